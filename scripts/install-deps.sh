@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need.
+# Skips apt-get when everything is already there, so repeated runs stay fast.
+set -euo pipefail
+packages=(g++ cmake ninja-build ccache pkg-config gettext
+          qt6-base-dev qt6-base-dev-tools libqt6charts6-dev libqt6svg6-dev
+          libsqlite3-dev sqlite3 libargon2-dev xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,38 @@
+#pragma once
+// Every message box, question, input box and file dialog of the program goes
+// through this service. Logic units use it without knowing about widgets; the
+// program installs the widget implementation, tests a scripted one.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+enum class TMeldungsArt { Information, Warnung, Fehler };
+enum class TAntwort { Ja, Nein, Abbrechen };
+
+class TDialogDienst {
+public:
+    virtual ~TDialogDienst() = default;
+
+    virtual void meldung(TMeldungsArt art, const QString& text, const QString& titel) = 0;
+    // Yes/No, or Yes/No/Cancel when mitAbbrechen is set.
+    virtual TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) = 0;
+    // Free text, or one of the given items when auswahl is not empty;
+    // nothing when the user cancels.
+    virtual std::optional<QString> eingabe(const QString& titel, const QString& aufforderung,
+                                           const QString& vorgabe, const QStringList& auswahl) = 0;
+    // Empty text when cancelled.
+    virtual QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) = 0;
+    virtual QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) = 0;
+    virtual QString ordnerWaehlen(const QString& titel, const QString& ordner) = 0;
+};
+
+TDialogDienst& dialoge();
+// Installs another service (tests); none brings back the widget one.
+void setzeDialogDienst(std::unique_ptr<TDialogDienst> dienst);
+
+// Shorthands for the common cases.
+void zeigeInfo(const QString& text, const QString& titel = {});
+void zeigeWarnung(const QString& text, const QString& titel = {});
+void zeigeFehler(const QString& text, const QString& titel = {});
+bool frageJaNein(const QString& text, const QString& titel = {});

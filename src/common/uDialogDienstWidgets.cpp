@@ -1,0 +1,79 @@
+// The widget implementation of the dialog service.
+#include "uDialogDienst.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QWidget* elternFenster()
+{
+    return QApplication::activeWindow();
+}
+
+QString titelOder(const QString& titel)
+{
+    return titel.isEmpty() ? QApplication::applicationDisplayName() : titel;
+}
+
+class TWidgetDialoge final : public TDialogDienst {
+public:
+    void meldung(TMeldungsArt art, const QString& text, const QString& titel) override
+    {
+        switch (art) {
+        case TMeldungsArt::Information: QMessageBox::information(elternFenster(), titelOder(titel), text); break;
+        case TMeldungsArt::Warnung: QMessageBox::warning(elternFenster(), titelOder(titel), text); break;
+        case TMeldungsArt::Fehler: QMessageBox::critical(elternFenster(), titelOder(titel), text); break;
+        }
+    }
+
+    TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override
+    {
+        auto knoepfe = QMessageBox::Yes | QMessageBox::No;
+        if (mitAbbrechen) knoepfe |= QMessageBox::Cancel;
+        switch (QMessageBox::question(elternFenster(), titelOder(titel), text, knoepfe)) {
+        case QMessageBox::Yes: return TAntwort::Ja;
+        case QMessageBox::No: return TAntwort::Nein;
+        default: return mitAbbrechen ? TAntwort::Abbrechen : TAntwort::Nein;
+        }
+    }
+
+    std::optional<QString> eingabe(const QString& titel, const QString& aufforderung, const QString& vorgabe,
+                                   const QStringList& auswahl) override
+    {
+        bool ok = false;
+        QString wert;
+        if (auswahl.isEmpty()) {
+            wert = QInputDialog::getText(elternFenster(), titelOder(titel), aufforderung, QLineEdit::Normal, vorgabe, &ok);
+        } else {
+            const int start = std::max<qsizetype>(0, auswahl.indexOf(vorgabe));
+            wert = QInputDialog::getItem(elternFenster(), titelOder(titel), aufforderung, auswahl, start, false, &ok);
+        }
+        if (!ok) return std::nullopt;
+        return wert;
+    }
+
+    QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(elternFenster(), titel, ordner, filter);
+    }
+
+    QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(elternFenster(), titel, vorschlag, filter);
+    }
+
+    QString ordnerWaehlen(const QString& titel, const QString& ordner) override
+    {
+        return QFileDialog::getExistingDirectory(elternFenster(), titel, ordner);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<TDialogDienst> erzeugeWidgetDialoge()
+{
+    return std::make_unique<TWidgetDialoge>();
+}

@@ -1,0 +1,62 @@
+#include "uKodierung.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+// 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes, which map to
+// the C1 control of the same value as Windows itself does.
+constexpr char16_t kBereich80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+bool istGueltigesUtf8(const char* data, qsizetype laenge)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString ignoriert = decoder.decode(QByteArrayView(data, laenge));
+    return !decoder.hasError();
+}
+
+QString cp1252ZuText(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text.append(b >= 0x80 && b < 0xA0 ? QChar(kBereich80[b - 0x80]) : QChar(b));
+    }
+    return text;
+}
+
+QByteArray textZuCp1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes.append(static_cast<char>(u));
+            continue;
+        }
+        char ersatz = '?';
+        for (int i = 0; i < 32; ++i)
+            if (kBereich80[i] == u) ersatz = static_cast<char>(0x80 + i);
+        bytes.append(ersatz);
+    }
+    return bytes;
+}
+
+QString textAusBytes(const char* data, qsizetype laenge)
+{
+    if (istGueltigesUtf8(data, laenge)) return QString::fromUtf8(data, laenge);
+    return cp1252ZuText(QByteArray(data, laenge));
+}
+
+QString textAusBytes(const QByteArray& bytes)
+{
+    return textAusBytes(bytes.constData(), bytes.size());
+}

@@ -1,0 +1,13 @@
+#include "uMainForm.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tarnisel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarnisel"));
+    TMainForm hauptfenster;
+    hauptfenster.show();
+    return app.exec();
+}

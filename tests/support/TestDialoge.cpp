@@ -1,0 +1,55 @@
+#include "TestDialoge.h"
+
+#include <QTest>
+
+void TTestDialoge::meldung(TMeldungsArt art, const QString& text, const QString&)
+{
+    meldungen.append({art, text});
+}
+
+TAntwort TTestDialoge::frage(const QString& text, const QString&, bool)
+{
+    fragen.append(text);
+    if (antworten.isEmpty()) {
+        qWarning("unexpected question: %s", qPrintable(text));
+        return TAntwort::Abbrechen;
+    }
+    return antworten.dequeue();
+}
+
+std::optional<QString> TTestDialoge::eingabe(const QString&, const QString& aufforderung, const QString&,
+                                             const QStringList&)
+{
+    fragen.append(aufforderung);
+    return eingaben.isEmpty() ? std::nullopt : eingaben.dequeue();
+}
+
+QString TTestDialoge::dateiOeffnen(const QString&, const QString&, const QString&)
+{
+    return dateien.isEmpty() ? QString() : dateien.dequeue();
+}
+
+QString TTestDialoge::dateiSpeichern(const QString&, const QString&, const QString&)
+{
+    return dateien.isEmpty() ? QString() : dateien.dequeue();
+}
+
+QString TTestDialoge::ordnerWaehlen(const QString&, const QString&)
+{
+    return dateien.isEmpty() ? QString() : dateien.dequeue();
+}
+
+QStringList TTestDialoge::texte() const
+{
+    QStringList liste;
+    for (const auto& m : meldungen) liste.append(m.text);
+    return liste;
+}
+
+TTestDialoge& installiereTestDialoge()
+{
+    auto dienst = std::make_unique<TTestDialoge>();
+    TTestDialoge& ref = *dienst;
+    setzeDialogDienst(std::move(dienst));
+    return ref;
+}

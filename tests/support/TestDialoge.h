@@ -1,0 +1,34 @@
+#pragma once
+// A scripted dialog service for tests: it records every text shown and answers
+// from queues; an unexpected question fails loudly instead of blocking.
+#include "uDialogDienst.h"
+
+#include <QList>
+#include <QQueue>
+
+struct TGezeigteMeldung {
+    TMeldungsArt art;
+    QString text;
+};
+
+class TTestDialoge final : public TDialogDienst {
+public:
+    QList<TGezeigteMeldung> meldungen;
+    QStringList fragen;
+    QQueue<TAntwort> antworten;
+    QQueue<std::optional<QString>> eingaben;
+    QQueue<QString> dateien;  // answers of the three file dialogs, in order
+
+    void meldung(TMeldungsArt art, const QString& text, const QString& titel) override;
+    TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override;
+    std::optional<QString> eingabe(const QString& titel, const QString& aufforderung, const QString& vorgabe,
+                                   const QStringList& auswahl) override;
+    QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) override;
+    QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) override;
+    QString ordnerWaehlen(const QString& titel, const QString& ordner) override;
+
+    QStringList texte() const;
+};
+
+// Installs a fresh scripted service for the current test and returns it.
+TTestDialoge& installiereTestDialoge();

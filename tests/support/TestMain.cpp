@@ -1,0 +1,7 @@
+#include "TestMain.h"
+
+void bereiteTestUmgebungVor()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    installiereTestDialoge();
+}
