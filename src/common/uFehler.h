@@ -1,0 +1,38 @@
+#pragma once
+// The program's exception types. Errors are raised with a German (or, for
+// developer messages, English) text and end in the application's error box.
+#include <QString>
+#include <source_location>
+#include <stdexcept>
+
+class EFehler : public std::runtime_error {
+public:
+    explicit EFehler(const QString& meldung)
+        : std::runtime_error(meldung.toStdString()), m_meldung(meldung) {}
+    const QString& meldung() const { return m_meldung; }
+
+private:
+    QString m_meldung;
+};
+
+// A text that is not a number or date where one is needed.
+class EConvertError : public EFehler {
+public:
+    using EFehler::EFehler;
+};
+
+// A broken precondition such as a missing file; the text carries the place.
+class EAssertionFailed : public EFehler {
+public:
+    explicit EAssertionFailed(const QString& meldung,
+                              std::source_location ort = std::source_location::current())
+        : EFehler(QStringLiteral("%1 (%2, Zeile %3)")
+                      .arg(meldung, QString::fromUtf8(ort.file_name()))
+                      .arg(ort.line())),
+          m_text(meldung) {}
+    // The message without the place, for callers and tests that compare it.
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
