@@ -1,0 +1,149 @@
+#include "uAllgemein.h"
+
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uStr.h"
+#include "uTranslate.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QProcess>
+#include <cmath>
+
+namespace {
+
+TLinkOeffner& linkOeffner()
+{
+    static TLinkOeffner oeffner;
+    return oeffner;
+}
+
+}  // namespace
+
+bool debuggerAktiv()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& zeile : status.readAll().split('\n')) {
+        if (zeile.startsWith("TracerPid:")) return zeile.mid(10).trimmed().toInt() != 0;
+    }
+    return false;
+}
+
+void versionAusText(const QString& text, quint16& major, quint16& minor, quint16& release,
+                    quint16& build)
+{
+    const QStringList teile = text.split(QLatin1Char('.'));
+    quint16* ziele[] = {&major, &minor, &release, &build};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const uint wert = i < teile.size() ? teile[i].toUInt(&ok) : 0;
+        *ziele[i] = ok && wert <= 0xFFFF ? quint16(wert) : 0;
+    }
+}
+
+void holeProgrammVersion(quint16& major, quint16& minor, quint16& release, quint16& build)
+{
+#ifdef TARNISEL_VERSION
+    versionAusText(QStringLiteral(TARNISEL_VERSION), major, minor, release, build);
+#else
+    versionAusText(QString(), major, minor, release, build);
+#endif
+}
+
+QUrl bildeMailLink(const QString& adresse, const QString& betreff, const QString& text)
+{
+    QUrl link;
+    link.setScheme(QStringLiteral("mailto"));
+    link.setPath(adresse);
+    if (!betreff.isEmpty() || !text.isEmpty()) {
+        // Encoded here, so an "&" or "=" in the text stays part of it.
+        const auto kodiert = [](const QString& s) {
+            return QString::fromLatin1(QUrl::toPercentEncoding(s));
+        };
+        link.setQuery(QStringLiteral("subject=") + kodiert(betreff) + QStringLiteral("&Body=")
+                      + kodiert(text));
+    }
+    return link;
+}
+
+void setzeLinkOeffner(TLinkOeffner oeffner)
+{
+    linkOeffner() = std::move(oeffner);
+}
+
+bool pruefeEMail(const QString& adresse, const QString& betreff, const QString& text)
+{
+    if (adresse.isEmpty()) {
+        zeigeInfo(_("Keine e-Mail Adresse angegeben"));
+        return false;
+    }
+    const QUrl link = bildeMailLink(adresse, betreff, text);
+    if (linkOeffner())
+        linkOeffner()(link);
+    else
+        QDesktopServices::openUrl(link);
+    return true;
+}
+
+QString entferneLeerzeichen(const QString& text)
+{
+    return entferneZeichen(text, QLatin1Char(' '));
+}
+
+QString formatiereBLZ(const QString& text)
+{
+    const QString ziffern = entferneLeerzeichen(text);
+    return (ziffern.mid(0, 3) + QLatin1Char(' ') + ziffern.mid(3, 3) + QLatin1Char(' ')
+            + ziffern.mid(6, 2))
+        .trimmed();
+}
+
+double textZuBetrag(const QString& text)
+{
+    QString bereinigt;
+    for (QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128) bereinigt += c;
+        else if (c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char('.')
+                 || c == QLatin1Char('/'))
+            bereinigt += c;
+    }
+    // An amount keeps four decimals, as the currency type always did.
+    return std::round(textZuZahl(bereinigt) * 10000.0) / 10000.0;
+}
+
+bool starteProgramm(const QString& programm, const QStringList& argumente)
+{
+    return QProcess::startDetached(programm, argumente);
+}
+
+QString entferneHtmlTags(const QString& text)
+{
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    bool imTag = false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('<')) imTag = true;
+        else if (c == QLatin1Char('>')) imTag = false;
+        else if (!imTag) ergebnis += c;
+    }
+    return ergebnis;
+}
+
+QString holeHtmlFarbe(const QString& html)
+{
+    static const QString anfang = QStringLiteral("color=\"#");
+    const qsizetype start = html.indexOf(anfang);
+    if (start < 0) return {};
+    const qsizetype von = start + anfang.size();
+    const qsizetype bis = html.indexOf(QStringLiteral("\">"), von);
+    if (bis < 0) return {};
+    return html.mid(von, bis - von);
+}
+
+int gibNull()
+{
+    return 0;
+}

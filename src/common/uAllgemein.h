@@ -1,0 +1,59 @@
+#pragma once
+// Small helpers without a better home: program version, debugger test, the
+// e-mail link, text clean-ups, customer count, next debtor and creditor
+// numbers, the colour of an HTML fragment, the direct-debit payment kind.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtGlobal>
+#include <functional>
+
+// True while a debugger (any tracer) is attached to this process.
+bool debuggerAktiv();
+
+// The four numbers of the program's version; 0.0.0.0 when the build gave none.
+void holeProgrammVersion(quint16& major, quint16& minor, quint16& release, quint16& build);
+// The same from a version text "8.8.0.0" (for tests and the start-up).
+void versionAusText(const QString& text, quint16& major, quint16& minor, quint16& release,
+                    quint16& build);
+
+// The link "mailto:address?subject=…&Body=…" (query only when subject or
+// body is not empty), percent-encoded.
+QUrl bildeMailLink(const QString& adresse, const QString& betreff, const QString& text);
+// An empty address shows "Keine e-Mail Adresse angegeben" and gives false;
+// otherwise the link goes to the link opener and the result is true.
+bool pruefeEMail(const QString& adresse, const QString& betreff, const QString& text);
+
+// Hands a link to the desktop (QDesktopServices); tests install one that
+// only records. None brings back the desktop.
+using TLinkOeffner = std::function<void(const QUrl&)>;
+void setzeLinkOeffner(TLinkOeffner oeffner);
+
+QString entferneLeerzeichen(const QString& text);
+// Bank code "123 456 78": blanks removed, groups of 3, 3 and 2, trimmed.
+QString formatiereBLZ(const QString& text);
+// Keeps "," "-" "." "/" and digits and reads the rest as an amount with the
+// program's decimal separator; EConvertError "'%s' ist kein gültiger
+// Fließkommawert" with the cleaned text otherwise.
+double textZuBetrag(const QString& text);
+
+// Customers not in the recycle bin, without the reserved row 0.
+int anzahlKunden();
+// Highest debitornr + 1; StartDebitor when there is none or it is 0; at least 1.
+int naechsteDebitorNr();
+// kreditornr of the row with the highest one + 1; StartKreditor without rows.
+int naechsteKreditorNr();
+
+// Starts a program with its arguments (no shell) and returns at once.
+bool starteProgramm(const QString& programm, const QStringList& argumente = {});
+
+// Every "<…>" removed, and every stray ">".
+QString entferneHtmlTags(const QString& text);
+// The six hex digits after the first color="# up to the next "> ; empty
+// when there is none.
+QString holeHtmlFarbe(const QString& html);
+
+// nid of the payment kind "Lastschrift" as text, or "n/a".
+QString holeLastschriftId();
+
+int gibNull();

@@ -1,0 +1,36 @@
+// The helpers of uAllgemein that read the company database.
+#include "uAllgemein.h"
+
+#include "uDB.h"
+#include "uGlobal.h"
+
+int anzahlKunden()
+{
+    auto tabelle = DBase->oeffneAbfrage(QStringLiteral(
+        "SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"));
+    return tabelle->istEnde() ? 0 : tabelle->feldAlsInt("anz");
+}
+
+int naechsteDebitorNr()
+{
+    auto tabelle = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT debitornr FROM besitzer ORDER BY debitornr DESC LIMIT 1"));
+    const int hoechste = tabelle->istEnde() ? 0 : tabelle->feldAlsInt("debitornr");
+    const int naechste = hoechste == 0 ? StartDebitor : hoechste + 1;
+    return naechste < 1 ? 1 : naechste;
+}
+
+int naechsteKreditorNr()
+{
+    auto tabelle = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT * FROM lieferant ORDER BY kreditornr DESC LIMIT 1"));
+    if (tabelle->istEnde()) return StartKreditor;
+    return tabelle->feldAlsInt("kreditornr") + 1;
+}
+
+QString holeLastschriftId()
+{
+    auto tabelle = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT nid FROM zzahlungsart WHERE text='Lastschrift'"));
+    return tabelle->istEnde() ? QStringLiteral("n/a") : tabelle->feldAlsText("nid");
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Files and folders as the program asks about them.
+#include <QString>
+#include <QStringList>
+
+// The current user's desktop folder; raises EFehler when there is none.
+void holeSpezialordner(QString& pfad);
+// Size in bytes of the first file (by name) matching the name or wildcard
+// pattern, -1 when there is none.
+qint64 holeDateiGroesse(const QString& dateiOderMuster);
+// Creates nothing.
+bool ordnerVorhanden(const QString& ordner);
+// Appends one text per line ended by a line feed (a carriage return before it
+// stays part of the line; bytes after the last line feed are not returned).
+// Lines are decoded as UTF-8, else Windows-1252. False when the file is missing.
+bool leseTextdateiInListe(const QString& datei, QStringList& liste);
+// The folder dialog of the dialog service; on OK the chosen path goes into
+// ordner and the result is true; on cancel ordner stays.
+bool waehleOrdner(QString& ordner, const QString& titel);

@@ -1,0 +1,235 @@
+#include "uFormat.h"
+
+#include "uFehler.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+
+#include <QRegularExpression>
+#include <QTime>
+#include <cmath>
+
+namespace {
+
+const QDate kNullTag(1899, 12, 30);
+constexpr qint64 kMsProTag = 86400000;
+
+TFormatEinstellungen& gespeicherteEinstellungen()
+{
+    static TFormatEinstellungen einstellungen = formatAusLocale(QLocale());
+    return einstellungen;
+}
+
+QChar ersterBuchstabe(const QString& text, QChar ersatz)
+{
+    return text.isEmpty() ? ersatz : text.front();
+}
+
+[[noreturn]] void keinGueltigerWert(const QString& text)
+{
+    throw EConvertError(_("'%s' ist kein gültiger Fließkommawert").replace(QLatin1String("%s"), text));
+}
+
+[[noreturn]] void keinGueltigesDatum(const QString& text)
+{
+    throw EConvertError(_("'%s' ist kein gültiges Datum").replace(QLatin1String("%s"), text));
+}
+
+// The year of a two-digit year text: the one within 50 years of now.
+int jahrAusZweiStellen(int zweistellig)
+{
+    const int diesesJahr = heute().year();
+    int jahr = diesesJahr - diesesJahr % 100 + zweistellig;
+    if (jahr > diesesJahr + 49)
+        jahr -= 100;
+    else if (jahr < diesesJahr - 50)
+        jahr += 100;
+    return jahr;
+}
+
+} // namespace
+
+TFormatEinstellungen& formatEinstellungen()
+{
+    return gespeicherteEinstellungen();
+}
+
+QString mitVierstelligemJahr(const QString& datumsFormat)
+{
+    QString ergebnis;
+    for (qsizetype i = 0; i < datumsFormat.size();) {
+        if (datumsFormat[i] != QLatin1Char('y')) {
+            ergebnis += datumsFormat[i++];
+            continue;
+        }
+        while (i < datumsFormat.size() && datumsFormat[i] == QLatin1Char('y'))
+            ++i;
+        ergebnis += QLatin1String("yyyy");
+    }
+    return ergebnis;
+}
+
+TFormatEinstellungen formatAusLocale(const QLocale& locale)
+{
+    TFormatEinstellungen e;
+    e.dezimalTrenner = ersterBuchstabe(locale.decimalPoint(), QLatin1Char('.'));
+    e.tausenderTrenner = ersterBuchstabe(locale.groupSeparator(), QLatin1Char(','));
+    e.kurzesDatumsFormat = mitVierstelligemJahr(locale.dateFormat(QLocale::ShortFormat));
+    e.datumTrenner = QLatin1Char('/');
+    for (QChar c : e.kurzesDatumsFormat) {
+        if (!c.isLetter()) {
+            e.datumTrenner = c;
+            break;
+        }
+    }
+    return e;
+}
+
+void uebernehmeFormatEinstellungen(const TFormatEinstellungen& einstellungen)
+{
+    gespeicherteEinstellungen() = einstellungen;
+}
+
+QString zahlZuText(double wert)
+{
+    return zahlZuText(wert, formatEinstellungen().dezimalTrenner);
+}
+
+QString zahlZuText(double wert, QChar dezimalTrenner)
+{
+    if (std::isnan(wert))
+        return QStringLiteral("NAN");
+    if (std::isinf(wert))
+        return wert > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (wert == 0)
+        return QStringLiteral("0");
+    // %g with 15 digits switches to the exponent at the same places as the
+    // general format we write; only the exponent's spelling differs.
+    QString text = QString::number(wert, 'g', 15);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        const QString mantisse = text.left(e);
+        const int exponent = text.mid(e + 1).toInt();
+        text = mantisse + QLatin1Char('E') + QString::number(exponent);
+    }
+    text.replace(QLatin1Char('.'), dezimalTrenner);
+    return text;
+}
+
+double textZuZahl(const QString& text)
+{
+    return textZuZahl(text, formatEinstellungen().dezimalTrenner);
+}
+
+double textZuZahl(const QString& text, QChar dezimalTrenner)
+{
+    static const QRegularExpression muster(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    QString cText = text.trimmed();
+    if (dezimalTrenner != QLatin1Char('.')) {
+        if (cText.contains(QLatin1Char('.')))
+            keinGueltigerWert(text);
+        cText.replace(dezimalTrenner, QLatin1Char('.'));
+    }
+    if (!muster.match(cText).hasMatch())
+        keinGueltigerWert(text);
+    bool ok = false;
+    const double wert = cText.toDouble(&ok);
+    if (!ok || !std::isfinite(wert))
+        keinGueltigerWert(text);
+    return wert;
+}
+
+double tagesnummerAusDatum(const QDate& datum)
+{
+    return datum.isValid() ? double(kNullTag.daysTo(datum)) : 0.0;
+}
+
+double tagesnummerAusDatumZeit(const QDateTime& zeitpunkt)
+{
+    if (!zeitpunkt.isValid())
+        return 0.0;
+    const double tage = tagesnummerAusDatum(zeitpunkt.date());
+    const double anteil = double(zeitpunkt.time().msecsSinceStartOfDay()) / kMsProTag;
+    // Before the zero day the fraction still counts forward within the day.
+    return tage < 0 ? tage - anteil : tage + anteil;
+}
+
+QDate datumAusTagesnummer(double tagesnummer)
+{
+    return datumZeitAusTagesnummer(tagesnummer).date();
+}
+
+QDateTime datumZeitAusTagesnummer(double tagesnummer)
+{
+    if (!std::isfinite(tagesnummer))
+        return {};
+    const double ganzeTage = std::trunc(tagesnummer);
+    qint64 ms = std::llround(std::fabs(tagesnummer - ganzeTage) * kMsProTag);
+    qint64 tage = qint64(ganzeTage);
+    if (ms >= kMsProTag) {
+        ms -= kMsProTag;
+        tage += tagesnummer < 0 ? -1 : 1;
+    }
+    return QDateTime(kNullTag.addDays(tage), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+QString datumZuText(double tagesnummer)
+{
+    return datumZuText(datumAusTagesnummer(tagesnummer));
+}
+
+QString datumZuText(const QDate& datum)
+{
+    return QLocale::c().toString(datum, formatEinstellungen().kurzesDatumsFormat);
+}
+
+QDate datumTextZuDatum(const QString& text)
+{
+    const TFormatEinstellungen& e = formatEinstellungen();
+    QString reihenfolge; // the order of d, M and y in the short format
+    for (QChar c : e.kurzesDatumsFormat) {
+        const QChar klein = c.toLower();
+        if ((klein == QLatin1Char('d') || klein == QLatin1Char('m') || klein == QLatin1Char('y'))
+            && !reihenfolge.contains(klein))
+            reihenfolge += klein;
+    }
+    if (reihenfolge.size() != 3)
+        reihenfolge = QStringLiteral("dmy");
+
+    QStringList teile = text.trimmed().split(e.datumTrenner);
+    if (teile.size() == 3 && teile.last().isEmpty() && reihenfolge.back() == QLatin1Char('y'))
+        teile.removeLast(); // "24.12." has no year
+    if (teile.size() < 2 || teile.size() > 3)
+        keinGueltigesDatum(text);
+
+    int tag = 0, monat = 0, jahr = heute().year();
+    int stelle = 0;
+    for (QChar art : reihenfolge) {
+        if (art == QLatin1Char('y') && teile.size() == 2)
+            continue;
+        if (stelle >= teile.size())
+            keinGueltigesDatum(text);
+        const QString teil = teile[stelle++].trimmed();
+        bool ok = !teil.isEmpty() && teil.size() <= 4;
+        for (QChar z : teil)
+            ok = ok && z.isDigit() && z.unicode() < 128;
+        if (!ok)
+            keinGueltigesDatum(text);
+        const int wert = teil.toInt();
+        if (art == QLatin1Char('d'))
+            tag = wert;
+        else if (art == QLatin1Char('m'))
+            monat = wert;
+        else
+            jahr = teil.size() <= 2 ? jahrAusZweiStellen(wert) : wert;
+    }
+    const QDate datum(jahr, monat, tag);
+    if (!datum.isValid())
+        keinGueltigesDatum(text);
+    return datum;
+}
+
+double datumTextZuTagesnummer(const QString& text)
+{
+    return tagesnummerAusDatum(datumTextZuDatum(text));
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The formatting settings every number and date conversion of the program
+// uses, and the conversions themselves. Dates are REAL day numbers since
+// 30 December 1899; the fraction is the time of day; 0 means "no date".
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+struct TFormatEinstellungen {
+    QChar dezimalTrenner = QLatin1Char(',');
+    QChar tausenderTrenner = QLatin1Char('.');
+    QChar datumTrenner = QLatin1Char('.');
+    // Qt date picture with a four-digit year, e.g. "dd.MM.yyyy".
+    QString kurzesDatumsFormat = QStringLiteral("dd.MM.yyyy");
+};
+
+// The settings in use; filled from QLocale() on first use.
+TFormatEinstellungen& formatEinstellungen();
+
+// The settings of a locale, with the short date format forced to a
+// four-digit year (Qt's German short format is "dd.MM.yy").
+TFormatEinstellungen formatAusLocale(const QLocale& locale = QLocale());
+void uebernehmeFormatEinstellungen(const TFormatEinstellungen& einstellungen);
+
+// "dd.MM.yy" -> "dd.MM.yyyy"; a picture that already has four y stays.
+QString mitVierstelligemJahr(const QString& datumsFormat);
+
+// Number -> text in the shortest general form with up to 15 significant
+// digits: 1234.5, 0.1, 1E20, 1.5E-7 (exponent form from 1E15 and below 1E-4).
+QString zahlZuText(double wert);
+QString zahlZuText(double wert, QChar dezimalTrenner);
+
+// Text -> number with the current (or the given) decimal separator; blanks at
+// both ends are allowed, thousands separators are not.
+// Throws EConvertError "'%s' ist kein gültiger Fließkommawert".
+double textZuZahl(const QString& text);
+double textZuZahl(const QString& text, QChar dezimalTrenner);
+
+// Day numbers <-> Qt values.
+double tagesnummerAusDatum(const QDate& datum);
+double tagesnummerAusDatumZeit(const QDateTime& zeitpunkt);
+QDate datumAusTagesnummer(double tagesnummer);
+QDateTime datumZeitAusTagesnummer(double tagesnummer);
+
+// Date text in the short date format <-> day number (whole day).
+QString datumZuText(double tagesnummer);
+QString datumZuText(const QDate& datum);
+// Accepts day, month and year in the order of the short format; a missing
+// year is the current one, a two-digit year lies within 50 years of now.
+// Throws EConvertError "'%s' ist kein gültiges Datum".
+double datumTextZuTagesnummer(const QString& text);
+QDate datumTextZuDatum(const QString& text);

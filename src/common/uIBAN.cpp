@@ -1,0 +1,43 @@
+#include "uIBAN.h"
+
+#include "uStr.h"
+
+void berechneIBAN(const QString& blz, const QString& kontoNr, QString& iban)
+{
+    iban.clear();
+    if (blz.size() != 8 || kontoNr.isEmpty() || kontoNr.size() > 10)
+        return;
+    // Letters or signs would give a number that no bank accepts.
+    if (nurZiffern(blz) != blz || nurZiffern(kontoNr) != kontoNr)
+        return;
+    const QString konto = kontoNr.rightJustified(10, QLatin1Char('0'));
+    const QString zahl = blz + konto + QStringLiteral("131400"); // D=13, E=14, check 00
+    int rest = 0;
+    for (QChar c : zahl)
+        rest = (rest * 10 + c.digitValue()) % 97;
+    iban = QStringLiteral("DE%1").arg(98 - rest, 2, 10, QLatin1Char('0')) + blz + konto;
+}
+
+QString berechneIBAN(const QString& blz, const QString& kontoNr)
+{
+    QString iban;
+    berechneIBAN(blz, kontoNr, iban);
+    return iban;
+}
+
+bool pruefeIBAN(const QString& iban)
+{
+    if (iban.size() < 5 || iban.size() > 34)
+        return false;
+    const QString umgestellt = iban.mid(4) + iban.left(4);
+    int rest = 0;
+    for (QChar c : umgestellt) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            rest = (rest * 10 + c.digitValue()) % 97;
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            rest = (rest * 100 + (c.unicode() - 'A' + 10)) % 97;
+        else
+            return false;
+    }
+    return rest == 1;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// International bank account numbers (ISO 13616, check by ISO 7064 MOD 97-10).
+#include <QString>
+
+// A German IBAN ("DE", check digits, bank code, account padded to ten digits;
+// 22 characters, no blanks). Empty when the bank code is not exactly eight
+// digits or the account is empty, longer than ten characters or not all digits.
+void berechneIBAN(const QString& blz, const QString& kontoNr, QString& iban);
+QString berechneIBAN(const QString& blz, const QString& kontoNr);
+
+// True when the check digits are right. Blanks, lower case and other signs
+// fail; neither the country nor its length is checked.
+bool pruefeIBAN(const QString& iban);

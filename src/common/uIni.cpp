@@ -1,0 +1,338 @@
+#include "uIni.h"
+
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uKodierung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+const QString kNeueZeile = QStringLiteral("\r\n");
+
+bool gleich(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// "[Name]" with blanks around it; the name without brackets, or nothing.
+bool istAbschnitt(const QString& zeile, QString* name = nullptr)
+{
+    const QString t = zeile.trimmed();
+    if (!t.startsWith(QLatin1Char('['))) return false;
+    const qsizetype ende = t.indexOf(QLatin1Char(']'));
+    if (ende < 0) return false;
+    if (name) *name = t.mid(1, ende - 1).trimmed();
+    return true;
+}
+
+// "key=value"; comments (";") and lines without "=" are no keys.
+bool istSchluessel(const QString& zeile, QString* name = nullptr, QString* wert = nullptr)
+{
+    const QString t = zeile.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('['))) return false;
+    const qsizetype gleichZeichen = t.indexOf(QLatin1Char('='));
+    if (gleichZeichen <= 0) return false;
+    const QString n = t.left(gleichZeichen).trimmed();
+    if (n.isEmpty()) return false;
+    if (name) *name = n;
+    if (wert) {
+        QString w = t.mid(gleichZeichen + 1).trimmed();
+        // One pair of surrounding quotes is dropped, as Windows does.
+        if (w.size() >= 2 && (w.front() == QLatin1Char('"') || w.front() == QLatin1Char('\''))
+            && w.back() == w.front())
+            w = w.mid(1, w.size() - 2);
+        *wert = w;
+    }
+    return true;
+}
+
+using Zeilen = std::vector<TIniDatei::Zeile>;
+
+// Index of the first line of the first section of that name, or -1.
+qsizetype findeAbschnitt(const Zeilen& zeilen, const QString& abschnitt)
+{
+    QString name;
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        if (istAbschnitt(zeilen[i].inhalt, &name) && gleich(name, abschnitt)) return qsizetype(i);
+    return -1;
+}
+
+// The line after the last line of the section that starts at kopf.
+size_t abschnittsEnde(const Zeilen& zeilen, qsizetype kopf)
+{
+    size_t i = size_t(kopf) + 1;
+    while (i < zeilen.size() && !istAbschnitt(zeilen[i].inhalt)) ++i;
+    return i;
+}
+
+// Index of the first line of that key in the first section of that name, or -1.
+qsizetype findeSchluessel(const Zeilen& zeilen, const QString& abschnitt, const QString& schluessel,
+                          QString* wert = nullptr)
+{
+    const qsizetype kopf = findeAbschnitt(zeilen, abschnitt);
+    if (kopf < 0) return -1;
+    const size_t ende = abschnittsEnde(zeilen, kopf);
+    QString name;
+    for (size_t i = size_t(kopf) + 1; i < ende; ++i)
+        if (istSchluessel(zeilen[i].inhalt, &name, wert) && gleich(name, schluessel)) return qsizetype(i);
+    return -1;
+}
+
+Zeilen zerlege(const QString& text)
+{
+    Zeilen zeilen;
+    qsizetype anfang = 0;
+    while (anfang < text.size()) {
+        const qsizetype lf = text.indexOf(QLatin1Char('\n'), anfang);
+        if (lf < 0) {
+            zeilen.push_back({text.mid(anfang), QString()});
+            break;
+        }
+        const bool mitCr = lf > anfang && text.at(lf - 1) == QLatin1Char('\r');
+        const qsizetype inhaltEnde = mitCr ? lf - 1 : lf;
+        zeilen.push_back({text.mid(anfang, inhaltEnde - anfang),
+                          mitCr ? QStringLiteral("\r\n") : QStringLiteral("\n")});
+        anfang = lf + 1;
+    }
+    return zeilen;
+}
+
+QString zusammen(const Zeilen& zeilen)
+{
+    QString text;
+    for (const auto& zeile : zeilen) text += zeile.inhalt + zeile.ende;
+    return text;
+}
+
+// A value is one line: line breaks inside it would become lines of their own.
+QString alsEineZeile(QString wert)
+{
+    wert.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    wert.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    wert.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return wert;
+}
+
+struct Gelesen {
+    bool vorhanden = false;
+    bool mitBom = false;
+    Zeilen zeilen;
+};
+
+Gelesen liesDatei(const QString& pfad)
+{
+    Gelesen ergebnis;
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) return ergebnis;
+    QByteArray bytes = datei.readAll();
+    ergebnis.vorhanden = true;
+    if (bytes.startsWith(kBom)) {
+        ergebnis.mitBom = true;
+        bytes.remove(0, kBom.size());
+    }
+    ergebnis.zeilen = zerlege(textAusBytes(bytes));
+    return ergebnis;
+}
+
+}  // namespace
+
+TIniDatei::TIniDatei(const QString& pfad)
+{
+    oeffne(pfad);
+}
+
+TIniDatei::~TIniDatei()
+{
+    if (geaendert()) speichere();
+}
+
+bool TIniDatei::oeffne(const QString& pfad)
+{
+    m_pfad = pfad;
+    m_aenderungen.clear();
+    Gelesen gelesen = liesDatei(pfad);
+    m_vorhanden = gelesen.vorhanden;
+    m_mitBom = gelesen.mitBom;
+    m_zeilen = std::move(gelesen.zeilen);
+    return m_vorhanden;
+}
+
+QString TIniDatei::liesText(const QString& abschnitt, const QString& schluessel,
+                            const QString& vorgabe) const
+{
+    QString wert;
+    if (findeSchluessel(m_zeilen, abschnitt, schluessel, &wert) < 0) return vorgabe;
+    return wert;
+}
+
+int TIniDatei::liesInt(const QString& abschnitt, const QString& schluessel, int vorgabe) const
+{
+    bool ok = false;
+    const int wert = liesText(abschnitt, schluessel).toInt(&ok, 10);
+    return ok ? wert : vorgabe;
+}
+
+bool TIniDatei::liesBool(const QString& abschnitt, const QString& schluessel, bool vorgabe) const
+{
+    return liesInt(abschnitt, schluessel, vorgabe ? 1 : 0) != 0;
+}
+
+double TIniDatei::liesFloat(const QString& abschnitt, const QString& schluessel, double vorgabe) const
+{
+    const QString text = liesText(abschnitt, schluessel);
+    if (text.isEmpty()) return vorgabe;
+    try {
+        return textZuZahl(text);
+    } catch (const EConvertError&) {
+    }
+    // Files written under another locale may hold a point.
+    try {
+        return textZuZahl(text, QLatin1Char('.'));
+    } catch (const EConvertError&) {
+        return vorgabe;
+    }
+}
+
+bool TIniDatei::hatAbschnitt(const QString& abschnitt) const
+{
+    return findeAbschnitt(m_zeilen, abschnitt) >= 0;
+}
+
+bool TIniDatei::hatSchluessel(const QString& abschnitt, const QString& schluessel) const
+{
+    return findeSchluessel(m_zeilen, abschnitt, schluessel) >= 0;
+}
+
+QStringList TIniDatei::abschnitte() const
+{
+    QStringList namen;
+    QString name;
+    for (const auto& zeile : m_zeilen)
+        if (istAbschnitt(zeile.inhalt, &name) && !namen.contains(name, Qt::CaseInsensitive))
+            namen << name;
+    return namen;
+}
+
+QStringList TIniDatei::schluessel(const QString& abschnitt) const
+{
+    QStringList namen;
+    const qsizetype kopf = findeAbschnitt(m_zeilen, abschnitt);
+    if (kopf < 0) return namen;
+    const size_t ende = abschnittsEnde(m_zeilen, kopf);
+    QString name;
+    for (size_t i = size_t(kopf) + 1; i < ende; ++i)
+        if (istSchluessel(m_zeilen[i].inhalt, &name) && !namen.contains(name, Qt::CaseInsensitive))
+            namen << name;
+    return namen;
+}
+
+void TIniDatei::schreibeText(const QString& abschnitt, const QString& schluessel, const QString& wert)
+{
+    aendere({Aenderung::Schreiben, abschnitt, schluessel, alsEineZeile(wert)});
+}
+
+void TIniDatei::schreibeInt(const QString& abschnitt, const QString& schluessel, int wert)
+{
+    schreibeText(abschnitt, schluessel, QString::number(wert));
+}
+
+void TIniDatei::schreibeBool(const QString& abschnitt, const QString& schluessel, bool wert)
+{
+    schreibeText(abschnitt, schluessel, wert ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniDatei::schreibeFloat(const QString& abschnitt, const QString& schluessel, double wert)
+{
+    schreibeText(abschnitt, schluessel, zahlZuText(wert));
+}
+
+void TIniDatei::schluesselLoeschen(const QString& abschnitt, const QString& schluessel)
+{
+    aendere({Aenderung::SchluesselLoeschen, abschnitt, schluessel, QString()});
+}
+
+void TIniDatei::abschnittLoeschen(const QString& abschnitt)
+{
+    aendere({Aenderung::AbschnittLoeschen, abschnitt, QString(), QString()});
+}
+
+void TIniDatei::aendere(Aenderung aenderung)
+{
+    wendeAn(m_zeilen, aenderung);
+    m_aenderungen.push_back(std::move(aenderung));
+}
+
+void TIniDatei::wendeAn(std::vector<Zeile>& zeilen, const Aenderung& aenderung) const
+{
+    switch (aenderung.art) {
+    case Aenderung::Schreiben: {
+        QString name;
+        const qsizetype vorhanden = findeSchluessel(zeilen, aenderung.abschnitt, aenderung.schluessel);
+        if (vorhanden >= 0) {
+            istSchluessel(zeilen[size_t(vorhanden)].inhalt, &name);
+            zeilen[size_t(vorhanden)].inhalt = name + QLatin1Char('=') + aenderung.wert;
+            return;
+        }
+        const Zeile neu{aenderung.schluessel + QLatin1Char('=') + aenderung.wert, kNeueZeile};
+        const qsizetype kopf = findeAbschnitt(zeilen, aenderung.abschnitt);
+        if (kopf >= 0) {
+            // After the section's last line that is not blank, so blank lines
+            // between sections stay where they are.
+            size_t ziel = abschnittsEnde(zeilen, kopf);
+            while (ziel > size_t(kopf) + 1 && zeilen[ziel - 1].inhalt.trimmed().isEmpty()) --ziel;
+            if (zeilen[ziel - 1].ende.isEmpty()) zeilen[ziel - 1].ende = kNeueZeile;
+            zeilen.insert(zeilen.begin() + qsizetype(ziel), neu);
+            return;
+        }
+        if (!zeilen.empty() && zeilen.back().ende.isEmpty()) zeilen.back().ende = kNeueZeile;
+        zeilen.push_back({QLatin1Char('[') + aenderung.abschnitt + QLatin1Char(']'), kNeueZeile});
+        zeilen.push_back(neu);
+        return;
+    }
+    case Aenderung::SchluesselLoeschen: {
+        const qsizetype zeile = findeSchluessel(zeilen, aenderung.abschnitt, aenderung.schluessel);
+        if (zeile >= 0) zeilen.erase(zeilen.begin() + zeile);
+        return;
+    }
+    case Aenderung::AbschnittLoeschen: {
+        // Every section of that name goes, so no later copy comes to light.
+        for (qsizetype kopf; (kopf = findeAbschnitt(zeilen, aenderung.abschnitt)) >= 0;)
+            zeilen.erase(zeilen.begin() + kopf, zeilen.begin() + qsizetype(abschnittsEnde(zeilen, kopf)));
+        return;
+    }
+    }
+}
+
+QString TIniDatei::text() const
+{
+    return zusammen(m_zeilen);
+}
+
+bool TIniDatei::speichere()
+{
+    if (!geaendert()) return true;
+    if (m_pfad.isEmpty()) return false;
+
+    // Keys another object wrote meanwhile stay: this object's changes are
+    // applied to the file as it is now.
+    Gelesen aktuell = liesDatei(m_pfad);
+    for (const auto& aenderung : m_aenderungen) wendeAn(aktuell.zeilen, aenderung);
+
+    QDir().mkpath(QFileInfo(m_pfad).absolutePath());
+    QSaveFile datei(m_pfad);
+    if (!datei.open(QIODevice::WriteOnly)) return false;
+    QByteArray bytes = aktuell.mitBom ? kBom : QByteArray();
+    bytes += zusammen(aktuell.zeilen).toUtf8();
+    if (datei.write(bytes) != bytes.size() || !datei.commit()) return false;
+
+    m_zeilen = std::move(aktuell.zeilen);
+    m_mitBom = aktuell.mitBom;
+    m_vorhanden = true;
+    m_aenderungen.clear();
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Starting programs and opening documents. Programs always get an argument
+// list and never pass through a shell, so names and paths from data cannot
+// turn into commands.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+// Starts the program with its arguments in the current folder and waits for
+// its end, letting the event loop run every 50 ms. Returns the exit code, or
+// -1 when it could not be started or crashed.
+int starteUndWarte(const QString& programm, const QStringList& argumente);
+
+// The former batch run: there is no batch file; the program runs with its
+// argument list in the given folder (empty: the current one) and the call
+// returns its exit code once it has ended (-1 as above).
+int fuehreBatchAus(const QString& programm, const QStringList& argumente, const QString& ordner);
+
+// Opens an http(s) or mailto link, or a file inside the data or program
+// folder, with the desktop's default program; returns at once. Executables
+// and desktop launchers are refused. False when refused or not opened.
+bool oeffneDatei(const QString& dateiOderLink);
+// Shows a folder inside the data or program folder in the file manager.
+bool zeigeOrdner(const QString& ordner);
+
+// Whether oeffneDatei/zeigeOrdner would hand the target to the desktop.
+bool darfOeffnen(const QString& dateiOderLink);
+
+// Tests replace the desktop's opener; none brings back QDesktopServices.
+void setzeUrlOeffner(std::function<bool(const QUrl&)> oeffner);

@@ -1,0 +1,25 @@
+#pragma once
+// Loads the workstation settings of the ini files in the data folder into the
+// program-wide values (uGlobal.h): the main ini and the settings file of each
+// bookkeeping target below "fibu". Every key is read with its default; a
+// missing file gives the defaults. The login runs ladeDatevIni,
+// ladeGripsIni, ladeBananaIni, ladeRechKreis, ladeEinstellungenIni in this
+// order; the options dialog runs the last two again.
+#include <QString>
+
+class TIniDatei;
+
+void ladeDatevIni();
+void ladeGripsIni();
+void ladeBananaIni();
+// RechKreis ("RE") and RechStart (10000) of section Abrechnung of the main ini.
+void ladeRechKreis(QString& kreis, int& start);
+void ladeEinstellungenIni();
+// Once per ini file: below iniVersion 1 the stored layout of the dunning
+// list is erased and iniVersion 1 written.
+void migriereIni(TIniDatei& ini);
+
+// The settings files of the bookkeeping targets.
+QString datevIniDatei();
+QString gripsIniDatei();
+QString bananaIniDatei();

@@ -1,0 +1,127 @@
+#include "TestMain.h"
+#include "uDateien.h"
+#include "uFehler.h"
+#include "uLaufwerke.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+void schreibe(const QString& pfad, const QByteArray& inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+} // namespace
+
+class TestDateien : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_tmp;
+
+private Q_SLOTS:
+    void cleanup() { setzeErsatzLaufwerk({}); }
+
+    void dateiGroesse()
+    {
+        schreibe(m_tmp.filePath(QStringLiteral("b.txt")), "12345");
+        schreibe(m_tmp.filePath(QStringLiteral("a.txt")), "123");
+        QCOMPARE(holeDateiGroesse(m_tmp.filePath(QStringLiteral("b.txt"))), qint64(5));
+        QCOMPARE(holeDateiGroesse(m_tmp.filePath(QStringLiteral("*.txt"))), qint64(3));
+        QCOMPARE(holeDateiGroesse(m_tmp.filePath(QStringLiteral("fehlt.txt"))), qint64(-1));
+    }
+    void ordner()
+    {
+        QVERIFY(ordnerVorhanden(m_tmp.path()));
+        QVERIFY(!ordnerVorhanden(m_tmp.filePath(QStringLiteral("neu"))));
+        QVERIFY(!QFileInfo::exists(m_tmp.filePath(QStringLiteral("neu"))));
+        QVERIFY(!ordnerVorhanden(QString()));
+    }
+    void textdatei()
+    {
+        const QString pfad = m_tmp.filePath(QStringLiteral("import.txt"));
+        schreibe(pfad, "erste\r\nM\xfcller\n\nH\xc3\xb6he\nohne Ende");
+        QStringList liste{QStringLiteral("vorher")};
+        QVERIFY(leseTextdateiInListe(pfad, liste));
+        QCOMPARE(liste, (QStringList{"vorher", "erste\r", "Müller", "", "Höhe"}));
+        QStringList leer;
+        QVERIFY(!leseTextdateiInListe(m_tmp.filePath(QStringLiteral("fehlt.txt")), leer));
+        QVERIFY(leer.isEmpty());
+    }
+    void langeZeile()
+    {
+        const QString pfad = m_tmp.filePath(QStringLiteral("lang.txt"));
+        schreibe(pfad, QByteArray(5000, 'x') + "\nkurz\n");
+        QStringList liste;
+        QVERIFY(leseTextdateiInListe(pfad, liste));
+        QCOMPARE(liste.size(), 2);
+        QCOMPARE(liste[0].size(), 5000);
+    }
+    void ordnerWahl()
+    {
+        TTestDialoge& dialoge = installiereTestDialoge();
+        QString ordner = QStringLiteral("/alt");
+        QVERIFY(!waehleOrdner(ordner, QStringLiteral("Ziel")));
+        QCOMPARE(ordner, QStringLiteral("/alt"));
+        dialoge.dateien.enqueue(m_tmp.path());
+        QVERIFY(waehleOrdner(ordner, QStringLiteral("Ziel")));
+        QCOMPARE(ordner, m_tmp.path());
+    }
+    void desktop()
+    {
+        QString pfad;
+        holeSpezialordner(pfad);
+        QVERIFY(!pfad.isEmpty());
+    }
+
+    void wechselbar()
+    {
+        const QString sys = m_tmp.filePath(QStringLiteral("sys"));
+        schreibe(sys + QStringLiteral("/block/sda/removable"), "0\n");
+        schreibe(sys + QStringLiteral("/block/sdb/removable"), "1\n");
+        schreibe(sys + QStringLiteral("/block/mmcblk0/removable"), "1\n");
+        schreibe(sys + QStringLiteral("/block/nvme0n1/removable"), "0\n");
+        const QList<TVolume> volumes = {
+            {"/", "/dev/nvme0n1p2", "root"},
+            {"/home", "/dev/sda1", "home"},
+            {"/mnt/stick", "/dev/sdb1", "STICK"},
+            {"/mnt/karte", "/dev/mmcblk0p1", "KARTE"},
+            {"/media/anna/USB", "/dev/sdc1", "USB"},
+            {"/proc", "proc", ""},
+            {"/tmp", "tmpfs", ""},
+        };
+        QStringList pfade;
+        for (const TVolume& v : wechseldatentraeger(volumes, sys))
+            pfade.append(v.pfad);
+        QCOMPARE(pfade, (QStringList{"/mnt/stick", "/mnt/karte", "/media/anna/USB"}));
+    }
+    void ersatzStick()
+    {
+        const QString stick = m_tmp.filePath(QStringLiteral("stick"));
+        QDir().mkpath(stick);
+        setzeErsatzLaufwerk(stick);
+        QStringList liste{QStringLiteral("alt")};
+        const int anzahl = laufwerkeNachTyp(TLaufwerksTyp::Wechseldatentraeger, liste);
+        QCOMPARE(anzahl, int(liste.size()));
+        QCOMPARE(liste.value(0), stick);
+        QVERIFY(!liste.contains(QStringLiteral("alt")));
+        QCOMPARE(holeLaufwerksName(stick), QStringLiteral("[stick]"));
+        QVERIFY(laufwerkGueltig(stick));
+        QVERIFY(!laufwerkGueltig(m_tmp.filePath(QStringLiteral("weg"))));
+    }
+    void keinLaufwerk()
+    {
+        try {
+            laufwerkGueltig(QStringLiteral("1"));
+            QFAIL("keine Ausnahme");
+        } catch (const EConvertError& f) {
+            QCOMPARE(f.meldung(), QStringLiteral("Not a valid drive ID"));
+        }
+    }
+};
+
+TARNISEL_TEST_MAIN(TestDateien)
+#include "tst_dateien.moc"

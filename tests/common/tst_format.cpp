@@ -1,0 +1,150 @@
+#include "TestMain.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uUhr.h"
+
+class TestFormat : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
+    void cleanup() { setzeTestUhr({}); }
+
+    void deutscheEinstellungen()
+    {
+        const TFormatEinstellungen& e = formatEinstellungen();
+        QCOMPARE(e.dezimalTrenner, QLatin1Char(','));
+        QCOMPARE(e.tausenderTrenner, QLatin1Char('.'));
+        QCOMPARE(e.datumTrenner, QLatin1Char('.'));
+        QCOMPARE(e.kurzesDatumsFormat, QStringLiteral("dd.MM.yyyy"));
+    }
+    void amerikanischeEinstellungen()
+    {
+        const TFormatEinstellungen e = formatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(e.dezimalTrenner, QLatin1Char('.'));
+        QCOMPARE(e.tausenderTrenner, QLatin1Char(','));
+        QCOMPARE(e.datumTrenner, QLatin1Char('/'));
+        QVERIFY(e.kurzesDatumsFormat.contains(QLatin1String("yyyy")));
+    }
+
+    void zahlZuText_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("komma") << 1234.5 << QStringLiteral("1234,5");
+        QTest::newRow("zehntel") << 0.1 << QStringLiteral("0,1");
+        QTest::newRow("ganz") << 42.0 << QStringLiteral("42");
+        QTest::newRow("null") << 0.0 << QStringLiteral("0");
+        QTest::newRow("negativ") << -2.25 << QStringLiteral("-2,25");
+        QTest::newRow("1E20") << 1e20 << QStringLiteral("1E20");
+        QTest::newRow("1,5E-7") << 1.5e-7 << QStringLiteral("1,5E-7");
+        QTest::newRow("15 Stellen fest") << 123456789012345.0 << QStringLiteral("123456789012345");
+        QTest::newRow("1E15") << 1e15 << QStringLiteral("1E15");
+        QTest::newRow("0,0001 fest") << 0.0001 << QStringLiteral("0,0001");
+        QTest::newRow("1E-5") << 0.00001 << QStringLiteral("1E-5");
+        QTest::newRow("gerundet auf 15") << 0.1 + 0.2 << QStringLiteral("0,3");
+    }
+    void zahlZuText()
+    {
+        QFETCH(double, wert);
+        QFETCH(QString, text);
+        QCOMPARE(::zahlZuText(wert), text);
+    }
+    void zahlZuTextMitPunkt() { QCOMPARE(::zahlZuText(1234.5, QLatin1Char('.')), QStringLiteral("1234.5")); }
+
+    void textZuZahl_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("wert");
+        QTest::newRow("komma") << QStringLiteral("1234,5") << 1234.5;
+        QTest::newRow("blanks") << QStringLiteral(" -2,25 ") << -2.25;
+        QTest::newRow("exponent") << QStringLiteral("1,5E-7") << 1.5e-7;
+        QTest::newRow("ohne Vorkomma") << QStringLiteral(",5") << 0.5;
+    }
+    void textZuZahl()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, wert);
+        QCOMPARE(::textZuZahl(text), wert);
+    }
+    void textZuZahlFehler_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("punkt") << QStringLiteral("1.5");
+        QTest::newRow("tausender") << QStringLiteral("1.234,5");
+        QTest::newRow("leer") << QString();
+        QTest::newRow("wort") << QStringLiteral("abc");
+        QTest::newRow("zwei Kommas") << QStringLiteral("1,2,3");
+    }
+    void textZuZahlFehler()
+    {
+        QFETCH(QString, text);
+        try {
+            ::textZuZahl(text);
+            QFAIL("keine Ausnahme");
+        } catch (const EConvertError& f) {
+            QCOMPARE(f.meldung(), QStringLiteral("'%1' ist kein gültiger Fließkommawert").arg(text));
+        }
+    }
+
+    void tagesnummern_data()
+    {
+        QTest::addColumn<double>("nummer");
+        QTest::addColumn<QDateTime>("zeitpunkt");
+        QTest::newRow("null") << 0.0 << QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+        QTest::newRow("2000") << 36526.0 << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+        QTest::newRow("mittag") << 45356.5 << QDateTime(QDate(2024, 3, 5), QTime(12, 0));
+        QTest::newRow("vor null") << -1.25 << QDateTime(QDate(1899, 12, 29), QTime(6, 0));
+    }
+    void tagesnummern()
+    {
+        QFETCH(double, nummer);
+        QFETCH(QDateTime, zeitpunkt);
+        QCOMPARE(datumZeitAusTagesnummer(nummer), zeitpunkt);
+        QCOMPARE(tagesnummerAusDatumZeit(zeitpunkt), nummer);
+        QCOMPARE(datumAusTagesnummer(nummer), zeitpunkt.date());
+    }
+
+    void datumText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("datum");
+        QTest::newRow("voll") << QStringLiteral("05.03.2024") << QDate(2024, 3, 5);
+        QTest::newRow("kurz") << QStringLiteral("5.3.2024") << QDate(2024, 3, 5);
+        QTest::newRow("zweistellig") << QStringLiteral("24.12.99") << QDate(1999, 12, 24);
+        QTest::newRow("zweistellig neu") << QStringLiteral("1.2.30") << QDate(2030, 2, 1);
+        QTest::newRow("ohne Jahr") << QStringLiteral("24.12.") << QDate(2024, 12, 24);
+        QTest::newRow("ohne Jahr 2") << QStringLiteral("24.12") << QDate(2024, 12, 24);
+        QTest::newRow("schalttag") << QStringLiteral("29.02.2024") << QDate(2024, 2, 29);
+    }
+    void datumText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, datum);
+        setzeTestUhr(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+        QCOMPARE(datumTextZuDatum(text), datum);
+        QCOMPARE(datumTextZuTagesnummer(text), tagesnummerAusDatum(datum));
+    }
+    void datumZuText() { QCOMPARE(::datumZuText(45356.75), QStringLiteral("05.03.2024")); }
+    void datumTextFehler_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("30. Februar") << QStringLiteral("30.02.2024");
+        QTest::newRow("wort") << QStringLiteral("morgen");
+        QTest::newRow("leer") << QString();
+        QTest::newRow("zuviel") << QStringLiteral("1.2.3.4");
+        QTest::newRow("kein 2023-Schalttag") << QStringLiteral("29.02.2023");
+    }
+    void datumTextFehler()
+    {
+        QFETCH(QString, text);
+        try {
+            datumTextZuTagesnummer(text);
+            QFAIL("keine Ausnahme");
+        } catch (const EConvertError& f) {
+            QCOMPARE(f.meldung(), QStringLiteral("'%1' ist kein gültiges Datum").arg(text));
+        }
+    }
+};
+
+TARNISEL_TEST_MAIN(TestFormat)
+#include "tst_format.moc"

@@ -1,0 +1,300 @@
+#include "TestMain.h"
+#include "uAllgemein.h"
+#include "uFehler.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uOrdner.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+class TestGlobal : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+private Q_SLOTS:
+    void anfangswerte()
+    {
+        QCOMPARE(Eurofaktor1, 1.0);
+        QCOMPARE(RechKreis, QStringLiteral("RECH"));
+        QCOMPARE(RechStart, 10000);
+        QCOMPARE(nRechNrStart, 10000);
+        QCOMPARE(sRechNrStart, QStringLiteral("10000"));
+        QCOMPARE(bRechKreisNeu, false);
+        QCOMPARE(sAuftragPraefix, QStringLiteral("AUF"));
+        QCOMPARE(sBelegPraefixE, QStringLiteral("E"));
+        QCOMPARE(nBelegStartE, 1);
+        QCOMPARE(sBelegPraefixA, QStringLiteral("A"));
+        QCOMPARE(nBelegStartA, 1000);
+        QCOMPARE(OPOSInFiBu, 0);
+        QCOMPARE(RechInFiBu, 1);
+        QCOMPARE(KasseInFiBu, 1);
+        QCOMPARE(RechNrAlpha, 0);
+        QCOMPARE(int(nabrechnungstyp), 0);
+        QCOMPARE(bErstesAnzeigen, true);
+        QCOMPARE(sReportPfad, QStringLiteral("reports"));
+        QCOMPARE(bDebug, false);
+    }
+
+    void konstanteTabellen()
+    {
+        QCOMPARE(QString::fromUtf8(aStellungVorne[0].text), QStringLiteral("regelmäßig"));
+        QCOMPARE(QString::fromUtf8(aStellungVorne[3].bild), QStringLiteral("VO_ZEHENWEIT"));
+        QCOMPARE(QString::fromUtf8(aStellungHinten[3].text), QStringLiteral("zeheneng"));
+        QCOMPARE(QString::fromUtf8(aStellungHinten[4].bild), QStringLiteral("HI_KUHHESSIG"));
+        QCOMPARE(QString::fromUtf8(aPostenArten.lang[0]), QStringLiteral("< Lst.gruppe >"));
+        QCOMPARE(QString::fromUtf8(aPostenArten.kurz[3]), QStringLiteral("man."));
+        QCOMPARE(QString::fromUtf8(aPostenArten.tabelle[2]), QStringLiteral("artikel"));
+        QCOMPARE(QString::fromUtf8(aPreisArten[1]), QStringLiteral("Brutto"));
+        // 0xBBGGRR: yellow active time is red 254, green 255, blue 151.
+        QCOMPARE(planerFarbschemata[1].aktiv, 0x97FFFEu);
+        QCOMPARE(planerFarbschemata[0].inaktiv, 0xE9CDBEu);
+        QCOMPARE(planerFarbschemata[0].spur, 0x0000FFu);
+    }
+
+    void datenPfad()
+    {
+        const QByteArray alt = qgetenv("APPDATA");
+        qputenv("APPDATA", m_ordner.path().toUtf8());
+        QCOMPARE(ermittleDatenPfad(), m_ordner.path() + "/dasTarnisel/");
+        qunsetenv("APPDATA");
+        QCOMPARE(ermittleDatenPfad(),
+                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/dasTarnisel/");
+        if (!alt.isNull()) qputenv("APPDATA", alt);
+    }
+
+    void sprachabhaengigeNamen_data()
+    {
+        QTest::addColumn<QByteArray>("langIni");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("kurz");
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<QString>("reports");
+        QTest::newRow("ohne lang.ini") << QByteArray() << "deutsch" << "de" << "tarnisel.ini" << "reports";
+        QTest::newRow("englisch") << QByteArray("[Allgemein]\r\nSprache=english\r\nSpracheKurz=en\r\n")
+                                  << "english" << "en" << "tarnisel_en.ini" << "reports/en";
+        QTest::newRow("Gross und klein") << QByteArray("[ALLGEMEIN]\r\nsprache=dansk\r\nsprachekurz=dk\r\n")
+                                         << "dansk" << "dk" << "tarnisel_dk.ini" << "reports/dk";
+        QTest::newRow("Code mit Pfad") << QByteArray("[Allgemein]\r\nSprache=x\r\nSpracheKurz=../x\r\n")
+                                       << "deutsch" << "de" << "tarnisel.ini" << "reports";
+    }
+    void sprachabhaengigeNamen()
+    {
+        QFETCH(QByteArray, langIni);
+        QFETCH(QString, sprache);
+        QFETCH(QString, kurz);
+        QFETCH(QString, ini);
+        QFETCH(QString, reports);
+        QTemporaryDir daten;
+        if (!langIni.isEmpty()) {
+            QFile datei(daten.filePath("lang.ini"));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(langIni);
+        }
+        setzeOrdner(daten.path(), QStringLiteral("/opt/tarnisel"));
+        QCOMPARE(sDatenPfad, daten.path() + "/");
+        QCOMPARE(sProgPfad, QStringLiteral("/opt/tarnisel/"));
+        ladeSprache();
+        setzeSprachabhaengigeNamen();
+        QCOMPARE(sSprache, sprache);
+        QCOMPARE(sSpracheKurz, kurz);
+        QCOMPARE(sIniDatei, daten.path() + "/" + ini);
+        QCOMPARE(sReportPfad, reports);
+        QCOMPARE(sOriginalPfad, reports + "/original");
+    }
+
+    void datenbankPfad_data()
+    {
+        QTest::addColumn<QString>("dbPfad");
+        QTest::addColumn<QString>("erwartet");  // "DATEN" stands for the data folder
+        QTest::newRow("ohne Schluessel") << QString() << "DATEN";
+        QTest::newRow("nur Blanks") << "   " << "DATEN";
+        QTest::newRow("eigener Ordner") << "/srv/tarnisel" << "/srv/tarnisel/";
+        QTest::newRow("mit Schraegstrich") << "/srv/tarnisel/" << "/srv/tarnisel/";
+    }
+    void datenbankPfad()
+    {
+        QFETCH(QString, dbPfad);
+        QFETCH(QString, erwartet);
+        QTemporaryDir daten;
+        setzeOrdner(daten.path(), daten.path());
+        sSpracheKurz = QStringLiteral("de");
+        setzeSprachabhaengigeNamen();
+        if (!dbPfad.isNull()) {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeText("Allgemein", "db_pfad", dbPfad);
+            QVERIFY(ini.speichere());
+        }
+        setzeDatenbankPfad();
+        QCOMPARE(Pfad, erwartet == "DATEN" ? sDatenPfad : erwartet);
+    }
+
+    void programmOrdner()
+    {
+        QCOMPARE(ermittleProgPfad(), QCoreApplication::applicationDirPath() + "/");
+    }
+
+    void programmVersion()
+    {
+        quint16 a = 9, b = 9, c = 9, d = 9;
+        holeProgrammVersion(a, b, c, d);
+        QCOMPARE(QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d), QStringLiteral(TARNISEL_VERSION));
+        versionAusText(QString(), a, b, c, d);
+        QVERIFY(a == 0 && b == 0 && c == 0 && d == 0);
+        versionAusText(QStringLiteral("7.1.0.558"), a, b, c, d);
+        QVERIFY(a == 7 && b == 1 && c == 0 && d == 558);
+    }
+
+    void keinDebugger()
+    {
+        // ctest runs the test without a tracer.
+        if (qEnvironmentVariableIsSet("TARNISEL_UNTER_DEBUGGER")) QSKIP("run under a debugger");
+        QVERIFY(!debuggerAktiv());
+    }
+
+    void formatiereBLZ_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("acht Ziffern") << "37040044" << "370 400 44";
+        QTest::newRow("Blanks woanders") << "3 7040 0 44" << "370 400 44";
+        QTest::newRow("schon gruppiert") << "370 400 44" << "370 400 44";
+        QTest::newRow("zu lang") << "3704004499" << "370 400 44";
+        QTest::newRow("fuenf") << "37040" << "370 40";
+        QTest::newRow("drei") << "370" << "370";
+        QTest::newRow("leer") << "" << "";
+    }
+    void formatiereBLZ()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, erwartet);
+        QCOMPARE(::formatiereBLZ(text), erwartet);
+    }
+
+    void entferneLeerzeichen()
+    {
+        QCOMPARE(::entferneLeerzeichen(QStringLiteral(" DE 89 3704 ")), QStringLiteral("DE893704"));
+        QCOMPARE(::entferneLeerzeichen(QStringLiteral("a\tb")), QStringLiteral("a\tb"));
+    }
+
+    void textZuBetrag_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("erwartet");
+        QTest::newRow("Waehrung davor") << "EUR 12,50" << 12.5;
+        QTest::newRow("Zeichen danach") << "12,50 €" << 12.5;
+        QTest::newRow("negativ") << "-3,1" << -3.1;
+        QTest::newRow("ganz") << "7" << 7.0;
+        QTest::newRow("vier Nachkommastellen") << "1,23456" << 1.2346;
+    }
+    void textZuBetrag()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, erwartet);
+        QCOMPARE(::textZuBetrag(text), erwartet);
+    }
+
+    void textZuBetragFehler_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("leer") << "EUR" << "'' ist kein gültiger Fließkommawert";
+        QTest::newRow("Tausender") << "1.234,50" << "'1.234,50' ist kein gültiger Fließkommawert";
+        QTest::newRow("Schraegstrich") << "1/2" << "'1/2' ist kein gültiger Fließkommawert";
+    }
+    void textZuBetragFehler()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        try {
+            ::textZuBetrag(text);
+            QFAIL("no error");
+        } catch (const EConvertError& fehler) {
+            QCOMPARE(fehler.meldung(), meldung);
+        }
+    }
+
+    void entferneHtmlTags_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Schrift") << "<font color=\"#FF0000\">rot</font>" << "rot";
+        QTest::newRow("einzelnes >") << "a > b" << "a  b";
+        QTest::newRow("offener Tag") << "a <b" << "a ";
+        QTest::newRow("ohne Tags") << "Stall" << "Stall";
+    }
+    void entferneHtmlTags()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, erwartet);
+        QCOMPARE(::entferneHtmlTags(text), erwartet);
+    }
+
+    void holeHtmlFarbe_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Farbe") << "<font color=\"#00FF80\">x</font>" << "00FF80";
+        QTest::newRow("erste Farbe") << "<font color=\"#111111\">a</font><font color=\"#222222\">b" << "111111";
+        QTest::newRow("ohne Farbe") << "<b>fett</b>" << "";
+        QTest::newRow("ohne Ende") << "<font color=\"#123456" << "";
+    }
+    void holeHtmlFarbe()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, erwartet);
+        QCOMPARE(::holeHtmlFarbe(html), erwartet);
+    }
+
+    void pruefeEMail_data()
+    {
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QString>("betreff");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("nur Adresse") << "info@example.org" << "" << "" << "mailto:info@example.org";
+        QTest::newRow("mit Betreff") << "a@b.de" << "Frage" << "" << "mailto:a@b.de?subject=Frage&Body=";
+        QTest::newRow("Zeichen kodiert") << "a@b.de" << "A&B" << "x=1 ü"
+                                         << "mailto:a@b.de?subject=A%26B&Body=x%3D1%20%C3%BC";
+    }
+    void pruefeEMail()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(QString, betreff);
+        QFETCH(QString, text);
+        QFETCH(QString, link);
+        QList<QUrl> geoeffnet;
+        setzeLinkOeffner([&](const QUrl& url) { geoeffnet << url; });
+        QVERIFY(::pruefeEMail(adresse, betreff, text));
+        setzeLinkOeffner({});
+        QCOMPARE(geoeffnet.size(), 1);
+        QCOMPARE(geoeffnet.first().toString(QUrl::FullyEncoded), link);
+    }
+
+    void pruefeEMailOhneAdresse()
+    {
+        auto& dialoge = installiereTestDialoge();
+        int geoeffnet = 0;
+        setzeLinkOeffner([&](const QUrl&) { ++geoeffnet; });
+        QVERIFY(!::pruefeEMail(QString(), QStringLiteral("x"), QString()));
+        setzeLinkOeffner({});
+        QCOMPARE(geoeffnet, 0);
+        QCOMPARE(dialoge.texte(), QStringList({QStringLiteral("Keine e-Mail Adresse angegeben")}));
+    }
+
+    void starteProgrammOhneShell()
+    {
+        QTemporaryDir ordner;
+        const QString ziel = ordner.filePath("a; touch b");
+        // The argument reaches the program as one text, no shell splits it.
+        QVERIFY(starteProgramm(QStringLiteral("/usr/bin/touch"), {ziel}));
+        QTRY_VERIFY(QFile::exists(ziel));
+        QVERIFY(!QFile::exists(ordner.filePath("b")));
+    }
+
+    void gibNull() { QCOMPARE(::gibNull(), 0); }
+};
+
+TARNISEL_TEST_MAIN(TestGlobal)
+#include "tst_global.moc"

@@ -1,0 +1,69 @@
+#include "TestMain.h"
+#include "uIBAN.h"
+
+class TestIBAN : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void berechne_data()
+    {
+        QTest::addColumn<QString>("blz");
+        QTest::addColumn<QString>("konto");
+        QTest::addColumn<QString>("iban");
+        // The German example of the standard and of the banks' IBAN brochures.
+        QTest::newRow("Beispiel der Norm") << "37040044" << "532013000" << "DE89370400440532013000";
+        QTest::newRow("zehnstellig") << "37040044" << "0532013000" << "DE89370400440532013000";
+        QTest::newRow("Prüfziffer mit Null") << "10000000" << "17" << "DE06100000000000000017";
+        QTest::newRow("Konto 11 Stellen") << "37040044" << "12345678901" << "";
+        QTest::newRow("BLZ 7 Stellen") << "3704004" << "532013000" << "";
+        QTest::newRow("Konto leer") << "37040044" << "" << "";
+        QTest::newRow("Buchstaben") << "3704004X" << "532013000" << "";
+    }
+    void berechne()
+    {
+        QFETCH(QString, blz);
+        QFETCH(QString, konto);
+        QFETCH(QString, iban);
+        QString aus = QStringLiteral("alt");
+        berechneIBAN(blz, konto, aus);
+        QCOMPARE(aus, iban);
+        if (!iban.isEmpty())
+            QVERIFY(pruefeIBAN(aus));
+    }
+    void vieleKontenPruefenSich()
+    {
+        for (int i = 1; i < 3000; i += 7) {
+            const QString iban = berechneIBAN(QStringLiteral("50010517"), QString::number(i * 104729));
+            QCOMPARE(iban.size(), 22);
+            QVERIFY(iban.startsWith(QLatin1String("DE")));
+            QVERIFY2(pruefeIBAN(iban), qPrintable(iban));
+        }
+    }
+
+    void pruefe_data()
+    {
+        QTest::addColumn<QString>("iban");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("Deutschland") << "DE89370400440532013000" << true;
+        QTest::newRow("Großbritannien") << "GB29NWBK60161331926819" << true;
+        QTest::newRow("Österreich") << "AT611904300234573201" << true;
+        QTest::newRow("Schweiz") << "CH9300762011623852957" << true;
+        QTest::newRow("Prüfziffern vertauscht") << "DE98370400440532013000" << false;
+        QTest::newRow("Ziffern vertauscht") << "DE89370400440532031000" << false;
+        QTest::newRow("mit Blanks") << "DE89 3704 0044 0532 0130 00" << false;
+        QTest::newRow("klein") << "de89370400440532013000" << false;
+        QTest::newRow("Zeichen") << "DE89-370400440532013000" << false;
+        QTest::newRow("zu kurz") << "DE89" << false;
+        QTest::newRow("zu lang") << "DE89370400440532013000000000000000" << false;
+        QTest::newRow("Umlaut") << "DÄ89370400440532013000" << false;
+        QTest::newRow("leer") << "" << false;
+    }
+    void pruefe()
+    {
+        QFETCH(QString, iban);
+        QFETCH(bool, gueltig);
+        QCOMPARE(pruefeIBAN(iban), gueltig);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestIBAN)
+#include "tst_iban.moc"

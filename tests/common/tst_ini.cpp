@@ -1,0 +1,249 @@
+#include "TestMain.h"
+#include "uIni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray liesBytes(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    return datei.readAll();
+}
+
+void schreibeBytes(const QString& pfad, const QByteArray& bytes)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(bytes);
+}
+
+}  // namespace
+
+class TestIni : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    QString pfad(const QString& name) const { return m_ordner.filePath(name); }
+
+private Q_SLOTS:
+    void liest_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("abschnitt");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("erwartet");
+        const QByteArray grund = "[Allgemein]\r\nLogin=1\r\n";
+        QTest::newRow("gleiche Schreibung") << grund << "Allgemein" << "Login" << "1";
+        QTest::newRow("Abschnitt klein") << grund << "allgemein" << "Login" << "1";
+        QTest::newRow("Schluessel gross") << grund << "ALLGEMEIN" << "LOGIN" << "1";
+        QTest::newRow("erster Schluessel gewinnt")
+            << QByteArray("[A]\nx=erster\nX=zweiter\n") << "a" << "x" << "erster";
+        QTest::newRow("erster Abschnitt gewinnt")
+            << QByteArray("[A]\nx=1\n[a]\nx=2\ny=3\n") << "A" << "x" << "1";
+        QTest::newRow("zweiter gleichnamiger Abschnitt ungelesen")
+            << QByteArray("[A]\nx=1\n[a]\ny=3\n") << "A" << "y" << "VORGABE";
+        QTest::newRow("Komma bleibt") << QByteArray("[V]\nZahlungsartKasse=1,12\n") << "V"
+                                      << "ZahlungsartKasse" << "1,12";
+        QTest::newRow("Gleichheitszeichen im Wert")
+            << QByteArray("[A]\nformel=a=b=c\n") << "A" << "formel" << "a=b=c";
+        QTest::newRow("Anfuehrungszeichen fallen")
+            << QByteArray("[A]\nt=\"mit Blanks \"\n") << "A" << "t" << "mit Blanks ";
+        QTest::newRow("einfache Anfuehrungszeichen fallen")
+            << QByteArray("[A]\nt='x'\n") << "A" << "t" << "x";
+        QTest::newRow("inneres Anfuehrungszeichen bleibt")
+            << QByteArray("[A]\nt=Sag \"ja\" bitte\n") << "A" << "t" << "Sag \"ja\" bitte";
+        QTest::newRow("Blanks an den Enden fallen")
+            << QByteArray("[A]\n  t  =  Wert mit Blank   \n") << "A" << "t" << "Wert mit Blank";
+        QTest::newRow("Backslash roh") << QByteArray("[A]\np=C:\\Daten\\tab\\n\n") << "A" << "p"
+                                       << "C:\\Daten\\tab\\n";
+        QTest::newRow("Semikolon im Wert") << QByteArray("[A]\nf=aktuell;-\n") << "A" << "f" << "aktuell;-";
+        QTest::newRow("Kommentar ist kein Schluessel")
+            << QByteArray("[A]\n;t=1\n") << "A" << ";t" << "VORGABE";
+        QTest::newRow("leerer Wert") << QByteArray("[A]\nt=\n") << "A" << "t" << "";
+        QTest::newRow("Schluessel anderer Abschnitt")
+            << QByteArray("[A]\nt=1\n[B]\n") << "B" << "t" << "VORGABE";
+        QTest::newRow("ohne Zeilenende am Schluss") << QByteArray("[A]\nt=zuletzt") << "A" << "t" << "zuletzt";
+        QTest::newRow("utf8 Umlaute") << QByteArray("[A]\nt=Gr\xc3\xb6\xc3\x9f" "e\n") << "A" << "t"
+                                      << QStringLiteral("Größe");
+        QTest::newRow("Windows-1252 Umlaute") << QByteArray("[A]\nt=Stra\xdf" "e \xfc\x62\x65r \x80\r\n")
+                                              << "A" << "t" << QStringLiteral("Straße über €");
+        QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF[A]\nt=1\n") << "A" << "t" << "1";
+    }
+    void liest()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, abschnitt);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, erwartet);
+        schreibeBytes(pfad("liest.ini"), inhalt);
+        const TIniDatei ini(pfad("liest.ini"));
+        QCOMPARE(ini.liesText(abschnitt, schluessel, QStringLiteral("VORGABE")), erwartet);
+    }
+
+    void zahlenUndWahrheitswerte_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<int>("alsInt");
+        QTest::addColumn<bool>("alsBool");
+        QTest::addColumn<double>("alsFloat");
+        // Defaults: 7, true, 2.5
+        QTest::newRow("null") << "0" << 0 << false << 0.0;
+        QTest::newRow("eins") << "1" << 1 << true << 1.0;
+        QTest::newRow("minus") << "-3" << -3 << true << -3.0;
+        QTest::newRow("Text") << "ja" << 7 << true << 2.5;
+        QTest::newRow("true ist keine Zahl") << "true" << 7 << true << 2.5;
+        QTest::newRow("Komma") << "1,5" << 7 << true << 1.5;
+        QTest::newRow("Punkt") << "1.5" << 7 << true << 1.5;
+        QTest::newRow("leer") << "" << 7 << true << 2.5;
+    }
+    void zahlenUndWahrheitswerte()
+    {
+        QFETCH(QString, wert);
+        QFETCH(int, alsInt);
+        QFETCH(bool, alsBool);
+        QFETCH(double, alsFloat);
+        schreibeBytes(pfad("zahl.ini"), "[A]\r\nk=" + wert.toUtf8() + "\r\n");
+        const TIniDatei ini(pfad("zahl.ini"));
+        QCOMPARE(ini.liesInt("A", "k", 7), alsInt);
+        QCOMPARE(ini.liesBool("A", "k", true), alsBool);
+        QCOMPARE(ini.liesFloat("A", "k", 2.5), alsFloat);
+    }
+
+    void fehlendeDateiGibtVorgaben()
+    {
+        const TIniDatei ini(pfad("gibt-es-nicht.ini"));
+        QVERIFY(!ini.vorhanden());
+        QCOMPARE(ini.liesText("Allgemein", "db_name", "tarnisel_demo.db3"), QStringLiteral("tarnisel_demo.db3"));
+        QCOMPARE(ini.liesInt("Allgemein", "login", 1), 1);
+        QCOMPARE(ini.liesBool("Allgemein", "x", true), true);
+        QVERIFY(ini.abschnitte().isEmpty());
+        QVERIFY(!QFile::exists(pfad("gibt-es-nicht.ini")));
+    }
+
+    void unbekannterInhaltBleibtByteGenau()
+    {
+        const QByteArray vorher =
+            "; Kommentar oben\r\n"
+            "[Allgemein]\r\n"
+            "login=1\r\n"
+            "komische Zeile ohne Gleichheitszeichen\r\n"
+            "  eingerueckt = mit Blanks  \r\n"
+            "\r\n"
+            "[frmKunden]\n"
+            "Fenster=10,20,300,400\n"
+            "[Gr\xc3\xb6\xc3\x9f" "e]\r\n"
+            "t=\xc3\xa4\r\n"
+            "letzte=ohne Ende";
+        schreibeBytes(pfad("erhalt.ini"), vorher);
+        {
+            TIniDatei ini(pfad("erhalt.ini"));
+            ini.schreibeInt("ALLGEMEIN", "Login", 0);
+            QVERIFY(ini.speichere());
+        }
+        QByteArray erwartet = vorher;
+        erwartet.replace("login=1", "login=0");
+        QCOMPARE(liesBytes(pfad("erhalt.ini")), erwartet);
+    }
+
+    void schreibtNeueSchluesselUndAbschnitte()
+    {
+        schreibeBytes(pfad("neu.ini"), "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+        {
+            TIniDatei ini(pfad("neu.ini"));
+            ini.schreibeText("a", "z", "drei, vier");
+            ini.schreibeText("C", "k", "Zeile1\nZeile2");
+            ini.schreibeBool("C", "b", true);
+            ini.schreibeFloat("C", "f", 1.5);
+        }  // the destructor saves
+        QCOMPARE(liesBytes(pfad("neu.ini")),
+                 QByteArray("[A]\r\nx=1\r\nz=drei, vier\r\n\r\n[B]\r\ny=2\r\n"
+                            "[C]\r\nk=Zeile1 Zeile2\r\nb=1\r\nf=1,5\r\n"));
+        const TIniDatei ini(pfad("neu.ini"));
+        QCOMPARE(ini.abschnitte(), QStringList({"A", "B", "C"}));
+        QCOMPARE(ini.schluessel("c"), QStringList({"k", "b", "f"}));
+        QCOMPARE(ini.liesFloat("C", "f", 0), 1.5);
+    }
+
+    void abschnittUndSchluesselLoeschen()
+    {
+        schreibeBytes(pfad("loeschen.ini"),
+                      "[frmMahnung.lstvMahnungen]\r\nwidth_0=10\r\n[A]\r\nx=1\r\ny=2\r\n"
+                      "[FRMMAHNUNG.lstvMahnungen]\r\nwidth_1=3\r\n");
+        TIniDatei ini(pfad("loeschen.ini"));
+        ini.abschnittLoeschen("frmmahnung.LSTVMAHNUNGEN");
+        ini.schluesselLoeschen("a", "X");
+        QVERIFY(ini.speichere());
+        QCOMPARE(liesBytes(pfad("loeschen.ini")), QByteArray("[A]\r\ny=2\r\n"));
+    }
+
+    void legacyDateiWirdUtf8Gespeichert()
+    {
+        schreibeBytes(pfad("alt.ini"), "[Mandant]\r\nName=M\xfcller\r\n");
+        TIniDatei ini(pfad("alt.ini"));
+        QCOMPARE(ini.liesText("Mandant", "Name"), QStringLiteral("Müller"));
+        ini.schreibeText("Mandant", "Ort", QStringLiteral("Köln"));
+        QVERIFY(ini.speichere());
+        QCOMPARE(liesBytes(pfad("alt.ini")), QByteArray("[Mandant]\r\nName=M\xc3\xbcller\r\nOrt=K\xc3\xb6ln\r\n"));
+    }
+
+    void zweiObjekteLoeschenEinanderNichts()
+    {
+        schreibeBytes(pfad("zwei.ini"), "[A]\r\nx=1\r\n");
+        TIniDatei erstes(pfad("zwei.ini"));
+        {
+            TIniDatei zweites(pfad("zwei.ini"));
+            zweites.schreibeText("B", "y", "2");
+        }
+        erstes.schreibeText("A", "x", "3");
+        QVERIFY(erstes.speichere());
+        const TIniDatei ini(pfad("zwei.ini"));
+        QCOMPARE(ini.liesText("A", "x"), QStringLiteral("3"));
+        QCOMPARE(ini.liesText("B", "y"), QStringLiteral("2"));
+    }
+
+    void fehlgeschlagenesSpeichernLaesstDateiGanz()
+    {
+        // The disk "fills up" in the middle of writing: a file size limit
+        // smaller than the new text. The old file stays whole, no temporary
+        // file is left, and the save reports failure.
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath("fest.ini");
+        schreibeBytes(datei, "[A]\r\nx=1\r\n");
+        TIniDatei ini(datei);
+        ini.schreibeText("A", "x", QString(50000, QLatin1Char('y')));
+
+        rlimit alt{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &alt) == 0);
+        const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit eng = alt;
+        eng.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &eng) == 0);
+        const bool ok = ini.speichere();
+        setrlimit(RLIMIT_FSIZE, &alt);
+        std::signal(SIGXFSZ, altesSignal);
+
+        QVERIFY(!ok);
+        QVERIFY(ini.geaendert());
+        QCOMPARE(liesBytes(datei), QByteArray("[A]\r\nx=1\r\n"));
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"fest.ini"}));
+        QVERIFY(ini.speichere());  // with room again the changes are still there
+        QCOMPARE(TIniDatei(datei).liesText("A", "x").size(), 50000);
+    }
+
+    void legtFehlendenOrdnerAn()
+    {
+        TIniDatei ini(pfad("fibu/datev/tarnisel_datev.ini"));
+        ini.schreibeInt("Allgemein", "RechInFiBu", 0);
+        QVERIFY(ini.speichere());
+        QVERIFY(QFile::exists(pfad("fibu/datev/tarnisel_datev.ini")));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestIni)
+#include "tst_ini.moc"

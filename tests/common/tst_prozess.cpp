@@ -1,0 +1,118 @@
+#include "TestMain.h"
+#include "uGlobal.h"
+#include "uProzess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class TestProzess : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_tmp;
+    QList<QUrl> m_geoeffnet;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_geoeffnet.clear();
+        setzeUrlOeffner([this](const QUrl& url) {
+            m_geoeffnet.append(url);
+            return true;
+        });
+    }
+    void cleanupTestCase() { setzeUrlOeffner({}); }
+
+    void exitCode()
+    {
+        QCOMPARE(starteUndWarte(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 7")}), 7);
+        QCOMPARE(starteUndWarte(QStringLiteral("true"), {}), 0);
+    }
+    void nichtStartbar()
+    {
+        QCOMPARE(starteUndWarte(m_tmp.filePath(QStringLiteral("gibt-es-nicht")), {}), -1);
+    }
+    void abgestuerzt()
+    {
+        QCOMPARE(starteUndWarte(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}), -1);
+    }
+    void timerLaeuftWeiter()
+    {
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer.start(20);
+        QCOMPARE(starteUndWarte(QStringLiteral("sleep"), {QStringLiteral("0.4")}), 0);
+        QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+    }
+    void keineShell()
+    {
+        // An argument with shell syntax stays one argument.
+        const QString name = QStringLiteral("a; touch b $(touch c)");
+        QCOMPARE(fuehreBatchAus(QStringLiteral("touch"), {name}, m_tmp.path()), 0);
+        QVERIFY(QFile::exists(m_tmp.filePath(name)));
+        QVERIFY(!QFile::exists(m_tmp.filePath(QStringLiteral("b"))));
+        QVERIFY(!QFile::exists(m_tmp.filePath(QStringLiteral("c"))));
+    }
+    void batchWartetImOrdner()
+    {
+        QDir(m_tmp.path()).mkdir(QStringLiteral("batch"));
+        const QString ordner = m_tmp.filePath(QStringLiteral("batch"));
+        QCOMPARE(fuehreBatchAus(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.2; pwd > ort.txt; exit 3")}, ordner), 3);
+        QFile ort(ordner + QStringLiteral("/ort.txt"));
+        QVERIFY(ort.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(ort.readAll()).trimmed(), QDir(ordner).canonicalPath());
+    }
+
+    void oeffnen_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<bool>("erlaubt");
+        QTest::newRow("https") << "https://example.org/a?b=1" << true;
+        QTest::newRow("http") << "http://example.org" << true;
+        QTest::newRow("mailto") << "mailto:info@example.org" << true;
+        QTest::newRow("file-Schema") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("pdf in Daten") << "DATEN/rechnung.pdf" << true;
+        QTest::newRow("fehlt") << "DATEN/fehlt.pdf" << false;
+        QTest::newRow("fremd") << "FREMD/rechnung.pdf" << false;
+        QTest::newRow("Starter") << "DATEN/start.desktop" << false;
+        QTest::newRow("ausfuehrbar") << "DATEN/prog" << false;
+        QTest::newRow("hinaus") << "DATEN/../FREMD/rechnung.pdf" << false;
+    }
+    void oeffnen()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(bool, erlaubt);
+        QDir basis(m_tmp.path());
+        basis.mkpath(QStringLiteral("daten"));
+        basis.mkpath(QStringLiteral("fremd"));
+        for (const char* name : {"daten/rechnung.pdf", "fremd/rechnung.pdf", "daten/start.desktop", "daten/prog"}) {
+            QFile f(basis.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QFile::setPermissions(basis.filePath(QStringLiteral("daten/prog")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        sDatenPfad = basis.filePath(QStringLiteral("daten")) + QLatin1Char('/');
+        sProgPfad = basis.filePath(QStringLiteral("prog-gibt-es-nicht")) + QLatin1Char('/');
+        ziel.replace(QLatin1String("DATEN"), basis.filePath(QStringLiteral("daten")));
+        ziel.replace(QLatin1String("FREMD"), basis.filePath(QStringLiteral("fremd")));
+        QCOMPARE(oeffneDatei(ziel), erlaubt);
+        QCOMPARE(m_geoeffnet.size(), erlaubt ? 1 : 0);
+    }
+    void ordnerZeigen()
+    {
+        QDir basis(m_tmp.path());
+        basis.mkpath(QStringLiteral("daten/journal"));
+        sDatenPfad = basis.filePath(QStringLiteral("daten")) + QLatin1Char('/');
+        QVERIFY(zeigeOrdner(basis.filePath(QStringLiteral("daten/journal"))));
+        QCOMPARE(m_geoeffnet.value(0), QUrl::fromLocalFile(QDir(basis.filePath(QStringLiteral("daten/journal"))).canonicalPath()));
+        QVERIFY(!zeigeOrdner(QStringLiteral("/etc")));
+        QVERIFY(!zeigeOrdner(basis.filePath(QStringLiteral("daten/fehlt"))));
+        QCOMPARE(m_geoeffnet.size(), 1);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestProzess)
+#include "tst_prozess.moc"
