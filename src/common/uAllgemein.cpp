@@ -4,23 +4,13 @@
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uProzess.h"
 #include "uStr.h"
 #include "uTranslate.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
 #include <cmath>
-
-namespace {
-
-TLinkOeffner& linkOeffner()
-{
-    static TLinkOeffner oeffner;
-    return oeffner;
-}
-
-}  // namespace
 
 bool debuggerAktiv()
 {
@@ -69,22 +59,13 @@ QUrl bildeMailLink(const QString& adresse, const QString& betreff, const QString
     return link;
 }
 
-void setzeLinkOeffner(TLinkOeffner oeffner)
-{
-    linkOeffner() = std::move(oeffner);
-}
-
 bool pruefeEMail(const QString& adresse, const QString& betreff, const QString& text)
 {
     if (adresse.isEmpty()) {
         zeigeInfo(_("Keine e-Mail Adresse angegeben"));
         return false;
     }
-    const QUrl link = bildeMailLink(adresse, betreff, text);
-    if (linkOeffner())
-        linkOeffner()(link);
-    else
-        QDesktopServices::openUrl(link);
+    oeffneLink(bildeMailLink(adresse, betreff, text));
     return true;
 }
 

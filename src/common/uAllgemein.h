@@ -21,13 +21,9 @@ void versionAusText(const QString& text, quint16& major, quint16& minor, quint16
 // body is not empty), percent-encoded.
 QUrl bildeMailLink(const QString& adresse, const QString& betreff, const QString& text);
 // An empty address shows "Keine e-Mail Adresse angegeben" and gives false;
-// otherwise the link goes to the link opener and the result is true.
+// otherwise the link goes to the desktop (oeffneLink) and the result is true.
 bool pruefeEMail(const QString& adresse, const QString& betreff, const QString& text);
 
-// Hands a link to the desktop (QDesktopServices); tests install one that
-// only records. None brings back the desktop.
-using TLinkOeffner = std::function<void(const QUrl&)>;
-void setzeLinkOeffner(TLinkOeffner oeffner);
 
 QString entferneLeerzeichen(const QString& text);
 // Bank code "123 456 78": blanks removed, groups of 3, 3 and 2, trimmed.

@@ -70,6 +70,11 @@ bool istErlaubterLink(const QUrl& url)
 
 } // namespace
 
+bool oeffneLink(const QUrl& link)
+{
+    return istErlaubterLink(link) && oeffneUrl(link);
+}
+
 int starteUndWarte(const QString& programm, const QStringList& argumente)
 {
     return laufeUndWarte(programm, argumente, QString());

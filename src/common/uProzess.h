@@ -24,6 +24,9 @@ bool oeffneDatei(const QString& dateiOderLink);
 // Shows a folder inside the data or program folder in the file manager.
 bool zeigeOrdner(const QString& ordner);
 
+// Hands an http(s) or mailto link to the desktop; other schemes are refused.
+bool oeffneLink(const QUrl& link);
+
 // Whether oeffneDatei/zeigeOrdner would hand the target to the desktop.
 bool darfOeffnen(const QString& dateiOderLink);
 

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "uAllgemein.h"
+#include "uProzess.h"
 #include "uFehler.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -265,9 +266,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, link);
         QList<QUrl> geoeffnet;
-        setzeLinkOeffner([&](const QUrl& url) { geoeffnet << url; });
+        setzeUrlOeffner([&](const QUrl& url) { geoeffnet << url; return true; });
         QVERIFY(::pruefeEMail(adresse, betreff, text));
-        setzeLinkOeffner({});
+        setzeUrlOeffner({});
         QCOMPARE(geoeffnet.size(), 1);
         QCOMPARE(geoeffnet.first().toString(QUrl::FullyEncoded), link);
     }
@@ -276,9 +277,9 @@ private Q_SLOTS:
     {
         auto& dialoge = installiereTestDialoge();
         int geoeffnet = 0;
-        setzeLinkOeffner([&](const QUrl&) { ++geoeffnet; });
+        setzeUrlOeffner([&](const QUrl&) { ++geoeffnet; return true; });
         QVERIFY(!::pruefeEMail(QString(), QStringLiteral("x"), QString()));
-        setzeLinkOeffner({});
+        setzeUrlOeffner({});
         QCOMPARE(geoeffnet, 0);
         QCOMPARE(dialoge.texte(), QStringList({QStringLiteral("Keine e-Mail Adresse angegeben")}));
     }
