@@ -1,0 +1,13 @@
+#pragma once
+// A checked copy of a database file before changes that cannot be taken
+// back by hand (schema upgrades, mass changes).
+#include <QString>
+
+// Copies the database file into the folder "savebase" beside it, under the
+// name zeitstempel() + "_" + the file's name (an older copy of that name is
+// replaced), and checks the copy: it must hold every page of the original
+// and pass SQLite's integrity check. The copy is taken through the engine,
+// so it is consistent even while a connection has the file open. Returns the
+// copy's path; raises EFehler with the reason when no sound copy could be
+// made (nothing is left behind under the copy's name then).
+QString sichereDatenbank(const QString& datei);

@@ -1,0 +1,127 @@
+#include "uDB_Update.h"
+
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDB_Sicherung.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+
+double fDbVersion = 0.0;
+
+namespace {
+
+// Versions are written in single precision (8.8 reads back as 8.80000019…);
+// anything this close counts as equal.
+constexpr double toleranz = 0.01;
+
+// Fills each "%.2f" of the text, in order, with the next number written with
+// two decimals and "." whatever the locale ("5.40").
+QString mitZweiStellen(QString text, std::initializer_list<double> zahlen)
+{
+    for (double zahl : zahlen) {
+        const qsizetype stelle = text.indexOf(QLatin1String("%.2f"));
+        if (stelle < 0)
+            break;
+        text.replace(stelle, 4, QString::number(zahl, 'f', 2));
+    }
+    return text;
+}
+
+QString fehlertext(const std::exception& fehler)
+{
+    if (const auto* eigener = dynamic_cast<const EFehler*>(&fehler))
+        return eigener->meldung();
+    return QString::fromLocal8Bit(fehler.what());
+}
+
+} // namespace
+
+double leseDbVersion(TDBase& db)
+{
+    if (!db.tabelleVorhanden(QStringLiteral("_dbversion")))
+        return 1.0;
+    // Compared as numbers: in text order "10.0" would sort below "9.0".
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT db_version FROM _dbversion ORDER BY CAST(db_version AS REAL) DESC LIMIT 1"));
+    if (t->istEnde())
+        return 0.0;
+    QString text = t->feldSql("db_version").trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return textZuZahl(text, QLatin1Char('.'));
+}
+
+bool pruefeDbVersion(TDBase& db, const QString& benutzer, const TFortschrittProc& fortschritt,
+                     double erforderlich, const std::vector<TUpgradeSchritt>& schritte)
+{
+    fDbVersion = leseDbVersion(db);
+    const double abstand = fDbVersion - erforderlich;
+    if (abstand > toleranz) {
+        // An older program would misread the newer tables and could damage them.
+        zeigeFehler(mitZweiStellen(_("Datenbank-Version = %.2f; dieses Programm kennt nur Versionen bis %.2f!\n\n"
+                                     "Bitte verwenden Sie eine neuere Programmversion."),
+                                   {fDbVersion, erforderlich}));
+        return false;
+    }
+    if (abstand >= -toleranz)
+        return true;
+
+    try {
+        sichereDatenbank(db.datei());
+    } catch (const EFehler& fehler) {
+        zeigeFehler(_("Die Sicherungskopie der Datenbank konnte nicht angelegt werden; "
+                      "die Datenbank wird nicht angepasst.")
+                    + QStringLiteral("\n\n") + fehler.meldung());
+        return false;
+    }
+
+    if (!frageJaNein(mitZweiStellen(_("Datenbank-Version = %.2f; mind. Version %.2f erforderlich!\n\n"
+                                      "Anpassung jetzt vornehmen?"),
+                                    {fDbVersion, erforderlich})))
+        return false;
+
+    aktualisiereDb(db, benutzer, fortschritt, schritte);
+    if (fDbVersion - erforderlich < -toleranz)
+        throw EFehler(mitZweiStellen(_("Die Datenbank konnte nur bis Version %.2f angepasst werden; "
+                                       "erforderlich ist Version %.2f."),
+                                     {fDbVersion, erforderlich}));
+    return true;
+}
+
+bool aktualisiereDb(TDBase& db, const QString& benutzer, const TFortschrittProc& fortschritt,
+                    const std::vector<TUpgradeSchritt>& schritte)
+{
+    // Upgrade statements never reach the change journal: every computer
+    // upgrades its own copy.
+    TJournalAus journalAus(db);
+    for (const TUpgradeSchritt& schritt : schritte) {
+        if (fDbVersion + toleranz >= schritt.waechter)
+            continue;
+        try {
+            TTransaktion transaktion(db);
+            schritt.ausfuehren(db, fortschritt);
+            schreibeDbVersion(db, static_cast<float>(schritt.nummer), benutzer);
+            transaktion.bestaetige();
+        } catch (const std::exception& fehler) {
+            throw EFehler(_("Die Anpassung der Datenbank auf Version %1 ist fehlgeschlagen; "
+                            "die Änderungen dieses Schritts wurden zurückgenommen.")
+                              .arg(zahlZuText(schritt.nummer, QLatin1Char('.')))
+                          + QStringLiteral("\n\n") + fehlertext(fehler));
+        }
+        fDbVersion = schritt.nummer;
+    }
+    return true;
+}
+
+void schreibeDbVersion(TDBase& db, float nummer, const QString& benutzer)
+{
+    db.fuehreSqlAus(QStringLiteral("INSERT INTO _dbversion (db_version,prog_version,changedate,user,rechnerid) "
+                                   "VALUES (%1,%2,%3,%4,%5);")
+                        .arg(sqlText(floatZuSqlPunkt(static_cast<double>(nummer))), sqlText(sVersion),
+                             floatZuSqlPunkt(tagesnummerAusDatumZeit(jetzt())), sqlText(benutzer),
+                             sqlText(sRechnerID)));
+    db.fuehreSqlAus(QStringLiteral("UPDATE _dbversion SET nID=%1 WHERE rowid=%1;").arg(db.letzteRowId()));
+}

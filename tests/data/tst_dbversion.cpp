@@ -1,0 +1,315 @@
+#include "TestMain.h"
+#include "uDB.h"
+#include "uDB_Update.h"
+#include "uGlobal.h"
+#include "uSchema.h"
+#include "uUhr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const double erforderlich = 8.8;
+
+QByteArray inhalt(const QString& datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList dateienIn(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files);
+}
+
+// A step of the test's own that only records that it ran.
+TUpgradeSchritt schritt(double nummer, QStringList& gelaufen, double waechter = 0)
+{
+    return {nummer, waechter ? waechter : nummer, [nummer, &gelaufen](TDBase&, const TFortschrittProc&) {
+                gelaufen << QString::number(nummer);
+            }};
+}
+
+// Step 2.0 creates the version table on a database that has none.
+TUpgradeSchritt versionsTabelle(QStringList& gelaufen)
+{
+    return {2.0, 2.0, [&gelaufen](TDBase& db, const TFortschrittProc&) {
+                gelaufen << QStringLiteral("2");
+                if (!db.tabelleVorhanden(QStringLiteral("_dbversion")))
+                    db.fuehreSqlAus(QStringLiteral(
+                        "CREATE TABLE \"_dbversion\" ([nID] INTEGER, [db_version] TEXT, [prog_version] TEXT, "
+                        "[changedate] REAL, [user] TEXT, [rechnerid] TEXT, [rechnerid2] TEXT, [rechnerid3] TEXT, "
+                        "[rechnerid4] TEXT, [rechnerid5] TEXT);"));
+            }};
+}
+
+TUpgradeSchritt tabelleAnlegen(double nummer, const QString& tabelle)
+{
+    return {nummer, nummer, [tabelle](TDBase& db, const TFortschrittProc&) {
+                db.fuehreSqlAus(QStringLiteral("CREATE TABLE %1 (id INTEGER);").arg(tabelle));
+            }};
+}
+
+} // namespace
+
+class TestDbVersion : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    std::unique_ptr<TDBase> m_db;
+    QString m_datei;
+    TTestDialoge* m_dialoge = nullptr;
+
+    void setze(const QString& sql) { m_db->fuehreSqlAus(sql); }
+    void setzeVersion(const QString& version)
+    {
+        setze(QStringLiteral("DELETE FROM _dbversion"));
+        setze(QStringLiteral("INSERT INTO _dbversion (nID,db_version) VALUES (1,'%1')").arg(version));
+    }
+    QString savebase() const { return m_ordner->filePath(QStringLiteral("savebase")); }
+    bool hatTabelle(const QString& name) { return m_db->tabelleVorhanden(name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_ordner->isValid());
+        m_datei = m_ordner->filePath(QStringLiteral("firma.db3"));
+        erzeugeLeereDatenbankDatei(m_datei, {QStringLiteral("8.8.0.0"), QStringLiteral("test"),
+                                             QStringLiteral("ABCD1234"), QDateTime(QDate(2024, 1, 2), QTime(3, 4))});
+        m_db = std::make_unique<TDBase>(m_datei);
+        m_dialoge = &installiereTestDialoge();
+        sVersion = QStringLiteral("8.8.0.1");
+        sRechnerID = QStringLiteral("RECHNER1");
+        setzeTestUhr(QDateTime(QDate(2016, 3, 7), QTime(9, 5, 41)));
+    }
+
+    void cleanup()
+    {
+        setzeTestUhr({});
+        m_db.reset();
+        m_ordner.reset();
+    }
+
+    void leseVersion_data()
+    {
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<double>("version");
+        QTest::newRow("ohne Versionstabelle") << QStringList{"DROP TABLE _dbversion"} << 1.0;
+        QTest::newRow("leere Versionstabelle") << QStringList{"DELETE FROM _dbversion"} << 0.0;
+        QTest::newRow("neue Datenbank") << QStringList{} << double(8.8f);
+        QTest::newRow("als Zahl verglichen")
+            << QStringList{"INSERT INTO _dbversion (db_version) VALUES ('9.5')",
+                           "INSERT INTO _dbversion (db_version) VALUES ('10.0')"}
+            << 10.0;
+        QTest::newRow("ganze Zahl") << QStringList{"DELETE FROM _dbversion",
+                                                   "INSERT INTO _dbversion (db_version) VALUES ('2')"}
+                                    << 2.0;
+    }
+    void leseVersion()
+    {
+        QFETCH(QStringList, sql);
+        for (const QString& anweisung : sql)
+            setze(anweisung);
+        QTEST(leseDbVersion(*m_db), "version");
+    }
+
+    void aktuelleDatenbankGehtDurch_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("8.8 einfach genau") << "8.80000019073486";
+        QTest::newRow("knapp darunter") << "8.795";
+        QTest::newRow("knapp darüber") << "8.805";
+    }
+    void aktuelleDatenbankGehtDurch()
+    {
+        QFETCH(QString, version);
+        setzeVersion(version);
+        QVERIFY(pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, {}));
+        QVERIFY(m_dialoge->texte().isEmpty());
+        QVERIFY(!QDir(savebase()).exists());
+        QCOMPARE(fDbVersion, version.toDouble());
+    }
+
+    void neuereDatenbankWirdAbgelehnt()
+    {
+        setzeVersion(QStringLiteral("9.5"));
+        const QByteArray vorher = inhalt(m_datei);
+        QVERIFY(!pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, {}));
+        QVERIFY(m_dialoge->fragen.isEmpty());
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->meldungen[0].art, TMeldungsArt::Fehler);
+        QVERIFY(m_dialoge->meldungen[0].text.contains(QStringLiteral("9.50")));
+        QVERIFY(m_dialoge->meldungen[0].text.contains(QStringLiteral("8.80")));
+        QVERIFY(!QDir(savebase()).exists());
+        QCOMPARE(inhalt(m_datei), vorher);
+    }
+
+    void neinLaesstDieDateiUnveraendert()
+    {
+        setzeVersion(QStringLiteral("5.40000009536743"));
+        const QByteArray vorher = inhalt(m_datei);
+        m_dialoge->antworten.enqueue(TAntwort::Nein);
+        QStringList gelaufen;
+        QVERIFY(!pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, {schritt(6.0, gelaufen)}));
+
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral(
+                                        "Datenbank-Version = 5.40; mind. Version 8.80 erforderlich!\n\n"
+                                        "Anpassung jetzt vornehmen?")});
+        QVERIFY(gelaufen.isEmpty());
+        QCOMPARE(inhalt(m_datei), vorher);
+
+        // The copy is named by the stamp and the file name and is a sound database.
+        QCOMPARE(dateienIn(savebase()), QStringList{QStringLiteral("2016-03-07- 9- 5-41_firma.db3")});
+        TDBase kopie(savebase() + QStringLiteral("/2016-03-07- 9- 5-41_firma.db3"));
+        QCOMPARE(kopie.oeffneAbfrage(QStringLiteral("PRAGMA integrity_check"))->feldNachIndex(0),
+                 QStringLiteral("ok"));
+        QCOMPARE(kopie.oeffneAbfrage(QStringLiteral("SELECT db_version FROM _dbversion"))->feldAlsText("db_version"),
+                 QStringLiteral("5.40000009536743"));
+    }
+
+    void ohneSicherungKeineAnpassung()
+    {
+        setzeVersion(QStringLiteral("5.4"));
+        QFile versperrt(savebase());  // a file where the folder should go
+        QVERIFY(versperrt.open(QIODevice::WriteOnly));
+        versperrt.close();
+        const QByteArray vorher = inhalt(m_datei);
+        QStringList gelaufen;
+        QVERIFY(!pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, {schritt(6.0, gelaufen)}));
+        QVERIFY(m_dialoge->fragen.isEmpty());
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->meldungen[0].art, TMeldungsArt::Fehler);
+        QVERIFY(m_dialoge->meldungen[0].text.startsWith(
+            QStringLiteral("Die Sicherungskopie der Datenbank konnte nicht angelegt werden")));
+        QVERIFY(gelaufen.isEmpty());
+        QCOMPARE(inhalt(m_datei), vorher);
+    }
+
+    void schritteNachWaechter_data()
+    {
+        QTest::addColumn<QStringList>("vorbereitung");
+        QTest::addColumn<QStringList>("gelaufen");
+        QTest::newRow("ohne Versionstabelle (1.0)")
+            << QStringList{"DROP TABLE _dbversion"} << QStringList{"2", "5.5", "7.9", "7.95", "8", "8.8"};
+        QTest::newRow("leere Versionstabelle (0.0)")
+            << QStringList{"DELETE FROM _dbversion"} << QStringList{"2", "5.5", "7.9", "7.95", "8", "8.8"};
+        QTest::newRow("ab 5.4")
+            << QStringList{"UPDATE _dbversion SET db_version='5.40000009536743'"}
+            << QStringList{"5.5", "7.9", "7.95", "8", "8.8"};
+        QTest::newRow("7.9 läuft noch einmal")
+            << QStringList{"UPDATE _dbversion SET db_version='7.90000009536743'"}
+            << QStringList{"7.9", "7.95", "8", "8.8"};
+        QTest::newRow("ab 7.95")
+            << QStringList{"UPDATE _dbversion SET db_version='7.94999980926514'"}
+            << QStringList{"7.9", "7.95", "8", "8.8"};
+        QTest::newRow("ab 8.0") << QStringList{"UPDATE _dbversion SET db_version='8'"} << QStringList{"8.8"};
+    }
+    void schritteNachWaechter()
+    {
+        QFETCH(QStringList, vorbereitung);
+        for (const QString& anweisung : vorbereitung)
+            setze(anweisung);
+        QStringList gelaufen;
+        std::vector<TUpgradeSchritt> schritte = {versionsTabelle(gelaufen),
+                                                 schritt(5.5, gelaufen),
+                                                 schritt(7.9, gelaufen, 8.0),
+                                                 schritt(7.95, gelaufen),
+                                                 schritt(8.0, gelaufen),
+                                                 schritt(8.8, gelaufen)};
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        QVERIFY(pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, schritte));
+        QTEST(gelaufen, "gelaufen");
+        QCOMPARE(fDbVersion, 8.8);
+        QCOMPARE(leseDbVersion(*m_db), double(8.8f));
+    }
+
+    void anpassungSchreibtVersionszeilenOhneJournal()
+    {
+        setzeVersion(QStringLiteral("5.40000009536743"));
+        m_db->setzeJournal(true);
+        QList<int> fortschritt;
+        std::vector<TUpgradeSchritt> schritte = {
+            tabelleAnlegen(6.0, QStringLiteral("t60")),
+            {7.9, 8.0,
+             [](TDBase& db, const TFortschrittProc& melde) {
+                 melde(1, 1, 1, 0, 10);
+                 db.fuehreSqlAus(QStringLiteral("CREATE TABLE t79 (id INTEGER);"));
+             }},
+            tabelleAnlegen(8.8, QStringLiteral("t88"))};
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        const auto melde = [&fortschritt](quint8 art, quint16, quint16, quint16, qint32 anzahl) {
+            fortschritt << art << anzahl;
+        };
+        QVERIFY(pruefeDbVersion(*m_db, QStringLiteral("O'Neil"), melde, erforderlich, schritte));
+
+        QVERIFY(hatTabelle(QStringLiteral("t60")) && hatTabelle(QStringLiteral("t79"))
+                && hatTabelle(QStringLiteral("t88")));
+        QCOMPARE(fortschritt, (QList<int>{1, 10}));
+        QVERIFY(m_db->journalAn());
+        QVERIFY(!inhalt(m_db->journalDatei()).contains("t60"));
+
+        const auto zeilen = m_db->oeffneAbfrage(QStringLiteral(
+            "SELECT nID,rowid AS r,db_version,prog_version,changedate,user,rechnerid,rechnerid2 "
+            "FROM _dbversion WHERE rowid>1 ORDER BY rowid"));
+        QStringList versionen;
+        for (; !zeilen->istEnde(); zeilen->naechster()) {
+            versionen << zeilen->feldAlsText("db_version");
+            QCOMPARE(zeilen->feldAlsInt("nID"), zeilen->feldAlsInt("r"));
+            QCOMPARE(zeilen->feldAlsText("prog_version"), QStringLiteral("8.8.0.1"));
+            QCOMPARE(zeilen->feldAlsText("user"), QStringLiteral("O'Neil"));
+            QCOMPARE(zeilen->feldAlsText("rechnerid"), QStringLiteral("RECHNER1"));
+            QVERIFY(zeilen->istNull("rechnerid2"));
+            QCOMPARE(zeilen->feldAlsFloat("changedate"), 42436.0 + (9 * 3600 + 5 * 60 + 41) / 86400.0);
+        }
+        QCOMPARE(versionen, (QStringList{"6", "7.90000009536743", "8.80000019073486"}));
+    }
+
+    void fehlschlagenderSchrittWirdZurueckgenommen()
+    {
+        setzeVersion(QStringLiteral("5.40000009536743"));
+        m_db->setzeJournal(true);
+        std::vector<TUpgradeSchritt> schritte = {
+            tabelleAnlegen(6.0, QStringLiteral("t60")),
+            {7.5, 7.5,
+             [](TDBase& db, const TFortschrittProc&) {
+                 db.fuehreSqlAus(QStringLiteral("CREATE TABLE t75 (id INTEGER);"));
+                 db.fuehreSqlAus(QStringLiteral("INSERT INTO gibtsnicht VALUES (1);"));
+             }},
+            tabelleAnlegen(8.8, QStringLiteral("t88"))};
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        try {
+            pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, schritte);
+            QFAIL("the failing step must stop the upgrade");
+        } catch (const EFehler& fehler) {
+            QVERIFY2(fehler.meldung().contains(QStringLiteral("Version 7.5 ")), qPrintable(fehler.meldung()));
+            QVERIFY2(fehler.meldung().contains(QStringLiteral("gibtsnicht")), qPrintable(fehler.meldung()));
+        }
+        QVERIFY(hatTabelle(QStringLiteral("t60")));
+        QVERIFY(!hatTabelle(QStringLiteral("t75")));
+        QVERIFY(!hatTabelle(QStringLiteral("t88")));
+        QCOMPARE(fDbVersion, 6.0);
+        QCOMPARE(leseDbVersion(*m_db), 6.0);
+        QCOMPARE(m_db->transaktionsTiefe(), 0);
+        QVERIFY(m_db->journalAn());
+    }
+
+    void schritteDieNichtAnsZielFuehren()
+    {
+        setzeVersion(QStringLiteral("5.4"));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        try {
+            pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich,
+                            {tabelleAnlegen(6.0, QStringLiteral("t60"))});
+            QFAIL("an upgrade that stops short must not count as done");
+        } catch (const EFehler& fehler) {
+            QVERIFY2(fehler.meldung().contains(QStringLiteral("6.00")), qPrintable(fehler.meldung()));
+            QVERIFY2(fehler.meldung().contains(QStringLiteral("8.80")), qPrintable(fehler.meldung()));
+        }
+    }
+};
+
+TARNISEL_TEST_MAIN(TestDbVersion)
+#include "tst_dbversion.moc"

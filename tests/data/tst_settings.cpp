@@ -1,0 +1,220 @@
+#include "TestMain.h"
+#include "uDB.h"
+#include "uGlobal.h"
+#include "uSchema.h"
+#include "uSettings.h"
+
+#include <QTemporaryDir>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    std::unique_ptr<TDBase> m_db;
+
+    void setze(const QString& sql) { m_db->fuehreSqlAus(sql); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_ordner.isValid());
+        const QString datei = m_ordner.filePath(QStringLiteral("settings.db3"));
+        m_db.reset();
+        erzeugeLeereDatenbankDatei(datei, {QStringLiteral("8.8.0.0"), QStringLiteral("test"),
+                                           QStringLiteral("ABCD1234"), QDateTime(QDate(2024, 1, 2), QTime(3, 4))});
+        m_db = std::make_unique<TDBase>(datei);
+    }
+
+    void cleanup() { m_db.reset(); }
+
+    void settingsWerte_data()
+    {
+        QTest::addColumn<QString>("zuweisung");
+        QTest::addColumn<double>("eurofaktor1");
+        QTest::addColumn<double>("eurofaktor2");
+        QTest::addColumn<QString>("waehrungText");
+        QTest::addColumn<bool>("autoaktuell");
+        QTest::addColumn<bool>("autoStaelle");
+
+        QTest::newRow("Faktoren 0 werden 1") << "Eurofaktor1=0, Eurofaktor2=0" << 1.0 << 1.0 << "EUR" << true << false;
+        QTest::newRow("Faktor DM") << "Eurofaktor1=1.95583, Eurofaktor2=NULL" << 1.95583 << 1.0 << "EUR" << true
+                                   << false;
+        QTest::newRow("Euro als Hauptwährung") << "Hauptwaehrung=1, Basiswaehrung='DM'" << 1.0 << 1.0 << "EUR"
+                                               << true << false;
+        QTest::newRow("Basiswährung") << "Hauptwaehrung=0, Basiswaehrung='DM'" << 1.0 << 1.0 << "DM" << true
+                                      << false;
+        QTest::newRow("Ställe beim Start") << "AutoAktuell=2" << 1.0 << 1.0 << "EUR" << false << true;
+        QTest::newRow("keine Startansicht") << "AutoAktuell=0" << 1.0 << 1.0 << "EUR" << false << false;
+    }
+    void settingsWerte()
+    {
+        QFETCH(QString, zuweisung);
+        setze(QStringLiteral("UPDATE settings SET ") + zuweisung);
+        ladeSettings(*m_db);
+        QFETCH(double, eurofaktor1);
+        QFETCH(double, eurofaktor2);
+        QCOMPARE(Eurofaktor1, eurofaktor1);
+        QCOMPARE(Eurofaktor2, eurofaktor2);
+        QTEST(sWaehrungText, "waehrungText");
+        QTEST(autoaktuell, "autoaktuell");
+        QTEST(bAutoStaelle, "autoStaelle");
+    }
+
+    void zahlenUndGebuehren()
+    {
+        setze(QStringLiteral("UPDATE settings SET MwSt=19.5, mwst2=NULL, mahnstufe4=70, mahngebuehr1=2.5, "
+                             "mahngebuehr2=0.1, nBelegAuto='1', nabrechnungstyp=1, hufprotokollaufrechnung='135'"));
+        ladeSettings(*m_db);
+        QCOMPARE(MwSt, 19.5);   // a real column read under the German decimal comma
+        QCOMPARE(MwSt2, 0.0);   // NULL reads as 0
+        QCOMPARE(Mahnstufe[3], 70);
+        QCOMPARE(mahngebuehr[0], 2.5f);
+        QCOMPARE(mahngebuehr[1], 0.1f);
+        QVERIFY(nBelegAuto);
+        QCOMPARE(int(nabrechnungstyp), 1);
+        QCOMPARE(hufprotokollaufrechnung, QStringLiteral("135"));
+    }
+
+    void ohneZeileBleibtAllesWieEsWar()
+    {
+        MwSt = 7.7;
+        sWaehrungText = QStringLiteral("CHF");
+        naktivvon = 12;
+        naktivbis = 30;
+        setze(QStringLiteral("DELETE FROM settings"));
+        setze(QStringLiteral("DELETE FROM settingsplaner"));
+        ladeSettings(*m_db);
+        ladeSettingsPlaner(*m_db);
+        QCOMPARE(MwSt, 7.7);
+        QCOMPARE(sWaehrungText, QStringLiteral("CHF"));
+        QCOMPARE(naktivvon, 12);
+        QCOMPARE(naktivbis, 30);
+    }
+
+    void fehlendeSpalteMeldetSich()
+    {
+        setze(QStringLiteral("ALTER TABLE settings DROP COLUMN mahnbiszum"));
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, ladeSettings(*m_db));
+    }
+
+    void planerStunden_data()
+    {
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<int>("vonGeladen");
+        QTest::addColumn<int>("bisGeladen");
+        QTest::newRow("negativer Beginn") << -3 << 10 << 0 << 10;
+        QTest::newRow("Ende vor Beginn") << 40 << 20 << 40 << 40;
+        QTest::newRow("in Ordnung") << 28 << 76 << 28 << 76;
+        QTest::newRow("hinter dem Tag") << 120 << 200 << 95 << 95;
+    }
+    void planerStunden()
+    {
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        setze(QStringLiteral("UPDATE settingsplaner SET naktivvon=%1, naktivbis=%2, nzeiteinheit=30").arg(von).arg(bis));
+        ladeSettingsPlaner(*m_db);
+        QTEST(naktivvon, "vonGeladen");
+        QTEST(naktivbis, "bisGeladen");
+        QCOMPARE(nzeiteinheit, 30);
+    }
+
+    void aktivitaeten()
+    {
+        sAktivitaetWert[5] = QStringLiteral("alt");
+        sAktivitaetKuerzel[5] = QStringLiteral("a");
+        setze(QStringLiteral("DELETE FROM settings2 WHERE var='V'"));
+        setze(QStringLiteral("INSERT INTO settings2 (id,var,wert,kuerzel) VALUES (20000005,'R','Ausritt','A')"));
+        setze(QStringLiteral("INSERT INTO settings2 (id,var,wert,kuerzel) VALUES (7,'r','klein','k')"));
+        ladeSettings2(*m_db);
+        QCOMPARE(sAktivitaetWert[0], QStringLiteral("Weide/Koppel"));
+        QCOMPARE(sAktivitaetWert[2], QStringLiteral("Ausritt"));  // the later row of the letter wins
+        QCOMPARE(sAktivitaetKuerzel[2], QStringLiteral("A"));
+        QCOMPARE(sAktivitaetWert[4], QStringLiteral("Führen"));
+        QCOMPARE(sAktivitaetWert[5], QStringLiteral("alt"));      // no V row: kept
+        QCOMPARE(sAktivitaetKuerzel[5], QStringLiteral("a"));
+    }
+
+    void speichernUndWiederLaden()
+    {
+        ladeSettings(*m_db);
+        ladeSettingsPlaner(*m_db);
+        ladeSettings2(*m_db);
+        MwSt = 16.0;
+        MwSt2 = 5.5;
+        Basiswaehrung = QStringLiteral("O'Franc");
+        Hauptwaehrung = 0;
+        bAutoStaelle = true;
+        autoaktuell = false;
+        mahngebuehr[2] = 12.75f;
+        Eurofaktor2seit = 36526.5;
+        nautoplaner = 1;
+        naktivvon = 32;
+        sAktivitaetWert[3] = QStringLiteral("Springen\r\nim Freien");
+        speichereSettings(*m_db);
+        speichereSettingsPlaner(*m_db);
+        speichereSettings2(*m_db);
+
+        MwSt = MwSt2 = Eurofaktor2seit = 0;
+        Basiswaehrung.clear();
+        bAutoStaelle = false;
+        mahngebuehr[2] = 0;
+        nautoplaner = naktivvon = 0;
+        sAktivitaetWert[3].clear();
+        ladeSettings(*m_db);
+        ladeSettingsPlaner(*m_db);
+        ladeSettings2(*m_db);
+        QCOMPARE(MwSt, 16.0);
+        QCOMPARE(MwSt2, 5.5);
+        QCOMPARE(Basiswaehrung, QStringLiteral("O'Franc"));
+        QCOMPARE(sWaehrungText, QStringLiteral("O'Franc"));
+        QVERIFY(bAutoStaelle);
+        QVERIFY(!autoaktuell);
+        QCOMPARE(mahngebuehr[2], 12.75f);
+        QCOMPARE(Eurofaktor2seit, 36526.5);
+        QCOMPARE(nautoplaner, 1);
+        QCOMPARE(naktivvon, 32);
+        QCOMPARE(sAktivitaetWert[3], QStringLiteral("Springen\r\nim Freien"));
+        QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM settings"))->anzahlSaetze(), 1);
+        QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM settings2"))->anzahlSaetze(), 6);
+    }
+
+    void speichernOhneZeileLegtSieAn()
+    {
+        setze(QStringLiteral("DELETE FROM settings"));
+        setze(QStringLiteral("DELETE FROM settingsplaner"));
+        setze(QStringLiteral("DELETE FROM settings2 WHERE var='L'"));
+        MwSt = 19.0;
+        nzeiteinheit = 10;
+        sAktivitaetWert[1] = QStringLiteral("Longe");
+        speichereSettings(*m_db);
+        speichereSettingsPlaner(*m_db);
+        speichereSettings2(*m_db);
+
+        MwSt = 0;
+        nzeiteinheit = 0;
+        sAktivitaetWert[1].clear();
+        ladeSettings(*m_db);
+        ladeSettingsPlaner(*m_db);
+        ladeSettings2(*m_db);
+        QCOMPARE(MwSt, 19.0);
+        QCOMPARE(nzeiteinheit, 10);
+        QCOMPARE(sAktivitaetWert[1], QStringLiteral("Longe"));
+        const auto zeile = m_db->oeffneAbfrage(QStringLiteral("SELECT id FROM settings"));
+        QCOMPARE(zeile->anzahlSaetze(), 1);
+        QVERIFY(zeile->feldAlsInt("id") > 0);
+    }
+
+    void speichernWirdJournalisiert()
+    {
+        m_db->setzeJournal(true);
+        MwSt = 21.0;
+        speichereSettings(*m_db);
+        QFile journal(m_db->journalDatei());
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QVERIFY(journal.readAll().contains("UPDATE settings SET"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
