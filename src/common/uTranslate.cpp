@@ -1,12 +1,121 @@
 #include "uTranslate.h"
 
-// Until the catalogue lookup stands, every text stays German.
+#include "uDialogDienst.h"
+#include "uGlobal.h"
+#include "uMoKatalog.h"
+#include "uTranslateBaum.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+enum class TKatalogZustand { Ungeoeffnet, Offen, Unbrauchbar };
+
+struct TUebersetzung {
+    QString sprache;
+    QString programmOrdner;
+    QString code;  // empty until TranslateProperties; "de" translates nothing
+    TKatalogZustand zustand = TKatalogZustand::Ungeoeffnet;
+    TMoKatalog katalog;
+};
+
+TUebersetzung& uebersetzung()
+{
+    static TUebersetzung u;
+    return u;
+}
+
+QString fehlendeKatalogMeldung(const QString& pfad)
+{
+    return QStringLiteral("Error! translation file not found:\n\n") + pfad;
+}
+
+// Opens the catalogue at the first lookup. A catalogue that cannot be used is
+// reported once; from then on every text stays German.
+bool katalogBereit(TUebersetzung& u)
+{
+    if (u.zustand == TKatalogZustand::Ungeoeffnet) {
+        const QString pfad = katalogPfad(u.programmOrdner, u.code);
+        if (u.katalog.oeffne(pfad)) {
+            u.zustand = TKatalogZustand::Offen;
+        } else {
+            u.zustand = TKatalogZustand::Unbrauchbar;
+            zeigeFehler(fehlendeKatalogMeldung(pfad));
+        }
+    }
+    return u.zustand == TKatalogZustand::Offen;
+}
+
+}  // namespace
+
 QString _(const char* deutsch)
 {
-    return QString::fromUtf8(deutsch);
+    return _(QString::fromUtf8(deutsch));
 }
 
 QString _(const QString& deutsch)
 {
-    return deutsch;
+    TUebersetzung& u = uebersetzung();
+    if (u.code.isEmpty() || u.code == QLatin1String("de") || deutsch.isEmpty()) return deutsch;
+    if (!katalogBereit(u)) return deutsch;
+
+    const std::optional<QByteArrayView> treffer = u.katalog.suche(deutsch.toUtf8());
+    if (!treffer) return deutsch;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString uebersetzt = utf8.decode(*treffer);
+    // A translation that is no valid UTF-8 is a broken entry; the German text
+    // is more use to the reader than an empty one.
+    return utf8.hasError() ? deutsch : uebersetzt;
+}
+
+QString sprachCode(const QString& sprache)
+{
+    static const struct {
+        const char* name;
+        const char* code;
+    } tabelle[] = {
+        {"deutsch", "de"},     {"englisch", "en"}, {"english", "en"},     {"französisch", "fr"},
+        {"francais", "fr"},    {"spanisch", "es"}, {"espanol", "es"},     {"schwedisch", "se"},
+        {"svenska", "se"},     {"dänisch", "dk"},  {"dansk", "dk"},       {"italienisch", "it"},
+        {"italiano", "it"},
+    };
+    for (const auto& eintrag : tabelle) {
+        if (sprache == QString::fromUtf8(eintrag.name)) return QString::fromLatin1(eintrag.code);
+    }
+    return QStringLiteral("de");
+}
+
+QString katalogPfad(const QString& programmOrdner, const QString& code)
+{
+    return programmOrdner + QStringLiteral("locale/") + code.left(2) + QStringLiteral("/LC_MESSAGES/default.mo");
+}
+
+void setzeUebersetzung(const QString& sprache, const QString& programmOrdner)
+{
+    TUebersetzung& u = uebersetzung();
+    u.katalog.schliesse();
+    u.zustand = TKatalogZustand::Ungeoeffnet;
+    u.code.clear();
+    u.sprache = sprache;
+    u.programmOrdner = programmOrdner;
+}
+
+void TranslateProperties(QObject* root)
+{
+    TUebersetzung& u = uebersetzung();
+    u.code = sprachCode(u.sprache);
+    if (u.code == QLatin1String("de") || !root) return;
+    uebersetzeObjektbaum(root);
+}
+
+bool pruefeUebersetzung()
+{
+    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de")) return true;
+    const QString pfad = katalogPfad(sProgPfad, sSpracheKurz);
+    TMoKatalog probe;
+    if (probe.oeffne(pfad)) return true;
+    zeigeFehler(fehlendeKatalogMeldung(pfad));
+    sSprache = QStringLiteral("deutsch");
+    sSpracheKurz = QStringLiteral("de");
+    return false;
 }

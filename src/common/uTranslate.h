@@ -1,8 +1,36 @@
 #pragma once
-// The translation of every user-visible German text.
+// The translation of every user-visible German text. German needs no
+// catalogue; for another language the texts are looked up in one GNU gettext
+// catalogue, <program folder>locale/<code>/LC_MESSAGES/default.mo, and a text
+// the catalogue does not hold stays German.
 #include <QString>
 
+class QObject;
+
 // The German text's translation in the current catalogue; the text itself
-// when there is no catalogue or no entry.
+// when there is no catalogue or no entry. An empty text stays empty.
 QString _(const char* deutsch);
 QString _(const QString& deutsch);
+
+// The code of a language name as lang.ini names it ("english" -> "en",
+// "svenska" -> "se"); compared exactly; any other name gives "de".
+QString sprachCode(const QString& sprache);
+// The catalogue file of a language code below the program folder.
+QString katalogPfad(const QString& programmOrdner, const QString& code);
+
+// The start-up hands over the language name and the program folder (with
+// trailing '/'); an open catalogue is closed and the language code is
+// derived anew by the next TranslateProperties.
+void setzeUebersetzung(const QString& sprache, const QString& programmOrdner);
+
+// Derives the language code from the language name and translates the texts
+// of root and of every object it owns (titles, captions, tool tips, tab
+// texts, header labels). Forms call it while they are created; the start-up
+// calls it once with the application object.
+void TranslateProperties(QObject* root);
+
+// Start-up check of the catalogue of sSpracheKurz below sProgPfad: a missing
+// or unusable catalogue is reported ("Error! translation file not found:")
+// and the run falls back to German (sSprache "deutsch", sSpracheKurz "de").
+// False after such a fallback.
+bool pruefeUebersetzung();

@@ -1,0 +1,110 @@
+#include "uFensterRegeln.h"
+
+#include "uGlobal.h"
+#include "uIni.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+int skaliere(int pixel, int dpi)
+{
+    return pixel * dpi / 96;
+}
+
+int skaliere(int pixel)
+{
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    const int dpi = schirm ? qRound(schirm->logicalDotsPerInch()) : 96;
+    return skaliere(pixel, dpi);
+}
+
+std::optional<TFensterPosition> liesFensterWert(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QStringList teile = text.split(QLatin1Char(','));
+    std::array<int, 4> zahlen{};
+    for (int i = 0; i < std::min<int>(teile.size(), 4); ++i) {
+        bool ok = false;
+        zahlen[i] = teile[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return TFensterPosition{zahlen[0], zahlen[1], zahlen[2], zahlen[3]};
+}
+
+QString fensterWert(const TFensterPosition& position)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(position.top).arg(position.left).arg(position.height).arg(position.width);
+}
+
+QString fensterWertMaximiert()
+{
+    return fensterWert({-1, -1, -1, -1});
+}
+
+QString spaltenAbschnitt(const QString& formName, const QString& listenName)
+{
+    return formName + QLatin1Char('.') + listenName;
+}
+
+QString spaltenSchluessel(int spalte)
+{
+    return QStringLiteral("width_%1").arg(spalte);
+}
+
+QString iniPfadOderHaupt(const QString& iniPfad)
+{
+    return iniPfad.isEmpty() ? sIniDatei : iniPfad;
+}
+
+void schreibeSpaltenbreiten(const QString& formName, const QString& listenName, const QList<int>& breiten,
+                            const QString& iniPfad)
+{
+    if (breiten.size() < 2)
+        return;
+    TIniDatei ini(iniPfadOderHaupt(iniPfad));
+    const QString abschnitt = spaltenAbschnitt(formName, listenName);
+    for (int i = 0; i < breiten.size(); ++i)
+        ini.schreibeInt(abschnitt, spaltenSchluessel(i), breiten[i]);
+    ini.speichere();
+}
+
+void loescheIniAbschnitt(const QString& iniPfad, const QString& formName, const QString& listenName)
+{
+    TIniDatei ini(iniPfadOderHaupt(iniPfad));
+    ini.abschnittLoeschen(spaltenAbschnitt(formName, listenName));
+    ini.speichere();
+}
+
+QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar)
+{
+    if (breiten.isEmpty())
+        return breiten;
+    const int summe = std::accumulate(breiten.begin(), breiten.end(), 0);
+    const int rest = std::max(0, verfuegbar - summe);
+    int spalte = breiten.size() - 1;
+    while (spalte > 0 && breiten[spalte] == 0)
+        --spalte;
+    breiten[spalte] += rest;
+    return breiten;
+}
+
+QString buchstabenFilterText(const QString& buchstaben)
+{
+    if (buchstaben.size() >= 2 && buchstaben != QLatin1String("Sch"))
+        return buchstaben.left(1) + QStringLiteral("**") + buchstaben.mid(1, 1);
+    return buchstaben;
+}
+
+bool passtZuBuchstaben(const QString& zeilentext, const QString& buchstaben)
+{
+    if (zeilentext.isEmpty() || buchstaben.isEmpty())
+        return false;
+    const QChar erstes = zeilentext.at(0).toUpper();
+    return erstes == buchstaben.at(0) || (buchstaben.size() > 1 && erstes == buchstaben.at(1));
+}

@@ -1,0 +1,107 @@
+#include "uFotoPanel.h"
+
+#include "uBild.h"
+#include "uDialogDienst.h"
+#include "uFarben.h"
+#include "uTranslate.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+TBildAnzeige zeigeBildFenster = [](const QString&) {};
+
+namespace {
+
+constexpr TFarbe clFehlerFarbe = 0x8899F9;
+constexpr TFarbe clLeerFarbe = 0xCAFBC6;
+
+void setzeFarbe(QWidget* widget, QPalette::ColorRole rolle, TFarbe farbe)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(rolle, zuQColor(farbe));
+    widget->setPalette(palette);
+}
+
+void setzeHintergrund(QWidget* panel, TFarbe farbe)
+{
+    panel->setAutoFillBackground(true);
+    setzeFarbe(panel, QPalette::Window, farbe);
+}
+
+void setzeTitel(QGroupBox* gruppe, const QString& titel, TFarbe farbe)
+{
+    gruppe->setTitle(titel);
+    setzeFarbe(gruppe, QPalette::WindowText, farbe);
+}
+
+}  // namespace
+
+bool ladeBild(const QString& datei, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabel* hinweis)
+{
+    if (datei.isEmpty()) {
+        keinBild(false, bild, gruppe, panel, hinweis);
+        return false;
+    }
+    QImageReader leser(datei);
+    leser.setAutoTransform(true);
+    const QImage geladen = leser.read();
+    if (geladen.isNull()) {
+        bild->clear();
+        bild->hide();
+        hinweis->setText(QStringLiteral("Fehler beim Laden von %1").arg(datei));
+        hinweis->show();
+        setzeHintergrund(panel, clFehlerFarbe);
+        return true;
+    }
+    bild->setScaledContents(true);
+    bild->setPixmap(QPixmap::fromImage(geladen));
+    setzeTitel(gruppe,
+               _("Bild (%dx%d)")
+                   .replace(QLatin1String("%dx%d"), QStringLiteral("%1x%2").arg(geladen.width()).arg(geladen.height())),
+               clBlack);
+    bild->setGeometry(bildRechteck(geladen.size(), panel->size()));
+    hinweis->setText(datei);
+    hinweis->hide();
+    setzeHintergrund(panel, clBtnFace);
+    bild->show();
+    return true;
+}
+
+void keinBild(bool fehlt, QLabel* bild, QGroupBox* gruppe, QWidget* panel, QLabel* hinweis)
+{
+    hinweis->setText(_("Foto (als jpg, bmp etc.) hier fallen lassen"));
+    hinweis->show();
+    setzeHintergrund(panel, clLeerFarbe);
+    bild->hide();
+    if (fehlt)
+        setzeTitel(gruppe, _("Bild fehlt!"), clRed);
+    else
+        setzeTitel(gruppe, _("kein Bild"), clBlack);
+}
+
+void waehleBild(QLabel* bild, QGroupBox* gruppe, QLabel* hinweis, QString& datei, QWidget* panel)
+{
+    datei.clear();
+    const QString gewaehlt =
+        dialoge().dateiOeffnen(_("Bild laden"), QString(), _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif)"));
+    if (gewaehlt.isEmpty())
+        return;
+    datei = gewaehlt;
+    ladeBild(datei, bild, gruppe, panel, hinweis);
+}
+
+void zeigeBild(const QString& datei)
+{
+    if (datei.isEmpty()) {
+        zeigeInfo(_("Laden Sie zuerst ein Bild"));
+        return;
+    }
+    if (!QFileInfo::exists(datei)) {
+        zeigeWarnung(_("unbekannte Datei (%s)").replace(QLatin1String("%s"), datei));
+        return;
+    }
+    zeigeBildFenster(datei);
+}

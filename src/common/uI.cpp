@@ -1,0 +1,325 @@
+#include "uI.h"
+
+#include "uFehler.h"
+#include "uIni.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeView>
+#include <algorithm>
+
+QPoint ptHauptfensterMitte;
+TTabHaken fuegeTabHinzu = [](const QString&) {};
+TTabHaken waehleTab = [](const QString&) {};
+TTabHaken entferneTab = [](const QString&) {};
+QPointer<QMdiArea> mdiHauptbereich;
+
+namespace {
+
+QRect bildschirmFlaeche(const QWidget* fenster)
+{
+    const QScreen* schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    return schirm ? schirm->geometry() : QRect();
+}
+
+void zentriereAufBildschirm(QWidget* fenster)
+{
+    const QRect flaeche = bildschirmFlaeche(fenster);
+    fenster->move(flaeche.left() + (flaeche.width() - fenster->width()) / 2,
+                  flaeche.top() + (flaeche.height() - fenster->height()) / 2);
+}
+
+bool liegtAufEinemBildschirm(const QRect& rechteck)
+{
+    const auto schirme = QGuiApplication::screens();
+    return std::any_of(schirme.begin(), schirme.end(),
+                       [&](const QScreen* s) { return s->availableGeometry().intersects(rechteck); });
+}
+
+bool istGroesseVeraenderbar(const QWidget* form)
+{
+    return form->minimumSize() != form->maximumSize();
+}
+
+// The row whose selection counts (the first selected one), -1 for none.
+int gewaehlteZeile(const QAbstractItemView* liste)
+{
+    if (!liste->model() || !liste->selectionModel())
+        return -1;
+    int zeile = -1;
+    for (const QModelIndex& index : liste->selectionModel()->selectedIndexes())
+        if (zeile < 0 || index.row() < zeile)
+            zeile = index.row();
+    return zeile;
+}
+
+void waehleZeile(QAbstractItemView* liste, int zeile)
+{
+    const QModelIndex index = liste->model()->index(zeile, 0);
+    liste->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    liste->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    liste->scrollTo(index);
+    liste->setFocus();
+}
+
+QString zellText(const QAbstractItemView* liste, int zeile, int spalte)
+{
+    return liste->model()->index(zeile, spalte).data(Qt::DisplayRole).toString();
+}
+
+int idDerZeile(const QAbstractItemView* liste, int zeile)
+{
+    const QString text = zellText(liste, zeile, nSpalteId);
+    bool ok = false;
+    const int id = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw EConvertError(_("'%s' ist kein gültiger Integerwert").replace(QLatin1String("%s"), text));
+    return id;
+}
+
+// The width left for the text column of the notes grid.
+int notizTextBreite(const QTableWidget* gitter)
+{
+    return std::max(0, gitter->width() - gitter->columnWidth(0) - gitter->columnWidth(1) - gitter->columnWidth(2) -
+                           skaliere(17));
+}
+
+}  // namespace
+
+void zentriereFormular(QWidget* form)
+{
+    if (!form)
+        return;
+    if (ptHauptfensterMitte.x() == 0) {
+        zentriereAufBildschirm(form);
+        return;
+    }
+    form->move(ptHauptfensterMitte.x() - form->width() / 2, ptHauptfensterMitte.y() - form->height() / 2);
+}
+
+QWidget* fensterRahmen(QWidget* form)
+{
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        return rahmen;
+    return form->window();
+}
+
+void holeNachVorne(QWidget* form)
+{
+    QWidget* rahmen = fensterRahmen(form);
+    if (rahmen->isMinimized())
+        rahmen->showNormal();
+    auto* mdiRahmen = qobject_cast<QMdiSubWindow*>(rahmen);
+    if (mdiRahmen && mdiRahmen->mdiArea()) {
+        mdiRahmen->mdiArea()->setActiveSubWindow(mdiRahmen);
+        return;
+    }
+    rahmen->raise();
+    rahmen->activateWindow();
+}
+
+QMdiSubWindow* neuerMdiRahmen()
+{
+    if (!mdiHauptbereich)
+        return nullptr;
+    auto* rahmen = new QMdiSubWindow;
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    mdiHauptbereich->addSubWindow(rahmen);
+    return rahmen;
+}
+
+void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz, const QString& titel)
+{
+    const QString uebersetzt = _(titel);
+    if (!rahmen) {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        fuegeTabHinzu(uebersetzt);
+        return;
+    }
+    const bool selbstPlatziert = rahmen->geometry() != freierPlatz;
+    const QSize formGroesse = form->size();
+    rahmen->setWidget(form);
+    rahmen->show();
+    if (!selbstPlatziert && !rahmen->isMaximized())
+        rahmen->resize(formGroesse + rahmen->size() - form->size());
+    fuegeTabHinzu(uebersetzt);
+    // A form inside an MDI frame is not told when the user switches between
+    // the frames, so the frame selects the window's tab.
+    QObject::connect(rahmen, &QMdiSubWindow::windowStateChanged, rahmen,
+                     [uebersetzt](Qt::WindowStates alt, Qt::WindowStates neu) {
+                         if ((neu & Qt::WindowActive) && !(alt & Qt::WindowActive))
+                             waehleTab(uebersetzt);
+                     });
+}
+
+void ladeFensterposition(QWidget* form, const QString& iniPfad)
+{
+    if (!form)
+        return;
+    QWidget* rahmen = fensterRahmen(form);
+    const bool mdiKind = qobject_cast<QMdiSubWindow*>(rahmen) != nullptr;
+    if (!mdiKind)
+        zentriereAufBildschirm(rahmen);
+
+    const TIniDatei ini(iniPfadOderHaupt(iniPfad));
+    const auto position = liesFensterWert(ini.liesText(form->objectName(), sFensterSchluessel));
+    if (!position)
+        return;
+    if (position->maximiert()) {
+        rahmen->setWindowState(rahmen->windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const bool neueGroesse = istGroesseVeraenderbar(form) && position->height > 0 && position->width > 0;
+    const QSize groesse = neueGroesse ? QSize(position->width, position->height) : rahmen->size();
+    if (!mdiKind && !liegtAufEinemBildschirm(QRect(QPoint(position->left, position->top), groesse)))
+        return;
+    rahmen->move(position->left, position->top);
+    if (neueGroesse)
+        rahmen->resize(groesse);
+}
+
+void speichereFensterposition(QWidget* form, const QString& iniPfad)
+{
+    if (!form)
+        return;
+    const QWidget* rahmen = fensterRahmen(form);
+    const QString wert = rahmen->isMaximized()
+                             ? fensterWertMaximiert()
+                             : fensterWert({rahmen->y(), rahmen->x(), rahmen->height(), rahmen->width()});
+    TIniDatei ini(iniPfadOderHaupt(iniPfad));
+    ini.schreibeText(form->objectName(), sFensterSchluessel, wert);
+    ini.speichere();
+}
+
+QHeaderView* spaltenKopf(QAbstractItemView* liste)
+{
+    if (auto* baum = qobject_cast<QTreeView*>(liste))
+        return baum->header();
+    if (auto* tabelle = qobject_cast<QTableView*>(liste))
+        return tabelle->horizontalHeader();
+    return nullptr;
+}
+
+void speichereSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad)
+{
+    const QHeaderView* kopf = form ? spaltenKopf(liste) : nullptr;
+    if (!kopf || kopf->count() == 0)
+        return;
+    TIniDatei ini(iniPfadOderHaupt(iniPfad));
+    const QString abschnitt = spaltenAbschnitt(form->objectName(), liste->objectName());
+    for (int spalte = 0; spalte < kopf->count(); ++spalte)
+        ini.schreibeInt(abschnitt, spaltenSchluessel(spalte), kopf->sectionSize(spalte));
+    ini.speichere();
+}
+
+void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad)
+{
+    QHeaderView* kopf = form ? spaltenKopf(liste) : nullptr;
+    if (!kopf || kopf->count() == 0)
+        return;
+    const TIniDatei ini(iniPfadOderHaupt(iniPfad));
+    const QString abschnitt = spaltenAbschnitt(form->objectName(), liste->objectName());
+    for (int spalte = 0; spalte < kopf->count(); ++spalte)
+        kopf->resizeSection(spalte, ini.liesInt(abschnitt, spaltenSchluessel(spalte), kopf->sectionSize(spalte)));
+}
+
+void passeLetzteSpalteAn(QAbstractItemView* liste)
+{
+    QHeaderView* kopf = spaltenKopf(liste);
+    if (!kopf || kopf->count() == 0)
+        return;
+    QList<int> breiten;
+    for (int spalte = 0; spalte < kopf->count(); ++spalte)
+        breiten.append(kopf->sectionSize(spalte));
+    const int verfuegbar = liste->viewport()->width() - liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar);
+    for (int spalte = 0; spalte < neu.size(); ++spalte)
+        if (neu[spalte] != breiten[spalte])
+            kopf->resizeSection(spalte, neu[spalte]);
+}
+
+int vorherigerEintrag(QAbstractItemView* liste)
+{
+    const int zeile = gewaehlteZeile(liste);
+    if (zeile < 0)
+        return -1;
+    if (zeile > 0) {
+        waehleZeile(liste, zeile - 1);
+        return idDerZeile(liste, zeile - 1);
+    }
+    return idDerZeile(liste, zeile);
+}
+
+int naechsterEintrag(QAbstractItemView* liste)
+{
+    const int zeile = gewaehlteZeile(liste);
+    if (zeile < 0)
+        return -1;
+    const int naechste = zeile + 1;
+    if (naechste < liste->model()->rowCount() && zellText(liste, naechste, nSpalteId) != QLatin1String("-1")) {
+        waehleZeile(liste, naechste);
+        return idDerZeile(liste, naechste);
+    }
+    return idDerZeile(liste, zeile);
+}
+
+QString buchstabenFilter(const QString& buchstaben, QComboBox* sortierung, QLineEdit* suche, QCheckBox* springen,
+                         QAbstractItemView* liste)
+{
+    for (int i = sortierung->count() - 1; i >= 0; --i) {
+        if (sortierung->itemText(i).compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) {
+            sortierung->setCurrentIndex(i);
+            break;
+        }
+    }
+    if (springen->isChecked()) {
+        const int zeilen = liste->model() ? liste->model()->rowCount() : 0;
+        for (int zeile = 0; zeile < zeilen; ++zeile) {
+            if (passtZuBuchstaben(zellText(liste, zeile, 0), buchstaben)) {
+                waehleZeile(liste, zeile);
+                break;
+            }
+        }
+    } else {
+        suche->setText(buchstabenFilterText(buchstaben));
+    }
+    return sortierung->currentText();
+}
+
+void richteNotizGitterEin(QTableWidget* gitter)
+{
+    gitter->clear();
+    QPalette palette = gitter->palette();
+    palette.setColor(QPalette::Highlight, QColor(255, 128, 0));
+    gitter->setPalette(palette);
+    gitter->setShowGrid(false);
+    gitter->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gitter->verticalHeader()->hide();
+    gitter->setColumnCount(4);
+    // Four rows with the header row, which Qt keeps apart from the cells.
+    gitter->setRowCount(3);
+    gitter->verticalHeader()->setDefaultSectionSize(skaliere(18));
+    // The mark column is narrower than the style's smallest column.
+    gitter->horizontalHeader()->setMinimumSectionSize(0);
+    gitter->setHorizontalHeaderLabels({QString(), QString(), _("Datum"), _("Text")});
+    gitter->setColumnWidth(0, 0);
+    gitter->setColumnWidth(1, skaliere(18));
+    gitter->setColumnWidth(2, skaliere(62));
+    passeNotizGitterAn(gitter);
+}
+
+void passeNotizGitterAn(QTableWidget* gitter)
+{
+    gitter->setColumnWidth(3, notizTextBreite(gitter));
+}

@@ -1,0 +1,117 @@
+#pragma once
+// Window helpers: scaling fixed sizes, centring dialogs, opening the work
+// windows into the main window's MDI area with their tab, keeping placement
+// and column widths in the main ini between runs, moving through report
+// lists, the letter buttons of the list windows and the notes grid of the
+// record windows. The arithmetic behind them is in uFensterRegeln, the
+// colours in uFarben.
+#include "uFarben.h"
+#include "uFensterRegeln.h"
+#include "uTranslate.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+
+class QAbstractItemView;
+class QCheckBox;
+class QComboBox;
+class QHeaderView;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+// Centre of the main window in screen pixels; x is 0 until the main window
+// has recorded it.
+extern QPoint ptHauptfensterMitte;
+
+// The tab strip of the open work windows, installed by the main window when
+// it is created. Each takes the translated caption; the tab is found by that
+// text alone. Until installed they do nothing.
+using TTabHaken = std::function<void(const QString& titel)>;
+extern TTabHaken fuegeTabHinzu;  // appends a tab and selects it
+extern TTabHaken waehleTab;      // selects the tab with that caption
+extern TTabHaken entferneTab;    // deletes the tab with that caption
+
+// The MDI area the work windows open into, installed by the main window.
+// Without one a work window opens as a window of its own.
+extern QPointer<QMdiArea> mdiHauptbereich;
+
+// Centres a dialog on ptHauptfensterMitte, or on the screen while the main
+// window has not recorded its centre. Call it after the size is set.
+void zentriereFormular(QWidget* form);
+
+// What is moved and sized for a form: its MDI frame when it lives in one,
+// otherwise its window.
+QWidget* fensterRahmen(QWidget* form);
+// Raises an open work window (restoring it when minimised) and activates it.
+void holeNachVorne(QWidget* form);
+
+// Parts of oeffneFenster that need no template.
+QMdiSubWindow* neuerMdiRahmen();
+// `freierPlatz` is the frame's geometry before the form was created: when the
+// form did not place its frame, the frame takes the form's own size.
+void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz, const QString& titel);
+
+// Opens a work window at most once. While `instanz` holds the window it is
+// brought to the front and no second tab is added. Otherwise the form is
+// created (its constructor is its set-up and may read its placement: its MDI
+// frame is already in place), stored in `instanz`, shown, and its translated
+// caption is passed to fuegeTabHinzu. Whenever its MDI frame becomes the
+// active one, waehleTab gets the same caption. The window frees itself when
+// closed and QPointer empties `instanz`; its own close handler calls
+// entferneTab and saves its placement and column widths.
+template <class TForm>
+TForm* oeffneFenster(QPointer<TForm>& instanz, const QString& titel)
+{
+    if (instanz) {
+        holeNachVorne(instanz);
+        return instanz;
+    }
+    QMdiSubWindow* rahmen = neuerMdiRahmen();
+    const QRect freierPlatz = rahmen ? rahmen->geometry() : QRect();
+    auto* form = new TForm(rahmen);
+    instanz = form;
+    zeigeArbeitsfenster(form, rahmen, freierPlatz, titel);
+    return form;
+}
+
+// Placement under key `Fenster` of the form's section (its objectName). An
+// empty ini path means the main ini. A window of its own is first centred on
+// the screen; a stored place that lies on no screen is not applied, height
+// and width only on a window the user can resize.
+void ladeFensterposition(QWidget* form, const QString& iniPfad = {});
+void speichereFensterposition(QWidget* form, const QString& iniPfad = {});
+
+// Column widths of a list (tree or table view) in the section
+// "<form>.<list>"; a stored width of a column missing from the ini keeps the
+// column's current width.
+void speichereSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
+void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
+// Widens the last visible column so the columns fill the list; call after
+// the columns are built and on every resize.
+void passeLetzteSpalteAn(QAbstractItemView* liste);
+// The column header of a tree or table view, none for other views.
+QHeaderView* spaltenKopf(QAbstractItemView* liste);
+
+// Report lists carry the record id in their second column; sum rows carry
+// "-1". Both move the selection one row and return the id of the selected
+// row; -1 for an empty list or one without selection. naechsterEintrag never
+// moves onto a sum row. An id that is no number raises EConvertError.
+inline constexpr int nSpalteId = 1;
+int vorherigerEintrag(QAbstractItemView* liste);
+int naechsterEintrag(QAbstractItemView* liste);
+
+// A letter button of a list window: selects "Name" in the sort combo and
+// returns the combo's text as the new sort field; with the jump box ticked
+// selects the first row that begins with the button's letters, otherwise
+// puts the button's filter text into the search field.
+QString buchstabenFilter(const QString& buchstaben, QComboBox* sortierung, QLineEdit* suche,
+                         QCheckBox* springen, QAbstractItemView* liste);
+
+// The small notes grid of a record window: hidden id column, mark column,
+// date and text; the text column takes the rest of the width.
+void richteNotizGitterEin(QTableWidget* gitter);
+void passeNotizGitterAn(QTableWidget* gitter);

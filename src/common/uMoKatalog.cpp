@@ -1,0 +1,107 @@
+#include "uMoKatalog.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr quint32 MAGIC = 0x950412DE;
+constexpr quint32 MAGIC_VERTAUSCHT = 0xDE120495;
+constexpr quint64 KOPF_GROESSE = 20;  // magic, revision, N, two table offsets
+
+// Unsigned byte order, a prefix before the longer text: the order msgfmt sorts by.
+int vergleiche(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    if (n > 0) {
+        if (const int c = std::memcmp(a.data(), b.data(), size_t(n)); c != 0) return c;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace
+
+quint32 TMoKatalog::wort(quint64 offset) const
+{
+    quint32 w;
+    std::memcpy(&w, m_daten + offset, sizeof w);
+    return m_vertauscht ? qbswap(w) : w;
+}
+
+QByteArrayView TMoKatalog::text(quint32 tabelle, quint32 index) const
+{
+    const quint64 eintrag = quint64(tabelle) + quint64(index) * 8;
+    const quint32 laenge = wort(eintrag);
+    const quint32 offset = wort(eintrag + 4);
+    return QByteArrayView(reinterpret_cast<const char*>(m_daten) + offset, qsizetype(laenge));
+}
+
+bool TMoKatalog::tabelleGueltig(quint32 tabelle) const
+{
+    if (quint64(tabelle) + quint64(m_anzahl) * 8 > m_groesse) return false;
+    for (quint32 i = 0; i < m_anzahl; ++i) {
+        const quint64 eintrag = quint64(tabelle) + quint64(i) * 8;
+        if (quint64(wort(eintrag + 4)) + wort(eintrag) > m_groesse) return false;
+    }
+    return true;
+}
+
+bool TMoKatalog::oeffne(const QString& pfad, QString* fehler)
+{
+    schliesse();
+    auto scheitere = [&](const QString& meldung) {
+        if (fehler) *fehler = meldung;
+        schliesse();
+        return false;
+    };
+
+    m_datei.setFileName(pfad);
+    if (!m_datei.open(QIODevice::ReadOnly)) return scheitere(QStringLiteral("Cannot open file ") + pfad);
+    m_groesse = quint64(m_datei.size());
+    if (m_groesse >= KOPF_GROESSE) {
+        m_daten = m_datei.map(0, qint64(m_groesse));
+        if (!m_daten) {
+            m_kopie = m_datei.readAll();
+            if (quint64(m_kopie.size()) != m_groesse) return scheitere(QStringLiteral("Cannot read file ") + pfad);
+            m_daten = reinterpret_cast<const uchar*>(m_kopie.constData());
+        }
+    }
+    const QString ungueltig = QStringLiteral("This file is not a valid GNU gettext mo file: ") + pfad;
+    if (!m_daten) return scheitere(ungueltig);
+
+    const quint32 magic = wort(0);
+    if (magic != MAGIC && magic != MAGIC_VERTAUSCHT) return scheitere(ungueltig);
+    m_vertauscht = (magic == MAGIC_VERTAUSCHT);
+    m_anzahl = wort(8);
+    m_quellTabelle = wort(12);
+    m_zielTabelle = wort(16);
+    if (!tabelleGueltig(m_quellTabelle) || !tabelleGueltig(m_zielTabelle)) return scheitere(ungueltig);
+    return true;
+}
+
+void TMoKatalog::schliesse()
+{
+    m_datei.close();  // also ends the mapping
+    m_kopie.clear();
+    m_daten = nullptr;
+    m_groesse = 0;
+    m_vertauscht = false;
+    m_anzahl = m_quellTabelle = m_zielTabelle = 0;
+}
+
+std::optional<QByteArrayView> TMoKatalog::suche(QByteArrayView quelle) const
+{
+    // Binary search over the sorted source strings, in place in the mapping.
+    quint32 unten = 0;
+    quint32 oben = m_anzahl;
+    while (unten < oben) {
+        const quint32 mitte = unten + (oben - unten) / 2;
+        const int c = vergleiche(quelle, text(m_quellTabelle, mitte));
+        if (c == 0) return text(m_zielTabelle, mitte);
+        if (c < 0) oben = mitte;
+        else unten = mitte + 1;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The date picker: a small modal dialog with a month calendar, a month strip,
+// year buttons, ISO week numbers beside the weeks and a button for the
+// working date.
+#include "uKalenderAuswahl.h"
+
+#include <QDialog>
+
+class QCalendarWidget;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class TfrmKalender : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmKalender(const QString& startText, QWidget* parent = nullptr);
+
+    // The chosen date in the short date format, or the start text when the
+    // picker was closed without a choice.
+    QString datumText() const { return m_auswahl.datumText(); }
+
+private:
+    void baueOberflaeche();
+    void zeigeAuswahl();
+    void uebernimm();
+
+    void SpeedButton1Click() { blaettere(-1); }
+    void SpeedButton2Click() { blaettere(1); }
+    void SpeedButton3Click() { blaettere(-10); }
+    void SpeedButton4Click() { blaettere(10); }
+    void blaettere(int jahre);
+    void grdMonthClick(int zeile, int spalte);
+    void Calendar1Change();
+    void btnHeuteClick();
+
+    TKalenderAuswahl m_auswahl;
+    QLabel* m_lblJahr = nullptr;
+    QLabel* m_Label1 = nullptr;
+    QTableWidget* m_grdMonth = nullptr;
+    QTableWidget* m_grdKW = nullptr;
+    QCalendarWidget* m_Calendar1 = nullptr;
+    QPushButton* m_btnHeute = nullptr;
+};
+
+// Opens the picker modally on the start date text and returns the chosen
+// date text (the start text when the user closes it without a choice).
+QString waehleDatum(const QString& startText, QWidget* parent = nullptr);

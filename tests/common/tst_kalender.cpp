@@ -1,0 +1,287 @@
+#include "TestMain.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uKalenderAuswahl.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+#include "ufrmKalender.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+void setzeArbeitsdatum(const QDate& datum)
+{
+    tdArbeitsdatum = datum.isValid() ? tDatumAus(tagesnummerAusDatum(datum)) : TDatum{};
+}
+
+// The cell of the calendar's day table that shows the given day of the
+// shown month (rows of other months hold only days below 15 or above 21).
+QModelIndex kalenderZelle(QCalendarWidget* kalender, int tag)
+{
+    auto* ansicht = kalender->findChild<QTableView*>();
+    QAbstractItemModel* modell = ansicht->model();
+    for (int z = 0; z < modell->rowCount(); ++z)
+        for (int s = 0; s < modell->columnCount(); ++s) {
+            const QModelIndex i = modell->index(z, s);
+            if (modell->data(i).toString() == QString::number(tag)) return i;
+        }
+    return {};
+}
+
+void klickeZelle(QAbstractItemView* ansicht, const QModelIndex& zelle)
+{
+    QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, ansicht->visualRect(zelle).center());
+}
+
+QString text(QTableWidget* raster, int zeile, int spalte)
+{
+    return raster->item(zeile, spalte)->text();
+}
+
+}  // namespace
+
+class TestKalender : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        installiereTestDialoge();
+        ladeTagUndMonatsnamen();
+        setzeArbeitsdatum(QDate(2010, 3, 31));
+    }
+    void cleanup()
+    {
+        setzeArbeitsdatum({});
+        setzeTestUhr({});
+        setzeUebersetzung(QStringLiteral("deutsch"), QString());
+        TranslateProperties(nullptr);
+        ladeTagUndMonatsnamen();
+    }
+
+    void startText_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QDate>("gezeigt");
+        QTest::newRow("zero") << "0" << QDate(2010, 3, 31);
+        QTest::newRow("empty") << "" << QDate(2010, 3, 31);
+        QTest::newRow("no date") << "Ostern" << QDate(2010, 3, 31);
+        QTest::newRow("date") << "15.06.2012" << QDate(2012, 6, 15);
+        QTest::newRow("before the first year") << "01.01.1850" << QDate(1900, 1, 1);
+    }
+    void startText()
+    {
+        QFETCH(QString, start);
+        QFETCH(QDate, gezeigt);
+        const TKalenderAuswahl auswahl(start);
+        QCOMPARE(auswahl.datum(), gezeigt);
+        QCOMPARE(auswahl.datumText(), start);
+    }
+
+    void ohneArbeitsdatumHeute()
+    {
+        setzeArbeitsdatum({});
+        setzeTestUhr(QDateTime(QDate(2024, 2, 29), QTime(10, 0)));
+        QCOMPARE(TKalenderAuswahl(QStringLiteral("0")).datum(), QDate(2024, 2, 29));
+    }
+
+    void monatsLeiste_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("monat");
+        QTest::addColumn<QDate>("gezeigt");
+        QTest::newRow("31 March to April") << QDate(2010, 3, 31) << 4 << QDate(2010, 4, 30);
+        QTest::newRow("31 January to leap February") << QDate(2012, 1, 31) << 2 << QDate(2012, 2, 29);
+        QTest::newRow("30 January to February") << QDate(2011, 1, 30) << 2 << QDate(2011, 2, 28);
+        QTest::newRow("day kept") << QDate(2010, 5, 15) << 1 << QDate(2010, 1, 15);
+        QTest::newRow("December") << QDate(2010, 11, 30) << 12 << QDate(2010, 12, 30);
+    }
+    void monatsLeiste()
+    {
+        QFETCH(QDate, start);
+        QFETCH(int, monat);
+        QFETCH(QDate, gezeigt);
+        TKalenderAuswahl auswahl(datumZuText(start));
+        auswahl.waehleMonat(monat);
+        QCOMPARE(auswahl.datum(), gezeigt);
+    }
+
+    void jahresKnoepfe_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("jahre");
+        QTest::addColumn<QDate>("gezeigt");
+        QTest::newRow("+1") << QDate(2010, 6, 15) << 1 << QDate(2011, 6, 15);
+        QTest::newRow("-10") << QDate(2010, 6, 15) << -10 << QDate(2000, 6, 15);
+        QTest::newRow("29 February +1") << QDate(2008, 2, 29) << 1 << QDate(2009, 2, 28);
+        QTest::newRow("29 February -4") << QDate(2008, 2, 29) << -4 << QDate(2004, 2, 29);
+        QTest::newRow("below the first year") << QDate(1905, 7, 1) << -10 << QDate(1900, 7, 1);
+        QTest::newRow("beyond the last year") << QDate(9995, 7, 1) << 10 << QDate(9999, 7, 1);
+    }
+    void jahresKnoepfe()
+    {
+        QFETCH(QDate, start);
+        QFETCH(int, jahre);
+        QFETCH(QDate, gezeigt);
+        TKalenderAuswahl auswahl(datumZuText(start));
+        auswahl.blaettereJahre(jahre);
+        QCOMPARE(auswahl.datum(), gezeigt);
+    }
+
+    void wochenNummern_data()
+    {
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QList<int>>("wochen");
+        QTest::newRow("January 2010") << QDate(2010, 1, 20) << QList<int>{53, 1, 2, 3, 4, 5};
+        QTest::newRow("February 2010 begins on a Monday") << QDate(2010, 2, 1) << QList<int>{4, 5, 6, 7, 8, 9};
+        QTest::newRow("December 2008") << QDate(2008, 12, 31) << QList<int>{48, 49, 50, 51, 52, 1};
+    }
+    void wochenNummern()
+    {
+        QFETCH(QDate, datum);
+        QFETCH(QList<int>, wochen);
+        QCOMPARE(TKalenderAuswahl(datumZuText(datum)).wochenNummern(), wochen);
+    }
+
+    void beschriftung()
+    {
+        QCOMPARE(TKalenderAuswahl(QStringLiteral("31.03.2010")).beschriftung(), QStringLiteral("31. März 2010"));
+    }
+
+    void fensterZeigtStartDatum()
+    {
+        TfrmKalender kalender(QStringLiteral("0"));
+        QCOMPARE(kalender.windowTitle(), QStringLiteral("Wählen Sie ein Datum aus"));
+        QCOMPARE(kalender.findChild<QLabel*>("lblJahr")->text(), QStringLiteral("2010"));
+        QCOMPARE(kalender.findChild<QLabel*>("Label1")->text(), QStringLiteral("31. März 2010"));
+        QCOMPARE(kalender.findChild<QCalendarWidget*>("Calendar1")->selectedDate(), QDate(2010, 3, 31));
+        QCOMPARE(kalender.findChild<QCalendarWidget*>("Calendar1")->firstDayOfWeek(), Qt::Monday);
+        auto* monate = kalender.findChild<QTableWidget*>("grdMonth");
+        QCOMPARE(text(monate, 0, 0), QStringLiteral("Januar"));
+        QCOMPARE(text(monate, 1, 5), QStringLiteral("Dezember"));
+        QCOMPARE(monate->currentColumn(), 2);
+        QCOMPARE(kalender.findChild<QPushButton*>("btnHeute")->text(), QStringLiteral("Heute  [ 31.03.2010 ]"));
+        QVERIFY(kalender.findChild<QLabel*>("imgICO"));
+    }
+
+    // The week cells stand beside the calendar rows they number, also for a
+    // month that begins on a Monday.
+    void wochenZellenNebenDenZeilen_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("zellen");
+        QTest::newRow("January 2010") << "20.01.2010" << QStringList{"KW", "53", "01", "02", "03", "04", "05"};
+        QTest::newRow("February 2010") << "01.02.2010" << QStringList{"KW", "04", "05", "06", "07", "08", "09"};
+    }
+    void wochenZellenNebenDenZeilen()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, zellen);
+        TfrmKalender kalender(start);
+        auto* wochen = kalender.findChild<QTableWidget*>("grdKW");
+        QStringList gezeigt;
+        for (int z = 0; z < wochen->rowCount(); ++z) gezeigt << text(wochen, z, 0);
+        QCOMPARE(gezeigt, zellen);
+
+        const QDate erster = datumTextZuDatum(start).addDays(1 - datumTextZuDatum(start).day());
+        const int zeileDesErsten = kalenderZelle(kalender.findChild<QCalendarWidget*>(), 1).row();
+        QCOMPARE(text(wochen, zeileDesErsten, 0), QStringLiteral("%1").arg(erster.weekNumber(), 2, 10, QLatin1Char('0')));
+    }
+
+    void monatsLeisteUndEscape()
+    {
+        TfrmKalender kalender(QStringLiteral("31.03.2010"));
+        kalender.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kalender));
+        auto* monate = kalender.findChild<QTableWidget*>("grdMonth");
+        klickeZelle(monate, monate->model()->index(0, 3));
+        QCOMPARE(kalender.findChild<QLabel*>("Label1")->text(), QStringLiteral("30. April 2010"));
+        QCOMPARE(kalender.findChild<QCalendarWidget*>()->selectedDate(), QDate(2010, 4, 30));
+        QTest::mouseClick(kalender.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+        QCOMPARE(kalender.findChild<QLabel*>("lblJahr")->text(), QStringLiteral("2020"));
+
+        QTest::keyClick(&kalender, Qt::Key_Escape);
+        QCOMPARE(kalender.result(), int(QDialog::Rejected));
+        QCOMPARE(kalender.datumText(), QStringLiteral("31.03.2010"));
+    }
+
+    void jahreUndOk()
+    {
+        TfrmKalender kalender(QStringLiteral("31.03.2010"));
+        kalender.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kalender));
+        for (const char* knopf : {"SpeedButton2", "SpeedButton4", "SpeedButton3", "SpeedButton1", "SpeedButton1"})
+            QTest::mouseClick(kalender.findChild<QToolButton*>(knopf), Qt::LeftButton);
+        QCOMPARE(kalender.findChild<QLabel*>("lblJahr")->text(), QStringLiteral("2009"));
+        QTest::mouseClick(kalender.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        QCOMPARE(kalender.result(), int(QDialog::Accepted));
+        QCOMPARE(kalender.datumText(), QStringLiteral("31.03.2009"));
+    }
+
+    void tagImKalenderGeklickt()
+    {
+        TfrmKalender kalender(QStringLiteral("31.03.2010"));
+        kalender.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kalender));
+        auto* kalenderWidget = kalender.findChild<QCalendarWidget*>("Calendar1");
+        klickeZelle(kalenderWidget->findChild<QTableView*>(), kalenderZelle(kalenderWidget, 15));
+        QCOMPARE(kalender.result(), int(QDialog::Accepted));
+        QCOMPARE(kalender.datumText(), QStringLiteral("15.03.2010"));
+    }
+
+    void heute()
+    {
+        TfrmKalender kalender(QStringLiteral("01.01.2000"));
+        kalender.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kalender));
+        QTest::mouseClick(kalender.findChild<QPushButton*>("btnHeute"), Qt::LeftButton);
+        QCOMPARE(kalender.result(), int(QDialog::Accepted));
+        QCOMPARE(kalender.datumText(), QStringLiteral("31.03.2010"));
+    }
+
+    void eingabetasteWieOk()
+    {
+        TfrmKalender kalender(QStringLiteral("12.12.2012"));
+        kalender.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kalender));
+        QTest::keyClick(&kalender, Qt::Key_Return);
+        QCOMPARE(kalender.result(), int(QDialog::Accepted));
+        QCOMPARE(kalender.datumText(), QStringLiteral("12.12.2012"));
+    }
+
+    void waehleDatumModal_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("escape keeps the start text") << int(Qt::Key_Escape) << "Ostern";
+        QTest::newRow("return takes the working date") << int(Qt::Key_Return) << "31.03.2010";
+    }
+    void waehleDatumModal()
+    {
+        QFETCH(int, taste);
+        QFETCH(QString, ergebnis);
+        QTimer::singleShot(0, [taste] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key(taste));
+        });
+        QCOMPARE(waehleDatum(QStringLiteral("Ostern")), ergebnis);
+    }
+
+    void englisch()
+    {
+        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        TranslateProperties(qApp);
+        TfrmKalender kalender(QStringLiteral("0"));
+        QCOMPARE(kalender.windowTitle(), QStringLiteral("Choose a date"));
+        QCOMPARE(text(kalender.findChild<QTableWidget*>("grdKW"), 0, 0), QStringLiteral("CW"));
+        QCOMPARE(kalender.findChild<QPushButton*>("btnHeute")->text(), QStringLiteral("Today  [ 31.03.2010 ]"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestKalender)
+#include "tst_kalender.moc"

@@ -1,0 +1,353 @@
+#include "TestMain.h"
+#include "uGlobal.h"
+#include "uTranslate.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtEndian>
+
+namespace {
+
+const char* const KATALOG_PO = R"(msgid ""
+msgstr ""
+"Content-Type: text/plain; charset=UTF-8\n"
+"Language: en\n"
+
+msgid "Abbrechen"
+msgstr "Cancel"
+
+msgid "Kalender"
+msgstr "Calendar"
+
+msgid "Löschen"
+msgstr "Delete"
+
+msgid "März"
+msgstr "March"
+
+msgid "Montag"
+msgstr "Monday"
+
+msgid "Zurück"
+msgstr "Back"
+
+msgid "Öffnen"
+msgstr "Open"
+)";
+
+// A catalogue as msgfmt writes it, in the given byte order.
+QByteArray moAusPo(const QTemporaryDir& dir, const QString& endian)
+{
+    const QString po = dir.filePath(QStringLiteral("quelle.po"));
+    const QString mo = dir.filePath(QStringLiteral("quelle-%1.mo").arg(endian));
+    QFile datei(po);
+    if (!datei.open(QIODevice::WriteOnly)) return {};
+    datei.write(KATALOG_PO);
+    datei.close();
+    const QString msgfmt = QStandardPaths::findExecutable(QStringLiteral("msgfmt"));
+    if (msgfmt.isEmpty()) return {};
+    if (QProcess::execute(msgfmt, {QStringLiteral("--endianness=") + endian, QStringLiteral("-o"), mo, po}) != 0) return {};
+    QFile ergebnis(mo);
+    return ergebnis.open(QIODevice::ReadOnly) ? ergebnis.readAll() : QByteArray();
+}
+
+void legeKatalogAb(const QTemporaryDir& dir, const QString& code, const QByteArray& inhalt)
+{
+    const QString pfad = katalogPfad(dir.path() + QLatin1Char('/'), code);
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+}
+
+void setzeWort(QByteArray& mo, int offset, quint32 wert)
+{
+    qToLittleEndian(wert, mo.data() + offset);
+}
+
+}  // namespace
+
+class TestTranslate : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QByteArray m_moLittle;
+    QByteArray m_moBig;
+    TTestDialoge* m_dialoge = nullptr;
+
+    // Switches to English with the given catalogue beside a fresh program folder.
+    QString englischMit(const QByteArray& inhalt)
+    {
+        const QString ordner = m_dir.filePath(QStringLiteral("prog%1/").arg(++m_ordnerNr));
+        QDir().mkpath(ordner);
+        if (!inhalt.isNull()) {
+            const QString pfad = katalogPfad(ordner, QStringLiteral("en"));
+            QDir().mkpath(QFileInfo(pfad).path());
+            QFile datei(pfad);
+            if (datei.open(QIODevice::WriteOnly)) datei.write(inhalt);
+        }
+        setzeUebersetzung(QStringLiteral("english"), ordner);
+        TranslateProperties(qApp);
+        return ordner;
+    }
+    int m_ordnerNr = 0;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_moLittle = moAusPo(m_dir, QStringLiteral("little"));
+        m_moBig = moAusPo(m_dir, QStringLiteral("big"));
+        QVERIFY2(!m_moLittle.isEmpty() && !m_moBig.isEmpty(), "msgfmt did not write the catalogues");
+        QVERIFY(m_moLittle != m_moBig);
+    }
+    void init() { m_dialoge = &installiereTestDialoge(); }
+    void cleanup()
+    {
+        setzeUebersetzung(QStringLiteral("deutsch"), QString());
+        TranslateProperties(nullptr);
+    }
+
+    void sprachCode_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("deutsch") << "deutsch" << "de";
+        QTest::newRow("englisch") << "englisch" << "en";
+        QTest::newRow("english") << "english" << "en";
+        QTest::newRow("französisch") << "französisch" << "fr";
+        QTest::newRow("francais") << "francais" << "fr";
+        QTest::newRow("espanol") << "espanol" << "es";
+        QTest::newRow("schwedisch") << "schwedisch" << "se";
+        QTest::newRow("svenska") << "svenska" << "se";
+        QTest::newRow("dänisch") << "dänisch" << "dk";
+        QTest::newRow("dansk") << "dansk" << "dk";
+        QTest::newRow("italiano") << "italiano" << "it";
+        QTest::newRow("case matters") << "English" << "de";
+        QTest::newRow("unknown") << "klingonisch" << "de";
+        QTest::newRow("empty") << "" << "de";
+    }
+    void sprachCode()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, code);
+        QCOMPARE(::sprachCode(sprache), code);
+    }
+
+    void katalogOrdner()
+    {
+        QCOMPARE(katalogPfad(QStringLiteral("/prog/"), QStringLiteral("se")),
+                 QStringLiteral("/prog/locale/se/LC_MESSAGES/default.mo"));
+        QCOMPARE(katalogPfad(QStringLiteral("/prog/"), QStringLiteral("enx")),
+                 QStringLiteral("/prog/locale/en/LC_MESSAGES/default.mo"));
+    }
+
+    // German, an unknown or an empty name: no catalogue is looked for, so
+    // even a missing one gives no message.
+    void ohneKatalog_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::newRow("deutsch") << "deutsch";
+        QTest::newRow("unknown") << "klingonisch";
+        QTest::newRow("empty") << "";
+    }
+    void ohneKatalog()
+    {
+        QFETCH(QString, sprache);
+        setzeUebersetzung(sprache, m_dir.filePath(QStringLiteral("leer/")));
+        QDialog form;
+        form.setWindowTitle(QStringLiteral("Kalender"));
+        TranslateProperties(&form);
+        QCOMPARE(_("Montag"), QStringLiteral("Montag"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Kalender"));
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    void vorDemErstenTranslateProperties()
+    {
+        setzeUebersetzung(QStringLiteral("english"), m_dir.filePath(QStringLiteral("leer/")));
+        QCOMPARE(_("Montag"), QStringLiteral("Montag"));
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    void findet_data()
+    {
+        QTest::addColumn<QString>("endian");
+        QTest::addColumn<QString>("deutsch");
+        QTest::addColumn<QString>("erwartet");
+        for (const QString endian : {QStringLiteral("little"), QStringLiteral("big")}) {
+            auto zeile = [&](const char* name) -> QTestData& { return QTest::addRow("%s %s", qPrintable(endian), name) << endian; };
+            zeile("first") << "Abbrechen" << "Cancel";
+            zeile("middle") << "Montag" << "Monday";
+            zeile("last") << "Öffnen" << "Open";
+            zeile("umlaut") << "März" << "March";
+            zeile("umlaut in the middle") << "Löschen" << "Delete";
+            zeile("before the first") << "AAA" << "AAA";
+            zeile("after the last") << "ÿ" << "ÿ";
+            zeile("between two") << "Mai" << "Mai";
+            zeile("prefix of an entry") << "Mon" << "Mon";
+            zeile("empty text") << "" << "";
+        }
+    }
+    void findet()
+    {
+        QFETCH(QString, endian);
+        QFETCH(QString, deutsch);
+        QFETCH(QString, erwartet);
+        englischMit(endian == QLatin1String("big") ? m_moBig : m_moLittle);
+        QCOMPARE(_(deutsch), erwartet);
+        QCOMPARE(_(deutsch.toUtf8().constData()), erwartet);
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    void fehlenderKatalog()
+    {
+        const QString ordner = englischMit(QByteArray());
+        QCOMPARE(_("Montag"), QStringLiteral("Montag"));
+        QCOMPARE(_("Abbrechen"), QStringLiteral("Abbrechen"));
+        QCOMPARE(m_dialoge->texte(),
+                 QStringList{QStringLiteral("Error! translation file not found:\n\n") + katalogPfad(ordner, "en")});
+    }
+
+    // Every damaged catalogue is treated as absent: German, one message, and
+    // nothing is read beyond the end of the file.
+    void beschaedigterKatalog_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        const QByteArray gut = m_moLittle;
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("only the magic") << gut.left(4);
+        QTest::newRow("header cut") << gut.left(18);
+        QTest::newRow("tables cut") << gut.left(40);
+        QTest::newRow("last byte missing") << gut.left(gut.size() - 2);
+        QByteArray magic = gut;
+        setzeWort(magic, 0, 0x12345678);
+        QTest::newRow("wrong magic") << magic;
+        QByteArray anzahl = gut;
+        setzeWort(anzahl, 8, 0x10000000);
+        QTest::newRow("huge N") << anzahl;
+        QByteArray tabelle = gut;
+        setzeWort(tabelle, 16, 0xFFFFFFF0);
+        QTest::newRow("translation table outside") << tabelle;
+        const quint32 quellTabelle = qFromLittleEndian<quint32>(gut.constData() + 12);
+        QByteArray laenge = gut;
+        setzeWort(laenge, int(quellTabelle) + 8, 0xFFFFFFFF);
+        QTest::newRow("string length outside") << laenge;
+        QByteArray offset = gut;
+        setzeWort(offset, int(quellTabelle) + 12, quint32(gut.size()) - 1);
+        QTest::newRow("string offset at the end") << offset;
+    }
+    void beschaedigterKatalog()
+    {
+        QFETCH(QByteArray, inhalt);
+        englischMit(inhalt);
+        QCOMPARE(_("Montag"), QStringLiteral("Montag"));
+        QCOMPARE(_("Öffnen"), QStringLiteral("Öffnen"));
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY(m_dialoge->meldungen.first().text.startsWith(QStringLiteral("Error! translation file not found:")));
+    }
+
+    void ungueltigesUtf8BleibtDeutsch()
+    {
+        QByteArray mo = m_moLittle;
+        const qsizetype stelle = mo.indexOf("Monday");
+        QVERIFY(stelle > 0);
+        mo[stelle + 1] = char(0xC3);  // a lead byte followed by "n": no valid sequence
+        englischMit(mo);
+        QCOMPARE(_("Montag"), QStringLiteral("Montag"));
+        QCOMPARE(_("März"), QStringLiteral("March"));
+    }
+
+    void pruefeUebersetzung_data()
+    {
+        QTest::addColumn<QString>("kurz");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("gefunden");
+        QTest::newRow("german needs none") << "de" << QByteArray() << true;
+        QTest::newRow("english present") << "en" << m_moLittle << true;
+        QTest::newRow("english missing") << "en" << QByteArray() << false;
+        QTest::newRow("english truncated") << "en" << m_moLittle.left(30) << false;
+    }
+    void pruefeUebersetzung()
+    {
+        QFETCH(QString, kurz);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, gefunden);
+        QTemporaryDir prog;
+        if (!inhalt.isNull()) legeKatalogAb(prog, kurz, inhalt);
+        sProgPfad = prog.path() + QLatin1Char('/');
+        sSprache = kurz == QLatin1String("de") ? QStringLiteral("deutsch") : QStringLiteral("english");
+        sSpracheKurz = kurz;
+
+        QCOMPARE(::pruefeUebersetzung(), gefunden);
+        if (gefunden) {
+            QVERIFY(m_dialoge->meldungen.isEmpty());
+            QCOMPARE(sSpracheKurz, kurz);
+        } else {
+            QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("Error! translation file not found:\n\n")
+                                                     + katalogPfad(sProgPfad, kurz)});
+            QCOMPARE(sSprache, QStringLiteral("deutsch"));
+            QCOMPARE(sSpracheKurz, QStringLiteral("de"));
+        }
+    }
+
+    void formular()
+    {
+        englischMit(m_moLittle);
+        QDialog form;
+        form.setWindowTitle(QStringLiteral("Kalender"));
+        auto* knopf = new QPushButton(QStringLiteral("Löschen"), &form);
+        knopf->setObjectName(QStringLiteral("Abbrechen"));
+        knopf->setToolTip(QStringLiteral("Zurück"));
+        auto* aktion = new QAction(QStringLiteral("Öffnen"), &form);
+        aktion->setToolTip(QStringLiteral("März"));
+        auto* rahmen = new QGroupBox(QStringLiteral("Montag"), &form);
+        auto* beschriftung = new QLabel(QStringLiteral("Kalender"), rahmen);
+        auto* feld = new QLineEdit(QStringLiteral("Löschen"), rahmen);
+        feld->setPlaceholderText(QStringLiteral("Zurück"));
+        auto* reiter = new QTabWidget(&form);
+        reiter->addTab(new QWidget, QStringLiteral("März"));
+        reiter->addTab(new QWidget, QStringLiteral("Unbekannt"));
+        auto* liste = new QTreeWidget(&form);
+        liste->setHeaderLabels({QStringLiteral("Montag"), QStringLiteral("Name")});
+
+        TranslateProperties(&form);
+
+        QCOMPARE(form.windowTitle(), QStringLiteral("Calendar"));
+        QCOMPARE(knopf->text(), QStringLiteral("Delete"));
+        QCOMPARE(knopf->toolTip(), QStringLiteral("Back"));
+        QCOMPARE(knopf->objectName(), QStringLiteral("Abbrechen"));
+        QCOMPARE(aktion->text(), QStringLiteral("Open"));
+        QCOMPARE(aktion->toolTip(), QStringLiteral("March"));
+        QCOMPARE(rahmen->title(), QStringLiteral("Monday"));
+        QCOMPARE(beschriftung->text(), QStringLiteral("Calendar"));
+        QCOMPARE(feld->text(), QStringLiteral("Löschen"));
+        QCOMPARE(feld->placeholderText(), QStringLiteral("Back"));
+        QCOMPARE(reiter->tabText(0), QStringLiteral("March"));
+        QCOMPARE(reiter->tabText(1), QStringLiteral("Unbekannt"));
+        QCOMPARE(liste->headerItem()->text(0), QStringLiteral("Monday"));
+        QCOMPARE(liste->headerItem()->text(1), QStringLiteral("Name"));
+    }
+
+    // The catalogue the build places beside the program.
+    void englischerKatalogDesProgramms()
+    {
+        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        TranslateProperties(qApp);
+        QCOMPARE(_("Wählen Sie ein Datum aus"), QStringLiteral("Choose a date"));
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+};
+
+TARNISEL_TEST_MAIN(TestTranslate)
+#include "tst_translate.moc"
