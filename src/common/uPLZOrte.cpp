@@ -9,6 +9,9 @@
 void fuellePLZOrte(QComboBox* combo, const QString& plz, QString& ort)
 {
     if (!DBase_PLZ || DBase_PLZ->istGeschlossen()) return;
+    // Qt's clear() and addItem() also change the typed text; the user's
+    // text stays until a single place replaces it.
+    const QString getippt = combo->currentText();
     combo->clear();
     ort.clear();
     try {
@@ -25,7 +28,9 @@ void fuellePLZOrte(QComboBox* combo, const QString& plz, QString& ort)
         combo->setCurrentIndex(0);
         if (combo->isEditable()) combo->setEditText(combo->itemText(0));
         ort = combo->itemText(0);
-    } else if (combo->count() > 1) {
-        combo->showPopup();
+        return;
     }
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(getippt);
+    if (combo->count() > 1) combo->showPopup();
 }
