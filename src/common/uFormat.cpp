@@ -233,3 +233,9 @@ double datumTextZuTagesnummer(const QString& text)
 {
     return tagesnummerAusDatum(datumTextZuDatum(text));
 }
+
+double rundeBetrag(double betrag)
+{
+    const double cent = betrag * 100.0;
+    return std::round(cent + (cent >= 0 ? 1e-7 : -1e-7)) / 100.0;
+}

@@ -52,3 +52,8 @@ QString datumZuText(const QDate& datum);
 // Throws EConvertError "'%s' ist kein gültiges Datum".
 double datumTextZuTagesnummer(const QString& text);
 QDate datumTextZuDatum(const QString& text);
+
+// Money: every stored total and every printed or exported amount goes through
+// here. Rounded to cents, half away from zero; the tiny nudge keeps amounts
+// such as 0.285, which binary floating point holds as 0.28499…, rounding up.
+double rundeBetrag(double betrag);

@@ -144,6 +144,24 @@ private Q_SLOTS:
             QCOMPARE(f.meldung(), QStringLiteral("'%1' ist kein gültiges Datum").arg(text));
         }
     }
+
+    void rundeBetrag_data()
+    {
+        QTest::addColumn<double>("betrag");
+        QTest::addColumn<double>("gerundet");
+        QTest::newRow("halber Cent aufwärts") << 0.125 << 0.13;
+        QTest::newRow("binär knapp darunter") << 0.285 << 0.29;
+        QTest::newRow("negativ von null weg") << -0.125 << -0.13;
+        QTest::newRow("brutto 19 %") << 84.0 * 1.19 << 99.96;
+        QTest::newRow("abrunden") << 12.344 << 12.34;
+        QTest::newRow("null") << 0.0 << 0.0;
+    }
+    void rundeBetrag()
+    {
+        QFETCH(double, betrag);
+        QFETCH(double, gerundet);
+        QCOMPARE(::rundeBetrag(betrag), gerundet);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestFormat)

@@ -1,0 +1,787 @@
+#include "uDemoDaten.h"
+
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDemoNamen.h"
+#include "uDemoZufall.h"
+#include "uFormat.h"
+#include "uIBAN.h"
+#include "uSqlZeile.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+const QString sErsteller = QStringLiteral("quosk");
+constexpr int nAuftragstypRechnung = 10;
+constexpr int nAuftragstypBar = 5;
+constexpr int nAuftragstypAngebot = 1;
+constexpr int nAuftragstypBestellung = 11;
+constexpr int nZahlungsartBar = 1;
+constexpr int nRechStart = 10000;    // invoice numbers RE10001 …
+constexpr int nStartDebitor = 10000;  // as StartDebitor of the shipped settings
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+QStringList spalten(const char* liste) { return QString::fromLatin1(liste).split(QLatin1Char(',')); }
+
+struct Kunde {
+    int id = 0;
+    QString name, vorname, adresse;  // adresse: "Name, Vorname (KundenNr)"
+    int stall = 0;
+    int preisstufe = 1;
+    int zahlungsart = 2;
+    int ortIndex = 0;
+    int zone = 1;
+    bool frau = true;
+    std::vector<int> pferde;  // indexes into m_pferde
+};
+
+struct Pferd {
+    int id = 0;
+    QString name;
+    int kunde = 0;  // index into m_kunden
+    int stall = 0;
+    int box = 0;
+    int rhythmus = 0;  // nid of zbeschlagsrhythmus
+    int tage = 42;
+    int rasse = 1;
+    bool pony = false;
+    bool barhuf = false;
+    bool vorneOnly = false;
+    double letzterBeschlag = 0;
+    double naechsterBeschlag = 0;
+};
+
+struct Stall {
+    int id = 0;
+    QString name;
+    int ortIndex = 0;
+    int boxen = 0;
+};
+
+struct Zeile {
+    int typ = 0;  // 0 service, 1 article
+    int index = 0;
+    double anzahl = 1;
+    int vbPferd = 0;
+};
+
+class TDemoGenerator {
+public:
+    TDemoGenerator(TDBase& db, const TDemoUmfang& umfang)
+        : m_db(db), m_zeilen(db), m_u(umfang), m_z(umfang.seed), m_heute(tagesnummerAusDatum(umfang.referenzDatum)) {}
+
+    void erzeuge()
+    {
+        leseMwSt();
+        erzeugeMitarbeiter();
+        erzeugeLieferanten();
+        erzeugeKatalog();
+        planeStaelle();
+        planeKunden();
+        planePferde();
+        erzeugeAuftraege();
+        erzeugeBestellungen();
+        erzeugeKassenausgaben();
+        schreibeStaelle();
+        schreibeKunden();
+        schreibePferde();
+        erzeugeTermineZukunft();
+        erzeugeSonstiges();
+        m_zeilen.schreibeAlle();
+    }
+
+private:
+    void zeile(const QString& tabelle, const QStringList& namen, std::initializer_list<QVariant> werte)
+    {
+        m_zeilen.zeile(tabelle, namen, werte);
+    }
+    QString ortName(int i) const { return u8(demo::orte[i].name); }
+    QString telefon(int ortIndex) { return u8(demo::orte[ortIndex].vorwahl) + QStringLiteral(" %1").arg(m_z.zwischen(10000, 999999)); }
+    QString handy() { return u8(m_z.wahl(demo::mobilVorwahlen)) + QStringLiteral(" %1").arg(m_z.zwischen(1000000, 99999999)); }
+    QString strasse() { return u8(m_z.wahl(demo::strassen)) + QStringLiteral(" %1").arg(m_z.zwischen(1, 80)); }
+    double mwstSatz(int satz) const { return satz == 2 ? m_mwst2 : m_mwst1; }
+
+    void leseMwSt()
+    {
+        auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT MwSt, mwst2 FROM settings"));
+        m_mwst1 = t->istEnde() ? 19.0 : t->feldAlsFloat("MwSt");
+        m_mwst2 = t->istEnde() ? 7.0 : t->feldAlsFloat("mwst2");
+    }
+
+    void erzeugeMitarbeiter()
+    {
+        static const QStringList namen = spalten("id,nr,Farbe,anrede,name,vorname,kuerzel,strasse,plz,ort,position,"
+                                                 "telefonhandy,email,erstelltam,erstelltvon");
+        int id = 0;
+        for (const auto& m : demo::mitarbeiter) {
+            ++id;
+            const int ort = m_z.bis(static_cast<int>(std::size(demo::orte)));
+            zeile(QStringLiteral("mitarbeiter"), namen,
+                  {id, QString::number(id), m.farbe, u8(m.anrede), u8(m.name), u8(m.vorname), u8(m.kuerzel),
+                   strasse(), u8(demo::orte[ort].plz), ortName(ort), u8(m.position), handy(),
+                   QString(QString::fromLatin1(m.kuerzel).toLower() + QStringLiteral("@example.com")),
+                   m_heute - 800, sErsteller});
+        }
+        m_mitarbeiter = id;
+    }
+
+    void erzeugeLieferanten()
+    {
+        static const QStringList namen = spalten("id,Name,strasse,land,PLZ,Ort,Telefon,email,Ansprechpartner,"
+                                                 "KreditorNr,zahlungsbed,zahlungsweise,skonto,skontotage,erstelltam,"
+                                                 "erstelltvon");
+        const int anzahl = std::min<int>(m_u.lieferanten, static_cast<int>(std::size(demo::lieferantennamen)));
+        for (int id = 1; id <= anzahl; ++id) {
+            const int ort = m_z.bis(static_cast<int>(std::size(demo::orte)));
+            zeile(QStringLiteral("lieferant"), namen,
+                  {id, u8(demo::lieferantennamen[id - 1]), strasse(), QStringLiteral("D"), u8(demo::orte[ort].plz),
+                   ortName(ort), telefon(ort), QStringLiteral("info%1@example.net").arg(id),
+                   u8(m_z.wahl(demo::vornamenMaennlich)) + QLatin1Char(' ') + u8(m_z.wahl(demo::nachnamen)),
+                   70000 + id, QStringLiteral("30 Tage netto"), 2, 2.0, 10, m_heute - 800, sErsteller});
+        }
+        m_lieferanten = anzahl;
+    }
+
+    double preisStufe(double preis1, int stufe) const
+    {
+        static const double faktor[] = {1.0, 0.95, 0.9, 1.1, 1.2};
+        return rundeBetrag(preis1 * faktor[std::clamp(stufe, 1, 5) - 1]);
+    }
+
+    void erzeugeKatalog()
+    {
+        static const QStringList leistSpalten = spalten(
+            "id,Nr,Bezeichnung,MwSt,preis1,Preis2,Preis3,Preis4,Preis5,PreisMA,Arbeitsdauer,Position,erstelltam,"
+            "erstelltvon");
+        int id = 0;
+        for (const auto& l : demo::leistungen) {
+            ++id;
+            zeile(QStringLiteral("leistungen"), leistSpalten,
+                  {id, u8(l.nr), u8(l.bezeichnung), m_mwst1, preisStufe(l.preis, 1), preisStufe(l.preis, 2),
+                   preisStufe(l.preis, 3), preisStufe(l.preis, 4), preisStufe(l.preis, 5), 60.0, l.minuten, id,
+                   m_heute - 800, sErsteller});
+        }
+        static const QStringList artSpalten = spalten(
+            "id,Nr,Bezeichnung,MwSt,VKPreis1,VKPreis2,VKPreis3,VKPreis4,VKPreis5,EKPreis,Position,Einheitindex,"
+            "Einheit,Lieferantindex,LagerNr,LagerOrt,Lagerbestand,Mindestmenge,erstelltam,erstelltvon");
+        static const char* einheiten[] = {"", "Stück", "Paar", "Satz", "Packung", "Stunde", "kg", "Liter"};
+        id = 0;
+        for (const auto& a : demo::artikel) {
+            ++id;
+            zeile(QStringLiteral("Artikel"), artSpalten,
+                  {id, u8(a.nr), u8(a.bezeichnung), mwstSatz(a.satz), preisStufe(a.preis, 1), preisStufe(a.preis, 2),
+                   preisStufe(a.preis, 3), preisStufe(a.preis, 4), preisStufe(a.preis, 5), a.ekPreis, id, a.einheit,
+                   u8(einheiten[a.einheit]), 1 + (id % std::max(1, std::min(3, m_lieferanten))),
+                   QStringLiteral("R%1").arg(id), QStringLiteral("Transporter"), double(m_z.zwischen(10, 120)),
+                   10.0, m_heute - 800, sErsteller});
+        }
+        // Two groups: a complete front and a complete all-round shoeing.
+        static const QStringList gruppenSpalten = spalten("id,Nr,Bezeichnung,Position,arbeitsdauer,kosten,erstelltam,erstelltvon");
+        static const QStringList gliedSpalten = spalten("ID,leistgruppeindex,typ,index,anzahl,position");
+        zeile(QStringLiteral("leistgruppen"), gruppenSpalten,
+              {1, QStringLiteral("G100"), QStringLiteral("Beschlag vorne komplett"), 1, 45, 132.0, m_heute - 800, sErsteller});
+        zeile(QStringLiteral("leistgruppen"), gruppenSpalten,
+              {2, QStringLiteral("G110"), QStringLiteral("Beschlag rundum komplett"), 2, 80, 231.0, m_heute - 800, sErsteller});
+        const struct { int gruppe, typ, index; double anzahl; } glieder[] = {
+            {1, 0, 1, 1}, {1, 1, 2, 2}, {1, 1, 5, 1}, {2, 0, 3, 1}, {2, 1, 2, 4}, {2, 1, 5, 1}};
+        int pos = 0;
+        for (const auto& g : glieder) {
+            ++pos;
+            zeile(QStringLiteral("verbindleistgruppe"), gliedSpalten, {pos, g.gruppe, g.typ, g.index, g.anzahl, pos});
+        }
+    }
+
+    void planeStaelle()
+    {
+        const int anzahl = std::max(1, m_u.staelle);
+        for (int i = 0; i < anzahl; ++i) {
+            Stall s;
+            s.id = i + 1;
+            const int namen = static_cast<int>(std::size(demo::stallnamen));
+            s.ortIndex = m_z.bis(static_cast<int>(std::size(demo::orte)));
+            s.name = u8(demo::stallnamen[i % namen]);
+            if (i >= namen)
+                s.name += QStringLiteral(" (%1)").arg(ortName(s.ortIndex));
+            m_staelle.push_back(s);
+        }
+    }
+
+    void planeKunden()
+    {
+        for (int i = 0; i < m_u.kunden; ++i) {
+            Kunde k;
+            k.id = i + 1;
+            k.frau = m_z.chance(0.7);  // most horse owners are women
+            k.vorname = u8(k.frau ? m_z.wahl(demo::vornamenWeiblich) : m_z.wahl(demo::vornamenMaennlich));
+            k.name = u8(m_z.wahl(demo::nachnamen));
+            k.adresse = k.name + QStringLiteral(", ") + k.vorname + QStringLiteral(" (%1)").arg(nStartDebitor + k.id);
+            k.stall = m_z.chance(0.8) ? 1 + m_z.bis(static_cast<int>(m_staelle.size())) : 0;
+            k.ortIndex = k.stall ? m_staelle[k.stall - 1].ortIndex : m_z.bis(static_cast<int>(std::size(demo::orte)));
+            k.zone = m_z.chance(0.7) ? 1 : 2;
+            k.preisstufe = m_z.chance(0.1) ? 2 : 1;
+            k.zahlungsart = m_z.chance(0.6) ? 2 : (m_z.chance(0.6) ? 3 : nZahlungsartBar);
+            m_kunden.push_back(k);
+        }
+    }
+
+    void planePferde()
+    {
+        static const int rhythmusTage[] = {0, 28, 35, 42, 49, 56, 70, 84};
+        for (int i = 0; i < m_u.pferde; ++i) {
+            Pferd p;
+            p.id = i + 1;
+            p.name = u8(m_z.wahl(demo::pferdenamen));
+            // Every customer owns a horse; the rest go to random owners.
+            p.kunde = i < m_u.kunden ? i : m_z.bis(m_u.kunden);
+            if (m_kunden.empty())
+                break;
+            Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
+            p.stall = k.stall;
+            p.rasse = 1 + m_z.bis(20);
+            p.pony = p.rasse == 11 || p.rasse == 12 || p.rasse == 6;
+            p.barhuf = p.pony || m_z.chance(0.3);
+            p.vorneOnly = !p.barhuf && m_z.chance(0.45);
+            p.rhythmus = p.barhuf ? 3 + m_z.bis(3) : 2 + m_z.bis(3);
+            p.tage = rhythmusTage[p.rhythmus];
+            if (p.stall)
+                p.box = ++m_staelle[static_cast<std::size_t>(p.stall - 1)].boxen;
+            k.pferde.push_back(i);
+            m_pferde.push_back(p);
+        }
+    }
+
+    // The orders of the past two years, spread evenly over the days. Each
+    // visit goes to the customer whose horses are due first, so the horses
+    // keep their shoeing rhythm as in a real diary.
+    void erzeugeAuftraege()
+    {
+        if (m_kunden.empty())
+            return;
+        const double beginn = m_heute - 730;
+        std::set<std::pair<double, int>> faellig;  // (due day, customer index)
+        for (std::size_t i = 0; i < m_kunden.size(); ++i) {
+            double erster = beginn + 60;
+            for (int pIndex : m_kunden[i].pferde) {
+                Pferd& p = m_pferde[static_cast<std::size_t>(pIndex)];
+                p.naechsterBeschlag = beginn + m_z.bis(p.tage);
+                erster = std::min(erster, p.naechsterBeschlag);
+            }
+            faellig.insert({erster, static_cast<int>(i)});
+        }
+        for (int i = 0; i < m_u.auftraege; ++i) {
+            double tag = std::floor(beginn + (730.0 * i) / std::max(1, m_u.auftraege));
+            if (datumAusTagesnummer(tag).dayOfWeek() == 7)
+                tag -= 1;  // no appointments on Sundays
+            const int typWurf = m_z.bis(100);
+            const int typ = typWurf < 88 ? nAuftragstypRechnung : (typWurf < 96 ? nAuftragstypBar : nAuftragstypAngebot);
+            const auto naechster = faellig.begin();
+            const int kundeIndex = naechster->second;
+            faellig.erase(naechster);
+            erzeugeAuftrag(m_kunden[static_cast<std::size_t>(kundeIndex)], tag, typ);
+            double wieder = m_heute + 365;
+            for (int pIndex : m_kunden[static_cast<std::size_t>(kundeIndex)].pferde)
+                wieder = std::min(wieder, m_pferde[static_cast<std::size_t>(pIndex)].naechsterBeschlag);
+            faellig.insert({std::max(wieder, tag + 1), kundeIndex});
+        }
+    }
+
+    void leistungsZeilen(const Pferd& p, int vbPferd, std::vector<Zeile>& zeilen)
+    {
+        if (p.barhuf) {
+            zeilen.push_back({0, p.pony ? 5 : 4, 1, vbPferd});
+        } else if (p.vorneOnly) {
+            zeilen.push_back({0, 1, 1, vbPferd});
+            zeilen.push_back({1, 1 + m_z.bis(3), 2, vbPferd});
+            zeilen.push_back({1, 5, 1, vbPferd});
+        } else {
+            zeilen.push_back({0, 3, 1, vbPferd});
+            zeilen.push_back({1, 1 + m_z.bis(3), 4, vbPferd});
+            zeilen.push_back({1, 5, 1, vbPferd});
+        }
+        if (!p.barhuf && m_z.chance(0.15))
+            zeilen.push_back({1, 7, 2, vbPferd});  // pads
+        if (m_z.chance(0.08))
+            zeilen.push_back({1, 10, 1, vbPferd});  // hoof oil
+        if (m_z.chance(0.06))
+            zeilen.push_back({1, 11, 1, vbPferd});  // mineral feed at the reduced rate
+    }
+
+    double zeilenPreis(const Zeile& z, int stufe) const
+    {
+        if (z.typ == 0)
+            return preisStufe(demo::leistungen[z.index - 1].preis, stufe);
+        return preisStufe(demo::artikel[z.index - 1].preis, stufe);
+    }
+
+    void erzeugeAuftrag(const Kunde& k, double tag, int typ)
+    {
+        if (k.pferde.empty())
+            return;
+        const int auftragId = ++m_auftragId;
+        const int mitarbeiter = 1 + m_z.bis(std::min(3, m_mitarbeiter));
+        const double uhrzeit = (7 * 60 + 30 * m_z.bis(20)) / 1440.0;
+
+        // The customer's horses on this visit: one, sometimes all.
+        // The horses due within two weeks, at least the first due one.
+        std::vector<int> pferde;
+        int ersterFaellig = k.pferde[0];
+        for (int pIndex : k.pferde) {
+            const Pferd& p = m_pferde[static_cast<std::size_t>(pIndex)];
+            if (p.naechsterBeschlag <= tag + 14)
+                pferde.push_back(pIndex);
+            if (p.naechsterBeschlag < m_pferde[static_cast<std::size_t>(ersterFaellig)].naechsterBeschlag)
+                ersterFaellig = pIndex;
+        }
+        if (pferde.empty())
+            pferde.push_back(ersterFaellig);
+
+        std::vector<Zeile> zeilen;
+        static const QStringList vbSpalten = spalten("nID,nauftragindex,npferdindex,nhufprotokoll,termin,uhrzeit");
+        for (int pIndex : pferde) {
+            Pferd& p = m_pferde[static_cast<std::size_t>(pIndex)];
+            const int vbId = ++m_vbAuftragPferdId;
+            const int protokoll = (m_u.mitHufprotokollen && typ != nAuftragstypAngebot)
+                                      ? hufprotokoll(p, auftragId, tag, mitarbeiter) : 0;
+            zeile(QStringLiteral("vbauftragpferd"), vbSpalten, {vbId, auftragId, p.id, protokoll, tag, uhrzeit});
+            leistungsZeilen(p, vbId, zeilen);
+            if (typ != nAuftragstypAngebot) {
+                p.letzterBeschlag = tag;
+                p.naechsterBeschlag = tag + p.tage;
+            } else {
+                p.naechsterBeschlag = tag + 7;  // the offer is decided on within a week
+            }
+        }
+        zeilen.push_back({0, k.zone == 1 ? 11 : 12, 1, 0});  // travel, once per visit
+
+        // Lines and totals: net per line in cents, VAT per rate on the sums.
+        static const QStringList zeilenSpalten = spalten(
+            "id,auftragindex,nvbauftragindex,typ,index,position,nr,bezeichnung,Anzahl,preis,mwst,dauer");
+        std::map<double, double> nettoJeSatz;
+        double netto = 0;
+        int dauer = 0;
+        int position = 0;
+        for (const Zeile& z : zeilen) {
+            const double preis = zeilenPreis(z, k.preisstufe);
+            const double satz = z.typ == 0 ? m_mwst1 : mwstSatz(demo::artikel[z.index - 1].satz);
+            const int minuten = z.typ == 0 ? demo::leistungen[z.index - 1].minuten : 0;
+            const double zeilenNetto = rundeBetrag(preis * z.anzahl);
+            netto += zeilenNetto;
+            nettoJeSatz[satz] += zeilenNetto;
+            dauer += minuten;
+            zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
+                  {++m_zeilenId, auftragId, z.vbPferd, z.typ, z.index, ++position,
+                   u8(z.typ == 0 ? demo::leistungen[z.index - 1].nr : demo::artikel[z.index - 1].nr),
+                   u8(z.typ == 0 ? demo::leistungen[z.index - 1].bezeichnung : demo::artikel[z.index - 1].bezeichnung),
+                   z.anzahl, preis, satz, minuten});
+        }
+        double brutto = netto;
+        for (const auto& [satz, summe] : nettoJeSatz)
+            brutto += rundeBetrag(summe * satz / 100.0);
+        netto = rundeBetrag(netto);
+        brutto = rundeBetrag(brutto);
+
+        // Invoice and payment by age and kind.
+        QVariant abgerechnet = 0, abgerechnetam, gedrucktam, bezahlt = 0, bezahltam, bezahltwie, davonBezahlt = 0.0;
+        QVariant rechnungsnr, belegnr, angebotam, mahnung1;
+        if (typ == nAuftragstypAngebot) {
+            angebotam = tag;
+        } else {
+            const double druck = std::min(m_heute, tag + m_z.bis(3));
+            abgerechnet = -1;
+            abgerechnetam = druck;
+            gedrucktam = druck;
+            if (typ == nAuftragstypBar) {
+                bezahlt = -1;
+                bezahltam = tag;
+                bezahltwie = nZahlungsartBar;
+                davonBezahlt = brutto;
+                belegnr = kassenEinnahme(k, pferde, auftragId, tag, uhrzeit, brutto, mitarbeiter);
+            } else {
+                rechnungsnr = QStringLiteral("RE%1").arg(nRechStart + (++m_rechnungsNr));
+                zeile(QStringLiteral("rechnungsnr"), spalten("id,rechnungsnr,auftragsnr,r_kreis,r_start,r_nr"),
+                      {m_rechnungsNr, rechnungsnr, auftragsNr(tag, auftragId), QStringLiteral("RE"), nRechStart,
+                       m_rechnungsNr});
+                const double alter = m_heute - druck;
+                if (m_z.chance(alter > 45 ? 0.98 : 0.45)) {
+                    bezahlt = -1;
+                    bezahltam = std::min(m_heute, druck + m_z.zwischen(2, 25));
+                    bezahltwie = k.zahlungsart;
+                    davonBezahlt = brutto;
+                } else if (alter > 28) {
+                    mahnung1 = druck + 28;
+                }
+            }
+        }
+
+        static const QStringList auftragSpalten = spalten(
+            "id,auftragsnr,auftragstyp,sAuftyp,bezeichnung,erstelltam,erstelltvon,besitzerindex,adresse,"
+            "mitarbeiterindex,termin,uhrzeit,angebotam,gedrucktam,abgerechnet,abgerechnetam,mahnstufe1druck,"
+            "waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,arbeitsdauer,zahlungsart,skontotage,skontoprozent,"
+            "skonto,bezahlt,davonBezahlt,bezahltam,bezahltwie,rechnungsnr,belegnr,storniert");
+        static const char* typText[] = {"", "Angebot", "", "", "", "Barzahlungs-Vorgang", "", "", "", "", "Rechnung"};
+        zeile(QStringLiteral("auftrag"), auftragSpalten,
+              {auftragId, auftragsNr(tag, auftragId), typ, u8(typText[typ]),
+               pferde.size() > 1 ? QStringLiteral("Hufbearbeitung %1 Pferde").arg(pferde.size())
+                                 : QStringLiteral("Hufbearbeitung ") + m_pferde[static_cast<std::size_t>(pferde[0])].name,
+               tag, sErsteller, k.id, k.adresse, mitarbeiter, tag, uhrzeit, angebotam, gedrucktam, abgerechnet,
+               abgerechnetam, mahnung1, 0, k.preisstufe, 0.0, netto, brutto, dauer,
+               zahlungsartText(typ == nAuftragstypBar ? nZahlungsartBar : k.zahlungsart), 0, 0.0, 0.0, bezahlt,
+               davonBezahlt, bezahltam, bezahltwie, rechnungsnr, belegnr, 0});
+
+        static const QStringList terminSpalten = spalten(
+            "id,ursprung,nPferd,nVorgang,thema,ort,beginn,ende,nMitarbeiter,Kategorie,erstelltam,erstelltvon");
+        const Pferd& erstes = m_pferde[static_cast<std::size_t>(pferde[0])];
+        zeile(QStringLiteral("termine"), terminSpalten,
+              {++m_terminId, QStringLiteral("vorgang"), erstes.id, auftragId,
+               QStringLiteral("%1: %2").arg(k.name, erstes.name),
+               erstes.stall ? m_staelle[static_cast<std::size_t>(erstes.stall - 1)].name : ortName(k.ortIndex),
+               tag + uhrzeit, tag + uhrzeit + std::max(30, dauer) / 1440.0, mitarbeiter,
+               erstes.barhuf ? 2 : 1, tag - 14, sErsteller});
+    }
+
+    static QString auftragsNr(double tag, int id)
+    {
+        return QStringLiteral("%1-%2").arg(datumAusTagesnummer(tag).year()).arg(id, 6, 10, QLatin1Char('0'));
+    }
+
+    static QString zahlungsartText(int nid)
+    {
+        static const char* texte[] = {"", "Bar", "Überweisung", "Lastschrift", "EC-Karte"};
+        return QString::fromUtf8(texte[std::clamp(nid, 0, 4)]);
+    }
+
+    int hufprotokoll(const Pferd& p, int auftragId, double tag, int mitarbeiter)
+    {
+        static const QStringList namen = spalten(
+            "id,pferdindex,auftragindex,datum,naechstertermin,id_mit,status,ppn_name,tierart,id_pferd,behandlung,"
+            "hornqualitaet,hornqualitaet_vr,hornqualitaet_hl,hornqualitaet_hr,strahlfaeule,strahlfaeule_vr,"
+            "strahlfaeule_hl,strahlfaeule_hr,eisenart,eisenart_vr,eisenart_hl,eisenart_hr,eisengroesse,"
+            "eisengroesse_vr,eisengroesse_hl,eisengroesse_hr,bemerkung");
+        static const char* horn[] = {"gut", "gut", "mittel", "brüchig", "trocken"};
+        static const char* strahl[] = {"keine", "keine", "leicht", "mittel"};
+        const QString h = u8(m_z.wahl(horn));
+        const QString s = u8(m_z.wahl(strahl));
+        const QString vorne = p.barhuf ? QString() : QStringLiteral("Standardeisen");
+        const QString hinten = (p.barhuf || p.vorneOnly) ? QString() : QStringLiteral("Standardeisen");
+        const QString groesse = p.barhuf ? QString() : QString::number(m_z.zwischen(0, 2));
+        const int id = ++m_hufprotokollId;
+        zeile(QStringLiteral("verbindbeschlag"), namen,
+              {id, p.id, auftragId, tag, tag + p.tage, mitarbeiter, QStringLiteral("erledigt"), p.name,
+               QString(p.pony ? QStringLiteral("Pony") : QStringLiteral("Pferd")), p.id,
+               p.barhuf ? QStringLiteral("Barhufbearbeitung") : QStringLiteral("Beschlag"),
+               h, h, h, h, s, s, s, s, vorne, vorne, hinten, hinten, groesse, groesse,
+               hinten.isEmpty() ? QString() : groesse, hinten.isEmpty() ? QString() : groesse, QString()});
+        return id;
+    }
+
+    QString kassenEinnahme(const Kunde& k, const std::vector<int>& pferde, int auftragId, double tag,
+                           double uhrzeit, double brutto, int mitarbeiter)
+    {
+        const QString beleg = QStringLiteral("E%1").arg(++m_belegE);
+        zeile(QStringLiteral("belegnrE"), spalten("id,belegnr,nr,b_kreis,b_start,b_nr"),
+              {m_belegE, beleg, m_belegE, QStringLiteral("E"), 1, m_belegE - 1});
+        const int kasseId = ++m_kasseId;
+        static const QStringList namen = spalten(
+            "id,neinaus,Bezeichnung,Buchungsnr,Buchungstext,Besitzerindex,Lieferantindex,Mitarbeiterindex,"
+            "pferdindex,Termin,Uhrzeit,mwst,Betrag,Waehrung,bezahltam,bezahltwie,Bemerkung,erstelltam,erstelltvon");
+        zeile(QStringLiteral("kasse"), namen,
+              {kasseId, 0, QStringLiteral("Barzahlung Vorgang %1").arg(auftragId), beleg,
+               QStringLiteral("Hufbearbeitung ") + k.name, k.id, 0, mitarbeiter,
+               m_pferde[static_cast<std::size_t>(pferde[0])].id, tag, uhrzeit, m_mwst1, brutto, 0, tag,
+               nZahlungsartBar, QString(), tag, sErsteller});
+        for (int pIndex : pferde)
+            zeile(QStringLiteral("vbkassepferd"), spalten("nID,nkasseindex,npferdindex,nhufprotokoll,termin"),
+                  {++m_vbKassePferdId, kasseId, m_pferde[static_cast<std::size_t>(pIndex)].id, 0, tag});
+        return beleg;
+    }
+
+    // Supplier orders: shoes and nails once a month.
+    void erzeugeBestellungen()
+    {
+        if (m_lieferanten == 0)
+            return;
+        static const QStringList zeilenSpalten = spalten(
+            "id,auftragindex,nvbauftragindex,typ,index,position,nr,bezeichnung,Anzahl,preis,mwst,dauer,geliefert");
+        static const QStringList auftragSpalten = spalten(
+            "id,auftragsnr,auftragstyp,sAuftyp,bezeichnung,erstelltam,erstelltvon,besitzerindex,adresse,termin,"
+            "waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,Lieferung,geliefertam");
+        for (int monat = 24; monat >= 1; --monat) {
+            const double tag = tagesnummerAusDatum(m_u.referenzDatum.addMonths(-monat));
+            const int auftragId = ++m_auftragId;
+            const int lieferant = 1 + m_z.bis(std::min(3, m_lieferanten));
+            double netto = 0;
+            int position = 0;
+            for (int artikel : {1, 2, 3, 5}) {
+                const auto& a = demo::artikel[artikel - 1];
+                const double anzahl = artikel == 5 ? 10 : 40;
+                netto += rundeBetrag(a.ekPreis * anzahl);
+                zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
+                      {++m_zeilenId, auftragId, 0, 1, artikel, ++position, u8(a.nr), u8(a.bezeichnung), anzahl,
+                       a.ekPreis, m_mwst1, 0, QStringLiteral("ja")});
+            }
+            netto = rundeBetrag(netto);
+            zeile(QStringLiteral("auftrag"), auftragSpalten,
+                  {auftragId, auftragsNr(tag, auftragId), nAuftragstypBestellung, QStringLiteral("Bestellung an Lieferant"),
+                   QStringLiteral("Monatsbestellung Hufeisen"), tag, sErsteller, lieferant,
+                   u8(demo::lieferantennamen[lieferant - 1]), tag, 0, 1, 0.0, netto,
+                   rundeBetrag(netto + rundeBetrag(netto * m_mwst1 / 100.0)), 1, tag + 3});
+        }
+    }
+
+    // Expenses of the cash book: fuel, small purchases.
+    void erzeugeKassenausgaben()
+    {
+        static const QStringList namen = spalten(
+            "id,neinaus,Bezeichnung,Buchungsnr,Buchungstext,Besitzerindex,Lieferantindex,Mitarbeiterindex,"
+            "pferdindex,Termin,Uhrzeit,mwst,Betrag,Waehrung,bezahltam,bezahltwie,erstelltam,erstelltvon");
+        for (int woche = 104; woche >= 1; --woche) {
+            const double tag = m_heute - woche * 7 + 1;
+            const bool tanken = woche % 3 != 0;
+            const QString beleg = QStringLiteral("A%1").arg(1000 + (++m_belegA));
+            zeile(QStringLiteral("belegnrA"), spalten("id,belegnr,nr,b_kreis,b_start,b_nr"),
+                  {m_belegA, beleg, 1000 + m_belegA, QStringLiteral("A"), 1000, m_belegA - 1});
+            zeile(QStringLiteral("kasse"), namen,
+                  {++m_kasseId, 1, tanken ? QStringLiteral("Diesel Transporter") : QStringLiteral("Werkstattbedarf"), beleg,
+                   tanken ? QStringLiteral("Tankstelle") : QStringLiteral("Schleifscheiben, Handschuhe"), 0,
+                   tanken ? 0 : m_lieferanten >= 5 ? 5 : 0, 1, 0, tag, 0.5, m_mwst1,
+                   rundeBetrag(tanken ? 60.0 + m_z.bis(4000) / 100.0 : 15.0 + m_z.bis(3000) / 100.0), 0, tag,
+                   nZahlungsartBar, tag, sErsteller});
+        }
+    }
+
+    void schreibeStaelle()
+    {
+        static const QStringList stallSpalten = spalten(
+            "id,Name,strasse,Land,PLZ,Ort,Telefon,Ansprechpartner,ATelefonHandy,erstelltam,erstelltvon");
+        static const QStringList internSpalten = spalten("id,typ,name,anzboxen,anzreihen,nr_order,nr_start");
+        static const QStringList boxSpalten = spalten("id,idStallIntern,BoxNr,BoxName,BoxArt,bGesperrt,bFohlen,idPferd,von");
+        for (Stall& s : m_staelle) {
+            zeile(QStringLiteral("stall"), stallSpalten,
+                  {s.id, s.name, strasse(), QStringLiteral("D"), u8(demo::orte[s.ortIndex].plz), ortName(s.ortIndex),
+                   telefon(s.ortIndex),
+                   u8(m_z.wahl(demo::vornamenWeiblich)) + QLatin1Char(' ') + u8(m_z.wahl(demo::nachnamen)),
+                   handy(), m_heute - 800, sErsteller});
+            // A few free boxes beside the occupied ones.
+            s.boxen += 2 + m_z.bis(4);
+            zeile(QStringLiteral("stallintern"), internSpalten,
+                  {s.id, QStringLiteral("0"), s.name, s.boxen, 2, QStringLiteral("z"), 1});
+        }
+        int boxId = 0;
+        std::vector<int> belegt(m_staelle.size() + 1, 0);
+        for (const Pferd& p : m_pferde) {
+            if (!p.stall)
+                continue;
+            belegt[static_cast<std::size_t>(p.stall)] = std::max(belegt[static_cast<std::size_t>(p.stall)], p.box);
+            zeile(QStringLiteral("stallboxen_neu"), boxSpalten,
+                  {++boxId, p.stall, p.box, QStringLiteral("Box %1").arg(p.box), 0, 0, 0, p.id, m_heute - 700});
+        }
+        for (const Stall& s : m_staelle)
+            for (int box = belegt[static_cast<std::size_t>(s.id)] + 1; box <= s.boxen; ++box)
+                zeile(QStringLiteral("stallboxen_neu"), boxSpalten,
+                      {++boxId, s.id, box, QStringLiteral("Box %1").arg(box), 0, 0, 0, 0, QVariant()});
+    }
+
+    void schreibeKunden()
+    {
+        static const QStringList namen = spalten(
+            "id,nStatus,status,preisstufe,KundenNr,DebitorNr,Anrede,Name,Vorname,strasse,Land,PLZ,Ort,Telefon,"
+            "TelefonHandy,email,zahlungsweise,aufgenommenam,Bemerkung,BLZ,bank,KontoNr,iban,erstelltam,erstelltvon");
+        static const char* farben[] = {"", "16777215", "13434828", "16764057", "13421823", "10079487"};
+        int verbindBesitzStall = 0;
+        for (const Kunde& k : m_kunden) {
+            const int typ = k.pferde.size() > 2 ? 2 : 1;
+            QString mail = umlauteErsetzen(k.vorname + QLatin1Char('.') + k.name).toLower().remove(QLatin1Char(' '));
+            mail += QLatin1Char('@') + u8(m_z.wahl(demo::maildomains));
+            // Direct-debit customers always have their bank account on file.
+            QVariant blz, bank, konto, iban;
+            if (k.zahlungsart == 3 || m_z.chance(0.4)) {
+                const auto& b = m_z.wahl(demo::banken);
+                blz = u8(b.blz);
+                bank = u8(b.name);
+                konto = QString::number(m_z.zwischen(10000000, 99999999)) + QString::number(m_z.bis(10));
+                iban = berechneIBAN(blz.toString(), konto.toString());
+            }
+            zeile(QStringLiteral("besitzer"), namen,
+                  {k.id, typ, u8(farben[typ]), k.preisstufe, QString::number(nStartDebitor + k.id), nStartDebitor + k.id,
+                   QString(k.frau ? QStringLiteral("Frau") : QStringLiteral("Herr")), k.name, k.vorname, strasse(),
+                   QStringLiteral("D"), u8(demo::orte[k.ortIndex].plz), ortName(k.ortIndex), telefon(k.ortIndex),
+                   handy(), mail, k.zahlungsart, m_heute - 730 - m_z.bis(2000), QString(), blz, bank, konto, iban,
+                   m_heute - 800, sErsteller});
+            if (k.stall)
+                zeile(QStringLiteral("verbindbesitzstall"), spalten("id,besitzerindex,stallindex"),
+                      {++verbindBesitzStall, k.id, k.stall});
+        }
+    }
+
+    void schreibePferde()
+    {
+        static const QStringList namen = spalten(
+            "id,Name,nr,nTierart,tierart,RassenIndex,rasse,nStatus,status,farbe,geschlecht,geburtsdatum,"
+            "lebensnr,gewicht,stockmass,haltung,idAdresse,adresse,idStall,Stall,Beschlagsrhythmus,rhythmus,"
+            "letzterbeschlag,naechsterBeschlag,aufgenommenAm,erstelltam,erstelltvon");
+        static const QStringList verbindSpalten = spalten("id,pferdindex,besitzerindex,typ");
+        static const QStringList stallSpalten = spalten("id,pferdindex,stallindex");
+        static const char* rassen[] = {"", "Hannoveraner", "Oldenburger", "Trakehner", "Holsteiner", "Westfale",
+                                       "Deutsches Reitpony", "Haflinger", "Friese", "Isländer", "Fjordpferd",
+                                       "Shetlandpony", "Welsh Pony", "Connemara", "Tinker", "Noriker",
+                                       "Quarter Horse", "Araber", "Englisches Vollblut", "Lipizzaner", "Appaloosa"};
+        int verbindStall = 0;
+        for (const Pferd& p : m_pferde) {
+            const Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
+            const QDate geburt = m_u.referenzDatum.addYears(-m_z.zwischen(3, 24)).addDays(-m_z.bis(365));
+            const bool ruhe = m_z.chance(0.05);
+            zeile(QStringLiteral("pferd"), namen,
+                  {p.id, p.name, QString::number(p.id), p.pony ? 2 : 1,
+                   QString(p.pony ? QStringLiteral("Pony") : QStringLiteral("Pferd")), p.rasse, u8(rassen[p.rasse]),
+                   ruhe ? 3 : 1, QString(ruhe ? QStringLiteral("13421772") : QStringLiteral("16777215")),
+                   u8(m_z.wahl(demo::fellfarben)), u8(m_z.wahl(demo::geschlechter)), tagesnummerAusDatum(geburt),
+                   QStringLiteral("276%1%2").arg(m_z.zwischen(100000, 999999)).arg(m_z.zwischen(100000, 999999)),
+                   double(p.pony ? m_z.zwischen(150, 350) : m_z.zwischen(450, 650)),
+                   double(p.pony ? m_z.zwischen(95, 140) : m_z.zwischen(150, 178)),
+                   QString(p.stall ? QStringLiteral("Boxenhaltung") : QStringLiteral("Offenstall")), k.id,
+                   k.name + QStringLiteral(", ") + k.vorname, p.stall ? QVariant(p.stall) : QVariant(),
+                   p.stall ? QVariant(m_staelle[static_cast<std::size_t>(p.stall - 1)].name) : QVariant(),
+                   p.rhythmus, QStringLiteral("%1 Wochen").arg(p.tage / 7),
+                   p.letzterBeschlag > 0 ? QVariant(p.letzterBeschlag) : QVariant(),
+                   p.naechsterBeschlag > 0 ? QVariant(p.naechsterBeschlag) : QVariant(),
+                   m_heute - 730 - m_z.bis(1000), m_heute - 800, sErsteller});
+            zeile(QStringLiteral("verbind"), verbindSpalten, {p.id, p.id, k.id, 0});
+            if (p.stall)
+                zeile(QStringLiteral("verbindstall"), stallSpalten, {++verbindStall, p.id, p.stall});
+        }
+    }
+
+    // The due shoeings of the coming five weeks as appointments of the horses.
+    void erzeugeTermineZukunft()
+    {
+        static const QStringList namen = spalten(
+            "id,ursprung,nPferd,thema,ort,beginn,ende,nMitarbeiter,Kategorie,erstelltam,erstelltvon");
+        for (const Pferd& p : m_pferde) {
+            if (p.naechsterBeschlag < m_heute || p.naechsterBeschlag > m_heute + 35)
+                continue;
+            const double beginn = p.naechsterBeschlag + (8 * 60 + 30 * m_z.bis(18)) / 1440.0;
+            const Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
+            zeile(QStringLiteral("termine"), namen,
+                  {++m_terminId, QStringLiteral("pferd"), p.id,
+                   QStringLiteral("Beschl.Rh <a href=\"pferd;%1\">%2</a>").arg(p.id).arg(p.name),
+                   p.stall ? m_staelle[static_cast<std::size_t>(p.stall - 1)].name : ortName(k.ortIndex), beginn,
+                   beginn + 45 / 1440.0, 1 + m_z.bis(std::min(3, m_mitarbeiter)), p.barhuf ? 2 : 1,
+                   p.letzterBeschlag, sErsteller});
+        }
+    }
+
+    // Notes, tasks, vehicles, absences and a few diseases.
+    void erzeugeSonstiges()
+    {
+        static const QStringList notizSpalten = spalten("nID,tabelle,tabelle_id,bemerkung,datum,erstelltam,erstelltvon");
+        int notiz = 0;
+        for (std::size_t i = 0; i < m_kunden.size(); i += 7)
+            zeile(QStringLiteral("notizen"), notizSpalten,
+                  {++notiz, QStringLiteral("besitzer"), m_kunden[i].id,
+                   QStringLiteral("Schlüssel für die Sattelkammer liegt im Stallbüro."), m_heute - 100, m_heute - 100,
+                   sErsteller});
+        for (std::size_t i = 0; i < m_pferde.size(); i += 11)
+            zeile(QStringLiteral("notizen"), notizSpalten,
+                  {++notiz, QStringLiteral("pferd"), m_pferde[i].id,
+                   QStringLiteral("Steht beim Beschlagen unruhig – Halfter mit Führkette verwenden."), m_heute - 60,
+                   m_heute - 60, sErsteller});
+
+        static const char* aufgaben[] = {"Hufeisen Gr. 1 nachbestellen", "Transporter zur Inspektion",
+                                         "Amboss-Unterlage erneuern", "Rechnungen an Tierarztpraxis prüfen",
+                                         "Termine für Reitstall Lindenhof abstimmen"};
+        int pos = 0;
+        for (const char* aufgabe : aufgaben) {
+            ++pos;
+            zeile(QStringLiteral("aufgaben"), spalten("nID,aufgabe,fertig,pos,idMit"),
+                  {pos, u8(aufgabe), pos == 3 ? 1 : 0, pos, 1 + (pos % std::max(1, m_mitarbeiter))});
+        }
+
+        zeile(QStringLiteral("fuhrpark"),
+              spalten("id,kennzeichen,modell,typ,farbe,jahr_herstellung,jahr_kauf,kraftstoff,odometer,naewartung,"
+                      "anschaffungswert,nutzungsdauer_j,hu"),
+              {1, QStringLiteral("VER-HS 412"), QStringLiteral("Transporter mit Schmiedeausbau"),
+               QStringLiteral("Kastenwagen"), QStringLiteral("weiß"), m_heute - 6 * 365, m_heute - 4 * 365, 1, 186400,
+               m_heute + 40, 48000.0, 8, m_heute + 120});
+        zeile(QStringLiteral("fuhrpark"),
+              spalten("id,kennzeichen,modell,typ,farbe,jahr_herstellung,jahr_kauf,kraftstoff,odometer,naewartung,"
+                      "anschaffungswert,nutzungsdauer_j,hu"),
+              {2, QStringLiteral("VER-HS 77"), QStringLiteral("Pick-up"), QStringLiteral("Geländewagen"),
+               QStringLiteral("grau"), m_heute - 3 * 365, m_heute - 3 * 365, 1, 64200, m_heute + 200, 39000.0, 6,
+               m_heute + 400});
+
+        static const QStringList zeitSpalten = spalten("id,idMitarbeiter,typ,von,bis,vertreter,gestellt_am,genehmigt_am,genommen,bemerkung");
+        int zeit = 0;
+        for (int m = 1; m <= m_mitarbeiter; ++m)
+            for (int jahr = 0; jahr < 2; ++jahr) {
+                const double von = m_heute - 600 + jahr * 365 + m * 20;
+                zeile(QStringLiteral("mitarbeiterzeiten"), zeitSpalten,
+                      {++zeit, m, 1, von, von + 13, QString(), von - 60, von - 55, 1, QStringLiteral("Urlaub")});
+            }
+
+        static const QStringList krankSpalten = spalten("id,pferdindex,krankheitindex,von,bis,behandlung,therapie,iZustand");
+        int krank = 0;
+        for (std::size_t i = 3; i < m_pferde.size(); i += 13)
+            zeile(QStringLiteral("verbindpferdkrankheit"), krankSpalten,
+                  {++krank, m_pferde[i].id, 1 + m_z.bis(10), m_heute - 200 - m_z.bis(300), m_heute - 100,
+                   QStringLiteral("Tierarzt und Hufschmied gemeinsam"), QStringLiteral("Schonung, Kontrolle"), 1});
+    }
+
+    TDBase& m_db;
+    TSammelInsert m_zeilen;
+    const TDemoUmfang& m_u;
+    TDemoZufall m_z;
+    const double m_heute;
+    double m_mwst1 = 19.0;
+    double m_mwst2 = 7.0;
+    int m_mitarbeiter = 0;
+    int m_lieferanten = 0;
+    std::vector<Stall> m_staelle;
+    std::vector<Kunde> m_kunden;
+    std::vector<Pferd> m_pferde;
+    int m_auftragId = 0, m_vbAuftragPferdId = 0, m_zeilenId = 0, m_hufprotokollId = 0, m_terminId = 0;
+    int m_rechnungsNr = 0, m_belegE = 0, m_belegA = 0, m_kasseId = 0, m_vbKassePferdId = 0;
+};
+
+} // namespace
+
+TDemoUmfang demoUmfang()
+{
+    return TDemoUmfang();
+}
+
+TDemoUmfang benchUmfang(int kunden, int pferde, int auftraege, quint32 seed)
+{
+    TDemoUmfang umfang;
+    umfang.seed = seed;
+    umfang.kunden = kunden;
+    umfang.pferde = std::max(pferde, kunden);
+    umfang.auftraege = auftraege;
+    umfang.staelle = std::max(8, kunden / 20);
+    return umfang;
+}
+
+TVersionsZeile demoVersionsZeile(const TDemoUmfang& umfang)
+{
+    return {QStringLiteral(TARNISEL_VERSION), sErsteller, QStringLiteral("tarnisel"),
+            QDateTime(umfang.referenzDatum, QTime(8, 0))};
+}
+
+void erzeugeDemoDaten(TDBase& db, const TDemoUmfang& umfang)
+{
+    TJournalAus ohneJournal(db);
+    TTransaktion transaktion(db);
+    TDemoGenerator(db, umfang).erzeuge();
+    aktualisiereTabellenOffsets(db);
+    transaktion.bestaetige();
+}
+
+void erzeugeDemoDatenbankDatei(const QString& pfad, const TDemoUmfang& umfang)
+{
+    erzeugeLeereDatenbankDatei(pfad, demoVersionsZeile(umfang));
+    TDBase db(pfad);
+    erzeugeDemoDaten(db, umfang);
+}

@@ -1,0 +1,268 @@
+#include "uSchema.h"
+
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uFormat.h"
+#include "uSqlZeile.h"
+
+#include <QFile>
+
+namespace {
+
+// "Alter TEXT" -> "[Alter] TEXT"
+QString spaltenDefinition(const QString& definition)
+{
+    const qsizetype leer = definition.indexOf(QLatin1Char(' '));
+    return QLatin1Char('[') + definition.left(leer) + QLatin1Char(']') + definition.mid(leer);
+}
+
+void zeile(TDBase& db, const char* tabelle, const char* spalten, std::initializer_list<QVariant> werte)
+{
+    db.fuehreSqlAus(insertSql(QString::fromLatin1(tabelle),
+                              QString::fromLatin1(spalten).split(QLatin1Char(',')), werte));
+}
+
+// The lookup lists that filter "nid <> 0" keep a reserved, empty row 0.
+void reservierteZeile(TDBase& db, const char* tabelle)
+{
+    zeile(db, tabelle, "nID,text", {0, QString()});
+}
+
+void einfacheListe(TDBase& db, const char* tabelle, std::initializer_list<const char*> texte)
+{
+    reservierteZeile(db, tabelle);
+    int nid = 0;
+    for (const char* text : texte)
+        zeile(db, tabelle, "nID,text", {++nid, QString::fromUtf8(text)});
+}
+
+void schreibeSettings(TDBase& db)
+{
+    const auto t = [](const char* s) { return QVariant(QString::fromUtf8(s)); };
+    zeile(db, "settings",
+          "id,AutoAktuell,Listviewstyle,Buttonstyle,nabrechnungstyp,AutoDebitor,StartDebitor,AutoKreditor,"
+          "StartKreditor,Basiswaehrung,Hauptwaehrung,Eurofaktor1,Eurofaktor1seit,Eurofaktor2,Eurofaktor2seit,"
+          "MwSt,mwst2,mahnstufe1,mahnstufe2,mahnstufe3,mahnstufe4,mahnbiszum,mahngebuehr1,mahngebuehr2,"
+          "mahngebuehr3,mahngebuehr4,mahngebuehrein,mahnstufe1text,mahnstufe1caption,mahnstufe2text,"
+          "mahnstufe2caption,mahnstufe3text,mahnstufe3caption,mahnstufe4text,mahnstufe4caption,"
+          "hufprotokollaufrechnung,nBelegAuto,sBelegPraefixE,nBelegStartE,sBelegPraefixA,nBelegStartA",
+          {1, 1, 4, 0, 0, 1, 10000, 1, 70000, t("EUR"), 1, 1.0, 0.0, 1.0, 0.0, 19.0, 7.0, 14, 28, 42, 56, 10,
+           0.0, 5.0, 10.0, 15.0, 1,
+           t("sicherlich haben Sie übersehen, die unten aufgeführte Rechnung zu begleichen. "
+             "Wir bitten Sie, den offenen Betrag bis zum genannten Datum zu überweisen."),
+           t("Zahlungserinnerung"),
+           t("leider konnten wir bis heute keinen Zahlungseingang feststellen. "
+             "Bitte überweisen Sie den offenen Betrag bis zum genannten Datum."),
+           t("1. Mahnung"),
+           t("trotz unserer Erinnerungen ist die unten aufgeführte Rechnung noch offen. "
+             "Bitte begleichen Sie den Betrag umgehend."),
+           t("2. Mahnung"),
+           t("da die Rechnung weiterhin offen ist, kündigen wir hiermit die Übergabe an ein "
+             "Inkassounternehmen an, falls der Betrag nicht bis zum genannten Datum eingeht."),
+           t("Letzte Mahnung"),
+           QString(), 1, t("E"), 1, t("A"), 1000});
+    // Planner: active from 07:00 (quarter hour 28) to 19:00 (76), slots of 15 minutes, white.
+    zeile(db, "settingsplaner", "nID,nautoplaner,naktivvon,naktivbis,nzeiteinheit,nfarbe", {1, 0, 28, 76, 15, 0});
+    zeile(db, "settingsmandant", "nID,nMandantNr,nFilialNr,bezeichnung,name,vorname,Land",
+          {1, 1, 0, t("Hufbeschlag"), t(sMandantPlatzhalterName), t(sMandantPlatzhalterVorname), t("D")});
+    const char* aktivitaeten[][2] = {{"W", "Weide/Koppel"}, {"L", "Longieren"}, {"R", "Reiten"},
+                                     {"S", "(Frei-)springen"}, {"F", "Führen"}, {"V", "Verschiedenes"}};
+    int id = 0;
+    for (const auto& a : aktivitaeten)
+        zeile(db, "settings2", "id,var,wert,kuerzel", {++id, t(a[0]), t(a[1]), t(a[0])});
+}
+
+void schreibeNachschlagelisten(TDBase& db)
+{
+    const auto t = [](const char* s) { return QVariant(QString::fromUtf8(s)); };
+
+    reservierteZeile(db, "zanrede");
+    zeile(db, "zanrede", "nID,text,briefanrede", {1, t("Herr"), t("Sehr geehrter Herr")});
+    zeile(db, "zanrede", "nID,text,briefanrede", {2, t("Frau"), t("Sehr geehrte Frau")});
+    zeile(db, "zanrede", "nID,text,briefanrede", {3, t("Familie"), t("Sehr geehrte Familie")});
+    zeile(db, "zanrede", "nID,text,briefanrede", {4, t("Firma"), t("Sehr geehrte Damen und Herren")});
+
+    // 10 is the standard order type of a new main ini.
+    reservierteZeile(db, "zauftragstyp");
+    const char* typen[][3] = {{"1", "Angebot", "Angebot"},
+                              {"2", "Auftragsbestätigung", "Auftragsbestätigung"},
+                              {"3", "Lieferschein", "Lieferschein"},
+                              {"4", "Quittung", "Quittung"},
+                              {"5", "Barzahlungs-Vorgang", "Barzahlung"},
+                              {"6", "Gutschrift", "Gutschrift"},
+                              {"10", "Rechnung", "Rechnung"}};
+    for (const auto& typ : typen)
+        zeile(db, "zauftragstyp", "nID,text,report,titel", {QString::fromLatin1(typ[0]).toInt(), t(typ[1]), QString(), t(typ[2])});
+    zeile(db, "zauftragstyp", "nID,text,report,titel",
+          {11, t("Bestellung an Lieferant"), t("lstBestellung.QR2"), t("Bestellung")});
+
+    reservierteZeile(db, "zbeschlagsrhythmus");
+    int nid = 0;
+    for (int wochen : {4, 5, 6, 7, 8, 10, 12})
+        zeile(db, "zbeschlagsrhythmus", "nID,text,tage",
+              {++nid, QStringLiteral("%1 Wochen").arg(wochen), wochen * 7});
+
+    einfacheListe(db, "zbesonderheiten", {"Hornspalt", "lose Wand", "Zwanghuf", "Hufrehe", "Hufgeschwür",
+                                          "Strahlbeinlahmheit", "Bockhuf"});
+    einfacheListe(db, "zeisenart", {"Standardeisen", "Rundeisen", "Keileisen", "Stegeisen", "Herzeisen",
+                                    "Aluminiumeisen", "Kunststoffbeschlag", "Klebebeschlag"});
+    einfacheListe(db, "zhaltung", {"Boxenhaltung", "Paddockbox", "Offenstall", "Aktivstall", "Weidehaltung"});
+    einfacheListe(db, "zhornqualitaet", {"gut", "mittel", "brüchig", "weich", "trocken"});
+    einfacheListe(db, "zlieferbedingung", {"frei Haus", "ab Werk", "unfrei"});
+    einfacheListe(db, "zpferderassen", {"Hannoveraner", "Oldenburger", "Trakehner", "Holsteiner", "Westfale",
+                                        "Deutsches Reitpony", "Haflinger", "Friese", "Isländer", "Fjordpferd",
+                                        "Shetlandpony", "Welsh Pony", "Connemara", "Tinker", "Noriker",
+                                        "Quarter Horse", "Araber", "Englisches Vollblut", "Lipizzaner",
+                                        "Appaloosa"});
+    einfacheListe(db, "zpflegehinweise", {"Hufe täglich auskratzen", "Huföl zweimal wöchentlich",
+                                          "Strahl trocken halten", "Weidegang einschränken",
+                                          "Nach dem Reiten Hufe kontrollieren"});
+    einfacheListe(db, "zstrahlfaeule", {"keine", "leicht", "mittel", "stark"});
+    einfacheListe(db, "zversandart", {"Post", "Paketdienst", "Spedition", "Abholung"});
+
+    // Colours as the decimal text of a number in blue-green-red order.
+    reservierteZeile(db, "zpersonentypen");
+    const char* personen[][3] = {{"Kunde", "Privatkunde", "16777215"},
+                                 {"Stammkunde", "regelmäßiger Kunde", "13434828"},
+                                 {"Stallbetreiber", "Betreiber eines Pensionsstalls", "16764057"},
+                                 {"Tierarzt", "Tierarzt oder Tierklinik", "13421823"},
+                                 {"Interessent", "noch kein Auftrag", "10079487"}};
+    nid = 0;
+    for (const auto& p : personen)
+        zeile(db, "zpersonentypen", "nID,text,beschreibung,farbe", {++nid, t(p[0]), t(p[1]), t(p[2])});
+
+    reservierteZeile(db, "zpferdestatus");
+    const char* status[][3] = {{"aktiv", "wird regelmäßig beschlagen", "16777215"},
+                               {"in Behandlung", "orthopädischer Beschlag", "10079487"},
+                               {"Ruhepause", "zurzeit nicht im Einsatz", "13421772"},
+                               {"verkauft", "nicht mehr in Betreuung", "8421504"}};
+    nid = 0;
+    for (const auto& s : status)
+        zeile(db, "zpferdestatus", "nID,text,beschreibung,farbe", {++nid, t(s[0]), t(s[1]), t(s[2])});
+
+    reservierteZeile(db, "zpferdekrankheiten");
+    const char* krankheiten[][2] = {{"Hufrehe", "Huf"}, {"Hufabszess", "Huf"}, {"Strahlfäule", "Huf"},
+                                    {"Hufrollenentzündung", "Huf"}, {"Arthrose", "Bewegungsapparat"},
+                                    {"Sehnenschaden", "Bewegungsapparat"}, {"Mauke", "Haut"},
+                                    {"Sommerekzem", "Haut"}, {"Kolik", "Verdauung"}, {"Husten", "Atemwege"}};
+    nid = 0;
+    for (const auto& k : krankheiten)
+        zeile(db, "zpferdekrankheiten", "nID,text,typ,beschreibung,skizze_dateiname",
+              {++nid, t(k[0]), t(k[1]), QString(), QString()});
+
+    // tage -1: due at once; prozent above 0: cash discount.
+    reservierteZeile(db, "zskonto");
+    zeile(db, "zskonto", "nID,text,tage,betrag,prozent,rechtext,rechbemerkung",
+          {1, t("sofort"), -1, 0.0, 0.0, t("Zahlbar sofort ohne Abzug."), QString()});
+    zeile(db, "zskonto", "nID,text,tage,betrag,prozent,rechtext,rechbemerkung",
+          {2, t("14 Tage netto"), 14, 0.0, 0.0, t("Zahlbar innerhalb von 14 Tagen ohne Abzug."), QString()});
+    zeile(db, "zskonto", "nID,text,tage,betrag,prozent,rechtext,rechbemerkung",
+          {3, t("8 Tage 2 % Skonto"), 8, 0.0, 2.0,
+           t("Bei Zahlung innerhalb von 8 Tagen gewähren wir 2 % Skonto."), QString()});
+
+    reservierteZeile(db, "zzahlungsart");
+    const char* arten[][3] = {{"Bar", "1", "1"}, {"Überweisung", "2", "0"}, {"Lastschrift", "2", "0"},
+                              {"EC-Karte", "1", "1"}};
+    nid = 0;
+    for (const auto& a : arten)
+        zeile(db, "zzahlungsart", "nID,text,nskonto,nskonto2,kasse",
+              {++nid, t(a[0]), QString::fromLatin1(a[1]).toInt(), 0, QString::fromLatin1(a[2]).toInt()});
+
+    // Lists read without a filter on nid: no reserved row.
+    const char* kategorien[][3] = {{"Kalender", "Beschlag", "13434828"}, {"Kalender", "Barhuf", "16764057"},
+                                   {"Kalender", "Kontrolle", "10079487"}, {"Kalender", "Privat", "13421772"}};
+    nid = 0;
+    for (const auto& k : kategorien)
+        zeile(db, "zKategorie", "nID,Tabelle,Name,Farbe,Bemerkung",
+              {++nid, t(k[0]), t(k[1]), QString::fromLatin1(k[2]).toInt(), QString()});
+    const char* tierarten[] = {"Pferd", "Pony", "Esel", "Maultier"};
+    nid = 0;
+    for (const char* art : tierarten)
+        zeile(db, "zTierarten", "nID,Schluessel,Text,Text_lang,Skizze_dateiname",
+              {++nid, nid, t(art), t(art), QString()});
+
+    nid = 0;
+    for (const char* einheit : {"Stück", "Paar", "Satz", "Packung", "Stunde", "kg", "Liter"})
+        zeile(db, "einheit", "id,einheit", {++nid, t(einheit)});
+}
+
+void schreibeVersionsZeile(TDBase& db, const TVersionsZeile& version)
+{
+    // The version is written as its single-precision value ("8.80000019073486"),
+    // as every upgrade step writes its number; the check reads it back within 0.01.
+    const double version88 = static_cast<double>(static_cast<float>(fSchemaVersion));
+    db.fuehreSqlAus(QStringLiteral("INSERT INTO \"_dbversion\" (nID,db_version,prog_version,changedate,user,rechnerid) "
+                                   "VALUES (1,%1,%2,%3,%4,%5);")
+                        .arg(sqlText(floatZuSqlPunkt(version88)), sqlText(version.programmVersion),
+                             floatZuSqlPunkt(tagesnummerAusDatumZeit(version.zeitpunkt)),
+                             sqlText(version.benutzer), sqlText(version.rechnerId)));
+}
+
+void schreibeTabellenOffsets(TDBase& db)
+{
+    for (const TSchemaTabelle& tabelle : schemaTabellen())
+        zeile(db, "_tblOffsets", "tbl,idMax", {tabelle.name, 0});
+}
+
+} // namespace
+
+QString createSql(const TSchemaTabelle& tabelle)
+{
+    QStringList definitionen;
+    for (const QString& spalte : tabelle.spalten)
+        definitionen << spaltenDefinition(spalte);
+    return QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(tabelle.name, definitionen.join(QLatin1Char(',')));
+}
+
+void ergaenzeIndizes(TDBase& db)
+{
+    for (const TSchemaTabelle& tabelle : schemaTabellen()) {
+        if (!db.tabelleVorhanden(tabelle.name))
+            continue;
+        QStringList spalten = tabelle.verweise;
+        if (!tabelle.idSpalte.isEmpty())
+            spalten.prepend(tabelle.idSpalte);
+        for (const QString& spalte : spalten)
+            if (db.spalteVorhanden(tabelle.name, spalte))
+                db.fuehreSqlAus(QStringLiteral("CREATE INDEX IF NOT EXISTS \"idx_%1_%2\" ON \"%1\" ([%2]);")
+                                    .arg(tabelle.name.toLower(), spalte));
+    }
+}
+
+void aktualisiereTabellenOffsets(TDBase& db)
+{
+    for (const TSchemaTabelle& tabelle : schemaTabellen()) {
+        if (tabelle.idSpalte.isEmpty())
+            continue;
+        // A text id left by an interrupted renumbering must not count as a number.
+        db.fuehreSqlAus(QStringLiteral("UPDATE \"_tblOffsets\" SET idMax=(SELECT COALESCE(MAX([%2]),0) FROM \"%1\" "
+                                       "WHERE typeof([%2])='integer') WHERE LOWER(tbl)=LOWER(%3);")
+                            .arg(tabelle.name, tabelle.idSpalte, sqlText(tabelle.name)));
+    }
+}
+
+void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version)
+{
+    TJournalAus ohneJournal(db);
+    TTransaktion transaktion(db);
+    for (const TSchemaTabelle& tabelle : schemaTabellen())
+        db.fuehreSqlAus(createSql(tabelle));
+    ergaenzeIndizes(db);
+    schreibeSettings(db);
+    schreibeNachschlagelisten(db);
+    schreibeVersionsZeile(db, version);
+    schreibeTabellenOffsets(db);
+    aktualisiereTabellenOffsets(db);
+    transaktion.bestaetige();
+}
+
+void erzeugeLeereDatenbankDatei(const QString& pfad, const TVersionsZeile& version)
+{
+    QFile::remove(pfad);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        throw EFehler(QStringLiteral("Datenbank-Datei kann nicht angelegt werden: ") + pfad);
+    datei.close();
+    TDBase db(pfad);
+    erzeugeLeereDatenbank(db, version);
+}

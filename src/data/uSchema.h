@@ -1,0 +1,57 @@
+#pragma once
+// The company database at schema 8.8, created from code: every table with its
+// columns, the indexes on id and reference columns, and the rows a new
+// database ships with (settings, lookup lists, version row, id counters).
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TDBase;
+
+// The schema version an empty database is created at.
+inline constexpr double fSchemaVersion = 8.8;
+
+// The placeholder person of the shipped company record; the main window asks
+// for the company data while the record still carries it.
+inline constexpr const char* sMandantPlatzhalterName = "Mustermann";
+inline constexpr const char* sMandantPlatzhalterVorname = "Max";
+
+struct TSchemaTabelle {
+    QString name;          // as written in the CREATE statement
+    QString idSpalte;      // key column; empty for _tblOffsets
+    QStringList spalten;   // column definitions "name TYPE[ DEFAULT value]"
+    QStringList verweise;  // reference columns that get an index
+};
+
+// Every table of the database at 8.8, in creation order.
+const std::vector<TSchemaTabelle>& schemaTabellen();
+
+// "CREATE TABLE "name" ([a] INTEGER,[b] TEXT DEFAULT 0);"
+QString createSql(const TSchemaTabelle& tabelle);
+
+// What the version row records about the creation.
+struct TVersionsZeile {
+    QString programmVersion;  // "%d.%d.%d.%d"
+    QString benutzer;
+    QString rechnerId;
+    QDateTime zeitpunkt;      // a fixed moment gives a reproducible file
+};
+
+// Creates every table and index, the shipped rows, the version row and one
+// _tblOffsets row per table (idMax = the highest id present) in one
+// transaction on an open, empty database.
+void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version);
+
+// Creates the missing indexes on the id and reference columns of every
+// table and column present; an upgraded database or a table rebuilt by a
+// copy (the type changes of Anzahl and Lagerbestand) gets them back this way.
+void ergaenzeIndizes(TDBase& db);
+
+// Sets idMax of every table's _tblOffsets row to the highest id the table
+// holds; run after rows were written with explicit ids.
+void aktualisiereTabellenOffsets(TDBase& db);
+
+// Creates a new database file at the path (an existing file is replaced)
+// and fills it as erzeugeLeereDatenbank does.
+void erzeugeLeereDatenbankDatei(const QString& pfad, const TVersionsZeile& version);

@@ -1,0 +1,96 @@
+#include "uSqlZeile.h"
+
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uFehler.h"
+
+#include <algorithm>
+
+QString sqlWert(const QVariant& wert)
+{
+    if (!wert.isValid() || wert.isNull())
+        return QStringLiteral("NULL");
+    switch (wert.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return QString::number(wert.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return floatZuSqlPunkt(wert.toDouble());
+    default:
+        return sqlText(wert.toString());
+    }
+}
+
+QString insertSql(const QString& tabelle, const QStringList& spalten, const QVariantList& werte)
+{
+    if (spalten.size() != werte.size())
+        throw EAssertionFailed(QStringLiteral("Spalten und Werte passen nicht zusammen: ") + tabelle);
+    QString sql = QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (");
+    for (qsizetype i = 0; i < spalten.size(); ++i) {
+        if (i)
+            sql += QLatin1Char(',');
+        sql += QLatin1Char('[') + spalten[i] + QLatin1Char(']');
+    }
+    sql += QStringLiteral(") VALUES (");
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        if (i)
+            sql += QLatin1Char(',');
+        sql += sqlWert(werte[i]);
+    }
+    sql += QStringLiteral(");");
+    return sql;
+}
+
+QString insertSql(const QString& tabelle, const QStringList& spalten, std::initializer_list<QVariant> werte)
+{
+    return insertSql(tabelle, spalten, QVariantList(werte));
+}
+
+TSammelInsert::TSammelInsert(TDBase& db, int zeilenJeAnweisung)
+    : m_db(db), m_zeilenJeAnweisung(zeilenJeAnweisung) {}
+
+void TSammelInsert::zeile(const QString& tabelle, const QStringList& spalten, std::initializer_list<QVariant> werte)
+{
+    if (spalten.size() != static_cast<qsizetype>(werte.size()))
+        throw EAssertionFailed(QStringLiteral("Spalten und Werte passen nicht zusammen: ") + tabelle);
+    const QString schluessel = tabelle + QLatin1Char('|') + spalten.join(QLatin1Char(','));
+    auto it = std::find_if(m_puffer.begin(), m_puffer.end(),
+                           [&](const auto& eintrag) { return eintrag.first == schluessel; });
+    if (it == m_puffer.end()) {
+        QString kopf = insertSql(tabelle, spalten, QVariantList(spalten.size()));
+        kopf.truncate(kopf.indexOf(QStringLiteral(" VALUES (")) + 8);
+        m_puffer.push_back({schluessel, Puffer{kopf, QString(), 0}});
+        it = std::prev(m_puffer.end());
+    }
+    Puffer& puffer = it->second;
+    puffer.werte += puffer.zeilen ? QStringLiteral(",(") : QStringLiteral("(");
+    bool erster = true;
+    for (const QVariant& wert : werte) {
+        if (!erster)
+            puffer.werte += QLatin1Char(',');
+        erster = false;
+        puffer.werte += sqlWert(wert);
+    }
+    puffer.werte += QLatin1Char(')');
+    if (++puffer.zeilen >= m_zeilenJeAnweisung)
+        schreibe(puffer);
+}
+
+void TSammelInsert::schreibe(Puffer& puffer)
+{
+    if (puffer.zeilen == 0)
+        return;
+    m_db.fuehreSqlAus(puffer.kopf + puffer.werte + QLatin1Char(';'));
+    puffer.werte.clear();
+    puffer.zeilen = 0;
+}
+
+void TSammelInsert::schreibeAlle()
+{
+    for (auto& [schluessel, puffer] : m_puffer)
+        schreibe(puffer);
+}

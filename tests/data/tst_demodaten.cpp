@@ -1,0 +1,237 @@
+#include "TestMain.h"
+#include "uDB.h"
+#include "uDemoDaten.h"
+#include "uFormat.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <map>
+
+namespace {
+
+QByteArray dateiInhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDemoDaten : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    QString m_demo;
+    std::unique_ptr<TDBase> m_db;
+
+    qint64 zahl(const QString& sql)
+    {
+        auto t = m_db->oeffneAbfrage(sql);
+        return t->istEnde() ? -1 : t->feldAlsInt64(t->spaltenName(0));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_ordner.isValid());
+        m_demo = m_ordner.filePath(QStringLiteral("demo.db3"));
+        erzeugeDemoDatenbankDatei(m_demo, demoUmfang());
+        m_db = std::make_unique<TDBase>(m_demo);
+    }
+
+    void umfang_data()
+    {
+        QTest::addColumn<QString>("abfrage");
+        QTest::addColumn<int>("mindestens");
+        QTest::addColumn<int>("hoechstens");
+        QTest::newRow("Kunden") << "SELECT COUNT(*) FROM besitzer" << 150 << 150;
+        QTest::newRow("Pferde") << "SELECT COUNT(*) FROM pferd" << 300 << 300;
+        QTest::newRow("Ställe") << "SELECT COUNT(*) FROM stall" << 5 << 20;
+        QTest::newRow("Boxen") << "SELECT COUNT(*) FROM stallboxen_neu" << 100 << 1000;
+        QTest::newRow("Mitarbeiter") << "SELECT COUNT(*) FROM mitarbeiter" << 2 << 10;
+        QTest::newRow("Lieferanten") << "SELECT COUNT(*) FROM lieferant" << 3 << 10;
+        QTest::newRow("Leistungen") << "SELECT COUNT(*) FROM leistungen WHERE Bezeichnung IN ('Beschlag vorne','Barhufbearbeitung')" << 2 << 2;
+        QTest::newRow("Hufeisen") << "SELECT COUNT(*) FROM Artikel WHERE Bezeichnung LIKE 'Hufeisen%'" << 2 << 10;
+        QTest::newRow("Gruppen") << "SELECT COUNT(*) FROM leistgruppen" << 1 << 10;
+        QTest::newRow("Vorgänge") << "SELECT COUNT(*) FROM auftrag" << 1000 << 5000;
+        QTest::newRow("Rechnungen") << "SELECT COUNT(*) FROM auftrag WHERE rechnungsnr LIKE 'RE%'" << 500 << 5000;
+        QTest::newRow("bezahlt") << "SELECT COUNT(*) FROM auftrag WHERE bezahlt=-1" << 500 << 5000;
+        QTest::newRow("offen") << "SELECT COUNT(*) FROM auftrag WHERE abgerechnet=-1 AND bezahlt<>-1" << 1 << 500;
+        QTest::newRow("Kasse Einnahmen") << "SELECT COUNT(*) FROM kasse WHERE neinaus=0" << 20 << 1000;
+        QTest::newRow("Kasse Ausgaben") << "SELECT COUNT(*) FROM kasse WHERE neinaus=1" << 20 << 1000;
+        QTest::newRow("Termine kommend") << "SELECT COUNT(*) FROM termine WHERE ursprung='pferd'" << 50 << 300;
+        QTest::newRow("Hufprotokolle") << "SELECT COUNT(*) FROM verbindbeschlag" << 1000 << 20000;
+    }
+    void umfang()
+    {
+        QFETCH(QString, abfrage);
+        QFETCH(int, mindestens);
+        QFETCH(int, hoechstens);
+        const qint64 n = zahl(abfrage);
+        QVERIFY2(n >= mindestens && n <= hoechstens, qPrintable(QString::number(n)));
+    }
+
+    // Every reference reaches an existing row.
+    void keineWaisen_data()
+    {
+        QTest::addColumn<QString>("abfrage");
+        QTest::newRow("Besitzer des Pferds") << "SELECT COUNT(*) FROM pferd WHERE idAdresse NOT IN (SELECT id FROM besitzer)";
+        QTest::newRow("Pferd ohne Besitzer-Verbindung") << "SELECT COUNT(*) FROM pferd WHERE id NOT IN (SELECT pferdindex FROM verbind)";
+        QTest::newRow("verbind") << "SELECT COUNT(*) FROM verbind WHERE pferdindex NOT IN (SELECT id FROM pferd) OR besitzerindex NOT IN (SELECT id FROM besitzer)";
+        QTest::newRow("Stall des Pferds") << "SELECT COUNT(*) FROM pferd WHERE idStall IS NOT NULL AND idStall NOT IN (SELECT id FROM stall)";
+        QTest::newRow("verbindstall") << "SELECT COUNT(*) FROM verbindstall WHERE pferdindex NOT IN (SELECT id FROM pferd) OR stallindex NOT IN (SELECT id FROM stall)";
+        QTest::newRow("verbindbesitzstall") << "SELECT COUNT(*) FROM verbindbesitzstall WHERE besitzerindex NOT IN (SELECT id FROM besitzer) OR stallindex NOT IN (SELECT id FROM stall)";
+        QTest::newRow("Boxen") << "SELECT COUNT(*) FROM stallboxen_neu WHERE (idPferd<>0 AND idPferd NOT IN (SELECT id FROM pferd)) OR idStallIntern NOT IN (SELECT id FROM stallintern)";
+        QTest::newRow("Rasse") << "SELECT COUNT(*) FROM pferd WHERE RassenIndex NOT IN (SELECT nID FROM zpferderassen)";
+        QTest::newRow("Rhythmus") << "SELECT COUNT(*) FROM pferd WHERE Beschlagsrhythmus NOT IN (SELECT nID FROM zbeschlagsrhythmus)";
+        QTest::newRow("Kunde des Vorgangs") << "SELECT COUNT(*) FROM auftrag WHERE auftragstyp<>11 AND besitzerindex NOT IN (SELECT id FROM besitzer)";
+        QTest::newRow("Lieferant der Bestellung") << "SELECT COUNT(*) FROM auftrag WHERE auftragstyp=11 AND besitzerindex NOT IN (SELECT id FROM lieferant)";
+        QTest::newRow("Vorgangstyp") << "SELECT COUNT(*) FROM auftrag WHERE auftragstyp NOT IN (SELECT nID FROM zauftragstyp)";
+        QTest::newRow("Mitarbeiter") << "SELECT COUNT(*) FROM auftrag WHERE mitarbeiterindex IS NOT NULL AND mitarbeiterindex NOT IN (SELECT id FROM mitarbeiter)";
+        QTest::newRow("Zeile ohne Vorgang") << "SELECT COUNT(*) FROM verbindauftrag WHERE auftragindex NOT IN (SELECT id FROM auftrag)";
+        QTest::newRow("Zeile Leistung") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ=0 AND [index] NOT IN (SELECT id FROM leistungen)";
+        QTest::newRow("Zeile Artikel") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ=1 AND [index] NOT IN (SELECT id FROM Artikel)";
+        QTest::newRow("Zeile Pferd") << "SELECT COUNT(*) FROM verbindauftrag v WHERE nvbauftragindex<>0 AND NOT EXISTS (SELECT 1 FROM vbauftragpferd p WHERE p.nID=v.nvbauftragindex AND p.nauftragindex=v.auftragindex)";
+        QTest::newRow("vbauftragpferd") << "SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex NOT IN (SELECT id FROM auftrag) OR npferdindex NOT IN (SELECT id FROM pferd)";
+        QTest::newRow("Pferd gehört dem Kunden") << "SELECT COUNT(*) FROM vbauftragpferd v JOIN auftrag a ON a.id=v.nauftragindex WHERE NOT EXISTS (SELECT 1 FROM verbind b WHERE b.pferdindex=v.npferdindex AND b.besitzerindex=a.besitzerindex)";
+        QTest::newRow("Hufprotokoll") << "SELECT COUNT(*) FROM vbauftragpferd WHERE nhufprotokoll<>0 AND nhufprotokoll NOT IN (SELECT id FROM verbindbeschlag)";
+        QTest::newRow("verbindbeschlag") << "SELECT COUNT(*) FROM verbindbeschlag WHERE pferdindex NOT IN (SELECT id FROM pferd) OR auftragindex NOT IN (SELECT id FROM auftrag)";
+        QTest::newRow("Gruppenglieder") << "SELECT COUNT(*) FROM verbindleistgruppe WHERE leistgruppeindex NOT IN (SELECT id FROM leistgruppen) OR (typ=0 AND [index] NOT IN (SELECT id FROM leistungen)) OR (typ=1 AND [index] NOT IN (SELECT id FROM Artikel))";
+        QTest::newRow("Kasse") << "SELECT COUNT(*) FROM kasse WHERE (Besitzerindex<>0 AND Besitzerindex NOT IN (SELECT id FROM besitzer)) OR (pferdindex<>0 AND pferdindex NOT IN (SELECT id FROM pferd)) OR (Lieferantindex<>0 AND Lieferantindex NOT IN (SELECT id FROM lieferant))";
+        QTest::newRow("vbkassepferd") << "SELECT COUNT(*) FROM vbkassepferd WHERE nkasseindex NOT IN (SELECT id FROM kasse) OR npferdindex NOT IN (SELECT id FROM pferd)";
+        QTest::newRow("Termin Pferd") << "SELECT COUNT(*) FROM termine WHERE nPferd IS NOT NULL AND nPferd NOT IN (SELECT id FROM pferd)";
+        QTest::newRow("Termin Vorgang") << "SELECT COUNT(*) FROM termine WHERE nVorgang IS NOT NULL AND nVorgang NOT IN (SELECT id FROM auftrag)";
+        QTest::newRow("Rechnungsnummer") << "SELECT COUNT(*) FROM auftrag WHERE rechnungsnr IS NOT NULL AND rechnungsnr NOT IN (SELECT rechnungsnr FROM rechnungsnr)";
+        QTest::newRow("Beleg") << "SELECT COUNT(*) FROM kasse WHERE Buchungsnr NOT IN (SELECT belegnr FROM belegnrE UNION SELECT belegnr FROM belegnrA)";
+        QTest::newRow("Artikel-Lieferant") << "SELECT COUNT(*) FROM Artikel WHERE Lieferantindex NOT IN (SELECT id FROM lieferant)";
+        QTest::newRow("Notizen") << "SELECT COUNT(*) FROM notizen WHERE (tabelle='besitzer' AND tabelle_id NOT IN (SELECT id FROM besitzer)) OR (tabelle='pferd' AND tabelle_id NOT IN (SELECT id FROM pferd))";
+        QTest::newRow("Lastschrift ohne IBAN") << "SELECT COUNT(*) FROM besitzer WHERE zahlungsweise=3 AND COALESCE(iban,'')=''";
+        QTest::newRow("doppelte Ids") << "SELECT COUNT(*) - COUNT(DISTINCT id) FROM auftrag";
+    }
+    void keineWaisen()
+    {
+        QFETCH(QString, abfrage);
+        QCOMPARE(zahl(abfrage), 0);
+    }
+
+    // Net is the sum of the lines in cents; gross adds the VAT per rate of
+    // settings, rounded per rate.
+    void summenStimmen()
+    {
+        auto s = m_db->oeffneAbfrage(QStringLiteral("SELECT MwSt, mwst2 FROM settings"));
+        const double satz1 = s->feldAlsFloat("MwSt");
+        const double satz2 = s->feldAlsFloat("mwst2");
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE mwst NOT IN (%1,%2)").arg(satz1).arg(satz2)), 0);
+        QVERIFY(zahl(QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE mwst=%1").arg(satz2)) > 0);
+
+        std::map<qint64, std::map<double, double>> nettoJeSatz;
+        for (auto z = m_db->oeffneAbfrage(QStringLiteral("SELECT auftragindex, mwst, Anzahl, preis FROM verbindauftrag"));
+             !z->istEnde(); z->naechster())
+            nettoJeSatz[z->feldAlsInt64("auftragindex")][z->feldAlsFloat("mwst")] +=
+                rundeBetrag(z->feldAlsFloat("Anzahl") * z->feldAlsFloat("preis"));
+        int geprueft = 0;
+        for (auto a = m_db->oeffneAbfrage(QStringLiteral("SELECT id, rechbetrag, rechbetrag2, bezahlt, davonBezahlt FROM auftrag"));
+             !a->istEnde(); a->naechster()) {
+            double netto = 0, brutto = 0;
+            for (const auto& [satz, summe] : nettoJeSatz[a->feldAlsInt64("id")]) {
+                netto += summe;
+                brutto += summe + rundeBetrag(summe * satz / 100.0);
+            }
+            QVERIFY2(std::abs(a->feldAlsFloat("rechbetrag") - rundeBetrag(netto)) < 0.001, qPrintable(a->feldAlsText("id")));
+            QVERIFY2(std::abs(a->feldAlsFloat("rechbetrag2") - rundeBetrag(brutto)) < 0.001, qPrintable(a->feldAlsText("id")));
+            if (a->feldAlsInt("bezahlt") == -1)
+                QVERIFY(std::abs(a->feldAlsFloat("davonBezahlt") - a->feldAlsFloat("rechbetrag2")) < 0.001);
+            ++geprueft;
+        }
+        QVERIFY(geprueft > 1000);
+    }
+
+    // Everything lies at or before the reference date, within two years;
+    // only the due shoeings lie ahead.
+    void datenRelativZumStichtag()
+    {
+        const qint64 stichtag = static_cast<qint64>(tagesnummerAusDatum(demoUmfang().referenzDatum));
+        QVERIFY(zahl(QStringLiteral("SELECT CAST(MAX(termin) AS INTEGER) FROM auftrag")) <= stichtag);
+        QVERIFY(zahl(QStringLiteral("SELECT CAST(MIN(termin) AS INTEGER) FROM auftrag")) >= stichtag - 731);
+        QVERIFY(zahl(QStringLiteral("SELECT CAST(MAX(bezahltam) AS INTEGER) FROM auftrag")) <= stichtag);
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM termine WHERE ursprung='pferd' AND beginn < %1").arg(stichtag)), 0);
+        // Horses keep their rhythm: hardly any is overdue on the reference date.
+        QVERIFY(zahl(QStringLiteral("SELECT COUNT(*) FROM pferd WHERE naechsterBeschlag < %1").arg(stichtag - 14)) < 15);
+    }
+
+    void zaehlerStehenAufHoechsterId_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("idSpalte");
+        QTest::newRow("besitzer") << "besitzer" << "id";
+        QTest::newRow("pferd") << "pferd" << "id";
+        QTest::newRow("auftrag") << "auftrag" << "id";
+        QTest::newRow("Verbindauftrag") << "Verbindauftrag" << "id";
+        QTest::newRow("vbauftragpferd") << "vbauftragpferd" << "nID";
+        QTest::newRow("termine") << "termine" << "id";
+        QTest::newRow("kasse") << "kasse" << "id";
+    }
+    void zaehlerStehenAufHoechsterId()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(QString, idSpalte);
+        const qint64 hoechste = zahl(QStringLiteral("SELECT MAX(%1) FROM %2").arg(idSpalte, tabelle));
+        QVERIFY(hoechste > 0);
+        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)=lower('%1')").arg(tabelle)), hoechste);
+        QCOMPARE(m_db->naechsteIdTabelle(tabelle), static_cast<int>(hoechste + 1));
+    }
+
+    void gleicherSeedGleicheDatei()
+    {
+        const QString zweite = m_ordner.filePath(QStringLiteral("demo2.db3"));
+        erzeugeDemoDatenbankDatei(zweite, demoUmfang());
+        QCOMPARE(dateiInhalt(zweite), dateiInhalt(m_demo));
+
+        TDemoUmfang anders = demoUmfang();
+        anders.seed = 815;
+        const QString dritte = m_ordner.filePath(QStringLiteral("demo3.db3"));
+        erzeugeDemoDatenbankDatei(dritte, anders);
+        QVERIFY(dateiInhalt(dritte) != dateiInhalt(m_demo));
+    }
+
+    void benchmarkGroesse()
+    {
+        const QString datei = m_ordner.filePath(QStringLiteral("bench.db3"));
+        erzeugeDemoDatenbankDatei(datei, benchUmfang(400, 600, 3000));
+        TDBase db(datei);
+        auto t = db.oeffneAbfrage(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM besitzer) AS k, (SELECT COUNT(*) FROM pferd) AS p, "
+            "(SELECT COUNT(*) FROM auftrag WHERE auftragstyp<>11) AS a, "
+            "(SELECT COUNT(*) FROM verbindauftrag WHERE auftragindex NOT IN (SELECT id FROM auftrag)) AS w"));
+        QCOMPARE(t->feldAlsInt("k"), 400);
+        QCOMPARE(t->feldAlsInt("p"), 600);
+        QCOMPARE(t->feldAlsInt("a"), 3000);
+        QCOMPARE(t->feldAlsInt("w"), 0);
+    }
+
+    // The build writes the demo and the empty database beside the program.
+    void datenbankenDesBuilds_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("kunden");
+        QTest::newRow("Demo") << "tarnisel_demo.db3" << 150;
+        QTest::newRow("leer") << "tarnisel_d.db3" << 0;
+    }
+    void datenbankenDesBuilds()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, kunden);
+        const QString pfad = QStringLiteral(TARNISEL_BIN_DIR "/") + datei;
+        if (!QFile::exists(pfad))
+            QSKIP("Die Datenbanken des Builds fehlen (Ziel databases nicht gebaut).");
+        TDBase db(pfad);
+        auto t = db.oeffneAbfrage(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM besitzer) AS k, (SELECT db_version FROM _dbversion) AS v"));
+        QCOMPARE(t->feldAlsInt("k"), kunden);
+        QCOMPARE(t->feldAlsText("v"), QStringLiteral("8.80000019073486"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestDemoDaten)
+#include "tst_demodaten.moc"

@@ -1,0 +1,79 @@
+// tarnisel_dbgen: writes the empty company database, the demo database or a
+// benchmark database of a given size.
+//   tarnisel_dbgen --leer DATEI
+//   tarnisel_dbgen --demo DATEI [--seed N]
+//   tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N]
+#include "uDemoDaten.h"
+#include "uFehler.h"
+#include "uSchema.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTextStream>
+#include <exception>
+
+namespace {
+
+int hilfe()
+{
+    QTextStream(stderr) << "Aufruf:\n"
+                           "  tarnisel_dbgen --leer DATEI\n"
+                           "  tarnisel_dbgen --demo DATEI [--seed N]\n"
+                           "  tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N]\n";
+    return 2;
+}
+
+bool zahl(const QString& text, int& wert)
+{
+    bool ok = false;
+    wert = text.toInt(&ok);
+    return ok && wert >= 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList argumente = app.arguments().mid(1);
+
+    TDemoUmfang umfang = demoUmfang();
+    const qsizetype seedStelle = argumente.indexOf(QStringLiteral("--seed"));
+    if (seedStelle >= 0) {
+        int seed = 0;
+        if (seedStelle + 1 >= argumente.size() || !zahl(argumente[seedStelle + 1], seed))
+            return hilfe();
+        umfang.seed = static_cast<quint32>(seed);
+        argumente.remove(seedStelle, 2);
+    }
+    if (argumente.isEmpty())
+        return hilfe();
+
+    const QString art = argumente.takeFirst();
+    try {
+        QElapsedTimer uhr;
+        uhr.start();
+        if (art == QLatin1String("--leer") && argumente.size() == 1) {
+            erzeugeLeereDatenbankDatei(argumente[0], demoVersionsZeile(umfang));
+        } else if (art == QLatin1String("--demo") && argumente.size() == 1) {
+            erzeugeDemoDatenbankDatei(argumente[0], umfang);
+        } else if (art == QLatin1String("--bench") && argumente.size() == 4) {
+            if (!zahl(argumente[0], umfang.kunden) || !zahl(argumente[1], umfang.pferde)
+                || !zahl(argumente[2], umfang.auftraege))
+                return hilfe();
+            umfang = benchUmfang(umfang.kunden, umfang.pferde, umfang.auftraege, umfang.seed);
+            erzeugeDemoDatenbankDatei(argumente[3], umfang);
+        } else {
+            return hilfe();
+        }
+        QTextStream(stdout) << argumente.last() << ": " << uhr.elapsed() << " ms\n";
+    } catch (const EFehler& fehler) {
+        QTextStream(stderr) << fehler.meldung() << '\n';
+        return 1;
+    } catch (const std::exception& fehler) {
+        QTextStream(stderr) << fehler.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
