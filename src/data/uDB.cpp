@@ -1,0 +1,529 @@
+// uDB: connection, execution, transactions, result sets, quoting helpers and
+// the logged update (Parts 1.101, 1.102). Ids are in uDBIds.cpp, the journal
+// and its replay in uDBJournal.cpp.
+#include "uDB.h"
+
+#include "uDBIntern.h"
+#include "uDB_Help.h"
+#include "uFormat.h"
+#include "uKodierung.h"
+#include "uTranslate.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <cstring>
+
+std::unique_ptr<TDBase> DBase;
+std::unique_ptr<TDBase> DBase_PLZ;
+std::unique_ptr<TDBase> DBase_BLZ;
+QString sFelder;
+QString sWerte;
+int nIdBasis = 0;
+bool bOffsetIni = false;
+
+// ---------------------------------------------------------------------------
+// Engine helpers
+// ---------------------------------------------------------------------------
+
+QString dbFehlerText(sqlite3* db, const char* text, const QString& sql)
+{
+    const int code = db ? sqlite3_errcode(db) : SQLITE_OK;
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+        return QStringLiteral("%1 \"%2\" : %3")
+            .arg(QLatin1String(text), sql, QString::fromUtf8(sqlite3_errmsg(db)));
+    return QLatin1String(text);
+}
+
+[[noreturn]] void wirfDbFehler(sqlite3* db, const char* text, const QString& sql)
+{
+    throw ESQLiteException(dbFehlerText(db, text, sql), db ? sqlite3_errcode(db) : 0);
+}
+
+// The first keyword of a statement text, upper case (ASCII), and the one after it.
+TSqlWoerter ersteWoerter(QStringView sql)
+{
+    TSqlWoerter w;
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    auto wort = [&](QString& ziel) {
+        while (i < n && (sql[i].isSpace() || sql[i] == QLatin1Char(';'))) ++i;
+        const qsizetype start = i;
+        while (i < n && (sql[i].isLetter() || sql[i] == QLatin1Char('_'))) ++i;
+        ziel = sql.mid(start, i - start).toString().toUpper();
+    };
+    wort(w.erstes);
+    wort(w.zweites);
+    return w;
+}
+
+// ---------------------------------------------------------------------------
+// TDBase
+// ---------------------------------------------------------------------------
+
+TDBase::TDBase(const QString& datei)
+{
+    if (!QFileInfo::exists(datei) || QFileInfo(datei).isDir())
+        throw EAssertionFailed(_("Datenbank-Datei nicht gefunden!"));
+    m_datei = datei;
+    m_journalDatei = QStringLiteral("undef.");
+
+    sqlite3* db = nullptr;
+    const QByteArray pfad = QFileInfo(datei).absoluteFilePath().toUtf8();
+    const int rc = sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        QString meldung;
+        if (db)
+            meldung = QStringLiteral("Failed to open database \"%1\" : %2")
+                          .arg(datei, QString::fromUtf8(sqlite3_errmsg(db)));
+        else
+            meldung = QStringLiteral("Failed to open database \"%1\" : unknown error").arg(datei);
+        if (db) sqlite3_close_v2(db);
+        throw ESQLiteException(meldung, rc);
+    }
+    m_db = db;
+    // Double-quoted strings off: "x" is always an identifier, so a literal
+    // written the old way fails loudly instead of reading a column.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_extended_result_codes(m_db, 0);
+    try {
+        fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"), QStringLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
+        fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"), QStringLiteral("PRAGMA temp_store = MEMORY;"));
+    } catch (...) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        throw;
+    }
+    m_nurLesbar = !QFileInfo(datei).isWritable();
+}
+
+TDBase::~TDBase()
+{
+    schliesseJournalDatei();
+    if (m_db) sqlite3_close_v2(m_db);  // an open transaction is rolled back
+    m_db = nullptr;
+}
+
+void TDBase::schliesse()
+{
+    if (!m_db) return;
+    if (m_tiefe > 0 && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_tiefe = 0;
+    m_pufferMarken.clear();
+    m_journalPuffer.clear();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    schliesseJournalDatei();
+}
+
+void TDBase::pruefeOffen() const
+{
+    if (!m_db)
+        throw ESQLiteException(QStringLiteral("Database \"%1\" is closed").arg(m_datei));
+}
+
+void TDBase::fuehreDirektAus(const QByteArray& sqlUtf8, const QString& sqlText)
+{
+    pruefeOffen();
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sqlUtf8.constData(), int(sqlUtf8.size()), &st, nullptr);
+    if (rc != SQLITE_OK) {
+        if (st) sqlite3_finalize(st);
+        wirfDbFehler(m_db, "Error executing SQL", sqlText);
+    }
+    if (!st) wirfDbFehler(m_db, "Could not prepare SQL statement", sqlText);
+    const int schritt = sqlite3_step(st);
+    if (schritt != SQLITE_DONE) {
+        QString meldung = dbFehlerText(m_db, "Error executing SQL statement", sqlText);
+        const int code = sqlite3_errcode(m_db);
+        sqlite3_finalize(st);
+        throw ESQLiteException(meldung, schritt == SQLITE_ROW ? SQLITE_ROW : code);
+    }
+    sqlite3_finalize(st);
+}
+
+bool TDBase::fuehreSqlAus(const QString& sql)
+{
+    pruefeOffen();
+    const TSqlWoerter w = ersteWoerter(sql);
+    if (w.erstes == QLatin1String("BEGIN")) {
+        beginneTransaktion();
+        return true;
+    }
+    if ((w.erstes == QLatin1String("END") || w.erstes == QLatin1String("COMMIT")) && m_tiefe > 0) {
+        bestaetigeTransaktion();
+        return true;
+    }
+    if (w.erstes == QLatin1String("ROLLBACK") && w.zweites != QLatin1String("TO") && m_tiefe > 0) {
+        verwerfeTransaktion();
+        return true;
+    }
+    const bool journal = m_journalAn && istJournalWuerdig(w);
+    if (journal && m_tiefe == 0) pruefeJournalDatei();
+    fuehreDirektAus(sql.toUtf8(), sql);
+    if (journal) schreibeJournal(sql);
+    return true;
+}
+
+void TDBase::fuehreSkriptAus(const QString& sql)
+{
+    pruefeOffen();
+    const QByteArray u = sql.toUtf8();
+    char* fehler = nullptr;
+    const int rc = sqlite3_exec(m_db, u.constData(), nullptr, nullptr, &fehler);
+    if (rc != SQLITE_OK) {
+        const QString meldung = QStringLiteral("Error executing SQL \"%1\" : %2")
+                                    .arg(sql, QString::fromUtf8(fehler ? fehler : sqlite3_errstr(rc)));
+        sqlite3_free(fehler);
+        throw ESQLiteException(meldung, rc);
+    }
+}
+
+qint64 TDBase::letzteRowId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int TDBase::anzahlGeaendert() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+QString TDBase::holeVersion()
+{
+    return QStringLiteral("SQLite ") + QString::fromLatin1(sqlite3_libversion());
+}
+
+int TDBase::leseSpaltennamen(const QString& tabelle, QStringList& namen, int maxAnzahl)
+{
+    namen.clear();
+    auto t = oeffneAbfrage(QStringLiteral("SELECT name FROM pragma_table_info(?1);"), {tabelle});
+    while (!t->istEnde() && namen.size() < maxAnzahl) {
+        namen.append(t->feldAlsText(u"name").toLower());
+        t->naechster();
+    }
+    return int(namen.size());
+}
+
+bool TDBase::spalteVorhanden(const QString& tabelle, const QString& spalte)
+{
+    auto t = oeffneAbfrage(QStringLiteral("SELECT name FROM pragma_table_info(?1);"), {tabelle});
+    const QString gesucht = spalte.toLower();
+    for (; !t->istEnde(); t->naechster())
+        if (t->feldAlsText(u"name").toLower() == gesucht) return true;
+    return false;
+}
+
+bool TDBase::tabelleVorhanden(const QString& tabelle)
+{
+    auto t = oeffneAbfrage(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND LOWER(name)=LOWER(?1);"), {tabelle});
+    return !t->istEnde();
+}
+
+std::unique_ptr<TDBTable> TDBase::oeffneAbfrage(const QString& sql)
+{
+    return std::make_unique<TDBTable>(sql, this);
+}
+
+std::unique_ptr<TDBTable> TDBase::oeffneAbfrage(const QString& sql, const QVariantList& parameter)
+{
+    return std::make_unique<TDBTable>(sql, this, parameter);
+}
+
+QString TDBase::ordner() const
+{
+    QString o = QFileInfo(m_datei).absolutePath();
+    if (!o.endsWith(QLatin1Char('/'))) o += QLatin1Char('/');
+    return o;
+}
+
+// ---------------------------------------------------------------------------
+// Transactions
+// ---------------------------------------------------------------------------
+
+namespace {
+QByteArray savepointName(int tiefe)
+{
+    return QByteArrayLiteral("tarnisel_sp") + QByteArray::number(tiefe);
+}
+}  // namespace
+
+void TDBase::beginneTransaktion()
+{
+    pruefeOffen();
+    if (m_tiefe == 0 && sqlite3_get_autocommit(m_db)) {
+        fuehreDirektAus(QByteArrayLiteral("BEGIN"), QStringLiteral("BEGIN"));
+    } else {
+        const QByteArray sp = QByteArrayLiteral("SAVEPOINT ") + savepointName(m_tiefe);
+        fuehreDirektAus(sp, QString::fromLatin1(sp));
+    }
+    m_pufferMarken.push_back(m_journalPuffer.size());
+    ++m_tiefe;
+}
+
+void TDBase::bestaetigeTransaktion()
+{
+    pruefeOffen();
+    if (m_tiefe == 0) {
+        // No transaction of ours: let the engine answer as it would.
+        fuehreDirektAus(QByteArrayLiteral("COMMIT"), QStringLiteral("COMMIT"));
+        return;
+    }
+    --m_tiefe;
+    m_pufferMarken.pop_back();
+    if (sqlite3_get_autocommit(m_db)) {
+        // The engine has rolled the whole transaction back (e.g. disk full).
+        m_journalPuffer.clear();
+        m_pufferMarken.clear();
+        m_tiefe = 0;
+        throw ESQLiteException(QStringLiteral("Transaction was rolled back by the database engine"));
+    }
+    if (m_tiefe > 0) {
+        const QByteArray sp = QByteArrayLiteral("RELEASE ") + savepointName(m_tiefe);
+        fuehreDirektAus(sp, QString::fromLatin1(sp));
+        return;
+    }
+    if (!m_journalPuffer.isEmpty()) {
+        try {
+            pruefeJournalDatei();
+        } catch (...) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            m_journalPuffer.clear();
+            throw;
+        }
+    }
+    try {
+        fuehreDirektAus(QByteArrayLiteral("COMMIT"), QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_journalPuffer.clear();
+        throw;
+    }
+    QByteArray puffer;
+    puffer.swap(m_journalPuffer);
+    if (!puffer.isEmpty()) schreibeJournalDatei(puffer);
+}
+
+void TDBase::verwerfeTransaktion()
+{
+    pruefeOffen();
+    if (m_tiefe == 0) {
+        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
+    --m_tiefe;
+    m_journalPuffer.truncate(m_pufferMarken.back());
+    m_pufferMarken.pop_back();
+    if (sqlite3_get_autocommit(m_db)) {
+        if (m_tiefe == 0) m_journalPuffer.clear();
+        return;  // nothing left to roll back
+    }
+    if (m_tiefe == 0) {
+        m_journalPuffer.clear();
+        fuehreDirektAus(QByteArrayLiteral("ROLLBACK"), QStringLiteral("ROLLBACK"));
+    } else {
+        const QByteArray name = savepointName(m_tiefe);
+        const QByteArray sql = QByteArrayLiteral("ROLLBACK TO ") + name;
+        fuehreDirektAus(sql, QString::fromLatin1(sql));
+        const QByteArray rel = QByteArrayLiteral("RELEASE ") + name;
+        fuehreDirektAus(rel, QString::fromLatin1(rel));
+    }
+}
+
+TTransaktion::TTransaktion(TDBase& db) : m_db(db), m_offen(false)
+{
+    m_db.beginneTransaktion();
+    m_offen = true;
+}
+
+TTransaktion::~TTransaktion()
+{
+    if (!m_offen) return;
+    try {
+        m_db.verwerfeTransaktion();
+    } catch (...) {
+    }
+}
+
+void TTransaktion::bestaetige()
+{
+    if (!m_offen) return;
+    m_offen = false;
+    m_db.bestaetigeTransaktion();
+}
+
+void TTransaktion::verwerfe()
+{
+    if (!m_offen) return;
+    m_offen = false;
+    m_db.verwerfeTransaktion();
+}
+
+TJournalAus::TJournalAus(TDBase& db) : m_db(db), m_vorher(db.m_journalAn)
+{
+    m_db.m_journalAn = false;
+}
+
+TJournalAus::~TJournalAus()
+{
+    m_db.m_journalAn = m_vorher;
+}
+
+// ---------------------------------------------------------------------------
+// Logged update (Part 1.102)
+// ---------------------------------------------------------------------------
+
+QString TDBase::bildeAenderungsUpdate(const QString& tabelle, const QString& idSpalte, qint64 id)
+{
+    QString felder = sFelder;
+    felder.replace(QLatin1String("%s"), QLatin1String(","));
+    auto t = oeffneAbfrage(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4;")
+                               .arg(felder, tabelle, idSpalte, QString::number(id)));
+    if (t->istEnde()) return {};
+
+    QString namenText = sFelder;
+    namenText.replace(QLatin1String("%s "), QLatin1String(";"));
+    namenText.replace(QLatin1String("%s"), QLatin1String(";"));
+    const QStringList namen = namenText.split(QLatin1Char(';'));
+    const QStringList werte = teileWerte(sWerte);
+
+    QString liste;
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        const QString name = namen[i].trimmed();
+        if (name.isEmpty()) continue;
+        QString ohneKlammern = name;
+        ohneKlammern.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        const QString gespeichert = t->feldSql(ohneKlammern);
+        const QString wert = i < werte.size() ? werte[i] : QString();
+        if (gespeichert != literalWert(wert)) {
+            liste += name;
+            liste += QLatin1Char('=');
+            liste += wert;
+            liste += QLatin1Char(',');
+        }
+    }
+    if (liste.isEmpty()) return {};
+    liste.chop(1);
+    return maskeZuAnfzPaar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
+                               .arg(tabelle, liste, idSpalte, QString::number(id)));
+}
+
+bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 id, const QString& idSpalte)
+{
+    m_letzterFehler.clear();
+    try {
+        pruefeOffen();
+        const bool journal = m_journalAn;
+        QString reduziert;
+        if (journal) {
+            reduziert = bildeAenderungsUpdate(tabelle, idSpalte, id);
+            if (!reduziert.isEmpty() && m_tiefe == 0) pruefeJournalDatei();
+        }
+        fuehreDirektAus(sql.toUtf8(), sql);
+        if (journal && !reduziert.isEmpty()) schreibeJournal(reduziert);
+        return true;
+    } catch (const EAssertionFailed& e) {
+        m_letzterFehler = e.text();
+    } catch (const EFehler& e) {
+        m_letzterFehler = e.meldung();
+    } catch (const std::exception& e) {
+        m_letzterFehler = QString::fromLocal8Bit(e.what());
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Quoting and name helpers
+// ---------------------------------------------------------------------------
+
+QString anfzVerdoppeln(const QString& text)
+{
+    QString r = text;
+    return r.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+QString anfzMaskieren(const QString& text)
+{
+    QString r = text;
+    return r.replace(QLatin1Char('\''), QLatin1String("+!"));
+}
+
+QString maskeZuAnfzPaar(const QString& text)
+{
+    if (!text.contains(QLatin1String("+!"))) return text;
+    QString r = text;
+    return r.replace(QLatin1String("+!"), QLatin1String("''"));
+}
+
+QString maskeZuAnfz(const QString& text)
+{
+    QString r = text;
+    return r.replace(QLatin1String("+!"), QLatin1String("'"));
+}
+
+QString umlauteErsetzen(const QString& text)
+{
+    QString r = text;
+    r.replace(QChar(0x00DF), QLatin1String("ss"));
+    r.replace(QChar(0x00FC), QLatin1String("ue"));
+    r.replace(QChar(0x00E4), QLatin1String("ae"));
+    r.replace(QChar(0x00F6), QLatin1String("oe"));
+    return r;
+}
+
+QString sqlMonat(const QString& spalte)
+{
+    return QStringLiteral("strftime('%m',") + spalte + QStringLiteral("+2415018.5)");
+}
+
+QString sqlJahr(const QString& spalte)
+{
+    return QStringLiteral("strftime('%Y',") + spalte + QStringLiteral("+2415018.5)");
+}
+
+// ---------------------------------------------------------------------------
+// Free operations on DBase
+// ---------------------------------------------------------------------------
+
+namespace {
+TDBase& firmenDB()
+{
+    if (!DBase) throw ESQLiteException(QStringLiteral("No company database is open"));
+    return *DBase;
+}
+}  // namespace
+
+bool spalteVorhanden(const QString& tabelle, const QString& spalte)
+{
+    return firmenDB().spalteVorhanden(tabelle, spalte);
+}
+
+int naechsteIdTabelle(const QString& tabelle)
+{
+    return firmenDB().naechsteIdTabelle(tabelle);
+}
+
+void erhoeheIdMax(const QString& tabelle)
+{
+    firmenDB().erhoeheIdMax(tabelle);
+}
+
+int naechsteIdIni(const QString& tabelle)
+{
+    return firmenDB().naechsteIdIni(tabelle);
+}
+
+int naechsteId(const QString& tabelle)
+{
+    return firmenDB().naechsteId(tabelle);
+}
+
+int uebernehmeJournal(const QString& datei, bool still, TJournalErgebnis* ergebnis)
+{
+    return uebernehmeJournal(firmenDB(), datei, still, ergebnis);
+}

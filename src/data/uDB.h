@@ -1,0 +1,350 @@
+#pragma once
+// uDB: the one connection class of the program (TDBase), its fully loaded
+// result sets (TDBTable), the write idiom's program-wide texts, record ids
+// and the change journal (Parts 1.101 to 1.104).
+//
+// Texts are stored as UTF-8; a stored text that is not valid UTF-8 (written
+// by an earlier Windows version) is read as Windows-1252. SQL text literals
+// are single-quoted (sqlText in uDB_Help.h); every connection has
+// double-quoted strings switched off, so a slip fails loudly instead of
+// silently reading a column.
+//
+// Writes of a connection whose journal is on are appended to the journal
+// only after they succeeded; inside a transaction the lines are held back and
+// appended after the outermost COMMIT, dropped on rollback. Use TTransaktion
+// for several writes that belong together and TJournalAus to switch the
+// journal off for a while; both restore the state when an error leaves the
+// scope.
+#include "uFehler.h"
+
+#include <QAnyStringView>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+// An error of the database engine (or of a field access of a result set).
+class ESQLiteException : public EFehler {
+public:
+    explicit ESQLiteException(const QString& meldung, int fehlerCode = 0)
+        : EFehler(meldung), m_fehlerCode(fehlerCode) {}
+    // The engine's result code, 0 when the error is not the engine's.
+    int fehlerCode() const { return m_fehlerCode; }
+
+private:
+    int m_fehlerCode;
+};
+
+class TDBTable;
+
+class TDBase {
+public:
+    // Opens the file (an assertion failure "Datenbank-Datei nicht gefunden!"
+    // when it does not exist), runs "PRAGMA SYNCHRONOUS=NORMAL;" and
+    // "PRAGMA temp_store = MEMORY;". Journal off, journal file "undef.".
+    explicit TDBase(const QString& datei);
+    ~TDBase();
+    TDBase(const TDBase&) = delete;
+    TDBase& operator=(const TDBase&) = delete;
+
+    // Closes the engine connection; the object stays. Every later query of
+    // this connection answers a result set without data (the closed state
+    // belongs to this connection only). A write raises.
+    void schliesse();
+    bool istGeschlossen() const { return m_db == nullptr; }
+
+    const QString& datei() const { return m_datei; }
+    bool istNurLesbar() const { return m_nurLesbar; }
+
+    // ---- Part 1.101 -----------------------------------------------------
+    // A result set of all rows of the (first statement of the) text.
+    std::unique_ptr<TDBTable> oeffneAbfrage(const QString& sql);
+    // The same with bound parameters (?1, ?2 … or ?): values from outside
+    // input (search texts, user names) reach a query this way.
+    std::unique_ptr<TDBTable> oeffneAbfrage(const QString& sql, const QVariantList& parameter);
+
+    // Executes the first statement of the text; journals it when the journal
+    // is on (after it succeeded). Engine errors are raised as
+    // ESQLiteException; the result is always true. "BEGIN [TRANSACTION]",
+    // "END/COMMIT [TRANSACTION]" and "ROLLBACK [TRANSACTION]" go to the
+    // transaction functions below (a SAVEPOINT when nested) and are never
+    // journaled.
+    bool fuehreSqlAus(const QString& sql);
+    // Runs every statement of a script (schema creation, upgrade steps);
+    // never journaled. Engine errors are raised.
+    void fuehreSkriptAus(const QString& sql);
+
+    qint64 letzteRowId() const;
+    int anzahlGeaendert() const;
+    static QString holeVersion();  // "SQLite 3.40.1"
+    // PRAGMA table_info of the table: the column names in lower case, at
+    // most maxAnzahl of them; returns the count.
+    int leseSpaltennamen(const QString& tabelle, QStringList& namen, int maxAnzahl = 101);
+    bool spalteVorhanden(const QString& tabelle, const QString& spalte);
+    bool tabelleVorhanden(const QString& tabelle);
+
+    // ---- Transactions (use TTransaktion) -------------------------------
+    // BEGIN at depth 0, else SAVEPOINT; COMMIT/RELEASE; ROLLBACK/ROLLBACK TO.
+    void beginneTransaktion();
+    void bestaetigeTransaktion();
+    void verwerfeTransaktion();
+    int transaktionsTiefe() const { return m_tiefe; }
+
+    // ---- Part 1.102 -----------------------------------------------------
+    // An UPDATE of those columns collected in sFelder/sWerte whose values
+    // differ from the stored row; empty when none differs or the row is
+    // missing.
+    QString bildeAenderungsUpdate(const QString& tabelle, const QString& idSpalte, qint64 id);
+    // Executes the SQL text; when the journal is on, journals only the
+    // reduced UPDATE of the changed columns, and only after the statement
+    // succeeded. False (and nothing journaled, nothing changed) on any error.
+    [[nodiscard]] bool fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 id,
+                                       const QString& idSpalte);
+    // The text of the last error fuehreUpdateAus swallowed.
+    const QString& letzterFehler() const { return m_letzterFehler; }
+
+    // ---- Part 1.103 -----------------------------------------------------
+    // Inserts the row collected in sFelder/sWerte (masks already turned into
+    // doubled quotes) and gives it a new id; one transaction (a SAVEPOINT
+    // when nested). Journals the INSERT and "UPDATE t SET id=n WHERE rowid=%d;".
+    int fuegeEin(const QString& tabelle, const QString& idSpalte);
+    // The same for a ready INSERT text.
+    int fuegeEinSql(const QString& insertSql, const QString& tabelle, const QString& idSpalte);
+    // Copies the row with column id = id under a new id, leaving out the
+    // named columns (compared in lower case); 0 when there is no such row.
+    int kopiereDatensatz(const QString& tabelle, const QString& idSpalte,
+                         const QStringList& ausgenommen, int id);
+    // The next id of the table from this connection's counter source (see
+    // bOffsetIni); the counter is advanced, never journaled. A table without
+    // a _tblOffsets row gets one, seeded from the highest id of this
+    // computer's range (idSpalte empty: "id" or "nid", whichever exists).
+    int naechsteId(const QString& tabelle, const QString& idSpalte = {});
+    int naechsteIdTabelle(const QString& tabelle, const QString& idSpalte = {});
+    void erhoeheIdMax(const QString& tabelle);
+    int naechsteIdIni(const QString& tabelle);
+    // Folder of the database file with a trailing '/' (holds tbloffset.ini).
+    QString ordner() const;
+
+    // ---- Part 1.104 -----------------------------------------------------
+    // On: when the journal path is still "undef.", sets it (database path
+    // with ".sql") and creates the file with its header when missing.
+    void setzeJournal(bool an);
+    bool journalAn() const { return m_journalAn; }
+    const QString& journalDatei() const { return m_journalDatei; }
+    // Creates the journal file with its header when it does not exist.
+    void erzeugeJournal();
+    // Appends a line (nothing for an empty text); a line break inside a
+    // literal is written as '||char(13,10)||'. Inside a transaction the line
+    // waits for the COMMIT. Raises the assertion failure "DB-Journal-Datei
+    // nicht gefunden. Bitte starten Sie das Programm erneut." when the file
+    // is missing.
+    void schreibeJournal(const QString& zeile);
+    void schreibeJournalZeilen(const QString& zeile1, const QString& zeile2);
+
+    // The engine connection, for the replay and the benchmarks.
+    sqlite3* handle() const { return m_db; }
+
+private:
+    friend class TDBTable;
+    friend class TJournalAus;
+    friend struct TDBaseIntern;
+
+    void pruefeOffen() const;
+    // Raises the journal's assertion failure when the journal file is missing.
+    void pruefeJournalDatei() const;
+    void fuehreDirektAus(const QByteArray& sqlUtf8, const QString& sqlText);
+    void haengeJournalAn(const QByteArray& zeilen);
+    void schreibeJournalDatei(const QByteArray& zeilen);
+    void schliesseJournalDatei();
+    int fuegeEinIntern(const QString& insertSql, const QString& tabelle, const QString& idSpalte);
+
+    QString m_datei;
+    bool m_journalAn = false;
+    sqlite3* m_db = nullptr;
+    bool m_nurLesbar = false;
+    QString m_journalDatei = QStringLiteral("undef.");
+    QString m_letzterFehler;
+
+    int m_tiefe = 0;                       // transaction depth
+    QByteArray m_journalPuffer;            // lines held back until COMMIT
+    std::vector<qsizetype> m_pufferMarken; // buffer size at each BEGIN/SAVEPOINT
+    int m_journalFd = -1;                  // kept open between appends
+    bool m_tblOffsetsGeprueft = false;
+};
+
+// A table cell: NULL, a 32-bit integer (declared integer columns), a 64-bit
+// integer (undeclared columns keep each cell's storage class), a double, a
+// text or a blob (bytes in the result set's arena).
+struct TDBZelle {
+    enum Art : quint8 { Null, Int, Real, Text, Blob };
+    Art art = Null;
+    bool ascii = false;  // text: every byte below 0x80
+    quint32 laenge = 0;  // text/blob: byte count
+    union {
+        qint64 i;
+        double d;
+        const char* p;  // text/blob: the bytes in the result set's arena
+    };
+    TDBZelle() : i(0) {}
+};
+
+class TDBTable {
+public:
+    // Loads all rows of the text through the connection; with none (or a
+    // closed one), a result set without data.
+    TDBTable(const QString& sql, TDBase* db);
+    TDBTable(const QString& sql, TDBase* db, const QVariantList& parameter);
+    ~TDBTable();
+    TDBTable(const TDBTable&) = delete;
+    TDBTable& operator=(const TDBTable&) = delete;
+
+    bool istEnde() const;
+    void naechster();
+    void ersterSatz();
+    void letzterSatz();
+    // The number of rows; 0 once the cursor stands behind the last row.
+    int anzahlSaetze() const;
+    // The number of rows whatever the cursor.
+    int zeilenAnzahl() const { return m_zeilen; }
+    int cursor() const { return m_cursor; }
+    void setzeCursor(int zeile);
+    int anzahlSpalten() const;         // 0 when the query gave no rows
+    QString spaltenName(int index) const;  // upper case
+    QString spaltenNameOriginal(int index) const;  // as the engine gives it
+    int spaltenTyp(int index) const;   // INTEGER 1, REAL 2, TEXT 3, BLOB 4, NULL 5, else 0
+    int spaltenIndex(QAnyStringView name) const;  // -1 when missing; any case
+
+    // Values of the current row by column name (any case).
+    QString feld(QAnyStringView name) const;         // NULL number "0", real with the decimal comma
+    QString feldAlsText(QAnyStringView name) const;  // NULL gives empty text
+    int feldAlsInt(QAnyStringView name) const;
+    qint64 feldAlsInt64(QAnyStringView name) const;
+    double feldAlsFloat(QAnyStringView name) const;
+    QString feldAlsDatum(QAnyStringView name) const;  // day number -> short date; 0 -> ""
+    QByteArray feldAlsBlob(QAnyStringView name) const;
+    bool istNull(QAnyStringView name) const;
+    QVariant feldAlsVariant(QAnyStringView name) const;  // null, qint64, double, QString or QByteArray
+    QString feldNachIndex(int index) const;
+
+    // feld with "." as decimal separator (the comparisons of Part 1.102).
+    QString feldSql(QAnyStringView name) const;
+    // The storage kind of a cell (any row).
+    TDBZelle::Art zellArt(int zeile, int spalte) const;
+
+private:
+    enum class Typ : quint8 { Int, Real, Text, Blob, Null, Frei };  // Frei: per cell
+    void lade(const QString& sql, TDBase* db, const QVariantList* parameter);
+    int spalte(QAnyStringView name) const;  // checked: raises the Part's errors
+    const TDBZelle& zelle(int spalte) const;
+    int sucheImIndex(QAnyStringView name) const;
+    QString alsText(int spalte, const TDBZelle& z, QChar dezimal) const;
+    QString textAus(const TDBZelle& z) const;
+
+    bool m_keineDaten = true;
+    int m_zeilen = 0;
+    int m_spalten = 0;
+    int m_cursor = 0;
+    std::vector<QString> m_namen;     // upper case
+    std::vector<QString> m_originalNamen;
+    std::vector<Typ> m_typen;
+    std::vector<QByteArray> m_deklariert;  // declared types, as the engine gives them
+    // Cells row by row in blocks of kBlockZeilen rows (no copying while
+    // loading); text and blob bytes in arena blocks.
+    static constexpr int kBlockBits = 9;
+    static constexpr int kBlockZeilen = 1 << kBlockBits;
+    std::vector<std::unique_ptr<TDBZelle[]>> m_zellBloecke;
+    std::vector<std::unique_ptr<char[]>> m_arena;
+    const TDBZelle& zelleBei(int zeile, int spalte) const
+    {
+        return m_zellBloecke[size_t(zeile) >> kBlockBits][size_t(zeile & (kBlockZeilen - 1)) * size_t(m_spalten) +
+                                                          size_t(spalte)];
+    }
+    struct NamensIndex;
+    std::unique_ptr<NamensIndex> m_index;
+    mutable int m_vorhersage = 0;
+};
+
+// ---- Program-wide values --------------------------------------------------
+extern std::unique_ptr<TDBase> DBase;      // company database
+extern std::unique_ptr<TDBase> DBase_PLZ;  // postcodes, journal off
+extern std::unique_ptr<TDBase> DBase_BLZ;  // bank codes, journal off
+
+// The write idiom: "a%s b%s c" and "'x', 5, 'y'".
+extern QString sFelder;
+extern QString sWerte;
+// Base added to every new id; 0 until the main window reads it.
+extern int nIdBasis;
+// Counter source: true = tbloffset.ini in the database folder, false = _tblOffsets.
+extern bool bOffsetIni;
+
+inline const QString sLikeJoker = QStringLiteral("%");
+inline const QString sIsJoker = QStringLiteral("IS");
+
+// ---- Free operations on DBase ---------------------------------------------
+bool spalteVorhanden(const QString& tabelle, const QString& spalte);
+int naechsteIdTabelle(const QString& tabelle);
+void erhoeheIdMax(const QString& tabelle);
+int naechsteIdIni(const QString& tabelle);
+int naechsteId(const QString& tabelle);
+
+// ---- Quoting and name helpers (Part 1.102) ---------------------------------
+QString anfzVerdoppeln(const QString& text);   // every ' written twice
+QString anfzMaskieren(const QString& text);    // every ' -> +!
+QString maskeZuAnfzPaar(const QString& text);  // every +! -> ''
+QString maskeZuAnfz(const QString& text);      // every +! -> '
+QString umlauteErsetzen(const QString& text);  // ß ss, ü ue, ä ae, ö oe
+QString sqlMonat(const QString& spalte);       // strftime('%m',col+2415018.5)
+QString sqlJahr(const QString& spalte);        // strftime('%Y',col+2415018.5)
+
+// ---- Guards ----------------------------------------------------------------
+// A transaction (a SAVEPOINT when one is open already). Rolled back when the
+// scope is left without bestaetige(); held-back journal lines are appended
+// on the outermost commit and dropped on rollback.
+class TTransaktion {
+public:
+    explicit TTransaktion(TDBase& db);
+    ~TTransaktion();
+    TTransaktion(const TTransaktion&) = delete;
+    TTransaktion& operator=(const TTransaktion&) = delete;
+    void bestaetige();
+    void verwerfe();
+
+private:
+    TDBase& m_db;
+    bool m_offen;
+};
+
+// Switches the connection's journal off for the scope and restores the
+// previous switch when it ends, also by an exception.
+class TJournalAus {
+public:
+    explicit TJournalAus(TDBase& db);
+    ~TJournalAus();
+    TJournalAus(const TJournalAus&) = delete;
+    TJournalAus& operator=(const TJournalAus&) = delete;
+
+private:
+    TDBase& m_db;
+    bool m_vorher;
+};
+
+// ---- Journal replay (Part 1.104) ------------------------------------------
+struct TJournalErgebnis {
+    int anzahl = 0;           // the Part's count, less the failed lines
+    int fehler = 0;           // lines that failed or were refused
+    QString fehlerDatei;      // file beside the journal holding them
+    QStringList fehlerTexte;  // "Zeile n: message", in order
+    bool altesFormat = false; // double-quoted literals: replayed with DQS on
+};
+
+// Replays the journal file against DBase in one transaction, with the
+// journal off and under an authorizer that allows only INSERT, UPDATE and
+// DELETE on the company's own tables. Shows "Keine Änderungen vorhanden." or
+// "Fertig! …" unless silent.
+int uebernehmeJournal(const QString& datei, bool still, TJournalErgebnis* ergebnis = nullptr);
+int uebernehmeJournal(TDBase& db, const QString& datei, bool still,
+                      TJournalErgebnis* ergebnis = nullptr);

@@ -1,0 +1,181 @@
+// Record ids: the counters, the inserts with a new id and the copy of a row
+// (Part 1.103).
+#include "uDB.h"
+
+#include "uDBIntern.h"
+#include "uDB_Help.h"
+#include "uIni.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Ids of one computer lie in [base + 1, base + 9 999 999].
+constexpr qint64 kBereich = 10000000;
+
+QString tblOffsetsIni(const QString& ordner)
+{
+    // Created as "tbloffset.ini", found in any case (copies from Windows).
+    const QString name = QStringLiteral("tbloffset.ini");
+    const QDir dir(ordner);
+    const QStringList treffer = dir.entryList({name}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+    if (!treffer.isEmpty()) return dir.filePath(treffer.first());
+    const QStringList alle = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& f : alle)
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
+    return dir.filePath(name);
+}
+
+}  // namespace
+
+int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
+{
+    pruefeOffen();
+    const QString klein = tabelle.toLower();
+    if (!m_tblOffsetsGeprueft) {
+        if (!tabelleVorhanden(QStringLiteral("_tblOffsets"))) {
+            TJournalAus aus(*this);
+            fuehreDirektAus(QByteArrayLiteral("CREATE TABLE _tblOffsets (tbl TEXT, idMax INTEGER DEFAULT 0);"),
+                            QStringLiteral("CREATE TABLE _tblOffsets"));
+        }
+        m_tblOffsetsGeprueft = true;
+    }
+    {
+        auto t = oeffneAbfrage(
+            QStringLiteral("SELECT idMax FROM _tblOffsets WHERE LOWER(tbl)=?1 ORDER BY idMax DESC LIMIT 1;"), {klein});
+        if (!t->istEnde()) return t->feldAlsInt(u"idMax") + 1 + nIdBasis;
+    }
+    // No row yet (a table added after the counters were filled): create it
+    // from the highest id of this computer's range, so ids never repeat.
+    QString spalte = idSpalte;
+    if (spalte.isEmpty()) {
+        QStringList namen;
+        leseSpaltennamen(tabelle, namen, 1000);
+        if (namen.contains(QLatin1String("id")))
+            spalte = QStringLiteral("id");
+        else if (namen.contains(QLatin1String("nid")))
+            spalte = QStringLiteral("nid");
+    }
+    qint64 zaehler = 0;
+    if (!spalte.isEmpty() && tabelleVorhanden(tabelle)) {
+        const qint64 basis = nIdBasis;
+        const qint64 bis = basis > 0 ? basis + kBereich : kBereich;
+        auto t = oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(spalte, tabelle),
+                               {basis, bis});
+        if (!t->istEnde() && !t->istNull(u"m")) zaehler = qMax<qint64>(0, t->feldAlsInt64(u"m") - basis);
+    }
+    {
+        TJournalAus aus(*this);
+        const QString sql = QStringLiteral("INSERT INTO _tblOffsets (tbl, idMax) VALUES (%1, %2);")
+                                .arg(sqlText(klein), QString::number(zaehler));
+        fuehreDirektAus(sql.toUtf8(), sql);
+    }
+    return int(zaehler) + 1 + nIdBasis;
+}
+
+void TDBase::erhoeheIdMax(const QString& tabelle)
+{
+    pruefeOffen();
+    const QString sql =
+        QStringLiteral("UPDATE _tblOffsets SET idMax=idMax+1 WHERE LOWER(tbl)=%1;").arg(sqlText(tabelle.toLower()));
+    fuehreDirektAus(sql.toUtf8(), sql);  // never journaled
+}
+
+int TDBase::naechsteIdIni(const QString& tabelle)
+{
+    TIniDatei ini(tblOffsetsIni(ordner()));
+    const QString schluessel = tabelle.toLower();
+    const int n = ini.liesInt(QStringLiteral("idMax"), schluessel, 0);
+    ini.schreibeInt(QStringLiteral("idMax"), schluessel, n + 1);
+    if (!ini.speichere())
+        throw EFehler(QStringLiteral("Cannot write \"%1\"").arg(ini.pfad()));
+    return n + 1 + nIdBasis;
+}
+
+int TDBase::naechsteId(const QString& tabelle, const QString& idSpalte)
+{
+    if (bOffsetIni) return naechsteIdIni(tabelle);
+    TJournalAus aus(*this);
+    const int id = naechsteIdTabelle(tabelle, idSpalte);
+    erhoeheIdMax(tabelle);
+    return id;
+}
+
+int TDBase::fuegeEinIntern(const QString& insertSql, const QString& tabelle, const QString& idSpalte)
+{
+    pruefeOffen();
+    const bool journal = m_journalAn;
+    if (journal && m_tiefe == 0) pruefeJournalDatei();
+    TTransaktion transaktion(*this);
+    QString update;
+    int id = 0;
+    {
+        TJournalAus aus(*this);
+        fuehreDirektAus(insertSql.toUtf8(), insertSql);
+        const qint64 rowId = letzteRowId();
+        id = naechsteId(tabelle, idSpalte);
+        update = QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=%d;").arg(tabelle, idSpalte, QString::number(id));
+        QString ausgefuellt = update;
+        ausgefuellt.replace(QLatin1String("%d"), QString::number(rowId));
+        fuehreDirektAus(ausgefuellt.toUtf8(), ausgefuellt);
+    }
+    if (journal) schreibeJournalZeilen(insertSql, update);  // held back until the commit
+    transaktion.bestaetige();
+    return id;
+}
+
+int TDBase::fuegeEin(const QString& tabelle, const QString& idSpalte)
+{
+    QString felder = sFelder;
+    felder.replace(QLatin1String("%s"), QLatin1String(","));
+    const QString sql =
+        QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + felder + QStringLiteral(") VALUES (") + sWerte +
+        QStringLiteral(");");
+    return fuegeEinIntern(sql, tabelle, idSpalte);
+}
+
+int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const QString& idSpalte)
+{
+    return fuegeEinIntern(insertSql, tabelle, idSpalte);
+}
+
+int TDBase::kopiereDatensatz(const QString& tabelle, const QString& idSpalte, const QStringList& ausgenommen, int id)
+{
+    // The Part always queried a column "id"; the id column given is used.
+    const QString spalte = idSpalte.isEmpty() ? QStringLiteral("id") : idSpalte;
+    auto t = oeffneAbfrage(QStringLiteral("SELECT * FROM %1 WHERE %2=%3").arg(tabelle, spalte, QString::number(id)));
+    if (t->istEnde()) return 0;
+
+    QStringList aus;
+    for (const QString& a : ausgenommen) aus.append(a.toLower());
+
+    sFelder.clear();
+    sWerte.clear();
+    for (int c = 0; c < t->anzahlSpalten(); ++c) {
+        const QString name = t->spaltenNameOriginal(c);
+        if (aus.contains(name.toLower())) continue;
+        const TDBZelle::Art art = t->zellArt(t->cursor(), c);
+        const int typ = t->spaltenTyp(c);
+        QString wert;
+        if (art == TDBZelle::Blob) {
+            wert = QStringLiteral("X'") + QString::fromLatin1(t->feldAlsBlob(name).toHex()) + QLatin1Char('\'');
+        } else if (typ == 2 || art == TDBZelle::Real) {
+            wert = floatZuSqlPunkt(t->feldAlsFloat(name));  // a NULL number is copied as 0
+        } else if (art == TDBZelle::Int) {
+            wert = QString::number(t->feldAlsInt64(name));
+        } else if (art == TDBZelle::Null && typ == 1) {
+            wert = QStringLiteral("0");
+        } else if (art == TDBZelle::Null && typ == 4) {
+            wert = QStringLiteral("null");
+        } else {
+            wert = sqlText(t->feld(name));  // a NULL text is copied as ''
+        }
+        sFelder += QLatin1Char('[') + name + QStringLiteral("]%s ");
+        sWerte += wert + QStringLiteral(", ");
+    }
+    if (sFelder.isEmpty()) return 0;
+    sFelder.chop(3);
+    sWerte.chop(2);
+    return fuegeEin(tabelle, idSpalte.isEmpty() ? QStringLiteral("id") : idSpalte);
+}

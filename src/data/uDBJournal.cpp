@@ -1,0 +1,561 @@
+// The change journal and its replay (Part 1.104).
+//
+// Format: UTF-8 (old journals: Windows-1252, read line by line with the same
+// rule as the database), lines ended by CR LF. Line 1 "Rechner-ID=<id>_<base>",
+// then one statement a line; an insert is two lines, the INSERT and
+// "UPDATE t SET id=n WHERE rowid=%d;" with the literal placeholder.
+//
+// Writing: a line is appended only after its statement succeeded; inside a
+// transaction it waits for the outermost COMMIT. The file stays open between
+// appends (reopened when a transfer moved it away); each append is one
+// write() of all its lines, so nothing waits in the program after a commit.
+#include "uDB.h"
+
+#include "uDBIntern.h"
+#include "uDialogDienst.h"
+#include "uGlobal.h"
+#include "uKodierung.h"
+#include "uTranslate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// ---------------------------------------------------------------------------
+// Journal lines
+// ---------------------------------------------------------------------------
+
+bool istJournalWuerdig(const TSqlWoerter& w)
+{
+    static const QSet<QString> nie = {
+        QStringLiteral("BEGIN"),   QStringLiteral("END"),     QStringLiteral("COMMIT"),
+        QStringLiteral("ROLLBACK"), QStringLiteral("SAVEPOINT"), QStringLiteral("RELEASE"),
+        QStringLiteral("PRAGMA"),  QStringLiteral("VACUUM"),  QStringLiteral("ANALYZE"),
+        QStringLiteral("ATTACH"),  QStringLiteral("DETACH"),  QStringLiteral("REINDEX"),
+        QStringLiteral("EXPLAIN"), QStringLiteral("SELECT"),  QStringLiteral("VALUES")};
+    return !nie.contains(w.erstes);
+}
+
+QString journalZeile(const QString& sql)
+{
+    bool umbruch = false;
+    for (QChar c : sql)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            umbruch = true;
+            break;
+        }
+    if (!umbruch) return sql;
+
+    QString r;
+    r.reserve(sql.size() + 32);
+    enum { Draussen, Einfach, Doppelt, Klammer } zustand = Draussen;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        const bool cr = c == QLatin1Char('\r');
+        const bool lf = c == QLatin1Char('\n');
+        switch (zustand) {
+        case Draussen:
+            if (cr || lf) {
+                if (cr && i + 1 < n && sql[i + 1] == QLatin1Char('\n')) ++i;
+                r += QLatin1Char(' ');
+                continue;
+            }
+            if (c == QLatin1Char('\'')) zustand = Einfach;
+            else if (c == QLatin1Char('"')) zustand = Doppelt;
+            else if (c == QLatin1Char('[')) zustand = Klammer;
+            r += c;
+            break;
+        case Einfach:
+            if (cr) {
+                if (i + 1 < n && sql[i + 1] == QLatin1Char('\n')) {
+                    r += QLatin1String("'||char(13,10)||'");
+                    ++i;
+                } else {
+                    r += QLatin1String("'||char(13)||'");
+                }
+                continue;
+            }
+            if (lf) {
+                r += QLatin1String("'||char(10)||'");
+                continue;
+            }
+            if (c == QLatin1Char('\'')) {
+                if (i + 1 < n && sql[i + 1] == QLatin1Char('\'')) {
+                    r += QLatin1String("''");
+                    ++i;
+                    continue;
+                }
+                zustand = Draussen;
+            }
+            r += c;
+            break;
+        case Doppelt:
+            if (cr || lf) {
+                if (cr && i + 1 < n && sql[i + 1] == QLatin1Char('\n')) ++i;
+                r += QLatin1Char(' ');
+                continue;
+            }
+            if (c == QLatin1Char('"')) zustand = Draussen;
+            r += c;
+            break;
+        case Klammer:
+            if (cr || lf) {
+                r += QLatin1Char(' ');
+                continue;
+            }
+            if (c == QLatin1Char(']')) zustand = Draussen;
+            r += c;
+            break;
+        }
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// TDBase: journal
+// ---------------------------------------------------------------------------
+
+void TDBase::setzeJournal(bool an)
+{
+    m_journalAn = an;
+    if (an && m_journalDatei == QLatin1String("undef.")) {
+        const QFileInfo fi(m_datei);
+        m_journalDatei = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".sql");
+        erzeugeJournal();
+    }
+}
+
+void TDBase::erzeugeJournal()
+{
+    if (m_journalDatei == QLatin1String("undef.")) return;
+    if (QFileInfo::exists(m_journalDatei)) return;
+    schliesseJournalDatei();
+    QFile f(m_journalDatei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw EFehler(QStringLiteral("Cannot create journal \"%1\": %2").arg(m_journalDatei, f.errorString()));
+    const QString kopf = QStringLiteral("Rechner-ID=") + sRechnerID + QLatin1Char('_') + QString::number(nIdBasis);
+    const QByteArray bytes = kopf.toUtf8() + "\r\n";
+    if (f.write(bytes) != bytes.size())
+        throw EFehler(QStringLiteral("Cannot write journal \"%1\": %2").arg(m_journalDatei, f.errorString()));
+    f.close();
+}
+
+void TDBase::pruefeJournalDatei() const
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(m_journalDatei).constData(), &st) != 0)
+        throw EAssertionFailed(_("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
+}
+
+void TDBase::schreibeJournal(const QString& zeile)
+{
+    if (zeile.isEmpty()) return;
+    QByteArray bytes = journalZeile(zeile).toUtf8();
+    bytes += "\r\n";
+    haengeJournalAn(bytes);
+}
+
+void TDBase::schreibeJournalZeilen(const QString& zeile1, const QString& zeile2)
+{
+    QByteArray bytes = journalZeile(zeile1).toUtf8();
+    bytes += "\r\n";
+    bytes += journalZeile(zeile2).toUtf8();
+    bytes += "\r\n";
+    haengeJournalAn(bytes);
+}
+
+void TDBase::haengeJournalAn(const QByteArray& zeilen)
+{
+    if (m_tiefe > 0) {
+        m_journalPuffer += zeilen;
+        return;
+    }
+    schreibeJournalDatei(zeilen);
+}
+
+void TDBase::schreibeJournalDatei(const QByteArray& zeilen)
+{
+    const QByteArray pfad = QFile::encodeName(m_journalDatei);
+    struct stat st;
+    if (::stat(pfad.constData(), &st) != 0) {
+        schliesseJournalDatei();
+        throw EAssertionFailed(_("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
+    }
+    if (m_journalFd >= 0) {
+        struct stat offen;
+        if (::fstat(m_journalFd, &offen) != 0 || offen.st_ino != st.st_ino || offen.st_dev != st.st_dev)
+            schliesseJournalDatei();  // moved away and created anew
+    }
+    if (m_journalFd < 0) {
+        m_journalFd = ::open(pfad.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (m_journalFd < 0)
+            throw EFehler(QStringLiteral("Cannot open journal \"%1\": %2")
+                              .arg(m_journalDatei, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    const char* p = zeilen.constData();
+    qsizetype rest = zeilen.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(m_journalFd, p, size_t(rest));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int fehler = errno;
+            schliesseJournalDatei();
+            throw EFehler(QStringLiteral("Cannot write journal \"%1\": %2")
+                              .arg(m_journalDatei, QString::fromLocal8Bit(std::strerror(fehler))));
+        }
+        p += n;
+        rest -= n;
+    }
+}
+
+void TDBase::schliesseJournalDatei()
+{
+    if (m_journalFd >= 0) ::close(m_journalFd);
+    m_journalFd = -1;
+}
+
+// ---------------------------------------------------------------------------
+// Replay
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct TReplayKontext {
+    QSet<QByteArray> tabellen;  // lower case: the company's own tables
+};
+
+bool istAscii(const char* p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+    return true;
+}
+
+// A double quote outside '…' literals: a journal of an earlier version.
+bool hatDoppeltesAnfz(const QByteArray& z)
+{
+    bool einfach = false;
+    for (char c : z) {
+        if (c == '\'') einfach = !einfach;
+        else if (c == '"' && !einfach) return true;
+    }
+    return false;
+}
+
+QByteArray erstesWort(const QByteArray& z, qsizetype& i)
+{
+    const qsizetype n = z.size();
+    while (i < n && (z[i] == ' ' || z[i] == '\t')) ++i;
+    const qsizetype start = i;
+    while (i < n && (std::isalpha(static_cast<unsigned char>(z[i])) || z[i] == '_')) ++i;
+    return z.mid(start, i - start).toUpper();
+}
+
+// The table name after INSERT [OR x] INTO / UPDATE [OR x] / DELETE FROM,
+// lower case, without quotes or brackets.
+QByteArray zielTabelle(const QByteArray& z)
+{
+    qsizetype i = 0;
+    const QByteArray w = erstesWort(z, i);
+    auto name = [&]() {
+        const qsizetype n = z.size();
+        while (i < n && (z[i] == ' ' || z[i] == '\t')) ++i;
+        const qsizetype start = i;
+        while (i < n && z[i] != ' ' && z[i] != '\t' && z[i] != '(') ++i;
+        QByteArray t = z.mid(start, i - start).toLower();
+        if (t.size() >= 2 && ((t.front() == '"' && t.back() == '"') || (t.front() == '[' && t.back() == ']') ||
+                              (t.front() == '`' && t.back() == '`')))
+            t = t.mid(1, t.size() - 2);
+        return t;
+    };
+    if (w == "INSERT" || w == "REPLACE") {
+        for (int k = 0; k < 4; ++k) {
+            const QByteArray x = erstesWort(z, i);
+            if (x == "INTO") return name();
+            if (x.isEmpty()) break;
+        }
+        return {};
+    }
+    if (w == "UPDATE") {
+        qsizetype merk = i;
+        const QByteArray x = erstesWort(z, i);
+        if (x == "OR") {
+            erstesWort(z, i);
+        } else {
+            i = merk;
+        }
+        return name();
+    }
+    return {};
+}
+
+bool funktionErlaubt(const char* name)
+{
+    static const QSet<QByteArray> erlaubt = {
+        "char", "lower", "upper", "replace", "substr", "substring", "trim", "ltrim", "rtrim", "length",
+        "ifnull", "coalesce", "nullif", "iif", "abs", "round", "max", "min", "strftime", "date", "time",
+        "datetime", "julianday", "instr", "typeof", "hex", "quote", "printf", "format", "like", "glob",
+        "total", "sum", "count", "avg", "group_concat", "unicode", "sign", "random", "zeroblob",
+        "last_insert_rowid", "likely", "unlikely", "cast"};
+    return name && erlaubt.contains(QByteArray(name).toLower());
+}
+
+int autorisierer(void* kontext, int aktion, const char* a, const char* b, const char* dbName, const char*)
+{
+    const auto* k = static_cast<const TReplayKontext*>(kontext);
+    const bool main = dbName && std::strcmp(dbName, "main") == 0;
+    switch (aktion) {
+    case SQLITE_INSERT:
+    case SQLITE_DELETE:
+    case SQLITE_UPDATE:
+        return (main && a && k->tabellen.contains(QByteArray(a).toLower())) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_READ:
+        return main ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_SELECT:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_FUNCTION:
+        return funktionErlaubt(b) ? SQLITE_OK : SQLITE_DENY;
+    default:
+        // ATTACH, DETACH, PRAGMA, CREATE, DROP, ALTER, transactions …
+        return SQLITE_DENY;
+    }
+}
+
+struct TAutorisiererWaechter {
+    sqlite3* h;
+    TAutorisiererWaechter(sqlite3* db, TReplayKontext* k) : h(db) { sqlite3_set_authorizer(h, autorisierer, k); }
+    ~TAutorisiererWaechter() { sqlite3_set_authorizer(h, nullptr, nullptr); }
+};
+
+struct TDqsWaechter {
+    sqlite3* h;
+    bool an;
+    TDqsWaechter(sqlite3* db, bool einschalten) : h(db), an(einschalten)
+    {
+        if (an) {
+            sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
+        }
+    }
+    ~TDqsWaechter()
+    {
+        if (an) {
+            sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        }
+    }
+};
+
+struct TJournalZeile {
+    QByteArray sql;  // UTF-8, without line end
+    QByteArray roh;  // as it stood in the file
+    int nr = 0;      // line number in the file, from 1
+};
+
+const QByteArray kPlatzhalter = QByteArrayLiteral(" WHERE rowid=%d");
+
+// The position of the placeholder when the line ends in it (blanks and one
+// ";" may follow), else -1.
+qsizetype platzhalterAmEnde(const QByteArray& z)
+{
+    qsizetype ende = z.size();
+    while (ende > 0 && (z[ende - 1] == ' ' || z[ende - 1] == '\t')) --ende;
+    if (ende > 0 && z[ende - 1] == ';') --ende;
+    while (ende > 0 && (z[ende - 1] == ' ' || z[ende - 1] == '\t')) --ende;
+    const qsizetype platz = ende - kPlatzhalter.size();
+    if (platz < 0) return -1;
+    return z.mid(platz, kPlatzhalter.size()) == kPlatzhalter ? platz : -1;
+}
+
+}  // namespace
+
+int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErgebnis* ergebnis)
+{
+    TJournalErgebnis e;
+    const QFileInfo fi(datei);
+    if (!fi.exists() || fi.size() == 0) {
+        if (!still) zeigeInfo(_("Keine Änderungen vorhanden."));
+        if (ergebnis) *ergebnis = e;
+        return 0;
+    }
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EFehler(QStringLiteral("Cannot read journal \"%1\": %2").arg(datei, f.errorString()));
+    const QByteArray alles = f.readAll();
+    f.close();
+
+    std::vector<TJournalZeile> zeilen;
+    zeilen.reserve(size_t(alles.count('\n') + 1));
+    {
+        qsizetype pos = 0;
+        int nr = 0;
+        const qsizetype n = alles.size();
+        while (pos < n) {
+            qsizetype ende = alles.indexOf('\n', pos);
+            if (ende < 0) ende = n;
+            qsizetype e2 = ende;
+            if (e2 > pos && alles[e2 - 1] == '\r') --e2;
+            ++nr;
+            const char* p = alles.constData() + pos;
+            const qsizetype laenge = e2 - pos;
+            pos = ende + 1;
+            bool leer = true;
+            for (qsizetype k = 0; k < laenge; ++k)
+                if (p[k] != ' ' && p[k] != '\t' && p[k] != '\r') {
+                    leer = false;
+                    break;
+                }
+            if (leer) continue;  // blank lines are not statements
+            TJournalZeile z;
+            z.nr = nr;
+            z.roh = QByteArray(p, laenge);
+            if (istAscii(p, laenge) || istGueltigesUtf8(p, laenge)) {
+                z.sql = z.roh;
+            } else {
+                z.sql = cp1252ZuText(z.roh).toUtf8();  // written by an earlier version
+                e.altesFormat = true;
+            }
+            zeilen.push_back(std::move(z));
+        }
+    }
+
+    const int anzahlZeilen = int(zeilen.size());
+    int start = 0;
+    if (anzahlZeilen > 0 && zeilen[0].sql.startsWith("Rechner-ID")) start = 1;
+    if (anzahlZeilen > 1 && zeilen[1].sql.startsWith("idBasis")) start = 2;
+
+    std::vector<int> fehlgeschlagen;
+    if (anzahlZeilen >= 2) {
+        for (int i = start; i < anzahlZeilen && !e.altesFormat; ++i)
+            if (hatDoppeltesAnfz(zeilen[size_t(i)].sql)) e.altesFormat = true;
+
+        sqlite3* h = db.handle();
+        if (!h) throw ESQLiteException(QStringLiteral("Database \"%1\" is closed").arg(db.datei()));
+
+        TReplayKontext kontext;
+        {
+            auto t = db.oeffneAbfrage(QStringLiteral(
+                "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\';"));
+            for (; !t->istEnde(); t->naechster()) kontext.tabellen.insert(t->feldAlsText(u"name").toLower().toUtf8());
+            // The id counters and the version rows are local: never from a journal.
+            kontext.tabellen.remove("_tbloffsets");
+            kontext.tabellen.remove("_dbversion");
+        }
+
+        TJournalAus journalAus(db);
+        TTransaktion transaktion(db);
+        {
+            TDqsWaechter dqs(h, e.altesFormat);
+            TAutorisiererWaechter waechter(h, &kontext);
+
+            bool insertOk = false;
+            QByteArray insertTabelle;
+            qint64 insertRowId = 0;
+            QByteArray sql;
+            for (int i = start; i < anzahlZeilen; ++i) {
+                const TJournalZeile& z = zeilen[size_t(i)];
+                QString fehler;
+                qsizetype w = 0;
+                const QByteArray wort = erstesWort(z.sql, w);
+                const bool istInsert = wort == "INSERT" || wort == "REPLACE";
+                // The id update ends in " WHERE rowid=%d;" (a text that merely holds
+                // those words stands inside a literal and cannot end the line).
+                const qsizetype platz = platzhalterAmEnde(z.sql);
+                const bool istIdUpdate = wort == "UPDATE" && platz >= 0;
+
+                if (wort != "INSERT" && wort != "UPDATE" && wort != "DELETE" && wort != "REPLACE") {
+                    fehler = _("nur INSERT, UPDATE und DELETE werden übernommen");
+                } else if (istIdUpdate && (!insertOk || zielTabelle(z.sql) != insertTabelle)) {
+                    fehler = _("Id-Zuweisung ohne erfolgreiches INSERT davor");
+                } else {
+                    if (istIdUpdate) {
+                        sql = z.sql;
+                        sql.replace(platz + kPlatzhalter.size() - 2, 2, QByteArray::number(insertRowId));
+                    }
+                    const QByteArray& text = istIdUpdate ? sql : z.sql;
+                    sqlite3_stmt* st = nullptr;
+                    int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, nullptr);
+                    if (rc != SQLITE_OK) {
+                        fehler = QString::fromUtf8(sqlite3_errmsg(h));
+                    } else if (!st) {
+                        fehler = QStringLiteral("Could not prepare SQL statement");
+                    } else {
+                        rc = sqlite3_step(st);
+                        if (rc == SQLITE_ROW)
+                            fehler = _("nur INSERT, UPDATE und DELETE werden übernommen");
+                        else if (rc != SQLITE_DONE)
+                            fehler = QString::fromUtf8(sqlite3_errmsg(h));
+                    }
+                    if (st) sqlite3_finalize(st);
+                }
+
+                if (fehler.isEmpty()) {
+                    insertOk = istInsert;
+                    if (istInsert) {
+                        insertTabelle = zielTabelle(z.sql);
+                        insertRowId = sqlite3_last_insert_rowid(h);
+                    }
+                    continue;
+                }
+                insertOk = false;
+                fehlgeschlagen.push_back(i);
+                e.fehlerTexte.append(_("Zeile %1: %2 (%3)")
+                                         .arg(z.nr)
+                                         .arg(fehler, QString::fromUtf8(z.sql.left(60))));
+                if (sqlite3_get_autocommit(h))
+                    throw ESQLiteException(_("Übernahme des Journals abgebrochen: ") + e.fehlerTexte.back());
+            }
+        }
+        transaktion.bestaetige();
+    }
+    e.fehler = int(fehlgeschlagen.size());
+    e.anzahl = qMax(0, anzahlZeilen - 1 - e.fehler);
+
+    if (e.fehler > 0) {
+        // The failed lines beside the journal, replayable once mended.
+        e.fehlerDatei = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_fehler.sql");
+        QFile ff(e.fehlerDatei);
+        const bool neu = !ff.exists();
+        if (ff.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            QByteArray inhalt;
+            if (neu) {
+                if (start >= 1)
+                    inhalt += zeilen[0].roh + "\r\n";
+                else
+                    inhalt += (QStringLiteral("Rechner-ID=") + sRechnerID + QStringLiteral("_0")).toUtf8() + "\r\n";
+            }
+            for (int i : fehlgeschlagen) inhalt += zeilen[size_t(i)].sql + "\r\n";
+            ff.write(inhalt);
+            ff.close();
+        }
+    }
+
+    if (!still) {
+        QString text = _("Fertig! %d Änderungen aus Journal übernommen.");
+        text.replace(QLatin1String("%d"), QString::number(e.anzahl));
+        if (e.fehler > 0) {
+            QString zusatz = _("%d Zeilen konnten nicht übernommen werden; sie stehen in der Datei %s:");
+            zusatz.replace(QLatin1String("%d"), QString::number(e.fehler));
+            zusatz.replace(QLatin1String("%s"), QDir::toNativeSeparators(e.fehlerDatei));
+            text += QStringLiteral("\n\n") + zusatz;
+            const int zeigen = qMin<int>(10, int(e.fehlerTexte.size()));
+            for (int i = 0; i < zeigen; ++i) text += QLatin1Char('\n') + e.fehlerTexte[i];
+            if (e.fehlerTexte.size() > zeigen) text += QStringLiteral("\n…");
+            zeigeWarnung(text);
+        } else {
+            zeigeInfo(text);
+        }
+    }
+    if (ergebnis) *ergebnis = e;
+    return e.anzahl;
+}

@@ -1,0 +1,598 @@
+// TDBTable: a result set read whole into memory (Part 1.101).
+//
+// Cells are stored compactly: one 16-byte TDBZelle per cell, text and blob
+// bytes in one arena per result set (no allocation per cell while loading).
+// A text becomes a QString only when it is read. Column names are upper-cased
+// once; the lookup by name is a hash that folds case on the fly, so a lookup
+// with any spelling allocates nothing.
+#include "uDB.h"
+
+#include "uDBIntern.h"
+#include "uFormat.h"
+#include "uKodierung.h"
+
+#include <QStringDecoder>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+inline char16_t gross(char16_t c)
+{
+    if (c < 0x80) return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+    return QChar(c).toUpper().unicode();
+}
+
+// Calls f(char16_t) for each UTF-16 unit of the name; false when it had to
+// give up (a UTF-8 view with non-ASCII bytes is converted first).
+template <class F>
+void jedesZeichen(QAnyStringView name, F&& f)
+{
+    name.visit([&](auto v) {
+        using V = decltype(v);
+        if constexpr (std::is_same_v<V, QStringView>) {
+            for (QChar c : v) f(c.unicode());
+        } else if constexpr (std::is_same_v<V, QLatin1StringView>) {
+            for (char c : v) f(char16_t(static_cast<unsigned char>(c)));
+        } else {
+            bool ascii = true;
+            for (char c : v)
+                if (static_cast<unsigned char>(c) >= 0x80) {
+                    ascii = false;
+                    break;
+                }
+            if (ascii) {
+                for (char c : v) f(char16_t(c));
+            } else {
+                const QString s = QString::fromUtf8(v.data(), v.size());
+                for (QChar c : s) f(c.unicode());
+            }
+        }
+    });
+}
+
+quint32 namensHash(QAnyStringView name)
+{
+    return name.visit([](auto v) -> quint32 {
+        using V = decltype(v);
+        quint32 h = 2166136261u;
+        if constexpr (std::is_same_v<V, QStringView>) {
+            for (QChar c : v) {
+                h ^= gross(c.unicode());
+                h *= 16777619u;
+            }
+        } else if constexpr (std::is_same_v<V, QLatin1StringView>) {
+            for (char c : v) {
+                h ^= gross(char16_t(static_cast<unsigned char>(c)));
+                h *= 16777619u;
+            }
+        } else {
+            jedesZeichen(v, [&](char16_t c) {
+                h ^= gross(c);
+                h *= 16777619u;
+            });
+        }
+        return h;
+    });
+}
+
+bool gleichGross(const QString& oben, QAnyStringView name)
+{
+    const qsizetype n = oben.size();
+    const QChar* o = oben.constData();
+    return name.visit([&](auto v) -> bool {
+        using V = decltype(v);
+        if constexpr (std::is_same_v<V, QStringView>) {
+            if (v.size() != n) return false;
+            const QChar* p = v.data();
+            for (qsizetype i = 0; i < n; ++i)
+                if (o[i].unicode() != gross(p[i].unicode())) return false;
+            return true;
+        } else if constexpr (std::is_same_v<V, QLatin1StringView>) {
+            if (v.size() != n) return false;
+            const char* p = v.data();
+            for (qsizetype i = 0; i < n; ++i)
+                if (o[i].unicode() != gross(char16_t(static_cast<unsigned char>(p[i])))) return false;
+            return true;
+        } else {
+            qsizetype i = 0;
+            bool gleich = true;
+            jedesZeichen(v, [&](char16_t c) {
+                if (!gleich) return;
+                if (i >= n || o[i].unicode() != gross(c)) gleich = false;
+                ++i;
+            });
+            return gleich && i == n;
+        }
+    });
+}
+
+QString grossName(const char* utf8)
+{
+    QString s = QString::fromUtf8(utf8 ? utf8 : "");
+    for (QChar& c : s) c = QChar(gross(c.unicode()));
+    return s;
+}
+
+QString nameAlsText(QAnyStringView name)
+{
+    return name.toString();
+}
+
+// Eight bytes at a time.
+bool istAscii(const unsigned char* p, int laenge)
+{
+    int i = 0;
+    quint64 oder = 0;
+    for (; i + 8 <= laenge; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        oder |= w;
+    }
+    for (; i < laenge; ++i) oder |= p[i];
+    return (oder & 0x8080808080808080ull) == 0;
+}
+
+struct StmtLoescher {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtLoescher>;
+
+void binde(sqlite3_stmt* st, const QVariantList& parameter)
+{
+    for (int i = 0; i < parameter.size(); ++i) {
+        const QVariant& v = parameter[i];
+        const int nr = i + 1;
+        if (v.isNull()) {
+            sqlite3_bind_null(st, nr);
+            continue;
+        }
+        switch (v.metaType().id()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+            sqlite3_bind_int64(st, nr, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            sqlite3_bind_double(st, nr, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            sqlite3_bind_blob(st, nr, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray u = v.toString().toUtf8();
+            sqlite3_bind_text(st, nr, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+}
+
+}  // namespace
+
+struct TDBTable::NamensIndex {
+    std::vector<qint32> plaetze;  // -1 free, else column index
+    quint32 maske = 0;
+    std::vector<quint32> hashes;
+};
+
+TDBTable::TDBTable(const QString& sql, TDBase* db)
+{
+    lade(sql, db, nullptr);
+}
+
+TDBTable::TDBTable(const QString& sql, TDBase* db, const QVariantList& parameter)
+{
+    lade(sql, db, &parameter);
+}
+
+TDBTable::~TDBTable() = default;
+
+void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* parameter)
+{
+    m_keineDaten = true;
+    if (!db || !db->m_db) return;
+    sqlite3* h = db->m_db;
+    const QByteArray u = sql.toUtf8();
+    sqlite3_stmt* roh = nullptr;
+    const int rc = sqlite3_prepare_v2(h, u.constData(), int(u.size()), &roh, nullptr);
+    Stmt st(roh);
+    if (rc != SQLITE_OK) wirfDbFehler(h, "Error executing SQL", sql);
+    if (!st) wirfDbFehler(h, "Could not prepare SQL statement", sql);
+    if (parameter) binde(st.get(), *parameter);
+
+    const int n = sqlite3_column_count(st.get());
+    m_spalten = n;
+    m_namen.resize(n);
+    m_originalNamen.resize(n);
+    m_typen.resize(n);
+    m_deklariert.resize(n);
+    for (int c = 0; c < n; ++c) {
+        const char* name = sqlite3_column_name(st.get(), c);
+        m_originalNamen[c] = QString::fromUtf8(name ? name : "");
+        m_namen[c] = grossName(name);
+        const char* dekl = sqlite3_column_decltype(st.get(), c);
+        m_deklariert[c] = dekl ? QByteArray(dekl) : QByteArray();
+        if (!dekl)
+            m_typen[c] = Typ::Frei;
+        else if (!std::strcmp(dekl, "INTEGER") || !std::strcmp(dekl, "BOOLEAN"))
+            m_typen[c] = Typ::Int;
+        else if (!std::strcmp(dekl, "NUMERIC") || !std::strcmp(dekl, "FLOAT") || !std::strcmp(dekl, "DOUBLE") ||
+                 !std::strcmp(dekl, "REAL"))
+            m_typen[c] = Typ::Real;
+        else if (!std::strcmp(dekl, "BLOB"))
+            m_typen[c] = Typ::Blob;
+        else
+            m_typen[c] = Typ::Text;
+    }
+
+    // Arena: blocks of 64 KiB; a longer text gets a block of its own.
+    char* frei = nullptr;
+    size_t rest = 0;
+    auto legeAb = [&](TDBZelle& z, const void* p, int laenge) {
+        z.laenge = quint32(laenge);
+        if (laenge <= 0) {
+            z.p = nullptr;
+            return;
+        }
+        const size_t n = size_t(laenge);
+        if (n > rest) {
+            if (n > 16384) {
+                m_arena.emplace_back(new char[n]);
+                std::memcpy(m_arena.back().get(), p, n);
+                z.p = m_arena.back().get();
+                return;
+            }
+            m_arena.emplace_back(new char[65536]);
+            frei = m_arena.back().get();
+            rest = 65536;
+        }
+        std::memcpy(frei, p, n);
+        z.p = frei;
+        frei += n;
+        rest -= n;
+    };
+    auto legeTextAb = [&](TDBZelle& z, const unsigned char* p, int laenge) {
+        legeAb(z, p, laenge);
+        z.ascii = istAscii(p, laenge);
+    };
+
+    sqlite3_stmt* s = st.get();
+    for (;;) {
+        const int schritt = sqlite3_step(s);
+        if (schritt == SQLITE_DONE) break;
+        if (schritt == SQLITE_BUSY) wirfDbFehler(h, "Could not prepare SQL statement", sql);
+        if (schritt != SQLITE_ROW) wirfDbFehler(h, "Could not retrieve data", sql);
+        if ((m_zeilen & (kBlockZeilen - 1)) == 0)
+            m_zellBloecke.emplace_back(new TDBZelle[size_t(kBlockZeilen) * size_t(n > 0 ? n : 1)]);
+        TDBZelle* zeile = m_zellBloecke.back().get() + size_t(m_zeilen & (kBlockZeilen - 1)) * size_t(n);
+        for (int c = 0; c < n; ++c) {
+            TDBZelle& z = zeile[c];
+            sqlite3_value* v = sqlite3_column_value(s, c);
+            const int art = sqlite3_value_type(v);
+            if (art == SQLITE_NULL) continue;  // z.art stays Null
+            switch (m_typen[c]) {
+            case Typ::Int:
+                z.art = TDBZelle::Int;
+                z.i = qint32(quint32(quint64(sqlite3_value_int64(v))));
+                break;
+            case Typ::Real:
+                z.art = TDBZelle::Real;
+                z.d = sqlite3_value_double(v);
+                break;
+            case Typ::Blob: {
+                z.art = TDBZelle::Blob;
+                const void* p = sqlite3_value_blob(v);
+                legeAb(z, p, sqlite3_value_bytes(v));
+                break;
+            }
+            case Typ::Text: {
+                z.art = TDBZelle::Text;
+                const unsigned char* p = sqlite3_value_text(v);
+                legeTextAb(z, p, sqlite3_value_bytes(v));
+                break;
+            }
+            case Typ::Null:
+            case Typ::Frei:
+                // No declared type: each cell keeps its own storage class.
+                if (art == SQLITE_INTEGER) {
+                    z.art = TDBZelle::Int;
+                    z.i = sqlite3_value_int64(v);
+                } else if (art == SQLITE_FLOAT) {
+                    z.art = TDBZelle::Real;
+                    z.d = sqlite3_value_double(v);
+                } else if (art == SQLITE_BLOB) {
+                    z.art = TDBZelle::Blob;
+                    const void* p = sqlite3_value_blob(v);
+                    legeAb(z, p, sqlite3_value_bytes(v));
+                } else {
+                    z.art = TDBZelle::Text;
+                    const unsigned char* p = sqlite3_value_text(v);
+                    legeTextAb(z, p, sqlite3_value_bytes(v));
+                }
+                break;
+            }
+        }
+        ++m_zeilen;
+    }
+    st.reset();
+    m_cursor = 0;
+    m_keineDaten = false;
+
+    // The name index: open addressing, at least twice as many places as names.
+    m_index = std::make_unique<NamensIndex>();
+    quint32 groesse = 8;
+    while (groesse < quint32(n) * 2 + 1) groesse <<= 1;
+    m_index->plaetze.assign(groesse, -1);
+    m_index->maske = groesse - 1;
+    m_index->hashes.resize(n);
+    for (int c = 0; c < n; ++c) {
+        const quint32 hash = namensHash(m_namen[c]);
+        m_index->hashes[c] = hash;
+        quint32 platz = hash & m_index->maske;
+        bool doppelt = false;
+        while (m_index->plaetze[platz] >= 0) {
+            if (m_index->hashes[m_index->plaetze[platz]] == hash && m_namen[m_index->plaetze[platz]] == m_namen[c]) {
+                doppelt = true;  // the first column of a name wins
+                break;
+            }
+            platz = (platz + 1) & m_index->maske;
+        }
+        if (!doppelt) m_index->plaetze[platz] = c;
+    }
+}
+
+int TDBTable::spaltenIndex(QAnyStringView name) const
+{
+    if (!m_index) return -1;
+    // Callers mostly read the columns in order: try the one after the last first.
+    if (m_vorhersage < m_spalten && gleichGross(m_namen[m_vorhersage], name)) return m_vorhersage++;
+    const int c = sucheImIndex(name);
+    if (c >= 0) m_vorhersage = c + 1;
+    return c;
+}
+
+int TDBTable::sucheImIndex(QAnyStringView name) const
+{
+    const quint32 hash = namensHash(name);
+    quint32 platz = hash & m_index->maske;
+    for (;;) {
+        const qint32 c = m_index->plaetze[platz];
+        if (c < 0) return -1;
+        if (m_index->hashes[c] == hash && gleichGross(m_namen[c], name)) return c;
+        platz = (platz + 1) & m_index->maske;
+    }
+}
+
+bool TDBTable::istEnde() const
+{
+    return m_keineDaten || m_cursor >= m_zeilen;
+}
+
+void TDBTable::naechster()
+{
+    if (m_cursor < m_zeilen) ++m_cursor;
+}
+
+void TDBTable::ersterSatz()
+{
+    if (m_zeilen > 0) m_cursor = 0;
+}
+
+void TDBTable::letzterSatz()
+{
+    if (m_zeilen > 0) m_cursor = m_zeilen - 1;
+}
+
+void TDBTable::setzeCursor(int zeile)
+{
+    m_cursor = qBound(0, zeile, m_zeilen);
+}
+
+int TDBTable::anzahlSaetze() const
+{
+    if (m_keineDaten || m_cursor >= m_zeilen) return 0;
+    return m_zeilen;
+}
+
+int TDBTable::anzahlSpalten() const
+{
+    return (m_keineDaten || m_zeilen == 0) ? 0 : m_spalten;
+}
+
+QString TDBTable::spaltenName(int index) const
+{
+    if (index < 0 || index >= m_spalten) return {};
+    return m_namen[index];
+}
+
+QString TDBTable::spaltenNameOriginal(int index) const
+{
+    if (index < 0 || index >= m_spalten) return {};
+    return m_originalNamen[index];
+}
+
+int TDBTable::spaltenTyp(int index) const
+{
+    if (index < 0 || index >= m_spalten) return 0;
+    const QByteArray& d = m_deklariert[index];
+    if (d == "INTEGER") return 1;
+    if (d == "REAL") return 2;
+    if (d == "TEXT") return 3;
+    if (d == "BLOB") return 4;
+    if (d == "NULL") return 5;
+    return 0;
+}
+
+int TDBTable::spalte(QAnyStringView name) const
+{
+    if (m_keineDaten || m_zeilen == 0)
+        throw ESQLiteException(QStringLiteral("Field ") + nameAlsText(name) + QStringLiteral(" Not found. Empty dataset"));
+    const int c = spaltenIndex(name);
+    if (c < 0) throw ESQLiteException(QStringLiteral("Field not found in dataset: ") + nameAlsText(name));
+    if (m_cursor >= m_zeilen) throw ESQLiteException(QStringLiteral("Table is at End of File"));
+    return c;
+}
+
+const TDBZelle& TDBTable::zelle(int spalte) const
+{
+    return zelleBei(m_cursor, spalte);
+}
+
+QString TDBTable::textAus(const TDBZelle& z) const
+{
+    if (z.laenge == 0) return {};
+    const qsizetype n = qsizetype(z.laenge);
+    if (z.ascii) return QString::fromLatin1(z.p, n);
+    QString s = QString::fromUtf8(z.p, n);
+    // Bytes that are not UTF-8 were written by an earlier Windows version.
+    if (s.contains(QChar(QChar::ReplacementCharacter)) && !istGueltigesUtf8(z.p, n))
+        return cp1252ZuText(QByteArray(z.p, n));
+    return s;
+}
+
+QString TDBTable::alsText(int spalte, const TDBZelle& z, QChar dezimal) const
+{
+    const Typ typ = m_typen[spalte];
+    if (z.art == TDBZelle::Null)
+        return (typ == Typ::Int || typ == Typ::Real) ? QStringLiteral("0") : QString();
+    switch (z.art) {
+    case TDBZelle::Int:
+        return QString::number(z.i);
+    case TDBZelle::Real:
+        return zahlZuText(z.d, dezimal);
+    case TDBZelle::Text:
+    case TDBZelle::Blob:
+        return textAus(z);
+    default:
+        return {};
+    }
+}
+
+QString TDBTable::feld(QAnyStringView name) const
+{
+    const int c = spalte(name);
+    return alsText(c, zelle(c), formatEinstellungen().dezimalTrenner);
+}
+
+QString TDBTable::feldSql(QAnyStringView name) const
+{
+    const int c = spalte(name);
+    return alsText(c, zelle(c), QLatin1Char('.'));
+}
+
+QString TDBTable::feldNachIndex(int index) const
+{
+    if (m_keineDaten || m_zeilen == 0)
+        throw ESQLiteException(QStringLiteral("Field ") + QString::number(index) +
+                               QStringLiteral(" Not found. Empty dataset"));
+    if (index < 0 || index >= m_spalten)
+        throw ESQLiteException(QStringLiteral("Field not found in dataset: ") + QString::number(index));
+    if (m_cursor >= m_zeilen) throw ESQLiteException(QStringLiteral("Table is at End of File"));
+    const TDBZelle& z = zelleBei(m_cursor, index);
+    return alsText(index, z, formatEinstellungen().dezimalTrenner);
+}
+
+QString TDBTable::feldAlsText(QAnyStringView name) const
+{
+    const int c = spalte(name);
+    const TDBZelle& z = zelle(c);
+    if (z.art == TDBZelle::Null) return {};
+    if (z.art == TDBZelle::Text) return textAus(z);
+    return alsText(c, z, formatEinstellungen().dezimalTrenner);
+}
+
+bool TDBTable::istNull(QAnyStringView name) const
+{
+    return zelle(spalte(name)).art == TDBZelle::Null;
+}
+
+qint64 TDBTable::feldAlsInt64(QAnyStringView name) const
+{
+    const TDBZelle& z = zelle(spalte(name));
+    switch (z.art) {
+    case TDBZelle::Null:
+        return 0;
+    case TDBZelle::Int:
+        return z.i;
+    case TDBZelle::Real:
+        return std::isfinite(z.d) ? qint64(std::trunc(z.d)) : 0;
+    default:
+        throw ESQLiteException(QStringLiteral("Not an integer or numeric field"));
+    }
+}
+
+int TDBTable::feldAlsInt(QAnyStringView name) const
+{
+    const TDBZelle& z = zelle(spalte(name));
+    if (z.art == TDBZelle::Int) return int(qint32(quint32(quint64(z.i))));
+    return int(qint32(quint32(quint64(feldAlsInt64(name)))));
+}
+
+double TDBTable::feldAlsFloat(QAnyStringView name) const
+{
+    const TDBZelle& z = zelle(spalte(name));
+    switch (z.art) {
+    case TDBZelle::Null:
+        return 0;
+    case TDBZelle::Int:
+        return double(z.i);
+    case TDBZelle::Real:
+        return z.d;
+    default:
+        throw ESQLiteException(QStringLiteral("Not an integer or numeric field"));
+    }
+}
+
+QString TDBTable::feldAlsDatum(QAnyStringView name) const
+{
+    const TDBZelle& z = zelle(spalte(name));
+    double tag = 0;
+    if (z.art == TDBZelle::Int)
+        tag = double(z.i);
+    else if (z.art == TDBZelle::Real)
+        tag = z.d;
+    else
+        tag = textZuZahl(feld(name));  // an empty or other text raises EConvertError
+    if (tag == 0) return {};
+    return datumZuText(tag);
+}
+
+QByteArray TDBTable::feldAlsBlob(QAnyStringView name) const
+{
+    const TDBZelle& z = zelle(spalte(name));
+    if (z.art == TDBZelle::Text || z.art == TDBZelle::Blob)
+        return QByteArray(z.p, qsizetype(z.laenge));
+    if (z.art == TDBZelle::Null) return {};
+    return feldSql(name).toUtf8();
+}
+
+QVariant TDBTable::feldAlsVariant(QAnyStringView name) const
+{
+    const TDBZelle& z = zelle(spalte(name));
+    switch (z.art) {
+    case TDBZelle::Int:
+        return QVariant(qint64(z.i));
+    case TDBZelle::Real:
+        return QVariant(z.d);
+    case TDBZelle::Text:
+        return QVariant(textAus(z));
+    case TDBZelle::Blob:
+        return QVariant(QByteArray(z.p, qsizetype(z.laenge)));
+    default:
+        return QVariant();
+    }
+}
+
+TDBZelle::Art TDBTable::zellArt(int zeile, int spalte) const
+{
+    return zelleBei(zeile, spalte).art;
+}

@@ -1,0 +1,356 @@
+// Part 1.101: connection and result sets.
+#include "TestMain.h"
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uFormat.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace {
+QString leereDatei(const QTemporaryDir& dir, const QString& name)
+{
+    const QString pfad = dir.filePath(name);
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    return pfad;
+}
+}  // namespace
+
+class TestDBase : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TDBase> m_db;
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile::remove(m_dir.filePath(QStringLiteral("t.db3")));
+        m_db = std::make_unique<TDBase>(leereDatei(m_dir, QStringLiteral("t.db3")));
+        m_db->fuehreSkriptAus(QStringLiteral(
+            "CREATE TABLE t (id INTEGER, name TEXT, preis REAL, bild BLOB, kurz VARCHAR(40), klein boolean, "
+            "flag BOOLEAN, zahl NUMERIC);"
+            "CREATE TABLE u (id INTEGER, v TEXT);"));
+    }
+    void cleanup() { m_db.reset(); }
+
+    void fehlendeDatei()
+    {
+        std::unique_ptr<TDBase> db;
+        try {
+            db = std::make_unique<TDBase>(m_dir.filePath(QStringLiteral("gibtsnicht.db3")));
+            QFAIL("no error");
+        } catch (const EAssertionFailed& e) {
+            QCOMPARE(e.text(), QStringLiteral("Datenbank-Datei nicht gefunden!"));
+            QVERIFY(e.meldung().contains(QStringLiteral("uDB.cpp")));  // the source place
+        }
+        QVERIFY(!db);
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gibtsnicht.db3"))));
+    }
+
+    void pragmasUndVersion()
+    {
+        auto t = m_db->oeffneAbfrage(QStringLiteral("PRAGMA synchronous"));
+        QCOMPARE(t->feldAlsInt(u"synchronous"), 1);  // NORMAL
+        auto t2 = m_db->oeffneAbfrage(QStringLiteral("PRAGMA temp_store"));
+        QCOMPARE(t2->feldAlsInt(u"temp_store"), 2);  // MEMORY
+        QVERIFY(TDBase::holeVersion().startsWith(QStringLiteral("SQLite 3.")));
+        QVERIFY(!m_db->journalAn());
+        QCOMPARE(m_db->journalDatei(), QStringLiteral("undef."));
+        QVERIFY(!m_db->istNurLesbar());
+    }
+
+    void nurErsteAnweisung()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id) VALUES (1); INSERT INTO u (id) VALUES (1);"));
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE t SET name='a'; UPDATE u SET v='b';"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT name FROM t"));
+        QCOMPARE(t->feld(u"name"), QStringLiteral("a"));
+        auto u = m_db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM u"));
+        QCOMPARE(u->feldAlsInt(u"n"), 0);
+        QCOMPARE(m_db->anzahlGeaendert(), 1);
+        QCOMPARE(m_db->letzteRowId(), qint64(1));
+    }
+
+    void fehlerTexte()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+        try {
+            m_db->fuehreSqlAus(QStringLiteral("SELECT * FROM t"));
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QVERIFY2(e.meldung().startsWith(QStringLiteral("Error executing SQL statement")), qPrintable(e.meldung()));
+        }
+        try {
+            m_db->fuehreSqlAus(QStringLiteral("SELEKT x"));
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QVERIFY2(e.meldung().startsWith(QStringLiteral("Error executing SQL \"SELEKT x\" : ")),
+                     qPrintable(e.meldung()));
+        }
+        try {
+            m_db->fuehreSqlAus(QStringLiteral("  -- nur ein Kommentar"));
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QCOMPARE(e.meldung(), QStringLiteral("Could not prepare SQL statement"));
+        }
+        try {
+            m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM gibtsnicht"));
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QVERIFY(e.meldung().startsWith(QStringLiteral("Error executing SQL \"SELECT * FROM gibtsnicht\"")));
+        }
+    }
+
+    void doppeltAngefuehrtIstKeinText()
+    {
+        // Double-quoted strings are off: a slip fails loudly.
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, name) VALUES (1, 'x')"));
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException,
+                                 m_db->fuehreSqlAus(QStringLiteral("UPDATE t SET kurz=\"hallo\"")));
+        // A text equal to a column name is stored as that text.
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE t SET kurz=") + sqlText(QStringLiteral("name")));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT kurz FROM t"));
+        QCOMPARE(t->feld(u"kurz"), QStringLiteral("name"));
+    }
+
+    void leseRegeln_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("wert");  // SQL literal
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("alsText");
+        QTest::addColumn<int>("alsInt");
+        QTest::addColumn<double>("alsFloat");
+
+        QTest::newRow("NULL integer") << "id" << "null" << "0" << "" << 0 << 0.0;
+        QTest::newRow("NULL real") << "preis" << "null" << "0" << "" << 0 << 0.0;
+        QTest::newRow("NULL boolean") << "flag" << "null" << "0" << "" << 0 << 0.0;
+        QTest::newRow("2^32+1") << "id" << "4294967297" << "1" << "1" << 1 << 1.0;
+        QTest::newRow("negativ") << "id" << "-5" << "-5" << "-5" << -5 << -5.0;
+        QTest::newRow("real 12.5") << "preis" << "12.5" << "12,5" << "12,5" << 12 << 12.5;
+        QTest::newRow("real -12.7 zur Null") << "preis" << "-12.7" << "-12,7" << "-12,7" << -12 << -12.7;
+        QTest::newRow("real 1E20") << "preis" << "1E20" << "1E20" << "1E20" << 0 << 1e20;
+        QTest::newRow("numeric") << "zahl" << "0.1" << "0,1" << "0,1" << 0 << 0.1;
+        QTest::newRow("integer aus real") << "id" << "7.9" << "7" << "7" << 7 << 7.0;
+        QTest::newRow("boolean") << "flag" << "-1" << "-1" << "-1" << -1 << -1.0;
+    }
+    void leseRegeln()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QString, wert);
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (%1) VALUES (%2)").arg(spalte, wert));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM t"));
+        QTEST(t->feld(spalte), "feld");
+        QTEST(t->feldAlsText(spalte), "alsText");
+        QTEST(t->feldAlsInt(spalte), "alsInt");
+        QTEST(t->feldAlsFloat(spalte), "alsFloat");
+    }
+
+    void textSpalten()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (name, kurz, klein, bild) VALUES (null, 'x', 5, null)"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM t"));
+        QCOMPARE(t->feld(u"name"), QString());
+        QCOMPARE(t->feld(u"bild"), QString());
+        QCOMPARE(t->feld(u"kurz"), QStringLiteral("x"));
+        // a lower-case declared type counts as text (SQLite itself spells
+        // the standard names INTEGER, REAL, TEXT, BLOB in upper case)
+        QCOMPARE(t->feld(u"klein"), QStringLiteral("5"));
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, t->feldAlsInt(u"klein"));
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, t->feldAlsFloat(u"kurz"));
+        try {
+            t->feldAlsInt(u"kurz");
+        } catch (const ESQLiteException& e) {
+            QCOMPARE(e.meldung(), QStringLiteral("Not an integer or numeric field"));
+        }
+    }
+
+    void namenOhneGrossKlein()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, name) VALUES (42, 'x')"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT id, Name FROM t"));
+        QCOMPARE(t->feld(u"ID"), QStringLiteral("42"));
+        QCOMPARE(t->feld(u"id"), QStringLiteral("42"));
+        QCOMPARE(t->feld("Id"), QStringLiteral("42"));
+        QCOMPARE(t->feld(QStringLiteral("iD")), QStringLiteral("42"));
+        QCOMPARE(t->feld(QLatin1String("NAME")), QStringLiteral("x"));
+        QCOMPARE(t->spaltenName(1), QStringLiteral("NAME"));
+        QCOMPARE(t->spaltenIndex(u"name"), 1);
+        QCOMPARE(t->spaltenIndex(u"fehlt"), -1);
+    }
+
+    void feldFehler()
+    {
+        auto leer = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM t"));
+        QVERIFY(leer->istEnde());
+        QCOMPARE(leer->anzahlSpalten(), 0);
+        try {
+            leer->feld(u"id");
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QCOMPARE(e.meldung(), QStringLiteral("Field id Not found. Empty dataset"));
+        }
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM t"));
+        try {
+            t->feld(u"gibtsnicht");
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QCOMPARE(e.meldung(), QStringLiteral("Field not found in dataset: gibtsnicht"));
+        }
+        t->naechster();
+        try {
+            t->feld(u"id");
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QCOMPARE(e.meldung(), QStringLiteral("Table is at End of File"));
+        }
+    }
+
+    void cursor()
+    {
+        for (int i = 1; i <= 3; ++i)
+            m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id) VALUES (%1)").arg(i));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT id FROM t ORDER BY id"));
+        QCOMPARE(t->anzahlSaetze(), 3);
+        QCOMPARE(t->anzahlSpalten(), 1);
+        QCOMPARE(t->feldAlsInt(u"id"), 1);
+        t->letzterSatz();
+        QCOMPARE(t->feldAlsInt(u"id"), 3);
+        t->naechster();
+        QVERIFY(t->istEnde());
+        QCOMPARE(t->anzahlSaetze(), 0);  // behind the last row
+        t->naechster();                  // nothing happens
+        QVERIFY(t->istEnde());
+        t->ersterSatz();
+        QCOMPARE(t->feldAlsInt(u"id"), 1);
+        QCOMPARE(t->anzahlSaetze(), 3);
+    }
+
+    void spaltenTypen()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT id, preis, name, bild, kurz, klein, 1+1 AS x FROM t"));
+        QCOMPARE(t->spaltenTyp(0), 1);
+        QCOMPARE(t->spaltenTyp(1), 2);
+        QCOMPARE(t->spaltenTyp(2), 3);
+        QCOMPARE(t->spaltenTyp(3), 4);
+        QCOMPARE(t->spaltenTyp(4), 0);
+        QCOMPARE(t->spaltenTyp(5), 0);
+        QCOMPARE(t->spaltenTyp(6), 0);
+    }
+
+    void ausdruckSpaltenJeZelle()
+    {
+        // Fixed: a column without declared type keeps each cell's storage class.
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, preis) VALUES (1, null)"));
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, preis) VALUES (2, 2.5)"));
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, preis) VALUES (3, 7)"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT preis * 1 AS p, IFNULL(preis, 0) AS q FROM t ORDER BY id"));
+        QCOMPARE(t->feld(u"p"), QString());  // NULL expression: empty text
+        QCOMPARE(t->feld(u"q"), QStringLiteral("0"));
+        t->naechster();
+        QCOMPARE(t->feld(u"p"), QStringLiteral("2,5"));  // not lost after a NULL first row
+        QCOMPARE(t->feldAlsFloat(u"q"), 2.5);             // not cut after an integer first row
+        t->naechster();
+        QCOMPARE(t->feld(u"p"), QStringLiteral("7"));
+    }
+
+    void datum()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, preis, name) VALUES (36526, 36526.75, '')"));
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, preis, name) VALUES (0, null, 'abc')"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM t"));
+        QCOMPARE(t->feldAlsDatum(u"id"), QStringLiteral("01.01.2000"));
+        QCOMPARE(t->feldAlsDatum(u"preis"), QStringLiteral("01.01.2000"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, t->feldAlsDatum(u"name"));
+        t->naechster();
+        QCOMPARE(t->feldAlsDatum(u"id"), QString());
+        QCOMPARE(t->feldAlsDatum(u"preis"), QString());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, t->feldAlsDatum(u"name"));
+    }
+
+    void utf8UndAlteBytes()
+    {
+        sqlite3* h = m_db->handle();
+        // valid UTF-8: read as UTF-8, feld and feldAlsText equal
+        sqlite3_exec(h, "INSERT INTO t (id, name) VALUES (1, CAST(X'54C3BC72' AS TEXT))", nullptr, nullptr, nullptr);
+        // Windows-1252 bytes of an earlier version
+        sqlite3_exec(h, "INSERT INTO t (id, name) VALUES (2, CAST(X'54FC72' AS TEXT))", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "INSERT INTO t (id, name) VALUES (3, CAST(X'3580' AS TEXT))", nullptr, nullptr, nullptr);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT name FROM t ORDER BY id"));
+        QCOMPARE(t->feld(u"name"), QStringLiteral("Tür"));
+        QCOMPARE(t->feldAlsText(u"name"), QStringLiteral("Tür"));
+        t->naechster();
+        QCOMPARE(t->feld(u"name"), QStringLiteral("Tür"));
+        QCOMPARE(t->feldAlsText(u"name"), QStringLiteral("Tür"));
+        t->naechster();
+        QCOMPARE(t->feld(u"name"), QStringLiteral("5€"));
+    }
+
+    void geschlossenJeVerbindung()
+    {
+        // Fixed: closing one connection leaves the others answering.
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+        const QString zweite = leereDatei(m_dir, QStringLiteral("plz.db3"));
+        auto plz = std::make_unique<TDBase>(zweite);
+        plz->schliesse();
+        plz->schliesse();  // harmless
+        QVERIFY(plz->istGeschlossen());
+        auto leer = plz->oeffneAbfrage(QStringLiteral("SELECT 1"));
+        QVERIFY(leer->istEnde());
+        QCOMPARE(leer->anzahlSaetze(), 0);
+        leer.reset();
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, plz->fuehreSqlAus(QStringLiteral("CREATE TABLE x (a)")));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT id FROM t"));
+        QVERIFY(!t->istEnde());
+        plz.reset();
+        auto t2 = m_db->oeffneAbfrage(QStringLiteral("SELECT id FROM t"));
+        QVERIFY(!t2->istEnde());
+    }
+
+    void ohneVerbindung()
+    {
+        TDBTable t(QStringLiteral("SELECT 1"), nullptr);
+        QVERIFY(t.istEnde());
+        QCOMPARE(t.anzahlSaetze(), 0);
+    }
+
+    void spaltenNamenUndVorhanden()
+    {
+        QStringList namen;
+        QCOMPARE(m_db->leseSpaltennamen(QStringLiteral("t"), namen), 8);
+        QCOMPARE(namen.first(), QStringLiteral("id"));
+        QCOMPARE(m_db->leseSpaltennamen(QStringLiteral("t"), namen, 3), 3);
+        QVERIFY(m_db->spalteVorhanden(QStringLiteral("T"), QStringLiteral("PREIS")));
+        QVERIFY(!m_db->spalteVorhanden(QStringLiteral("t"), QStringLiteral("fehlt")));
+        DBase = std::move(m_db);
+        QVERIFY(spalteVorhanden(QStringLiteral("t"), QStringLiteral("Name")));
+        m_db = std::move(DBase);
+    }
+
+    void parameter()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, name) VALUES (1, 'O''Brien')"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT id FROM t WHERE name=?1"), {QStringLiteral("O'Brien")});
+        QCOMPARE(t->feldAlsInt(u"id"), 1);
+    }
+
+    void blob()
+    {
+        sqlite3_exec(m_db->handle(), "INSERT INTO t (id, bild) VALUES (1, X'00FF10')", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db->handle(), "INSERT INTO t (id, bild) VALUES (2, X'')", nullptr, nullptr, nullptr);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT bild FROM t ORDER BY id"));
+        QCOMPARE(t->feldAlsBlob(u"bild"), QByteArray("\x00\xff\x10", 3));
+        t->naechster();
+        QCOMPARE(t->feld(u"bild"), QString());
+    }
+};
+
+TARNISEL_TEST_MAIN(TestDBase)
+#include "tst_dbase.moc"

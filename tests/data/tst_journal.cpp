@@ -1,0 +1,249 @@
+// Part 1.104: replay of a journal (uebernehmeJournal).
+#include "DBTestHilfe.h"
+#include "TestMain.h"
+#include "uDB_Help.h"
+#include "uGlobal.h"
+#include "uKodierung.h"
+
+#include <QDir>
+#include <sqlite3.h>
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    TTestDialoge* m_dialoge = nullptr;
+
+    QString schreibe(const QString& name, const QByteArray& inhalt)
+    {
+        const QString pfad = m_dir.filePath(name);
+        QFile::remove(pfad);
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+        f.close();
+        return pfad;
+    }
+    QString schreibeZeilen(const QString& name, const QStringList& zeilen)
+    {
+        QByteArray b;
+        for (const QString& z : zeilen) b += z.toUtf8() + "\r\n";
+        return schreibe(name, b);
+    }
+    int anzahl(const QString& sql)
+    {
+        auto t = DBase->oeffneAbfrage(sql);
+        return t->feldAlsInt(t->spaltenName(0));
+    }
+    QString letzteMeldung() const { return m_dialoge->meldungen.isEmpty() ? QString() : m_dialoge->meldungen.last().text; }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_dialoge = &installiereTestDialoge();
+        sRechnerID = QStringLiteral("ABCD1234");
+        nIdBasis = 0;
+        DBase = kleineDb(m_dir.filePath(QStringLiteral("firma.db3")));
+        QFile::remove(m_dir.filePath(QStringLiteral("j_fehler.sql")));
+    }
+    void cleanup() { DBase.reset(); }
+
+    void kopfUndEinfuegen()
+    {
+        const QString j = schreibeZeilen(QStringLiteral("j.sql"),
+                                         {QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+                                          QStringLiteral("INSERT INTO kunde (name) VALUES ('Müller');"),
+                                          QStringLiteral("UPDATE kunde SET id=20000001 WHERE rowid=%d;")});
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (5, 'schon da')"));
+        QCOMPARE(uebernehmeJournal(j, false), 2);
+        QCOMPARE(letzteMeldung(), QStringLiteral("Fertig! 2 Änderungen aus Journal übernommen."));
+        auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM kunde WHERE name='Müller'"));
+        QCOMPARE(t->feldAlsInt(u"id"), 20000001);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=5")), 1);
+    }
+
+    void zaehlFaelle_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("kunden");
+        const QString a = QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a');");
+        const QString b = QStringLiteral("INSERT INTO kunde (id, name) VALUES (2, 'b');");
+        QTest::newRow("nur Kopf") << QStringList{QStringLiteral("Rechner-ID=X_0")} << 0 << 0;
+        QTest::newRow("eine Zeile ohne Kopf") << QStringList{a} << 0 << 0;
+        QTest::newRow("zwei Zeilen ohne Kopf") << QStringList{a, b} << 1 << 2;
+        QTest::newRow("Kopf und idBasis") << QStringList{QStringLiteral("Rechner-ID=X_0"), QStringLiteral("idBasis=0"), a}
+                                          << 2 << 1;
+        QTest::newRow("Leerzeilen zählen nicht")
+            << QStringList{QStringLiteral("Rechner-ID=X_0"), QString(), a, QStringLiteral("  "), b} << 2 << 2;
+    }
+    void zaehlFaelle()
+    {
+        QFETCH(QStringList, zeilen);
+        const QString j = schreibeZeilen(QStringLiteral("j.sql"), zeilen);
+        QTEST(uebernehmeJournal(j, true), "anzahl");
+        QTEST(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), "kunden");
+        QVERIFY(m_dialoge->meldungen.isEmpty());  // silent
+    }
+
+    void leerOderFehlend()
+    {
+        const QString j = schreibe(QStringLiteral("leer.sql"), QByteArray());
+        QCOMPARE(uebernehmeJournal(j, false), 0);
+        QCOMPARE(letzteMeldung(), QStringLiteral("Keine Änderungen vorhanden."));
+        QCOMPARE(m_dialoge->meldungen.last().art, TMeldungsArt::Information);
+        QCOMPARE(uebernehmeJournal(m_dir.filePath(QStringLiteral("gibtsnicht.sql")), false), 0);
+        QCOMPARE(m_dialoge->meldungen.size(), 2);
+        QCOMPARE(uebernehmeJournal(j, true), 0);
+        QCOMPARE(m_dialoge->meldungen.size(), 2);
+        const QString kopf = schreibeZeilen(QStringLiteral("kopf.sql"), {QStringLiteral("Rechner-ID=X_0")});
+        QCOMPARE(uebernehmeJournal(kopf, false), 0);
+        QCOMPARE(letzteMeldung(), QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen."));
+    }
+
+    void fehlgeschlagenesEinfuegenUndIdZuweisung()
+    {
+        // Fixed: an id update after a failed INSERT must not renumber another row.
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (7, 'fremd')"));
+        const QString j = schreibeZeilen(
+            QStringLiteral("j.sql"),
+            {QStringLiteral("Rechner-ID=WXYZ0000_20000000"),
+             QStringLiteral("INSERT INTO kunde (name) VALUES ('gut');"),
+             QStringLiteral("UPDATE kunde SET id=20000001 WHERE rowid=%d;"),
+             QStringLiteral("INSERT INTO kunde (gibtsnicht) VALUES ('schlecht');"),
+             QStringLiteral("UPDATE kunde SET id=20000002 WHERE rowid=%d;"),
+             QStringLiteral("UPDATE artikel SET nid=20000003 WHERE rowid=%d;"),
+             QStringLiteral("UPDATE kunde SET ort='Köln' WHERE id=20000001;")});
+        TJournalErgebnis e;
+        QCOMPARE(uebernehmeJournal(j, false, &e), 3);  // 6 lines, 3 failed
+        QCOMPARE(e.fehler, 3);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=20000001 AND ort='Köln'")), 1);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 2);
+        // kept beside the journal, replayable once mended
+        QCOMPARE(e.fehlerDatei, m_dir.filePath(QStringLiteral("j_fehler.sql")));
+        const QStringList kept = journalZeilen(e.fehlerDatei);
+        QCOMPARE(kept.size(), 4);
+        QCOMPARE(kept[0], QStringLiteral("Rechner-ID=WXYZ0000_20000000"));
+        QCOMPARE(kept[1], QStringLiteral("INSERT INTO kunde (gibtsnicht) VALUES ('schlecht');"));
+        QCOMPARE(kept[2], QStringLiteral("UPDATE kunde SET id=20000002 WHERE rowid=%d;"));
+        // the message tells the failures, their file and their lines
+        const QString m = letzteMeldung();
+        QVERIFY2(m.startsWith(QStringLiteral("Fertig! 3 Änderungen aus Journal übernommen.")), qPrintable(m));
+        QVERIFY(m.contains(QStringLiteral("3 Zeilen konnten nicht übernommen werden")));
+        QVERIFY(m.contains(QDir::toNativeSeparators(e.fehlerDatei)));
+        QVERIFY(m.contains(QStringLiteral("Zeile 4: ")));
+        QVERIFY(m.contains(QStringLiteral("Zeile 5: ")));
+        QCOMPARE(m_dialoge->meldungen.last().art, TMeldungsArt::Warnung);
+    }
+
+    void altesFormat()
+    {
+        // An earlier version: Windows-1252, double-quoted literals, a text with a
+        // line break split over two lines.
+        QByteArray b;
+        b += "Rechner-ID=ALT00000_10000000\r\n";
+        b += "INSERT INTO kunde (name, ort) VALUES (\"M\xfcller \"\"Sohn\"\"\", \"name\");\r\n";
+        b += "UPDATE kunde SET id=10000001 WHERE rowid=%d;\r\n";
+        b += "INSERT INTO kunde (name, notiz) VALUES (\"Zwei\", \"Zeile 1\r\n";
+        b += "Zeile 2\");\r\n";
+        b += "UPDATE kunde SET id=10000002 WHERE rowid=%d;\r\n";
+        const QString j = schreibe(QStringLiteral("alt.sql"), b);
+        TJournalErgebnis e;
+        QCOMPARE(uebernehmeJournal(j, true, &e), 2);
+        QVERIFY(e.altesFormat);
+        QCOMPARE(e.fehler, 3);
+        auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM kunde"));
+        QCOMPARE(t->anzahlSaetze(), 1);
+        QCOMPARE(t->feldAlsInt(u"id"), 10000001);
+        QCOMPARE(t->feld(u"name"), QStringLiteral("Müller \"Sohn\""));
+        QCOMPARE(t->feld(u"ort"), QStringLiteral("name"));  // no column is in scope in VALUES
+        // double-quoted strings are off again afterwards
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, DBase->fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort=\"x\"")));
+    }
+
+    void neuesFormatMitUmbruch()
+    {
+        // Our own journal: a text with line breaks stays on one line and replays.
+        const QString text = QStringLiteral("Zeile 1\r\nZeile 2 O'Brien \"x\"\nEnde");
+        const QString j = schreibeZeilen(
+            QStringLiteral("neu.sql"),
+            {QStringLiteral("Rechner-ID=NEU00000_0"),
+             QStringLiteral("INSERT INTO kunde (name, notiz) VALUES ('a', ") + sqlText(text) + QStringLiteral(");"),
+             QStringLiteral("UPDATE kunde SET id=1 WHERE rowid=%d;")});
+        TJournalErgebnis e;
+        QCOMPARE(uebernehmeJournal(j, true, &e), 2);
+        QVERIFY(!e.altesFormat);
+        auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT notiz FROM kunde WHERE id=1"));
+        QCOMPARE(t->feld(u"notiz"), text);
+    }
+
+    void autorisierer()
+    {
+        const QString fremd = m_dir.filePath(QStringLiteral("fremd.db3"));
+        QFile::remove(fremd);
+        const QString j = schreibeZeilen(
+            QStringLiteral("j.sql"),
+            {QStringLiteral("Rechner-ID=BOESE000_0"),
+             QStringLiteral("ATTACH DATABASE '%1' AS x;").arg(fremd),
+             QStringLiteral("PRAGMA writable_schema=1;"),
+             QStringLiteral("CREATE TABLE boese (a);"),
+             QStringLiteral("DROP TABLE artikel;"),
+             QStringLiteral("ALTER TABLE kunde ADD COLUMN x TEXT;"),
+             QStringLiteral("UPDATE _tblOffsets SET idMax=0;"),
+             QStringLiteral("DELETE FROM sqlite_master;"),
+             QStringLiteral("INSERT INTO kunde (name) VALUES (load_extension('x'));"),
+             QStringLiteral("INSERT INTO kunde (name) VALUES (fts3_tokenizer('simple'));"),
+             QStringLiteral("VACUUM INTO '%1';").arg(fremd),
+             QStringLiteral("SELECT * FROM kunde;"),
+             QStringLiteral("BEGIN;"),
+             QStringLiteral("INSERT INTO temp.t (a) VALUES (1);"),
+             QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, upper('gut'));"),
+             QStringLiteral("UPDATE kunde SET ort=(SELECT text FROM artikel LIMIT 1) WHERE id=1;"),
+             QStringLiteral("DELETE FROM artikel WHERE nid=99;")});
+        TJournalErgebnis e;
+        const int n = uebernehmeJournal(j, false, &e);
+        QCOMPARE(e.fehler, 13);
+        QCOMPARE(n, 3);
+        QVERIFY(!QFile::exists(fremd));
+        QVERIFY(DBase->tabelleVorhanden(QStringLiteral("artikel")));
+        QVERIFY(!DBase->tabelleVorhanden(QStringLiteral("boese")));
+        QVERIFY(!DBase->spalteVorhanden(QStringLiteral("kunde"), QStringLiteral("x")));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM _tblOffsets WHERE idMax=0")), 2);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE name='GUT'")), 1);
+        QCOMPARE(e.fehlerTexte.size(), 13);
+        // the authorizer is gone afterwards
+        DBase->fuehreSqlAus(QStringLiteral("CREATE TABLE danach (a)"));
+        QCOMPARE(DBase->transaktionsTiefe(), 0);
+    }
+
+    void journalBleibtAusUndKommtWieder()
+    {
+        DBase->setzeJournal(true);
+        const QString eigenes = DBase->journalDatei();
+        const QString j = schreibeZeilen(QStringLiteral("j.sql"),
+                                         {QStringLiteral("Rechner-ID=X_0"),
+                                          QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a');")});
+        QCOMPARE(uebernehmeJournal(j, true), 1);
+        QCOMPARE(journalZeilen(eigenes).size(), 1);  // a replayed journal never reappears
+        QVERIFY(DBase->journalAn());
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (2, 'b')"));
+        QCOMPARE(journalZeilen(eigenes).size(), 2);
+    }
+
+    void inAeussererTransaktion()
+    {
+        const QString j = schreibeZeilen(QStringLiteral("j.sql"),
+                                         {QStringLiteral("Rechner-ID=X_0"),
+                                          QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a');")});
+        {
+            TTransaktion tr(*DBase);
+            QCOMPARE(uebernehmeJournal(j, true), 1);
+        }  // rolled back with the outer transaction
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestJournal)
+#include "tst_journal.moc"
