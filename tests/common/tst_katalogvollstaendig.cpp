@@ -1,0 +1,46 @@
+// Every German text the program passes to _() has an English translation in
+// the catalogue the build ships, so no English user meets a German text.
+#include "TestMain.h"
+#include "uMoKatalog.h"
+#include "uTranslate.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+class TestKatalogVollstaendig : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void englischHatJedenText()
+    {
+        TMoKatalog katalog;
+        QString fehler;
+        QVERIFY2(katalog.oeffne(katalogPfad(QStringLiteral(TARNISEL_BIN_DIR "/"), QStringLiteral("en")), &fehler),
+                 qPrintable(fehler));
+
+        // _("…") with a plain literal; adjacent literals and escapes are rare
+        // enough that the sources avoid them inside _().
+        static const QRegularExpression aufruf(QStringLiteral("\\b_\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+        QStringList fehlend;
+        int gefunden = 0;
+        QDirIterator dateien(QStringLiteral(TARNISEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                             QDir::Files, QDirIterator::Subdirectories);
+        while (dateien.hasNext()) {
+            QFile datei(dateien.next());
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            const QString inhalt = QString::fromUtf8(datei.readAll());
+            for (const auto& treffer : aufruf.globalMatch(inhalt)) {
+                QString text = treffer.captured(1);
+                text.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+                ++gefunden;
+                if (!katalog.suche(text.toUtf8()))
+                    fehlend << QFileInfo(datei.fileName()).fileName() + QStringLiteral(": ") + text;
+            }
+        }
+        QVERIFY(gefunden > 50);
+        fehlend.removeDuplicates();
+        QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QLatin1Char('\n'))));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestKatalogVollstaendig)
+#include "tst_katalogvollstaendig.moc"
