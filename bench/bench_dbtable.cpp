@@ -8,7 +8,7 @@
 // Baseline: prepare, sqlite3_step over all rows, every cell through
 // sqlite3_column_int64 / _double / _text, texts made QStrings (the caller
 // needs them as QString either way); finalize.
-// Each side runs 7 times; the best time of each is compared. Target: ratio <= 1.5.
+// Each side runs 15 times, alternating; the best time of each is compared. Target: ratio <= 1.5.
 #include "uDB.h"
 #include "uDB_Help.h"
 
@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kZeilen = 20000;
-constexpr int kRunden = 7;
+constexpr int kRunden = 15;  // BENCH_RUNDEN overrides
 
 struct Spalte {
     QString name;
@@ -83,12 +83,12 @@ int main(int argc, char** argv)
 
     qint64 summe = 0;
     double besteUnsere = 1e300, besteBasis = 1e300;
-    for (int runde = 0; runde < kRunden; ++runde) {
+    const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : kRunden;
+    for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
         uhr.start();
         {
             auto t = db.oeffneAbfrage(sql);
-            if (qEnvironmentVariableIsSet("BENCH_DETAIL")) std::printf("load %.1f ms\n", uhr.nsecsElapsed() / 1e6);
             for (; !t->istEnde(); t->naechster()) {
                 for (const Spalte& s : sp) {
                     if (s.typ == 'i')

@@ -375,7 +375,7 @@ TJournalAus::~TJournalAus()
 }
 
 // ---------------------------------------------------------------------------
-// Logged update (Part 1.102)
+// Logged update
 // ---------------------------------------------------------------------------
 
 QString TDBase::bildeAenderungsUpdate(const QString& tabelle, const QString& idSpalte, qint64 id)

@@ -60,7 +60,7 @@ public:
     const QString& datei() const { return m_datei; }
     bool istNurLesbar() const { return m_nurLesbar; }
 
-    // ---- Part 1.101 -----------------------------------------------------
+    // ---- Connection, statements and queries -----------------------------
     // A result set of all rows of the (first statement of the) text.
     std::unique_ptr<TDBTable> oeffneAbfrage(const QString& sql);
     // The same with bound parameters (?1, ?2 … or ?): values from outside
@@ -94,7 +94,7 @@ public:
     void verwerfeTransaktion();
     int transaktionsTiefe() const { return m_tiefe; }
 
-    // ---- Part 1.102 -----------------------------------------------------
+    // ---- Logged update -----------------------------------------------------
     // An UPDATE of those columns collected in sFelder/sWerte whose values
     // differ from the stored row; empty when none differs or the row is
     // missing.
@@ -107,7 +107,7 @@ public:
     // The text of the last error fuehreUpdateAus swallowed.
     const QString& letzterFehler() const { return m_letzterFehler; }
 
-    // ---- Part 1.103 -----------------------------------------------------
+    // ---- Record ids -------------------------------------------------------
     // Inserts the row collected in sFelder/sWerte (masks already turned into
     // doubled quotes) and gives it a new id; one transaction (a SAVEPOINT
     // when nested). Journals the INSERT and "UPDATE t SET id=n WHERE rowid=%d;".
@@ -129,7 +129,7 @@ public:
     // Folder of the database file with a trailing '/' (holds tbloffset.ini).
     QString ordner() const;
 
-    // ---- Part 1.104 -----------------------------------------------------
+    // ---- Change journal ---------------------------------------------------
     // On: when the journal path is still "undef.", sets it (database path
     // with ".sql") and creates the file with its header when missing.
     void setzeJournal(bool an);
@@ -182,7 +182,7 @@ private:
 struct TDBZelle {
     enum Art : quint8 { Null, Int, Real, Text, Blob };
     Art art = Null;
-    bool ascii = false;  // text: every byte below 0x80
+    bool ascii = false;  // text: every byte below 0x80 (read without decoding)
     quint32 laenge = 0;  // text/blob: byte count
     union {
         qint64 i;
@@ -230,7 +230,7 @@ public:
     QVariant feldAlsVariant(QAnyStringView name) const;  // null, qint64, double, QString or QByteArray
     QString feldNachIndex(int index) const;
 
-    // feld with "." as decimal separator (the comparisons of Part 1.102).
+    // feld with "." as decimal separator (the comparisons of the logged update).
     QString feldSql(QAnyStringView name) const;
     // The storage kind of a cell (any row).
     TDBZelle::Art zellArt(int zeile, int spalte) const;
@@ -291,7 +291,7 @@ void erhoeheIdMax(const QString& tabelle);
 int naechsteIdIni(const QString& tabelle);
 int naechsteId(const QString& tabelle);
 
-// ---- Quoting and name helpers (Part 1.102) ---------------------------------
+// ---- Quoting and name helpers ---------------------------------------------
 QString anfzVerdoppeln(const QString& text);   // every ' written twice
 QString anfzMaskieren(const QString& text);    // every ' -> +!
 QString maskeZuAnfzPaar(const QString& text);  // every +! -> ''
@@ -332,7 +332,7 @@ private:
     bool m_vorher;
 };
 
-// ---- Journal replay (Part 1.104) ------------------------------------------
+// ---- Journal replay -------------------------------------------------------
 struct TJournalErgebnis {
     int anzahl = 0;           // the Part's count, less the failed lines
     int fehler = 0;           // lines that failed or were refused

@@ -1,5 +1,4 @@
-// Record ids: the counters, the inserts with a new id and the copy of a row
-// (Part 1.103).
+// Record ids: the counters, the inserts with a new id and the copy of a row.
 #include "uDB.h"
 
 #include "uDBIntern.h"

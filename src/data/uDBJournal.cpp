@@ -1,4 +1,4 @@
-// The change journal and its replay (Part 1.104).
+// The change journal and its replay.
 //
 // Format: UTF-8 (old journals: Windows-1252, read line by line with the same
 // rule as the database), lines ended by CR LF. Line 1 "Rechner-ID=<id>_<base>",
@@ -215,6 +215,10 @@ void TDBase::schreibeJournalDatei(const QByteArray& zeilen)
         p += n;
         rest -= n;
     }
+    // The line is on the disk before the caller goes on, as the database's
+    // own COMMIT is (SYNCHRONOUS=NORMAL syncs at every commit of a rollback
+    // journal): a power cut cannot keep a change and lose its line.
+    ::fdatasync(m_journalFd);
 }
 
 void TDBase::schliesseJournalDatei()

@@ -1,4 +1,4 @@
-// TDBTable: a result set read whole into memory (Part 1.101).
+// TDBTable: a result set read whole into memory.
 //
 // Cells are stored compactly: one 16-byte TDBZelle per cell, text and blob
 // bytes in one arena per result set (no allocation per cell while loading).
@@ -109,6 +109,20 @@ bool gleichGross(const QString& oben, QAnyStringView name)
     });
 }
 
+// The name as the engine spells it (the common case): a plain comparison.
+bool gleichExakt(const QString& original, QAnyStringView name)
+{
+    return name.visit([&](auto v) -> bool {
+        using V = decltype(v);
+        if constexpr (std::is_same_v<V, QStringView>)
+            return QStringView(original) == v;
+        else if constexpr (std::is_same_v<V, QLatin1StringView>)
+            return original == v;
+        else
+            return false;
+    });
+}
+
 QString grossName(const char* utf8)
 {
     QString s = QString::fromUtf8(utf8 ? utf8 : "");
@@ -133,6 +147,47 @@ bool istAscii(const unsigned char* p, int laenge)
     }
     for (; i < laenge; ++i) oder |= p[i];
     return (oder & 0x8080808080808080ull) == 0;
+}
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF),
+// as the rule "not valid UTF-8 is Windows-1252" needs it.
+bool istUtf8(const unsigned char* p, int laenge)
+{
+    int i = 0;
+    while (i < laenge) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int folge;
+        unsigned int min;
+        unsigned int wert;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+            min = 0x80;
+            wert = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            min = 0x800;
+            wert = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            min = 0x10000;
+            wert = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + folge >= laenge) return false;
+        for (int k = 1; k <= folge; ++k) {
+            const unsigned char f = p[i + k];
+            if ((f & 0xC0) != 0x80) return false;
+            wert = (wert << 6) | (f & 0x3F);
+        }
+        if (wert < min || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) return false;
+        i += folge + 1;
+    }
+    return true;
 }
 
 struct StmtLoescher {
@@ -291,7 +346,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
             case Typ::Blob: {
                 z.art = TDBZelle::Blob;
                 const void* p = sqlite3_value_blob(v);
-                legeAb(z, p, sqlite3_value_bytes(v));
+                legeTextAb(z, static_cast<const unsigned char*>(p), sqlite3_value_bytes(v));  // read as text by feld
                 break;
             }
             case Typ::Text: {
@@ -312,7 +367,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
                 } else if (art == SQLITE_BLOB) {
                     z.art = TDBZelle::Blob;
                     const void* p = sqlite3_value_blob(v);
-                    legeAb(z, p, sqlite3_value_bytes(v));
+                    legeTextAb(z, static_cast<const unsigned char*>(p), sqlite3_value_bytes(v));  // read as text by feld
                 } else {
                     z.art = TDBZelle::Text;
                     const unsigned char* p = sqlite3_value_text(v);
@@ -354,7 +409,9 @@ int TDBTable::spaltenIndex(QAnyStringView name) const
 {
     if (!m_index) return -1;
     // Callers mostly read the columns in order: try the one after the last first.
-    if (m_vorhersage < m_spalten && gleichGross(m_namen[m_vorhersage], name)) return m_vorhersage++;
+    if (m_vorhersage < m_spalten &&
+        (gleichExakt(m_originalNamen[m_vorhersage], name) || gleichGross(m_namen[m_vorhersage], name)))
+        return m_vorhersage++;
     const int c = sucheImIndex(name);
     if (c >= 0) m_vorhersage = c + 1;
     return c;
@@ -454,7 +511,8 @@ QString TDBTable::textAus(const TDBZelle& z) const
     if (z.ascii) return QString::fromLatin1(z.p, n);
     QString s = QString::fromUtf8(z.p, n);
     // Bytes that are not UTF-8 were written by an earlier Windows version.
-    if (s.contains(QChar(QChar::ReplacementCharacter)) && !istGueltigesUtf8(z.p, n))
+    if (s.contains(QChar(QChar::ReplacementCharacter)) &&
+        !istUtf8(reinterpret_cast<const unsigned char*>(z.p), int(n)))
         return cp1252ZuText(QByteArray(z.p, n));
     return s;
 }

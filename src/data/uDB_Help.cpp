@@ -1,4 +1,4 @@
-// uDB_Help: SQL literal helpers and the template filler (Part 1.102).
+// uDB_Help: SQL literal helpers and the template filler.
 #include "uDB_Help.h"
 
 #include "uDB.h"

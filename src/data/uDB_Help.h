@@ -1,5 +1,5 @@
 #pragma once
-// uDB_Help: the SQL literal helpers (Part 1.102). Numbers in SQL always use
+// uDB_Help: the SQL literal helpers. Numbers in SQL always use
 // "."; dates are REAL day numbers since 30 December 1899.
 //
 // Text literals: sqlText is THE literal function for texts. It gives a

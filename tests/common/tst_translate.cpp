@@ -185,7 +185,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("endian");
         QTest::addColumn<QString>("deutsch");
         QTest::addColumn<QString>("erwartet");
-        for (const QString endian : {QStringLiteral("little"), QStringLiteral("big")}) {
+        for (const QString& endian : {QStringLiteral("little"), QStringLiteral("big")}) {
             auto zeile = [&](const char* name) -> QTestData& { return QTest::addRow("%s %s", qPrintable(endian), name) << endian; };
             zeile("first") << "Abbrechen" << "Cancel";
             zeile("middle") << "Montag" << "Monday";

@@ -1,4 +1,4 @@
-// Part 1.101: connection and result sets.
+// Connection and result sets.
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDB_Help.h"
@@ -149,6 +149,23 @@ private Q_SLOTS:
         QTEST(t->feldAlsText(spalte), "alsText");
         QTEST(t->feldAlsInt(spalte), "alsInt");
         QTEST(t->feldAlsFloat(spalte), "alsFloat");
+    }
+
+    void nachIndexUndVariant()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, name, preis) VALUES (3, 'x', 12.5)"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT id, name, preis, bild FROM t"));
+        QCOMPARE(t->feldNachIndex(0), QStringLiteral("3"));
+        QCOMPARE(t->feldNachIndex(1), QStringLiteral("x"));
+        QCOMPARE(t->feldNachIndex(2), QStringLiteral("12,5"));
+        QCOMPARE(t->feldSql(u"preis"), QStringLiteral("12.5"));
+        QCOMPARE(t->feldAlsVariant(u"id"), QVariant(qint64(3)));
+        QCOMPARE(t->feldAlsVariant(u"preis"), QVariant(12.5));
+        QCOMPARE(t->feldAlsVariant(u"name"), QVariant(QStringLiteral("x")));
+        QVERIFY(t->feldAlsVariant(u"bild").isNull());
+        QVERIFY(t->istNull(u"bild"));
+        QVERIFY(!t->istNull(u"id"));
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, t->feldNachIndex(9));
     }
 
     void textSpalten()

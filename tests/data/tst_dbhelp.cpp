@@ -1,4 +1,4 @@
-// Part 1.102: SQL literal helpers and the template filler.
+// SQL literal helpers and the template filler.
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDB_Help.h"

@@ -1,4 +1,4 @@
-// Part 1.104: replay of a journal (uebernehmeJournal).
+// Replay of a journal (uebernehmeJournal).
 #include "DBTestHilfe.h"
 #include "TestMain.h"
 #include "uDB_Help.h"

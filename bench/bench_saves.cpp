@@ -1,0 +1,120 @@
+// 5,000 single saves of new rows as a user makes them: the write idiom,
+// TDBase::fuegeEin with a new id from _tblOffsets and the journal on, each
+// save its own transaction (INSERT, counter, id update, journal lines after
+// the COMMIT), against 5,000 bare autocommit INSERTs of the same rows with
+// their ids written in, on a plain connection with the same pragmas.
+//
+// Database: kunde (20 columns) with an index on id, in a temporary folder on
+// the machine's disk. Each side runs twice on a fresh file; the best time
+// counts. Target: ratio <= 2.
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uGlobal.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kSpeicherungen = 5000;
+
+const char* kSchema =
+    "CREATE TABLE kunde ([id] INTEGER, [papierkorb] INTEGER DEFAULT 0, [Name] TEXT, [Vorname] TEXT, [strasse] TEXT, "
+    "[PLZ] TEXT, [Ort] TEXT, [Telefon] TEXT, [email] TEXT, [geburtstag] REAL, [preisstufe] INTEGER, "
+    "[bemerkung] TEXT, [rabatt] REAL, [kundennr] TEXT, [land] TEXT, [zusatz] TEXT, [fax] TEXT, [url] TEXT, "
+    "[erstelltam] REAL, [erstelltvon] TEXT);"
+    "CREATE INDEX idx_kunde_id ON kunde (id);"
+    "CREATE TABLE _tblOffsets (tbl TEXT, idMax INTEGER DEFAULT 0);"
+    "INSERT INTO _tblOffsets (tbl, idMax) VALUES ('kunde', 0);";
+
+const char* kFelder =
+    "Name%s Vorname%s strasse%s PLZ%s Ort%s Telefon%s email%s geburtstag%s preisstufe%s bemerkung%s rabatt%s "
+    "kundennr%s land%s zusatz%s fax%s url%s erstelltam%s erstelltvon";
+
+void sammle(int i)
+{
+    sFelder = QString::fromLatin1(kFelder);
+    sWerte = sqlText(QStringLiteral("Müller-%1").arg(i)) + QStringLiteral(", ") + sqlText(QStringLiteral("Hans")) +
+             QStringLiteral(", ") + sqlText(QStringLiteral("Hauptstraße %1").arg(i % 200)) + QStringLiteral(", ") +
+             sqlText(QStringLiteral("50667")) + QStringLiteral(", ") + sqlText(QStringLiteral("Köln")) +
+             QStringLiteral(", ") + sqlText(QStringLiteral("0221 123456")) + QStringLiteral(", ") +
+             sqlText(QStringLiteral("hans@example.org")) + QStringLiteral(", ") + floatZuSqlPunkt(25000 + i % 9000) +
+             QStringLiteral(", ") + QString::number(i % 5) + QStringLiteral(", ") +
+             sqlText(QStringLiteral("Pferd \"Max\", Beschlag alle 6 Wochen\r\nZweite Zeile")) + QStringLiteral(", ") +
+             floatZuSqlPunkt(2.5) + QStringLiteral(", ") + sqlText(QString::number(10000 + i)) + QStringLiteral(", ") +
+             sqlText(QStringLiteral("D")) + QStringLiteral(", ") + sqlText(QString()) + QStringLiteral(", ") +
+             sqlText(QString()) + QStringLiteral(", ") + sqlText(QString()) + QStringLiteral(", ") +
+             floatZuSql(45000.5 + i / 86400.0) + QStringLiteral(", ") + sqlText(QStringLiteral("admin"));
+}
+
+QString neueDatei(const QTemporaryDir& dir, const QString& name)
+{
+    const QString pfad = dir.filePath(name);
+    QFile::remove(pfad);
+    QFile::remove(dir.filePath(QStringLiteral("unsere.sql")));
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    return pfad;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    sRechnerID = QStringLiteral("BENCH000");
+    nIdBasis = 20000000;
+    QTemporaryDir dir;
+
+    double besteUnsere = 1e300, besteBasis = 1e300;
+    int zeilen = 0;
+    for (int runde = 0; runde < 2; ++runde) {
+        {
+            TDBase db(neueDatei(dir, QStringLiteral("unsere.db3")));
+            db.fuehreSkriptAus(QString::fromLatin1(kSchema));
+            db.setzeJournal(true);
+            QElapsedTimer uhr;
+            uhr.start();
+            for (int i = 0; i < kSpeicherungen; ++i) {
+                sammle(i);
+                db.fuegeEin(QStringLiteral("kunde"), QStringLiteral("id"));
+            }
+            besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
+            auto t = db.oeffneAbfrage(QStringLiteral("SELECT COUNT(DISTINCT id) AS n FROM kunde"));
+            zeilen = t->feldAlsInt(u"n");
+        }
+        {
+            const QByteArray pfad = neueDatei(dir, QStringLiteral("basis.db3")).toUtf8();
+            sqlite3* h = nullptr;
+            sqlite3_open_v2(pfad.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+            sqlite3_exec(h, "PRAGMA SYNCHRONOUS=NORMAL; PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
+            sqlite3_exec(h, kSchema, nullptr, nullptr, nullptr);
+            QElapsedTimer uhr;
+            uhr.start();
+            for (int i = 0; i < kSpeicherungen; ++i) {
+                sammle(i);
+                QString felder = sFelder;
+                felder.replace(QLatin1String("%s"), QLatin1String(","));
+                const QByteArray sql = (QStringLiteral("INSERT INTO kunde (id, ") + felder + QStringLiteral(") VALUES (") +
+                                        QString::number(20000001 + i) + QStringLiteral(", ") + sWerte +
+                                        QStringLiteral(");"))
+                                           .toUtf8();
+                sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr);
+            }
+            besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+            sqlite3_close(h);
+        }
+    }
+    std::printf("bench_saves (%d saves, %d distinct ids, journal on)\n", kSpeicherungen, zeilen);
+    std::printf("saves: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", besteUnsere, besteBasis,
+                besteUnsere / besteBasis);
+    return zeilen == kSpeicherungen ? 0 : 1;
+}
