@@ -1,12 +1,14 @@
 #include "uMainForm.h"
 
 #include "uDB.h"
+#include "uDB_Puffer.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
+#include "uStart.h"
 #include "uTranslate.h"
 #include "ufrmDebug.h"
 #include "ufrmKalender.h"
@@ -52,6 +54,7 @@ TMainForm::TMainForm(QWidget* parent)
     statusBar()->addPermanentWidget(m_lblDatenbank);
     if (DBase) m_lblDatenbank->setText(QFileInfo(DBase->datei()).fileName());
 
+    ladeHauptfensterDaten();
     baueMenue();
     installiereTabHaken();
     zeigeArbeitsdatum();
@@ -61,6 +64,7 @@ TMainForm::TMainForm(QWidget* parent)
 
 TMainForm::~TMainForm()
 {
+    gibPersonentypenFrei();
     fuegeTabHinzu = {};
     waehleTab = {};
     entferneTab = {};

@@ -109,3 +109,17 @@ bool oeffneFirmenDatenbank(const QString& datei)
     DBase.reset();
     return false;
 }
+
+void ladeHauptfensterDaten()
+{
+    TIniDatei ini(sIniDatei);
+    nIdBasis = ini.liesInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), 0);
+    bOffsetIni = ini.liesInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), 0) == 1;
+    if (!DBase) return;
+    puffer_Personentypen(*DBase);
+    puffer_Beschlagsrhythmus(*DBase);
+    puffer_Pferdestatus(*DBase);
+    puffer_MitarbeiterFarben(*DBase);
+    puffer_Zahlungsarten(*DBase);
+    debugZeile(QStringLiteral(" Main: Puffer geladen"));
+}

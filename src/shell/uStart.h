@@ -25,3 +25,7 @@ QString standardDatenbank();
 // Opens the database as DBase, checks its schema version and loads the
 // settings; switches the journal on. False with the reason shown to the user.
 bool oeffneFirmenDatenbank(const QString& datei);
+
+// What the main window loads when it is created: the id base and counter
+// source of this computer (section DB of the main ini) and the lookup caches.
+void ladeHauptfensterDaten();

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 #include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uIni.h"
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -78,6 +80,21 @@ private Q_SLOTS:
         QCOMPARE(fenster.tabLeiste()->tabText(0), QStringLiteral("Pferde"));
         oeffneFenster(arbeitsfenster, QStringLiteral("Pferde"));
         QCOMPARE(fenster.tabLeiste()->count(), 1);
+    }
+
+    void hauptfensterLiestIdBasisUndPuffer()
+    {
+        TIniDatei ini(sIniDatei);
+        ini.schreibeText(QStringLiteral("DB"), QStringLiteral("idBASIS"), QStringLiteral("20000000"));
+        ini.schreibeText(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), QStringLiteral("1"));
+        QVERIFY(ini.speichere());
+        QVERIFY(oeffneFirmenDatenbank(standardDatenbank()));
+        TMainForm fenster;
+        QCOMPARE(nIdBasis, 20000000);
+        QVERIFY(bOffsetIni);
+        QVERIFY(!personentypenImPuffer().empty());
+        nIdBasis = 0;
+        bOffsetIni = false;
     }
 
     void statusleisteZeigtDasArbeitsdatum()
