@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLockFile>
 
 namespace {
@@ -52,6 +53,9 @@ void bereiteStartVor()
     quint16 major = 0, minor = 0, release = 0, build = 0;
     holeProgrammVersion(major, minor, release, build);
     sVersion = QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build);
+    // A machine without a language setting ("C") gets the program's own
+    // language for dates and numbers rather than the engineers' defaults.
+    if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     leseLaenderEinstellungen();
     tdArbeitsdatum = tDatumAus(tagesnummerAusDatumZeit(jetzt()));
 }

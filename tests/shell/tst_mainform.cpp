@@ -14,6 +14,9 @@
 #include "uUhr.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -103,6 +106,25 @@ private Q_SLOTS:
         auto* datum = fenster.findChild<QLabel*>(QStringLiteral("lblArbeitsdatum"));
         QVERIFY(datum);
         QCOMPARE(datum->text(), QStringLiteral("Arbeitsdatum: 05.03.2026"));
+    }
+
+    void doppelklickAufsDatumWaehltEinNeuesArbeitsdatum()
+    {
+        TMainForm fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        auto* datum = fenster.findChild<QLabel*>(QStringLiteral("lblArbeitsdatum"));
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            auto* kalender = dialog->findChild<QCalendarWidget*>(QStringLiteral("Calendar1"));
+            QVERIFY(kalender);
+            kalender->setSelectedDate(QDate(2026, 3, 20));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        QTest::mouseDClick(datum, Qt::LeftButton);
+        QCOMPARE(tdArbeitsdatum.tag, std::uint16_t(20));
+        QCOMPARE(datum->text(), QStringLiteral("Arbeitsdatum: 20.03.2026"));
     }
 
     void hilfeMenueOeffnetDieStartseite()
