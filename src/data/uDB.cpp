@@ -1,5 +1,5 @@
 // uDB: connection, execution, transactions, result sets, quoting helpers and
-// the logged update (Parts 1.101, 1.102). Ids are in uDBIds.cpp, the journal
+// the logged update. Ids are in uDBIds.cpp, the journal
 // and its replay in uDBJournal.cpp.
 #include "uDB.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // uDB: the one connection class of the program (TDBase), its fully loaded
 // result sets (TDBTable), the write idiom's program-wide texts, record ids
-// and the change journal (Parts 1.101 to 1.104).
+// and the change journal.
 //
 // Texts are stored as UTF-8; a stored text that is not valid UTF-8 (written
 // by an earlier Windows version) is read as Windows-1252. SQL text literals
@@ -238,7 +238,7 @@ public:
 private:
     enum class Typ : quint8 { Int, Real, Text, Blob, Null, Frei };  // Frei: per cell
     void lade(const QString& sql, TDBase* db, const QVariantList* parameter);
-    int spalte(QAnyStringView name) const;  // checked: raises the Part's errors
+    int spalte(QAnyStringView name) const;  // checked: raises the field errors
     const TDBZelle& zelle(int spalte) const;
     int sucheImIndex(QAnyStringView name) const;
     QString alsText(int spalte, const TDBZelle& z, QChar dezimal) const;
@@ -334,7 +334,7 @@ private:
 
 // ---- Journal replay -------------------------------------------------------
 struct TJournalErgebnis {
-    int anzahl = 0;           // the Part's count, less the failed lines
+    int anzahl = 0;           // lines replayed (header and blank lines not counted), less the failed ones
     int fehler = 0;           // lines that failed or were refused
     QString fehlerDatei;      // file beside the journal holding them
     QStringList fehlerTexte;  // "Zeile n: message", in order

@@ -141,7 +141,7 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
 
 int TDBase::kopiereDatensatz(const QString& tabelle, const QString& idSpalte, const QStringList& ausgenommen, int id)
 {
-    // The Part always queried a column "id"; the id column given is used.
+    // The id column given is used, so tables keyed by nid copy too.
     const QString spalte = idSpalte.isEmpty() ? QStringLiteral("id") : idSpalte;
     auto t = oeffneAbfrage(QStringLiteral("SELECT * FROM %1 WHERE %2=%3").arg(tabelle, spalte, QString::number(id)));
     if (t->istEnde()) return 0;

@@ -103,7 +103,7 @@ QString zahlTextOderNull(const QString& text)
     if (text.isEmpty()) return QStringLiteral("null");
     QString t = text;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
-    // Only a number may reach the SQL text (the Part put the text in unchecked).
+    // Only a number may reach the SQL text; anything else would change the statement.
     return floatZuSqlPunkt(textZuZahl(t, QLatin1Char('.')));
 }
 
@@ -268,7 +268,7 @@ QString literalWert(const QString& literal)
         }
         if (ok) return wert;
     }
-    // The Part's rule: quotes removed, masks made quotes, blanks trimmed.
+    // Quotes removed, masks made quotes, blanks trimmed: the stored value's text form.
     QString r = t;
     r.remove(QLatin1Char('"'));
     if (t.startsWith(QLatin1Char('\''))) r.remove(QLatin1Char('\''));

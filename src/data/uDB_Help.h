@@ -40,8 +40,8 @@ QString datumTextZuSql(const QString& datumText);
 // must hand in SQL, never user input; use sqlTextOderNull for that).
 QString textOderNull(const QString& text);
 // "null" when empty, else the number (either separator) written with ".".
-// Anything that is not a number raises EConvertError (the Part put the text
-// into the SQL unchecked).
+// Anything that is not a number raises EConvertError, so no text reaches
+// the SQL unchecked.
 QString zahlTextOderNull(const QString& text);
 // "0.0" when empty, else the text read as a number (system separator) and
 // written with floatZuSqlPunkt. EConvertError for a non-number.
@@ -56,6 +56,6 @@ QString fuelleVorlage(const QString& vorlage, const QString& werte);
 QStringList teileWerte(const QString& werte);
 // The text a literal stands for: 'O''Brien' or 'O+!Brien' -> O'Brien,
 // 'a'||char(13,10)||'b' -> a CR LF b; anything else (numbers, null,
-// expressions) is returned trimmed, without quotes, as the Part's comparison
-// did.
+// expressions) is returned trimmed, without quotes, as the comparison with
+// the stored value needs.
 QString literalWert(const QString& literal);

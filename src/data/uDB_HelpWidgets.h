@@ -18,5 +18,5 @@ int comboObjektId(const QComboBox* combo);
 // The selected index; 0 when nothing is selected.
 int comboIndex(const QComboBox* combo);
 // '' when nothing is selected, else the shown text as a literal (sqlText:
-// quotes doubled, where the Part wrote it unmasked).
+// quotes doubled, so a quote in the text cannot end the literal).
 QString comboTextSql(const QComboBox* combo);

@@ -1,5 +1,5 @@
-// Parts 1.102 (write idiom, logged update), 1.103 (record ids) and the
-// journal lines they write (1.104); transactions and the scoped guards.
+// The write idiom, the logged update, record ids and the
+// journal lines they write; transactions and the scoped guards.
 #include "DBTestHilfe.h"
 #include "TestMain.h"
 #include "uDB_Help.h"
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QCOMPARE(z.size(), vorher + 2);
         QVERIFY(z[vorher].contains(QLatin1String("'a'")));
         QVERIFY(z[vorher + 1].contains(QLatin1String("'c'")));
-        // the Part's texts BEGIN/END TRANSACTION work nested and are never journaled
+        // the texts BEGIN/END TRANSACTION work nested and are never journaled
         m_db->fuehreSqlAus(QStringLiteral("BEGIN TRANSACTION;"));
         m_db->fuehreSqlAus(QStringLiteral("BEGIN TRANSACTION;"));
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (4, 'd')"));

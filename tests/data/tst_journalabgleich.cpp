@@ -67,7 +67,7 @@ class TestJournalAbgleich : public QObject {
 
     int neuerArtikel(TDBase& db, const QString& bezeichnung, double preis)
     {
-        // the Part's own form: texts collected with the mask
+        // the classic form: texts collected with the mask
         sFelder = QStringLiteral("Nr%s Bezeichnung%s VKPreis1%s MwSt%s Lagerbestand");
         sWerte = QStringLiteral("'A-1', '") + anfzMaskieren(bezeichnung) + QStringLiteral("', ") +
                  floatZuSqlPunkt(preis) + QStringLiteral(", 19, ") + floatZuSqlPunkt(2.5);
