@@ -1,5 +1,6 @@
 #include "uProzess.h"
 
+#include "uDialogDienst.h"
 #include "uGlobal.h"
 
 #include <QCoreApplication>
@@ -21,17 +22,27 @@ bool oeffneUrl(const QUrl& url)
     return urlOeffner() ? urlOeffner()(url) : QDesktopServices::openUrl(url);
 }
 
-int laufeUndWarte(const QString& programm, const QStringList& argumente, const QString& ordner)
+// The exit code, or -1 when the program could not be started (the reason in
+// *fehler) or crashed.
+int laufeUndWarte(const QString& programm, const QStringList& argumente, const QString& ordner,
+                  QString* fehler)
 {
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::ForwardedChannels);
     if (!ordner.isEmpty())
         prozess.setWorkingDirectory(ordner);
     prozess.start(programm, argumente);
-    if (!prozess.waitForStarted(-1))
+    if (!prozess.waitForStarted(-1)) {
+        if (fehler)
+            *fehler = prozess.errorString();
         return -1;
-    while (!prozess.waitForFinished(50))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    // The end may also be noticed while the events run; waitForFinished
+    // answers false for a process that has already ended, so ask the state.
+    while (prozess.state() != QProcess::NotRunning) {
+        if (!prozess.waitForFinished(50))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     if (prozess.exitStatus() != QProcess::NormalExit)
         return -1;
     return prozess.exitCode();
@@ -77,12 +88,21 @@ bool oeffneLink(const QUrl& link)
 
 int starteUndWarte(const QString& programm, const QStringList& argumente)
 {
-    return laufeUndWarte(programm, argumente, QString());
+    return laufeUndWarte(programm, argumente, QString(), nullptr);
+}
+
+int oeffneUndWarte(const QString& programm, const QStringList& argumente, const QString& ordner)
+{
+    QString fehler;
+    const int ergebnis = laufeUndWarte(programm, argumente, ordner, &fehler);
+    if (!fehler.isEmpty())
+        zeigeFehler(programm + QStringLiteral(": ") + fehler);
+    return ergebnis;
 }
 
 int fuehreBatchAus(const QString& programm, const QStringList& argumente, const QString& ordner)
 {
-    return laufeUndWarte(programm, argumente, ordner);
+    return oeffneUndWarte(programm, argumente, ordner);
 }
 
 bool darfOeffnen(const QString& dateiOderLink)

@@ -12,9 +12,12 @@
 // -1 when it could not be started or crashed.
 int starteUndWarte(const QString& programm, const QStringList& argumente);
 
+// The same in the given folder (empty: the current one); a program that
+// cannot be started is reported in a message box with the system's reason.
+int oeffneUndWarte(const QString& programm, const QStringList& argumente, const QString& ordner);
+
 // The former batch run: there is no batch file; the program runs with its
-// argument list in the given folder (empty: the current one) and the call
-// returns its exit code once it has ended (-1 as above).
+// argument list through oeffneUndWarte.
 int fuehreBatchAus(const QString& programm, const QStringList& argumente, const QString& ordner);
 
 // Opens an http(s) or mailto link, or a file inside the data or program

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -252,19 +253,34 @@ private:
     std::vector<QString> m_originalNamen;
     std::vector<Typ> m_typen;
     std::vector<QByteArray> m_deklariert;  // declared types, as the engine gives them
-    // Cells row by row in blocks of kBlockZeilen rows (no copying while
-    // loading); text and blob bytes in arena blocks.
-    static constexpr int kBlockBits = 9;
-    static constexpr int kBlockZeilen = 1 << kBlockBits;
-    std::vector<std::unique_ptr<TDBZelle[]>> m_zellBloecke;
-    std::vector<std::unique_ptr<char[]>> m_arena;
+    // Cells row by row in blocks of 2^m_blockBits rows (no copying while
+    // loading); text and blob bytes in arena blocks. Blocks of the common
+    // size are handed back to a small pool when the result set goes, so
+    // loading list after list does not fetch fresh memory each time.
+    struct Block {
+        char* p;
+        bool ausPool;
+        Block(char* zeiger, bool pool) : p(zeiger), ausPool(pool) {}
+        Block(Block&& b) noexcept : p(std::exchange(b.p, nullptr)), ausPool(b.ausPool) {}
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        Block& operator=(Block&&) = delete;
+        ~Block();  // back to the pool, or freed
+    };
+    std::vector<Block> m_zellBloecke;
+    std::vector<Block> m_arena;
+    int m_blockBits = 0;
     const TDBZelle& zelleBei(int zeile, int spalte) const
     {
-        return m_zellBloecke[size_t(zeile) >> kBlockBits][size_t(zeile & (kBlockZeilen - 1)) * size_t(m_spalten) +
-                                                          size_t(spalte)];
+        const size_t maske = (size_t(1) << m_blockBits) - 1;
+        return reinterpret_cast<const TDBZelle*>(
+            m_zellBloecke[size_t(zeile) >> m_blockBits].p)[(size_t(zeile) & maske) * size_t(m_spalten) +
+                                                           size_t(spalte)];
     }
     struct NamensIndex;
     std::unique_ptr<NamensIndex> m_index;
+    // Whether a column is the first of its name (only those answer a name).
+    std::vector<bool> m_ersterSeinesNamens;
     mutable int m_vorhersage = 0;
 };
 

@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <new>
 
 namespace {
 
@@ -190,6 +192,52 @@ bool istUtf8(const unsigned char* p, int laenge)
     return true;
 }
 
+// Blocks of one size for cells and short texts, kept for the next result set
+// when one goes (at most kPoolMax of them, 16 MiB).
+constexpr size_t kPoolBlock = 256 * 1024;
+constexpr size_t kPoolMax = 64;
+constexpr size_t kGrosserText = 16384;  // longer texts get a block of their own
+
+struct BlockPool {
+    std::mutex sperre;
+    std::vector<char*> frei;
+};
+
+// Never destroyed: a result set held by a static object may still hand its
+// blocks back while the program ends.
+BlockPool& blockPool()
+{
+    static BlockPool* pool = new BlockPool;
+    return *pool;
+}
+
+char* holeBlock()
+{
+    BlockPool& pool = blockPool();
+    {
+        std::lock_guard<std::mutex> lock(pool.sperre);
+        if (!pool.frei.empty()) {
+            char* p = pool.frei.back();
+            pool.frei.pop_back();
+            return p;
+        }
+    }
+    return new char[kPoolBlock];
+}
+
+void gibBlock(char* p)
+{
+    BlockPool& pool = blockPool();
+    {
+        std::lock_guard<std::mutex> lock(pool.sperre);
+        if (pool.frei.size() < kPoolMax) {
+            pool.frei.push_back(p);
+            return;
+        }
+    }
+    delete[] p;
+}
+
 struct StmtLoescher {
     void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
 };
@@ -251,6 +299,15 @@ TDBTable::TDBTable(const QString& sql, TDBase* db, const QVariantList& parameter
 
 TDBTable::~TDBTable() = default;
 
+TDBTable::Block::~Block()
+{
+    if (!p) return;
+    if (ausPool)
+        gibBlock(p);
+    else
+        delete[] p;
+}
+
 void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* parameter)
 {
     m_keineDaten = true;
@@ -289,7 +346,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
             m_typen[c] = Typ::Text;
     }
 
-    // Arena: blocks of 64 KiB; a longer text gets a block of its own.
+    // Arena: pool blocks; a long text gets a block of its own.
     char* frei = nullptr;
     size_t rest = 0;
     auto legeAb = [&](TDBZelle& z, const void* p, int laenge) {
@@ -300,15 +357,15 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
         }
         const size_t n = size_t(laenge);
         if (n > rest) {
-            if (n > 16384) {
-                m_arena.emplace_back(new char[n]);
-                std::memcpy(m_arena.back().get(), p, n);
-                z.p = m_arena.back().get();
+            if (n > kGrosserText) {
+                m_arena.emplace_back(new char[n], false);
+                std::memcpy(m_arena.back().p, p, n);
+                z.p = m_arena.back().p;
                 return;
             }
-            m_arena.emplace_back(new char[65536]);
-            frei = m_arena.back().get();
-            rest = 65536;
+            m_arena.emplace_back(holeBlock(), true);
+            frei = m_arena.back().p;
+            rest = kPoolBlock;
         }
         std::memcpy(frei, p, n);
         z.p = frei;
@@ -320,17 +377,29 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
         z.ascii = istAscii(p, laenge);
     };
 
+    // As many rows per cell block as fit into a pool block, a power of two.
+    const size_t zeilenBytes = sizeof(TDBZelle) * size_t(n > 0 ? n : 1);
+    m_blockBits = 0;
+    while ((zeilenBytes << (m_blockBits + 1)) <= kPoolBlock && m_blockBits < 16) ++m_blockBits;
+    const bool zellenImPool = (zeilenBytes << m_blockBits) <= kPoolBlock;
+    const int blockMaske = (1 << m_blockBits) - 1;
+
     sqlite3_stmt* s = st.get();
     for (;;) {
         const int schritt = sqlite3_step(s);
         if (schritt == SQLITE_DONE) break;
         if (schritt == SQLITE_BUSY) wirfDbFehler(h, "Could not prepare SQL statement", sql);
         if (schritt != SQLITE_ROW) wirfDbFehler(h, "Could not retrieve data", sql);
-        if ((m_zeilen & (kBlockZeilen - 1)) == 0)
-            m_zellBloecke.emplace_back(new TDBZelle[size_t(kBlockZeilen) * size_t(n > 0 ? n : 1)]);
-        TDBZelle* zeile = m_zellBloecke.back().get() + size_t(m_zeilen & (kBlockZeilen - 1)) * size_t(n);
+        if ((m_zeilen & blockMaske) == 0) {
+            if (zellenImPool)
+                m_zellBloecke.emplace_back(holeBlock(), true);
+            else
+                m_zellBloecke.emplace_back(new char[zeilenBytes], false);
+        }
+        TDBZelle* zeile =
+            reinterpret_cast<TDBZelle*>(m_zellBloecke.back().p) + size_t(m_zeilen & blockMaske) * size_t(n);
         for (int c = 0; c < n; ++c) {
-            TDBZelle& z = zeile[c];
+            TDBZelle& z = *new (&zeile[c]) TDBZelle();
             sqlite3_value* v = sqlite3_column_value(s, c);
             const int art = sqlite3_value_type(v);
             if (art == SQLITE_NULL) continue;  // z.art stays Null
@@ -389,6 +458,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_index->plaetze.assign(groesse, -1);
     m_index->maske = groesse - 1;
     m_index->hashes.resize(n);
+    m_ersterSeinesNamens.assign(size_t(n), true);
     for (int c = 0; c < n; ++c) {
         const quint32 hash = namensHash(m_namen[c]);
         m_index->hashes[c] = hash;
@@ -401,7 +471,10 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
             }
             platz = (platz + 1) & m_index->maske;
         }
-        if (!doppelt) m_index->plaetze[platz] = c;
+        if (doppelt)
+            m_ersterSeinesNamens[size_t(c)] = false;
+        else
+            m_index->plaetze[platz] = c;
     }
 }
 
@@ -409,7 +482,7 @@ int TDBTable::spaltenIndex(QAnyStringView name) const
 {
     if (!m_index) return -1;
     // Callers mostly read the columns in order: try the one after the last first.
-    if (m_vorhersage < m_spalten &&
+    if (m_vorhersage < m_spalten && m_ersterSeinesNamens[size_t(m_vorhersage)] &&
         (gleichExakt(m_originalNamen[m_vorhersage], name) || gleichGross(m_namen[m_vorhersage], name)))
         return m_vorhersage++;
     const int c = sucheImIndex(name);

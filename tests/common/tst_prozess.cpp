@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 class TestProzess : public QObject {
@@ -31,7 +32,20 @@ private Q_SLOTS:
     }
     void nichtStartbar()
     {
-        QCOMPARE(starteUndWarte(m_tmp.filePath(QStringLiteral("gibt-es-nicht")), {}), -1);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const QString fehlt = m_tmp.filePath(QStringLiteral("gibt-es-nicht"));
+        QCOMPARE(starteUndWarte(fehlt, {}), -1);
+        QVERIFY(dialoge.meldungen.isEmpty());
+        // The waiting run names the program and the system's reason.
+        QCOMPARE(fuehreBatchAus(fehlt, {}, m_tmp.path()), -1);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen[0].art, TMeldungsArt::Fehler);
+        QVERIFY2(dialoge.meldungen[0].text.startsWith(fehlt + QStringLiteral(": ")) &&
+                     dialoge.meldungen[0].text.size() > fehlt.size() + 2,
+                 qPrintable(dialoge.meldungen[0].text));
+        // A program that runs and fails is no start failure.
+        QCOMPARE(oeffneUndWarte(QStringLiteral("false"), {}, QString()), 1);
+        QCOMPARE(dialoge.meldungen.size(), 1);
     }
     void abgestuerzt()
     {
@@ -45,6 +59,16 @@ private Q_SLOTS:
         timer.start(20);
         QCOMPARE(starteUndWarte(QStringLiteral("sleep"), {QStringLiteral("0.4")}), 0);
         QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+    }
+    void endeWaehrendDerEreignisse()
+    {
+        // The program ends while the event loop runs (here inside a slot that
+        // takes its time): the wait still returns with the exit code.
+        QTimer::singleShot(0, this, [] {
+            QThread::msleep(400);
+            QCoreApplication::processEvents();
+        });
+        QCOMPARE(starteUndWarte(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.1; exit 4")}), 4);
     }
     void keineShell()
     {

@@ -201,6 +201,44 @@ private Q_SLOTS:
         QCOMPARE(t->spaltenIndex(u"fehlt"), -1);
     }
 
+    void doppelteSpaltennamen()
+    {
+        // With two columns of one name the first one answers, on every row.
+        for (int i = 1; i <= 3; ++i)
+            m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, name) VALUES (%1, 'n%1')").arg(i));
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO u (id, v) VALUES (1, 'v')"));
+        auto t = m_db->oeffneAbfrage(
+            QStringLiteral("SELECT t.id, u.id, t.name FROM t LEFT JOIN u ON u.id = t.id ORDER BY t.id"));
+        for (int zeile = 1; !t->istEnde(); t->naechster(), ++zeile) {
+            QCOMPARE(t->feldAlsInt(u"id"), zeile);
+            QCOMPARE(t->feld(u"ID"), QString::number(zeile));
+            QCOMPARE(t->spaltenIndex(u"id"), 0);
+        }
+    }
+
+    void vieleZeilenUndLangeTexte()
+    {
+        // Rows across many cell and text blocks, a text longer than a block
+        // part, and a second load reusing the memory of the first.
+        const QString lang = QString(40000, QLatin1Char('x')) + QStringLiteral("ä");
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO u (id, v) VALUES (1, ") + sqlText(lang) + QStringLiteral(")"));
+        const QString sql = QStringLiteral(
+            "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 40000) "
+            "SELECT x, 'Zeile ' || x || ' ü' AS s, x * 0.5 AS h, CASE WHEN x = 40000 THEN (SELECT v FROM u) END AS lang FROM n");
+        for (int runde = 0; runde < 2; ++runde) {
+            auto t = m_db->oeffneAbfrage(sql);
+            QCOMPARE(t->zeilenAnzahl(), 40000);
+            for (int zeile = 1; !t->istEnde(); t->naechster(), ++zeile) {
+                if (zeile % 997 != 1 && zeile != 40000) continue;
+                QCOMPARE(t->feldAlsInt(u"x"), zeile);
+                QCOMPARE(t->feld(u"s"), QStringLiteral("Zeile %1 ü").arg(zeile));
+                QCOMPARE(t->feldAlsFloat(u"h"), zeile * 0.5);
+            }
+            t->letzterSatz();
+            QCOMPARE(t->feldAlsText(u"lang"), lang);
+        }
+    }
+
     void feldFehler()
     {
         auto leer = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM t"));
