@@ -112,6 +112,7 @@ public:
     // Inserts the row collected in sFelder/sWerte (masks already turned into
     // doubled quotes) and gives it a new id; one transaction (a SAVEPOINT
     // when nested). Journals the INSERT and "UPDATE t SET id=n WHERE rowid=%d;".
+    // 0 when the statement inserted no row.
     int fuegeEin(const QString& tabelle, const QString& idSpalte);
     // The same for a ready INSERT text.
     int fuegeEinSql(const QString& insertSql, const QString& tabelle, const QString& idSpalte);
@@ -294,6 +295,8 @@ extern QString sFelder;
 extern QString sWerte;
 // Base added to every new id; 0 until the main window reads it.
 extern int nIdBasis;
+// The ids of one computer lie in [nIdBasis + 1, nIdBasis + nIdBereich - 1].
+inline constexpr qint64 nIdBereich = 10000000;
 // Counter source: true = tbloffset.ini in the database folder, false = _tblOffsets.
 extern bool bOffsetIni;
 

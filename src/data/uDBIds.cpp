@@ -10,9 +10,6 @@
 
 namespace {
 
-// Ids of one computer lie in [base + 1, base + 9 999 999].
-constexpr qint64 kBereich = 10000000;
-
 QString tblOffsetsIni(const QString& ordner)
 {
     // Created as "tbloffset.ini", found in any case (copies from Windows).
@@ -24,6 +21,28 @@ QString tblOffsetsIni(const QString& ordner)
     for (const QString& f : alle)
         if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
     return dir.filePath(name);
+}
+
+// The highest id of this computer's range in the table, less the base; 0
+// when there is none (idSpalte empty: "id" or "nid", whichever exists).
+qint64 hoechsterZaehler(TDBase& db, const QString& tabelle, QString idSpalte)
+{
+    if (!db.tabelleVorhanden(tabelle)) return 0;
+    if (idSpalte.isEmpty()) {
+        QStringList namen;
+        db.leseSpaltennamen(tabelle, namen, 1000);
+        if (namen.contains(QLatin1String("id")))
+            idSpalte = QStringLiteral("id");
+        else if (namen.contains(QLatin1String("nid")))
+            idSpalte = QStringLiteral("nid");
+        else
+            return 0;
+    }
+    const qint64 basis = nIdBasis;
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(idSpalte, tabelle),
+                              {basis, basis + nIdBereich});
+    if (t->istEnde() || t->istNull(u"m")) return 0;
+    return qMax<qint64>(0, t->feldAlsInt64(u"m") - basis);
 }
 
 }  // namespace
@@ -47,23 +66,7 @@ int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
     }
     // No row yet (a table added after the counters were filled): create it
     // from the highest id of this computer's range, so ids never repeat.
-    QString spalte = idSpalte;
-    if (spalte.isEmpty()) {
-        QStringList namen;
-        leseSpaltennamen(tabelle, namen, 1000);
-        if (namen.contains(QLatin1String("id")))
-            spalte = QStringLiteral("id");
-        else if (namen.contains(QLatin1String("nid")))
-            spalte = QStringLiteral("nid");
-    }
-    qint64 zaehler = 0;
-    if (!spalte.isEmpty() && tabelleVorhanden(tabelle)) {
-        const qint64 basis = nIdBasis;
-        const qint64 bis = basis > 0 ? basis + kBereich : kBereich;
-        auto t = oeffneAbfrage(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE %1>?1 AND %1<?2;").arg(spalte, tabelle),
-                               {basis, bis});
-        if (!t->istEnde() && !t->istNull(u"m")) zaehler = qMax<qint64>(0, t->feldAlsInt64(u"m") - basis);
-    }
+    const qint64 zaehler = hoechsterZaehler(*this, tabelle, idSpalte);
     {
         TJournalAus aus(*this);
         const QString sql = QStringLiteral("INSERT INTO _tblOffsets (tbl, idMax) VALUES (%1, %2);")
@@ -85,7 +88,12 @@ int TDBase::naechsteIdIni(const QString& tabelle)
 {
     TIniDatei ini(tblOffsetsIni(ordner()));
     const QString schluessel = tabelle.toLower();
-    const int n = ini.liesInt(QStringLiteral("idMax"), schluessel, 0);
+    // A missing key (a new table, or the local file lost with a new
+    // installation) starts from the highest id of this computer's range, so
+    // the rows it made before are never given their ids a second time.
+    const int n = ini.hatSchluessel(QStringLiteral("idMax"), schluessel)
+                      ? ini.liesInt(QStringLiteral("idMax"), schluessel, 0)
+                      : int(hoechsterZaehler(*this, tabelle, {}));
     ini.schreibeInt(QStringLiteral("idMax"), schluessel, n + 1);
     if (!ini.speichere())
         throw EFehler(QStringLiteral("Cannot write \"%1\"").arg(ini.pfad()));
@@ -112,6 +120,10 @@ int TDBase::fuegeEinIntern(const QString& insertSql, const QString& tabelle, con
     {
         TJournalAus aus(*this);
         fuehreDirektAus(insertSql.toUtf8(), insertSql);
+        // An INSERT … SELECT that found nothing (or one that was ignored)
+        // leaves the row id of an earlier insert: numbering that row would
+        // change a record that is not ours. No row, no id, no journal lines.
+        if (anzahlGeaendert() == 0) return 0;
         const qint64 rowId = letzteRowId();
         id = naechsteId(tabelle, idSpalte);
         update = QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=%d;").arg(tabelle, idSpalte, QString::number(id));

@@ -3,7 +3,9 @@
 // Format: UTF-8 (old journals: Windows-1252, read line by line with the same
 // rule as the database), lines ended by CR LF. Line 1 "Rechner-ID=<id>_<base>",
 // then one statement a line; an insert is two lines, the INSERT and
-// "UPDATE t SET id=n WHERE rowid=%d;" with the literal placeholder.
+// "UPDATE t SET id=n WHERE rowid=%d;" with the literal placeholder. Earlier
+// versions wrote a text's line breaks as they were; the replay joins such a
+// statement's lines again.
 //
 // Writing: a line is appended only after its statement succeeded; inside a
 // transaction it waits for the outermost COMMIT. The file stays open between
@@ -244,6 +246,26 @@ bool istAscii(const char* p, qsizetype n)
     return true;
 }
 
+// The quote character of a '…' or "…" literal still open at the end of the
+// bytes, 0 when none is; offen is the one open at their start.
+char offenesLiteral(const char* p, qsizetype n, char offen)
+{
+    bool klammer = false;  // [name]
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (offen) {
+            if (c == offen) offen = 0;  // a doubled quote closes and opens again
+        } else if (klammer) {
+            if (c == ']') klammer = false;
+        } else if (c == '\'' || c == '"') {
+            offen = c;
+        } else if (c == '[') {
+            klammer = true;
+        }
+    }
+    return offen;
+}
+
 // A double quote outside '…' literals: a journal of an earlier version.
 bool hatDoppeltesAnfz(const QByteArray& z)
 {
@@ -395,24 +417,39 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
         throw EFehler(QStringLiteral("Cannot read journal \"%1\": %2").arg(datei, f.errorString()));
-    const QByteArray alles = f.readAll();
+    QByteArray alles = f.readAll();
     f.close();
+    if (alles.startsWith("\xEF\xBB\xBF")) alles.remove(0, 3);  // saved by an editor
 
+    // One statement a line. An earlier version wrote a text's line breaks
+    // as they were, so a statement whose literal is still open at the end of
+    // its line goes on in the next ones: they are joined again (with their
+    // own line breaks), so the text arrives whole and a continuation line is
+    // never run as a statement of its own.
     std::vector<TJournalZeile> zeilen;
     zeilen.reserve(size_t(alles.count('\n') + 1));
     {
+        const qsizetype n = alles.size();
         qsizetype pos = 0;
         int nr = 0;
-        const qsizetype n = alles.size();
         while (pos < n) {
-            qsizetype ende = alles.indexOf('\n', pos);
-            if (ende < 0) ende = n;
-            qsizetype e2 = ende;
-            if (e2 > pos && alles[e2 - 1] == '\r') --e2;
             ++nr;
-            const char* p = alles.constData() + pos;
-            const qsizetype laenge = e2 - pos;
-            pos = ende + 1;
+            const qsizetype start = pos;
+            const int ersteNr = nr;
+            char offen = 0;  // the quote of a literal open at the end of the line
+            qsizetype e2 = start;
+            while (true) {
+                qsizetype ende = alles.indexOf('\n', pos);
+                if (ende < 0) ende = n;
+                e2 = ende;
+                if (e2 > pos && alles[e2 - 1] == '\r') --e2;
+                offen = offenesLiteral(alles.constData() + pos, e2 - pos, offen);
+                pos = ende + 1;
+                if (!offen || pos >= n) break;
+                ++nr;
+            }
+            const char* p = alles.constData() + start;
+            const qsizetype laenge = e2 - start;
             bool leer = true;
             for (qsizetype k = 0; k < laenge; ++k)
                 if (p[k] != ' ' && p[k] != '\t' && p[k] != '\r') {
@@ -421,7 +458,7 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
                 }
             if (leer) continue;  // blank lines are not statements
             TJournalZeile z;
-            z.nr = nr;
+            z.nr = ersteNr;
             z.roh = QByteArray(p, laenge);
             if (istAscii(p, laenge) || istGueltigesUtf8(p, laenge)) {
                 z.sql = z.roh;
@@ -429,6 +466,7 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
                 z.sql = cp1252ZuText(z.roh).toUtf8();  // written by an earlier version
                 e.altesFormat = true;
             }
+            if (nr > ersteNr) e.altesFormat = true;
             zeilen.push_back(std::move(z));
         }
     }
@@ -504,7 +542,8 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
                 }
 
                 if (fehler.isEmpty()) {
-                    insertOk = istInsert;
+                    // An INSERT that added no row leaves an earlier row id behind.
+                    insertOk = istInsert && sqlite3_changes(h) > 0;
                     if (istInsert) {
                         insertTabelle = zielTabelle(z.sql);
                         insertRowId = sqlite3_last_insert_rowid(h);
@@ -520,17 +559,13 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
                     throw ESQLiteException(_("Übernahme des Journals abgebrochen: ") + e.fehlerTexte.back());
             }
         }
-        transaktion.bestaetige();
-    }
-    e.fehler = int(fehlgeschlagen.size());
-    e.anzahl = qMax(0, anzahlZeilen - 1 - e.fehler);
-
-    if (e.fehler > 0) {
-        // The failed lines beside the journal, replayable once mended.
-        e.fehlerDatei = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_fehler.sql");
-        QFile ff(e.fehlerDatei);
-        const bool neu = !ff.exists();
-        if (ff.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (!fehlgeschlagen.empty()) {
+            // The failed lines beside the journal, replayable once mended. They
+            // are kept before the replay is committed: when they cannot be
+            // kept, nothing is applied and the journal can be replayed again.
+            e.fehlerDatei = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_fehler.sql");
+            QFile ff(e.fehlerDatei);
+            const bool neu = !ff.exists();
             QByteArray inhalt;
             if (neu) {
                 if (start >= 1)
@@ -539,10 +574,18 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
                     inhalt += (QStringLiteral("Rechner-ID=") + sRechnerID + QStringLiteral("_0")).toUtf8() + "\r\n";
             }
             for (int i : fehlgeschlagen) inhalt += zeilen[size_t(i)].sql + "\r\n";
-            ff.write(inhalt);
+            if (!ff.open(QIODevice::WriteOnly | QIODevice::Append) || ff.write(inhalt) != inhalt.size() || !ff.flush()) {
+                QString meldung = _("Die nicht übernommenen Zeilen können nicht in die Datei %s geschrieben werden; "
+                                    "das Journal wurde nicht übernommen.");
+                meldung.replace(QLatin1String("%s"), QDir::toNativeSeparators(e.fehlerDatei));
+                throw EFehler(meldung + QLatin1Char('\n') + ff.errorString());
+            }
             ff.close();
         }
+        transaktion.bestaetige();
     }
+    e.fehler = int(fehlgeschlagen.size());
+    e.anzahl = qMax(0, anzahlZeilen - 1 - e.fehler);
 
     if (!still) {
         QString text = _("Fertig! %d Änderungen aus Journal übernommen.");

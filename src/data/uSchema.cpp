@@ -4,7 +4,9 @@
 #include "uDB_Help.h"
 #include "uFormat.h"
 #include "uSqlZeile.h"
+#include "uTranslate.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -231,13 +233,17 @@ void ergaenzeIndizes(TDBase& db)
 
 void aktualisiereTabellenOffsets(TDBase& db)
 {
+    // The counter of this computer: ids of other computers' ranges (rows
+    // that came by a journal) must not push it into theirs.
+    const qint64 basis = nIdBasis;
     for (const TSchemaTabelle& tabelle : schemaTabellen()) {
-        if (tabelle.idSpalte.isEmpty())
+        if (tabelle.idSpalte.isEmpty() || !db.tabelleVorhanden(tabelle.name))
             continue;
         // A text id left by an interrupted renumbering must not count as a number.
-        db.fuehreSqlAus(QStringLiteral("UPDATE \"_tblOffsets\" SET idMax=(SELECT COALESCE(MAX([%2]),0) FROM \"%1\" "
-                                       "WHERE typeof([%2])='integer') WHERE LOWER(tbl)=LOWER(%3);")
-                            .arg(tabelle.name, tabelle.idSpalte, sqlText(tabelle.name)));
+        db.fuehreSqlAus(QStringLiteral("UPDATE \"_tblOffsets\" SET idMax=(SELECT COALESCE(MAX([%2]),%4)-%4 FROM \"%1\" "
+                                       "WHERE typeof([%2])='integer' AND [%2]>%4 AND [%2]<%5) WHERE LOWER(tbl)=LOWER(%3);")
+                            .arg(tabelle.name, tabelle.idSpalte, sqlText(tabelle.name), QString::number(basis),
+                                 QString::number(basis + nIdBereich)));
     }
 }
 
@@ -261,7 +267,7 @@ void erzeugeLeereDatenbankDatei(const QString& pfad, const TVersionsZeile& versi
     QFile::remove(pfad);
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
-        throw EFehler(QStringLiteral("Datenbank-Datei kann nicht angelegt werden: ") + pfad);
+        throw EFehler(_("Datenbank-Datei kann nicht angelegt werden: ") + QDir::toNativeSeparators(pfad));
     datei.close();
     TDBase db(pfad);
     erzeugeLeereDatenbank(db, version);

@@ -49,7 +49,8 @@ void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version);
 void ergaenzeIndizes(TDBase& db);
 
 // Sets idMax of every table's _tblOffsets row to the highest id the table
-// holds; run after rows were written with explicit ids.
+// holds in this computer's range (nIdBasis), less the base; run after rows
+// were written with explicit ids.
 void aktualisiereTabellenOffsets(TDBase& db);
 
 // Creates a new database file at the path (an existing file is replaced)

@@ -91,6 +91,42 @@ private Q_SLOTS:
         QCOMPARE(t->feldAlsInt(u"idMax"), 0);
     }
 
+    void iniZaehlerOhneSchluesselAusHoechsterId()
+    {
+        // Fixed: a lost tbloffset.ini (a new installation) must not give this
+        // computer's earlier ids a second time.
+        bOffsetIni = true;
+        nIdBasis = 30000000;
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (30000005, 'hier')"));
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (40000009, 'anderer Rechner')"));
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO artikel (nid, text) VALUES (30000003, 'hier')"));
+        QCOMPARE(m_db->naechsteId(QStringLiteral("Kunde")), 30000006);
+        QCOMPARE(m_db->naechsteId(QStringLiteral("artikel")), 30000004);  // keyed by nid
+        TIniDatei ini(m_dir.filePath(QStringLiteral("tbloffset.ini")));
+        QCOMPARE(ini.liesInt(QStringLiteral("idMax"), QStringLiteral("kunde"), -1), 6);
+        // once the key exists it counts on by itself
+        QCOMPARE(m_db->naechsteId(QStringLiteral("kunde")), 30000007);
+    }
+
+    void einfuegenOhneZeile()
+    {
+        // Fixed: an INSERT that adds no row must not number the row of an
+        // earlier insert, nor journal anything.
+        m_db->setzeJournal(true);
+        neuerKunde(QStringLiteral("erster"), QStringLiteral("Köln"));
+        const QStringList vorher = zeilen();
+        const int id = m_db->fuegeEinSql(QStringLiteral("INSERT INTO kunde (name) SELECT name FROM kunde WHERE 0;"),
+                                         QStringLiteral("kunde"), QStringLiteral("id"));
+        QCOMPARE(id, 0);
+        QCOMPARE(zeilen(), vorher);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT id, (SELECT idMax FROM _tblOffsets WHERE tbl='kunde') AS m FROM kunde"));
+        QCOMPARE(t->zeilenAnzahl(), 1);
+        QCOMPARE(t->feldAlsInt(u"id"), 1);
+        QCOMPARE(t->feldAlsInt(u"m"), 1);
+        QCOMPARE(m_db->transaktionsTiefe(), 0);
+        QVERIFY(sqlite3_get_autocommit(m_db->handle()));
+    }
+
     void tabelleOhneZaehlerZeile()
     {
         // Fixed: a table without a _tblOffsets row no longer gives one id to every row.

@@ -63,6 +63,23 @@ private Q_SLOTS:
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=5")), 1);
     }
 
+    void kopfMitBomUndEinfuegenOhneZeile()
+    {
+        // A journal saved by an editor keeps its header; an INSERT that added
+        // no row gives its id update nothing to number.
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (7, 'fremd')"));
+        QByteArray b = "\xEF\xBB\xBFRechner-ID=WXYZ0000_20000000\r\n";
+        b += "INSERT INTO kunde (name) SELECT name FROM kunde WHERE 0;\r\n";
+        b += "UPDATE kunde SET id=20000001 WHERE rowid=%d;\r\n";
+        const QString j = schreibe(QStringLiteral("j.sql"), b);
+        TJournalErgebnis e;
+        QCOMPARE(uebernehmeJournal(j, true, &e), 1);
+        QCOMPARE(e.fehler, 1);
+        QVERIFY2(e.fehlerTexte.value(0).startsWith(QStringLiteral("Zeile 3: ")), qPrintable(e.fehlerTexte.value(0)));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
+        QCOMPARE(journalZeilen(e.fehlerDatei).value(0), QStringLiteral("Rechner-ID=WXYZ0000_20000000"));
+    }
+
     void zaehlFaelle_data()
     {
         QTest::addColumn<QStringList>("zeilen");
@@ -138,29 +155,87 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->meldungen.last().art, TMeldungsArt::Warnung);
     }
 
+    void fehlerDateiNichtSchreibbar()
+    {
+        // Failed lines that cannot be kept: nothing is applied, so the journal
+        // can be replayed once the file can be written.
+        const QString j = schreibeZeilen(QStringLiteral("j.sql"),
+                                         {QStringLiteral("Rechner-ID=X_0"),
+                                          QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a');"),
+                                          QStringLiteral("INSERT INTO kunde (gibtsnicht) VALUES (2);")});
+        QDir ordner(m_dir.path());
+        QVERIFY(ordner.mkdir(QStringLiteral("j_fehler.sql")));  // stands in the way of the file
+        try {
+            uebernehmeJournal(j, false);
+            QFAIL("no error");
+        } catch (const EFehler& fehler) {
+            QVERIFY2(fehler.meldung().contains(QStringLiteral("das Journal wurde nicht übernommen")),
+                     qPrintable(fehler.meldung()));
+        }
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
+        QCOMPARE(DBase->transaktionsTiefe(), 0);
+        QVERIFY(ordner.rmdir(QStringLiteral("j_fehler.sql")));
+        TJournalErgebnis e;
+        QCOMPARE(uebernehmeJournal(j, true, &e), 1);
+        QCOMPARE(e.fehler, 1);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
+        QCOMPARE(journalZeilen(e.fehlerDatei).size(), 2);
+    }
+
     void altesFormat()
     {
-        // An earlier version: Windows-1252, double-quoted literals, a text with a
-        // line break split over two lines.
+        // An earlier version: Windows-1252, double-quoted literals, texts whose
+        // line breaks were written as they were, so the statement goes on in
+        // the next lines of the file.
         QByteArray b;
         b += "Rechner-ID=ALT00000_10000000\r\n";
         b += "INSERT INTO kunde (name, ort) VALUES (\"M\xfcller \"\"Sohn\"\"\", \"name\");\r\n";
         b += "UPDATE kunde SET id=10000001 WHERE rowid=%d;\r\n";
         b += "INSERT INTO kunde (name, notiz) VALUES (\"Zwei\", \"Zeile 1\r\n";
-        b += "Zeile 2\");\r\n";
+        b += "\r\n";
+        b += "DELETE FROM kunde\n";
+        b += "'O''Brien' [x]\");\r\n";
         b += "UPDATE kunde SET id=10000002 WHERE rowid=%d;\r\n";
+        b += "UPDATE kunde SET ort='Zeile A\r\nZeile B' WHERE id=10000002;\r\n";
         const QString j = schreibe(QStringLiteral("alt.sql"), b);
         TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(j, true, &e), 2);
+        QCOMPARE(uebernehmeJournal(j, true, &e), 5);
         QVERIFY(e.altesFormat);
-        QCOMPARE(e.fehler, 3);
-        auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM kunde"));
-        QCOMPARE(t->anzahlSaetze(), 1);
+        QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n'))));
+        auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM kunde ORDER BY id"));
+        QCOMPARE(t->anzahlSaetze(), 2);
         QCOMPARE(t->feldAlsInt(u"id"), 10000001);
         QCOMPARE(t->feld(u"name"), QStringLiteral("Müller \"Sohn\""));
         QCOMPARE(t->feld(u"ort"), QStringLiteral("name"));  // no column is in scope in VALUES
+        t->naechster();
+        QCOMPARE(t->feldAlsInt(u"id"), 10000002);
+        // the continuation lines are part of the text, never statements of their own
+        QCOMPARE(t->feld(u"notiz"), QStringLiteral("Zeile 1\r\n\r\nDELETE FROM kunde\n'O''Brien' [x]"));
+        QCOMPARE(t->feld(u"ort"), QStringLiteral("Zeile A\r\nZeile B"));
         // double-quoted strings are off again afterwards
         QVERIFY_THROWS_EXCEPTION(ESQLiteException, DBase->fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort=\"x\"")));
+    }
+
+    void offenesLiteralBisZumEnde()
+    {
+        // A literal still open at the end of the file: that statement fails, is
+        // reported with its first line, and the lines before it stay.
+        QByteArray b;
+        b += "Rechner-ID=ALT00000_0\r\n";
+        b += "INSERT INTO kunde (id, name) VALUES (1, \"gut\");\r\n";
+        b += "INSERT INTO kunde (id, name) VALUES (2, \"abgeschnitten\r\n";
+        b += "DELETE FROM kunde\r\n";
+        const QString j = schreibe(QStringLiteral("j.sql"), b);
+        TJournalErgebnis e;
+        QCOMPARE(uebernehmeJournal(j, true, &e), 1);
+        QCOMPARE(e.fehler, 1);
+        QVERIFY2(e.fehlerTexte.value(0).startsWith(QStringLiteral("Zeile 3: ")), qPrintable(e.fehlerTexte.value(0)));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=1")), 1);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
+        // kept whole in the file beside the journal
+        QFile f(e.fehlerDatei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().endsWith("\"abgeschnitten\r\nDELETE FROM kunde\r\n"));
     }
 
     void neuesFormatMitUmbruch()

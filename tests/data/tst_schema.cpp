@@ -288,6 +288,27 @@ private Q_SLOTS:
         QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index'")), vorher - 3);
     }
 
+    // The counters follow the highest id of this computer's range only: a row
+    // another computer sent must not push them into its range. A table
+    // missing from the file (dropped above) is passed over.
+    void zaehlerNurAusEigenemBereich()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Name) VALUES (7, 'hier')"));
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Name) VALUES (20000042, 'von dort')"));
+        aktualisiereTabellenOffsets(*m_db);
+        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 7);
+        QCOMPARE(m_db->naechsteIdTabelle(QStringLiteral("besitzer")), 8);
+        nIdBasis = 20000000;
+        aktualisiereTabellenOffsets(*m_db);
+        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 42);
+        QCOMPARE(m_db->naechsteIdTabelle(QStringLiteral("besitzer")), 20000043);
+        nIdBasis = 0;
+        m_db->fuehreSqlAus(QStringLiteral("DELETE FROM besitzer WHERE id IN (7, 20000042)"));
+        aktualisiereTabellenOffsets(*m_db);
+        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 0);
+        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='zauftragstyp'")), 11);
+    }
+
     // A saved row that leaves the bin and VAT columns alone gets their defaults.
     void vorgabenNeuerZeilen()
     {

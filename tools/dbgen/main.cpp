@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTextStream>
 #include <exception>
@@ -51,27 +52,38 @@ int main(int argc, char** argv)
         return hilfe();
 
     const QString art = argumente.takeFirst();
+    const QString ziel = argumente.isEmpty() ? QString() : argumente.last();
+    // Written under a temporary name and renamed when complete, so a failed
+    // run never leaves a half-filled database that the build takes as done.
+    const QString neu = ziel + QStringLiteral(".neu");
     try {
         QElapsedTimer uhr;
         uhr.start();
         if (art == QLatin1String("--leer") && argumente.size() == 1) {
-            erzeugeLeereDatenbankDatei(argumente[0], demoVersionsZeile(umfang));
+            erzeugeLeereDatenbankDatei(neu, demoVersionsZeile(umfang));
         } else if (art == QLatin1String("--demo") && argumente.size() == 1) {
-            erzeugeDemoDatenbankDatei(argumente[0], umfang);
+            erzeugeDemoDatenbankDatei(neu, umfang);
         } else if (art == QLatin1String("--bench") && argumente.size() == 4) {
             if (!zahl(argumente[0], umfang.kunden) || !zahl(argumente[1], umfang.pferde)
                 || !zahl(argumente[2], umfang.auftraege))
                 return hilfe();
             umfang = benchUmfang(umfang.kunden, umfang.pferde, umfang.auftraege, umfang.seed);
-            erzeugeDemoDatenbankDatei(argumente[3], umfang);
+            erzeugeDemoDatenbankDatei(neu, umfang);
         } else {
             return hilfe();
         }
-        QTextStream(stdout) << argumente.last() << ": " << uhr.elapsed() << " ms\n";
+        QFile::remove(ziel);
+        if (!QFile::rename(neu, ziel)) {
+            QTextStream(stderr) << "Cannot rename " << neu << " to " << ziel << '\n';
+            return 1;
+        }
+        QTextStream(stdout) << ziel << ": " << uhr.elapsed() << " ms\n";
     } catch (const EFehler& fehler) {
+        QFile::remove(neu);
         QTextStream(stderr) << fehler.meldung() << '\n';
         return 1;
     } catch (const std::exception& fehler) {
+        QFile::remove(neu);
         QTextStream(stderr) << fehler.what() << '\n';
         return 1;
     }
