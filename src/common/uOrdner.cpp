@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 const QString kOrdnerName = QStringLiteral("dasTarnisel");
 }
@@ -34,6 +36,27 @@ QString ermittleProgPfad()
     return mitSchraegstrich(QCoreApplication::applicationDirPath());
 }
 
+QString pfadOhneGrossKlein(const QString& ordner, const QString& relativ)
+{
+    QString pfad = ordner;
+    bool aufPlatte = true;  // the path so far exists, so its entries can be searched
+    for (const QString& teil : relativ.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QString name = teil;
+        const QDir dir(pfad);
+        if (aufPlatte && !dir.exists(teil)) {
+            const QStringList eintraege =
+                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+            const auto treffer = std::find_if(eintraege.cbegin(), eintraege.cend(), [&teil](const QString& e) {
+                return e.compare(teil, Qt::CaseInsensitive) == 0;
+            });
+            if (treffer != eintraege.cend()) name = *treffer;
+            else aufPlatte = false;
+        }
+        pfad = dir.filePath(name);
+    }
+    return pfad;
+}
+
 void setzeOrdner(const QString& datenPfad, const QString& progPfad)
 {
     sDatenPfad = mitSchraegstrich(datenPfad);
@@ -42,7 +65,7 @@ void setzeOrdner(const QString& datenPfad, const QString& progPfad)
 
 void ladeSprache()
 {
-    const TIniDatei langIni(sDatenPfad + QStringLiteral("lang.ini"));
+    const TIniDatei langIni(pfadOhneGrossKlein(sDatenPfad, QStringLiteral("lang.ini")));
     sSprache = langIni.liesText(QStringLiteral("Allgemein"), QStringLiteral("Sprache"),
                                 QStringLiteral("deutsch"));
     sSpracheKurz = langIni.liesText(QStringLiteral("Allgemein"), QStringLiteral("SpracheKurz"),
@@ -64,7 +87,7 @@ QString iniDateiName(const QString& spracheKurz)
 
 void setzeSprachabhaengigeNamen()
 {
-    sIniDatei = sDatenPfad + iniDateiName(sSpracheKurz);
+    sIniDatei = pfadOhneGrossKlein(sDatenPfad, iniDateiName(sSpracheKurz));
     sReportPfad = QStringLiteral("reports");
     if (!sSpracheKurz.isEmpty() && sSpracheKurz != QLatin1String("de"))
         sReportPfad += QLatin1Char('/') + sSpracheKurz;
@@ -74,6 +97,13 @@ void setzeSprachabhaengigeNamen()
 void setzeDatenbankPfad()
 {
     const TIniDatei ini(sIniDatei);
-    const QString konfiguriert = ini.liesText(QStringLiteral("Allgemein"), QStringLiteral("db_pfad"));
-    Pfad = mitSchraegstrich(konfiguriert.trimmed().isEmpty() ? sDatenPfad : konfiguriert.trimmed());
+    const QString konfiguriert = ini.liesText(QStringLiteral("Allgemein"), QStringLiteral("db_pfad")).trimmed();
+    if (konfiguriert.isEmpty()) {
+        Pfad = mitSchraegstrich(sDatenPfad);
+        return;
+    }
+    // A relative folder lies in the data folder: taken from the working folder
+    // of the process, it would change with the way the program was started,
+    // and the start would then open (or create) another company's database.
+    Pfad = mitSchraegstrich(QDir(sDatenPfad).filePath(konfiguriert));
 }

@@ -13,6 +13,12 @@ QString ermittleProgPfad();
 // A folder text with exactly one trailing '/' (empty stays empty).
 QString mitSchraegstrich(const QString& ordner);
 
+// The path of relativ inside ordner as it lies on disk: each part of relativ
+// that exists in another case (copied from Windows: "Tarnisel.ini",
+// "LANG.INI") is taken in that case, an exact match first; parts that do not
+// exist stay as given, so the file is created in the program's own case.
+QString pfadOhneGrossKlein(const QString& ordner, const QString& relativ);
+
 // Sets sDatenPfad and sProgPfad (each with a trailing '/').
 void setzeOrdner(const QString& datenPfad, const QString& progPfad);
 
@@ -28,5 +34,6 @@ QString iniDateiName(const QString& spracheKurz);
 void setzeSprachabhaengigeNamen();
 
 // Pfad := key db_pfad of section Allgemein of the main ini when it is not
-// blank, else the data folder; with a trailing '/'.
+// blank (a relative folder taken inside the data folder), else the data
+// folder; with a trailing '/'.
 void setzeDatenbankPfad();

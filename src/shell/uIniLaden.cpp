@@ -3,6 +3,7 @@
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
+#include "uOrdner.h"
 #include "uTranslate.h"
 #include "uUhr.h"
 
@@ -38,9 +39,9 @@ quint8 liesByte(const TIniDatei& ini, const QString& abschnitt, const QString& s
 
 }  // namespace
 
-QString datevIniDatei() { return sDatenPfad + QStringLiteral("fibu/datev/tarnisel_datev.ini"); }
-QString gripsIniDatei() { return gripsOrdner() + QStringLiteral("/tarnisel_grips.ini"); }
-QString bananaIniDatei() { return bananaOrdner() + QStringLiteral("/tarnisel_banana.ini"); }
+QString datevIniDatei() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/datev/tarnisel_datev.ini")); }
+QString gripsIniDatei() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/grips/tarnisel_grips.ini")); }
+QString bananaIniDatei() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/banana/tarnisel_banana.ini")); }
 
 void ladeDatevIni()
 {

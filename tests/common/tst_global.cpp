@@ -6,6 +6,9 @@
 #include "uIni.h"
 #include "uOrdner.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -105,6 +108,54 @@ private Q_SLOTS:
         QCOMPARE(sOriginalPfad, reports + "/original");
     }
 
+    void pfadOhneGrossKlein_data()
+    {
+        QTest::addColumn<QStringList>("vorhanden");  // files made in the folder
+        QTest::addColumn<QString>("gesucht");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("fehlt") << QStringList() << "fibu/datev/tarnisel_datev.ini"
+                               << "fibu/datev/tarnisel_datev.ini";
+        QTest::newRow("Windows-Schreibung") << QStringList{"Fibu/DATEV/Tarnisel_Datev.ini"}
+                                            << "fibu/datev/tarnisel_datev.ini" << "Fibu/DATEV/Tarnisel_Datev.ini";
+        QTest::newRow("genaue zuerst") << QStringList{"TARNISEL.INI", "tarnisel.ini"} << "tarnisel.ini"
+                                       << "tarnisel.ini";
+        QTest::newRow("nur der Ordner da") << QStringList{"FIBU/x.txt"} << "fibu/grips/tarnisel_grips.ini"
+                                           << "FIBU/grips/tarnisel_grips.ini";
+    }
+    void pfadOhneGrossKlein()
+    {
+        QFETCH(QStringList, vorhanden);
+        QFETCH(QString, gesucht);
+        QFETCH(QString, erwartet);
+        QTemporaryDir ordner;
+        for (const QString& datei : vorhanden) {
+            QDir(ordner.path()).mkpath(QFileInfo(datei).path());
+            QFile f(ordner.filePath(datei));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(::pfadOhneGrossKlein(ordner.path() + "/", gesucht), ordner.path() + "/" + erwartet);
+    }
+
+    void iniDateienInWindowsSchreibung()
+    {
+        // A data folder copied from Windows keeps the case its files had there.
+        QTemporaryDir daten;
+        setzeOrdner(daten.path(), daten.path());
+        QFile lang(daten.filePath("LANG.INI"));
+        QVERIFY(lang.open(QIODevice::WriteOnly));
+        lang.write("[Allgemein]\r\nSprache=english\r\nSpracheKurz=en\r\n");
+        lang.close();
+        QFile ini(daten.filePath("Tarnisel_EN.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.close();
+        ladeSprache();
+        setzeSprachabhaengigeNamen();
+        QCOMPARE(sSpracheKurz, QStringLiteral("en"));
+        QCOMPARE(sIniDatei, daten.filePath("Tarnisel_EN.ini"));
+        sSprache = QStringLiteral("deutsch");
+        sSpracheKurz = QStringLiteral("de");
+    }
+
     void datenbankPfad_data()
     {
         QTest::addColumn<QString>("dbPfad");
@@ -113,6 +164,8 @@ private Q_SLOTS:
         QTest::newRow("nur Blanks") << "   " << "DATEN";
         QTest::newRow("eigener Ordner") << "/srv/tarnisel" << "/srv/tarnisel/";
         QTest::newRow("mit Schraegstrich") << "/srv/tarnisel/" << "/srv/tarnisel/";
+        QTest::newRow("relativ im Datenordner") << "firma" << "DATEN" "firma/";
+        QTest::newRow("relativ mit Blanks") << " firma/db " << "DATEN" "firma/db/";
     }
     void datenbankPfad()
     {
@@ -128,7 +181,8 @@ private Q_SLOTS:
             QVERIFY(ini.speichere());
         }
         setzeDatenbankPfad();
-        QCOMPARE(Pfad, erwartet == "DATEN" ? sDatenPfad : erwartet);
+        if (erwartet.startsWith("DATEN")) erwartet.replace(0, 5, sDatenPfad);
+        QCOMPARE(Pfad, erwartet);
     }
 
     void programmOrdner()

@@ -54,6 +54,11 @@ private Q_SLOTS:
         QTest::newRow("Zeichen") << "DE89-370400440532013000" << false;
         QTest::newRow("zu kurz") << "DE89" << false;
         QTest::newRow("zu lang") << "DE89370400440532013000000000000000" << false;
+        // Both carry correct check digits: only the length decides.
+        QTest::newRow("34 Zeichen") << "DE66370400440532013000123456789012" << true;
+        QTest::newRow("35 Zeichen") << "DE613704004405320130001234567890123" << false;
+        QTest::newRow("5 Zeichen") << "DE417" << true;
+        QTest::newRow("4 Zeichen") << "DE36" << false;
         QTest::newRow("Umlaut") << "DÄ89370400440532013000" << false;
         QTest::newRow("leer") << "" << false;
     }

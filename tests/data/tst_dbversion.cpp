@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "uDB.h"
+#include "uDB_Sicherung.h"
 #include "uDB_Update.h"
 #include "uGlobal.h"
 #include "uSchema.h"
@@ -116,6 +117,13 @@ private Q_SLOTS:
         QTEST(leseDbVersion(*m_db), "version");
     }
 
+    void versionOhneZahlMeldetSich()
+    {
+        setzeVersion(QStringLiteral("acht"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, {}));
+        QVERIFY(!QDir(savebase()).exists());
+    }
+
     void aktuelleDatenbankGehtDurch_data()
     {
         QTest::addColumn<QString>("version");
@@ -186,6 +194,33 @@ private Q_SLOTS:
             QStringLiteral("Die Sicherungskopie der Datenbank konnte nicht angelegt werden")));
         QVERIFY(gelaufen.isEmpty());
         QCOMPARE(inhalt(m_datei), vorher);
+    }
+
+    void kaputteDateiGibtKeineSicherung()
+    {
+        // A file that is no database cannot be copied soundly: the caller
+        // learns it, and no half copy stays in savebase.
+        const QString kaputt = m_ordner->filePath(QStringLiteral("kaputt.db3"));
+        QFile datei(kaputt);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray(8192, 'x'));
+        datei.close();
+        QVERIFY_THROWS_EXCEPTION(EFehler, sichereDatenbank(kaputt));
+        QVERIFY(dateienIn(savebase()).isEmpty());
+    }
+
+    void sicherungErsetztAeltereGleichenNamens()
+    {
+        QDir().mkpath(savebase());
+        const QString ziel = savebase() + QStringLiteral("/2016-03-07- 9- 5-41_firma.db3");
+        QFile alt(ziel);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+        alt.close();
+        QCOMPARE(sichereDatenbank(m_datei), ziel);
+        QCOMPARE(dateienIn(savebase()), QStringList{QStringLiteral("2016-03-07- 9- 5-41_firma.db3")});
+        QCOMPARE(TDBase(ziel).oeffneAbfrage(QStringLiteral("PRAGMA integrity_check"))->feldNachIndex(0),
+                 QStringLiteral("ok"));
     }
 
     void schritteNachWaechter_data()

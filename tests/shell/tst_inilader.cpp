@@ -158,6 +158,17 @@ private Q_SLOTS:
         QCOMPARE(Logo, sDatenPfad + "reports/en/Tarnisel.bmp");
     }
 
+    void fibuDateienInWindowsSchreibung()
+    {
+        schreibe(sDatenPfad + "Fibu/DATEV/Tarnisel_Datev.ini", "[ALLGEMEIN]\r\nrechinfibu=0\r\n");
+        schreibe(sDatenPfad + "Fibu/Banana/TARNISEL_BANANA.INI", "[Allgemein]\r\nVerzeichnis=/bn\r\n");
+        ladeDatevIni();
+        ladeBananaIni();
+        QCOMPARE(RechInFiBu, 0);
+        QCOMPARE(sBananaVerzeichnis, QStringLiteral("/bn"));
+        RechInFiBu = 1;
+    }
+
     void summenUebersetzt()
     {
         neueDaten(QStringLiteral("en"));
