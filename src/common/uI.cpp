@@ -51,6 +51,9 @@ bool istGroesseVeraenderbar(const QWidget* form)
     return form->minimumSize() != form->maximumSize();
 }
 
+// The frame property that holds the caption of the window's tab.
+const char* const kTabTitel = "tabTitel";
+
 // The row whose selection counts (the first selected one), -1 for none.
 int gewaehlteZeile(const QAbstractItemView* liste)
 {
@@ -128,6 +131,12 @@ void holeNachVorne(QWidget* form)
     rahmen->activateWindow();
 }
 
+QString tabTitel(const QMdiSubWindow* rahmen)
+{
+    const QVariant titel = rahmen->property(kTabTitel);
+    return titel.isValid() ? titel.toString() : rahmen->windowTitle();
+}
+
 QMdiSubWindow* neuerMdiRahmen()
 {
     if (!mdiHauptbereich)
@@ -147,6 +156,7 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
         fuegeTabHinzu(uebersetzt);
         return;
     }
+    rahmen->setProperty(kTabTitel, uebersetzt);
     const bool selbstPlatziert = rahmen->geometry() != freierPlatz;
     const QSize formGroesse = form->size();
     rahmen->setWidget(form);

@@ -49,6 +49,10 @@ QWidget* fensterRahmen(QWidget* form);
 // Raises an open work window (restoring it when minimised) and activates it.
 void holeNachVorne(QWidget* form);
 
+// The caption of the tab that belongs to a work window's MDI frame: the one
+// oeffneFenster registered, else the frame's title.
+QString tabTitel(const QMdiSubWindow* rahmen);
+
 // Parts of oeffneFenster that need no template.
 QMdiSubWindow* neuerMdiRahmen();
 // `freierPlatz` is the frame's geometry before the form was created: when the

@@ -40,6 +40,9 @@ void TfrmDebug::haengeAn(const QString& zeile)
 TfrmDebug* oeffneDebugFenster()
 {
     if (!bDebug) return nullptr;
+    // One window: a second would take the lines, and closing either would
+    // leave the other without them.
+    if (frmDebug) return frmDebug;
     auto* fenster = new TfrmDebug;
     for (const QString& zeile : nimmStartProtokoll()) fenster->haengeAn(zeile);
     QWidget* rahmen = fenster;

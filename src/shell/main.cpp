@@ -1,4 +1,5 @@
 #include "uDB.h"
+#include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -16,6 +17,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tarnisel"));
 
     bereiteStartVor();
+    // Sets the language code, so that every text from here on (the messages of
+    // the database opening included) is looked up in the catalogue.
+    TranslateProperties(&app);
+    ladeTagUndMonatsnamen();
     const auto sperre = sichereEinzigeInstanz();
     if (!sperre) return 1;
 
@@ -27,7 +32,6 @@ int main(int argc, char** argv)
     int ergebnis = 0;
     {
         TMainForm hauptfenster;
-        TranslateProperties(&hauptfenster);
         hauptfenster.show();
         ergebnis = app.exec();
     }

@@ -13,6 +13,7 @@
 #include "ufrmDebug.h"
 #include "ufrmKalender.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent),
@@ -58,6 +60,8 @@ TMainForm::TMainForm(QWidget* parent)
     baueMenue();
     installiereTabHaken();
     zeigeArbeitsdatum();
+    TranslateProperties(this);
+    debugZeile(QStringLiteral(" Main: TranslateProperties()"));
     debugZeile(QStringLiteral(" Main: Hauptfenster erzeugt"));
     resize(1024, 720);
 }
@@ -65,9 +69,8 @@ TMainForm::TMainForm(QWidget* parent)
 TMainForm::~TMainForm()
 {
     gibPersonentypenFrei();
-    fuegeTabHinzu = {};
-    waehleTab = {};
-    entferneTab = {};
+    // Windows that close later (dialogs of their own) find hooks that do nothing.
+    fuegeTabHinzu = waehleTab = entferneTab = [](const QString&) {};
     mdiHauptbereich = nullptr;
 }
 
@@ -100,7 +103,9 @@ void TMainForm::installiereTabHaken()
         if (index >= 0) m_tabs->removeTab(index);
     };
     connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (QMdiSubWindow* fenster = fensterMitTitel(m_tabs->tabText(index))) holeNachVorne(fenster->widget());
+        if (index < 0) return;  // a click beside the tabs
+        QMdiSubWindow* fenster = fensterMitTitel(m_tabs->tabText(index));
+        if (fenster && fenster->widget()) holeNachVorne(fenster->widget());
     });
 }
 
@@ -113,8 +118,10 @@ int TMainForm::tabIndex(const QString& titel) const
 
 QMdiSubWindow* TMainForm::fensterMitTitel(const QString& titel) const
 {
+    // The tab caption that oeffneFenster gave the frame; a form may show
+    // another title (or none) in its frame.
     for (QMdiSubWindow* fenster : m_mdi->subWindowList())
-        if (fenster->windowTitle() == titel) return fenster;
+        if (tabTitel(fenster) == titel) return fenster;
     return nullptr;
 }
 
@@ -140,12 +147,26 @@ bool TMainForm::eventFilter(QObject* objekt, QEvent* ereignis)
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
+void TMainForm::closeEvent(QCloseEvent* ereignis)
+{
+    // The work windows close first, so each saves its placement and column
+    // widths; one that refuses keeps the program running.
+    m_mdi->closeAllSubWindows();
+    const auto offen = m_mdi->subWindowList();
+    if (std::any_of(offen.begin(), offen.end(), [](const QMdiSubWindow* f) { return f->isVisible(); })) {
+        ereignis->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(ereignis);
+}
+
 void TMainForm::showEvent(QShowEvent* ereignis)
 {
     QMainWindow::showEvent(ereignis);
     merkeMitte();
     if (!m_ersteAnzeige) return;
     m_ersteAnzeige = false;
+    debugZeile(QStringLiteral(" Main: FormShow()..."));
     if (bDebug) oeffneDebugFenster();
 }
 
