@@ -1,11 +1,9 @@
 #include "uDB.h"
-#include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uMainForm.h"
 #include "uStart.h"
-#include "uTranslate.h"
 
 #include <QApplication>
 #include <QLockFile>
@@ -17,10 +15,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tarnisel"));
 
     bereiteStartVor();
-    // Sets the language code, so that every text from here on (the messages of
-    // the database opening included) is looked up in the catalogue.
-    TranslateProperties(&app);
-    ladeTagUndMonatsnamen();
     const auto sperre = sichereEinzigeInstanz();
     if (!sperre) return 1;
 

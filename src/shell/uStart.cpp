@@ -19,6 +19,7 @@
 #include "uFormat.h"
 #include "uUhr.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,10 @@ void bereiteStartVor()
     if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     leseLaenderEinstellungen();
     tdArbeitsdatum = tDatumAus(tagesnummerAusDatumZeit(jetzt()));
+    // Sets the language code, so that every text from here on (the messages of
+    // the database opening included) is looked up in the catalogue.
+    TranslateProperties(QCoreApplication::instance());
+    ladeTagUndMonatsnamen();
 }
 
 std::unique_ptr<QLockFile> sichereEinzigeInstanz()

@@ -10,7 +10,8 @@ class QLockFile;
 // alphabet, formed the same way on every run of the same account.
 QString bildeRechnerID();
 
-// Folders, language, ini names, catalogue, locale values, version. Shows the
+// Folders, language, ini names, catalogue, locale values, version, the
+// language code of the application and the day and month names. Shows the
 // missing-catalogue message and falls back to German.
 void bereiteStartVor();
 
