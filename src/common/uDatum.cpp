@@ -36,11 +36,6 @@ QString uhrzeitText(int stunde, int minute)
     return zweistellig(stunde) + QLatin1Char(':') + zweistellig(minute);
 }
 
-QDate tagDes(double datum)
-{
-    return datumAusTagesnummer(datum);
-}
-
 // Replaces the first occurrence only; true when there was one.
 bool ersetzeErstes(QString& text, const QString& suche, const QString& ersatz)
 {
@@ -55,11 +50,6 @@ void setzeFeiertag(int slot, double datum, const QString& name)
 {
     aFeiertagDatum[slot] = datum;
     aFeiertagName[slot] = name;
-}
-
-[[noreturn]] void keinGueltigesDatum(const QString& text)
-{
-    throw EConvertError(_("'%s' ist kein gültiges Datum").replace(QLatin1String("%s"), text));
 }
 
 } // namespace
@@ -91,7 +81,7 @@ const std::array<QString, 48> aDauer = [] {
 
 TDatum tDatumAus(double datum)
 {
-    const QDate tag = tagDes(datum);
+    const QDate tag = datumAusTagesnummer(datum);
     TDatum ergebnis;
     ergebnis.datum = tagesnummerAusDatum(tag);
     ergebnis.datumText = datumZuText(tag);
@@ -151,7 +141,7 @@ void berechneOstern(int jahr, int& tag, int& monat)
 
 void fuelleFeiertage(double datum)
 {
-    const int jahr = tagDes(datum).year();
+    const int jahr = datumAusTagesnummer(datum).year();
     auto tagImJahr = [jahr](int monat, int tag) { return tagesnummerAusDatum(QDate(jahr, monat, tag)); };
 
     setzeFeiertag(0, tagImJahr(1, 1), _("Neujahr"));
@@ -237,13 +227,13 @@ double addiereTage(int jahr, int monat, int tag, int n)
 
 double datumPlusTage(int n, double datum)
 {
-    const QDate tag = tagDes(datum);
+    const QDate tag = datumAusTagesnummer(datum);
     return addiereTage(tag.year(), tag.month(), tag.day(), n);
 }
 
 int wochentag(double datum)
 {
-    return tagDes(datum).dayOfWeek();
+    return datumAusTagesnummer(datum).dayOfWeek();
 }
 
 int wochentagArbeitsdatum()
@@ -253,13 +243,13 @@ int wochentagArbeitsdatum()
 
 double wochenanfang(double datum)
 {
-    const QDate tag = tagDes(datum);
+    const QDate tag = datumAusTagesnummer(datum);
     return tagesnummerAusDatum(tag.addDays(1 - tag.dayOfWeek()));
 }
 
 int kalenderwoche(double datum)
 {
-    const QDate tag = tagDes(datum);
+    const QDate tag = datumAusTagesnummer(datum);
     const QDate neujahr(tag.year(), 1, 1);
     const int k = kWochenOffset[neujahr.dayOfWeek() % 7] + int(neujahr.daysTo(tag));
     const int woche = k / 7;

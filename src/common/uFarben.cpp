@@ -1,7 +1,6 @@
 #include "uFarben.h"
 
-#include "uFehler.h"
-#include "uTranslate.h"
+#include "uFormat.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -112,6 +111,6 @@ TFarbe hexZuFarbe(const QString& text)
     if (text.isEmpty())
         return clBlack;
     if (text.size() != 6 || !std::all_of(text.begin(), text.end(), istHexZiffer))
-        throw EConvertError(_("'%s' ist kein gültiger Integerwert").replace(QLatin1String("%s"), text));
+        keinGueltigerIntegerwert(text);
     return TFarbe(hexByte(text, 0)) | (TFarbe(hexByte(text, 2)) << 8) | (TFarbe(hexByte(text, 4)) << 16);
 }

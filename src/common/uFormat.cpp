@@ -13,12 +13,6 @@ namespace {
 const QDate kNullTag(1899, 12, 30);
 constexpr qint64 kMsProTag = 86400000;
 
-TFormatEinstellungen& gespeicherteEinstellungen()
-{
-    static TFormatEinstellungen einstellungen = formatAusLocale(QLocale());
-    return einstellungen;
-}
-
 QChar ersterBuchstabe(const QString& text, QChar ersatz)
 {
     return text.isEmpty() ? ersatz : text.front();
@@ -27,11 +21,6 @@ QChar ersterBuchstabe(const QString& text, QChar ersatz)
 [[noreturn]] void keinGueltigerWert(const QString& text)
 {
     throw EConvertError(_("'%s' ist kein gültiger Fließkommawert").replace(QLatin1String("%s"), text));
-}
-
-[[noreturn]] void keinGueltigesDatum(const QString& text)
-{
-    throw EConvertError(_("'%s' ist kein gültiges Datum").replace(QLatin1String("%s"), text));
 }
 
 // The year of a two-digit year text: the one within 50 years of now.
@@ -50,7 +39,18 @@ int jahrAusZweiStellen(int zweistellig)
 
 TFormatEinstellungen& formatEinstellungen()
 {
-    return gespeicherteEinstellungen();
+    static TFormatEinstellungen einstellungen = formatAusLocale(QLocale());
+    return einstellungen;
+}
+
+void keinGueltigesDatum(const QString& text)
+{
+    throw EConvertError(_("'%s' ist kein gültiges Datum").replace(QLatin1String("%s"), text));
+}
+
+void keinGueltigerIntegerwert(const QString& text)
+{
+    throw EConvertError(_("'%s' ist kein gültiger Integerwert").replace(QLatin1String("%s"), text));
 }
 
 QString mitVierstelligemJahr(const QString& datumsFormat)
@@ -86,7 +86,7 @@ TFormatEinstellungen formatAusLocale(const QLocale& locale)
 
 void uebernehmeFormatEinstellungen(const TFormatEinstellungen& einstellungen)
 {
-    gespeicherteEinstellungen() = einstellungen;
+    formatEinstellungen() = einstellungen;
 }
 
 QString zahlZuText(double wert)

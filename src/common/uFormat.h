@@ -53,6 +53,11 @@ QString datumZuText(const QDate& datum);
 double datumTextZuTagesnummer(const QString& text);
 QDate datumTextZuDatum(const QString& text);
 
+// The conversion errors (EConvertError) of a text that is no date or no
+// integer, with the text in the message.
+[[noreturn]] void keinGueltigesDatum(const QString& text);
+[[noreturn]] void keinGueltigerIntegerwert(const QString& text);
+
 // Money: every stored total and every printed or exported amount goes through
 // here. Rounded to cents, half away from zero; the tiny nudge keeps amounts
 // such as 0.285, which binary floating point holds as 0.28499…, rounding up.

@@ -1,6 +1,6 @@
 #include "uI.h"
 
-#include "uFehler.h"
+#include "uFormat.h"
 #include "uIni.h"
 
 #include <QAbstractItemView>
@@ -86,7 +86,7 @@ int idDerZeile(const QAbstractItemView* liste, int zeile)
     bool ok = false;
     const int id = text.trimmed().toInt(&ok);
     if (!ok)
-        throw EConvertError(_("'%s' ist kein gültiger Integerwert").replace(QLatin1String("%s"), text));
+        keinGueltigerIntegerwert(text);
     return id;
 }
 

@@ -157,7 +157,6 @@ bool TIniDatei::oeffne(const QString& pfad)
     m_aenderungen.clear();
     Gelesen gelesen = liesDatei(pfad);
     m_vorhanden = gelesen.vorhanden;
-    m_mitBom = gelesen.mitBom;
     m_zeilen = std::move(gelesen.zeilen);
     return m_vorhanden;
 }
@@ -331,7 +330,6 @@ bool TIniDatei::speichere()
     if (datei.write(bytes) != bytes.size() || !datei.commit()) return false;
 
     m_zeilen = std::move(aktuell.zeilen);
-    m_mitBom = aktuell.mitBom;
     m_vorhanden = true;
     m_aenderungen.clear();
     return true;

@@ -84,7 +84,6 @@ private:
 
     QString m_pfad;
     bool m_vorhanden = false;
-    bool m_mitBom = false;
     std::vector<Zeile> m_zeilen;
     std::vector<Aenderung> m_aenderungen;
 };

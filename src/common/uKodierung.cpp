@@ -52,8 +52,10 @@ QByteArray textZuCp1252(const QString& text)
 
 QString textAusBytes(const char* data, qsizetype laenge)
 {
-    if (istGueltigesUtf8(data, laenge)) return QString::fromUtf8(data, laenge);
-    return cp1252ZuText(QByteArray(data, laenge));
+    // One pass: the decoded text is kept unless the decoder met invalid bytes.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(data, laenge));
+    return utf8.hasError() ? cp1252ZuText(QByteArray(data, laenge)) : text;
 }
 
 QString textAusBytes(const QByteArray& bytes)

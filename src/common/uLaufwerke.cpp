@@ -51,11 +51,6 @@ void setzeErsatzLaufwerk(const QString& ordner)
     ersatzOrdner() = ordner;
 }
 
-QString ersatzLaufwerk()
-{
-    return ersatzOrdner();
-}
-
 QList<TVolume> wechseldatentraeger(const QList<TVolume>& volumes, const QString& sysRoot)
 {
     QList<TVolume> ergebnis;

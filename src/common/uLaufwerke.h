@@ -26,7 +26,6 @@ bool laufwerkGueltig(const QString& laufwerk);
 
 // A folder that stands in for a USB stick (set from the main ini, and by tests).
 void setzeErsatzLaufwerk(const QString& ordner);
-QString ersatzLaufwerk();
 
 // The removable ones of the given volumes, judged by <sysRoot>/block/<disk>/removable
 // and by mounts below /media and /run/media.

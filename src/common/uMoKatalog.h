@@ -19,13 +19,10 @@ public:
     // False, with the reason in fehler, for a missing, truncated or garbled file.
     bool oeffne(const QString& pfad, QString* fehler = nullptr);
     void schliesse();
-    bool istOffen() const { return m_daten != nullptr; }
 
     // The translation of the UTF-8 source bytes; nothing when the catalogue
     // does not hold them.
     std::optional<QByteArrayView> suche(QByteArrayView quelle) const;
-
-    quint32 anzahl() const { return m_anzahl; }
 
 private:
     quint32 wort(quint64 offset) const;

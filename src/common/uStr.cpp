@@ -1,6 +1,7 @@
 #include "uStr.h"
 
 #include "uFehler.h"
+#include "uFormat.h"
 #include "uTranslate.h"
 
 namespace {
@@ -36,6 +37,19 @@ void leere(QStringList& felder)
 {
     for (QString& feld : felder)
         feld.clear();
+}
+
+// The plain split behind csv_to_sArr and csv_to_sArrC; the message names the
+// caller. Returns the number of fields.
+int teileAuf(QChar trenner, const QString& text, QStringList& felder, const char* meldung)
+{
+    leere(felder);
+    const QStringList teile = text.split(trenner);
+    if (teile.size() > felder.size())
+        zuVieleFelder(meldung);
+    for (qsizetype i = 0; i < teile.size(); ++i)
+        felder[i] = teile[i];
+    return int(teile.size());
 }
 
 } // namespace
@@ -115,23 +129,12 @@ QString verschiebeZeichen(const QString& text, int n)
 
 void csv_to_sArr(const QString& text, QStringList& felder)
 {
-    leere(felder);
-    const QStringList teile = text.split(QLatin1Char(';'));
-    if (teile.size() > felder.size())
-        zuVieleFelder("csv_to_sArr(): Werte-array überschreitet Array-Größe.");
-    for (qsizetype i = 0; i < teile.size(); ++i)
-        felder[i] = teile[i];
+    teileAuf(QLatin1Char(';'), text, felder, "csv_to_sArr(): Werte-array überschreitet Array-Größe.");
 }
 
 int csv_to_sArrC(QChar trenner, const QString& text, QStringList& felder)
 {
-    leere(felder);
-    const QStringList teile = text.split(trenner);
-    if (teile.size() > felder.size())
-        zuVieleFelder("csv_to_sArrC(): Werte-array überschreitet Array-Größe.");
-    for (qsizetype i = 0; i < teile.size(); ++i)
-        felder[i] = teile[i];
-    return int(teile.size());
+    return teileAuf(trenner, text, felder, "csv_to_sArrC(): Werte-array überschreitet Array-Größe.");
 }
 
 int csv_to_sArrC_ANFZ(QChar trenner, const QString& text, QStringList& felder)
@@ -198,6 +201,6 @@ int holeFeldZahl(const QString& text, QChar trenner, int n, int vorgabe)
     bool ok = false;
     const int wert = feld.toInt(&ok);
     if (!ok)
-        throw EConvertError(_("'%s' ist kein gültiger Integerwert").replace(QLatin1String("%s"), feld));
+        keinGueltigerIntegerwert(feld);
     return wert;
 }

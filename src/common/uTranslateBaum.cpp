@@ -38,18 +38,17 @@ void uebersetzeEigenschaften(QObject* objekt)
         if (eigenschaft.metaType().id() != QMetaType::QString || !eigenschaft.isWritable()) continue;
         if (!istAnzeigeText(objekt, eigenschaft.name())) continue;
         const QString wert = eigenschaft.read(objekt).toString();
-        if (wert.isEmpty()) continue;
         const QString uebersetzt = _(wert);
         if (uebersetzt != wert) eigenschaft.write(objekt, uebersetzt);
     }
 }
 
+// An empty text stays empty in _(), so it is never written back.
 template <typename Lesen, typename Schreiben>
 void uebersetzeEintraege(int anzahl, Lesen lesen, Schreiben schreiben)
 {
     for (int i = 0; i < anzahl; ++i) {
         const QString wert = lesen(i);
-        if (wert.isEmpty()) continue;
         const QString uebersetzt = _(wert);
         if (uebersetzt != wert) schreiben(i, uebersetzt);
     }

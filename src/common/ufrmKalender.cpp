@@ -59,7 +59,6 @@ TfrmKalender::TfrmKalender(const QString& startText, QWidget* parent)
       m_auswahl(startText)
 {
     setObjectName(QStringLiteral("frmKalender"));
-    setWindowTitle(QStringLiteral("Kalender"));
     baueOberflaeche();
     zentriereFormular(this);
     TranslateProperties(this);
@@ -73,7 +72,7 @@ TfrmKalender::TfrmKalender(const QString& startText, QWidget* parent)
 void TfrmKalender::baueOberflaeche()
 {
     const int dpi = logicalDpiX();
-    resize(397 * dpi / 96, 311 * dpi / 96);
+    resize(skaliere(397, dpi), skaliere(311, dpi));
 
     auto* imgICO = new QLabel(this);
     imgICO->setObjectName(QStringLiteral("imgICO"));
