@@ -6,13 +6,13 @@
 #include "uDBIntern.h"
 #include "uDB_Help.h"
 #include "uFormat.h"
-#include "uKodierung.h"
+#include "uOrdner.h"
 #include "uTranslate.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
 
-#include <cstring>
+#include <limits>
 
 std::unique_ptr<TDBase> DBase;
 std::unique_ptr<TDBase> DBase_PLZ;
@@ -66,7 +66,6 @@ TDBase::TDBase(const QString& datei)
     if (!QFileInfo::exists(datei) || QFileInfo(datei).isDir())
         throw EAssertionFailed(_("Datenbank-Datei nicht gefunden!"));
     m_datei = datei;
-    m_journalDatei = QStringLiteral("undef.");
 
     sqlite3* db = nullptr;
     const QByteArray pfad = QFileInfo(datei).absoluteFilePath().toUtf8();
@@ -90,8 +89,8 @@ TDBase::TDBase(const QString& datei)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_extended_result_codes(m_db, 0);
     try {
-        fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"), QStringLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
-        fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"), QStringLiteral("PRAGMA temp_store = MEMORY;"));
+        fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
+        fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"));
     } catch (...) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -102,13 +101,12 @@ TDBase::TDBase(const QString& datei)
 
 TDBase::~TDBase()
 {
-    schliesseJournalDatei();
-    if (m_db) sqlite3_close_v2(m_db);  // an open transaction is rolled back
-    m_db = nullptr;
+    schliesse();
 }
 
 void TDBase::schliesse()
 {
+    schliesseJournalDatei();
     if (!m_db) return;
     if (m_tiefe > 0 && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -117,7 +115,6 @@ void TDBase::schliesse()
     m_journalPuffer.clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
-    schliesseJournalDatei();
 }
 
 void TDBase::pruefeOffen() const
@@ -126,19 +123,19 @@ void TDBase::pruefeOffen() const
         throw ESQLiteException(QStringLiteral("Database \"%1\" is closed").arg(m_datei));
 }
 
-void TDBase::fuehreDirektAus(const QByteArray& sqlUtf8, const QString& sqlText)
+void TDBase::fuehreDirektAus(const QByteArray& sql)
 {
     pruefeOffen();
     sqlite3_stmt* st = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sqlUtf8.constData(), int(sqlUtf8.size()), &st, nullptr);
+    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &st, nullptr);
     if (rc != SQLITE_OK) {
         if (st) sqlite3_finalize(st);
-        wirfDbFehler(m_db, "Error executing SQL", sqlText);
+        wirfDbFehler(m_db, "Error executing SQL", QString::fromUtf8(sql));
     }
-    if (!st) wirfDbFehler(m_db, "Could not prepare SQL statement", sqlText);
+    if (!st) wirfDbFehler(m_db, "Could not prepare SQL statement", QString::fromUtf8(sql));
     const int schritt = sqlite3_step(st);
     if (schritt != SQLITE_DONE) {
-        QString meldung = dbFehlerText(m_db, "Error executing SQL statement", sqlText);
+        QString meldung = dbFehlerText(m_db, "Error executing SQL statement", QString::fromUtf8(sql));
         const int code = sqlite3_errcode(m_db);
         sqlite3_finalize(st);
         throw ESQLiteException(meldung, schritt == SQLITE_ROW ? SQLITE_ROW : code);
@@ -164,7 +161,7 @@ bool TDBase::fuehreSqlAus(const QString& sql)
     }
     const bool journal = m_journalAn && istJournalWuerdig(w);
     if (journal && m_tiefe == 0) pruefeJournalDatei();
-    fuehreDirektAus(sql.toUtf8(), sql);
+    fuehreDirektAus(sql.toUtf8());
     if (journal) schreibeJournal(sql);
     return true;
 }
@@ -211,11 +208,9 @@ int TDBase::leseSpaltennamen(const QString& tabelle, QStringList& namen, int max
 
 bool TDBase::spalteVorhanden(const QString& tabelle, const QString& spalte)
 {
-    auto t = oeffneAbfrage(QStringLiteral("SELECT name FROM pragma_table_info(?1);"), {tabelle});
-    const QString gesucht = spalte.toLower();
-    for (; !t->istEnde(); t->naechster())
-        if (t->feldAlsText(u"name").toLower() == gesucht) return true;
-    return false;
+    QStringList namen;
+    leseSpaltennamen(tabelle, namen, std::numeric_limits<int>::max());
+    return namen.contains(spalte.toLower());
 }
 
 bool TDBase::tabelleVorhanden(const QString& tabelle)
@@ -237,9 +232,7 @@ std::unique_ptr<TDBTable> TDBase::oeffneAbfrage(const QString& sql, const QVaria
 
 QString TDBase::ordner() const
 {
-    QString o = QFileInfo(m_datei).absolutePath();
-    if (!o.endsWith(QLatin1Char('/'))) o += QLatin1Char('/');
-    return o;
+    return mitSchraegstrich(QFileInfo(m_datei).absolutePath());
 }
 
 // ---------------------------------------------------------------------------
@@ -257,10 +250,10 @@ void TDBase::beginneTransaktion()
 {
     pruefeOffen();
     if (m_tiefe == 0 && sqlite3_get_autocommit(m_db)) {
-        fuehreDirektAus(QByteArrayLiteral("BEGIN"), QStringLiteral("BEGIN"));
+        fuehreDirektAus(QByteArrayLiteral("BEGIN"));
     } else {
         const QByteArray sp = QByteArrayLiteral("SAVEPOINT ") + savepointName(m_tiefe);
-        fuehreDirektAus(sp, QString::fromLatin1(sp));
+        fuehreDirektAus(sp);
     }
     m_pufferMarken.push_back(m_journalPuffer.size());
     ++m_tiefe;
@@ -271,7 +264,7 @@ void TDBase::bestaetigeTransaktion()
     pruefeOffen();
     if (m_tiefe == 0) {
         // No transaction of ours: let the engine answer as it would.
-        fuehreDirektAus(QByteArrayLiteral("COMMIT"), QStringLiteral("COMMIT"));
+        fuehreDirektAus(QByteArrayLiteral("COMMIT"));
         return;
     }
     --m_tiefe;
@@ -285,7 +278,7 @@ void TDBase::bestaetigeTransaktion()
     }
     if (m_tiefe > 0) {
         const QByteArray sp = QByteArrayLiteral("RELEASE ") + savepointName(m_tiefe);
-        fuehreDirektAus(sp, QString::fromLatin1(sp));
+        fuehreDirektAus(sp);
         return;
     }
     if (!m_journalPuffer.isEmpty()) {
@@ -298,7 +291,7 @@ void TDBase::bestaetigeTransaktion()
         }
     }
     try {
-        fuehreDirektAus(QByteArrayLiteral("COMMIT"), QStringLiteral("COMMIT"));
+        fuehreDirektAus(QByteArrayLiteral("COMMIT"));
     } catch (...) {
         if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_journalPuffer.clear();
@@ -325,13 +318,13 @@ void TDBase::verwerfeTransaktion()
     }
     if (m_tiefe == 0) {
         m_journalPuffer.clear();
-        fuehreDirektAus(QByteArrayLiteral("ROLLBACK"), QStringLiteral("ROLLBACK"));
+        fuehreDirektAus(QByteArrayLiteral("ROLLBACK"));
     } else {
         const QByteArray name = savepointName(m_tiefe);
         const QByteArray sql = QByteArrayLiteral("ROLLBACK TO ") + name;
-        fuehreDirektAus(sql, QString::fromLatin1(sql));
+        fuehreDirektAus(sql);
         const QByteArray rel = QByteArrayLiteral("RELEASE ") + name;
-        fuehreDirektAus(rel, QString::fromLatin1(rel));
+        fuehreDirektAus(rel);
     }
 }
 
@@ -424,7 +417,7 @@ bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 
             reduziert = bildeAenderungsUpdate(tabelle, idSpalte, id);
             if (!reduziert.isEmpty() && m_tiefe == 0) pruefeJournalDatei();
         }
-        fuehreDirektAus(sql.toUtf8(), sql);
+        fuehreDirektAus(sql.toUtf8());
         if (journal && !reduziert.isEmpty()) schreibeJournal(reduziert);
         return true;
     } catch (const EAssertionFailed& e) {

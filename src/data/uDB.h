@@ -158,11 +158,11 @@ private:
     void pruefeOffen() const;
     // Raises the journal's assertion failure when the journal file is missing.
     void pruefeJournalDatei() const;
-    void fuehreDirektAus(const QByteArray& sqlUtf8, const QString& sqlText);
+    // Runs one UTF-8 statement, never journaled; the text appears in the error only.
+    void fuehreDirektAus(const QByteArray& sql);
     void haengeJournalAn(const QByteArray& zeilen);
     void schreibeJournalDatei(const QByteArray& zeilen);
     void schliesseJournalDatei();
-    int fuegeEinIntern(const QString& insertSql, const QString& tabelle, const QString& idSpalte);
 
     QString m_datei;
     bool m_journalAn = false;
@@ -213,7 +213,6 @@ public:
     // The number of rows whatever the cursor.
     int zeilenAnzahl() const { return m_zeilen; }
     int cursor() const { return m_cursor; }
-    void setzeCursor(int zeile);
     int anzahlSpalten() const;         // 0 when the query gave no rows
     QString spaltenName(int index) const;  // upper case
     QString spaltenNameOriginal(int index) const;  // as the engine gives it
@@ -238,7 +237,7 @@ public:
     TDBZelle::Art zellArt(int zeile, int spalte) const;
 
 private:
-    enum class Typ : quint8 { Int, Real, Text, Blob, Null, Frei };  // Frei: per cell
+    enum class Typ : quint8 { Int, Real, Text, Blob, Frei };  // Frei: per cell
     void lade(const QString& sql, TDBase* db, const QVariantList* parameter);
     int spalte(QAnyStringView name) const;  // checked: raises the field errors
     const TDBZelle& zelle(int spalte) const;
@@ -253,7 +252,7 @@ private:
     std::vector<QString> m_namen;     // upper case
     std::vector<QString> m_originalNamen;
     std::vector<Typ> m_typen;
-    std::vector<QByteArray> m_deklariert;  // declared types, as the engine gives them
+    std::vector<quint8> m_deklTyp;    // spaltenTyp of each column
     // Cells row by row in blocks of 2^m_blockBits rows (no copying while
     // loading); text and blob bytes in arena blocks. Blocks of the common
     // size are handed back to a small pool when the result set goes, so

@@ -4,24 +4,9 @@
 #include "uDBIntern.h"
 #include "uDB_Help.h"
 #include "uIni.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "uOrdner.h"
 
 namespace {
-
-QString tblOffsetsIni(const QString& ordner)
-{
-    // Created as "tbloffset.ini", found in any case (copies from Windows).
-    const QString name = QStringLiteral("tbloffset.ini");
-    const QDir dir(ordner);
-    const QStringList treffer = dir.entryList({name}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
-    if (!treffer.isEmpty()) return dir.filePath(treffer.first());
-    const QStringList alle = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& f : alle)
-        if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
-    return dir.filePath(name);
-}
 
 // The highest id of this computer's range in the table, less the base; 0
 // when there is none (idSpalte empty: "id" or "nid", whichever exists).
@@ -54,8 +39,7 @@ int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
     if (!m_tblOffsetsGeprueft) {
         if (!tabelleVorhanden(QStringLiteral("_tblOffsets"))) {
             TJournalAus aus(*this);
-            fuehreDirektAus(QByteArrayLiteral("CREATE TABLE _tblOffsets (tbl TEXT, idMax INTEGER DEFAULT 0);"),
-                            QStringLiteral("CREATE TABLE _tblOffsets"));
+            fuehreDirektAus(QByteArrayLiteral("CREATE TABLE _tblOffsets (tbl TEXT, idMax INTEGER DEFAULT 0);"));
         }
         m_tblOffsetsGeprueft = true;
     }
@@ -71,7 +55,7 @@ int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
         TJournalAus aus(*this);
         const QString sql = QStringLiteral("INSERT INTO _tblOffsets (tbl, idMax) VALUES (%1, %2);")
                                 .arg(sqlText(klein), QString::number(zaehler));
-        fuehreDirektAus(sql.toUtf8(), sql);
+        fuehreDirektAus(sql.toUtf8());
     }
     return int(zaehler) + 1 + nIdBasis;
 }
@@ -81,12 +65,13 @@ void TDBase::erhoeheIdMax(const QString& tabelle)
     pruefeOffen();
     const QString sql =
         QStringLiteral("UPDATE _tblOffsets SET idMax=idMax+1 WHERE LOWER(tbl)=%1;").arg(sqlText(tabelle.toLower()));
-    fuehreDirektAus(sql.toUtf8(), sql);  // never journaled
+    fuehreDirektAus(sql.toUtf8());  // never journaled
 }
 
 int TDBase::naechsteIdIni(const QString& tabelle)
 {
-    TIniDatei ini(tblOffsetsIni(ordner()));
+    // Created as "tbloffset.ini", found in any case (copies from Windows).
+    TIniDatei ini(pfadOhneGrossKlein(ordner(), QStringLiteral("tbloffset.ini")));
     const QString schluessel = tabelle.toLower();
     // A missing key (a new table, or the local file lost with a new
     // installation) starts from the highest id of this computer's range, so
@@ -109,7 +94,7 @@ int TDBase::naechsteId(const QString& tabelle, const QString& idSpalte)
     return id;
 }
 
-int TDBase::fuegeEinIntern(const QString& insertSql, const QString& tabelle, const QString& idSpalte)
+int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const QString& idSpalte)
 {
     pruefeOffen();
     const bool journal = m_journalAn;
@@ -119,7 +104,7 @@ int TDBase::fuegeEinIntern(const QString& insertSql, const QString& tabelle, con
     int id = 0;
     {
         TJournalAus aus(*this);
-        fuehreDirektAus(insertSql.toUtf8(), insertSql);
+        fuehreDirektAus(insertSql.toUtf8());
         // An INSERT … SELECT that found nothing (or one that was ignored)
         // leaves the row id of an earlier insert: numbering that row would
         // change a record that is not ours. No row, no id, no journal lines.
@@ -129,7 +114,7 @@ int TDBase::fuegeEinIntern(const QString& insertSql, const QString& tabelle, con
         update = QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=%d;").arg(tabelle, idSpalte, QString::number(id));
         QString ausgefuellt = update;
         ausgefuellt.replace(QLatin1String("%d"), QString::number(rowId));
-        fuehreDirektAus(ausgefuellt.toUtf8(), ausgefuellt);
+        fuehreDirektAus(ausgefuellt.toUtf8());
     }
     if (journal) schreibeJournalZeilen(insertSql, update);  // held back until the commit
     transaktion.bestaetige();
@@ -143,12 +128,7 @@ int TDBase::fuegeEin(const QString& tabelle, const QString& idSpalte)
     const QString sql =
         QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + felder + QStringLiteral(") VALUES (") + sWerte +
         QStringLiteral(");");
-    return fuegeEinIntern(sql, tabelle, idSpalte);
-}
-
-int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const QString& idSpalte)
-{
-    return fuegeEinIntern(insertSql, tabelle, idSpalte);
+    return fuegeEinSql(sql, tabelle, idSpalte);
 }
 
 int TDBase::kopiereDatensatz(const QString& tabelle, const QString& idSpalte, const QStringList& ausgenommen, int id)
@@ -188,5 +168,5 @@ int TDBase::kopiereDatensatz(const QString& tabelle, const QString& idSpalte, co
     if (sFelder.isEmpty()) return 0;
     sFelder.chop(3);
     sWerte.chop(2);
-    return fuegeEin(tabelle, idSpalte.isEmpty() ? QStringLiteral("id") : idSpalte);
+    return fuegeEin(tabelle, spalte);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Internals shared by the files of uDB (not for other units).
+// Internals shared by the files of uDB and uDB_Help (not for other units).
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+
+#include <cstring>
 
 struct sqlite3;
 
@@ -25,3 +27,33 @@ bool istJournalWuerdig(const TSqlWoerter& woerter);
 // becomes '||char(13,10)||' (char(10), char(13)), one outside a literal a
 // blank.
 QString journalZeile(const QString& sql);
+
+// Appends the line break at text[i] as it is written inside a '…' literal:
+// '||char(13,10)||' for CR LF (i then stands on the LF), '||char(13)||' or
+// '||char(10)||' for a lone one. sqlText and journalZeile write it alike.
+inline void haengeLiteralUmbruchAn(QString& ziel, QStringView text, qsizetype& i)
+{
+    if (text[i] == u'\n') {
+        ziel += QLatin1String("'||char(10)||'");
+    } else if (i + 1 < text.size() && text[i + 1] == u'\n') {
+        ziel += QLatin1String("'||char(13,10)||'");
+        ++i;
+    } else {
+        ziel += QLatin1String("'||char(13)||'");
+    }
+}
+
+// Whether every byte is below 0x80 (such a text needs no decoding); eight
+// bytes at a time, as result sets and the replay test every text.
+inline bool istAscii(const char* p, qsizetype laenge)
+{
+    qsizetype i = 0;
+    quint64 oder = 0;
+    for (; i + 8 <= laenge; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        oder |= w;
+    }
+    for (; i < laenge; ++i) oder |= static_cast<unsigned char>(p[i]);
+    return (oder & 0x8080808080808080ull) == 0;
+}

@@ -62,34 +62,23 @@ QString journalZeile(const QString& sql)
     const qsizetype n = sql.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql[i];
-        const bool cr = c == QLatin1Char('\r');
-        const bool lf = c == QLatin1Char('\n');
-        switch (zustand) {
-        case Draussen:
-            if (cr || lf) {
-                if (cr && i + 1 < n && sql[i + 1] == QLatin1Char('\n')) ++i;
-                r += QLatin1Char(' ');
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (zustand == Einfach) {
+                haengeLiteralUmbruchAn(r, sql, i);
                 continue;
             }
+            // Elsewhere a line break is white space (CR LF one blank, except in [name]).
+            if (zustand != Klammer && c == QLatin1Char('\r') && i + 1 < n && sql[i + 1] == QLatin1Char('\n')) ++i;
+            r += QLatin1Char(' ');
+            continue;
+        }
+        switch (zustand) {
+        case Draussen:
             if (c == QLatin1Char('\'')) zustand = Einfach;
             else if (c == QLatin1Char('"')) zustand = Doppelt;
             else if (c == QLatin1Char('[')) zustand = Klammer;
-            r += c;
             break;
         case Einfach:
-            if (cr) {
-                if (i + 1 < n && sql[i + 1] == QLatin1Char('\n')) {
-                    r += QLatin1String("'||char(13,10)||'");
-                    ++i;
-                } else {
-                    r += QLatin1String("'||char(13)||'");
-                }
-                continue;
-            }
-            if (lf) {
-                r += QLatin1String("'||char(10)||'");
-                continue;
-            }
             if (c == QLatin1Char('\'')) {
                 if (i + 1 < n && sql[i + 1] == QLatin1Char('\'')) {
                     r += QLatin1String("''");
@@ -98,26 +87,15 @@ QString journalZeile(const QString& sql)
                 }
                 zustand = Draussen;
             }
-            r += c;
             break;
         case Doppelt:
-            if (cr || lf) {
-                if (cr && i + 1 < n && sql[i + 1] == QLatin1Char('\n')) ++i;
-                r += QLatin1Char(' ');
-                continue;
-            }
             if (c == QLatin1Char('"')) zustand = Draussen;
-            r += c;
             break;
         case Klammer:
-            if (cr || lf) {
-                r += QLatin1Char(' ');
-                continue;
-            }
             if (c == QLatin1Char(']')) zustand = Draussen;
-            r += c;
             break;
         }
+        r += c;
     }
     return r;
 }
@@ -151,11 +129,17 @@ void TDBase::erzeugeJournal()
     f.close();
 }
 
+namespace {
+[[noreturn]] void wirfJournalFehlt()
+{
+    throw EAssertionFailed(_("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
+}
+}  // namespace
+
 void TDBase::pruefeJournalDatei() const
 {
     struct stat st;
-    if (::stat(QFile::encodeName(m_journalDatei).constData(), &st) != 0)
-        throw EAssertionFailed(_("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
+    if (::stat(QFile::encodeName(m_journalDatei).constData(), &st) != 0) wirfJournalFehlt();
 }
 
 void TDBase::schreibeJournal(const QString& zeile)
@@ -190,7 +174,7 @@ void TDBase::schreibeJournalDatei(const QByteArray& zeilen)
     struct stat st;
     if (::stat(pfad.constData(), &st) != 0) {
         schliesseJournalDatei();
-        throw EAssertionFailed(_("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
+        wirfJournalFehlt();
     }
     if (m_journalFd >= 0) {
         struct stat offen;
@@ -238,13 +222,6 @@ namespace {
 struct TReplayKontext {
     QSet<QByteArray> tabellen;  // lower case: the company's own tables
 };
-
-bool istAscii(const char* p, qsizetype n)
-{
-    for (qsizetype i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
-    return true;
-}
 
 // The quote character of a '…' or "…" literal still open at the end of the
 // bytes, 0 when none is; offen is the one open at their start.

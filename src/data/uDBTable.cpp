@@ -11,7 +11,6 @@
 #include "uFormat.h"
 #include "uKodierung.h"
 
-#include <QStringDecoder>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -27,8 +26,8 @@ inline char16_t gross(char16_t c)
     return QChar(c).toUpper().unicode();
 }
 
-// Calls f(char16_t) for each UTF-16 unit of the name; false when it had to
-// give up (a UTF-8 view with non-ASCII bytes is converted first).
+// Calls f(char16_t) for each UTF-16 unit of the name (a UTF-8 view with
+// non-ASCII bytes is converted first).
 template <class F>
 void jedesZeichen(QAnyStringView name, F&& f)
 {
@@ -39,13 +38,7 @@ void jedesZeichen(QAnyStringView name, F&& f)
         } else if constexpr (std::is_same_v<V, QLatin1StringView>) {
             for (char c : v) f(char16_t(static_cast<unsigned char>(c)));
         } else {
-            bool ascii = true;
-            for (char c : v)
-                if (static_cast<unsigned char>(c) >= 0x80) {
-                    ascii = false;
-                    break;
-                }
-            if (ascii) {
+            if (istAscii(reinterpret_cast<const char*>(v.data()), v.size())) {
                 for (char c : v) f(char16_t(c));
             } else {
                 const QString s = QString::fromUtf8(v.data(), v.size());
@@ -57,27 +50,12 @@ void jedesZeichen(QAnyStringView name, F&& f)
 
 quint32 namensHash(QAnyStringView name)
 {
-    return name.visit([](auto v) -> quint32 {
-        using V = decltype(v);
-        quint32 h = 2166136261u;
-        if constexpr (std::is_same_v<V, QStringView>) {
-            for (QChar c : v) {
-                h ^= gross(c.unicode());
-                h *= 16777619u;
-            }
-        } else if constexpr (std::is_same_v<V, QLatin1StringView>) {
-            for (char c : v) {
-                h ^= gross(char16_t(static_cast<unsigned char>(c)));
-                h *= 16777619u;
-            }
-        } else {
-            jedesZeichen(v, [&](char16_t c) {
-                h ^= gross(c);
-                h *= 16777619u;
-            });
-        }
-        return h;
+    quint32 h = 2166136261u;
+    jedesZeichen(name, [&](char16_t c) {
+        h ^= gross(c);
+        h *= 16777619u;
     });
+    return h;
 }
 
 bool gleichGross(const QString& oben, QAnyStringView name)
@@ -132,66 +110,6 @@ QString grossName(const char* utf8)
     return s;
 }
 
-QString nameAlsText(QAnyStringView name)
-{
-    return name.toString();
-}
-
-// Eight bytes at a time.
-bool istAscii(const unsigned char* p, int laenge)
-{
-    int i = 0;
-    quint64 oder = 0;
-    for (; i + 8 <= laenge; i += 8) {
-        quint64 w;
-        std::memcpy(&w, p + i, 8);
-        oder |= w;
-    }
-    for (; i < laenge; ++i) oder |= p[i];
-    return (oder & 0x8080808080808080ull) == 0;
-}
-
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF),
-// as the rule "not valid UTF-8 is Windows-1252" needs it.
-bool istUtf8(const unsigned char* p, int laenge)
-{
-    int i = 0;
-    while (i < laenge) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int folge;
-        unsigned int min;
-        unsigned int wert;
-        if (c >= 0xC2 && c <= 0xDF) {
-            folge = 1;
-            min = 0x80;
-            wert = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            folge = 2;
-            min = 0x800;
-            wert = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            folge = 3;
-            min = 0x10000;
-            wert = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + folge >= laenge) return false;
-        for (int k = 1; k <= folge; ++k) {
-            const unsigned char f = p[i + k];
-            if ((f & 0xC0) != 0x80) return false;
-            wert = (wert << 6) | (f & 0x3F);
-        }
-        if (wert < min || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) return false;
-        i += folge + 1;
-    }
-    return true;
-}
-
 // Blocks of one size for cells and short texts, kept for the next result set
 // when one goes (at most kPoolMax of them, 16 MiB).
 constexpr size_t kPoolBlock = 256 * 1024;
@@ -236,6 +154,17 @@ void gibBlock(char* p)
         }
     }
     delete[] p;
+}
+
+// The declared type as spaltenTyp answers it: INTEGER 1, REAL 2, TEXT 3,
+// BLOB 4, NULL 5, anything else (or none) 0.
+quint8 deklTypNummer(const char* dekl)
+{
+    if (!dekl) return 0;
+    static const char* const namen[] = {"INTEGER", "REAL", "TEXT", "BLOB", "NULL"};
+    for (quint8 i = 0; i < std::size(namen); ++i)
+        if (!std::strcmp(dekl, namen[i])) return i + 1;
+    return 0;
 }
 
 struct StmtLoescher {
@@ -326,13 +255,13 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_namen.resize(n);
     m_originalNamen.resize(n);
     m_typen.resize(n);
-    m_deklariert.resize(n);
+    m_deklTyp.resize(n);
     for (int c = 0; c < n; ++c) {
         const char* name = sqlite3_column_name(st.get(), c);
         m_originalNamen[c] = QString::fromUtf8(name ? name : "");
         m_namen[c] = grossName(name);
         const char* dekl = sqlite3_column_decltype(st.get(), c);
-        m_deklariert[c] = dekl ? QByteArray(dekl) : QByteArray();
+        m_deklTyp[c] = deklTypNummer(dekl);
         if (!dekl)
             m_typen[c] = Typ::Frei;
         else if (!std::strcmp(dekl, "INTEGER") || !std::strcmp(dekl, "BOOLEAN"))
@@ -346,11 +275,12 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
             m_typen[c] = Typ::Text;
     }
 
-    // Arena: pool blocks; a long text gets a block of its own.
+    // Text and blob bytes into the arena: pool blocks; a long one gets a block of its own.
     char* frei = nullptr;
     size_t rest = 0;
     auto legeAb = [&](TDBZelle& z, const void* p, int laenge) {
         z.laenge = quint32(laenge);
+        z.ascii = istAscii(static_cast<const char*>(p), laenge);
         if (laenge <= 0) {
             z.p = nullptr;
             return;
@@ -371,10 +301,6 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
         z.p = frei;
         frei += n;
         rest -= n;
-    };
-    auto legeTextAb = [&](TDBZelle& z, const unsigned char* p, int laenge) {
-        legeAb(z, p, laenge);
-        z.ascii = istAscii(p, laenge);
     };
 
     // As many rows per cell block as fit into a pool block, a power of two.
@@ -403,46 +329,37 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
             sqlite3_value* v = sqlite3_column_value(s, c);
             const int art = sqlite3_value_type(v);
             if (art == SQLITE_NULL) continue;  // z.art stays Null
+            int speicher = art;  // the storage class the cell keeps
             switch (m_typen[c]) {
             case Typ::Int:
                 z.art = TDBZelle::Int;
                 z.i = qint32(quint32(quint64(sqlite3_value_int64(v))));
-                break;
+                continue;
             case Typ::Real:
                 z.art = TDBZelle::Real;
                 z.d = sqlite3_value_double(v);
+                continue;
+            case Typ::Blob:
+                speicher = SQLITE_BLOB;
                 break;
-            case Typ::Blob: {
-                z.art = TDBZelle::Blob;
-                const void* p = sqlite3_value_blob(v);
-                legeTextAb(z, static_cast<const unsigned char*>(p), sqlite3_value_bytes(v));  // read as text by feld
+            case Typ::Text:
+                speicher = SQLITE_TEXT;
                 break;
-            }
-            case Typ::Text: {
-                z.art = TDBZelle::Text;
-                const unsigned char* p = sqlite3_value_text(v);
-                legeTextAb(z, p, sqlite3_value_bytes(v));
+            case Typ::Frei:  // no declared type: each cell keeps its own
                 break;
             }
-            case Typ::Null:
-            case Typ::Frei:
-                // No declared type: each cell keeps its own storage class.
-                if (art == SQLITE_INTEGER) {
-                    z.art = TDBZelle::Int;
-                    z.i = sqlite3_value_int64(v);
-                } else if (art == SQLITE_FLOAT) {
-                    z.art = TDBZelle::Real;
-                    z.d = sqlite3_value_double(v);
-                } else if (art == SQLITE_BLOB) {
-                    z.art = TDBZelle::Blob;
-                    const void* p = sqlite3_value_blob(v);
-                    legeTextAb(z, static_cast<const unsigned char*>(p), sqlite3_value_bytes(v));  // read as text by feld
-                } else {
-                    z.art = TDBZelle::Text;
-                    const unsigned char* p = sqlite3_value_text(v);
-                    legeTextAb(z, p, sqlite3_value_bytes(v));
-                }
-                break;
+            if (speicher == SQLITE_INTEGER) {
+                z.art = TDBZelle::Int;
+                z.i = sqlite3_value_int64(v);
+            } else if (speicher == SQLITE_FLOAT) {
+                z.art = TDBZelle::Real;
+                z.d = sqlite3_value_double(v);
+            } else {
+                // The bytes first, then their count, as the engine asks.
+                const bool blob = speicher == SQLITE_BLOB;
+                z.art = blob ? TDBZelle::Blob : TDBZelle::Text;  // a blob is read as text by feld
+                const void* p = blob ? sqlite3_value_blob(v) : static_cast<const void*>(sqlite3_value_text(v));
+                legeAb(z, p, sqlite3_value_bytes(v));
             }
         }
         ++m_zeilen;
@@ -522,11 +439,6 @@ void TDBTable::letzterSatz()
     if (m_zeilen > 0) m_cursor = m_zeilen - 1;
 }
 
-void TDBTable::setzeCursor(int zeile)
-{
-    m_cursor = qBound(0, zeile, m_zeilen);
-}
-
 int TDBTable::anzahlSaetze() const
 {
     if (m_keineDaten || m_cursor >= m_zeilen) return 0;
@@ -553,21 +465,15 @@ QString TDBTable::spaltenNameOriginal(int index) const
 int TDBTable::spaltenTyp(int index) const
 {
     if (index < 0 || index >= m_spalten) return 0;
-    const QByteArray& d = m_deklariert[index];
-    if (d == "INTEGER") return 1;
-    if (d == "REAL") return 2;
-    if (d == "TEXT") return 3;
-    if (d == "BLOB") return 4;
-    if (d == "NULL") return 5;
-    return 0;
+    return m_deklTyp[index];
 }
 
 int TDBTable::spalte(QAnyStringView name) const
 {
     if (m_keineDaten || m_zeilen == 0)
-        throw ESQLiteException(QStringLiteral("Field ") + nameAlsText(name) + QStringLiteral(" Not found. Empty dataset"));
+        throw ESQLiteException(QStringLiteral("Field ") + name.toString() + QStringLiteral(" Not found. Empty dataset"));
     const int c = spaltenIndex(name);
-    if (c < 0) throw ESQLiteException(QStringLiteral("Field not found in dataset: ") + nameAlsText(name));
+    if (c < 0) throw ESQLiteException(QStringLiteral("Field not found in dataset: ") + name.toString());
     if (m_cursor >= m_zeilen) throw ESQLiteException(QStringLiteral("Table is at End of File"));
     return c;
 }
@@ -584,8 +490,7 @@ QString TDBTable::textAus(const TDBZelle& z) const
     if (z.ascii) return QString::fromLatin1(z.p, n);
     QString s = QString::fromUtf8(z.p, n);
     // Bytes that are not UTF-8 were written by an earlier Windows version.
-    if (s.contains(QChar(QChar::ReplacementCharacter)) &&
-        !istUtf8(reinterpret_cast<const unsigned char*>(z.p), int(n)))
+    if (s.contains(QChar(QChar::ReplacementCharacter)) && !istGueltigesUtf8(z.p, n))
         return cp1252ZuText(QByteArray(z.p, n));
     return s;
 }

@@ -2,9 +2,9 @@
 #include "uDB_Help.h"
 
 #include "uDB.h"
-#include "uFehler.h"
+#include "uDBIntern.h"
 #include "uFormat.h"
-#include "uTranslate.h"
+#include "uStr.h"
 
 #include <QDate>
 #include <cmath>
@@ -22,15 +22,8 @@ QString sqlText(const QString& text)
             r += QLatin1String("''");
             break;
         case u'\r':
-            if (i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
-                r += QLatin1String("'||char(13,10)||'");
-                ++i;
-            } else {
-                r += QLatin1String("'||char(13)||'");
-            }
-            break;
         case u'\n':
-            r += QLatin1String("'||char(10)||'");
+            haengeLiteralUmbruchAn(r, text, i);
             break;
         case u'\0':
             r += QLatin1String("'||char(0)||'");
@@ -57,9 +50,7 @@ QString sqlTextOderNull(const QString& text)
 
 QString dbErsetzeAlle(const QString& text, const QString& alt, const QString& neu)
 {
-    if (alt.isEmpty()) return text;
-    QString r = text;
-    return r.replace(alt, neu, Qt::CaseSensitive);
+    return ersetzeAlle(text, alt, neu);
 }
 
 QString floatZuSql(double wert)
@@ -74,15 +65,13 @@ QString zahlZuSql(double wert)
 
 QString floatZuSqlPunkt(double wert)
 {
-    return zahlZuText(wert, QLatin1Char('.'));
+    return floatZuSql(wert);
 }
 
 QString datumZuSql(int jahr, int monat, int tag)
 {
     const QDate d(jahr, monat, tag);
-    if (!d.isValid())
-        throw EConvertError(_("'%s' ist kein gültiges Datum")
-                                .replace(QLatin1String("%s"), QStringLiteral("%1.%2.%3").arg(tag).arg(monat).arg(jahr)));
+    if (!d.isValid()) keinGueltigesDatum(QStringLiteral("%1.%2.%3").arg(tag).arg(monat).arg(jahr));
     return floatZuSqlPunkt(tagesnummerAusDatum(d));
 }
 

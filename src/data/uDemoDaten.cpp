@@ -8,6 +8,8 @@
 #include "uIBAN.h"
 #include "uSqlZeile.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <map>
 #include <set>
@@ -77,6 +79,7 @@ public:
     void erzeuge()
     {
         leseMwSt();
+        m_zahlungsarten = liste("zzahlungsart", "text");
         erzeugeMitarbeiter();
         erzeugeLieferanten();
         erzeugeKatalog();
@@ -110,6 +113,17 @@ private:
         auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT MwSt, mwst2 FROM settings"));
         m_mwst1 = t->istEnde() ? 19.0 : t->feldAlsFloat("MwSt");
         m_mwst2 = t->istEnde() ? 7.0 : t->feldAlsFloat("mwst2");
+    }
+
+    // A shipped lookup list by id: the rows copy its texts as the program does.
+    QHash<int, QString> liste(const char* tabelle, const char* spalte, const char* idSpalte = "nID")
+    {
+        QHash<int, QString> texte;
+        auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT %1 AS n, %2 AS t FROM %3")
+                                        .arg(QLatin1String(idSpalte), QLatin1String(spalte), QLatin1String(tabelle)));
+        for (; !t->istEnde(); t->naechster())
+            texte.insert(t->feldAlsInt("n"), t->feldAlsText("t"));
+        return texte;
     }
 
     void erzeugeMitarbeiter()
@@ -168,14 +182,14 @@ private:
         static const QStringList artSpalten = spalten(
             "id,Nr,Bezeichnung,MwSt,VKPreis1,VKPreis2,VKPreis3,VKPreis4,VKPreis5,EKPreis,Position,Einheitindex,"
             "Einheit,Lieferantindex,LagerNr,LagerOrt,Lagerbestand,Mindestmenge,erstelltam,erstelltvon");
-        static const char* einheiten[] = {"", "Stück", "Paar", "Satz", "Packung", "Stunde", "kg", "Liter"};
+        const QHash<int, QString> einheiten = liste("einheit", "einheit", "id");
         id = 0;
         for (const auto& a : demo::artikel) {
             ++id;
             zeile(QStringLiteral("Artikel"), artSpalten,
                   {id, u8(a.nr), u8(a.bezeichnung), mwstSatz(a.satz), preisStufe(a.preis, 1), preisStufe(a.preis, 2),
                    preisStufe(a.preis, 3), preisStufe(a.preis, 4), preisStufe(a.preis, 5), a.ekPreis, id, a.einheit,
-                   u8(einheiten[a.einheit]), 1 + (id % std::max(1, std::min(3, m_lieferanten))),
+                   einheiten.value(a.einheit), 1 + (id % std::max(1, std::min(3, m_lieferanten))),
                    QStringLiteral("R%1").arg(id), QStringLiteral("Transporter"), double(m_z.zwischen(10, 120)),
                    10.0, m_heute - 800, sErsteller});
         }
@@ -429,7 +443,7 @@ private:
                                  : QStringLiteral("Hufbearbeitung ") + m_pferde[static_cast<std::size_t>(pferde[0])].name,
                tag, sErsteller, k.id, k.adresse, mitarbeiter, tag, uhrzeit, angebotam, gedrucktam, abgerechnet,
                abgerechnetam, mahnung1, 0, k.preisstufe, 0.0, netto, brutto, dauer,
-               zahlungsartText(typ == nAuftragstypBar ? nZahlungsartBar : k.zahlungsart), 0, 0.0, 0.0, bezahlt,
+               m_zahlungsarten.value(typ == nAuftragstypBar ? nZahlungsartBar : k.zahlungsart), 0, 0.0, 0.0, bezahlt,
                davonBezahlt, bezahltam, bezahltwie, rechnungsnr, belegnr, 0});
 
         static const QStringList terminSpalten = spalten(
@@ -446,12 +460,6 @@ private:
     static QString auftragsNr(double tag, int id)
     {
         return QStringLiteral("%1-%2").arg(datumAusTagesnummer(tag).year()).arg(id, 6, 10, QLatin1Char('0'));
-    }
-
-    static QString zahlungsartText(int nid)
-    {
-        static const char* texte[] = {"", "Bar", "Überweisung", "Lastschrift", "EC-Karte"};
-        return QString::fromUtf8(texte[std::clamp(nid, 0, 4)]);
     }
 
     int hufprotokoll(const Pferd& p, int auftragId, double tag, int mitarbeiter)
@@ -590,7 +598,7 @@ private:
         static const QStringList namen = spalten(
             "id,nStatus,status,preisstufe,KundenNr,DebitorNr,Anrede,Name,Vorname,strasse,Land,PLZ,Ort,Telefon,"
             "TelefonHandy,email,zahlungsweise,aufgenommenam,Bemerkung,BLZ,bank,KontoNr,iban,erstelltam,erstelltvon");
-        static const char* farben[] = {"", "16777215", "13434828", "16764057", "13421823", "10079487"};
+        const QHash<int, QString> farben = liste("zpersonentypen", "farbe");
         int verbindBesitzStall = 0;
         for (const Kunde& k : m_kunden) {
             const int typ = k.pferde.size() > 2 ? 2 : 1;
@@ -606,7 +614,7 @@ private:
                 iban = berechneIBAN(blz.toString(), konto.toString());
             }
             zeile(QStringLiteral("besitzer"), namen,
-                  {k.id, typ, u8(farben[typ]), k.preisstufe, QString::number(nStartDebitor + k.id), nStartDebitor + k.id,
+                  {k.id, typ, farben.value(typ), k.preisstufe, QString::number(nStartDebitor + k.id), nStartDebitor + k.id,
                    QString(k.frau ? QStringLiteral("Frau") : QStringLiteral("Herr")), k.name, k.vorname, strasse(),
                    QStringLiteral("D"), u8(demo::orte[k.ortIndex].plz), ortName(k.ortIndex), telefon(k.ortIndex),
                    handy(), mail, k.zahlungsart, m_heute - 730 - m_z.bis(2000), QString(), blz, bank, konto, iban,
@@ -625,10 +633,8 @@ private:
             "letzterbeschlag,naechsterBeschlag,aufgenommenAm,erstelltam,erstelltvon");
         static const QStringList verbindSpalten = spalten("id,pferdindex,besitzerindex,typ");
         static const QStringList stallSpalten = spalten("id,pferdindex,stallindex");
-        static const char* rassen[] = {"", "Hannoveraner", "Oldenburger", "Trakehner", "Holsteiner", "Westfale",
-                                       "Deutsches Reitpony", "Haflinger", "Friese", "Isländer", "Fjordpferd",
-                                       "Shetlandpony", "Welsh Pony", "Connemara", "Tinker", "Noriker",
-                                       "Quarter Horse", "Araber", "Englisches Vollblut", "Lipizzaner", "Appaloosa"};
+        const QHash<int, QString> rassen = liste("zpferderassen", "text");
+        const QHash<int, QString> statusFarben = liste("zpferdestatus", "farbe");
         int verbindStall = 0;
         for (const Pferd& p : m_pferde) {
             const Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
@@ -636,8 +642,8 @@ private:
             const bool ruhe = m_z.chance(0.05);
             zeile(QStringLiteral("pferd"), namen,
                   {p.id, p.name, QString::number(p.id), p.pony ? 2 : 1,
-                   QString(p.pony ? QStringLiteral("Pony") : QStringLiteral("Pferd")), p.rasse, u8(rassen[p.rasse]),
-                   ruhe ? 3 : 1, QString(ruhe ? QStringLiteral("13421772") : QStringLiteral("16777215")),
+                   QString(p.pony ? QStringLiteral("Pony") : QStringLiteral("Pferd")), p.rasse, rassen.value(p.rasse),
+                   ruhe ? 3 : 1, statusFarben.value(ruhe ? 3 : 1),
                    u8(m_z.wahl(demo::fellfarben)), u8(m_z.wahl(demo::geschlechter)), tagesnummerAusDatum(geburt),
                    QStringLiteral("276%1%2").arg(m_z.zwischen(100000, 999999)).arg(m_z.zwischen(100000, 999999)),
                    double(p.pony ? m_z.zwischen(150, 350) : m_z.zwischen(450, 650)),
@@ -737,6 +743,7 @@ private:
     const double m_heute;
     double m_mwst1 = 19.0;
     double m_mwst2 = 7.0;
+    QHash<int, QString> m_zahlungsarten;
     int m_mitarbeiter = 0;
     int m_lieferanten = 0;
     std::vector<Stall> m_staelle;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+
 namespace {
 
 // "Alter TEXT" -> "[Alter] TEXT"
@@ -16,6 +18,15 @@ QString spaltenDefinition(const QString& definition)
 {
     const qsizetype leer = definition.indexOf(QLatin1Char(' '));
     return QLatin1Char('[') + definition.left(leer) + QLatin1Char(']') + definition.mid(leer);
+}
+
+// "CREATE TABLE "name" ([a] INTEGER,[b] TEXT DEFAULT 0);"
+QString createSql(const TSchemaTabelle& tabelle)
+{
+    QStringList definitionen;
+    for (const QString& spalte : tabelle.spalten)
+        definitionen << spaltenDefinition(spalte);
+    return QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(tabelle.name, definitionen.join(QLatin1Char(',')));
 }
 
 void zeile(TDBase& db, const char* tabelle, const char* spalten, std::initializer_list<QVariant> werte)
@@ -208,24 +219,18 @@ void schreibeTabellenOffsets(TDBase& db)
 
 } // namespace
 
-QString createSql(const TSchemaTabelle& tabelle)
-{
-    QStringList definitionen;
-    for (const QString& spalte : tabelle.spalten)
-        definitionen << spaltenDefinition(spalte);
-    return QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(tabelle.name, definitionen.join(QLatin1Char(',')));
-}
-
 void ergaenzeIndizes(TDBase& db)
 {
     for (const TSchemaTabelle& tabelle : schemaTabellen()) {
-        if (!db.tabelleVorhanden(tabelle.name))
+        // One look at the table's columns (none: the table is missing).
+        QStringList vorhanden;
+        if (db.leseSpaltennamen(tabelle.name, vorhanden, std::numeric_limits<int>::max()) == 0)
             continue;
         QStringList spalten = tabelle.verweise;
         if (!tabelle.idSpalte.isEmpty())
             spalten.prepend(tabelle.idSpalte);
         for (const QString& spalte : spalten)
-            if (db.spalteVorhanden(tabelle.name, spalte))
+            if (vorhanden.contains(spalte.toLower()))
                 db.fuehreSqlAus(QStringLiteral("CREATE INDEX IF NOT EXISTS \"idx_%1_%2\" ON \"%1\" ([%2]);")
                                     .arg(tabelle.name.toLower(), spalte));
     }

@@ -27,9 +27,6 @@ struct TSchemaTabelle {
 // Every table of the database at 8.8, in creation order.
 const std::vector<TSchemaTabelle>& schemaTabellen();
 
-// "CREATE TABLE "name" ([a] INTEGER,[b] TEXT DEFAULT 0);"
-QString createSql(const TSchemaTabelle& tabelle);
-
 // What the version row records about the creation.
 struct TVersionsZeile {
     QString programmVersion;  // "%d.%d.%d.%d"

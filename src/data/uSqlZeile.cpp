@@ -25,23 +25,45 @@ QString sqlWert(const QVariant& wert)
     }
 }
 
-QString insertSql(const QString& tabelle, const QStringList& spalten, const QVariantList& werte)
+namespace {
+
+// "INSERT INTO tabelle ([a],[b]) VALUES "
+QString insertKopf(const QString& tabelle, const QStringList& spalten)
 {
-    if (spalten.size() != werte.size())
-        throw EAssertionFailed(QStringLiteral("Spalten und Werte passen nicht zusammen: ") + tabelle);
     QString sql = QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (");
     for (qsizetype i = 0; i < spalten.size(); ++i) {
         if (i)
             sql += QLatin1Char(',');
         sql += QLatin1Char('[') + spalten[i] + QLatin1Char(']');
     }
-    sql += QStringLiteral(") VALUES (");
-    for (qsizetype i = 0; i < werte.size(); ++i) {
-        if (i)
-            sql += QLatin1Char(',');
-        sql += sqlWert(werte[i]);
+    sql += QStringLiteral(") VALUES ");
+    return sql;
+}
+
+// Appends "(1,'x')".
+template <class Werte>
+void haengeZeileAn(QString& ziel, const Werte& werte)
+{
+    ziel += QLatin1Char('(');
+    bool erster = true;
+    for (const QVariant& wert : werte) {
+        if (!erster)
+            ziel += QLatin1Char(',');
+        erster = false;
+        ziel += sqlWert(wert);
     }
-    sql += QStringLiteral(");");
+    ziel += QLatin1Char(')');
+}
+
+} // namespace
+
+QString insertSql(const QString& tabelle, const QStringList& spalten, const QVariantList& werte)
+{
+    if (spalten.size() != werte.size())
+        throw EAssertionFailed(QStringLiteral("Spalten und Werte passen nicht zusammen: ") + tabelle);
+    QString sql = insertKopf(tabelle, spalten);
+    haengeZeileAn(sql, werte);
+    sql += QLatin1Char(';');
     return sql;
 }
 
@@ -61,21 +83,13 @@ void TSammelInsert::zeile(const QString& tabelle, const QStringList& spalten, st
     auto it = std::find_if(m_puffer.begin(), m_puffer.end(),
                            [&](const auto& eintrag) { return eintrag.first == schluessel; });
     if (it == m_puffer.end()) {
-        QString kopf = insertSql(tabelle, spalten, QVariantList(spalten.size()));
-        kopf.truncate(kopf.indexOf(QStringLiteral(" VALUES (")) + 8);
-        m_puffer.push_back({schluessel, Puffer{kopf, QString(), 0}});
+        m_puffer.push_back({schluessel, Puffer{insertKopf(tabelle, spalten), QString(), 0}});
         it = std::prev(m_puffer.end());
     }
     Puffer& puffer = it->second;
-    puffer.werte += puffer.zeilen ? QStringLiteral(",(") : QStringLiteral("(");
-    bool erster = true;
-    for (const QVariant& wert : werte) {
-        if (!erster)
-            puffer.werte += QLatin1Char(',');
-        erster = false;
-        puffer.werte += sqlWert(wert);
-    }
-    puffer.werte += QLatin1Char(')');
+    if (puffer.zeilen)
+        puffer.werte += QLatin1Char(',');
+    haengeZeileAn(puffer.werte, werte);
     if (++puffer.zeilen >= m_zeilenJeAnweisung)
         schreibe(puffer);
 }
