@@ -1,5 +1,4 @@
 #include "uDB.h"
-#include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uMainForm.h"

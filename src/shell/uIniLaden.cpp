@@ -90,7 +90,6 @@ void migriereIni(TIniDatei& ini)
 void ladeEinstellungenIni()
 {
     TIniDatei ini(sIniDatei);
-    iniVersion = ini.liesInt(kAllgemein, QStringLiteral("iniVersion"), 0);
     migriereIni(ini);
     iniVersion = ini.liesInt(kAllgemein, QStringLiteral("iniVersion"), 0);
 

@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uBild.h"
 #include "uBildSkalierung.h"
@@ -205,10 +206,7 @@ private Q_SLOTS:
         QFETCH(QStringList, dateien);
         QFETCH(QString, endung);
         QVERIFY(QDir().mkpath(fotoOrdner()));
-        for (const QString& name : dateien) {
-            QFile datei(QDir(fotoOrdner()).filePath(name));
-            QVERIFY(datei.open(QIODevice::WriteOnly));
-        }
+        for (const QString& name : dateien) schreibeDatei(QDir(fotoOrdner()).filePath(name));
         QCOMPARE(naechsteFotoEndung("\\pferd12"), endung);
         QCOMPARE(naechsteFotoEndung("pferd12"), endung);
     }
@@ -242,10 +240,7 @@ private Q_SLOTS:
     {
         TFotoPanel p;
         const QString pfad = m_ordner.filePath("kaputt.jpg");
-        QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write("kein Bild");
-        datei.close();
+        schreibeDatei(pfad, "kein Bild");
 
         QVERIFY(ladeBild(pfad, p.bild, &p.gruppe, p.panel, p.hinweis));
         QCOMPARE(p.hinweis->text(), QStringLiteral("Fehler beim Laden von ") + pfad);
@@ -294,9 +289,7 @@ private Q_SLOTS:
         QStringList angezeigt;
         zeigeBildFenster = [&](const QString& d) { angezeigt << d; };
         const QString vorhanden = m_ordner.filePath("da.png");
-        QFile datei(vorhanden);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.close();
+        schreibeDatei(vorhanden);
 
         zeigeBild(QString());
         zeigeBild(m_ordner.filePath("weg.png"));

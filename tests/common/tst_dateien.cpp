@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uDateien.h"
 #include "uFehler.h"
@@ -6,16 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-namespace {
-void schreibe(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-} // namespace
 
 class TestDateien : public QObject {
     Q_OBJECT
@@ -27,8 +18,8 @@ private Q_SLOTS:
 
     void dateiGroesse()
     {
-        schreibe(m_tmp.filePath(QStringLiteral("b.txt")), "12345");
-        schreibe(m_tmp.filePath(QStringLiteral("a.txt")), "123");
+        schreibeDatei(m_tmp.filePath(QStringLiteral("b.txt")), "12345");
+        schreibeDatei(m_tmp.filePath(QStringLiteral("a.txt")), "123");
         QCOMPARE(holeDateiGroesse(m_tmp.filePath(QStringLiteral("b.txt"))), qint64(5));
         QCOMPARE(holeDateiGroesse(m_tmp.filePath(QStringLiteral("*.txt"))), qint64(3));
         QCOMPARE(holeDateiGroesse(m_tmp.filePath(QStringLiteral("fehlt.txt"))), qint64(-1));
@@ -43,7 +34,7 @@ private Q_SLOTS:
     void textdatei()
     {
         const QString pfad = m_tmp.filePath(QStringLiteral("import.txt"));
-        schreibe(pfad, "erste\r\nM\xfcller\n\nH\xc3\xb6he\nohne Ende");
+        schreibeDatei(pfad, "erste\r\nM\xfcller\n\nH\xc3\xb6he\nohne Ende");
         QStringList liste{QStringLiteral("vorher")};
         QVERIFY(leseTextdateiInListe(pfad, liste));
         QCOMPARE(liste, (QStringList{"vorher", "erste\r", "Müller", "", "Höhe"}));
@@ -54,7 +45,7 @@ private Q_SLOTS:
     void langeZeile()
     {
         const QString pfad = m_tmp.filePath(QStringLiteral("lang.txt"));
-        schreibe(pfad, QByteArray(5000, 'x') + "\nkurz\n");
+        schreibeDatei(pfad, QByteArray(5000, 'x') + "\nkurz\n");
         QStringList liste;
         QVERIFY(leseTextdateiInListe(pfad, liste));
         QCOMPARE(liste.size(), 2);
@@ -80,10 +71,10 @@ private Q_SLOTS:
     void wechselbar()
     {
         const QString sys = m_tmp.filePath(QStringLiteral("sys"));
-        schreibe(sys + QStringLiteral("/block/sda/removable"), "0\n");
-        schreibe(sys + QStringLiteral("/block/sdb/removable"), "1\n");
-        schreibe(sys + QStringLiteral("/block/mmcblk0/removable"), "1\n");
-        schreibe(sys + QStringLiteral("/block/nvme0n1/removable"), "0\n");
+        schreibeDatei(sys + QStringLiteral("/block/sda/removable"), "0\n");
+        schreibeDatei(sys + QStringLiteral("/block/sdb/removable"), "1\n");
+        schreibeDatei(sys + QStringLiteral("/block/mmcblk0/removable"), "1\n");
+        schreibeDatei(sys + QStringLiteral("/block/nvme0n1/removable"), "0\n");
         const QList<TVolume> volumes = {
             {"/", "/dev/nvme0n1p2", "root"},
             {"/home", "/dev/sda1", "home"},

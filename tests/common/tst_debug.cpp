@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uDebugProtokoll.h"
 #include "uGlobal.h"
@@ -39,11 +40,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, ini);
         QFETCH(bool, ein);
         QTemporaryDir dir;
-        QFile datei(dir.filePath(QStringLiteral("tarnisel.ini")));
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write(ini);
-        datei.close();
-        setzeDebugSchalter(datei.fileName());
+        schreibeDatei(dir.filePath(QStringLiteral("tarnisel.ini")), ini);
+        setzeDebugSchalter(dir.filePath(QStringLiteral("tarnisel.ini")));
         QCOMPARE(bDebug, ein);
     }
 

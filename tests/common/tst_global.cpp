@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uAllgemein.h"
 #include "uProzess.h"
@@ -91,11 +92,7 @@ private Q_SLOTS:
         QFETCH(QString, ini);
         QFETCH(QString, reports);
         QTemporaryDir daten;
-        if (!langIni.isEmpty()) {
-            QFile datei(daten.filePath("lang.ini"));
-            QVERIFY(datei.open(QIODevice::WriteOnly));
-            datei.write(langIni);
-        }
+        if (!langIni.isEmpty()) schreibeDatei(daten.filePath("lang.ini"), langIni);
         setzeOrdner(daten.path(), QStringLiteral("/opt/tarnisel"));
         QCOMPARE(sDatenPfad, daten.path() + "/");
         QCOMPARE(sProgPfad, QStringLiteral("/opt/tarnisel/"));
@@ -128,11 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, gesucht);
         QFETCH(QString, erwartet);
         QTemporaryDir ordner;
-        for (const QString& datei : vorhanden) {
-            QDir(ordner.path()).mkpath(QFileInfo(datei).path());
-            QFile f(ordner.filePath(datei));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
+        for (const QString& datei : vorhanden) schreibeDatei(ordner.filePath(datei));
         QCOMPARE(::pfadOhneGrossKlein(ordner.path() + "/", gesucht), ordner.path() + "/" + erwartet);
     }
 
@@ -141,13 +134,8 @@ private Q_SLOTS:
         // A data folder copied from Windows keeps the case its files had there.
         QTemporaryDir daten;
         setzeOrdner(daten.path(), daten.path());
-        QFile lang(daten.filePath("LANG.INI"));
-        QVERIFY(lang.open(QIODevice::WriteOnly));
-        lang.write("[Allgemein]\r\nSprache=english\r\nSpracheKurz=en\r\n");
-        lang.close();
-        QFile ini(daten.filePath("Tarnisel_EN.ini"));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.close();
+        schreibeDatei(daten.filePath("LANG.INI"), "[Allgemein]\r\nSprache=english\r\nSpracheKurz=en\r\n");
+        schreibeDatei(daten.filePath("Tarnisel_EN.ini"));
         ladeSprache();
         setzeSprachabhaengigeNamen();
         QCOMPARE(sSpracheKurz, QStringLiteral("en"));

@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uAllgemein.h"
 #include "uDB.h"
@@ -8,20 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-std::unique_ptr<TDBase> neueDatenbank(const QString& pfad, const QString& skript)
-{
-    QFile datei(pfad);
-    datei.open(QIODevice::WriteOnly);
-    datei.close();
-    auto db = std::make_unique<TDBase>(pfad);
-    db->fuehreSkriptAus(skript);
-    return db;
-}
-
-}  // namespace
-
 class TestGlobalDb : public QObject {
     Q_OBJECT
 
@@ -29,13 +16,11 @@ class TestGlobalDb : public QObject {
 
     void firma(const QString& zeilen)
     {
-        DBase = neueDatenbank(m_ordner.filePath("firma.db3"),
-                              "DROP TABLE IF EXISTS besitzer; DROP TABLE IF EXISTS lieferant;"
-                              "DROP TABLE IF EXISTS zzahlungsart;"
-                              "CREATE TABLE besitzer (id INTEGER, debitornr INTEGER, papierkorb INTEGER);"
-                              "CREATE TABLE lieferant (id INTEGER, kreditornr INTEGER);"
-                              "CREATE TABLE zzahlungsart (nid INTEGER, text TEXT);"
-                              + zeilen);
+        DBase = neueDb(m_ordner.filePath("firma.db3"),
+                       "CREATE TABLE besitzer (id INTEGER, debitornr INTEGER, papierkorb INTEGER);"
+                       "CREATE TABLE lieferant (id INTEGER, kreditornr INTEGER);"
+                       "CREATE TABLE zzahlungsart (nid INTEGER, text TEXT);"
+                           + zeilen);
     }
 
 private Q_SLOTS:
@@ -125,10 +110,10 @@ private Q_SLOTS:
         QFETCH(QString, plz);
         QFETCH(QStringList, orte);
         QFETCH(QString, ort);
-        DBase_PLZ = neueDatenbank(m_ordner.filePath("D_plz.db3"),
-                                  "DROP TABLE IF EXISTS plz; CREATE TABLE plz (plz TEXT, Ort TEXT);"
-                                  "INSERT INTO plz VALUES ('12345','Adorf'),('12345',''),('12345','Bedorf'),"
-                                  "('12345','Cedorf'),('54321','Einsdorf');");
+        DBase_PLZ = neueDb(m_ordner.filePath("D_plz.db3"),
+                           "CREATE TABLE plz (plz TEXT, Ort TEXT);"
+                           "INSERT INTO plz VALUES ('12345','Adorf'),('12345',''),('12345','Bedorf'),"
+                           "('12345','Cedorf'),('54321','Einsdorf');");
         QComboBox combo;
         combo.setEditable(true);
         combo.addItem(QStringLiteral("alt"));
@@ -157,8 +142,7 @@ private Q_SLOTS:
     void fuellePLZOrteLesefehler()
     {
         auto& dialoge = installiereTestDialoge();
-        DBase_PLZ = neueDatenbank(m_ordner.filePath("kaputt_plz.db3"),
-                                  "DROP TABLE IF EXISTS plz; CREATE TABLE andere (x TEXT);");
+        DBase_PLZ = neueDb(m_ordner.filePath("kaputt_plz.db3"), "CREATE TABLE andere (x TEXT);");
         QComboBox combo;
         QString text;
         ::fuellePLZOrte(&combo, QStringLiteral("12345"), text);

@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
@@ -14,20 +15,12 @@ class TestHilfe : public QObject {
     QList<QUrl> m_geoeffnet;
     TTestDialoge* m_dialoge = nullptr;
 
-    void legeSeiteAn(const QString& name)
-    {
-        QFile datei(m_prog.filePath(QStringLiteral("help/") + name));
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write("<html></html>");
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_prog.isValid());
-        QVERIFY(QDir(m_prog.path()).mkpath(QStringLiteral("help")));
-        legeSeiteAn(QStringLiteral("index.html"));
-        legeSeiteAn(QStringLiteral("datev.html"));
+        schreibeDatei(m_prog.filePath(QStringLiteral("help/index.html")), "<html></html>");
+        schreibeDatei(m_prog.filePath(QStringLiteral("help/datev.html")), "<html></html>");
     }
     void init()
     {

@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uIni.h"
 
@@ -6,24 +7,6 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
-
-namespace {
-
-QByteArray liesBytes(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return {};
-    return datei.readAll();
-}
-
-void schreibeBytes(const QString& pfad, const QByteArray& bytes)
-{
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write(bytes);
-}
-
-}  // namespace
 
 class TestIni : public QObject {
     Q_OBJECT
@@ -81,7 +64,7 @@ private Q_SLOTS:
         QFETCH(QString, abschnitt);
         QFETCH(QString, schluessel);
         QFETCH(QString, erwartet);
-        schreibeBytes(pfad("liest.ini"), inhalt);
+        schreibeDatei(pfad("liest.ini"), inhalt);
         const TIniDatei ini(pfad("liest.ini"));
         QCOMPARE(ini.liesText(abschnitt, schluessel, QStringLiteral("VORGABE")), erwartet);
     }
@@ -108,7 +91,7 @@ private Q_SLOTS:
         QFETCH(int, alsInt);
         QFETCH(bool, alsBool);
         QFETCH(double, alsFloat);
-        schreibeBytes(pfad("zahl.ini"), "[A]\r\nk=" + wert.toUtf8() + "\r\n");
+        schreibeDatei(pfad("zahl.ini"), "[A]\r\nk=" + wert.toUtf8() + "\r\n");
         const TIniDatei ini(pfad("zahl.ini"));
         QCOMPARE(ini.liesInt("A", "k", 7), alsInt);
         QCOMPARE(ini.liesBool("A", "k", true), alsBool);
@@ -140,7 +123,7 @@ private Q_SLOTS:
             "[Gr\xc3\xb6\xc3\x9f" "e]\r\n"
             "t=\xc3\xa4\r\n"
             "letzte=ohne Ende";
-        schreibeBytes(pfad("erhalt.ini"), vorher);
+        schreibeDatei(pfad("erhalt.ini"), vorher);
         {
             TIniDatei ini(pfad("erhalt.ini"));
             ini.schreibeInt("ALLGEMEIN", "Login", 0);
@@ -148,12 +131,12 @@ private Q_SLOTS:
         }
         QByteArray erwartet = vorher;
         erwartet.replace("login=1", "login=0");
-        QCOMPARE(liesBytes(pfad("erhalt.ini")), erwartet);
+        QCOMPARE(liesDatei(pfad("erhalt.ini")), erwartet);
     }
 
     void schreibtNeueSchluesselUndAbschnitte()
     {
-        schreibeBytes(pfad("neu.ini"), "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+        schreibeDatei(pfad("neu.ini"), "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
         {
             TIniDatei ini(pfad("neu.ini"));
             ini.schreibeText("a", "z", "drei, vier");
@@ -161,7 +144,7 @@ private Q_SLOTS:
             ini.schreibeBool("C", "b", true);
             ini.schreibeFloat("C", "f", 1.5);
         }  // the destructor saves
-        QCOMPARE(liesBytes(pfad("neu.ini")),
+        QCOMPARE(liesDatei(pfad("neu.ini")),
                  QByteArray("[A]\r\nx=1\r\nz=drei, vier\r\n\r\n[B]\r\ny=2\r\n"
                             "[C]\r\nk=Zeile1 Zeile2\r\nb=1\r\nf=1,5\r\n"));
         const TIniDatei ini(pfad("neu.ini"));
@@ -172,29 +155,29 @@ private Q_SLOTS:
 
     void abschnittUndSchluesselLoeschen()
     {
-        schreibeBytes(pfad("loeschen.ini"),
+        schreibeDatei(pfad("loeschen.ini"),
                       "[frmMahnung.lstvMahnungen]\r\nwidth_0=10\r\n[A]\r\nx=1\r\ny=2\r\n"
                       "[FRMMAHNUNG.lstvMahnungen]\r\nwidth_1=3\r\n");
         TIniDatei ini(pfad("loeschen.ini"));
         ini.abschnittLoeschen("frmmahnung.LSTVMAHNUNGEN");
         ini.schluesselLoeschen("a", "X");
         QVERIFY(ini.speichere());
-        QCOMPARE(liesBytes(pfad("loeschen.ini")), QByteArray("[A]\r\ny=2\r\n"));
+        QCOMPARE(liesDatei(pfad("loeschen.ini")), QByteArray("[A]\r\ny=2\r\n"));
     }
 
     void legacyDateiWirdUtf8Gespeichert()
     {
-        schreibeBytes(pfad("alt.ini"), "[Mandant]\r\nName=M\xfcller\r\n");
+        schreibeDatei(pfad("alt.ini"), "[Mandant]\r\nName=M\xfcller\r\n");
         TIniDatei ini(pfad("alt.ini"));
         QCOMPARE(ini.liesText("Mandant", "Name"), QStringLiteral("Müller"));
         ini.schreibeText("Mandant", "Ort", QStringLiteral("Köln"));
         QVERIFY(ini.speichere());
-        QCOMPARE(liesBytes(pfad("alt.ini")), QByteArray("[Mandant]\r\nName=M\xc3\xbcller\r\nOrt=K\xc3\xb6ln\r\n"));
+        QCOMPARE(liesDatei(pfad("alt.ini")), QByteArray("[Mandant]\r\nName=M\xc3\xbcller\r\nOrt=K\xc3\xb6ln\r\n"));
     }
 
     void zweiObjekteLoeschenEinanderNichts()
     {
-        schreibeBytes(pfad("zwei.ini"), "[A]\r\nx=1\r\n");
+        schreibeDatei(pfad("zwei.ini"), "[A]\r\nx=1\r\n");
         TIniDatei erstes(pfad("zwei.ini"));
         {
             TIniDatei zweites(pfad("zwei.ini"));
@@ -214,7 +197,7 @@ private Q_SLOTS:
         // file is left, and the save reports failure.
         QTemporaryDir ordner;
         const QString datei = ordner.filePath("fest.ini");
-        schreibeBytes(datei, "[A]\r\nx=1\r\n");
+        schreibeDatei(datei, "[A]\r\nx=1\r\n");
         TIniDatei ini(datei);
         ini.schreibeText("A", "x", QString(50000, QLatin1Char('y')));
 
@@ -230,7 +213,7 @@ private Q_SLOTS:
 
         QVERIFY(!ok);
         QVERIFY(ini.geaendert());
-        QCOMPARE(liesBytes(datei), QByteArray("[A]\r\nx=1\r\n"));
+        QCOMPARE(liesDatei(datei), QByteArray("[A]\r\nx=1\r\n"));
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"fest.ini"}));
         QVERIFY(ini.speichere());  // with room again the changes are still there
         QCOMPARE(TIniDatei(datei).liesText("A", "x").size(), 50000);

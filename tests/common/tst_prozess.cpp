@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uGlobal.h"
 #include "uProzess.h"
@@ -84,9 +85,8 @@ private Q_SLOTS:
         QDir(m_tmp.path()).mkdir(QStringLiteral("batch"));
         const QString ordner = m_tmp.filePath(QStringLiteral("batch"));
         QCOMPARE(fuehreBatchAus(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.2; pwd > ort.txt; exit 3")}, ordner), 3);
-        QFile ort(ordner + QStringLiteral("/ort.txt"));
-        QVERIFY(ort.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromLocal8Bit(ort.readAll()).trimmed(), QDir(ordner).canonicalPath());
+        QCOMPARE(QString::fromLocal8Bit(liesDatei(ordner + QStringLiteral("/ort.txt"))).trimmed(),
+                 QDir(ordner).canonicalPath());
     }
 
     void oeffnen_data()
@@ -110,12 +110,8 @@ private Q_SLOTS:
         QFETCH(QString, ziel);
         QFETCH(bool, erlaubt);
         QDir basis(m_tmp.path());
-        basis.mkpath(QStringLiteral("daten"));
-        basis.mkpath(QStringLiteral("fremd"));
-        for (const char* name : {"daten/rechnung.pdf", "fremd/rechnung.pdf", "daten/start.desktop", "daten/prog"}) {
-            QFile f(basis.filePath(QString::fromLatin1(name)));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
+        for (const char* name : {"daten/rechnung.pdf", "fremd/rechnung.pdf", "daten/start.desktop", "daten/prog"})
+            schreibeDatei(basis.filePath(QString::fromLatin1(name)));
         QFile::setPermissions(basis.filePath(QStringLiteral("daten/prog")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         sDatenPfad = basis.filePath(QStringLiteral("daten")) + QLatin1Char('/');

@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
@@ -50,24 +51,11 @@ QByteArray moAusPo(const QTemporaryDir& dir, const QString& endian)
 {
     const QString po = dir.filePath(QStringLiteral("quelle.po"));
     const QString mo = dir.filePath(QStringLiteral("quelle-%1.mo").arg(endian));
-    QFile datei(po);
-    if (!datei.open(QIODevice::WriteOnly)) return {};
-    datei.write(KATALOG_PO);
-    datei.close();
+    schreibeDatei(po, KATALOG_PO);
     const QString msgfmt = QStandardPaths::findExecutable(QStringLiteral("msgfmt"));
     if (msgfmt.isEmpty()) return {};
     if (QProcess::execute(msgfmt, {QStringLiteral("--endianness=") + endian, QStringLiteral("-o"), mo, po}) != 0) return {};
-    QFile ergebnis(mo);
-    return ergebnis.open(QIODevice::ReadOnly) ? ergebnis.readAll() : QByteArray();
-}
-
-void legeKatalogAb(const QTemporaryDir& dir, const QString& code, const QByteArray& inhalt)
-{
-    const QString pfad = katalogPfad(dir.path() + QLatin1Char('/'), code);
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write(inhalt);
+    return liesDatei(mo);
 }
 
 void setzeWort(QByteArray& mo, int offset, quint32 wert)
@@ -90,12 +78,7 @@ class TestTranslate : public QObject {
     {
         const QString ordner = m_dir.filePath(QStringLiteral("prog%1/").arg(++m_ordnerNr));
         QDir().mkpath(ordner);
-        if (!inhalt.isNull()) {
-            const QString pfad = katalogPfad(ordner, QStringLiteral("en"));
-            QDir().mkpath(QFileInfo(pfad).path());
-            QFile datei(pfad);
-            if (datei.open(QIODevice::WriteOnly)) datei.write(inhalt);
-        }
+        if (!inhalt.isNull()) schreibeDatei(katalogPfad(ordner, QStringLiteral("en")), inhalt);
         setzeUebersetzung(QStringLiteral("english"), ordner);
         TranslateProperties(qApp);
         return ordner;
@@ -284,7 +267,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, inhalt);
         QFETCH(bool, gefunden);
         QTemporaryDir prog;
-        if (!inhalt.isNull()) legeKatalogAb(prog, kurz, inhalt);
+        if (!inhalt.isNull()) schreibeDatei(katalogPfad(prog.path() + QLatin1Char('/'), kurz), inhalt);
         sProgPfad = prog.path() + QLatin1Char('/');
         sSprache = kurz == QLatin1String("de") ? QStringLiteral("deutsch") : QStringLiteral("english");
         sSpracheKurz = kurz;

@@ -1,21 +1,16 @@
 #pragma once
 // Small helpers of the data-layer tests: a database file with a little
-// schema of its own, and reading a journal back.
+// schema of its own, an empty company database, the first value of a query,
+// and reading a journal back.
+#include "TestDateien.h"
 #include "uDB.h"
+#include "uSchema.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
-
-inline QString leereDbDatei(const QString& pfad)
-{
-    QFile::remove(pfad);
-    QFile f(pfad);
-    f.open(QIODevice::WriteOnly);
-    f.close();
-    return pfad;
-}
 
 // kunde (id, name, ort, notiz, geburt REAL), artikel (nid, text, preis REAL,
 // menge INTEGER), with indexes on the id columns and one _tblOffsets row each.
@@ -31,17 +26,28 @@ inline const char* kKleinesSchema =
 
 inline std::unique_ptr<TDBase> kleineDb(const QString& pfad)
 {
-    auto db = std::make_unique<TDBase>(leereDbDatei(pfad));
-    db->fuehreSkriptAus(QString::fromLatin1(kKleinesSchema));
-    return db;
+    return neueDb(pfad, QString::fromLatin1(kKleinesSchema));
+}
+
+// The empty company database of the current schema, as the build writes it.
+inline std::unique_ptr<TDBase> leereFirmenDb(const QString& pfad)
+{
+    erzeugeLeereDatenbankDatei(pfad, {QStringLiteral("8.8.0.0"), QStringLiteral("test"), QStringLiteral("ABCD1234"),
+                                      QDateTime(QDate(2024, 1, 2), QTime(3, 4))});
+    return std::make_unique<TDBase>(pfad);
+}
+
+// The first column of the query's first row as a number; -1 without a row.
+inline qint64 zahl(TDBase& db, const QString& sql)
+{
+    auto t = db.oeffneAbfrage(sql);
+    return t->istEnde() ? -1 : t->feldAlsInt64(t->spaltenName(0));
 }
 
 // The journal's lines without their CR LF; raw bytes in *roh.
 inline QStringList journalZeilen(const QString& pfad, QByteArray* roh = nullptr)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray b = f.readAll();
+    const QByteArray b = liesDatei(pfad);
     if (roh) *roh = b;
     QStringList zeilen = QString::fromUtf8(b).split(QStringLiteral("\r\n"));
     if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();

@@ -1,3 +1,4 @@
+#include "DBTestHilfe.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
@@ -29,10 +30,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_ordner.isValid());
-        const QString datei = m_ordner.filePath(QStringLiteral("puffer.db3"));
-        erzeugeLeereDatenbankDatei(datei, {QStringLiteral("8.8.0.0"), QStringLiteral("test"),
-                                           QStringLiteral("ABCD1234"), QDateTime(QDate(2024, 1, 2), QTime(3, 4))});
-        m_db = std::make_unique<TDBase>(datei);
+        m_db = leereFirmenDb(m_ordner.filePath(QStringLiteral("puffer.db3")));
 
         setze(QStringLiteral("DELETE FROM zbeschlagsrhythmus"));
         setze(QStringLiteral("INSERT INTO zbeschlagsrhythmus (nID,text,tage) VALUES (3,'lang',300)"));

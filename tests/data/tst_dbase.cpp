@@ -1,4 +1,5 @@
 // Connection and result sets.
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDB_Help.h"
@@ -7,17 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <sqlite3.h>
-
-namespace {
-QString leereDatei(const QTemporaryDir& dir, const QString& name)
-{
-    const QString pfad = dir.filePath(name);
-    QFile f(pfad);
-    f.open(QIODevice::WriteOnly);
-    f.close();
-    return pfad;
-}
-}  // namespace
 
 class TestDBase : public QObject {
     Q_OBJECT
@@ -29,9 +19,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        QFile::remove(m_dir.filePath(QStringLiteral("t.db3")));
-        m_db = std::make_unique<TDBase>(leereDatei(m_dir, QStringLiteral("t.db3")));
-        m_db->fuehreSkriptAus(QStringLiteral(
+        m_db = neueDb(m_dir.filePath(QStringLiteral("t.db3")), QStringLiteral(
             "CREATE TABLE t (id INTEGER, name TEXT, preis REAL, bild BLOB, kurz VARCHAR(40), klein boolean, "
             "flag BOOLEAN, zahl NUMERIC);"
             "CREATE TABLE u (id INTEGER, v TEXT);"));
@@ -352,8 +340,7 @@ private Q_SLOTS:
     {
         // Fixed: closing one connection leaves the others answering.
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
-        const QString zweite = leereDatei(m_dir, QStringLiteral("plz.db3"));
-        auto plz = std::make_unique<TDBase>(zweite);
+        auto plz = neueDb(m_dir.filePath(QStringLiteral("plz.db3")));
         plz->schliesse();
         plz->schliesse();  // harmless
         QVERIFY(plz->istGeschlossen());

@@ -1,4 +1,5 @@
 // SQL literal helpers and the template filler.
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDB_Help.h"
@@ -140,16 +141,12 @@ private Q_SLOTS:
     void sqlTextInDerDatenbank()
     {
         QTemporaryDir dir;
-        const QString pfad = dir.filePath(QStringLiteral("t.db3"));
-        QFile f(pfad);
-        f.open(QIODevice::WriteOnly);
-        f.close();
-        TDBase db(pfad);
+        const auto db = neueDb(dir.filePath(QStringLiteral("t.db3")));
         for (const QString& t : sonderTexte()) {
-            auto q = db.oeffneAbfrage(QStringLiteral("SELECT ") + sqlText(t) + QStringLiteral(" AS v"));
+            auto q = db->oeffneAbfrage(QStringLiteral("SELECT ") + sqlText(t) + QStringLiteral(" AS v"));
             QCOMPARE(q->feld(u"v"), t);
         }
-        auto q = db.oeffneAbfrage(QStringLiteral("SELECT %1 AS m, %2 AS j FROM (SELECT 36526.5 AS datum)")
+        auto q = db->oeffneAbfrage(QStringLiteral("SELECT %1 AS m, %2 AS j FROM (SELECT 36526.5 AS datum)")
                                       .arg(sqlMonat(QStringLiteral("datum")), sqlJahr(QStringLiteral("datum"))));
         QCOMPARE(q->feld(u"m"), QStringLiteral("01"));
         QCOMPARE(q->feld(u"j"), QStringLiteral("2000"));

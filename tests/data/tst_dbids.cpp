@@ -195,8 +195,7 @@ private Q_SLOTS:
             // left without commit: rolled back
         }
         QCOMPARE(zeilen().size(), vorher + 4);
-        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM kunde"));
-        QCOMPARE(t->feldAlsInt(u"n"), 2);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM kunde")), 2);
         QCOMPARE(m_db->transaktionsTiefe(), 0);
         QVERIFY(sqlite3_get_autocommit(m_db->handle()));
     }
@@ -258,8 +257,7 @@ private Q_SLOTS:
         QVERIFY(!z[vorher].contains(QLatin1String("12,5")));
         QCOMPARE(m_db->kopiereDatensatz(QStringLiteral("artikel"), QStringLiteral("nid"), {QStringLiteral("nid")}, 999), 0);
         QCOMPARE(zeilen().size(), vorher + 2);
-        auto n = m_db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM artikel"));
-        QCOMPARE(n->feldAlsInt(u"n"), 2);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM artikel")), 2);
     }
 
     void geloggtesUpdate()
@@ -399,8 +397,7 @@ private Q_SLOTS:
         m_db->fuehreSqlAus(QStringLiteral("ROLLBACK;"));
         QCOMPARE(zeilen().size(), vorher + 2);
         QCOMPARE(m_db->transaktionsTiefe(), 0);
-        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM kunde"));
-        QCOMPARE(t->feldAlsInt(u"n"), 2);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM kunde")), 2);
     }
 
     void fehlendeJournalDatei()
@@ -414,8 +411,7 @@ private Q_SLOTS:
             QCOMPARE(e.text(), QStringLiteral("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
         }
         // nothing changed without its line
-        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM kunde"));
-        QCOMPARE(t->feldAlsInt(u"n"), 0);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
         QVERIFY_THROWS_EXCEPTION(EAssertionFailed, neuerKunde(QStringLiteral("x"), QStringLiteral("y")));
         QVERIFY(sqlite3_get_autocommit(m_db->handle()));
         // the transfer code creates it anew

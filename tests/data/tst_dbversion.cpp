@@ -1,3 +1,4 @@
+#include "DBTestHilfe.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDB_Sicherung.h"
@@ -13,12 +14,6 @@
 namespace {
 
 const double erforderlich = 8.8;
-
-QByteArray inhalt(const QString& datei)
-{
-    QFile f(datei);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList dateienIn(const QString& ordner)
 {
@@ -78,9 +73,7 @@ private Q_SLOTS:
         m_ordner = std::make_unique<QTemporaryDir>();
         QVERIFY(m_ordner->isValid());
         m_datei = m_ordner->filePath(QStringLiteral("firma.db3"));
-        erzeugeLeereDatenbankDatei(m_datei, {QStringLiteral("8.8.0.0"), QStringLiteral("test"),
-                                             QStringLiteral("ABCD1234"), QDateTime(QDate(2024, 1, 2), QTime(3, 4))});
-        m_db = std::make_unique<TDBase>(m_datei);
+        m_db = leereFirmenDb(m_datei);
         m_dialoge = &installiereTestDialoge();
         sVersion = QStringLiteral("8.8.0.1");
         sRechnerID = QStringLiteral("RECHNER1");
@@ -144,7 +137,7 @@ private Q_SLOTS:
     void neuereDatenbankWirdAbgelehnt()
     {
         setzeVersion(QStringLiteral("9.5"));
-        const QByteArray vorher = inhalt(m_datei);
+        const QByteArray vorher = liesDatei(m_datei);
         QVERIFY(!pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, {}));
         QVERIFY(m_dialoge->fragen.isEmpty());
         QCOMPARE(m_dialoge->meldungen.size(), 1);
@@ -152,13 +145,13 @@ private Q_SLOTS:
         QVERIFY(m_dialoge->meldungen[0].text.contains(QStringLiteral("9.50")));
         QVERIFY(m_dialoge->meldungen[0].text.contains(QStringLiteral("8.80")));
         QVERIFY(!QDir(savebase()).exists());
-        QCOMPARE(inhalt(m_datei), vorher);
+        QCOMPARE(liesDatei(m_datei), vorher);
     }
 
     void neinLaesstDieDateiUnveraendert()
     {
         setzeVersion(QStringLiteral("5.40000009536743"));
-        const QByteArray vorher = inhalt(m_datei);
+        const QByteArray vorher = liesDatei(m_datei);
         m_dialoge->antworten.enqueue(TAntwort::Nein);
         QStringList gelaufen;
         QVERIFY(!pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, {schritt(6.0, gelaufen)}));
@@ -167,7 +160,7 @@ private Q_SLOTS:
                                         "Datenbank-Version = 5.40; mind. Version 8.80 erforderlich!\n\n"
                                         "Anpassung jetzt vornehmen?")});
         QVERIFY(gelaufen.isEmpty());
-        QCOMPARE(inhalt(m_datei), vorher);
+        QCOMPARE(liesDatei(m_datei), vorher);
 
         // The copy is named by the stamp and the file name and is a sound database.
         QCOMPARE(dateienIn(savebase()), QStringList{QStringLiteral("2016-03-07- 9- 5-41_firma.db3")});
@@ -181,10 +174,8 @@ private Q_SLOTS:
     void ohneSicherungKeineAnpassung()
     {
         setzeVersion(QStringLiteral("5.4"));
-        QFile versperrt(savebase());  // a file where the folder should go
-        QVERIFY(versperrt.open(QIODevice::WriteOnly));
-        versperrt.close();
-        const QByteArray vorher = inhalt(m_datei);
+        schreibeDatei(savebase());  // a file where the folder should go
+        const QByteArray vorher = liesDatei(m_datei);
         QStringList gelaufen;
         QVERIFY(!pruefeDbVersion(*m_db, QStringLiteral("quosk"), {}, erforderlich, {schritt(6.0, gelaufen)}));
         QVERIFY(m_dialoge->fragen.isEmpty());
@@ -193,7 +184,7 @@ private Q_SLOTS:
         QVERIFY(m_dialoge->meldungen[0].text.startsWith(
             QStringLiteral("Die Sicherungskopie der Datenbank konnte nicht angelegt werden")));
         QVERIFY(gelaufen.isEmpty());
-        QCOMPARE(inhalt(m_datei), vorher);
+        QCOMPARE(liesDatei(m_datei), vorher);
     }
 
     void kaputteDateiGibtKeineSicherung()
@@ -201,22 +192,15 @@ private Q_SLOTS:
         // A file that is no database cannot be copied soundly: the caller
         // learns it, and no half copy stays in savebase.
         const QString kaputt = m_ordner->filePath(QStringLiteral("kaputt.db3"));
-        QFile datei(kaputt);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write(QByteArray(8192, 'x'));
-        datei.close();
+        schreibeDatei(kaputt, QByteArray(8192, 'x'));
         QVERIFY_THROWS_EXCEPTION(EFehler, sichereDatenbank(kaputt));
         QVERIFY(dateienIn(savebase()).isEmpty());
     }
 
     void sicherungErsetztAeltereGleichenNamens()
     {
-        QDir().mkpath(savebase());
         const QString ziel = savebase() + QStringLiteral("/2016-03-07- 9- 5-41_firma.db3");
-        QFile alt(ziel);
-        QVERIFY(alt.open(QIODevice::WriteOnly));
-        alt.write("alt");
-        alt.close();
+        schreibeDatei(ziel, "alt");
         QCOMPARE(sichereDatenbank(m_datei), ziel);
         QCOMPARE(dateienIn(savebase()), QStringList{QStringLiteral("2016-03-07- 9- 5-41_firma.db3")});
         QCOMPARE(TDBase(ziel).oeffneAbfrage(QStringLiteral("PRAGMA integrity_check"))->feldNachIndex(0),
@@ -284,7 +268,7 @@ private Q_SLOTS:
                 && hatTabelle(QStringLiteral("t88")));
         QCOMPARE(fortschritt, (QList<int>{1, 10}));
         QVERIFY(m_db->journalAn());
-        QVERIFY(!inhalt(m_db->journalDatei()).contains("t60"));
+        QVERIFY(!liesDatei(m_db->journalDatei()).contains("t60"));
 
         const auto zeilen = m_db->oeffneAbfrage(QStringLiteral(
             "SELECT nID,rowid AS r,db_version,prog_version,changedate,user,rechnerid,rechnerid2 "

@@ -1,3 +1,4 @@
+#include "DBTestHilfe.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDemoDaten.h"
@@ -8,28 +9,12 @@
 #include <cmath>
 #include <map>
 
-namespace {
-
-QByteArray dateiInhalt(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-} // namespace
-
 class TestDemoDaten : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_ordner;
     QString m_demo;
     std::unique_ptr<TDBase> m_db;
-
-    qint64 zahl(const QString& sql)
-    {
-        auto t = m_db->oeffneAbfrage(sql);
-        return t->istEnde() ? -1 : t->feldAlsInt64(t->spaltenName(0));
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -68,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QString, abfrage);
         QFETCH(int, mindestens);
         QFETCH(int, hoechstens);
-        const qint64 n = zahl(abfrage);
+        const qint64 n = zahl(*m_db, abfrage);
         QVERIFY2(n >= mindestens && n <= hoechstens, qPrintable(QString::number(n)));
     }
 
@@ -112,7 +97,7 @@ private Q_SLOTS:
     void keineWaisen()
     {
         QFETCH(QString, abfrage);
-        QCOMPARE(zahl(abfrage), 0);
+        QCOMPARE(zahl(*m_db, abfrage), 0);
     }
 
     // Net is the sum of the lines in cents; gross adds the VAT per rate of
@@ -122,8 +107,8 @@ private Q_SLOTS:
         auto s = m_db->oeffneAbfrage(QStringLiteral("SELECT MwSt, mwst2 FROM settings"));
         const double satz1 = s->feldAlsFloat("MwSt");
         const double satz2 = s->feldAlsFloat("mwst2");
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE mwst NOT IN (%1,%2)").arg(satz1).arg(satz2)), 0);
-        QVERIFY(zahl(QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE mwst=%1").arg(satz2)) > 0);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE mwst NOT IN (%1,%2)").arg(satz1).arg(satz2)), 0);
+        QVERIFY(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE mwst=%1").arg(satz2)) > 0);
 
         std::map<qint64, std::map<double, double>> nettoJeSatz;
         for (auto z = m_db->oeffneAbfrage(QStringLiteral("SELECT auftragindex, mwst, Anzahl, preis FROM verbindauftrag"));
@@ -152,12 +137,12 @@ private Q_SLOTS:
     void datenRelativZumStichtag()
     {
         const qint64 stichtag = static_cast<qint64>(tagesnummerAusDatum(demoUmfang().referenzDatum));
-        QVERIFY(zahl(QStringLiteral("SELECT CAST(MAX(termin) AS INTEGER) FROM auftrag")) <= stichtag);
-        QVERIFY(zahl(QStringLiteral("SELECT CAST(MIN(termin) AS INTEGER) FROM auftrag")) >= stichtag - 731);
-        QVERIFY(zahl(QStringLiteral("SELECT CAST(MAX(bezahltam) AS INTEGER) FROM auftrag")) <= stichtag);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM termine WHERE ursprung='pferd' AND beginn < %1").arg(stichtag)), 0);
+        QVERIFY(zahl(*m_db, QStringLiteral("SELECT CAST(MAX(termin) AS INTEGER) FROM auftrag")) <= stichtag);
+        QVERIFY(zahl(*m_db, QStringLiteral("SELECT CAST(MIN(termin) AS INTEGER) FROM auftrag")) >= stichtag - 731);
+        QVERIFY(zahl(*m_db, QStringLiteral("SELECT CAST(MAX(bezahltam) AS INTEGER) FROM auftrag")) <= stichtag);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM termine WHERE ursprung='pferd' AND beginn < %1").arg(stichtag)), 0);
         // Horses keep their rhythm: hardly any is overdue on the reference date.
-        QVERIFY(zahl(QStringLiteral("SELECT COUNT(*) FROM pferd WHERE naechsterBeschlag < %1").arg(stichtag - 14)) < 15);
+        QVERIFY(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM pferd WHERE naechsterBeschlag < %1").arg(stichtag - 14)) < 15);
     }
 
     void zaehlerStehenAufHoechsterId_data()
@@ -176,9 +161,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, tabelle);
         QFETCH(QString, idSpalte);
-        const qint64 hoechste = zahl(QStringLiteral("SELECT MAX(%1) FROM %2").arg(idSpalte, tabelle));
+        const qint64 hoechste = zahl(*m_db, QStringLiteral("SELECT MAX(%1) FROM %2").arg(idSpalte, tabelle));
         QVERIFY(hoechste > 0);
-        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)=lower('%1')").arg(tabelle)), hoechste);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)=lower('%1')").arg(tabelle)), hoechste);
         QCOMPARE(m_db->naechsteIdTabelle(tabelle), static_cast<int>(hoechste + 1));
     }
 
@@ -186,13 +171,13 @@ private Q_SLOTS:
     {
         const QString zweite = m_ordner.filePath(QStringLiteral("demo2.db3"));
         erzeugeDemoDatenbankDatei(zweite, demoUmfang());
-        QCOMPARE(dateiInhalt(zweite), dateiInhalt(m_demo));
+        QCOMPARE(liesDatei(zweite), liesDatei(m_demo));
 
         TDemoUmfang anders = demoUmfang();
         anders.seed = 815;
         const QString dritte = m_ordner.filePath(QStringLiteral("demo3.db3"));
         erzeugeDemoDatenbankDatei(dritte, anders);
-        QVERIFY(dateiInhalt(dritte) != dateiInhalt(m_demo));
+        QVERIFY(liesDatei(dritte) != liesDatei(m_demo));
     }
 
     void benchmarkGroesse()

@@ -17,11 +17,7 @@ class TestJournal : public QObject {
     QString schreibe(const QString& name, const QByteArray& inhalt)
     {
         const QString pfad = m_dir.filePath(name);
-        QFile::remove(pfad);
-        QFile f(pfad);
-        f.open(QIODevice::WriteOnly);
-        f.write(inhalt);
-        f.close();
+        schreibeDatei(pfad, inhalt);
         return pfad;
     }
     QString schreibeZeilen(const QString& name, const QStringList& zeilen)
@@ -29,11 +25,6 @@ class TestJournal : public QObject {
         QByteArray b;
         for (const QString& z : zeilen) b += z.toUtf8() + "\r\n";
         return schreibe(name, b);
-    }
-    int anzahl(const QString& sql)
-    {
-        auto t = DBase->oeffneAbfrage(sql);
-        return t->feldAlsInt(t->spaltenName(0));
     }
     QString letzteMeldung() const { return m_dialoge->meldungen.isEmpty() ? QString() : m_dialoge->meldungen.last().text; }
 
@@ -60,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(letzteMeldung(), QStringLiteral("Fertig! 2 Änderungen aus Journal übernommen."));
         auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM kunde WHERE name='Müller'"));
         QCOMPARE(t->feldAlsInt(u"id"), 20000001);
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=5")), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=5")), 1);
     }
 
     void kopfMitBomUndEinfuegenOhneZeile()
@@ -76,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(uebernehmeJournal(j, true, &e), 1);
         QCOMPARE(e.fehler, 1);
         QVERIFY2(e.fehlerTexte.value(0).startsWith(QStringLiteral("Zeile 3: ")), qPrintable(e.fehlerTexte.value(0)));
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
         QCOMPARE(journalZeilen(e.fehlerDatei).value(0), QStringLiteral("Rechner-ID=WXYZ0000_20000000"));
     }
 
@@ -100,7 +91,7 @@ private Q_SLOTS:
         QFETCH(QStringList, zeilen);
         const QString j = schreibeZeilen(QStringLiteral("j.sql"), zeilen);
         QTEST(uebernehmeJournal(j, true), "anzahl");
-        QTEST(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), "kunden");
+        QTEST(int(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde"))), "kunden");
         QVERIFY(m_dialoge->meldungen.isEmpty());  // silent
     }
 
@@ -135,9 +126,9 @@ private Q_SLOTS:
         TJournalErgebnis e;
         QCOMPARE(uebernehmeJournal(j, false, &e), 3);  // 6 lines, 3 failed
         QCOMPARE(e.fehler, 3);
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=20000001 AND ort='Köln'")), 1);
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 2);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=20000001 AND ort='Köln'")), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 2);
         // kept beside the journal, replayable once mended
         QCOMPARE(e.fehlerDatei, m_dir.filePath(QStringLiteral("j_fehler.sql")));
         const QStringList kept = journalZeilen(e.fehlerDatei);
@@ -172,13 +163,13 @@ private Q_SLOTS:
             QVERIFY2(fehler.meldung().contains(QStringLiteral("das Journal wurde nicht übernommen")),
                      qPrintable(fehler.meldung()));
         }
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
         QCOMPARE(DBase->transaktionsTiefe(), 0);
         QVERIFY(ordner.rmdir(QStringLiteral("j_fehler.sql")));
         TJournalErgebnis e;
         QCOMPARE(uebernehmeJournal(j, true, &e), 1);
         QCOMPARE(e.fehler, 1);
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
         QCOMPARE(journalZeilen(e.fehlerDatei).size(), 2);
     }
 
@@ -230,12 +221,10 @@ private Q_SLOTS:
         QCOMPARE(uebernehmeJournal(j, true, &e), 1);
         QCOMPARE(e.fehler, 1);
         QVERIFY2(e.fehlerTexte.value(0).startsWith(QStringLiteral("Zeile 3: ")), qPrintable(e.fehlerTexte.value(0)));
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=1")), 1);
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=1")), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
         // kept whole in the file beside the journal
-        QFile f(e.fehlerDatei);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().endsWith("\"abgeschnitten\r\nDELETE FROM kunde\r\n"));
+        QVERIFY(liesDatei(e.fehlerDatei).endsWith("\"abgeschnitten\r\nDELETE FROM kunde\r\n"));
     }
 
     void neuesFormatMitUmbruch()
@@ -285,8 +274,8 @@ private Q_SLOTS:
         QVERIFY(DBase->tabelleVorhanden(QStringLiteral("artikel")));
         QVERIFY(!DBase->tabelleVorhanden(QStringLiteral("boese")));
         QVERIFY(!DBase->spalteVorhanden(QStringLiteral("kunde"), QStringLiteral("x")));
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM _tblOffsets WHERE idMax=0")), 2);
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde WHERE name='GUT'")), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM _tblOffsets WHERE idMax=0")), 2);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE name='GUT'")), 1);
         QCOMPARE(e.fehlerTexte.size(), 13);
         // the authorizer is gone afterwards
         DBase->fuehreSqlAus(QStringLiteral("CREATE TABLE danach (a)"));
@@ -316,7 +305,7 @@ private Q_SLOTS:
             TTransaktion tr(*DBase);
             QCOMPARE(uebernehmeJournal(j, true), 1);
         }  // rolled back with the outer transaction
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
     }
 };
 

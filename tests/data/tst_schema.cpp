@@ -1,3 +1,4 @@
+#include "DBTestHilfe.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uFormat.h"
@@ -126,11 +127,6 @@ class TestSchema : public QObject {
     QTemporaryDir m_ordner;
     std::unique_ptr<TDBase> m_db;
 
-    qint64 zahl(const QString& sql)
-    {
-        auto t = m_db->oeffneAbfrage(sql);
-        return t->istEnde() ? -1 : t->feldAlsInt64(t->spaltenName(0));
-    }
     QString text(const QString& sql)
     {
         auto t = m_db->oeffneAbfrage(sql);
@@ -201,9 +197,9 @@ private Q_SLOTS:
 
     void versionsZeile()
     {
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM _dbversion")), 1);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM _dbversion")), 1);
         QCOMPARE(text(QStringLiteral("SELECT db_version FROM _dbversion")), QStringLiteral("8.80000019073486"));
-        QCOMPARE(zahl(QStringLiteral("SELECT nID FROM _dbversion")), 1);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT nID FROM _dbversion")), 1);
         QCOMPARE(text(QStringLiteral("SELECT user FROM _dbversion")), QStringLiteral("quosk"));
         QCOMPARE(text(QStringLiteral("SELECT rechnerid FROM _dbversion")), QStringLiteral("abcd1234"));
         auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT changedate FROM _dbversion"));
@@ -212,9 +208,9 @@ private Q_SLOTS:
 
     void einstellungsZeilen()
     {
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM settings")), 1);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM settingsplaner")), 1);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM settingsmandant WHERE nID=1 AND nMandantNr=1")), 1);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM settings")), 1);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM settingsplaner")), 1);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM settingsmandant WHERE nID=1 AND nMandantNr=1")), 1);
         QCOMPARE(text(QStringLiteral("SELECT group_concat(var||'='||wert||'/'||kuerzel, ';') FROM (SELECT * FROM settings2 ORDER BY id)")),
                  QStringLiteral("W=Weide/Koppel/W;L=Longieren/L;R=Reiten/R;S=(Frei-)springen/S;F=Führen/F;V=Verschiedenes/V"));
         QCOMPARE(text(QStringLiteral("SELECT MwSt FROM settings")), QStringLiteral("19"));
@@ -223,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("SELECT report FROM zauftragstyp WHERE text='Bestellung an Lieferant'")), QStringLiteral("lstBestellung.QR2"));
         QCOMPARE(text(QStringLiteral("SELECT titel FROM zauftragstyp WHERE text='Barzahlungs-Vorgang'")), QStringLiteral("Barzahlung"));
         QCOMPARE(text(QStringLiteral("SELECT text FROM zauftragstyp WHERE nID=10")), QStringLiteral("Rechnung"));
-        QVERIFY(zahl(QStringLiteral("SELECT COUNT(*) FROM zzahlungsart WHERE text='Lastschrift'")) == 1);
+        QVERIFY(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM zzahlungsart WHERE text='Lastschrift'")) == 1);
     }
 
     // Lists show only rows with nID other than 0; the reserved row stays hidden.
@@ -239,19 +235,19 @@ private Q_SLOTS:
     void reservierteZeileNull()
     {
         QFETCH(QString, tabelle);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE nID=0").arg(tabelle)), 1);
-        QVERIFY(zahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (nid <> 0)").arg(tabelle)) > 0);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE nID=0").arg(tabelle)), 1);
+        QVERIFY(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE (nid <> 0)").arg(tabelle)) > 0);
     }
 
     // One counter row per table, seeded with the highest shipped id, so the
     // first new lookup row does not collide with a shipped one.
     void tabellenOffsets()
     {
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM _tblOffsets")), zahl(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")));
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(DISTINCT lower(tbl)) FROM _tblOffsets")), zahl(QStringLiteral("SELECT COUNT(*) FROM _tblOffsets")));
-        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='zauftragstyp'")), zahl(QStringLiteral("SELECT MAX(nID) FROM zauftragstyp")));
-        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='settings2'")), 6);
-        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 0);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM _tblOffsets")), zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(DISTINCT lower(tbl)) FROM _tblOffsets")), zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM _tblOffsets")));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='zauftragstyp'")), zahl(*m_db, QStringLiteral("SELECT MAX(nID) FROM zauftragstyp")));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='settings2'")), 6);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 0);
         QCOMPARE(m_db->naechsteIdTabelle(QStringLiteral("zanrede")), 5);
     }
 
@@ -279,13 +275,13 @@ private Q_SLOTS:
     // second run changes nothing.
     void indizesWerdenErgaenzt()
     {
-        const qint64 vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index'"));
+        const qint64 vorher = zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index'"));
         m_db->fuehreSqlAus(QStringLiteral("DROP INDEX idx_verbindauftrag_auftragindex"));
         m_db->fuehreSqlAus(QStringLiteral("DROP TABLE pension"));
         ergaenzeIndizes(*m_db);
         ergaenzeIndizes(*m_db);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name='idx_verbindauftrag_auftragindex'")), 1);
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index'")), vorher - 3);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name='idx_verbindauftrag_auftragindex'")), 1);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index'")), vorher - 3);
     }
 
     // The counters follow the highest id of this computer's range only: a row
@@ -296,24 +292,24 @@ private Q_SLOTS:
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Name) VALUES (7, 'hier')"));
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Name) VALUES (20000042, 'von dort')"));
         aktualisiereTabellenOffsets(*m_db);
-        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 7);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 7);
         QCOMPARE(m_db->naechsteIdTabelle(QStringLiteral("besitzer")), 8);
         nIdBasis = 20000000;
         aktualisiereTabellenOffsets(*m_db);
-        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 42);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 42);
         QCOMPARE(m_db->naechsteIdTabelle(QStringLiteral("besitzer")), 20000043);
         nIdBasis = 0;
         m_db->fuehreSqlAus(QStringLiteral("DELETE FROM besitzer WHERE id IN (7, 20000042)"));
         aktualisiereTabellenOffsets(*m_db);
-        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 0);
-        QCOMPARE(zahl(QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='zauftragstyp'")), 11);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='besitzer'")), 0);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE lower(tbl)='zauftragstyp'")), 11);
     }
 
     // A saved row that leaves the bin and VAT columns alone gets their defaults.
     void vorgabenNeuerZeilen()
     {
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Name) VALUES (900, 'Probe')"));
-        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE papierkorb = 0 AND id=900")), 1);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE papierkorb = 0 AND id=900")), 1);
         QCOMPARE(text(QStringLiteral("SELECT USt1 FROM besitzer WHERE id=900")), QStringLiteral("-1"));
         m_db->fuehreSqlAus(QStringLiteral("DELETE FROM besitzer WHERE id=900"));
     }

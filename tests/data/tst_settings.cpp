@@ -1,3 +1,4 @@
+#include "DBTestHilfe.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uGlobal.h"
@@ -18,11 +19,8 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_ordner.isValid());
-        const QString datei = m_ordner.filePath(QStringLiteral("settings.db3"));
         m_db.reset();
-        erzeugeLeereDatenbankDatei(datei, {QStringLiteral("8.8.0.0"), QStringLiteral("test"),
-                                           QStringLiteral("ABCD1234"), QDateTime(QDate(2024, 1, 2), QTime(3, 4))});
-        m_db = std::make_unique<TDBase>(datei);
+        m_db = leereFirmenDb(m_ordner.filePath(QStringLiteral("settings.db3")));
     }
 
     void cleanup() { m_db.reset(); }
@@ -210,9 +208,7 @@ private Q_SLOTS:
         m_db->setzeJournal(true);
         MwSt = 21.0;
         speichereSettings(*m_db);
-        QFile journal(m_db->journalDatei());
-        QVERIFY(journal.open(QIODevice::ReadOnly));
-        QVERIFY(journal.readAll().contains("UPDATE settings SET"));
+        QVERIFY(liesDatei(m_db->journalDatei()).contains("UPDATE settings SET"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -8,18 +9,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
-namespace {
-
-void schreibe(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write(inhalt);
-}
-
-}  // namespace
 
 class TestIniLader : public QObject {
     Q_OBJECT
@@ -88,7 +77,7 @@ private Q_SLOTS:
 
     void gefuellteIniGibtWerte()
     {
-        schreibe(sIniDatei,
+        schreibeDatei(sIniDatei,
                  "[Allgemein]\r\niniVersion=1\r\nLogo=/srv/logo.png\r\nLogoProportional=1\r\n"
                  "AutoCheckUpdateInternet=0\r\nNotiz_ist_PlainText=1\r\n"
                  "[Abrechnung]\r\nRechKreis=RG-\r\nRechStart=500\r\nbRechKreisNEU=1\r\nRechNrAuto=0\r\n"
@@ -97,10 +86,10 @@ private Q_SLOTS:
                  "Summe1=Netto\r\nSumme6=Kredit\r\n"
                  "[Kasse]\r\nsBelegPraefixE=EIN\r\nnBelegStartE=7\r\nsBelegPraefixA=AUS\r\nnBelegStartA=9\r\n"
                  "[International]\r\nPLZAuto=0\r\nBLZAuto=0\r\n[Anzeige]\r\nSchnelleingabe=1\r\n");
-        schreibe(datevIniDatei(), "[Allgemein]\r\nRechInFiBu=0\r\nKasseInFiBu=0\r\nRechNrAlpha=1\r\n");
-        schreibe(gripsIniDatei(), "[Allgemein]\r\nVerzeichnis=/g\r\nBuchungen=/g/b.txt\r\nKonten=/g/k.txt\r\n"
+        schreibeDatei(datevIniDatei(), "[Allgemein]\r\nRechInFiBu=0\r\nKasseInFiBu=0\r\nRechNrAlpha=1\r\n");
+        schreibeDatei(gripsIniDatei(), "[Allgemein]\r\nVerzeichnis=/g\r\nBuchungen=/g/b.txt\r\nKonten=/g/k.txt\r\n"
                                   "Kostenstellen=/g/ks.txt\r\n");
-        schreibe(bananaIniDatei(), "[Allgemein]\r\nVerzeichnis=/b\r\nBuchungen=/b/x.txt\r\n");
+        schreibeDatei(bananaIniDatei(), "[Allgemein]\r\nVerzeichnis=/b\r\nBuchungen=/b/x.txt\r\n");
 
         ladeDatevIni();
         ladeGripsIni();
@@ -149,8 +138,8 @@ private Q_SLOTS:
     {
         neueDaten(QStringLiteral("en"));
         QCOMPARE(sIniDatei, sDatenPfad + "tarnisel_en.ini");
-        schreibe(sDatenPfad + "tarnisel.ini", "[Abrechnung]\r\nRechKreis=DEUTSCH\r\n");
-        schreibe(sIniDatei, "[Abrechnung]\r\nRechKreis=INV\r\nRechStart=42\r\n");
+        schreibeDatei(sDatenPfad + "tarnisel.ini", "[Abrechnung]\r\nRechKreis=DEUTSCH\r\n");
+        schreibeDatei(sIniDatei, "[Abrechnung]\r\nRechKreis=INV\r\nRechStart=42\r\n");
         ladeRechKreis(RechKreis, RechStart);
         ladeEinstellungenIni();
         QCOMPARE(RechKreis, QStringLiteral("INV"));
@@ -160,8 +149,8 @@ private Q_SLOTS:
 
     void fibuDateienInWindowsSchreibung()
     {
-        schreibe(sDatenPfad + "Fibu/DATEV/Tarnisel_Datev.ini", "[ALLGEMEIN]\r\nrechinfibu=0\r\n");
-        schreibe(sDatenPfad + "Fibu/Banana/TARNISEL_BANANA.INI", "[Allgemein]\r\nVerzeichnis=/bn\r\n");
+        schreibeDatei(sDatenPfad + "Fibu/DATEV/Tarnisel_Datev.ini", "[ALLGEMEIN]\r\nrechinfibu=0\r\n");
+        schreibeDatei(sDatenPfad + "Fibu/Banana/TARNISEL_BANANA.INI", "[Allgemein]\r\nVerzeichnis=/bn\r\n");
         ladeDatevIni();
         ladeBananaIni();
         QCOMPARE(RechInFiBu, 0);
@@ -184,7 +173,7 @@ private Q_SLOTS:
 
     void logoNurDateiname()
     {
-        schreibe(sIniDatei, "[Allgemein]\r\niniVersion=1\r\nLogo=firma.bmp\r\n");
+        schreibeDatei(sIniDatei, "[Allgemein]\r\niniVersion=1\r\nLogo=firma.bmp\r\n");
         ladeEinstellungenIni();
         QCOMPARE(Logo, sDatenPfad + "firma.bmp");
     }
@@ -208,7 +197,7 @@ private Q_SLOTS:
 
     void migrationEinmal()
     {
-        schreibe(sIniDatei, "[Allgemein]\r\nlogin=0\r\n[frmMahnung.lstvMahnungen]\r\nwidth_0=80\r\n"
+        schreibeDatei(sIniDatei, "[Allgemein]\r\nlogin=0\r\n[frmMahnung.lstvMahnungen]\r\nwidth_0=80\r\n"
                             "[frmKunden]\r\nFenster=1,2,3,4\r\n");
         ladeEinstellungenIni();
         {
