@@ -6,6 +6,7 @@
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uTranslate.h"
 
 #include <QStringList>
 
@@ -17,6 +18,10 @@ int nAuftragTag = 0;
 qint64 nAuftragID = 0;
 
 namespace {
+
+// The order types that make supplier orders, with their text bound as ?2 and ?3.
+const QString kLieferantenTyp =
+    QStringLiteral("(auftrag.auftragstyp IN (SELECT nid FROM zauftragstyp WHERE text = ?2 OR text = ?3))");
 
 enum class TKontext { Kunde, Lieferant, Mitarbeiter, Pferd, EinAuftrag, Kasse, Liste };
 
@@ -143,14 +148,17 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
     QString rest;
     switch (art) {
     case TKontext::Kunde:
-        rest = mitBesitzer + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (besitzer.id = ?1)").arg(bedingung);
-        ergebnis.parameter << id;
+        // Customers and suppliers count their ids apart, so a supplier order
+        // may carry a customer's number in besitzerindex.
+        rest = mitBesitzer + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (besitzer.id = ?1) AND NOT %2")
+                                 .arg(bedingung, kLieferantenTyp);
+        ergebnis.parameter << id << QStringLiteral("Bestellung an Lieferant") << _("Bestellung an Lieferant");
         break;
     case TKontext::Lieferant:
         rest = QStringLiteral(" FROM auftrag LEFT JOIN lieferant ON (auftrag.besitzerindex = lieferant.id)"
-                              " WHERE %1 AND (auftrag.id <> 0) AND (lieferant.id = ?1)")
-                   .arg(bedingung);
-        ergebnis.parameter << id;
+                              " WHERE %1 AND (auftrag.id <> 0) AND (lieferant.id = ?1) AND %2")
+                   .arg(bedingung, kLieferantenTyp);
+        ergebnis.parameter << id << QStringLiteral("Bestellung an Lieferant") << _("Bestellung an Lieferant");
         break;
     case TKontext::Mitarbeiter:
         rest = mitBesitzer + QStringLiteral(" LEFT JOIN mitarbeiter ON (auftrag.mitarbeiterindex = mitarbeiter.id)"

@@ -3,8 +3,9 @@
 // the print dialog prints the order list from it, and the bank-statement
 // matching picks the open invoices with it.
 //
-// The view context is a keyword, ";" and an id ("kunden;12"): "kunden",
-// "lieferant", "mitarbeiter" (the orders of one person), "pferde" (the
+// The view context is a keyword, ";" and an id ("kunden;12"): "kunden" (a
+// customer's orders, supplier orders left out), "lieferant" (a supplier's
+// orders), "mitarbeiter" (a staff member's orders), "pferde" (the
 // orders of a horse), "pferdauftrag", "terminplaner", "fibu", "kasse",
 // "mahnungen", "behandlung" (one order); anything else is the plain list,
 // which alone takes the unpaid filter, the search and the period.
