@@ -61,7 +61,7 @@ TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint
     TRechnungsNrEntwurf entwurf;
     QString monatText;
     ersetzeDatumsPlatzhalter(vorlage, entwurf.kreis, monatText);
-    entwurf.start = nummernStart(TNummernArt::Rechnung, startwert);
+    entwurf.start = nummernStart(db, TNummernArt::Rechnung, startwert);
 
     const auto letzte = db.oeffneAbfrage(
         QStringLiteral("SELECT r_nr FROM rechnungsnr WHERE r_kreis = ?1 AND r_start = ?2 ORDER BY r_nr DESC LIMIT 1"),
@@ -73,7 +73,7 @@ TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint
         entwurf.kreisNeuLoeschen = true;
     } else if (RechNrWechsel != 0) {
         entwurf.startAufNull = true;
-        entwurf.start = nummernStart(TNummernArt::Rechnung, 0);
+        entwurf.start = nummernStart(db, TNummernArt::Rechnung, 0);
     }
     entwurf.laufendeNr = letzteNr + 1;
     QString kreisMitMonat = entwurf.kreis;
