@@ -17,21 +17,3 @@ void bucheLagerZu(TDBase& db, qint64 artikelId, double anzahl)
                         .arg(artikelId));
 }
 
-void bucheLagerFuerPosten(TDBase& db, int typ, qint64 index, double alteAnzahl, double neueAnzahl)
-{
-    const double differenz = neueAnzahl - alteAnzahl;
-    if (differenz == 0.0)
-        return;
-    if (typ == 2) {
-        bucheLagerAb(db, index, differenz);
-        return;
-    }
-    if (typ != 0)
-        return;
-    const auto glieder = db.oeffneAbfrage(
-        QStringLiteral("SELECT [index], anzahl FROM verbindleistgruppe WHERE leistgruppeindex = ?1 AND typ = 1"), {index});
-    TTransaktion transaktion(db);
-    for (; !glieder->istEnde(); glieder->naechster())
-        bucheLagerAb(db, glieder->feldAlsInt64("index"), differenz * glieder->feldAlsFloat("anzahl"));
-    transaktion.bestaetige();
-}

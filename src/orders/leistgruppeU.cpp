@@ -16,7 +16,7 @@ namespace {
 std::unique_ptr<TDBTable> gliederAbfrage(TDBase& db, qint64 gruppeId, int stufe)
 {
     const QString auswahl = QStringLiteral(
-        "SELECT vl.id AS gid, vl.typ AS gtyp, vl.anzahl AS ganzahl, vl.position AS gpos, i.bezeichnung, i.nr, "
+        "SELECT vl.id AS gid, vl.typ AS gtyp, vl.[index] AS gindex, vl.anzahl AS ganzahl, vl.position AS gpos, i.bezeichnung, i.nr, "
         "i.position AS ipos, i.mwst, i.%1 AS preis, i.%2 AS preiseuro, %3 AS dauer "
         "FROM verbindleistgruppe vl JOIN %4 i ON i.id = vl.[index] WHERE vl.leistgruppeindex = ?1 AND vl.typ = %5");
     const QString sql =
@@ -167,6 +167,7 @@ std::vector<TGruppenGlied> holeGruppenGlieder(TDBase& db, qint64 gruppeId, int s
         g.nummer = int(glieder.size()) + 1;
         g.typ = t->feldAlsInt("gtyp");
         g.artikel = g.typ == 1;
+        g.index = t->feldAlsInt64("gindex");
         g.text = t->feldAlsText("bezeichnung");
         g.anzahl = t->feldAlsFloat("ganzahl");
         g.position = t->feldAlsInt("ipos");
@@ -175,6 +176,21 @@ std::vector<TGruppenGlied> holeGruppenGlieder(TDBase& db, qint64 gruppeId, int s
         g.preisEuro = t->feldAlsFloat("preiseuro");
         g.mwst = kundenMwSt(t->feldAlsFloat("mwst"), ust);
         glieder.push_back(g);
+    }
+    return glieder;
+}
+
+std::vector<TGruppenGlied> gliederDerZeile(TDBase& db, qint64 gruppeId, int stufe, const TKundenUst& ust,
+                                           double zeilenSatz)
+{
+    std::vector<TGruppenGlied> glieder = holeGruppenGlieder(db, gruppeId, stufe, ust);
+    const bool gemischt = std::any_of(glieder.begin(), glieder.end(), [&](const TGruppenGlied& g) {
+        return !gleicherSatz(g.mwst, glieder.front().mwst);
+    });
+    if (gemischt) {
+        std::erase_if(glieder, [&](const TGruppenGlied& g) { return !gleicherSatz(g.mwst, zeilenSatz); });
+        for (size_t i = 0; i < glieder.size(); ++i)
+            glieder[i].nummer = int(i) + 1;
     }
     return glieder;
 }
@@ -197,16 +213,8 @@ void friereGruppenEin(TDBase& db, qint64 auftragId, qint64 zeilenId)
                                           "AND typ = 0"),
                            {auftragId, zeilenId});
     for (; !zeilen->istEnde(); zeilen->naechster()) {
-        std::vector<TGruppenGlied> glieder = holeGruppenGlieder(db, zeilen->feldAlsInt64("index"), stufe, ust);
-        const bool gemischt = std::any_of(glieder.begin(), glieder.end(), [&](const TGruppenGlied& g) {
-            return !gleicherSatz(g.mwst, glieder.front().mwst);
-        });
-        if (gemischt) {
-            const double satz = zeilen->feldAlsFloat("mwst");
-            std::erase_if(glieder, [&](const TGruppenGlied& g) { return !gleicherSatz(g.mwst, satz); });
-            for (size_t i = 0; i < glieder.size(); ++i)
-                glieder[i].nummer = int(i) + 1;
-        }
+        const auto glieder =
+            gliederDerZeile(db, zeilen->feldAlsInt64("index"), stufe, ust, zeilen->feldAlsFloat("mwst"));
         if (!aendereDatensatz(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilen->feldAlsInt64("id"),
                               TDatensatz().setze(QStringLiteral("freezeLAGrp"), schreibeEingefroreneGruppe(glieder))))
             throw EFehler(db.letzterFehler());

@@ -46,6 +46,7 @@ bool istGruppeLieferbar(TDBase& db, qint64 gruppeId);
 struct TGruppenGlied {
     int nummer = 0;        // n of the marker
     bool artikel = false;  // "a" or "l"
+    qint64 index = 0;      // the service's or article's id (not frozen)
     QString text;
     int typ = -1;
     double anzahl = -1;
@@ -62,6 +63,10 @@ std::vector<TGruppenGlied> leseEingefroreneGruppe(const QString& text);
 // The members of a group as they would be frozen for an order of that level
 // and customer.
 std::vector<TGruppenGlied> holeGruppenGlieder(TDBase& db, qint64 gruppeId, int stufe, const TKundenUst& ust = {});
+// The members an order line of the group stands for: all of them, or for a
+// group of mixed rates those of the line's rate (numbered anew from 1).
+std::vector<TGruppenGlied> gliederDerZeile(TDBase& db, qint64 gruppeId, int stufe, const TKundenUst& ust,
+                                           double zeilenSatz);
 
 // Writes freezeLAGrp of one group line (zeilenId) or of every group line of
 // the order (zeilenId -1). A line of a group with mixed rates keeps the

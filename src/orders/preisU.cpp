@@ -43,9 +43,9 @@ TKundenUst holeKundenUst(TDBase& db, qint64 besitzerId)
 double kundenMwSt(double satz, const TKundenUst& ust)
 {
     if (satz == MwSt && ust.ust1 > -1)
-        return ust.ust1;
+        satz = ust.ust1;
     if (satz == MwSt2 && ust.ust2 > -1)
-        return ust.ust2;
+        satz = ust.ust2;
     return satz;
 }
 

@@ -29,9 +29,9 @@ struct TKundenUst {
     double ust2 = -1;  // replaces the reduced rate MwSt2
 };
 TKundenUst holeKundenUst(TDBase& db, qint64 besitzerId);
-// The rate an item carries in an order of that customer. Each rate is mapped
-// on its own: a standard-rate item never ends up at the second override
-// because the first one happened to equal the reduced rate.
+// The rate an item carries in an order of that customer: the standard rate
+// becomes ust1, then a rate equal to the reduced rate becomes ust2 (so with
+// ust1 equal to the reduced rate a standard-rate item ends at ust2).
 double kundenMwSt(double satz, const TKundenUst& ust);
 
 // A price typed in a catalogue window as the stored price: with net

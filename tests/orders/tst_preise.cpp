@@ -152,28 +152,13 @@ private Q_SLOTS:
         setzeLager(1, 10);
     }
 
-    void lagerNachDifferenzen()
+    void lagerRelativ()
     {
-        // An article line: added with 3, changed to 1, deleted.
-        bucheLagerFuerPosten(*m_db, 2, 1, 0, 3);
+        bucheLagerAb(*m_db, 1, 3);
         QCOMPARE(lager(1), 7.0);
-        bucheLagerFuerPosten(*m_db, 2, 1, 3, 1);
-        QCOMPARE(lager(1), 9.0);
-        bucheLagerFuerPosten(*m_db, 2, 1, 1, 0);
+        bucheLagerZu(*m_db, 1, 3);
         QCOMPARE(lager(1), 10.0);
-        // A group line: each of its articles moves by the difference times its count.
-        m_db->fuehreSqlAus(QStringLiteral("UPDATE verbindleistgruppe SET anzahl = 2 WHERE id = 2"));
-        bucheLagerFuerPosten(*m_db, 0, 1, 0, 2);
-        QCOMPARE(lager(1), 6.0);
-        bucheLagerFuerPosten(*m_db, 0, 1, 2, 3);
-        QCOMPARE(lager(1), 4.0);
-        bucheLagerFuerPosten(*m_db, 0, 1, 3, 0);
-        QCOMPARE(lager(1), 10.0);
-        m_db->fuehreSqlAus(QStringLiteral("UPDATE verbindleistgruppe SET anzahl = 1 WHERE id = 2"));
-        // Services and manual lines hold no stock; an empty stock counts as 0.
-        bucheLagerFuerPosten(*m_db, 1, 1, 0, 5);
-        bucheLagerFuerPosten(*m_db, 99, 1, 0, 5);
-        QCOMPARE(lager(1), 10.0);
+        // An empty stock counts as 0.
         m_db->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = NULL WHERE id = 2"));
         bucheLagerAb(*m_db, 2, 2);
         QCOMPARE(lager(2), -2.0);
@@ -246,7 +231,7 @@ private Q_SLOTS:
         QTest::newRow("Regelsatz zum eigenen") << 10.0 << -1.0 << 19.0 << 10.0;
         QTest::newRow("keine Vorgabe") << -1.0 << -1.0 << 19.0 << 19.0;
         QTest::newRow("ermäßigt zum eigenen") << -1.0 << 5.0 << 7.0 << 5.0;
-        QTest::newRow("nicht verkettet") << 7.0 << 5.0 << 19.0 << 7.0;
+        QTest::newRow("verkettet: erst ust1, dann ust2") << 7.0 << 5.0 << 19.0 << 5.0;
         QTest::newRow("anderer Satz bleibt") << 10.0 << 5.0 << 16.0 << 16.0;
     }
     void kundenSaetze()
