@@ -38,7 +38,8 @@ int holeStatusFarbe(int statusNid)
 {
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT farbe FROM zpferdestatus WHERE nid = ?"),
                                         {statusNid});
-    return t->istEnde() ? 0 : t->feldAlsInt("farbe");
+    // Stored as the decimal text of the colour number.
+    return t->istEnde() ? 0 : t->feld("farbe").toInt();
 }
 
 QString holePferdName(int pferdId)
@@ -123,7 +124,7 @@ QList<TPferdHistorienZeile> holePferdHistorie(int pferdId)
     for (; !t->istEnde(); t->naechster()) {
         TPferdHistorienZeile zeile;
         zeile.id = t->feldAlsText("id");
-        zeile.art = aHistorienArten[std::size_t(qBound(0, t->feldAlsInt("typ"), 3))];
+        zeile.art = aHistorienArten[std::size_t(qBound(0, t->feldAlsText("typ").toInt(), 3))];
         const double termin = t->feldAlsFloat("termin");
         if (termin != 0) {
             zeile.datum = datumZuText(termin);
