@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDialogDienst.h"
+#include "uNeueZeile.h"
 #include "uTranslate.h"
 
 int nAktBesitzer = 0;
@@ -207,6 +208,12 @@ void holePreisstufeZahlungsweise(int besitzerId, quint8& preisstufe, quint8& zah
     }
     preisstufe = quint8(qBound(1, stufe, 5));
     zahlungsweise = quint8(qBound(0, weise, 255));
+}
+
+void setzeProfilKennung(bool kunde, quint8 wert, int id)
+{
+    schreibeAenderung(*DBase, kunde ? QStringLiteral("besitzer") : QStringLiteral("pferd"), QStringLiteral("id"), id,
+                      TDatensatz().setze(QStringLiteral("bProfil"), int(wert)));
 }
 
 QString neueNotizTitelBesitzer(int besitzerId)
