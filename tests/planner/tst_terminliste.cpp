@@ -2,6 +2,7 @@
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uDB.h"
+#include "uDB_Help.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
 #include "uFormat.h"
@@ -274,7 +275,7 @@ private Q_SLOTS:
     void beginnMitUhrzeit()
     {
         const double t = tag(QStringLiteral("2025-03-09"));
-        termin(QStringLiteral("thema, beginn, ende"), QStringLiteral("'x', %1, %2").arg(t + 0.375).arg(t + 0.40625));
+        termin(QStringLiteral("thema, beginn, ende"), QStringLiteral("'x', %1, %2").arg(floatZuSql(t + 0.375), floatZuSql(t + 0.40625)));
         const auto l = liste(1, QStringLiteral("2025-03-05"));
         QCOMPARE(tage(l), QStringList({"2025-03-09"}));
         QCOMPARE(l[0].nArt, nArtGanztags);
