@@ -30,7 +30,7 @@ class TestBesitzer : public QObject {
 private Q_SLOTS:
     void init()
     {
-        DBase = leereFirmenDb(m_ordner.filePath(QStringLiteral("firma.db3")));
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
         DBase->fuehreSkriptAus(QString::fromUtf8(kKunden));
         installiereTestDialoge();
     }

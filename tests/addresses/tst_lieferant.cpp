@@ -1,4 +1,5 @@
 #include "../data/DBTestHilfe.h"
+#include "TestDemoDb.h"
 #include "TestMain.h"
 #include "LieferantU.h"
 #include "uDB.h"
@@ -15,7 +16,7 @@ class TestLieferant : public QObject {
 private Q_SLOTS:
     void init()
     {
-        DBase = leereFirmenDb(m_ordner.filePath(QStringLiteral("firma.db3")));
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO lieferant (id, name, zusatz, strasse, plz, ort, kreditornr, email, skonto, skontotage) "
             "VALUES (1, 'Hufeisen Schulte', 'GmbH', 'Am Amboss 1', '48143', 'Münster', 70004, 'info@example.org', "

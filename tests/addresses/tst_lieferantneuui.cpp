@@ -27,7 +27,7 @@ class TestLieferantNeuUi : public QObject {
 private Q_SLOTS:
     void init()
     {
-        DBase = leereFirmenDb(m_ordner.filePath(QStringLiteral("firma.db3")));
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
         installiereTestDialoge();
         nIdBasis = 0;
         AutoDebitor = 1;

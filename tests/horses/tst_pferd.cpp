@@ -26,7 +26,7 @@ private Q_SLOTS:
 
     void init()
     {
-        DBase = leereFirmenDb(m_ordner.filePath(QStringLiteral("firma.db3")));
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO pferd (id, name, deaktiv, farbe, Beschlagsrhythmus) VALUES "
             "(1, 'Bella', 0, 'Fuchs', 3), (2, 'Max', 1, 'rappe', 0), (3, 'Moritz', NULL, '', 99), "

@@ -69,7 +69,7 @@ private Q_SLOTS:
 
     void init()
     {
-        DBase = leereFirmenDb(m_ordner.filePath(QStringLiteral("firma.db3")));
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
         DBase->fuehreSkriptAus(QString::fromUtf8(kRhythmen));
         puffer_Beschlagsrhythmus(*DBase);
     }

@@ -55,7 +55,7 @@ private Q_SLOTS:
 
     void init()
     {
-        DBase = leereFirmenDb(m_ordner.filePath(QStringLiteral("firma.db3")));
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO zbeschlagsrhythmus (nID, text, tage) VALUES (20, 'nie', 0);"
             "INSERT INTO pferd (id, name, deaktiv, Beschlagsrhythmus) VALUES (1, 'Bella', 0, 3);"
