@@ -172,7 +172,7 @@ int fuelleBesitzerListe(QList<TBesitzerListenZeile>& zeilen, bool mitDeaktiviert
 bool pruefeBesitzerDoppelt(const QString& name, const QString& vorname, int eigeneId)
 {
     const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT id FROM besitzer WHERE name = ? AND vorname = ? AND id <> ?"),
+        QStringLiteral("SELECT id FROM besitzer WHERE ifnull(name, '') = ? AND ifnull(vorname, '') = ? AND id <> ?"),
         {name.trimmed(), vorname.trimmed(), eigeneId});
     if (t->istEnde())
         return false;

@@ -176,6 +176,8 @@ private Q_SLOTS:
         // The recycle bin counts.
         QVERIFY(pruefeBesitzerDoppelt(QStringLiteral("Alt"), QStringLiteral("Otto"), 0));
         QVERIFY(!pruefeBesitzerDoppelt(QStringLiteral("O'Neil"), QStringLiteral("x"), 0));
+        // A first name never entered (NULL) equals an empty one.
+        QVERIFY(pruefeBesitzerDoppelt(QStringLiteral("Huber"), QString(), 0));
     }
 
     void personentyp()
