@@ -4,6 +4,7 @@
 #include "uBeschlag.h"
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uFehler.h"
 #include "uFormat.h"
 #include "uUhr.h"
 
@@ -118,6 +119,21 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 3")), tag(2025, 2, 25));
         QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 4")), tag(2025, 3, 11));
         QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 5")), tag(2025, 3, 11));
+    }
+
+    // A write that fails takes the whole move back: the horse keeps its
+    // date, the series its start.
+    void fehlerNimmtAllesZurueck()
+    {
+        setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(12, 0)));
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO termine (id, ursprung, npferd, beginn, ende) VALUES (1, 'pferd', 1, %1, %1);"
+            "CREATE TRIGGER gesperrt BEFORE UPDATE ON termine BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;")
+                                   .arg(tag(2025, 3, 6)));
+        QVERIFY_THROWS_EXCEPTION(EFehler, verschiebeBeschlagTermine(1, tag(2025, 4, 14)));
+        QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), 45000.0);
+        QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), 45000.0);
+        QCOMPARE(DBase->transaktionsTiefe(), 0);
     }
 
     void eineWocheSpaeter()
