@@ -16,6 +16,7 @@
 #include "uGlobal.h"
 #include "uNummernBlock.h"
 #include "uPferdLink.h"
+#include "uTranslate.h"
 #include "uUhr.h"
 
 namespace {

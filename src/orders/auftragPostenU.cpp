@@ -91,8 +91,10 @@ TZeilenGruppe zeilenDesPostens(TDBase& db, qint64 auftragId, qint64 vbId, int ty
     TZeilenGruppe gruppe;
     gruppe.auftragId = auftragId;
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT id, anzahl FROM verbindauftrag WHERE auftragindex = ?1 AND typ = ?2 AND [index] = ?3 "
-                       "AND nvbauftragindex = ?4 ORDER BY id"),
+        // "+" keeps the engine on the order's index: a catalogue id may stand in
+        // tens of thousands of lines.
+        QStringLiteral("SELECT id, anzahl FROM verbindauftrag WHERE auftragindex = ?1 AND +typ = ?2 AND +[index] = ?3 "
+                       "AND +nvbauftragindex = ?4 ORDER BY id"),
         {auftragId, typ, index, vbId});
     for (; !t->istEnde(); t->naechster())
         gruppe.zeilen.emplace_back(t->feldAlsInt64("id"), t->feldAlsFloat("anzahl"));
