@@ -3,6 +3,7 @@
 // temporary folder, and orders, lines and catalogue rows written with
 // explicit ids.
 #include "../data/DBTestHilfe.h"
+#include "TestDemoDb.h"
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -79,5 +80,5 @@ inline void schreibePosten(TDBase& db, qint64 id, qint64 auftrag, double anzahl,
 inline std::unique_ptr<TDBase> frischeFirmenDb(const QTemporaryDir& ordner)
 {
     setzeAbrechnungsVorgaben();
-    return leereFirmenDb(ordner.filePath(QStringLiteral("firma.db3")));
+    return oeffneLeereFirmenKopie(ordner.path());
 }
