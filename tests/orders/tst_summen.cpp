@@ -240,6 +240,15 @@ private Q_SLOTS:
         QCOMPARE(zahl(*db, QStringLiteral("SELECT arbeitsdauer FROM auftrag WHERE id = 4")), qint64(20));
         QCOMPARE(int(pruefeAuftragsBetraege(*db).size()), 1);
     }
+
+    void demoDatenStimmen()
+    {
+        // The demo orders were written by the same rules: the check finds nothing.
+        QTemporaryDir ordner;
+        auto db = oeffneDemoKopie(ordner.path());
+        const auto abweichungen = pruefeAuftragsBetraege(*db);
+        QVERIFY2(abweichungen.empty(), qPrintable(abweichungen.empty() ? QString() : QString::number(abweichungen.front().id)));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestSummen)
