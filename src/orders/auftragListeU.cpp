@@ -148,18 +148,18 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
     QString rest;
     switch (art) {
     case TKontext::Kunde:
+    case TKontext::Lieferant: {
         // Customers and suppliers count their ids apart, so a supplier order
-        // may carry a customer's number in besitzerindex.
-        rest = mitBesitzer + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (besitzer.id = ?1) AND NOT %2")
-                                 .arg(bedingung, kLieferantenTyp);
+        // may carry a customer's number in besitzerindex: the type decides.
+        const bool lieferant = art == TKontext::Lieferant;
+        rest = (lieferant ? QStringLiteral(" FROM auftrag LEFT JOIN lieferant ON (auftrag.besitzerindex = lieferant.id)")
+                          : mitBesitzer) +
+               QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (%2.id = ?1) AND %3%4")
+                   .arg(bedingung, lieferant ? QStringLiteral("lieferant") : QStringLiteral("besitzer"),
+                        lieferant ? QString() : QStringLiteral("NOT "), kLieferantenTyp);
         ergebnis.parameter << id << QStringLiteral("Bestellung an Lieferant") << _("Bestellung an Lieferant");
         break;
-    case TKontext::Lieferant:
-        rest = QStringLiteral(" FROM auftrag LEFT JOIN lieferant ON (auftrag.besitzerindex = lieferant.id)"
-                              " WHERE %1 AND (auftrag.id <> 0) AND (lieferant.id = ?1) AND %2")
-                   .arg(bedingung, kLieferantenTyp);
-        ergebnis.parameter << id << QStringLiteral("Bestellung an Lieferant") << _("Bestellung an Lieferant");
-        break;
+    }
     case TKontext::Mitarbeiter:
         rest = mitBesitzer + QStringLiteral(" LEFT JOIN mitarbeiter ON (auftrag.mitarbeiterindex = mitarbeiter.id)"
                                             " WHERE %1 AND (auftrag.id <> 0) AND (mitarbeiter.id = ?1)")

@@ -118,9 +118,8 @@ TZeilenGruppe zeilenMitGeschwistern(TDBase& db, qint64 zeilenId)
 void setzeAnzahl(TDBase& db, qint64 zeilenId, double alt, double neu)
 {
     bucheLagerFuerZeile(db, zeilenId, alt, neu);
-    if (!aendereDatensatz(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilenId,
-                          TDatensatz().setze(QStringLiteral("anzahl"), neu)))
-        throw EFehler(db.letzterFehler());
+    aendereZeile(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilenId,
+                 TDatensatz().setze(QStringLiteral("anzahl"), neu));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "auftragSummenU.h"
 
+#include "auftragU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uGlobal.h"
@@ -17,6 +18,15 @@ qint64 satzSchluessel(double satz)
 
 const QString kPostenSql =
     QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag WHERE auftragindex = ?1");
+
+void schreibeBetraege(TDBase& db, qint64 auftragId, double netto, double brutto, int dauer)
+{
+    aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId,
+                 TDatensatz()
+                     .setze(QStringLiteral("rechbetrag"), netto)
+                     .setze(QStringLiteral("rechbetrag2"), brutto)
+                     .setze(QStringLiteral("arbeitsdauer"), dauer));
+}
 
 TPosten postenAus(const TDBTable& t)
 {
@@ -88,6 +98,12 @@ TAuftragsSummen berechneSummen(const std::vector<TPosten>& posten, const TSummen
     return s;
 }
 
+TCent bruttoNachSkonto(const TAuftragsSummen& summen, double skonto)
+{
+    const TCent abzug = inCent(skonto);
+    return rundeKassenbetrag(summen.rechnungsbetrag - (summen.storno ? -abzug : abzug));
+}
+
 TSummenRahmen summenRahmen(const TDBTable& auftrag)
 {
     TSummenRahmen r;
@@ -135,12 +151,7 @@ bool speichereAuftragsSummen(TDBase& db, qint64 auftragId, bool trotzSperre)
     if (!trotzSperre && (auftrag->feldAlsInt("abgerechnet") != 0 || auftrag->feldAlsInt("nfibu") != 0))
         return false;
     const TAuftragsSummen s = berechneAuftragsSummen(db, *auftrag);
-    if (!aendereDatensatz(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId,
-                          TDatensatz()
-                              .setze(QStringLiteral("rechbetrag"), ausCent(s.netto))
-                              .setze(QStringLiteral("rechbetrag2"), ausCent(s.brutto))
-                              .setze(QStringLiteral("arbeitsdauer"), s.arbeitsdauer)))
-        throw EFehler(db.letzterFehler());
+    schreibeBetraege(db, auftragId, ausCent(s.netto), ausCent(s.brutto), s.arbeitsdauer);
     return true;
 }
 
@@ -182,12 +193,7 @@ int korrigiereAuftragsBetraege(TDBase& db, const std::vector<TBetragsAbweichung>
     for (const TBetragsAbweichung& a : abweichungen) {
         if (a.gesperrt)
             continue;
-        if (!aendereDatensatz(db, QStringLiteral("auftrag"), QStringLiteral("id"), a.id,
-                              TDatensatz()
-                                  .setze(QStringLiteral("rechbetrag"), a.nettoBerechnet)
-                                  .setze(QStringLiteral("rechbetrag2"), a.bruttoBerechnet)
-                                  .setze(QStringLiteral("arbeitsdauer"), a.dauerBerechnet)))
-            throw EFehler(db.letzterFehler());
+        schreibeBetraege(db, a.id, a.nettoBerechnet, a.bruttoBerechnet, a.dauerBerechnet);
         ++anzahl;
     }
     transaktion.bestaetige();

@@ -81,6 +81,13 @@ struct TAuftragsSummen {
 // The totals of lines under a frame; pure.
 TAuftragsSummen berechneSummen(const std::vector<TPosten>& posten, const TSummenRahmen& rahmen);
 
+// The stored gross once a payment books a discount (+) or surcharge (−) in
+// the stored sense of auftrag.skonto: the invoice amount less it,
+// cash-rounded (negated for a counter-record, like every amount of it). The
+// payment dialog takes the discount of the terms from rechnungsbetrag
+// (skontoAusBedingung) and writes skonto and this gross together.
+TCent bruttoNachSkonto(const TAuftragsSummen& summen, double skonto);
+
 // The frame of an order row (its current row; columns mwst, auftragstyp,
 // skonto, davonbezahlt, waehrung) with the settings nabrechnungstyp and
 // NachkommaRunden.

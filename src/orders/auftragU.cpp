@@ -3,6 +3,12 @@
 #include "uDB.h"
 #include "uDatensatz.h"
 
+void aendereZeile(TDBase& db, const QString& tabelle, const QString& idSpalte, qint64 id, const TDatensatz& zeile)
+{
+    if (!aendereDatensatz(db, tabelle, idSpalte, id, zeile))
+        throw EFehler(db.letzterFehler());
+}
+
 qint64 fuegePferdZuAuftrag(TDBase& db, qint64 auftragId, double datum)
 {
     return fuegeDatensatzEin(db, QStringLiteral("vbauftragpferd"), QStringLiteral("nid"),

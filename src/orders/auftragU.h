@@ -6,6 +6,11 @@
 #include <QString>
 
 class TDBase;
+class TDatensatz;
+
+// The logged update of a row of the order tables; a failure raises EFehler
+// with the engine's message, so the caller's transaction rolls back.
+void aendereZeile(TDBase& db, const QString& tabelle, const QString& idSpalte, qint64 id, const TDatensatz& zeile);
 
 // Links a new horse line without a horse (horse 0, no hoof protocol) to the
 // order on that date; the orders window sets the horse afterwards. The new

@@ -1,5 +1,6 @@
 #include "leistgruppeU.h"
 
+#include "auftragU.h"
 #include "auftragsartU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
@@ -215,8 +216,7 @@ void friereGruppenEin(TDBase& db, qint64 auftragId, qint64 zeilenId)
     for (; !zeilen->istEnde(); zeilen->naechster()) {
         const auto glieder =
             gliederDerZeile(db, zeilen->feldAlsInt64("index"), stufe, ust, zeilen->feldAlsFloat("mwst"));
-        if (!aendereDatensatz(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilen->feldAlsInt64("id"),
-                              TDatensatz().setze(QStringLiteral("freezeLAGrp"), schreibeEingefroreneGruppe(glieder))))
-            throw EFehler(db.letzterFehler());
+        aendereZeile(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilen->feldAlsInt64("id"),
+                     TDatensatz().setze(QStringLiteral("freezeLAGrp"), schreibeEingefroreneGruppe(glieder)));
     }
 }

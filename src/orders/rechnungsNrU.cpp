@@ -1,5 +1,6 @@
 #include "rechnungsNrU.h"
 
+#include "auftragU.h"
 #include "leistgruppeU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
@@ -145,8 +146,7 @@ QString rechneAuftragAb(TDBase& db, qint64 auftragId, bool commit)
     zeile.setze(QStringLiteral("rechnungsnr"), nummer)
         .setze(QStringLiteral("abgerechnet"), -1)
         .setze(QStringLiteral("abgerechnetam"), tdArbeitsdatum.datum);
-    if (!aendereDatensatz(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId, zeile))
-        throw EFehler(db.letzterFehler());
+    aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId, zeile);
     transaktion.bestaetige();
     uebernimmKreiswechsel(entwurf);
     return nummer;

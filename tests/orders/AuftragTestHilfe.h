@@ -76,6 +76,25 @@ inline void schreibePosten(TDBase& db, qint64 id, qint64 auftrag, double anzahl,
              {id, auftrag, 0, typ, index, anzahl, preis, mwst, dauer});
 }
 
+// Condition 4 "immediately, 2 % discount" with its invoice sentence, payment
+// kind 5 pointing to it, and order 1 paid by that kind.
+inline void schreibeAuftragMitSofortSkonto(TDBase& db, const QString& rechText)
+{
+    schreibe(db, QStringLiteral("zskonto"), QString::fromLatin1("nid,text,tage,betrag,prozent,rechtext").split(QLatin1Char(',')),
+             {4, QStringLiteral("sofort 2 %"), -1, 0.0, 2.0, rechText});
+    schreibe(db, QStringLiteral("zzahlungsart"), QString::fromLatin1("nid,text,nskonto").split(QLatin1Char(',')),
+             {5, QStringLiteral("Vorkasse"), 4});
+    TTestAuftrag a;
+    a.bezahltwie = 5;
+    schreibeAuftrag(db, a);
+}
+
+inline double lagerbestand(TDBase& db, qint64 artikel)
+{
+    return db.oeffneAbfrage(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = ?1"), {artikel})
+        ->feldAlsFloat("lagerbestand");
+}
+
 // A fresh empty company database in the folder, with the money settings reset.
 inline std::unique_ptr<TDBase> frischeFirmenDb(const QTemporaryDir& ordner)
 {

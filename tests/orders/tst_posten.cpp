@@ -12,11 +12,7 @@ class TestPosten : public QObject {
     QTemporaryDir m_ordner;
     std::unique_ptr<TDBase> m_db;
 
-    double lager(qint64 artikel)
-    {
-        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = ?1"), {artikel});
-        return t->feldAlsFloat("lagerbestand");
-    }
+    double lager(qint64 artikel) { return lagerbestand(*m_db, artikel); }
     double wert(const QString& sql) { return m_db->oeffneAbfrage(sql)->feldAlsFloat(QStringLiteral("w")); }
 
 private Q_SLOTS:

@@ -12,11 +12,7 @@ class TestPreise : public QObject {
     QTemporaryDir m_ordner;
     std::unique_ptr<TDBase> m_db;
 
-    double lager(qint64 artikel)
-    {
-        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = ?1"), {artikel});
-        return t->feldAlsFloat("lagerbestand");
-    }
+    double lager(qint64 artikel) { return lagerbestand(*m_db, artikel); }
     void setzeLager(qint64 artikel, double bestand, double minimum = 0)
     {
         m_db->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = %1, mindestmenge = %2 WHERE id = %3")

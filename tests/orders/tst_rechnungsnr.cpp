@@ -136,13 +136,7 @@ private Q_SLOTS:
 
     void abrechnen()
     {
-        schreibe(*m_db, QStringLiteral("zskonto"), QString::fromLatin1("nid,text,tage,betrag,prozent,rechtext").split(QLatin1Char(',')),
-                 {4, QStringLiteral("sofort"), -1, 0.0, 2.0, QStringLiteral("Zahlbar \"sofort\"\r\nmit 2 % Skonto.")});
-        schreibe(*m_db, QStringLiteral("zzahlungsart"), QString::fromLatin1("nid,text,nskonto").split(QLatin1Char(',')),
-                 {5, QStringLiteral("Vorkasse"), 4});
-        TTestAuftrag a;
-        a.bezahltwie = 5;
-        schreibeAuftrag(*m_db, a);
+        schreibeAuftragMitSofortSkonto(*m_db, QStringLiteral("Zahlbar \"sofort\"\r\nmit 2 % Skonto."));
         schreibe(*m_db, QStringLiteral("leistungen"), QString::fromLatin1("id,bezeichnung,mwst,preis1").split(QLatin1Char(',')),
                  {1, QStringLiteral("Beschlag"), 19.0, 20.0});
         schreibe(*m_db, QStringLiteral("verbindleistgruppe"), QString::fromLatin1("id,leistgruppeindex,typ,index,anzahl").split(QLatin1Char(',')),

@@ -4,6 +4,7 @@
 #include "AuftragTestHilfe.h"
 #include "TestMain.h"
 #include "auftragSummenU.h"
+#include "zahlungskondU.h"
 
 #include <QRegularExpression>
 
@@ -122,6 +123,22 @@ private Q_SLOTS:
             summeJeSatz += a.mwst;
         QCOMPARE(summeJeSatz, s.mwstSumme);
         QCOMPARE(s.skonto, storno ? -inCent(skonto) : inCent(skonto));
+    }
+
+    void skontoBeiZahlung()
+    {
+        // Terms 2 % on 119.00, booked with the payment: the stored gross becomes 116.62.
+        TAuftragsSummen s = berechneSummen(posten(QStringLiteral("1x100@19")), {});
+        QCOMPARE(bruttoNachSkonto(s, ausCent(skontoAusBedingung(s.rechnungsbetrag, 0, 2))), TCent(11662));
+        TSummenRahmen r;
+        r.skonto = 2.38;
+        QCOMPARE(berechneSummen(posten(QStringLiteral("1x100@19")), r).brutto, TCent(11662));
+        r.storno = true;
+        s = berechneSummen(posten(QStringLiteral("1x100@19")), r);
+        QCOMPARE(bruttoNachSkonto(s, 2.38), s.brutto);
+        NachkommaRunden = 2;
+        s = berechneSummen(posten(QStringLiteral("1x100@19")), {});
+        QCOMPARE(bruttoNachSkonto(s, 2.38), TCent(11660));
     }
 
     void satzListeInErstemAuftreten()

@@ -16,14 +16,7 @@ private Q_SLOTS:
     {
         uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
         m_db = frischeFirmenDb(m_ordner);
-        // Condition 4: immediately, 2 % discount; payment kind 5 points to it.
-        schreibe(*m_db, QStringLiteral("zskonto"), QString::fromLatin1("nid,text,tage,betrag,prozent,rechtext").split(QLatin1Char(',')),
-                 {4, QStringLiteral("sofort 2 %"), -1, 0.0, 2.0, QStringLiteral("Sofort zahlbar mit 2 % \"Skonto\".")});
-        schreibe(*m_db, QStringLiteral("zzahlungsart"), QString::fromLatin1("nid,text,nskonto").split(QLatin1Char(',')),
-                 {5, QStringLiteral("Vorkasse"), 4});
-        TTestAuftrag a;
-        a.bezahltwie = 5;
-        schreibeAuftrag(*m_db, a);
+        schreibeAuftragMitSofortSkonto(*m_db, QStringLiteral("Sofort zahlbar mit 2 % \"Skonto\"."));
     }
 
     void laden_data()
