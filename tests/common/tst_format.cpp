@@ -148,19 +148,28 @@ private Q_SLOTS:
     void rundeBetrag_data()
     {
         QTest::addColumn<double>("betrag");
+        QTest::addColumn<int>("stellen");
         QTest::addColumn<double>("gerundet");
-        QTest::newRow("halber Cent aufwärts") << 0.125 << 0.13;
-        QTest::newRow("binär knapp darunter") << 0.285 << 0.29;
-        QTest::newRow("negativ von null weg") << -0.125 << -0.13;
-        QTest::newRow("brutto 19 %") << 84.0 * 1.19 << 99.96;
-        QTest::newRow("abrunden") << 12.344 << 12.34;
-        QTest::newRow("null") << 0.0 << 0.0;
+        QTest::newRow("halber Cent aufwärts") << 0.125 << 2 << 0.13;
+        QTest::newRow("binär knapp darunter") << 0.285 << 2 << 0.29;
+        QTest::newRow("negativ von null weg") << -0.125 << 2 << -0.13;
+        QTest::newRow("brutto 19 %") << 84.0 * 1.19 << 2 << 99.96;
+        QTest::newRow("abrunden") << 12.344 << 2 << 12.34;
+        QTest::newRow("null") << 0.0 << 2 << 0.0;
+        QTest::newRow("netto vier Stellen") << 119.0 / 1.19 << 4 << 100.0;
+        QTest::newRow("vier Stellen halb") << 1.23455 << 4 << 1.2346;
+        QTest::newRow("vier Stellen negativ") << -1.23455 << 4 << -1.2346;
+        QTest::newRow("keine Stellen") << 2.5 << 0 << 3.0;
+        QTest::newRow("große Summe") << 12345678.905 << 2 << 12345678.91;
     }
     void rundeBetrag()
     {
         QFETCH(double, betrag);
+        QFETCH(int, stellen);
         QFETCH(double, gerundet);
-        QCOMPARE(::rundeBetrag(betrag), gerundet);
+        QCOMPARE(::rundeBetrag(betrag, stellen), gerundet);
+        if (stellen == 2)
+            QCOMPARE(::rundeBetrag(betrag), gerundet);
     }
 };
 
