@@ -1,0 +1,227 @@
+#include "uReportLayout.h"
+
+#include "uReportSchrift.h"
+#include "uRtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+
+// Rounding room in Punkte when lines are compared with a boundary. A fixed
+// memo keeps its first line even when it is taller than the memo: a cut-off
+// first line would hide what the filler put there.
+constexpr double kToleranz = 0.5;
+
+QTextOption textOption(const TKomponente& k)
+{
+    QTextOption o(k.ausrichtung);
+    o.setWrapMode(k.umbruch ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    return o;
+}
+
+// The runs of the lines of one laid-out block, one per line and format.
+// teile gives (start, length, font, colour) of each format range in the
+// block's text; ursprung is the block layout's position.
+struct TTeil {
+    int start;
+    int laenge;
+    QFont schrift;
+    QColor farbe;
+};
+
+void laeufeAusLayout(const QTextLayout& layout, const QString& text, const std::vector<TTeil>& teile,
+                     QPointF ursprung, const QString& name, std::vector<TTextLauf>& aus)
+{
+    for (int z = 0; z < layout.lineCount(); ++z) {
+        const QTextLine zeile = layout.lineAt(z);
+        const int zStart = zeile.textStart();
+        const int zEnde = zStart + zeile.textLength();
+        for (const TTeil& t : teile) {
+            const int von = qMax(zStart, t.start);
+            int bis = qMin(zEnde, t.start + t.laenge);
+            while (bis > von && text.at(bis - 1).isSpace()) --bis;
+            if (bis <= von) continue;
+            const double x1 = zeile.cursorToX(von);
+            const double x2 = zeile.cursorToX(bis);
+            TTextLauf lauf;
+            lauf.text = text.mid(von, bis - von);
+            lauf.schrift = t.schrift;
+            lauf.farbe = t.farbe;
+            lauf.rechteck = QRectF(ursprung.x() + qMin(x1, x2), ursprung.y() + zeile.y(), qAbs(x2 - x1), zeile.height());
+            lauf.grundlinie = ursprung.y() + zeile.y() + zeile.ascent();
+            lauf.komponente = name;
+            aus.push_back(std::move(lauf));
+        }
+    }
+}
+
+// Plain text (label caption, memo lines): one paragraph a line of text.
+double setzeSchlichtenText(const TKomponente& k, const QStringList& absaetze, double breite,
+                           std::vector<TTextLauf>& aus)
+{
+    const QFont schrift = reportSchrift(k.schrift);
+    const QColor farbe = zuQColor(k.farbe);
+    const QTextOption option = textOption(k);
+    double y = 0;
+    for (const QString& absatz : absaetze) {
+        QTextLayout layout(absatz, schrift, messGeraet());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+            zeile.setLineWidth(breite);
+            zeile.setPosition(QPointF(0, y));
+            y += zeile.height();
+        }
+        layout.endLayout();
+        laeufeAusLayout(layout, absatz, {{0, int(absatz.size()), schrift, farbe}}, QPointF(0, 0), k.name, aus);
+    }
+    return y;
+}
+
+double setzeRichText(const TKomponente& k, double breite, std::vector<TTextLauf>& aus)
+{
+    QTextDocument dokument;
+    dokument.documentLayout()->setPaintDevice(messGeraet());
+    dokument.setDocumentMargin(0);
+    const QFont grund = reportSchrift(k.schrift);
+    dokument.setDefaultFont(grund);
+    rtfInDokument(k.rtf, dokument);
+    dokument.setDefaultTextOption(textOption(k));
+    const QColor grundFarbe = zuQColor(k.farbe);
+
+    // Every format range gets the installed stand-in of its font before the
+    // layout, so measuring and drawing use the same font.
+    std::vector<std::vector<TTeil>> teileJeBlock;
+    for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
+        std::vector<TTeil> teile;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            QTextCharFormat format = f.charFormat();
+            const QFont schrift = reportSchrift(format.font().resolve(grund));
+            format.setFont(schrift);
+            QTextCursor c(&dokument);
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(format);
+            teile.push_back({f.position() - block.position(), f.length(), schrift,
+                             format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : grundFarbe});
+        }
+        teileJeBlock.push_back(std::move(teile));
+    }
+    dokument.setTextWidth(k.umbruch ? breite : -1);
+    double hoehe = 0;
+    int i = 0;
+    for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next(), ++i) {
+        const QTextLayout* layout = block.layout();
+        const QRectF rahmen = dokument.documentLayout()->blockBoundingRect(block);
+        laeufeAusLayout(*layout, block.text(), teileJeBlock[i], rahmen.topLeft(), k.name, aus);
+        hoehe = qMax(hoehe, rahmen.bottom());
+    }
+    return hoehe;
+}
+
+void setzeKomponente(const TKomponente& k, TBandInhalt& inhalt, double& unten)
+{
+    const QRectF r(mmZuPunkte(k.rechteck.x()), mmZuPunkte(k.rechteck.y()), mmZuPunkte(k.rechteck.width()),
+                   mmZuPunkte(k.rechteck.height()));
+    switch (k.art) {
+    case TKomponentenArt::Label:
+    case TKomponentenArt::Memo:
+    case TKomponentenArt::RichText: {
+        std::vector<TTextLauf> laeufe;
+        const double hoehe = k.art == TKomponentenArt::RichText ? setzeRichText(k, r.width(), laeufe)
+                             : k.art == TKomponentenArt::Memo   ? setzeSchlichtenText(k, k.zeilen, r.width(), laeufe)
+                                                                : setzeSchlichtenText(k, {k.text}, r.width(), laeufe);
+        // Memos and rich texts that do not grow show the lines that fit.
+        const bool beschneiden = !k.dehnen && k.art != TKomponentenArt::Label;
+        for (TTextLauf& l : laeufe) {
+            if (beschneiden && l.rechteck.top() >= kToleranz && l.rechteck.bottom() > r.height() + kToleranz) continue;
+            l.rechteck.translate(r.topLeft());
+            l.grundlinie += r.top();
+            inhalt.texte.push_back(std::move(l));
+        }
+        if (k.dehnen) unten = qMax(unten, r.top() + qMax(hoehe, r.height()));
+        break;
+    }
+    case TKomponentenArt::Bild:
+        if (!k.bild.isNull()) inhalt.bilder.push_back({k.bild, r, k.name});
+        break;
+    case TKomponentenArt::Form: {
+        TFormElement f;
+        f.art = k.form;
+        f.rechteck = r;
+        f.rahmen = zuQColor(k.rahmenFarbe);
+        f.rahmenBreite = mmZuPunkte(k.rahmenBreite);
+        f.fuellung = zuQColor(k.fuellFarbe);
+        f.komponente = k.name;
+        inhalt.formen.push_back(f);
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+TBandInhalt setzeBand(const TBand& band)
+{
+    TBandInhalt inhalt;
+    const double hoehe = mmZuPunkte(band.hoehe);
+    double unten = hoehe;
+    for (const TKomponente& k : band.komponenten)
+        if (k.aktiv) setzeKomponente(k, inhalt, unten);
+    inhalt.hoehe = band.dehnen ? qMax(hoehe, unten) : hoehe;
+    return inhalt;
+}
+
+TBandInhalt teileBand(TBandInhalt& band, double oben)
+{
+    // A line that crosses the cut moves down whole, and with it the cut.
+    double schnitt = oben;
+    for (const TTextLauf& t : band.texte)
+        if (t.rechteck.bottom() > oben + kToleranz) schnitt = qMin(schnitt, t.rechteck.top());
+    schnitt = qMax(0.0, schnitt);
+    TBandInhalt rest;
+    rest.hoehe = qMax(0.0, band.hoehe - schnitt);
+    auto teile = [schnitt](auto& liste, auto& restListe, bool ganz) {
+        using Element = typename std::decay_t<decltype(liste)>::value_type;
+        std::vector<Element> oberhalb;
+        for (Element& e : liste) {
+            const bool oben = ganz ? e.rechteck.bottom() <= schnitt + kToleranz : e.rechteck.top() < schnitt;
+            if (oben) {
+                if (e.rechteck.bottom() > schnitt) e.rechteck.setBottom(schnitt);
+                oberhalb.push_back(std::move(e));
+            } else {
+                e.rechteck.translate(0, -schnitt);
+                if constexpr (std::is_same_v<Element, TTextLauf>) e.grundlinie -= schnitt;
+                restListe.push_back(std::move(e));
+            }
+        }
+        liste = std::move(oberhalb);
+    };
+    teile(band.texte, rest.texte, true);
+    teile(band.formen, rest.formen, false);
+    teile(band.bilder, rest.bilder, false);
+    band.hoehe = schnitt;
+    return rest;
+}
+
+void legeAufSeite(const TBandInhalt& band, QPointF versatz, TSeite& seite)
+{
+    for (TFormElement f : band.formen) {
+        f.rechteck.translate(versatz);
+        seite.formen.push_back(std::move(f));
+    }
+    for (TBildElement b : band.bilder) {
+        b.rechteck.translate(versatz);
+        seite.bilder.push_back(std::move(b));
+    }
+    for (TTextLauf t : band.texte) {
+        t.rechteck.translate(versatz);
+        t.grundlinie += versatz.y();
+        seite.texte.push_back(std::move(t));
+    }
+}
