@@ -239,3 +239,31 @@ double rundeBetrag(double betrag)
     const double cent = betrag * 100.0;
     return std::round(cent + (cent >= 0 ? 1e-7 : -1e-7)) / 100.0;
 }
+
+QString betragZuText(double betrag, int nachkommastellen)
+{
+    const int stellen = qBound(0, nachkommastellen, 6);
+    double faktor = 1;
+    for (int i = 0; i < stellen; ++i) faktor *= 10;
+    const double skaliert = betrag * faktor;
+    QString ziffern;
+    bool negativ = false;
+    if (std::abs(skaliert) < 9e17) {
+        const qint64 ganz = std::llround(skaliert + (skaliert >= 0 ? 1e-7 : -1e-7));
+        negativ = ganz < 0;
+        ziffern = QString::number(ganz < 0 ? -ganz : ganz).rightJustified(stellen + 1, QLatin1Char('0'));
+    } else {
+        // Beyond 64-bit cents the double holds no cents any more.
+        negativ = skaliert < 0;
+        ziffern = QString::number(std::abs(skaliert), 'f', 0);
+    }
+    const TFormatEinstellungen& f = formatEinstellungen();
+    const QString vorne = ziffern.left(ziffern.size() - stellen);
+    QString r;
+    for (qsizetype i = 0; i < vorne.size(); ++i) {
+        if (i > 0 && (vorne.size() - i) % 3 == 0) r.append(f.tausenderTrenner);
+        r.append(vorne[i]);
+    }
+    if (stellen > 0) r.append(f.dezimalTrenner).append(ziffern.right(stellen));
+    return negativ ? QLatin1Char('-') + r : r;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Shared by the report tests: the test template and a filler that walks a
+// list of records.
+#include "uReport.h"
+
+#include <QTest>
+#include <functional>
+
+inline TVorlage testVorlage()
+{
+    TVorlageErgebnis e = ladeVorlage(QStringLiteral(TARNISEL_SOURCE_DIR "/tests/printing/daten/testbericht.qr2"));
+    if (!e) qFatal("Testvorlage: %s", qPrintable(e.fehler));
+    return *e.vorlage;
+}
+
+// Fills one detail band per record through the given function, then ends.
+class TListenFueller : public TReportEreignisse {
+public:
+    TListenFueller(int anzahl, std::function<void(TReport&, int)> fuelle) : m_anzahl(anzahl), m_fuelle(std::move(fuelle)) {}
+    void datensatz(TReport& r, bool& weitere) override
+    {
+        weitere = m_nr < m_anzahl;
+        if (weitere) m_fuelle(r, m_nr++);
+    }
+    int nachDruckAufrufe = 0;
+    int nachVorschauAufrufe = 0;
+    void nachDruck(TReport&) override { ++nachDruckAufrufe; }
+    void nachVorschau(TReport&) override { ++nachVorschauAufrufe; }
+
+private:
+    int m_anzahl;
+    int m_nr = 0;
+    std::function<void(TReport&, int)> m_fuelle;
+};
