@@ -2,6 +2,11 @@
 
 #include "uReportLayout.h"
 
+#include "uDialogDienst.h"
+#include "uTranslate.h"
+
+#include <QDir>
+
 namespace {
 
 constexpr double kToleranz = 0.5;
@@ -14,6 +19,17 @@ TReport::TReport(TVorlage vorlage) : m_vorlage(std::move(vorlage)), m_titel(m_vo
         for (int k = 0; k < int(m_vorlage.baender[b].komponenten.size()); ++k)
             m_index.insert(m_vorlage.baender[b].komponenten[k].name.toLower(), {b, k});
     m_nachBand.resize(m_vorlage.baender.size());
+}
+
+std::optional<TReport> TReport::lade(const QString& pfad)
+{
+    TVorlageErgebnis e = ladeVorlage(pfad);
+    if (!e) {
+        zeigeFehler(_("Kann Formular \"%s\" nicht laden (QReportDesigner).").replace(QLatin1String("%s"), QDir::toNativeSeparators(pfad))
+                    + QStringLiteral("\n") + e.fehler);
+        return std::nullopt;
+    }
+    return TReport(std::move(*e.vorlage));
 }
 
 TKomponente* TReport::komponente(const QString& name)

@@ -25,6 +25,7 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 
 class TReport;
 struct TBandInhalt;
@@ -43,6 +44,12 @@ public:
 
 class TReport {
 public:
+    // The report of a template file, or none: a template that cannot be
+    // loaded shows "Kann Formular "%s" nicht laden (QReportDesigner)." with
+    // the path and the reason, and the caller stops before anything is
+    // billed, stamped or stored.
+    static std::optional<TReport> lade(const QString& pfad);
+
     explicit TReport(TVorlage vorlage);
 
     const TVorlage& vorlage() const { return m_vorlage; }
