@@ -124,7 +124,7 @@ double setzeRichText(const TKomponente& k, double breite, std::vector<TTextLauf>
     return hoehe;
 }
 
-void setzeKomponente(const TKomponente& k, TBandInhalt& inhalt, double& unten)
+void setzeKomponente(const TKomponente& k, double bandHoehe, TBandInhalt& inhalt, double& unten)
 {
     const QRectF r(mmZuPunkte(k.rechteck.x()), mmZuPunkte(k.rechteck.y()), mmZuPunkte(k.rechteck.width()),
                    mmZuPunkte(k.rechteck.height()));
@@ -144,7 +144,8 @@ void setzeKomponente(const TKomponente& k, TBandInhalt& inhalt, double& unten)
             l.grundlinie += r.top();
             inhalt.texte.push_back(std::move(l));
         }
-        if (k.dehnen) unten = qMax(unten, r.top() + qMax(hoehe, r.height()));
+        // A grown component keeps the room the template left below it.
+        if (k.dehnen) unten = qMax(unten, r.top() + qMax(hoehe, r.height()) + qMax(0.0, bandHoehe - r.bottom()));
         break;
     }
     case TKomponentenArt::Bild:
@@ -172,7 +173,7 @@ TBandInhalt setzeBand(const TBand& band)
     const double hoehe = mmZuPunkte(band.hoehe);
     double unten = hoehe;
     for (const TKomponente& k : band.komponenten)
-        if (k.aktiv) setzeKomponente(k, inhalt, unten);
+        if (k.aktiv) setzeKomponente(k, hoehe, inhalt, unten);
     inhalt.hoehe = band.dehnen ? qMax(hoehe, unten) : hoehe;
     return inhalt;
 }

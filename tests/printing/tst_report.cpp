@@ -161,8 +161,9 @@ private Q_SLOTS:
     void wachsendeBaenderUndSeitenumbruch()
     {
         // Six memo lines of 3.8 to 4.05 mm make the band grow to 22.8 to
-        // 24.3 mm: 237 mm hold 9 on page 1 and 247 mm hold 10 on later pages,
-        // whatever the exact line height in that range: 9 + 10 + 10 + 1 = 30.
+        // 24.3 mm, plus the 2 mm the template leaves below the memo: 237 mm
+        // (page 1) and 247 mm (later pages) hold 9 such bands whatever the
+        // exact line height in that range: 9 + 9 + 9 + 3 = 30.
         TReport r(testVorlage());
         TListenFueller f(30, [](TReport& r, int i) {
             setzeLabel(r, QStringLiteral("QRLabel1"), QStringLiteral("Nr %1").arg(i + 1));
