@@ -38,17 +38,21 @@ void zeichneSeite(QPainter& maler, const TSeite& seite)
         }
     }
     for (const TBildElement& b : seite.bilder) maler.drawImage(b.rechteck, b.bild);
-    QFont letzte;
-    bool ersteSchrift = true;
+    QFont letzteSchrift;
+    QColor letzteFarbe;
+    bool erster = true;
     for (const TTextLauf& t : seite.texte) {
-        if (ersteSchrift || t.schrift != letzte) {
+        if (erster || t.schrift != letzteSchrift) {
             QFont f = t.schrift;
             f.setPointSizeF(t.schrift.pointSizeF() * schriftFaktor);
             maler.setFont(f);
-            letzte = t.schrift;
-            ersteSchrift = false;
+            letzteSchrift = t.schrift;
         }
-        maler.setPen(t.farbe);
+        if (erster || t.farbe != letzteFarbe) {
+            maler.setPen(t.farbe);
+            letzteFarbe = t.farbe;
+        }
+        erster = false;
         maler.drawText(QPointF(t.rechteck.left(), t.grundlinie), t.text);
     }
 }
@@ -85,7 +89,8 @@ bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* 
         }
         for (int i = ersteSeite; i <= letzte; ++i) {
             if (i > ersteSeite) {
-                pdf.setPageSize(seitenFormat(dokument.seiten[i]));
+                if (dokument.seiten[i].groesse != dokument.seiten[i - 1].groesse)
+                    pdf.setPageSize(seitenFormat(dokument.seiten[i]));
                 pdf.newPage();
             }
             maler.save();

@@ -4,6 +4,7 @@
 #include "uRtf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -57,6 +58,38 @@ void laeufeAusLayout(const QTextLayout& layout, const QString& text, const std::
             aus.push_back(std::move(lauf));
         }
     }
+}
+
+// A one-line label is measured with the font's metrics, which give what a
+// text layout of one unwrapped line gives, at a fraction of its cost.
+bool istEinfacheZeile(const TKomponente& k, const QString& text)
+{
+    if (k.umbruch || k.ausrichtung & Qt::AlignJustify || text.isEmpty()) return false;
+    if (text.front().isSpace() || text.back().isSpace()) return false;
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029 || c.direction() == QChar::DirR
+            || c.direction() == QChar::DirAL)
+            return false;
+    return true;
+}
+
+double setzeEinfacheZeile(const TKomponente& k, double breite, std::vector<TTextLauf>& aus)
+{
+    const QFont schrift = reportSchrift(k.schrift);
+    const QFontMetricsF m(schrift, messGeraet());
+    const double textBreite = m.horizontalAdvance(k.text);
+    double x = 0;
+    if (k.ausrichtung & Qt::AlignRight) x = breite - textBreite;
+    else if (k.ausrichtung & Qt::AlignHCenter) x = (breite - textBreite) / 2;
+    TTextLauf lauf;
+    lauf.text = k.text;
+    lauf.schrift = schrift;
+    lauf.farbe = zuQColor(k.farbe);
+    lauf.rechteck = QRectF(x, 0, textBreite, m.ascent() + m.descent());
+    lauf.grundlinie = m.ascent();
+    lauf.komponente = k.name;
+    aus.push_back(std::move(lauf));
+    return m.ascent() + m.descent();
 }
 
 // Plain text (label caption, memo lines): one paragraph a line of text.
@@ -135,6 +168,7 @@ void setzeKomponente(const TKomponente& k, double bandHoehe, TBandInhalt& inhalt
         std::vector<TTextLauf> laeufe;
         const double hoehe = k.art == TKomponentenArt::RichText ? setzeRichText(k, r.width(), laeufe)
                              : k.art == TKomponentenArt::Memo   ? setzeSchlichtenText(k, k.zeilen, r.width(), laeufe)
+                             : istEinfacheZeile(k, k.text)      ? setzeEinfacheZeile(k, r.width(), laeufe)
                                                                 : setzeSchlichtenText(k, {k.text}, r.width(), laeufe);
         // Memos and rich texts that do not grow show the lines that fit.
         const bool beschneiden = !k.dehnen && k.art != TKomponentenArt::Label;
