@@ -234,22 +234,22 @@ double datumTextZuTagesnummer(const QString& text)
     return tagesnummerAusDatum(datumTextZuDatum(text));
 }
 
-double rundeBetrag(double betrag)
+double rundeBetrag(double betrag, int nachkommastellen)
 {
-    const double cent = betrag * 100.0;
-    return std::round(cent + (cent >= 0 ? 1e-7 : -1e-7)) / 100.0;
+    const double faktor = std::pow(10.0, nachkommastellen);
+    const double skaliert = betrag * faktor;
+    return std::round(skaliert + (skaliert >= 0 ? 1e-7 : -1e-7)) / faktor;
 }
 
 QString betragZuText(double betrag, int nachkommastellen)
 {
     const int stellen = qBound(0, nachkommastellen, 6);
-    double faktor = 1;
-    for (int i = 0; i < stellen; ++i) faktor *= 10;
+    const double faktor = std::pow(10.0, stellen);
     const double skaliert = betrag * faktor;
     QString ziffern;
     bool negativ = false;
     if (std::abs(skaliert) < 9e17) {
-        const qint64 ganz = std::llround(skaliert + (skaliert >= 0 ? 1e-7 : -1e-7));
+        const qint64 ganz = std::llround(rundeBetrag(betrag, stellen) * faktor);
         negativ = ganz < 0;
         ziffern = QString::number(ganz < 0 ? -ganz : ganz).rightJustified(stellen + 1, QLatin1Char('0'));
     } else {

@@ -3,6 +3,7 @@
 // list of records.
 #include "uReport.h"
 
+#include <QProcess>
 #include <QTest>
 #include <functional>
 
@@ -32,3 +33,14 @@ private:
     int m_nr = 0;
     std::function<void(TReport&, int)> m_fuelle;
 };
+
+// The page count of a PDF file as pdfinfo reads it; -1 when it cannot.
+inline int pdfSeiten(const QString& pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pfad});
+    p.waitForFinished(30000);
+    for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (zeile.startsWith(QLatin1String("Pages:"))) return zeile.mid(6).trimmed().toInt();
+    return -1;
+}

@@ -22,15 +22,6 @@ QString pdfText(const QString& pfad, int seite = 0)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-int pdfSeiten(const QString& pfad)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pfad});
-    p.waitForFinished(30000);
-    for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (zeile.startsWith(QLatin1String("Pages:"))) return zeile.mid(6).trimmed().toInt();
-    return -1;
-}
 
 // Three invoices of 2, 30 and 1 lines, each ending its document.
 class TRechnungen : public TReportEreignisse {

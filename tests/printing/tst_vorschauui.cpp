@@ -27,15 +27,6 @@ TReportDokument fuenfzigPferde()
     return r.erzeuge(f);
 }
 
-int pdfSeiten(const QString& pfad)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pfad});
-    p.waitForFinished(30000);
-    for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (zeile.startsWith(QLatin1String("Pages:"))) return zeile.mid(6).trimmed().toInt();
-    return -1;
-}
 
 // Closes the modal dialog that opens next.
 void schliesseNaechstenDialog()
