@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,11 +18,25 @@ namespace {
 // first line would hide what the filler put there.
 constexpr double kToleranz = 0.5;
 
+// Tab stops every half inch, as the word processors the texts come from.
+// The layout takes the distance in pixels of 96 dpi and scales it itself.
+constexpr double kTabAbstand = 96.0 / 2;
+
 QTextOption textOption(const TKomponente& k)
 {
     QTextOption o(k.ausrichtung);
     o.setWrapMode(k.umbruch ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    o.setTabStopDistance(kTabAbstand);
     return o;
+}
+
+// Every line break inside a caption or a memo line starts a paragraph.
+QStringList absaetzeVon(const QStringList& zeilen)
+{
+    static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n|\\x{2028}|\\x{2029}"));
+    QStringList r;
+    for (const QString& z : zeilen) r.append(z.split(umbruch));
+    return r;
 }
 
 // The runs of the lines of one laid-out block, one per line and format.
@@ -37,25 +52,39 @@ struct TTeil {
 void laeufeAusLayout(const QTextLayout& layout, const QString& text, const std::vector<TTeil>& teile,
                      QPointF ursprung, const QString& name, std::vector<TTextLauf>& aus)
 {
+    // The runs are drawn as they stand, so what the layout spreads out is
+    // cut into runs of its own: tab-separated parts, and the words of a
+    // justified line (all but a paragraph's last).
+    const bool blocksatz = layout.textOption().alignment() & Qt::AlignJustify;
     for (int z = 0; z < layout.lineCount(); ++z) {
         const QTextLine zeile = layout.lineAt(z);
+        const bool woerter = blocksatz && z < layout.lineCount() - 1;
+        auto trennt = [woerter](QChar c) { return c == QLatin1Char('\t') || (woerter && c == QLatin1Char(' ')); };
         const int zStart = zeile.textStart();
         const int zEnde = zStart + zeile.textLength();
         for (const TTeil& t : teile) {
-            const int von = qMax(zStart, t.start);
-            int bis = qMin(zEnde, t.start + t.laenge);
-            while (bis > von && text.at(bis - 1).isSpace()) --bis;
-            if (bis <= von) continue;
-            const double x1 = zeile.cursorToX(von);
-            const double x2 = zeile.cursorToX(bis);
-            TTextLauf lauf;
-            lauf.text = text.mid(von, bis - von);
-            lauf.schrift = t.schrift;
-            lauf.farbe = t.farbe;
-            lauf.rechteck = QRectF(ursprung.x() + qMin(x1, x2), ursprung.y() + zeile.y(), qAbs(x2 - x1), zeile.height());
-            lauf.grundlinie = ursprung.y() + zeile.y() + zeile.ascent();
-            lauf.komponente = name;
-            aus.push_back(std::move(lauf));
+            const int ende = qMin(zEnde, t.start + t.laenge);
+            for (int von = qMax(zStart, t.start); von < ende;) {
+                while (von < ende && trennt(text.at(von))) ++von;
+                int bis = von;
+                while (bis < ende && !trennt(text.at(bis))) ++bis;
+                const int weiter = bis;
+                while (bis > von && text.at(bis - 1).isSpace()) --bis;
+                if (bis > von) {
+                    const double x1 = zeile.cursorToX(von);
+                    const double x2 = zeile.cursorToX(bis);
+                    TTextLauf lauf;
+                    lauf.text = text.mid(von, bis - von);
+                    lauf.schrift = t.schrift;
+                    lauf.farbe = t.farbe;
+                    lauf.rechteck = QRectF(ursprung.x() + qMin(x1, x2), ursprung.y() + zeile.y(), qAbs(x2 - x1),
+                                           zeile.height());
+                    lauf.grundlinie = ursprung.y() + zeile.y() + zeile.ascent();
+                    lauf.komponente = name;
+                    aus.push_back(std::move(lauf));
+                }
+                von = weiter;
+            }
         }
     }
 }
@@ -167,9 +196,9 @@ void setzeKomponente(const TKomponente& k, double bandHoehe, TBandInhalt& inhalt
     case TKomponentenArt::RichText: {
         std::vector<TTextLauf> laeufe;
         const double hoehe = k.art == TKomponentenArt::RichText ? setzeRichText(k, r.width(), laeufe)
-                             : k.art == TKomponentenArt::Memo   ? setzeSchlichtenText(k, k.zeilen, r.width(), laeufe)
+                             : k.art == TKomponentenArt::Memo   ? setzeSchlichtenText(k, absaetzeVon(k.zeilen), r.width(), laeufe)
                              : istEinfacheZeile(k, k.text)      ? setzeEinfacheZeile(k, r.width(), laeufe)
-                                                                : setzeSchlichtenText(k, {k.text}, r.width(), laeufe);
+                                                                : setzeSchlichtenText(k, absaetzeVon({k.text}), r.width(), laeufe);
         // Memos and rich texts that do not grow show the lines that fit.
         const bool beschneiden = !k.dehnen && k.art != TKomponentenArt::Label;
         for (TTextLauf& l : laeufe) {
