@@ -108,13 +108,15 @@ TReportDokument TReport::erzeuge(TReportEreignisse& ereignisse)
     }
     setzeBaender(TBandArt::Zusammenfassung);
     schliesseSeite();
+    setzeSeitenzahl(m_dokument.seiten);
     m_ereignisse = nullptr;
     return std::move(m_dokument);
 }
 
 void TReport::neueSeite()
 {
-    if (!laeuft() || m_dokument.abgebrochen) return;
+    // From a page event it would start pages without end.
+    if (!laeuft() || m_dokument.abgebrochen || m_seitenWechsel) return;
     schliesseSeite();
     beginneSeite();
 }
@@ -137,25 +139,29 @@ void TReport::beginneSeite()
     m_y = mmZuPunkte(m_vorlage.rand.top());
     m_neueSeiteFaellig = false;
     // The page event comes first: it fills the header's labels.
+    m_seitenWechsel = true;
     m_ereignisse->seitenAnfang(*this);
+    m_seitenWechsel = false;
     for (int i = 0; i < bandAnzahl(); ++i) {
         const TBandArt art = m_vorlage.baender[i].art;
         if (art == TBandArt::Seitenkopf || (art == TBandArt::Titel && m_dokument.seiten.size() == 1)) {
-            legeAb(i, setzeBand(m_vorlage.baender[i]));
+            legeAb(i, setzeBand(m_vorlage.baender[i], seitenNummer()));
         }
     }
     for (int i = 0; i < bandAnzahl(); ++i)
-        if (m_vorlage.baender[i].art == TBandArt::Spaltenkopf) legeAb(i, setzeBand(m_vorlage.baender[i]));
+        if (m_vorlage.baender[i].art == TBandArt::Spaltenkopf) legeAb(i, setzeBand(m_vorlage.baender[i], seitenNummer()));
     m_koerperOben = m_y;
 }
 
 void TReport::schliesseSeite()
 {
     // The page-end event comes first: it fills the footer's labels.
+    m_seitenWechsel = true;
     m_ereignisse->seitenEnde(*this);
+    m_seitenWechsel = false;
     m_y = m_unten;
     for (int i = 0; i < bandAnzahl(); ++i)
-        if (m_vorlage.baender[i].art == TBandArt::Seitenfuss) legeAb(i, setzeBand(m_vorlage.baender[i]));
+        if (m_vorlage.baender[i].art == TBandArt::Seitenfuss) legeAb(i, setzeBand(m_vorlage.baender[i], seitenNummer()));
 }
 
 void TReport::setzeBaender(TBandArt art)
@@ -170,11 +176,12 @@ void TReport::platziere(int bandIndex)
         schliesseSeite();
         beginneSeite();
     }
-    TBandInhalt inhalt = setzeBand(m_vorlage.baender[bandIndex]);
+    TBandInhalt inhalt = setzeBand(m_vorlage.baender[bandIndex], seitenNummer());
     if (m_y + inhalt.hoehe > m_unten + kToleranz) {
         if (inhalt.hoehe <= m_unten - m_koerperOben + kToleranz) {
             schliesseSeite();
             beginneSeite();
+            inhalt = setzeBand(m_vorlage.baender[bandIndex], seitenNummer());
         } else {
             // Taller than a page: the band runs on over the next pages.
             while (m_y + inhalt.hoehe > m_unten + kToleranz && !m_dokument.abgebrochen) {

@@ -17,7 +17,9 @@
 //   5. after the last record: the summary bands, then seitenEnde and the
 //      page footer of the last page
 // neueSeite() may be called from datensatz: it ends the page and begins the
-// next one at once (both page events). After each band its after-print
+// next one at once (both page events); from a page event it does nothing.
+// In label captions "{seite}" prints the page number and "{seiten}" the
+// number of pages of the run. After each band its after-print
 // handler runs (setzeNachBandDruck). nachDruck and nachVorschau are raised
 // by the outputs (uReportAusgabe.h and the preview) once they are done.
 #include "uReportSeiten.h"
@@ -110,6 +112,7 @@ private:
     double m_unten = 0;       // top of the page footer
     double m_koerperOben = 0; // first line below the page's header bands
     bool m_neueSeiteFaellig = false;
+    bool m_seitenWechsel = false;  // inside a page event
     bool m_belegOffen = false;
     int m_belegStart = 0;
     bool m_belegEndeFaellig = false;

@@ -102,16 +102,23 @@ bool istEinfacheZeile(const TKomponente& k, const QString& text)
     return true;
 }
 
-double setzeEinfacheZeile(const TKomponente& k, double breite, std::vector<TTextLauf>& aus)
+double linksBei(Qt::Alignment ausrichtung, double kastenBreite, double textBreite)
+{
+    if (ausrichtung & Qt::AlignRight) return kastenBreite - textBreite;
+    if (ausrichtung & Qt::AlignHCenter) return (kastenBreite - textBreite) / 2;
+    return 0;
+}
+
+double setzeEinfacheZeile(const TKomponente& k, const QString& text, double breite, std::vector<TTextLauf>& aus)
 {
     const QFont schrift = reportSchrift(k.schrift);
     const QFontMetricsF m(schrift, messGeraet());
-    const double textBreite = m.horizontalAdvance(k.text);
-    double x = 0;
-    if (k.ausrichtung & Qt::AlignRight) x = breite - textBreite;
-    else if (k.ausrichtung & Qt::AlignHCenter) x = (breite - textBreite) / 2;
+    const double textBreite = m.horizontalAdvance(text);
+    const double x = linksBei(k.ausrichtung, breite, textBreite);
     TTextLauf lauf;
-    lauf.text = k.text;
+    lauf.kastenBreite = breite;
+    lauf.ausrichtung = k.ausrichtung;
+    lauf.text = text;
     lauf.schrift = schrift;
     lauf.farbe = zuQColor(k.farbe);
     lauf.rechteck = QRectF(x, 0, textBreite, m.ascent() + m.descent());
@@ -186,7 +193,7 @@ double setzeRichText(const TKomponente& k, double breite, std::vector<TTextLauf>
     return hoehe;
 }
 
-void setzeKomponente(const TKomponente& k, double bandHoehe, TBandInhalt& inhalt, double& unten)
+void setzeKomponente(const TKomponente& k, double bandHoehe, int seite, TBandInhalt& inhalt, double& unten)
 {
     const QRectF r(mmZuPunkte(k.rechteck.x()), mmZuPunkte(k.rechteck.y()), mmZuPunkte(k.rechteck.width()),
                    mmZuPunkte(k.rechteck.height()));
@@ -195,16 +202,19 @@ void setzeKomponente(const TKomponente& k, double bandHoehe, TBandInhalt& inhalt
     case TKomponentenArt::Memo:
     case TKomponentenArt::RichText: {
         std::vector<TTextLauf> laeufe;
+        QString caption = k.text;
+        if (seite > 0) caption.replace(QLatin1String("{seite}"), QString::number(seite));
         const double hoehe = k.art == TKomponentenArt::RichText ? setzeRichText(k, r.width(), laeufe)
                              : k.art == TKomponentenArt::Memo   ? setzeSchlichtenText(k, absaetzeVon(k.zeilen), r.width(), laeufe)
-                             : istEinfacheZeile(k, k.text)      ? setzeEinfacheZeile(k, r.width(), laeufe)
-                                                                : setzeSchlichtenText(k, absaetzeVon({k.text}), r.width(), laeufe);
+                             : istEinfacheZeile(k, caption)     ? setzeEinfacheZeile(k, caption, r.width(), laeufe)
+                                                                : setzeSchlichtenText(k, absaetzeVon({caption}), r.width(), laeufe);
         // Memos and rich texts that do not grow show the lines that fit.
         const bool beschneiden = !k.dehnen && k.art != TKomponentenArt::Label;
         for (TTextLauf& l : laeufe) {
             if (beschneiden && l.rechteck.top() >= kToleranz && l.rechteck.bottom() > r.height() + kToleranz) continue;
             l.rechteck.translate(r.topLeft());
             l.grundlinie += r.top();
+            l.kastenLinks += r.left();
             inhalt.texte.push_back(std::move(l));
         }
         // A grown component keeps the room the template left below it.
@@ -230,13 +240,13 @@ void setzeKomponente(const TKomponente& k, double bandHoehe, TBandInhalt& inhalt
 
 }  // namespace
 
-TBandInhalt setzeBand(const TBand& band)
+TBandInhalt setzeBand(const TBand& band, int seite)
 {
     TBandInhalt inhalt;
     const double hoehe = mmZuPunkte(band.hoehe);
     double unten = hoehe;
     for (const TKomponente& k : band.komponenten)
-        if (k.aktiv) setzeKomponente(k, hoehe, inhalt, unten);
+        if (k.aktiv) setzeKomponente(k, hoehe, seite, inhalt, unten);
     inhalt.hoehe = band.dehnen ? qMax(hoehe, unten) : hoehe;
     return inhalt;
 }
@@ -286,6 +296,20 @@ void legeAufSeite(const TBandInhalt& band, QPointF versatz, TSeite& seite)
     for (TTextLauf t : band.texte) {
         t.rechteck.translate(versatz);
         t.grundlinie += versatz.y();
+        t.kastenLinks += versatz.x();
         seite.texte.push_back(std::move(t));
     }
+}
+
+void setzeSeitenzahl(std::vector<TSeite>& seiten)
+{
+    const QString anzahl = QString::number(seiten.size());
+    for (TSeite& seite : seiten)
+        for (TTextLauf& t : seite.texte) {
+            if (t.kastenBreite <= 0 || !t.text.contains(QLatin1String("{seiten}"))) continue;
+            t.text.replace(QLatin1String("{seiten}"), anzahl);
+            const double breite = QFontMetricsF(t.schrift, messGeraet()).horizontalAdvance(t.text);
+            t.rechteck.setLeft(t.kastenLinks + linksBei(t.ausrichtung, t.kastenBreite, breite));
+            t.rechteck.setWidth(breite);
+        }
 }

@@ -11,8 +11,13 @@ struct TBandInhalt {
     std::vector<TTextLauf> texte;
 };
 
-// Positions are relative to the band's top left corner.
-TBandInhalt setzeBand(const TBand& band);
+// Positions are relative to the band's top left corner. In label captions
+// "{seite}" becomes the page number; "{seiten}" stays for setzeSeitenzahl.
+TBandInhalt setzeBand(const TBand& band, int seite = 0);
+
+// Fills the page count into the one-line labels that ask for it ("{seiten}")
+// and places them again by their alignment.
+void setzeSeitenzahl(std::vector<TSeite>& seiten);
 
 // Cuts a laid-out band at oben (or higher, at the top of a text line that
 // crosses it: lines are never cut) and returns the part below the cut,

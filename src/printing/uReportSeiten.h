@@ -27,6 +27,11 @@ struct TTextLauf {
     QRectF rechteck;         // the run's box: left, line top, width, line height
     double grundlinie = 0;   // y of the baseline
     QString komponente;      // name of the component it came from
+    // The box of a one-line label and its alignment, so that the run can be
+    // placed again when the page count is filled in after the last page.
+    double kastenLinks = 0;
+    double kastenBreite = 0;
+    Qt::Alignment ausrichtung = Qt::AlignLeft;
 };
 
 struct TBildElement {

@@ -102,6 +102,21 @@ private Q_SLOTS:
         QCOMPARE(b.hoehe, mmZuPunkte(10));
     }
 
+    void seitenzahlenRechtsbuendig()
+    {
+        TKomponente k = text(TKomponentenArt::Label, QStringLiteral("lblSeite"), 60);
+        k.text = QStringLiteral("Seite {seite} von {seiten}");
+        k.ausrichtung = Qt::AlignRight;
+        std::vector<TSeite> seiten(12);
+        TBand b;
+        b.komponenten.push_back(k);
+        legeAufSeite(setzeBand(b, 3), QPointF(100, 0), seiten[2]);
+        setzeSeitenzahl(seiten);
+        const TTextLauf& t = seiten[2].texte.at(0);
+        QCOMPARE(t.text, QStringLiteral("Seite 3 von 12"));
+        QVERIFY(qAbs(t.rechteck.right() - (100 + mmZuPunkte(70))) < 0.5);
+    }
+
     void teilenSchneidetKeineZeile()
     {
         TKomponente k = text(TKomponentenArt::Memo, QStringLiteral("qrMemo1"), 100);

@@ -142,6 +142,7 @@ private Q_SLOTS:
             QCOMPARE(s.alleTexte().count(QStringLiteral("Fusszeile")), 1);
         }
         QCOMPARE(seiteVon(d, QStringLiteral("Titelzeile")), 0);
+        QCOMPARE(seiteVon(d, QStringLiteral("Seite 2 von 3")), 1);
         QCOMPARE(d.seiten[1].alleTexte().count(QStringLiteral("Titelzeile")), 0);
         // The footer sits at the bottom: 287 mm minus its 10 mm, text at y 2.
         for (const TTextLauf& t : d.seiten[2].texte)
@@ -282,6 +283,7 @@ private Q_SLOTS:
         QVERIFY(laeufe.value(QStringLiteral("Bella")).rechteck.left() > laeufe.value(QStringLiteral("Stute")).rechteck.right());
         // Right-aligned footer ends at the right margin (200 mm).
         QVERIFY(qAbs(mm(laeufe.value(QStringLiteral("Fusszeile")).rechteck.right()) - 200) < 0.2);
+        QVERIFY(laeufe.contains(QStringLiteral("Seite 1 von 1")));
         // Centred title.
         const QRectF titel = laeufe.value(QStringLiteral("Titelzeile")).rechteck;
         QVERIFY(qAbs(mm(titel.center().x()) - 105) < 0.2);

@@ -28,7 +28,7 @@ private Q_SLOTS:
         QCOMPARE(v.baender[0].komponenten[1].bild.size(), QSize(4, 2));
         QCOMPARE(v.baender[4].komponenten[0].farbe, TFarbe(0xFF0000));  // "#0000FF" is blue: BGR 0xFF0000
         QCOMPARE(v.baender[6].komponenten[0].ausrichtung, Qt::AlignRight);
-        QCOMPARE(komponentenNamen(v).size(), 12);
+        QCOMPARE(komponentenNamen(v).size(), 13);
     }
 
     void schreibenUndLesenGibtDieselbeVorlage()
