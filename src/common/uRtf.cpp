@@ -330,7 +330,8 @@ QByteArray dokumentZuRtf(const QTextDocument& dokument)
             const QStringList familien = f.fontFamilies().toStringList();
             const QString familie = familien.isEmpty() ? grundSchrift : familien.first();
             if (!schriften.contains(familie)) schriften.append(familie);
-            const double punkte = f.fontPointSize() > 0 ? f.fontPointSize() : dokument.defaultFont().pointSizeF();
+            const double grund = dokument.defaultFont().pointSizeF() > 0 ? dokument.defaultFont().pointSizeF() : 12;
+            const double punkte = f.fontPointSize() > 0 ? f.fontPointSize() : grund;
             QByteArray w = "{\\f" + QByteArray::number(schriften.indexOf(familie)) + "\\fs"
                            + QByteArray::number(qRound(punkte * 2));
             if (f.fontWeight() >= QFont::DemiBold) w.append("\\b");
