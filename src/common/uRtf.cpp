@@ -107,6 +107,8 @@ private:
                 z = s;
             }
             if (z < n && m_rtf[z] == ' ') ++z;
+            // \binN: N raw bytes follow (pictures, objects), braces among them.
+            if (wort == "bin" && mitZahl) return qMin(n, z + qMax(0, zahl));
             steuerwort(wort, mitZahl, zahl);
             return z;
         }

@@ -10,7 +10,7 @@
 //     quint32 n, n pictures: QRectF, QImage (PNG inside the stream)
 //     quint32 n, n texts:    QString text, QString family, double points,
 //                            bool bold, bool italic, bool underline,
-//                            quint8 stretch, QColor, QRectF, double baseline
+//                            quint16 stretch, QColor, QRectF, double baseline
 // Invalid colours stand for "no frame" and "not filled". The pages are those
 // of one document; component names are not kept.
 #include "uReportArchiv.h"
@@ -61,7 +61,7 @@ QByteArray archivDaten(const TReportDokument& dokument)
         s << quint32(seite.texte.size());
         for (const TTextLauf& t : seite.texte)
             s << t.text << t.schrift.family() << t.schrift.pointSizeF() << t.schrift.bold() << t.schrift.italic()
-              << t.schrift.underline() << quint8(t.schrift.stretch()) << t.farbe << t.rechteck << t.grundlinie;
+              << t.schrift.underline() << quint16(t.schrift.stretch()) << t.farbe << t.rechteck << t.grundlinie;
     }
     return daten;
 }
@@ -107,7 +107,7 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
             QString familie;
             double punkte = 0;
             bool fett = false, kursiv = false, unterstrichen = false;
-            quint8 breite = 0;
+            quint16 breite = 0;
             s >> t.text >> familie >> punkte >> fett >> kursiv >> unterstrichen >> breite >> t.farbe >> t.rechteck
                 >> t.grundlinie;
             t.schrift = reportSchrift(familie, punkte, fett, kursiv, unterstrichen);

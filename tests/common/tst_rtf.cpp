@@ -48,6 +48,7 @@ private Q_SLOTS:
         QTest::newRow("maskiert") << QByteArray("{\\rtf1 a\\{b\\}c\\\\d}") << QStringLiteral("a{b}c\\d");
         QTest::newRow("tab und zeile") << QByteArray("{\\rtf1 a\\tab b\\line c}") << QStringLiteral("a\tb\u2028c");
         QTest::newRow("kein rtf") << QByteArray("Nur Text\nzweite") << QStringLiteral("Nur Text\u2029zweite");
+        QTest::newRow("binaerdaten") << QByteArray("{\\rtf1 a{\\*\\objdata\\bin4 }{\\}}b}") << QStringLiteral("ab");
         QTest::newRow("offen am ende") << QByteArray("{\\rtf1 abc") << QStringLiteral("abc");
     }
     void text()
