@@ -34,13 +34,21 @@ private:
     std::function<void(TReport&, int)> m_fuelle;
 };
 
-// The page count of a PDF file as pdfinfo reads it; -1 when it cannot.
-inline int pdfSeiten(const QString& pfad)
+// A line of pdfinfo about the file ("Pages", "Page size"), empty when none.
+inline QString pdfAngabe(const QString& pfad, const QString& schluessel)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pfad});
     p.waitForFinished(30000);
     for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (zeile.startsWith(QLatin1String("Pages:"))) return zeile.mid(6).trimmed().toInt();
-    return -1;
+        if (zeile.startsWith(schluessel + QLatin1Char(':'))) return zeile.mid(schluessel.size() + 1).trimmed();
+    return {};
+}
+
+// The page count of a PDF file as pdfinfo reads it; -1 when it cannot.
+inline int pdfSeiten(const QString& pfad)
+{
+    bool ok = false;
+    const int n = pdfAngabe(pfad, QStringLiteral("Pages")).toInt(&ok);
+    return ok ? n : -1;
 }

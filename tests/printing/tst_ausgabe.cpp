@@ -94,6 +94,30 @@ private Q_SLOTS:
         QVERIFY(!schreibePdf(TReportDokument(), ordner.filePath(QStringLiteral("leer.pdf")), &fehler));
     }
 
+    void seitenformate_data()
+    {
+        QTest::addColumn<QByteArray>("seite");
+        QTest::addColumn<QString>("groesse");
+        QTest::newRow("A4 hoch") << QByteArray("format=A4 ausrichtung=hoch") << QStringLiteral("595 x 842 pts (A4)");
+        QTest::newRow("A4 quer") << QByteArray("format=A4 ausrichtung=quer") << QStringLiteral("842 x 595 pts (A4)");
+        QTest::newRow("A5 hoch") << QByteArray("format=A5 ausrichtung=hoch") << QStringLiteral("420 x 595 pts (A5)");
+    }
+    void seitenformate()
+    {
+        QFETCH(QByteArray, seite);
+        QFETCH(QString, groesse);
+        QTemporaryDir ordner;
+        TVorlageErgebnis v = liesVorlage("TARNISEL-VORLAGE 1\nseite " + seite
+                                         + "\nband art=detail hoehe=10\nlabel name=a x=0 y=0 b=50 h=5 text=Format\n");
+        QVERIFY2(v, qPrintable(v.fehler));
+        TReport r(*v.vorlage);
+        TListenFueller f(2, [](TReport&, int) {});
+        const QString pfad = ordner.filePath(QStringLiteral("format.pdf"));
+        QVERIFY(druckeAlsPdf(r, f, pfad));
+        QCOMPARE(pdfAngabe(pfad, QStringLiteral("Page size")), groesse);
+        QCOMPARE(pdfSeiten(pfad), 1);
+    }
+
     void pngSeiten()
     {
         QTemporaryDir ordner;
