@@ -95,6 +95,24 @@ private Q_SLOTS:
         QCOMPARE(int(d.seiten.size()), folge.count(QStringLiteral("seitenAnfang")));
     }
 
+    void nachDruckDesFuenftenBandes()
+    {
+        // Fillers of old templates hook the fifth band of the band list; a
+        // template with fewer bands has none to hook.
+        TReport r(testVorlage());
+        int gedruckt = 0;
+        QVERIFY(r.setzeNachBandDruck(4, [&gedruckt] { ++gedruckt; }));
+        QCOMPARE(r.vorlage().baender[4].art, TBandArt::Belegende);
+        TProtokoll p;
+        p.schritte = {QStringLiteral("B1"), QStringLiteral("1"), QStringLiteral("B1"), QStringLiteral("0")};
+        r.erzeuge(p);
+        QCOMPARE(gedruckt, 2);
+        TReport kurz(*liesVorlage("TARNISEL-VORLAGE 1\nband art=detail hoehe=5\n").vorlage);
+        QVERIFY(!kurz.setzeNachBandDruck(4, [] {}));
+        QVERIFY(kurz.setzeNachBandDruck(0, [] {}));
+        QCOMPARE(kurz.bandIndex(TBandArt::Belegende), -1);
+    }
+
     void seitenAnfangFuelltDenKopf()
     {
         // The page event runs before the header is laid out: what it sets

@@ -128,6 +128,38 @@ private Q_SLOTS:
         QCOMPARE(fehler, QStringLiteral("Der Drucker \"Gibt es nicht 4711\" ist nicht installiert."));
     }
 
+    void druckAufEinemErsatzdrucker()
+    {
+        // A printer of the test's own stands in for the installed ones: the
+        // job goes by name, with its copies and its title.
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("job.pdf"));
+        QString name;
+        setzeDruckerQuelle({QStringLiteral("Büro-Laser"), QStringLiteral("Stall-Drucker")}, [&](const QString& n) {
+            name = n;
+            auto d = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            d->setOutputFormat(QPrinter::PdfFormat);
+            d->setOutputFileName(pfad);
+            return d;
+        });
+        QCOMPARE(standardDrucker(), QStringLiteral("Büro-Laser"));
+        QVERIFY(druckerVorhanden_und_OK());
+        TReport r(testVorlage());
+        TListenFueller f(50, [](TReport&, int) {});
+        TReportDokument d;
+        QString fehler;
+        QVERIFY2(druckeReport(r, f, {QStringLiteral("Stall-Drucker"), 2, QStringLiteral("Pferde-Liste_2024_03_05_10_15")},
+                              &d, &fehler),
+                 qPrintable(fehler));
+        QCOMPARE(name, QStringLiteral("Stall-Drucker"));
+        QCOMPARE(f.nachDruckAufrufe, 1);
+        QCOMPARE(pdfSeiten(pfad), 2 * int(d.seiten.size()));
+        QCOMPARE(pdfAngabe(pfad, QStringLiteral("Title")), QStringLiteral("Pferde-Liste_2024_03_05_10_15"));
+        QVERIFY(!druckeReport(r, f, {QStringLiteral("Fremder Drucker"), 1, {}}, nullptr, &fehler));
+        QCOMPARE(f.nachDruckAufrufe, 1);
+        setzeDruckerQuelle({}, {});
+    }
+
     void druckerPruefungOhneDrucker()
     {
         if (istDruckerBrauchbar(standardDrucker())) QSKIP("Auf diesem Rechner ist ein Drucker eingerichtet.");

@@ -11,6 +11,17 @@
 
 namespace {
 
+struct TDruckerQuelle {
+    QStringList namen;
+    TDruckerFabrik fabrik;
+};
+
+TDruckerQuelle& ersatzDrucker()
+{
+    static TDruckerQuelle quelle;
+    return quelle;
+}
+
 QPageLayout seitenLayout(const TSeite& seite)
 {
     const QSizeF mm(punkteZuMm(seite.groesse.width()), punkteZuMm(seite.groesse.height()));
@@ -21,13 +32,20 @@ QPageLayout seitenLayout(const TSeite& seite)
 
 }  // namespace
 
+void setzeDruckerQuelle(const QStringList& namen, TDruckerFabrik fabrik)
+{
+    ersatzDrucker() = {namen, std::move(fabrik)};
+}
+
 QStringList druckerListe()
 {
+    if (!ersatzDrucker().namen.isEmpty()) return ersatzDrucker().namen;
     return QPrinterInfo::availablePrinterNames();
 }
 
 QString standardDrucker()
 {
+    if (!ersatzDrucker().namen.isEmpty()) return ersatzDrucker().namen.first();
     return QPrinterInfo::defaultPrinterName();
 }
 
@@ -78,14 +96,17 @@ bool druckeDokument(const TReportDokument& dokument, QPrinter& drucker, int kopi
 bool druckeDokument(const TReportDokument& dokument, const TDruckAuftrag& auftrag, QString* fehler)
 {
     const QString name = auftrag.drucker.isEmpty() ? standardDrucker() : auftrag.drucker;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (name.isEmpty() || info.isNull()) {
+    std::unique_ptr<QPrinter> drucker;
+    if (druckerListe().contains(name)) {
+        if (ersatzDrucker().fabrik) drucker = ersatzDrucker().fabrik(name);
+        else drucker = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+    }
+    if (name.isEmpty() || !drucker) {
         if (fehler) *fehler = _("Der Drucker \"%1\" ist nicht installiert.").arg(name);
         return false;
     }
-    QPrinter drucker(info, QPrinter::HighResolution);
-    drucker.setDocName(auftrag.jobTitel.isEmpty() ? dokument.titel : auftrag.jobTitel);
-    return druckeDokument(dokument, drucker, auftrag.kopien, fehler);
+    drucker->setDocName(auftrag.jobTitel.isEmpty() ? dokument.titel : auftrag.jobTitel);
+    return druckeDokument(dokument, *drucker, auftrag.kopien, fehler);
 }
 
 bool druckeReport(TReport& report, TReportEreignisse& ereignisse, const TDruckAuftrag& auftrag,
