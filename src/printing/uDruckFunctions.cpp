@@ -1,5 +1,6 @@
 #include "uDruckFunctions.h"
 
+#include "besitzerU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uKodierung.h"
@@ -18,6 +19,8 @@ const std::array<const char*, 35> aDruckVorlagen = {
     "lstQuittungVorg",    "lstAufgaben",         "lstBrief",           "lstBrief2",
     "lstBesitzer_quer",   "lstBesitzerPferd",    "lstStallPferd",      "lstStallPferd2",
     "lstMahnung_Mac",     "lstRechnung2",        "lstRechnung_Mac"};
+
+QString sKundenBankverbindung;
 
 namespace {
 
@@ -143,6 +146,34 @@ int ladeLogoQR(TReport& report, const QString& bild, const QString& pfad)
     }
     k->rechteck = r;
     return 1;
+}
+
+QString fuelleAdressblock(TReport& report, qint64 id, int art)
+{
+    const bool kunde = art == 1;
+    const auto t = DBase->oeffneAbfrage(kunde ? QStringLiteral("SELECT * FROM besitzer WHERE ID = ?")
+                                              : QStringLiteral("SELECT * FROM lieferant WHERE ID = ?"),
+                                        {id});
+    if (t->istEnde()) return {};
+    QStringList zeilen;
+    if (kunde && !t->feldAlsText("Anrede").isEmpty()) zeilen << holeBriefanrede(t->feldAlsText("Anrede"));
+    QString name = t->feldAlsText("Name");
+    if (kunde && !t->feldAlsText("Vorname").isEmpty()) name = t->feldAlsText("Vorname") + QLatin1Char(' ') + name;
+    zeilen << name;
+    if (!t->feldAlsText("zusatz").trimmed().isEmpty()) zeilen << t->feldAlsText("zusatz");
+    if (!t->feldAlsText("strasse").trimmed().isEmpty()) zeilen << t->feldAlsText("strasse");
+    QString ort = t->feldAlsText("PLZ");
+    if (!ort.isEmpty()) ort += QLatin1Char(' ');
+    ort += t->feldAlsText("Ort");
+    if (kunde && !t->feldAlsText("land").trimmed().isEmpty()) ort = t->feldAlsText("land") + QLatin1Char('-') + ort;
+    zeilen << ort;
+    for (const QString& z : zeilen) {
+        fuegeMemoZeileHinzu(report, QStringLiteral("qrMemo1"), z);
+        fuegeMemoZeileHinzu(report, QStringLiteral("qrMemo5"), z);
+    }
+    sKundenBankverbindung = t->feldAlsText("kontonr") + QLatin1Char(' ') + t->feldAlsText("bank") + QStringLiteral(" (")
+                            + t->feldAlsText("blz") + QLatin1Char(')');
+    return kunde ? t->feldAlsText("KundenNr") : QString();
 }
 
 void fuellePferdBesitzer(TReport& report, qint64 pferdId)

@@ -50,6 +50,17 @@ int ladeLogoQR(TReport& report, const QString& bild, const QString& pfad);
 // The company settings window, set by the main window.
 void setzeMandantenEinstellungOeffner(std::function<void()> oeffner);
 
+// The address of a customer (art 1) or supplier (any other art), one line
+// each appended to qrMemo1 and qrMemo5: the customer's letter salutation,
+// the name (customers with first name), the addition and the street when
+// not blank, and always postcode and town (customers with a country:
+// "<land>-<postcode> <town>"). Returns the customer number (customers;
+// empty for suppliers) and keeps the bank line in sKundenBankverbindung.
+// Without such a row nothing is written.
+QString fuelleAdressblock(TReport& report, qint64 id, int art);
+// "<account> <bank> (<bank code>)" of the last address block.
+extern QString sKundenBankverbindung;
+
 // Owner block of a horse into QRLabel3 … QRLabel7 (name with first name,
 // street, postcode, town, phone or mobile phone); emptied without owner.
 void fuellePferdBesitzer(TReport& report, qint64 pferdId);

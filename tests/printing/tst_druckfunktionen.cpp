@@ -146,6 +146,50 @@ private Q_SLOTS:
         QCOMPARE(betragZuText(betrag, stellen), text);
     }
 
+    void adressblock_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("kundenNr");
+        QTest::newRow("Kunde mit Land") << 1 << qint64(7)
+            << QStringList{QStringLiteral("Sehr geehrte Frau"), QStringLiteral("Anna Huber"), QStringLiteral("Reitstall"),
+                           QStringLiteral("Hofweg 1"), QStringLiteral("A-5020 Salzburg")}
+            << QStringLiteral("K-100");
+        QTest::newRow("Kunde ohne PLZ und Anrede") << 1 << qint64(8)
+            << QStringList{QStringLiteral("Berger"), QStringLiteral("Oyten")} << QStringLiteral("K-101");
+        QTest::newRow("Lieferant ohne Land") << 2 << qint64(3)
+            << QStringList{QStringLiteral("Eisenhandel Nord"), QStringLiteral("Werkstr. 5"), QStringLiteral("28195 Bremen")}
+            << QString();
+        QTest::newRow("fehlt") << 1 << qint64(99) << QStringList() << QString();
+    }
+    void adressblock()
+    {
+        QFETCH(int, art);
+        QFETCH(qint64, id);
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, kundenNr);
+        QTemporaryDir ordner;
+        DBase = leereFirmenDb(ordner.filePath(QStringLiteral("f.db3")));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO ZAnrede (nid, text, briefanrede) VALUES (1, 'Frau', 'Sehr geehrte Frau')"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Anrede, Name, Vorname, Zusatz, strasse, Land, PLZ, Ort, "
+                                           "KundenNr, KontoNr, bank, BLZ) VALUES (7, 'Frau', 'Huber', 'Anna', 'Reitstall', "
+                                           "'Hofweg 1', 'A', '5020', 'Salzburg', 'K-100', '123', 'Sparkasse', '70050000')"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Name, Zusatz, strasse, Land, PLZ, Ort, KundenNr) "
+                                           "VALUES (8, 'Berger', ' ', '', ' ', '', 'Oyten', 'K-101')"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO lieferant (id, Name, strasse, land, PLZ, Ort, KontoNr, bank, BLZ) "
+                                           "VALUES (3, 'Eisenhandel Nord', 'Werkstr. 5', 'D', '28195', 'Bremen', '9', 'Volksbank', '1')"));
+        TReport r(testVorlage());
+        sKundenBankverbindung = QStringLiteral("alt");
+        QCOMPARE(fuelleAdressblock(r, id, art), kundenNr);
+        QCOMPARE(r.komponente(QStringLiteral("qrMemo1"))->zeilen, zeilen);
+        // The template has no qrMemo5: that half is skipped.
+        QVERIFY(r.fehlendeKomponenten().isEmpty() == zeilen.isEmpty());
+        if (id == 7) QCOMPARE(sKundenBankverbindung, QStringLiteral("123 Sparkasse (70050000)"));
+        if (id == 99) QCOMPARE(sKundenBankverbindung, QStringLiteral("alt"));
+        DBase.reset();
+    }
+
     void pferdeBloecke()
     {
         QTemporaryDir ordner;
