@@ -268,8 +268,12 @@ QString skontoZeile(int tage, double betrag, double prozent, const QString& rech
         wert = prozent;
         format = QStringLiteral("%.1f %%");
     }
-    if (tage == -1)
+    if (tage == -1) {
+        // Immediately without a discount is no "Skonto" at all.
+        if (wert == 0)
+            return _("sofort");
         return formatiere(_("sofort - %s Skonto"), {formatiere(format, {wert})});
+    }
     if (wert == 0)
         return rechtext;
     if (wert > 0)

@@ -23,12 +23,33 @@ void TListenModell::setzeSpalten(const QList<TListenSpalte>& spalten)
     endResetModel();
 }
 
-void TListenModell::setzeBilder(const QList<QIcon>& bilder, TBildRegel regel)
+void TListenModell::setzeBilder(const QList<QIcon>& bilder)
 {
     m_bilder = bilder;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
+void TListenModell::setzeBildRegel(TBildRegel regel)
+{
     m_bildRegel = std::move(regel);
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
+int TListenModell::bildIndex(int zeile) const
+{
+    if (zeigtLeerZeile())
+        return zeile == 0 ? m_leerBild : -1;
+    const TDBTable* z = this->zeile(zeile);
+    return z && m_bildRegel ? m_bildRegel(*z) : -1;
+}
+
+void TListenModell::setzeLeerZeile(const QStringList& texte, int id, int bild)
+{
+    m_leerZeile = texte;
+    m_leerId = id;
+    m_leerBild = bild;
 }
 
 void TListenModell::ordneFelderZu()
@@ -54,8 +75,8 @@ void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& par
     }
     // Rows go and come, the columns stay: a reset would give the header its
     // default widths back.
-    if (!m_ids.empty()) {
-        beginRemoveRows({}, 0, int(m_ids.size()) - 1);
+    if (rowCount() > 0) {
+        beginRemoveRows({}, 0, rowCount() - 1);
         m_ids.clear();
         m_zeileVonId.clear();
         m_tabelle.reset();
@@ -65,8 +86,13 @@ void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& par
     m_sql = sql;
     m_parameter = parameter;
     if (ids.empty()) {
+        const bool mitLeerZeile = !m_leerZeile.isEmpty();
+        if (mitLeerZeile)
+            beginInsertRows({}, 0, 0);
         m_tabelle = std::move(neu);
         ordneFelderZu();
+        if (mitLeerZeile)
+            endInsertRows();
         return;
     }
     beginInsertRows({}, 0, int(ids.size()) - 1);
@@ -84,9 +110,11 @@ void TListenModell::ladeNeu()
 
 void TListenModell::leere()
 {
-    if (m_ids.empty())
+    if (rowCount() == 0) {
+        m_tabelle.reset();
         return;
-    beginRemoveRows({}, 0, int(m_ids.size()) - 1);
+    }
+    beginRemoveRows({}, 0, rowCount() - 1);
     m_tabelle.reset();
     m_ids.clear();
     m_zeileVonId.clear();
@@ -95,6 +123,8 @@ void TListenModell::leere()
 
 int TListenModell::id(int zeile) const
 {
+    if (zeigtLeerZeile())
+        return zeile == 0 ? m_leerId : -1;
     return zeile >= 0 && zeile < int(m_ids.size()) ? m_ids[size_t(zeile)] : -1;
 }
 
@@ -124,6 +154,8 @@ const TDBTable* TListenModell::zeile(int zeile) const
 
 QString TListenModell::text(int zeilenNr, int spalte) const
 {
+    if (zeigtLeerZeile())
+        return zeilenNr == 0 ? m_leerZeile.value(spalte) : QString();
     const TDBTable* z = zeile(zeilenNr);
     if (!z || spalte < 0 || spalte >= m_spalten.size())
         return {};
@@ -137,7 +169,9 @@ QString TListenModell::text(int zeilenNr, int spalte) const
 
 int TListenModell::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_ids.size());
+    if (parent.isValid())
+        return 0;
+    return zeigtLeerZeile() ? 1 : int(m_ids.size());
 }
 
 int TListenModell::columnCount(const QModelIndex& parent) const
@@ -161,8 +195,8 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
     case IdRolle:
         return id(index.row());
     case Qt::DecorationRole:
-        if (index.column() == 0 && m_bildRegel) {
-            const int bild = m_bildRegel(*zeile(index.row()));
+        if (index.column() == 0) {
+            const int bild = bildIndex(index.row());
             if (bild >= 0 && bild < m_bilder.size())
                 return m_bilder[bild];
         }
@@ -170,7 +204,7 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
     default:
         break;
     }
-    if (m_zellRegel)
+    if (m_zellRegel && !zeigtLeerZeile())
         return m_zellRegel(*zeile(index.row()), index.row(), index.column(), rolle);
     return {};
 }

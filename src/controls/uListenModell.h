@@ -58,7 +58,14 @@ public:
     // The result column holding the record id; "id" unless set.
     void setzeIdFeld(const QString& feld) { m_idFeld = feld; }
     void setzeZellRegel(TZellRegel regel) { m_zellRegel = std::move(regel); }
-    void setzeBilder(const QList<QIcon>& bilder, TBildRegel regel);
+    // The pictures of the list (the window's) and which one a row shows (the
+    // filler's).
+    void setzeBilder(const QList<QIcon>& bilder);
+    void setzeBildRegel(TBildRegel regel);
+    int bildIndex(int zeile) const;
+    // A row shown in place of an empty result (a note such as "keine
+    // Leistungen"); its id is `id`. Empty texts: none.
+    void setzeLeerZeile(const QStringList& texte, int id = 0, int bild = -1);
 
     // Runs the query (values bound to its "?") and shows its rows.
     void lade(TDBase& db, const QString& sql, const QVariantList& parameter = {});
@@ -95,6 +102,10 @@ private:
     TZellRegel m_zellRegel;
     QList<QIcon> m_bilder;
     TBildRegel m_bildRegel;
+    QStringList m_leerZeile;
+    int m_leerId = 0;
+    int m_leerBild = -1;
+    bool zeigtLeerZeile() const { return m_ids.empty() && !m_leerZeile.isEmpty() && m_tabelle; }
 };
 
 class TListenAnsicht : public QTreeView {
