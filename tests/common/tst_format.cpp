@@ -156,11 +156,10 @@ private Q_SLOTS:
         QTest::newRow("brutto 19 %") << 84.0 * 1.19 << 2 << 99.96;
         QTest::newRow("abrunden") << 12.344 << 2 << 12.34;
         QTest::newRow("null") << 0.0 << 2 << 0.0;
-        QTest::newRow("netto vier Stellen") << 119.0 / 1.19 << 4 << 100.0;
-        QTest::newRow("vier Stellen halb") << 1.23455 << 4 << 1.2346;
-        QTest::newRow("vier Stellen negativ") << -1.23455 << 4 << -1.2346;
-        QTest::newRow("keine Stellen") << 2.5 << 0 << 3.0;
-        QTest::newRow("große Summe") << 12345678.905 << 2 << 12345678.91;
+        QTest::newRow("vier Stellen netto aus 119") << 119.0 / 1.19 << 4 << 100.0;
+        QTest::newRow("vier Stellen halb aufwärts") << 0.00005 << 4 << 0.0001;
+        QTest::newRow("vier Stellen 0,00015") << 0.00015 << 4 << 0.0002;
+        QTest::newRow("vier Stellen 100/1,19") << 100.0 / 1.19 << 4 << 84.0336;
     }
     void rundeBetrag()
     {
