@@ -396,6 +396,17 @@ private Q_SLOTS:
         QCOMPARE(form.lstvBesitzer->gewaehlterText(0), QStringLiteral("Sander"));
     }
 
+    void fensterBild()
+    {
+        oeffneDemoKopie(m_ordner);
+        TfrmProbe form;
+        form.resize(900, 520);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.lstvBesitzer->anzahl(), 150);
+        speichereBild(&form, QStringLiteral("formmasterdetail.png"));
+    }
+
     // Dialogs that do not derive from the base get the same Enter and Esc.
     void dialogMitTastenRegeln()
     {
