@@ -28,6 +28,16 @@ QTextDocument& dokument()
 
 }  // namespace
 
+namespace {
+
+// Where the document's top left corner stands when drawn into the rectangle.
+QPointF htmlUrsprung(const QTextDocument& d, const QRect& rechteck)
+{
+    return {qreal(rechteck.left()), rechteck.top() + (rechteck.height() - d.size().height()) / 2};
+}
+
+}  // namespace
+
 void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, const QFont& schrift,
                  const QColor& farbe)
 {
@@ -37,15 +47,36 @@ void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, 
     QAbstractTextDocumentLayout::PaintContext kontext;
     kontext.palette.setColor(QPalette::Text, farbe);
     kontext.clip = QRectF(0, 0, rechteck.width(), rechteck.height());
-    const qreal hoehe = d.size().height();
     painter->save();
-    painter->translate(rechteck.left(), rechteck.top() + (rechteck.height() - hoehe) / 2);
+    painter->translate(htmlUrsprung(d, rechteck));
     painter->setClipRect(kontext.clip);
     d.documentLayout()->draw(painter, kontext);
     painter->restore();
 }
 
 THtmlDelegate::THtmlDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QString THtmlDelegate::ankerBei(const QAbstractItemView* ansicht, const QPoint& punkt) const
+{
+    const QModelIndex index = ansicht->indexAt(punkt);
+    if (!index.isValid())
+        return {};
+    QStyleOptionViewItem opt;
+    opt.initFrom(ansicht->viewport());
+    opt.rect = ansicht->visualRect(index);
+    opt.widget = ansicht;
+    initStyleOption(&opt, index);
+    if (!istHtml(opt.text))
+        return {};
+    const QString html = opt.text;
+    opt.text.clear();
+    QStyle* stil = ansicht->style();
+    const QRect textFeld = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, ansicht).adjusted(2, 0, -2, 0);
+    QTextDocument& d = dokument();
+    d.setDefaultFont(opt.font);
+    d.setHtml(html);
+    return d.documentLayout()->anchorAt(QPointF(punkt) - htmlUrsprung(d, textFeld));
+}
 
 void THtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

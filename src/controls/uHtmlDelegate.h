@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 
+class QAbstractItemView;
 class QPainter;
 
 // Draws the HTML text into the rectangle, vertically centred, clipped, on
@@ -21,6 +22,10 @@ public:
 
     // Every row this high (0: the style's own height).
     void setzeZeilenHoehe(int pixel) { m_zeilenHoehe = pixel; }
+
+    // The link target ("kunde;17") of the anchor at that point of the view's
+    // viewport; empty when the cell there is no HTML or the point is on no link.
+    QString ankerBei(const QAbstractItemView* ansicht, const QPoint& punkt) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

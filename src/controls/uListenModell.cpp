@@ -8,6 +8,8 @@
 #include "uTranslate.h"
 
 #include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QItemSelectionModel>
 #include <algorithm>
 
@@ -222,7 +224,54 @@ QVariant TListenModell::headerData(int abschnitt, Qt::Orientation richtung, int 
 
 Qt::ItemFlags TListenModell::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (!m_ziehArt.isEmpty() && !zeigtLeerZeile())
+        f |= Qt::ItemIsDragEnabled;
+    return f;
+}
+
+QString TListenModell::mimeTyp(const QString& art)
+{
+    return QStringLiteral("application/x-tarnisel-") + art;
+}
+
+QList<int> TListenModell::idsAusMime(const QMimeData* daten, const QString& art)
+{
+    QList<int> ids;
+    if (!daten || !daten->hasFormat(mimeTyp(art)))
+        return ids;
+    for (const QByteArray& teil : daten->data(mimeTyp(art)).split(','))
+        if (!teil.isEmpty())
+            ids << teil.toInt();
+    return ids;
+}
+
+QStringList TListenModell::mimeTypes() const
+{
+    return m_ziehArt.isEmpty() ? QStringList() : QStringList{mimeTyp(m_ziehArt), QStringLiteral("text/plain")};
+}
+
+QMimeData* TListenModell::mimeData(const QModelIndexList& indexe) const
+{
+    if (m_ziehArt.isEmpty())
+        return nullptr;
+    QList<int> zeilen;
+    for (const QModelIndex& index : indexe)
+        if (!zeilen.contains(index.row()))
+            zeilen << index.row();
+    std::sort(zeilen.begin(), zeilen.end());
+    QByteArrayList ids;
+    QStringList texte;
+    for (const int zeile : std::as_const(zeilen)) {
+        ids << QByteArray::number(id(zeile));
+        texte << htmlZuText(text(zeile, 0));
+    }
+    auto* daten = new QMimeData;
+    daten->setData(mimeTyp(m_ziehArt), ids.join(','));
+    daten->setText(texte.join(QLatin1Char('\n')));
+    return daten;
 }
 
 TListenAnsicht::TListenAnsicht(QWidget* parent)
@@ -242,6 +291,8 @@ TListenAnsicht::TListenAnsicht(QWidget* parent)
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(0);
     header()->setSectionsMovable(false);
+    // Links in HTML cells show the hand cursor.
+    setMouseTracking(true);
 }
 
 void TListenAnsicht::setzeSpalten(const QList<TListenSpalte>& spalten, bool behalteKoepfe)
@@ -319,6 +370,30 @@ void TListenAnsicht::waehleZeile(int zeile)
     const QModelIndex index = m_modell->index(zeile, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+void TListenAnsicht::setzeZiehbar(const QString& art)
+{
+    m_modell->setzeZiehbar(art);
+    setDragEnabled(!art.isEmpty());
+    setDragDropMode(art.isEmpty() ? QAbstractItemView::NoDragDrop : QAbstractItemView::DragOnly);
+}
+
+void TListenAnsicht::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    const QString ziel = ereignis->button() == Qt::LeftButton
+                             ? m_delegate->ankerBei(this, ereignis->position().toPoint())
+                             : QString();
+    QTreeView::mouseReleaseEvent(ereignis);
+    if (!ziel.isEmpty())
+        Q_EMIT ankerGeklickt(ziel);
+}
+
+void TListenAnsicht::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    QTreeView::mouseMoveEvent(ereignis);
+    const bool aufAnker = !m_delegate->ankerBei(this, ereignis->position().toPoint()).isEmpty();
+    viewport()->setCursor(aufAnker ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TListenAnsicht::resizeEvent(QResizeEvent* ereignis)

@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
 class THtmlDelegate;
 
 // One column of a list.
@@ -63,6 +64,14 @@ public:
     void setzeBilder(const QList<QIcon>& bilder);
     void setzeBildRegel(TBildRegel regel);
     int bildIndex(int zeile) const;
+    // Rows can be dragged: the drag carries the ids of the selected rows
+    // under the mime type "application/x-tarnisel-<art>" (idsAusMime).
+    void setzeZiehbar(const QString& art) { m_ziehArt = art; }
+    static QString mimeTyp(const QString& art);
+    static QList<int> idsAusMime(const QMimeData* daten, const QString& art);
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexe) const override;
+
     // A row shown in place of an empty result (a note such as "keine
     // Leistungen"); its id is `id`. Empty texts: none.
     void setzeLeerZeile(const QStringList& texte, int id = 0, int bild = -1);
@@ -102,6 +111,7 @@ private:
     TZellRegel m_zellRegel;
     QList<QIcon> m_bilder;
     TBildRegel m_bildRegel;
+    QString m_ziehArt;
     QStringList m_leerZeile;
     int m_leerId = 0;
     int m_leerBild = -1;
@@ -134,12 +144,19 @@ public:
     bool waehleId(int id);
     void waehleZeile(int zeile);
 
+    // Rows can be dragged (TListenModell::setzeZiehbar).
+    void setzeZiehbar(const QString& art);
+
 Q_SIGNALS:
     // The list was filled anew.
     void geladen();
+    // A link in an HTML cell was clicked; its target, e.g. "kunde;17".
+    void ankerGeklickt(const QString& ziel);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
 
 private:
     TListenModell* m_modell;

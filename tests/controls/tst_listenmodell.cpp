@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
+#include <QMimeData>
 #include <QTreeWidget>
 
 namespace {
@@ -143,6 +144,42 @@ private Q_SLOTS:
         QCOMPARE(liste.modell()->data(liste.modell()->index(0, 0), Qt::ToolTipRole).toString(),
                  QStringLiteral("WWWWWWWW <&>"));
         QCOMPARE(liste.sizeHintForRow(0), nZeilenHoehe);
+    }
+
+    void ankerInZellen()
+    {
+        TListenAnsicht liste;
+        liste.setzeSpalten({{QStringLiteral("Kunde"), 300, Qt::AlignLeft, {},
+                             [](const TDBTable& z) {
+                                 return QStringLiteral("<a href=\"kunde;%1\">WWWWWWWWWW</a>").arg(z.feldAlsInt("id"));
+                             }},
+                            {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
+        liste.resize(400, 200);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        liste.lade(QStringLiteral("SELECT id FROM besitzer ORDER BY id"));
+        QStringList ziele;
+        connect(&liste, &TListenAnsicht::ankerGeklickt, this, [&](const QString& z) { ziele << z; });
+        const QRect zelle = liste.visualRect(liste.modell()->index(1, 0));
+        QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + 12, zelle.center().y()));
+        QCOMPARE(ziele, QStringList{"kunde;2"});
+        QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, QPoint(zelle.right() - 5, zelle.center().y()));
+        QCOMPARE(ziele.size(), 1);
+    }
+
+    void ziehenTraegtDieIds()
+    {
+        TListenAnsicht liste;
+        liste.setzeSpalten({{QStringLiteral("Bezeichnung"), 150, Qt::AlignLeft, QStringLiteral("bezeichnung")},
+                            {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
+        liste.setzeZiehbar(QStringLiteral("leistung"));
+        liste.lade(QStringLiteral("SELECT id, bezeichnung FROM leistungen ORDER BY id"));
+        TListenModell* m = liste.modell();
+        QVERIFY(m->flags(m->index(0, 0)) & Qt::ItemIsDragEnabled);
+        std::unique_ptr<QMimeData> daten(m->mimeData({m->index(2, 0), m->index(0, 1), m->index(0, 0)}));
+        QCOMPARE(TListenModell::idsAusMime(daten.get(), QStringLiteral("leistung")), (QList<int>{1, 3}));
+        QCOMPARE(daten->text(), QStringLiteral("Beschlag vorne\nBeschlag rundum"));
+        QVERIFY(TListenModell::idsAusMime(daten.get(), QStringLiteral("artikel")).isEmpty());
     }
 
     void htmlComboZeigtGeschlossenFarbe()
