@@ -3,6 +3,8 @@
 #include "TestMain.h"
 #include "uDemoDaten.h"
 #include "uFormHelper.h"
+#include "uFuellen.h"
+#include "uTranslate.h"
 #include "uHtmlDelegate.h"
 #include "uHtmlText.h"
 #include "uListenEinstellungen.h"
@@ -207,6 +209,23 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, klar);
         QCOMPARE(htmlZuText(text), klar);
+    }
+
+    void kopfZeilenUebersetzt()
+    {
+        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        TranslateProperties(qApp);
+        TListenAnsicht liste;
+        fuelleAuftragstypen(&liste, 1);
+        QTreeWidget baum;
+        richteListeEin(&baum, {QStringLiteral("Titel")}, {100});
+        const QString titel = liste.modell()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString baumTitel = baum.headerItem()->text(0);
+        setzeUebersetzung(QStringLiteral("deutsch"), QString());
+        TranslateProperties(qApp);
+        QCOMPARE(titel, QStringLiteral("Title"));
+        QCOMPARE(baumTitel, QStringLiteral("Title"));
+        QCOMPARE(liste.modell()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Titel"));
     }
 
     void einfacheListenEinrichten()
