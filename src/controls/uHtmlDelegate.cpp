@@ -38,6 +38,12 @@ QPointF htmlUrsprung(const QTextDocument& d, const QRect& rechteck)
 
 }  // namespace
 
+bool istHtmlZelle(const QModelIndex& index)
+{
+    const QVariant html = index.data(nHtmlRolle);
+    return html.isValid() ? html.toBool() : istHtml(index.data(Qt::DisplayRole).toString());
+}
+
 void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, const QFont& schrift,
                  const QColor& farbe)
 {
@@ -66,7 +72,7 @@ QString THtmlDelegate::ankerBei(const QAbstractItemView* ansicht, const QPoint& 
     opt.rect = ansicht->visualRect(index);
     opt.widget = ansicht;
     initStyleOption(&opt, index);
-    if (!istHtml(opt.text))
+    if (!istHtmlZelle(index))
         return {};
     const QString html = opt.text;
     opt.text.clear();
@@ -82,7 +88,7 @@ void THtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    if (!istHtml(opt.text)) {
+    if (!istHtmlZelle(index)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -101,8 +107,8 @@ void THtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 QSize THtmlDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize groesse = QStyledItemDelegate::sizeHint(option, index);
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (istHtml(text)) {
+    if (istHtmlZelle(index)) {
+        const QString text = index.data(Qt::DisplayRole).toString();
         QTextDocument& d = dokument();
         d.setDefaultFont(option.font);
         d.setHtml(text);

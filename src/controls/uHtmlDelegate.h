@@ -7,6 +7,13 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 
+// The role by which a model says whether a cell's text is HTML (bool). A
+// model without it leaves the choice to the text: HTML when it begins with a
+// tag, as the fillers write their coloured entries.
+inline constexpr int nHtmlRolle = Qt::UserRole + 2;
+// Whether the delegates draw the cell as HTML.
+bool istHtmlZelle(const QModelIndex& index);
+
 class QAbstractItemView;
 class QPainter;
 

@@ -189,9 +189,12 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
     case Qt::DisplayRole:
         return text(index.row(), index.column());
     case Qt::ToolTipRole: {
-        const QString t = htmlZuText(text(index.row(), index.column()));
-        return t.isEmpty() ? QVariant() : QVariant(t);
+        const QString t = text(index.row(), index.column());
+        const QString klar = istHtmlText(index.column(), t) ? htmlZuText(t) : t;
+        return klar.isEmpty() ? QVariant() : QVariant(klar);
     }
+    case nHtmlRolle:
+        return istHtmlText(index.column(), text(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_spalten[index.column()].ausrichtung | Qt::AlignVCenter);
     case IdRolle:
@@ -209,6 +212,11 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
     if (m_zellRegel && !zeigtLeerZeile())
         return m_zellRegel(*zeile(index.row()), index.row(), index.column(), rolle);
     return {};
+}
+
+bool TListenModell::istHtmlText(int spalte, const QString& text) const
+{
+    return spalte >= 0 && spalte < m_spalten.size() && m_spalten[spalte].text && !zeigtLeerZeile() && istHtml(text);
 }
 
 QVariant TListenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
@@ -266,7 +274,8 @@ QMimeData* TListenModell::mimeData(const QModelIndexList& indexe) const
     QStringList texte;
     for (const int zeile : std::as_const(zeilen)) {
         ids << QByteArray::number(id(zeile));
-        texte << htmlZuText(text(zeile, 0));
+        const QString t = text(zeile, 0);
+        texte << (istHtmlText(0, t) ? htmlZuText(t) : t);
     }
     auto* daten = new QMimeData;
     daten->setData(mimeTyp(m_ziehArt), ids.join(','));

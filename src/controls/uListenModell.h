@@ -36,7 +36,9 @@ struct TListenSpalte {
     Qt::Alignment ausrichtung = Qt::AlignLeft;
     QString feld;             // result column shown; the sort column the list offers
     // Computed text from the row (the result set stands on it) in place of
-    // the field; HTML texts are drawn by THtmlDelegate.
+    // the field. A computed text that begins with a tag is drawn as HTML by
+    // THtmlDelegate (escape the names in it: htmlFarbText); a field's value
+    // is always shown as plain text, whatever it holds.
     std::function<QString(const TDBTable& zeile)> text = {};
 };
 
@@ -98,6 +100,7 @@ public:
 
 private:
     void ordneFelderZu();
+    bool istHtmlText(int spalte, const QString& text) const;
 
     QList<TListenSpalte> m_spalten;
     std::vector<int> m_feldIndex;  // result column of each list column, -1 none

@@ -184,6 +184,24 @@ private Q_SLOTS:
         QVERIFY(TListenModell::idsAusMime(daten.get(), QStringLiteral("artikel")).isEmpty());
     }
 
+    // A value straight from the database is text, whatever it holds.
+    void feldWerteNieAlsHtml()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = '<font color=\"#FF0000\">WWWWWWWW</font>' WHERE id = 1"));
+        TListenAnsicht liste;
+        liste.setzeSpalten({{QStringLiteral("Name"), 300, Qt::AlignLeft, QStringLiteral("name")},
+                            {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
+        liste.resize(400, 200);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        liste.lade(QStringLiteral("SELECT id, name FROM besitzer ORDER BY id"));
+        liste.selectionModel()->clear();
+        const QModelIndex zelle = liste.modell()->index(0, 0);
+        QCOMPARE(zelle.data(nHtmlRolle).toBool(), false);
+        QCOMPARE(zelle.data(Qt::ToolTipRole).toString(), QStringLiteral("<font color=\"#FF0000\">WWWWWWWW</font>"));
+        QVERIFY(!hatRot(liste.viewport()->grab().toImage(), liste.visualRect(zelle)));
+    }
+
     void htmlComboZeigtGeschlossenFarbe()
     {
         THtmlComboBox combo;
