@@ -45,6 +45,14 @@ class TestArbeitsfenster : public QObject {
     QTemporaryDir m_ordner;
     TTabProtokoll m_tabs;
 
+    static TfrmNotizProbe* oeffneIn(QMdiArea& bereich)
+    {
+        bereich.resize(1000, 700);
+        bereich.show();
+        mdiHauptbereich = &bereich;
+        return oeffneArbeitsfenster(frmNotizen);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -60,10 +68,7 @@ private Q_SLOTS:
     void einmalOeffnenPlatzBehalten()
     {
         QMdiArea bereich;
-        bereich.resize(1000, 700);
-        bereich.show();
-        mdiHauptbereich = &bereich;
-        TfrmNotizProbe* form = oeffneArbeitsfenster(frmNotizen);
+        TfrmNotizProbe* form = oeffneIn(bereich);
         QCOMPARE(form->objectName(), QStringLiteral("frmNotizen"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Notizen"));
         QCOMPARE(oeffneArbeitsfenster(frmNotizen), form);
@@ -98,10 +103,7 @@ private Q_SLOTS:
     void aktivierenWaehltDenTab()
     {
         QMdiArea bereich;
-        bereich.resize(1000, 700);
-        bereich.show();
-        mdiHauptbereich = &bereich;
-        TfrmNotizProbe* form = oeffneArbeitsfenster(frmNotizen);
+        TfrmNotizProbe* form = oeffneIn(bereich);
         auto* anderer = bereich.addSubWindow(new QWidget);
         anderer->show();
         bereich.setActiveSubWindow(anderer);
