@@ -194,7 +194,8 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
         return klar.isEmpty() ? QVariant() : QVariant(klar);
     }
     case nHtmlRolle:
-        return istHtmlText(index.column(), text(index.row(), index.column()));
+        // A field's value is never HTML; only computed texts are looked at.
+        return bool(m_spalten[index.column()].text) && istHtmlText(index.column(), text(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_spalten[index.column()].ausrichtung | Qt::AlignVCenter);
     case IdRolle:
