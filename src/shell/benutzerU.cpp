@@ -1,0 +1,201 @@
+#include "benutzerU.h"
+
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uKennwort.h"
+#include "uRechte.h"
+#include "uSchema.h"
+#include "uSqlZeile.h"
+#include "uTranslate.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kTabelle = QStringLiteral("kennwort");
+
+QString nurHauptkontoMeldung()
+{
+    return _("Benutzer anlegen, löschen und ihre Rechte ändern darf nur der Benutzer \"%1\".").arg(sHauptkonto);
+}
+
+// The row's stored password: the hash, or the clear text of an earlier version.
+QString gespeichertesKennwort(TDBase& db, int nid)
+{
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT Password FROM kennwort WHERE nID=?1"), {nid});
+    return t->istEnde() ? QString() : t->feldAlsText(u"Password");
+}
+
+void setzeKennwort(TDBase& db, int nid, const QString& kennwort)
+{
+    db.fuehreSqlAus(QStringLiteral("UPDATE kennwort SET Password=%1 WHERE nID=%2;")
+                        .arg(sqlText(kennwortHash(kennwort)), QString::number(nid)));
+}
+
+TBenutzer benutzerAus(const TDBTable& t)
+{
+    return {t.feldAlsInt(u"nID"), t.feldAlsText(u"Username"), quint16(t.feldAlsInt(u"rechte"))};
+}
+
+}  // namespace
+
+bool sichereHauptkonto(TDBase& db)
+{
+    const bool tabelleDa = db.tabelleVorhanden(kTabelle);
+    if (tabelleDa && anzahlBenutzer(db) > 0)
+        return false;
+    TJournalAus ohneJournal(db);
+    TTransaktion transaktion(db);
+    if (!tabelleDa)
+        erzeugeTabelle(db, kTabelle);
+    QStringList spalten{QStringLiteral("Username"), QStringLiteral("Password")};
+    QVariantList werte{sHauptkonto, kennwortHash(QString())};
+    // Tables of earlier versions may lack the rights; the upgrade adds them.
+    if (db.spalteVorhanden(kTabelle, QStringLiteral("rechte"))) {
+        spalten << QStringLiteral("rechte");
+        werte << int(nAlleRechte);
+    }
+    db.fuegeEinSql(insertSql(kTabelle, spalten, werte), kTabelle, QStringLiteral("nID"));
+    transaktion.bestaetige();
+    return true;
+}
+
+int pruefeAnmeldung(TDBase& db, const QString& benutzer, const QString& kennwort)
+{
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT nID, Password FROM kennwort WHERE Username=?1 ORDER BY nID"),
+                              {benutzer});
+    for (; !t->istEnde(); t->naechster()) {
+        const QString gespeichert = t->feldAlsText(u"Password");
+        if (!kennwortPasst(gespeichert, kennwort))
+            continue;
+        const int nid = t->feldAlsInt(u"nID");
+        if (!istKennwortHash(gespeichert)) {
+            // Each copy of the database hashes its own clear texts.
+            TJournalAus ohneJournal(db);
+            setzeKennwort(db, nid, kennwort);
+        }
+        return nid;
+    }
+    return 0;
+}
+
+QList<TBenutzer> benutzerListe(TDBase& db, const QString& angemeldet)
+{
+    const bool alle = angemeldet == sHauptkonto;
+    auto t = alle ? db.oeffneAbfrage(QStringLiteral("SELECT nID, Username, rechte FROM kennwort ORDER BY Username, nID"))
+                  : db.oeffneAbfrage(QStringLiteral("SELECT nID, Username, rechte FROM kennwort WHERE Username=?1 "
+                                                    "ORDER BY nID"),
+                                     {angemeldet});
+    QList<TBenutzer> liste;
+    for (; !t->istEnde(); t->naechster()) liste.append(benutzerAus(*t));
+    return liste;
+}
+
+std::optional<TBenutzer> ladeBenutzer(TDBase& db, int nid)
+{
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT nID, Username, rechte FROM kennwort WHERE nID=?1"), {nid});
+    if (t->istEnde()) return std::nullopt;
+    return benutzerAus(*t);
+}
+
+int anzahlBenutzer(TDBase& db)
+{
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM kennwort"));
+    return t->feldAlsInt(u"n");
+}
+
+QString pruefeBenutzerName(TDBase& db, const QString& name)
+{
+    if (name.size() < 4) return _("Der Name muß mindestens 4 Zeichen lang sein!");
+    if (name.size() > 64) return _("Der Name darf maximal 64 Zeichen lang sein!");
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return _("Der Name darf keine Steuerzeichen enthalten!");
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT 1 FROM kennwort WHERE Username=?1"), {name});
+    if (!t->istEnde()) return _("Den Benutzer \"%1\" gibt es bereits!").arg(name);
+    return {};
+}
+
+QString pruefeKennwortLaenge(const QString& kennwort)
+{
+    if (kennwort.isEmpty()) return {};
+    if (kennwort.size() < 4) return _("Das Kennwort muß mindestens 4 Zeichen lang sein!");
+    if (kennwort.size() > 14) return _("Das Kennwort darf maximal 14 Zeichen lang sein!");
+    return {};
+}
+
+QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& name, const QString& kennwort,
+                       quint16 rechte, int* neueNid)
+{
+    if (angemeldet != sHauptkonto) return nurHauptkontoMeldung();
+    QString meldung = pruefeBenutzerName(db, name);
+    if (meldung.isEmpty()) meldung = pruefeKennwortLaenge(kennwort);
+    if (!meldung.isEmpty()) return meldung;
+    const int nid = db.fuegeEinSql(insertSql(kTabelle, {QStringLiteral("Username"), QStringLiteral("Password"),
+                                                        QStringLiteral("rechte")},
+                                             {name, kennwortHash(kennwort), int(rechte & nAlleRechte)}),
+                                   kTabelle, QStringLiteral("nID"));
+    if (neueNid) *neueNid = nid;
+    return {};
+}
+
+QString aendereBenutzer(TDBase& db, const QString& angemeldet, int nid, const QString& altesKennwort,
+                        const QString& neuesKennwort, quint16 rechte)
+{
+    const std::optional<TBenutzer> benutzer = ladeBenutzer(db, nid);
+    if (!benutzer) return _("Den Benutzer gibt es nicht mehr.");
+    const bool hauptkonto = angemeldet == sHauptkonto;
+    const bool eigenerEintrag = benutzer->name == angemeldet;
+    if (!eigenerEintrag && !hauptkonto) return nurHauptkontoMeldung();
+
+    bool kennwortSetzen = false;
+    if (eigenerEintrag) {
+        // Anyone at an unlocked session could otherwise take the account over.
+        kennwortSetzen = !altesKennwort.isEmpty() || !neuesKennwort.isEmpty();
+        if (kennwortSetzen && !kennwortPasst(gespeichertesKennwort(db, nid), altesKennwort))
+            return _("Das alte Kennwort ist nicht richtig!");
+    } else {
+        kennwortSetzen = !neuesKennwort.isEmpty();
+    }
+    if (kennwortSetzen) {
+        const QString meldung = pruefeKennwortLaenge(neuesKennwort);
+        if (!meldung.isEmpty()) return meldung;
+    }
+
+    TTransaktion transaktion(db);
+    if (kennwortSetzen) setzeKennwort(db, nid, neuesKennwort);
+    if (hauptkonto && rechte != benutzer->rechte)
+        db.fuehreSqlAus(QStringLiteral("UPDATE kennwort SET rechte=%1 WHERE nID=%2;")
+                            .arg(int(rechte & nAlleRechte))
+                            .arg(nid));
+    transaktion.bestaetige();
+    return {};
+}
+
+QString loescheBenutzer(TDBase& db, const QString& angemeldet, int nid)
+{
+    if (angemeldet != sHauptkonto) return nurHauptkontoMeldung();
+    const std::optional<TBenutzer> benutzer = ladeBenutzer(db, nid);
+    if (!benutzer) return {};
+    if (benutzer->name == sHauptkonto) return _("Der Benutzer \"%1\" kann nicht gelöscht werden!").arg(sHauptkonto);
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM kennwort WHERE nID=%1;").arg(nid));
+    return {};
+}
+
+bool loginAusgeblendet()
+{
+    return TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("login"), 1) != 1;
+}
+
+void speichereLoginAusgeblendet(bool ausblenden)
+{
+    TIniDatei ini(sIniDatei);
+    ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("login"), ausblenden ? 0 : 1);
+    ini.speichere();
+}
+
+bool darfLoginAusblenden(TDBase& db, const QString& angemeldet)
+{
+    return angemeldet == sHauptkonto && anzahlBenutzer(db) == 1;
+}
