@@ -84,7 +84,7 @@ int pruefeAnmeldung(TDBase& db, const QString& benutzer, const QString& kennwort
 QList<TBenutzer> benutzerListe(TDBase& db, const QString& angemeldet)
 {
     const bool alle = angemeldet == sHauptkonto;
-    auto t = alle ? db.oeffneAbfrage(QStringLiteral("SELECT nID, Username, rechte FROM kennwort ORDER BY Username, nID"))
+    auto t = alle ? db.oeffneAbfrage(QStringLiteral("SELECT nID, Username, rechte FROM kennwort ORDER BY Username COLLATE NOCASE, nID"))
                   : db.oeffneAbfrage(QStringLiteral("SELECT nID, Username, rechte FROM kennwort WHERE Username=?1 "
                                                     "ORDER BY nID"),
                                      {angemeldet});

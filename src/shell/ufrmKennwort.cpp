@@ -88,7 +88,6 @@ void TfrmKennwort::baueOberflaeche()
     auto* lblKennwort = new QLabel(_("Kennwort"), this);
     lblKennwort->setObjectName(QStringLiteral("lblKennwort"));
     m_editKennwort = kennwortFeld(this, "editKennwort");
-    m_editKennwort->setPlaceholderText(_("leer lassen: unverändert"));
 
     m_lblZugriff = new QLabel(_("Zugriff auf"), this);
     m_lblZugriff->setObjectName(QStringLiteral("lblZugriff"));
@@ -123,6 +122,7 @@ void TfrmKennwort::baueOberflaeche()
     m_btnAbbrechen = knopf(this, "btnAbbrechen", _("Verwerfen"), _("Änderungen verwerfen"));
     m_btnClose = knopf(this, "btnClose", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
     auto* btnHilfe = knopf(this, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
+    btnHilfe->setFixedWidth(skaliere(28));
     btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
     connect(m_btnNeu, &QPushButton::clicked, this, &TfrmKennwort::btnNeuClick);
     connect(m_btnAendern, &QPushButton::clicked, this, &TfrmKennwort::btnAendernClick);
@@ -220,6 +220,8 @@ void TfrmKennwort::setzeModus(TModus modus)
     m_editKennwortAlt->setEnabled(altesKennwort);
     m_editBenutzer->setEnabled(modus == TModus::Neu);
     m_editKennwort->setEnabled(bearbeiten);
+    m_editKennwort->setPlaceholderText(modus == TModus::Aendern && !altesKennwort ? _("leer lassen: unverändert")
+                                                                                 : QString());
     for (QCheckBox* haken : m_rechte) haken->setEnabled(bearbeiten && m_hauptkonto);
     m_btnSpeichern->setEnabled(bearbeiten);
     m_btnAbbrechen->setEnabled(bearbeiten);

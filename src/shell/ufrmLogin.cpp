@@ -11,7 +11,6 @@
 #include "uOrdner.h"
 #include "uProzess.h"
 #include "uRechte.h"
-#include "uSystem.h"
 #include "uTranslate.h"
 #include "ufrmKalender.h"
 
@@ -24,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
@@ -137,7 +137,10 @@ void TfrmLogin::baueOberflaeche()
     QLabel* lblDbEngine = weisserText(Shape1, "lblDbEngine");
     lblDbEngine->setText(_("DBEngine") + QLatin1Char(' ') + TDBase::holeVersion());
     QLabel* lblLanguage = weisserText(Shape1, "lblLanguage");
-    lblLanguage->setText(sSystemSprache);
+    // The language of the system's locale in its own words ("Deutsch").
+    QString sprache = QLocale().nativeLanguageName();
+    if (!sprache.isEmpty()) sprache[0] = sprache[0].toUpper();
+    lblLanguage->setText(sprache);
 
     auto* texte = new QVBoxLayout;
     texte->addStretch(1);
@@ -259,6 +262,7 @@ void TfrmLogin::baueOberflaeche()
     connect(btnAktualisieren, &QPushButton::clicked, this, &TfrmLogin::fuelleDatenbankListe);
     auto* btnWaehleVerzeichnis = knopf(m_pnlDatenbank, "btnWaehleVerzeichnis", QStringLiteral("..."),
                                        _("Datenbank-Verzeichnis wählen"));
+    btnWaehleVerzeichnis->setFixedWidth(skaliere(28));
     connect(btnWaehleVerzeichnis, &QPushButton::clicked, this, &TfrmLogin::btnWaehleVerzeichnisClick);
     auto* btnVerzeichnis = knopf(m_pnlDatenbank, "btnVerzeichnis", QString(), _("Verzeichnis öffnen"));
     btnVerzeichnis->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));

@@ -25,6 +25,7 @@ public:
         sSpracheKurz = QStringLiteral("de");
         setzeSprachabhaengigeNamen();
         sVersion = QStringLiteral("8.8.0.0");
+        nVersionMajor = 8;
         sRechnerID = QStringLiteral("ABCD1234");
     }
     ~TAnmeldeUmgebung()
