@@ -62,23 +62,39 @@ bool sichereHauptkonto(TDBase& db)
     return true;
 }
 
-int pruefeAnmeldung(TDBase& db, const QString& benutzer, const QString& kennwort)
+TAnmeldePruefung::TAnmeldePruefung(TDBase& db, const QString& benutzer, const QString& kennwort)
+    : m_db(db), m_kennwort(kennwort)
 {
+    QList<std::pair<int, QString>> zeilen;
     auto t = db.oeffneAbfrage(QStringLiteral("SELECT nID, Password FROM kennwort WHERE Username=?1 ORDER BY nID"),
                               {benutzer});
-    for (; !t->istEnde(); t->naechster()) {
-        const QString gespeichert = t->feldAlsText(u"Password");
-        if (!kennwortPasst(gespeichert, kennwort))
-            continue;
-        const int nid = t->feldAlsInt(u"nID");
-        if (!istKennwortHash(gespeichert)) {
-            // Each copy of the database hashes its own clear texts.
-            TJournalAus ohneJournal(db);
-            setzeKennwort(db, nid, kennwort);
-        }
-        return nid;
+    for (; !t->istEnde(); t->naechster()) zeilen.append({t->feldAlsInt(u"nID"), t->feldAlsText(u"Password")});
+    m_rechnung = std::async(std::launch::async, [zeilen, kennwort]() -> std::pair<int, bool> {
+        for (const auto& [nid, gespeichert] : zeilen)
+            if (kennwortPasst(gespeichert, kennwort)) return {nid, !istKennwortHash(gespeichert)};
+        return {0, false};
+    });
+}
+
+TAnmeldePruefung::~TAnmeldePruefung()
+{
+    if (m_rechnung.valid()) m_rechnung.wait();
+}
+
+int TAnmeldePruefung::ergebnis()
+{
+    const auto [nid, klartext] = m_rechnung.get();
+    if (klartext) {
+        // Each copy of the database hashes its own clear texts.
+        TJournalAus ohneJournal(m_db);
+        setzeKennwort(m_db, nid, m_kennwort);
     }
-    return 0;
+    return nid;
+}
+
+int pruefeAnmeldung(TDBase& db, const QString& benutzer, const QString& kennwort)
+{
+    return TAnmeldePruefung(db, benutzer, kennwort).ergebnis();
 }
 
 QList<TBenutzer> benutzerListe(TDBase& db, const QString& angemeldet)

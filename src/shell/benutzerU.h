@@ -12,7 +12,9 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <future>
 #include <optional>
+#include <utility>
 
 class TDBase;
 
@@ -29,9 +31,29 @@ struct TBenutzer {
 // journaled: each copy of the database does this for itself.
 bool sichereHauptkonto(TDBase& db);
 
-// The nid of the user's row whose stored password matches, 0 when there is
-// none (no row, wrong password). A matching clear-text password of an
-// earlier version is replaced by its hash.
+// The check of a login, begun at once and finished later: the user's rows
+// are read when it is created, and the costly hash computation runs on a
+// worker thread while the caller goes on with work that only reads.
+class TAnmeldePruefung {
+public:
+    TAnmeldePruefung(TDBase& db, const QString& benutzer, const QString& kennwort);
+    ~TAnmeldePruefung();
+    TAnmeldePruefung(const TAnmeldePruefung&) = delete;
+    TAnmeldePruefung& operator=(const TAnmeldePruefung&) = delete;
+
+    // Waits for the computation: the nid of the user's row whose stored
+    // password matches, 0 when there is none (no row, wrong password). A
+    // matching clear-text password of an earlier version is replaced by its
+    // hash.
+    int ergebnis();
+
+private:
+    TDBase& m_db;
+    QString m_kennwort;
+    std::future<std::pair<int, bool>> m_rechnung;  // nid and whether it was clear text
+};
+
+// The same check at once.
 int pruefeAnmeldung(TDBase& db, const QString& benutzer, const QString& kennwort);
 
 // ---- Users dialog -------------------------------------------------------------

@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cmath>
+
 QString db_name = sDemoDatenbank;
 
 namespace {
@@ -102,11 +104,11 @@ void ladeEinstellungen(TDBase& db)
 }
 
 // The rest of a successful login, once the password was accepted.
-bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt)
+bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt, bool einstellungenGeladen)
 {
     if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion, upgradeSchritteDerAnmeldung()))
         return false;
-    ladeEinstellungen(*DBase);
+    if (!einstellungenGeladen) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
     if (benutzer == sServicekonto) {
         bServiceModus = true;
@@ -223,13 +225,19 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
     try {
         DBase = std::make_unique<TDBase>(datei);
         sichereHauptkonto(*DBase);
-        if (pruefeAnmeldung(*DBase, benutzer, kennwort) == 0) {
+        TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);
+        // While the password is checked: what only reads. A database at the
+        // required version gets its settings now; an older one after its
+        // upgrade, which waits for the password.
+        const bool aktuell = std::abs(leseDbVersion(*DBase) - fSchemaVersion) <= 0.01;
+        if (aktuell) ladeEinstellungen(*DBase);
+        if (pruefung.ergebnis() == 0) {
             schliesseDatenbanken();
             if (melden)
                 zeigeFehler(_("Ungültiger Benutzername und/oder Passwort!") + QStringLiteral("\nkeine Zugriffsrechte"));
             return false;
         }
-        if (oeffneSitzung(benutzer, fortschritt)) return true;
+        if (oeffneSitzung(benutzer, fortschritt, aktuell)) return true;
     } catch (...) {
         schliesseDatenbanken();
         throw;

@@ -23,7 +23,10 @@
 #include <QDir>
 #include <QLocale>
 #include <QLockFile>
+#include <QFontDatabase>
 #include <QTimer>
+
+#include <thread>
 
 namespace {
 
@@ -96,7 +99,13 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
 {
     std::unique_ptr<QLockFile> sperre;
     if (!bereiteStartVor(sperre)) return 1;
-    const bool angemeldet = meldeAn();
+    bool angemeldet = false;
+    {
+        // The fonts are gathered meanwhile: the first window needs them, and
+        // the login spends most of its time computing a password hash.
+        std::jthread schriften([] { QFontDatabase::families(); });
+        angemeldet = meldeAn();
+    }
     // SQL texts use "." whatever the locale; the locale's own separator is
     // what the user types and sees.
     cSystemDezimaltrenner = QLocale().decimalPoint().at(0);
