@@ -102,9 +102,9 @@ void TfrmKennwort::baueOberflaeche()
     }
     m_chkLogin = new QCheckBox(_("Login-Fenster ausblenden"), this);
     m_chkLogin->setObjectName(QStringLiteral("chkLogin"));
-    m_chkLogin->setToolTip(_("Beim Start ohne Anmeldung als \"%1\" arbeiten (nur solange es keine weiteren "
-                             "Benutzer gibt und \"%1\" kein Kennwort hat)")
-                               .arg(sHauptkonto));
+    m_chkLogin->setToolTip(
+        _("Beim Start ohne Anmeldung als \"%1\" arbeiten (nur solange es keine weiteren Benutzer gibt und \"%1\" kein Kennwort hat)")
+            .arg(sHauptkonto));
 
     auto* felder = new QGridLayout;
     felder->addWidget(lblBenutzer, 0, 0);
