@@ -1,13 +1,12 @@
 #include "benutzerU.h"
 
 #include "uDB.h"
-#include "uDB_Help.h"
+#include "uDatensatz.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uKennwort.h"
 #include "uRechte.h"
 #include "uSchema.h"
-#include "uSqlZeile.h"
 #include "uTranslate.h"
 
 #include <algorithm>
@@ -28,10 +27,14 @@ QString gespeichertesKennwort(TDBase& db, int nid)
     return t->istEnde() ? QString() : t->feldAlsText(u"Password");
 }
 
+void aendere(TDBase& db, int nid, const TDatensatz& zeile)
+{
+    if (!aendereDatensatz(db, kTabelle, QStringLiteral("nID"), nid, zeile)) throw EFehler(db.letzterFehler());
+}
+
 void setzeKennwort(TDBase& db, int nid, const QString& kennwort)
 {
-    db.fuehreSqlAus(QStringLiteral("UPDATE kennwort SET Password=%1 WHERE nID=%2;")
-                        .arg(sqlText(kennwortHash(kennwort)), QString::number(nid)));
+    aendere(db, nid, TDatensatz().setze(QStringLiteral("Password"), kennwortHash(kennwort)));
 }
 
 TBenutzer benutzerAus(const TDBTable& t)
@@ -50,14 +53,11 @@ bool sichereHauptkonto(TDBase& db)
     TTransaktion transaktion(db);
     if (!tabelleDa)
         erzeugeTabelle(db, kTabelle);
-    QStringList spalten{QStringLiteral("Username"), QStringLiteral("Password")};
-    QVariantList werte{sHauptkonto, kennwortHash(QString())};
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("Username"), sHauptkonto).setze(QStringLiteral("Password"), kennwortHash(QString()));
     // Tables of earlier versions may lack the rights; the upgrade adds them.
-    if (db.spalteVorhanden(kTabelle, QStringLiteral("rechte"))) {
-        spalten << QStringLiteral("rechte");
-        werte << int(nAlleRechte);
-    }
-    db.fuegeEinSql(insertSql(kTabelle, spalten, werte), kTabelle, QStringLiteral("nID"));
+    if (db.spalteVorhanden(kTabelle, QStringLiteral("rechte"))) zeile.setze(QStringLiteral("rechte"), int(nAlleRechte));
+    fuegeDatensatzEin(db, kTabelle, QStringLiteral("nID"), zeile);
     transaktion.bestaetige();
     return true;
 }
@@ -148,10 +148,11 @@ QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& nam
     QString meldung = pruefeBenutzerName(db, name);
     if (meldung.isEmpty()) meldung = pruefeKennwortLaenge(kennwort);
     if (!meldung.isEmpty()) return meldung;
-    const int nid = db.fuegeEinSql(insertSql(kTabelle, {QStringLiteral("Username"), QStringLiteral("Password"),
-                                                        QStringLiteral("rechte")},
-                                             {name, kennwortHash(kennwort), int(rechte & nAlleRechte)}),
-                                   kTabelle, QStringLiteral("nID"));
+    const int nid = fuegeDatensatzEin(db, kTabelle, QStringLiteral("nID"),
+                                      TDatensatz()
+                                          .setze(QStringLiteral("Username"), name)
+                                          .setze(QStringLiteral("Password"), kennwortHash(kennwort))
+                                          .setze(QStringLiteral("rechte"), int(rechte & nAlleRechte)));
     if (neueNid) *neueNid = nid;
     return {};
 }
@@ -179,13 +180,10 @@ QString aendereBenutzer(TDBase& db, const QString& angemeldet, int nid, const QS
         if (!meldung.isEmpty()) return meldung;
     }
 
-    TTransaktion transaktion(db);
-    if (kennwortSetzen) setzeKennwort(db, nid, neuesKennwort);
-    if (hauptkonto && rechte != benutzer->rechte)
-        db.fuehreSqlAus(QStringLiteral("UPDATE kennwort SET rechte=%1 WHERE nID=%2;")
-                            .arg(int(rechte & nAlleRechte))
-                            .arg(nid));
-    transaktion.bestaetige();
+    TDatensatz zeile;
+    if (kennwortSetzen) zeile.setze(QStringLiteral("Password"), kennwortHash(neuesKennwort));
+    if (hauptkonto) zeile.setze(QStringLiteral("rechte"), int(rechte & nAlleRechte));
+    if (!zeile.istLeer()) aendere(db, nid, zeile);
     return {};
 }
 
