@@ -33,15 +33,6 @@ constexpr TRechteHaken kRechteHaken[] = {
     {"chkFinanzen", "Finanzen", TRecht::Finanzen},
 };
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hinweis);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* kennwortFeld(QWidget* eltern, const char* name)
 {
     auto* feld = new QLineEdit(eltern);
@@ -115,13 +106,13 @@ void TfrmKennwort::baueOberflaeche()
     felder->addWidget(m_editKennwort, 2, 1);
     felder->setColumnMinimumWidth(1, skaliere(200));
 
-    m_btnNeu = knopf(this, "btnNeu", _("Neu"), _("Neuen Benutzer anlegen"));
-    m_btnAendern = knopf(this, "btnAendern", _("Ändern"), _("Kennwort für Benutzer ändern"));
-    m_btnDelete = knopf(this, "btnDelete", _("Löschen"), _("gewählten Benutzer löschen"));
-    m_btnSpeichern = knopf(this, "btnSpeichern", _("Speichern"), _("Benutzer speichern"));
-    m_btnAbbrechen = knopf(this, "btnAbbrechen", _("Verwerfen"), _("Änderungen verwerfen"));
-    m_btnClose = knopf(this, "btnClose", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
-    auto* btnHilfe = knopf(this, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
+    m_btnNeu = neuerKnopf(this, "btnNeu", _("Neu"), _("Neuen Benutzer anlegen"));
+    m_btnAendern = neuerKnopf(this, "btnAendern", _("Ändern"), _("Kennwort für Benutzer ändern"));
+    m_btnDelete = neuerKnopf(this, "btnDelete", _("Löschen"), _("gewählten Benutzer löschen"));
+    m_btnSpeichern = neuerKnopf(this, "btnSpeichern", _("Speichern"), _("Benutzer speichern"));
+    m_btnAbbrechen = neuerKnopf(this, "btnAbbrechen", _("Verwerfen"), _("Änderungen verwerfen"));
+    m_btnClose = neuerKnopf(this, "btnClose", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
+    auto* btnHilfe = neuerKnopf(this, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
     btnHilfe->setFixedWidth(skaliere(28));
     btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
     connect(m_btnNeu, &QPushButton::clicked, this, &TfrmKennwort::btnNeuClick);

@@ -8,6 +8,7 @@
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
+#include "uI.h"
 #include "uOrdner.h"
 #include "uProzess.h"
 #include "uRechte.h"
@@ -83,15 +84,6 @@ QLabel* weisserText(QWidget* eltern, const char* name, bool gross = false)
     return label;
 }
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hinweis);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void faerbe(QWidget* flaeche, const QColor& farbe)
 {
     flaeche->setAutoFillBackground(true);
@@ -160,7 +152,7 @@ void TfrmLogin::baueOberflaeche()
     m_editDatum = new QLineEdit(m_pnlBottom);
     m_editDatum->setObjectName(QStringLiteral("editDatum"));
     m_editDatum->setToolTip(_("Geben Sie hier den Arbeitstag ein"));
-    auto* btnDatum = knopf(m_pnlBottom, "btnDatum", QStringLiteral("..."),
+    auto* btnDatum = neuerKnopf(m_pnlBottom, "btnDatum", QStringLiteral("..."),
                            _("Arbeitsdatum ändern (gilt bis zum nächsten Start)"));
     btnDatum->setFixedWidth(skaliere(28));
     connect(btnDatum, &QPushButton::clicked, this, &TfrmLogin::btnDatumClick);
@@ -176,14 +168,14 @@ void TfrmLogin::baueOberflaeche()
     m_editPasswort->setEchoMode(QLineEdit::Password);
     m_editPasswort->setToolTip(_("Geben hier Sie Ihr Kennwort ein (Standard: lassen Sie dieses Feld leer)"));
 
-    auto* btnHilfe = knopf(m_pnlBottom, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
+    auto* btnHilfe = neuerKnopf(m_pnlBottom, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
     btnHilfe->setFixedWidth(skaliere(28));
     btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(1); });
-    auto* btnOK = knopf(m_pnlBottom, "btnOK", QStringLiteral("OK"), _("Anmelden"));
+    auto* btnOK = neuerKnopf(m_pnlBottom, "btnOK", QStringLiteral("OK"), _("Anmelden"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmLogin::btnOKClick);
-    auto* btnAbbruch = knopf(m_pnlBottom, "btnAbbruch", _("Abbrechen"), _("Anmeldung abbrechen"));
+    auto* btnAbbruch = neuerKnopf(m_pnlBottom, "btnAbbruch", _("Abbrechen"), _("Anmeldung abbrechen"));
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmLogin::reject);
 
     // The two arrows that fold the database list in and out.
@@ -257,14 +249,14 @@ void TfrmLogin::baueOberflaeche()
     QPalette weiss = m_chkDBStandard->palette();
     weiss.setColor(QPalette::WindowText, Qt::white);
     m_chkDBStandard->setPalette(weiss);
-    auto* btnAktualisieren = knopf(m_pnlDatenbank, "btnAktualisieren", QString(), _("Datenbank-Verzeichnis aktualisieren"));
+    auto* btnAktualisieren = neuerKnopf(m_pnlDatenbank, "btnAktualisieren", QString(), _("Datenbank-Verzeichnis aktualisieren"));
     btnAktualisieren->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     connect(btnAktualisieren, &QPushButton::clicked, this, &TfrmLogin::fuelleDatenbankListe);
-    auto* btnWaehleVerzeichnis = knopf(m_pnlDatenbank, "btnWaehleVerzeichnis", QStringLiteral("..."),
+    auto* btnWaehleVerzeichnis = neuerKnopf(m_pnlDatenbank, "btnWaehleVerzeichnis", QStringLiteral("..."),
                                        _("Datenbank-Verzeichnis wählen"));
     btnWaehleVerzeichnis->setFixedWidth(skaliere(28));
     connect(btnWaehleVerzeichnis, &QPushButton::clicked, this, &TfrmLogin::btnWaehleVerzeichnisClick);
-    auto* btnVerzeichnis = knopf(m_pnlDatenbank, "btnVerzeichnis", QString(), _("Verzeichnis öffnen"));
+    auto* btnVerzeichnis = neuerKnopf(m_pnlDatenbank, "btnVerzeichnis", QString(), _("Verzeichnis öffnen"));
     btnVerzeichnis->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     connect(btnVerzeichnis, &QPushButton::clicked, this, [] { zeigeOrdner(Pfad); });
     auto* ordnerKnoepfe = new QHBoxLayout;

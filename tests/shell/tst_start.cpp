@@ -43,6 +43,18 @@ void beimLoginDialog(std::function<void(QWidget* dialog)> tun)
     warte->start();
 }
 
+// The whole start; true when it reached the main window (which then ends
+// the run at once).
+bool laeuftBisZumHauptfenster()
+{
+    bool gezeigt = false;
+    const int ergebnis = fuehreProgrammAus([&gezeigt](QWidget& hauptfenster) {
+        gezeigt = hauptfenster.isVisible();
+        QApplication::quit();
+    });
+    return ergebnis == 0 && gezeigt;
+}
+
 void klicke(QWidget* dialog, const char* name)
 {
     auto* knopf = dialog->findChild<QPushButton*>(QLatin1String(name));
@@ -159,13 +171,7 @@ private Q_SLOTS:
     void ohneDialogInsHauptfenster()
     {
         richteArbeitsplatzEin(QStringLiteral("0"));
-        bool gezeigt = false;
-        const int ergebnis = fuehreProgrammAus([&gezeigt](QWidget& hauptfenster) {
-            gezeigt = hauptfenster.isVisible();
-            QApplication::quit();
-        });
-        QCOMPARE(ergebnis, 0);
-        QVERIFY(gezeigt);
+        QVERIFY(laeuftBisZumHauptfenster());
         QVERIFY(m_dialoge->meldungen.isEmpty());
         QCOMPARE(sBenutzer, QStringLiteral("quosk"));
         QCOMPARE(nRechte, nAlleRechte);
@@ -191,14 +197,8 @@ private Q_SLOTS:
             dialog->findChild<QLineEdit*>(QStringLiteral("editPasswort"))->setText(QStringLiteral("Hufe2024"));
             klicke(dialog, "btnOK");
         });
-        bool gezeigt = false;
-        QCOMPARE(fuehreProgrammAus([&gezeigt](QWidget&) {
-                     gezeigt = true;
-                     QApplication::quit();
-                 }),
-                 0);
+        QVERIFY(laeuftBisZumHauptfenster());
         QVERIFY(dialogGesehen);
-        QVERIFY(gezeigt);
         QVERIFY(m_dialoge->meldungen.isEmpty());
     }
 
@@ -212,13 +212,7 @@ private Q_SLOTS:
             QVERIFY(dialog->findChild<QLineEdit*>(QStringLiteral("editPasswort"))->text().isEmpty());
             klicke(dialog, "btnOK");
         });
-        bool gezeigt = false;
-        QCOMPARE(fuehreProgrammAus([&gezeigt](QWidget&) {
-                     gezeigt = true;
-                     QApplication::quit();
-                 }),
-                 0);
-        QVERIFY(gezeigt);
+        QVERIFY(laeuftBisZumHauptfenster());
         QCOMPARE(sBenutzer, QStringLiteral("quosk"));
     }
 
@@ -227,13 +221,7 @@ private Q_SLOTS:
     {
         richteArbeitsplatzEin(QStringLiteral("1"));
         beimLoginDialog([](QWidget* dialog) { klicke(dialog, "btnAbbruch"); });
-        bool gezeigt = false;
-        QCOMPARE(fuehreProgrammAus([&gezeigt](QWidget&) {
-                     gezeigt = true;
-                     QApplication::quit();
-                 }),
-                 0);
-        QVERIFY(!gezeigt);
+        QVERIFY(!laeuftBisZumHauptfenster());
         QVERIFY(bStartAbbruch);
         QVERIFY(!DBase);
         // The lock went with the run: the next start may begin.
