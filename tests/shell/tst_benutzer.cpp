@@ -217,6 +217,16 @@ private Q_SLOTS:
         QVERIFY(!darfLoginAusblenden(*DBase, QStringLiteral("anna")));
     }
 
+    void jedesTeilHatSeinenNamen()
+    {
+        meldeAn(QStringLiteral("quosk"));
+        TfrmKennwort dialog;
+        for (const char* name : {"lstUser", "editBenutzer", "editKennwortAlt", "editKennwort", "lblZugriff", "chkPferde",
+                                 "chkAdressen", "chkStall", "chkAbrechnung", "chkFinanzen", "chkLogin", "btnNeu",
+                                 "btnAendern", "btnDelete", "btnSpeichern", "btnAbbrechen", "btnClose", "btnHilfe"})
+            QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
+    }
+
     // The main account creates a user through the dialog's controls.
     void dialogLegtBenutzerAn()
     {

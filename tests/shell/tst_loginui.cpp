@@ -91,6 +91,17 @@ private Q_SLOTS:
         QVERIFY(m_dialoge->meldungen.isEmpty());
     }
 
+    void jedesTeilHatSeinenNamen()
+    {
+        TfrmLogin dialog;
+        for (const char* name : {"Shape1", "imgLogo", "lblDasTarnisel", "lblVersion", "lblDbEngine", "lblLanguage",
+                                 "pnlBottom", "lblDatum", "editDatum", "btnDatum", "lblBenutzer", "editBenutzer",
+                                 "lblKennwort", "editPasswort", "btnHilfe", "btnOK", "btnAbbruch", "updownDB",
+                                 "lblDatenbank", "lstDatenbanken", "chkDBStandard", "btnAktualisieren",
+                                 "btnWaehleVerzeichnis", "btnVerzeichnis", "pbar"})
+            QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
+    }
+
     void falschesKennwortKlapptDieListeAuf()
     {
         m_u->datenbank();
