@@ -229,6 +229,7 @@ private Q_SLOTS:
         const QString datei = m_u->datenbank();
         TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("UPDATE _dbversion SET db_version='8.6';"
                                                           "UPDATE kennwort SET Password='{hash:Hufe2024}';"));
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User"), QStringLiteral("anna"));
         bool gelaufen = false;
         upgradeSchritteDerAnmeldung() = {{8.8, 8.8, [&gelaufen](TDBase&, const TFortschrittProc&) { gelaufen = true; }}};
 
