@@ -63,6 +63,20 @@ private Q_SLOTS:
         QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
     }
 
+    // A new database ships the main account: empty password (as a hash),
+    // every right.
+    void hauptkontoDerNeuenDatenbank()
+    {
+        QTemporaryDir ordner;
+        auto db = leereFirmenDb(ordner.filePath(QStringLiteral("firma.db3")));
+        auto t = db->oeffneAbfrage(QStringLiteral("SELECT Username, Password, rechte FROM kennwort"));
+        QCOMPARE(t->anzahlSaetze(), 1);
+        QCOMPARE(t->feldAlsText(u"Username"), sHauptkonto);
+        QVERIFY(istKennwortHash(t->feldAlsText(u"Password")));
+        QVERIFY(kennwortPasst(t->feldAlsText(u"Password"), QString()));
+        QCOMPARE(t->feldAlsInt(u"rechte"), int(nAlleRechte));
+    }
+
     void rechte_data()
     {
         QTest::addColumn<int>("maske");
