@@ -36,14 +36,20 @@ bool hatDb3Endung(const QString& name)
     return name.endsWith(QLatin1String(".db3"), Qt::CaseInsensitive);
 }
 
+// The ".db3" file of db_name's base name in the database folder, found in any case.
+QString db3Zwilling()
+{
+    const QString basis = db_name.contains(QLatin1Char('.')) ? db_name.left(db_name.lastIndexOf(QLatin1Char('.')))
+                                                              : db_name;
+    return pfadOhneGrossKlein(Pfad, basis + QStringLiteral(".db3"));
+}
+
 // A name that is not a database file: the ".db3" file of the same base name
 // takes its place when it exists (and may become the standard).
 bool pruefeDatenbankFormat(bool melden)
 {
     if (hatDb3Endung(db_name)) return true;
-    const QString basis = db_name.contains(QLatin1Char('.')) ? db_name.left(db_name.lastIndexOf(QLatin1Char('.')))
-                                                              : db_name;
-    const QString zwilling = pfadOhneGrossKlein(Pfad, basis + QStringLiteral(".db3"));
+    const QString zwilling = db3Zwilling();
     if (!QFileInfo(zwilling).isFile()) {
         if (melden) zeigeFehler(_("Falsches Datenbankformat (%s)").replace(QLatin1String("%s"), db_name));
         return false;
@@ -163,6 +169,17 @@ QStringList datenbankDateien(const QString& ordner)
     return namen;
 }
 
+bool datenbankVorhanden()
+{
+    return QFileInfo(hatDb3Endung(db_name) ? Pfad + db_name : db3Zwilling()).isFile();
+}
+
+QString datenbankFehltMeldung()
+{
+    return _("Datenbank nicht gefunden!") + QStringLiteral("\n\n") + _("Pfad") + QStringLiteral(" => ")
+        + QDir::toNativeSeparators(Pfad + db_name);
+}
+
 void speichereStandardDB()
 {
     TIniDatei ini(sIniDatei);
@@ -214,9 +231,7 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
     pruefeUpdateIni();
     const QString datei = Pfad + db_name;
     if (!QFileInfo(datei).isFile()) {
-        if (melden)
-            zeigeFehler(_("Datenbank nicht gefunden!") + QStringLiteral("\n\n") + _("Pfad") + QStringLiteral(" => ")
-                    + QDir::toNativeSeparators(datei));
+        if (melden) zeigeFehler(datenbankFehltMeldung());
         return false;
     }
     // The id base names this computer in the journal header and numbers the

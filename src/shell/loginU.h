@@ -29,6 +29,10 @@ void bereiteDatenbankPfadVor();
 // The names of the "*.db3" files of the folder (any case), sorted, without
 // folders and without the postcode and bank-code databases ("plz", "blz").
 QStringList datenbankDateien(const QString& ordner);
+// Whether Pfad + db_name (or, for a name that is no ".db3" file, its ".db3"
+// twin) exists, and the message when it does not.
+bool datenbankVorhanden();
+QString datenbankFehltMeldung();
 // Writes Pfad and db_name to the main ini as the standard.
 void speichereStandardDB();
 // Once per program version: runs updateAktion and marks the version done in

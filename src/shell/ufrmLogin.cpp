@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -292,13 +291,10 @@ void TfrmLogin::showEvent(QShowEvent* ereignis)
 void TfrmLogin::FormActivate()
 {
     m_editPasswort->setFocus();
-    const QString basis = db_name.contains(QLatin1Char('.')) ? db_name.left(db_name.lastIndexOf(QLatin1Char('.')))
-                                                              : db_name;
-    if (QFileInfo(pfadOhneGrossKlein(Pfad, basis + QStringLiteral(".db3"))).isFile()) return;
+    if (datenbankVorhanden()) return;
     klappeAuf(true);
     m_lblDatenbank->setStyleSheet(QStringLiteral("color: red"));
-    zeigeFehler(_("Datenbank nicht gefunden!") + QStringLiteral("\n\n") + _("Pfad") + QStringLiteral(" => ")
-                + QDir::toNativeSeparators(Pfad + db_name));
+    zeigeFehler(datenbankFehltMeldung());
 }
 
 void TfrmLogin::btnOKClick()
