@@ -106,6 +106,7 @@ void registriereBefehl(const QString& name, TModul modul, std::function<void()> 
 
 void registriereFensterBefehl(const QString& name, const QString& titel)
 {
+    if (reg().befehle.contains(name)) return;
     // The window's own right applies; it is checked when the window opens.
     reg().befehle.insert(name, {TModul::Frei, [titel] { oeffneArbeitsfenster(titel); }, titel});
 }

@@ -64,7 +64,8 @@ QWidget* offenesArbeitsfenster(const QString& titel);
 
 void registriereBefehl(const QString& name, TModul modul, std::function<void()> aktion);
 // A command that opens a work window; available once the window is built,
-// with the window's module.
+// with the window's module. A command registered before under that name
+// (one that does more than open the window) is kept.
 void registriereFensterBefehl(const QString& name, const QString& titel);
 bool istBefehlVerfuegbar(const QString& name);
 TModul modulDesBefehls(const QString& name);
