@@ -2,6 +2,7 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uMainForm.h"
+#include "uRegistrierung.h"
 #include "uStart.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     sBenutzer = TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User"),
                                               QStringLiteral("quosk"));
     if (!oeffneFirmenDatenbank(standardDatenbank())) return 1;
+    registriereSubsysteme();
 
     int ergebnis = 0;
     {

@@ -49,7 +49,3 @@ THauptfensterPlatz liesHauptfensterPlatz(const TIniDatei& ini);
 void schreibeHauptfensterPlatz(TIniDatei& ini, const THauptfensterPlatz& platz);
 bool ladeHauptfensterEinstellungen(TIniDatei& ini);
 void speichereFiBuSystem(const QString& name);
-
-// A stored place moved onto the nearest of the screens' free areas and
-// shrunk to fit; an empty or inverted rectangle gives the default place.
-QRect legeAufBildschirm(const QRect& gespeichert, const QList<QRect>& schirme, const QRect& vorgabe);

@@ -97,8 +97,6 @@ TMainForm::TMainForm(QWidget* parent)
     debugZeile(QStringLiteral("  Main: uDB_Puffer.puffer_..."));
     ladeHauptfensterDaten();
     if (DBase) ladeMandant(*DBase, 1, Mandant);
-    registriereHauptfensterZaehler();
-    registriereFensterBefehle();
     zaehleAlles(tdArbeitsdatum.datum);
 
     baueOberflaeche();

@@ -17,6 +17,7 @@
 #include "uMandant.h"
 #include "uOrdner.h"
 #include "uProzess.h"
+#include "uRegistrierung.h"
 #include "uStart.h"
 #include "uStatusLeiste.h"
 #include "uTranslate.h"
@@ -64,6 +65,17 @@ protected:
         entferneTab(_("Pferde"));
         speichereFensterposition(this);
         QWidget::closeEvent(ereignis);
+    }
+};
+
+// A work window that takes its stored place when it opens.
+class TGespeichertesFenster : public QWidget {
+public:
+    explicit TGespeichertesFenster(QWidget* parent = nullptr) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("frmGespeichert"));
+        resize(300, 200);
+        ladeFensterposition(this);
     }
 };
 
@@ -117,6 +129,7 @@ private Q_SLOTS:
         nRechte = 0xFFFF;
         Mandant = TMandant();
         leereRegister();
+        registriereSubsysteme();
         TMainForm::setzeDruckerPruefung([] { return true; });
         installiereTestDialoge();
     }
@@ -488,6 +501,29 @@ private Q_SLOTS:
         const QRect schirm = fenster.screen()->availableGeometry();
         QVERIFY(schirm.contains(QRect(fenster.pos(), fenster.size())));
         QCOMPARE(fenster.windowState(), Qt::WindowNoState);
+    }
+
+    // A work window whose stored place lies outside the work area opens
+    // inside it; a damaged value leaves it where it would open anyway.
+    void arbeitsfensterBleibtImArbeitsbereich_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("weit weg") << QStringLiteral("5000,6000,240,320");
+        QTest::newRow("kaputt") << QStringLiteral("a,b,c,d");
+    }
+    void arbeitsfensterBleibtImArbeitsbereich()
+    {
+        QFETCH(QString, wert);
+        TIniDatei ini(sIniDatei);
+        ini.schreibeText(QStringLiteral("frmGespeichert"), QStringLiteral("Fenster"), wert);
+        QVERIFY(ini.speichere());
+        TMainForm fenster;
+        zeige(fenster);
+        QPointer<TGespeichertesFenster> gespeichert;
+        oeffneFenster(gespeichert, QStringLiteral("Gespeichert"));
+        const QRect bereich = fenster.mdiArea()->viewport()->rect();
+        QVERIFY(bereich.contains(fensterRahmen(gespeichert)->geometry()));
+        delete gespeichert;
     }
 
     void nachkommastellenMindestens2()

@@ -1,0 +1,14 @@
+#include "uRegistrierung.h"
+
+#include "uHauptfenster.h"
+#include "uHauptmenue.h"
+
+// Each subsystem's window library offers one function that registers its
+// windows, commands and counters (e.g. registriereAdressFenster() in
+// src/addresses/ui); its call is added here when the subsystem's windows
+// land. Menu items whose window is not registered stay disabled.
+void registriereSubsysteme()
+{
+    registriereHauptfensterZaehler();
+    registriereFensterBefehle();
+}
