@@ -1,10 +1,10 @@
 #include "TagViewer.h"
 
 #include "uFensterRegeln.h"
+#include "uZeichnen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 namespace {
@@ -19,26 +19,6 @@ constexpr int kZeilenAbstand = 20;
 constexpr int kRand = 5;
 constexpr int kTagZusatz = 30;
 constexpr int kSchrittPfeil = 20;
-
-QRect rechteck(int links, int oben, int rechts, int unten)
-{
-    return QRect(links, oben, rechts - links, unten - oben);
-}
-
-void schreibe(QPainter& p, int x, int y, const QString& text)
-{
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
-}
-
-void dreieck(QPainter& p, const QColor& farbe, QPoint a, QPoint b, QPoint c)
-{
-    QPainterPath pfad;
-    pfad.moveTo(a);
-    pfad.lineTo(b);
-    pfad.lineTo(c);
-    pfad.closeSubpath();
-    p.fillPath(pfad, farbe);
-}
 
 }  // namespace
 

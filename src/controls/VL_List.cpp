@@ -1,6 +1,7 @@
 #include "VL_List.h"
 
 #include "uFensterRegeln.h"
+#include "uZeichnen.h"
 #include "uTranslate.h"
 
 #include <QKeyEvent>
@@ -22,16 +23,6 @@ const QColor kBalken(128, 128, 128);
 constexpr int kTeileMax = 11;
 constexpr int kTextLinks = 10;
 constexpr int kUmbruchBreite = 200;
-
-QRect rechteck(int links, int oben, int rechts, int unten)
-{
-    return QRect(links, oben, rechts - links, unten - oben);
-}
-
-void schreibe(QPainter& p, int x, int y, const QString& text)
-{
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
-}
 
 }  // namespace
 

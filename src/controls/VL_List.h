@@ -67,6 +67,7 @@ public:
     int zeileBei(int y) const;
     // Where row i lies on the control now (it may lie outside).
     QRect zeilenRechteck(int i) const;
+    const QPixmap& puffer() const { return m_puffer; }
 
 Q_SIGNALS:
     void OnClick();

@@ -3,6 +3,7 @@
 #include "uBild.h"
 #include "uFehler.h"
 #include "uFensterRegeln.h"
+#include "uZeichnen.h"
 #include "uIcons.h"
 #include "uStr.h"
 #include "uTranslate.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <algorithm>
 
@@ -30,29 +30,6 @@ const QColor kSchalterAus(221, 221, 221);
 constexpr int kTeileMax = 256;
 constexpr int kIconMax = 126;
 constexpr int kOhneIcon = 127;
-
-// A rectangle from its left, top, right and bottom edge, right and bottom
-// not included.
-QRect rechteck(int links, int oben, int rechts, int unten)
-{
-    return QRect(links, oben, rechts - links, unten - oben);
-}
-
-// Writes a text with its top-left corner at (x, y).
-void schreibe(QPainter& p, int x, int y, const QString& text)
-{
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
-}
-
-void dreieck(QPainter& p, const QColor& farbe, QPoint a, QPoint b, QPoint c)
-{
-    QPainterPath pfad;
-    pfad.moveTo(a);
-    pfad.lineTo(b);
-    pfad.lineTo(c);
-    pfad.closeSubpath();
-    p.fillPath(pfad, farbe);
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "VL_Stammbaum.h"
 
 #include "uFensterRegeln.h"
+#include "uZeichnen.h"
 #include "uFormat.h"
 
 #include <QMouseEvent>
@@ -15,16 +16,6 @@ const QColor kMarke(128, 0, 0);
 const QColor kPlus(0, 128, 255);
 
 constexpr int kLetzteGenerationMitEltern = 2;
-
-QRect rechteck(int links, int oben, int rechts, int unten)
-{
-    return QRect(links, oben, rechts - links, unten - oben);
-}
-
-void schreibe(QPainter& p, int x, int y, const QString& text)
-{
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
-}
 
 bool liegtInnen(const QRect& r, QPoint punkt)
 {

@@ -148,6 +148,7 @@ private Q_SLOTS:
         TListenAufbau a(5000);
         QCOMPARE(a.liste.inhaltsHoehe(), 5000 * skaliere(45));
         QCOMPARE(a.liste.zeilenHoehe(), skaliere(45));
+        QCOMPARE(a.liste.puffer().height(), 200);
         a.liste.SetItemIndex(4998);
         QTest::keyClick(&a.liste, Qt::Key_Down);
         QCOMPARE(a.liste.ItemIndex(), 4999);
