@@ -107,7 +107,6 @@ int Einfache_Darstellung = 0;
 int ZahlungsZielTextErgaenzen = 1;
 bool bErsteSchritte = false;
 int zeige_fenster_mwst = 1;
-bool bEnterWeiter = false;
 QString sFiBuSystem = QStringLiteral("DATEVCSV");
 
 int RechInFiBu = 1;

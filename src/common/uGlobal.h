@@ -129,7 +129,6 @@ extern int Einfache_Darstellung;
 extern int ZahlungsZielTextErgaenzen;  // 1: the payment term text is completed
 extern bool bErsteSchritte;            // open the first-steps window at the start
 extern int zeige_fenster_mwst;         // below 2: the VAT-rate dialog at every start
-extern bool bEnterWeiter;              // Enter moves to the next control in list windows
 // The target bookkeeping program: "DATEV", "DATEVCSV", "Grips", "Banana" or "FlexFibu".
 extern QString sFiBuSystem;
 

@@ -79,15 +79,19 @@ TModul modulDesFensters(const QString& titel)
     return reg().fenster.value(titel).modul;
 }
 
+bool darfFenster(const QString& titel)
+{
+    if (darf(modulDesFensters(titel))) return true;
+    meldeKeinRecht();
+    return false;
+}
+
 QWidget* oeffneArbeitsfenster(const QString& titel)
 {
     const auto eintrag = reg().fenster.constFind(titel);
-    if (eintrag == reg().fenster.constEnd()) return nullptr;
-    if (!darf(eintrag->modul)) {
-        meldeKeinRecht();
-        return nullptr;
-    }
-    return eintrag->oeffne();
+    if (eintrag == reg().fenster.constEnd() || !darfFenster(titel)) return nullptr;
+    const auto oeffne = eintrag->oeffne;  // the window may register further ones
+    return oeffne();
 }
 
 QWidget* offenesArbeitsfenster(const QString& titel)

@@ -51,7 +51,18 @@ void registriereFenster(const QString& titel, TModul modul, QPointer<TForm>& var
         [&variable]() -> QWidget* { return variable.data(); });
 }
 
+// A work window built on TArbeitsfenster, by its class's tab word.
+template <class TForm>
+void registriereFenster(TModul modul, QPointer<TForm>& variable)
+{
+    registriereFenster(QString::fromUtf8(TForm::sTabWort), modul, variable);
+}
+
 bool istFensterGebaut(const QString& titel);
+// The rights check of every opener: true when the user may open the window
+// of that caption (one not registered needs no right); otherwise false after
+// the message "Keine Berechtigung …".
+bool darfFenster(const QString& titel);
 TModul modulDesFensters(const QString& titel);
 // Opens the window or brings it to the front. None, after the message
 // "Keine Berechtigung …", when the user lacks its right; none, silently, when

@@ -10,6 +10,7 @@
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
 #include "uFensterRegister.h"
+#include "uFormHelper.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHauptfenster.h"

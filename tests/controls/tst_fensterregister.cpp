@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "uArbeitsfenster.h"
 #include "uFensterRegister.h"
 
 #include <QMdiArea>
@@ -12,6 +13,13 @@ public:
 };
 
 QPointer<TTestFenster> frmPferde;
+
+class TfrmKasseTest : public TArbeitsfenster {
+public:
+    static constexpr const char* sTabWort = "Kasse";
+    explicit TfrmKasseTest(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmKasseTest"), sTabWort) {}
+};
+QPointer<TfrmKasseTest> frmKasse;
 
 }  // namespace
 
@@ -79,6 +87,22 @@ private Q_SLOTS:
         QVERIFY(!frmPferde);
         QCOMPARE(dialoge.meldungen.size(), 2);
         QVERIFY(dialoge.meldungen.first().text.startsWith(QStringLiteral("Keine Berechtigung")));
+    }
+
+    // A window on the work-window base is refused by its own opener too.
+    void arbeitsfensterBasisPrueftDasRecht()
+    {
+        registriereFenster(TModul::Finanzen, frmKasse);
+        QVERIFY(istFensterGebaut(QStringLiteral("Kasse")));
+        auto& dialoge = installiereTestDialoge();
+        nRechte = 0x0F;
+        QVERIFY(!oeffneArbeitsfenster(frmKasse));
+        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Kasse")));
+        QCOMPARE(dialoge.meldungen.size(), 2);
+        nRechte = 0x10;
+        QVERIFY(oeffneArbeitsfenster(frmKasse));
+        QCOMPARE(oeffneArbeitsfenster(QStringLiteral("Kasse")), frmKasse.data());
+        delete frmKasse;
     }
 
     void eigeneRechtePruefung()
