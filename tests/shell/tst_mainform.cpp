@@ -3,6 +3,7 @@
 #include "VL_List.h"
 #include "VL_Menu.h"
 #include "mainU.h"
+#include "uArbeitsfenster.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
@@ -40,9 +41,9 @@
 
 namespace {
 
-class TArbeitsfenster : public QWidget {
+class TLeeresFenster : public QWidget {
 public:
-    explicit TArbeitsfenster(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit TLeeresFenster(QWidget* parent = nullptr) : QWidget(parent) {}
 };
 
 // A work window that keeps its placement, as every list window does.
@@ -80,7 +81,27 @@ public:
 };
 
 QPointer<TPlatzFenster> frmPferde;
-QPointer<TArbeitsfenster> frmBesitzer;
+
+// Work windows on the program's work-window base.
+class TfrmStallTest : public TArbeitsfenster {
+public:
+    static constexpr const char* sTabWort = "Ställe";
+    explicit TfrmStallTest(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmStallTest"), sTabWort)
+    {
+        resize(360, 240);
+    }
+};
+class TfrmKasseTest : public TArbeitsfenster {
+public:
+    static constexpr const char* sTabWort = "Kasse";
+    explicit TfrmKasseTest(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmKasseTest"), sTabWort)
+    {
+        resize(300, 200);
+    }
+};
+QPointer<TfrmStallTest> frmStall;
+QPointer<TfrmKasseTest> frmKasse;
+QPointer<TLeeresFenster> frmBesitzer;
 
 QAction* aktion(TMainForm& fenster, const char* name)
 {
@@ -138,6 +159,8 @@ private Q_SLOTS:
     {
         delete frmPferde;
         delete frmBesitzer;
+        delete frmStall;
+        delete frmKasse;
         DBase.reset();
         setzeUrlOeffner({});
         bDebug = false;
@@ -233,7 +256,7 @@ private Q_SLOTS:
     {
         TMainForm fenster;
         zeige(fenster);
-        QPointer<TArbeitsfenster> arbeitsfenster;
+        QPointer<TLeeresFenster> arbeitsfenster;
         oeffneFenster(arbeitsfenster, QStringLiteral("Pferde"));
         QVERIFY(arbeitsfenster);
         QCOMPARE(fenster.tabLeiste()->count(), 1);
@@ -249,7 +272,7 @@ private Q_SLOTS:
     {
         TMainForm fenster;
         zeige(fenster);
-        QPointer<TArbeitsfenster> pferde, staelle;
+        QPointer<TLeeresFenster> pferde, staelle;
         oeffneFenster(pferde, QStringLiteral("Pferde"));
         oeffneFenster(staelle, QStringLiteral("Ställe"));
         staelle->setWindowTitle(QStringLiteral("Ställe - Hof Linde"));
@@ -304,6 +327,66 @@ private Q_SLOTS:
         QCOMPARE(tabs->count(), 0);
         QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("frmPlatz"), QStringLiteral("Fenster")),
                  QStringLiteral("30,20,240,320"));
+    }
+
+    // Windows on the work-window base: one tab each, activating selects it,
+    // closing removes it and keeps the place.
+    void arbeitsfensterAufDerBasis()
+    {
+        registriereFenster(TModul::Staelle, frmStall);
+        registriereFenster(TModul::Finanzen, frmKasse);
+        TMainForm fenster;
+        zeige(fenster);
+        TVL_Menu* mnu = fenster.seitenMenue();
+        klickeMenue(mnu, 1, 1);  // "Ställe" in the open group "Pferde"
+        QVERIFY(frmStall);
+        aktion(fenster, "mnuKasse")->trigger();
+        QVERIFY(frmKasse);
+        QTabBar* tabs = fenster.tabLeiste();
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->currentIndex(), 1);
+        fenster.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fensterRahmen(frmStall)));
+        QCOMPARE(tabs->currentIndex(), 0);
+        oeffneArbeitsfenster(QStringLiteral("Kasse"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(fenster.mdiArea()->subWindowList().size(), 2);
+
+        fensterRahmen(frmStall)->setGeometry(10, 15, 380, 260);
+        Q_EMIT tabs->tabCloseRequested(0);
+        QTRY_VERIFY(!frmStall);
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Kasse"));
+        QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("frmStallTest"), QStringLiteral("Fenster")),
+                 QStringLiteral("15,10,260,380"));
+    }
+
+    // The top row: the planner button opens its window, the fourth button
+    // its popup below the row, a quarter of the menu's width left of the
+    // splitter.
+    void obereReihe()
+    {
+        QPointer<TLeeresFenster> planer;
+        registriereFenster(QStringLiteral("Terminplaner"), TModul::Frei, planer);
+        TMainForm fenster;
+        zeige(fenster);
+        TVL_Menu* mnu = fenster.seitenMenue();
+        const int w = mnu->width() / 4;
+        const QPoint termine(w + w / 2, skaliere(25));
+        bewegeMaus(mnu, termine);
+        QCOMPARE(mnu->nTop, 1);
+        QTest::mouseClick(mnu, Qt::LeftButton, {}, termine);
+        QVERIFY(planer);
+        QCOMPARE(fenster.tabLeiste()->tabText(0), QStringLiteral("Terminplaner"));
+
+        const QPoint einst(3 * w + w / 2, skaliere(25));
+        bewegeMaus(mnu, einst);
+        QTest::mouseClick(mnu, Qt::LeftButton, {}, einst);
+        auto* popup = fenster.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->pos(), mnu->mapToGlobal(QPoint(mnu->width() - mnu->width() / 4 - 1, skaliere(50) + 1)));
+        QCOMPARE(popup->actions().size(), 4);
+        popup->close();
+        delete planer;
     }
 
     void rechteVerbergenUndVerweigern_data()
