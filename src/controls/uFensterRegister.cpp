@@ -7,8 +7,6 @@
 #include <QMap>
 
 int nRechte = 0xFFFF;
-int nOffeneRechnungen = 0;
-int nFaelligeMahnungen = 0;
 int nFaelligeImpfungen = 0;
 int nFaelligeFahrzeuge = 0;
 

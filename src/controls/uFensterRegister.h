@@ -86,7 +86,9 @@ bool fuehreBefehlAus(const QString& name);
 
 // --- Counters -----------------------------------------------------------------------
 
-enum class TZaehler { OffeneRechnungen, FaelligeMahnungen, FaelligeImpfungen, FaelligeFahrzeuge };
+// The invoice counts (nOffeneRechnungen, nFaelligeMahnungen) are the orders
+// subsystem's own (mahnungU.h).
+enum class TZaehler { FaelligeImpfungen, FaelligeFahrzeuge };
 // The count at a day number (the working date).
 using TZaehlerFunktion = std::function<int(double datum)>;
 void registriereZaehler(TZaehler zaehler, TZaehlerFunktion funktion);
@@ -95,14 +97,13 @@ bool istZaehlerGebaut(TZaehler zaehler);
 int zaehle(TZaehler zaehler, double datum);
 
 // The counts of the main window's creation, shown by the side menu and the
-// current-day view; the open-items window sets the two invoice counts anew.
-extern int nOffeneRechnungen;
-extern int nFaelligeMahnungen;
+// current-day view.
 extern int nFaelligeImpfungen;
 extern int nFaelligeFahrzeuge;
 
 // Shows the current nFaelligeMahnungen in the side menu; the open-items
-// window calls it after dunning and after booking payments. Does nothing
+// window calls it after dunning and after booking payments, each time after
+// zaehleMahnungen. Does nothing
 // until the main window installs it.
 void aktualisiereOffenePosten();
 void setzeOffenePostenAnzeige(std::function<void()> anzeige);

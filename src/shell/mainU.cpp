@@ -1,6 +1,7 @@
 #include "mainU.h"
 
 #include "VL_Menu.h"
+#include "mahnungU.h"
 #include "uFensterRegister.h"
 #include "uTranslate.h"
 

@@ -9,6 +9,7 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uMandant.h"
+#include "mahnungU.h"
 #include "uTranslate.h"
 
 #include <QFileInfo>
@@ -43,8 +44,7 @@ void registriereHauptfensterZaehler()
 
 void zaehleAlles(double datum)
 {
-    nOffeneRechnungen = zaehle(TZaehler::OffeneRechnungen, datum);
-    nFaelligeMahnungen = zaehle(TZaehler::FaelligeMahnungen, datum);
+    if (DBase) zaehleMahnungen(*DBase);
     nFaelligeImpfungen = zaehle(TZaehler::FaelligeImpfungen, datum);
     nFaelligeFahrzeuge = zaehle(TZaehler::FaelligeFahrzeuge, datum);
 }

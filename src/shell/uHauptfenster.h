@@ -14,8 +14,9 @@ struct TMandant;
 // Vehicles whose maintenance (naewartung) or inspection (hu) falls into the
 // month of the day number.
 int zaehleFuhrparkFaellig(TDBase& db, double datum);
-// Sets nOffeneRechnungen, nFaelligeMahnungen, nFaelligeImpfungen and
-// nFaelligeFahrzeuge for the day number through the registered counters.
+// Sets nOffeneRechnungen and nFaelligeMahnungen (zaehleMahnungen), and
+// nFaelligeImpfungen and nFaelligeFahrzeuge for the day number through the
+// registered counters.
 void zaehleAlles(double datum);
 // Registers the counters this subsystem owns (vehicles due).
 void registriereHauptfensterZaehler();

@@ -20,6 +20,7 @@
 #include "uIcons.h"
 #include "uIni.h"
 #include "uMandant.h"
+#include "uReportDrucker.h"
 #include "uStart.h"
 #include "uStatusLeiste.h"
 #include "uTranslate.h"
@@ -36,7 +37,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -46,9 +46,14 @@
 
 namespace {
 
+bool gibtEsDrucker()
+{
+    return !standardDrucker().isEmpty();
+}
+
 std::function<bool()>& druckerPruefung()
 {
-    static std::function<bool()> pruefung = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
+    static std::function<bool()> pruefung = gibtEsDrucker;
     return pruefung;
 }
 
@@ -77,8 +82,7 @@ QString zustandsText(Qt::WindowStates zustand)
 
 void TMainForm::setzeDruckerPruefung(std::function<bool()> pruefung)
 {
-    druckerPruefung() = pruefung ? std::move(pruefung)
-                                 : [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
+    druckerPruefung() = pruefung ? std::move(pruefung) : gibtEsDrucker;
 }
 
 TMainForm::TMainForm(QWidget* parent)

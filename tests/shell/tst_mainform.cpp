@@ -2,6 +2,7 @@
 #include "TestMaus.h"
 #include "VL_List.h"
 #include "VL_Menu.h"
+#include "mahnungU.h"
 #include "mainU.h"
 #include "uArbeitsfenster.h"
 #include "uDB.h"
@@ -508,8 +509,13 @@ private Q_SLOTS:
         registriereZaehler(TZaehler::FaelligeImpfungen, [](double) { return 4; });
         TMainForm fenster;
         QCOMPARE(nFaelligeImpfungen, 4);
-        QCOMPARE(nOffeneRechnungen, 0);
         QCOMPARE(fenster.seitenMenue()->List().at(0).objekt.farbe, kAlarmBlau);
+        // The invoice counts come from the orders' own count.
+        const int offen = nOffeneRechnungen, faellig = nFaelligeMahnungen;
+        zaehleMahnungen(*DBase);
+        QCOMPARE(nOffeneRechnungen, offen);
+        QVERIFY(offen > 0);
+        QCOMPARE(fenster.seitenMenue()->List().at(4).objekt.farbe, faellig > 0 ? kAlarmGruen : TFarbe(0));
         QVERIFY(istZaehlerGebaut(TZaehler::FaelligeFahrzeuge));
         nFaelligeImpfungen = 0;
     }
