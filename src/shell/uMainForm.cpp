@@ -535,6 +535,8 @@ void TMainForm::resizeEvent(QResizeEvent* ereignis)
 {
     QMainWindow::resizeEvent(ereignis);
     merkeMitte();
+    // The size in the title helps when a user describes a layout problem.
+    if (!m_laden) setWindowTitle(QStringLiteral("%1 %2 x %3").arg(bildeTitel()).arg(width()).arg(height()));
 }
 
 void TMainForm::closeEvent(QCloseEvent* ereignis)

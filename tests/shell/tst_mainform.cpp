@@ -208,7 +208,10 @@ private Q_SLOTS:
         QCOMPARE(status->text(TStatusLeiste::pMandant), QStringLiteral("  Mandant: Brandt, Jonas"));
         QVERIFY(status->text(TStatusLeiste::pHinweis).startsWith(QStringLiteral("Kein Drucker eingerichtet")));
         QCOMPARE(status->text(TStatusLeiste::pDatenbank), QStringLiteral("tarnisel_demo.db3 (DB-v8.8)"));
-        QCOMPARE(fenster.windowTitle(), QStringLiteral("Tarnisel %1, DB-v8.8").arg(sVersion));
+        QCOMPARE(fenster.windowTitle().left(QStringLiteral("Tarnisel %1, DB-v8.8").arg(sVersion).size()),
+                 QStringLiteral("Tarnisel %1, DB-v8.8").arg(sVersion));
+        fenster.resize(1000, 640);
+        QCOMPARE(fenster.windowTitle(), QStringLiteral("Tarnisel %1, DB-v8.8 1000 x 640").arg(sVersion));
 
         TVL_Menu* mnu = fenster.seitenMenue();
         QCOMPARE(mnu->Direction(), mdVertical);
