@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QMap>
 
-int nRechte = 0xFFFF;
 int nFaelligeImpfungen = 0;
 int nFaelligeFahrzeuge = 0;
 

@@ -13,6 +13,7 @@
 // invoices, due vaccinations and vehicles) come from counters the owning
 // subsystems register.
 #include "uI.h"
+#include "uRechte.h"
 
 #include <QPointer>
 #include <QString>
@@ -25,11 +26,10 @@ class QWidget;
 // right.
 enum class TModul { Frei = -1, Pferde = 0, Adressen = 1, Staelle = 2, Abrechnung = 3, Finanzen = 4 };
 
-// The logged-in user's rights mask: bit 0 horses, 1 addresses, 2 stables and
-// team, 3 billing, 4 bookkeeping and cash book. All bits until a login sets it.
-extern int nRechte;
+// Whether a rights mask (nRechte of uRechte.h: bit 0 horses, 1 addresses,
+// 2 stables and team, 3 billing, 4 bookkeeping and cash book) opens the module.
 bool hatRecht(int rechte, TModul modul);
-// The one rights check: nRechte, unless the login installed another check.
+// The one rights check: nRechte, unless another check was installed.
 bool darf(TModul modul);
 void setzeRechtePruefung(std::function<bool(TModul)> pruefung);
 

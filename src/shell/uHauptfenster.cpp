@@ -49,12 +49,6 @@ void zaehleAlles(double datum)
     nFaelligeFahrzeuge = zaehle(TZaehler::FaelligeFahrzeuge, datum);
 }
 
-void ladeRechte(TDBase& db)
-{
-    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT rechte FROM kennwort WHERE username=?"), {sBenutzer});
-    if (!t->istEnde()) nRechte = t->feldAlsInt("rechte");
-}
-
 QString bildeTitel()
 {
     // "." whatever the locale.

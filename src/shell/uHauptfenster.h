@@ -21,10 +21,6 @@ void zaehleAlles(double datum);
 // Registers the counters this subsystem owns (vehicles due).
 void registriereHauptfensterZaehler();
 
-// nRechte from the kennwort row of sBenutzer; without the row it keeps its
-// value.
-void ladeRechte(TDBase& db);
-
 // Title: program, version and the schema version of the open database.
 QString bildeTitel();
 

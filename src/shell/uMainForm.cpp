@@ -4,6 +4,7 @@
 #include "VL_Menu.h"
 #include "mainU.h"
 #include "uAllgemein.h"
+#include "uAllgemeinDB.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
@@ -108,7 +109,7 @@ TMainForm::TMainForm(QWidget* parent)
     baueMenue();
     debugZeile(QStringLiteral(" Main: TranslateProperties()"));
     TranslateProperties(this);
-    if (DBase) ladeRechte(*DBase);
+    if (DBase) ladeRechte(*DBase, sBenutzer);
     wendeRechteAn(menuBar());
     debugZeile(QStringLiteral(" Main: druckerVorhanden_und_OK()"));
     // Previews and PDF files need no printer, so a missing one is only noted.
@@ -129,8 +130,6 @@ TMainForm::TMainForm(QWidget* parent)
     aus("mnuPostleitzahlen", PLZAuto);
     aus("mnuBanken", BLZAuto);
 
-    debugZeile(QStringLiteral(" Main: fuelleFeiertage()"));
-    fuelleFeiertage(tdArbeitsdatum.datum);
     bEnterWeiter = true;
     resize(990, 650);
     setWindowTitle(bildeTitel());
@@ -449,7 +448,9 @@ void TMainForm::aktualisiereStatus()
     zeigeArbeitsdatum();
     if (DBase) m_status->setzeText(TStatusLeiste::pAdressen, statusAdressen(anzahlKunden()));
     m_status->setzeText(TStatusLeiste::pHinweis,
-                        m_druckerFehlt ? _("Kein Drucker eingerichtet – Vorschau und PDF gehen trotzdem") : QString());
+                        bServiceModus  ? QStringLiteral("OVR")
+                        : m_druckerFehlt ? _("Kein Drucker eingerichtet – Vorschau und PDF gehen trotzdem")
+                                         : QString());
     m_status->setzeText(TStatusLeiste::pDatenbank, statusDatenbank());
     m_status->bNurLesbar = DBase && DBase->istNurLesbar();
 }
@@ -465,6 +466,7 @@ void TMainForm::waehleArbeitsdatum()
     const QString gewaehlt = waehleDatum(tdArbeitsdatum.datumText, this);
     if (gewaehlt == tdArbeitsdatum.datumText) return;
     tdArbeitsdatum = tDatumAus(datumTextZuTagesnummer(gewaehlt));
+    fuelleFeiertage(tdArbeitsdatum.datum);
     zeigeArbeitsdatum();
 }
 

@@ -1,7 +1,11 @@
 #include "uRegistrierung.h"
 
+#include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
+#include "ufrmKennwort.h"
+
+#include <QApplication>
 
 // Each subsystem's window library offers one function that registers its
 // windows, commands and counters (e.g. registriereAdressFenster() in
@@ -11,4 +15,8 @@ void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereFensterBefehle();
+    registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
+        TfrmKennwort dialog(QApplication::activeWindow());
+        dialog.exec();
+    });
 }

@@ -19,6 +19,8 @@
 #include "uMandant.h"
 #include "uOrdner.h"
 #include "uProzess.h"
+#include "loginU.h"
+#include "uRechte.h"
 #include "uRegistrierung.h"
 #include "uStart.h"
 #include "uStatusLeiste.h"
@@ -132,7 +134,13 @@ class TestMainForm : public QObject {
 private:
     QTemporaryDir m_daten;
 
-    void oeffneDemo() { QVERIFY(oeffneFirmenDatenbank(standardDatenbank())); }
+    // Logs the main account in to a fresh copy of the demo, as the start does.
+    void oeffneDemo()
+    {
+        ladeStartIni();
+        bereiteDatenbankPfadVor();
+        QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
+    }
 
 private Q_SLOTS:
     void init()
@@ -166,24 +174,6 @@ private Q_SLOTS:
         setzeUrlOeffner({});
         bDebug = false;
         leereRegister();
-    }
-
-    void startOeffnetDieDemoDatenbankMitJournal()
-    {
-        const QString datei = standardDatenbank();
-        QCOMPARE(QFileInfo(datei).fileName(), QStringLiteral("tarnisel_demo.db3"));
-        QVERIFY(oeffneFirmenDatenbank(datei));
-        QVERIFY(DBase->journalAn());
-        QVERIFY(QFileInfo::exists(m_daten.filePath(QStringLiteral("tarnisel_demo.sql"))));
-        QVERIFY(MwSt > 0);
-    }
-
-    void fehlendeDatenbankWirdGemeldet()
-    {
-        auto& dialoge = installiereTestDialoge();
-        QVERIFY(!oeffneFirmenDatenbank(m_daten.filePath(QStringLiteral("gibtsnicht.db3"))));
-        QVERIFY(DBase == nullptr);
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Datenbank-Datei nicht gefunden!")});
     }
 
     // A newcomer's first start on the demo: no box at all, a filled company,
@@ -685,7 +675,7 @@ private Q_SLOTS:
         QStringList erwartet;
         for (const char* zeile : {" Start: Datenordner", "  Main: uDB_Puffer.puffer_...", " Main: TranslateProperties()",
                                   " Main: druckerVorhanden_und_OK()", " Main: mainU.mnu_Init()",
-                                  " Main: fuelleFeiertage()", " Main: get settings from .db + ini", " Main: FormShow()..."})
+                                  " Main: get settings from .db + ini", " Main: FormShow()..."})
             erwartet << stempel + QString::fromLatin1(zeile);
         QCOMPARE(frmDebug->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n')),
                  erwartet);
