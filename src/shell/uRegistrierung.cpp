@@ -3,6 +3,7 @@
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
+#include "uShellFenster.h"
 #include "ufrmKennwort.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
+    registriereShellFenster();
     registriereFensterBefehle();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());

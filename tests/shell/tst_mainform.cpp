@@ -140,6 +140,9 @@ private:
         ladeStartIni();
         bereiteDatenbankPfadVor();
         QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
+        // The demo opens the current-day view at the first showing; the
+        // tests here count the windows they open themselves.
+        autoaktuell = false;
     }
 
 private Q_SLOTS:
@@ -156,6 +159,7 @@ private Q_SLOTS:
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(heute()));
         ladeTagUndMonatsnamen();
         bStartAbbruch = false;
+        autoaktuell = false;
         nRechte = 0xFFFF;
         Mandant = TMandant();
         leereRegister();
