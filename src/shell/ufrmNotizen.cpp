@@ -168,7 +168,7 @@ void TfrmNotizen::zeigeDatensatz()
 bool TfrmNotizen::taste(QKeyEvent* ereignis)
 {
     if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
-        if (m_editSuch->hasFocus())
+        if (focusWidget() == m_editSuch)
             fuelleNotizListe(m_editSuch->text());
         else
             bearbeiteNotiz();
