@@ -1,0 +1,250 @@
+#include "plzBlzU.h"
+
+#include "uAllgemein.h"
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uGlobal.h"
+#include "uIBAN.h"
+#include "uLikeMuster.h"
+#include "uOrdner.h"
+#include "uSeitenDatenbankBau.h"
+#include "uTranslate.h"
+
+#include <QFileInfo>
+
+namespace {
+
+TBankAuswahl& bankAuswahlHook()
+{
+    static TBankAuswahl auswahl;
+    return auswahl;
+}
+
+bool istOffen(const std::unique_ptr<TDBase>& db)
+{
+    return db && !db->istGeschlossen();
+}
+
+bool oeffneSeitenDatenbank(std::unique_ptr<TDBase>& db, const QString& datei)
+{
+    db.reset();
+    if (!QFileInfo(datei).isFile()) return false;
+    try {
+        auto neu = std::make_unique<TDBase>(datei);
+        neu->setzeJournal(false);
+        // A lookup never writes, whatever the file's permissions allow.
+        neu->fuehreSqlAus(QStringLiteral("PRAGMA query_only = 1;"));
+        db = std::move(neu);
+        return true;
+    } catch (const EFehler&) {
+        return false;
+    }
+}
+
+std::vector<TPLZOrt> plzZeilen(const QString& sql, const QString& muster)
+{
+    std::vector<TPLZOrt> zeilen;
+    if (!plzDatenbankOffen()) return zeilen;
+    auto tabelle = DBase_PLZ->oeffneAbfrage(sql, {muster});
+    for (; !tabelle->istEnde(); tabelle->naechster())
+        zeilen.push_back({tabelle->feldAlsText("plz"), tabelle->feldAlsText("ort")});
+    return zeilen;
+}
+
+QStringList ersteSpalte(TDBTable& tabelle)
+{
+    QStringList werte;
+    for (; !tabelle.istEnde(); tabelle.naechster()) {
+        const QString wert = tabelle.feldNachIndex(0);
+        if (!wert.isEmpty() && !werte.contains(wert)) werte << wert;
+    }
+    return werte;
+}
+
+// The bank table of the country; empty (no lookup) for a code that cannot
+// name a table.
+QString bankTabelle()
+{
+    return blzTabelle(landKuerzel());
+}
+
+std::vector<TBankEintrag> bankZeilen(const QString& bedingung, const QVariantList& parameter)
+{
+    std::vector<TBankEintrag> zeilen;
+    const QString tabelle = bankTabelle();
+    if (!blzDatenbankOffen() || tabelle.isEmpty()) return zeilen;
+    auto ergebnis = DBase_BLZ->oeffneAbfrage(
+        QStringLiteral("SELECT blz,institutezkurz,ort,biccode FROM %1 WHERE %2").arg(tabelle, bedingung), parameter);
+    for (; !ergebnis->istEnde(); ergebnis->naechster())
+        zeilen.push_back({ergebnis->feldAlsText("blz"), ergebnis->feldAlsText("institutezkurz"),
+                          ergebnis->feldAlsText("ort"), ergebnis->feldAlsText("biccode")});
+    return zeilen;
+}
+
+std::optional<int> waehleBank(const QString& frage, const QString& anzahl, const QStringList& zeilen)
+{
+    if (bankAuswahlHook()) return bankAuswahlHook()(frage, anzahl, zeilen);
+    const auto gewaehlt = dialoge().eingabe(_("Banken"), frage + QLatin1Char('\n') + anzahl, {}, zeilen);
+    if (!gewaehlt) return std::nullopt;
+    const qsizetype index = zeilen.indexOf(*gewaehlt);
+    return index < 0 ? std::nullopt : std::optional<int>(int(index));
+}
+
+} // namespace
+
+QString landKuerzel()
+{
+    return sLand.trimmed().isEmpty() ? QStringLiteral("D") : sLand.trimmed();
+}
+
+QString plzDatenbankDatei()
+{
+    return pfadOhneGrossKlein(sProgPfad, landKuerzel().toLower() + QStringLiteral("_plz.db3"));
+}
+
+QString blzDatenbankDatei()
+{
+    return pfadOhneGrossKlein(sProgPfad, landKuerzel().toLower() + QStringLiteral("_blz.db3"));
+}
+
+bool oeffnePLZDatenbank()
+{
+    return oeffneSeitenDatenbank(DBase_PLZ, plzDatenbankDatei());
+}
+
+bool oeffneBLZDatenbank()
+{
+    return oeffneSeitenDatenbank(DBase_BLZ, blzDatenbankDatei());
+}
+
+void schliessePLZDatenbank()
+{
+    DBase_PLZ.reset();
+}
+
+void schliesseBLZDatenbank()
+{
+    DBase_BLZ.reset();
+}
+
+bool plzDatenbankOffen()
+{
+    return istOffen(DBase_PLZ);
+}
+
+bool blzDatenbankOffen()
+{
+    return istOffen(DBase_BLZ);
+}
+
+QStringList orteZuPLZ(const QString& plz)
+{
+    if (!plzDatenbankOffen()) return {};
+    auto tabelle = DBase_PLZ->oeffneAbfrage(QStringLiteral("SELECT ort FROM plz WHERE plz = ?"), {plz.trimmed()});
+    return ersteSpalte(*tabelle);
+}
+
+QStringList plzZuOrt(const QString& ort)
+{
+    if (!plzDatenbankOffen()) return {};
+    auto tabelle = DBase_PLZ->oeffneAbfrage(
+        QStringLiteral("SELECT plz FROM plz WHERE ort = ? COLLATE NOCASE ORDER BY plz"), {ort.trimmed()});
+    return ersteSpalte(*tabelle);
+}
+
+std::vector<TPLZOrt> suchePLZ(const QString& anfang)
+{
+    return plzZeilen(QStringLiteral("SELECT plz,ort FROM plz WHERE plz LIKE ?") + sLikeEscape,
+                     likeBeginntMit(anfang));
+}
+
+std::vector<TPLZOrt> sucheOrt(const QString& anfang)
+{
+    return plzZeilen(QStringLiteral("SELECT plz, ort FROM plz WHERE ort LIKE ?") + sLikeEscape,
+                     likeBeginntMit(anfang));
+}
+
+std::vector<TBankEintrag> sucheBankenZuBLZ(const QString& blz)
+{
+    return bankZeilen(QStringLiteral("blz LIKE ?1") + sLikeEscape + QStringLiteral(" ORDER BY institutezkurz"),
+                      {likeBeginntMit(entferneLeerzeichen(blz))});
+}
+
+std::vector<TBankEintrag> sucheBankenNachName(const QString& text)
+{
+    return bankZeilen(QStringLiteral("institutezkurz LIKE ?1") + sLikeEscape +
+                          QStringLiteral(" OR institutsniederlassung LIKE ?2") + sLikeEscape,
+                      {likeBeginntMit(text), likeEndetMit(text)});
+}
+
+std::vector<std::pair<QString, QString>> bankDetails(const QString& blz)
+{
+    std::vector<std::pair<QString, QString>> details;
+    const QString tabelle = bankTabelle();
+    if (!blzDatenbankOffen() || tabelle.isEmpty()) return details;
+    auto ergebnis = DBase_BLZ->oeffneAbfrage(
+        QStringLiteral("SELECT * FROM %1 WHERE blz LIKE ?").arg(tabelle) + sLikeEscape + QStringLiteral(" LIMIT 1"),
+        {likeBeginntMit(entferneLeerzeichen(blz))});
+    if (ergebnis->istEnde()) return details;
+    for (int i = 0; i < ergebnis->anzahlSpalten(); ++i)
+        details.emplace_back(ergebnis->spaltenNameOriginal(i), ergebnis->feldNachIndex(i));
+    return details;
+}
+
+QDate blzStand()
+{
+    if (!blzDatenbankOffen() || !DBase_BLZ->tabelleVorhanden(QStringLiteral("info"))) return {};
+    auto ergebnis =
+        DBase_BLZ->oeffneAbfrage(QStringLiteral("SELECT wert FROM info WHERE schluessel = 'stand'"));
+    return ergebnis->istEnde() ? QDate() : QDate::fromString(ergebnis->feldNachIndex(0), Qt::ISODate);
+}
+
+QString bankAuswahlZeile(const TBankEintrag& bank)
+{
+    return bank.blz + QStringLiteral(" | ") + bank.bic + QStringLiteral(" | ") + bank.name + QStringLiteral(" (") +
+           bank.ort + QLatin1Char(')');
+}
+
+void setzeBankAuswahl(TBankAuswahl auswahl)
+{
+    bankAuswahlHook() = std::move(auswahl);
+}
+
+void sucheBankZuBLZ(const QString& blz, const QString& aktuellerName, TBankBLZ& bank)
+{
+    if (!blzDatenbankOffen()) return;
+    bank.name.clear();
+    bank.bic.clear();
+    try {
+        const auto banken = sucheBankenZuBLZ(blz);
+        if (banken.size() == 1) {
+            bank.name = banken.front().name;
+            bank.bic = banken.front().bic;
+        } else if (banken.size() > 1) {
+            QStringList zeilen;
+            for (const auto& b : banken) zeilen << bankAuswahlZeile(b);
+            const QString frage =
+                _("Es wurden mehrere Banken mit der BLZ \"%s\" gefunden, wählen Sie bitte eine aus:")
+                    .replace(QLatin1String("%s"), entferneLeerzeichen(blz));
+            const QString anzahl = _("< %d > %s angezeigt")
+                                       .replace(QLatin1String("%d"), QString::number(banken.size()))
+                                       .replace(QLatin1String("%s"), _("Banken"));
+            if (const auto index = waehleBank(frage, anzahl, zeilen)) {
+                bank.name = banken[size_t(*index)].name;
+                bank.bic = banken[size_t(*index)].bic;
+            }
+        }
+    } catch (const EFehler&) {
+        zeigeFehler(_("Kann nicht auf BLZ-Datenbank zugreifen.") + QStringLiteral("\n\n") + _("- im Verzeichnis?") +
+                    QStringLiteral("\n\n") + _("- gerade aktiviert?"));
+    }
+    if (bank.name.isEmpty()) bank.name = aktuellerName;
+}
+
+TIBANErgebnis bildeIBAN(const QString& blz, const QString& kontoNr)
+{
+    TIBANErgebnis ergebnis;
+    ergebnis.iban = berechneIBAN(entferneLeerzeichen(blz), entferneLeerzeichen(kontoNr));
+    ergebnis.gueltig = pruefeIBAN(ergebnis.iban);
+    return ergebnis;
+}
