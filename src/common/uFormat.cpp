@@ -234,8 +234,9 @@ double datumTextZuTagesnummer(const QString& text)
     return tagesnummerAusDatum(datumTextZuDatum(text));
 }
 
-double rundeBetrag(double betrag)
+double rundeBetrag(double betrag, int nachkommastellen)
 {
-    const double cent = betrag * 100.0;
-    return std::round(cent + (cent >= 0 ? 1e-7 : -1e-7)) / 100.0;
+    const double faktor = std::pow(10.0, nachkommastellen);
+    const double skaliert = betrag * faktor;
+    return std::round(skaliert + (skaliert >= 0 ? 1e-7 : -1e-7)) / faktor;
 }

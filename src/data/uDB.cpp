@@ -371,6 +371,30 @@ TJournalAus::~TJournalAus()
 // Logged update
 // ---------------------------------------------------------------------------
 
+QString& TDBaseIntern::letzterFehler(TDBase& db)
+{
+    return db.m_letzterFehler;
+}
+
+std::optional<std::vector<bool>> geaenderteSpalten(TDBase& db, const QString& tabelle, const QString& idSpalte,
+                                                   qint64 id, const QStringList& spalten,
+                                                   const QStringList& literale)
+{
+    QString vergleiche;
+    for (qsizetype i = 0; i < spalten.size(); ++i) {
+        if (i) vergleiche += QLatin1Char(',');
+        vergleiche += QStringLiteral("(%1 IS (%2) COLLATE BINARY)").arg(spalten[i], literale.value(i, QStringLiteral("NULL")));
+    }
+    if (vergleiche.isEmpty()) vergleiche = QStringLiteral("1");
+    auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?1 LIMIT 1;").arg(vergleiche, tabelle, idSpalte), {id});
+    if (t->istEnde()) return std::nullopt;
+    std::vector<bool> geaendert(size_t(spalten.size()));
+    for (qsizetype i = 0; i < spalten.size(); ++i)
+        geaendert[size_t(i)] = t->feldNachIndex(int(i)) != QLatin1String("1");
+    return geaendert;
+}
+
 QString TDBase::bildeAenderungsUpdate(const QString& tabelle, const QString& idSpalte, qint64 id)
 {
     QString felder = sFelder;

@@ -4,9 +4,29 @@
 #include <QString>
 #include <QStringView>
 
+#include <QStringList>
+
 #include <cstring>
+#include <optional>
+#include <vector>
 
 struct sqlite3;
+class TDBase;
+
+// Access of the data layer's own units to a connection's inner state.
+struct TDBaseIntern {
+    static QString& letzterFehler(TDBase& db);
+};
+
+// For each column, whether setting it to its literal would change the stored
+// row: the stored value and the literal are compared by the engine, typed and
+// NULL-aware, with the column's affinity applied to the literal as storing it
+// would (so NULL and '', 'null' and NULL, 0.3 and 0.30000000000000004 all
+// differ, 12.5 and '12.5' in a REAL column do not). No value when the row is
+// missing. Names and literals are SQL as the caller wrote them.
+std::optional<std::vector<bool>> geaenderteSpalten(TDBase& db, const QString& tabelle, const QString& idSpalte,
+                                                   qint64 id, const QStringList& spalten,
+                                                   const QStringList& literale);
 
 // The message of an engine error: the text, followed by
 // ' "statement" : engine message' while the engine holds an error code.

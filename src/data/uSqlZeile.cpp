@@ -6,25 +6,6 @@
 
 #include <algorithm>
 
-QString sqlWert(const QVariant& wert)
-{
-    if (!wert.isValid() || wert.isNull())
-        return QStringLiteral("NULL");
-    switch (wert.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        return QString::number(wert.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return floatZuSqlPunkt(wert.toDouble());
-    default:
-        return sqlText(wert.toString());
-    }
-}
-
 namespace {
 
 // "INSERT INTO tabelle ([a],[b]) VALUES "

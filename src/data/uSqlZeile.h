@@ -3,15 +3,15 @@
 // writes whole rows of fixed shape (the shipped rows of a new database, the
 // demo generator). Values become SQL literals: whole numbers as integers,
 // doubles through floatZuSqlPunkt, texts single-quoted through the one
-// literal function, an invalid QVariant as NULL.
+// literal function, an invalid QVariant as NULL (sqlWert of uDatensatz.h).
+#include "uDatensatz.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <initializer_list>
 #include <utility>
 #include <vector>
-
-QString sqlWert(const QVariant& wert);
 
 // "INSERT INTO tabelle ([a],[b]) VALUES (1,'x');"
 QString insertSql(const QString& tabelle, const QStringList& spalten,

@@ -148,19 +148,27 @@ private Q_SLOTS:
     void rundeBetrag_data()
     {
         QTest::addColumn<double>("betrag");
+        QTest::addColumn<int>("stellen");
         QTest::addColumn<double>("gerundet");
-        QTest::newRow("halber Cent aufwärts") << 0.125 << 0.13;
-        QTest::newRow("binär knapp darunter") << 0.285 << 0.29;
-        QTest::newRow("negativ von null weg") << -0.125 << -0.13;
-        QTest::newRow("brutto 19 %") << 84.0 * 1.19 << 99.96;
-        QTest::newRow("abrunden") << 12.344 << 12.34;
-        QTest::newRow("null") << 0.0 << 0.0;
+        QTest::newRow("halber Cent aufwärts") << 0.125 << 2 << 0.13;
+        QTest::newRow("binär knapp darunter") << 0.285 << 2 << 0.29;
+        QTest::newRow("negativ von null weg") << -0.125 << 2 << -0.13;
+        QTest::newRow("brutto 19 %") << 84.0 * 1.19 << 2 << 99.96;
+        QTest::newRow("abrunden") << 12.344 << 2 << 12.34;
+        QTest::newRow("null") << 0.0 << 2 << 0.0;
+        QTest::newRow("vier Stellen netto aus 119") << 119.0 / 1.19 << 4 << 100.0;
+        QTest::newRow("vier Stellen halb aufwärts") << 0.00005 << 4 << 0.0001;
+        QTest::newRow("vier Stellen 0,00015") << 0.00015 << 4 << 0.0002;
+        QTest::newRow("vier Stellen 100/1,19") << 100.0 / 1.19 << 4 << 84.0336;
     }
     void rundeBetrag()
     {
         QFETCH(double, betrag);
+        QFETCH(int, stellen);
         QFETCH(double, gerundet);
-        QCOMPARE(::rundeBetrag(betrag), gerundet);
+        QCOMPARE(::rundeBetrag(betrag, stellen), gerundet);
+        if (stellen == 2)
+            QCOMPARE(::rundeBetrag(betrag), gerundet);
     }
 };
 

@@ -1,0 +1,104 @@
+#include "uNummernBlock.h"
+
+#include "uDB.h"
+#include "uFehler.h"
+#include "uTranslate.h"
+
+namespace {
+
+struct TArtDaten {
+    const char* schluessel;
+    qint64 vorgabe;
+};
+
+TArtDaten daten(TNummernArt art)
+{
+    switch (art) {
+    case TNummernArt::Auftrag: return {"NrBlockAuftrag", 100000};
+    case TNummernArt::Rechnung: return {"NrBlockRechnung", 100000};
+    case TNummernArt::Beleg: return {"NrBlockBeleg", 100000};
+    case TNummernArt::Debitor: return {"NrBlockDebitor", 1000};
+    case TNummernArt::Kreditor: return {"NrBlockKreditor", 1000};
+    case TNummernArt::Vertrag: return {"NrBlockVertrag", 100000};
+    }
+    return {"NrBlockAuftrag", 100000};
+}
+
+// A name of the database itself, found there: only such names reach the SQL text.
+void pruefeName(TDBase& db, const QString& tabelle, const QString& spalte)
+{
+    auto zeichenGut = [](const QString& name) {
+        bool gut = !name.isEmpty();
+        for (QChar c : name) gut = gut && (c == QLatin1Char('_') || (c.unicode() < 0x80 && c.isLetterOrNumber()));
+        return gut;
+    };
+    if (!zeichenGut(tabelle) || !zeichenGut(spalte) || !db.tabelleVorhanden(tabelle) ||
+        !db.spalteVorhanden(tabelle, spalte))
+        throw EAssertionFailed(QStringLiteral("Unknown number column %1.%2").arg(tabelle, spalte));
+}
+
+}  // namespace
+
+int rechnerIndex()
+{
+    return nIdBasis > 0 ? int(nIdBasis / nIdBereich) : 0;
+}
+
+QString nummernBlockSchluessel(TNummernArt art)
+{
+    return QLatin1String(daten(art).schluessel);
+}
+
+qint64 nummernBlockGroesse(TDBase& db, TNummernArt art)
+{
+    const TArtDaten d = daten(art);
+    if (db.istGeschlossen() || !db.tabelleVorhanden(QStringLiteral("settings2"))) return d.vorgabe;
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT wert FROM settings2 WHERE LOWER(var)=LOWER(?1) LIMIT 1;"),
+                              {nummernBlockSchluessel(art)});
+    if (t->istEnde()) return d.vorgabe;
+    bool ok = false;
+    const qint64 groesse = t->feldAlsText(u"wert").trimmed().toLongLong(&ok);
+    return ok && groesse > 0 ? groesse : d.vorgabe;
+}
+
+qint64 nummernBlockGroesse(TNummernArt art)
+{
+    return DBase ? nummernBlockGroesse(*DBase, art) : daten(art).vorgabe;
+}
+
+qint64 nummernStart(TDBase& db, TNummernArt art, qint64 startwert)
+{
+    return startwert + rechnerIndex() * nummernBlockGroesse(db, art);
+}
+
+qint64 nummernStart(TNummernArt art, qint64 startwert)
+{
+    return startwert + rechnerIndex() * nummernBlockGroesse(art);
+}
+
+qint64 naechsteNummerImBlock(TDBase& db, const QString& tabelle, const QString& spalte, TNummernArt art,
+                             qint64 startwert, const QString& bedingung, const QVariantList& parameter)
+{
+    pruefeName(db, tabelle, spalte);
+    const qint64 block = nummernBlockGroesse(db, art);
+    const qint64 start = startwert + rechnerIndex() * block;
+    const qint64 ende = start + block - 1;
+    const QString s = QLatin1Char('[') + spalte + QLatin1Char(']');
+    // Whole numbers only: integers, reals without a fraction, texts of digits.
+    QString sql = QStringLiteral(
+                      "SELECT MAX(CAST(%1 AS INTEGER)) AS m FROM [%2] WHERE CAST(%1 AS INTEGER) BETWEEN ?1 AND ?2 "
+                      "AND (typeof(%1)='integer' OR (typeof(%1)='real' AND %1=CAST(%1 AS INTEGER)) "
+                      "OR (typeof(%1)='text' AND %1<>'' AND NOT %1 GLOB '*[^0-9]*'))")
+                      .arg(s, tabelle);
+    if (!bedingung.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + bedingung + QLatin1Char(')');
+    QVariantList werte{start, ende};
+    werte += parameter;
+    auto t = db.oeffneAbfrage(sql, werte);
+    if (t->istEnde() || t->istNull(u"m")) return start;
+    const qint64 naechste = t->feldAlsInt64(u"m") + 1;
+    if (naechste > ende)
+        throw EFehler(_("Die Nummern dieses Computers von %1 bis %2 sind aufgebraucht.")
+                          .arg(start)
+                          .arg(ende));
+    return naechste;
+}
