@@ -5,6 +5,7 @@
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uIBAN.h"
+#include "uIni.h"
 #include "uLikeMuster.h"
 #include "uOrdner.h"
 #include "uSeitenDatenbankBau.h"
@@ -125,6 +126,19 @@ void schliessePLZDatenbank()
 void schliesseBLZDatenbank()
 {
     DBase_BLZ.reset();
+}
+
+void oeffneSeitenDatenbanken()
+{
+    const auto oeffne = [](int& schalter, bool (*oeffner)(), const char* schluessel) {
+        if (schalter != 1 || oeffner()) return;
+        schalter = 0;
+        TIniDatei ini(sIniDatei);
+        ini.schreibeInt(QStringLiteral("International"), QLatin1String(schluessel), 0);
+        ini.speichere();
+    };
+    oeffne(PLZAuto, oeffnePLZDatenbank, "PLZAuto");
+    oeffne(BLZAuto, oeffneBLZDatenbank, "BLZAuto");
 }
 
 bool plzDatenbankOffen()

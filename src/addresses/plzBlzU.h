@@ -31,6 +31,11 @@ void schliesseBLZDatenbank();
 bool plzDatenbankOffen();
 bool blzDatenbankOffen();
 
+// The login's opening of the side databases: each whose setting (PLZAuto,
+// BLZAuto) is 1 is opened; one that cannot be opened (a missing file too)
+// switches its setting off, in the main ini as well, without a message.
+void oeffneSeitenDatenbanken();
+
 // ---- Postcodes ----------------------------------------------------------------
 struct TPLZOrt {
     QString plz;

@@ -223,6 +223,27 @@ private Q_SLOTS:
         sLand = QStringLiteral("D");
     }
 
+    void loginOeffnetNachEinstellung()
+    {
+        schliessePLZDatenbank();
+        schliesseBLZDatenbank();
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        schreibeDatei(sIniDatei, "[International]\r\nPLZAuto=1\r\nBLZAuto=0\r\n");
+        PLZAuto = 1;
+        BLZAuto = 0;
+        oeffneSeitenDatenbanken();
+        QVERIFY(plzDatenbankOffen());
+        QVERIFY(!blzDatenbankOffen());
+
+        sLand = QStringLiteral("A");  // no Austrian files here
+        schliessePLZDatenbank();
+        oeffneSeitenDatenbanken();
+        QVERIFY(!plzDatenbankOffen());
+        QCOMPARE(PLZAuto, 0);
+        QVERIFY(liesDatei(sIniDatei).contains("PLZAuto=0"));
+        sLand = QStringLiteral("D");
+    }
+
     void bankNachNameUndDetails()
     {
         const auto kurz = sucheBankenNachName(QStringLiteral("ing"));
