@@ -4,6 +4,7 @@
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDatensatz.h"
+#include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uNummernBlock.h"
@@ -187,6 +188,22 @@ void kopiereNameInAuftraege(int id, const QString& text)
                             .arg(typen));
 }
 
+// A new customer's debtor number with AutoDebitor, drawn in the transaction
+// of the insert so no other save takes it. The customer number follows when
+// it still shows the debtor number offered.
+void zieheDebitorNr(const TBesitzerFelder& felder, TDatensatz& zeile, TBesitzerGespeichert& ergebnis)
+{
+    if (AutoDebitor != 1) return;
+    const QString angeboten = felder.value(QStringLiteral("DebitorNr")).trimmed();
+    const QString gezogen = QString::number(naechsteDebitorNr(*DBase));
+    zeile.setze(QStringLiteral("DebitorNr"), gezogen.toLongLong());
+    ergebnis.debitorNr = gezogen;
+    if (felder.value(QStringLiteral("KundenNr")).trimmed() == angeboten) {
+        zeile.setze(QStringLiteral("KundenNr"), gezogen);
+        ergebnis.kundenNr = gezogen;
+    }
+}
+
 } // namespace
 
 const QStringList& besitzerDetailSpalten()
@@ -256,18 +273,7 @@ TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, co
     zeile.setze(QStringLiteral("status"), statusFarbe(zeile.wert(QStringLiteral("nStatus")).toInt()));
 
     TTransaktion transaktion(*DBase);
-    if (neu && AutoDebitor == 1) {
-        // Drawn in the transaction of the insert, so no other save takes it.
-        // The customer number follows when it still shows the number offered.
-        const QString angeboten = felder.value(QStringLiteral("DebitorNr")).trimmed();
-        const QString gezogen = QString::number(naechsteDebitorNr(*DBase));
-        zeile.setze(QStringLiteral("DebitorNr"), gezogen.toLongLong());
-        ergebnis.debitorNr = gezogen;
-        if (felder.value(QStringLiteral("KundenNr")).trimmed() == angeboten) {
-            zeile.setze(QStringLiteral("KundenNr"), gezogen);
-            ergebnis.kundenNr = gezogen;
-        }
-    }
+    if (neu) zieheDebitorNr(felder, zeile, ergebnis);
 
     QString alterPferdeText;
     if (neu) {
@@ -312,4 +318,38 @@ void verschiebeBesitzerInPapierkorb(int id, const QString& name)
                            .arg(id),
                        QStringLiteral("papierkorb"), QStringLiteral("ID"));
     transaktion.bestaetige();
+}
+
+TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder)
+{
+    TBesitzerGespeichert ergebnis;
+    const QString name = felder.value(QStringLiteral("Name")).trimmed();
+    if (name.isEmpty()) {
+        ergebnis.fehler = _("Das Feld < %s > darf beim %s nicht leer sein!")
+                              .replace(QLatin1String("< %s >"), QStringLiteral("< ") + _("Name") + QStringLiteral(" >"))
+                              .replace(QLatin1String("%s"), _("Kunden"));
+        return ergebnis;
+    }
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("nStatus"), schreibe(felder.value(QStringLiteral("nStatus")), TArt::Auswahl));
+    for (const char* spalte : {"kundennr", "anrede", "name", "vorname", "zusatz", "Strasse", "land"})
+        zeile.setze(QLatin1String(spalte), felder.value(QLatin1String(spalte)));
+    zeile.setze(QStringLiteral("PLZ"), felder.value(QStringLiteral("PLZ")).trimmed());
+    for (const char* spalte : {"ort", "telefon", "email"})
+        zeile.setze(QLatin1String(spalte), felder.value(QLatin1String(spalte)));
+    zeile.setze(QStringLiteral("debitornr"), schreibe(felder.value(QStringLiteral("DebitorNr")), TArt::Ganz));
+    zeile.setze(QStringLiteral("aufgenommenam"),
+                tdArbeitsdatum.datum > 0 ? datumAusTagesnummer(tdArbeitsdatum.datum) : heute());
+    zeile.setze(QStringLiteral("erstelltam"), jetzt());
+    zeile.setze(QStringLiteral("erstelltvon"), sBenutzer);
+
+    TTransaktion transaktion(*DBase);
+    zieheDebitorNr(felder, zeile, ergebnis);
+    ergebnis.id = fuegeDatensatzEin(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), zeile);
+    if (ergebnis.id == 0) {
+        ergebnis.fehler = _("Der Kunde konnte nicht gespeichert werden.");
+        return ergebnis;
+    }
+    transaktion.bestaetige();
+    return ergebnis;
 }

@@ -49,6 +49,13 @@ struct TBesitzerGespeichert {
 // EConvertError before anything is written.
 TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, const QString& foto = {});
 
+// The quick insert of the new-customer dialog: person type (nStatus), the
+// texts kundennr, anrede, name, vorname, zusatz, Strasse, land, PLZ, ort,
+// telefon, email, the debtor number (DebitorNr, 0 when empty, drawn anew
+// with AutoDebitor as above), the working date as the day of joining; the
+// other columns keep their defaults.
+TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder);
+
 // The order address text of a customer: "name, first name (customer number)".
 QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr);
 

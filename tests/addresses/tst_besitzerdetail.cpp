@@ -6,6 +6,8 @@
 #include "../data/DBTestHilfe.h"
 #include "TestMain.h"
 #include "besitzerDetailU.h"
+#include "uDatum.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uUhr.h"
 
@@ -234,6 +236,46 @@ private Q_SLOTS:
         const auto zweiter = speichereBesitzer(felder, 0);
         QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(zweiter.id)),
                  QStringLiteral("10007/K-1"));
+    }
+
+    void kurzeingabe_data()
+    {
+        QTest::addColumn<int>("autoDebitor");
+        QTest::addColumn<QString>("kundenNr");
+        QTest::addColumn<QString>("erwartet");  // debitornr/kundennr
+        QTest::newRow("ohne Automatik") << 0 << "K7" << "0/K7";
+        QTest::newRow("Automatik") << 1 << "10000" << "10000/10000";
+        QTest::newRow("Automatik, eigene Kundennummer") << 1 << "K7" << "10000/K7";
+    }
+    void kurzeingabe()
+    {
+        QFETCH(int, autoDebitor);
+        QFETCH(QString, kundenNr);
+        QFETCH(QString, erwartet);
+        AutoDebitor = autoDebitor;
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 1, 31)));
+        TBesitzerFelder felder{{"Name", "Neu"}, {"vorname", "Nina"}, {"Strasse", "Weg 1"}, {"PLZ", " 24937 "},
+                               {"ort", "Flensburg"}, {"nStatus", "1"}, {"kundennr", kundenNr},
+                               {"DebitorNr", autoDebitor ? "10000" : ""}};
+        felder[QStringLiteral("KundenNr")] = kundenNr;
+        const auto gespeichert = fuegeBesitzerKurzEin(felder);
+        QVERIFY(gespeichert.id > 0);
+        const QString sql = QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(gespeichert.id);
+        QCOMPARE(text(sql), erwartet);
+        auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {gespeichert.id});
+        QCOMPARE(zeile->feldAlsText("strasse"), QStringLiteral("Weg 1"));
+        QCOMPARE(zeile->feldAlsText("plz"), QStringLiteral("24937"));
+        QCOMPARE(zeile->feldAlsDatum("aufgenommenam"), QStringLiteral("31.01.2025"));  // the working date
+        QCOMPARE(zeile->feldAlsFloat("ust1"), -1.0);
+        QVERIFY(zeile->istNull("telefonhandy"));
+        tdArbeitsdatum = {};
+    }
+
+    void kurzeingabeOhneName()
+    {
+        const auto gespeichert = fuegeBesitzerKurzEin({{"Name", " "}});
+        QCOMPARE(gespeichert.id, 0);
+        QCOMPARE(gespeichert.fehler, QStringLiteral("Das Feld < Name > darf beim Kunden nicht leer sein!"));
     }
 
     void deaktivierenUndPapierkorb()
