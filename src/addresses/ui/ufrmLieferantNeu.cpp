@@ -1,10 +1,11 @@
 #include "ufrmLieferantNeu.h"
 
+#include "uAdressFelder.h"
+
 #include "LieferantU.h"
 #include "uDB.h"
 #include "uGlobal.h"
 #include "uI.h"
-#include "uPLZOrte.h"
 #include "uTranslate.h"
 
 #include <QComboBox>
@@ -17,22 +18,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-// A required field's label: red on yellow while the field is empty.
-void zeigePflichtfeld(QLabel* label, bool leer)
-{
-    label->setStyleSheet(leer ? QStringLiteral("QLabel { color: red; background-color: yellow; }") : QString());
-}
-
-} // namespace
 
 TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : QDialog(parent)
 {
@@ -40,10 +25,10 @@ TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : QDialog(parent)
     baueOberflaeche();
     TranslateProperties(this);
     setWindowTitle(_("neuer Lieferant"));
-    fuelleAnreden();
+    fuelleAnreden(m_cmbAnrede);
     if (AutoDebitor == 1)
         m_editKreditorNr->setText(QString::number(vorschlagKreditorNr()));
-    m_lblPLZ->setText(PLZAuto == 1 ? _("auto") : _("auto aus"));
+    m_lblPLZ->setText(autoText(PLZAuto));
     editNameChange();
     zentriereFormular(this);
 }
@@ -126,16 +111,6 @@ void TfrmLieferantNeu::baueOberflaeche()
     connect(m_btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmLieferantNeu::fuelleAnreden()
-{
-    m_cmbAnrede->clear();
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, text FROM ZAnrede WHERE nid <> 0 ORDER BY nid"));
-    for (; !t->istEnde(); t->naechster())
-        m_cmbAnrede->addItem(t->feldAlsText("text"), t->feldAlsInt("nid"));
-    m_cmbAnrede->setCurrentIndex(-1);
-    m_cmbAnrede->setEditText(QString());
-}
-
 void TfrmLieferantNeu::keyPressEvent(QKeyEvent* ereignis)
 {
     // Enter moves on to the next field, as in every dialog of the program.
@@ -154,22 +129,12 @@ void TfrmLieferantNeu::editNameChange()
 
 void TfrmLieferantNeu::cmbAnredeExit()
 {
-    const QString getippt = m_cmbAnrede->currentText();
-    if (getippt.isEmpty())
-        return;
-    for (int i = 0; i < m_cmbAnrede->count(); ++i)
-        if (m_cmbAnrede->itemText(i).startsWith(getippt, Qt::CaseInsensitive)) {
-            m_cmbAnrede->setCurrentIndex(i);
-            return;
-        }
+    vervollstaendigeAnrede(m_cmbAnrede);
 }
 
 void TfrmLieferantNeu::editPLZExit()
 {
-    if (PLZAuto != 1 || m_editPLZ->text().trimmed().isEmpty())
-        return;
-    QString ort;
-    fuellePLZOrte(m_cmbOrt, m_editPLZ->text().trimmed(), ort);
+    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt);
 }
 
 void TfrmLieferantNeu::btnOKClick()

@@ -25,7 +25,6 @@ protected:
 
 private:
     void baueOberflaeche();
-    void fuelleAnreden();
     void editNameChange();
     void cmbAnredeExit();
     void editPLZExit();
