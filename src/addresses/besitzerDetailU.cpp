@@ -332,12 +332,12 @@ TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder)
     }
     TDatensatz zeile;
     zeile.setze(QStringLiteral("nStatus"), schreibe(felder.value(QStringLiteral("nStatus")), TArt::Auswahl));
-    for (const char* spalte : {"kundennr", "anrede", "name", "vorname", "zusatz", "Strasse", "land"})
+    for (const char* spalte : {"KundenNr", "Anrede", "Name", "Vorname", "Zusatz", "Strasse", "Land"})
         zeile.setze(QLatin1String(spalte), felder.value(QLatin1String(spalte)));
     zeile.setze(QStringLiteral("PLZ"), felder.value(QStringLiteral("PLZ")).trimmed());
-    for (const char* spalte : {"ort", "telefon", "email"})
+    for (const char* spalte : {"Ort", "Telefon", "email"})
         zeile.setze(QLatin1String(spalte), felder.value(QLatin1String(spalte)));
-    zeile.setze(QStringLiteral("debitornr"), schreibe(felder.value(QStringLiteral("DebitorNr")), TArt::Ganz));
+    zeile.setze(QStringLiteral("DebitorNr"), schreibe(felder.value(QStringLiteral("DebitorNr")), TArt::Ganz));
     zeile.setze(QStringLiteral("aufgenommenam"),
                 tdArbeitsdatum.datum > 0 ? datumAusTagesnummer(tdArbeitsdatum.datum) : heute());
     zeile.setze(QStringLiteral("erstelltam"), jetzt());

@@ -50,8 +50,8 @@ struct TBesitzerGespeichert {
 TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, const QString& foto = {});
 
 // The quick insert of the new-customer dialog: person type (nStatus), the
-// texts kundennr, anrede, name, vorname, zusatz, Strasse, land, PLZ, ort,
-// telefon, email, the debtor number (DebitorNr, 0 when empty, drawn anew
+// texts KundenNr, Anrede, Name, Vorname, Zusatz, Strasse, Land, PLZ, Ort,
+// Telefon, email, the debtor number (DebitorNr, 0 when empty, drawn anew
 // with AutoDebitor as above), the working date as the day of joining; the
 // other columns keep their defaults.
 TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder);

@@ -254,10 +254,9 @@ private Q_SLOTS:
         QFETCH(QString, erwartet);
         AutoDebitor = autoDebitor;
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 1, 31)));
-        TBesitzerFelder felder{{"Name", "Neu"}, {"vorname", "Nina"}, {"Strasse", "Weg 1"}, {"PLZ", " 24937 "},
-                               {"ort", "Flensburg"}, {"nStatus", "1"}, {"kundennr", kundenNr},
-                               {"DebitorNr", autoDebitor ? "10000" : ""}};
-        felder[QStringLiteral("KundenNr")] = kundenNr;
+        const TBesitzerFelder felder{{"Name", "Neu"}, {"Vorname", "Nina"}, {"Strasse", "Weg 1"}, {"PLZ", " 24937 "},
+                                     {"Ort", "Flensburg"}, {"nStatus", "1"}, {"KundenNr", kundenNr},
+                                     {"DebitorNr", autoDebitor ? "10000" : ""}};
         const auto gespeichert = fuegeBesitzerKurzEin(felder);
         QVERIFY(gespeichert.id > 0);
         const QString sql = QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(gespeichert.id);
