@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -236,7 +237,9 @@ double datumTextZuTagesnummer(const QString& text)
 
 double rundeBetrag(double betrag, int nachkommastellen)
 {
-    const double faktor = std::pow(10.0, nachkommastellen);
-    const double skaliert = betrag * faktor;
-    return std::round(skaliert + (skaliert >= 0 ? 1e-7 : -1e-7)) / faktor;
+    const double faktor = std::pow(10.0, std::clamp(nachkommastellen, 0, 9));
+    const double einheiten = betrag * faktor;
+    // A few units in the last place of large values, at least 1e-7.
+    const double schub = std::max(1e-7, std::abs(einheiten) * 1e-15);
+    return std::round(einheiten + (einheiten >= 0 ? schub : -schub)) / faktor;
 }

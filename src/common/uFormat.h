@@ -59,7 +59,7 @@ QDate datumTextZuDatum(const QString& text);
 [[noreturn]] void keinGueltigerIntegerwert(const QString& text);
 
 // Money: every stored total and every printed or exported amount goes through
-// here. Rounded to cents, half away from zero; the tiny nudge keeps amounts
-// such as 0.285, which binary floating point holds as 0.28499…, rounding up.
-// Unit prices kept with more decimals (four) pass the number of decimals.
+// here. Rounded to cents (or to the given number of decimals, four for a net
+// price), half away from zero; the tiny nudge keeps amounts such as 0.285,
+// which binary floating point holds as 0.28499…, rounding up.
 double rundeBetrag(double betrag, int nachkommastellen = 2);

@@ -78,6 +78,10 @@ TForm* oeffneFenster(QPointer<TForm>& instanz, const QString& titel)
     const QRect freierPlatz = rahmen ? rahmen->geometry() : QRect();
     auto* form = new TForm(rahmen);
     instanz = form;
+    // A form that restores its placement after its constructor does so here,
+    // before its frame is shown.
+    if constexpr (requires { form->nachDemAufbau(); })
+        form->nachDemAufbau();
     zeigeArbeitsfenster(form, rahmen, freierPlatz, titel);
     return form;
 }

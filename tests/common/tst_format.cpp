@@ -160,6 +160,10 @@ private Q_SLOTS:
         QTest::newRow("vier Stellen halb aufwärts") << 0.00005 << 4 << 0.0001;
         QTest::newRow("vier Stellen 0,00015") << 0.00015 << 4 << 0.0002;
         QTest::newRow("vier Stellen 100/1,19") << 100.0 / 1.19 << 4 << 84.0336;
+        QTest::newRow("vier Stellen halb") << 1.23455 << 4 << 1.2346;
+        QTest::newRow("vier Stellen negativ") << -1.23455 << 4 << -1.2346;
+        QTest::newRow("keine Stellen") << 2.5 << 0 << 3.0;
+        QTest::newRow("große Summe") << 12345678.905 << 2 << 12345678.91;
     }
     void rundeBetrag()
     {
