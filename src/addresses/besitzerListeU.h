@@ -4,8 +4,9 @@
 // buttons' "A**B" form for two letters, "S" without the names that "Sch"
 // shows), the person type, the deactivated ones, or to the owners of one
 // horse; ordered by the sort column ("name" by name and first name). The
-// search text is bound as a LIKE-escaped parameter; the sort column must be a
-// column of besitzer, any other falls back to "name".
+// search text is bound as a LIKE-escaped parameter and compared without
+// regard to case (umlauts too); the sort column must be a column of
+// besitzer, any other falls back to "name".
 #include <QString>
 #include <QVariantList>
 

@@ -6,7 +6,7 @@
 #include "uGlobal.h"
 #include "uIBAN.h"
 #include "uIni.h"
-#include "uLikeMuster.h"
+#include "uDB_Suche.h"
 #include "uOrdner.h"
 #include "uSeitenDatenbankBau.h"
 #include "uTranslate.h"
@@ -42,11 +42,12 @@ bool oeffneSeitenDatenbank(std::unique_ptr<TDBase>& db, const QString& datei)
     }
 }
 
-std::vector<TPLZOrt> plzZeilen(const QString& sql, const QString& muster)
+std::vector<TPLZOrt> plzZeilen(const TSqlBedingung& bedingung)
 {
     std::vector<TPLZOrt> zeilen;
     if (!plzDatenbankOffen()) return zeilen;
-    auto tabelle = DBase_PLZ->oeffneAbfrage(sql, {muster});
+    auto tabelle = DBase_PLZ->oeffneAbfrage(QStringLiteral("SELECT plz, ort FROM plz WHERE ") + bedingung.sql,
+                                            bedingung.parameter);
     for (; !tabelle->istEnde(); tabelle->naechster())
         zeilen.push_back({tabelle->feldAlsText("plz"), tabelle->feldAlsText("ort")});
     return zeilen;
@@ -69,17 +70,25 @@ QString bankTabelle()
     return blzTabelle(landKuerzel());
 }
 
-std::vector<TBankEintrag> bankZeilen(const QString& bedingung, const QVariantList& parameter)
+std::vector<TBankEintrag> bankZeilen(const TSqlBedingung& bedingung, const QString& ordnung = {})
 {
     std::vector<TBankEintrag> zeilen;
     const QString tabelle = bankTabelle();
     if (!blzDatenbankOffen() || tabelle.isEmpty()) return zeilen;
     auto ergebnis = DBase_BLZ->oeffneAbfrage(
-        QStringLiteral("SELECT blz,institutezkurz,ort,biccode FROM %1 WHERE %2").arg(tabelle, bedingung), parameter);
+        QStringLiteral("SELECT blz,institutezkurz,ort,biccode FROM %1 WHERE %2%3").arg(tabelle, bedingung.sql, ordnung),
+        bedingung.parameter);
     for (; !ergebnis->istEnde(); ergebnis->naechster())
         zeilen.push_back({ergebnis->feldAlsText("blz"), ergebnis->feldAlsText("institutezkurz"),
                           ergebnis->feldAlsText("ort"), ergebnis->feldAlsText("biccode")});
     return zeilen;
+}
+
+// The column ends with the text.
+TSqlBedingung endetMit(const QString& spalte, const QString& text)
+{
+    return {QStringLiteral("(tfold(%1) LIKE ? ESCAPE '\\')").arg(spalte),
+            {QLatin1Char('%') + likeMaskiert(faltText(text))}};
 }
 
 std::optional<int> waehleBank(const QString& frage, const QString& anzahl, const QStringList& zeilen)
@@ -161,34 +170,32 @@ QStringList orteZuPLZ(const QString& plz)
 QStringList plzZuOrt(const QString& ort)
 {
     if (!plzDatenbankOffen()) return {};
-    auto tabelle = DBase_PLZ->oeffneAbfrage(
-        QStringLiteral("SELECT plz FROM plz WHERE ort = ? COLLATE NOCASE ORDER BY plz"), {ort.trimmed()});
+    auto tabelle = DBase_PLZ->oeffneAbfrage(QStringLiteral("SELECT plz FROM plz WHERE tfold(ort) = ? ORDER BY plz"),
+                                            {faltText(ort.trimmed())});
     return ersteSpalte(*tabelle);
 }
 
 std::vector<TPLZOrt> suchePLZ(const QString& anfang)
 {
-    return plzZeilen(QStringLiteral("SELECT plz,ort FROM plz WHERE plz LIKE ?") + sLikeEscape,
-                     likeBeginntMit(anfang));
+    return plzZeilen(beginntMit(QStringLiteral("plz"), anfang));
 }
 
 std::vector<TPLZOrt> sucheOrt(const QString& anfang)
 {
-    return plzZeilen(QStringLiteral("SELECT plz, ort FROM plz WHERE ort LIKE ?") + sLikeEscape,
-                     likeBeginntMit(anfang));
+    return plzZeilen(beginntMit(QStringLiteral("ort"), anfang));
 }
 
 std::vector<TBankEintrag> sucheBankenZuBLZ(const QString& blz)
 {
-    return bankZeilen(QStringLiteral("blz LIKE ?1") + sLikeEscape + QStringLiteral(" ORDER BY institutezkurz"),
-                      {likeBeginntMit(entferneLeerzeichen(blz))});
+    return bankZeilen(beginntMit(QStringLiteral("blz"), entferneLeerzeichen(blz)),
+                      QStringLiteral(" ORDER BY institutezkurz"));
 }
 
 std::vector<TBankEintrag> sucheBankenNachName(const QString& text)
 {
-    return bankZeilen(QStringLiteral("institutezkurz LIKE ?1") + sLikeEscape +
-                          QStringLiteral(" OR institutsniederlassung LIKE ?2") + sLikeEscape,
-                      {likeBeginntMit(text), likeEndetMit(text)});
+    const TSqlBedingung kurz = beginntMit(QStringLiteral("institutezkurz"), text);
+    const TSqlBedingung filiale = endetMit(QStringLiteral("institutsniederlassung"), text);
+    return bankZeilen({kurz.sql + QStringLiteral(" OR ") + filiale.sql, kurz.parameter + filiale.parameter});
 }
 
 std::vector<std::pair<QString, QString>> bankDetails(const QString& blz)
@@ -196,9 +203,9 @@ std::vector<std::pair<QString, QString>> bankDetails(const QString& blz)
     std::vector<std::pair<QString, QString>> details;
     const QString tabelle = bankTabelle();
     if (!blzDatenbankOffen() || tabelle.isEmpty()) return details;
+    const TSqlBedingung bedingung = beginntMit(QStringLiteral("blz"), entferneLeerzeichen(blz));
     auto ergebnis = DBase_BLZ->oeffneAbfrage(
-        QStringLiteral("SELECT * FROM %1 WHERE blz LIKE ?").arg(tabelle) + sLikeEscape + QStringLiteral(" LIMIT 1"),
-        {likeBeginntMit(entferneLeerzeichen(blz))});
+        QStringLiteral("SELECT * FROM %1 WHERE %2 LIMIT 1").arg(tabelle, bedingung.sql), bedingung.parameter);
     if (ergebnis->istEnde()) return details;
     for (int i = 0; i < ergebnis->anzahlSpalten(); ++i)
         details.emplace_back(ergebnis->spaltenNameOriginal(i), ergebnis->feldNachIndex(i));

@@ -1,6 +1,7 @@
 #include "uNachschlageFenster.h"
 
 #include "uGlobal.h"
+#include "uFormHelper.h"
 #include "uHilfe.h"
 #include "uTranslate.h"
 
@@ -29,19 +30,11 @@ TNachschlageFenster::TNachschlageFenster(const QString& name, int hilfeThema, QW
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_felder, 1);
     layout->addLayout(knoepfe);
-}
-
-void TNachschlageFenster::keyPressEvent(QKeyEvent* ereignis)
-{
-    if (ereignis->key() == Qt::Key_Escape) {
-        fensterRahmen(this)->close();
-        return;
-    }
-    if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QWidget::keyPressEvent(ereignis);
+    installiereTastenVorschau(this, [this](QKeyEvent* taste) {
+        if (taste->key() != Qt::Key_Escape) return formTasteGedrueckt(this, taste);
+        fensterRahmen(this)->close();  // the MDI frame with the window
+        return true;
+    });
 }
 
 void zeigeNeuesNachschlageFenster(QWidget* form, QMdiSubWindow* rahmen)

@@ -18,7 +18,6 @@ public:
 protected:
     // The form's fields go here; the buttons sit below it.
     QGridLayout* felder() const { return m_felder; }
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     QGridLayout* m_felder;
