@@ -1,11 +1,17 @@
 #include "uAdressFelder.h"
 
 #include "uDB.h"
+#include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uPLZOrte.h"
 #include "uTranslate.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -44,4 +50,32 @@ void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort)
 QString autoText(int schalter)
 {
     return schalter == 1 ? _("auto") : _("auto aus");
+}
+
+QPushButton* baueSchnellerfassung(QDialog* dialog, QLabel* kopfText, QLayout* felder, int breite)
+{
+    auto* kopfBild = benannt(new QLabel(dialog), "imgInfo");
+    kopfBild->setPixmap(dialog->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(kopfBild);
+    kopf->addWidget(kopfText, 1);
+
+    auto* btnOK = benannt(new QPushButton(_("OK"), dialog), "btnOK");
+    auto* btnAbbruch = benannt(new QPushButton(_("Abbruch"), dialog), "btnAbbruch");
+    btnOK->setAutoDefault(false);
+    btnAbbruch->setAutoDefault(false);
+    QObject::connect(btnAbbruch, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(btnOK);
+    knoepfe->addWidget(btnAbbruch);
+
+    auto* haupt = new QVBoxLayout(dialog);
+    haupt->addLayout(kopf);
+    haupt->addSpacing(6);
+    haupt->addLayout(felder);
+    haupt->addStretch(1);
+    haupt->addLayout(knoepfe);
+    dialog->resize(skaliere(breite), dialog->sizeHint().height());
+    return btnOK;
 }

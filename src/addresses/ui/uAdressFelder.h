@@ -6,7 +6,10 @@
 #include <QString>
 
 class QComboBox;
+class QDialog;
 class QLabel;
+class QLayout;
+class QPushButton;
 class QLineEdit;
 class QWidget;
 
@@ -33,3 +36,8 @@ void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort);
 
 // "auto" or "auto aus" for a lookup switch (PLZAuto, BLZAuto, AutoDebitor).
 QString autoText(int schalter);
+
+// The frame of a quick-entry dialog: the information picture beside the
+// head text, the fields, and the buttons "OK" and "Abbruch" (which rejects)
+// at the bottom; sized to the width. Returns the OK button.
+QPushButton* baueSchnellerfassung(QDialog* dialog, QLabel* kopfText, QLayout* felder, int breite);

@@ -12,12 +12,9 @@
 #include "uTranslate.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
 QPointer<TfrmBesitzerNeu> frmBesitzerNeu;
 
@@ -41,14 +38,9 @@ TfrmBesitzerNeu::TfrmBesitzerNeu(QWidget* parent) : QDialog(parent)
 
 void TfrmBesitzerNeu::baueOberflaeche()
 {
-    auto* kopfBild = benannt(new QLabel(this), "imgInfo");
-    kopfBild->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     auto* kopfText = benannt(
         new QLabel(_("Bitte füllen Sie mindestens die mit (*) gekennzeichneten Felder aus."), this), "lblInfo");
     kopfText->setWordWrap(true);
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(kopfBild);
-    kopf->addWidget(kopfText, 1);
 
     m_cmbStatus = benannt(new THtmlComboBox(this), "cmbStatus");
     m_editKundenNr = benannt(new QLineEdit(this), "editKundenNr");
@@ -99,28 +91,12 @@ void TfrmBesitzerNeu::baueOberflaeche()
     feld(beschriftung("lblEmail", _("e-Mail")), m_editEmail);
     raster->setColumnStretch(2, 1);
 
-    auto* btnOK = benannt(new QPushButton(_("OK"), this), "btnOK");
-    auto* btnAbbruch = benannt(new QPushButton(_("Abbruch"), this), "btnAbbruch");
-    btnOK->setAutoDefault(false);
-    btnAbbruch->setAutoDefault(false);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(btnOK);
-    knoepfe->addWidget(btnAbbruch);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addLayout(kopf);
-    haupt->addSpacing(6);
-    haupt->addLayout(raster);
-    haupt->addStretch(1);
-    haupt->addLayout(knoepfe);
-    resize(skaliere(460), sizeHint().height());
+    QPushButton* btnOK = baueSchnellerfassung(this, kopfText, raster, 460);
 
     connect(m_editName, &QLineEdit::textChanged, this, &TfrmBesitzerNeu::editNameChange);
     connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbAnrede); });
     connect(m_editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt); });
     connect(btnOK, &QPushButton::clicked, this, &TfrmBesitzerNeu::btnOKClick);
-    connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmBesitzerNeu::editNameChange()

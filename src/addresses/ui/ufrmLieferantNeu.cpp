@@ -10,13 +10,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
 
 TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : QDialog(parent)
@@ -35,16 +32,11 @@ TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : QDialog(parent)
 
 void TfrmLieferantNeu::baueOberflaeche()
 {
-    auto* kopfBild = benannt(new QLabel(this), "imgInfo");
-    kopfBild->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     auto* kopfText = benannt(new QLabel(_("Neuen Lieferanten anlegen"), this), "lblKopf");
     QFont fett = kopfText->font();
     fett.setBold(true);
     fett.setPointSizeF(fett.pointSizeF() * 1.2);
     kopfText->setFont(fett);
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(kopfBild);
-    kopf->addWidget(kopfText, 1);
 
     editName = benannt(new QLineEdit(this), "editName");
     m_editZusatz = benannt(new QLineEdit(this), "editZusatz");
@@ -87,28 +79,12 @@ void TfrmLieferantNeu::baueOberflaeche()
     feld(beschriftung("lblTelefon", _("Tel.")), m_editTelefon);
     raster->setColumnStretch(2, 1);
 
-    m_btnOK = benannt(new QPushButton(_("OK"), this), "btnOK");
-    m_btnAbbruch = benannt(new QPushButton(_("Abbruch"), this), "btnAbbruch");
-    m_btnOK->setAutoDefault(false);
-    m_btnAbbruch->setAutoDefault(false);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(m_btnOK);
-    knoepfe->addWidget(m_btnAbbruch);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addLayout(kopf);
-    haupt->addSpacing(6);
-    haupt->addLayout(raster);
-    haupt->addStretch(1);
-    haupt->addLayout(knoepfe);
-    resize(skaliere(420), sizeHint().height());
+    QPushButton* btnOK = baueSchnellerfassung(this, kopfText, raster, 420);
 
     connect(editName, &QLineEdit::textChanged, this, &TfrmLieferantNeu::editNameChange);
     connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, &TfrmLieferantNeu::cmbAnredeExit);
     connect(m_editPLZ, &QLineEdit::editingFinished, this, &TfrmLieferantNeu::editPLZExit);
-    connect(m_btnOK, &QPushButton::clicked, this, &TfrmLieferantNeu::btnOKClick);
-    connect(m_btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmLieferantNeu::btnOKClick);
 }
 
 void TfrmLieferantNeu::keyPressEvent(QKeyEvent* ereignis)
