@@ -3,6 +3,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "plzBlzU.h"
 #include "uAdressenAnzahl.h"
 #include "uDB.h"
@@ -23,13 +24,6 @@ class TestBesitzerNeuUi : public QObject {
 
     QTemporaryDir m_ordner;
 
-    template <class T>
-    static T* kind(QWidget* dialog, const char* name)
-    {
-        T* widget = dialog->findChild<T*>(QLatin1String(name));
-        [&] { QVERIFY2(widget, name); }();
-        return widget;
-    }
 
 private Q_SLOTS:
     void init()
@@ -58,25 +52,25 @@ private Q_SLOTS:
         zeigeAdressenText = [&](const QString& text) { statusLeiste = text; };
         TfrmBesitzerNeu dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("neue Adresse"));
-        QCOMPARE(kind<QLineEdit>(&dialog, "editKundenNr")->text(), QStringLiteral("10000"));
-        QVERIFY(kind<QLabel>(&dialog, "lblName")->styleSheet().contains(QLatin1String("yellow")));
+        QCOMPARE(kindMitName<QLineEdit>(&dialog, "editKundenNr")->text(), QStringLiteral("10000"));
+        QVERIFY(kindMitName<QLabel>(&dialog, "lblName")->styleSheet().contains(QLatin1String("yellow")));
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        auto* status = kind<QComboBox>(&dialog, "cmbStatus");
+        auto* status = kindMitName<QComboBox>(&dialog, "cmbStatus");
         QCOMPARE(status->currentIndex(), -1);
         status->setCurrentIndex(status->findData(2));
-        kind<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Hansen"));
-        QVERIFY(kind<QLabel>(&dialog, "lblName")->styleSheet().isEmpty());
-        kind<QLineEdit>(&dialog, "editVorname")->setText(QStringLiteral("Hanna"));
-        kind<QLineEdit>(&dialog, "editStrasse")->setText(QStringLiteral("Norderstraße 3"));
-        auto* plz = kind<QLineEdit>(&dialog, "editPLZ");
+        kindMitName<QLineEdit>(&dialog, "editName")->setText(QStringLiteral("Hansen"));
+        QVERIFY(kindMitName<QLabel>(&dialog, "lblName")->styleSheet().isEmpty());
+        kindMitName<QLineEdit>(&dialog, "editVorname")->setText(QStringLiteral("Hanna"));
+        kindMitName<QLineEdit>(&dialog, "editStrasse")->setText(QStringLiteral("Norderstraße 3"));
+        auto* plz = kindMitName<QLineEdit>(&dialog, "editPLZ");
         plz->setFocus();
         QTest::keyClicks(plz, QStringLiteral("24937"));
         QTest::keyClick(plz, Qt::Key_Tab);
-        QCOMPARE(kind<QComboBox>(&dialog, "cmbOrt")->currentText(), QStringLiteral("Flensburg"));
-        kind<QLineEdit>(&dialog, "editEmail")->setText(QStringLiteral("hanna@example.org"));
-        QTest::mouseClick(kind<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
+        QCOMPARE(kindMitName<QComboBox>(&dialog, "cmbOrt")->currentText(), QStringLiteral("Flensburg"));
+        kindMitName<QLineEdit>(&dialog, "editEmail")->setText(QStringLiteral("hanna@example.org"));
+        QTest::mouseClick(kindMitName<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.nNeueID > 0);
         const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {dialog.nNeueID});
@@ -98,7 +92,7 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         TfrmBesitzerNeu dialog;
         dialog.show();
-        QTest::mouseClick(kind<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
+        QTest::mouseClick(kindMitName<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(dialog.nNeueID, 0);
         QCOMPARE(dialoge.texte(), QStringList{"Das Feld < Name > darf beim Kunden nicht leer sein!"});
