@@ -68,6 +68,9 @@ private Q_SLOTS:
         QTest::keyClicks(ort, QStringLiteral("M"));
         QVERIFY(zeilen(liste).isEmpty());
 
+        plz->clear();
+        QTest::keyClicks(plz, QStringLiteral("2493"));
+        QVERIFY(fenster->grab().save(QStringLiteral("/tmp/plz_fenster.png")));
         QTest::keyClick(fenster, Qt::Key_Escape);
         QTRY_VERIFY(!frmPLZ);
     }
@@ -95,6 +98,7 @@ private Q_SLOTS:
         QTest::keyClicks(name, QStringLiteral("Sparkasse K"));
         QVERIFY(details->count() == 0);
         QVERIFY(zeilen(banken).contains(QStringLiteral("37050198   Sparkasse KölnBonn")));
+        QVERIFY(fenster->grab().save(QStringLiteral("/tmp/banken_fenster.png")));
         fenster->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
         QTRY_VERIFY(!frmBanken);
     }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
 
 QPointer<TfrmBanken> frmBanken;
 
@@ -61,7 +62,13 @@ void TfrmBanken::zeigeBanken(const std::vector<TBankEintrag>& banken)
 {
     m_lstBanken->clear();
     m_lstDetails->clear();
-    for (const auto& bank : banken) m_lstBanken->addItem(bank.blz + kTrenner + bank.name);
+    // Branches that share code and short name stand once.
+    QSet<QString> gezeigt;
+    for (const auto& bank : banken) {
+        const QString zeile = bank.blz + kTrenner + bank.name;
+        if (!gezeigt.contains(zeile)) m_lstBanken->addItem(zeile);
+        gezeigt.insert(zeile);
+    }
 }
 
 void TfrmBanken::editBLZChange(const QString& text)
