@@ -1,14 +1,11 @@
 #pragma once
-// The third panel of the main window's status bar reads "%d Adresse(n)":
-// the number of live customers. Saving a customer, the new-customer dialog
-// and a move into the recycle bin rewrite it through this hook, which the
-// main window installs; until then it does nothing.
-#include <QString>
+// The main window's status bar shows the number of live customers. Saving a
+// customer, the new-customer dialog and a move into the recycle bin count
+// them anew through this hook, which the main window installs to write its
+// panel; until then it does nothing.
 #include <functional>
 
-extern std::function<void(const QString& text)> zeigeAdressenText;
+extern std::function<void(int anzahl)> zeigeAdressenZahl;
 
-// "%d Adresse(n)" with the number of customers not in the recycle bin.
-QString adressenAnzahlText();
-// Hands that text to the hook.
+// Hands the number of customers not in the recycle bin to the hook.
 void zeigeAdressenAnzahl();

@@ -43,13 +43,13 @@ private Q_SLOTS:
     {
         DBase.reset();
         schliessePLZDatenbank();
-        zeigeAdressenText = [](const QString&) {};
+        zeigeAdressenZahl = [](int) {};
     }
 
     void speichert()
     {
-        QString statusLeiste;
-        zeigeAdressenText = [&](const QString& text) { statusLeiste = text; };
+        int statusLeiste = -1;
+        zeigeAdressenZahl = [&](int anzahl) { statusLeiste = anzahl; };
         TfrmBesitzerNeu dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("neue Adresse"));
         QCOMPARE(kindMitName<QLineEdit>(&dialog, "editKundenNr")->text(), QStringLiteral("10000"));
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(t->feldAlsInt("debitornr"), 10000);
         QCOMPARE(t->feldAlsText("kundennr"), QStringLiteral("10000"));
         QCOMPARE(t->feldAlsDatum("aufgenommenam"), QStringLiteral("03.02.2025"));
-        QCOMPARE(statusLeiste, QStringLiteral("1 Adresse(n)"));
+        QCOMPARE(statusLeiste, 1);
     }
 
     void ohneNameAbbruch()
