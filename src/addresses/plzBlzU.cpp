@@ -5,13 +5,10 @@
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uIBAN.h"
-#include "uIni.h"
 #include "uDB_Suche.h"
-#include "uOrdner.h"
 #include "uSeitenDatenbankBau.h"
 #include "uTranslate.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -24,22 +21,6 @@ TBankAuswahl& bankAuswahlHook()
 bool istOffen(const std::unique_ptr<TDBase>& db)
 {
     return db && !db->istGeschlossen();
-}
-
-bool oeffneSeitenDatenbank(std::unique_ptr<TDBase>& db, const QString& datei)
-{
-    db.reset();
-    if (!QFileInfo(datei).isFile()) return false;
-    try {
-        auto neu = std::make_unique<TDBase>(datei);
-        neu->setzeJournal(false);
-        // A lookup never writes, whatever the file's permissions allow.
-        neu->fuehreSqlAus(QStringLiteral("PRAGMA query_only = 1;"));
-        db = std::move(neu);
-        return true;
-    } catch (const EFehler&) {
-        return false;
-    }
 }
 
 std::vector<TPLZOrt> plzZeilen(const TSqlBedingung& bedingung)
@@ -105,49 +86,6 @@ std::optional<int> waehleBank(const QString& frage, const QString& anzahl, const
 QString landKuerzel()
 {
     return sLand.trimmed().isEmpty() ? QStringLiteral("D") : sLand.trimmed();
-}
-
-QString plzDatenbankDatei()
-{
-    return pfadOhneGrossKlein(sProgPfad, landKuerzel().toLower() + QStringLiteral("_plz.db3"));
-}
-
-QString blzDatenbankDatei()
-{
-    return pfadOhneGrossKlein(sProgPfad, landKuerzel().toLower() + QStringLiteral("_blz.db3"));
-}
-
-bool oeffnePLZDatenbank()
-{
-    return oeffneSeitenDatenbank(DBase_PLZ, plzDatenbankDatei());
-}
-
-bool oeffneBLZDatenbank()
-{
-    return oeffneSeitenDatenbank(DBase_BLZ, blzDatenbankDatei());
-}
-
-void schliessePLZDatenbank()
-{
-    DBase_PLZ.reset();
-}
-
-void schliesseBLZDatenbank()
-{
-    DBase_BLZ.reset();
-}
-
-void oeffneSeitenDatenbanken()
-{
-    const auto oeffne = [](int& schalter, bool (*oeffner)(), const char* schluessel) {
-        if (schalter != 1 || oeffner()) return;
-        schalter = 0;
-        TIniDatei ini(sIniDatei);
-        ini.schreibeInt(QStringLiteral("International"), QLatin1String(schluessel), 0);
-        ini.speichere();
-    };
-    oeffne(PLZAuto, oeffnePLZDatenbank, "PLZAuto");
-    oeffne(BLZAuto, oeffneBLZDatenbank, "BLZAuto");
 }
 
 bool plzDatenbankOffen()

@@ -16,25 +16,9 @@
 // ---- The side database files ------------------------------------------------
 // The country code of the side databases: sLand, "D" when it is empty.
 QString landKuerzel();
-// The program folder, the country code and "_plz.db3" / "_blz.db3", as the
-// file lies on disk whatever its case ("d_plz.db3" for "D").
-QString plzDatenbankDatei();
-QString blzDatenbankDatei();
-// Opens DBase_PLZ / DBase_BLZ on that file, read-only and never journaled;
-// false, with the connection left empty, when the file is missing or cannot
-// be opened. The login decides what a failure means for its settings.
-bool oeffnePLZDatenbank();
-bool oeffneBLZDatenbank();
-void schliessePLZDatenbank();
-void schliesseBLZDatenbank();
-
+// Whether the login opened the side database (PLZAuto, BLZAuto).
 bool plzDatenbankOffen();
 bool blzDatenbankOffen();
-
-// The login's opening of the side databases: each whose setting (PLZAuto,
-// BLZAuto) is 1 is opened; one that cannot be opened (a missing file too)
-// switches its setting off, in the main ini as well, without a message.
-void oeffneSeitenDatenbanken();
 
 // ---- Postcodes ----------------------------------------------------------------
 struct TPLZOrt {

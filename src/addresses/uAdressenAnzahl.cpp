@@ -1,6 +1,6 @@
 #include "uAdressenAnzahl.h"
 
-#include "uAllgemein.h"
+#include "uAllgemeinDB.h"
 
 std::function<void(int anzahl)> zeigeAdressenZahl = [](int) {};
 

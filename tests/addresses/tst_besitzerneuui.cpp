@@ -3,6 +3,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSeitenDb.h"
 #include "TestWidgets.h"
 #include "plzBlzU.h"
 #include "uAdressenAnzahl.h"
@@ -36,13 +37,13 @@ private Q_SLOTS:
         PLZAuto = 1;
         sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
         sLand = QStringLiteral("D");
-        QVERIFY(oeffnePLZDatenbank());
+        oeffneTestSeitenDb();
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 2, 3)));
     }
     void cleanup()
     {
         DBase.reset();
-        schliessePLZDatenbank();
+        schliesseTestSeitenDb();
         zeigeAdressenZahl = [](int) {};
     }
 

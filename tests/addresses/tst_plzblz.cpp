@@ -8,6 +8,7 @@
 #include "uGlobal.h"
 #include "uSeitenDatenbankBau.h"
 #include "TestDateien.h"
+#include "TestSeitenDb.h"
 
 #include <QTemporaryDir>
 
@@ -82,16 +83,11 @@ private Q_SLOTS:
     void init()
     {
         installiereTestDialoge();
-        QVERIFY(oeffnePLZDatenbank());
-        QVERIFY(oeffneBLZDatenbank());
+        oeffneTestSeitenDb(m_ordner.path());
         m_gefragt.clear();
         m_antwort.reset();
     }
-    void cleanupTestCase()
-    {
-        schliessePLZDatenbank();
-        schliesseBLZDatenbank();
-    }
+    void cleanupTestCase() { schliesseTestSeitenDb(); }
 
     void satzDerBankleitzahlDatei()
     {
@@ -207,8 +203,7 @@ private Q_SLOTS:
 
     void ohneDatenbankRuhtDieSuche()
     {
-        schliesseBLZDatenbank();
-        schliessePLZDatenbank();
+        schliesseTestSeitenDb();
         TBankBLZ bank{QStringLiteral("BIC"), QStringLiteral("Name")};
         sucheBankZuBLZ(QStringLiteral("37050198"), QStringLiteral("getippt"), bank);
         QCOMPARE(bank.name, QStringLiteral("Name"));
@@ -217,31 +212,6 @@ private Q_SLOTS:
         QVERIFY(sucheBankenNachName(QStringLiteral("Spar")).empty());
         QVERIFY(!blzStand().isValid());
 
-        sLand = QStringLiteral("CH");  // no file for this country
-        QVERIFY(!oeffneBLZDatenbank());
-        QVERIFY(!blzDatenbankOffen());
-        sLand = QStringLiteral("D");
-    }
-
-    void loginOeffnetNachEinstellung()
-    {
-        schliessePLZDatenbank();
-        schliesseBLZDatenbank();
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        schreibeDatei(sIniDatei, "[International]\r\nPLZAuto=1\r\nBLZAuto=0\r\n");
-        PLZAuto = 1;
-        BLZAuto = 0;
-        oeffneSeitenDatenbanken();
-        QVERIFY(plzDatenbankOffen());
-        QVERIFY(!blzDatenbankOffen());
-
-        sLand = QStringLiteral("A");  // no Austrian files here
-        schliessePLZDatenbank();
-        oeffneSeitenDatenbanken();
-        QVERIFY(!plzDatenbankOffen());
-        QCOMPARE(PLZAuto, 0);
-        QVERIFY(liesDatei(sIniDatei).contains("PLZAuto=0"));
-        sLand = QStringLiteral("D");
     }
 
     void bankNachNameUndDetails()
@@ -279,18 +249,13 @@ private Q_SLOTS:
     // The databases the build places beside the program, from the real files.
     void mitgelieferteDatenbanken()
     {
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
-        QVERIFY(oeffnePLZDatenbank());
+        oeffneTestSeitenDb();
         QVERIFY(orteZuPLZ(QStringLiteral("10115")).contains(QStringLiteral("Berlin")));
         QVERIFY(plzZuOrt(QStringLiteral("Köln")).size() > 20);
-        if (QFileInfo::exists(blzDatenbankDatei())) {
-            QVERIFY(oeffneBLZDatenbank());
-            TBankBLZ bank;
-            sucheBankZuBLZ(QStringLiteral("370 501 98"), QString(), bank);
-            QCOMPARE(bank.bic, QStringLiteral("COLSDE33XXX"));
-            QVERIFY(blzStand().isValid());
-        }
-        sProgPfad = m_ordner.path() + QLatin1Char('/');
+        TBankBLZ bank;
+        sucheBankZuBLZ(QStringLiteral("370 501 98"), QString(), bank);
+        QCOMPARE(bank.bic, QStringLiteral("COLSDE33XXX"));
+        QVERIFY(blzStand().isValid());
     }
 };
 

@@ -2,6 +2,7 @@
 // dialog, driven through their controls on the databases the build places
 // beside the program.
 #include "TestMain.h"
+#include "TestSeitenDb.h"
 #include "plzBlzU.h"
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
@@ -32,13 +33,11 @@ private Q_SLOTS:
     {
         sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
         sLand = QStringLiteral("D");
-        QVERIFY(oeffnePLZDatenbank());
-        QVERIFY(oeffneBLZDatenbank());
+        oeffneTestSeitenDb();
     }
     void cleanupTestCase()
     {
-        schliessePLZDatenbank();
-        schliesseBLZDatenbank();
+        schliesseTestSeitenDb();
     }
 
     void postleitzahlenFenster()
