@@ -272,30 +272,37 @@ void TfrmBesitzer::fuelleNotizen(int id)
     passeNotizGitterAn(m_grdNotizen);
 }
 
-void TfrmBesitzer::btnPferdMinusClick()
+namespace {
+
+// The link of a list row to the customer goes after the user said yes.
+bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const QString& sql)
 {
-    if (!istGespeichert() || m_lstvPferde->gewaehlteId() < 0) return;
-    const QString name = m_lstvPferde->gewaehlterText(0);
+    if (liste->gewaehlteId() < 0) return false;
+    const QString name = liste->gewaehlterText(namensSpalte);
     if (dialoge().frage(QStringLiteral("Wollen Sie die Verbindung zu < %1 > wirklich löschen?").arg(name), QString(),
                         false) == TAntwort::Nein)
+        return false;
+    DBase->fuehreSqlAus(sql.arg(liste->gewaehlteId()).arg(nAktBesitzer));
+    return true;
+}
+
+} // namespace
+
+void TfrmBesitzer::btnPferdMinusClick()
+{
+    if (!istGespeichert() ||
+        !verbindungLoesen(m_lstvPferde, 0, QStringLiteral("DELETE FROM verbind WHERE pferdindex=%1 AND besitzerindex=%2")))
         return;
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbind WHERE pferdindex=%1 AND besitzerindex=%2")
-                            .arg(m_lstvPferde->gewaehlteId())
-                            .arg(nAktBesitzer));
     fuellePferde(nAktBesitzer);
     fuelleStaelle(nAktBesitzer);
 }
 
 void TfrmBesitzer::btnStallMinusClick()
 {
-    if (!istGespeichert() || m_lstvStall->gewaehlteId() < 0) return;
-    const QString name = m_lstvStall->gewaehlterText(1);
-    if (dialoge().frage(QStringLiteral("Wollen Sie die Verbindung zu < %1 > wirklich löschen?").arg(name), QString(),
-                        false) == TAntwort::Nein)
+    if (!istGespeichert() ||
+        !verbindungLoesen(m_lstvStall, 1,
+                          QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1) AND (besitzerindex = %2)")))
         return;
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1) AND (besitzerindex = %2)")
-                            .arg(m_lstvStall->gewaehlteId())
-                            .arg(nAktBesitzer));
     fuelleStaelle(nAktBesitzer);
 }
 
