@@ -21,7 +21,10 @@
 #include "uGlobal.h"
 #include "uRechte.h"
 #include "uProzess.h"
+#include "uHauptmenue.h"
+#include "ufrmBanken.h"
 #include "ufrmBesitzer.h"
+#include "ufrmPLZ.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -399,6 +402,22 @@ private Q_SLOTS:
         QCOMPARE(m_geoeffnet.at(2).scheme(), QStringLiteral("mailto"));
         QCOMPARE(m_geoeffnet.at(3).scheme(), QStringLiteral("https"));
         QVERIFY(dialoge.texte().last().contains(QLatin1String("file:///etc/passwd")));
+    }
+
+    void ausDemHauptmenue()
+    {
+        m_fenster->schliesseFenster();
+        QTRY_VERIFY(!frmBesitzer);
+        registriereFensterBefehle();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuBesitzer")));
+        QVERIFY(frmBesitzer);
+        m_fenster = frmBesitzer.data();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPostleitzahlen")));
+        QVERIFY(frmPLZ);
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuBanken")));
+        QVERIFY(frmBanken);
+        delete frmPLZ.data();
+        delete frmBanken.data();
     }
 
     void bildschirmfotos()
