@@ -4,6 +4,7 @@
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
 #include "uShellFenster.h"
+#include "ufrmBesitzer.h"
 #include "ufrmKennwort.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void registriereSubsysteme()
     registriereHauptfensterZaehler();
     registriereShellFenster();
     registriereFensterBefehle();
+    registriereAdressenFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();
