@@ -1,8 +1,8 @@
 #include "uFensterAufrufe.h"
 
-#include "besitzerU.h"
 #include "pferdU.h"
 #include "uFensterRegister.h"
+#include "ufrmBesitzer.h"
 
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -45,11 +45,16 @@ bool oeffneUndRufe(const QString& titel, const char* funktion, int id)
 
 void zeigeKunde(int besitzerId)
 {
-    nAktBesitzer = besitzerId;
-    if (QWidget* offen = offenesArbeitsfenster(QStringLiteral("Adressen")))
-        if (auto* suche = offen->findChild<QLineEdit*>(QStringLiteral("editSuche")); suche && !suche->text().isEmpty())
+    if (frmBesitzer)
+        if (auto* suche = frmBesitzer->findChild<QLineEdit*>(QStringLiteral("editSuche")); suche && !suche->text().isEmpty())
             suche->clear();
-    oeffneUndRufe(QStringLiteral("Adressen"), "zeigeBesitzer", besitzerId);
+    zeigeBesitzerFenster(besitzerId);
+}
+
+void neuerKunde()
+{
+    if (auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QString::fromUtf8(TfrmBesitzer::sTabWort))))
+        fenster->neuerBesitzer();
 }
 
 void zeigePferdFenster(int pferdId)

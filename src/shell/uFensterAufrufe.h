@@ -1,11 +1,12 @@
 #pragma once
 // The shell's windows (current-day view, notes window) open the windows of
 // other subsystems only through the main window's registry, so its rights
-// check applies, and then ask the opened window for the record through a
-// function the window offers (Q_INVOKABLE):
+// check applies, and then ask the opened window for the record. The
+// customers window is asked through its own functions (ufrmBesitzer.h); the
+// windows not built yet when this was written through a function they offer
+// (Q_INVOKABLE):
 //
 //   window (tab)     functions
-//   "Adressen"       zeigeBesitzer(int), neuerBesitzer()
 //   "Pferde"         zeigePferd(int), neuesPferd()
 //   "Ställe"         neuerStall()
 //   "Vorgänge"       zeigeAuftrag(int)
@@ -23,6 +24,7 @@ bool oeffneUndRufe(const QString& titel, const char* funktion);
 bool oeffneUndRufe(const QString& titel, const char* funktion, int id);
 
 // The customer in the customers window (its search emptied first, so the
-// customer is in the list).
+// customer is in the list), and a new customer there.
 void zeigeKunde(int besitzerId);
+void neuerKunde();
 void zeigePferdFenster(int pferdId);

@@ -67,15 +67,19 @@ QWidget* weiss(QWidget* w)
 struct TAktion {
     const char* name;
     const char* text;
-    const char* fenster;   // tab caption of the window, or empty
-    const char* funktion;  // its function, or the command's name
+    bool (*verfuegbar)();
+    void (*ausfuehren)();
 };
 const TAktion kAktionen[] = {
-    {"btnKunde", "Neuer Kunde", "Adressen", "neuerBesitzer"},
-    {"btnPferd", "Neues Pferd", "Pferde", "neuesPferd"},
-    {"btnStall", "Neuer Stall", "Ställe", "neuerStall"},
-    {"btnAuftrag", "Neuer Auftrag", "", "mnuNewAuftrag"},
-    {"btnKasse", "Neuer Kassenbuch-Eintrag", "Kasse", "neueEinnahme"},
+    {"btnKunde", "Neuer Kunde", [] { return istFensterGebaut(QStringLiteral("Adressen")); }, neuerKunde},
+    {"btnPferd", "Neues Pferd", [] { return istFensterGebaut(QStringLiteral("Pferde")); },
+     [] { oeffneUndRufe(QStringLiteral("Pferde"), "neuesPferd"); }},
+    {"btnStall", "Neuer Stall", [] { return istFensterGebaut(QStringLiteral("Ställe")); },
+     [] { oeffneUndRufe(QStringLiteral("Ställe"), "neuerStall"); }},
+    {"btnAuftrag", "Neuer Auftrag", [] { return istBefehlVerfuegbar(QStringLiteral("mnuNewAuftrag")); },
+     [] { fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")); }},
+    {"btnKasse", "Neuer Kassenbuch-Eintrag", [] { return istFensterGebaut(QStringLiteral("Kasse")); },
+     [] { oeffneUndRufe(QStringLiteral("Kasse"), "neueEinnahme"); }},
 };
 
 } // namespace
@@ -228,14 +232,7 @@ QWidget* TfrmAktuell::baueAktionen()
         knopf->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
         layout->addWidget(knopf);
         m_aktionen.append(knopf);
-        const QString fenster = QString::fromUtf8(a.fenster);
-        const char* funktion = a.funktion;
-        connect(knopf, &QPushButton::clicked, this, [fenster, funktion] {
-            if (fenster.isEmpty())
-                fuehreBefehlAus(QString::fromLatin1(funktion));
-            else
-                oeffneUndRufe(fenster, funktion);
-        });
+        connect(knopf, &QPushButton::clicked, this, a.ausfuehren);
     }
     layout->addStretch(1);
     auto* unten = benannt(new QWidget(panel), "pnlBottom");
@@ -255,11 +252,8 @@ QWidget* TfrmAktuell::baueAktionen()
 
 void TfrmAktuell::aktionsKnoepfeFreigeben()
 {
-    for (int i = 0; i < m_aktionen.size(); ++i) {
-        const TAktion& a = kAktionen[i];
-        m_aktionen[i]->setEnabled(*a.fenster ? istFensterGebaut(QString::fromUtf8(a.fenster))
-                                             : istBefehlVerfuegbar(QString::fromLatin1(a.funktion)));
-    }
+    for (int i = 0; i < m_aktionen.size(); ++i)
+        m_aktionen[i]->setEnabled(kAktionen[i].verfuegbar());
 }
 
 QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QString& kopf)

@@ -9,6 +9,7 @@
 #include "uRegistrierung.h"
 #include "uUhr.h"
 #include "ufrmMiniEdit.h"
+#include "ufrmBesitzer.h"
 #include "ufrmNotizen.h"
 
 #include <QLineEdit>
@@ -18,29 +19,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-// A customers window as the customers subsystem offers it.
-class TfrmBesitzerAttrappe : public TArbeitsfenster {
-    Q_OBJECT
-public:
-    static constexpr const char* sTabWort = "Adressen";
-    explicit TfrmBesitzerAttrappe(QWidget* parent = nullptr)
-        : TArbeitsfenster(parent, QStringLiteral("frmBesitzerAttrappe"), sTabWort)
-    {
-        editSuche = new QLineEdit(this);
-        editSuche->setObjectName(QStringLiteral("editSuche"));
-    }
-    Q_INVOKABLE bool zeigeBesitzer(int id)
-    {
-        gezeigt << id;
-        return true;
-    }
-    QLineEdit* editSuche;
-    QList<int> gezeigt;
-};
-
 namespace {
-
-QPointer<TfrmBesitzerAttrappe> frmBesitzerAttrappe;
 
 QStringList zeilen(const QTreeWidget* liste)
 {
@@ -79,8 +58,9 @@ private Q_SLOTS:
         nRechte = 0xFFFF;
         leereRegister();
         registriereSubsysteme();
-        registriereFenster(TModul::Adressen, frmBesitzerAttrappe);
         installiereTestDialoge();
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES "
+                                              "(7, 'Müller', 'Anna', 0), (8, 'Schulz', 'Eva', 0);"));
         setzeTestUhr(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
         fuegeNotizEin(QStringLiteral("besitzer"), 7, QStringLiteral("{\\rtf1 Frau M\\'fcller zahlt bar\\par}"));
         setzeTestUhr(QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
@@ -91,7 +71,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete frmNotizen;
-        delete frmBesitzerAttrappe;
+        delete frmBesitzer;
         DBase.reset();
         leereRegister();
         setzeTestUhr({});
@@ -162,10 +142,11 @@ private Q_SLOTS:
         waehle(2);
         QVERIFY(datensatz->isEnabled());
         oeffneArbeitsfenster(QStringLiteral("Adressen"));
-        frmBesitzerAttrappe->editSuche->setText(QStringLiteral("Schulz"));
+        QVERIFY(frmBesitzer);
+        auto* suche = frmBesitzer->findChild<QLineEdit*>(QStringLiteral("editSuche"));
+        suche->setText(QStringLiteral("Schulz"));
         datensatz->click();
-        QCOMPARE(frmBesitzerAttrappe->gezeigt, QList<int>{7});
-        QVERIFY(frmBesitzerAttrappe->editSuche->text().isEmpty());
+        QVERIFY(suche->text().isEmpty());
         QCOMPARE(nAktBesitzer, 7);
     }
 
