@@ -491,6 +491,8 @@ void TMainForm::aktualisiereStatus()
                         : m_druckerFehlt ? _("Kein Drucker eingerichtet – Vorschau und PDF gehen trotzdem")
                                          : QString());
     m_status->setzeText(TStatusLeiste::pDatenbank, statusDatenbank());
+    if (!Mandant.name.isEmpty() || !Mandant.vorname.isEmpty())
+        m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
     m_status->bNurLesbar = DBase && DBase->istNurLesbar();
 }
 
@@ -522,7 +524,6 @@ void TMainForm::panelKlick(int panel)
         break;
     case TStatusLeiste::pMandant:
         fuehreMenuepunktAus(QStringLiteral("mnuMandanten"));
-        m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
         break;
     case TStatusLeiste::pHinweis:
         if (!m_status->sUpdateHinweis.isEmpty()) fuehreMenuepunktAus(QStringLiteral("mnuNeueVersion"));

@@ -233,6 +233,8 @@ private Q_SLOTS:
         oeffneDemo();
         DBase->fuehreSqlAus(QStringLiteral("UPDATE settingsmandant SET name='Mustermann', vorname='Max' WHERE nID=1"));
         {
+            // Without the company dialog in the registry.
+            leereRegister();
             auto& dialoge = installiereTestDialoge();
             TMainForm fenster;
             zeige(fenster);
