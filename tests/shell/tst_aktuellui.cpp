@@ -1,3 +1,4 @@
+#include "../controls/ControlsTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -248,7 +249,7 @@ private Q_SLOTS:
         f->resize(980, 560);
         QCoreApplication::processEvents();
         QVERIFY(f->findChild<QTableWidget*>(QStringLiteral("grdKalender"))->rowCount() > 5);
-        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_aktuell.png")));
+        speichereBild(f, QStringLiteral("aktuell.png"));
     }
 };
 

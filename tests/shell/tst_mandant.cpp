@@ -1,3 +1,4 @@
+#include "../controls/ControlsTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -261,7 +262,7 @@ private Q_SLOTS:
         TfrmMandanten dialog;
         dialog.show();
         QCoreApplication::processEvents();
-        QVERIFY(dialog.grab().save(QStringLiteral("/tmp/tarnisel_mandant.png")));
+        speichereBild(&dialog, QStringLiteral("mandant.png"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "../controls/ControlsTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -157,13 +158,13 @@ private Q_SLOTS:
         oeffne()->resize(720, 420);
         QCoreApplication::processEvents();
         QVERIFY(liste()->topLevelItemCount() > 10);
-        QVERIFY(frmNotizen->grab().save(QStringLiteral("/tmp/tarnisel_notizen.png")));
+        speichereBild(frmNotizen, QStringLiteral("notizen.png"));
         TfrmMiniEdit editor;
         editor.setzeText(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs18 {\\b Hufrehe}: vorne links {\\i k\\'fchlen}\\par Eisen erst nach Freigabe}"));
         editor.setWindowTitle(QStringLiteral("Notiz für Pferd bearbeiten"));
         editor.show();
         QCoreApplication::processEvents();
-        QVERIFY(editor.grab().save(QStringLiteral("/tmp/tarnisel_notizeditor.png")));
+        speichereBild(&editor, QStringLiteral("notizeditor.png"));
     }
 };
 
