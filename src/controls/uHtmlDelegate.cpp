@@ -44,6 +44,14 @@ QTextDocument& gesetzt(const QString& html, const QFont& schrift, const QRect& r
     return d;
 }
 
+// The view's own option for its cells, which the view keeps to itself.
+struct TAnsichtOption : QAbstractItemView {
+    static void von(const QAbstractItemView* ansicht, QStyleOptionViewItem* option)
+    {
+        (ansicht->*(&TAnsichtOption::initViewItemOption))(option);
+    }
+};
+
 // Where the document's top left corner stands when drawn into the rectangle.
 QPointF htmlUrsprung(const QTextDocument& d, const QRect& rechteck, bool umbrechen)
 {
@@ -84,10 +92,11 @@ QString THtmlDelegate::ankerBei(const QAbstractItemView* ansicht, const QPoint& 
     const QModelIndex index = ansicht->indexAt(punkt);
     if (!index.isValid())
         return {};
+    // The cell laid out as the view lays it out for painting (wrapping,
+    // alignment, icon size), so the text lies where it was drawn.
     QStyleOptionViewItem opt;
-    opt.initFrom(ansicht->viewport());
+    TAnsichtOption::von(ansicht, &opt);
     opt.rect = ansicht->visualRect(index);
-    opt.widget = ansicht;
     initStyleOption(&opt, index);
     if (!istHtmlZelle(index))
         return {};

@@ -91,7 +91,6 @@ TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiter
 
     m_grdKalender = baueGitter("grdKalender", 3, _("Kalender"));
     m_grdKalender->setColumnWidth(kKalenderZeit, skaliere(72));
-    m_grdKalender->verticalHeader()->setDefaultSectionSize(skaliere(55));
     m_delegateKalender = new THtmlDelegate(m_grdKalender);
     m_delegateKalender->setzeUmbruch(true);
     m_grdKalender->setItemDelegate(m_delegateKalender);
@@ -309,6 +308,9 @@ void TfrmAktuell::fillTerminGrid()
         // any tag is drawn the same way.
         m_grdKalender->item(i, kKalenderZeit)->setData(nHtmlRolle, true);
         m_grdKalender->item(i, kKalenderText)->setData(nHtmlRolle, true);
+        // As high as its lines: the subject and, below it, the remark.
+        const int textZeilen = 1 + int(zeilen[i].text.count(QStringLiteral("<br>")));
+        m_grdKalender->setRowHeight(i, textZeilen * fontMetrics().lineSpacing() + skaliere(10));
     }
     richteBildlaufEin();
 }
