@@ -122,7 +122,7 @@ TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiter
     layout->setSpacing(0);
     layout->addWidget(baueKopf());
     layout->addLayout(mitte, 1);
-    resize(skaliere(900), skaliere(480));
+    resize(skaliere(780), skaliere(460));
 
     verbindeBildlauf();
     for (QTableWidget* gitter : {m_grdKalender, m_grdAufgaben})

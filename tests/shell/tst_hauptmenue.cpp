@@ -1,3 +1,4 @@
+#include "../controls/ControlsTestHilfe.h"
 #include "TestMain.h"
 #include "VL_List.h"
 #include "VL_Menu.h"
@@ -245,6 +246,19 @@ private Q_SLOTS:
 
         QTest::keyClick(mnu, Qt::Key_Escape);
         QVERIFY(liste->isHidden());
+    }
+
+    void bildAufDerDemo()
+    {
+        TMainForm fenster;
+        fenster.resize(1200, 720);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        tippe(fenster.seitenMenue(), QStringLiteral("be"));
+        QVERIFY(fenster.findChild<TVL_List*>(QStringLiteral("lstSuche"))->List.size() > 1);
+        QCoreApplication::processEvents();
+        speichereBild(&fenster, QStringLiteral("hauptfenster_suche.png"));
     }
 };
 
