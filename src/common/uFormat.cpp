@@ -243,3 +243,30 @@ double rundeBetrag(double betrag, int nachkommastellen)
     const double schub = std::max(1e-7, std::abs(einheiten) * 1e-15);
     return std::round(einheiten + (einheiten >= 0 ? schub : -schub)) / faktor;
 }
+
+QString betragZuText(double betrag, int nachkommastellen)
+{
+    const int stellen = qBound(0, nachkommastellen, 6);
+    const double faktor = std::pow(10.0, stellen);
+    const double skaliert = betrag * faktor;
+    QString ziffern;
+    bool negativ = false;
+    if (std::abs(skaliert) < 9e17) {
+        const qint64 ganz = std::llround(rundeBetrag(betrag, stellen) * faktor);
+        negativ = ganz < 0;
+        ziffern = QString::number(ganz < 0 ? -ganz : ganz).rightJustified(stellen + 1, QLatin1Char('0'));
+    } else {
+        // Beyond 64-bit cents the double holds no cents any more.
+        negativ = skaliert < 0;
+        ziffern = QString::number(std::abs(skaliert), 'f', 0);
+    }
+    const TFormatEinstellungen& f = formatEinstellungen();
+    const QString vorne = ziffern.left(ziffern.size() - stellen);
+    QString r;
+    for (qsizetype i = 0; i < vorne.size(); ++i) {
+        if (i > 0 && (vorne.size() - i) % 3 == 0) r.append(f.tausenderTrenner);
+        r.append(vorne[i]);
+    }
+    if (stellen > 0) r.append(f.dezimalTrenner).append(ziffern.right(stellen));
+    return negativ ? QLatin1Char('-') + r : r;
+}
