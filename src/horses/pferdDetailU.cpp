@@ -104,6 +104,7 @@ std::optional<TPferdFelder> ladePferdDetail(int id)
     f.geburtsdatum = t->feldAlsFloat("geburtsdatum");
     f.todesdatum = t->feldAlsFloat("todesdatum");
     f.alter = zahlAusTextFeld(*t, "Alter");
+    f.alteram = t->feldAlsFloat("alteram");
     f.geschlecht = geschlechtIndex(*t);
     f.stellungVo = int(zahlAusTextFeld(*t, "stellungvo"));
     f.stellungHi = int(zahlAusTextFeld(*t, "stellunghi"));
@@ -189,4 +190,14 @@ void setzePferdStellung(int id, bool vorne, int stellung)
     schreibeAenderung(*DBase, sPferd, sId, id,
                       TDatensatz().setze(vorne ? QStringLiteral("stellungvo") : QStringLiteral("stellunghi"),
                                          stellung > 0 ? QVariant(stellung) : QVariant()));
+}
+
+int fuegeRasseEin(const QString& text)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nid FROM zpferderassen WHERE (nid <> 0) AND (text = ?)"),
+                                        {text.trimmed()});
+    if (!t->istEnde())
+        return t->feldAlsInt("nid");
+    return fuegeDatensatzEin(*DBase, QStringLiteral("zpferderassen"), QStringLiteral("nid"),
+                             TDatensatz().setze(QStringLiteral("text"), text.trimmed()));
 }

@@ -24,6 +24,7 @@ struct TPferdFelder {
     double geburtsdatum = 0;
     double todesdatum = 0;
     double alter = 0;               // years as entered; 0 none
+    double alteram = 0;             // when the age was stored; written by every save
     int geschlecht = 0;             // index into aGeschlechter
     int stellungVo = 0;             // hoof stances 1 to 5; 0 none
     int stellungHi = 0;
@@ -71,3 +72,7 @@ void verschiebePferdInPapierkorb(int id, const QString& titel);
 
 // Writes the front ("vorne") or hind stance (0 or 1 to 5); 0 clears it.
 void setzePferdStellung(int id, bool vorne, int stellung);
+
+// A new breed for the breed list; the nid of the breed of that text when
+// there is one already.
+int fuegeRasseEin(const QString& text);

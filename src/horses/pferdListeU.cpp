@@ -71,13 +71,13 @@ const QList<TPferdSpalte>& pferdListenSpalten()
         {QStringLiteral("Adresse"), 130, 'l'},
         {QStringLiteral("Rasse"), 130, 'l'},
         {QStringLiteral("Alter"), 50, 'c'},
-        {QStringLiteral("Geschlecht"), 55, 'l'},
+        {QStringLiteral("Geschlecht"), 62, 'l'},
         {QStringLiteral("Stall"), 90, 'l'},
         {QStringLiteral("-/-"), 0, 'l'},
         {QStringLiteral("Rhythmus"), 90, 'l'},
-        {QStringLiteral("<< Termin"), 70, 'l'},
-        {QStringLiteral("Termin >>"), 70, 'l'},
-        {QStringLiteral("Termin >> Veterinär"), 70, 'l'},
+        {QStringLiteral("<< Termin"), 80, 'l'},
+        {QStringLiteral("Termin >>"), 80, 'l'},
+        {QStringLiteral("Termin >> Veterinär"), 80, 'l'},
     };
     return spalten;
 }
@@ -103,14 +103,23 @@ QString pferdSpaltenText(const QList<bool>& sichtbar)
     return text;
 }
 
-QString pferdAlterText(double geburtsdatum, double alter, double alteram, double jetzt, int bezugsJahr)
+std::optional<double> pferdAlter(double geburtsdatum, double alter, double alteram, double jetzt, int bezugsJahr)
 {
     if (geburtsdatum > 0)
-        return QString::number(qint64(std::trunc((jetzt - geburtsdatum) / kTageJeJahr)));
+        return std::trunc((jetzt - geburtsdatum) / kTageJeJahr);
     if (alter == 0 || alteram == 0)
+        return std::nullopt;
+    return alter + (bezugsJahr - datumAusTagesnummer(alteram).year());
+}
+
+QString pferdAlterText(double geburtsdatum, double alter, double alteram, double jetzt, int bezugsJahr)
+{
+    const std::optional<double> jahre = pferdAlter(geburtsdatum, alter, alteram, jetzt, bezugsJahr);
+    if (!jahre)
         return {};
-    const double jahre = alter + (bezugsJahr - datumAusTagesnummer(alteram).year());
-    return jahre > kHoechstesAlter ? QStringLiteral("-") : zahlZuText(jahre);
+    if (geburtsdatum <= 0 && *jahre > kHoechstesAlter)
+        return QStringLiteral("-");
+    return zahlZuText(*jahre);
 }
 
 QString pferdAlterText(const TDBTable& zeile, double jetzt, int bezugsJahr)

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TDBTable;
 
@@ -46,8 +47,10 @@ QString pferdSpaltenText(const QList<bool>& sichtbar);
 
 // The age: with a birth date the whole years of 365 days up to `jetzt`;
 // otherwise an age entered on a day counts on by calendar years up to
-// `bezugsJahr`, and an age above 62 shows "-" (a typing slip, not a horse);
-// empty when neither is known.
+// `bezugsJahr`; nothing when neither is known.
+std::optional<double> pferdAlter(double geburtsdatum, double alter, double alteram, double jetzt, int bezugsJahr);
+// The age as the list shows it: an entered age above 62 shows "-" (a typing
+// slip, not a horse); empty when unknown.
 QString pferdAlterText(double geburtsdatum, double alter, double alteram, double jetzt, int bezugsJahr);
 // The same for a row of pferd: the list counts an entered age on to the
 // working date's year, the detail to the clock's.

@@ -8,6 +8,8 @@
 #include "uTranslate.h"
 #include "uTextFormat.h"
 
+int nAktStall = 0;
+
 namespace {
 
 const QString sStall = QStringLiteral("stall");

@@ -11,6 +11,9 @@
 #include <QString>
 #include <optional>
 
+// The current stable of the stables window (0 none).
+extern int nAktStall;
+
 struct TStallListenFilter {
     QString suchtext;              // "A", "Lin", or the letter buttons' "I**J"
     QString sortFeld = QStringLiteral("name");

@@ -1,0 +1,67 @@
+#pragma once
+// Small pieces the horses, stables and new-horse windows share: named
+// widgets, the look of a required field's label, date fields with their
+// picker button, the banded rows of the report lists, the colours of the
+// side-menu entries.
+#include "uFarben.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+class TDBTable;
+
+template <class TWidget>
+TWidget* benannt(TWidget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// The save entry while the record has unsaved changes.
+inline const QColor kFarbeGeaendert{184, 255, 113};
+// The deactivated entry of a deactivated record.
+inline const QColor kFarbeDeaktiv{177, 179, 255};
+// The background of a deactivated record's row ("bbbbee").
+inline const QColor kFarbeDeaktivZeile{0xbb, 0xbb, 0xee};
+
+// A required field's label: red on yellow while the field is empty.
+void zeigePflichtfeld(QLabel* label, bool leer);
+// A date label: red while its date is missing or lies before today.
+void zeigeDatumsWarnung(QLabel* label, double tag, double heuteTag);
+
+// A date field with its "..." button beside it: the picker starts on the
+// field's date, or, with arbeitsdatumVorgabe, on the working date while the
+// field is empty, and writes the chosen date back. Returns the row holding
+// both.
+QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,
+                    const char* knopfName, bool arbeitsdatumVorgabe);
+// The day number of a date field; 0 when it is blank. A text that is no
+// date raises EConvertError.
+double tagAusFeld(const QLineEdit* feld);
+// The date text of a day number; empty for 0.
+QString tagText(double tag);
+
+// A number field: empty for none; raises EConvertError for a text that is
+// no number.
+std::optional<double> zahlAusFeld(const QLineEdit* feld);
+
+// The colours of a report list's cell: rows banded in pairs (the first
+// column darker), deactivated rows (caption beginning "(d)") on their own
+// background. Invalid for other roles.
+QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle);
+// A small report list of a detail (owners, illnesses, horses of a
+// stable …) with exactly these columns.
+void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);
+
+// A stored status colour as the text colour of a list row; none for white
+// (it would vanish on the white rows) and for no colour.
+QColor statusSchrift(const QString& farbText);
