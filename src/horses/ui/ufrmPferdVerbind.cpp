@@ -87,6 +87,8 @@ void TfrmPferdVerbind::baueOberflaeche()
     krankheit->setContentsMargins(0, 0, 0, 0);
     m_memoBehandlung = benannt(new QPlainTextEdit(m_pnlKrankheit), "memoBehandlung");
     m_memoTherapie = benannt(new QPlainTextEdit(m_pnlKrankheit), "memoTherapie");
+    for (QPlainTextEdit* memo : {m_memoBehandlung, m_memoTherapie})
+        memo->setMaximumHeight(skaliere(90));
     krankheit->addWidget(new QLabel(_("Behandlung"), m_pnlKrankheit), 0, 0);
     krankheit->addWidget(new QLabel(_("Medikation / Therapie"), m_pnlKrankheit), 0, 1);
     krankheit->addWidget(m_memoBehandlung, 1, 0);

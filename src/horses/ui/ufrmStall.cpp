@@ -549,6 +549,7 @@ void TfrmStall::ladePferde(int stallId)
                 item->setBackground(s, kFarbeDeaktivZeile);
         }
     }
+    lstvPferde->scrollToTop();
     tabSeiten->setTabText(0, _("Pferde") + QStringLiteral(" ( %1 )").arg(pferde.size()));
 }
 
