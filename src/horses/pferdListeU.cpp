@@ -2,6 +2,7 @@
 
 #include "pferdU.h"
 #include "uDB.h"
+#include "uSortierSpalte.h"
 #include "uFormat.h"
 
 #include <cmath>
@@ -18,10 +19,7 @@ constexpr double kTageJeJahr = 365.0;
 
 QString pferdSortierSpalte(const QString& feld)
 {
-    const QString spalte = feld.trimmed().toLower();
-    if (!spalte.isEmpty() && DBase && DBase->spalteVorhanden(QStringLiteral("pferd"), spalte))
-        return spalte;
-    return QStringLiteral("name");
+    return sortierSpalte(QStringLiteral("pferd"), feld);
 }
 
 TSqlBedingung baueListenSQL(const TPferdListenFilter& filter, bool einzelsatz, int id)

@@ -2,6 +2,7 @@
 
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uSortierSpalte.h"
 #include "uGlobal.h"
 #include "uNeueZeile.h"
 #include "uPapierkorbEintrag.h"
@@ -31,10 +32,7 @@ QVariant uhrzeitOderNull(const QString& text)
 
 QString stallSortierSpalte(const QString& feld)
 {
-    const QString spalte = feld.trimmed().toLower();
-    if (!spalte.isEmpty() && DBase && DBase->spalteVorhanden(sStall, spalte))
-        return spalte;
-    return QStringLiteral("name");
+    return sortierSpalte(QStringLiteral("stall"), feld);
 }
 
 TSqlBedingung baueStallListenSQL(const TStallListenFilter& filter, bool einzelsatz, int id)

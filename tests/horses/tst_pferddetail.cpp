@@ -2,6 +2,7 @@
 // kept from the loaded horse, deactivation, the recycle bin with the
 // horse's shoeing series and later appointments, the hoof stances.
 #include "../data/DBTestHilfe.h"
+#include "PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "pferdDetailU.h"
@@ -13,11 +14,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-double tag(int j, int m, int t, int stunde = 0)
-{
-    return tagesnummerAusDatumZeit(QDateTime(QDate(j, m, t), QTime(stunde, 0)));
-}
 
 QString zuordnung(int pferd)
 {

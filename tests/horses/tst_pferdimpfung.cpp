@@ -1,5 +1,6 @@
 // The vaccinations and wormings due in the week of a date.
 #include "../data/DBTestHilfe.h"
+#include "PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "pferdimpfungU.h"
@@ -9,11 +10,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-double tag(int j, int m, int t, int stunde = 0)
-{
-    return tagesnummerAusDatumZeit(QDateTime(QDate(j, m, t), QTime(stunde, 0)));
-}
 
 }  // namespace
 

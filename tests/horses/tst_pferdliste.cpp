@@ -1,6 +1,7 @@
 // The horses window's list query for every filter, the search bound and
 // escaped, the age column and the columns the user chose.
 #include "../data/DBTestHilfe.h"
+#include "PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "pferdListeU.h"
@@ -11,11 +12,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-double tag(int j, int m, int t)
-{
-    return tagesnummerAusDatum(QDate(j, m, t));
-}
 
 QStringList namen(const TSqlBedingung& abfrage)
 {

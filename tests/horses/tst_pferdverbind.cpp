@@ -1,5 +1,6 @@
 // The horse link dialog's rows and writes in its five modes.
 #include "../data/DBTestHilfe.h"
+#include "PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "pferdVerbindU.h"
@@ -16,12 +17,6 @@ QStringList ids(TVerbindModus modus)
     for (auto t = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter); !t->istEnde(); t->naechster())
         z << t->feldAlsText(modus == TVerbindModus::Krankheit ? "nid" : "id");
     return z;
-}
-
-QString feld(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine>") : t->feldAlsText(t->spaltenName(0));
 }
 
 }  // namespace

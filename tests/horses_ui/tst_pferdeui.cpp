@@ -3,6 +3,7 @@
 // link kept from the loaded horse, contract numbers, deactivation and the
 // recycle bin, the stance chooser; and the window on the demo database.
 #include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "besitzerU.h"
@@ -32,15 +33,6 @@
 
 namespace {
 
-template <class T>
-T* kind(QWidget* fenster, const char* name)
-{
-    T* w = fenster->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("missing widget %s", name);
-    return w;
-}
-
 void klicke(TfrmPferde* f, int ebene, int id)
 {
     QToolButton* k = f->befehle()->knopf(ebene, id);
@@ -57,31 +49,11 @@ QStringList namen(TfrmPferde* f)
     return n;
 }
 
-// Answers the next modal dialog with the function once it shows.
-template <class TDialog>
-void beiDialog(std::function<void(TDialog*)> aktion)
-{
-    QTimer::singleShot(0, [aktion] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<TDialog*>(w); d && d->isVisible()) {
-                aktion(d);
-                return;
-            }
-        QFAIL("no dialog");
-    });
-}
-
 // A click into the first column of the list row (opens the detail).
 void klickeZeile(TListenAnsicht* liste, int zeile)
 {
     const QRect rechteck = liste->visualRect(liste->modell()->index(zeile, 0));
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rechteck.center());
-}
-
-QString feld(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine>") : t->feldAlsText(t->spaltenName(0));
 }
 
 }  // namespace

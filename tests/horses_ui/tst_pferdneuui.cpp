@@ -2,6 +2,7 @@
 // with its series and appointment, its stable chosen or entered, and what
 // cancelling and missing names leave.
 #include "../data/DBTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uDB.h"
@@ -21,21 +22,6 @@
 #include <QToolButton>
 
 namespace {
-
-template <class T>
-T* kind(QWidget* fenster, const char* name)
-{
-    T* w = fenster->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("missing widget %s", name);
-    return w;
-}
-
-QString feld(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine>") : t->feldAlsText(t->spaltenName(0));
-}
 
 void waehleRhythmus(TfrmPferdNeu& d, int nid)
 {

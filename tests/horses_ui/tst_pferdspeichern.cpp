@@ -1,6 +1,7 @@
 // Saving a horse with its shoeing series and appointment, and the new-horse
 // dialog's save with its stable and customer links.
 #include "../data/DBTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "pferdSpeichernU.h"
@@ -12,28 +13,17 @@
 
 namespace {
 
-double tag(int j, int m, int t, int stunde = 0)
-{
-    return tagesnummerAusDatumZeit(QDateTime(QDate(j, m, t), QTime(stunde, 0)));
-}
-
-QString text(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine>") : t->feldAlsText(t->spaltenName(0));
-}
-
 // "day|time|count" of the horse's live shoeing appointments.
 QString termine(int pferd)
 {
-    return text(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT CAST(beginn AS INTEGER) || '|' || "
+    return feld(QStringLiteral("SELECT group_concat(t, ';') FROM (SELECT CAST(beginn AS INTEGER) || '|' || "
                                "CAST(round(beginnzeit * 1440) AS INTEGER) AS t FROM termine WHERE npferd = %1 "
                                "AND ursprung = 'pferd' AND papierkorb = 0 ORDER BY beginn)").arg(pferd));
 }
 
 QString serie(int pferd)
 {
-    return text(QStringLiteral("SELECT group_concat(s, ';') FROM (SELECT CAST(zeitpunkt AS INTEGER) || '|' || rhythmus AS s "
+    return feld(QStringLiteral("SELECT group_concat(s, ';') FROM (SELECT CAST(zeitpunkt AS INTEGER) || '|' || rhythmus AS s "
                                "FROM termineR WHERE npferd = %1 AND ursprung = 'pferd')").arg(pferd));
 }
 
@@ -72,9 +62,9 @@ private Q_SLOTS:
         const QString tagText = QString::number(qint64(tag(2025, 4, 12)));
         QCOMPARE(termine(g.id), tagText + QStringLiteral("|720"));
         QCOMPARE(serie(g.id), tagText + QStringLiteral("|3"));
-        QCOMPARE(text(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = %1").arg(g.id)),
+        QCOMPARE(feld(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = %1").arg(g.id)),
                  QStringLiteral("7"));
-        QCOMPARE(text(QStringLiteral("SELECT adresse FROM pferd WHERE id = %1").arg(g.id)),
+        QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = %1").arg(g.id)),
                  QStringLiteral("Brandt, Claudia"));
     }
 
@@ -163,15 +153,15 @@ private Q_SLOTS:
         const TNeuesPferdGespeichert g = speichereNeuesPferd(d, 7);
         QVERIFY(g.fehler.isEmpty());
         QVERIFY(g.pferdId > 0);
-        QCOMPARE(text(QStringLiteral("SELECT ifnull(idStall, 0) || '|' || ifnull(stall, '') FROM pferd WHERE id = %1")
+        QCOMPARE(feld(QStringLiteral("SELECT ifnull(idStall, 0) || '|' || ifnull(stall, '') FROM pferd WHERE id = %1")
                           .arg(g.pferdId)) +
                      QLatin1Char('|') +
-                     text(QStringLiteral("SELECT ifnull(group_concat(stallindex), '0') FROM verbindstall")) +
+                     feld(QStringLiteral("SELECT ifnull(group_concat(stallindex), '0') FROM verbindstall")) +
                      (g.stallId ? QLatin1Char('|') +
-                                      text(QStringLiteral("SELECT count(*) FROM verbindbesitzstall WHERE besitzerindex = 7 "
+                                      feld(QStringLiteral("SELECT count(*) FROM verbindbesitzstall WHERE besitzerindex = 7 "
                                                           "AND stallindex = %1").arg(g.stallId))
                                 : QString()) +
-                     QLatin1Char('|') + text(QStringLiteral("SELECT count(*) FROM stall WHERE id <> 0")),
+                     QLatin1Char('|') + feld(QStringLiteral("SELECT count(*) FROM stall WHERE id <> 0")),
                  erwartet);
         QCOMPARE(g.stallId, mitStall ? erwartet.section(QLatin1Char('|'), 0, 0).toInt() : 0);
         const auto p = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM pferd WHERE id = ?"), {g.pferdId});
@@ -182,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(p->feldAlsFloat("alteram"), tag(2025, 3, 1));
         QCOMPARE(termine(g.pferdId), QString::number(qint64(tag(2025, 4, 12))) + QStringLiteral("|720"));
         QCOMPARE(serie(g.pferdId), QString::number(qint64(tag(2025, 4, 12))) + QStringLiteral("|3"));
-        QCOMPARE(text(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = %1").arg(g.pferdId)),
+        QCOMPARE(feld(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = %1").arg(g.pferdId)),
                  QStringLiteral("7"));
     }
 

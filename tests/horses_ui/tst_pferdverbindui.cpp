@@ -1,6 +1,7 @@
 // The horse link dialog in its five modes: what it lists, what it writes,
 // and that choosing only writes nothing.
 #include "../data/DBTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "pferdU.h"
@@ -16,12 +17,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString feld(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine>") : t->feldAlsText(t->spaltenName(0));
-}
 
 QPushButton* ok(TfrmPferdVerbind& d)
 {

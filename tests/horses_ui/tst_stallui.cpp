@@ -2,6 +2,7 @@
 // count and search, a stable saved and read back, the customer modes, the
 // recycle bin; and the window on the demo database.
 #include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uBefehlsLeiste.h"
@@ -19,27 +20,12 @@
 
 namespace {
 
-template <class T>
-T* kind(QWidget* fenster, const char* name)
-{
-    T* w = fenster->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("missing widget %s", name);
-    return w;
-}
-
 QStringList zeilen(TfrmStall* f)
 {
     QStringList z;
     for (int i = 0; i < f->liste()->anzahl(); ++i)
         z << f->liste()->modell()->text(i, 0) + QLatin1Char('=') + f->liste()->modell()->text(i, 2);
     return z;
-}
-
-QString feld(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine>") : t->feldAlsText(t->spaltenName(0));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -58,6 +59,12 @@ std::optional<double> zahlAusFeld(const QLineEdit* feld);
 // column darker), deactivated rows (caption beginning "(d)") on their own
 // background. Invalid for other roles.
 QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle);
+// Leaving a salutation field: the first entry that begins with what was
+// typed (any case) is chosen.
+void vervollstaendigeAnrede(QComboBox* anrede);
+// Leaving a postcode field: with the postcode lookup on, its towns.
+void fuelleOrteZurPLZ(const QLineEdit* plz, QComboBox* ort);
+
 // A small report list of a detail (owners, illnesses, horses of a
 // stable …) with exactly these columns.
 void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);

@@ -14,7 +14,6 @@
 #include "uGlobal.h"
 #include "uI.h"
 #include "uKalenderAuswahl.h"
-#include "uPLZOrte.h"
 #include "uTranslate.h"
 
 #include <QComboBox>
@@ -146,8 +145,8 @@ void TfrmPferdNeu::baueOberflaeche()
     connect(m_btnMore, &QPushButton::clicked, this, &TfrmPferdNeu::btnMoreClick);
     connect(m_cmbBeschlRhythmus, &QComboBox::activated, this, &TfrmPferdNeu::cmbBeschlRhythmusChange);
     connect(btnChooseStall, &QToolButton::clicked, this, &TfrmPferdNeu::btnChooseStallClick);
-    connect(m_editSPlz, &QLineEdit::editingFinished, this, &TfrmPferdNeu::editSPlzExit);
-    connect(m_cmbSAnrede->lineEdit(), &QLineEdit::editingFinished, this, &TfrmPferdNeu::cmbSAnredeExit);
+    connect(m_editSPlz, &QLineEdit::editingFinished, this, [this] { fuelleOrteZurPLZ(m_editSPlz, m_cmbSOrt); });
+    connect(m_cmbSAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbSAnrede); });
     connect(btnOk, &QPushButton::clicked, this, &TfrmPferdNeu::btnOkClick);
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmPferdNeu::reject);
 }
@@ -214,26 +213,6 @@ void TfrmPferdNeu::btnChooseStallClick()
     for (QWidget* feld : std::initializer_list<QWidget*>{m_editStall, m_editSStrasse, m_editSPlz, m_cmbSOrt, m_editSLand,
                                                          m_cmbSAnrede, m_editSAnsprechpartner})
         feld->setEnabled(false);
-}
-
-void TfrmPferdNeu::editSPlzExit()
-{
-    if (PLZAuto != 1 || m_editSPlz->text().trimmed().isEmpty())
-        return;
-    QString ort;
-    fuellePLZOrte(m_cmbSOrt, m_editSPlz->text().trimmed(), ort);
-}
-
-void TfrmPferdNeu::cmbSAnredeExit()
-{
-    const QString getippt = m_cmbSAnrede->currentText();
-    if (getippt.isEmpty())
-        return;
-    for (int i = 0; i < m_cmbSAnrede->count(); ++i)
-        if (!m_cmbSAnrede->itemText(i).isEmpty() && m_cmbSAnrede->itemText(i).startsWith(getippt, Qt::CaseInsensitive)) {
-            m_cmbSAnrede->setCurrentIndex(i);
-            return;
-        }
 }
 
 void TfrmPferdNeu::btnOkClick()

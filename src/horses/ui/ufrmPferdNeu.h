@@ -33,8 +33,6 @@ private:
     void btnMoreClick();
     void cmbBeschlRhythmusChange();
     void btnChooseStallClick();
-    void editSPlzExit();
-    void cmbSAnredeExit();
     void btnOkClick();
 
     QLabel* m_lblPName = nullptr;

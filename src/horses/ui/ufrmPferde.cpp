@@ -14,7 +14,6 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
-#include "uHilfe.h"
 #include "uHtmlDelegate.h"
 #include "uI.h"
 #include "uIni.h"
@@ -49,8 +48,7 @@ QPointer<TfrmPferde> frmPferde;
 
 namespace {
 
-// Command ids of the bar's two levels.
-enum { mDetail = 1, mSpeichern, mNeu, mLoeschen, mZurueck, mVor, mDrucken, mHilfe };
+// Command ids of the bar's second level.
 enum { mDeaktiv = 1, mProfil, mVorgaenge, mNeuerVorgang };
 
 constexpr int kHilfeThema = 91;
@@ -74,7 +72,7 @@ QLabel* beschriftung(QWidget* parent, const char* name, const QString& text)
 
 }  // namespace
 
-TfrmPferde::TfrmPferde(QWidget* parent) : TFormMasterDetail(parent, QStringLiteral("frmPferde"), sTabWort, QStringLiteral("name"))
+TfrmPferde::TfrmPferde(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmPferde"), sTabWort, kHilfeThema)
 {
     bAufbau = 1;
     fuelleFesteListenPferd();
@@ -93,8 +91,6 @@ TfrmPferde::~TfrmPferde() = default;
 
 void TfrmPferde::baueOberflaeche()
 {
-    mnuBefehle = new TBefehlsLeiste(this);
-    connect(mnuBefehle, &TBefehlsLeiste::geklickt, this, &TfrmPferde::mnuClick);
     pnlListe = baueListe();
     pnlDetail = baueDetail();
     auto* layout = new QVBoxLayout(this);
@@ -228,86 +224,37 @@ void TfrmPferde::zeigeSpaltenMenue()
     mnuSpalten->popup(lstvPferde->mapToGlobal(QPoint(lstvPferde->width() - 40, 17)));
 }
 
-void TfrmPferde::baueMenue()
+void TfrmPferde::baueZweiteEbene()
 {
     const bool liste = nAnsicht == 1;
-    const auto e = [](int id, const char* name, const QString& text, int bild, bool aktiv = true) {
+    const auto e = [](int id, const char* name, const QString& text, bool aktiv = true) {
         TBefehlsLeiste::TEintrag eintrag;
         eintrag.id = id;
         eintrag.name = QLatin1String(name);
         eintrag.text = text;
-        eintrag.bild = bild;
         eintrag.aktiv = aktiv;
         return eintrag;
     };
-    QList<TBefehlsLeiste::TEintrag> ebene1 = {
-        e(mDetail, "mnuDetail", liste ? _("Detail") : _("Gesamt"), -1),
-        e(mSpeichern, "mnuSpeichern", _("Speichern"), liste ? -1 : int(QStyle::SP_DialogSaveButton)),
-        e(mNeu, "mnuNeu", _("NEU"), QStyle::SP_FileIcon),
-        e(mLoeschen, "mnuLoeschen", _("Löschen"), QStyle::SP_TrashIcon),
-        e(mZurueck, "mnuZurueck", {}, QStyle::SP_ArrowLeft),
-        e(mVor, "mnuVor", {}, QStyle::SP_ArrowRight),
-        // The print dialog comes with the printing of lists.
-        e(mDrucken, "mnuDrucken", _("Drucken"), QStyle::SP_FileDialogDetailedView, false),
-    };
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        ebene1 << e(mHilfe, "mnuHilfe", _("Hilfe"), QStyle::SP_DialogHelpButton);
-    mnuBefehle->setzeEintraege(0, ebene1);
-    TBefehlsLeiste::TEintrag deaktiv = e(mDeaktiv, "mnuDeaktive", liste ? _("Deaktive") : _("aktiv"), -1);
+    TBefehlsLeiste::TEintrag deaktiv = e(mDeaktiv, "mnuDeaktive", liste ? _("Deaktive") : _("aktiv"));
     deaktiv.schalter = liste;
     deaktiv.an = bZeigeDeaktive != 0;
     // Profiles and orders of a horse come with the orders.
-    mnuBefehle->setzeEintraege(1, {deaktiv, e(mProfil, "mnuProfil", _("Profil"), -1, false),
-                                   e(mVorgaenge, "mnuVorgaenge", _("Vorgänge"), -1, false),
-                                   e(mNeuerVorgang, "mnuNeuerVorg", _("Neuer Vorg."), -1, false)});
-    if (!liste) {
+    mnuBefehle->setzeEintraege(1, {deaktiv, e(mProfil, "mnuProfil", _("Profil"), false),
+                                   e(mVorgaenge, "mnuVorgaenge", _("Vorgänge"), false),
+                                   e(mNeuerVorgang, "mnuNeuerVorg", _("Neuer Vorg."), false)});
+    if (!liste)
         zeigeDeaktivEintrag(m_deaktiv);
-        if (bGeaendert)
-            geaendertMarkiert();
-    }
 }
 
-void TfrmPferde::mnuClick(int ebene, int id)
+void TfrmPferde::zweiteEbeneGeklickt(int id)
 {
-    auswahlUebernommen(lstvPferde->gewaehlteId());
-    if (ebene == 1) {
-        if (id != mDeaktiv)
-            return;
-        if (nAnsicht == 1) {
-            schalteZeigeDeaktive();
-            mnuBefehle->setzeSchalter(1, mDeaktiv, bZeigeDeaktive != 0);
-        } else {
-            schalteDeaktiv();
-        }
+    if (id != mDeaktiv)
         return;
-    }
-    switch (id) {
-    case mDetail:
-        if (nAnsicht == 1)
-            zeigeDetailAnsicht(true);
-        else
-            zeigeListenAnsicht();
-        break;
-    case mSpeichern:
-        speicherePferd();
-        break;
-    case mNeu:
-        neuesPferd();
-        break;
-    case mLoeschen:
-        btnKillClick();
-        break;
-    case mZurueck:
-        btnBackClick();
-        break;
-    case mVor:
-        btnNextClick();
-        break;
-    case mHilfe:
-        zeigeHilfethema(kHilfeThema);
-        break;
-    default:
-        break;
+    if (nAnsicht == 1) {
+        schalteZeigeDeaktive();
+        mnuBefehle->setzeSchalter(1, mDeaktiv, bZeigeDeaktive != 0);
+    } else {
+        schalteDeaktiv();
     }
 }
 
@@ -361,22 +308,10 @@ bool TfrmPferde::zeigePferd(int pferdId)
     return true;
 }
 
-void TfrmPferde::auswahlUebernommen(int id)
+void TfrmPferde::merkeAktuell(int id)
 {
     nAktPferd = std::max(id, 0);
     sAktPferd = id > 0 ? lstvPferde->gewaehlterText(0) : QString();
-    if (mnuBefehle)
-        mnuBefehle->setzeFarbe(0, mSpeichern, {});
-}
-
-void TfrmPferde::ansichtGewechselt()
-{
-    baueMenue();
-}
-
-void TfrmPferde::geaendertMarkiert()
-{
-    mnuBefehle->setzeFarbe(0, mSpeichern, kFarbeGeaendert);
 }
 
 void TfrmPferde::speichereEinstellungen()

@@ -9,7 +9,7 @@
 // opened), so they need not link this library.
 #include "pferdDetailU.h"
 #include "uDB_Suche.h"
-#include "uFormMasterDetail.h"
+#include "uStammFenster.h"
 
 #include <QPointer>
 
@@ -24,12 +24,11 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
-class TBefehlsLeiste;
 class THtmlComboBox;
 class TListenAnsicht;
 class TStellungsBild;
 
-class TfrmPferde : public TFormMasterDetail {
+class TfrmPferde : public TStammFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Pferde";
@@ -58,10 +57,7 @@ public:
     bool speicherePferd();
     void schalteDeaktiv();
     void btnKillClick();
-    void btnBackClick();
-    void btnNextClick();
 
-    TBefehlsLeiste* befehle() const { return mnuBefehle; }
     TListenAnsicht* liste() const { return lstvPferde; }
 
     bool tasteGedrueckt(QKeyEvent* taste) override;
@@ -73,10 +69,13 @@ Q_SIGNALS:
 protected:
     void fuelleListe() override;
     void ladeDetail(int id) override;
-    void ansichtGewechselt() override;
-    void geaendertMarkiert() override;
-    void auswahlUebernommen(int id) override;
     void speichereEinstellungen() override;
+    void speichereDatensatz() override { speicherePferd(); }
+    void neuerDatensatz() override { neuesPferd(); }
+    void loescheDatensatz() override { btnKillClick(); }
+    void merkeAktuell(int id) override;
+    void baueZweiteEbene() override;
+    void zweiteEbeneGeklickt(int id) override;
 
 private:
     // Building (ufrmPferde.cpp).
@@ -93,10 +92,8 @@ private:
     QWidget* baueSeiteStall();
     QWidget* baueSeitePedigree();
     QWidget* baueSeiteDienstleistungen();
-    void baueMenue();
     void richteSpaltenEin();
     void zeigeSpaltenMenue();
-    void mnuClick(int ebene, int id);
 
     // Detail (ufrmPferdeDetail.cpp).
     void leereDetail();
@@ -141,7 +138,6 @@ private:
     QList<bool> m_sichtbar;
 
     // List view.
-    TBefehlsLeiste* mnuBefehle = nullptr;
     QWidget* pnlListe = nullptr;
     QLineEdit* editSuche = nullptr;
     QComboBox* cmbSortier = nullptr;

@@ -39,7 +39,6 @@
 
 namespace {
 
-enum { mSpeichern = 2 };
 enum { mDeaktiv = 1, mProfil = 2 };
 
 double jetztTag()
@@ -362,22 +361,6 @@ void TfrmPferde::btnKillClick()
     } else {
         leereDetail();
     }
-}
-
-void TfrmPferde::btnBackClick()
-{
-    const int id = vorherigerEintrag(lstvPferde);
-    auswahlUebernommen(id);
-    if (id != -1 && nAnsicht == 0)
-        zeigeDetailAnsicht(true);
-}
-
-void TfrmPferde::btnNextClick()
-{
-    const int id = naechsterEintrag(lstvPferde);
-    auswahlUebernommen(id);
-    if (id != -1 && nAnsicht == 0)
-        zeigeDetailAnsicht(true);
 }
 
 void TfrmPferde::zeigeDeaktivEintrag(bool deaktiv)

@@ -10,13 +10,11 @@
 #include "uFensterTeile.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
-#include "uHilfe.h"
 #include "uI.h"
 #include "uIBAN.h"
 #include "uKarte.h"
 #include "uListenEinstellungen.h"
 #include "uListenModell.h"
-#include "uPLZOrte.h"
 #include "uPferdeFenster.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -42,15 +40,12 @@ QPointer<TfrmStall> frmStall;
 
 namespace {
 
-enum { mDetail = 1, mSpeichern, mNeu, mLoeschen, mZurueck, mVor, mDrucken, mHilfe };
 constexpr int kHilfeThema = 25;
 
 }  // namespace
 
-TfrmStall::TfrmStall(QWidget* parent) : TFormMasterDetail(parent, QStringLiteral("frmStall"), sTabWort, QStringLiteral("name"))
+TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmStall"), sTabWort, kHilfeThema)
 {
-    mnuBefehle = new TBefehlsLeiste(this);
-    connect(mnuBefehle, &TBefehlsLeiste::geklickt, this, &TfrmStall::mnuClick);
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
     auto* layout = new QVBoxLayout(this);
@@ -137,28 +132,14 @@ QWidget* TfrmStall::baueDetail()
     editLand->setMaximumWidth(skaliere(60));
     feld(editPLZ, "editPLZ");
     editPLZ->setMaximumWidth(skaliere(70));
-    connect(editPLZ, &QLineEdit::editingFinished, this, [this] {
-        if (PLZAuto != 1 || editPLZ->text().trimmed().isEmpty())
-            return;
-        QString ort;
-        fuellePLZOrte(cmbOrt, editPLZ->text().trimmed(), ort);
-    });
+    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrteZurPLZ(editPLZ, cmbOrt); });
     cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
     cmbOrt->setEditable(true);
     feld(editTelefon, "editTelefon");
     feld(editFax, "editFax");
     cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");
     cmbAnrede->setEditable(true);
-    connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        const QString getippt = cmbAnrede->currentText();
-        if (getippt.isEmpty())
-            return;
-        for (int i = 0; i < cmbAnrede->count(); ++i)
-            if (!cmbAnrede->itemText(i).isEmpty() && cmbAnrede->itemText(i).startsWith(getippt, Qt::CaseInsensitive)) {
-                cmbAnrede->setCurrentIndex(i);
-                return;
-            }
-    });
+    connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(cmbAnrede); });
     feld(editAnsprechpartner, "editAnsprechpartner");
     feld(editTelefonPrivat, "editTelefonPrivat");
     feld(editTelefonHandy, "editTelefonHandy");
@@ -315,70 +296,6 @@ QWidget* TfrmStall::baueDetail()
     return panel;
 }
 
-void TfrmStall::baueMenue()
-{
-    const bool liste = nAnsicht == 1;
-    const auto e = [](int id, const char* name, const QString& text, int bild, bool aktiv = true) {
-        TBefehlsLeiste::TEintrag eintrag;
-        eintrag.id = id;
-        eintrag.name = QLatin1String(name);
-        eintrag.text = text;
-        eintrag.bild = bild;
-        eintrag.aktiv = aktiv;
-        return eintrag;
-    };
-    QList<TBefehlsLeiste::TEintrag> eintraege = {
-        e(mDetail, "mnuDetail", liste ? _("Detail") : _("Gesamt"), -1),
-        e(mSpeichern, "mnuSpeichern", _("Speichern"), liste ? -1 : int(QStyle::SP_DialogSaveButton)),
-        e(mNeu, "mnuNeu", _("NEU"), QStyle::SP_FileIcon),
-        e(mLoeschen, "mnuLoeschen", _("Löschen"), QStyle::SP_TrashIcon),
-        e(mZurueck, "mnuZurueck", {}, QStyle::SP_ArrowLeft),
-        e(mVor, "mnuVor", {}, QStyle::SP_ArrowRight),
-        // The print dialog comes with the printing of lists.
-        e(mDrucken, "mnuDrucken", _("Drucken"), QStyle::SP_FileDialogDetailedView, false),
-    };
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        eintraege << e(mHilfe, "mnuHilfe", _("Hilfe"), QStyle::SP_DialogHelpButton);
-    mnuBefehle->setzeEintraege(0, eintraege);
-    if (!liste && bGeaendert)
-        geaendertMarkiert();
-}
-
-void TfrmStall::mnuClick(int ebene, int id)
-{
-    auswahlUebernommen(lstvStall->gewaehlteId());
-    if (ebene != 0)
-        return;
-    switch (id) {
-    case mDetail:
-        if (nAnsicht == 1)
-            zeigeDetailAnsicht(true);
-        else
-            zeigeListenAnsicht();
-        break;
-    case mSpeichern:
-        speichereStall();
-        break;
-    case mNeu:
-        neuerStall();
-        break;
-    case mLoeschen:
-        btnKillClick();
-        break;
-    case mZurueck:
-        btnBackClick();
-        break;
-    case mVor:
-        btnNextClick();
-        break;
-    case mHilfe:
-        zeigeHilfethema(kHilfeThema);
-        break;
-    default:
-        break;
-    }
-}
-
 TSqlBedingung TfrmStall::baueListenSQL(bool einzelsatz, int id) const
 {
     return baueStallListenSQL({sBuchstabenFilter, sSortFeld, nSortRichtung == 1}, einzelsatz, id);
@@ -410,21 +327,9 @@ void TfrmStall::fuelleListe(bool einzelsatz, int stallId)
         lstvStall->setFocus();
 }
 
-void TfrmStall::auswahlUebernommen(int id)
+void TfrmStall::merkeAktuell(int id)
 {
     nAktStall = std::max(id, 0);
-    if (mnuBefehle)
-        mnuBefehle->setzeFarbe(0, mSpeichern, {});
-}
-
-void TfrmStall::ansichtGewechselt()
-{
-    baueMenue();
-}
-
-void TfrmStall::geaendertMarkiert()
-{
-    mnuBefehle->setzeFarbe(0, mSpeichern, kFarbeGeaendert);
 }
 
 bool TfrmStall::zeigeStall(int stallId)
@@ -652,22 +557,6 @@ void TfrmStall::btnKillClick()
     } else {
         leereDetail();
     }
-}
-
-void TfrmStall::btnBackClick()
-{
-    const int id = vorherigerEintrag(lstvStall);
-    auswahlUebernommen(id);
-    if (id != -1 && nAnsicht == 0)
-        zeigeDetailAnsicht(true);
-}
-
-void TfrmStall::btnNextClick()
-{
-    const int id = naechsterEintrag(lstvStall);
-    auswahlUebernommen(id);
-    if (id != -1 && nAnsicht == 0)
-        zeigeDetailAnsicht(true);
 }
 
 void TfrmStall::zeigeHinweise(bool zeigen)

@@ -5,7 +5,7 @@
 // window uses it to choose a stable for a customer or to enter a new one
 // for him, through the invokable functions below.
 #include "stallU.h"
-#include "uFormMasterDetail.h"
+#include "uStammFenster.h"
 
 #include <QPointer>
 
@@ -19,10 +19,9 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
-class TBefehlsLeiste;
 class TListenAnsicht;
 
-class TfrmStall : public TFormMasterDetail {
+class TfrmStall : public TStammFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Ställe";
@@ -47,10 +46,7 @@ public:
 
     bool speichereStall();
     void btnKillClick();
-    void btnBackClick();
-    void btnNextClick();
 
-    TBefehlsLeiste* befehle() const { return mnuBefehle; }
     TListenAnsicht* liste() const { return lstvStall; }
 
 Q_SIGNALS:
@@ -60,15 +56,14 @@ Q_SIGNALS:
 protected:
     void fuelleListe() override;
     void ladeDetail(int id) override;
-    void ansichtGewechselt() override;
-    void geaendertMarkiert() override;
-    void auswahlUebernommen(int id) override;
+    void speichereDatensatz() override { speichereStall(); }
+    void neuerDatensatz() override { neuerStall(); }
+    void loescheDatensatz() override { btnKillClick(); }
+    void merkeAktuell(int id) override;
 
 private:
     QWidget* baueListe();
     QWidget* baueDetail();
-    void baueMenue();
-    void mnuClick(int ebene, int id);
     void leereDetail();
     TStallFelder sammleFelder() const;
     void ladePferde(int stallId);
@@ -81,7 +76,6 @@ private:
     int m_waehlenFuerBesitzer = 0;
     int m_neuFuerBesitzer = 0;
 
-    TBefehlsLeiste* mnuBefehle = nullptr;
     QLineEdit* editSuche = nullptr;
     QComboBox* cmbSortier = nullptr;
     QToolButton* btnSort = nullptr;

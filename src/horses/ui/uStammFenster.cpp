@@ -1,0 +1,117 @@
+#include "uStammFenster.h"
+
+#include "uBefehlsLeiste.h"
+#include "uFensterTeile.h"
+#include "uGlobal.h"
+#include "uHilfe.h"
+#include "uI.h"
+#include "uTranslate.h"
+
+#include <QStyle>
+
+TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema)
+    : TFormMasterDetail(parent, formName, tabWort, QStringLiteral("name")), m_hilfeThema(hilfeThema)
+{
+    mnuBefehle = new TBefehlsLeiste(this);
+    connect(mnuBefehle, &TBefehlsLeiste::geklickt, this, &TStammFenster::befehlGeklickt);
+}
+
+void TStammFenster::baueMenue()
+{
+    const bool liste = nAnsicht == 1;
+    const auto e = [](int id, const char* name, const QString& text, int bild, bool aktiv = true) {
+        TBefehlsLeiste::TEintrag eintrag;
+        eintrag.id = id;
+        eintrag.name = QLatin1String(name);
+        eintrag.text = text;
+        eintrag.bild = bild;
+        eintrag.aktiv = aktiv;
+        return eintrag;
+    };
+    QList<TBefehlsLeiste::TEintrag> eintraege = {
+        e(mDetail, "mnuDetail", liste ? _("Detail") : _("Gesamt"), -1),
+        e(mSpeichern, "mnuSpeichern", _("Speichern"), liste ? -1 : int(QStyle::SP_DialogSaveButton)),
+        e(mNeu, "mnuNeu", _("NEU"), QStyle::SP_FileIcon),
+        e(mLoeschen, "mnuLoeschen", _("Löschen"), QStyle::SP_TrashIcon),
+        e(mZurueck, "mnuZurueck", {}, QStyle::SP_ArrowLeft),
+        e(mVor, "mnuVor", {}, QStyle::SP_ArrowRight),
+        // The print dialog comes with the printing of lists.
+        e(mDrucken, "mnuDrucken", _("Drucken"), QStyle::SP_FileDialogDetailedView, false),
+    };
+    // The help pages are written in German.
+    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
+        eintraege << e(mHilfe, "mnuHilfe", _("Hilfe"), QStyle::SP_DialogHelpButton);
+    mnuBefehle->setzeEintraege(0, eintraege);
+    baueZweiteEbene();
+    if (!liste && bGeaendert)
+        geaendertMarkiert();
+}
+
+void TStammFenster::ansichtGewechselt()
+{
+    baueMenue();
+}
+
+void TStammFenster::geaendertMarkiert()
+{
+    mnuBefehle->setzeFarbe(0, mSpeichern, kFarbeGeaendert);
+}
+
+void TStammFenster::auswahlUebernommen(int id)
+{
+    merkeAktuell(id);
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+}
+
+void TStammFenster::befehlGeklickt(int ebene, int id)
+{
+    auswahlUebernommen(hauptliste()->gewaehlteId());
+    if (ebene == 1) {
+        zweiteEbeneGeklickt(id);
+        return;
+    }
+    switch (id) {
+    case mDetail:
+        if (nAnsicht == 1)
+            zeigeDetailAnsicht(true);
+        else
+            zeigeListenAnsicht();
+        break;
+    case mSpeichern:
+        speichereDatensatz();
+        break;
+    case mNeu:
+        neuerDatensatz();
+        break;
+    case mLoeschen:
+        loescheDatensatz();
+        break;
+    case mZurueck:
+        btnBackClick();
+        break;
+    case mVor:
+        btnNextClick();
+        break;
+    case mHilfe:
+        zeigeHilfethema(m_hilfeThema);
+        break;
+    default:
+        break;
+    }
+}
+
+void TStammFenster::btnBackClick()
+{
+    const int id = vorherigerEintrag(hauptliste());
+    auswahlUebernommen(id);
+    if (id != -1 && nAnsicht == 0)
+        zeigeDetailAnsicht(true);
+}
+
+void TStammFenster::btnNextClick()
+{
+    const int id = naechsterEintrag(hauptliste());
+    auswahlUebernommen(id);
+    if (id != -1 && nAnsicht == 0)
+        zeigeDetailAnsicht(true);
+}

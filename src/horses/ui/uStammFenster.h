@@ -1,0 +1,48 @@
+#pragma once
+// The horses and stables windows share their command bar across the top:
+// the first level (Detail/Gesamt, Speichern, NEU, Löschen, the two arrows,
+// Drucken, Hilfe) and what it runs, the colour of the save entry while the
+// record has unsaved changes, and moving to the previous or next record. A
+// window adds its second level and says how it saves, starts, deletes and
+// takes a record.
+#include "uFormMasterDetail.h"
+
+class TBefehlsLeiste;
+
+class TStammFenster : public TFormMasterDetail {
+    Q_OBJECT
+public:
+    // Ids of the first level.
+    enum TBefehl { mDetail = 1, mSpeichern, mNeu, mLoeschen, mZurueck, mVor, mDrucken, mHilfe };
+
+    TBefehlsLeiste* befehle() const { return mnuBefehle; }
+
+    // The previous or next row of the list; shown when the detail is open.
+    void btnBackClick();
+    void btnNextClick();
+
+protected:
+    TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema);
+
+    virtual void speichereDatensatz() = 0;
+    virtual void neuerDatensatz() = 0;
+    virtual void loescheDatensatz() = 0;
+    // The record of the list row the user picked (-1 none) is the current one.
+    virtual void merkeAktuell(int id) = 0;
+    // The second level of the bar, after every change of the view.
+    virtual void baueZweiteEbene() {}
+    virtual void zweiteEbeneGeklickt(int id) { Q_UNUSED(id); }
+
+    // Builds both levels for the present view.
+    void baueMenue();
+    void ansichtGewechselt() override;
+    void geaendertMarkiert() override;
+    void auswahlUebernommen(int id) override;
+
+    TBefehlsLeiste* mnuBefehle = nullptr;
+
+private:
+    void befehlGeklickt(int ebene, int id);
+
+    int m_hilfeThema;
+};
