@@ -2,7 +2,9 @@
 // Small helpers of the horse and stable tests: day numbers, the first value
 // of a query as text, a named widget of a window, and answering the next
 // modal dialog.
+#include "TestDemoDb.h"
 #include "uDB.h"
+#include "uSchema.h"
 #include "uFormat.h"
 
 #include <QApplication>
@@ -22,6 +24,14 @@ inline QString feld(const QString& sql)
 {
     const auto t = DBase->oeffneAbfrage(sql);
     return t->istEnde() ? QStringLiteral("<keine>") : t->feldAlsText(t->spaltenName(0));
+}
+
+// DBase on a fresh empty company database holding the rows of the script.
+inline void oeffneFirmaMit(const QString& ordner, const QString& skript)
+{
+    DBase = oeffneLeereFirmenKopie(ordner);
+    DBase->fuehreSkriptAus(skript);
+    aktualisiereTabellenOffsets(*DBase);
 }
 
 template <class T>

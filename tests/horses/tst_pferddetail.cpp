@@ -123,11 +123,9 @@ class TestPferdDetail : public QObject {
 private Q_SLOTS:
     void init()
     {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral(
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
             "INSERT INTO stall (id, name) VALUES (5, 'Lindenhof'), (6, 'Am Deich');"
             "INSERT INTO pferd (id, name) VALUES (1, 'Bella'), (2, 'Max');"));
-        aktualisiereTabellenOffsets(*DBase);
         setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));  // a Wednesday
     }
     void cleanup()

@@ -29,8 +29,7 @@ class TestPferdVerbind : public QObject {
 private Q_SLOTS:
     void init()
     {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral(
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
             "INSERT INTO besitzer (id, name, vorname, nstatus, papierkorb) VALUES (1, 'Brandt', 'Claudia', 0, 0),"
             "(2, 'Dr. Vogt', 'Jan', 4, 0), (3, 'Weg', '', 0, 1), (4, 'Hansen', '', NULL, 0);"
             "INSERT INTO stall (id, name, papierkorb) VALUES (17, 'Lindenhof', 0), (18, 'Alt', 1);"
@@ -38,7 +37,6 @@ private Q_SLOTS:
             "DELETE FROM zpferdekrankheiten WHERE nid <> 0;"
             "INSERT INTO zpferdekrankheiten (nid, typ, text) VALUES (1, 'Huf', 'Hufrehe'), (2, 'Atemwege', 'Husten');"
             "INSERT INTO pferd (id, name) VALUES (1, 'Bella');"));
-        aktualisiereTabellenOffsets(*DBase);
     }
     void cleanup() { DBase.reset(); }
 

@@ -2,6 +2,7 @@
 // a stable's row written and read back, its link to a customer, its horses
 // and the recycle bin.
 #include "../data/DBTestHilfe.h"
+#include "PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "stallU.h"
@@ -30,8 +31,7 @@ class TestStall : public QObject {
 private Q_SLOTS:
     void init()
     {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral(
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
             "INSERT INTO stall (id, name, ort, papierkorb) VALUES (1, 'Lindenhof', 'Oyten', 0), (2, 'Isernhof', 'Achim', 0),"
             "(3, 'Jägerhof', 'Bassum', 0), (4, '50% Hof', 'Verden', 0), (5, '500 Hof', 'Verden', 0), (6, 'Alt', '', 1),"
             "(7, 'Schlosshof', 'Celle', 0), (8, 'Sonnenhof', 'Syke', 0);"
@@ -39,7 +39,6 @@ private Q_SLOTS:
             "(3, 'Moritz', 0, 1, 0), (4, 'Zora', 0, 0, 0);"
             "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 1), (2, 2, 1), (3, 4, 3), (4, 3, 6);"
             "INSERT INTO zpferdestatus (nid, text, farbe) VALUES (17, 'krank', '255');"));
-        aktualisiereTabellenOffsets(*DBase);
         BLZAuto = 0;
     }
     void cleanup() { DBase.reset(); }

@@ -75,8 +75,7 @@ class TestPferdeUi : public QObject {
 
     void kleineDb()
     {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral(
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
             "INSERT INTO stall (id, name, papierkorb) VALUES (5, 'Lindenhof', 0), (6, 'Am Deich', 0);"
             "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (7, 'Brandt', 'Claudia', 0);"
             "INSERT INTO pferd (id, name, papierkorb, deaktiv, nstatus, [Alter], alteram, geburtsdatum) VALUES "
@@ -86,7 +85,6 @@ class TestPferdeUi : public QObject {
             "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 6, 7);"
             "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 5);"
             "UPDATE pferd SET idStall = 5, stall = 'Lindenhof' WHERE id = 1;"));
-        aktualisiereTabellenOffsets(*DBase);
     }
 
 private Q_SLOTS:

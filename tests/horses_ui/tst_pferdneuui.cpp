@@ -41,11 +41,9 @@ class TestPferdNeuUi : public QObject {
 private Q_SLOTS:
     void init()
     {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral(
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
             "INSERT INTO besitzer (id, name, vorname) VALUES (7, 'Brandt', 'Claudia');"
             "INSERT INTO stall (id, name, strasse, ort, papierkorb) VALUES (5, 'Lindenhof', 'Kamp 1', 'Oyten', 0);"));
-        aktualisiereTabellenOffsets(*DBase);
         m_dialoge = &installiereTestDialoge();
         setzeTestUhr(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));

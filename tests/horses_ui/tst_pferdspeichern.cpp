@@ -37,11 +37,9 @@ class TestPferdSpeichern : public QObject {
 private Q_SLOTS:
     void init()
     {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral(
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
             "INSERT INTO besitzer (id, name, vorname) VALUES (7, 'Brandt', 'Claudia');"
             "INSERT INTO stall (id, name) VALUES (5, 'Lindenhof');"));
-        aktualisiereTabellenOffsets(*DBase);
         setzeTestUhr(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
     }
     void cleanup()

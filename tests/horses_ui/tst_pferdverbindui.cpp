@@ -42,8 +42,7 @@ class TestPferdVerbindUi : public QObject {
 private Q_SLOTS:
     void init()
     {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral(
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
             "INSERT INTO besitzer (id, name, vorname, nstatus, papierkorb) VALUES (1, 'Brandt', 'Claudia', 0, 0),"
             "(2, 'Dr. Vogt', 'Jan', 4, 0);"
             "INSERT INTO stall (id, name, papierkorb) VALUES (17, 'Lindenhof', 0);"
@@ -51,7 +50,6 @@ private Q_SLOTS:
             "DELETE FROM zpferdekrankheiten WHERE nid <> 0;"
             "INSERT INTO zpferdekrankheiten (nid, typ, text) VALUES (1, 'Huf', 'Hufrehe'), (2, 'Atemwege', 'Husten');"
             "INSERT INTO pferd (id, name) VALUES (1, 'Bella');"));
-        aktualisiereTabellenOffsets(*DBase);
         m_dialoge = &installiereTestDialoge();
         nAktPferd = 1;
         sAktPferd = QStringLiteral("Bella");

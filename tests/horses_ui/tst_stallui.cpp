@@ -47,15 +47,13 @@ class TestStallUi : public QObject {
 
     void kleineDb()
     {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral(
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
             "INSERT INTO stall (id, name, ort, papierkorb) VALUES (1, 'Lindenhof', 'Oyten', 0), (2, 'Isernhof', 'Achim', 0),"
             "(3, '50% Hof', 'Verden', 0), (4, '500 Hof', 'Verden', 0);"
             "INSERT INTO pferd (id, name, deaktiv, papierkorb) VALUES (1, 'Bella', 0, 0), (2, 'Max', 1, 0);"
             "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 1), (2, 2, 1);"
             "INSERT INTO besitzer (id, name, vorname, kundennr, papierkorb) VALUES (7, 'Brandt', 'Claudia', '10007', 0);"
             "INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (1, 1, 7);"));
-        aktualisiereTabellenOffsets(*DBase);
     }
 
 private Q_SLOTS:

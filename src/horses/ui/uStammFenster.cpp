@@ -1,6 +1,9 @@
 #include "uStammFenster.h"
 
 #include "uBefehlsLeiste.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uListenModell.h"
 #include "uFensterTeile.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
@@ -114,4 +117,38 @@ void TStammFenster::btnNextClick()
     auswahlUebernommen(id);
     if (id != -1 && nAnsicht == 0)
         zeigeDetailAnsicht(true);
+}
+
+bool TStammFenster::zeigeDatensatz(int id)
+{
+    if (hauptliste()->anzahl() == 0)
+        return false;
+    if (!hauptliste()->waehleId(id)) {
+        zeigeWarnung(_("Datensatz nicht gefunden!"));
+        return false;
+    }
+    auswahlUebernommen(id);
+    zeigeDetailAnsicht(true);
+    return true;
+}
+
+bool TStammFenster::speichereMitMeldung(const std::function<QString()>& speichern)
+{
+    QString fehler;
+    try {
+        fehler = speichern();
+    } catch (const EFehler& ausnahme) {
+        zeigeFehler(ausnahme.meldung());
+        return false;
+    }
+    if (!fehler.isEmpty()) {
+        zeigeInfo(fehler);
+        return false;
+    }
+    return true;
+}
+
+void TStammFenster::schliesseDanach()
+{
+    QMetaObject::invokeMethod(this, &TStammFenster::schliesseFenster, Qt::QueuedConnection);
 }

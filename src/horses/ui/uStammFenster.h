@@ -7,6 +7,8 @@
 // takes a record.
 #include "uFormMasterDetail.h"
 
+#include <functional>
+
 class TBefehlsLeiste;
 
 class TStammFenster : public TFormMasterDetail {
@@ -21,6 +23,10 @@ public:
     void btnBackClick();
     void btnNextClick();
 
+    // Selects the record in the list and shows its detail; "Datensatz nicht
+    // gefunden!" and false when the list does not hold it.
+    bool zeigeDatensatz(int id);
+
 protected:
     TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema);
 
@@ -32,6 +38,12 @@ protected:
     // The second level of the bar, after every change of the view.
     virtual void baueZweiteEbene() {}
     virtual void zweiteEbeneGeklickt(int id) { Q_UNUSED(id); }
+
+    // Runs a save that hands back what the user is to be told when it
+    // wrote nothing; that text, or an error raised, is shown: false.
+    bool speichereMitMeldung(const std::function<QString()>& speichern);
+    // Closes the window once the handler that asks for it has returned.
+    void schliesseDanach();
 
     // Builds both levels for the present view.
     void baueMenue();

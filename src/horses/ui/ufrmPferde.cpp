@@ -297,15 +297,7 @@ void TfrmPferde::zeigePferdeVonBesitzer(int besitzerId)
 
 bool TfrmPferde::zeigePferd(int pferdId)
 {
-    if (lstvPferde->anzahl() == 0)
-        return false;
-    if (!lstvPferde->waehleId(pferdId)) {
-        zeigeWarnung(_("Datensatz nicht gefunden!"));
-        return false;
-    }
-    auswahlUebernommen(pferdId);
-    zeigeDetailAnsicht(true);
-    return true;
+    return zeigeDatensatz(pferdId);
 }
 
 void TfrmPferde::merkeAktuell(int id)
@@ -335,7 +327,7 @@ void TfrmPferde::waehlePferdFuer(int besitzerId, const QString& besitzerName)
 {
     if (lstvPferde->anzahl() == 0) {
         zeigeInfo(_("Es gibt noch keine Pferde!"));
-        QMetaObject::invokeMethod(this, &TfrmPferde::schliesseFenster, Qt::QueuedConnection);
+        schliesseDanach();
         return;
     }
     m_waehlenFuerBesitzer = besitzerId;

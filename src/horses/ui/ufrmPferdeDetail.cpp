@@ -146,7 +146,7 @@ void TfrmPferde::ladeDetail(int id)
         m_waehlenFuerBesitzer = 0;
         speichereVerbindAuswahl(TVerbindModus::Besitzer, id, besitzer, {});
         Q_EMIT pferdMitBesitzerVerbunden(id, besitzer);
-        QMetaObject::invokeMethod(this, &TfrmPferde::schliesseFenster, Qt::QueuedConnection);
+        schliesseDanach();
         return;
     }
     leereDetail();
@@ -291,22 +291,17 @@ bool TfrmPferde::speicherePferd()
     const bool neu = !bDatensatzVorhanden;
     const int fuerBesitzer = neu ? m_neuFuerBesitzer : 0;
     TPferdGespeichert g;
-    try {
-        g = ::speicherePferd(felder, neu ? TPferdFelder{} : m_geladen, neu ? 0 : nAktPferd, fuerBesitzer);
-    } catch (const EFehler& fehler) {
-        zeigeFehler(fehler.meldung());
+    if (!speichereMitMeldung([&] {
+            g = ::speicherePferd(felder, neu ? TPferdFelder{} : m_geladen, neu ? 0 : nAktPferd, fuerBesitzer);
+            return g.fehler;
+        }))
         return false;
-    }
-    if (!g.fehler.isEmpty()) {
-        zeigeInfo(g.fehler);
-        return false;
-    }
     zeigeHinweise(false);
     nAktPferd = g.id;
     if (fuerBesitzer != 0) {
         m_neuFuerBesitzer = 0;
         Q_EMIT pferdMitBesitzerVerbunden(g.id, fuerBesitzer);
-        QMetaObject::invokeMethod(this, &TfrmPferde::schliesseFenster, Qt::QueuedConnection);
+        schliesseDanach();
         return true;
     }
     fuelleListe();

@@ -334,22 +334,14 @@ void TfrmStall::merkeAktuell(int id)
 
 bool TfrmStall::zeigeStall(int stallId)
 {
-    if (lstvStall->anzahl() == 0)
-        return false;
-    if (!lstvStall->waehleId(stallId)) {
-        zeigeWarnung(_("Datensatz nicht gefunden!"));
-        return false;
-    }
-    auswahlUebernommen(stallId);
-    zeigeDetailAnsicht(true);
-    return true;
+    return zeigeDatensatz(stallId);
 }
 
 void TfrmStall::waehleStallFuer(int besitzerId, const QString& besitzerName)
 {
     if (lstvStall->anzahl() == 0) {
         zeigeInfo(_("Es gibt noch keine Ställe!"));
-        QMetaObject::invokeMethod(this, &TfrmStall::schliesseFenster, Qt::QueuedConnection);
+        schliesseDanach();
         return;
     }
     m_waehlenFuerBesitzer = besitzerId;
@@ -385,7 +377,7 @@ void TfrmStall::ladeDetail(int id)
     if (m_waehlenFuerBesitzer != 0) {
         verbindeMitBesitzer(id);
         m_waehlenFuerBesitzer = 0;
-        QMetaObject::invokeMethod(this, &TfrmStall::schliesseFenster, Qt::QueuedConnection);
+        schliesseDanach();
         return;
     }
     leereDetail();
@@ -508,22 +500,17 @@ bool TfrmStall::speichereStall()
     const bool neu = !bDatensatzVorhanden;
     const int fuerBesitzer = neu ? m_neuFuerBesitzer : 0;
     TStallGespeichert g;
-    try {
-        g = ::speichereStall(sammleFelder(), neu ? 0 : nAktStall, fuerBesitzer);
-    } catch (const EFehler& fehler) {
-        zeigeFehler(fehler.meldung());
+    if (!speichereMitMeldung([&] {
+            g = ::speichereStall(sammleFelder(), neu ? 0 : nAktStall, fuerBesitzer);
+            return g.fehler;
+        }))
         return false;
-    }
-    if (!g.fehler.isEmpty()) {
-        zeigeInfo(g.fehler);
-        return false;
-    }
     zeigeHinweise(false);
     nAktStall = g.id;
     if (fuerBesitzer != 0) {
         m_neuFuerBesitzer = 0;
         Q_EMIT stallMitBesitzerVerbunden(g.id, fuerBesitzer);
-        QMetaObject::invokeMethod(this, &TfrmStall::schliesseFenster, Qt::QueuedConnection);
+        schliesseDanach();
         return true;
     }
     fuelleListe(true, g.id);
