@@ -152,3 +152,18 @@ void TStammFenster::schliesseDanach()
 {
     QMetaObject::invokeMethod(this, &TStammFenster::schliesseFenster, Qt::QueuedConnection);
 }
+
+void TStammFenster::waehleFuerBesitzer(int besitzerId, const QString& meldung, const QString& keine, const QString& titel)
+{
+    if (hauptliste()->anzahl() == 0) {
+        zeigeInfo(keine);
+        schliesseDanach();
+        return;
+    }
+    m_waehlenFuerBesitzer = besitzerId;
+    if (nAnsicht == 0)
+        zeigeListenAnsicht();
+    mnuBefehle->zeigeMeldung(meldung);
+    setWindowTitle(titel);
+    hauptliste()->setFocus();
+}

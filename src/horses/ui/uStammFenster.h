@@ -39,6 +39,16 @@ protected:
     virtual void baueZweiteEbene() {}
     virtual void zweiteEbeneGeklickt(int id) { Q_UNUSED(id); }
 
+    // The customer the window is opened for: the record the user opens is
+    // linked to m_waehlenFuerBesitzer, the new record saved to
+    // m_neuFuerBesitzer; either closes the window. 0 when not.
+    int m_waehlenFuerBesitzer = 0;
+    int m_neuFuerBesitzer = 0;
+    // Starts choosing for the customer: the bar shows the message in place
+    // of its entries. With an empty list the user is told `keine` and the
+    // window closes.
+    void waehleFuerBesitzer(int besitzerId, const QString& meldung, const QString& keine, const QString& titel);
+
     // Runs a save that hands back what the user is to be told when it
     // wrote nothing; that text, or an error raised, is shown: false.
     bool speichereMitMeldung(const std::function<QString()>& speichern);

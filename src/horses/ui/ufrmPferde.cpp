@@ -325,24 +325,14 @@ bool TfrmPferde::tasteGedrueckt(QKeyEvent* taste)
 
 void TfrmPferde::waehlePferdFuer(int besitzerId, const QString& besitzerName)
 {
-    if (lstvPferde->anzahl() == 0) {
-        zeigeInfo(_("Es gibt noch keine Pferde!"));
-        schliesseDanach();
-        return;
-    }
-    m_waehlenFuerBesitzer = besitzerId;
-    m_fuerBesitzerName = besitzerName;
-    zeigeListenAnsicht();
-    mnuBefehle->zeigeMeldung(formatiere(_("Wählen Sie per Klick ein Pferd aus für \"%s\""), {besitzerName}));
-    setWindowTitle(_("Alle Pferde"));
-    lstvPferde->setFocus();
+    waehleFuerBesitzer(besitzerId, formatiere(_("Wählen Sie per Klick ein Pferd aus für \"%s\""), {besitzerName}),
+                       _("Es gibt noch keine Pferde!"), _("Alle Pferde"));
 }
 
 void TfrmPferde::neuesPferdFuer(int besitzerId, const QString& besitzerName)
 {
     neuesPferd();
     m_neuFuerBesitzer = besitzerId;
-    m_fuerBesitzerName = besitzerName;
     setWindowTitle(formatiere(_("Neues Pferd anlegen für %s"), {besitzerName}));
 }
 

@@ -121,10 +121,7 @@ private:
     void zeigeHinweise(bool zeigen);
     void zeigeTitel();
 
-    // Choose and new-for-customer modes.
-    int m_neuFuerBesitzer = 0;
-    int m_waehlenFuerBesitzer = 0;
-    QString m_fuerBesitzerName;
+    // The customer whose horses alone the next list shows.
     int m_nurVonBesitzer = 0;
 
     // The loaded horse and the ids its fields stand for.

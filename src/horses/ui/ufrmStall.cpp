@@ -339,17 +339,8 @@ bool TfrmStall::zeigeStall(int stallId)
 
 void TfrmStall::waehleStallFuer(int besitzerId, const QString& besitzerName)
 {
-    if (lstvStall->anzahl() == 0) {
-        zeigeInfo(_("Es gibt noch keine Ställe!"));
-        schliesseDanach();
-        return;
-    }
-    m_waehlenFuerBesitzer = besitzerId;
-    if (nAnsicht == 0)
-        zeigeListenAnsicht();
-    mnuBefehle->zeigeMeldung(formatiere(_("Wählen Sie per Klick ein Stall aus für \"%s\""), {besitzerName}));
-    setWindowTitle(_("Alle Ställe"));
-    lstvStall->setFocus();
+    waehleFuerBesitzer(besitzerId, formatiere(_("Wählen Sie per Klick ein Stall aus für \"%s\""), {besitzerName}),
+                       _("Es gibt noch keine Ställe!"), _("Alle Ställe"));
 }
 
 void TfrmStall::neuerStallFuer(int besitzerId, const QString& besitzerName)

@@ -73,8 +73,6 @@ private:
     void editBLZExit();
     void btnIBANClick();
 
-    int m_waehlenFuerBesitzer = 0;
-    int m_neuFuerBesitzer = 0;
 
     QLineEdit* editSuche = nullptr;
     QComboBox* cmbSortier = nullptr;
