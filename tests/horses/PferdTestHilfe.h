@@ -3,6 +3,8 @@
 // of a query as text, a named widget of a window, and answering the next
 // modal dialog.
 #include "TestDemoDb.h"
+#include "TestMaus.h"
+#include "uBefehlsLeiste.h"
 #include "uDB.h"
 #include "uSchema.h"
 #include "uFormat.h"
@@ -41,6 +43,17 @@ T* kind(QWidget* fenster, const char* name)
     if (!widget)
         qFatal("missing widget %s", name);
     return widget;
+}
+
+// A click on an enabled entry of a window's command bar, as the user
+// clicks it: the pointer moves onto it first.
+inline void klickeBefehl(TBefehlsLeiste* leiste, int ebene, int id)
+{
+    QVERIFY(leiste->istAktiv(ebene, id));
+    leiste->grab();  // lays the entries out
+    const QPoint punkt = leiste->mitte(ebene, id);
+    bewegeMaus(leiste, punkt);
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, punkt);
 }
 
 // Runs the function on the next modal dialog of that class once it shows.

@@ -33,14 +33,6 @@
 
 namespace {
 
-void klicke(TfrmPferde* f, int ebene, int id)
-{
-    QToolButton* k = f->befehle()->knopf(ebene, id);
-    QVERIFY(k);
-    QVERIFY(k->isEnabled());
-    k->click();
-}
-
 QStringList namen(TfrmPferde* f)
 {
     QStringList n;
@@ -131,9 +123,11 @@ private Q_SLOTS:
 
         kind<QToolButton>(f, "btnBuchstabe_IJ")->click();
         QCOMPARE(namen(f), QStringList{"Ilka"});
-        klicke(f, 1, 1);  // show deactivated
+        klickeBefehl(f->befehle(), 1, 1);  // show deactivated
+        QVERIFY(f->befehle()->schalterAn(1, 1));
         QCOMPARE(namen(f), (QStringList{"Ilka", "(d) Jolly"}));
-        klicke(f, 1, 1);
+        klickeBefehl(f->befehle(), 1, 1);
+        QVERIFY(!f->befehle()->schalterAn(1, 1));
         kind<QLineEdit>(f, "editSuche")->clear();
 
         auto* status = kind<QComboBox>(f, "cmbStatus1");
@@ -164,7 +158,7 @@ private Q_SLOTS:
             "INSERT INTO pferd (id, name, einst_vertrag) VALUES (20, 'Alt', 'E-2025-999');"
             "INSERT INTO koppel (id, bezeichnung, papierkorb) VALUES (3, 'Südweide', 0);"));
         TfrmPferde* f = oeffne();
-        klicke(f, 0, 3);  // NEU
+        klickeBefehl(f->befehle(), 0, 3);  // NEU
         QCOMPARE(f->nAnsicht, 0);
         QCOMPARE(kind<QLineEdit>(f, "editAufnahme")->text(), QStringLiteral("05.03.2025"));
         QVERIFY(kind<QLabel>(f, "lblHinweisBesitzer")->isVisibleTo(f));
@@ -220,7 +214,7 @@ private Q_SLOTS:
         QTest::mouseDClick(kind<TStellungsBild>(f, "imgVorne"), Qt::LeftButton);
         QCOMPARE(kind<QLabel>(f, "lblVorne")->text(), QStringLiteral("zehenweit"));
 
-        klicke(f, 0, 2);  // Speichern
+        klickeBefehl(f->befehle(), 0, 2);  // Speichern
         const int id = nAktPferd;
         QVERIFY2(id > 6 && id != 20, qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
         const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM pferd WHERE id = ?"), {id});
@@ -260,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(!kind<QLabel>(f, "lblHinweisBesitzer")->isVisibleTo(f));
 
         // Loaded again the detail shows what was saved; a change is written.
-        klicke(f, 0, 1);
+        klickeBefehl(f->befehle(), 0, 1);
         QVERIFY(f->zeigePferd(id));
         QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Luna \"die Schnelle\""));
         QCOMPARE(kind<QComboBox>(f, "cmbGeschlecht")->currentText(), QStringLiteral("Stute"));
@@ -310,7 +304,7 @@ private Q_SLOTS:
                  QStringLiteral("1:6"));
 
         // A new horse gets no stable unless one is chosen for it.
-        klicke(f, 0, 3);
+        klickeBefehl(f->befehle(), 0, 3);
         kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Neu"));
         QVERIFY(f->speicherePferd());
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindstall WHERE pferdindex = %1").arg(nAktPferd)),
@@ -354,8 +348,8 @@ private Q_SLOTS:
                                    .arg(tagesnummerAusDatum(QDate(2025, 3, 20))));
         TfrmPferde* f = oeffne();
         QVERIFY(f->zeigePferd(2));
-        QCOMPARE(f->befehle()->knopf(1, 1)->text(), QStringLiteral("aktiv"));
-        klicke(f, 1, 1);
+        QCOMPARE(f->befehle()->text(1, 1), QStringLiteral("aktiv"));
+        klickeBefehl(f->befehle(), 1, 1);
         QCOMPARE(feld(QStringLiteral("SELECT deaktiv FROM pferd WHERE id = 2")), QStringLiteral("1"));
         QCOMPARE(namen(f), (QStringList{"Bella", "Emma", "Ilka"}));
         QCOMPARE(nAktPferd, 0);
@@ -364,10 +358,10 @@ private Q_SLOTS:
         // appointment into the recycle bin, and the first horse shows.
         QVERIFY(f->zeigePferd(3));
         m_dialoge->antworten.enqueue(TAntwort::Nein);
-        klicke(f, 0, 4);
+        klickeBefehl(f->befehle(), 0, 4);
         QCOMPARE(feld(QStringLiteral("SELECT papierkorb FROM pferd WHERE id = 3")), QStringLiteral("0"));
         m_dialoge->antworten.enqueue(TAntwort::Ja);
-        klicke(f, 0, 4);
+        klickeBefehl(f->befehle(), 0, 4);
         QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Soll \"Ilka\" wirklich in den Papierkorb verschoben werden?"));
         QCOMPARE(feld(QStringLiteral("SELECT papierkorb FROM pferd WHERE id = 3")), QStringLiteral("1"));
         QCOMPARE(feld(QStringLiteral("SELECT group_concat(id) FROM termine WHERE papierkorb = 1")), QStringLiteral("51"));

@@ -106,9 +106,9 @@ private Q_SLOTS:
     {
         kleineDb();
         TfrmStall* f = oeffne();
-        f->befehle()->knopf(0, 3)->click();  // NEU
+        klickeBefehl(f->befehle(), 0, 3);  // NEU
         QVERIFY(kind<QLabel>(f, "pnlHinweisPferde")->isVisibleTo(f));
-        f->befehle()->knopf(0, 2)->click();
+        klickeBefehl(f->befehle(), 0, 2);
         QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
         kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Hof \"Am Deich\""));
         kind<QLineEdit>(f, "editStrasse")->setText(QStringLiteral("Deichweg 1"));
@@ -120,7 +120,7 @@ private Q_SLOTS:
         kind<QLineEdit>(f, "editKontoNr")->setText(QStringLiteral("1234567890"));
         kind<QToolButton>(f, "btnIBAN")->click();
         QCOMPARE(kind<QLineEdit>(f, "editIBAN")->text().left(2), QStringLiteral("DE"));
-        f->befehle()->knopf(0, 2)->click();
+        klickeBefehl(f->befehle(), 0, 2);
         QCOMPARE(zeilen(f).size(), 5);
         const int id = nAktStall;
         QVERIFY(id > 4);
@@ -144,7 +144,7 @@ private Q_SLOTS:
         TfrmStall* f = oeffne();
         QVERIFY(f->zeigeStall(1));
         m_dialoge->antworten.enqueue(TAntwort::Ja);
-        f->befehle()->knopf(0, 4)->click();
+        klickeBefehl(f->befehle(), 0, 4);
         QCOMPARE(feld(QStringLiteral("SELECT papierkorb FROM stall WHERE id = 1")), QStringLiteral("1"));
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindstall WHERE stallindex = 1")), QStringLiteral("2"));
         QCOMPARE(feld(QStringLiteral("SELECT tabelle FROM papierkorb WHERE [index] = 1")), QStringLiteral("Stall"));

@@ -2,126 +2,140 @@
 
 #include "uI.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QStyle>
-#include <QToolButton>
+namespace {
 
-TBefehlsLeiste::TBefehlsLeiste(QWidget* parent) : QWidget(parent)
+// The icons of the bar, by their number in the control.
+const char* const kIcons[] = {"MAINICON",       "AKT_DRUCKER", "AKT_HILFE",    "AKT_LINKS",
+                              "AKT_NEU",        "AKT_PAPIERKORB", "AKT_RECHTS", "AKT_SPEICHERN"};
+// An enabled entry without icon; a disabled one is its negative.
+constexpr int kOhneIcon = 127;
+
+int iconNummer(const QString& name)
+{
+    for (int i = 0; i < int(std::size(kIcons)); ++i)
+        if (name == QLatin1String(kIcons[i]))
+            return i;
+    return kOhneIcon;
+}
+
+}  // namespace
+
+TBefehlsLeiste::TBefehlsLeiste(QWidget* parent) : TVL_Menu(parent)
 {
     setObjectName(QStringLiteral("mnuBefehle"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(236, 240, 248));
-    setPalette(p);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
-    m_eintraege = new QWidget(this);
-    auto* eintraege = new QHBoxLayout(m_eintraege);
-    eintraege->setContentsMargins(0, 0, 0, 0);
-    eintraege->setSpacing(2);
-    for (int ebene = 0; ebene < 2; ++ebene) {
-        m_ebenen[ebene] = new QHBoxLayout;
-        m_ebenen[ebene]->setSpacing(2);
-        eintraege->addLayout(m_ebenen[ebene]);
-        if (ebene == 0)
-            eintraege->addSpacing(skaliere(24));
-    }
-    eintraege->addStretch(1);
-    m_lblMeldung = new QLabel(this);
-    m_lblMeldung->setObjectName(QStringLiteral("lblMeldung"));
-    QFont fett = m_lblMeldung->font();
-    fett.setBold(true);
-    m_lblMeldung->setFont(fett);
-    m_lblMeldung->hide();
-    layout->addWidget(m_eintraege, 1);
-    layout->addWidget(m_lblMeldung, 1);
+    SetDirection(mdHorizontal);
+    for (const char* icon : kIcons)
+        ladeMenuIcon(QLatin1String(icon));
+    connect(this, &TVL_Menu::OnClick, this, &TBefehlsLeiste::angeklickt);
+    richteHoeheEin();
+}
+
+void TBefehlsLeiste::richteHoeheEin()
+{
+    // The second level is a strip below the first.
+    setFixedHeight(istMeldung() ? skaliere(50) : skaliere(70) + (List2().isEmpty() ? 0 : skaliere(28)));
 }
 
 void TBefehlsLeiste::setzeEintraege(int ebene, const QList<TEintrag>& eintraege)
 {
-    for (auto it = m_knoepfe.begin(); it != m_knoepfe.end();) {
-        if (it.key().first == ebene) {
-            delete it.value();
-            m_farben.remove(it.key());
-            it = m_knoepfe.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    leereEbene(ebene);
     for (const TEintrag& e : eintraege) {
-        auto* knopf = new QToolButton(m_eintraege);
-        knopf->setObjectName(e.name);
-        knopf->setText(e.text);
-        knopf->setAutoRaise(true);
-        knopf->setFocusPolicy(Qt::NoFocus);
-        knopf->setEnabled(e.aktiv);
-        knopf->setMinimumWidth(skaliere(e.text.isEmpty() ? 34 : 64));
-        if (e.bild >= 0) {
-            knopf->setIcon(style()->standardIcon(QStyle::StandardPixmap(e.bild)));
-            knopf->setIconSize(QSize(skaliere(22), skaliere(22)));
-            knopf->setToolButtonStyle(e.text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-        }
-        if (e.schalter) {
-            knopf->setCheckable(true);
-            knopf->setChecked(e.an);
-        }
-        m_ebenen[ebene]->addWidget(knopf);
-        knopf->show();
-        m_knoepfe.insert({ebene, e.id}, knopf);
-        const int id = e.id;
-        connect(knopf, &QToolButton::clicked, this, [this, ebene, id] {
-            if (!istMeldung())
-                Q_EMIT geklickt(ebene, id);
-        });
+        // The icon 0 (the program's icon) would mark a free slot.
+        const int icon = e.bild.isEmpty() || iconNummer(e.bild) == 0 ? kOhneIcon : iconNummer(e.bild);
+        const QString text = e.schalter ? boolZuTF(e.an) + QLatin1Char(';') + e.text : e.text;
+        fuegeEintragHinzu(ebene, text, 0, e.id, e.aktiv ? icon : -icon);
     }
+    richteHoeheEin();
+    if (!List2().isEmpty())
+        zeigeZweiteEbene();
+    else
+        zeichneHintergrund();
+    neuZeichnen();
 }
 
-QToolButton* TBefehlsLeiste::knopf(int ebene, int id) const
+int TBefehlsLeiste::index(int ebene, int id) const
 {
-    return m_knoepfe.value({ebene, id}, nullptr);
+    const TVL_MenuListe& liste = ebene == 0 ? List() : List2();
+    for (int i = 0; i < liste.size(); ++i)
+        if (liste.at(i).objekt.id == id)
+            return i;
+    return -1;
+}
+
+QString TBefehlsLeiste::text(int ebene, int id) const
+{
+    const int i = index(ebene, id);
+    return i < 0 ? QString() : angezeigteBeschriftung(ebene, i);
 }
 
 void TBefehlsLeiste::setzeText(int ebene, int id, const QString& text)
 {
-    if (QToolButton* k = knopf(ebene, id))
-        k->setText(text);
+    const int i = index(ebene, id);
+    if (i >= 0)
+        aendereText(ebene, i, text);
 }
 
 void TBefehlsLeiste::setzeFarbe(int ebene, int id, const QColor& farbe)
 {
-    QToolButton* k = knopf(ebene, id);
-    if (!k)
-        return;
-    if (farbe.isValid())
-        m_farben.insert({ebene, id}, farbe);
-    else
-        m_farben.remove({ebene, id});
-    zeigeFarbe(k, farbe);
+    const int i = index(ebene, id);
+    if (i >= 0)
+        TVL_Menu::setzeFarbe(ebene, i, farbe.isValid() ? zuTFarbe(farbe) : 0);
 }
 
 QColor TBefehlsLeiste::farbe(int ebene, int id) const
 {
-    return m_farben.value({ebene, id});
-}
-
-void TBefehlsLeiste::zeigeFarbe(QToolButton* knopf, const QColor& farbe)
-{
-    knopf->setStyleSheet(farbe.isValid() ? QStringLiteral("QToolButton { background-color: %1; border-radius: 3px; }")
-                                                 .arg(farbe.name())
-                                           : QString());
+    const int i = index(ebene, id);
+    const TFarbe farbe = i < 0 ? 0 : (ebene == 0 ? List() : List2()).at(i).objekt.farbe;
+    return farbe == 0 ? QColor() : zuQColor(farbe);
 }
 
 void TBefehlsLeiste::setzeSchalter(int ebene, int id, bool an)
 {
-    if (QToolButton* k = knopf(ebene, id))
-        k->setChecked(an);
+    const int i = index(ebene, id);
+    if (i < 0)
+        return;
+    QString text = (ebene == 0 ? List() : List2()).at(i).text;
+    if (text.startsWith(QLatin1String("T;")) || text.startsWith(QLatin1String("F;")))
+        aendereText(ebene, i, boolZuTF(an) + text.mid(1));
+}
+
+bool TBefehlsLeiste::schalterAn(int ebene, int id) const
+{
+    const int i = index(ebene, id);
+    return i >= 0 && (ebene == 0 ? List() : List2()).at(i).text.startsWith(QLatin1String("T;"));
+}
+
+bool TBefehlsLeiste::istAktiv(int ebene, int id) const
+{
+    const int i = index(ebene, id);
+    return i >= 0 && (ebene == 0 ? List() : List2()).at(i).objekt.icon > 0;
 }
 
 void TBefehlsLeiste::zeigeMeldung(const QString& text)
 {
-    m_meldung = text;
-    m_lblMeldung->setText(text);
-    m_lblMeldung->setVisible(!text.isEmpty());
-    m_eintraege->setVisible(text.isEmpty());
+    Mode = text.isEmpty() ? mmStd : mmMessage;
+    sMessage = text;
+    richteHoeheEin();
+    erzeugePuffer();
+    zeichneHintergrund();
+    neuZeichnen();
+}
+
+QPoint TBefehlsLeiste::mitte(int ebene, int id) const
+{
+    const int i = index(ebene, id);
+    const int x = versatz() + i * stufe(ebene) + stufe(ebene) / 2;
+    const int y = ebene == 0 ? zellHoehe(0) / 2 : zellHoehe(0) + zellHoehe(1) / 2;
+    return {x, y};
+}
+
+void TBefehlsLeiste::angeklickt()
+{
+    if (istMeldung())
+        return;
+    waehleAnMaus();
+    const int ebene = bEbene2Geklickt ? 1 : 0;
+    const int id = ebene == 1 ? nL2 : nL1;
+    if (istAktiv(ebene, id))
+        Q_EMIT geklickt(ebene, id);
 }

@@ -2,7 +2,18 @@
 
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
+#include "pferdimpfungU.h"
 #include "uArbeitsfenster.h"
+#include "uDB.h"
+#include "uFensterRegister.h"
+
+void registrierePferdeFenster()
+{
+    registriereFenster(QString::fromUtf8(TfrmPferde::sTabWort), TModul::Pferde, frmPferde);
+    registriereFenster(QString::fromUtf8(TfrmStall::sTabWort), TModul::Staelle, frmStall);
+    registriereZaehler(TZaehler::FaelligeImpfungen,
+                       [](double datum) { return DBase ? zaehleFaelligeImpfungen(datum) : 0; });
+}
 
 TfrmPferde* oeffnePferde(int pferdId)
 {

@@ -7,6 +7,10 @@ class QWidget;
 class TfrmPferde;
 class TfrmStall;
 
+// Announces the horses and stables windows and the count of due
+// vaccinations (the side menu's badge) to the main window's registry.
+void registrierePferdeFenster();
+
 // Opens the horses window, or brings it up; with a horse id not 0 shows
 // that horse.
 TfrmPferde* oeffnePferde(int pferdId = 0);

@@ -10,7 +10,6 @@
 #include "uI.h"
 #include "uTranslate.h"
 
-#include <QStyle>
 
 TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema)
     : TFormMasterDetail(parent, formName, tabWort, QStringLiteral("name")), m_hilfeThema(hilfeThema)
@@ -22,28 +21,27 @@ TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const cha
 void TStammFenster::baueMenue()
 {
     const bool liste = nAnsicht == 1;
-    const auto e = [](int id, const char* name, const QString& text, int bild, bool aktiv = true) {
+    const auto e = [](int id, const QString& text, const char* bild, bool aktiv = true) {
         TBefehlsLeiste::TEintrag eintrag;
         eintrag.id = id;
-        eintrag.name = QLatin1String(name);
         eintrag.text = text;
-        eintrag.bild = bild;
+        eintrag.bild = QLatin1String(bild);
         eintrag.aktiv = aktiv;
         return eintrag;
     };
     QList<TBefehlsLeiste::TEintrag> eintraege = {
-        e(mDetail, "mnuDetail", liste ? _("Detail") : _("Gesamt"), -1),
-        e(mSpeichern, "mnuSpeichern", _("Speichern"), liste ? -1 : int(QStyle::SP_DialogSaveButton)),
-        e(mNeu, "mnuNeu", _("NEU"), QStyle::SP_FileIcon),
-        e(mLoeschen, "mnuLoeschen", _("Löschen"), QStyle::SP_TrashIcon),
-        e(mZurueck, "mnuZurueck", {}, QStyle::SP_ArrowLeft),
-        e(mVor, "mnuVor", {}, QStyle::SP_ArrowRight),
+        e(mDetail, liste ? _("Detail") : _("Gesamt"), ""),
+        e(mSpeichern, _("Speichern"), liste ? "MAINICON" : "AKT_SPEICHERN"),
+        e(mNeu, _("NEU"), "AKT_NEU"),
+        e(mLoeschen, _("Löschen"), "AKT_PAPIERKORB"),
+        e(mZurueck, {}, "AKT_LINKS"),
+        e(mVor, {}, "AKT_RECHTS"),
         // The print dialog comes with the printing of lists.
-        e(mDrucken, "mnuDrucken", _("Drucken"), QStyle::SP_FileDialogDetailedView, false),
+        e(mDrucken, _("Drucken"), "AKT_DRUCKER", false),
     };
     // The help pages are written in German.
     if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        eintraege << e(mHilfe, "mnuHilfe", _("Hilfe"), QStyle::SP_DialogHelpButton);
+        eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
     mnuBefehle->setzeEintraege(0, eintraege);
     baueZweiteEbene();
     if (!liste && bGeaendert)

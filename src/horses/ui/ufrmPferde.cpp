@@ -109,7 +109,6 @@ QWidget* TfrmPferde::baueListe()
 {
     auto* panel = benannt(new QWidget(this), "pnlListe");
     editSuche = benannt(new QLineEdit(panel), "editSuche");
-    editSuche->setPlaceholderText(_("Suche"));
     editSuche->setClearButtonEnabled(true);
     cmbSortier = benannt(new QComboBox(panel), "cmbSortier");
     btnSort = benannt(new QToolButton(panel), "btnSort");
@@ -227,21 +226,19 @@ void TfrmPferde::zeigeSpaltenMenue()
 void TfrmPferde::baueZweiteEbene()
 {
     const bool liste = nAnsicht == 1;
-    const auto e = [](int id, const char* name, const QString& text, bool aktiv = true) {
+    const auto e = [](int id, const QString& text, bool aktiv = true) {
         TBefehlsLeiste::TEintrag eintrag;
         eintrag.id = id;
-        eintrag.name = QLatin1String(name);
         eintrag.text = text;
         eintrag.aktiv = aktiv;
         return eintrag;
     };
-    TBefehlsLeiste::TEintrag deaktiv = e(mDeaktiv, "mnuDeaktive", liste ? _("Deaktive") : _("aktiv"));
+    TBefehlsLeiste::TEintrag deaktiv = e(mDeaktiv, liste ? _("Deaktive") : _("aktiv"));
     deaktiv.schalter = liste;
     deaktiv.an = bZeigeDeaktive != 0;
     // Profiles and orders of a horse come with the orders.
-    mnuBefehle->setzeEintraege(1, {deaktiv, e(mProfil, "mnuProfil", _("Profil"), false),
-                                   e(mVorgaenge, "mnuVorgaenge", _("Vorgänge"), false),
-                                   e(mNeuerVorgang, "mnuNeuerVorg", _("Neuer Vorg."), false)});
+    mnuBefehle->setzeEintraege(1, {deaktiv, e(mProfil, _("Profil"), false), e(mVorgaenge, _("Vorgänge"), false),
+                                   e(mNeuerVorgang, _("Neuer Vorg."), false)});
     if (!liste)
         zeigeDeaktivEintrag(m_deaktiv);
 }
@@ -250,9 +247,9 @@ void TfrmPferde::zweiteEbeneGeklickt(int id)
 {
     if (id != mDeaktiv)
         return;
+    // The bar turns the switch itself.
     if (nAnsicht == 1) {
         schalteZeigeDeaktive();
-        mnuBefehle->setzeSchalter(1, mDeaktiv, bZeigeDeaktive != 0);
     } else {
         schalteDeaktiv();
     }
