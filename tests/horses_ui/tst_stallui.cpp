@@ -6,7 +6,9 @@
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uBefehlsLeiste.h"
+#include "uFensterRegister.h"
 #include "uListenModell.h"
+#include "uRechte.h"
 #include "uPferdeFenster.h"
 #include "ufrmStall.h"
 
@@ -19,6 +21,21 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The customers window as far as the stables window uses it.
+class TBesitzerProbe : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Adressen";
+    using QWidget::QWidget;
+    Q_INVOKABLE bool zeigeBesitzer(int id)
+    {
+        gezeigt << id;
+        return true;
+    }
+    QList<int> gezeigt;
+};
+QPointer<TBesitzerProbe> frmBesitzerProbe;
 
 QStringList zeilen(TfrmStall* f)
 {
@@ -97,7 +114,17 @@ private Q_SLOTS:
         auto* tabs = kind<QTabWidget>(f, "tabSeiten");
         QCOMPARE(tabs->tabText(0), QStringLiteral("Pferde ( 2 )"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Kunden ( 1 )"));
-        QCOMPARE(kind<QTreeWidget>(f, "lstvKunden")->topLevelItem(0)->text(2), QStringLiteral("Brandt, Claudia"));
+        auto* kunden = kind<QTreeWidget>(f, "lstvKunden");
+        QCOMPARE(kunden->topLevelItem(0)->text(2), QStringLiteral("Brandt, Claudia"));
+        // A click opens the customer in the customers window.
+        nRechte = nAlleRechte;
+        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, frmBesitzerProbe);
+        tabs->setCurrentIndex(1);
+        QTest::mouseClick(kunden->viewport(), Qt::LeftButton, {}, kunden->visualItemRect(kunden->topLevelItem(0)).center());
+        QVERIFY(frmBesitzerProbe);
+        QCOMPARE(frmBesitzerProbe->gezeigt, QList<int>{7});
+        delete frmBesitzerProbe;
+        leereRegister();
         QVERIFY(!f->zeigeStall(99));
         QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Datensatz nicht gefunden!"));
     }

@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
@@ -250,6 +251,16 @@ QWidget* TfrmStall::baueDetail()
     richteKleineListeEin(lstvKunden, {QStringLiteral("Kunden-Nr."), QStringLiteral("ID"), QStringLiteral("Kunde"),
                                    QStringLiteral("Status")},
                       {70, 0, 150, 0});
+    lstvKunden->setToolTip(_("Klicken öffnet den Kunden"));
+    connect(lstvKunden, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* zeile) {
+        if (!zeile || zeile->text(1).isEmpty())
+            return;
+        // The customers window belongs to another subsystem: it opens
+        // through the main window and shows the customer it is asked for.
+        nAktBesitzer = zeile->text(1).toInt();
+        if (QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Adressen")))
+            QMetaObject::invokeMethod(fenster, "zeigeBesitzer", Q_ARG(int, nAktBesitzer));
+    });
     pnlHinweisKunden = benannt(new QLabel(_("Kunden können hier nicht angebunden werden!  Wechseln Sie dafür in die Kunden-Stammdaten"),
                                           seiteKunden),
                                "pnlHinweisKunden");
