@@ -26,6 +26,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QMenu>
+#include "uIni.h"
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -445,6 +449,50 @@ private Q_SLOTS:
         QCOMPARE(krankheiten->topLevelItemCount(), 1);
         QCOMPARE(krankheiten->topLevelItem(0)->text(2), QStringLiteral("Hufrehe"));
         QCOMPARE(krankheiten->topLevelItem(0)->text(3), QStringLiteral("01.02.2025"));
+    }
+
+    // The column chooser: a column taken out stays out after the window is
+    // opened again.
+    void spaltenWahl()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QHeaderView* kopf = f->liste()->header();
+        QVERIFY(kopf->sectionSize(3) > 0);
+        Q_EMIT kopf->customContextMenuRequested(QPoint(10, 5));
+        auto* menue = f->findChild<QMenu*>(QStringLiteral("mnuSpalten"));
+        QVERIFY(menue);
+        QCOMPARE(menue->actions().size(), 13);
+        QAction* adresse = menue->actions().at(3);
+        QCOMPARE(adresse->text(), QStringLiteral("Adresse"));
+        adresse->trigger();
+        menue->close();
+        QCOMPARE(kopf->sectionSize(3), 0);
+        f->schliesseFenster();
+        QTRY_VERIFY(!frmPferde);
+        QVERIFY(!TIniDatei(sIniDatei).liesText(QStringLiteral("frmPferde"), QStringLiteral("Spalten"), {})
+                     .split(QLatin1Char(';')).contains(QStringLiteral("Adresse")));
+        f = oeffne();
+        QCOMPARE(f->liste()->header()->sectionSize(3), 0);
+        QVERIFY(f->liste()->header()->sectionSize(4) > 0);
+    }
+
+    // The programme page is kept hidden, its grid set up all the same.
+    void programmGitter()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        auto* gitter = kind<QTableWidget>(f, "sgPP");
+        QCOMPARE(gitter->rowCount(), 7);
+        QCOMPARE(gitter->columnCount(), 11);
+        QCOMPARE(gitter->item(0, 2)->text(), QStringLiteral("Leistung"));
+        QVERIFY(gitter->isColumnHidden(6) && gitter->isColumnHidden(10) && !gitter->isColumnHidden(5));
+        auto* zeiten = kind<QComboBox>(f, "cmbPP");
+        QCOMPARE(zeiten->count(), 10);
+        QVERIFY(!zeiten->isVisibleTo(f));
+        auto* seiten = kind<QTabWidget>(f, "tabSeiten");
+        QVERIFY(!seiten->isTabVisible(seiten->indexOf(kind<QWidget>(f, "tabDienstleistungen"))));
+        QVERIFY(seiten->isTabVisible(seiten->indexOf(kind<QWidget>(f, "tabStellungen"))));
     }
 
     // The window on the demo database, as the user sees it.

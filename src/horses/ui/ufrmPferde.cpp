@@ -74,7 +74,6 @@ QLabel* beschriftung(QWidget* parent, const char* name, const QString& text)
 
 TfrmPferde::TfrmPferde(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmPferde"), sTabWort, kHilfeThema)
 {
-    bAufbau = 1;
     fuelleFesteListenPferd();
     baueOberflaeche();
     TranslateProperties(this);
@@ -156,8 +155,6 @@ void TfrmPferde::richteSpaltenEin()
     const auto datum = [](const char* spalte) {
         return [spalte](const TDBTable& z) { return tagText(z.feldAlsFloat(spalte)); };
     };
-    const double heuteTag = tagesnummerAusDatumZeit(jetzt());
-    const int bezugsJahr = TKalenderAuswahl::arbeitsdatum().year();
     const QList<std::function<QString(const TDBTable&)>> texte = {
         [](const TDBTable& z) {
             return (z.feldAlsInt("deaktiv") == 1 ? QStringLiteral("(d) ") : QString()) + z.feldAlsText("name");
@@ -166,7 +163,10 @@ void TfrmPferde::richteSpaltenEin()
         {},
         {},
         {},
-        [heuteTag, bezugsJahr](const TDBTable& z) { return pferdAlterText(z, heuteTag, bezugsJahr); },
+        // An entered age counts on to the working date's year.
+        [](const TDBTable& z) {
+            return pferdAlterText(z, tagesnummerAusDatumZeit(jetzt()), TKalenderAuswahl::arbeitsdatum().year());
+        },
         [](const TDBTable& z) { return aGeschlechter[size_t(geschlechtIndex(z))]; },
         {},
         {},
