@@ -505,8 +505,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(f->liste()->anzahl() > 100);
         QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_liste.png")));
-        QVERIFY(f->zeigePferd(7));
+        QVERIFY(f->zeigePferd(4));
+        QVERIFY(kind<QTreeWidget>(f, "lstvKrankheit")->topLevelItemCount() > 0);
         QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_detail.png")));
+        kind<QTabWidget>(f, "tabSeiten")->setCurrentIndex(1);
+        QVERIFY(kind<QTreeWidget>(f, "lstvBeschlag")->topLevelItemCount() > 0);
+        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_termine.png")));
         kind<QTabWidget>(f, "tabSeiten")->setCurrentIndex(2);
         QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_stellungen.png")));
     }

@@ -90,7 +90,9 @@ QColor statusSchrift(const QString& farbText)
     const qint64 wert = farbText.trimmed().toLongLong(&ok);
     if (!ok || TFarbe(wert) == clWhite)
         return {};
-    return zuQColor(TFarbe(wert));
+    // Pale colours keep their hue but get dark enough to be read.
+    const QColor farbe = zuQColor(TFarbe(wert));
+    return farbe.lightness() > 190 ? farbe.darker(220) : farbe;
 }
 
 void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten)

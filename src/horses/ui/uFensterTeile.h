@@ -70,5 +70,6 @@ void fuelleOrteZurPLZ(const QLineEdit* plz, QComboBox* ort);
 void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);
 
 // A stored status colour as the text colour of a list row; none for white
-// (it would vanish on the white rows) and for no colour.
+// (it would vanish on the white rows) and for no colour; pale colours
+// darkened so the text can be read.
 QColor statusSchrift(const QString& farbText);

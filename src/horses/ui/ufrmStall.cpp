@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,6 +237,7 @@ QWidget* TfrmStall::baueDetail()
     lstvPferde = benannt(new QTreeWidget(seitePferde), "lstvPferde");
     richteKleineListeEin(lstvPferde, {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Status")}, {0, 165, 0});
     lstvPferde->setToolTip(_("Klicken öffnet das Pferd"));
+    lstvPferde->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(lstvPferde, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* zeile) {
         if (zeile && !zeile->text(0).isEmpty())
             oeffnePferde(zeile->text(0).toInt());
@@ -252,6 +254,7 @@ QWidget* TfrmStall::baueDetail()
                                    QStringLiteral("Status")},
                       {70, 0, 150, 0});
     lstvKunden->setToolTip(_("Klicken öffnet den Kunden"));
+    lstvKunden->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     connect(lstvKunden, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* zeile) {
         if (!zeile || zeile->text(1).isEmpty())
             return;
