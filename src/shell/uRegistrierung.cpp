@@ -4,6 +4,7 @@
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
 #include "uPferdeFenster.h"
+#include "ufrmBesitzer.h"
 #include "ufrmKennwort.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereFensterBefehle();
+    registriereAdressenFenster();
     registrierePferdeFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());

@@ -1,25 +1,16 @@
 #include "uFensterTeile.h"
 
 #include "uDatum.h"
-#include "uGlobal.h"
-#include "uPLZOrte.h"
 #include "uFormat.h"
 #include "uListenEinstellungen.h"
 #include "ufrmKalender.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
-
-void zeigePflichtfeld(QLabel* label, bool leer)
-{
-    label->setAutoFillBackground(leer);
-    label->setStyleSheet(leer ? QStringLiteral("QLabel { color: red; background-color: yellow; }") : QString());
-}
 
 void zeigeDatumsWarnung(QLabel* label, double tag, double heuteTag)
 {
@@ -103,24 +94,4 @@ void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QL
     for (int i = 0; i < breiten.size(); ++i)
         if (breiten[i] == 0)
             liste->header()->resizeSection(i, 0);
-}
-
-void vervollstaendigeAnrede(QComboBox* anrede)
-{
-    const QString getippt = anrede->currentText();
-    if (getippt.isEmpty())
-        return;
-    for (int i = 0; i < anrede->count(); ++i)
-        if (!anrede->itemText(i).isEmpty() && anrede->itemText(i).startsWith(getippt, Qt::CaseInsensitive)) {
-            anrede->setCurrentIndex(i);
-            return;
-        }
-}
-
-void fuelleOrteZurPLZ(const QLineEdit* plz, QComboBox* ort)
-{
-    if (PLZAuto != 1 || plz->text().trimmed().isEmpty())
-        return;
-    QString gefunden;
-    fuellePLZOrte(ort, plz->text().trimmed(), gefunden);
 }

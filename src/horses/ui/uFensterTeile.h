@@ -1,9 +1,10 @@
 #pragma once
-// Small pieces the horses, stables and new-horse windows share: named
-// widgets, the look of a required field's label, date fields with their
-// picker button, the banded rows of the report lists, the colours of the
-// side-menu entries.
+// Small pieces the horses, stables and new-horse windows share beyond the
+// field helpers of every record window (uFeldHelfer.h): date and number
+// fields, the banded rows of the report lists, the colours of the command
+// bar's entries.
 #include "uFarben.h"
+#include "uFeldHelfer.h"
 
 #include <QColor>
 #include <QList>
@@ -12,20 +13,12 @@
 #include <QVariant>
 #include <optional>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 class QTreeWidget;
 class QWidget;
 class TDBTable;
-
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The save entry while the record has unsaved changes.
 inline const QColor kFarbeGeaendert{184, 255, 113};
@@ -34,8 +27,6 @@ inline const QColor kFarbeDeaktiv{177, 179, 255};
 // The background of a deactivated record's row ("bbbbee").
 inline const QColor kFarbeDeaktivZeile{0xbb, 0xbb, 0xee};
 
-// A required field's label: red on yellow while the field is empty.
-void zeigePflichtfeld(QLabel* label, bool leer);
 // A date label: red while its date is missing or lies before today.
 void zeigeDatumsWarnung(QLabel* label, double tag, double heuteTag);
 
@@ -59,12 +50,6 @@ std::optional<double> zahlAusFeld(const QLineEdit* feld);
 // column darker), deactivated rows (caption beginning "(d)") on their own
 // background. Invalid for other roles.
 QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle);
-// Leaving a salutation field: the first entry that begins with what was
-// typed (any case) is chosen.
-void vervollstaendigeAnrede(QComboBox* anrede);
-// Leaving a postcode field: with the postcode lookup on, its towns.
-void fuelleOrteZurPLZ(const QLineEdit* plz, QComboBox* ort);
-
 // A small report list of a detail (owners, illnesses, horses of a
 // stable …) with exactly these columns.
 void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);

@@ -33,7 +33,7 @@ TfrmPferdNeu::TfrmPferdNeu(QWidget* parent) : QDialog(parent)
     TranslateProperties(this);
     setWindowTitle(_("neues Pferd"));
     leereFelder();
-    m_lblPlzAuto->setText(PLZAuto == 1 ? _("auto") : _("auto aus"));
+    m_lblPlzAuto->setText(autoText(PLZAuto));
     installiereTastenVorschau(this);
     zentriereFormular(this);
 }
@@ -145,7 +145,7 @@ void TfrmPferdNeu::baueOberflaeche()
     connect(m_btnMore, &QPushButton::clicked, this, &TfrmPferdNeu::btnMoreClick);
     connect(m_cmbBeschlRhythmus, &QComboBox::activated, this, &TfrmPferdNeu::cmbBeschlRhythmusChange);
     connect(btnChooseStall, &QToolButton::clicked, this, &TfrmPferdNeu::btnChooseStallClick);
-    connect(m_editSPlz, &QLineEdit::editingFinished, this, [this] { fuelleOrteZurPLZ(m_editSPlz, m_cmbSOrt); });
+    connect(m_editSPlz, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editSPlz, m_cmbSOrt); });
     connect(m_cmbSAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbSAnrede); });
     connect(btnOk, &QPushButton::clicked, this, &TfrmPferdNeu::btnOkClick);
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmPferdNeu::reject);
@@ -161,7 +161,7 @@ void TfrmPferdNeu::leereFelder()
     m_cmbRasse->insertItem(0, QString(), 0);
     m_cmbRasse->setCurrentIndex(0);
     fuelleRhythmusCombo(m_cmbBeschlRhythmus);
-    fuelleZTabelle(QStringLiteral("zanrede"), m_cmbSAnrede);
+    fuelleAnreden(m_cmbSAnrede);
     m_cmbSOrt->clear();
     m_gewaehlterStall = 0;
     m_pnlStall->setEnabled(false);

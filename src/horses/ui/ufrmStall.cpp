@@ -69,7 +69,7 @@ TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("fr
     resize(skaliere(728), skaliere(412));
     nAktStall = 0;
     leereDetail();
-    fuelleZTabelle(QStringLiteral("zanrede"), cmbAnrede);
+    fuelleAnreden(cmbAnrede);
     fuelleListe();
 }
 
@@ -134,7 +134,7 @@ QWidget* TfrmStall::baueDetail()
     editLand->setMaximumWidth(skaliere(60));
     feld(editPLZ, "editPLZ");
     editPLZ->setMaximumWidth(skaliere(70));
-    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrteZurPLZ(editPLZ, cmbOrt); });
+    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt); });
     cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
     cmbOrt->setEditable(true);
     feld(editTelefon, "editTelefon");
@@ -175,8 +175,8 @@ QWidget* TfrmStall::baueDetail()
     auto* lblBundesland = benannt(new QLabel(_("oder Bundesland, Kreis..."), panel), "lblBundesland");
     lblBundesland->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
     lblBundesland->setVisible(!schweiz);
-    auto* lblPLZAuto = benannt(new QLabel(PLZAuto == 1 ? _("auto") : _("auto aus"), panel), "lblPLZAuto");
-    auto* lblBLZAuto = benannt(new QLabel(BLZAuto == 1 ? _("auto") : _("auto aus"), panel), "lblBLZAuto");
+    auto* lblPLZAuto = benannt(new QLabel(autoText(PLZAuto), panel), "lblPLZAuto");
+    auto* lblBLZAuto = benannt(new QLabel(autoText(BLZAuto), panel), "lblBLZAuto");
     for (QLabel* l : {lblPLZAuto, lblBLZAuto})
         l->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
 
