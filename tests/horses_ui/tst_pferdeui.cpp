@@ -149,6 +149,15 @@ private Q_SLOTS:
         kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("E"));
         kind<QLineEdit>(f, "editSuche")->clear();
         QCOMPARE(namen(f).size(), 4);
+        // Asked for while the window is open, the filter acts when it is
+        // brought up.
+        sPferdFilter = QStringLiteral("Kd");
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_COMPARE(namen(f), QStringList{"Emma"});
+        QVERIFY(sPferdFilter.isEmpty());
+        kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("E"));
+        kind<QLineEdit>(f, "editSuche")->clear();
 
         QVERIFY(!f->zeigePferd(5));
         QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Datensatz nicht gefunden!"));

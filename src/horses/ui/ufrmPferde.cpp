@@ -286,6 +286,12 @@ void TfrmPferde::fuelleListe()
         lstvPferde->setFocus();
 }
 
+void TfrmPferde::fensterAktiviert()
+{
+    if (sPferdFilter == QLatin1String("Kd"))
+        fuelleListe();
+}
+
 void TfrmPferde::zeigePferdeVonBesitzer(int besitzerId)
 {
     m_nurVonBesitzer = besitzerId;

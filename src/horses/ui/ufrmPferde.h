@@ -70,6 +70,8 @@ protected:
     void fuelleListe() override;
     void ladeDetail(int id) override;
     void speichereEinstellungen() override;
+    // The customers window may have asked for his horses ("Kd") meanwhile.
+    void fensterAktiviert() override;
     void speichereDatensatz() override { speicherePferd(); }
     void neuerDatensatz() override { neuesPferd(); }
     void loescheDatensatz() override { btnKillClick(); }
