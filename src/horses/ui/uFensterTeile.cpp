@@ -79,11 +79,10 @@ QColor statusSchrift(const QString& farbText)
 {
     bool ok = false;
     const qint64 wert = farbText.trimmed().toLongLong(&ok);
-    if (!ok || TFarbe(wert) == clWhite)
+    if (!ok)
         return {};
-    // Pale colours keep their hue but get dark enough to be read.
-    const QColor farbe = zuQColor(TFarbe(wert));
-    return farbe.lightness() > 190 ? farbe.darker(220) : farbe;
+    const TFarbe farbe = lesbareSchriftfarbe(TFarbe(wert));
+    return farbe == clBlack ? QColor() : zuQColor(farbe);
 }
 
 void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten)

@@ -54,7 +54,7 @@ QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle);
 // stable …) with exactly these columns.
 void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);
 
-// A stored status colour as the text colour of a list row; none for white
-// (it would vanish on the white rows) and for no colour; pale colours
-// darkened so the text can be read.
+// A stored status colour as the text colour of a list row, darkened until
+// it can be read (lesbareSchriftfarbe); none where that gives black or no
+// colour is stored, so the row keeps the list's own text colours.
 QColor statusSchrift(const QString& farbText);

@@ -14,7 +14,6 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uHtmlDelegate.h"
-#include "uHtmlText.h"
 #include "uKalenderAuswahl.h"
 #include "uListenModell.h"
 #include "uPferdeFenster.h"
@@ -61,13 +60,6 @@ QString zahlText(const std::optional<double>& zahl)
     return zahl ? zahlZuText(*zahl) : QString();
 }
 
-// Texts of the status entries in white would vanish on the white list.
-void zeigeWeisseEintraegeSchwarz(QComboBox* combo)
-{
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i).contains(QLatin1String("#FFFFFF"), Qt::CaseInsensitive))
-            combo->setItemText(i, htmlZuText(combo->itemText(i)));
-}
 
 }  // namespace
 
@@ -75,8 +67,6 @@ void TfrmPferde::fuelleListen()
 {
     fuelleZComboMitAuswahl(QStringLiteral("zTierarten"), cmbTierart, 0);
     fuelleFarbCombo(cmbStatus, cmbStatus1, QStringLiteral("zpferdestatus"));
-    zeigeWeisseEintraegeSchwarz(cmbStatus);
-    zeigeWeisseEintraegeSchwarz(cmbStatus1);
     cmbGeschlecht->clear();
     for (const QString& geschlecht : aGeschlechter)
         cmbGeschlecht->addItem(geschlecht);
