@@ -3,6 +3,7 @@
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
+#include "uPferdeFenster.h"
 #include "uShellFenster.h"
 #include "ufrmBesitzer.h"
 #include "ufrmKennwort.h"
@@ -19,6 +20,7 @@ void registriereSubsysteme()
     registriereShellFenster();
     registriereFensterBefehle();
     registriereAdressenFenster();
+    registrierePferdeFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();
