@@ -3,13 +3,12 @@
 #include "uAllgemein.h"
 #include "uDruckFunctions.h"
 #include "uFensterRegister.h"
-#include "uGlobal.h"
-#include "uIni.h"
-
-#include <QApplication>
+#include "uMailBefehle.h"
 #include "ufrmAktuell.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
+
+#include <QApplication>
 
 void registriereShellFenster()
 {
@@ -21,9 +20,7 @@ void registriereShellFenster()
     });
     // A document whose logo cannot be loaded offers the company dialog.
     setzeMandantenEinstellungOeffner([] { fuehreBefehlAus(QStringLiteral("mnuMandanten")); });
-    registriereBefehl(QStringLiteral("mnuEMailandenHersteller"), TModul::Frei, [] {
-        pruefeEMail(TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("HerstellerEMail"),
-                                                  QStringLiteral("support@tarnisel.de")),
-                    QString(), QString());
-    });
+    registriereBefehl(QStringLiteral("mnuEMailandenHersteller"), TModul::Frei,
+                      [] { pruefeEMail(herstellerEMail(), QString(), QString()); });
+    registriereBefehl(QStringLiteral("mnuEMail"), TModul::Frei, [] { sendeDatenPerMail(); });
 }

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -160,7 +161,7 @@ private Q_SLOTS:
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
-        for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMailandenHersteller"})
+        for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
             QVERIFY2(aktion(fenster, QString::fromLatin1(name))->isEnabled(), name);
     }
 
@@ -196,6 +197,34 @@ private Q_SLOTS:
         schliesse();
         fenster.findChild<QAction*>(QStringLiteral("mnuMandantenQ"))->trigger();
         QCOMPARE(gezeigt, 2);
+    }
+
+    // The start-up question for the company data comes while the shipped
+    // placeholder is the company, and no more once the dialog stored a name.
+    void mandantenFrageEndetMitDenDaten()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE settingsmandant SET name='Mustermann', vorname='Max' WHERE nID=1"));
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<TfrmMandanten*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Brandt"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("editVorname"))->setText(QStringLiteral("Jonas"));
+            dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        {
+            TMainForm fenster;
+            fenster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+            QTRY_COMPARE(dialoge.fragen.size(), 1);
+        }
+        QCOMPARE(Mandant.vollerName, QStringLiteral("Jonas Brandt"));
+        TMainForm wieder;
+        wieder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wieder));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialoge.fragen.size(), 1);
     }
 
     void emailAnDenHersteller()
