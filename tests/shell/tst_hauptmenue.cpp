@@ -21,10 +21,13 @@
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmNotizen.h"
+#include "ufrmPferde.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -89,6 +92,7 @@ private Q_SLOTS:
     {
         delete frmAktuell;
         delete frmNotizen;
+        delete frmPferde;
         DBase.reset();
         setzeUrlOeffner({});
         leereRegister();
@@ -178,6 +182,20 @@ private Q_SLOTS:
         QCOMPARE(fenster.tabLeiste()->tabText(1), QStringLiteral("Notizen"));
         aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
         QCOMPARE(fenster.tabLeiste()->count(), 2);
+    }
+
+    // A window that is open already comes to the front; no second one opens.
+    void offenesFensterNachVorn()
+    {
+        TMainForm fenster;
+        fenster.show();
+        aktion(fenster, QStringLiteral("mnuPferde"))->trigger();
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        auto* mdi = fenster.findChild<QMdiArea*>();
+        QCOMPARE(mdi->activeSubWindow()->widget(), static_cast<QWidget*>(frmAktuell));
+        aktion(fenster, QStringLiteral("mnuPferde"))->trigger();
+        QCOMPARE(mdi->subWindowList().size(), 2);
+        QCOMPARE(mdi->activeSubWindow()->widget(), static_cast<QWidget*>(frmPferde));
     }
 
     void mandantenUeberMenueUndPopup()
