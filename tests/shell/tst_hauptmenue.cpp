@@ -22,6 +22,7 @@
 #include "ufrmMiniEdit.h"
 #include "ufrmNotizen.h"
 #include "ufrmPferde.h"
+#include "ufrmStall.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -93,6 +94,7 @@ private Q_SLOTS:
         delete frmAktuell;
         delete frmNotizen;
         delete frmPferde;
+        delete frmStall;
         DBase.reset();
         setzeUrlOeffner({});
         leereRegister();
@@ -196,6 +198,26 @@ private Q_SLOTS:
         aktion(fenster, QStringLiteral("mnuPferde"))->trigger();
         QCOMPARE(mdi->subWindowList().size(), 2);
         QCOMPARE(mdi->activeSubWindow()->widget(), static_cast<QWidget*>(frmPferde));
+    }
+
+    // The day view's links and buttons reach the horses and stables windows.
+    void tagesansichtOeffnetDieFenster()
+    {
+        TMainForm fenster;
+        fenster.show();
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        QVERIFY(frmAktuell);
+        const auto pferd = DBase->oeffneAbfrage(QStringLiteral("SELECT id, name FROM pferd WHERE papierkorb = 0 "
+                                                               "ORDER BY id DESC LIMIT 1"));
+        frmAktuell->folgeLink(QStringLiteral("pferd;%1").arg(pferd->feldAlsInt("id")));
+        QVERIFY(frmPferde);
+        QCOMPARE(frmPferde->findChild<QLineEdit*>(QStringLiteral("editName"))->text(), pferd->feldAlsText("name"));
+
+        auto* btnStall = frmAktuell->findChild<QPushButton*>(QStringLiteral("btnStall"));
+        QVERIFY(btnStall->isEnabled());
+        btnStall->click();
+        QVERIFY(frmStall);
+        QVERIFY(frmStall->findChild<QLineEdit*>(QStringLiteral("editName"))->text().isEmpty());
     }
 
     void mandantenUeberMenueUndPopup()
