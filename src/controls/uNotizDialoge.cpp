@@ -7,6 +7,7 @@
 #include "uTranslate.h"
 #include "ufrmMiniEdit.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 
 namespace {
@@ -87,6 +88,13 @@ void fuelleNotizen(QTableWidget* gitter, const QString& tabelle, int tabelleId)
         text->setToolTip(notizText(n.bemerkung, QStringLiteral("\n")));
         gitter->setItem(zeile, 3, text);
     }
+    // The text takes the rest of the width, also in windows that are not yet
+    // laid out when they fill the grid; the date shows whole, whatever the
+    // font of the record window.
+    gitter->horizontalHeader()->setStretchLastSection(true);
+    const int breite = gitter->columnWidth(2);
+    gitter->resizeColumnToContents(2);
+    gitter->setColumnWidth(2, qMax(breite, gitter->columnWidth(2)));
 }
 
 int notizIdImGitter(const QTableWidget* gitter)

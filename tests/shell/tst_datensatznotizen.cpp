@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -128,6 +129,14 @@ private Q_SLOTS:
         QCOMPARE(notizen.size(), 1);
         QCOMPARE(gitterText(gitter), QStringLiteral("Hufe vorne/weich"));
 
+        if (auto* seite = w->findChild<QWidget*>(QStringLiteral("tabNotizen"))) {
+            if (auto* reiter = qobject_cast<QTabWidget*>(seite->parentWidget()->parentWidget()))
+                reiter->setCurrentWidget(seite);
+            w->resize(900, 600);
+            w->show();
+            QCoreApplication::processEvents();
+            speichereBild(w, QStringLiteral("notizen_%1.png").arg(tabelle));
+        }
         gitter->setCurrentCell(0, 3);
         antworteEditor(QStringLiteral("Hufe vorne\nweich"), QStringLiteral("Hufe hart"), &titel);
         aendern->click();

@@ -154,6 +154,7 @@ private Q_SLOTS:
     void bildAufDerDemo()
     {
         DBase = oeffneDemoKopie(m_ordner.path());
+        setzeTestUhr(QDateTime(QDate(2025, 7, 5), QTime(9, 0)));
         fuegeNotizEin(QStringLiteral("pferd"), 1, QStringLiteral("{\\rtf1 {\\b Hufrehe}: vorne links kühlen\\par Eisen erst nach Freigabe}"));
         oeffne()->resize(720, 420);
         QCoreApplication::processEvents();
