@@ -1,6 +1,7 @@
 #include "ufrmMiniEdit.h"
 
 #include "uDialogDienst.h"
+#include "uFeldHelfer.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uIni.h"
@@ -27,13 +28,6 @@
 QString sEditorLegende;
 
 namespace {
-
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 const QString sSchrift = QStringLiteral("Arial");
 constexpr int nGroesse = 9;

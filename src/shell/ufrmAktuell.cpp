@@ -5,6 +5,7 @@
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFeldHelfer.h"
 #include "uFensterAufrufe.h"
 #include "uFensterRegister.h"
 #include "uFormHelper.h"
@@ -32,13 +33,6 @@
 QPointer<TfrmAktuell> frmAktuell;
 
 namespace {
-
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 const QString sAbschnitt = QStringLiteral("frmAktuell");
 const QString sSchluessel = QStringLiteral("erlaufgaben");

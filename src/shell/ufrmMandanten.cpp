@@ -4,13 +4,13 @@
 #include "uAllgemein.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFeldHelfer.h"
 #include "uFormHelper.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
 #include "uIBAN.h"
 #include "uMandantDialog.h"
-#include "uPLZOrte.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -33,23 +33,11 @@ QPointer<TfrmMandanten> frmMandanten;
 
 namespace {
 
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 const QColor kLogoLeer(198, 251, 202);
 
 void faerbe(QWidget* w, const QColor& farbe)
 {
     w->setStyleSheet(farbe.isValid() ? QStringLiteral("background-color: %1;").arg(farbe.name()) : QString());
-}
-
-QString autoText(int schalter)
-{
-    return schalter == 1 ? _("auto") : _("auto aus");
 }
 
 } // namespace
@@ -264,11 +252,7 @@ void TfrmMandanten::baueOberflaeche()
     layout->addLayout(banken);
     layout->addLayout(unten);
 
-    connect(editPLZ, &QLineEdit::editingFinished, this, [this] {
-        if (PLZAuto != 1 || editPLZ->text().trimmed().isEmpty()) return;
-        QString ort;
-        fuellePLZOrte(cmbOrt, editPLZ->text().trimmed(), ort);
-    });
+    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt); });
     connect(btnTausche, &QPushButton::clicked, this, &TfrmMandanten::tauscheBanken);
     connect(btnOk, &QPushButton::clicked, this, &TfrmMandanten::okGeklickt);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);

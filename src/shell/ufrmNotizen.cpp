@@ -1,5 +1,6 @@
 #include "ufrmNotizen.h"
 
+#include "uFeldHelfer.h"
 #include "uFensterAufrufe.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
@@ -18,13 +19,6 @@
 QPointer<TfrmNotizen> frmNotizen;
 
 namespace {
-
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 enum TSpalte { spId, spDatum, spTabelle, spTabelleId, spText };
 
