@@ -1,4 +1,5 @@
 #include "../controls/ControlsTestHilfe.h"
+#include "HauptfensterTestHilfe.h"
 #include "TestMain.h"
 #include "VL_List.h"
 #include "VL_Menu.h"
@@ -67,21 +68,7 @@ class TestHauptmenue : public QObject {
 private Q_SLOTS:
     void init()
     {
-        setzeOrdner(m_daten.path(), QStringLiteral(TARNISEL_BIN_DIR));
-        setzeSprachabhaengigeNamen();
-        QFile::remove(sIniDatei);
-        QFile::remove(m_daten.filePath(QStringLiteral("tarnisel_demo.db3")));
-        QFile::remove(m_daten.filePath(QStringLiteral("tarnisel_demo.sql")));
-        sBenutzer = QStringLiteral("quosk");
-        setzeTestUhr(QDateTime(QDate(2025, 7, 5), QTime(9, 0)));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(heute()));
-        ladeTagUndMonatsnamen();
-        bStartAbbruch = false;
-        Mandant = TMandant();
-        leereRegister();
-        registriereSubsysteme();
-        TMainForm::setzeDruckerPruefung([] { return true; });
-        installiereTestDialoge();
+        bereiteHauptfensterTestVor(m_daten, QDate(2025, 7, 5));
         ladeStartIni();
         bereiteDatenbankPfadVor();
         QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));

@@ -1,3 +1,4 @@
+#include "HauptfensterTestHilfe.h"
 #include "TestMain.h"
 #include "TestMaus.h"
 #include "VL_List.h"
@@ -149,24 +150,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        setzeOrdner(m_daten.path(), QStringLiteral(TARNISEL_BIN_DIR));
-        setzeSprachabhaengigeNamen();
-        QFile::remove(sIniDatei);
-        // Every test starts from a fresh copy of the demo.
-        QFile::remove(m_daten.filePath(QStringLiteral("tarnisel_demo.db3")));
-        QFile::remove(m_daten.filePath(QStringLiteral("tarnisel_demo.sql")));
-        sBenutzer = QStringLiteral("quosk");
-        setzeTestUhr(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(heute()));
-        ladeTagUndMonatsnamen();
-        bStartAbbruch = false;
-        autoaktuell = false;
-        nRechte = 0xFFFF;
-        Mandant = TMandant();
-        leereRegister();
-        registriereSubsysteme();
-        TMainForm::setzeDruckerPruefung([] { return true; });
-        installiereTestDialoge();
+        bereiteHauptfensterTestVor(m_daten, QDate(2026, 3, 5));
     }
 
     void cleanup()
