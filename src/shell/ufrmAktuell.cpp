@@ -106,8 +106,10 @@ TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiter
     (new QVBoxLayout(panel2))->addWidget(m_grdAufgaben);
     for (QWidget* p : {panel1, panel2})
         p->layout()->setContentsMargins(0, 0, 0, 0);
-    mitte->addWidget(panel1, 5);
-    mitte->addWidget(panel2, 4);
+    // The tasks get the wider column: their texts are longer than a day's
+    // appointments.
+    mitte->addWidget(panel1, 4);
+    mitte->addWidget(panel2, 5);
     mitte->addWidget(baueAktionen(), 2);
     mitte->addWidget(m_bildlauf);
 
@@ -335,6 +337,8 @@ void TfrmAktuell::fuelleAufgabenSpalte()
         m_grdAufgaben->setItem(i, kAufgabeHaken, haken);
         auto* text = zelle(z.text);
         text->setData(nHtmlRolle, true);
+        // A long task is cut at the column's edge; the hint shows it whole.
+        text->setToolTip(z.text);
         m_grdAufgaben->setItem(i, kAufgabeText, text);
         if (z.hintergrund.isValid())
             for (int spalte = 1; spalte <= kAufgabeText; ++spalte)
