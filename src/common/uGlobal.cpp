@@ -46,7 +46,7 @@ int AutoKreditor = 0;
 int StartKreditor = 0;
 std::array<int, 4> Mahnstufe{};
 int mahnbiszum = 0;
-std::array<float, 4> mahngebuehr{};
+std::array<double, 4> mahngebuehr{};
 int mahngebuehrein = 0;
 QString hufprotokollaufrechnung;
 bool nBelegAuto = false;

@@ -58,7 +58,7 @@ extern int AutoKreditor;
 extern int StartKreditor;
 extern std::array<int, 4> Mahnstufe;       // Mahnstufe1 … Mahnstufe4
 extern int mahnbiszum;
-extern std::array<float, 4> mahngebuehr;   // mahngebuehr1 … mahngebuehr4
+extern std::array<double, 4> mahngebuehr;  // mahngebuehr1 … mahngebuehr4, in cents exactly
 extern int mahngebuehrein;
 extern QString hufprotokollaufrechnung;
 extern bool nBelegAuto;

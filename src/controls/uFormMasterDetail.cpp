@@ -118,6 +118,7 @@ void TFormMasterDetail::setzeHauptliste(TListenAnsicht* liste, int klickSpalten)
     m_klickSpalten = std::max(1, klickSpalten);
     merkeSpaltenbreiten(liste);
     liste->viewport()->installEventFilter(this);
+    liste->installEventFilter(this);
     connect(liste, &QAbstractItemView::clicked, this, [this](const QModelIndex&) {
         uebernimmAuswahl();
         if (bKlickErsteSpalte)
@@ -342,6 +343,9 @@ bool TFormMasterDetail::tasteGedrueckt(QKeyEvent* taste)
 
 bool TFormMasterDetail::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // Moving through the list with the keys picks the row as a click does.
+    if (m_liste && objekt == m_liste && ereignis->type() == QEvent::KeyRelease && nAnsicht == 1)
+        uebernimmAuswahl();
     if (m_liste && objekt == m_liste->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
         const int x = static_cast<QMouseEvent*>(ereignis)->position().toPoint().x();
         const QHeaderView* kopf = m_liste->header();

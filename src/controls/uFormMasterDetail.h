@@ -144,7 +144,8 @@ protected:
     virtual void ansichtGewechselt() {}
     // The first key the user typed into the detail (mark the save entry).
     virtual void geaendertMarkiert() {}
-    // The user picked a row (click, key in the list): the current record.
+    // The user picked a row (a click, a key released in the list, Enter):
+    // the current record; -1 when none is selected.
     virtual void auswahlUebernommen(int id) { Q_UNUSED(id); }
 
     void speichereEinstellungen() override;

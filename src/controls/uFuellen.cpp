@@ -98,26 +98,42 @@ void leereAuswahl(QComboBox* combo)
 
 }  // namespace
 
+namespace {
+
+void waehle(QComboBox* combo, int zeile)
+{
+    combo->setCurrentIndex(zeile);
+}
+
+void waehle(QListWidget* liste, int zeile)
+{
+    liste->setCurrentRow(zeile);
+}
+
+template <class TZiel>
+void fuelleAusSql(TZiel* ziel, const QString& sql, const QString& idSpalte, const QString& textSpalte,
+                  const QString& auswahl, const QVariantList& parameter)
+{
+    const auto eintraege = zeilen(sql, idSpalte, textSpalte, parameter);
+    ziel->clear();
+    fuelle(ziel, eintraege);
+    const int gewaehlt = letzteMitText(eintraege, auswahl);
+    if (gewaehlt >= 0)
+        waehle(ziel, gewaehlt);
+}
+
+}  // namespace
+
 void fuelleComboAusSQL(QComboBox* combo, const QString& sql, const QString& idSpalte, const QString& textSpalte,
                        const QString& auswahl, const QVariantList& parameter)
 {
-    const auto eintraege = zeilen(sql, idSpalte, textSpalte, parameter);
-    combo->clear();
-    fuelle(combo, eintraege);
-    const int gewaehlt = letzteMitText(eintraege, auswahl);
-    if (gewaehlt >= 0)
-        combo->setCurrentIndex(gewaehlt);
+    fuelleAusSql(combo, sql, idSpalte, textSpalte, auswahl, parameter);
 }
 
 void fuelleListeAusSQL(QListWidget* liste, const QString& sql, const QString& idSpalte, const QString& textSpalte,
                        const QString& auswahl, const QVariantList& parameter)
 {
-    const auto eintraege = zeilen(sql, idSpalte, textSpalte, parameter);
-    liste->clear();
-    fuelle(liste, eintraege);
-    const int gewaehlt = letzteMitText(eintraege, auswahl);
-    if (gewaehlt >= 0)
-        liste->setCurrentRow(gewaehlt);
+    fuelleAusSql(liste, sql, idSpalte, textSpalte, auswahl, parameter);
 }
 
 void fuelleZListe(const QString& tabelle, QListWidget* liste)
@@ -268,8 +284,12 @@ QString skontoZeile(int tage, double betrag, double prozent, const QString& rech
         wert = prozent;
         format = QStringLiteral("%.1f %%");
     }
-    if (tage == -1)
+    if (tage == -1) {
+        // Immediately without a discount is no "Skonto" at all.
+        if (wert == 0)
+            return _("sofort");
         return formatiere(_("sofort - %s Skonto"), {formatiere(format, {wert})});
+    }
     if (wert == 0)
         return rechtext;
     if (wert > 0)

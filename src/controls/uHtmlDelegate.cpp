@@ -28,6 +28,22 @@ QTextDocument& dokument()
 
 }  // namespace
 
+namespace {
+
+// Where the document's top left corner stands when drawn into the rectangle.
+QPointF htmlUrsprung(const QTextDocument& d, const QRect& rechteck)
+{
+    return {qreal(rechteck.left()), rechteck.top() + (rechteck.height() - d.size().height()) / 2};
+}
+
+}  // namespace
+
+bool istHtmlZelle(const QModelIndex& index)
+{
+    const QVariant html = index.data(nHtmlRolle);
+    return html.isValid() ? html.toBool() : istHtml(index.data(Qt::DisplayRole).toString());
+}
+
 void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, const QFont& schrift,
                  const QColor& farbe)
 {
@@ -37,9 +53,8 @@ void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, 
     QAbstractTextDocumentLayout::PaintContext kontext;
     kontext.palette.setColor(QPalette::Text, farbe);
     kontext.clip = QRectF(0, 0, rechteck.width(), rechteck.height());
-    const qreal hoehe = d.size().height();
     painter->save();
-    painter->translate(rechteck.left(), rechteck.top() + (rechteck.height() - hoehe) / 2);
+    painter->translate(htmlUrsprung(d, rechteck));
     painter->setClipRect(kontext.clip);
     d.documentLayout()->draw(painter, kontext);
     painter->restore();
@@ -47,11 +62,33 @@ void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, 
 
 THtmlDelegate::THtmlDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
+QString THtmlDelegate::ankerBei(const QAbstractItemView* ansicht, const QPoint& punkt) const
+{
+    const QModelIndex index = ansicht->indexAt(punkt);
+    if (!index.isValid())
+        return {};
+    QStyleOptionViewItem opt;
+    opt.initFrom(ansicht->viewport());
+    opt.rect = ansicht->visualRect(index);
+    opt.widget = ansicht;
+    initStyleOption(&opt, index);
+    if (!istHtmlZelle(index))
+        return {};
+    const QString html = opt.text;
+    opt.text.clear();
+    QStyle* stil = ansicht->style();
+    const QRect textFeld = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, ansicht).adjusted(2, 0, -2, 0);
+    QTextDocument& d = dokument();
+    d.setDefaultFont(opt.font);
+    d.setHtml(html);
+    return d.documentLayout()->anchorAt(QPointF(punkt) - htmlUrsprung(d, textFeld));
+}
+
 void THtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    if (!istHtml(opt.text)) {
+    if (!istHtmlZelle(index)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -70,8 +107,8 @@ void THtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 QSize THtmlDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize groesse = QStyledItemDelegate::sizeHint(option, index);
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (istHtml(text)) {
+    if (istHtmlZelle(index)) {
+        const QString text = index.data(Qt::DisplayRole).toString();
         QTextDocument& d = dokument();
         d.setDefaultFont(option.font);
         d.setHtml(text);

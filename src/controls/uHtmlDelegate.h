@@ -7,6 +7,14 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 
+// The role by which a model says whether a cell's text is HTML (bool). A
+// model without it leaves the choice to the text: HTML when it begins with a
+// tag, as the fillers write their coloured entries.
+inline constexpr int nHtmlRolle = Qt::UserRole + 2;
+// Whether the delegates draw the cell as HTML.
+bool istHtmlZelle(const QModelIndex& index);
+
+class QAbstractItemView;
 class QPainter;
 
 // Draws the HTML text into the rectangle, vertically centred, clipped, on
@@ -21,6 +29,10 @@ public:
 
     // Every row this high (0: the style's own height).
     void setzeZeilenHoehe(int pixel) { m_zeilenHoehe = pixel; }
+
+    // The link target ("kunde;17") of the anchor at that point of the view's
+    // viewport; empty when the cell there is no HTML or the point is on no link.
+    QString ankerBei(const QAbstractItemView* ansicht, const QPoint& punkt) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

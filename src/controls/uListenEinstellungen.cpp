@@ -5,7 +5,6 @@
 #include "uHtmlDelegate.h"
 #include "uI.h"
 #include "uIni.h"
-#include "uStr.h"
 #include "uTranslate.h"
 
 #include <QHeaderView>
@@ -13,7 +12,10 @@
 
 void richteListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten)
 {
-    const int vorhanden = liste->columnCount();
+    // A new tree widget has one column captioned with its number, which is
+    // no column of ours yet.
+    const bool leer = liste->columnCount() == 1 && liste->headerItem()->text(0) == QLatin1String("1");
+    const int vorhanden = leer ? 0 : liste->columnCount();
     const int alle = vorhanden + int(titel.size());
     liste->setColumnCount(alle);
     QTreeWidgetItem* kopf = liste->headerItem();

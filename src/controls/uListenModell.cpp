@@ -8,6 +8,8 @@
 #include "uTranslate.h"
 
 #include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QItemSelectionModel>
 #include <algorithm>
 
@@ -23,12 +25,33 @@ void TListenModell::setzeSpalten(const QList<TListenSpalte>& spalten)
     endResetModel();
 }
 
-void TListenModell::setzeBilder(const QList<QIcon>& bilder, TBildRegel regel)
+void TListenModell::setzeBilder(const QList<QIcon>& bilder)
 {
     m_bilder = bilder;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
+void TListenModell::setzeBildRegel(TBildRegel regel)
+{
     m_bildRegel = std::move(regel);
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
+int TListenModell::bildIndex(int zeile) const
+{
+    if (zeigtLeerZeile())
+        return zeile == 0 ? m_leerBild : -1;
+    const TDBTable* z = this->zeile(zeile);
+    return z && m_bildRegel ? m_bildRegel(*z) : -1;
+}
+
+void TListenModell::setzeLeerZeile(const QStringList& texte, int id, int bild)
+{
+    m_leerZeile = texte;
+    m_leerId = id;
+    m_leerBild = bild;
 }
 
 void TListenModell::ordneFelderZu()
@@ -54,8 +77,8 @@ void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& par
     }
     // Rows go and come, the columns stay: a reset would give the header its
     // default widths back.
-    if (!m_ids.empty()) {
-        beginRemoveRows({}, 0, int(m_ids.size()) - 1);
+    if (rowCount() > 0) {
+        beginRemoveRows({}, 0, rowCount() - 1);
         m_ids.clear();
         m_zeileVonId.clear();
         m_tabelle.reset();
@@ -65,8 +88,13 @@ void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& par
     m_sql = sql;
     m_parameter = parameter;
     if (ids.empty()) {
+        const bool mitLeerZeile = !m_leerZeile.isEmpty();
+        if (mitLeerZeile)
+            beginInsertRows({}, 0, 0);
         m_tabelle = std::move(neu);
         ordneFelderZu();
+        if (mitLeerZeile)
+            endInsertRows();
         return;
     }
     beginInsertRows({}, 0, int(ids.size()) - 1);
@@ -84,9 +112,11 @@ void TListenModell::ladeNeu()
 
 void TListenModell::leere()
 {
-    if (m_ids.empty())
+    if (rowCount() == 0) {
+        m_tabelle.reset();
         return;
-    beginRemoveRows({}, 0, int(m_ids.size()) - 1);
+    }
+    beginRemoveRows({}, 0, rowCount() - 1);
     m_tabelle.reset();
     m_ids.clear();
     m_zeileVonId.clear();
@@ -95,6 +125,8 @@ void TListenModell::leere()
 
 int TListenModell::id(int zeile) const
 {
+    if (zeigtLeerZeile())
+        return zeile == 0 ? m_leerId : -1;
     return zeile >= 0 && zeile < int(m_ids.size()) ? m_ids[size_t(zeile)] : -1;
 }
 
@@ -124,6 +156,8 @@ const TDBTable* TListenModell::zeile(int zeile) const
 
 QString TListenModell::text(int zeilenNr, int spalte) const
 {
+    if (zeigtLeerZeile())
+        return zeilenNr == 0 ? m_leerZeile.value(spalte) : QString();
     const TDBTable* z = zeile(zeilenNr);
     if (!z || spalte < 0 || spalte >= m_spalten.size())
         return {};
@@ -137,7 +171,9 @@ QString TListenModell::text(int zeilenNr, int spalte) const
 
 int TListenModell::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_ids.size());
+    if (parent.isValid())
+        return 0;
+    return zeigtLeerZeile() ? 1 : int(m_ids.size());
 }
 
 int TListenModell::columnCount(const QModelIndex& parent) const
@@ -153,16 +189,20 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
     case Qt::DisplayRole:
         return text(index.row(), index.column());
     case Qt::ToolTipRole: {
-        const QString t = htmlZuText(text(index.row(), index.column()));
-        return t.isEmpty() ? QVariant() : QVariant(t);
+        const QString t = text(index.row(), index.column());
+        const QString klar = istHtmlText(index.column(), t) ? htmlZuText(t) : t;
+        return klar.isEmpty() ? QVariant() : QVariant(klar);
     }
+    case nHtmlRolle:
+        // A field's value is never HTML; only computed texts are looked at.
+        return bool(m_spalten[index.column()].text) && istHtmlText(index.column(), text(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_spalten[index.column()].ausrichtung | Qt::AlignVCenter);
     case IdRolle:
         return id(index.row());
     case Qt::DecorationRole:
-        if (index.column() == 0 && m_bildRegel) {
-            const int bild = m_bildRegel(*zeile(index.row()));
+        if (index.column() == 0) {
+            const int bild = bildIndex(index.row());
             if (bild >= 0 && bild < m_bilder.size())
                 return m_bilder[bild];
         }
@@ -170,9 +210,14 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
     default:
         break;
     }
-    if (m_zellRegel)
+    if (m_zellRegel && !zeigtLeerZeile())
         return m_zellRegel(*zeile(index.row()), index.row(), index.column(), rolle);
     return {};
+}
+
+bool TListenModell::istHtmlText(int spalte, const QString& text) const
+{
+    return spalte >= 0 && spalte < m_spalten.size() && m_spalten[spalte].text && !zeigtLeerZeile() && istHtml(text);
 }
 
 QVariant TListenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
@@ -188,7 +233,55 @@ QVariant TListenModell::headerData(int abschnitt, Qt::Orientation richtung, int 
 
 Qt::ItemFlags TListenModell::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (!m_ziehArt.isEmpty() && !zeigtLeerZeile())
+        f |= Qt::ItemIsDragEnabled;
+    return f;
+}
+
+QString TListenModell::mimeTyp(const QString& art)
+{
+    return QStringLiteral("application/x-tarnisel-") + art;
+}
+
+QList<int> TListenModell::idsAusMime(const QMimeData* daten, const QString& art)
+{
+    QList<int> ids;
+    if (!daten || !daten->hasFormat(mimeTyp(art)))
+        return ids;
+    for (const QByteArray& teil : daten->data(mimeTyp(art)).split(','))
+        if (!teil.isEmpty())
+            ids << teil.toInt();
+    return ids;
+}
+
+QStringList TListenModell::mimeTypes() const
+{
+    return m_ziehArt.isEmpty() ? QStringList() : QStringList{mimeTyp(m_ziehArt), QStringLiteral("text/plain")};
+}
+
+QMimeData* TListenModell::mimeData(const QModelIndexList& indexe) const
+{
+    if (m_ziehArt.isEmpty())
+        return nullptr;
+    QList<int> zeilen;
+    for (const QModelIndex& index : indexe)
+        if (!zeilen.contains(index.row()))
+            zeilen << index.row();
+    std::sort(zeilen.begin(), zeilen.end());
+    QByteArrayList ids;
+    QStringList texte;
+    for (const int zeile : std::as_const(zeilen)) {
+        ids << QByteArray::number(id(zeile));
+        const QString t = text(zeile, 0);
+        texte << (istHtmlText(0, t) ? htmlZuText(t) : t);
+    }
+    auto* daten = new QMimeData;
+    daten->setData(mimeTyp(m_ziehArt), ids.join(','));
+    daten->setText(texte.join(QLatin1Char('\n')));
+    return daten;
 }
 
 TListenAnsicht::TListenAnsicht(QWidget* parent)
@@ -208,6 +301,8 @@ TListenAnsicht::TListenAnsicht(QWidget* parent)
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(0);
     header()->setSectionsMovable(false);
+    // Links in HTML cells show the hand cursor.
+    setMouseTracking(true);
 }
 
 void TListenAnsicht::setzeSpalten(const QList<TListenSpalte>& spalten, bool behalteKoepfe)
@@ -285,6 +380,30 @@ void TListenAnsicht::waehleZeile(int zeile)
     const QModelIndex index = m_modell->index(zeile, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+void TListenAnsicht::setzeZiehbar(const QString& art)
+{
+    m_modell->setzeZiehbar(art);
+    setDragEnabled(!art.isEmpty());
+    setDragDropMode(art.isEmpty() ? QAbstractItemView::NoDragDrop : QAbstractItemView::DragOnly);
+}
+
+void TListenAnsicht::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    const QString ziel = ereignis->button() == Qt::LeftButton
+                             ? m_delegate->ankerBei(this, ereignis->position().toPoint())
+                             : QString();
+    QTreeView::mouseReleaseEvent(ereignis);
+    if (!ziel.isEmpty())
+        Q_EMIT ankerGeklickt(ziel);
+}
+
+void TListenAnsicht::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    QTreeView::mouseMoveEvent(ereignis);
+    const bool aufAnker = !m_delegate->ankerBei(this, ereignis->position().toPoint()).isEmpty();
+    viewport()->setCursor(aufAnker ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TListenAnsicht::resizeEvent(QResizeEvent* ereignis)

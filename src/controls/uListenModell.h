@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
 class THtmlDelegate;
 
 // One column of a list.
@@ -35,7 +36,9 @@ struct TListenSpalte {
     Qt::Alignment ausrichtung = Qt::AlignLeft;
     QString feld;             // result column shown; the sort column the list offers
     // Computed text from the row (the result set stands on it) in place of
-    // the field; HTML texts are drawn by THtmlDelegate.
+    // the field. A computed text that begins with a tag is drawn as HTML by
+    // THtmlDelegate (escape the names in it: htmlFarbText); a field's value
+    // is always shown as plain text, whatever it holds.
     std::function<QString(const TDBTable& zeile)> text = {};
 };
 
@@ -58,7 +61,22 @@ public:
     // The result column holding the record id; "id" unless set.
     void setzeIdFeld(const QString& feld) { m_idFeld = feld; }
     void setzeZellRegel(TZellRegel regel) { m_zellRegel = std::move(regel); }
-    void setzeBilder(const QList<QIcon>& bilder, TBildRegel regel);
+    // The pictures of the list (the window's) and which one a row shows (the
+    // filler's).
+    void setzeBilder(const QList<QIcon>& bilder);
+    void setzeBildRegel(TBildRegel regel);
+    int bildIndex(int zeile) const;
+    // Rows can be dragged: the drag carries the ids of the selected rows
+    // under the mime type "application/x-tarnisel-<art>" (idsAusMime).
+    void setzeZiehbar(const QString& art) { m_ziehArt = art; }
+    static QString mimeTyp(const QString& art);
+    static QList<int> idsAusMime(const QMimeData* daten, const QString& art);
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexe) const override;
+
+    // A row shown in place of an empty result (a note such as "keine
+    // Leistungen"); its id is `id`. Empty texts: none.
+    void setzeLeerZeile(const QStringList& texte, int id = 0, int bild = -1);
 
     // Runs the query (values bound to its "?") and shows its rows.
     void lade(TDBase& db, const QString& sql, const QVariantList& parameter = {});
@@ -82,6 +100,7 @@ public:
 
 private:
     void ordneFelderZu();
+    bool istHtmlText(int spalte, const QString& text) const;
 
     QList<TListenSpalte> m_spalten;
     std::vector<int> m_feldIndex;  // result column of each list column, -1 none
@@ -95,6 +114,11 @@ private:
     TZellRegel m_zellRegel;
     QList<QIcon> m_bilder;
     TBildRegel m_bildRegel;
+    QString m_ziehArt;
+    QStringList m_leerZeile;
+    int m_leerId = 0;
+    int m_leerBild = -1;
+    bool zeigtLeerZeile() const { return m_ids.empty() && !m_leerZeile.isEmpty() && m_tabelle; }
 };
 
 class TListenAnsicht : public QTreeView {
@@ -123,12 +147,19 @@ public:
     bool waehleId(int id);
     void waehleZeile(int zeile);
 
+    // Rows can be dragged (TListenModell::setzeZiehbar).
+    void setzeZiehbar(const QString& art);
+
 Q_SIGNALS:
     // The list was filled anew.
     void geladen();
+    // A link in an HTML cell was clicked; its target, e.g. "kunde;17".
+    void ankerGeklickt(const QString& ziel);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
 
 private:
     TListenModell* m_modell;

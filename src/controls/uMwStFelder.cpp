@@ -57,8 +57,8 @@ bool rechne(QLineEdit* betrag, QLineEdit* partner, bool nurWennPartnerLeer, doub
         return false;
     }
     const double ergebnis = richtung == TRichtung::Mal ? wert * faktor : wert / faktor;
-    betrag->setText(betragText(wert, nachkommastellen));
-    partner->setText(betragText(ergebnis, nachkommastellen));
+    betrag->setText(feldBetragText(wert, nachkommastellen));
+    partner->setText(feldBetragText(ergebnis, nachkommastellen));
     return true;
 }
 
@@ -125,7 +125,7 @@ double mwStAusCombo(const QComboBox* combo)
     }
 }
 
-QString betragText(double betrag, int nachkommastellen)
+QString feldBetragText(double betrag, int nachkommastellen)
 {
     const double gerundet = rundeBetrag(betrag, nachkommastellen);
     return QString::number(gerundet == 0 ? 0.0 : gerundet, 'f', std::max(0, nachkommastellen))

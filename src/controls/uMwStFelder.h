@@ -23,9 +23,10 @@ void waehleMwSt(QComboBox* combo, double satz);
 // The rate the combo shows; 0 for the empty entry.
 double mwStAusCombo(const QComboBox* combo);
 
-// The amount as the fields show it: fixed point with the decimals and the
-// program's decimal separator, no thousands separator.
-QString betragText(double betrag, int nachkommastellen);
+// The amount as the edit fields show it: fixed point with the decimals and
+// the program's decimal separator, and no thousands separator, so that
+// textZuBetrag reads it back (betragZuText is for documents and lists).
+QString feldBetragText(double betrag, int nachkommastellen);
 
 // Net to gross and back. Nothing happens for an empty amount, nor, with
 // nurWennPartnerLeer, while the partner holds a value other than 0. The

@@ -8,7 +8,9 @@
 #include "uGlobal.h"
 #include "uI.h"
 
+#include <QDir>
 #include <QFile>
+#include <QWidget>
 #include <QTest>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,4 +65,13 @@ inline void oeffneKundenDb(const QTemporaryDir& ordner, const QList<QStringList>
                                 .arg(++id)
                                 .arg(sqlText(k.value(0)), sqlText(k.value(1)), sqlText(k.value(2)))
                                 .arg(k.value(3) == QLatin1String("1") ? 1 : 0));
+}
+
+// A picture of the window for a look by eye, when TARNISEL_BILDER names a
+// folder (tests write nothing outside their temporary folders otherwise).
+inline void speichereBild(QWidget* fenster, const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
+    if (!ordner.isEmpty())
+        fenster->grab().save(QDir(ordner).filePath(name));
 }

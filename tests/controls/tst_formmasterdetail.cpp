@@ -117,6 +117,10 @@ protected:
         editName->setText(lstvBesitzer->gewaehlterText(0));
     }
     void geaendertMarkiert() override { ++markiert; }
+    void auswahlUebernommen(int id) override { uebernommen << id; }
+
+public:
+    QList<int> uebernommen;
 };
 
 QPointer<TfrmProbe> frmProbe;
@@ -306,6 +310,13 @@ private Q_SLOTS:
         QCOMPARE(form.editSuche->text(), QStringLiteral("mü"));
         QCOMPARE(form.namen(), QStringList{"Müller"});
         QCOMPARE(form.nAnsicht, 1);
+
+        // Moving with the keys picks the row.
+        form.editSuche->clear();
+        form.lstvBesitzer->waehleZeile(0);
+        form.uebernommen.clear();
+        QTest::keyClick(form.lstvBesitzer, Qt::Key_Down);
+        QCOMPARE(form.uebernommen.value(0), form.lstvBesitzer->modell()->id(1));
     }
 
     void enterOeffnetEscSchliesst()
@@ -394,6 +405,17 @@ private Q_SLOTS:
         QCOMPARE(form.editSuche->text(), QString());
         QCOMPARE(form.lstvBesitzer->anzahl(), 11);
         QCOMPARE(form.lstvBesitzer->gewaehlterText(0), QStringLiteral("Sander"));
+    }
+
+    void fensterBild()
+    {
+        oeffneDemoKopie(m_ordner);
+        TfrmProbe form;
+        form.resize(900, 520);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.lstvBesitzer->anzahl(), 150);
+        speichereBild(&form, QStringLiteral("formmasterdetail.png"));
     }
 
     // Dialogs that do not derive from the base get the same Enter and Esc.
