@@ -57,17 +57,12 @@ TCent bezahltBetrag(const TDBTable& auftrag)
     return inCent(bezahlt);
 }
 
-TListenSummen berechneListenSummen(TDBTable& auftraege, bool brutto)
+void addiereZeile(TListenSummen& summen, const TDBTable& auftrag, bool brutto)
 {
-    TListenSummen summen;
-    for (int z = 0; z < auftraege.zeilenAnzahl(); ++z) {
-        auftraege.geheZuSatz(z);
-        const TCent kosten = kostenBetrag(auftraege, brutto);
-        (auftraege.feldAlsText("rechnungsnr").isEmpty() ? summen.vorgaenge : summen.rechnungen) += kosten;
-        if (brutto)
-            summen.bezahlt += bezahltBetrag(auftraege);
-    }
-    return summen;
+    const TCent kosten = kostenBetrag(auftrag, brutto);
+    (auftrag.feldAlsText("rechnungsnr").isEmpty() ? summen.vorgaenge : summen.rechnungen) += kosten;
+    if (brutto)
+        summen.bezahlt += bezahltBetrag(auftrag);
 }
 
 TMonatsWahl vorigerMonat(TMonatsWahl wahl)

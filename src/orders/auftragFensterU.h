@@ -56,8 +56,8 @@ struct TListenSummen {
     TCent rechnungen = 0;  // "Summe Rechn.": rows with one
     TCent bezahlt = 0;     // "bezahlt"
 };
-// Walks every row of the result set (the cursor is left on the last).
-TListenSummen berechneListenSummen(TDBTable& auftraege, bool brutto);
+// Adds the order row (current row of the result set) to the sums.
+void addiereZeile(TListenSummen& summen, const TDBTable& auftrag, bool brutto);
 
 // The period choice as the indexes of the month box (0 "* Alle *", 1 …
 // 12) and of the year box (0 "* Alle *", 1 the year 1998 …).

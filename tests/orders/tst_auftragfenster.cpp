@@ -85,11 +85,19 @@ private Q_SLOTS:
             "UNION ALL SELECT ?1, 4, '', 50.0, 59.5, 0.0, 0.0 "
             "UNION ALL SELECT 'alt', 10, 'RE1', 100.0, 116.0, 50.0, 16.0");
         const auto t = m_db->oeffneAbfrage(sql, {sLieferantenBestellung});
-        const TListenSummen netto = berechneListenSummen(*t, false);
+        const auto summen = [&t](bool brutto) {
+            TListenSummen s;
+            for (int z = 0; z < t->zeilenAnzahl(); ++z) {
+                t->geheZuSatz(z);
+                addiereZeile(s, *t, brutto);
+            }
+            return s;
+        };
+        const TListenSummen netto = summen(false);
         QCOMPARE(netto.vorgaenge, TCent(10000 - 5000));
         QCOMPARE(netto.rechnungen, TCent(1001 - 1001 + 10000));
         QCOMPARE(netto.bezahlt, TCent(0));
-        const TListenSummen brutto = berechneListenSummen(*t, true);
+        const TListenSummen brutto = summen(true);
         QCOMPARE(brutto.vorgaenge, TCent(11900 - 5950));
         QCOMPARE(brutto.rechnungen, TCent(1190 - 1190 + 11600));
         // 11.90, the counter-record's -11.90, and 50 net at 16 %: 58.00.
