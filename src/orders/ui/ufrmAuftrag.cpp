@@ -288,14 +288,14 @@ void TfrmAuftrag::setzeSpalten()
     };
     const Qt::Alignment r = Qt::AlignRight, c = Qt::AlignHCenter, l = Qt::AlignLeft;
     QList<TListenSpalte> spalten = {
-        t(spTyp, "Typ", 100, l, "sAuftyp", [](const TDBTable& z) { return auftragsTypText(z); }),
+        t(spTyp, "Typ", 110, l, "sAuftyp", [](const TDBTable& z) { return auftragsTypText(z); }),
         t(spId, "ID", 0, l, "id"),
-        t(spTermin, "Termin", 100, l, "termin",
+        t(spTermin, "Termin", 115, l, "termin",
           [](const TDBTable& z) {
               const double zeit = z.feldAlsFloat("uhrzeit");
               return z.feldAlsDatum("termin") + (zeit > 0 ? QStringLiteral(" ") + zeitZuText(zeit) : QString());
           }),
-        t(spVorgangsNr, "Vorgangs-Nr.", 75, l, "auftragsnr",
+        t(spVorgangsNr, "Vorgangs-Nr.", 90, l, "auftragsnr",
           [](const TDBTable& z) {
               const QString re = z.feldAlsText("rechnungsnr");
               return re.isEmpty() ? z.feldAlsText("auftragsnr") : re;
@@ -303,27 +303,27 @@ void TfrmAuftrag::setzeSpalten()
         t(spRechnungsNr, "Rechnungs-Nr.", 0, l, "rechnungsnr"),
         t(spArbeitsdauer, "Arbeitsdauer", 0, r, "arbeitsdauer",
           [](const TDBTable& z) { return z.feldAlsText("arbeitsdauer") + QStringLiteral(" min"); }),
-        t(spKosten, "Kosten", 60, r, "rechbetrag",
+        t(spKosten, "Kosten", 70, r, "rechbetrag",
           [this](const TDBTable& z) { return betragZuText(kostenBetrag(z, bBruttoAnzeige)); }),
         t(spSkonto, "Skonto", 60, r, "skonto", [](const TDBTable& z) { return formatiereSkonto(false, z); }),
-        t(spDruckAm, "Druck am", 70, r, "gedrucktam",
+        t(spDruckAm, "Druck am", 85, r, "gedrucktam",
           [](const TDBTable& z) {
               if (z.feldAlsText("sAuftyp") == QLatin1String("Angebot"))
                   return QStringLiteral("A") + datumOderLeer(z, "angebotam");
               return datumOderLeer(z, "gedrucktam");
           }),
-        t(spBezahlt, "Bezahlt", 60, r, "davonbezahlt",
+        t(spBezahlt, "Bezahlt", 65, r, "davonbezahlt",
           [this](const TDBTable& z) {
               if (!bBruttoAnzeige)
                   return z.feldAlsInt("bezahlt") == -1 ? _("ja") : QString();
               const TCent bezahlt = bezahltBetrag(z);
               return bezahlt == 0 ? QString() : betragZuText(bezahlt);
           }),
-        t(spBezahltAm, "Bez.am", 70, r, "bezahltam", [](const TDBTable& z) { return datumOderLeer(z, "bezahltam"); }),
+        t(spBezahltAm, "Bez.am", 80, r, "bezahltam", [](const TDBTable& z) { return datumOderLeer(z, "bezahltam"); }),
         t(spWaehrung, "Whr.", 40, c, "waehrung",
           [](const TDBTable& z) { return waehrungsName(z.feldAlsInt("waehrung")); }),
         t(spWaehrungsflag, "Währungsflag", 0, l, "waehrung"),
-        t(spZahlart, "Zahl.art", 70, c, "bezahltwie",
+        t(spZahlart, "Zahl.art", 85, c, "bezahltwie",
           [](const TDBTable& z) { return holeZahlungsartTextAusPuffer(z.feldAlsInt("bezahltwie")); }),
         t(spKunde, "Kunde/Adresse", 200, l, "adresse"),
         t(spTag, "TAG", 0, l, "zahlungsart"),

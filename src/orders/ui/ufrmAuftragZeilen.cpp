@@ -46,6 +46,12 @@ QString typText(int typ)
     return QString::number(typ);
 }
 
+// The type text in its angle brackets, as HTML the list shows as written.
+QString typZelle(int typ)
+{
+    return QStringLiteral("<span>") + typText(typ).toHtmlEscaped() + QStringLiteral("</span>");
+}
+
 QString einzeilig(const QString& text)
 {
     QString t = text;
@@ -142,13 +148,13 @@ void TfrmAuftrag::richtePostenlisteEin(TListenAnsicht* liste)
     liste->setzeSpalten({
         {QString(), 20, Qt::AlignLeft, QStringLiteral("index")},
         {QStringLiteral("Pos"), 40, Qt::AlignLeft, QStringLiteral("position")},
-        {QStringLiteral("Bezeichnung"), 140, Qt::AlignLeft, QStringLiteral("bezeichnung"),
+        {QStringLiteral("Bezeichnung"), 160, Qt::AlignLeft, QStringLiteral("bezeichnung"),
          [](const TDBTable& z) { return einzeilig(z.feldAlsText("bezeichnung")); }},
         {QStringLiteral("Nr"), 40, Qt::AlignLeft, QStringLiteral("nr")},
         {QStringLiteral("Anz."), 38, Qt::AlignHCenter, QStringLiteral("anzahl"),
          [](const TDBTable& z) { return zahlZuText(z.feldAlsFloat("anzahl")); }},
-        {QStringLiteral("Typ"), 85, Qt::AlignLeft, QStringLiteral("typ"),
-         [](const TDBTable& z) { return typText(z.feldAlsInt("typ")); }},
+        {QStringLiteral("Typ"), 95, Qt::AlignLeft, QStringLiteral("typ"),
+         [](const TDBTable& z) { return typZelle(z.feldAlsInt("typ")); }},
         {QStringLiteral("Index"), 0, Qt::AlignLeft, QStringLiteral("id")},
         {QStringLiteral("Preis"), 58, Qt::AlignRight, QStringLiteral("preis"),
          [](const TDBTable& z) { return QLocale().toString(z.feldAlsFloat("preis"), 'f', qMax(2, Nachkommastellen)); }},
