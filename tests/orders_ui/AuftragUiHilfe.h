@@ -12,6 +12,7 @@
 #include "uSettings.h"
 #include "uUhr.h"
 #include "ufrmAuftrag.h"
+#include "ufrmAuftragPosten.h"
 
 #include <QApplication>
 #include <QTest>

@@ -10,6 +10,7 @@
 #include "ufrmAuftragPosten.h"
 #include "ufrmVerbuchen.h"
 #include "uDB.h"
+#include "uRechte.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
 #include "uDatumFelder.h"
@@ -168,10 +169,6 @@ void TfrmAuftrag::speichereEinstellungen()
     ini.schreibeInt(kAbschnitt, QStringLiteral("Splitter"), Splitter1->sizes().value(0));
     ini.schreibeBool(kAbschnitt, QStringLiteral("b1click"), b1click);
     ini.speichere();
-}
-
-void TfrmAuftrag::fensterAktiviert()
-{
 }
 
 void TfrmAuftrag::baueMenue()

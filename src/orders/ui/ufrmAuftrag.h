@@ -6,6 +6,9 @@
 // header, its lines per horse with the catalogue beside them, manual lines
 // and the booking of payments.
 //
+// In the service mode (bServiceModus, uRechte.h) billed and posted orders
+// stay editable.
+//
 // Other windows open it on a record through oeffneAuftraege (a context text
 // such as "kunden;17" and the order to show), or set sAuftragFilter
 // (auftragListeU.h) and call fuelleListe / zeigeAuftrag on the open window.
@@ -83,9 +86,6 @@ public:
     double dKundenUst1 = -1;
     double dKundenUst2 = -1;
     int nListenFuellungen = 0;       // how often the list was filled (the delayed search)
-    // The service mode: billed and posted orders stay editable. Follows the
-    // login's switch.
-    bool bServiceModus = false;
 
     // ---- Controls (objectName as the field name) ---------------------------------
     TVL_Menu* mnu = nullptr;
@@ -186,7 +186,6 @@ protected:
     void geaendertMarkiert() override;
     void auswahlUebernommen(int id) override;
     void speichereEinstellungen() override;
-    void fensterAktiviert() override;
     bool tasteGedrueckt(QKeyEvent* taste) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 

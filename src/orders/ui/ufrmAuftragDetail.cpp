@@ -10,6 +10,7 @@
 #include "preisU.h"
 #include "ufrmAuftragPosten.h"
 #include "uDB.h"
+#include "uRechte.h"
 #include "uDatum.h"
 #include "uDatumFelder.h"
 #include "uDialogDienst.h"

@@ -9,6 +9,7 @@
 #include "leistgruppeU.h"
 #include "ufrmAuftragPosten.h"
 #include "uDB.h"
+#include "uRechte.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFormat.h"
