@@ -30,6 +30,7 @@ inline void bereiteAuftragsTestVor(const QTemporaryDir& ordner)
     nAuftragID = 0;
     ZweiteWaehrung = 0;
     bNotizPlainText = false;
+    sSpracheKurz = QStringLiteral("de");
 }
 
 inline void schliesseAuftragsTest()

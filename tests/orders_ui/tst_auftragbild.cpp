@@ -2,6 +2,10 @@
 // month and one order with its lines.
 #include "AuftragUiHilfe.h"
 #include "TestMain.h"
+#include "ufrmVerbuchen.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 class TestAuftragBild : public QObject {
     Q_OBJECT
@@ -23,6 +27,27 @@ private Q_SLOTS:
         fenster->zeigeDetailAnsicht();
         QVERIFY(fenster->lstvAuftrag1->anzahl() > 0);
         QVERIFY(fenster->grab().save(QStringLiteral("/tmp/tarnisel_frmAuftrag_detail.png")));
+    }
+
+    void dialoge()
+    {
+        const qint64 id = zahl(*DBase, QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = -1 AND bezahlt = 0 "
+                                                      "ORDER BY id DESC LIMIT 1"));
+        TfrmVerbuchen zahlung;
+        zahlung.sKontext = QStringLiteral("vorgang;%1").arg(id);
+        zahlung.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&zahlung));
+        QVERIFY(zahlung.grab().save(QStringLiteral("/tmp/tarnisel_frmVerbuchen.png")));
+
+        TfrmAuftragPosten posten;
+        posten.setWindowTitle(QStringLiteral("neuer Vorgangs-Posten < manuell >"));
+        posten.setzePferd(QStringLiteral("Karamell, 03.06."));
+        posten.nWaehrung = 0;
+        posten.memoBezeichnung->setPlainText(QStringLiteral("Sonderbeschlag mit Stollen\nvorne links"));
+        posten.editPreis->setText(QStringLiteral("45,00"));
+        posten.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&posten));
+        QVERIFY(posten.grab().save(QStringLiteral("/tmp/tarnisel_frmAuftragPosten.png")));
     }
 };
 

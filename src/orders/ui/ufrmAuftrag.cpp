@@ -20,6 +20,9 @@
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
+#include "uHilfe.h"
+#include "uIcons.h"
+#include "VL_Menu.h"
 #include "uI.h"
 #include "uIni.h"
 #include "uListenModell.h"
@@ -80,11 +83,15 @@ QString summenText(TCent betrag)
     return QString::asprintf("%.2f", ausCent(betrag));
 }
 
-QIcon auftragsIcon(const QString& name)
-{
-    Q_UNUSED(name);
-    return {};
-}
+// The colours of the save entry (Windows colour numbers, blue in the high byte).
+constexpr TFarbe kFarbeGeaendert = 0x71FFB8;  // RGB(184, 255, 113)
+constexpr TFarbe kFarbeGesperrt = 0x8899F9;   // RGB(249, 153, 136)
+
+// Icons of the side menu, in the order of their numbers.
+const char* const kMenueIcons[] = {"MAINICON",  "AKT_DRUCKER", "AKT_HILFE", "AKT_LINKS",   "AKT_NEU",
+                                   "AKT_PAPIERKORB", "AKT_RECHTS", "AKT_SPEICHERN", "SYNC"};
+constexpr int kOhneIcon = 127;
+constexpr int kGesperrt = -1;  // an entry whose window is still to come
 
 }  // namespace
 
@@ -94,12 +101,25 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     m_laedt = true;
     ladeIniWerte();
     for (const char* name : aAuftragsBildNamen)
-        m_bilder << auftragsIcon(QLatin1String(name));
+        m_bilder << QIcon(ladeIcon(QLatin1String(name)));
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(2, 2, 2, 2);
     haupt->setSpacing(2);
-    baueMenue();
+    mnu = new TVL_Menu(this);
+    mnu->setObjectName(QStringLiteral("mnu"));
+    mnu->SetDirection(mdHorizontal);
+    mnu->setFixedHeight(skaliere(100));
+    for (const char* name : kMenueIcons)
+        mnu->ladeMenuIcon(QLatin1String(name));
+    connect(mnu, &TVL_Menu::OnClick, this, [this] {
+        mnu->waehleAnMaus();
+        const int ebene = mnu->bEbene2Geklickt ? 1 : 0;
+        const int id = ebene == 0 ? mnu->nL1 : mnu->nL2;
+        for (const TVL_MenuEintrag& eintrag : ebene == 0 ? mnu->List() : mnu->List2())
+            if (eintrag.objekt.id == id && eintrag.objekt.icon > 0)
+                return menueGeklickt(ebene, id);
+    });
     baueListenTeil();
     baueDetailTeil();
     auto* ansichten = new QWidget(this);
@@ -107,6 +127,7 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     stapel->setContentsMargins(0, 0, 0, 0);
     stapel->addWidget(pnlGesamt);
     stapel->addWidget(pnlDetail);
+    haupt->addWidget(mnu);
     haupt->addWidget(ansichten, 1);
 
     setzeHauptliste(lstvAuftraege, 5);
@@ -144,6 +165,7 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     fuelleListe();
     resize(skaliere(980), skaliere(600));
     m_laedt = false;
+    baueMenue();
 }
 
 TfrmAuftrag::~TfrmAuftrag() = default;
@@ -173,6 +195,37 @@ void TfrmAuftrag::speichereEinstellungen()
 
 void TfrmAuftrag::baueMenue()
 {
+    if (!mnu)
+        return;
+    const bool liste = nAnsicht == 1;
+    mnu->leereEbene(0);
+    mnu->leereEbene(1);
+    const TFarbe speichern = m_speichern == TSpeichern::Gesperrt    ? kFarbeGesperrt
+                             : m_speichern == TSpeichern::Geaendert ? kFarbeGeaendert
+                                                                    : TFarbe(0);
+    const TMonatsPfeile pfeile = liste ? monatsPfeile(cmbMonat->currentIndex()) : TMonatsPfeile{};
+    mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, 1, kOhneIcon);
+    mnu->fuegeEintragHinzu(0, _("Speichern"), speichern, 2, liste ? kGesperrt : 7);
+    mnu->fuegeEintragHinzu(0, _("NEU"), 0, 3, kGesperrt);
+    mnu->fuegeEintragHinzu(0, _("Ausblenden"), 0, 4, kGesperrt);
+    mnu->fuegeEintragHinzu(0, pfeile.zurueck, 0, 5, 3);
+    mnu->fuegeEintragHinzu(0, pfeile.vor, 0, 6, 6);
+    mnu->fuegeEintragHinzu(0, _("Drucken"), 0, 7, kGesperrt);
+    if (sSpracheKurz == QLatin1String("de"))
+        mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
+    mnu->fuegeEintragHinzu(0, _("Aktualisieren"), 0, 9, 8);
+    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QStringLiteral(";1-Klick"), 0, 1, kOhneIcon);
+    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Buchen"), 0, 3, kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, 4, kGesperrt);
+    mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, 5, kGesperrt);
+    mnu->fuegeEintragHinzu(1, _("Rechn.heute"), 0, 6, kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, kGesperrt);
+    mnu->fuegeEintragHinzu(1, _("Statistik"), 0, 8, kGesperrt);
+    if (m_laedt)
+        return;
+    mnu->zeigeZweiteEbene();
+    mnu->neuZeichnen();
 }
 
 void TfrmAuftrag::oeffneZahlungseingang()
@@ -606,7 +659,7 @@ void TfrmAuftrag::alleVorgaengeDesKunden()
 void TfrmAuftrag::auswahlUebernommen(int id)
 {
     nAuftragID = id;
-    setzeSpeichernFarbe({});
+    setzeSpeichernZustand(TSpeichern::Normal);
 }
 
 void TfrmAuftrag::ladeDetail(int id)
@@ -687,7 +740,9 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
         case 2: speichereAuftrag(); break;
         case 5: nAnsicht == 1 ? vorigerMonat() : waehleNachbarn(false); break;
         case 6: nAnsicht == 1 ? naechsterMonat() : waehleNachbarn(true); break;
-        default: break;  // NEU, Ausblenden, Drucken, Hilfe, Aktualisieren come with their windows
+        case 8: zeigeHilfethema(30); break;
+        case 9: fuelleListe(); break;
+        default: break;  // NEU, Ausblenden and Drucken come with their windows
         }
         return;
     }

@@ -227,7 +227,9 @@ private:
     void zeigeKostenInListe();
     void zeigeWaehrung(int waehrung);
     void editChanged();
-    void setzeSpeichernFarbe(const QColor& farbe);
+    // The save entry of the side menu: as usual, changed (green) or refused (red).
+    enum class TSpeichern { Normal, Geaendert, Gesperrt };
+    void setzeSpeichernZustand(TSpeichern zustand);
     // Lines (ufrmAuftragZeilen.cpp).
     TListenAnsicht* erzeugePostenliste(const QString& titel, int nummer, qint64 verbindung);
     void richtePostenlisteEin(TListenAnsicht* liste);
@@ -250,7 +252,7 @@ private:
     int m_tageLinks = 0;
     bool m_laedt = true;
     bool m_listeVeraltet = false;  // an order changed in the detail: refill when the list shows again
-    QColor m_speichernFarbe;
+    TSpeichern m_speichern = TSpeichern::Normal;
 };
 
 // The one orders window.

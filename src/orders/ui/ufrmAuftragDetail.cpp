@@ -433,7 +433,7 @@ void TfrmAuftrag::leereDetail()
 {
     const bool vorher = m_laedt;
     m_laedt = true;
-    setzeSpeichernFarbe({});
+    setzeSpeichernZustand(TSpeichern::Normal);
     for (QLineEdit* feld : {editAuftragsNr, editBezeichnung, editPreisStufe, editDate, editDauer, editKosten,
                             editKostenEuro, editSkontoTage, editSkontoProzent, editLieferdatum, editBelegNr,
                             editBuchungstext, editKonto})
@@ -673,13 +673,13 @@ void TfrmAuftrag::editChanged()
     if (m_laedt)
         return;
     bGeaendert = 1;
-    setzeSpeichernFarbe(kEditierbar);
+    setzeSpeichernZustand(TSpeichern::Geaendert);
 }
 
-void TfrmAuftrag::setzeSpeichernFarbe(const QColor& farbe)
+void TfrmAuftrag::setzeSpeichernZustand(TSpeichern zustand)
 {
-    m_speichernFarbe = farbe;
-    if (farbe.isValid() == false)
+    m_speichern = zustand;
+    if (zustand == TSpeichern::Normal)
         bGeaendert = 0;
     baueMenue();
 }
@@ -691,7 +691,7 @@ bool TfrmAuftrag::speichereAuftrag()
     if (nAuftragID <= 0)
         return false;
     if (bGesperrt) {
-        setzeSpeichernFarbe(kGesperrt);
+        setzeSpeichernZustand(TSpeichern::Gesperrt);
         return false;
     }
     TAuftragsKopf kopf;
@@ -735,6 +735,6 @@ bool TfrmAuftrag::speichereAuftrag()
     }
     zeigeBetrag();
     m_listeVeraltet = true;
-    setzeSpeichernFarbe({});
+    setzeSpeichernZustand(TSpeichern::Normal);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uI.h"
+#include "uIcons.h"
 #include "uMwStFelder.h"
 #include "uTranslate.h"
 
@@ -23,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -113,7 +113,7 @@ void TfrmAuftragPosten::baueOberflaeche()
     artReihe->addWidget(rbBrutto);
 
     auto* imgInfo = benannt(new QLabel(this), "imgInfo");
-    imgInfo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
+    imgInfo->setPixmap(ladeIcon(QStringLiteral("INFO")));
     imgInfo->setStyleSheet(QStringLiteral("QLabel { background-color: white; }"));
     m_lblPferd = benannt(new QLabel(this), "lblPferd");
     m_lblWaehrungInfo = benannt(new QLabel(_("Sie können nur die markierte Währung ändern!"), this), "lblWaehrungInfo");
