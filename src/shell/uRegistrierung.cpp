@@ -1,5 +1,6 @@
 #include "uRegistrierung.h"
 
+#include "uAuftragsRegistrierung.h"
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
@@ -15,6 +16,7 @@ void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereFensterBefehle();
+    registriereAuftragsFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();

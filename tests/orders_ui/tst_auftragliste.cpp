@@ -5,7 +5,12 @@
 #include "AuftragUiHilfe.h"
 #include "TestMain.h"
 #include "auftragFensterU.h"
+#include "TestMaus.h"
+#include "VL_Menu.h"
+#include "uAuftragsRegistrierung.h"
+#include "uFensterRegister.h"
 #include "uFormat.h"
+#include "uRechte.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -14,6 +19,15 @@
 #include <QToolButton>
 
 namespace {
+
+// A click on entry i of a level of a menu laid across the window.
+void klickeMenue(TVL_Menu* menu, int ebene, int i)
+{
+    const int x = menu->versatz() + i * menu->stufe(ebene) + menu->stufe(ebene) / 2;
+    const int y = ebene == 0 ? menu->zellHoehe(0) / 2 : menu->zellHoehe(0) + menu->zellHoehe(1) / 2;
+    bewegeMaus(menu, QPoint(x, y));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(x, y));
+}
 
 qint64 anzahl(const QString& sql)
 {
@@ -50,7 +64,11 @@ class TestAuftragListe : public QObject {
 
 private Q_SLOTS:
     void init() { bereiteAuftragsTestVor(m_ordner); }
-    void cleanup() { schliesseAuftragsTest(); }
+    void cleanup()
+    {
+        leereRegister();
+        schliesseAuftragsTest();
+    }
 
     // The working month, a customer's, a horse's, all orders, one order.
     void kontexte()
@@ -248,6 +266,44 @@ private Q_SLOTS:
         const QString vorher = f->sSortFeld;
         Q_EMIT f->lstvAuftraege->header()->sectionClicked(6);
         QCOMPARE(f->sSortFeld, vorher);
+    }
+
+    // The side menu: "Brutto" switches the amounts, "Detail" opens the
+    // order, a disabled entry does nothing.
+    void seitenmenue()
+    {
+        TfrmAuftrag* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        TVL_Menu* mnu = f->seitenMenue();
+        QCOMPARE(mnu->List().size(), 9);
+        QCOMPARE(mnu->List2().size(), 8);
+        QCOMPARE(mnu->angezeigteBeschriftung(0, 4), QStringLiteral("<< Mai"));
+        klickeMenue(mnu, 1, 1);
+        QVERIFY(f->bBruttoAnzeige);
+        QCoreApplication::processEvents();
+        QCOMPARE(mnu->List2().at(1).text, QStringLiteral("T;Brutto"));
+        klickeMenue(mnu, 0, 6);  // "Drucken" comes later
+        QCOMPARE(f->nAnsicht, 1);
+        klickeMenue(mnu, 0, 0);
+        QCOMPARE(f->nAnsicht, 0);
+        QCOMPARE(mnu->List().at(0).text, QStringLiteral("Gesamt"));
+        QVERIFY(!f->editAuftragsNr->text().isEmpty());
+    }
+
+    // The window is announced to the main window: its menu command opens it.
+    void registrierung()
+    {
+        leereRegister();
+        nRechte = nAlleRechte;
+        registriereAuftragsFenster();
+        const QString titel = QStringLiteral("Vorgänge");
+        QVERIFY(istFensterGebaut(titel));
+        QCOMPARE(modulDesFensters(titel), TModul::Abrechnung);
+        registriereFensterBefehl(QStringLiteral("mnuEditAuftrag"), titel);
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEditAuftrag")));
+        QVERIFY(frmAuftrag);
+        QCOMPARE(offenesArbeitsfenster(titel), static_cast<QWidget*>(frmAuftrag.data()));
+        leereRegister();
     }
 
     // Opened on an order: that order in the detail; an order not listed is

@@ -16,6 +16,7 @@
 #include "uDatumFelder.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
@@ -746,18 +747,20 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
         }
         return;
     }
+    // The menu flips a switch's tick itself once the click is handled; the
+    // menu is built anew after that.
     switch (id) {
     case 1:
         b1click = !b1click;
         lstvAuftraege->setSelectionMode(b1click ? QAbstractItemView::SingleSelection
                                                 : QAbstractItemView::ExtendedSelection);
-        baueMenue();
+        QTimer::singleShot(0, this, &TfrmAuftrag::baueMenue);
         break;
     case 2:
         bBruttoAnzeige = !bBruttoAnzeige;
         fuelleListe();
         zeigeBetrag();
-        baueMenue();
+        QTimer::singleShot(0, this, &TfrmAuftrag::baueMenue);
         break;
     case 3: oeffneZahlungseingang(); break;
     case 6: rechnungenHeute(); break;
@@ -784,7 +787,13 @@ TfrmAuftrag* oeffneAuftraege(const QString& kontext, qint64 auftragId)
 {
     sAuftragFilter = kontext;
     const bool offen = frmAuftrag;
-    TfrmAuftrag* fenster = oeffneFenster(frmAuftrag, QString::fromUtf8(TfrmAuftrag::sTabWort));
+    // Through the registry when the main window has it (the rights check is
+    // there), else straight.
+    const QString titel = QString::fromUtf8(TfrmAuftrag::sTabWort);
+    TfrmAuftrag* fenster = istFensterGebaut(titel) ? qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(titel))
+                                                   : oeffneFenster(frmAuftrag, titel);
+    if (!fenster)
+        return nullptr;
     if (offen)
         fenster->fuelleListe();
     if (auftragId > 0)
