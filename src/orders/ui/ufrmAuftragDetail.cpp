@@ -4,6 +4,7 @@
 #include "ufrmAuftrag.h"
 
 #include "auftragKopfU.h"
+#include "uAuftragUiTeile.h"
 #include "auftragListeU.h"
 #include "auftragSummenU.h"
 #include "auftragsartU.h"
@@ -48,13 +49,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 const QColor kEditierbar(0xb8, 0xff, 0x71);
 const QColor kGesperrt(0xf9, 0x99, 0x88);

@@ -1,5 +1,7 @@
 #include "ufrmAuftragPosten.h"
 
+#include "uAuftragUiTeile.h"
+
 #include "auftragU.h"
 #include "manuellerPostenU.h"
 #include "uAllgemein.h"
@@ -30,29 +32,8 @@
 
 namespace {
 
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 const QString kHauptwaehrungStil = QStringLiteral("QLabel { background-color: #add3fa; }");
 const QString kOrderWaehrungStil = QStringLiteral("QLineEdit { background-color: #a0fb97; }");
-
-// Stored texts keep the line breaks of the Windows memo.
-QString alsGespeicherterText(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
-QString alsMemoText(const QString& text)
-{
-    QString t = text;
-    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 }  // namespace
 
@@ -182,7 +163,7 @@ void TfrmAuftragPosten::ladePosten()
     const TGespeicherterPosten p = ::ladePosten(*DBase, nPostenID);
     if (!p.vorhanden)
         return;
-    memoBezeichnung->setPlainText(alsMemoText(p.werte.bezeichnung));
+    memoBezeichnung->setPlainText(mitLf(p.werte.bezeichnung));
     editAnzahl->setText(zahlZuText(p.werte.anzahl));
     preisFeld()->setText(feldBetragText(p.werte.preis, 4));
     editDauer->setText(QString::number(p.werte.dauer));
@@ -342,7 +323,7 @@ bool TfrmAuftragPosten::speicherePosten()
     editPreis->setText(feldBetragText(preise[0], 4));
     editPreisEuro->setText(feldBetragText(preise[1], 4));
     werte.preis = preise[nWaehrung == 0 ? 0 : 1];
-    werte.bezeichnung = alsGespeicherterText(memoBezeichnung->toPlainText());
+    werte.bezeichnung = mitCrLf(memoBezeichnung->toPlainText());
     try {
         if (bearbeiten == 0) {
             nGespeichertID = fuegeManuellenPostenHinzu(*DBase, nAuftragID, nPferdVerbindung, werte, bTrotzSperre);

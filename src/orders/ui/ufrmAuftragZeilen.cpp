@@ -4,6 +4,7 @@
 #include "ufrmAuftrag.h"
 
 #include "auftragListeU.h"
+#include "uAuftragUiTeile.h"
 #include "auftragPostenU.h"
 #include "auftragU.h"
 #include "leistgruppeU.h"
@@ -51,13 +52,6 @@ QString typText(int typ)
 QString typZelle(int typ)
 {
     return QStringLiteral("<span>") + typText(typ).toHtmlEscaped() + QStringLiteral("</span>");
-}
-
-QString einzeilig(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" / "));
-    return t.replace(QLatin1Char('\n'), QStringLiteral(" / "));
 }
 
 QColor katalogFarbe(const QString& farbe)

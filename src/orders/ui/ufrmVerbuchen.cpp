@@ -1,6 +1,7 @@
 #include "ufrmVerbuchen.h"
 
 #include "auftragListeU.h"
+#include "uAuftragUiTeile.h"
 #include "belegNrU.h"
 #include "uAllgemein.h"
 #include "uDB.h"
@@ -39,13 +40,6 @@ bool bZahlungGebucht = false;
 bool bOPZahlungGebucht = false;
 
 namespace {
-
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLineEdit* betragsFeld(QWidget* eltern, const char* name, bool nurLesen = true)
 {
