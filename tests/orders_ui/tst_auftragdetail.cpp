@@ -230,6 +230,18 @@ private Q_SLOTS:
         QCOMPARE(wert(stueck), vorher + 1);
     }
 
+    // A supplier order lists the suppliers and adds no customer rates.
+    void lieferantenBestellung()
+    {
+        const qint64 id = wert(QStringLiteral("SELECT id FROM auftrag WHERE auftragstyp = 11 LIMIT 1"));
+        TfrmAuftrag* f = oeffne(id);
+        QVERIFY(f->bLieferantenAuftrag);
+        QCOMPARE(f->lblBesitzer->text(), QStringLiteral("Lieferant"));
+        QCOMPARE(f->cmbBesitzer->currentData().toLongLong(), qint64(feld(id, "besitzerindex")));
+        QCOMPARE(f->dKundenUst1, -1.0);
+        QCOMPARE(f->dKundenUst2, -1.0);
+    }
+
     // A sum row opens an empty detail.
     void summenZeileOeffnetLeeresDetail()
     {

@@ -12,6 +12,7 @@
 #include "uFormat.h"
 #include "uRechte.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -97,6 +98,13 @@ private Q_SLOTS:
         Q_EMIT f->cmbJahr->activated(0);
         QVERIFY(sAuftragFilter.isEmpty());
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND id <> 0"))));
+
+        // A whole year.
+        f->cmbJahr->setCurrentIndex(f->cmbJahr->findText(QStringLiteral("2024")));
+        Q_EMIT f->cmbJahr->activated(f->cmbJahr->currentIndex());
+        QCOMPARE(nAuftragJahr, 2024);
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND "
+                                                     "termin >= 45292 AND termin < 45658"))));
 
         const qint64 id = anzahl(QStringLiteral("SELECT max(id) FROM auftrag"));
         oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(id));
@@ -266,6 +274,31 @@ private Q_SLOTS:
         const QString vorher = f->sSortFeld;
         Q_EMIT f->lstvAuftraege->header()->sectionClicked(6);
         QCOMPARE(f->sSortFeld, vorher);
+    }
+
+    // "alle Vorgänge des Kunden" lists the orders of the selected order's
+    // customer; "Rechn.heute" those of the working date and back.
+    void kundeUndHeute()
+    {
+        TfrmAuftrag* f = oeffne();
+        f->lstvAuftraege->waehleZeile(0);
+        const qint64 kunde = f->lstvAuftraege->modell()->zeile(0)->feldAlsInt64("besitzerindex");
+        f->lstvAuftraege->findChild<QAction*>(QStringLiteral("mnuAlleVorgdesKunden"))->trigger();
+        QCOMPARE(sAuftragFilter, QStringLiteral("kunden;%1").arg(kunde));
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = %1 "
+                                                     "AND auftragstyp <> 11 AND papierkorb = 0")
+                                          .arg(kunde))));
+
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET termin = 45823 WHERE id IN "
+                                           "(SELECT id FROM auftrag ORDER BY id DESC LIMIT 3)"));
+        f->menueGeklickt(1, 6);
+        QCOMPARE(f->editSuche->text(), QStringLiteral("15.06.2025"));
+        QCOMPARE(f->cmbMonat->currentIndex(), 6);
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE termin >= 45823 AND termin < 45824 AND papierkorb = 0"))));
+        f->cmbMonat->setCurrentIndex(2);  // replaced by the month remembered at the first click
+        f->menueGeklickt(1, 6);
+        QVERIFY(f->editSuche->text().isEmpty());
+        QCOMPARE(f->cmbMonat->currentIndex(), 6);
     }
 
     // The side menu: "Brutto" switches the amounts, "Detail" opens the

@@ -269,6 +269,45 @@ private Q_SLOTS:
         QCOMPARE(zeilen(QStringLiteral("anzahl"), QStringLiteral("AND typ = 2")), QStringLiteral("5"));
     }
 
+    // A Euro order: the price typed gross in the Euro field alone.
+    void manuellerPostenInEuro()
+    {
+        TfrmAuftrag* f = neuerAuftrag(1);
+        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+            QCOMPARE(d->nWaehrung, 1);
+            d->memoBezeichnung->setPlainText(QStringLiteral("Anfahrt"));
+            d->cmbMwSt->setCurrentIndex(1);
+            d->rbBrutto->setChecked(true);
+            d->editPreis->clear();
+            d->editPreisEuro->setText(QStringLiteral("59,50"));
+            d->btnOk->click();
+        });
+        f->btnNeuPosten->click();
+        QCOMPARE(zeilen(QStringLiteral("typ, anzahl, preis, mwst")), QStringLiteral("99|1|50|19"));
+        QCOMPARE(f->editKostenEuro->text(), QStringLiteral("50,00"));
+    }
+
+    // An order that has no horse link yet gets one with its first line,
+    // and its page shows the line.
+    void manuellerPostenOhnePferd()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag));
+        f->ladeAuftrag(m_auftrag);
+        QCOMPARE(f->PageControl2->count(), 1);
+        QCOMPARE(f->pferdVerbindung(f->lstvAuftrag1), qint64(-1));
+        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+            d->memoBezeichnung->setPlainText(QStringLiteral("Beratung"));
+            d->editPreis->setText(QStringLiteral("20"));
+            d->btnOk->click();
+        });
+        f->btnNeuPosten->click();
+        QVERIFY(f->pferdVerbindung(f->lstvAuftrag1) > 0);
+        QCOMPARE(f->lstvAuftrag1->anzahl(), 1);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag)),
+                 qint64(1));
+    }
+
     // A cancelled manual line writes nothing; a missing text is asked for.
     void manuellerPostenAbbruch()
     {

@@ -613,6 +613,8 @@ void TfrmAuftrag::spalteGeklickt(int spalte)
 
 void TfrmAuftrag::rechnungenHeute()
 {
+    // A choice of the period, like the month box: the context ends.
+    sAuftragFilter.clear();
     if (editSuche->text() == tdArbeitsdatum.datumText) {
         {
             const QSignalBlocker m(cmbMonat), j(cmbJahr);

@@ -237,6 +237,7 @@ private:
     QString pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const;
     void fuelleKatalog();
     void nachPostenAenderung(qint64 auftragId);
+    void merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId);
     bool nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis);
 
     QList<QIcon> m_bilder;

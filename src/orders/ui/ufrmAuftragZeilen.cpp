@@ -293,11 +293,8 @@ void TfrmAuftrag::fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
     try {
         const std::vector<qint64> zeilen =
             ::fuegePostenHinzu(*DBase, nAuftragID, pferdVerbindung(ziel), typ, katalogId, 1, bServiceModus);
-        if (pferdVerbindung(ziel) <= 0 && !zeilen.empty()) {
-            const auto z = DBase->oeffneAbfrage(
-                QStringLiteral("SELECT nvbauftragindex FROM verbindauftrag WHERE id = ?1"), {zeilen.front()});
-            ziel->setProperty("verbindung", z->feldAlsInt64("nvbauftragindex"));
-        }
+        if (pferdVerbindung(ziel) <= 0 && !zeilen.empty())
+            merkeVerbindungDerZeile(ziel, zeilen.front());
     } catch (const EFehler& fehler) {
         zeigeWarnung(fehler.meldung());
         return;
@@ -327,6 +324,15 @@ void TfrmAuftrag::loescheGewaehltenPosten()
     }
     nachPostenAenderung(nAuftragID);
     fuelleKatalog();
+}
+
+// A page without horse link shows the link the service made for its first line.
+void TfrmAuftrag::merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId)
+{
+    const auto z =
+        DBase->oeffneAbfrage(QStringLiteral("SELECT nvbauftragindex FROM verbindauftrag WHERE id = ?1"), {zeilenId});
+    if (!z->istEnde())
+        liste->setProperty("verbindung", z->feldAlsInt64("nvbauftragindex"));
 }
 
 void TfrmAuftrag::nachPostenAenderung(qint64 auftragId)
@@ -361,6 +367,8 @@ void TfrmAuftrag::btnNeuPostenClick()
     if (bFesteMwSt)
         dialog.setzeFesteMwSt(dFesteMwSt);
     dialog.exec();
+    if (pferdVerbindung(liste) <= 0 && dialog.nGespeichertID > 0)
+        merkeVerbindungDerZeile(liste, dialog.nGespeichertID);
     nachPostenAenderung(nAuftragID);
 }
 
