@@ -4,6 +4,7 @@
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
+#include "uPferdeFenster.h"
 #include "ufrmBesitzer.h"
 #include "ufrmKennwort.h"
 
@@ -18,6 +19,7 @@ void registriereSubsysteme()
     registriereHauptfensterZaehler();
     registriereFensterBefehle();
     registriereAdressenFenster();
+    registrierePferdeFenster();
     registriereAuftragsFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
