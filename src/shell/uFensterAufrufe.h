@@ -2,14 +2,13 @@
 // The shell's windows (current-day view, notes window) open the windows of
 // other subsystems only through the main window's registry, so its rights
 // check applies, and then ask the opened window for the record. The
-// customers window is asked through its own functions (ufrmBesitzer.h); the
-// windows not built yet when this was written through a function they offer
+// customers and orders windows are asked through their own functions
+// (ufrmBesitzer.h, ufrmAuftrag.h), the others through a function they offer
 // (Q_INVOKABLE):
 //
 //   window (tab)     functions
 //   "Pferde"         zeigePferd(int), neuesPferd()
 //   "Ställe"         neuerStall()
-//   "Vorgänge"       zeigeAuftrag(int)
 //   "Kasse"          zeigeKassenEintrag(int), neueEinnahme()
 //   "Offene Posten"  mahneAutomatisch()
 //

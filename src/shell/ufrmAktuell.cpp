@@ -16,6 +16,7 @@
 #include "uIcons.h"
 #include "uIni.h"
 #include "uUhr.h"
+#include "ufrmAuftrag.h"
 #include "ufrmKalender.h"
 
 #include <QCheckBox>
@@ -375,10 +376,10 @@ void TfrmAktuell::folgeLink(const QString& anker)
         return;
     case TAktuellLink::Vorgang: {
         const QDate tag = datumAusTagesnummer(dtAktuellDatum);
-        sAuftragFilter = QStringLiteral("aktuell;%1").arg(link.id);
         nAuftragMonat = tag.month();
         nAuftragJahr = tag.year();
-        oeffneUndRufe(QStringLiteral("Vorgänge"), "zeigeAuftrag", link.id);
+        // The order alone, whatever month it was written in.
+        oeffneAuftraege(QStringLiteral("aktuell;%1").arg(link.id), link.id);
         return;
     }
     case TAktuellLink::Kasse:

@@ -4,6 +4,7 @@
 #include "VL_List.h"
 #include "VL_Menu.h"
 #include "loginU.h"
+#include "auftragListeU.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFensterRegister.h"
@@ -19,6 +20,7 @@
 #include "uStart.h"
 #include "uUhr.h"
 #include "ufrmAktuell.h"
+#include "ufrmAuftrag.h"
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmNotizen.h"
@@ -82,6 +84,7 @@ private Q_SLOTS:
         delete frmNotizen;
         delete frmPferde;
         delete frmStall;
+        delete frmAuftrag;
         DBase.reset();
         setzeUrlOeffner({});
         leereRegister();
@@ -199,6 +202,15 @@ private Q_SLOTS:
         frmAktuell->folgeLink(QStringLiteral("pferd;%1").arg(pferd->feldAlsInt("id")));
         QVERIFY(frmPferde);
         QCOMPARE(frmPferde->findChild<QLineEdit*>(QStringLiteral("editName"))->text(), pferd->feldAlsText("name"));
+
+        // An order link shows that order, also one of another month.
+        const auto auftrag = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM auftrag WHERE papierkorb = 0 AND "
+                                                                 "storniert IS NOT 1 AND auftragstyp <> -99 AND id <> 0 "
+                                                                 "ORDER BY termin LIMIT 1"));
+        const int auftragId = auftrag->feldAlsInt("id");
+        frmAktuell->folgeLink(QStringLiteral("vorgang;1;%1").arg(auftragId));
+        QVERIFY(frmAuftrag);
+        QCOMPARE(nAuftragID, qint64(auftragId));
 
         auto* btnStall = frmAktuell->findChild<QPushButton*>(QStringLiteral("btnStall"));
         QVERIFY(btnStall->isEnabled());
