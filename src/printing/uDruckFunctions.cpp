@@ -108,6 +108,14 @@ int setzeFormAktiv(TReport& report, const QString& form, bool aktiv)
     return aendere(report, form, TKomponentenArt::Form, [&](TKomponente& k) { k.aktiv = aktiv; });
 }
 
+int setzeAktiv(TReport& report, const QString& komponente, bool aktiv)
+{
+    TKomponente* k = report.komponente(komponente);
+    if (!k) return -1;
+    k->aktiv = aktiv;
+    return 1;
+}
+
 int setzeGeometrie(TReport& report, const QString& komponente, const QRectF& rechteck)
 {
     TKomponente* k = report.komponente(komponente);

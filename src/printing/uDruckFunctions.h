@@ -38,6 +38,9 @@ int ladeRichText(TReport& report, const QString& richText, QIODevice& strom);
 int setzeRichText(TReport& report, const QString& text, const QString& richText);
 // Shapes on or off.
 int setzeFormAktiv(TReport& report, const QString& form, bool aktiv);
+// Any component printed or left out of the following bands; a left-out
+// component takes no room in a stretching band.
+int setzeAktiv(TReport& report, const QString& komponente, bool aktiv);
 // Position and size (millimetres within the band).
 int setzeGeometrie(TReport& report, const QString& komponente, const QRectF& rechteck);
 

@@ -37,12 +37,17 @@ bool istBlosserName(const QString& name)
 
 }  // namespace
 
-QString freierArchivName(const QString& ordner, const QString& schluessel)
+QString freierDateiName(const QString& ordner, const QString& basis, const QString& endung)
 {
     const QDir d(ordner);
-    QString name = schluessel + QStringLiteral(".qrs");
-    for (int n = 2; d.exists(name); ++n) name = QStringLiteral("%1-%2.qrs").arg(schluessel).arg(n);
+    QString name = basis + endung;
+    for (int n = 2; d.exists(name); ++n) name = QStringLiteral("%1-%2%3").arg(basis).arg(n).arg(endung);
     return d.filePath(name);
+}
+
+QString freierArchivName(const QString& ordner, const QString& schluessel)
+{
+    return freierDateiName(ordner, schluessel, QStringLiteral(".qrs"));
 }
 
 QByteArray archivDaten(const TReportDokument& dokument)

@@ -1,0 +1,118 @@
+#include "uDruckFormulare.h"
+
+#include "uRechnungFueller.h"
+#include "uTranslate.h"
+
+namespace {
+
+// "<word>-Liste", the word translated by itself.
+QString liste(const QString& wort)
+{
+    return _("%s-Liste").replace(QLatin1String("%s"), wort);
+}
+
+QString plus(const char* a, const char* b)
+{
+    return _(a) + QStringLiteral(" + ") + _(b);
+}
+
+const std::vector<int>& kontextFormulare(int druckTyp)
+{
+    static const std::vector<std::vector<int>> tabelle = {
+        {},            // 0
+        {1, 17},       // 1 horses
+        {2, 29, 30},   // 2 addresses
+        {3, 31, 32},   // 3 stables
+        {},            // 4
+        {6, 7, 34, 35, 8},  // 5 orders and invoices
+        {9, 10, 33},   // 6 dunning
+        {11},          // 7 services
+        {12},          // 8 articles
+        {13},          // 9 service groups
+        {14},          // 10 suppliers
+        {15},          // 11 staff
+        {16, 17},      // 12 hoof protocols
+        {18, 24, 26},  // 13 planner
+        {20, 21, 22},  // 14 cash book
+        {23},          // 15 staff assignments
+        {26},          // 16 tasks
+        {27, 28},      // 17 letters
+    };
+    static const std::vector<int> keine;
+    return druckTyp >= 0 && druckTyp < int(tabelle.size()) ? tabelle[size_t(druckTyp)] : keine;
+}
+
+}  // namespace
+
+QString formularTitel(int formular)
+{
+    switch (formular) {
+    case 1: return liste(_("Pferde"));
+    case 2: return liste(_("Adressen"));
+    case 3: return liste(_("Stall"));
+    case 6: return _("Vorgangs-Liste");
+    case 7: return _("Rechnung");
+    case 8: return _("Rechnungs-Liste");
+    case 9: return _("Mahnung");
+    case 10: return _("Mahnliste");
+    case 11: return _("Leistungs-Liste");
+    case 12: return liste(_("Artikel"));
+    case 13: return liste(_("L+A Gruppen"));
+    case 14: return liste(_("Lieferanten"));
+    case 15: return liste(_("Mitarbeiter"));
+    case 16: return _("Hufprotokoll");
+    case 17: return _("alle Hufprotokolle für dieses Pferd");
+    case 18: return liste(_("Terminplaner"));
+    case 20: return liste(_("Kassenbuch"));
+    case 21: return _("Quittung");
+    case 22: return _("Quittung") + QStringLiteral(" ") + _("DIN A5");
+    case 23: return _("Mitarbeiter-Einsätze");
+    case 24: return liste(_("Beschlagstermin"));
+    case 25: return _("Quittung");
+    case 26: return liste(_("Aufgaben"));
+    case 27: return _("Brief");
+    case 28: return _("Brief") + QStringLiteral("2");
+    case 29: return liste(_("Adressen")) + QStringLiteral(" (") + _("quer") + QStringLiteral(")");
+    case 30: return liste(plus("Adressen", "Pferde"));
+    case 31: return liste(plus("Stall", "Pferde"));
+    case 32: return plus("Stall", "Pferde");
+    case 33: return _("Mahnung") + QStringLiteral(" (Mac)");
+    case 34: return _("Rechnung") + QStringLiteral(" 2");
+    case 35: return _("Rechnung") + QStringLiteral(" (Mac)");
+    default: return {};
+    }
+}
+
+bool istRechnungsFormular(int formular)
+{
+    return formular == 7 || formular == 25 || formular == 34 || formular == 35;
+}
+
+bool istMahnFormular(int formular)
+{
+    return formular == 9 || formular == 33;
+}
+
+bool istBelegFormular(int formular)
+{
+    return istRechnungsFormular(formular) || istMahnFormular(formular);
+}
+
+bool istFormularGebaut(int formular)
+{
+    return istRechnungsFormular(formular);
+}
+
+std::vector<TFormular> formulareDesKontexts(int druckTyp)
+{
+    std::vector<TFormular> r;
+    for (int f : kontextFormulare(druckTyp)) r.push_back({f, formularTitel(f), istFormularGebaut(f)});
+    return r;
+}
+
+std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
+{
+    if (istRechnungsFormular(k.formular))
+        return std::make_unique<TRechnungFueller>(k.db, k.anfrage.auftraege, k.formular, k.commit, k.hufprotokollPferd);
+    return nullptr;
+}
