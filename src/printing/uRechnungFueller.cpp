@@ -100,7 +100,8 @@ void TRechnungFueller::seitenAnfang(TReport& r)
         m_seiteImBeleg = 0;
     }
     ++m_seiteImBeleg;
-    setzeLabel(r, n("qrLabel31"), QString::number(m_postenZaehler));
+    setzeLabel(r, n("qrLabel31"), m_seiteImBeleg > 1 ? _("Fortsetzung: bisher %1 Positionen").arg(m_postenZaehler)
+                                                     : QString());
     setzeLabel(r, n("lblSeite"), _("Seite %1").arg(m_seiteImBeleg));
     setzeLabel(r, n("qrLabel35"), m_waehrungText);
 }
@@ -202,7 +203,9 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
         const QString kundenNr = fuelleAdressblock(r, kunde, art);
         setzeLabel(r, n("QRLabel12"), kundenNr.isEmpty() ? QStringLiteral("-") : kundenNr);
 
-        setzeRichText(r, hufprotokollFuerRechnung(m_db, auftragId, m_pferd), n("qRTF2"));
+        const QString huf = hufprotokollFuerRechnung(m_db, auftragId, m_pferd);
+        setzeRichText(r, huf, n("qRTF2"));
+        setzeAktiv(r, n("qRTF2"), !huf.isEmpty());
         const bool netto = nabrechnungstyp == 0 && !RechpostenBrutto;
         setzeLabel(r, n("qrLabel32"), netto ? _("Nettoeinzel-") : _("Einzel-"));
         setzeLabel(r, n("qrLabel33"), netto ? _("Nettogesamt-") : _("Gesamt-"));
@@ -210,6 +213,7 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
 
         m_bedingung = zahlungsbedingungText(m_db, *t, datum, sKundenBankverbindung);
         setzeRichText(r, m_bedingung.bemerkung, n("qrRTF1"));
+        setzeAktiv(r, n("qrRTF1"), !m_bedingung.bemerkung.isEmpty());
         if (bezahlt) {
             QString text = BezahltText.isEmpty() ? _("Betrag erhalten.") : BezahltText;
             const double am = t->feldAlsFloat("bezahltam");
@@ -219,9 +223,10 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
         }
         setzeLabel(r, n("qrLabel39"), datumZuText(t->feldAlsFloat("termin")));
         setzeLabel(r, n("qrLabel40"), t->feldAlsText("auftragsnr"));
-        if (!m_bedingung.mitSkonto) {
-            setzeLabel(r, n("qrLabel43"), QString());
-            setzeLabel(r, n("qrLabel44"), QString());
+        // Without a discount the note takes no room.
+        for (const char* name : {"qrLabel43", "qrLabel44"}) {
+            if (!m_bedingung.mitSkonto) setzeLabel(r, n(name), QString());
+            setzeAktiv(r, n(name), m_bedingung.mitSkonto);
         }
     }
 
@@ -232,6 +237,8 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
     setzeLabel(r, n("qrLabel46"), mitOffenen ? ueberschrift : QString());
     setzeLabel(r, n("qrLabel47"), mitOffenen ? offen.text : QString());
     setzeFormAktiv(r, n("qrRechteckOPs"), mitOffenen);
+    setzeAktiv(r, n("qrLabel46"), mitOffenen);
+    setzeAktiv(r, n("qrLabel47"), mitOffenen);
 }
 
 void TRechnungFueller::fuelleZeile(TReport& r, const TRechnungsZeile& z)
