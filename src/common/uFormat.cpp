@@ -165,13 +165,11 @@ QDateTime datumZeitAusTagesnummer(double tagesnummer)
     if (!std::isfinite(tagesnummer))
         return {};
     const double ganzeTage = std::trunc(tagesnummer);
-    qint64 ms = std::llround(std::fabs(tagesnummer - ganzeTage) * kMsProTag);
-    qint64 tage = qint64(ganzeTage);
-    if (ms >= kMsProTag) {
-        ms -= kMsProTag;
-        tage += tagesnummer < 0 ? -1 : 1;
-    }
-    return QDateTime(kNullTag.addDays(tage), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    // A fraction a hair below the next day (23:59:59.9996 rounds up to a
+    // whole day) stays the last millisecond of its own day: the day number
+    // names that day, and an end of day must not become the next day's 00:00.
+    const qint64 ms = std::min<qint64>(std::llround(std::fabs(tagesnummer - ganzeTage) * kMsProTag), kMsProTag - 1);
+    return QDateTime(kNullTag.addDays(qint64(ganzeTage)), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 QString datumZuText(double tagesnummer)

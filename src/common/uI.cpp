@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -115,6 +116,15 @@ QWidget* fensterRahmen(QWidget* form)
     if (auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
         return rahmen;
     return form->window();
+}
+
+QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
+{
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(QLatin1String(name));
+    knopf->setToolTip(hinweis);
+    knopf->setAutoDefault(false);
+    return knopf;
 }
 
 void holeNachVorne(QWidget* form)

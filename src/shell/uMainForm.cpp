@@ -12,6 +12,7 @@
 #include "uTranslate.h"
 #include "ufrmDebug.h"
 #include "ufrmKalender.h"
+#include "ufrmKennwort.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -78,6 +79,12 @@ void TMainForm::baueMenue()
 {
     QMenu* datei = menuBar()->addMenu(_("&Datei"));
     datei->setObjectName(QStringLiteral("mnuDatei"));
+    QAction* benutzer = datei->addAction(_("Benutzer + Zugriffsrechte"), this, [this] {
+        TfrmKennwort dialog(this);
+        dialog.exec();
+    });
+    benutzer->setObjectName(QStringLiteral("mnuBenutzer"));
+    datei->addSeparator();
     QAction* beenden = datei->addAction(_("Beenden"), this, &QWidget::close);
     beenden->setObjectName(QStringLiteral("mnuBeenden"));
 
@@ -135,6 +142,7 @@ void TMainForm::waehleArbeitsdatum()
     const QString gewaehlt = waehleDatum(tdArbeitsdatum.datumText, this);
     if (gewaehlt == tdArbeitsdatum.datumText) return;
     tdArbeitsdatum = tDatumAus(datumTextZuTagesnummer(gewaehlt));
+    fuelleFeiertage(tdArbeitsdatum.datum);
     zeigeArbeitsdatum();
 }
 

@@ -104,6 +104,25 @@ private Q_SLOTS:
         QCOMPARE(datumAusTagesnummer(nummer), zeitpunkt.date());
     }
 
+    // A day number a hair below midnight names its own day, never the next.
+    void kurzVorMitternacht_data()
+    {
+        QTest::addColumn<double>("nummer");
+        QTest::addColumn<QDateTime>("zeitpunkt");
+        const QDateTime letzteMs(QDate(2024, 3, 5), QTime(23, 59, 59, 999));
+        QTest::newRow("Rundung auf den ganzen Tag") << 45356.0 + 86399999.6 / 86400000.0 << letzteMs;
+        QTest::newRow("ein Hauch") << std::nextafter(45357.0, 0.0) << letzteMs;
+        QTest::newRow("letzte Millisekunde") << 45356.0 + 86399999.0 / 86400000.0 << letzteMs;
+        QTest::newRow("vor null") << -1.9999999999 << QDateTime(QDate(1899, 12, 29), QTime(23, 59, 59, 999));
+    }
+    void kurzVorMitternacht()
+    {
+        QFETCH(double, nummer);
+        QFETCH(QDateTime, zeitpunkt);
+        QCOMPARE(datumZeitAusTagesnummer(nummer), zeitpunkt);
+        QCOMPARE(datumAusTagesnummer(nummer), zeitpunkt.date());
+    }
+
     void datumText_data()
     {
         QTest::addColumn<QString>("text");

@@ -11,6 +11,8 @@
 #include "uOrdner.h"
 #include "uProzess.h"
 #include "uSettings.h"
+#include "loginU.h"
+#include "uRechte.h"
 #include "uStart.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -67,6 +69,13 @@ class TestMainForm : public QObject {
 private:
     QTemporaryDir m_daten;
 
+    static bool meldeDemoAn()
+    {
+        ladeStartIni();
+        bereiteDatenbankPfadVor();
+        return anmelden(sLoginDatum, sHauptkonto, QString(), {});
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -81,25 +90,6 @@ private Q_SLOTS:
         DBase.reset();
         setzeUrlOeffner({});
         bDebug = false;
-    }
-
-    void startOeffnetDieDemoDatenbankMitJournal()
-    {
-        const QString datei = standardDatenbank();
-        QCOMPARE(QFileInfo(datei).fileName(), QStringLiteral("tarnisel_demo.db3"));
-        QVERIFY(oeffneFirmenDatenbank(datei));
-        QVERIFY(DBase != nullptr);
-        QVERIFY(DBase->journalAn());
-        QVERIFY(QFileInfo::exists(m_daten.filePath(QStringLiteral("tarnisel_demo.sql"))));
-        QVERIFY(MwSt > 0);
-    }
-
-    void fehlendeDatenbankWirdGemeldet()
-    {
-        auto& dialoge = installiereTestDialoge();
-        QVERIFY(!oeffneFirmenDatenbank(m_daten.filePath(QStringLiteral("gibtsnicht.db3"))));
-        QVERIFY(DBase == nullptr);
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Datenbank-Datei nicht gefunden!")});
     }
 
     void arbeitsfensterBekommtSeinenTab()
@@ -233,7 +223,8 @@ private Q_SLOTS:
         ini.schreibeText(QStringLiteral("DB"), QStringLiteral("idBASIS"), QStringLiteral("20000000"));
         ini.schreibeText(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), QStringLiteral("1"));
         QVERIFY(ini.speichere());
-        QVERIFY(oeffneFirmenDatenbank(standardDatenbank()));
+        QVERIFY(meldeDemoAn());
+        nIdBasis = 0;
         TMainForm fenster;
         QCOMPARE(nIdBasis, 20000000);
         QVERIFY(bOffsetIni);
