@@ -386,8 +386,9 @@ private:
             netto += zeilenNetto;
             nettoJeSatz[satz] += zeilenNetto;
             dauer += minuten;
+            // Order lines count 1 for a service and 2 for an article (0 is a group).
             zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
-                  {++m_zeilenId, auftragId, z.vbPferd, z.typ, z.index, ++position,
+                  {++m_zeilenId, auftragId, z.vbPferd, z.typ + 1, z.index, ++position,
                    u8(z.typ == 0 ? demo::leistungen[z.index - 1].nr : demo::artikel[z.index - 1].nr),
                    u8(z.typ == 0 ? demo::leistungen[z.index - 1].bezeichnung : demo::artikel[z.index - 1].bezeichnung),
                    z.anzahl, preis, satz, minuten});
@@ -528,7 +529,7 @@ private:
                 const double anzahl = artikel == 5 ? 10 : 40;
                 netto += rundeBetrag(a.ekPreis * anzahl);
                 zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
-                      {++m_zeilenId, auftragId, 0, 1, artikel, ++position, u8(a.nr), u8(a.bezeichnung), anzahl,
+                      {++m_zeilenId, auftragId, 0, 2, artikel, ++position, u8(a.nr), u8(a.bezeichnung), anzahl,
                        a.ekPreis, m_mwst1, 0, QStringLiteral("ja")});
             }
             netto = rundeBetrag(netto);
