@@ -1,7 +1,15 @@
 #include "uDruckFormulare.h"
 
+#include "uDialogDienst.h"
+#include "uDruckFunctions.h"
+#include "uGlobal.h"
+#include "uOrdner.h"
+#include "uRechnungDaten.h"
 #include "uRechnungFueller.h"
 #include "uTranslate.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -42,7 +50,69 @@ const std::vector<int>& kontextFormulare(int druckTyp)
     return druckTyp >= 0 && druckTyp < int(tabelle.size()) ? tabelle[size_t(druckTyp)] : keine;
 }
 
+QString arbeitsOrdner()
+{
+    return sDatenPfad + sReportPfad;
+}
+
+QString originalOrdner()
+{
+    return sDatenPfad + sOriginalPfad;
+}
+
+QString ausgelieferteVorlage(const QString& datei)
+{
+    return pfadOhneGrossKlein(sProgPfad + QStringLiteral("reports/original"), datei);
+}
+
+// The file in the folder, copied there from the source when missing.
+QString bereitgestellt(const QString& ordner, const QString& datei, const QString& quelle)
+{
+    const QString pfad = pfadOhneGrossKlein(ordner, datei);
+    if (!QFile::exists(pfad) && QFile::exists(quelle) && QDir().mkpath(ordner)) {
+        QFile::copy(quelle, pfad);
+        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    return pfad;
+}
+
+QString originalPfad(const QString& datei)
+{
+    return bereitgestellt(originalOrdner(), datei, ausgelieferteVorlage(datei));
+}
+
+QString arbeitsPfad(const QString& datei)
+{
+    return bereitgestellt(arbeitsOrdner(), datei, originalPfad(datei));
+}
+
 }  // namespace
+
+QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege)
+{
+    const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
+    if (original) return originalPfad(datei);
+    if (formular == 7) {
+        arbeitsPfad(datei);
+        return arbeitsPfad(rechnungsFormularName(db, auftraege, arbeitsOrdner()));
+    }
+    return arbeitsPfad(datei);
+}
+
+bool kopiereOriginalVorlage(int formular)
+{
+    const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
+    const QString quelle = originalPfad(datei);
+    const QString ziel = pfadOhneGrossKlein(arbeitsOrdner(), datei);
+    QDir().mkpath(arbeitsOrdner());
+    if (QFile::exists(ziel)) QFile::remove(ziel);
+    if (!QFile::copy(quelle, ziel)) {
+        zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)));
+        return false;
+    }
+    QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
 
 QString formularTitel(int formular)
 {

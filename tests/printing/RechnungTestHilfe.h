@@ -44,6 +44,9 @@ inline void setzeDruckVorgaben(const QString& datenPfad)
     hufprotokollaufrechnung.clear();
     Logo.clear();
     sDatenPfad = datenPfad + QLatin1Char('/');
+    sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+    sReportPfad = QStringLiteral("reports");
+    sOriginalPfad = QStringLiteral("reports/original");
     sIniDatei.clear();
 }
 
