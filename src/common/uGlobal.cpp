@@ -103,6 +103,11 @@ bool bNotizPlainText = false;
 int Doppelklick = 0;
 quint8 Schnelleingabe = 0;
 bool bErstesAnzeigen = true;
+int Einfache_Darstellung = 0;
+int ZahlungsZielTextErgaenzen = 1;
+bool bErsteSchritte = false;
+int zeige_fenster_mwst = 1;
+QString sFiBuSystem = QStringLiteral("DATEVCSV");
 
 int RechInFiBu = 1;
 int KasseInFiBu = 1;

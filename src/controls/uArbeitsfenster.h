@@ -30,6 +30,7 @@
 //
 // The placement and widths are loaded by nachDemAufbau(), which the opener
 // runs right after the constructor (and the first showing runs otherwise).
+#include "uFensterRegister.h"
 #include "uI.h"
 
 #include <QList>
@@ -86,9 +87,12 @@ private:
 };
 
 // Opens the window of class T once (T::sTabWort names its tab), or brings
-// the open one to the front.
+// the open one to the front; none when the user lacks the right of its
+// module (uFensterRegister.h), after the message.
 template <class T>
 T* oeffneArbeitsfenster(QPointer<T>& instanz)
 {
-    return oeffneFenster(instanz, QString::fromUtf8(T::sTabWort));
+    const QString titel = QString::fromUtf8(T::sTabWort);
+    if (!darfFenster(titel)) return nullptr;
+    return oeffneFenster(instanz, titel);
 }

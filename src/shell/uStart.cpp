@@ -8,6 +8,7 @@
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uRegistrierung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -113,6 +114,7 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
         schliesseDatenbanken();
         return 0;
     }
+    registriereSubsysteme();
     int ergebnis = 0;
     {
         TMainForm hauptfenster;
