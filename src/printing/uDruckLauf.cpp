@@ -6,7 +6,9 @@
 #include "uDialogDienst.h"
 #include "uDruckDaten.h"
 #include "uDruckFormulare.h"
+#include "uDruckFunctions.h"
 #include "uGlobal.h"
+#include "uMandant.h"
 #include "uReport.h"
 #include "uReportAusgabe.h"
 #include "uTranslate.h"
@@ -109,6 +111,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     }
     std::optional<TReport> report = TReport::lade(auftrag.vorlage);
     if (!report) return ergebnis;
+    fuelleFirmenFuss(*report, Mandant);
 
     const bool commit = auftrag.ausgabe != TAusgabeArt::Bildschirm;
     const TFuellerKontext kontext{db, anfrage, formular, commit, daten.daten.get(), auftrag.hufprotokollPferd};
@@ -195,7 +198,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         }
         email.betreff = a.titel + QLatin1Char(' ') + a.nummer;
         email.text = _("In der Anlage senden wir Ihnen „%1“.").arg(email.betreff) + QStringLiteral("\n\n")
-                     + _("Mit freundlichen Grüßen");
+                     + _("Mit freundlichen Grüßen") + QLatin1Char('\n') + Mandant.vollerName;
         email.anhaenge << QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
         QString mailFehler;
         if (wege.email && wege.email(email, &mailFehler))

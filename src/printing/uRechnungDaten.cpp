@@ -79,7 +79,7 @@ TZahlungsbedingung zahlungsbedingungText(TDBase& db, const TDBTable& auftrag, do
         b.bemerkung = b.bemerkung.trimmed().isEmpty() ? bemerkung : b.bemerkung.trimmed() + QLatin1Char('\n') + bemerkung;
 
     if (!bedingung.trimmed().isEmpty())
-        b.text += QLatin1Char('\n') + bedingung.trimmed();
+        b.text = ZahlungsZielTextErgaenzen != 0 ? b.text + QLatin1Char('\n') + bedingung.trimmed() : bedingung.trimmed();
     return b;
 }
 

@@ -15,6 +15,7 @@
 #include "uDB.h"
 #include "uDatum.h"
 #include "uGlobal.h"
+#include "uMandant.h"
 
 #include <QProcess>
 
@@ -42,6 +43,7 @@ inline void setzeDruckVorgaben(const QString& datenPfad)
     offeneRechnungen = true;
     ZweiteWaehrung = 1;
     hufprotokollaufrechnung.clear();
+    ZahlungsZielTextErgaenzen = 1;
     Logo.clear();
     sDatenPfad = datenPfad + QLatin1Char('/');
     sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
@@ -58,6 +60,13 @@ struct TDemoRechnung {
     QString pferd2;
     std::vector<qint64> vb;
 };
+
+// The demo's company as the documents print it.
+inline void ladeDemoMandant(TDBase& db)
+{
+    Mandant = TMandant();
+    ladeMandant(db, 1, Mandant);
+}
 
 // The round-price catalogue: services 9001, 9002 (19 %), group members 9003,
 // 9004; article 9011 (7 %); group 9021; payment kind 9 with 2 % discount.

@@ -70,6 +70,7 @@ private Q_SLOTS:
         QFile::remove(sIniDatei);
         DBase = oeffneDemoKopie(m_ordner.path());
         legeDruckKatalogAn(db());
+        ladeDemoMandant(db());
         QDir(m_ordner.filePath(QStringLiteral("PDF"))).removeRecursively();
         m_pdfDrucker = m_ordner.filePath(QStringLiteral("drucker.pdf"));
         QFile::remove(m_pdfDrucker);
