@@ -3,6 +3,7 @@
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
+#include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
 #include "ufrmKennwort.h"
 
@@ -16,6 +17,7 @@ void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereFensterBefehle();
+    registriereAdressenFenster();
     registriereDruckDialog();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
