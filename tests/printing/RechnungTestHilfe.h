@@ -140,6 +140,15 @@ inline TDemoRechnung legeDemoRechnungAn(TDBase& db, int kundeNr = 0, const QStri
     return r;
 }
 
+// A hoof protocol of the order for one of its horses.
+inline void schreibeHufprotokoll(TDBase& db, qint64 id, qint64 auftrag, const QString& pferdName, const QString& bemerkung)
+{
+    const qint64 pferd = db.oeffneAbfrage(QStringLiteral("SELECT id FROM pferd WHERE name = ?1"), {pferdName})->feldAlsInt64("id");
+    schreibe(db, QStringLiteral("verbindbeschlag"),
+             QString::fromLatin1("id,pferdindex,auftragindex,besonderheitenalt,strahlfaeule,bemerkung,naechstertermin").split(QLatin1Char(',')),
+             {id, pferd, auftrag, QStringLiteral("Eisen locker"), QStringLiteral("leicht"), bemerkung, 45400.5});
+}
+
 // The text of a PDF file as pdftotext reads it (layout kept).
 inline QString pdfText(const QString& pfad, int seite = 0)
 {

@@ -261,6 +261,25 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(geoeffnet.front().toLocalFile()));
     }
 
+    void hufprotokollDesGewaehltenPferdes()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        schreibeHufprotokoll(db(), 99501, r.auftrag, r.pferd1, QStringLiteral("erstes Pferd"));
+        schreibeHufprotokoll(db(), 99502, r.auftrag, r.pferd2, QStringLiteral("zweites Pferd"));
+        hufprotokollaufrechnung = QStringLiteral("4");
+        TTestDialoge& dialoge = installiereTestDialoge();
+        dialoge.eingaben.enqueue(r.pferd2);
+        QStringList gezeigt;
+        TfrmDrucken::setzeVorschau([&](const TReportDokument& d, int) { gezeigt = d.seiten.front().alleTexte(); });
+        TfrmDrucken d(rechnungsAnfrage(r.auftrag));
+        klicke(d, "shpBildschirm");
+        QVERIFY(dialoge.eingaben.isEmpty());
+        const QString text = gezeigt.join(QLatin1Char(' '));
+        QVERIFY2(text.contains(QStringLiteral("Bemerkung: zweites Pferd")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("erstes Pferd")));
+        hufprotokollaufrechnung.clear();
+    }
+
     void emailMitErsatzProgramm()
     {
         // The mail program of the settings: a script that writes down its arguments.

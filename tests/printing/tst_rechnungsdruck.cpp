@@ -513,6 +513,26 @@ private Q_SLOTS:
         QVERIFY(!t.join(QLatin1Char(' ')).contains(QStringLiteral("RE-JUNG")));
     }
 
+    void hufprotokoll()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        schreibeHufprotokoll(db(), 99501, r.auftrag, r.pferd1, QStringLiteral("ruhig beim Beschlag"));
+        schreibeHufprotokoll(db(), 99502, r.auftrag, r.pferd2, QStringLiteral("tritt"));
+        hufprotokollaufrechnung = QStringLiteral("147");
+        QCOMPARE(hufprotokollFuerRechnung(db(), r.auftrag).split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Hufprotokoll für ") + r.pferd1, QStringLiteral("alter Hufbeschlag: Eisen locker"),
+                              QStringLiteral("Bemerkung: ruhig beim Beschlag"),
+                              QStringLiteral("nächster Termin: ") + datumZuText(45400) + QStringLiteral(" 12:00")}));
+        const qint64 pferd2 = db().oeffneAbfrage(QStringLiteral("SELECT id FROM pferd WHERE name = ?1"), {r.pferd2})->feldAlsInt64("id");
+        QVERIFY(hufprotokollFuerRechnung(db(), r.auftrag, pferd2).contains(QStringLiteral("Bemerkung: tritt")));
+        hufprotokollaufrechnung.clear();
+        QCOMPARE(hufprotokollFuerRechnung(db(), r.auftrag), QStringLiteral("Hufprotokoll für ") + r.pferd1);
+        // On the invoice, below the totals.
+        hufprotokollaufrechnung = QStringLiteral("4");
+        QVERIFY(seitenTexte(vorschau(db(), anfrageFuer({r.auftrag})), 0).join(QLatin1Char(' ')).contains(
+            QStringLiteral("Bemerkung: ruhig beim Beschlag")));
+    }
+
     void zweiteWaehrung()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
