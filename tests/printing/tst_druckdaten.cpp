@@ -5,6 +5,8 @@
 #include "TestMain.h"
 #include "uDruckDaten.h"
 #include "uDruckFormulare.h"
+#include "uDB_Help.h"
+#include "uRechnungDaten.h"
 
 #include <QTemporaryDir>
 
@@ -128,6 +130,36 @@ private Q_SLOTS:
             vorher = d->feldAlsFloat("naechsterbeschlag");
         }
         QVERIFY(n >= 1);
+    }
+
+    void vorlageDerAuftragsart_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("eigene Vorlage") << "eigene.QR2" << "eigene.QR2";
+        QTest::newRow("Groß und klein") << "EIGENE.qr2" << "eigene.QR2";
+        QTest::newRow("fehlt") << "lstBestellung.QR2" << "lstRechnung.qr2";
+        QTest::newRow("Ordner") << "../eigene.QR2" << "lstRechnung.qr2";
+        QTest::newRow("absolut") << "/etc/passwd" << "lstRechnung.qr2";
+        QTest::newRow("keine Vorlage") << "eigene.txt" << "lstRechnung.qr2";
+        QTest::newRow("leer") << "" << "lstRechnung.qr2";
+    }
+    void vorlageDerAuftragsart()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, erwartet);
+        const QString ordner = m_ordner.filePath(QStringLiteral("vorlagen"));
+        schreibeDatei(ordner + QStringLiteral("/eigene.QR2"), "TARNISEL-VORLAGE 1\n");
+        schreibeDatei(m_ordner.filePath(QStringLiteral("eigene.QR2")), "TARNISEL-VORLAGE 1\n");
+        db().fuehreSqlAus(QStringLiteral("UPDATE zauftragstyp SET report = %1 WHERE nid = 10").arg(sqlText(report)));
+        TTestAuftrag a;
+        a.id = 99601;
+        schreibeAuftrag(db(), a);
+        const std::vector<aDruckList> liste{{99601, QStringLiteral("Rechnung")}, {99601, QStringLiteral("Rechnung")}};
+        QCOMPARE(rechnungsFormularName(db(), liste, ordner), erwartet);
+        // Orders of different kinds print with the standard template.
+        const std::vector<aDruckList> gemischt{{99601, QStringLiteral("Rechnung")}, {99601, QStringLiteral("Storno")}};
+        QCOMPARE(rechnungsFormularName(db(), gemischt, ordner), QStringLiteral("lstRechnung.qr2"));
     }
 
     void druckliste_data()
