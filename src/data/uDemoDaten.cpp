@@ -398,7 +398,7 @@ private:
             netto += zeilenNetto;
             nettoJeSatz[satz] += zeilenNetto;
             dauer += minuten;
-            // Order lines count 1 for a service and 2 for an article (0 is a group).
+            // Order lines count their kinds from the group: 1 service, 2 article.
             zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
                   {++m_zeilenId, auftragId, z.vbPferd, z.typ + 1, z.index, ++position,
                    u8(z.typ == 0 ? demo::leistungen[z.index - 1].nr : demo::artikel[z.index - 1].nr),

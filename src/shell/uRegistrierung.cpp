@@ -1,8 +1,10 @@
 #include "uRegistrierung.h"
 
+#include "uAuftragsRegistrierung.h"
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
+#include "uPferdeFenster.h"
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
 #include "ufrmKennwort.h"
@@ -19,6 +21,8 @@ void registriereSubsysteme()
     registriereFensterBefehle();
     registriereAdressenFenster();
     registriereDruckDialog();
+    registrierePferdeFenster();
+    registriereAuftragsFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();
