@@ -197,6 +197,12 @@ QString bankZeile(const QString& bank, const QString& blz, const QString& konto,
     return teile.join(QLatin1Char(' '));
 }
 
+// "<designation> - <name>", the name alone without designation.
+static QString firmenZeile(const TMandant& m)
+{
+    return m.bezeichnung.trimmed().isEmpty() ? m.vollerName : m.bezeichnung + QStringLiteral(" - ") + m.vollerName;
+}
+
 void fuelleFirmenFuss(TReport& report, const TMandant& m)
 {
     auto label = [&report](int nr, const QString& text) { setzeLabel(report, QStringLiteral("qrLabel%1").arg(nr), text); };
@@ -211,7 +217,7 @@ void fuelleFirmenFuss(TReport& report, const TMandant& m)
     label(110, m.fax);
     label(111, m.mobil);
     label(112, m.email);
-    const QString firma = m.bezeichnung.trimmed().isEmpty() ? m.vollerName : m.bezeichnung + QStringLiteral(" - ") + m.vollerName;
+    const QString firma = firmenZeile(m);
     for (int nr : {113, 116, 117}) label(nr, firma);
     label(114, m.strasse.trimmed().isEmpty() ? m.plzOrt : m.strasse + QStringLiteral(", ") + m.plzOrt);
     label(115, bankZeile(m.bank1.bank, m.bank1.blz, m.bank1.konto, m.bank1.iban, m.bank1.bicSwift));
@@ -220,6 +226,15 @@ void fuelleFirmenFuss(TReport& report, const TMandant& m)
     const bool zweite = !(b2.blz.trimmed().isEmpty() && b2.bank.trimmed().isEmpty() && b2.konto.trimmed().isEmpty()
                           && b2.iban.trimmed().isEmpty());
     label(119, zweite ? bankZeile(b2.bank, b2.blz, b2.konto, b2.iban, b2.bicSwift) : QString());
+}
+
+QString ruecksendeZeile(const TMandant& m)
+{
+    QStringList teile;
+    const QString firma = firmenZeile(m);
+    for (const QString& teil : {firma, m.strasse, m.plzOrt})
+        if (!teil.trimmed().isEmpty()) teile << teil.trimmed();
+    return teile.join(QStringLiteral(" · "));
 }
 
 void fuellePferdBesitzer(TReport& report, qint64 pferdId)

@@ -76,6 +76,9 @@ extern QString sKundenBankverbindung;
 // BIC <bic>", the parts it has), the second empty when the company has no
 // second bank.
 void fuelleFirmenFuss(TReport& report, const TMandant& mandant);
+// The return line above a window address: "<company> · <street> · <postcode
+// and town>", the parts the company record has.
+QString ruecksendeZeile(const TMandant& mandant);
 // The line of one bank as the footer prints it.
 QString bankZeile(const QString& bank, const QString& blz, const QString& konto, const QString& iban,
                   const QString& bic);

@@ -10,6 +10,7 @@
 #include "uDruckFunctions.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uMandant.h"
 #include "uTranslate.h"
 #include "uUhr.h"
 
@@ -149,6 +150,8 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
 {
     setzeLabel(r, n("qrLabel127"), InfoZeile);
     setzeLabel(r, n("qrLabelX"), QString::number(auftragId));
+    // The envelope window shows the sender in one line above the address.
+    setzeLabel(r, n("qrLabel116"), ruecksendeZeile(Mandant));
     for (const char* name : kEntworfen) setzeEntworfen(r, n(name));
     for (const char* memo : {"qrMemo2", "qrMemo3", "qrMemo4"}) leereMemo(r, n(memo));
     m_bedingung = {};

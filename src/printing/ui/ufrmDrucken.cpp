@@ -1,5 +1,7 @@
 #include "ufrmDrucken.h"
 
+#include "uIcons.h"
+
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uDruckFormulare.h"
@@ -53,6 +55,8 @@ QToolButton* ausgabeKnopf(QWidget* parent, const char* name, const QString& text
     b->setObjectName(QLatin1String(name));
     b->setText(text);
     QIcon icon = QIcon::fromTheme(QLatin1String(symbol));
+    if (icon.isNull() && qstrcmp(symbol, "document-print") == 0 && gibtEsIcon(QStringLiteral("AKT_DRUCKER")))
+        icon = QIcon(ladeIcon(QStringLiteral("AKT_DRUCKER")));
     if (icon.isNull()) icon = parent->style()->standardIcon(ersatz);
     b->setIcon(icon);
     b->setIconSize(QSize(32, 32));
