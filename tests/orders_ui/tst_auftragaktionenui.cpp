@@ -8,6 +8,7 @@
 #include "uGlobal.h"
 
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -252,6 +253,38 @@ private Q_SLOTS:
         QCOMPARE(m->zeileMitId(int(id)), -1);
         QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), zeile);
         if (nachfolger > 0) QCOMPARE(nAuftragID, qint64(nachfolger));
+    }
+
+    // "&Termin" sets the date of the active horse page; a page without
+    // horse link gets one first; a wrong date changes nothing.
+    void termin()
+    {
+        const qint64 id = offenerAuftrag();
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(id);
+        const qint64 verbindung = f->pferdVerbindung(f->aktivePostenliste());
+        QVERIFY(verbindung > 0);
+        auto& d = installiereTestDialoge();
+        d.eingaben.enqueue(QStringLiteral("20.06.2025"));
+        f->btnTermin->click();
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
+                 qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
+        d.eingaben.enqueue(QStringLiteral("31.02.2025"));
+        f->btnTermin->click();
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
+                 qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
+
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = %1").arg(id));
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nauftragindex = %1").arg(id));
+        f->ladeAuftrag(id);
+        QCOMPARE(f->pferdVerbindung(f->aktivePostenliste()), qint64(-1));
+        d.eingaben.enqueue(QStringLiteral("21.06.2025"));
+        f->btnTermin->click();
+        QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = %1 AND termin = %2")
+                            .arg(id)
+                            .arg(tagesnummerAusDatum(QDate(2025, 6, 21)))),
+                 1);
     }
 
     // ">" beside the customer shows the order's customer in the customers

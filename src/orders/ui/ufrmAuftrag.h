@@ -90,6 +90,9 @@ public:
     void verschiebeAuswahlInPapierkorb();
     // The customer (or supplier) of the detail in its window.
     void zeigeKunde();
+    // Asks for the shoeing date of the active horse page ("Termin ändern");
+    // a page without horse link gets one on the order's date first.
+    void aendereTermin();
 
     // ---- State -----------------------------------------------------------------
     bool bBruttoAnzeige = false;     // amounts shown gross

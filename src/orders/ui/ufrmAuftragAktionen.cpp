@@ -4,11 +4,13 @@
 #include "ufrmAuftrag.h"
 
 #include "auftragListeU.h"
+#include "auftragU.h"
 #include "stornoU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFensterRegister.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uListenModell.h"
@@ -138,4 +140,30 @@ void TfrmAuftrag::zeigeKunde()
     }
     if (QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Adressen")))
         QMetaObject::invokeMethod(fenster, "zeigeBesitzer", Q_ARG(int, id));
+}
+
+void TfrmAuftrag::aendereTermin()
+{
+    const int id = lstvAuftraege->gewaehlteId();
+    TListenAnsicht* liste = aktivePostenliste();
+    if (id <= 0 || !liste)
+        return;
+    qint64 verbindung = pferdVerbindung(liste);
+    if (verbindung == -1) {
+        const QString kopfDatum = editDate->text().trimmed();
+        verbindung = fuegePferdZuAuftrag(*DBase, id, kopfDatum.isEmpty() ? 0 : datumTextZuTagesnummer(kopfDatum));
+        liste->setProperty("verbindung", verbindung);
+    }
+    const double termin = pferdTermin(*DBase, verbindung);
+    const std::optional<QString> eingabe =
+        dialoge().eingabe(_("Termin ändern"), _("Datum"), termin > 0 ? datumZuText(termin) : QString(), {});
+    if (!eingabe)
+        return;
+    try {
+        setzePferdTermin(*DBase, verbindung, eingabe->trimmed().isEmpty() ? 0 : datumTextZuTagesnummer(*eingabe));
+    } catch (const EFehler& fehler) {
+        zeigeWarnung(fehler.meldung());
+        return;
+    }
+    fuellePosten(id);
 }
