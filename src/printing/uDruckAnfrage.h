@@ -3,7 +3,6 @@
 // dialog did with it.
 //
 // How a window asks for printing:
-//   if (!druckerVorhanden_und_OK()) return;            // printers (uReportDrucker.h)
 //   TDruckAnfrage a;
 //   a.druckTyp = 5;                                     // the window's print context
 //   a.formular = 7;                                     // the form it preselects
@@ -12,6 +11,8 @@
 //   a.listenAbfrage = [this](int formular) { ... };     // the SQL of its own list
 //   const TDruckErgebnis e = zeigeDruckDialog(a, this);
 //   if (e.rechnungGedruckt) ...                         // reload, lock
+// No printer is needed to ask: preview, PDF and e-mail work without one, and
+// the dialog reports a missing printer when its printer output is chosen.
 // The dialog is installed by the printing windows (registriereDruckDialog in
 // ui/ufrmDrucken.h), so windows of every subsystem reach it through here.
 #include <QString>
