@@ -7,6 +7,7 @@
 #include "uPferdeFenster.h"
 #include "uShellFenster.h"
 #include "ufrmBesitzer.h"
+#include "ufrmDrucken.h"
 #include "ufrmKennwort.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ void registriereSubsysteme()
     registriereShellFenster();
     registriereFensterBefehle();
     registriereAdressenFenster();
+    registriereDruckDialog();
     registrierePferdeFenster();
     registriereAuftragsFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {

@@ -276,6 +276,12 @@ bool TfrmBesitzer::zeigeBesitzer()
     return true;
 }
 
+bool TfrmBesitzer::zeigeBesitzer(int id)
+{
+    nAktBesitzer = id;
+    return zeigeBesitzer();
+}
+
 void TfrmBesitzer::vorigerOderNaechster(bool naechster)
 {
     const int id = naechster ? naechsterEintrag(m_lstvBesitzer) : vorherigerEintrag(m_lstvBesitzer);
