@@ -186,15 +186,15 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
 
     for (const auto& [beleg, pfad] : emailDateien) {
         const TBelegAngaben a = belegAngaben(db, auftragDesBelegs(beleg));
-        TEmail email;
-        email.an = a.email;
-        if (!istEmailAdresse(email.an)) {
+        TMail email;
+        email.empfaenger = a.email;
+        if (!istEmailAdresse(email.empfaenger)) {
             const std::optional<QString> eingabe =
                 dialoge().eingabe(_("Email"), _("Email") + QStringLiteral(" (") + a.titel + QLatin1Char(' ') + a.nummer
                                                   + QLatin1Char(')'),
-                                  email.an, {});
+                                  email.empfaenger, {});
             if (!eingabe) continue;
-            email.an = eingabe->trimmed();
+            email.empfaenger = eingabe->trimmed();
         }
         email.betreff = a.titel + QLatin1Char(' ') + a.nummer;
         email.text = _("In der Anlage senden wir Ihnen „%1“.").arg(email.betreff) + QStringLiteral("\n\n")

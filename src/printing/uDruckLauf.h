@@ -14,7 +14,7 @@
 //     archived and, for e-mail, each document's file is handed to the mail
 //     program with the document's recipient.
 #include "uDruckAnfrage.h"
-#include "uEmail.h"
+#include "uMail.h"
 #include "uReportArchiv.h"
 #include "uReportSeiten.h"
 
@@ -31,8 +31,8 @@ struct TAusgabeWege {
     // Shows the pages until the preview is closed.
     std::function<void(const TReportDokument&)> vorschau;
     // Hands a message with its PDF to the mail program.
-    std::function<bool(const TEmail&, QString* fehler)> email = [](const TEmail& e, QString* f) {
-        return verfasseEmail(e, f);
+    std::function<bool(const TMail&, QString* fehler)> email = [](const TMail& e, QString* f) {
+        return gibAnMailprogramm(e, f);
     };
 };
 

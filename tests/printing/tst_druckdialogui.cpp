@@ -292,7 +292,7 @@ private Q_SLOTS:
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         TIniDatei ini(sIniDatei);
-        ini.schreibeText(QStringLiteral("Allgemein"), QStringLiteral("EmailProgramm"), skript);
+        ini.schreibeText(QStringLiteral("Allgemein"), QStringLiteral("MailProgramm"), skript);
         QVERIFY(ini.speichere());
 
         const TDemoRechnung r = legeDemoRechnungAn(db());
@@ -301,7 +301,7 @@ private Q_SLOTS:
         klicke(d, "shpEmail");
         QVERIFY(d.ergebnis().rechnungGedruckt);
         const QStringList argumente = QString::fromUtf8(liesDatei(protokoll)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QVERIFY2(argumente.contains(QStringLiteral("kunde@example.org")), qPrintable(argumente.join(QLatin1Char('|'))));
+        QVERIFY2(argumente.contains(QStringLiteral("mailto:kunde@example.org")), qPrintable(argumente.join(QLatin1Char('|'))));
         const qsizetype i = argumente.indexOf(QStringLiteral("--attach"));
         QVERIFY(i >= 0);
         QVERIFY(QFile::exists(argumente.at(i + 1)));

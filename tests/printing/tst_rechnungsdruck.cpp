@@ -402,9 +402,9 @@ private Q_SLOTS:
         db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET email = '' WHERE id = %1").arg(b.kunde));
         TTestDialoge& dialoge = installiereTestDialoge();
         dialoge.eingaben.enqueue(QStringLiteral("b@example.org"));
-        std::vector<TEmail> mails;
+        std::vector<TMail> mails;
         TAusgabeWege wege;
-        wege.email = [&](const TEmail& m, QString*) {
+        wege.email = [&](const TMail& m, QString*) {
             mails.push_back(m);
             return true;
         };
@@ -413,8 +413,8 @@ private Q_SLOTS:
         QVERIFY(e.ausgegeben);
         QCOMPARE(e.emails, 2);
         QCOMPARE(int(mails.size()), 2);
-        QCOMPARE(mails[0].an, QStringLiteral("a@example.org"));
-        QCOMPARE(mails[1].an, QStringLiteral("b@example.org"));
+        QCOMPARE(mails[0].empfaenger, QStringLiteral("a@example.org"));
+        QCOMPARE(mails[1].empfaenger, QStringLiteral("b@example.org"));
         const QString nrA = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {a.auftrag});
         const QString nrB = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {b.auftrag});
         QCOMPARE(mails[0].betreff, QStringLiteral("Rechnung ") + nrA);
