@@ -4,6 +4,7 @@
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
 #include "ufrmAuftragNeu.h"
+#include "ufrmBesitzer.h"
 #include "ufrmKennwort.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereFensterBefehle();
+    registriereAdressenFenster();
     registriereAuftragNeu();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
