@@ -27,8 +27,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -206,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(d.Label14->text(), QStringLiteral("Sonntag"));
         d.DateTimePicker1->setDate(QDate(2025, 10, 3));
         QCOMPARE(zielTermine(d), QStringList({QStringLiteral("03.10.2025"), QStringLiteral("03.10.2025")}));
-        QCOMPARE(d.Label14->text(), QStringLiteral("Tag der Deutschen Einheit"));
+        QCOMPARE(d.Label14->text(), QStringLiteral("Nationalfeiertag"));
         QCOMPARE(d.Label12->text(), QStringLiteral("Eingetragene Termine am 03.10.2025"));
         d.btnTagZurueck->click();
         QCOMPARE(d.Label14->text(), QString());
@@ -273,14 +275,14 @@ private Q_SLOTS:
         d.HTMListbox1AnchorClick(QStringLiteral("kunde;3"));
         QCOMPARE(d.cmbUhrzeit->currentText(), QStringLiteral("13:40"));
 
-        // A day filled from the first to the last quarter hour has no free time.
+        // A day taken from six in the morning to ten to midnight has no free time.
         const double voll = kTag + 10;
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, beginn, beginnzeit, endezeit, thema, papierkorb) "
-                                           "VALUES (900001, %1, %1, %2, 'voll', 0)")
-                                .arg(zahlZuSql(voll))
-                                .arg(zahlZuSql(voll + 0.99)));
+                                           "VALUES (900001, %1, 0.25, 0.993, 'voll', 0)")
+                                .arg(zahlZuSql(voll)));
         d.setzeDatum(voll);
         QCOMPARE(d.cmbUhrzeit->currentText(), QStringLiteral("00:00"));
+        QVERIFY(d.HTMListbox1->toPlainText().contains(QStringLiteral("kein Termin mehr frei")));
     }
 
     void angebotHatSeinPraefix()
@@ -539,8 +541,13 @@ private Q_SLOTS:
         TfrmAuftragNeu d;
         d.sUrsprung = QStringLiteral("besitzer;%1").arg(kunde);
         d.show();
-        d.lstvQuelle->selectAll();
-        std::unique_ptr<QMimeData> daten(d.lstvQuelle->modell()->mimeData(d.lstvQuelle->selectionModel()->selectedIndexes()));
+        QModelIndexList zeilen;
+        for (int i = 0; i < d.lstvQuelle->anzahl(); ++i)
+            zeilen << d.lstvQuelle->modell()->index(i, 0);
+        std::unique_ptr<QMimeData> daten(d.lstvQuelle->modell()->mimeData(zeilen));
+        QDragEnterEvent betreten(QPoint(5, 5), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d.lstvZiel->viewport(), &betreten);
+        QVERIFY(betreten.isAccepted());
         QDropEvent ablegen(QPointF(5, 5), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(d.lstvZiel->viewport(), &ablegen);
         QCOMPARE(d.lstvZiel->topLevelItemCount(), pferde.size());

@@ -23,6 +23,7 @@
 #include "uTextFormat.h"
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
+#include "ufrmBesitzerNeu.h"
 #include "ufrmPLZ.h"
 
 #include <QCheckBox>
@@ -57,6 +58,14 @@ constexpr int kIconOhne = 127;
 const char* const kFensterVorgaenge = "Vorgänge";
 const char* const kFensterKasse = "Kasse";
 const char* const kFensterOffenePosten = "Offene Posten";
+// The new-order dialog, opened for a customer with "besitzer;" and the id.
+const char* const kBefehlNeuerVorgang = "mnuNewAuftrag";
+
+void neuerVorgangFuerKunden()
+{
+    if (nAktBesitzer > 0)
+        fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("besitzer;") + QString::number(nAktBesitzer));
+}
 
 constexpr TFarbe kListeLastschrift = 0x62FFB0;  // #B0FF62 as Windows colour
 constexpr TFarbe kDeaktivFarbe = 0xEEBBBB;      // "bbbbee"
@@ -299,7 +308,10 @@ void TfrmBesitzer::zeigeZeilenMenue(const QPoint& punkt)
         });
         if (fenster) a->setEnabled(istFensterGebaut(QString::fromUtf8(fenster)));
     };
-    eintrag(_("neuen Vorgang anlegen"), kFensterVorgaenge, [this] { oeffneVerweis(QString::fromUtf8(kFensterVorgaenge)); });
+    menue.addAction(_("neuen Vorgang anlegen"), this, [this] {
+             nAktBesitzer = m_lstvBesitzer->gewaehlteId();
+             neuerVorgangFuerKunden();
+         })->setEnabled(istBefehlVerfuegbar(QString::fromLatin1(kBefehlNeuerVorgang)));
     eintrag(_("alle Vorgänge"), kFensterVorgaenge, [this] { oeffneVerweis(QString::fromUtf8(kFensterVorgaenge)); });
     eintrag(_("Kassenbuch"), kFensterKasse, [this] { oeffneVerweis(QString::fromUtf8(kFensterKasse)); });
     eintrag(_("OP's"), kFensterOffenePosten, [this] { oeffneVerweis(QString::fromUtf8(kFensterOffenePosten)); });
@@ -339,7 +351,8 @@ void TfrmBesitzer::baueSeitenMenue()
                                   kIconOhne);
     m_menu->fuegeEintragHinzu(1, _("Profil"), m_profil ? clGeaendert : 0, mProfil, istBefehlVerfuegbar(QStringLiteral("profil")) ? kIconOhne : -kIconOhne);
     m_menu->fuegeEintragHinzu(1, _("Vorgänge"), 0, mVorgaenge, verweis(kFensterVorgaenge));
-    m_menu->fuegeEintragHinzu(1, _("Neuer Vorgang"), 0, mNeuerVorgang, verweis(kFensterVorgaenge));
+    m_menu->fuegeEintragHinzu(1, _("Neuer Vorgang"), 0, mNeuerVorgang,
+                              istBefehlVerfuegbar(QString::fromLatin1(kBefehlNeuerVorgang)) ? kIconOhne : -kIconOhne);
     m_menu->fuegeEintragHinzu(1, _("Kasse"), 0, mKasse, verweis(kFensterKasse));
     m_menu->fuegeEintragHinzu(1, _("OP's"), 0, mOffenePosten, verweis(kFensterOffenePosten));
     m_menu->zeigeZweiteEbene();
@@ -397,8 +410,10 @@ void TfrmBesitzer::seitenMenueKlick()
             if (nAktBesitzer != 0) fuehreBefehlAus(QStringLiteral("profil"));
             break;
         case mVorgaenge:
-        case mNeuerVorgang:
             oeffneVerweis(QString::fromUtf8(kFensterVorgaenge));
+            break;
+        case mNeuerVorgang:
+            neuerVorgangFuerKunden();
             break;
         case mKasse:
             oeffneVerweis(QString::fromUtf8(kFensterKasse));
@@ -484,6 +499,8 @@ void registriereAdressenFenster()
 {
     installiereBankAuswahl();
     registriereFenster(QString::fromUtf8(TfrmBesitzer::sTabWort), TModul::Adressen, frmBesitzer);
+    registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen,
+                      [](QWidget* eltern, int) { return neuerBesitzerDialog(eltern); });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();
     });

@@ -1,6 +1,7 @@
 #include "ufrmAuftragNeu.h"
 
 #include "auftragListeU.h"
+#include "auftragU.h"
 #include "auftragsartU.h"
 #include "besitzerU.h"
 #include "mahnungU.h"
@@ -101,6 +102,27 @@ QVariant statusFarbe(const TDBTable& zeile)
     return zuQColor(TFarbe(wert));
 }
 
+// The day's appointments as one page: each appointment with the link that
+// takes its end as the time below it, then the rule that closes it.
+QString tagesListe(const QStringList& eintraege)
+{
+    static const QString trenner = QStringLiteral("<hr>");
+    QString html;
+    bool offen = false;
+    for (const QString& eintrag : eintraege) {
+        if (eintrag.endsWith(trenner)) {
+            if (offen)
+                html += trenner;
+            html += eintrag.chopped(trenner.size()) + QStringLiteral("<br>");
+            offen = true;
+        } else {
+            html += eintrag + trenner;
+            offen = false;
+        }
+    }
+    return offen ? html + trenner : html;
+}
+
 }  // namespace
 
 TfrmAuftragNeu::TfrmAuftragNeu(QWidget* parent) : QDialog(parent)
@@ -197,7 +219,7 @@ QWidget* TfrmAuftragNeu::bauePartei()
     btnKundeNeu->setToolTip(_("Neuer Kunde..."));
     btnKundeNeu->setAutoDefault(false);
     connect(btnKundeNeu, &QPushButton::clicked, this, &TfrmAuftragNeu::btnKundeNeuClick);
-    btnOP = benannt(new QPushButton(_("OP"), seite), "btnOP");
+    btnOP = benannt(new QPushButton(_("Offene Posten"), seite), "btnOP");
     btnOP->setAutoDefault(false);
     connect(btnOP, &QPushButton::clicked, this, &TfrmAuftragNeu::btnOPClick);
     shpOP = benannt(new QFrame(seite), "shpOP");
@@ -205,6 +227,7 @@ QWidget* TfrmAuftragNeu::bauePartei()
     shpOP->setFrameShape(QFrame::Box);
     shpOP->setAutoFillBackground(true);
     lblOP = beschriftung(seite, QString(), "lblOP");
+    lblOP->setMinimumWidth(lblOP->fontMetrics().horizontalAdvance(_("keine OP's")) + skaliere(6));
 
     auto* lblPferd = beschriftung(seite, _("Pferd"), "lblPferd");
     cmbPferd = benannt(new THtmlComboBox(seite), "cmbPferd");
@@ -731,8 +754,7 @@ void TfrmAuftragNeu::zeigeTag()
     QStringList eintraege;
     fuelleTagesTermine(eintraege, tag);
     const TFreieZeit frei = freieZeit(tag);
-    eintraege.prepend(frei.html);
-    HTMListbox1->setHtml(eintraege.join(QStringLiteral("<br>")));
+    HTMListbox1->setHtml(frei.html + tagesListe(eintraege));
     cmbUhrzeit->setCurrentText(frei.uhrzeit);
     Label12->setText(_("Eingetragene Termine am ") + datumZuText(tag));
     const TTagesNotiz notiz = tagesNotiz(tag);
