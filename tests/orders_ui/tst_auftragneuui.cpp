@@ -93,6 +93,15 @@ class TestAuftragNeuUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> m_ordner;
     int m_vorgaengeGeoeffnet = 0;
+    // A customer of the demo with two horses or more, and his horses by name.
+    int m_kunde = 0;
+    QList<int> m_pferde;
+
+    void zeigeFuerKunden(TfrmAuftragNeu& d)
+    {
+        d.sUrsprung = QStringLiteral("besitzer;%1").arg(m_kunde);
+        d.show();
+    }
 
 private Q_SLOTS:
     void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
@@ -124,6 +133,9 @@ private Q_SLOTS:
             },
             []() -> QWidget* { return nullptr; });
         nAuftragID = 0;
+        m_pferde.clear();
+        m_kunde = kundeMitPferden(m_pferde);
+        QVERIFY(m_pferde.size() >= 2);
     }
 
     void cleanup()
@@ -160,6 +172,14 @@ private Q_SLOTS:
             d->btnOK->click();
             QCOMPARE(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0), QStringLiteral("Suchen Sie erst einen Kunden aus!"));
             QVERIFY(d->isVisible());
+            // Typing a name chooses the customer and offers his horses.
+            QTest::keyClicks(d->cmbKunde_o_Lief, QStringLiteral("klei"));
+            QVERIFY(d->cmbKunde_o_Lief->klartext().startsWith(QStringLiteral("Klein, ")));
+            QCOMPARE(d->lstvQuelle->anzahl(),
+                     int(wert(QStringLiteral("SELECT COUNT(*) FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
+                                             "WHERE v.besitzerindex = ?1 AND p.papierkorb = 0 AND ifnull(p.deaktiv, 0) = 0"),
+                              {d->partei()})));
+            QVERIFY(d->lstvQuelle->anzahl() > 0);
             d->btnAbbruch->click();
         });
         const qint64 vorher = wert(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
@@ -179,12 +199,11 @@ private Q_SLOTS:
     // price level and payment kind are preset; the date moves the horses.
     void vomKundenMitDatumswechsel()
     {
-        QList<int> pferde;
-        const int kunde = kundeMitPferden(pferde);
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
         QVERIFY(pferde.size() >= 2);
         TfrmAuftragNeu d;
-        d.sUrsprung = QStringLiteral("besitzer;%1").arg(kunde);
-        d.show();
+        zeigeFuerKunden(d);
         QCOMPARE(d.cmbKunde_o_Lief->count(), 1);
         QCOMPARE(d.partei(), kunde);
         QCOMPARE(d.lstvQuelle->anzahl(), pferde.size());
@@ -230,8 +249,8 @@ private Q_SLOTS:
     // the order's list with the chosen date.
     void vomPferd()
     {
-        QList<int> pferde;
-        const int kunde = kundeMitPferden(pferde);
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
         TfrmAuftragNeu d;
         d.sUrsprung = QStringLiteral("pferd;%1").arg(pferde[1]);
         d.show();
@@ -245,8 +264,8 @@ private Q_SLOTS:
     // The horse combo chooses the horse's owner as the party.
     void pferdWaehltBesitzer()
     {
-        QList<int> pferde;
-        const int kunde = kundeMitPferden(pferde);
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
         TfrmAuftragNeu d;
         d.show();
         const int i = d.cmbPferd->findData(pferde[0]);
@@ -287,11 +306,8 @@ private Q_SLOTS:
 
     void angebotHatSeinPraefix()
     {
-        QList<int> pferde;
-        const int kunde = kundeMitPferden(pferde);
         TfrmAuftragNeu d;
-        d.sUrsprung = QStringLiteral("besitzer;%1").arg(kunde);
-        d.show();
+        zeigeFuerKunden(d);
         waehleTyp(d, QStringLiteral("Angebot"));
         QCOMPARE(d.editBezeichnung->text(), QStringLiteral("Angebot"));
         d.btnOK->click();
@@ -309,11 +325,10 @@ private Q_SLOTS:
     // to customers; another type brings the customers back.
     void bestellungAnLieferant()
     {
-        QList<int> pferde;
-        const int kunde = kundeMitPferden(pferde);
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
         TfrmAuftragNeu d;
-        d.sUrsprung = QStringLiteral("besitzer;%1").arg(kunde);
-        d.show();
+        zeigeFuerKunden(d);
         QVERIFY(d.lstvQuelle->anzahl() > 0);
         waehleTyp(d, QStringLiteral("Bestellung an Lieferant"));
         QVERIFY(d.istLieferantenModus());
@@ -374,12 +389,11 @@ private Q_SLOTS:
     // the new order's day.
     void okLegtAuftragAn()
     {
-        QList<int> pferde;
-        const int kunde = kundeMitPferden(pferde);
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
         const qint64 termineVorher = wert(QStringLiteral("SELECT COUNT(*) FROM termine"));
         TfrmAuftragNeu d;
-        d.sUrsprung = QStringLiteral("besitzer;%1").arg(kunde);
-        d.show();
+        zeigeFuerKunden(d);
         d.lstvQuelle->waehleId(pferde[0]);
         d.btnHinzu->click();
         d.lstvQuelle->waehleId(pferde[1]);
@@ -457,12 +471,9 @@ private Q_SLOTS:
         QFETCH(QString, konto);
         QFETCH(QString, zeit);
         QFETCH(QString, meldung);
-        QList<int> pferde;
-        const int kunde = kundeMitPferden(pferde);
         const qint64 vorher = wert(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
         TfrmAuftragNeu d;
-        d.sUrsprung = QStringLiteral("besitzer;%1").arg(kunde);
-        d.show();
+        zeigeFuerKunden(d);
         if (!konto.isEmpty()) {
             d.rbKonto->setChecked(true);
             d.editKonto->setText(konto);
@@ -491,8 +502,7 @@ private Q_SLOTS:
     // other windows register.
     void neuerKundeUndNeuesPferd()
     {
-        QList<int> pferde;
-        kundeMitPferden(pferde);
+        const QList<int>& pferde = m_pferde;
         const int neuerKunde = 990001;
         const int neuesPferd = 990002;
         registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen, [&](QWidget*, int) {
@@ -536,11 +546,9 @@ private Q_SLOTS:
     // Dragging horses from the customer's list onto the order's list.
     void pferdeZiehen()
     {
-        QList<int> pferde;
-        const int kunde = kundeMitPferden(pferde);
+        const QList<int>& pferde = m_pferde;
         TfrmAuftragNeu d;
-        d.sUrsprung = QStringLiteral("besitzer;%1").arg(kunde);
-        d.show();
+        zeigeFuerKunden(d);
         QModelIndexList zeilen;
         for (int i = 0; i < d.lstvQuelle->anzahl(); ++i)
             zeilen << d.lstvQuelle->modell()->index(i, 0);
@@ -556,11 +564,9 @@ private Q_SLOTS:
     // The dialog as the user sees it, for a look at it.
     void bild()
     {
-        QList<int> pferde;
-        const int kunde = kundeMitPferden(pferde);
+        const QList<int>& pferde = m_pferde;
         TfrmAuftragNeu d;
-        d.sUrsprung = QStringLiteral("besitzer;%1").arg(kunde);
-        d.show();
+        zeigeFuerKunden(d);
         d.lstvQuelle->waehleId(pferde[0]);
         d.btnHinzu->click();
         d.lstvQuelle->waehleId(pferde[1]);

@@ -80,6 +80,14 @@ QLabel* beschriftung(QWidget* eltern, const QString& text, const char* name = nu
     return l;
 }
 
+// A row of a form: its label in the first column, the field in the second.
+void feldZeile(QGridLayout* g, int zeile, const QString& text, const char* name, QWidget* feld,
+               Qt::Alignment ausrichtung = {})
+{
+    g->addWidget(beschriftung(g->parentWidget(), text, name), zeile, 0);
+    g->addWidget(feld, zeile, 1, ausrichtung);
+}
+
 // Selects the entry whose key is `wert`; the last such entry wins, none
 // leaves the selection as it is.
 void waehleDaten(QComboBox* combo, int wert)
@@ -229,7 +237,6 @@ QWidget* TfrmAuftragNeu::bauePartei()
     lblOP = beschriftung(seite, QString(), "lblOP");
     lblOP->setMinimumWidth(lblOP->fontMetrics().horizontalAdvance(_("keine OP's")) + skaliere(6));
 
-    auto* lblPferd = beschriftung(seite, _("Pferd"), "lblPferd");
     cmbPferd = benannt(new THtmlComboBox(seite), "cmbPferd");
     connect(cmbPferd, &QComboBox::activated, this, &TfrmAuftragNeu::cmbPferdChange);
     btnSortPferdStall = benannt(new QToolButton(seite), "btnSortPferdStall");
@@ -237,10 +244,8 @@ QWidget* TfrmAuftragNeu::bauePartei()
     btnSortPferdStall->setToolTip(_("nach Stall sortieren"));
     connect(btnSortPferdStall, &QToolButton::clicked, this, &TfrmAuftragNeu::btnSortPferdStallClick);
 
-    auto* lblTyp = beschriftung(seite, _("Vorgang"), "lblTyp");
     cmbTyp = benannt(new QComboBox(seite), "cmbTyp");
     connect(cmbTyp, &QComboBox::activated, this, &TfrmAuftragNeu::cmbTypChange);
-    auto* lblMitarbeiter = beschriftung(seite, _("Mitarbeiter"), "lblMitarbeiter");
     cmbMitarbeiter = benannt(new QComboBox(seite), "cmbMitarbeiter");
 
     auto* op = new QHBoxLayout;
@@ -251,13 +256,10 @@ QWidget* TfrmAuftragNeu::bauePartei()
     g->addWidget(cmbKunde_o_Lief, 0, 1);
     g->addWidget(btnKundeNeu, 0, 2);
     g->addLayout(op, 0, 3);
-    g->addWidget(lblPferd, 1, 0);
-    g->addWidget(cmbPferd, 1, 1);
+    feldZeile(g, 1, _("Pferd"), "lblPferd", cmbPferd);
     g->addWidget(btnSortPferdStall, 1, 2);
-    g->addWidget(lblTyp, 2, 0);
-    g->addWidget(cmbTyp, 2, 1);
-    g->addWidget(lblMitarbeiter, 3, 0);
-    g->addWidget(cmbMitarbeiter, 3, 1);
+    feldZeile(g, 2, _("Vorgang"), "lblTyp", cmbTyp);
+    feldZeile(g, 3, _("Mitarbeiter"), "lblMitarbeiter", cmbMitarbeiter);
     g->setColumnStretch(1, 1);
     return seite;
 }
@@ -376,12 +378,9 @@ QWidget* TfrmAuftragNeu::baueErweitertSeite()
     konto->addWidget(btnKonten);
 
     auto* g = new QGridLayout(seite);
-    g->addWidget(beschriftung(seite, _("Preisstufe"), "lblPreisStufe"), 0, 0);
-    g->addWidget(cmbPreisStufe, 0, 1, Qt::AlignLeft);
-    g->addWidget(beschriftung(seite, _("Bezeichnung"), "lblBezeichnung"), 1, 0);
-    g->addWidget(editBezeichnung, 1, 1);
-    g->addWidget(beschriftung(seite, _("Zahlungsart"), "lblZahlungsart"), 2, 0);
-    g->addWidget(cmbZahlungsart, 2, 1);
+    feldZeile(g, 0, _("Preisstufe"), "lblPreisStufe", cmbPreisStufe, Qt::AlignLeft);
+    feldZeile(g, 1, _("Bezeichnung"), "lblBezeichnung", editBezeichnung);
+    feldZeile(g, 2, _("Zahlungsart"), "lblZahlungsart", cmbZahlungsart);
     g->addWidget(beschriftung(seite, _("Zahlungsbed."), "lblZahlungsbed"), 3, 0);
     g->addLayout(kond, 3, 1);
     g->addWidget(grpBoxWaehrung, 4, 0, 1, 2);
@@ -429,10 +428,8 @@ QWidget* TfrmAuftragNeu::baueTermin()
     g->addWidget(beschriftung(seite, _("Datum"), "lblDatum"), 0, 0);
     g->addLayout(tag, 0, 1);
     g->addWidget(Label14, 1, 1);
-    g->addWidget(beschriftung(seite, _("Uhrzeit"), "lblUhrzeit"), 2, 0);
-    g->addWidget(cmbUhrzeit, 2, 1);
-    g->addWidget(beschriftung(seite, _("Dauer"), "lblDauer"), 3, 0);
-    g->addWidget(cmbDauer, 3, 1);
+    feldZeile(g, 2, _("Uhrzeit"), "lblUhrzeit", cmbUhrzeit);
+    feldZeile(g, 3, _("Dauer"), "lblDauer", cmbDauer);
     g->addWidget(Label12, 4, 0, 1, 2);
     g->addWidget(HTMListbox1, 5, 0, 1, 2);
     g->setRowStretch(5, 1);
