@@ -80,14 +80,12 @@ constexpr TFarbe clGeaendert = 0x71FFB8;        // #B8FF71: unsaved changes
 
 QVariant lesbareSchrift(const QString& farbe)
 {
-    // The person types and horse states carry pale colours meant for
-    // backgrounds; as a font they are darkened until they can be read, and
-    // white stays the list's own colour.
+    // White and grey stay the list's own text colour.
     if (farbe.isEmpty() || farbe == QLatin1String("0")) return {};
-    const QColor c = zuQColor(TFarbe(farbe.toUInt()));
-    if (c.lightness() < 150) return c;
-    if (c.hslSaturation() < 40) return {};
-    return c.darker(100 + (c.lightness() - 100) * 2);
+    const TFarbe gespeichert = TFarbe(farbe.toUInt());
+    const TFarbe lesbar = lesbareSchriftfarbe(gespeichert);
+    if (lesbar == clBlack && gespeichert != clBlack) return {};
+    return zuQColor(lesbar);
 }
 
 namespace {
