@@ -1,9 +1,11 @@
 #include "uRegistrierung.h"
 
+#include "uAuftragsRegistrierung.h"
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
 #include "ufrmAuftragNeu.h"
+#include "uPferdeFenster.h"
 #include "ufrmBesitzer.h"
 #include "ufrmKennwort.h"
 
@@ -18,6 +20,8 @@ void registriereSubsysteme()
     registriereHauptfensterZaehler();
     registriereFensterBefehle();
     registriereAdressenFenster();
+    registrierePferdeFenster();
+    registriereAuftragsFenster();
     registriereAuftragNeu();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());

@@ -1,41 +1,14 @@
 #pragma once
-// What the address fields of the customer and supplier windows and their
-// quick-entry dialogs share: named widgets, the required-field label, the
-// salutation list and its completion, the town list of a postcode and the
-// "auto" labels of the automatic lookups.
+// What the quick-entry dialogs of customers and suppliers share beyond the
+// field helpers of every record window (uFeldHelfer.h).
+#include "uFeldHelfer.h"
+
 #include <QString>
 
-class QComboBox;
 class QDialog;
 class QLabel;
 class QLayout;
 class QPushButton;
-class QLineEdit;
-class QWidget;
-
-// The widget with its objectName set (tests find controls by name).
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-// A required field's label: red on yellow while the field is empty.
-void zeigePflichtfeld(QLabel* label, bool leer);
-
-// The salutations of ZAnrede (nid as data), nothing chosen, the text empty.
-void fuelleAnreden(QComboBox* combo);
-// The first salutation that begins with the typed text, case ignored.
-void vervollstaendigeAnrede(QComboBox* combo);
-
-// With the postcode lookup on and a postcode typed: the towns of that
-// postcode into the town combo (one becomes its text, several drop the list
-// down). Nothing otherwise.
-void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort);
-
-// "auto" or "auto aus" for a lookup switch (PLZAuto, BLZAuto, AutoDebitor).
-QString autoText(int schalter);
 
 // The frame of a quick-entry dialog: the information picture beside the
 // head text, the fields, and the buttons "OK" and "Abbruch" (which rejects)
