@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QMap>
+#include <QMetaObject>
+#include <QWidget>
 
 int nFaelligeImpfungen = 0;
 int nFaelligeFahrzeuge = 0;
@@ -95,6 +97,13 @@ QWidget* oeffneArbeitsfenster(const QString& titel)
     if (eintrag == reg().fenster.constEnd() || !darfFenster(titel)) return nullptr;
     const auto oeffne = eintrag->oeffne;  // the window may register further ones
     return oeffne();
+}
+
+QWidget* oeffneArbeitsfensterMit(const QString& titel, const char* funktion, const QString& kontext)
+{
+    QWidget* fenster = oeffneArbeitsfenster(titel);
+    if (fenster) QMetaObject::invokeMethod(fenster, funktion, Q_ARG(QString, kontext));
+    return fenster;
 }
 
 QWidget* offenesArbeitsfenster(const QString& titel)

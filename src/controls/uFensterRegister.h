@@ -68,6 +68,11 @@ TModul modulDesFensters(const QString& titel);
 // "Keine Berechtigung …", when the user lacks its right; none, silently, when
 // no window of that caption is built.
 QWidget* oeffneArbeitsfenster(const QString& titel);
+// Opens the window as oeffneArbeitsfenster and calls one of its invokable
+// functions with a context text, such as the orders window's zeigeKontext
+// with "kunden;17"; the window of another subsystem needs no header for it.
+// None when the window did not open.
+QWidget* oeffneArbeitsfensterMit(const QString& titel, const char* funktion, const QString& kontext);
 // The open window whose German or translated caption this is; none else.
 QWidget* offenesArbeitsfenster(const QString& titel);
 

@@ -21,6 +21,9 @@
 #include "uRechte.h"
 #include "uSettings.h"
 #include "uUhr.h"
+#include "uAuftragsRegistrierung.h"
+#include "uDB_Puffer.h"
+#include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
 
 #include <QApplication>
@@ -92,7 +95,6 @@ QStringList zielTermine(const TfrmAuftragNeu& d)
 class TestAuftragNeuUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> m_ordner;
-    int m_vorgaengeGeoeffnet = 0;
     // A customer of the demo with two horses or more, and his horses by name.
     int m_kunde = 0;
     QList<int> m_pferde;
@@ -123,15 +125,9 @@ private Q_SLOTS:
         installiereTestDialoge();
         leereRegister();
         registriereAuftragNeu();
-        m_vorgaengeGeoeffnet = 0;
-        // The orders window stands in as a plain window that counts its openings.
-        registriereFenster(
-            QStringLiteral("Vorgänge"), TModul::Abrechnung,
-            [this]() -> QWidget* {
-                ++m_vorgaengeGeoeffnet;
-                return nullptr;
-            },
-            []() -> QWidget* { return nullptr; });
+        registriereAuftragsFenster();
+        puffer_Zahlungsarten(*DBase);
+        ladeTagUndMonatsnamen();
         nAuftragID = 0;
         m_pferde.clear();
         m_kunde = kundeMitPferden(m_pferde);
@@ -140,6 +136,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        if (frmAuftrag)
+            delete frmAuftrag.data();
         leereRegister();
         setzeTestUhr({});
         DBase.reset();
@@ -447,13 +445,19 @@ private Q_SLOTS:
         QCOMPARE(t->feldAlsInt("nMitarbeiter"), 2);
 
         QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("frmAuftrag"), QStringLiteral("fuelleProfil"), 1), 0);
-        QCOMPARE(m_vorgaengeGeoeffnet, 1);
+        // The orders window shows July 2025 with the new order open in its detail.
+        QVERIFY(frmAuftrag);
         QCOMPARE(nAuftragID, id);
         QCOMPARE(sAnzeigeDatum, QStringLiteral("T"));
         QCOMPARE(nAuftragTag, 8);
         QCOMPARE(nAuftragMonat, 7);
         QCOMPARE(nAuftragJahr, 2025);
         QVERIFY(sAuftragFilter.isEmpty());
+        QCOMPARE(frmAuftrag->cmbMonat->currentIndex(), 7);
+        QCOMPARE(frmAuftrag->cmbJahr->currentText(), QStringLiteral("2025"));
+        QCOMPARE(frmAuftrag->lstvAuftraege->gewaehlteId(), int(id));
+        QCOMPARE(frmAuftrag->nAnsicht, 0);
+        QCOMPARE(frmAuftrag->editAuftragsNr->text(), a->feldAlsText("auftragsnr"));
     }
 
     // Bad input: an account that is no number, a time that is no time;

@@ -310,7 +310,7 @@ void TfrmBesitzer::zeigeZeilenMenue(const QPoint& punkt)
              nAktBesitzer = m_lstvBesitzer->gewaehlteId();
              neuerVorgangFuerKunden();
          })->setEnabled(istBefehlVerfuegbar(QString::fromLatin1(kBefehlNeuerVorgang)));
-    eintrag(_("alle Vorgänge"), kFensterVorgaenge, [this] { oeffneVerweis(QString::fromUtf8(kFensterVorgaenge)); });
+    eintrag(_("alle Vorgänge"), kFensterVorgaenge, [this] { zeigeVorgaenge(); });
     eintrag(_("Kassenbuch"), kFensterKasse, [this] { oeffneVerweis(QString::fromUtf8(kFensterKasse)); });
     eintrag(_("OP's"), kFensterOffenePosten, [this] { oeffneVerweis(QString::fromUtf8(kFensterOffenePosten)); });
     menue.addSeparator();
@@ -408,7 +408,7 @@ void TfrmBesitzer::seitenMenueKlick()
             if (nAktBesitzer != 0) fuehreBefehlAus(QStringLiteral("profil"));
             break;
         case mVorgaenge:
-            oeffneVerweis(QString::fromUtf8(kFensterVorgaenge));
+            zeigeVorgaenge();
             break;
         case mNeuerVorgang:
             neuerVorgangFuerKunden();
@@ -484,12 +484,26 @@ bool TfrmBesitzer::eventFilter(QObject* objekt, QEvent* ereignis)
 
 // ---- Opening ---------------------------------------------------------------------------------
 
+bool TfrmBesitzer::zeigeBesitzer(int besitzerId)
+{
+    nAktBesitzer = besitzerId;
+    return zeigeBesitzer();
+}
+
+void TfrmBesitzer::zeigeVorgaenge()
+{
+    if (nAktBesitzer <= 0) return;
+    // The orders window is another subsystem's: it opens through the main
+    // window and is asked by name for the customer's orders.
+    oeffneArbeitsfensterMit(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
+                            QStringLiteral("kunden;") + QString::number(nAktBesitzer));
+}
+
 TfrmBesitzer* zeigeBesitzerFenster(int besitzerId)
 {
     auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QString::fromUtf8(TfrmBesitzer::sTabWort)));
     if (!fenster) return nullptr;
-    nAktBesitzer = besitzerId;
-    fenster->zeigeBesitzer();
+    fenster->zeigeBesitzer(besitzerId);
     return fenster;
 }
 

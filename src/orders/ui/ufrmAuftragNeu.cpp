@@ -28,6 +28,7 @@
 #include "uTerminListe.h"
 #include "uTranslate.h"
 #include "uUhr.h"
+#include "ufrmAuftrag.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -59,7 +60,6 @@ namespace {
 enum TZielSpalte { zsName = 0, zsId = 1, zsStatus = 2, zsTermin = 3 };
 
 const char* const kMimeArt = "pferd";
-const char* const kFensterVorgaenge = "Vorgänge";
 const char* const kFensterOffenePosten = "Offene Posten";
 const char* const kIniAbschnitt = "frmAuftrag";
 const char* const kIniProfil = "fuelleProfil";
@@ -868,14 +868,9 @@ void TfrmAuftragNeu::btnOKClick()
 
 void TfrmAuftragNeu::oeffneAuftraegeAufNeuem(double tag)
 {
-    const QDate d = datumAusTagesnummer(tag);
-    nAuftragTag = d.day();
-    nAuftragMonat = d.month();
-    nAuftragJahr = d.year();
-    sAnzeigeDatum = QStringLiteral("T");
-    sAuftragFilter.clear();
     nAuftragID = nNeuerAuftrag;
-    oeffneArbeitsfenster(QString::fromUtf8(kFensterVorgaenge));
+    if (TfrmAuftrag* fenster = oeffneAuftraege())
+        fenster->zeigeNeuenAuftrag(nNeuerAuftrag, datumAusTagesnummer(tag));
 }
 
 void TfrmAuftragNeu::btnAbbruchClick()
