@@ -460,6 +460,33 @@ private Q_SLOTS:
         QCOMPARE(frmAuftrag->editAuftragsNr->text(), a->feldAlsText("auftragsnr"));
     }
 
+    // "NEU" of the orders window: the dialog of origin "Vorgang", and OK
+    // brings the same window to the new order's month with the order open.
+    void ausDemAuftragsfenster()
+    {
+        TfrmAuftrag* fenster = oeffneAuftraege();
+        QVERIFY(fenster);
+        QString ursprung;
+        qint64 neu = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            ursprung = d->sUrsprung;
+            QTest::keyClicks(d->cmbKunde_o_Lief, QStringLiteral("klei"));
+            QVERIFY(d->partei() > 0);
+            d->DateTimePicker1->setDate(QDate(2025, 9, 2));
+            d->btnOK->click();
+            neu = d->nNeuerAuftrag;
+        });
+        fenster->menueGeklickt(0, 3);
+        QCOMPARE(ursprung, QStringLiteral("Vorgang"));
+        QVERIFY(neu > 0);
+        QCOMPARE(frmAuftrag.data(), fenster);
+        QCOMPARE(fenster->cmbMonat->currentIndex(), 9);
+        QCOMPARE(fenster->lstvAuftraege->gewaehlteId(), int(neu));
+        QCOMPARE(fenster->nAnsicht, 0);
+    }
+
     // Bad input: an account that is no number, a time that is no time;
     // nothing is written and the dialog stays open.
     void falscheEingabenSchreibenNichts_data()
