@@ -465,13 +465,15 @@ private:
                davonBezahlt, bezahltam, bezahltwie, rechnungsnr, belegnr, 0});
 
         static const QStringList terminSpalten = spalten(
-            "id,ursprung,nPferd,nVorgang,thema,ort,beginn,ende,nMitarbeiter,Kategorie,erstelltam,erstelltvon");
+            "id,ursprung,nPferd,nVorgang,thema,ort,beginn,ende,beginnzeit,endezeit,nMitarbeiter,Kategorie,erstelltam,"
+            "erstelltvon");
         const Pferd& erstes = m_pferde[static_cast<std::size_t>(pferde[0])];
+        // The day in beginn and ende, the time of day apart, as the program writes them.
         zeile(QStringLiteral("termine"), terminSpalten,
               {++m_terminId, QStringLiteral("vorgang"), erstes.id, auftragId,
                QStringLiteral("%1: %2").arg(k.name, erstes.name),
                erstes.stall ? m_staelle[static_cast<std::size_t>(erstes.stall - 1)].name : ortName(k.ortIndex),
-               tag + uhrzeit, tag + uhrzeit + std::max(30, dauer) / 1440.0, mitarbeiter,
+               tag, tag, uhrzeit, uhrzeit + std::max(30, dauer) / 1440.0, mitarbeiter,
                erstes.barhuf ? 2 : 1, tag - 14, sErsteller});
     }
 
@@ -683,18 +685,19 @@ private:
     void erzeugeTermineZukunft()
     {
         static const QStringList namen = spalten(
-            "id,ursprung,nPferd,thema,ort,beginn,ende,nMitarbeiter,Kategorie,erstelltam,erstelltvon");
+            "id,ursprung,nPferd,thema,ort,beginn,ende,beginnzeit,endezeit,nMitarbeiter,Kategorie,erstelltam,"
+            "erstelltvon");
         for (const Pferd& p : m_pferde) {
             if (p.naechsterBeschlag < m_heute || p.naechsterBeschlag > m_heute + 35)
                 continue;
-            const double beginn = p.naechsterBeschlag + (8 * 60 + 30 * m_z.bis(18)) / 1440.0;
+            const double zeit = (8 * 60 + 30 * m_z.bis(18)) / 1440.0;
             const Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
             zeile(QStringLiteral("termine"), namen,
                   {++m_terminId, QStringLiteral("pferd"), p.id,
                    QStringLiteral("Beschl.Rh <a href=\"pferd;%1\">%2</a>").arg(p.id).arg(p.name),
-                   p.stall ? m_staelle[static_cast<std::size_t>(p.stall - 1)].name : ortName(k.ortIndex), beginn,
-                   beginn + 45 / 1440.0, 1 + m_z.bis(std::min(3, m_mitarbeiter)), p.barhuf ? 2 : 1,
-                   p.letzterBeschlag, sErsteller});
+                   p.stall ? m_staelle[static_cast<std::size_t>(p.stall - 1)].name : ortName(k.ortIndex),
+                   p.naechsterBeschlag, p.naechsterBeschlag, zeit, zeit + 45 / 1440.0,
+                   1 + m_z.bis(std::min(3, m_mitarbeiter)), p.barhuf ? 2 : 1, p.letzterBeschlag, sErsteller});
         }
     }
 

@@ -276,6 +276,8 @@ QWidget* TfrmAuftragNeu::baueStandardSeite()
         return rolle == Qt::ForegroundRole ? statusFarbe(zeile) : QVariant();
     });
     lstvQuelle->setzeZiehbar(QLatin1String(kMimeArt));
+    // The names take the list's width; the hidden columns need no scroll bar.
+    lstvQuelle->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(lstvQuelle, &QAbstractItemView::doubleClicked, this, &TfrmAuftragNeu::btnHinzuClick);
 
     lstvZiel = benannt(new QTreeWidget(seite), "lstvZiel");
@@ -337,7 +339,7 @@ QWidget* TfrmAuftragNeu::baueErweitertSeite()
     lblSkontoTage = beschriftung(seite, _("Tage"), "lblSkontoTage");
     editSkontoProzent = benannt(new QLineEdit(seite), "editSkontoProzent");
     lblSkontoProzent = beschriftung(seite, QStringLiteral("%"), "lblSkontoProzent");
-    lblZKond = beschriftung(seite, QString(), "lblZKond");
+    lblZKond = beschriftung(seite, _("Skonto"), "lblZKond");
     for (QLineEdit* e : {editSkontoTage, editSkontoProzent}) {
         e->setReadOnly(true);
         e->setMaximumWidth(skaliere(50));
@@ -788,7 +790,10 @@ void TfrmAuftragNeu::cmbZahlungsartChange()
     editSkontoTage->setText(k.sofort ? QString() : QString::number(k.tage));
     lblSkontoTage->setText(k.sofort ? _("sofort") : _("Tage"));
     editSkontoProzent->setText(k.wert);
-    lblSkontoProzent->setText(k.einheit == QLatin1String("Euro") ? _("Euro") : k.einheit);
+    // Terms without deduction read "0 %".
+    lblSkontoProzent->setText(k.einheit == QLatin1String("Euro") ? _("Euro")
+                              : k.einheit.isEmpty()               ? QStringLiteral("%")
+                                                                  : k.einheit);
     if (k.art < 0) {
         lblZKond->setText(_("Kredit"));
         lblZKond->setStyleSheet(QStringLiteral("color: green;"));
