@@ -19,9 +19,10 @@ class QAbstractItemView;
 class QPainter;
 
 // Draws the HTML text into the rectangle, vertically centred, clipped, on
-// one line; text without its own colour takes `farbe`.
+// one line; text without its own colour takes `farbe`. With `umbrechen` the
+// text wraps at the rectangle's width and starts at its top.
 void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, const QFont& schrift,
-                 const QColor& farbe);
+                 const QColor& farbe, bool umbrechen = false);
 
 class THtmlDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
 
     // Every row this high (0: the style's own height).
     void setzeZeilenHoehe(int pixel) { m_zeilenHoehe = pixel; }
+    // Cells of several lines: the text wraps at the cell's width and starts
+    // at its top (a day's appointments with their remarks).
+    void setzeUmbruch(bool umbrechen) { m_umbruch = umbrechen; }
 
     // The link target ("kunde;17") of the anchor at that point of the view's
     // viewport; empty when the cell there is no HTML or the point is on no link.
@@ -40,6 +44,7 @@ public:
 
 private:
     int m_zeilenHoehe = 0;
+    bool m_umbruch = false;
 };
 
 // Typing while the box has the focus chooses the first entry whose text, as

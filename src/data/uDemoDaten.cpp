@@ -705,17 +705,27 @@ private:
     void erzeugeSonstiges()
     {
         static const QStringList notizSpalten = spalten("nID,tabelle,tabelle_id,bemerkung,datum,erstelltam,erstelltvon");
+        static const char* kundenNotizen[] = {
+            "Schlüssel für die Sattelkammer liegt im Stallbüro.", "Zahlt lieber bar, Quittung mitgeben.",
+            "Termine nur vormittags, nachmittags berufstätig.", "Hofhund ist freundlich, Tor bitte schließen.",
+            "Rechnung per E-Mail, nicht per Post."};
+        static const char* pferdeNotizen[] = {
+            "Steht beim Beschlagen unruhig – Halfter mit Führkette verwenden.",
+            "Hinten links empfindlich, Eisen mit Polster.", "Hufrehe im Frühjahr 2024, Tierarzt informiert.",
+            "Lässt die Hufe gut geben, ruhiges Pferd.", "Hornspalt vorne rechts beobachten."};
+        // Days back from today, so the notes of customers and horses mix in a list by date.
+        const auto notizAlter = [](int notiz) { return 1 + (notiz * 37) % 120; };
         int notiz = 0;
         for (std::size_t i = 0; i < m_kunden.size(); i += 7)
             zeile(QStringLiteral("notizen"), notizSpalten,
                   {++notiz, QStringLiteral("besitzer"), m_kunden[i].id,
-                   QStringLiteral("Schlüssel für die Sattelkammer liegt im Stallbüro."), m_heute - 100, m_heute - 100,
-                   sErsteller});
+                   QString::fromUtf8(kundenNotizen[notiz % std::size(kundenNotizen)]), m_heute - notizAlter(notiz),
+                   m_heute - notizAlter(notiz), sErsteller});
         for (std::size_t i = 0; i < m_pferde.size(); i += 11)
             zeile(QStringLiteral("notizen"), notizSpalten,
                   {++notiz, QStringLiteral("pferd"), m_pferde[i].id,
-                   QStringLiteral("Steht beim Beschlagen unruhig – Halfter mit Führkette verwenden."), m_heute - 60,
-                   m_heute - 60, sErsteller});
+                   QString::fromUtf8(pferdeNotizen[notiz % std::size(pferdeNotizen)]), m_heute - notizAlter(notiz),
+                   m_heute - notizAlter(notiz), sErsteller});
 
         static const char* aufgaben[] = {"Hufeisen Gr. 1 nachbestellen", "Transporter zur Inspektion",
                                          "Amboss-Unterlage erneuern", "Rechnungen an Tierarztpraxis prüfen",

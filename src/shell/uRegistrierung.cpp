@@ -6,6 +6,7 @@
 #include "uHauptmenue.h"
 #include "ufrmAuftragNeu.h"
 #include "uPferdeFenster.h"
+#include "uShellFenster.h"
 #include "ufrmBesitzer.h"
 #include "ufrmKennwort.h"
 
@@ -18,6 +19,7 @@
 void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
+    registriereShellFenster();
     registriereFensterBefehle();
     registriereAdressenFenster();
     registrierePferdeFenster();

@@ -17,6 +17,8 @@
 #include "uFotoPanel.h"
 #include "uGlobal.h"
 #include "uKarte.h"
+#include "uNotizDialoge.h"
+#include "uNotizen.h"
 #include "uProzess.h"
 #include "uZwischenablage.h"
 
@@ -221,15 +223,26 @@ QWidget* TfrmBesitzer::baueSeiteNotizen()
     m_grdNotizen->setFont(klein);
     auto* layout = new QVBoxLayout(seite);
     layout->addWidget(m_grdNotizen, 1);
-    // The note editor is the main window's; its buttons join this page with it.
+    auto* btnNeu = linkKnopf(seite, "btnNotizNeu", QStringLiteral("N"), _("Neue Notiz anlegen"));
+    auto* btnPlus = linkKnopf(seite, "btnNotizAendern", QStringLiteral("+"), _("Vorhandene Notiz ändern"));
+    auto* btnMinus = linkKnopf(seite, "btnNotizLoeschen", QStringLiteral("-"), _("Notiz löschen"));
+    m_verweisKnoepfe << btnNeu << btnPlus << btnMinus;
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
-    for (const auto& [name, text] : {std::pair{"btnNotizNeu", "N"}, {"btnNotizAendern", "+"}, {"btnNotizLoeschen", "-"}}) {
-        auto* knopf = linkKnopf(seite, name, QLatin1String(text), QString());
-        knopf->setEnabled(istBefehlVerfuegbar(QStringLiteral("notizen")));
-        knoepfe->addWidget(knopf);
-    }
+    for (QPushButton* knopf : {btnNeu, btnPlus, btnMinus}) knoepfe->addWidget(knopf);
     layout->addLayout(knoepfe);
+    const auto notizId = [this] { return istGespeichert() ? nAktBesitzer : 0; };
+    connect(btnNeu, &QPushButton::clicked, this, [this, notizId] {
+        neueNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), neueNotizTitelBesitzer(notizId()));
+    });
+    const auto bearbeite = [this, notizId] {
+        bearbeiteNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), notizTitel("Kunde"));
+    };
+    connect(btnPlus, &QPushButton::clicked, this, bearbeite);
+    connect(m_grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
+    connect(btnMinus, &QPushButton::clicked, this, [this, notizId] {
+        loescheNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId());
+    });
     return seite;
 }
 
@@ -261,17 +274,7 @@ void TfrmBesitzer::fuelleStaelle(int id)
 
 void TfrmBesitzer::fuelleNotizen(int id)
 {
-    m_grdNotizen->setRowCount(0);
-    auto notizen = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, datum, bemerkung FROM notizen "
-                                                        "WHERE tabelle = 'besitzer' AND tabelle_id = ? "
-                                                        "ORDER BY datum DESC, nid DESC"),
-                                         {id});
-    for (int zeile = 0; !notizen->istEnde(); notizen->naechster(), ++zeile) {
-        m_grdNotizen->insertRow(zeile);
-        m_grdNotizen->setItem(zeile, 0, new QTableWidgetItem(notizen->feldAlsText("nid")));
-        m_grdNotizen->setItem(zeile, 2, new QTableWidgetItem(notizen->feldAlsDatum("datum")));
-        m_grdNotizen->setItem(zeile, 3, new QTableWidgetItem(notizen->feldAlsText("bemerkung").simplified()));
-    }
+    ::fuelleNotizen(m_grdNotizen, QLatin1String(sNotizBesitzer), id);
     passeNotizGitterAn(m_grdNotizen);
 }
 

@@ -21,6 +21,8 @@
 #include "uKalenderAuswahl.h"
 #include "uListenEinstellungen.h"
 #include "uListenModell.h"
+#include "uNotizDialoge.h"
+#include "uNotizen.h"
 #include "uStellungsBild.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -641,12 +643,24 @@ QWidget* TfrmPferde::baueSeiteNotizen()
     auto* seite = benannt(new QWidget(this), "tabNotizen");
     grdNotizen = benannt(new QTableWidget(seite), "grdNotizen");
     richteNotizGitterEin(grdNotizen);
-    // The notes of a record come with the notes window.
+    auto* btnNeu = knopf(seite, "btnNeuNotiz", _("neu"), _("Neue Notiz anlegen"), false);
+    auto* btnEdit = knopf(seite, "btnEditNotiz", QStringLiteral("+"), _("Vorhandene Notiz ändern"), false);
+    auto* btnDel = knopf(seite, "btnDelNotiz", QStringLiteral("-"), _("Notiz löschen"), false);
+    m_notizKnoepfe = {btnNeu, btnEdit, btnDel};
     auto* knoepfe = new QVBoxLayout;
-    knoepfe->addWidget(knopf(seite, "btnNeuNotiz", _("neu"), _("Neue Notiz anlegen"), false));
-    knoepfe->addWidget(knopf(seite, "btnEditNotiz", QStringLiteral("+"), _("Vorhandene Notiz ändern"), false));
-    knoepfe->addWidget(knopf(seite, "btnDelNotiz", QStringLiteral("-"), _("Notiz löschen"), false));
+    for (QToolButton* k : std::as_const(m_notizKnoepfe)) knoepfe->addWidget(k);
     knoepfe->addStretch(1);
+    const auto pferd = [this] { return bDatensatzVorhanden ? nAktPferd : 0; };
+    connect(btnNeu, &QToolButton::clicked, this, [this, pferd] {
+        neueNotizImGitter(grdNotizen, QLatin1String(sNotizPferd), pferd(), neueNotizTitelPferd(pferd()));
+    });
+    const auto bearbeite = [this, pferd] {
+        bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizPferd), pferd(), notizTitel("Pferd"));
+    };
+    connect(btnEdit, &QToolButton::clicked, this, bearbeite);
+    connect(grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
+    connect(btnDel, &QToolButton::clicked, this,
+            [this, pferd] { loescheNotizImGitter(grdNotizen, QLatin1String(sNotizPferd), pferd()); });
     auto* layout = new QHBoxLayout(seite);
     layout->addWidget(grdNotizen, 1);
     layout->addLayout(knoepfe);
