@@ -291,11 +291,11 @@ private Q_SLOTS:
         doppelklicke(vorgaenge->lstvLeist);
         const int artikel = waehleKatalogEintrag(vorgaenge->PageControl1, vorgaenge->lstvArtikel);
         QVERIFY(artikel > 0);
-        const double bestandVorher =
-            text(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = ?1"), {artikel}).toDouble();
+        // One unit leaves the stock.
+        const QString bestand = QStringLiteral("SELECT CAST(round(lagerbestand * 100) AS INTEGER) FROM artikel WHERE id = ?1");
+        const qint64 bestandVorher = wert(bestand, {artikel});
         doppelklicke(vorgaenge->lstvArtikel);
-        QCOMPARE(text(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = ?1"), {artikel}).toDouble(),
-                 bestandVorher - 1);
+        QCOMPARE(wert(bestand, {artikel}), bestandVorher - 100);
         QCOMPARE(vorgaenge->aktivePostenliste()->anzahl(), 2);
         const qint64 verbindung = wert(QStringLiteral("SELECT nid FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag});
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2"),
@@ -312,6 +312,9 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2"), {auftrag}), 1);
 
         // ---- Billed with the next invoice number ----------------------------------------------------
+        // The orders window bills an order when it prints the invoice, which
+        // it does not offer yet; the run bills through the same call of the
+        // orders and reloads the window (F5).
         const QString naechsteNr = entwerfeRechnungsNr(*DBase, RechKreis, RechStart).nummer;
         QCOMPARE(rechneAuftragAb(*DBase, auftrag, true), naechsteNr);
         QTest::keyClick(vorgaenge, Qt::Key_F5);
