@@ -548,7 +548,7 @@ private:
                 const double anzahl = artikel == 5 ? 10 : 40;
                 netto += rundeBetrag(a.ekPreis * anzahl);
                 zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
-                      {++m_zeilenId, auftragId, 0, 1, artikel, ++position, u8(a.nr), u8(a.bezeichnung), anzahl,
+                      {++m_zeilenId, auftragId, 0, 2, artikel, ++position, u8(a.nr), u8(a.bezeichnung), anzahl,
                        a.ekPreis, m_mwst1, 0, QStringLiteral("ja")});
             }
             netto = rundeBetrag(netto);

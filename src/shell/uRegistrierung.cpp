@@ -8,6 +8,7 @@
 #include "uPferdeFenster.h"
 #include "uShellFenster.h"
 #include "ufrmBesitzer.h"
+#include "ufrmDrucken.h"
 #include "ufrmKennwort.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ void registriereSubsysteme()
     registriereShellFenster();
     registriereFensterBefehle();
     registriereAdressenFenster();
+    registriereDruckDialog();
     registrierePferdeFenster();
     registriereAuftragsFenster();
     registriereAuftragNeu();

@@ -2,11 +2,12 @@
 // database: he logs in, enters a new customer with the town from the
 // postcode and the IBAN from the bank code, a new horse shod every six
 // weeks, an order for that horse with a service and an article, bills it
-// with the next invoice number and books the payment with the cash
-// discount. Every table then holds what the run wrote, and the run's
+// with the next invoice number by printing the invoice as PDF, and books
+// the payment with the cash discount. Every table then holds what the run wrote, and the run's
 // journal, replayed on a second copy of the demo database, gives equal
 // tables.
 #include "../data/DBTestHilfe.h"
+#include "../printing/RechnungTestHilfe.h"
 #include "AnmeldeTestHilfe.h"
 #include "TestMain.h"
 #include "TestMaus.h"
@@ -18,6 +19,7 @@
 #include "uFormat.h"
 #include "uIBAN.h"
 #include "uMainForm.h"
+#include "uProzess.h"
 #include "uRegistrierung.h"
 #include "uUhr.h"
 #include "rechnungsNrU.h"
@@ -33,6 +35,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QToolButton>
+#include <QUrl>
 #include <QLabel>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -311,14 +315,23 @@ private Q_SLOTS:
         QVERIFY(text(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}).toDouble() > 0);
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2"), {auftrag}), 1);
 
-        // ---- Billed with the next invoice number ----------------------------------------------------
-        // The orders window bills an order when it prints the invoice, which
-        // it does not offer yet; the run bills through the same call of the
-        // orders and reloads the window (F5).
+        // ---- Billed with the next invoice number: the invoice printed as PDF ----------------------
         const QString naechsteNr = entwerfeRechnungsNr(*DBase, RechKreis, RechStart).nummer;
-        QCOMPARE(rechneAuftragAb(*DBase, auftrag, true), naechsteNr);
-        QTest::keyClick(vorgaenge, Qt::Key_F5);
+        QList<QUrl> geoeffnet;
+        setzeUrlOeffner([&geoeffnet](const QUrl& url) {
+            geoeffnet << url;
+            return true;
+        });
+        beimDialog("frmDrucken", [](QWidget* d) {
+            d->findChild<QToolButton*>(QStringLiteral("shpPDF"))->click();
+            static_cast<QDialog*>(d)->reject();
+        });
+        klickeMenue(vorgaenge->mnu, 0, 6);  // "Drucken"
+        setzeUrlOeffner({});
+        QCOMPARE(geoeffnet.size(), 1);
+        QVERIFY(pdfText(geoeffnet.front().toLocalFile()).contains(naechsteNr));
         QCOMPARE(vorgaenge->editRechNr->text(), naechsteNr);
+        QVERIFY(vorgaenge->bGesperrt);
         QCOMPARE(wert(QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = ?1"), {auftrag}), -1);
         QCOMPARE(text(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag}), naechsteNr);
         QCOMPARE(wert(QStringLiteral("SELECT skontotage FROM auftrag WHERE id = ?1"), {auftrag}), 8);

@@ -285,6 +285,12 @@ bool TfrmBesitzer::zeigeBesitzer()
     return true;
 }
 
+bool TfrmBesitzer::zeigeBesitzer(int id)
+{
+    nAktBesitzer = id;
+    return zeigeBesitzer();
+}
+
 void TfrmBesitzer::vorigerOderNaechster(bool naechster)
 {
     const int id = naechster ? naechsterEintrag(m_lstvBesitzer) : vorherigerEintrag(m_lstvBesitzer);
@@ -483,12 +489,6 @@ bool TfrmBesitzer::eventFilter(QObject* objekt, QEvent* ereignis)
 }
 
 // ---- Opening ---------------------------------------------------------------------------------
-
-bool TfrmBesitzer::zeigeBesitzer(int besitzerId)
-{
-    nAktBesitzer = besitzerId;
-    return zeigeBesitzer();
-}
 
 void TfrmBesitzer::zeigeVorgaenge()
 {

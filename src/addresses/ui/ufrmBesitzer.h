@@ -40,9 +40,9 @@ public:
     // Selects the row of nAktBesitzer, shows and loads its detail; false
     // (nothing changed) when the list does not hold it.
     bool zeigeBesitzer();
-    // The same for that customer; other subsystems' windows call it by name
-    // on the window the main window's registry opened.
-    Q_INVOKABLE bool zeigeBesitzer(int besitzerId);
+    // The same for that customer: how windows of other subsystems, which
+    // reach this one through the main window, ask for a customer.
+    Q_INVOKABLE bool zeigeBesitzer(int id);
     // The query of the list as the filters stand; with einzelsatz only the
     // customer of that id. Used by the print dialog for the current list.
     TSqlAbfrage baueListenSQL(bool einzelsatz, int id);
