@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStylePainter>
 
@@ -151,6 +152,29 @@ THtmlComboBox::THtmlComboBox(QWidget* parent) : QComboBox(parent)
 QString THtmlComboBox::klartext() const
 {
     return htmlZuText(currentText());
+}
+
+void THtmlComboBox::keyPressEvent(QKeyEvent* taste)
+{
+    const QString zeichen = taste->text();
+    if (isEditable() || zeichen.isEmpty() || !zeichen.at(0).isPrint() ||
+        (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QComboBox::keyPressEvent(taste);
+        return;
+    }
+    if (!m_suchUhr.isValid() || m_suchUhr.elapsed() > QApplication::keyboardInputInterval())
+        m_suche.clear();
+    m_suche += zeichen;
+    m_suchUhr.restart();
+    for (int i = 0; i < count(); ++i)
+        if (htmlZuText(itemText(i)).startsWith(m_suche, Qt::CaseInsensitive)) {
+            if (i != currentIndex()) {
+                setCurrentIndex(i);
+                Q_EMIT activated(i);
+            }
+            break;
+        }
+    taste->accept();
 }
 
 void THtmlComboBox::paintEvent(QPaintEvent*)

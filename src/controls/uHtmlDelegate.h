@@ -4,6 +4,7 @@
 // are drawn as every Qt view draws them. THtmlComboBox shows its current
 // entry the same way, so a coloured entry reads the same open and closed.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 
@@ -46,6 +47,9 @@ private:
     bool m_umbruch = false;
 };
 
+// Typing while the box has the focus chooses the first entry whose text, as
+// the user reads it, begins with the letters typed in quick succession (the
+// incremental search of the customer and horse choices).
 class THtmlComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -55,4 +59,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* taste) override;
+
+private:
+    QString m_suche;
+    QElapsedTimer m_suchUhr;
 };

@@ -4,6 +4,7 @@
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
+#include "ufrmAuftragNeu.h"
 #include "uPferdeFenster.h"
 #include "uShellFenster.h"
 #include "ufrmBesitzer.h"
@@ -25,6 +26,7 @@ void registriereSubsysteme()
     registriereDruckDialog();
     registrierePferdeFenster();
     registriereAuftragsFenster();
+    registriereAuftragNeu();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();

@@ -16,8 +16,11 @@
 #include "uRegistrierung.h"
 #include "uUhr.h"
 #include "ufrmAktuell.h"
+#include "ufrmAuftragNeu.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -217,9 +220,20 @@ private Q_SLOTS:
         QCOMPARE(pferd->text(), QStringLiteral("Neues Pferd"));
         QVERIFY(pferd->isEnabled());
         QVERIFY(!f->findChild<QPushButton*>(QStringLiteral("btnKasse"))->isEnabled());
-        QVERIFY(!f->findChild<QPushButton*>(QStringLiteral("btnAuftrag"))->isEnabled());
         pferd->click();
         QCOMPARE(frmPferdeAttrappe->neue, 1);
+        // A new order: the new-order dialog without origin.
+        auto* auftrag = f->findChild<QPushButton*>(QStringLiteral("btnAuftrag"));
+        QVERIFY(auftrag->isEnabled());
+        QString ursprung = QStringLiteral("-");
+        QTimer::singleShot(0, this, [&] {
+            if (auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget())) {
+                ursprung = d->sUrsprung;
+                d->reject();
+            }
+        });
+        auftrag->click();
+        QCOMPARE(ursprung, QString());
     }
 
     void gemeinsamerBildlauf()

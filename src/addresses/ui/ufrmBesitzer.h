@@ -68,6 +68,10 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
+private Q_SLOTS:
+    // A horse or stable window linked a record to a customer.
+    void verbindungGemacht(int datensatzId, int besitzerId);
+
 private:
     // ---- Construction (ufrmBesitzer.cpp, ufrmBesitzerDetail.cpp) ----------
     QWidget* baueListenTeil();
@@ -132,7 +136,10 @@ private:
     void btnSkypeClick();
     void btnKarteClick();
     void oeffneVerweis(const QString& titel);
+    void verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden);
     void aktualisiereVerweisKnoepfe();
+    // The orders window on the customer's orders.
+    void zeigeVorgaenge();
 
     // ---- Controls ------------------------------------------------------------------
     TVL_Menu* m_menu = nullptr;

@@ -39,6 +39,9 @@ namespace {
 // The windows of the horses and the stables, opened on the customer's records.
 const char* const kFensterPferde = "Pferde";
 const char* const kFensterStaelle = "Ställe";
+// What those windows report once a record is linked to the customer.
+const char* const kPferdSignal = SIGNAL(pferdMitBesitzerVerbunden(int, int));
+const char* const kStallSignal = SIGNAL(stallMitBesitzerVerbunden(int, int));
 
 constexpr TFarbe kDeaktivFarbe = 0xEEBBBB;  // "bbbbee"
 
@@ -137,8 +140,8 @@ QWidget* TfrmBesitzer::baueSeitePferde()
     // with the horses window; until it is built they stay disabled.
     btnNeu->setProperty("fenster", QString::fromUtf8(kFensterPferde));
     btnPlus->setProperty("fenster", QString::fromUtf8(kFensterPferde));
-    connect(btnNeu, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterPferde)); });
-    connect(btnPlus, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterPferde)); });
+    connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "neuesPferdFuer", kPferdSignal); });
+    connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "waehlePferdFuer", kPferdSignal); });
     connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnPferdMinusClick);
     connect(m_lstvPferde, &QAbstractItemView::doubleClicked, this, &TfrmBesitzer::lstvPferdeDblClick);
     m_lstvPferde->installEventFilter(this);
@@ -172,8 +175,8 @@ QWidget* TfrmBesitzer::baueSeiteStaelle()
     layout->addWidget(m_pnlHinweisStaelle);
     layout->addWidget(m_lstvStall, 1);
     layout->addLayout(knoepfe);
-    connect(btnNeu, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterStaelle)); });
-    connect(btnPlus, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterStaelle)); });
+    connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterStaelle, "neuerStallFuer", kStallSignal); });
+    connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterStaelle, "waehleStallFuer", kStallSignal); });
     connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnStallMinusClick);
     connect(m_lstvStall, &QAbstractItemView::doubleClicked, this, &TfrmBesitzer::lstvStallDblClick);
     m_lstvStall->installEventFilter(this);
@@ -328,6 +331,28 @@ void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
     if (nAktBesitzer <= 0 || !istFensterGebaut(titel)) return;
     oeffneArbeitsfenster(titel);
+}
+
+// The horses and stables windows belong to another subsystem: they open
+// through the main window's registry and are asked by name to start a record
+// for the customer or to let the user choose one; the link they make comes
+// back as their signal.
+void TfrmBesitzer::verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden)
+{
+    const QString titel = QString::fromUtf8(fensterTitel);
+    if (!istGespeichert() || !istFensterGebaut(titel)) return;
+    QWidget* fenster = oeffneArbeitsfenster(titel);
+    if (!fenster) return;
+    connect(fenster, verbunden, this, SLOT(verbindungGemacht(int, int)), Qt::UniqueConnection);
+    const QString name = m_editName->text().trimmed() + QStringLiteral(", ") + m_editVorname->text().trimmed();
+    QMetaObject::invokeMethod(fenster, methode, Q_ARG(int, nAktBesitzer), Q_ARG(QString, name));
+}
+
+void TfrmBesitzer::verbindungGemacht(int, int besitzerId)
+{
+    if (besitzerId != nAktBesitzer || !istGespeichert()) return;
+    fuellePferde(besitzerId);
+    fuelleStaelle(besitzerId);
 }
 
 void TfrmBesitzer::aktualisiereVerweisKnoepfe()

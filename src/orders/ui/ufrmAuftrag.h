@@ -53,6 +53,14 @@ public:
     // Selects the order and opens its detail; "Datensatz nicht gefunden!"
     // when the list does not hold it.
     void zeigeAuftrag(qint64 id);
+    // The list of another window's context ("kunden;17", "pferde;40" …):
+    // the detail emptied, the first order of the list selected and loaded.
+    Q_INVOKABLE void zeigeKontext(const QString& kontext);
+    // An order just made: the list of its day's month, by appointment date,
+    // with the order selected and shown.
+    void zeigeNeuenAuftrag(qint64 id, const QDate& tag);
+    // The new-order dialog opened from here ("NEU", F2).
+    void neuerVorgang();
     // The header of the order (ladeDetail) and its lines (fuellePosten).
     void ladeAuftrag(qint64 id);
     void leereDetail();
