@@ -99,11 +99,36 @@ QWidget* oeffneArbeitsfenster(const QString& titel)
     return oeffne();
 }
 
-QWidget* oeffneArbeitsfensterMit(const QString& titel, const char* funktion, const QString& kontext)
+namespace {
+
+// The window of that caption, opened, when it offers the function with that
+// parameter list.
+QWidget* oeffneMitFunktion(const QString& titel, const char* funktion, const char* parameter)
 {
     QWidget* fenster = oeffneArbeitsfenster(titel);
-    if (fenster) QMetaObject::invokeMethod(fenster, funktion, Q_ARG(QString, kontext));
-    return fenster;
+    if (!fenster) return nullptr;
+    const QByteArray signatur = QMetaObject::normalizedSignature(QByteArray(funktion) + parameter);
+    return fenster->metaObject()->indexOfMethod(signatur.constData()) < 0 ? nullptr : fenster;
+}
+
+}  // namespace
+
+bool oeffneUndRufe(const QString& titel, const char* funktion)
+{
+    QWidget* fenster = oeffneMitFunktion(titel, funktion, "()");
+    return fenster && QMetaObject::invokeMethod(fenster, funktion);
+}
+
+bool oeffneUndRufe(const QString& titel, const char* funktion, int id)
+{
+    QWidget* fenster = oeffneMitFunktion(titel, funktion, "(int)");
+    return fenster && QMetaObject::invokeMethod(fenster, funktion, Q_ARG(int, id));
+}
+
+bool oeffneUndRufe(const QString& titel, const char* funktion, const QString& kontext)
+{
+    QWidget* fenster = oeffneMitFunktion(titel, funktion, "(QString)");
+    return fenster && QMetaObject::invokeMethod(fenster, funktion, Q_ARG(QString, kontext));
 }
 
 QWidget* offenesArbeitsfenster(const QString& titel)

@@ -69,10 +69,13 @@ TModul modulDesFensters(const QString& titel);
 // no window of that caption is built.
 QWidget* oeffneArbeitsfenster(const QString& titel);
 // Opens the window as oeffneArbeitsfenster and calls one of its invokable
-// functions with a context text, such as the orders window's zeigeKontext
-// with "kunden;17"; the window of another subsystem needs no header for it.
-// None when the window did not open.
-QWidget* oeffneArbeitsfensterMit(const QString& titel, const char* funktion, const QString& kontext);
+// functions (Q_INVOKABLE) without argument, with an id or with a context text,
+// such as the orders window's zeigeKontext with "kunden;17"; the window of
+// another subsystem needs no header for it. False when the window could not
+// be opened (not built, no right) or does not offer the function.
+bool oeffneUndRufe(const QString& titel, const char* funktion);
+bool oeffneUndRufe(const QString& titel, const char* funktion, int id);
+bool oeffneUndRufe(const QString& titel, const char* funktion, const QString& kontext);
 // The open window whose German or translated caption this is; none else.
 QWidget* offenesArbeitsfenster(const QString& titel);
 

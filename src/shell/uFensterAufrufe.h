@@ -13,14 +13,11 @@
 //   "Offene Posten"  mahneAutomatisch()
 //
 // While a window is not built, or does not offer the function, nothing
-// happens.
+// happens. The calls go through oeffneUndRufe of the registry.
+#include "uFensterRegister.h"
+
 #include <QString>
 
-// Opens the window of that tab caption and calls the function on it; false
-// when the window could not be opened (not built, no right) or does not
-// offer the function.
-bool oeffneUndRufe(const QString& titel, const char* funktion);
-bool oeffneUndRufe(const QString& titel, const char* funktion, int id);
 
 // The customer in the customers window (its search emptied first, so the
 // customer is in the list), and a new customer there.

@@ -495,8 +495,8 @@ void TfrmBesitzer::zeigeVorgaenge()
     if (nAktBesitzer <= 0) return;
     // The orders window is another subsystem's: it opens through the main
     // window and is asked by name for the customer's orders.
-    oeffneArbeitsfensterMit(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
-                            QStringLiteral("kunden;") + QString::number(nAktBesitzer));
+    oeffneUndRufe(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
+                  QStringLiteral("kunden;") + QString::number(nAktBesitzer));
 }
 
 TfrmBesitzer* zeigeBesitzerFenster(int besitzerId)

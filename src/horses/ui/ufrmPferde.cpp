@@ -259,8 +259,8 @@ void TfrmPferde::zweiteEbeneGeklickt(int id)
         // The orders are another subsystem's: its window and its new-order
         // dialog open through the main window.
         if (id == mVorgaenge)
-            oeffneArbeitsfensterMit(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
-                                    QStringLiteral("pferde;") + QString::number(pferd));
+            oeffneUndRufe(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
+                          QStringLiteral("pferde;") + QString::number(pferd));
         else
             fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("pferd;") + QString::number(pferd));
         return;
@@ -587,8 +587,8 @@ QWidget* TfrmPferde::baueSeiteTermine()
     connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* zeile) {
         // An order of the horse's history opens alone in the orders window.
         if (zeile && zeile->text(1) == aHistorienArten[1] && !zeile->text(0).isEmpty())
-            oeffneArbeitsfensterMit(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
-                                    QStringLiteral("pferdauftrag;") + zeile->text(0));
+            oeffneUndRufe(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
+                          QStringLiteral("pferdauftrag;") + zeile->text(0));
     });
     // Hoof protocols, orders and the cash book open from here once they are built.
     auto* knoepfe = new QVBoxLayout;
