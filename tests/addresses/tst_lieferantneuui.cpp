@@ -1,4 +1,5 @@
 #include "../data/DBTestHilfe.h"
+#include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
@@ -87,7 +88,7 @@ private Q_SLOTS:
         dialog.editName->setText(QStringLiteral("Schmiedebedarf Hansen"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(dialog.grab().save(QStringLiteral("/tmp/tarnisel_frmLieferantNeu.png")));
+        speichereBild(&dialog, QStringLiteral("tarnisel_frmLieferantNeu.png"));
     }
 };
 

@@ -4,6 +4,7 @@
 // recycle bin, the postcode and bank lookups, the linked records and the
 // contact links.
 #include "../data/DBTestHilfe.h"
+#include "TestBild.h"
 #include "TagViewer.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -515,11 +516,11 @@ private Q_SLOTS:
 
     void bildschirmfotos()
     {
-        QVERIFY(m_fenster->grab().save(QStringLiteral("/tmp/besitzer_liste.png")));
+        speichereBild(m_fenster, QStringLiteral("besitzer_liste.png"));
         zeigeBesitzerFenster(29);
-        QVERIFY(m_fenster->grab().save(QStringLiteral("/tmp/besitzer_detail.png")));
+        speichereBild(m_fenster, QStringLiteral("besitzer_detail.png"));
         kind<QTabWidget>("pcBesitzer")->setCurrentWidget(kind<QWidget>("tabBank"));
-        QVERIFY(m_fenster->grab().save(QStringLiteral("/tmp/besitzer_bank.png")));
+        speichereBild(m_fenster, QStringLiteral("besitzer_bank.png"));
     }
 };
 

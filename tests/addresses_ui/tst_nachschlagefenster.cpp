@@ -2,6 +2,7 @@
 // dialog, driven through their controls on the databases the build places
 // beside the program.
 #include "TestMain.h"
+#include "TestBild.h"
 #include "TestSeitenDb.h"
 #include "plzBlzU.h"
 #include "ufrmBankAuswahl.h"
@@ -69,7 +70,7 @@ private Q_SLOTS:
 
         plz->clear();
         QTest::keyClicks(plz, QStringLiteral("2493"));
-        QVERIFY(fenster->grab().save(QStringLiteral("/tmp/plz_fenster.png")));
+        speichereBild(fenster, QStringLiteral("plz_fenster.png"));
         QTest::keyClick(fenster, Qt::Key_Escape);
         QTRY_VERIFY(!frmPLZ);
     }
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QTest::keyClicks(name, QStringLiteral("Sparkasse K"));
         QVERIFY(details->count() == 0);
         QVERIFY(zeilen(banken).contains(QStringLiteral("37050198   Sparkasse KölnBonn")));
-        QVERIFY(fenster->grab().save(QStringLiteral("/tmp/banken_fenster.png")));
+        speichereBild(fenster, QStringLiteral("banken_fenster.png"));
         fenster->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
         QTRY_VERIFY(!frmBanken);
     }

@@ -3,6 +3,7 @@
 // main ini, the tab hooks recorded, and DBase on a copy of the demo database
 // or on an empty company database with a few customers of the test's own.
 #include "../data/DBTestHilfe.h"
+#include "TestBild.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
@@ -67,11 +68,3 @@ inline void oeffneKundenDb(const QTemporaryDir& ordner, const QList<QStringList>
                                 .arg(k.value(3) == QLatin1String("1") ? 1 : 0));
 }
 
-// A picture of the window for a look by eye, when TARNISEL_BILDER names a
-// folder (tests write nothing outside their temporary folders otherwise).
-inline void speichereBild(QWidget* fenster, const QString& name)
-{
-    const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
-    if (!ordner.isEmpty())
-        fenster->grab().save(QDir(ordner).filePath(name));
-}

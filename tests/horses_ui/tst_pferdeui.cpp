@@ -3,6 +3,7 @@
 // link kept from the loaded horse, contract numbers, deactivation and the
 // recycle bin, the stance chooser; and the window on the demo database.
 #include "../controls/ControlsTestHilfe.h"
+#include "TestBild.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -513,15 +514,15 @@ private Q_SLOTS:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(f->liste()->anzahl() > 100);
-        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_liste.png")));
+        speichereBild(f, QStringLiteral("tarnisel_frmPferde_liste.png"));
         QVERIFY(f->zeigePferd(4));
         QVERIFY(kind<QTreeWidget>(f, "lstvKrankheit")->topLevelItemCount() > 0);
-        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_detail.png")));
+        speichereBild(f, QStringLiteral("tarnisel_frmPferde_detail.png"));
         kind<QTabWidget>(f, "tabSeiten")->setCurrentIndex(1);
         QVERIFY(kind<QTreeWidget>(f, "lstvBeschlag")->topLevelItemCount() > 0);
-        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_termine.png")));
+        speichereBild(f, QStringLiteral("tarnisel_frmPferde_termine.png"));
         kind<QTabWidget>(f, "tabSeiten")->setCurrentIndex(2);
-        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_stellungen.png")));
+        speichereBild(f, QStringLiteral("tarnisel_frmPferde_stellungen.png"));
     }
 };
 

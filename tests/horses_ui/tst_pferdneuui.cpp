@@ -2,6 +2,7 @@
 // with its series and appointment, its stable chosen or entered, and what
 // cancelling and missing names leave.
 #include "../data/DBTestHilfe.h"
+#include "TestBild.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -175,10 +176,10 @@ private Q_SLOTS:
         kind<QLineEdit>(&d, "editPName")->setText(QStringLiteral("Fohlen"));
         waehleRhythmus(d, 3);
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QVERIFY(d.grab().save(QStringLiteral("/tmp/tarnisel_frmPferdNeu.png")));
+        speichereBild(&d, QStringLiteral("tarnisel_frmPferdNeu.png"));
         kind<QPushButton>(&d, "btnMore")->click();
         QApplication::processEvents();
-        QVERIFY(d.grab().save(QStringLiteral("/tmp/tarnisel_frmPferdNeu_stall.png")));
+        speichereBild(&d, QStringLiteral("tarnisel_frmPferdNeu_stall.png"));
     }
 };
 

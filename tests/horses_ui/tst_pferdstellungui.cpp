@@ -1,5 +1,6 @@
 // The hoof stance chooser: its pictures, the chosen frame, what it writes.
 #include "../data/DBTestHilfe.h"
+#include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uDB.h"
@@ -104,7 +105,7 @@ private Q_SLOTS:
             d.nStellung = 2;
             d.show();
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            QVERIFY(d.grab().save(QStringLiteral("/tmp/tarnisel_frmPferdStellung_%1.png").arg(QLatin1String(seite))));
+            speichereBild(&d, QStringLiteral("tarnisel_frmPferdStellung_%1.png").arg(QLatin1String(seite)));
         }
     }
 };

@@ -1,6 +1,7 @@
 // The horse link dialog in its five modes: what it lists, what it writes,
 // and that choosing only writes nothing.
 #include "../data/DBTestHilfe.h"
+#include "TestBild.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -186,7 +187,7 @@ private Q_SLOTS:
             d.bNurAuswahl = true;
             d.show();
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            QVERIFY(d.grab().save(QStringLiteral("/tmp/tarnisel_frmPferdVerbind_%1.png").arg(QLatin1String(name))));
+            speichereBild(&d, QStringLiteral("tarnisel_frmPferdVerbind_%1.png").arg(QLatin1String(name)));
         }
     }
 };

@@ -2,6 +2,7 @@
 // count and search, a stable saved and read back, the customer modes, the
 // recycle bin; and the window on the demo database.
 #include "../controls/ControlsTestHilfe.h"
+#include "TestBild.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -224,9 +225,9 @@ private Q_SLOTS:
         TfrmStall* f = oeffne();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(f->liste()->anzahl() >= 8);
-        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmStall_liste.png")));
+        speichereBild(f, QStringLiteral("tarnisel_frmStall_liste.png"));
         QVERIFY(f->zeigeStall(1));
-        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmStall_detail.png")));
+        speichereBild(f, QStringLiteral("tarnisel_frmStall_detail.png"));
     }
 };
 

@@ -1,6 +1,7 @@
 // The orders window on the demo database, rendered for a look: the list of a
 // month and one order with its lines.
 #include "AuftragUiHilfe.h"
+#include "TestBild.h"
 #include "TestMain.h"
 #include "ufrmVerbuchen.h"
 
@@ -22,11 +23,11 @@ private Q_SLOTS:
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         QVERIFY(fenster->lstvAuftraege->modell()->anzahlDatenzeilen() > 10);
-        QVERIFY(fenster->grab().save(QStringLiteral("/tmp/tarnisel_frmAuftrag_liste.png")));
+        speichereBild(fenster, QStringLiteral("tarnisel_frmAuftrag_liste.png"));
         fenster->lstvAuftraege->waehleZeile(3);
         fenster->zeigeDetailAnsicht();
         QVERIFY(fenster->lstvAuftrag1->anzahl() > 0);
-        QVERIFY(fenster->grab().save(QStringLiteral("/tmp/tarnisel_frmAuftrag_detail.png")));
+        speichereBild(fenster, QStringLiteral("tarnisel_frmAuftrag_detail.png"));
     }
 
     void dialoge()
@@ -37,7 +38,7 @@ private Q_SLOTS:
         zahlung.sKontext = QStringLiteral("vorgang;%1").arg(id);
         zahlung.show();
         QVERIFY(QTest::qWaitForWindowExposed(&zahlung));
-        QVERIFY(zahlung.grab().save(QStringLiteral("/tmp/tarnisel_frmVerbuchen.png")));
+        speichereBild(&zahlung, QStringLiteral("tarnisel_frmVerbuchen.png"));
 
         TfrmAuftragPosten posten;
         posten.setWindowTitle(QStringLiteral("neuer Vorgangs-Posten < manuell >"));
@@ -47,7 +48,7 @@ private Q_SLOTS:
         posten.editPreis->setText(QStringLiteral("45,00"));
         posten.show();
         QVERIFY(QTest::qWaitForWindowExposed(&posten));
-        QVERIFY(posten.grab().save(QStringLiteral("/tmp/tarnisel_frmAuftragPosten.png")));
+        speichereBild(&posten, QStringLiteral("tarnisel_frmAuftragPosten.png"));
     }
 };
 

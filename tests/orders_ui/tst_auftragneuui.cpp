@@ -5,6 +5,7 @@
 // the dialog, and OK writing the order, its horse links and its planner
 // appointment in one go and landing in the orders window.
 #include "TestDemoDb.h"
+#include "TestBild.h"
 #include "TestMain.h"
 #include "auftragListeU.h"
 #include "auftragNeuDialogU.h"
@@ -601,9 +602,9 @@ private Q_SLOTS:
         d.lstvQuelle->waehleId(pferde[0]);
         d.btnHinzu->click();
         d.lstvQuelle->waehleId(pferde[1]);
-        QVERIFY(d.grab().save(QStringLiteral("/tmp/tarnisel_auftragneu.png")));
+        speichereBild(&d, QStringLiteral("tarnisel_auftragneu.png"));
         d.TabSet1->setCurrentIndex(1);
-        QVERIFY(d.grab().save(QStringLiteral("/tmp/tarnisel_auftragneu_erweitert.png")));
+        speichereBild(&d, QStringLiteral("tarnisel_auftragneu_erweitert.png"));
     }
 };
 

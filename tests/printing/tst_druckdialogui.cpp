@@ -3,6 +3,7 @@
 // in the ini, the checks before an output, and invoices printed, written as
 // PDF and mailed through its buttons.
 #include "RechnungTestHilfe.h"
+#include "TestBild.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
 #include "uDruckFormulare.h"
@@ -161,7 +162,7 @@ private Q_SLOTS:
         TDruckAnfrage a = rechnungsAnfrage(1);
         TfrmDrucken d(a);
         d.show();
-        QVERIFY(d.grab().save(QStringLiteral("/tmp/tarnisel_druckdialog.png")));
+        speichereBild(&d, QStringLiteral("tarnisel_druckdialog.png"));
     }
 
     void pdfUndEmailNurFuerBelege()

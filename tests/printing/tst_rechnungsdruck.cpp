@@ -4,6 +4,7 @@
 // twice, never by a preview; each invoice of a run on its own pages with its
 // own header, and each one archived alone; e-mail with one file per invoice.
 #include "RechnungTestHilfe.h"
+#include "TestBild.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
 #include "auftragSummenU.h"
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(e.archiv.size(), 1);
 
         // A look at the first page.
-        const QStringList png = schreibePngSeiten(e.dokument, QStringLiteral("/tmp/tarnisel_rechnung"), 110);
+        const QStringList png = schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_rechnung")), 110);
         QVERIFY(!png.isEmpty());
     }
 
@@ -566,7 +567,7 @@ private Q_SLOTS:
         QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  formular == 25 ? 0.0 : -1.0);
         QVERIFY(pdfText(e.dateien.front()).contains(QStringLiteral("259,66")));
-        schreibePngSeiten(e.dokument, QStringLiteral("/tmp/tarnisel_%1").arg(vorlage), 90);
+        schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_%1").arg(vorlage)), 90);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "ReportTestHilfe.h"
+#include "TestBild.h"
 #include "TestMain.h"
 #include "uDruckFunctions.h"
 #include "uReportArchiv.h"
@@ -69,7 +70,7 @@ private Q_SLOTS:
         v.setzeZoom(0.75);
         v.resize(760, 1000);
         const QImage bild = v.grab().toImage();
-        bild.save(QStringLiteral("/tmp/tarnisel_vorschau.png"));
+        speichereBild(&v, QStringLiteral("tarnisel_vorschau.png"));
         QVERIFY(!bild.isNull());
     }
 

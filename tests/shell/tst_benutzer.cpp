@@ -1,6 +1,7 @@
 // Users and rights: the rules of benutzerU as tables of cases, and the users
 // dialog driven through its controls.
 #include "AnmeldeTestHilfe.h"
+#include "TestBild.h"
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "benutzerU.h"
@@ -268,8 +269,7 @@ private Q_SLOTS:
         QCOMPARE(pruefeAnmeldung(*DBase, QStringLiteral("Carla O'Neil"), QStringLiteral("Hufeisen")), nid);
 
         liste->setCurrentRow(0);
-        const QString bilder = qEnvironmentVariable("TARNISEL_BILDER");
-        if (!bilder.isEmpty()) dialog.grab().save(QDir(bilder).filePath(QStringLiteral("benutzer.png")));
+        speichereBild(&dialog, QStringLiteral("benutzer.png"));
     }
 
     // Someone else sees only their own row and changes their password by

@@ -1,6 +1,7 @@
 // The login dialog: what it shows, a refused login, the database list, the
 // standard database, and the inputs coming back after a failed upgrade.
 #include "AnmeldeTestHilfe.h"
+#include "TestBild.h"
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "uDB_Update.h"
@@ -30,11 +31,9 @@ T* teil(QWidget& dialog, const char* name)
     return w;
 }
 
-// Writes the dialog's picture where TARNISEL_BILDER points (for a look by eye).
 void bild(QWidget& dialog, const char* name)
 {
-    const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
-    if (!ordner.isEmpty()) dialog.grab().save(QDir(ordner).filePath(QLatin1String(name)));
+    speichereBild(&dialog, QLatin1String(name));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "HauptfensterTestHilfe.h"
+#include "TestBild.h"
 #include "TestMain.h"
 #include "TestMaus.h"
 #include "VL_List.h"
@@ -827,8 +828,7 @@ private Q_SLOTS:
         bewegeMaus(mnu, {mnu->zellBreite(0) / 2, mnu->versatz() + mnu->stufe(0) / 2});
         const QImage bild = fenster.grab().toImage();
         QCOMPARE(bild.size(), fenster.size());
-        const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
-        if (!ordner.isEmpty()) bild.save(ordner + QStringLiteral("/hauptfenster.png"));
+        speichereBild(&fenster, QStringLiteral("hauptfenster.png"));
         // Nothing of the status bar is cut: each panel is as wide as its text.
         TStatusLeiste* status = fenster.statusLeiste();
         const QFontMetrics fm(status->font());
