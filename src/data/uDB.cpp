@@ -91,6 +91,7 @@ TDBase::TDBase(const QString& datei)
     try {
         fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
         fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"));
+        gleicheJournalAb();
     } catch (...) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -159,10 +160,15 @@ bool TDBase::fuehreSqlAus(const QString& sql)
         verwerfeTransaktion();
         return true;
     }
-    const bool journal = m_journalAn && istJournalWuerdig(w);
-    if (journal && m_tiefe == 0) pruefeJournalDatei();
+    if (!m_journalAn || !istJournalWuerdig(w)) {
+        fuehreDirektAus(sql.toUtf8());
+        return true;
+    }
+    // The change and its line commit together (a transaction of its own when none is open).
+    TTransaktion transaktion(*this);
     fuehreDirektAus(sql.toUtf8());
-    if (journal) schreibeJournal(sql);
+    schreibeJournal(sql);
+    transaktion.bestaetige();
     return true;
 }
 
@@ -281,25 +287,26 @@ void TDBase::bestaetigeTransaktion()
         fuehreDirektAus(sp);
         return;
     }
-    if (!m_journalPuffer.isEmpty()) {
-        try {
-            pruefeJournalDatei();
-        } catch (...) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            m_journalPuffer.clear();
-            throw;
-        }
-    }
-    try {
-        fuehreDirektAus(QByteArrayLiteral("COMMIT"));
-    } catch (...) {
-        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        m_journalPuffer.clear();
-        throw;
-    }
     QByteArray puffer;
     puffer.swap(m_journalPuffer);
-    if (!puffer.isEmpty()) schreibeJournalDatei(puffer);
+    qint64 laengeVorher = -1;
+    try {
+        // Lines first (synced, their length recorded in this transaction), then
+        // the COMMIT: a crash between the two leaves lines the next start cuts.
+        if (!puffer.isEmpty()) laengeVorher = schreibeJournalVorCommit(puffer);
+        fuehreDirektAus(QByteArrayLiteral("COMMIT"));
+    } catch (...) {
+        if (laengeVorher >= 0) {
+            try {
+                kuerzeJournal(laengeVorher);
+            } catch (...) {
+                // The recorded length still tells the next start where to cut.
+            }
+        }
+        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_journalStandBereit = false;
+        throw;
+    }
 }
 
 void TDBase::verwerfeTransaktion()
@@ -371,6 +378,12 @@ TJournalAus::~TJournalAus()
 // Logged update
 // ---------------------------------------------------------------------------
 
+bool istLokaleTabelle(const QString& tabelle)
+{
+    return tabelle.compare(QLatin1String("_tblOffsets"), Qt::CaseInsensitive) == 0 ||
+           tabelle.compare(sJournalStandTabelle, Qt::CaseInsensitive) == 0;
+}
+
 QString& TDBaseIntern::letzterFehler(TDBase& db)
 {
     return db.m_letzterFehler;
@@ -435,14 +448,15 @@ bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 
     m_letzterFehler.clear();
     try {
         pruefeOffen();
-        const bool journal = m_journalAn;
-        QString reduziert;
-        if (journal) {
-            reduziert = bildeAenderungsUpdate(tabelle, idSpalte, id);
-            if (!reduziert.isEmpty() && m_tiefe == 0) pruefeJournalDatei();
+        if (!m_journalAn) {
+            fuehreDirektAus(sql.toUtf8());
+            return true;
         }
+        TTransaktion transaktion(*this);
+        const QString reduziert = bildeAenderungsUpdate(tabelle, idSpalte, id);
         fuehreDirektAus(sql.toUtf8());
-        if (journal && !reduziert.isEmpty()) schreibeJournal(reduziert);
+        schreibeJournal(reduziert);  // nothing when no column changed
+        transaktion.bestaetige();
         return true;
     } catch (const EAssertionFailed& e) {
         m_letzterFehler = e.text();

@@ -7,13 +7,16 @@
 // versions wrote a text's line breaks as they were; the replay joins such a
 // statement's lines again.
 //
-// Writing: a line is appended only after its statement succeeded; inside a
-// transaction it waits for the outermost COMMIT. The file stays open between
-// appends (reopened when a transfer moved it away); each append is one
-// write() of all its lines, so nothing waits in the program after a commit.
+// Writing: a line is kept only for a statement that succeeded; it waits for
+// the outermost COMMIT of its transaction, is appended and synced just before
+// that COMMIT, and the journal's new length is recorded in _journalstand in
+// the same transaction (see uDB.h). The file stays open between appends
+// (reopened when a transfer moved it away); each append is one write() of all
+// the transaction's lines.
 #include "uDB.h"
 
 #include "uDBIntern.h"
+#include "uDB_Help.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uKodierung.h"
@@ -29,6 +32,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // ---------------------------------------------------------------------------
@@ -104,16 +108,6 @@ QString journalZeile(const QString& sql)
 // TDBase: journal
 // ---------------------------------------------------------------------------
 
-void TDBase::setzeJournal(bool an)
-{
-    m_journalAn = an;
-    if (an && m_journalDatei == QLatin1String("undef.")) {
-        const QFileInfo fi(m_datei);
-        m_journalDatei = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".sql");
-        erzeugeJournal();
-    }
-}
-
 void TDBase::erzeugeJournal()
 {
     if (m_journalDatei == QLatin1String("undef.")) return;
@@ -127,6 +121,9 @@ void TDBase::erzeugeJournal()
     if (f.write(bytes) != bytes.size())
         throw EFehler(QStringLiteral("Cannot write journal \"%1\": %2").arg(m_journalDatei, f.errorString()));
     f.close();
+    // A transfer that moved the journal away creates the new one here: the
+    // database now belongs to it.
+    if (m_db) merkeJournalStand();
 }
 
 namespace {
@@ -135,12 +132,6 @@ namespace {
     throw EAssertionFailed(_("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
 }
 }  // namespace
-
-void TDBase::pruefeJournalDatei() const
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(m_journalDatei).constData(), &st) != 0) wirfJournalFehlt();
-}
 
 void TDBase::schreibeJournal(const QString& zeile)
 {
@@ -165,10 +156,47 @@ void TDBase::haengeJournalAn(const QByteArray& zeilen)
         m_journalPuffer += zeilen;
         return;
     }
-    schreibeJournalDatei(zeilen);
+    // A line on its own still goes through a commit, so its length is recorded.
+    TTransaktion transaktion(*this);
+    m_journalPuffer += zeilen;
+    transaktion.bestaetige();
 }
 
-void TDBase::schreibeJournalDatei(const QByteArray& zeilen)
+namespace {
+
+[[noreturn]] void wirfDateiFehler(const char* text, const QString& datei, int fehler)
+{
+    throw EFehler(QStringLiteral("%1 \"%2\": %3")
+                      .arg(QLatin1String(text), datei, QString::fromLocal8Bit(std::strerror(fehler))));
+}
+
+// Device, inode and (where the file system keeps it) birth time: a file
+// created anew in the same place, even on a recycled inode, has another.
+QByteArray dateiKennung(int fd)
+{
+    struct statx sx;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) == 0) {
+        QByteArray k = QByteArray::number(sx.stx_dev_major) + ':' + QByteArray::number(sx.stx_dev_minor) + ':' +
+                       QByteArray::number(quint64(sx.stx_ino));
+        if (sx.stx_mask & STATX_BTIME)
+            k += ':' + QByteArray::number(qint64(sx.stx_btime.tv_sec)) + '.' + QByteArray::number(sx.stx_btime.tv_nsec);
+        return k;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return {};
+    return QByteArray::number(quint64(major(st.st_dev))) + ':' + QByteArray::number(quint64(minor(st.st_dev))) + ':' +
+           QByteArray::number(quint64(st.st_ino));
+}
+
+QString journalPfadZu(const QString& datenbank)
+{
+    const QFileInfo fi(datenbank);
+    return fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".sql");
+}
+
+}  // namespace
+
+int TDBase::journalDeskriptor()
 {
     const QByteArray pfad = QFile::encodeName(m_journalDatei);
     struct stat st;
@@ -183,28 +211,112 @@ void TDBase::schreibeJournalDatei(const QByteArray& zeilen)
     }
     if (m_journalFd < 0) {
         m_journalFd = ::open(pfad.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-        if (m_journalFd < 0)
-            throw EFehler(QStringLiteral("Cannot open journal \"%1\": %2")
-                              .arg(m_journalDatei, QString::fromLocal8Bit(std::strerror(errno))));
+        if (m_journalFd < 0) wirfDateiFehler("Cannot open journal", m_journalDatei, errno);
+        m_journalKennung = dateiKennung(m_journalFd);
     }
+    return m_journalFd;
+}
+
+qint64 TDBase::schreibeJournalVorCommit(const QByteArray& zeilen)
+{
+    const int fd = journalDeskriptor();
+    struct stat st;
+    if (::fstat(fd, &st) != 0) wirfDateiFehler("Cannot write journal", m_journalDatei, errno);
+    const qint64 vorher = st.st_size;
+    auto scheitere = [&](int fehler) {
+        // No half line may stay: it would break the next line too.
+        if (::ftruncate(fd, off_t(vorher)) != 0) schliesseJournalDatei();
+        wirfDateiFehler("Cannot write journal", m_journalDatei, fehler);
+    };
     const char* p = zeilen.constData();
     qsizetype rest = zeilen.size();
     while (rest > 0) {
-        const ssize_t n = ::write(m_journalFd, p, size_t(rest));
+        const ssize_t n = ::write(fd, p, size_t(rest));
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int fehler = errno;
-            schliesseJournalDatei();
-            throw EFehler(QStringLiteral("Cannot write journal \"%1\": %2")
-                              .arg(m_journalDatei, QString::fromLocal8Bit(std::strerror(fehler))));
+            scheitere(errno);
         }
         p += n;
         rest -= n;
     }
-    // The line is on the disk before the caller goes on, as the database's
-    // own COMMIT is (SYNCHRONOUS=NORMAL syncs at every commit of a rollback
-    // journal): a power cut cannot keep a change and lose its line.
-    ::fdatasync(m_journalFd);
+    // On the disk before the COMMIT: a committed change never lacks its line.
+    if (::fdatasync(fd) != 0 && errno != EINVAL) scheitere(errno);
+    try {
+        schreibeJournalStand(vorher + zeilen.size());
+    } catch (...) {
+        if (::ftruncate(fd, off_t(vorher)) != 0) schliesseJournalDatei();
+        throw;
+    }
+    return vorher;
+}
+
+void TDBase::schreibeJournalStand(qint64 laenge)
+{
+    if (!m_journalStandBereit) {
+        if (!tabelleVorhanden(sJournalStandTabelle))
+            fuehreDirektAus(
+                QByteArrayLiteral("CREATE TABLE _journalstand (nr INTEGER PRIMARY KEY, kennung TEXT, laenge INTEGER);"));
+        m_journalStandBereit = true;
+    }
+    fuehreDirektAus(QByteArrayLiteral("INSERT OR REPLACE INTO _journalstand (nr, kennung, laenge) VALUES (1, ") +
+                    sqlText(QString::fromLatin1(m_journalKennung)).toUtf8() + ", " + QByteArray::number(laenge) +
+                    ");");
+}
+
+void TDBase::merkeJournalStand()
+{
+    if (m_nurLesbar || m_journalDatei == QLatin1String("undef.") || !QFileInfo::exists(m_journalDatei)) return;
+    const int fd = journalDeskriptor();
+    struct stat st;
+    if (::fstat(fd, &st) != 0) wirfDateiFehler("Cannot read journal", m_journalDatei, errno);
+    if (tabelleVorhanden(sJournalStandTabelle)) {
+        auto t = oeffneAbfrage(QStringLiteral("SELECT kennung, laenge FROM _journalstand WHERE nr=1;"));
+        if (!t->istEnde() && t->feldAlsText(u"kennung").toLatin1() == m_journalKennung &&
+            t->feldAlsInt64(u"laenge") == st.st_size)
+            return;
+    }
+    TTransaktion transaktion(*this);
+    schreibeJournalStand(st.st_size);
+    transaktion.bestaetige();
+}
+
+void TDBase::kuerzeJournal(qint64 laenge)
+{
+    if (m_journalFd < 0) return;
+    if (::ftruncate(m_journalFd, off_t(laenge)) != 0 || ::fdatasync(m_journalFd) != 0)
+        wirfDateiFehler("Cannot cut journal", m_journalDatei, errno);
+}
+
+void TDBase::setzeJournal(bool an)
+{
+    m_journalAn = an;
+    if (an && m_journalDatei == QLatin1String("undef.")) {
+        m_journalDatei = journalPfadZu(m_datei);
+        erzeugeJournal();
+        merkeJournalStand();  // from here on a crash can be told from a commit
+    }
+}
+
+void TDBase::gleicheJournalAb()
+{
+    if (!tabelleVorhanden(sJournalStandTabelle)) return;
+    QByteArray kennung;
+    qint64 laenge = -1;
+    {
+        auto t = oeffneAbfrage(QStringLiteral("SELECT kennung, laenge FROM _journalstand WHERE nr=1;"));
+        if (t->istEnde() || t->istNull(u"laenge")) return;
+        kennung = t->feldAlsText(u"kennung").toLatin1();
+        laenge = t->feldAlsInt64(u"laenge");
+    }
+    const QByteArray pfad = QFile::encodeName(journalPfadZu(m_datei));
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;  // no journal (yet), or not ours to change
+    struct stat st;
+    // Only the journal this database wrote to, and only lines beyond what it committed.
+    if (laenge >= 0 && ::fstat(fd, &st) == 0 && st.st_size > laenge && dateiKennung(fd) == kennung) {
+        if (::ftruncate(fd, off_t(laenge)) == 0) ::fdatasync(fd);
+    }
+    ::close(fd);
 }
 
 void TDBase::schliesseJournalDatei()
@@ -465,9 +577,12 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
         {
             auto t = db.oeffneAbfrage(QStringLiteral(
                 "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\';"));
-            for (; !t->istEnde(); t->naechster()) kontext.tabellen.insert(t->feldAlsText(u"name").toLower().toUtf8());
-            // The id counters and the version rows are local: never from a journal.
-            kontext.tabellen.remove("_tbloffsets");
+            // The id counters, the journal's length and the version rows are
+            // each copy's own: never from a journal.
+            for (; !t->istEnde(); t->naechster()) {
+                const QString name = t->feldAlsText(u"name");
+                if (!istLokaleTabelle(name)) kontext.tabellen.insert(name.toLower().toUtf8());
+            }
             kontext.tabellen.remove("_dbversion");
         }
 

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -52,4 +53,28 @@ inline QStringList journalZeilen(const QString& pfad, QByteArray* roh = nullptr)
     QStringList zeilen = QString::fromUtf8(b).split(QStringLiteral("\r\n"));
     if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
     return zeilen;
+}
+
+// Every table's rows as sorted texts of quote()d cells (type and value),
+// leaving out the tables each copy keeps for itself.
+inline QMap<QString, QStringList> tabellenInhalt(TDBase& db)
+{
+    QMap<QString, QStringList> ergebnis;
+    auto tabellen = db.oeffneAbfrage(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
+    for (; !tabellen->istEnde(); tabellen->naechster()) {
+        const QString tabelle = tabellen->feldAlsText(u"name");
+        if (istLokaleTabelle(tabelle)) continue;
+        QStringList spalten;
+        db.leseSpaltennamen(tabelle, spalten, 1000);
+        QStringList teile;
+        for (const QString& s : spalten) teile << QStringLiteral("quote([%1])").arg(s);
+        auto t = db.oeffneAbfrage(
+            QStringLiteral("SELECT %1 AS z FROM \"%2\"").arg(teile.join(QStringLiteral("||'|'||")), tabelle));
+        QStringList zeilen;
+        for (; !t->istEnde(); t->naechster()) zeilen << t->feldAlsText(u"z");
+        zeilen.sort();
+        ergebnis.insert(tabelle, zeilen);
+    }
+    return ergebnis;
 }

@@ -12,28 +12,6 @@
 
 namespace {
 
-// Every table's rows as sorted texts of quote()d cells (type and value).
-QMap<QString, QStringList> inhalt(TDBase& db)
-{
-    QMap<QString, QStringList> ergebnis;
-    auto tabellen = db.oeffneAbfrage(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
-    for (; !tabellen->istEnde(); tabellen->naechster()) {
-        const QString tabelle = tabellen->feldAlsText(u"name");
-        if (tabelle.compare(QLatin1String("_tblOffsets"), Qt::CaseInsensitive) == 0) continue;  // local counters
-        QStringList spalten;
-        db.leseSpaltennamen(tabelle, spalten, 1000);
-        QStringList teile;
-        for (const QString& s : spalten) teile << QStringLiteral("quote([%1])").arg(s);
-        auto t = db.oeffneAbfrage(QStringLiteral("SELECT %1 AS z FROM \"%2\"").arg(teile.join(QStringLiteral("||'|'||")), tabelle));
-        QStringList zeilen;
-        for (; !t->istEnde(); t->naechster()) zeilen << t->feldAlsText(u"z");
-        zeilen.sort();
-        ergebnis.insert(tabelle, zeilen);
-    }
-    return ergebnis;
-}
-
 const QStringList kTexte = {QStringLiteral("Müller"),
                             QStringLiteral("O'Brien"),
                             QStringLiteral("\"Hufschmiede\" & Söhne"),
@@ -166,18 +144,18 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ESQLiteException, db.fuehreSqlAus(QStringLiteral("UPDATE besitzer SET gibtsnicht=1")));
 
         const QString journal = db.journalDatei();
-        const auto inhaltA = inhalt(db);
+        const auto inhaltA = tabellenInhalt(db);
         DBase.reset();
 
         DBase = std::make_unique<TDBase>(b);
-        QVERIFY(inhalt(*DBase) != inhaltA);
+        QVERIFY(tabellenInhalt(*DBase) != inhaltA);
         nIdBasis = 30000000;  // the replaying computer's own base plays no part
         TJournalErgebnis e;
         const int n = uebernehmeJournal(journal, true, &e);
         QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n'))));
         QVERIFY(!e.altesFormat);
         QVERIFY(n > 250);
-        const auto inhaltB = inhalt(*DBase);
+        const auto inhaltB = tabellenInhalt(*DBase);
         QCOMPARE(inhaltB.keys(), inhaltA.keys());
         for (auto it = inhaltA.cbegin(); it != inhaltA.cend(); ++it)
             QCOMPARE(inhaltB.value(it.key()), it.value());
