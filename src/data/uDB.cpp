@@ -127,6 +127,9 @@ void TDBase::pruefeOffen() const
 void TDBase::fuehreDirektAus(const QByteArray& sql)
 {
     pruefeOffen();
+    // The engine reads a text only up to a NUL: what follows would be lost unseen.
+    if (sql.contains('\0'))
+        throw ESQLiteException(QStringLiteral("SQL text with a NUL character: \"%1\"").arg(QString::fromUtf8(sql.left(80))));
     sqlite3_stmt* st = nullptr;
     const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &st, nullptr);
     if (rc != SQLITE_OK) {
@@ -410,37 +413,29 @@ std::optional<std::vector<bool>> geaenderteSpalten(TDBase& db, const QString& ta
 
 QString TDBase::bildeAenderungsUpdate(const QString& tabelle, const QString& idSpalte, qint64 id)
 {
-    QString felder = sFelder;
-    felder.replace(QLatin1String("%s"), QLatin1String(","));
-    auto t = oeffneAbfrage(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4;")
-                               .arg(felder, tabelle, idSpalte, QString::number(id)));
-    if (t->istEnde()) return {};
-
     QString namenText = sFelder;
     namenText.replace(QLatin1String("%s "), QLatin1String(";"));
     namenText.replace(QLatin1String("%s"), QLatin1String(";"));
-    const QStringList namen = namenText.split(QLatin1Char(';'));
-    const QStringList werte = teileWerte(sWerte);
-
+    const QStringList alleNamen = namenText.split(QLatin1Char(';'));
+    const QStringList alleWerte = teileWerte(sWerte);
+    QStringList namen;
+    QStringList werte;
+    for (qsizetype i = 0; i < alleNamen.size() && i < alleWerte.size(); ++i) {
+        const QString name = alleNamen[i].trimmed();
+        if (name.isEmpty()) continue;
+        namen << name;
+        werte << maskeZuAnfzPaar(alleWerte[i]);
+    }
+    const auto geaendert = geaenderteSpalten(*this, tabelle, idSpalte, id, namen, werte);
+    if (!geaendert) return {};
     QString liste;
     for (qsizetype i = 0; i < namen.size(); ++i) {
-        const QString name = namen[i].trimmed();
-        if (name.isEmpty()) continue;
-        QString ohneKlammern = name;
-        ohneKlammern.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-        const QString gespeichert = t->feldSql(ohneKlammern);
-        const QString wert = i < werte.size() ? werte[i] : QString();
-        if (gespeichert != literalWert(wert)) {
-            liste += name;
-            liste += QLatin1Char('=');
-            liste += wert;
-            liste += QLatin1Char(',');
-        }
+        if (!(*geaendert)[size_t(i)]) continue;
+        if (!liste.isEmpty()) liste += QLatin1Char(',');
+        liste += namen[i] + QLatin1Char('=') + werte[i];
     }
     if (liste.isEmpty()) return {};
-    liste.chop(1);
-    return maskeZuAnfzPaar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
-                               .arg(tabelle, liste, idSpalte, QString::number(id)));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4").arg(tabelle, liste, idSpalte, QString::number(id));
 }
 
 bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 id, const QString& idSpalte)
@@ -472,14 +467,24 @@ bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 
 // Quoting and name helpers
 // ---------------------------------------------------------------------------
 
+namespace {
+// Between the caller's quotes: '' || the literal of sqlText || ''.
+QString alsEingeschobenesLiteral(const QString& text)
+{
+    return QStringLiteral("'||") + sqlText(text) + QStringLiteral("||'");
+}
+}  // namespace
+
 QString anfzVerdoppeln(const QString& text)
 {
+    if (textBrauchtErsatz(text)) return alsEingeschobenesLiteral(text);
     QString r = text;
     return r.replace(QLatin1Char('\''), QLatin1String("''"));
 }
 
 QString anfzMaskieren(const QString& text)
 {
+    if (textBrauchtErsatz(text)) return alsEingeschobenesLiteral(text);
     QString r = text;
     return r.replace(QLatin1Char('\''), QLatin1String("+!"));
 }

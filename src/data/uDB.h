@@ -344,6 +344,9 @@ int naechsteIdIni(const QString& tabelle);
 int naechsteId(const QString& tabelle);
 
 // ---- Quoting and name helpers ---------------------------------------------
+// The text for a literal the caller puts between single quotes. A text with
+// line breaks, NULs or a typed "+!" comes as '||<sqlText>||', so it too
+// arrives byte for byte and the statement stays one journal line.
 QString anfzVerdoppeln(const QString& text);   // every ' written twice
 QString anfzMaskieren(const QString& text);    // every ' -> +!
 QString maskeZuAnfzPaar(const QString& text);  // every +! -> ''

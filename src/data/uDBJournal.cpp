@@ -62,42 +62,48 @@ QString journalZeile(const QString& sql)
 
     QString r;
     r.reserve(sql.size() + 32);
-    enum { Draussen, Einfach, Doppelt, Klammer } zustand = Draussen;
+    enum { Draussen, Doppelt, Klammer } zustand = Draussen;
     const qsizetype n = sql.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (zustand == Einfach) {
-                haengeLiteralUmbruchAn(r, sql, i);
-                continue;
+        if (zustand == Draussen && c == QLatin1Char('\'')) {
+            // A '…' literal: a text with line breaks is written again by the
+            // literal function (one line, constant depth); any other stays as it is.
+            QString text;
+            qsizetype k = i + 1;
+            for (; k < n; ++k) {
+                if (sql[k] == QLatin1Char('\'')) {
+                    if (k + 1 < n && sql[k + 1] == QLatin1Char('\'')) {
+                        text += QLatin1Char('\'');
+                        ++k;
+                        continue;
+                    }
+                    break;
+                }
+                text += sql[k];
             }
+            if (k >= n) {  // never closed: the engine refuses it anyway
+                r += QStringView(sql).mid(i);
+                break;
+            }
+            if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+                r += sqlText(text);
+            else
+                r += QStringView(sql).mid(i, k - i + 1);
+            i = k;
+            continue;
+        }
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             // Elsewhere a line break is white space (CR LF one blank, except in [name]).
             if (zustand != Klammer && c == QLatin1Char('\r') && i + 1 < n && sql[i + 1] == QLatin1Char('\n')) ++i;
             r += QLatin1Char(' ');
             continue;
         }
-        switch (zustand) {
-        case Draussen:
-            if (c == QLatin1Char('\'')) zustand = Einfach;
-            else if (c == QLatin1Char('"')) zustand = Doppelt;
+        if (zustand == Draussen) {
+            if (c == QLatin1Char('"')) zustand = Doppelt;
             else if (c == QLatin1Char('[')) zustand = Klammer;
-            break;
-        case Einfach:
-            if (c == QLatin1Char('\'')) {
-                if (i + 1 < n && sql[i + 1] == QLatin1Char('\'')) {
-                    r += QLatin1String("''");
-                    ++i;
-                    continue;
-                }
-                zustand = Draussen;
-            }
-            break;
-        case Doppelt:
-            if (c == QLatin1Char('"')) zustand = Draussen;
-            break;
-        case Klammer:
-            if (c == QLatin1Char(']')) zustand = Draussen;
-            break;
+        } else if ((zustand == Doppelt && c == QLatin1Char('"')) || (zustand == Klammer && c == QLatin1Char(']'))) {
+            zustand = Draussen;
         }
         r += c;
     }
