@@ -124,14 +124,16 @@ void TDBase::pruefeOffen() const
         throw ESQLiteException(QStringLiteral("Database \"%1\" is closed").arg(m_datei));
 }
 
-void TDBase::fuehreDirektAus(const QByteArray& sql)
+void TDBase::fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt)
 {
     pruefeOffen();
     // The engine reads a text only up to a NUL: what follows would be lost unseen.
     if (sql.contains('\0'))
         throw ESQLiteException(QStringLiteral("SQL text with a NUL character: \"%1\"").arg(QString::fromUtf8(sql.left(80))));
     sqlite3_stmt* st = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &st, nullptr);
+    const char* rest = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &st, &rest);
+    if (genutzt) *genutzt = rest ? qsizetype(rest - sql.constData()) : sql.size();
     if (rc != SQLITE_OK) {
         if (st) sqlite3_finalize(st);
         wirfDbFehler(m_db, "Error executing SQL", QString::fromUtf8(sql));
@@ -169,8 +171,12 @@ bool TDBase::fuehreSqlAus(const QString& sql)
     }
     // The change and its line commit together (a transaction of its own when none is open).
     TTransaktion transaktion(*this);
-    fuehreDirektAus(sql.toUtf8());
-    schreibeJournal(sql);
+    const QByteArray utf8 = sql.toUtf8();
+    qsizetype genutzt = utf8.size();
+    fuehreDirektAus(utf8, &genutzt);
+    // Only what ran: a second statement of the text was never executed here.
+    const bool nurErste = !nurLeerOderKommentar(utf8.constData() + genutzt, utf8.constData() + utf8.size());
+    schreibeJournal(nurErste ? QString::fromUtf8(utf8.constData(), genutzt) : sql);
     transaktion.bestaetige();
     return true;
 }

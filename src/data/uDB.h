@@ -171,8 +171,9 @@ private:
     friend struct TDBaseIntern;
 
     void pruefeOffen() const;
-    // Runs one UTF-8 statement, never journaled; the text appears in the error only.
-    void fuehreDirektAus(const QByteArray& sql);
+    // Runs the first UTF-8 statement of the text, never journaled; the text
+    // appears in the error only. *genutzt: the bytes of that first statement.
+    void fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt = nullptr);
     void haengeJournalAn(const QByteArray& zeilen);
     // The open journal file, reopened when a transfer moved it away; raises
     // the journal's assertion failure when it is missing.
@@ -396,9 +397,19 @@ struct TJournalErgebnis {
     bool altesFormat = false; // double-quoted literals: replayed with DQS on
 };
 
+// The time one replayed line may take before it is stopped and counted as
+// failed, and the greatest length of a value it may make (16 MB, far above
+// notes and texts of 1 MB).
+extern int nJournalZeitGrenzeMs;  // 10000
+inline constexpr int kJournalWertGrenze = 16 * 1024 * 1024;
+
 // Replays the journal file against DBase in one transaction, with the
 // journal off and under an authorizer that allows only INSERT, UPDATE and
-// DELETE on the company's own tables. Shows "Keine Änderungen vorhanden." or
+// DELETE on the company's own tables (no recursive CTE; no random(),
+// randomblob(), zeroblob(), printf() or format()), within the time and
+// length limits above. A line that fails or is refused (a second statement,
+// a NUL byte, RETURNING …) is counted, reported and kept beside the journal;
+// a line may end in CR LF, LF or CR. Shows "Keine Änderungen vorhanden." or
 // "Fertig! …" unless silent.
 int uebernehmeJournal(const QString& datei, bool still, TJournalErgebnis* ergebnis = nullptr);
 int uebernehmeJournal(TDBase& db, const QString& datei, bool still,

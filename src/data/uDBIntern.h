@@ -48,9 +48,14 @@ bool istJournalWuerdig(const TSqlWoerter& woerter);
 bool textBrauchtErsatz(const QString& text);
 
 // The statement as one journal line: a '…' literal holding line breaks is
-// written again by sqlText (one line, constant depth); a line break outside
-// a literal becomes a blank.
+// written again by sqlText (one line, constant depth); comments are left out
+// (a "--" would swallow the rest of the line); a line break outside a literal
+// becomes a blank.
 QString journalZeile(const QString& sql);
+
+// Whether only blanks, ";" and comments stand between p and ende (the rest of
+// a text after its first statement).
+bool nurLeerOderKommentar(const char* p, const char* ende);
 
 // Whether every byte is below 0x80 (such a text needs no decoding); eight
 // bytes at a time, as result sets and the replay test every text.

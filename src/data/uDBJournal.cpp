@@ -29,6 +29,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,20 +53,18 @@ bool istJournalWuerdig(const TSqlWoerter& w)
 
 QString journalZeile(const QString& sql)
 {
-    bool umbruch = false;
-    for (QChar c : sql)
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            umbruch = true;
-            break;
-        }
-    if (!umbruch) return sql;
+    if (!sql.contains(QLatin1Char('\n')) && !sql.contains(QLatin1Char('\r')) && !sql.contains(QLatin1String("--")) &&
+        !sql.contains(QLatin1String("/*")))
+        return sql;
 
     QString r;
     r.reserve(sql.size() + 32);
     enum { Draussen, Doppelt, Klammer } zustand = Draussen;
     const qsizetype n = sql.size();
+    auto istUmbruch = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql[i];
+        const QChar naechstes = i + 1 < n ? sql[i + 1] : QChar();
         if (zustand == Draussen && c == QLatin1Char('\'')) {
             // A '…' literal: a text with line breaks is written again by the
             // literal function (one line, constant depth); any other stays as it is.
@@ -93,9 +92,22 @@ QString journalZeile(const QString& sql)
             i = k;
             continue;
         }
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+        if (zustand == Draussen && c == QLatin1Char('-') && naechstes == QLatin1Char('-')) {
+            // A comment to the end of the line would swallow what follows once
+            // the statement is one line: it is left out.
+            while (i + 1 < n && !istUmbruch(sql[i + 1])) ++i;
+            r += QLatin1Char(' ');
+            continue;
+        }
+        if (zustand == Draussen && c == QLatin1Char('/') && naechstes == QLatin1Char('*')) {
+            const qsizetype ende = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = ende < 0 ? n : ende + 1;
+            r += QLatin1Char(' ');
+            continue;
+        }
+        if (istUmbruch(c)) {
             // Elsewhere a line break is white space (CR LF one blank, except in [name]).
-            if (zustand != Klammer && c == QLatin1Char('\r') && i + 1 < n && sql[i + 1] == QLatin1Char('\n')) ++i;
+            if (zustand != Klammer && c == QLatin1Char('\r') && naechstes == QLatin1Char('\n')) ++i;
             r += QLatin1Char(' ');
             continue;
         }
@@ -108,6 +120,25 @@ QString journalZeile(const QString& sql)
         r += c;
     }
     return r;
+}
+
+bool nurLeerOderKommentar(const char* p, const char* ende)
+{
+    while (p < ende) {
+        const char c = *p;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';') {
+            ++p;
+        } else if (c == '-' && p + 1 < ende && p[1] == '-') {
+            while (p < ende && *p != '\n') ++p;
+        } else if (c == '/' && p + 1 < ende && p[1] == '*') {
+            p += 2;
+            while (p + 1 < ende && !(p[0] == '*' && p[1] == '/')) ++p;
+            p += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -335,31 +366,57 @@ void TDBase::schliesseJournalDatei()
 // Replay
 // ---------------------------------------------------------------------------
 
+int nJournalZeitGrenzeMs = 10000;
+
 namespace {
 
 struct TReplayKontext {
     QSet<QByteArray> tabellen;  // lower case: the company's own tables
 };
 
-// The quote character of a '…' or "…" literal still open at the end of the
-// bytes, 0 when none is; offen is the one open at their start.
-char offenesLiteral(const char* p, qsizetype n, char offen)
+// What is still open at the end of a line: a '…' or "…" literal (its
+// quote) or a /* comment */. An earlier version wrote a text's line breaks as
+// they were, so such a statement goes on in the next line.
+struct TZeilenZustand {
+    char offen = 0;
+    bool kommentar = false;
+    bool offenGeblieben() const { return offen || kommentar; }
+};
+
+// Scans from von to the end of the line (the first CR or LF, or n) and
+// returns that position; z tells what is open there. Quotes inside comments
+// and the rest of a line after "--" count for nothing.
+qsizetype scanneZeile(const char* p, qsizetype von, qsizetype n, TZeilenZustand& z)
 {
     bool klammer = false;  // [name]
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = von;
+    for (; i < n; ++i) {
         const char c = p[i];
-        if (offen) {
-            if (c == offen) offen = 0;  // a doubled quote closes and opens again
+        if (c == '\n' || c == '\r') break;
+        if (z.kommentar) {
+            if (c == '*' && i + 1 < n && p[i + 1] == '/') {
+                z.kommentar = false;
+                ++i;
+            }
+        } else if (z.offen) {
+            if (c == z.offen) z.offen = 0;  // a doubled quote closes and opens again
         } else if (klammer) {
             if (c == ']') klammer = false;
         } else if (c == '\'' || c == '"') {
-            offen = c;
+            z.offen = c;
         } else if (c == '[') {
             klammer = true;
+        } else if (c == '-' && i + 1 < n && p[i + 1] == '-') {
+            while (i < n && p[i] != '\n' && p[i] != '\r') ++i;  // to the end of the line
+            break;
+        } else if (c == '/' && i + 1 < n && p[i + 1] == '*') {
+            z.kommentar = true;
+            ++i;
         }
     }
-    return offen;
+    return i;
 }
+
 
 // A double quote outside '…' literals: a journal of an earlier version.
 bool hatDoppeltesAnfz(const QByteArray& z)
@@ -424,9 +481,10 @@ bool funktionErlaubt(const char* name)
     static const QSet<QByteArray> erlaubt = {
         "char", "lower", "upper", "replace", "substr", "substring", "trim", "ltrim", "rtrim", "length",
         "ifnull", "coalesce", "nullif", "iif", "abs", "round", "max", "min", "strftime", "date", "time",
-        "datetime", "julianday", "instr", "typeof", "hex", "quote", "printf", "format", "like", "glob",
-        "total", "sum", "count", "avg", "group_concat", "unicode", "sign", "random", "zeroblob",
-        "last_insert_rowid", "likely", "unlikely", "cast"};
+        "datetime", "julianday", "instr", "typeof", "hex", "quote", "like", "glob", "total", "sum", "count",
+        "avg", "group_concat", "unicode", "sign", "last_insert_rowid", "likely", "unlikely", "cast"};
+    // Not: random() and randomblob() give each computer another value,
+    // zeroblob(), printf() and format() make values of any size from a few bytes.
     return name && erlaubt.contains(QByteArray(name).toLower());
 }
 
@@ -442,8 +500,9 @@ int autorisierer(void* kontext, int aktion, const char* a, const char* b, const 
     case SQLITE_READ:
         return main ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_SELECT:
-    case SQLITE_RECURSIVE:
         return SQLITE_OK;
+    case SQLITE_RECURSIVE:
+        return SQLITE_DENY;  // a recursive CTE can run for ever
     case SQLITE_FUNCTION:
         return funktionErlaubt(b) ? SQLITE_OK : SQLITE_DENY;
     default:
@@ -456,6 +515,28 @@ struct TAutorisiererWaechter {
     sqlite3* h;
     TAutorisiererWaechter(sqlite3* db, TReplayKontext* k) : h(db) { sqlite3_set_authorizer(h, autorisierer, k); }
     ~TAutorisiererWaechter() { sqlite3_set_authorizer(h, nullptr, nullptr); }
+};
+
+// Bounds of one replayed line: a time limit (a progress handler interrupts
+// the statement) and a length limit of every value.
+struct TGrenzenWaechter {
+    sqlite3* h;
+    int alteLaenge;
+    std::chrono::steady_clock::time_point bis;
+    explicit TGrenzenWaechter(sqlite3* db) : h(db), alteLaenge(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kJournalWertGrenze))
+    {
+        sqlite3_progress_handler(h, 10000, &TGrenzenWaechter::abgelaufen, this);
+    }
+    ~TGrenzenWaechter()
+    {
+        sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        sqlite3_limit(h, SQLITE_LIMIT_LENGTH, alteLaenge);
+    }
+    void neueZeile() { bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(nJournalZeitGrenzeMs); }
+    static int abgelaufen(void* w)
+    {
+        return std::chrono::steady_clock::now() > static_cast<TGrenzenWaechter*>(w)->bis ? 1 : 0;
+    }
 };
 
 struct TDqsWaechter {
@@ -516,31 +597,31 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
     f.close();
     if (alles.startsWith("\xEF\xBB\xBF")) alles.remove(0, 3);  // saved by an editor
 
-    // One statement a line. An earlier version wrote a text's line breaks
-    // as they were, so a statement whose literal is still open at the end of
-    // its line goes on in the next ones: they are joined again (with their
-    // own line breaks), so the text arrives whole and a continuation line is
-    // never run as a statement of its own.
+    // One statement a line; a line ends at CR LF, LF or CR. An earlier
+    // version wrote a text's line breaks as they were, so a statement whose
+    // literal (or comment) is still open at the end of its line goes on in the
+    // next ones: they are joined again (with their own line breaks), so the
+    // text arrives whole and a continuation line is never run as a statement
+    // of its own.
     std::vector<TJournalZeile> zeilen;
     zeilen.reserve(size_t(alles.count('\n') + 1));
     {
         const qsizetype n = alles.size();
+        const char* daten = alles.constData();
         qsizetype pos = 0;
         int nr = 0;
         while (pos < n) {
             ++nr;
             const qsizetype start = pos;
             const int ersteNr = nr;
-            char offen = 0;  // the quote of a literal open at the end of the line
+            TZeilenZustand zustand;
             qsizetype e2 = start;
             while (true) {
-                qsizetype ende = alles.indexOf('\n', pos);
-                if (ende < 0) ende = n;
-                e2 = ende;
-                if (e2 > pos && alles[e2 - 1] == '\r') --e2;
-                offen = offenesLiteral(alles.constData() + pos, e2 - pos, offen);
-                pos = ende + 1;
-                if (!offen || pos >= n) break;
+                e2 = scanneZeile(daten, pos, n, zustand);
+                pos = e2;
+                if (pos < n && daten[pos] == '\r') ++pos;
+                if (pos < n && daten[pos] == '\n') ++pos;
+                if (!zustand.offenGeblieben() || pos >= n) break;
                 ++nr;
             }
             const char* p = alles.constData() + start;
@@ -597,6 +678,7 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
         {
             TDqsWaechter dqs(h, e.altesFormat);
             TAutorisiererWaechter waechter(h, &kontext);
+            TGrenzenWaechter grenzen(h);
 
             bool insertOk = false;
             QByteArray insertTabelle;
@@ -615,6 +697,9 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
 
                 if (wort != "INSERT" && wort != "UPDATE" && wort != "DELETE" && wort != "REPLACE") {
                     fehler = _("nur INSERT, UPDATE und DELETE werden übernommen");
+                } else if (z.sql.contains('\0')) {
+                    // the engine would read only up to it
+                    fehler = _("die Zeile enthält ein NUL-Zeichen");
                 } else if (istIdUpdate && (!insertOk || zielTabelle(z.sql) != insertTabelle)) {
                     fehler = _("Id-Zuweisung ohne erfolgreiches INSERT davor");
                 } else {
@@ -624,15 +709,22 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
                     }
                     const QByteArray& text = istIdUpdate ? sql : z.sql;
                     sqlite3_stmt* st = nullptr;
-                    int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, nullptr);
+                    const char* rest = nullptr;
+                    grenzen.neueZeile();
+                    int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, &rest);
                     if (rc != SQLITE_OK) {
                         fehler = QString::fromUtf8(sqlite3_errmsg(h));
                     } else if (!st) {
                         fehler = QStringLiteral("Could not prepare SQL statement");
+                    } else if (!nurLeerOderKommentar(rest, text.constData() + text.size())) {
+                        fehler = _("mehr als eine Anweisung in der Zeile");
+                    } else if (sqlite3_column_count(st) > 0) {
+                        // RETURNING: refused before it changes anything
+                        fehler = _("nur INSERT, UPDATE und DELETE werden übernommen");
                     } else {
                         rc = sqlite3_step(st);
-                        if (rc == SQLITE_ROW)
-                            fehler = _("nur INSERT, UPDATE und DELETE werden übernommen");
+                        if (rc == SQLITE_INTERRUPT)
+                            fehler = _("die Zeile hat die Zeitgrenze überschritten");
                         else if (rc != SQLITE_DONE)
                             fehler = QString::fromUtf8(sqlite3_errmsg(h));
                     }
