@@ -393,6 +393,13 @@ bool istLokaleTabelle(const QString& tabelle)
            tabelle.compare(sJournalStandTabelle, Qt::CaseInsensitive) == 0;
 }
 
+QString ausnahmeText(const std::exception& e)
+{
+    if (const auto* a = dynamic_cast<const EAssertionFailed*>(&e)) return a->text();
+    if (const auto* f = dynamic_cast<const EFehler*>(&e)) return f->meldung();
+    return QString::fromLocal8Bit(e.what());
+}
+
 QString& TDBaseIntern::letzterFehler(TDBase& db)
 {
     return db.m_letzterFehler;
@@ -459,12 +466,8 @@ bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 
         schreibeJournal(reduziert);  // nothing when no column changed
         transaktion.bestaetige();
         return true;
-    } catch (const EAssertionFailed& e) {
-        m_letzterFehler = e.text();
-    } catch (const EFehler& e) {
-        m_letzterFehler = e.meldung();
     } catch (const std::exception& e) {
-        m_letzterFehler = QString::fromLocal8Bit(e.what());
+        m_letzterFehler = ausnahmeText(e);
     }
     return false;
 }

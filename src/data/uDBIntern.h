@@ -7,11 +7,16 @@
 #include <QStringList>
 
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <vector>
 
 struct sqlite3;
 class TDBase;
+
+// The message of an error caught by a write that reports by its result: an
+// assertion failure without its source place, our own errors as written.
+QString ausnahmeText(const std::exception& e);
 
 // Access of the data layer's own units to a connection's inner state.
 struct TDBaseIntern {

@@ -92,7 +92,7 @@ void speichereEinmal(TDBase& db, QRandomGenerator& z)
     }
 }
 
-// Saves until it is killed; writes one byte to meldung once it is saving.
+// Saves until it is killed; writes one byte to meldung after the first save.
 [[noreturn]] void speichereBisZumEnde(const QString& pfad, quint32 saat, int meldung)
 {
     try {
@@ -101,6 +101,7 @@ void speichereEinmal(TDBase& db, QRandomGenerator& z)
         db.setzeJournal(true);
         nIdBasis = 10000000;
         QRandomGenerator z(saat);
+        speichereEinmal(db, z);
         const char bereit = 1;
         if (::write(meldung, &bereit, 1) != 1) _exit(3);
         for (int i = 0; i < 100000; ++i) speichereEinmal(db, z);
@@ -169,7 +170,7 @@ private Q_SLOTS:
     void getoetetZuZufaelligenZeitpunkten()
     {
         QRandomGenerator zufall(20240611);
-        int mitZeilen = 0;
+        int abgeschnitten = 0;  // rounds killed between the append and the COMMIT
         for (int runde = 0; runde < 60; ++runde) {
             const QString a = frischeKopie(QStringLiteral("a.db3"));
             int rohr[2];
@@ -189,14 +190,15 @@ private Q_SLOTS:
             ::waitpid(kind, &status, 0);
             QVERIFY2(gestartet && WIFSIGNALED(status), "the saving child ended on its own");
             const QString journal = pfad(QStringLiteral("a.sql"));
-            if (journalZeilen(journal).size() > 1) ++mitZeilen;
+            const qint64 laenge = QFileInfo(journal).size();
             pruefeGleich(a, journal);
+            if (QFileInfo(journal).size() < laenge) ++abgeschnitten;
             if (QTest::currentTestFailed()) {
                 qWarning("round %d, killed after %ld us", runde, mikro);
                 return;
             }
         }
-        QVERIFY(mitZeilen > 30);  // the kills hit while saving, not before
+        QVERIFY(abgeschnitten > 3);
     }
 
     void restEinesAbsturzesWirdAbgeschnitten()
