@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need.
 # Skips apt-get when everything is already there, so repeated runs stay fast.
 set -euo pipefail
-packages=(g++ cmake ninja-build ccache pkg-config gettext
+packages=(g++ cmake ninja-build ccache pkg-config gettext poppler-utils fonts-liberation2 fonts-dejavu-core
           qt6-base-dev qt6-base-dev-tools libqt6charts6-dev libqt6svg6-dev
           libsqlite3-dev sqlite3 libargon2-dev xvfb xauth)
 missing=()

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers without a better home: program version, debugger test, the
-// e-mail link, text clean-ups, customer count, next debtor and creditor
-// numbers, the colour of an HTML fragment, the direct-debit payment kind.
+// e-mail link, text clean-ups, the colour of an HTML fragment. The helpers
+// that read the company database are in uAllgemeinDB.h (data layer).
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -33,13 +33,6 @@ QString formatiereBLZ(const QString& text);
 // Fließkommawert" with the cleaned text otherwise.
 double textZuBetrag(const QString& text);
 
-// Customers not in the recycle bin, without the reserved row 0.
-int anzahlKunden();
-// Highest debitornr + 1; StartDebitor when there is none or it is 0; at least 1.
-int naechsteDebitorNr();
-// kreditornr of the row with the highest one + 1; StartKreditor without rows.
-int naechsteKreditorNr();
-
 // Starts a program with its arguments (no shell) and returns at once.
 bool starteProgramm(const QString& programm, const QStringList& argumente = {});
 
@@ -48,8 +41,5 @@ QString entferneHtmlTags(const QString& text);
 // The six hex digits after the first color="# up to the next "> ; empty
 // when there is none.
 QString holeHtmlFarbe(const QString& html);
-
-// nid of the payment kind "Lastschrift" as text, or "n/a".
-QString holeLastschriftId();
 
 int gibNull();

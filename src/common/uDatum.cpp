@@ -49,12 +49,6 @@ bool ersetzeErstes(QString& text, const QString& suche, const QString& ersatz)
     return true;
 }
 
-void setzeFeiertag(int slot, double datum, const QString& name)
-{
-    aFeiertagDatum[slot] = datum;
-    aFeiertagName[slot] = name;
-}
-
 } // namespace
 
 const std::array<QString, 96> aViertelstunden = [] {
@@ -144,8 +138,10 @@ void berechneOstern(int jahr, int& tag, int& monat)
         tag = 18;
 }
 
-void fuelleFeiertage(double datum)
+std::array<TFeiertag, kAnzahlFeiertage> feiertageDesJahres(double datum)
 {
+    std::array<TFeiertag, kAnzahlFeiertage> tage{};
+    const auto setzeFeiertag = [&tage](int slot, double tag, const QString& name) { tage[slot] = {tag, name}; };
     const int jahr = datumAusTagesnummer(datum).year();
     auto tagImJahr = [jahr](int monat, int tag) { return tagesnummerAusDatum(QDate(jahr, monat, tag)); };
 
@@ -156,8 +152,6 @@ void fuelleFeiertage(double datum)
     setzeFeiertag(4, tagImJahr(12, 25), _("1. Weihnachtstag"));
     setzeFeiertag(5, tagImJahr(12, 26), _("2. Weihnachtstag"));
     setzeFeiertag(6, tagImJahr(8, 15), _("Mariä Himmelfahrt"));
-    setzeFeiertag(7, 0, QString());
-    setzeFeiertag(8, 0, QString());
 
     int osterTag = 0, osterMonat = 0;
     berechneOstern(jahr, osterTag, osterMonat);
@@ -167,10 +161,8 @@ void fuelleFeiertage(double datum)
         {12, 39, "Christi Himmelfahrt"}, {13, 49, "Pfingstsonntag"}, {14, 50, "Pfingstmontag"},
         {15, 60, "Fronleichnam"},
     };
-    for (const Osterbezug& o : kOsterbezug) {
-        if (osterMonat == 0)
-            setzeFeiertag(o.slot, 0, QString());
-        else
+    if (osterMonat != 0) {
+        for (const Osterbezug& o : kOsterbezug)
             setzeFeiertag(o.slot, datumPlusTage(o.tage, tagImJahr(osterMonat, osterTag)), _(o.name));
     }
 
@@ -181,6 +173,16 @@ void fuelleFeiertage(double datum)
         setzeFeiertag(10, 0, QString());
         setzeFeiertag(12, tagImJahr(4, 25), QStringLiteral("Festa della Liberazione"));
         setzeFeiertag(15, 0, QString());
+    }
+    return tage;
+}
+
+void fuelleFeiertage(double datum)
+{
+    const auto tage = feiertageDesJahres(datum);
+    for (int slot = 0; slot < kAnzahlFeiertage; ++slot) {
+        aFeiertagDatum[slot] = tage[slot].datum;
+        aFeiertagName[slot] = tage[slot].name;
     }
 }
 

@@ -41,6 +41,13 @@ extern std::array<QString, kAnzahlFeiertage> aFeiertagName;
 // Italian days replace some of the German ones. Outside the years 326 to 2498
 // the days that depend on Easter stay free.
 void fuelleFeiertage(double datum);
+// The same days for any year without touching the tables: slot by slot, a
+// date of 0 for a free slot.
+struct TFeiertag {
+    double datum = 0;
+    QString name;
+};
+std::array<TFeiertag, kAnzahlFeiertage> feiertageDesJahres(double datum);
 // Easter Sunday by Gauss' rule; day 0 and month 0 outside 326 to 2498.
 void berechneOstern(int jahr, int& tag, int& monat);
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -113,4 +114,20 @@ TFarbe hexZuFarbe(const QString& text)
     if (text.size() != 6 || !std::all_of(text.begin(), text.end(), istHexZiffer))
         keinGueltigerIntegerwert(text);
     return TFarbe(hexByte(text, 0)) | (TFarbe(hexByte(text, 2)) << 8) | (TFarbe(hexByte(text, 4)) << 16);
+}
+
+TFarbe textZuFarbe(const QString& text)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    qint64 wert = 0;
+    if (t.startsWith(QLatin1Char('$')))
+        wert = t.mid(1).toLongLong(&ok, 16);
+    else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        wert = t.mid(2).toLongLong(&ok, 16);
+    else
+        wert = t.toLongLong(&ok, 10);
+    if (!ok || wert < INT32_MIN || wert > UINT32_MAX)
+        keinGueltigerIntegerwert(text);
+    return TFarbe(quint32(wert));
 }

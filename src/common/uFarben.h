@@ -48,3 +48,7 @@ QString farbeZuHex(TFarbe farbe);
 // "RRGGBB" back to a colour number; empty text gives black. Anything but six
 // hexadecimal digits raises EConvertError.
 TFarbe hexZuFarbe(const QString& text);
+// A colour number as the stored texts write it: decimal (negative for the
+// system colours) or hexadecimal after "$" or "0x" ("$00bcbcbc"). Anything
+// else raises EConvertError.
+TFarbe textZuFarbe(const QString& text);

@@ -108,3 +108,25 @@ bool passtZuBuchstaben(const QString& zeilentext, const QString& buchstaben)
     const QChar erstes = zeilentext.at(0).toUpper();
     return erstes == buchstaben.at(0) || (buchstaben.size() > 1 && erstes == buchstaben.at(1));
 }
+
+QRect legeAufBildschirm(const QRect& gespeichert, const QList<QRect>& schirme, const QRect& vorgabe)
+{
+    QRect platz = gespeichert.width() > 0 && gespeichert.height() > 0 ? gespeichert : vorgabe;
+    if (schirme.isEmpty()) return platz;
+    // The screen that shares most of the place, else the first one.
+    QRect schirm = schirme.first();
+    qint64 besteFlaeche = -1;
+    for (const QRect& s : schirme) {
+        const QRect schnitt = s.intersected(platz);
+        const qint64 flaeche = schnitt.isEmpty() ? 0 : qint64(schnitt.width()) * schnitt.height();
+        if (flaeche > besteFlaeche) {
+            besteFlaeche = flaeche;
+            schirm = s;
+        }
+    }
+    platz.setWidth(std::min(platz.width(), schirm.width()));
+    platz.setHeight(std::min(platz.height(), schirm.height()));
+    platz.moveLeft(std::clamp(platz.left(), schirm.left(), schirm.right() + 1 - platz.width()));
+    platz.moveTop(std::clamp(platz.top(), schirm.top(), schirm.bottom() + 1 - platz.height()));
+    return platz;
+}

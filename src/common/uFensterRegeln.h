@@ -4,6 +4,7 @@
 // buttons of the list windows. No widgets here, so the schema upgrade and the
 // tests use them without a window.
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -61,3 +62,8 @@ QString buchstabenFilterText(const QString& buchstaben);
 // filtering: its first character, upper-cased, is the button's first or
 // second character.
 bool passtZuBuchstaben(const QString& zeilentext, const QString& buchstaben);
+
+// A stored place moved into the area (of several, the one it shares most
+// with) and shrunk to fit it, so a window never opens out of reach; an empty
+// or inverted place gives the default one.
+QRect legeAufBildschirm(const QRect& gespeichert, const QList<QRect>& schirme, const QRect& vorgabe);

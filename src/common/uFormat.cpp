@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -170,13 +171,11 @@ QDateTime datumZeitAusTagesnummer(double tagesnummer)
     if (!istTagesnummer(tagesnummer))
         return {};
     const double ganzeTage = std::trunc(tagesnummer);
-    qint64 ms = std::llround(std::fabs(tagesnummer - ganzeTage) * kMsProTag);
-    qint64 tage = qint64(ganzeTage);
-    if (ms >= kMsProTag) {
-        ms -= kMsProTag;
-        tage += tagesnummer < 0 ? -1 : 1;
-    }
-    return QDateTime(kNullTag.addDays(tage), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    // A fraction a hair below the next day (23:59:59.9996 rounds up to a
+    // whole day) stays the last millisecond of its own day: the day number
+    // names that day, and an end of day must not become the next day's 00:00.
+    const qint64 ms = std::min<qint64>(std::llround(std::fabs(tagesnummer - ganzeTage) * kMsProTag), kMsProTag - 1);
+    return QDateTime(kNullTag.addDays(qint64(ganzeTage)), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 QString datumZuText(double tagesnummer)
@@ -240,8 +239,38 @@ double datumTextZuTagesnummer(const QString& text)
     return tagesnummerAusDatum(datumTextZuDatum(text));
 }
 
-double rundeBetrag(double betrag)
+double rundeBetrag(double betrag, int nachkommastellen)
 {
-    const double cent = betrag * 100.0;
-    return std::round(cent + (cent >= 0 ? 1e-7 : -1e-7)) / 100.0;
+    const double faktor = std::pow(10.0, std::clamp(nachkommastellen, 0, 9));
+    const double einheiten = betrag * faktor;
+    // A few units in the last place of large values, at least 1e-7.
+    const double schub = std::max(1e-7, std::abs(einheiten) * 1e-15);
+    return std::round(einheiten + (einheiten >= 0 ? schub : -schub)) / faktor;
+}
+
+QString betragZuText(double betrag, int nachkommastellen)
+{
+    const int stellen = qBound(0, nachkommastellen, 6);
+    const double faktor = std::pow(10.0, stellen);
+    const double skaliert = betrag * faktor;
+    QString ziffern;
+    bool negativ = false;
+    if (std::abs(skaliert) < 9e17) {
+        const qint64 ganz = std::llround(rundeBetrag(betrag, stellen) * faktor);
+        negativ = ganz < 0;
+        ziffern = QString::number(ganz < 0 ? -ganz : ganz).rightJustified(stellen + 1, QLatin1Char('0'));
+    } else {
+        // Beyond 64-bit cents the double holds no cents any more.
+        negativ = skaliert < 0;
+        ziffern = QString::number(std::abs(skaliert), 'f', 0);
+    }
+    const TFormatEinstellungen& f = formatEinstellungen();
+    const QString vorne = ziffern.left(ziffern.size() - stellen);
+    QString r;
+    for (qsizetype i = 0; i < vorne.size(); ++i) {
+        if (i > 0 && (vorne.size() - i) % 3 == 0) r.append(f.tausenderTrenner);
+        r.append(vorne[i]);
+    }
+    if (stellen > 0) r.append(f.dezimalTrenner).append(ziffern.right(stellen));
+    return negativ ? QLatin1Char('-') + r : r;
 }

@@ -62,6 +62,13 @@ QDate datumTextZuDatum(const QString& text);
 [[noreturn]] void keinGueltigerIntegerwert(const QString& text);
 
 // Money: every stored total and every printed or exported amount goes through
-// here. Rounded to cents, half away from zero; the tiny nudge keeps amounts
-// such as 0.285, which binary floating point holds as 0.28499…, rounding up.
-double rundeBetrag(double betrag);
+// here. Rounded to cents (or to the given number of decimals, four for a net
+// price), half away from zero; the tiny nudge keeps amounts such as 0.285,
+// which binary floating point holds as 0.28499…, rounding up.
+double rundeBetrag(double betrag, int nachkommastellen = 2);
+
+// An amount as documents and lists print it: rounded half away from zero to
+// the given decimals (from the decimal value, never through a float of 7
+// significant digits), with the thousands and decimal separators of the
+// settings, never in exponent form: 123456.78 -> "123.456,78".
+QString betragZuText(double betrag, int nachkommastellen = 2);

@@ -58,7 +58,7 @@ extern int AutoKreditor;
 extern int StartKreditor;
 extern std::array<int, 4> Mahnstufe;       // Mahnstufe1 … Mahnstufe4
 extern int mahnbiszum;
-extern std::array<float, 4> mahngebuehr;   // mahngebuehr1 … mahngebuehr4
+extern std::array<double, 4> mahngebuehr;  // mahngebuehr1 … mahngebuehr4, in cents exactly
 extern int mahngebuehrein;
 extern QString hufprotokollaufrechnung;
 extern bool nBelegAuto;
@@ -125,6 +125,12 @@ extern int Doppelklick;
 extern quint8 Schnelleingabe;
 // Main window: its first-show work is done once, then the flag is cleared.
 extern bool bErstesAnzeigen;
+extern int Einfache_Darstellung;
+extern int ZahlungsZielTextErgaenzen;  // 1: the payment term text is completed
+extern bool bErsteSchritte;            // open the first-steps window at the start
+extern int zeige_fenster_mwst;         // below 2: the VAT-rate dialog at every start
+// The target bookkeeping program: "DATEV", "DATEVCSV", "Grips", "Banana" or "FlexFibu".
+extern QString sFiBuSystem;
 
 // --- Bookkeeping settings files (fibu folder) ------------------------------
 extern int RechInFiBu;           // 1

@@ -4,6 +4,7 @@
 #include "uGlobal.h"
 #include "uProzess.h"
 #include "uTranslate.h"
+#include "ufrmHilfe.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +39,10 @@ int oeffneSeite(const QString& pfad)
         zeigeInfo(_("Die Hilfeseite wurde nicht gefunden:") + QStringLiteral("\n\n") + pfad);
         return 0;
     }
-    return oeffneDatei(pfad) ? 1 : 0;
+    // Without a desktop program for web pages the page opens in our own
+    // window, so pressing F1 always shows something.
+    if (!oeffneDatei(pfad)) zeigeHilfeImFenster(pfad);
+    return 1;
 }
 
 }  // namespace

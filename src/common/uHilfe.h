@@ -1,6 +1,7 @@
 #pragma once
 // The program's help: HTML pages in the folder "help" beside the program,
-// one page per context number, opened in the desktop's browser.
+// one page per context number, opened in the desktop's browser, or in the
+// program's own help window where the desktop cannot open them.
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -20,7 +21,7 @@ QString hilfeStartseite();
 // Shows the help: the start page (hhInhalt) or the page of the context number
 // in daten (hhKontext); datei names another start page, its folder holds the
 // context pages. A context without a page or a missing page file is reported.
-// 1 when a page was handed to the browser, otherwise 0.
+// 1 when a page is shown (in the browser or the help window), otherwise 0.
 int zeigeHilfe(int befehl, int daten, const QString& datei = {});
 // The page of a window's context number, as its help button asks for it.
 int zeigeHilfethema(int kontext);

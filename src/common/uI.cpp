@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -117,6 +118,15 @@ QWidget* fensterRahmen(QWidget* form)
     return form->window();
 }
 
+QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
+{
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(QLatin1String(name));
+    knopf->setToolTip(hinweis);
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
 void holeNachVorne(QWidget* form)
 {
     QWidget* rahmen = fensterRahmen(form);
@@ -163,6 +173,9 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
     rahmen->show();
     if (!selbstPlatziert && !rahmen->isMaximized())
         rahmen->resize(formGroesse + rahmen->size() - form->size());
+    const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
+    if (!rahmen->isMaximized() && !bereich.isEmpty() && !bereich.contains(rahmen->geometry()))
+        rahmen->setGeometry(legeAufBildschirm(rahmen->geometry(), {bereich}, rahmen->geometry()));
     fuegeTabHinzu(uebersetzt);
     // A form inside an MDI frame is not told when the user switches between
     // the frames, so the frame selects the window's tab.
@@ -192,11 +205,17 @@ void ladeFensterposition(QWidget* form, const QString& iniPfad)
     }
     const bool neueGroesse = istGroesseVeraenderbar(form) && position->height > 0 && position->width > 0;
     const QSize groesse = neueGroesse ? QSize(position->width, position->height) : rahmen->size();
-    if (!mdiKind && !liegtAufEinemBildschirm(QRect(QPoint(position->left, position->top), groesse)))
+    QRect platz(QPoint(position->left, position->top), groesse);
+    if (!mdiKind && !liegtAufEinemBildschirm(platz))
         return;
-    rahmen->move(position->left, position->top);
+    // A work window stays inside the main window's work area, wherever its
+    // stored place lies.
+    auto* bereich = mdiKind ? qobject_cast<QMdiSubWindow*>(rahmen)->mdiArea() : nullptr;
+    if (bereich && !bereich->viewport()->rect().isEmpty())
+        platz = legeAufBildschirm(platz, {bereich->viewport()->rect()}, rahmen->geometry());
+    rahmen->move(platz.topLeft());
     if (neueGroesse)
-        rahmen->resize(groesse);
+        rahmen->resize(platz.size());
 }
 
 void speichereFensterposition(QWidget* form, const QString& iniPfad)

@@ -20,6 +20,7 @@ class QCheckBox;
 class QComboBox;
 class QHeaderView;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -38,6 +39,10 @@ extern TTabHaken entferneTab;    // deletes the tab with that caption
 // The MDI area the work windows open into, installed by the main window.
 // Without one a work window opens as a window of its own.
 extern QPointer<QMdiArea> mdiHauptbereich;
+
+// A dialog button with its name and hint that does not take Enter for itself
+// (Enter belongs to the dialog's default button).
+QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis);
 
 // Centres a dialog on ptHauptfensterMitte, or on the screen while the main
 // window has not recorded its centre. Call it after the size is set.
@@ -78,6 +83,10 @@ TForm* oeffneFenster(QPointer<TForm>& instanz, const QString& titel)
     const QRect freierPlatz = rahmen ? rahmen->geometry() : QRect();
     auto* form = new TForm(rahmen);
     instanz = form;
+    // A form that restores its placement after its constructor does so here,
+    // before its frame is shown.
+    if constexpr (requires { form->nachDemAufbau(); })
+        form->nachDemAufbau();
     zeigeArbeitsfenster(form, rahmen, freierPlatz, titel);
     return form;
 }

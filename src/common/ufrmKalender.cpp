@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QTextCharFormat>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -115,11 +117,18 @@ void TfrmKalender::baueOberflaeche()
     m_grdMonth->setFixedSize(6 * spaltenBreite + 2 * m_grdMonth->frameWidth(),
                              m_grdMonth->rowHeight(0) * 2 + 2 * m_grdMonth->frameWidth());
     connect(m_grdMonth, &QTableWidget::cellClicked, this, &TfrmKalender::grdMonthClick);
+    // Tab leaves the strip for the days instead of walking its cells; the
+    // arrow keys choose the month (see eventFilter).
+    m_grdMonth->setTabKeyNavigation(false);
+    m_grdMonth->installEventFilter(this);
 
     m_grdKW = neuesRaster(this, "grdKW", 7, 1);
     m_grdKW->setSelectionMode(QAbstractItemView::NoSelection);
     m_grdKW->setFocusPolicy(Qt::NoFocus);
     m_grdKW->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The one column fills the strip: at its default width the centred
+    // numbers would lie outside the visible part.
+    m_grdKW->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grdKW->setFixedWidth(std::max(nachDpi(0.40625, dpi), m_grdKW->fontMetrics().horizontalAdvance(QStringLiteral("KW00"))));
 
     m_Calendar1 = new QCalendarWidget(this);
@@ -160,9 +169,57 @@ void TfrmKalender::baueOberflaeche()
     gesamt->addLayout(fuss);
 }
 
+bool TfrmKalender::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt != m_grdMonth || ereignis->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objekt, ereignis);
+    const int monat = m_auswahl.monat();
+    switch (static_cast<QKeyEvent*>(ereignis)->key()) {
+    case Qt::Key_Left:
+        if (monat > 1) m_auswahl.waehleMonat(monat - 1);
+        break;
+    case Qt::Key_Right:
+        if (monat < 12) m_auswahl.waehleMonat(monat + 1);
+        break;
+    case Qt::Key_Up:
+        if (monat > 6) m_auswahl.waehleMonat(monat - 6);
+        break;
+    case Qt::Key_Down:
+        if (monat <= 6) {
+            m_auswahl.waehleMonat(monat + 6);
+        } else {
+            // Below the strip lie the days.
+            m_Calendar1->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        break;
+    default:
+        return QDialog::eventFilter(objekt, ereignis);
+    }
+    zeigeAuswahl();
+    return true;
+}
+
+void TfrmKalender::markiereFeiertage(int jahr)
+{
+    if (jahr == m_feiertagsJahr) return;
+    m_feiertagsJahr = jahr;
+    m_Calendar1->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat feiertag;
+    feiertag.setForeground(QColor(192, 0, 0));
+    feiertag.setBackground(QColor(255, 228, 225));
+    feiertag.setFontWeight(QFont::Bold);
+    for (const TFeiertag& tag : feiertageDesJahres(tagesnummerAusDatum(QDate(jahr, 7, 1)))) {
+        if (tag.datum == 0) continue;
+        feiertag.setToolTip(tag.name);
+        m_Calendar1->setDateTextFormat(datumAusTagesnummer(tag.datum), feiertag);
+    }
+}
+
 void TfrmKalender::zeigeAuswahl()
 {
     const QDate datum = m_auswahl.datum();
+    markiereFeiertage(datum.year());
     {
         const QSignalBlocker still(m_Calendar1);
         m_Calendar1->setCurrentPage(datum.year(), datum.month());

@@ -1,7 +1,8 @@
 #pragma once
-// The date picker: a small modal dialog with a month calendar, a month strip,
-// year buttons, ISO week numbers beside the weeks and a button for the
-// working date.
+// The date picker: a small modal dialog with a month calendar (holidays
+// marked), a month strip, year buttons, ISO week numbers beside the weeks and
+// a button for the working date. The arrow keys choose the month in the
+// strip and the day in the calendar; Tab or Down below the strip reach the days.
 #include "uKalenderAuswahl.h"
 
 #include <QDialog>
@@ -20,8 +21,13 @@ public:
     // picker was closed without a choice.
     QString datumText() const { return m_auswahl.datumText(); }
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void baueOberflaeche();
+    // Holidays of the year stand out, with their name as tool tip.
+    void markiereFeiertage(int jahr);
     void zeigeAuswahl();
     void uebernimm();
 
@@ -41,6 +47,7 @@ private:
     QTableWidget* m_grdKW = nullptr;
     QCalendarWidget* m_Calendar1 = nullptr;
     QPushButton* m_btnHeute = nullptr;
+    int m_feiertagsJahr = 0;
 };
 
 // Opens the picker modally on the start date text and returns the chosen

@@ -2,6 +2,7 @@
 // the logged update. Ids are in uDBIds.cpp, the journal
 // and its replay in uDBJournal.cpp.
 #include "uDB.h"
+#include "uDB_Suche.h"
 
 #include "uDBIntern.h"
 #include "uDB_Help.h"
@@ -88,6 +89,7 @@ TDBase::TDBase(const QString& datei)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_extended_result_codes(m_db, 0);
+    registriereSuchFunktionen(m_db);
     try {
         fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
         fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"));

@@ -243,6 +243,9 @@ public:
     // The number of rows whatever the cursor.
     int zeilenAnzahl() const { return m_zeilen; }
     int cursor() const { return m_cursor; }
+    // Puts the cursor on a row (0 to zeilenAnzahl() - 1), for views that
+    // read the rows in any order.
+    void geheZuSatz(int zeile) { if (zeile >= 0 && zeile < m_zeilen) m_cursor = zeile; }
     int anzahlSpalten() const;         // 0 when the query gave no rows
     QString spaltenName(int index) const;  // upper case
     QString spaltenNameOriginal(int index) const;  // as the engine gives it

@@ -5,6 +5,7 @@
 #include "uDB_Help.h"
 #include "uIni.h"
 #include "uOrdner.h"
+#include "uTranslate.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ qint64 hoechsterZaehler(TDBase& db, const QString& tabelle, QString idSpalte)
     return qMax<qint64>(0, t->feldAlsInt64(u"m") - basis);
 }
 
+// The id for the table's counter value. A counter that has reached the end
+// of this computer's range stops here: one more would be an id of the next
+// computer's range, and its rows would collide with that computer's.
+int idImBereich(qint64 zaehler, const QString& tabelle)
+{
+    if (zaehler >= nIdBereich)
+        throw EFehler(_("Für die Tabelle \"%1\" sind auf diesem Rechner alle Nummern vergeben (höchste Nummer %2). Es kann kein weiterer Datensatz angelegt werden.")
+                          .arg(tabelle)
+                          .arg(nIdBasis + nIdBereich - 1));
+    return int(zaehler + nIdBasis);
+}
+
 }  // namespace
 
 int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
@@ -46,7 +59,7 @@ int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
     {
         auto t = oeffneAbfrage(
             QStringLiteral("SELECT idMax FROM _tblOffsets WHERE LOWER(tbl)=?1 ORDER BY idMax DESC LIMIT 1;"), {klein});
-        if (!t->istEnde()) return t->feldAlsInt(u"idMax") + 1 + nIdBasis;
+        if (!t->istEnde()) return idImBereich(t->feldAlsInt64(u"idMax") + 1, tabelle);
     }
     // No row yet (a table added after the counters were filled): create it
     // from the highest id of this computer's range, so ids never repeat.
@@ -57,7 +70,7 @@ int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
                                 .arg(sqlText(klein), QString::number(zaehler));
         fuehreDirektAus(sql.toUtf8());
     }
-    return int(zaehler) + 1 + nIdBasis;
+    return idImBereich(zaehler + 1, tabelle);
 }
 
 void TDBase::erhoeheIdMax(const QString& tabelle)
@@ -76,13 +89,14 @@ int TDBase::naechsteIdIni(const QString& tabelle)
     // A missing key (a new table, or the local file lost with a new
     // installation) starts from the highest id of this computer's range, so
     // the rows it made before are never given their ids a second time.
-    const int n = ini.hatSchluessel(QStringLiteral("idMax"), schluessel)
-                      ? ini.liesInt(QStringLiteral("idMax"), schluessel, 0)
-                      : int(hoechsterZaehler(*this, tabelle, {}));
-    ini.schreibeInt(QStringLiteral("idMax"), schluessel, n + 1);
+    const qint64 n = ini.hatSchluessel(QStringLiteral("idMax"), schluessel)
+                         ? ini.liesInt(QStringLiteral("idMax"), schluessel, 0)
+                         : hoechsterZaehler(*this, tabelle, {});
+    const int id = idImBereich(n + 1, tabelle);
+    ini.schreibeInt(QStringLiteral("idMax"), schluessel, int(n + 1));
     if (!ini.speichere())
         throw EFehler(QStringLiteral("Cannot write \"%1\"").arg(ini.pfad()));
-    return n + 1 + nIdBasis;
+    return id;
 }
 
 int TDBase::naechsteId(const QString& tabelle, const QString& idSpalte)

@@ -95,9 +95,21 @@ public:
         erzeugeTermineZukunft();
         erzeugeSonstiges();
         m_zeilen.schreibeAlle();
+        schreibeMandant();
     }
 
 private:
+    // A complete company record, so the demo starts without asking for it.
+    void schreibeMandant()
+    {
+        m_db.fuehreSqlAus(QStringLiteral(
+            "UPDATE settingsmandant SET bezeichnung='Hufbeschlag und Hufpflege', name='Brandt', vorname='Jonas', "
+            "Strasse='Lindenweg 12', Land='D', PLZ='27283', Ort='Verden (Aller)', Telefon='04231 98765', "
+            "Mobil='0171 4455667', email='info@hufbeschlag-brandt.de', webseite='www.hufbeschlag-brandt.de', "
+            "Bank1='Kreissparkasse Verden', BLZ1='29152670', Konto1='12345678', IBAN1='DE17291526700012345678', "
+            "BICSWIFT1='BRLADE21VER', Steuernummer='54/123/45678', UStIDNummer='DE123456789' WHERE nID=1"));
+    }
+
     void zeile(const QString& tabelle, const QStringList& namen, std::initializer_list<QVariant> werte)
     {
         m_zeilen.zeile(tabelle, namen, werte);

@@ -3,9 +3,12 @@
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uFormat.h"
+#include "uKennwort.h"
+#include "uRechte.h"
 #include "uSqlZeile.h"
 #include "uTranslate.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -211,6 +214,19 @@ void schreibeVersionsZeile(TDBase& db, const TVersionsZeile& version)
                              sqlText(version.benutzer), sqlText(version.rechnerId)));
 }
 
+// The main account with an empty password and every right, so the first
+// start gets in without knowing anything. Its salt comes from the version
+// row, so the build writes the same file every time; the password the user
+// sets later gets a random one.
+void schreibeHauptkonto(TDBase& db, const TVersionsZeile& version)
+{
+    const QByteArray salz = QCryptographicHash::hash(
+        (version.benutzer + version.rechnerId + version.zeitpunkt.toString(Qt::ISODate)).toUtf8(),
+        QCryptographicHash::Sha256).left(16);
+    zeile(db, "kennwort", "nID,Username,Group,Password,rechte",
+          {1, sHauptkonto, QString(), kennwortHash(QString(), salz), int(nAlleRechte)});
+}
+
 void schreibeTabellenOffsets(TDBase& db)
 {
     for (const TSchemaTabelle& tabelle : schemaTabellen())
@@ -252,6 +268,20 @@ void aktualisiereTabellenOffsets(TDBase& db)
     }
 }
 
+void erzeugeTabelle(TDBase& db, const QString& name)
+{
+    for (const TSchemaTabelle& tabelle : schemaTabellen()) {
+        if (tabelle.name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        db.fuehreSqlAus(createSql(tabelle));
+        if (!tabelle.idSpalte.isEmpty())
+            db.fuehreSqlAus(QStringLiteral("CREATE INDEX IF NOT EXISTS \"idx_%1_%2\" ON \"%1\" ([%2]);")
+                                .arg(tabelle.name.toLower(), tabelle.idSpalte));
+        return;
+    }
+    throw EFehler(QStringLiteral("Unknown table \"%1\"").arg(name));
+}
+
 void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version)
 {
     TJournalAus ohneJournal(db);
@@ -262,6 +292,7 @@ void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version)
     schreibeSettings(db);
     schreibeNachschlagelisten(db);
     schreibeVersionsZeile(db, version);
+    schreibeHauptkonto(db, version);
     schreibeTabellenOffsets(db);
     aktualisiereTabellenOffsets(db);
     transaktion.bestaetige();

@@ -35,7 +35,12 @@ struct TVersionsZeile {
     QDateTime zeitpunkt;      // a fixed moment gives a reproducible file
 };
 
-// Creates every table and index, the shipped rows, the version row and one
+// Creates the table in its current shape with the index on its id column
+// (a table missing from a database of an earlier version).
+void erzeugeTabelle(TDBase& db, const QString& name);
+
+// Creates every table and index, the shipped rows (the main account among
+// them, with an empty password), the version row and one
 // _tblOffsets row per table (idMax = the highest id present) in one
 // transaction on an open, empty database.
 void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version);

@@ -128,10 +128,10 @@ void ladeSettings(TDBase& db)
     Mahnstufe[2] = ganzzahl(*t, "Mahnstufe3");
     Mahnstufe[3] = ganzzahl(*t, "Mahnstufe4");
     mahnbiszum = ganzzahl(*t, "mahnbiszum");
-    mahngebuehr[0] = static_cast<float>(zahl(*t, "mahngebuehr1"));
-    mahngebuehr[1] = static_cast<float>(zahl(*t, "mahngebuehr2"));
-    mahngebuehr[2] = static_cast<float>(zahl(*t, "mahngebuehr3"));
-    mahngebuehr[3] = static_cast<float>(zahl(*t, "mahngebuehr4"));
+    mahngebuehr[0] = rundeBetrag(zahl(*t, "mahngebuehr1"));
+    mahngebuehr[1] = rundeBetrag(zahl(*t, "mahngebuehr2"));
+    mahngebuehr[2] = rundeBetrag(zahl(*t, "mahngebuehr3"));
+    mahngebuehr[3] = rundeBetrag(zahl(*t, "mahngebuehr4"));
     mahngebuehrein = ganzzahl(*t, "mahngebuehrein");
     hufprotokollaufrechnung = text(*t, "hufprotokollaufrechnung");
     nBelegAuto = ganzzahl(*t, "nBelegAuto") != 0;
@@ -203,10 +203,10 @@ void speichereSettings(TDBase& db)
         sqlZahl(Mahnstufe[2]),
         sqlZahl(Mahnstufe[3]),
         sqlZahl(mahnbiszum),
-        sqlZahl(double(mahngebuehr[0])),
-        sqlZahl(double(mahngebuehr[1])),
-        sqlZahl(double(mahngebuehr[2])),
-        sqlZahl(double(mahngebuehr[3])),
+        sqlZahl(rundeBetrag(mahngebuehr[0])),
+        sqlZahl(rundeBetrag(mahngebuehr[1])),
+        sqlZahl(rundeBetrag(mahngebuehr[2])),
+        sqlZahl(rundeBetrag(mahngebuehr[3])),
         sqlZahl(mahngebuehrein),
         sqlText(hufprotokollaufrechnung),
         sqlZahl(nBelegAuto ? 1 : 0),

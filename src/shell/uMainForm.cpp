@@ -1,91 +1,261 @@
 #include "uMainForm.h"
 
+#include "VL_List.h"
+#include "VL_Menu.h"
+#include "mainU.h"
+#include "uAllgemein.h"
+#include "uAllgemeinDB.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
+#include "uDialogDienst.h"
+#include "uFensterRegister.h"
+#include "uFormHelper.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uHauptfenster.h"
+#include "uHauptmenue.h"
 #include "uHilfe.h"
 #include "uI.h"
+#include "uIcons.h"
+#include "uIni.h"
+#include "uMandant.h"
+#include "uReportDrucker.h"
 #include "uStart.h"
+#include "uStatusLeiste.h"
 #include "uTranslate.h"
+#include "uUhr.h"
 #include "ufrmDebug.h"
 #include "ufrmKalender.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QEvent>
-#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+
+bool gibtEsDrucker()
+{
+    return !standardDrucker().isEmpty();
+}
+
+std::function<bool()>& druckerPruefung()
+{
+    static std::function<bool()> pruefung = gibtEsDrucker;
+    return pruefung;
+}
+
+// The bookkeeping programs and their menu items.
+const QList<QPair<QString, QString>>& fiBuPunkte()
+{
+    static const QList<QPair<QString, QString>> punkte{
+        {QStringLiteral("DATEVCSV"), QStringLiteral("mnuDATEVCSV")},
+        {QStringLiteral("DATEV"), QStringLiteral("mnuDATEV")},
+        {QStringLiteral("Grips"), QStringLiteral("mnuGrips")},
+        {QStringLiteral("Banana"), QStringLiteral("mnuBanana")},
+        {QStringLiteral("FlexFibu"), QStringLiteral("mnuFlexFibu")}};
+    return punkte;
+}
+
+const char* const kFensterListe = "fensterListe";
+
+QString zustandsText(Qt::WindowStates zustand)
+{
+    if (zustand & Qt::WindowMinimized) return QStringLiteral("wsMinimized");
+    if (zustand & Qt::WindowMaximized) return QStringLiteral("wsMaximized");
+    return QStringLiteral("wsNormal");
+}
+
+}  // namespace
+
+void TMainForm::setzeDruckerPruefung(std::function<bool()> pruefung)
+{
+    druckerPruefung() = pruefung ? std::move(pruefung) : gibtEsDrucker;
+}
+
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent),
+      m_teiler(new QSplitter(Qt::Horizontal)),
+      m_mnu(new TVL_Menu),
+      m_lstSuche(new TVL_List),
       m_mdi(new QMdiArea),
       m_tabs(new QTabBar),
-      m_lblArbeitsdatum(new QLabel),
-      m_lblDatenbank(new QLabel)
+      m_pnl(new QWidget),
+      m_lst(new TVL_List),
+      m_status(new TStatusLeiste)
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Tarnisel"));
-    m_mdi->setObjectName(QStringLiteral("mdiArea"));
-    m_tabs->setObjectName(QStringLiteral("tabFenster"));
-    m_tabs->setDocumentMode(true);
-    m_tabs->setExpanding(false);
-
-    auto* mitte = new QWidget;
-    auto* layout = new QVBoxLayout(mitte);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_tabs);
-    layout->addWidget(m_mdi, 1);
-    setCentralWidget(mitte);
-
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    m_lblArbeitsdatum->setObjectName(QStringLiteral("lblArbeitsdatum"));
-    m_lblArbeitsdatum->setToolTip(_("Arbeitsdatum ändern"));
-    m_lblArbeitsdatum->installEventFilter(this);
-    m_lblDatenbank->setObjectName(QStringLiteral("lblDatenbank"));
-    statusBar()->addWidget(m_lblArbeitsdatum);
-    statusBar()->addPermanentWidget(m_lblDatenbank);
-    if (DBase) m_lblDatenbank->setText(QFileInfo(DBase->datei()).fileName());
-
+    QApplication::setWindowIcon(QIcon(ladeIcon(QStringLiteral("MAINICON"))));
+    if (debuggerAktiv()) bDebug = true;
+    debugZeile(QStringLiteral("  Main: uDB_Puffer.puffer_..."));
     ladeHauptfensterDaten();
+    if (DBase) ladeMandant(*DBase, 1, Mandant);
+    zaehleAlles(tdArbeitsdatum.datum);
+
+    baueOberflaeche();
     baueMenue();
-    installiereTabHaken();
-    zeigeArbeitsdatum();
-    TranslateProperties(this);
     debugZeile(QStringLiteral(" Main: TranslateProperties()"));
-    debugZeile(QStringLiteral(" Main: Hauptfenster erzeugt"));
-    resize(1024, 720);
+    TranslateProperties(this);
+    if (DBase) ladeRechte(*DBase, sBenutzer);
+    wendeRechteAn(menuBar());
+    debugZeile(QStringLiteral(" Main: druckerVorhanden_und_OK()"));
+    // Previews and PDF files need no printer, so a missing one is only noted.
+    m_druckerFehlt = !druckerPruefung()();
+
+    debugZeile(QStringLiteral(" Main: mainU.mnu_Init()"));
+    mnu_Init(*m_mnu);
+    m_mnu->bSuchfeld = true;
+    oeffneErsteGruppe();
+    installiereTabHaken();
+
+    const auto aus = [this](const char* name, int schalter) {
+        auto* punkt = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+        if (!punkt || schalter != 0) return;
+        punkt->setText(punkt->text() + QStringLiteral(" (") + _("aus") + QLatin1Char(')'));
+        punkt->setProperty("aus", true);
+    };
+    aus("mnuPostleitzahlen", PLZAuto);
+    aus("mnuBanken", BLZAuto);
+
+    bEnterWeiter = true;
+    resize(990, 650);
+    setWindowTitle(bildeTitel());
+    if (!bStartAbbruch) {
+        debugZeile(QStringLiteral(" Main: get settings from .db + ini"));
+        if (DBase) sLastschriftId = holeLastschriftId();
+        ladeEinstellungen();
+        aktualisiereStatus();
+        setzeOffenePostenAnzeige([this] { zeigeOffenePosten(*m_mnu); });
+        if (zeige_fenster_mwst < 2) fuehreBefehlAus(QStringLiteral("MwSt1"));
+    }
+    merkeMitte();
+    m_laden = false;
 }
 
 TMainForm::~TMainForm()
 {
-    gibPersonentypenFrei();
     // Windows that close later (dialogs of their own) find hooks that do nothing.
     fuegeTabHinzu = waehleTab = entferneTab = [](const QString&) {};
+    setzeOffenePostenAnzeige({});
     mdiHauptbereich = nullptr;
+}
+
+// --- Building ----------------------------------------------------------------------
+
+void TMainForm::baueOberflaeche()
+{
+    m_mnu->setObjectName(QStringLiteral("mnu"));
+    m_mnu->SetDirection(mdVertical);
+    m_mnu->setMinimumWidth(skaliere(60));
+    connect(m_mnu, &TVL_Menu::OnClick, this, &TMainForm::mnuClick);
+
+    m_lstSuche->setObjectName(QStringLiteral("lstSuche"));
+    m_lstSuche->hide();
+
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_tabs->setObjectName(QStringLiteral("tabOffen"));
+    m_tabs->setDocumentMode(true);
+    m_tabs->setExpanding(false);
+    m_tabs->setShape(QTabBar::RoundedSouth);
+    m_tabs->setTabsClosable(true);
+    m_tabs->setMinimumHeight(skaliere(25));
+    connect(m_tabs, &QTabBar::tabCloseRequested, this, &TMainForm::schliesseTab);
+
+    auto* mitte = new QWidget;
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(m_mdi, 1);
+    spalte->addWidget(m_tabs);
+
+    // The task panel on the right: nothing widens it.
+    m_pnl->setObjectName(QStringLiteral("pnl"));
+    auto* pnl2 = new QWidget(m_pnl);
+    pnl2->setObjectName(QStringLiteral("pnl2"));
+    auto* knoepfe = new QHBoxLayout(pnl2);
+    auto* btnAufgabe = new QPushButton(QStringLiteral("A"));
+    btnAufgabe->setObjectName(QStringLiteral("btnAufgabe"));
+    auto* btnTermine = new QPushButton(QStringLiteral("T"));
+    btnTermine->setObjectName(QStringLiteral("btnTermine"));
+    auto* beta = new QLabel(QStringLiteral("ßeta"));
+    beta->setObjectName(QStringLiteral("Label1"));
+    beta->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    knoepfe->addWidget(btnAufgabe);
+    knoepfe->addWidget(btnTermine);
+    knoepfe->addWidget(beta);
+    m_lst->setObjectName(QStringLiteral("lst"));
+    auto* pnlSpalte = new QVBoxLayout(m_pnl);
+    pnlSpalte->setContentsMargins(0, 0, 0, 0);
+    pnlSpalte->addWidget(pnl2);
+    pnlSpalte->addWidget(m_lst, 1);
+    connect(btnAufgabe, &QPushButton::clicked, this, [this] { fuelleAufgaben(*m_lst); });
+    m_pnl->hide();
+
+    m_teiler->setObjectName(QStringLiteral("splitL"));
+    m_teiler->setHandleWidth(5);
+    m_teiler->setStyleSheet(QStringLiteral("QSplitter::handle { background: rgb(0, 128, 192); }"));
+    m_teiler->setChildrenCollapsible(false);
+    m_teiler->addWidget(m_mnu);
+    m_teiler->addWidget(m_lstSuche);
+    m_teiler->addWidget(mitte);
+    m_teiler->addWidget(m_pnl);
+    m_teiler->setStretchFactor(2, 1);
+    m_teiler->setSizes({skaliere(200), 0, 800, 0});
+    connect(m_teiler, &QSplitter::splitterMoved, this, [this] {
+        // The side menu is never wider than two of its columns.
+        if (m_mnu->width() <= skaliere(200)) return;
+        QList<int> groessen = m_teiler->sizes();
+        groessen[2] += groessen[0] - skaliere(200);
+        groessen[0] = skaliere(200);
+        m_teiler->setSizes(groessen);
+    });
+    setCentralWidget(m_teiler);
+    setStatusBar(m_status);
+    connect(m_status, &TStatusLeiste::panelGeklickt, this, &TMainForm::panelKlick);
 }
 
 void TMainForm::baueMenue()
 {
-    QMenu* datei = menuBar()->addMenu(_("&Datei"));
-    datei->setObjectName(QStringLiteral("mnuDatei"));
-    QAction* beenden = datei->addAction(_("Beenden"), this, &QWidget::close);
-    beenden->setObjectName(QStringLiteral("mnuBeenden"));
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    baueHauptmenue(menuBar(), [this](const QString& name) { fuehreMenuepunktAus(name); });
+    if (auto* fenster = menuBar()->findChild<QMenu*>(QStringLiteral("Window1")))
+        connect(fenster, &QMenu::aboutToShow, this, [this, fenster] { fuelleFensterMenue(fenster); });
+    m_popup = bauePopupMenue(this, [this](const QString& name) { fuehreMenuepunktAus(name); });
+}
 
-    QMenu* hilfe = menuBar()->addMenu(_("&Hilfe"));
-    hilfe->setObjectName(QStringLiteral("mnuHilfe"));
-    QAction* inhalt = hilfe->addAction(_("Inhalt"), this, [] { zeigeHilfe(hhInhalt, 0); });
-    inhalt->setObjectName(QStringLiteral("mnuHilfeInhalt"));
-    inhalt->setShortcut(QKeySequence::HelpContents);
+void TMainForm::ladeEinstellungen()
+{
+    TIniDatei ini(sIniDatei);
+    if (ladeHauptfensterEinstellungen(ini)) {
+        ini.speichere();
+        zeigeInfo(_("Anzahl Nachkommastellen auf 2 (Minimum) gesetzt.\n\ns. Einstellungen - Rechnung 3"));
+    }
+    waehleFiBu(sFiBuSystem);
+    const THauptfensterPlatz platz = liesHauptfensterPlatz(ini);
+    QList<QRect> schirme;
+    for (const QScreen* schirm : QGuiApplication::screens()) schirme << schirm->availableGeometry();
+    const QRect ort = legeAufBildschirm(platz.rechteck, schirme, THauptfensterPlatz().rechteck);
+    move(ort.topLeft());
+    resize(ort.size());
+    if (platz.zustand == QLatin1String("wsMaximized"))
+        setWindowState(Qt::WindowMaximized);
+    else if (platz.zustand == QLatin1String("wsMinimized"))
+        setWindowState(Qt::WindowMinimized);
+    else if (platz.zustand == QLatin1String("wsNormal"))
+        setWindowState(Qt::WindowNoState);
 }
 
 void TMainForm::installiereTabHaken()
@@ -102,12 +272,18 @@ void TMainForm::installiereTabHaken()
         const int index = tabIndex(titel);
         if (index >= 0) m_tabs->removeTab(index);
     };
+    // Only the user's clicks arrive here, never the program's own changes.
     connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index < 0) return;  // a click beside the tabs
-        QMdiSubWindow* fenster = fensterMitTitel(m_tabs->tabText(index));
-        if (fenster && fenster->widget()) holeNachVorne(fenster->widget());
+        const QString titel = m_tabs->tabText(index);
+        if (QMdiSubWindow* rahmen = fensterMitTitel(titel); rahmen && rahmen->widget())
+            holeNachVorne(rahmen->widget());
+        else if (QWidget* fenster = offenesArbeitsfenster(titel))
+            holeNachVorne(fenster);
     });
 }
+
+// --- Tabs and windows ------------------------------------------------------------------
 
 int TMainForm::tabIndex(const QString& titel) const
 {
@@ -125,9 +301,164 @@ QMdiSubWindow* TMainForm::fensterMitTitel(const QString& titel) const
     return nullptr;
 }
 
+void TMainForm::schliesseTab(int index)
+{
+    const QString titel = m_tabs->tabText(index);
+    if (QMdiSubWindow* rahmen = fensterMitTitel(titel))
+        rahmen->close();
+    else if (QWidget* fenster = offenesArbeitsfenster(titel))
+        fensterRahmen(fenster)->close();
+    else
+        m_tabs->removeTab(index);  // a tab whose window has gone
+}
+
+void TMainForm::fuelleFensterMenue(QMenu* menue)
+{
+    for (QAction* alt : menue->actions())
+        if (alt->property(kFensterListe).toBool()) {
+            menue->removeAction(alt);
+            alt->deleteLater();
+        }
+    const auto fenster = m_mdi->subWindowList();
+    if (fenster.isEmpty()) return;
+    menue->addSeparator()->setProperty(kFensterListe, true);
+    for (QMdiSubWindow* rahmen : fenster) {
+        QAction* punkt = menue->addAction(tabTitel(rahmen));
+        punkt->setProperty(kFensterListe, true);
+        punkt->setCheckable(true);
+        punkt->setChecked(rahmen == m_mdi->activeSubWindow());
+        connect(punkt, &QAction::triggered, rahmen, [rahmen] { holeNachVorne(rahmen->widget()); });
+    }
+}
+
+// --- Commands ----------------------------------------------------------------------------
+
+void TMainForm::fuehreMenuepunktAus(const QString& name)
+{
+    const auto nebeneinander = [this](bool senkrecht) {
+        QList<QMdiSubWindow*> offen;
+        for (QMdiSubWindow* r : m_mdi->subWindowList())
+            if (!r->isMinimized()) offen << r;
+        if (offen.isEmpty()) return;
+        const QRect flaeche = m_mdi->viewport()->rect();
+        const int n = int(offen.size());
+        for (int i = 0; i < n; ++i) {
+            offen[i]->showNormal();
+            offen[i]->setGeometry(senkrecht ? QRect(i * flaeche.width() / n, 0, flaeche.width() / n, flaeche.height())
+                                            : QRect(0, i * flaeche.height() / n, flaeche.width(), flaeche.height() / n));
+        }
+    };
+    if (name == QLatin1String("mnuArbeitsdatum")) {
+        waehleArbeitsdatum();
+    } else if (name == QLatin1String("mnuEnde")) {
+        close();
+    } else if (name == QLatin1String("WindowCascadeItem")) {
+        m_mdi->cascadeSubWindows();
+    } else if (name == QLatin1String("WindowTileItem")) {
+        nebeneinander(true);
+    } else if (name == QLatin1String("mnuUntereinander")) {
+        nebeneinander(false);
+    } else if (name == QLatin1String("WindowArrangeItem")) {
+        int x = 0;
+        for (QMdiSubWindow* r : m_mdi->subWindowList())
+            if (r->isMinimized()) {
+                r->move(x, m_mdi->viewport()->height() - r->height());
+                x += r->width();
+            }
+    } else if (name == QLatin1String("WindowMinimizeItem")) {
+        const auto fenster = m_mdi->subWindowList();
+        for (auto it = fenster.rbegin(); it != fenster.rend(); ++it) (*it)->showMinimized();
+    } else if (name == QLatin1String("Hilfethemen1")) {
+        zeigeHilfe(hhInhalt, 0);
+    } else if (const auto fibu = std::find_if(fiBuPunkte().begin(), fiBuPunkte().end(),
+                                              [&](const auto& p) { return p.second == name; });
+               fibu != fiBuPunkte().end()) {
+        waehleFiBu(fibu->first);
+    } else {
+        fuehreBefehlAus(name);
+        aktualisiereStatus();
+    }
+}
+
+void TMainForm::waehleFiBu(const QString& name)
+{
+    for (const auto& [system, punkt] : fiBuPunkte()) {
+        if (system != name) continue;
+        if (auto* aktion = menuBar()->findChild<QAction*>(punkt)) aktion->setChecked(true);
+        if (!m_laden) speichereFiBuSystem(name);
+        sFiBuSystem = name;
+    }
+}
+
+void TMainForm::mnuClick()
+{
+    if (m_mnu->nTop >= 0) {
+        switch (m_mnu->nTop) {
+        case 0: fuehreMenuepunktAus(QStringLiteral("mnuNeueVersion")); break;
+        case 1: oeffneArbeitsfenster(QStringLiteral("Terminplaner")); break;
+        case 2: oeffneArbeitsfenster(QStringLiteral("Statistik")); break;
+        case 3:
+            // Below the top row, a quarter of the menu's width left of the splitter.
+            m_popup->popup(m_mnu->mapToGlobal(QPoint(m_mnu->width() - m_mnu->width() / 4 - 1, skaliere(50) + 1)));
+            break;
+        }
+        return;
+    }
+    m_mnu->waehleAnMaus();
+    if (m_mnu->nL1 < 0) return;
+    const int item = m_mnu->nL2;
+    if (m_mnu->width() < skaliere(90)) {
+        QList<int> groessen = m_teiler->sizes();
+        groessen[2] -= 2 * skaliere(85) - groessen[0];
+        groessen[0] = 2 * skaliere(85);
+        m_teiler->setSizes(groessen);
+        m_mnu->erzeugePuffer();
+    }
+    m_mnu->setzeMarkierungZurueck();
+    baueMenuGruppe(*m_mnu, m_mnu->nL1);
+    m_mnu->zeichneHintergrund();
+    m_mnu->neuZeichnen();
+    mnuAktion(m_mnu->nL1, item);
+}
+
+void TMainForm::oeffneErsteGruppe()
+{
+    // The first group the user may open is shown with its items from the
+    // start, so the top row and the items are there before the first click.
+    for (const TVL_MenuEintrag& gruppe : m_mnu->List()) {
+        if (gruppe.objekt.icon <= 0) continue;
+        m_mnu->nL1 = gruppe.objekt.id;
+        baueMenuGruppe(*m_mnu, m_mnu->nL1);
+        m_mnu->zeigeZweiteEbene();
+        return;
+    }
+}
+
+void TMainForm::mnuAktion(int gruppe, int item)
+{
+    const QString befehl = menuBefehl(gruppe, item, m_mnu->bUeberPfeil);
+    if (!befehl.isEmpty()) fuehreMenuepunktAus(befehl);
+}
+
+// --- Status bar and working date ------------------------------------------------------------
+
+void TMainForm::aktualisiereStatus()
+{
+    m_status->setzeText(TStatusLeiste::pBenutzer, statusBenutzer());
+    zeigeArbeitsdatum();
+    if (DBase) m_status->setzeText(TStatusLeiste::pAdressen, statusAdressen(anzahlKunden()));
+    m_status->setzeText(TStatusLeiste::pHinweis,
+                        bServiceModus  ? QStringLiteral("OVR")
+                        : m_druckerFehlt ? _("Kein Drucker eingerichtet – Vorschau und PDF gehen trotzdem")
+                                         : QString());
+    m_status->setzeText(TStatusLeiste::pDatenbank, statusDatenbank());
+    m_status->bNurLesbar = DBase && DBase->istNurLesbar();
+}
+
 void TMainForm::zeigeArbeitsdatum()
 {
-    m_lblArbeitsdatum->setText(_("Arbeitsdatum: %1").arg(tdArbeitsdatum.datumText));
+    m_status->bArbeitsdatumAnders = int(tdArbeitsdatum.datum) != int(tagesnummerAusDatum(heute()));
+    m_status->setzeText(TStatusLeiste::pArbeitsdatum, statusArbeitsdatum(tdArbeitsdatum));
 }
 
 void TMainForm::waehleArbeitsdatum()
@@ -135,30 +466,33 @@ void TMainForm::waehleArbeitsdatum()
     const QString gewaehlt = waehleDatum(tdArbeitsdatum.datumText, this);
     if (gewaehlt == tdArbeitsdatum.datumText) return;
     tdArbeitsdatum = tDatumAus(datumTextZuTagesnummer(gewaehlt));
+    fuelleFeiertage(tdArbeitsdatum.datum);
     zeigeArbeitsdatum();
 }
 
-bool TMainForm::eventFilter(QObject* objekt, QEvent* ereignis)
+void TMainForm::panelKlick(int panel)
 {
-    if (objekt == m_lblArbeitsdatum && ereignis->type() == QEvent::MouseButtonDblClick) {
-        waehleArbeitsdatum();
-        return true;
+    switch (panel) {
+    case TStatusLeiste::pBenutzer: fuehreMenuepunktAus(QStringLiteral("mnuBenutzer")); break;
+    case TStatusLeiste::pArbeitsdatum: waehleArbeitsdatum(); break;
+    case TStatusLeiste::pAdressen:
+        if (QWidget* offen = offenesArbeitsfenster(QStringLiteral("Adressen")))
+            holeNachVorne(offen);
+        else
+            oeffneArbeitsfenster(QStringLiteral("Adressen"));
+        break;
+    case TStatusLeiste::pMandant:
+        fuehreMenuepunktAus(QStringLiteral("mnuMandanten"));
+        m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
+        break;
+    case TStatusLeiste::pHinweis:
+        if (!m_status->sUpdateHinweis.isEmpty()) fuehreMenuepunktAus(QStringLiteral("mnuNeueVersion"));
+        break;
+    default: break;
     }
-    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
-void TMainForm::closeEvent(QCloseEvent* ereignis)
-{
-    // The work windows close first, so each saves its placement and column
-    // widths; one that refuses keeps the program running.
-    m_mdi->closeAllSubWindows();
-    const auto offen = m_mdi->subWindowList();
-    if (std::any_of(offen.begin(), offen.end(), [](const QMdiSubWindow* f) { return f->isVisible(); })) {
-        ereignis->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(ereignis);
-}
+// --- Showing, moving, closing -------------------------------------------------------------------
 
 void TMainForm::showEvent(QShowEvent* ereignis)
 {
@@ -166,8 +500,26 @@ void TMainForm::showEvent(QShowEvent* ereignis)
     merkeMitte();
     if (!m_ersteAnzeige) return;
     m_ersteAnzeige = false;
+    ersteAnzeige();
+}
+
+void TMainForm::ersteAnzeige()
+{
     debugZeile(QStringLiteral(" Main: FormShow()..."));
+    if (bErsteSchritte) fuehreBefehlAus(QStringLiteral("mnuErsteSchritte"));
     if (bDebug) oeffneDebugFenster();
+    if (!bStartAbbruch) {
+        if (nautoplaner == 1) oeffneArbeitsfenster(QStringLiteral("Terminplaner"));
+        if (autoaktuell) oeffneArbeitsfenster(QStringLiteral("Aktuell"));
+    }
+    // Ask for the company data only where the dialog to enter them exists.
+    if (istMandantPlatzhalter(Mandant) && istBefehlVerfuegbar(QStringLiteral("mnuMandanten")) &&
+        frageJaNein(_("Sie haben noch keine Mandanten-Angaben eingetragen.") + QLatin1Char('\n') +
+                    _("Möchten Sie dies jetzt tun?")))
+        fuehreBefehlAus(QStringLiteral("mnuMandanten"));
+    if (!Mandant.name.isEmpty() || !Mandant.vorname.isEmpty())
+        m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
+    fuehreBefehlAus(QStringLiteral("StartUpdatePruefung"));
 }
 
 void TMainForm::merkeMitte()
@@ -185,4 +537,48 @@ void TMainForm::resizeEvent(QResizeEvent* ereignis)
 {
     QMainWindow::resizeEvent(ereignis);
     merkeMitte();
+    // The size in the title helps when a user describes a layout problem.
+    if (!m_laden) setWindowTitle(QStringLiteral("%1 %2 x %3").arg(bildeTitel()).arg(width()).arg(height()));
+}
+
+void TMainForm::closeEvent(QCloseEvent* ereignis)
+{
+    // The work windows close first, so each saves its placement and column
+    // widths; one that refuses keeps the program running.
+    m_mdi->closeAllSubWindows();
+    const auto offen = m_mdi->subWindowList();
+    if (std::any_of(offen.begin(), offen.end(), [](const QMdiSubWindow* f) { return f->isVisible(); })) {
+        ereignis->ignore();
+        return;
+    }
+    bStartAbbruch = true;
+    if (PLZAuto) DBase_PLZ.reset();
+    if (BLZAuto) DBase_BLZ.reset();
+    TIniDatei ini(sIniDatei);
+    ini.schreibeBool(QStringLiteral("Allgemein"), QStringLiteral("b_debug_win"), bDebug);
+    THauptfensterPlatz platz;
+    platz.zustand = zustandsText(windowState());
+    platz.rechteck = windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)
+                         ? normalGeometry()
+                         : QRect(pos(), size());
+    schreibeHauptfensterPlatz(ini, platz);
+    ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("Doppelklick"), Doppelklick);
+    ini.speichere();
+    gibPersonentypenFrei();
+    DBase.reset();
+    QMainWindow::closeEvent(ereignis);
+}
+
+// --- Tasks ---------------------------------------------------------------------------------------
+
+void fuelleAufgaben(TVL_List& liste)
+{
+    liste.Caption = _("Aufgaben");
+    liste.List.clear();
+    if (DBase) {
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nID, fertig, aufgabe FROM aufgaben ORDER BY pos"));
+        for (; !t->istEnde(); t->naechster())
+            liste.fuegeHinzu(QStringLiteral("%1 (%2)").arg(t->feldAlsText("aufgabe")).arg(t->feldAlsInt("nID")));
+    }
+    liste.Repaint();
 }

@@ -1,12 +1,23 @@
 #pragma once
-// The main window: an MDI frame with the tab strip of the open work windows
-// and a status bar with the working date.
+// The main window: an MDI frame with the menu bar, the side menu on the left
+// (with the quick-search result list beside it), the work windows in the
+// middle, the tab strip of the open work windows below them and the status
+// bar with user, working date, customer count, company, notices and the
+// database. It loads the caches, the counts and the company when it is
+// created, runs the first-shown actions once, and on closing saves its place
+// and keys and frees the caches and the database.
 #include <QMainWindow>
 
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
+class QPushButton;
+class QSplitter;
 class QTabBar;
+class TStatusLeiste;
+class TVL_List;
+class TVL_Menu;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -16,28 +27,63 @@ public:
 
     QMdiArea* mdiArea() const { return m_mdi; }
     QTabBar* tabLeiste() const { return m_tabs; }
+    TVL_Menu* seitenMenue() const { return m_mnu; }
+    TStatusLeiste* statusLeiste() const { return m_status; }
 
     // Lets the user pick another working date with the date picker.
     void waehleArbeitsdatum();
+    // Runs a menu item: the main window's own ones, else the registered
+    // command of that name.
+    void fuehreMenuepunktAus(const QString& name);
+    // The side menu's click: a top-row cell, a group or an item.
+    void mnuClick();
+    // Group g, item i (-1 for the group itself): runs the item's command.
+    void mnuAktion(int gruppe, int item);
+    // Status panel clicked.
+    void panelKlick(int panel);
+    // The chosen bookkeeping program: checks its item, enables its settings
+    // and, unless the window is being created, stores it.
+    void waehleFiBu(const QString& name);
+    // Panel texts that follow the data (customers, company, notices).
+    void aktualisiereStatus();
+    // Whether a usable printer exists; tests and machines without a print
+    // system answer through this.
+    static void setzeDruckerPruefung(std::function<bool()> pruefung);
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
     void moveEvent(QMoveEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    void baueOberflaeche();
     void baueMenue();
     void installiereTabHaken();
+    void ladeEinstellungen();
+    void wendePlatzAn();
+    void ersteAnzeige();
+    void oeffneErsteGruppe();
     void zeigeArbeitsdatum();
     void merkeMitte();
+    void schliesseTab(int index);
+    void fuelleFensterMenue(QMenu* menue);
     int tabIndex(const QString& titel) const;
     QMdiSubWindow* fensterMitTitel(const QString& titel) const;
 
+    QSplitter* m_teiler;
+    TVL_Menu* m_mnu;
+    TVL_List* m_lstSuche;
     QMdiArea* m_mdi;
     QTabBar* m_tabs;
-    QLabel* m_lblArbeitsdatum;
-    QLabel* m_lblDatenbank;
+    QWidget* m_pnl;
+    TVL_List* m_lst;
+    TStatusLeiste* m_status;
+    QMenu* m_popup = nullptr;
+    bool m_laden = true;  // while created: the bookkeeping choice is not stored
     bool m_ersteAnzeige = true;
+    bool m_druckerFehlt = false;
 };
+
+// Fills a card list with the tasks of table aufgaben, "task (id)" each.
+void fuelleAufgaben(TVL_List& liste);

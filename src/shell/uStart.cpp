@@ -1,68 +1,46 @@
 #include "uStart.h"
 
+#include "loginU.h"
+#include "uAllgemein.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
-#include "uDB_Update.h"
+#include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uRegistrierung.h"
+#include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uIni.h"
-#include "uIniLaden.h"
+#include "uMainForm.h"
 #include "uOrdner.h"
-#include "uSettings.h"
+#include "uRechte.h"
 #include "uStr.h"
 #include "uSystem.h"
 #include "uTranslate.h"
-#include "uAllgemein.h"
-#include "uDatum.h"
-#include "uFormat.h"
-#include "uUhr.h"
+#include "ufrmLogin.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QFontDatabase>
+#include <QTimer>
+
+#include <thread>
 
 namespace {
 
 constexpr int kRechnerIdVerschiebung = 7;
-const QString kDemoDatenbank = QStringLiteral("tarnisel_demo.db3");
-constexpr double kSchemaVersion = 8.8;
+
+// Key login of the main ini: 1 shows the login dialog.
+int nLogin = 1;
 
 }  // namespace
 
 QString bildeRechnerID()
 {
     return verschiebeZeichen(holeRechnerKennung(), kRechnerIdVerschiebung);
-}
-
-void bereiteStartVor()
-{
-    sRechnerID = bildeRechnerID();
-    setzeOrdner(ermittleDatenPfad(), ermittleProgPfad());
-    QDir().mkpath(sDatenPfad);
-    ladeSprache();
-    pruefeUebersetzung();
-    setzeSprachabhaengigeNamen();
-    setzeUebersetzung(sSprache, sProgPfad);
-    setzeDebugSchalter();
-    beginneStartProtokoll();
-    debugZeile(QStringLiteral(" Start: ") + sDatenPfad);
-    quint16 major = 0, minor = 0, release = 0, build = 0;
-    holeProgrammVersion(major, minor, release, build);
-    sVersion = QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build);
-    // A machine without a language setting ("C") gets the program's own
-    // language for dates and numbers rather than the engineers' defaults.
-    if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    leseLaenderEinstellungen();
-    tdArbeitsdatum = tDatumAus(tagesnummerAusDatumZeit(jetzt()));
-    // Sets the language code, so that every text from here on (the messages of
-    // the database opening included) is looked up in the catalogue.
-    TranslateProperties(QCoreApplication::instance());
-    ladeTagUndMonatsnamen();
 }
 
 std::unique_ptr<QLockFile> sichereEinzigeInstanz()
@@ -75,55 +53,83 @@ std::unique_ptr<QLockFile> sichereEinzigeInstanz()
     return nullptr;
 }
 
-QString standardDatenbank()
+bool bereiteStartVor(std::unique_ptr<QLockFile>& sperre)
 {
-    setzeDatenbankPfad();
-    TIniDatei ini(sIniDatei);
-    const QString name = QFileInfo(ini.liesText(QStringLiteral("Allgemein"), QStringLiteral("db_name"),
-                                                kDemoDatenbank))
-                             .fileName();  // a bare name inside the database folder only
-    const QString datei = QDir(Pfad).filePath(name.isEmpty() ? kDemoDatenbank : name);
-    if (!QFileInfo::exists(datei) && name == kDemoDatenbank) {
-        QDir().mkpath(Pfad);
-        QFile::copy(sProgPfad + kDemoDatenbank, datei);
-        QFile(datei).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    return datei;
+    sRechnerID = bildeRechnerID();
+    nZeilenHoehe = skaliere(17);
+    setzeOrdner(ermittleDatenPfad(), QString());
+    QDir().mkpath(sDatenPfad);
+    ladeSprache();
+    sperre = sichereEinzigeInstanz();
+    if (!sperre) return false;
+
+    setzeOrdner(sDatenPfad, ermittleProgPfad());
+    pruefeUebersetzung();
+    setzeSprachabhaengigeNamen();
+    nLogin = TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("login"), 1);
+    setzeDebugSchalter();
+    beginneStartProtokoll();
+    debugZeile(QStringLiteral(" Start: ") + sDatenPfad);
+    setzeUebersetzung(sSprache, sProgPfad);
+    // Sets the language code, so that every text from here on (the login's
+    // messages included) is looked up in the catalogue.
+    TranslateProperties(QCoreApplication::instance());
+    holeProgrammVersion(nVersionMajor, nVersionMinor, nVersionRelease, nVersionBuild);
+    sVersion = QStringLiteral("%1.%2.%3.%4").arg(nVersionMajor).arg(nVersionMinor).arg(nVersionRelease).arg(nVersionBuild);
+    ladeTagUndMonatsnamen();
+    return true;
 }
 
-bool oeffneFirmenDatenbank(const QString& datei)
+bool meldeAn()
 {
-    try {
-        DBase = std::make_unique<TDBase>(datei);
-        debugZeile(QStringLiteral(" DB: ") + datei);
-        if (!pruefeDbVersion(*DBase, sBenutzer, {}, kSchemaVersion, {})) {
-            DBase.reset();
-            return false;
+    bStartAbbruch = gibNull() != 0;
+    if (nLogin != 1) {
+        ladeStartIni();
+        bereiteDatenbankPfadVor();
+        try {
+            // Quietly: what keeps the main account out is for the dialog to say.
+            if (anmelden(sLoginDatum, sHauptkonto, QString(), {}, false)) return true;
+        } catch (const EFehler&) {
+            // the dialog shows the error when the user tries again
         }
-        ladeSettings(*DBase);
-        ladeSettingsPlaner(*DBase);
-        ladeDatevIni();
-        ladeGripsIni();
-        ladeBananaIni();
-        ladeRechKreis(RechKreis, RechStart);
-        ladeEinstellungenIni();
-        ladeSettings2(*DBase);
-        DBase->setzeJournal(true);
-        return true;
-    } catch (const EAssertionFailed& fehler) {
-        zeigeFehler(fehler.text());
-    } catch (const EFehler& fehler) {
-        zeigeFehler(fehler.meldung());
     }
-    DBase.reset();
-    return false;
+    return zeigeLogin();
+}
+
+int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnzeige)
+{
+    std::unique_ptr<QLockFile> sperre;
+    if (!bereiteStartVor(sperre)) return 1;
+    bool angemeldet = false;
+    {
+        // The fonts are gathered meanwhile: the first window needs them, and
+        // the login spends most of its time computing a password hash.
+        std::jthread schriften([] { QFontDatabase::families(); });
+        angemeldet = meldeAn();
+    }
+    // SQL texts use "." whatever the locale; the locale's own separator is
+    // what the user types and sees.
+    cSystemDezimaltrenner = QLocale().decimalPoint().at(0);
+    if (!angemeldet) {
+        schliesseDatenbanken();
+        return 0;
+    }
+    registriereSubsysteme();
+    int ergebnis = 0;
+    {
+        TMainForm hauptfenster;
+        hauptfenster.show();
+        if (nachAnzeige) QTimer::singleShot(0, &hauptfenster, [&hauptfenster, &nachAnzeige] { nachAnzeige(hauptfenster); });
+        ergebnis = QApplication::exec();
+    }
+    schliesseDatenbanken();
+    return ergebnis;
 }
 
 void ladeHauptfensterDaten()
 {
-    TIniDatei ini(sIniDatei);
-    nIdBasis = ini.liesInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), 0);
-    bOffsetIni = ini.liesInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), 0) == 1;
+    ladeIdBasis();
+    fuelleFeiertage(tdArbeitsdatum.datum);
     if (!DBase) return;
     puffer_Personentypen(*DBase);
     puffer_Beschlagsrhythmus(*DBase);

@@ -1,32 +1,39 @@
 #pragma once
-// The program's start before the main window: folders, language, catalogue,
-// locale values, and the company database with its settings.
+// The program's start, in this order: the computer identifier, the list row
+// height, the data folder and the language of lang.ini, the single-instance
+// lock, the program folder and the catalogue check, the ini and report
+// names and the login switch, the translation, the version, the day and
+// month names; then the login, the decimal separator and the main window.
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLockFile;
+class QWidget;
 
 // The stored computer identifier: the raw one shifted in the program's own
 // alphabet, formed the same way on every run of the same account.
 QString bildeRechnerID();
 
-// Folders, language, ini names, catalogue, locale values, version, the
-// language code of the application and the day and month names. Shows the
-// missing-catalogue message and falls back to German.
-void bereiteStartVor();
-
 // Only one instance per data folder: the lock stays held while the returned
 // object lives; none when another instance runs (the message has been shown).
 std::unique_ptr<QLockFile> sichereEinzigeInstanz();
 
-// The company database of this workstation: the file named in the main ini,
-// else the demo database, copied from the program folder on the first start.
-QString standardDatenbank();
+// Everything before the login; the lock is handed out in sperre. False when
+// another instance runs: its message is shown, and no file but lang.ini has
+// been read.
+bool bereiteStartVor(std::unique_ptr<QLockFile>& sperre);
 
-// Opens the database as DBase, checks its schema version and loads the
-// settings; switches the journal on. False with the reason shown to the user.
-bool oeffneFirmenDatenbank(const QString& datei);
+// The login: with the dialog while key login of the main ini is 1, else the
+// main account without it, falling back to the dialog. False when the user
+// cancelled (bStartAbbruch set): the start ends without the main window.
+bool meldeAn();
+
+// The whole run up to the end of the main window's message loop; the exit
+// code. nachAnzeige runs once the main window is shown.
+int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnzeige = {});
 
 // What the main window loads when it is created: the id base and counter
-// source of this computer (section DB of the main ini) and the lookup caches.
+// source of this computer, the holidays of the working date's year and the
+// lookup caches.
 void ladeHauptfensterDaten();

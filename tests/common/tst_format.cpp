@@ -104,6 +104,25 @@ private Q_SLOTS:
         QCOMPARE(datumAusTagesnummer(nummer), zeitpunkt.date());
     }
 
+    // A day number a hair below midnight names its own day, never the next.
+    void kurzVorMitternacht_data()
+    {
+        QTest::addColumn<double>("nummer");
+        QTest::addColumn<QDateTime>("zeitpunkt");
+        const QDateTime letzteMs(QDate(2024, 3, 5), QTime(23, 59, 59, 999));
+        QTest::newRow("Rundung auf den ganzen Tag") << 45356.0 + 86399999.6 / 86400000.0 << letzteMs;
+        QTest::newRow("ein Hauch") << std::nextafter(45357.0, 0.0) << letzteMs;
+        QTest::newRow("letzte Millisekunde") << 45356.0 + 86399999.0 / 86400000.0 << letzteMs;
+        QTest::newRow("vor null") << -1.9999999999 << QDateTime(QDate(1899, 12, 29), QTime(23, 59, 59, 999));
+    }
+    void kurzVorMitternacht()
+    {
+        QFETCH(double, nummer);
+        QFETCH(QDateTime, zeitpunkt);
+        QCOMPARE(datumZeitAusTagesnummer(nummer), zeitpunkt);
+        QCOMPARE(datumAusTagesnummer(nummer), zeitpunkt.date());
+    }
+
     void datumText_data()
     {
         QTest::addColumn<QString>("text");
@@ -148,19 +167,31 @@ private Q_SLOTS:
     void rundeBetrag_data()
     {
         QTest::addColumn<double>("betrag");
+        QTest::addColumn<int>("stellen");
         QTest::addColumn<double>("gerundet");
-        QTest::newRow("halber Cent aufwärts") << 0.125 << 0.13;
-        QTest::newRow("binär knapp darunter") << 0.285 << 0.29;
-        QTest::newRow("negativ von null weg") << -0.125 << -0.13;
-        QTest::newRow("brutto 19 %") << 84.0 * 1.19 << 99.96;
-        QTest::newRow("abrunden") << 12.344 << 12.34;
-        QTest::newRow("null") << 0.0 << 0.0;
+        QTest::newRow("halber Cent aufwärts") << 0.125 << 2 << 0.13;
+        QTest::newRow("binär knapp darunter") << 0.285 << 2 << 0.29;
+        QTest::newRow("negativ von null weg") << -0.125 << 2 << -0.13;
+        QTest::newRow("brutto 19 %") << 84.0 * 1.19 << 2 << 99.96;
+        QTest::newRow("abrunden") << 12.344 << 2 << 12.34;
+        QTest::newRow("null") << 0.0 << 2 << 0.0;
+        QTest::newRow("vier Stellen netto aus 119") << 119.0 / 1.19 << 4 << 100.0;
+        QTest::newRow("vier Stellen halb aufwärts") << 0.00005 << 4 << 0.0001;
+        QTest::newRow("vier Stellen 0,00015") << 0.00015 << 4 << 0.0002;
+        QTest::newRow("vier Stellen 100/1,19") << 100.0 / 1.19 << 4 << 84.0336;
+        QTest::newRow("vier Stellen halb") << 1.23455 << 4 << 1.2346;
+        QTest::newRow("vier Stellen negativ") << -1.23455 << 4 << -1.2346;
+        QTest::newRow("keine Stellen") << 2.5 << 0 << 3.0;
+        QTest::newRow("große Summe") << 12345678.905 << 2 << 12345678.91;
     }
     void rundeBetrag()
     {
         QFETCH(double, betrag);
+        QFETCH(int, stellen);
         QFETCH(double, gerundet);
-        QCOMPARE(::rundeBetrag(betrag), gerundet);
+        QCOMPARE(::rundeBetrag(betrag, stellen), gerundet);
+        if (stellen == 2)
+            QCOMPARE(::rundeBetrag(betrag), gerundet);
     }
 };
 

@@ -3,6 +3,10 @@
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uProzess.h"
+#include "ufrmHilfe.h"
+
+#include <QPointer>
+#include <QTextBrowser>
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +24,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_prog.isValid());
         schreibeDatei(m_prog.filePath(QStringLiteral("help/index.html")), "<html></html>");
-        schreibeDatei(m_prog.filePath(QStringLiteral("help/datev.html")), "<html></html>");
+        schreibeDatei(m_prog.filePath(QStringLiteral("help/datev.html")), "<html><body>DATEV-Export</body></html>");
     }
     void init()
     {
@@ -62,11 +66,24 @@ private Q_SLOTS:
                                                  + m_prog.filePath(QStringLiteral("help/anmeldung.html"))});
     }
 
-    void browserFehltZeigtNichts()
+    // Without a desktop program for web pages the page opens in our own
+    // window; a second call reuses it.
+    void ohneBrowserEigenesFenster()
     {
         setzeUrlOeffner([](const QUrl&) { return false; });
-        QCOMPARE(zeigeHilfethema(44), 0);
+        QCOMPARE(zeigeHilfethema(44), 1);
         QVERIFY(m_dialoge->meldungen.isEmpty());
+        QPointer<TfrmHilfe> fenster = hilfeFenster();
+        QVERIFY(fenster && fenster->isVisible());
+        auto* browser = fenster->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"));
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(m_prog.filePath(QStringLiteral("help/datev.html"))));
+        QCOMPARE(browser->toPlainText(), QStringLiteral("DATEV-Export"));
+
+        QCOMPARE(zeigeHilfe(hhInhalt, 0), 1);
+        QCOMPARE(hilfeFenster(), fenster.data());
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(m_prog.filePath(QStringLiteral("help/index.html"))));
+        fenster->close();
+        QTRY_VERIFY(!fenster);
     }
 
     void schliessenTutNichts()

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QToolButton>
 
@@ -192,6 +193,70 @@ private Q_SLOTS:
         const QDate erster = datumTextZuDatum(start).addDays(1 - datumTextZuDatum(start).day());
         const int zeileDesErsten = kalenderZelle(kalender.findChild<QCalendarWidget*>(), 1).row();
         QCOMPARE(text(wochen, zeileDesErsten, 0), QStringLiteral("%1").arg(erster.weekNumber(), 2, 10, QLatin1Char('0')));
+    }
+
+    // The week numbers are not only in the cells but visible: the column
+    // fills the strip, so the centred text lies inside it.
+    void wochenSpalteIstSichtbar()
+    {
+        TfrmKalender kalender(QStringLiteral("20.01.2010"));
+        kalender.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kalender));
+        auto* wochen = kalender.findChild<QTableWidget*>("grdKW");
+        QCOMPARE(wochen->columnWidth(0), wochen->viewport()->width());
+        const QRect zelle = wochen->visualItemRect(wochen->item(1, 0));
+        QVERIFY(wochen->viewport()->rect().contains(zelle));
+        QVERIFY(wochen->fontMetrics().horizontalAdvance(QStringLiteral("53")) < zelle.width());
+    }
+
+    void feiertageSindMarkiert()
+    {
+        TfrmKalender kalender(QStringLiteral("01.04.2010"));
+        auto* tage = kalender.findChild<QCalendarWidget*>();
+        QCOMPARE(tage->dateTextFormat(QDate(2010, 4, 5)).toolTip(), QStringLiteral("Ostermontag"));
+        QCOMPARE(tage->dateTextFormat(QDate(2010, 12, 25)).toolTip(), QStringLiteral("1. Weihnachtstag"));
+        QVERIFY(tage->dateTextFormat(QDate(2010, 4, 6)).toolTip().isEmpty());
+        // Another year marks its own days.
+        kalender.findChild<QToolButton*>("SpeedButton4")->click();
+        QCOMPARE(tage->dateTextFormat(QDate(2020, 4, 13)).toolTip(), QStringLiteral("Ostermontag"));
+        QVERIFY(tage->dateTextFormat(QDate(2010, 4, 5)).toolTip().isEmpty());
+    }
+
+    // The arrow keys choose the month in the strip; below its second row
+    // (or with Tab) they reach the days, where they move the day.
+    void pfeiltastenWaehlenMonatUndTag()
+    {
+        TfrmKalender kalender(QStringLiteral("31.03.2010"));
+        kalender.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kalender));
+        auto* monate = kalender.findChild<QTableWidget*>("grdMonth");
+        auto* tage = kalender.findChild<QCalendarWidget*>();
+        auto* beschriftung = kalender.findChild<QLabel*>("Label1");
+        monate->setFocus();
+        QTest::keyClick(monate, Qt::Key_Right);
+        QCOMPARE(beschriftung->text(), QStringLiteral("30. April 2010"));
+        QCOMPARE(tage->selectedDate(), QDate(2010, 4, 30));
+        QCOMPARE(monate->currentColumn(), 3);
+        QTest::keyClick(monate, Qt::Key_Down);
+        QCOMPARE(beschriftung->text(), QStringLiteral("30. Oktober 2010"));
+        QCOMPARE(monate->currentRow(), 1);
+        QTest::keyClick(monate, Qt::Key_Left);
+        QCOMPARE(tage->selectedDate(), QDate(2010, 9, 30));
+        QTest::keyClick(monate, Qt::Key_Down);
+        QVERIFY(tage->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(tage->selectedDate(), QDate(2010, 9, 29));
+        QCOMPARE(beschriftung->text(), QStringLiteral("29. September 2010"));
+        QCOMPARE(kalender.result(), 0);  // moving is no choice
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(kalender.datumText(), QStringLiteral("29.09.2010"));
+
+        TfrmKalender zweiter(QStringLiteral("31.03.2010"));
+        zweiter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&zweiter));
+        zweiter.findChild<QTableWidget*>("grdMonth")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(zweiter.findChild<QCalendarWidget*>()->isAncestorOf(QApplication::focusWidget()));
     }
 
     void monatsLeisteUndEscape()

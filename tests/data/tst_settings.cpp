@@ -60,14 +60,17 @@ private Q_SLOTS:
 
     void zahlenUndGebuehren()
     {
-        setze(QStringLiteral("UPDATE settings SET MwSt=19.5, mwst2=NULL, mahnstufe4=70, mahngebuehr1=2.5, "
-                             "mahngebuehr2=0.1, nBelegAuto='1', nabrechnungstyp=1, hufprotokollaufrechnung='135'"));
+        setze(QStringLiteral("UPDATE settings SET MwSt=19.5, mwst2=NULL, mahnstufe4=70, mahngebuehr1=2.55, "
+                             "mahngebuehr2=0.1, mahngebuehr3=2.5499999523162842, nBelegAuto='1', nabrechnungstyp=1, hufprotokollaufrechnung='135'"));
         ladeSettings(*m_db);
         QCOMPARE(MwSt, 19.5);   // a real column read under the German decimal comma
         QCOMPARE(MwSt2, 0.0);   // NULL reads as 0
         QCOMPARE(Mahnstufe[3], 70);
-        QCOMPARE(mahngebuehr[0], 2.5f);
-        QCOMPARE(mahngebuehr[1], 0.1f);
+        // Fees are amounts of cents, also where an earlier version stored
+        // a single-precision value.
+        QCOMPARE(mahngebuehr[0], 2.55);
+        QCOMPARE(mahngebuehr[1], 0.1);
+        QCOMPARE(mahngebuehr[2], 2.55);
         QVERIFY(nBelegAuto);
         QCOMPARE(int(nabrechnungstyp), 1);
         QCOMPARE(hufprotokollaufrechnung, QStringLiteral("135"));
@@ -144,7 +147,7 @@ private Q_SLOTS:
         Hauptwaehrung = 0;
         bAutoStaelle = true;
         autoaktuell = false;
-        mahngebuehr[2] = 12.75f;
+        mahngebuehr[2] = 12.7500001;
         Eurofaktor2seit = 36526.5;
         nautoplaner = 1;
         naktivvon = 32;
@@ -168,7 +171,9 @@ private Q_SLOTS:
         QCOMPARE(sWaehrungText, QStringLiteral("O'Franc"));
         QVERIFY(bAutoStaelle);
         QVERIFY(!autoaktuell);
-        QCOMPARE(mahngebuehr[2], 12.75f);
+        QCOMPARE(mahngebuehr[2], 12.75);
+        QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT CAST(mahngebuehr3 AS TEXT) AS t FROM settings"))->feldAlsText("t"),
+                 QStringLiteral("12.75"));
         QCOMPARE(Eurofaktor2seit, 36526.5);
         QCOMPARE(nautoplaner, 1);
         QCOMPARE(naktivvon, 32);

@@ -1,40 +1,52 @@
 #include "TestMain.h"
+#include "TestMaus.h"
+#include "VL_List.h"
+#include "VL_Menu.h"
+#include "mahnungU.h"
+#include "mainU.h"
+#include "uArbeitsfenster.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
-#include "uDebugProtokoll.h"
-#include "uIni.h"
 #include "uDatum.h"
+#include "uDebugProtokoll.h"
+#include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uHauptfenster.h"
 #include "uI.h"
+#include "uIni.h"
 #include "uMainForm.h"
+#include "uMandant.h"
 #include "uOrdner.h"
 #include "uProzess.h"
-#include "uSettings.h"
+#include "loginU.h"
+#include "uRechte.h"
+#include "uRegistrierung.h"
 #include "uStart.h"
+#include "uStatusLeiste.h"
 #include "uTranslate.h"
 #include "uUhr.h"
 #include "ufrmDebug.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCalendarWidget>
-#include <QPushButton>
-#include <QTimer>
+#include <QCloseEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
-class TArbeitsfenster : public QWidget {
+class TLeeresFenster : public QWidget {
 public:
-    explicit TArbeitsfenster(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit TLeeresFenster(QWidget* parent = nullptr) : QWidget(parent) {}
 };
 
 // A work window that keeps its placement, as every list window does.
@@ -60,6 +72,61 @@ protected:
     }
 };
 
+// A work window that takes its stored place when it opens.
+class TGespeichertesFenster : public QWidget {
+public:
+    explicit TGespeichertesFenster(QWidget* parent = nullptr) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("frmGespeichert"));
+        resize(300, 200);
+        ladeFensterposition(this);
+    }
+};
+
+QPointer<TPlatzFenster> frmPferde;
+
+// Work windows on the program's work-window base.
+class TfrmStallTest : public TArbeitsfenster {
+public:
+    static constexpr const char* sTabWort = "Ställe";
+    explicit TfrmStallTest(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmStallTest"), sTabWort)
+    {
+        resize(360, 240);
+    }
+};
+class TfrmKasseTest : public TArbeitsfenster {
+public:
+    static constexpr const char* sTabWort = "Kasse";
+    explicit TfrmKasseTest(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmKasseTest"), sTabWort)
+    {
+        resize(300, 200);
+    }
+};
+QPointer<TfrmStallTest> frmStall;
+QPointer<TfrmKasseTest> frmKasse;
+QPointer<TLeeresFenster> frmBesitzer;
+
+QAction* aktion(TMainForm& fenster, const char* name)
+{
+    return fenster.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// A click on the middle of entry i of a level of the side menu.
+void klickeMenue(TVL_Menu* menu, int ebene, int i)
+{
+    const int x = ebene == 0 ? menu->zellBreite(0) / 2 : menu->zellBreite(0) + menu->zellBreite(1) / 2;
+    const QPoint punkt(x, menu->versatz() + i * menu->stufe(ebene) + menu->stufe(ebene) / 2);
+    bewegeMaus(menu, punkt);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
+}
+
+void zeige(TMainForm& fenster)
+{
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    fenster.seitenMenue()->grab();
+}
+
 }  // namespace
 
 class TestMainForm : public QObject {
@@ -67,53 +134,130 @@ class TestMainForm : public QObject {
 private:
     QTemporaryDir m_daten;
 
+    // Logs the main account in to a fresh copy of the demo, as the start does.
+    void oeffneDemo()
+    {
+        ladeStartIni();
+        bereiteDatenbankPfadVor();
+        QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
+    }
+
 private Q_SLOTS:
     void init()
     {
         setzeOrdner(m_daten.path(), QStringLiteral(TARNISEL_BIN_DIR));
         setzeSprachabhaengigeNamen();
+        QFile::remove(sIniDatei);
+        // Every test starts from a fresh copy of the demo.
+        QFile::remove(m_daten.filePath(QStringLiteral("tarnisel_demo.db3")));
+        QFile::remove(m_daten.filePath(QStringLiteral("tarnisel_demo.sql")));
+        sBenutzer = QStringLiteral("quosk");
         setzeTestUhr(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(heute()));
+        ladeTagUndMonatsnamen();
+        bStartAbbruch = false;
+        nRechte = 0xFFFF;
+        Mandant = TMandant();
+        leereRegister();
+        registriereSubsysteme();
+        TMainForm::setzeDruckerPruefung([] { return true; });
+        installiereTestDialoge();
     }
 
     void cleanup()
     {
+        delete frmPferde;
+        delete frmBesitzer;
+        delete frmStall;
+        delete frmKasse;
         DBase.reset();
         setzeUrlOeffner({});
         bDebug = false;
+        leereRegister();
     }
 
-    void startOeffnetDieDemoDatenbankMitJournal()
-    {
-        const QString datei = standardDatenbank();
-        QCOMPARE(QFileInfo(datei).fileName(), QStringLiteral("tarnisel_demo.db3"));
-        QVERIFY(oeffneFirmenDatenbank(datei));
-        QVERIFY(DBase != nullptr);
-        QVERIFY(DBase->journalAn());
-        QVERIFY(QFileInfo::exists(m_daten.filePath(QStringLiteral("tarnisel_demo.sql"))));
-        QVERIFY(MwSt > 0);
-    }
-
-    void fehlendeDatenbankWirdGemeldet()
+    // A newcomer's first start on the demo: no box at all, a filled company,
+    // the side menu with its groups and the status panels.
+    void ersterStartAufDerDemo()
     {
         auto& dialoge = installiereTestDialoge();
-        QVERIFY(!oeffneFirmenDatenbank(m_daten.filePath(QStringLiteral("gibtsnicht.db3"))));
-        QVERIFY(DBase == nullptr);
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Datenbank-Datei nicht gefunden!")});
+        TMainForm::setzeDruckerPruefung([] { return false; });
+        oeffneDemo();
+        TMainForm fenster;
+        zeige(fenster);
+        QVERIFY(dialoge.meldungen.isEmpty());
+        QVERIFY(dialoge.fragen.isEmpty());
+        QCOMPARE(Mandant.vollerName, QStringLiteral("Jonas Brandt"));
+        QVERIFY(!istMandantPlatzhalter(Mandant));
+        QVERIFY(!personentypenImPuffer().empty());
+
+        TStatusLeiste* status = fenster.statusLeiste();
+        QCOMPARE(status->text(TStatusLeiste::pBenutzer), QStringLiteral("  Benutzer: ") + sBenutzer);
+        QCOMPARE(status->text(TStatusLeiste::pArbeitsdatum), QStringLiteral("Donnerstag, 05.03.2026 / KW 10"));
+        QVERIFY(status->text(TStatusLeiste::pAdressen).endsWith(QStringLiteral(" Adresse(n)")));
+        QCOMPARE(status->text(TStatusLeiste::pMandant), QStringLiteral("  Mandant: Brandt, Jonas"));
+        QVERIFY(status->text(TStatusLeiste::pHinweis).startsWith(QStringLiteral("Kein Drucker eingerichtet")));
+        QCOMPARE(status->text(TStatusLeiste::pDatenbank), QStringLiteral("tarnisel_demo.db3 (DB-v8.8)"));
+        QCOMPARE(fenster.windowTitle().left(QStringLiteral("Tarnisel %1, DB-v8.8").arg(sVersion).size()),
+                 QStringLiteral("Tarnisel %1, DB-v8.8").arg(sVersion));
+        fenster.resize(1000, 640);
+        QCOMPARE(fenster.windowTitle(), QStringLiteral("Tarnisel %1, DB-v8.8 1000 x 640").arg(sVersion));
+
+        TVL_Menu* mnu = fenster.seitenMenue();
+        QCOMPARE(mnu->Direction(), mdVertical);
+        QVERIFY(mnu->bSuchfeld && mnu->bTopMenu);
+        QCOMPARE(mnu->imgFarbe.size(), 51);
+        QStringList gruppen, oben;
+        for (int i = 0; i < mnu->List().size(); ++i) gruppen << mnu->angezeigteBeschriftung(0, i);
+        for (const auto& e : mnu->ListTop()) oben << e.text;
+        QCOMPARE(gruppen, (QStringList{"Pferde", "Adressen", "T-E-A-M", "Abrechnung", "Finanzen", "IN / OUT"}));
+        QCOMPARE(oben, (QStringList{"Inet-Upd.", "Termine", "Stat.", "Einst."}));
+        // The first group is open from the start, so the top row shows.
+        QVERIFY(mnu->bZweiteEbene);
+        QCOMPARE(mnu->nL1, int(mgPferde));
+        QStringList items;
+        for (int i = 0; i < mnu->List2().size(); ++i) items << mnu->angezeigteBeschriftung(1, i);
+        QCOMPARE(items, (QStringList{"Übersicht", "Ställe", "FREI", "FREI"}));
+        QCOMPARE(mnu->versatz(), skaliere(50) + skaliere(30));
+        QCOMPARE(fenster.tabLeiste()->count(), 0);
+    }
+
+    // The company question comes only with a placeholder and a company dialog
+    // to answer it in.
+    void mandantenFrage()
+    {
+        oeffneDemo();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE settingsmandant SET name='Mustermann', vorname='Max' WHERE nID=1"));
+        {
+            auto& dialoge = installiereTestDialoge();
+            TMainForm fenster;
+            zeige(fenster);
+            QVERIFY(dialoge.fragen.isEmpty());
+        }
+        oeffneDemo();
+        int geoeffnet = 0;
+        registriereBefehl(QStringLiteral("mnuMandanten"), TModul::Frei, [&] { ++geoeffnet; });
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        TMainForm fenster;
+        zeige(fenster);
+        QCOMPARE(dialoge.fragen.size(), 1);
+        QVERIFY(dialoge.fragen.first().startsWith(QStringLiteral("Sie haben noch keine Mandanten-Angaben")));
+        QCOMPARE(geoeffnet, 1);
     }
 
     void arbeitsfensterBekommtSeinenTab()
     {
         TMainForm fenster;
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        QPointer<TArbeitsfenster> arbeitsfenster;
+        zeige(fenster);
+        QPointer<TLeeresFenster> arbeitsfenster;
         oeffneFenster(arbeitsfenster, QStringLiteral("Pferde"));
         QVERIFY(arbeitsfenster);
         QCOMPARE(fenster.tabLeiste()->count(), 1);
         QCOMPARE(fenster.tabLeiste()->tabText(0), QStringLiteral("Pferde"));
         oeffneFenster(arbeitsfenster, QStringLiteral("Pferde"));
         QCOMPARE(fenster.tabLeiste()->count(), 1);
+        delete arbeitsfenster;
     }
 
     // The tab strip finds a window by the caption it was opened with, whatever
@@ -121,9 +265,8 @@ private Q_SLOTS:
     void tabKlickHoltSeinFensterNachVorne()
     {
         TMainForm fenster;
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        QPointer<TArbeitsfenster> pferde, staelle;
+        zeige(fenster);
+        QPointer<TLeeresFenster> pferde, staelle;
         oeffneFenster(pferde, QStringLiteral("Pferde"));
         oeffneFenster(staelle, QStringLiteral("Ställe"));
         staelle->setWindowTitle(QStringLiteral("Ställe - Hof Linde"));
@@ -139,6 +282,367 @@ private Q_SLOTS:
         // Beside the tabs nothing happens.
         QTest::mouseClick(tabs, Qt::LeftButton, {}, QPoint(tabs->width() - 2, tabs->height() / 2));
         QCOMPARE(fenster.mdiArea()->activeSubWindow()->widget(), staelle.data());
+        delete pferde;
+        delete staelle;
+    }
+
+    // A registered window opens from its menu item, its shortcut and the
+    // side menu, always the one instance; closing its tab closes it and
+    // keeps its place.
+    void registrierterFensterweg()
+    {
+        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
+        TMainForm fenster;
+        zeige(fenster);
+        QAction* pferde = aktion(fenster, "mnuPferde");
+        QVERIFY(pferde->isEnabled());
+        QVERIFY(!aktion(fenster, "mnuKasse")->isEnabled());  // not built yet, shown disabled
+        QVERIFY(aktion(fenster, "mnuKasse")->isVisible());
+
+        pferde->trigger();
+        QVERIFY(frmPferde);
+        QCOMPARE(fenster.tabLeiste()->count(), 1);
+        QCOMPARE(pferde->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        TVL_Menu* mnu = fenster.seitenMenue();
+        klickeMenue(mnu, 0, 0);  // the group "Pferde"
+        QCOMPARE(mnu->nL1, int(mgPferde));
+        mnu->grab();
+        QCOMPARE(mnu->List2().at(0).objekt.icon, 39);   // "Übersicht": built
+        QCOMPARE(mnu->List2().at(1).objekt.icon, -43);  // "Ställe": not built, greyed
+        klickeMenue(mnu, 1, 0);
+        QCOMPARE(fenster.tabLeiste()->count(), 1);
+        QCOMPARE(fenster.mdiArea()->subWindowList().size(), 1);
+
+        fensterRahmen(frmPferde)->setGeometry(20, 30, 320, 240);
+        QTabBar* tabs = fenster.tabLeiste();
+        QVERIFY(tabs->tabsClosable());
+        Q_EMIT tabs->tabCloseRequested(0);
+        QTRY_VERIFY(!frmPferde);
+        QCOMPARE(tabs->count(), 0);
+        QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("frmPlatz"), QStringLiteral("Fenster")),
+                 QStringLiteral("30,20,240,320"));
+    }
+
+    // Windows on the work-window base: one tab each, activating selects it,
+    // closing removes it and keeps the place.
+    void arbeitsfensterAufDerBasis()
+    {
+        registriereFenster(TModul::Staelle, frmStall);
+        registriereFenster(TModul::Finanzen, frmKasse);
+        TMainForm fenster;
+        zeige(fenster);
+        TVL_Menu* mnu = fenster.seitenMenue();
+        klickeMenue(mnu, 1, 1);  // "Ställe" in the open group "Pferde"
+        QVERIFY(frmStall);
+        aktion(fenster, "mnuKasse")->trigger();
+        QVERIFY(frmKasse);
+        QTabBar* tabs = fenster.tabLeiste();
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->currentIndex(), 1);
+        fenster.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fensterRahmen(frmStall)));
+        QCOMPARE(tabs->currentIndex(), 0);
+        oeffneArbeitsfenster(QStringLiteral("Kasse"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(fenster.mdiArea()->subWindowList().size(), 2);
+
+        fensterRahmen(frmStall)->setGeometry(10, 15, 380, 260);
+        Q_EMIT tabs->tabCloseRequested(0);
+        QTRY_VERIFY(!frmStall);
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Kasse"));
+        QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("frmStallTest"), QStringLiteral("Fenster")),
+                 QStringLiteral("15,10,260,380"));
+    }
+
+    // The top row: the planner button opens its window, the fourth button
+    // its popup below the row, a quarter of the menu's width left of the
+    // splitter.
+    void obereReihe()
+    {
+        QPointer<TLeeresFenster> planer;
+        registriereFenster(QStringLiteral("Terminplaner"), TModul::Frei, planer);
+        TMainForm fenster;
+        zeige(fenster);
+        TVL_Menu* mnu = fenster.seitenMenue();
+        const int w = mnu->width() / 4;
+        const QPoint termine(w + w / 2, skaliere(25));
+        bewegeMaus(mnu, termine);
+        QCOMPARE(mnu->nTop, 1);
+        QTest::mouseClick(mnu, Qt::LeftButton, {}, termine);
+        QVERIFY(planer);
+        QCOMPARE(fenster.tabLeiste()->tabText(0), QStringLiteral("Terminplaner"));
+
+        const QPoint einst(3 * w + w / 2, skaliere(25));
+        bewegeMaus(mnu, einst);
+        QTest::mouseClick(mnu, Qt::LeftButton, {}, einst);
+        auto* popup = fenster.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->pos(), mnu->mapToGlobal(QPoint(mnu->width() - mnu->width() / 4 - 1, skaliere(50) + 1)));
+        QCOMPARE(popup->actions().size(), 4);
+        popup->close();
+        delete planer;
+    }
+
+    void rechteVerbergenUndVerweigern_data()
+    {
+        QTest::addColumn<int>("rechte");
+        QTest::addColumn<QStringList>("sichtbar");
+        QTest::addColumn<QStringList>("gruppen");
+        QTest::newRow("alle") << 0x1F << QStringList{"mnuPferde", "mnuBesitzer", "mnuStall", "mnuAuftragswesen", "mnuFiBu", "mnuKasse"}
+                              << QStringList{"Pferde", "Adressen", "T-E-A-M", "Abrechnung", "Finanzen", "IN / OUT"};
+        QTest::newRow("nur Adressen") << 0x02 << QStringList{"mnuBesitzer"}
+                                      << QStringList{"FREI", "Adressen", "FREI", "FREI", "FREI", "IN / OUT"};
+        QTest::newRow("ohne Pferde und Finanzen") << 0x0E << QStringList{"mnuBesitzer", "mnuStall", "mnuAuftragswesen"}
+                                                  << QStringList{"FREI", "Adressen", "T-E-A-M", "Abrechnung", "FREI", "IN / OUT"};
+    }
+    // The mask hides the modules in the menu and the side menu, and the one
+    // check refuses the window however it is asked for.
+    void rechteVerbergenUndVerweigern()
+    {
+        QFETCH(int, rechte);
+        QFETCH(QStringList, sichtbar);
+        QFETCH(QStringList, gruppen);
+        oeffneDemo();
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM kennwort"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kennwort (nID, username, rechte) VALUES (1, '%1', %2)")
+                                .arg(sBenutzer).arg(rechte));
+        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
+        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, frmBesitzer);
+        TMainForm fenster;
+        zeige(fenster);
+        QCOMPARE(nRechte, rechte);
+        const QStringList alle{"mnuPferde", "mnuBesitzer", "mnuStall", "mnuAuftragswesen", "mnuFiBu", "mnuKasse"};
+        for (const QString& name : alle)
+            QVERIFY2(aktion(fenster, name.toLatin1().constData())->isVisible() == sichtbar.contains(name), qPrintable(name));
+        QStringList gezeigt;
+        for (int i = 0; i < fenster.seitenMenue()->List().size(); ++i)
+            gezeigt << fenster.seitenMenue()->angezeigteBeschriftung(0, i);
+        QCOMPARE(gezeigt, gruppen);
+        QCOMPARE(fenster.seitenMenue()->nL1, rechte & 1 ? int(mgPferde) : int(mgAdressen));
+
+        auto& dialoge = installiereTestDialoge();
+        const bool pferdeErlaubt = (rechte & 1) != 0;
+        aktion(fenster, "mnuPferde")->trigger();                // menu or shortcut
+        QCOMPARE(bool(frmPferde), pferdeErlaubt);
+        delete frmPferde;
+        QCOMPARE(bool(oeffneArbeitsfenster(QStringLiteral("Pferde"))), pferdeErlaubt);  // link, other windows
+        delete frmPferde;
+        fenster.panelKlick(TStatusLeiste::pAdressen);            // status panel
+        QCOMPARE(bool(frmBesitzer), (rechte & 2) != 0);
+        const int verweigert = (pferdeErlaubt ? 0 : 2) + ((rechte & 2) ? 0 : 1);
+        QCOMPARE(dialoge.meldungen.size(), verweigert);
+    }
+
+    void seitenmenueBefehle_data()
+    {
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("pfeil");
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("Pferde Übersicht") << 5 << 1 << false << "mnuPferde";
+        QTest::newRow("Pferde Pfeil") << 5 << -1 << true << "mnuPferde";
+        QTest::newRow("Ställe") << 5 << 4 << false << "mnuStall";
+        QTest::newRow("Futterpläne: nichts") << 5 << 5 << false << "";
+        QTest::newRow("Adressen Pfeil") << 6 << -1 << true << "mnuBesitzer";
+        // One click, one command, even with an item and the arrow at once.
+        QTest::newRow("Lieferanten mit Pfeil") << 6 << 3 << true << "mnuBesitzer";
+        QTest::newRow("Team Pfeil: nichts") << 7 << -1 << true << "";
+        QTest::newRow("Mit.-Zeiten") << 7 << 4 << false << "mnuMAAusfall";
+        QTest::newRow("Abrechnung Pfeil: nichts") << 10 << -1 << true << "";
+        QTest::newRow("Vorgänge") << 10 << 3 << false << "mnuEditAuftrag";
+        QTest::newRow("Offene Posten Pfeil") << 11 << -1 << true << "mnuMahnung";
+        QTest::newRow("FiBu") << 11 << 4 << false << "mnuFibuErstellen";
+        QTest::newRow("USB Pfeil") << 12 << -1 << true << "mnuUSBStick";
+        QTest::newRow("Sync") << 12 << 7 << false << "mnuAssistent";
+        QTest::newRow("Import vCards: nichts") << 12 << 3 << false << "";
+    }
+    void seitenmenueBefehle()
+    {
+        QFETCH(int, gruppe);
+        QFETCH(int, item);
+        QFETCH(bool, pfeil);
+        QFETCH(QString, befehl);
+        QCOMPARE(menuBefehl(gruppe, item, pfeil), befehl);
+    }
+
+    void gruppeAbrechnungZeigtIhreItems()
+    {
+        TVL_Menu menu;
+        mnu_Init(menu);
+        baueMenuGruppe(menu, mgAbrechnung);
+        QStringList texte;
+        for (int i = 0; i < menu.List2().size(); ++i) texte << menu.angezeigteBeschriftung(1, i);
+        QCOMPARE(texte, (QStringList{"Profile", "FREI", "Vorgänge/", "Artikel", "Leistungen", "L+A-Gruppen"}));
+        QCOMPARE(menu.List2().at(2).text, QStringLiteral("Vorgänge/;$00bcbcbc;Rechnungen"));
+    }
+
+    void offenePostenZeigenDieFaelligen()
+    {
+        TVL_Menu menu;
+        nFaelligeMahnungen = 3;
+        mnu_Init(menu);
+        QCOMPARE(menu.List().at(4).objekt.farbe, kAlarmGruen);
+        menu.nL1 = mgFinanzen;
+        baueMenuGruppe(menu, mgFinanzen);
+        QCOMPARE(menu.List2().at(1).text, QStringLiteral("Offene Posten;7471032;(3 fällig)"));
+        nFaelligeMahnungen = 0;
+        zeigeOffenePosten(menu);
+        QCOMPARE(menu.List2().at(1).text, QStringLiteral("Offene Posten"));
+        QCOMPARE(menu.List().at(4).text, QStringLiteral("Finanzen"));
+        nFaelligeMahnungen = 2;
+        zeigeOffenePosten(menu);
+        QCOMPARE(menu.List().at(4).text, QStringLiteral("Finanzen;7471032"));
+        nFaelligeMahnungen = 0;
+    }
+
+    // A counter appears once its subsystem registers it.
+    void zaehlerDerSubsysteme()
+    {
+        oeffneDemo();
+        registriereZaehler(TZaehler::FaelligeImpfungen, [](double) { return 4; });
+        TMainForm fenster;
+        QCOMPARE(nFaelligeImpfungen, 4);
+        QCOMPARE(fenster.seitenMenue()->List().at(0).objekt.farbe, kAlarmBlau);
+        // The invoice counts come from the orders' own count.
+        const int offen = nOffeneRechnungen, faellig = nFaelligeMahnungen;
+        zaehleMahnungen(*DBase);
+        QCOMPARE(nOffeneRechnungen, offen);
+        QVERIFY(offen > 0);
+        QCOMPARE(fenster.seitenMenue()->List().at(4).objekt.farbe, faellig > 0 ? kAlarmGruen : TFarbe(0));
+        QVERIFY(istZaehlerGebaut(TZaehler::FaelligeFahrzeuge));
+        nFaelligeImpfungen = 0;
+    }
+
+    void fahrzeugeBisMonatsende_data()
+    {
+        QTest::addColumn<QDate>("wartung");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("erster Tag") << QDate(2026, 3, 1) << 1;
+        QTest::newRow("letzter Tag") << QDate(2026, 3, 31) << 1;
+        QTest::newRow("erster Tag des nächsten Monats") << QDate(2026, 4, 1) << 0;
+        QTest::newRow("Vormonat") << QDate(2026, 2, 28) << 0;
+    }
+    void fahrzeugeBisMonatsende()
+    {
+        QFETCH(QDate, wartung);
+        QFETCH(int, anzahl);
+        oeffneDemo();
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM fuhrpark"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO fuhrpark (id, naewartung, hu) VALUES (1, %1, 0)")
+                                .arg(tagesnummerAusDatum(wartung)));
+        QCOMPARE(zaehleFuhrparkFaellig(*DBase, tagesnummerAusDatum(QDate(2026, 3, 17))), anzahl);
+    }
+
+    void panelBeiX_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("links") << 0 << 0;
+        QTest::newRow("Ende von 0") << 144 << 0;
+        QTest::newRow("Anfang von 1") << 145 << 1;
+        QTest::newRow("letztes") << 864 << 4;
+        QTest::newRow("dahinter") << 865 << -1;
+    }
+    void panelBeiX()
+    {
+        QFETCH(int, x);
+        QFETCH(int, panel);
+        QCOMPARE(::panelBeiX({145, 175, 95, 210, 240}, x), panel);
+    }
+
+    void platzAufDemBildschirm_data()
+    {
+        QTest::addColumn<QRect>("gespeichert");
+        QTest::addColumn<QRect>("erwartet");
+        const QRect vorgabe(100, 50, 990, 650);
+        QTest::newRow("passt") << QRect(10, 20, 800, 600) << QRect(10, 20, 800, 600);
+        QTest::newRow("rechts über den Rand") << QRect(3000, 20, 800, 600) << QRect(2400, 20, 800, 600);
+        QTest::newRow("auf keinem Schirm") << QRect(5000, 2000, 800, 600) << QRect(1120, 480, 800, 600);
+        QTest::newRow("zu groß") << QRect(-50, -50, 4000, 3000) << QRect(0, 0, 1920, 1080);
+        QTest::newRow("leer") << QRect(0, 0, 0, 0) << vorgabe;
+        QTest::newRow("auf dem zweiten Schirm") << QRect(2000, 100, 800, 600) << QRect(2000, 100, 800, 600);
+    }
+    void platzAufDemBildschirm()
+    {
+        QFETCH(QRect, gespeichert);
+        QFETCH(QRect, erwartet);
+        const QList<QRect> schirme{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        const QRect vorgabe(100, 50, 990, 650);
+        QCOMPARE(legeAufBildschirm(gespeichert, schirme, vorgabe), erwartet);
+    }
+
+    // A damaged or far-away stored place still opens the window on screen.
+    void kaputterPlatzImIni()
+    {
+        TIniDatei ini(sIniDatei);
+        ini.schreibeText(QStringLiteral("Hauptfenster"), QStringLiteral("Links"), QStringLiteral("x9"));
+        ini.schreibeText(QStringLiteral("Hauptfenster"), QStringLiteral("Oben"), QStringLiteral("99999"));
+        ini.schreibeText(QStringLiteral("Hauptfenster"), QStringLiteral("maximiert"), QStringLiteral("irgendwas"));
+        QVERIFY(ini.speichere());
+        TMainForm fenster;
+        const QRect schirm = fenster.screen()->availableGeometry();
+        QVERIFY(schirm.contains(QRect(fenster.pos(), fenster.size())));
+        QCOMPARE(fenster.windowState(), Qt::WindowNoState);
+    }
+
+    // A work window whose stored place lies outside the work area opens
+    // inside it; a damaged value leaves it where it would open anyway.
+    void arbeitsfensterBleibtImArbeitsbereich_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("weit weg") << QStringLiteral("5000,6000,240,320");
+        QTest::newRow("kaputt") << QStringLiteral("a,b,c,d");
+    }
+    void arbeitsfensterBleibtImArbeitsbereich()
+    {
+        QFETCH(QString, wert);
+        TIniDatei ini(sIniDatei);
+        ini.schreibeText(QStringLiteral("frmGespeichert"), QStringLiteral("Fenster"), wert);
+        QVERIFY(ini.speichere());
+        TMainForm fenster;
+        zeige(fenster);
+        QPointer<TGespeichertesFenster> gespeichert;
+        oeffneFenster(gespeichert, QStringLiteral("Gespeichert"));
+        const QRect bereich = fenster.mdiArea()->viewport()->rect();
+        QVERIFY(bereich.contains(fensterRahmen(gespeichert)->geometry()));
+        delete gespeichert;
+    }
+
+    void nachkommastellenMindestens2()
+    {
+        auto& dialoge = installiereTestDialoge();
+        TIniDatei ini(sIniDatei);
+        ini.schreibeInt(QStringLiteral("Abrechnung"), QStringLiteral("Nachkommastellen"), 1);
+        QVERIFY(ini.speichere());
+        TMainForm fenster;
+        QCOMPARE(Nachkommastellen, 2);
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("Abrechnung"), QStringLiteral("Nachkommastellen"), 0), 2);
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral(
+                                      "Anzahl Nachkommastellen auf 2 (Minimum) gesetzt.\n\ns. Einstellungen - Rechnung 3")});
+    }
+
+    void mwstDialogBeimStart_data()
+    {
+        QTest::addColumn<int>("wert");
+        QTest::addColumn<int>("gezeigt");
+        QTest::newRow("Vorgabe") << -1 << 1;
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("2") << 2 << 0;
+    }
+    void mwstDialogBeimStart()
+    {
+        QFETCH(int, wert);
+        QFETCH(int, gezeigt);
+        if (wert >= 0) {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"), wert);
+            QVERIFY(ini.speichere());
+        }
+        { TMainForm ohne; }  // nothing happens while the dialog is not built
+        int aufrufe = 0;
+        registriereBefehl(QStringLiteral("MwSt1"), TModul::Frei, [&] { ++aufrufe; });
+        TMainForm fenster;
+        QCOMPARE(aufrufe, gezeigt);
     }
 
     void debugFensterZeigtDieStartZeilen_data()
@@ -150,13 +654,15 @@ private Q_SLOTS:
     void debugFensterZeigtDieStartZeilen()
     {
         QFETCH(bool, debug);
+        TIniDatei ini(sIniDatei);
+        ini.schreibeBool(QStringLiteral("Allgemein"), QStringLiteral("b_debug_win"), debug);
+        QVERIFY(ini.speichere());
         bDebug = debug;
         beginneStartProtokoll();
         debugZeile(QStringLiteral(" Start: Datenordner"));
         TMainForm fenster;
         QVERIFY(!frmDebug);
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        zeige(fenster);
         if (!debug) {
             QVERIFY(!frmDebug);
             QVERIFY(fenster.mdiArea()->subWindowList().isEmpty());
@@ -165,24 +671,30 @@ private Q_SLOTS:
         }
         QVERIFY(frmDebug);
         QCOMPARE(fenster.mdiArea()->subWindowList().size(), 1);
-        QCOMPARE(fenster.mdiArea()->subWindowList().first()->widget(), frmDebug);
         const QString stempel = QStringLiteral("2026-03-05- 9- 0- 0");
+        QStringList erwartet;
+        for (const char* zeile : {" Start: Datenordner", "  Main: uDB_Puffer.puffer_...", " Main: TranslateProperties()",
+                                  " Main: druckerVorhanden_und_OK()", " Main: mainU.mnu_Init()",
+                                  " Main: get settings from .db + ini", " Main: FormShow()..."})
+            erwartet << stempel + QString::fromLatin1(zeile);
         QCOMPARE(frmDebug->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n')),
-                 (QStringList{stempel + " Start: Datenordner", stempel + " Main: TranslateProperties()",
-                              stempel + " Main: Hauptfenster erzeugt", stempel + " Main: FormShow()..."}));
+                 erwartet);
         // Shown again (after being minimised) it opens no second window.
         fenster.hide();
         fenster.show();
         QCOMPARE(fenster.mdiArea()->subWindowList().size(), 1);
     }
 
-    // Closing the main window closes its work windows first, so they keep
-    // their placement; one that refuses keeps the main window open.
-    void schliessenSpeichertDiePlatzierungDerArbeitsfenster()
+    // Closing: the work windows first (each keeps its place), then the keys
+    // of the main window, the caches and the database.
+    void schliessenInDerRichtigenReihenfolge()
     {
+        oeffneDemo();
         TMainForm fenster;
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        zeige(fenster);
+        fenster.move(40, 30);
+        fenster.resize(900, 620);
+        Doppelklick = 1;
         QPointer<TPlatzFenster> platz;
         oeffneFenster(platz, QStringLiteral("Pferde"));
         fensterRahmen(platz)->setGeometry(20, 30, 320, 240);
@@ -190,14 +702,24 @@ private Q_SLOTS:
         platz->schliessenErlaubt = false;
         QVERIFY(!fenster.close());
         QVERIFY(fenster.isVisible());
-        QVERIFY(platz);
+        QVERIFY(DBase);
+        QVERIFY(!bStartAbbruch);
 
         platz->schliessenErlaubt = true;
         QVERIFY(fenster.close());
         QTRY_VERIFY(!platz);
         QCOMPARE(fenster.tabLeiste()->count(), 0);
-        QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("frmPlatz"), QStringLiteral("Fenster")),
-                 QStringLiteral("30,20,240,320"));
+        const TIniDatei ini(sIniDatei);
+        QCOMPARE(ini.liesText(QStringLiteral("frmPlatz"), QStringLiteral("Fenster")), QStringLiteral("30,20,240,320"));
+        QCOMPARE(ini.liesText(QStringLiteral("Hauptfenster"), QStringLiteral("maximiert")), QStringLiteral("wsNormal"));
+        QCOMPARE(ini.liesInt(QStringLiteral("Hauptfenster"), QStringLiteral("Breite"), 0), 900);
+        QCOMPARE(ini.liesInt(QStringLiteral("Hauptfenster"), QStringLiteral("Hoehe"), 0), 620);
+        QCOMPARE(ini.liesInt(QStringLiteral("Allgemein"), QStringLiteral("Doppelklick"), 0), 1);
+        QCOMPARE(ini.liesText(QStringLiteral("Allgemein"), QStringLiteral("b_debug_win")), QStringLiteral("0"));
+        QVERIFY(bStartAbbruch);
+        QVERIFY(personentypenImPuffer().empty());
+        QVERIFY(!DBase);
+        Doppelklick = 0;
     }
 
     // After the main window has gone the tab hooks do nothing.
@@ -215,16 +737,18 @@ private Q_SLOTS:
     {
         setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
         TranslateProperties(qApp);
+        ladeTagUndMonatsnamen();
         {
             TMainForm fenster;
-            QCOMPARE(fenster.findChild<QMenu*>(QStringLiteral("mnuDatei"))->title(), QStringLiteral("&File"));
-            QCOMPARE(fenster.findChild<QAction*>(QStringLiteral("mnuBeenden"))->text(), QStringLiteral("Exit"));
-            auto* datum = fenster.findChild<QLabel*>(QStringLiteral("lblArbeitsdatum"));
-            QCOMPARE(datum->text(), QStringLiteral("Working date: 05.03.2026"));
-            QCOMPARE(datum->toolTip(), QStringLiteral("Change working date"));
+            QCOMPARE(fenster.menuBar()->findChild<QMenu*>(QStringLiteral("mnuDatei"))->title(), QStringLiteral("&File"));
+            QCOMPARE(aktion(fenster, "mnuEnde")->text(), QStringLiteral("Exit"));
+            QCOMPARE(fenster.statusLeiste()->text(TStatusLeiste::pArbeitsdatum),
+                     QStringLiteral("Thursday, 05.03.2026 / KW 10"));
+            QCOMPARE(fenster.seitenMenue()->List().at(1).text, QStringLiteral("Addresses"));
         }
         setzeUebersetzung(QStringLiteral("deutsch"), QStringLiteral(TARNISEL_BIN_DIR "/"));
         TranslateProperties(qApp);
+        ladeTagUndMonatsnamen();
     }
 
     void hauptfensterLiestIdBasisUndPuffer()
@@ -233,7 +757,7 @@ private Q_SLOTS:
         ini.schreibeText(QStringLiteral("DB"), QStringLiteral("idBASIS"), QStringLiteral("20000000"));
         ini.schreibeText(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), QStringLiteral("1"));
         QVERIFY(ini.speichere());
-        QVERIFY(oeffneFirmenDatenbank(standardDatenbank()));
+        oeffneDemo();
         TMainForm fenster;
         QCOMPARE(nIdBasis, 20000000);
         QVERIFY(bOffsetIni);
@@ -242,43 +766,80 @@ private Q_SLOTS:
         bOffsetIni = false;
     }
 
-    void statusleisteZeigtDasArbeitsdatum()
+    // The working date changes by a click on its panel and from its menu
+    // item; a date other than today turns the panel cyan.
+    void arbeitsdatumWechseln()
     {
         TMainForm fenster;
-        auto* datum = fenster.findChild<QLabel*>(QStringLiteral("lblArbeitsdatum"));
-        QVERIFY(datum);
-        QCOMPARE(datum->text(), QStringLiteral("Arbeitsdatum: 05.03.2026"));
-    }
-
-    void doppelklickAufsDatumWaehltEinNeuesArbeitsdatum()
-    {
-        TMainForm fenster;
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        auto* datum = fenster.findChild<QLabel*>(QStringLiteral("lblArbeitsdatum"));
-        QTimer::singleShot(0, [] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
-            auto* kalender = dialog->findChild<QCalendarWidget*>(QStringLiteral("Calendar1"));
-            QVERIFY(kalender);
-            kalender->setSelectedDate(QDate(2026, 3, 20));
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
-        });
-        QTest::mouseDClick(datum, Qt::LeftButton);
+        zeige(fenster);
+        TStatusLeiste* status = fenster.statusLeiste();
+        const auto waehle = [](QDate datum) {
+            QTimer::singleShot(0, [datum] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QCalendarWidget*>(QStringLiteral("Calendar1"))->setSelectedDate(datum);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+            });
+        };
+        QCOMPARE(status->datumsFarbe(), status->palette().color(QPalette::Window));
+        waehle(QDate(2026, 3, 20));
+        const int x = status->breiten().at(0) + 20;
+        QTest::mouseClick(status, Qt::LeftButton, {}, QPoint(x, status->height() / 2));
         QCOMPARE(tdArbeitsdatum.tag, std::uint16_t(20));
-        QCOMPARE(datum->text(), QStringLiteral("Arbeitsdatum: 20.03.2026"));
+        QCOMPARE(status->text(TStatusLeiste::pArbeitsdatum), QStringLiteral("Freitag, 20.03.2026 / KW 12"));
+        QCOMPARE(status->datumsFarbe(), QColor(0, 255, 255));
+        QCOMPARE(status->grab().toImage().pixelColor(x + 100, 2), QColor(0, 255, 255));
+
+        QAction* menue = aktion(fenster, "mnuArbeitsdatum");
+        QVERIFY(!menue->shortcut().isEmpty());
+        waehle(QDate(2026, 3, 5));
+        menue->trigger();
+        QCOMPARE(tdArbeitsdatum.tag, std::uint16_t(5));
+        QCOMPARE(status->datumsFarbe(), status->palette().color(QPalette::Window));
     }
 
     void hilfeMenueOeffnetDieStartseite()
     {
         QList<QUrl> geoeffnet;
-        setzeUrlOeffner([&](const QUrl& url) { geoeffnet << url; return true; });
+        setzeUrlOeffner([&](const QUrl& url) {
+            geoeffnet << url;
+            return true;
+        });
         TMainForm fenster;
-        auto* inhalt = fenster.findChild<QAction*>(QStringLiteral("mnuHilfeInhalt"));
-        QVERIFY(inhalt);
-        inhalt->trigger();
+        aktion(fenster, "Hilfethemen1")->trigger();
         QCOMPARE(geoeffnet.size(), 1);
         QVERIFY(geoeffnet.first().toLocalFile().endsWith(QStringLiteral("help/index.html")));
+    }
+
+    void aufgabenImRechtenPanel()
+    {
+        oeffneDemo();
+        TVL_List liste;
+        fuelleAufgaben(liste);
+        QCOMPARE(liste.Caption, QStringLiteral("Aufgaben"));
+        QVERIFY(!liste.List.isEmpty());
+        QVERIFY(liste.List.first().text.endsWith(QStringLiteral(" (1)")));
+    }
+
+    // The whole window on the demo, as the user sees it; saved for a look
+    // when TARNISEL_BILDER names a folder.
+    void ansichtAufDerDemo()
+    {
+        oeffneDemo();
+        TMainForm fenster;
+        fenster.resize(1100, 700);
+        zeige(fenster);
+        TVL_Menu* mnu = fenster.seitenMenue();
+        bewegeMaus(mnu, {mnu->zellBreite(0) / 2, mnu->versatz() + mnu->stufe(0) / 2});
+        const QImage bild = fenster.grab().toImage();
+        QCOMPARE(bild.size(), fenster.size());
+        const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
+        if (!ordner.isEmpty()) bild.save(ordner + QStringLiteral("/hauptfenster.png"));
+        // Nothing of the status bar is cut: each panel is as wide as its text.
+        TStatusLeiste* status = fenster.statusLeiste();
+        const QFontMetrics fm(status->font());
+        for (int i = 0; i < TStatusLeiste::pDatenbank; ++i)
+            QVERIFY2(fm.horizontalAdvance(status->text(i)) < status->breiten().at(i), qPrintable(status->text(i)));
     }
 };
 

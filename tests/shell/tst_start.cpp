@@ -1,40 +1,232 @@
+// The start in its order: a second instance ends before it reads any file
+// but lang.ini; the first start settles folders, language and names; the
+// login runs without the dialog (login 0) or through it, and cancelling it
+// ends the program without the main window.
+#include "TestDateien.h"
 #include "TestMain.h"
+#include "uDB.h"
 #include "uDatum.h"
+#include "uDebugProtokoll.h"
+#include "uFensterRegeln.h"
+#include "uFormat.h"
 #include "uGlobal.h"
+#include "uIni.h"
+#include "uKennwort.h"
+#include "uRechte.h"
 #include "uStart.h"
 #include "uUhr.h"
+#include "ufrmLogin.h"
+#include "loginU.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
-// The start before the main window, in a data folder of the test's own.
+namespace {
+
+// Runs `tun` on the login dialog once it is up (it runs its own event loop).
+void beimLoginDialog(std::function<void(QWidget* dialog)> tun)
+{
+    auto* warte = new QTimer;
+    warte->setInterval(5);
+    QObject::connect(warte, &QTimer::timeout, [warte, tun] {
+        auto* dialog = qobject_cast<TfrmLogin*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        warte->stop();
+        warte->deleteLater();
+        tun(dialog);
+    });
+    warte->start();
+}
+
+// The whole start; true when it reached the main window (which then ends
+// the run at once).
+bool laeuftBisZumHauptfenster()
+{
+    bool gezeigt = false;
+    const int ergebnis = fuehreProgrammAus([&gezeigt](QWidget& hauptfenster) {
+        gezeigt = hauptfenster.isVisible();
+        QApplication::quit();
+    });
+    return ergebnis == 0 && gezeigt;
+}
+
+void klicke(QWidget* dialog, const char* name)
+{
+    auto* knopf = dialog->findChild<QPushButton*>(QLatin1String(name));
+    QVERIFY(knopf);
+    knopf->click();
+}
+
+}  // namespace
+
 class TestStart : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
-    void ersterStartLegtDenDatenordnerAnUndLaedtDieNamen()
-    {
-        QTemporaryDir appData;
-        qputenv("APPDATA", appData.path().toUtf8());
-        aMonatsNamen = {};
-        aTagNamen = {};
-        setzeTestUhr(QDateTime(QDate(2026, 12, 31), QTime(8, 15)));
+    std::unique_ptr<QTemporaryDir> m_appData;
+    TTestDialoge* m_dialoge = nullptr;
 
-        bereiteStartVor();
+    QString datenPfad() const { return QDir(m_appData->path()).filePath(QStringLiteral("dasTarnisel")) + QLatin1Char('/'); }
+
+    // The data folder of a workstation that has the demo database and a main ini.
+    void richteArbeitsplatzEin(const QString& login, const QString& kennwortDesHauptkontos = {})
+    {
+        const QString demo = datenPfad() + QStringLiteral("tarnisel_demo.db3");
+        QDir().mkpath(datenPfad());
+        QVERIFY(QFile::copy(QStringLiteral(TARNISEL_BIN_DIR "/tarnisel_demo.db3"), demo));
+        QFile(demo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!kennwortDesHauptkontos.isEmpty()) {
+            TDBase db(demo);
+            db.fuehreSqlAus(QStringLiteral("UPDATE kennwort SET Password='%1'").arg(kennwortHash(kennwortDesHauptkontos)));
+        }
+        TIniDatei ini(datenPfad() + QStringLiteral("tarnisel.ini"));
+        ini.schreibeText(QStringLiteral("Allgemein"), QStringLiteral("login"), login);
+        ini.schreibeText(QStringLiteral("DB"), QStringLiteral("idBASIS"), QStringLiteral("20000000"));
+        QVERIFY(ini.speichere());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_appData = std::make_unique<QTemporaryDir>();
+        qputenv("APPDATA", m_appData->path().toUtf8());
+        m_dialoge = &installiereTestDialoge();
+        setzeTestUhr(QDateTime(QDate(2026, 12, 31), QTime(8, 15)));
+        sIniDatei.clear();
+        sProgPfad.clear();
+        sBenutzer.clear();
+        bDebug = false;
+    }
+    void cleanup()
+    {
+        schliesseDatenbanken();
         setzeTestUhr({});
         qunsetenv("APPDATA");
+        nIdBasis = 0;
+        m_appData.reset();
+    }
 
-        QCOMPARE(sDatenPfad, QDir(appData.path()).filePath(QStringLiteral("dasTarnisel")) + QLatin1Char('/'));
+    void ersterStartLegtDenDatenordnerAnUndLaedtDieNamen()
+    {
+        aMonatsNamen = {};
+        aTagNamen = {};
+        nZeilenHoehe = 0;
+        std::unique_ptr<QLockFile> sperre;
+        QVERIFY(bereiteStartVor(sperre));
+        QVERIFY(sperre && sperre->isLocked());
+
+        QCOMPARE(sDatenPfad, datenPfad());
         QVERIFY(QDir(sDatenPfad).exists());
         QCOMPARE(sSpracheKurz, QStringLiteral("de"));
         QCOMPARE(sIniDatei, sDatenPfad + QStringLiteral("tarnisel.ini"));
+        QCOMPARE(sReportPfad, QStringLiteral("reports"));
+        QCOMPARE(sVersion, QStringLiteral(TARNISEL_VERSION));
+        QCOMPARE(nZeilenHoehe, skaliere(17));
         // the date picker and the status bar show these names
         QCOMPARE(aMonatsNamen[0], QStringLiteral("Januar"));
         QCOMPARE(aMonatsKurz[2], QStringLiteral("Mär."));
         QCOMPARE(aTagNamen[6], QStringLiteral("Sonntag"));
+        QVERIFY(!sRechnerID.isEmpty());
+
+        ladeStartIni();
         QCOMPARE(tdArbeitsdatum.datumText, QStringLiteral("31.12.2026"));
         QCOMPARE(int(tdArbeitsdatum.kw), 53);
-        QVERIFY(!sRechnerID.isEmpty());
+        QCOMPARE(sLoginDatum, QStringLiteral("31.12.2026"));
+    }
+
+    // A second start shows its message in the language of lang.ini and ends
+    // before it reads the main ini or looks for the catalogue.
+    void zweiteInstanz_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("deutsch") << "de" << "Die Anwendung läuft bereits!";
+        QTest::newRow("englisch, ohne Katalog") << "en" << "Application already running!";
+    }
+    void zweiteInstanz()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, meldung);
+        QDir().mkpath(datenPfad());
+        schreibeDatei(datenPfad() + QStringLiteral("lang.ini"), "[Allgemein]\r\nSpracheKurz=" + code.toUtf8() + "\r\n");
+        schreibeDatei(datenPfad() + QStringLiteral("tarnisel.ini"), "[Allgemein]\r\nb_debug_win=1\r\n");
+        QLockFile ersteInstanz(datenPfad() + QStringLiteral("tarnisel.lock"));
+        QVERIFY(ersteInstanz.tryLock());
+
+        std::unique_ptr<QLockFile> sperre;
+        QVERIFY(!bereiteStartVor(sperre));
+        QVERIFY(!sperre);
+        QCOMPARE(m_dialoge->texte(), QStringList{meldung});
+        QVERIFY(sIniDatei.isEmpty());
+        QVERIFY(sProgPfad.isEmpty());
+        QVERIFY(!bDebug);
+        QVERIFY(ersteInstanz.isLocked());
+    }
+
+    // login 0: the main account without the dialog, into the main window.
+    void ohneDialogInsHauptfenster()
+    {
+        richteArbeitsplatzEin(QStringLiteral("0"));
+        QVERIFY(laeuftBisZumHauptfenster());
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+        QCOMPARE(sBenutzer, QStringLiteral("quosk"));
+        QCOMPARE(nRechte, nAlleRechte);
+        QCOMPARE(cSystemDezimaltrenner, QLatin1Char(','));
+        QCOMPARE(nZeilenHoehe, skaliere(17));
+        // The journal was started with this computer's id base.
+        QVERIFY(liesDatei(datenPfad() + QStringLiteral("tarnisel_demo.sql")).endsWith("_20000000\r\n"));
+        // The holidays of the working date's year, for the planner and the picker.
+        QCOMPARE(datumAusTagesnummer(aFeiertagDatum[0]), QDate(2026, 1, 1));
+        QCOMPARE(datumAusTagesnummer(aFeiertagDatum[10]), QDate(2026, 4, 3));
+        QVERIFY(!DBase);
+    }
+
+    // login 0 while the main account has a password: the dialog, without a
+    // message before it.
+    void ohneDialogMitKennwortZeigtDenDialog()
+    {
+        richteArbeitsplatzEin(QStringLiteral("0"), QStringLiteral("Hufe2024"));
+        bool dialogGesehen = false;
+        beimLoginDialog([this, &dialogGesehen](QWidget* dialog) {
+            dialogGesehen = true;
+            QVERIFY(m_dialoge->meldungen.isEmpty());
+            dialog->findChild<QLineEdit*>(QStringLiteral("editPasswort"))->setText(QStringLiteral("Hufe2024"));
+            klicke(dialog, "btnOK");
+        });
+        QVERIFY(laeuftBisZumHauptfenster());
+        QVERIFY(dialogGesehen);
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    // login 1: the dialog asks, filled with the user and today; OK logs in.
+    void mitDialog()
+    {
+        richteArbeitsplatzEin(QStringLiteral("1"));
+        beimLoginDialog([](QWidget* dialog) {
+            QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("editBenutzer"))->text(), QStringLiteral("quosk"));
+            QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("editDatum"))->text(), QStringLiteral("31.12.2026"));
+            QVERIFY(dialog->findChild<QLineEdit*>(QStringLiteral("editPasswort"))->text().isEmpty());
+            klicke(dialog, "btnOK");
+        });
+        QVERIFY(laeuftBisZumHauptfenster());
+        QCOMPARE(sBenutzer, QStringLiteral("quosk"));
+    }
+
+    // Cancelling the dialog ends the program without the main window.
+    void abbrechenOhneHauptfenster()
+    {
+        richteArbeitsplatzEin(QStringLiteral("1"));
+        beimLoginDialog([](QWidget* dialog) { klicke(dialog, "btnAbbruch"); });
+        QVERIFY(!laeuftBisZumHauptfenster());
+        QVERIFY(bStartAbbruch);
+        QVERIFY(!DBase);
+        // The lock went with the run: the next start may begin.
+        QLockFile naechste(datenPfad() + QStringLiteral("tarnisel.lock"));
+        QVERIFY(naechste.tryLock());
     }
 };
 

@@ -1,5 +1,4 @@
-// The helpers of uAllgemein that read the company database.
-#include "uAllgemein.h"
+#include "uAllgemeinDB.h"
 
 #include "uDB.h"
 #include "uGlobal.h"

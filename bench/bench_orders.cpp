@@ -1,0 +1,284 @@
+// The orders core on a generated database of 100,000 orders (10,000
+// customers, 15,000 horses; tarnisel_dbgen's benchmark data), in a temporary
+// folder.
+//
+// (a) Order list of one month with its sums: baueAuftragSQL for the rows and
+//     for the sums, each run through our query layer (oeffneAbfrage with the
+//     bound parameters) and 20 list columns of every row read by name,
+//     against the same two SQL texts with the same parameters through the
+//     bare C API (prepare, bind, step, the same 20 columns read, texts made
+//     QStrings). Best of 15 alternating runs. Target: ratio <= 1.5.
+// (b) 1,000 new orders of three lines each through the services
+//     (erstelleAuftrag for a customer's horse with its planner appointment,
+//     then fuegePostenHinzu three times: prices, stock, totals), each order in
+//     its own transaction, journal on; against bare INSERTs of the same rows
+//     (the order, its horse link, three lines, the appointment, the horse's
+//     two shoeing dates) with fixed values, each order in its own
+//     transaction, on the same connection setting (synchronous NORMAL).
+//     Target: ratio <= 3.
+#include "auftragListeU.h"
+#include "auftragNeuU.h"
+#include "auftragPostenU.h"
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDatum.h"
+#include "uDemoDaten.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uSchema.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kAuftraege = 100000;
+constexpr int kRunden = 15;
+constexpr int kNeueAuftraege = 1000;
+
+const char* const kListenSpalten[] = {
+    "id",          "auftragsnr",    "rechnungsnr", "termin",       "adresse",      "bezeichnung", "rechbetrag",
+    "rechbetrag2", "davonbezahlt",  "bezahlt",     "abgerechnet",  "skonto",       "skontobetrag", "skontoprozent",
+    "auftragstyp", "storniert",     "waehrung",    "gedrucktam",   "arbeitsdauer", "bezahltam"};
+
+int runden()
+{
+    const int n = qEnvironmentVariableIntValue("BENCH_RUNDEN");
+    return n > 0 ? n : kRunden;
+}
+
+// Our layer: rows and sums, 20 columns of every row by name.
+double unsereListe(TDBase& db, const TAuftragSQL& zeilen, const TAuftragSQL& summen, qint64& pruefsumme)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    auto t = db.oeffneAbfrage(zeilen.sql, zeilen.parameter);
+    for (; !t->istEnde(); t->naechster()) {
+        for (const char* spalte : kListenSpalten) {
+            const QLatin1StringView name(spalte);
+            if (qstrcmp(spalte, "auftragsnr") == 0 || qstrcmp(spalte, "rechnungsnr") == 0 ||
+                qstrcmp(spalte, "adresse") == 0 || qstrcmp(spalte, "bezeichnung") == 0)
+                pruefsumme += t->feldAlsText(name).size();
+            else
+                pruefsumme += qint64(t->feldAlsFloat(name));
+        }
+    }
+    auto s = db.oeffneAbfrage(summen.sql, summen.parameter);
+    pruefsumme += qint64(s->feldAlsFloat("sum_r")) + qint64(s->feldAlsFloat("sum_b"));
+    return uhr.nsecsElapsed() / 1e6;
+}
+
+void binde(sqlite3_stmt* st, const QVariantList& parameter)
+{
+    for (int i = 0; i < parameter.size(); ++i) {
+        const QVariant& v = parameter[i];
+        if (v.typeId() == QMetaType::QString) {
+            const QByteArray u = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        }
+    }
+}
+
+// The bare C API on the same texts and parameters.
+double bareListe(sqlite3* h, const TAuftragSQL& zeilen, const TAuftragSQL& summen, qint64& pruefsumme)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    const QByteArray sql = zeilen.sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr);
+    binde(st, zeilen.parameter);
+    std::vector<std::pair<int, bool>> spalten;  // index, text
+    const int n = sqlite3_column_count(st);
+    for (const char* spalte : kListenSpalten)
+        for (int c = 0; c < n; ++c)
+            if (qstricmp(sqlite3_column_name(st, c), spalte) == 0) {
+                const bool text = qstrcmp(spalte, "auftragsnr") == 0 || qstrcmp(spalte, "rechnungsnr") == 0 ||
+                                  qstrcmp(spalte, "adresse") == 0 || qstrcmp(spalte, "bezeichnung") == 0;
+                spalten.emplace_back(c, text);
+                break;
+            }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (const auto& [c, text] : spalten) {
+            if (text) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                pruefsumme += QString::fromUtf8(p, sqlite3_column_bytes(st, c)).size();
+            } else {
+                pruefsumme += qint64(sqlite3_column_double(st, c));
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    const QByteArray sqlSummen = summen.sql.toUtf8();
+    sqlite3_prepare_v2(h, sqlSummen.constData(), int(sqlSummen.size()), &st, nullptr);
+    binde(st, summen.parameter);
+    if (sqlite3_step(st) == SQLITE_ROW)
+        pruefsumme += qint64(sqlite3_column_double(st, 0)) + qint64(sqlite3_column_double(st, 1));
+    sqlite3_finalize(st);
+    return uhr.nsecsElapsed() / 1e6;
+}
+
+struct TKundePferd {
+    qint64 kunde = 0;
+    qint64 pferd = 0;
+    QString name;
+};
+
+std::vector<TKundePferd> kundenMitPferd(TDBase& db, int anzahl)
+{
+    std::vector<TKundePferd> liste;
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT verbind.besitzerindex AS kunde, pferd.id AS pferd, pferd.name FROM verbind, "
+                                             "pferd WHERE pferd.id = verbind.pferdindex ORDER BY verbind.id LIMIT ?1"),
+                              {anzahl});
+    for (; !t->istEnde(); t->naechster())
+        liste.push_back({t->feldAlsInt64("kunde"), t->feldAlsInt64("pferd"), t->feldAlsText("name")});
+    return liste;
+}
+
+std::vector<qint64> katalog(TDBase& db, const char* tabelle, int anzahl)
+{
+    std::vector<qint64> ids;
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT id FROM %1 WHERE id > 0 ORDER BY id LIMIT %2")
+                                  .arg(QLatin1String(tabelle))
+                                  .arg(anzahl));
+    for (; !t->istEnde(); t->naechster())
+        ids.push_back(t->feldAlsInt64("id"));
+    return ids;
+}
+
+double unsereNeuanlage(TDBase& db)
+{
+    const auto kunden = kundenMitPferd(db, kNeueAuftraege);
+    const auto leistungen = katalog(db, "leistungen", 10);
+    const auto artikel = katalog(db, "artikel", 10);
+    const double tag = tagesnummerAusDatum(QDate(2025, 6, 30));
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; i < kNeueAuftraege; ++i) {
+        const TKundePferd& k = kunden[size_t(i) % kunden.size()];
+        TTransaktion transaktion(db);
+        TAuftrag a;
+        a.nrPraefix = QStringLiteral("AUF");
+        a.idKunde = k.kunde;
+        a.idMitarbeiter = 1;
+        a.ursprung = QStringLiteral("Vorgang");
+        a.uhrzeit = QStringLiteral("08:00");
+        a.bezeichnung = QStringLiteral("Ihre Rechnung");
+        a.termin = tag;
+        a.auftragstyp = 10;
+        a.waehrung = 1;
+        a.preisstufe = 1;
+        a.bezahltwie = 2;
+        a.nKonto = -1;
+        a.dauer = 3;
+        a.pferde << QStringLiteral("%1;%2;%3").arg(k.pferd).arg(datumZuText(tag), k.name);
+        const TAufResult r = erstelleAuftrag(a);
+        fuegePostenHinzu(db, r.id, r.vbIds.front(), 1, leistungen[size_t(i) % leistungen.size()]);
+        fuegePostenHinzu(db, r.id, r.vbIds.front(), 1, leistungen[size_t(i + 3) % leistungen.size()]);
+        fuegePostenHinzu(db, r.id, r.vbIds.front(), 2, artikel[size_t(i) % artikel.size()], 4);
+        transaktion.bestaetige();
+    }
+    return uhr.nsecsElapsed() / 1e6;
+}
+
+double bareNeuanlage(sqlite3* h)
+{
+    const auto ausfuehren = [h](const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); };
+    const char* const zeilen[] = {
+        "INSERT INTO auftrag (id,auftragsnr,termin,uhrzeit,auftragstyp,sAuftyp,bezeichnung,besitzerindex,"
+        "mitarbeiterindex,waehrung,npreisstufe,bezahltwie,nkonto,adresse,monat,erstelltam,erstelltvon,"
+        "abgerechnet,bezahlt,papierkorb,rechbetrag,rechbetrag2,arbeitsdauer) VALUES (?1,'AUF'||?1,45838,"
+        "0.3333333333,10,'Rechnung','Ihre Rechnung',1,1,1,1,2,-1,'Müller, Anna (10001)','',45838.5,'bench',0,0,0,"
+        "135.2,160.89,60)",
+        "INSERT INTO vbauftragpferd (nid,nauftragindex,npferdindex,nhufprotokoll,termin) VALUES (?1,?1,1,0,45838)",
+        "INSERT INTO verbindauftrag (id,auftragindex,nvbauftragindex,typ,[index],position,nr,bezeichnung,anzahl,"
+        "preis,mwst,dauer) VALUES (?1*3,?1,?1,1,1,1,'101','Beschlag vorne',1,45.5,19,30)",
+        "INSERT INTO verbindauftrag (id,auftragindex,nvbauftragindex,typ,[index],position,nr,bezeichnung,anzahl,"
+        "preis,mwst,dauer) VALUES (?1*3+1,?1,?1,1,4,4,'104','Anfahrt',1,20.5,19,30)",
+        "INSERT INTO verbindauftrag (id,auftragindex,nvbauftragindex,typ,[index],position,nr,bezeichnung,anzahl,"
+        "preis,mwst,dauer) VALUES (?1*3+2,?1,?1,2,1,1,'A-7','Eisen',4,17.3,7,0)",
+        "INSERT INTO termine (id,ursprung,nPferd,nVorgang,thema,bemerkung,beginn,ende,beginnzeit,endezeit,"
+        "nMitarbeiter,erstelltam,erstelltvon) VALUES (?1,'Vorg.',1,?1,'Vorg. => <a href=\"Vorg.;1;1\">AUF1</a>',"
+        "'Kunde => <a href=\"kunde;1\">Müller</a><br>Pferd(e) => <a href=\"pferd;1\">Bella</a>',45838,45838,"
+        "0.3333333333,0.375,1,45838.5,'bench')",
+        "UPDATE pferd SET letzterbeschlag = 45838 WHERE id = 1",
+        "UPDATE pferd SET naechsterbeschlag = 45880 WHERE id = 1"};
+    std::vector<sqlite3_stmt*> anweisungen;
+    for (const char* sql : zeilen) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+        anweisungen.push_back(st);
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; i < kNeueAuftraege; ++i) {
+        ausfuehren("BEGIN");
+        for (sqlite3_stmt* st : anweisungen) {
+            if (sqlite3_bind_parameter_count(st) > 0)
+                sqlite3_bind_int64(st, 1, 90000000 + i);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        ausfuehren("COMMIT");
+    }
+    const double ms = uhr.nsecsElapsed() / 1e6;
+    for (sqlite3_stmt* st : anweisungen)
+        sqlite3_finalize(st);
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("bench.db3"));
+    erzeugeDemoDatenbankDatei(pfad, benchUmfang(10000, 15000, kAuftraege));
+    DBase = std::make_unique<TDBase>(pfad);
+    TDBase& db = *DBase;
+    tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
+    sBenutzer = QStringLiteral("bench");
+
+    // (a)
+    TAuftragAbfrage abfrage;
+    abfrage.monat = 11;
+    abfrage.jahr = 2024;
+    abfrage.sortierung = QStringLiteral("termin DESC");
+    const TAuftragSQL zeilen = baueAuftragSQL(db, abfrage);
+    abfrage.zeilen = false;
+    abfrage.bruttoSummen = true;
+    const TAuftragSQL summen = baueAuftragSQL(db, abfrage);
+    const int anzahl = db.oeffneAbfrage(zeilen.sql, zeilen.parameter)->zeilenAnzahl();
+    qint64 unsereSumme = 0, bareSumme = 0;
+    double besteUnsere = 1e300, besteBare = 1e300;
+    for (int i = 0; i < runden(); ++i) {
+        besteUnsere = qMin(besteUnsere, unsereListe(db, zeilen, summen, unsereSumme));
+        besteBare = qMin(besteBare, bareListe(db.handle(), zeilen, summen, bareSumme));
+    }
+    std::printf("bench_orders (%d orders; list of November 2024: %d rows, 20 columns read, and its sums; "
+                "checksums %lld/%lld)\n",
+                kAuftraege, anzahl, static_cast<long long>(unsereSumme), static_cast<long long>(bareSumme));
+    std::printf("order list: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", besteUnsere, besteBare,
+                besteUnsere / besteBare);
+
+    // (b)
+    db.setzeJournal(true);
+    const double unsere = unsereNeuanlage(db);
+    db.setzeJournal(false);
+    const double bare = bareNeuanlage(db.handle());
+    std::printf("order creation (%d orders of 3 lines, one transaction each, journal on): ours %.1f ms, "
+                "baseline %.1f ms, ratio %.2f (target <= 3)\n",
+                kNeueAuftraege, unsere, bare, unsere / bare);
+    DBase.reset();
+    return 0;
+}

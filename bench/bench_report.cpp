@@ -1,0 +1,118 @@
+// A 3-band report (page header, detail, page footer) of 2,000 records with
+// two-line memos laid out and written as PDF, against drawing the same text
+// runs directly with QPdfWriter and QPainter (positions computed beforehand).
+#include "uReport.h"
+#include "uReportAusgabe.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kDatensaetze = 2000;
+
+const char* kVorlage =
+    "TARNISEL-VORLAGE 1\n"
+    "seite format=A4 rand=10,10,10,10\n"
+    "band art=seitenkopf hoehe=12\n"
+    "label name=lblTitel x=0 y=0 b=120 h=8 text=\"Pferde-Liste\" groesse=14 stil=fett\n"
+    "band art=detail hoehe=10 dehnen=ja\n"
+    "label name=QRLabel1 x=0 y=0 b=15 h=5 groesse=9\n"
+    "label name=QRLabel2 x=15 y=0 b=50 h=5 groesse=9\n"
+    "memo name=Memo1 x=65 y=0 b=125 h=8 groesse=9 dehnen=ja\n"
+    "band art=seitenfuss hoehe=8\n"
+    "label name=lblFuss x=0 y=2 b=190 h=5 text=\"Tarnisel\" groesse=7 ausrichtung=rechts\n";
+
+class TFueller : public TReportEreignisse {
+public:
+    int nr = 0;
+    void datensatz(TReport& r, bool& weitere) override
+    {
+        weitere = nr < kDatensaetze;
+        if (!weitere) return;
+        r.komponente(QStringLiteral("QRLabel1"))->text = QString::number(nr + 1);
+        r.komponente(QStringLiteral("QRLabel2"))->text = QStringLiteral("Stute Nr. %1").arg(nr + 1);
+        TKomponente* memo = r.komponente(QStringLiteral("Memo1"));
+        memo->zeilen = {QStringLiteral("Beschlag vorn mit Stollen, Hufe %1 ausgeschnitten").arg(nr),
+                        QStringLiteral("nächster Termin in %1 Wochen, Eisen Größe 2").arg(nr % 8 + 4)};
+        ++nr;
+    }
+};
+
+struct TLauf {
+    int seite;
+    QFont schrift;
+    QPointF punkt;
+    QString text;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    TVorlageErgebnis vorlage = liesVorlage(kVorlage);
+    if (!vorlage) return 1;
+
+    // Warm-up: font loading is not what is measured.
+    {
+        TReport r(*vorlage.vorlage);
+        TFueller f;
+        f.nr = kDatensaetze - 50;
+        schreibePdf(r.erzeuge(f), ordner.filePath(QStringLiteral("warm.pdf")));
+    }
+
+    // The machine may be busy: the best of three rounds of each counts.
+    double unsere = 1e12, grundlinie = 1e12;
+    int seiten = 0, anzahl = 0;
+    for (int runde = 0; runde < 3; ++runde) {
+        QElapsedTimer uhr;
+        uhr.start();
+        TReport report(*vorlage.vorlage);
+        TFueller fueller;
+        const TReportDokument dokument = report.erzeuge(fueller);
+        if (!schreibePdf(dokument, ordner.filePath(QStringLiteral("ours.pdf")))) return 1;
+        unsere = std::min(unsere, double(uhr.nsecsElapsed()) / 1e6);
+
+        std::vector<TLauf> laeufe;
+        for (int s = 0; s < int(dokument.seiten.size()); ++s)
+            for (const TTextLauf& t : dokument.seiten[s].texte)
+                laeufe.push_back({s, t.schrift, QPointF(t.rechteck.left(), t.grundlinie), t.text});
+        seiten = int(dokument.seiten.size());
+        anzahl = int(laeufe.size());
+
+        uhr.restart();
+        {
+            QPdfWriter pdf(ordner.filePath(QStringLiteral("baseline.pdf")));
+            pdf.setResolution(1200);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter maler(&pdf);
+            int seite = 0;
+            QFont letzte;
+            for (const TLauf& l : laeufe) {
+                if (l.seite != seite) {
+                    pdf.newPage();
+                    seite = l.seite;
+                }
+                if (l.schrift != letzte) {
+                    maler.setFont(l.schrift);
+                    letzte = l.schrift;
+                }
+                maler.setPen(Qt::black);
+                maler.drawText(l.punkt, l.text);
+            }
+        }
+        grundlinie = std::min(grundlinie, double(uhr.nsecsElapsed()) / 1e6);
+    }
+    std::printf("report (2000 records, %d pages, %d text runs, PDF): ours %.1f ms, baseline %.1f ms, ratio %.2f\n",
+                seiten, anzahl, unsere, grundlinie, unsere / grundlinie);
+    return 0;
+}

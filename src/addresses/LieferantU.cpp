@@ -1,0 +1,84 @@
+#include "LieferantU.h"
+
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uGlobal.h"
+#include "uNeueZeile.h"
+#include "uNummernBlock.h"
+#include "uTranslate.h"
+
+void ladeAdresseLieferant(int lieferantId, tAdresse& adresse)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM lieferant WHERE id = ?"), {lieferantId});
+    if (t->istEnde())
+        return;
+    const QString name = t->feldAlsText("name");
+    adresse.name = name;
+    adresse.nameVorname = name;
+    adresse.vornameName = name;
+    adresse.zusatz = t->feldAlsText("zusatz");
+    adresse.strasse = t->feldAlsText("strasse");
+    adresse.plzOrt = t->feldAlsText("plz") + QLatin1Char(' ') + t->feldAlsText("ort");
+    adresse.kundenNr = t->feldAlsText("kreditornr");
+    adresse.email = t->feldAlsText("email");
+}
+
+QString holeLieferantName(int lieferantId)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT name FROM lieferant WHERE id = ?"), {lieferantId});
+    return t->istEnde() ? QString() : t->feldAlsText("name");
+}
+
+void holeLieferantSkonto(int lieferantId, double& prozent, quint8& tage)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT skonto,skontotage FROM lieferant WHERE id = ?"),
+                                        {lieferantId});
+    prozent = t->istEnde() ? 0.0 : t->feldAlsFloat("skonto");
+    tage = t->istEnde() ? 0 : quint8(qBound(0, t->feldAlsInt("skontotage"), 255));
+}
+
+namespace {
+
+bool kreditorNrAutomatisch()
+{
+    // The debtor setting governs creditor numbers as well.
+    return AutoDebitor == 1;
+}
+
+qint64 naechsteKreditorNrImBlock()
+{
+    return naechsteNummerImBlock(*DBase, QStringLiteral("lieferant"), QStringLiteral("kreditornr"),
+                                 TNummernArt::Kreditor, StartKreditor);
+}
+
+} // namespace
+
+qint64 vorschlagKreditorNr()
+{
+    return kreditorNrAutomatisch() ? naechsteKreditorNrImBlock() : 0;
+}
+
+int fuegeLieferantEin(const TNeuerLieferant& lieferant)
+{
+    if (lieferant.name.trimmed().isEmpty()) {
+        zeigeInfo(_("Das Feld < %1 > darf beim %2 nicht leer sein!").arg(_("Name"), _("Lieferant")));
+        return 0;
+    }
+    TTransaktion transaktion(*DBase);
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("Name"), lieferant.name.trimmed())
+        .setze(QStringLiteral("Zusatz"), lieferant.zusatz)
+        .setze(QStringLiteral("Strasse"), lieferant.strasse)
+        .setze(QStringLiteral("land"), lieferant.land)
+        .setze(QStringLiteral("PLZ"), lieferant.plz)
+        .setze(QStringLiteral("Ort"), lieferant.ort)
+        .setze(QStringLiteral("Telefon"), lieferant.telefon)
+        .setze(QStringLiteral("KreditorNr"),
+               kreditorNrAutomatisch() ? QVariant(naechsteKreditorNrImBlock()) : QVariant())
+        .setze(QStringLiteral("Anrede"), lieferant.anrede)
+        .setze(QStringLiteral("Ansprechpartner"), lieferant.ansprechpartner)
+        .setze(QStringLiteral("aTelefonPrivat"), lieferant.telefon);
+    const int id = fuegeDatensatzEin(*DBase, QStringLiteral("lieferant"), QStringLiteral("id"), setzeErstellung(zeile));
+    transaktion.bestaetige();
+    return id;
+}

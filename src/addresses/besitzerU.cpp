@@ -1,0 +1,229 @@
+#include "besitzerU.h"
+
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uNeueZeile.h"
+#include "uTranslate.h"
+
+int nAktBesitzer = 0;
+QString sAktBesitzer;
+QString sBesitzerFilter;
+
+namespace {
+
+std::unique_ptr<TDBTable> besitzerZeile(int besitzerId)
+{
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {besitzerId});
+}
+
+// "Name, Vorname"; the name alone without a first name.
+QString nameKommaVorname(const QString& name, const QString& vorname)
+{
+    return vorname.isEmpty() ? name : name + QStringLiteral(", ") + vorname;
+}
+
+// The phone columns of a customer row in list order, with their labels.
+struct TTelefonSpalte {
+    const char* spalte;
+    const char* bezeichnung;
+};
+constexpr TTelefonSpalte kTelefonSpalten[] = {
+    {"telefon", "Tel."}, {"telefonprivat", "Priv."}, {"telefonhandy", "Mobil"},
+    {"telefon2", "Tel.2"}, {"telefonmobil2", "Mobil2"}};
+
+// The list draws phone rows in grey, RGB(128, 128, 128).
+const QString sTelefonFarbe = QStringLiteral("8421504");
+
+} // namespace
+
+void ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
+{
+    const auto t = besitzerZeile(besitzerId);
+    if (t->istEnde())
+        return;
+    const QString name = t->feldAlsText("name");
+    const QString vorname = t->feldAlsText("vorname");
+    adresse.anrede = t->feldAlsText("anrede");
+    adresse.name = name;
+    adresse.nameVorname = nameKommaVorname(name, vorname);
+    adresse.vornameName = vorname.isEmpty() ? name : vorname + QLatin1Char(' ') + name;
+    adresse.zusatz = t->feldAlsText("zusatz");
+    adresse.strasse = t->feldAlsText("strasse");
+    adresse.plzOrt = t->feldAlsText("plz") + QLatin1Char(' ') + t->feldAlsText("ort");
+    adresse.kundenNr = t->feldAlsText("kundennr");
+    adresse.email = t->feldAlsText("email");
+}
+
+QString holeBesitzerName(int besitzerId, quint8 modus)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT name, vorname, kundennr, id FROM besitzer WHERE id = ?"), {besitzerId});
+    if (t->istEnde())
+        return {};
+    QString text = t->feldAlsText("name");
+    if (modus >= 1)
+        text = nameKommaVorname(text, t->feldAlsText("vorname"));
+    if (modus >= 2) {
+        const QString nummer = t->feldAlsText("kundennr");
+        if (!nummer.isEmpty())
+            text += QStringLiteral(" (") + nummer + QLatin1Char(')');
+    }
+    return text;
+}
+
+QString holeAdressText(int besitzerId)
+{
+    const auto t = besitzerZeile(besitzerId);
+    if (t->istEnde())
+        return {};
+    const QStringList zeilen = {
+        t->feldAlsText("vorname") + QLatin1Char(' ') + t->feldAlsText("name"),
+        t->feldAlsText("zusatz"),
+        t->feldAlsText("strasse"),
+        t->feldAlsText("plz") + QLatin1Char(' ') + t->feldAlsText("ort"),
+        t->feldAlsText("land"),
+        QStringLiteral("Tel.: ") + t->feldAlsText("telefon"),
+        QStringLiteral("Tel.-priv: ") + t->feldAlsText("telefonprivat"),
+        QStringLiteral("Mobil: ") + t->feldAlsText("telefonhandy"),
+        QStringLiteral("Email: ") + t->feldAlsText("email"),
+    };
+    return zeilen.join(QLatin1Char('\r'));
+}
+
+QString holeBriefanrede(const QString& anrede)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT briefanrede FROM ZAnrede WHERE text = ?"),
+                                        {anrede});
+    return t->istEnde() ? anrede : t->feldAlsText("briefanrede");
+}
+
+int zaehleOffenePosten(int besitzerId)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT Count(*) as nOPs FROM auftrag WHERE (papierkorb = 0) AND (abgerechnet = -1) "
+                       "AND (gedrucktam > 0.0) AND (storniert IS NOT 1) AND (bezahlt IS NOT -1) "
+                       "AND (besitzerindex = ?)"),
+        {besitzerId});
+    return t->istEnde() ? 0 : t->feldAlsInt("nOPs");
+}
+
+QString offenePostenText(int anzahl)
+{
+    if (anzahl <= 0)
+        return _("keine OP's");
+    if (anzahl == 1)
+        return QStringLiteral("1 ") + _("OP");
+    return QString::number(anzahl) + QLatin1Char(' ') + _("OP's");
+}
+
+TFarbe offenePostenFarbe(int anzahl)
+{
+    return anzahl > 0 ? clRed : clWhite;
+}
+
+int fuelleBesitzerListe(QList<TBesitzerListenZeile>& zeilen, bool mitDeaktivierten, int pferdId,
+                        int stallId)
+{
+    zeilen.clear();
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT besitzer.id, besitzer.kundennr, besitzer.name, besitzer.vorname, besitzer.deaktiv, "
+        "telefon,telefonprivat,telefonhandy,telefon2,telefonmobil2, zPersonentypen.farbe, zPersonentypen.text "
+        "FROM (besitzer LEFT JOIN zPersonentypen ON besitzer.nstatus = zPersonentypen.nid)");
+    QVariantList parameter;
+    if (pferdId != 0) {
+        sql += QStringLiteral(" LEFT JOIN verbind ON (besitzer.id = verbind.besitzerindex)"
+                              " WHERE (verbind.pferdindex = ?) AND");
+        parameter << pferdId;
+    } else if (stallId != 0) {
+        sql += QStringLiteral(" LEFT JOIN verbindbesitzstall ON (besitzer.id = verbindbesitzstall.besitzerindex)"
+                              " WHERE (verbindbesitzstall.stallindex = ?) AND");
+        parameter << stallId;
+    } else {
+        sql += QStringLiteral(" WHERE");
+    }
+    sql += QStringLiteral(" (papierkorb = 0)");
+    if (!mitDeaktivierten)
+        sql += QStringLiteral(" AND (deaktiv IS null OR deaktiv = 0)");
+    sql += QStringLiteral(" ORDER BY besitzer.name");
+
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    const int anzahl = t->zeilenAnzahl();
+    for (; !t->istEnde(); t->naechster()) {
+        TBesitzerListenZeile kunde;
+        kunde.titel = t->feldAlsText("kundennr");
+        kunde.id = t->feldAlsText("id");
+        kunde.text = nameKommaVorname(t->feldAlsText("name"), t->feldAlsText("vorname"));
+        if (t->feldAlsInt("deaktiv") == 1)
+            kunde.text.prepend(QStringLiteral("(d) "));
+        kunde.farbe = t->feldAlsText("farbe");
+        kunde.typ = t->feldAlsText("text");
+        zeilen << kunde;
+        for (const TTelefonSpalte& spalte : kTelefonSpalten) {
+            const QString nummer = t->feldAlsText(spalte.spalte);
+            if (nummer.isEmpty())
+                continue;
+            zeilen << TBesitzerListenZeile{QStringLiteral("   ") + QLatin1String(spalte.bezeichnung), QString(),
+                                           nummer, sTelefonFarbe, QString()};
+        }
+    }
+    return anzahl;
+}
+
+bool pruefeBesitzerDoppelt(const QString& name, const QString& vorname, int eigeneId)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT id FROM besitzer WHERE ifnull(name, '') = ? AND ifnull(vorname, '') = ? AND id <> ?"),
+        {name.trimmed(), vorname.trimmed(), eigeneId});
+    if (t->istEnde())
+        return false;
+    const QString adresse = holeAdressText(t->feldAlsInt("id"));
+    zeigeInfo(_("Kunde doppelt?") + QStringLiteral("\n\n") + QString(adresse).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    return true;
+}
+
+int holePersonentyp(const QStringList& namen)
+{
+    if (namen.isEmpty())
+        return 0;
+    QStringList bedingungen;
+    QVariantList parameter;
+    for (const QString& name : namen) {
+        bedingungen << QStringLiteral("text = ?");
+        parameter << name;
+    }
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT nid FROM zpersonentypen WHERE ") + bedingungen.join(QStringLiteral(" OR ")), parameter);
+    return t->istEnde() ? 0 : t->feldAlsInt("nid");
+}
+
+void holePreisstufeZahlungsweise(int besitzerId, quint8& preisstufe, quint8& zahlungsweise)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT preisstufe,zahlungsweise FROM besitzer WHERE id = ?"), {besitzerId});
+    int stufe = 1;
+    int weise = 0;
+    if (!t->istEnde()) {
+        stufe = t->feldAlsInt("preisstufe");
+        weise = t->feldAlsInt("zahlungsweise");
+    }
+    preisstufe = quint8(qBound(1, stufe, 5));
+    zahlungsweise = quint8(qBound(0, weise, 255));
+}
+
+void setzeProfilKennung(bool kunde, quint8 wert, int id)
+{
+    schreibeAenderung(*DBase, kunde ? QStringLiteral("besitzer") : QStringLiteral("pferd"), QStringLiteral("id"), id,
+                      TDatensatz().setze(QStringLiteral("bProfil"), int(wert)));
+}
+
+QString neueNotizTitelBesitzer(int besitzerId)
+{
+    return _("Notiz für \"%1\" anlegen").arg(holeBesitzerName(besitzerId, 2));
+}
+
+int holeBesitzerVonAuftrag(int auftragId)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?"),
+                                        {auftragId});
+    return t->istEnde() ? 0 : t->feldAlsInt("besitzerindex");
+}

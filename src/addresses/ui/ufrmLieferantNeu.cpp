@@ -1,0 +1,191 @@
+#include "ufrmLieferantNeu.h"
+
+#include "LieferantU.h"
+#include "uDB.h"
+#include "uGlobal.h"
+#include "uI.h"
+#include "uPLZOrte.h"
+#include "uTranslate.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class TWidget>
+TWidget* benannt(TWidget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A required field's label: red on yellow while the field is empty.
+void zeigePflichtfeld(QLabel* label, bool leer)
+{
+    label->setStyleSheet(leer ? QStringLiteral("QLabel { color: red; background-color: yellow; }") : QString());
+}
+
+} // namespace
+
+TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLieferantNeu"));
+    baueOberflaeche();
+    TranslateProperties(this);
+    setWindowTitle(_("neuer Lieferant"));
+    fuelleAnreden();
+    if (AutoDebitor == 1)
+        m_editKreditorNr->setText(QString::number(vorschlagKreditorNr()));
+    m_lblPLZ->setText(PLZAuto == 1 ? _("auto") : _("auto aus"));
+    editNameChange();
+    zentriereFormular(this);
+}
+
+void TfrmLieferantNeu::baueOberflaeche()
+{
+    auto* kopfBild = benannt(new QLabel(this), "imgInfo");
+    kopfBild->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    auto* kopfText = benannt(new QLabel(_("Neuen Lieferanten anlegen"), this), "lblKopf");
+    QFont fett = kopfText->font();
+    fett.setBold(true);
+    fett.setPointSizeF(fett.pointSizeF() * 1.2);
+    kopfText->setFont(fett);
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(kopfBild);
+    kopf->addWidget(kopfText, 1);
+
+    editName = benannt(new QLineEdit(this), "editName");
+    m_editZusatz = benannt(new QLineEdit(this), "editZusatz");
+    m_editStrasse = benannt(new QLineEdit(this), "editStrasse");
+    m_editLand = benannt(new QLineEdit(this), "editLand");
+    m_editPLZ = benannt(new QLineEdit(this), "editPLZ");
+    m_editPLZ->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
+    m_cmbOrt = benannt(new QComboBox(this), "cmbOrt");
+    m_cmbOrt->setEditable(true);
+    m_cmbAnrede = benannt(new QComboBox(this), "cmbAnrede");
+    m_cmbAnrede->setEditable(true);
+    m_editAnsprechpartner = benannt(new QLineEdit(this), "editAnsprechpartner");
+    m_editTelefon = benannt(new QLineEdit(this), "editTelefon");
+    m_editKreditorNr = benannt(new QLineEdit(this), "editKreditorNr");
+    m_editKreditorNr->hide();
+
+    m_lblName = benannt(new QLabel(_("* Name"), this), "lblName");
+    m_lblPLZ = benannt(new QLabel(this), "lblPLZAuto");
+    m_lblPLZ->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+
+    auto* raster = new QGridLayout;
+    int zeile = 0;
+    const auto feld = [&](QWidget* beschriftung, QWidget* widget) {
+        raster->addWidget(beschriftung, zeile, 0);
+        raster->addWidget(widget, zeile++, 1, 1, 3);
+    };
+    const auto beschriftung = [this](const char* name, const QString& text) {
+        return benannt(new QLabel(text, this), name);
+    };
+    feld(m_lblName, editName);
+    feld(beschriftung("lblZusatz", _("Zusatz")), m_editZusatz);
+    feld(beschriftung("lblStrasse", _("Straße")), m_editStrasse);
+    feld(beschriftung("lblLand", _("Land")), m_editLand);
+    raster->addWidget(beschriftung("lblPLZOrt", _("PLZ / Ort")), zeile, 0);
+    raster->addWidget(m_editPLZ, zeile, 1);
+    raster->addWidget(m_cmbOrt, zeile, 2);
+    raster->addWidget(m_lblPLZ, zeile++, 3);
+    feld(beschriftung("lblAnrede", _("Anrede")), m_cmbAnrede);
+    feld(beschriftung("lblAnsprechpartner", _("Ansprechpartner")), m_editAnsprechpartner);
+    feld(beschriftung("lblTelefon", _("Tel.")), m_editTelefon);
+    raster->setColumnStretch(2, 1);
+
+    m_btnOK = benannt(new QPushButton(_("OK"), this), "btnOK");
+    m_btnAbbruch = benannt(new QPushButton(_("Abbruch"), this), "btnAbbruch");
+    m_btnOK->setAutoDefault(false);
+    m_btnAbbruch->setAutoDefault(false);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(m_btnOK);
+    knoepfe->addWidget(m_btnAbbruch);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addLayout(kopf);
+    haupt->addSpacing(6);
+    haupt->addLayout(raster);
+    haupt->addStretch(1);
+    haupt->addLayout(knoepfe);
+    resize(skaliere(420), sizeHint().height());
+
+    connect(editName, &QLineEdit::textChanged, this, &TfrmLieferantNeu::editNameChange);
+    connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, &TfrmLieferantNeu::cmbAnredeExit);
+    connect(m_editPLZ, &QLineEdit::editingFinished, this, &TfrmLieferantNeu::editPLZExit);
+    connect(m_btnOK, &QPushButton::clicked, this, &TfrmLieferantNeu::btnOKClick);
+    connect(m_btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmLieferantNeu::fuelleAnreden()
+{
+    m_cmbAnrede->clear();
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, text FROM ZAnrede WHERE nid <> 0 ORDER BY nid"));
+    for (; !t->istEnde(); t->naechster())
+        m_cmbAnrede->addItem(t->feldAlsText("text"), t->feldAlsInt("nid"));
+    m_cmbAnrede->setCurrentIndex(-1);
+    m_cmbAnrede->setEditText(QString());
+}
+
+void TfrmLieferantNeu::keyPressEvent(QKeyEvent* ereignis)
+{
+    // Enter moves on to the next field, as in every dialog of the program.
+    const bool enter = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+void TfrmLieferantNeu::editNameChange()
+{
+    zeigePflichtfeld(m_lblName, editName->text().trimmed().isEmpty());
+}
+
+void TfrmLieferantNeu::cmbAnredeExit()
+{
+    const QString getippt = m_cmbAnrede->currentText();
+    if (getippt.isEmpty())
+        return;
+    for (int i = 0; i < m_cmbAnrede->count(); ++i)
+        if (m_cmbAnrede->itemText(i).startsWith(getippt, Qt::CaseInsensitive)) {
+            m_cmbAnrede->setCurrentIndex(i);
+            return;
+        }
+}
+
+void TfrmLieferantNeu::editPLZExit()
+{
+    if (PLZAuto != 1 || m_editPLZ->text().trimmed().isEmpty())
+        return;
+    QString ort;
+    fuellePLZOrte(m_cmbOrt, m_editPLZ->text().trimmed(), ort);
+}
+
+void TfrmLieferantNeu::btnOKClick()
+{
+    const TNeuerLieferant lieferant{editName->text(),
+                                    m_editZusatz->text(),
+                                    m_editStrasse->text(),
+                                    m_editLand->text(),
+                                    m_editPLZ->text(),
+                                    m_cmbOrt->currentText(),
+                                    m_editTelefon->text(),
+                                    m_cmbAnrede->currentText(),
+                                    m_editAnsprechpartner->text()};
+    nNeueID = fuegeLieferantEin(lieferant);
+    if (nNeueID > 0)
+        accept();
+    else
+        reject();
+}

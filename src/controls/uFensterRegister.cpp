@@ -1,0 +1,172 @@
+#include "uFensterRegister.h"
+
+#include "uDialogDienst.h"
+#include "uTranslate.h"
+
+#include <QHash>
+#include <QMap>
+
+int nFaelligeImpfungen = 0;
+int nFaelligeFahrzeuge = 0;
+
+namespace {
+
+struct TFensterEintrag {
+    TModul modul = TModul::Frei;
+    TFensterOeffner oeffne;
+    TFensterOeffner instanz;
+};
+
+struct TBefehlEintrag {
+    TModul modul = TModul::Frei;
+    std::function<void()> aktion;
+    QString fenster;  // the work window the command opens, if it opens one
+};
+
+struct TRegister {
+    QMap<QString, TFensterEintrag> fenster;
+    QHash<QString, TBefehlEintrag> befehle;
+    QHash<int, TZaehlerFunktion> zaehler;
+    std::function<bool(TModul)> pruefung;
+    std::function<void()> offenePosten;
+};
+
+TRegister& reg()
+{
+    static TRegister r;
+    return r;
+}
+
+void meldeKeinRecht()
+{
+    zeigeWarnung(_("Keine Berechtigung für diesen Bereich. Bitte wenden Sie sich an den Administrator."));
+}
+
+}  // namespace
+
+bool hatRecht(int rechte, TModul modul)
+{
+    return modul == TModul::Frei || (rechte & (1 << int(modul))) != 0;
+}
+
+bool darf(TModul modul)
+{
+    return reg().pruefung ? reg().pruefung(modul) : hatRecht(nRechte, modul);
+}
+
+void setzeRechtePruefung(std::function<bool(TModul)> pruefung)
+{
+    reg().pruefung = std::move(pruefung);
+}
+
+// --- Work windows ------------------------------------------------------------------
+
+void registriereFenster(const QString& titel, TModul modul, TFensterOeffner oeffne, TFensterOeffner instanz)
+{
+    reg().fenster.insert(titel, {modul, std::move(oeffne), std::move(instanz)});
+}
+
+bool istFensterGebaut(const QString& titel)
+{
+    return reg().fenster.contains(titel);
+}
+
+TModul modulDesFensters(const QString& titel)
+{
+    return reg().fenster.value(titel).modul;
+}
+
+bool darfFenster(const QString& titel)
+{
+    if (darf(modulDesFensters(titel))) return true;
+    meldeKeinRecht();
+    return false;
+}
+
+QWidget* oeffneArbeitsfenster(const QString& titel)
+{
+    const auto eintrag = reg().fenster.constFind(titel);
+    if (eintrag == reg().fenster.constEnd() || !darfFenster(titel)) return nullptr;
+    const auto oeffne = eintrag->oeffne;  // the window may register further ones
+    return oeffne();
+}
+
+QWidget* offenesArbeitsfenster(const QString& titel)
+{
+    for (auto it = reg().fenster.constBegin(); it != reg().fenster.constEnd(); ++it)
+        if (it.key() == titel || _(it.key()) == titel) return it->instanz();
+    return nullptr;
+}
+
+// --- Commands ----------------------------------------------------------------------
+
+void registriereBefehl(const QString& name, TModul modul, std::function<void()> aktion)
+{
+    reg().befehle.insert(name, {modul, std::move(aktion), {}});
+}
+
+void registriereFensterBefehl(const QString& name, const QString& titel)
+{
+    if (reg().befehle.contains(name)) return;
+    // The window's own right applies; it is checked when the window opens.
+    reg().befehle.insert(name, {TModul::Frei, [titel] { oeffneArbeitsfenster(titel); }, titel});
+}
+
+bool istBefehlVerfuegbar(const QString& name)
+{
+    const auto eintrag = reg().befehle.constFind(name);
+    if (eintrag == reg().befehle.constEnd()) return false;
+    return eintrag->fenster.isEmpty() || istFensterGebaut(eintrag->fenster);
+}
+
+TModul modulDesBefehls(const QString& name)
+{
+    const TBefehlEintrag eintrag = reg().befehle.value(name);
+    return eintrag.fenster.isEmpty() ? eintrag.modul : modulDesFensters(eintrag.fenster);
+}
+
+bool fuehreBefehlAus(const QString& name)
+{
+    if (!istBefehlVerfuegbar(name)) return false;
+    const auto eintrag = reg().befehle.constFind(name);
+    if (!darf(modulDesBefehls(name))) {
+        meldeKeinRecht();
+        return false;
+    }
+    const auto aktion = eintrag->aktion;  // it may register further commands
+    aktion();
+    return true;
+}
+
+// --- Counters ----------------------------------------------------------------------------
+
+void registriereZaehler(TZaehler zaehler, TZaehlerFunktion funktion)
+{
+    reg().zaehler.insert(int(zaehler), std::move(funktion));
+}
+
+bool istZaehlerGebaut(TZaehler zaehler)
+{
+    return reg().zaehler.contains(int(zaehler));
+}
+
+int zaehle(TZaehler zaehler, double datum)
+{
+    const auto funktion = reg().zaehler.value(int(zaehler));
+    return funktion ? funktion(datum) : 0;
+}
+
+void aktualisiereOffenePosten()
+{
+    if (reg().offenePosten) reg().offenePosten();
+}
+
+void setzeOffenePostenAnzeige(std::function<void()> anzeige)
+{
+    reg().offenePosten = std::move(anzeige);
+}
+
+void leereRegister()
+{
+    reg() = TRegister();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The registry of the work windows and commands the main window offers.
+//
+// Each subsystem registers, from its own window library, the openers of its
+// work windows (by their German tab caption) and its commands (by the name of
+// the main-menu item that runs them, "mnuPferde"). The main window, its menus,
+// the side menu, the status bar, links in the current-day view and the
+// windows of other subsystems open them through here, so one rights check
+// covers every way a window can be asked for. What is not registered yet is
+// shown disabled by the menus and does nothing.
+//
+// The counts the side menu and the current-day view show (open and dunnable
+// invoices, due vaccinations and vehicles) come from counters the owning
+// subsystems register.
+#include "uI.h"
+#include "uRechte.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// The modules of the rights mask; the value is the bit number. Frei needs no
+// right.
+enum class TModul { Frei = -1, Pferde = 0, Adressen = 1, Staelle = 2, Abrechnung = 3, Finanzen = 4 };
+
+// Whether a rights mask (nRechte of uRechte.h: bit 0 horses, 1 addresses,
+// 2 stables and team, 3 billing, 4 bookkeeping and cash book) opens the module.
+bool hatRecht(int rechte, TModul modul);
+// The one rights check: nRechte, unless another check was installed.
+bool darf(TModul modul);
+void setzeRechtePruefung(std::function<bool(TModul)> pruefung);
+
+// --- Work windows ------------------------------------------------------------
+
+using TFensterOeffner = std::function<QWidget*()>;
+
+// `oeffne` creates the window (or brings the open one to the front) and
+// returns it; `instanz` returns the open window or none.
+void registriereFenster(const QString& titel, TModul modul, TFensterOeffner oeffne, TFensterOeffner instanz);
+
+// The usual case: one window held in a program-wide QPointer, opened with its
+// tab by oeffneFenster.
+template <class TForm>
+void registriereFenster(const QString& titel, TModul modul, QPointer<TForm>& variable)
+{
+    registriereFenster(
+        titel, modul, [&variable, titel]() -> QWidget* { return oeffneFenster(variable, titel); },
+        [&variable]() -> QWidget* { return variable.data(); });
+}
+
+// A work window built on TArbeitsfenster, by its class's tab word.
+template <class TForm>
+void registriereFenster(TModul modul, QPointer<TForm>& variable)
+{
+    registriereFenster(QString::fromUtf8(TForm::sTabWort), modul, variable);
+}
+
+bool istFensterGebaut(const QString& titel);
+// The rights check of every opener: true when the user may open the window
+// of that caption (one not registered needs no right); otherwise false after
+// the message "Keine Berechtigung …".
+bool darfFenster(const QString& titel);
+TModul modulDesFensters(const QString& titel);
+// Opens the window or brings it to the front. None, after the message
+// "Keine Berechtigung …", when the user lacks its right; none, silently, when
+// no window of that caption is built.
+QWidget* oeffneArbeitsfenster(const QString& titel);
+// The open window whose German or translated caption this is; none else.
+QWidget* offenesArbeitsfenster(const QString& titel);
+
+// --- Commands ------------------------------------------------------------------
+
+void registriereBefehl(const QString& name, TModul modul, std::function<void()> aktion);
+// A command that opens a work window; available once the window is built,
+// with the window's module. A command registered before under that name
+// (one that does more than open the window) is kept.
+void registriereFensterBefehl(const QString& name, const QString& titel);
+bool istBefehlVerfuegbar(const QString& name);
+TModul modulDesBefehls(const QString& name);
+// Runs the command after the rights check; false when it is refused or not
+// available.
+bool fuehreBefehlAus(const QString& name);
+
+// --- Counters -----------------------------------------------------------------------
+
+// The invoice counts (nOffeneRechnungen, nFaelligeMahnungen) are the orders
+// subsystem's own (mahnungU.h).
+enum class TZaehler { FaelligeImpfungen, FaelligeFahrzeuge };
+// The count at a day number (the working date).
+using TZaehlerFunktion = std::function<int(double datum)>;
+void registriereZaehler(TZaehler zaehler, TZaehlerFunktion funktion);
+bool istZaehlerGebaut(TZaehler zaehler);
+// 0 while no subsystem counts it.
+int zaehle(TZaehler zaehler, double datum);
+
+// The counts of the main window's creation, shown by the side menu and the
+// current-day view.
+extern int nFaelligeImpfungen;
+extern int nFaelligeFahrzeuge;
+
+// Shows the current nFaelligeMahnungen in the side menu; the open-items
+// window calls it after dunning and after booking payments, each time after
+// zaehleMahnungen. Does nothing
+// until the main window installs it.
+void aktualisiereOffenePosten();
+void setzeOffenePostenAnzeige(std::function<void()> anzeige);
+
+// Forgets every registration (tests).
+void leereRegister();

@@ -1,0 +1,174 @@
+#include "uFormHelper.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+bool bEnterWeiter = true;
+
+namespace {
+
+const char* const kTag = "tag";
+
+// One application-wide filter stands in for the key preview of every form:
+// a key press goes to the focused control, and only a filter on the
+// application sees it before that control does.
+class TTastenVorschau : public QObject {
+public:
+    static TTastenVorschau& instanz()
+    {
+        static TTastenVorschau* vorschau = [] {
+            auto* v = new TTastenVorschau(qApp);
+            qApp->installEventFilter(v);
+            return v;
+        }();
+        return *vorschau;
+    }
+
+    void melde(QWidget* form, TTastenHandler handler)
+    {
+        m_formen.erase(std::remove_if(m_formen.begin(), m_formen.end(),
+                                      [form](const Eintrag& e) { return !e.form || e.form == form; }),
+                       m_formen.end());
+        m_formen.push_back({form, std::move(handler)});
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::KeyRelease) {
+            m_letztes = nullptr;
+            return false;
+        }
+        if (ereignis->type() != QEvent::KeyPress || !objekt->isWidgetType())
+            return false;
+        auto* empfaenger = static_cast<QWidget*>(objekt);
+        // A key a control did not use travels on to its parents; the form
+        // has seen it already.
+        if (ereignis == m_letztes && m_letzterEmpfaenger && m_letzterEmpfaenger != empfaenger &&
+            empfaenger->isAncestorOf(m_letzterEmpfaenger))
+            return false;
+        m_letztes = ereignis;
+        m_letzterEmpfaenger = empfaenger;
+        const Eintrag* eintrag = formVon(empfaenger);
+        if (!eintrag)
+            return false;
+        return eintrag->handler(static_cast<QKeyEvent*>(ereignis));
+    }
+
+private:
+    struct Eintrag {
+        QPointer<QWidget> form;
+        TTastenHandler handler;
+    };
+
+    explicit TTastenVorschau(QObject* parent) : QObject(parent) {}
+
+    // The nearest registered form above the control, within its window; an
+    // item view's editor and a popup of their own keep their keys.
+    const Eintrag* formVon(QWidget* w) const
+    {
+        for (QWidget* stelle = w; stelle; stelle = stelle->parentWidget()) {
+            for (const Eintrag& e : m_formen)
+                if (e.form == stelle)
+                    return &e;
+            if (stelle != w && qobject_cast<QAbstractItemView*>(stelle))
+                return nullptr;
+            if (stelle->isWindow())
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    std::vector<Eintrag> m_formen;
+    const QEvent* m_letztes = nullptr;
+    QPointer<QWidget> m_letzterEmpfaenger;
+};
+
+bool istEnter(const QKeyEvent* taste)
+{
+    return taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+}
+
+bool kannFokusNehmen(const QWidget* w, const QWidget* form)
+{
+    return w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+           !w->focusProxy() && form->isAncestorOf(w);
+}
+
+}  // namespace
+
+void setzeTag(QWidget* steuerelement, int tag)
+{
+    steuerelement->setProperty(kTag, tag);
+}
+
+int tagVon(const QWidget* steuerelement)
+{
+    return steuerelement ? steuerelement->property(kTag).toInt() : 0;
+}
+
+bool istListenfensterName(const QString& formName)
+{
+    static const QStringList namen = {
+        QStringLiteral("frmBesitzer"), QStringLiteral("frmPferde"),    QStringLiteral("frmStall"),
+        QStringLiteral("frmMitarbeiter"), QStringLiteral("frmAuftrag"), QStringLiteral("frmArtikel"),
+        QStringLiteral("frmLeistungen"), QStringLiteral("frmLeistgruppen"), QStringLiteral("frmLieferant")};
+    return namen.contains(formName);
+}
+
+void fokusAufNaechstes(QWidget* form)
+{
+    QWidget* start = form->focusWidget();
+    if (!start || !form->isAncestorOf(start))
+        start = form;
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (kannFokusNehmen(w, form)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool formTasteGedrueckt(QWidget* form, QKeyEvent* taste)
+{
+    if (istEnter(taste) && bEnterWeiter) {
+        QWidget* aktiv = form->focusWidget();
+        const bool behaeltEnter = aktiv && form->isAncestorOf(aktiv) && tagVon(aktiv) == nTagBehaeltEnter;
+        if (istListenfensterName(form->objectName())) {
+            if (behaeltEnter)
+                return false;
+            fokusAufNaechstes(form);
+            return true;
+        }
+        if (!behaeltEnter)
+            fokusAufNaechstes(form);
+        return true;
+    }
+    if (taste->key() == Qt::Key_Escape) {
+        if (auto* dialog = qobject_cast<QDialog*>(form))
+            dialog->reject();
+        else
+            form->close();
+        return true;
+    }
+    return false;
+}
+
+bool formTasteNieder(QWidget*, QKeyEvent*)
+{
+    return false;
+}
+
+void installiereTastenVorschau(QWidget* form, TTastenHandler handler)
+{
+    if (!handler)
+        handler = [form](QKeyEvent* taste) { return formTasteGedrueckt(form, taste); };
+    TTastenVorschau::instanz().melde(form, std::move(handler));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Enter and Esc in the program's forms. While bEnterWeiter is on, Enter
+// moves the focus to the next control instead of pressing a default button,
+// except in a control whose tag is 99 (multi-line remarks); Esc closes the
+// form. A form gets this "key preview" with installiereTastenVorschau: every
+// key press aimed at one of its controls passes its handler first.
+//
+//     TfrmNeuerKunde::TfrmNeuerKunde(QWidget* parent) : QDialog(parent) {
+//         ... build the controls; memoBemerkung gets setzeTag(memoBemerkung, nTagBehaeltEnter) ...
+//         installiereTastenVorschau(this);            // formTasteGedrueckt
+//     }
+//
+// The list windows (TFormMasterDetail) install their own handler, which adds
+// the list keys and falls back to these rules.
+#include <QString>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+// Enter moves on (set by the main window when it is created; nothing
+// clears it).
+extern bool bEnterWeiter;
+
+// The tag of a control that keeps Enter (a new line in a remark field).
+inline constexpr int nTagBehaeltEnter = 99;
+void setzeTag(QWidget* steuerelement, int tag);
+int tagVon(const QWidget* steuerelement);
+
+// The forms whose controls keep Enter where the tag is 99; in every other
+// form Enter in such a control does nothing.
+bool istListenfensterName(const QString& formName);
+
+// The Enter and Esc rules for a key press in the form; true when the key
+// was used (it then reaches no control).
+bool formTasteGedrueckt(QWidget* form, QKeyEvent* taste);
+// The shared key-down hook: nothing of its own; windows call it first and
+// add their keys after.
+bool formTasteNieder(QWidget* form, QKeyEvent* taste);
+
+// Moves the focus to the next control of the form in tab order that can
+// take it.
+void fokusAufNaechstes(QWidget* form);
+
+// Key preview for the form: the handler (formTasteGedrueckt when none is
+// given) sees every key press aimed at the form or one of its controls
+// before the control does; returning true swallows the key. Popups (an
+// open combo list, a menu) and editors inside item views keep their keys.
+// The preview ends when the form is destroyed.
+using TTastenHandler = std::function<bool(QKeyEvent* taste)>;
+void installiereTastenVorschau(QWidget* form, TTastenHandler handler = {});

@@ -1,0 +1,364 @@
+#include "uFormMasterDetail.h"
+
+#include "uFormHelper.h"
+#include "uFuellen.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uListenModell.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// The characters that typed into the list go into the search field.
+bool istSuchzeichen(const QString& text)
+{
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.at(0);
+    if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+        return true;
+    if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+        return true;
+    return c == QChar(0xFC) || c == QChar(0xF6) || c == QChar(0xE4) || c == QChar(0xDF);  // ü ö ä ß
+}
+
+bool istEnter(const QKeyEvent* taste)
+{
+    return taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+}
+
+const QStringList& buchstabenKnoepfe()
+{
+    static const QStringList knoepfe = {
+        QStringLiteral("123"), QStringLiteral("A"),  QStringLiteral("B"),  QStringLiteral("C"),
+        QStringLiteral("D"),   QStringLiteral("E"),  QStringLiteral("F"),  QStringLiteral("G"),
+        QStringLiteral("H"),   QStringLiteral("IJ"), QStringLiteral("K"),  QStringLiteral("L"),
+        QStringLiteral("M"),   QStringLiteral("N"),  QStringLiteral("O"),  QStringLiteral("PQ"),
+        QStringLiteral("R"),   QStringLiteral("S"),  QStringLiteral("T"),  QStringLiteral("UV"),
+        QStringLiteral("WX"),  QStringLiteral("YZ")};
+    return knoepfe;
+}
+
+}  // namespace
+
+TFormMasterDetail::TFormMasterDetail(QWidget* parent, const QString& formName, const char* tabWort,
+                                     const QString& standardSortFeld)
+    : TArbeitsfenster(parent, formName, tabWort), sSortFeld(standardSortFeld), m_standardSortFeld(standardSortFeld)
+{
+    const TSortierung sortierung = liesSortierung(formName);
+    m_sortFeldAusIni = sortierung.feld;
+    nSortRichtung = sortierung.richtung == 1 ? 1 : 0;
+    m_zeigeAlle = sortierung.alle;
+    installiereTastenVorschau(this, [this](QKeyEvent* taste) { return tasteGedrueckt(taste); });
+}
+
+TFormMasterDetail::~TFormMasterDetail() = default;
+
+// ---- Views ------------------------------------------------------------------
+
+void TFormMasterDetail::zeigeDetailAnsicht(bool laden)
+{
+    nAnsicht = 0;
+    int id = -1;
+    if (m_liste) {
+        if (m_liste->gewaehlteZeile() < 0)
+            m_liste->waehleZeile(0);
+        id = m_liste->gewaehlteId();
+    }
+    if (m_listenTeil)
+        m_listenTeil->hide();
+    if (m_detailTeil)
+        m_detailTeil->show();
+    if (laden && id >= 0) {
+        nDetailLaden = 1;
+        try {
+            ladeDetail(id);
+        } catch (...) {
+            nDetailLaden = 0;
+            throw;
+        }
+        nDetailLaden = 0;
+        bDatensatzVorhanden = 1;
+        bGeaendert = 0;
+    }
+    ansichtGewechselt();
+}
+
+void TFormMasterDetail::zeigeListenAnsicht()
+{
+    nAnsicht = 1;
+    if (m_detailTeil)
+        m_detailTeil->hide();
+    if (m_listenTeil)
+        m_listenTeil->show();
+    if (m_liste && m_liste->isVisibleTo(this))
+        m_liste->setFocus();
+    ansichtGewechselt();
+}
+
+// ---- Parts handed over --------------------------------------------------------
+
+void TFormMasterDetail::setzeHauptliste(TListenAnsicht* liste, int klickSpalten)
+{
+    m_liste = liste;
+    m_klickSpalten = std::max(1, klickSpalten);
+    merkeSpaltenbreiten(liste);
+    liste->viewport()->installEventFilter(this);
+    liste->installEventFilter(this);
+    connect(liste, &QAbstractItemView::clicked, this, [this](const QModelIndex&) {
+        uebernimmAuswahl();
+        if (bKlickErsteSpalte)
+            zeigeDetailAnsicht();
+    });
+    connect(liste, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
+        uebernimmAuswahl();
+        zeigeDetailAnsicht();
+    });
+}
+
+void TFormMasterDetail::setzeAnsichten(QWidget* listenTeil, QWidget* detailTeil)
+{
+    m_listenTeil = listenTeil;
+    m_detailTeil = detailTeil;
+    if (m_detailTeil)
+        m_detailTeil->setVisible(nAnsicht == 0);
+    if (m_listenTeil)
+        m_listenTeil->setVisible(nAnsicht == 1);
+}
+
+void TFormMasterDetail::setzeSuchfeld(QLineEdit* suche)
+{
+    m_suche = suche;
+    connect(suche, &QLineEdit::textChanged, this, [this](const QString& text) {
+        sBuchstabenFilter = text;
+        fuelleListe();
+    });
+}
+
+void TFormMasterDetail::setzeSortierung(QComboBox* sortCombo, QAbstractButton* sortKnopf, const QString& sortSql)
+{
+    m_sortCombo = sortCombo;
+    m_sortKnopf = sortKnopf;
+    if (m_sortCombo && !sortSql.isEmpty()) {
+        const QSignalBlocker sperre(m_sortCombo);
+        fuelleSortierCombo(m_sortCombo, sortSql, m_sortFeldAusIni);
+    }
+    setzeSortFeld(m_sortFeldAusIni);
+    if (m_sortCombo) {
+        const QSignalBlocker sperre(m_sortCombo);
+        const int eintrag = m_sortCombo->findText(sSortFeld, Qt::MatchFixedString);
+        m_sortCombo->setCurrentIndex(eintrag);
+        connect(m_sortCombo, &QComboBox::textActivated, this, [this](const QString& text) {
+            setzeSortFeld(text);
+            fuelleListe();
+        });
+    }
+    if (m_sortKnopf) {
+        zeigeSortRichtung();
+        connect(m_sortKnopf, &QAbstractButton::clicked, this, [this] {
+            nSortRichtung = nSortRichtung == 1 ? 0 : 1;
+            zeigeSortRichtung();
+            fuelleListe();
+        });
+    }
+}
+
+void TFormMasterDetail::zeigeSortRichtung()
+{
+    if (!m_sortKnopf)
+        return;
+    m_sortKnopf->setIcon(style()->standardIcon(nSortRichtung == 1 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+    m_sortKnopf->setToolTip(nSortRichtung == 1 ? _("aufsteigend sortiert") : _("absteigend sortiert"));
+}
+
+QWidget* TFormMasterDetail::erzeugeBuchstabenLeiste(QCheckBox* springen, bool mitSch)
+{
+    m_springen = springen;
+    if (m_springen) {
+        m_springen->setChecked(m_zeigeAlle != 0);
+        m_springen->setToolTip(_("in allen Datensätzen navigieren (ein/aus)"));
+    }
+    auto* leiste = new QWidget(this);
+    leiste->setObjectName(QStringLiteral("pnlBuchstaben"));
+    auto* layout = new QHBoxLayout(leiste);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    QStringList knoepfe = buchstabenKnoepfe();
+    if (mitSch)
+        knoepfe << QStringLiteral("Sch");
+    for (const QString& buchstaben : knoepfe) {
+        auto* knopf = new QToolButton(leiste);
+        knopf->setObjectName(QStringLiteral("btnBuchstabe_") + buchstaben);
+        knopf->setText(buchstaben);
+        knopf->setAutoRaise(true);
+        knopf->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(knopf);
+        connect(knopf, &QToolButton::clicked, this, [this, buchstaben] { buchstabeGeklickt(buchstaben); });
+    }
+    layout->addStretch(1);
+    return leiste;
+}
+
+void TFormMasterDetail::buchstabeGeklickt(const QString& buchstaben)
+{
+    if (!m_sortCombo || !m_suche || !m_springen || !m_liste) {
+        if (m_suche)
+            m_suche->setText(buchstabenFilterText(buchstaben));
+        return;
+    }
+    // The button sorts by name first; the list is filled once, with the new
+    // sort column and the new search text together.
+    const QString vorher = sSortFeld;
+    {
+        const QSignalBlocker sperre(m_suche);
+        setzeSortFeld(buchstabenFilter(buchstaben, m_sortCombo, m_suche, m_springen, m_liste));
+    }
+    if (m_springen->isChecked()) {
+        if (sSortFeld != vorher) {
+            fuelleListe();
+            buchstabenFilter(buchstaben, m_sortCombo, m_suche, m_springen, m_liste);
+        }
+        uebernimmAuswahl();
+        return;
+    }
+    sBuchstabenFilter = m_suche->text();
+    fuelleListe();
+}
+
+void TFormMasterDetail::setzeDeaktiveSchluessel(const QString& schluessel)
+{
+    m_deaktiveSchluessel = schluessel;
+    bZeigeDeaktive = TIniDatei(sIniDatei).liesInt(objectName(), schluessel, 0) != 0 ? 1 : 0;
+}
+
+// ---- Sort and search -----------------------------------------------------------
+
+QStringList TFormMasterDetail::sortFelder() const
+{
+    QStringList felder;
+    if (m_sortCombo)
+        for (int i = 0; i < m_sortCombo->count(); ++i)
+            felder << m_sortCombo->itemText(i);
+    if (m_liste)
+        for (const TListenSpalte& spalte : m_liste->modell()->spalten())
+            if (!spalte.feld.isEmpty())
+                felder << spalte.feld;
+    felder << m_standardSortFeld;
+    return felder;
+}
+
+void TFormMasterDetail::setzeSortFeld(const QString& feld)
+{
+    sSortFeld = erlaubtesSortFeld(feld, sortFelder(), m_standardSortFeld);
+}
+
+TSqlBedingung TFormMasterDetail::suchBedingung() const
+{
+    return listenSuche(sqlBezeichner(sSortFeld), sBuchstabenFilter);
+}
+
+QString TFormMasterDetail::sortierKlausel() const
+{
+    return ::sortierKlausel(sSortFeld, nSortRichtung);
+}
+
+void TFormMasterDetail::schalteZeigeDeaktive()
+{
+    bZeigeDeaktive = bZeigeDeaktive ? 0 : 1;
+    fuelleListe();
+}
+
+void TFormMasterDetail::zeigeAnzahl(int anzahl)
+{
+    setWindowTitle(formatiere(_("< %d > %s angezeigt"), {anzahl, tabTitel()}));
+}
+
+void TFormMasterDetail::speichereEinstellungen()
+{
+    speichereSortierung(this, sSortFeld, nSortRichtung, 0);
+    if (!m_deaktiveSchluessel.isEmpty()) {
+        TIniDatei ini(sIniDatei);
+        ini.schreibeInt(objectName(), m_deaktiveSchluessel, bZeigeDeaktive);
+        ini.speichere();
+    }
+}
+
+// ---- Keys and mouse ----------------------------------------------------------------
+
+bool TFormMasterDetail::tippeInsSuchfeld(QKeyEvent* taste)
+{
+    if (!m_suche || m_suche->hasFocus())
+        return false;
+    if (taste->key() == Qt::Key_Backspace) {
+        m_suche->setText(m_suche->text().chopped(m_suche->text().isEmpty() ? 0 : 1));
+        return true;
+    }
+    if (!istSuchzeichen(taste->text()))
+        return false;
+    m_suche->setText(m_suche->text() + taste->text());
+    return true;
+}
+
+bool TFormMasterDetail::tasteGedrueckt(QKeyEvent* taste)
+{
+    if (nAnsicht == 1) {
+        if (istEnter(taste)) {
+            uebernimmAuswahl();
+            zeigeDetailAnsicht();
+            return true;
+        }
+        if (taste->key() == Qt::Key_Escape) {
+            schliesseFenster();
+            return true;
+        }
+        return tippeInsSuchfeld(taste);
+    }
+    if (taste->key() == Qt::Key_Escape) {
+        zeigeListenAnsicht();
+        return true;
+    }
+    if (istEnter(taste))
+        return bEnterImDetailWeiter ? formTasteGedrueckt(this, taste) : true;
+    if (!taste->text().isEmpty() && taste->key() != Qt::Key_Tab && taste->key() != Qt::Key_Backtab &&
+        nDetailLaden == 0 && !bGeaendert) {
+        bGeaendert = 1;
+        geaendertMarkiert();
+    }
+    return false;
+}
+
+bool TFormMasterDetail::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Moving through the list with the keys picks the row as a click does.
+    if (m_liste && objekt == m_liste && ereignis->type() == QEvent::KeyRelease && nAnsicht == 1)
+        uebernimmAuswahl();
+    if (m_liste && objekt == m_liste->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
+        const int x = static_cast<QMouseEvent*>(ereignis)->position().toPoint().x();
+        const QHeaderView* kopf = m_liste->header();
+        int rechts = 0;
+        for (int sichtbar = 0; sichtbar < std::min(m_klickSpalten, kopf->count()); ++sichtbar)
+            rechts += kopf->sectionSize(kopf->logicalIndex(sichtbar));
+        bKlickErsteSpalte = x + kopf->offset() <= rechts ? 1 : 0;
+    }
+    return TArbeitsfenster::eventFilter(objekt, ereignis);
+}
+
+void TFormMasterDetail::uebernimmAuswahl()
+{
+    bGeaendert = 0;
+    auswahlUebernommen(m_liste ? m_liste->gewaehlteId() : -1);
+}

@@ -1,0 +1,172 @@
+#pragma once
+// TFormMasterDetail: the base of the list-and-detail windows (customers,
+// horses, stables, staff, suppliers, phone book, orders, services, articles,
+// groups, open items, cash book, bookkeeping). It is a work window
+// (TArbeitsfenster: tab, placement, column widths, one instance) and adds
+// what every such window shares:
+//  - the two views: the list (nAnsicht 1) and the detail of one record
+//    (nAnsicht 0); Enter or a click opens the detail, Esc goes back to the
+//    list and, in the list, closes the window;
+//  - typing in the list goes into the search field (1-9, letters, ä ö ü ß;
+//    Backspace removes the last character); the letter buttons filter or
+//    jump;
+//  - the sort column and direction, kept in the ini (Sort-Feld, Sort-Dir),
+//    offered by the sort combo and accepted only when the list offers that
+//    column; the search condition and ORDER BY built from them with bound
+//    values;
+//  - the show-deactivated switch in the window's own ini key;
+//  - the flags of the record shown: stored or new, being loaded, changed by
+//    the user.
+//
+// A window derives from it, builds its controls, hands them over, and fills
+// its list in fuelleListe():
+//
+//     class TfrmStall : public TFormMasterDetail {
+//     public:
+//         static constexpr const char* sTabWort = "Ställe";
+//         explicit TfrmStall(QWidget* parent = nullptr)
+//             : TFormMasterDetail(parent, "frmStall", sTabWort, "name") {
+//             ... pnlListe with editSuche, cmbSortier, btnSort, chkAlle, lstvStall; pnlDetail ...
+//             lstvStall->setzeSpalten({{"Name", 150, Qt::AlignLeft, "name"}, {"ID", 0, Qt::AlignLeft, "id"}, …});
+//             setzeHauptliste(lstvStall);
+//             setzeAnsichten(pnlListe, pnlDetail);
+//             setzeSuchfeld(editSuche);
+//             setzeSortierung(cmbSortier, btnSort, "SELECT * FROM stall LIMIT 1");
+//             layout->addWidget(erzeugeBuchstabenLeiste(chkAlle));
+//             fuelleListe();
+//         }
+//     protected:
+//         void fuelleListe() override {
+//             QString sql = "SELECT * FROM stall WHERE (papierkorb = 0) AND (id <> 0)";
+//             QVariantList werte;
+//             haengeAn(sql, werte, suchBedingung());
+//             lstvStall->lade(sql + sortierKlausel(), werte);
+//             zeigeAnzahl(lstvStall->anzahl());
+//         }
+//         void ladeDetail(int id) override { ... fill the detail of stable id ... }
+//     };
+//
+// The record windows open each other on a record by selecting it in the
+// list (hauptliste()->waehleId(id)) and calling zeigeDetailAnsicht().
+#include "uArbeitsfenster.h"
+#include "uDB_Suche.h"
+#include "uListenEinstellungen.h"
+#include "uListenModell.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+
+class QKeyEvent;
+
+class TFormMasterDetail : public TArbeitsfenster {
+    Q_OBJECT
+public:
+    // standardSortFeld: the column the list is sorted by when the ini names
+    // none or one the list does not offer ("name", "nr", "artikel.nr" …).
+    TFormMasterDetail(QWidget* parent, const QString& formName, const char* tabWort,
+                      const QString& standardSortFeld);
+    ~TFormMasterDetail() override;
+
+    // The state of the window (all public, as every window and its dialogs
+    // read them).
+    int bDatensatzVorhanden = 1;   // 1: the detail shows a stored record (save updates); 0: a new one
+    int nDetailLaden = 0;          // 1 while the detail is filled; change handlers ignore edits then
+    int bGeaendert = 0;            // the user typed in the detail since it was loaded
+    QString sBuchstabenFilter;     // search text: "A", "Sch", "Mül" or the two letters "I**J"
+    QString sSortFeld;             // the sort column, always one the list offers
+    int nSortRichtung = 1;         // 1 ascending, 0 descending
+    int bZeigeDeaktive = 0;        // deactivated records are listed too
+    int bKlickErsteSpalte = 0;     // the last press on the list fell into its first column(s)
+    int nAnsicht = 1;              // 1 list, 0 detail
+    // Enter in the detail moves to the next control (the customers window
+    // switches it off: there Enter does nothing in the detail).
+    bool bEnterImDetailWeiter = true;
+
+    // The views. zeigeDetailAnsicht selects the first row when none is
+    // selected and, with laden, loads the selected record (ladeDetail).
+    void zeigeDetailAnsicht(bool laden = true);
+    void zeigeListenAnsicht();
+
+    TListenAnsicht* hauptliste() const { return m_liste; }
+    QLineEdit* suchfeld() const { return m_suche; }
+    QComboBox* sortierCombo() const { return m_sortCombo; }
+
+    // The columns the list offers for sorting: its own columns, the entries
+    // of its sort combo and the default.
+    QStringList sortFelder() const;
+    // The search on the sort column: the search text bound, its wildcards
+    // escaped, upper and lower case alike (umlauts too).
+    TSqlBedingung suchBedingung() const;
+    // " ORDER BY <sort column> ASC|DESC".
+    QString sortierKlausel() const;
+    // Sets the sort column when the list offers it, else the default.
+    void setzeSortFeld(const QString& feld);
+    // Flips the show-deactivated switch and fills the list again.
+    void schalteZeigeDeaktive();
+
+    // The window caption "< n > Ställe angezeigt".
+    void zeigeAnzahl(int anzahl);
+
+    // The key rules of the list windows (also for tests): true when used.
+    virtual bool tasteGedrueckt(QKeyEvent* taste);
+
+protected:
+    // ---- What the window hands over (in its constructor) -----------------
+    // The main list: its widths are kept, a press in its first
+    // `klickSpalten` columns makes a single click open the detail, a double
+    // click always does, Enter in the list view too.
+    void setzeHauptliste(TListenAnsicht* liste, int klickSpalten = 1);
+    // The two panels; only one is visible.
+    void setzeAnsichten(QWidget* listenTeil, QWidget* detailTeil);
+    // The search field: changing it sets sBuchstabenFilter and fills the list.
+    void setzeSuchfeld(QLineEdit* suche);
+    // The sort combo (filled with the columns of sortSql, e.g. "SELECT * FROM
+    // stall LIMIT 1") and the button that flips the direction; either may be
+    // missing. Chooses the sort column read from the ini.
+    void setzeSortierung(QComboBox* sortCombo, QAbstractButton* sortKnopf, const QString& sortSql = {});
+    // The row of letter buttons ("123", "A" … "YZ", with "Sch" when asked);
+    // with the jump box ticked they jump to the first matching row instead of
+    // filtering. The box starts as the ini's Zeige_Alle says.
+    QWidget* erzeugeBuchstabenLeiste(QCheckBox* springen = nullptr, bool mitSch = false);
+    // The ini key (in the window's section) of the show-deactivated switch;
+    // read now, written when the window closes.
+    void setzeDeaktiveSchluessel(const QString& schluessel);
+
+    // ---- What the window does itself --------------------------------------
+    // Fills the list anew (search, sort, filter or the switch changed).
+    virtual void fuelleListe() {}
+    // Fills the detail with the record; nDetailLaden is 1 meanwhile.
+    virtual void ladeDetail(int id) { Q_UNUSED(id); }
+    // After a switch of the view (side menu captions …).
+    virtual void ansichtGewechselt() {}
+    // The first key the user typed into the detail (mark the save entry).
+    virtual void geaendertMarkiert() {}
+    // The user picked a row (a click, a key released in the list, Enter):
+    // the current record; -1 when none is selected.
+    virtual void auswahlUebernommen(int id) { Q_UNUSED(id); }
+
+    void speichereEinstellungen() override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void uebernimmAuswahl();
+    void buchstabeGeklickt(const QString& buchstaben);
+    void zeigeSortRichtung();
+    bool tippeInsSuchfeld(QKeyEvent* taste);
+
+    QString m_standardSortFeld;
+    QString m_sortFeldAusIni;
+    int m_zeigeAlle = 0;
+    QString m_deaktiveSchluessel;
+    int m_klickSpalten = 1;
+    QPointer<TListenAnsicht> m_liste;
+    QPointer<QWidget> m_listenTeil;
+    QPointer<QWidget> m_detailTeil;
+    QPointer<QLineEdit> m_suche;
+    QPointer<QComboBox> m_sortCombo;
+    QPointer<QAbstractButton> m_sortKnopf;
+    QPointer<QCheckBox> m_springen;
+};

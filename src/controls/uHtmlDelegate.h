@@ -1,0 +1,53 @@
+#pragma once
+// Cells and combo entries whose text is small HTML (coloured names, bold
+// times, links) are drawn by one delegate through QTextDocument; plain texts
+// are drawn as every Qt view draws them. THtmlComboBox shows its current
+// entry the same way, so a coloured entry reads the same open and closed.
+#include <QComboBox>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+
+// The role by which a model says whether a cell's text is HTML (bool). A
+// model without it leaves the choice to the text: HTML when it begins with a
+// tag, as the fillers write their coloured entries.
+inline constexpr int nHtmlRolle = Qt::UserRole + 2;
+// Whether the delegates draw the cell as HTML.
+bool istHtmlZelle(const QModelIndex& index);
+
+class QAbstractItemView;
+class QPainter;
+
+// Draws the HTML text into the rectangle, vertically centred, clipped, on
+// one line; text without its own colour takes `farbe`.
+void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, const QFont& schrift,
+                 const QColor& farbe);
+
+class THtmlDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit THtmlDelegate(QObject* parent = nullptr);
+
+    // Every row this high (0: the style's own height).
+    void setzeZeilenHoehe(int pixel) { m_zeilenHoehe = pixel; }
+
+    // The link target ("kunde;17") of the anchor at that point of the view's
+    // viewport; empty when the cell there is no HTML or the point is on no link.
+    QString ankerBei(const QAbstractItemView* ansicht, const QPoint& punkt) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int m_zeilenHoehe = 0;
+};
+
+class THtmlComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit THtmlComboBox(QWidget* parent = nullptr);
+    // The current entry as the user reads it (tags removed).
+    QString klartext() const;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+};

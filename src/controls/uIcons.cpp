@@ -1,0 +1,30 @@
+#include "uIcons.h"
+
+#include <QFile>
+
+// Outside any namespace, as the resource initialiser requires.
+static void initialisiereIconRessourcen()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace {
+
+QString iconPfad(const QString& name)
+{
+    static const bool geladen = (initialisiereIconRessourcen(), true);
+    Q_UNUSED(geladen);
+    return QStringLiteral(":/icons/%1.png").arg(name);
+}
+
+}  // namespace
+
+bool gibtEsIcon(const QString& name)
+{
+    return !name.isEmpty() && QFile::exists(iconPfad(name));
+}
+
+QPixmap ladeIcon(const QString& name)
+{
+    return QPixmap(iconPfad(gibtEsIcon(name) ? name : QStringLiteral("MAINICON")));
+}

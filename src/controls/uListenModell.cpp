@@ -1,0 +1,413 @@
+#include "uListenModell.h"
+
+#include "uFensterRegeln.h"
+#include "uGlobal.h"
+#include "uHtmlDelegate.h"
+#include "uHtmlText.h"
+#include "uI.h"
+#include "uTranslate.h"
+
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QItemSelectionModel>
+#include <algorithm>
+
+TListenModell::TListenModell(QObject* parent) : QAbstractTableModel(parent) {}
+
+TListenModell::~TListenModell() = default;
+
+void TListenModell::setzeSpalten(const QList<TListenSpalte>& spalten)
+{
+    beginResetModel();
+    m_spalten = spalten;
+    ordneFelderZu();
+    endResetModel();
+}
+
+void TListenModell::setzeBilder(const QList<QIcon>& bilder)
+{
+    m_bilder = bilder;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
+void TListenModell::setzeBildRegel(TBildRegel regel)
+{
+    m_bildRegel = std::move(regel);
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
+int TListenModell::bildIndex(int zeile) const
+{
+    if (zeigtLeerZeile())
+        return zeile == 0 ? m_leerBild : -1;
+    const TDBTable* z = this->zeile(zeile);
+    return z && m_bildRegel ? m_bildRegel(*z) : -1;
+}
+
+void TListenModell::setzeLeerZeile(const QStringList& texte, int id, int bild)
+{
+    m_leerZeile = texte;
+    m_leerId = id;
+    m_leerBild = bild;
+}
+
+void TListenModell::ordneFelderZu()
+{
+    m_feldIndex.assign(size_t(m_spalten.size()), -1);
+    if (!m_tabelle)
+        return;
+    for (int i = 0; i < m_spalten.size(); ++i)
+        if (!m_spalten[i].text && !m_spalten[i].feld.isEmpty())
+            m_feldIndex[size_t(i)] = m_tabelle->spaltenIndex(m_spalten[i].feld);
+}
+
+void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& parameter)
+{
+    auto neu = db.oeffneAbfrage(sql, parameter);
+    std::vector<int> ids;
+    const int zeilen = neu->zeilenAnzahl();
+    ids.reserve(size_t(zeilen));
+    const int idSpalte = zeilen > 0 ? neu->spaltenIndex(m_idFeld) : -1;
+    for (int z = 0; z < zeilen; ++z) {
+        neu->geheZuSatz(z);
+        ids.push_back(idSpalte >= 0 ? neu->feldAlsInt(m_idFeld) : z);
+    }
+    // Rows go and come, the columns stay: a reset would give the header its
+    // default widths back.
+    if (rowCount() > 0) {
+        beginRemoveRows({}, 0, rowCount() - 1);
+        m_ids.clear();
+        m_zeileVonId.clear();
+        m_tabelle.reset();
+        endRemoveRows();
+    }
+    m_db = &db;
+    m_sql = sql;
+    m_parameter = parameter;
+    if (ids.empty()) {
+        const bool mitLeerZeile = !m_leerZeile.isEmpty();
+        if (mitLeerZeile)
+            beginInsertRows({}, 0, 0);
+        m_tabelle = std::move(neu);
+        ordneFelderZu();
+        if (mitLeerZeile)
+            endInsertRows();
+        return;
+    }
+    beginInsertRows({}, 0, int(ids.size()) - 1);
+    m_tabelle = std::move(neu);
+    m_ids = std::move(ids);
+    ordneFelderZu();
+    endInsertRows();
+}
+
+void TListenModell::ladeNeu()
+{
+    if (m_db)
+        lade(*m_db, m_sql, m_parameter);
+}
+
+void TListenModell::leere()
+{
+    if (rowCount() == 0) {
+        m_tabelle.reset();
+        return;
+    }
+    beginRemoveRows({}, 0, rowCount() - 1);
+    m_tabelle.reset();
+    m_ids.clear();
+    m_zeileVonId.clear();
+    endRemoveRows();
+}
+
+int TListenModell::id(int zeile) const
+{
+    if (zeigtLeerZeile())
+        return zeile == 0 ? m_leerId : -1;
+    return zeile >= 0 && zeile < int(m_ids.size()) ? m_ids[size_t(zeile)] : -1;
+}
+
+int TListenModell::zeileMitId(int id) const
+{
+    if (m_zeileVonId.size() != m_ids.size()) {
+        m_zeileVonId.clear();
+        m_zeileVonId.reserve(m_ids.size());
+        for (size_t z = 0; z < m_ids.size(); ++z)
+            m_zeileVonId.emplace_back(m_ids[z], int(z));
+        // Stable, so the first of several rows with one id is found.
+        std::stable_sort(m_zeileVonId.begin(), m_zeileVonId.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    const auto treffer = std::lower_bound(m_zeileVonId.begin(), m_zeileVonId.end(), id,
+                                          [](const auto& eintrag, int wert) { return eintrag.first < wert; });
+    return treffer != m_zeileVonId.end() && treffer->first == id ? treffer->second : -1;
+}
+
+const TDBTable* TListenModell::zeile(int zeile) const
+{
+    if (!m_tabelle || zeile < 0 || zeile >= int(m_ids.size()))
+        return nullptr;
+    m_tabelle->geheZuSatz(zeile);
+    return m_tabelle.get();
+}
+
+QString TListenModell::text(int zeilenNr, int spalte) const
+{
+    if (zeigtLeerZeile())
+        return zeilenNr == 0 ? m_leerZeile.value(spalte) : QString();
+    const TDBTable* z = zeile(zeilenNr);
+    if (!z || spalte < 0 || spalte >= m_spalten.size())
+        return {};
+    const TListenSpalte& s = m_spalten[spalte];
+    if (s.text)
+        return s.text(*z);
+    if (m_feldIndex[size_t(spalte)] < 0)
+        return {};
+    return z->feldAlsText(s.feld);
+}
+
+int TListenModell::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return zeigtLeerZeile() ? 1 : int(m_ids.size());
+}
+
+int TListenModell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_spalten.size());
+}
+
+QVariant TListenModell::data(const QModelIndex& index, int rolle) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    switch (rolle) {
+    case Qt::DisplayRole:
+        return text(index.row(), index.column());
+    case Qt::ToolTipRole: {
+        const QString t = text(index.row(), index.column());
+        const QString klar = istHtmlText(index.column(), t) ? htmlZuText(t) : t;
+        return klar.isEmpty() ? QVariant() : QVariant(klar);
+    }
+    case nHtmlRolle:
+        // A field's value is never HTML; only computed texts are looked at.
+        return bool(m_spalten[index.column()].text) && istHtmlText(index.column(), text(index.row(), index.column()));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(m_spalten[index.column()].ausrichtung | Qt::AlignVCenter);
+    case IdRolle:
+        return id(index.row());
+    case Qt::DecorationRole:
+        if (index.column() == 0) {
+            const int bild = bildIndex(index.row());
+            if (bild >= 0 && bild < m_bilder.size())
+                return m_bilder[bild];
+        }
+        break;
+    default:
+        break;
+    }
+    if (m_zellRegel && !zeigtLeerZeile())
+        return m_zellRegel(*zeile(index.row()), index.row(), index.column(), rolle);
+    return {};
+}
+
+bool TListenModell::istHtmlText(int spalte, const QString& text) const
+{
+    return spalte >= 0 && spalte < m_spalten.size() && m_spalten[spalte].text && !zeigtLeerZeile() && istHtml(text);
+}
+
+QVariant TListenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
+{
+    if (richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= m_spalten.size())
+        return {};
+    if (rolle == Qt::DisplayRole)
+        return _(m_spalten[abschnitt].titel);
+    if (rolle == Qt::TextAlignmentRole)
+        return QVariant::fromValue(m_spalten[abschnitt].ausrichtung | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags TListenModell::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (!m_ziehArt.isEmpty() && !zeigtLeerZeile())
+        f |= Qt::ItemIsDragEnabled;
+    return f;
+}
+
+QString TListenModell::mimeTyp(const QString& art)
+{
+    return QStringLiteral("application/x-tarnisel-") + art;
+}
+
+QList<int> TListenModell::idsAusMime(const QMimeData* daten, const QString& art)
+{
+    QList<int> ids;
+    if (!daten || !daten->hasFormat(mimeTyp(art)))
+        return ids;
+    for (const QByteArray& teil : daten->data(mimeTyp(art)).split(','))
+        if (!teil.isEmpty())
+            ids << teil.toInt();
+    return ids;
+}
+
+QStringList TListenModell::mimeTypes() const
+{
+    return m_ziehArt.isEmpty() ? QStringList() : QStringList{mimeTyp(m_ziehArt), QStringLiteral("text/plain")};
+}
+
+QMimeData* TListenModell::mimeData(const QModelIndexList& indexe) const
+{
+    if (m_ziehArt.isEmpty())
+        return nullptr;
+    QList<int> zeilen;
+    for (const QModelIndex& index : indexe)
+        if (!zeilen.contains(index.row()))
+            zeilen << index.row();
+    std::sort(zeilen.begin(), zeilen.end());
+    QByteArrayList ids;
+    QStringList texte;
+    for (const int zeile : std::as_const(zeilen)) {
+        ids << QByteArray::number(id(zeile));
+        const QString t = text(zeile, 0);
+        texte << (istHtmlText(0, t) ? htmlZuText(t) : t);
+    }
+    auto* daten = new QMimeData;
+    daten->setData(mimeTyp(m_ziehArt), ids.join(','));
+    daten->setText(texte.join(QLatin1Char('\n')));
+    return daten;
+}
+
+TListenAnsicht::TListenAnsicht(QWidget* parent)
+    : QTreeView(parent), m_modell(new TListenModell(this)), m_delegate(new THtmlDelegate(this))
+{
+    setModel(m_modell);
+    setItemDelegate(m_delegate);
+    m_delegate->setzeZeilenHoehe(nZeilenHoehe);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    header()->setSectionsMovable(false);
+    // Links in HTML cells show the hand cursor.
+    setMouseTracking(true);
+}
+
+void TListenAnsicht::setzeSpalten(const QList<TListenSpalte>& spalten, bool behalteKoepfe)
+{
+    QList<TListenSpalte> neu = spalten;
+    const bool behalten = behalteKoepfe && m_modell->columnCount() == spalten.size();
+    QList<int> breiten;
+    for (int i = 0; i < neu.size(); ++i) {
+        if (behalten) {
+            neu[i].titel = m_modell->spalten()[i].titel;
+            breiten << header()->sectionSize(i);
+        } else {
+            breiten << skaliere(neu[i].breite);
+        }
+    }
+    m_modell->setzeSpalten(neu);
+    for (int i = 0; i < breiten.size(); ++i)
+        header()->resizeSection(i, breiten[i]);
+    passeLetzteSpalteAn(this);
+}
+
+void TListenAnsicht::lade(const QString& sql, const QVariantList& parameter)
+{
+    const int vorher = gewaehlteId();
+    m_modell->lade(*DBase, sql, parameter);
+    if (anzahl() > 0 && !(vorher >= 0 && waehleId(vorher)))
+        waehleZeile(0);
+    Q_EMIT geladen();
+}
+
+void TListenAnsicht::ladeNeu()
+{
+    const int vorher = gewaehlteId();
+    m_modell->ladeNeu();
+    if (anzahl() > 0 && !(vorher >= 0 && waehleId(vorher)))
+        waehleZeile(0);
+    Q_EMIT geladen();
+}
+
+int TListenAnsicht::gewaehlteZeile() const
+{
+    if (!selectionModel())
+        return -1;
+    const QModelIndexList zeilen = selectionModel()->selectedRows();
+    if (zeilen.isEmpty())
+        return -1;
+    return std::min_element(zeilen.begin(), zeilen.end(),
+                            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); })
+        ->row();
+}
+
+int TListenAnsicht::gewaehlteId() const
+{
+    return m_modell->id(gewaehlteZeile());
+}
+
+QString TListenAnsicht::gewaehlterText(int spalte) const
+{
+    return m_modell->text(gewaehlteZeile(), spalte);
+}
+
+bool TListenAnsicht::waehleId(int id)
+{
+    const int zeile = m_modell->zeileMitId(id);
+    if (zeile < 0)
+        return false;
+    waehleZeile(zeile);
+    return true;
+}
+
+void TListenAnsicht::waehleZeile(int zeile)
+{
+    if (zeile < 0 || zeile >= anzahl())
+        return;
+    const QModelIndex index = m_modell->index(zeile, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+void TListenAnsicht::setzeZiehbar(const QString& art)
+{
+    m_modell->setzeZiehbar(art);
+    setDragEnabled(!art.isEmpty());
+    setDragDropMode(art.isEmpty() ? QAbstractItemView::NoDragDrop : QAbstractItemView::DragOnly);
+}
+
+void TListenAnsicht::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    const QString ziel = ereignis->button() == Qt::LeftButton
+                             ? m_delegate->ankerBei(this, ereignis->position().toPoint())
+                             : QString();
+    QTreeView::mouseReleaseEvent(ereignis);
+    if (!ziel.isEmpty())
+        Q_EMIT ankerGeklickt(ziel);
+}
+
+void TListenAnsicht::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    QTreeView::mouseMoveEvent(ereignis);
+    const bool aufAnker = !m_delegate->ankerBei(this, ereignis->position().toPoint()).isEmpty();
+    viewport()->setCursor(aufAnker ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TListenAnsicht::resizeEvent(QResizeEvent* ereignis)
+{
+    QTreeView::resizeEvent(ereignis);
+    passeLetzteSpalteAn(this);
+}

@@ -1,0 +1,167 @@
+#pragma once
+// Lists over a query. TListenModell is a table model over one result set:
+// it keeps the rows the database returned and makes the text of a cell only
+// when a view asks for it, so a list of 20,000 customers costs one query and
+// the few dozen visible rows, not one widget item per row. Filters and sort
+// belong to the query (the database sorts faster than a view); the model
+// never sorts. TListenAnsicht is the report list every window uses: rows of
+// nZeilenHoehe, whole-row selection, read-only, HTML cells through
+// THtmlDelegate, column widths that fill the list.
+//
+// A list window describes its columns once:
+//     const QList<TListenSpalte> spalten = {
+//         {"Name", 115, Qt::AlignLeft, "name", [](const TDBTable& z) {
+//              return (z.feldAlsInt("deaktiv") == 1 ? "(d) " : "") + z.feldAlsText("name"); }},
+//         {"ID", 0, Qt::AlignLeft, "id"},
+//         {"Ort", 100, Qt::AlignLeft, "ort"}};
+//     lstvBesitzer->setzeSpalten(spalten);
+//     lstvBesitzer->lade(sql, parameter);   // on DBase, selection kept
+// and reads the record id of a row with id(zeile) or gewaehlteId().
+#include "uDB.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QTreeView>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMimeData;
+class THtmlDelegate;
+
+// One column of a list.
+struct TListenSpalte {
+    QString titel;            // German caption; the header shows it translated
+    int breite = 100;         // unscaled pixels; 0 hides the column
+    Qt::Alignment ausrichtung = Qt::AlignLeft;
+    QString feld;             // result column shown; the sort column the list offers
+    // Computed text from the row (the result set stands on it) in place of
+    // the field. A computed text that begins with a tag is drawn as HTML by
+    // THtmlDelegate (escape the names in it: htmlFarbText); a field's value
+    // is always shown as plain text, whatever it holds.
+    std::function<QString(const TDBTable& zeile)> text = {};
+};
+
+class TListenModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The record id of the row (int), in every column.
+    static constexpr int IdRolle = Qt::UserRole + 1;
+    // Further roles of a cell (background, text colour, font …); the result
+    // set stands on the row. An invalid QVariant means "as usual".
+    using TZellRegel = std::function<QVariant(const TDBTable& zeile, int zeilenNr, int spalte, int rolle)>;
+    // The picture index of a row (-1: none), shown in the first column.
+    using TBildRegel = std::function<int(const TDBTable& zeile)>;
+
+    explicit TListenModell(QObject* parent = nullptr);
+    ~TListenModell() override;
+
+    void setzeSpalten(const QList<TListenSpalte>& spalten);
+    const QList<TListenSpalte>& spalten() const { return m_spalten; }
+    // The result column holding the record id; "id" unless set.
+    void setzeIdFeld(const QString& feld) { m_idFeld = feld; }
+    void setzeZellRegel(TZellRegel regel) { m_zellRegel = std::move(regel); }
+    // The pictures of the list (the window's) and which one a row shows (the
+    // filler's).
+    void setzeBilder(const QList<QIcon>& bilder);
+    void setzeBildRegel(TBildRegel regel);
+    int bildIndex(int zeile) const;
+    // Rows can be dragged: the drag carries the ids of the selected rows
+    // under the mime type "application/x-tarnisel-<art>" (idsAusMime).
+    void setzeZiehbar(const QString& art) { m_ziehArt = art; }
+    static QString mimeTyp(const QString& art);
+    static QList<int> idsAusMime(const QMimeData* daten, const QString& art);
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexe) const override;
+
+    // A row shown in place of an empty result (a note such as "keine
+    // Leistungen"); its id is `id`. Empty texts: none.
+    void setzeLeerZeile(const QStringList& texte, int id = 0, int bild = -1);
+
+    // Runs the query (values bound to its "?") and shows its rows.
+    void lade(TDBase& db, const QString& sql, const QVariantList& parameter = {});
+    // The last query once more (after a save or delete).
+    void ladeNeu();
+    void leere();
+    const QString& sql() const { return m_sql; }
+    const QVariantList& parameter() const { return m_parameter; }
+
+    int id(int zeile) const;          // -1 outside the list
+    int zeileMitId(int id) const;     // -1 when no row has that id
+    QString text(int zeile, int spalte) const;
+    // The result set standing on that row; none outside the list.
+    const TDBTable* zeile(int zeile) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int rolle) const override;
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void ordneFelderZu();
+    bool istHtmlText(int spalte, const QString& text) const;
+
+    QList<TListenSpalte> m_spalten;
+    std::vector<int> m_feldIndex;  // result column of each list column, -1 none
+    QString m_idFeld = QStringLiteral("id");
+    std::unique_ptr<TDBTable> m_tabelle;
+    std::vector<int> m_ids;
+    mutable std::vector<std::pair<int, int>> m_zeileVonId;  // (id, row), sorted on first use
+    TDBase* m_db = nullptr;
+    QString m_sql;
+    QVariantList m_parameter;
+    TZellRegel m_zellRegel;
+    QList<QIcon> m_bilder;
+    TBildRegel m_bildRegel;
+    QString m_ziehArt;
+    QStringList m_leerZeile;
+    int m_leerId = 0;
+    int m_leerBild = -1;
+    bool zeigtLeerZeile() const { return m_ids.empty() && !m_leerZeile.isEmpty() && m_tabelle; }
+};
+
+class TListenAnsicht : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TListenAnsicht(QWidget* parent = nullptr);
+
+    TListenModell* modell() const { return m_modell; }
+    THtmlDelegate* delegate() const { return m_delegate; }
+
+    // The columns of the list with their translated captions and scaled
+    // widths; the last visible column takes the free room. With
+    // behalteKoepfe, a list that has as many columns already keeps their
+    // captions and widths and only takes the new contents.
+    void setzeSpalten(const QList<TListenSpalte>& spalten, bool behalteKoepfe = false);
+    // Runs the query on DBase. The row selected before stays selected when it
+    // is still there; otherwise the first row is selected.
+    void lade(const QString& sql, const QVariantList& parameter = {});
+    void ladeNeu();
+
+    int anzahl() const { return m_modell->rowCount(); }
+    int gewaehlteZeile() const;       // -1 none
+    int gewaehlteId() const;          // -1 none
+    QString gewaehlterText(int spalte = 0) const;
+    // Selects, focuses nothing, scrolls into view; false when absent.
+    bool waehleId(int id);
+    void waehleZeile(int zeile);
+
+    // Rows can be dragged (TListenModell::setzeZiehbar).
+    void setzeZiehbar(const QString& art);
+
+Q_SIGNALS:
+    // The list was filled anew.
+    void geladen();
+    // A link in an HTML cell was clicked; its target, e.g. "kunde;17".
+    void ankerGeklickt(const QString& ziel);
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+
+private:
+    TListenModell* m_modell;
+    THtmlDelegate* m_delegate;
+};

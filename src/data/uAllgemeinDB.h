@@ -1,0 +1,13 @@
+#pragma once
+// The general helpers that read the company database (DBase): customer
+// count, next debtor and creditor numbers, the direct-debit payment kind.
+#include <QString>
+
+// Customers not in the recycle bin, without the reserved row 0.
+int anzahlKunden();
+// Highest debitornr + 1; StartDebitor when there is none or it is 0; at least 1.
+int naechsteDebitorNr();
+// kreditornr of the row with the highest one + 1; StartKreditor without rows.
+int naechsteKreditorNr();
+// nid of the payment kind "Lastschrift" as text, or "n/a".
+QString holeLastschriftId();

@@ -1,0 +1,148 @@
+#include "uKennwort.h"
+
+#include "uFehler.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <argon2.h>
+#include <sys/mman.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr quint32 kSalzLaenge = 16;
+constexpr quint32 kHashLaenge = 32;
+const QLatin1String kPraefix("$argon2id$");
+
+struct TZerlegterHash {
+    quint32 version = 0;
+    TArgon2Parameter parameter;
+    QByteArray salz;
+    QByteArray hash;
+};
+
+// The work memory of one hash lies in huge pages where the system offers
+// them: a fresh process then touches a handful of pages instead of some
+// five thousand, which takes most of the check's time off the start.
+constexpr size_t kGrosseSeite = size_t(2) << 20;
+
+int holeSpeicher(uint8_t** speicher, size_t bytes)
+{
+    const size_t gerundet = (bytes + kGrosseSeite - 1) / kGrosseSeite * kGrosseSeite;
+    void* p = std::aligned_alloc(kGrosseSeite, gerundet);
+    if (!p) return ARGON2_MEMORY_ALLOCATION_ERROR;
+    madvise(p, gerundet, MADV_HUGEPAGE);
+    *speicher = static_cast<uint8_t*>(p);
+    return ARGON2_OK;
+}
+
+void gibSpeicherFrei(uint8_t* speicher, size_t)
+{
+    std::free(speicher);
+}
+
+// The raw hash of the password, or an empty array when the parameters are
+// unusable (a damaged stored value).
+QByteArray berechne(const QByteArray& kennwort, const QByteArray& salz, const TArgon2Parameter& p,
+                    quint32 version, quint32 laenge)
+{
+    QByteArray ergebnis(qsizetype(laenge), '\0');
+    QByteArray eingabe = kennwort;  // the engine wants writable bytes
+    QByteArray salzKopie = salz;
+    argon2_context kontext{};
+    kontext.out = reinterpret_cast<uint8_t*>(ergebnis.data());
+    kontext.outlen = laenge;
+    kontext.pwd = reinterpret_cast<uint8_t*>(eingabe.data());
+    kontext.pwdlen = quint32(eingabe.size());
+    kontext.salt = reinterpret_cast<uint8_t*>(salzKopie.data());
+    kontext.saltlen = quint32(salzKopie.size());
+    kontext.t_cost = p.durchlaeufe;
+    kontext.m_cost = p.speicherKiB;
+    kontext.lanes = p.bahnen;
+    kontext.threads = 1;
+    kontext.version = version;
+    kontext.allocate_cbk = holeSpeicher;
+    kontext.free_cbk = gibSpeicherFrei;
+    kontext.flags = ARGON2_DEFAULT_FLAGS;
+    const int rc = argon2id_ctx(&kontext);
+    eingabe.fill('\0');
+    if (rc != ARGON2_OK) return {};
+    return ergebnis;
+}
+
+QByteArray base64OhneAuffuellung(const QByteArray& bytes)
+{
+    return bytes.toBase64(QByteArray::OmitTrailingEquals);
+}
+
+bool zerlege(const QString& text, TZerlegterHash& teile)
+{
+    static const QRegularExpression muster(QStringLiteral(
+        "^\\$argon2id\\$v=(\\d{1,3})\\$m=(\\d{1,10}),t=(\\d{1,10}),p=(\\d{1,3})\\$([A-Za-z0-9+/]+)\\$([A-Za-z0-9+/]+)$"));
+    const QRegularExpressionMatch treffer = muster.match(text);
+    if (!treffer.hasMatch()) return false;
+    bool ok[4] = {};
+    teile.version = treffer.captured(1).toUInt(&ok[0]);
+    teile.parameter.speicherKiB = treffer.captured(2).toUInt(&ok[1]);
+    teile.parameter.durchlaeufe = treffer.captured(3).toUInt(&ok[2]);
+    teile.parameter.bahnen = treffer.captured(4).toUInt(&ok[3]);
+    for (bool b : ok)
+        if (!b) return false;
+    const auto dekodiere = [](const QString& b64, QByteArray& ziel) {
+        const auto ergebnis = QByteArray::fromBase64Encoding(
+            b64.toLatin1(), QByteArray::OmitTrailingEquals | QByteArray::AbortOnBase64DecodingErrors);
+        ziel = ergebnis.decoded;
+        return ergebnis.decodingStatus == QByteArray::Base64DecodingStatus::Ok && !ziel.isEmpty();
+    };
+    return dekodiere(treffer.captured(5), teile.salz) && dekodiere(treffer.captured(6), teile.hash)
+        && (teile.version == ARGON2_VERSION_10 || teile.version == ARGON2_VERSION_13);
+}
+
+// Equal bytes, in a time that does not depend on where they differ.
+bool gleichOhneZeitverrat(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size()) return false;
+    unsigned char unterschied = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) unterschied |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return unterschied == 0;
+}
+
+}  // namespace
+
+QString kennwortHash(const QString& kennwort)
+{
+    QByteArray salz(kSalzLaenge, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salz.data()), kSalzLaenge / sizeof(quint32));
+    return kennwortHash(kennwort, salz);
+}
+
+QString kennwortHash(const QString& kennwort, const QByteArray& salz)
+{
+    const TArgon2Parameter p;
+    const QByteArray hash = berechne(kennwort.toUtf8(), salz, p, ARGON2_VERSION_13, kHashLaenge);
+    if (hash.isEmpty()) throw EFehler(QStringLiteral("Cannot compute a password hash"));
+    return kPraefix + QStringLiteral("v=%1$m=%2,t=%3,p=%4$")
+                          .arg(ARGON2_VERSION_13)
+                          .arg(p.speicherKiB)
+                          .arg(p.durchlaeufe)
+                          .arg(p.bahnen)
+        + QString::fromLatin1(base64OhneAuffuellung(salz)) + QLatin1Char('$')
+        + QString::fromLatin1(base64OhneAuffuellung(hash));
+}
+
+bool istKennwortHash(const QString& gespeichert)
+{
+    return gespeichert.startsWith(kPraefix);
+}
+
+bool kennwortPasst(const QString& gespeichert, const QString& eingabe)
+{
+    if (!istKennwortHash(gespeichert)) return gleichOhneZeitverrat(gespeichert.toUtf8(), eingabe.toUtf8());
+    TZerlegterHash teile;
+    if (!zerlege(gespeichert, teile)) return false;
+    const QByteArray berechnet =
+        berechne(eingabe.toUtf8(), teile.salz, teile.parameter, teile.version, quint32(teile.hash.size()));
+    return !berechnet.isEmpty() && gleichOhneZeitverrat(berechnet, teile.hash);
+}

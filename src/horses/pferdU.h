@@ -1,0 +1,82 @@
+#pragma once
+// pferdU: what every part of the program uses when it deals with a horse:
+// the fixed texts of the horse window, name, breed, status and rhythm
+// lookups, the horses of an order or a customer, the horse history and the
+// illnesses. Functions work on the company connection DBase; a lookup that
+// finds no row gives its neutral value (empty text, 0, or true for
+// istPferdDeaktiv). Errors of the engine reach the caller.
+// The shoeing dates are in uBeschlag.h, the horse link in uPferdLink.h.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// Kind texts of the horse history by the row's typ: "Hufprotokoll",
+// "Auftrag", "Kasse", "Kotuntersuchung".
+extern std::array<QString, 4> aHistorienArten;
+// Sexes by pferd.geschlecht: "", "Hengst", "Wallach", "Stute".
+extern std::array<QString, 4> aGeschlechter;
+// The preset coat colours.
+extern std::array<QString, 20> aFarben;
+// Fills the three tables with the translated texts (the horse window does
+// so when it is created; until then they are empty).
+void fuelleFesteListenPferd();
+
+// One-shot filter of the next horse list ("Kd": only the horses of
+// nAktBesitzer), the current horse (0 none) and its list caption.
+extern QString sPferdFilter;
+extern int nAktPferd;
+extern QString sAktPferd;
+
+// The coat colours to offer: the colours stored with horses, in the order
+// the database gives them, then every preset colour not among them (compared
+// without case).
+QStringList holeFarbenAuswahl();
+
+// The colour of a horse status as stored (a Windows colour number); 0 when
+// there is no such status.
+int holeStatusFarbe(int statusNid);
+
+QString holePferdName(int pferdId);
+QString holeRasse(int rasseNid);
+// True when the horse is deactivated or does not exist.
+bool istPferdDeaktiv(int pferdId);
+
+// Days of a shoeing rhythm; 0 when there is no such rhythm.
+int holeRhythmusTage(int rhythmusNid);
+
+// "Bella - 01.03.2025, Max" : the horses of the order with their line dates
+// (a date only when set), by date and name.
+QString holePferdeTermineVonAuftrag(int auftragId);
+
+// Number and names (joined by ", ") of the customer's horses, deactivated
+// ones and those in the recycle bin included.
+int zaehlePferdeVonBesitzer(int besitzerId);
+QString holePferdeNamenVonBesitzer(int besitzerId);
+
+// One row of the horse history, newest first: the record id (hoof
+// protocol, order or cash entry), its kind text, its date text and the days
+// to the next older dated row ("14 Tage"; empty for the oldest).
+struct TPferdHistorienZeile {
+    QString id;
+    QString art;
+    QString datum;
+    QString abstand;
+};
+// Hoof protocols whatever their state; orders and cash entries only while
+// they are not in the recycle bin.
+QList<TPferdHistorienZeile> holePferdHistorie(int pferdId);
+
+// One illness of the horse: the link row's id, the illness's type and text,
+// from and to as date texts (empty when open).
+struct TPferdKrankheitsZeile {
+    QString id;
+    QString typ;
+    QString text;
+    QString von;
+    QString bis;
+};
+QList<TPferdKrankheitsZeile> holePferdKrankheiten(int pferdId);
+
+// The caption of the note editor for a new note of the horse.
+QString neueNotizTitelPferd(int pferdId);

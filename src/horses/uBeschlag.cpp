@@ -1,0 +1,118 @@
+#include "uBeschlag.h"
+
+#include "uDB.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uNeueZeile.h"
+#include "uUhr.h"
+
+#include <cmath>
+
+namespace {
+
+const QString sPferd = QStringLiteral("pferd");
+const QString sId = QStringLiteral("id");
+
+// Rows of the horse's shoeing appointments or series (with their values).
+std::unique_ptr<TDBTable> beschlagsZeilen(const QString& tabelle, const QString& spalten, int pferdId,
+                                          const QString& bedingung = {}, const QVariantList& weitere = {})
+{
+    QVariantList parameter{pferdId};
+    parameter += weitere;
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT id, %1 FROM %2 WHERE (lower(ursprung) = 'pferd') "
+                                               "AND (npferd = ?)%3")
+                                    .arg(spalten, tabelle, bedingung),
+                                parameter);
+}
+
+} // namespace
+
+double beschlagsStichtag()
+{
+    const double jetztTag = tagesnummerAusDatumZeit(jetzt());
+    return wochenanfang(jetztTag) + (jetztTag - std::floor(jetztTag));
+}
+
+void setzeLetztenBeschlag(int pferdId, double tag)
+{
+    aendereFallsVorhanden(*DBase, sPferd, sId, pferdId,
+                          TDatensatz().setze(QStringLiteral("letzterbeschlag"), tag));
+}
+
+void setzeNaechstenBeschlag(int pferdId, double tag)
+{
+    TTransaktion transaktion(*DBase);
+    aendereFallsVorhanden(*DBase, sPferd, sId, pferdId,
+                          TDatensatz().setze(QStringLiteral("naechsterbeschlag"), tag));
+    for (auto t = beschlagsZeilen(QStringLiteral("termineR"), QStringLiteral("zeitpunkt"), pferdId); !t->istEnde();
+         t->naechster())
+        schreibeAenderung(*DBase, QStringLiteral("termineR"), sId, t->feldAlsInt64("id"),
+                          TDatensatz().setze(QStringLiteral("zeitpunkt"), tag));
+    transaktion.bestaetige();
+}
+
+void verschiebeBeschlagTermine(int pferdId, double tag)
+{
+    TTransaktion transaktion(*DBase);
+    setzeNaechstenBeschlag(pferdId, tag);
+    for (auto t = beschlagsZeilen(QStringLiteral("termine"), QStringLiteral("beginn"), pferdId,
+                                  QStringLiteral(" AND (beginn >= ?)"), {beschlagsStichtag()});
+         !t->istEnde(); t->naechster())
+        schreibeAenderung(*DBase, QStringLiteral("termine"), sId, t->feldAlsInt64("id"),
+                          TDatensatz().setze(QStringLiteral("beginn"), tag).setze(QStringLiteral("ende"), tag));
+    transaktion.bestaetige();
+}
+
+void verschiebeBeschlagUmWoche(int pferdId)
+{
+    // A date that is not set stays unset, as "NULL + 7" would leave it.
+    const auto eineWocheSpaeter = [](const TDBTable& t, const char* spalte, TDatensatz& zeile) {
+        if (!t.istNull(spalte))
+            zeile.setze(QString::fromLatin1(spalte), t.feldAlsFloat(spalte) + 7);
+    };
+    TTransaktion transaktion(*DBase);
+    const auto pferd = DBase->oeffneAbfrage(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = ?"),
+                                            {pferdId});
+    if (!pferd->istEnde()) {
+        TDatensatz zeile;
+        eineWocheSpaeter(*pferd, "naechsterbeschlag", zeile);
+        if (!zeile.istLeer())
+            schreibeAenderung(*DBase, sPferd, sId, pferdId, zeile);
+    }
+    for (auto t = beschlagsZeilen(QStringLiteral("termine"), QStringLiteral("beginn, ende"), pferdId,
+                                  QStringLiteral(" AND (beginn >= ?)"), {beschlagsStichtag()});
+         !t->istEnde(); t->naechster()) {
+        TDatensatz zeile;
+        eineWocheSpaeter(*t, "beginn", zeile);
+        eineWocheSpaeter(*t, "ende", zeile);
+        schreibeAenderung(*DBase, QStringLiteral("termine"), sId, t->feldAlsInt64("id"), zeile);
+    }
+    for (auto t = beschlagsZeilen(QStringLiteral("termineR"), QStringLiteral("zeitpunkt"), pferdId); !t->istEnde();
+         t->naechster()) {
+        TDatensatz zeile;
+        eineWocheSpaeter(*t, "zeitpunkt", zeile);
+        if (!zeile.istLeer())
+            schreibeAenderung(*DBase, QStringLiteral("termineR"), sId, t->feldAlsInt64("id"), zeile);
+    }
+    transaktion.bestaetige();
+}
+
+double berechneNaechstenBeschlag(int pferdId, double tag)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT zbeschlagsrhythmus.tage FROM pferd LEFT JOIN zbeschlagsrhythmus "
+                       "ON (zbeschlagsrhythmus.nid = pferd.beschlagsrhythmus) WHERE (pferd.id = ?)"),
+        {pferdId});
+    const int tage = t->istEnde() ? 0 : qBound(0, t->feldAlsInt("tage"), 65535);
+    return tage == 0 ? 0.0 : datumPlusTage(tage, tag);
+}
+
+double holeLetztenAuftragsTermin(int pferdId)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT termin FROM pferd, vbauftragpferd WHERE pferd.ID = ? "
+                       "AND vbauftragpferd.npferdindex = pferd.ID ORDER BY termin DESC LIMIT 1"),
+        {pferdId});
+    const double termin = t->istEnde() ? 0.0 : t->feldAlsFloat("termin");
+    return termin > 0 ? termin : 0.0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Stock of articles. Bookings are relative updates, so a stock booked
+// meanwhile by another window or computer is never overwritten; order lines
+// book by count differences (bucheLagerFuerZeile, auftragPostenU.h).
+#include <QtGlobal>
+
+class TDBase;
+
+// lagerbestand − anzahl (an empty stock counts as 0).
+void bucheLagerAb(TDBase& db, qint64 artikelId, double anzahl);
+// lagerbestand + anzahl.
+void bucheLagerZu(TDBase& db, qint64 artikelId, double anzahl);
+

@@ -1,0 +1,231 @@
+#include "auftragListeU.h"
+
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDatum.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uTranslate.h"
+
+#include <QStringList>
+
+QString sAuftragFilter;
+QString sAnzeigeDatum = QStringLiteral("T");
+int nAuftragMonat = 0;
+int nAuftragJahr = 1997;
+int nAuftragTag = 0;
+qint64 nAuftragID = 0;
+
+namespace {
+
+// The order types that make supplier orders, with their text bound as ?2 and ?3.
+const QString kLieferantenTyp =
+    QStringLiteral("(auftrag.auftragstyp IN (SELECT nid FROM zauftragstyp WHERE text = ?2 OR text = ?3))");
+
+enum class TKontext { Kunde, Lieferant, Mitarbeiter, Pferd, EinAuftrag, Kasse, Liste };
+
+TKontext kontextArt(const QString& kontext)
+{
+    // In this order: "pferde" is tested before "pferdauftrag".
+    static const std::pair<const char*, TKontext> arten[] = {
+        {"kunden", TKontext::Kunde},          {"lieferant", TKontext::Lieferant},
+        {"mitarbeiter", TKontext::Mitarbeiter}, {"pferde", TKontext::Pferd},
+        {"pferdauftrag", TKontext::EinAuftrag}, {"terminplaner", TKontext::EinAuftrag},
+        {"fibu", TKontext::EinAuftrag},        {"kasse", TKontext::Kasse},
+        {"mahnungen", TKontext::EinAuftrag},   {"behandlung", TKontext::EinAuftrag}};
+    for (const auto& [wort, art] : arten)
+        if (kontext.startsWith(QLatin1String(wort)))
+            return art;
+    return TKontext::Liste;
+}
+
+qint64 kontextId(const QString& kontext)
+{
+    bool ok = false;
+    const qint64 id = kontext.section(QLatin1Char(';'), 1).trimmed().toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+// The name of a column of auftrag as the table has it, or empty.
+QString auftragSpalte(TDBase& db, const QString& name)
+{
+    QStringList spalten;
+    db.leseSpaltennamen(QStringLiteral("auftrag"), spalten, 1000);
+    QString spalte = name.trimmed().toLower();
+    if (spalte.startsWith(QLatin1String("auftrag.")))
+        spalte = spalte.mid(8);
+    return spalten.contains(spalte) ? spalte : QString();
+}
+
+// "auftrag.termin DESC, auftrag.id" from "termin desc, id"; empty when the
+// text names no order or any part is no column of the list.
+QString sortierKlausel(TDBase& db, const QString& sortierung, bool mitKunde)
+{
+    QStringList klausel;
+    for (const QString& teil : sortierung.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QStringList woerter = teil.simplified().split(QLatin1Char(' '));
+        QString richtung;
+        if (woerter.size() == 2) {
+            richtung = woerter.takeLast().toUpper();
+            if (richtung != QLatin1String("ASC") && richtung != QLatin1String("DESC"))
+                return {};
+        }
+        if (woerter.size() != 1)
+            return {};
+        const QString name = woerter.first();
+        if (name.compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0 ||
+            name.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0)
+            continue;
+        QString spalte;
+        if (mitKunde && name.compare(QLatin1String("kunde"), Qt::CaseInsensitive) == 0)
+            spalte = QStringLiteral("Kunde");
+        else if (const QString s = auftragSpalte(db, name); !s.isEmpty())
+            spalte = QStringLiteral("auftrag.") + s;
+        else
+            return {};
+        klausel << (richtung.isEmpty() ? spalte : spalte + QLatin1Char(' ') + richtung);
+    }
+    return klausel.join(QStringLiteral(", "));
+}
+
+// The LIKE pattern of a typed search: its own "%", "_" and "\" escaped.
+QString suchMuster(const QString& text)
+{
+    QString maskiert;
+    for (QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            maskiert += QLatin1Char('\\');
+        maskiert += c;
+    }
+    return sLikeJoker + maskiert + sLikeJoker;
+}
+
+bool istDatumsSpalte(const QString& spalte)
+{
+    return spalte == QLatin1String("termin") || spalte == QLatin1String("abgerechnetam") ||
+           spalte == QLatin1String("gedrucktam") || spalte == QLatin1String("bezahltam");
+}
+
+QString zeitraumSpalte(const QString& anzeigeDatum)
+{
+    if (anzeigeDatum == QLatin1String("D"))
+        return QStringLiteral("auftrag.gedrucktam");
+    if (anzeigeDatum == QLatin1String("Z"))
+        return QStringLiteral("auftrag.bezahltam");
+    return QStringLiteral("auftrag.termin");
+}
+
+}  // namespace
+
+TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
+{
+    TAuftragSQL ergebnis;
+    const TKontext art = kontextArt(a.kontext);
+
+    QString auswahl;
+    if (a.zeilen)
+        auswahl = art == TKontext::Lieferant ? QStringLiteral("lieferant.name AS Kunde, auftrag.*")
+                                             : QStringLiteral("auftrag.*");
+    else if (a.bruttoSummen)
+        // The paid amount of older orders with a header rate was kept net
+        // under net accounting.
+        auswahl = nabrechnungstyp == 0
+            ? QStringLiteral("SUM(auftrag.rechbetrag2) AS sum_r, "
+                             "SUM(auftrag.davonbezahlt*(1.0+IFNULL(auftrag.mwst,0)/100.0)) AS sum_b")
+            : QStringLiteral("SUM(auftrag.rechbetrag2) AS sum_r, SUM(auftrag.davonbezahlt) AS sum_b");
+    else
+        auswahl = QStringLiteral("SUM(auftrag.rechbetrag) AS sum_r, SUM(auftrag.davonbezahlt) AS sum_b");
+
+    QString bedingung = a.nurAbgerechnete
+        ? QStringLiteral("(auftrag.papierkorb = 0) AND ((auftrag.abgerechnet = -1) OR (auftrag.abgerechnet = 1))")
+        : QStringLiteral("(auftrag.papierkorb = 0)");
+    if (!a.mitStornierten)
+        bedingung += QStringLiteral(" AND (auftrag.storniert IS NOT 1) AND (auftrag.auftragstyp <> -99)");
+
+    const QString mitBesitzer = QStringLiteral(" FROM auftrag LEFT JOIN besitzer ON (auftrag.besitzerindex = besitzer.id)");
+    const qint64 id = kontextId(a.kontext);
+    QString rest;
+    switch (art) {
+    case TKontext::Kunde:
+    case TKontext::Lieferant: {
+        // Customers and suppliers count their ids apart, so a supplier order
+        // may carry a customer's number in besitzerindex: the type decides.
+        const bool lieferant = art == TKontext::Lieferant;
+        rest = (lieferant ? QStringLiteral(" FROM auftrag LEFT JOIN lieferant ON (auftrag.besitzerindex = lieferant.id)")
+                          : mitBesitzer) +
+               QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (%2.id = ?1) AND %3%4")
+                   .arg(bedingung, lieferant ? QStringLiteral("lieferant") : QStringLiteral("besitzer"),
+                        lieferant ? QString() : QStringLiteral("NOT "), kLieferantenTyp);
+        ergebnis.parameter << id << QStringLiteral("Bestellung an Lieferant") << _("Bestellung an Lieferant");
+        break;
+    }
+    case TKontext::Mitarbeiter:
+        rest = mitBesitzer + QStringLiteral(" LEFT JOIN mitarbeiter ON (auftrag.mitarbeiterindex = mitarbeiter.id)"
+                                            " WHERE %1 AND (auftrag.id <> 0) AND (mitarbeiter.id = ?1)")
+                                 .arg(bedingung);
+        ergebnis.parameter << id;
+        break;
+    case TKontext::Pferd:
+        // A subquery, not a join: an order with two lines of the horse is
+        // counted once in the sums too.
+        rest = mitBesitzer + QStringLiteral(" WHERE %1 AND (auftrag.id IN (SELECT nauftragindex FROM vbauftragpferd "
+                                            "WHERE npferdindex = ?1))")
+                                 .arg(bedingung);
+        ergebnis.parameter << id;
+        break;
+    case TKontext::EinAuftrag:
+    case TKontext::Kasse:
+        rest = mitBesitzer + QStringLiteral(" WHERE %1%2 AND (auftrag.id = ?1)")
+                                 .arg(bedingung, art == TKontext::Kasse ? QStringLiteral(" AND (auftrag.id <> 0)")
+                                                                        : QString());
+        ergebnis.parameter << id;
+        ergebnis.auftragId = id;
+        break;
+    case TKontext::Liste: {
+        rest = mitBesitzer + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0)").arg(bedingung);
+        if (a.nurUnbezahlte)
+            rest += QStringLiteral(" AND (auftrag.bezahlt IS NOT -1)");
+        const QString suchSpalte = auftragSpalte(db, a.suchSpalte);
+        if (!a.suchText.isEmpty() && !suchSpalte.isEmpty()) {
+            QString text = a.suchText;
+            if (istDatumsSpalte(suchSpalte)) {
+                try {
+                    text = floatZuSqlPunkt(datumTextZuTagesnummer(a.suchText));
+                } catch (const EConvertError&) {
+                    // not a date: searched as typed
+                }
+            }
+            ergebnis.parameter << suchMuster(text);
+            rest += QStringLiteral(" AND (auftrag.%1 LIKE ?%2 ESCAPE '\\')").arg(suchSpalte).arg(ergebnis.parameter.size());
+        }
+        if (a.jahr >= 1998 && a.monat >= 0 && a.monat <= 12) {
+            const QString spalte = zeitraumSpalte(a.anzeigeDatum);
+            const int vonMonat = a.monat > 0 ? a.monat : 1;
+            const int bisMonat = a.monat > 0 ? a.monat : 12;
+            rest += QStringLiteral(" AND (%1 >= %2) AND (%1 < (%3+1))")
+                        .arg(spalte, datumZuSql(a.jahr, vonMonat, 1),
+                             datumZuSql(a.jahr, bisMonat, tageImMonat(a.jahr, bisMonat)));
+        }
+        break;
+    }
+    }
+
+    ergebnis.sql = QStringLiteral("SELECT DISTINCT ") + auswahl + rest;
+    if (a.zeilen) {
+        const QString klausel = sortierKlausel(db, a.sortierung, art == TKontext::Lieferant);
+        if (!klausel.isEmpty())
+            ergebnis.sql += QStringLiteral(" ORDER BY ") + klausel;
+    }
+    return ergebnis;
+}
+
+TAuftragAbfrage auftragAbfrageAusKontext()
+{
+    TAuftragAbfrage a;
+    a.kontext = sAuftragFilter;
+    a.anzeigeDatum = sAnzeigeDatum.isEmpty() ? QStringLiteral("T") : sAnzeigeDatum;
+    a.monat = nAuftragMonat;
+    a.jahr = nAuftragJahr;
+    return a;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The one SELECT of the order list: the orders window fills its list from it,
+// the print dialog prints the order list from it, and the bank-statement
+// matching picks the open invoices with it.
+//
+// The view context is a keyword, ";" and an id ("kunden;12"): "kunden" (a
+// customer's orders, supplier orders left out), "lieferant" (a supplier's
+// orders), "mitarbeiter" (a staff member's orders), "pferde" (the
+// orders of a horse), "pferdauftrag", "terminplaner", "fibu", "kasse",
+// "mahnungen", "behandlung" (one order); anything else is the plain list,
+// which alone takes the unpaid filter, the search and the period.
+//
+// Whatever comes from outside reaches the SQL safely: the context id and the
+// search pattern are bound parameters (a "%" or "_" typed in the search is
+// searched for as such), the search and sort columns must be columns of
+// auftrag (a sort on another name is dropped), and every column is written
+// with its table, so a column that besitzer also has is never ambiguous.
+#include <QString>
+#include <QVariantList>
+
+class TDBase;
+
+// Program-wide values of the order list, shared by the windows that open the
+// orders window on a record (set by the caller, consumed by the list).
+extern QString sAuftragFilter;   // view context, "" = plain list
+extern QString sAnzeigeDatum;    // "T", "D" or "Z"
+extern int nAuftragMonat;        // 0 = the whole year
+extern int nAuftragJahr;         // below 1998 = every year
+extern int nAuftragTag;
+extern qint64 nAuftragID;        // the current order; 0 or -1 = none
+
+struct TAuftragAbfrage {
+    QString kontext;               // sAuftragFilter
+    QString anzeigeDatum;          // "T" termin, "D" gedrucktam, "Z" bezahltam; empty = "T"
+    int monat = 0;                 // 0 the whole year, 1..12
+    int jahr = 1997;               // below 1998: no period
+    QString sortierung;            // "termin DESC", "auftragsnr", "adresse asc, termin desc" …
+    bool zeilen = true;            // false: the sums sum_r and sum_b
+    bool nurAbgerechnete = false;  // abgerechnet -1 or 1
+    bool bruttoSummen = false;     // sum_r from the gross column rechbetrag2
+    bool nurUnbezahlte = false;
+    bool mitStornierten = true;    // cancelled invoices and their counter-records
+    QString suchText;
+    QString suchSpalte;
+};
+
+struct TAuftragSQL {
+    QString sql;
+    QVariantList parameter;
+    qint64 auftragId = -1;  // the order of a one-order context (the caller's nAuftragID), else -1
+};
+
+TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& abfrage);
+
+// An order list query with the context and period of the program-wide
+// values sAuftragFilter, sAnzeigeDatum, nAuftragMonat and nAuftragJahr.
+TAuftragAbfrage auftragAbfrageAusKontext();

@@ -1,0 +1,205 @@
+#include "auftragNeuU.h"
+
+#include "LieferantU.h"
+#include "auftragPostenU.h"
+#include "auftragU.h"
+#include "auftragsartU.h"
+#include "besitzerU.h"
+#include "terminU.h"
+#include "uAllgemein.h"
+#include "uBeschlag.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uDatum.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uNummernBlock.h"
+#include "uPferdLink.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+
+namespace {
+
+// The first number of an order circle: an empty table always gave 10002.
+constexpr qint64 kErsteAuftragsNr = 10002;
+
+// The number at the end of auftragsnr, whatever the prefix.
+const QString kNummernTeil =
+    QStringLiteral("CAST(substr(auftragsnr, length(rtrim(auftragsnr, '0123456789')) + 1) AS INTEGER)");
+
+void sichereNummernIndex(TDBase& db)
+{
+    // Finding the highest number reads one index entry instead of every order.
+    db.fuehreSkriptAus(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_auftrag_nummer ON auftrag (%1)").arg(kNummernTeil));
+}
+
+struct TPferdEintrag {
+    qint64 id = 0;
+    double datum = 0;
+    QString name;
+};
+
+// "id;date;name": the name is everything after the second ";".
+TPferdEintrag lesePferdEintrag(const QString& eintrag)
+{
+    TPferdEintrag p;
+    const QString idText = eintrag.section(QLatin1Char(';'), 0, 0).trimmed();
+    bool ok = false;
+    p.id = idText.toLongLong(&ok);
+    if (!ok)
+        keinGueltigerIntegerwert(idText);
+    p.datum = datumTextZuTagesnummer(eintrag.section(QLatin1Char(';'), 1, 1).trimmed());
+    p.name = eintrag.section(QLatin1Char(';'), 2);
+    return p;
+}
+
+double uhrzeitAusText(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    bool gueltig = false;
+    const QString zeit = normalisiereUhrzeit(text, gueltig);
+    if (!gueltig)
+        throw EConvertError(keineGueltigeUhrzeitMeldung(text));
+    return (zeit.left(2).toInt() * 60 + zeit.mid(3, 2).toInt()) / 1440.0;
+}
+
+qint64 fuegeVerbindungEin(TDBase& db, qint64 auftragId, qint64 pferdId, double datum)
+{
+    return fuegeDatensatzEin(db, QStringLiteral("vbauftragpferd"), QStringLiteral("nid"),
+                             TDatensatz()
+                                 .setze(QStringLiteral("nauftragindex"), auftragId)
+                                 .setze(QStringLiteral("npferdindex"), pferdId)
+                                 .setze(QStringLiteral("nhufprotokoll"), 0)
+                                 .setze(QStringLiteral("termin"), datum));
+}
+
+}  // namespace
+
+QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix)
+{
+    sichereNummernIndex(db);
+    const qint64 block = nummernBlockGroesse(db, TNummernArt::Auftrag);
+    const qint64 start = nummernStart(db, TNummernArt::Auftrag, kErsteAuftragsNr);
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT MAX(%1) AS m FROM auftrag WHERE %1 BETWEEN ?1 AND ?2").arg(kNummernTeil),
+        {start, start + block - 1});
+    const qint64 naechste = t->istEnde() || t->istNull("m") ? start : t->feldAlsInt64("m") + 1;
+    if (naechste > start + block - 1)
+        throw EFehler(_("Die Nummern dieses Computers von %1 bis %2 sind aufgebraucht.").arg(start).arg(start + block - 1));
+    return praefix + QString::number(naechste);
+}
+
+bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId, qint64 auftragId, qint64 vbId)
+{
+    const auto profil = db.oeffneAbfrage(
+        nachKunde ? QStringLiteral("SELECT * FROM verbindprofil WHERE kdindex = ?1 ORDER BY typ, id")
+                  : QStringLiteral("SELECT * FROM verbindprofil WHERE pferdindex = ?1 ORDER BY typ, id"),
+        {nachKunde ? kundeId : pferdId});
+    if (profil->istEnde())
+        return false;
+    static const char* const tabellen[] = {"leistgruppen", "leistungen", "artikel"};
+    for (; !profil->istEnde(); profil->naechster()) {
+        const int typ = profil->feldAlsInt("typ");
+        const qint64 index = profil->feldAlsInt64("index");
+        if (typ < 0 || typ > 2)
+            continue;
+        const auto vorhanden = db.oeffneAbfrage(
+            QStringLiteral("SELECT id FROM %1 WHERE id = ?1").arg(QLatin1String(tabellen[typ])), {index});
+        if (vorhanden->istEnde())
+            continue;
+        double anzahl = profil->feldAlsFloat("anzahl");
+        if (anzahl == 0.0)
+            for (const char* zeitraum : {"J", "Q", "M", "W"})
+                if (profil->feldAlsFloat(QLatin1StringView(zeitraum)) > 0)
+                    anzahl = profil->feldAlsFloat(QLatin1StringView(zeitraum));
+        fuegePostenHinzu(db, auftragId, vbId, typ, index, anzahl);
+    }
+    return true;
+}
+
+TAufResult erstelleAuftrag(const TAuftrag& a)
+{
+    TDBase& db = *DBase;
+    TAufResult ergebnis;
+    const double uhrzeit = uhrzeitAusText(a.uhrzeit);
+    std::vector<TPferdEintrag> pferde;
+    for (const QString& eintrag : a.pferde)
+        pferde.push_back(lesePferdEintrag(eintrag));
+
+    const QString typText = holeAuftragstypText(db, a.auftragstyp);
+    const bool lieferant = istLieferantenBestellung(db, a.auftragstyp);
+    const QString adresse = lieferant ? holeLieferantName(int(a.idKunde)) : holeBesitzerName(int(a.idKunde), 2);
+
+    TTransaktion transaktion(db);
+    ergebnis.auftragsNr = holeNaechsteAuftragsNr(db, a.nrPraefix);
+    ergebnis.id = fuegeDatensatzEin(db, QStringLiteral("auftrag"), QStringLiteral("id"),
+                                    TDatensatz()
+                                        .setze(QStringLiteral("auftragsnr"), ergebnis.auftragsNr)
+                                        .setze(QStringLiteral("termin"), a.termin)
+                                        .setze(QStringLiteral("uhrzeit"), uhrzeit)
+                                        .setze(QStringLiteral("auftragstyp"), a.auftragstyp)
+                                        .setze(QStringLiteral("sAuftyp"), typText)
+                                        .setze(QStringLiteral("bezeichnung"), a.bezeichnung)
+                                        .setze(QStringLiteral("besitzerindex"), a.idKunde)
+                                        .setze(QStringLiteral("mitarbeiterindex"), a.idMitarbeiter)
+                                        .setze(QStringLiteral("waehrung"), a.waehrung)
+                                        .setze(QStringLiteral("npreisstufe"), a.preisstufe)
+                                        .setze(QStringLiteral("bezahltwie"), a.bezahltwie)
+                                        .setze(QStringLiteral("nkonto"), a.nKonto)
+                                        .setze(QStringLiteral("adresse"), adresse)
+                                        .setze(QStringLiteral("monat"), a.monat)
+                                        .setze(QStringLiteral("mwst"), 0.0)
+                                        .setze(QStringLiteral("abgerechnet"), 0)
+                                        .setze(QStringLiteral("bezahlt"), 0)
+                                        .setze(QStringLiteral("papierkorb"), 0)
+                                        .setze(QStringLiteral("erstelltam"), jetzt())
+                                        .setze(QStringLiteral("erstelltvon"), sBenutzer));
+    if (ergebnis.id == 0)
+        throw EFehler(_("Der Vorgang konnte nicht gespeichert werden."));
+
+    QStringList pferdeLinks;
+    qint64 letztesPferd = 0;
+    for (const TPferdEintrag& p : pferde) {
+        const qint64 vb = fuegeVerbindungEin(db, ergebnis.id, p.id, p.datum);
+        ergebnis.vbIds.push_back(vb);
+        if (a.beschlagEintragen) {
+            setzeLetztenBeschlag(int(p.id), p.datum);
+            const double naechster = berechneNaechstenBeschlag(int(p.id), p.datum);
+            if (naechster > 0)
+                verschiebeBeschlagTermine(int(p.id), naechster);
+        }
+        pferdeLinks << pferdLink(int(p.id), p.name);
+        letztesPferd = p.id;
+        if (a.mitProfil)
+            uebernimmProfil(db, false, p.id, a.idKunde, ergebnis.id, vb);
+    }
+    if (pferde.empty()) {
+        const qint64 vb = fuegeVerbindungEin(db, ergebnis.id, 0, a.termin);
+        ergebnis.vbIds.push_back(vb);
+        if (a.mitProfil)
+            uebernimmProfil(db, true, 0, a.idKunde, ergebnis.id, vb);
+    }
+
+    static const QString kPlaner = QStringLiteral("terminplaner");
+    if (!a.ursprung.startsWith(kPlaner)) {
+        const QString name = a.terminText.isEmpty() ? adresse : entferneHtmlTags(a.terminText);
+        erzeugeTermin(int(ergebnis.id), int(letztesPferd), int(a.idMitarbeiter), int(a.idKunde), a.termin,
+                      QStringLiteral("Vorg."), ergebnis.auftragsNr, name, pferdeLinks.join(QStringLiteral(", ")),
+                      a.uhrzeit.trimmed(), a.dauer);
+    } else {
+        bool ok = false;
+        const qint64 terminId = a.ursprung.mid(kPlaner.size() + 1).trimmed().toLongLong(&ok);
+        if (a.idHufprotokoll > 0)
+            db.fuehreSqlAus(QStringLiteral("UPDATE verbindbeschlag SET auftragindex = %1 WHERE id = %2")
+                                .arg(ergebnis.id)
+                                .arg(a.idHufprotokoll));
+        if (ok)
+            db.fuehreSqlAus(
+                QStringLiteral("UPDATE termine SET nvorgang = %1 WHERE id = %2").arg(ergebnis.id).arg(terminId));
+    }
+    transaktion.bestaetige();
+    return ergebnis;
+}

@@ -1,0 +1,214 @@
+#include "auftragPostenU.h"
+
+#include "artikelU.h"
+#include "auftragSummenU.h"
+#include "auftragU.h"
+#include "auftragsartU.h"
+#include "leistgruppeU.h"
+#include "preisU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uTranslate.h"
+
+namespace {
+
+// What the lines need of their order.
+struct TAuftragsRahmen {
+    int stufe = 1;
+    int waehrung = 0;
+    TKundenUst ust;
+    bool abgerechnet = false;
+    bool gesperrt = false;
+};
+
+TAuftragsRahmen ladeRahmen(TDBase& db, qint64 auftragId)
+{
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT npreisstufe, waehrung, besitzerindex, auftragstyp, abgerechnet, nfibu FROM auftrag WHERE id = ?1"),
+        {auftragId});
+    if (t->istEnde())
+        throw EFehler(_("Datensatz nicht gefunden!"));
+    TAuftragsRahmen r;
+    r.stufe = gueltigePreisstufe(t->feldAlsInt("npreisstufe"));
+    r.waehrung = t->feldAlsInt("waehrung");
+    if (!istLieferantenBestellung(db, t->feldAlsInt("auftragstyp")))
+        r.ust = holeKundenUst(db, t->feldAlsInt64("besitzerindex"));
+    r.abgerechnet = t->feldAlsInt("abgerechnet") != 0;
+    r.gesperrt = r.abgerechnet || t->feldAlsInt("nfibu") != 0;
+    return r;
+}
+
+void pruefeSperre(const TAuftragsRahmen& rahmen, bool trotzSperre)
+{
+    if (rahmen.gesperrt && !trotzSperre)
+        throw EFehler(_("Der Vorgang ist abgerechnet oder gebucht und kann nicht mehr geändert werden."));
+}
+
+// A line about to be written, one per rate for a group.
+struct TNeueZeile {
+    QString bezeichnung;
+    QString nr;
+    int position = 0;
+    double preis = 0;
+    double mwst = 0;
+    int dauer = 0;
+};
+
+std::vector<TNeueZeile> katalogZeilen(TDBase& db, int typ, qint64 index, const TAuftragsRahmen& rahmen)
+{
+    std::vector<TNeueZeile> zeilen;
+    if (typ == 0) {
+        const auto g = db.oeffneAbfrage(
+            QStringLiteral("SELECT bezeichnung, nr, position FROM leistgruppen WHERE id = ?1"), {index});
+        if (g->istEnde())
+            throw EFehler(_("Datensatz nicht gefunden!"));
+        for (const TGruppenPreis& teil : berechneGruppenPreiseJeSatz(db, index, rahmen.stufe, rahmen.ust))
+            zeilen.push_back({g->feldAlsText("bezeichnung"), g->feldAlsText("nr"), g->feldAlsInt("position"),
+                              rahmen.waehrung != 0 ? teil.preisEuro : teil.preis, teil.mwst, teil.arbeitsdauer});
+        return zeilen;
+    }
+    const TKatalog katalog = typ == 2 ? TKatalog::Artikel : TKatalog::Leistung;
+    const QString sql = QStringLiteral("SELECT bezeichnung, nr, position, mwst, %1 AS dauer, %2 AS preis FROM %3 WHERE id = ?1")
+                            .arg(typ == 2 ? QStringLiteral("0") : QStringLiteral("arbeitsdauer"),
+                                 preisSpalteFuerWaehrung(katalog, rahmen.stufe, rahmen.waehrung),
+                                 typ == 2 ? QStringLiteral("artikel") : QStringLiteral("leistungen"));
+    const auto t = db.oeffneAbfrage(sql, {index});
+    if (t->istEnde())
+        throw EFehler(_("Datensatz nicht gefunden!"));
+    zeilen.push_back({t->feldAlsText("bezeichnung"), t->feldAlsText("nr"), t->feldAlsInt("position"),
+                      t->feldAlsFloat("preis"), kundenMwSt(t->feldAlsFloat("mwst"), rahmen.ust), t->feldAlsInt("dauer")});
+    return zeilen;
+}
+
+// The lines of one item on one horse link: one, or one per rate of a group.
+struct TZeilenGruppe {
+    qint64 auftragId = 0;
+    std::vector<std::pair<qint64, double>> zeilen;  // id, count
+};
+
+TZeilenGruppe zeilenDesPostens(TDBase& db, qint64 auftragId, qint64 vbId, int typ, qint64 index)
+{
+    TZeilenGruppe gruppe;
+    gruppe.auftragId = auftragId;
+    const auto t = db.oeffneAbfrage(
+        // "+" keeps the engine on the order's index: a catalogue id may stand in
+        // tens of thousands of lines.
+        QStringLiteral("SELECT id, anzahl FROM verbindauftrag WHERE auftragindex = ?1 AND +typ = ?2 AND +[index] = ?3 "
+                       "AND +nvbauftragindex = ?4 ORDER BY id"),
+        {auftragId, typ, index, vbId});
+    for (; !t->istEnde(); t->naechster())
+        gruppe.zeilen.emplace_back(t->feldAlsInt64("id"), t->feldAlsFloat("anzahl"));
+    return gruppe;
+}
+
+// The line and, for a group, its other rate lines.
+TZeilenGruppe zeilenMitGeschwistern(TDBase& db, qint64 zeilenId)
+{
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT auftragindex, nvbauftragindex, typ, [index], anzahl FROM verbindauftrag WHERE id = ?1"),
+        {zeilenId});
+    if (t->istEnde())
+        throw EFehler(_("Datensatz nicht gefunden!"));
+    const qint64 auftragId = t->feldAlsInt64("auftragindex");
+    if (t->feldAlsInt("typ") == 0)
+        return zeilenDesPostens(db, auftragId, t->feldAlsInt64("nvbauftragindex"), 0, t->feldAlsInt64("index"));
+    return {auftragId, {{zeilenId, t->feldAlsFloat("anzahl")}}};
+}
+
+void setzeAnzahl(TDBase& db, qint64 zeilenId, double alt, double neu)
+{
+    bucheLagerFuerZeile(db, zeilenId, alt, neu);
+    aendereZeile(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilenId,
+                 TDatensatz().setze(QStringLiteral("anzahl"), neu));
+}
+
+}  // namespace
+
+void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double neueAnzahl)
+{
+    const double differenz = neueAnzahl - alteAnzahl;
+    if (differenz == 0.0)
+        return;
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT auftragindex, typ, [index], mwst FROM verbindauftrag WHERE id = ?1"), {zeilenId});
+    if (t->istEnde())
+        return;
+    const int typ = t->feldAlsInt("typ");
+    if (typ == 2) {
+        bucheLagerAb(db, t->feldAlsInt64("index"), differenz);
+    } else if (typ == 0) {
+        const TAuftragsRahmen rahmen = ladeRahmen(db, t->feldAlsInt64("auftragindex"));
+        TTransaktion transaktion(db);
+        for (const TGruppenGlied& g :
+             gliederDerZeile(db, t->feldAlsInt64("index"), rahmen.stufe, rahmen.ust, t->feldAlsFloat("mwst")))
+            if (g.artikel)
+                bucheLagerAb(db, g.index, differenz * g.anzahl);
+        transaktion.bestaetige();
+    }
+}
+
+std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, int typ, qint64 index, double anzahl,
+                                     bool trotzSperre)
+{
+    const TAuftragsRahmen rahmen = ladeRahmen(db, auftragId);
+    pruefeSperre(rahmen, trotzSperre);
+    TTransaktion transaktion(db);
+    if (vbId <= 0)
+        vbId = erstePferdVerbindung(db, auftragId);
+
+    std::vector<qint64> ids;
+    const TZeilenGruppe vorhanden = zeilenDesPostens(db, auftragId, vbId, typ, index);
+    if (!vorhanden.zeilen.empty()) {
+        for (const auto& [id, alt] : vorhanden.zeilen) {
+            setzeAnzahl(db, id, alt, alt + anzahl);
+            ids.push_back(id);
+        }
+    } else {
+        for (const TNeueZeile& z : katalogZeilen(db, typ, index, rahmen)) {
+            const qint64 id = fuegeDatensatzEin(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"),
+                                                TDatensatz()
+                                                    .setze(QStringLiteral("auftragindex"), auftragId)
+                                                    .setze(QStringLiteral("nvbauftragindex"), vbId)
+                                                    .setze(QStringLiteral("typ"), typ)
+                                                    .setze(QStringLiteral("index"), index)
+                                                    .setze(QStringLiteral("position"), z.position)
+                                                    .setze(QStringLiteral("nr"), z.nr)
+                                                    .setze(QStringLiteral("bezeichnung"), z.bezeichnung)
+                                                    .setze(QStringLiteral("anzahl"), anzahl)
+                                                    .setze(QStringLiteral("preis"), z.preis)
+                                                    .setze(QStringLiteral("mwst"), z.mwst)
+                                                    .setze(QStringLiteral("dauer"), z.dauer));
+            bucheLagerFuerZeile(db, id, 0, anzahl);
+            if (typ == 0 && rahmen.abgerechnet)
+                friereGruppenEin(db, auftragId, id);
+            ids.push_back(id);
+        }
+    }
+    speichereAuftragsSummen(db, auftragId, trotzSperre);
+    transaktion.bestaetige();
+    return ids;
+}
+
+void aenderePostenAnzahl(TDBase& db, qint64 zeilenId, double neueAnzahl, bool trotzSperre)
+{
+    const TZeilenGruppe gruppe = zeilenMitGeschwistern(db, zeilenId);
+    pruefeSperre(ladeRahmen(db, gruppe.auftragId), trotzSperre);
+    TTransaktion transaktion(db);
+    for (const auto& [id, alt] : gruppe.zeilen)
+        setzeAnzahl(db, id, alt, neueAnzahl);
+    speichereAuftragsSummen(db, gruppe.auftragId, trotzSperre);
+    transaktion.bestaetige();
+}
+
+void loeschePosten(TDBase& db, qint64 zeilenId, bool trotzSperre)
+{
+    const TZeilenGruppe gruppe = zeilenMitGeschwistern(db, zeilenId);
+    pruefeSperre(ladeRahmen(db, gruppe.auftragId), trotzSperre);
+    TTransaktion transaktion(db);
+    for (const auto& [id, alt] : gruppe.zeilen) {
+        bucheLagerFuerZeile(db, id, alt, 0);
+        db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE id = %1").arg(id));
+    }
+    speichereAuftragsSummen(db, gruppe.auftragId, trotzSperre);
+    transaktion.bestaetige();
+}

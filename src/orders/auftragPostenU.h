@@ -1,0 +1,36 @@
+#pragma once
+// The lines of an order (verbindauftrag): catalogue items added, counted up or
+// down and deleted, with everything that hangs on them kept exact in the same
+// transaction: the article stock (moved by count differences only), the
+// frozen composition of a group added to a billed order, and the order's
+// stored totals.
+//
+// Line kinds: 0 service-and-article group, 1 service, 2 article, 99 manual.
+// A line is priced at the order's level in the order's currency; its rate is
+// the item's rate with the customer's overrides (not for supplier orders). A
+// group of mixed rates enters the order as one line per rate, each with the
+// members of its rate; such lines count, change and go together.
+//
+// A billed or posted order is locked: every change is refused with EFehler,
+// unless trotzSperre is set (the service mode).
+#include <QtGlobal>
+#include <vector>
+
+class TDBase;
+
+// Adds anzahl units of a catalogue item to the order on the horse link vbId
+// (0 or below: the order's first link, made when it has none). A line of the
+// same item on that link counts up instead. The ids of the lines written.
+std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, int typ, qint64 index,
+                                     double anzahl = 1, bool trotzSperre = false);
+// Sets the count of a line (and of the other rate lines of its group).
+void aenderePostenAnzahl(TDBase& db, qint64 zeilenId, double neueAnzahl, bool trotzSperre = false);
+// Deletes a line (and the other rate lines of its group); its stock goes back.
+void loeschePosten(TDBase& db, qint64 zeilenId, bool trotzSperre = false);
+
+// Books the stock of an existing line whose count goes from alteAnzahl to
+// neueAnzahl: an article by the difference, a group's articles by the
+// difference times their count in the group; services and manual lines hold
+// no stock. Callers that change counts themselves (the manual-line dialog,
+// the horses of an order) book through here.
+void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double neueAnzahl);

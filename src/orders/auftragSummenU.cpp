@@ -1,0 +1,201 @@
+#include "auftragSummenU.h"
+
+#include "auftragU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uGlobal.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace {
+
+// Rates compare after rounding away the noise of REAL columns.
+qint64 satzSchluessel(double satz)
+{
+    return qRound64(satz * 10000.0);
+}
+
+const QString kPostenSql =
+    QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag WHERE auftragindex = ?1");
+
+void schreibeBetraege(TDBase& db, qint64 auftragId, double netto, double brutto, int dauer)
+{
+    aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId,
+                 TDatensatz()
+                     .setze(QStringLiteral("rechbetrag"), netto)
+                     .setze(QStringLiteral("rechbetrag2"), brutto)
+                     .setze(QStringLiteral("arbeitsdauer"), dauer));
+}
+
+TPosten postenAus(const TDBTable& t)
+{
+    return {t.feldAlsFloat("anzahl"), t.feldAlsFloat("preis"), t.feldAlsFloat("mwst"), t.feldAlsFloat("dauer")};
+}
+
+}  // namespace
+
+TAuftragsSummen berechneSummen(const std::vector<TPosten>& posten, const TSummenRahmen& rahmen)
+{
+    TAuftragsSummen s;
+    s.vorhanden = true;
+    s.storno = rahmen.storno;
+    s.festeMwSt = rahmen.festerSatz != 0.0;
+    s.festerSatz = rahmen.festerSatz;
+    s.waehrung = rahmen.waehrung;
+    const bool brutto = rahmen.abrechnungstyp == 1;
+
+    // Line amounts per rate (net or gross as stored).
+    std::vector<std::pair<double, TCent>> jeSatz;
+    double dauer = 0;
+    for (const TPosten& p : posten) {
+        const double satz = s.festeMwSt ? rahmen.festerSatz : p.mwst;
+        const TCent betrag = zeilenBetrag(p.anzahl, p.preis);
+        auto it = std::find_if(jeSatz.begin(), jeSatz.end(),
+                               [&](const auto& e) { return satzSchluessel(e.first) == satzSchluessel(satz); });
+        if (it == jeSatz.end())
+            jeSatz.emplace_back(satz, betrag);
+        else
+            it->second += betrag;
+        s.positionen += betrag;
+        dauer += p.anzahl * p.dauer;
+    }
+    for (const auto& [satz, summe] : jeSatz) {
+        TMwStAnteil anteil;
+        anteil.satz = satz;
+        if (brutto) {
+            anteil.mwst = inCent(double(summe) * satz / (100.0 + satz) / 100.0);
+            anteil.netto = summe - anteil.mwst;
+        } else {
+            anteil.netto = summe;
+            anteil.mwst = prozentVon(summe, satz);
+        }
+        s.netto += anteil.netto;
+        s.mwstSumme += anteil.mwst;
+        s.mwst.push_back(anteil);
+    }
+    s.bruttoVorSkonto = s.netto + s.mwstSumme;
+    s.rechnungsbetrag = rundeKassenbetrag(s.bruttoVorSkonto, rahmen.rundungsModus);
+    s.skonto = inCent(rahmen.skonto);
+    s.brutto = rundeKassenbetrag(s.rechnungsbetrag - s.skonto, rahmen.rundungsModus);
+    s.rundung = s.brutto - (s.bruttoVorSkonto - s.skonto);
+    // Older orders with a header rate kept the paid amount net under net accounting.
+    s.bezahlt = s.festeMwSt && !brutto ? inCent(rahmen.davonBezahlt * (1.0 + rahmen.festerSatz / 100.0))
+                                       : inCent(rahmen.davonBezahlt);
+    s.arbeitsdauer = int(std::llround(dauer));
+
+    if (s.storno) {
+        // Cash rounding of a negated amount is the negated rounding, so
+        // negating the results equals computing with negated lines.
+        for (TCent* betrag : {&s.positionen, &s.netto, &s.mwstSumme, &s.bruttoVorSkonto, &s.rechnungsbetrag,
+                              &s.skonto, &s.rundung, &s.brutto, &s.bezahlt})
+            *betrag = -*betrag;
+        for (TMwStAnteil& anteil : s.mwst) {
+            anteil.netto = -anteil.netto;
+            anteil.mwst = -anteil.mwst;
+        }
+    }
+    return s;
+}
+
+TCent bruttoNachSkonto(const TAuftragsSummen& summen, double skonto)
+{
+    const TCent abzug = inCent(skonto);
+    return rundeKassenbetrag(summen.rechnungsbetrag - (summen.storno ? -abzug : abzug));
+}
+
+TSummenRahmen summenRahmen(const TDBTable& auftrag)
+{
+    TSummenRahmen r;
+    r.abrechnungstyp = nabrechnungstyp;
+    r.rundungsModus = NachkommaRunden;
+    r.festerSatz = auftrag.feldAlsFloat("mwst");
+    r.storno = auftrag.feldAlsInt("auftragstyp") == -99;
+    r.skonto = auftrag.feldAlsFloat("skonto");
+    r.davonBezahlt = auftrag.feldAlsFloat("davonbezahlt");
+    r.waehrung = auftrag.feldAlsInt("waehrung");
+    return r;
+}
+
+std::vector<TPosten> holePosten(TDBase& db, qint64 auftragId)
+{
+    std::vector<TPosten> posten;
+    for (auto t = db.oeffneAbfrage(kPostenSql, {auftragId}); !t->istEnde(); t->naechster())
+        posten.push_back(postenAus(*t));
+    return posten;
+}
+
+TAuftragsSummen berechneAuftragsSummen(TDBase& db, qint64 auftragId)
+{
+    const auto auftrag = db.oeffneAbfrage(
+        QStringLiteral("SELECT id, mwst, auftragstyp, skonto, davonbezahlt, waehrung FROM auftrag WHERE id = ?1"),
+        {auftragId});
+    if (auftrag->istEnde())
+        return {};
+    return berechneAuftragsSummen(db, *auftrag);
+}
+
+TAuftragsSummen berechneAuftragsSummen(TDBase& db, const TDBTable& auftrag)
+{
+    return berechneSummen(holePosten(db, auftrag.feldAlsInt64("id")), summenRahmen(auftrag));
+}
+
+bool speichereAuftragsSummen(TDBase& db, qint64 auftragId, bool trotzSperre)
+{
+    const auto auftrag = db.oeffneAbfrage(
+        QStringLiteral("SELECT id, mwst, auftragstyp, skonto, davonbezahlt, waehrung, abgerechnet, nfibu "
+                       "FROM auftrag WHERE id = ?1"),
+        {auftragId});
+    if (auftrag->istEnde())
+        return false;
+    if (!trotzSperre && (auftrag->feldAlsInt("abgerechnet") != 0 || auftrag->feldAlsInt("nfibu") != 0))
+        return false;
+    const TAuftragsSummen s = berechneAuftragsSummen(db, *auftrag);
+    schreibeBetraege(db, auftragId, ausCent(s.netto), ausCent(s.brutto), s.arbeitsdauer);
+    return true;
+}
+
+std::vector<TBetragsAbweichung> pruefeAuftragsBetraege(TDBase& db)
+{
+    QHash<qint64, std::vector<TPosten>> postenJeAuftrag;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag"));
+         !t->istEnde(); t->naechster())
+        postenJeAuftrag[t->feldAlsInt64("auftragindex")].push_back(postenAus(*t));
+
+    std::vector<TBetragsAbweichung> abweichungen;
+    const auto auftraege = db.oeffneAbfrage(
+        QStringLiteral("SELECT id, termin, mwst, auftragstyp, skonto, davonbezahlt, waehrung, rechbetrag, rechbetrag2, "
+                       "arbeitsdauer, abgerechnet, nfibu FROM auftrag ORDER BY id"));
+    for (; !auftraege->istEnde(); auftraege->naechster()) {
+        const qint64 id = auftraege->feldAlsInt64("id");
+        const TAuftragsSummen s = berechneSummen(postenJeAuftrag.value(id), summenRahmen(*auftraege));
+        TBetragsAbweichung a;
+        a.id = id;
+        a.termin = auftraege->feldAlsFloat("termin");
+        a.nettoGespeichert = auftraege->feldAlsFloat("rechbetrag");
+        a.bruttoGespeichert = auftraege->feldAlsFloat("rechbetrag2");
+        a.dauerGespeichert = auftraege->feldAlsInt("arbeitsdauer");
+        a.nettoBerechnet = ausCent(s.netto);
+        a.bruttoBerechnet = ausCent(s.brutto);
+        a.dauerBerechnet = s.arbeitsdauer;
+        a.gesperrt = auftraege->feldAlsInt("abgerechnet") != 0 || auftraege->feldAlsInt("nfibu") != 0;
+        if (std::abs(a.nettoGespeichert - a.nettoBerechnet) > 0.05 ||
+            std::abs(a.bruttoGespeichert - a.bruttoBerechnet) > 0.05 || a.dauerGespeichert != a.dauerBerechnet)
+            abweichungen.push_back(a);
+    }
+    return abweichungen;
+}
+
+int korrigiereAuftragsBetraege(TDBase& db, const std::vector<TBetragsAbweichung>& abweichungen)
+{
+    TTransaktion transaktion(db);
+    int anzahl = 0;
+    for (const TBetragsAbweichung& a : abweichungen) {
+        if (a.gesperrt)
+            continue;
+        schreibeBetraege(db, a.id, a.nettoBerechnet, a.bruttoBerechnet, a.dauerBerechnet);
+        ++anzahl;
+    }
+    transaktion.bestaetige();
+    return anzahl;
+}

@@ -1,0 +1,34 @@
+#include "auftragsartU.h"
+
+#include "uDB.h"
+#include "uTranslate.h"
+
+QString holeAuftragstypText(TDBase& db, int nid)
+{
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT text FROM zauftragstyp WHERE nid = ?1"), {nid});
+    return t->istEnde() ? QString() : t->feldAlsText("text");
+}
+
+QString holeAuftragstypTextZuAuftrag(TDBase& db, qint64 auftragId)
+{
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT zauftragstyp.text FROM zauftragstyp, auftrag WHERE auftrag.id = ?1 "
+                       "AND zauftragstyp.nid = auftrag.auftragstyp"),
+        {auftragId});
+    return t->istEnde() ? QString() : t->feldAlsText("text");
+}
+
+QString holeAuftragstypTitel(TDBase& db, int nid, const QString& vorgabe)
+{
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT text, titel FROM zauftragstyp WHERE nid = ?1"), {nid});
+    if (t->istEnde())
+        return vorgabe;
+    const QString titel = t->feldAlsText("titel");
+    return titel.isEmpty() ? t->feldAlsText("text") : titel;
+}
+
+bool istLieferantenBestellung(TDBase& db, int auftragstyp)
+{
+    const QString text = holeAuftragstypText(db, auftragstyp);
+    return !text.isEmpty() && (text == QLatin1String("Bestellung an Lieferant") || text == _("Bestellung an Lieferant"));
+}

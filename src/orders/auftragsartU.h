@@ -1,0 +1,17 @@
+#pragma once
+// Order types (zauftragstyp: nid, text, titel): their texts, and whether a
+// type makes a supplier order, whose besitzerindex names a supplier.
+#include <QString>
+
+class TDBase;
+
+// The type's text; empty when there is no such type.
+QString holeAuftragstypText(TDBase& db, int nid);
+// The text of an order's type; empty when there is none.
+QString holeAuftragstypTextZuAuftrag(TDBase& db, qint64 auftragId);
+// The type's title, or its text when the title is empty; the given text
+// unchanged when there is no such type.
+QString holeAuftragstypTitel(TDBase& db, int nid, const QString& vorgabe);
+// Whether the type's text is "Bestellung an Lieferant" (in German or in the
+// current language).
+bool istLieferantenBestellung(TDBase& db, int auftragstyp);

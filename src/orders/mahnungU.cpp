@@ -1,0 +1,114 @@
+#include "mahnungU.h"
+
+#include "uDB.h"
+#include "uDatum.h"
+#include "uGlobal.h"
+
+#include <algorithm>
+
+int nOffeneRechnungen = 0;
+int nFaelligeMahnungen = 0;
+
+namespace {
+
+int tageSeit(double datum, double arbeitsdatum)
+{
+    return datumsDifferenz(deTage, arbeitsdatum, datum);
+}
+
+int abstandNachBrief(int brief)
+{
+    switch (brief) {
+    case 1: return Mahnstufe[1] - Mahnstufe[0];
+    case 2: return Mahnstufe[2] - Mahnstufe[1];
+    default: return Mahnstufe[3] - Mahnstufe[2];
+    }
+}
+
+}  // namespace
+
+TMahnDaten mahnDatenAus(const TDBTable& auftrag)
+{
+    TMahnDaten d;
+    d.gedrucktam = auftrag.feldAlsFloat("gedrucktam");
+    d.briefGedruckt = {auftrag.feldAlsFloat("mahnstufe1druck"), auftrag.feldAlsFloat("mahnstufe2druck"),
+                       auftrag.feldAlsFloat("mahnstufe3druck"), auftrag.feldAlsFloat("mahnstufe4druck")};
+    d.rechbetrag2 = auftrag.feldAlsFloat("rechbetrag2");
+    d.bezahlt = auftrag.feldAlsInt("bezahlt");
+    d.waehrung = auftrag.feldAlsInt("waehrung");
+    return d;
+}
+
+int mahnstufe(const TMahnDaten& daten, double arbeitsdatum)
+{
+    if (daten.gedrucktam <= 0)
+        return 0;
+    const int tage = tageSeit(daten.gedrucktam, arbeitsdatum);
+    for (int stufe = 4; stufe >= 1; --stufe)
+        if (tage > Mahnstufe[stufe - 1])
+            return stufe;
+    return 0;
+}
+
+bool pruefeMahnabstand(int brief, const TMahnDaten& daten, bool& faellig, double arbeitsdatum)
+{
+    const double gedruckt = daten.briefGedruckt[std::clamp(brief, 1, 4) - 1];
+    if (gedruckt <= 0)
+        return true;
+    if (tageSeit(gedruckt, arbeitsdatum) > abstandNachBrief(brief))
+        return false;
+    faellig = false;
+    return true;
+}
+
+bool istMahnungFaellig(const TMahnDaten& daten, double arbeitsdatum)
+{
+    if (mahnstufe(daten, arbeitsdatum) == 0)
+        return false;
+    bool faellig = true;
+    for (int brief = 1; brief <= 4; ++brief)
+        if (pruefeMahnabstand(brief, daten, faellig, arbeitsdatum))
+            break;
+    return faellig;
+}
+
+int druckMahnstufe(const TMahnDaten& daten, double arbeitsdatum)
+{
+    if (mahnstufe(daten, arbeitsdatum) == 0)
+        return 0;
+    bool faellig = true;
+    for (int brief = 1; brief <= 4; ++brief)
+        if (pruefeMahnabstand(brief, daten, faellig, arbeitsdatum))
+            return brief;
+    return 4;
+}
+
+TCent holeMahngebuehr(const TMahnDaten& daten)
+{
+    double gebuehr = 0;
+    for (int brief = 1; brief <= 4; ++brief)
+        if (daten.briefGedruckt[brief - 1] > 0)
+            gebuehr = mahngebuehr[brief - 1];
+    const TCent cent = inCent(gebuehr);
+    // The fees are kept in the main currency.
+    const bool inEuro = Hauptwaehrung == 1;
+    if ((daten.waehrung != 0) == inEuro)
+        return cent;
+    return inZweitwaehrung(cent, inEuro ? 1 : 0);
+}
+
+void zaehleMahnungen(TDBase& db)
+{
+    nOffeneRechnungen = 0;
+    nFaelligeMahnungen = 0;
+    const auto t = db.oeffneAbfrage(QStringLiteral(
+        "SELECT gedrucktam, mahnstufe1druck, mahnstufe2druck, mahnstufe3druck, mahnstufe4druck, bezahlt, rechbetrag2, "
+        "waehrung FROM auftrag WHERE (papierkorb = 0) AND (abgerechnet = -1) AND (gedrucktam > 0.0) "
+        "AND (storniert IS NOT 1) AND (bezahlt IS NOT -1) AND (auftragstyp <> -99)"));
+    for (; !t->istEnde(); t->naechster()) {
+        ++nOffeneRechnungen;
+        const TMahnDaten daten = mahnDatenAus(*t);
+        if (daten.rechbetrag2 > 0 && daten.bezahlt != -1 && istMahnungFaellig(daten, tdArbeitsdatum.datum))
+            ++nFaelligeMahnungen;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Dunning rules shared by the open-items window, the dunning letters, the
+// payment dialog and the side menu's badge. An unpaid invoice passes four
+// levels, counted in whole calendar days from its first print (gedrucktam)
+// to the working date: level N begins after MahnstufeN days. The gap after
+// letter 1 is Mahnstufe2 − Mahnstufe1, after letter 2 Mahnstufe3 − Mahnstufe2,
+// after letters 3 and 4 Mahnstufe4 − Mahnstufe3; a letter is due again once
+// the gap after the last printed one has passed. An invoice never printed has
+// no level.
+#include "geldU.h"
+
+#include <array>
+
+class TDBase;
+class TDBTable;
+
+// What the rules read of an order.
+struct TMahnDaten {
+    double gedrucktam = 0;
+    std::array<double, 4> briefGedruckt{};  // mahnstufe1druck … mahnstufe4druck, 0 = not printed
+    double rechbetrag2 = 0;
+    int bezahlt = 0;
+    int waehrung = 0;
+};
+TMahnDaten mahnDatenAus(const TDBTable& auftrag);
+
+// Level 0..4 by the age of the invoice on that date.
+int mahnstufe(const TMahnDaten& daten, double arbeitsdatum);
+
+// One step of the walk over the letters (brief 1..4): true when the walk stops
+// here, i.e. letter N was never printed (the due flag unchanged), or its gap
+// has not yet passed (the due flag cleared); false when the gap has passed.
+bool pruefeMahnabstand(int brief, const TMahnDaten& daten, bool& faellig, double arbeitsdatum);
+
+// Whether a dunning letter is due: a level above 0 and no printed letter
+// whose gap is still running.
+bool istMahnungFaellig(const TMahnDaten& daten, double arbeitsdatum);
+
+// The level the next letter prints: the first letter N whose walk step
+// stops (never printed, or printed with its gap still running), else 4; 0
+// while the invoice has no level.
+int druckMahnstufe(const TMahnDaten& daten, double arbeitsdatum);
+
+// The fee of the highest printed letter (mahngebuehr1 … 4, kept in the main
+// currency) in the order's currency; 0 without a printed letter.
+TCent holeMahngebuehr(const TMahnDaten& daten);
+
+// Open printed invoices and those due for a letter; recounted by zaehleMahnungen.
+extern int nOffeneRechnungen;
+extern int nFaelligeMahnungen;
+// Counts the billed, printed, unpaid invoices that are neither cancelled, nor
+// counter-records, nor in the recycle bin, and those of them that are due
+// (with an amount above 0), on the working date.
+void zaehleMahnungen(TDBase& db);

@@ -1,0 +1,153 @@
+#include "rechnungsNrU.h"
+
+#include "auftragU.h"
+#include "leistgruppeU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uDatum.h"
+#include "uFehler.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uNummernBlock.h"
+#include "uTranslate.h"
+#include "zahlungskondU.h"
+
+namespace {
+
+const QString kAbrechnung = QStringLiteral("Abrechnung");
+
+// The row of a drawn number; written inside the caller's transaction.
+void schreibeNummer(TDBase& db, const TRechnungsNrEntwurf& entwurf, const QString& auftragsNr)
+{
+    if (fuegeDatensatzEin(db, QStringLiteral("rechnungsnr"), QStringLiteral("id"),
+                          TDatensatz()
+                              .setze(QStringLiteral("rechnungsnr"), entwurf.nummer)
+                              .setze(QStringLiteral("auftragsnr"), auftragsNr)
+                              .setze(QStringLiteral("r_kreis"), entwurf.kreis)
+                              .setze(QStringLiteral("r_start"), entwurf.start)
+                              .setze(QStringLiteral("r_nr"), entwurf.laufendeNr)) == 0)
+        throw EFehler(_("Die Rechnungsnummer %1 konnte nicht gespeichert werden.").arg(entwurf.nummer));
+}
+
+// A new circle's setting changes, once the number is in the database (or in
+// the caller's open transaction: the next draw must see the new start value
+// either way, or a restarted circle would hand out its first numbers again).
+void uebernimmKreiswechsel(const TRechnungsNrEntwurf& entwurf)
+{
+    if (!entwurf.kreisNeuLoeschen && !entwurf.startAufNull)
+        return;
+    TIniDatei ini;
+    if (!sIniDatei.isEmpty())
+        ini.oeffne(sIniDatei);
+    if (entwurf.kreisNeuLoeschen) {
+        bRechKreisNeu = false;
+        ini.schreibeBool(kAbrechnung, QStringLiteral("bRechKreisNeu"), false);
+    }
+    if (entwurf.startAufNull) {
+        RechStart = 0;
+        nRechNrStart = 0;
+        sRechNrStart = QStringLiteral("0");
+        ini.schreibeInt(kAbrechnung, QStringLiteral("RechStart"), 0);
+    }
+    if (!sIniDatei.isEmpty())
+        ini.speichere();
+}
+
+}  // namespace
+
+TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint64 startwert)
+{
+    if (vorlage.contains(QLatin1Char('%')))
+        throw EFehler(_("Die Vorlage der Rechnungsnummer darf kein Prozentzeichen enthalten: %1").arg(vorlage));
+    TRechnungsNrEntwurf entwurf;
+    QString monatText;
+    ersetzeDatumsPlatzhalter(vorlage, entwurf.kreis, monatText);
+    entwurf.start = nummernStart(db, TNummernArt::Rechnung, startwert);
+
+    const auto letzte = db.oeffneAbfrage(
+        QStringLiteral("SELECT r_nr FROM rechnungsnr WHERE r_kreis = ?1 AND r_start = ?2 ORDER BY r_nr DESC LIMIT 1"),
+        {entwurf.kreis, entwurf.start});
+    qint64 letzteNr = 0;
+    if (!letzte->istEnde()) {
+        letzteNr = letzte->feldAlsInt64("r_nr");
+    } else if (bRechKreisNeu) {
+        entwurf.kreisNeuLoeschen = true;
+    } else if (RechNrWechsel != 0) {
+        entwurf.startAufNull = true;
+        entwurf.start = nummernStart(db, TNummernArt::Rechnung, 0);
+    }
+    entwurf.laufendeNr = letzteNr + 1;
+    QString kreisMitMonat = entwurf.kreis;
+    kreisMitMonat.replace(QStringLiteral("%s"), monatText);
+    entwurf.nummer = kreisMitMonat + QString::number(entwurf.laufendeNr + entwurf.start);
+    return entwurf;
+}
+
+QString holeRechnungsNr(TDBase& db, const QString& vorlage, const QString& auftragsNr, qint64 startwert, bool commit)
+{
+    const TRechnungsNrEntwurf entwurf = entwerfeRechnungsNr(db, vorlage, startwert);
+    if (!commit)
+        return entwurf.nummer;
+    TTransaktion transaktion(db);
+    schreibeNummer(db, entwurf, auftragsNr);
+    transaktion.bestaetige();
+    uebernimmKreiswechsel(entwurf);
+    return entwurf.nummer;
+}
+
+TAuftragsTitel holeAuftragsTitel(TDBase& db, qint64 auftragId)
+{
+    TAuftragsTitel titel;
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT bezeichnung, auftragsnr, rechnungsnr FROM auftrag WHERE id = ?1"), {auftragId});
+    if (t->istEnde()) {
+        titel.bezeichnung = _("Ihre Rechnung");
+        return titel;
+    }
+    titel.vorhanden = true;
+    titel.bezeichnung = t->feldAlsText("bezeichnung");
+    titel.auftragsNr = t->feldAlsText("auftragsnr");
+    titel.rechnungsNr = t->feldAlsText("rechnungsnr");
+    return titel;
+}
+
+bool istRechnungsTitel(const QString& titel, bool mitBarzahlung)
+{
+    if (titel.contains(QLatin1String("Rechnung")) || titel.contains(_("Rechnung")) ||
+        titel.contains(QLatin1String("rechnung")))
+        return true;
+    return mitBarzahlung && (titel.contains(QLatin1String("Barzahlung")) || titel.contains(_("Barzahlung")));
+}
+
+QString rechneAuftragAb(TDBase& db, qint64 auftragId, bool commit)
+{
+    const TAuftragsTitel titel = holeAuftragsTitel(db, auftragId);
+    if (!titel.vorhanden)
+        return {};
+    const auto zustand =
+        db.oeffneAbfrage(QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = ?1"), {auftragId});
+    if (zustand->feldAlsInt("abgerechnet") != 0)
+        return titel.rechnungsNr;
+
+    if (!commit)
+        return RechNrAuto != 0 ? entwerfeRechnungsNr(db, RechKreis, RechStart).nummer : titel.rechnungsNr;
+
+    TTransaktion transaktion(db);
+    TRechnungsNrEntwurf entwurf;
+    QString nummer = titel.rechnungsNr;
+    if (RechNrAuto != 0) {
+        entwurf = entwerfeRechnungsNr(db, RechKreis, RechStart);
+        schreibeNummer(db, entwurf, titel.auftragsNr);
+        nummer = entwurf.nummer;
+    }
+    friereGruppenEin(db, auftragId);
+    TDatensatz zeile;
+    setzeZahlungskond(zeile, ladeZahlungskond(db, auftragId, TKondQuelle::Auftrag));
+    zeile.setze(QStringLiteral("rechnungsnr"), nummer)
+        .setze(QStringLiteral("abgerechnet"), -1)
+        .setze(QStringLiteral("abgerechnetam"), tdArbeitsdatum.datum);
+    aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId, zeile);
+    transaktion.bestaetige();
+    uebernimmKreiswechsel(entwurf);
+    return nummer;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Invoice numbers and billing.
+//
+// A number circle is the template RechKreis with its date placeholders
+// replaced from the working date: "{MM}" the month without leading zero,
+// "{*MM}" the month shown in the number while the circle itself continues
+// across months, "{Q}" the quarter I-IV, "{JJ}" the two-digit year or, only
+// without it, "{JJJJ}" the four-digit year. Table rechnungsnr keeps one row
+// per drawn number: the number, the order number, the circle (still holding
+// "%s" for "{*MM}"), the start value and the running number within circle and
+// start. The number is the circle with the month put in, followed by running
+// number + start value.
+//
+// The start value is this computer's: computer n of the id ranges adds n
+// number blocks to RechStart, so two computers never draw the same number;
+// the first computer draws exactly the numbers of the template and RechStart.
+// A new circle restarts at 1 (start 0, stored in the main ini) when
+// RechNrWechsel is set, except right after a switch to circle templates
+// (bRechKreisNeu), which keeps the start once and clears the flag.
+#include <QString>
+
+class TDBase;
+
+// What drawing a number would do; computing it changes nothing.
+struct TRechnungsNrEntwurf {
+    QString kreis;            // r_kreis
+    QString nummer;
+    qint64 start = 0;         // r_start (this computer's block included)
+    qint64 laufendeNr = 0;    // r_nr
+    bool kreisNeuLoeschen = false;  // a new circle clears bRechKreisNeu
+    bool startAufNull = false;      // a new circle sets RechStart to 0
+};
+
+// The next number of the template and start value. A template holding a
+// "%" is refused with EFehler.
+TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint64 startwert);
+
+// Without commit only a preview: nothing is written, nothing in memory
+// changes (the options dialog shows it while the user types). With commit the
+// number is drawn for good: its row is inserted, and a new circle's setting
+// changes reach memory and the main ini once the database has them.
+QString holeRechnungsNr(TDBase& db, const QString& vorlage, const QString& auftragsNr, qint64 startwert,
+                        bool commit);
+
+struct TAuftragsTitel {
+    bool vorhanden = false;
+    QString bezeichnung;  // "Ihre Rechnung" (translated) when there is no order
+    QString auftragsNr;
+    QString rechnungsNr;
+};
+TAuftragsTitel holeAuftragsTitel(TDBase& db, qint64 auftragId);
+
+// Whether an order of this title is billed when its invoice is printed: the
+// title holds "Rechnung" (German or translated) or "rechnung", or with
+// mitBarzahlung also "Barzahlung" (German or translated).
+bool istRechnungsTitel(const QString& titel, bool mitBarzahlung);
+
+// Bills an order and returns its invoice number: with RechNrAuto the next
+// number of RechKreis and RechStart, otherwise the number the user typed.
+// With commit, in one transaction: the group lines are frozen, the payment
+// condition of the order's payment kind is copied, and rechnungsnr,
+// abgerechnet -1 and abgerechnetam (the working date) are written; a failure
+// leaves neither a drawn number nor a half-billed order. An order that is
+// already billed keeps its number and nothing is drawn; an order that does
+// not exist gives an empty text.
+QString rechneAuftragAb(TDBase& db, qint64 auftragId, bool commit);

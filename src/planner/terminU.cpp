@@ -1,0 +1,199 @@
+// The appointment services. Times of day are stored as fractions of a day
+// and computed here in whole minutes, so 08:00 is always 480 / 1440.
+#include "terminU.h"
+
+#include "pferdU.h"
+#include "uBeschlag.h"
+#include "uDB.h"
+#include "uDatum.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uNeueZeile.h"
+#include "uPferdLink.h"
+#include "uTerminListe.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+
+#include <cmath>
+
+int nTerminArt = 0;
+int bTerminGespeichert = 0;
+
+namespace {
+
+constexpr int nLetzteMinute = 23 * 60 + 59;
+
+const QString sTermine = QStringLiteral("termine");
+const QString sTermineR = QStringLiteral("termineR");
+const QString sId = QStringLiteral("id");
+
+double zeitAusMinuten(int minuten)
+{
+    return std::min(minuten, nLetzteMinute) / 1440.0;
+}
+
+// "hh:mm" as minutes after midnight; EConvertError for anything else.
+int minutenAusText(const QString& text)
+{
+    bool stundeOk = false, minuteOk = false;
+    const int stunde = text.mid(0, 2).toInt(&stundeOk);
+    const int minute = text.mid(3, 2).toInt(&minuteOk);
+    if (!stundeOk || !minuteOk || stunde < 0 || stunde > 23 || minute < 0 || minute > 59)
+        throw EConvertError(keineGueltigeUhrzeitMeldung(text));
+    return stunde * 60 + minute;
+}
+
+int planerEinheit()
+{
+    return nzeiteinheit > 0 ? nzeiteinheit : 15;
+}
+
+} // namespace
+
+int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, double datum,
+                  const QString& ursprung, const QString& linkText, const QString& kundenName,
+                  const QString& pferdeText, const QString& startZeit, int dauerIndex)
+{
+    const bool mitZeit = !startZeit.trimmed().isEmpty();
+    const int beginn = mitZeit ? minutenAusText(startZeit.trimmed()) : 0;
+    // Entry i of the duration list is (i + 1) × 15 minutes; entry 0 writes no
+    // end, which the planner shows as half an hour.
+    const bool mitEnde = mitZeit && dauerIndex > 0;
+    const int ende = beginn + 15 * (dauerIndex + 1);
+
+    const QString thema = _(ursprung) + QStringLiteral(" => ") +
+                          QStringLiteral("<a href=\"%1;1;%2\">%3</a>")
+                              .arg(ursprung.toHtmlEscaped())
+                              .arg(vorgangId)
+                              .arg(linkText.toHtmlEscaped());
+    const QString bemerkung = _("Kunde") + QStringLiteral(" => ") +
+                              QStringLiteral("<a href=\"kunde;%1\">%2</a>").arg(kundeId).arg(kundenName.toHtmlEscaped()) +
+                              QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferdeText;
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("ursprung"), ursprung)
+        .setze(QStringLiteral("nPferd"), pferdId)
+        .setze(QStringLiteral("nVorgang"), vorgangId)
+        .setze(QStringLiteral("Thema"), thema)
+        .setze(QStringLiteral("Bemerkung"), bemerkung)
+        .setze(QStringLiteral("beginn"), datum)
+        .setze(QStringLiteral("ende"), datum)
+        .setze(QStringLiteral("beginnzeit"), mitZeit ? zeitAusMinuten(beginn) : 0.0)
+        .setze(QStringLiteral("endezeit"), mitEnde ? zeitAusMinuten(ende) : 0.0)
+        .setze(QStringLiteral("nMitarbeiter"), mitarbeiterId);
+    return fuegeDatensatzEin(*DBase, sTermine, sId, setzeErstellung(zeile));
+}
+
+double slotZuUhrzeit(int slot)
+{
+    return zeitAusMinuten(std::max(0, slot) * planerEinheit());
+}
+
+void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
+{
+    nTerminArt = 1;
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT ursprung, nvorgang, npferd FROM termine WHERE (id = ?)"),
+                                        {terminId});
+    if (t->istEnde())
+        return;
+    if (nPlanerAnsicht != 0 && (position < 0 || position >= int(aWochenTage.size())))
+        return;
+    const double tag = nPlanerAnsicht == 0 ? dPlanerDatum : aWochenTage[std::size_t(position)];
+    const int einheit = planerEinheit();
+    const int beginnMinuten = std::max(0, ersterSlot) * einheit;
+    int endeMinuten = std::max(0, endSlot) * einheit;
+    if (endeMinuten == beginnMinuten)
+        endeMinuten = beginnMinuten + einheit;
+    const double beginn = zeitAusMinuten(beginnMinuten);
+    const double ende = zeitAusMinuten(endeMinuten);
+
+    TTransaktion transaktion(*DBase);
+    schreibeAenderung(*DBase, sTermine, sId, terminId,
+                      TDatensatz()
+                          .setze(QStringLiteral("beginn"), tag)
+                          .setze(QStringLiteral("ende"), tag)
+                          .setze(QStringLiteral("beginnzeit"), beginn)
+                          .setze(QStringLiteral("endezeit"), ende));
+    const QString ursprung = t->feldAlsText("ursprung").trimmed().toLower();
+    const int vorgang = t->feldAlsInt("nvorgang");
+    if (ursprung == QLatin1String("pferd")) {
+        // A shoeing moved back into the past does not change the horse.
+        if (tag > beschlagsStichtag())
+            setzeNaechstenBeschlag(t->feldAlsInt("npferd"), tag);
+    } else if (ursprung == QLatin1String("vorgang") || ursprung == QLatin1String("vorg.")) {
+        aendereFallsVorhanden(*DBase, QStringLiteral("auftrag"), sId, vorgang,
+                              TDatensatz().setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), beginn));
+    } else if (ursprung == QLatin1String("kasse")) {
+        aendereFallsVorhanden(*DBase, QStringLiteral("kasse"), sId, vorgang,
+                              TDatensatz()
+                                  .setze(QStringLiteral("termin"), tag)
+                                  .setze(QStringLiteral("uhrzeit"), beginn)
+                                  .setze(QStringLiteral("arbeitsdauer"),
+                                         std::min(endeMinuten, nLetzteMinute) - std::min(beginnMinuten, nLetzteMinute)));
+    }
+    transaktion.bestaetige();
+}
+
+bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhythmusNid, double start)
+{
+    const bool mitRhythmus = rhythmusNid > 0 && holeRhythmusTage(rhythmusNid) > 0;
+    TTransaktion transaktion(*DBase);
+    const auto vorhanden = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT id FROM termineR WHERE (nPferd = ?) AND (lower(ursprung) = 'pferd') "
+                       "AND (ifnull(papierkorb, 0) = 0) ORDER BY id LIMIT 1"),
+        {pferdId});
+    if (!mitRhythmus) {
+        if (!vorhanden->istEnde())
+            schreibeAenderung(*DBase, sTermineR, sId, vorhanden->feldAlsInt64("id"),
+                              TDatensatz().setze(QStringLiteral("rhythmus"), 0));
+        transaktion.bestaetige();
+        return false;
+    }
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("ursprung"), QStringLiteral("pferd"))
+        .setze(QStringLiteral("npferd"), pferdId)
+        .setze(QStringLiteral("thema"), _("Beschl.Rh") + QLatin1Char(' ') + pferdLink(pferdId, pferdName))
+        .setze(QStringLiteral("typ"), 1)
+        .setze(QStringLiteral("zeitpunkt"), start)
+        .setze(QStringLiteral("rhythmus"), rhythmusNid);
+    bool eingefuegt = false;
+    if (vorhanden->istEnde()) {
+        fuegeDatensatzEin(*DBase, sTermineR, sId, setzeErstellung(zeile));
+        eingefuegt = true;
+    } else {
+        schreibeAenderung(*DBase, sTermineR, sId, vorhanden->feldAlsInt64("id"), zeile);
+    }
+    transaktion.bestaetige();
+    return eingefuegt;
+}
+
+int speichereBeschlagsTermin(int pferdId, const QString& pferdName, double ersterTag, double letzterTag,
+                             double zeit)
+{
+    // From this week's Monday 00:00, so the appointment of this week is found
+    // on every day of the week and no second one is made.
+    const double montag = wochenanfang(tagesnummerAusDatum(heute()));
+    const int beginnMinuten = int(std::lround(zeit * 1440));
+    TTransaktion transaktion(*DBase);
+    const auto vorhanden = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT id FROM termine WHERE (nPferd = ?) AND (lower(ursprung) = 'pferd') AND (beginn >= ?) "
+                       "AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, id LIMIT 1"),
+        {pferdId, montag});
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("ursprung"), QStringLiteral("pferd"))
+        .setze(QStringLiteral("npferd"), pferdId)
+        .setze(QStringLiteral("thema"), _("Beschlag") + QLatin1Char(' ') + pferdLink(pferdId, pferdName))
+        .setze(QStringLiteral("beginn"), ersterTag)
+        .setze(QStringLiteral("ende"), letzterTag)
+        .setze(QStringLiteral("beginnzeit"), zeit)
+        .setze(QStringLiteral("endezeit"), zeitAusMinuten(beginnMinuten + 30));
+    int id = 0;
+    if (vorhanden->istEnde()) {
+        id = fuegeDatensatzEin(*DBase, sTermine, sId, setzeErstellung(zeile));
+    } else {
+        id = vorhanden->feldAlsInt("id");
+        schreibeAenderung(*DBase, sTermine, sId, id, zeile);
+    }
+    transaktion.bestaetige();
+    return id;
+}

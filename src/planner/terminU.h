@@ -1,0 +1,71 @@
+#pragma once
+// terminU: keeps the appointment tables in step with the rest of the
+// program. Every new order (and, when wanted, a cash entry) gets its planner
+// appointment from erzeugeTermin; the horse windows and the hoof protocol
+// keep a horse's shoeing series and its next shoeing appointment here; the
+// planner writes moved items back through verschiebeTermin; the new-order,
+// cash-entry and order-from-appointment dialogs ask findeFreienTermin for
+// the next free time of a day. Every write goes through the typed record
+// writer, the rows of one operation in one transaction.
+#include <QString>
+#include <QStringList>
+
+// Kind of appointment for the appointment dialog; verschiebeTermin sets 1.
+extern int nTerminArt;
+// Shared by the planner and the dialogs it opens: the planner sets 0 before
+// a dialog and reloads when it reads 1; the hoof protocol sets 2 after it
+// created the next shoeing appointment.
+extern int bTerminGespeichert;
+
+// The header of the planner: the caption above each shown day and the title
+// with the week number and the week's first and last day. Writes
+// aWochenTage from dPlanerDatum.
+struct TPlanerKopf {
+    QStringList spalten;  // one caption (day view) or seven (week view)
+    QString titel;
+};
+TPlanerKopf setzePlanerKopf();
+
+// The planner appointment of an order (origin "Vorg.") or a cash entry
+// ("Kasse"): subject "<origin> => <link to the record with the caption>",
+// remark "Kunde => <customer link><br>Pferd(e) => <horse list>", on the
+// date, from the start time "hh:mm" (empty: no time) for the length of the
+// duration index (entry i is (i + 1) × 15 minutes; index 0 writes no end,
+// which shows as 30 minutes). An end after 23:59 is kept at 23:59. The
+// horse list is HTML (horse links) and is stored as given; the caption and
+// the customer name are escaped. A start time that is no time raises
+// EConvertError and writes nothing. Returns the new appointment's id.
+int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, double datum,
+                  const QString& ursprung, const QString& linkText, const QString& kundenName,
+                  const QString& pferdeText, const QString& startZeit, int dauerIndex);
+
+// The time of day at which a planner row (slot × nzeiteinheit minutes) begins;
+// at most 23:59.
+double slotZuUhrzeit(int slot);
+
+// Writes a moved or resized planner item back: the appointment to the shown
+// day (day view) or the week day at position 0..6, from the first slot to the
+// end slot; an order's appointment also moves the order's date and time, a
+// cash entry's the entry's date, time and working minutes, a horse's
+// shoeing appointment (when moved after this week's Monday at the present
+// time of day) the horse's next shoeing. Nothing for an id that is gone.
+void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position);
+
+// The horse's shoeing-rhythm series (one per horse): updated, or inserted
+// (then true). A horse without a rhythm (no rhythm id, or one without days)
+// gets no series; one it had stops showing (its rhythm set to 0).
+bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhythmusNid, double start);
+
+// The horse's shoeing appointment of this week or later: the first one from
+// this week's Monday 00:00 on is updated, or a new one is inserted; from the
+// time of day for 30 minutes. Returns its id.
+int speichereBeschlagsTermin(int pferdId, const QString& pferdName, double ersterTag, double letzterTag,
+                             double zeit);
+
+// The first free quarter hour of the day as its number s = 1 … 96 (the time
+// (s − 1) × 15 minutes): today from the quarter hour after the half hour
+// begun, other days from the planner's first active time. Appointments in the
+// recycle bin and all-day appointments do not block a time; one without end
+// time blocks 30 minutes. -1 when nothing is free before 23:30, with the HTML
+// note in html; konflikt names the last appointment that was in the way.
+int findeFreienTermin(QString& konflikt, QString& html, double tag);

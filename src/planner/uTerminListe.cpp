@@ -1,0 +1,340 @@
+// The day lists. Days are compared as whole calendar days, so rows whose
+// begin carries a time of day (written by other programs) land on their day,
+// and a weekly series keeps its weekday across the daylight-saving changes:
+// nothing here counts seconds.
+#include "uTerminListe.h"
+
+#include "besitzerU.h"
+#include "pferdU.h"
+#include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uDebugProtokoll.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uTranslate.h"
+
+#include <QTime>
+#include <cmath>
+
+double dPlanerDatum = 0;
+int nPlanerAnsicht = 0;
+std::array<double, 7> aWochenTage{};
+
+namespace {
+
+// Rhythm ids from here on are not shoeing rhythms.
+constexpr int nRhythmusGrenze = 150;
+
+// "kasse", "Vorg." …: origin words are compared in lower case.
+bool istUrsprung(const QString& ursprung, std::initializer_list<const char*> woerter)
+{
+    const QString klein = ursprung.trimmed().toLower();
+    for (const char* wort : woerter)
+        if (klein == QLatin1String(wort))
+            return true;
+    return false;
+}
+
+QString mitHtmlUmbruch(const QString& text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+}
+
+// The shown days of a view: one, seven, or none.
+std::vector<double> gezeigteTage(int ansicht, double datum)
+{
+    if (ansicht == 0)
+        return {std::floor(datum)};
+    if (ansicht == 1) {
+        std::vector<double> tage;
+        for (double tag : aWochenTage)
+            tage.push_back(std::floor(tag));
+        return tage;
+    }
+    return {};
+}
+
+// The column that tells whether the appointment's horse is deactivated or
+// missing, read with the row instead of one query per appointment.
+const QString sPferdAusSpalte = QStringLiteral(
+    ", CASE WHEN lower(ursprung) = 'pferd' THEN ifnull((SELECT ifnull(pferd.deaktiv, 0) = 1 FROM pferd "
+    "WHERE pferd.id = %1.nPferd LIMIT 1), 1) ELSE 0 END AS pferdAus");
+
+// "kd/A/17" and "pfd/A/4" stand for the customer's or the horse's name.
+QString aufgeloestesThema(const QString& thema)
+{
+    const bool kunde = thema.startsWith(QLatin1String("kd/A/"));
+    if (!kunde && !thema.startsWith(QLatin1String("pfd/A/")))
+        return thema;
+    bool zahl = false;
+    const int id = thema.section(QLatin1Char('/'), 2, 2).trimmed().toInt(&zahl);
+    if (!zahl)
+        return thema.toHtmlEscaped();
+    return (kunde ? holeBesitzerName(id, 2) : holePferdName(id)).toHtmlEscaped();
+}
+
+void setzeZeiten(aTerminList& eintrag, const TDBTable& t)
+{
+    eintrag.dBeginn = t.feldAlsFloat("beginnzeit");
+    const double ende = t.feldAlsFloat("endezeit");
+    eintrag.dEnde = ende == 0 ? eintrag.dBeginn + dHalbeStunde : ende;
+    if (eintrag.dBeginn == eintrag.dEnde)
+        eintrag.dEnde = eintrag.dBeginn + dHalbeStunde;
+}
+
+void setzeTexte(aTerminList& eintrag, const TDBTable& t, const QString& thema)
+{
+    eintrag.sThema = mitHtmlUmbruch(thema);
+    eintrag.sBemerkung = mitHtmlUmbruch(t.feldAlsText("bemerkung"));
+    eintrag.sOrt = mitHtmlUmbruch(t.feldAlsText("ort").toHtmlEscaped());
+    eintrag.nMitarbeiter = t.feldAlsInt("nMitarbeiter");
+}
+
+// One appearance of a single appointment; false when it is not shown (the
+// shoeing appointment of a deactivated or missing horse).
+bool baueEinzeltermin(aTerminList& eintrag, const TDBTable& t, double tag, bool mehrtaegig)
+{
+    const QString ursprung = t.feldAlsText("ursprung");
+    const bool pferd = istUrsprung(ursprung, {"pferd"});
+    if (pferd && t.feldAlsInt("pferdAus") != 0)
+        return false;
+    eintrag.nID = t.feldAlsInt("id");
+    eintrag.dTag = tag;
+    setzeTexte(eintrag, t, aufgeloestesThema(t.feldAlsText("thema")));
+    setzeZeiten(eintrag, t);
+    const bool ohneZeit = t.feldAlsFloat("beginnzeit") == 0;
+    eintrag.nArt = nArtMitZeit;
+    if (pferd) {
+        eintrag.sHerkunft = QStringLiteral("beschlag");
+        if (ohneZeit)
+            eintrag.nArt = nArtBeschlagFaellig;
+        eintrag.nBild = 4;
+    } else if (istUrsprung(ursprung, {"vorgang", "vorg."})) {
+        eintrag.sHerkunft = QStringLiteral("vorgang");
+        eintrag.nBild = 3;
+    } else {
+        if (mehrtaegig)
+            eintrag.nArt = nArtMehrtaegig;
+        else if (ohneZeit)
+            eintrag.nArt = nArtGanztags;
+        eintrag.nBild = -1;
+    }
+    return true;
+}
+
+// The days of the shown ones on which a series occurs. Nothing occurs before
+// the series' start day.
+struct TSerienTag {
+    double tag;
+    QDate datum;
+};
+
+bool nachStart(double tag, double start)
+{
+    return start <= 0 || tag >= std::floor(start);
+}
+
+std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>& tage)
+{
+    std::vector<double> treffer;
+    const double start = t.feldAlsFloat("zeitpunkt");
+    switch (t.feldAlsInt("typ")) {
+    case 1: {  // by the shoeing rhythm
+        if (bDebug) debugZeile(QStringLiteral("-->rhythmisch"));
+        const int rhythmus = t.feldAlsInt("rhythmus");
+        if (rhythmus == 0 || start <= 0)
+            break;
+        const int abstand = rhythmus > 0 && rhythmus < nRhythmusGrenze ? holeRhythmusTageAusPuffer(rhythmus) : 0;
+        if (abstand <= 0)
+            break;
+        for (const TSerienTag& d : tage) {
+            const qint64 differenz = qint64(d.tag - std::floor(start));
+            if (differenz >= 0 && differenz % abstand == 0)
+                treffer.push_back(d.tag);
+        }
+        break;
+    }
+    case 2: {  // weekly
+        if (bDebug) debugZeile(QStringLiteral("-->wöchentlich"));
+        const int wochentag = wochentagAusZeitwoche(t.feldAlsText("zeitwoche"));
+        if (wochentag == 0)
+            break;
+        for (const TSerienTag& d : tage)
+            if (d.datum.dayOfWeek() == wochentag && nachStart(d.tag, start))
+                treffer.push_back(d.tag);
+        break;
+    }
+    case 3: {  // monthly; a day beyond the month's length falls on its last day
+        if (bDebug) debugZeile(QStringLiteral("-->monatlich"));
+        const int monatstag = t.feldAlsInt("zeitmonat");
+        if (monatstag < 1 || monatstag > 31)
+            break;
+        for (const TSerienTag& d : tage)
+            if (d.datum.day() == std::min(monatstag, d.datum.daysInMonth()) && nachStart(d.tag, start))
+                treffer.push_back(d.tag);
+        break;
+    }
+    case 4: {  // yearly on the start's day and month
+        if (bDebug) debugZeile(QStringLiteral("-->jährlich"));
+        if (start <= 0)
+            break;
+        const QDate jahrestag = datumAusTagesnummer(start);
+        for (const TSerienTag& d : tage)
+            if (d.datum.day() == jahrestag.day() && d.datum.month() == jahrestag.month() && nachStart(d.tag, start))
+                treffer.push_back(d.tag);
+        break;
+    }
+    default:
+        break;
+    }
+    return treffer;
+}
+
+} // namespace
+
+void setzeWochenTage(double tag)
+{
+    const double montag = wochenanfang(tag);
+    for (std::size_t i = 0; i < aWochenTage.size(); ++i)
+        aWochenTage[i] = montag + double(i);
+}
+
+void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum)
+{
+    const std::vector<double> tage = gezeigteTage(ansicht, datum);
+    if (tage.empty())
+        return;
+    const double erster = tage.front();
+    const double letzter = tage.back();
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT termine.*") + sPferdAusSpalte.arg(QStringLiteral("termine")) +
+            QStringLiteral(" FROM termine WHERE ((beginn >= ?1 AND beginn < ?2) OR (beginn < ?1 AND ende >= ?1)) "
+                           "AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC"),
+        {erster, letzter + 1});
+    for (; !t->istEnde(); t->naechster()) {
+        const double beginnTag = std::floor(t->feldAlsFloat("beginn"));
+        const double endeTag = std::max(beginnTag, std::floor(t->feldAlsFloat("ende")));
+        aTerminList eintrag;
+        if (endeTag > beginnTag) {
+            if (ansicht == 0) {
+                if (baueEinzeltermin(eintrag, *t, erster, true))
+                    liste.push_back(eintrag);
+                continue;
+            }
+            for (double tag : tage)
+                if (tag >= beginnTag && tag <= endeTag && baueEinzeltermin(eintrag, *t, tag, true))
+                    liste.push_back(eintrag);
+            continue;
+        }
+        for (double tag : tage)
+            if (tag == beginnTag && baueEinzeltermin(eintrag, *t, tag, false))
+                liste.push_back(eintrag);
+    }
+}
+
+void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datum)
+{
+    std::vector<TSerienTag> tage;
+    for (double tag : gezeigteTage(ansicht, datum))
+        tage.push_back({tag, datumAusTagesnummer(tag)});
+    if (tage.empty())
+        return;
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT termineR.*") + sPferdAusSpalte.arg(QStringLiteral("termineR")) +
+            QStringLiteral(" FROM termineR WHERE ((zeitpunkt < ?1) OR (zeitpunkt IS null)) "
+                           "AND (ifnull(papierkorb, 0) = 0)"),
+        {tage.back().tag + 1});
+    for (; !t->istEnde(); t->naechster()) {
+        const std::vector<double> treffer = serienTage(*t, tage);
+        if (treffer.empty())
+            continue;
+        const bool ohneZeit = t->feldAlsFloat("beginnzeit") == 0;
+        const bool pferd = istUrsprung(t->feldAlsText("ursprung"), {"pferd"});
+        if (pferd && ohneZeit && t->feldAlsInt("pferdAus") != 0)
+            continue;
+        aTerminList eintrag;
+        eintrag.nID = t->feldAlsInt("id");
+        setzeTexte(eintrag, *t, t->feldAlsText("thema"));
+        setzeZeiten(eintrag, *t);
+        if (pferd && ohneZeit) {
+            eintrag.sHerkunft = QStringLiteral("brhythmus");
+            eintrag.sBemerkung = QString::number(t->feldAlsInt("npferd"));
+            eintrag.nArt = nArtBeschlagFaellig;
+        } else {
+            eintrag.nArt = ohneZeit ? nArtGanztags : nArtMitZeit;
+        }
+        eintrag.nBild = 0;
+        for (double tag : treffer) {
+            if (bDebug) debugZeile(QStringLiteral("--->fülleTerminR"));
+            eintrag.dTag = tag;
+            liste.push_back(eintrag);
+            if (bDebug) debugZeile(QStringLiteral("--->fertig"));
+        }
+    }
+    if (bDebug) debugZeile(QStringLiteral("-->fertig"));
+}
+
+int vergleicheTerminTag(const aTerminList& a, const aTerminList& b)
+{
+    if (a.dTag < b.dTag)
+        return -1;
+    return a.dTag > b.dTag ? 1 : 0;
+}
+
+int wochentagAusZeitwoche(const QString& zeitwoche)
+{
+    const QString text = zeitwoche.trimmed();
+    bool zahl = false;
+    const int nummer = text.toInt(&zahl);
+    if (zahl)
+        return nummer >= 1 && nummer <= 7 ? nummer : 0;
+    static const char* const deutsch[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag",
+                                          "Freitag", "Samstag", "Sonntag"};
+    for (int i = 0; i < 7; ++i)
+        if (text == aTagNamen[std::size_t(i)] || text == QString::fromUtf8(deutsch[i]))
+            return i + 1;
+    return 0;
+}
+
+QString zeitwocheText(int wochentag)
+{
+    return QString::number(wochentag);
+}
+
+void fuelleTagesTermine(QStringList& eintraege, double tag)
+{
+    eintraege.clear();
+    const double erster = std::floor(tag);
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT * FROM termine WHERE beginn >= ?1 AND beginn < ?2 AND (ifnull(papierkorb, 0) = 0) "
+                       "ORDER BY beginnzeit ASC"),
+        {erster, erster + 1});
+    for (; !t->istEnde(); t->naechster()) {
+        const double beginn = t->feldAlsFloat("beginnzeit");
+        const double endezeit = t->feldAlsFloat("endezeit");
+        const double ende = endezeit == 0 ? beginn + dHalbeStunde : endezeit;
+        QString text = zeitZuText(beginn) + QStringLiteral(" - ") + zeitZuText(ende);
+        const QString thema = t->feldAlsText("thema");
+        if (!thema.isEmpty())
+            text += QStringLiteral("<br>") + mitHtmlUmbruch(thema);
+        const QString ort = t->feldAlsText("ort");
+        if (!ort.isEmpty())
+            text += QStringLiteral("<br>") + mitHtmlUmbruch(ort.toHtmlEscaped());
+        const QString bemerkung = t->feldAlsText("bemerkung");
+        if (!bemerkung.isEmpty())
+            text += QStringLiteral("<br>") + mitHtmlUmbruch(bemerkung);
+        eintraege << text + QStringLiteral("<hr>");
+        const QTime endeUhr = datumZeitAusTagesnummer(ende).time();
+        eintraege << QStringLiteral("<a href=\"zeit:%1\">").arg(endeUhr.toString(QStringLiteral("HH:mm:ss"))) +
+                         _("Hier klicken für Termin um") + QLatin1Char(' ') + zeitZuText(ende) + QStringLiteral("</a>");
+    }
+}
+
+QString zeitAusTagesLink(const QString& link)
+{
+    if (!link.startsWith(QLatin1String("zeit:")))
+        return {};
+    const QTime zeit = QTime::fromString(link.mid(5).left(8), QStringLiteral("HH:mm:ss"));
+    return zeit.isValid() ? zeit.toString(QStringLiteral("HH:mm")) : QString();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The day list: one aTerminList record per appearance of an appointment on
+// one shown day. The planner, the current-day view and the planner prints
+// build it for a day (view 0) or for the week of aWochenTage (view 1) from
+// the single appointments (termine) and the series (termineR):
+//   std::vector<aTerminList> liste;
+//   fillaTerminListe(liste, ansicht, datum);
+//   fillaTerminListeR(liste, ansicht, datum);
+//   std::stable_sort(…, vor-by vergleicheTerminTag)   // planner and prints
+// Day numbers are whole local calendar days (days since 30 December 1899);
+// times of day are fractions of a day, 0 meaning "no time".
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+struct aTerminList {
+    int nID = 0;           // id of the termine or termineR row
+    QString sHerkunft;     // "beschlag", "vorgang", "brhythmus" or ""
+    int nArt = 0;          // display kind, see below
+    double dTag = 0;       // the day this appearance is shown on
+    double dBeginn = 0;    // time of day; 0 without time
+    double dEnde = 0;
+    QString sThema;        // subject (HTML), line breaks as <br>
+    QString sBemerkung;    // remark (HTML); for "brhythmus" the horse id
+    QString sOrt;          // place, escaped, line breaks as <br>
+    int nBild = -1;        // 3 order, 4 shoeing, 0 series occurrence, -1 other
+    int nMitarbeiter = 0;
+};
+
+// Display kinds.
+inline constexpr int nArtMitZeit = 0;
+inline constexpr int nArtGanztags = 1;
+inline constexpr int nArtMehrtaegig = 2;
+inline constexpr int nArtBeschlagFaellig = 3;
+
+// A row without end time (or ending when it begins) lasts 30 minutes.
+inline constexpr double dHalbeStunde = 0.0208333333332;
+
+// Planner values shared with the appointment services and the windows:
+// the shown day, the view (0 day, 1 week, 3 list) and Monday … Sunday of the
+// shown week (written by setzePlanerKopf).
+extern double dPlanerDatum;
+extern int nPlanerAnsicht;
+extern std::array<double, 7> aWochenTage;
+// Monday … Sunday of the week of the day into aWochenTage.
+void setzeWochenTage(double tag);
+
+// Appends the appearances of the single appointments of the period: view 0
+// the given day, view 1 the seven days of aWochenTage; any other view adds
+// none. Appointments in the recycle bin are left out.
+void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum);
+// Appends the occurrences of the series in the same period.
+void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datum);
+// Order of the day list: -1, 0 or 1 by dTag only.
+int vergleicheTerminTag(const aTerminList& a, const aTerminList& b);
+
+// The weekday of a weekly series (termineR.zeitwoche): stored as the number
+// 1 (Monday) … 7 (Sunday); rows of earlier versions hold the day's name in
+// the language of the time, which is still read (German or the current
+// language). 0 when the text names no day.
+int wochentagAusZeitwoche(const QString& zeitwoche);
+QString zeitwocheText(int wochentag);
+
+// The HTML items of the new-order dialog's day list for one day, by begin
+// time: per appointment its times, subject, place and remark, then a link
+// "zeit:HH:mm:ss" to take the appointment's end as the new time.
+void fuelleTagesTermine(QStringList& eintraege, double tag);
+// "hh:mm" from such a link ("zeit:09:30:00"); empty for any other link.
+QString zeitAusTagesLink(const QString& link);

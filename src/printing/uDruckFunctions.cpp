@@ -1,0 +1,212 @@
+#include "uDruckFunctions.h"
+
+#include "besitzerU.h"
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uKodierung.h"
+#include "uTranslate.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+const std::array<const char*, 35> aDruckVorlagen = {
+    "lstPferde",          "lstBesitzer",         "lstStall",           "...(Wiedervorlage)",
+    "lstAuftrag",         "lstAuftragsListe",    "lstRechnung",        "lstRechliste",
+    "lstMahnung",         "lstMahnliste",        "lstLeistungen",      "lstArtikel",
+    "lstLeistgruppen",    "lstLieferanten",      "lstMitarbeiter",     "lstHufprotokoll",
+    "lstHufprotokolliste", "...(Terminplaner)",  "...(Mahnungslauf)",  "lstKassenbuch",
+    "lstQuittung",        "lstQuittungA5",       "lstMitarbeiterZeiten", "lstBeschlag",
+    "lstQuittungVorg",    "lstAufgaben",         "lstBrief",           "lstBrief2",
+    "lstBesitzer_quer",   "lstBesitzerPferd",    "lstStallPferd",      "lstStallPferd2",
+    "lstMahnung_Mac",     "lstRechnung2",        "lstRechnung_Mac"};
+
+QString sKundenBankverbindung;
+
+namespace {
+
+std::function<void()>& mandantenOeffner()
+{
+    static std::function<void()> oeffner;
+    return oeffner;
+}
+
+// Runs the change on the component when it exists and is of that kind.
+template <typename Aenderung>
+int aendere(TReport& report, const QString& name, TKomponentenArt art, Aenderung aenderung)
+{
+    TKomponente* k = report.komponente(name, art);
+    if (!k) return -1;
+    aenderung(*k);
+    return 1;
+}
+
+}  // namespace
+
+QString vorlagenName(int formular)
+{
+    if (formular < 1 || formular > int(aDruckVorlagen.size())) return {};
+    return QString::fromLatin1(aDruckVorlagen[formular - 1]);
+}
+
+bool istPlatzhalterVorlage(int formular)
+{
+    return vorlagenName(formular).startsWith(QLatin1String("..."));
+}
+
+bool istDruckerBrauchbar(const QString& druckerName)
+{
+    return !druckerName.isEmpty() && druckerName != QLatin1String("Microsoft XPS Document Writer");
+}
+
+int setzeLabel(TReport& report, const QString& label, const QString& text)
+{
+    return setzeLabelFarbe(report, label, text, -1);
+}
+
+int setzeLabelFarbe(TReport& report, const QString& label, const QString& text, qint64 farbe)
+{
+    return aendere(report, label, TKomponentenArt::Label, [&](TKomponente& k) {
+        k.text = text;
+        if (farbe != -1) k.farbe = static_cast<TFarbe>(farbe);
+    });
+}
+
+int setzeLabelStil(TReport& report, const QString& label, bool fett, bool kursiv, bool unterstrichen)
+{
+    return aendere(report, label, TKomponentenArt::Label, [&](TKomponente& k) {
+        k.schrift.fett = fett;
+        k.schrift.kursiv = kursiv;
+        k.schrift.unterstrichen = unterstrichen;
+    });
+}
+
+int fuegeMemoZeileHinzu(TReport& report, const QString& memo, const QString& text)
+{
+    return aendere(report, memo, TKomponentenArt::Memo, [&](TKomponente& k) { k.zeilen.append(text); });
+}
+
+int leereMemo(TReport& report, const QString& memo)
+{
+    return aendere(report, memo, TKomponentenArt::Memo, [](TKomponente& k) { k.zeilen.clear(); });
+}
+
+int ladeRichText(TReport& report, const QString& richText, QIODevice& strom)
+{
+    return aendere(report, richText, TKomponentenArt::RichText, [&](TKomponente& k) { k.rtf = strom.readAll(); });
+}
+
+int setzeRichText(TReport& report, const QString& text, const QString& richText)
+{
+    QByteArray bytes = textZuCp1252(text);
+    QBuffer strom(&bytes);
+    strom.open(QIODevice::ReadOnly);
+    return ladeRichText(report, richText, strom);
+}
+
+int setzeFormAktiv(TReport& report, const QString& form, bool aktiv)
+{
+    return aendere(report, form, TKomponentenArt::Form, [&](TKomponente& k) { k.aktiv = aktiv; });
+}
+
+int setzeGeometrie(TReport& report, const QString& komponente, const QRectF& rechteck)
+{
+    TKomponente* k = report.komponente(komponente);
+    if (!k) return -1;
+    k->rechteck = rechteck;
+    return 1;
+}
+
+void setzeMandantenEinstellungOeffner(std::function<void()> oeffner)
+{
+    mandantenOeffner() = std::move(oeffner);
+}
+
+int ladeLogoQR(TReport& report, const QString& bild, const QString& pfad)
+{
+    TKomponente* k = report.komponente(bild, TKomponentenArt::Bild);
+    if (!k) return -1;
+    QImageReader leser(pfad);
+    const QImage geladen = leser.read();
+    if (geladen.isNull()) {
+        const QString text = _("Das Bild \"%1\" kann nicht geladen werden: %2").arg(pfad, leser.errorString());
+        if (frageJaNein(text + QStringLiteral("\r\r") + _("Mandanten-Einstellung öffnen?")) && mandantenOeffner())
+            mandantenOeffner()();
+        return -1;
+    }
+    k->bild = geladen;
+    k->bildDatei.clear();
+    const double verhaeltnis = double(geladen.width()) / geladen.height();
+    QRectF r = k->rechteck;
+    if (verhaeltnis > 1) {
+        const double hoehe = r.width() / verhaeltnis;
+        r = QRectF(r.left(), r.top() + (r.height() - hoehe) / 2, r.width(), hoehe);
+    } else {
+        const double breite = r.height() * verhaeltnis;
+        r = QRectF(r.left() + (r.width() - breite) / 2, r.top(), breite, r.height());
+    }
+    k->rechteck = r;
+    return 1;
+}
+
+QString fuelleAdressblock(TReport& report, qint64 id, int art)
+{
+    const bool kunde = art == 1;
+    const auto t = DBase->oeffneAbfrage(kunde ? QStringLiteral("SELECT * FROM besitzer WHERE ID = ?")
+                                              : QStringLiteral("SELECT * FROM lieferant WHERE ID = ?"),
+                                        {id});
+    if (t->istEnde()) return {};
+    QStringList zeilen;
+    if (kunde && !t->feldAlsText("Anrede").isEmpty()) zeilen << holeBriefanrede(t->feldAlsText("Anrede"));
+    QString name = t->feldAlsText("Name");
+    if (kunde && !t->feldAlsText("Vorname").isEmpty()) name = t->feldAlsText("Vorname") + QLatin1Char(' ') + name;
+    zeilen << name;
+    if (!t->feldAlsText("zusatz").trimmed().isEmpty()) zeilen << t->feldAlsText("zusatz");
+    if (!t->feldAlsText("strasse").trimmed().isEmpty()) zeilen << t->feldAlsText("strasse");
+    QString ort = t->feldAlsText("PLZ");
+    if (!ort.isEmpty()) ort += QLatin1Char(' ');
+    ort += t->feldAlsText("Ort");
+    if (kunde && !t->feldAlsText("land").trimmed().isEmpty()) ort = t->feldAlsText("land") + QLatin1Char('-') + ort;
+    zeilen << ort;
+    for (const QString& z : zeilen) {
+        fuegeMemoZeileHinzu(report, QStringLiteral("qrMemo1"), z);
+        fuegeMemoZeileHinzu(report, QStringLiteral("qrMemo5"), z);
+    }
+    sKundenBankverbindung = t->feldAlsText("kontonr") + QLatin1Char(' ') + t->feldAlsText("bank") + QStringLiteral(" (")
+                            + t->feldAlsText("blz") + QLatin1Char(')');
+    return kunde ? t->feldAlsText("KundenNr") : QString();
+}
+
+void fuellePferdBesitzer(TReport& report, qint64 pferdId)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT name,vorname,strasse,plz,ort,telefon,telefonhandy FROM besitzer,verbind"
+                       " WHERE (verbind.pferdindex = ?) AND (besitzer.id = verbind.besitzerindex)"),
+        {pferdId});
+    const bool da = !t->istEnde();
+    auto feld = [&](const char* name) { return da ? t->feldAlsText(name) : QString(); };
+    QString name = feld("name");
+    if (!feld("vorname").isEmpty()) name += QStringLiteral(", ") + feld("vorname");
+    setzeLabel(report, QStringLiteral("QRLabel3"), name);
+    setzeLabel(report, QStringLiteral("QRLabel4"), feld("strasse"));
+    setzeLabel(report, QStringLiteral("QRLabel5"), feld("plz"));
+    setzeLabel(report, QStringLiteral("QRLabel6"), feld("ort"));
+    setzeLabel(report, QStringLiteral("QRLabel7"),
+               feld("telefon").trimmed().isEmpty() ? feld("telefonhandy") : feld("telefon"));
+}
+
+void fuellePferdStall(TReport& report, qint64 pferdId)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT name,strasse,plz,ort,telefon,ansprechpartner,atelefonhandy FROM stall,verbindstall"
+                       " WHERE (verbindstall.pferdindex = ?) AND (stall.id = verbindstall.stallindex)"),
+        {pferdId});
+    const bool da = !t->istEnde();
+    auto feld = [&](const char* name) { return da ? t->feldAlsText(name) : QString(); };
+    setzeLabel(report, QStringLiteral("QRLabel9"), feld("name"));
+    setzeLabel(report, QStringLiteral("QRLabel10"), feld("ansprechpartner"));
+    setzeLabel(report, QStringLiteral("QRLabel11"), feld("strasse"));
+    setzeLabel(report, QStringLiteral("QRLabel12"), feld("plz"));
+    setzeLabel(report, QStringLiteral("QRLabel13"), feld("ort"));
+    setzeLabel(report, QStringLiteral("QRLabel14"),
+               feld("telefon").trimmed().isEmpty() ? feld("atelefonhandy") : feld("telefon"));
+}

@@ -1,0 +1,168 @@
+// Archive files of printed documents (".qrs").
+//
+// Format: a QDataStream (Qt 6.0 stream version, big endian) of
+//   the bytes "TARNISEL-ARCHIV" (15 bytes), quint32 version (1),
+//   QString title, quint32 page count, and per page:
+//     QSizeF size (Punkte, 1/1200 inch)
+//     quint32 n, n shapes:   quint8 kind (0 rectangle, 1 ellipse,
+//                            2 horizontal line, 3 vertical line), QRectF,
+//                            QColor frame, double frame width, QColor fill
+//     quint32 n, n pictures: QRectF, QImage (PNG inside the stream)
+//     quint32 n, n texts:    QString text, QString family, double points,
+//                            bool bold, bool italic, bool underline,
+//                            quint16 stretch, QColor, QRectF, double baseline
+// Invalid colours stand for "no frame" and "not filled". The pages are those
+// of one document; component names are not kept.
+#include "uReportArchiv.h"
+
+#include "uReportSchrift.h"
+#include "uTranslate.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QByteArray kKennung = QByteArrayLiteral("TARNISEL-ARCHIV");
+constexpr quint32 kVersion = 1;
+
+bool istBlosserName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.startsWith(QLatin1Char('.'));
+}
+
+}  // namespace
+
+QString freierArchivName(const QString& ordner, const QString& schluessel)
+{
+    const QDir d(ordner);
+    QString name = schluessel + QStringLiteral(".qrs");
+    for (int n = 2; d.exists(name); ++n) name = QStringLiteral("%1-%2.qrs").arg(schluessel).arg(n);
+    return d.filePath(name);
+}
+
+QByteArray archivDaten(const TReportDokument& dokument)
+{
+    QByteArray daten;
+    QDataStream s(&daten, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_0);
+    s.writeRawData(kKennung.constData(), int(kKennung.size()));
+    s << kVersion << dokument.titel << quint32(dokument.seiten.size());
+    for (const TSeite& seite : dokument.seiten) {
+        s << seite.groesse << quint32(seite.formen.size());
+        for (const TFormElement& f : seite.formen)
+            s << quint8(f.art) << f.rechteck << f.rahmen << f.rahmenBreite << f.fuellung;
+        s << quint32(seite.bilder.size());
+        for (const TBildElement& b : seite.bilder) s << b.rechteck << b.bild;
+        s << quint32(seite.texte.size());
+        for (const TTextLauf& t : seite.texte)
+            s << t.text << t.schrift.family() << t.schrift.pointSizeF() << t.schrift.bold() << t.schrift.italic()
+              << t.schrift.underline() << quint16(t.schrift.stretch()) << t.farbe << t.rechteck << t.grundlinie;
+    }
+    return daten;
+}
+
+std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehler)
+{
+    QDataStream s(daten);
+    s.setVersion(QDataStream::Qt_6_0);
+    QByteArray kennung(kKennung.size(), '\0');
+    quint32 version = 0;
+    if (s.readRawData(kennung.data(), int(kennung.size())) != kKennung.size() || kennung != kKennung) {
+        if (fehler) *fehler = _("Die Datei ist kein Tarnisel-Archiv.");
+        return std::nullopt;
+    }
+    s >> version;
+    if (version != kVersion) {
+        if (fehler) *fehler = _("Die Archivdatei hat eine unbekannte Version.");
+        return std::nullopt;
+    }
+    TReportDokument d;
+    quint32 seiten = 0;
+    s >> d.titel >> seiten;
+    for (quint32 p = 0; p < seiten && s.status() == QDataStream::Ok; ++p) {
+        TSeite seite;
+        quint32 n = 0;
+        s >> seite.groesse >> n;
+        for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+            TFormElement f;
+            quint8 art = 0;
+            s >> art >> f.rechteck >> f.rahmen >> f.rahmenBreite >> f.fuellung;
+            f.art = static_cast<TFormArt>(qMin<quint8>(art, quint8(TFormArt::LinieSenkrecht)));
+            seite.formen.push_back(f);
+        }
+        s >> n;
+        for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+            TBildElement b;
+            s >> b.rechteck >> b.bild;
+            seite.bilder.push_back(b);
+        }
+        s >> n;
+        for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+            TTextLauf t;
+            QString familie;
+            double punkte = 0;
+            bool fett = false, kursiv = false, unterstrichen = false;
+            quint16 breite = 0;
+            s >> t.text >> familie >> punkte >> fett >> kursiv >> unterstrichen >> breite >> t.farbe >> t.rechteck
+                >> t.grundlinie;
+            t.schrift = reportSchrift(familie, punkte, fett, kursiv, unterstrichen);
+            t.schrift.setStretch(breite);
+            seite.texte.push_back(std::move(t));
+        }
+        d.seiten.push_back(std::move(seite));
+    }
+    if (s.status() != QDataStream::Ok) {
+        if (fehler) *fehler = _("Die Archivdatei ist beschädigt.");
+        return std::nullopt;
+    }
+    return d;
+}
+
+std::optional<TReportDokument> ladeArchiv(const QString& pfad, QString* fehler)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        if (fehler) *fehler = _("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(pfad));
+        return std::nullopt;
+    }
+    return liesArchiv(datei.readAll(), fehler);
+}
+
+QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, const QString& ordner,
+                        TAusgabeArt ausgabe, QString* fehler)
+{
+    if (ausgabe == TAusgabeArt::Bildschirm || beleg.schluessel.isEmpty()) return {};
+    if (!istBlosserName(beleg.schluessel) || beleg.ersteSeite < 0 || beleg.letzteSeite < beleg.ersteSeite
+        || beleg.letzteSeite >= int(dokument.seiten.size())) {
+        if (fehler) *fehler = _("Ungültiger Beleg \"%1\".").arg(beleg.schluessel);
+        return {};
+    }
+    if (!QDir().mkpath(ordner)) {
+        if (fehler) *fehler = _("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
+        return {};
+    }
+    const QString pfad = freierArchivName(ordner, beleg.schluessel);
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) {
+        datei.write(archivDaten(dokument.ausschnitt(beleg.ersteSeite, beleg.letzteSeite)));
+        if (datei.commit()) return pfad;
+    }
+    if (fehler) *fehler = _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+    return {};
+}
+
+QStringList archiviereBelege(const TReportDokument& dokument, const QString& ordner, TAusgabeArt ausgabe,
+                             QString* fehler)
+{
+    QStringList pfade;
+    for (const TBeleg& b : dokument.belege) {
+        const QString pfad = archiviereBeleg(dokument, b, ordner, ausgabe, fehler);
+        if (!pfad.isEmpty()) pfade.append(pfad);
+    }
+    return pfade;
+}

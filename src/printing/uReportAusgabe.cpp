@@ -1,0 +1,148 @@
+#include "uReportAusgabe.h"
+
+#include "uTranslate.h"
+
+#include <QDir>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+void richteMalerEin(QPainter& maler)
+{
+    const double faktor = maler.device()->logicalDpiX() / kPunkteJeZoll;
+    maler.scale(faktor, maler.device()->logicalDpiY() / kPunkteJeZoll);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+void zeichneSeite(QPainter& maler, const TSeite& seite)
+{
+    // A font's point size is resolved against the device; the painter is
+    // scaled to Punkte, so the size is corrected back by the same factor.
+    const double schriftFaktor = kPunkteJeZoll / maler.device()->logicalDpiY();
+    for (const TFormElement& f : seite.formen) {
+        maler.setPen(f.rahmen.isValid() ? QPen(f.rahmen, f.rahmenBreite) : QPen(Qt::NoPen));
+        maler.setBrush(f.fuellung.isValid() ? QBrush(f.fuellung) : QBrush(Qt::NoBrush));
+        switch (f.art) {
+        case TFormArt::Rechteck: maler.drawRect(f.rechteck); break;
+        case TFormArt::Ellipse: maler.drawEllipse(f.rechteck); break;
+        case TFormArt::LinieWaagrecht:
+            maler.drawLine(QPointF(f.rechteck.left(), f.rechteck.center().y()),
+                           QPointF(f.rechteck.right(), f.rechteck.center().y()));
+            break;
+        case TFormArt::LinieSenkrecht:
+            maler.drawLine(QPointF(f.rechteck.center().x(), f.rechteck.top()),
+                           QPointF(f.rechteck.center().x(), f.rechteck.bottom()));
+            break;
+        }
+    }
+    for (const TBildElement& b : seite.bilder) maler.drawImage(b.rechteck, b.bild);
+    QFont letzteSchrift;
+    QColor letzteFarbe;
+    bool erster = true;
+    for (const TTextLauf& t : seite.texte) {
+        if (erster || t.schrift != letzteSchrift) {
+            QFont f = t.schrift;
+            f.setPointSizeF(t.schrift.pointSizeF() * schriftFaktor);
+            maler.setFont(f);
+            letzteSchrift = t.schrift;
+        }
+        if (erster || t.farbe != letzteFarbe) {
+            maler.setPen(t.farbe);
+            letzteFarbe = t.farbe;
+        }
+        erster = false;
+        maler.drawText(QPointF(t.rechteck.left(), t.grundlinie), t.text);
+    }
+}
+
+bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* fehler, int ersteSeite,
+                 int letzteSeite)
+{
+    const int letzte = letzteSeite < 0 ? int(dokument.seiten.size()) - 1 : letzteSeite;
+    if (dokument.seiten.empty() || ersteSeite < 0 || ersteSeite > letzte || letzte >= int(dokument.seiten.size())) {
+        if (fehler) *fehler = _("Keine Seiten zum Schreiben.");
+        return false;
+    }
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        if (fehler) *fehler = datei.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setResolution(int(kPunkteJeZoll));
+        pdf.setTitle(dokument.titel);
+        pdf.setCreator(QStringLiteral("Tarnisel"));
+        auto seitenFormat = [](const TSeite& s) {
+            return QPageSize(QSizeF(punkteZuMm(s.groesse.width()), punkteZuMm(s.groesse.height())),
+                             QPageSize::Millimeter);
+        };
+        pdf.setPageSize(seitenFormat(dokument.seiten[ersteSeite]));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter maler(&pdf);
+        if (!maler.isActive()) {
+            if (fehler) *fehler = _("Die PDF-Datei kann nicht geschrieben werden.");
+            datei.cancelWriting();
+            return false;
+        }
+        for (int i = ersteSeite; i <= letzte; ++i) {
+            if (i > ersteSeite) {
+                if (dokument.seiten[i].groesse != dokument.seiten[i - 1].groesse)
+                    pdf.setPageSize(seitenFormat(dokument.seiten[i]));
+                pdf.newPage();
+            }
+            maler.save();
+            richteMalerEin(maler);
+            zeichneSeite(maler, dokument.seiten[i]);
+            maler.restore();
+        }
+    }
+    if (!datei.commit()) {
+        if (fehler) *fehler = datei.errorString();
+        return false;
+    }
+    return true;
+}
+
+QImage seiteAlsBild(const TSeite& seite, double dpi)
+{
+    const QSize groesse(qRound(seite.groesse.width() * dpi / kPunkteJeZoll),
+                        qRound(seite.groesse.height() * dpi / kPunkteJeZoll));
+    QImage bild(groesse, QImage::Format_RGB32);
+    const int proMeter = qRound(dpi / 0.0254);
+    bild.setDotsPerMeterX(proMeter);
+    bild.setDotsPerMeterY(proMeter);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    richteMalerEin(maler);
+    zeichneSeite(maler, seite);
+    return bild;
+}
+
+QStringList schreibePngSeiten(const TReportDokument& dokument, const QString& basis, double dpi, QString* fehler)
+{
+    QStringList dateien;
+    for (int i = 0; i < int(dokument.seiten.size()); ++i) {
+        const QString pfad = QStringLiteral("%1_%2.png").arg(basis).arg(i + 1);
+        QSaveFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly) || !seiteAlsBild(dokument.seiten[i], dpi).save(&datei, "PNG")
+            || !datei.commit()) {
+            if (fehler) *fehler = _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+            return {};
+        }
+        dateien.append(pfad);
+    }
+    return dateien;
+}
+
+bool druckeAlsPdf(TReport& report, TReportEreignisse& ereignisse, const QString& pfad, TReportDokument* dokument,
+                  QString* fehler)
+{
+    TReportDokument d = report.erzeuge(ereignisse);
+    if (!schreibePdf(d, pfad, fehler)) return false;
+    ereignisse.nachDruck(report);
+    if (dokument) *dokument = std::move(d);
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Laying out one band at the current values of its components: the text of
+// labels, memos and rich texts broken into lines, pictures and shapes placed,
+// and the band's height after its stretching components grew.
+#include "uReportSeiten.h"
+
+struct TBandInhalt {
+    double hoehe = 0;  // Punkte
+    std::vector<TFormElement> formen;
+    std::vector<TBildElement> bilder;
+    std::vector<TTextLauf> texte;
+};
+
+// Positions are relative to the band's top left corner. In label captions
+// "{seite}" becomes the page number; "{seiten}" stays for setzeSeitenzahl.
+TBandInhalt setzeBand(const TBand& band, int seite = 0);
+
+// Fills the page count into the one-line labels that ask for it ("{seiten}")
+// and places them again by their alignment.
+void setzeSeitenzahl(std::vector<TSeite>& seiten);
+
+// Cuts a laid-out band at oben (or higher, at the top of a text line that
+// crosses it: lines are never cut) and returns the part below the cut,
+// moved up to start at 0; the band keeps the part above. Shapes and
+// pictures that cross the cut stay above, cut to it.
+TBandInhalt teileBand(TBandInhalt& band, double oben);
+
+// Adds the band's elements to the page at the given offset.
+void legeAufSeite(const TBandInhalt& band, QPointF versatz, TSeite& seite);

@@ -1,0 +1,56 @@
+#pragma once
+// The preview of a laid-out report: one page at a time, scaled, with page
+// navigation, zoom, printing and saving as PDF. The designer comes later;
+// its button is shown but disabled.
+#include "uReport.h"
+#include "uReportSeiten.h"
+
+#include <QDialog>
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class TSeitenAnsicht;
+
+class TfrmReportVorschau : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmReportVorschau(TReportDokument dokument, QWidget* parent = nullptr);
+
+    const TReportDokument& dokument() const { return m_dokument; }
+    int seite() const { return m_seite; }
+    void zeigeSeite(int seite);
+    double zoom() const { return m_zoom; }
+    void setzeZoom(double zoom);
+
+Q_SIGNALS:
+    // The user printed the pages or saved them as PDF from the preview.
+    void gedruckt();
+    void pdfGeschrieben(const QString& pfad);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    void btnDruckenClick();
+    void btnPDFClick();
+    void aktualisiere();
+
+    TReportDokument m_dokument;
+    int m_seite = 0;
+    double m_zoom = 1.0;
+    TSeitenAnsicht* m_ansicht = nullptr;
+    QScrollArea* m_rollbereich = nullptr;
+    QLabel* m_lblSeite = nullptr;
+    QToolButton* m_btnErste = nullptr;
+    QToolButton* m_btnZurueck = nullptr;
+    QToolButton* m_btnWeiter = nullptr;
+    QToolButton* m_btnLetzte = nullptr;
+};
+
+// Lays the report out and shows it until the preview is closed; then the
+// after-preview event is raised.
+void zeigeVorschau(TReport& report, TReportEreignisse& ereignisse, QWidget* parent = nullptr);
+// Opens an archived document in the preview; false (after a message) when
+// the file cannot be read.
+bool zeigeArchiviertenBeleg(const QString& pfad, QWidget* parent = nullptr);

@@ -1,0 +1,215 @@
+#include "benutzerU.h"
+
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uKennwort.h"
+#include "uRechte.h"
+#include "uSchema.h"
+#include "uTranslate.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kTabelle = QStringLiteral("kennwort");
+
+QString nurHauptkontoMeldung()
+{
+    return _("Benutzer anlegen, löschen und ihre Rechte ändern darf nur der Benutzer \"%1\".").arg(sHauptkonto);
+}
+
+// The row's stored password: the hash, or the clear text of an earlier version.
+QString gespeichertesKennwort(TDBase& db, int nid)
+{
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT Password FROM kennwort WHERE nID=?1"), {nid});
+    return t->istEnde() ? QString() : t->feldAlsText(u"Password");
+}
+
+void aendere(TDBase& db, int nid, const TDatensatz& zeile)
+{
+    if (!aendereDatensatz(db, kTabelle, QStringLiteral("nID"), nid, zeile)) throw EFehler(db.letzterFehler());
+}
+
+void setzeKennwort(TDBase& db, int nid, const QString& kennwort)
+{
+    aendere(db, nid, TDatensatz().setze(QStringLiteral("Password"), kennwortHash(kennwort)));
+}
+
+TBenutzer benutzerAus(const TDBTable& t)
+{
+    return {t.feldAlsInt(u"nID"), t.feldAlsText(u"Username"), quint16(t.feldAlsInt(u"rechte"))};
+}
+
+}  // namespace
+
+bool sichereHauptkonto(TDBase& db)
+{
+    const bool tabelleDa = db.tabelleVorhanden(kTabelle);
+    if (tabelleDa && anzahlBenutzer(db) > 0)
+        return false;
+    TJournalAus ohneJournal(db);
+    TTransaktion transaktion(db);
+    if (!tabelleDa)
+        erzeugeTabelle(db, kTabelle);
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("Username"), sHauptkonto).setze(QStringLiteral("Password"), kennwortHash(QString()));
+    // Tables of earlier versions may lack the rights; the upgrade adds them.
+    if (db.spalteVorhanden(kTabelle, QStringLiteral("rechte"))) zeile.setze(QStringLiteral("rechte"), int(nAlleRechte));
+    fuegeDatensatzEin(db, kTabelle, QStringLiteral("nID"), zeile);
+    transaktion.bestaetige();
+    return true;
+}
+
+TAnmeldePruefung::TAnmeldePruefung(TDBase& db, const QString& benutzer, const QString& kennwort)
+    : m_db(db), m_kennwort(kennwort)
+{
+    QList<std::pair<int, QString>> zeilen;
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT nID, Password FROM kennwort WHERE Username=?1 ORDER BY nID"),
+                              {benutzer});
+    for (; !t->istEnde(); t->naechster()) zeilen.append({t->feldAlsInt(u"nID"), t->feldAlsText(u"Password")});
+    m_rechnung = std::async(std::launch::async, [zeilen, kennwort]() -> std::pair<int, bool> {
+        for (const auto& [nid, gespeichert] : zeilen)
+            if (kennwortPasst(gespeichert, kennwort)) return {nid, !istKennwortHash(gespeichert)};
+        return {0, false};
+    });
+}
+
+TAnmeldePruefung::~TAnmeldePruefung()
+{
+    if (m_rechnung.valid()) m_rechnung.wait();
+}
+
+int TAnmeldePruefung::ergebnis()
+{
+    const auto [nid, klartext] = m_rechnung.get();
+    if (klartext) {
+        // Each copy of the database hashes its own clear texts.
+        TJournalAus ohneJournal(m_db);
+        setzeKennwort(m_db, nid, m_kennwort);
+    }
+    return nid;
+}
+
+int pruefeAnmeldung(TDBase& db, const QString& benutzer, const QString& kennwort)
+{
+    return TAnmeldePruefung(db, benutzer, kennwort).ergebnis();
+}
+
+QList<TBenutzer> benutzerListe(TDBase& db, const QString& angemeldet)
+{
+    const bool alle = angemeldet == sHauptkonto;
+    auto t = alle ? db.oeffneAbfrage(QStringLiteral("SELECT nID, Username, rechte FROM kennwort ORDER BY Username COLLATE NOCASE, nID"))
+                  : db.oeffneAbfrage(QStringLiteral("SELECT nID, Username, rechte FROM kennwort WHERE Username=?1 "
+                                                    "ORDER BY nID"),
+                                     {angemeldet});
+    QList<TBenutzer> liste;
+    for (; !t->istEnde(); t->naechster()) liste.append(benutzerAus(*t));
+    return liste;
+}
+
+std::optional<TBenutzer> ladeBenutzer(TDBase& db, int nid)
+{
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT nID, Username, rechte FROM kennwort WHERE nID=?1"), {nid});
+    if (t->istEnde()) return std::nullopt;
+    return benutzerAus(*t);
+}
+
+int anzahlBenutzer(TDBase& db)
+{
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM kennwort"));
+    return t->feldAlsInt(u"n");
+}
+
+QString pruefeBenutzerName(TDBase& db, const QString& name)
+{
+    if (name.size() < 4) return _("Der Name muß mindestens 4 Zeichen lang sein!");
+    if (name.size() > 64) return _("Der Name darf maximal 64 Zeichen lang sein!");
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return _("Der Name darf keine Steuerzeichen enthalten!");
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT 1 FROM kennwort WHERE Username=?1"), {name});
+    if (!t->istEnde()) return _("Den Benutzer \"%1\" gibt es bereits!").arg(name);
+    return {};
+}
+
+QString pruefeKennwortLaenge(const QString& kennwort)
+{
+    if (kennwort.isEmpty()) return {};
+    if (kennwort.size() < 4) return _("Das Kennwort muß mindestens 4 Zeichen lang sein!");
+    if (kennwort.size() > 14) return _("Das Kennwort darf maximal 14 Zeichen lang sein!");
+    return {};
+}
+
+QString legeBenutzerAn(TDBase& db, const QString& angemeldet, const QString& name, const QString& kennwort,
+                       quint16 rechte, int* neueNid)
+{
+    if (angemeldet != sHauptkonto) return nurHauptkontoMeldung();
+    QString meldung = pruefeBenutzerName(db, name);
+    if (meldung.isEmpty()) meldung = pruefeKennwortLaenge(kennwort);
+    if (!meldung.isEmpty()) return meldung;
+    const int nid = fuegeDatensatzEin(db, kTabelle, QStringLiteral("nID"),
+                                      TDatensatz()
+                                          .setze(QStringLiteral("Username"), name)
+                                          .setze(QStringLiteral("Password"), kennwortHash(kennwort))
+                                          .setze(QStringLiteral("rechte"), int(rechte & nAlleRechte)));
+    if (neueNid) *neueNid = nid;
+    return {};
+}
+
+QString aendereBenutzer(TDBase& db, const QString& angemeldet, int nid, const QString& altesKennwort,
+                        const QString& neuesKennwort, quint16 rechte)
+{
+    const std::optional<TBenutzer> benutzer = ladeBenutzer(db, nid);
+    if (!benutzer) return _("Den Benutzer gibt es nicht mehr.");
+    const bool hauptkonto = angemeldet == sHauptkonto;
+    const bool eigenerEintrag = benutzer->name == angemeldet;
+    if (!eigenerEintrag && !hauptkonto) return nurHauptkontoMeldung();
+
+    bool kennwortSetzen = false;
+    if (eigenerEintrag) {
+        // Anyone at an unlocked session could otherwise take the account over.
+        kennwortSetzen = !altesKennwort.isEmpty() || !neuesKennwort.isEmpty();
+        if (kennwortSetzen && !kennwortPasst(gespeichertesKennwort(db, nid), altesKennwort))
+            return _("Das alte Kennwort ist nicht richtig!");
+    } else {
+        kennwortSetzen = !neuesKennwort.isEmpty();
+    }
+    if (kennwortSetzen) {
+        const QString meldung = pruefeKennwortLaenge(neuesKennwort);
+        if (!meldung.isEmpty()) return meldung;
+    }
+
+    TDatensatz zeile;
+    if (kennwortSetzen) zeile.setze(QStringLiteral("Password"), kennwortHash(neuesKennwort));
+    if (hauptkonto) zeile.setze(QStringLiteral("rechte"), int(rechte & nAlleRechte));
+    if (!zeile.istLeer()) aendere(db, nid, zeile);
+    return {};
+}
+
+QString loescheBenutzer(TDBase& db, const QString& angemeldet, int nid)
+{
+    if (angemeldet != sHauptkonto) return nurHauptkontoMeldung();
+    const std::optional<TBenutzer> benutzer = ladeBenutzer(db, nid);
+    if (!benutzer) return {};
+    if (benutzer->name == sHauptkonto) return _("Der Benutzer \"%1\" kann nicht gelöscht werden!").arg(sHauptkonto);
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM kennwort WHERE nID=%1;").arg(nid));
+    return {};
+}
+
+bool loginAusgeblendet()
+{
+    return TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("login"), 1) != 1;
+}
+
+void speichereLoginAusgeblendet(bool ausblenden)
+{
+    TIniDatei ini(sIniDatei);
+    ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("login"), ausblenden ? 0 : 1);
+    ini.speichere();
+}
+
+bool darfLoginAusblenden(TDBase& db, const QString& angemeldet)
+{
+    return angemeldet == sHauptkonto && anzahlBenutzer(db) == 1;
+}

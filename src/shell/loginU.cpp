@@ -1,0 +1,268 @@
+#include "loginU.h"
+
+#include "benutzerU.h"
+#include "uDB.h"
+#include "uDatum.h"
+#include "uDialogDienst.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uIniLaden.h"
+#include "uOrdner.h"
+#include "uRechte.h"
+#include "uSchema.h"
+#include "uSettings.h"
+#include "uSystem.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+
+QString db_name = sDemoDatenbank;
+
+namespace {
+
+const QString kAllgemein = QStringLiteral("Allgemein");
+const QString kInternational = QStringLiteral("International");
+
+// ".db3" in any case: copies from Windows often carry ".DB3".
+bool hatDb3Endung(const QString& name)
+{
+    return name.endsWith(QLatin1String(".db3"), Qt::CaseInsensitive);
+}
+
+// The ".db3" file of db_name's base name in the database folder, found in any case.
+QString db3Zwilling()
+{
+    const QString basis = db_name.contains(QLatin1Char('.')) ? db_name.left(db_name.lastIndexOf(QLatin1Char('.')))
+                                                              : db_name;
+    return pfadOhneGrossKlein(Pfad, basis + QStringLiteral(".db3"));
+}
+
+// A name that is not a database file: the ".db3" file of the same base name
+// takes its place when it exists (and may become the standard).
+bool pruefeDatenbankFormat(bool melden)
+{
+    if (hatDb3Endung(db_name)) return true;
+    const QString zwilling = db3Zwilling();
+    if (!QFileInfo(zwilling).isFile()) {
+        if (melden) zeigeFehler(_("Falsches Datenbankformat (%s)").replace(QLatin1String("%s"), db_name));
+        return false;
+    }
+    db_name = QFileInfo(zwilling).fileName();
+    if (frageJaNein(QStringLiteral("Datenbank %1 als Standard setzen? (Ja)").arg(db_name)))
+        speichereStandardDB();
+    return true;
+}
+
+// A side database opens read-only while its key is 1; one that cannot be
+// opened switches its lookup off (the key is written 0).
+void oeffneNebenDatenbank(std::unique_ptr<TDBase>& db, int& schalter, const QString& schluessel,
+                          const QString& endung)
+{
+    db.reset();
+    if (schalter != 1) return;
+    const QString name = sLand + endung;
+    // Downloaded ones lie in the data folder, shipped ones beside the program.
+    for (const QString& ordner : {sDatenPfad, sProgPfad}) {
+        const QString datei = pfadOhneGrossKlein(ordner, name);
+        if (!QFileInfo(datei).isFile()) continue;
+        try {
+            auto neu = std::make_unique<TDBase>(datei);
+            neu->fuehreSkriptAus(QStringLiteral("PRAGMA query_only=1;"));
+            db = std::move(neu);
+            return;
+        } catch (const EFehler&) {
+            // not usable: the lookup goes off below
+        }
+    }
+    schalter = 0;
+    TIniDatei ini(sIniDatei);
+    ini.schreibeInt(kInternational, schluessel, 0);
+    ini.speichere();
+}
+
+void oeffneNebenDatenbanken()
+{
+    const TIniDatei ini(sIniDatei);
+    PLZAuto = ini.liesInt(kInternational, QStringLiteral("PLZAuto"), 1);
+    BLZAuto = ini.liesInt(kInternational, QStringLiteral("BLZAuto"), 1);
+    sLand = QFileInfo(ini.liesText(kInternational, QStringLiteral("Land"), QStringLiteral("D"))).fileName();
+    oeffneNebenDatenbank(DBase_PLZ, PLZAuto, QStringLiteral("PLZAuto"), QStringLiteral("_plz.db3"));
+    oeffneNebenDatenbank(DBase_BLZ, BLZAuto, QStringLiteral("BLZAuto"), QStringLiteral("_blz.db3"));
+}
+
+void ladeEinstellungen(TDBase& db)
+{
+    ladeSettings(db);
+    ladeSettingsPlaner(db);
+    ladeDatevIni();
+    ladeGripsIni();
+    ladeBananaIni();
+    ladeRechKreis(RechKreis, RechStart);
+    ladeEinstellungenIni();
+    ladeSettings2(db);
+}
+
+// The rest of a successful login, once the password was accepted.
+bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt, bool einstellungenGeladen)
+{
+    if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion, upgradeSchritteDerAnmeldung()))
+        return false;
+    if (!einstellungenGeladen) ladeEinstellungen(*DBase);
+    sBenutzer = benutzer;
+    if (benutzer == sServicekonto) {
+        bServiceModus = true;
+    } else {
+        TIniDatei ini(sIniDatei);
+        ini.schreibeText(kAllgemein, QStringLiteral("Anmeldung_User"), benutzer);
+        ini.speichere();
+    }
+    ladeRechte(*DBase, benutzer);
+    oeffneNebenDatenbanken();
+    DBase->setzeJournal(true);
+    return true;
+}
+
+}  // namespace
+
+void ladeStartIni()
+{
+    // A machine without a language setting ("C") gets the program's own
+    // language for dates and numbers rather than the engineers' defaults.
+    if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    leseLaenderEinstellungen();
+    const TIniDatei ini(sIniDatei);
+    // A bare name inside the database folder only.
+    db_name = QFileInfo(ini.liesText(kAllgemein, QStringLiteral("db_name"), sDemoDatenbank)).fileName();
+    if (db_name.isEmpty()) db_name = sDemoDatenbank;
+    sBenutzer = ini.liesText(kAllgemein, QStringLiteral("Anmeldung_User"), sHauptkonto);
+    sLoginDatum = datumZuText(heute());
+    tdArbeitsdatum = tDatumAus(tagesnummerAusDatumZeit(jetzt()));
+}
+
+void bereiteDatenbankPfadVor()
+{
+    setzeDatenbankPfad();
+    const QString datei = Pfad + db_name;
+    if (db_name != sDemoDatenbank || QFileInfo::exists(datei)) return;
+    QDir().mkpath(Pfad);
+    if (QFile::copy(sProgPfad + sDemoDatenbank, datei))
+        QFile(datei).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QStringList datenbankDateien(const QString& ordner)
+{
+    QStringList namen;
+    const QStringList dateien =
+        QDir(ordner).entryList({QStringLiteral("*.db3")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : dateien) {
+        const QString klein = name.toLower();
+        if (klein.contains(QLatin1String("blz")) || klein.contains(QLatin1String("plz"))) continue;
+        namen.append(name);
+    }
+    return namen;
+}
+
+bool datenbankVorhanden()
+{
+    return QFileInfo(hatDb3Endung(db_name) ? Pfad + db_name : db3Zwilling()).isFile();
+}
+
+QString datenbankFehltMeldung()
+{
+    return _("Datenbank nicht gefunden!") + QStringLiteral("\n\n") + _("Pfad") + QStringLiteral(" => ")
+        + QDir::toNativeSeparators(Pfad + db_name);
+}
+
+void speichereStandardDB()
+{
+    TIniDatei ini(sIniDatei);
+    ini.schreibeText(kAllgemein, QStringLiteral("db_pfad"), Pfad);
+    ini.schreibeText(kAllgemein, QStringLiteral("db_name"), db_name);
+    ini.speichere();
+}
+
+void pruefeUpdateIni()
+{
+    TIniDatei ini(sIniDatei);
+    if (ini.liesInt(QStringLiteral("Update"), sVersion, 0) != 0) return;
+    updateAktion(sVersion);
+    // updateAktion may have written the ini itself: read it anew.
+    ini.oeffne(sIniDatei);
+    ini.schreibeInt(QStringLiteral("Update"), sVersion, 1);
+    ini.speichere();
+}
+
+void updateAktion(const QString& version)
+{
+    if (version != QLatin1String("7.1.0.558")) return;
+    AutoCheckUpdateInternet = true;
+    TIniDatei ini(sIniDatei);
+    ini.schreibeInt(kAllgemein, QStringLiteral("AutoCheckUpdateInternet"), 1);
+    ini.speichere();
+}
+
+void ladeIdBasis()
+{
+    const TIniDatei ini(sIniDatei);
+    nIdBasis = ini.liesInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), 0);
+    bOffsetIni = ini.liesInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), 0) == 1;
+}
+
+void schliesseDatenbanken()
+{
+    DBase.reset();
+    DBase_PLZ.reset();
+    DBase_BLZ.reset();
+}
+
+bool anmelden(const QString& datumText, const QString& benutzer, const QString& kennwort,
+              const TFortschrittProc& fortschritt, bool melden)
+{
+    sLoginDatum = datumText;
+    schliesseDatenbanken();
+    if (!pruefeDatenbankFormat(melden)) return false;
+    pruefeUpdateIni();
+    const QString datei = Pfad + db_name;
+    if (!QFileInfo(datei).isFile()) {
+        if (melden) zeigeFehler(datenbankFehltMeldung());
+        return false;
+    }
+    // The id base names this computer in the journal header and numbers the
+    // rows the login itself may write.
+    ladeIdBasis();
+    try {
+        DBase = std::make_unique<TDBase>(datei);
+        sichereHauptkonto(*DBase);
+        TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);
+        // While the password is checked: what only reads. A database at the
+        // required version gets its settings now; an older one after its
+        // upgrade, which waits for the password.
+        const bool aktuell = std::abs(leseDbVersion(*DBase) - fSchemaVersion) <= 0.01;
+        if (aktuell) ladeEinstellungen(*DBase);
+        if (pruefung.ergebnis() == 0) {
+            schliesseDatenbanken();
+            if (melden)
+                zeigeFehler(_("Ungültiger Benutzername und/oder Passwort!") + QStringLiteral("\nkeine Zugriffsrechte"));
+            return false;
+        }
+        if (oeffneSitzung(benutzer, fortschritt, aktuell)) return true;
+    } catch (...) {
+        schliesseDatenbanken();
+        throw;
+    }
+    schliesseDatenbanken();
+    return false;
+}
+
+std::vector<TUpgradeSchritt>& upgradeSchritteDerAnmeldung()
+{
+    static std::vector<TUpgradeSchritt> schritte;
+    return schritte;
+}

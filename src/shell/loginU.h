@@ -1,0 +1,58 @@
+#pragma once
+// loginU: opening the work with a company database. It reads the start-up
+// values of the main ini, settles the database folder and file, lists the
+// database files for the login dialog, and holds the login routine anmelden.
+//
+// anmelden checks the file, opens it, authenticates the user before anything
+// is written to the database (the schema upgrade included), then has the
+// schema checked and upgraded, loads the settings, opens the side databases
+// read-only and switches the change journal on. The user who logged in is
+// the user of the run (sBenutzer), for rights, "erstelltvon" and the version
+// rows alike.
+#include "uDB_Update.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The database file name (main ini Allgemein/db_name), a bare name inside
+// the database folder Pfad.
+extern QString db_name;
+inline const QString sDemoDatenbank = QStringLiteral("tarnisel_demo.db3");
+
+// The locale formats, db_name, sBenutzer (Allgemein/Anmeldung_User), the
+// login date text (today) and the working date (now).
+void ladeStartIni();
+// Pfad from the main ini (setzeDatenbankPfad); on the first start the demo
+// database is copied there from the program folder.
+void bereiteDatenbankPfadVor();
+// The names of the "*.db3" files of the folder (any case), sorted, without
+// folders and without the postcode and bank-code databases ("plz", "blz").
+QStringList datenbankDateien(const QString& ordner);
+// Whether Pfad + db_name (or, for a name that is no ".db3" file, its ".db3"
+// twin) exists, and the message when it does not.
+bool datenbankVorhanden();
+QString datenbankFehltMeldung();
+// Writes Pfad and db_name to the main ini as the standard.
+void speichereStandardDB();
+// Once per program version: runs updateAktion and marks the version done in
+// section Update of the main ini.
+void pruefeUpdateIni();
+void updateAktion(const QString& version);
+
+// The id base of this computer and its counter source (section DB of the
+// main ini: idBASIS, bOffsetIni).
+void ladeIdBasis();
+
+// The login routine. False with the reason shown (without melden the
+// reasons are kept quiet: the start without the dialog then goes on to the
+// dialog, which shows them). Errors of the engine are raised. A connection
+// left by an earlier call is closed first, and a failed call leaves none open.
+bool anmelden(const QString& datumText, const QString& benutzer, const QString& kennwort,
+              const TFortschrittProc& fortschritt, bool melden = true);
+
+// Closes the company database and the side databases.
+void schliesseDatenbanken();
+
+// The schema upgrade steps anmelden runs on an older database.
+std::vector<TUpgradeSchritt>& upgradeSchritteDerAnmeldung();

@@ -1,0 +1,22 @@
+#include "uRegistrierung.h"
+
+#include "uFensterRegister.h"
+#include "uHauptfenster.h"
+#include "uHauptmenue.h"
+#include "ufrmKennwort.h"
+
+#include <QApplication>
+
+// Each subsystem's window library offers one function that registers its
+// windows, commands and counters (e.g. registriereAdressFenster() in
+// src/addresses/ui); its call is added here when the subsystem's windows
+// land. Menu items whose window is not registered stay disabled.
+void registriereSubsysteme()
+{
+    registriereHauptfensterZaehler();
+    registriereFensterBefehle();
+    registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
+        TfrmKennwort dialog(QApplication::activeWindow());
+        dialog.exec();
+    });
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The login dialog "Anmeldung": the first window the user sees. A frameless,
+// screen-centred dialog with the program's logo, the version texts, the
+// fields for the working day, the user and the password, and a fold-out
+// list of the database files of the database folder. OK hands the entries to
+// anmelden (loginU); the dialog stays open until a login succeeds or the user
+// cancels. While the login upgrades the database it shows the progress.
+#include "uDB_Update.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QWidget;
+
+class TfrmLogin : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmLogin(QWidget* parent = nullptr);
+
+    bool istAufgeklappt() const { return m_aufgeklappt; }
+
+public Q_SLOTS:
+    // Cancel: the start ends without the main window.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void baueOberflaeche();
+    void FormActivate();
+    void btnOKClick();
+    void btnDatumClick();
+    void btnWaehleVerzeichnisClick();
+    void lstDatenbankenDblClick(QListWidgetItem* eintrag);
+    void fuelleDatenbankListe();
+    void klappeAuf(bool auf);
+    // The progress display of the schema upgrade (TFortschrittProc).
+    void zeigeFortschritt(quint8 art, quint16 gesamt, quint16 eintrag, quint16 position, qint32 anzahl);
+    void zeigeEingaben();
+
+    QWidget* m_pnlBottom = nullptr;
+    QLineEdit* m_editDatum = nullptr;
+    QLineEdit* m_editBenutzer = nullptr;
+    QLineEdit* m_editPasswort = nullptr;
+    QWidget* m_pnlDatenbank = nullptr;
+    QLabel* m_lblDatenbank = nullptr;
+    QListWidget* m_lstDatenbanken = nullptr;
+    QCheckBox* m_chkDBStandard = nullptr;
+    QProgressBar* m_pbar = nullptr;
+    QLabel* m_lblFortschritt = nullptr;
+    bool m_aufgeklappt = false;
+    bool m_erstesAktivieren = true;
+};
+
+// Shows the login dialog modally; true after a successful login, false when
+// the user cancelled (bStartAbbruch set).
+bool zeigeLogin();

@@ -1,0 +1,131 @@
+// The work-window base alone (a window that is no list-and-detail window):
+// one instance, its tab, placement and widths, a window that refuses to close.
+#include "ControlsTestHilfe.h"
+#include "TestMain.h"
+#include "uArbeitsfenster.h"
+#include "uIni.h"
+
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+class TfrmNotizProbe : public TArbeitsfenster {
+public:
+    static constexpr const char* sTabWort = "Notizen";
+    explicit TfrmNotizProbe(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmNotizen"), sTabWort)
+    {
+        auto* layout = new QVBoxLayout(this);
+        lstvNotizen = new QTreeWidget(this);
+        lstvNotizen->setObjectName(QStringLiteral("lstvNotizen"));
+        lstvNotizen->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Text"), QStringLiteral("Wer")});
+        lstvNotizen->header()->setStretchLastSection(false);
+        layout->addWidget(lstvNotizen);
+        merkeSpaltenbreiten(lstvNotizen);
+        resize(500, 300);
+    }
+    QTreeWidget* lstvNotizen;
+    bool ungespeichert = false;
+    int aktiviert = 0;
+
+protected:
+    bool darfSchliessen() override { return !ungespeichert; }
+    void fensterAktiviert() override { ++aktiviert; }
+};
+
+QPointer<TfrmNotizProbe> frmNotizen;
+
+}  // namespace
+
+class TestArbeitsfenster : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTabProtokoll m_tabs;
+
+    static TfrmNotizProbe* oeffneIn(QMdiArea& bereich)
+    {
+        bereich.resize(1000, 700);
+        bereich.show();
+        mdiHauptbereich = &bereich;
+        return oeffneArbeitsfenster(frmNotizen);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        m_tabs.installiere();
+    }
+    void cleanup()
+    {
+        delete frmNotizen.data();
+        TTabProtokoll::entferne();
+    }
+
+    void einmalOeffnenPlatzBehalten()
+    {
+        QMdiArea bereich;
+        TfrmNotizProbe* form = oeffneIn(bereich);
+        QCOMPARE(form->objectName(), QStringLiteral("frmNotizen"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Notizen"));
+        QCOMPARE(oeffneArbeitsfenster(frmNotizen), form);
+        QCOMPARE(m_tabs.hinzugefuegt, QStringList{"Notizen"});
+        QCOMPARE(form->bAufbau, 1);
+        QTRY_COMPARE(form->bAufbau, 0);
+
+        fensterRahmen(form)->setGeometry(40, 50, 520, 330);
+        QApplication::processEvents();
+        form->lstvNotizen->header()->resizeSection(0, 91);
+        form->ungespeichert = true;
+        QVERIFY(!form->schliesseFenster());
+        QVERIFY(frmNotizen);
+        QVERIFY(m_tabs.entfernt.isEmpty());
+        QVERIFY(!TIniDatei(sIniDatei).hatSchluessel("frmNotizen", "Fenster"));
+
+        form->ungespeichert = false;
+        QVERIFY(form->schliesseFenster());
+        QTRY_VERIFY(frmNotizen.isNull());
+        QCOMPARE(m_tabs.entfernt, QStringList{"Notizen"});
+        const TIniDatei ini(sIniDatei);
+        QCOMPARE(ini.liesText("frmNotizen", "Fenster"), QStringLiteral("50,40,330,520"));
+        QCOMPARE(ini.liesInt("frmNotizen.lstvNotizen", "width_0", 0), 91);
+        // The base keeps no sort of its own.
+        QVERIFY(!ini.hatSchluessel("frmNotizen", "Sort-Feld"));
+
+        form = oeffneArbeitsfenster(frmNotizen);
+        QCOMPARE(fensterRahmen(form)->geometry(), QRect(40, 50, 520, 330));
+        QCOMPARE(form->lstvNotizen->header()->sectionSize(0), 91);
+    }
+
+    void aktivierenWaehltDenTab()
+    {
+        QMdiArea bereich;
+        TfrmNotizProbe* form = oeffneIn(bereich);
+        auto* anderer = bereich.addSubWindow(new QWidget);
+        anderer->show();
+        bereich.setActiveSubWindow(anderer);
+        const int vorher = form->aktiviert;
+        m_tabs.gewaehlt.clear();
+        bereich.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fensterRahmen(form)));
+        QCOMPARE(m_tabs.gewaehlt, QStringList{"Notizen"});
+        QCOMPARE(form->aktiviert, vorher + 1);
+    }
+
+    // Without a main window around it the work window is a window of its own.
+    void ohneHauptfenster()
+    {
+        TfrmNotizProbe* form = oeffneArbeitsfenster(frmNotizen);
+        QVERIFY(form->isWindow());
+        QVERIFY(form->isVisible());
+        QVERIFY(form->schliesseFenster());
+        QTRY_VERIFY(frmNotizen.isNull());
+        QCOMPARE(m_tabs.entfernt, QStringList{"Notizen"});
+        QVERIFY(TIniDatei(sIniDatei).hatSchluessel("frmNotizen", "Fenster"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestArbeitsfenster)
+#include "tst_arbeitsfenster.moc"

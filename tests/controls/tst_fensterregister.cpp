@@ -1,0 +1,135 @@
+#include "TestMain.h"
+#include "uArbeitsfenster.h"
+#include "uFensterRegister.h"
+
+#include <QMdiArea>
+#include <QPointer>
+
+namespace {
+
+class TTestFenster : public QWidget {
+public:
+    explicit TTestFenster(QWidget* parent = nullptr) : QWidget(parent) {}
+};
+
+QPointer<TTestFenster> frmPferde;
+
+class TfrmKasseTest : public TArbeitsfenster {
+public:
+    static constexpr const char* sTabWort = "Kasse";
+    explicit TfrmKasseTest(QWidget* parent = nullptr) : TArbeitsfenster(parent, QStringLiteral("frmKasseTest"), sTabWort) {}
+};
+QPointer<TfrmKasseTest> frmKasse;
+
+}  // namespace
+
+class TestFensterRegister : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        leereRegister();
+        nRechte = 0xFFFF;
+        installiereTestDialoge();
+    }
+    void cleanup()
+    {
+        delete frmPferde;
+        leereRegister();
+        nRechte = 0xFFFF;
+    }
+
+    void rechteBits_data()
+    {
+        QTest::addColumn<int>("rechte");
+        QTest::addColumn<int>("modul");
+        QTest::addColumn<bool>("erlaubt");
+        QTest::newRow("Pferde mit Bit 0") << 1 << int(TModul::Pferde) << true;
+        QTest::newRow("Pferde ohne") << 2 << int(TModul::Pferde) << false;
+        QTest::newRow("Finanzen mit Bit 4") << 16 << int(TModul::Finanzen) << true;
+        QTest::newRow("Abrechnung ohne Bit 3") << 0x17 << int(TModul::Abrechnung) << false;
+        QTest::newRow("frei ohne Rechte") << 0 << int(TModul::Frei) << true;
+    }
+    void rechteBits()
+    {
+        QFETCH(int, rechte);
+        QFETCH(int, modul);
+        QFETCH(bool, erlaubt);
+        QCOMPARE(hatRecht(rechte, TModul(modul)), erlaubt);
+        nRechte = rechte;
+        QCOMPARE(darf(TModul(modul)), erlaubt);
+    }
+
+    // A registered window opens once; without the right the opener refuses
+    // it with a message, whichever command asks for it.
+    void fensterUndBefehle()
+    {
+        registriereFensterBefehl(QStringLiteral("mnuPferde"), QStringLiteral("Pferde"));
+        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuPferde")));
+        QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuPferde")));
+        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Pferde")));
+
+        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuPferde")));
+        QCOMPARE(modulDesBefehls(QStringLiteral("mnuPferde")), TModul::Pferde);
+        QVERIFY(!offenesArbeitsfenster(QStringLiteral("Pferde")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPferde")));
+        QVERIFY(frmPferde);
+        QWidget* erstes = frmPferde;
+        QCOMPARE(oeffneArbeitsfenster(QStringLiteral("Pferde")), erstes);
+        QCOMPARE(offenesArbeitsfenster(QStringLiteral("Pferde")), erstes);
+        delete frmPferde;
+
+        auto& dialoge = installiereTestDialoge();
+        nRechte = 0x1E;
+        QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuPferde")));
+        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Pferde")));
+        QVERIFY(!frmPferde);
+        QCOMPARE(dialoge.meldungen.size(), 2);
+        QVERIFY(dialoge.meldungen.first().text.startsWith(QStringLiteral("Keine Berechtigung")));
+    }
+
+    // A window on the work-window base is refused by its own opener too.
+    void arbeitsfensterBasisPrueftDasRecht()
+    {
+        registriereFenster(TModul::Finanzen, frmKasse);
+        QVERIFY(istFensterGebaut(QStringLiteral("Kasse")));
+        auto& dialoge = installiereTestDialoge();
+        nRechte = 0x0F;
+        QVERIFY(!oeffneArbeitsfenster(frmKasse));
+        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Kasse")));
+        QCOMPARE(dialoge.meldungen.size(), 2);
+        nRechte = 0x10;
+        QVERIFY(oeffneArbeitsfenster(frmKasse));
+        QCOMPARE(oeffneArbeitsfenster(QStringLiteral("Kasse")), frmKasse.data());
+        delete frmKasse;
+    }
+
+    void eigeneRechtePruefung()
+    {
+        int ausgefuehrt = 0;
+        registriereBefehl(QStringLiteral("mnuKasse"), TModul::Finanzen, [&] { ++ausgefuehrt; });
+        setzeRechtePruefung([](TModul m) { return m != TModul::Finanzen; });
+        installiereTestDialoge();
+        QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuKasse")));
+        setzeRechtePruefung({});
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuKasse")));
+        QCOMPARE(ausgefuehrt, 1);
+    }
+
+    void zaehlerZaehlenErstMitIhremDienst()
+    {
+        QVERIFY(!istZaehlerGebaut(TZaehler::FaelligeImpfungen));
+        QCOMPARE(zaehle(TZaehler::FaelligeImpfungen, 46000), 0);
+        registriereZaehler(TZaehler::FaelligeImpfungen, [](double datum) { return int(datum) % 7; });
+        QCOMPARE(zaehle(TZaehler::FaelligeImpfungen, 46003), 46003 % 7);
+        int angezeigt = 0;
+        aktualisiereOffenePosten();
+        setzeOffenePostenAnzeige([&] { ++angezeigt; });
+        aktualisiereOffenePosten();
+        QCOMPARE(angezeigt, 1);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestFensterRegister)
+#include "tst_fensterregister.moc"

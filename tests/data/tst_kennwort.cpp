@@ -1,0 +1,119 @@
+// Password hashes: the stored form, the check against hashes and against
+// clear texts of earlier versions, damaged values, and the rights mask.
+#include "DBTestHilfe.h"
+#include "TestMain.h"
+#include "uGlobal.h"
+#include "uKennwort.h"
+#include "uRechte.h"
+
+#include <QRegularExpression>
+
+class TestKennwort : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void hashForm()
+    {
+        const QString hash = kennwortHash(QStringLiteral("Hufeisen"));
+        static const QRegularExpression form(
+            QStringLiteral("^\\$argon2id\\$v=19\\$m=19456,t=2,p=1\\$[A-Za-z0-9+/]{22}\\$[A-Za-z0-9+/]{43}$"));
+        QVERIFY2(form.match(hash).hasMatch(), qPrintable(hash));
+        QVERIFY(istKennwortHash(hash));
+        // A fresh salt every time.
+        QVERIFY(kennwortHash(QStringLiteral("Hufeisen")) != hash);
+        // The same salt gives the same hash (the shipped databases).
+        const QByteArray salz("0123456789abcdef");
+        QCOMPARE(kennwortHash(QString(), salz), kennwortHash(QString(), salz));
+    }
+
+    void pruefen_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("passt");
+        const QString hash = kennwortHash(QStringLiteral("Sattel 7ä'\""));
+        const QString leer = kennwortHash(QString());
+        QTest::newRow("Hash, richtig") << hash << "Sattel 7ä'\"" << true;
+        QTest::newRow("Hash, falsch") << hash << "Sattel 7a'\"" << false;
+        QTest::newRow("Hash, leer eingegeben") << hash << "" << false;
+        QTest::newRow("leerer Hash, leer") << leer << "" << true;
+        QTest::newRow("leerer Hash, etwas") << leer << " " << false;
+        QTest::newRow("Klartext, richtig") << "alt1234" << "alt1234" << true;
+        QTest::newRow("Klartext, Groß/klein") << "alt1234" << "ALT1234" << false;
+        QTest::newRow("Klartext leer, leer") << "" << "" << true;
+        QTest::newRow("Klartext leer, etwas") << "" << "x" << false;
+        QString beschaedigt = hash;
+        beschaedigt.chop(3);
+        QTest::newRow("Hash gekürzt") << beschaedigt << "Sattel 7ä'\"" << false;
+        QTest::newRow("Hash mit fremden Zeichen") << QString(hash).replace(QLatin1Char('$'), QLatin1Char('%'))
+                                                  << "Sattel 7ä'\"" << false;
+        QTest::newRow("unbrauchbare Parameter")
+            << "$argon2id$v=19$m=1,t=0,p=0$c2FsdHNhbHQ$aGFzaGhhc2hoYXNo" << "x" << false;
+        // A hash written by other tools with the same algorithm is understood.
+        QTest::newRow("Hash eines anderen Werkzeugs")
+            << "$argon2id$v=19$m=19456,t=2,p=1$AQIDAAAAAAAAAAAAAAAAAA$7XiLDFUC+kmsZJMv9KdFV4qEJ2+hc2MhJv/hW7QJyhw"
+            << "" << true;
+        QTest::newRow("andere Parameter")
+            << QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$c2FsdHNhbHQ$") + QStringLiteral("x") << "" << false;
+    }
+    void pruefen()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, passt);
+        QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
+    }
+
+    // A new database ships the main account: empty password (as a hash),
+    // every right.
+    void hauptkontoDerNeuenDatenbank()
+    {
+        QTemporaryDir ordner;
+        auto db = leereFirmenDb(ordner.filePath(QStringLiteral("firma.db3")));
+        auto t = db->oeffneAbfrage(QStringLiteral("SELECT Username, Password, rechte FROM kennwort"));
+        QCOMPARE(t->anzahlSaetze(), 1);
+        QCOMPARE(t->feldAlsText(u"Username"), sHauptkonto);
+        QVERIFY(istKennwortHash(t->feldAlsText(u"Password")));
+        QVERIFY(kennwortPasst(t->feldAlsText(u"Password"), QString()));
+        QCOMPARE(t->feldAlsInt(u"rechte"), int(nAlleRechte));
+    }
+
+    void rechte_data()
+    {
+        QTest::addColumn<int>("maske");
+        QTest::addColumn<QList<int>>("erlaubt");
+        QTest::newRow("keine") << 0 << QList<int>{};
+        QTest::newRow("alle") << 31 << QList<int>{1, 2, 4, 8, 16};
+        QTest::newRow("Adressen und Abrechnung") << 10 << QList<int>{2, 8};
+        QTest::newRow("nur Finanzen") << 16 << QList<int>{16};
+    }
+    void rechte()
+    {
+        QFETCH(int, maske);
+        QFETCH(QList<int>, erlaubt);
+        nRechte = quint16(maske);
+        for (int bit : {1, 2, 4, 8, 16})
+            QCOMPARE(hatRecht(TRecht(bit)), erlaubt.contains(bit));
+        nRechte = 0;
+    }
+
+    void rechteAusDerTabelle()
+    {
+        QTemporaryDir ordner;
+        auto db = leereFirmenDb(ordner.filePath(QStringLiteral("firma.db3")));
+        db->fuehreSqlAus(QStringLiteral("INSERT INTO kennwort (nID, Username, rechte) VALUES (2, 'anna', 5)"));
+        ladeRechte(*db, QStringLiteral("anna"));
+        QCOMPARE(nRechte, quint16(5));
+        ladeRechte(*db, QStringLiteral("quosk"));
+        QCOMPARE(nRechte, nAlleRechte);
+        ladeRechte(*db, QStringLiteral("niemand"));
+        QCOMPARE(nRechte, quint16(0));
+        sBenutzer = QStringLiteral("quosk");
+        QVERIFY(istHauptkonto());
+        sBenutzer = QStringLiteral("anna");
+        QVERIFY(!istHauptkonto());
+        sBenutzer.clear();
+    }
+};
+
+TARNISEL_TEST_MAIN(TestKennwort)
+#include "tst_kennwort.moc"

@@ -1,0 +1,129 @@
+// Dunning levels, the due state in whole days, the level the next letter
+// prints, fees as money, and the counters of the side menu.
+#include "AuftragTestHilfe.h"
+#include "TestMain.h"
+#include "mahnungU.h"
+
+namespace {
+
+const double kHeute = 45366;  // 15 March 2024
+
+// Days ago as a day number; -1: not printed (0).
+double vor(int tage)
+{
+    return tage < 0 ? 0.0 : kHeute - tage;
+}
+
+}  // namespace
+
+class TestMahnung : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { setzeAbrechnungsVorgaben(); }
+
+    void stufen_data()
+    {
+        QTest::addColumn<int>("gedruckt");
+        QTest::addColumn<QList<int>>("briefe");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<bool>("faellig");
+        QTest::addColumn<int>("druckstufe");
+        const QList<int> keine{-1, -1, -1, -1};
+        QTest::newRow("14 Tage: Stufe 0") << 14 << keine << 0 << false << 0;
+        QTest::newRow("15 Tage: Stufe 1, fällig") << 15 << keine << 1 << true << 1;
+        QTest::newRow("Brief 1 vor 10 Tagen") << 30 << QList<int>{10, -1, -1, -1} << 2 << false << 1;
+        QTest::newRow("Brief 1 vor 15 Tagen") << 30 << QList<int>{15, -1, -1, -1} << 2 << true << 2;
+        QTest::newRow("alle Briefe, der vierte vor 15 Tagen") << 120 << QList<int>{90, 70, 50, 15} << 4 << true << 4;
+        QTest::newRow("alle Briefe, der vierte vor 14 Tagen") << 120 << QList<int>{90, 70, 50, 14} << 4 << false << 4;
+        QTest::newRow("100 Tage alt, kein Brief") << 100 << keine << 4 << true << 1;
+        QTest::newRow("Brief 1 vor 3 Tagen") << 100 << QList<int>{3, -1, -1, -1} << 4 << false << 1;
+        QTest::newRow("nie gedruckt") << -1 << keine << 0 << false << 0;
+        QTest::newRow("Stufe 3") << 43 << QList<int>{28, 15, -1, -1} << 3 << true << 3;
+    }
+    void stufen()
+    {
+        QFETCH(int, gedruckt);
+        QFETCH(QList<int>, briefe);
+        QFETCH(int, stufe);
+        QFETCH(bool, faellig);
+        QFETCH(int, druckstufe);
+        TMahnDaten d;
+        d.gedrucktam = vor(gedruckt);
+        for (int i = 0; i < 4; ++i)
+            d.briefGedruckt[i] = vor(briefe[i]);
+        d.rechbetrag2 = 119;
+        QCOMPARE(mahnstufe(d, kHeute), stufe);
+        QCOMPARE(istMahnungFaellig(d, kHeute), faellig);
+        QCOMPARE(druckMahnstufe(d, kHeute), druckstufe);
+    }
+
+    void ganzeTage()
+    {
+        // Printed late on one day, counted early on the next: one whole day.
+        TMahnDaten d;
+        d.gedrucktam = kHeute - 15 + 0.9;
+        QCOMPARE(mahnstufe(d, kHeute + 0.1), 1);
+        d.briefGedruckt[0] = kHeute - 14 + 0.9;
+        d.gedrucktam = kHeute - 40;
+        bool faellig = true;
+        QVERIFY(pruefeMahnabstand(1, d, faellig, kHeute + 0.1));
+        QVERIFY(!faellig);
+        faellig = true;
+        QVERIFY(!pruefeMahnabstand(1, d, faellig, kHeute + 1.0));
+        QVERIFY(faellig);
+    }
+
+    void gebuehren_data()
+    {
+        QTest::addColumn<QList<int>>("briefe");
+        QTest::addColumn<int>("waehrung");
+        QTest::addColumn<qint64>("gebuehr");
+        QTest::newRow("Briefe 1 und 3: Stufe 3") << QList<int>{30, -1, 10, -1} << 1 << qint64(1010);
+        QTest::newRow("kein Brief") << QList<int>{-1, -1, -1, -1} << 1 << qint64(0);
+        QTest::newRow("Brief 4") << QList<int>{30, 20, 10, 5} << 1 << qint64(1500);
+        QTest::newRow("in der Basiswährung") << QList<int>{30, -1, -1, -1} << 0 << qint64(215);
+    }
+    void gebuehren()
+    {
+        QFETCH(QList<int>, briefe);
+        QFETCH(int, waehrung);
+        QFETCH(qint64, gebuehr);
+        mahngebuehr = {1.10, 2.5, 10.10, 15.0};
+        Eurofaktor1 = 1.95583;
+        TMahnDaten d;
+        d.waehrung = waehrung;
+        for (int i = 0; i < 4; ++i)
+            d.briefGedruckt[i] = vor(briefe[i]);
+        QCOMPARE(holeMahngebuehr(d), gebuehr);
+    }
+
+    void zaehlen()
+    {
+        QTemporaryDir ordner;
+        auto db = frischeFirmenDb(ordner);
+        tdArbeitsdatum = tDatumAus(kHeute);
+        const QStringList spalten = QString::fromLatin1(
+            "id,papierkorb,abgerechnet,gedrucktam,storniert,bezahlt,auftragstyp,rechbetrag2,mahnstufe1druck").split(QLatin1Char(','));
+        // id, bin, billed, printed, cancelled, paid, type, gross, letter 1
+        const QList<QVariantList> zeilen = {
+            {1, 0, -1, vor(20), 0, 0, 10, 119.0, 0.0},    // open, due
+            {2, 0, -1, vor(20), 0, 0, 10, 119.0, vor(5)},  // open, letter running
+            {3, 0, -1, vor(20), 0, 0, 10, 0.0, 0.0},      // open, nothing to pay
+            {4, 0, -1, vor(5), QVariant(), QVariant(), 10, 50.0, 0.0},  // open, too young
+            {5, 0, -1, vor(20), 0, -1, 10, 119.0, 0.0},   // paid
+            {6, 0, -1, vor(20), 1, 0, 10, 119.0, 0.0},    // cancelled
+            {7, 0, -1, vor(20), 0, 0, -99, -119.0, 0.0},  // counter-record
+            {8, 1, -1, vor(20), 0, 0, 10, 119.0, 0.0},    // recycle bin
+            {9, 0, -1, 0.0, 0, 0, 10, 119.0, 0.0},        // never printed
+            {10, 0, 0, vor(20), 0, 0, 10, 119.0, 0.0},    // not billed
+        };
+        for (const QVariantList& z : zeilen)
+            schreibe(*db, QStringLiteral("auftrag"), spalten, z);
+        zaehleMahnungen(*db);
+        QCOMPARE(nOffeneRechnungen, 4);
+        QCOMPARE(nFaelligeMahnungen, 1);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestMahnung)
+#include "tst_mahnung.moc"

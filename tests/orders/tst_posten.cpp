@@ -1,0 +1,173 @@
+// Order lines: catalogue items added and counted up at the order's level and
+// currency with the customer's rates, groups of mixed rates as one line per
+// rate, stock exact after any sequence of adds, changes and deletes, totals
+// stored, and the lock of billed orders.
+#include "AuftragTestHilfe.h"
+#include "TestMain.h"
+#include "auftragPostenU.h"
+#include "auftragU.h"
+
+class TestPosten : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    std::unique_ptr<TDBase> m_db;
+
+    double lager(qint64 artikel) { return lagerbestand(*m_db, artikel); }
+    double wert(const QString& sql) { return m_db->oeffneAbfrage(sql)->feldAlsFloat(QStringLiteral("w")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db.reset();
+        m_db = frischeFirmenDb(m_ordner);
+        schreibe(*m_db, QStringLiteral("leistungen"),
+                 QString::fromLatin1("id,nr,bezeichnung,mwst,preis1,preis1euro,preis5euro,arbeitsdauer,position").split(QLatin1Char(',')),
+                 {1, QStringLiteral("101"), QStringLiteral("Beschlag"), 19.0, 39.0, 20.0, 30.0, 30, 2});
+        schreibe(*m_db, QStringLiteral("artikel"),
+                 QString::fromLatin1("id,nr,bezeichnung,mwst,vkpreis1,vkpreis1euro,lagerbestand").split(QLatin1Char(',')),
+                 {1, QStringLiteral("A-7"), QStringLiteral("Eisen"), 7.0, 9.0, 5.0, 10.0});
+        schreibe(*m_db, QStringLiteral("leistgruppen"), QString::fromLatin1("id,nr,bezeichnung,position").split(QLatin1Char(',')),
+                 {1, QStringLiteral("G1"), QStringLiteral("Beschlag komplett"), 5});
+        const QStringList glied = QString::fromLatin1("id,leistgruppeindex,typ,index,anzahl").split(QLatin1Char(','));
+        schreibe(*m_db, QStringLiteral("verbindleistgruppe"), glied, {1, 1, 0, 1, 2.0});
+        schreibe(*m_db, QStringLiteral("verbindleistgruppe"), glied, {2, 1, 1, 1, 4.0});
+        schreibe(*m_db, QStringLiteral("besitzer"), QString::fromLatin1("id,name,ust1,ust2").split(QLatin1Char(',')),
+                 {7, QStringLiteral("Eigener Satz"), 10.0, -1.0});
+        schreibeAuftrag(*m_db, TTestAuftrag());
+    }
+
+    void dienstleistungZaehltHoch()
+    {
+        const qint64 vb = fuegePferdZuAuftrag(*m_db, 1, 45366);
+        const auto ids = fuegePostenHinzu(*m_db, 1, vb, 1, 1);
+        QCOMPARE(int(ids.size()), 1);
+        QCOMPARE(fuegePostenHinzu(*m_db, 1, vb, 1, 1), ids);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM verbindauftrag"));
+        QCOMPARE(t->zeilenAnzahl(), 1);
+        QCOMPARE(t->feldAlsFloat("anzahl"), 2.0);
+        QCOMPARE(t->feldAlsFloat("preis"), 20.0);  // level 1 in Euro
+        QCOMPARE(t->feldAlsFloat("mwst"), 19.0);
+        QCOMPARE(t->feldAlsInt("dauer"), 30);
+        QCOMPARE(t->feldAlsText("nr"), QStringLiteral("101"));
+        QCOMPARE(t->feldAlsText("bezeichnung"), QStringLiteral("Beschlag"));
+        auto a = m_db->oeffneAbfrage(QStringLiteral("SELECT rechbetrag, rechbetrag2, arbeitsdauer FROM auftrag"));
+        QCOMPARE(a->feldAlsFloat("rechbetrag"), 40.0);
+        QCOMPARE(a->feldAlsFloat("rechbetrag2"), 47.6);
+        QCOMPARE(a->feldAlsInt("arbeitsdauer"), 60);
+        // Another horse link gets its own line.
+        const qint64 vb2 = fuegePferdZuAuftrag(*m_db, 1, 45366);
+        QVERIFY(fuegePostenHinzu(*m_db, 1, vb2, 1, 1) != ids);
+    }
+
+    void preisNachStufeWaehrungUndKunde()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = 0"));
+        fuegePostenHinzu(*m_db, 1, 0, 1, 1);
+        QCOMPARE(wert(QStringLiteral("SELECT preis AS w FROM verbindauftrag")), 39.0);
+        m_db->fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag"));
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = 1, npreisstufe = 7, besitzerindex = 7"));
+        fuegePostenHinzu(*m_db, 1, 0, 1, 1);
+        QCOMPARE(wert(QStringLiteral("SELECT preis AS w FROM verbindauftrag")), 30.0);
+        QCOMPARE(wert(QStringLiteral("SELECT mwst AS w FROM verbindauftrag")), 10.0);
+        // A supplier order's besitzerindex names a supplier: no customer rates.
+        m_db->fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag"));
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET auftragstyp = 11"));
+        fuegePostenHinzu(*m_db, 1, 0, 1, 1);
+        QCOMPARE(wert(QStringLiteral("SELECT mwst AS w FROM verbindauftrag")), 19.0);
+    }
+
+    void ohnePferdEntstehtEineVerbindung()
+    {
+        const auto ids = fuegePostenHinzu(*m_db, 1, 0, 1, 1);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT nid, npferdindex, termin FROM vbauftragpferd"));
+        QCOMPARE(t->zeilenAnzahl(), 1);
+        QCOMPARE(t->feldAlsInt("npferdindex"), 0);
+        QCOMPARE(t->feldAlsFloat("termin"), 45366.0);
+        QCOMPARE(qint64(wert(QStringLiteral("SELECT nvbauftragindex AS w FROM verbindauftrag"))), t->feldAlsInt64("nid"));
+        // The next add finds the link.
+        QCOMPARE(fuegePostenHinzu(*m_db, 1, 0, 1, 1), ids);
+    }
+
+    void artikelLagerExakt()
+    {
+        const qint64 zeile = fuegePostenHinzu(*m_db, 1, 0, 2, 1).front();
+        QCOMPARE(lager(1), 9.0);
+        fuegePostenHinzu(*m_db, 1, 0, 2, 1, 2);
+        QCOMPARE(lager(1), 7.0);
+        aenderePostenAnzahl(*m_db, zeile, 1);
+        QCOMPARE(lager(1), 9.0);
+        loeschePosten(*m_db, zeile);
+        QCOMPARE(lager(1), 10.0);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag")), qint64(0));
+        QCOMPARE(wert(QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag")), 0.0);
+    }
+
+    void gemischteGruppeJeSatz()
+    {
+        const auto ids = fuegePostenHinzu(*m_db, 1, 0, 0, 1);
+        QCOMPARE(int(ids.size()), 2);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM verbindauftrag ORDER BY id"));
+        QCOMPARE(t->feldAlsFloat("preis"), 40.0);
+        QCOMPARE(t->feldAlsFloat("mwst"), 19.0);
+        QCOMPARE(t->feldAlsInt("dauer"), 60);
+        QCOMPARE(t->feldAlsText("bezeichnung"), QStringLiteral("Beschlag komplett"));
+        t->naechster();
+        QCOMPARE(t->feldAlsFloat("preis"), 20.0);
+        QCOMPARE(t->feldAlsFloat("mwst"), 7.0);
+        QCOMPARE(t->feldAlsInt("dauer"), 0);
+        // Each part taxed at its own rate: 40 × 19 % + 20 × 7 %.
+        QCOMPARE(wert(QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag")), 69.0);
+        QCOMPARE(lager(1), 6.0);
+
+        // The group counts, changes and goes as one.
+        QCOMPARE(fuegePostenHinzu(*m_db, 1, 0, 0, 1), ids);
+        QCOMPARE(lager(1), 2.0);
+        aenderePostenAnzahl(*m_db, ids[1], 1);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE anzahl = 1")), qint64(2));
+        QCOMPARE(lager(1), 6.0);
+        loeschePosten(*m_db, ids[0]);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag")), qint64(0));
+        QCOMPARE(lager(1), 10.0);
+    }
+
+    void gesperrterVorgang()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = -1"));
+        QVERIFY_THROWS_EXCEPTION(EFehler, fuegePostenHinzu(*m_db, 1, 0, 1, 1));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd")), qint64(0));
+        // The service mode may; a group added to a billed order is frozen at once.
+        const auto ids = fuegePostenHinzu(*m_db, 1, 0, 0, 1, 1, true);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE freezeLAGrp LIKE '#!1%'")), qint64(2));
+        QVERIFY_THROWS_EXCEPTION(EFehler, loeschePosten(*m_db, ids[0]));
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = 0, nfibu = 1"));
+        QVERIFY_THROWS_EXCEPTION(EFehler, aenderePostenAnzahl(*m_db, ids[0], 3));
+        QVERIFY(istAuftragGesperrt(*m_db, 1));
+    }
+
+    void fehlenderKatalogeintrag()
+    {
+        QVERIFY_THROWS_EXCEPTION(EFehler, fuegePostenHinzu(*m_db, 1, 0, 1, 99));
+        // Nothing stays behind, not even the horse link made on the way.
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd")), qint64(0));
+        QVERIFY_THROWS_EXCEPTION(EFehler, fuegePostenHinzu(*m_db, 42, 0, 1, 1));
+    }
+
+    void nachschlagen()
+    {
+        QCOMPARE(holeAuftragsKunde(*m_db, 1), qint64(0));
+        QVERIFY(!istAuftragImPapierkorb(*m_db, 1));
+        QVERIFY(!hatFesteMwSt(*m_db, 1));
+        fuegePostenHinzu(*m_db, 1, 0, 1, 1, 3);
+        QCOMPARE(holeArbeitsdauer(*m_db, 1), 90);
+        QCOMPARE(holeArbeitsdauer(*m_db, 2), 0);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET preisstufe = 3, zahlungsweise = 2, mitarbeiterid = 4"));
+        const TKundenVorgaben v = holeKundenVorgaben(*m_db, 7);
+        QCOMPARE(v.preisstufe, 3);
+        QCOMPARE(v.zahlungsweise, 2);
+        QCOMPARE(v.mitarbeiter, 4);
+        QCOMPARE(holeKundenVorgaben(*m_db, 99).preisstufe, 0);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestPosten)
+#include "tst_posten.moc"

@@ -1,0 +1,233 @@
+// Invoice numbers: every circle rule, a preview without any side effect, the
+// per-computer start, and billing as one transaction.
+#include "AuftragTestHilfe.h"
+#include "TestMain.h"
+#include "rechnungsNrU.h"
+#include "uIni.h"
+
+namespace {
+
+void setzeArbeitsdatum(int jahr, int monat, int tag)
+{
+    tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(jahr, monat, tag)));
+}
+
+}  // namespace
+
+class TestRechnungsNr : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    std::unique_ptr<TDBase> m_db;
+
+    qint64 anzahlNummern() { return zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM rechnungsnr")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db.reset();
+        m_db = frischeFirmenDb(m_ordner);
+    }
+    void cleanup() { nIdBasis = 0; }
+
+    void kreisMitMonat()
+    {
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE{JJ}-{MM}-"), QStringLiteral("AUF1"), 10000, true),
+                 QStringLiteral("RE24-3-10001"));
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE{JJ}-{MM}-"), QStringLiteral("AUF2"), 10000, true),
+                 QStringLiteral("RE24-3-10002"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM rechnungsnr ORDER BY r_nr DESC"));
+        QCOMPARE(t->feldAlsText("rechnungsnr"), QStringLiteral("RE24-3-10002"));
+        QCOMPARE(t->feldAlsText("auftragsnr"), QStringLiteral("AUF2"));
+        QCOMPARE(t->feldAlsText("r_kreis"), QStringLiteral("RE24-3-"));
+        QCOMPARE(t->feldAlsInt("r_start"), 10000);
+        QCOMPARE(t->feldAlsInt("r_nr"), 2);
+        setzeArbeitsdatum(2024, 4, 1);
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE{JJ}-{MM}-"), QString(), 10000, true),
+                 QStringLiteral("RE24-4-10001"));
+    }
+
+    void kreisLaeuftUeberMonate()
+    {
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("R{*MM}/"), QString(), 10000, true), QStringLiteral("R3/10001"));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM rechnungsnr WHERE r_kreis = 'R%s/'")), qint64(1));
+        setzeArbeitsdatum(2024, 4, 2);
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("R{*MM}/"), QString(), 10000, true), QStringLiteral("R4/10002"));
+    }
+
+    void weiterePlatzhalter_data()
+    {
+        QTest::addColumn<QString>("vorlage");
+        QTest::addColumn<QString>("nummer");
+        QTest::newRow("Quartal und vierstelliges Jahr") << "R{Q}/{JJJJ}-" << "RI/2024-10001";
+        QTest::newRow("zweistelliges Jahr vor vierstelligem") << "{JJ}{JJJJ}" << "24{JJJJ}10001";
+        QTest::newRow("nur das erste Vorkommen") << "{MM}-{MM}-" << "3-{MM}-10001";
+        QTest::newRow("ohne Platzhalter") << "RE" << "RE10001";
+    }
+    void weiterePlatzhalter()
+    {
+        QFETCH(QString, vorlage);
+        QFETCH(QString, nummer);
+        QCOMPARE(holeRechnungsNr(*m_db, vorlage, QString(), 10000, false), nummer);
+    }
+
+    void neuerKreisBeginntBeiEins()
+    {
+        const QString ini = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        sIniDatei = ini;
+        RechNrWechsel = 1;
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE{JJ}-"), QString(), RechStart, true), QStringLiteral("RE24-1"));
+        QCOMPARE(RechStart, 0);
+        QCOMPARE(TIniDatei(ini).liesInt(QStringLiteral("Abrechnung"), QStringLiteral("RechStart"), -1), 0);
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE{JJ}-"), QString(), RechStart, true), QStringLiteral("RE24-2"));
+    }
+
+    void kreisNeuBehaeltStartEinmal()
+    {
+        const QString ini = m_ordner.filePath(QStringLiteral("tarnisel2.ini"));
+        sIniDatei = ini;
+        RechNrWechsel = 1;
+        bRechKreisNeu = true;
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE{MM}-"), QString(), RechStart, true), QStringLiteral("RE3-10001"));
+        QVERIFY(!bRechKreisNeu);
+        QCOMPARE(RechStart, 10000);
+        QCOMPARE(TIniDatei(ini).liesInt(QStringLiteral("Abrechnung"), QStringLiteral("bRechKreisNeu"), -1), 0);
+        // The next new circle follows RechNrWechsel.
+        setzeArbeitsdatum(2024, 4, 1);
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE{MM}-"), QString(), RechStart, true), QStringLiteral("RE4-1"));
+    }
+
+    void vorschauOhneWirkung()
+    {
+        holeRechnungsNr(*m_db, QStringLiteral("RE"), QString(), 10000, true);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE"), QString(), 10000, false), QStringLiteral("RE10002"));
+        QCOMPARE(anzahlNummern(), qint64(1));
+        // A preview of a new circle changes no setting in memory either.
+        RechNrWechsel = 1;
+        bRechKreisNeu = true;
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("NEU"), QString(), 10000, false), QStringLiteral("NEU10001"));
+        QVERIFY(bRechKreisNeu);
+        bRechKreisNeu = false;
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("NEU"), QString(), 10000, false), QStringLiteral("NEU1"));
+        QCOMPARE(RechStart, 10000);
+        QCOMPARE(anzahlNummern(), qint64(1));
+    }
+
+    void prozentInVorlage()
+    {
+        try {
+            holeRechnungsNr(*m_db, QStringLiteral("RE%d-"), QString(), 10000, true);
+            QFAIL("keine Ausnahme");
+        } catch (const EFehler& f) {
+            QVERIFY(f.meldung().contains(QStringLiteral("RE%d-")));
+        }
+        QCOMPARE(anzahlNummern(), qint64(0));
+    }
+
+    void rechnerBloecke()
+    {
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE"), QString(), 10000, true), QStringLiteral("RE10001"));
+        nIdBasis = int(nIdBereich);  // the second computer
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE"), QString(), 10000, true), QStringLiteral("RE110001"));
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE"), QString(), 10000, true), QStringLiteral("RE110002"));
+        nIdBasis = 0;
+        QCOMPARE(holeRechnungsNr(*m_db, QStringLiteral("RE"), QString(), 10000, true), QStringLiteral("RE10002"));
+    }
+
+    void abrechnen()
+    {
+        schreibeAuftragMitSofortSkonto(*m_db, QStringLiteral("Zahlbar \"sofort\"\r\nmit 2 % Skonto."));
+        schreibe(*m_db, QStringLiteral("leistungen"), QString::fromLatin1("id,bezeichnung,mwst,preis1").split(QLatin1Char(',')),
+                 {1, QStringLiteral("Beschlag"), 19.0, 20.0});
+        schreibe(*m_db, QStringLiteral("verbindleistgruppe"), QString::fromLatin1("id,leistgruppeindex,typ,index,anzahl").split(QLatin1Char(',')),
+                 {1, 3, 0, 1, 2.0});
+        schreibePosten(*m_db, 1, 1, 1, 40, 19, 0, 3);
+
+        m_db->setzeJournal(true);
+        QCOMPARE(rechneAuftragAb(*m_db, 1, true), QStringLiteral("RE10001"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = 1"));
+        QCOMPARE(t->feldAlsText("rechnungsnr"), QStringLiteral("RE10001"));
+        QCOMPARE(t->feldAlsInt("abgerechnet"), -1);
+        QCOMPARE(t->feldAlsFloat("abgerechnetam"), tdArbeitsdatum.datum);
+        QCOMPARE(t->feldAlsText("zahlungsart"), QStringLiteral("Zahlbar \"sofort\"\r\nmit 2 % Skonto."));
+        QCOMPARE(t->feldAlsInt("skontotage"), -1);
+        QCOMPARE(t->feldAlsFloat("skontoprozent"), 2.0);
+        QCOMPARE(t->feldAlsFloat("skontobetrag"), 0.0);
+        QVERIFY(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE freezeLAGrp LIKE '#!1l=Beschlag;%'")) == 1);
+        auto nr = m_db->oeffneAbfrage(QStringLiteral("SELECT auftragsnr FROM rechnungsnr"));
+        QCOMPARE(nr->feldAlsText("auftragsnr"), QStringLiteral("AUF10002"));
+
+        // Billed once: a second call draws nothing.
+        QCOMPARE(rechneAuftragAb(*m_db, 1, true), QStringLiteral("RE10001"));
+        QCOMPARE(anzahlNummern(), qint64(1));
+        // No order: nothing drawn.
+        QCOMPARE(rechneAuftragAb(*m_db, 99, true), QString());
+        QCOMPARE(anzahlNummern(), qint64(1));
+        m_db->setzeJournal(false);
+    }
+
+    void vorschauDerAbrechnung()
+    {
+        schreibeAuftrag(*m_db, TTestAuftrag());
+        QCOMPARE(rechneAuftragAb(*m_db, 1, false), QStringLiteral("RE10001"));
+        QCOMPARE(anzahlNummern(), qint64(0));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT abgerechnet FROM auftrag")), qint64(0));
+    }
+
+    void handNummer()
+    {
+        RechNrAuto = 0;
+        schreibeAuftrag(*m_db, TTestAuftrag());
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechnungsnr = '2024/''17'"));
+        QCOMPARE(rechneAuftragAb(*m_db, 1, true), QStringLiteral("2024/'17"));
+        QCOMPARE(anzahlNummern(), qint64(0));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT abgerechnet FROM auftrag")), qint64(-1));
+    }
+
+    void fehlschlagLaesstNichtsZurueck()
+    {
+        schreibeAuftrag(*m_db, TTestAuftrag());
+        m_db->fuehreSkriptAus(QStringLiteral(
+            "CREATE TRIGGER sperre BEFORE UPDATE OF rechnungsnr ON auftrag BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
+        m_db->setzeJournal(true);
+        const int zeilenVorher = journalZeilen(m_db->journalDatei()).size();
+        QVERIFY_THROWS_EXCEPTION(EFehler, rechneAuftragAb(*m_db, 1, true));
+        QCOMPARE(anzahlNummern(), qint64(0));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT abgerechnet FROM auftrag")), qint64(0));
+        QCOMPARE(journalZeilen(m_db->journalDatei()).size(), zeilenVorher);
+        QCOMPARE(m_db->transaktionsTiefe(), 0);
+        m_db->setzeJournal(false);
+    }
+
+    void titel_data()
+    {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<bool>("barzahlung");
+        QTest::addColumn<bool>("rechnung");
+        QTest::newRow("Ihre Rechnung") << "Ihre Rechnung" << false << true;
+        QTest::newRow("Abschlagsrechnung") << "Abschlagsrechnung" << false << true;
+        QTest::newRow("Quittung") << "Quittung" << true << false;
+        QTest::newRow("Barzahlung beim Druck") << "Barzahlung" << true << true;
+        QTest::newRow("Barzahlung im PDF") << "Barzahlung" << false << false;
+    }
+    void titel()
+    {
+        QFETCH(QString, titel);
+        QFETCH(bool, barzahlung);
+        QFETCH(bool, rechnung);
+        QCOMPARE(istRechnungsTitel(titel, barzahlung), rechnung);
+    }
+
+    void auftragsTitel()
+    {
+        const TAuftragsTitel fehlt = holeAuftragsTitel(*m_db, 5);
+        QVERIFY(!fehlt.vorhanden);
+        QCOMPARE(fehlt.bezeichnung, QStringLiteral("Ihre Rechnung"));
+        QVERIFY(fehlt.auftragsNr.isEmpty());
+        schreibeAuftrag(*m_db, TTestAuftrag());
+        QCOMPARE(holeAuftragsTitel(*m_db, 1).auftragsNr, QStringLiteral("AUF10002"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestRechnungsNr)
+#include "tst_rechnungsnr.moc"

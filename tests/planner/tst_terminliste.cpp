@@ -1,0 +1,345 @@
+#include "../data/DBTestHilfe.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uTerminListe.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace {
+
+double tag(const QString& iso)
+{
+    return tagesnummerAusDatum(QDate::fromString(iso, Qt::ISODate));
+}
+
+QString iso(double tagesnummer)
+{
+    return datumAusTagesnummer(tagesnummer).toString(Qt::ISODate);
+}
+
+QStringList tage(const std::vector<aTerminList>& liste)
+{
+    QStringList ergebnis;
+    for (const aTerminList& e : liste)
+        ergebnis << iso(e.dTag);
+    return ergebnis;
+}
+
+// The rhythms the cases use besides the shipped ones (28 … 84 days).
+const char* kRhythmen =
+    "INSERT INTO zbeschlagsrhythmus (nID, text, tage) VALUES (20, '2 Wochen', 14), (21, '2 Tage', 2), "
+    "(22, 'ohne', 0), (150, 'zu hoch', 14);"
+    "INSERT INTO pferd (id, name, deaktiv) VALUES (1, 'Bella', 0), (2, 'Max', 1), (3, 'Moritz', NULL);"
+    "INSERT INTO besitzer (id, name, vorname, kundennr) VALUES (17, 'Meyer & Söhne', 'Anna', 'K-17');";
+
+std::vector<aTerminList> liste(int ansicht, const QString& datum)
+{
+    std::vector<aTerminList> l;
+    setzeWochenTage(tag(datum));
+    fillaTerminListe(l, ansicht, tag(datum));
+    fillaTerminListeR(l, ansicht, tag(datum));
+    return l;
+}
+
+} // namespace
+
+class TestTerminListe : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+    void serie(const QString& spalten, const QString& werte)
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, %1) VALUES (1, %2)").arg(spalten, werte));
+    }
+    void termin(const QString& spalten, const QString& werte)
+    {
+        static int id = 100;
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, %1) VALUES (%2, %3)").arg(spalten).arg(++id).arg(werte));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { ladeTagUndMonatsnamen(); }
+
+    void init()
+    {
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
+        DBase->fuehreSkriptAus(QString::fromUtf8(kRhythmen));
+        puffer_Beschlagsrhythmus(*DBase);
+    }
+    void cleanup() { DBase.reset(); }
+
+    // One series per row: its columns, the view, the viewed day and the days
+    // it is shown on.
+    void serien_data()
+    {
+        QTest::addColumn<QString>("spalten");
+        QTest::addColumn<QString>("werte");
+        QTest::addColumn<int>("ansicht");
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QStringList>("erwartet");
+
+        const QString mi = QString::number(tag(QStringLiteral("2025-03-05")));  // a Wednesday
+        const QString rhythmus = QStringLiteral("typ, rhythmus, zeitpunkt");
+        QTest::newRow("14 Tage: Starttag") << rhythmus << "1, 20, " + mi << 1 << "2025-03-03" << QStringList{"2025-03-05"};
+        QTest::newRow("14 Tage: Woche dazwischen") << rhythmus << "1, 20, " + mi << 1 << "2025-03-12" << QStringList{};
+        QTest::newRow("14 Tage: zwei Wochen später") << rhythmus << "1, 20, " + mi << 1 << "2025-03-20" << QStringList{"2025-03-19"};
+        QTest::newRow("14 Tage: Tag") << rhythmus << "1, 20, " + mi << 0 << "2025-04-02" << QStringList{"2025-04-02"};
+        QTest::newRow("14 Tage: anderer Tag") << rhythmus << "1, 20, " + mi << 0 << "2025-03-26" << QStringList{};
+        QTest::newRow("14 Tage: vor dem Start") << rhythmus << "1, 20, " + mi << 1 << "2025-02-19" << QStringList{};
+        QTest::newRow("2 Tage: nicht vor dem Start") << rhythmus << "1, 21, " + mi << 1 << "2025-03-03"
+                                                     << QStringList{"2025-03-05", "2025-03-07", "2025-03-09"};
+        QTest::newRow("Rhythmus 0 Tage") << rhythmus << "1, 22, " + mi << 1 << "2025-03-03" << QStringList{};
+        QTest::newRow("Rhythmus ab 150") << rhythmus << "1, 150, " + mi << 1 << "2025-03-03" << QStringList{};
+        QTest::newRow("kein Rhythmus") << rhythmus << "1, 0, " + mi << 1 << "2025-03-03" << QStringList{};
+        QTest::newRow("Rhythmus ohne Start") << rhythmus << "1, 20, NULL" << 1 << "2025-03-03" << QStringList{};
+
+        const QString woche = QStringLiteral("typ, zeitwoche, zeitpunkt");
+        QTest::newRow("Montag: nicht vor dem Start") << woche << "2, '1', " + mi << 1 << "2025-03-05" << QStringList{};
+        QTest::newRow("Montag: Woche danach") << woche << "2, '1', " + mi << 1 << "2025-03-12" << QStringList{"2025-03-10"};
+        QTest::newRow("Montag: Tag") << woche << "2, '1', " + mi << 0 << "2025-03-17" << QStringList{"2025-03-17"};
+        QTest::newRow("Montag: Dienstag") << woche << "2, '1', " + mi << 0 << "2025-03-18" << QStringList{};
+        QTest::newRow("Montag gespeichert als Name") << woche << "2, 'Montag', " + mi << 1 << "2025-03-12" << QStringList{"2025-03-10"};
+        QTest::newRow("Montag ohne Start") << woche << "2, '1', NULL" << 1 << "2025-03-05" << QStringList{"2025-03-03"};
+        QTest::newRow("Wochentag unbekannt") << woche << "2, 'Mondtag', NULL" << 1 << "2025-03-05" << QStringList{};
+        QTest::newRow("Wochentag leer") << woche << "2, '', NULL" << 1 << "2025-03-05" << QStringList{};
+        QTest::newRow("Sonntag: Sommerzeit beginnt") << woche << "2, '7', " + mi << 1 << "2025-03-24" << QStringList{"2025-03-30"};
+        QTest::newRow("Sonntag: Sommerzeit endet") << woche << "2, '7', " + mi << 1 << "2025-10-22" << QStringList{"2025-10-26"};
+        const QString so = QString::number(tag(QStringLiteral("2025-03-16")));
+        QTest::newRow("14 Tage: Sommerzeit beginnt") << rhythmus << "1, 20, " + so << 1 << "2025-03-24" << QStringList{"2025-03-30"};
+        QTest::newRow("14 Tage: Sommerzeit endet") << rhythmus << "1, 20, " + so << 1 << "2025-10-20" << QStringList{"2025-10-26"};
+
+        const QString monat = QStringLiteral("typ, zeitmonat, zeitpunkt");
+        QTest::newRow("31. im April: letzter Tag") << monat << "3, 31, NULL" << 1 << "2025-04-28" << QStringList{"2025-04-30"};
+        QTest::newRow("31. im März") << monat << "3, 31, NULL" << 1 << "2025-03-31" << QStringList{"2025-03-31"};
+        QTest::newRow("31. im Februar") << monat << "3, 31, NULL" << 1 << "2025-02-24" << QStringList{"2025-02-28"};
+        QTest::newRow("31. nicht am 30. März") << monat << "3, 31, NULL" << 0 << "2025-03-30" << QStringList{};
+        QTest::newRow("15.: Tag") << monat << "3, 15, NULL" << 0 << "2025-04-15" << QStringList{"2025-04-15"};
+        QTest::newRow("15.: nicht vor dem Start") << monat << "3, 15, " + mi << 1 << "2025-02-12" << QStringList{};
+        QTest::newRow("Monatstag 0") << monat << "3, 0, NULL" << 1 << "2025-04-28" << QStringList{};
+
+        const QString jahr = QStringLiteral("typ, zeitpunkt");
+        const QString schalttag = QString::number(tag(QStringLiteral("2024-02-29")));
+        QTest::newRow("29. Februar") << jahr << "4, " + schalttag << 1 << "2024-02-26" << QStringList{"2024-02-29"};
+        QTest::newRow("29. Februar ohne Schaltjahr") << jahr << "4, " + schalttag << 1 << "2025-02-24" << QStringList{};
+        QTest::newRow("29. Februar vier Jahre später") << jahr << "4, " + schalttag << 0 << "2028-02-29" << QStringList{"2028-02-29"};
+        QTest::newRow("jährlich: nicht vor dem Start") << jahr << "4, " + schalttag << 1 << "2020-02-26" << QStringList{};
+        QTest::newRow("jährlich ohne Start") << jahr << "4, NULL" << 1 << "2024-02-26" << QStringList{};
+
+        QTest::newRow("Pferd deaktiviert") << "typ, rhythmus, zeitpunkt, ursprung, npferd" << "1, 20, " + mi + ", 'pferd', 2"
+                                           << 1 << "2025-03-03" << QStringList{};
+        QTest::newRow("Pferd fehlt") << "typ, rhythmus, zeitpunkt, ursprung, npferd" << "1, 20, " + mi + ", 'pferd', 9"
+                                     << 1 << "2025-03-03" << QStringList{};
+        QTest::newRow("Pferd deaktiviert, mit Uhrzeit")
+            << "typ, rhythmus, zeitpunkt, ursprung, npferd, beginnzeit" << "1, 20, " + mi + ", 'pferd', 2, 0.375" << 1
+            << "2025-03-03" << QStringList{"2025-03-05"};
+        QTest::newRow("Papierkorb") << "typ, zeitwoche, papierkorb" << "2, '3', 1" << 1 << "2025-03-03" << QStringList{};
+        QTest::newRow("ohne Typ") << "typ, zeitwoche" << "0, '3'" << 1 << "2025-03-03" << QStringList{};
+        QTest::newRow("Ansicht 2") << "typ, zeitwoche" << "2, '3'" << 2 << "2025-03-03" << QStringList{};
+    }
+    void serien()
+    {
+        QFETCH(QString, spalten);
+        QFETCH(QString, werte);
+        QFETCH(int, ansicht);
+        QFETCH(QString, datum);
+        QFETCH(QStringList, erwartet);
+        serie(spalten, werte);
+        QCOMPARE(tage(liste(ansicht, datum)), erwartet);
+    }
+
+    void serienEintrag()
+    {
+        const QString mi = QString::number(tag(QStringLiteral("2025-03-05")));
+        serie(QStringLiteral("typ, rhythmus, zeitpunkt, ursprung, npferd, thema, ort, nMitarbeiter"),
+              "1, 20, " + mi + ", 'pferd', 3, 'Beschl.Rh Moritz', 'Stall <Nord>\r\nBox 4', 2");
+        const auto l = liste(0, QStringLiteral("2025-03-05"));
+        QCOMPARE(l.size(), size_t(1));
+        QCOMPARE(l[0].nID, 1);
+        QCOMPARE(l[0].sHerkunft, QStringLiteral("brhythmus"));
+        QCOMPARE(l[0].sBemerkung, QStringLiteral("3"));
+        QCOMPARE(l[0].nArt, nArtBeschlagFaellig);
+        QCOMPARE(l[0].nBild, 0);
+        QCOMPARE(l[0].nMitarbeiter, 2);
+        QCOMPARE(l[0].sOrt, QStringLiteral("Stall &lt;Nord&gt;<br>Box 4"));
+        QCOMPARE(l[0].dBeginn, 0.0);
+        QCOMPARE(l[0].dEnde, dHalbeStunde);
+
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, typ, zeitwoche, beginnzeit, endezeit) "
+                                           "VALUES (2, 2, '3', 0.375, 0.4375)"));
+        const auto zwei = liste(0, QStringLiteral("2025-03-05"));
+        QCOMPARE(zwei.size(), size_t(2));
+        QCOMPARE(zwei[1].nArt, nArtMitZeit);
+        QCOMPARE(zwei[1].sHerkunft, QString());
+        QCOMPARE(zwei[1].dBeginn, 0.375);
+        QCOMPARE(zwei[1].dEnde, 0.4375);
+    }
+
+    // Friday to Tuesday: Friday to Sunday in its week, Monday and Tuesday in
+    // the next, once on a single day; always kind 2.
+    void mehrtaegig()
+    {
+        termin(QStringLiteral("thema, beginn, ende"),
+               QStringLiteral("'Urlaub', %1, %2").arg(tag(QStringLiteral("2025-03-07"))).arg(tag(QStringLiteral("2025-03-11"))));
+        auto l = liste(1, QStringLiteral("2025-03-05"));
+        QCOMPARE(tage(l), QStringList({"2025-03-07", "2025-03-08", "2025-03-09"}));
+        for (const auto& e : l)
+            QCOMPARE(e.nArt, nArtMehrtaegig);
+        QCOMPARE(tage(liste(1, QStringLiteral("2025-03-12"))), QStringList({"2025-03-10", "2025-03-11"}));
+        l = liste(0, QStringLiteral("2025-03-08"));
+        QCOMPARE(tage(l), QStringList({"2025-03-08"}));
+        QCOMPARE(l[0].nArt, nArtMehrtaegig);
+        QCOMPARE(tage(liste(0, QStringLiteral("2025-03-12"))), QStringList());
+    }
+
+    void einzeltermine_data()
+    {
+        QTest::addColumn<QString>("spalten");
+        QTest::addColumn<QString>("werte");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("herkunft");
+        QTest::addColumn<int>("bild");
+        QTest::addColumn<double>("beginn");
+        QTest::addColumn<double>("ende");
+        QTest::addColumn<QString>("thema");
+        QTest::newRow("ohne Uhrzeit") << "thema" << "'Messe'" << 1 << "" << -1 << 0.0 << dHalbeStunde << "Messe";
+        QTest::newRow("Beginn gleich Ende") << "thema, beginnzeit, endezeit" << "'x', 0.375, 0.375" << 0 << "" << -1
+                                            << 0.375 << 0.375 + dHalbeStunde << "x";
+        QTest::newRow("ohne Ende") << "thema, beginnzeit" << "'x', 0.375" << 0 << "" << -1 << 0.375
+                                   << 0.375 + dHalbeStunde << "x";
+        QTest::newRow("Ende vor Beginn bleibt") << "thema, beginnzeit, endezeit" << "'x', 0.5, 0.375" << 0 << "" << -1
+                                                << 0.5 << 0.375 << "x";
+        QTest::newRow("Beschlag ohne Uhrzeit") << "thema, ursprung, nPferd" << "'Beschlag', 'pferd', 1" << 3
+                                               << "beschlag" << 4 << 0.0 << dHalbeStunde << "Beschlag";
+        QTest::newRow("Beschlag mit Uhrzeit") << "thema, ursprung, nPferd, beginnzeit" << "'B', 'Pferd', 3, 0.5" << 0
+                                              << "beschlag" << 4 << 0.5 << 0.5 + dHalbeStunde << "B";
+        QTest::newRow("Vorgang") << "thema, ursprung, nVorgang" << "'Vorg. => 12', 'Vorg.', 12" << 0 << "vorgang" << 3
+                                 << 0.0 << dHalbeStunde << "Vorg. =&gt; 12";
+        QTest::newRow("Vorgang alt") << "thema, ursprung" << "'x', 'vorgang'" << 0 << "vorgang" << 3 << 0.0
+                                     << dHalbeStunde << "x";
+        QTest::newRow("Vorgespräch ist kein Vorgang") << "thema" << "'Vorgespräch Stall'" << 1 << "" << -1 << 0.0
+                                                      << dHalbeStunde << "Vorgespräch Stall";
+        QTest::newRow("Kasse ganztags") << "thema, ursprung" << "'Kasse', 'Kasse'" << 1 << "" << -1 << 0.0
+                                        << dHalbeStunde << "Kasse";
+        QTest::newRow("Kunde als Kurzverweis") << "thema" << "'kd/A/17'" << 1 << "" << -1 << 0.0 << dHalbeStunde
+                                               << "Meyer &amp; Söhne, Anna (K-17)";
+        QTest::newRow("Pferd als Kurzverweis") << "thema" << "'pfd/A/3'" << 1 << "" << -1 << 0.0 << dHalbeStunde
+                                               << "Moritz";
+        QTest::newRow("Kurzverweis ohne Zahl") << "thema" << "'kd/A/x'" << 1 << "" << -1 << 0.0 << dHalbeStunde
+                                               << "kd/A/x";
+        QTest::newRow("Zeilenumbruch") << "thema" << "'a\r\nb'" << 1 << "" << -1 << 0.0 << dHalbeStunde << "a<br>b";
+    }
+    void einzeltermine()
+    {
+        QFETCH(QString, spalten);
+        QFETCH(QString, werte);
+        QFETCH(int, art);
+        QFETCH(QString, herkunft);
+        QFETCH(int, bild);
+        QFETCH(double, beginn);
+        QFETCH(double, ende);
+        QFETCH(QString, thema);
+        const double t = tag(QStringLiteral("2025-03-05"));
+        termin(spalten + QStringLiteral(", beginn, ende"), werte + QStringLiteral(", %1, %1").arg(t));
+        // "=>" written by the fixture as it stands is shown as the text it is.
+        const auto l = liste(1, QStringLiteral("2025-03-05"));
+        QCOMPARE(l.size(), size_t(1));
+        QCOMPARE(l[0].dTag, t);
+        QCOMPARE(l[0].nArt, art);
+        QCOMPARE(l[0].sHerkunft, herkunft);
+        QCOMPARE(l[0].nBild, bild);
+        QCOMPARE(l[0].dBeginn, beginn);
+        QCOMPARE(l[0].dEnde, ende);
+        QCOMPARE(l[0].sThema, thema.replace(QStringLiteral("=&gt;"), QStringLiteral("=>")));
+    }
+
+    void nichtGezeigt()
+    {
+        const double t = tag(QStringLiteral("2025-03-05"));
+        termin(QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 2, %1, %1").arg(t));
+        termin(QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 9, %1, %1").arg(t));
+        termin(QStringLiteral("thema, beginn, ende, papierkorb"), QStringLiteral("'weg', %1, %1, 1").arg(t));
+        termin(QStringLiteral("thema, beginn, ende"), QStringLiteral("'ohne Tag', 0, 0"));
+        QVERIFY(liste(1, QStringLiteral("2025-03-05")).empty());
+        QVERIFY(liste(0, QStringLiteral("2025-03-06")).empty());
+    }
+
+    // A begin with its time of day in the day number (as other programs
+    // write it) is shown on that day, not as a span of days.
+    void beginnMitUhrzeit()
+    {
+        const double t = tag(QStringLiteral("2025-03-09"));
+        termin(QStringLiteral("thema, beginn, ende"), QStringLiteral("'x', %1, %2").arg(floatZuSql(t + 0.375), floatZuSql(t + 0.40625)));
+        const auto l = liste(1, QStringLiteral("2025-03-05"));
+        QCOMPARE(tage(l), QStringList({"2025-03-09"}));
+        QCOMPARE(l[0].nArt, nArtGanztags);
+    }
+
+    void sortierung()
+    {
+        aTerminList a, b;
+        a.dTag = 1;
+        b.dTag = 2;
+        QCOMPARE(vergleicheTerminTag(a, b), -1);
+        QCOMPARE(vergleicheTerminTag(b, a), 1);
+        QCOMPARE(vergleicheTerminTag(a, a), 0);
+    }
+
+    void wochentage()
+    {
+        QCOMPARE(wochentagAusZeitwoche(QStringLiteral("1")), 1);
+        QCOMPARE(wochentagAusZeitwoche(QStringLiteral("Sonntag")), 7);
+        QCOMPARE(wochentagAusZeitwoche(QStringLiteral("8")), 0);
+        QCOMPARE(wochentagAusZeitwoche(QString()), 0);
+        QCOMPARE(zeitwocheText(3), QStringLiteral("3"));
+    }
+
+    void tagesTermine()
+    {
+        const double t = tag(QStringLiteral("2025-03-05"));
+        termin(QStringLiteral("thema, ort, bemerkung, beginn, ende, beginnzeit, endezeit"),
+               QStringLiteral("'<b>Vorg.</b>', 'Hof <Nord>', 'Zeile 1\r\nZeile 2', %1, %1, 0.5, 0.5625").arg(t));
+        termin(QStringLiteral("thema, beginn, ende, beginnzeit"), QStringLiteral("'früh', %1, %1, 0.375").arg(t));
+        termin(QStringLiteral("thema, beginn, ende, beginnzeit, papierkorb"),
+               QStringLiteral("'gelöscht', %1, %1, 0.4, 1").arg(t));
+        termin(QStringLiteral("thema, beginn, ende, beginnzeit"), QStringLiteral("'morgen', %1, %1, 0.4").arg(t + 1));
+        QStringList eintraege{QStringLiteral("alt")};
+        fuelleTagesTermine(eintraege, t);
+        QCOMPARE(eintraege.size(), 4);
+        QCOMPARE(eintraege[0], QStringLiteral("09:00 - 09:30<br>früh<hr>"));
+        QCOMPARE(eintraege[1], QStringLiteral("<a href=\"zeit:09:30:00\">Hier klicken für Termin um 09:30</a>"));
+        QCOMPARE(eintraege[2], QStringLiteral("12:00 - 13:30<br><b>Vorg.</b><br>Hof &lt;Nord&gt;<br>Zeile 1<br>Zeile 2<hr>"));
+        QCOMPARE(zeitAusTagesLink(QStringLiteral("zeit:13:30:00")), QStringLiteral("13:30"));
+        QCOMPARE(zeitAusTagesLink(QStringLiteral("pferd;3")), QString());
+        fuelleTagesTermine(eintraege, t + 2);
+        QVERIFY(eintraege.isEmpty());
+    }
+
+    // On the demo database a week of the planner holds the due shoeings and
+    // the orders of that week, every one on a day of the week.
+    void demoDatenbank()
+    {
+        DBase = oeffneDemoKopie(m_ordner.path());
+        puffer_Beschlagsrhythmus(*DBase);
+        const auto l = liste(1, QStringLiteral("2025-07-02"));
+        QVERIFY(!l.empty());
+        for (const auto& e : l) {
+            QVERIFY(e.dTag >= aWochenTage.front() && e.dTag <= aWochenTage.back());
+            QVERIFY(e.sHerkunft == QLatin1String("beschlag") || e.sHerkunft == QLatin1String("vorgang") ||
+                    e.sHerkunft.isEmpty() || e.sHerkunft == QLatin1String("brhythmus"));
+        }
+        const qint64 roh = zahl(*DBase, QStringLiteral("SELECT count(*) FROM termine WHERE beginn >= %1 AND beginn < %2")
+                                            .arg(aWochenTage.front())
+                                            .arg(aWochenTage.back() + 1));
+        QCOMPARE(qint64(l.size()), roh);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestTerminListe)
+#include "tst_terminliste.moc"

@@ -1,0 +1,213 @@
+#include "ReportTestHilfe.h"
+#include "TestDateien.h"
+#include "TestMain.h"
+#include "uDruckFunctions.h"
+#include "uFormat.h"
+#include "uReportArchiv.h"
+#include "uReportAusgabe.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QString pdfText(const QString& pfad, int seite = 0)
+{
+    QProcess p;
+    QStringList argumente{QStringLiteral("-layout")};
+    if (seite > 0) argumente << QStringLiteral("-f") << QString::number(seite) << QStringLiteral("-l") << QString::number(seite);
+    p.start(QStringLiteral("pdftotext"), argumente << pfad << QStringLiteral("-"));
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("pdftotext fehlgeschlagen");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+
+// Three invoices of 2, 30 and 1 lines, each ending its document.
+class TRechnungen : public TReportEreignisse {
+public:
+    QList<int> zeilen{2, 30, 1};
+    int beleg = 0, zeile = 0;
+    void datensatz(TReport& r, bool& weitere) override
+    {
+        weitere = beleg < zeilen.size();
+        if (!weitere) return;
+        setzeLabel(r, QStringLiteral("QRLabel1"), QStringLiteral("R%1 Größe %2").arg(beleg + 1).arg(zeile + 1));
+        if (++zeile == zeilen[beleg]) {
+            r.belegEnde(QStringLiteral("%1_R").arg(4711 + beleg));
+            ++beleg;
+            zeile = 0;
+        }
+    }
+};
+
+}  // namespace
+
+class TestAusgabe : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pdfEndeZuEnde()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("liste.pdf"));
+        TReport r(testVorlage());
+        TListenFueller f(50, [](TReport& r, int i) {
+            setzeLabel(r, QStringLiteral("QRLabel1"), QStringLiteral("Stute Nr. %1").arg(i + 1));
+            leereMemo(r, QStringLiteral("qrMemo1"));
+            fuegeMemoZeileHinzu(r, QStringLiteral("qrMemo1"), QStringLiteral("Hufe vorn %1").arg(betragZuText(123456.78 + i)));
+            fuegeMemoZeileHinzu(r, QStringLiteral("qrMemo1"), QStringLiteral("Übermäßig große Hufe"));
+        });
+        TReportDokument d;
+        QString fehler;
+        QVERIFY2(druckeAlsPdf(r, f, pfad, &d, &fehler), qPrintable(fehler));
+        QCOMPARE(f.nachDruckAufrufe, 1);
+        QCOMPARE(pdfSeiten(pfad), 3);
+        QCOMPARE(int(d.seiten.size()), 3);
+        const QString seite1 = pdfText(pfad, 1);
+        QVERIFY2(seite1.contains(QStringLiteral("Kopfzeile")), qPrintable(seite1));
+        QVERIFY(seite1.contains(QStringLiteral("Titelzeile")));
+        QVERIFY(seite1.contains(QStringLiteral("Stute Nr. 1 ")) || seite1.contains(QStringLiteral("Stute Nr. 1\n")));
+        QVERIFY(seite1.contains(QStringLiteral("Hufe vorn 123.456,78")));
+        QVERIFY(seite1.contains(QStringLiteral("Übermäßig große Hufe")));
+        QVERIFY(seite1.contains(QStringLiteral("Fusszeile")));
+        const QString seite3 = pdfText(pfad, 3);
+        QVERIFY(seite3.contains(QStringLiteral("Stute Nr. 50")));
+        QVERIFY(seite3.contains(QStringLiteral("Summe")));
+        QVERIFY(!seite3.contains(QStringLiteral("Titelzeile")));
+    }
+
+    void pdfSeitenbereichUndFehler()
+    {
+        QTemporaryDir ordner;
+        TRechnungen e;
+        TReport r(testVorlage());
+        const TReportDokument d = r.erzeuge(e);
+        const QString pfad = ordner.filePath(QStringLiteral("teil.pdf"));
+        QVERIFY(schreibePdf(d, pfad, nullptr, 1, 2));
+        QCOMPARE(pdfSeiten(pfad), 2);
+        QVERIFY(pdfText(pfad).contains(QStringLiteral("R2 Größe 1")));
+        QVERIFY(!pdfText(pfad).contains(QStringLiteral("R1 Größe 1")));
+        QString fehler;
+        QVERIFY(!schreibePdf(d, ordner.filePath(QStringLiteral("fehlt/x.pdf")), &fehler));
+        QVERIFY(!fehler.isEmpty());
+        QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("fehlt/x.pdf"))));
+        QVERIFY(!schreibePdf(TReportDokument(), ordner.filePath(QStringLiteral("leer.pdf")), &fehler));
+    }
+
+    void seitenformate_data()
+    {
+        QTest::addColumn<QByteArray>("seite");
+        QTest::addColumn<QString>("groesse");
+        QTest::newRow("A4 hoch") << QByteArray("format=A4 ausrichtung=hoch") << QStringLiteral("595 x 842 pts (A4)");
+        QTest::newRow("A4 quer") << QByteArray("format=A4 ausrichtung=quer") << QStringLiteral("842 x 595 pts (A4)");
+        QTest::newRow("A5 hoch") << QByteArray("format=A5 ausrichtung=hoch") << QStringLiteral("420 x 595 pts (A5)");
+    }
+    void seitenformate()
+    {
+        QFETCH(QByteArray, seite);
+        QFETCH(QString, groesse);
+        QTemporaryDir ordner;
+        TVorlageErgebnis v = liesVorlage("TARNISEL-VORLAGE 1\nseite " + seite
+                                         + "\nband art=detail hoehe=10\nlabel name=a x=0 y=0 b=50 h=5 text=Format\n");
+        QVERIFY2(v, qPrintable(v.fehler));
+        TReport r(*v.vorlage);
+        TListenFueller f(2, [](TReport&, int) {});
+        const QString pfad = ordner.filePath(QStringLiteral("format.pdf"));
+        QVERIFY(druckeAlsPdf(r, f, pfad));
+        QCOMPARE(pdfAngabe(pfad, QStringLiteral("Page size")), groesse);
+        QCOMPARE(pdfSeiten(pfad), 1);
+    }
+
+    void pngSeiten()
+    {
+        QTemporaryDir ordner;
+        TRechnungen e;
+        TReport r(testVorlage());
+        const TReportDokument d = r.erzeuge(e);
+        QString fehler;
+        const QStringList dateien = schreibePngSeiten(d, ordner.filePath(QStringLiteral("seite")), 100, &fehler);
+        QCOMPARE(dateien.size(), int(d.seiten.size()));
+        const QImage bild(dateien[0]);
+        QCOMPARE(bild.size(), QSize(827, 1169));
+        // The logo (red left half) at 160 mm / 10 mm, the grey bar of the
+        // first record at 19.5 mm below the body's top (40 mm).
+        QCOMPARE(bild.pixelColor(qRound(165 / 25.4 * 100), qRound(15 / 25.4 * 100)), QColor(255, 0, 0));
+        const QColor balken = bild.pixelColor(qRound(100 / 25.4 * 100), qRound(49.75 / 25.4 * 100));
+        QVERIFY(qAbs(balken.red() - 0xC0) < 16 && balken.red() == balken.blue());
+        QCOMPARE(bild.pixelColor(5, 5), QColor(Qt::white));
+    }
+
+    void archivNurDieSeitenEinesBelegs()
+    {
+        QTemporaryDir ordner;
+        const QString gedruckt = ordner.filePath(QStringLiteral("gedruckt"));
+        TRechnungen e;
+        TReport r(testVorlage());
+        const TReportDokument d = r.erzeuge(e);
+        QCOMPARE(int(d.belege.size()), 3);
+        // A preview archives nothing.
+        QVERIFY(archiviereBelege(d, gedruckt, TAusgabeArt::Bildschirm).isEmpty());
+        QVERIFY(!QDir(gedruckt).exists());
+        QString fehler;
+        const QStringList pfade = archiviereBelege(d, gedruckt, TAusgabeArt::Drucker, &fehler);
+        QCOMPARE(pfade, (QStringList{gedruckt + QStringLiteral("/4711_R.qrs"), gedruckt + QStringLiteral("/4712_R.qrs"),
+                                     gedruckt + QStringLiteral("/4713_R.qrs")}));
+        // Document 2 runs over pages 2 and 3: exactly those come back.
+        const std::optional<TReportDokument> zwei = ladeArchiv(pfade[1], &fehler);
+        QVERIFY2(zwei, qPrintable(fehler));
+        QCOMPARE(int(zwei->seiten.size()), 2);
+        for (int s = 0; s < 2; ++s) {
+            QCOMPARE(zwei->seiten[s].alleTexte(), d.seiten[s + 1].alleTexte());
+            QCOMPARE(zwei->seiten[s].formen.size(), d.seiten[s + 1].formen.size());
+            QCOMPARE(zwei->seiten[s].bilder[0].bild, d.seiten[s + 1].bilder[0].bild);
+            QCOMPARE(zwei->seiten[s].texte[0].schrift.family(), d.seiten[s + 1].texte[0].schrift.family());
+            QCOMPARE(zwei->seiten[s].texte[0].rechteck, d.seiten[s + 1].texte[0].rechteck);
+        }
+        // The archive looks like the original page.
+        QCOMPARE(seiteAlsBild(zwei->seiten[0], 50), seiteAlsBild(d.seiten[1], 50));
+        // A second output never overwrites the first.
+        const QStringList nochmal = archiviereBelege(d, gedruckt, TAusgabeArt::Pdf);
+        QCOMPARE(nochmal[0], gedruckt + QStringLiteral("/4711_R-2.qrs"));
+        QCOMPARE(liesDatei(pfade[0]), liesDatei(nochmal[0]));
+    }
+
+    void archivFehler()
+    {
+        QTemporaryDir ordner;
+        QString fehler;
+        TReportDokument d;
+        d.seiten.resize(1);
+        QVERIFY(archiviereBeleg(d, {QStringLiteral("../weg"), 0, 0}, ordner.path(), TAusgabeArt::Pdf, &fehler).isEmpty());
+        QVERIFY(!fehler.isEmpty());
+        QVERIFY(archiviereBeleg(d, {QStringLiteral("x"), 0, 3}, ordner.path(), TAusgabeArt::Pdf, &fehler).isEmpty());
+        schreibeDatei(ordner.filePath(QStringLiteral("kaputt.qrs")), QByteArray("TARNISEL-ARCHIV\0\0\0\7", 19));
+        QVERIFY(!ladeArchiv(ordner.filePath(QStringLiteral("kaputt.qrs")), &fehler));
+        QCOMPARE(fehler, QStringLiteral("Die Archivdatei hat eine unbekannte Version."));
+        QByteArray abgeschnitten = archivDaten(d);
+        abgeschnitten.chop(3);
+        QVERIFY(!liesArchiv(abgeschnitten, &fehler));
+        QCOMPARE(fehler, QStringLiteral("Die Archivdatei ist beschädigt."));
+        QVERIFY(!liesArchiv("%PDF-1.4", &fehler));
+        QCOMPARE(fehler, QStringLiteral("Die Datei ist kein Tarnisel-Archiv."));
+    }
+
+    void kaputteVorlageStopptDenLauf()
+    {
+        TTestDialoge& dialoge = installiereTestDialoge();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("lstRechnung.qr2"));
+        schreibeDatei(pfad, "object QuickRep1: TQuickRep\n");
+        std::optional<TReport> r = TReport::lade(pfad);
+        QVERIFY(!r);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen[0].art, TMeldungsArt::Fehler);
+        QVERIFY(dialoge.meldungen[0].text.startsWith(
+            QStringLiteral("Kann Formular \"%1\" nicht laden (QReportDesigner).").arg(QDir::toNativeSeparators(pfad))));
+        QVERIFY(dialoge.meldungen[0].text.contains(QStringLiteral("keine Tarnisel-Vorlage")));
+        QVERIFY(!TReport::lade(ordner.filePath(QStringLiteral("fehlt.qr2"))));
+        QVERIFY(TReport::lade(QStringLiteral(TARNISEL_SOURCE_DIR "/tests/printing/daten/testbericht.qr2")));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAusgabe)
+#include "tst_ausgabe.moc"

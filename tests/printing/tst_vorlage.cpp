@@ -1,0 +1,134 @@
+#include "ReportTestHilfe.h"
+#include "TestDateien.h"
+#include "TestMain.h"
+#include "uDruckFunctions.h"
+#include "uReportVorlage.h"
+
+#include <QTemporaryDir>
+
+class TestVorlage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void liestAlleMerkmale()
+    {
+        const TVorlage v = testVorlage();
+        QCOMPARE(v.titel, QStringLiteral("Testbericht"));
+        QCOMPARE(v.seitenGroesse(), QSizeF(210, 297));
+        QCOMPARE(v.rand, QMarginsF(10, 10, 10, 10));
+        QCOMPARE(int(v.baender.size()), 7);
+        QCOMPARE(v.baender[3].art, TBandArt::Detail);
+        QVERIFY(v.baender[3].dehnen);
+        QCOMPARE(v.baender[4].art, TBandArt::Belegende);
+        QVERIFY(v.baender[4].neueSeite);
+        const TKomponente& kopf = v.baender[0].komponenten[0];
+        QCOMPARE(kopf.name, QStringLiteral("lblKopf"));
+        QCOMPARE(kopf.rechteck, QRectF(0, 0, 100, 6));
+        QCOMPARE(kopf.schrift.groesse, 12.0);
+        QVERIFY(kopf.schrift.fett);
+        QCOMPARE(v.baender[0].komponenten[1].bild.size(), QSize(4, 2));
+        QCOMPARE(v.baender[4].komponenten[0].farbe, TFarbe(0xFF0000));  // "#0000FF" is blue: BGR 0xFF0000
+        QCOMPARE(v.baender[6].komponenten[0].ausrichtung, Qt::AlignRight);
+        QCOMPARE(komponentenNamen(v).size(), 13);
+    }
+
+    void schreibenUndLesenGibtDieselbeVorlage()
+    {
+        TVorlage v = testVorlage();
+        v.quer = true;
+        v.baender[3].komponenten[1].zeilen = {QStringLiteral("Zeile \"eins\""), QStringLiteral("Zeile = zwei \\")};
+        v.baender[3].komponenten[2].rtf = "{\\rtf1 Gr\\'fc\\'df}";
+        const QByteArray text = schreibeVorlage(v);
+        TVorlageErgebnis e = liesVorlage(text);
+        QVERIFY2(e, qPrintable(e.fehler));
+        QCOMPARE(schreibeVorlage(*e.vorlage), text);
+        QVERIFY(e.vorlage->quer);
+        QCOMPARE(e.vorlage->baender[3].komponenten[1].zeilen, v.baender[3].komponenten[1].zeilen);
+        QCOMPARE(e.vorlage->baender[3].komponenten[2].rtf, v.baender[3].komponenten[2].rtf);
+        QCOMPARE(e.vorlage->baender[0].komponenten[1].bild.pixelColor(3, 1), QColor(0, 0, 255));
+    }
+
+    void fehlerhafteVorlagen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("fehler");
+        const QByteArray k = "TARNISEL-VORLAGE 1\n";
+        QTest::newRow("leer") << QByteArray() << QStringLiteral("Die Datei ist keine Tarnisel-Vorlage.");
+        QTest::newRow("fremd") << QByteArray("object QuickRep1: TQuickRep\n") << QStringLiteral("Die Datei ist keine Tarnisel-Vorlage.");
+        QTest::newRow("binaer") << QByteArray("\x00\x01\x02TARNISEL", 11) << QStringLiteral("Die Datei ist keine Tarnisel-Vorlage.");
+        QTest::newRow("neuere Version") << QByteArray("TARNISEL-VORLAGE 2\n")
+                                        << QStringLiteral("Die Vorlage hat die Version 2; dieses Programm liest bis Version 1.");
+        QTest::newRow("Komponente ohne Band") << k + "label name=a x=0 y=0 b=1 h=1\n"
+                                              << QStringLiteral("Zeile 2: Komponente vor dem ersten Band");
+        QTest::newRow("doppelter Name") << k + "band art=detail hoehe=5\nlabel name=Ab x=0 y=0 b=1 h=1\nmemo name=aB x=0 y=0 b=1 h=1\n"
+                                        << QStringLiteral("Zeile 4: Der Name \"aB\" ist schon vergeben");
+        QTest::newRow("unbekanntes Merkmal") << k + "band art=detail hoehe=5 farbe=#000000\n"
+                                             << QStringLiteral("Zeile 2: Unbekanntes Merkmal \"farbe\"");
+        QTest::newRow("Zahl") << k + "band art=detail hoehe=fuenf\n" << QStringLiteral("Zeile 2: Ungültige Zahl bei \"hoehe\"");
+        QTest::newRow("Rechteck fehlt") << k + "band art=detail hoehe=5\nlabel name=a x=0 y=0 b=1\n"
+                                        << QStringLiteral("Zeile 3: Angabe \"h\" fehlt");
+        QTest::newRow("Anfuehrung offen") << k + "band art=detail hoehe=5\nlabel name=a x=0 y=0 b=1 h=1 text=\"offen\n"
+                                          << QStringLiteral("Zeile 3: Anführungszeichen nicht geschlossen");
+        QTest::newRow("Bandart") << k + "band art=gruppe hoehe=5\n" << QStringLiteral("Zeile 2: Unbekannte Bandart \"gruppe\"");
+        QTest::newRow("Bild mit Ordner") << k + "band art=detail hoehe=5\nbild name=b x=0 y=0 b=1 h=1 datei=../../etc/passwd\n"
+                                         << QStringLiteral("Zeile 3: Bilddatei muss ein Dateiname ohne Ordner sein");
+        QTest::newRow("Raender") << k + "seite format=A5 rand=80,10,80,10\n" << QStringLiteral("Zeile 2: Die Ränder sind größer als die Seite");
+        QTest::newRow("Farbe") << k + "band art=detail hoehe=5\nlabel name=a x=0 y=0 b=1 h=1 farbe=rot\n"
+                               << QStringLiteral("Zeile 3: Ungültige Farbe bei \"farbe\"");
+    }
+    void fehlerhafteVorlagen()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, fehler);
+        const TVorlageErgebnis e = liesVorlage(inhalt);
+        QVERIFY(!e);
+        QCOMPARE(e.fehler, fehler);
+    }
+
+    void fehlendeDatei()
+    {
+        QTemporaryDir ordner;
+        const TVorlageErgebnis e = ladeVorlage(ordner.filePath(QStringLiteral("lstFehlt.qr2")));
+        QVERIFY(!e);
+        QVERIFY(e.fehler.contains(QStringLiteral("lstFehlt.qr2")));
+    }
+
+    void bildNebenDerVorlage()
+    {
+        QTemporaryDir ordner;
+        QImage bild(6, 3, QImage::Format_RGB32);
+        bild.fill(Qt::green);
+        QVERIFY(bild.save(ordner.filePath(QStringLiteral("logo.png"))));
+        schreibeDatei(ordner.filePath(QStringLiteral("v.qr2")),
+                      "TARNISEL-VORLAGE 1\nband art=detail hoehe=5\nbild name=qrLogo x=0 y=0 b=30 h=15 datei=logo.png\n");
+        TVorlageErgebnis e = ladeVorlage(ordner.filePath(QStringLiteral("v.qr2")));
+        QVERIFY2(e, qPrintable(e.fehler));
+        QCOMPARE(e.vorlage->baender[0].komponenten[0].bild.size(), QSize(6, 3));
+        QVERIFY(schreibeVorlage(*e.vorlage).contains("datei=logo.png"));
+    }
+
+    void speichertAtomar()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("t.qr2"));
+        QString fehler;
+        QVERIFY(speichereVorlage(testVorlage(), pfad, &fehler));
+        TVorlageErgebnis e = ladeVorlage(pfad);
+        QVERIFY(e);
+        QVERIFY(!speichereVorlage(testVorlage(), ordner.filePath(QStringLiteral("fehlt/t.qr2")), &fehler));
+        QVERIFY(!fehler.isEmpty());
+    }
+
+    void vorlagenTabelle()
+    {
+        QCOMPARE(vorlagenName(1), QStringLiteral("lstPferde"));
+        QCOMPARE(vorlagenName(7), QStringLiteral("lstRechnung"));
+        QCOMPARE(vorlagenName(35), QStringLiteral("lstRechnung_Mac"));
+        QCOMPARE(vorlagenName(0), QString());
+        QCOMPARE(vorlagenName(36), QString());
+        QVERIFY(istPlatzhalterVorlage(18));
+        QVERIFY(!istPlatzhalterVorlage(20));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestVorlage)
+#include "tst_vorlage.moc"

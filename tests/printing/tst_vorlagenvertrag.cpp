@@ -1,0 +1,82 @@
+#include "TestMain.h"
+#include "uDruckFunctions.h"
+#include "uReport.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace {
+
+QStringList namen(const char* praefix, int von, int bis)
+{
+    QStringList r;
+    for (int i = von; i <= bis; ++i) r << QStringLiteral("%1%2").arg(QLatin1String(praefix)).arg(i);
+    return r;
+}
+
+// The components that the fillers of each form write; a shipped template
+// must carry every one of them, or its value silently stays unprinted.
+const QHash<QString, QStringList>& vertrag()
+{
+    static const QHash<QString, QStringList> v = {
+        {QStringLiteral("lstPferde"), namen("QRLabel", 1, 4) << QStringLiteral("Memo1")},
+        {QStringLiteral("lstStall"), namen("QRLabel", 1, 7)},
+        {QStringLiteral("lstLieferanten"), namen("QRLabel", 1, 7)},
+        {QStringLiteral("lstMitarbeiter"), namen("QRLabel", 1, 10)},
+        {QStringLiteral("lstAufgaben"), namen("QRLabel", 1, 2)},
+    };
+    return v;
+}
+
+}  // namespace
+
+class TestVorlagenVertrag : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void jedeVorlageTraegtIhreNamen_data()
+    {
+        QTest::addColumn<QString>("datei");
+        const QDir ordner(QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original"));
+        const QStringList dateien = ordner.entryList({QStringLiteral("*.qr2")}, QDir::Files, QDir::Name);
+        QVERIFY(!dateien.isEmpty());
+        for (const QString& d : dateien) QTest::newRow(qPrintable(d)) << ordner.filePath(d);
+    }
+    void jedeVorlageTraegtIhreNamen()
+    {
+        QFETCH(QString, datei);
+        const QString name = QFileInfo(datei).completeBaseName();
+        bool istFormular = false;
+        for (int f = 1; f <= 35; ++f) istFormular = istFormular || vorlagenName(f) == name;
+        QVERIFY2(istFormular, "keine Vorlage eines Formulars");
+        QVERIFY2(vertrag().contains(name), "für diese Vorlage ist keine Namensliste hinterlegt");
+        TVorlageErgebnis e = ladeVorlage(datei);
+        QVERIFY2(e, qPrintable(e.fehler));
+        TReport r(*e.vorlage);
+        for (const QString& n : vertrag().value(name)) QVERIFY2(r.komponente(n), qPrintable(n));
+        // The template lays out: one page with a record of every name filled.
+        class T : public TReportEreignisse {
+        public:
+            QStringList namen;
+            void datensatz(TReport& r, bool& weitere) override
+            {
+                if (!weitere) return;
+                for (const QString& n : namen) {
+                    setzeLabel(r, n, QStringLiteral("Wert"));
+                    fuegeMemoZeileHinzu(r, n, QStringLiteral("Wert"));
+                }
+            }
+        } fueller;
+        fueller.namen = vertrag().value(name);
+        const TReportDokument d = r.erzeuge(fueller);
+        QCOMPARE(int(d.seiten.size()), 1);
+        QCOMPARE(d.seiten[0].alleTexte().count(QStringLiteral("Wert")), fueller.namen.size());
+    }
+
+    void ausgelieferteVorlagenLiegenBeimProgramm()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstStall.qr2")));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestVorlagenVertrag)
+#include "tst_vorlagenvertrag.moc"

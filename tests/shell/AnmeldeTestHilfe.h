@@ -1,0 +1,85 @@
+#pragma once
+// A data folder of the test's own, with copies of the shipped databases and
+// a main ini, for the tests of the start, the login and the users.
+#include "loginU.h"
+#include "uDB.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uKennwort.h"
+#include "uOrdner.h"
+#include "uRechte.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TAnmeldeUmgebung {
+public:
+    QTemporaryDir daten;
+
+    TAnmeldeUmgebung()
+    {
+        setzeOrdner(daten.path(), QStringLiteral(TARNISEL_BIN_DIR));
+        sSprache = QStringLiteral("deutsch");
+        sSpracheKurz = QStringLiteral("de");
+        setzeSprachabhaengigeNamen();
+        sVersion = QStringLiteral("8.8.0.0");
+        nVersionMajor = 8;
+        sRechnerID = QStringLiteral("ABCD1234");
+    }
+    ~TAnmeldeUmgebung()
+    {
+        schliesseDatenbanken();
+        nIdBasis = 0;
+        bOffsetIni = false;
+        bServiceModus = false;
+        nRechte = 0;
+        upgradeSchritteDerAnmeldung().clear();
+    }
+
+    // A copy of a database beside the program (the empty one by default)
+    // under the name in the data folder, which is the database folder; the
+    // main ini names it as the database to open.
+    QString datenbank(const QString& name = QStringLiteral("firma.db3"),
+                      const QString& vorlage = QStringLiteral("tarnisel_d.db3")) const
+    {
+        const QString ziel = daten.filePath(name);
+        QFile::remove(ziel);
+        if (!QFile::copy(QStringLiteral(TARNISEL_BIN_DIR "/") + vorlage, ziel)) qFatal("cannot copy %s", qPrintable(vorlage));
+        QFile(ziel).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), name);
+        return ziel;
+    }
+
+    // Runs the statements on the database file; "{hash:x}" stands for the
+    // hash of the password x.
+    static void fuehreAus(const QString& datei, QString skript)
+    {
+        static const QRegularExpression platzhalter(QStringLiteral("\\{hash:([^}]*)\\}"));
+        for (QRegularExpressionMatch t = platzhalter.match(skript); t.hasMatch(); t = platzhalter.match(skript))
+            skript.replace(t.capturedStart(), t.capturedLength(), kennwortHash(t.captured(1)));
+        if (skript.isEmpty()) return;
+        TDBase db(datei);
+        db.fuehreSkriptAus(skript);
+    }
+
+    void ini(const QString& abschnitt, const QString& schluessel, const QString& wert) const
+    {
+        TIniDatei datei(sIniDatei);
+        datei.schreibeText(abschnitt, schluessel, wert);
+        QVERIFY(datei.speichere());
+    }
+    QString ini(const QString& abschnitt, const QString& schluessel) const
+    {
+        return TIniDatei(sIniDatei).liesText(abschnitt, schluessel);
+    }
+
+    // The start values and the database folder, as the login dialog and the
+    // start without it settle them.
+    static void bereiteVor()
+    {
+        ladeStartIni();
+        bereiteDatenbankPfadVor();
+    }
+};

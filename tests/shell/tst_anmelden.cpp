@@ -1,0 +1,337 @@
+// The login routine: one table of outcomes over names, passwords, stored
+// rows and database files, and the order of its work (authentication before
+// any write, the journal header, the side databases, the user of the run).
+#include "AnmeldeTestHilfe.h"
+#include "TestDateien.h"
+#include "TestMain.h"
+#include "uDB_Sicherung.h"
+#include "uDatum.h"
+#include "uSettings.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QByteArray pruefsumme(const QString& datei)
+{
+    return QCryptographicHash::hash(liesDatei(datei), QCryptographicHash::Sha256);
+}
+
+qint64 zahl(const QString& datei, const QString& sql)
+{
+    TDBase db(datei);
+    auto t = db.oeffneAbfrage(sql);
+    return t->istEnde() ? -1 : t->feldAlsInt64(t->spaltenName(0));
+}
+
+QString text(const QString& datei, const QString& sql)
+{
+    TDBase db(datei);
+    auto t = db.oeffneAbfrage(sql);
+    return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
+}
+
+const QString kFalsch = QStringLiteral("Ungültiger Benutzername und/oder Passwort!\nkeine Zugriffsrechte");
+
+}  // namespace
+
+class TestAnmelden : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TAnmeldeUmgebung> m_u;
+    TTestDialoge* m_dialoge = nullptr;
+
+    bool melde(const QString& benutzer, const QString& kennwort)
+    {
+        TAnmeldeUmgebung::bereiteVor();
+        return anmelden(QStringLiteral("05.03.2026"), benutzer, kennwort, {});
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_u = std::make_unique<TAnmeldeUmgebung>();
+        m_dialoge = &installiereTestDialoge();
+    }
+    void cleanup() { m_u.reset(); }
+
+    void ergebnisse_data()
+    {
+        QTest::addColumn<QString>("dbName");   // db_name of the main ini; the file is firma.db3
+        QTest::addColumn<QString>("zeilen");   // statements run on the file before
+        QTest::addColumn<QString>("benutzer");
+        QTest::addColumn<QString>("kennwort");
+        QTest::addColumn<bool>("erfolg");
+        QTest::addColumn<QString>("meldung");
+
+        const QString f = QStringLiteral("firma.db3");
+        const QString anna = QStringLiteral("INSERT INTO kennwort (nID, Username, Password, rechte) "
+                                            "VALUES (2, 'anna', '{hash:Sattel7}', 3);");
+        QTest::newRow("Hauptkonto, leeres Kennwort") << f << "" << "quosk" << "" << true << "";
+        QTest::newRow("Hauptkonto, falsches Kennwort") << f << "" << "quosk" << "x" << false << kFalsch;
+        QTest::newRow("Hauptkonto mit Kennwort")
+            << f << "UPDATE kennwort SET Password='{hash:Hufe2024}';" << "quosk" << "Hufe2024" << true << "";
+        QTest::newRow("Hauptkonto mit Kennwort, leer eingegeben")
+            << f << "UPDATE kennwort SET Password='{hash:Hufe2024}';" << "quosk" << "" << false << kFalsch;
+        QTest::newRow("Name ohne Zeile") << f << "" << "anna" << "" << false << kFalsch;
+        QTest::newRow("Servicekonto ohne Zeile") << f << "" << "plivern" << "egal" << false << kFalsch;
+        QTest::newRow("Benutzerin") << f << anna << "anna" << "Sattel7" << true << "";
+        QTest::newRow("Kennwort: Groß/klein zählt") << f << anna << "anna" << "sattel7" << false << kFalsch;
+        QTest::newRow("Name: Groß/klein zählt") << f << anna << "Anna" << "Sattel7" << false << kFalsch;
+        QTest::newRow("Klartext einer alten Datenbank")
+            << f << "INSERT INTO kennwort (nID, Username, Password) VALUES (2, 'anna', 'Sattel7');" << "anna"
+            << "Sattel7" << true << "";
+        QTest::newRow("Klartext, falsch")
+            << f << "INSERT INTO kennwort (nID, Username, Password) VALUES (2, 'anna', 'Sattel7');" << "anna"
+            << "Sattel" << false << kFalsch;
+        QTest::newRow("Tabelle leer") << f << "DELETE FROM kennwort;" << "quosk" << "" << true << "";
+        QTest::newRow("Tabelle fehlt") << f << "DROP TABLE kennwort;" << "quosk" << "" << true << "";
+        QTest::newRow("Benutzer, aber kein Hauptkonto")
+            << f << "DELETE FROM kennwort; " + anna << "quosk" << "" << false << kFalsch;
+        QTest::newRow("Einschleusung: OR im Namen") << f << anna << "x' OR '1'='1" << "x" << false << kFalsch;
+        QTest::newRow("Einschleusung: Kommentar") << f << "" << "quosk' --" << "" << false << kFalsch;
+        QTest::newRow("Einschleusung: doppelte Anführungszeichen")
+            << f << "" << "quosk\" OR \"1\"=\"1" << "" << false << kFalsch;
+        QTest::newRow("Einschleusung: UNION") << f << anna << "x' UNION SELECT 1, 'a' --" << "a" << false << kFalsch;
+        QTest::newRow("Platzhalter im Namen") << f << anna << "%" << "Sattel7" << false << kFalsch;
+        QTest::newRow("Einschleusung im Kennwort") << f << anna << "anna" << "' OR ''='" << false << kFalsch;
+        QTest::newRow("Anführungszeichen in Name und Kennwort")
+            << f
+            << "INSERT INTO kennwort (nID, Username, Password, rechte) VALUES (3, 'O''Brien', '{hash:a'b\"c%--}', 1);"
+            << "O'Brien" << "a'b\"c%--" << true << "";
+        QTest::newRow("Endung .DB3") << "firma.DB3" << "" << "quosk" << "" << true << "";
+        QTest::newRow(".sql ohne .db3") << "nix.sql" << "" << "quosk" << "" << false
+                                        << "Falsches Datenbankformat (nix.sql)";
+        QTest::newRow("Datei fehlt") << "fehlt.db3" << "" << "quosk" << "" << false
+                                     << "Datenbank nicht gefunden!\n\nPfad => {pfad}fehlt.db3";
+    }
+    void ergebnisse()
+    {
+        QFETCH(QString, dbName);
+        QFETCH(QString, zeilen);
+        QFETCH(QString, benutzer);
+        QFETCH(QString, kennwort);
+        QFETCH(bool, erfolg);
+        QFETCH(QString, meldung);
+
+        const QString datei = m_u->datenbank(dbName.endsWith(QLatin1String(".DB3")) ? dbName : QStringLiteral("firma.db3"));
+        TAnmeldeUmgebung::fuehreAus(datei, zeilen);
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), dbName);
+        const QByteArray vorher = pruefsumme(datei);
+
+        QCOMPARE(melde(benutzer, kennwort), erfolg);
+        meldung.replace(QLatin1String("{pfad}"), QDir::toNativeSeparators(m_u->daten.path() + QLatin1Char('/')));
+        QCOMPARE(m_dialoge->texte(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        if (erfolg) {
+            QVERIFY(DBase && DBase->journalAn());
+            QCOMPARE(sBenutzer, benutzer);
+            QCOMPARE(m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User")), benutzer);
+            QCOMPARE(sLoginDatum, QStringLiteral("05.03.2026"));
+        } else {
+            // Refused: no connection left, nothing written, not even the name.
+            QVERIFY(!DBase);
+            QCOMPARE(pruefsumme(datei), vorher);
+            QVERIFY(!QFileInfo::exists(m_u->daten.filePath(QStringLiteral("firma.sql"))));
+            QCOMPARE(m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User")), QString());
+            QCOMPARE(sBenutzer, QStringLiteral("quosk"));  // as the start read it, not the refused name
+        }
+    }
+
+    // A clear text of an earlier version becomes a hash at its first login.
+    void klartextWirdGehasht()
+    {
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("UPDATE kennwort SET Password='alt1234';"));
+        QVERIFY(melde(QStringLiteral("quosk"), QStringLiteral("alt1234")));
+        const QString gespeichert = text(datei, QStringLiteral("SELECT Password FROM kennwort"));
+        QVERIFY(gespeichert.startsWith(QLatin1String("$argon2id$v=19$m=19456,t=2,p=1$")));
+        QVERIFY(kennwortPasst(gespeichert, QStringLiteral("alt1234")));
+        // The conversion stays on this computer: the journal has no line for it.
+        QCOMPARE(liesDatei(DBase->journalDatei()).count('\n'), 1);
+        schliesseDatenbanken();
+        QVERIFY(melde(QStringLiteral("quosk"), QStringLiteral("alt1234")));
+    }
+
+    // A missing or empty table gets the main account before anything else.
+    void hauptkontoFuerAlteDatenbanken_data()
+    {
+        QTest::addColumn<QString>("zeilen");
+        QTest::addColumn<int>("rechte");
+        QTest::newRow("leer") << "DELETE FROM kennwort;" << 31;
+        QTest::newRow("fehlt") << "DROP TABLE kennwort;" << 31;
+    }
+    void hauptkontoFuerAlteDatenbanken()
+    {
+        QFETCH(QString, zeilen);
+        QFETCH(int, rechte);
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(datei, zeilen);
+        m_u->ini(QStringLiteral("DB"), QStringLiteral("idBASIS"), QStringLiteral("20000000"));
+        // Only the main account: any other name stays out.
+        QVERIFY(!melde(QStringLiteral("anna"), QString()));
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        schliesseDatenbanken();
+        QCOMPARE(zahl(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort")), 1);
+        QCOMPARE(zahl(datei, QStringLiteral("SELECT rechte FROM kennwort WHERE Username='quosk'")), rechte);
+        // numbered in this computer's range
+        const qint64 nid = zahl(datei, QStringLiteral("SELECT nID FROM kennwort"));
+        QVERIFY2(nid > 20000000 && nid < 30000000, qPrintable(QString::number(nid)));
+        QVERIFY(istKennwortHash(text(datei, QStringLiteral("SELECT Password FROM kennwort"))));
+        QCOMPARE(nRechte, quint16(rechte));
+    }
+
+    // The journal's header names this computer and its id base.
+    void journalKopfMitIdBasis()
+    {
+        m_u->datenbank();
+        m_u->ini(QStringLiteral("DB"), QStringLiteral("idBASIS"), QStringLiteral("30000000"));
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(liesDatei(m_u->daten.filePath(QStringLiteral("firma.sql"))), QByteArray("Rechner-ID=ABCD1234_30000000\r\n"));
+        QCOMPARE(nIdBasis, 30000000);
+    }
+
+    // The user of the run is the one who logged in, whatever the ini held.
+    void benutzerDerSitzung()
+    {
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(
+            datei, QStringLiteral("INSERT INTO kennwort (nID, Username, Password, rechte) VALUES (2, 'anna', '{hash:Sattel7}', 10);"));
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User"), QStringLiteral("quosk"));
+        QVERIFY(melde(QStringLiteral("anna"), QStringLiteral("Sattel7")));
+        QCOMPARE(sBenutzer, QStringLiteral("anna"));
+        QCOMPARE(nRechte, quint16(10));
+        QVERIFY(hatRecht(TRecht::Adressen) && hatRecht(TRecht::Abrechnung) && !hatRecht(TRecht::Pferde));
+        QVERIFY(!istHauptkonto());
+        QVERIFY(!bServiceModus);
+    }
+
+    void servicemodusNurNachErfolg()
+    {
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(
+            datei, QStringLiteral("INSERT INTO kennwort (nID, Username, Password, rechte) VALUES (2, 'plivern', '{hash:Werkstatt}', 0);"));
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User"), QStringLiteral("quosk"));
+        QVERIFY(!melde(QStringLiteral("plivern"), QStringLiteral("falsch")));
+        QVERIFY(!bServiceModus);
+        QVERIFY(melde(QStringLiteral("plivern"), QStringLiteral("Werkstatt")));
+        QVERIFY(bServiceModus);
+        // The service account is not kept as the name of the next start.
+        QCOMPARE(m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User")), QStringLiteral("quosk"));
+    }
+
+    // A wrong password on an older database neither copies nor upgrades it:
+    // the question comes only after the password was accepted, and the
+    // version rows name that user.
+    void kennwortVorDemUpgrade()
+    {
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("UPDATE _dbversion SET db_version='8.6';"
+                                                          "UPDATE kennwort SET Password='{hash:Hufe2024}';"));
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User"), QStringLiteral("anna"));
+        bool gelaufen = false;
+        upgradeSchritteDerAnmeldung() = {{8.8, 8.8, [&gelaufen](TDBase&, const TFortschrittProc&) { gelaufen = true; }}};
+
+        QVERIFY(!melde(QStringLiteral("quosk"), QStringLiteral("falsch")));
+        QVERIFY(m_dialoge->fragen.isEmpty());
+        QVERIFY(!gelaufen);
+        QVERIFY(!QDir(m_u->daten.filePath(QStringLiteral("savebase"))).exists());
+
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        QVERIFY(melde(QStringLiteral("quosk"), QStringLiteral("Hufe2024")));
+        QVERIFY(gelaufen);
+        QCOMPARE(m_dialoge->fragen.size(), 1);
+        QCOMPARE(QDir(m_u->daten.filePath(QStringLiteral("savebase"))).entryList(QDir::Files).size(), 1);
+        schliesseDatenbanken();
+        QCOMPARE(text(datei, QStringLiteral("SELECT user FROM _dbversion ORDER BY rowid DESC LIMIT 1")),
+                 QStringLiteral("quosk"));
+    }
+
+    // Declining the upgrade keeps the copy and leaves no connection open.
+    void upgradeAbgelehnt()
+    {
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("UPDATE _dbversion SET db_version='8.6';"));
+        m_dialoge->antworten.enqueue(TAntwort::Nein);
+        QVERIFY(!melde(QStringLiteral("quosk"), QString()));
+        QVERIFY(!DBase);
+        QVERIFY(m_dialoge->texte().isEmpty());
+        QCOMPARE(QDir(m_u->daten.filePath(QStringLiteral("savebase"))).entryList(QDir::Files).size(), 1);
+    }
+
+    // A name that is not a database file gives way to its ".db3" twin.
+    void zwillingMitDb3()
+    {
+        m_u->datenbank(QStringLiteral("firma.db3"));
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("firma.sql"));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Datenbank firma.db3 als Standard setzen? (Ja)")});
+        QCOMPARE(db_name, QStringLiteral("firma.db3"));
+        QCOMPARE(m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name")), QStringLiteral("firma.db3"));
+        QCOMPARE(m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_pfad")), Pfad);
+    }
+
+    // A second call closes what the first left and ends with its own connection.
+    void zweiterVersuch()
+    {
+        m_u->datenbank();
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        TDBase* erste = DBase.get();
+        QVERIFY(!melde(QStringLiteral("quosk"), QStringLiteral("falsch")));
+        QVERIFY(!DBase);
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QVERIFY(DBase && DBase.get() != erste && DBase->journalAn());
+    }
+
+    // Side databases open read-only; one that is missing switches its lookup off.
+    void nebenDatenbanken()
+    {
+        m_u->datenbank();
+        m_u->ini(QStringLiteral("International"), QStringLiteral("Land"), QStringLiteral("D"));
+        neueDb(m_u->daten.filePath(QStringLiteral("D_plz.db3")),
+               QStringLiteral("CREATE TABLE plz (plz TEXT, Ort TEXT); INSERT INTO plz VALUES ('12345', 'Adorf');"));
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QVERIFY(DBase_PLZ);
+        QCOMPARE(PLZAuto, 1);
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, DBase_PLZ->fuehreSqlAus(QStringLiteral("DELETE FROM plz")));
+        QVERIFY(!DBase_BLZ);
+        QCOMPARE(BLZAuto, 0);
+        QCOMPARE(m_u->ini(QStringLiteral("International"), QStringLiteral("BLZAuto")), QStringLiteral("0"));
+        QCOMPARE(m_u->ini(QStringLiteral("International"), QStringLiteral("PLZAuto")), QString());
+    }
+
+    void einstellungenGeladen()
+    {
+        m_u->datenbank();
+        m_u->ini(QStringLiteral("Abrechnung"), QStringLiteral("RechKreis"), QStringLiteral("RG"));
+        MwSt = 0;
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(MwSt, 19.0);
+        QCOMPARE(RechKreis, QStringLiteral("RG"));
+        QCOMPARE(m_u->ini(QStringLiteral("Update"), QStringLiteral("8.8.0.0")), QStringLiteral("1"));
+    }
+
+    void datenbankListe()
+    {
+        for (const char* name : {"b.db3", "A.DB3", "D_plz.db3", "at_BLZ.db3", "notiz.txt"})
+            schreibeDatei(m_u->daten.filePath(QString::fromLatin1(name)));
+        QDir(m_u->daten.path()).mkdir(QStringLiteral("ordner.db3"));
+        QCOMPARE(datenbankDateien(m_u->daten.path()), (QStringList{QStringLiteral("A.DB3"), QStringLiteral("b.db3")}));
+    }
+
+    // The first start finds the demo database in the data folder.
+    void demoBeimErstenStart()
+    {
+        TAnmeldeUmgebung::bereiteVor();
+        QCOMPARE(db_name, QStringLiteral("tarnisel_demo.db3"));
+        QCOMPARE(sBenutzer, QStringLiteral("quosk"));
+        QVERIFY(QFileInfo(m_u->daten.filePath(QStringLiteral("tarnisel_demo.db3"))).isWritable());
+        QVERIFY(anmelden(sLoginDatum, QStringLiteral("quosk"), QString(), {}));
+        QCOMPARE(nRechte, nAlleRechte);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAnmelden)
+#include "tst_anmelden.moc"

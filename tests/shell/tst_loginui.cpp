@@ -1,0 +1,220 @@
+// The login dialog: what it shows, a refused login, the database list, the
+// standard database, and the inputs coming back after a failed upgrade.
+#include "AnmeldeTestHilfe.h"
+#include "TestDateien.h"
+#include "TestMain.h"
+#include "uDB_Update.h"
+#include "uDatum.h"
+#include "uFensterRegeln.h"
+#include "ufrmLogin.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString kFalsch = QStringLiteral("Ungültiger Benutzername und/oder Passwort!\nkeine Zugriffsrechte");
+
+template <typename T>
+T* teil(QWidget& dialog, const char* name)
+{
+    T* w = dialog.findChild<T*>(QLatin1String(name));
+    if (!w) qFatal("no %s", name);
+    return w;
+}
+
+// Writes the dialog's picture where TARNISEL_BILDER points (for a look by eye).
+void bild(QWidget& dialog, const char* name)
+{
+    const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
+    if (!ordner.isEmpty()) dialog.grab().save(QDir(ordner).filePath(QLatin1String(name)));
+}
+
+}  // namespace
+
+class TestLoginUi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TAnmeldeUmgebung> m_u;
+    TTestDialoge* m_dialoge = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_u = std::make_unique<TAnmeldeUmgebung>();
+        m_dialoge = &installiereTestDialoge();
+        bStartAbbruch = false;
+    }
+    void cleanup() { m_u.reset(); }
+
+    void zeigtBenutzerDatumUndVersion()
+    {
+        m_u->datenbank(QStringLiteral("tarnisel_demo.db3"), QStringLiteral("tarnisel_demo.db3"));
+        m_u->datenbank(QStringLiteral("zweite.db3"));
+        schreibeDatei(m_u->daten.filePath(QStringLiteral("D_plz.db3")));
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("tarnisel_demo.db3"));
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User"), QStringLiteral("###"));
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(teil<QLineEdit>(dialog, "editBenutzer")->text(), QStringLiteral("quosk"));
+        QVERIFY(teil<QLineEdit>(dialog, "editBenutzer")->toolTip().contains(QLatin1String("quosk")));
+        QCOMPARE(teil<QLineEdit>(dialog, "editDatum")->text(), sLoginDatum);
+        QCOMPARE(teil<QLineEdit>(dialog, "editPasswort")->echoMode(), QLineEdit::Password);
+        QVERIFY(teil<QLineEdit>(dialog, "editPasswort")->text().isEmpty());
+        QCOMPARE(teil<QLabel>(dialog, "lblVersion")->text(), QStringLiteral("Version 8.8.0.0"));
+        QVERIFY(teil<QLabel>(dialog, "lblDbEngine")->text().startsWith(QLatin1String("DBEngine SQLite 3.")));
+        QVERIFY(teil<QPushButton>(dialog, "btnHilfe")->isVisible());
+        // The password field has the focus, the list is folded away.
+        QTRY_COMPARE(QApplication::focusWidget(), teil<QLineEdit>(dialog, "editPasswort"));
+        QVERIFY(!teil<QListWidget>(dialog, "lstDatenbanken")->isVisible());
+        bild(dialog, "login.png");
+
+        const int zugeklappt = dialog.width();
+        teil<QToolButton>(dialog, "updownDBRechts")->click();
+        auto* liste = teil<QListWidget>(dialog, "lstDatenbanken");
+        QVERIFY(liste->isVisible());
+        QCOMPARE(liste->count(), 2);
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("tarnisel_demo.db3"));
+        QCOMPARE(liste->currentItem()->text(), QStringLiteral("tarnisel_demo.db3"));
+        QTRY_VERIFY(dialog.width() > zugeklappt + skaliere(200));
+        bild(dialog, "login_aufgeklappt.png");
+        teil<QToolButton>(dialog, "updownDBLinks")->click();
+        QVERIFY(!liste->isVisible());
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    void jedesTeilHatSeinenNamen()
+    {
+        TfrmLogin dialog;
+        for (const char* name : {"Shape1", "imgLogo", "lblDasTarnisel", "lblVersion", "lblDbEngine", "lblLanguage",
+                                 "pnlBottom", "lblDatum", "editDatum", "btnDatum", "lblBenutzer", "editBenutzer",
+                                 "lblKennwort", "editPasswort", "btnHilfe", "btnOK", "btnAbbruch", "updownDB",
+                                 "lblDatenbank", "lstDatenbanken", "chkDBStandard", "btnAktualisieren",
+                                 "btnWaehleVerzeichnis", "btnVerzeichnis", "pbar"})
+            QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
+    }
+
+    void falschesKennwortKlapptDieListeAuf()
+    {
+        m_u->datenbank();
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        teil<QLineEdit>(dialog, "editPasswort")->setText(QStringLiteral("falsch"));
+        teil<QPushButton>(dialog, "btnOK")->click();
+        QCOMPARE(m_dialoge->texte(), QStringList{kFalsch});
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.istAufgeklappt());
+        QVERIFY(teil<QListWidget>(dialog, "lstDatenbanken")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), teil<QLineEdit>(dialog, "editPasswort"));
+        QVERIFY(!DBase);
+
+        teil<QLineEdit>(dialog, "editPasswort")->clear();
+        teil<QPushButton>(dialog, "btnOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(DBase);
+    }
+
+    // A double click logs in with that entry, and with "als Standard setzen"
+    // a folder chosen in the dialog becomes the standard.
+    void doppelklickUndStandard()
+    {
+        m_u->datenbank(QStringLiteral("firma.db3"));
+        const QString anderer = m_u->daten.filePath(QStringLiteral("andere"));
+        QDir().mkpath(anderer);
+        QVERIFY(QFile::copy(QStringLiteral(TARNISEL_BIN_DIR "/tarnisel_d.db3"), anderer + QStringLiteral("/zweite.db3")));
+        QFile(anderer + QStringLiteral("/zweite.db3")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        teil<QToolButton>(dialog, "updownDBRechts")->click();
+        m_dialoge->dateien.enqueue(anderer);
+        teil<QPushButton>(dialog, "btnWaehleVerzeichnis")->click();
+        auto* liste = teil<QListWidget>(dialog, "lstDatenbanken");
+        QCOMPARE(liste->count(), 1);
+        teil<QCheckBox>(dialog, "chkDBStandard")->setChecked(true);
+        QTRY_VERIFY(liste->visualItemRect(liste->item(0)).isValid());
+        const QPoint stelle = liste->visualItemRect(liste->item(0)).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, stelle);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, stelle);
+        QCOMPARE(m_dialoge->texte(), QStringList());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QFileInfo(DBase->datei()).fileName(), QStringLiteral("zweite.db3"));
+        QCOMPARE(m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name")), QStringLiteral("zweite.db3"));
+        QCOMPARE(m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_pfad")), anderer + QLatin1Char('/'));
+    }
+
+    // An upgrade hides the inputs for its progress; when it fails, they come
+    // back, the error is shown and no connection is left open.
+    void eingabenNachFehlgeschlagenemUpgrade()
+    {
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("UPDATE _dbversion SET db_version='8.6';"));
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* eingaben = teil<QWidget>(dialog, "pnlBottom");
+        auto* balken = teil<QProgressBar>(dialog, "pbar");
+        bool waehrendVerborgen = false;
+        upgradeSchritteDerAnmeldung() = {{8.8, 8.8, [&](TDBase&, const TFortschrittProc& fortschritt) {
+                                              fortschritt(0, 0, 0, 0, 0);
+                                              fortschritt(1, 3, 1, 0, 10);
+                                              fortschritt(2, 3, 1, 5, 10);
+                                              waehrendVerborgen = !eingaben->isVisible() && balken->isVisible()
+                                                  && balken->value() == 5;
+                                              throw EFehler(QStringLiteral("Spalte fehlt"));
+                                          }}};
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        teil<QPushButton>(dialog, "btnOK")->click();
+        QVERIFY(waehrendVerborgen);
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY(m_dialoge->texte().first().endsWith(QLatin1String("Spalte fehlt")));
+        QVERIFY(eingaben->isVisible());
+        QVERIFY(!balken->isVisible());
+        QVERIFY(!DBase);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void fehlendeDateiWirdGezeigt()
+    {
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("fehlt.db3"));
+        TfrmLogin dialog;
+        dialog.show();
+        QTRY_COMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->texte().first(), QStringLiteral("Datenbank nicht gefunden!\n\nPfad => ")
+                                                 + QDir::toNativeSeparators(m_u->daten.filePath(QStringLiteral("fehlt.db3"))));
+        QVERIFY(dialog.istAufgeklappt());
+        QVERIFY(teil<QLabel>(dialog, "lblDatenbank")->styleSheet().contains(QLatin1String("red")));
+    }
+
+    void abbrechen()
+    {
+        m_u->datenbank();
+        TfrmLogin dialog;
+        dialog.show();
+        teil<QPushButton>(dialog, "btnAbbruch")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(bStartAbbruch);
+        QVERIFY(!DBase);
+    }
+
+    void hilfeNurAufDeutsch()
+    {
+        sSpracheKurz = QStringLiteral("en");
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(!teil<QPushButton>(dialog, "btnHilfe")->isVisible());
+        sSpracheKurz = QStringLiteral("de");
+    }
+};
+
+TARNISEL_TEST_MAIN(TestLoginUi)
+#include "tst_loginui.moc"
