@@ -330,6 +330,7 @@ void TDBase::verwerfeTransaktion()
     --m_tiefe;
     m_journalPuffer.truncate(m_pufferMarken.back());
     m_pufferMarken.pop_back();
+    if (m_tiefe == 0) m_journalStandBereit = false;  // a table made in it is gone
     if (sqlite3_get_autocommit(m_db)) {
         if (m_tiefe == 0) m_journalPuffer.clear();
         return;  // nothing left to roll back

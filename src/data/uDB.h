@@ -182,6 +182,9 @@ private:
     // _journalstand; returns the length before. On failure the file is cut
     // back to it and the error raised.
     qint64 schreibeJournalVorCommit(const QByteArray& zeilen);
+    // The committed length of _journalstand's row, -1 without one; kennung
+    // gets the identity of the journal file it names.
+    qint64 leseJournalStand(QByteArray& kennung);
     // The row of _journalstand (created when missing): the open journal file and its length.
     void schreibeJournalStand(qint64 laenge);
     // Records the journal file and its present length, in a transaction of

@@ -133,7 +133,7 @@ bool nurLeerOderKommentar(const char* p, const char* ende)
         } else if (c == '/' && p + 1 < ende && p[1] == '*') {
             p += 2;
             while (p + 1 < ende && !(p[0] == '*' && p[1] == '/')) ++p;
-            p += 2;
+            p = p + 1 < ende ? p + 2 : ende;
         } else {
             return false;
         }
@@ -254,11 +254,32 @@ int TDBase::journalDeskriptor()
     return m_journalFd;
 }
 
+qint64 TDBase::leseJournalStand(QByteArray& kennung)
+{
+    if (!m_journalStandBereit) {
+        if (!tabelleVorhanden(sJournalStandTabelle)) return -1;
+        m_journalStandBereit = true;
+    }
+    auto t = oeffneAbfrage(QStringLiteral("SELECT kennung, laenge FROM _journalstand WHERE nr=1;"));
+    if (t->istEnde() || t->istNull(u"laenge")) return -1;
+    kennung = t->feldAlsText(u"kennung").toLatin1();
+    return t->feldAlsInt64(u"laenge");
+}
+
 qint64 TDBase::schreibeJournalVorCommit(const QByteArray& zeilen)
 {
     const int fd = journalDeskriptor();
     struct stat st;
     if (::fstat(fd, &st) != 0) wirfDateiFehler("Cannot write journal", m_journalDatei, errno);
+    // Lines beyond the committed length (a cut back that failed earlier in
+    // this session) go before new ones are appended; the write lock of this
+    // transaction keeps every other writer out meanwhile.
+    QByteArray kennung;
+    const qint64 stand = leseJournalStand(kennung);
+    if (stand >= 0 && kennung == m_journalKennung && st.st_size > stand) {
+        if (::ftruncate(fd, off_t(stand)) != 0) wirfDateiFehler("Cannot cut journal", m_journalDatei, errno);
+        st.st_size = off_t(stand);
+    }
     const qint64 vorher = st.st_size;
     auto scheitere = [&](int fehler) {
         // No half line may stay: it would break the next line too.
@@ -293,7 +314,7 @@ void TDBase::schreibeJournalStand(qint64 laenge)
         if (!tabelleVorhanden(sJournalStandTabelle))
             fuehreDirektAus(
                 QByteArrayLiteral("CREATE TABLE _journalstand (nr INTEGER PRIMARY KEY, kennung TEXT, laenge INTEGER);"));
-        m_journalStandBereit = true;
+        m_journalStandBereit = true;  // a rollback clears it again
     }
     fuehreDirektAus(QByteArrayLiteral("INSERT OR REPLACE INTO _journalstand (nr, kennung, laenge) VALUES (1, ") +
                     sqlText(QString::fromLatin1(m_journalKennung)).toUtf8() + ", " + QByteArray::number(laenge) +
@@ -306,12 +327,8 @@ void TDBase::merkeJournalStand()
     const int fd = journalDeskriptor();
     struct stat st;
     if (::fstat(fd, &st) != 0) wirfDateiFehler("Cannot read journal", m_journalDatei, errno);
-    if (tabelleVorhanden(sJournalStandTabelle)) {
-        auto t = oeffneAbfrage(QStringLiteral("SELECT kennung, laenge FROM _journalstand WHERE nr=1;"));
-        if (!t->istEnde() && t->feldAlsText(u"kennung").toLatin1() == m_journalKennung &&
-            t->feldAlsInt64(u"laenge") == st.st_size)
-            return;
-    }
+    QByteArray kennung;
+    if (leseJournalStand(kennung) == qint64(st.st_size) && kennung == m_journalKennung) return;
     TTransaktion transaktion(*this);
     schreibeJournalStand(st.st_size);
     transaktion.bestaetige();
@@ -336,21 +353,15 @@ void TDBase::setzeJournal(bool an)
 
 void TDBase::gleicheJournalAb()
 {
-    if (!tabelleVorhanden(sJournalStandTabelle)) return;
     QByteArray kennung;
-    qint64 laenge = -1;
-    {
-        auto t = oeffneAbfrage(QStringLiteral("SELECT kennung, laenge FROM _journalstand WHERE nr=1;"));
-        if (t->istEnde() || t->istNull(u"laenge")) return;
-        kennung = t->feldAlsText(u"kennung").toLatin1();
-        laenge = t->feldAlsInt64(u"laenge");
-    }
+    const qint64 laenge = leseJournalStand(kennung);
+    if (laenge < 0) return;
     const QByteArray pfad = QFile::encodeName(journalPfadZu(m_datei));
     const int fd = ::open(pfad.constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return;  // no journal (yet), or not ours to change
     struct stat st;
     // Only the journal this database wrote to, and only lines beyond what it committed.
-    if (laenge >= 0 && ::fstat(fd, &st) == 0 && st.st_size > laenge && dateiKennung(fd) == kennung) {
+    if (::fstat(fd, &st) == 0 && st.st_size > laenge && dateiKennung(fd) == kennung) {
         if (::ftruncate(fd, off_t(laenge)) == 0) ::fdatasync(fd);
     }
     ::close(fd);

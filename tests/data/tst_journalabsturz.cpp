@@ -224,6 +224,25 @@ private Q_SLOTS:
         QCOMPARE(journalZeilen(journal).size(), 3);
     }
 
+    void restImLaufendenBetriebWirdAbgeschnitten()
+    {
+        // Lines beyond the committed length while the database is open (a cut
+        // back that failed) never stay in front of the next lines.
+        const QString a = frischeKopie(QStringLiteral("a.db3"));
+        const QString journal = pfad(QStringLiteral("a.sql"));
+        TDBase db(a);
+        db.setzeJournal(true);
+        db.fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='A' WHERE id=1"));
+        QFile f(journal);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("DELETE FROM kunde;\r\nUPDA");
+        f.close();
+        db.fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='B' WHERE id=1"));
+        QCOMPARE(journalZeilen(journal),
+                 (QStringList{QStringLiteral("Rechner-ID=ABSTURZ1_0"), QStringLiteral("UPDATE kunde SET ort='A' WHERE id=1"),
+                              QStringLiteral("UPDATE kunde SET ort='B' WHERE id=1")}));
+    }
+
     void fremdeJournaleBleibenUnberuehrt()
     {
         const QString a = frischeKopie(QStringLiteral("a.db3"));
