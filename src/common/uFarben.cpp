@@ -131,3 +131,13 @@ TFarbe textZuFarbe(const QString& text)
         keinGueltigerIntegerwert(text);
     return TFarbe(quint32(wert));
 }
+
+TFarbe lesbareSchriftfarbe(TFarbe farbe)
+{
+    const QColor c = zuQColor(farbe);
+    if (!c.isValid() || c.lightness() < 150)
+        return farbe;
+    if (c.hslSaturation() < 40)
+        return clBlack;
+    return zuTFarbe(c.darker(100 + (c.lightness() - 100) * 2));
+}

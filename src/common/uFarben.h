@@ -52,3 +52,8 @@ TFarbe hexZuFarbe(const QString& text);
 // system colours) or hexadecimal after "$" or "0x" ("$00bcbcbc"). Anything
 // else raises EConvertError.
 TFarbe textZuFarbe(const QString& text);
+
+// The lookup colours (person types, horse states, categories) are pale
+// colours meant for backgrounds. As a text colour they are darkened until
+// they can be read on white; white and near-grey pale colours give black.
+TFarbe lesbareSchriftfarbe(TFarbe farbe);

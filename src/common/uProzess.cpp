@@ -75,8 +75,9 @@ bool istUnsereDatei(const QString& pfad, bool ordnerErwartet)
 bool istErlaubterLink(const QUrl& url)
 {
     const QString schema = url.scheme().toLower();
-    return url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https")
-                             || schema == QLatin1String("mailto"));
+    static const QStringList kErlaubt = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+                                         QStringLiteral("tel"), QStringLiteral("skype")};
+    return url.isValid() && kErlaubt.contains(schema);
 }
 
 } // namespace

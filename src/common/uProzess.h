@@ -20,14 +20,15 @@ int oeffneUndWarte(const QString& programm, const QStringList& argumente, const 
 // argument list through oeffneUndWarte.
 int fuehreBatchAus(const QString& programm, const QStringList& argumente, const QString& ordner);
 
-// Opens an http(s) or mailto link, or a file inside the data or program
+// Opens an http(s), mailto, tel or skype link, or a file inside the data or program
 // folder, with the desktop's default program; returns at once. Executables
 // and desktop launchers are refused. False when refused or not opened.
 bool oeffneDatei(const QString& dateiOderLink);
 // Shows a folder inside the data or program folder in the file manager.
 bool zeigeOrdner(const QString& ordner);
 
-// Hands an http(s) or mailto link to the desktop; other schemes are refused.
+// Hands an http(s), mailto, tel or skype link to the desktop; other schemes
+// are refused.
 bool oeffneLink(const QUrl& link);
 
 // Whether oeffneDatei/zeigeOrdner would hand the target to the desktop.

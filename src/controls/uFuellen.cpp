@@ -1,6 +1,7 @@
 #include "uFuellen.h"
 
 #include "uDB.h"
+#include "uFarben.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -200,7 +201,7 @@ void fuelleFarbCombo(THtmlComboBox* combo, THtmlComboBox* comboMitAlle, const QS
     std::vector<TEintrag> eintraege;
     auto t = abfrage(tabellenSql(tabelle, QStringLiteral(" WHERE nid <> 0")));
     for (; !t->istEnde(); t->naechster())
-        eintraege.push_back({htmlFarbText(t->feldAlsText("text"), farbeAusText(t->feldAlsText("farbe"))),
+        eintraege.push_back({htmlFarbText(t->feldAlsText("text"), lesbareSchriftfarbe(farbeAusText(t->feldAlsText("farbe")))),
                              t->feldAlsInt("nid")});
     if (combo) {
         combo->clear();
@@ -219,10 +220,7 @@ void fuelleKategorieCombo(THtmlComboBox* combo)
     std::vector<TEintrag> eintraege;
     auto t = abfrage(QStringLiteral("SELECT * from zkategorie"));
     for (; !t->istEnde(); t->naechster()) {
-        TFarbe farbe = farbeAusText(t->feldAlsText("farbe"));
-        // White text would vanish on the list's white ground.
-        if (farbe == clWhite)
-            farbe = clBlack;
+        const TFarbe farbe = lesbareSchriftfarbe(farbeAusText(t->feldAlsText("farbe")));
         eintraege.push_back({htmlFarbText(t->feldAlsText("name"), farbe), t->feldAlsInt("nid")});
     }
     combo->clear();

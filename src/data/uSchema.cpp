@@ -250,6 +250,21 @@ void ergaenzeIndizes(TDBase& db)
                 db.fuehreSqlAus(QStringLiteral("CREATE INDEX IF NOT EXISTS \"idx_%1_%2\" ON \"%1\" ([%2]);")
                                     .arg(tabelle.name.toLower(), spalte));
     }
+    // Finding the highest order or invoice number reads one index entry
+    // instead of every row.
+    if (db.tabelleVorhanden(QStringLiteral("auftrag")))
+        db.fuehreSqlAus(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_auftrag_nummer ON auftrag (%1);")
+                            .arg(sqlAuftragsNummer()));
+    if (db.spalteVorhanden(QStringLiteral("rechnungsnr"), QStringLiteral("r_start")))
+        db.fuehreSqlAus(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS idx_rechnungsnr_kreis ON rechnungsnr (r_kreis, r_start, r_nr);"));
+}
+
+const QString& sqlAuftragsNummer()
+{
+    static const QString ausdruck =
+        QStringLiteral("CAST(substr(auftragsnr, length(rtrim(auftragsnr, '0123456789')) + 1) AS INTEGER)");
+    return ausdruck;
 }
 
 void aktualisiereTabellenOffsets(TDBase& db)

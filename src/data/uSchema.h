@@ -48,7 +48,13 @@ void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version);
 // Creates the missing indexes on the id and reference columns of every
 // table and column present; an upgraded database or a table rebuilt by a
 // copy (the type changes of Anzahl and Lagerbestand) gets them back this way.
+// Also the two indexes the numbering reads: the running number at the end
+// of auftragsnr (sqlAuftragsNummer) and each invoice circle's numbers.
 void ergaenzeIndizes(TDBase& db);
+
+// The running number at the end of auftrag.auftragsnr, whatever its prefix,
+// as the expression its index is built on (a query must use the same text).
+const QString& sqlAuftragsNummer();
 
 // Sets idMax of every table's _tblOffsets row to the highest id the table
 // holds in this computer's range (nIdBasis), less the base; run after rows

@@ -15,6 +15,7 @@
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uNummernBlock.h"
+#include "uSchema.h"
 #include "uPferdLink.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -24,15 +25,11 @@ namespace {
 // The first number of an order circle: an empty table always gave 10002.
 constexpr qint64 kErsteAuftragsNr = 10002;
 
-// The number at the end of auftragsnr, whatever the prefix.
-const QString kNummernTeil =
-    QStringLiteral("CAST(substr(auftragsnr, length(rtrim(auftragsnr, '0123456789')) + 1) AS INTEGER)");
-
 void sichereNummernIndex(TDBase& db)
 {
-    // Finding the highest number reads one index entry instead of every order.
-    db.fuehreSkriptAus(
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_auftrag_nummer ON auftrag (%1)").arg(kNummernTeil));
+    // Databases made before the index was part of the schema get it here.
+    db.fuehreSkriptAus(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_auftrag_nummer ON auftrag (%1)")
+                           .arg(sqlAuftragsNummer()));
 }
 
 struct TPferdEintrag {
@@ -84,7 +81,7 @@ QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix)
     const qint64 block = nummernBlockGroesse(db, TNummernArt::Auftrag);
     const qint64 start = nummernStart(db, TNummernArt::Auftrag, kErsteAuftragsNr);
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT MAX(%1) AS m FROM auftrag WHERE %1 BETWEEN ?1 AND ?2").arg(kNummernTeil),
+        QStringLiteral("SELECT MAX(%1) AS m FROM auftrag WHERE %1 BETWEEN ?1 AND ?2").arg(sqlAuftragsNummer()),
         {start, start + block - 1});
     const qint64 naechste = t->istEnde() || t->istNull("m") ? start : t->feldAlsInt64("m") + 1;
     if (naechste > start + block - 1)

@@ -3,6 +3,7 @@
 #include "VL_List.h"
 #include "VL_Menu.h"
 #include "mainU.h"
+#include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
 #include "uAllgemeinDB.h"
 #include "uDB.h"
@@ -139,6 +140,7 @@ TMainForm::TMainForm(QWidget* parent)
         ladeEinstellungen();
         aktualisiereStatus();
         setzeOffenePostenAnzeige([this] { zeigeOffenePosten(*m_mnu); });
+        zeigeAdressenZahl = [this](int anzahl) { m_status->setzeText(TStatusLeiste::pAdressen, statusAdressen(anzahl)); };
         if (zeige_fenster_mwst < 2) fuehreBefehlAus(QStringLiteral("MwSt1"));
     }
     merkeMitte();
@@ -150,6 +152,7 @@ TMainForm::~TMainForm()
     // Windows that close later (dialogs of their own) find hooks that do nothing.
     fuegeTabHinzu = waehleTab = entferneTab = [](const QString&) {};
     setzeOffenePostenAnzeige({});
+    zeigeAdressenZahl = [](int) {};
     mdiHauptbereich = nullptr;
 }
 

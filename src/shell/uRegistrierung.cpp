@@ -3,6 +3,8 @@
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
+#include "uPferdeFenster.h"
+#include "ufrmBesitzer.h"
 #include "ufrmKennwort.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@ void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereFensterBefehle();
+    registriereAdressenFenster();
+    registrierePferdeFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();

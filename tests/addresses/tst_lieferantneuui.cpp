@@ -1,6 +1,7 @@
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uDB.h"
 #include "uGlobal.h"
 #include "ufrmLieferantNeu.h"
@@ -16,13 +17,6 @@ class TestLieferantNeuUi : public QObject {
 
     QTemporaryDir m_ordner;
 
-    template <class T>
-    static T* kind(QWidget* dialog, const char* name)
-    {
-        T* widget = dialog->findChild<T*>(QLatin1String(name));
-        [&] { QVERIFY2(widget, name); }();
-        return widget;
-    }
 
 private Q_SLOTS:
     void init()
@@ -40,28 +34,28 @@ private Q_SLOTS:
     {
         TfrmLieferantNeu dialog;
         QCOMPARE(dialog.nNeueID, 0);
-        QCOMPARE(kind<QLineEdit>(&dialog, "editKreditorNr")->text(), QStringLiteral("70000"));
-        QVERIFY(kind<QLabel>(&dialog, "lblName")->styleSheet().contains(QLatin1String("yellow")));
+        QCOMPARE(kindMitName<QLineEdit>(&dialog, "editKreditorNr")->text(), QStringLiteral("70000"));
+        QVERIFY(kindMitName<QLabel>(&dialog, "lblName")->styleSheet().contains(QLatin1String("yellow")));
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.editName->setFocus();
         QTest::keyClicks(dialog.editName, QStringLiteral("Hufbedarf Nord"));
-        QVERIFY(kind<QLabel>(&dialog, "lblName")->styleSheet().isEmpty());
+        QVERIFY(kindMitName<QLabel>(&dialog, "lblName")->styleSheet().isEmpty());
         // Enter moves to the next field.
         QTest::keyClick(dialog.editName, Qt::Key_Return);
-        QCOMPARE(dialog.focusWidget(), kind<QLineEdit>(&dialog, "editZusatz"));
-        kind<QLineEdit>(&dialog, "editStrasse")->setText(QStringLiteral("Kai 4"));
-        kind<QLineEdit>(&dialog, "editPLZ")->setText(QStringLiteral("28195"));
-        kind<QComboBox>(&dialog, "cmbOrt")->setEditText(QStringLiteral("Bremen"));
-        kind<QLineEdit>(&dialog, "editTelefon")->setText(QStringLiteral("0421 1"));
-        auto* anrede = kind<QComboBox>(&dialog, "cmbAnrede");
+        QCOMPARE(dialog.focusWidget(), kindMitName<QLineEdit>(&dialog, "editZusatz"));
+        kindMitName<QLineEdit>(&dialog, "editStrasse")->setText(QStringLiteral("Kai 4"));
+        kindMitName<QLineEdit>(&dialog, "editPLZ")->setText(QStringLiteral("28195"));
+        kindMitName<QComboBox>(&dialog, "cmbOrt")->setEditText(QStringLiteral("Bremen"));
+        kindMitName<QLineEdit>(&dialog, "editTelefon")->setText(QStringLiteral("0421 1"));
+        auto* anrede = kindMitName<QComboBox>(&dialog, "cmbAnrede");
         QCOMPARE(anrede->count(), 4);
         anrede->setFocus();
         QTest::keyClicks(anrede, QStringLiteral("fi"));
         QTest::keyClick(anrede, Qt::Key_Tab);
         QCOMPARE(anrede->currentText(), QStringLiteral("Firma"));
-        QTest::mouseClick(kind<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
+        QTest::mouseClick(kindMitName<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.nNeueID > 0);
         const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM lieferant WHERE id = ?"), {dialog.nNeueID});
@@ -77,7 +71,7 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         TfrmLieferantNeu dialog;
         dialog.show();
-        QTest::mouseClick(kind<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
+        QTest::mouseClick(kindMitName<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(dialog.nNeueID, 0);
         QCOMPARE(dialoge.meldungen.size(), 1);

@@ -96,6 +96,9 @@ private Q_SLOTS:
         QTest::newRow("https") << "https://example.org/a?b=1" << true;
         QTest::newRow("http") << "http://example.org" << true;
         QTest::newRow("mailto") << "mailto:info@example.org" << true;
+        QTest::newRow("tel") << "tel:+494611234" << true;
+        QTest::newRow("skype") << "skype:04611234?call" << true;
+        QTest::newRow("ftp") << "ftp://example.org/x" << false;
         QTest::newRow("file-Schema") << "file:///etc/passwd" << false;
         QTest::newRow("javascript") << "javascript:alert(1)" << false;
         QTest::newRow("pdf in Daten") << "DATEN/rechnung.pdf" << true;

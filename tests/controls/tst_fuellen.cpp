@@ -127,7 +127,8 @@ private Q_SLOTS:
         fuelleFarbCombo(&combo, &alle, QStringLiteral("zpersonentypen"));
         const TEintraege e = eintraege(combo);
         QCOMPARE(e.ids, (QList<int>{1, 2, 3, 4, 5, 6}));
-        QCOMPARE(e.texte[1], QStringLiteral("<font color=\"#CCFFCC\">Stammkunde</font>"));
+        // The pale stored colour (#CCFFCC) is darkened so the name can be read.
+        QCOMPARE(e.texte[1], QStringLiteral("<font color=\"#394739\">Stammkunde</font>"));
         QCOMPARE(e.texte[5], QStringLiteral("<font color=\"#FF0000\">Hof &amp; &lt;Söhne&gt;</font>"));
         const TEintraege a = eintraege(alle);
         QCOMPARE(a.texte.first(), QStringLiteral("Alle"));
@@ -147,7 +148,7 @@ private Q_SLOTS:
         fuelleKategorieCombo(&combo);
         const TEintraege e = eintraege(combo);
         QCOMPARE(e.ids, (QList<int>{1, 2, 3, 4, 5}));
-        QCOMPARE(e.texte[0], QStringLiteral("<font color=\"#CCFFCC\">Beschlag</font>"));
+        QCOMPARE(e.texte[0], QStringLiteral("<font color=\"#394739\">Beschlag</font>"));
         QCOMPARE(e.texte[4], QStringLiteral("<font color=\"#000000\">Weiß</font>"));
     }
 

@@ -289,8 +289,9 @@ private Q_SLOTS:
     void nebenDatenbanken()
     {
         m_u->datenbank();
-        m_u->ini(QStringLiteral("International"), QStringLiteral("Land"), QStringLiteral("D"));
-        neueDb(m_u->daten.filePath(QStringLiteral("D_plz.db3")),
+        // Austria: the build ships the German side databases only.
+        m_u->ini(QStringLiteral("International"), QStringLiteral("Land"), QStringLiteral("A"));
+        neueDb(m_u->daten.filePath(QStringLiteral("A_plz.db3")),
                QStringLiteral("CREATE TABLE plz (plz TEXT, Ort TEXT); INSERT INTO plz VALUES ('12345', 'Adorf');"));
         QVERIFY(melde(QStringLiteral("quosk"), QString()));
         QVERIFY(DBase_PLZ);

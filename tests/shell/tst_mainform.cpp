@@ -13,6 +13,7 @@
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHauptfenster.h"
+#include "uHauptmenue.h"
 #include "uI.h"
 #include "uIni.h"
 #include "uMainForm.h"
@@ -291,6 +292,9 @@ private Q_SLOTS:
     // keeps its place.
     void registrierterFensterweg()
     {
+        // Only this test's window is built, whatever the subsystems register.
+        leereRegister();
+        registriereFensterBefehle();
         registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
         TMainForm fenster;
         zeige(fenster);

@@ -1,38 +1,20 @@
 #include "ufrmLieferantNeu.h"
 
+#include "uAdressFelder.h"
+
 #include "LieferantU.h"
 #include "uDB.h"
 #include "uGlobal.h"
 #include "uI.h"
-#include "uPLZOrte.h"
 #include "uTranslate.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
-namespace {
-
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-// A required field's label: red on yellow while the field is empty.
-void zeigePflichtfeld(QLabel* label, bool leer)
-{
-    label->setStyleSheet(leer ? QStringLiteral("QLabel { color: red; background-color: yellow; }") : QString());
-}
-
-} // namespace
 
 TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : QDialog(parent)
 {
@@ -40,26 +22,21 @@ TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : QDialog(parent)
     baueOberflaeche();
     TranslateProperties(this);
     setWindowTitle(_("neuer Lieferant"));
-    fuelleAnreden();
+    fuelleAnreden(m_cmbAnrede);
     if (AutoDebitor == 1)
         m_editKreditorNr->setText(QString::number(vorschlagKreditorNr()));
-    m_lblPLZ->setText(PLZAuto == 1 ? _("auto") : _("auto aus"));
+    m_lblPLZ->setText(autoText(PLZAuto));
     editNameChange();
     zentriereFormular(this);
 }
 
 void TfrmLieferantNeu::baueOberflaeche()
 {
-    auto* kopfBild = benannt(new QLabel(this), "imgInfo");
-    kopfBild->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     auto* kopfText = benannt(new QLabel(_("Neuen Lieferanten anlegen"), this), "lblKopf");
     QFont fett = kopfText->font();
     fett.setBold(true);
     fett.setPointSizeF(fett.pointSizeF() * 1.2);
     kopfText->setFont(fett);
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(kopfBild);
-    kopf->addWidget(kopfText, 1);
 
     editName = benannt(new QLineEdit(this), "editName");
     m_editZusatz = benannt(new QLineEdit(this), "editZusatz");
@@ -102,38 +79,12 @@ void TfrmLieferantNeu::baueOberflaeche()
     feld(beschriftung("lblTelefon", _("Tel.")), m_editTelefon);
     raster->setColumnStretch(2, 1);
 
-    m_btnOK = benannt(new QPushButton(_("OK"), this), "btnOK");
-    m_btnAbbruch = benannt(new QPushButton(_("Abbruch"), this), "btnAbbruch");
-    m_btnOK->setAutoDefault(false);
-    m_btnAbbruch->setAutoDefault(false);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(m_btnOK);
-    knoepfe->addWidget(m_btnAbbruch);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addLayout(kopf);
-    haupt->addSpacing(6);
-    haupt->addLayout(raster);
-    haupt->addStretch(1);
-    haupt->addLayout(knoepfe);
-    resize(skaliere(420), sizeHint().height());
+    QPushButton* btnOK = baueSchnellerfassung(this, kopfText, raster, 420);
 
     connect(editName, &QLineEdit::textChanged, this, &TfrmLieferantNeu::editNameChange);
     connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, &TfrmLieferantNeu::cmbAnredeExit);
     connect(m_editPLZ, &QLineEdit::editingFinished, this, &TfrmLieferantNeu::editPLZExit);
-    connect(m_btnOK, &QPushButton::clicked, this, &TfrmLieferantNeu::btnOKClick);
-    connect(m_btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TfrmLieferantNeu::fuelleAnreden()
-{
-    m_cmbAnrede->clear();
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, text FROM ZAnrede WHERE nid <> 0 ORDER BY nid"));
-    for (; !t->istEnde(); t->naechster())
-        m_cmbAnrede->addItem(t->feldAlsText("text"), t->feldAlsInt("nid"));
-    m_cmbAnrede->setCurrentIndex(-1);
-    m_cmbAnrede->setEditText(QString());
+    connect(btnOK, &QPushButton::clicked, this, &TfrmLieferantNeu::btnOKClick);
 }
 
 void TfrmLieferantNeu::keyPressEvent(QKeyEvent* ereignis)
@@ -154,22 +105,12 @@ void TfrmLieferantNeu::editNameChange()
 
 void TfrmLieferantNeu::cmbAnredeExit()
 {
-    const QString getippt = m_cmbAnrede->currentText();
-    if (getippt.isEmpty())
-        return;
-    for (int i = 0; i < m_cmbAnrede->count(); ++i)
-        if (m_cmbAnrede->itemText(i).startsWith(getippt, Qt::CaseInsensitive)) {
-            m_cmbAnrede->setCurrentIndex(i);
-            return;
-        }
+    vervollstaendigeAnrede(m_cmbAnrede);
 }
 
 void TfrmLieferantNeu::editPLZExit()
 {
-    if (PLZAuto != 1 || m_editPLZ->text().trimmed().isEmpty())
-        return;
-    QString ort;
-    fuellePLZOrte(m_cmbOrt, m_editPLZ->text().trimmed(), ort);
+    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt);
 }
 
 void TfrmLieferantNeu::btnOKClick()

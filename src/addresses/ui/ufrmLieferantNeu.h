@@ -25,7 +25,6 @@ protected:
 
 private:
     void baueOberflaeche();
-    void fuelleAnreden();
     void editNameChange();
     void cmbAnredeExit();
     void editPLZExit();
@@ -42,6 +41,4 @@ private:
     QLineEdit* m_editAnsprechpartner = nullptr;
     QLineEdit* m_editTelefon = nullptr;
     QLineEdit* m_editKreditorNr = nullptr;
-    QPushButton* m_btnOK = nullptr;
-    QPushButton* m_btnAbbruch = nullptr;
 };

@@ -1,0 +1,137 @@
+// Opening the customer window on 20,000 customers until its list is shown,
+// then typing a search of three letters, against the bare SELECTs of the
+// same rows through the C API, in one run.
+//
+// Database: a generated benchmark database (20,000 customers, as many
+// horses, no orders) in a temporary folder.
+// Ours: the window opened through the registry (controls, combos, side
+// menu, the list query and its model), shown and painted; then "M", "e",
+// "y" typed into the search field, each filling the list anew and painting
+// it; the window closed.
+// Baseline: the list query of all live customers ordered by name and first
+// name, and the three queries of the names beginning with "M", "Me" and
+// "Mey", each prepared, stepped over every row and the twelve list columns
+// read as QStrings, then finalized.
+// Each side runs 7 times, alternating; the best time of each is compared.
+// Target: ratio <= 3.
+#include "VL_Menu.h"
+#include "uDB.h"
+#include "uDemoDaten.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+#include "uRechte.h"
+#include "ufrmBesitzer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kKunden = 20000;
+constexpr int kRunden = 7;  // BENCH_RUNDEN overrides
+
+const char* const kSpalten[] = {"name", "id", "kundennr", "vorname", "strasse", "land",
+                                "plz", "ort", "telefon", "status", "email", "zahlungsweise"};
+
+qint64 leseAlles(sqlite3* db, const QByteArray& sql, const QByteArray& muster)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    if (!muster.isEmpty()) sqlite3_bind_text(st, 1, muster.constData(), int(muster.size()), SQLITE_TRANSIENT);
+    int index[12];
+    for (int i = 0; i < 12; ++i)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (qstricmp(sqlite3_column_name(st, c), kSpalten[i]) == 0) {
+                index[i] = c;
+                break;
+            }
+    qint64 summe = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int i : index) {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            summe += QString::fromUtf8(p, sqlite3_column_bytes(st, i)).size();
+        }
+    sqlite3_finalize(st);
+    return summe;
+}
+
+void tippe(QWidget* ziel, QChar zeichen)
+{
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+    QApplication::sendEvent(ziel, &los);
+}
+
+void zeichne(QWidget* fenster)
+{
+    fenster->repaint();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("bench.db3"));
+    erzeugeDemoDatenbankDatei(datei, benchUmfang(kKunden, kKunden, 0));
+    DBase = std::make_unique<TDBase>(datei);
+    sIniDatei = ordner.filePath(QStringLiteral("tarnisel.ini"));
+    nRechte = nAlleRechte;
+    registriereAdressenFenster();
+
+    const QByteArray alle = QByteArrayLiteral(
+        "SELECT besitzer.* FROM besitzer WHERE (besitzer.papierkorb = 0) AND (besitzer.id <> 0) "
+        "AND (besitzer.deaktiv IS NOT 1) ORDER BY besitzer.name ASC, besitzer.vorname ASC");
+    const QByteArray gesucht = QByteArrayLiteral(
+        "SELECT besitzer.* FROM besitzer WHERE (besitzer.papierkorb = 0) AND (besitzer.id <> 0) "
+        "AND (besitzer.name LIKE ?) AND (besitzer.deaktiv IS NOT 1) ORDER BY besitzer.name ASC, besitzer.vorname ASC");
+
+    qint64 summe = 0;
+    int zeilen = 0;
+    double besteUnsere = 1e300, besteBasis = 1e300;
+    const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN")
+                                                                       : kRunden;
+    for (int runde = 0; runde < runden; ++runde) {
+        QElapsedTimer uhr;
+        uhr.start();
+        {
+            auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+            fenster->resize(1000, 700);
+            fenster->show();
+            zeichne(fenster);
+            auto* suche = fenster->findChild<QLineEdit*>(QStringLiteral("editSuche"));
+            suche->setFocus();
+            for (const QChar c : QStringLiteral("Mey")) {
+                tippe(suche, c);
+                zeichne(fenster);
+            }
+            zeilen = fenster->hauptliste()->anzahl();
+            fenster->schliesseFenster();
+            QApplication::processEvents();
+        }
+        besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
+
+        uhr.restart();
+        summe += leseAlles(DBase->handle(), alle, {});
+        for (const char* muster : {"M%", "Me%", "Mey%"}) summe += leseAlles(DBase->handle(), gesucht, muster);
+        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+    }
+    std::printf("bench_customer_window (%d customers; window opened, list shown, \"Mey\" typed: %d rows; checksum %lld)\n",
+                kKunden, zeilen, static_cast<long long>(summe));
+    std::printf("customer_window: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteUnsere, besteBasis,
+                besteUnsere / besteBasis);
+    DBase.reset();
+    return 0;
+}

@@ -1,0 +1,355 @@
+#include "besitzerDetailU.h"
+
+#include "uAllgemein.h"
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDatensatz.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uNummernBlock.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+
+#include <vector>
+
+namespace {
+
+// How a column's text is shown and written.
+enum class TArt {
+    Text,
+    PLZ,         // written trimmed
+    Datum,       // date text; null when blank
+    Geburtstag,  // a date shown only within the plausible range
+    Zahl,        // number, 0.0 when blank
+    Ganz,        // integer, 0 when blank
+    BLZ,         // grouped "123 456 78" while the bank-code lookup is on
+    USt,         // "n/a" (no override) written as -1.0
+    Flag,        // "1" or "0"
+    Auswahl,     // the nid of a chosen lookup entry, 0 for none
+};
+
+struct TSpalte {
+    const char* name;
+    TArt art;
+};
+
+// In the order the save writes them; fibu, DebitorNr and status follow rules
+// of their own.
+const std::vector<TSpalte>& spalten()
+{
+    static const std::vector<TSpalte> liste = {
+        {"deaktiv", TArt::Flag},        {"nStatus", TArt::Auswahl},     {"preisstufe", TArt::Auswahl},
+        {"KundenNr", TArt::Text},       {"Anrede", TArt::Text},         {"duzen", TArt::Flag},
+        {"Name", TArt::Text},           {"Vorname", TArt::Text},        {"Zusatz", TArt::Text},
+        {"Strasse", TArt::Text},        {"Land", TArt::Text},           {"PLZ", TArt::PLZ},
+        {"Ort", TArt::Text},            {"Telefon", TArt::Text},        {"TelefonPrivat", TArt::Text},
+        {"TelefonHandy", TArt::Text},   {"kfzkennzeichen", TArt::Text}, {"kfzstandort", TArt::Text},
+        {"aufgenommenam", TArt::Datum}, {"kuendigungam", TArt::Datum},  {"kuendigungsgrund", TArt::Text},
+        {"geburtstag", TArt::Geburtstag}, {"unternehmen", TArt::Text},  {"position", TArt::Text},
+        {"FAX", TArt::Text},            {"email", TArt::Text},          {"url", TArt::Text},
+        {"email2", TArt::Text},         {"telefon2", TArt::Text},       {"telefonmobil2", TArt::Text},
+        {"adresse2", TArt::Text},       {"account", TArt::Text},        {"rst_fEinh", TArt::Zahl},
+        {"rst_Intervall", TArt::Ganz},  {"rst_fHinzu", TArt::Zahl},     {"BLZ", TArt::BLZ},
+        {"bank", TArt::Text},           {"bic_swift", TArt::Text},      {"KontoNr", TArt::Text},
+        {"iban", TArt::Text},           {"BLZ2", TArt::BLZ},            {"bank2", TArt::Text},
+        {"bic_swift2", TArt::Text},     {"KontoNr2", TArt::Text},       {"iban2", TArt::Text},
+        {"DebitorNr", TArt::Ganz},      {"ust_id", TArt::Text},         {"ust1", TArt::USt},
+        {"ust2", TArt::USt},            {"zahlungsweise", TArt::Auswahl}, {"mitarbeiterID", TArt::Auswahl},
+        {"Bemerkung", TArt::Text},
+    };
+    return liste;
+}
+
+// Birthdays outside this range are stray values of old databases.
+constexpr double kGeburtstagGrenze = 1095750000.0;
+// Stored VAT rates at or below this mean "no override" as well.
+constexpr double kKeineUStGrenze = -10000.0;
+
+QString zeige(const TDBTable& zeile, const QString& spalte, TArt art)
+{
+    switch (art) {
+    case TArt::Datum:
+        return zeile.feldAlsDatum(spalte);
+    case TArt::Geburtstag: {
+        const double wert = zeile.feldAlsFloat(spalte);
+        return wert > 0 && wert < kGeburtstagGrenze ? datumZuText(wert) : QString();
+    }
+    case TArt::Zahl:
+        return zeile.istNull(spalte) ? QString() : zahlZuText(zeile.feldAlsFloat(spalte));
+    case TArt::Ganz:
+        return zeile.istNull(spalte) ? QString() : QString::number(zeile.feldAlsInt64(spalte));
+    case TArt::BLZ:
+        return BLZAuto ? formatiereBLZ(zeile.feldAlsText(spalte)) : zeile.feldAlsText(spalte);
+    case TArt::USt: {
+        // A missing rate means no override, never 0 %.
+        if (zeile.istNull(spalte)) return QStringLiteral("n/a");
+        const double wert = zeile.feldAlsFloat(spalte);
+        return wert <= kKeineUStGrenze ? QStringLiteral("n/a") : zahlZuText(wert);
+    }
+    case TArt::Flag:
+    case TArt::Auswahl:
+        return QString::number(zeile.feldAlsInt(spalte));
+    case TArt::Text:
+    case TArt::PLZ:
+        break;
+    }
+    return zeile.feldAlsText(spalte);
+}
+
+qint64 ganzeZahl(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const qint64 wert = t.toLongLong(&ok);
+    if (!ok) keinGueltigerIntegerwert(t);
+    return wert;
+}
+
+QVariant schreibe(const QString& text, TArt art)
+{
+    const QString t = text.trimmed();
+    switch (art) {
+    case TArt::Text:
+        return text;
+    case TArt::PLZ:
+        return t;
+    case TArt::Datum:
+    case TArt::Geburtstag:
+        return t.isEmpty() || t == QLatin1String("0") ? QVariant() : QVariant(datumTextZuDatum(t));
+    case TArt::Zahl:
+        return t.isEmpty() ? 0.0 : textZuZahl(t);
+    case TArt::Ganz:
+        return ganzeZahl(t);
+    case TArt::BLZ:
+        return BLZAuto ? entferneLeerzeichen(text) : text;
+    case TArt::USt:
+        return t.isEmpty() || t == QLatin1String("n/a") ? -1.0 : textZuZahl(t);
+    case TArt::Flag:
+        return t == QLatin1String("1") ? 1 : 0;
+    case TArt::Auswahl:
+        return qMax<qint64>(0, ganzeZahl(t));
+    }
+    return text;
+}
+
+// The colour of the person type, as the list paints the customer: "0"
+// without a type.
+QString statusFarbe(int nStatus)
+{
+    if (nStatus <= 0) return QStringLiteral("0");
+    auto typ = DBase->oeffneAbfrage(QStringLiteral("SELECT farbe FROM zpersonentypen WHERE nid = ?"), {nStatus});
+    return typ->istEnde() || typ->feldAlsText("farbe").isEmpty() ? QStringLiteral("0") : typ->feldAlsText("farbe");
+}
+
+qint64 debitorStart()
+{
+    return qMax(1, StartDebitor);
+}
+
+qint64 naechsteDebitorNr(TDBase& db)
+{
+    return naechsteNummerImBlock(db, QStringLiteral("besitzer"), QStringLiteral("DebitorNr"), TNummernArt::Debitor,
+                                 debitorStart());
+}
+
+// The owner text the customer's horses carry, and the order address.
+QString pferdeAdresse(const QString& name, const QString& vorname)
+{
+    return name + QStringLiteral(", ") + vorname;
+}
+
+// Horses whose owner text names this customer: those whose main owner is
+// the customer, and those linked to the customer that still show the
+// customer's previous name (the main-owner column is not kept by every
+// path that links a horse).
+void kopiereNameInPferde(int id, const QString& alterText, const QString& neuerText)
+{
+    QString sql = QStringLiteral("UPDATE pferd SET adresse=%1 WHERE idAdresse=%2").arg(sqlText(neuerText)).arg(id);
+    if (!alterText.isEmpty())
+        sql += QStringLiteral(" OR (adresse=%1 AND id IN (SELECT pferdindex FROM verbind WHERE besitzerindex=%2))")
+                   .arg(sqlText(alterText))
+                   .arg(id);
+    DBase->fuehreSqlAus(sql);
+}
+
+// The customer's own orders only: a supplier order's besitzerindex is a
+// supplier id that may equal this customer's.
+void kopiereNameInAuftraege(int id, const QString& text)
+{
+    const QString lieferant = QStringLiteral("Bestellung an Lieferant");
+    const QString typen = sqlText(lieferant) + QLatin1Char(',') + sqlText(_("Bestellung an Lieferant"));
+    DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET adresse=%1 WHERE besitzerindex=%2 "
+                                       "AND IFNULL(sAuftyp,'') NOT IN (%3) "
+                                       "AND IFNULL(auftragstyp,0) NOT IN (SELECT nID FROM zauftragstyp WHERE text IN (%3))")
+                            .arg(sqlText(text))
+                            .arg(id)
+                            .arg(typen));
+}
+
+// A new customer's debtor number with AutoDebitor, drawn in the transaction
+// of the insert so no other save takes it. The customer number follows when
+// it still shows the debtor number offered.
+void zieheDebitorNr(const TBesitzerFelder& felder, TDatensatz& zeile, TBesitzerGespeichert& ergebnis)
+{
+    if (AutoDebitor != 1) return;
+    const QString angeboten = felder.value(QStringLiteral("DebitorNr")).trimmed();
+    const QString gezogen = QString::number(naechsteDebitorNr(*DBase));
+    zeile.setze(QStringLiteral("DebitorNr"), gezogen.toLongLong());
+    ergebnis.debitorNr = gezogen;
+    if (felder.value(QStringLiteral("KundenNr")).trimmed() == angeboten) {
+        zeile.setze(QStringLiteral("KundenNr"), gezogen);
+        ergebnis.kundenNr = gezogen;
+    }
+}
+
+} // namespace
+
+const QStringList& besitzerDetailSpalten()
+{
+    static const QStringList namen = [] {
+        QStringList n;
+        for (const auto& s : spalten()) n << QLatin1String(s.name);
+        return n;
+    }();
+    return namen;
+}
+
+std::optional<TBesitzerFelder> ladeBesitzerDetail(int id)
+{
+    auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {id});
+    if (zeile->istEnde()) return std::nullopt;
+    TBesitzerFelder felder;
+    for (const auto& s : spalten()) {
+        const QString name = QLatin1String(s.name);
+        felder.insert(name, zeige(*zeile, name, s.art));
+    }
+    felder.insert(QStringLiteral("bProfil"), QString::number(zeile->feldAlsInt("bProfil")));
+    felder.insert(QStringLiteral("foto"), zeile->feldAlsText("foto"));
+    felder.insert(QStringLiteral("Tags"), zeile->feldAlsText("Tags"));
+    return felder;
+}
+
+bool istBesitzerDeaktiv(const TBesitzerFelder& felder)
+{
+    return felder.value(QStringLiteral("deaktiv")) == QLatin1String("1");
+}
+
+bool hatBesitzerProfil(const TBesitzerFelder& felder)
+{
+    return felder.value(QStringLiteral("bProfil")).toInt() != 0;
+}
+
+int naechsteDebitorNrVorschlag()
+{
+    return int(naechsteDebitorNr(*DBase));
+}
+
+QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr)
+{
+    return pferdeAdresse(name, vorname) + QStringLiteral(" (") + kundenNr + QLatin1Char(')');
+}
+
+TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, const QString& foto)
+{
+    TBesitzerGespeichert ergebnis;
+    const QString name = felder.value(QStringLiteral("Name")).trimmed();
+    if (name.isEmpty()) {
+        ergebnis.fehler = _("Das Feld < %s > darf nicht leer sein!").replace(QLatin1String("%s"), _("Name"));
+        return ergebnis;
+    }
+    const bool neu = id == 0;
+    const bool debitorSchreiben = neu || AutoDebitor == 0;
+
+    // Every conversion first: a bad field stops the save before any write.
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("fibu"), neu ? 0 : -1);
+    for (const auto& s : spalten()) {
+        const QString spalte = QLatin1String(s.name);
+        if (spalte == QLatin1String("DebitorNr") && !debitorSchreiben) continue;
+        zeile.setze(spalte, schreibe(felder.value(spalte), s.art));
+    }
+    zeile.setze(QStringLiteral("status"), statusFarbe(zeile.wert(QStringLiteral("nStatus")).toInt()));
+
+    TTransaktion transaktion(*DBase);
+    if (neu) zieheDebitorNr(felder, zeile, ergebnis);
+
+    QString alterPferdeText;
+    if (neu) {
+        if (!foto.isEmpty()) zeile.setze(QStringLiteral("foto"), foto);
+        zeile.setze(QStringLiteral("erstelltam"), jetzt());
+        zeile.setze(QStringLiteral("erstelltvon"), sBenutzer);
+        id = fuegeDatensatzEin(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), zeile);
+        if (id == 0) {
+            ergebnis.fehler = _("Der Kunde konnte nicht gespeichert werden.");
+            return ergebnis;
+        }
+    } else {
+        auto alt = DBase->oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {id});
+        if (!alt->istEnde()) alterPferdeText = pferdeAdresse(alt->feldAlsText("name"), alt->feldAlsText("vorname"));
+        if (!aendereDatensatz(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), id, zeile)) {
+            ergebnis.fehler = _("Der Kunde konnte nicht gespeichert werden.") + QStringLiteral("\n\n") +
+                              DBase->letzterFehler();
+            return ergebnis;
+        }
+    }
+
+    const QString vorname = zeile.wert(QStringLiteral("Vorname")).toString();
+    kopiereNameInPferde(id, alterPferdeText, pferdeAdresse(name, vorname));
+    kopiereNameInAuftraege(id, besitzerAuftragsAdresse(name, vorname, zeile.wert(QStringLiteral("KundenNr")).toString()));
+    transaktion.bestaetige();
+    ergebnis.id = id;
+    return ergebnis;
+}
+
+void setzeBesitzerDeaktiv(int id, bool deaktiv)
+{
+    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv=%1 WHERE id=%2").arg(deaktiv ? 1 : 0).arg(id));
+}
+
+void verschiebeBesitzerInPapierkorb(int id, const QString& name)
+{
+    TTransaktion transaktion(*DBase);
+    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET papierkorb=1 WHERE id=%1").arg(id));
+    DBase->fuegeEinSql(QStringLiteral("INSERT INTO papierkorb (name,tabelle,loeschdatum,[index]) VALUES (%1,%2,%3,%4)")
+                           .arg(sqlText(name), sqlText(QStringLiteral("Besitzer")),
+                                floatZuSqlPunkt(tagesnummerAusDatumZeit(jetzt())))
+                           .arg(id),
+                       QStringLiteral("papierkorb"), QStringLiteral("ID"));
+    transaktion.bestaetige();
+}
+
+TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder)
+{
+    TBesitzerGespeichert ergebnis;
+    const QString name = felder.value(QStringLiteral("Name")).trimmed();
+    if (name.isEmpty()) {
+        ergebnis.fehler = _("Das Feld < %s > darf beim %s nicht leer sein!")
+                              .replace(QLatin1String("< %s >"), QStringLiteral("< ") + _("Name") + QStringLiteral(" >"))
+                              .replace(QLatin1String("%s"), _("Kunden"));
+        return ergebnis;
+    }
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("nStatus"), schreibe(felder.value(QStringLiteral("nStatus")), TArt::Auswahl));
+    for (const char* spalte : {"KundenNr", "Anrede", "Name", "Vorname", "Zusatz", "Strasse", "Land"})
+        zeile.setze(QLatin1String(spalte), felder.value(QLatin1String(spalte)));
+    zeile.setze(QStringLiteral("PLZ"), felder.value(QStringLiteral("PLZ")).trimmed());
+    for (const char* spalte : {"Ort", "Telefon", "email"})
+        zeile.setze(QLatin1String(spalte), felder.value(QLatin1String(spalte)));
+    zeile.setze(QStringLiteral("DebitorNr"), schreibe(felder.value(QStringLiteral("DebitorNr")), TArt::Ganz));
+    zeile.setze(QStringLiteral("aufgenommenam"),
+                tdArbeitsdatum.datum > 0 ? datumAusTagesnummer(tdArbeitsdatum.datum) : heute());
+    zeile.setze(QStringLiteral("erstelltam"), jetzt());
+    zeile.setze(QStringLiteral("erstelltvon"), sBenutzer);
+
+    TTransaktion transaktion(*DBase);
+    zieheDebitorNr(felder, zeile, ergebnis);
+    ergebnis.id = fuegeDatensatzEin(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), zeile);
+    if (ergebnis.id == 0) {
+        ergebnis.fehler = _("Der Kunde konnte nicht gespeichert werden.");
+        return ergebnis;
+    }
+    transaktion.bestaetige();
+    return ergebnis;
+}

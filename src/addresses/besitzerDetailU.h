@@ -1,0 +1,67 @@
+#pragma once
+// besitzerDetailU: what the customer window's detail does with a customer
+// row (table besitzer): the texts its fields show, the save of a new or an
+// existing customer with the copies of the name into the customer's horses
+// and orders, the debtor number of a new customer, deactivation and the move
+// into the recycle bin. The window only reads its fields into a
+// TBesitzerFelder and shows what comes back.
+//
+// Fields are keyed by column name (as besitzerDetailSpalten lists them) and
+// hold the text the field shows: dates in the short date format, numbers with
+// the decimal comma, "n/a" for a VAT rate without override, flags "1"/"0",
+// chosen lookup entries as their nid.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+using TBesitzerFelder = QMap<QString, QString>;
+
+// The columns of the detail in the order the save writes them.
+const QStringList& besitzerDetailSpalten();
+
+// The customer's row as the detail shows it (with BLZAuto the bank codes in
+// groups "123 456 78"); nothing when no row has the id.
+std::optional<TBesitzerFelder> ladeBesitzerDetail(int id);
+
+// Whether the customer is deactivated (deaktiv = 1) and has a profile.
+bool istBesitzerDeaktiv(const TBesitzerFelder& felder);
+bool hatBesitzerProfil(const TBesitzerFelder& felder);
+
+// The debtor number a new customer is offered: the next number of this
+// computer's debtor block (StartDebitor, at least 1); nothing is drawn.
+int naechsteDebitorNrVorschlag();
+
+struct TBesitzerGespeichert {
+    int id = 0;          // the saved customer; 0 when nothing was saved
+    QString fehler;      // what the user is told when nothing was saved
+    QString debitorNr;   // a new customer's debtor and customer number as drawn
+    QString kundenNr;
+};
+
+// Saves the fields as a new customer (id 0) or over the existing one, with
+// the picture path (new customers only) and, in the same transaction, the
+// name copied into the owner text of the customer's horses and into the
+// address of the customer's own orders (never supplier orders). A new
+// customer with AutoDebitor draws its debtor number here, and its customer
+// number becomes the same while it still shows the debtor number offered. An empty name, a failed update or insert write nothing and are
+// reported in fehler. A field that is no date or number raises
+// EConvertError before anything is written.
+TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, const QString& foto = {});
+
+// The quick insert of the new-customer dialog: person type (nStatus), the
+// texts KundenNr, Anrede, Name, Vorname, Zusatz, Strasse, Land, PLZ, Ort,
+// Telefon, email, the debtor number (DebitorNr, 0 when empty, drawn anew
+// with AutoDebitor as above), the working date as the day of joining; the
+// other columns keep their defaults.
+TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder);
+
+// The order address text of a customer: "name, first name (customer number)".
+QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr);
+
+// Writes deaktiv 1 or 0.
+void setzeBesitzerDeaktiv(int id, bool deaktiv);
+
+// papierkorb 1 and the recycle bin row "Besitzer" with the name, now and
+// the id, in one transaction.
+void verschiebeBesitzerInPapierkorb(int id, const QString& name);

@@ -1,0 +1,25 @@
+#pragma once
+// besitzerKontaktU: the links and file names the customer window builds
+// from what a customer record holds. Typed text never becomes a command or
+// a path outside its folder: web addresses are only http(s) links, phone
+// numbers only skype call links, and a letter's file name keeps to letters,
+// digits and a few signs.
+#include <QString>
+#include <QUrl>
+
+// The web address as a link: a text without scheme gets "http://"; any
+// scheme other than http and https, or a text that names no host, gives an
+// invalid link.
+QUrl webLink(const QString& adresse);
+
+// "skype:<number>?call" with the number's digits (a leading "+" kept);
+// invalid when there are none.
+QUrl skypeLink(const QString& nummer);
+
+// A name part of a file name: letters (umlauts too), digits, blank, "-" and
+// "_"; everything else dropped, "unbenannt" when nothing is left.
+QString dateinamenTeil(const QString& text);
+
+// The boarding contract written for a customer: "EV_<name>_<first name>.doc"
+// inside the folder.
+QString einstellvertragDatei(const QString& ordner, const QString& name, const QString& vorname);

@@ -1,0 +1,47 @@
+#include "besitzerListeU.h"
+
+#include "uDB.h"
+#include "uDB_Suche.h"
+
+QString besitzerSortierSpalte(const QString& feld)
+{
+    const QString spalte = feld.trimmed().toLower();
+    if (!spalte.isEmpty() && DBase && DBase->spalteVorhanden(QStringLiteral("besitzer"), spalte))
+        return spalte;
+    return QStringLiteral("name");
+}
+
+TSqlAbfrage baueBesitzerListenSQL(const TBesitzerListenFilter& filter, bool einzelsatz, int id)
+{
+    TSqlAbfrage abfrage;
+    QString& sql = abfrage.sql;
+    QVariantList& p = abfrage.parameter;
+    sql = QStringLiteral("SELECT besitzer.* FROM besitzer");
+    if (filter.nurBesitzerVonPferd != 0)
+        sql += QStringLiteral(" LEFT JOIN verbind ON besitzer.id = verbind.besitzerindex");
+    sql += QStringLiteral(" WHERE (besitzer.papierkorb = 0)");
+    if (filter.nurBesitzerVonPferd != 0) {
+        sql += QStringLiteral(" AND (verbind.pferdindex = ?)");
+        p << filter.nurBesitzerVonPferd;
+    }
+    if (einzelsatz) {
+        sql += QStringLiteral(" AND (besitzer.id = ?)");
+        p << id;
+        return abfrage;
+    }
+    sql += QStringLiteral(" AND (besitzer.id <> 0)");
+
+    const QString spalte = QStringLiteral("besitzer.") + besitzerSortierSpalte(filter.sortierFeld);
+    haengeAn(sql, p, listenSuche(spalte, filter.suchtext));
+    if (filter.status > 0) {
+        sql += QStringLiteral(" AND (besitzer.nstatus = ?)");
+        p << filter.status;
+    }
+    if (!filter.zeigeDeaktivierte) sql += QStringLiteral(" AND (besitzer.deaktiv IS NOT 1)");
+    // The direction holds for the first name too: descending by name must
+    // not list each name's first names ascending.
+    const QString richtung = filter.aufsteigend ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    sql += QStringLiteral(" ORDER BY ") + spalte + richtung;
+    if (spalte == QLatin1String("besitzer.name")) sql += QStringLiteral(", besitzer.vorname") + richtung;
+    return abfrage;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// besitzerListeU: the query behind the customer window's list: live
+// customers, narrowed by the search text on the sort column (the letter
+// buttons' "A**B" form for two letters, "S" without the names that "Sch"
+// shows), the person type, the deactivated ones, or to the owners of one
+// horse; ordered by the sort column ("name" by name and first name). The
+// search text is bound as a LIKE-escaped parameter and compared without
+// regard to case (umlauts too); the sort column must be a column of
+// besitzer, any other falls back to "name".
+#include <QString>
+#include <QVariantList>
+
+struct TSqlAbfrage {
+    QString sql;
+    QVariantList parameter;
+};
+
+struct TBesitzerListenFilter {
+    QString suchtext;
+    QString sortierFeld = QStringLiteral("name");
+    bool aufsteigend = true;
+    int status = 0;                // nid of the person type; 0 all
+    bool zeigeDeaktivierte = false;
+    int nurBesitzerVonPferd = 0;   // a horse id: only its owners (the one-shot "Pfd")
+};
+
+// The list query; with einzelsatz only the live customer of that id (no
+// other condition, no order), as the refresh of one row needs it.
+TSqlAbfrage baueBesitzerListenSQL(const TBesitzerListenFilter& filter, bool einzelsatz = false, int id = 0);
+
+// The sort column as the query uses it: a column of besitzer, else "name".
+QString besitzerSortierSpalte(const QString& feld);

@@ -1,0 +1,10 @@
+#include "uAdressenAnzahl.h"
+
+#include "uAllgemeinDB.h"
+
+std::function<void(int anzahl)> zeigeAdressenZahl = [](int) {};
+
+void zeigeAdressenAnzahl()
+{
+    zeigeAdressenZahl(anzahlKunden());
+}

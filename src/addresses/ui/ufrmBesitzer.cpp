@@ -1,0 +1,491 @@
+// The customer window: construction, the list, the side menu and the
+// opening protocol. The detail is in ufrmBesitzerDetail.cpp, the linked
+// records and contacts in ufrmBesitzerVerweise.cpp.
+#include "ufrmBesitzer.h"
+
+#include "VL_Menu.h"
+#include "besitzerU.h"
+#include "pferdU.h"
+#include "plzBlzU.h"
+#include "uAdressFelder.h"
+#include "uAllgemein.h"
+#include "uAllgemeinDB.h"
+#include "uFarben.h"
+#include "uFensterRegister.h"
+#include "uFotoPanel.h"
+#include "uFuellen.h"
+#include "uGlobal.h"
+#include "uHilfe.h"
+#include "uHtmlDelegate.h"
+#include "uHtmlText.h"
+#include "uIcons.h"
+#include "uIni.h"
+#include "uTextFormat.h"
+#include "ufrmBankAuswahl.h"
+#include "ufrmBanken.h"
+#include "ufrmPLZ.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QPointer<TfrmBesitzer> frmBesitzer;
+
+namespace {
+
+// Side-menu ids, level 1 and level 2.
+enum TMenue1 { mDetail = 1, mSpeichern, mNeu, mLoeschen, mZurueck, mVor, mDrucken, mHilfe };
+enum TMenue2 { mDeaktiv = 1, mProfil, mVorgaenge, mNeuerVorgang, mKasse, mOffenePosten };
+
+// Icons of the side menu, loaded in this order (index = icon number).
+const char* const kIcons[] = {"MAINICON", "AKT_DRUCKER", "AKT_HILFE", "AKT_LINKS",
+                              "AKT_NEU",  "AKT_PAPIERKORB", "AKT_RECHTS", "AKT_SPEICHERN"};
+constexpr int kIconOhne = 127;
+
+// The windows of other parts of the program the side menu opens.
+const char* const kFensterVorgaenge = "Vorgänge";
+const char* const kFensterKasse = "Kasse";
+const char* const kFensterOffenePosten = "Offene Posten";
+
+constexpr TFarbe kListeLastschrift = 0x62FFB0;  // #B0FF62 as Windows colour
+constexpr TFarbe kDeaktivFarbe = 0xEEBBBB;      // "bbbbee"
+constexpr TFarbe kBand = 0xFFF5EE;              // #EEF5FF
+constexpr TFarbe kErsteSpalteBand = 0xFFD3B7;   // #B7D3FF
+constexpr TFarbe kErsteSpalte = 0xFFDFCA;       // #CADFFF
+constexpr TFarbe kDeaktivMenue = 0xFFB3B1;      // #B1B3FF
+constexpr TFarbe kOffenePostenMenue = 0x8899F9; // #F99988
+constexpr TFarbe clGeaendert = 0x71FFB8;        // #B8FF71: unsaved changes
+
+} // namespace
+
+QVariant lesbareSchrift(const QString& farbe)
+{
+    // White and grey stay the list's own text colour.
+    if (farbe.isEmpty() || farbe == QLatin1String("0")) return {};
+    const TFarbe gespeichert = TFarbe(farbe.toUInt());
+    const TFarbe lesbar = lesbareSchriftfarbe(gespeichert);
+    if (lesbar == clBlack && gespeichert != clBlack) return {};
+    return zuQColor(lesbar);
+}
+
+namespace {
+
+QString anzeigeName(const TDBTable& z)
+{
+    return (z.feldAlsInt("deaktiv") == 1 ? QStringLiteral("(d) ") : QString()) + z.feldAlsText("name");
+}
+
+} // namespace
+
+TfrmBesitzer::TfrmBesitzer(QWidget* parent) : TFormMasterDetail(parent, QStringLiteral("frmBesitzer"), sTabWort, QStringLiteral("name"))
+{
+    bEnterImDetailWeiter = false;
+    setzeDeaktiveSchluessel(QStringLiteral("zeigedeaktive"));
+
+    m_menu = new TVL_Menu(this);
+    m_menu->setObjectName(QStringLiteral("mnuBesitzer"));
+    m_menu->SetDirection(mdHorizontal);
+    m_menu->setFixedHeight(skaliere(100));
+    for (const char* icon : kIcons) m_menu->ladeMenuIcon(QLatin1String(icon));
+    connect(m_menu, &TVL_Menu::OnClick, this, &TfrmBesitzer::seitenMenueKlick);
+
+    m_pnlListe = baueListenTeil();
+    m_pnlDetail = baueDetailTeil();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_menu);
+    layout->addWidget(m_pnlListe, 1);
+    layout->addWidget(m_pnlDetail, 1);
+    setzeAnsichten(m_pnlListe, m_pnlDetail);
+    resize(skaliere(900), skaliere(600));
+
+    TranslateProperties(this);
+    fuelleDetailCombos();
+    baueSeitenMenue();
+    nAktBesitzer = 0;
+    leereDetail();
+    {
+        const QSignalBlocker sperre(m_editSuche);
+        m_editSuche->clear();
+    }
+    fuelleListe(false, 0);
+    m_erzeugen = false;
+}
+
+TfrmBesitzer::~TfrmBesitzer() = default;
+
+// ---- List --------------------------------------------------------------------
+
+QWidget* TfrmBesitzer::baueListenTeil()
+{
+    auto* teil = benannt(new QWidget(this), "pnlListe");
+    m_editSuche = benannt(new QLineEdit(teil), "editSuche");
+    m_editSuche->setPlaceholderText(_("Suche"));
+    m_cmbStatus1 = benannt(new THtmlComboBox(teil), "cmbStatus1");
+    m_cmbSortier = benannt(new QComboBox(teil), "cmbSortier");
+    m_btnSort = benannt(new QToolButton(teil), "btnSort");
+    m_chkAlle = benannt(new QCheckBox(teil), "chkAlle");
+    m_lblLoad = benannt(new QLabel(teil), "lblLoad");
+    m_lstvBesitzer = benannt(new TListenAnsicht(teil), "lstvBesitzer");
+    m_lstvBesitzer->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    const QList<TListenSpalte> spalten = {
+        {QStringLiteral("Name"), 115, Qt::AlignLeft, QStringLiteral("name"), anzeigeName},
+        {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")},
+        {QStringLiteral("Kunden-Nr."), 70, Qt::AlignLeft, QStringLiteral("kundennr")},
+        {QStringLiteral("Vorname"), 100, Qt::AlignLeft, QStringLiteral("vorname")},
+        {QStringLiteral("Straße"), 120, Qt::AlignLeft, QStringLiteral("strasse")},
+        {QStringLiteral("Land"), 50, Qt::AlignLeft, QStringLiteral("land")},
+        {QStringLiteral("PLZ"), 60, Qt::AlignLeft, QStringLiteral("plz")},
+        {QStringLiteral("Ort"), 100, Qt::AlignLeft, QStringLiteral("ort")},
+        {QStringLiteral("Telefon"), 80, Qt::AlignLeft, QStringLiteral("telefon")},
+        {QStringLiteral("Status"), 0, Qt::AlignLeft, QStringLiteral("status")},
+        {QStringLiteral("Email"), 80, Qt::AlignLeft, QStringLiteral("email")},
+        {QStringLiteral("TAG"), 0, Qt::AlignLeft, QStringLiteral("zahlungsweise")},
+    };
+    m_lstvBesitzer->setzeSpalten(spalten);
+    // The main window looks the direct-debit kind up once; a window opened
+    // without it asks itself.
+    const QString lastschrift = sLastschriftId.isEmpty() ? holeLastschriftId() : sLastschriftId;
+    m_lstvBesitzer->modell()->setzeZellRegel(
+        [lastschrift](const TDBTable& z, int zeile, int spalte, int rolle) -> QVariant {
+            const bool band = zeile % 4 < 2;
+            if (rolle == Qt::BackgroundRole) {
+                if (spalte == 0 && z.feldAlsInt("deaktiv") == 1) return zuQColor(kDeaktivFarbe);
+                if (spalte == 0 && z.feldAlsText("zahlungsweise") == lastschrift) return zuQColor(kListeLastschrift);
+                if (spalte < 4) return zuQColor(band ? kErsteSpalteBand : kErsteSpalte);
+                return band ? QVariant(zuQColor(kBand)) : QVariant();
+            }
+            if (rolle == Qt::ForegroundRole && spalte > 0) return lesbareSchrift(z.feldAlsText("status"));
+            return {};
+        });
+    setzeHauptliste(m_lstvBesitzer, 4);
+    setzeSuchfeld(m_editSuche);
+    setzeSortierung(m_cmbSortier, m_btnSort, QStringLiteral("SELECT * FROM besitzer LIMIT 1"));
+    fuelleFarbCombo(nullptr, m_cmbStatus1, QStringLiteral("zpersonentypen"));
+    connect(m_cmbStatus1, &QComboBox::activated, this, [this] { fuelleListe(false, 0); });
+    connect(m_editSuche, &QLineEdit::textEdited, this, [this] { m_chkAlle->setChecked(false); });
+    connect(m_chkAlle, &QCheckBox::clicked, this, [this](bool an) {
+        if (an) m_editSuche->clear();
+    });
+    connect(m_lstvBesitzer, &QWidget::customContextMenuRequested, this, &TfrmBesitzer::zeigeZeilenMenue);
+    m_lstvBesitzer->installEventFilter(this);
+    if (!sSpracheKurz.isEmpty() && sSpracheKurz != QLatin1String("de")) {
+        m_cmbSortier->hide();
+        m_btnSort->hide();
+    }
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(new QLabel(_("Suche"), teil));
+    kopf->addWidget(m_editSuche, 2);
+    kopf->addWidget(new QLabel(_("Status"), teil));
+    kopf->addWidget(m_cmbStatus1, 1);
+    kopf->addWidget(m_cmbSortier, 1);
+    kopf->addWidget(m_btnSort);
+    kopf->addStretch(1);
+    kopf->addWidget(m_lblLoad);
+    auto* buchstaben = new QHBoxLayout;
+    buchstaben->addWidget(m_chkAlle);
+    buchstaben->addWidget(erzeugeBuchstabenLeiste(m_chkAlle, true), 1);
+    auto* layout = new QVBoxLayout(teil);
+    layout->addLayout(kopf);
+    layout->addLayout(buchstaben);
+    layout->addWidget(m_lstvBesitzer, 1);
+    return teil;
+}
+
+TBesitzerListenFilter TfrmBesitzer::listenFilter() const
+{
+    TBesitzerListenFilter filter;
+    filter.suchtext = sBuchstabenFilter;
+    filter.sortierFeld = sSortFeld;
+    filter.aufsteigend = nSortRichtung == 1;
+    filter.status = m_cmbStatus1->currentIndex() > 0 ? m_cmbStatus1->currentData().toInt() : 0;
+    filter.zeigeDeaktivierte = bZeigeDeaktive != 0;
+    if (sBesitzerFilter == QLatin1String("Pfd")) filter.nurBesitzerVonPferd = nAktPferd;
+    return filter;
+}
+
+TSqlAbfrage TfrmBesitzer::baueListenSQL(bool einzelsatz, int id)
+{
+    const TSqlAbfrage abfrage = baueBesitzerListenSQL(listenFilter(), einzelsatz, id);
+    sBesitzerFilter.clear();  // counts for one build only
+    return abfrage;
+}
+
+void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    const TSqlAbfrage abfrage = baueListenSQL(false, 0);
+    m_lstvBesitzer->lade(abfrage.sql, abfrage.parameter);
+    // A saved customer that the search would hide is shown all the same:
+    // the search is emptied, which fills the list anew.
+    if (nurZeile && !m_lstvBesitzer->waehleId(id) && !m_editSuche->text().isEmpty()) {
+        m_editSuche->clear();
+        m_lstvBesitzer->waehleId(id);
+    }
+    uebernimmZeile();
+    zeigeAnzahlUndZeit(uhr.elapsed());
+    if (!m_erzeugen && m_lstvBesitzer->isVisible()) m_lstvBesitzer->setFocus();
+}
+
+void TfrmBesitzer::zeigeAnzahlUndZeit(qint64 millisekunden)
+{
+    zeigeAnzahl(m_lstvBesitzer->anzahl());
+    m_lblLoad->setText(QLocale().toString(millisekunden / 1000.0, 'f', 3) + QStringLiteral(" [s]"));
+}
+
+void TfrmBesitzer::uebernimmZeile()
+{
+    const int id = m_lstvBesitzer->gewaehlteId();
+    if (id < 0) {
+        nAktBesitzer = 0;
+        sAktBesitzer.clear();
+        return;
+    }
+    nAktBesitzer = id;
+    const TDBTable* zeile = m_lstvBesitzer->modell()->zeile(m_lstvBesitzer->gewaehlteZeile());
+    sAktBesitzer = zeile ? zeile->feldAlsText("name") + QStringLiteral(", ") + zeile->feldAlsText("vorname") : QString();
+}
+
+void TfrmBesitzer::auswahlUebernommen(int)
+{
+    uebernimmZeile();
+    setzeSpeichernFarbe(false);
+}
+
+bool TfrmBesitzer::zeigeBesitzer()
+{
+    if (!m_lstvBesitzer->waehleId(nAktBesitzer)) return false;
+    m_lstvBesitzer->setFocus();
+    uebernimmZeile();
+    zeigeDetailAnsicht(true);
+    return true;
+}
+
+void TfrmBesitzer::vorigerOderNaechster(bool naechster)
+{
+    const int id = naechster ? naechsterEintrag(m_lstvBesitzer) : vorherigerEintrag(m_lstvBesitzer);
+    nAktBesitzer = id;
+    if (id != -1) uebernimmZeile();
+    if (nAnsicht == 0 && id != -1) zeigeDetailAnsicht(true);
+}
+
+void TfrmBesitzer::zeigeZeilenMenue(const QPoint& punkt)
+{
+    if (m_lstvBesitzer->gewaehlteZeile() < 0) return;
+    const bool deaktiv = m_lstvBesitzer->gewaehlterText(0).startsWith(QLatin1String("(d)"));
+    QMenu menue(this);
+    menue.setObjectName(QStringLiteral("pmBesitzer"));
+    const auto eintrag = [&](const QString& text, const char* fenster, std::function<void()> aktion) {
+        QAction* a = menue.addAction(text, this, [this, aktion] {
+            nAktBesitzer = m_lstvBesitzer->gewaehlteId();
+            aktion();
+        });
+        if (fenster) a->setEnabled(istFensterGebaut(QString::fromUtf8(fenster)));
+    };
+    eintrag(_("neuen Vorgang anlegen"), kFensterVorgaenge, [this] { oeffneVerweis(QString::fromUtf8(kFensterVorgaenge)); });
+    eintrag(_("alle Vorgänge"), kFensterVorgaenge, [this] { oeffneVerweis(QString::fromUtf8(kFensterVorgaenge)); });
+    eintrag(_("Kassenbuch"), kFensterKasse, [this] { oeffneVerweis(QString::fromUtf8(kFensterKasse)); });
+    eintrag(_("OP's"), kFensterOffenePosten, [this] { oeffneVerweis(QString::fromUtf8(kFensterOffenePosten)); });
+    menue.addSeparator();
+    eintrag(deaktiv ? _("aktiv") : _("deaktiv"), nullptr, [this, deaktiv] {
+        m_deaktiv = deaktiv;
+        schalteDeaktiv();
+    });
+    menue.exec(m_lstvBesitzer->viewport()->mapToGlobal(punkt));
+}
+
+// ---- Side menu ---------------------------------------------------------------------
+
+void TfrmBesitzer::baueSeitenMenue()
+{
+    const bool liste = nAnsicht == 1;
+    m_menu->leereEbene(0);
+    m_menu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, mDetail, kIconOhne);
+    m_menu->fuegeEintragHinzu(0, _("Speichern"), 0, mSpeichern, liste ? -7 : 7);
+    m_menu->fuegeEintragHinzu(0, _("NEU"), 0, mNeu, 4);
+    m_menu->fuegeEintragHinzu(0, _("Löschen"), 0, mLoeschen, 5);
+    m_menu->fuegeEintragHinzu(0, QString(), 0, mZurueck, 3);
+    m_menu->fuegeEintragHinzu(0, QString(), 0, mVor, 6);
+    m_menu->fuegeEintragHinzu(0, _("Drucken"), 0, mDrucken, istBefehlVerfuegbar(QStringLiteral("drucken")) ? 1 : -1);
+    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
+        m_menu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
+
+    const auto verweis = [](const char* fenster) {
+        return istFensterGebaut(QString::fromUtf8(fenster)) ? kIconOhne : -kIconOhne;
+    };
+    m_menu->leereEbene(1);
+    if (liste)
+        m_menu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bZeigeDeaktive) + QLatin1Char(';') + _("Deaktive"), 0, mDeaktiv,
+                                  kIconOhne);
+    else
+        m_menu->fuegeEintragHinzu(1, m_deaktiv ? _("deaktiv") : _("aktiv"), m_deaktiv ? kDeaktivMenue : 0, mDeaktiv,
+                                  kIconOhne);
+    m_menu->fuegeEintragHinzu(1, _("Profil"), m_profil ? clGeaendert : 0, mProfil, istBefehlVerfuegbar(QStringLiteral("profil")) ? kIconOhne : -kIconOhne);
+    m_menu->fuegeEintragHinzu(1, _("Vorgänge"), 0, mVorgaenge, verweis(kFensterVorgaenge));
+    m_menu->fuegeEintragHinzu(1, _("Neuer Vorgang"), 0, mNeuerVorgang, verweis(kFensterVorgaenge));
+    m_menu->fuegeEintragHinzu(1, _("Kasse"), 0, mKasse, verweis(kFensterKasse));
+    m_menu->fuegeEintragHinzu(1, _("OP's"), 0, mOffenePosten, verweis(kFensterOffenePosten));
+    m_menu->zeigeZweiteEbene();
+    aktualisiereSeitenMenue();
+}
+
+void TfrmBesitzer::aktualisiereSeitenMenue()
+{
+    if (nAnsicht == 1) {
+        m_menu->aendereText(1, 0, TVL_Menu::boolZuTF(bZeigeDeaktive) + QLatin1Char(';') + _("Deaktive"));
+        m_menu->aendereTextUndFarbe(1, 5, 0, QStringLiteral("OP's"));
+    } else {
+        m_menu->aendereTextUndFarbe(1, 0, m_deaktiv ? kDeaktivMenue : 0, m_deaktiv ? _("deaktiv") : _("aktiv"));
+        m_menu->aendereTextUndFarbe(1, 5, m_offenePosten > 0 ? kOffenePostenMenue : 0,
+                                    m_offenePosten > 0 ? QStringLiteral("%1 OP's").arg(m_offenePosten)
+                                                       : QStringLiteral("keine OP's"));
+    }
+    m_menu->setzeFarbe(1, 1, m_profil ? clGeaendert : 0);
+    m_menu->neuZeichnen();
+}
+
+void TfrmBesitzer::setzeSpeichernFarbe(bool geaendert)
+{
+    m_menu->setzeFarbe(0, 1, geaendert ? clGeaendert : 0);
+    m_menu->neuZeichnen();
+}
+
+void TfrmBesitzer::geaendertMarkiert()
+{
+    setzeSpeichernFarbe(true);
+}
+
+void TfrmBesitzer::ansichtGewechselt()
+{
+    baueSeitenMenue();
+    if (nAnsicht == 1 && m_lstvBesitzer->isVisible()) m_lstvBesitzer->setFocus();
+}
+
+void TfrmBesitzer::seitenMenueKlick()
+{
+    m_menu->waehleAnMaus();
+    bGeaendert = 0;
+    auswahlUebernommen(m_lstvBesitzer->gewaehlteId());
+    if (m_menu->bEbene2Geklickt) {
+        switch (m_menu->nL2) {
+        case mDeaktiv:
+            if (nAnsicht == 1) {
+                schalteZeigeDeaktive();
+                aktualisiereSeitenMenue();
+            } else {
+                schalteDeaktiv();
+            }
+            break;
+        case mProfil:
+            if (nAktBesitzer != 0) fuehreBefehlAus(QStringLiteral("profil"));
+            break;
+        case mVorgaenge:
+        case mNeuerVorgang:
+            oeffneVerweis(QString::fromUtf8(kFensterVorgaenge));
+            break;
+        case mKasse:
+            oeffneVerweis(QString::fromUtf8(kFensterKasse));
+            break;
+        case mOffenePosten:
+            if (m_offenePosten != 0) oeffneVerweis(QString::fromUtf8(kFensterOffenePosten));
+            break;
+        }
+        return;
+    }
+    switch (m_menu->nL1) {
+    case mDetail:
+        if (nAnsicht == 1)
+            zeigeDetailAnsicht(true);
+        else
+            zeigeListenAnsicht();
+        break;
+    case mSpeichern:
+        if (nAnsicht == 0) speichereBesitzer();
+        break;
+    case mNeu:
+        neuerBesitzer();
+        break;
+    case mLoeschen:
+        btnKillClick();
+        break;
+    case mZurueck:
+        vorigerOderNaechster(false);
+        break;
+    case mVor:
+        vorigerOderNaechster(true);
+        break;
+    case mDrucken:
+        fuehreBefehlAus(QStringLiteral("drucken"));
+        break;
+    case mHilfe:
+        zeigeHilfethema(23);
+        break;
+    }
+}
+
+// ---- Window events ---------------------------------------------------------------------
+
+void TfrmBesitzer::speichereEinstellungen()
+{
+    TFormMasterDetail::speichereEinstellungen();
+}
+
+void TfrmBesitzer::fensterAktiviert()
+{
+    if (nAnsicht == 1) m_lstvBesitzer->setFocus();
+}
+
+void TfrmBesitzer::resizeEvent(QResizeEvent* ereignis)
+{
+    TFormMasterDetail::resizeEvent(ereignis);
+    if (m_grdNotizen) passeNotizGitterAn(m_grdNotizen);
+}
+
+bool TfrmBesitzer::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_lstvBesitzer && ereignis->type() == QEvent::KeyRelease) uebernimmZeile();
+    if (objekt == m_imgFoto && ereignis->type() == QEvent::MouseButtonRelease && !m_foto.isEmpty()) zeigeBild(m_foto);
+    if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Delete) {
+        if (objekt == m_lstvPferde) btnPferdMinusClick();
+        if (objekt == m_lstvStall) btnStallMinusClick();
+    }
+    return TFormMasterDetail::eventFilter(objekt, ereignis);
+}
+
+// ---- Opening ---------------------------------------------------------------------------------
+
+TfrmBesitzer* zeigeBesitzerFenster(int besitzerId)
+{
+    auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QString::fromUtf8(TfrmBesitzer::sTabWort)));
+    if (!fenster) return nullptr;
+    nAktBesitzer = besitzerId;
+    fenster->zeigeBesitzer();
+    return fenster;
+}
+
+void registriereAdressenFenster()
+{
+    installiereBankAuswahl();
+    registriereFenster(QString::fromUtf8(TfrmBesitzer::sTabWort), TModul::Adressen, frmBesitzer);
+    registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
+        if (PLZAuto == 1) zeigePostleitzahlen();
+    });
+    registriereBefehl(QStringLiteral("mnuBanken"), TModul::Frei, [] {
+        if (BLZAuto == 1) zeigeBankenFenster();
+    });
+}

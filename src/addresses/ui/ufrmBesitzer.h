@@ -1,0 +1,210 @@
+#pragma once
+// The customer window ("Adressen"): the list of customers with search,
+// letter buttons, person-type filter and sort, and the detail of one
+// customer with the pages "Pferde", "Tel./Info", "Foto", "Ställe", "Bank",
+// "Rechnung" and "Notizen"; a side menu across the top switches the views,
+// saves, creates, deletes, moves through the list and opens what hangs on
+// the customer. What the window does with the data is in besitzerListeU,
+// besitzerDetailU and besitzerKontaktU; this class reads and fills its
+// controls.
+#include "besitzerDetailU.h"
+#include "besitzerListeU.h"
+#include "uFormMasterDetail.h"
+
+#include <QMap>
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class THtmlComboBox;
+class TTagViewer;
+class TVL_Menu;
+
+class TfrmBesitzer : public TFormMasterDetail {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Adressen";
+    explicit TfrmBesitzer(QWidget* parent = nullptr);
+    ~TfrmBesitzer() override;
+
+    // Selects the row of nAktBesitzer, shows and loads its detail; false
+    // (nothing changed) when the list does not hold it.
+    bool zeigeBesitzer();
+    // The query of the list as the filters stand; with einzelsatz only the
+    // customer of that id. Used by the print dialog for the current list.
+    TSqlAbfrage baueListenSQL(bool einzelsatz, int id);
+    // Rebuilds the list, or refreshes the one row of that id (appended when
+    // the list does not hold it yet).
+    void fuelleListe(bool nurZeile, int id);
+    void neuerBesitzer();
+    void speichereBesitzer();
+    void schalteDeaktiv();
+    void btnKillClick();
+    void leereDetail();
+
+    TVL_Menu* seitenMenue() const { return m_menu; }
+
+protected:
+    void fuelleListe() override { fuelleListe(false, 0); }
+    void ladeDetail(int id) override;
+    void ansichtGewechselt() override;
+    void geaendertMarkiert() override;
+    void auswahlUebernommen(int id) override;
+    void speichereEinstellungen() override;
+    void fensterAktiviert() override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // ---- Construction (ufrmBesitzer.cpp, ufrmBesitzerDetail.cpp) ----------
+    QWidget* baueListenTeil();
+    QWidget* baueDetailTeil();
+    QWidget* baueAdressFelder();
+    QWidget* baueSeitePferde();
+    QWidget* baueSeiteInfo();
+    QWidget* baueSeiteFoto();
+    QWidget* baueSeiteStaelle();
+    QWidget* baueSeiteReitstunden();
+    QWidget* baueSeiteBank();
+    QWidget* baueSeiteRechnung();
+    QWidget* baueSeiteNotizen();
+    void baueSeitenMenue();
+    void fuelleDetailCombos();
+    // A field of the detail, bound to its column of besitzer.
+    QLineEdit* feld(const char* name, const char* spalte);
+    void bindeFeld(QWidget* widget, const char* spalte);
+
+    // ---- List ----------------------------------------------------------------
+    TBesitzerListenFilter listenFilter() const;
+    void zeigeAnzahlUndZeit(qint64 millisekunden);
+    void uebernimmZeile();
+    void vorigerOderNaechster(bool naechster);
+    void zeigeZeilenMenue(const QPoint& punkt);
+
+    // ---- Side menu -------------------------------------------------------------
+    void seitenMenueKlick();
+    void aktualisiereSeitenMenue();
+    void setzeSpeichernFarbe(bool geaendert);
+
+    // ---- Detail (ufrmBesitzerDetail.cpp) ----------------------------------------
+    TBesitzerFelder liesFelder() const;
+    void zeigeFelder(const TBesitzerFelder& felder);
+    void zeigeDeaktivStatus();
+    void zeigeOffenePosten();
+    void editNameChange();
+    void editNameExit(bool vorname);
+    void editPLZExit();
+    void cmbOrtExit();
+    void blzExit(int verbindung);
+    void btnIBANClick(int verbindung);
+    void waehleDatumFuer(QLineEdit* feld);
+    void chkAccountClick();
+
+    // ---- Linked records, documents, contacts (ufrmBesitzerVerweise.cpp) --------
+    bool istGespeichert() const;
+    void fuellePferde(int id);
+    void fuelleStaelle(int id);
+    void fuelleNotizen(int id);
+    void zeigeFoto(const QString& datei);
+    void btnPferdMinusClick();
+    void btnStallMinusClick();
+    void lstvPferdeDblClick();
+    void lstvStallDblClick();
+    void btnTagClick();
+    void btnFotoLadenClick();
+    void btnKeinFotoClick();
+    void setzeFoto(const QString& datei);
+    void btnAdresseClick();
+    void btnWWWClick();
+    void btnSkypeClick();
+    void btnKarteClick();
+    void oeffneVerweis(const QString& titel);
+    void aktualisiereVerweisKnoepfe();
+
+    // ---- Controls ------------------------------------------------------------------
+    TVL_Menu* m_menu = nullptr;
+    QWidget* m_pnlListe = nullptr;
+    QWidget* m_pnlDetail = nullptr;
+    QLineEdit* m_editSuche = nullptr;
+    THtmlComboBox* m_cmbStatus1 = nullptr;
+    QComboBox* m_cmbSortier = nullptr;
+    QToolButton* m_btnSort = nullptr;
+    QCheckBox* m_chkAlle = nullptr;
+    TListenAnsicht* m_lstvBesitzer = nullptr;
+    QLabel* m_lblLoad = nullptr;
+    QMenu* m_zeilenMenue = nullptr;
+
+    QTabWidget* m_pcBesitzer = nullptr;
+    THtmlComboBox* m_cmbStatus = nullptr;
+    QComboBox* m_cmbAnrede = nullptr;
+    QCheckBox* m_chkDuzen = nullptr;
+    QLineEdit* m_editName = nullptr;
+    QLineEdit* m_editVorname = nullptr;
+    QLineEdit* m_editPLZ = nullptr;
+    QComboBox* m_cmbOrt = nullptr;
+    QLabel* m_lblName = nullptr;
+    QLabel* m_lblLandHinweis = nullptr;
+    QLineEdit* m_editLand = nullptr;
+    QLabel* m_lblLand = nullptr;
+    QGroupBox* m_grpAnhaenger = nullptr;
+    TTagViewer* m_tagViewer = nullptr;
+    QLineEdit* m_editBLZ[2] = {};
+    QLineEdit* m_editBank[2] = {};
+    QLineEdit* m_editBIC[2] = {};
+    QLineEdit* m_editKonto[2] = {};
+    QLineEdit* m_editIBAN[2] = {};
+    QFrame* m_shpIBAN[2] = {};
+    QLineEdit* m_editDebitorNr = nullptr;
+    QComboBox* m_cmbPreisstufe = nullptr;
+    QComboBox* m_cmbZahlungsart = nullptr;
+    QComboBox* m_cmbMitarbeiter = nullptr;
+    QCheckBox* m_chkAccount = nullptr;
+    QLineEdit* m_editAccount = nullptr;
+    QPlainTextEdit* m_memoAdresse2 = nullptr;
+    QPlainTextEdit* m_memoBemerkung = nullptr;
+
+    TListenAnsicht* m_lstvPferde = nullptr;
+    QLabel* m_lblPferde = nullptr;
+    TListenAnsicht* m_lstvStall = nullptr;
+    QLabel* m_pnlHinweisPferde = nullptr;
+    QLabel* m_pnlHinweisStaelle = nullptr;
+    QTableWidget* m_grdNotizen = nullptr;
+    QGroupBox* m_grpFoto = nullptr;
+    QWidget* m_pnlFoto = nullptr;
+    QLabel* m_imgFoto = nullptr;
+    QLabel* m_lblFotoDrop = nullptr;
+    QList<QPushButton*> m_verweisKnoepfe;  // need a saved customer
+
+    // The detail's fields by column (texts, combos with ids, flags).
+    QMap<QString, QWidget*> m_felder;
+    QString m_foto;             // the picture shown
+    bool m_deaktiv = false;     // the shown customer is deactivated
+    bool m_profil = false;
+    int m_offenePosten = 0;     // counted when the detail was filled
+    bool m_erzeugen = true;     // set while the window is created
+};
+
+extern QPointer<TfrmBesitzer> frmBesitzer;
+
+// The colour of a list row's text from a stored colour value, readable on
+// the list's light background; none for the list's own colour.
+QVariant lesbareSchrift(const QString& farbe);
+
+// The opening protocol of the other windows: opens the customer window or
+// brings it to the front, makes the customer current and shows it.
+TfrmBesitzer* zeigeBesitzerFenster(int besitzerId);
+
+// Registers the customer window ("Adressen") and the commands of the
+// postcode and bank windows with the main window's registry, and installs
+// the bank choice dialog.
+void registriereAdressenFenster();

@@ -1,0 +1,611 @@
+// The customer window's detail: its fields, filling them from a customer,
+// a new customer, the save, deactivation, the recycle bin and the small
+// helpers of the fields (postcode and bank lookups, IBAN, dates).
+#include "ufrmBesitzer.h"
+
+#include "VL_Menu.h"
+#include "besitzerU.h"
+#include "plzBlzU.h"
+#include "TagViewer.h"
+#include "uAdressFelder.h"
+#include "uAdressenAnzahl.h"
+#include "uAllgemein.h"
+#include "uDialogDienst.h"
+#include "uFormHelper.h"
+#include "uFormat.h"
+#include "uFuellen.h"
+#include "uHtmlText.h"
+#include "uGlobal.h"
+#include "uHtmlDelegate.h"
+#include "uUhr.h"
+#include "ufrmKalender.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Combos whose chosen entry is stored as its id, not its text.
+const char* const kMitId = "mitId";
+
+QPushButton* kleinerKnopf(QWidget* eltern, const char* name, const QString& text)
+{
+    auto* knopf = benannt(new QPushButton(text, eltern), name);
+    knopf->setFixedWidth(qMax(knopf->fontMetrics().horizontalAdvance(text) + 16, 26));
+    knopf->setAutoDefault(false);
+    knopf->setFocusPolicy(Qt::NoFocus);
+    return knopf;
+}
+
+QHBoxLayout* reihe(std::initializer_list<QWidget*> widgets)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets)
+        layout->addWidget(w, qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) || w->maximumWidth() < 1000 ? 0 : 1);
+    return layout;
+}
+
+void setzeIbanAnzeige(QFrame* anzeige, bool gueltig)
+{
+    anzeige->setStyleSheet(gueltig ? QStringLiteral("background-color: #00c000;")
+                                   : QStringLiteral("background-color: #e00000;"));
+}
+
+int comboIdSetzen(QComboBox* combo, int id)
+{
+    const int index = id != 0 ? combo->findData(id) : -1;
+    combo->setCurrentIndex(index);
+    return index;
+}
+
+} // namespace
+
+// ---- Construction --------------------------------------------------------------
+
+QLineEdit* TfrmBesitzer::feld(const char* name, const char* spalte)
+{
+    auto* edit = benannt(new QLineEdit(this), name);
+    bindeFeld(edit, spalte);
+    return edit;
+}
+
+void TfrmBesitzer::bindeFeld(QWidget* widget, const char* spalte)
+{
+    m_felder.insert(QLatin1String(spalte), widget);
+}
+
+QWidget* TfrmBesitzer::baueDetailTeil()
+{
+    auto* teil = benannt(new QWidget(this), "pnlDetail");
+    m_pcBesitzer = benannt(new QTabWidget(teil), "pcBesitzer");
+    m_pcBesitzer->addTab(baueSeitePferde(), _("Pferde"));
+    m_pcBesitzer->addTab(baueSeiteInfo(), _("Tel./Info"));
+    m_pcBesitzer->addTab(baueSeiteFoto(), _("Foto"));
+    m_pcBesitzer->addTab(baueSeiteStaelle(), _("Ställe"));
+    const int reitstunden = m_pcBesitzer->addTab(baueSeiteReitstunden(), _("ReitStd."));
+    m_pcBesitzer->setTabVisible(reitstunden, false);
+    m_pcBesitzer->addTab(baueSeiteBank(), _("Bank"));
+    m_pcBesitzer->addTab(baueSeiteRechnung(), _("Rechnung"));
+    m_pcBesitzer->addTab(baueSeiteNotizen(), _("Notizen"));
+    m_pcBesitzer->setCurrentIndex(0);
+
+    auto* layout = new QHBoxLayout(teil);
+    layout->addWidget(baueAdressFelder(), 0);
+    layout->addWidget(m_pcBesitzer, 1);
+    return teil;
+}
+
+QWidget* TfrmBesitzer::baueAdressFelder()
+{
+    auto* gruppe = benannt(new QWidget(this), "pnlAdresse");
+    gruppe->setMinimumWidth(skaliere(340));
+    m_cmbStatus = benannt(new THtmlComboBox(gruppe), "cmbStatus");
+    m_cmbStatus->setProperty(kMitId, true);
+    bindeFeld(m_cmbStatus, "nStatus");
+    m_cmbAnrede = benannt(new QComboBox(gruppe), "cmbAnrede");
+    m_cmbAnrede->setEditable(true);
+    bindeFeld(m_cmbAnrede, "Anrede");
+    m_chkDuzen = benannt(new QCheckBox(QStringLiteral("\"Sie\""), gruppe), "chkDuzen");
+    bindeFeld(m_chkDuzen, "duzen");
+    m_editName = feld("editName", "Name");
+    m_editVorname = feld("editVorname", "Vorname");
+    m_editLand = feld("editLand", "Land");
+    m_editPLZ = feld("editPLZ", "PLZ");
+    m_editPLZ->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    m_cmbOrt = benannt(new QComboBox(gruppe), "cmbOrt");
+    m_cmbOrt->setEditable(true);
+    bindeFeld(m_cmbOrt, "Ort");
+    m_lblName = benannt(new QLabel(_("Name / Vor-"), gruppe), "lblName");
+    m_lblLand = benannt(new QLabel(_("Land"), gruppe), "lblLand");
+    m_lblLandHinweis = benannt(new QLabel(_("oder Bundesland, Kreis..."), gruppe), "lblLandHinweis");
+    m_lblLandHinweis->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+    auto* lblPLZAuto = benannt(new QLabel(autoText(PLZAuto), gruppe), "lblPLZAuto");
+    lblPLZAuto->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+    auto* btnAdresse = kleinerKnopf(gruppe, "btnAdresse", QStringLiteral("A"));
+    btnAdresse->setToolTip(_("Adresse in die Zwischenablage"));
+    auto* btnSkype = kleinerKnopf(gruppe, "btnSkype", QStringLiteral("S"));
+    auto* btnEmail = kleinerKnopf(gruppe, "btnEmail", QStringLiteral("@"));
+    auto* btnKarte = kleinerKnopf(gruppe, "btnKarte", _("Karte"));
+    auto* editEmail = feld("editEmail", "email");
+    auto* editTelefon = feld("editTelefon", "Telefon");
+    m_tagViewer = benannt(new TTagViewer(gruppe), "tagViewer");
+    m_tagViewer->setMinimumHeight(skaliere(40));
+    auto* btnTag = kleinerKnopf(gruppe, "btnTag", QStringLiteral("+"));
+    m_verweisKnoepfe << btnTag;
+
+    m_grpAnhaenger = benannt(new QGroupBox(_("Anhänger"), gruppe), "grpAnhaenger");
+    auto* anhaenger = new QFormLayout(m_grpAnhaenger);
+    anhaenger->addRow(_("Kfz-Kennz"), feld("editKfzKennzeichen", "kfzkennzeichen"));
+    anhaenger->addRow(_("Standort"), feld("editKfzStandort", "kfzstandort"));
+    m_grpAnhaenger->hide();
+
+    auto* formular = new QFormLayout;
+    formular->addRow(_("Status"), m_cmbStatus);
+    formular->addRow(_("Kunden-Nr."), feld("editKundenNr", "KundenNr"));
+    formular->addRow(_("Anrede"), reihe({m_cmbAnrede, m_chkDuzen}));
+    formular->addRow(m_lblName, reihe({m_editName, m_editVorname}));
+    formular->addRow(_("Zusatz"), feld("editZusatz", "Zusatz"));
+    formular->addRow(_("Straße"), feld("editStrasse", "Strasse"));
+    formular->addRow(m_lblLand, reihe({m_editLand, m_lblLandHinweis}));
+    formular->addRow(_("PLZ / Ort"), reihe({m_editPLZ, m_cmbOrt, lblPLZAuto, btnAdresse}));
+    formular->addRow(_("Tel. tagsüber"), reihe({editTelefon, btnSkype}));
+    formular->addRow(_("Tel. privat"), feld("editTelefonPrivat", "TelefonPrivat"));
+    formular->addRow(_("Tel. mobil"), feld("editTelefonHandy", "TelefonHandy"));
+    formular->addRow(_("e-Mail"), reihe({editEmail, btnEmail}));
+    formular->addRow(QString(), reihe({btnKarte}));
+    formular->addRow(_("Tags"), reihe({m_tagViewer, btnTag}));
+    auto* layout = new QVBoxLayout(gruppe);
+    layout->addLayout(formular);
+    layout->addWidget(m_grpAnhaenger);
+    layout->addStretch(1);
+
+    connect(m_editName, &QLineEdit::textChanged, this, &TfrmBesitzer::editNameChange);
+    connect(m_editName, &QLineEdit::editingFinished, this, [this] { editNameExit(false); });
+    connect(m_editVorname, &QLineEdit::editingFinished, this, [this] { editNameExit(true); });
+    connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbAnrede); });
+    connect(m_editPLZ, &QLineEdit::editingFinished, this, &TfrmBesitzer::editPLZExit);
+    connect(m_cmbOrt->lineEdit(), &QLineEdit::editingFinished, this, &TfrmBesitzer::cmbOrtExit);
+    connect(m_chkDuzen, &QCheckBox::toggled, this,
+            [this](bool an) { m_chkDuzen->setText(an ? QStringLiteral("\"Du\"") : QStringLiteral("\"Sie\"")); });
+    connect(btnAdresse, &QPushButton::clicked, this, &TfrmBesitzer::btnAdresseClick);
+    connect(btnSkype, &QPushButton::clicked, this, &TfrmBesitzer::btnSkypeClick);
+    connect(btnEmail, &QPushButton::clicked, this, [editEmail] { pruefeEMail(editEmail->text(), {}, {}); });
+    connect(btnKarte, &QPushButton::clicked, this, &TfrmBesitzer::btnKarteClick);
+    connect(btnTag, &QPushButton::clicked, this, &TfrmBesitzer::btnTagClick);
+    if (landKuerzel().compare(QLatin1String("ch"), Qt::CaseInsensitive) == 0) {
+        m_lblLandHinweis->hide();
+        m_lblLand->setText(_("Land") + QStringLiteral(" / ") + _("Kanton"));
+    }
+    return gruppe;
+}
+
+QWidget* TfrmBesitzer::baueSeiteInfo()
+{
+    auto* seite = benannt(new QWidget(this), "tabInfo");
+    const auto datumsFeld = [this, seite](const char* name, const char* knopfName, const char* spalte) {
+        QLineEdit* edit = feld(name, spalte);
+        auto* knopf = kleinerKnopf(seite, knopfName, QStringLiteral("..."));
+        connect(knopf, &QPushButton::clicked, this, [this, edit] { waehleDatumFuer(edit); });
+        return reihe({edit, knopf});
+    };
+    auto* cmbUnternehmen = benannt(new QComboBox(seite), "cmbUnternehmen");
+    cmbUnternehmen->setEditable(true);
+    bindeFeld(cmbUnternehmen, "unternehmen");
+    auto* cmbPosition = benannt(new QComboBox(seite), "cmbPosition");
+    cmbPosition->setEditable(true);
+    bindeFeld(cmbPosition, "position");
+    auto* editUrl = feld("editUrl", "url");
+    auto* btnWWW = kleinerKnopf(seite, "btnWWW", QStringLiteral("www"));
+    auto* editEmail2 = feld("editEmail2", "email2");
+    auto* btnEmail2 = kleinerKnopf(seite, "btnEmail2", QStringLiteral("@"));
+    m_memoAdresse2 = benannt(new QPlainTextEdit(seite), "memoAdresse2");
+    m_memoAdresse2->setMaximumHeight(skaliere(70));
+    setzeTag(m_memoAdresse2, nTagBehaeltEnter);
+    bindeFeld(m_memoAdresse2, "adresse2");
+    m_memoBemerkung = benannt(new QPlainTextEdit(seite), "memoBemerkung");
+    bindeFeld(m_memoBemerkung, "Bemerkung");
+    m_memoBemerkung->hide();
+    auto* btnEinstellvertrag = benannt(new QPushButton(_("Einstellvertrag >>"), seite), "btnEinstellvertrag");
+    btnEinstellvertrag->hide();
+
+    auto* formular = new QFormLayout;
+    formular->addRow(_("aufgenommen am"), datumsFeld("editAufgenommenAm", "btnAufgenommenAm", "aufgenommenam"));
+    formular->addRow(_("gekündigt am"), datumsFeld("editKuendigungAm", "btnKuendigungAm", "kuendigungam"));
+    formular->addRow(_("Kündigungsgrund"), feld("editKuendigungsgrund", "kuendigungsgrund"));
+    formular->addRow(_("Geburtstag"), datumsFeld("editGeburtstag", "btnGeburtstag", "geburtstag"));
+    formular->addRow(_("Unternehmen"), cmbUnternehmen);
+    formular->addRow(_("Pos.i.Unternehmen"), cmbPosition);
+    formular->addRow(_("FAX"), feld("editFax", "FAX"));
+    formular->addRow(_("Internet"), reihe({editUrl, btnWWW}));
+    auto* zweite = benannt(new QGroupBox(QStringLiteral("2"), seite), "grpZweite");
+    auto* zweiteFormular = new QFormLayout(zweite);
+    zweiteFormular->addRow(_("e-Mail"), reihe({editEmail2, btnEmail2}));
+    zweiteFormular->addRow(_("Telefon"), feld("editTelefon2", "telefon2"));
+    zweiteFormular->addRow(_("Tel. mobil"), feld("editTelefonMobil2", "telefonmobil2"));
+    zweiteFormular->addRow(_("Adresse"), m_memoAdresse2);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addLayout(formular);
+    layout->addWidget(zweite);
+    layout->addWidget(btnEinstellvertrag, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+
+    connect(btnWWW, &QPushButton::clicked, this, &TfrmBesitzer::btnWWWClick);
+    connect(btnEmail2, &QPushButton::clicked, this, [editEmail2] { pruefeEMail(editEmail2->text(), {}, {}); });
+    return seite;
+}
+
+QWidget* TfrmBesitzer::baueSeiteReitstunden()
+{
+    auto* seite = benannt(new QWidget(this), "tabReitstunden");
+    m_chkAccount = benannt(new QCheckBox(_("Account Web/Mobil"), seite), "chkAccount");
+    m_editAccount = feld("editAccount", "account");
+    auto* formular = new QFormLayout(seite);
+    formular->addRow(m_chkAccount, m_editAccount);
+    formular->addRow(_("aktuelle Einheiten"), feld("editRstEinh", "rst_fEinh"));
+    formular->addRow(_("Intervall"), feld("editRstIntervall", "rst_Intervall"));
+    formular->addRow(_("Erhöhung"), feld("editRstHinzu", "rst_fHinzu"));
+    connect(m_chkAccount, &QCheckBox::clicked, this, &TfrmBesitzer::chkAccountClick);
+    return seite;
+}
+
+QWidget* TfrmBesitzer::baueSeiteBank()
+{
+    auto* seite = benannt(new QWidget(this), "tabBank");
+    auto* layout = new QVBoxLayout(seite);
+    static const char* const spalten[2][5] = {{"bank", "KontoNr", "BLZ", "bic_swift", "iban"},
+                                              {"bank2", "KontoNr2", "BLZ2", "bic_swift2", "iban2"}};
+    for (int v = 0; v < 2; ++v) {
+        const QString n = v == 0 ? QString() : QStringLiteral("2");
+        auto* gruppe = new QGroupBox(_("Bankverb.") + QStringLiteral(" %1").arg(v + 1), seite);
+        gruppe->setObjectName(QStringLiteral("grpBank%1").arg(v + 1));
+        const auto edit = [&](const char* name, const char* spalte) {
+            auto* e = new QLineEdit(gruppe);
+            e->setObjectName(QLatin1String(name) + n);
+            bindeFeld(e, spalte);
+            return e;
+        };
+        m_editBank[v] = edit("editBank", spalten[v][0]);
+        m_editKonto[v] = edit("editKontoNr", spalten[v][1]);
+        m_editBLZ[v] = edit("editBLZ", spalten[v][2]);
+        m_editBIC[v] = edit("editBIC", spalten[v][3]);
+        m_editIBAN[v] = edit("editIBAN", spalten[v][4]);
+        auto* lblAuto = new QLabel(autoText(BLZAuto), gruppe);
+        lblAuto->setObjectName(QStringLiteral("lblBLZAuto") + n);
+        lblAuto->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+        auto* btnIBAN = new QPushButton(_("< BIC / IBAN"), gruppe);
+        btnIBAN->setObjectName(QStringLiteral("btnIBAN%1").arg(v + 1));
+        btnIBAN->setAutoDefault(false);
+        m_shpIBAN[v] = new QFrame(gruppe);
+        m_shpIBAN[v]->setObjectName(v == 0 ? QStringLiteral("shpIBAN") : QStringLiteral("shpIBAN2"));
+        m_shpIBAN[v]->setFixedSize(skaliere(14), skaliere(14));
+        m_shpIBAN[v]->setFrameShape(QFrame::Box);
+
+        auto* formular = new QFormLayout(gruppe);
+        formular->addRow(_("Bank"), m_editBank[v]);
+        formular->addRow(_("Konto-Nr."), m_editKonto[v]);
+        formular->addRow(_("BLZ"), reihe({m_editBLZ[v], lblAuto}));
+        formular->addRow(_("BIC / SWIFT"), reihe({m_editBIC[v], btnIBAN}));
+        formular->addRow(_("IBAN"), reihe({m_editIBAN[v], m_shpIBAN[v]}));
+        layout->addWidget(gruppe);
+
+        connect(m_editBLZ[v], &QLineEdit::textEdited, this, [this, v] {
+            if (BLZAuto == 1) m_editBank[v]->clear();
+        });
+        connect(m_editBLZ[v], &QLineEdit::editingFinished, this, [this, v] { blzExit(v); });
+        connect(btnIBAN, &QPushButton::clicked, this, [this, v] { btnIBANClick(v); });
+    }
+    layout->addStretch(1);
+    return seite;
+}
+
+QWidget* TfrmBesitzer::baueSeiteRechnung()
+{
+    auto* seite = benannt(new QWidget(this), "tabRechnung");
+    m_cmbPreisstufe = benannt(new QComboBox(seite), "cmbPreisstufe");
+    m_cmbPreisstufe->setProperty(kMitId, true);
+    bindeFeld(m_cmbPreisstufe, "preisstufe");
+    m_cmbZahlungsart = benannt(new QComboBox(seite), "cmbZahlungsart");
+    m_cmbZahlungsart->setProperty(kMitId, true);
+    bindeFeld(m_cmbZahlungsart, "zahlungsweise");
+    m_cmbMitarbeiter = benannt(new QComboBox(seite), "cmbMitarbeiter");
+    m_cmbMitarbeiter->setProperty(kMitId, true);
+    bindeFeld(m_cmbMitarbeiter, "mitarbeiterID");
+    m_editDebitorNr = feld("editDebitorNr", "DebitorNr");
+    auto* lblDebitorAuto = benannt(new QLabel(AutoDebitor == 1 ? _("(auto)") : _("auto aus"), seite), "lblDebitorAuto");
+    lblDebitorAuto->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+    auto* formular = new QFormLayout(seite);
+    formular->addRow(_("Preisstufe"), m_cmbPreisstufe);
+    formular->addRow(_("Zahlungsart"), m_cmbZahlungsart);
+    formular->addRow(_("Mitarbeiter"), m_cmbMitarbeiter);
+    formular->addRow(_("Debitor-Nr"), reihe({m_editDebitorNr, lblDebitorAuto}));
+    formular->addRow(_("USt-ID-Nr."), feld("editUstId", "ust_id"));
+    formular->addRow(_("USt-Satz 1 [%]"), feld("editUst1", "ust1"));
+    formular->addRow(_("USt-Satz 2 [%]"), feld("editUst2", "ust2"));
+    return seite;
+}
+
+void TfrmBesitzer::fuelleDetailCombos()
+{
+    fuelleAnreden(m_cmbAnrede);
+    fuelleFarbCombo(m_cmbStatus, nullptr, QStringLiteral("zpersonentypen"));
+    fuelleComboAusSQL(m_cmbZahlungsart, QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"),
+                      QStringLiteral("nid"), QStringLiteral("text"), QString());
+    fuelleComboAusSQL(m_cmbMitarbeiter,
+                      QStringLiteral("SELECT id, name || ', ' || vorname || '  (' || IFNULL(nr, '') || ')' AS text "
+                                     "FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name, vorname"),
+                      QStringLiteral("id"), QStringLiteral("text"), QString());
+    m_cmbMitarbeiter->insertItem(0, QString(), -1);
+    m_cmbPreisstufe->clear();
+    for (int stufe = 1; stufe <= 5; ++stufe) m_cmbPreisstufe->addItem(QString::number(stufe), stufe);
+    const auto texte = [](QComboBox* combo, const char* spalte) {
+        fuelleComboAusSQL(combo,
+                          QStringLiteral("SELECT DISTINCT %1 AS text, 0 AS id FROM besitzer WHERE IFNULL(%1, '') <> '' "
+                                         "ORDER BY %1")
+                              .arg(QLatin1String(spalte)),
+                          QStringLiteral("id"), QStringLiteral("text"), QString());
+    };
+    texte(qobject_cast<QComboBox*>(m_felder.value(QStringLiteral("unternehmen"))), "unternehmen");
+    texte(qobject_cast<QComboBox*>(m_felder.value(QStringLiteral("position"))), "position");
+}
+
+// ---- Fields <-> record ----------------------------------------------------------
+
+TBesitzerFelder TfrmBesitzer::liesFelder() const
+{
+    TBesitzerFelder felder;
+    for (auto it = m_felder.cbegin(); it != m_felder.cend(); ++it) {
+        QString text;
+        if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
+            text = edit->text();
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(it.value()))
+            text = memo->toPlainText();
+        else if (auto* box = qobject_cast<QCheckBox*>(it.value()))
+            text = box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto* combo = qobject_cast<QComboBox*>(it.value()))
+            text = combo->property(kMitId).toBool() ? QString::number(qMax(0, combo->currentData().toInt()))
+                                                    : combo->currentText();
+        felder.insert(it.key(), text);
+    }
+    felder.insert(QStringLiteral("deaktiv"), m_deaktiv ? QStringLiteral("1") : QStringLiteral("0"));
+    return felder;
+}
+
+void TfrmBesitzer::zeigeFelder(const TBesitzerFelder& felder)
+{
+    for (auto it = m_felder.cbegin(); it != m_felder.cend(); ++it) {
+        const QString text = felder.value(it.key());
+        if (auto* edit = qobject_cast<QLineEdit*>(it.value()))
+            edit->setText(text);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(it.value()))
+            memo->setPlainText(text);
+        else if (auto* box = qobject_cast<QCheckBox*>(it.value()))
+            box->setChecked(text == QLatin1String("1"));
+        else if (auto* combo = qobject_cast<QComboBox*>(it.value())) {
+            if (combo->property(kMitId).toBool())
+                comboIdSetzen(combo, text.toInt());
+            else {
+                combo->setCurrentIndex(combo->findText(text));
+                combo->setEditText(text);
+            }
+        }
+    }
+    m_chkAccount->setChecked(!felder.value(QStringLiteral("account")).isEmpty());
+}
+
+// ---- Empty, fill, new --------------------------------------------------------------
+
+void TfrmBesitzer::leereDetail()
+{
+    nDetailLaden = 1;
+    setzeSpeichernFarbe(false);
+    m_deaktiv = false;
+    m_offenePosten = 0;
+    m_profil = false;
+    if (nAnsicht == 0) aktualisiereSeitenMenue();
+    zeigeFelder({});
+    m_tagViewer->SetText(QString());
+    m_foto.clear();
+    zeigeFoto(QString());
+    m_editDebitorNr->setEnabled(AutoDebitor == 0);
+    m_felder.value(QStringLiteral("ust1"))->setProperty("text", QStringLiteral("n/a"));
+    m_felder.value(QStringLiteral("ust2"))->setProperty("text", QStringLiteral("n/a"));
+    for (int v = 0; v < 2; ++v) m_shpIBAN[v]->setStyleSheet(QString());
+    fuellePferde(0);
+    fuelleStaelle(0);
+    fuelleNotizen(0);
+    editNameChange();
+    nDetailLaden = 0;
+}
+
+void TfrmBesitzer::ladeDetail(int id)
+{
+    leereDetail();
+    nDetailLaden = 1;
+    if (const auto felder = ladeBesitzerDetail(id)) {
+        zeigeFelder(*felder);
+        m_deaktiv = istBesitzerDeaktiv(*felder);
+        m_profil = hatBesitzerProfil(*felder);
+        m_tagViewer->SetText(felder->value(QStringLiteral("Tags")));
+        m_foto = felder->value(QStringLiteral("foto"));
+        zeigeFoto(m_foto);
+        fuellePferde(id);
+        fuelleStaelle(id);
+        fuelleNotizen(id);
+        bDatensatzVorhanden = 1;
+        m_pnlHinweisPferde->hide();
+        m_pnlHinweisStaelle->hide();
+    }
+    m_offenePosten = zaehleOffenePosten(id);
+    aktualisiereSeitenMenue();
+    aktualisiereVerweisKnoepfe();
+    nDetailLaden = 0;
+}
+
+void TfrmBesitzer::neuerBesitzer()
+{
+    bDatensatzVorhanden = 0;
+    if (nAnsicht == 1) zeigeDetailAnsicht(false);
+    m_lstvBesitzer->clearSelection();
+    m_pnlHinweisPferde->show();
+    m_pnlHinweisStaelle->show();
+    leereDetail();
+    nDetailLaden = 1;
+    int typ = -1;
+    for (int i = 0; i < m_cmbStatus->count(); ++i)
+        if (htmlZuText(m_cmbStatus->itemText(i)).contains(_("Kunde"))) typ = i;
+    if (m_cmbStatus1->currentIndex() > 0) typ = m_cmbStatus1->currentIndex() - 1;
+    m_cmbStatus->setCurrentIndex(qMax(typ, 0));
+    m_felder.value(QStringLiteral("aufgenommenam"))->setProperty("text", datumZuText(heute()));
+    if (AutoDebitor == 1) {
+        const QString nummer = QString::number(naechsteDebitorNrVorschlag());
+        m_editDebitorNr->setText(nummer);
+        m_felder.value(QStringLiteral("KundenNr"))->setProperty("text", nummer);
+    }
+    nDetailLaden = 0;
+    aktualisiereVerweisKnoepfe();
+    m_cmbAnrede->setFocus();
+}
+
+// ---- Save, deactivate, delete ---------------------------------------------------------
+
+void TfrmBesitzer::speichereBesitzer()
+{
+    const bool neu = bDatensatzVorhanden == 0 || nAktBesitzer == 0;
+    TBesitzerGespeichert gespeichert;
+    try {
+        gespeichert = ::speichereBesitzer(liesFelder(), neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
+    } catch (const EConvertError& fehler) {
+        zeigeFehler(fehler.meldung());
+        return;
+    }
+    if (gespeichert.id == 0) {
+        // Nothing was written; the changes stay in the fields.
+        if (m_editName->text().trimmed().isEmpty())
+            zeigeInfo(gespeichert.fehler);
+        else
+            zeigeFehler(gespeichert.fehler);
+        return;
+    }
+    m_pnlHinweisPferde->hide();
+    m_pnlHinweisStaelle->hide();
+    if (!gespeichert.debitorNr.isEmpty()) m_editDebitorNr->setText(gespeichert.debitorNr);
+    if (!gespeichert.kundenNr.isEmpty()) m_felder.value(QStringLiteral("KundenNr"))->setProperty("text", gespeichert.kundenNr);
+    nAktBesitzer = gespeichert.id;
+    fuelleListe(true, gespeichert.id);
+    nAktBesitzer = gespeichert.id;
+    bDatensatzVorhanden = 1;
+    bGeaendert = 0;
+    setzeSpeichernFarbe(false);
+    zeigeAdressenAnzahl();
+    aktualisiereVerweisKnoepfe();
+}
+
+void TfrmBesitzer::schalteDeaktiv()
+{
+    if (nAktBesitzer == 0 || nDetailLaden != 0 || bDatensatzVorhanden == 0) return;
+    m_deaktiv = !m_deaktiv;
+    setzeBesitzerDeaktiv(nAktBesitzer, m_deaktiv);
+    if (nAnsicht == 0) aktualisiereSeitenMenue();
+    if (m_deaktiv && bZeigeDeaktive == 0) {
+        fuelleListe(false, 0);
+        nAktBesitzer = 0;
+        leereDetail();
+        return;
+    }
+    m_lstvBesitzer->ladeNeu();
+    m_lstvBesitzer->waehleId(nAktBesitzer);
+}
+
+void TfrmBesitzer::btnKillClick()
+{
+    const int zeile = m_lstvBesitzer->gewaehlteZeile();
+    if (zeile < 0 || nAktBesitzer <= 0) return;
+    const QString frage = _("Soll \"%s\" wirklich in den Papierkorb verschoben werden?")
+                              .replace(QLatin1String("%s"), sAktBesitzer);
+    if (dialoge().frage(frage, QString(), false) == TAntwort::Nein) return;
+    verschiebeBesitzerInPapierkorb(nAktBesitzer, sAktBesitzer);
+    fuelleListe(false, 0);
+    leereDetail();
+    const int rest = m_lstvBesitzer->anzahl();
+    if (rest > 0) {
+        m_lstvBesitzer->waehleZeile(qMin(zeile, rest - 1));
+        uebernimmZeile();
+        if (nAnsicht == 0) zeigeDetailAnsicht(true);
+    } else {
+        nAktBesitzer = 0;
+        sAktBesitzer.clear();
+    }
+    zeigeAnzahl(m_lstvBesitzer->anzahl());
+    zeigeAdressenAnzahl();
+}
+
+// ---- Field helpers --------------------------------------------------------------------
+
+void TfrmBesitzer::editNameChange()
+{
+    zeigePflichtfeld(m_lblName, m_editName->text().trimmed().isEmpty());
+}
+
+void TfrmBesitzer::editNameExit(bool vorname)
+{
+    if (nDetailLaden != 0 || (vorname && m_editVorname->text().trimmed().isEmpty())) return;
+    if (m_editName->text().trimmed().isEmpty()) return;
+    pruefeBesitzerDoppelt(m_editName->text(), m_editVorname->text(), bDatensatzVorhanden ? nAktBesitzer : 0);
+}
+
+void TfrmBesitzer::editPLZExit()
+{
+    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt);
+}
+
+void TfrmBesitzer::cmbOrtExit()
+{
+    // The town to its postcode when the postcode is still empty and the town
+    // has exactly one.
+    if (PLZAuto != 1 || !m_editPLZ->text().trimmed().isEmpty()) return;
+    const QStringList postleitzahlen = plzZuOrt(m_cmbOrt->currentText());
+    if (postleitzahlen.size() == 1) m_editPLZ->setText(postleitzahlen.front());
+}
+
+void TfrmBesitzer::blzExit(int v)
+{
+    if (BLZAuto != 1 || m_editBLZ[v]->text().trimmed().isEmpty()) return;
+    m_editBLZ[v]->setText(formatiereBLZ(m_editBLZ[v]->text()));
+    TBankBLZ bank;
+    sucheBankZuBLZ(m_editBLZ[v]->text(), m_editBank[v]->text(), bank);
+    m_editBank[v]->setText(bank.name);
+    m_editBIC[v]->setText(bank.bic);
+}
+
+void TfrmBesitzer::btnIBANClick(int v)
+{
+    blzExit(v);
+    const TIBANErgebnis iban = bildeIBAN(m_editBLZ[v]->text(), m_editKonto[v]->text());
+    m_editIBAN[v]->setText(iban.iban);
+    setzeIbanAnzeige(m_shpIBAN[v], iban.gueltig);
+}
+
+void TfrmBesitzer::waehleDatumFuer(QLineEdit* feld)
+{
+    feld->setText(waehleDatum(feld->text(), this));
+}
+
+void TfrmBesitzer::chkAccountClick()
+{
+    if (m_erzeugen || !m_chkAccount->isChecked() || !m_editAccount->text().isEmpty()) return;
+    m_editAccount->setText((m_editName->text() + m_editVorname->text().left(1)).toLower());
+}

@@ -1,0 +1,416 @@
+// What hangs on the customer shown: the horses and stables with their link
+// buttons, the notes, the photo, the tags, the windows of other parts of the
+// program opened on the customer, and the contact buttons (address to the
+// clipboard, e-mail, web page, skype, map).
+#include "ufrmBesitzer.h"
+
+#include "TagViewer.h"
+#include "besitzerKontaktU.h"
+#include "besitzerU.h"
+#include "pferdU.h"
+#include "uAdressFelder.h"
+#include "uAllgemein.h"
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDialogDienst.h"
+#include "uFensterRegister.h"
+#include "uFotoPanel.h"
+#include "uGlobal.h"
+#include "uKarte.h"
+#include "uProzess.h"
+#include "uZwischenablage.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The windows of the horses and the stables, opened on the customer's records.
+const char* const kFensterPferde = "Pferde";
+const char* const kFensterStaelle = "Ställe";
+
+constexpr TFarbe kDeaktivFarbe = 0xEEBBBB;  // "bbbbee"
+
+QPushButton* linkKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
+{
+    auto* knopf = benannt(new QPushButton(text, eltern), name);
+    knopf->setFixedWidth(skaliere(28));
+    knopf->setToolTip(hinweis);
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+QLabel* hinweisFeld(QWidget* eltern, const char* name, const QString& text)
+{
+    auto* hinweis = benannt(new QLabel(text, eltern), name);
+    hinweis->setWordWrap(true);
+    hinweis->setStyleSheet(QStringLiteral("QLabel { background-color: #ffffe1; border: 1px solid #c0c0c0; padding: 4px; }"));
+    hinweis->hide();
+    return hinweis;
+}
+
+// A photo panel that takes one dropped file.
+class TFotoAblage : public QWidget {
+public:
+    TFotoAblage(QWidget* eltern, std::function<void(const QString&)> abgelegt)
+        : QWidget(eltern), m_abgelegt(std::move(abgelegt))
+    {
+        setAcceptDrops(true);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* ereignis) override
+    {
+        if (ereignis->mimeData()->hasUrls()) ereignis->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* ereignis) override
+    {
+        const QList<QUrl> dateien = ereignis->mimeData()->urls();
+        if (dateien.size() != 1) {
+            zeigeInfo(QStringLiteral("Bitte nur 1 Datei droppen!"));
+            return;
+        }
+        if (dateien.front().isLocalFile()) m_abgelegt(dateien.front().toLocalFile());
+        ereignis->acceptProposedAction();
+    }
+
+private:
+    std::function<void(const QString&)> m_abgelegt;
+};
+
+} // namespace
+
+// ---- Pages -------------------------------------------------------------------------
+
+QWidget* TfrmBesitzer::baueSeitePferde()
+{
+    auto* seite = benannt(new QWidget(this), "tabPferde");
+    m_lstvPferde = benannt(new TListenAnsicht(seite), "lstvPferde");
+    m_lstvPferde->setToolTip(_("<Doppelklick> für Detailansicht"));
+    m_lstvPferde->setzeSpalten({
+        {QStringLiteral("Name"), 160, Qt::AlignLeft, QStringLiteral("name"),
+         [](const TDBTable& z) {
+             return (z.feldAlsInt("deaktiv") == 1 ? QStringLiteral("(d) ") : QString()) + z.feldAlsText("name");
+         }},
+        {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("pferd_id")},
+        {QStringLiteral("Status"), 0, Qt::AlignLeft, QStringLiteral("status")},
+        {QStringLiteral("nä.Termin"), 70, Qt::AlignLeft, QStringLiteral("naechsterbeschlag"),
+         [](const TDBTable& z) { return z.feldAlsDatum("naechsterbeschlag"); }},
+    });
+    m_lstvPferde->modell()->setzeIdFeld(QStringLiteral("pferd_id"));
+    m_lstvPferde->modell()->setzeZellRegel([](const TDBTable& z, int, int, int rolle) -> QVariant {
+        if (rolle == Qt::BackgroundRole && z.feldAlsInt("deaktiv") == 1) return zuQColor(kDeaktivFarbe);
+        if (rolle == Qt::ForegroundRole) return lesbareSchrift(z.feldAlsText("status"));
+        return {};
+    });
+    merkeSpaltenbreiten(m_lstvPferde);
+    m_lblPferde = benannt(new QLabel(seite), "lblPferde");
+    m_pnlHinweisPferde = hinweisFeld(seite, "pnlHinweisPferde",
+                                     _("Pferde können erst nach dem Speichern des Kunden verknüpft werden "
+                                       "(oder über die Schnellerfassung)."));
+    auto* btnNeu = linkKnopf(seite, "btnPferdNeu", QStringLiteral("N"), _("Neues Pferd für diesen Kunden"));
+    auto* btnPlus = linkKnopf(seite, "btnPferdPlus", QStringLiteral("+"), _("Vorhandenes Pferd verknüpfen"));
+    auto* btnMinus = linkKnopf(seite, "btnPferdMinus", QStringLiteral("-"), _("Verknüpfung lösen"));
+    m_verweisKnoepfe << btnNeu << btnPlus << btnMinus;
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(m_lblPferde, 1);
+    knoepfe->addWidget(btnNeu);
+    knoepfe->addWidget(btnPlus);
+    knoepfe->addWidget(btnMinus);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(m_pnlHinweisPferde);
+    layout->addWidget(m_lstvPferde, 1);
+    layout->addLayout(knoepfe);
+
+    // A new horse for the customer and the choice of an existing one come
+    // with the horses window; until it is built they stay disabled.
+    btnNeu->setProperty("fenster", QString::fromUtf8(kFensterPferde));
+    btnPlus->setProperty("fenster", QString::fromUtf8(kFensterPferde));
+    connect(btnNeu, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterPferde)); });
+    connect(btnPlus, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterPferde)); });
+    connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnPferdMinusClick);
+    connect(m_lstvPferde, &QAbstractItemView::doubleClicked, this, &TfrmBesitzer::lstvPferdeDblClick);
+    m_lstvPferde->installEventFilter(this);
+    return seite;
+}
+
+QWidget* TfrmBesitzer::baueSeiteStaelle()
+{
+    auto* seite = benannt(new QWidget(this), "tabStaelle");
+    m_lstvStall = benannt(new TListenAnsicht(seite), "lstvStall");
+    m_lstvStall->setzeSpalten({{QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("stall_id")},
+                               {QStringLiteral("Name"), 140, Qt::AlignLeft, QStringLiteral("name")},
+                               {QStringLiteral("Telefon"), 110, Qt::AlignLeft, QStringLiteral("telefon")}});
+    m_lstvStall->modell()->setzeIdFeld(QStringLiteral("stall_id"));
+    merkeSpaltenbreiten(m_lstvStall);
+    m_pnlHinweisStaelle = hinweisFeld(seite, "pnlHinweisStaelle",
+                                      _("Ställe können erst nach dem Speichern des Kunden verknüpft werden "
+                                        "(oder über die Schnellerfassung)."));
+    auto* btnNeu = linkKnopf(seite, "btnStallNeu", QStringLiteral("N"), _("Neuer Stall für diesen Kunden"));
+    auto* btnPlus = linkKnopf(seite, "btnStallPlus", QStringLiteral("+"), _("Vorhandenen Stall verknüpfen"));
+    auto* btnMinus = linkKnopf(seite, "btnStallMinus", QStringLiteral("-"), _("Verknüpfung lösen"));
+    m_verweisKnoepfe << btnNeu << btnPlus << btnMinus;
+    btnNeu->setProperty("fenster", QString::fromUtf8(kFensterStaelle));
+    btnPlus->setProperty("fenster", QString::fromUtf8(kFensterStaelle));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(btnNeu);
+    knoepfe->addWidget(btnPlus);
+    knoepfe->addWidget(btnMinus);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(m_pnlHinweisStaelle);
+    layout->addWidget(m_lstvStall, 1);
+    layout->addLayout(knoepfe);
+    connect(btnNeu, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterStaelle)); });
+    connect(btnPlus, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterStaelle)); });
+    connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnStallMinusClick);
+    connect(m_lstvStall, &QAbstractItemView::doubleClicked, this, &TfrmBesitzer::lstvStallDblClick);
+    m_lstvStall->installEventFilter(this);
+    return seite;
+}
+
+QWidget* TfrmBesitzer::baueSeiteFoto()
+{
+    auto* seite = benannt(new QWidget(this), "tabFoto");
+    m_grpFoto = benannt(new QGroupBox(_("Bild"), seite), "grpFoto");
+    m_pnlFoto = benannt(new TFotoAblage(m_grpFoto, [this](const QString& datei) { setzeFoto(datei); }), "pnlFoto");
+    m_imgFoto = benannt(new QLabel(m_pnlFoto), "imgFoto");
+    m_imgFoto->setCursor(Qt::PointingHandCursor);
+    m_imgFoto->setToolTip(_("<Klick> für vollst. Ansicht"));
+    m_imgFoto->installEventFilter(this);
+    m_lblFotoDrop = benannt(new QLabel(_("Foto (als jpg, bmp etc.) hier fallen lassen"), m_pnlFoto), "lblFotoDrop");
+    m_lblFotoDrop->setAlignment(Qt::AlignCenter);
+    m_lblFotoDrop->setWordWrap(true);
+    auto* panelLayout = new QVBoxLayout(m_pnlFoto);
+    panelLayout->addWidget(m_lblFotoDrop);
+    auto* gruppenLayout = new QVBoxLayout(m_grpFoto);
+    gruppenLayout->addWidget(m_pnlFoto);
+    auto* btnLaden = benannt(new QPushButton(_("... Laden"), seite), "btnFotoLaden");
+    auto* btnKein = benannt(new QPushButton(_("kein Foto"), seite), "btnKeinFoto");
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btnLaden);
+    knoepfe->addWidget(btnKein);
+    knoepfe->addStretch(1);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(m_grpFoto, 1);
+    layout->addLayout(knoepfe);
+    connect(btnLaden, &QPushButton::clicked, this, &TfrmBesitzer::btnFotoLadenClick);
+    connect(btnKein, &QPushButton::clicked, this, &TfrmBesitzer::btnKeinFotoClick);
+    return seite;
+}
+
+QWidget* TfrmBesitzer::baueSeiteNotizen()
+{
+    auto* seite = benannt(new QWidget(this), "tabNotizen");
+    m_grdNotizen = benannt(new QTableWidget(seite), "grdNotizen");
+    richteNotizGitterEin(m_grdNotizen);
+    QFont klein = m_grdNotizen->font();
+    klein.setPointSize(8);
+    m_grdNotizen->setFont(klein);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(m_grdNotizen, 1);
+    // The note editor is the main window's; its buttons join this page with it.
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    for (const auto& [name, text] : {std::pair{"btnNotizNeu", "N"}, {"btnNotizAendern", "+"}, {"btnNotizLoeschen", "-"}}) {
+        auto* knopf = linkKnopf(seite, name, QLatin1String(text), QString());
+        knopf->setEnabled(istBefehlVerfuegbar(QStringLiteral("notizen")));
+        knoepfe->addWidget(knopf);
+    }
+    layout->addLayout(knoepfe);
+    return seite;
+}
+
+// ---- Lists of the customer ------------------------------------------------------
+
+bool TfrmBesitzer::istGespeichert() const
+{
+    return bDatensatzVorhanden != 0 && nAktBesitzer != 0;
+}
+
+void TfrmBesitzer::fuellePferde(int id)
+{
+    m_lstvPferde->lade(QStringLiteral("SELECT DISTINCT verbind.pferdindex, pferd.id AS pferd_id, pferd.name, pferd.deaktiv, "
+                                      "pferd.naechsterbeschlag, pferd.status FROM pferd LEFT JOIN verbind ON "
+                                      "pferd.id = verbind.pferdindex WHERE (verbind.besitzerindex = ?) "
+                                      "AND (pferd.papierkorb = 0) ORDER BY pferd.name"),
+                       {id});
+    m_lblPferde->setText(_("Pferde") + QStringLiteral(" (%1)").arg(m_lstvPferde->anzahl()));
+}
+
+void TfrmBesitzer::fuelleStaelle(int id)
+{
+    m_lstvStall->lade(QStringLiteral("SELECT DISTINCT verbindbesitzstall.*, stall.id AS stall_id, stall.name, stall.telefon "
+                                     "FROM verbindbesitzstall, stall WHERE (verbindbesitzstall.besitzerindex = ?) "
+                                     "AND (stall.id = verbindbesitzstall.stallindex) AND (verbindbesitzstall.id <> 0) "
+                                     "AND (stall.papierkorb = 0)"),
+                      {id});
+}
+
+void TfrmBesitzer::fuelleNotizen(int id)
+{
+    m_grdNotizen->setRowCount(0);
+    auto notizen = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, datum, bemerkung FROM notizen "
+                                                        "WHERE tabelle = 'besitzer' AND tabelle_id = ? "
+                                                        "ORDER BY datum DESC, nid DESC"),
+                                         {id});
+    for (int zeile = 0; !notizen->istEnde(); notizen->naechster(), ++zeile) {
+        m_grdNotizen->insertRow(zeile);
+        m_grdNotizen->setItem(zeile, 0, new QTableWidgetItem(notizen->feldAlsText("nid")));
+        m_grdNotizen->setItem(zeile, 2, new QTableWidgetItem(notizen->feldAlsDatum("datum")));
+        m_grdNotizen->setItem(zeile, 3, new QTableWidgetItem(notizen->feldAlsText("bemerkung").simplified()));
+    }
+    passeNotizGitterAn(m_grdNotizen);
+}
+
+namespace {
+
+// The link of a list row to the customer goes after the user said yes.
+bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const QString& sql)
+{
+    if (liste->gewaehlteId() < 0) return false;
+    const QString name = liste->gewaehlterText(namensSpalte);
+    if (dialoge().frage(QStringLiteral("Wollen Sie die Verbindung zu < %1 > wirklich löschen?").arg(name), QString(),
+                        false) == TAntwort::Nein)
+        return false;
+    DBase->fuehreSqlAus(sql.arg(liste->gewaehlteId()).arg(nAktBesitzer));
+    return true;
+}
+
+} // namespace
+
+void TfrmBesitzer::btnPferdMinusClick()
+{
+    if (!istGespeichert() ||
+        !verbindungLoesen(m_lstvPferde, 0, QStringLiteral("DELETE FROM verbind WHERE pferdindex=%1 AND besitzerindex=%2")))
+        return;
+    fuellePferde(nAktBesitzer);
+    fuelleStaelle(nAktBesitzer);
+}
+
+void TfrmBesitzer::btnStallMinusClick()
+{
+    if (!istGespeichert() ||
+        !verbindungLoesen(m_lstvStall, 1,
+                          QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1) AND (besitzerindex = %2)")))
+        return;
+    fuelleStaelle(nAktBesitzer);
+}
+
+void TfrmBesitzer::lstvPferdeDblClick()
+{
+    const int pferd = m_lstvPferde->gewaehlteId();
+    if (pferd < 0 || nAktBesitzer <= 0 || !istFensterGebaut(QString::fromUtf8(kFensterPferde))) return;
+    sPferdFilter = QStringLiteral("Kd");
+    nAktPferd = pferd;
+    oeffneArbeitsfenster(QString::fromUtf8(kFensterPferde));
+}
+
+void TfrmBesitzer::lstvStallDblClick()
+{
+    if (m_lstvStall->gewaehlteId() < 0 || nAktBesitzer <= 0) return;
+    oeffneVerweis(QString::fromUtf8(kFensterStaelle));
+}
+
+void TfrmBesitzer::oeffneVerweis(const QString& titel)
+{
+    if (nAktBesitzer <= 0 || !istFensterGebaut(titel)) return;
+    oeffneArbeitsfenster(titel);
+}
+
+void TfrmBesitzer::aktualisiereVerweisKnoepfe()
+{
+    for (QPushButton* knopf : std::as_const(m_verweisKnoepfe)) {
+        const QString fenster = knopf->property("fenster").toString();
+        knopf->setEnabled(istGespeichert() && (fenster.isEmpty() || istFensterGebaut(fenster)));
+    }
+}
+
+// ---- Tags and photo ---------------------------------------------------------------
+
+void TfrmBesitzer::btnTagClick()
+{
+    if (!istGespeichert()) return;
+    const auto tag = dialoge().eingabe(QStringLiteral("Neuer Tag"), QStringLiteral("Tag"), QString(), {});
+    if (!tag || tag->trimmed().isEmpty()) return;
+    auto alt = DBase->oeffneAbfrage(QStringLiteral("SELECT tags FROM besitzer WHERE id = ?"), {nAktBesitzer});
+    const QString tags = (alt->istEnde() ? QString() : alt->feldAlsText("tags")) + QLatin1Char(' ') + tag->trimmed();
+    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET tags=%1 WHERE id=%2").arg(sqlText(tags)).arg(nAktBesitzer));
+    m_tagViewer->SetText(tags);
+}
+
+void TfrmBesitzer::zeigeFoto(const QString& datei)
+{
+    if (datei.isEmpty())
+        keinBild(false, m_imgFoto, m_grpFoto, m_pnlFoto, m_lblFotoDrop);
+    else
+        ladeBild(datei, m_imgFoto, m_grpFoto, m_pnlFoto, m_lblFotoDrop);
+}
+
+void TfrmBesitzer::setzeFoto(const QString& datei)
+{
+    if (!QImageReader::imageFormat(datei).isEmpty() || datei.isEmpty()) {
+        m_foto = datei;
+        zeigeFoto(datei);
+    } else {
+        zeigeInfo(QStringLiteral("Ungültiges Bildformat oder keine Bilddatei!"));
+        return;
+    }
+    if (!istGespeichert()) return;  // a new customer takes the picture with its insert
+    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET foto=%1 WHERE id=%2")
+                            .arg(datei.isEmpty() ? QStringLiteral("null") : sqlText(datei))
+                            .arg(nAktBesitzer));
+}
+
+void TfrmBesitzer::btnFotoLadenClick()
+{
+    QString datei;
+    waehleBild(m_imgFoto, m_grpFoto, m_lblFotoDrop, datei, m_pnlFoto);
+    if (!datei.isEmpty()) setzeFoto(datei);
+}
+
+void TfrmBesitzer::btnKeinFotoClick()
+{
+    setzeFoto(QString());
+}
+
+// ---- Contacts ------------------------------------------------------------------------
+
+void TfrmBesitzer::btnAdresseClick()
+{
+    if (nAktBesitzer <= 0 || m_lstvBesitzer->gewaehlteZeile() < 0) return;
+    const QString adresse = holeAdressText(nAktBesitzer);
+    kopiereInZwischenablage(adresse);
+    zeigeInfo(adresse + QStringLiteral("\r\r") + _("(s. Zwischenablage)"));
+}
+
+void TfrmBesitzer::btnWWWClick()
+{
+    const QString adresse = m_felder.value(QStringLiteral("url"))->property("text").toString().trimmed();
+    if (adresse.isEmpty()) {
+        zeigeInfo(_("Keine Web-Adresse angegeben"));
+        return;
+    }
+    const QUrl link = webLink(adresse);
+    if (!link.isValid() || !oeffneLink(link)) zeigeInfo(_("Keine gültige Web-Adresse:") + QLatin1Char(' ') + adresse);
+}
+
+void TfrmBesitzer::btnSkypeClick()
+{
+    const QUrl link = skypeLink(m_felder.value(QStringLiteral("Telefon"))->property("text").toString());
+    if (link.isValid()) oeffneLink(link);
+}
+
+void TfrmBesitzer::btnKarteClick()
+{
+    zeigeKarte(m_cmbOrt->currentText(), m_felder.value(QStringLiteral("Strasse"))->property("text").toString());
+}

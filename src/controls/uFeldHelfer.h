@@ -1,0 +1,34 @@
+#pragma once
+// What the record windows and their quick-entry dialogs of every subsystem
+// share about their fields: named widgets, the required-field label, the
+// salutation list and its completion, the town list of a postcode and the
+// "auto" labels of the automatic lookups.
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The widget with its objectName set (tests find controls by name).
+template <class TWidget>
+TWidget* benannt(TWidget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A required field's label: red on yellow while the field is empty.
+void zeigePflichtfeld(QLabel* label, bool leer);
+
+// The salutations of ZAnrede (nid as data), nothing chosen, the text empty.
+void fuelleAnreden(QComboBox* combo);
+// The first salutation that begins with the typed text, case ignored.
+void vervollstaendigeAnrede(QComboBox* combo);
+
+// With the postcode lookup on and a postcode typed: the towns of that
+// postcode into the town combo (one becomes its text, several drop the list
+// down). Nothing otherwise.
+void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort);
+
+// "auto" or "auto aus" for a lookup switch (PLZAuto, BLZAuto, AutoDebitor).
+QString autoText(int schalter);

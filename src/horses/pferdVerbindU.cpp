@@ -1,0 +1,129 @@
+#include "pferdVerbindU.h"
+
+#include "besitzerU.h"
+#include "uDB.h"
+#include "uNeueZeile.h"
+#include "uStallZuordnung.h"
+#include "uTranslate.h"
+
+namespace {
+
+const QString sId = QStringLiteral("id");
+
+}  // namespace
+
+TSqlBedingung verbindListenSQL(TVerbindModus modus)
+{
+    switch (modus) {
+    case TVerbindModus::Besitzer:
+        return {QStringLiteral("SELECT * FROM besitzer WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name, vorname, id"), {}};
+    case TVerbindModus::Veterinaer:
+        return {QStringLiteral("SELECT * FROM besitzer WHERE (id <> 0) AND (papierkorb = 0) AND (ifnull(nStatus, 0) = ?) "
+                               "ORDER BY name, vorname, id"),
+                {holePersonentyp({_("Tierarzt"), _("Veterinär")})}};
+    case TVerbindModus::Stall:
+        return {QStringLiteral("SELECT * FROM stall WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name, id"), {}};
+    case TVerbindModus::Koppel:
+        return {QStringLiteral("SELECT * FROM koppel WHERE (id <> 0) AND (papierkorb = 0) ORDER BY bezeichnung, id"), {}};
+    case TVerbindModus::Krankheit:
+        return {QStringLiteral("SELECT * FROM zpferdekrankheiten WHERE (nid <> 0) ORDER BY typ, text"), {}};
+    }
+    return {};
+}
+
+void setzeBesitzerNameInPferd(int pferdId, int besitzerId)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {besitzerId});
+    if (t->istEnde())
+        return;
+    // A customer without first name has no comma after his name.
+    QString name = t->feldAlsText("name");
+    if (!t->feldAlsText("vorname").isEmpty())
+        name += QStringLiteral(", ") + t->feldAlsText("vorname");
+    aendereFallsVorhanden(*DBase, QStringLiteral("pferd"), sId, pferdId, TDatensatz().setze(QStringLiteral("adresse"), name));
+}
+
+void loescheBesitzerVerbindung(int pferdId, int besitzerId)
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbind WHERE (pferdindex = %1) AND (besitzerindex = %2)")
+                            .arg(pferdId)
+                            .arg(besitzerId));
+}
+
+void speichereVerbindAuswahl(TVerbindModus modus, int pferdId, int auswahlId, const QString& titel)
+{
+    TTransaktion transaktion(*DBase);
+    switch (modus) {
+    case TVerbindModus::Besitzer: {
+        const auto vorhanden = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT id FROM verbind WHERE (pferdindex = ?) AND (besitzerindex = ?)"), {pferdId, auswahlId});
+        if (vorhanden->istEnde())
+            fuegeDatensatzEin(*DBase, QStringLiteral("verbind"), sId,
+                              TDatensatz().setze(QStringLiteral("pferdindex"), pferdId).setze(QStringLiteral("besitzerindex"), auswahlId));
+        setzeBesitzerNameInPferd(pferdId, auswahlId);
+        break;
+    }
+    case TVerbindModus::Veterinaer:
+        schreibeAenderung(*DBase, QStringLiteral("pferd"), sId, pferdId, TDatensatz().setze(QStringLiteral("idvet"), auswahlId));
+        break;
+    case TVerbindModus::Stall:
+        speichereStallZuordnung(pferdId, auswahlId);
+        break;
+    case TVerbindModus::Koppel:
+        schreibeAenderung(*DBase, QStringLiteral("pferd"), sId, pferdId,
+                          TDatensatz().setze(QStringLiteral("idKoppel"), auswahlId).setze(QStringLiteral("koppel"), titel));
+        break;
+    case TVerbindModus::Krankheit:
+        break;
+    }
+    transaktion.bestaetige();
+}
+
+QString auswahlText(TVerbindModus modus, const QString& titel, int auswahlId)
+{
+    if (modus == TVerbindModus::Veterinaer || modus == TVerbindModus::Stall)
+        return QStringLiteral("%1 (%2)").arg(titel).arg(auswahlId);
+    return titel;
+}
+
+std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(int linkId)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM verbindpferdkrankheit WHERE id = ?"), {linkId});
+    if (t->istEnde())
+        return std::nullopt;
+    TKrankheitsVerbindung k;
+    k.krankheitId = t->feldAlsInt("krankheitindex");
+    k.von = t->feldAlsFloat("von");
+    k.bis = t->feldAlsFloat("bis");
+    k.behandlung = t->feldAlsText("behandlung");
+    k.therapie = t->feldAlsText("therapie");
+    k.zustand = t->feldAlsInt("iZustand");
+    return k;
+}
+
+int speichereKrankheitsVerbindung(int pferdId, int linkId, const TKrankheitsVerbindung& k)
+{
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("krankheitindex"), k.krankheitId)
+        .setze(QStringLiteral("von"), k.von)
+        .setze(QStringLiteral("bis"), k.bis)
+        .setze(QStringLiteral("behandlung"), k.behandlung)
+        .setze(QStringLiteral("therapie"), k.therapie)
+        .setze(QStringLiteral("iZustand"), k.zustand);
+    if (linkId != 0) {
+        schreibeAenderung(*DBase, QStringLiteral("verbindpferdkrankheit"), sId, linkId, zeile);
+        return linkId;
+    }
+    TDatensatz neu;
+    neu.setze(QStringLiteral("pferdindex"), pferdId);
+    for (const auto& [spalte, wert] : zeile.felder())
+        neu.setze(spalte, wert);
+    return fuegeDatensatzEin(*DBase, QStringLiteral("verbindpferdkrankheit"), sId, neu);
+}
+
+void loescheKrankheitsVerbindung(int pferdId, int linkId)
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindpferdkrankheit WHERE (id = %1) AND (pferdindex = %2)")
+                            .arg(linkId)
+                            .arg(pferdId));
+}

@@ -1,0 +1,160 @@
+#include "stallU.h"
+
+#include "uAllgemein.h"
+#include "uDB.h"
+#include "uSortierSpalte.h"
+#include "uGlobal.h"
+#include "uNeueZeile.h"
+#include "uPapierkorbEintrag.h"
+#include "uTranslate.h"
+#include "uTextFormat.h"
+
+int nAktStall = 0;
+
+namespace {
+
+const QString sStall = QStringLiteral("stall");
+const QString sId = QStringLiteral("id");
+
+// "hh:mm" of a stored time; 0, NULL and empty mean none.
+QString uhrzeitAus(const TDBTable& t, const char* spalte)
+{
+    const QString text = t.feldAlsText(spalte).trimmed();
+    return text.isEmpty() || text == QLatin1String("0") ? QString() : text.left(5);
+}
+
+QVariant uhrzeitOderNull(const QString& text)
+{
+    return text.trimmed().isEmpty() ? QVariant(0) : QVariant(text.trimmed());
+}
+
+}  // namespace
+
+QString stallSortierSpalte(const QString& feld)
+{
+    return sortierSpalte(QStringLiteral("stall"), feld);
+}
+
+TSqlBedingung baueStallListenSQL(const TStallListenFilter& filter, bool einzelsatz, int id)
+{
+    TSqlBedingung abfrage;
+    QString& sql = abfrage.sql;
+    QVariantList& p = abfrage.parameter;
+    sql = QStringLiteral("SELECT stall.*, Count(pferd.id) AS pferd_anz FROM (stall LEFT JOIN verbindstall "
+                         "ON (stall.id = verbindstall.stallindex)) LEFT JOIN pferd ON (verbindstall.pferdindex = pferd.id) "
+                         "WHERE (stall.papierkorb = 0)");
+    if (einzelsatz) {
+        sql += QStringLiteral(" AND (stall.id = ?) GROUP BY stall.id");
+        p << id;
+        return abfrage;
+    }
+    sql += QStringLiteral(" AND (stall.id <> 0)");
+    // Only a column the table has reaches the SQL text.
+    const QString spalte = QStringLiteral("stall.[%1]").arg(stallSortierSpalte(filter.sortFeld));
+    if (!filter.suchtext.isEmpty())
+        haengeAn(sql, p,
+                 filter.suchtext.contains(QLatin1String("**")) ? listenSuche(spalte, filter.suchtext)
+                                                               : beginntMit(spalte, filter.suchtext));
+    sql += QStringLiteral(" GROUP BY stall.id ORDER BY ") + spalte +
+           (filter.aufsteigend ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) + QStringLiteral(", stall.id");
+    return abfrage;
+}
+
+std::optional<TStallFelder> ladeStall(int id)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM stall WHERE id = ?"), {id});
+    if (t->istEnde())
+        return std::nullopt;
+    TStallFelder f;
+    f.name = t->feldAlsText("Name");
+    f.strasse = t->feldAlsText("Strasse");
+    f.land = t->feldAlsText("Land");
+    f.plz = t->feldAlsText("PLZ");
+    f.ort = t->feldAlsText("Ort");
+    f.telefon = t->feldAlsText("Telefon");
+    f.fax = t->feldAlsText("FAX");
+    f.anrede = t->feldAlsText("Anrede");
+    f.ansprechpartner = t->feldAlsText("Ansprechpartner");
+    f.telefonPrivat = t->feldAlsText("ATelefonPrivat");
+    f.telefonHandy = t->feldAlsText("ATelefonHandy");
+    f.erreichVon = uhrzeitAus(*t, "AErreichVon");
+    f.erreichBis = uhrzeitAus(*t, "AErreichBis");
+    f.blz = BLZAuto == 1 ? formatiereBLZ(t->feldAlsText("BLZ")) : t->feldAlsText("BLZ");
+    f.bank = t->feldAlsText("bank");
+    f.kontoNr = t->feldAlsText("KontoNr");
+    f.iban = t->feldAlsText("iban");
+    f.bemerkung = t->feldAlsText("Bemerkung");
+    return f;
+}
+
+TStallGespeichert speichereStall(const TStallFelder& f, int id, int fuerBesitzer)
+{
+    if (f.name.trimmed().isEmpty())
+        return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("Name"), f.name)
+        .setze(QStringLiteral("Strasse"), f.strasse)
+        .setze(QStringLiteral("Land"), f.land)
+        .setze(QStringLiteral("PLZ"), f.plz)
+        .setze(QStringLiteral("Ort"), f.ort)
+        .setze(QStringLiteral("Telefon"), f.telefon)
+        .setze(QStringLiteral("FAX"), f.fax)
+        .setze(QStringLiteral("Anrede"), f.anrede)
+        .setze(QStringLiteral("Ansprechpartner"), f.ansprechpartner)
+        .setze(QStringLiteral("ATelefonPrivat"), f.telefonPrivat)
+        .setze(QStringLiteral("ATelefonHandy"), f.telefonHandy)
+        .setze(QStringLiteral("AErreichVon"), uhrzeitOderNull(f.erreichVon))
+        .setze(QStringLiteral("AErreichBis"), uhrzeitOderNull(f.erreichBis))
+        .setze(QStringLiteral("BLZ"), BLZAuto == 1 ? entferneLeerzeichen(f.blz) : f.blz)
+        .setze(QStringLiteral("bank"), f.bank)
+        .setze(QStringLiteral("KontoNr"), f.kontoNr)
+        .setze(QStringLiteral("iban"), f.iban)
+        .setze(QStringLiteral("Bemerkung"), f.bemerkung);
+    TTransaktion transaktion(*DBase);
+    if (id == 0) {
+        id = fuegeDatensatzEin(*DBase, sStall, sId, setzeErstellung(zeile));
+        if (fuerBesitzer != 0)
+            verbindeStallMitBesitzer(id, fuerBesitzer);
+    } else {
+        schreibeAenderung(*DBase, sStall, sId, id, zeile);
+    }
+    transaktion.bestaetige();
+    return {id, {}};
+}
+
+void verbindeStallMitBesitzer(int stallId, int besitzerId)
+{
+    fuegeDatensatzEin(*DBase, QStringLiteral("verbindbesitzstall"), sId,
+                      TDatensatz().setze(QStringLiteral("StallIndex"), stallId).setze(QStringLiteral("BesitzerIndex"), besitzerId));
+}
+
+void verschiebeStallInPapierkorb(int id, const QString& name)
+{
+    TTransaktion transaktion(*DBase);
+    schreibeAenderung(*DBase, sStall, sId, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
+    legeInPapierkorb(name, QStringLiteral("Stall"), id);
+    transaktion.bestaetige();
+}
+
+QList<TStallPferd> holeStallPferde(int stallId)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT pferd.id AS pferd_id, pferd.name, pferd.deaktiv, zpferdestatus.farbe "
+                       "FROM (pferd LEFT JOIN zpferdestatus ON pferd.nstatus = zpferdestatus.nid) "
+                       "LEFT JOIN verbindstall ON (pferd.id = verbindstall.pferdindex) "
+                       "WHERE (verbindstall.stallindex = ?) AND (pferd.papierkorb = 0) ORDER BY pferd.name, pferd.id"),
+        {stallId});
+    QList<TStallPferd> pferde;
+    for (; !t->istEnde(); t->naechster()) {
+        TStallPferd p;
+        p.id = t->feldAlsInt("pferd_id");
+        p.deaktiv = t->feldAlsInt("deaktiv") == 1;
+        p.name = (p.deaktiv ? QStringLiteral("(d) ") : QString()) + t->feldAlsText("name");
+        bool ok = false;
+        const qint64 farbe = t->feldAlsText("farbe").trimmed().toLongLong(&ok);
+        p.hatFarbe = ok;
+        p.farbe = ok ? TFarbe(farbe) : clBlack;
+        pferde << p;
+    }
+    return pferde;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Small pieces the horses, stables and new-horse windows share beyond the
+// field helpers of every record window (uFeldHelfer.h): date and number
+// fields, the banded rows of the report lists, the colours of the command
+// bar's entries.
+#include "uFarben.h"
+#include "uFeldHelfer.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+class TDBTable;
+
+// The save entry while the record has unsaved changes.
+inline const QColor kFarbeGeaendert{184, 255, 113};
+// The deactivated entry of a deactivated record.
+inline const QColor kFarbeDeaktiv{177, 179, 255};
+// The background of a deactivated record's row ("bbbbee").
+inline const QColor kFarbeDeaktivZeile{0xbb, 0xbb, 0xee};
+
+// A date label: red while its date is missing or lies before today.
+void zeigeDatumsWarnung(QLabel* label, double tag, double heuteTag);
+
+// A date field with its "..." button beside it: the picker starts on the
+// field's date, or, with arbeitsdatumVorgabe, on the working date while the
+// field is empty, and writes the chosen date back. Returns the row holding
+// both.
+QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,
+                    const char* knopfName, bool arbeitsdatumVorgabe);
+// The day number of a date field; 0 when it is blank. A text that is no
+// date raises EConvertError.
+double tagAusFeld(const QLineEdit* feld);
+// The date text of a day number; empty for 0.
+QString tagText(double tag);
+
+// A number field: empty for none; raises EConvertError for a text that is
+// no number.
+std::optional<double> zahlAusFeld(const QLineEdit* feld);
+
+// The colours of a report list's cell: rows banded in pairs (the first
+// column darker), deactivated rows (caption beginning "(d)") on their own
+// background. Invalid for other roles.
+QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle);
+// A small report list of a detail (owners, illnesses, horses of a
+// stable …) with exactly these columns.
+void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);
+
+// A stored status colour as the text colour of a list row, darkened until
+// it can be read (lesbareSchriftfarbe); none where that gives black or no
+// colour is stored, so the row keeps the list's own text colours.
+QColor statusSchrift(const QString& farbText);

@@ -1,0 +1,32 @@
+#include "uPferdeFenster.h"
+
+#include "ufrmPferde.h"
+#include "ufrmStall.h"
+#include "pferdimpfungU.h"
+#include "uArbeitsfenster.h"
+#include "uDB.h"
+#include "uFensterRegister.h"
+
+void registrierePferdeFenster()
+{
+    registriereFenster(QString::fromUtf8(TfrmPferde::sTabWort), TModul::Pferde, frmPferde);
+    registriereFenster(QString::fromUtf8(TfrmStall::sTabWort), TModul::Staelle, frmStall);
+    registriereZaehler(TZaehler::FaelligeImpfungen,
+                       [](double datum) { return DBase ? zaehleFaelligeImpfungen(datum) : 0; });
+}
+
+TfrmPferde* oeffnePferde(int pferdId)
+{
+    TfrmPferde* fenster = oeffneArbeitsfenster(frmPferde);
+    if (pferdId != 0)
+        fenster->zeigePferd(pferdId);
+    return fenster;
+}
+
+TfrmStall* oeffneStaelle(int stallId)
+{
+    TfrmStall* fenster = oeffneArbeitsfenster(frmStall);
+    if (stallId != 0)
+        fenster->zeigeStall(stallId);
+    return fenster;
+}

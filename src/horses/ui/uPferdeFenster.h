@@ -1,0 +1,19 @@
+#pragma once
+// Openers of the horses and stables windows and the registration of both
+// with the main window. Windows of other subsystems reach them through the
+// main window's registry (captions "Pferde" and "Ställe") and call the
+// invokable functions of TfrmPferde and TfrmStall on the window it returns.
+class QWidget;
+class TfrmPferde;
+class TfrmStall;
+
+// Announces the horses and stables windows and the count of due
+// vaccinations (the side menu's badge) to the main window's registry.
+void registrierePferdeFenster();
+
+// Opens the horses window, or brings it up; with a horse id not 0 shows
+// that horse.
+TfrmPferde* oeffnePferde(int pferdId = 0);
+// Opens the stables window, or brings it up; with a stable id not 0 shows
+// that stable.
+TfrmStall* oeffneStaelle(int stallId = 0);

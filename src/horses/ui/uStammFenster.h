@@ -1,0 +1,70 @@
+#pragma once
+// The horses and stables windows share their command bar across the top:
+// the first level (Detail/Gesamt, Speichern, NEU, Löschen, the two arrows,
+// Drucken, Hilfe) and what it runs, the colour of the save entry while the
+// record has unsaved changes, and moving to the previous or next record. A
+// window adds its second level and says how it saves, starts, deletes and
+// takes a record.
+#include "uFormMasterDetail.h"
+
+#include <functional>
+
+class TBefehlsLeiste;
+
+class TStammFenster : public TFormMasterDetail {
+    Q_OBJECT
+public:
+    // Ids of the first level.
+    enum TBefehl { mDetail = 1, mSpeichern, mNeu, mLoeschen, mZurueck, mVor, mDrucken, mHilfe };
+
+    TBefehlsLeiste* befehle() const { return mnuBefehle; }
+
+    // The previous or next row of the list; shown when the detail is open.
+    void btnBackClick();
+    void btnNextClick();
+
+    // Selects the record in the list and shows its detail; "Datensatz nicht
+    // gefunden!" and false when the list does not hold it.
+    bool zeigeDatensatz(int id);
+
+protected:
+    TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema);
+
+    virtual void speichereDatensatz() = 0;
+    virtual void neuerDatensatz() = 0;
+    virtual void loescheDatensatz() = 0;
+    // The record of the list row the user picked (-1 none) is the current one.
+    virtual void merkeAktuell(int id) = 0;
+    // The second level of the bar, after every change of the view.
+    virtual void baueZweiteEbene() {}
+    virtual void zweiteEbeneGeklickt(int id) { Q_UNUSED(id); }
+
+    // The customer the window is opened for: the record the user opens is
+    // linked to m_waehlenFuerBesitzer, the new record saved to
+    // m_neuFuerBesitzer; either closes the window. 0 when not.
+    int m_waehlenFuerBesitzer = 0;
+    int m_neuFuerBesitzer = 0;
+    // Starts choosing for the customer: the bar shows the message in place
+    // of its entries. With an empty list the user is told `keine` and the
+    // window closes.
+    void waehleFuerBesitzer(int besitzerId, const QString& meldung, const QString& keine, const QString& titel);
+
+    // Runs a save that hands back what the user is to be told when it
+    // wrote nothing; that text, or an error raised, is shown: false.
+    bool speichereMitMeldung(const std::function<QString()>& speichern);
+    // Closes the window once the handler that asks for it has returned.
+    void schliesseDanach();
+
+    // Builds both levels for the present view.
+    void baueMenue();
+    void ansichtGewechselt() override;
+    void geaendertMarkiert() override;
+    void auswahlUebernommen(int id) override;
+
+    TBefehlsLeiste* mnuBefehle = nullptr;
+
+private:
+    void befehlGeklickt(int ebene, int id);
+
+    int m_hilfeThema;
+};

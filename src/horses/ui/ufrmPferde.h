@@ -1,0 +1,201 @@
+#pragma once
+// The horses window ("Pferde"): the list of horses with its search, letter
+// buttons, sort, status filter and column chooser, and the detail of one
+// horse with its head (name, kind, status, stable, vet, paddock, rhythm and
+// next shoeing), its owners and its pages (more data and illnesses,
+// history, hoof stances; notes and photos, and the pages kept hidden).
+// Other windows open it on a record through the invokable functions below
+// (QMetaObject::invokeMethod on the window the main window's registry
+// opened), so they need not link this library.
+#include "pferdDetailU.h"
+#include "uDB_Suche.h"
+#include "uStammFenster.h"
+
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+class THtmlComboBox;
+class TListenAnsicht;
+class TStellungsBild;
+
+class TfrmPferde : public TStammFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Pferde";
+    explicit TfrmPferde(QWidget* parent = nullptr);
+    ~TfrmPferde() override;
+
+    // --- Opening on a record -------------------------------------------------
+    // Selects the horse in the list and shows its detail; "Datensatz nicht
+    // gefunden!" and false when the list does not hold it.
+    Q_INVOKABLE bool zeigePferd(int pferdId);
+    // The list shows the customer's horses until it is filled anew.
+    Q_INVOKABLE void zeigePferdeVonBesitzer(int besitzerId);
+    // Starts a new horse that its save links to the customer, then closes.
+    Q_INVOKABLE void neuesPferdFuer(int besitzerId, const QString& besitzerName);
+    // Choose mode: the horse the user opens is linked to the customer and
+    // the window closes.
+    Q_INVOKABLE void waehlePferdFuer(int besitzerId, const QString& besitzerName);
+    // Starts a new horse.
+    Q_INVOKABLE void neuesPferd();
+
+    // The list's query as shown (the print dialog prints it); with
+    // einzelsatz only that horse.
+    TSqlBedingung baueListenSQL(bool einzelsatz, int id) const;
+
+    // Saves the detail; false when nothing was saved (the user was told).
+    bool speicherePferd();
+    void schalteDeaktiv();
+    void btnKillClick();
+
+    TListenAnsicht* liste() const { return lstvPferde; }
+
+    bool tasteGedrueckt(QKeyEvent* taste) override;
+
+Q_SIGNALS:
+    // A horse was linked to the customer (choose mode or a new horse for him).
+    void pferdMitBesitzerVerbunden(int pferdId, int besitzerId);
+
+protected:
+    void fuelleListe() override;
+    void ladeDetail(int id) override;
+    void speichereEinstellungen() override;
+    // The customers window may have asked for his horses ("Kd") meanwhile.
+    void fensterAktiviert() override;
+    void speichereDatensatz() override { speicherePferd(); }
+    void neuerDatensatz() override { neuesPferd(); }
+    void loescheDatensatz() override { btnKillClick(); }
+    void merkeAktuell(int id) override;
+    void baueZweiteEbene() override;
+    void zweiteEbeneGeklickt(int id) override;
+
+private:
+    // Building (ufrmPferde.cpp).
+    void baueOberflaeche();
+    QWidget* baueListe();
+    QWidget* baueDetail();
+    QWidget* baueKopf(QWidget* parent);
+    QWidget* baueSeiteWeiteres();
+    QWidget* baueSeiteTermine();
+    QWidget* baueSeiteStellungen();
+    QWidget* baueSeiteNotizen();
+    QWidget* baueSeiteFotos();
+    QWidget* baueSeiteZuTun();
+    QWidget* baueSeiteStall();
+    QWidget* baueSeitePedigree();
+    QWidget* baueSeiteDienstleistungen();
+    void richteSpaltenEin();
+    void zeigeSpaltenMenue();
+
+    // Detail (ufrmPferdeDetail.cpp).
+    void leereDetail();
+    void fuelleListen();
+    TPferdFelder sammleFelder() const;
+    void zeigeStellung(bool vorne, int stellung);
+    void waehleStellung(bool vorne);
+    void loescheStellung(bool vorne);
+    void zeigeDeaktivEintrag(bool deaktiv);
+    void markiereGeaendert();
+    void waehleVerbindung(int modus);
+    void oeffneStall();
+    void besitzerPlus();
+    void besitzerMinus();
+    void krankheit(bool aendern);
+    void krankheitMinus();
+    void neueRasse();
+    void btnKennzClick();
+    void btnAutoClick();
+    void rhythmusGewaehlt();
+    void geburtstagGeaendert();
+    void fuelleBesitzer();
+    void fuelleKrankheiten();
+    void fuelleHistorie();
+    void zeigeHinweise(bool zeigen);
+    void zeigeTitel();
+
+    // The customer whose horses alone the next list shows.
+    int m_nurVonBesitzer = 0;
+
+    // The loaded horse and the ids its fields stand for.
+    TPferdFelder m_geladen;
+    int m_idStall = 0;
+    int m_idKoppel = 0;
+    int m_idVet = 0;
+    bool m_deaktiv = false;
+    int m_stellungVo = 0;
+    int m_stellungHi = 0;
+    QList<bool> m_sichtbar;
+
+    // List view.
+    QWidget* pnlListe = nullptr;
+    QLineEdit* editSuche = nullptr;
+    QComboBox* cmbSortier = nullptr;
+    QToolButton* btnSort = nullptr;
+    THtmlComboBox* cmbStatus1 = nullptr;
+    QCheckBox* chkAlle = nullptr;
+    TListenAnsicht* lstvPferde = nullptr;
+    QLabel* lblLoad = nullptr;
+    QMenu* mnuSpalten = nullptr;
+
+    // Detail view.
+    QWidget* pnlDetail = nullptr;
+    QLabel* lblName = nullptr;
+    QLineEdit* editName = nullptr;
+    QComboBox* cmbTierart = nullptr;
+    THtmlComboBox* cmbStatus = nullptr;
+    QLineEdit* editStall = nullptr;
+    QLineEdit* editVet = nullptr;
+    QLineEdit* editKoppel = nullptr;
+    QPushButton* btnKennz = nullptr;
+    QLineEdit* editKennzNr = nullptr;
+    QLabel* lblRhythmus = nullptr;
+    QComboBox* cmbRhythmus = nullptr;
+    QLabel* lblNaechsterTermin = nullptr;
+    QLineEdit* editDate = nullptr;
+    QTreeWidget* lstvBesitzer = nullptr;
+    QLabel* lblHinweisBesitzer = nullptr;
+    QTabWidget* tabSeiten = nullptr;
+    QComboBox* cmbRasse = nullptr;
+    QComboBox* cmbGeschlecht = nullptr;
+    QComboBox* cmbFarbe = nullptr;
+    QComboBox* cmbHaltung = nullptr;
+    QLineEdit* editAufnahme = nullptr;
+    QLineEdit* editGeburtstag = nullptr;
+    QLineEdit* editAlter = nullptr;
+    QLineEdit* editTodestag = nullptr;
+    QLineEdit* editGewicht = nullptr;
+    QLineEdit* editStockmass = nullptr;
+    QCheckBox* chkSchlachtpferd = nullptr;
+    QLabel* lblTerminVet = nullptr;
+    QLineEdit* editTerminVet = nullptr;
+    QTreeWidget* lstvKrankheit = nullptr;
+    QLabel* lblHinweisKrankheit = nullptr;
+    QTreeWidget* lstvBeschlag = nullptr;
+    TStellungsBild* imgVorne = nullptr;
+    TStellungsBild* imgHinten = nullptr;
+    QLabel* lblVorne = nullptr;
+    QLabel* lblHinten = nullptr;
+    QTableWidget* grdNotizen = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLineEdit* editVersNr = nullptr;
+    QLineEdit* editLebensNr = nullptr;
+    QLineEdit* editSchrankNr = nullptr;
+    QLineEdit* editHalsbandNr = nullptr;
+    QLineEdit* editEinstVertrag = nullptr;
+    QLineEdit* editBerittVertrag = nullptr;
+    QLineEdit* editKoppelVertrag = nullptr;
+    QTableWidget* sgPP = nullptr;
+    QComboBox* cmbPP = nullptr;
+};
+
+extern QPointer<TfrmPferde> frmPferde;

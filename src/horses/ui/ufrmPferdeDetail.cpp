@@ -1,0 +1,607 @@
+// The horses window: the detail of one horse and its commands.
+#include "ufrmPferde.h"
+
+#include "besitzerU.h"
+#include "pferdListeU.h"
+#include "pferdSpeichernU.h"
+#include "pferdU.h"
+#include "uBefehlsLeiste.h"
+#include "uDatum.h"
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFensterTeile.h"
+#include "uFormat.h"
+#include "uFuellen.h"
+#include "uHtmlDelegate.h"
+#include "uKalenderAuswahl.h"
+#include "uListenModell.h"
+#include "uPferdeFenster.h"
+#include "uStellungsBild.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+#include "uVertragsNr.h"
+#include "ufrmPferdStellung.h"
+#include "ufrmPferdVerbind.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <cmath>
+
+namespace {
+
+enum { mDeaktiv = 1, mProfil = 2 };
+
+double jetztTag()
+{
+    return tagesnummerAusDatumZeit(jetzt());
+}
+
+double heuteTag()
+{
+    return tagesnummerAusDatum(heute());
+}
+
+void waehleNachDaten(QComboBox* combo, int nid)
+{
+    combo->setCurrentIndex(nid > 0 ? combo->findData(nid) : -1);
+}
+
+QString zahlText(const std::optional<double>& zahl)
+{
+    return zahl ? zahlZuText(*zahl) : QString();
+}
+
+
+}  // namespace
+
+void TfrmPferde::fuelleListen()
+{
+    fuelleZComboMitAuswahl(QStringLiteral("zTierarten"), cmbTierart, 0);
+    fuelleFarbCombo(cmbStatus, cmbStatus1, QStringLiteral("zpferdestatus"));
+    cmbGeschlecht->clear();
+    for (const QString& geschlecht : aGeschlechter)
+        cmbGeschlecht->addItem(geschlecht);
+    fuelleRhythmusCombo(cmbRhythmus);
+    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text ASC"),
+                      QStringLiteral("nid"), QStringLiteral("text"), {});
+    cmbRasse->insertItem(0, QString(), 0);
+    fuelleZTabelle(QStringLiteral("zHaltung"), cmbHaltung);
+    for (QComboBox* combo : {cmbTierart, static_cast<QComboBox*>(cmbStatus), cmbRasse, cmbGeschlecht, cmbFarbe, cmbHaltung})
+        connect(combo, &QComboBox::activated, this, &TfrmPferde::markiereGeaendert);
+}
+
+void TfrmPferde::markiereGeaendert()
+{
+    if (nDetailLaden || bGeaendert)
+        return;
+    bGeaendert = 1;
+    geaendertMarkiert();
+}
+
+void TfrmPferde::leereDetail()
+{
+    const int vorher = nDetailLaden;
+    nDetailLaden = 1;
+    bGeaendert = 0;
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    if (nAnsicht == 0) {
+        zeigeDeaktivEintrag(false);
+        mnuBefehle->setzeFarbe(1, mProfil, {});
+    }
+    for (QComboBox* combo : {cmbTierart, static_cast<QComboBox*>(cmbStatus), cmbRasse, cmbRhythmus, cmbGeschlecht})
+        combo->setCurrentIndex(-1);
+    cmbFarbe->clear();
+    cmbFarbe->addItems(holeFarbenAuswahl());
+    cmbFarbe->setCurrentIndex(-1);
+    cmbFarbe->setEditText({});
+    cmbHaltung->setCurrentIndex(-1);
+    cmbHaltung->setEditText({});
+    for (QLineEdit* feld : {editName, editKennzNr, editStall, editKoppel, editVet, editDate, editTerminVet, editAufnahme,
+                            editGeburtstag, editAlter, editTodestag, editGewicht, editStockmass, editVersNr, editLebensNr,
+                            editSchrankNr, editHalsbandNr, editEinstVertrag, editBerittVertrag, editKoppelVertrag})
+        feld->clear();
+    Memo1->clear();
+    m_idStall = m_idKoppel = m_idVet = 0;
+    m_deaktiv = false;
+    m_geladen = {};
+    btnKennz->setText(_("Chip-Nr."));
+    chkSchlachtpferd->setChecked(false);
+    lstvBeschlag->clear();
+    lstvBesitzer->clear();
+    lstvKrankheit->clear();
+    grdNotizen->setRowCount(0);
+    zeigeStellung(true, 0);
+    zeigeStellung(false, 0);
+    zeigePflichtfeld(lblName, true);
+    zeigeDatumsWarnung(lblRhythmus, 0, 1);
+    zeigeDatumsWarnung(lblNaechsterTermin, 0, 1);
+    zeigeDatumsWarnung(lblTerminVet, 0, 1);
+    nDetailLaden = vorher;
+}
+
+void TfrmPferde::ladeDetail(int id)
+{
+    if (m_waehlenFuerBesitzer != 0) {
+        // Choose mode: the horse opened goes to the customer.
+        const int besitzer = m_waehlenFuerBesitzer;
+        m_waehlenFuerBesitzer = 0;
+        speichereVerbindAuswahl(TVerbindModus::Besitzer, id, besitzer, {});
+        Q_EMIT pferdMitBesitzerVerbunden(id, besitzer);
+        schliesseDanach();
+        return;
+    }
+    leereDetail();
+    const int vorher = nDetailLaden;
+    nDetailLaden = 1;
+    nAktPferd = id;
+    if (const auto geladen = ladePferdDetail(id)) {
+        const TPferdFelder& f = *geladen;
+        m_geladen = f;
+        waehleNachDaten(cmbTierart, f.nTierart);
+        waehleNachDaten(cmbStatus, f.nStatus);
+        m_deaktiv = f.deaktiv;
+        zeigeDeaktivEintrag(m_deaktiv);
+        cmbFarbe->setEditText(f.farbe);
+        editName->setText(f.name);
+        editKennzNr->setText(f.kennzNr);
+        btnKennz->setText(f.kennzeichnung.isEmpty() ? _("Chip-Nr.") : f.kennzeichnung);
+        editStall->setText(f.stall);
+        m_idStall = f.idStall;
+        m_idKoppel = f.idKoppel;
+        if (f.idKoppel != 0)
+            editKoppel->setText(QStringLiteral("%1 (%2)").arg(f.koppel).arg(f.idKoppel));
+        m_idVet = f.idVet;
+        editVet->setText(holeBesitzerName(f.idVet, 2));
+        editAufnahme->setText(tagText(f.aufgenommenAm));
+        editGeburtstag->setText(tagText(f.geburtsdatum));
+        editAlter->setText(zahlText(pferdAlter(f.geburtsdatum, f.alter, f.alteram, jetztTag(), heute().year())));
+        editTodestag->setText(tagText(f.todesdatum));
+        cmbGeschlecht->setCurrentIndex(f.geschlecht);
+        editGewicht->setText(zahlText(f.gewicht));
+        editStockmass->setText(zahlText(f.stockmass));
+        cmbHaltung->setEditText(f.haltung);
+        waehleNachDaten(cmbRasse, f.rassenIndex);
+        waehleNachDaten(cmbRhythmus, f.beschlagsrhythmus);
+        zeigeDatumsWarnung(lblRhythmus, f.beschlagsrhythmus, 1);
+        editTerminVet->setText(tagText(f.naeTerminVet));
+        zeigeDatumsWarnung(lblTerminVet, f.naeTerminVet, heuteTag());
+        editDate->setText(tagText(f.naechsterBeschlag));
+        zeigeDatumsWarnung(lblNaechsterTermin, f.naechsterBeschlag, heuteTag());
+        Memo1->setPlainText(f.bemerkung);
+        zeigeStellung(true, f.stellungVo);
+        zeigeStellung(false, f.stellungHi);
+        mnuBefehle->setzeFarbe(1, mProfil, f.profil ? kFarbeGeaendert : QColor());
+        editVersNr->setText(f.versnr);
+        editLebensNr->setText(f.lebensnr);
+        editSchrankNr->setText(f.schranknr);
+        editHalsbandNr->setText(f.halsbandnr);
+        editEinstVertrag->setText(f.einstVertrag);
+        editBerittVertrag->setText(f.berittVertrag);
+        editKoppelVertrag->setText(f.koppelVertrag);
+        chkSchlachtpferd->setChecked(f.schlachtpferd);
+        bDatensatzVorhanden = 1;
+        zeigeHinweise(false);
+    }
+    fuelleHistorie();
+    fuelleBesitzer();
+    fuelleKrankheiten();
+    nDetailLaden = vorher;
+}
+
+void TfrmPferde::neuesPferd()
+{
+    m_neuFuerBesitzer = 0;
+    m_waehlenFuerBesitzer = 0;
+    mnuBefehle->zeigeMeldung({});
+    bDatensatzVorhanden = 0;
+    if (nAnsicht == 1)
+        zeigeDetailAnsicht(false);
+    lstvPferde->clearSelection();
+    tabSeiten->setCurrentIndex(0);
+    zeigeHinweise(true);
+    nAktPferd = 0;
+    sAktPferd.clear();
+    leereDetail();
+    editAufnahme->setText(datumZuText(heute()));
+    zeigeTitel();
+    editName->setFocus();
+}
+
+TPferdFelder TfrmPferde::sammleFelder() const
+{
+    TPferdFelder f;
+    f.deaktiv = m_deaktiv;
+    f.nTierart = cmbTierart->currentData().toInt();
+    f.tierart = f.nTierart > 0 ? cmbTierart->currentText() : QString();
+    f.nStatus = cmbStatus->currentData().toInt();
+    f.status = f.nStatus > 0 ? holeStatusFarbe(f.nStatus) : 0;
+    f.farbe = cmbFarbe->currentText().trimmed();
+    f.name = editName->text().trimmed();
+    f.kennzeichnung = btnKennz->text();
+    f.kennzNr = editKennzNr->text().trimmed();
+    f.rassenIndex = cmbRasse->currentData().toInt();
+    f.rasse = f.rassenIndex > 0 ? cmbRasse->currentText() : QString();
+    f.aufgenommenAm = tagAusFeld(editAufnahme);
+    f.geburtsdatum = tagAusFeld(editGeburtstag);
+    f.alter = zahlAusFeld(editAlter).value_or(0);
+    f.todesdatum = tagAusFeld(editTodestag);
+    f.idVet = m_idVet;
+    f.geschlecht = std::max(0, cmbGeschlecht->currentIndex());
+    f.stellungVo = m_stellungVo;
+    f.stellungHi = m_stellungHi;
+    f.gewicht = zahlAusFeld(editGewicht);
+    f.stockmass = zahlAusFeld(editStockmass);
+    f.haltung = cmbHaltung->currentText().trimmed();
+    // The remark is one line.
+    f.bemerkung = Memo1->toPlainText().trimmed().replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    f.beschlagsrhythmus = cmbRhythmus->currentData().toInt();
+    f.rhythmus = f.beschlagsrhythmus > 0 ? cmbRhythmus->currentText() : QString();
+    f.naeTerminVet = tagAusFeld(editTerminVet);
+    f.naechsterBeschlag = tagAusFeld(editDate);
+    f.versnr = editVersNr->text();
+    f.lebensnr = editLebensNr->text();
+    f.schranknr = editSchrankNr->text();
+    f.halsbandnr = editHalsbandNr->text();
+    f.schlachtpferd = chkSchlachtpferd->isChecked();
+    f.einstVertrag = editEinstVertrag->text().trimmed();
+    f.berittVertrag = editBerittVertrag->text().trimmed();
+    f.koppelVertrag = editKoppelVertrag->text().trimmed();
+    for (int i = 0; i < lstvBesitzer->topLevelItemCount(); ++i)
+        if (!lstvBesitzer->topLevelItem(i)->text(1).isEmpty()) {
+            f.adresse = lstvBesitzer->topLevelItem(i)->text(2);
+            break;
+        }
+    f.idStall = m_idStall;
+    f.stall = editStall->text();
+    f.idKoppel = m_idKoppel;
+    f.koppel = m_idKoppel != 0 ? m_geladen.koppel : QString();
+    return f;
+}
+
+bool TfrmPferde::speicherePferd()
+{
+    if (nAnsicht != 0)
+        return false;
+    TPferdFelder felder;
+    try {
+        felder = sammleFelder();
+    } catch (const EConvertError& fehler) {
+        zeigeFehler(fehler.meldung());
+        return false;
+    }
+    const bool neu = !bDatensatzVorhanden;
+    const int fuerBesitzer = neu ? m_neuFuerBesitzer : 0;
+    TPferdGespeichert g;
+    if (!speichereMitMeldung([&] {
+            g = ::speicherePferd(felder, neu ? TPferdFelder{} : m_geladen, neu ? 0 : nAktPferd, fuerBesitzer);
+            return g.fehler;
+        }))
+        return false;
+    zeigeHinweise(false);
+    nAktPferd = g.id;
+    if (fuerBesitzer != 0) {
+        m_neuFuerBesitzer = 0;
+        Q_EMIT pferdMitBesitzerVerbunden(g.id, fuerBesitzer);
+        schliesseDanach();
+        return true;
+    }
+    fuelleListe();
+    lstvPferde->waehleId(g.id);
+    sAktPferd = lstvPferde->gewaehlteId() == g.id ? lstvPferde->gewaehlterText(0) : felder.name;
+    nDetailLaden = 1;
+    ladeDetail(g.id);
+    nDetailLaden = 0;
+    nAktPferd = g.id;
+    bDatensatzVorhanden = 1;
+    bGeaendert = 0;
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    return true;
+}
+
+void TfrmPferde::schalteDeaktiv()
+{
+    if (nAktPferd == 0 || nDetailLaden || !bDatensatzVorhanden)
+        return;
+    m_deaktiv = !m_deaktiv;
+    m_geladen.deaktiv = m_deaktiv;
+    setzePferdDeaktiv(nAktPferd, m_deaktiv);
+    zeigeDeaktivEintrag(m_deaktiv);
+    const int id = nAktPferd;
+    fuelleListe();
+    if (m_deaktiv && !bZeigeDeaktive) {
+        // The horse leaves the list, and the detail with it.
+        nAktPferd = 0;
+        sAktPferd.clear();
+        leereDetail();
+        return;
+    }
+    lstvPferde->waehleId(id);
+    auswahlUebernommen(id);
+}
+
+void TfrmPferde::btnKillClick()
+{
+    if (lstvPferde->gewaehlteZeile() < 0 || nAktPferd == 0)
+        return;
+    const QString titel = lstvPferde->gewaehlterText(0);
+    if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {titel})))
+        return;
+    verschiebePferdInPapierkorb(nAktPferd, titel);
+    fuelleListe();
+    if (lstvPferde->anzahl() > 0) {
+        lstvPferde->waehleZeile(0);
+        auswahlUebernommen(lstvPferde->gewaehlteId());
+        nDetailLaden = 1;
+        ladeDetail(nAktPferd);
+        nDetailLaden = 0;
+    } else {
+        leereDetail();
+    }
+}
+
+void TfrmPferde::zeigeDeaktivEintrag(bool deaktiv)
+{
+    if (nAnsicht != 0)
+        return;
+    mnuBefehle->setzeText(1, mDeaktiv, deaktiv ? _("deaktiv") : _("aktiv"));
+    mnuBefehle->setzeFarbe(1, mDeaktiv, deaktiv ? kFarbeDeaktiv : QColor());
+}
+
+void TfrmPferde::zeigeStellung(bool vorne, int stellung)
+{
+    (vorne ? imgVorne : imgHinten)->setzeBild(stellungsBildName(vorne, stellung));
+    (vorne ? lblVorne : lblHinten)->setText(stellung > 0 ? stellungsText(vorne, stellung) : _("hier klicken"));
+    (vorne ? m_stellungVo : m_stellungHi) = std::max(0, stellung);
+}
+
+void TfrmPferde::waehleStellung(bool vorne)
+{
+    TfrmPferdStellung dialog(this);
+    dialog.sSeite = vorne ? QStringLiteral("vorne") : QStringLiteral("hinten");
+    dialog.nPferdID = bDatensatzVorhanden ? nAktPferd : 0;
+    dialog.nStellung = vorne ? m_stellungVo : m_stellungHi;
+    dialog.exec();
+    if (dialog.nStellung == -1)
+        return;
+    zeigeStellung(vorne, dialog.nStellung);
+    // The chooser wrote it for a stored horse.
+    if (dialog.nPferdID != 0)
+        (vorne ? m_geladen.stellungVo : m_geladen.stellungHi) = dialog.nStellung;
+}
+
+void TfrmPferde::loescheStellung(bool vorne)
+{
+    if (bDatensatzVorhanden && nAktPferd != 0)
+        setzePferdStellung(nAktPferd, vorne, 0);
+    zeigeStellung(vorne, 0);
+}
+
+void TfrmPferde::waehleVerbindung(int modusZahl)
+{
+    const auto modus = TVerbindModus(modusZahl);
+    const bool gespeichert = bDatensatzVorhanden && nAktPferd != 0;
+    TfrmPferdVerbind dialog(modus, this);
+    dialog.bNurAuswahl = !gespeichert;
+    dialog.nPferdID = gespeichert ? nAktPferd : 0;
+    dialog.sPferdName = editName->text();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int id = dialog.nAuswahlID;
+    const QString name = dialog.liste()->gewaehlterText(0);
+    switch (modus) {
+    case TVerbindModus::Veterinaer:
+        m_idVet = id;
+        m_geladen.idVet = gespeichert ? id : m_geladen.idVet;
+        editVet->setText(gespeichert ? holeBesitzerName(id, 1) : dialog.sAuswahlText);
+        break;
+    case TVerbindModus::Stall:
+        m_idStall = id;
+        editStall->setText(name);
+        if (gespeichert) {
+            m_geladen.idStall = id;
+            m_geladen.stall = name;
+        }
+        break;
+    case TVerbindModus::Koppel:
+        m_idKoppel = id;
+        m_geladen.koppel = name;
+        if (gespeichert)
+            m_geladen.idKoppel = id;
+        editKoppel->setText(QStringLiteral("%1 (%2)").arg(name).arg(id));
+        break;
+    case TVerbindModus::Besitzer:
+        fuelleBesitzer();
+        break;
+    case TVerbindModus::Krankheit:
+        break;
+    }
+    if (gespeichert)
+        lstvPferde->ladeNeu();
+    else
+        markiereGeaendert();
+}
+
+void TfrmPferde::oeffneStall()
+{
+    if (m_idStall < 1 || editStall->text().isEmpty()) {
+        waehleVerbindung(int(TVerbindModus::Stall));
+        return;
+    }
+    oeffneStaelle(m_idStall);
+}
+
+void TfrmPferde::besitzerPlus()
+{
+    if (bDatensatzVorhanden && nAktPferd != 0 && !editName->text().trimmed().isEmpty())
+        waehleVerbindung(int(TVerbindModus::Besitzer));
+}
+
+void TfrmPferde::besitzerMinus()
+{
+    QTreeWidgetItem* zeile = lstvBesitzer->currentItem();
+    if (!zeile || zeile->text(1).isEmpty() || nAktPferd == 0)
+        return;
+    if (!frageJaNein(formatiere(_("Wollen Sie die Verbindung zu < %s > wirklich löschen?"), {zeile->text(2)})))
+        return;
+    loescheBesitzerVerbindung(nAktPferd, zeile->text(1).toInt());
+    fuelleBesitzer();
+}
+
+void TfrmPferde::krankheit(bool aendern)
+{
+    if (nAktPferd == 0 || !bDatensatzVorhanden)
+        return;
+    QTreeWidgetItem* zeile = lstvKrankheit->currentItem();
+    if (aendern && !zeile)
+        return;
+    TfrmPferdVerbind dialog(TVerbindModus::Krankheit, this);
+    dialog.nPferdID = nAktPferd;
+    dialog.sPferdName = editName->text();
+    dialog.nKrankheitModus = aendern ? 1 : 0;
+    dialog.nKrankheitLinkID = aendern ? zeile->text(0).toInt() : 0;
+    if (dialog.exec() == QDialog::Accepted)
+        fuelleKrankheiten();
+}
+
+void TfrmPferde::krankheitMinus()
+{
+    QTreeWidgetItem* zeile = lstvKrankheit->currentItem();
+    if (!zeile || nAktPferd == 0)
+        return;
+    if (!frageJaNein(formatiere(_("Wollen Sie die Krankheit < %s > wirklich löschen?"), {zeile->text(2)})))
+        return;
+    loescheKrankheitsVerbindung(nAktPferd, zeile->text(0).toInt());
+    fuelleKrankheiten();
+}
+
+void TfrmPferde::neueRasse()
+{
+    const std::optional<QString> text =
+        dialoge().eingabe(formatiere(_("neue %s"), {_("Rasse")}), _("Rasse"), {}, {});
+    if (!text || text->trimmed().isEmpty())
+        return;
+    const int nid = fuegeRasseEin(*text);
+    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text ASC"),
+                      QStringLiteral("nid"), QStringLiteral("text"), {});
+    cmbRasse->insertItem(0, QString(), 0);
+    waehleNachDaten(cmbRasse, nid);
+    markiereGeaendert();
+}
+
+void TfrmPferde::btnKennzClick()
+{
+    if (btnKennz->text() == _("Brandzeichen"))
+        btnKennz->setText(_("Chip-Nr."));
+    else if (btnKennz->text() == _("Chip-Nr."))
+        btnKennz->setText(_("Brandzeichen"));
+    markiereGeaendert();
+}
+
+void TfrmPferde::btnAutoClick()
+{
+    const struct {
+        QLineEdit* feld;
+        const char* buchstabe;
+        const char* spalte;
+    } vertraege[] = {{editEinstVertrag, "E", "einst_vertrag"},
+                     {editBerittVertrag, "B", "beritt_vertrag"},
+                     {editKoppelVertrag, "K", "koppel_vertrag"}};
+    try {
+        for (const auto& v : vertraege)
+            if (v.feld->text().trimmed().isEmpty())
+                v.feld->setText(holeNaechsteVertragsNr(QLatin1String(v.buchstabe), QLatin1String(v.spalte)));
+    } catch (const EFehler& fehler) {
+        zeigeFehler(fehler.meldung());
+    }
+    markiereGeaendert();
+}
+
+void TfrmPferde::rhythmusGewaehlt()
+{
+    const int tage = holeRhythmusTage(cmbRhythmus->currentData().toInt());
+    if (tage > 0)
+        editDate->setText(datumZuText(datumPlusTage(tage, tagesnummerAusDatum(TKalenderAuswahl::arbeitsdatum()))));
+    zeigeDatumsWarnung(lblRhythmus, cmbRhythmus->currentData().toInt(), 1);
+    markiereGeaendert();
+}
+
+void TfrmPferde::geburtstagGeaendert()
+{
+    if (nDetailLaden)
+        return;
+    try {
+        const double geburt = tagAusFeld(editGeburtstag);
+        if (geburt > 0)
+            editAlter->setText(zahlText(pferdAlter(geburt, 0, 0, jetztTag(), heute().year())));
+    } catch (const EConvertError&) {
+        // Half a date while it is typed.
+    }
+}
+
+void TfrmPferde::fuelleBesitzer()
+{
+    lstvBesitzer->clear();
+    if (nAktPferd == 0)
+        return;
+    QList<TBesitzerListenZeile> zeilen;
+    fuelleBesitzerListe(zeilen, true, nAktPferd, 0);
+    for (const TBesitzerListenZeile& z : zeilen) {
+        auto* item = new QTreeWidgetItem(lstvBesitzer, {z.titel, z.id, z.text, z.farbe, z.typ});
+        const QColor schrift = statusSchrift(z.farbe);
+        const bool deaktiv = z.text.startsWith(QLatin1String("(d)"));
+        for (int s = 0; s < item->columnCount(); ++s) {
+            if (schrift.isValid())
+                item->setForeground(s, schrift);
+            if (deaktiv)
+                item->setBackground(s, kFarbeDeaktivZeile);
+        }
+    }
+}
+
+void TfrmPferde::fuelleKrankheiten()
+{
+    lstvKrankheit->clear();
+    if (nAktPferd == 0)
+        return;
+    for (const TPferdKrankheitsZeile& k : holePferdKrankheiten(nAktPferd))
+        new QTreeWidgetItem(lstvKrankheit, {k.id, k.typ, k.text, k.von, k.bis});
+}
+
+void TfrmPferde::fuelleHistorie()
+{
+    lstvBeschlag->clear();
+    if (nAktPferd == 0)
+        return;
+    for (const TPferdHistorienZeile& h : holePferdHistorie(nAktPferd)) {
+        auto* item = new QTreeWidgetItem(lstvBeschlag, {h.id, h.art, h.datum, h.abstand});
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        QColor farbe;
+        if (h.art == aHistorienArten[1])
+            farbe = QColor(128, 128, 128);
+        else if (h.art == aHistorienArten[2])
+            farbe = QColor(0, 0, 128);
+        if (farbe.isValid())
+            for (int s = 0; s < item->columnCount(); ++s)
+                item->setForeground(s, farbe);
+    }
+}
+
+void TfrmPferde::zeigeHinweise(bool zeigen)
+{
+    lblHinweisBesitzer->setVisible(zeigen);
+    lblHinweisKrankheit->setVisible(zeigen);
+}
+
+void TfrmPferde::zeigeTitel()
+{
+    zeigeAnzahl(lstvPferde->anzahl());
+}

@@ -1,0 +1,573 @@
+#include "ufrmStall.h"
+
+#include "besitzerU.h"
+#include "uAllgemein.h"
+#include "uBefehlsLeiste.h"
+#include "uDatumFelder.h"
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFensterRegister.h"
+#include "uFensterTeile.h"
+#include "uFuellen.h"
+#include "uGlobal.h"
+#include "uI.h"
+#include "uIBAN.h"
+#include "uKarte.h"
+#include "uListenEinstellungen.h"
+#include "uListenModell.h"
+#include "uPferdeFenster.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QPointer<TfrmStall> frmStall;
+
+namespace {
+
+constexpr int kHilfeThema = 25;
+
+}  // namespace
+
+TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmStall"), sTabWort, kHilfeThema)
+{
+    QWidget* pnlListe = baueListe();
+    QWidget* pnlDetail = baueDetail();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(mnuBefehle);
+    layout->addWidget(pnlListe, 1);
+    layout->addWidget(pnlDetail, 1);
+    setzeHauptliste(lstvStall);
+    setzeAnsichten(pnlListe, pnlDetail);
+    setzeSuchfeld(editSuche);
+    setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT * FROM stall LIMIT 1"));
+    TranslateProperties(this);
+    // The sort controls speak German column names.
+    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
+    cmbSortier->setVisible(deutsch);
+    btnSort->setVisible(deutsch);
+    baueMenue();
+    resize(skaliere(728), skaliere(412));
+    nAktStall = 0;
+    leereDetail();
+    fuelleAnreden(cmbAnrede);
+    fuelleListe();
+}
+
+TfrmStall::~TfrmStall() = default;
+
+QWidget* TfrmStall::baueListe()
+{
+    auto* panel = benannt(new QWidget(this), "pnlListe");
+    editSuche = benannt(new QLineEdit(panel), "editSuche");
+    editSuche->setClearButtonEnabled(true);
+    cmbSortier = benannt(new QComboBox(panel), "cmbSortier");
+    btnSort = benannt(new QToolButton(panel), "btnSort");
+    chkAlle = benannt(new QCheckBox(_("alle"), panel), "chkAlle");
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(benannt(new QLabel(_("Suche"), panel), "lblSuche"));
+    kopf->addWidget(editSuche, 2);
+    kopf->addWidget(benannt(new QLabel(_("Sortierung"), panel), "lblSortierung"));
+    kopf->addWidget(cmbSortier, 1);
+    kopf->addWidget(btnSort);
+    kopf->addWidget(chkAlle);
+    lstvStall = benannt(new TListenAnsicht(panel), "lstvStall");
+    lstvStall->setzeSpalten({{QStringLiteral("Name"), 150, Qt::AlignLeft, QStringLiteral("name")},
+                             {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")},
+                             {QStringLiteral("Anz.Pfd."), 55, Qt::AlignHCenter, QStringLiteral("pferd_anz")},
+                             {QStringLiteral("Straße"), 120, Qt::AlignLeft, QStringLiteral("strasse")},
+                             {QStringLiteral("Land"), 50, Qt::AlignLeft, QStringLiteral("land")},
+                             {QStringLiteral("PLZ"), 60, Qt::AlignLeft, QStringLiteral("plz")},
+                             {QStringLiteral("Ort"), 100, Qt::AlignLeft, QStringLiteral("ort")},
+                             {QStringLiteral("Ansprechpartner"), 100, Qt::AlignLeft, QStringLiteral("ansprechpartner")}});
+    lstvStall->modell()->setzeZellRegel([](const TDBTable&, int zeile, int spalte, int rolle) {
+        return listenBandFarbe(zeile, spalte, false, rolle);
+    });
+    connect(chkAlle, &QCheckBox::clicked, this, [this](bool an) {
+        if (!an)
+            return;
+        sBuchstabenFilter.clear();
+        editSuche->clear();
+        fuelleListe();
+    });
+    connect(editSuche, &QLineEdit::textEdited, this, [this] { chkAlle->setChecked(false); });
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 2);
+    layout->addLayout(kopf);
+    layout->addWidget(lstvStall, 1);
+    layout->addWidget(erzeugeBuchstabenLeiste(chkAlle));
+    return panel;
+}
+
+QWidget* TfrmStall::baueDetail()
+{
+    auto* panel = benannt(new QWidget(this), "pnlDetail");
+    const auto feld = [panel](QLineEdit*& edit, const char* name) {
+        edit = benannt(new QLineEdit(panel), name);
+        return edit;
+    };
+    lblName = benannt(new QLabel(_("Name"), panel), "lblName");
+    feld(editName, "editName");
+    connect(editName, &QLineEdit::textChanged, this,
+            [this](const QString& text) { zeigePflichtfeld(lblName, text.trimmed().isEmpty()); });
+    feld(editStrasse, "editStrasse");
+    feld(editLand, "editLand");
+    editLand->setMaximumWidth(skaliere(60));
+    feld(editPLZ, "editPLZ");
+    editPLZ->setMaximumWidth(skaliere(70));
+    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt); });
+    cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
+    cmbOrt->setEditable(true);
+    feld(editTelefon, "editTelefon");
+    feld(editFax, "editFax");
+    cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");
+    cmbAnrede->setEditable(true);
+    connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(cmbAnrede); });
+    feld(editAnsprechpartner, "editAnsprechpartner");
+    feld(editTelefonPrivat, "editTelefonPrivat");
+    feld(editTelefonHandy, "editTelefonHandy");
+    feld(editVon, "editVon");
+    feld(editBis, "editBis");
+    for (QLineEdit* zeit : {editVon, editBis}) {
+        zeit->setMaximumWidth(skaliere(60));
+        connect(zeit, &QLineEdit::editingFinished, this, [zeit] { pruefeUhrzeit(zeit); });
+    }
+    feld(editBLZ, "editBLZ");
+    connect(editBLZ, &QLineEdit::editingFinished, this, &TfrmStall::editBLZExit);
+    feld(editBank, "editBank");
+    feld(editBIC, "editBIC");
+    feld(editKontoNr, "editKontoNr");
+    feld(editIBAN, "editIBAN");
+    auto* btnIBAN = benannt(new QToolButton(panel), "btnIBAN");
+    btnIBAN->setText(_("IBAN"));
+    btnIBAN->setToolTip(_("IBAN aus BLZ und Konto-Nr. berechnen"));
+    connect(btnIBAN, &QToolButton::clicked, this, &TfrmStall::btnIBANClick);
+    shpIBAN = benannt(new QFrame(panel), "shpIBAN");
+    shpIBAN->setFixedSize(skaliere(12), skaliere(12));
+    shpIBAN->setAutoFillBackground(true);
+    auto* btnKarte = benannt(new QPushButton(_("Karte"), panel), "btnKarte");
+    btnKarte->setAutoDefault(false);
+    connect(btnKarte, &QPushButton::clicked, this, [this] { zeigeKarte(cmbOrt->currentText(), editStrasse->text()); });
+    memoBemerkung = benannt(new QPlainTextEdit(panel), "memoBemerkung");
+    memoBemerkung->hide();
+
+    const bool schweiz = sLand.compare(QLatin1String("ch"), Qt::CaseInsensitive) == 0;
+    auto* lblLand = benannt(new QLabel(schweiz ? _("Land") + QStringLiteral(" / ") + _("Kanton") : _("Land"), panel), "lblLand");
+    auto* lblBundesland = benannt(new QLabel(_("oder Bundesland, Kreis..."), panel), "lblBundesland");
+    lblBundesland->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+    lblBundesland->setVisible(!schweiz);
+    auto* lblPLZAuto = benannt(new QLabel(autoText(PLZAuto), panel), "lblPLZAuto");
+    auto* lblBLZAuto = benannt(new QLabel(autoText(BLZAuto), panel), "lblBLZAuto");
+    for (QLabel* l : {lblPLZAuto, lblBLZAuto})
+        l->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+
+    auto* adresse = benannt(new QGroupBox(_("Anschrift"), panel), "grpAnschrift");
+    auto* a = new QGridLayout(adresse);
+    a->addWidget(lblName, 0, 0);
+    a->addWidget(editName, 0, 1, 1, 3);
+    a->addWidget(new QLabel(_("Straße"), adresse), 1, 0);
+    a->addWidget(editStrasse, 1, 1, 1, 3);
+    a->addWidget(lblLand, 2, 0);
+    a->addWidget(editLand, 2, 1);
+    a->addWidget(lblBundesland, 2, 2, 1, 2);
+    a->addWidget(new QLabel(_("PLZ / Ort"), adresse), 3, 0);
+    a->addWidget(editPLZ, 3, 1);
+    a->addWidget(cmbOrt, 3, 2);
+    a->addWidget(lblPLZAuto, 3, 3);
+    a->addWidget(new QLabel(_("Telefon"), adresse), 4, 0);
+    a->addWidget(editTelefon, 4, 1, 1, 3);
+    a->addWidget(new QLabel(_("Fax"), adresse), 5, 0);
+    a->addWidget(editFax, 5, 1, 1, 3);
+    a->addWidget(btnKarte, 6, 3);
+    a->setColumnStretch(2, 1);
+
+    auto* kontakt = benannt(new QGroupBox(_("Ansprechpartner"), panel), "grpAnsprechpartner");
+    auto* k = new QGridLayout(kontakt);
+    k->addWidget(new QLabel(_("Anrede"), kontakt), 0, 0);
+    k->addWidget(cmbAnrede, 0, 1, 1, 3);
+    k->addWidget(new QLabel(_("Name"), kontakt), 1, 0);
+    k->addWidget(editAnsprechpartner, 1, 1, 1, 3);
+    k->addWidget(new QLabel(_("Tel. privat"), kontakt), 2, 0);
+    k->addWidget(editTelefonPrivat, 2, 1, 1, 3);
+    k->addWidget(new QLabel(_("Mobil"), kontakt), 3, 0);
+    k->addWidget(editTelefonHandy, 3, 1, 1, 3);
+    k->addWidget(new QLabel(_("erreichbar von"), kontakt), 4, 0);
+    k->addWidget(editVon, 4, 1);
+    k->addWidget(new QLabel(_("bis"), kontakt), 4, 2, Qt::AlignRight);
+    k->addWidget(editBis, 4, 3);
+    k->setColumnStretch(1, 1);
+
+    auto* bank = benannt(new QGroupBox(_("Bankverbindung"), panel), "grpBank");
+    auto* b = new QGridLayout(bank);
+    b->addWidget(new QLabel(_("BLZ"), bank), 0, 0);
+    b->addWidget(editBLZ, 0, 1);
+    b->addWidget(lblBLZAuto, 0, 2);
+    b->addWidget(new QLabel(_("Bank"), bank), 1, 0);
+    b->addWidget(editBank, 1, 1, 1, 3);
+    b->addWidget(new QLabel(_("BIC"), bank), 2, 0);
+    b->addWidget(editBIC, 2, 1, 1, 3);
+    b->addWidget(new QLabel(_("Konto-Nr."), bank), 3, 0);
+    b->addWidget(editKontoNr, 3, 1, 1, 3);
+    b->addWidget(btnIBAN, 4, 0);
+    b->addWidget(editIBAN, 4, 1, 1, 2);
+    b->addWidget(shpIBAN, 4, 3);
+    b->setColumnStretch(1, 1);
+
+    tabSeiten = benannt(new QTabWidget(panel), "tabSeiten");
+    auto* seitePferde = benannt(new QWidget(tabSeiten), "tabPferde");
+    lstvPferde = benannt(new QTreeWidget(seitePferde), "lstvPferde");
+    richteKleineListeEin(lstvPferde, {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Status")}, {0, 165, 0});
+    lstvPferde->setToolTip(_("Klicken öffnet das Pferd"));
+    lstvPferde->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    connect(lstvPferde, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* zeile) {
+        if (zeile && !zeile->text(0).isEmpty())
+            oeffnePferde(zeile->text(0).toInt());
+    });
+    pnlHinweisPferde = benannt(new QLabel(_("Pferde können hier nicht angebunden werden!  Wechseln Sie dafür in die Pferde-Stammdaten"),
+                                          seitePferde),
+                               "pnlHinweisPferde");
+    auto* pl = new QVBoxLayout(seitePferde);
+    pl->addWidget(lstvPferde, 1);
+    pl->addWidget(pnlHinweisPferde);
+    auto* seiteKunden = benannt(new QWidget(tabSeiten), "tabKunden");
+    lstvKunden = benannt(new QTreeWidget(seiteKunden), "lstvKunden");
+    richteKleineListeEin(lstvKunden, {QStringLiteral("Kunden-Nr."), QStringLiteral("ID"), QStringLiteral("Kunde"),
+                                   QStringLiteral("Status")},
+                      {70, 0, 150, 0});
+    lstvKunden->setToolTip(_("Klicken öffnet den Kunden"));
+    lstvKunden->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    connect(lstvKunden, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* zeile) {
+        if (!zeile || zeile->text(1).isEmpty())
+            return;
+        // The customers window belongs to another subsystem: it opens
+        // through the main window and shows the customer it is asked for.
+        nAktBesitzer = zeile->text(1).toInt();
+        if (QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Adressen")))
+            QMetaObject::invokeMethod(fenster, "zeigeBesitzer", Q_ARG(int, nAktBesitzer));
+    });
+    pnlHinweisKunden = benannt(new QLabel(_("Kunden können hier nicht angebunden werden!  Wechseln Sie dafür in die Kunden-Stammdaten"),
+                                          seiteKunden),
+                               "pnlHinweisKunden");
+    for (QLabel* hinweis : {pnlHinweisPferde, pnlHinweisKunden}) {
+        hinweis->setWordWrap(true);
+        hinweis->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+    }
+    auto* kl = new QVBoxLayout(seiteKunden);
+    kl->addWidget(lstvKunden, 1);
+    kl->addWidget(pnlHinweisKunden);
+    auto* seiteNotizen = benannt(new QWidget(tabSeiten), "tabNotizen");
+    grdNotizen = benannt(new QTableWidget(seiteNotizen), "grdNotizen");
+    QFont klein = grdNotizen->font();
+    klein.setPointSize(8);
+    grdNotizen->setFont(klein);
+    richteNotizGitterEin(grdNotizen);
+    auto* nl = new QHBoxLayout(seiteNotizen);
+    nl->addWidget(grdNotizen, 1);
+    // The notes of a record come with the notes window.
+    auto* nk = new QVBoxLayout;
+    for (const auto& [name, text] : {std::pair{"btnNeuNotiz", "neu"}, std::pair{"btnEditNotiz", "+"}, std::pair{"btnDelNotiz", "-"}}) {
+        auto* knopf = benannt(new QToolButton(seiteNotizen), name);
+        knopf->setText(_(text));
+        knopf->setEnabled(false);
+        nk->addWidget(knopf);
+    }
+    nk->addStretch(1);
+    nl->addLayout(nk);
+    tabSeiten->addTab(seitePferde, _("Pferde"));
+    tabSeiten->addTab(seiteKunden, _("Kunden"));
+    tabSeiten->addTab(seiteNotizen, _("Notizen"));
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(adresse);
+    links->addWidget(kontakt);
+    links->addStretch(1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(bank);
+    rechts->addWidget(tabSeiten, 1);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 2);
+    layout->addLayout(links, 1);
+    layout->addLayout(rechts, 1);
+    return panel;
+}
+
+TSqlBedingung TfrmStall::baueListenSQL(bool einzelsatz, int id) const
+{
+    return baueStallListenSQL({sBuchstabenFilter, sSortFeld, nSortRichtung == 1}, einzelsatz, id);
+}
+
+void TfrmStall::fuelleListe()
+{
+    fuelleListe(false, 0);
+}
+
+void TfrmStall::fuelleListe(bool einzelsatz, int stallId)
+{
+    const TSqlBedingung abfrage = baueListenSQL(false, 0);
+    lstvStall->lade(abfrage.sql, abfrage.parameter);
+    // A stable outside the search (a new one, one from the quick entry) is
+    // shown all the same.
+    if (einzelsatz && !lstvStall->waehleId(stallId)) {
+        sBuchstabenFilter.clear();
+        editSuche->blockSignals(true);
+        editSuche->clear();
+        editSuche->blockSignals(false);
+        const TSqlBedingung alle = baueListenSQL(false, 0);
+        lstvStall->lade(alle.sql, alle.parameter);
+        lstvStall->waehleId(stallId);
+    }
+    zeigeAnzahl(lstvStall->anzahl());
+    auswahlUebernommen(lstvStall->gewaehlteId());
+    if (!bAufbau && nAnsicht == 1 && lstvStall->isVisibleTo(this))
+        lstvStall->setFocus();
+}
+
+void TfrmStall::merkeAktuell(int id)
+{
+    nAktStall = std::max(id, 0);
+}
+
+bool TfrmStall::zeigeStall(int stallId)
+{
+    return zeigeDatensatz(stallId);
+}
+
+void TfrmStall::waehleStallFuer(int besitzerId, const QString& besitzerName)
+{
+    waehleFuerBesitzer(besitzerId, formatiere(_("Wählen Sie per Klick ein Stall aus für \"%s\""), {besitzerName}),
+                       _("Es gibt noch keine Ställe!"), _("Alle Ställe"));
+}
+
+void TfrmStall::neuerStallFuer(int besitzerId, const QString& besitzerName)
+{
+    neuerStall();
+    m_neuFuerBesitzer = besitzerId;
+    setWindowTitle(_("Neuen Stall anlegen für") + QLatin1Char(' ') + besitzerName);
+}
+
+void TfrmStall::neuerStall()
+{
+    m_neuFuerBesitzer = 0;
+    bDatensatzVorhanden = 0;
+    if (nAnsicht == 1)
+        zeigeDetailAnsicht(false);
+    lstvStall->clearSelection();
+    zeigeHinweise(true);
+    nAktStall = 0;
+    leereDetail();
+    editName->setFocus();
+}
+
+void TfrmStall::ladeDetail(int id)
+{
+    if (m_waehlenFuerBesitzer != 0) {
+        verbindeMitBesitzer(id);
+        m_waehlenFuerBesitzer = 0;
+        schliesseDanach();
+        return;
+    }
+    leereDetail();
+    nAktStall = id;
+    const auto geladen = ladeStall(id);
+    if (!geladen)
+        return;
+    const TStallFelder& f = *geladen;
+    editName->setText(f.name);
+    editStrasse->setText(f.strasse);
+    editLand->setText(f.land);
+    editPLZ->setText(f.plz);
+    cmbOrt->setEditText(f.ort);
+    editTelefon->setText(f.telefon);
+    editFax->setText(f.fax);
+    cmbAnrede->setEditText(f.anrede);
+    editAnsprechpartner->setText(f.ansprechpartner);
+    editTelefonPrivat->setText(f.telefonPrivat);
+    editTelefonHandy->setText(f.telefonHandy);
+    editVon->setText(f.erreichVon);
+    editBis->setText(f.erreichBis);
+    editBLZ->setText(f.blz);
+    editBank->setText(f.bank);
+    editKontoNr->setText(f.kontoNr);
+    editIBAN->setText(f.iban);
+    memoBemerkung->setPlainText(f.bemerkung);
+    ladePferde(id);
+    ladeKunden(id);
+    bDatensatzVorhanden = 1;
+    zeigeHinweise(false);
+}
+
+void TfrmStall::leereDetail()
+{
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    for (QLineEdit* feld : {editName, editStrasse, editLand, editPLZ, editTelefon, editFax, editAnsprechpartner,
+                            editTelefonPrivat, editTelefonHandy, editVon, editBis, editBLZ, editBank, editBIC,
+                            editKontoNr, editIBAN})
+        feld->clear();
+    cmbOrt->clear();
+    cmbOrt->setEditText({});
+    cmbAnrede->setCurrentIndex(-1);
+    cmbAnrede->setEditText({});
+    memoBemerkung->clear();
+    lstvPferde->clear();
+    lstvKunden->clear();
+    grdNotizen->setRowCount(0);
+    tabSeiten->setTabText(0, _("Pferde"));
+    tabSeiten->setTabText(1, _("Kunden"));
+    shpIBAN->setPalette(palette());
+    zeigePflichtfeld(lblName, true);
+}
+
+void TfrmStall::ladePferde(int stallId)
+{
+    lstvPferde->clear();
+    const QList<TStallPferd> pferde = holeStallPferde(stallId);
+    for (const TStallPferd& p : pferde) {
+        auto* item = new QTreeWidgetItem(lstvPferde, {QString::number(p.id), p.name,
+                                                      p.hatFarbe ? QString::number(p.farbe) : QString()});
+        const QColor schrift = p.hatFarbe ? statusSchrift(QString::number(p.farbe)) : QColor();
+        for (int s = 0; s < item->columnCount(); ++s) {
+            if (schrift.isValid())
+                item->setForeground(s, schrift);
+            if (p.deaktiv)
+                item->setBackground(s, kFarbeDeaktivZeile);
+        }
+    }
+    lstvPferde->scrollToTop();
+    tabSeiten->setTabText(0, _("Pferde") + QStringLiteral(" ( %1 )").arg(pferde.size()));
+}
+
+void TfrmStall::ladeKunden(int stallId)
+{
+    lstvKunden->clear();
+    QList<TBesitzerListenZeile> zeilen;
+    const int anzahl = fuelleBesitzerListe(zeilen, true, 0, stallId);
+    for (const TBesitzerListenZeile& z : zeilen) {
+        auto* item = new QTreeWidgetItem(lstvKunden, {z.titel, z.id, z.text, z.farbe});
+        const bool deaktiv = z.text.startsWith(QLatin1String("(d)"));
+        const QColor schrift = statusSchrift(z.farbe);
+        for (int s = 0; s < item->columnCount(); ++s) {
+            if (schrift.isValid())
+                item->setForeground(s, schrift);
+            if (deaktiv)
+                item->setBackground(s, kFarbeDeaktivZeile);
+        }
+    }
+    tabSeiten->setTabText(1, _("Kunden") + QStringLiteral(" ( %1 )").arg(anzahl));
+}
+
+TStallFelder TfrmStall::sammleFelder() const
+{
+    TStallFelder f;
+    f.name = editName->text().trimmed();
+    f.strasse = editStrasse->text();
+    f.land = editLand->text();
+    f.plz = editPLZ->text();
+    f.ort = cmbOrt->currentText();
+    f.telefon = editTelefon->text();
+    f.fax = editFax->text();
+    f.anrede = cmbAnrede->currentText();
+    f.ansprechpartner = editAnsprechpartner->text();
+    f.telefonPrivat = editTelefonPrivat->text();
+    f.telefonHandy = editTelefonHandy->text();
+    f.erreichVon = editVon->text();
+    f.erreichBis = editBis->text();
+    f.blz = editBLZ->text();
+    f.bank = editBank->text();
+    f.kontoNr = editKontoNr->text();
+    f.iban = editIBAN->text();
+    f.bemerkung = memoBemerkung->toPlainText();
+    return f;
+}
+
+bool TfrmStall::speichereStall()
+{
+    if (nAnsicht != 0)
+        return false;
+    const bool neu = !bDatensatzVorhanden;
+    const int fuerBesitzer = neu ? m_neuFuerBesitzer : 0;
+    TStallGespeichert g;
+    if (!speichereMitMeldung([&] {
+            g = ::speichereStall(sammleFelder(), neu ? 0 : nAktStall, fuerBesitzer);
+            return g.fehler;
+        }))
+        return false;
+    zeigeHinweise(false);
+    nAktStall = g.id;
+    if (fuerBesitzer != 0) {
+        m_neuFuerBesitzer = 0;
+        Q_EMIT stallMitBesitzerVerbunden(g.id, fuerBesitzer);
+        schliesseDanach();
+        return true;
+    }
+    fuelleListe(true, g.id);
+    nAktStall = g.id;
+    bDatensatzVorhanden = 1;
+    bGeaendert = 0;
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    return true;
+}
+
+void TfrmStall::verbindeMitBesitzer(int stallId)
+{
+    const int besitzer = m_waehlenFuerBesitzer;
+    verbindeStallMitBesitzer(stallId, besitzer);
+    Q_EMIT stallMitBesitzerVerbunden(stallId, besitzer);
+}
+
+void TfrmStall::btnKillClick()
+{
+    if (lstvStall->gewaehlteZeile() < 0 || nAktStall == 0)
+        return;
+    const QString name = lstvStall->gewaehlterText(0);
+    if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
+        return;
+    verschiebeStallInPapierkorb(nAktStall, name);
+    fuelleListe();
+    if (lstvStall->anzahl() > 0) {
+        lstvStall->waehleZeile(0);
+        auswahlUebernommen(lstvStall->gewaehlteId());
+        ladeDetail(nAktStall);
+    } else {
+        leereDetail();
+    }
+}
+
+void TfrmStall::zeigeHinweise(bool zeigen)
+{
+    pnlHinweisPferde->setVisible(zeigen);
+    pnlHinweisKunden->setVisible(zeigen);
+}
+
+void TfrmStall::editBLZExit()
+{
+    if (BLZAuto == 1 && !editBLZ->text().trimmed().isEmpty())
+        editBLZ->setText(formatiereBLZ(editBLZ->text()));
+}
+
+void TfrmStall::btnIBANClick()
+{
+    editBLZExit();
+    editIBAN->setText(berechneIBAN(entferneLeerzeichen(editBLZ->text()), entferneLeerzeichen(editKontoNr->text())));
+    QPalette p = shpIBAN->palette();
+    p.setColor(QPalette::Window, pruefeIBAN(editIBAN->text()) ? Qt::green : Qt::red);
+    shpIBAN->setPalette(p);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The stables window ("Ställe"): the list of stables with the number of
+// horses in each, and the detail of one stable with its address, contact
+// person and hours, bank data, its horses and its customers. The customers
+// window uses it to choose a stable for a customer or to enter a new one
+// for him, through the invokable functions below.
+#include "stallU.h"
+#include "uStammFenster.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+class TListenAnsicht;
+
+class TfrmStall : public TStammFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Ställe";
+    explicit TfrmStall(QWidget* parent = nullptr);
+    ~TfrmStall() override;
+
+    // Selects the stable and shows its detail; "Datensatz nicht gefunden!"
+    // and false when the list does not hold it.
+    Q_INVOKABLE bool zeigeStall(int stallId);
+    // Choose mode: the stable the user opens is linked to the customer and
+    // the window closes.
+    Q_INVOKABLE void waehleStallFuer(int besitzerId, const QString& besitzerName);
+    // A new stable that its save links to the customer, then the window closes.
+    Q_INVOKABLE void neuerStallFuer(int besitzerId, const QString& besitzerName);
+    Q_INVOKABLE void neuerStall();
+    // Fills the list; with einzelsatz the row of that stable is refreshed
+    // (added when missing) and selected.
+    Q_INVOKABLE void fuelleListe(bool einzelsatz, int stallId);
+
+    // The list's query (the print dialog prints it).
+    TSqlBedingung baueListenSQL(bool einzelsatz, int id) const;
+
+    bool speichereStall();
+    void btnKillClick();
+
+    TListenAnsicht* liste() const { return lstvStall; }
+
+Q_SIGNALS:
+    // A stable was linked to the customer (chosen or newly entered for him).
+    void stallMitBesitzerVerbunden(int stallId, int besitzerId);
+
+protected:
+    void fuelleListe() override;
+    void ladeDetail(int id) override;
+    void speichereDatensatz() override { speichereStall(); }
+    void neuerDatensatz() override { neuerStall(); }
+    void loescheDatensatz() override { btnKillClick(); }
+    void merkeAktuell(int id) override;
+
+private:
+    QWidget* baueListe();
+    QWidget* baueDetail();
+    void leereDetail();
+    TStallFelder sammleFelder() const;
+    void ladePferde(int stallId);
+    void ladeKunden(int stallId);
+    void verbindeMitBesitzer(int stallId);
+    void zeigeHinweise(bool zeigen);
+    void editBLZExit();
+    void btnIBANClick();
+
+
+    QLineEdit* editSuche = nullptr;
+    QComboBox* cmbSortier = nullptr;
+    QToolButton* btnSort = nullptr;
+    QCheckBox* chkAlle = nullptr;
+    TListenAnsicht* lstvStall = nullptr;
+
+    QLabel* lblName = nullptr;
+    QLineEdit* editName = nullptr;
+    QLineEdit* editStrasse = nullptr;
+    QLineEdit* editLand = nullptr;
+    QLineEdit* editPLZ = nullptr;
+    QComboBox* cmbOrt = nullptr;
+    QLineEdit* editTelefon = nullptr;
+    QLineEdit* editFax = nullptr;
+    QComboBox* cmbAnrede = nullptr;
+    QLineEdit* editAnsprechpartner = nullptr;
+    QLineEdit* editTelefonPrivat = nullptr;
+    QLineEdit* editTelefonHandy = nullptr;
+    QLineEdit* editVon = nullptr;
+    QLineEdit* editBis = nullptr;
+    QLineEdit* editBLZ = nullptr;
+    QLineEdit* editBank = nullptr;
+    QLineEdit* editBIC = nullptr;
+    QLineEdit* editKontoNr = nullptr;
+    QLineEdit* editIBAN = nullptr;
+    QFrame* shpIBAN = nullptr;
+    QPlainTextEdit* memoBemerkung = nullptr;
+    QTabWidget* tabSeiten = nullptr;
+    QTreeWidget* lstvPferde = nullptr;
+    QTreeWidget* lstvKunden = nullptr;
+    QTableWidget* grdNotizen = nullptr;
+    QLabel* pnlHinweisPferde = nullptr;
+    QLabel* pnlHinweisKunden = nullptr;
+};
+
+extern QPointer<TfrmStall> frmStall;

@@ -1,0 +1,300 @@
+// The customer detail's save: every column of a new and an existing
+// customer, the conversions of dates, numbers, bank codes and VAT rates, a
+// failed save that writes nothing more, the name copied into the customer's
+// horses and own orders only, the debtor number, deactivation and the
+// recycle bin.
+#include "../data/DBTestHilfe.h"
+#include "TestMain.h"
+#include "besitzerDetailU.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uUhr.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+TBesitzerFelder volleFelder()
+{
+    TBesitzerFelder f;
+    for (const QString& spalte : besitzerDetailSpalten()) f.insert(spalte, QStringLiteral("x-") + spalte);
+    f[QStringLiteral("deaktiv")] = QStringLiteral("0");
+    f[QStringLiteral("nStatus")] = QStringLiteral("2");
+    f[QStringLiteral("preisstufe")] = QStringLiteral("3");
+    f[QStringLiteral("duzen")] = QStringLiteral("1");
+    f[QStringLiteral("Name")] = QStringLiteral("O'Hara");
+    f[QStringLiteral("Vorname")] = QStringLiteral("Anna \"Anni\"");
+    f[QStringLiteral("PLZ")] = QStringLiteral(" 24986 ");
+    f[QStringLiteral("aufgenommenam")] = QStringLiteral("01.02.2024");
+    f[QStringLiteral("kuendigungam")] = QString();
+    f[QStringLiteral("geburtstag")] = QStringLiteral("03.04.1980");
+    f[QStringLiteral("rst_fEinh")] = QStringLiteral("2,5");
+    f[QStringLiteral("rst_Intervall")] = QStringLiteral("14");
+    f[QStringLiteral("rst_fHinzu")] = QString();
+    f[QStringLiteral("BLZ")] = QStringLiteral("370 501 98");
+    f[QStringLiteral("BLZ2")] = QString();
+    f[QStringLiteral("DebitorNr")] = QStringLiteral("4711");
+    f[QStringLiteral("ust1")] = QStringLiteral("n/a");
+    f[QStringLiteral("ust2")] = QStringLiteral("7");
+    f[QStringLiteral("zahlungsweise")] = QStringLiteral("1");
+    f[QStringLiteral("mitarbeiterID")] = QStringLiteral("-1");
+    f[QStringLiteral("adresse2")] = QStringLiteral("Zeile 1\r\nZeile 2");
+    return f;
+}
+
+QString text(const QString& sql)
+{
+    auto t = DBase->oeffneAbfrage(sql);
+    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
+}
+
+} // namespace
+
+class TestBesitzerDetail : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    int m_datei = 0;
+
+private Q_SLOTS:
+    void init()
+    {
+        DBase = leereFirmenDb(m_ordner.filePath(QStringLiteral("firma%1.db3").arg(++m_datei)));
+        setzeTestUhr(QDateTime(QDate(2025, 3, 14), QTime(12, 0)));
+        sBenutzer = QStringLiteral("Tester");
+        BLZAuto = 1;
+        AutoDebitor = 0;
+        StartDebitor = 10000;
+        installiereTestDialoge();
+    }
+    void cleanup()
+    {
+        DBase.reset();
+        setzeTestUhr({});
+    }
+
+    void neuerKundeSchreibtJedeSpalte()
+    {
+        const auto gespeichert = speichereBesitzer(volleFelder(), 0, QStringLiteral("/bilder/anna.jpg"));
+        QVERIFY2(gespeichert.id > 0, qPrintable(gespeichert.fehler));
+        const int id = gespeichert.id;
+        auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {id});
+        QVERIFY(!zeile->istEnde());
+        const QStringList texte = {"KundenNr", "Anrede", "Zusatz", "Land", "Ort", "Telefon", "TelefonPrivat",
+                                   "TelefonHandy", "kfzkennzeichen", "kfzstandort", "kuendigungsgrund",
+                                   "unternehmen", "position", "FAX", "email", "url", "email2", "telefon2",
+                                   "telefonmobil2", "account", "bank", "bic_swift", "KontoNr", "iban", "bank2",
+                                   "bic_swift2", "KontoNr2", "iban2", "ust_id", "Bemerkung"};
+        for (const QString& spalte : texte) QCOMPARE(zeile->feldAlsText(spalte), QStringLiteral("x-") + spalte);
+        QCOMPARE(zeile->feldAlsText("strasse"), QStringLiteral("x-Strasse"));
+        QCOMPARE(zeile->feldAlsText("Name"), QStringLiteral("O'Hara"));
+        QCOMPARE(zeile->feldAlsText("Vorname"), QStringLiteral("Anna \"Anni\""));
+        QCOMPARE(zeile->feldAlsText("adresse2"), QStringLiteral("Zeile 1\r\nZeile 2"));
+        QCOMPARE(zeile->feldAlsText("PLZ"), QStringLiteral("24986"));
+        QCOMPARE(zeile->feldAlsText("BLZ"), QStringLiteral("37050198"));
+        QCOMPARE(zeile->feldAlsDatum("aufgenommenam"), QStringLiteral("01.02.2024"));
+        QVERIFY(zeile->istNull("kuendigungam"));
+        QCOMPARE(zeile->feldAlsDatum("geburtstag"), QStringLiteral("03.04.1980"));
+        QCOMPARE(zeile->feldAlsFloat("rst_fEinh"), 2.5);
+        QCOMPARE(zeile->feldAlsFloat("rst_fHinzu"), 0.0);
+        QCOMPARE(zeile->feldAlsInt("rst_Intervall"), 14);
+        QCOMPARE(zeile->feldAlsInt("DebitorNr"), 4711);
+        QCOMPARE(zeile->feldAlsFloat("ust1"), -1.0);
+        QCOMPARE(zeile->feldAlsFloat("ust2"), 7.0);
+        QCOMPARE(zeile->feldAlsInt("nStatus"), 2);
+        QCOMPARE(zeile->feldAlsText("status"), text(QStringLiteral("SELECT farbe FROM zpersonentypen WHERE nid = 2")));
+        QCOMPARE(zeile->feldAlsInt("preisstufe"), 3);
+        QCOMPARE(zeile->feldAlsInt("duzen"), 1);
+        QCOMPARE(zeile->feldAlsInt("deaktiv"), 0);
+        QCOMPARE(zeile->feldAlsInt("zahlungsweise"), 1);
+        QCOMPARE(zeile->feldAlsInt("mitarbeiterID"), 0);
+        QCOMPARE(zeile->feldAlsInt("fibu"), 0);
+        QCOMPARE(zeile->feldAlsText("foto"), QStringLiteral("/bilder/anna.jpg"));
+        QCOMPARE(zeile->feldAlsText("erstelltvon"), QStringLiteral("Tester"));
+        QCOMPARE(zeile->feldAlsDatum("erstelltam"), QStringLiteral("14.03.2025"));
+
+        // Loaded back, every field shows what was typed (bank code grouped).
+        auto geladen = ladeBesitzerDetail(id);
+        QVERIFY(geladen);
+        TBesitzerFelder erwartet = volleFelder();
+        erwartet[QStringLiteral("PLZ")] = QStringLiteral("24986");
+        erwartet[QStringLiteral("rst_fHinzu")] = QStringLiteral("0");
+        erwartet[QStringLiteral("mitarbeiterID")] = QStringLiteral("0");
+        erwartet[QStringLiteral("ust1")] = QStringLiteral("-1");  // "n/a" is stored as -1, which shows as such
+        for (const QString& spalte : besitzerDetailSpalten())
+            QVERIFY2(geladen->value(spalte) == erwartet.value(spalte),
+                     qPrintable(spalte + QStringLiteral(": ") + geladen->value(spalte)));
+        QCOMPARE(geladen->value(QStringLiteral("foto")), QStringLiteral("/bilder/anna.jpg"));
+    }
+
+    void bestehenderKunde()
+    {
+        AutoDebitor = 1;
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname, debitornr, ust1, ust2, foto) "
+                                           "VALUES (5, 'Alt', 'Anna', 777, -10000, NULL, 'alt.jpg')"));
+        auto felder = ladeBesitzerDetail(5);
+        QVERIFY(felder);
+        QCOMPARE(felder->value(QStringLiteral("ust1")), QStringLiteral("n/a"));
+        QCOMPARE(felder->value(QStringLiteral("ust2")), QStringLiteral("n/a"));
+        (*felder)[QStringLiteral("Name")] = QStringLiteral("Neu");
+        (*felder)[QStringLiteral("DebitorNr")] = QStringLiteral("999");
+        (*felder)[QStringLiteral("ust1")] = QStringLiteral("-1");
+        const auto gespeichert = speichereBesitzer(*felder, 5, QStringLiteral("anderes.jpg"));
+        QCOMPARE(gespeichert.id, 5);
+        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 5")), QStringLiteral("Neu"));
+        // With automatic debtor numbers an existing customer keeps its number.
+        QCOMPARE(text(QStringLiteral("SELECT debitornr FROM besitzer WHERE id = 5")), QStringLiteral("777"));
+        QCOMPARE(text(QStringLiteral("SELECT fibu FROM besitzer WHERE id = 5")), QStringLiteral("-1"));
+        QCOMPARE(text(QStringLiteral("SELECT foto FROM besitzer WHERE id = 5")), QStringLiteral("alt.jpg"));
+        QCOMPARE(ladeBesitzerDetail(5)->value(QStringLiteral("ust1")), QStringLiteral("-1"));
+    }
+
+    void leererNameSchreibtNichts()
+    {
+        TBesitzerFelder felder = volleFelder();
+        felder[QStringLiteral("Name")] = QStringLiteral("   ");
+        const auto gespeichert = speichereBesitzer(felder, 0);
+        QCOMPARE(gespeichert.id, 0);
+        QCOMPARE(gespeichert.fehler, QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM besitzer WHERE id <> 0")), 0);
+    }
+
+    void ungueltigeEingabeSchreibtNichts_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("Datum") << "aufgenommenam" << "31.02.2024";
+        QTest::newRow("Zahl") << "rst_fEinh" << "zwei";
+        QTest::newRow("Intervall") << "rst_Intervall" << "1; DROP TABLE besitzer";
+        QTest::newRow("Debitor") << "DebitorNr" << "12a";
+    }
+    void ungueltigeEingabeSchreibtNichts()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QString, wert);
+        TBesitzerFelder felder = volleFelder();
+        felder[spalte] = wert;
+        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereBesitzer(felder, 0));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM besitzer WHERE id <> 0")), 0);
+    }
+
+    void nameInPferdeUndEigeneAuftraege()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, kundennr) VALUES (7, 'Alt', 'Anna', '10007');"
+            "INSERT INTO pferd (id, name, idAdresse, adresse) VALUES (1, 'Haupt', 7, 'Alt, Anna'),"
+            " (2, 'Verbunden', 0, 'Alt, Anna'), (3, 'Fremd', 0, 'Ander, Otto'), (4, 'Nicht verbunden', 0, 'Alt, Anna');"
+            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 1, 7), (2, 2, 7), (3, 3, 7);"
+            "INSERT INTO auftrag (id, besitzerindex, auftragstyp, sAuftyp, adresse) VALUES"
+            " (1, 7, 1, 'Rechnung', 'Alt, Anna (10007)'),"
+            " (2, 7, 11, 'Bestellung an Lieferant', 'Lieferant Sieben'),"
+            " (3, 7, 11, NULL, 'Lieferant Sieben'),"
+            " (4, 8, 1, 'Rechnung', 'Jemand');"));
+        TBesitzerFelder felder = *ladeBesitzerDetail(7);
+        felder[QStringLiteral("Name")] = QStringLiteral("Neu");
+        felder[QStringLiteral("Vorname")] = QString();
+        felder[QStringLiteral("KundenNr")] = QString();
+        QCOMPARE(speichereBesitzer(felder, 7).id, 7);
+        QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM pferd ORDER BY id)")),
+                 QStringLiteral("Neu, |Neu, |Ander, Otto|Alt, Anna"));
+        QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM auftrag ORDER BY id)")),
+                 QStringLiteral("Neu,  ()|Lieferant Sieben|Lieferant Sieben|Jemand"));
+    }
+
+    void fehlgeschlagenesSpeichernHaeltAn()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname) VALUES (7, 'Alt', 'Anna');"
+            "INSERT INTO pferd (id, name, idAdresse, adresse) VALUES (1, 'Haupt', 7, 'Alt, Anna');"
+            "INSERT INTO auftrag (id, besitzerindex, adresse) VALUES (1, 7, 'Alt, Anna ()');"
+            "CREATE TRIGGER gesperrt BEFORE UPDATE ON besitzer BEGIN SELECT RAISE(ABORT, 'Satz gesperrt'); END;"));
+        TBesitzerFelder felder = *ladeBesitzerDetail(7);
+        felder[QStringLiteral("Name")] = QStringLiteral("Neu");
+        const auto gespeichert = speichereBesitzer(felder, 7);
+        QCOMPARE(gespeichert.id, 0);
+        QVERIFY2(gespeichert.fehler.contains(QLatin1String("Satz gesperrt")), qPrintable(gespeichert.fehler));
+        QCOMPARE(text(QStringLiteral("SELECT adresse FROM pferd WHERE id = 1")), QStringLiteral("Alt, Anna"));
+        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 1")), QStringLiteral("Alt, Anna ()"));
+    }
+
+    void debitorNummerNeuerKunden()
+    {
+        AutoDebitor = 1;
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, debitornr) VALUES (3, 'Da', 10004)"));
+        const int angeboten = naechsteDebitorNrVorschlag();
+        QCOMPARE(angeboten, 10005);
+        TBesitzerFelder felder = volleFelder();
+        felder[QStringLiteral("DebitorNr")] = QString::number(angeboten);
+        felder[QStringLiteral("KundenNr")] = QString::number(angeboten);
+        // Someone else took the offered number meanwhile.
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, debitornr) VALUES (4, 'Schneller', 10005)"));
+        const auto erster = speichereBesitzer(felder, 0);
+        QCOMPARE(erster.debitorNr, QStringLiteral("10006"));
+        QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(erster.id)),
+                 QStringLiteral("10006/10006"));
+        felder[QStringLiteral("KundenNr")] = QStringLiteral("K-1");
+        const auto zweiter = speichereBesitzer(felder, 0);
+        QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(zweiter.id)),
+                 QStringLiteral("10007/K-1"));
+    }
+
+    void kurzeingabe_data()
+    {
+        QTest::addColumn<int>("autoDebitor");
+        QTest::addColumn<QString>("kundenNr");
+        QTest::addColumn<QString>("erwartet");  // debitornr/kundennr
+        QTest::newRow("ohne Automatik") << 0 << "K7" << "0/K7";
+        QTest::newRow("Automatik") << 1 << "10000" << "10000/10000";
+        QTest::newRow("Automatik, eigene Kundennummer") << 1 << "K7" << "10000/K7";
+    }
+    void kurzeingabe()
+    {
+        QFETCH(int, autoDebitor);
+        QFETCH(QString, kundenNr);
+        QFETCH(QString, erwartet);
+        AutoDebitor = autoDebitor;
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 1, 31)));
+        const TBesitzerFelder felder{{"Name", "Neu"}, {"Vorname", "Nina"}, {"Strasse", "Weg 1"}, {"PLZ", " 24937 "},
+                                     {"Ort", "Flensburg"}, {"nStatus", "1"}, {"KundenNr", kundenNr},
+                                     {"DebitorNr", autoDebitor ? "10000" : ""}};
+        const auto gespeichert = fuegeBesitzerKurzEin(felder);
+        QVERIFY(gespeichert.id > 0);
+        const QString sql = QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(gespeichert.id);
+        QCOMPARE(text(sql), erwartet);
+        auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {gespeichert.id});
+        QCOMPARE(zeile->feldAlsText("strasse"), QStringLiteral("Weg 1"));
+        QCOMPARE(zeile->feldAlsText("plz"), QStringLiteral("24937"));
+        QCOMPARE(zeile->feldAlsDatum("aufgenommenam"), QStringLiteral("31.01.2025"));  // the working date
+        QCOMPARE(zeile->feldAlsFloat("ust1"), -1.0);
+        QVERIFY(zeile->istNull("telefonhandy"));
+        tdArbeitsdatum = {};
+    }
+
+    void kurzeingabeOhneName()
+    {
+        const auto gespeichert = fuegeBesitzerKurzEin({{"Name", " "}});
+        QCOMPARE(gespeichert.id, 0);
+        QCOMPARE(gespeichert.fehler, QStringLiteral("Das Feld < Name > darf beim Kunden nicht leer sein!"));
+    }
+
+    void deaktivierenUndPapierkorb()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname) VALUES (9, 'Weg', 'Willi')"));
+        setzeBesitzerDeaktiv(9, true);
+        QVERIFY(istBesitzerDeaktiv(*ladeBesitzerDetail(9)));
+        setzeBesitzerDeaktiv(9, false);
+        QVERIFY(!istBesitzerDeaktiv(*ladeBesitzerDetail(9)));
+        verschiebeBesitzerInPapierkorb(9, QStringLiteral("Weg, Willi"));
+        QCOMPARE(text(QStringLiteral("SELECT papierkorb FROM besitzer WHERE id = 9")), QStringLiteral("1"));
+        auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM papierkorb"));
+        QCOMPARE(zeile->zeilenAnzahl(), 1);
+        QCOMPARE(zeile->feldAlsText("name"), QStringLiteral("Weg, Willi"));
+        QCOMPARE(zeile->feldAlsText("tabelle"), QStringLiteral("Besitzer"));
+        QCOMPARE(zeile->feldAlsInt("index"), 9);
+        QCOMPARE(zeile->feldAlsDatum("loeschdatum"), QStringLiteral("14.03.2025"));
+        QVERIFY(zeile->feldAlsInt("ID") > 0);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestBesitzerDetail)
+#include "tst_besitzerdetail.moc"

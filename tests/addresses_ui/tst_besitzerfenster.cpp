@@ -1,0 +1,434 @@
+// The customer window on a copy of the demo database, driven through its
+// controls and its side menu: the list with its searches and filters, the
+// detail with save, new customer, a failing save, deactivation and the
+// recycle bin, the postcode and bank lookups, the linked records and the
+// contact links.
+#include "../data/DBTestHilfe.h"
+#include "TagViewer.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "TestSeitenDb.h"
+#include "TestMaus.h"
+#include "TestWidgets.h"
+#include "VL_Menu.h"
+#include "besitzerU.h"
+#include "plzBlzU.h"
+#include "uAdressenAnzahl.h"
+#include "uAllgemein.h"
+#include "uAllgemeinDB.h"
+#include "uIBAN.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+#include "uRechte.h"
+#include "uProzess.h"
+#include "uHauptmenue.h"
+#include "ufrmBanken.h"
+#include "ufrmBesitzer.h"
+#include "ufrmPLZ.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+QPoint eintrag(const TVL_Menu* menu, int ebene, int index)
+{
+    if (ebene == 0) return {menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2, menu->zellHoehe(0) / 2};
+    return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
+}
+
+QString text(const QString& sql)
+{
+    auto t = DBase->oeffneAbfrage(sql);
+    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
+}
+
+} // namespace
+
+class TestBesitzerFenster : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    QList<QUrl> m_geoeffnet;
+    QPointer<TfrmBesitzer> m_fenster;
+
+    template <class T>
+    T* kind(const char* name)
+    {
+        return kindMitName<T>(m_fenster.data(), name);
+    }
+    TListenAnsicht* liste() { return kind<TListenAnsicht>("lstvBesitzer"); }
+    void klickeMenue(int ebene, int index)
+    {
+        TVL_Menu* menu = m_fenster->seitenMenue();
+        menu->grab();  // lays the entries out
+        const QPoint punkt = eintrag(menu, ebene, index);
+        bewegeMaus(menu, punkt);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
+    }
+    QStringList namen()
+    {
+        QStringList ergebnis;
+        for (int i = 0; i < liste()->anzahl(); ++i) ergebnis << liste()->modell()->text(i, 0);
+        return ergebnis;
+    }
+    QLineEdit* feld(const char* name) { return kind<QLineEdit>(name); }
+    void verlasse(QWidget* widget)
+    {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Tab);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sLand = QStringLiteral("D");
+        setzeUrlOeffner([this](const QUrl& url) {
+            m_geoeffnet << url;
+            return true;
+        });
+    }
+    void init()
+    {
+        DBase = oeffneDemoKopie(m_ordner.path());
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        schreibeDatei(sIniDatei, {});
+        installiereTestDialoge();
+        nIdBasis = 0;
+        PLZAuto = BLZAuto = 1;
+        AutoDebitor = 1;
+        StartDebitor = 10000;
+        oeffneTestSeitenDb();
+        leereRegister();
+        nRechte = nAlleRechte;
+        registriereAdressenFenster();
+        setzeBankAuswahl({});
+        m_geoeffnet.clear();
+        m_fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+        QVERIFY(m_fenster);
+        QCOMPARE(frmBesitzer.data(), m_fenster.data());
+        m_fenster->resize(1100, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenster));
+    }
+    void cleanup()
+    {
+        if (m_fenster) m_fenster->schliesseFenster();
+        QTRY_VERIFY(!frmBesitzer);
+        DBase.reset();
+        schliesseTestSeitenDb();
+        zeigeAdressenZahl = [](int) {};
+    }
+
+    void listeAufDemoDaten()
+    {
+        const int lebend = int(zahl(*DBase, QStringLiteral(
+            "SELECT count(*) FROM besitzer WHERE papierkorb = 0 AND id <> 0 AND deaktiv IS NOT 1")));
+        QVERIFY(lebend > 100);
+        QCOMPARE(liste()->anzahl(), lebend);
+        QCOMPARE(m_fenster->windowTitle(), QStringLiteral("< %1 > Adressen angezeigt").arg(lebend));
+        QVERIFY(kind<QLabel>("lblLoad")->text().endsWith(QLatin1String(" [s]")));
+        // By name, then first name.
+        auto sortiert = DBase->oeffneAbfrage(QStringLiteral(
+            "SELECT name FROM besitzer WHERE papierkorb = 0 AND id <> 0 ORDER BY name, vorname"));
+        QStringList erwartet;
+        for (; !sortiert->istEnde(); sortiert->naechster()) erwartet << sortiert->feldAlsText("name");
+        QCOMPARE(namen(), erwartet);
+        QCOMPARE(nAktBesitzer, liste()->gewaehlteId());
+        QVERIFY(!sAktBesitzer.isEmpty());
+    }
+
+    void buchstabenUndFilter_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("bedingung");
+        QTest::newRow("S ohne Sch") << "S" << "name LIKE 'S%' AND name NOT LIKE 'Sch%'";
+        QTest::newRow("Sch") << "Sch" << "name LIKE 'Sch%'";
+        QTest::newRow("UV") << "UV" << "(name LIKE 'U%' OR name LIKE 'V%')";
+        QTest::newRow("K") << "K" << "name LIKE 'K%'";
+    }
+    void buchstabenUndFilter()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, bedingung);
+        kind<QToolButton>(qPrintable(QStringLiteral("btnBuchstabe_") + knopf))->click();
+        const QString basis = QStringLiteral("FROM besitzer WHERE papierkorb = 0 AND id <> 0 AND deaktiv IS NOT 1 AND ");
+        const int erwartet = int(zahl(*DBase, QStringLiteral("SELECT count(*) ") + basis + bedingung));
+        QVERIFY(erwartet > 0);
+        QCOMPARE(liste()->anzahl(), erwartet);
+        // The person-type filter narrows further.
+        auto* status = kind<QComboBox>("cmbStatus1");
+        status->setCurrentIndex(status->findData(1));
+        Q_EMIT status->activated(status->currentIndex());
+        QCOMPARE(liste()->anzahl(),
+                 int(zahl(*DBase, QStringLiteral("SELECT count(*) ") + basis + bedingung + QStringLiteral(" AND nstatus = 1"))));
+    }
+
+    void tippenInDerListe()
+    {
+        liste()->setFocus();
+        QTest::keyClicks(liste(), QStringLiteral("0"));
+        QVERIFY(kind<QLineEdit>("editSuche")->text().isEmpty());
+        QTest::keyClicks(liste(), QStringLiteral("ah"));
+        QCOMPARE(kind<QLineEdit>("editSuche")->text(), QStringLiteral("ah"));
+        QVERIFY(namen().size() >= 3);
+        for (const QString& name : namen()) QVERIFY2(name.startsWith(QLatin1String("Ah")), qPrintable(name));
+        // A typed quote or wildcard is a character like any other.
+        kind<QLineEdit>("editSuche")->setText(QStringLiteral("%\"'_"));
+        QCOMPARE(liste()->anzahl(), 0);
+    }
+
+    void oeffnetAufKunde()
+    {
+        TfrmBesitzer* fenster = zeigeBesitzerFenster(29);
+        QCOMPARE(fenster, m_fenster.data());
+        QCOMPARE(m_fenster->nAnsicht, 0);
+        QCOMPARE(feld("editName")->text(), text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")));
+        QCOMPARE(kind<TListenAnsicht>("lstvPferde")->anzahl(), 5);
+        QCOMPARE(kind<QLabel>("lblPferde")->text(), QStringLiteral("Pferde (5)"));
+        // A customer the filters hide: nothing changes.
+        kind<QLineEdit>("editSuche")->setText(QStringLiteral("Zzz"));
+        nAktBesitzer = 29;
+        QVERIFY(!m_fenster->zeigeBesitzer());
+    }
+
+    void speichernSchreibtUndKopiertDenNamen()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO auftrag (id, besitzerindex, auftragstyp, sAuftyp, adresse) VALUES"
+            " (900001, 29, 11, 'Bestellung an Lieferant', 'Lieferant'), (900002, 29, 1, 'Rechnung', 'alt');"));
+        zeigeBesitzerFenster(29);
+        QTest::keyClicks(feld("editName"), QStringLiteral("x"));  // marks the record changed
+        feld("editName")->setText(QStringLiteral("Neumann"));
+        feld("editVorname")->setText(QStringLiteral("Nele"));
+        feld("editTelefonPrivat")->setText(QStringLiteral("0461 99"));
+        feld("editGeburtstag")->setText(QStringLiteral("02.03.1970"));
+        kind<QComboBox>("cmbPreisstufe")->setCurrentIndex(2);
+        klickeMenue(0, 1);  // "Speichern"
+        QVERIFY(installiereTestDialoge().texte().isEmpty());
+        auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = 29"));
+        QCOMPARE(zeile->feldAlsText("name"), QStringLiteral("Neumann"));
+        QCOMPARE(zeile->feldAlsText("telefonprivat"), QStringLiteral("0461 99"));
+        QCOMPARE(zeile->feldAlsDatum("geburtstag"), QStringLiteral("02.03.1970"));
+        QCOMPARE(zeile->feldAlsInt("preisstufe"), 3);
+        QCOMPARE(zeile->feldAlsInt("fibu"), -1);
+        const QString kundenNr = zeile->feldAlsText("kundennr");
+        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")),
+                 QStringLiteral("Neumann, Nele (%1)").arg(kundenNr));
+        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900001")), QStringLiteral("Lieferant"));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE idAdresse = 29 AND adresse <> 'Neumann, Nele'")), 0);
+        QVERIFY(liste()->modell()->text(liste()->gewaehlteZeile(), 0) == QStringLiteral("Neumann"));
+        QCOMPARE(m_fenster->bGeaendert, 0);
+    }
+
+    void neuerKunde()
+    {
+        int statusLeiste = -1;
+        zeigeAdressenZahl = [&](int anzahl) { statusLeiste = anzahl; };
+        const int vorher = anzahlKunden();
+        klickeMenue(0, 2);  // "NEU"
+        QCOMPARE(m_fenster->nAnsicht, 0);
+        QCOMPARE(m_fenster->bDatensatzVorhanden, 0);
+        QVERIFY(feld("editName")->text().isEmpty());
+        QVERIFY(kind<QLabel>("pnlHinweisPferde")->isVisible() || !kind<QTabWidget>("pcBesitzer")->currentIndex() == 0);
+        const QString debitor = feld("editDebitorNr")->text();
+        QVERIFY(!debitor.isEmpty());
+        QCOMPARE(feld("editKundenNr")->text(), debitor);
+        QVERIFY(!feld("editDebitorNr")->isEnabled());
+        QVERIFY(!feld("editAufgenommenAm")->text().isEmpty());
+        QVERIFY(!kind<QPushButton>("btnPferdMinus")->isEnabled());  // links need a saved customer
+        feld("editName")->setText(QStringLiteral("Zander"));
+        feld("editVorname")->setText(QStringLiteral("Zoe"));
+        klickeMenue(0, 1);
+        const int id = int(zahl(*DBase, QStringLiteral("SELECT id FROM besitzer WHERE name = 'Zander'")));
+        QVERIFY(id > 0);
+        QCOMPARE(nAktBesitzer, id);
+        QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(id)),
+                 debitor + QLatin1Char('/') + debitor);
+        QCOMPARE(liste()->gewaehlteId(), id);
+        QCOMPARE(statusLeiste, vorher + 1);
+        QVERIFY(kind<QPushButton>("btnPferdMinus")->isEnabled());
+    }
+
+    void fehlgeschlagenesSpeichernWirdGemeldet()
+    {
+        zeigeBesitzerFenster(29);
+        const QString alterName = feld("editName")->text();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "CREATE TRIGGER gesperrt BEFORE UPDATE ON besitzer BEGIN SELECT RAISE(ABORT, 'Satz gesperrt'); END;"));
+        auto& dialoge = installiereTestDialoge();
+        feld("editName")->setText(QStringLiteral("Anders"));
+        klickeMenue(0, 1);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen.front().art, TMeldungsArt::Fehler);
+        QVERIFY(dialoge.meldungen.front().text.contains(QLatin1String("Satz gesperrt")));
+        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), alterName);
+        QCOMPARE(feld("editName")->text(), QStringLiteral("Anders"));  // nothing typed is lost
+    }
+
+    void leererNameUndUngueltigesDatum()
+    {
+        zeigeBesitzerFenster(29);
+        auto& dialoge = installiereTestDialoge();
+        feld("editName")->setText(QStringLiteral("  "));
+        QVERIFY(kind<QLabel>("lblName")->styleSheet().contains(QLatin1String("yellow")));
+        klickeMenue(0, 1);
+        QCOMPARE(dialoge.texte(), QStringList{"Das Feld < Name > darf nicht leer sein!"});
+        feld("editName")->setText(QStringLiteral("Gut"));
+        feld("editGeburtstag")->setText(QStringLiteral("31.02.1970"));
+        klickeMenue(0, 1);
+        QCOMPARE(dialoge.meldungen.size(), 2);
+        QVERIFY(dialoge.meldungen.back().text.contains(QLatin1String("31.02.1970")));
+        QVERIFY(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")) != QLatin1String("Gut"));
+    }
+
+    void deaktivierenUndPapierkorb()
+    {
+        zeigeBesitzerFenster(29);
+        const int anzahl = liste()->anzahl();
+        klickeMenue(1, 0);  // "aktiv" -> deactivated; hidden ones leave the list
+        QCOMPARE(text(QStringLiteral("SELECT deaktiv FROM besitzer WHERE id = 29")), QStringLiteral("1"));
+        QCOMPARE(liste()->anzahl(), anzahl - 1);
+        QCOMPARE(nAktBesitzer, 0);
+        QVERIFY(feld("editName")->text().isEmpty());
+
+        m_fenster->zeigeListenAnsicht();
+        klickeMenue(1, 0);  // "Deaktive": show them
+        QCOMPARE(liste()->anzahl(), anzahl);
+        QVERIFY(liste()->waehleId(29));
+        QVERIFY(liste()->gewaehlterText(0).startsWith(QLatin1String("(d) ")));
+
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        liste()->waehleId(58);
+        const QString name = text(QStringLiteral("SELECT name || ', ' || vorname FROM besitzer WHERE id = 58"));
+        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualRect(liste()->currentIndex()).center());
+        klickeMenue(0, 3);  // "Löschen"
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Soll \"%1\" wirklich in den Papierkorb verschoben werden?").arg(name)});
+        QCOMPARE(text(QStringLiteral("SELECT papierkorb FROM besitzer WHERE id = 58")), QStringLiteral("1"));
+        QCOMPARE(text(QStringLiteral("SELECT tabelle || '/' || name || '/' || [index] FROM papierkorb")),
+                 QStringLiteral("Besitzer/%1/58").arg(name));
+        QCOMPARE(liste()->anzahl(), anzahl - 1);
+        QVERIFY(liste()->gewaehlteZeile() >= 0);
+    }
+
+    void postleitzahlUndBank()
+    {
+        zeigeBesitzerFenster(29);
+        auto* plz = feld("editPLZ");
+        plz->setText(QStringLiteral("01594"));
+        verlasse(plz);
+        auto* ort = kind<QComboBox>("cmbOrt");
+        QCOMPARE(ort->count(), 3);  // several towns offered
+        plz->clear();
+        ort->setEditText(QStringLiteral("mittelangeln"));
+        verlasse(ort);
+        QCOMPARE(plz->text(), QStringLiteral("24986"));  // a town with one postcode fills it
+
+        kind<QTabWidget>("pcBesitzer")->setCurrentWidget(kind<QWidget>("tabBank"));
+        auto* blz = feld("editBLZ");
+        blz->setText(QStringLiteral("37050198"));
+        verlasse(blz);
+        QCOMPARE(blz->text(), QStringLiteral("370 501 98"));
+        QCOMPARE(feld("editBank")->text(), QStringLiteral("Sparkasse KölnBonn"));
+        QCOMPARE(feld("editBIC")->text(), QStringLiteral("COLSDE33XXX"));
+        feld("editKontoNr")->setText(QStringLiteral("1234567"));
+        kind<QPushButton>("btnIBAN1")->click();
+        QVERIFY(feld("editIBAN")->text().startsWith(QLatin1String("DE")));
+        QVERIFY(feld("editIBAN")->text().endsWith(QLatin1String("370501980001234567")));
+        QVERIFY(pruefeIBAN(feld("editIBAN")->text()));
+        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
+
+        // Several banks of a code: the choice is offered.
+        QStringList angeboten;
+        setzeBankAuswahl([&](const QString&, const QString&, const QStringList& zeilen) {
+            angeboten = zeilen;
+            return std::optional<int>(0);
+        });
+        auto* blz2 = feld("editBLZ2");
+        blz2->setText(QStringLiteral("12030000"));
+        verlasse(blz2);
+        QVERIFY(angeboten.size() > 1);
+        QCOMPARE(feld("editBank2")->text(), sucheBankenZuBLZ(QStringLiteral("12030000")).front().name);
+        QCOMPARE(feld("editBIC2")->text(), QStringLiteral("BYLADEM1001"));
+
+        klickeMenue(0, 1);
+        QCOMPARE(text(QStringLiteral("SELECT blz || '/' || bic_swift || '/' || blz2 FROM besitzer WHERE id = 29")),
+                 QStringLiteral("37050198/COLSDE33XXX/12030000"));
+    }
+
+    void verweiseUndKontakte()
+    {
+        zeigeBesitzerFenster(29);
+        // Windows of later parts of the program stay visible and disabled.
+        TVL_Menu* menu = m_fenster->seitenMenue();
+        for (int i = 2; i < 6; ++i) QVERIFY2(menu->List2().at(i).objekt.icon < 0, qPrintable(menu->List2().at(i).text));
+        QVERIFY(!kind<QPushButton>("btnPferdNeu")->isEnabled());
+
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        auto* pferde = kind<TListenAnsicht>("lstvPferde");
+        pferde->waehleZeile(0);
+        const int pferd = pferde->gewaehlteId();
+        kind<QPushButton>("btnPferdMinus")->click();
+        QCOMPARE(pferde->anzahl(), 4);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = %1 AND besitzerindex = 29").arg(pferd)), 0);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE id = %1").arg(pferd)), 1);
+
+        dialoge.eingaben.enqueue(QStringLiteral("Turnier"));
+        dialoge.eingaben.enqueue(QStringLiteral("Winter"));
+        kind<QPushButton>("btnTag")->click();
+        kind<QPushButton>("btnTag")->click();
+        QCOMPARE(text(QStringLiteral("SELECT trim(tags) FROM besitzer WHERE id = 29")), QStringLiteral("Turnier Winter"));
+
+        feld("editUrl")->setText(QStringLiteral("www.hufbeschlag-nord.de"));
+        kind<QPushButton>("btnWWW")->click();
+        feld("editUrl")->setText(QStringLiteral("file:///etc/passwd"));
+        kind<QPushButton>("btnWWW")->click();
+        feld("editTelefon")->setText(QStringLiteral("0461 / 123"));
+        kind<QPushButton>("btnSkype")->click();
+        feld("editEmail")->setText(QStringLiteral("a@b.de"));
+        kind<QPushButton>("btnEmail")->click();
+        kind<QPushButton>("btnKarte")->click();
+        QCOMPARE(m_geoeffnet.size(), 4);
+        QCOMPARE(m_geoeffnet.at(0), QUrl(QStringLiteral("http://www.hufbeschlag-nord.de")));
+        QCOMPARE(m_geoeffnet.at(1), QUrl(QStringLiteral("skype:0461123?call")));
+        QCOMPARE(m_geoeffnet.at(2).scheme(), QStringLiteral("mailto"));
+        QCOMPARE(m_geoeffnet.at(3).scheme(), QStringLiteral("https"));
+        QVERIFY(dialoge.texte().last().contains(QLatin1String("file:///etc/passwd")));
+    }
+
+    void ausDemHauptmenue()
+    {
+        m_fenster->schliesseFenster();
+        QTRY_VERIFY(!frmBesitzer);
+        registriereFensterBefehle();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuBesitzer")));
+        QVERIFY(frmBesitzer);
+        m_fenster = frmBesitzer.data();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPostleitzahlen")));
+        QVERIFY(frmPLZ);
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuBanken")));
+        QVERIFY(frmBanken);
+        delete frmPLZ.data();
+        delete frmBanken.data();
+    }
+
+    void bildschirmfotos()
+    {
+        QVERIFY(m_fenster->grab().save(QStringLiteral("/tmp/besitzer_liste.png")));
+        zeigeBesitzerFenster(29);
+        QVERIFY(m_fenster->grab().save(QStringLiteral("/tmp/besitzer_detail.png")));
+        kind<QTabWidget>("pcBesitzer")->setCurrentWidget(kind<QWidget>("tabBank"));
+        QVERIFY(m_fenster->grab().save(QStringLiteral("/tmp/besitzer_bank.png")));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestBesitzerFenster)
+#include "tst_besitzerfenster.moc"

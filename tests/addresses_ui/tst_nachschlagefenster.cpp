@@ -1,0 +1,139 @@
+// The postcode and bank windows of the main menu and the bank choice
+// dialog, driven through their controls on the databases the build places
+// beside the program.
+#include "TestMain.h"
+#include "TestSeitenDb.h"
+#include "plzBlzU.h"
+#include "ufrmBankAuswahl.h"
+#include "ufrmBanken.h"
+#include "ufrmPLZ.h"
+#include "uGlobal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QStringList zeilen(const QListWidget* liste)
+{
+    QStringList texte;
+    for (int i = 0; i < liste->count(); ++i) texte << liste->item(i)->text();
+    return texte;
+}
+
+} // namespace
+
+class TestNachschlageFenster : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sLand = QStringLiteral("D");
+        oeffneTestSeitenDb();
+    }
+    void cleanupTestCase()
+    {
+        schliesseTestSeitenDb();
+    }
+
+    void postleitzahlenFenster()
+    {
+        TfrmPLZ* fenster = zeigePostleitzahlen();
+        QVERIFY(fenster);
+        QCOMPARE(zeigePostleitzahlen(), fenster);  // one instance
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Postleitzahlen (D_plz.db)"));
+        auto* plz = fenster->findChild<QLineEdit*>(QStringLiteral("editPLZ"));
+        auto* ort = fenster->findChild<QLineEdit*>(QStringLiteral("editOrt"));
+        auto* liste = fenster->findChild<QListWidget*>(QStringLiteral("lstPLZ"));
+        QVERIFY(plz && ort && liste);
+
+        QTest::keyClicks(plz, QStringLiteral("0159"));
+        QVERIFY(zeilen(liste).contains(QStringLiteral("01594   Riesa")));
+        QVERIFY(zeilen(liste).contains(QStringLiteral("01594   Stauchitz")));
+        // One character leaves the list as it was.
+        plz->clear();
+        QTest::keyClicks(plz, QStringLiteral("1"));
+        QVERIFY(zeilen(liste).contains(QStringLiteral("01594   Stauchitz")));
+
+        QTest::keyClicks(ort, QStringLiteral("Mittelang"));
+        QVERIFY(!zeilen(liste).isEmpty());
+        QVERIFY(zeilen(liste).contains(QStringLiteral("24986   Mittelangeln")));
+        // In the town field one character empties the list.
+        ort->clear();
+        QTest::keyClicks(ort, QStringLiteral("M"));
+        QVERIFY(zeilen(liste).isEmpty());
+
+        plz->clear();
+        QTest::keyClicks(plz, QStringLiteral("2493"));
+        QVERIFY(fenster->grab().save(QStringLiteral("/tmp/plz_fenster.png")));
+        QTest::keyClick(fenster, Qt::Key_Escape);
+        QTRY_VERIFY(!frmPLZ);
+    }
+
+    void bankenFenster()
+    {
+        TfrmBanken* fenster = zeigeBankenFenster();
+        auto* blz = fenster->findChild<QLineEdit*>(QStringLiteral("editBLZ"));
+        auto* name = fenster->findChild<QLineEdit*>(QStringLiteral("editName"));
+        auto* banken = fenster->findChild<QListWidget*>(QStringLiteral("lstBanken"));
+        auto* details = fenster->findChild<QListWidget*>(QStringLiteral("lstDetails"));
+        auto* stand = fenster->findChild<QLabel*>(QStringLiteral("lblStand"));
+        QVERIFY(blz && name && banken && details && stand);
+        QVERIFY2(stand->text().startsWith(QLatin1String("Stand der Bankleitzahlen: ")), qPrintable(stand->text()));
+        QVERIFY(stand->text().contains(QRegularExpression(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}$"))));
+
+        QTest::keyClicks(blz, QStringLiteral("3705019"));
+        QVERIFY(zeilen(banken).contains(QStringLiteral("37050198   Sparkasse KölnBonn")));
+        banken->setCurrentRow(int(zeilen(banken).indexOf(QStringLiteral("37050198   Sparkasse KölnBonn"))));
+        const QRect rechteck = banken->visualItemRect(banken->currentItem());
+        QTest::mouseClick(banken->viewport(), Qt::LeftButton, {}, rechteck.center());
+        QVERIFY(zeilen(details).contains(QStringLiteral("biccode : COLSDE33XXX")));
+        QVERIFY(zeilen(details).contains(QStringLiteral("blz : 37050198")));
+
+        QTest::keyClicks(name, QStringLiteral("Sparkasse K"));
+        QVERIFY(details->count() == 0);
+        QVERIFY(zeilen(banken).contains(QStringLiteral("37050198   Sparkasse KölnBonn")));
+        QVERIFY(fenster->grab().save(QStringLiteral("/tmp/banken_fenster.png")));
+        fenster->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
+        QTRY_VERIFY(!frmBanken);
+    }
+
+    void auswahlDialog_data()
+    {
+        QTest::addColumn<bool>("doppelklick");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("Doppelklick") << true << 2;
+        QTest::newRow("Abbrechen") << false << -1;
+    }
+    void auswahlDialog()
+    {
+        QFETCH(bool, doppelklick);
+        QFETCH(int, erwartet);
+        installiereBankAuswahl();
+        QTimer::singleShot(0, this, [doppelklick] {
+            auto* dialog = qobject_cast<TfrmBankAuswahl*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("lstBLZ"));
+            QVERIFY(liste->count() > 2);
+            if (doppelklick) {
+                liste->setCurrentRow(2);
+                Q_EMIT liste->itemDoubleClicked(liste->item(2));
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        const auto banken = sucheBankenZuBLZ(QStringLiteral("12030000"));
+        TBankBLZ bank;
+        sucheBankZuBLZ(QStringLiteral("12030000"), QStringLiteral("getippt"), bank);
+        QCOMPARE(bank.name, erwartet < 0 ? QStringLiteral("getippt") : banken[size_t(erwartet)].name);
+        QCOMPARE(bank.bic.isEmpty(), erwartet < 0);
+        setzeBankAuswahl({});
+    }
+};
+
+TARNISEL_TEST_MAIN(TestNachschlageFenster)
+#include "tst_nachschlagefenster.moc"

@@ -1,0 +1,93 @@
+// The horses and stables windows in the main window's registry: opened by
+// caption and menu command, on a record by other subsystems through their
+// invokable functions, and the count of due vaccinations for the badge.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestMain.h"
+#include "uFensterRegister.h"
+#include "uHauptmenue.h"
+#include "uPferdeFenster.h"
+#include "uRechte.h"
+#include "ufrmPferde.h"
+#include "ufrmStall.h"
+
+class TestPferdeFensterUi : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTabProtokoll m_tabs;
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        m_tabs.installiere();
+        installiereTestDialoge();
+        oeffneFirmaMit(m_ordner.path(),
+                       QStringLiteral("INSERT INTO pferd (id, name, papierkorb) VALUES (1, 'Bella', 0), (2, 'Max', 0);"
+                                      "INSERT INTO stall (id, name, papierkorb) VALUES (5, 'Lindenhof', 0);"
+                                      "INSERT INTO pferdimpfung (ID, PferdID, impfung1, wk_oktnov) VALUES (1, 1, %1, NULL), "
+                                      "(2, 2, NULL, %2);")
+                           .arg(tag(2025, 3, 9, 20))
+                           .arg(tag(2025, 3, 10)));
+        nRechte = nAlleRechte;
+        leereRegister();
+        registriereFensterBefehle();
+        registrierePferdeFenster();
+    }
+    void cleanup()
+    {
+        delete frmPferde;
+        delete frmStall;
+        leereRegister();
+        DBase.reset();
+        TTabProtokoll::entferne();
+    }
+
+    void oeffnetUeberDasRegister()
+    {
+        QVERIFY(istFensterGebaut(QStringLiteral("Pferde")));
+        QVERIFY(istFensterGebaut(QStringLiteral("Ställe")));
+        QCOMPARE(modulDesFensters(QStringLiteral("Ställe")), TModul::Staelle);
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuPferde")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPferde")));
+        QVERIFY(frmPferde);
+        QCOMPARE(m_tabs.hinzugefuegt, QStringList{"Pferde"});
+
+        // Another subsystem shows a horse without linking this library.
+        QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Pferde"));
+        QCOMPARE(fenster, static_cast<QWidget*>(frmPferde.data()));
+        bool gezeigt = false;
+        QVERIFY(QMetaObject::invokeMethod(fenster, "zeigePferd", Q_RETURN_ARG(bool, gezeigt), Q_ARG(int, 2)));
+        QVERIFY(gezeigt);
+        QCOMPARE(frmPferde->nAnsicht, 0);
+
+        QWidget* staelle = oeffneArbeitsfenster(QStringLiteral("Ställe"));
+        QVERIFY(QMetaObject::invokeMethod(staelle, "neuerStallFuer", Q_ARG(int, 7), Q_ARG(QString, QStringLiteral("Brandt"))));
+        QCOMPARE(frmStall->windowTitle(), QStringLiteral("Neuen Stall anlegen für Brandt"));
+    }
+
+    // A user without the stables right does not get the stables window.
+    void rechte()
+    {
+        auto& dialoge = installiereTestDialoge();
+        nRechte = quint16(TRecht::Pferde);
+        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Ställe")));
+        QVERIFY(!frmStall);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Pferde")));
+    }
+
+    // The badge counts the working date's week: Sunday evening yes, the
+    // next Monday no.
+    void faelligeImpfungen()
+    {
+        QVERIFY(istZaehlerGebaut(TZaehler::FaelligeImpfungen));
+        QCOMPARE(zaehle(TZaehler::FaelligeImpfungen, tag(2025, 3, 5)), 1);
+        QCOMPARE(zaehle(TZaehler::FaelligeImpfungen, tag(2025, 3, 12)), 1);
+        QCOMPARE(zaehle(TZaehler::FaelligeImpfungen, tag(2025, 3, 20)), 0);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestPferdeFensterUi)
+#include "tst_pferdefensterui.moc"

@@ -1,0 +1,529 @@
+// The horses window driven as the user drives it: the list with its
+// filters, search and age column, the detail saved and read back, the stable
+// link kept from the loaded horse, contract numbers, deactivation and the
+// recycle bin, the stance chooser; and the window on the demo database.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "besitzerU.h"
+#include "pferdU.h"
+#include "uBefehlsLeiste.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uListenModell.h"
+#include "uPferdeFenster.h"
+#include "uStellungsBild.h"
+#include "uUhr.h"
+#include "ufrmPferde.h"
+#include "ufrmPferdStellung.h"
+#include "ufrmPferdVerbind.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QMenu>
+#include "uIni.h"
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QSignalSpy>
+
+namespace {
+
+QStringList namen(TfrmPferde* f)
+{
+    QStringList n;
+    for (int z = 0; z < f->liste()->anzahl(); ++z)
+        n << f->liste()->modell()->text(z, 0);
+    return n;
+}
+
+// A click into the first column of the list row (opens the detail).
+void klickeZeile(TListenAnsicht* liste, int zeile)
+{
+    const QRect rechteck = liste->visualRect(liste->modell()->index(zeile, 0));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rechteck.center());
+}
+
+}  // namespace
+
+class TestPferdeUi : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTabProtokoll m_tabs;
+    TTestDialoge* m_dialoge = nullptr;
+
+    TfrmPferde* oeffne()
+    {
+        TfrmPferde* f = oeffnePferde();
+        f->resize(1000, 600);
+        f->show();
+        return f;
+    }
+
+    void kleineDb()
+    {
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
+            "INSERT INTO stall (id, name, papierkorb) VALUES (5, 'Lindenhof', 0), (6, 'Am Deich', 0);"
+            "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (7, 'Brandt', 'Claudia', 0);"
+            "INSERT INTO pferd (id, name, papierkorb, deaktiv, nstatus, [Alter], alteram, geburtsdatum) VALUES "
+            "(1, 'Bella', 0, 0, 1, '5', 44562, NULL), (2, 'Max', 0, NULL, 2, '61', 44927, NULL),"
+            "(3, 'Ilka', 0, 0, 1, NULL, NULL, 42064), (4, 'Jolly', 0, 1, 1, NULL, NULL, NULL),"
+            "(5, 'Zorro', 1, 0, 1, NULL, NULL, NULL), (6, 'Emma', 0, 0, 1, NULL, NULL, NULL);"
+            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 6, 7);"
+            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 5);"
+            "UPDATE pferd SET idStall = 5, stall = 'Lindenhof' WHERE id = 1;"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        m_tabs.installiere();
+        m_dialoge = &installiereTestDialoge();
+        setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));
+        nAktBesitzer = 0;
+        sPferdFilter.clear();
+    }
+    void cleanup()
+    {
+        if (frmPferde)
+            delete frmPferde;
+        DBase.reset();
+        setzeTestUhr({});
+        TTabProtokoll::entferne();
+    }
+
+    void listeUndFilter()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QCOMPARE(namen(f), (QStringList{"Bella", "Emma", "Ilka", "Max"}));
+        QCOMPARE(f->windowTitle(), QStringLiteral("< 4 > Pferde angezeigt"));
+        // The age: entered 5 in 2022 is 8 in the working year; 61 in 2023
+        // would be 63, a slip; from the birth date 1 March 2015: 10.
+        const int alter = 5;
+        QCOMPARE(f->liste()->modell()->text(0, alter), QStringLiteral("8"));
+        QCOMPARE(f->liste()->modell()->text(3, alter), QStringLiteral("-"));
+        QCOMPARE(f->liste()->modell()->text(2, alter), QStringLiteral("10"));
+
+        // Typing into the list searches; the text is bound, not in the SQL.
+        f->liste()->setFocus();
+        QTest::keyClicks(f->liste(), QStringLiteral("b"));
+        QCOMPARE(kind<QLineEdit>(f, "editSuche")->text(), QStringLiteral("b"));
+        QCOMPARE(namen(f), QStringList{"Bella"});
+        QVERIFY(!f->baueListenSQL(false, 0).sql.contains(QStringLiteral("b%")));
+        QTest::keyClick(f->liste(), Qt::Key_Backspace);
+        QCOMPARE(namen(f).size(), 4);
+
+        kind<QToolButton>(f, "btnBuchstabe_IJ")->click();
+        QCOMPARE(namen(f), QStringList{"Ilka"});
+        klickeBefehl(f->befehle(), 1, 1);  // show deactivated
+        QVERIFY(f->befehle()->schalterAn(1, 1));
+        QCOMPARE(namen(f), (QStringList{"Ilka", "(d) Jolly"}));
+        klickeBefehl(f->befehle(), 1, 1);
+        QVERIFY(!f->befehle()->schalterAn(1, 1));
+        kind<QLineEdit>(f, "editSuche")->clear();
+
+        auto* status = kind<QComboBox>(f, "cmbStatus1");
+        status->setCurrentIndex(status->findData(2));
+        Q_EMIT status->activated(status->currentIndex());
+        QCOMPARE(namen(f), QStringList{"Max"});
+        status->setCurrentIndex(0);
+        Q_EMIT status->activated(0);
+
+        // The customers window's one-shot filter.
+        sPferdFilter = QStringLiteral("Kd");
+        nAktBesitzer = 7;
+        f->zeigePferdeVonBesitzer(7);
+        QCOMPARE(namen(f), QStringList{"Emma"});
+        kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("E"));
+        kind<QLineEdit>(f, "editSuche")->clear();
+        QCOMPARE(namen(f).size(), 4);
+        // Asked for while the window is open, the filter acts when it is
+        // brought up.
+        sPferdFilter = QStringLiteral("Kd");
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_COMPARE(namen(f), QStringList{"Emma"});
+        QVERIFY(sPferdFilter.isEmpty());
+        kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("E"));
+        kind<QLineEdit>(f, "editSuche")->clear();
+
+        QVERIFY(!f->zeigePferd(5));
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Datensatz nicht gefunden!"));
+    }
+
+    // Every field of the detail is written and shown again after loading.
+    void speichertJedesFeld()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO pferd (id, name, einst_vertrag) VALUES (20, 'Alt', 'E-2025-999');"
+            "INSERT INTO koppel (id, bezeichnung, papierkorb) VALUES (3, 'Südweide', 0);"));
+        TfrmPferde* f = oeffne();
+        klickeBefehl(f->befehle(), 0, 3);  // NEU
+        QCOMPARE(f->nAnsicht, 0);
+        QCOMPARE(kind<QLineEdit>(f, "editAufnahme")->text(), QStringLiteral("05.03.2025"));
+        QVERIFY(kind<QLabel>(f, "lblHinweisBesitzer")->isVisibleTo(f));
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Luna \"die Schnelle\""));
+        const auto waehle = [&](const char* name, const QString& text) {
+            auto* c = kind<QComboBox>(f, name);
+            const int i = c->findText(text, Qt::MatchContains);
+            QVERIFY2(i >= 0, name);
+            c->setCurrentIndex(i);
+        };
+        waehle("cmbTierart", QStringLiteral("Pferd"));
+        waehle("cmbStatus", QStringLiteral("Behandlung"));
+        waehle("cmbRasse", QStringLiteral("Haflinger"));
+        waehle("cmbGeschlecht", QStringLiteral("Stute"));
+        kind<QComboBox>(f, "cmbFarbe")->setEditText(QStringLiteral("Fuchs"));
+        kind<QComboBox>(f, "cmbHaltung")->setEditText(QStringLiteral("Offenstall"));
+        kind<QPushButton>(f, "btnKennz")->click();
+        QCOMPARE(kind<QPushButton>(f, "btnKennz")->text(), QStringLiteral("Brandzeichen"));
+        kind<QLineEdit>(f, "editKennzNr")->setText(QStringLiteral("H 12"));
+        kind<QLineEdit>(f, "editGeburtstag")->setText(QStringLiteral("03.04.2012"));
+        QCOMPARE(kind<QLineEdit>(f, "editAlter")->text(), QStringLiteral("12"));
+        kind<QLineEdit>(f, "editTodestag")->setText(QStringLiteral("02.01.2040"));
+        kind<QLineEdit>(f, "editGewicht")->setText(QStringLiteral("512,5"));
+        kind<QLineEdit>(f, "editStockmass")->setText(QStringLiteral("1.48"));
+        kind<QLineEdit>(f, "editTerminVet")->setText(QStringLiteral("02.05.2025"));
+        kind<QCheckBox>(f, "chkSchlachtpferd")->setChecked(true);
+        kind<QPlainTextEdit>(f, "Memo1")->setPlainText(QStringLiteral("Eisen prüfen\nHufe kühlen"));
+        kind<QLineEdit>(f, "editVersNr")->setText(QStringLiteral("V-1"));
+        kind<QLineEdit>(f, "editLebensNr")->setText(QStringLiteral("DE 3311"));
+        kind<QLineEdit>(f, "editSchrankNr")->setText(QStringLiteral("12"));
+        kind<QLineEdit>(f, "editHalsbandNr")->setText(QStringLiteral("7"));
+        kind<QPushButton>(f, "btnAuto")->click();
+        QCOMPARE(kind<QLineEdit>(f, "editEinstVertrag")->text(), QStringLiteral("E-2025-1000"));
+        QCOMPARE(kind<QLineEdit>(f, "editBerittVertrag")->text(), QStringLiteral("B-2025-001"));
+        QCOMPARE(kind<QLineEdit>(f, "editKoppelVertrag")->text(), QStringLiteral("K-2025-001"));
+        // Stable and paddock are chosen, not yet written: the horse is new.
+        beiDialog<TfrmPferdVerbind>([](TfrmPferdVerbind* d) {
+            QVERIFY(d->bNurAuswahl);
+            d->liste()->waehleId(6);
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        kind<QToolButton>(f, "btnStall")->click();
+        QCOMPARE(kind<QLineEdit>(f, "editStall")->text(), QStringLiteral("Am Deich"));
+        beiDialog<TfrmPferdVerbind>([](TfrmPferdVerbind* d) { kind<QPushButton>(d, "btnOK")->click(); });
+        kind<QToolButton>(f, "btnKoppel")->click();
+        QCOMPARE(kind<QLineEdit>(f, "editKoppel")->text(), QStringLiteral("Südweide (3)"));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindstall")), QStringLiteral("1"));
+        // The stance of a new horse is kept until the save.
+        beiDialog<TfrmPferdStellung>([](TfrmPferdStellung* d) {
+            QCOMPARE(d->nPferdID, 0);
+            QTest::mouseDClick(d->bild(4), Qt::LeftButton);
+        });
+        QTest::mouseDClick(kind<TStellungsBild>(f, "imgVorne"), Qt::LeftButton);
+        QCOMPARE(kind<QLabel>(f, "lblVorne")->text(), QStringLiteral("zehenweit"));
+
+        klickeBefehl(f->befehle(), 0, 2);  // Speichern
+        const int id = nAktPferd;
+        QVERIFY2(id > 6 && id != 20, qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM pferd WHERE id = ?"), {id});
+        QCOMPARE(t->feldAlsText("name"), QStringLiteral("Luna \"die Schnelle\""));
+        QCOMPARE(t->feldAlsText("tierart"), QStringLiteral("Pferd"));
+        QCOMPARE(t->feldAlsInt("nstatus"), 2);
+        QCOMPARE(t->feldAlsText("status"), QStringLiteral("10079487"));
+        QCOMPARE(t->feldAlsText("rasse"), QStringLiteral("Haflinger"));
+        QCOMPARE(t->feldAlsText("geschlecht"), QStringLiteral("3"));
+        QCOMPARE(t->feldAlsText("farbe"), QStringLiteral("Fuchs"));
+        QCOMPARE(t->feldAlsText("haltung"), QStringLiteral("Offenstall"));
+        QCOMPARE(t->feldAlsText("kennzeichnung"), QStringLiteral("Brandzeichen"));
+        QCOMPARE(t->feldAlsText("kennz_nr"), QStringLiteral("H 12"));
+        QCOMPARE(t->feldAlsDatum("geburtsdatum"), QStringLiteral("03.04.2012"));
+        QCOMPARE(t->feldAlsDatum("todesdatum"), QStringLiteral("02.01.2040"));
+        QCOMPARE(t->feldAlsDatum("aufgenommenAm"), QStringLiteral("05.03.2025"));
+        QCOMPARE(t->feldAlsDatum("nae_termin_vet"), QStringLiteral("02.05.2025"));
+        QCOMPARE(t->feldAlsText("Alter"), QStringLiteral("12"));
+        QCOMPARE(t->feldAlsFloat("gewicht"), 512.5);
+        QCOMPARE(t->feldAlsFloat("stockmass"), 1.48);
+        QCOMPARE(t->feldAlsInt("bSchlachtpferd"), 1);
+        QCOMPARE(t->feldAlsText("Bemerkung"), QStringLiteral("Eisen prüfen Hufe kühlen"));
+        QCOMPARE(t->feldAlsText("versnr"), QStringLiteral("V-1"));
+        QCOMPARE(t->feldAlsText("lebensnr"), QStringLiteral("DE 3311"));
+        QCOMPARE(t->feldAlsText("schranknr"), QStringLiteral("12"));
+        QCOMPARE(t->feldAlsText("halsbandnr"), QStringLiteral("7"));
+        QCOMPARE(t->feldAlsText("einst_vertrag"), QStringLiteral("E-2025-1000"));
+        QCOMPARE(t->feldAlsText("beritt_vertrag"), QStringLiteral("B-2025-001"));
+        QCOMPARE(t->feldAlsText("koppel_vertrag"), QStringLiteral("K-2025-001"));
+        QCOMPARE(t->feldAlsText("stellungvo"), QStringLiteral("4"));
+        QCOMPARE(t->feldAlsInt("idStall"), 6);
+        QCOMPARE(t->feldAlsText("stall"), QStringLiteral("Am Deich"));
+        QCOMPARE(t->feldAlsInt("idKoppel"), 3);
+        QCOMPARE(t->feldAlsText("koppel"), QStringLiteral("Südweide"));
+        QCOMPARE(feld(QStringLiteral("SELECT stallindex FROM verbindstall WHERE pferdindex = %1").arg(id)),
+                 QStringLiteral("6"));
+        QVERIFY(!kind<QLabel>(f, "lblHinweisBesitzer")->isVisibleTo(f));
+
+        // Loaded again the detail shows what was saved; a change is written.
+        klickeBefehl(f->befehle(), 0, 1);
+        QVERIFY(f->zeigePferd(id));
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Luna \"die Schnelle\""));
+        QCOMPARE(kind<QComboBox>(f, "cmbGeschlecht")->currentText(), QStringLiteral("Stute"));
+        QCOMPARE(kind<QLineEdit>(f, "editGewicht")->text(), QStringLiteral("512,5"));
+        QCOMPARE(kind<QLineEdit>(f, "editStall")->text(), QStringLiteral("Am Deich"));
+        QCOMPARE(kind<QLabel>(f, "lblVorne")->text(), QStringLiteral("zehenweit"));
+        kind<QLineEdit>(f, "editGewicht")->clear();
+        QTest::keyClick(kind<QLineEdit>(f, "editKennzNr"), Qt::Key_X);
+        QCOMPARE(f->befehle()->farbe(0, 2), QColor(184, 255, 113));
+        QTest::keyClick(kind<QLineEdit>(f, "editKennzNr"), Qt::Key_F8);
+        QVERIFY(!f->befehle()->farbe(0, 2).isValid());
+        QCOMPARE(feld(QStringLiteral("SELECT ifnull(gewicht, 'leer') || kennz_nr FROM pferd WHERE id = %1").arg(id)),
+                 QStringLiteral("leerH 12x"));
+    }
+
+    // The stable link follows the horse shown, never a stable chosen for
+    // another horse.
+    void stallVomGeladenenPferd()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        QCOMPARE(kind<QLineEdit>(f, "editStall")->text(), QStringLiteral("Lindenhof"));
+        QVERIFY(f->zeigePferd(4) == false);  // deactivated, not listed
+        QVERIFY(f->zeigePferd(6));
+        QVERIFY(f->speicherePferd());
+        QVERIFY(f->zeigePferd(1));
+        QVERIFY(f->speicherePferd());
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(pferdindex || ':' || stallindex) FROM verbindstall")),
+                 QStringLiteral("1:5"));
+
+        // For a stored horse the dialog links at once.
+        beiDialog<TfrmPferdVerbind>([](TfrmPferdVerbind* d) {
+            QVERIFY(!d->bNurAuswahl);
+            d->liste()->waehleId(6);
+            // A double click on a row chooses it.
+            Q_EMIT d->liste()->doubleClicked(d->liste()->modell()->index(d->liste()->gewaehlteZeile(), 0));
+        });
+        kind<QToolButton>(f, "btnStall")->click();
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(pferdindex || ':' || stallindex) FROM verbindstall")),
+                 QStringLiteral("1:6"));
+        QCOMPARE(feld(QStringLiteral("SELECT idStall || stall FROM pferd WHERE id = 1")), QStringLiteral("6Am Deich"));
+        QVERIFY(f->speicherePferd());
+        QVERIFY(f->zeigePferd(6));
+        QVERIFY(f->speicherePferd());
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(pferdindex || ':' || stallindex) FROM verbindstall")),
+                 QStringLiteral("1:6"));
+
+        // A new horse gets no stable unless one is chosen for it.
+        klickeBefehl(f->befehle(), 0, 3);
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Neu"));
+        QVERIFY(f->speicherePferd());
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindstall WHERE pferdindex = %1").arg(nAktPferd)),
+                 QStringLiteral("0"));
+    }
+
+    void rhythmusUndTermin()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(6));
+        auto* rhythmus = kind<QComboBox>(f, "cmbRhythmus");
+        rhythmus->setCurrentIndex(rhythmus->findData(3));
+        Q_EMIT rhythmus->activated(rhythmus->currentIndex());
+        // 42 days after the working date, 1 March.
+        QCOMPARE(kind<QLineEdit>(f, "editDate")->text(), QStringLiteral("12.04.2025"));
+        QVERIFY(f->speicherePferd());
+        const QString tag = QString::number(qint64(tagesnummerAusDatum(QDate(2025, 4, 12))));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(zeitpunkt AS INTEGER) || '|' || rhythmus FROM termineR WHERE npferd = 6")),
+                 tag + QStringLiteral("|3"));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(beginn AS INTEGER) || '|' || beginnzeit FROM termine WHERE npferd = 6")),
+                 tag + QStringLiteral("|0.5"));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(naechsterBeschlag AS INTEGER) FROM pferd WHERE id = 6")), tag);
+
+        // Without a rhythm the next shoeing gets its appointment but no series.
+        QVERIFY(f->zeigePferd(3));
+        kind<QLineEdit>(f, "editDate")->setText(QStringLiteral("20.03.2025"));
+        QVERIFY(f->speicherePferd());
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM termineR WHERE npferd = 3")), QStringLiteral("0"));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM termine WHERE npferd = 3")), QStringLiteral("1"));
+    }
+
+    void deaktivUndPapierkorb()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO termine (id, papierkorb, ursprung, npferd, beginn, ende) VALUES (50, 0, 'pferd', 3, %1, %1), "
+            "(51, 0, 'pferd', 3, %2, %2);"
+            "INSERT INTO termineR (id, papierkorb, ursprung, npferd, typ) VALUES (60, 0, 'pferd', 3, 1);")
+                                   .arg(tagesnummerAusDatum(QDate(2025, 2, 20)))
+                                   .arg(tagesnummerAusDatum(QDate(2025, 3, 20))));
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(2));
+        QCOMPARE(f->befehle()->text(1, 1), QStringLiteral("aktiv"));
+        klickeBefehl(f->befehle(), 1, 1);
+        QCOMPARE(feld(QStringLiteral("SELECT deaktiv FROM pferd WHERE id = 2")), QStringLiteral("1"));
+        QCOMPARE(namen(f), (QStringList{"Bella", "Emma", "Ilka"}));
+        QCOMPARE(nAktPferd, 0);
+
+        // "No" keeps the horse; "Yes" moves it, its series and its later
+        // appointment into the recycle bin, and the first horse shows.
+        QVERIFY(f->zeigePferd(3));
+        m_dialoge->antworten.enqueue(TAntwort::Nein);
+        klickeBefehl(f->befehle(), 0, 4);
+        QCOMPARE(feld(QStringLiteral("SELECT papierkorb FROM pferd WHERE id = 3")), QStringLiteral("0"));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        klickeBefehl(f->befehle(), 0, 4);
+        QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Soll \"Ilka\" wirklich in den Papierkorb verschoben werden?"));
+        QCOMPARE(feld(QStringLiteral("SELECT papierkorb FROM pferd WHERE id = 3")), QStringLiteral("1"));
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(id) FROM termine WHERE papierkorb = 1")), QStringLiteral("51"));
+        QCOMPARE(feld(QStringLiteral("SELECT papierkorb FROM termineR WHERE id = 60")), QStringLiteral("1"));
+        QCOMPARE(feld(QStringLiteral("SELECT tabelle || ':' || name FROM papierkorb")), QStringLiteral("Pferd:Ilka"));
+        QCOMPARE(namen(f), (QStringList{"Bella", "Emma"}));
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Bella"));
+    }
+
+    void ohneNameNichts()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        f->neuesPferd();
+        QVERIFY(!f->speicherePferd());
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("X"));
+        kind<QLineEdit>(f, "editGeburtstag")->setText(QStringLiteral("31.02.2020"));
+        QVERIFY(!f->speicherePferd());
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM pferd WHERE name = 'X'")), QStringLiteral("0"));
+    }
+
+    // The customers window's two modes: choose a horse, enter a new one.
+    void fuerBesitzer()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QSignalSpy verbunden(f, &TfrmPferde::pferdMitBesitzerVerbunden);
+        f->waehlePferdFuer(7, QStringLiteral("Brandt, Claudia"));
+        QVERIFY(f->befehle()->istMeldung());
+        QCOMPARE(f->befehle()->meldung(), QStringLiteral("Wählen Sie per Klick ein Pferd aus für \"Brandt, Claudia\""));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Alle Pferde"));
+        klickeZeile(f->liste(), 2);  // Ilka
+        QCOMPARE(verbunden.size(), 1);
+        QCOMPARE(verbunden.first(), (QList<QVariant>{3, 7}));
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(pferdindex) FROM verbind WHERE besitzerindex = 7")),
+                 QStringLiteral("6,3"));
+        QTRY_VERIFY(!frmPferde);
+
+        f = oeffne();
+        QSignalSpy neu(f, &TfrmPferde::pferdMitBesitzerVerbunden);
+        f->neuesPferdFuer(7, QStringLiteral("Brandt, Claudia"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Neues Pferd anlegen für Brandt, Claudia"));
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Fohlen"));
+        QVERIFY(f->speicherePferd());
+        QCOMPARE(neu.size(), 1);
+        const int id = neu.first().first().toInt();
+        QCOMPARE(feld(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = %1").arg(id)), QStringLiteral("7"));
+        QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = %1").arg(id)), QStringLiteral("Brandt, Claudia"));
+        QTRY_VERIFY(!frmPferde);
+    }
+
+    // Owners and illnesses through the link dialog.
+    void besitzerUndKrankheiten()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral("DELETE FROM zpferdekrankheiten WHERE nid <> 0;"
+                                              "INSERT INTO zpferdekrankheiten (nid, typ, text) VALUES (1, 'Huf', 'Hufrehe');"));
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        beiDialog<TfrmPferdVerbind>([](TfrmPferdVerbind* d) {
+            d->liste()->waehleId(7);
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        kind<QToolButton>(f, "btnBesitzerPlus")->click();
+        auto* besitzer = kind<QTreeWidget>(f, "lstvBesitzer");
+        QCOMPARE(besitzer->topLevelItem(0)->text(2), QStringLiteral("Brandt, Claudia"));
+        QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = 1")), QStringLiteral("Brandt, Claudia"));
+        besitzer->setCurrentItem(besitzer->topLevelItem(0));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        kind<QToolButton>(f, "btnBesitzerMinus")->click();
+        QCOMPARE(besitzer->topLevelItemCount(), 0);
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = 1")), QStringLiteral("0"));
+
+        beiDialog<TfrmPferdVerbind>([](TfrmPferdVerbind* d) {
+            kind<QLineEdit>(d, "editVon")->setText(QStringLiteral("01.02.2025"));
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        kind<QToolButton>(f, "btnKrankheitNeu")->click();
+        auto* krankheiten = kind<QTreeWidget>(f, "lstvKrankheit");
+        QCOMPARE(krankheiten->topLevelItemCount(), 1);
+        QCOMPARE(krankheiten->topLevelItem(0)->text(2), QStringLiteral("Hufrehe"));
+        QCOMPARE(krankheiten->topLevelItem(0)->text(3), QStringLiteral("01.02.2025"));
+    }
+
+    // The column chooser: a column taken out stays out after the window is
+    // opened again.
+    void spaltenWahl()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QHeaderView* kopf = f->liste()->header();
+        QVERIFY(kopf->sectionSize(3) > 0);
+        Q_EMIT kopf->customContextMenuRequested(QPoint(10, 5));
+        auto* menue = f->findChild<QMenu*>(QStringLiteral("mnuSpalten"));
+        QVERIFY(menue);
+        QCOMPARE(menue->actions().size(), 13);
+        QAction* adresse = menue->actions().at(3);
+        QCOMPARE(adresse->text(), QStringLiteral("Adresse"));
+        adresse->trigger();
+        menue->close();
+        QCOMPARE(kopf->sectionSize(3), 0);
+        f->schliesseFenster();
+        QTRY_VERIFY(!frmPferde);
+        QVERIFY(!TIniDatei(sIniDatei).liesText(QStringLiteral("frmPferde"), QStringLiteral("Spalten"), {})
+                     .split(QLatin1Char(';')).contains(QStringLiteral("Adresse")));
+        f = oeffne();
+        QCOMPARE(f->liste()->header()->sectionSize(3), 0);
+        QVERIFY(f->liste()->header()->sectionSize(4) > 0);
+    }
+
+    // The programme page is kept hidden, its grid set up all the same.
+    void programmGitter()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        auto* gitter = kind<QTableWidget>(f, "sgPP");
+        QCOMPARE(gitter->rowCount(), 7);
+        QCOMPARE(gitter->columnCount(), 11);
+        QCOMPARE(gitter->item(0, 2)->text(), QStringLiteral("Leistung"));
+        QVERIFY(gitter->isColumnHidden(6) && gitter->isColumnHidden(10) && !gitter->isColumnHidden(5));
+        auto* zeiten = kind<QComboBox>(f, "cmbPP");
+        QCOMPARE(zeiten->count(), 10);
+        QVERIFY(!zeiten->isVisibleTo(f));
+        auto* seiten = kind<QTabWidget>(f, "tabSeiten");
+        QVERIFY(!seiten->isTabVisible(seiten->indexOf(kind<QWidget>(f, "tabDienstleistungen"))));
+        QVERIFY(seiten->isTabVisible(seiten->indexOf(kind<QWidget>(f, "tabStellungen"))));
+    }
+
+    // The window on the demo database, as the user sees it.
+    void bild()
+    {
+        oeffneDemoKopie(m_ordner);
+        TfrmPferde* f = oeffnePferde();
+        f->resize(1000, 560);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(f->liste()->anzahl() > 100);
+        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_liste.png")));
+        QVERIFY(f->zeigePferd(4));
+        QVERIFY(kind<QTreeWidget>(f, "lstvKrankheit")->topLevelItemCount() > 0);
+        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_detail.png")));
+        kind<QTabWidget>(f, "tabSeiten")->setCurrentIndex(1);
+        QVERIFY(kind<QTreeWidget>(f, "lstvBeschlag")->topLevelItemCount() > 0);
+        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_termine.png")));
+        kind<QTabWidget>(f, "tabSeiten")->setCurrentIndex(2);
+        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmPferde_stellungen.png")));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestPferdeUi)
+#include "tst_pferdeui.moc"

@@ -1,0 +1,234 @@
+// The stables window driven as the user drives it: the list with its horse
+// count and search, a stable saved and read back, the customer modes, the
+// recycle bin; and the window on the demo database.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "uBefehlsLeiste.h"
+#include "uFensterRegister.h"
+#include "uListenModell.h"
+#include "uRechte.h"
+#include "uPferdeFenster.h"
+#include "ufrmStall.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// The customers window as far as the stables window uses it.
+class TBesitzerProbe : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Adressen";
+    using QWidget::QWidget;
+    Q_INVOKABLE bool zeigeBesitzer(int id)
+    {
+        gezeigt << id;
+        return true;
+    }
+    QList<int> gezeigt;
+};
+QPointer<TBesitzerProbe> frmBesitzerProbe;
+
+QStringList zeilen(TfrmStall* f)
+{
+    QStringList z;
+    for (int i = 0; i < f->liste()->anzahl(); ++i)
+        z << f->liste()->modell()->text(i, 0) + QLatin1Char('=') + f->liste()->modell()->text(i, 2);
+    return z;
+}
+
+}  // namespace
+
+class TestStallUi : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTabProtokoll m_tabs;
+    TTestDialoge* m_dialoge = nullptr;
+
+    TfrmStall* oeffne()
+    {
+        TfrmStall* f = oeffneStaelle();
+        f->resize(1000, 600);
+        f->show();
+        return f;
+    }
+
+    void kleineDb()
+    {
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
+            "INSERT INTO stall (id, name, ort, papierkorb) VALUES (1, 'Lindenhof', 'Oyten', 0), (2, 'Isernhof', 'Achim', 0),"
+            "(3, '50% Hof', 'Verden', 0), (4, '500 Hof', 'Verden', 0);"
+            "INSERT INTO pferd (id, name, deaktiv, papierkorb) VALUES (1, 'Bella', 0, 0), (2, 'Max', 1, 0);"
+            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 1), (2, 2, 1);"
+            "INSERT INTO besitzer (id, name, vorname, kundennr, papierkorb) VALUES (7, 'Brandt', 'Claudia', '10007', 0);"
+            "INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (1, 1, 7);"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        m_tabs.installiere();
+        m_dialoge = &installiereTestDialoge();
+        BLZAuto = 0;
+        PLZAuto = 0;
+    }
+    void cleanup()
+    {
+        if (frmStall)
+            delete frmStall;
+        DBase.reset();
+        TTabProtokoll::entferne();
+    }
+
+    void liste()
+    {
+        kleineDb();
+        TfrmStall* f = oeffne();
+        QCOMPARE(zeilen(f), (QStringList{"50% Hof=0", "500 Hof=0", "Isernhof=0", "Lindenhof=2"}));
+        QCOMPARE(f->windowTitle(), QStringLiteral("< 4 > Ställe angezeigt"));
+        kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("50%"));
+        QCOMPARE(zeilen(f), QStringList{"50% Hof=0"});
+        kind<QLineEdit>(f, "editSuche")->clear();
+        kind<QToolButton>(f, "btnBuchstabe_IJ")->click();
+        QCOMPARE(zeilen(f), QStringList{"Isernhof=0"});
+        kind<QLineEdit>(f, "editSuche")->clear();
+        f->liste()->setFocus();
+        QTest::keyClicks(f->liste(), QStringLiteral("l"));
+        QCOMPARE(zeilen(f), QStringList{"Lindenhof=2"});
+
+        // Its horses, the deactivated one marked, and its customers.
+        QVERIFY(f->zeigeStall(1));
+        auto* pferde = kind<QTreeWidget>(f, "lstvPferde");
+        QCOMPARE(pferde->topLevelItemCount(), 2);
+        QCOMPARE(pferde->topLevelItem(1)->text(1), QStringLiteral("(d) Max"));
+        auto* tabs = kind<QTabWidget>(f, "tabSeiten");
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Pferde ( 2 )"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Kunden ( 1 )"));
+        auto* kunden = kind<QTreeWidget>(f, "lstvKunden");
+        QCOMPARE(kunden->topLevelItem(0)->text(2), QStringLiteral("Brandt, Claudia"));
+        // A click opens the customer in the customers window.
+        nRechte = nAlleRechte;
+        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, frmBesitzerProbe);
+        tabs->setCurrentIndex(1);
+        QTest::mouseClick(kunden->viewport(), Qt::LeftButton, {}, kunden->visualItemRect(kunden->topLevelItem(0)).center());
+        QVERIFY(frmBesitzerProbe);
+        QCOMPARE(frmBesitzerProbe->gezeigt, QList<int>{7});
+        delete frmBesitzerProbe;
+        leereRegister();
+        QVERIFY(!f->zeigeStall(99));
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Datensatz nicht gefunden!"));
+    }
+
+    void speichern()
+    {
+        kleineDb();
+        TfrmStall* f = oeffne();
+        klickeBefehl(f->befehle(), 0, 3);  // NEU
+        QVERIFY(kind<QLabel>(f, "pnlHinweisPferde")->isVisibleTo(f));
+        klickeBefehl(f->befehle(), 0, 2);
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Hof \"Am Deich\""));
+        kind<QLineEdit>(f, "editStrasse")->setText(QStringLiteral("Deichweg 1"));
+        kind<QComboBox>(f, "cmbOrt")->setEditText(QStringLiteral("Bremen"));
+        kind<QLineEdit>(f, "editVon")->setText(QStringLiteral("8"));
+        Q_EMIT kind<QLineEdit>(f, "editVon")->editingFinished();
+        QCOMPARE(kind<QLineEdit>(f, "editVon")->text(), QStringLiteral("08:00"));
+        kind<QLineEdit>(f, "editBLZ")->setText(QStringLiteral("29050000"));
+        kind<QLineEdit>(f, "editKontoNr")->setText(QStringLiteral("1234567890"));
+        kind<QToolButton>(f, "btnIBAN")->click();
+        QCOMPARE(kind<QLineEdit>(f, "editIBAN")->text().left(2), QStringLiteral("DE"));
+        klickeBefehl(f->befehle(), 0, 2);
+        QCOMPARE(zeilen(f).size(), 5);
+        const int id = nAktStall;
+        QVERIFY(id > 4);
+        QCOMPARE(f->liste()->gewaehlteId(), id);
+        QCOMPARE(feld(QStringLiteral("SELECT name || '|' || strasse || '|' || ort || '|' || AErreichVon || '|' || AErreichBis "
+                                     "|| '|' || (erstelltam IS NOT NULL) FROM stall WHERE id = %1").arg(id)),
+                 QStringLiteral("Hof \"Am Deich\"|Deichweg 1|Bremen|08:00|0|1"));
+        QVERIFY(!kind<QLabel>(f, "pnlHinweisPferde")->isVisibleTo(f));
+
+        QVERIFY(f->zeigeStall(id));
+        QCOMPARE(kind<QLineEdit>(f, "editBis")->text(), QString());
+        kind<QComboBox>(f, "cmbOrt")->setEditText(QStringLiteral("Achim"));
+        QVERIFY(f->speichereStall());
+        QCOMPARE(feld(QStringLiteral("SELECT ort FROM stall WHERE id = %1").arg(id)), QStringLiteral("Achim"));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM stall")), QStringLiteral("5"));
+    }
+
+    void papierkorb()
+    {
+        kleineDb();
+        TfrmStall* f = oeffne();
+        QVERIFY(f->zeigeStall(1));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        klickeBefehl(f->befehle(), 0, 4);
+        QCOMPARE(feld(QStringLiteral("SELECT papierkorb FROM stall WHERE id = 1")), QStringLiteral("1"));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindstall WHERE stallindex = 1")), QStringLiteral("2"));
+        QCOMPARE(feld(QStringLiteral("SELECT tabelle FROM papierkorb WHERE [index] = 1")), QStringLiteral("Stall"));
+        QCOMPARE(zeilen(f).size(), 3);
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("50% Hof"));
+    }
+
+    // The customers window: choose a stable for him, or enter a new one.
+    void fuerBesitzer()
+    {
+        kleineDb();
+        TfrmStall* f = oeffne();
+        QSignalSpy gewaehlt(f, &TfrmStall::stallMitBesitzerVerbunden);
+        f->waehleStallFuer(7, QStringLiteral("Brandt, Claudia"));
+        QCOMPARE(f->befehle()->meldung(), QStringLiteral("Wählen Sie per Klick ein Stall aus für \"Brandt, Claudia\""));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Alle Ställe"));
+        const QRect zeile = f->liste()->visualRect(f->liste()->modell()->index(2, 0));
+        QTest::mouseClick(f->liste()->viewport(), Qt::LeftButton, {}, zeile.center());
+        QCOMPARE(gewaehlt.size(), 1);
+        QCOMPARE(gewaehlt.first(), (QList<QVariant>{2, 7}));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindbesitzstall WHERE stallindex = 2 AND besitzerindex = 7")),
+                 QStringLiteral("1"));
+        QTRY_VERIFY(!frmStall);
+
+        f = oeffne();
+        QSignalSpy neu(f, &TfrmStall::stallMitBesitzerVerbunden);
+        f->neuerStallFuer(7, QStringLiteral("Brandt, Claudia"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Neuen Stall anlegen für Brandt, Claudia"));
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Koppelhof"));
+        QVERIFY(f->speichereStall());
+        QCOMPARE(neu.size(), 1);
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindbesitzstall, stall WHERE stall.id = stallindex "
+                                     "AND stall.name = 'Koppelhof' AND besitzerindex = 7")),
+                 QStringLiteral("1"));
+        QTRY_VERIFY(!frmStall);
+    }
+
+    void keineStaelle()
+    {
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
+        TfrmStall* f = oeffne();
+        f->waehleStallFuer(7, QStringLiteral("Brandt"));
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Es gibt noch keine Ställe!"));
+        QTRY_VERIFY(!frmStall);
+    }
+
+    void bild()
+    {
+        oeffneDemoKopie(m_ordner);
+        TfrmStall* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(f->liste()->anzahl() >= 8);
+        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmStall_liste.png")));
+        QVERIFY(f->zeigeStall(1));
+        QVERIFY(f->grab().save(QStringLiteral("/tmp/tarnisel_frmStall_detail.png")));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestStallUi)
+#include "tst_stallui.moc"
