@@ -154,8 +154,9 @@ public:
     // ties the database to it (a transfer that moved the journal away calls
     // this for the new one).
     void erzeugeJournal();
-    // Appends a line (nothing for an empty text); a line break inside a
-    // literal is written as '||char(13,10)||'. Inside a transaction the line
+    // Appends a line (nothing for an empty text); a literal holding line
+    // breaks is written again by sqlText, so the statement stays one line,
+    // and comments are left out. Inside a transaction the line
     // waits for the COMMIT. Raises the assertion failure "DB-Journal-Datei
     // nicht gefunden. Bitte starten Sie das Programm erneut." when the file
     // is missing.
