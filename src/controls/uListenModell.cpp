@@ -54,6 +54,26 @@ void TListenModell::setzeLeerZeile(const QStringList& texte, int id, int bild)
     m_leerBild = bild;
 }
 
+void TListenModell::setzeFusszeilen(const QList<QStringList>& zeilen)
+{
+    const int erste = anzahlDatenzeilen();
+    if (!m_fuss.isEmpty()) {
+        beginRemoveRows({}, erste, erste + int(m_fuss.size()) - 1);
+        m_fuss.clear();
+        endRemoveRows();
+    }
+    if (zeilen.isEmpty())
+        return;
+    beginInsertRows({}, erste, erste + int(zeilen.size()) - 1);
+    m_fuss = zeilen;
+    endInsertRows();
+}
+
+int TListenModell::anzahlDatenzeilen() const
+{
+    return zeigtLeerZeile() ? 1 : int(m_ids.size());
+}
+
 void TListenModell::ordneFelderZu()
 {
     m_feldIndex.assign(size_t(m_spalten.size()), -1);
@@ -82,6 +102,7 @@ void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& par
         m_ids.clear();
         m_zeileVonId.clear();
         m_tabelle.reset();
+        m_fuss.clear();
         endRemoveRows();
     }
     m_db = &db;
@@ -120,11 +141,14 @@ void TListenModell::leere()
     m_tabelle.reset();
     m_ids.clear();
     m_zeileVonId.clear();
+    m_fuss.clear();
     endRemoveRows();
 }
 
 int TListenModell::id(int zeile) const
 {
+    if (zeile >= anzahlDatenzeilen())
+        return -1;
     if (zeigtLeerZeile())
         return zeile == 0 ? m_leerId : -1;
     return zeile >= 0 && zeile < int(m_ids.size()) ? m_ids[size_t(zeile)] : -1;
@@ -156,6 +180,9 @@ const TDBTable* TListenModell::zeile(int zeile) const
 
 QString TListenModell::text(int zeilenNr, int spalte) const
 {
+    const int fussZeile = zeilenNr - anzahlDatenzeilen();
+    if (fussZeile >= 0)
+        return fussZeile < m_fuss.size() ? m_fuss[fussZeile].value(spalte) : QString();
     if (zeigtLeerZeile())
         return zeilenNr == 0 ? m_leerZeile.value(spalte) : QString();
     const TDBTable* z = zeile(zeilenNr);
@@ -173,7 +200,7 @@ int TListenModell::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return zeigtLeerZeile() ? 1 : int(m_ids.size());
+    return anzahlDatenzeilen() + int(m_fuss.size());
 }
 
 int TListenModell::columnCount(const QModelIndex& parent) const
@@ -210,6 +237,9 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
     default:
         break;
     }
+    const int fussZeile = index.row() - anzahlDatenzeilen();
+    if (fussZeile >= 0)
+        return m_fussRegel ? m_fussRegel(fussZeile, index.column(), rolle) : QVariant();
     if (m_zellRegel && !zeigtLeerZeile())
         return m_zellRegel(*zeile(index.row()), index.row(), index.column(), rolle);
     return {};
@@ -236,7 +266,7 @@ Qt::ItemFlags TListenModell::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (!m_ziehArt.isEmpty() && !zeigtLeerZeile())
+    if (!m_ziehArt.isEmpty() && !zeigtLeerZeile() && index.row() < anzahlDatenzeilen())
         f |= Qt::ItemIsDragEnabled;
     return f;
 }

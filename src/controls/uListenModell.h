@@ -78,6 +78,18 @@ public:
     // Leistungen"); its id is `id`. Empty texts: none.
     void setzeLeerZeile(const QStringList& texte, int id = 0, int bild = -1);
 
+    // Rows after the result rows: the separator and the sum rows of a list
+    // with sums, their cell texts by column. They are no records (id -1, no
+    // row of the result set, no picture, cannot be dragged) and go with the
+    // next lade or leere, so a window sets them after each load from the sums
+    // of the rows it loaded. The roles of their cells other than the text
+    // come from the footer rule (fussZeile counts from 0).
+    using TFussRegel = std::function<QVariant(int fussZeile, int spalte, int rolle)>;
+    void setzeFusszeilen(const QList<QStringList>& zeilen);
+    void setzeFussRegel(TFussRegel regel) { m_fussRegel = std::move(regel); }
+    // The rows of the result (or the empty-result row), without the footer.
+    int anzahlDatenzeilen() const;
+
     // Runs the query (values bound to its "?") and shows its rows.
     void lade(TDBase& db, const QString& sql, const QVariantList& parameter = {});
     // The last query once more (after a save or delete).
@@ -119,6 +131,8 @@ private:
     int m_leerId = 0;
     int m_leerBild = -1;
     bool zeigtLeerZeile() const { return m_ids.empty() && !m_leerZeile.isEmpty() && m_tabelle; }
+    QList<QStringList> m_fuss;
+    TFussRegel m_fussRegel;
 };
 
 class TListenAnsicht : public QTreeView {

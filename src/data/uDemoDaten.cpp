@@ -398,8 +398,9 @@ private:
             netto += zeilenNetto;
             nettoJeSatz[satz] += zeilenNetto;
             dauer += minuten;
+            // Order lines count their kinds from the group: 1 service, 2 article.
             zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
-                  {++m_zeilenId, auftragId, z.vbPferd, z.typ, z.index, ++position,
+                  {++m_zeilenId, auftragId, z.vbPferd, z.typ + 1, z.index, ++position,
                    u8(z.typ == 0 ? demo::leistungen[z.index - 1].nr : demo::artikel[z.index - 1].nr),
                    u8(z.typ == 0 ? demo::leistungen[z.index - 1].bezeichnung : demo::artikel[z.index - 1].bezeichnung),
                    z.anzahl, preis, satz, minuten});

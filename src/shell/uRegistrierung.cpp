@@ -1,5 +1,6 @@
 #include "uRegistrierung.h"
 
+#include "uAuftragsRegistrierung.h"
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
@@ -19,6 +20,7 @@ void registriereSubsysteme()
     registriereFensterBefehle();
     registriereAdressenFenster();
     registrierePferdeFenster();
+    registriereAuftragsFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();

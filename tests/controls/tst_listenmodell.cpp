@@ -81,6 +81,45 @@ private Q_SLOTS:
         QCOMPARE(modell.id(0), 0);
     }
 
+    // Sum rows after the result: texts of their own, no record, gone with
+    // the next load; selecting one gives no id.
+    void fusszeilen()
+    {
+        TListenAnsicht liste;
+        liste.setzeSpalten({{QStringLiteral("Name"), 100, Qt::AlignLeft, QStringLiteral("name")},
+                            {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
+        TListenModell& modell = *liste.modell();
+        modell.setzeZellRegel([](const TDBTable&, int, int, int rolle) {
+            return rolle == Qt::ForegroundRole ? QVariant(QColor(Qt::red)) : QVariant();
+        });
+        modell.setzeFussRegel([](int fussZeile, int, int rolle) {
+            return rolle == Qt::ForegroundRole && fussZeile == 1 ? QVariant(QColor(Qt::blue)) : QVariant();
+        });
+        liste.lade(QStringLiteral("SELECT id, name FROM besitzer WHERE id > 0 ORDER BY id LIMIT 3"));
+        QCOMPARE(liste.anzahl(), 3);
+        modell.setzeFusszeilen({{QStringLiteral("----")}, {QStringLiteral("Summe"), QStringLiteral("-1")}});
+        QCOMPARE(liste.anzahl(), 5);
+        QCOMPARE(modell.anzahlDatenzeilen(), 3);
+        QCOMPARE(modell.text(4, 0), QStringLiteral("Summe"));
+        QCOMPARE(modell.text(3, 1), QString());
+        QCOMPARE(modell.id(4), -1);
+        QVERIFY(!modell.zeile(4));
+        QCOMPARE(modell.data(modell.index(4, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+        QCOMPARE(modell.data(modell.index(3, 0), Qt::ForegroundRole), QVariant());
+        QCOMPARE(modell.data(modell.index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        liste.waehleZeile(4);
+        QCOMPARE(liste.gewaehlteId(), -1);
+        // New sums replace the old ones.
+        modell.setzeFusszeilen({{QStringLiteral("Summe 2")}});
+        QCOMPARE(liste.anzahl(), 4);
+        QCOMPARE(modell.text(3, 0), QStringLiteral("Summe 2"));
+        liste.ladeNeu();
+        QCOMPARE(liste.anzahl(), 3);
+        modell.setzeFusszeilen({{QStringLiteral("x")}});
+        modell.leere();
+        QCOMPARE(liste.anzahl(), 0);
+    }
+
     // The texts of a large list are made for the rows the user sees, not
     // for every row.
     void nurSichtbareZeilenWerdenGelesen()

@@ -75,8 +75,9 @@ private Q_SLOTS:
         QTest::newRow("Vorgangstyp") << "SELECT COUNT(*) FROM auftrag WHERE auftragstyp NOT IN (SELECT nID FROM zauftragstyp)";
         QTest::newRow("Mitarbeiter") << "SELECT COUNT(*) FROM auftrag WHERE mitarbeiterindex IS NOT NULL AND mitarbeiterindex NOT IN (SELECT id FROM mitarbeiter)";
         QTest::newRow("Zeile ohne Vorgang") << "SELECT COUNT(*) FROM verbindauftrag WHERE auftragindex NOT IN (SELECT id FROM auftrag)";
-        QTest::newRow("Zeile Leistung") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ=0 AND [index] NOT IN (SELECT id FROM leistungen)";
-        QTest::newRow("Zeile Artikel") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ=1 AND [index] NOT IN (SELECT id FROM Artikel)";
+        QTest::newRow("Zeile Leistung") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ=1 AND [index] NOT IN (SELECT id FROM leistungen)";
+        QTest::newRow("Zeile Artikel") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ=2 AND [index] NOT IN (SELECT id FROM Artikel)";
+        QTest::newRow("Zeilenart") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ NOT IN (1, 2)";
         QTest::newRow("Zeile Pferd") << "SELECT COUNT(*) FROM verbindauftrag v WHERE nvbauftragindex<>0 AND NOT EXISTS (SELECT 1 FROM vbauftragpferd p WHERE p.nID=v.nvbauftragindex AND p.nauftragindex=v.auftragindex)";
         QTest::newRow("vbauftragpferd") << "SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex NOT IN (SELECT id FROM auftrag) OR npferdindex NOT IN (SELECT id FROM pferd)";
         QTest::newRow("Pferd gehört dem Kunden") << "SELECT COUNT(*) FROM vbauftragpferd v JOIN auftrag a ON a.id=v.nauftragindex WHERE NOT EXISTS (SELECT 1 FROM verbind b WHERE b.pferdindex=v.npferdindex AND b.besitzerindex=a.besitzerindex)";

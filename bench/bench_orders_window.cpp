@@ -1,0 +1,142 @@
+// Opening the orders window on "* Alle *" of 100,000 orders until its list
+// is shown, against the bare SELECT of the same rows through the C API, in
+// one run.
+//
+// Database: a generated benchmark database (10,000 customers, 15,000
+// horses, 100,000 orders with their lines) in a temporary folder.
+// Ours: the window opened through the registry on the period "* Alle *"
+// (its controls, side menu, catalogue lists, detail combos, the list query
+// with its model, state pictures and sums), shown and painted; then closed.
+// Baseline: the same SQL text with the same parameters prepared, stepped over
+// every row with the list's fifteen source columns read (texts as QStrings),
+// then finalized.
+// Each side runs 5 times, alternating; the best time of each is compared.
+// Target: ratio <= 3.
+#include "auftragListeU.h"
+#include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uDemoDaten.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uAuftragsRegistrierung.h"
+#include "uRechte.h"
+#include "uSettings.h"
+#include "ufrmAuftrag.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kAuftraege = 100000;
+constexpr int kRunden = 5;  // BENCH_RUNDEN overrides
+
+const char* const kSpalten[] = {"sAuftyp",  "id",         "termin",      "uhrzeit",      "auftragsnr",
+                                "rechnungsnr", "arbeitsdauer", "rechbetrag", "skonto",  "gedrucktam",
+                                "davonbezahlt", "bezahltam", "waehrung",   "bezahltwie", "adresse"};
+
+bool istText(const char* spalte)
+{
+    for (const char* t : {"sAuftyp", "auftragsnr", "rechnungsnr", "adresse"})
+        if (qstrcmp(t, spalte) == 0)
+            return true;
+    return false;
+}
+
+qint64 leseAlles(sqlite3* db, const TAuftragSQL& abfrage)
+{
+    const QByteArray sql = abfrage.sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    for (int i = 0; i < abfrage.parameter.size(); ++i)
+        sqlite3_bind_int64(st, i + 1, abfrage.parameter[i].toLongLong());
+    std::vector<std::pair<int, bool>> spalten;
+    for (const char* spalte : kSpalten)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (qstricmp(sqlite3_column_name(st, c), spalte) == 0) {
+                spalten.emplace_back(c, istText(spalte));
+                break;
+            }
+    qint64 summe = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (const auto& [c, text] : spalten) {
+            if (text) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                summe += QString::fromUtf8(p, sqlite3_column_bytes(st, c)).size();
+            } else {
+                summe += qint64(sqlite3_column_double(st, c));
+            }
+        }
+    sqlite3_finalize(st);
+    return summe;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("bench.db3"));
+    erzeugeDemoDatenbankDatei(datei, benchUmfang(10000, 15000, kAuftraege));
+    DBase = std::make_unique<TDBase>(datei);
+    sIniDatei = ordner.filePath(QStringLiteral("tarnisel.ini"));
+    ladeSettings(*DBase);
+    puffer_Zahlungsarten(*DBase);
+    ladeTagUndMonatsnamen();
+    tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
+    nRechte = nAlleRechte;
+    registriereAuftragsFenster();
+
+    // "* Alle *" for month and year, as the current-day view presets a period.
+    const auto setzeAlle = [] {
+        sAuftragFilter = QStringLiteral("aktuell;0");
+        nAuftragMonat = 0;
+        nAuftragJahr = 1997;
+    };
+
+    qint64 summe = 0;
+    int zeilen = 0;
+    double besteUnsere = 1e300, besteBasis = 1e300;
+    const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN")
+                                                                       : kRunden;
+    for (int runde = 0; runde < runden; ++runde) {
+        setzeAlle();
+        QElapsedTimer uhr;
+        uhr.start();
+        {
+            auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(QStringLiteral("Vorgänge")));
+            fenster->resize(1000, 700);
+            fenster->show();
+            fenster->repaint();
+            QApplication::processEvents();
+            zeilen = fenster->lstvAuftraege->modell()->anzahlDatenzeilen();
+            fenster->schliesseFenster();
+            QApplication::processEvents();
+        }
+        besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
+
+        setzeAlle();
+        TAuftragAbfrage abfrage = auftragAbfrageAusKontext();
+        abfrage.sortierung = QStringLiteral("auftragsnr ASC");
+        const TAuftragSQL sql = baueAuftragSQL(*DBase, abfrage);
+        uhr.restart();
+        summe += leseAlles(DBase->handle(), sql);
+        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+    }
+    std::printf("bench_orders_window (%d orders, \"* Alle *\": %d rows listed; checksum %lld)\n", kAuftraege, zeilen,
+                static_cast<long long>(summe));
+    std::printf("orders_window: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteUnsere, besteBasis,
+                besteUnsere / besteBasis);
+    DBase.reset();
+    return 0;
+}

@@ -1,0 +1,80 @@
+#include "auftragKopfU.h"
+
+#include "LieferantU.h"
+#include "auftragSummenU.h"
+#include "auftragU.h"
+#include "auftragsartU.h"
+#include "besitzerU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uFehler.h"
+#include "uTranslate.h"
+
+namespace {
+
+constexpr double kMinute = 1.0 / 1440.0;
+
+// The order's own appointments (origin "vorgang" or, in older rows, "Vorg."),
+// not those of a cash entry that carries the same number.
+void verschiebeAuftragsTermin(TDBase& db, qint64 auftragId, const TAuftragsKopf& kopf)
+{
+    if (kopf.termin <= 0)
+        return;
+    const double laenge = kopf.dauer > 0 ? kopf.dauer * kMinute : 30 * kMinute;
+    const auto termine = db.oeffneAbfrage(
+        QStringLiteral("SELECT id FROM termine WHERE nvorgang = ?1 AND lower(ursprung) IN ('vorgang', 'vorg.')"),
+        {auftragId});
+    for (; !termine->istEnde(); termine->naechster())
+        aendereZeile(db, QStringLiteral("termine"), QStringLiteral("id"), termine->feldAlsInt64("id"),
+                     TDatensatz()
+                         .setze(QStringLiteral("beginn"), kopf.termin)
+                         .setze(QStringLiteral("ende"), kopf.termin)
+                         .setze(QStringLiteral("beginnzeit"), kopf.uhrzeit)
+                         .setze(QStringLiteral("endezeit"), kopf.uhrzeit + laenge));
+}
+
+}  // namespace
+
+QString auftragsAdresse(qint64 besitzerindex, bool lieferant)
+{
+    return lieferant ? holeLieferantName(int(besitzerindex)) : holeBesitzerName(int(besitzerindex), 2);
+}
+
+void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& kopf, bool trotzSperre)
+{
+    if (!trotzSperre && istAuftragGesperrt(db, auftragId))
+        throw EFehler(_("Der Vorgang ist abgerechnet oder gebucht und kann nicht mehr geändert werden."));
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("Auftragstyp"), kopf.auftragstyp)
+        .setze(QStringLiteral("sAuftyp"), kopf.typText)
+        .setze(QStringLiteral("auftragsnr"), kopf.auftragsnr)
+        .setze(QStringLiteral("bezeichnung"), kopf.bezeichnung)
+        .setze(QStringLiteral("besitzerindex"), kopf.besitzerindex)
+        .setze(QStringLiteral("mitarbeiterindex"), kopf.mitarbeiterindex)
+        .setze(QStringLiteral("termin"), kopf.termin)
+        .setze(QStringLiteral("uhrzeit"), kopf.uhrzeit)
+        .setze(QStringLiteral("npreisstufe"), kopf.preisstufe)
+        .setze(QStringLiteral("bezahltwie"), kopf.bezahltwie)
+        .setze(QStringLiteral("zahlungsart"), kopf.bedingung.text)
+        .setze(QStringLiteral("skontotage"), kopf.bedingung.tage)
+        .setze(QStringLiteral("skontobetrag"), kopf.bedingung.betrag)
+        .setze(QStringLiteral("skontoprozent"), kopf.bedingung.prozent)
+        .setze(QStringLiteral("skontotext"), kopf.bedingung.rechText)
+        .setze(QStringLiteral("geliefertam"), kopf.geliefertam > 0 ? QVariant(kopf.geliefertam) : QVariant())
+        .setze(QStringLiteral("versandart"), kopf.versandart)
+        .setze(QStringLiteral("lieferbedingung"), kopf.lieferbedingung);
+    if (kopf.rechnungsnr)
+        zeile.setze(QStringLiteral("rechnungsnr"), *kopf.rechnungsnr);
+    const bool lieferant = istLieferantenBestellung(db, kopf.auftragstyp);
+    zeile.setze(QStringLiteral("belegnr"), kopf.belegnr)
+        .setze(QStringLiteral("buchungstext"), kopf.buchungstext)
+        .setze(QStringLiteral("bemerkung"), kopf.bemerkung)
+        .setze(QStringLiteral("adresse"), auftragsAdresse(kopf.besitzerindex, lieferant))
+        .setze(QStringLiteral("nkonto"), kopf.konto);
+
+    TTransaktion transaktion(db);
+    aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId, zeile);
+    speichereAuftragsSummen(db, auftragId, true);
+    verschiebeAuftragsTermin(db, auftragId, kopf);
+    transaktion.bestaetige();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Saving the header of an order from the orders window: its columns in one
+// logged update, the totals recomputed from its lines, and its planner
+// appointment moved to the order's date and time, all in one transaction.
+// A billed or posted order refuses with EFehler unless trotzSperre is set
+// (the service mode).
+#include "zahlungskondU.h"
+
+#include <QString>
+#include <optional>
+
+class TDBase;
+
+struct TAuftragsKopf {
+    int auftragstyp = 0;
+    QString typText;             // sAuftyp
+    QString auftragsnr;
+    QString bezeichnung;
+    qint64 besitzerindex = 0;    // customer, or supplier of a supplier order
+    qint64 mitarbeiterindex = -1;
+    double termin = 0;           // day number; 0 none
+    double uhrzeit = 0;          // fraction of the day; 0 none
+    int preisstufe = 1;
+    int bezahltwie = -1;
+    TZahlungskond bedingung;     // the terms chosen
+    double geliefertam = 0;      // 0: none (NULL)
+    QString versandart;
+    QString lieferbedingung;
+    std::optional<QString> rechnungsnr;  // written only while the user types invoice numbers
+    QString belegnr;
+    QString buchungstext;
+    QString bemerkung;
+    int konto = -1;              // -1 automatic by rate
+    int dauer = 0;               // working minutes: the appointment's length (none: 30 minutes)
+};
+
+// The party's name as an order keeps it: a supplier's name, or the
+// customer's name, first name and customer number.
+QString auftragsAdresse(qint64 besitzerindex, bool lieferant);
+
+// Writes the header; the stored totals follow the lines (also of a billed
+// order opened in service mode).
+void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& kopf, bool trotzSperre = false);

@@ -1,0 +1,266 @@
+#pragma once
+// TfrmAuftrag, the work window "Vorgänge": the orders, offers, invoices, cash
+// receipts and supplier orders of a month and year, or of a context another
+// window sets (one customer, supplier, staff member, horse or order), with a
+// state picture per row and the sums below; and the detail of one order: its
+// header, its lines per horse with the catalogue beside them, manual lines
+// and the booking of payments.
+//
+// In the service mode (bServiceModus, uRechte.h) billed and posted orders
+// stay editable.
+//
+// Other windows open it on a record through oeffneAuftraege (a context text
+// such as "kunden;17" and the order to show), or set sAuftragFilter
+// (auftragListeU.h) and call fuelleListe / zeigeAuftrag on the open window.
+#include "auftragFensterU.h"
+#include "uFormMasterDetail.h"
+
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class THtmlComboBox;
+class TPfeilPaar;
+class TVL_Menu;
+
+class TfrmAuftrag : public TFormMasterDetail {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Vorgänge";
+    explicit TfrmAuftrag(QWidget* parent = nullptr);
+    ~TfrmAuftrag() override;
+
+    // ---- What other windows call -------------------------------------------
+    // Fills the list anew from sAuftragFilter, the period, the search and the
+    // sort; the order selected before stays selected while it is listed.
+    void fuelleListe() override;
+    // Selects the order and opens its detail; "Datensatz nicht gefunden!"
+    // when the list does not hold it.
+    void zeigeAuftrag(qint64 id);
+    // The header of the order (ladeDetail) and its lines (fuellePosten).
+    void ladeAuftrag(qint64 id);
+    void leereDetail();
+    void ladeDetail(qint64 id);
+    void fuellePosten(qint64 id);
+    // Saves the header of nAuftragID; refused while the order is locked.
+    bool speichereAuftrag();
+
+    // ---- The side menu ---------------------------------------------------------
+    // Level 0: 1 Detail/Gesamt, 2 Speichern, 3 NEU, 4 Ausblenden, 5 and 6
+    // the month arrows (the row arrows in the detail), 7 Drucken, 8 Hilfe,
+    // 9 Aktualisieren. Level 1: 1 "1-Klick", 2 "Brutto", 3 Buchen,
+    // 4 Stornieren, 5 Hufprotokoll, 6 Rechn.heute, 7 Einstellungen,
+    // 8 Statistik.
+    void menueGeklickt(int ebene, int id);
+    TVL_Menu* seitenMenue() const { return mnu; }
+
+    // The period.
+    void vorigerMonat();
+    void naechsterMonat();
+    // The payment of the selected order ("Buchen").
+    void oeffneZahlungseingang();
+
+    // ---- State -----------------------------------------------------------------
+    bool bBruttoAnzeige = false;     // amounts shown gross
+    bool b1click = false;            // one click opens the detail
+    bool bLieferantenAuftrag = false;
+    qint64 nKundeID = 0;             // customer (or supplier) of the order in the detail
+    bool bAuftragAbgerechnet = false;
+    bool bGesperrt = false;          // the detail refuses changes
+    bool bFesteMwSt = false;         // the order has a header VAT rate
+    double dFesteMwSt = -1;
+    double dKundenUst1 = -1;
+    double dKundenUst2 = -1;
+    int nListenFuellungen = 0;       // how often the list was filled (the delayed search)
+
+    // ---- Controls (objectName as the field name) ---------------------------------
+    TVL_Menu* mnu = nullptr;
+    QWidget* pnlGesamt = nullptr;
+    TListenAnsicht* lstvAuftraege = nullptr;
+    QComboBox* cmbMonat = nullptr;
+    QComboBox* cmbJahr = nullptr;
+    QComboBox* cmbSortier = nullptr;
+    QToolButton* btnSort = nullptr;
+    QLineEdit* editSuche = nullptr;
+    QToolButton* btnAnzeigeTyp = nullptr;
+    TPfeilPaar* UpDown1 = nullptr;         // month back and forward
+    QLabel* lblLoad = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QWidget* pnlDetail = nullptr;
+    QWidget* Shape1 = nullptr;
+    QLineEdit* editAuftragsNr = nullptr;
+    QComboBox* cmbTyp = nullptr;
+    QLineEdit* editDate = nullptr;
+    QToolButton* btnKalender = nullptr;
+    QComboBox* cmbUhrzeit = nullptr;
+    QLabel* lblBesitzer = nullptr;
+    THtmlComboBox* cmbBesitzer = nullptr;
+    QToolButton* btnZeigeKunde = nullptr;
+    QComboBox* cmbMitarbeiter = nullptr;
+    QRadioButton* rbWaehrung = nullptr;
+    QRadioButton* rbEuro = nullptr;
+    QLineEdit* editKosten = nullptr;
+    QLineEdit* editKostenEuro = nullptr;
+    QLabel* lblWaehrung2 = nullptr;
+    QLabel* lblEuro = nullptr;
+    QLineEdit* editDauer = nullptr;
+    QLineEdit* editBezeichnung = nullptr;
+    QTabWidget* PageControl3 = nullptr;  // the header pages
+    QLineEdit* editRechNr = nullptr;
+    QLabel* lblRechNrAuto = nullptr;
+    QWidget* shpAbgerechnet = nullptr;
+    QComboBox* cmbVersandart = nullptr;
+    QComboBox* cmbLieferbed = nullptr;
+    QLineEdit* editLieferdatum = nullptr;
+    QToolButton* btnLieferdatum = nullptr;
+    QLineEdit* editPreisStufe = nullptr;
+    QComboBox* cmbZahlungsart = nullptr;
+    QComboBox* cmbZahlungskond = nullptr;
+    QLineEdit* editSkontoTage = nullptr;
+    QLineEdit* editSkontoProzent = nullptr;
+    QLabel* lblZKond = nullptr;
+    QLabel* lblSkontoTage = nullptr;
+    QLabel* lblSkontoProzent = nullptr;
+    QRadioButton* rbAutoKonto = nullptr;
+    QRadioButton* rbKonto = nullptr;
+    QLineEdit* editKonto = nullptr;
+    QToolButton* btnKonten = nullptr;
+    QLineEdit* editBelegNr = nullptr;
+    QLineEdit* editBuchungstext = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QToolButton* btnEditBemerkung = nullptr;
+    QWidget* tabMeldung = nullptr;
+
+    QTabWidget* PageControl2 = nullptr;  // one page per horse of the order
+    TListenAnsicht* lstvAuftrag1 = nullptr;
+    QWidget* pnlBottom = nullptr;
+    QPushButton* btnNeuPosten = nullptr;
+    QPushButton* btnEditPosten = nullptr;
+    QPushButton* btnDelPosten = nullptr;
+    QPushButton* btnPferd = nullptr;
+    QPushButton* btnTermin = nullptr;
+    QPushButton* btnProtokoll2 = nullptr;
+    QPushButton* btnLieferung = nullptr;
+    QTabWidget* PageControl1 = nullptr;  // the catalogue
+    TListenAnsicht* lstvLeistGruppe = nullptr;
+    TListenAnsicht* lstvLeist = nullptr;
+    TListenAnsicht* lstvArtikel = nullptr;
+    QSplitter* Splitter1 = nullptr;
+
+    // ---- The lines (also for tests) ----------------------------------------------
+    // The line list of the active horse page, and of page n (1 …).
+    TListenAnsicht* aktivePostenliste() const;
+    TListenAnsicht* postenliste(int nummer) const;
+    // The horse link of a line list (-1 none).
+    qint64 pferdVerbindung(const TListenAnsicht* liste) const;
+    // Adds one unit of a catalogue row (typ 0 group, 1 service, 2 article) to
+    // the line list's horse page; "[!]" rows are refused with a message.
+    void fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel);
+    // Deletes the selected line of the active page after asking.
+    void loescheGewaehltenPosten();
+    // The manual-line dialog: a new line on the active page, or the selected
+    // line changed.
+    void btnNeuPostenClick();
+    void btnEditPostenClick();
+    // A double click in a catalogue list (as the setting Doppelklick says).
+    void katalogDoppelklick(int typ);
+
+protected:
+    void ladeDetail(int id) override;
+    void ansichtGewechselt() override;
+    void geaendertMarkiert() override;
+    void auswahlUebernommen(int id) override;
+    void speichereEinstellungen() override;
+    bool tasteGedrueckt(QKeyEvent* taste) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // Set-up (ufrmAuftrag.cpp).
+    void baueListenTeil();
+    void baueDetailTeil();
+    QWidget* baueKopf();
+    QWidget* baueKopfSeiten();
+    QWidget* baueZeilenTeil();
+    void baueMenue();
+    void setzeSpalten();
+    void ladeIniWerte();
+    // The list.
+    QString sortierung() const;
+    void schreibeSummenZeilen();
+    QVariant zellFarbe(const TDBTable& zeile, int zeilenNr, int spalte, int rolle) const;
+    void waehleMonatUndJahr(TMonatsWahl wahl);
+    void monatOderJahrGewaehlt();
+    void setzeMonatsPfeile();
+    void setzeAnzeigeDatum(const QString& art);
+    void editSucheChange();
+    void Timer1Timer();
+    void spalteGeklickt(int spalte);
+    void rechnungenHeute();
+    void alleVorgaengeDesKunden();
+    void zeigeDetailOderListe();
+    void waehleNachbarn(bool vor);
+    void zeigeGewaehltenStatus();
+    // Detail (ufrmAuftragDetail.cpp).
+    void fuelleDetailCombos();
+    void sperreDetail(bool sperren);
+    void zeigeBetrag();
+    void zeigeZahlungsbedingung(int tage, double betrag, double prozent);
+    void cmbZahlungsartChange();
+    void cmbBesitzerChange();
+    void cmbTypChange();
+    void editKontoChange();
+    void zeigeKostenInListe();
+    void zeigeWaehrung(int waehrung);
+    void editChanged();
+    // The save entry of the side menu: as usual, changed (green) or refused (red).
+    enum class TSpeichern { Normal, Geaendert, Gesperrt };
+    void setzeSpeichernZustand(TSpeichern zustand);
+    // Lines (ufrmAuftragZeilen.cpp).
+    TListenAnsicht* erzeugePostenliste(const QString& titel, int nummer, qint64 verbindung);
+    void richtePostenlisteEin(TListenAnsicht* liste);
+    void entferneWeiterePferdeSeiten();
+    QString pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const;
+    void fuelleKatalog();
+    void nachPostenAenderung(qint64 auftragId);
+    void merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId);
+    bool nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis);
+
+    QList<QIcon> m_bilder;
+    QElapsedTimer m_suchUhr;
+    qint64 m_suchZeit = 0;       // ms of the clock (jetzt) when the search clock was last set
+    int m_letzteSortierSpalte = 0;
+    QString m_anzeigeDatum;
+    TMonatsWahl m_rechnungenHeuteVorher;
+    QString m_suchSpalte;
+    QMenu* m_anzeigeMenue = nullptr;
+    QButtonGroup* m_waehrungGruppe = nullptr;
+    QButtonGroup* m_kontoGruppe = nullptr;
+    int m_tageLinks = 0;
+    bool m_laedt = true;
+    bool m_listeVeraltet = false;  // an order changed in the detail: refill when the list shows again
+    TSpeichern m_speichern = TSpeichern::Normal;
+};
+
+// The one orders window.
+extern QPointer<TfrmAuftrag> frmAuftrag;
+
+// Opens the orders window (or brings it to the front) on a context
+// ("kunden;17", "lieferant;3", "mitarbeiter;2", "pferde;40", "pferdauftrag;"
+// and an order id …; empty: the period of the working date) and, for an id
+// above 0, selects that order and opens its detail.
+TfrmAuftrag* oeffneAuftraege(const QString& kontext = {}, qint64 auftragId = 0);

@@ -1,0 +1,734 @@
+// The detail of the orders window: its header, how an order is loaded into
+// it and cleared, when it is locked, how the payment terms follow the payment
+// kind, and how the header is saved.
+#include "ufrmAuftrag.h"
+
+#include "auftragKopfU.h"
+#include "uAuftragUiTeile.h"
+#include "auftragListeU.h"
+#include "auftragSummenU.h"
+#include "auftragsartU.h"
+#include "preisU.h"
+#include "ufrmAuftragPosten.h"
+#include "uDB.h"
+#include "uRechte.h"
+#include "uDatum.h"
+#include "uDatumFelder.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uFuellen.h"
+#include "uFuellenDatensaetze.h"
+#include "uGlobal.h"
+#include "uHtmlDelegate.h"
+#include "uI.h"
+#include "uIni.h"
+#include "uFormHelper.h"
+#include "auftragU.h"
+#include "uMwStFelder.h"
+#include "uRtfFeld.h"
+#include "uTranslate.h"
+#include "ufrmKalender.h"
+#include "zahlungskondU.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kEditierbar(0xb8, 0xff, 0x71);
+const QColor kGesperrt(0xf9, 0x99, 0x88);
+const QColor kBerechnet(0x83, 0xf3, 0x7c);
+const QColor kWaehrungFeld(0xa0, 0xfb, 0x97);
+const QColor kHauptwaehrung(0xad, 0xd3, 0xfa);
+
+void faerbe(QWidget* w, const QColor& farbe)
+{
+    w->setAutoFillBackground(farbe.isValid());
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe.isValid() ? farbe : QColor(Qt::white));
+    p.setColor(QPalette::Base, farbe.isValid() ? farbe : QColor(Qt::white));
+    w->setPalette(p);
+}
+
+QString datumText(double tag)
+{
+    return tag > 0 ? datumZuText(tag) : QString();
+}
+
+double tagAus(const QLineEdit* feld)
+{
+    const QString text = feld->text().trimmed();
+    return text.isEmpty() ? 0.0 : datumTextZuTagesnummer(text);
+}
+
+double zeitAus(const QComboBox* combo)
+{
+    const QString text = combo->currentText().trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool gueltig = true;
+    const QTime zeit = QTime::fromString(normalisiereUhrzeit(text, gueltig), QStringLiteral("hh:mm"));
+    if (!gueltig || !zeit.isValid())
+        throw EConvertError(keineGueltigeUhrzeitMeldung(text));
+    return zeit.msecsSinceStartOfDay() / 86400000.0;
+}
+
+QLabel* beschriftung(QWidget* eltern, const QString& text)
+{
+    return new QLabel(text, eltern);
+}
+
+}  // namespace
+
+// ---- Set-up -----------------------------------------------------------------------
+
+void TfrmAuftrag::baueDetailTeil()
+{
+    pnlDetail = benannt(new QWidget(this), "pnlDetail");
+    Shape1 = benannt(new QWidget(pnlDetail), "Shape1");
+    Shape1->setFixedHeight(6);
+    faerbe(Shape1, kEditierbar);
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(baueKopf(), 3);
+    oben->addWidget(baueKopfSeiten(), 4);
+
+    Splitter1 = benannt(new QSplitter(Qt::Horizontal, pnlDetail), "Splitter1");
+    Splitter1->addWidget(baueZeilenTeil());
+    auto* katalogTeil = new QWidget(Splitter1);
+    auto* katalogLayout = new QVBoxLayout(katalogTeil);
+    katalogLayout->setContentsMargins(0, 0, 0, 0);
+    katalogLayout->addWidget(benannt(new QLabel(_("L+A Gruppen") + QStringLiteral(" / ") + _("Leistungen") +
+                                                    QStringLiteral(" / ") + _("Artikel"),
+                                                katalogTeil),
+                                     "lblKatalog"));
+    PageControl1 = benannt(new QTabWidget(katalogTeil), "PageControl1");
+    const auto katalogListe = [this](const char* name, const QString& titel) {
+        auto* liste = benannt(new TListenAnsicht(PageControl1), name);
+        liste->modell()->setzeBilder(m_bilder);
+        PageControl1->addTab(liste, titel);
+        merkeSpaltenbreiten(liste);
+        return liste;
+    };
+    lstvLeistGruppe = katalogListe("lstvLeistGruppe", _("L+A Gruppen"));
+    lstvLeist = katalogListe("lstvLeist", _("Leistungen"));
+    lstvArtikel = katalogListe("lstvArtikel", _("Artikel"));
+    lstvLeistGruppe->setzeZiehbar(QStringLiteral("leistgruppe"));
+    lstvLeist->setzeZiehbar(QStringLiteral("leistung"));
+    lstvArtikel->setzeZiehbar(QStringLiteral("artikel"));
+    connect(lstvLeistGruppe, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(0); });
+    connect(lstvLeist, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(1); });
+    connect(lstvArtikel, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(2); });
+    katalogLayout->addWidget(PageControl1, 1);
+    Splitter1->addWidget(katalogTeil);
+    const int links = TIniDatei(sIniDatei).liesInt(QStringLiteral("frmAuftrag"), QStringLiteral("Splitter"), 424);
+    Splitter1->setSizes({skaliere(qMax(links, 200)), skaliere(360)});
+    Splitter1->setStretchFactor(0, 1);
+
+    auto* layout = new QVBoxLayout(pnlDetail);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addWidget(Shape1);
+    layout->addLayout(oben);
+    layout->addWidget(Splitter1, 1);
+}
+
+QWidget* TfrmAuftrag::baueKopf()
+{
+    auto* kopf = benannt(new QWidget(pnlDetail), "pnlKopf");
+    auto* raster = new QGridLayout(kopf);
+    raster->setContentsMargins(2, 2, 2, 2);
+    editAuftragsNr = benannt(new QLineEdit(kopf), "editAuftragsNr");
+    cmbTyp = benannt(new QComboBox(kopf), "cmbTyp");
+    editDate = benannt(new QLineEdit(kopf), "editDate");
+    editDate->setMaximumWidth(editDate->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+    btnKalender = benannt(new QToolButton(kopf), "btnKalender");
+    btnKalender->setText(QStringLiteral("..."));
+    cmbUhrzeit = benannt(new QComboBox(kopf), "cmbUhrzeit");
+    cmbUhrzeit->setEditable(true);
+    cmbUhrzeit->addItem(QString());
+    for (const QString& zeit : aViertelstunden)
+        cmbUhrzeit->addItem(zeit);
+    lblBesitzer = benannt(new QLabel(_("Kunde"), kopf), "lblBesitzer");
+    cmbBesitzer = benannt(new THtmlComboBox(kopf), "cmbBesitzer");
+    btnZeigeKunde = benannt(new QToolButton(kopf), "btnZeigeKunde");
+    btnZeigeKunde->setText(QStringLiteral(">"));
+    btnZeigeKunde->setEnabled(false);
+    cmbMitarbeiter = benannt(new QComboBox(kopf), "cmbMitarbeiter");
+    editBezeichnung = benannt(new QLineEdit(kopf), "editBezeichnung");
+    editBezeichnung->setMaxLength(50);
+
+    auto* terminReihe = new QHBoxLayout;
+    terminReihe->addWidget(editDate);
+    terminReihe->addWidget(btnKalender);
+    terminReihe->addWidget(beschriftung(kopf, _("Uhr")));
+    terminReihe->addWidget(cmbUhrzeit);
+    terminReihe->addStretch(1);
+    auto* kundenReihe = new QHBoxLayout;
+    kundenReihe->addWidget(cmbBesitzer, 1);
+    kundenReihe->addWidget(btnZeigeKunde);
+
+    int zeile = 0;
+    raster->addWidget(beschriftung(kopf, _("Vorgangs-Nr.")), zeile, 0);
+    raster->addWidget(editAuftragsNr, zeile++, 1);
+    raster->addWidget(beschriftung(kopf, _("Auftragstyp")), zeile, 0);
+    raster->addWidget(cmbTyp, zeile++, 1);
+    raster->addWidget(beschriftung(kopf, _("Termin")), zeile, 0);
+    raster->addLayout(terminReihe, zeile++, 1);
+    raster->addWidget(lblBesitzer, zeile, 0);
+    raster->addLayout(kundenReihe, zeile++, 1);
+    raster->addWidget(beschriftung(kopf, _("Mitarbeiter")), zeile, 0);
+    raster->addWidget(cmbMitarbeiter, zeile++, 1);
+    raster->addWidget(beschriftung(kopf, _("Titel")), zeile, 0);
+    raster->addWidget(editBezeichnung, zeile++, 1);
+    raster->setColumnStretch(1, 1);
+    raster->setRowStretch(zeile, 1);
+
+    connect(btnKalender, &QToolButton::clicked, this, [this] {
+        const QString gewaehlt = waehleDatum(editDate->text(), this);
+        if (!gewaehlt.isEmpty())
+            editDate->setText(gewaehlt);
+    });
+    connect(editDate, &QLineEdit::editingFinished, this, [this] { pruefeDatum(editDate); });
+    connect(cmbTyp, &QComboBox::activated, this, &TfrmAuftrag::cmbTypChange);
+    connect(cmbBesitzer, &QComboBox::activated, this, &TfrmAuftrag::cmbBesitzerChange);
+    connect(editBezeichnung, &QLineEdit::textEdited, this, &TfrmAuftrag::editChanged);
+    return kopf;
+}
+
+QWidget* TfrmAuftrag::baueKopfSeiten()
+{
+    PageControl3 = benannt(new QTabWidget(pnlDetail), "PageControl3");
+
+    // "Info": currency, amount and duration.
+    auto* info = benannt(new QWidget(PageControl3), "tabInfo");
+    auto* infoRaster = new QGridLayout(info);
+    auto* waehrung = benannt(new QGroupBox(_("Währung"), info), "grpWaehrung");
+    rbWaehrung = benannt(new QRadioButton(Basiswaehrung, waehrung), "rbWaehrung");
+    rbEuro = benannt(new QRadioButton(QStringLiteral("Euro"), waehrung), "rbEuro");
+    m_waehrungGruppe = new QButtonGroup(waehrung);
+    m_waehrungGruppe->addButton(rbWaehrung, 0);
+    m_waehrungGruppe->addButton(rbEuro, 1);
+    rbWaehrung->setEnabled(false);
+    rbEuro->setEnabled(false);
+    auto* waehrungReihe = new QHBoxLayout(waehrung);
+    waehrungReihe->addWidget(rbWaehrung);
+    waehrungReihe->addWidget(rbEuro);
+    auto* waehrungHinweis = benannt(new QLabel(_("Währung nur bei Vorgang-Neuanlage einstellbar"), info),
+                                    "lblWaehrungHinweis");
+    waehrungHinweis->setWordWrap(true);
+    waehrungHinweis->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+    lblWaehrung2 = benannt(new QLabel(Basiswaehrung, info), "lblWaehrung2");
+    lblEuro = benannt(new QLabel(QStringLiteral("Euro"), info), "lblEuro");
+    editKosten = benannt(new QLineEdit(info), "editKosten");
+    editKostenEuro = benannt(new QLineEdit(info), "editKostenEuro");
+    editDauer = benannt(new QLineEdit(info), "editDauer");
+    for (QLineEdit* feld : {editKosten, editKostenEuro, editDauer}) {
+        feld->setReadOnly(true);
+        feld->setAlignment(Qt::AlignRight);
+    }
+    (Hauptwaehrung == 0 ? lblWaehrung2 : lblEuro)
+        ->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }").arg(kHauptwaehrung.name()));
+    infoRaster->addWidget(waehrung, 0, 0, 1, 2);
+    infoRaster->addWidget(waehrungHinweis, 0, 2, 1, 2);
+    infoRaster->addWidget(beschriftung(info, _("Kosten")), 1, 0);
+    infoRaster->addWidget(lblWaehrung2, 1, 1);
+    infoRaster->addWidget(editKosten, 1, 2);
+    infoRaster->addWidget(lblEuro, 2, 1);
+    infoRaster->addWidget(editKostenEuro, 2, 2);
+    infoRaster->addWidget(beschriftung(info, _("Dauer (min)")), 3, 0);
+    infoRaster->addWidget(editDauer, 3, 2);
+    infoRaster->setColumnStretch(3, 1);
+    infoRaster->setRowStretch(4, 1);
+    PageControl3->addTab(info, _("Info"));
+    if (ZweiteWaehrung == 1) {
+        // Only the main currency's amount.
+        (Hauptwaehrung == 0 ? static_cast<QWidget*>(editKostenEuro) : static_cast<QWidget*>(editKosten))->hide();
+        (Hauptwaehrung == 0 ? lblEuro : lblWaehrung2)->hide();
+        waehrung->hide();
+        waehrungHinweis->hide();
+    }
+
+    // "Rech-Nr."
+    auto* rech = benannt(new QWidget(PageControl3), "tabRechNr");
+    auto* rechRaster = new QGridLayout(rech);
+    editRechNr = benannt(new QLineEdit(rech), "editRechNr");
+    lblRechNrAuto = benannt(new QLabel(rech), "lblRechNrAuto");
+    shpAbgerechnet = benannt(new QWidget(rech), "shpAbgerechnet");
+    shpAbgerechnet->setFixedSize(14, 14);
+    faerbe(shpAbgerechnet, Qt::white);
+    auto* hinweis1 = new QLabel(
+        _("Standard ist: Die Rechnungs-Nr. wird automatisch vergeben (änderbar in den Einstellungen)"), rech);
+    auto* hinweis2 = new QLabel(_("sinnvoll sind max. 12 Zeichen (= DATEV-Maximum)"), rech);
+    for (QLabel* l : {hinweis1, hinweis2}) {
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+    }
+    rechRaster->addWidget(beschriftung(rech, _("Rech-Nr.")), 0, 0);
+    rechRaster->addWidget(editRechNr, 0, 1);
+    rechRaster->addWidget(shpAbgerechnet, 0, 2);
+    rechRaster->addWidget(lblRechNrAuto, 0, 3);
+    rechRaster->addWidget(hinweis1, 1, 0, 1, 4);
+    rechRaster->addWidget(hinweis2, 2, 0, 1, 4);
+    rechRaster->setColumnStretch(1, 1);
+    rechRaster->setRowStretch(3, 1);
+    PageControl3->addTab(rech, _("Rech-Nr."));
+
+    // "Lieferung"
+    auto* lief = benannt(new QWidget(PageControl3), "tabLieferung");
+    auto* liefForm = new QFormLayout(lief);
+    cmbVersandart = benannt(new QComboBox(lief), "cmbVersandart");
+    cmbLieferbed = benannt(new QComboBox(lief), "cmbLieferbed");
+    cmbVersandart->setEditable(true);
+    cmbLieferbed->setEditable(true);
+    editLieferdatum = benannt(new QLineEdit(lief), "editLieferdatum");
+    btnLieferdatum = benannt(new QToolButton(lief), "btnLieferdatum");
+    btnLieferdatum->setText(QStringLiteral("..."));
+    auto* lieferReihe = new QHBoxLayout;
+    lieferReihe->addWidget(editLieferdatum);
+    lieferReihe->addWidget(btnLieferdatum);
+    liefForm->addRow(_("Versandart"), cmbVersandart);
+    liefForm->addRow(_("Lieferbedingung"), cmbLieferbed);
+    liefForm->addRow(_("Lieferdatum"), lieferReihe);
+    PageControl3->addTab(lief, _("Lieferung"));
+    connect(btnLieferdatum, &QToolButton::clicked, this, [this] {
+        const QString gewaehlt = waehleDatum(editLieferdatum->text(), this);
+        if (!gewaehlt.isEmpty())
+            editLieferdatum->setText(gewaehlt);
+    });
+    connect(editLieferdatum, &QLineEdit::editingFinished, this, [this] { pruefeDatum(editLieferdatum); });
+
+    // "Zahlung": price level, payment kind and terms.
+    auto* zahl = benannt(new QWidget(PageControl3), "tabZahlung");
+    auto* zahlRaster = new QGridLayout(zahl);
+    editPreisStufe = benannt(new QLineEdit(zahl), "editPreisStufe");
+    editPreisStufe->setMaximumWidth(40);
+    cmbZahlungsart = benannt(new QComboBox(zahl), "cmbZahlungsart");
+    cmbZahlungskond = benannt(new QComboBox(zahl), "cmbZahlungskond");
+    editSkontoTage = benannt(new QLineEdit(zahl), "editSkontoTage");
+    editSkontoProzent = benannt(new QLineEdit(zahl), "editSkontoProzent");
+    for (QLineEdit* feld : {editSkontoTage, editSkontoProzent}) {
+        feld->setReadOnly(true);
+        feld->setMaximumWidth(50);
+        feld->setAlignment(Qt::AlignRight);
+    }
+    lblZKond = benannt(new QLabel(_("Skonto"), zahl), "lblZKond");
+    lblSkontoTage = benannt(new QLabel(_("Tage"), zahl), "lblSkontoTage");
+    lblSkontoProzent = benannt(new QLabel(QStringLiteral("%"), zahl), "lblSkontoProzent");
+    auto* bedingungReihe = new QHBoxLayout;
+    bedingungReihe->addWidget(editSkontoTage);
+    bedingungReihe->addWidget(lblSkontoTage);
+    bedingungReihe->addSpacing(8);
+    bedingungReihe->addWidget(lblZKond);
+    bedingungReihe->addWidget(editSkontoProzent);
+    bedingungReihe->addWidget(lblSkontoProzent);
+    bedingungReihe->addStretch(1);
+    zahlRaster->addWidget(beschriftung(zahl, _("Preisstufe")), 0, 0);
+    zahlRaster->addWidget(editPreisStufe, 0, 1, Qt::AlignLeft);
+    zahlRaster->addWidget(beschriftung(zahl, _("Zahlungsart")), 1, 0);
+    zahlRaster->addWidget(cmbZahlungsart, 1, 1);
+    zahlRaster->addWidget(beschriftung(zahl, _("Zahlungskond.")), 2, 0);
+    zahlRaster->addWidget(cmbZahlungskond, 2, 1);
+    zahlRaster->addLayout(bedingungReihe, 3, 1);
+    zahlRaster->setColumnStretch(1, 1);
+    zahlRaster->setRowStretch(4, 1);
+    PageControl3->addTab(zahl, _("Zahlung"));
+    connect(cmbZahlungsart, &QComboBox::activated, this, &TfrmAuftrag::cmbZahlungsartChange);
+    connect(editPreisStufe, &QLineEdit::textEdited, this, &TfrmAuftrag::editChanged);
+
+    // "FiBu": the revenue account, receipt number and posting text.
+    auto* fibu = benannt(new QWidget(PageControl3), "tabFibu");
+    auto* fibuRaster = new QGridLayout(fibu);
+    rbAutoKonto = benannt(new QRadioButton(_("Automatik-Konten"), fibu), "rbAutoKonto");
+    rbKonto = benannt(new QRadioButton(_("Konto"), fibu), "rbKonto");
+    m_kontoGruppe = new QButtonGroup(fibu);
+    m_kontoGruppe->addButton(rbAutoKonto);
+    m_kontoGruppe->addButton(rbKonto);
+    editKonto = benannt(new QLineEdit(fibu), "editKonto");
+    btnKonten = benannt(new QToolButton(fibu), "btnKonten");
+    btnKonten->setText(QStringLiteral("..."));
+    btnKonten->setEnabled(false);  // the chart of accounts comes with the bookkeeping
+    editBelegNr = benannt(new QLineEdit(fibu), "editBelegNr");
+    editBuchungstext = benannt(new QLineEdit(fibu), "editBuchungstext");
+    fibuRaster->addWidget(rbAutoKonto, 0, 0, 1, 2);
+    fibuRaster->addWidget(rbKonto, 1, 0);
+    fibuRaster->addWidget(editKonto, 1, 1);
+    fibuRaster->addWidget(btnKonten, 1, 2);
+    fibuRaster->addWidget(beschriftung(fibu, _("Beleg-Nr.")), 2, 0);
+    fibuRaster->addWidget(editBelegNr, 2, 1, 1, 2);
+    fibuRaster->addWidget(beschriftung(fibu, _("Buchungstext")), 3, 0);
+    fibuRaster->addWidget(editBuchungstext, 3, 1, 1, 2);
+    fibuRaster->setColumnStretch(1, 1);
+    fibuRaster->setRowStretch(4, 1);
+    PageControl3->addTab(fibu, _("FiBu"));
+    connect(editKonto, &QLineEdit::textEdited, this, &TfrmAuftrag::editKontoChange);
+
+    // "Bemerkung": the remark printed on the invoice.
+    auto* bem = benannt(new QWidget(PageControl3), "tabBemerkung");
+    auto* bemLayout = new QVBoxLayout(bem);
+    RichEdit1 = benannt(new QTextEdit(bem), "RichEdit1");
+    setzeTag(RichEdit1, nTagBehaeltEnter);
+    btnEditBemerkung = benannt(new QToolButton(bem), "btnEditBemerkung");
+    btnEditBemerkung->setText(QStringLiteral("+"));
+    btnEditBemerkung->setEnabled(false);  // the remark editor comes with the main window's dialogs
+    auto* bemKopf = new QHBoxLayout;
+    bemKopf->addWidget(beschriftung(bem, _("...auf der Rechnung")), 1);
+    bemKopf->addWidget(btnEditBemerkung);
+    bemLayout->addLayout(bemKopf);
+    bemLayout->addWidget(RichEdit1, 1);
+    PageControl3->addTab(bem, _("Bemerkung"));
+
+    // "wichtig!": the notice of a posted order.
+    tabMeldung = benannt(new QWidget(PageControl3), "tabMeldung");
+    auto* meldungLayout = new QHBoxLayout(tabMeldung);
+    auto* bild = new QLabel(tabMeldung);
+    bild->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    auto* meldung = benannt(
+        new QLabel(_("Dieser Vorgang war bereits in der FiBu. Sie können ihn nicht mehr ändern."), tabMeldung),
+        "lblMeldung");
+    meldung->setWordWrap(true);
+    meldungLayout->addWidget(bild, 0, Qt::AlignTop);
+    meldungLayout->addWidget(meldung, 1, Qt::AlignTop);
+    PageControl3->addTab(tabMeldung, _("wichtig!"));
+    return PageControl3;
+}
+
+void TfrmAuftrag::fuelleDetailCombos()
+{
+    fuelleBesitzerCombo(cmbBesitzer, QStringLiteral("kein"), 0);
+    fuelleMitarbeiterCombo(cmbMitarbeiter, -1);
+    fuelleZCombo(QStringLiteral("zzahlungsart"), cmbZahlungsart);
+    fuelleZCombo(QStringLiteral("zskonto"), cmbZahlungskond);
+    fuelleZCombo(QStringLiteral("zversandart"), cmbVersandart);
+    fuelleZCombo(QStringLiteral("zlieferbedingung"), cmbLieferbed);
+    fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text"),
+                      QStringLiteral("nid"), QStringLiteral("text"), QString());
+    cmbTyp->setCurrentIndex(-1);
+}
+
+// ---- Clearing and loading ------------------------------------------------------------
+
+void TfrmAuftrag::leereDetail()
+{
+    const bool vorher = m_laedt;
+    m_laedt = true;
+    setzeSpeichernZustand(TSpeichern::Normal);
+    for (QLineEdit* feld : {editAuftragsNr, editBezeichnung, editPreisStufe, editDate, editDauer, editKosten,
+                            editKostenEuro, editSkontoTage, editSkontoProzent, editLieferdatum, editBelegNr,
+                            editBuchungstext, editKonto})
+        feld->clear();
+    faerbe(editKosten, Qt::white);
+    faerbe(editKostenEuro, Qt::white);
+    for (QComboBox* combo : {cmbTyp, static_cast<QComboBox*>(cmbBesitzer), cmbMitarbeiter})
+        combo->setCurrentIndex(-1);
+    cmbUhrzeit->setCurrentIndex(0);
+    cmbVersandart->setCurrentIndex(-1);
+    cmbVersandart->setEditText(QString());
+    cmbLieferbed->setCurrentIndex(-1);
+    cmbLieferbed->setEditText(QString());
+    RichEdit1->clear();
+    PageControl2->setTabText(0, _("< kein Pferd >"));
+    lstvAuftrag1->modell()->leere();
+    lstvAuftrag1->setProperty("verbindung", qint64(-1));
+    PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), false);
+    editRechNr->setText(RechNrAuto != 0 ? _("*automatisch vergeben*") : QString());
+    editRechNr->setReadOnly(RechNrAuto != 0);
+    m_kontoGruppe->setExclusive(false);
+    rbAutoKonto->setChecked(false);
+    rbKonto->setChecked(false);
+    m_kontoGruppe->setExclusive(true);
+    bGesperrt = false;
+    m_laedt = vorher;
+}
+
+void TfrmAuftrag::ladeDetail(qint64 id)
+{
+    const bool vorher = m_laedt;
+    m_laedt = true;
+    leereDetail();
+    entferneWeiterePferdeSeiten();
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {id});
+    if (!t->istEnde()) {
+        const double satz = t->feldAlsFloat("mwst");
+        bFesteMwSt = satz != 0.0;
+        dFesteMwSt = bFesteMwSt ? satz : -1;
+        faerbe(shpAbgerechnet, t->feldAlsText("rechnungsnr").isEmpty() ? QColor(Qt::white) : kBerechnet);
+        editAuftragsNr->setText(t->feldAlsText("auftragsnr"));
+        editBezeichnung->setText(t->feldAlsText("bezeichnung"));
+        editDate->setText(datumText(t->feldAlsFloat("termin")));
+        const double zeit = t->feldAlsFloat("uhrzeit");
+        cmbUhrzeit->setCurrentText(zeit > 0 ? zeitZuText(zeit) : QString());
+        const int mitarbeiter = t->feldAlsInt("mitarbeiterindex");
+        cmbMitarbeiter->setCurrentIndex(mitarbeiter > 0 ? cmbMitarbeiter->findData(mitarbeiter) : -1);
+        zeigeWaehrung(t->feldAlsInt("waehrung"));
+        editPreisStufe->setText(t->feldAlsText("npreisstufe"));
+        editDauer->setText(t->feldAlsText("arbeitsdauer"));
+        zeigeBetrag();
+
+        bAuftragAbgerechnet = t->feldAlsInt("abgerechnet") == -1;
+        sperreDetail(istDetailGesperrt(t->feldAlsInt("abgerechnet"), t->feldAlsInt("nfibu"), bServiceModus));
+        if (t->feldAlsInt("abgerechnet") != 0) {
+            zeigeZahlungsbedingung(t->feldAlsInt("skontotage"), t->feldAlsFloat("skontobetrag"),
+                                   t->feldAlsFloat("skontoprozent"));
+        } else {
+            const TZahlungskond k = ladeZahlungskond(*DBase, id, TKondQuelle::Auftrag);
+            zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
+        }
+        const int konto = t->feldAlsInt("nkonto");
+        if (konto == -1) {
+            rbAutoKonto->setChecked(true);
+        } else if (konto != 0) {
+            rbKonto->setChecked(true);
+            editKonto->setText(QString::number(konto));
+        }
+        editBelegNr->setText(t->feldAlsText("belegnr"));
+        editBuchungstext->setText(t->feldAlsText("buchungstext"));
+        const int fibu = t->feldAlsInt("nfibu");
+        PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), fibu >= 1 && fibu <= 3);
+        setzeRtfText(t->feldAlsText("bemerkung"), RichEdit1);
+        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, t->feldAlsInt("bezahltwie"));
+        const int kond = cmbZahlungskond->findText(t->feldAlsText("zahlungsart"));
+        if (kond >= 0)
+            cmbZahlungskond->setCurrentIndex(kond);
+        editLieferdatum->setText(datumText(t->feldAlsFloat("geliefertam")));
+        cmbVersandart->setEditText(t->feldAlsText("versandart"));
+        cmbLieferbed->setEditText(t->feldAlsText("lieferbedingung"));
+        editRechNr->setText(t->feldAlsText("rechnungsnr"));
+        const int typ = t->feldAlsInt("auftragstyp");
+        cmbTyp->setCurrentIndex(cmbTyp->findText(holeAuftragstypText(*DBase, typ)));
+        nKundeID = t->feldAlsInt64("besitzerindex");
+        bLieferantenAuftrag = istLieferantenBestellung(*DBase, typ);
+        btnLieferung->setEnabled(false);  // delivery comes with the supplier orders
+        if (bLieferantenAuftrag) {
+            fuelleLieferantenCombo(cmbBesitzer, int(nKundeID));
+            lblBesitzer->setText(_("Lieferant"));
+            dKundenUst1 = dKundenUst2 = -1;
+        } else {
+            fuelleBesitzerCombo(cmbBesitzer, QStringLiteral("kein"), 0);
+            lblBesitzer->setText(_("Kunde"));
+            const TKundenUst ust = holeKundenUst(*DBase, nKundeID);
+            dKundenUst1 = ust.ust1;
+            dKundenUst2 = ust.ust2;
+        }
+        if (nKundeID != 0)
+            cmbBesitzer->setCurrentIndex(cmbBesitzer->findData(int(nKundeID)));
+    }
+
+    // One page per horse link, the first page reused.
+    const auto pferde = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT DISTINCT nid, npferdindex, vbauftragpferd.termin AS termin, pferd.name AS pfd_name "
+                       "FROM vbauftragpferd LEFT JOIN pferd ON npferdindex = pferd.id "
+                       "WHERE nauftragindex = ?1 ORDER BY vbauftragpferd.termin, nid"),
+        {id});
+    const double kopfDatum = editDate->text().isEmpty() ? 0 : tagAus(editDate);
+    for (int n = 1; !pferde->istEnde(); pferde->naechster(), ++n) {
+        const qint64 nid = pferde->feldAlsInt64("nid");
+        const double termin = pferde->feldAlsFloat("termin");
+        const QString titel = pferdSeitenTitel(pferde->feldAlsText("pfd_name"), pferde->feldAlsInt64("npferdindex"),
+                                               termin > 0 ? termin : kopfDatum);
+        if (n == 1) {
+            PageControl2->setTabText(0, titel);
+            lstvAuftrag1->setProperty("verbindung", nid > 0 ? nid : qint64(-1));
+        } else {
+            erzeugePostenliste(titel, n, nid > 0 ? nid : -1);
+        }
+    }
+    PageControl2->setCurrentIndex(0);
+    m_laedt = vorher;
+}
+
+QString TfrmAuftrag::pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const
+{
+    QString titel = name;
+    if (titel.trimmed().isEmpty() && pferd <= 0)
+        titel = _("< kein Pferd >");
+    return titel + QStringLiteral(", ") + (termin > 0 ? datumOhneJahr(termin) : QString());
+}
+
+void TfrmAuftrag::zeigeWaehrung(int waehrung)
+{
+    const bool euro = waehrung == 1;
+    (euro ? rbEuro : rbWaehrung)->setChecked(true);
+    faerbe(editKosten, Qt::white);
+    faerbe(editKostenEuro, Qt::white);
+    if (ZweiteWaehrung != 1)
+        faerbe(euro ? editKostenEuro : editKosten, kWaehrungFeld);
+}
+
+void TfrmAuftrag::zeigeBetrag()
+{
+    if (nAuftragID <= 0)
+        return;
+    const TAuftragsSummen s = berechneAuftragsSummen(*DBase, nAuftragID);
+    if (!s.vorhanden)
+        return;
+    TCent betrag = bBruttoAnzeige ? s.brutto : s.netto;
+    if (s.festeMwSt)
+        betrag += s.skonto;
+    const QString text = feldBetragText(ausCent(betrag), 2);
+    const bool euro = rbEuro->isChecked();
+    (euro ? editKostenEuro : editKosten)->setText(text);
+    (euro ? editKosten : editKostenEuro)->clear();
+    editDauer->setText(QString::number(s.arbeitsdauer));
+}
+
+void TfrmAuftrag::sperreDetail(bool sperren)
+{
+    bGesperrt = sperren;
+    faerbe(Shape1, sperren ? kGesperrt : kEditierbar);
+    for (int i = 0; i < PageControl2->count(); ++i)
+        if (TListenAnsicht* liste = postenliste(i + 1))
+            liste->setEnabled(!sperren);
+    pnlBottom->setEnabled(!sperren);
+    for (QWidget* w : std::initializer_list<QWidget*>{editAuftragsNr, cmbTyp, editDate, btnKalender, cmbUhrzeit,
+                                                      cmbBesitzer, cmbMitarbeiter, editBezeichnung, editRechNr,
+                                                      cmbVersandart, cmbLieferbed, editLieferdatum, btnLieferdatum,
+                                                      editPreisStufe, cmbZahlungsart, cmbZahlungskond, rbAutoKonto,
+                                                      rbKonto, editKonto, editBelegNr, editBuchungstext, RichEdit1})
+        w->setEnabled(!sperren);
+}
+
+// The terms of d days (-1 "sofort"), a fixed amount b and a percent p.
+void TfrmAuftrag::zeigeZahlungsbedingung(int tage, double betrag, double prozent)
+{
+    editSkontoTage->setVisible(tage != -1);
+    lblSkontoTage->setText(tage == -1 ? _("sofort") : _("Tage"));
+    editSkontoTage->setText(tage == -1 ? QString() : QString::number(tage));
+    const double wert = betrag != 0.0 ? betrag : prozent;
+    lblSkontoProzent->setText(betrag != 0.0 ? QStringLiteral("Euro") : QStringLiteral("%"));
+    if (wert > 0) {
+        editSkontoProzent->setText(zahlZuText(wert));
+        lblZKond->setText(_("Skonto"));
+        lblZKond->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    } else if (wert < 0) {
+        editSkontoProzent->setText(zahlZuText(-wert));
+        lblZKond->setText(_("Kredit"));
+        lblZKond->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
+    } else {
+        editSkontoProzent->setText(QStringLiteral("0"));
+        lblZKond->setText(_("Skonto"));
+        lblZKond->setStyleSheet(QString());
+    }
+    editSkontoProzent->setProperty("kredit", wert < 0);
+}
+
+// ---- Handlers ---------------------------------------------------------------------------
+
+void TfrmAuftrag::cmbZahlungsartChange()
+{
+    const TZahlungskond k =
+        ladeZahlungskond(*DBase, cmbZahlungsart->currentData().toInt(), TKondQuelle::Zahlungsart);
+    zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
+    editChanged();
+}
+
+void TfrmAuftrag::cmbBesitzerChange()
+{
+    if (bLieferantenAuftrag)
+        return editChanged();
+    const TKundenVorgaben v = holeKundenVorgaben(*DBase, cmbBesitzer->currentData().toInt());
+    editPreisStufe->setText(QString::number(v.preisstufe));
+    if (v.zahlungsweise != 0) {
+        cmbZahlungsart->setCurrentIndex(cmbZahlungsart->findData(v.zahlungsweise));
+        cmbZahlungsartChange();
+    }
+    editChanged();
+}
+
+void TfrmAuftrag::cmbTypChange()
+{
+    editBezeichnung->setText(holeAuftragstypTitel(*DBase, cmbTyp->currentData().toInt(), editBezeichnung->text()));
+    editChanged();
+}
+
+void TfrmAuftrag::editKontoChange()
+{
+    (editKonto->text().isEmpty() ? rbAutoKonto : rbKonto)->setChecked(true);
+    editChanged();
+}
+
+void TfrmAuftrag::editChanged()
+{
+    if (m_laedt)
+        return;
+    bGeaendert = 1;
+    setzeSpeichernZustand(TSpeichern::Geaendert);
+}
+
+void TfrmAuftrag::setzeSpeichernZustand(TSpeichern zustand)
+{
+    m_speichern = zustand;
+    if (zustand == TSpeichern::Normal)
+        bGeaendert = 0;
+    baueMenue();
+}
+
+// ---- Saving ------------------------------------------------------------------------------
+
+bool TfrmAuftrag::speichereAuftrag()
+{
+    if (nAuftragID <= 0)
+        return false;
+    if (bGesperrt) {
+        setzeSpeichernZustand(TSpeichern::Gesperrt);
+        return false;
+    }
+    TAuftragsKopf kopf;
+    try {
+        kopf.auftragstyp = cmbTyp->currentData().toInt();
+        kopf.typText = cmbTyp->currentText();
+        kopf.auftragsnr = editAuftragsNr->text();
+        kopf.bezeichnung = editBezeichnung->text();
+        kopf.besitzerindex = cmbBesitzer->currentData().toInt();
+        kopf.mitarbeiterindex = cmbMitarbeiter->currentIndex() < 0 ? -1 : cmbMitarbeiter->currentData().toInt();
+        kopf.termin = tagAus(editDate);
+        kopf.uhrzeit = zeitAus(cmbUhrzeit);
+        bool ok = false;
+        kopf.preisstufe = editPreisStufe->text().trimmed().toInt(&ok);
+        if (!ok)
+            keinGueltigerIntegerwert(editPreisStufe->text());
+        kopf.bezahltwie = cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt();
+        if (cmbZahlungskond->currentIndex() >= 0) {
+            const int nid = cmbZahlungskond->currentData().toInt();
+            kopf.bedingung = nid != 0 ? ladeZahlungskond(*DBase, nid, TKondQuelle::Kondition)
+                                      : ladeZahlungskond(*DBase, kopf.bezahltwie, TKondQuelle::Zahlungsart);
+        }
+        kopf.geliefertam = tagAus(editLieferdatum);
+        kopf.versandart = cmbVersandart->currentText();
+        kopf.lieferbedingung = cmbLieferbed->currentText();
+        if (RechNrAuto == 0)
+            kopf.rechnungsnr = editRechNr->text();
+        kopf.belegnr = editBelegNr->text();
+        kopf.buchungstext = editBuchungstext->text();
+        kopf.bemerkung = holeRtfText(RichEdit1);
+        kopf.konto = rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty()
+                         ? editKonto->text().trimmed().toInt(&ok)
+                         : -1;
+        if (rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty() && !ok)
+            keinGueltigerIntegerwert(editKonto->text());
+        kopf.dauer = editDauer->text().trimmed().toInt();
+        speichereAuftragsKopf(*DBase, nAuftragID, kopf, bServiceModus);
+    } catch (const EFehler& fehler) {
+        zeigeFehler(fehler.meldung());
+        return false;
+    }
+    zeigeBetrag();
+    m_listeVeraltet = true;
+    setzeSpeichernZustand(TSpeichern::Normal);
+    return true;
+}

@@ -1,0 +1,428 @@
+// The lines of the orders window: one page per horse of the order, the
+// catalogue beside them, adding by drag and drop or double click, deleting,
+// and the manual-line dialog.
+#include "ufrmAuftrag.h"
+
+#include "auftragListeU.h"
+#include "uAuftragUiTeile.h"
+#include "auftragPostenU.h"
+#include "auftragU.h"
+#include "leistgruppeU.h"
+#include "ufrmAuftragPosten.h"
+#include "uDB.h"
+#include "uRechte.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uFuellenDatensaetze.h"
+#include "uGlobal.h"
+#include "uListenModell.h"
+#include "uTranslate.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The catalogue lists by the line type they add.
+const char* const kKatalogArt[] = {"leistgruppe", "leistung", "artikel"};
+
+// The type text of a line: "< Lst.gruppe >", "< Leistung >", "< Artikel >",
+// "< manuell >".
+QString typText(int typ)
+{
+    if (typ >= 0 && typ <= 2)
+        return _(aPostenArten.lang[size_t(typ)]);
+    if (typ == 99)
+        return _(aPostenArten.lang[3]);
+    return QString::number(typ);
+}
+
+// The type text in its angle brackets, as HTML the list shows as written.
+QString typZelle(int typ)
+{
+    return QStringLiteral("<span>") + typText(typ).toHtmlEscaped() + QStringLiteral("</span>");
+}
+
+QColor katalogFarbe(const QString& farbe)
+{
+    bool ok = false;
+    const qint64 wert = farbe.toLongLong(&ok);
+    if (!ok || wert <= 0 || TFarbe(wert) == clWhite)
+        return {};
+    return zuQColor(TFarbe(wert));
+}
+
+}  // namespace
+
+// ---- Set-up ------------------------------------------------------------------------
+
+QWidget* TfrmAuftrag::baueZeilenTeil()
+{
+    auto* teil = new QWidget(pnlDetail);
+    PageControl2 = new QTabWidget(teil);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto* seite1 = new QWidget(PageControl2);
+    seite1->setObjectName(QStringLiteral("TSheet1"));
+    lstvAuftrag1 = new TListenAnsicht(seite1);
+    lstvAuftrag1->setObjectName(QStringLiteral("lstvAuftrag1"));
+    lstvAuftrag1->setProperty("verbindung", qint64(-1));
+    auto* seitenLayout = new QVBoxLayout(seite1);
+    seitenLayout->setContentsMargins(0, 0, 0, 0);
+    seitenLayout->addWidget(lstvAuftrag1);
+    PageControl2->addTab(seite1, _("< kein Pferd >"));
+    richtePostenlisteEin(lstvAuftrag1);
+    merkeSpaltenbreiten(lstvAuftrag1);
+
+    pnlBottom = new QWidget(teil);
+    pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
+    const auto knopf = [this](const char* name, const QString& text, const QString& hinweis) {
+        auto* k = new QPushButton(text, pnlBottom);
+        k->setObjectName(QLatin1String(name));
+        k->setToolTip(hinweis);
+        k->setAutoDefault(false);
+        return k;
+    };
+    btnNeuPosten = knopf("btnNeuPosten", QStringLiteral("N"), _("neuer Posten (manuell)"));
+    btnEditPosten = knopf("btnEditPosten", QStringLiteral("+"), _("Posten ändern"));
+    btnDelPosten = knopf("btnDelPosten", QStringLiteral("-"), _("Posten löschen"));
+    for (QPushButton* k : {btnNeuPosten, btnEditPosten, btnDelPosten})
+        k->setFixedWidth(k->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
+    btnPferd = knopf("btnPferd", _("&Pferd(e)"), QString());
+    btnTermin = knopf("btnTermin", _("&Termin"), QString());
+    btnProtokoll2 = knopf("btnProtokoll2", _("&Hufprotokoll"), QString());
+    btnLieferung = knopf("btnLieferung", _("Lieferung"), QString());
+    // The horses of an order, its shoeing dates, the hoof protocol and the
+    // delivery open windows still to come.
+    for (QPushButton* k : {btnPferd, btnTermin, btnProtokoll2, btnLieferung})
+        k->setEnabled(false);
+    auto* knopfReihe = new QHBoxLayout;
+    knopfReihe->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* k : {btnNeuPosten, btnEditPosten, btnDelPosten})
+        knopfReihe->addWidget(k);
+    knopfReihe->addSpacing(8);
+    for (QPushButton* k : {btnPferd, btnTermin, btnProtokoll2})
+        knopfReihe->addWidget(k);
+    knopfReihe->addStretch(1);
+    knopfReihe->addWidget(btnLieferung);
+    auto* hinweis = new QLabel(_("Hinzufügen: Von rechts nach links ziehen o. Doppelklick"), pnlBottom);
+    hinweis->setObjectName(QStringLiteral("lblHinzufuegen"));
+    hinweis->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+    auto* unten = new QVBoxLayout(pnlBottom);
+    unten->setContentsMargins(0, 0, 0, 0);
+    unten->addLayout(knopfReihe);
+    unten->addWidget(hinweis);
+
+    auto* layout = new QVBoxLayout(teil);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl2, 1);
+    layout->addWidget(pnlBottom);
+
+    connect(btnNeuPosten, &QPushButton::clicked, this, &TfrmAuftrag::btnNeuPostenClick);
+    connect(btnEditPosten, &QPushButton::clicked, this, &TfrmAuftrag::btnEditPostenClick);
+    connect(btnDelPosten, &QPushButton::clicked, this, &TfrmAuftrag::loescheGewaehltenPosten);
+    return teil;
+}
+
+void TfrmAuftrag::richtePostenlisteEin(TListenAnsicht* liste)
+{
+    const auto mwstText = [this](const TDBTable& z) {
+        const double satz = bFesteMwSt ? dFesteMwSt : z.feldAlsFloat("mwst");
+        return satz == -1 ? QString() : QLocale().toString(satz, 'f', 1) + QStringLiteral(" %");
+    };
+    liste->setzeSpalten({
+        {QString(), 20, Qt::AlignLeft, QStringLiteral("index")},
+        {QStringLiteral("Pos"), 40, Qt::AlignLeft, QStringLiteral("position")},
+        {QStringLiteral("Bezeichnung"), 160, Qt::AlignLeft, QStringLiteral("bezeichnung"),
+         [](const TDBTable& z) { return einzeilig(z.feldAlsText("bezeichnung")); }},
+        {QStringLiteral("Nr"), 40, Qt::AlignLeft, QStringLiteral("nr")},
+        {QStringLiteral("Anz."), 38, Qt::AlignHCenter, QStringLiteral("anzahl"),
+         [](const TDBTable& z) { return zahlZuText(z.feldAlsFloat("anzahl")); }},
+        {QStringLiteral("Typ"), 95, Qt::AlignLeft, QStringLiteral("typ"),
+         [](const TDBTable& z) { return typZelle(z.feldAlsInt("typ")); }},
+        {QStringLiteral("Index"), 0, Qt::AlignLeft, QStringLiteral("id")},
+        {QStringLiteral("Preis"), 58, Qt::AlignRight, QStringLiteral("preis"),
+         [](const TDBTable& z) { return QLocale().toString(z.feldAlsFloat("preis"), 'f', qMax(2, Nachkommastellen)); }},
+        {QStringLiteral("MwSt"), 56, Qt::AlignRight, QStringLiteral("mwst"), mwstText},
+        {QStringLiteral("Dauer"), 55, Qt::AlignLeft, QStringLiteral("dauer")},
+    });
+    liste->modell()->setzeBilder(m_bilder);
+    liste->modell()->setzeBildRegel([](const TDBTable& z) {
+        const int typ = z.feldAlsInt("typ");
+        return typ >= 0 && typ <= 2 ? typ + 1 : -1;
+    });
+    liste->setAcceptDrops(true);
+    liste->viewport()->setAcceptDrops(true);
+    liste->viewport()->installEventFilter(this);
+    liste->installEventFilter(this);
+    liste->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* loeschen = new QAction(_("&löschen"), liste);
+    loeschen->setObjectName(QStringLiteral("pmnuDelete"));
+    liste->addAction(loeschen);
+    connect(loeschen, &QAction::triggered, this, &TfrmAuftrag::loescheGewaehltenPosten);
+    connect(liste, &QAbstractItemView::doubleClicked, this, &TfrmAuftrag::btnEditPostenClick);
+}
+
+TListenAnsicht* TfrmAuftrag::erzeugePostenliste(const QString& titel, int nummer, qint64 verbindung)
+{
+    auto* seite = new QWidget(PageControl2);
+    seite->setObjectName(QStringLiteral("TSheet%1").arg(nummer));
+    auto* liste = new TListenAnsicht(seite);
+    liste->setObjectName(QStringLiteral("lstvAuftrag%1").arg(nummer));
+    liste->setProperty("verbindung", verbindung);
+    auto* layout = new QVBoxLayout(seite);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(liste);
+    richtePostenlisteEin(liste);
+    for (int i = 0; i < liste->header()->count(); ++i)
+        liste->header()->resizeSection(i, lstvAuftrag1->header()->sectionSize(i));
+    liste->setEnabled(lstvAuftrag1->isEnabled());
+    PageControl2->addTab(seite, titel);
+    return liste;
+}
+
+void TfrmAuftrag::entferneWeiterePferdeSeiten()
+{
+    while (PageControl2->count() > 1) {
+        QWidget* seite = PageControl2->widget(PageControl2->count() - 1);
+        PageControl2->removeTab(PageControl2->count() - 1);
+        delete seite;
+    }
+}
+
+TListenAnsicht* TfrmAuftrag::postenliste(int nummer) const
+{
+    if (nummer == 1)
+        return lstvAuftrag1;
+    return PageControl2->findChild<TListenAnsicht*>(QStringLiteral("lstvAuftrag%1").arg(nummer));
+}
+
+TListenAnsicht* TfrmAuftrag::aktivePostenliste() const
+{
+    QWidget* seite = PageControl2->currentWidget();
+    auto* liste = seite ? seite->findChild<TListenAnsicht*>() : nullptr;
+    return liste ? liste : lstvAuftrag1;
+}
+
+qint64 TfrmAuftrag::pferdVerbindung(const TListenAnsicht* liste) const
+{
+    return liste ? liste->property("verbindung").toLongLong() : -1;
+}
+
+// ---- Filling -------------------------------------------------------------------------
+
+void TfrmAuftrag::fuellePosten(qint64 id)
+{
+    // Lines whose horse link no page shows: those without a link get a page
+    // of their own; others are not shown.
+    QList<qint64> verbindungen;
+    for (int n = 1; n <= PageControl2->count(); ++n)
+        verbindungen << pferdVerbindung(postenliste(n));
+    const auto ohneSeite = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT DISTINCT nvbauftragindex FROM verbindauftrag WHERE auftragindex = ?1"), {id});
+    for (; !ohneSeite->istEnde(); ohneSeite->naechster()) {
+        const qint64 v = ohneSeite->feldAlsInt64("nvbauftragindex");
+        if (v == -1 && !verbindungen.contains(-1)) {
+            erzeugePostenliste(_("< kein Pferd >"), PageControl2->count() + 1, -1);
+            verbindungen << -1;
+        }
+    }
+    const QString ordnung = LAReihenfolge == 1 ? QStringLiteral(" ORDER BY position, id") : QStringLiteral(" ORDER BY rowid");
+    for (int n = 1; n <= PageControl2->count(); ++n) {
+        TListenAnsicht* liste = postenliste(n);
+        if (!liste)
+            continue;
+        liste->lade(QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2") +
+                        ordnung,
+                    {id, pferdVerbindung(liste)});
+    }
+}
+
+void TfrmAuftrag::fuelleKatalog()
+{
+    fuelleLeistgruppenListe(lstvLeistGruppe, int(TAuftragsBild::LstGruppe),
+                            [](int gruppe) { return istGruppeLieferbar(*DBase, gruppe); });
+    fuelleLeistungen(lstvLeist, int(TAuftragsBild::Leistung));
+    fuelleArtikelListe(lstvArtikel, int(TAuftragsBild::Artikel), int(TAuftragsBild::ArtikelKnapp));
+    const auto farbe = [this](TListenAnsicht* liste, int typ) {
+        liste->modell()->setzeZellRegel([this, typ](const TDBTable& z, int, int, int rolle) -> QVariant {
+            if (rolle != Qt::ForegroundRole)
+                return {};
+            if (typ == 2 && bLieferantenAuftrag)
+                return z.feldAlsInt64("lieferantindex") == nKundeID ? QColor(Qt::black) : QColor(0xdd, 0xdd, 0xdd);
+            const QColor c = katalogFarbe(holeKategorieFarbe(z.feldAlsText("s_kat_u_farbe")));
+            return c.isValid() ? QVariant(c) : QVariant();
+        });
+    };
+    farbe(lstvLeist, 1);
+    farbe(lstvArtikel, 2);
+    lstvLeistGruppe->modell()->setzeZellRegel([this](const TDBTable&, int zeile, int, int rolle) -> QVariant {
+        if (rolle == Qt::ForegroundRole && lstvLeistGruppe->modell()->text(zeile, 0).startsWith(QLatin1String("[!]")))
+            return QColor(Qt::red);
+        return {};
+    });
+}
+
+// ---- Adding and deleting ---------------------------------------------------------------
+
+void TfrmAuftrag::fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
+{
+    if (nAuftragID <= 0 || katalogId <= 0 || !ziel)
+        return;
+    TListenAnsicht* katalog = typ == 0 ? lstvLeistGruppe : typ == 1 ? lstvLeist : lstvArtikel;
+    const int katalogZeile = katalog->modell()->zeileMitId(katalogId);
+    if (katalog->modell()->text(katalogZeile, 0).startsWith(QLatin1String("[!]"))) {
+        if (typ == 2)
+            zeigeWarnung(_("Mindestmenge des Artikels erreicht!") + QStringLiteral("\n\n") +
+                         _("Artikel wurde nicht zum Auftrag hinzugefügt."));
+        else if (typ == 0)
+            zeigeWarnung(_("Leistungsgruppe enthält einen / mehrere nicht verfügbare(n) Artikel!") +
+                         QStringLiteral("\n\n") + _("Leistungsgruppe wurde nicht zum Auftrag hinzugefügt."));
+        return;
+    }
+    try {
+        const std::vector<qint64> zeilen =
+            ::fuegePostenHinzu(*DBase, nAuftragID, pferdVerbindung(ziel), typ, katalogId, 1, bServiceModus);
+        if (pferdVerbindung(ziel) <= 0 && !zeilen.empty())
+            merkeVerbindungDerZeile(ziel, zeilen.front());
+    } catch (const EFehler& fehler) {
+        zeigeWarnung(fehler.meldung());
+        return;
+    }
+    nachPostenAenderung(nAuftragID);
+    // The stock of articles changed; the added row stays chosen.
+    if (typ != 1) {
+        fuelleKatalog();
+        katalog->waehleId(katalogId);
+    }
+}
+
+void TfrmAuftrag::loescheGewaehltenPosten()
+{
+    TListenAnsicht* liste = aktivePostenliste();
+    const int zeile = liste->gewaehlteId();
+    if (nAuftragID <= 0 || zeile <= 0)
+        return;
+    if (!frageJaNein(_("Soll der Posten wirklich gelöscht werden?") + QStringLiteral("\n\n") +
+                     _("(Artikel werden ggf. in den Lagerbestand zurückgebucht.)")))
+        return;
+    try {
+        loeschePosten(*DBase, zeile, bServiceModus);
+    } catch (const EFehler& fehler) {
+        zeigeWarnung(fehler.meldung());
+        return;
+    }
+    nachPostenAenderung(nAuftragID);
+    fuelleKatalog();
+}
+
+// A page without horse link shows the link the service made for its first line.
+void TfrmAuftrag::merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId)
+{
+    const auto z =
+        DBase->oeffneAbfrage(QStringLiteral("SELECT nvbauftragindex FROM verbindauftrag WHERE id = ?1"), {zeilenId});
+    if (!z->istEnde())
+        liste->setProperty("verbindung", z->feldAlsInt64("nvbauftragindex"));
+}
+
+void TfrmAuftrag::nachPostenAenderung(qint64 auftragId)
+{
+    fuellePosten(auftragId);
+    zeigeBetrag();
+    // The list row shows the new amount once the list is shown again.
+    m_listeVeraltet = true;
+}
+
+void TfrmAuftrag::katalogDoppelklick(int typ)
+{
+    TListenAnsicht* katalog = typ == 0 ? lstvLeistGruppe : typ == 1 ? lstvLeist : lstvArtikel;
+    fuegePostenHinzu(typ, katalog->gewaehlteId(), aktivePostenliste());
+}
+
+// ---- The manual-line dialog -----------------------------------------------------------
+
+void TfrmAuftrag::btnNeuPostenClick()
+{
+    if (nAuftragID <= 0)
+        return;
+    TListenAnsicht* liste = aktivePostenliste();
+    TfrmAuftragPosten dialog(this);
+    dialog.bearbeiten = 0;
+    dialog.nAuftragID = nAuftragID;
+    dialog.nPferdVerbindung = pferdVerbindung(liste);
+    dialog.nWaehrung = rbEuro->isChecked() ? 1 : 0;
+    dialog.bTrotzSperre = bServiceModus;
+    dialog.setWindowTitle(_("neuer Vorgangs-Posten < manuell >"));
+    dialog.setzePferd(PageControl2->tabText(PageControl2->currentIndex()));
+    if (bFesteMwSt)
+        dialog.setzeFesteMwSt(dFesteMwSt);
+    dialog.exec();
+    if (pferdVerbindung(liste) <= 0 && dialog.nGespeichertID > 0)
+        merkeVerbindungDerZeile(liste, dialog.nGespeichertID);
+    nachPostenAenderung(nAuftragID);
+}
+
+void TfrmAuftrag::btnEditPostenClick()
+{
+    TListenAnsicht* liste = aktivePostenliste();
+    if (nAuftragID <= 0 || liste->gewaehlteId() <= 0 || !liste->isEnabled())
+        return;
+    TfrmAuftragPosten dialog(this);
+    dialog.bearbeiten = 1;
+    dialog.nPostenID = liste->gewaehlteId();
+    dialog.nWaehrung = rbEuro->isChecked() ? 1 : 0;
+    dialog.bTrotzSperre = bServiceModus;
+    dialog.setWindowTitle(_("Vorgangs-Posten ändern"));
+    dialog.setzePferd(PageControl2->tabText(PageControl2->currentIndex()));
+    dialog.ladePosten();
+    if (dialog.exec() == QDialog::Accepted)
+        nachPostenAenderung(nAuftragID);
+}
+
+// ---- Drag and drop, keys --------------------------------------------------------------
+
+bool TfrmAuftrag::nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis)
+{
+    const QMimeData* daten = static_cast<QDropEvent*>(ereignis)->mimeData();
+    for (int typ = 0; typ < 3; ++typ) {
+        const QString art = QLatin1String(kKatalogArt[typ]);
+        const QList<int> ids = TListenModell::idsAusMime(daten, art);
+        if (ids.isEmpty())
+            continue;
+        if (ereignis->type() == QEvent::Drop)
+            for (const int id : ids)
+                fuegePostenHinzu(typ, id, ziel);
+        static_cast<QDropEvent*>(ereignis)->acceptProposedAction();
+        return true;
+    }
+    return false;
+}
+
+bool TfrmAuftrag::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    if (art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop) {
+        auto* ziel = qobject_cast<TListenAnsicht*>(objekt->parent());
+        if (ziel && ziel->objectName().startsWith(QLatin1String("lstvAuftrag")) && nAuftragID > 0)
+            return nimmKatalogDrop(ziel, ereignis);
+    }
+    if (art == QEvent::KeyRelease && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Delete) {
+        auto* liste = qobject_cast<TListenAnsicht*>(objekt);
+        if (liste && liste->objectName().startsWith(QLatin1String("lstvAuftrag")) &&
+            liste->objectName() != QLatin1String("lstvAuftraege")) {
+            loescheGewaehltenPosten();
+            return true;
+        }
+    }
+    return TFormMasterDetail::eventFilter(objekt, ereignis);
+}

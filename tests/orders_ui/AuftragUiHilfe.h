@@ -1,0 +1,51 @@
+#pragma once
+// Shared set-up of the orders-window tests: a data folder with its main ini,
+// DBase on a copy of the demo database with its settings, lookup caches and
+// names loaded, the working date in June 2025 (the demo's last month), and
+// the orders window opened and closed.
+#include "../controls/ControlsTestHilfe.h"
+#include "TestDialoge.h"
+#include "auftragListeU.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uSettings.h"
+#include "uUhr.h"
+#include "ufrmAuftrag.h"
+#include "ufrmAuftragPosten.h"
+
+#include <QApplication>
+#include <QTest>
+
+inline void bereiteAuftragsTestVor(const QTemporaryDir& ordner)
+{
+    neueHauptIni(ordner);
+    oeffneDemoKopie(ordner);
+    ladeSettings(*DBase);
+    puffer_Zahlungsarten(*DBase);
+    ladeTagUndMonatsnamen();
+    tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 15)));
+    setzeTestUhr(QDateTime(QDate(2025, 6, 15), QTime(10, 0)));
+    sAuftragFilter.clear();
+    nAuftragID = 0;
+    ZweiteWaehrung = 0;
+    bNotizPlainText = false;
+    sSpracheKurz = QStringLiteral("de");
+}
+
+inline void schliesseAuftragsTest()
+{
+    if (frmAuftrag)
+        delete frmAuftrag.data();
+    setzeTestUhr({});
+    DBase.reset();
+}
+
+template <class T>
+T* kindVon(QWidget* eltern, const QString& name)
+{
+    T* widget = eltern->findChild<T*>(name);
+    if (!widget)
+        qWarning("missing child %s", qPrintable(name));
+    return widget;
+}

@@ -1,0 +1,261 @@
+// The detail of the orders window on the demo database: an order loaded into
+// the header, saved with its totals and appointment, the payment terms of
+// its payment kind, and the lock of billed and posted orders against every
+// change unless the service mode is on.
+#include "AuftragUiHilfe.h"
+#include "TestMain.h"
+#include "uFuellen.h"
+#include "uHtmlDelegate.h"
+#include "uMwStFelder.h"
+#include "uRechte.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+qint64 wert(const QString& sql)
+{
+    return zahl(*DBase, sql);
+}
+
+double feld(qint64 id, const char* spalte)
+{
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
+        ->feldAlsFloat(spalte);
+}
+
+QString textFeld(qint64 id, const char* spalte)
+{
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
+        ->feldAlsText(spalte);
+}
+
+// An unbilled order of June 2025 with its appointment.
+qint64 offenerAuftrag()
+{
+    return wert(QStringLiteral("SELECT a.id FROM auftrag a JOIN termine t ON t.nvorgang = a.id AND t.ursprung = 'vorgang' "
+                               "WHERE a.abgerechnet = 0 AND a.termin >= 45809 ORDER BY a.id LIMIT 1"));
+}
+
+}  // namespace
+
+class TestAuftragDetail : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+    TfrmAuftrag* oeffne(qint64 id)
+    {
+        TfrmAuftrag* f = oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(id), id);
+        f->resize(1000, 650);
+        f->show();
+        return f;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        bereiteAuftragsTestVor(m_ordner);
+        bServiceModus = false;
+    }
+    void cleanup()
+    {
+        bServiceModus = false;
+        schliesseAuftragsTest();
+    }
+
+    void laden()
+    {
+        const qint64 id = offenerAuftrag();
+        TfrmAuftrag* f = oeffne(id);
+        QCOMPARE(f->nAnsicht, 0);
+        QCOMPARE(f->editAuftragsNr->text(), textFeld(id, "auftragsnr"));
+        QCOMPARE(f->editBezeichnung->text(), textFeld(id, "bezeichnung"));
+        QCOMPARE(f->editDate->text(), datumZuText(feld(id, "termin")));
+        QCOMPARE(f->cmbBesitzer->currentData().toLongLong(), qint64(feld(id, "besitzerindex")));
+        QCOMPARE(f->cmbTyp->currentText(), textFeld(id, "sAuftyp"));
+        QCOMPARE(f->editKosten->text(), feldBetragText(feld(id, "rechbetrag"), 2));
+        QVERIFY(f->lstvAuftrag1->isEnabled());
+        QVERIFY(!f->bGesperrt);
+        QVERIFY(!f->PageControl3->isTabVisible(f->PageControl3->indexOf(f->tabMeldung)));
+        const int pferde = int(wert(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(id)));
+        QCOMPARE(f->PageControl2->count(), qMax(1, pferde));
+        // F5 loads the order anew.
+        f->editBezeichnung->setText(QStringLiteral("geändert"));
+        QTest::keyClick(f, Qt::Key_F5);
+        QCOMPARE(f->editBezeichnung->text(), textFeld(id, "bezeichnung"));
+    }
+
+    // The header is saved, the totals follow the lines, and the order's
+    // appointment moves with the date and time.
+    void speichern()
+    {
+        const qint64 id = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET rechbetrag = 1, rechbetrag2 = 1 WHERE id = %1").arg(id));
+        TfrmAuftrag* f = oeffne(id);
+        f->editBezeichnung->setFocus();
+        QTest::keyClicks(f->editBezeichnung, QStringLiteral(" \"neu\""));
+        QVERIFY(f->bGeaendert);
+        f->editDate->setText(QStringLiteral("20.06.2025"));
+        f->cmbUhrzeit->setCurrentText(QStringLiteral("14:30"));
+        f->RichEdit1->setPlainText(QStringLiteral("Bitte \"bar\" zahlen"));
+        f->cmbZahlungskond->setCurrentIndex(-1);
+        f->menueGeklickt(0, 2);
+        QVERIFY(!f->bGeaendert);
+        const double tag = tagesnummerAusDatum(QDate(2025, 6, 20));
+        QCOMPARE(feld(id, "termin"), tag);
+        QCOMPARE(qRound(feld(id, "uhrzeit") * 1440), 14 * 60 + 30);
+        QVERIFY(textFeld(id, "bezeichnung").endsWith(QLatin1String(" \"neu\"")));
+        QVERIFY(textFeld(id, "bemerkung").startsWith(QLatin1String("{\\rtf")));
+        QVERIFY(textFeld(id, "adresse").contains(QLatin1String("(")));
+        // Totals from the lines.
+        const auto summe = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT SUM(anzahl * preis) AS s FROM verbindauftrag WHERE auftragindex = %1").arg(id));
+        QCOMPARE(feld(id, "rechbetrag"), rundeBetrag(summe->feldAlsFloat("s")));
+        QVERIFY(feld(id, "rechbetrag2") > feld(id, "rechbetrag"));
+        // The appointment.
+        const auto termin = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT beginn, ende, beginnzeit, endezeit FROM termine WHERE nvorgang = %1 AND ursprung = 'vorgang'")
+                .arg(id));
+        QCOMPARE(termin->feldAlsFloat("beginn"), tag);
+        QCOMPARE(termin->feldAlsFloat("ende"), tag);
+        QCOMPARE(qRound(termin->feldAlsFloat("beginnzeit") * 1440), 14 * 60 + 30);
+        const int dauer = int(feld(id, "arbeitsdauer"));
+        QCOMPARE(qRound(termin->feldAlsFloat("endezeit") * 1440), 14 * 60 + 30 + (dauer > 0 ? dauer : 30));
+        // The remark comes back as it was typed.
+        f->ladeAuftrag(id);
+        QCOMPARE(f->RichEdit1->toPlainText(), QStringLiteral("Bitte \"bar\" zahlen"));
+        // Back in the list the row shows the new date.
+        f->zeigeListenAnsicht();
+        QVERIFY(f->lstvAuftraege->modell()->text(0, 2).startsWith(QLatin1String("20.06.2025 14:30")));
+    }
+
+    // A price level that is no number stops the save with a message.
+    void speichernMitFehler()
+    {
+        const qint64 id = offenerAuftrag();
+        TfrmAuftrag* f = oeffne(id);
+        auto& dialoge = installiereTestDialoge();
+        const QString vorher = textFeld(id, "bezeichnung");
+        f->editBezeichnung->setText(QStringLiteral("nicht gespeichert"));
+        f->editPreisStufe->setText(QStringLiteral("x"));
+        QVERIFY(!f->speichereAuftrag());
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(textFeld(id, "bezeichnung"), vorher);
+    }
+
+    // The terms of the payment kind, shown as the kind is chosen.
+    void zahlungsbedingung()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zskonto (nid, text, rechtext, tage, prozent, betrag) "
+                                           "VALUES (90, 'Kredit 3', 'zahlbar', 30, -3, 0), (91, 'sofort', 'sofort', -1, 2, 0)"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zzahlungsart (nid, text, nskonto) VALUES (90, 'Ziel', 90), "
+                                           "(91, 'Sofort', 91)"));
+        TfrmAuftrag* f = oeffne(offenerAuftrag());
+        f->cmbZahlungsart->clear();
+        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), f->cmbZahlungsart, 90);
+        Q_EMIT f->cmbZahlungsart->activated(f->cmbZahlungsart->currentIndex());
+        QCOMPARE(f->lblZKond->text(), QStringLiteral("Kredit"));
+        QCOMPARE(f->editSkontoProzent->text(), QStringLiteral("3"));
+        QCOMPARE(f->editSkontoTage->text(), QStringLiteral("30"));
+        f->cmbZahlungsart->setCurrentIndex(f->cmbZahlungsart->findData(91));
+        Q_EMIT f->cmbZahlungsart->activated(f->cmbZahlungsart->currentIndex());
+        QCOMPARE(f->lblSkontoTage->text(), QStringLiteral("sofort"));
+        QVERIFY(!f->editSkontoTage->isVisibleTo(f));
+        QCOMPARE(f->lblZKond->text(), QStringLiteral("Skonto"));
+        // Saved with the kind's terms.
+        f->cmbZahlungskond->setCurrentIndex(f->cmbZahlungskond->findData(0));
+        QVERIFY(f->speichereAuftrag());
+        QCOMPARE(feld(nAuftragID, "skontotage"), -1.0);
+        QCOMPARE(feld(nAuftragID, "skontoprozent"), 2.0);
+        QCOMPARE(int(feld(nAuftragID, "bezahltwie")), 91);
+    }
+
+    // A billed order and a posted one are locked: nothing can be typed, saved
+    // or added, also not by a double click in the catalogue.
+    void gesperrt_data()
+    {
+        QTest::addColumn<QString>("zustand");
+        QTest::newRow("abgerechnet") << "abgerechnet = -1, rechnungsnr = 'RE1'";
+        QTest::newRow("gebucht") << "nfibu = 1";
+    }
+    void gesperrt()
+    {
+        QFETCH(QString, zustand);
+        const qint64 id = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET %1 WHERE id = %2").arg(zustand).arg(id));
+        const qint64 zeilen = wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(id));
+        const QString titel = textFeld(id, "bezeichnung");
+        TfrmAuftrag* f = oeffne(id);
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(f->bGesperrt);
+        QVERIFY(!f->lstvAuftrag1->isEnabled());
+        QVERIFY(!f->btnNeuPosten->isEnabled());
+        QVERIFY(!f->editBezeichnung->isEnabled());
+        f->editBezeichnung->setText(QStringLiteral("anders"));
+        QVERIFY(!f->speichereAuftrag());
+        QCOMPARE(textFeld(id, "bezeichnung"), titel);
+        // A double click in the catalogue adds nothing.
+        f->PageControl1->setCurrentWidget(f->lstvLeist);
+        f->lstvLeist->waehleZeile(0);
+        f->katalogDoppelklick(1);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(id)), zeilen);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QVERIFY(dialoge.meldungen.first().text.contains(QLatin1String("abgerechnet oder gebucht")));
+        if (zustand.startsWith(QLatin1String("nfibu")))
+            QVERIFY(f->PageControl3->isTabVisible(f->PageControl3->indexOf(f->tabMeldung)));
+    }
+
+    // The service mode keeps a billed order editable and savable.
+    void serviceModus()
+    {
+        const qint64 id = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = -1, rechnungsnr = 'RE1' WHERE id = %1").arg(id));
+        bServiceModus = true;
+        TfrmAuftrag* f = oeffne(id);
+        QVERIFY(!f->bGesperrt);
+        QVERIFY(f->lstvAuftrag1->isEnabled());
+        f->editBezeichnung->setText(QStringLiteral("im Servicemodus"));
+        QVERIFY(f->speichereAuftrag());
+        QCOMPARE(textFeld(id, "bezeichnung"), QStringLiteral("im Servicemodus"));
+        const QString stueck = QStringLiteral("SELECT sum(anzahl) FROM verbindauftrag WHERE auftragindex = %1").arg(id);
+        const qint64 vorher = wert(stueck);
+        f->lstvLeist->waehleZeile(0);
+        f->katalogDoppelklick(1);
+        QCOMPARE(wert(stueck), vorher + 1);
+    }
+
+    // A supplier order lists the suppliers and adds no customer rates.
+    void lieferantenBestellung()
+    {
+        const qint64 id = wert(QStringLiteral("SELECT id FROM auftrag WHERE auftragstyp = 11 LIMIT 1"));
+        TfrmAuftrag* f = oeffne(id);
+        QVERIFY(f->bLieferantenAuftrag);
+        QCOMPARE(f->lblBesitzer->text(), QStringLiteral("Lieferant"));
+        QCOMPARE(f->cmbBesitzer->currentData().toLongLong(), qint64(feld(id, "besitzerindex")));
+        QCOMPARE(f->dKundenUst1, -1.0);
+        QCOMPARE(f->dKundenUst2, -1.0);
+    }
+
+    // A sum row opens an empty detail.
+    void summenZeileOeffnetLeeresDetail()
+    {
+        TfrmAuftrag* f = oeffneAuftraege();
+        f->show();
+        const int n = f->lstvAuftraege->modell()->anzahlDatenzeilen();
+        f->lstvAuftraege->waehleZeile(n + 1);
+        f->zeigeDetailAnsicht();
+        QCOMPARE(f->nAnsicht, 0);
+        QVERIFY(f->editAuftragsNr->text().isEmpty());
+        QCOMPARE(f->lstvAuftrag1->anzahl(), 0);
+        QVERIFY(!f->speichereAuftrag());
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAuftragDetail)
+#include "tst_auftragdetail.moc"

@@ -1,0 +1,365 @@
+// The list of the orders window on the demo database: what a context or a
+// period lists, the state pictures, the separator and the sums from the
+// stored amounts, month stepping through the arrows, the delayed search with
+// the clock set by the test, the sort, and opening on an order.
+#include "AuftragUiHilfe.h"
+#include "TestMain.h"
+#include "auftragFensterU.h"
+#include "TestMaus.h"
+#include "VL_Menu.h"
+#include "uAuftragsRegistrierung.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uRechte.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// A click on entry i of a level of a menu laid across the window.
+void klickeMenue(TVL_Menu* menu, int ebene, int i)
+{
+    const int x = menu->versatz() + i * menu->stufe(ebene) + menu->stufe(ebene) / 2;
+    const int y = ebene == 0 ? menu->zellHoehe(0) / 2 : menu->zellHoehe(0) + menu->zellHoehe(1) / 2;
+    bewegeMaus(menu, QPoint(x, y));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+qint64 anzahl(const QString& sql)
+{
+    return zahl(*DBase, sql);
+}
+
+const QString kJuni = QStringLiteral(
+    "(papierkorb = 0) AND (id <> 0) AND termin >= 45809 AND termin < 45839");  // 1.-30.6.2025
+
+QString summe(const QString& bedingung, const char* spalte)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT SUM(CASE WHEN sAuftyp = 'Bestellung an Lieferant' THEN -%1 ELSE %1 END) AS s "
+                       "FROM auftrag WHERE %2")
+            .arg(QLatin1String(spalte), bedingung));
+    return QString::asprintf("%.2f", t->feldAlsFloat("s"));
+}
+
+}  // namespace
+
+class TestAuftragListe : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+    TfrmAuftrag* oeffne(const QString& kontext = {})
+    {
+        TfrmAuftrag* f = oeffneAuftraege(kontext);
+        f->resize(1000, 600);
+        f->show();
+        return f;
+    }
+    static int daten(TfrmAuftrag* f) { return f->lstvAuftraege->modell()->anzahlDatenzeilen(); }
+    static QString text(TfrmAuftrag* f, int zeile, int spalte) { return f->lstvAuftraege->modell()->text(zeile, spalte); }
+
+private Q_SLOTS:
+    void init() { bereiteAuftragsTestVor(m_ordner); }
+    void cleanup()
+    {
+        leereRegister();
+        schliesseAuftragsTest();
+    }
+
+    // The working month, a customer's, a horse's, all orders, one order.
+    void kontexte()
+    {
+        const qint64 kunde = anzahl(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE auftragstyp <> 11 "
+                                                   "GROUP BY besitzerindex ORDER BY count(*) DESC LIMIT 1"));
+        const qint64 pferd = anzahl(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE npferdindex > 0 "
+                                                   "GROUP BY npferdindex ORDER BY count(*) DESC LIMIT 1"));
+        TfrmAuftrag* f = oeffne();
+        QCOMPARE(f->cmbMonat->currentIndex(), 6);
+        QCOMPARE(f->cmbJahr->currentText(), QStringLiteral("2025"));
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE ") + kJuni)));
+        QCOMPARE(f->windowTitle(), QStringLiteral("< %1 > Vorgänge angezeigt").arg(daten(f)));
+
+        oeffneAuftraege(QStringLiteral("kunden;%1").arg(kunde));
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = %1 "
+                                                     "AND auftragstyp <> 11 AND papierkorb = 0")
+                                          .arg(kunde))));
+        oeffneAuftraege(QStringLiteral("pferde;%1").arg(pferd));
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(DISTINCT nauftragindex) FROM vbauftragpferd "
+                                                     "WHERE npferdindex = %1")
+                                          .arg(pferd))));
+        // Choosing a period ends the context: "* Alle *" and "* Alle *".
+        f->cmbMonat->setCurrentIndex(0);
+        f->cmbJahr->setCurrentIndex(0);
+        Q_EMIT f->cmbJahr->activated(0);
+        QVERIFY(sAuftragFilter.isEmpty());
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND id <> 0"))));
+
+        // A whole year.
+        f->cmbJahr->setCurrentIndex(f->cmbJahr->findText(QStringLiteral("2024")));
+        Q_EMIT f->cmbJahr->activated(f->cmbJahr->currentIndex());
+        QCOMPARE(nAuftragJahr, 2024);
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND "
+                                                     "termin >= 45292 AND termin < 45658"))));
+
+        const qint64 id = anzahl(QStringLiteral("SELECT max(id) FROM auftrag"));
+        oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(id));
+        QCOMPARE(daten(f), 1);
+        QCOMPARE(nAuftragID, id);
+    }
+
+    // The separator and the sums below the orders, from the stored amounts.
+    void summen()
+    {
+        TfrmAuftrag* f = oeffne();
+        TListenModell* m = f->lstvAuftraege->modell();
+        const int n = daten(f);
+        QCOMPARE(m->rowCount(), n + 4);
+        QCOMPARE(text(f, n, 0), QString(22, QLatin1Char('-')));
+        QCOMPARE(text(f, n + 1, 0), QStringLiteral("Summe Vorg."));
+        QCOMPARE(text(f, n + 2, 0), QStringLiteral("Summe Rechn."));
+        QCOMPARE(text(f, n + 3, 0), QStringLiteral("bezahlt"));
+        for (int z = n; z < n + 4; ++z)
+            QCOMPARE(m->id(z), -1);
+        const QString ohneNr = kJuni + QStringLiteral(" AND IFNULL(rechnungsnr, '') = ''");
+        const QString mitNr = kJuni + QStringLiteral(" AND IFNULL(rechnungsnr, '') <> ''");
+        QCOMPARE(text(f, n + 1, 6), summe(ohneNr, "rechbetrag"));
+        QCOMPARE(text(f, n + 2, 6), summe(mitNr, "rechbetrag"));
+        QCOMPARE(text(f, n + 1, 11), sWaehrungText);
+        QCOMPARE(text(f, n + 3, 9), QString());
+        QCOMPARE(m->data(m->index(n + 3, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+
+        // Gross: the gross sums and the paid amounts.
+        f->menueGeklickt(1, 2);
+        QVERIFY(f->bBruttoAnzeige);
+        QCOMPARE(text(f, n + 1, 6), summe(ohneNr, "rechbetrag2"));
+        QCOMPARE(text(f, n + 2, 6), summe(mitNr, "rechbetrag2"));
+        QCOMPARE(text(f, n + 3, 9), summe(kJuni, "davonbezahlt"));
+        // A selected sum row is no order.
+        f->lstvAuftraege->waehleZeile(n + 2);
+        QCOMPARE(f->lstvAuftraege->gewaehlteId(), -1);
+    }
+
+    // An empty month: only the separator and the sums, all 0.00.
+    void leererMonat()
+    {
+        TfrmAuftrag* f = oeffne();
+        f->cmbMonat->setCurrentIndex(3);
+        f->cmbJahr->setCurrentIndex(1);  // March 1998
+        Q_EMIT f->cmbMonat->activated(3);
+        QCOMPARE(daten(f), 0);
+        QCOMPARE(f->lstvAuftraege->anzahl(), 4);
+        QCOMPARE(text(f, 1, 6), QStringLiteral("0.00"));
+        QCOMPARE(nAuftragID, qint64(0));
+        QCOMPARE(f->windowTitle(), QStringLiteral("< 0 > Vorgänge angezeigt"));
+    }
+
+    // The pictures follow the state of each order.
+    void zustandsBilder()
+    {
+        const auto ids = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM auftrag WHERE ") + kJuni +
+                                              QStringLiteral(" AND abgerechnet = -1 AND bezahlt = -1 ORDER BY id LIMIT 3"));
+        const qint64 bezahlt = ids->feldAlsInt64("id");
+        ids->naechster();
+        const qint64 gebucht = ids->feldAlsInt64("id");
+        ids->naechster();
+        const qint64 storniert = ids->feldAlsInt64("id");
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET nfibu = 2 WHERE id = %1").arg(gebucht));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET storniert = 1 WHERE id = %1").arg(storniert));
+        const qint64 offen = anzahl(QStringLiteral("SELECT id FROM auftrag WHERE ") + kJuni +
+                                    QStringLiteral(" AND abgerechnet = 0 LIMIT 1"));
+        TfrmAuftrag* f = oeffne();
+        TListenModell* m = f->lstvAuftraege->modell();
+        QCOMPARE(m->bildIndex(m->zeileMitId(int(bezahlt))), int(TAuftragsBild::Geld));
+        QCOMPARE(m->bildIndex(m->zeileMitId(int(gebucht))), int(TAuftragsBild::Fibu));
+        QCOMPARE(m->bildIndex(m->zeileMitId(int(storniert))), int(TAuftragsBild::Storno));
+        QCOMPARE(m->bildIndex(m->zeileMitId(int(offen))), int(TAuftragsBild::Auftrag));
+        const int z = m->zeileMitId(int(storniert));
+        QCOMPARE(m->data(m->index(z, 3), Qt::ForegroundRole).value<QColor>(), QColor(0xc0, 0xc0, 0xc0));
+        QVERIFY(!m->data(m->index(m->zeileMitId(int(offen)), 7), Qt::ForegroundRole).isValid());
+    }
+
+    // The month arrows, as the period box shows them.
+    void monatBlaettern()
+    {
+        TfrmAuftrag* f = oeffne();
+        QCOMPARE(f->UpDown1->btnRunter->toolTip(), QStringLiteral("<< Mai"));
+        QCOMPARE(f->UpDown1->btnHoch->toolTip(), QStringLiteral("Juli >>"));
+        QTest::mouseClick(f->UpDown1->btnRunter, Qt::LeftButton);
+        QCOMPARE(f->cmbMonat->currentIndex(), 5);
+        QCOMPARE(nAuftragMonat, 5);
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND "
+                                                     "termin >= 45778 AND termin < 45809"))));
+        f->cmbMonat->setCurrentIndex(1);
+        f->cmbJahr->setCurrentIndex(1);
+        QTest::mouseClick(f->UpDown1->btnRunter, Qt::LeftButton);
+        QCOMPARE(f->cmbMonat->currentIndex(), 0);
+        QCOMPARE(f->cmbJahr->currentIndex(), 0);
+        QCOMPARE(f->UpDown1->btnHoch->toolTip(), QStringLiteral(">> Januar"));
+        QTest::mouseClick(f->UpDown1->btnHoch, Qt::LeftButton);
+        QCOMPARE(f->cmbMonat->currentIndex(), 1);
+        QCOMPARE(f->cmbJahr->currentText(), QStringLiteral("1998"));
+        QCOMPARE(nAuftragJahr, 1998);
+        f->cmbMonat->setCurrentIndex(12);
+        f->cmbJahr->setCurrentIndex(f->cmbJahr->findText(QStringLiteral("2024")));
+        QTest::mouseClick(f->UpDown1->btnHoch, Qt::LeftButton);
+        QCOMPARE(f->cmbMonat->currentIndex(), 1);
+        QCOMPARE(f->cmbJahr->currentText(), QStringLiteral("2025"));
+    }
+
+    // Keys 100 ms apart wait for the pause; one more than 700 ms after the
+    // last searches at once; the timer searches even for one letter.
+    void verzoegerteSuche()
+    {
+        TfrmAuftrag* f = oeffne();
+        f->cmbSortier->setCurrentIndex(f->cmbSortier->findText(QStringLiteral("Adresse")));
+        const int vorher = f->nListenFuellungen;
+        QDateTime uhr(QDate(2025, 6, 15), QTime(10, 0));
+        setzeTestUhr(uhr);
+        QTest::keyClick(f->editSuche, Qt::Key_D);
+        uhr = uhr.addMSecs(100);
+        setzeTestUhr(uhr);
+        QTest::keyClick(f->editSuche, Qt::Key_I);
+        QCOMPARE(f->nListenFuellungen, vorher);
+        QVERIFY(f->Timer1->isActive());
+        f->Timer1->setInterval(0);
+        f->Timer1->start();
+        QTRY_COMPARE(f->nListenFuellungen, vorher + 1);
+        QVERIFY(!f->Timer1->isActive());
+        QVERIFY(daten(f) > 0);
+        for (int z = 0; z < daten(f); ++z)
+            QVERIFY(text(f, z, 14).contains(QLatin1String("di"), Qt::CaseInsensitive));
+
+        uhr = uhr.addMSecs(800);
+        setzeTestUhr(uhr);
+        f->Timer1->setInterval(1000);
+        QTest::keyClicks(f->editSuche, QStringLiteral("t"));
+        QCOMPARE(f->nListenFuellungen, vorher + 2);
+        for (int z = 0; z < daten(f); ++z)
+            QVERIFY(text(f, z, 14).contains(QLatin1String("Dit"), Qt::CaseInsensitive));
+
+        // One letter alone is searched by the timer.
+        f->editSuche->clear();
+        f->Timer1->setInterval(0);
+        QTest::keyClick(f->editSuche, Qt::Key_W);
+        QTRY_VERIFY(f->editSuche->text() == QLatin1String("w") && !f->Timer1->isActive());
+        for (int z = 0; z < daten(f); ++z)
+            QVERIFY(text(f, z, 14).contains(QLatin1Char('w'), Qt::CaseInsensitive));
+    }
+
+    // A click on "Termin" sorts by the date, a second one the other way; a
+    // refill keeps the selected order even when it moved.
+    void sortierung()
+    {
+        TfrmAuftrag* f = oeffne();
+        const int id = f->lstvAuftraege->modell()->id(2);
+        f->lstvAuftraege->waehleZeile(2);
+        f->lstvAuftraege->header()->sectionClicked(2);
+        QCOMPARE(f->sSortFeld.toLower(), QStringLiteral("termin"));
+        QCOMPARE(f->lstvAuftraege->gewaehlteId(), id);
+        const int richtung = f->nSortRichtung;
+        Q_EMIT f->lstvAuftraege->header()->sectionClicked(2);
+        QCOMPARE(f->nSortRichtung, 1 - richtung);
+        QCOMPARE(f->lstvAuftraege->gewaehlteId(), id);
+        const TDBTable* erste = f->lstvAuftraege->modell()->zeile(0);
+        const double erstesDatum = erste->feldAlsFloat("termin");
+        const TDBTable* letzte = f->lstvAuftraege->modell()->zeile(daten(f) - 1);
+        QVERIFY(richtung == 1 ? erstesDatum >= letzte->feldAlsFloat("termin")
+                              : erstesDatum <= letzte->feldAlsFloat("termin"));
+        // "Kosten" does not sort.
+        const QString vorher = f->sSortFeld;
+        Q_EMIT f->lstvAuftraege->header()->sectionClicked(6);
+        QCOMPARE(f->sSortFeld, vorher);
+    }
+
+    // "alle Vorgänge des Kunden" lists the orders of the selected order's
+    // customer; "Rechn.heute" those of the working date and back.
+    void kundeUndHeute()
+    {
+        TfrmAuftrag* f = oeffne();
+        f->lstvAuftraege->waehleZeile(0);
+        const qint64 kunde = f->lstvAuftraege->modell()->zeile(0)->feldAlsInt64("besitzerindex");
+        f->lstvAuftraege->findChild<QAction*>(QStringLiteral("mnuAlleVorgdesKunden"))->trigger();
+        QCOMPARE(sAuftragFilter, QStringLiteral("kunden;%1").arg(kunde));
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = %1 "
+                                                     "AND auftragstyp <> 11 AND papierkorb = 0")
+                                          .arg(kunde))));
+
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET termin = 45823 WHERE id IN "
+                                           "(SELECT id FROM auftrag ORDER BY id DESC LIMIT 3)"));
+        f->menueGeklickt(1, 6);
+        QCOMPARE(f->editSuche->text(), QStringLiteral("15.06.2025"));
+        QCOMPARE(f->cmbMonat->currentIndex(), 6);
+        QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE termin >= 45823 AND termin < 45824 AND papierkorb = 0"))));
+        f->cmbMonat->setCurrentIndex(2);  // replaced by the month remembered at the first click
+        f->menueGeklickt(1, 6);
+        QVERIFY(f->editSuche->text().isEmpty());
+        QCOMPARE(f->cmbMonat->currentIndex(), 6);
+    }
+
+    // The side menu: "Brutto" switches the amounts, "Detail" opens the
+    // order, a disabled entry does nothing.
+    void seitenmenue()
+    {
+        TfrmAuftrag* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        TVL_Menu* mnu = f->seitenMenue();
+        QCOMPARE(mnu->List().size(), 9);
+        QCOMPARE(mnu->List2().size(), 8);
+        QCOMPARE(mnu->angezeigteBeschriftung(0, 4), QStringLiteral("<< Mai"));
+        klickeMenue(mnu, 1, 1);
+        QVERIFY(f->bBruttoAnzeige);
+        QCoreApplication::processEvents();
+        QCOMPARE(mnu->List2().at(1).text, QStringLiteral("T;Brutto"));
+        klickeMenue(mnu, 0, 6);  // "Drucken" comes later
+        QCOMPARE(f->nAnsicht, 1);
+        klickeMenue(mnu, 0, 0);
+        QCOMPARE(f->nAnsicht, 0);
+        QCOMPARE(mnu->List().at(0).text, QStringLiteral("Gesamt"));
+        QVERIFY(!f->editAuftragsNr->text().isEmpty());
+    }
+
+    // The window is announced to the main window: its menu command opens it.
+    void registrierung()
+    {
+        leereRegister();
+        nRechte = nAlleRechte;
+        registriereAuftragsFenster();
+        const QString titel = QStringLiteral("Vorgänge");
+        QVERIFY(istFensterGebaut(titel));
+        QCOMPARE(modulDesFensters(titel), TModul::Abrechnung);
+        registriereFensterBefehl(QStringLiteral("mnuEditAuftrag"), titel);
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEditAuftrag")));
+        QVERIFY(frmAuftrag);
+        QCOMPARE(offenesArbeitsfenster(titel), static_cast<QWidget*>(frmAuftrag.data()));
+        leereRegister();
+    }
+
+    // Opened on an order: that order in the detail; an order not listed is
+    // reported.
+    void oeffnenAufAuftrag()
+    {
+        const qint64 id = anzahl(QStringLiteral("SELECT id FROM auftrag WHERE ") + kJuni +
+                                 QStringLiteral(" ORDER BY id DESC LIMIT 1"));
+        TfrmAuftrag* f = oeffneAuftraege(QString(), id);
+        QCOMPARE(f->nAnsicht, 0);
+        QCOMPARE(nAuftragID, id);
+        QCOMPARE(f->editAuftragsNr->text(),
+                 DBase->oeffneAbfrage(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = %1").arg(id))
+                     ->feldAlsText("auftragsnr"));
+        auto& dialoge = installiereTestDialoge();
+        f->zeigeAuftrag(1);
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Datensatz nicht gefunden!")});
+        QCOMPARE(nAuftragID, qint64(1));
+        // Back to the list: Esc.
+        QTest::keyClick(f, Qt::Key_Escape);
+        QCOMPARE(f->nAnsicht, 1);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAuftragListe)
+#include "tst_auftragliste.moc"

@@ -1,0 +1,329 @@
+// The lines of the orders window on the demo database: catalogue rows added
+// per horse page by double click and by drag and drop, at the order's level
+// and in its currency, with the customer's own rate; the stock booked and
+// booked back exactly; refused rows; and the manual-line dialog opened from
+// the window, with several text lines and net or gross prices.
+#include "AuftragUiHilfe.h"
+#include "TestMain.h"
+#include "auftragNeuU.h"
+#include "uHtmlDelegate.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+qint64 wert(const QString& sql)
+{
+    return zahl(*DBase, sql);
+}
+
+double zahlWert(const QString& sql)
+{
+    const auto t = DBase->oeffneAbfrage(sql);
+    return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
+}
+
+double lager(int artikel)
+{
+    return zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(artikel));
+}
+
+// Runs the action on the modal dialog of type D as soon as it is shown.
+template <class D>
+void beimDialog(std::function<void(D*)> aktion)
+{
+    QTimer::singleShot(0, [aktion] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            qWarning("no dialog");
+            return;
+        }
+        aktion(dialog);
+    });
+}
+
+}  // namespace
+
+class TestAuftragZeilen : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    qint64 m_kunde = 0;
+    qint64 m_auftrag = 0;
+    std::vector<qint64> m_links;
+
+    // A new invoice of a customer with two horses, at level 3.
+    TfrmAuftrag* neuerAuftrag(int waehrung = 0)
+    {
+        m_kunde = wert(QStringLiteral("SELECT besitzerindex FROM verbind GROUP BY besitzerindex "
+                                      "HAVING count(*) >= 2 ORDER BY besitzerindex LIMIT 1"));
+        TAuftrag a;
+        a.idKunde = m_kunde;
+        a.auftragstyp = 10;
+        a.bezeichnung = QStringLiteral("Ihre Rechnung");
+        a.termin = tdArbeitsdatum.datum;
+        a.waehrung = waehrung;
+        a.preisstufe = 3;
+        for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT p.id, p.name FROM verbind v JOIN pferd p ON "
+                                                          "p.id = v.pferdindex WHERE v.besitzerindex = %1 LIMIT 2")
+                                               .arg(m_kunde));
+             !t->istEnde(); t->naechster())
+            a.pferde << t->feldAlsText("id") + QStringLiteral(";15.06.2025;") + t->feldAlsText("name");
+        const TAufResult r = erstelleAuftrag(a);
+        m_auftrag = r.id;
+        m_links = r.vbIds;
+        TfrmAuftrag* f = oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(m_auftrag), m_auftrag);
+        f->resize(1000, 650);
+        f->show();
+        return f;
+    }
+
+    static void doppelklick(TfrmAuftrag* f, TListenAnsicht* katalog, int typ, int id)
+    {
+        QVERIFY(katalog->waehleId(id));
+        f->katalogDoppelklick(typ);
+    }
+
+    QString zeilen(const QString& spalten, const QString& bedingung = {})
+    {
+        QStringList liste;
+        for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM verbindauftrag WHERE auftragindex = %2 %3 ORDER BY id")
+                                               .arg(spalten)
+                                               .arg(m_auftrag)
+                                               .arg(bedingung));
+             !t->istEnde(); t->naechster()) {
+            QStringList teile;
+            for (int i = 0; i < t->anzahlSpalten(); ++i)
+                teile << t->feldNachIndex(i);
+            liste << teile.join(QLatin1Char('|'));
+        }
+        return liste.join(QLatin1Char(';'));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        bereiteAuftragsTestVor(m_ordner);
+        nabrechnungstyp = 0;
+    }
+    void cleanup() { schliesseAuftragsTest(); }
+
+    // The same service twice on one page counts up; on the other page it is
+    // a line of its own; prices at level 3 with the service's rate.
+    void leistungJeSeite()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        QCOMPARE(f->PageControl2->count(), 2);
+        doppelklick(f, f->lstvLeist, 1, 1);
+        doppelklick(f, f->lstvLeist, 1, 1);
+        f->PageControl2->setCurrentIndex(1);
+        doppelklick(f, f->lstvLeist, 1, 1);
+        QCOMPARE(zeilen(QStringLiteral("typ, [index], anzahl, preis, mwst, nvbauftragindex")),
+                 QStringLiteral("1|1|2|85,5|19|%1;1|1|1|85,5|19|%2").arg(m_links[0]).arg(m_links[1]));
+        QCOMPARE(f->postenliste(1)->anzahl(), 1);
+        QCOMPARE(f->postenliste(2)->anzahl(), 1);
+        QCOMPARE(f->postenliste(1)->modell()->text(0, 4), QStringLiteral("2"));
+        // Totals: 3 × 85.50 net, 19 % on top.
+        QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)), 256.5);
+        QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag2 FROM auftrag WHERE id = %1").arg(m_auftrag)), 305.24);
+        QCOMPARE(f->editKosten->text(), QStringLiteral("256,50"));
+    }
+
+    // A Euro order prices from the Euro columns.
+    void euroAuftrag()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE leistungen SET preis3euro = 44 WHERE id = 1"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET vkpreis3euro = 4.25 WHERE id = 1"));
+        TfrmAuftrag* f = neuerAuftrag(1);
+        QVERIFY(f->rbEuro->isChecked());
+        doppelklick(f, f->lstvLeist, 1, 1);
+        doppelklick(f, f->lstvArtikel, 2, 1);
+        QCOMPARE(zeilen(QStringLiteral("typ, preis")), QStringLiteral("1|44;2|4,25"));
+        QCOMPARE(f->editKostenEuro->text(), QStringLiteral("48,25"));
+    }
+
+    // The customer's own rate replaces the standard rate.
+    void kundenSteuersatz()
+    {
+        m_kunde = wert(QStringLiteral("SELECT besitzerindex FROM verbind GROUP BY besitzerindex "
+                                      "HAVING count(*) >= 2 ORDER BY besitzerindex LIMIT 1"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET ust1 = 7, ust2 = -1 WHERE id = %1").arg(m_kunde));
+        TfrmAuftrag* f = neuerAuftrag();
+        QCOMPARE(f->dKundenUst1, 7.0);
+        doppelklick(f, f->lstvLeist, 1, 2);
+        QCOMPARE(zeilen(QStringLiteral("mwst")), QStringLiteral("7"));
+        QCOMPARE(f->postenliste(1)->modell()->text(0, 8), QStringLiteral("7,0 %"));
+    }
+
+    // An article books one unit out of stock per add; deleting its line
+    // books the whole count back. A group books its articles by their counts
+    // and back exactly.
+    void lagerbuchungen()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        const double vorher1 = lager(1), vorher2 = lager(2), vorher5 = lager(5);
+        doppelklick(f, f->lstvArtikel, 2, 1);
+        doppelklick(f, f->lstvArtikel, 2, 1);
+        QCOMPARE(lager(1), vorher1 - 2);
+        doppelklick(f, f->lstvLeistGruppe, 0, 1);
+        doppelklick(f, f->lstvLeistGruppe, 0, 1);
+        doppelklick(f, f->lstvLeistGruppe, 0, 1);
+        QCOMPARE(lager(2), vorher2 - 6);
+        QCOMPARE(lager(5), vorher5 - 3);
+
+        auto& dialoge = installiereTestDialoge();
+        TListenAnsicht* liste = f->postenliste(1);
+        for (int runde = 0; runde < 2; ++runde) {
+            dialoge.antworten.enqueue(TAntwort::Ja);
+            liste->waehleZeile(0);
+            f->btnDelPosten->click();
+        }
+        QCOMPARE(dialoge.fragen.size(), 2);
+        QVERIFY2(dialoge.fragen.first().startsWith(QStringLiteral("Soll der Posten wirklich gelöscht werden?")), qPrintable(dialoge.fragen.first()));
+        QCOMPARE(lager(1), vorher1);
+        QCOMPARE(lager(2), vorher2);
+        QCOMPARE(lager(5), vorher5);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(m_auftrag)), qint64(0));
+        QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)), 0.0);
+        // "Nein" keeps the line.
+        doppelklick(f, f->lstvArtikel, 2, 1);
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        liste->waehleZeile(0);
+        f->btnDelPosten->click();
+        QCOMPARE(lager(1), vorher1 - 1);
+    }
+
+    // An article at its minimum stock is refused with a message.
+    void mindestmenge()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = 3, mindestmenge = 5 WHERE id = 4"));
+        TfrmAuftrag* f = neuerAuftrag();
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(f->lstvArtikel->modell()->text(f->lstvArtikel->modell()->zeileMitId(4), 0).startsWith(QLatin1String("[!]")));
+        doppelklick(f, f->lstvArtikel, 2, 4);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QVERIFY(dialoge.meldungen.first().text.startsWith(QLatin1String("Mindestmenge des Artikels erreicht!")));
+        QCOMPARE(zeilen(QStringLiteral("id")), QString());
+        QCOMPARE(lager(4), 3.0);
+    }
+
+    // A catalogue row dropped on the second horse page goes there.
+    void ziehenUndAblegen()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        f->PageControl2->setCurrentIndex(1);
+        TListenAnsicht* ziel = f->postenliste(2);
+        QVERIFY(f->lstvLeist->waehleId(3));
+        TListenModell* katalog = f->lstvLeist->modell();
+        std::unique_ptr<QMimeData> daten(katalog->mimeData({katalog->index(katalog->zeileMitId(3), 0)}));
+        const QPoint punkt(20, 20);
+        QDragEnterEvent hinein(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel->viewport(), &hinein);
+        QVERIFY(hinein.isAccepted());
+        QDropEvent ablegen(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel->viewport(), &ablegen);
+        QCOMPARE(zeilen(QStringLiteral("[index], nvbauftragindex")), QStringLiteral("3|%1").arg(m_links[1]));
+        QCOMPARE(ziel->anzahl(), 1);
+    }
+
+    // A manual line typed gross with two lines of text; then an article line
+    // changed from 2 to 5 books 3 more out of stock.
+    void manuellerPosten()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+            d->memoBezeichnung->setPlainText(QStringLiteral("Sonderbeschlag \"Eisen\"\nmit Stollen"));
+            d->editAnzahl->setText(QStringLiteral("2"));
+            d->cmbMwSt->setCurrentIndex(1);
+            d->rbBrutto->setChecked(true);
+            d->editPreis->setText(QStringLiteral("119,00"));
+            d->btnOk->click();
+        });
+        f->btnNeuPosten->click();
+        QCOMPARE(zeilen(QStringLiteral("typ, position, bezeichnung, anzahl, preis, mwst, nvbauftragindex")),
+                 QStringLiteral("99|1000|Sonderbeschlag \"Eisen\"\r\nmit Stollen|2|100|19|%1").arg(m_links[0]));
+        QCOMPARE(f->lstvAuftrag1->anzahl(), 1);
+        QCOMPARE(f->lstvAuftrag1->modell()->text(0, 2), QStringLiteral("Sonderbeschlag \"Eisen\" / mit Stollen"));
+        QCOMPARE(f->editKosten->text(), QStringLiteral("200,00"));
+
+        doppelklick(f, f->lstvArtikel, 2, 1);
+        doppelklick(f, f->lstvArtikel, 2, 1);
+        const double vorher = lager(1);
+        TListenAnsicht* liste = f->lstvAuftrag1;
+        liste->waehleId(int(wert(QStringLiteral("SELECT id FROM verbindauftrag WHERE auftragindex = %1 AND typ = 2").arg(m_auftrag))));
+        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+            QCOMPARE(d->editAnzahl->text(), QStringLiteral("2"));
+            d->editAnzahl->setText(QStringLiteral("5"));
+            d->btnOk->click();
+        });
+        f->btnEditPosten->click();
+        QCOMPARE(lager(1), vorher - 3);
+        QCOMPARE(zeilen(QStringLiteral("anzahl"), QStringLiteral("AND typ = 2")), QStringLiteral("5"));
+    }
+
+    // A Euro order: the price typed gross in the Euro field alone.
+    void manuellerPostenInEuro()
+    {
+        TfrmAuftrag* f = neuerAuftrag(1);
+        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+            QCOMPARE(d->nWaehrung, 1);
+            d->memoBezeichnung->setPlainText(QStringLiteral("Anfahrt"));
+            d->cmbMwSt->setCurrentIndex(1);
+            d->rbBrutto->setChecked(true);
+            d->editPreis->clear();
+            d->editPreisEuro->setText(QStringLiteral("59,50"));
+            d->btnOk->click();
+        });
+        f->btnNeuPosten->click();
+        QCOMPARE(zeilen(QStringLiteral("typ, anzahl, preis, mwst")), QStringLiteral("99|1|50|19"));
+        QCOMPARE(f->editKostenEuro->text(), QStringLiteral("50,00"));
+    }
+
+    // An order that has no horse link yet gets one with its first line,
+    // and its page shows the line.
+    void manuellerPostenOhnePferd()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag));
+        f->ladeAuftrag(m_auftrag);
+        QCOMPARE(f->PageControl2->count(), 1);
+        QCOMPARE(f->pferdVerbindung(f->lstvAuftrag1), qint64(-1));
+        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+            d->memoBezeichnung->setPlainText(QStringLiteral("Beratung"));
+            d->editPreis->setText(QStringLiteral("20"));
+            d->btnOk->click();
+        });
+        f->btnNeuPosten->click();
+        QVERIFY(f->pferdVerbindung(f->lstvAuftrag1) > 0);
+        QCOMPARE(f->lstvAuftrag1->anzahl(), 1);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag)),
+                 qint64(1));
+    }
+
+    // A cancelled manual line writes nothing; a missing text is asked for.
+    void manuellerPostenAbbruch()
+    {
+        TfrmAuftrag* f = neuerAuftrag();
+        auto& dialoge = installiereTestDialoge();
+        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+            d->editPreis->setText(QStringLiteral("10"));
+            d->btnOk->click();  // no text: stays open
+            QVERIFY(d->isVisible());
+            d->btnQuit->click();
+        });
+        f->btnNeuPosten->click();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Geben Sie einen Namen ein.")});
+        QCOMPARE(zeilen(QStringLiteral("id")), QString());
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAuftragZeilen)
+#include "tst_auftragzeilen.moc"

@@ -1,0 +1,225 @@
+// The payment dialog driven through its fields on an invoice of the demo
+// database: the discount by the payment date, settling, part payments, the
+// checks before booking, the receipt-number preview of a cash order, and
+// booking from the orders window.
+#include "AuftragUiHilfe.h"
+#include "TestMain.h"
+#include "auftragSummenU.h"
+#include "manuellerPostenU.h"
+#include "ufrmVerbuchen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+double feld(qint64 id, const char* spalte)
+{
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
+        ->feldAlsFloat(spalte);
+}
+
+}  // namespace
+
+class TestVerbuchenUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    qint64 m_id = 0;
+
+    // An invoice of 1 × 100.00 at 19 % (119.00), first printed on 1 March
+    // 2024, with the terms given.
+    void rechnung(int tage, double prozent, double betrag = 0)
+    {
+        m_id = zahl(*DBase, QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 ORDER BY id LIMIT 1"));
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = %1").arg(m_id));
+        fuegeManuellenPostenHinzu(*DBase, m_id, -1, {QStringLiteral("Beschlag"), 1, 100, 19, 0});
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = -1, rechnungsnr = 'RE777', "
+                                           "gedrucktam = 45352, skontotage = %1, skontoprozent = %2, skontobetrag = %3, "
+                                           "bezahlt = 0, davonbezahlt = 0, skonto = 0, bezahltam = 0, waehrung = 0 "
+                                           "WHERE id = %4")
+                                .arg(tage)
+                                .arg(prozent)
+                                .arg(betrag)
+                                .arg(m_id));
+    }
+
+    std::unique_ptr<TfrmVerbuchen> dialog()
+    {
+        auto d = std::make_unique<TfrmVerbuchen>();
+        d->sKontext = QStringLiteral("vorgang;%1").arg(m_id);
+        d->show();
+        return d;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        bereiteAuftragsTestVor(m_ordner);
+        nabrechnungstyp = 0;
+        NachkommaRunden = 0;
+        mahngebuehrein = 0;
+        Basiswaehrung = QStringLiteral("EUR");
+        bZahlungGebucht = false;
+    }
+    void cleanup() { schliesseAuftragsTest(); }
+
+    // 2 % within 10 days: granted on 11 March, not on 12 March; settling
+    // books the final amount with the discount.
+    void skontoUndAusgleichen()
+    {
+        rechnung(10, 2);
+        auto d = dialog();
+        QCOMPARE(d->lblKopf->text(), QStringLiteral("Rechnung RE777 buchen"));
+        QCOMPARE(d->editRBetrag1->text(), QStringLiteral("119,00"));
+        QCOMPARE(d->editRBetrag->text(), QStringLiteral("100,00"));
+        QVERIFY(d->chkSkonto->isChecked());
+        d->editBezahltam->setText(QStringLiteral("12.03.2024"));
+        QCOMPARE(d->editSkonto1->text(), QStringLiteral("0,00"));
+        QCOMPARE(d->editEndbetrag1->text(), QStringLiteral("119,00"));
+        d->editBezahltam->setText(QStringLiteral("11.03.2024"));
+        QCOMPARE(d->editSkonto1->text(), QStringLiteral("2,38"));
+        QCOMPARE(d->editEndbetrag1->text(), QStringLiteral("116,62"));
+        QCOMPARE(d->lblSkontoBisZum->text(), QStringLiteral("2,38 EUR Abschlag bis zum 11.03.2024"));
+        d->rbVollBezahlt->click();
+        QCOMPARE(d->editTeilzahlung1->text(), QStringLiteral("116,62"));
+        QCOMPARE(d->editRestBetrag1->text(), QStringLiteral("0,00"));
+        d->btnOK->click();
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QVERIFY(bZahlungGebucht);
+        QCOMPARE(int(feld(m_id, "bezahlt")), -1);
+        QCOMPARE(feld(m_id, "davonbezahlt"), 116.62);
+        QCOMPARE(feld(m_id, "skonto"), 2.38);
+        QCOMPARE(feld(m_id, "rechbetrag2"), 116.62);
+        QCOMPARE(feld(m_id, "bezahltam"), 45362.0);
+    }
+
+    // "sofort": the discount on the invoice date itself.
+    void sofortAmRechnungstag()
+    {
+        rechnung(-1, 2);
+        auto d = dialog();
+        d->editBezahltam->setText(QStringLiteral("01.03.2024"));
+        QCOMPARE(d->lblSkontoBisZum->text(), QStringLiteral("sofort"));
+        QCOMPARE(d->editSkonto1->text(), QStringLiteral("2,38"));
+        d->editBezahltam->setText(QStringLiteral("02.03.2024"));
+        QCOMPARE(d->editSkonto1->text(), QStringLiteral("0,00"));
+    }
+
+    // A surcharge after the deadline.
+    void aufschlag()
+    {
+        rechnung(30, -3);
+        auto d = dialog();
+        QCOMPARE(d->chkSkonto->text(), QStringLiteral("Kredit"));
+        d->editBezahltam->setText(QStringLiteral("01.04.2024"));
+        QCOMPARE(d->editSkonto1->text(), QStringLiteral("3,57"));
+        QCOMPARE(d->editEndbetrag1->text(), QStringLiteral("122,57"));
+    }
+
+    // A part payment keeps the invoice open; the one that reaches the rest
+    // closes it.
+    void teilzahlungen()
+    {
+        rechnung(0, 0);
+        {
+            auto d = dialog();
+            d->rbTeilbezahlt->click();
+            QTest::keyClicks(d->editTeilzahlung1, QStringLiteral("30,00"));
+            QCOMPARE(d->editRestBetrag1->text(), QStringLiteral("89,00"));
+            d->btnOK->click();
+        }
+        QCOMPARE(int(feld(m_id, "bezahlt")), 0);
+        QCOMPARE(feld(m_id, "davonbezahlt"), 30.0);
+        {
+            auto d = dialog();
+            QVERIFY(d->rbTeilbezahlt->isChecked());
+            QCOMPARE(d->editBezahlt1->text(), QStringLiteral("30,00"));
+            QCOMPARE(d->editRestBetrag1->text(), QStringLiteral("89,00"));
+            d->editTeilzahlung1->setText(QStringLiteral("89"));
+            QCOMPARE(d->editRestBetrag1->text(), QStringLiteral("0,00"));
+            d->btnOK->click();
+        }
+        QCOMPARE(int(feld(m_id, "bezahlt")), -1);
+        QCOMPARE(feld(m_id, "davonbezahlt"), 119.0);
+    }
+
+    // The checks: no choice, no amount, too much (refused), a text.
+    void pruefungen()
+    {
+        rechnung(0, 0);
+        auto& dialoge = installiereTestDialoge();
+        auto d = dialog();
+        d->btnOK->click();
+        d->rbTeilbezahlt->click();
+        d->btnOK->click();
+        d->editTeilzahlung1->setText(QStringLiteral("200"));
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        d->btnOK->click();
+        QCOMPARE(dialoge.texte(),
+                 (QStringList{QStringLiteral("Geben Sie zuerst ein, ob \"teilbezahlt\" oder \"bezahlt\" (und ausgeglichen)!"),
+                              QStringLiteral("Geben Sie einen Betrag ein!")}));
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Dieser Betrag übersteigt den Rechnungswert! Trotzdem buchen?")});
+        QVERIFY(d->isVisible());
+        QCOMPARE(feld(m_id, "davonbezahlt"), 0.0);
+        d->editKonto->setText(QStringLiteral("12a"));
+        d->editTeilzahlung1->setText(QStringLiteral("10"));
+        d->btnOK->click();
+        QCOMPARE(dialoge.meldungen.size(), 3);
+        QCOMPARE(feld(m_id, "davonbezahlt"), 0.0);
+        d->btnQuit->click();
+        QVERIFY(!bZahlungGebucht);
+    }
+
+    // A cash order without a number shows the next receipt number, drawing none.
+    void belegNummerBarzahlung()
+    {
+        rechnung(0, 0);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = 1, rechnungsnr = '' WHERE id = %1").arg(m_id));
+        nBelegAuto = true;
+        sBelegPraefixE = QStringLiteral("E");
+        nBelegStartE = 1;
+        const qint64 gezogen = zahl(*DBase, QStringLiteral("SELECT count(*) FROM belegnrE"));
+        const QString erwartet = QStringLiteral("E%1").arg(
+            zahl(*DBase, QStringLiteral("SELECT IFNULL(MAX(b_nr), 0) FROM belegnrE WHERE b_kreis = 'E' AND b_start = 1")) + 2);
+        auto d = dialog();
+        QCOMPARE(d->lblKopf->text(), QStringLiteral("Barzahlung(s-Vorgang)"));
+        QCOMPARE(d->lblRechNr->text(), QStringLiteral("-"));
+        QCOMPARE(d->editBelegNr->text(), erwartet);
+        QCOMPARE(d->lblBelegAuto->text(), QStringLiteral("(auto)"));
+        d->editBelegNr->clear();
+        d->btnBelegNr->click();
+        QCOMPARE(d->editBelegNr->text(), erwartet);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM belegnrE")), gezogen);
+        QVERIFY(!d->btnKonten->isEnabled());
+    }
+
+    // From the orders window: "Buchen" on the selected invoice.
+    void ausDemFenster()
+    {
+        rechnung(0, 0);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET termin = 45823 WHERE id = %1").arg(m_id));
+        TfrmAuftrag* f = oeffneAuftraege();
+        f->show();
+        QVERIFY(f->lstvAuftraege->waehleId(int(m_id)));
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<TfrmVerbuchen*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->rbVollBezahlt->click();
+            d->btnOK->click();
+        });
+        f->menueGeklickt(1, 3);
+        QVERIFY(bZahlungGebucht);
+        QCOMPARE(int(feld(m_id, "bezahlt")), -1);
+        TListenModell* m = f->lstvAuftraege->modell();
+        QCOMPARE(m->bildIndex(m->zeileMitId(int(m_id))), int(TAuftragsBild::Geld));
+        QCOMPARE(m->text(m->zeileMitId(int(m_id)), 9), QStringLiteral("ja"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestVerbuchenUi)
+#include "tst_verbuchenui.moc"
