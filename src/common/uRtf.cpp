@@ -357,3 +357,39 @@ QByteArray dokumentZuRtf(const QTextDocument& dokument)
     r.append("}\n").append(koerper).append("}\n");
     return r;
 }
+
+QByteArray rtfBytes(const QString& rtf)
+{
+    QByteArray r;
+    r.reserve(rtf.size());
+    for (QChar ch : rtf) {
+        if (ch.unicode() < 0x80) {
+            r.append(static_cast<char>(ch.unicode()));
+            continue;
+        }
+        const QByteArray b = textZuCp1252(QString(ch));
+        if (b != "?")
+            r.append(b);
+        else  // a group of its own, so its replacement count is 1 whatever the text set
+            r.append("{\\uc1\\u").append(QByteArray::number(static_cast<qint16>(ch.unicode()))).append("?}");
+    }
+    return r;
+}
+
+void rtfTextInDokument(const QString& rtf, QTextDocument& dokument)
+{
+    if (rtf.trimmed().startsWith(QLatin1String("{\\rtf")))
+        rtfInDokument(rtfBytes(rtf), dokument);
+    else
+        dokument.setPlainText(QString(rtf).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+QString rtfZuText(const QString& rtf, const QString& trenner)
+{
+    QTextDocument dokument;
+    rtfTextInDokument(rtf, dokument);
+    QString text = dokument.toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), trenner);
+    text.replace(QChar(QChar::LineSeparator), trenner);
+    return text.trimmed();
+}

@@ -20,3 +20,15 @@ void rtfInDokument(const QByteArray& rtf, QTextDocument& dokument);
 // The document as RTF: ASCII only, other characters as \'xx (Windows-1252)
 // or \uN.
 QByteArray dokumentZuRtf(const QTextDocument& dokument);
+
+// RTF kept as text (a database column) back as the bytes the reader takes:
+// characters of Windows-1252 as its bytes, others as \uN.
+QByteArray rtfBytes(const QString& rtf);
+// The same reader for RTF kept as text; a text that is no RTF becomes the
+// document's plain text as it stands.
+void rtfTextInDokument(const QString& rtf, QTextDocument& dokument);
+
+// The text as the reader sees it: RTF read as rtfInDokument reads it (plain
+// text taken as it stands), paragraphs and line breaks joined by `trenner`,
+// blanks and control characters trimmed at both ends.
+QString rtfZuText(const QString& rtf, const QString& trenner);

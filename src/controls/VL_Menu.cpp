@@ -468,7 +468,9 @@ void TVL_Menu::zeichneSuchfeld()
     } else {
         p.fillRect(rechteck(0, t, width(), t + s30), kDeaktiviert);
         p.setPen(Qt::white);
-        schreibe(p, 5, y, _("Suchen ..."));
+        // The hint only while nothing is typed, so a search typed without a
+        // click into the field stays readable.
+        if (SuchText.isEmpty()) schreibe(p, 5, y, _("Suchen ..."));
     }
     p.setPen(kLinie);
     p.drawLine(0, t + s30, width(), t + s30);

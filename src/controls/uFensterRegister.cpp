@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QMap>
+#include <QMetaObject>
+#include <QWidget>
 
 int nFaelligeImpfungen = 0;
 int nFaelligeFahrzeuge = 0;
@@ -19,13 +21,19 @@ struct TFensterEintrag {
 
 struct TBefehlEintrag {
     TModul modul = TModul::Frei;
-    std::function<void()> aktion;
+    std::function<void(const QString& kontext)> aktion;
     QString fenster;  // the work window the command opens, if it opens one
+};
+
+struct TDialogEintrag {
+    TModul modul = TModul::Frei;
+    TDialogAufruf aufruf;
 };
 
 struct TRegister {
     QMap<QString, TFensterEintrag> fenster;
     QHash<QString, TBefehlEintrag> befehle;
+    QHash<QString, TDialogEintrag> dialoge;
     QHash<int, TZaehlerFunktion> zaehler;
     std::function<bool(TModul)> pruefung;
     std::function<void()> offenePosten;
@@ -91,6 +99,13 @@ QWidget* oeffneArbeitsfenster(const QString& titel)
     return oeffne();
 }
 
+QWidget* oeffneArbeitsfensterMit(const QString& titel, const char* funktion, const QString& kontext)
+{
+    QWidget* fenster = oeffneArbeitsfenster(titel);
+    if (fenster) QMetaObject::invokeMethod(fenster, funktion, Q_ARG(QString, kontext));
+    return fenster;
+}
+
 QWidget* offenesArbeitsfenster(const QString& titel)
 {
     for (auto it = reg().fenster.constBegin(); it != reg().fenster.constEnd(); ++it)
@@ -102,6 +117,11 @@ QWidget* offenesArbeitsfenster(const QString& titel)
 
 void registriereBefehl(const QString& name, TModul modul, std::function<void()> aktion)
 {
+    registriereBefehl(name, modul, [aktion = std::move(aktion)](const QString&) { aktion(); });
+}
+
+void registriereBefehl(const QString& name, TModul modul, std::function<void(const QString& kontext)> aktion)
+{
     reg().befehle.insert(name, {modul, std::move(aktion), {}});
 }
 
@@ -109,7 +129,7 @@ void registriereFensterBefehl(const QString& name, const QString& titel)
 {
     if (reg().befehle.contains(name)) return;
     // The window's own right applies; it is checked when the window opens.
-    reg().befehle.insert(name, {TModul::Frei, [titel] { oeffneArbeitsfenster(titel); }, titel});
+    reg().befehle.insert(name, {TModul::Frei, [titel](const QString&) { oeffneArbeitsfenster(titel); }, titel});
 }
 
 bool istBefehlVerfuegbar(const QString& name)
@@ -127,6 +147,11 @@ TModul modulDesBefehls(const QString& name)
 
 bool fuehreBefehlAus(const QString& name)
 {
+    return fuehreBefehlAus(name, QString());
+}
+
+bool fuehreBefehlAus(const QString& name, const QString& kontext)
+{
     if (!istBefehlVerfuegbar(name)) return false;
     const auto eintrag = reg().befehle.constFind(name);
     if (!darf(modulDesBefehls(name))) {
@@ -134,8 +159,31 @@ bool fuehreBefehlAus(const QString& name)
         return false;
     }
     const auto aktion = eintrag->aktion;  // it may register further commands
-    aktion();
+    aktion(kontext);
     return true;
+}
+
+// --- Dialogs -----------------------------------------------------------------------
+
+void registriereDialog(const QString& name, TModul modul, TDialogAufruf aufruf)
+{
+    reg().dialoge.insert(name, {modul, std::move(aufruf)});
+}
+
+bool istDialogGebaut(const QString& name)
+{
+    return reg().dialoge.contains(name);
+}
+
+int zeigeDialog(const QString& name, QWidget* eltern, int wert)
+{
+    const TDialogEintrag eintrag = reg().dialoge.value(name);
+    if (!eintrag.aufruf) return 0;
+    if (!darf(eintrag.modul)) {
+        meldeKeinRecht();
+        return 0;
+    }
+    return eintrag.aufruf(eltern, wert);
 }
 
 // --- Counters ----------------------------------------------------------------------------

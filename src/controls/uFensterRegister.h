@@ -68,12 +68,20 @@ TModul modulDesFensters(const QString& titel);
 // "Keine Berechtigung …", when the user lacks its right; none, silently, when
 // no window of that caption is built.
 QWidget* oeffneArbeitsfenster(const QString& titel);
+// Opens the window as oeffneArbeitsfenster and calls one of its invokable
+// functions with a context text, such as the orders window's zeigeKontext
+// with "kunden;17"; the window of another subsystem needs no header for it.
+// None when the window did not open.
+QWidget* oeffneArbeitsfensterMit(const QString& titel, const char* funktion, const QString& kontext);
 // The open window whose German or translated caption this is; none else.
 QWidget* offenesArbeitsfenster(const QString& titel);
 
 // --- Commands ------------------------------------------------------------------
 
 void registriereBefehl(const QString& name, TModul modul, std::function<void()> aktion);
+// A command that takes the opener's context text, such as "besitzer;17" (the
+// menus run it with an empty one).
+void registriereBefehl(const QString& name, TModul modul, std::function<void(const QString& kontext)> aktion);
 // A command that opens a work window; available once the window is built,
 // with the window's module. A command registered before under that name
 // (one that does more than open the window) is kept.
@@ -83,6 +91,20 @@ TModul modulDesBefehls(const QString& name);
 // Runs the command after the rights check; false when it is refused or not
 // available.
 bool fuehreBefehlAus(const QString& name);
+bool fuehreBefehlAus(const QString& name, const QString& kontext);
+
+// --- Dialogs that hand back a record -------------------------------------------------
+
+// A modal dialog of one subsystem that the windows of others open, such as
+// the new-customer or the new-horse dialog: it gets the opener's window and a
+// value (the customer a new horse belongs to) and returns the id of the
+// record it made or chose, 0 when it was cancelled.
+using TDialogAufruf = std::function<int(QWidget* eltern, int wert)>;
+void registriereDialog(const QString& name, TModul modul, TDialogAufruf aufruf);
+bool istDialogGebaut(const QString& name);
+// The dialog's result; 0 when it is not built, refused (after the message
+// "Keine Berechtigung …") or cancelled.
+int zeigeDialog(const QString& name, QWidget* eltern, int wert = 0);
 
 // --- Counters -----------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStylePainter>
 
@@ -30,9 +31,33 @@ QTextDocument& dokument()
 
 namespace {
 
-// Where the document's top left corner stands when drawn into the rectangle.
-QPointF htmlUrsprung(const QTextDocument& d, const QRect& rechteck)
+// The shared document holding the HTML, laid out on one line or wrapped at
+// the rectangle's width.
+QTextDocument& gesetzt(const QString& html, const QFont& schrift, const QRect& rechteck, bool umbrechen)
 {
+    QTextDocument& d = dokument();
+    QTextOption option = d.defaultTextOption();
+    option.setWrapMode(umbrechen ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    d.setDefaultTextOption(option);
+    d.setTextWidth(umbrechen ? rechteck.width() : -1);
+    d.setDefaultFont(schrift);
+    d.setHtml(html);
+    return d;
+}
+
+// The view's own option for its cells, which the view keeps to itself.
+struct TAnsichtOption : QAbstractItemView {
+    static void von(const QAbstractItemView* ansicht, QStyleOptionViewItem* option)
+    {
+        (ansicht->*(&TAnsichtOption::initViewItemOption))(option);
+    }
+};
+
+// Where the document's top left corner stands when drawn into the rectangle.
+QPointF htmlUrsprung(const QTextDocument& d, const QRect& rechteck, bool umbrechen)
+{
+    if (umbrechen)
+        return {qreal(rechteck.left()), qreal(rechteck.top() + 2)};
     return {qreal(rechteck.left()), rechteck.top() + (rechteck.height() - d.size().height()) / 2};
 }
 
@@ -45,16 +70,17 @@ bool istHtmlZelle(const QModelIndex& index)
 }
 
 void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, const QFont& schrift,
-                 const QColor& farbe)
+                 const QColor& farbe, bool umbrechen)
 {
-    QTextDocument& d = dokument();
-    d.setDefaultFont(schrift);
-    d.setHtml(html);
+    QTextDocument& d = gesetzt(html, schrift, rechteck, umbrechen);
     QAbstractTextDocumentLayout::PaintContext kontext;
     kontext.palette.setColor(QPalette::Text, farbe);
     kontext.clip = QRectF(0, 0, rechteck.width(), rechteck.height());
     painter->save();
-    painter->translate(htmlUrsprung(d, rechteck));
+    const QPointF ursprung = htmlUrsprung(d, rechteck, umbrechen);
+    if (umbrechen)
+        kontext.clip.setHeight(rechteck.bottom() - ursprung.y());
+    painter->translate(ursprung);
     painter->setClipRect(kontext.clip);
     d.documentLayout()->draw(painter, kontext);
     painter->restore();
@@ -67,10 +93,11 @@ QString THtmlDelegate::ankerBei(const QAbstractItemView* ansicht, const QPoint& 
     const QModelIndex index = ansicht->indexAt(punkt);
     if (!index.isValid())
         return {};
+    // The cell laid out as the view lays it out for painting (wrapping,
+    // alignment, icon size), so the text lies where it was drawn.
     QStyleOptionViewItem opt;
-    opt.initFrom(ansicht->viewport());
+    TAnsichtOption::von(ansicht, &opt);
     opt.rect = ansicht->visualRect(index);
-    opt.widget = ansicht;
     initStyleOption(&opt, index);
     if (!istHtmlZelle(index))
         return {};
@@ -78,10 +105,8 @@ QString THtmlDelegate::ankerBei(const QAbstractItemView* ansicht, const QPoint& 
     opt.text.clear();
     QStyle* stil = ansicht->style();
     const QRect textFeld = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, ansicht).adjusted(2, 0, -2, 0);
-    QTextDocument& d = dokument();
-    d.setDefaultFont(opt.font);
-    d.setHtml(html);
-    return d.documentLayout()->anchorAt(QPointF(punkt) - htmlUrsprung(d, textFeld));
+    const QTextDocument& d = gesetzt(html, opt.font, textFeld, m_umbruch);
+    return d.documentLayout()->anchorAt(QPointF(punkt) - htmlUrsprung(d, textFeld, m_umbruch));
 }
 
 void THtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -101,17 +126,14 @@ void THtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const bool gewaehlt = opt.state & QStyle::State_Selected;
     const QPalette::ColorGroup gruppe = (opt.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
     zeichneHtml(painter, textFeld, html, opt.font,
-                opt.palette.color(gruppe, gewaehlt ? QPalette::HighlightedText : QPalette::Text));
+                opt.palette.color(gruppe, gewaehlt ? QPalette::HighlightedText : QPalette::Text), m_umbruch);
 }
 
 QSize THtmlDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize groesse = QStyledItemDelegate::sizeHint(option, index);
     if (istHtmlZelle(index)) {
-        const QString text = index.data(Qt::DisplayRole).toString();
-        QTextDocument& d = dokument();
-        d.setDefaultFont(option.font);
-        d.setHtml(text);
+        const QTextDocument& d = gesetzt(index.data(Qt::DisplayRole).toString(), option.font, {}, false);
         groesse.setWidth(int(d.idealWidth()) + 8);
     }
     if (m_zeilenHoehe > 0)
@@ -130,6 +152,29 @@ THtmlComboBox::THtmlComboBox(QWidget* parent) : QComboBox(parent)
 QString THtmlComboBox::klartext() const
 {
     return htmlZuText(currentText());
+}
+
+void THtmlComboBox::keyPressEvent(QKeyEvent* taste)
+{
+    const QString zeichen = taste->text();
+    if (isEditable() || zeichen.isEmpty() || !zeichen.at(0).isPrint() ||
+        (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QComboBox::keyPressEvent(taste);
+        return;
+    }
+    if (!m_suchUhr.isValid() || m_suchUhr.elapsed() > QApplication::keyboardInputInterval())
+        m_suche.clear();
+    m_suche += zeichen;
+    m_suchUhr.restart();
+    for (int i = 0; i < count(); ++i)
+        if (htmlZuText(itemText(i)).startsWith(m_suche, Qt::CaseInsensitive)) {
+            if (i != currentIndex()) {
+                setCurrentIndex(i);
+                Q_EMIT activated(i);
+            }
+            break;
+        }
+    taste->accept();
 }
 
 void THtmlComboBox::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 // are drawn as every Qt view draws them. THtmlComboBox shows its current
 // entry the same way, so a coloured entry reads the same open and closed.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 
@@ -18,9 +19,10 @@ class QAbstractItemView;
 class QPainter;
 
 // Draws the HTML text into the rectangle, vertically centred, clipped, on
-// one line; text without its own colour takes `farbe`.
+// one line; text without its own colour takes `farbe`. With `umbrechen` the
+// text wraps at the rectangle's width and starts at its top.
 void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, const QFont& schrift,
-                 const QColor& farbe);
+                 const QColor& farbe, bool umbrechen = false);
 
 class THtmlDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
 
     // Every row this high (0: the style's own height).
     void setzeZeilenHoehe(int pixel) { m_zeilenHoehe = pixel; }
+    // Cells of several lines: the text wraps at the cell's width and starts
+    // at its top (a day's appointments with their remarks).
+    void setzeUmbruch(bool umbrechen) { m_umbruch = umbrechen; }
 
     // The link target ("kunde;17") of the anchor at that point of the view's
     // viewport; empty when the cell there is no HTML or the point is on no link.
@@ -39,8 +44,12 @@ public:
 
 private:
     int m_zeilenHoehe = 0;
+    bool m_umbruch = false;
 };
 
+// Typing while the box has the focus chooses the first entry whose text, as
+// the user reads it, begins with the letters typed in quick succession (the
+// incremental search of the customer and horse choices).
 class THtmlComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -50,4 +59,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* taste) override;
+
+private:
+    QString m_suche;
+    QElapsedTimer m_suchUhr;
 };

@@ -83,20 +83,14 @@ void pruefe(const QString& quelle, const QString& kopie)
 
 } // namespace
 
-QString sichereDatenbank(const QString& datei)
+void kopiereDatenbank(const QString& datei, const QString& ziel)
 {
-    const QFileInfo original(datei);
-    const QString ordner = original.absolutePath() + QStringLiteral("/savebase");
-    if (!QDir().mkpath(ordner))
-        throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
-
-    const QString ziel = ordner + QLatin1Char('/') + zeitstempel() + QLatin1Char('_') + original.fileName();
     // Written under a temporary name first, so a failed copy never replaces a good one.
     const QString zwischen = ziel + QStringLiteral(".part");
     QFile::remove(zwischen);
     try {
-        kopiere(original.absoluteFilePath(), zwischen);
-        pruefe(original.absoluteFilePath(), zwischen);
+        kopiere(QFileInfo(datei).absoluteFilePath(), zwischen);
+        pruefe(QFileInfo(datei).absoluteFilePath(), zwischen);
     } catch (...) {
         QFile::remove(zwischen);
         throw;
@@ -106,5 +100,16 @@ QString sichereDatenbank(const QString& datei)
         QFile::remove(zwischen);
         throw EFehler(_("Die Kopie kann nicht als %1 gespeichert werden.").arg(QDir::toNativeSeparators(ziel)));
     }
+}
+
+QString sichereDatenbank(const QString& datei)
+{
+    const QFileInfo original(datei);
+    const QString ordner = original.absolutePath() + QStringLiteral("/savebase");
+    if (!QDir().mkpath(ordner))
+        throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+
+    const QString ziel = ordner + QLatin1Char('/') + zeitstempel() + QLatin1Char('_') + original.fileName();
+    kopiereDatenbank(datei, ziel);
     return ziel;
 }

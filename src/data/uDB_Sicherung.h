@@ -11,3 +11,7 @@
 // copy's path; raises EFehler with the reason when no sound copy could be
 // made (nothing is left behind under the copy's name then).
 QString sichereDatenbank(const QString& datei);
+
+// The same checked copy under the given name (an older file of that name is
+// replaced); raises EFehler with the reason when no sound copy could be made.
+void kopiereDatenbank(const QString& datei, const QString& ziel);

@@ -182,28 +182,33 @@ private:
     {
         static const QStringList leistSpalten = spalten(
             "id,Nr,Bezeichnung,MwSt,preis1,Preis2,Preis3,Preis4,Preis5,PreisMA,Arbeitsdauer,Position,erstelltam,"
-            "erstelltvon");
+            "erstelltvon,preis1Euro,Preis2Euro,Preis3Euro,Preis4Euro,Preis5Euro,PreisMAEuro");
+        // The base currency is the euro and the main one (new orders are in
+        // euro), so the euro prices are the base prices.
         int id = 0;
         for (const auto& l : demo::leistungen) {
             ++id;
+            const double p1 = preisStufe(l.preis, 1), p2 = preisStufe(l.preis, 2), p3 = preisStufe(l.preis, 3),
+                         p4 = preisStufe(l.preis, 4), p5 = preisStufe(l.preis, 5);
             zeile(QStringLiteral("leistungen"), leistSpalten,
-                  {id, u8(l.nr), u8(l.bezeichnung), m_mwst1, preisStufe(l.preis, 1), preisStufe(l.preis, 2),
-                   preisStufe(l.preis, 3), preisStufe(l.preis, 4), preisStufe(l.preis, 5), 60.0, l.minuten, id,
-                   m_heute - 800, sErsteller});
+                  {id, u8(l.nr), u8(l.bezeichnung), m_mwst1, p1, p2, p3, p4, p5, 60.0, l.minuten, id, m_heute - 800,
+                   sErsteller, p1, p2, p3, p4, p5, 60.0});
         }
         static const QStringList artSpalten = spalten(
             "id,Nr,Bezeichnung,MwSt,VKPreis1,VKPreis2,VKPreis3,VKPreis4,VKPreis5,EKPreis,Position,Einheitindex,"
-            "Einheit,Lieferantindex,LagerNr,LagerOrt,Lagerbestand,Mindestmenge,erstelltam,erstelltvon");
+            "Einheit,Lieferantindex,LagerNr,LagerOrt,Lagerbestand,Mindestmenge,erstelltam,erstelltvon,"
+            "VKPreis1Euro,VKPreis2Euro,VKPreis3Euro,VKPreis4Euro,VKPreis5Euro,EKPreisEuro");
         const QHash<int, QString> einheiten = liste("einheit", "einheit", "id");
         id = 0;
         for (const auto& a : demo::artikel) {
             ++id;
+            const double p1 = preisStufe(a.preis, 1), p2 = preisStufe(a.preis, 2), p3 = preisStufe(a.preis, 3),
+                         p4 = preisStufe(a.preis, 4), p5 = preisStufe(a.preis, 5);
             zeile(QStringLiteral("Artikel"), artSpalten,
-                  {id, u8(a.nr), u8(a.bezeichnung), mwstSatz(a.satz), preisStufe(a.preis, 1), preisStufe(a.preis, 2),
-                   preisStufe(a.preis, 3), preisStufe(a.preis, 4), preisStufe(a.preis, 5), a.ekPreis, id, a.einheit,
+                  {id, u8(a.nr), u8(a.bezeichnung), mwstSatz(a.satz), p1, p2, p3, p4, p5, a.ekPreis, id, a.einheit,
                    einheiten.value(a.einheit), 1 + (id % std::max(1, std::min(3, m_lieferanten))),
                    QStringLiteral("R%1").arg(id), QStringLiteral("Transporter"), double(m_z.zwischen(10, 120)),
-                   10.0, m_heute - 800, sErsteller});
+                   10.0, m_heute - 800, sErsteller, p1, p2, p3, p4, p5, a.ekPreis});
         }
         // Two groups: a complete front and a complete all-round shoeing.
         static const QStringList gruppenSpalten = spalten("id,Nr,Bezeichnung,Position,arbeitsdauer,kosten,erstelltam,erstelltvon");
@@ -460,13 +465,15 @@ private:
                davonBezahlt, bezahltam, bezahltwie, rechnungsnr, belegnr, 0});
 
         static const QStringList terminSpalten = spalten(
-            "id,ursprung,nPferd,nVorgang,thema,ort,beginn,ende,nMitarbeiter,Kategorie,erstelltam,erstelltvon");
+            "id,ursprung,nPferd,nVorgang,thema,ort,beginn,ende,beginnzeit,endezeit,nMitarbeiter,Kategorie,erstelltam,"
+            "erstelltvon");
         const Pferd& erstes = m_pferde[static_cast<std::size_t>(pferde[0])];
+        // The day in beginn and ende, the time of day apart, as the program writes them.
         zeile(QStringLiteral("termine"), terminSpalten,
               {++m_terminId, QStringLiteral("vorgang"), erstes.id, auftragId,
                QStringLiteral("%1: %2").arg(k.name, erstes.name),
                erstes.stall ? m_staelle[static_cast<std::size_t>(erstes.stall - 1)].name : ortName(k.ortIndex),
-               tag + uhrzeit, tag + uhrzeit + std::max(30, dauer) / 1440.0, mitarbeiter,
+               tag, tag, uhrzeit, uhrzeit + std::max(30, dauer) / 1440.0, mitarbeiter,
                erstes.barhuf ? 2 : 1, tag - 14, sErsteller});
     }
 
@@ -541,7 +548,7 @@ private:
                 const double anzahl = artikel == 5 ? 10 : 40;
                 netto += rundeBetrag(a.ekPreis * anzahl);
                 zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
-                      {++m_zeilenId, auftragId, 0, 1, artikel, ++position, u8(a.nr), u8(a.bezeichnung), anzahl,
+                      {++m_zeilenId, auftragId, 0, 2, artikel, ++position, u8(a.nr), u8(a.bezeichnung), anzahl,
                        a.ekPreis, m_mwst1, 0, QStringLiteral("ja")});
             }
             netto = rundeBetrag(netto);
@@ -678,18 +685,19 @@ private:
     void erzeugeTermineZukunft()
     {
         static const QStringList namen = spalten(
-            "id,ursprung,nPferd,thema,ort,beginn,ende,nMitarbeiter,Kategorie,erstelltam,erstelltvon");
+            "id,ursprung,nPferd,thema,ort,beginn,ende,beginnzeit,endezeit,nMitarbeiter,Kategorie,erstelltam,"
+            "erstelltvon");
         for (const Pferd& p : m_pferde) {
             if (p.naechsterBeschlag < m_heute || p.naechsterBeschlag > m_heute + 35)
                 continue;
-            const double beginn = p.naechsterBeschlag + (8 * 60 + 30 * m_z.bis(18)) / 1440.0;
+            const double zeit = (8 * 60 + 30 * m_z.bis(18)) / 1440.0;
             const Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
             zeile(QStringLiteral("termine"), namen,
                   {++m_terminId, QStringLiteral("pferd"), p.id,
                    QStringLiteral("Beschl.Rh <a href=\"pferd;%1\">%2</a>").arg(p.id).arg(p.name),
-                   p.stall ? m_staelle[static_cast<std::size_t>(p.stall - 1)].name : ortName(k.ortIndex), beginn,
-                   beginn + 45 / 1440.0, 1 + m_z.bis(std::min(3, m_mitarbeiter)), p.barhuf ? 2 : 1,
-                   p.letzterBeschlag, sErsteller});
+                   p.stall ? m_staelle[static_cast<std::size_t>(p.stall - 1)].name : ortName(k.ortIndex),
+                   p.naechsterBeschlag, p.naechsterBeschlag, zeit, zeit + 45 / 1440.0,
+                   1 + m_z.bis(std::min(3, m_mitarbeiter)), p.barhuf ? 2 : 1, p.letzterBeschlag, sErsteller});
         }
     }
 
@@ -697,17 +705,27 @@ private:
     void erzeugeSonstiges()
     {
         static const QStringList notizSpalten = spalten("nID,tabelle,tabelle_id,bemerkung,datum,erstelltam,erstelltvon");
+        static const char* kundenNotizen[] = {
+            "Schlüssel für die Sattelkammer liegt im Stallbüro.", "Zahlt lieber bar, Quittung mitgeben.",
+            "Termine nur vormittags, nachmittags berufstätig.", "Hofhund ist freundlich, Tor bitte schließen.",
+            "Rechnung per E-Mail, nicht per Post."};
+        static const char* pferdeNotizen[] = {
+            "Steht beim Beschlagen unruhig – Halfter mit Führkette verwenden.",
+            "Hinten links empfindlich, Eisen mit Polster.", "Hufrehe im Frühjahr 2024, Tierarzt informiert.",
+            "Lässt die Hufe gut geben, ruhiges Pferd.", "Hornspalt vorne rechts beobachten."};
+        // Days back from today, so the notes of customers and horses mix in a list by date.
+        const auto notizAlter = [](int notiz) { return 1 + (notiz * 37) % 120; };
         int notiz = 0;
         for (std::size_t i = 0; i < m_kunden.size(); i += 7)
             zeile(QStringLiteral("notizen"), notizSpalten,
                   {++notiz, QStringLiteral("besitzer"), m_kunden[i].id,
-                   QStringLiteral("Schlüssel für die Sattelkammer liegt im Stallbüro."), m_heute - 100, m_heute - 100,
-                   sErsteller});
+                   QString::fromUtf8(kundenNotizen[notiz % std::size(kundenNotizen)]), m_heute - notizAlter(notiz),
+                   m_heute - notizAlter(notiz), sErsteller});
         for (std::size_t i = 0; i < m_pferde.size(); i += 11)
             zeile(QStringLiteral("notizen"), notizSpalten,
                   {++notiz, QStringLiteral("pferd"), m_pferde[i].id,
-                   QStringLiteral("Steht beim Beschlagen unruhig – Halfter mit Führkette verwenden."), m_heute - 60,
-                   m_heute - 60, sErsteller});
+                   QString::fromUtf8(pferdeNotizen[notiz % std::size(pferdeNotizen)]), m_heute - notizAlter(notiz),
+                   m_heute - notizAlter(notiz), sErsteller});
 
         static const char* aufgaben[] = {"Hufeisen Gr. 1 nachbestellen", "Transporter zur Inspektion",
                                          "Amboss-Unterlage erneuern", "Rechnungen an Tierarztpraxis prüfen",

@@ -92,11 +92,13 @@ void schreibeNachschlagelisten(TDBase& db)
 {
     const auto t = [](const char* s) { return QVariant(QString::fromUtf8(s)); };
 
+    // The letter salutation is the first line of an address on letters and
+    // in the window of an envelope ("Herrn", "Frau").
     reservierteZeile(db, "zanrede");
-    zeile(db, "zanrede", "nID,text,briefanrede", {1, t("Herr"), t("Sehr geehrter Herr")});
-    zeile(db, "zanrede", "nID,text,briefanrede", {2, t("Frau"), t("Sehr geehrte Frau")});
-    zeile(db, "zanrede", "nID,text,briefanrede", {3, t("Familie"), t("Sehr geehrte Familie")});
-    zeile(db, "zanrede", "nID,text,briefanrede", {4, t("Firma"), t("Sehr geehrte Damen und Herren")});
+    zeile(db, "zanrede", "nID,text,briefanrede", {1, t("Herr"), t("Herrn")});
+    zeile(db, "zanrede", "nID,text,briefanrede", {2, t("Frau"), t("Frau")});
+    zeile(db, "zanrede", "nID,text,briefanrede", {3, t("Familie"), t("Familie")});
+    zeile(db, "zanrede", "nID,text,briefanrede", {4, t("Firma"), t("Firma")});
 
     // 10 is the standard order type of a new main ini.
     reservierteZeile(db, "zauftragstyp");

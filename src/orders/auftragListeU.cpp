@@ -33,7 +33,8 @@ TKontext kontextArt(const QString& kontext)
         {"mitarbeiter", TKontext::Mitarbeiter}, {"pferde", TKontext::Pferd},
         {"pferdauftrag", TKontext::EinAuftrag}, {"terminplaner", TKontext::EinAuftrag},
         {"fibu", TKontext::EinAuftrag},        {"kasse", TKontext::Kasse},
-        {"mahnungen", TKontext::EinAuftrag},   {"behandlung", TKontext::EinAuftrag}};
+        {"mahnungen", TKontext::EinAuftrag},   {"behandlung", TKontext::EinAuftrag},
+        {"aktuell", TKontext::EinAuftrag}};
     for (const auto& [wort, art] : arten)
         if (kontext.startsWith(QLatin1String(wort)))
             return art;

@@ -19,6 +19,18 @@ qint64 fuegePferdZuAuftrag(TDBase& db, qint64 auftragId, double datum)
                                  .setze(QStringLiteral("termin"), datum));
 }
 
+double pferdTermin(TDBase& db, qint64 verbindung)
+{
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = ?1"), {verbindung});
+    return t->istEnde() ? 0 : t->feldAlsFloat("termin");
+}
+
+void setzePferdTermin(TDBase& db, qint64 verbindung, double termin)
+{
+    aendereZeile(db, QStringLiteral("vbauftragpferd"), QStringLiteral("nid"), verbindung,
+                 TDatensatz().setze(QStringLiteral("termin"), termin));
+}
+
 qint64 erstePferdVerbindung(TDBase& db, qint64 auftragId)
 {
     const auto t = db.oeffneAbfrage(

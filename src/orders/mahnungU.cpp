@@ -7,6 +7,7 @@
 #include <algorithm>
 
 int nOffeneRechnungen = 0;
+QString sMahnungFilter;
 int nFaelligeMahnungen = 0;
 
 namespace {

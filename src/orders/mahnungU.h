@@ -9,6 +9,8 @@
 // no level.
 #include "geldU.h"
 
+#include <QString>
+
 #include <array>
 
 class TDBase;
@@ -48,6 +50,10 @@ TCent holeMahngebuehr(const TMahnDaten& daten);
 // Open printed invoices and those due for a letter; recounted by zaehleMahnungen.
 extern int nOffeneRechnungen;
 extern int nFaelligeMahnungen;
+// The context the open-items window opens on, consumed and cleared by it:
+// "kunden;" + customer id (that customer's items), "aktuell;-", or empty.
+extern QString sMahnungFilter;
+
 // Counts the billed, printed, unpaid invoices that are neither cancelled, nor
 // counter-records, nor in the recycle bin, and those of them that are due
 // (with an amount above 0), on the working date.

@@ -4,6 +4,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uKodierung.h"
+#include "uMandant.h"
 #include "uTranslate.h"
 
 #include <QBuffer>
@@ -108,6 +109,14 @@ int setzeFormAktiv(TReport& report, const QString& form, bool aktiv)
     return aendere(report, form, TKomponentenArt::Form, [&](TKomponente& k) { k.aktiv = aktiv; });
 }
 
+int setzeAktiv(TReport& report, const QString& komponente, bool aktiv)
+{
+    TKomponente* k = report.komponente(komponente);
+    if (!k) return -1;
+    k->aktiv = aktiv;
+    return 1;
+}
+
 int setzeGeometrie(TReport& report, const QString& komponente, const QRectF& rechteck)
 {
     TKomponente* k = report.komponente(komponente);
@@ -174,6 +183,58 @@ QString fuelleAdressblock(TReport& report, qint64 id, int art)
     sKundenBankverbindung = t->feldAlsText("kontonr") + QLatin1Char(' ') + t->feldAlsText("bank") + QStringLiteral(" (")
                             + t->feldAlsText("blz") + QLatin1Char(')');
     return kunde ? t->feldAlsText("KundenNr") : QString();
+}
+
+QString bankZeile(const QString& bank, const QString& blz, const QString& konto, const QString& iban,
+                  const QString& bic)
+{
+    QStringList teile;
+    if (!bank.trimmed().isEmpty()) teile << bank.trimmed();
+    if (!blz.trimmed().isEmpty()) teile << QStringLiteral("(") + _("BLZ") + QLatin1Char(' ') + blz.trimmed() + QLatin1Char(')');
+    if (!konto.trimmed().isEmpty()) teile << _("Kto.Nr.") + QLatin1Char(' ') + konto.trimmed();
+    if (!iban.trimmed().isEmpty()) teile << _("IBAN") + QLatin1Char(' ') + iban.trimmed();
+    if (!bic.trimmed().isEmpty()) teile << _("BIC") + QLatin1Char(' ') + bic.trimmed();
+    return teile.join(QLatin1Char(' '));
+}
+
+// "<designation> - <name>", the name alone without designation.
+static QString firmenZeile(const TMandant& m)
+{
+    return m.bezeichnung.trimmed().isEmpty() ? m.vollerName : m.bezeichnung + QStringLiteral(" - ") + m.vollerName;
+}
+
+void fuelleFirmenFuss(TReport& report, const TMandant& m)
+{
+    auto label = [&report](int nr, const QString& text) { setzeLabel(report, QStringLiteral("qrLabel%1").arg(nr), text); };
+    label(120, m.steuernummer);
+    label(121, m.bank1.blz);
+    label(122, m.bank1.bank);
+    label(123, m.bank1.iban);
+    label(124, m.bank1.bicSwift);
+    label(125, m.bank1.konto);
+    label(126, m.webseite);
+    label(109, m.telefon);
+    label(110, m.fax);
+    label(111, m.mobil);
+    label(112, m.email);
+    const QString firma = firmenZeile(m);
+    for (int nr : {113, 116, 117}) label(nr, firma);
+    label(114, m.strasse.trimmed().isEmpty() ? m.plzOrt : m.strasse + QStringLiteral(", ") + m.plzOrt);
+    label(115, bankZeile(m.bank1.bank, m.bank1.blz, m.bank1.konto, m.bank1.iban, m.bank1.bicSwift));
+    label(118, m.ustIdNummer);
+    const TMandantBank& b2 = m.bank2;
+    const bool zweite = !(b2.blz.trimmed().isEmpty() && b2.bank.trimmed().isEmpty() && b2.konto.trimmed().isEmpty()
+                          && b2.iban.trimmed().isEmpty());
+    label(119, zweite ? bankZeile(b2.bank, b2.blz, b2.konto, b2.iban, b2.bicSwift) : QString());
+}
+
+QString ruecksendeZeile(const TMandant& m)
+{
+    QStringList teile;
+    const QString firma = firmenZeile(m);
+    for (const QString& teil : {firma, m.strasse, m.plzOrt})
+        if (!teil.trimmed().isEmpty()) teile << teil.trimmed();
+    return teile.join(QStringLiteral(" · "));
 }
 
 void fuellePferdBesitzer(TReport& report, qint64 pferdId)

@@ -6,6 +6,8 @@
 // only carries the names it prints.
 #include "uReport.h"
 
+struct TMandant;
+
 #include <QIODevice>
 #include <QString>
 #include <array>
@@ -38,6 +40,9 @@ int ladeRichText(TReport& report, const QString& richText, QIODevice& strom);
 int setzeRichText(TReport& report, const QString& text, const QString& richText);
 // Shapes on or off.
 int setzeFormAktiv(TReport& report, const QString& form, bool aktiv);
+// Any component printed or left out of the following bands; a left-out
+// component takes no room in a stretching band.
+int setzeAktiv(TReport& report, const QString& komponente, bool aktiv);
 // Position and size (millimetres within the band).
 int setzeGeometrie(TReport& report, const QString& komponente, const QRectF& rechteck);
 
@@ -60,6 +65,23 @@ void setzeMandantenEinstellungOeffner(std::function<void()> oeffner);
 QString fuelleAdressblock(TReport& report, qint64 id, int art);
 // "<account> <bank> (<bank code>)" of the last address block.
 extern QString sKundenBankverbindung;
+
+// The company footer from the company record: qrLabel109 phone, 110 fax,
+// 111 mobile, 112 e-mail, 126 web page, 120 tax number, 118 VAT
+// identification number; the first bank's code (121), name (122), IBAN
+// (123), BIC (124) and account (125); qrLabel113, 116 and 117 the company
+// line ("<designation> - <name>", the name alone without designation),
+// qrLabel114 "<street>, <postcode and town>"; qrLabel115 and qrLabel119 one
+// line for each bank ("<bank> (BLZ <code>) Kto.Nr. <account> IBAN <iban>
+// BIC <bic>", the parts it has), the second empty when the company has no
+// second bank.
+void fuelleFirmenFuss(TReport& report, const TMandant& mandant);
+// The return line above a window address: "<company> · <street> · <postcode
+// and town>", the parts the company record has.
+QString ruecksendeZeile(const TMandant& mandant);
+// The line of one bank as the footer prints it.
+QString bankZeile(const QString& bank, const QString& blz, const QString& konto, const QString& iban,
+                  const QString& bic);
 
 // Owner block of a horse into QRLabel3 … QRLabel7 (name with first name,
 // street, postcode, town, phone or mobile phone); emptied without owner.

@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -37,12 +36,17 @@ bool istBlosserName(const QString& name)
 
 }  // namespace
 
-QString freierArchivName(const QString& ordner, const QString& schluessel)
+QString freierDateiName(const QString& ordner, const QString& basis, const QString& endung)
 {
     const QDir d(ordner);
-    QString name = schluessel + QStringLiteral(".qrs");
-    for (int n = 2; d.exists(name); ++n) name = QStringLiteral("%1-%2.qrs").arg(schluessel).arg(n);
+    QString name = basis + endung;
+    for (int n = 2; d.exists(name); ++n) name = QStringLiteral("%1-%2%3").arg(basis).arg(n).arg(endung);
     return d.filePath(name);
+}
+
+QString freierArchivName(const QString& ordner, const QString& schluessel)
+{
+    return freierDateiName(ordner, schluessel, QStringLiteral(".qrs"));
 }
 
 QByteArray archivDaten(const TReportDokument& dokument)
@@ -147,10 +151,16 @@ QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, co
         return {};
     }
     const QString pfad = freierArchivName(ordner, beleg.schluessel);
-    QSaveFile datei(pfad);
+    // Written beside its name and renamed once whole, so an archived file is
+    // complete or absent; not synced to disk one by one, which would make a
+    // run of many invoices wait for the disk once per invoice.
+    QFile datei(pfad + QStringLiteral(".part"));
     if (datei.open(QIODevice::WriteOnly)) {
-        datei.write(archivDaten(dokument.ausschnitt(beleg.ersteSeite, beleg.letzteSeite)));
-        if (datei.commit()) return pfad;
+        const QByteArray daten = archivDaten(dokument.ausschnitt(beleg.ersteSeite, beleg.letzteSeite));
+        const bool geschrieben = datei.write(daten) == daten.size();
+        datei.close();
+        if (geschrieben && datei.error() == QFileDevice::NoError && datei.rename(pfad)) return pfad;
+        datei.remove();
     }
     if (fehler) *fehler = _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
     return {};

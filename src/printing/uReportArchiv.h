@@ -11,8 +11,10 @@
 
 enum class TAusgabeArt { Drucker, Bildschirm, Pdf, Email };
 
-// The first free file name "<schluessel>.qrs", "<schluessel>-2.qrs", ... in
-// the folder. The key must be a bare name (no folder, no "..").
+// The first free file name "<basis><endung>", "<basis>-2<endung>", ... in
+// the folder. The base must be a bare name (no folder, no "..").
+QString freierDateiName(const QString& ordner, const QString& basis, const QString& endung);
+// The same for archive files ("<schluessel>.qrs").
 QString freierArchivName(const QString& ordner, const QString& schluessel);
 
 // Archives the pages of the document under its key; nothing for a preview or

@@ -127,14 +127,20 @@ void ladeEinstellungenIni()
     PLZAuto = ini.liesInt(kInternational, QStringLiteral("PLZAuto"), 1);
     BLZAuto = ini.liesInt(kInternational, QStringLiteral("BLZAuto"), 1);
 
-    Logo = ini.liesText(kAllgemein, QStringLiteral("Logo"),
-                        sDatenPfad + sReportPfad + QStringLiteral("/Tarnisel.bmp"));
-    // A bare or relative name lies in the data folder, whatever the working
-    // folder of the process; an absolute path stays as it is.
-    if (!Logo.isEmpty() && QFileInfo(Logo).isRelative()) Logo = sDatenPfad + Logo;
+    Logo = liesLogoPfad(ini);
     LogoProportional = ini.liesBool(kAllgemein, QStringLiteral("LogoProportional"), false);
     AutoCheckUpdateInternet = ini.liesBool(kAllgemein, QStringLiteral("AutoCheckUpdateInternet"), true);
     bNotizPlainText = ini.liesBool(kAllgemein, QStringLiteral("Notiz_ist_PlainText"), false);
 
     Schnelleingabe = liesByte(ini, kAnzeige, QStringLiteral("Schnelleingabe"), 0);
+}
+
+QString liesLogoPfad(const TIniDatei& ini)
+{
+    const QString logo = ini.liesText(kAllgemein, QStringLiteral("Logo"),
+                                      sDatenPfad + sReportPfad + QStringLiteral("/Tarnisel.bmp"));
+    // A bare or relative name lies in the data folder, whatever the working
+    // folder of the process; an absolute path stays as it is.
+    if (!logo.isEmpty() && QFileInfo(logo).isRelative()) return sDatenPfad + logo;
+    return logo;
 }

@@ -19,6 +19,11 @@ void ladeEinstellungenIni();
 // list is erased and iniVersion 1 written.
 void migriereIni(TIniDatei& ini);
 
+// The company logo of the main ini (key Logo of section Allgemein): the
+// report folder's "Tarnisel.bmp" by default; a bare or relative name lies in
+// the data folder.
+QString liesLogoPfad(const TIniDatei& ini);
+
 // The settings files of the bookkeeping targets.
 QString datevIniDatei();
 QString gripsIniDatei();

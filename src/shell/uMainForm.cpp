@@ -23,6 +23,7 @@
 #include "uIni.h"
 #include "uMandant.h"
 #include "uReportDrucker.h"
+#include "uSchnellsuche.h"
 #include "uStart.h"
 #include "uStatusLeiste.h"
 #include "uTranslate.h"
@@ -167,6 +168,8 @@ void TMainForm::baueOberflaeche()
 
     m_lstSuche->setObjectName(QStringLiteral("lstSuche"));
     m_lstSuche->hide();
+    connect(m_mnu, &TVL_Menu::OnKeyDown, this, &TMainForm::sucheSchnell);
+    connect(m_lstSuche, &TVL_List::OnClick, this, &TMainForm::lstSucheClick);
 
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_tabs->setObjectName(QStringLiteral("tabOffen"));
@@ -437,6 +440,39 @@ void TMainForm::oeffneErsteGruppe()
     }
 }
 
+void TMainForm::richteSuchlisteEin()
+{
+    m_lstSuche->Caption = _("Gefunden:");
+    m_lstSuche->Template.clear();
+    QList<int> groessen = m_teiler->sizes();
+    const int breite = m_lstSuche->isVisible() ? 200 : 0;
+    groessen[2] += groessen[1] - breite;
+    groessen[1] = breite;
+    m_teiler->setSizes(groessen);
+}
+
+void TMainForm::sucheSchnell()
+{
+    const bool zeigen = istSuchtextLangGenug(m_mnu->SuchText);
+    if (zeigen != m_lstSuche->isVisible()) {
+        m_lstSuche->setVisible(zeigen);
+        richteSuchlisteEin();
+    }
+    if (!zeigen) return;
+    m_lstSuche->List.clear();
+    for (const TSchnellTreffer& treffer : ::sucheSchnell(m_mnu->SuchText))
+        m_lstSuche->fuegeHinzu(treffer.text, treffer.id);
+    m_lstSuche->Repaint();
+}
+
+void TMainForm::lstSucheClick()
+{
+    const int index = m_lstSuche->ItemIndex();
+    if (index < 0 || index >= m_lstSuche->List.size()) return;
+    const TVL_ListEintrag& eintrag = m_lstSuche->List.at(index);
+    oeffneNotizZumTreffer(eintrag.text, eintrag.objekt.toInt());
+}
+
 void TMainForm::mnuAktion(int gruppe, int item)
 {
     const QString befehl = menuBefehl(gruppe, item, m_mnu->bUeberPfeil);
@@ -455,6 +491,8 @@ void TMainForm::aktualisiereStatus()
                         : m_druckerFehlt ? _("Kein Drucker eingerichtet – Vorschau und PDF gehen trotzdem")
                                          : QString());
     m_status->setzeText(TStatusLeiste::pDatenbank, statusDatenbank());
+    if (!Mandant.name.isEmpty() || !Mandant.vorname.isEmpty())
+        m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
     m_status->bNurLesbar = DBase && DBase->istNurLesbar();
 }
 
@@ -486,7 +524,6 @@ void TMainForm::panelKlick(int panel)
         break;
     case TStatusLeiste::pMandant:
         fuehreMenuepunktAus(QStringLiteral("mnuMandanten"));
-        m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
         break;
     case TStatusLeiste::pHinweis:
         if (!m_status->sUpdateHinweis.isEmpty()) fuehreMenuepunktAus(QStringLiteral("mnuNeueVersion"));

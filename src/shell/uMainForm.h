@@ -46,6 +46,11 @@ public:
     void waehleFiBu(const QString& name);
     // Panel texts that follow the data (customers, company, notices).
     void aktualisiereStatus();
+    // The quick search after a key in the side menu's search field: the
+    // hit list is shown from two characters on.
+    void sucheSchnell();
+    // A click on a hit: the note editor for a new note of its customer or horse.
+    void lstSucheClick();
     // Whether a usable printer exists; tests and machines without a print
     // system answer through this.
     static void setzeDruckerPruefung(std::function<bool()> pruefung);
@@ -64,6 +69,7 @@ private:
     void wendePlatzAn();
     void ersteAnzeige();
     void oeffneErsteGruppe();
+    void richteSuchlisteEin();
     void zeigeArbeitsdatum();
     void merkeMitte();
     void schliesseTab(int index);

@@ -4,8 +4,11 @@
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
+#include "ufrmAuftragNeu.h"
 #include "uPferdeFenster.h"
+#include "uShellFenster.h"
 #include "ufrmBesitzer.h"
+#include "ufrmDrucken.h"
 #include "ufrmKennwort.h"
 
 #include <QApplication>
@@ -17,10 +20,13 @@
 void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
+    registriereShellFenster();
     registriereFensterBefehle();
     registriereAdressenFenster();
+    registriereDruckDialog();
     registrierePferdeFenster();
     registriereAuftragsFenster();
+    registriereAuftragNeu();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();

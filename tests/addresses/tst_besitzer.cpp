@@ -103,8 +103,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("anrede");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("Herr") << "Herr" << "Sehr geehrter Herr";
-        QTest::newRow("Firma") << "Firma" << "Sehr geehrte Damen und Herren";
+        QTest::newRow("Herr") << "Herr" << "Herrn";
+        QTest::newRow("Firma") << "Firma" << "Firma";
         QTest::newRow("unbekannt") << "Dr." << "Dr.";
         QTest::newRow("Anführungszeichen") << "Frau' OR '1'='1" << "Frau' OR '1'='1";
     }

@@ -22,11 +22,25 @@
 #include "uRechte.h"
 #include "uProzess.h"
 #include "uHauptmenue.h"
+#include "auftragListeU.h"
+#include "uAuftragsRegistrierung.h"
+#include "uBefehlsLeiste.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uPferdeFenster.h"
+#include "uSettings.h"
+#include "ufrmAuftrag.h"
+#include "ufrmAuftragNeu.h"
 #include "ufrmBanken.h"
+#include "ufrmPferde.h"
+#include "ufrmStall.h"
+#include "uHtmlDelegate.h"
 #include "ufrmBesitzer.h"
 #include "ufrmPLZ.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -402,6 +416,85 @@ private Q_SLOTS:
         QCOMPARE(m_geoeffnet.at(2).scheme(), QStringLiteral("mailto"));
         QCOMPARE(m_geoeffnet.at(3).scheme(), QStringLiteral("https"));
         QVERIFY(dialoge.texte().last().contains(QLatin1String("file:///etc/passwd")));
+    }
+
+    // Horses, stables and orders of the customer open in their own windows
+    // through the main window: a new horse or stable for him, the choice of
+    // an existing one (the lists here follow the link), his orders and a new
+    // order for him.
+    void verweiseInAndereFenster()
+    {
+        ladeSettings(*DBase);
+        puffer_Zahlungsarten(*DBase);
+        ladeTagUndMonatsnamen();
+        nRechte = nAlleRechte;
+        registrierePferdeFenster();
+        registriereAuftragsFenster();
+        registriereAuftragNeu();
+        zeigeBesitzerFenster(29);
+        const QString name = feld("editName")->text() + QStringLiteral(", ") + feld("editVorname")->text();
+        auto* pferde = kind<TListenAnsicht>("lstvPferde");
+        QCOMPARE(pferde->anzahl(), 5);
+
+        kind<QPushButton>("btnPferdNeu")->click();
+        QVERIFY(frmPferde);
+        QCOMPARE(frmPferde->windowTitle(), QStringLiteral("Neues Pferd anlegen für ") + name);
+        kindMitName<QLineEdit>(frmPferde.data(), "editName")->setText(QStringLiteral("Fohlen"));
+        QVERIFY(frmPferde->speicherePferd());
+        QCOMPARE(pferde->anzahl(), 6);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
+                                             "WHERE v.besitzerindex = 29 AND p.name = 'Fohlen'")),
+                 1);
+        QTRY_VERIFY(!frmPferde);
+
+        kind<QPushButton>("btnPferdPlus")->click();
+        QVERIFY(frmPferde);
+        QVERIFY(frmPferde->befehle()->meldung().contains(name));
+        TListenAnsicht* alle = frmPferde->liste();
+        int fremd = -1;
+        for (int z = 0; z < alle->anzahl() && fremd < 0; ++z)
+            if (zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE besitzerindex = 29 AND pferdindex = %1")
+                                 .arg(alle->modell()->zeile(z)->feldAlsInt("id"))) == 0)
+                fremd = z;
+        QVERIFY(fremd >= 0);
+        QTest::mouseClick(alle->viewport(), Qt::LeftButton, {}, alle->visualRect(alle->modell()->index(fremd, 0)).center());
+        QCOMPARE(pferde->anzahl(), 7);
+        QTRY_VERIFY(!frmPferde);
+
+        kind<QPushButton>("btnStallNeu")->click();
+        QVERIFY(frmStall);
+        QCOMPARE(frmStall->windowTitle(), QStringLiteral("Neuen Stall anlegen für ") + name);
+        delete frmStall.data();
+        kind<QPushButton>("btnStallPlus")->click();
+        QVERIFY(frmStall);
+        QVERIFY(frmStall->befehle()->meldung().contains(name));
+        delete frmStall.data();
+
+        // "Vorgänge": the orders window on the customer's orders, the first loaded.
+        klickeMenue(1, 2);
+        QVERIFY(frmAuftrag);
+        QCOMPARE(sAuftragFilter, QStringLiteral("kunden;29"));
+        const int auftraege = zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = 29 AND papierkorb = 0"));
+        QVERIFY(auftraege > 0);
+        QCOMPARE(frmAuftrag->lstvAuftraege->modell()->anzahlDatenzeilen(), auftraege);
+        QVERIFY(nAuftragID > 0);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(nAuftragID)), 29);
+        QCOMPARE(frmAuftrag->nKundeID, 29);
+        delete frmAuftrag.data();
+
+        // "Neuer Vorgang": the new-order dialog for the customer.
+        QString ursprung;
+        int partei = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            ursprung = d->sUrsprung;
+            partei = d->partei();
+            d->reject();
+        });
+        klickeMenue(1, 3);
+        QCOMPARE(ursprung, QStringLiteral("besitzer;29"));
+        QCOMPARE(partei, 29);
     }
 
     void ausDemHauptmenue()

@@ -113,6 +113,29 @@ private Q_SLOTS:
         QCOMPARE(zurueck.lastBlock().blockFormat().alignment() & Qt::AlignRight, Qt::AlignRight);
     }
 
+    void klartext_data()
+    {
+        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("absaetze") << QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 eins\\par zwei\\par\n}")
+                                  << QStringLiteral("eins/zwei");
+        QTest::newRow("escapes") << QStringLiteral("{\\rtf1 Gr\\'f6\\'dfe \\'dcberschrift}") << QStringLiteral("Größe Überschrift");
+        QTest::newRow("e mit akut bleibt") << QStringLiteral("{\\rtf1 caf\\'e9 au lait}") << QStringLiteral("café au lait");
+        QTest::newRow("jenseits 1252") << QStringLiteral("{\\rtf1 Pferd \\u937?\\u8364? Ende}") << QStringLiteral("Pferd Ω€ Ende");
+        QTest::newRow("rohes zeichen im text") << QStringLiteral("{\\rtf1 M\u00fcller \u03a9}") << QStringLiteral("Müller Ω");
+        QTest::newRow("unbekannte woerter") << QStringLiteral("{\\rtf1\\viewkind4\\foo7 Huf{\\*\\bar x}eisen\\zap}")
+                                            << QStringLiteral("Hufeisen");
+        QTest::newRow("zeilenumbruch") << QStringLiteral("{\\rtf1 a\\line b}") << QStringLiteral("a/b");
+        QTest::newRow("klartext") << QStringLiteral("  erste\r\nzweite\ndritte ") << QStringLiteral("erste/zweite/dritte");
+        QTest::newRow("leer") << QString() << QString();
+    }
+    void klartext()
+    {
+        QFETCH(QString, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(rtfZuText(rtf, QStringLiteral("/")), text);
+    }
+
     void schreibtZeichenMaskiert()
     {
         QTextDocument d;

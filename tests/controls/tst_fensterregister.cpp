@@ -89,6 +89,33 @@ private Q_SLOTS:
         QVERIFY(dialoge.meldungen.first().text.startsWith(QStringLiteral("Keine Berechtigung")));
     }
 
+    // A command that takes the opener's context, and a dialog of another
+    // subsystem that hands back the record it made; both pass the rights check.
+    void kontextBefehleUndDialoge()
+    {
+        QStringList kontexte;
+        registriereBefehl(QStringLiteral("mnuNewAuftrag"), TModul::Abrechnung,
+                          [&](const QString& kontext) { kontexte << kontext; });
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), QStringLiteral("besitzer;17")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")));
+        QCOMPARE(kontexte, QStringList({QStringLiteral("besitzer;17"), QString()}));
+
+        QVERIFY(!istDialogGebaut(QStringLiteral("PferdNeu")));
+        QCOMPARE(zeigeDialog(QStringLiteral("PferdNeu"), nullptr, 17), 0);
+        registriereDialog(QStringLiteral("PferdNeu"), TModul::Pferde, [](QWidget*, int kunde) { return kunde + 1; });
+        QVERIFY(istDialogGebaut(QStringLiteral("PferdNeu")));
+        QCOMPARE(zeigeDialog(QStringLiteral("PferdNeu"), nullptr, 17), 18);
+
+        auto& dialoge = installiereTestDialoge();
+        nRechte = 0x1E;  // no horses
+        QCOMPARE(zeigeDialog(QStringLiteral("PferdNeu"), nullptr, 17), 0);
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), QStringLiteral("pferd;3")));
+        nRechte = 0x17;  // no billing
+        QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), QStringLiteral("pferd;4")));
+        QCOMPARE(kontexte.size(), 3);
+        QCOMPARE(dialoge.meldungen.size(), 2);
+    }
+
     // A window on the work-window base is refused by its own opener too.
     void arbeitsfensterBasisPrueftDasRecht()
     {

@@ -4,12 +4,23 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestMain.h"
+#include "auftragListeU.h"
+#include "uAuftragsRegistrierung.h"
+#include "uBefehlsLeiste.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
 #include "uFensterRegister.h"
+#include "uListenModell.h"
+#include "uSettings.h"
+#include "ufrmAuftrag.h"
+#include "ufrmAuftragNeu.h"
 #include "uHauptmenue.h"
 #include "uPferdeFenster.h"
 #include "uRechte.h"
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
+
+#include <QTreeWidget>
 
 class TestPferdeFensterUi : public QObject {
     Q_OBJECT
@@ -39,6 +50,7 @@ private Q_SLOTS:
     {
         delete frmPferde;
         delete frmStall;
+        delete frmAuftrag;
         leereRegister();
         DBase.reset();
         TTabProtokoll::entferne();
@@ -65,6 +77,54 @@ private Q_SLOTS:
         QWidget* staelle = oeffneArbeitsfenster(QStringLiteral("Ställe"));
         QVERIFY(QMetaObject::invokeMethod(staelle, "neuerStallFuer", Q_ARG(int, 7), Q_ARG(QString, QStringLiteral("Brandt"))));
         QCOMPARE(frmStall->windowTitle(), QStringLiteral("Neuen Stall anlegen für Brandt"));
+    }
+
+    // The orders of a horse, one order of its history and a new order for
+    // it open in the orders subsystem's windows through the main window.
+    void auftraegeDesPferdes()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (7, 'Brandt', 'Claudia', 0);"
+            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 1, 7);"
+            "INSERT INTO auftrag (id, auftragsnr, besitzerindex, termin, papierkorb, abgerechnet) "
+            "VALUES (40, 'AUF-40', 7, %1, 0, 0);"
+            "INSERT INTO vbauftragpferd (nid, nauftragindex, npferdindex, termin) VALUES (1, 40, 1, %1);")
+                                   .arg(tag(2025, 3, 4)));
+        ladeSettings(*DBase);
+        puffer_Zahlungsarten(*DBase);
+        ladeTagUndMonatsnamen();
+        registriereAuftragsFenster();
+        registriereAuftragNeu();
+        TfrmPferde* f = oeffnePferde(1);
+        QVERIFY(f);
+        QCOMPARE(f->nAnsicht, 0);
+
+        klickeBefehl(f->befehle(), 1, 3);
+        QVERIFY(frmAuftrag);
+        QCOMPARE(sAuftragFilter, QStringLiteral("pferde;1"));
+        QCOMPARE(nAuftragID, qint64(40));
+        delete frmAuftrag.data();
+
+        auto* historie = kind<QTreeWidget>(f, "lstvBeschlag");
+        QTreeWidgetItem* zeile = nullptr;
+        for (int i = 0; i < historie->topLevelItemCount() && !zeile; ++i)
+            if (historie->topLevelItem(i)->text(0) == QLatin1String("40"))
+                zeile = historie->topLevelItem(i);
+        QVERIFY(zeile);
+        Q_EMIT historie->itemDoubleClicked(zeile, 0);
+        QVERIFY(frmAuftrag);
+        QCOMPARE(sAuftragFilter, QStringLiteral("pferdauftrag;40"));
+        QCOMPARE(frmAuftrag->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
+        QCOMPARE(nAuftragID, qint64(40));
+        delete frmAuftrag.data();
+
+        QString ursprung;
+        beiDialog<TfrmAuftragNeu>([&](TfrmAuftragNeu* d) {
+            ursprung = d->sUrsprung;
+            d->reject();
+        });
+        klickeBefehl(f->befehle(), 1, 4);
+        QCOMPARE(ursprung, QStringLiteral("pferd;1"));
     }
 
     // A user without the stables right does not get the stables window.

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "uDruckFunctions.h"
 #include "uFormat.h"
+#include "uMandant.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<QString>("kundenNr");
         QTest::newRow("Kunde mit Land") << 1 << qint64(7)
-            << QStringList{QStringLiteral("Sehr geehrte Frau"), QStringLiteral("Anna Huber"), QStringLiteral("Reitstall"),
+            << QStringList{QStringLiteral("Frau"), QStringLiteral("Anna Huber"), QStringLiteral("Reitstall"),
                            QStringLiteral("Hofweg 1"), QStringLiteral("A-5020 Salzburg")}
             << QStringLiteral("K-100");
         QTest::newRow("Kunde ohne PLZ und Anrede") << 1 << qint64(8)
@@ -171,7 +172,6 @@ private Q_SLOTS:
         QFETCH(QString, kundenNr);
         QTemporaryDir ordner;
         DBase = leereFirmenDb(ordner.filePath(QStringLiteral("f.db3")));
-        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO ZAnrede (nid, text, briefanrede) VALUES (1, 'Frau', 'Sehr geehrte Frau')"));
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Anrede, Name, Vorname, Zusatz, strasse, Land, PLZ, Ort, "
                                            "KundenNr, KontoNr, bank, BLZ) VALUES (7, 'Frau', 'Huber', 'Anna', 'Reitstall', "
                                            "'Hofweg 1', 'A', '5020', 'Salzburg', 'K-100', '123', 'Sparkasse', '70050000')"));
@@ -226,6 +226,48 @@ private Q_SLOTS:
         for (int i : {3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14}) QCOMPARE(text(i), QString());
         QCOMPARE(text(8), QStringLiteral("alt"));
         DBase.reset();
+    }
+
+    void firmenFuss()
+    {
+        TVorlage v = *liesVorlage("TARNISEL-VORLAGE 1\nband art=seitenfuss hoehe=5\n").vorlage;
+        for (int i = 109; i <= 126; ++i) {
+            TKomponente k;
+            k.name = QStringLiteral("qrLabel%1").arg(i);
+            k.text = QStringLiteral("alt");
+            v.baender[0].komponenten.push_back(k);
+        }
+        TMandant m;
+        m.vollerName = QStringLiteral("Jonas Brandt");
+        m.bezeichnung = QStringLiteral("Hufbeschlag");
+        m.strasse = QStringLiteral("Lindenweg 12");
+        m.plzOrt = QStringLiteral("27283 Verden");
+        m.telefon = QStringLiteral("04231 1");
+        m.steuernummer = QStringLiteral("54/123");
+        m.ustIdNummer = QStringLiteral("DE1");
+        m.bank1 = {QStringLiteral("Sparkasse"), QStringLiteral("123"), QStringLiteral("29152670"), QStringLiteral("DE17"),
+                   QStringLiteral("BRLADE21")};
+        TReport r(v);
+        auto text = [&r](int i) { return r.komponente(QStringLiteral("qrLabel%1").arg(i))->text; };
+        fuelleFirmenFuss(r, m);
+        for (int i : {113, 116, 117}) QCOMPARE(text(i), QStringLiteral("Hufbeschlag - Jonas Brandt"));
+        QCOMPARE(text(114), QStringLiteral("Lindenweg 12, 27283 Verden"));
+        QCOMPARE(text(115), QStringLiteral("Sparkasse (BLZ 29152670) Kto.Nr. 123 IBAN DE17 BIC BRLADE21"));
+        QCOMPARE(text(119), QString());  // no second bank
+        QCOMPARE(text(121), QStringLiteral("29152670"));
+        QCOMPARE(text(123), QStringLiteral("DE17"));
+        QCOMPARE(text(120), QStringLiteral("54/123"));
+        QCOMPARE(text(118), QStringLiteral("DE1"));
+        QCOMPARE(text(109), QStringLiteral("04231 1"));
+        m.bezeichnung.clear();
+        m.bank2.iban = QStringLiteral("DE99");
+        fuelleFirmenFuss(r, m);
+        QCOMPARE(text(113), QStringLiteral("Jonas Brandt"));
+        QCOMPARE(text(119), QStringLiteral("IBAN DE99"));
+        // A template without the footer takes nothing and raises nothing.
+        TReport leer(*liesVorlage("TARNISEL-VORLAGE 1\nband art=detail hoehe=5\n").vorlage);
+        fuelleFirmenFuss(leer, m);
+        QVERIFY(leer.fehlendeKomponenten().contains(QStringLiteral("qrLabel119")));
     }
 };
 

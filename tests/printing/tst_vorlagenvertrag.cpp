@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "uDruckFunctions.h"
+#include "uRechnungFueller.h"
 #include "uReport.h"
 
 #include <QDir>
@@ -24,6 +25,10 @@ const QHash<QString, QStringList>& vertrag()
         {QStringLiteral("lstLieferanten"), namen("QRLabel", 1, 7)},
         {QStringLiteral("lstMitarbeiter"), namen("QRLabel", 1, 10)},
         {QStringLiteral("lstAufgaben"), namen("QRLabel", 1, 2)},
+        {QStringLiteral("lstRechnung"), rechnungsKomponenten() + firmenFussKomponenten()},
+        {QStringLiteral("lstRechnung2"), rechnungsKomponenten() + firmenFussKomponenten()},
+        {QStringLiteral("lstRechnung_Mac"), rechnungsKomponenten() + firmenFussKomponenten()},
+        {QStringLiteral("lstQuittungVorg"), rechnungsKomponenten() + firmenFussKomponenten()},
     };
     return v;
 }
@@ -53,23 +58,32 @@ private Q_SLOTS:
         QVERIFY2(e, qPrintable(e.fehler));
         TReport r(*e.vorlage);
         for (const QString& n : vertrag().value(name)) QVERIFY2(r.komponente(n), qPrintable(n));
-        // The template lays out: one page with a record of every name filled.
+        // The template lays out: one page with every name filled, one record
+        // that ends its document; every text component prints its value.
         class T : public TReportEreignisse {
         public:
             QStringList namen;
-            void datensatz(TReport& r, bool& weitere) override
+            void vorDruck(TReport& r) override
             {
-                if (!weitere) return;
                 for (const QString& n : namen) {
                     setzeLabel(r, n, QStringLiteral("Wert"));
                     fuegeMemoZeileHinzu(r, n, QStringLiteral("Wert"));
+                    setzeRichText(r, QStringLiteral("Wert"), n);
                 }
+            }
+            void datensatz(TReport& r, bool& weitere) override
+            {
+                if (weitere) r.belegEnde(QStringLiteral("1_R"));
             }
         } fueller;
         fueller.namen = vertrag().value(name);
+        int texte = 0;
+        for (const QString& n : fueller.namen)
+            texte += r.komponente(n, TKomponentenArt::Label) || r.komponente(n, TKomponentenArt::Memo)
+                     || r.komponente(n, TKomponentenArt::RichText);
         const TReportDokument d = r.erzeuge(fueller);
         QCOMPARE(int(d.seiten.size()), 1);
-        QCOMPARE(d.seiten[0].alleTexte().count(QStringLiteral("Wert")), fueller.namen.size());
+        QCOMPARE(d.seiten[0].alleTexte().count(QStringLiteral("Wert")), texte);
     }
 
     void ausgelieferteVorlagenLiegenBeimProgramm()

@@ -1,3 +1,4 @@
+#include "HauptfensterTestHilfe.h"
 #include "TestMain.h"
 #include "TestMaus.h"
 #include "VL_List.h"
@@ -141,28 +142,15 @@ private:
         ladeStartIni();
         bereiteDatenbankPfadVor();
         QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
+        // The demo opens the current-day view at the first showing; the
+        // tests here count the windows they open themselves.
+        autoaktuell = false;
     }
 
 private Q_SLOTS:
     void init()
     {
-        setzeOrdner(m_daten.path(), QStringLiteral(TARNISEL_BIN_DIR));
-        setzeSprachabhaengigeNamen();
-        QFile::remove(sIniDatei);
-        // Every test starts from a fresh copy of the demo.
-        QFile::remove(m_daten.filePath(QStringLiteral("tarnisel_demo.db3")));
-        QFile::remove(m_daten.filePath(QStringLiteral("tarnisel_demo.sql")));
-        sBenutzer = QStringLiteral("quosk");
-        setzeTestUhr(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(heute()));
-        ladeTagUndMonatsnamen();
-        bStartAbbruch = false;
-        nRechte = 0xFFFF;
-        Mandant = TMandant();
-        leereRegister();
-        registriereSubsysteme();
-        TMainForm::setzeDruckerPruefung([] { return true; });
-        installiereTestDialoge();
+        bereiteHauptfensterTestVor(m_daten, QDate(2026, 3, 5));
     }
 
     void cleanup()
@@ -230,6 +218,8 @@ private Q_SLOTS:
         oeffneDemo();
         DBase->fuehreSqlAus(QStringLiteral("UPDATE settingsmandant SET name='Mustermann', vorname='Max' WHERE nID=1"));
         {
+            // Without the company dialog in the registry.
+            leereRegister();
             auto& dialoge = installiereTestDialoge();
             TMainForm fenster;
             zeige(fenster);

@@ -23,6 +23,7 @@
 #include "uTextFormat.h"
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
+#include "ufrmBesitzerNeu.h"
 #include "ufrmPLZ.h"
 
 #include <QCheckBox>
@@ -57,6 +58,14 @@ constexpr int kIconOhne = 127;
 const char* const kFensterVorgaenge = "Vorgänge";
 const char* const kFensterKasse = "Kasse";
 const char* const kFensterOffenePosten = "Offene Posten";
+// The new-order dialog, opened for a customer with "besitzer;" and the id.
+const char* const kBefehlNeuerVorgang = "mnuNewAuftrag";
+
+void neuerVorgangFuerKunden()
+{
+    if (nAktBesitzer > 0)
+        fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("besitzer;") + QString::number(nAktBesitzer));
+}
 
 constexpr TFarbe kListeLastschrift = 0x62FFB0;  // #B0FF62 as Windows colour
 constexpr TFarbe kDeaktivFarbe = 0xEEBBBB;      // "bbbbee"
@@ -276,6 +285,12 @@ bool TfrmBesitzer::zeigeBesitzer()
     return true;
 }
 
+bool TfrmBesitzer::zeigeBesitzer(int id)
+{
+    nAktBesitzer = id;
+    return zeigeBesitzer();
+}
+
 void TfrmBesitzer::vorigerOderNaechster(bool naechster)
 {
     const int id = naechster ? naechsterEintrag(m_lstvBesitzer) : vorherigerEintrag(m_lstvBesitzer);
@@ -297,8 +312,11 @@ void TfrmBesitzer::zeigeZeilenMenue(const QPoint& punkt)
         });
         if (fenster) a->setEnabled(istFensterGebaut(QString::fromUtf8(fenster)));
     };
-    eintrag(_("neuen Vorgang anlegen"), kFensterVorgaenge, [this] { oeffneVerweis(QString::fromUtf8(kFensterVorgaenge)); });
-    eintrag(_("alle Vorgänge"), kFensterVorgaenge, [this] { oeffneVerweis(QString::fromUtf8(kFensterVorgaenge)); });
+    menue.addAction(_("neuen Vorgang anlegen"), this, [this] {
+             nAktBesitzer = m_lstvBesitzer->gewaehlteId();
+             neuerVorgangFuerKunden();
+         })->setEnabled(istBefehlVerfuegbar(QString::fromLatin1(kBefehlNeuerVorgang)));
+    eintrag(_("alle Vorgänge"), kFensterVorgaenge, [this] { zeigeVorgaenge(); });
     eintrag(_("Kassenbuch"), kFensterKasse, [this] { oeffneVerweis(QString::fromUtf8(kFensterKasse)); });
     eintrag(_("OP's"), kFensterOffenePosten, [this] { oeffneVerweis(QString::fromUtf8(kFensterOffenePosten)); });
     menue.addSeparator();
@@ -337,7 +355,8 @@ void TfrmBesitzer::baueSeitenMenue()
                                   kIconOhne);
     m_menu->fuegeEintragHinzu(1, _("Profil"), m_profil ? clGeaendert : 0, mProfil, istBefehlVerfuegbar(QStringLiteral("profil")) ? kIconOhne : -kIconOhne);
     m_menu->fuegeEintragHinzu(1, _("Vorgänge"), 0, mVorgaenge, verweis(kFensterVorgaenge));
-    m_menu->fuegeEintragHinzu(1, _("Neuer Vorgang"), 0, mNeuerVorgang, verweis(kFensterVorgaenge));
+    m_menu->fuegeEintragHinzu(1, _("Neuer Vorgang"), 0, mNeuerVorgang,
+                              istBefehlVerfuegbar(QString::fromLatin1(kBefehlNeuerVorgang)) ? kIconOhne : -kIconOhne);
     m_menu->fuegeEintragHinzu(1, _("Kasse"), 0, mKasse, verweis(kFensterKasse));
     m_menu->fuegeEintragHinzu(1, _("OP's"), 0, mOffenePosten, verweis(kFensterOffenePosten));
     m_menu->zeigeZweiteEbene();
@@ -395,8 +414,10 @@ void TfrmBesitzer::seitenMenueKlick()
             if (nAktBesitzer != 0) fuehreBefehlAus(QStringLiteral("profil"));
             break;
         case mVorgaenge:
+            zeigeVorgaenge();
+            break;
         case mNeuerVorgang:
-            oeffneVerweis(QString::fromUtf8(kFensterVorgaenge));
+            neuerVorgangFuerKunden();
             break;
         case mKasse:
             oeffneVerweis(QString::fromUtf8(kFensterKasse));
@@ -469,12 +490,20 @@ bool TfrmBesitzer::eventFilter(QObject* objekt, QEvent* ereignis)
 
 // ---- Opening ---------------------------------------------------------------------------------
 
+void TfrmBesitzer::zeigeVorgaenge()
+{
+    if (nAktBesitzer <= 0) return;
+    // The orders window is another subsystem's: it opens through the main
+    // window and is asked by name for the customer's orders.
+    oeffneArbeitsfensterMit(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
+                            QStringLiteral("kunden;") + QString::number(nAktBesitzer));
+}
+
 TfrmBesitzer* zeigeBesitzerFenster(int besitzerId)
 {
     auto* fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QString::fromUtf8(TfrmBesitzer::sTabWort)));
     if (!fenster) return nullptr;
-    nAktBesitzer = besitzerId;
-    fenster->zeigeBesitzer();
+    fenster->zeigeBesitzer(besitzerId);
     return fenster;
 }
 
@@ -482,6 +511,8 @@ void registriereAdressenFenster()
 {
     installiereBankAuswahl();
     registriereFenster(QString::fromUtf8(TfrmBesitzer::sTabWort), TModul::Adressen, frmBesitzer);
+    registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen,
+                      [](QWidget* eltern, int) { return neuerBesitzerDialog(eltern); });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();
     });

@@ -40,6 +40,9 @@ public:
     // Selects the row of nAktBesitzer, shows and loads its detail; false
     // (nothing changed) when the list does not hold it.
     bool zeigeBesitzer();
+    // The same for that customer: how windows of other subsystems, which
+    // reach this one through the main window, ask for a customer.
+    Q_INVOKABLE bool zeigeBesitzer(int id);
     // The query of the list as the filters stand; with einzelsatz only the
     // customer of that id. Used by the print dialog for the current list.
     TSqlAbfrage baueListenSQL(bool einzelsatz, int id);
@@ -64,6 +67,10 @@ protected:
     void fensterAktiviert() override;
     void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private Q_SLOTS:
+    // A horse or stable window linked a record to a customer.
+    void verbindungGemacht(int datensatzId, int besitzerId);
 
 private:
     // ---- Construction (ufrmBesitzer.cpp, ufrmBesitzerDetail.cpp) ----------
@@ -129,7 +136,10 @@ private:
     void btnSkypeClick();
     void btnKarteClick();
     void oeffneVerweis(const QString& titel);
+    void verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden);
     void aktualisiereVerweisKnoepfe();
+    // The orders window on the customer's orders.
+    void zeigeVorgaenge();
 
     // ---- Controls ------------------------------------------------------------------
     TVL_Menu* m_menu = nullptr;

@@ -17,6 +17,8 @@
 #include "uFotoPanel.h"
 #include "uGlobal.h"
 #include "uKarte.h"
+#include "uNotizDialoge.h"
+#include "uNotizen.h"
 #include "uProzess.h"
 #include "uZwischenablage.h"
 
@@ -37,6 +39,9 @@ namespace {
 // The windows of the horses and the stables, opened on the customer's records.
 const char* const kFensterPferde = "Pferde";
 const char* const kFensterStaelle = "Ställe";
+// What those windows report once a record is linked to the customer.
+const char* const kPferdSignal = SIGNAL(pferdMitBesitzerVerbunden(int, int));
+const char* const kStallSignal = SIGNAL(stallMitBesitzerVerbunden(int, int));
 
 constexpr TFarbe kDeaktivFarbe = 0xEEBBBB;  // "bbbbee"
 
@@ -135,8 +140,8 @@ QWidget* TfrmBesitzer::baueSeitePferde()
     // with the horses window; until it is built they stay disabled.
     btnNeu->setProperty("fenster", QString::fromUtf8(kFensterPferde));
     btnPlus->setProperty("fenster", QString::fromUtf8(kFensterPferde));
-    connect(btnNeu, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterPferde)); });
-    connect(btnPlus, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterPferde)); });
+    connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "neuesPferdFuer", kPferdSignal); });
+    connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "waehlePferdFuer", kPferdSignal); });
     connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnPferdMinusClick);
     connect(m_lstvPferde, &QAbstractItemView::doubleClicked, this, &TfrmBesitzer::lstvPferdeDblClick);
     m_lstvPferde->installEventFilter(this);
@@ -170,8 +175,8 @@ QWidget* TfrmBesitzer::baueSeiteStaelle()
     layout->addWidget(m_pnlHinweisStaelle);
     layout->addWidget(m_lstvStall, 1);
     layout->addLayout(knoepfe);
-    connect(btnNeu, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterStaelle)); });
-    connect(btnPlus, &QPushButton::clicked, this, [this] { oeffneVerweis(QString::fromUtf8(kFensterStaelle)); });
+    connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterStaelle, "neuerStallFuer", kStallSignal); });
+    connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterStaelle, "waehleStallFuer", kStallSignal); });
     connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnStallMinusClick);
     connect(m_lstvStall, &QAbstractItemView::doubleClicked, this, &TfrmBesitzer::lstvStallDblClick);
     m_lstvStall->installEventFilter(this);
@@ -218,15 +223,26 @@ QWidget* TfrmBesitzer::baueSeiteNotizen()
     m_grdNotizen->setFont(klein);
     auto* layout = new QVBoxLayout(seite);
     layout->addWidget(m_grdNotizen, 1);
-    // The note editor is the main window's; its buttons join this page with it.
+    auto* btnNeu = linkKnopf(seite, "btnNotizNeu", QStringLiteral("N"), _("Neue Notiz anlegen"));
+    auto* btnPlus = linkKnopf(seite, "btnNotizAendern", QStringLiteral("+"), _("Vorhandene Notiz ändern"));
+    auto* btnMinus = linkKnopf(seite, "btnNotizLoeschen", QStringLiteral("-"), _("Notiz löschen"));
+    m_verweisKnoepfe << btnNeu << btnPlus << btnMinus;
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
-    for (const auto& [name, text] : {std::pair{"btnNotizNeu", "N"}, {"btnNotizAendern", "+"}, {"btnNotizLoeschen", "-"}}) {
-        auto* knopf = linkKnopf(seite, name, QLatin1String(text), QString());
-        knopf->setEnabled(istBefehlVerfuegbar(QStringLiteral("notizen")));
-        knoepfe->addWidget(knopf);
-    }
+    for (QPushButton* knopf : {btnNeu, btnPlus, btnMinus}) knoepfe->addWidget(knopf);
     layout->addLayout(knoepfe);
+    const auto notizId = [this] { return istGespeichert() ? nAktBesitzer : 0; };
+    connect(btnNeu, &QPushButton::clicked, this, [this, notizId] {
+        neueNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), neueNotizTitelBesitzer(notizId()));
+    });
+    const auto bearbeite = [this, notizId] {
+        bearbeiteNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), notizTitel("Kunde"));
+    };
+    connect(btnPlus, &QPushButton::clicked, this, bearbeite);
+    connect(m_grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
+    connect(btnMinus, &QPushButton::clicked, this, [this, notizId] {
+        loescheNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId());
+    });
     return seite;
 }
 
@@ -258,17 +274,7 @@ void TfrmBesitzer::fuelleStaelle(int id)
 
 void TfrmBesitzer::fuelleNotizen(int id)
 {
-    m_grdNotizen->setRowCount(0);
-    auto notizen = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, datum, bemerkung FROM notizen "
-                                                        "WHERE tabelle = 'besitzer' AND tabelle_id = ? "
-                                                        "ORDER BY datum DESC, nid DESC"),
-                                         {id});
-    for (int zeile = 0; !notizen->istEnde(); notizen->naechster(), ++zeile) {
-        m_grdNotizen->insertRow(zeile);
-        m_grdNotizen->setItem(zeile, 0, new QTableWidgetItem(notizen->feldAlsText("nid")));
-        m_grdNotizen->setItem(zeile, 2, new QTableWidgetItem(notizen->feldAlsDatum("datum")));
-        m_grdNotizen->setItem(zeile, 3, new QTableWidgetItem(notizen->feldAlsText("bemerkung").simplified()));
-    }
+    ::fuelleNotizen(m_grdNotizen, QLatin1String(sNotizBesitzer), id);
     passeNotizGitterAn(m_grdNotizen);
 }
 
@@ -325,6 +331,28 @@ void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
     if (nAktBesitzer <= 0 || !istFensterGebaut(titel)) return;
     oeffneArbeitsfenster(titel);
+}
+
+// The horses and stables windows belong to another subsystem: they open
+// through the main window's registry and are asked by name to start a record
+// for the customer or to let the user choose one; the link they make comes
+// back as their signal.
+void TfrmBesitzer::verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden)
+{
+    const QString titel = QString::fromUtf8(fensterTitel);
+    if (!istGespeichert() || !istFensterGebaut(titel)) return;
+    QWidget* fenster = oeffneArbeitsfenster(titel);
+    if (!fenster) return;
+    connect(fenster, verbunden, this, SLOT(verbindungGemacht(int, int)), Qt::UniqueConnection);
+    const QString name = m_editName->text().trimmed() + QStringLiteral(", ") + m_editVorname->text().trimmed();
+    QMetaObject::invokeMethod(fenster, methode, Q_ARG(int, nAktBesitzer), Q_ARG(QString, name));
+}
+
+void TfrmBesitzer::verbindungGemacht(int, int besitzerId)
+{
+    if (besitzerId != nAktBesitzer || !istGespeichert()) return;
+    fuellePferde(besitzerId);
+    fuelleStaelle(besitzerId);
 }
 
 void TfrmBesitzer::aktualisiereVerweisKnoepfe()

@@ -2,6 +2,7 @@
 
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
+#include "ufrmPferdNeu.h"
 #include "pferdimpfungU.h"
 #include "uArbeitsfenster.h"
 #include "uDB.h"
@@ -11,6 +12,8 @@ void registrierePferdeFenster()
 {
     registriereFenster(QString::fromUtf8(TfrmPferde::sTabWort), TModul::Pferde, frmPferde);
     registriereFenster(QString::fromUtf8(TfrmStall::sTabWort), TModul::Staelle, frmStall);
+    registriereDialog(QStringLiteral("PferdNeu"), TModul::Pferde,
+                      [](QWidget* eltern, int besitzer) { return neuesPferdFuerBesitzer(besitzer, eltern); });
     registriereZaehler(TZaehler::FaelligeImpfungen,
                        [](double datum) { return DBase ? zaehleFaelligeImpfungen(datum) : 0; });
 }

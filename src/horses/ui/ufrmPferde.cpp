@@ -10,6 +10,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uDatum.h"
+#include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFormat.h"
 #include "uFuellen.h"
@@ -20,6 +21,8 @@
 #include "uKalenderAuswahl.h"
 #include "uListenEinstellungen.h"
 #include "uListenModell.h"
+#include "uNotizDialoge.h"
+#include "uNotizen.h"
 #include "uStellungsBild.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -52,6 +55,8 @@ namespace {
 enum { mDeaktiv = 1, mProfil, mVorgaenge, mNeuerVorgang };
 
 constexpr int kHilfeThema = 91;
+const char* const kFensterVorgaenge = "Vorgänge";
+const char* const kBefehlNeuerVorgang = "mnuNewAuftrag";
 const QString kSpaltenSchluessel = QStringLiteral("Spalten");
 
 QToolButton* knopf(QWidget* parent, const char* name, const QString& text, const QString& hinweis = {},
@@ -236,15 +241,30 @@ void TfrmPferde::baueZweiteEbene()
     TBefehlsLeiste::TEintrag deaktiv = e(mDeaktiv, liste ? _("Deaktive") : _("aktiv"));
     deaktiv.schalter = liste;
     deaktiv.an = bZeigeDeaktive != 0;
-    // Profiles and orders of a horse come with the orders.
-    mnuBefehle->setzeEintraege(1, {deaktiv, e(mProfil, _("Profil"), false), e(mVorgaenge, _("Vorgänge"), false),
-                                   e(mNeuerVorgang, _("Neuer Vorg."), false)});
+    // Profiles come with the orders' catalogue; orders open in the orders window.
+    mnuBefehle->setzeEintraege(1, {deaktiv, e(mProfil, _("Profil"), false),
+                                   e(mVorgaenge, _("Vorgänge"), istFensterGebaut(QString::fromUtf8(kFensterVorgaenge))),
+                                   e(mNeuerVorgang, _("Neuer Vorg."), istBefehlVerfuegbar(QString::fromLatin1(kBefehlNeuerVorgang)))});
     if (!liste)
         zeigeDeaktivEintrag(m_deaktiv);
 }
 
 void TfrmPferde::zweiteEbeneGeklickt(int id)
 {
+    if (id == mVorgaenge || id == mNeuerVorgang) {
+        const int pferd = nAnsicht == 1 ? lstvPferde->gewaehlteId() : nAktPferd;
+        if (pferd <= 0)
+            return;
+        nAktPferd = pferd;
+        // The orders are another subsystem's: its window and its new-order
+        // dialog open through the main window.
+        if (id == mVorgaenge)
+            oeffneArbeitsfensterMit(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
+                                    QStringLiteral("pferde;") + QString::number(pferd));
+        else
+            fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("pferd;") + QString::number(pferd));
+        return;
+    }
     if (id != mDeaktiv)
         return;
     // The bar turns the switch itself.
@@ -564,6 +584,12 @@ QWidget* TfrmPferde::baueSeiteTermine()
                                      QStringLiteral("Zeitraum")},
                       {0, 90, 85, 85});
     lstvBeschlag->headerItem()->setTextAlignment(3, Qt::AlignRight);
+    connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* zeile) {
+        // An order of the horse's history opens alone in the orders window.
+        if (zeile && zeile->text(1) == aHistorienArten[1] && !zeile->text(0).isEmpty())
+            oeffneArbeitsfensterMit(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
+                                    QStringLiteral("pferdauftrag;") + zeile->text(0));
+    });
     // Hoof protocols, orders and the cash book open from here once they are built.
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(knopf(seite, "btnHufNeu", _("neu"), _("Neues Hufprotokoll ..."), false));
@@ -617,12 +643,24 @@ QWidget* TfrmPferde::baueSeiteNotizen()
     auto* seite = benannt(new QWidget(this), "tabNotizen");
     grdNotizen = benannt(new QTableWidget(seite), "grdNotizen");
     richteNotizGitterEin(grdNotizen);
-    // The notes of a record come with the notes window.
+    auto* btnNeu = knopf(seite, "btnNeuNotiz", _("neu"), _("Neue Notiz anlegen"), false);
+    auto* btnEdit = knopf(seite, "btnEditNotiz", QStringLiteral("+"), _("Vorhandene Notiz ändern"), false);
+    auto* btnDel = knopf(seite, "btnDelNotiz", QStringLiteral("-"), _("Notiz löschen"), false);
+    m_notizKnoepfe = {btnNeu, btnEdit, btnDel};
     auto* knoepfe = new QVBoxLayout;
-    knoepfe->addWidget(knopf(seite, "btnNeuNotiz", _("neu"), _("Neue Notiz anlegen"), false));
-    knoepfe->addWidget(knopf(seite, "btnEditNotiz", QStringLiteral("+"), _("Vorhandene Notiz ändern"), false));
-    knoepfe->addWidget(knopf(seite, "btnDelNotiz", QStringLiteral("-"), _("Notiz löschen"), false));
+    for (QToolButton* k : std::as_const(m_notizKnoepfe)) knoepfe->addWidget(k);
     knoepfe->addStretch(1);
+    const auto pferd = [this] { return bDatensatzVorhanden ? nAktPferd : 0; };
+    connect(btnNeu, &QToolButton::clicked, this, [this, pferd] {
+        neueNotizImGitter(grdNotizen, QLatin1String(sNotizPferd), pferd(), neueNotizTitelPferd(pferd()));
+    });
+    const auto bearbeite = [this, pferd] {
+        bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizPferd), pferd(), notizTitel("Pferd"));
+    };
+    connect(btnEdit, &QToolButton::clicked, this, bearbeite);
+    connect(grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
+    connect(btnDel, &QToolButton::clicked, this,
+            [this, pferd] { loescheNotizImGitter(grdNotizen, QLatin1String(sNotizPferd), pferd()); });
     auto* layout = new QHBoxLayout(seite);
     layout->addWidget(grdNotizen, 1);
     layout->addLayout(knoepfe);

@@ -120,6 +120,8 @@ private:
     void fuelleBesitzer();
     void fuelleKrankheiten();
     void fuelleHistorie();
+    // The notes of the stored horse (none and the buttons off for id 0).
+    void fuelleNotizenVon(int pferdId);
     void zeigeHinweise(bool zeigen);
     void zeigeTitel();
 
@@ -186,6 +188,7 @@ private:
     QLabel* lblVorne = nullptr;
     QLabel* lblHinten = nullptr;
     QTableWidget* grdNotizen = nullptr;
+    QList<QToolButton*> m_notizKnoepfe;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* editVersNr = nullptr;
     QLineEdit* editLebensNr = nullptr;

@@ -16,6 +16,8 @@
 #include "uHtmlDelegate.h"
 #include "uKalenderAuswahl.h"
 #include "uListenModell.h"
+#include "uNotizDialoge.h"
+#include "uNotizen.h"
 #include "uPferdeFenster.h"
 #include "uStellungsBild.h"
 #include "uTextFormat.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
 
@@ -118,7 +121,7 @@ void TfrmPferde::leereDetail()
     lstvBeschlag->clear();
     lstvBesitzer->clear();
     lstvKrankheit->clear();
-    grdNotizen->setRowCount(0);
+    fuelleNotizenVon(0);
     zeigeStellung(true, 0);
     zeigeStellung(false, 0);
     zeigePflichtfeld(lblName, true);
@@ -190,11 +193,18 @@ void TfrmPferde::ladeDetail(int id)
         chkSchlachtpferd->setChecked(f.schlachtpferd);
         bDatensatzVorhanden = 1;
         zeigeHinweise(false);
+        fuelleNotizenVon(id);
     }
     fuelleHistorie();
     fuelleBesitzer();
     fuelleKrankheiten();
     nDetailLaden = vorher;
+}
+
+void TfrmPferde::fuelleNotizenVon(int pferdId)
+{
+    fuelleNotizen(grdNotizen, QLatin1String(sNotizPferd), pferdId);
+    for (QToolButton* k : std::as_const(m_notizKnoepfe)) k->setEnabled(pferdId != 0);
 }
 
 void TfrmPferde::neuesPferd()

@@ -16,6 +16,8 @@
 #include "uKarte.h"
 #include "uListenEinstellungen.h"
 #include "uListenModell.h"
+#include "uNotizDialoge.h"
+#include "uNotizen.h"
 #include "uPferdeFenster.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -282,15 +284,25 @@ QWidget* TfrmStall::baueDetail()
     richteNotizGitterEin(grdNotizen);
     auto* nl = new QHBoxLayout(seiteNotizen);
     nl->addWidget(grdNotizen, 1);
-    // The notes of a record come with the notes window.
     auto* nk = new QVBoxLayout;
     for (const auto& [name, text] : {std::pair{"btnNeuNotiz", "neu"}, std::pair{"btnEditNotiz", "+"}, std::pair{"btnDelNotiz", "-"}}) {
         auto* knopf = benannt(new QToolButton(seiteNotizen), name);
         knopf->setText(_(text));
         knopf->setEnabled(false);
         nk->addWidget(knopf);
+        m_notizKnoepfe << knopf;
     }
     nk->addStretch(1);
+    const auto stall = [this] { return bDatensatzVorhanden ? nAktStall : 0; };
+    connect(m_notizKnoepfe[0], &QToolButton::clicked, this,
+            [this, stall] { neueNotizImGitter(grdNotizen, QLatin1String(sNotizStall), stall(), notizTitel("Stall")); });
+    const auto bearbeite = [this, stall] {
+        bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizStall), stall(), notizTitel("Stall"));
+    };
+    connect(m_notizKnoepfe[1], &QToolButton::clicked, this, bearbeite);
+    connect(grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
+    connect(m_notizKnoepfe[2], &QToolButton::clicked, this,
+            [this, stall] { loescheNotizImGitter(grdNotizen, QLatin1String(sNotizStall), stall()); });
     nl->addLayout(nk);
     tabSeiten->addTab(seitePferde, _("Pferde"));
     tabSeiten->addTab(seiteKunden, _("Kunden"));
@@ -412,7 +424,14 @@ void TfrmStall::ladeDetail(int id)
     ladePferde(id);
     ladeKunden(id);
     bDatensatzVorhanden = 1;
+    fuelleNotizenVon(id);
     zeigeHinweise(false);
+}
+
+void TfrmStall::fuelleNotizenVon(int stallId)
+{
+    fuelleNotizen(grdNotizen, QLatin1String(sNotizStall), stallId);
+    for (QToolButton* k : std::as_const(m_notizKnoepfe)) k->setEnabled(stallId != 0);
 }
 
 void TfrmStall::leereDetail()
@@ -429,7 +448,7 @@ void TfrmStall::leereDetail()
     memoBemerkung->clear();
     lstvPferde->clear();
     lstvKunden->clear();
-    grdNotizen->setRowCount(0);
+    fuelleNotizenVon(0);
     tabSeiten->setTabText(0, _("Pferde"));
     tabSeiten->setTabText(1, _("Kunden"));
     shpIBAN->setPalette(palette());

@@ -70,6 +70,8 @@ private:
     void ladeKunden(int stallId);
     void verbindeMitBesitzer(int stallId);
     void zeigeHinweise(bool zeigen);
+    // The notes of the stored stable (none and the buttons off for id 0).
+    void fuelleNotizenVon(int stallId);
     void editBLZExit();
     void btnIBANClick();
 
@@ -105,6 +107,7 @@ private:
     QTreeWidget* lstvPferde = nullptr;
     QTreeWidget* lstvKunden = nullptr;
     QTableWidget* grdNotizen = nullptr;
+    QList<QToolButton*> m_notizKnoepfe;
     QLabel* pnlHinweisPferde = nullptr;
     QLabel* pnlHinweisKunden = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "auftragListeU.h"
 #include "auftragU.h"
 #include "auftragsartU.h"
+#include "ufrmAuftragNeu.h"
 #include "ufrmAuftragPosten.h"
 #include "ufrmVerbuchen.h"
 #include "uDB.h"
@@ -215,18 +216,18 @@ void TfrmAuftrag::baueMenue()
     const TMonatsPfeile pfeile = liste ? monatsPfeile(cmbMonat->currentIndex()) : TMonatsPfeile{};
     mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, 1, kOhneIcon);
     mnu->fuegeEintragHinzu(0, _("Speichern"), speichern, 2, liste ? kGesperrt : 7);
-    mnu->fuegeEintragHinzu(0, _("NEU"), 0, 3, kGesperrt);
-    mnu->fuegeEintragHinzu(0, _("Ausblenden"), 0, 4, kGesperrt);
+    mnu->fuegeEintragHinzu(0, _("NEU"), 0, 3, 4);
+    mnu->fuegeEintragHinzu(0, _("Ausblenden"), 0, 4, 5);
     mnu->fuegeEintragHinzu(0, pfeile.zurueck, 0, 5, 3);
     mnu->fuegeEintragHinzu(0, pfeile.vor, 0, 6, 6);
-    mnu->fuegeEintragHinzu(0, _("Drucken"), 0, 7, kGesperrt);
+    mnu->fuegeEintragHinzu(0, _("Drucken"), 0, 7, 1);
     if (sSpracheKurz == QLatin1String("de"))
         mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
     mnu->fuegeEintragHinzu(0, _("Aktualisieren"), 0, 9, 8);
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QStringLiteral(";1-Klick"), 0, 1, kOhneIcon);
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Buchen"), 0, 3, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, 4, kGesperrt);
+    mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, 4, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, 5, kGesperrt);
     mnu->fuegeEintragHinzu(1, _("Rechn.heute"), 0, 6, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, kGesperrt);
@@ -235,6 +236,22 @@ void TfrmAuftrag::baueMenue()
         return;
     mnu->zeigeZweiteEbene();
     mnu->neuZeichnen();
+}
+
+std::vector<TAuftragsZeile> TfrmAuftrag::gewaehlteZeilen() const
+{
+    QList<int> reihen;
+    for (const QModelIndex& index : lstvAuftraege->selectionModel()->selectedRows())
+        reihen << index.row();
+    std::sort(reihen.begin(), reihen.end());
+    const TListenModell* modell = lstvAuftraege->modell();
+    std::vector<TAuftragsZeile> zeilen;
+    for (int z : reihen) {
+        const int id = modell->id(z);
+        zeilen.push_back({id > 0 ? id : -1, modell->text(z, spTyp), modell->text(z, spRechnungsNr),
+                          modell->text(z, spVorgangsNr)});
+    }
+    return zeilen;
 }
 
 void TfrmAuftrag::oeffneZahlungseingang()
@@ -723,6 +740,40 @@ void TfrmAuftrag::zeigeAuftrag(qint64 id)
         zeigeDetailAnsicht();
 }
 
+void TfrmAuftrag::zeigeKontext(const QString& kontext)
+{
+    sAuftragFilter = kontext;
+    fuelleListe();
+    leereDetail();
+    const int erstes = lstvAuftraege->modell()->anzahlDatenzeilen() > 0 ? lstvAuftraege->modell()->zeile(0)->feldAlsInt("id") : -1;
+    if (erstes > 0 && lstvAuftraege->waehleId(erstes)) {
+        lstvAuftraege->setFocus();
+        ladeAuftrag(erstes);
+    }
+}
+
+void TfrmAuftrag::zeigeNeuenAuftrag(qint64 id, const QDate& tag)
+{
+    nAuftragTag = tag.day();
+    {
+        const QSignalBlocker m(cmbMonat), j(cmbJahr);
+        cmbMonat->setCurrentIndex(tag.month());
+        cmbJahr->setCurrentIndex(qMax(0, cmbJahr->findText(QString::number(tag.year()))));
+    }
+    // Both clear the context and fill the list of the chosen month.
+    if (m_anzeigeDatum != QLatin1String("T"))
+        setzeAnzeigeDatum(QStringLiteral("T"));
+    else
+        monatOderJahrGewaehlt();
+    zeigeAuftrag(id);
+}
+
+void TfrmAuftrag::neuerVorgang()
+{
+    // OK lands back here on the new order.
+    ::neuerVorgang(this, QStringLiteral("Vorgang"));
+}
+
 void TfrmAuftrag::zeigeDetailOderListe()
 {
     if (nAnsicht == 1)
@@ -749,11 +800,14 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
         switch (id) {
         case 1: zeigeDetailOderListe(); break;
         case 2: speichereAuftrag(); break;
+        case 3: neuerVorgang(); break;
+        case 4: verschiebeAuswahlInPapierkorb(); break;
+        case 7: druckeAuswahl(); break;
         case 5: nAnsicht == 1 ? vorigerMonat() : waehleNachbarn(false); break;
         case 6: nAnsicht == 1 ? naechsterMonat() : waehleNachbarn(true); break;
         case 8: zeigeHilfethema(30); break;
         case 9: fuelleListe(); break;
-        default: break;  // NEU, Ausblenden and Drucken come with their windows
+        default: break;
         }
         return;
     }
@@ -773,8 +827,9 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
         QTimer::singleShot(0, this, &TfrmAuftrag::baueMenue);
         break;
     case 3: oeffneZahlungseingang(); break;
+    case 4: storniereAuswahl(); break;
     case 6: rechnungenHeute(); break;
-    default: break;  // Stornieren, Hufprotokoll, Einstellungen, Statistik come with their windows
+    default: break;  // Hufprotokoll, Einstellungen, Statistik come with their windows
     }
 }
 
@@ -783,6 +838,15 @@ bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
     if (lstvAuftraege->modell()->anzahlDatenzeilen() > 0) {
         if (taste->key() == Qt::Key_A && taste->modifiers() == Qt::ControlModifier && nAnsicht == 1 && !b1click) {
             lstvAuftraege->selectAll();
+            return true;
+        }
+        if (taste->key() == Qt::Key_F2 && !m_laedt) {
+            neuerVorgang();
+            return true;
+        }
+        if (taste->key() == Qt::Key_Delete && taste->modifiers() == Qt::NoModifier && nAnsicht == 1
+            && lstvAuftraege->hasFocus()) {
+            verschiebeAuswahlInPapierkorb();
             return true;
         }
         if (taste->key() == Qt::Key_F5 && nAuftragID > 0) {

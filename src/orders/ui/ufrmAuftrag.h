@@ -13,12 +13,14 @@
 // such as "kunden;17" and the order to show), or set sAuftragFilter
 // (auftragListeU.h) and call fuelleListe / zeigeAuftrag on the open window.
 #include "auftragFensterU.h"
+#include "uDruckAnfrage.h"
 #include "uFormMasterDetail.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -51,6 +53,14 @@ public:
     // Selects the order and opens its detail; "Datensatz nicht gefunden!"
     // when the list does not hold it.
     void zeigeAuftrag(qint64 id);
+    // The list of another window's context ("kunden;17", "pferde;40" …):
+    // the detail emptied, the first order of the list selected and loaded.
+    Q_INVOKABLE void zeigeKontext(const QString& kontext);
+    // An order just made: the list of its day's month, by appointment date,
+    // with the order selected and shown.
+    void zeigeNeuenAuftrag(qint64 id, const QDate& tag);
+    // The new-order dialog opened from here ("NEU", F2).
+    void neuerVorgang();
     // The header of the order (ladeDetail) and its lines (fuellePosten).
     void ladeAuftrag(qint64 id);
     void leereDetail();
@@ -73,6 +83,24 @@ public:
     void naechsterMonat();
     // The payment of the selected order ("Buchen").
     void oeffneZahlungseingang();
+
+    // ---- Printing, cancellation, recycle bin and links (ufrmAuftragAktionen.cpp)
+    // The selected rows as the print list needs them (sum rows with id -1).
+    std::vector<TAuftragsZeile> gewaehlteZeilen() const;
+    // The selected orders through the print dialog (forms of the orders,
+    // the invoice preselected); an invoice that went out reloads the list
+    // and locks the detail.
+    void druckeAuswahl();
+    // Cancels the selected invoice by a counter-record after asking.
+    void storniereAuswahl();
+    // Moves the selected order with its appointments to the recycle bin
+    // after asking; billed and posted invoices are refused.
+    void verschiebeAuswahlInPapierkorb();
+    // The customer (or supplier) of the detail in its window.
+    void zeigeKunde();
+    // Asks for the shoeing date of the active horse page ("Termin ändern");
+    // a page without horse link gets one on the order's date first.
+    void aendereTermin();
 
     // ---- State -----------------------------------------------------------------
     bool bBruttoAnzeige = false;     // amounts shown gross

@@ -168,7 +168,8 @@ QWidget* TfrmAuftrag::baueKopf()
     cmbBesitzer = benannt(new THtmlComboBox(kopf), "cmbBesitzer");
     btnZeigeKunde = benannt(new QToolButton(kopf), "btnZeigeKunde");
     btnZeigeKunde->setText(QStringLiteral(">"));
-    btnZeigeKunde->setEnabled(false);
+    btnZeigeKunde->setToolTip(_("Kunde bzw. Lieferant anzeigen"));
+    connect(btnZeigeKunde, &QToolButton::clicked, this, &TfrmAuftrag::zeigeKunde);
     cmbMitarbeiter = benannt(new QComboBox(kopf), "cmbMitarbeiter");
     editBezeichnung = benannt(new QLineEdit(kopf), "editBezeichnung");
     editBezeichnung->setMaxLength(50);

@@ -102,10 +102,11 @@ QWidget* TfrmAuftrag::baueZeilenTeil()
     btnTermin = knopf("btnTermin", _("&Termin"), QString());
     btnProtokoll2 = knopf("btnProtokoll2", _("&Hufprotokoll"), QString());
     btnLieferung = knopf("btnLieferung", _("Lieferung"), QString());
-    // The horses of an order, its shoeing dates, the hoof protocol and the
-    // delivery open windows still to come.
-    for (QPushButton* k : {btnPferd, btnTermin, btnProtokoll2, btnLieferung})
+    // The horses of an order, the hoof protocol and the delivery open
+    // windows still to come.
+    for (QPushButton* k : {btnPferd, btnProtokoll2, btnLieferung})
         k->setEnabled(false);
+    connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
     auto* knopfReihe = new QHBoxLayout;
     knopfReihe->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* k : {btnNeuPosten, btnEditPosten, btnDelPosten})

@@ -1,0 +1,130 @@
+#include "uNotizDialoge.h"
+
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uFormat.h"
+#include "uNotizen.h"
+#include "uTranslate.h"
+#include "ufrmMiniEdit.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+
+// The editor for notes: no legend, the caller's caption; shown modally.
+bool zeigeEditor(TfrmMiniEdit& editor, const QString& titel)
+{
+    editor.zeigeLegende(false);
+    editor.setWindowTitle(titel);
+    return editor.exec() == QDialog::Accepted;
+}
+
+QTableWidgetItem* zelle(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+QString notizTitel(const char* wort)
+{
+    return _("Notiz für %1 bearbeiten").arg(_(wort));
+}
+
+int neueNotiz(const QString& tabelle, int tabelleId, const QString& titel, QWidget* eltern)
+{
+    if (tabelleId == 0)
+        return 0;
+    TfrmMiniEdit editor(eltern);
+    editor.setzeText(QString());
+    if (!zeigeEditor(editor, titel))
+        return 0;
+    const QString text = editor.text();
+    if (notizText(text, QStringLiteral(" ")).isEmpty())
+        return 0;
+    return fuegeNotizEin(tabelle, tabelleId, text);
+}
+
+bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& titel, QWidget* eltern)
+{
+    const std::optional<TNotiz> notiz = ladeNotiz(tabelle, tabelleId, notizId);
+    if (!notiz)
+        return false;
+    TfrmMiniEdit editor(eltern);
+    editor.setzeText(notiz->bemerkung);
+    if (!zeigeEditor(editor, titel))
+        return false;
+    if (!aendereNotiz(tabelle, tabelleId, notizId, editor.text())) {
+        zeigeFehler(_("Die Notiz konnte nicht gespeichert werden.") + QLatin1Char('\n') + DBase->letzterFehler());
+        return false;
+    }
+    return true;
+}
+
+bool loescheNotizNachFrage(const QString& tabelle, int tabelleId, int notizId)
+{
+    if (notizId == 0 || !ladeNotiz(tabelle, tabelleId, notizId))
+        return false;
+    if (!frageJaNein(_("Soll die Notiz wirklich gelöscht werden?")))
+        return false;
+    loescheNotiz(tabelle, tabelleId, notizId);
+    return true;
+}
+
+void fuelleNotizen(QTableWidget* gitter, const QString& tabelle, int tabelleId)
+{
+    const QList<TNotiz> notizen = notizenVon(tabelle, tabelleId, QStringLiteral("/"));
+    gitter->clearContents();
+    gitter->setRowCount(qMax(1, int(notizen.size())));
+    for (int zeile = 0; zeile < notizen.size(); ++zeile) {
+        const TNotiz& n = notizen[zeile];
+        gitter->setItem(zeile, 0, zelle(QString::number(n.nid)));
+        gitter->setItem(zeile, 1, zelle(QString()));
+        gitter->setItem(zeile, 2, zelle(datumZuText(n.datum)));
+        QTableWidgetItem* text = zelle(n.text);
+        text->setToolTip(notizText(n.bemerkung, QStringLiteral("\n")));
+        gitter->setItem(zeile, 3, text);
+    }
+    // The text takes the rest of the width, also in windows that are not yet
+    // laid out when they fill the grid; the date shows whole, whatever the
+    // font of the record window.
+    gitter->horizontalHeader()->setStretchLastSection(true);
+    const int breite = gitter->columnWidth(2);
+    gitter->resizeColumnToContents(2);
+    gitter->setColumnWidth(2, qMax(breite, gitter->columnWidth(2)));
+}
+
+int notizIdImGitter(const QTableWidget* gitter)
+{
+    const int zeile = gitter->currentRow();
+    const QTableWidgetItem* item = zeile >= 0 ? gitter->item(zeile, 0) : nullptr;
+    return item ? item->text().toInt() : 0;
+}
+
+bool neueNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabelleId, const QString& titel)
+{
+    if (neueNotiz(tabelle, tabelleId, titel, gitter->window()) == 0)
+        return false;
+    fuelleNotizen(gitter, tabelle, tabelleId);
+    return true;
+}
+
+bool bearbeiteNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabelleId, const QString& titel)
+{
+    const int notizId = notizIdImGitter(gitter);
+    if (notizId == 0 || !bearbeiteNotiz(tabelle, tabelleId, notizId, titel, gitter->window()))
+        return false;
+    fuelleNotizen(gitter, tabelle, tabelleId);
+    return true;
+}
+
+bool loescheNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabelleId)
+{
+    if (!loescheNotizNachFrage(tabelle, tabelleId, notizIdImGitter(gitter)))
+        return false;
+    fuelleNotizen(gitter, tabelle, tabelleId);
+    return true;
+}

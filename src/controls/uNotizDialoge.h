@@ -1,0 +1,43 @@
+#pragma once
+// What the record windows (customers, horses, stables, suppliers, staff) and
+// the quick search do with notes: open the note editor for a new or an
+// existing note and store it on OK, delete a note after asking, and fill the
+// small notes grid (set up with richteNotizGitterEin). The kind words are
+// those of uNotizen.h (sNotizBesitzer …).
+//
+//     // button "N" of the horses window
+//     neueNotizImGitter(grdNotizen, sNotizPferd, nAktPferd, notizTitel("Pferd"));
+//     // button "+" or a double click on the grid
+//     bearbeiteNotizImGitter(grdNotizen, sNotizPferd, nAktPferd, notizTitel("Pferd"));
+//     // button "-"
+//     loescheNotizImGitter(grdNotizen, sNotizPferd, nAktPferd);
+#include <QString>
+
+class QTableWidget;
+class QWidget;
+
+// "Notiz für %s bearbeiten" with the translation of the caption word.
+QString notizTitel(const char* wort);
+
+// Opens the editor for a new note of the record with that caption; on OK
+// stores the note. The new note's id; 0 when cancelled or left empty.
+int neueNotiz(const QString& tabelle, int tabelleId, const QString& titel, QWidget* eltern = nullptr);
+// Opens the editor on that note of the record; on OK stores the change.
+// True when it was stored; a failed write is reported.
+bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& titel,
+                    QWidget* eltern = nullptr);
+// Asks "Soll die Notiz wirklich gelöscht werden?"; Yes deletes it. True
+// when deleted.
+bool loescheNotizNachFrage(const QString& tabelle, int tabelleId, int notizId);
+
+// The grid of a record window: one row per note, newest first (hidden id,
+// mark, date, text with its paragraphs joined by "/"); one empty row when
+// the record has none.
+void fuelleNotizen(QTableWidget* gitter, const QString& tabelle, int tabelleId);
+// The note id of the grid's current row; 0 when there is none.
+int notizIdImGitter(const QTableWidget* gitter);
+// The three buttons of a record window; each refills the grid after a
+// change. A record id of 0 (no stored record) does nothing.
+bool neueNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabelleId, const QString& titel);
+bool bearbeiteNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabelleId, const QString& titel);
+bool loescheNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabelleId);

@@ -1,0 +1,61 @@
+#pragma once
+// The small rich-text editor in which notes, and the templates of dunning
+// and serial letters, are written: bold, italic, underline, alignment, font
+// and size of the selection, or plain text when "Plain Text" is ticked.
+// The caller creates it, sets its caption, shows it modally and reads text()
+// after OK (uNotizDialoge.h does this for notes).
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
+class QPushButton;
+class QTextCharFormat;
+class QTextEdit;
+class QToolButton;
+
+// The HTML help text of the editor's legend link; the windows that edit
+// letter templates set it before they open the editor.
+extern QString sEditorLegende;
+
+class TfrmMiniEdit : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmMiniEdit(QWidget* parent = nullptr);
+
+    // The content as it is stored: RTF, or plain text with its line breaks
+    // while "Plain Text" is ticked.
+    QString text() const;
+    // Loads a stored text (RTF or plain text); in plain-text mode the
+    // formatting is dropped.
+    void setzeText(const QString& text);
+    // The legend link below the text (hidden for notes).
+    void zeigeLegende(bool zeigen);
+
+    bool istPlainText() const;
+
+private:
+    void baueOberflaeche();
+    QToolButton* formatKnopf(const char* name, const QString& text, const QString& hinweis);
+    void formatiere(const QTextCharFormat& format);
+    void zeigeFormat(const QTextCharFormat& format);
+    void plainTextGeklickt(bool an);
+    void okGeklickt();
+    void speichereRtf();
+    void ladeRtf();
+    void drucke();
+    void zeigeLegendeFenster();
+
+    QToolButton* m_btnFett;
+    QToolButton* m_btnKursiv;
+    QToolButton* m_btnUStrich;
+    QToolButton* m_btnLinks;
+    QToolButton* m_btnRechts;
+    QToolButton* m_btnMitte;
+    QComboBox* m_cmbSize;
+    QFontComboBox* m_cmbFonts;
+    QCheckBox* m_chkPlainText;
+    QTextEdit* m_richEdit;
+    QLabel* m_legende;
+};

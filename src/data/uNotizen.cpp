@@ -1,0 +1,119 @@
+#include "uNotizen.h"
+
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDB_Suche.h"
+#include "uDatensatz.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uRtf.h"
+#include "uUhr.h"
+
+#include <QTextDocument>
+
+namespace {
+
+const QString sTabelle = QStringLiteral("notizen");
+const QString sIdSpalte = QStringLiteral("nID");
+
+TNotiz notizAus(const TDBTable& t)
+{
+    TNotiz n;
+    n.nid = t.feldAlsInt("nid");
+    n.tabelle = t.feldAlsText("tabelle");
+    n.tabelleId = t.feldAlsInt("tabelle_id");
+    n.datum = t.feldAlsFloat("datum");
+    n.bemerkung = t.feldAlsText("bemerkung");
+    return n;
+}
+
+const QString sSpalten = QStringLiteral("SELECT nid, tabelle, tabelle_id, datum, bemerkung FROM notizen ");
+
+} // namespace
+
+int fuegeNotizEin(const QString& tabelle, int tabelleId, const QString& bemerkung)
+{
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("tabelle"), tabelle)
+        .setze(QStringLiteral("tabelle_id"), tabelleId)
+        .setze(QStringLiteral("bemerkung"), bemerkung)
+        .setze(QStringLiteral("datum"), tagesnummerAusDatum(heute()))
+        .setze(QStringLiteral("erstelltam"), tagesnummerAusDatumZeit(jetzt()))
+        .setze(QStringLiteral("erstelltvon"), sBenutzer);
+    return fuegeDatensatzEin(*DBase, sTabelle, sIdSpalte, zeile);
+}
+
+bool aendereNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& bemerkung)
+{
+    if (!ladeNotiz(tabelle, tabelleId, notizId))
+        return false;
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("bemerkung"), bemerkung);
+    return aendereDatensatz(*DBase, sTabelle, sIdSpalte, notizId, zeile);
+}
+
+void loescheNotiz(const QString& tabelle, int tabelleId, int notizId)
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM notizen WHERE (tabelle=%1) AND (tabelle_id=%2) AND (nid=%3)")
+                            .arg(sqlText(tabelle))
+                            .arg(tabelleId)
+                            .arg(notizId));
+}
+
+std::optional<TNotiz> ladeNotiz(const QString& tabelle, int tabelleId, int notizId)
+{
+    const auto t = DBase->oeffneAbfrage(sSpalten + QStringLiteral("WHERE (tabelle=?) AND (tabelle_id=?) AND (nid=?)"),
+                                        {tabelle, tabelleId, notizId});
+    if (t->istEnde())
+        return std::nullopt;
+    return notizAus(*t);
+}
+
+QList<TNotiz> notizenVon(const QString& tabelle, int tabelleId, const QString& trenner)
+{
+    QList<TNotiz> notizen;
+    const auto t = DBase->oeffneAbfrage(
+        sSpalten + QStringLiteral("WHERE (tabelle=?) AND (tabelle_id=?) ORDER BY datum DESC, nid DESC"),
+        {tabelle, tabelleId});
+    for (; !t->istEnde(); t->naechster()) {
+        TNotiz n = notizAus(*t);
+        n.text = notizText(n.bemerkung, trenner);
+        notizen.append(n);
+    }
+    return notizen;
+}
+
+QList<TNotiz> sucheNotizen(const QString& suchtext)
+{
+    // The markup is no part of what the user reads, so the search runs over
+    // the converted texts, not in SQL.
+    const QString gesucht = faltText(suchtext.trimmed());
+    QList<TNotiz> notizen;
+    const auto t = DBase->oeffneAbfrage(sSpalten + QStringLiteral("WHERE (nid <> 0) ORDER BY datum DESC, nid DESC"));
+    for (; !t->istEnde(); t->naechster()) {
+        TNotiz n = notizAus(*t);
+        n.text = notizText(n.bemerkung, QStringLiteral(" "));
+        if (gesucht.isEmpty() || faltText(n.text).contains(gesucht))
+            notizen.append(n);
+    }
+    return notizen;
+}
+
+QString notizText(const QString& bemerkung, const QString& trenner)
+{
+    return rtfZuText(bemerkung, trenner);
+}
+
+QString notizAusDokument(const QTextDocument& dokument, bool alsText)
+{
+    if (alsText)
+        return dokument.toPlainText().trimmed();
+    return QString::fromLatin1(dokumentZuRtf(dokument)).trimmed();
+}
+
+void notizInDokument(const QString& bemerkung, QTextDocument& dokument, bool alsText)
+{
+    rtfTextInDokument(bemerkung, dokument);
+    if (alsText)
+        dokument.setPlainText(dokument.toPlainText());
+}

@@ -1,0 +1,169 @@
+// What the orders window does with the selected orders beyond editing them:
+// printing through the print dialog, cancelling an invoice, the recycle bin,
+// and the customer or supplier of the detail in its own window.
+#include "ufrmAuftrag.h"
+
+#include "auftragListeU.h"
+#include "auftragU.h"
+#include "stornoU.h"
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uHtmlDelegate.h"
+#include "uListenModell.h"
+#include "uTranslate.h"
+
+#include <QLineEdit>
+
+namespace {
+
+bool istRechnungsDruck(const TDruckErgebnis& e)
+{
+    return e.rechnungGedruckt && (e.formular == 7 || e.formular == 34 || e.formular == 35);
+}
+
+}  // namespace
+
+void TfrmAuftrag::druckeAuswahl()
+{
+    TListenModell* modell = lstvAuftraege->modell();
+    if (modell->anzahlDatenzeilen() == 0)
+        return;
+    if (!lstvAuftraege->selectionModel()->hasSelection()) {
+        lstvAuftraege->waehleZeile(0);
+        lstvAuftraege->setFocus();
+    }
+    if (lstvAuftraege->gewaehlteId() <= 0)
+        return;  // a sum row
+
+    const TDruckListe liste = bereiteDruckVor(gewaehlteZeilen(), 0);
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 5;
+    anfrage.formular = 7;
+    anfrage.auftraege = liste.auftraege;
+    anfrage.ohneRechnungsNr = !liste.ok;
+    // The order and invoice lists print what this list shows.
+    const QString sql = modell->sql();
+    const QVariantList parameter = modell->parameter();
+    anfrage.listenAbfrage = [sql, parameter](int) { return TListenAbfrage{sql, parameter}; };
+    const TDruckErgebnis ergebnis = zeigeDruckDialog(anfrage, this);
+    if (!istRechnungsDruck(ergebnis))
+        return;
+
+    // The print billed the invoices: their numbers show and the order in the
+    // detail is locked, even in the service mode.
+    fuelleListe();
+    if (nAuftragID > 0) {
+        ladeDetail(nAuftragID);
+        sperreDetail(true);
+    }
+}
+
+void TfrmAuftrag::storniereAuswahl()
+{
+    const int id = lstvAuftraege->gewaehlteId();
+    if (id <= 0)
+        return;
+    const TStornoStand stand = pruefeStorno(*DBase, id);
+    if (stand.pruefung != TStornoPruefung::Moeglich) {
+        if (stand.pruefung != TStornoPruefung::FehltDatensatz)
+            zeigeInfo(stornoMeldung(stand.pruefung));
+        fuelleListe();
+        return;
+    }
+    if (!frageJaNein(stornoFrage(stand.rechnungsNr)))
+        return;
+    try {
+        storniereRechnung(*DBase, id);
+    } catch (const EFehler& fehler) {
+        zeigeFehler(fehler.meldung());
+    }
+    fuelleListe();
+}
+
+void TfrmAuftrag::verschiebeAuswahlInPapierkorb()
+{
+    const std::vector<TAuftragsZeile> zeilen = gewaehlteZeilen();
+    const int zeile = lstvAuftraege->gewaehlteZeile();
+    const int id = lstvAuftraege->gewaehlteId();
+    if (id <= 0 || zeilen.empty())
+        return;
+    const auto gewaehlt = std::find_if(zeilen.begin(), zeilen.end(), [id](const TAuftragsZeile& z) { return z.id == id; });
+    if (gewaehlt == zeilen.end() || gewaehlt->vorgangsNr.trimmed().isEmpty())
+        return;
+    const TPapierkorbPruefung pruefung = pruefePapierkorb(*DBase, id);
+    if (pruefung != TPapierkorbPruefung::Moeglich) {
+        if (pruefung != TPapierkorbPruefung::FehltDatensatz)
+            zeigeInfo(papierkorbMeldung(pruefung));
+        return;
+    }
+    if (!frageJaNein(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?")
+                         .replace(QStringLiteral("%s"), gewaehlt->titel)))
+        return;
+    try {
+        verschiebeInPapierkorb(*DBase, id);
+    } catch (const EFehler& fehler) {
+        zeigeFehler(fehler.meldung());
+        return;
+    }
+
+    // The row that now stands where the order stood becomes the selected one.
+    fuelleListe();
+    const int anzahl = lstvAuftraege->anzahl();
+    const int neu = zeile < anzahl ? zeile : anzahl - 1;
+    leereDetail();
+    nAuftragID = 0;
+    if (neu < 0)
+        return;
+    lstvAuftraege->waehleZeile(neu);
+    const int neueId = lstvAuftraege->modell()->id(neu);
+    if (neueId > 0) {
+        nAuftragID = neueId;
+        ladeAuftrag(neueId);
+    }
+}
+
+void TfrmAuftrag::zeigeKunde()
+{
+    const int id = cmbBesitzer->currentData().toInt();
+    if (id == 0)
+        return;
+    // The customer and supplier windows belong to the addresses: they open
+    // through the main window and show the record they are asked for.
+    if (bLieferantenAuftrag) {
+        if (QWidget* fenster = oeffneArbeitsfenster(_("Lieferanten")))
+            QMetaObject::invokeMethod(fenster, "zeigeLieferant", Q_ARG(int, id));
+        return;
+    }
+    if (QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Adressen")))
+        QMetaObject::invokeMethod(fenster, "zeigeBesitzer", Q_ARG(int, id));
+}
+
+void TfrmAuftrag::aendereTermin()
+{
+    const int id = lstvAuftraege->gewaehlteId();
+    TListenAnsicht* liste = aktivePostenliste();
+    if (id <= 0 || !liste)
+        return;
+    qint64 verbindung = pferdVerbindung(liste);
+    if (verbindung == -1) {
+        const QString kopfDatum = editDate->text().trimmed();
+        verbindung = fuegePferdZuAuftrag(*DBase, id, kopfDatum.isEmpty() ? 0 : datumTextZuTagesnummer(kopfDatum));
+        liste->setProperty("verbindung", verbindung);
+    }
+    const double termin = pferdTermin(*DBase, verbindung);
+    const std::optional<QString> eingabe =
+        dialoge().eingabe(_("Termin ändern"), _("Datum"), termin > 0 ? datumZuText(termin) : QString(), {});
+    if (!eingabe)
+        return;
+    try {
+        setzePferdTermin(*DBase, verbindung, eingabe->trimmed().isEmpty() ? 0 : datumTextZuTagesnummer(*eingabe));
+    } catch (const EFehler& fehler) {
+        zeigeWarnung(fehler.meldung());
+        return;
+    }
+    fuellePosten(id);
+}

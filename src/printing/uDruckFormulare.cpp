@@ -1,0 +1,188 @@
+#include "uDruckFormulare.h"
+
+#include "uDialogDienst.h"
+#include "uDruckFunctions.h"
+#include "uGlobal.h"
+#include "uOrdner.h"
+#include "uRechnungDaten.h"
+#include "uRechnungFueller.h"
+#include "uTranslate.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// "<word>-Liste", the word translated by itself.
+QString liste(const QString& wort)
+{
+    return _("%s-Liste").replace(QLatin1String("%s"), wort);
+}
+
+QString plus(const char* a, const char* b)
+{
+    return _(a) + QStringLiteral(" + ") + _(b);
+}
+
+const std::vector<int>& kontextFormulare(int druckTyp)
+{
+    static const std::vector<std::vector<int>> tabelle = {
+        {},            // 0
+        {1, 17},       // 1 horses
+        {2, 29, 30},   // 2 addresses
+        {3, 31, 32},   // 3 stables
+        {},            // 4
+        {6, 7, 34, 35, 8},  // 5 orders and invoices
+        {9, 10, 33},   // 6 dunning
+        {11},          // 7 services
+        {12},          // 8 articles
+        {13},          // 9 service groups
+        {14},          // 10 suppliers
+        {15},          // 11 staff
+        {16, 17},      // 12 hoof protocols
+        {18, 24, 26},  // 13 planner
+        {20, 21, 22},  // 14 cash book
+        {23},          // 15 staff assignments
+        {26},          // 16 tasks
+        {27, 28},      // 17 letters
+    };
+    static const std::vector<int> keine;
+    return druckTyp >= 0 && druckTyp < int(tabelle.size()) ? tabelle[size_t(druckTyp)] : keine;
+}
+
+QString arbeitsOrdner()
+{
+    return sDatenPfad + sReportPfad;
+}
+
+QString originalOrdner()
+{
+    return sDatenPfad + sOriginalPfad;
+}
+
+QString ausgelieferteVorlage(const QString& datei)
+{
+    return pfadOhneGrossKlein(sProgPfad + QStringLiteral("reports/original"), datei);
+}
+
+// The file in the folder, copied there from the source when missing.
+QString bereitgestellt(const QString& ordner, const QString& datei, const QString& quelle)
+{
+    const QString pfad = pfadOhneGrossKlein(ordner, datei);
+    if (!QFile::exists(pfad) && QFile::exists(quelle) && QDir().mkpath(ordner)) {
+        QFile::copy(quelle, pfad);
+        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    return pfad;
+}
+
+QString originalPfad(const QString& datei)
+{
+    return bereitgestellt(originalOrdner(), datei, ausgelieferteVorlage(datei));
+}
+
+QString arbeitsPfad(const QString& datei)
+{
+    return bereitgestellt(arbeitsOrdner(), datei, originalPfad(datei));
+}
+
+}  // namespace
+
+QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege)
+{
+    const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
+    if (original) return originalPfad(datei);
+    if (formular == 7) {
+        arbeitsPfad(datei);
+        return arbeitsPfad(rechnungsFormularName(db, auftraege, arbeitsOrdner()));
+    }
+    return arbeitsPfad(datei);
+}
+
+bool kopiereOriginalVorlage(int formular)
+{
+    const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
+    const QString quelle = originalPfad(datei);
+    const QString ziel = pfadOhneGrossKlein(arbeitsOrdner(), datei);
+    QDir().mkpath(arbeitsOrdner());
+    if (QFile::exists(ziel)) QFile::remove(ziel);
+    if (!QFile::copy(quelle, ziel)) {
+        zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)));
+        return false;
+    }
+    QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
+QString formularTitel(int formular)
+{
+    switch (formular) {
+    case 1: return liste(_("Pferde"));
+    case 2: return liste(_("Adressen"));
+    case 3: return liste(_("Stall"));
+    case 6: return _("Vorgangs-Liste");
+    case 7: return _("Rechnung");
+    case 8: return _("Rechnungs-Liste");
+    case 9: return _("Mahnung");
+    case 10: return _("Mahnliste");
+    case 11: return _("Leistungs-Liste");
+    case 12: return liste(_("Artikel"));
+    case 13: return liste(_("L+A Gruppen"));
+    case 14: return liste(_("Lieferanten"));
+    case 15: return liste(_("Mitarbeiter"));
+    case 16: return _("Hufprotokoll");
+    case 17: return _("alle Hufprotokolle für dieses Pferd");
+    case 18: return liste(_("Terminplaner"));
+    case 20: return liste(_("Kassenbuch"));
+    case 21: return _("Quittung");
+    case 22: return _("Quittung") + QStringLiteral(" ") + _("DIN A5");
+    case 23: return _("Mitarbeiter-Einsätze");
+    case 24: return liste(_("Beschlagstermin"));
+    case 25: return _("Quittung");
+    case 26: return liste(_("Aufgaben"));
+    case 27: return _("Brief");
+    case 28: return _("Brief") + QStringLiteral("2");
+    case 29: return liste(_("Adressen")) + QStringLiteral(" (") + _("quer") + QStringLiteral(")");
+    case 30: return liste(plus("Adressen", "Pferde"));
+    case 31: return liste(plus("Stall", "Pferde"));
+    case 32: return plus("Stall", "Pferde");
+    case 33: return _("Mahnung") + QStringLiteral(" (Mac)");
+    case 34: return _("Rechnung") + QStringLiteral(" 2");
+    case 35: return _("Rechnung") + QStringLiteral(" (Mac)");
+    default: return {};
+    }
+}
+
+bool istRechnungsFormular(int formular)
+{
+    return formular == 7 || formular == 25 || formular == 34 || formular == 35;
+}
+
+bool istMahnFormular(int formular)
+{
+    return formular == 9 || formular == 33;
+}
+
+bool istBelegFormular(int formular)
+{
+    return istRechnungsFormular(formular) || istMahnFormular(formular);
+}
+
+bool istFormularGebaut(int formular)
+{
+    return istRechnungsFormular(formular);
+}
+
+std::vector<TFormular> formulareDesKontexts(int druckTyp)
+{
+    std::vector<TFormular> r;
+    for (int f : kontextFormulare(druckTyp)) r.push_back({f, formularTitel(f), istFormularGebaut(f)});
+    return r;
+}
+
+std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
+{
+    if (istRechnungsFormular(k.formular))
+        return std::make_unique<TRechnungFueller>(k.db, k.anfrage.auftraege, k.formular, k.commit, k.hufprotokollPferd);
+    return nullptr;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The forms of the print dialog: which forms each print context offers, in
+// which order and under which caption, and which of them the program can
+// fill. A form is filled by its filler (a TReportEreignisse over the data of
+// the run); forms whose filler is not built yet are offered disabled.
+#include "uDruckAnfrage.h"
+#include "uReport.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TDBase;
+class TDBTable;
+
+struct TFormular {
+    int nummer = 0;
+    QString titel;        // translated caption
+    bool gebaut = false;  // the program fills it
+};
+
+// The forms of a print context 1..17 in the dialog's order; none for 4 or
+// an unknown context.
+std::vector<TFormular> formulareDesKontexts(int druckTyp);
+// The caption of a form ("Rechnung", "Pferde-Liste" …).
+QString formularTitel(int formular);
+bool istFormularGebaut(int formular);
+
+bool istRechnungsFormular(int formular);  // 7, 34, 35 and the order receipt 25
+bool istMahnFormular(int formular);       // 9, 33
+// Forms that print documents of the print list and may go to PDF and e-mail.
+bool istBelegFormular(int formular);
+
+// Template files. The working copy of a template lies in the report
+// folder of the data folder (sReportPfad), the shipped one in its
+// "original" subfolder; both are copied there from the program's own
+// templates when missing, so a new data folder prints at once.
+// The template of a form: the shipped one with original, else the working
+// copy (invoices, form 7: the order type's own template, rechnungsFormularName).
+QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege = {});
+// Copies the shipped template of a form over the working copy; false with
+// a message when that fails.
+bool kopiereOriginalVorlage(int formular);
+
+// What a filler works on.
+struct TFuellerKontext {
+    TDBase& db;
+    const TDruckAnfrage& anfrage;
+    int formular = 0;
+    bool commit = false;             // the output leaves the program: bill, stamp, archive
+    TDBTable* daten = nullptr;       // the rows of a query-driven form
+    qint64 hufprotokollPferd = -1;   // invoices: the horse of the hoof-protocol summary
+};
+
+// The filler of a form; none for forms not built.
+std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& kontext);

@@ -1,0 +1,210 @@
+#include "uDruckLauf.h"
+
+#include "auftragsartU.h"
+#include "rechnungsNrU.h"
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uDruckDaten.h"
+#include "uDruckFormulare.h"
+#include "uDruckFunctions.h"
+#include "uGlobal.h"
+#include "uMandant.h"
+#include "uReport.h"
+#include "uReportAusgabe.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <optional>
+#include <utility>
+
+namespace {
+
+struct TBelegAngaben {
+    QString titel;
+    QString nummer;
+    QString email;
+};
+
+QString belegTitel(const QString& bezeichnung)
+{
+    return bezeichnung == QLatin1String("< Neue Rechnung >") ? _("Ihre Rechnung") : bezeichnung;
+}
+
+TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId)
+{
+    TBelegAngaben a;
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT bezeichnung, auftragsnr, rechnungsnr, auftragstyp,"
+                                                   " besitzerindex FROM auftrag WHERE id = ?1"),
+                                    {auftragId});
+    if (t->istEnde()) return a;
+    a.titel = belegTitel(t->feldAlsText("bezeichnung"));
+    a.nummer = t->feldAlsText("rechnungsnr").isEmpty() ? t->feldAlsText("auftragsnr") : t->feldAlsText("rechnungsnr");
+    const bool lieferant = istLieferantenBestellung(db, t->feldAlsInt("auftragstyp"));
+    const auto adresse = db.oeffneAbfrage(lieferant ? QStringLiteral("SELECT email FROM lieferant WHERE id = ?1")
+                                                    : QStringLiteral("SELECT email FROM besitzer WHERE id = ?1"),
+                                          {t->feldAlsInt64("besitzerindex")});
+    if (!adresse->istEnde()) a.email = adresse->feldAlsText("email").trimmed();
+    return a;
+}
+
+QString sauber(const QString& name)
+{
+    static const QRegularExpression fremd(QStringLiteral("[^A-Za-z0-9ÄÖÜäöüß._-]+"));
+    QString r = name;
+    r.replace(fremd, QStringLiteral("_"));
+    while (r.startsWith(QLatin1Char('.'))) r.remove(0, 1);
+    return r.isEmpty() ? QStringLiteral("Beleg") : r;
+}
+
+qint64 auftragDesBelegs(const TBeleg& beleg)
+{
+    return beleg.schluessel.section(QLatin1Char('_'), 0, 0).toLongLong();
+}
+
+bool schreibePdfDatei(const TReportDokument& d, const QString& pfad, int von, int bis, QString* fehler)
+{
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    if (!QDir().mkpath(ordner)) {
+        if (fehler) *fehler = _("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
+        return false;
+    }
+    return schreibePdf(d, pfad, fehler, von, bis);
+}
+
+}  // namespace
+
+QString pdfOrdner()
+{
+    return sDatenPfad + QStringLiteral("PDF");
+}
+
+QString archivOrdner()
+{
+    return sDatenPfad + QStringLiteral("gedruckt");
+}
+
+QString belegDateiName(TDBase& db, qint64 auftragId)
+{
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT bezeichnung, auftragsnr, rechnungsnr, auftragstyp FROM auftrag WHERE id = ?1"), {auftragId});
+    if (t->istEnde()) return sauber(QString::number(auftragId));
+    const bool rechnung = istRechnungsTitel(t->feldAlsText("bezeichnung"), true) && !t->feldAlsText("rechnungsnr").isEmpty();
+    QString wort = rechnung ? _("Rechnung") : holeAuftragstypText(db, t->feldAlsInt("auftragstyp"));
+    if (wort.trimmed().isEmpty()) wort = _("Beleg");
+    return sauber(wort + QLatin1Char('_') + (rechnung ? t->feldAlsText("rechnungsnr") : t->feldAlsText("auftragsnr")));
+}
+
+TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, const TDruckAuftragsDaten& auftrag,
+                                  const TAusgabeWege& wege)
+{
+    TDruckLaufErgebnis ergebnis;
+    const int formular = auftrag.formular;
+    TDruckDaten daten = bereiteDatenVor(db, formular, anfrage);
+    if (!daten.weiter) return ergebnis;
+    if (istBelegFormular(formular) && anfrage.auftraege.empty()) {
+        zeigeInfo(_("Der Ausdruck ergibt nur eine leere Seite!"));
+        return ergebnis;
+    }
+    std::optional<TReport> report = TReport::lade(auftrag.vorlage);
+    if (!report) return ergebnis;
+    fuelleFirmenFuss(*report, Mandant);
+
+    const bool commit = auftrag.ausgabe != TAusgabeArt::Bildschirm;
+    const TFuellerKontext kontext{db, anfrage, formular, commit, daten.daten.get(), auftrag.hufprotokollPferd};
+    const std::unique_ptr<TReportEreignisse> fueller = erzeugeFueller(kontext);
+    if (!fueller) {
+        zeigeInfo(_("Dieses Formular kann noch nicht gedruckt werden."));
+        return ergebnis;
+    }
+    report->setzeTitel(auftrag.ausgabe == TAusgabeArt::Drucker
+                           ? auftrag.titel + QLatin1Char('_') + jetzt().toString(QStringLiteral("yyyy_MM_dd_hh_mm"))
+                           : auftrag.titel);
+
+    std::vector<std::pair<TBeleg, QString>> emailDateien;
+    try {
+        std::optional<TTransaktion> transaktion;
+        if (commit) transaktion.emplace(db);
+        ergebnis.dokument = report->erzeuge(*fueller);
+        const TReportDokument& dokument = ergebnis.dokument;
+        QString fehler;
+        switch (auftrag.ausgabe) {
+        case TAusgabeArt::Bildschirm:
+            if (wege.vorschau) wege.vorschau(dokument);
+            fueller->nachVorschau(*report);
+            ergebnis.ausgegeben = true;
+            return ergebnis;
+        case TAusgabeArt::Drucker:
+            ergebnis.ausgegeben = wege.drucker && wege.drucker(dokument, &fehler);
+            break;
+        case TAusgabeArt::Pdf: {
+            const QString basis = dokument.belege.size() == 1
+                                      ? belegDateiName(db, auftragDesBelegs(dokument.belege.front()))
+                                      : sauber(auftrag.titel + QLatin1Char('_')
+                                               + jetzt().toString(QStringLiteral("yyyy-MM-dd_HH.mm.ss")));
+            const QString pfad = freierDateiName(pdfOrdner(), basis, QStringLiteral(".pdf"));
+            ergebnis.ausgegeben = schreibePdfDatei(dokument, pfad, 0, -1, &fehler);
+            if (ergebnis.ausgegeben) ergebnis.dateien << pfad;
+            break;
+        }
+        case TAusgabeArt::Email:
+            ergebnis.ausgegeben = true;
+            for (const TBeleg& b : dokument.belege) {
+                const QString pfad =
+                    freierDateiName(pdfOrdner(), belegDateiName(db, auftragDesBelegs(b)), QStringLiteral(".pdf"));
+                if (!schreibePdfDatei(dokument, pfad, b.ersteSeite, b.letzteSeite, &fehler)) {
+                    ergebnis.ausgegeben = false;
+                    break;
+                }
+                ergebnis.dateien << pfad;
+                emailDateien.emplace_back(b, pfad);
+            }
+            break;
+        }
+        if (!ergebnis.ausgegeben) {
+            for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(d);
+            ergebnis.dateien.clear();
+            if (!fehler.isEmpty()) zeigeFehler(fehler);
+            return ergebnis;
+        }
+        if (transaktion) transaktion->bestaetige();
+    } catch (const EFehler& e) {
+        for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(d);
+        ergebnis.dateien.clear();
+        ergebnis.ausgegeben = false;
+        zeigeFehler(e.meldung());
+        return ergebnis;
+    }
+
+    QString fehler;
+    ergebnis.archiv = archiviereBelege(ergebnis.dokument, archivOrdner(), auftrag.ausgabe, &fehler);
+    if (!fehler.isEmpty()) zeigeFehler(fehler);
+    fueller->nachDruck(*report);
+
+    for (const auto& [beleg, pfad] : emailDateien) {
+        const TBelegAngaben a = belegAngaben(db, auftragDesBelegs(beleg));
+        TMail email;
+        email.empfaenger = a.email;
+        if (!istEmailAdresse(email.empfaenger)) {
+            const std::optional<QString> eingabe =
+                dialoge().eingabe(_("Email"), _("Email") + QStringLiteral(" (") + a.titel + QLatin1Char(' ') + a.nummer
+                                                  + QLatin1Char(')'),
+                                  email.empfaenger, {});
+            if (!eingabe) continue;
+            email.empfaenger = eingabe->trimmed();
+        }
+        email.betreff = a.titel + QLatin1Char(' ') + a.nummer;
+        email.text = _("In der Anlage senden wir Ihnen „%1“.").arg(email.betreff) + QStringLiteral("\n\n")
+                     + _("Mit freundlichen Grüßen") + QLatin1Char('\n') + Mandant.vollerName;
+        email.anhaenge << QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+        QString mailFehler;
+        if (wege.email && wege.email(email, &mailFehler))
+            ++ergebnis.emails;
+        else
+            zeigeFehler(mailFehler.isEmpty() ? _("Die E-Mail konnte nicht übergeben werden.") : mailFehler);
+    }
+    return ergebnis;
+}

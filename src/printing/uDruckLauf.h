@@ -1,0 +1,65 @@
+#pragma once
+// One output of the print dialog, from the data to the archive:
+//  1. the form's data are prepared (an empty source stops here);
+//  2. its template is loaded (a template that cannot be loaded stops here,
+//     before anything is billed or stamped);
+//  3. the report is laid out by the form's filler; for an output that
+//     leaves the program (printer, PDF, e-mail) this happens inside one
+//     transaction, in which the invoice fillers draw numbers, bill and stamp;
+//  4. the pages go out: to the printer, to one PDF file, or for e-mail one
+//     PDF file per document; the preview only shows them;
+//  5. only when the printer accepted the job or every file is written is the
+//     transaction committed, otherwise rolled back, so a failed output leaves
+//     no number used and nothing stamped; then each document's pages are
+//     archived and, for e-mail, each document's file is handed to the mail
+//     program with the document's recipient.
+#include "uDruckAnfrage.h"
+#include "uMail.h"
+#include "uReportArchiv.h"
+#include "uReportSeiten.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TDBase;
+
+// The outputs that need windows or devices, given by the dialog.
+struct TAusgabeWege {
+    // Prints the pages; false with the reason when the job was refused.
+    std::function<bool(const TReportDokument&, QString* fehler)> drucker;
+    // Shows the pages until the preview is closed.
+    std::function<void(const TReportDokument&)> vorschau;
+    // Hands a message with its PDF to the mail program.
+    std::function<bool(const TMail&, QString* fehler)> email = [](const TMail& e, QString* f) {
+        return gibAnMailprogramm(e, f);
+    };
+};
+
+struct TDruckAuftragsDaten {
+    int formular = 0;
+    TAusgabeArt ausgabe = TAusgabeArt::Bildschirm;
+    QString vorlage;                // full path of the template file
+    QString titel;                  // the form's caption
+    qint64 hufprotokollPferd = -1;  // invoices: the horse of the hoof-protocol summary
+};
+
+struct TDruckLaufErgebnis {
+    bool ausgegeben = false;     // the pages went out (or were shown)
+    QStringList dateien;         // PDF files written
+    QStringList archiv;          // archived documents
+    int emails = 0;              // messages handed to the mail program
+    TReportDokument dokument;    // the pages as laid out
+};
+
+TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, const TDruckAuftragsDaten& auftrag,
+                                  const TAusgabeWege& wege);
+
+// Folders of the outputs in the data folder.
+QString pdfOrdner();     // "PDF"
+QString archivOrdner();  // "gedruckt"
+
+// A document's file name without extension: "Rechnung_RE10023" for an
+// invoice, the type's text and the order number otherwise; only letters,
+// digits, "-", "_" and "." remain.
+QString belegDateiName(TDBase& db, qint64 auftragId);

@@ -1,0 +1,240 @@
+#include "aktuellU.h"
+
+#include "mahnungU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uPferdLink.h"
+#include "uTerminListe.h"
+#include "uTranslate.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+double dtAktuellDatum = 0;
+
+namespace {
+
+// A day's appointments without time last from 0 to half an hour.
+constexpr double dGanztagsGrenze = 0.021;
+
+int pferdImThema(const aTerminList& termin)
+{
+    int id = 0;
+    QString name;
+    zerlegePferdLink(termin.sThema, id, name);
+    return id;
+}
+
+const QString sHtmlTrennung = QStringLiteral("<br>");
+
+} // namespace
+
+QString terminZeitText(const aTerminList& termin)
+{
+    if (termin.dBeginn == 0 && termin.dEnde < dGanztagsGrenze)
+        return _("ganztägig");
+    return QStringLiteral("<b>") + zeitZuText(termin.dBeginn) + QStringLiteral(" - ") + zeitZuText(termin.dEnde) +
+           QStringLiteral("</b>");
+}
+
+bool istDoppelterRhythmus(const aTerminList& termin, const std::vector<aTerminList>& liste)
+{
+    if (termin.sHerkunft != QLatin1String("brhythmus"))
+        return false;
+    const int pferd = pferdImThema(termin);
+    return pferd != 0 && std::any_of(liste.begin(), liste.end(), [pferd](const aTerminList& anderer) {
+               return anderer.sHerkunft == QLatin1String("beschlag") && pferdImThema(anderer) == pferd;
+           });
+}
+
+QList<TKalenderZeile> kalenderZeilen(double tag)
+{
+    std::vector<aTerminList> liste;
+    fillaTerminListe(liste, 0, tag);
+    fillaTerminListeR(liste, 0, tag);
+    // The single appointments and the series come each in the order of their
+    // times; the day reads as one order.
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const aTerminList& a, const aTerminList& b) { return a.dBeginn < b.dBeginn; });
+    QList<TKalenderZeile> zeilen;
+    for (const aTerminList& termin : liste) {
+        if (istDoppelterRhythmus(termin, liste))
+            continue;
+        QString text = sicheresHtml(termin.sThema);
+        // A rhythm reminder keeps its horse's id where others keep a remark.
+        const bool mitBemerkung = termin.sHerkunft != QLatin1String("brhythmus") && !termin.sBemerkung.trimmed().isEmpty();
+        if (mitBemerkung)
+            text += sHtmlTrennung + sicheresHtml(termin.sBemerkung);
+        zeilen.append({terminZeitText(termin), text});
+    }
+    return zeilen;
+}
+
+QList<TAufgabenZeile> geburtstagsZeilen(double tag)
+{
+    QList<TAufgabenZeile> zeilen;
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT id, name, vorname FROM besitzer WHERE ifnull(papierkorb, 0) = 0 "
+                       "AND ifnull(geburtstag, 0) <> 0 "
+                       "AND strftime('%m-%d', geburtstag + 2415018.5) = strftime('%m-%d', ? + 2415018.5) "
+                       "ORDER BY name, vorname"),
+        {tag});
+    for (; !t->istEnde(); t->naechster()) {
+        const QString vorname = t->feldAlsText("vorname");
+        QString name = t->feldAlsText("name");
+        if (!vorname.isEmpty())
+            name += QStringLiteral(", ") + vorname;
+        TAufgabenZeile z;
+        z.art = TAufgabenZeile::Geburtstag;
+        z.text = _("Geburtstag") + QStringLiteral(" <a href=\"kunde;%1\">%2</a>").arg(t->feldAlsInt("id")).arg(name.toHtmlEscaped());
+        z.hintergrund = Qt::white;
+        zeilen.append(z);
+    }
+    return zeilen;
+}
+
+QList<TAufgabenZeile> offenePostenZeilen()
+{
+    TAufgabenZeile offen;
+    offen.art = TAufgabenZeile::OffenePosten;
+    offen.id = -99;
+    offen.text = _("Offene Rechnungen") + QStringLiteral(": ") + QString::number(nOffeneRechnungen);
+    offen.hintergrund = QColor(255, 187, 0);
+    TAufgabenZeile mahnen = offen;
+    mahnen.text = _("davon anzumahnen") + QStringLiteral(": ") + QString::number(nFaelligeMahnungen);
+    mahnen.hintergrund = QColor(255, 136, 0);
+    TAufgabenZeile link = offen;
+    link.text = QStringLiteral("<a href=\"%1\">%2</a>").arg(_("OP's").toHtmlEscaped(), _("Offene Posten öffnen + drucken").toHtmlEscaped());
+    link.hintergrund = Qt::white;
+    return {offen, mahnen, link};
+}
+
+QList<TAufgabenZeile> aufgabenZeilen(bool erledigteVerbergen)
+{
+    QList<TAufgabenZeile> zeilen;
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nID, fertig, aufgabe FROM aufgaben") +
+                                        (erledigteVerbergen ? QStringLiteral(" WHERE ifnull(fertig, 0) <> 1") : QString()) +
+                                        QStringLiteral(" ORDER BY pos"));
+    for (; !t->istEnde(); t->naechster()) {
+        TAufgabenZeile z;
+        z.id = t->feldAlsInt("nID");
+        z.fertig = t->feldAlsInt("fertig") == 1;
+        z.text = t->feldAlsText("aufgabe").toHtmlEscaped();
+        zeilen.append(z);
+    }
+    return zeilen;
+}
+
+void setzeAufgabeFertig(int aufgabeId, bool fertig)
+{
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("fertig"), fertig ? 1 : 0);
+    if (!aendereDatensatz(*DBase, QStringLiteral("aufgaben"), QStringLiteral("nID"), aufgabeId, zeile))
+        throw EFehler(_("Die Aufgabe konnte nicht gespeichert werden.") + QLatin1Char(' ') + DBase->letzterFehler());
+}
+
+QString tagesText(double tag)
+{
+    return aTagNamen[std::size_t(wochentag(tag) - 1)] + QStringLiteral(", ") + datumZuText(tag);
+}
+
+QString feiertagVon(double tag)
+{
+    // The tables hold the working date's year for the other windows; they are
+    // filled for the shown day's year only for this look-up.
+    const auto datum = aFeiertagDatum;
+    const auto namen = aFeiertagName;
+    fuelleFeiertage(tag);
+    QString name;
+    for (int i = 0; i < kAnzahlFeiertage; ++i)
+        if (aFeiertagDatum[std::size_t(i)] == std::floor(tag))
+            name = aFeiertagName[std::size_t(i)];
+    aFeiertagDatum = datum;
+    aFeiertagName = namen;
+    return name;
+}
+
+bool istSonntag(double tag)
+{
+    return wochentag(tag) == 7;
+}
+
+TAktuellLink zerlegeAktuellLink(const QString& anker)
+{
+    static const QRegularExpression muster(QStringLiteral("^(kunde|pferd);(\\d{1,9})$|^(vorg\\w*);1;(\\d{1,9})$|^kasse;1;(\\d{1,9})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (anker == _("OP's"))
+        return {TAktuellLink::OffenePosten, 0};
+    const QRegularExpressionMatch m = muster.match(anker);
+    if (!m.hasMatch())
+        return {};
+    if (m.capturedLength(2) > 0)
+        return {m.captured(1).compare(QLatin1String("kunde"), Qt::CaseInsensitive) == 0 ? TAktuellLink::Kunde
+                                                                                        : TAktuellLink::Pferd,
+                m.captured(2).toInt()};
+    if (m.capturedLength(4) > 0)
+        return {TAktuellLink::Vorgang, m.captured(4).toInt()};
+    return {TAktuellLink::Kasse, m.captured(5).toInt()};
+}
+
+QString sicheresHtml(const QString& html)
+{
+    static const QRegularExpression einfach(QStringLiteral("^<\\s*(/?)\\s*(b|i|u|br)\\s*/?\\s*>$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression anker(QStringLiteral("^<\\s*a\\s+href\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')\\s*>$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ankerEnde(QStringLiteral("^<\\s*/\\s*a\\s*>$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression entitaet(QStringLiteral("^&(?:[a-zA-Z]{2,8}|#\\d{1,6}|#[xX][0-9a-fA-F]{1,5});"));
+
+    QString ergebnis;
+    QList<bool> offeneAnker;  // per open <a>: whether it was kept
+    qsizetype i = 0;
+    while (i < html.size()) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            const qsizetype ende = html.indexOf(QLatin1Char('>'), i);
+            const QString tag = ende < 0 ? QString() : html.mid(i, ende - i + 1);
+            if (!tag.isEmpty()) {
+                if (const auto m = einfach.match(tag); m.hasMatch()) {
+                    ergebnis += QStringLiteral("<%1%2>").arg(m.captured(1), m.captured(2).toLower());
+                    i = ende + 1;
+                    continue;
+                }
+                if (const auto m = anker.match(tag); m.hasMatch()) {
+                    const QString ziel = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
+                    const bool behalten = zerlegeAktuellLink(ziel).art != TAktuellLink::Keiner;
+                    if (behalten)
+                        ergebnis += QStringLiteral("<a href=\"%1\">").arg(ziel.toHtmlEscaped());
+                    offeneAnker.append(behalten);
+                    i = ende + 1;
+                    continue;
+                }
+                if (ankerEnde.match(tag).hasMatch()) {
+                    if (!offeneAnker.isEmpty() && offeneAnker.takeLast())
+                        ergebnis += QStringLiteral("</a>");
+                    i = ende + 1;
+                    continue;
+                }
+            }
+            ergebnis += QStringLiteral("&lt;");
+        } else if (c == QLatin1Char('&')) {
+            const auto m = entitaet.match(QStringView(html).mid(i, 12));
+            ergebnis += m.hasMatch() ? m.captured(0) : QStringLiteral("&amp;");
+            i += m.hasMatch() ? m.capturedLength(0) : 1;
+            continue;
+        } else if (c == QLatin1Char('>')) {
+            ergebnis += QStringLiteral("&gt;");
+        } else if (c == QLatin1Char('"')) {
+            ergebnis += QStringLiteral("&quot;");
+        } else {
+            ergebnis += c;
+        }
+        ++i;
+    }
+    for (bool behalten : std::as_const(offeneAnker))
+        if (behalten)
+            ergebnis += QStringLiteral("</a>");
+    return ergebnis;
+}

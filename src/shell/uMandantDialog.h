@@ -1,0 +1,59 @@
+#pragma once
+// What the company dialog reads and writes, without its window: the fields
+// of row 1 of settingsmandant as the user edits them, their saving (name and
+// first name included, so the placeholder of a new database goes once the
+// user enters the company), the two bank connections, and the logo.
+//
+// The logo the user chooses is copied into the folder "logo" of the data
+// folder, and its bitmap twin (the name with its last three characters
+// replaced by "bmp", which the PDF documents read) is written beside the
+// copy. So a replaced logo always replaces its twin, and nothing is written
+// beside the user's own picture.
+#include "uMandant.h"
+
+#include <QString>
+
+// The dialog's fields.
+struct TMandantEingabe {
+    QString vorname;
+    QString name;
+    QString bezeichnung;
+    QString strasse;
+    QString land;
+    QString plz;
+    QString ort;
+    QString telefon;
+    QString mobil;
+    QString fax;
+    QString email;
+    QString webseite;
+    QString ustIdNummer;
+    QString steuernummer;
+    TMandantBank bank1;
+    TMandantBank bank2;
+    int mandantNr = 1;
+    QString filialNr;
+};
+
+// Row 1 as the dialog shows it: postcode, town, country and branch from the
+// row, everything else from the program-wide Mandant.
+TMandantEingabe ladeMandantEingabe();
+// Writes row 1 (only the changed columns reach the journal; bank codes
+// without blanks) and loads Mandant anew. False with the reason in `fehler`
+// when the row could not be written; nothing is changed then.
+bool speichereMandantEingabe(const TMandantEingabe& eingabe, QString& fehler);
+
+// The logo files.
+QString logoZwilling(const QString& logo);
+// The white picture "weiss.bmp" of the report folder that stands for no logo.
+QString leeresLogo();
+// The logo of the main ini.
+QString gespeichertesLogo();
+// Makes the picture the company's logo: copied into the data folder unless
+// it lies there already, its bitmap twin written anew; the blank logo is
+// created when it is missing. Returns the path to store; raises EFehler with
+// the reason when the picture cannot be read or a file cannot be written.
+QString uebernimmLogo(const QString& bild);
+// Stores the logo in the main ini (relative to the data folder when it lies
+// there) and as the program-wide Logo.
+void speichereLogo(const QString& logo);

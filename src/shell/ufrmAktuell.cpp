@@ -1,0 +1,459 @@
+#include "ufrmAktuell.h"
+
+#include "aktuellU.h"
+#include "auftragListeU.h"
+#include "uDatum.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFeldHelfer.h"
+#include "uFensterAufrufe.h"
+#include "uFensterRegister.h"
+#include "uFormHelper.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uHilfe.h"
+#include "uHtmlDelegate.h"
+#include "uIcons.h"
+#include "uIni.h"
+#include "uUhr.h"
+#include "ufrmAuftrag.h"
+#include "ufrmKalender.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+QPointer<TfrmAktuell> frmAktuell;
+
+namespace {
+
+const QString sAbschnitt = QStringLiteral("frmAktuell");
+const QString sSchluessel = QStringLiteral("erlaufgaben");
+
+// Columns of the two grids.
+enum { kSpalteId = 0, kKalenderZeit = 1, kKalenderText = 2, kAufgabeHaken = 2, kAufgabeText = 3 };
+
+QTableWidgetItem* zelle(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+QWidget* weiss(QWidget* w)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    return w;
+}
+
+// A button that starts a new record through a window or command of another
+// subsystem; disabled while that is not built.
+struct TAktion {
+    const char* name;
+    const char* text;
+    bool (*verfuegbar)();
+    void (*ausfuehren)();
+};
+const TAktion kAktionen[] = {
+    {"btnKunde", "Neuer Kunde", [] { return istFensterGebaut(QStringLiteral("Adressen")); }, neuerKunde},
+    {"btnPferd", "Neues Pferd", [] { return istFensterGebaut(QStringLiteral("Pferde")); },
+     [] { oeffneUndRufe(QStringLiteral("Pferde"), "neuesPferd"); }},
+    {"btnStall", "Neuer Stall", [] { return istFensterGebaut(QStringLiteral("Ställe")); },
+     [] { oeffneUndRufe(QStringLiteral("Ställe"), "neuerStall"); }},
+    {"btnAuftrag", "Neuer Auftrag", [] { return istBefehlVerfuegbar(QStringLiteral("mnuNewAuftrag")); },
+     [] { fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")); }},
+    {"btnKasse", "Neuer Kassenbuch-Eintrag", [] { return istFensterGebaut(QStringLiteral("Kasse")); },
+     [] { oeffneUndRufe(QStringLiteral("Kasse"), "neueEinnahme"); }},
+};
+
+} // namespace
+
+TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("frmAktuell"), sTabWort)
+{
+    const double arbeitsdatum = tdArbeitsdatum.datum != 0 ? tdArbeitsdatum.datum : tagesnummerAusDatum(heute());
+    dtAktuellDatum = std::floor(arbeitsdatum);
+
+    m_grdKalender = baueGitter("grdKalender", 3, _("Kalender"));
+    m_grdKalender->setColumnWidth(kKalenderZeit, skaliere(72));
+    m_delegateKalender = new THtmlDelegate(m_grdKalender);
+    m_delegateKalender->setzeUmbruch(true);
+    m_grdKalender->setItemDelegate(m_delegateKalender);
+
+    m_grdAufgaben = baueGitter("grdAufgaben", 4, _("Aufgaben"));
+    m_grdAufgaben->setColumnWidth(1, skaliere(4));
+    m_grdAufgaben->setColumnWidth(kAufgabeHaken, skaliere(22));
+    m_grdAufgaben->verticalHeader()->setDefaultSectionSize(skaliere(20));
+    m_delegateAufgaben = new THtmlDelegate(m_grdAufgaben);
+    m_grdAufgaben->setItemDelegate(m_delegateAufgaben);
+    connect(m_grdAufgaben, &QTableWidget::cellChanged, this, &TfrmAktuell::aufgabeGeaendert);
+
+    m_bildlauf = benannt(new QScrollBar(Qt::Vertical, this), "ScrollBar1");
+    auto* mitte = new QHBoxLayout;
+    mitte->setSpacing(0);
+    auto* panel1 = benannt(new QWidget(this), "Panel1");
+    (new QVBoxLayout(panel1))->addWidget(m_grdKalender);
+    auto* panel2 = benannt(new QWidget(this), "Panel2");
+    (new QVBoxLayout(panel2))->addWidget(m_grdAufgaben);
+    for (QWidget* p : {panel1, panel2})
+        p->layout()->setContentsMargins(0, 0, 0, 0);
+    // The tasks get the wider column: their texts are longer than a day's
+    // appointments.
+    mitte->addWidget(panel1, 4);
+    mitte->addWidget(panel2, 5);
+    mitte->addWidget(baueAktionen(), 2);
+    mitte->addWidget(m_bildlauf);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(baueKopf());
+    layout->addLayout(mitte, 1);
+    resize(skaliere(780), skaliere(460));
+
+    verbindeBildlauf();
+    for (QTableWidget* gitter : {m_grdKalender, m_grdAufgaben})
+        gitter->viewport()->installEventFilter(this);
+    installiereTastenVorschau(this);
+
+    m_fuellen = true;
+    m_chkVerbergen->setChecked(TIniDatei(sIniDatei).liesInt(sAbschnitt, sSchluessel, 0) != 0);
+    m_fuellen = false;
+    aktualisiere();
+}
+
+QWidget* TfrmAktuell::baueKopf()
+{
+    auto* kopf = weiss(benannt(new QWidget(this), "Panel4"));
+    auto* bild = benannt(new QLabel(kopf), "imgICO");
+    bild->setPixmap(ladeIcon(QStringLiteral("AKTUELL")));
+    m_lblTag = benannt(new QLabel(kopf), "Label1");
+    QFont fett(QStringLiteral("Arial"));
+    fett.setBold(true);
+    fett.setPointSizeF(m_lblTag->font().pointSizeF() * 1.3);
+    m_lblTag->setFont(fett);
+    m_lblFeiertag = benannt(new QLabel(kopf), "Label2");
+    m_lblFeiertag->setWordWrap(true);
+    m_lblFeiertag->setStyleSheet(QStringLiteral("color: blue;"));
+
+    auto* btnZurueck = benannt(new QPushButton(QStringLiteral("<"), kopf), "btnZurueck");
+    btnZurueck->setToolTip(_("einen Tag zurück"));
+    auto* btnKalender = benannt(new QPushButton(_("Gehe zu"), kopf), "btnKalender");
+    auto* btnVor = benannt(new QPushButton(QStringLiteral(">"), kopf), "btnVor");
+    btnVor->setToolTip(_("einen Tag vor"));
+    for (QPushButton* k : {btnZurueck, btnVor})
+        k->setFixedWidth(skaliere(30));
+    m_chkVerbergen = benannt(new QCheckBox(_("erledigte Aufgaben verbergen"), kopf), "chkAufgabenVerbergen");
+
+    auto* rechts = benannt(new QWidget(kopf), "pnlTopRight");
+    auto* btnDrucken = benannt(new QPushButton(_("D"), rechts), "btnDrucken");
+    btnDrucken->setToolTip(_("Drucken ..."));
+    // The task list prints through the print dialog of the printing windows.
+    btnDrucken->setEnabled(false);
+    auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), rechts), "btnHilfe");
+    btnHilfe->setToolTip(_("Hilfe-Thema zeigen"));
+    btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    auto* btnClose = benannt(new QPushButton(_("Schließen"), rechts), "btnClose");
+    btnClose->setToolTip(_("Schließt dieses Fenster (<Esc>)"));
+    for (QPushButton* k : {btnDrucken, btnHilfe})
+        k->setFixedWidth(skaliere(30));
+    auto* rechtsLayout = new QHBoxLayout(rechts);
+    rechtsLayout->setContentsMargins(0, 0, 0, 0);
+    rechtsLayout->addWidget(btnDrucken);
+    rechtsLayout->addWidget(btnHilfe);
+    rechtsLayout->addWidget(btnClose);
+
+    auto* texte = new QVBoxLayout;
+    texte->addWidget(m_lblTag);
+    texte->addWidget(m_lblFeiertag);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btnZurueck);
+    knoepfe->addWidget(btnKalender);
+    knoepfe->addWidget(btnVor);
+    knoepfe->addSpacing(skaliere(16));
+    knoepfe->addWidget(m_chkVerbergen);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(rechts);
+    auto* layout = new QHBoxLayout(kopf);
+    layout->addWidget(bild, 0, Qt::AlignTop);
+    layout->addLayout(texte, 1);
+    layout->addLayout(knoepfe, 2);
+
+    const auto bewege = [this](int tage) {
+        dtAktuellDatum = datumPlusTage(tage, dtAktuellDatum);
+        aktualisiere();
+    };
+    connect(btnZurueck, &QPushButton::clicked, this, [bewege] { bewege(-1); });
+    connect(btnVor, &QPushButton::clicked, this, [bewege] { bewege(1); });
+    connect(btnKalender, &QPushButton::clicked, this, [this] {
+        const QString text = waehleDatum(datumZuText(dtAktuellDatum), this);
+        const QDate datum = text.isEmpty() ? QDate() : datumTextZuDatum(text);
+        if (!datum.isValid())
+            return;
+        dtAktuellDatum = tagesnummerAusDatum(datum);
+        aktualisiere();
+    });
+    connect(m_chkVerbergen, &QCheckBox::toggled, this, [this] {
+        if (!m_fuellen)
+            fuelleAufgabenSpalte();
+    });
+    connect(btnClose, &QPushButton::clicked, this, &TfrmAktuell::schliesseFenster);
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(20); });
+    return kopf;
+}
+
+QWidget* TfrmAktuell::baueAktionen()
+{
+    auto* panel = weiss(benannt(new QWidget(this), "Panel3"));
+    auto* layout = new QVBoxLayout(panel);
+    auto* kopf = benannt(new QLabel(_("Aktionen"), panel), "Panel5");
+    QFont fett = kopf->font();
+    fett.setBold(true);
+    kopf->setFont(fett);
+    kopf->setStyleSheet(QStringLiteral("border-bottom: 1px solid rgb(128,128,128); padding: 2px;"));
+    layout->addWidget(kopf);
+    for (const TAktion& a : kAktionen) {
+        auto* knopf = benannt(new QPushButton(_(a.text), panel), a.name);
+        knopf->setFlat(true);
+        knopf->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
+        layout->addWidget(knopf);
+        m_aktionen.append(knopf);
+        connect(knopf, &QPushButton::clicked, this, a.ausfuehren);
+    }
+    layout->addStretch(1);
+    auto* unten = benannt(new QWidget(panel), "pnlBottom");
+    auto* info = benannt(new QLabel(unten), "imgInfo");
+    info->setPixmap(ladeIcon(QStringLiteral("LAMPE")).scaled(skaliere(24), skaliere(24), Qt::KeepAspectRatio,
+                                                              Qt::SmoothTransformation));
+    auto* hinweis = benannt(new QLabel(_("Sie können Aufgaben im Terminplaner bearbeiten und löschen"), unten), "Label3");
+    hinweis->setWordWrap(true);
+    auto* untenLayout = new QHBoxLayout(unten);
+    untenLayout->setContentsMargins(0, 0, 0, 0);
+    untenLayout->addWidget(info, 0, Qt::AlignTop);
+    untenLayout->addWidget(hinweis, 1);
+    layout->addWidget(unten);
+    aktionsKnoepfeFreigeben();
+    return panel;
+}
+
+void TfrmAktuell::aktionsKnoepfeFreigeben()
+{
+    for (int i = 0; i < m_aktionen.size(); ++i)
+        m_aktionen[i]->setEnabled(kAktionen[i].verfuegbar());
+}
+
+QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QString& kopf)
+{
+    auto* gitter = benannt(new QTableWidget(0, spalten, this), name);
+    gitter->setShowGrid(false);
+    gitter->setFrameShape(QFrame::NoFrame);
+    gitter->verticalHeader()->hide();
+    gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gitter->setSelectionMode(QAbstractItemView::NoSelection);
+    gitter->setFocusPolicy(Qt::NoFocus);
+    gitter->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    gitter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gitter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gitter->horizontalHeader()->setMinimumSectionSize(0);
+    gitter->horizontalHeader()->setStretchLastSection(true);
+    gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gitter->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    gitter->horizontalHeader()->setFixedHeight(skaliere(21));
+    gitter->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: white; border: none; "
+                       "border-bottom: 1px solid rgb(128,128,128); padding-left: 4px; font-weight: bold; }"));
+    QStringList kopfTexte;
+    for (int i = 0; i < spalten; ++i)
+        kopfTexte << (i == spalten - 1 ? kopf : QString());
+    gitter->setHorizontalHeaderLabels(kopfTexte);
+    gitter->setColumnHidden(kSpalteId, true);
+    gitter->viewport()->setMouseTracking(true);
+    QPalette p = gitter->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    gitter->setPalette(p);
+    return gitter;
+}
+
+void TfrmAktuell::aktualisiere()
+{
+    aktionsKnoepfeFreigeben();
+    m_lblTag->setText(tagesText(dtAktuellDatum));
+    fillTerminGrid();
+    zeigeSonderTage();
+    fuelleAufgabenSpalte();
+}
+
+void TfrmAktuell::fillTerminGrid()
+{
+    const QList<TKalenderZeile> zeilen = kalenderZeilen(dtAktuellDatum);
+    m_grdKalender->clearContents();
+    m_grdKalender->setRowCount(qMax(1, int(zeilen.size())));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        m_grdKalender->setItem(i, kKalenderZeit, zelle(zeilen[i].zeit));
+        m_grdKalender->setItem(i, kKalenderText, zelle(zeilen[i].text));
+        // Every cell is HTML the view made safe; a time or subject without
+        // any tag is drawn the same way.
+        m_grdKalender->item(i, kKalenderZeit)->setData(nHtmlRolle, true);
+        m_grdKalender->item(i, kKalenderText)->setData(nHtmlRolle, true);
+        // As high as its lines: the subject and, below it, the remark.
+        const int textZeilen = 1 + int(zeilen[i].text.count(QStringLiteral("<br>")));
+        m_grdKalender->setRowHeight(i, textZeilen * fontMetrics().lineSpacing() + skaliere(10));
+    }
+    richteBildlaufEin();
+}
+
+void TfrmAktuell::zeigeSonderTage()
+{
+    m_lblFeiertag->setText(feiertagVon(dtAktuellDatum));
+    m_lblTag->setStyleSheet(istSonntag(dtAktuellDatum) ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+}
+
+void TfrmAktuell::fuelleAufgabenSpalte()
+{
+    QList<TAufgabenZeile> zeilen = geburtstagsZeilen(dtAktuellDatum);
+    zeilen += offenePostenZeilen();
+    zeilen += aufgabenZeilen(m_chkVerbergen->isChecked());
+    m_fuellen = true;
+    m_grdAufgaben->clearContents();
+    m_grdAufgaben->setRowCount(int(zeilen.size()));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const TAufgabenZeile& z = zeilen[i];
+        m_grdAufgaben->setItem(i, kSpalteId, zelle(QString::number(z.id)));
+        m_grdAufgaben->setItem(i, 1, zelle(QString()));
+        auto* haken = zelle(QString());
+        if (z.art == TAufgabenZeile::Aufgabe) {
+            haken->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            haken->setCheckState(z.fertig ? Qt::Checked : Qt::Unchecked);
+        }
+        m_grdAufgaben->setItem(i, kAufgabeHaken, haken);
+        auto* text = zelle(z.text);
+        text->setData(nHtmlRolle, true);
+        // A long task is cut at the column's edge; the hint shows it whole.
+        text->setToolTip(z.text);
+        m_grdAufgaben->setItem(i, kAufgabeText, text);
+        if (z.hintergrund.isValid())
+            for (int spalte = 1; spalte <= kAufgabeText; ++spalte)
+                m_grdAufgaben->item(i, spalte)->setBackground(z.hintergrund);
+    }
+    m_fuellen = false;
+    richteBildlaufEin();
+}
+
+void TfrmAktuell::aufgabeGeaendert(int zeile, int spalte)
+{
+    if (m_fuellen || spalte != kAufgabeHaken)
+        return;
+    const int id = m_grdAufgaben->item(zeile, kSpalteId)->text().toInt();
+    const bool fertig = m_grdAufgaben->item(zeile, kAufgabeHaken)->checkState() == Qt::Checked;
+    try {
+        setzeAufgabeFertig(id, fertig);
+    } catch (const EFehler& fehler) {
+        zeigeFehler(fehler.meldung());
+    }
+}
+
+void TfrmAktuell::folgeLink(const QString& anker)
+{
+    const TAktuellLink link = zerlegeAktuellLink(anker);
+    switch (link.art) {
+    case TAktuellLink::Keiner:
+        return;
+    case TAktuellLink::Kunde:
+        zeigeKunde(link.id);
+        return;
+    case TAktuellLink::Pferd:
+        zeigePferdFenster(link.id);
+        return;
+    case TAktuellLink::Vorgang: {
+        const QDate tag = datumAusTagesnummer(dtAktuellDatum);
+        nAuftragMonat = tag.month();
+        nAuftragJahr = tag.year();
+        // The order alone, whatever month it was written in.
+        oeffneAuftraege(QStringLiteral("aktuell;%1").arg(link.id), link.id);
+        return;
+    }
+    case TAktuellLink::Kasse:
+        oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", link.id);
+        return;
+    case TAktuellLink::OffenePosten:
+        oeffneUndRufe(QStringLiteral("Offene Posten"), "mahneAutomatisch");
+        return;
+    }
+}
+
+bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const bool kalender = objekt == m_grdKalender->viewport();
+    if (!kalender && objekt != m_grdAufgaben->viewport())
+        return TArbeitsfenster::eventFilter(objekt, ereignis);
+    QTableWidget* gitter = kalender ? m_grdKalender : m_grdAufgaben;
+    const THtmlDelegate* delegate = kalender ? m_delegateKalender : m_delegateAufgaben;
+    if (ereignis->type() == QEvent::MouseMove) {
+        const QPoint punkt = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
+        gitter->viewport()->setCursor(delegate->ankerBei(gitter, punkt).isEmpty() ? Qt::ArrowCursor
+                                                                                  : Qt::PointingHandCursor);
+    } else if (ereignis->type() == QEvent::MouseButtonRelease) {
+        auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (maus->button() == Qt::LeftButton) {
+            const QString anker = delegate->ankerBei(gitter, maus->position().toPoint());
+            if (!anker.isEmpty()) {
+                folgeLink(anker);
+                return true;
+            }
+        }
+    }
+    return TArbeitsfenster::eventFilter(objekt, ereignis);
+}
+
+void TfrmAktuell::verbindeBildlauf()
+{
+    // One scroll bar moves both columns; the wheel over either column moves
+    // it too. While it moves them, the shorter column stopping at its end is
+    // no move of the user's.
+    for (QTableWidget* g : {m_grdKalender, m_grdAufgaben}) {
+        connect(g->verticalScrollBar(), &QScrollBar::rangeChanged, this, &TfrmAktuell::richteBildlaufEin);
+        connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int wert) {
+            if (!m_bildlaufLaeuft)
+                m_bildlauf->setValue(wert);
+        });
+    }
+    connect(m_bildlauf, &QScrollBar::valueChanged, this, [this](int wert) {
+        m_bildlaufLaeuft = true;
+        m_grdKalender->verticalScrollBar()->setValue(wert);
+        m_grdAufgaben->verticalScrollBar()->setValue(wert);
+        m_bildlaufLaeuft = false;
+    });
+}
+
+void TfrmAktuell::richteBildlaufEin()
+{
+    m_bildlauf->setRange(0, qMax(m_grdKalender->verticalScrollBar()->maximum(),
+                                 m_grdAufgaben->verticalScrollBar()->maximum()));
+    m_bildlauf->setPageStep(qMax(m_grdKalender->viewport()->height(), 1));
+    m_bildlauf->setSingleStep(skaliere(18));
+}
+
+void TfrmAktuell::resizeEvent(QResizeEvent* ereignis)
+{
+    TArbeitsfenster::resizeEvent(ereignis);
+    richteBildlaufEin();
+}
+
+void TfrmAktuell::speichereEinstellungen()
+{
+    if (sIniDatei.isEmpty())
+        return;
+    TIniDatei ini(sIniDatei);
+    ini.schreibeInt(sAbschnitt, sSchluessel, m_chkVerbergen->isChecked() ? 1 : 0);
+    ini.speichere();
+}

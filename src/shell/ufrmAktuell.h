@@ -1,0 +1,60 @@
+#pragma once
+// The current-day view: one day at a glance. The day's appointments in the
+// calendar column; beside them the customers' birthdays, the open-invoice
+// summary and the tasks (ticked off here, edited in the planner); buttons
+// that start new records. "<", ">" and "Gehe zu" move the day; the links in
+// the cells open the customer, horse, order, cash entry or open items.
+#include "uArbeitsfenster.h"
+
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+class THtmlDelegate;
+
+class TfrmAktuell : public TArbeitsfenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Aktuell";
+    explicit TfrmAktuell(QWidget* parent = nullptr);
+
+    // Fills everything for dtAktuellDatum.
+    void aktualisiere();
+    // Follows a link of the cells ("kunde;17" …); links of other kinds do
+    // nothing.
+    void folgeLink(const QString& anker);
+
+protected:
+    void speichereEinstellungen() override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    QWidget* baueKopf();
+    QWidget* baueAktionen();
+    QTableWidget* baueGitter(const char* name, int spalten, const QString& kopf);
+    void fillTerminGrid();
+    void zeigeSonderTage();
+    void fuelleAufgabenSpalte();
+    void aufgabeGeaendert(int zeile, int spalte);
+    void verbindeBildlauf();
+    void richteBildlaufEin();
+    void aktionsKnoepfeFreigeben();
+
+    QLabel* m_lblTag = nullptr;
+    QLabel* m_lblFeiertag = nullptr;
+    QCheckBox* m_chkVerbergen = nullptr;
+    QTableWidget* m_grdKalender = nullptr;
+    QTableWidget* m_grdAufgaben = nullptr;
+    THtmlDelegate* m_delegateKalender = nullptr;
+    THtmlDelegate* m_delegateAufgaben = nullptr;
+    QScrollBar* m_bildlauf = nullptr;
+    QList<QPushButton*> m_aktionen;
+    bool m_fuellen = false;
+    bool m_bildlaufLaeuft = false;
+};
+
+extern QPointer<TfrmAktuell> frmAktuell;

@@ -1,0 +1,82 @@
+#pragma once
+// The company dialog "Mandant(en)": the owner's name, the address, phone
+// numbers, tax numbers, two bank connections (the IBAN formed from code and
+// account and checked) and the logo, which is loaded by "... Laden", by
+// dropping a picture on its box, or set to none. OK stores everything
+// (uMandantDialog.h); a failed save is shown and the dialog stays open.
+#include <QDialog>
+#include <QPointer>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TfrmMandanten : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmMandanten(QWidget* parent = nullptr);
+
+    // The logo the dialog shows and stores on OK.
+    const QString& logo() const { return m_logo; }
+    // Loads a picture as the logo; false (the box then says the logo is
+    // missing) when it cannot be read.
+    bool ladeLogo(const QString& pfad);
+    // Files dropped on the logo box.
+    void logoFallenGelassen(const QStringList& dateien);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    struct TBankFelder {
+        QLineEdit* blz;
+        QLineEdit* bank;
+        QLineEdit* konto;
+        QLineEdit* iban;
+        QLineEdit* bic;
+        QFrame* anzeige;
+    };
+
+    void baueOberflaeche();
+    QWidget* baueBank(TBankFelder& felder, int nr);
+    QGroupBox* baueLogo();
+    void zeigeMandant();
+    void sucheBank(TBankFelder& felder);
+    void berechneIBAN(TBankFelder& felder);
+    void tauscheBanken();
+    void zeigeLogoLeer(bool fehlt);
+    void waehleLogo();
+    void zeigeLogoGross();
+    void okGeklickt();
+
+    QLineEdit* editVorname;
+    QLineEdit* editName;
+    QLineEdit* editBezeichnung;
+    QLineEdit* editStrasse;
+    QLineEdit* editLand;
+    QLineEdit* editPLZ;
+    QComboBox* cmbOrt;
+    QLineEdit* editTelA;
+    QLineEdit* editTelB;
+    QLineEdit* editTelC;
+    QLineEdit* editEMail;
+    QLineEdit* editWebseite;
+    QLineEdit* editUStIdNr;
+    QLineEdit* editSteuernummer;
+    QLineEdit* editMandNr;
+    QLineEdit* editFilialNr;
+    TBankFelder m_bank1{};
+    TBankFelder m_bank2{};
+    QGroupBox* grpLogo = nullptr;
+    QFrame* pnlDragFotos = nullptr;
+    QLabel* imgLogo = nullptr;
+    QLabel* lblDragDropLogo = nullptr;
+    QPushButton* btnLogoBlank = nullptr;
+    QString m_logo;
+    bool m_logoGewaehlt = false;  // a picture was loaded or "kein Logo" pressed
+};
+
+extern QPointer<TfrmMandanten> frmMandanten;

@@ -1,0 +1,229 @@
+#include "../data/DBTestHilfe.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "uGlobal.h"
+#include "uI.h"
+#include "uIni.h"
+#include "uNotizDialoge.h"
+#include "uNotizen.h"
+#include "ufrmMiniEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+QTextEdit* textfeld(QWidget* editor)
+{
+    return editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+}
+
+void klicke(QWidget* editor, const char* name)
+{
+    auto* knopf = editor->findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(knopf, name);
+    knopf->click();
+}
+
+// Runs `handlung` on the note editor once it is shown modally.
+void amEditor(std::function<void(TfrmMiniEdit*)> handlung)
+{
+    QTimer::singleShot(0, [handlung] {
+        auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        handlung(editor);
+    });
+}
+
+// Selects the characters [von, bis) of the editor's text.
+void markiere(QTextEdit* feld, int von, int bis)
+{
+    QTextCursor c = feld->textCursor();
+    c.setPosition(von);
+    c.setPosition(bis, QTextCursor::KeepAnchor);
+    feld->setTextCursor(c);
+}
+
+QTextCharFormat formatBei(const QTextDocument& d, int position)
+{
+    QTextCursor c(const_cast<QTextDocument*>(&d));
+    c.setPosition(position + 1);
+    return c.charFormat();
+}
+
+} // namespace
+
+class TestNotizDialoge : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+private Q_SLOTS:
+    void init()
+    {
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        QFile::remove(sIniDatei);
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        bNotizPlainText = false;
+        installiereTestDialoge();
+    }
+    void cleanup() { DBase.reset(); }
+
+    // What the formatting controls do reaches the stored RTF and comes back
+    // when the note is loaded again.
+    void formatierungUeberlebtSpeichern()
+    {
+        TfrmMiniEdit editor;
+        QTextEdit* feld = textfeld(&editor);
+        feld->setPlainText(QStringLiteral("Fett kursiv unter groß rot\nMitte Grüße €Ω"));
+        markiere(feld, 0, 4);
+        klicke(&editor, "btnFett");
+        markiere(feld, 5, 11);
+        klicke(&editor, "btnKursiv");
+        markiere(feld, 12, 17);
+        klicke(&editor, "btnUStrich");
+        markiere(feld, 18, 22);
+        auto* groesse = editor.findChild<QComboBox*>(QStringLiteral("cmbSize"));
+        groesse->setCurrentText(QStringLiteral("16"));
+        Q_EMIT groesse->textActivated(QStringLiteral("16"));
+        markiere(feld, 23, 26);
+        QTextCharFormat rot;
+        rot.setForeground(QColor(255, 0, 0));
+        feld->mergeCurrentCharFormat(rot);
+        markiere(feld, 27, 28);
+        klicke(&editor, "SpeedButton3");
+        QVERIFY(editor.findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled());
+
+        const int id = fuegeNotizEin(QStringLiteral("besitzer"), 1, editor.text());
+        TfrmMiniEdit wieder;
+        wieder.setzeText(ladeNotiz(QStringLiteral("besitzer"), 1, id)->bemerkung);
+        const QTextDocument& d = *textfeld(&wieder)->document();
+        QCOMPARE(d.toPlainText(), QStringLiteral("Fett kursiv unter groß rot\nMitte Grüße €Ω"));
+        QVERIFY(formatBei(d, 0).font().bold());
+        QVERIFY(!formatBei(d, 5).font().bold());
+        QVERIFY(formatBei(d, 5).fontItalic());
+        QVERIFY(formatBei(d, 12).fontUnderline());
+        QCOMPARE(formatBei(d, 18).fontPointSize(), 16.0);
+        QCOMPARE(formatBei(d, 0).fontPointSize(), 9.0);
+        QCOMPARE(formatBei(d, 23).foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(d.lastBlock().blockFormat().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QCOMPARE(formatBei(d, 0).fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+    }
+
+    void klartextModus()
+    {
+        TfrmMiniEdit editor;
+        QTextEdit* feld = textfeld(&editor);
+        feld->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
+        markiere(feld, 0, 5);
+        klicke(&editor, "btnFett");
+        auto* plain = editor.findChild<QCheckBox*>(QStringLiteral("chkPlainText"));
+        plain->click();
+        QVERIFY(bNotizPlainText);
+        QVERIFY(!editor.findChild<QToolButton*>(QStringLiteral("btnFett"))->isEnabled());
+        QVERIFY(!editor.findChild<QFontComboBox*>(QStringLiteral("cmbFonts"))->isEnabled());
+        QVERIFY(!formatBei(*feld->document(), 0).font().bold());
+        QCOMPARE(editor.text(), QStringLiteral("Zeile 1\nZeile 2"));
+        klicke(&editor, "btnOK");
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("Notiz_ist_PlainText")),
+                 QStringLiteral("1"));
+
+        TfrmMiniEdit naechster;
+        QVERIFY(naechster.findChild<QCheckBox*>(QStringLiteral("chkPlainText"))->isChecked());
+        QVERIFY(!naechster.findChild<QToolButton*>(QStringLiteral("btnKursiv"))->isEnabled());
+    }
+
+    void neueNotizUeberDenEditor()
+    {
+        amEditor([](TfrmMiniEdit* editor) {
+            QCOMPARE(editor->windowTitle(), QStringLiteral("Notiz für Pferd bearbeiten"));
+            QVERIFY(editor->findChild<QWidget*>(QStringLiteral("HTMLabel1"))->isHidden());
+            textfeld(editor)->setPlainText(QStringLiteral("Eisen vorne neu"));
+            klicke(editor, "btnOK");
+        });
+        const int id = neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd"));
+        QVERIFY(id > 0);
+        QCOMPARE(notizText(ladeNotiz(QStringLiteral("pferd"), 8, id)->bemerkung, QStringLiteral("/")),
+                 QStringLiteral("Eisen vorne neu"));
+
+        amEditor([](TfrmMiniEdit* editor) {
+            textfeld(editor)->setPlainText(QStringLiteral("verworfen"));
+            klicke(editor, "btnAbbrechen");
+        });
+        QCOMPARE(neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd")), 0);
+        amEditor([](TfrmMiniEdit* editor) { klicke(editor, "btnOK"); });
+        QCOMPARE(neueNotiz(QStringLiteral("pferd"), 8, notizTitel("Pferd")), 0);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM notizen")), 1);
+    }
+
+    void gitterEinesDatensatzes()
+    {
+        QTableWidget gitter;
+        richteNotizGitterEin(&gitter);
+        fuelleNotizen(&gitter, QStringLiteral("stall"), 4);
+        QCOMPARE(gitter.rowCount(), 1);
+        QCOMPARE(notizIdImGitter(&gitter), 0);
+        QVERIFY(!loescheNotizImGitter(&gitter, QStringLiteral("stall"), 4));
+
+        fuegeNotizEin(QStringLiteral("stall"), 4, QStringLiteral("{\\rtf1 Box 3\\par Tr\\'e4nke defekt\\par}"));
+        const int zweite = fuegeNotizEin(QStringLiteral("stall"), 4, QStringLiteral("Stroh bestellt"));
+        fuelleNotizen(&gitter, QStringLiteral("stall"), 4);
+        QCOMPARE(gitter.rowCount(), 2);
+        QCOMPARE(gitter.item(1, 3)->text(), QStringLiteral("Box 3/Tränke defekt"));
+        QCOMPARE(gitter.item(0, 2)->text(), gitter.item(1, 2)->text());
+
+        amEditor([](TfrmMiniEdit* editor) {
+            QCOMPARE(textfeld(editor)->toPlainText(), QStringLiteral("Stroh bestellt"));
+            textfeld(editor)->setPlainText(QStringLiteral("Stroh geliefert"));
+            klicke(editor, "btnOK");
+        });
+        gitter.setCurrentCell(0, 3);
+        QVERIFY(bearbeiteNotizImGitter(&gitter, QStringLiteral("stall"), 4, notizTitel("Stall")));
+        QCOMPARE(gitter.item(0, 3)->text(), QStringLiteral("Stroh geliefert"));
+
+        TTestDialoge& d = installiereTestDialoge();
+        d.antworten.enqueue(TAntwort::Nein);
+        gitter.setCurrentCell(0, 3);
+        QVERIFY(!loescheNotizImGitter(&gitter, QStringLiteral("stall"), 4));
+        QCOMPARE(d.fragen, QStringList{QStringLiteral("Soll die Notiz wirklich gelöscht werden?")});
+        QCOMPARE(gitter.rowCount(), 2);
+        d.antworten.enqueue(TAntwort::Ja);
+        QVERIFY(loescheNotizImGitter(&gitter, QStringLiteral("stall"), 4));
+        QCOMPARE(gitter.rowCount(), 1);
+        QVERIFY(!ladeNotiz(QStringLiteral("stall"), 4, zweite));
+    }
+
+    void rtfDateiSpeichernUndOeffnen()
+    {
+        TTestDialoge& d = installiereTestDialoge();
+        TfrmMiniEdit editor;
+        textfeld(&editor)->setPlainText(QStringLiteral("Vorlage für Mahnung"));
+        d.dateien.enqueue(QString());
+        klicke(&editor, "btnSaveRTF");
+        QVERIFY(QDir(m_ordner.path()).entryList({QStringLiteral("*.rtf")}).isEmpty());
+
+        const QString ziel = m_ordner.filePath(QStringLiteral("mahnung"));
+        d.dateien.enqueue(ziel);
+        klicke(&editor, "btnSaveRTF");
+        QVERIFY(liesDatei(ziel + QStringLiteral(".rtf")).startsWith("{\\rtf1"));
+
+        TfrmMiniEdit anderer;
+        d.dateien.enqueue(ziel + QStringLiteral(".rtf"));
+        klicke(&anderer, "btnLoadRTF");
+        QCOMPARE(textfeld(&anderer)->toPlainText(), QStringLiteral("Vorlage für Mahnung"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestNotizDialoge)
+#include "tst_notizdialoge.moc"

@@ -1,0 +1,308 @@
+// The orders window acting on its selected orders: printing through the
+// print dialog (what it is asked, and the reload and lock after an invoice
+// went out), cancelling an invoice, the recycle bin, and the customer link.
+#include "AuftragUiHilfe.h"
+#include "TestMain.h"
+#include "uDruckAnfrage.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+double feld(qint64 id, const char* spalte)
+{
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
+        ->feldAlsFloat(spalte);
+}
+
+int zaehle(const QString& sql)
+{
+    return int(zahl(*DBase, sql));
+}
+
+class TKundenProbe : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Adressen";
+    using QWidget::QWidget;
+    Q_INVOKABLE bool zeigeBesitzer(int id)
+    {
+        gezeigt << id;
+        return true;
+    }
+    QList<int> gezeigt;
+};
+QPointer<TKundenProbe> frmKundenProbe;
+
+}  // namespace
+
+class TestAuftragAktionenUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    std::vector<TDruckAnfrage> m_anfragen;
+    TDruckErgebnis m_ergebnis;
+
+    // The orders of June 2025 in the list; the first unbilled and the first
+    // billed one of them.
+    qint64 offenerAuftrag()
+    {
+        return zahl(*DBase, QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND papierkorb = 0 AND "
+                                           "termin >= 45809 AND termin < 45839 AND auftragstyp <> -99 ORDER BY id LIMIT 1"));
+    }
+    qint64 rechnung()
+    {
+        const qint64 id = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = -1, abgerechnetam = 45823, rechnungsnr = "
+                                           "'RE4711', nfibu = 0, storniert = NULL WHERE id = %1")
+                                .arg(id));
+        return id;
+    }
+
+    TfrmAuftrag* fenster()
+    {
+        TfrmAuftrag* f = oeffneAuftraege();
+        f->show();
+        return f;
+    }
+
+    void waehle(TfrmAuftrag* f, std::initializer_list<qint64> ids)
+    {
+        f->lstvAuftraege->clearSelection();
+        TListenModell* m = f->lstvAuftraege->modell();
+        for (qint64 id : ids)
+            f->lstvAuftraege->selectionModel()->select(m->index(m->zeileMitId(int(id)), 0),
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        f->lstvAuftraege->selectionModel()->setCurrentIndex(m->index(m->zeileMitId(int(*ids.begin())), 0),
+                                                            QItemSelectionModel::NoUpdate);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        bereiteAuftragsTestVor(m_ordner);
+        installiereTestDialoge();
+        m_anfragen.clear();
+        m_ergebnis = {};
+        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
+            m_anfragen.push_back(a);
+            // An invoice that goes out is billed by the print run.
+            if (m_ergebnis.rechnungGedruckt)
+                for (const aDruckList& e : a.auftraege)
+                    DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = -1, rechnungsnr = 'RE%1' "
+                                                       "WHERE id = %1")
+                                            .arg(e.id));
+            return m_ergebnis;
+        });
+    }
+    void cleanup()
+    {
+        setzeDruckDialog({});
+        schliesseAuftragsTest();
+    }
+
+    // The dialog is asked for the orders context with the invoice
+    // preselected and the selected orders in list order; an invoice that
+    // went out shows its number and locks the detail.
+    void druckenRechnung()
+    {
+        RechNrAuto = 1;
+        const qint64 a = offenerAuftrag();
+        const qint64 b = zahl(*DBase, QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND papierkorb = 0 "
+                                                     "AND termin >= 45809 AND termin < 45839 AND id > %1 ORDER BY id LIMIT 1")
+                                          .arg(a));
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(a);
+        waehle(f, {b, a});
+        m_ergebnis = {7, true, false};
+        f->menueGeklickt(0, 7);
+        QCOMPARE(m_anfragen.size(), size_t(1));
+        const TDruckAnfrage& anfrage = m_anfragen.front();
+        QCOMPARE(anfrage.druckTyp, 5);
+        QCOMPARE(anfrage.formular, 7);
+        QVERIFY(!anfrage.ohneRechnungsNr);
+        QCOMPARE(anfrage.auftraege.size(), size_t(2));
+        TListenModell* m = f->lstvAuftraege->modell();
+        const bool aZuerst = m->zeileMitId(int(a)) < m->zeileMitId(int(b));
+        QCOMPARE(anfrage.auftraege[0].id, aZuerst ? a : b);
+        QCOMPARE(anfrage.auftraege[0].titel, m->text(m->zeileMitId(int(anfrage.auftraege[0].id)), 0));
+        QVERIFY(anfrage.listenAbfrage);
+        QCOMPARE(anfrage.listenAbfrage(6).sql, m->sql());
+
+        QCOMPARE(m->text(m->zeileMitId(int(a)), 3), QStringLiteral("RE%1").arg(a));
+        QCOMPARE(f->editRechNr->text(), QStringLiteral("RE%1").arg(a));
+        QVERIFY(f->bGesperrt);
+    }
+
+    // A dialog closed without an invoice output changes nothing; with
+    // numbers typed by hand a missing one is told to the dialog.
+    void druckenOhneAusgabe()
+    {
+        RechNrAuto = 0;
+        const qint64 a = offenerAuftrag();
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(a);
+        waehle(f, {a});
+        f->menueGeklickt(0, 7);
+        QCOMPARE(m_anfragen.size(), size_t(1));
+        QVERIFY(m_anfragen.front().ohneRechnungsNr);
+        QCOMPARE(m_anfragen.front().auftraege.size(), size_t(1));
+        QVERIFY(!f->bGesperrt);
+        QCOMPARE(feld(a, "abgerechnet"), 0.0);
+    }
+
+    // A sum row alone prints nothing; no selection prints the first row.
+    void druckenSummenzeileUndOhneAuswahl()
+    {
+        TfrmAuftrag* f = fenster();
+        TListenModell* m = f->lstvAuftraege->modell();
+        QVERIFY(m->rowCount() > m->anzahlDatenzeilen());
+        f->lstvAuftraege->waehleZeile(m->rowCount() - 1);
+        f->menueGeklickt(0, 7);
+        QVERIFY(m_anfragen.empty());
+
+        f->lstvAuftraege->clearSelection();
+        f->menueGeklickt(0, 7);
+        QCOMPARE(m_anfragen.size(), size_t(1));
+        QCOMPARE(m_anfragen.front().auftraege.size(), size_t(1));
+        QCOMPARE(m_anfragen.front().auftraege.front().id, qint64(m->id(0)));
+    }
+
+    // Cancelling asks, writes the counter-record and lists it; a second
+    // cancellation and the cancellation of the counter-record are refused.
+    void stornieren()
+    {
+        const qint64 id = rechnung();
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(id);
+        auto& d = installiereTestDialoge();
+        d.antworten.enqueue(TAntwort::Ja);
+        f->menueGeklickt(1, 4);
+        QCOMPARE(d.fragen, QStringList{QStringLiteral("Wollen Sie die Rechnung RE4711 wirklich stornieren?")});
+        QCOMPARE(feld(id, "storniert"), 1.0);
+        const qint64 storno = zahl(*DBase, QStringLiteral("SELECT id FROM auftrag WHERE rechnungsnr = 'RE4711' AND auftragstyp = -99"));
+        QVERIFY(storno > 0);
+        TListenModell* m = f->lstvAuftraege->modell();
+        QVERIFY(m->zeileMitId(int(storno)) >= 0);
+        QCOMPARE(m->text(m->zeileMitId(int(storno)), 0), QStringLiteral("Storno"));
+
+        f->lstvAuftraege->waehleId(int(id));
+        f->menueGeklickt(1, 4);
+        QCOMPARE(d.meldungen.last().text, QStringLiteral("Sie haben diese Rechnung bereits storniert."));
+        f->lstvAuftraege->waehleId(int(storno));
+        f->menueGeklickt(1, 4);
+        QCOMPARE(d.meldungen.last().text, QStringLiteral("Sie können ein Storno nicht stornieren."));
+        QCOMPARE(d.fragen.size(), 1);
+        QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM auftrag WHERE rechnungsnr = 'RE4711'")), 2);
+    }
+
+    // An unbilled order needs no cancellation; "No" writes nothing.
+    void stornoUnnoetigOderAbgelehnt()
+    {
+        const qint64 offen = offenerAuftrag();
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(offen);
+        auto& d = installiereTestDialoge();
+        f->menueGeklickt(1, 4);
+        QCOMPARE(d.meldungen.last().text, QStringLiteral("Vorgang wurde noch nicht abgerechnet. Stornierung unnötig."));
+
+        const qint64 id = rechnung();
+        f->fuelleListe();
+        f->lstvAuftraege->waehleId(int(id));
+        d.antworten.enqueue(TAntwort::Nein);
+        f->menueGeklickt(1, 4);
+        QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM auftrag WHERE auftragstyp = -99 AND rechnungsnr = 'RE4711'")), 0);
+        QCOMPARE(feld(id, "storniert"), 0.0);
+    }
+
+    // An open order goes to the recycle bin with the Del key after asking;
+    // the row now at its place is selected. A billed invoice is refused.
+    void papierkorb()
+    {
+        const qint64 billed = rechnung();
+        const qint64 id = offenerAuftrag();
+        TfrmAuftrag* f = fenster();
+        TListenModell* m = f->lstvAuftraege->modell();
+        QVERIFY(f->lstvAuftraege->waehleId(int(billed)));
+        QCOMPARE(f->gewaehlteZeilen().size(), size_t(1));
+        QCOMPARE(f->gewaehlteZeilen().front().vorgangsNr, QStringLiteral("RE4711"));
+        auto& d = installiereTestDialoge();
+        f->menueGeklickt(0, 4);
+        QVERIFY(d.fragen.isEmpty());
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(d.meldungen.last().text,
+                 QStringLiteral("Eine abgerechnete Rechnung kann nicht in den Papierkorb verschoben werden. Stornieren Sie sie."));
+        QCOMPARE(feld(billed, "papierkorb"), 0.0);
+
+        f->lstvAuftraege->waehleId(int(id));
+        const int zeile = m->zeileMitId(int(id));
+        const QString titel = m->text(zeile, 0);
+        const int nachfolger = m->id(zeile + 1);
+        d.antworten.enqueue(TAntwort::Ja);
+        QApplication::setActiveWindow(f);
+        f->lstvAuftraege->setFocus();
+        QTest::keyClick(f->lstvAuftraege, Qt::Key_Delete);
+        QCOMPARE(d.fragen.size(), 1);
+        QCOMPARE(d.fragen.last(), QStringLiteral("Soll \"%1\" wirklich in den Papierkorb verschoben werden?").arg(titel));
+        QCOMPARE(feld(id, "papierkorb"), 1.0);
+        QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM papierkorb WHERE [index] = %1 AND tabelle = 'Auftrag'").arg(id)), 1);
+        QCOMPARE(m->zeileMitId(int(id)), -1);
+        QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), zeile);
+        if (nachfolger > 0) QCOMPARE(nAuftragID, qint64(nachfolger));
+    }
+
+    // "&Termin" sets the date of the active horse page; a page without
+    // horse link gets one first; a wrong date changes nothing.
+    void termin()
+    {
+        const qint64 id = offenerAuftrag();
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(id);
+        const qint64 verbindung = f->pferdVerbindung(f->aktivePostenliste());
+        QVERIFY(verbindung > 0);
+        auto& d = installiereTestDialoge();
+        d.eingaben.enqueue(QStringLiteral("20.06.2025"));
+        f->btnTermin->click();
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
+                 qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
+        d.eingaben.enqueue(QStringLiteral("31.02.2025"));
+        f->btnTermin->click();
+        QCOMPARE(d.meldungen.size(), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
+                 qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
+
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = %1").arg(id));
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nauftragindex = %1").arg(id));
+        f->ladeAuftrag(id);
+        QCOMPARE(f->pferdVerbindung(f->aktivePostenliste()), qint64(-1));
+        d.eingaben.enqueue(QStringLiteral("21.06.2025"));
+        f->btnTermin->click();
+        QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = %1 AND termin = %2")
+                            .arg(id)
+                            .arg(tagesnummerAusDatum(QDate(2025, 6, 21)))),
+                 1);
+    }
+
+    // ">" beside the customer shows the order's customer in the customers
+    // window, reached through the main window's registry.
+    void kundeZeigen()
+    {
+        registriereFenster(TModul::Frei, frmKundenProbe);
+        const qint64 id = offenerAuftrag();
+        const int kunde = int(feld(id, "besitzerindex"));
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(id);
+        QVERIFY(f->btnZeigeKunde->isEnabled());
+        f->btnZeigeKunde->click();
+        QVERIFY(frmKundenProbe);
+        QCOMPARE(frmKundenProbe->gezeigt, QList<int>{kunde});
+        delete frmKundenProbe.data();
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAuftragAktionenUi)
+#include "tst_auftragaktionenui.moc"

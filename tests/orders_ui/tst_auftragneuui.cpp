@@ -1,0 +1,611 @@
+// The new-order dialog driven through its controls on a copy of the demo
+// database: opened from the main menu's command and from a customer or a
+// horse, the date moving every chosen horse, the free time and the day's
+// appointments, offers and supplier orders, new customers and horses from
+// the dialog, and OK writing the order, its horse links and its planner
+// appointment in one go and landing in the orders window.
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "auftragListeU.h"
+#include "auftragNeuDialogU.h"
+#include "mahnungU.h"
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDatum.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uHtmlDelegate.h"
+#include "uIni.h"
+#include "uListenModell.h"
+#include "uRechte.h"
+#include "uSettings.h"
+#include "uUhr.h"
+#include "uAuftragsRegistrierung.h"
+#include "uDB_Puffer.h"
+#include "ufrmAuftrag.h"
+#include "ufrmAuftragNeu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// Saturday, 5 July 2025: the demo's busiest day.
+const double kTag = 45843;
+
+qint64 wert(const QString& sql, const QVariantList& parameter = {})
+{
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? 0 : t->feldNachIndex(0).toLongLong();
+}
+
+QString text(const QString& sql, const QVariantList& parameter = {})
+{
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? QString() : t->feldNachIndex(0);
+}
+
+// A customer of the demo with at least two horses, and his horses' ids.
+int kundeMitPferden(QList<int>& pferde)
+{
+    const int kunde = int(wert(QStringLiteral(
+        "SELECT besitzerindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex WHERE p.papierkorb = 0 "
+        "AND ifnull(p.deaktiv, 0) = 0 GROUP BY besitzerindex HAVING COUNT(*) >= 2 ORDER BY besitzerindex LIMIT 1")));
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT p.id FROM verbind v JOIN pferd p ON p.id = v.pferdindex WHERE v.besitzerindex = ?1 "
+                       "AND p.papierkorb = 0 AND ifnull(p.deaktiv, 0) = 0 ORDER BY p.name"),
+        {kunde});
+    for (; !t->istEnde(); t->naechster())
+        pferde << t->feldAlsInt("id");
+    return kunde;
+}
+
+void waehleTyp(TfrmAuftragNeu& d, const QString& typ)
+{
+    const int i = d.cmbTyp->findText(typ);
+    QVERIFY2(i >= 0, qPrintable(typ));
+    d.cmbTyp->setCurrentIndex(i);
+    d.cmbTyp->activated(i);
+}
+
+QStringList zielTermine(const TfrmAuftragNeu& d)
+{
+    QStringList t;
+    for (int i = 0; i < d.lstvZiel->topLevelItemCount(); ++i)
+        t << d.lstvZiel->topLevelItem(i)->text(3);
+    return t;
+}
+
+}  // namespace
+
+class TestAuftragNeuUi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    // A customer of the demo with two horses or more, and his horses by name.
+    int m_kunde = 0;
+    QList<int> m_pferde;
+
+    void zeigeFuerKunden(TfrmAuftragNeu& d)
+    {
+        d.sUrsprung = QStringLiteral("besitzer;%1").arg(m_kunde);
+        d.show();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
+
+    void init()
+    {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        DBase = oeffneDemoKopie(m_ordner->path());
+        ladeSettings(*DBase);
+        ladeSettingsPlaner(*DBase);
+        ladeSettings2(*DBase);
+        sIniDatei = m_ordner->filePath(QStringLiteral("tarnisel.ini"));
+        sBenutzer = QStringLiteral("quosk");
+        sSpracheKurz = QStringLiteral("de");
+        StdAuftragsTyp = 10;
+        nRechte = 31;
+        tdArbeitsdatum = tDatumAus(kTag);
+        setzeTestUhr(QDateTime(QDate(2025, 7, 1), QTime(8, 0)));
+        installiereTestDialoge();
+        leereRegister();
+        registriereAuftragNeu();
+        registriereAuftragsFenster();
+        puffer_Zahlungsarten(*DBase);
+        ladeTagUndMonatsnamen();
+        nAuftragID = 0;
+        m_pferde.clear();
+        m_kunde = kundeMitPferden(m_pferde);
+        QVERIFY(m_pferde.size() >= 2);
+    }
+
+    void cleanup()
+    {
+        if (frmAuftrag)
+            delete frmAuftrag.data();
+        leereRegister();
+        setzeTestUhr({});
+        DBase.reset();
+        m_ordner.reset();
+    }
+
+    void ausDemHauptmenue()
+    {
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuNewAuftrag")));
+        QVERIFY(modulDesBefehls(QStringLiteral("mnuNewAuftrag")) == TModul::Abrechnung);
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            gesehen = true;
+            QVERIFY(d->sUrsprung.isEmpty());
+            // All customers, none chosen; every horse in the horse combo.
+            QCOMPARE(d->cmbKunde_o_Lief->currentIndex(), -1);
+            QCOMPARE(d->cmbKunde_o_Lief->count(), int(wert(QStringLiteral(
+                "SELECT COUNT(*) FROM besitzer WHERE ifnull(deaktiv, 0) <> 1 AND papierkorb = 0"))));
+            QVERIFY(d->cmbPferd->count() > 100);
+            QCOMPARE(d->Label1->text(), QStringLiteral("Kunde"));
+            QCOMPARE(d->cmbTyp->currentText(), QStringLiteral("Rechnung"));
+            QCOMPARE(d->editBezeichnung->text(), QStringLiteral("Rechnung"));
+            QCOMPARE(d->cmbDauer->currentText(), QStringLiteral("0.30h"));
+            QCOMPARE(d->cmbDauer->count(), 48);
+            QCOMPARE(d->DateTimePicker1->date(), QDate(2025, 7, 5));
+            QVERIFY(d->chkProfil->isChecked());
+            // OK without a party says so and keeps the dialog open.
+            d->btnOK->click();
+            QCOMPARE(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0), QStringLiteral("Suchen Sie erst einen Kunden aus!"));
+            QVERIFY(d->isVisible());
+            // Typing a name chooses the customer and offers his horses.
+            QTest::keyClicks(d->cmbKunde_o_Lief, QStringLiteral("klei"));
+            QVERIFY(d->cmbKunde_o_Lief->klartext().startsWith(QStringLiteral("Klein, ")));
+            QCOMPARE(d->lstvQuelle->anzahl(),
+                     int(wert(QStringLiteral("SELECT COUNT(*) FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
+                                             "WHERE v.besitzerindex = ?1 AND p.papierkorb = 0 AND ifnull(p.deaktiv, 0) = 0"),
+                              {d->partei()})));
+            QVERIFY(d->lstvQuelle->anzahl() > 0);
+            d->btnAbbruch->click();
+        });
+        const qint64 vorher = wert(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")));
+        QVERIFY(gesehen);
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM auftrag")), vorher);
+    }
+
+    void ohneRechtKeinDialog()
+    {
+        nRechte = 1 | 2;  // horses and addresses, no billing
+        QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), QStringLiteral("besitzer;1")));
+        QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0).startsWith(QStringLiteral("Keine Berechtigung")));
+    }
+
+    // From a customer: he alone is the party, his horses are offered, his
+    // price level and payment kind are preset; the date moves the horses.
+    void vomKundenMitDatumswechsel()
+    {
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
+        QVERIFY(pferde.size() >= 2);
+        TfrmAuftragNeu d;
+        zeigeFuerKunden(d);
+        QCOMPARE(d.cmbKunde_o_Lief->count(), 1);
+        QCOMPARE(d.partei(), kunde);
+        QCOMPARE(d.lstvQuelle->anzahl(), pferde.size());
+        QCOMPARE(d.cmbPreisStufe->currentData().toInt(),
+                 int(wert(QStringLiteral("SELECT preisstufe FROM besitzer WHERE id = ?1"), {kunde})));
+        QCOMPARE(d.cmbZahlungsart->currentData().toInt(),
+                 int(wert(QStringLiteral("SELECT zahlungsweise FROM besitzer WHERE id = ?1"), {kunde})));
+        QVERIFY(d.lblOP->text().contains(QStringLiteral("OP")));
+
+        d.lstvQuelle->waehleId(pferde[0]);
+        d.btnHinzu->click();
+        d.lstvQuelle->waehleId(pferde[1]);
+        d.btnHinzu->click();
+        d.btnHinzu->click();  // a horse is in the order once
+        QCOMPARE(d.lstvZiel->topLevelItemCount(), 2);
+        QCOMPARE(zielTermine(d), QStringList({QStringLiteral("05.07.2025"), QStringLiteral("05.07.2025")}));
+
+        d.btnTagVor->click();
+        QCOMPARE(d.DateTimePicker1->date(), QDate(2025, 7, 6));
+        QCOMPARE(zielTermine(d), QStringList({QStringLiteral("06.07.2025"), QStringLiteral("06.07.2025")}));
+        QCOMPARE(d.Label14->text(), QStringLiteral("Sonntag"));
+        d.DateTimePicker1->setDate(QDate(2025, 10, 3));
+        QCOMPARE(zielTermine(d), QStringList({QStringLiteral("03.10.2025"), QStringLiteral("03.10.2025")}));
+        QCOMPARE(d.Label14->text(), QStringLiteral("Nationalfeiertag"));
+        QCOMPARE(d.Label12->text(), QStringLiteral("Eingetragene Termine am 03.10.2025"));
+        d.btnTagZurueck->click();
+        QCOMPARE(d.Label14->text(), QString());
+
+        // One horse gets a date of its own; "zurück" takes the other out.
+        d.lstvZiel->setCurrentItem(d.lstvZiel->topLevelItem(0));
+        dynamic_cast<TTestDialoge&>(dialoge()).eingaben.enqueue(QStringLiteral("7.10.2025"));
+        d.lstvZielDblClick();
+        dynamic_cast<TTestDialoge&>(dialoge()).eingaben.enqueue(QStringLiteral("kein Datum"));
+        d.lstvZielDblClick();
+        QCOMPARE(zielTermine(d).value(0), QStringLiteral("07.10.2025"));
+        QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().last().contains(QStringLiteral("kein Datum")));
+        d.lstvZiel->setCurrentItem(d.lstvZiel->topLevelItem(1));
+        d.btnWeg->click();
+        QCOMPARE(d.lstvZiel->topLevelItemCount(), 1);
+    }
+
+    // From a horse: its owner is the party and the horse already stands in
+    // the order's list with the chosen date.
+    void vomPferd()
+    {
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
+        TfrmAuftragNeu d;
+        d.sUrsprung = QStringLiteral("pferd;%1").arg(pferde[1]);
+        d.show();
+        QCOMPARE(d.partei(), kunde);
+        QCOMPARE(d.cmbPferd->currentData().toInt(), pferde[1]);
+        QCOMPARE(d.lstvZiel->topLevelItemCount(), 1);
+        QCOMPARE(d.lstvZiel->topLevelItem(0)->text(1).toInt(), pferde[1]);
+        QCOMPARE(d.lstvZiel->topLevelItem(0)->text(3), QStringLiteral("05.07.2025"));
+    }
+
+    // The horse combo chooses the horse's owner as the party.
+    void pferdWaehltBesitzer()
+    {
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
+        TfrmAuftragNeu d;
+        d.show();
+        const int i = d.cmbPferd->findData(pferde[0]);
+        d.cmbPferd->setCurrentIndex(i);
+        d.cmbPferd->activated(i);
+        QCOMPARE(d.partei(), kunde);
+        QCOMPARE(d.lstvQuelle->gewaehlteId(), pferde[0]);
+        d.btnSortPferdStall->click();
+        QCOMPARE(d.btnSortPferdStall->text(), QStringLiteral("P"));
+        QCOMPARE(d.cmbPferd->currentData().toInt(), pferde[0]);
+    }
+
+    // The first free quarter hour of the day, the day's appointments and
+    // their links that take an appointment's end as the time.
+    void freieZeitUndTagesTermine()
+    {
+        TfrmAuftragNeu d;
+        d.show();
+        const TFreieZeit frei = freieZeit(kTag);
+        QCOMPARE(d.cmbUhrzeit->currentText(), frei.uhrzeit);
+        const QString liste = d.HTMListbox1->toPlainText();
+        QVERIFY(liste.contains(QStringLiteral("Hier klicken für Termin um")));
+        QCOMPARE(d.Label12->text(), QStringLiteral("Eingetragene Termine am 05.07.2025"));
+        d.HTMListbox1AnchorClick(QStringLiteral("zeit:13:40:00"));
+        QCOMPARE(d.cmbUhrzeit->currentText(), QStringLiteral("13:40"));
+        d.HTMListbox1AnchorClick(QStringLiteral("kunde;3"));
+        QCOMPARE(d.cmbUhrzeit->currentText(), QStringLiteral("13:40"));
+
+        // A day taken from six in the morning to ten to midnight has no free time.
+        const double voll = kTag + 10;
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, beginn, beginnzeit, endezeit, thema, papierkorb) "
+                                           "VALUES (900001, %1, 0.25, 0.993, 'voll', 0)")
+                                .arg(zahlZuSql(voll)));
+        d.setzeDatum(voll);
+        QCOMPARE(d.cmbUhrzeit->currentText(), QStringLiteral("00:00"));
+        QVERIFY(d.HTMListbox1->toPlainText().contains(QStringLiteral("kein Termin mehr frei")));
+    }
+
+    void angebotHatSeinPraefix()
+    {
+        TfrmAuftragNeu d;
+        zeigeFuerKunden(d);
+        waehleTyp(d, QStringLiteral("Angebot"));
+        QCOMPARE(d.editBezeichnung->text(), QStringLiteral("Angebot"));
+        d.btnOK->click();
+        QVERIFY(d.nNeuerAuftrag > 0);
+        QVERIFY(text(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag})
+                    .startsWith(QStringLiteral("ANG")));
+        QCOMPARE(text(QStringLiteral("SELECT sAuftyp FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), QStringLiteral("Angebot"));
+        // Without horses the order still has its one horse link.
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = ?1 AND npferdindex = 0"),
+                      {d.nNeuerAuftrag}),
+                 1);
+    }
+
+    // "Bestellung an Lieferant" lists the suppliers and hides what belongs
+    // to customers; another type brings the customers back.
+    void bestellungAnLieferant()
+    {
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
+        TfrmAuftragNeu d;
+        zeigeFuerKunden(d);
+        QVERIFY(d.lstvQuelle->anzahl() > 0);
+        waehleTyp(d, QStringLiteral("Bestellung an Lieferant"));
+        QVERIFY(d.istLieferantenModus());
+        QCOMPARE(d.Label1->text(), QStringLiteral("Lieferant"));
+        QCOMPARE(d.cmbKunde_o_Lief->count(), int(wert(QStringLiteral("SELECT COUNT(*) FROM lieferant WHERE id <> 0 AND papierkorb = 0"))));
+        for (QWidget* w : std::initializer_list<QWidget*>{d.btnKundeNeu, d.btnOP, d.lblOP, d.shpOP})
+            QVERIFY(w->isHidden());
+        QCOMPARE(d.lstvQuelle->anzahl(), 0);
+        d.btnPferdNeu->click();
+        QCOMPARE(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0), QStringLiteral("Binden Sie zuerst einen Kunden an!"));
+
+        const int lieferant = int(wert(QStringLiteral("SELECT id FROM lieferant WHERE name = 'Equi-Huf Handels GmbH'")));
+        d.cmbKunde_o_Lief->setCurrentIndex(d.cmbKunde_o_Lief->findData(lieferant));
+        QCOMPARE(d.lstvQuelle->anzahl(), 0);
+        d.btnOK->click();
+        QVERIFY(d.nNeuerAuftrag > 0);
+        QCOMPARE(wert(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), lieferant);
+        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}),
+                 QStringLiteral("Equi-Huf Handels GmbH"));
+
+        TfrmAuftragNeu zurueck;
+        zurueck.sUrsprung = QStringLiteral("besitzer;%1").arg(kunde);
+        zurueck.show();
+        waehleTyp(zurueck, QStringLiteral("Bestellung an Lieferant"));
+        waehleTyp(zurueck, QStringLiteral("Rechnung"));
+        QVERIFY(!zurueck.istLieferantenModus());
+        QCOMPARE(zurueck.Label1->text(), QStringLiteral("Kunde"));
+        QVERIFY(!zurueck.btnKundeNeu->isHidden());
+        QCOMPARE(zurueck.partei(), kunde);
+        QCOMPARE(zurueck.lstvQuelle->anzahl(), pferde.size());
+    }
+
+    // The terms of the chosen payment kind.
+    void zahlungsbedingung()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE zzahlungsart SET nskonto = 3 WHERE nid = 4"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zskonto (nID, text, tage, betrag, prozent) VALUES (7, 'Kredit', 30, 0, -1.5)"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zzahlungsart (nid, text, nskonto) VALUES (9, 'Ziel', 7)"));
+        TfrmAuftragNeu d;
+        d.show();
+        const auto waehle = [&](int nid) { d.cmbZahlungsart->setCurrentIndex(d.cmbZahlungsart->findData(nid)); };
+        waehle(1);
+        QVERIFY(d.editSkontoTage->isHidden());
+        QCOMPARE(d.lblSkontoTage->text(), QStringLiteral("sofort"));
+        waehle(4);
+        QCOMPARE(d.editSkontoTage->text(), QStringLiteral("8"));
+        QCOMPARE(d.lblSkontoTage->text(), QStringLiteral("Tage"));
+        QCOMPARE(d.editSkontoProzent->text(), QStringLiteral("2"));
+        QCOMPARE(d.lblSkontoProzent->text(), QStringLiteral("%"));
+        QCOMPARE(d.lblZKond->text(), QStringLiteral("Skonto"));
+        waehle(9);
+        QCOMPARE(d.editSkontoProzent->text(), QStringLiteral("1,5"));
+        QCOMPARE(d.lblZKond->text(), QStringLiteral("Kredit"));
+    }
+
+    // OK: the order with its horses, their shoeing dates and the planner
+    // appointment, the profile choice kept, and the orders window opened on
+    // the new order's day.
+    void okLegtAuftragAn()
+    {
+        const int kunde = m_kunde;
+        const QList<int>& pferde = m_pferde;
+        const qint64 termineVorher = wert(QStringLiteral("SELECT COUNT(*) FROM termine"));
+        TfrmAuftragNeu d;
+        zeigeFuerKunden(d);
+        d.lstvQuelle->waehleId(pferde[0]);
+        d.btnHinzu->click();
+        d.lstvQuelle->waehleId(pferde[1]);
+        d.btnHinzu->click();
+        d.DateTimePicker1->setDate(QDate(2025, 7, 8));
+        d.cmbUhrzeit->setCurrentText(QStringLiteral("14:15"));
+        d.cmbDauer->setCurrentIndex(3);
+        d.cmbMitarbeiter->setCurrentIndex(d.cmbMitarbeiter->findData(2));
+        d.TabSet1->setCurrentIndex(1);
+        d.cmbPreisStufe->setCurrentIndex(d.cmbPreisStufe->findData(3));
+        d.cmbZahlungsart->setCurrentIndex(d.cmbZahlungsart->findData(2));
+        d.rbKonto->setChecked(true);
+        d.editKonto->setText(QStringLiteral("8400"));
+        d.editBezeichnung->setText(QStringLiteral("Ihre Rechnung \"Sommer\""));
+        d.chkProfil->setChecked(false);
+        d.btnOK->click();
+
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        const qint64 id = d.nNeuerAuftrag;
+        QVERIFY(id > 0);
+        const auto a = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {id});
+        QVERIFY(a->feldAlsText("auftragsnr").startsWith(QStringLiteral("AUF")));
+        QCOMPARE(a->feldAlsInt("besitzerindex"), kunde);
+        QCOMPARE(a->feldAlsFloat("termin"), kTag + 3);
+        QCOMPARE(zeitZuText(a->feldAlsFloat("uhrzeit")), QStringLiteral("14:15"));
+        QCOMPARE(a->feldAlsInt("auftragstyp"), 10);
+        QCOMPARE(a->feldAlsText("bezeichnung"), QStringLiteral("Ihre Rechnung \"Sommer\""));
+        QCOMPARE(a->feldAlsInt("mitarbeiterindex"), 2);
+        QCOMPARE(a->feldAlsInt("npreisstufe"), 3);
+        QCOMPARE(a->feldAlsInt("bezahltwie"), 2);
+        QCOMPARE(a->feldAlsInt("nkonto"), 8400);
+        QCOMPARE(a->feldAlsInt("abgerechnet"), 0);
+        QCOMPARE(a->feldAlsText("erstelltvon"), QStringLiteral("quosk"));
+
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = ?1"), {id}), 2);
+        for (int pferd : {pferde[0], pferde[1]}) {
+            QCOMPARE(wert(QStringLiteral("SELECT CAST(termin AS INTEGER) FROM vbauftragpferd WHERE nauftragindex = ?1 "
+                                         "AND npferdindex = ?2"),
+                          {id, pferd}),
+                     qint64(kTag + 3));
+            QCOMPARE(wert(QStringLiteral("SELECT CAST(letzterbeschlag AS INTEGER) FROM pferd WHERE id = ?1"), {pferd}),
+                     qint64(kTag + 3));
+        }
+        // The planner appointment of the order, from 14:15 for an hour.
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM termine")), termineVorher + 1);
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM termine WHERE nvorgang = ?1"), {id});
+        QVERIFY(!t->istEnde());
+        QCOMPARE(zeitZuText(t->feldAlsFloat("beginnzeit")), QStringLiteral("14:15"));
+        QCOMPARE(zeitZuText(t->feldAlsFloat("endezeit")), QStringLiteral("15:15"));
+        QCOMPARE(t->feldAlsInt("nMitarbeiter"), 2);
+
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("frmAuftrag"), QStringLiteral("fuelleProfil"), 1), 0);
+        // The orders window shows July 2025 with the new order open in its detail.
+        QVERIFY(frmAuftrag);
+        QCOMPARE(nAuftragID, id);
+        QCOMPARE(sAnzeigeDatum, QStringLiteral("T"));
+        QCOMPARE(nAuftragTag, 8);
+        QCOMPARE(nAuftragMonat, 7);
+        QCOMPARE(nAuftragJahr, 2025);
+        QVERIFY(sAuftragFilter.isEmpty());
+        QCOMPARE(frmAuftrag->cmbMonat->currentIndex(), 7);
+        QCOMPARE(frmAuftrag->cmbJahr->currentText(), QStringLiteral("2025"));
+        QCOMPARE(frmAuftrag->lstvAuftraege->gewaehlteId(), int(id));
+        QCOMPARE(frmAuftrag->nAnsicht, 0);
+        QCOMPARE(frmAuftrag->editAuftragsNr->text(), a->feldAlsText("auftragsnr"));
+    }
+
+    // "NEU" of the orders window: the dialog of origin "Vorgang", and OK
+    // brings the same window to the new order's month with the order open.
+    void ausDemAuftragsfenster()
+    {
+        TfrmAuftrag* fenster = oeffneAuftraege();
+        QVERIFY(fenster);
+        QString ursprung;
+        qint64 neu = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            ursprung = d->sUrsprung;
+            QTest::keyClicks(d->cmbKunde_o_Lief, QStringLiteral("klei"));
+            QVERIFY(d->partei() > 0);
+            d->DateTimePicker1->setDate(QDate(2025, 9, 2));
+            d->btnOK->click();
+            neu = d->nNeuerAuftrag;
+        });
+        fenster->menueGeklickt(0, 3);
+        QCOMPARE(ursprung, QStringLiteral("Vorgang"));
+        QVERIFY(neu > 0);
+        QCOMPARE(frmAuftrag.data(), fenster);
+        QCOMPARE(fenster->cmbMonat->currentIndex(), 9);
+        QCOMPARE(fenster->lstvAuftraege->gewaehlteId(), int(neu));
+        QCOMPARE(fenster->nAnsicht, 0);
+    }
+
+    // Bad input: an account that is no number, a time that is no time;
+    // nothing is written and the dialog stays open.
+    void falscheEingabenSchreibenNichts_data()
+    {
+        QTest::addColumn<QString>("konto");
+        QTest::addColumn<QString>("zeit");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Konto") << QStringLiteral("84x") << QStringLiteral("10:00") << QStringLiteral("84x");
+        QTest::newRow("Uhrzeit") << QString() << QStringLiteral("25:99") << QStringLiteral("25:99");
+    }
+    void falscheEingabenSchreibenNichts()
+    {
+        QFETCH(QString, konto);
+        QFETCH(QString, zeit);
+        QFETCH(QString, meldung);
+        const qint64 vorher = wert(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
+        TfrmAuftragNeu d;
+        zeigeFuerKunden(d);
+        if (!konto.isEmpty()) {
+            d.rbKonto->setChecked(true);
+            d.editKonto->setText(konto);
+        }
+        d.cmbUhrzeit->setCurrentText(zeit);
+        d.btnOK->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.nNeuerAuftrag, 0);
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM auftrag")), vorher);
+        QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0).contains(meldung));
+    }
+
+    // Cancelling from the orders window leaves no current order.
+    void abbruchAusDenVorgaengen()
+    {
+        nAuftragID = 5;
+        TfrmAuftragNeu d;
+        d.sUrsprung = QStringLiteral("Vorgang");
+        d.show();
+        d.btnAbbruch->click();
+        QCOMPARE(nAuftragID, qint64(-1));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+
+    // New customer and new horse from the dialog, through the dialogs the
+    // other windows register.
+    void neuerKundeUndNeuesPferd()
+    {
+        const QList<int>& pferde = m_pferde;
+        const int neuerKunde = 990001;
+        const int neuesPferd = 990002;
+        registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen, [&](QWidget*, int) {
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (%1, 'Neumann', 'Nora', 0)")
+                                    .arg(neuerKunde));
+            return neuerKunde;
+        });
+        int fuerKunde = 0;
+        registriereDialog(QStringLiteral("PferdNeu"), TModul::Pferde, [&](QWidget*, int kunde) {
+            fuerKunde = kunde;
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO pferd (id, name, papierkorb) VALUES (%1, 'Zorro', 0)").arg(neuesPferd));
+            DBase->fuehreSqlAus(
+                QStringLiteral("INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (990003, %1, %2)").arg(neuesPferd).arg(kunde));
+            return neuesPferd;
+        });
+        TfrmAuftragNeu d;
+        d.show();
+        d.btnPferdNeu->click();
+        QCOMPARE(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0), QStringLiteral("Binden Sie zuerst einen Kunden an!"));
+        // A horse chosen in the combo is linked to the new customer too.
+        const int i = d.cmbPferd->findData(pferde[0]);
+        d.cmbPferd->setCurrentIndex(i);
+        d.cmbPferd->activated(i);
+        d.btnKundeNeu->click();
+        QCOMPARE(d.partei(), neuerKunde);
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM verbind WHERE pferdindex = ?1 AND besitzerindex = ?2"),
+                      {pferde[0], neuerKunde}),
+                 1);
+        QCOMPARE(d.lstvQuelle->anzahl(), 1);
+        QCOMPARE(d.lblOP->text(), QStringLiteral("keine OP's"));
+        d.btnOP->click();
+        QCOMPARE(dynamic_cast<TTestDialoge&>(dialoge()).texte().last(), QStringLiteral("Keine OP's!"));
+
+        d.btnPferdNeu->click();
+        QCOMPARE(fuerKunde, neuerKunde);
+        QCOMPARE(d.lstvQuelle->anzahl(), 2);
+        QCOMPARE(d.lstvZiel->topLevelItemCount(), 1);
+        QCOMPARE(d.lstvZiel->topLevelItem(0)->text(0), QStringLiteral("Zorro"));
+    }
+
+    // Dragging horses from the customer's list onto the order's list.
+    void pferdeZiehen()
+    {
+        const QList<int>& pferde = m_pferde;
+        TfrmAuftragNeu d;
+        zeigeFuerKunden(d);
+        QModelIndexList zeilen;
+        for (int i = 0; i < d.lstvQuelle->anzahl(); ++i)
+            zeilen << d.lstvQuelle->modell()->index(i, 0);
+        std::unique_ptr<QMimeData> daten(d.lstvQuelle->modell()->mimeData(zeilen));
+        QDragEnterEvent betreten(QPoint(5, 5), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d.lstvZiel->viewport(), &betreten);
+        QVERIFY(betreten.isAccepted());
+        QDropEvent ablegen(QPointF(5, 5), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d.lstvZiel->viewport(), &ablegen);
+        QCOMPARE(d.lstvZiel->topLevelItemCount(), pferde.size());
+    }
+
+    // The dialog as the user sees it, for a look at it.
+    void bild()
+    {
+        const QList<int>& pferde = m_pferde;
+        TfrmAuftragNeu d;
+        zeigeFuerKunden(d);
+        d.lstvQuelle->waehleId(pferde[0]);
+        d.btnHinzu->click();
+        d.lstvQuelle->waehleId(pferde[1]);
+        QVERIFY(d.grab().save(QStringLiteral("/tmp/tarnisel_auftragneu.png")));
+        d.TabSet1->setCurrentIndex(1);
+        QVERIFY(d.grab().save(QStringLiteral("/tmp/tarnisel_auftragneu_erweitert.png")));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAuftragNeuUi)
+#include "tst_auftragneuui.moc"

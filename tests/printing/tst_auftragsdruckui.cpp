@@ -1,0 +1,99 @@
+// Printing from the orders window through the real print dialog: the
+// invoice written as PDF bills the order, the list shows its number and the
+// detail is locked; a preview from the same window bills nothing, and a
+// second print draws no new number.
+#include "../orders_ui/AuftragUiHilfe.h"
+#include "RechnungTestHilfe.h"
+#include "ReportTestHilfe.h"
+#include "TestMain.h"
+#include "uProzess.h"
+#include "ufrmDrucken.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+class TestAuftragsDruckUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    QList<QUrl> m_geoeffnet;
+
+    // Clicks an output button of the dialog the window opens, then closes it.
+    static void klickeImDialog(const char* knopf)
+    {
+        QTimer::singleShot(0, [knopf] {
+            auto* d = qobject_cast<TfrmDrucken*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->findChild<QToolButton*>(QLatin1String(knopf))->click();
+            d->reject();
+        });
+    }
+
+    QString rechnungsNr(qint64 id)
+    {
+        return DBase->oeffneAbfrage(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {id})
+            ->feldAlsText("rechnungsnr");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        bereiteAuftragsTestVor(m_ordner);
+        setzeDruckVorgaben(m_ordner.path());
+        neueHauptIni(m_ordner);
+        legeDruckKatalogAn(*DBase);
+        ladeDemoMandant(*DBase);
+        QDir(m_ordner.filePath(QStringLiteral("PDF"))).removeRecursively();
+        m_geoeffnet.clear();
+        setzeUrlOeffner([this](const QUrl& url) {
+            m_geoeffnet << url;
+            return true;
+        });
+        TfrmDrucken::setzeVorschau([](const TReportDokument&, int) {});
+        registriereDruckDialog();
+        installiereTestDialoge();
+        nAusgabe = 0;
+    }
+    void cleanup()
+    {
+        setzeDruckDialog({});
+        TfrmDrucken::setzeVorschau({});
+        setzeUrlOeffner({});
+        schliesseAuftragsTest();
+    }
+
+    void pdfRechnetAbUndSperrt()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(*DBase);
+        TfrmAuftrag* f = oeffneAuftraege();
+        f->show();
+        f->zeigeAuftrag(r.auftrag);
+        QVERIFY(!f->bGesperrt);
+
+        klickeImDialog("shpBildschirm");
+        f->menueGeklickt(0, 7);
+        QVERIFY(rechnungsNr(r.auftrag).isEmpty());
+        QVERIFY(!f->bGesperrt);
+
+        klickeImDialog("shpPDF");
+        f->menueGeklickt(0, 7);
+        const QString nummer = rechnungsNr(r.auftrag);
+        QVERIFY(nummer.startsWith(QStringLiteral("RE")));
+        QCOMPARE(m_geoeffnet.size(), 1);
+        QVERIFY(pdfText(m_geoeffnet.front().toLocalFile()).contains(nummer));
+        TListenModell* m = f->lstvAuftraege->modell();
+        QCOMPARE(m->text(m->zeileMitId(int(r.auftrag)), 4), nummer);
+        QCOMPARE(f->editRechNr->text(), nummer);
+        QVERIFY(f->bGesperrt);
+
+        // Printed again: the same number.
+        klickeImDialog("shpPDF");
+        f->menueGeklickt(0, 7);
+        QCOMPARE(rechnungsNr(r.auftrag), nummer);
+        QCOMPARE(m_geoeffnet.size(), 2);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAuftragsDruckUi)
+#include "tst_auftragsdruckui.moc"

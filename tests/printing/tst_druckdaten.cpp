@@ -1,0 +1,201 @@
+// What drives each form: the asking window's own list, the fixed queries,
+// the month of staff deployments, the empty source's message, and the print
+// list of the orders window.
+#include "RechnungTestHilfe.h"
+#include "TestMain.h"
+#include "uDruckDaten.h"
+#include "uDruckFormulare.h"
+#include "uDB_Help.h"
+#include "uRechnungDaten.h"
+
+#include <QTemporaryDir>
+
+class TestDruckDaten : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+    TDBase& db() { return *DBase; }
+
+private Q_SLOTS:
+    void init()
+    {
+        DBase.reset();
+        setzeDruckVorgaben(m_ordner.path());
+        DBase = oeffneDemoKopie(m_ordner.path());
+        installiereTestDialoge();
+    }
+    void cleanupTestCase() { DBase.reset(); }
+
+    void leereQuelleMeldet_data()
+    {
+        QTest::addColumn<int>("formular");
+        QTest::addColumn<QString>("meldung");
+        const QString leer = QStringLiteral("Der Ausdruck ergibt nur eine leere Seite!");
+        QTest::newRow("Vorgangs-Liste") << 6 << leer;
+        QTest::newRow("Rechnungs-Liste") << 8
+                                         << leer + QStringLiteral("\r\rVersuchen Sie stattdessen eine Vorgangs-Liste zu drucken.");
+        QTest::newRow("Quittung ohne Quelle") << 21 << leer;
+    }
+    void leereQuelleMeldet()
+    {
+        QFETCH(int, formular);
+        QFETCH(QString, meldung);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        TDruckAnfrage a;
+        a.listenAbfrage = [](int) { return TListenAbfrage{QStringLiteral("SELECT * FROM auftrag WHERE id < 0"), {}}; };
+        const TDruckDaten d = bereiteDatenVor(db(), formular, a);
+        QVERIFY(!d.weiter);
+        QCOMPARE(dialoge.texte(), QStringList{meldung});
+    }
+
+    void listeDesFensters()
+    {
+        // The window's own query with its parameters, asked for the form.
+        TDruckAnfrage a;
+        QList<int> gefragt;
+        a.listenAbfrage = [&](int formular) {
+            gefragt << formular;
+            return TListenAbfrage{QStringLiteral("SELECT id FROM auftrag WHERE besitzerindex = ?1 ORDER BY id DESC"), {1}};
+        };
+        const TDruckDaten d = bereiteDatenVor(db(), 6, a);
+        QVERIFY(d.weiter);
+        QCOMPARE(gefragt, QList<int>{6});
+        QCOMPARE(d.daten->zeilenAnzahl(),
+                 int(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM auftrag WHERE besitzerindex = 1"))));
+    }
+
+    void belegeAusDerDruckliste()
+    {
+        for (int formular : {7, 9, 33, 34, 35, 25}) {
+            const TDruckDaten d = bereiteDatenVor(db(), formular, {});
+            QVERIFY(d.weiter);
+            QVERIFY(d.listenDruck);
+            QVERIFY(!d.daten);
+        }
+        QVERIFY(bereiteDatenVor(db(), 18, {}).weiter);
+    }
+
+    void mitarbeiterEinsaetzeImSchaltjahr()
+    {
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = 0"));
+        const double ersterFeb = tagesnummerAusDatum(QDate(2024, 2, 1));
+        for (int i : {0, 28, 29, -1}) {
+            TTestAuftrag t;
+            t.id = 99400 + i + 1;
+            t.termin = ersterFeb + i;
+            schreibeAuftrag(db(), t);
+            db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mitarbeiterindex = 1 WHERE id = %1").arg(t.id));
+        }
+        TDruckAnfrage a;
+        a.monat = 2;
+        a.jahr = 2024;
+        const TDruckDaten d = bereiteDatenVor(db(), 23, a);
+        QVERIFY(d.weiter);
+        QCOMPARE(d.daten->zeilenAnzahl(), 2);
+        QCOMPARE(d.daten->feldAlsFloat("termin"), ersterFeb);
+        d.daten->naechster();
+        QCOMPARE(d.daten->feldAlsFloat("termin"), ersterFeb + 28);
+    }
+
+    void adressenMitPferden()
+    {
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv = NULL WHERE id = 1"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv = 1 WHERE id = 2"));
+        const auto kunden = [&](bool alle) {
+            TDruckAnfrage a;
+            a.mitDeaktivierten = alle;
+            QSet<qint64> ids;
+            for (auto d = bereiteDatenVor(db(), 30, a).daten; !d->istEnde(); d->naechster()) ids << d->feldAlsInt64("besitzer_ID");
+            return ids;
+        };
+        QVERIFY(kunden(false).contains(1));
+        QVERIFY(!kunden(false).contains(2));
+        QVERIFY(kunden(true).contains(2));
+    }
+
+    void pferdeDesStalls()
+    {
+        const qint64 stall = zahl(db(), QStringLiteral("SELECT stallindex FROM verbindstall GROUP BY stallindex"
+                                                       " HAVING COUNT(*) >= 2 ORDER BY stallindex LIMIT 1"));
+        const qint64 pferd = zahl(db(), QStringLiteral("SELECT pferdindex FROM verbindstall WHERE stallindex = %1 LIMIT 1").arg(stall));
+        db().fuehreSqlAus(QStringLiteral("UPDATE pferd SET deaktiv = 1 WHERE id = %1").arg(pferd));
+        TDruckAnfrage a;
+        a.datensatzId = stall;
+        double vorher = -1;
+        int n = 0;
+        for (auto d = bereiteDatenVor(db(), 32, a).daten; !d->istEnde(); d->naechster(), ++n) {
+            QVERIFY(d->feldAlsInt64("pferd_ID") != pferd);
+            QCOMPARE(d->feldAlsInt64("stall_ID"), stall);
+            QVERIFY(d->feldAlsFloat("naechsterbeschlag") >= vorher);
+            vorher = d->feldAlsFloat("naechsterbeschlag");
+        }
+        QVERIFY(n >= 1);
+    }
+
+    void vorlageDerAuftragsart_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("eigene Vorlage") << "eigene.QR2" << "eigene.QR2";
+        QTest::newRow("Groß und klein") << "EIGENE.qr2" << "eigene.QR2";
+        QTest::newRow("fehlt") << "lstBestellung.QR2" << "lstRechnung.qr2";
+        QTest::newRow("Ordner") << "../eigene.QR2" << "lstRechnung.qr2";
+        QTest::newRow("absolut") << "/etc/passwd" << "lstRechnung.qr2";
+        QTest::newRow("keine Vorlage") << "eigene.txt" << "lstRechnung.qr2";
+        QTest::newRow("leer") << "" << "lstRechnung.qr2";
+    }
+    void vorlageDerAuftragsart()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, erwartet);
+        const QString ordner = m_ordner.filePath(QStringLiteral("vorlagen"));
+        schreibeDatei(ordner + QStringLiteral("/eigene.QR2"), "TARNISEL-VORLAGE 1\n");
+        schreibeDatei(m_ordner.filePath(QStringLiteral("eigene.QR2")), "TARNISEL-VORLAGE 1\n");
+        db().fuehreSqlAus(QStringLiteral("UPDATE zauftragstyp SET report = %1 WHERE nid = 10").arg(sqlText(report)));
+        TTestAuftrag a;
+        a.id = 99601;
+        schreibeAuftrag(db(), a);
+        const std::vector<aDruckList> liste{{99601, QStringLiteral("Rechnung")}, {99601, QStringLiteral("Rechnung")}};
+        QCOMPARE(rechnungsFormularName(db(), liste, ordner), erwartet);
+        // Orders of different kinds print with the standard template.
+        const std::vector<aDruckList> gemischt{{99601, QStringLiteral("Rechnung")}, {99601, QStringLiteral("Storno")}};
+        QCOMPARE(rechnungsFormularName(db(), gemischt, ordner), QStringLiteral("lstRechnung.qr2"));
+    }
+
+    void druckliste_data()
+    {
+        QTest::addColumn<int>("automatisch");
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("eintraege");
+        QTest::addColumn<int>("meldungen");
+        QTest::newRow("automatisch") << 1 << 1 << true << 2 << 0;
+        QTest::newRow("von Hand, Druck") << 0 << 0 << false << 2 << 0;
+        QTest::newRow("von Hand, Zahlung") << 0 << 1 << false << 0 << 1;
+    }
+    void druckliste()
+    {
+        QFETCH(int, automatisch);
+        QFETCH(int, modus);
+        QFETCH(bool, ok);
+        QFETCH(int, eintraege);
+        QFETCH(int, meldungen);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        RechNrAuto = automatisch;
+        const TDruckListe liste = bereiteDruckVor({{4, QStringLiteral("Rechnung"), QStringLiteral("RE1")},
+                                                   {-1, QStringLiteral("Summe"), QString()},
+                                                   {5, QStringLiteral("Storno"), QString()}},
+                                                  modus);
+        QCOMPARE(liste.ok, ok);
+        QCOMPARE(int(liste.auftraege.size()), eintraege);
+        QCOMPARE(dialoge.texte().size(), meldungen);
+        if (eintraege) {
+            QCOMPARE(liste.auftraege[1].id, qint64(5));
+            QCOMPARE(liste.auftraege[1].titel, QStringLiteral("Storno"));
+        }
+        RechNrAuto = 1;
+    }
+};
+
+TARNISEL_TEST_MAIN(TestDruckDaten)
+#include "tst_druckdaten.moc"

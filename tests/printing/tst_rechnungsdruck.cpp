@@ -1,0 +1,574 @@
+// Printing invoices through the output run: a demo invoice to PDF with the
+// number, both horse headings, every line, one VAT row per rate and the
+// totals computed by hand; billing only when the output succeeded, never
+// twice, never by a preview; each invoice of a run on its own pages with its
+// own header, and each one archived alone; e-mail with one file per invoice.
+#include "RechnungTestHilfe.h"
+#include "ReportTestHilfe.h"
+#include "TestMain.h"
+#include "auftragSummenU.h"
+#include "rechnungsNrU.h"
+#include "uUhr.h"
+#include "uDruckLauf.h"
+#include "uRechnungPosten.h"
+#include "uRechnungFueller.h"
+#include "uReportArchiv.h"
+#include "uReportAusgabe.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString vorlage(const char* name = "lstRechnung")
+{
+    return QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(QLatin1String(name));
+}
+
+TDruckAnfrage anfrageFuer(std::initializer_list<qint64> auftraege)
+{
+    TDruckAnfrage a;
+    a.druckTyp = 5;
+    a.formular = 7;
+    for (qint64 id : auftraege) a.auftraege.push_back({id, QStringLiteral("Rechnung")});
+    return a;
+}
+
+TDruckAuftragsDaten auftragFuer(TAusgabeArt art, int formular = 7, const char* name = "lstRechnung")
+{
+    TDruckAuftragsDaten d;
+    d.formular = formular;
+    d.ausgabe = art;
+    d.vorlage = vorlage(name);
+    d.titel = QStringLiteral("Rechnung");
+    return d;
+}
+
+double wert(TDBase& db, const QString& sql, QVariantList parameter = {})
+{
+    const auto t = db.oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? 0 : t->feldAlsFloat(QStringLiteral("w"));
+}
+
+QString text(TDBase& db, const QString& sql, QVariantList parameter = {})
+{
+    const auto t = db.oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? QString() : t->feldAlsText(QStringLiteral("w"));
+}
+
+QStringList seitenTexte(const TReportDokument& d, int seite)
+{
+    return d.seiten[size_t(seite)].alleTexte();
+}
+
+// The texts of a row as the invoice prints them.
+QString zeile(const TRechnungsZeile& z)
+{
+    return QStringList{z.kopf, z.nummer, z.art, z.text, z.anzahl, z.einzelpreis, z.gesamt, z.mwst}.join(QLatin1Char('|'));
+}
+
+QStringList zeilen(TDBase& db, qint64 auftrag)
+{
+    QStringList r;
+    for (const TRechnungsZeile& z : baueRechnungsZeilen(db, auftrag)) r << zeile(z);
+    return r;
+}
+
+QStringList summen(TDBase& db, qint64 auftrag, bool skonto = false)
+{
+    TZahlungsbedingung b;
+    b.mitSkonto = skonto;
+    b.kond.prozent = skonto ? 2 : 0;
+    QStringList r;
+    for (const TSummenZeile& z : baueSummenBlock(berechneAuftragsSummen(db, auftrag), b).zeilen)
+        r << QStringList{z.titel, z.betrag, z.waehrung}.join(QLatin1Char('|'));
+    return r;
+}
+
+// The invoice as the preview would show it.
+TReportDokument vorschau(TDBase& db, const TDruckAnfrage& a, int formular = 7)
+{
+    TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Bildschirm, formular);
+    TReportDokument gezeigt;
+    TAusgabeWege wege;
+    wege.vorschau = [&](const TReportDokument& dok) { gezeigt = dok; };
+    fuehreDruckAus(db, a, d, wege);
+    return gezeigt;
+}
+
+}  // namespace
+
+class TestRechnungsdruck : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+    TDBase& db() { return *DBase; }
+
+    bool fehuehre(qint64 auftrag, TAusgabeArt art, const TAusgabeWege& wege, TDruckLaufErgebnis* ergebnis = nullptr)
+    {
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuer({auftrag}), auftragFuer(art), wege);
+        if (ergebnis) *ergebnis = e;
+        return e.ausgegeben;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        DBase.reset();
+        setzeDruckVorgaben(m_ordner.path());
+        DBase = oeffneDemoKopie(m_ordner.path());
+        legeDruckKatalogAn(db());
+        ladeDemoMandant(db());
+        QDir(m_ordner.filePath(QStringLiteral("PDF"))).removeRecursively();
+        QDir(m_ordner.filePath(QStringLiteral("gedruckt"))).removeRecursively();
+        installiereTestDialoge();
+    }
+    void cleanupTestCase() { DBase.reset(); }
+
+    void demoRechnungAlsPdf()
+    {
+        // A logo: a horseshoe in the company's colour.
+        QImage logo(480, 240, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        {
+            QPainter p(&logo);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 34, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRect(30, 25, 190, 190), 200 * 16, 320 * 16);
+            p.setFont(QFont(QStringLiteral("Liberation Serif"), 54, QFont::Bold));
+            p.drawText(QRect(235, 40, 245, 160), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("HB"));
+        }
+        Logo = m_ordner.filePath(QStringLiteral("logo.png"));
+        QVERIFY(logo.save(Logo));
+        hufprotokollaufrechnung = QStringLiteral("1245");
+
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuer({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(e.dateien.size(), 1);
+        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        QVERIFY(nummer.startsWith(QStringLiteral("RE")));
+        QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Rechnung_%1.pdf").arg(nummer));
+
+        const QString pdf = pdfText(e.dateien.front());
+        for (const QString& s : {nummer, Mandant.vollerName, Mandant.bank1.iban, r.pferd1, r.pferd2, r.kundenName, QStringLiteral("Beschlag rundum"),
+                                 QStringLiteral("Huföl 500 ml"), QStringLiteral("Beschlag vorne komplett"),
+                                 QStringLiteral("Hufkorrektur"), QStringLiteral("95,00"), QStringLiteral("25,80"),
+                                 QStringLiteral("65,00"), QStringLiteral("35,00"), QStringLiteral("220,80"),
+                                 QStringLiteral("Umsatzsteuer 19,0 %"), QStringLiteral("37,05"),
+                                 QStringLiteral("Umsatzsteuer 7,0 %"), QStringLiteral("1,81"),
+                                 QStringLiteral("259,66"), QStringLiteral("254,47"),
+                                 QStringLiteral("2 % Skonto")})
+            QVERIFY2(pdf.simplified().contains(s), qPrintable(s));
+        QCOMPARE(pdf.count(QStringLiteral("Umsatzsteuer ")), 2);
+
+        // The stored totals are the printed ones.
+        QCOMPARE(wert(db(), QStringLiteral("SELECT rechbetrag AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 220.80);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 259.66);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), -1.0);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                 tdArbeitsdatum.datum);
+        QCOMPARE(e.archiv.size(), 1);
+
+        // A look at the first page.
+        const QStringList png = schreibePngSeiten(e.dokument, QStringLiteral("/tmp/tarnisel_rechnung"), 110);
+        QVERIFY(!png.isEmpty());
+    }
+
+    void zeilenJePferd()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const QStringList z = zeilen(db(), r.auftrag);
+        QCOMPARE(z.size(), 4);
+        // Each horse's first line carries its heading (with the stable); the
+        // amounts are the cents the totals add up.
+        QVERIFY2(z[0].startsWith(r.pferd2), qPrintable(z[0]));
+        QVERIFY(z[0].endsWith(QStringLiteral("|1|Lst. 202|Hufkorrektur|1|35,00|35,00|19,0")));
+        QVERIFY(z[1].startsWith(r.pferd1));
+        QVERIFY(z[2].startsWith(QStringLiteral("|3|Art. 301|Huföl 500 ml|2|12,90|25,80|7,0")));
+        QCOMPARE(z[3], QStringLiteral("|4|L.grp G9|Beschlag vorne komplett|1|65,00|65,00|19,0"));
+        QCOMPARE(summen(db(), r.auftrag, true),
+                 (QStringList{QStringLiteral("Nettobetrag|220,80|EUR"), QStringLiteral("Umsatzsteuer  19,0 %|37,05|EUR"),
+                              QStringLiteral("Umsatzsteuer  7,0 %|1,81|EUR"), QStringLiteral("||"),
+                              QStringLiteral("Rechnungsbetrag|259,66|EUR"),
+                              QStringLiteral("Rechnungsbetrag minus Skonto|254,47|EUR")}));
+    }
+
+    void pferdEntferntAllgemein()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        // A line without horse and a line whose horse link is gone follow
+        // the horses under the neutral heading; nothing is left out.
+        db().fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nid = %1").arg(r.vb[1]));
+        fuegePostenHinzu(db(), r.auftrag, r.vb[0], 1, 9002, 1);
+        db().fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], nr,"
+                                         " bezeichnung, anzahl, preis, mwst) VALUES (99001, %1, 0, 99, 0, '',"
+                                         " 'Anfahrt', 1, 12.5, 19)").arg(r.auftrag));
+        const std::vector<TRechnungsZeile> z = baueRechnungsZeilen(db(), r.auftrag);
+        QStringList texte;
+        for (const TRechnungsZeile& x : z) texte << x.kopf + QLatin1Char(':') + x.text;
+        QCOMPARE(texte, (QStringList{r.pferd1 + QStringLiteral(" (Hof Brandt):Beschlag rundum"), QStringLiteral(":Huföl 500 ml"),
+                                     QStringLiteral(":Beschlag vorne komplett"), QStringLiteral(":Hufkorrektur"),
+                                     QStringLiteral("Allgemein:Hufkorrektur"), QStringLiteral(":Anfahrt")}));
+    }
+
+    void gruppen_data()
+    {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("eingefroren");
+        QTest::addColumn<QStringList>("erwartet");
+        const QString gruppe = QStringLiteral("|1|L.grp G9|Beschlag vorne komplett|1|65,00|65,00|19,0");
+        const QString gruppeLeer = QStringLiteral("|1|L.grp G9|Beschlag vorne komplett|1|||");
+        for (bool eingefroren : {false, true}) {
+            const char* art = eingefroren ? "eingefroren" : "offen";
+            QTest::newRow(qPrintable(QStringLiteral("0 %1").arg(QLatin1String(art)))) << 0 << eingefroren << QStringList{gruppe};
+            QTest::newRow(qPrintable(QStringLiteral("1 %1").arg(QLatin1String(art))))
+                << 1 << eingefroren
+                << QStringList{gruppe, QStringLiteral("||Lst. 203|Eisen vorne|2|-||19,0"),
+                               QStringLiteral("||Lst. 204|Aufschlagen|1|-||19,0")};
+            QTest::newRow(qPrintable(QStringLiteral("2 %1").arg(QLatin1String(art))))
+                << 2 << eingefroren
+                << QStringList{gruppeLeer, QStringLiteral("||Lst. 203|Eisen vorne|2|20,00|40,00|19,0"),
+                               QStringLiteral("||Lst. 204|Aufschlagen|1|25,00|25,00|19,0")};
+            QTest::newRow(qPrintable(QStringLiteral("3 %1").arg(QLatin1String(art))))
+                << 3 << eingefroren
+                << QStringList{QStringLiteral("|1|Lst. 203|Eisen vorne|2|20,00|40,00|19,0"),
+                               QStringLiteral("||Lst. 204|Aufschlagen|1|25,00|25,00|19,0")};
+        }
+    }
+    void gruppen()
+    {
+        QFETCH(int, modus);
+        QFETCH(bool, eingefroren);
+        QFETCH(QStringList, erwartet);
+        TDemoRechnung r = waehleDemoKunde(db());
+        TTestAuftrag a;
+        a.id = 99101;
+        a.besitzer = r.kunde;
+        a.waehrung = 0;
+        schreibeAuftrag(db(), a);
+        fuegePostenHinzu(db(), a.id, 0, 0, 9021, 1);
+        if (eingefroren) {
+            rechneAuftragAb(db(), a.id, true);
+            // The catalogue changes after billing; the invoice keeps what was billed.
+            db().fuehreSqlAus(QStringLiteral("UPDATE leistungen SET preis1 = 99, preis1euro = 99, bezeichnung = 'neu'"
+                                             " WHERE id IN (9003, 9004)"));
+        }
+        LAGruppeRechnung = quint8(modus);
+        QCOMPARE(zeilen(db(), a.id), erwartet);
+    }
+
+    void eingefroreneGruppeGenau()
+    {
+        // "#!1" is a prefix of "#!10": every member keeps its own fields.
+        TTestAuftrag a;
+        a.id = 99102;
+        a.abgerechnet = -1;
+        a.waehrung = 0;
+        schreibeAuftrag(db(), a);
+        QString text;
+        for (int i = 1; i <= 11; ++i)
+            text += QStringLiteral("#!%1l=Glied %1;0;1;%1;N%1;%2.0000;%2.0000;19.0000;").arg(i).arg(i * 10);
+        db().fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], nr,"
+                                         " bezeichnung, anzahl, preis, mwst, freezeLAGrp) VALUES (99002, 99102, 0, 0, 9021,"
+                                         " 'G9', 'Gruppe', 1, 660, 19, '%1')").arg(text));
+        LAGruppeRechnung = 2;
+        const QStringList z = zeilen(db(), a.id);
+        QCOMPARE(z.size(), 12);
+        QCOMPARE(z[1], QStringLiteral("||Lst. N1|Glied 1|1|10,00|10,00|19,0"));
+        QCOMPARE(z[10], QStringLiteral("||Lst. N10|Glied 10|1|100,00|100,00|19,0"));
+        QCOMPARE(z[11], QStringLiteral("||Lst. N11|Glied 11|1|110,00|110,00|19,0"));
+    }
+
+    void vorschauAendertNichts()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const int nummern = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        const TReportDokument d = vorschau(db(), anfrageFuer({r.auftrag}));
+        QVERIFY(seitenTexte(d, 0).contains(QStringLiteral("beim \"Ausdruck\"")));
+        QCOMPARE(int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        const auto t = db().oeffneAbfrage(QStringLiteral("SELECT abgerechnet, gedrucktam, rechnungsnr FROM auftrag WHERE id = ?1"),
+                                          {r.auftrag});
+        QCOMPARE(t->feldAlsInt("abgerechnet"), 0);
+        QVERIFY(t->feldAlsFloat("gedrucktam") == 0);
+        QVERIFY(!QDir(m_ordner.filePath(QStringLiteral("gedruckt"))).exists());
+    }
+
+    void zweiterDruckOhneNeueNummer()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        QVERIFY(fuehreDruckAus(db(), anfrageFuer({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {}).ausgegeben);
+        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const int nummern = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        tdArbeitsdatum = tDatumAus(tdArbeitsdatum.datum + 3);
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuer({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), nummer);
+        QCOMPARE(int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        // The first print date stays, and the file of the first print too.
+        QCOMPARE(wert(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                 tdArbeitsdatum.datum - 3);
+        QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Rechnung_%1-2.pdf").arg(nummer));
+        QCOMPARE(e.archiv.size(), 1);
+        QCOMPARE(QDir(archivOrdner()).entryList(QDir::Files).size(), 2);
+    }
+
+    void fehlgeschlageneAusgabeHinterlaesstNichts()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const int nummern = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        TAusgabeWege wege;
+        wege.drucker = [](const TReportDokument&, QString* fehler) {
+            *fehler = QStringLiteral("Der Drucker hat den Auftrag abgelehnt.");
+            return false;
+        };
+        QVERIFY(!fehuehre(r.auftrag, TAusgabeArt::Drucker, wege));
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Der Drucker hat den Auftrag abgelehnt.")});
+        // The PDF folder cannot be made: a file stands in its place.
+        schreibeDatei(pdfOrdner());
+        QVERIFY(!fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        QVERIFY(!fehuehre(r.auftrag, TAusgabeArt::Email, {}));
+        QCOMPARE(int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        const auto t = db().oeffneAbfrage(QStringLiteral("SELECT abgerechnet, gedrucktam, rechnungsnr FROM auftrag WHERE id = ?1"),
+                                          {r.auftrag});
+        QCOMPARE(t->feldAlsInt("abgerechnet"), 0);
+        QVERIFY(t->feldAlsFloat("gedrucktam") == 0);
+        QVERIFY(t->feldAlsText("rechnungsnr").isEmpty());
+        QVERIFY(!QDir(archivOrdner()).exists());
+        QFile::remove(pdfOrdner());
+    }
+
+    void vorlageFehltRechnetNichtAb()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Pdf);
+        d.vorlage = m_ordner.filePath(QStringLiteral("fehlt.qr2"));
+        QVERIFY(!fuehreDruckAus(db(), anfrageFuer({r.auftrag}), d, {}).ausgegeben);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+    }
+
+    void mehrereRechnungenJeEigeneSeiten()
+    {
+        const TDemoRechnung a = legeDemoRechnungAn(db(), 0);
+        const TDemoRechnung b = legeDemoRechnungAn(db(), 1);
+        // Enough lines that the first invoice runs over two pages.
+        for (int i = 0; i < 40; ++i)
+            db().fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index],"
+                                             " bezeichnung, anzahl, preis, mwst) VALUES (%1, %2, %3, 99, 0, 'Zusatzarbeit %4',"
+                                             " 1, 10, 19)")
+                                  .arg(99300 + i)
+                                  .arg(a.auftrag)
+                                  .arg(a.vb[0])
+                                  .arg(i + 1));
+        const TDruckLaufErgebnis e =
+            fuehreDruckAus(db(), anfrageFuer({a.auftrag, b.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        QVERIFY(e.ausgegeben);
+        const TReportDokument& d = e.dokument;
+        QCOMPARE(int(d.belege.size()), 2);
+        QCOMPARE(d.belege[0].schluessel, QStringLiteral("%1_R").arg(a.auftrag));
+        QCOMPARE(d.belege[1].schluessel, QStringLiteral("%1_R").arg(b.auftrag));
+        QVERIFY(d.belege[0].letzteSeite >= 1);
+        QCOMPARE(d.belege[1].ersteSeite, d.belege[0].letzteSeite + 1);
+        const QString nrA = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {a.auftrag});
+        const QString nrB = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {b.auftrag});
+        QVERIFY(nrA != nrB);
+        for (int s = 0; s < int(d.seiten.size()); ++s) {
+            const bool ersteRechnung = s <= d.belege[0].letzteSeite;
+            const QStringList t = seitenTexte(d, s);
+            QVERIFY2(t.contains(ersteRechnung ? nrA : nrB), qPrintable(QString::number(s)));
+            QVERIFY(!t.contains(ersteRechnung ? nrB : nrA));
+            QVERIFY(t.join(QLatin1Char(' ')).contains(ersteRechnung ? a.kundenName : b.kundenName));
+        }
+        QVERIFY(seitenTexte(d, 1).join(QLatin1Char(' ')).contains(QStringLiteral("Fortsetzung")));
+        // The archive holds each invoice's own pages.
+        QCOMPARE(e.archiv.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const auto archiv = ladeArchiv(e.archiv[i]);
+            QVERIFY(archiv.has_value());
+            QCOMPARE(int(archiv->seiten.size()), d.belege[size_t(i)].letzteSeite - d.belege[size_t(i)].ersteSeite + 1);
+            QVERIFY(archiv->seiten.front().alleTexte().contains(i == 0 ? nrA : nrB));
+        }
+        QCOMPARE(pdfSeiten(e.dateien.front()), int(d.seiten.size()));
+    }
+
+    void emailJeRechnungEineDatei()
+    {
+        const TDemoRechnung a = legeDemoRechnungAn(db(), 0);
+        const TDemoRechnung b = legeDemoRechnungAn(db(), 1);
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET email = 'a@example.org' WHERE id = %1").arg(a.kunde));
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET email = '' WHERE id = %1").arg(b.kunde));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        dialoge.eingaben.enqueue(QStringLiteral("b@example.org"));
+        std::vector<TMail> mails;
+        TAusgabeWege wege;
+        wege.email = [&](const TMail& m, QString*) {
+            mails.push_back(m);
+            return true;
+        };
+        const TDruckLaufErgebnis e =
+            fuehreDruckAus(db(), anfrageFuer({a.auftrag, b.auftrag}), auftragFuer(TAusgabeArt::Email), wege);
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(e.emails, 2);
+        QCOMPARE(int(mails.size()), 2);
+        QCOMPARE(mails[0].empfaenger, QStringLiteral("a@example.org"));
+        QCOMPARE(mails[1].empfaenger, QStringLiteral("b@example.org"));
+        const QString nrA = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {a.auftrag});
+        const QString nrB = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {b.auftrag});
+        QCOMPARE(mails[0].betreff, QStringLiteral("Rechnung ") + nrA);
+        QVERIFY(mails[0].text.contains(Mandant.vollerName));
+        // One file per invoice, each holding only its own invoice.
+        QVERIFY(mails[0].anhaenge.front() != mails[1].anhaenge.front());
+        QVERIFY(pdfText(mails[0].anhaenge.front()).contains(nrA));
+        QVERIFY(!pdfText(mails[0].anhaenge.front()).contains(nrB));
+        QVERIFY(pdfText(mails[1].anhaenge.front()).contains(nrB));
+        QVERIFY(!pdfText(mails[1].anhaenge.front()).contains(nrA));
+    }
+
+    void angebotOhneRechnung()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db(), 0, QStringLiteral("Angebot"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET sAuftyp = 'Angebot', auftragstyp = 1 WHERE id = %1").arg(r.auftrag));
+        setzeTestUhr(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        const double erstes = wert(db(), QStringLiteral("SELECT angebotam AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        setzeTestUhr(QDateTime(QDate(2024, 3, 16), QTime(11, 0)));
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        setzeTestUhr({});
+        QVERIFY(wert(db(), QStringLiteral("SELECT angebotam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}) > erstes);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+    }
+
+    void beschriftungen_data()
+    {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<bool>("abgerechnet");
+        QTest::addColumn<QString>("datumTitel");
+        QTest::newRow("Rechnung") << "Rechnung" << 10 << true << "Rechnungsdatum";
+        QTest::newRow("Barzahlung") << "Barzahlung" << 5 << true << "Rechnungsdatum";
+        QTest::newRow("Lieferschein") << "Lieferschein" << 3 << false << "Datum";
+        QTest::newRow("Auftragsbestätigung") << "Auftragsbestätigung" << 2 << false << "Datum";
+        QTest::newRow("Rechnung mit Zusatz") << "Rechnung Juli" << 10 << true << "Rechnungsdatum";
+        QTest::newRow("nur klein") << "Teilrechnung" << 10 << true << "Datum";
+        QTest::newRow("Bestellung") << "Bestellung an Lieferant" << 11 << false << "Datum";
+    }
+    void beschriftungen()
+    {
+        QFETCH(QString, titel);
+        QFETCH(int, typ);
+        QFETCH(bool, abgerechnet);
+        QFETCH(QString, datumTitel);
+        const TDemoRechnung r = legeDemoRechnungAn(db(), 0, titel);
+        const qint64 lieferant = 1;
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET auftragstyp = %1 WHERE id = %2").arg(typ).arg(r.auftrag));
+        if (typ == 11)
+            db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET besitzerindex = %1 WHERE id = %2").arg(lieferant).arg(r.auftrag));
+        TDruckLaufErgebnis e;
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}, &e));
+        const QStringList t = seitenTexte(e.dokument, 0);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                 abgerechnet ? -1.0 : 0.0);
+        QVERIFY2(t.contains(datumTitel), qPrintable(t.join(QLatin1Char('|'))));
+        const QString nummerTitel = datumTitel == QLatin1String("Datum") ? QStringLiteral("Vorgangsnummer") : QStringLiteral("Rechnungsnummer");
+        QVERIFY(t.contains(nummerTitel));
+        const QString auftragsNr = text(db(), QStringLiteral("SELECT auftragsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        if (!abgerechnet || datumTitel == QLatin1String("Datum")) QVERIFY(t.contains(auftragsNr));
+        if (typ == 11) {
+            const QString name = text(db(), QStringLiteral("SELECT name AS w FROM lieferant WHERE id = ?1"), {lieferant});
+            QVERIFY(t.join(QLatin1Char(' ')).contains(name));
+        }
+    }
+
+    void bezahltUndOffenePosten()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        BezahltText = QStringLiteral("Betrag am %s dankend erhalten.");
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt = -1, bezahltam = %1 WHERE id = %2")
+                              .arg(tdArbeitsdatum.datum - 1)
+                              .arg(r.auftrag));
+        // Two older open invoices of the customer, one too young to be reminded of.
+        TTestAuftrag alt;
+        alt.id = 99201;
+        alt.waehrung = 0;
+        alt.besitzer = r.kunde;
+        alt.abgerechnet = -1;
+        schreibeAuftrag(db(), alt);
+        schreibePosten(db(), 99201, 99201, 1, 100, 19);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1, rechnungsnr = 'RE-ALT', storniert = 0,"
+                                         " davonbezahlt = 19 WHERE id = 99201").arg(tdArbeitsdatum.datum - 40));
+        alt.id = 99202;
+        schreibeAuftrag(db(), alt);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1, rechnungsnr = 'RE-JUNG' WHERE id = 99202")
+                              .arg(tdArbeitsdatum.datum - 3));
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt = -1 WHERE besitzerindex = %1 AND id < 99000").arg(r.kunde));
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt = -1 WHERE id = %1").arg(r.auftrag));
+        const QStringList t = seitenTexte(vorschau(db(), anfrageFuer({r.auftrag})), 0);
+        QVERIFY(t.contains(QStringLiteral("Betrag am %1 dankend erhalten.").arg(datumZuText(tdArbeitsdatum.datum - 1))));
+        QVERIFY2(t.contains(QStringLiteral("Sie haben 1 offene Rechnung(en):")), qPrintable(t.join(QLatin1Char('|'))));
+        QVERIFY(t.contains(QStringLiteral("%1: RE-ALT (100,00 EUR)").arg(datumZuText(tdArbeitsdatum.datum - 40))));
+        QVERIFY(!t.join(QLatin1Char(' ')).contains(QStringLiteral("RE-JUNG")));
+    }
+
+    void hufprotokoll()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        schreibeHufprotokoll(db(), 99501, r.auftrag, r.pferd1, QStringLiteral("ruhig beim Beschlag"));
+        schreibeHufprotokoll(db(), 99502, r.auftrag, r.pferd2, QStringLiteral("tritt"));
+        hufprotokollaufrechnung = QStringLiteral("147");
+        QCOMPARE(hufprotokollFuerRechnung(db(), r.auftrag).split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Hufprotokoll für ") + r.pferd1, QStringLiteral("alter Hufbeschlag: Eisen locker"),
+                              QStringLiteral("Bemerkung: ruhig beim Beschlag"),
+                              QStringLiteral("nächster Termin: ") + datumZuText(45400) + QStringLiteral(" 12:00")}));
+        const qint64 pferd2 = db().oeffneAbfrage(QStringLiteral("SELECT id FROM pferd WHERE name = ?1"), {r.pferd2})->feldAlsInt64("id");
+        QVERIFY(hufprotokollFuerRechnung(db(), r.auftrag, pferd2).contains(QStringLiteral("Bemerkung: tritt")));
+        hufprotokollaufrechnung.clear();
+        QCOMPARE(hufprotokollFuerRechnung(db(), r.auftrag), QStringLiteral("Hufprotokoll für ") + r.pferd1);
+        // On the invoice, below the totals.
+        hufprotokollaufrechnung = QStringLiteral("4");
+        QVERIFY(seitenTexte(vorschau(db(), anfrageFuer({r.auftrag})), 0).join(QLatin1Char(' ')).contains(
+            QStringLiteral("Bemerkung: ruhig beim Beschlag")));
+    }
+
+    void zweiteWaehrung()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        ZweiteWaehrung = 0;
+        Basiswaehrung = QStringLiteral("CHF");
+        Eurofaktor1 = 2;
+        const QStringList s = summen(db(), r.auftrag, true);
+        QCOMPARE(s.last(), QStringLiteral("|(127,24|Euro)"));
+    }
+
+    void alleVorlagen_data()
+    {
+        QTest::addColumn<int>("formular");
+        QTest::addColumn<QString>("vorlage");
+        QTest::newRow("7") << 7 << "lstRechnung";
+        QTest::newRow("34") << 34 << "lstRechnung2";
+        QTest::newRow("35") << 35 << "lstRechnung_Mac";
+        QTest::newRow("25") << 25 << "lstQuittungVorg";
+    }
+    void alleVorlagen()
+    {
+        QFETCH(int, formular);
+        QFETCH(QString, vorlage);
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Pdf, formular);
+        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuer({r.auftrag}), d, {});
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(int(e.dokument.seiten.size()), 1);
+        // Form 25, a receipt, bills nothing; the invoice forms do.
+        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                 formular == 25 ? 0.0 : -1.0);
+        QVERIFY(pdfText(e.dateien.front()).contains(QStringLiteral("259,66")));
+        schreibePngSeiten(e.dokument, QStringLiteral("/tmp/tarnisel_%1").arg(vorlage), 90);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestRechnungsdruck)
+#include "tst_rechnungsdruck.moc"

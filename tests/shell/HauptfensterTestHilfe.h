@@ -1,0 +1,41 @@
+#pragma once
+// Set-up shared by the tests of the main window and its menu: a fresh data
+// folder beside the built program (its demo database copied anew), the clock
+// at 9 o'clock of the given day, that day as the working date, every
+// subsystem registered, printers taken as usable and the scripted dialogs.
+#include "TestDialoge.h"
+#include "uDatum.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uMainForm.h"
+#include "uMandant.h"
+#include "uOrdner.h"
+#include "uRechte.h"
+#include "uRegistrierung.h"
+#include "uUhr.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+inline void bereiteHauptfensterTestVor(const QTemporaryDir& daten, const QDate& tag)
+{
+    setzeOrdner(daten.path(), QStringLiteral(TARNISEL_BIN_DIR));
+    setzeSprachabhaengigeNamen();
+    QFile::remove(sIniDatei);
+    // Every test starts from a fresh copy of the demo.
+    QFile::remove(daten.filePath(QStringLiteral("tarnisel_demo.db3")));
+    QFile::remove(daten.filePath(QStringLiteral("tarnisel_demo.sql")));
+    sBenutzer = QStringLiteral("quosk");
+    setzeTestUhr(QDateTime(tag, QTime(9, 0)));
+    tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(heute()));
+    ladeTagUndMonatsnamen();
+    bStartAbbruch = false;
+    autoaktuell = false;
+    nRechte = 0xFFFF;
+    Mandant = TMandant();
+    leereRegister();
+    registriereSubsysteme();
+    TMainForm::setzeDruckerPruefung([] { return true; });
+    installiereTestDialoge();
+}

@@ -1,0 +1,271 @@
+#include "../controls/ControlsTestHilfe.h"
+#include "../data/DBTestHilfe.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "aktuellU.h"
+#include "mahnungU.h"
+#include "uArbeitsfenster.h"
+#include "uDB_Help.h"
+#include "uDatum.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uHtmlDelegate.h"
+#include "uIni.h"
+#include "uRechte.h"
+#include "uRegistrierung.h"
+#include "uUhr.h"
+#include "ufrmAktuell.h"
+#include "ufrmAuftragNeu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+// A horses window as the horses subsystem offers it: it notes what it was asked.
+class TfrmPferdeAttrappe : public TArbeitsfenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Pferde";
+    explicit TfrmPferdeAttrappe(QWidget* parent = nullptr)
+        : TArbeitsfenster(parent, QStringLiteral("frmPferdeAttrappe"), sTabWort)
+    {
+    }
+    Q_INVOKABLE bool zeigePferd(int id)
+    {
+        gezeigt << id;
+        return true;
+    }
+    Q_INVOKABLE void neuesPferd() { ++neue; }
+    QList<int> gezeigt;
+    int neue = 0;
+};
+
+namespace {
+
+QPointer<TfrmPferdeAttrappe> frmPferdeAttrappe;
+
+double tag(const char* iso)
+{
+    return tagesnummerAusDatum(QDate::fromString(QLatin1String(iso), Qt::ISODate));
+}
+
+QStringList spalte(const QTableWidget* gitter, int s)
+{
+    QStringList r;
+    for (int i = 0; i < gitter->rowCount(); ++i)
+        r << (gitter->item(i, s) ? gitter->item(i, s)->text() : QString());
+    return r;
+}
+
+// A point on the first link of a cell, found by asking the view's delegate.
+QPoint aufLink(QTableWidget* gitter, int zeile, int s)
+{
+    const QRect zelle = gitter->visualRect(gitter->model()->index(zeile, s));
+    auto* delegate = qobject_cast<THtmlDelegate*>(gitter->itemDelegate());
+    for (int y = zelle.top(); y < zelle.bottom(); y += 2)
+        for (int x = zelle.left(); x < zelle.right(); x += 2)
+            if (!delegate->ankerBei(gitter, QPoint(x, y)).isEmpty())
+                return {x, y};
+    return {};
+}
+
+} // namespace
+
+class TestAktuellUI : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+    TfrmAktuell* oeffne()
+    {
+        oeffneArbeitsfenster(QStringLiteral("Aktuell"));
+        TfrmAktuell* f = frmAktuell;
+        if (f) {
+            f->show();
+            QCoreApplication::processEvents();
+        }
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { ladeTagUndMonatsnamen(); }
+    void init()
+    {
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        QFile::remove(sIniDatei);
+        setzeTestUhr(QDateTime(QDate(2024, 5, 17), QTime(8, 0)));
+        tdArbeitsdatum = tDatumAus(tag("2024-05-16"));
+        nRechte = 0xFFFF;
+        nOffeneRechnungen = 4;
+        nFaelligeMahnungen = 1;
+        leereRegister();
+        registriereSubsysteme();
+        registriereFenster(TModul::Pferde, frmPferdeAttrappe);
+        installiereTestDialoge();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, geburtstag, papierkorb) VALUES "
+            "(1, 'Meyer', 'Anna', %1, 0), (2, 'Weg', 'Otto', %1, 1), (3, 'Heute', 'Hans', %2, 0);"
+            "INSERT INTO aufgaben (nID, aufgabe, fertig, pos) VALUES (7, 'Eisen bestellen', 1, 1), (8, 'Anrufen', 0, 2);"
+            "INSERT INTO termine (id, thema, ursprung, nPferd, beginn, ende, beginnzeit, endezeit) VALUES "
+            "(10, 'Beschlag <a href=\"pferd;5\">Blitz</a>', 'pferd', 5, %3, %3, 0.375, 0.4166666666666667);"
+            "INSERT INTO pferd (id, name, deaktiv) VALUES (5, 'Blitz', 0);")
+                                   .arg(floatZuSql(tag("1980-05-16")), floatZuSql(tag("1975-05-17")),
+                                        floatZuSql(tag("2024-05-16"))));
+    }
+    void cleanup()
+    {
+        delete frmAktuell;
+        delete frmPferdeAttrappe;
+        DBase.reset();
+        leereRegister();
+        setzeTestUhr({});
+    }
+
+    void zeigtDenArbeitstag()
+    {
+        TfrmAktuell* f = oeffne();
+        QVERIFY(f);
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Donnerstag, 16.05.2024"));
+        auto* kalender = f->findChild<QTableWidget*>(QStringLiteral("grdKalender"));
+        QCOMPARE(spalte(kalender, 1), QStringList{QStringLiteral("<b>09:00 - 10:00</b>")});
+        QCOMPARE(spalte(kalender, 2), QStringList{QStringLiteral("Beschlag <a href=\"pferd;5\">Blitz</a>")});
+        auto* aufgaben = f->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"));
+        // The birthdays of the shown day (the working date), not of today.
+        QCOMPARE(spalte(aufgaben, 3),
+                 QStringList({QStringLiteral("Geburtstag <a href=\"kunde;1\">Meyer, Anna</a>"),
+                              QStringLiteral("Offene Rechnungen: 4"), QStringLiteral("davon anzumahnen: 1"),
+                              QStringLiteral("<a href=\"OP's\">Offene Posten öffnen + drucken</a>"),
+                              QStringLiteral("Eisen bestellen"), QStringLiteral("Anrufen")}));
+        QCOMPARE(aufgaben->item(4, 2)->checkState(), Qt::Checked);
+        QVERIFY(!(aufgaben->item(1, 2)->flags() & Qt::ItemIsUserCheckable));
+        QCOMPARE(aufgaben->item(1, 3)->background().color(), QColor(255, 187, 0));
+    }
+
+    void tageBlaettern()
+    {
+        TfrmAktuell* f = oeffne();
+        auto* aufgaben = f->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"));
+        f->findChild<QPushButton*>(QStringLiteral("btnVor"))->click();
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Freitag, 17.05.2024"));
+        QCOMPARE(spalte(aufgaben, 3).first(), QStringLiteral("Geburtstag <a href=\"kunde;3\">Heute, Hans</a>"));
+        QCOMPARE(f->findChild<QTableWidget*>(QStringLiteral("grdKalender"))->rowCount(), 1);
+        f->findChild<QPushButton*>(QStringLiteral("btnVor"))->click();
+        f->findChild<QPushButton*>(QStringLiteral("btnVor"))->click();
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->styleSheet(), QStringLiteral("color: red;"));
+        f->findChild<QPushButton*>(QStringLiteral("btnVor"))->click();
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->styleSheet(), QStringLiteral("color: black;"));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Pfingstmontag"));
+        f->findChild<QPushButton*>(QStringLiteral("btnZurueck"))->click();
+        QCOMPARE(dtAktuellDatum, tag("2024-05-19"));
+    }
+
+    void aufgabeAbhaken()
+    {
+        TfrmAktuell* f = oeffne();
+        auto* aufgaben = f->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"));
+        aufgaben->item(4, 2)->setCheckState(Qt::Unchecked);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT fertig FROM aufgaben WHERE nID=7")), 0);
+        aufgaben->item(5, 2)->setCheckState(Qt::Checked);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT fertig FROM aufgaben WHERE nID=8")), 1);
+        // Hidden only at the next filling.
+        QCOMPARE(aufgaben->rowCount(), 6);
+        f->findChild<QCheckBox*>(QStringLiteral("chkAufgabenVerbergen"))->click();
+        QCOMPARE(spalte(aufgaben, 3).last(), QStringLiteral("Eisen bestellen"));
+        QCOMPARE(aufgaben->rowCount(), 5);
+        f->schliesseFenster();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmAktuell);
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("frmAktuell"), QStringLiteral("erlaufgaben"), 0), 1);
+        f = oeffne();
+        QVERIFY(f->findChild<QCheckBox*>(QStringLiteral("chkAufgabenVerbergen"))->isChecked());
+        QCOMPARE(f->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"))->rowCount(), 5);
+    }
+
+    void linksOeffnenIhrFenster()
+    {
+        TfrmAktuell* f = oeffne();
+        auto* kalender = f->findChild<QTableWidget*>(QStringLiteral("grdKalender"));
+        const QPoint punkt = aufLink(kalender, 0, 2);
+        QVERIFY(!punkt.isNull());
+        QTest::mouseClick(kalender->viewport(), Qt::LeftButton, {}, punkt);
+        QVERIFY(frmPferdeAttrappe);
+        QCOMPARE(frmPferdeAttrappe->gezeigt, QList<int>{5});
+
+        // Links of other kinds, and windows not built yet, do nothing.
+        f->folgeLink(QStringLiteral("file:///etc/passwd"));
+        f->folgeLink(QStringLiteral("kunde;1"));
+        f->folgeLink(QStringLiteral("vorgang;1;3"));
+        QCOMPARE(frmPferdeAttrappe->gezeigt, QList<int>{5});
+
+        // The one rights check: without the horses right nothing opens.
+        delete frmPferdeAttrappe;
+        nRechte = 0;
+        auto& dialoge = installiereTestDialoge();
+        f->folgeLink(QStringLiteral("pferd;5"));
+        QVERIFY(!frmPferdeAttrappe);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+    }
+
+    void aktionsKnoepfe()
+    {
+        TfrmAktuell* f = oeffne();
+        auto* pferd = f->findChild<QPushButton*>(QStringLiteral("btnPferd"));
+        QCOMPARE(pferd->text(), QStringLiteral("Neues Pferd"));
+        QVERIFY(pferd->isEnabled());
+        QVERIFY(!f->findChild<QPushButton*>(QStringLiteral("btnKasse"))->isEnabled());
+        pferd->click();
+        QCOMPARE(frmPferdeAttrappe->neue, 1);
+        // A new order: the new-order dialog without origin.
+        auto* auftrag = f->findChild<QPushButton*>(QStringLiteral("btnAuftrag"));
+        QVERIFY(auftrag->isEnabled());
+        QString ursprung = QStringLiteral("-");
+        QTimer::singleShot(0, this, [&] {
+            if (auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget())) {
+                ursprung = d->sUrsprung;
+                d->reject();
+            }
+        });
+        auftrag->click();
+        QCOMPARE(ursprung, QString());
+    }
+
+    void gemeinsamerBildlauf()
+    {
+        QString aufgaben;
+        for (int i = 0; i < 40; ++i)
+            aufgaben += QStringLiteral("INSERT INTO aufgaben (nID, aufgabe, fertig, pos) VALUES (%1, 'Aufgabe %1', 0, %1);").arg(100 + i);
+        DBase->fuehreSkriptAus(aufgaben);
+        TfrmAktuell* f = oeffne();
+        f->resize(700, 300);
+        QCoreApplication::processEvents();
+        auto* bildlauf = f->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+        auto* liste = f->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"));
+        QVERIFY(bildlauf->maximum() > 0);
+        bildlauf->setValue(bildlauf->maximum());
+        QCOMPARE(liste->verticalScrollBar()->value(), liste->verticalScrollBar()->maximum());
+        liste->verticalScrollBar()->setValue(10);
+        QCOMPARE(bildlauf->value(), 10);
+    }
+
+    void bildAufDerDemo()
+    {
+        DBase = oeffneDemoKopie(m_ordner.path());
+        tdArbeitsdatum = tDatumAus(tag("2025-07-05"));
+        zaehleMahnungen(*DBase);
+        TfrmAktuell* f = oeffne();
+        f->resize(980, 560);
+        QCoreApplication::processEvents();
+        QVERIFY(f->findChild<QTableWidget*>(QStringLiteral("grdKalender"))->rowCount() > 5);
+        speichereBild(f, QStringLiteral("aktuell.png"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAktuellUI)
+#include "tst_aktuellui.moc"

@@ -1,0 +1,334 @@
+#include "../controls/ControlsTestHilfe.h"
+#include "HauptfensterTestHilfe.h"
+#include "TestMain.h"
+#include "VL_List.h"
+#include "VL_Menu.h"
+#include "loginU.h"
+#include "auftragListeU.h"
+#include "uDB.h"
+#include "uDatum.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uMainForm.h"
+#include "uMandant.h"
+#include "uNotizen.h"
+#include "uOrdner.h"
+#include "uProzess.h"
+#include "uRechte.h"
+#include "uRegistrierung.h"
+#include "uStart.h"
+#include "uUhr.h"
+#include "ufrmAktuell.h"
+#include "ufrmAuftrag.h"
+#include "ufrmMandanten.h"
+#include "ufrmMiniEdit.h"
+#include "ufrmNotizen.h"
+#include "ufrmPferde.h"
+#include "ufrmStall.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+QAction* aktion(TMainForm& fenster, const QString& name)
+{
+    return fenster.menuBar()->findChild<QAction*>(name);
+}
+
+// Types the text into the widget as the keyboard would, umlauts included.
+void tippe(QWidget* ziel, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(ziel, &taste);
+    }
+}
+
+QString ohneKuerzelzeichen(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestHauptmenue : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_daten;
+
+private Q_SLOTS:
+    void init()
+    {
+        bereiteHauptfensterTestVor(m_daten, QDate(2025, 7, 5));
+        ladeStartIni();
+        bereiteDatenbankPfadVor();
+        QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
+        autoaktuell = false;
+        nRechte = 0xFFFF;
+        sSpracheKurz = QStringLiteral("de");
+    }
+    void cleanup()
+    {
+        delete frmAktuell;
+        delete frmNotizen;
+        delete frmPferde;
+        delete frmStall;
+        delete frmAuftrag;
+        DBase.reset();
+        setzeUrlOeffner({});
+        leereRegister();
+        setzeTestUhr({});
+    }
+
+    // The items as the menu bar shows them: caption, shortcut and whether a
+    // user sees them.
+    void punkte_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::addColumn<bool>("sichtbar");
+        QTest::newRow("Aktuell") << "mnuAktuell" << "Aktuell" << "" << true;
+        QTest::newRow("Papierkorb") << "mnuPapierkorb" << "Papierkorb" << "" << true;
+        QTest::newRow("Mandanten") << "mnuMandanten" << "Mandant(en)" << "" << true;
+        QTest::newRow("EMail") << "mnuEMail" << "Daten per EMail an ..." << "" << true;
+        QTest::newRow("Sicherung auf Stick") << "mnuUSBStick" << "Daten auf USB-Stick (->)" << "" << true;
+        QTest::newRow("Journal auf Stick") << "mnuJournalaufUSBStick" << "auf USB-Stick (->)" << "" << false;
+        QTest::newRow("Beenden") << "mnuEnde" << "Beenden" << "Ctrl+Q" << true;
+        QTest::newRow("Adressen") << "mnuBesitzer" << "Adressen" << "Ctrl+D" << true;
+        QTest::newRow("Pferde") << "mnuPferde" << "Pferde" << "Ctrl+P" << true;
+        QTest::newRow("Ställe") << "mnuStall" << "Ställe" << "Ctrl+S" << true;
+        QTest::newRow("Pferd-Editor") << "mnuPferdEditor" << "Pferd-Editor" << "" << false;
+        QTest::newRow("Terminplaner") << "mnuTerminplaner" << "Terminplaner" << "Ctrl+T" << true;
+        QTest::newRow("Mitarbeiter") << "mnuMitarbeiter1" << "Mitarbeiter" << "Ctrl+M" << true;
+        QTest::newRow("Neue Rechnung") << "mnuNewAuftrag" << "Neue Rechnung" << "Ctrl+N" << true;
+        QTest::newRow("Vorgänge") << "mnuEditAuftrag" << "Vorgänge" << "Ctrl+G" << true;
+        QTest::newRow("Offene Posten") << "mnuMahnung" << "Offene Posten" << "Ctrl+O" << true;
+        QTest::newRow("Kasse") << "mnuKasse" << "Kasse" << "Ctrl+K" << true;
+        QTest::newRow("Notizen") << "mnuNotizen" << "Notizen" << "" << true;
+        QTest::newRow("Übersichtskarte") << "mnuUebersichtskarte" << "Übersichtskarte" << "" << false;
+        QTest::newRow("Einstellungen 3") << "mnuEinstellungen3" << "Einstellungen [3] - Beschl.zeiträume" << "" << false;
+        QTest::newRow("Benutzer") << "mnuBenutzer" << "Benutzer + Zugriffsrechte" << "" << true;
+        QTest::newRow("Hersteller") << "mnuEMailandenHersteller" << "e-Mail an den Hersteller" << "" << true;
+        QTest::newRow("Info") << "HelpAboutItem" << "Info" << "" << true;
+    }
+    void punkte()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, kuerzel);
+        QFETCH(bool, sichtbar);
+        TMainForm fenster;
+        QAction* a = aktion(fenster, name);
+        QVERIFY2(a, qPrintable(name));
+        QCOMPARE(ohneKuerzelzeichen(a->text()), text);
+        QCOMPARE(a->shortcut().toString(), kuerzel);
+        QCOMPARE(a->isVisible(), sichtbar);
+    }
+
+    // An item is usable exactly when the registry holds its command; what a
+    // later subsystem builds stays visible and disabled until then.
+    void freigabeFolgtDemRegister()
+    {
+        TMainForm fenster;
+        for (QMenu* menue : fenster.menuBar()->findChildren<QMenu*>())
+            Q_EMIT menue->aboutToShow();
+        const QStringList eigene{"mnuEnde", "WindowCascadeItem", "WindowTileItem", "mnuUntereinander",
+                                 "WindowArrangeItem", "WindowMinimizeItem", "Hilfethemen1", "mnuDATEVCSV",
+                                 "mnuDATEV", "mnuGrips", "mnuBanana", "mnuFlexFibu", "mnuArbeitsdatum"};
+        int gezaehlt = 0;
+        for (QAction* a : fenster.menuBar()->findChildren<QAction*>()) {
+            const QString name = a->objectName();
+            if (!name.startsWith(QLatin1String("mnu")) || a->menu() || a->isSeparator() || eigene.contains(name) ||
+                a->property("aus").toBool())
+                continue;
+            QVERIFY2(a->isEnabled() == istBefehlVerfuegbar(name), qPrintable(name));
+            ++gezaehlt;
+        }
+        QVERIFY(gezaehlt > 40);
+        for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
+            QVERIFY2(aktion(fenster, QString::fromLatin1(name))->isEnabled(), name);
+    }
+
+    void fensterUeberDasMenue()
+    {
+        TMainForm fenster;
+        fenster.show();
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        QVERIFY(frmAktuell);
+        aktion(fenster, QStringLiteral("mnuNotizen"))->trigger();
+        QVERIFY(frmNotizen);
+        QCOMPARE(fenster.tabLeiste()->count(), 2);
+        QCOMPARE(fenster.tabLeiste()->tabText(0), QStringLiteral("Aktuell"));
+        QCOMPARE(fenster.tabLeiste()->tabText(1), QStringLiteral("Notizen"));
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        QCOMPARE(fenster.tabLeiste()->count(), 2);
+    }
+
+    // A window that is open already comes to the front; no second one opens.
+    void offenesFensterNachVorn()
+    {
+        TMainForm fenster;
+        fenster.show();
+        aktion(fenster, QStringLiteral("mnuPferde"))->trigger();
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        auto* mdi = fenster.findChild<QMdiArea*>();
+        QCOMPARE(mdi->activeSubWindow()->widget(), static_cast<QWidget*>(frmAktuell));
+        aktion(fenster, QStringLiteral("mnuPferde"))->trigger();
+        QCOMPARE(mdi->subWindowList().size(), 2);
+        QCOMPARE(mdi->activeSubWindow()->widget(), static_cast<QWidget*>(frmPferde));
+    }
+
+    // The day view's links and buttons reach the horses and stables windows.
+    void tagesansichtOeffnetDieFenster()
+    {
+        TMainForm fenster;
+        fenster.show();
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        QVERIFY(frmAktuell);
+        const auto pferd = DBase->oeffneAbfrage(QStringLiteral("SELECT id, name FROM pferd WHERE papierkorb = 0 "
+                                                               "ORDER BY id DESC LIMIT 1"));
+        frmAktuell->folgeLink(QStringLiteral("pferd;%1").arg(pferd->feldAlsInt("id")));
+        QVERIFY(frmPferde);
+        QCOMPARE(frmPferde->findChild<QLineEdit*>(QStringLiteral("editName"))->text(), pferd->feldAlsText("name"));
+
+        // An order link shows that order, also one of another month.
+        const auto auftrag = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM auftrag WHERE papierkorb = 0 AND "
+                                                                 "storniert IS NOT 1 AND auftragstyp <> -99 AND id <> 0 "
+                                                                 "ORDER BY termin LIMIT 1"));
+        const int auftragId = auftrag->feldAlsInt("id");
+        frmAktuell->folgeLink(QStringLiteral("vorgang;1;%1").arg(auftragId));
+        QVERIFY(frmAuftrag);
+        QCOMPARE(nAuftragID, qint64(auftragId));
+
+        auto* btnStall = frmAktuell->findChild<QPushButton*>(QStringLiteral("btnStall"));
+        QVERIFY(btnStall->isEnabled());
+        btnStall->click();
+        QVERIFY(frmStall);
+        QVERIFY(frmStall->findChild<QLineEdit*>(QStringLiteral("editName"))->text().isEmpty());
+    }
+
+    void mandantenUeberMenueUndPopup()
+    {
+        TMainForm fenster;
+        int gezeigt = 0;
+        const auto schliesse = [&gezeigt] {
+            QTimer::singleShot(0, [&gezeigt] {
+                auto* dialog = qobject_cast<TfrmMandanten*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                ++gezeigt;
+                dialog->findChild<QPushButton*>(QStringLiteral("btnAbbruch"))->click();
+            });
+        };
+        schliesse();
+        aktion(fenster, QStringLiteral("mnuMandanten"))->trigger();
+        schliesse();
+        fenster.findChild<QAction*>(QStringLiteral("mnuMandantenQ"))->trigger();
+        QCOMPARE(gezeigt, 2);
+    }
+
+    // The start-up question for the company data comes while the shipped
+    // placeholder is the company, and no more once the dialog stored a name.
+    void mandantenFrageEndetMitDenDaten()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE settingsmandant SET name='Mustermann', vorname='Max' WHERE nID=1"));
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<TfrmMandanten*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Brandt"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("editVorname"))->setText(QStringLiteral("Jonas"));
+            dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        {
+            TMainForm fenster;
+            fenster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+            QTRY_COMPARE(dialoge.fragen.size(), 1);
+        }
+        QCOMPARE(Mandant.vollerName, QStringLiteral("Jonas Brandt"));
+        TMainForm wieder;
+        wieder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wieder));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialoge.fragen.size(), 1);
+    }
+
+    void emailAnDenHersteller()
+    {
+        QUrl geoeffnet;
+        setzeUrlOeffner([&geoeffnet](const QUrl& url) {
+            geoeffnet = url;
+            return true;
+        });
+        TMainForm fenster;
+        aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->trigger();
+        QCOMPARE(geoeffnet.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(geoeffnet.path(), QStringLiteral("support@tarnisel.de"));
+    }
+
+    // Typing into the side menu's search field lists the hits from the
+    // second character on; a click on one opens the note editor for it.
+    void schnellsucheImHauptfenster()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname, telefon, papierkorb) "
+                                              "VALUES (90001, 'Müllerschön', 'Ida', '0421 77', 0);"));
+        TMainForm fenster;
+        fenster.resize(1000, 640);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        TVL_Menu* mnu = fenster.seitenMenue();
+        auto* liste = fenster.findChild<TVL_List*>(QStringLiteral("lstSuche"));
+        tippe(mnu, QStringLiteral("m"));
+        QVERIFY(liste->isHidden());
+        tippe(mnu, QStringLiteral("üllersch"));
+        QVERIFY(liste->isVisible());
+        QCOMPARE(liste->Caption, QStringLiteral("Gefunden:"));
+        QCOMPARE(liste->List.size(), 1);
+        QCOMPARE(liste->List[0].text, QStringLiteral("[ Kd ] - Müllerschön, Ida;0421 77"));
+        QVERIFY(liste->width() > 100);
+
+        QTimer::singleShot(0, [] {
+            auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("ruft zurück"));
+            editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        liste->grab();  // the rows are measured when the list is drawn
+        const QPoint mitte = liste->zeilenRechteck(0).center();
+        QTest::mousePress(liste, Qt::LeftButton, {}, mitte);
+        QTest::mouseRelease(liste, Qt::LeftButton, {}, mitte);
+        QCOMPARE(notizenVon(QStringLiteral("besitzer"), 90001, QStringLiteral("/")).size(), 1);
+
+        QTest::keyClick(mnu, Qt::Key_Escape);
+        QVERIFY(liste->isHidden());
+    }
+
+    void bildAufDerDemo()
+    {
+        TMainForm fenster;
+        fenster.resize(1200, 720);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        tippe(fenster.seitenMenue(), QStringLiteral("be"));
+        QVERIFY(fenster.findChild<TVL_List*>(QStringLiteral("lstSuche"))->List.size() > 1);
+        QCoreApplication::processEvents();
+        speichereBild(&fenster, QStringLiteral("hauptfenster_suche.png"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestHauptmenue)
+#include "tst_hauptmenue.moc"

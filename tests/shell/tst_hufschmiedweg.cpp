@@ -1,0 +1,386 @@
+// The road a farrier walks, through the windows, on a copy of the demo
+// database: he logs in, enters a new customer with the town from the
+// postcode and the IBAN from the bank code, a new horse shod every six
+// weeks, an order for that horse with a service and an article, bills it
+// with the next invoice number by printing the invoice as PDF, and books
+// the payment with the cash discount. Every table then holds what the run wrote, and the run's
+// journal, replayed on a second copy of the demo database, gives equal
+// tables.
+#include "../data/DBTestHilfe.h"
+#include "../printing/RechnungTestHilfe.h"
+#include "AnmeldeTestHilfe.h"
+#include "TestMain.h"
+#include "TestMaus.h"
+#include "TestWidgets.h"
+#include "VL_Menu.h"
+#include "uDB.h"
+#include "uDatum.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uIBAN.h"
+#include "uMainForm.h"
+#include "uProzess.h"
+#include "uRegistrierung.h"
+#include "uUhr.h"
+#include "rechnungsNrU.h"
+#include "uBefehlsLeiste.h"
+#include "uListenModell.h"
+#include "uSettings.h"
+#include "ufrmAuftrag.h"
+#include "ufrmAuftragNeu.h"
+#include "ufrmPferde.h"
+#include "ufrmVerbuchen.h"
+#include "ufrmBesitzer.h"
+#include "ufrmLogin.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QToolButton>
+#include <QUrl>
+#include <QLabel>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// Runs `tun` on the modal dialog of that name once it is up (it runs its
+// own event loop); the dialogs it opens are met the same way.
+void beimDialog(const char* name, std::function<void(QWidget* dialog)> tun)
+{
+    auto* warte = new QTimer;
+    warte->setInterval(5);
+    QObject::connect(warte, &QTimer::timeout, [warte, name, tun] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String(name))
+            return;
+        warte->stop();
+        warte->deleteLater();
+        tun(dialog);
+    });
+    warte->start();
+}
+
+// Clicks entry `index` of the side menu's level (0 the commands, 1 the
+// second row).
+void klickeMenue(TVL_Menu* menu, int ebene, int index)
+{
+    menu->grab();  // lays the entries out
+    const QPoint punkt = ebene == 0 ? QPoint(menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2,
+                                             menu->zellHoehe(0) / 2)
+                                    : QPoint(index * menu->stufe(1) + menu->stufe(1) / 2,
+                                             menu->zellHoehe(0) + menu->zellHoehe(1) / 2);
+    bewegeMaus(menu, punkt);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
+}
+
+// Leaves the field with Tab, as the user does after typing.
+void verlasse(QWidget* feld)
+{
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+void tippe(QLineEdit* feld, const QString& text)
+{
+    feld->setFocus();
+    feld->clear();
+    QTest::keyClicks(feld, text);
+}
+
+// Selects, on its page, the first entry of the catalogue list that may be
+// added (no "[!]"); its id, 0 when there is none.
+int waehleKatalogEintrag(QTabWidget* seiten, TListenAnsicht* katalog)
+{
+    for (int i = 0; i < seiten->count(); ++i)
+        if (seiten->widget(i)->isAncestorOf(katalog))
+            seiten->setCurrentIndex(i);
+    for (int z = 0; z < katalog->anzahl(); ++z)
+        if (!katalog->modell()->text(z, 0).startsWith(QLatin1String("[!]"))) {
+            katalog->waehleZeile(z);
+            katalog->scrollTo(katalog->modell()->index(z, 0));
+            return katalog->gewaehlteId();
+        }
+    return 0;
+}
+
+// A double click on the selected entry, as the user adds a line.
+void doppelklicke(TListenAnsicht* katalog)
+{
+    const QModelIndex zeile = katalog->modell()->index(katalog->gewaehlteZeile(), 0);
+    // The first press, then the second.
+    const QPoint ort = katalog->visualRect(zeile).center();
+    QTest::mouseClick(katalog->viewport(), Qt::LeftButton, {}, ort);
+    QTest::mouseDClick(katalog->viewport(), Qt::LeftButton, {}, ort);
+}
+
+// Clicks an entry of a window's command bar.
+void klickeBefehl(TBefehlsLeiste* leiste, int id)
+{
+    leiste->grab();  // lays the entries out
+    const QPoint punkt = leiste->mitte(0, id);
+    bewegeMaus(leiste, punkt);
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, punkt);
+}
+
+qint64 wert(const QString& sql, const QVariantList& parameter = {})
+{
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? -1 : t->feldNachIndex(0).toLongLong();
+}
+
+QString text(const QString& sql, const QVariantList& parameter = {})
+{
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
+}
+
+}  // namespace
+
+class TestHufschmiedWeg : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TAnmeldeUmgebung> m_u;
+
+private Q_SLOTS:
+    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
+    void init()
+    {
+        m_u = std::make_unique<TAnmeldeUmgebung>();
+        installiereTestDialoge();
+        bStartAbbruch = false;
+        // Monday, 3 March 2025, in the morning.
+        setzeTestUhr(QDateTime(QDate(2025, 3, 3), QTime(8, 0)));
+    }
+    void cleanup()
+    {
+        leereRegister();
+        setzeTestUhr({});
+        m_u.reset();
+    }
+
+    void derWegEinesAuftrags()
+    {
+        const QString demo = m_u->datenbank(QStringLiteral("tarnisel_demo.db3"), QStringLiteral("tarnisel_demo.db3"));
+        const QString vergleich = m_u->daten.filePath(QStringLiteral("vergleich.db3"));
+        // The business grants 2 % for payment within 8 days on bank transfers.
+        {
+            TDBase einrichtung(demo);
+            einrichtung.fuehreSqlAus(QStringLiteral("UPDATE zzahlungsart SET nskonto = 3 WHERE text = 'Überweisung'"));
+        }
+        QVERIFY(QFile::copy(demo, vergleich));
+        QFile(vergleich).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        // ---- Logging in -----------------------------------------------------------------
+        {
+            TfrmLogin login;
+            login.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&login));
+            kindMitName<QLineEdit>(&login, "editDatum")->setText(QStringLiteral("03.03.2025"));
+            kindMitName<QPushButton>(&login, "btnOK")->click();
+            QCOMPARE(login.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(DBase);
+        QCOMPARE(sBenutzer, QStringLiteral("quosk"));
+        QCOMPARE(tdArbeitsdatum.datumText, QStringLiteral("03.03.2025"));
+        const QString journal = DBase->journalDatei();
+        QVERIFY(!journal.isEmpty());
+
+        registriereSubsysteme();
+        TMainForm hauptfenster;
+        hauptfenster.resize(1280, 860);
+        hauptfenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hauptfenster));
+
+        // ---- A new customer: the town from the postcode, the IBAN from the bank code ---------
+        hauptfenster.findChild<QAction*>(QStringLiteral("mnuBesitzer"))->trigger();
+        QPointer<TfrmBesitzer> kunden = frmBesitzer.data();
+        QVERIFY(kunden);
+        klickeMenue(kunden->seitenMenue(), 0, 2);  // "NEU"
+        tippe(kindMitName<QLineEdit>(kunden, "editName"), QStringLiteral("Hufnagel"));
+        tippe(kindMitName<QLineEdit>(kunden, "editVorname"), QStringLiteral("Hanna"));
+        tippe(kindMitName<QLineEdit>(kunden, "editStrasse"), QStringLiteral("Am Anger 7"));
+        auto* plz = kindMitName<QLineEdit>(kunden, "editPLZ");
+        tippe(plz, QStringLiteral("24986"));
+        verlasse(plz);
+        QCOMPARE(kindMitName<QComboBox>(kunden, "cmbOrt")->currentText(), QStringLiteral("Mittelangeln"));
+        kindMitName<QTabWidget>(kunden, "pcBesitzer")->setCurrentWidget(kindMitName<QWidget>(kunden, "tabBank"));
+        auto* blz = kindMitName<QLineEdit>(kunden, "editBLZ");
+        tippe(blz, QStringLiteral("37050198"));
+        verlasse(blz);
+        QCOMPARE(kindMitName<QLineEdit>(kunden, "editBank")->text(), QStringLiteral("Sparkasse KölnBonn"));
+        tippe(kindMitName<QLineEdit>(kunden, "editKontoNr"), QStringLiteral("1234567"));
+        kindMitName<QPushButton>(kunden, "btnIBAN1")->click();
+        const QString iban = kindMitName<QLineEdit>(kunden, "editIBAN")->text();
+        QVERIFY(pruefeIBAN(iban));
+        klickeMenue(kunden->seitenMenue(), 0, 1);  // "Speichern"
+        const int kunde = int(wert(QStringLiteral("SELECT id FROM besitzer WHERE name = 'Hufnagel'")));
+        QVERIFY(kunde > 0);
+        QCOMPARE(text(QStringLiteral("SELECT plz || ' ' || ort FROM besitzer WHERE id = ?1"), {kunde}),
+                 QStringLiteral("24986 Mittelangeln"));
+        QCOMPARE(text(QStringLiteral("SELECT iban FROM besitzer WHERE id = ?1"), {kunde}).remove(QLatin1Char(' ')),
+                 QString(iban).remove(QLatin1Char(' ')));
+
+        // ---- A new horse for her, shod every six weeks -------------------------------------------
+        auto* pferdeDerKundin = kindMitName<TListenAnsicht>(kunden, "lstvPferde");
+        QCOMPARE(pferdeDerKundin->anzahl(), 0);
+        kindMitName<QPushButton>(kunden, "btnPferdNeu")->click();
+        QPointer<TfrmPferde> pferde = frmPferde.data();
+        QVERIFY(pferde);
+        QCOMPARE(pferde->windowTitle(), QStringLiteral("Neues Pferd anlegen für Hufnagel, Hanna"));
+        tippe(kindMitName<QLineEdit>(pferde, "editName"), QStringLiteral("Sternschnuppe"));
+        auto* rhythmus = kindMitName<QComboBox>(pferde, "cmbRhythmus");
+        const int sechsWochen = rhythmus->findText(QStringLiteral("6 Wochen (42 T.)"));
+        QVERIFY(sechsWochen >= 0);
+        rhythmus->setCurrentIndex(sechsWochen);
+        Q_EMIT rhythmus->activated(sechsWochen);
+        QCOMPARE(kindMitName<QLineEdit>(pferde, "editDate")->text(), QStringLiteral("14.04.2025"));
+        klickeBefehl(pferde->befehle(), TStammFenster::mSpeichern);
+        QTRY_VERIFY(!pferde);
+        const int pferd = int(wert(QStringLiteral("SELECT id FROM pferd WHERE name = 'Sternschnuppe'")));
+        QVERIFY(pferd > 0);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = ?1 AND besitzerindex = ?2"), {pferd, kunde}),
+                 1);
+        QCOMPARE(wert(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE nid = "
+                                     "(SELECT beschlagsrhythmus FROM pferd WHERE id = ?1)"),
+                      {pferd}),
+                 42);
+        QCOMPARE(text(QStringLiteral("SELECT rhythmus FROM pferd WHERE id = ?1"), {pferd}), QStringLiteral("6 Wochen (42 T.)"));
+        QCOMPARE(wert(QStringLiteral("SELECT CAST(naechsterbeschlag AS INTEGER) FROM pferd WHERE id = ?1"), {pferd}),
+                 qint64(tagesnummerAusDatum(QDate(2025, 4, 14))));
+        QCOMPARE(pferdeDerKundin->anzahl(), 1);
+
+        // ---- The new order for the customer and her horse ---------------------------------------
+        qint64 auftrag = 0;
+        const qint64 termineVorher = wert(QStringLiteral("SELECT count(*) FROM termine"));
+        beimDialog("frmAuftragNeu", [&](QWidget* w) {
+            auto* d = static_cast<TfrmAuftragNeu*>(w);
+            [&] {
+                QCOMPARE(d->partei(), kunde);
+                QCOMPARE(d->lstvQuelle->anzahl(), 1);
+                QVERIFY(d->lstvQuelle->waehleId(pferd));
+                d->btnHinzu->click();
+                QCOMPARE(d->lstvZiel->topLevelItemCount(), 1);
+                d->cmbUhrzeit->setCurrentText(QStringLiteral("09:30"));
+                d->TabSet1->setCurrentIndex(1);
+                d->cmbZahlungsart->setCurrentIndex(d->cmbZahlungsart->findText(QStringLiteral("Überweisung")));
+                QCOMPARE(d->editSkontoProzent->text(), QStringLiteral("2"));
+                d->btnOK->click();
+            }();
+            auftrag = d->nNeuerAuftrag;
+            if (d->isVisible())
+                d->reject();
+        });
+        klickeMenue(kunden->seitenMenue(), 1, 3);  // "Neuer Vorgang"
+        QVERIFY(auftrag > 0);
+        QCOMPARE(wert(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1"), {auftrag}), qint64(kunde));
+        QCOMPARE(wert(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag}), qint64(pferd));
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termine")), termineVorher + 1);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termine WHERE nvorgang = ?1"), {auftrag}), 1);
+
+        // It lands in the orders window, open on the new order with a page for the horse.
+        QPointer<TfrmAuftrag> vorgaenge = frmAuftrag.data();
+        QVERIFY(vorgaenge);
+        QCOMPARE(vorgaenge->nAnsicht, 0);
+        QCOMPARE(vorgaenge->lstvAuftraege->gewaehlteId(), int(auftrag));
+        QCOMPARE(vorgaenge->PageControl2->tabText(0).contains(QLatin1String("Sternschnuppe")), true);
+
+        // ---- A service and an article for the horse, from the catalogue -----------------------------
+        const int leistung = waehleKatalogEintrag(vorgaenge->PageControl1, vorgaenge->lstvLeist);
+        QVERIFY(leistung > 0);
+        doppelklicke(vorgaenge->lstvLeist);
+        const int artikel = waehleKatalogEintrag(vorgaenge->PageControl1, vorgaenge->lstvArtikel);
+        QVERIFY(artikel > 0);
+        // One unit leaves the stock.
+        const QString bestand = QStringLiteral("SELECT CAST(round(lagerbestand * 100) AS INTEGER) FROM artikel WHERE id = ?1");
+        const qint64 bestandVorher = wert(bestand, {artikel});
+        doppelklicke(vorgaenge->lstvArtikel);
+        QCOMPARE(wert(bestand, {artikel}), bestandVorher - 100);
+        QCOMPARE(vorgaenge->aktivePostenliste()->anzahl(), 2);
+        const qint64 verbindung = wert(QStringLiteral("SELECT nid FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag});
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2"),
+                      {auftrag, verbindung}),
+                 2);
+        // Each line at the catalogue's price of the customer's level, in the order's euro.
+        QCOMPARE(text(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 1 AND [index] = ?2"),
+                      {auftrag, leistung}),
+                 text(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}));
+        QCOMPARE(text(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2 AND [index] = ?2"),
+                      {auftrag, artikel}),
+                 text(QStringLiteral("SELECT vkpreis1euro FROM artikel WHERE id = ?1"), {artikel}));
+        QVERIFY(text(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}).toDouble() > 0);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2"), {auftrag}), 1);
+
+        // ---- Billed with the next invoice number: the invoice printed as PDF ----------------------
+        const QString naechsteNr = entwerfeRechnungsNr(*DBase, RechKreis, RechStart).nummer;
+        QList<QUrl> geoeffnet;
+        setzeUrlOeffner([&geoeffnet](const QUrl& url) {
+            geoeffnet << url;
+            return true;
+        });
+        beimDialog("frmDrucken", [](QWidget* d) {
+            d->findChild<QToolButton*>(QStringLiteral("shpPDF"))->click();
+            static_cast<QDialog*>(d)->reject();
+        });
+        klickeMenue(vorgaenge->mnu, 0, 6);  // "Drucken"
+        setzeUrlOeffner({});
+        QCOMPARE(geoeffnet.size(), 1);
+        QVERIFY(pdfText(geoeffnet.front().toLocalFile()).contains(naechsteNr));
+        QCOMPARE(vorgaenge->editRechNr->text(), naechsteNr);
+        QVERIFY(vorgaenge->bGesperrt);
+        QCOMPARE(wert(QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = ?1"), {auftrag}), -1);
+        QCOMPARE(text(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag}), naechsteNr);
+        QCOMPARE(wert(QStringLiteral("SELECT skontotage FROM auftrag WHERE id = ?1"), {auftrag}), 8);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM rechnungsnr WHERE rechnungsnr = ?1"), {naechsteNr}), 1);
+
+        // ---- The payment a week later, with the cash discount ----------------------------------------
+        QString skonto;
+        beimDialog("frmVerbuchen", [&](QWidget* w) {
+            auto* d = static_cast<TfrmVerbuchen*>(w);
+            [&] {
+                QCOMPARE(d->lblKopf->text(), QStringLiteral("Rechnung %1 buchen").arg(naechsteNr));
+                QVERIFY(d->chkSkonto->isChecked());
+                d->editBezahltam->setText(QStringLiteral("10.03.2025"));
+                skonto = d->editSkonto1->text();
+                d->rbVollBezahlt->click();
+                QCOMPARE(d->editRestBetrag1->text(), QStringLiteral("0,00"));
+                d->btnOK->click();
+            }();
+            if (d->isVisible())
+                d->reject();
+        });
+        klickeMenue(vorgaenge->mnu, 1, 2);  // "Buchen"
+        QCOMPARE(wert(QStringLiteral("SELECT bezahlt FROM auftrag WHERE id = ?1"), {auftrag}), -1);
+        const qint64 gezahlt = wert(QStringLiteral("SELECT CAST(round(davonbezahlt * 100) AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag});
+        const qint64 abzug = wert(QStringLiteral("SELECT CAST(round(skonto * 100) AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag});
+        QVERIFY(abzug > 0);
+        QCOMPARE(QLocale().toString(abzug / 100.0, 'f', 2), skonto);
+        // 2 % of the gross amount, rounded to the cent.
+        QCOMPARE(abzug, qRound64((gezahlt + abzug) * 0.02));
+        QCOMPARE(wert(QStringLiteral("SELECT CAST(bezahltam AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag}),
+                 qint64(tagesnummerAusDatum(QDate(2025, 3, 10))));
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = ?1"), {kunde}), 1);
+
+        // ---- The journal, replayed on the second copy, gives equal tables -------------------------
+        const auto inhaltA = tabellenInhalt(*DBase);
+        hauptfenster.close();
+        schliesseDatenbanken();
+        DBase = std::make_unique<TDBase>(vergleich);
+        TJournalErgebnis e;
+        uebernehmeJournal(journal, true, &e);
+        QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n'))));
+        const auto inhaltB = tabellenInhalt(*DBase);
+        QCOMPARE(inhaltB.keys(), inhaltA.keys());
+        for (auto it = inhaltA.cbegin(); it != inhaltA.cend(); ++it)
+            QVERIFY2(inhaltB.value(it.key()) == it.value(), qPrintable(it.key()));
+        DBase.reset();
+    }
+};
+
+TARNISEL_TEST_MAIN(TestHufschmiedWeg)
+#include "tst_hufschmiedweg.moc"
+

@@ -1,0 +1,270 @@
+#include "../controls/ControlsTestHilfe.h"
+#include "../data/DBTestHilfe.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uMandant.h"
+#include "uMandantDialog.h"
+#include "ufrmMandanten.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+QLineEdit* feld(QWidget* dialog, const char* name)
+{
+    auto* f = dialog->findChild<QLineEdit*>(QLatin1String(name));
+    if (!f)
+        qFatal("kein Feld %s", name);
+    return f;
+}
+
+void klicke(QWidget* dialog, const char* name)
+{
+    dialog->findChild<QPushButton*>(QLatin1String(name))->click();
+}
+
+QString spalte(const char* name)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM settingsmandant WHERE nID=1").arg(QLatin1String(name)));
+    return t->feldAlsText(name);
+}
+
+QString bild(const QString& pfad, const QSize& groesse, Qt::GlobalColor farbe)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QImage b(groesse, QImage::Format_RGB32);
+    b.fill(farbe);
+    if (!b.save(pfad, "JPG"))
+        qFatal("Bild nicht geschrieben");
+    return pfad;
+}
+
+} // namespace
+
+class TestMandant : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+private Q_SLOTS:
+    void init()
+    {
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
+        DBase->setzeJournal(true);
+        sDatenPfad = m_ordner.filePath(QStringLiteral("daten")) + QLatin1Char('/');
+        QDir(sDatenPfad).removeRecursively();
+        QDir().mkpath(sDatenPfad);
+        sReportPfad = QStringLiteral("reports");
+        sIniDatei = sDatenPfad + QStringLiteral("tarnisel.ini");
+        BLZAuto = 0;
+        PLZAuto = 0;
+        Mandant = TMandant();
+        ladeMandant(*DBase, 1, Mandant);
+        installiereTestDialoge();
+    }
+    void cleanup() { DBase.reset(); }
+
+    void zeigtDenMandanten()
+    {
+        TfrmMandanten dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Mandant(en)"));
+        QCOMPARE(feld(&dialog, "editName")->text(), QStringLiteral("Mustermann"));
+        QCOMPARE(feld(&dialog, "editVorname")->text(), QStringLiteral("Max"));
+        QCOMPARE(feld(&dialog, "editBezeichnung")->text(), QStringLiteral("Hufbeschlag"));
+        QCOMPARE(feld(&dialog, "editLand")->text(), QStringLiteral("D"));
+        QCOMPARE(feld(&dialog, "editWebseite")->text(), QStringLiteral("http://"));
+        QVERIFY(feld(&dialog, "editBank")->isEnabled());
+        // The logo of a new installation is missing.
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("grpLogo"))->title(), QStringLiteral("Ihr Logo fehlt!"));
+    }
+
+    // Name and first name are stored, so the start-up question ends once the
+    // user has entered the company.
+    void speichertAllesMitNamen()
+    {
+        QVERIFY(istMandantPlatzhalter(Mandant));
+        TfrmMandanten dialog;
+        feld(&dialog, "editName")->setText(QStringLiteral("O'Brien"));
+        feld(&dialog, "editVorname")->setText(QStringLiteral("Sean"));
+        feld(&dialog, "editBezeichnung")->setText(QStringLiteral("Huf & Co \"Nord\""));
+        feld(&dialog, "editStrasse")->setText(QStringLiteral("Am Anger 3"));
+        feld(&dialog, "editPLZ")->setText(QStringLiteral("27283"));
+        dialog.findChild<QComboBox*>(QStringLiteral("cmbOrt"))->setEditText(QStringLiteral("Verden"));
+        feld(&dialog, "editEMail")->setText(QStringLiteral("info@obrien.example"));
+        feld(&dialog, "editBLZ")->setText(QStringLiteral("12 345 678"));
+        feld(&dialog, "editUStIdNr")->setText(QStringLiteral("DE123"));
+        klicke(&dialog, "btnOk");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(spalte("name"), QStringLiteral("O'Brien"));
+        QCOMPARE(spalte("vorname"), QStringLiteral("Sean"));
+        QCOMPARE(spalte("bezeichnung"), QStringLiteral("Huf & Co \"Nord\""));
+        QCOMPARE(spalte("ort"), QStringLiteral("Verden"));
+        QCOMPARE(spalte("blz1"), QStringLiteral("12345678"));
+        QCOMPARE(spalte("ustidnummer"), QStringLiteral("DE123"));
+        QCOMPARE(spalte("webseite"), QString());
+        QCOMPARE(Mandant.vollerName, QStringLiteral("Sean O'Brien"));
+        QCOMPARE(Mandant.plzOrt, QStringLiteral("27283 Verden"));
+        QVERIFY(!istMandantPlatzhalter(Mandant));
+        const QString zeile = journalZeilen(DBase->journalDatei()).last();
+        QVERIFY(zeile.startsWith(QStringLiteral("UPDATE settingsmandant")));
+        QVERIFY(!zeile.contains(QStringLiteral("Land")));
+
+        BLZAuto = 1;
+        TfrmMandanten wieder;
+        QCOMPARE(feld(&wieder, "editBLZ")->text(), QStringLiteral("123 456 78"));
+    }
+
+    void fehlgeschlagenesSpeichernWirdGemeldet()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON settingsmandant "
+                                              "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
+        auto& dialoge = installiereTestDialoge();
+        TfrmMandanten dialog;
+        feld(&dialog, "editName")->setText(QStringLiteral("Brandt"));
+        klicke(&dialog, "btnOk");
+        QVERIFY(dialog.result() != QDialog::Accepted);
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen[0].art, TMeldungsArt::Fehler);
+        QVERIFY(dialoge.meldungen[0].text.contains(QStringLiteral("gesperrt")));
+        QCOMPARE(spalte("name"), QStringLiteral("Mustermann"));
+        QCOMPARE(Mandant.name, QStringLiteral("Mustermann"));
+    }
+
+    void bankenTauschenUndIBAN()
+    {
+        TfrmMandanten dialog;
+        feld(&dialog, "editBLZ")->setText(QStringLiteral("37040044"));
+        feld(&dialog, "editKonto")->setText(QStringLiteral("532013000"));
+        feld(&dialog, "editBank")->setText(QStringLiteral("Commerzbank"));
+        feld(&dialog, "editBLZ2")->setText(QStringLiteral("29152670"));
+        feld(&dialog, "editKonto2")->setText(QStringLiteral("12x"));
+        klicke(&dialog, "btnIBAN1");
+        QCOMPARE(feld(&dialog, "editIBAN")->text(), QStringLiteral("DE89370400440532013000"));
+        QVERIFY(dialog.findChild<QFrame*>(QStringLiteral("shpIBAN"))->styleSheet().contains(QStringLiteral("#00ff00")));
+        klicke(&dialog, "btnIBAN2");
+        QCOMPARE(feld(&dialog, "editIBAN2")->text(), QString());
+        QVERIFY(dialog.findChild<QFrame*>(QStringLiteral("shpIBAN2"))->styleSheet().contains(QStringLiteral("#ff0000")));
+
+        klicke(&dialog, "btnTausche");
+        klicke(&dialog, "btnTausche");
+        QCOMPARE(feld(&dialog, "editBank")->text(), QStringLiteral("Commerzbank"));
+        klicke(&dialog, "btnTausche");
+        QCOMPARE(feld(&dialog, "editBLZ")->text(), QStringLiteral("29152670"));
+        klicke(&dialog, "btnOk");
+        QCOMPARE(spalte("bank2"), QStringLiteral("Commerzbank"));
+        QCOMPARE(spalte("iban2"), QStringLiteral("DE89370400440532013000"));
+        QCOMPARE(spalte("blz1"), QStringLiteral("29152670"));
+        QCOMPARE(Mandant.bank2.konto, QStringLiteral("532013000"));
+    }
+
+    // The chosen picture is copied into the data folder with its bitmap twin;
+    // nothing is written beside the user's own file, and a picture of the
+    // same name chosen again replaces both.
+    void logoWirdUebernommen()
+    {
+        const QString eigenes = bild(m_ordner.filePath(QStringLiteral("bilder/firma.jpeg")), {200, 100}, Qt::red);
+        TfrmMandanten dialog;
+        QVERIFY(dialog.ladeLogo(eigenes));
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("grpLogo"))->title(), QStringLiteral("Ihr Logo (200x100)"));
+        const QPixmap vorschau = dialog.findChild<QLabel*>(QStringLiteral("imgLogo"))->pixmap();
+        QVERIFY(qAbs(double(vorschau.width()) / vorschau.height() - 2.0) < 0.05);
+        klicke(&dialog, "btnOk");
+
+        const QString kopie = sDatenPfad + QStringLiteral("logo/firma.jpeg");
+        QCOMPARE(Logo, kopie);
+        QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("Logo")),
+                 QStringLiteral("logo/firma.jpeg"));
+        QCOMPARE(QImage(sDatenPfad + QStringLiteral("logo/firma.jbmp"), "BMP").size(), QSize(200, 100));
+        QCOMPARE(QDir(m_ordner.filePath(QStringLiteral("bilder"))).entryList(QDir::Files), QStringList{QStringLiteral("firma.jpeg")});
+
+        bild(eigenes, {120, 120}, Qt::blue);
+        TfrmMandanten nochmal;
+        QVERIFY(nochmal.ladeLogo(eigenes));
+        klicke(&nochmal, "btnOk");
+        QCOMPARE(QImage(sDatenPfad + QStringLiteral("logo/firma.jbmp"), "BMP").size(), QSize(120, 120));
+        QCOMPARE(QImage(sDatenPfad + QStringLiteral("logo/firma.jbmp"), "BMP").pixelColor(5, 5).blue() > 200, true);
+    }
+
+    void abbruchLaesstDasLogo()
+    {
+        Logo = QStringLiteral("/vorher.png");
+        TfrmMandanten dialog;
+        QVERIFY(dialog.ladeLogo(bild(m_ordner.filePath(QStringLiteral("bilder/neu.jpg")), {50, 50}, Qt::green)));
+        klicke(&dialog, "btnAbbruch");
+        QCOMPARE(Logo, QStringLiteral("/vorher.png"));
+        QVERIFY(!TIniDatei(sIniDatei).hatSchluessel(QStringLiteral("Allgemein"), QStringLiteral("Logo")));
+        QVERIFY(!QFileInfo::exists(sDatenPfad + QStringLiteral("logo")));
+    }
+
+    void keinLogo()
+    {
+        TfrmMandanten dialog;
+        klicke(&dialog, "btnLogoBlank");
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("grpLogo"))->title(), QStringLiteral("kein Logo"));
+        QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("btnLogoBlank"))->isEnabled());
+        klicke(&dialog, "btnOk");
+        QCOMPARE(Logo, sDatenPfad + QStringLiteral("reports/weiss.bmp"));
+        QVERIFY(!QImage(Logo).isNull());
+        QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("Logo")),
+                 QStringLiteral("reports/weiss.bmp"));
+    }
+
+    void fallenGelasseneDateien()
+    {
+        auto& dialoge = installiereTestDialoge();
+        TfrmMandanten dialog;
+        const QString a = bild(m_ordner.filePath(QStringLiteral("bilder/a.jpg")), {10, 10}, Qt::red);
+        const QString b = bild(m_ordner.filePath(QStringLiteral("bilder/b.jpg")), {10, 10}, Qt::red);
+        dialog.logoFallenGelassen({a, b});
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("You can drop only one image file at a time!")});
+        QVERIFY(dialog.logo() != a && dialog.logo() != b);
+
+        const QString text = m_ordner.filePath(QStringLiteral("bilder/kein.jpg"));
+        schreibeDatei(text, "kein Bild");
+        dialog.logoFallenGelassen({text});
+        QCOMPARE(dialoge.texte().last(), QStringLiteral("Unsupported image file, or not an image!"));
+
+        dialog.logoFallenGelassen({a});
+        QCOMPARE(dialog.logo(), a);
+        QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("grpLogo"))->title(), QStringLiteral("Ihr Logo (10x10)"));
+    }
+
+    void zwillingsNamen_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<QString>("zwilling");
+        QTest::newRow("jpg") << "logo.jpg" << "logo.bmp";
+        QTest::newRow("jpeg") << "firma.jpeg" << "firma.jbmp";
+        QTest::newRow("bmp") << "firma.bmp" << "firma.bmp";
+    }
+    void zwillingsNamen()
+    {
+        QFETCH(QString, logo);
+        QFETCH(QString, zwilling);
+        QCOMPARE(logoZwilling(logo), zwilling);
+    }
+
+    void bildAufDerDemo()
+    {
+        DBase = oeffneDemoKopie(m_ordner.path());
+        ladeMandant(*DBase, 1, Mandant);
+        speichereLogo(uebernimmLogo(bild(m_ordner.filePath(QStringLiteral("bilder/brandt.jpg")), {240, 90}, Qt::darkCyan)));
+        TfrmMandanten dialog;
+        dialog.show();
+        QCoreApplication::processEvents();
+        speichereBild(&dialog, QStringLiteral("mandant.png"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestMandant)
+#include "tst_mandant.moc"
