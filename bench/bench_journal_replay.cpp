@@ -6,7 +6,7 @@
 // text, preis, menge), indexes on the id columns, 2,000 rows each to start.
 // Journal: header, then 25,000 inserts (INSERT + id update = 50,000 lines),
 // 40,000 updates by id and 9,999 deletes by id, texts with quotes, umlauts
-// and line breaks ('||char(13,10)||').
+// and line breaks (written by sqlText with replace()).
 // Baseline: `sqlite3 copy.db3 < script`, the script being BEGIN; the same
 // lines with each "%d" written as last_insert_rowid(); COMMIT; (process start
 // included). Target: ratio <= 1.3.

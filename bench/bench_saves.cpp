@@ -1,12 +1,13 @@
 // 5,000 single saves of new rows as a user makes them: the write idiom,
 // TDBase::fuegeEin with a new id from _tblOffsets and the journal on, each
-// save its own transaction (INSERT, counter, id update, journal lines after
-// the COMMIT), against 5,000 bare autocommit INSERTs of the same rows with
+// save its own transaction (INSERT, counter, id update, journal lines and
+// their recorded length before the COMMIT), against 5,000 bare autocommit INSERTs of the same rows with
 // their ids written in, on a plain connection with the same pragmas.
 //
 // Database: kunde (20 columns) with an index on id, in a temporary folder on
-// the machine's disk. Each side runs twice on a fresh file; the best time
-// counts. Target: ratio <= 2.
+// the machine's disk. The two sides take turns in blocks of 250 saves; the
+// whole runs twice on fresh files and the best time of each side counts.
+// Target: ratio <= 2.
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kSpeicherungen = 5000;
+constexpr int kBlock = 250;
 
 const char* kSchema =
     "CREATE TABLE kunde ([id] INTEGER, [papierkorb] INTEGER DEFAULT 0, [Name] TEXT, [Vorname] TEXT, [strasse] TEXT, "
@@ -57,7 +59,7 @@ QString neueDatei(const QTemporaryDir& dir, const QString& name)
 {
     const QString pfad = dir.filePath(name);
     QFile::remove(pfad);
-    QFile::remove(dir.filePath(QStringLiteral("unsere.sql")));
+    QFile::remove(QString(pfad).replace(QLatin1String(".db3"), QLatin1String(".sql")));
     QFile f(pfad);
     f.open(QIODevice::WriteOnly);
     f.close();
@@ -77,29 +79,27 @@ int main(int argc, char** argv)
     double besteUnsere = 1e300, besteBasis = 1e300;
     int zeilen = 0;
     for (int runde = 0; runde < 2; ++runde) {
-        {
-            TDBase db(neueDatei(dir, QStringLiteral("unsere.db3")));
-            db.fuehreSkriptAus(QString::fromLatin1(kSchema));
-            db.setzeJournal(true);
+        TDBase db(neueDatei(dir, QStringLiteral("unsere.db3")));
+        db.fuehreSkriptAus(QString::fromLatin1(kSchema));
+        db.setzeJournal(true);
+        const QByteArray pfad = neueDatei(dir, QStringLiteral("basis.db3")).toUtf8();
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(pfad.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_exec(h, "PRAGMA SYNCHRONOUS=NORMAL; PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, kSchema, nullptr, nullptr, nullptr);
+        // The two sides take turns in blocks, so a disk busy with other work
+        // for a while slows both alike.
+        double unsere = 0, basis = 0;
+        for (int block = 0; block < kSpeicherungen / kBlock; ++block) {
             QElapsedTimer uhr;
             uhr.start();
-            for (int i = 0; i < kSpeicherungen; ++i) {
+            for (int i = block * kBlock; i < (block + 1) * kBlock; ++i) {
                 sammle(i);
                 db.fuegeEin(QStringLiteral("kunde"), QStringLiteral("id"));
             }
-            besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
-            auto t = db.oeffneAbfrage(QStringLiteral("SELECT COUNT(DISTINCT id) AS n FROM kunde"));
-            zeilen = t->feldAlsInt(u"n");
-        }
-        {
-            const QByteArray pfad = neueDatei(dir, QStringLiteral("basis.db3")).toUtf8();
-            sqlite3* h = nullptr;
-            sqlite3_open_v2(pfad.constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-            sqlite3_exec(h, "PRAGMA SYNCHRONOUS=NORMAL; PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
-            sqlite3_exec(h, kSchema, nullptr, nullptr, nullptr);
-            QElapsedTimer uhr;
-            uhr.start();
-            for (int i = 0; i < kSpeicherungen; ++i) {
+            unsere += uhr.nsecsElapsed() / 1e6;
+            uhr.restart();
+            for (int i = block * kBlock; i < (block + 1) * kBlock; ++i) {
                 sammle(i);
                 QString felder = sFelder;
                 felder.replace(QLatin1String("%s"), QLatin1String(","));
@@ -109,9 +109,13 @@ int main(int argc, char** argv)
                                            .toUtf8();
                 sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr);
             }
-            besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
-            sqlite3_close(h);
+            basis += uhr.nsecsElapsed() / 1e6;
         }
+        sqlite3_close(h);
+        besteUnsere = qMin(besteUnsere, unsere);
+        besteBasis = qMin(besteBasis, basis);
+        auto t = db.oeffneAbfrage(QStringLiteral("SELECT COUNT(DISTINCT id) AS n FROM kunde"));
+        zeilen = t->feldAlsInt(u"n");
     }
     std::printf("bench_saves (%d saves, %d distinct ids, journal on)\n", kSpeicherungen, zeilen);
     std::printf("saves: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", besteUnsere, besteBasis,

@@ -8,7 +8,10 @@
 
 #include <QLocale>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 TDatum tdArbeitsdatum;
 QString sLoginDatum;
@@ -77,6 +80,8 @@ TDatum tDatumAus(double datum)
 {
     const QDate tag = datumAusTagesnummer(datum);
     TDatum ergebnis;
+    if (!tag.isValid())
+        return ergebnis; // no date: every field empty
     ergebnis.datum = tagesnummerAusDatum(tag);
     ergebnis.datumText = datumZuText(tag);
     ergebnis.jahr = std::uint16_t(tag.year());
@@ -204,11 +209,18 @@ bool istSchaltjahr(int jahr)
 
 int tageImMonat(int jahr, int monat)
 {
+    if (monat < 1 || monat > 12)
+        return 0;
     return kTageImMonat[monat - 1] + (monat == 2 && istSchaltjahr(jahr) ? 1 : 0);
 }
 
 double addiereTage(int jahr, int monat, int tag, int n)
 {
+    // No month, or a step beyond the calendar the program knows: no date.
+    constexpr int kMaxSchritt = 3700000; // about 10,000 years of days
+    if (monat < 1 || monat > 12 || jahr < 1 || jahr > 9999 || std::abs(n) > kMaxSchritt
+        || std::abs(tag) > kMaxSchritt)
+        return 0;
     int s = tag + n;
     while (s > tageImMonat(jahr, monat)) {
         s -= tageImMonat(jahr, monat);
@@ -224,12 +236,16 @@ double addiereTage(int jahr, int monat, int tag, int n)
         }
         s += tageImMonat(jahr, monat);
     }
+    if (jahr < 1 || jahr > 9999)
+        return 0;
     return tagesnummerAusDatum(QDate(jahr, monat, s));
 }
 
 double datumPlusTage(int n, double datum)
 {
     const QDate tag = datumAusTagesnummer(datum);
+    if (!tag.isValid())
+        return 0;
     return addiereTage(tag.year(), tag.month(), tag.day(), n);
 }
 
@@ -252,6 +268,8 @@ double wochenanfang(double datum)
 int kalenderwoche(double datum)
 {
     const QDate tag = datumAusTagesnummer(datum);
+    if (!tag.isValid())
+        return 0;
     const QDate neujahr(tag.year(), 1, 1);
     const int k = kWochenOffset[neujahr.dayOfWeek() % 7] + int(neujahr.daysTo(tag));
     const int woche = k / 7;
@@ -269,20 +287,26 @@ int datumsDifferenz(int einheit, double erstes, double zweites)
 {
     const QDateTime a = datumZeitAusTagesnummer(erstes);
     const QDateTime b = datumZeitAusTagesnummer(zweites);
+    if (!a.isValid() || !b.isValid())
+        return 0;
     const qint64 tage = b.date().daysTo(a.date());
     const QTime ta = a.time();
     const QTime tb = b.time();
     const qint64 stunden = tage * 24 + ta.hour() - tb.hour();
     const qint64 minuten = stunden * 60 + ta.minute() - tb.minute();
+    // Seconds across centuries do not fit an int: the result stops at its bounds.
+    auto begrenzt = [](qint64 wert) {
+        return int(std::clamp<qint64>(wert, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    const qint64 monate = (qint64(a.date().year()) - b.date().year()) * 12 + a.date().month() - b.date().month();
     switch (einheit) {
-    case deSekunden: return int(minuten * 60 + ta.second() - tb.second());
-    case deMinuten: return int(minuten);
-    case deStunden: return int(stunden);
-    case deTage: return int(tage);
-    case deWochen: return int(tage / 7);
-    case deMonate:
-        return (a.date().year() - b.date().year()) * 12 + a.date().month() - b.date().month();
-    case deJahre: return a.date().year() - b.date().year();
+    case deSekunden: return begrenzt(minuten * 60 + ta.second() - tb.second());
+    case deMinuten: return begrenzt(minuten);
+    case deStunden: return begrenzt(stunden);
+    case deTage: return begrenzt(tage);
+    case deWochen: return begrenzt(tage / 7);
+    case deMonate: return begrenzt(monate);
+    case deJahre: return begrenzt(qint64(a.date().year()) - b.date().year());
     default: return 0;
     }
 }
@@ -307,15 +331,20 @@ double datumAusTDatum(const TDatum& datum)
 
 QString zeitZuText(double zeit)
 {
-    const QTime t = datumZeitAusTagesnummer(zeit).time();
+    const QDateTime zeitpunkt = datumZeitAusTagesnummer(zeit);
+    if (!zeitpunkt.isValid())
+        return {};
+    const QTime t = zeitpunkt.time();
     return uhrzeitText(t.hour(), t.minute());
 }
 
 QString sekundenZuText(double zeit)
 {
     // Whole seconds of the span, not the seconds field, so a run of 75 s
-    // reads "75:000" rather than "15:000".
-    const qint64 ms = std::llround(std::fabs(zeit) * 86400000.0);
+    // reads "75:000" rather than "15:000". A span that is no number reads 0.
+    if (!std::isfinite(zeit))
+        zeit = 0;
+    const qint64 ms = std::llround(std::min(std::fabs(zeit), 1e9) * 86400000.0);
     return QStringLiteral("%1:%2").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0'));
 }
 

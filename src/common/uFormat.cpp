@@ -160,9 +160,15 @@ QDate datumAusTagesnummer(double tagesnummer)
     return datumZeitAusTagesnummer(tagesnummer).date();
 }
 
+bool istTagesnummer(double tagesnummer)
+{
+    // 1 January 1 to 31 December 9999, as far as dates of the program go.
+    return std::isfinite(tagesnummer) && tagesnummer >= -693593.0 && tagesnummer < 2958466.0;
+}
+
 QDateTime datumZeitAusTagesnummer(double tagesnummer)
 {
-    if (!std::isfinite(tagesnummer))
+    if (!istTagesnummer(tagesnummer))
         return {};
     const double ganzeTage = std::trunc(tagesnummer);
     // A fraction a hair below the next day (23:59:59.9996 rounds up to a

@@ -38,7 +38,10 @@ QString zahlZuText(double wert, QChar dezimalTrenner);
 double textZuZahl(const QString& text);
 double textZuZahl(const QString& text, QChar dezimalTrenner);
 
-// Day numbers <-> Qt values.
+// Day numbers <-> Qt values. A day number that is not finite or lies outside
+// the years 1 to 9999 is no date: it gives an invalid QDate/QDateTime (and an
+// empty text), whatever a database or journal held.
+bool istTagesnummer(double tagesnummer);
 double tagesnummerAusDatum(const QDate& datum);
 double tagesnummerAusDatumZeit(const QDateTime& zeitpunkt);
 QDate datumAusTagesnummer(double tagesnummer);

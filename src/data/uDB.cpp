@@ -93,6 +93,7 @@ TDBase::TDBase(const QString& datei)
     try {
         fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
         fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"));
+        gleicheJournalAb();
     } catch (...) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -125,11 +126,16 @@ void TDBase::pruefeOffen() const
         throw ESQLiteException(QStringLiteral("Database \"%1\" is closed").arg(m_datei));
 }
 
-void TDBase::fuehreDirektAus(const QByteArray& sql)
+void TDBase::fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt)
 {
     pruefeOffen();
+    // The engine reads a text only up to a NUL: what follows would be lost unseen.
+    if (sql.contains('\0'))
+        throw ESQLiteException(QStringLiteral("SQL text with a NUL character: \"%1\"").arg(QString::fromUtf8(sql.left(80))));
     sqlite3_stmt* st = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &st, nullptr);
+    const char* rest = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &st, &rest);
+    if (genutzt) *genutzt = rest ? qsizetype(rest - sql.constData()) : sql.size();
     if (rc != SQLITE_OK) {
         if (st) sqlite3_finalize(st);
         wirfDbFehler(m_db, "Error executing SQL", QString::fromUtf8(sql));
@@ -161,10 +167,19 @@ bool TDBase::fuehreSqlAus(const QString& sql)
         verwerfeTransaktion();
         return true;
     }
-    const bool journal = m_journalAn && istJournalWuerdig(w);
-    if (journal && m_tiefe == 0) pruefeJournalDatei();
-    fuehreDirektAus(sql.toUtf8());
-    if (journal) schreibeJournal(sql);
+    if (!m_journalAn || !istJournalWuerdig(w)) {
+        fuehreDirektAus(sql.toUtf8());
+        return true;
+    }
+    // The change and its line commit together (a transaction of its own when none is open).
+    TTransaktion transaktion(*this);
+    const QByteArray utf8 = sql.toUtf8();
+    qsizetype genutzt = utf8.size();
+    fuehreDirektAus(utf8, &genutzt);
+    // Only what ran: a second statement of the text was never executed here.
+    const bool nurErste = !nurLeerOderKommentar(utf8.constData() + genutzt, utf8.constData() + utf8.size());
+    schreibeJournal(nurErste ? QString::fromUtf8(utf8.constData(), genutzt) : sql);
+    transaktion.bestaetige();
     return true;
 }
 
@@ -283,25 +298,26 @@ void TDBase::bestaetigeTransaktion()
         fuehreDirektAus(sp);
         return;
     }
-    if (!m_journalPuffer.isEmpty()) {
-        try {
-            pruefeJournalDatei();
-        } catch (...) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            m_journalPuffer.clear();
-            throw;
-        }
-    }
-    try {
-        fuehreDirektAus(QByteArrayLiteral("COMMIT"));
-    } catch (...) {
-        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        m_journalPuffer.clear();
-        throw;
-    }
     QByteArray puffer;
     puffer.swap(m_journalPuffer);
-    if (!puffer.isEmpty()) schreibeJournalDatei(puffer);
+    qint64 laengeVorher = -1;
+    try {
+        // Lines first (synced, their length recorded in this transaction), then
+        // the COMMIT: a crash between the two leaves lines the next start cuts.
+        if (!puffer.isEmpty()) laengeVorher = schreibeJournalVorCommit(puffer);
+        fuehreDirektAus(QByteArrayLiteral("COMMIT"));
+    } catch (...) {
+        if (laengeVorher >= 0) {
+            try {
+                kuerzeJournal(laengeVorher);
+            } catch (...) {
+                // The recorded length still tells the next start where to cut.
+            }
+        }
+        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_journalStandBereit = false;
+        throw;
+    }
 }
 
 void TDBase::verwerfeTransaktion()
@@ -314,6 +330,7 @@ void TDBase::verwerfeTransaktion()
     --m_tiefe;
     m_journalPuffer.truncate(m_pufferMarken.back());
     m_pufferMarken.pop_back();
+    if (m_tiefe == 0) m_journalStandBereit = false;  // a table made in it is gone
     if (sqlite3_get_autocommit(m_db)) {
         if (m_tiefe == 0) m_journalPuffer.clear();
         return;  // nothing left to roll back
@@ -373,6 +390,19 @@ TJournalAus::~TJournalAus()
 // Logged update
 // ---------------------------------------------------------------------------
 
+bool istLokaleTabelle(const QString& tabelle)
+{
+    return tabelle.compare(QLatin1String("_tblOffsets"), Qt::CaseInsensitive) == 0 ||
+           tabelle.compare(sJournalStandTabelle, Qt::CaseInsensitive) == 0;
+}
+
+QString ausnahmeText(const std::exception& e)
+{
+    if (const auto* a = dynamic_cast<const EAssertionFailed*>(&e)) return a->text();
+    if (const auto* f = dynamic_cast<const EFehler*>(&e)) return f->meldung();
+    return QString::fromLocal8Bit(e.what());
+}
+
 QString& TDBaseIntern::letzterFehler(TDBase& db)
 {
     return db.m_letzterFehler;
@@ -399,37 +429,29 @@ std::optional<std::vector<bool>> geaenderteSpalten(TDBase& db, const QString& ta
 
 QString TDBase::bildeAenderungsUpdate(const QString& tabelle, const QString& idSpalte, qint64 id)
 {
-    QString felder = sFelder;
-    felder.replace(QLatin1String("%s"), QLatin1String(","));
-    auto t = oeffneAbfrage(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4;")
-                               .arg(felder, tabelle, idSpalte, QString::number(id)));
-    if (t->istEnde()) return {};
-
     QString namenText = sFelder;
     namenText.replace(QLatin1String("%s "), QLatin1String(";"));
     namenText.replace(QLatin1String("%s"), QLatin1String(";"));
-    const QStringList namen = namenText.split(QLatin1Char(';'));
-    const QStringList werte = teileWerte(sWerte);
-
+    const QStringList alleNamen = namenText.split(QLatin1Char(';'));
+    const QStringList alleWerte = teileWerte(sWerte);
+    QStringList namen;
+    QStringList werte;
+    for (qsizetype i = 0; i < alleNamen.size() && i < alleWerte.size(); ++i) {
+        const QString name = alleNamen[i].trimmed();
+        if (name.isEmpty()) continue;
+        namen << name;
+        werte << maskeZuAnfzPaar(alleWerte[i]);
+    }
+    const auto geaendert = geaenderteSpalten(*this, tabelle, idSpalte, id, namen, werte);
+    if (!geaendert) return {};
     QString liste;
     for (qsizetype i = 0; i < namen.size(); ++i) {
-        const QString name = namen[i].trimmed();
-        if (name.isEmpty()) continue;
-        QString ohneKlammern = name;
-        ohneKlammern.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-        const QString gespeichert = t->feldSql(ohneKlammern);
-        const QString wert = i < werte.size() ? werte[i] : QString();
-        if (gespeichert != literalWert(wert)) {
-            liste += name;
-            liste += QLatin1Char('=');
-            liste += wert;
-            liste += QLatin1Char(',');
-        }
+        if (!(*geaendert)[size_t(i)]) continue;
+        if (!liste.isEmpty()) liste += QLatin1Char(',');
+        liste += namen[i] + QLatin1Char('=') + werte[i];
     }
     if (liste.isEmpty()) return {};
-    liste.chop(1);
-    return maskeZuAnfzPaar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
-                               .arg(tabelle, liste, idSpalte, QString::number(id)));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4").arg(tabelle, liste, idSpalte, QString::number(id));
 }
 
 bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 id, const QString& idSpalte)
@@ -437,21 +459,18 @@ bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 
     m_letzterFehler.clear();
     try {
         pruefeOffen();
-        const bool journal = m_journalAn;
-        QString reduziert;
-        if (journal) {
-            reduziert = bildeAenderungsUpdate(tabelle, idSpalte, id);
-            if (!reduziert.isEmpty() && m_tiefe == 0) pruefeJournalDatei();
+        if (!m_journalAn) {
+            fuehreDirektAus(sql.toUtf8());
+            return true;
         }
+        TTransaktion transaktion(*this);
+        const QString reduziert = bildeAenderungsUpdate(tabelle, idSpalte, id);
         fuehreDirektAus(sql.toUtf8());
-        if (journal && !reduziert.isEmpty()) schreibeJournal(reduziert);
+        schreibeJournal(reduziert);  // nothing when no column changed
+        transaktion.bestaetige();
         return true;
-    } catch (const EAssertionFailed& e) {
-        m_letzterFehler = e.text();
-    } catch (const EFehler& e) {
-        m_letzterFehler = e.meldung();
     } catch (const std::exception& e) {
-        m_letzterFehler = QString::fromLocal8Bit(e.what());
+        m_letzterFehler = ausnahmeText(e);
     }
     return false;
 }
@@ -460,14 +479,24 @@ bool TDBase::fuehreUpdateAus(const QString& sql, const QString& tabelle, qint64 
 // Quoting and name helpers
 // ---------------------------------------------------------------------------
 
+namespace {
+// Between the caller's quotes: '' || the literal of sqlText || ''.
+QString alsEingeschobenesLiteral(const QString& text)
+{
+    return QStringLiteral("'||") + sqlText(text) + QStringLiteral("||'");
+}
+}  // namespace
+
 QString anfzVerdoppeln(const QString& text)
 {
+    if (textBrauchtErsatz(text)) return alsEingeschobenesLiteral(text);
     QString r = text;
     return r.replace(QLatin1Char('\''), QLatin1String("''"));
 }
 
 QString anfzMaskieren(const QString& text)
 {
+    if (textBrauchtErsatz(text)) return alsEingeschobenesLiteral(text);
     QString r = text;
     return r.replace(QLatin1Char('\''), QLatin1String("+!"));
 }

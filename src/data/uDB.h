@@ -9,12 +9,23 @@
 // double-quoted strings switched off, so a slip fails loudly instead of
 // silently reading a column.
 //
-// Writes of a connection whose journal is on are appended to the journal
-// only after they succeeded; inside a transaction the lines are held back and
-// appended after the outermost COMMIT, dropped on rollback. Use TTransaktion
-// for several writes that belong together and TJournalAus to switch the
-// journal off for a while; both restore the state when an error leaves the
-// scope.
+// Writes of a connection whose journal is on run in a transaction (their
+// own when none is open); their lines are held back until the outermost
+// COMMIT and dropped on rollback. Just before that COMMIT the lines are
+// appended to the journal and synced, and the journal's new length is
+// recorded inside the same transaction in the local table _journalstand
+// (one row: the journal file's identity and its committed length). A failed
+// append or a failed COMMIT cuts the journal back and rolls the transaction
+// back; a crash in between leaves lines beyond the recorded length, which the
+// next opening of the database cuts off. So the database and its journal
+// always agree: no committed change without its lines, no line without its
+// change. The identity (device, inode and birth time of the file) ties the
+// row to one journal file: a database copied, restored or loaded from a
+// stick never cuts another journal, and a journal that a transfer moved
+// away is left alone (the next commit records the new one).
+// Use TTransaktion for several writes that belong together and TJournalAus
+// to switch the journal off for a while; both restore the state when an
+// error leaves the scope.
 #include "uFehler.h"
 
 #include <QAnyStringView>
@@ -47,6 +58,8 @@ public:
     // Opens the file (an assertion failure "Datenbank-Datei nicht gefunden!"
     // when it does not exist), runs "PRAGMA SYNCHRONOUS=NORMAL;" and
     // "PRAGMA temp_store = MEMORY;". Journal off, journal file "undef.".
+    // Then cuts the journal beside the file back to the length the database
+    // recorded, when lines of a transaction that never committed stand beyond it.
     explicit TDBase(const QString& datei);
     ~TDBase();
     TDBase(const TDBase&) = delete;
@@ -137,10 +150,13 @@ public:
     void setzeJournal(bool an);
     bool journalAn() const { return m_journalAn; }
     const QString& journalDatei() const { return m_journalDatei; }
-    // Creates the journal file with its header when it does not exist.
+    // Creates the journal file with its header when it does not exist, and
+    // ties the database to it (a transfer that moved the journal away calls
+    // this for the new one).
     void erzeugeJournal();
-    // Appends a line (nothing for an empty text); a line break inside a
-    // literal is written as '||char(13,10)||'. Inside a transaction the line
+    // Appends a line (nothing for an empty text); a literal holding line
+    // breaks is written again by sqlText, so the statement stays one line,
+    // and comments are left out. Inside a transaction the line
     // waits for the COMMIT. Raises the assertion failure "DB-Journal-Datei
     // nicht gefunden. Bitte starten Sie das Programm erneut." when the file
     // is missing.
@@ -156,12 +172,28 @@ private:
     friend struct TDBaseIntern;
 
     void pruefeOffen() const;
-    // Raises the journal's assertion failure when the journal file is missing.
-    void pruefeJournalDatei() const;
-    // Runs one UTF-8 statement, never journaled; the text appears in the error only.
-    void fuehreDirektAus(const QByteArray& sql);
+    // Runs the first UTF-8 statement of the text, never journaled; the text
+    // appears in the error only. *genutzt: the bytes of that first statement.
+    void fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt = nullptr);
     void haengeJournalAn(const QByteArray& zeilen);
-    void schreibeJournalDatei(const QByteArray& zeilen);
+    // The open journal file, reopened when a transfer moved it away; raises
+    // the journal's assertion failure when it is missing.
+    int journalDeskriptor();
+    // Appends and syncs the held-back lines and records the new length in
+    // _journalstand; returns the length before. On failure the file is cut
+    // back to it and the error raised.
+    qint64 schreibeJournalVorCommit(const QByteArray& zeilen);
+    // The committed length of _journalstand's row, -1 without one; kennung
+    // gets the identity of the journal file it names.
+    qint64 leseJournalStand(QByteArray& kennung);
+    // The row of _journalstand (created when missing): the open journal file and its length.
+    void schreibeJournalStand(qint64 laenge);
+    // Records the journal file and its present length, in a transaction of
+    // its own (nothing when the row says so already or the file is read-only).
+    void merkeJournalStand();
+    void kuerzeJournal(qint64 laenge);
+    // At opening: cuts lines of a transaction that never committed.
+    void gleicheJournalAb();
     void schliesseJournalDatei();
 
     QString m_datei;
@@ -175,6 +207,8 @@ private:
     QByteArray m_journalPuffer;            // lines held back until COMMIT
     std::vector<qsizetype> m_pufferMarken; // buffer size at each BEGIN/SAVEPOINT
     int m_journalFd = -1;                  // kept open between appends
+    QByteArray m_journalKennung;           // identity of the open journal file
+    bool m_journalStandBereit = false;     // _journalstand exists
     bool m_tblOffsetsGeprueft = false;
 };
 
@@ -305,6 +339,11 @@ extern bool bOffsetIni;
 inline const QString sLikeJoker = QStringLiteral("%");
 inline const QString sIsJoker = QStringLiteral("IS");
 
+// Tables that belong to one computer's copy only: never journaled, refused
+// by the replay, left out when copies are compared (names in lower case).
+bool istLokaleTabelle(const QString& tabelle);
+inline const QString sJournalStandTabelle = QStringLiteral("_journalstand");
+
 // ---- Free operations on DBase ---------------------------------------------
 bool spalteVorhanden(const QString& tabelle, const QString& spalte);
 int naechsteIdTabelle(const QString& tabelle);
@@ -313,6 +352,9 @@ int naechsteIdIni(const QString& tabelle);
 int naechsteId(const QString& tabelle);
 
 // ---- Quoting and name helpers ---------------------------------------------
+// The text for a literal the caller puts between single quotes. A text with
+// line breaks, NULs or a typed "+!" comes as '||<sqlText>||', so it too
+// arrives byte for byte and the statement stays one journal line.
 QString anfzVerdoppeln(const QString& text);   // every ' written twice
 QString anfzMaskieren(const QString& text);    // every ' -> +!
 QString maskeZuAnfzPaar(const QString& text);  // every +! -> ''
@@ -362,9 +404,19 @@ struct TJournalErgebnis {
     bool altesFormat = false; // double-quoted literals: replayed with DQS on
 };
 
+// The time one replayed line may take before it is stopped and counted as
+// failed, and the greatest length of a value it may make (16 MB, far above
+// notes and texts of 1 MB).
+extern int nJournalZeitGrenzeMs;  // 10000
+inline constexpr int kJournalWertGrenze = 16 * 1024 * 1024;
+
 // Replays the journal file against DBase in one transaction, with the
 // journal off and under an authorizer that allows only INSERT, UPDATE and
-// DELETE on the company's own tables. Shows "Keine Änderungen vorhanden." or
+// DELETE on the company's own tables (no recursive CTE; no random(),
+// randomblob(), zeroblob(), printf() or format()), within the time and
+// length limits above. A line that fails or is refused (a second statement,
+// a NUL byte, RETURNING …) is counted, reported and kept beside the journal;
+// a line may end in CR LF, LF or CR. Shows "Keine Änderungen vorhanden." or
 // "Fertig! …" unless silent.
 int uebernehmeJournal(const QString& datei, bool still, TJournalErgebnis* ergebnis = nullptr);
 int uebernehmeJournal(TDBase& db, const QString& datei, bool still,

@@ -112,7 +112,6 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
 {
     pruefeOffen();
     const bool journal = m_journalAn;
-    if (journal && m_tiefe == 0) pruefeJournalDatei();
     TTransaktion transaktion(*this);
     QString update;
     int id = 0;

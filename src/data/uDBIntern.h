@@ -7,11 +7,16 @@
 #include <QStringList>
 
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <vector>
 
 struct sqlite3;
 class TDBase;
+
+// The message of an error caught by a write that reports by its result: an
+// assertion failure without its source place, our own errors as written.
+QString ausnahmeText(const std::exception& e);
 
 // Access of the data layer's own units to a connection's inner state.
 struct TDBaseIntern {
@@ -43,25 +48,19 @@ TSqlWoerter ersteWoerter(QStringView sql);
 // not transaction control, savepoints, PRAGMA, VACUUM, ANALYZE, ATTACH …
 bool istJournalWuerdig(const TSqlWoerter& woerter);
 
-// The statement as one journal line: a line break inside a '…' literal
-// becomes '||char(13,10)||' (char(10), char(13)), one outside a literal a
-// blank.
+// Whether the text holds a line break, a NUL or the mask "+!", which a
+// literal cannot carry as they are (sqlText writes them with replace()).
+bool textBrauchtErsatz(const QString& text);
+
+// The statement as one journal line: a '…' literal holding line breaks is
+// written again by sqlText (one line, constant depth); comments are left out
+// (a "--" would swallow the rest of the line); a line break outside a literal
+// becomes a blank.
 QString journalZeile(const QString& sql);
 
-// Appends the line break at text[i] as it is written inside a '…' literal:
-// '||char(13,10)||' for CR LF (i then stands on the LF), '||char(13)||' or
-// '||char(10)||' for a lone one. sqlText and journalZeile write it alike.
-inline void haengeLiteralUmbruchAn(QString& ziel, QStringView text, qsizetype& i)
-{
-    if (text[i] == u'\n') {
-        ziel += QLatin1String("'||char(10)||'");
-    } else if (i + 1 < text.size() && text[i + 1] == u'\n') {
-        ziel += QLatin1String("'||char(13,10)||'");
-        ++i;
-    } else {
-        ziel += QLatin1String("'||char(13)||'");
-    }
-}
+// Whether only blanks, ";" and comments stand between p and ende (the rest of
+// a text after its first statement).
+bool nurLeerOderKommentar(const char* p, const char* ende);
 
 // Whether every byte is below 0x80 (such a text needs no decoding); eight
 // bytes at a time, as result sets and the replay test every text.

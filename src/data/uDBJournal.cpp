@@ -7,13 +7,16 @@
 // versions wrote a text's line breaks as they were; the replay joins such a
 // statement's lines again.
 //
-// Writing: a line is appended only after its statement succeeded; inside a
-// transaction it waits for the outermost COMMIT. The file stays open between
-// appends (reopened when a transfer moved it away); each append is one
-// write() of all its lines, so nothing waits in the program after a commit.
+// Writing: a line is kept only for a statement that succeeded; it waits for
+// the outermost COMMIT of its transaction, is appended and synced just before
+// that COMMIT, and the journal's new length is recorded in _journalstand in
+// the same transaction (see uDB.h). The file stays open between appends
+// (reopened when a transfer moved it away); each append is one write() of all
+// the transaction's lines.
 #include "uDB.h"
 
 #include "uDBIntern.h"
+#include "uDB_Help.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uKodierung.h"
@@ -26,9 +29,11 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // ---------------------------------------------------------------------------
@@ -48,71 +53,97 @@ bool istJournalWuerdig(const TSqlWoerter& w)
 
 QString journalZeile(const QString& sql)
 {
-    bool umbruch = false;
-    for (QChar c : sql)
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            umbruch = true;
-            break;
-        }
-    if (!umbruch) return sql;
+    if (!sql.contains(QLatin1Char('\n')) && !sql.contains(QLatin1Char('\r')) && !sql.contains(QLatin1String("--")) &&
+        !sql.contains(QLatin1String("/*")))
+        return sql;
 
     QString r;
     r.reserve(sql.size() + 32);
-    enum { Draussen, Einfach, Doppelt, Klammer } zustand = Draussen;
+    enum { Draussen, Doppelt, Klammer } zustand = Draussen;
     const qsizetype n = sql.size();
+    auto istUmbruch = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (zustand == Einfach) {
-                haengeLiteralUmbruchAn(r, sql, i);
-                continue;
+        const QChar naechstes = i + 1 < n ? sql[i + 1] : QChar();
+        if (zustand == Draussen && c == QLatin1Char('\'')) {
+            // A '…' literal: a text with line breaks is written again by the
+            // literal function (one line, constant depth); any other stays as it is.
+            QString text;
+            qsizetype k = i + 1;
+            for (; k < n; ++k) {
+                if (sql[k] == QLatin1Char('\'')) {
+                    if (k + 1 < n && sql[k + 1] == QLatin1Char('\'')) {
+                        text += QLatin1Char('\'');
+                        ++k;
+                        continue;
+                    }
+                    break;
+                }
+                text += sql[k];
             }
-            // Elsewhere a line break is white space (CR LF one blank, except in [name]).
-            if (zustand != Klammer && c == QLatin1Char('\r') && i + 1 < n && sql[i + 1] == QLatin1Char('\n')) ++i;
+            if (k >= n) {  // never closed: the engine refuses it anyway
+                r += QStringView(sql).mid(i);
+                break;
+            }
+            if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+                r += sqlText(text);
+            else
+                r += QStringView(sql).mid(i, k - i + 1);
+            i = k;
+            continue;
+        }
+        if (zustand == Draussen && c == QLatin1Char('-') && naechstes == QLatin1Char('-')) {
+            // A comment to the end of the line would swallow what follows once
+            // the statement is one line: it is left out.
+            while (i + 1 < n && !istUmbruch(sql[i + 1])) ++i;
             r += QLatin1Char(' ');
             continue;
         }
-        switch (zustand) {
-        case Draussen:
-            if (c == QLatin1Char('\'')) zustand = Einfach;
-            else if (c == QLatin1Char('"')) zustand = Doppelt;
+        if (zustand == Draussen && c == QLatin1Char('/') && naechstes == QLatin1Char('*')) {
+            const qsizetype ende = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = ende < 0 ? n : ende + 1;
+            r += QLatin1Char(' ');
+            continue;
+        }
+        if (istUmbruch(c)) {
+            // Elsewhere a line break is white space (CR LF one blank, except in [name]).
+            if (zustand != Klammer && c == QLatin1Char('\r') && naechstes == QLatin1Char('\n')) ++i;
+            r += QLatin1Char(' ');
+            continue;
+        }
+        if (zustand == Draussen) {
+            if (c == QLatin1Char('"')) zustand = Doppelt;
             else if (c == QLatin1Char('[')) zustand = Klammer;
-            break;
-        case Einfach:
-            if (c == QLatin1Char('\'')) {
-                if (i + 1 < n && sql[i + 1] == QLatin1Char('\'')) {
-                    r += QLatin1String("''");
-                    ++i;
-                    continue;
-                }
-                zustand = Draussen;
-            }
-            break;
-        case Doppelt:
-            if (c == QLatin1Char('"')) zustand = Draussen;
-            break;
-        case Klammer:
-            if (c == QLatin1Char(']')) zustand = Draussen;
-            break;
+        } else if ((zustand == Doppelt && c == QLatin1Char('"')) || (zustand == Klammer && c == QLatin1Char(']'))) {
+            zustand = Draussen;
         }
         r += c;
     }
     return r;
 }
 
+bool nurLeerOderKommentar(const char* p, const char* ende)
+{
+    while (p < ende) {
+        const char c = *p;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';') {
+            ++p;
+        } else if (c == '-' && p + 1 < ende && p[1] == '-') {
+            while (p < ende && *p != '\n') ++p;
+        } else if (c == '/' && p + 1 < ende && p[1] == '*') {
+            p += 2;
+            while (p + 1 < ende && !(p[0] == '*' && p[1] == '/')) ++p;
+            p = p + 1 < ende ? p + 2 : ende;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // TDBase: journal
 // ---------------------------------------------------------------------------
-
-void TDBase::setzeJournal(bool an)
-{
-    m_journalAn = an;
-    if (an && m_journalDatei == QLatin1String("undef.")) {
-        const QFileInfo fi(m_datei);
-        m_journalDatei = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".sql");
-        erzeugeJournal();
-    }
-}
 
 void TDBase::erzeugeJournal()
 {
@@ -127,6 +158,9 @@ void TDBase::erzeugeJournal()
     if (f.write(bytes) != bytes.size())
         throw EFehler(QStringLiteral("Cannot write journal \"%1\": %2").arg(m_journalDatei, f.errorString()));
     f.close();
+    // A transfer that moved the journal away creates the new one here: the
+    // database now belongs to it.
+    if (m_db) merkeJournalStand();
 }
 
 namespace {
@@ -135,12 +169,6 @@ namespace {
     throw EAssertionFailed(_("DB-Journal-Datei nicht gefunden. Bitte starten Sie das Programm erneut."));
 }
 }  // namespace
-
-void TDBase::pruefeJournalDatei() const
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(m_journalDatei).constData(), &st) != 0) wirfJournalFehlt();
-}
 
 void TDBase::schreibeJournal(const QString& zeile)
 {
@@ -165,10 +193,47 @@ void TDBase::haengeJournalAn(const QByteArray& zeilen)
         m_journalPuffer += zeilen;
         return;
     }
-    schreibeJournalDatei(zeilen);
+    // A line on its own still goes through a commit, so its length is recorded.
+    TTransaktion transaktion(*this);
+    m_journalPuffer += zeilen;
+    transaktion.bestaetige();
 }
 
-void TDBase::schreibeJournalDatei(const QByteArray& zeilen)
+namespace {
+
+[[noreturn]] void wirfDateiFehler(const char* text, const QString& datei, int fehler)
+{
+    throw EFehler(QStringLiteral("%1 \"%2\": %3")
+                      .arg(QLatin1String(text), datei, QString::fromLocal8Bit(std::strerror(fehler))));
+}
+
+// Device, inode and (where the file system keeps it) birth time: a file
+// created anew in the same place, even on a recycled inode, has another.
+QByteArray dateiKennung(int fd)
+{
+    struct statx sx;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &sx) == 0) {
+        QByteArray k = QByteArray::number(sx.stx_dev_major) + ':' + QByteArray::number(sx.stx_dev_minor) + ':' +
+                       QByteArray::number(quint64(sx.stx_ino));
+        if (sx.stx_mask & STATX_BTIME)
+            k += ':' + QByteArray::number(qint64(sx.stx_btime.tv_sec)) + '.' + QByteArray::number(sx.stx_btime.tv_nsec);
+        return k;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return {};
+    return QByteArray::number(quint64(major(st.st_dev))) + ':' + QByteArray::number(quint64(minor(st.st_dev))) + ':' +
+           QByteArray::number(quint64(st.st_ino));
+}
+
+QString journalPfadZu(const QString& datenbank)
+{
+    const QFileInfo fi(datenbank);
+    return fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".sql");
+}
+
+}  // namespace
+
+int TDBase::journalDeskriptor()
 {
     const QByteArray pfad = QFile::encodeName(m_journalDatei);
     struct stat st;
@@ -183,28 +248,123 @@ void TDBase::schreibeJournalDatei(const QByteArray& zeilen)
     }
     if (m_journalFd < 0) {
         m_journalFd = ::open(pfad.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-        if (m_journalFd < 0)
-            throw EFehler(QStringLiteral("Cannot open journal \"%1\": %2")
-                              .arg(m_journalDatei, QString::fromLocal8Bit(std::strerror(errno))));
+        if (m_journalFd < 0) wirfDateiFehler("Cannot open journal", m_journalDatei, errno);
+        m_journalKennung = dateiKennung(m_journalFd);
     }
+    return m_journalFd;
+}
+
+qint64 TDBase::leseJournalStand(QByteArray& kennung)
+{
+    if (!m_journalStandBereit) {
+        if (!tabelleVorhanden(sJournalStandTabelle)) return -1;
+        m_journalStandBereit = true;
+    }
+    auto t = oeffneAbfrage(QStringLiteral("SELECT kennung, laenge FROM _journalstand WHERE nr=1;"));
+    if (t->istEnde() || t->istNull(u"laenge")) return -1;
+    kennung = t->feldAlsText(u"kennung").toLatin1();
+    return t->feldAlsInt64(u"laenge");
+}
+
+qint64 TDBase::schreibeJournalVorCommit(const QByteArray& zeilen)
+{
+    const int fd = journalDeskriptor();
+    struct stat st;
+    if (::fstat(fd, &st) != 0) wirfDateiFehler("Cannot write journal", m_journalDatei, errno);
+    // Lines beyond the committed length (a cut back that failed earlier in
+    // this session) go before new ones are appended; the write lock of this
+    // transaction keeps every other writer out meanwhile.
+    QByteArray kennung;
+    const qint64 stand = leseJournalStand(kennung);
+    if (stand >= 0 && kennung == m_journalKennung && st.st_size > stand) {
+        if (::ftruncate(fd, off_t(stand)) != 0) wirfDateiFehler("Cannot cut journal", m_journalDatei, errno);
+        st.st_size = off_t(stand);
+    }
+    const qint64 vorher = st.st_size;
+    auto scheitere = [&](int fehler) {
+        // No half line may stay: it would break the next line too.
+        if (::ftruncate(fd, off_t(vorher)) != 0) schliesseJournalDatei();
+        wirfDateiFehler("Cannot write journal", m_journalDatei, fehler);
+    };
     const char* p = zeilen.constData();
     qsizetype rest = zeilen.size();
     while (rest > 0) {
-        const ssize_t n = ::write(m_journalFd, p, size_t(rest));
+        const ssize_t n = ::write(fd, p, size_t(rest));
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int fehler = errno;
-            schliesseJournalDatei();
-            throw EFehler(QStringLiteral("Cannot write journal \"%1\": %2")
-                              .arg(m_journalDatei, QString::fromLocal8Bit(std::strerror(fehler))));
+            scheitere(errno);
         }
         p += n;
         rest -= n;
     }
-    // The line is on the disk before the caller goes on, as the database's
-    // own COMMIT is (SYNCHRONOUS=NORMAL syncs at every commit of a rollback
-    // journal): a power cut cannot keep a change and lose its line.
-    ::fdatasync(m_journalFd);
+    // On the disk before the COMMIT: a committed change never lacks its line.
+    if (::fdatasync(fd) != 0 && errno != EINVAL) scheitere(errno);
+    try {
+        schreibeJournalStand(vorher + zeilen.size());
+    } catch (...) {
+        if (::ftruncate(fd, off_t(vorher)) != 0) schliesseJournalDatei();
+        throw;
+    }
+    return vorher;
+}
+
+void TDBase::schreibeJournalStand(qint64 laenge)
+{
+    if (!m_journalStandBereit) {
+        if (!tabelleVorhanden(sJournalStandTabelle))
+            fuehreDirektAus(
+                QByteArrayLiteral("CREATE TABLE _journalstand (nr INTEGER PRIMARY KEY, kennung TEXT, laenge INTEGER);"));
+        m_journalStandBereit = true;  // a rollback clears it again
+    }
+    fuehreDirektAus(QByteArrayLiteral("INSERT OR REPLACE INTO _journalstand (nr, kennung, laenge) VALUES (1, ") +
+                    sqlText(QString::fromLatin1(m_journalKennung)).toUtf8() + ", " + QByteArray::number(laenge) +
+                    ");");
+}
+
+void TDBase::merkeJournalStand()
+{
+    if (m_nurLesbar || m_journalDatei == QLatin1String("undef.") || !QFileInfo::exists(m_journalDatei)) return;
+    const int fd = journalDeskriptor();
+    struct stat st;
+    if (::fstat(fd, &st) != 0) wirfDateiFehler("Cannot read journal", m_journalDatei, errno);
+    QByteArray kennung;
+    if (leseJournalStand(kennung) == qint64(st.st_size) && kennung == m_journalKennung) return;
+    TTransaktion transaktion(*this);
+    schreibeJournalStand(st.st_size);
+    transaktion.bestaetige();
+}
+
+void TDBase::kuerzeJournal(qint64 laenge)
+{
+    if (m_journalFd < 0) return;
+    if (::ftruncate(m_journalFd, off_t(laenge)) != 0 || ::fdatasync(m_journalFd) != 0)
+        wirfDateiFehler("Cannot cut journal", m_journalDatei, errno);
+}
+
+void TDBase::setzeJournal(bool an)
+{
+    m_journalAn = an;
+    if (an && m_journalDatei == QLatin1String("undef.")) {
+        m_journalDatei = journalPfadZu(m_datei);
+        erzeugeJournal();
+        merkeJournalStand();  // from here on a crash can be told from a commit
+    }
+}
+
+void TDBase::gleicheJournalAb()
+{
+    QByteArray kennung;
+    const qint64 laenge = leseJournalStand(kennung);
+    if (laenge < 0) return;
+    const QByteArray pfad = QFile::encodeName(journalPfadZu(m_datei));
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;  // no journal (yet), or not ours to change
+    struct stat st;
+    // Only the journal this database wrote to, and only lines beyond what it committed.
+    if (::fstat(fd, &st) == 0 && st.st_size > laenge && dateiKennung(fd) == kennung) {
+        if (::ftruncate(fd, off_t(laenge)) == 0) ::fdatasync(fd);
+    }
+    ::close(fd);
 }
 
 void TDBase::schliesseJournalDatei()
@@ -217,31 +377,57 @@ void TDBase::schliesseJournalDatei()
 // Replay
 // ---------------------------------------------------------------------------
 
+int nJournalZeitGrenzeMs = 10000;
+
 namespace {
 
 struct TReplayKontext {
     QSet<QByteArray> tabellen;  // lower case: the company's own tables
 };
 
-// The quote character of a '…' or "…" literal still open at the end of the
-// bytes, 0 when none is; offen is the one open at their start.
-char offenesLiteral(const char* p, qsizetype n, char offen)
+// What is still open at the end of a line: a '…' or "…" literal (its
+// quote) or a /* comment */. An earlier version wrote a text's line breaks as
+// they were, so such a statement goes on in the next line.
+struct TZeilenZustand {
+    char offen = 0;
+    bool kommentar = false;
+    bool offenGeblieben() const { return offen || kommentar; }
+};
+
+// Scans from von to the end of the line (the first CR or LF, or n) and
+// returns that position; z tells what is open there. Quotes inside comments
+// and the rest of a line after "--" count for nothing.
+qsizetype scanneZeile(const char* p, qsizetype von, qsizetype n, TZeilenZustand& z)
 {
     bool klammer = false;  // [name]
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = von;
+    for (; i < n; ++i) {
         const char c = p[i];
-        if (offen) {
-            if (c == offen) offen = 0;  // a doubled quote closes and opens again
+        if (c == '\n' || c == '\r') break;
+        if (z.kommentar) {
+            if (c == '*' && i + 1 < n && p[i + 1] == '/') {
+                z.kommentar = false;
+                ++i;
+            }
+        } else if (z.offen) {
+            if (c == z.offen) z.offen = 0;  // a doubled quote closes and opens again
         } else if (klammer) {
             if (c == ']') klammer = false;
         } else if (c == '\'' || c == '"') {
-            offen = c;
+            z.offen = c;
         } else if (c == '[') {
             klammer = true;
+        } else if (c == '-' && i + 1 < n && p[i + 1] == '-') {
+            while (i < n && p[i] != '\n' && p[i] != '\r') ++i;  // to the end of the line
+            break;
+        } else if (c == '/' && i + 1 < n && p[i + 1] == '*') {
+            z.kommentar = true;
+            ++i;
         }
     }
-    return offen;
+    return i;
 }
+
 
 // A double quote outside '…' literals: a journal of an earlier version.
 bool hatDoppeltesAnfz(const QByteArray& z)
@@ -306,9 +492,10 @@ bool funktionErlaubt(const char* name)
     static const QSet<QByteArray> erlaubt = {
         "char", "lower", "upper", "replace", "substr", "substring", "trim", "ltrim", "rtrim", "length",
         "ifnull", "coalesce", "nullif", "iif", "abs", "round", "max", "min", "strftime", "date", "time",
-        "datetime", "julianday", "instr", "typeof", "hex", "quote", "printf", "format", "like", "glob",
-        "total", "sum", "count", "avg", "group_concat", "unicode", "sign", "random", "zeroblob",
-        "last_insert_rowid", "likely", "unlikely", "cast"};
+        "datetime", "julianday", "instr", "typeof", "hex", "quote", "like", "glob", "total", "sum", "count",
+        "avg", "group_concat", "unicode", "sign", "last_insert_rowid", "likely", "unlikely", "cast"};
+    // Not: random() and randomblob() give each computer another value,
+    // zeroblob(), printf() and format() make values of any size from a few bytes.
     return name && erlaubt.contains(QByteArray(name).toLower());
 }
 
@@ -324,8 +511,9 @@ int autorisierer(void* kontext, int aktion, const char* a, const char* b, const 
     case SQLITE_READ:
         return main ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_SELECT:
-    case SQLITE_RECURSIVE:
         return SQLITE_OK;
+    case SQLITE_RECURSIVE:
+        return SQLITE_DENY;  // a recursive CTE can run for ever
     case SQLITE_FUNCTION:
         return funktionErlaubt(b) ? SQLITE_OK : SQLITE_DENY;
     default:
@@ -338,6 +526,28 @@ struct TAutorisiererWaechter {
     sqlite3* h;
     TAutorisiererWaechter(sqlite3* db, TReplayKontext* k) : h(db) { sqlite3_set_authorizer(h, autorisierer, k); }
     ~TAutorisiererWaechter() { sqlite3_set_authorizer(h, nullptr, nullptr); }
+};
+
+// Bounds of one replayed line: a time limit (a progress handler interrupts
+// the statement) and a length limit of every value.
+struct TGrenzenWaechter {
+    sqlite3* h;
+    int alteLaenge;
+    std::chrono::steady_clock::time_point bis;
+    explicit TGrenzenWaechter(sqlite3* db) : h(db), alteLaenge(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kJournalWertGrenze))
+    {
+        sqlite3_progress_handler(h, 10000, &TGrenzenWaechter::abgelaufen, this);
+    }
+    ~TGrenzenWaechter()
+    {
+        sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        sqlite3_limit(h, SQLITE_LIMIT_LENGTH, alteLaenge);
+    }
+    void neueZeile() { bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(nJournalZeitGrenzeMs); }
+    static int abgelaufen(void* w)
+    {
+        return std::chrono::steady_clock::now() > static_cast<TGrenzenWaechter*>(w)->bis ? 1 : 0;
+    }
 };
 
 struct TDqsWaechter {
@@ -398,31 +608,31 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
     f.close();
     if (alles.startsWith("\xEF\xBB\xBF")) alles.remove(0, 3);  // saved by an editor
 
-    // One statement a line. An earlier version wrote a text's line breaks
-    // as they were, so a statement whose literal is still open at the end of
-    // its line goes on in the next ones: they are joined again (with their
-    // own line breaks), so the text arrives whole and a continuation line is
-    // never run as a statement of its own.
+    // One statement a line; a line ends at CR LF, LF or CR. An earlier
+    // version wrote a text's line breaks as they were, so a statement whose
+    // literal (or comment) is still open at the end of its line goes on in the
+    // next ones: they are joined again (with their own line breaks), so the
+    // text arrives whole and a continuation line is never run as a statement
+    // of its own.
     std::vector<TJournalZeile> zeilen;
     zeilen.reserve(size_t(alles.count('\n') + 1));
     {
         const qsizetype n = alles.size();
+        const char* daten = alles.constData();
         qsizetype pos = 0;
         int nr = 0;
         while (pos < n) {
             ++nr;
             const qsizetype start = pos;
             const int ersteNr = nr;
-            char offen = 0;  // the quote of a literal open at the end of the line
+            TZeilenZustand zustand;
             qsizetype e2 = start;
             while (true) {
-                qsizetype ende = alles.indexOf('\n', pos);
-                if (ende < 0) ende = n;
-                e2 = ende;
-                if (e2 > pos && alles[e2 - 1] == '\r') --e2;
-                offen = offenesLiteral(alles.constData() + pos, e2 - pos, offen);
-                pos = ende + 1;
-                if (!offen || pos >= n) break;
+                e2 = scanneZeile(daten, pos, n, zustand);
+                pos = e2;
+                if (pos < n && daten[pos] == '\r') ++pos;
+                if (pos < n && daten[pos] == '\n') ++pos;
+                if (!zustand.offenGeblieben() || pos >= n) break;
                 ++nr;
             }
             const char* p = alles.constData() + start;
@@ -465,9 +675,12 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
         {
             auto t = db.oeffneAbfrage(QStringLiteral(
                 "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\';"));
-            for (; !t->istEnde(); t->naechster()) kontext.tabellen.insert(t->feldAlsText(u"name").toLower().toUtf8());
-            // The id counters and the version rows are local: never from a journal.
-            kontext.tabellen.remove("_tbloffsets");
+            // The id counters, the journal's length and the version rows are
+            // each copy's own: never from a journal.
+            for (; !t->istEnde(); t->naechster()) {
+                const QString name = t->feldAlsText(u"name");
+                if (!istLokaleTabelle(name)) kontext.tabellen.insert(name.toLower().toUtf8());
+            }
             kontext.tabellen.remove("_dbversion");
         }
 
@@ -476,6 +689,7 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
         {
             TDqsWaechter dqs(h, e.altesFormat);
             TAutorisiererWaechter waechter(h, &kontext);
+            TGrenzenWaechter grenzen(h);
 
             bool insertOk = false;
             QByteArray insertTabelle;
@@ -494,6 +708,9 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
 
                 if (wort != "INSERT" && wort != "UPDATE" && wort != "DELETE" && wort != "REPLACE") {
                     fehler = _("nur INSERT, UPDATE und DELETE werden übernommen");
+                } else if (z.sql.contains('\0')) {
+                    // the engine would read only up to it
+                    fehler = _("die Zeile enthält ein NUL-Zeichen");
                 } else if (istIdUpdate && (!insertOk || zielTabelle(z.sql) != insertTabelle)) {
                     fehler = _("Id-Zuweisung ohne erfolgreiches INSERT davor");
                 } else {
@@ -503,15 +720,22 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
                     }
                     const QByteArray& text = istIdUpdate ? sql : z.sql;
                     sqlite3_stmt* st = nullptr;
-                    int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, nullptr);
+                    const char* rest = nullptr;
+                    grenzen.neueZeile();
+                    int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, &rest);
                     if (rc != SQLITE_OK) {
                         fehler = QString::fromUtf8(sqlite3_errmsg(h));
                     } else if (!st) {
                         fehler = QStringLiteral("Could not prepare SQL statement");
+                    } else if (!nurLeerOderKommentar(rest, text.constData() + text.size())) {
+                        fehler = _("mehr als eine Anweisung in der Zeile");
+                    } else if (sqlite3_column_count(st) > 0) {
+                        // RETURNING: refused before it changes anything
+                        fehler = _("nur INSERT, UPDATE und DELETE werden übernommen");
                     } else {
                         rc = sqlite3_step(st);
-                        if (rc == SQLITE_ROW)
-                            fehler = _("nur INSERT, UPDATE und DELETE werden übernommen");
+                        if (rc == SQLITE_INTERRUPT)
+                            fehler = _("die Zeile hat die Zeitgrenze überschritten");
                         else if (rc != SQLITE_DONE)
                             fehler = QString::fromUtf8(sqlite3_errmsg(h));
                     }

@@ -492,6 +492,8 @@ QString TDBTable::textAus(const TDBZelle& z) const
     // Bytes that are not UTF-8 were written by an earlier Windows version.
     if (s.contains(QChar(QChar::ReplacementCharacter)) && !istGueltigesUtf8(z.p, n))
         return cp1252ZuText(QByteArray(z.p, n));
+    // fromUtf8 drops a leading byte order mark; the stored text keeps it.
+    if (n >= 3 && std::memcmp(z.p, "\xEF\xBB\xBF", 3) == 0) s.prepend(QChar(0xFEFF));
     return s;
 }
 

@@ -8,13 +8,73 @@
 
 #include <QDate>
 #include <cmath>
+#include <iterator>
+
+namespace {
+
+// The characters a literal cannot carry as they are, each written as the
+// marker and a letter and restored by one replace() around the literal.
+struct TLiteralErsatz {
+    char buchstabe;
+    const char* sql;
+};
+constexpr TLiteralErsatz kErsatz[] = {
+    {'c', "char(13,10)"}, {'r', "char(13)"}, {'n', "char(10)"}, {'0', "char(0)"}, {'p', "char(43,33)"}};
+
+}  // namespace
+
+bool textBrauchtErsatz(const QString& text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' || c == u'\n' || c == 0 || (c == u'+' && i + 1 < n && text[i + 1] == QLatin1Char('!')))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// A character the text does not hold: the pilcrow where it can, else one of
+// the private use area. Null when the text holds them all.
+QChar freieMarke(const QString& text)
+{
+    if (!text.contains(QChar(0x00B6))) return QChar(0x00B6);
+    for (char16_t c = 0xE000; c <= 0xF8FF; ++c)
+        if (!text.contains(QChar(c))) return QChar(c);
+    return {};
+}
+
+}  // namespace
 
 QString sqlText(const QString& text)
 {
-    QString r;
-    r.reserve(text.size() + 2);
-    r += QLatin1Char('\'');
     const qsizetype n = text.size();
+    if (!textBrauchtErsatz(text)) {
+        QString r;
+        r.reserve(n + 2);
+        r += QLatin1Char('\'');
+        for (QChar c : text) {
+            if (c == QLatin1Char('\'')) r += QLatin1Char('\'');
+            r += c;
+        }
+        r += QLatin1Char('\'');
+        return r;
+    }
+    const QChar marke = freieMarke(text);
+    if (marke.isNull())
+        return QStringLiteral("CAST(X'") + QString::fromLatin1(text.toUtf8().toHex()) + QStringLiteral("' AS TEXT)");
+
+    QString r;
+    r.reserve(n + 64);
+    r += QLatin1Char('\'');
+    bool benutzt[std::size(kErsatz)] = {};
+    auto ersetze = [&](size_t art) {
+        r += marke;
+        r += QLatin1Char(kErsatz[art].buchstabe);
+        benutzt[art] = true;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
@@ -22,24 +82,38 @@ QString sqlText(const QString& text)
             r += QLatin1String("''");
             break;
         case u'\r':
-        case u'\n':
-            haengeLiteralUmbruchAn(r, text, i);
+            if (i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
+                ersetze(0);
+                ++i;
+            } else {
+                ersetze(1);
+            }
             break;
-        case u'\0':
-            r += QLatin1String("'||char(0)||'");
+        case u'\n':
+            ersetze(2);
+            break;
+        case 0:
+            ersetze(3);
             break;
         case u'+':
-            // "+!" is the quote mask of the write idiom: never let a text carry it.
-            if (i + 1 < n && text[i + 1] == QLatin1Char('!'))
-                r += QLatin1String("+'||'");
-            else
+            // "+!" is the quote mask of the write idiom: never let a literal carry it.
+            if (i + 1 < n && text[i + 1] == QLatin1Char('!')) {
+                ersetze(4);
+                ++i;
+            } else {
                 r += c;
+            }
             break;
         default:
             r += c;
         }
     }
     r += QLatin1Char('\'');
+    for (size_t art = 0; art < std::size(kErsatz); ++art) {
+        if (!benutzt[art]) continue;
+        r = QStringLiteral("replace(") + r + QStringLiteral(",'") + marke + QLatin1Char(kErsatz[art].buchstabe) +
+            QStringLiteral("',") + QLatin1String(kErsatz[art].sql) + QLatin1Char(')');
+    }
     return r;
 }
 
@@ -183,84 +257,4 @@ QString fuelleVorlage(const QString& vorlage, const QString& werte)
         p = ergebnis.indexOf(QLatin1String("%s"), p + token.size());
     }
     return ergebnis;
-}
-
-QString literalWert(const QString& literal)
-{
-    const QString t = literal.trimmed();
-    if (t.startsWith(QLatin1Char('\''))) {
-        // '…' terms and char(…) joined by ||.
-        QString wert;
-        qsizetype i = 0;
-        const qsizetype n = t.size();
-        bool ok = true;
-        for (;;) {
-            while (i < n && t[i].isSpace()) ++i;
-            if (i < n && t[i] == QLatin1Char('\'')) {
-                ++i;
-                bool zu = false;
-                while (i < n) {
-                    const QChar c = t[i];
-                    if (c == QLatin1Char('\'')) {
-                        if (i + 1 < n && t[i + 1] == QLatin1Char('\'')) {
-                            wert += QLatin1Char('\'');
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        zu = true;
-                        break;
-                    }
-                    if (c == QLatin1Char('+') && i + 1 < n && t[i + 1] == QLatin1Char('!')) {
-                        wert += QLatin1Char('\'');
-                        i += 2;
-                        continue;
-                    }
-                    wert += c;
-                    ++i;
-                }
-                if (!zu) {
-                    ok = false;
-                    break;
-                }
-            } else if (t.mid(i, 5).compare(QLatin1String("char("), Qt::CaseInsensitive) == 0) {
-                i += 5;
-                const qsizetype zu = t.indexOf(QLatin1Char(')'), i);
-                if (zu < 0) {
-                    ok = false;
-                    break;
-                }
-                const QStringList codes = t.mid(i, zu - i).split(QLatin1Char(','));
-                for (const QString& code : codes) {
-                    bool zahl = false;
-                    const uint u = code.trimmed().toUInt(&zahl);
-                    if (!zahl) {
-                        ok = false;
-                        break;
-                    }
-                    wert += QString::fromUcs4(reinterpret_cast<const char32_t*>(&u), 1);
-                }
-                if (!ok) break;
-                i = zu + 1;
-            } else {
-                ok = false;
-                break;
-            }
-            while (i < n && t[i].isSpace()) ++i;
-            if (i >= n) break;
-            if (t.mid(i, 2) == QLatin1String("||")) {
-                i += 2;
-                continue;
-            }
-            ok = false;
-            break;
-        }
-        if (ok) return wert;
-    }
-    // Quotes removed, masks made quotes, blanks trimmed: the stored value's text form.
-    QString r = t;
-    r.remove(QLatin1Char('"'));
-    if (t.startsWith(QLatin1Char('\''))) r.remove(QLatin1Char('\''));
-    r.replace(QLatin1String("+!"), QLatin1String("'"));
-    return r.trimmed();
 }

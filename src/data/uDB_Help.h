@@ -3,12 +3,18 @@
 // "."; dates are REAL day numbers since 30 December 1899.
 //
 // Text literals: sqlText is THE literal function for texts. It gives a
-// single-quoted literal with every inner ' doubled; a line break is written
-// as '||char(13,10)||' (char(10), char(13) for lone ones), so a statement
-// always stays one journal line, and a "+!" of the text as '+'||'!', so the
-// mask below can never be mistaken for part of a text. The result can stand
-// directly in a statement and in sWerte (the token scanners of fuelleVorlage
-// and bildeAenderungsUpdate understand it).
+// single-quoted literal with every inner ' doubled. A text with line breaks,
+// NUL characters or the mask "+!" is written so that the statement stays one
+// journal line and the mask can never be mistaken for part of the text, in a
+// form whose depth does not grow with their number: each is written as a
+// marker character the text does not hold (the pilcrow, else one of the
+// private use area) followed by a letter, and one replace() around the
+// literal per kind restores them:
+//   replace('Zeile 1¶cZeile 2','¶c',char(13,10))
+// (c CR LF, r CR, n LF, 0 NUL, p "+!"). The result can stand directly in a
+// statement and in sWerte (the token scanners of fuelleVorlage and
+// bildeAenderungsUpdate understand it). Journals of earlier versions wrote
+// line breaks as '||char(13,10)||' chains; they still replay.
 //
 // The old mask stays for writers that collect a text as
 // "'" + anfzMaskieren(text) + "'": the mask "+!" stands for one ' and becomes
@@ -17,7 +23,7 @@
 #include <QString>
 #include <QStringList>
 
-// 'text' with ' doubled, line breaks as '||char(13,10)||', "+!" split.
+// 'text' with ' doubled; line breaks, NULs and "+!" as described above.
 QString sqlText(const QString& text);
 // null for an empty text, else sqlText.
 QString sqlTextOderNull(const QString& text);
@@ -54,8 +60,3 @@ QString fuelleVorlage(const QString& vorlage, const QString& werte);
 // Splits a value list ("'a, b', 5, null") at its top-level commas; each value
 // trimmed, quoted literals kept with their quotes.
 QStringList teileWerte(const QString& werte);
-// The text a literal stands for: 'O''Brien' or 'O+!Brien' -> O'Brien,
-// 'a'||char(13,10)||'b' -> a CR LF b; anything else (numbers, null,
-// expressions) is returned trimmed, without quotes, as the comparison with
-// the stored value needs.
-QString literalWert(const QString& literal);

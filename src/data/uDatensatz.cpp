@@ -142,12 +142,8 @@ bool aendereDatensatz(TDBase& db, const QString& tabelle, const QString& idSpalt
         db.fuehreSqlAus(
             QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4;").arg(tabelle, liste, idSpalte, QString::number(id)));
         return true;
-    } catch (const EAssertionFailed& e) {
-        fehler = e.text();
-    } catch (const EFehler& e) {
-        fehler = e.meldung();
     } catch (const std::exception& e) {
-        fehler = QString::fromLocal8Bit(e.what());
+        fehler = ausnahmeText(e);
     }
     return false;
 }

@@ -7,6 +7,8 @@
 #include "uUhr.h"
 
 #include <QComboBox>
+#include <cmath>
+#include <limits>
 #include <QLineEdit>
 
 namespace {
@@ -442,6 +444,61 @@ private Q_SLOTS:
         QCOMPARE(combo.itemText(combo.count() - 1), QStringLiteral("2026"));
         QCOMPARE(combo.currentIndex(), combo.count() - 3);
         QCOMPARE(combo.currentText(), QStringLiteral("2024"));
+    }
+
+    void keinDatum_data()
+    {
+        // Values a database or a journal may hold where a date belongs.
+        QTest::addColumn<double>("wert");
+        QTest::newRow("NaN") << std::nan("");
+        QTest::newRow("+unendlich") << std::numeric_limits<double>::infinity();
+        QTest::newRow("-unendlich") << -std::numeric_limits<double>::infinity();
+        QTest::newRow("1e300") << 1e300;
+        QTest::newRow("-1e300") << -1e300;
+        QTest::newRow("1e15") << 1e15;
+        QTest::newRow("nach 9999") << 2958466.0;
+        QTest::newRow("vor dem Jahr 1") << -693594.0;
+    }
+    void keinDatum()
+    {
+        QFETCH(double, wert);
+        QCOMPARE(datumZuText(wert), QString());
+        QCOMPARE(datumPlusTage(0, wert), 0.0);
+        QCOMPARE(datumPlusTage(40, wert), 0.0);
+        QCOMPARE(wochentag(wert), 0);
+        QCOMPARE(::kalenderwoche(wert), 0);
+        QCOMPARE(wochenanfang(wert), 0.0);
+        QCOMPARE(zeitZuText(wert), QString());
+        QCOMPARE(datumOhneJahr(wert), QString());
+        for (int einheit = deSekunden; einheit <= deJahre; ++einheit) {
+            QCOMPARE(::datumsDifferenz(einheit, wert, tn(2024, 1, 1)), 0);
+            QCOMPARE(::datumsDifferenz(einheit, tn(2024, 1, 1), wert), 0);
+        }
+        const TDatum d = tDatumAus(wert);
+        QCOMPARE(d.datumText, QString());
+        QCOMPARE(d.jahr, 0);
+        QCOMPARE(d.kw, 0);
+        fuelleFeiertage(wert);  // no holidays, and no fault
+        QCOMPARE(sekundenZuText(std::nan("")), QStringLiteral("0:000"));
+    }
+    void grenzenDesKalenders()
+    {
+        QCOMPARE(tageImMonat(2024, 0), 0);
+        QCOMPARE(tageImMonat(2024, 13), 0);
+        QCOMPARE(tageImMonat(2024, -5), 0);
+        QCOMPARE(::addiereTage(2024, 0, 1, 1), 0.0);
+        QCOMPARE(::addiereTage(2024, 13, 1, 1), 0.0);
+        QCOMPARE(::addiereTage(9999, 12, 31, 1), 0.0);  // beyond the calendar
+        QCOMPARE(::addiereTage(2024, 1, 1, std::numeric_limits<int>::max()), 0.0);
+        TDatum q;
+        ::setzeQuartal(QStringLiteral("ende"), 2024, 13, q);  // no fault, no day
+        QCOMPARE(q.tag, 0);
+        // the first and last days still count; a span across them stops at the int bounds
+        QCOMPARE(datumZuText(tn(1, 1, 1)), QStringLiteral("01.01.0001"));
+        QCOMPARE(datumZuText(tn(9999, 12, 31) + 0.5), QStringLiteral("31.12.9999"));
+        QCOMPARE(::datumsDifferenz(deMonate, tn(9999, 12, 31), tn(1, 1, 1)), 9998 * 12 + 11);
+        QCOMPARE(::datumsDifferenz(deSekunden, tn(9999, 12, 31), tn(1, 1, 1)), std::numeric_limits<int>::max());
+        QCOMPARE(::datumsDifferenz(deSekunden, tn(1, 1, 1), tn(9999, 12, 31)), std::numeric_limits<int>::min());
     }
 };
 

@@ -398,13 +398,17 @@ private Q_SLOTS:
 
     void notizGitter()
     {
-        QTableWidget gitter;
+        // A grid that already shows notes: setting it up again empties it.
+        QTableWidget gitter(5, 6);
         gitter.resize(300, 120);
         gitter.setItem(0, 0, new QTableWidgetItem("alt"));
+        gitter.setItem(2, 3, new QTableWidgetItem("alter Text"));
+        QCOMPARE(gitter.item(2, 3)->text(), QStringLiteral("alter Text"));
         richteNotizGitterEin(&gitter);
         QCOMPARE(gitter.columnCount(), 4);
         QCOMPARE(gitter.rowCount(), 3);
         QVERIFY(!gitter.item(0, 0));
+        QVERIFY(!gitter.item(2, 3));
         QCOMPARE(gitter.horizontalHeaderItem(2)->text(), QStringLiteral("Datum"));
         QCOMPARE(gitter.horizontalHeaderItem(3)->text(), QStringLiteral("Text"));
         QCOMPARE(gitter.columnWidth(0), 0);

@@ -56,8 +56,7 @@ inline QStringList journalZeilen(const QString& pfad, QByteArray* roh = nullptr)
 }
 
 // Every table's rows as sorted texts of quote()d cells (type and value),
-// for comparing two databases row by row; the computer's own id counters
-// (_tblOffsets) are left out.
+// leaving out the tables each copy keeps for itself.
 inline QMap<QString, QStringList> tabellenInhalt(TDBase& db)
 {
     QMap<QString, QStringList> ergebnis;
@@ -65,12 +64,13 @@ inline QMap<QString, QStringList> tabellenInhalt(TDBase& db)
         "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
     for (; !tabellen->istEnde(); tabellen->naechster()) {
         const QString tabelle = tabellen->feldAlsText(u"name");
-        if (tabelle.compare(QLatin1String("_tblOffsets"), Qt::CaseInsensitive) == 0) continue;
+        if (istLokaleTabelle(tabelle)) continue;
         QStringList spalten;
         db.leseSpaltennamen(tabelle, spalten, 1000);
         QStringList teile;
         for (const QString& s : spalten) teile << QStringLiteral("quote([%1])").arg(s);
-        auto t = db.oeffneAbfrage(QStringLiteral("SELECT %1 AS z FROM \"%2\"").arg(teile.join(QStringLiteral("||'|'||")), tabelle));
+        auto t = db.oeffneAbfrage(
+            QStringLiteral("SELECT %1 AS z FROM \"%2\"").arg(teile.join(QStringLiteral("||'|'||")), tabelle));
         QStringList zeilen;
         for (; !t->istEnde(); t->naechster()) zeilen << t->feldAlsText(u"z");
         zeilen.sort();

@@ -30,6 +30,9 @@ class TestDBHelp : public QObject {
                 QStringLiteral("   blanks   "),
                 QStringLiteral("name"),
                 QStringLiteral("-- kein Kommentar"),
+                QStringLiteral("¶c schon eine Marke\r\n¶n"),
+                QStringLiteral("NUL") + QChar(0) + QStringLiteral("mitten") + QChar(0),
+                QStringLiteral("+!+!\r\n+\n!"),
                 QString()};
     }
 
@@ -126,16 +129,41 @@ private Q_SLOTS:
     {
         QCOMPARE(sqlText(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
         QCOMPARE(sqlText(QString()), QStringLiteral("''"));
-        QCOMPARE(sqlText(QStringLiteral("a\r\nb")), QStringLiteral("'a'||char(13,10)||'b'"));
-        QCOMPARE(sqlText(QStringLiteral("a\nb")), QStringLiteral("'a'||char(10)||'b'"));
-        QCOMPARE(sqlText(QStringLiteral("a+!b")), QStringLiteral("'a+'||'!b'"));
+        QCOMPARE(sqlText(QStringLiteral("a\r\nb")), QStringLiteral("replace('a¶cb','¶c',char(13,10))"));
+        QCOMPARE(sqlText(QStringLiteral("a\nb\rc")),
+                 QStringLiteral("replace(replace('a¶nb¶rc','¶r',char(13)),'¶n',char(10))"));
+        QCOMPARE(sqlText(QStringLiteral("a+!b")), QStringLiteral("replace('a¶pb','¶p',char(43,33))"));
+        QCOMPARE(sqlText(QStringLiteral("¶\n")), QStringLiteral("replace('¶\uE000n','\uE000n',char(10))"));
         QCOMPARE(sqlText(QStringLiteral("Er sagt \"Ja\"")), QStringLiteral("'Er sagt \"Ja\"'"));
         for (const QString& t : sonderTexte()) {
             const QString s = sqlText(t);
-            QVERIFY2(!s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r')), qPrintable(s));
+            QVERIFY2(!s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r')) && !s.contains(QChar(0)),
+                     qPrintable(s));
             QVERIFY2(!s.contains(QLatin1String("+!")), qPrintable(s));
-            QCOMPARE(literalWert(s), t);
+            QVERIFY(s.count(QLatin1String("replace(")) <= 5);
         }
+    }
+
+    void sqlTextOhneFreieMarke()
+    {
+        // A text holding every marker character still gets an exact literal.
+        QString t = QStringLiteral("¶\r\n");
+        for (char16_t c = 0xE000; c <= 0xF8FF; ++c) t += QChar(c);
+        const QString s = sqlText(t);
+        QVERIFY(s.startsWith(QStringLiteral("CAST(X'")));
+        QTemporaryDir dir;
+        const auto db = neueDb(dir.filePath(QStringLiteral("t.db3")));
+        QCOMPARE(db->oeffneAbfrage(QStringLiteral("SELECT ") + s + QStringLiteral(" AS v"))->feld(u"v"), t);
+    }
+
+    void tausendeUmbruecheInKonstanterTiefe()
+    {
+        // A chain of '||char(13,10)||' fails beyond about 500 breaks.
+        QString t;
+        for (int i = 0; i < 3000; ++i) t += QStringLiteral("Zeile %1 'x' +! ").arg(i) + QChar(0) + QStringLiteral("\r\n\n\r");
+        QTemporaryDir dir;
+        const auto db = neueDb(dir.filePath(QStringLiteral("t.db3")));
+        QCOMPARE(db->oeffneAbfrage(QStringLiteral("SELECT ") + sqlText(t) + QStringLiteral(" AS v"))->feld(u"v"), t);
     }
 
     void sqlTextInDerDatenbank()
@@ -180,9 +208,8 @@ private Q_SLOTS:
         QCOMPARE(w[0], QStringLiteral("'a, b'"));
         QCOMPARE(w[3], QStringLiteral("'x'||char(10)||'y'"));
         QCOMPARE(w[4], QStringLiteral("round(1.5, 0)"));
-        QCOMPARE(literalWert(QStringLiteral("12.5")), QStringLiteral("12.5"));
-        QCOMPARE(literalWert(QStringLiteral(" null")), QStringLiteral("null"));
-        QCOMPARE(literalWert(QStringLiteral("'O+!Brien'")), QStringLiteral("O'Brien"));
+        const QStringList r = teileWerte(QStringLiteral("replace('a¶cb, c','¶c',char(13,10)), 7"));
+        QCOMPARE(r, (QStringList{QStringLiteral("replace('a¶cb, c','¶c',char(13,10))"), QStringLiteral("7")}));
     }
 };
 

@@ -291,10 +291,13 @@ private Q_SLOTS:
     {
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO artikel (nid, text, preis, menge) VALUES (1, 'Eisen', 0, null)"));
         sFelder = QStringLiteral("text%s preis%s menge");
+        // Compared as the values they are: 0.0 is the stored 0, null the stored NULL ...
         sWerte = QStringLiteral("'Eisen', 0.0, null");
-        // "0.0" differs from a stored 0, a collected null is always in the list
+        QVERIFY(m_db->bildeAenderungsUpdate(QStringLiteral("artikel"), QStringLiteral("nid"), 1).isEmpty());
+        // ... while NULL and 0, or NULL and '', differ although they read alike
+        sWerte = QStringLiteral("'Eisen', null, 0");
         QCOMPARE(m_db->bildeAenderungsUpdate(QStringLiteral("artikel"), QStringLiteral("nid"), 1),
-                 QStringLiteral("UPDATE artikel SET preis=0.0,menge=null WHERE nid = 1"));
+                 QStringLiteral("UPDATE artikel SET preis=null,menge=0 WHERE nid = 1"));
         // a missing row gives nothing, and the execute still runs
         QVERIFY(m_db->bildeAenderungsUpdate(QStringLiteral("artikel"), QStringLiteral("nid"), 99).isEmpty());
         m_db->setzeJournal(true);

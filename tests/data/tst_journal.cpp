@@ -6,6 +6,7 @@
 #include "uKodierung.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <sqlite3.h>
 
 class TestJournal : public QObject {
@@ -306,6 +307,131 @@ private Q_SLOTS:
             QCOMPARE(uebernehmeJournal(j, true), 1);
         }  // rolled back with the outer transaction
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
+    }
+
+    void verweigerteZeilen_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QString>("pruefung");  // a query that gives 1 when nothing was applied
+        QTest::newRow("zweite Anweisung")
+            << QByteArray("UPDATE kunde SET ort='x' WHERE id=1; DELETE FROM kunde;")
+            << QStringLiteral("SELECT COUNT(*)=3 AND SUM(ort IS NULL)=3 FROM kunde");
+        QTest::newRow("Text nach NUL") << QByteArray("DELETE FROM kunde\0 WHERE id=1;", 31)
+                                       << QStringLiteral("SELECT COUNT(*)=3 FROM kunde");
+        QTest::newRow("RETURNING") << QByteArray("UPDATE kunde SET ort='r' WHERE id=1 RETURNING id;")
+                                   << QStringLiteral("SELECT COUNT(*)=0 FROM kunde WHERE ort='r'");
+        QTest::newRow("rekursive CTE")
+            << QByteArray("INSERT INTO kunde (id) WITH RECURSIVE r(x) AS (SELECT 10 UNION ALL SELECT x+1 FROM r) "
+                          "SELECT x FROM r LIMIT 5;")
+            << QStringLiteral("SELECT COUNT(*)=3 FROM kunde");
+        QTest::newRow("rekursive CTE ohne Ende")
+            << QByteArray("INSERT INTO kunde (id) WITH RECURSIVE r(x) AS (SELECT 10 UNION ALL SELECT x+1 FROM r) "
+                          "SELECT x FROM r WHERE x < 0;")
+            << QStringLiteral("SELECT COUNT(*)=3 FROM kunde");
+        QTest::newRow("zeroblob") << QByteArray("UPDATE kunde SET notiz=zeroblob(9e8) WHERE id=1;")
+                                  << QStringLiteral("SELECT notiz IS NULL FROM kunde WHERE id=1");
+        QTest::newRow("randomblob") << QByteArray("UPDATE kunde SET notiz=randomblob(16) WHERE id=1;")
+                                    << QStringLiteral("SELECT notiz IS NULL FROM kunde WHERE id=1");
+        QTest::newRow("printf-Breite") << QByteArray("UPDATE kunde SET notiz=printf('%.*c', 9e8, 'x') WHERE id=1;")
+                                       << QStringLiteral("SELECT notiz IS NULL FROM kunde WHERE id=1");
+        QTest::newRow("random") << QByteArray("UPDATE kunde SET geburt=random() WHERE id=1;")
+                                << QStringLiteral("SELECT geburt IS NULL FROM kunde WHERE id=1");
+        // 16^7 bytes from one letter: far beyond the length limit of a value
+        QTest::newRow("zu lang") << QByteArray("UPDATE kunde SET notiz=replace(replace(replace(replace(replace(replace("
+                                               "replace('a','a','aaaaaaaaaaaaaaaa'),'a','aaaaaaaaaaaaaaaa'),'a',"
+                                               "'aaaaaaaaaaaaaaaa'),'a','aaaaaaaaaaaaaaaa'),'a','aaaaaaaaaaaaaaaa'),'a',"
+                                               "'aaaaaaaaaaaaaaaa'),'a','aaaaaaaaaaaaaaaa') WHERE id=1;")
+                                 << QStringLiteral("SELECT notiz IS NULL FROM kunde WHERE id=1");
+        QTest::newRow("zu lange Laufzeit")
+            << QByteArray("UPDATE kunde SET geburt=(SELECT COUNT(*) FROM kunde a, kunde b, kunde c, kunde d, kunde e, "
+                          "kunde f, kunde g, kunde h, kunde i, kunde j, kunde k, kunde l, kunde m, kunde n, kunde o, "
+                          "kunde p, kunde q, kunde r, kunde s, kunde t, kunde u, kunde v, kunde w, kunde x, kunde y) "
+                          "WHERE id=1;")
+            << QStringLiteral("SELECT geburt IS NULL FROM kunde WHERE id=1");
+    }
+    void verweigerteZeilen()
+    {
+        QFETCH(QByteArray, zeile);
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a'), (2, 'b'), (3, 'c');"));
+        const int vorher = nJournalZeitGrenzeMs;
+        nJournalZeitGrenzeMs = 300;
+        const QString j = schreibe(QStringLiteral("j.sql"), "Rechner-ID=X_0\r\n" + zeile + "\r\n"
+                                                             "UPDATE kunde SET name='danach' WHERE id=2;\r\n");
+        TJournalErgebnis e;
+        QElapsedTimer uhr;
+        uhr.start();
+        const int n = uebernehmeJournal(j, true, &e);
+        nJournalZeitGrenzeMs = vorher;
+        QVERIFY(uhr.elapsed() < 5000);
+        QCOMPARE(e.fehler, 1);
+        QCOMPARE(n, 1);
+        QVERIFY2(e.fehlerTexte.value(0).startsWith(QStringLiteral("Zeile 2: ")), qPrintable(e.fehlerTexte.value(0)));
+        QFETCH(QString, pruefung);
+        QCOMPARE(zahl(*DBase, pruefung), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE name='danach'")), 1);
+        // the refused line is kept whole beside the journal
+        QVERIFY(liesDatei(e.fehlerDatei).contains(zeile));
+    }
+
+    void kommentareImJournal()
+    {
+        // An apostrophe inside a comment opens no literal: the later lines stay lines.
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a'), (2, 'b');"));
+        const QString j = schreibe(QStringLiteral("j.sql"), "Rechner-ID=X_0\r\n"
+                                                             "UPDATE kunde SET ort='x' /* O'Brien */ WHERE id=1;\r\n"
+                                                             "UPDATE kunde SET ort='y' WHERE id=2; -- it's fine\r\n"
+                                                             "UPDATE kunde SET name='z' WHERE id=2;\r\n");
+        TJournalErgebnis e;
+        QCOMPARE(uebernehmeJournal(j, true, &e), 3);
+        QCOMPARE(e.fehler, 0);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE ort='x'")), 1);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE ort='y' AND name='z'")), 1);
+    }
+
+    void kommentareWerdenNichtJournalisiert()
+    {
+        // A "--" comment of a statement of several lines would swallow its WHERE
+        // once the statement is one journal line.
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a'), (2, 'b');"));
+        const QString b = m_dir.filePath(QStringLiteral("b.db3"));
+        QFile::remove(b);
+        QVERIFY(QFile::copy(DBase->datei(), b));
+        QFile::remove(m_dir.filePath(QStringLiteral("firma.sql")));
+        DBase->setzeJournal(true);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='nur eins' -- nur der erste\r\nWHERE id=1"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kunde /* O'Brien\n */ SET name='c' WHERE id=2"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kunde SET name='-- kein /* Kommentar */' WHERE id=1"));
+        // of a text of two statements only the first runs, and only it is journaled
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='zwei' WHERE id=2; DELETE FROM kunde"));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 2);
+        const QStringList zeilen = journalZeilen(DBase->journalDatei());
+        QCOMPARE(zeilen.size(), 5);
+        QVERIFY(!zeilen[1].contains(QLatin1String("--")));
+        QVERIFY(!zeilen[2].contains(QLatin1String("Brien")));
+        QVERIFY(zeilen[3].contains(QLatin1String("'-- kein /* Kommentar */'")));
+        QCOMPARE(zeilen[4], QStringLiteral("UPDATE kunde SET ort='zwei' WHERE id=2;"));
+        const QString journal = DBase->journalDatei();
+        const auto erwartet = tabellenInhalt(*DBase);
+        DBase = std::make_unique<TDBase>(b);
+        TJournalErgebnis e;
+        QCOMPARE(uebernehmeJournal(journal, true, &e), 4);
+        QCOMPARE(e.fehler, 0);
+        QVERIFY(tabellenInhalt(*DBase) == erwartet);
+    }
+
+    void zeilenendenNurCr()
+    {
+        const QByteArray zeilen = "Rechner-ID=X_0|INSERT INTO kunde (name, notiz) VALUES ('a', 'x');|"
+                                  "UPDATE kunde SET id=1 WHERE rowid=%d;|UPDATE kunde SET ort='b' WHERE id=1;|";
+        for (const QByteArray& ende : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
+            DBase->fuehreSqlAus(QStringLiteral("DELETE FROM kunde"));
+            QByteArray b = zeilen;
+            b.replace('|', ende);
+            TJournalErgebnis e;
+            QCOMPARE(uebernehmeJournal(schreibe(QStringLiteral("j.sql"), b), true, &e), 3);
+            QCOMPARE(e.fehler, 0);
+            QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=1 AND ort='b'")), 1);
+        }
     }
 };
 

@@ -163,6 +163,51 @@ private Q_SLOTS:
         auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT bemerkung FROM notizen WHERE nID=%1").arg(notizen[6]));
         QCOMPARE(t->feld(u"bemerkung"), kTexte[6] + QStringLiteral("\r\nzweite Zeile"));
     }
+
+    void geloggtesUpdateVergleichtWerteNichtTexte_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("vorher");  // SQL literal
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("NULL zu leer") << QStringLiteral("Zusatz") << QStringLiteral("NULL") << QStringLiteral("''");
+        QTest::newRow("leer zu NULL") << QStringLiteral("Zusatz") << QStringLiteral("''") << QStringLiteral("null");
+        QTest::newRow("'null' zu NULL") << QStringLiteral("Zusatz") << QStringLiteral("'null'") << QStringLiteral("null");
+        QTest::newRow("NULL zu 'null'") << QStringLiteral("Zusatz") << QStringLiteral("NULL") << QStringLiteral("'null'");
+        QTest::newRow("0.1+0.2 zu 0.3") << QStringLiteral("geburtstag") << QStringLiteral("0.1+0.2") << QStringLiteral("0.3");
+        QTest::newRow("NULL zu 0") << QStringLiteral("geburtstag") << QStringLiteral("NULL") << QStringLiteral("0");
+        QTest::newRow("BOM") << QStringLiteral("Zusatz") << QStringLiteral("'x'") << sqlText(QChar(0xFEFF) + QStringLiteral("x"));
+    }
+    void geloggtesUpdateVergleichtWerteNichtTexte()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        const QString a = m_dir.filePath(QStringLiteral("ua.db3"));
+        const QString b = m_dir.filePath(QStringLiteral("ub.db3"));
+        for (const QString& p : {a, b, m_dir.filePath(QStringLiteral("ua.sql"))}) QFile::remove(p);
+        erzeugeLeereDatenbankDatei(a, {QStringLiteral("8.8.0.0"), QStringLiteral("test"), QStringLiteral("RECHNERA"),
+                                       QDateTime(QDate(2024, 1, 2), QTime(3, 4))});
+        {
+            TDBase db(a);
+            db.fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Name, %1) VALUES (7, 'x', %2)").arg(spalte, vorher));
+        }
+        QVERIFY(QFile::copy(a, b));
+        {
+            TDBase db(a);
+            db.setzeJournal(true);
+            sFelder = QStringLiteral("Name%s ") + spalte;
+            sWerte = QStringLiteral("'x', ") + nachher;
+            QVERIFY(db.fuehreUpdateAus(QStringLiteral("UPDATE besitzer SET Name='x', %1=%2 WHERE id=7").arg(spalte, nachher),
+                                       QStringLiteral("besitzer"), 7, QStringLiteral("id")));
+        }
+        TDBase kopie(b);
+        TJournalErgebnis e;
+        uebernehmeJournal(kopie, m_dir.filePath(QStringLiteral("ua.sql")), true, &e);
+        QCOMPARE(e.fehler, 0);
+        TDBase original(a);
+        QCOMPARE(tabellenInhalt(kopie).value(QStringLiteral("besitzer")),
+                 tabellenInhalt(original).value(QStringLiteral("besitzer")));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestJournalAbgleich)

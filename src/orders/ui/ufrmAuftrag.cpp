@@ -170,7 +170,15 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     baueMenue();
 }
 
-TfrmAuftrag::~TfrmAuftrag() = default;
+TfrmAuftrag::~TfrmAuftrag()
+{
+    // The list's columns read this window's state: the list goes first, so a
+    // last layout pass while the widgets are torn down never reaches a window
+    // that is half gone; nor do the events of its own teardown reach this window.
+    lstvAuftraege->removeEventFilter(this);
+    lstvAuftraege->viewport()->removeEventFilter(this);
+    delete lstvAuftraege;
+}
 
 void TfrmAuftrag::ladeIniWerte()
 {

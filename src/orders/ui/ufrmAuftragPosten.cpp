@@ -68,6 +68,14 @@ TfrmAuftragPosten::TfrmAuftragPosten(QWidget* parent) : QDialog(parent)
     zentriereFormular(this);
 }
 
+TfrmAuftragPosten::~TfrmAuftragPosten()
+{
+    // Closing the dialog takes the focus from a price field, whose end of
+    // editing must not reach a dialog that is already half gone.
+    editPreis->disconnect(this);
+    editPreisEuro->disconnect(this);
+}
+
 void TfrmAuftragPosten::baueOberflaeche()
 {
     memoBezeichnung = benannt(new QPlainTextEdit(this), "memoBezeichnung");

@@ -34,6 +34,7 @@ class TfrmAuftragPosten : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmAuftragPosten(QWidget* parent = nullptr);
+    ~TfrmAuftragPosten() override;
 
     // Set by the opener.
     int bearbeiten = 0;             // 0 a new manual line, 1 a stored line
