@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -85,7 +86,11 @@ TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiter
     dtAktuellDatum = std::floor(arbeitsdatum);
 
     m_grdKalender = baueGitter("grdKalender", 3, _("Kalender"));
-    m_grdKalender->setColumnWidth(kKalenderZeit, skaliere(72));
+    // The time span in bold stays on one line in any font.
+    QFont fett = m_grdKalender->font();
+    fett.setBold(true);
+    const int zeitBreite = QFontMetrics(fett).horizontalAdvance(QStringLiteral("00:00 - 00:00")) + skaliere(12);
+    m_grdKalender->setColumnWidth(kKalenderZeit, qMax(skaliere(72), zeitBreite));
     m_delegateKalender = new THtmlDelegate(m_grdKalender);
     m_delegateKalender->setzeUmbruch(true);
     m_grdKalender->setItemDelegate(m_delegateKalender);
