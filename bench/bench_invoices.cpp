@@ -2,6 +2,7 @@
 // path (data, template, invoice filler with its queries, layout, PDF, the
 // archive of each invoice), against drawing the same text runs directly with
 // QPdfWriter and QPainter (positions taken from our pages beforehand).
+#include "BenchTextLaeufe.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFormat.h"
@@ -14,9 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -24,13 +22,6 @@
 namespace {
 
 constexpr int kRechnungen = 300;
-
-struct TLauf {
-    int seite;
-    QFont schrift;
-    QPointF punkt;
-    QString text;
-};
 
 void setzeEinstellungen(const QString& datenPfad)
 {
@@ -104,35 +95,12 @@ int main(int argc, char** argv)
         if (!e.ausgegeben) return 1;
         unsere = std::min(unsere, double(uhr.nsecsElapsed()) / 1e6);
 
-        std::vector<TLauf> laeufe;
-        for (int s = 0; s < int(e.dokument.seiten.size()); ++s)
-            for (const TTextLauf& l : e.dokument.seiten[size_t(s)].texte)
-                laeufe.push_back({s, l.schrift, QPointF(l.rechteck.left(), l.grundlinie), l.text});
+        const std::vector<TLauf> laeufe = textLaeufe(e.dokument);
         seiten = int(e.dokument.seiten.size());
         anzahl = int(laeufe.size());
 
         uhr.restart();
-        {
-            QPdfWriter pdf(ordner.filePath(QStringLiteral("baseline.pdf")));
-            pdf.setResolution(1200);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            QPainter maler(&pdf);
-            int seite = 0;
-            QFont letzte;
-            for (const TLauf& l : laeufe) {
-                if (l.seite != seite) {
-                    pdf.newPage();
-                    seite = l.seite;
-                }
-                if (l.schrift != letzte) {
-                    maler.setFont(l.schrift);
-                    letzte = l.schrift;
-                }
-                maler.setPen(Qt::black);
-                maler.drawText(l.punkt, l.text);
-            }
-        }
+        zeichneLaeufe(laeufe, ordner.filePath(QStringLiteral("baseline.pdf")));
         grundlinie = std::min(grundlinie, double(uhr.nsecsElapsed()) / 1e6);
     }
     std::printf("invoices (%d invoices, %d pages, %d text runs, PDF and archive): ours %.1f ms, baseline %.1f ms, "

@@ -1,13 +1,12 @@
 // A 3-band report (page header, detail, page footer) of 2,000 records with
 // two-line memos laid out and written as PDF, against drawing the same text
 // runs directly with QPdfWriter and QPainter (positions computed beforehand).
+#include "BenchTextLaeufe.h"
 #include "uReport.h"
 #include "uReportAusgabe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -44,13 +43,6 @@ public:
     }
 };
 
-struct TLauf {
-    int seite;
-    QFont schrift;
-    QPointF punkt;
-    QString text;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -81,35 +73,12 @@ int main(int argc, char** argv)
         if (!schreibePdf(dokument, ordner.filePath(QStringLiteral("ours.pdf")))) return 1;
         unsere = std::min(unsere, double(uhr.nsecsElapsed()) / 1e6);
 
-        std::vector<TLauf> laeufe;
-        for (int s = 0; s < int(dokument.seiten.size()); ++s)
-            for (const TTextLauf& t : dokument.seiten[s].texte)
-                laeufe.push_back({s, t.schrift, QPointF(t.rechteck.left(), t.grundlinie), t.text});
+        const std::vector<TLauf> laeufe = textLaeufe(dokument);
         seiten = int(dokument.seiten.size());
         anzahl = int(laeufe.size());
 
         uhr.restart();
-        {
-            QPdfWriter pdf(ordner.filePath(QStringLiteral("baseline.pdf")));
-            pdf.setResolution(1200);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            QPainter maler(&pdf);
-            int seite = 0;
-            QFont letzte;
-            for (const TLauf& l : laeufe) {
-                if (l.seite != seite) {
-                    pdf.newPage();
-                    seite = l.seite;
-                }
-                if (l.schrift != letzte) {
-                    maler.setFont(l.schrift);
-                    letzte = l.schrift;
-                }
-                maler.setPen(Qt::black);
-                maler.drawText(l.punkt, l.text);
-            }
-        }
+        zeichneLaeufe(laeufe, ordner.filePath(QStringLiteral("baseline.pdf")));
         grundlinie = std::min(grundlinie, double(uhr.nsecsElapsed()) / 1e6);
     }
     std::printf("report (2000 records, %d pages, %d text runs, PDF): ours %.1f ms, baseline %.1f ms, ratio %.2f\n",
