@@ -78,3 +78,12 @@ void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& ko
     verschiebeAuftragsTermin(db, auftragId, kopf);
     transaktion.bestaetige();
 }
+
+void speichereAuftragsBemerkung(TDBase& db, qint64 auftragId, const QString& bemerkung, bool trotzSperre)
+{
+    if (!trotzSperre && istAuftragGesperrt(db, auftragId))
+        throw EFehler(_("Der Vorgang ist abgerechnet oder gebucht und kann nicht mehr geändert werden."));
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("bemerkung"), bemerkung);
+    aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId, zeile);
+}

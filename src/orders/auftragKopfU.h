@@ -41,3 +41,7 @@ QString auftragsAdresse(qint64 besitzerindex, bool lieferant);
 // Writes the header; the stored totals follow the lines (also of a billed
 // order opened in service mode).
 void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& kopf, bool trotzSperre = false);
+
+// Writes the remark (RTF or plain text) of the order alone, under the same
+// lock as the header.
+void speichereAuftragsBemerkung(TDBase& db, qint64 auftragId, const QString& bemerkung, bool trotzSperre = false);

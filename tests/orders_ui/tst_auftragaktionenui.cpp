@@ -6,10 +6,14 @@
 #include "uDruckAnfrage.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
+#include "ufrmMiniEdit.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -285,6 +289,35 @@ private Q_SLOTS:
                             .arg(id)
                             .arg(tagesnummerAusDatum(QDate(2025, 6, 21)))),
                  1);
+    }
+
+    // "+" on the page "Bemerkung" edits the remark in the rich-text editor
+    // and stores it at once, formatting and line breaks kept; a billed
+    // order's editor stays shut.
+    void bemerkungImEditor()
+    {
+        const qint64 id = offenerAuftrag();
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(id);
+        QVERIFY(f->btnEditBemerkung->isEnabled());
+        QTimer::singleShot(0, [] {
+            auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            QVERIFY(editor->windowTitle().contains(QStringLiteral("bearbeiten")));
+            auto* feld = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+            feld->setHtml(QStringLiteral("<b>Eisen</b> neu<br>Zahlung bar"));
+            editor->accept();
+        });
+        f->btnEditBemerkung->click();
+        QVERIFY(f->RichEdit1->toPlainText().contains(QStringLiteral("Zahlung bar")));
+        const QString gespeichert = DBase->oeffneAbfrage(QStringLiteral("SELECT bemerkung FROM auftrag WHERE id = ?1"),
+                                                        {id})->feldAlsText("bemerkung");
+        QVERIFY2(gespeichert.startsWith(QStringLiteral("{\\rtf")), qPrintable(gespeichert.left(40)));
+        QVERIFY(gespeichert.contains(QStringLiteral("Eisen")));
+
+        const qint64 abgerechnet = rechnung();
+        f->zeigeAuftrag(abgerechnet);
+        QVERIFY(!f->btnEditBemerkung->isEnabled());
     }
 
     // ">" beside the customer shows the order's customer in the customers

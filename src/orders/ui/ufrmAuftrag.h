@@ -98,6 +98,9 @@ public:
     void verschiebeAuswahlInPapierkorb();
     // The customer (or supplier) of the detail in its window.
     void zeigeKunde();
+    // The remark printed on the invoice, edited in the rich-text editor and
+    // stored at once.
+    void btnEditBemerkungClick();
     // Asks for the shoeing date of the active horse page ("Termin ändern");
     // a page without horse link gets one on the order's date first.
     void aendereTermin();

@@ -3,6 +3,7 @@
 // and the customer or supplier of the detail in its own window.
 #include "ufrmAuftrag.h"
 
+#include "auftragKopfU.h"
 #include "auftragListeU.h"
 #include "auftragU.h"
 #include "stornoU.h"
@@ -14,7 +15,10 @@
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uListenModell.h"
+#include "uRtfFeld.h"
+#include "uTextFormat.h"
 #include "uTranslate.h"
+#include "ufrmMiniEdit.h"
 
 #include <QLineEdit>
 
@@ -133,13 +137,28 @@ void TfrmAuftrag::zeigeKunde()
         return;
     // The customer and supplier windows belong to the addresses: they open
     // through the main window and show the record they are asked for.
-    if (bLieferantenAuftrag) {
-        if (QWidget* fenster = oeffneArbeitsfenster(_("Lieferanten")))
-            QMetaObject::invokeMethod(fenster, "zeigeLieferant", Q_ARG(int, id));
+    if (bLieferantenAuftrag)
+        oeffneUndRufe(_("Lieferanten"), "zeigeLieferant", id);
+    else
+        oeffneUndRufe(QStringLiteral("Adressen"), "zeigeBesitzer", id);
+}
+
+void TfrmAuftrag::btnEditBemerkungClick()
+{
+    if (nAuftragID <= 0 || bGesperrt)
         return;
+    TfrmMiniEdit editor(this);
+    editor.zeigeLegende(false);
+    editor.setWindowTitle(formatiere(_("Text für Auftrag \"%s\" bearbeiten"), {editAuftragsNr->text()}));
+    editor.setzeText(holeRtfText(RichEdit1));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    setzeRtfText(editor.text(), RichEdit1);
+    try {
+        speichereAuftragsBemerkung(*DBase, nAuftragID, holeRtfText(RichEdit1), bServiceModus);
+    } catch (const EFehler& fehler) {
+        zeigeFehler(fehler.meldung());
     }
-    if (QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Adressen")))
-        QMetaObject::invokeMethod(fenster, "zeigeBesitzer", Q_ARG(int, id));
 }
 
 void TfrmAuftrag::aendereTermin()

@@ -386,7 +386,8 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     setzeTag(RichEdit1, nTagBehaeltEnter);
     btnEditBemerkung = benannt(new QToolButton(bem), "btnEditBemerkung");
     btnEditBemerkung->setText(QStringLiteral("+"));
-    btnEditBemerkung->setEnabled(false);  // the remark editor comes with the main window's dialogs
+    btnEditBemerkung->setToolTip(_("Bemerkung im Editor bearbeiten"));
+    connect(btnEditBemerkung, &QToolButton::clicked, this, &TfrmAuftrag::btnEditBemerkungClick);
     auto* bemKopf = new QHBoxLayout;
     bemKopf->addWidget(beschriftung(bem, _("...auf der Rechnung")), 1);
     bemKopf->addWidget(btnEditBemerkung);
@@ -600,7 +601,8 @@ void TfrmAuftrag::sperreDetail(bool sperren)
                                                       cmbBesitzer, cmbMitarbeiter, editBezeichnung, editRechNr,
                                                       cmbVersandart, cmbLieferbed, editLieferdatum, btnLieferdatum,
                                                       editPreisStufe, cmbZahlungsart, cmbZahlungskond, rbAutoKonto,
-                                                      rbKonto, editKonto, editBelegNr, editBuchungstext, RichEdit1})
+                                                      rbKonto, editKonto, editBelegNr, editBuchungstext, RichEdit1,
+                                                      btnEditBemerkung})
         w->setEnabled(!sperren);
 }
 
