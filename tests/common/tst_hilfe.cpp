@@ -1,3 +1,4 @@
+#include "TestBild.h"
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "uGlobal.h"
@@ -82,6 +83,21 @@ private Q_SLOTS:
         QCOMPARE(zeigeHilfe(hhInhalt, 0), 1);
         QCOMPARE(hilfeFenster(), fenster.data());
         QCOMPARE(browser->source(), QUrl::fromLocalFile(m_prog.filePath(QStringLiteral("help/index.html"))));
+        fenster->close();
+        QTRY_VERIFY(!fenster);
+    }
+
+    // The shipped contents page in the help window, for a look by eye.
+    void ausgelieferteSeite()
+    {
+        const QString seite = QStringLiteral(TARNISEL_SOURCE_DIR "/help/index.html");
+        zeigeHilfeImFenster(seite);
+        QPointer<TfrmHilfe> fenster = hilfeFenster();
+        QVERIFY(fenster);
+        auto* browser = fenster->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"));
+        QVERIFY(!browser->toPlainText().trimmed().isEmpty());
+        fenster->resize(760, 520);
+        speichereBild(fenster, QStringLiteral("hilfe.png"));
         fenster->close();
         QTRY_VERIFY(!fenster);
     }
