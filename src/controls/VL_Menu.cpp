@@ -100,9 +100,14 @@ QString TVL_Menu::boolZuTF(bool wert)
 
 void TVL_Menu::ladeMenuIcon(const QString& name, double grauFaktor)
 {
-    const QPixmap farbe = ladeIcon(name);
-    imgFarbe.append(farbe);
-    imgGrau.append(QPixmap::fromImage(graustufenBild(farbe.toImage(), grauFaktor)));
+    const QImage farbe = ladeIconBild(name);
+    fuegeMenuIconHinzu(farbe, graustufenBild(farbe, grauFaktor));
+}
+
+void TVL_Menu::fuegeMenuIconHinzu(const QImage& farbe, const QImage& grau)
+{
+    imgFarbe.append(QPixmap::fromImage(farbe));
+    imgGrau.append(QPixmap::fromImage(grau));
 }
 
 void TVL_Menu::setzeComboBox(QComboBox* combo)
@@ -150,6 +155,17 @@ bool TVL_Menu::istAktiv(const TVL_MenuObject& objekt) const
 void TVL_Menu::SetDirection(TVL_MenuDirection richtung)
 {
     m_direction = richtung;
+    erneuerePuffer();
+}
+
+void TVL_Menu::erneuerePuffer()
+{
+    // A hidden bar has no size worth drawing for yet: its first paint
+    // builds the buffer.
+    if (!isVisible()) {
+        m_puffer = QPixmap();
+        return;
+    }
     erzeugePuffer();
     zeichneHintergrund();
 }
@@ -205,8 +221,7 @@ void TVL_Menu::zeichneHintergrund()
 void TVL_Menu::zeigeZweiteEbene()
 {
     bZweiteEbene = true;
-    erzeugePuffer();
-    zeichneHintergrund();
+    erneuerePuffer();
 }
 
 void TVL_Menu::neuZeichnen()
@@ -238,8 +253,7 @@ void TVL_Menu::resizeEvent(QResizeEvent* ereignis)
     // The buffer follows the size, so a bar in a layout never shows a stale
     // or clipped picture.
     QWidget::resizeEvent(ereignis);
-    erzeugePuffer();
-    zeichneHintergrund();
+    erneuerePuffer();
 }
 
 void TVL_Menu::zeichneAlles()

@@ -89,6 +89,8 @@ public:
     // Adds the icon of that name (see uIcons.h) and its grey copy; a factor
     // above 1 gives a lighter grey.
     void ladeMenuIcon(const QString& name, double grauFaktor = 0.75);
+    // Adds an icon and its grey copy read elsewhere.
+    void fuegeMenuIconHinzu(const QImage& farbe, const QImage& grau);
 
     // The combo box shown over the cell of an entry whose caption contains
     // "\(cmb" (left edge and width of the cell). With nComboBoxes above 0 the
@@ -103,6 +105,9 @@ public:
     void aendereTextUndFarbe(int ebene, int index, TFarbe farbe, const QString& text);
     void setzeFarbe(int ebene, int index, TFarbe farbe);
     void erzeugePuffer();
+    // The buffer anew after a change of size or levels, with its background;
+    // a hidden bar leaves it to its first paint.
+    void erneuerePuffer();
     void zeichneHintergrund();
     void zeigeZweiteEbene();
     void waehleAnMaus();

@@ -26,5 +26,10 @@ bool gibtEsIcon(const QString& name)
 
 QPixmap ladeIcon(const QString& name)
 {
-    return QPixmap(iconPfad(gibtEsIcon(name) ? name : QStringLiteral("MAINICON")));
+    return QPixmap::fromImage(ladeIconBild(name));
+}
+
+QImage ladeIconBild(const QString& name)
+{
+    return QImage(iconPfad(gibtEsIcon(name) ? name : QStringLiteral("MAINICON")));
 }

@@ -2,6 +2,7 @@
 
 #include "uDatum.h"
 #include "uFehler.h"
+#include "uRoheVerbindung.h"
 #include "uTranslate.h"
 
 #include <QDir>
@@ -10,45 +11,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-constexpr int wartezeitMs = 5000;  // for a writer of another connection to finish
-
-// An engine connection that is closed when the scope ends.
-class TRoheVerbindung {
-public:
-    TRoheVerbindung(const QString& datei, int flags)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(datei).constData(), &m_db, flags, nullptr) != SQLITE_OK)
-            throw EFehler(fehlerText(datei));
-        sqlite3_busy_timeout(m_db, wartezeitMs);
-    }
-    ~TRoheVerbindung() { sqlite3_close_v2(m_db); }
-    TRoheVerbindung(const TRoheVerbindung&) = delete;
-    TRoheVerbindung& operator=(const TRoheVerbindung&) = delete;
-
-    sqlite3* handle() const { return m_db; }
-
-    QString fehlerText(const QString& datei) const
-    {
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(datei),
-                                            QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "out of memory"));
-    }
-
-    // The first column of the first row of a one-value query.
-    QString wert(const char* sql) const
-    {
-        sqlite3_stmt* anweisung = nullptr;
-        QString ergebnis;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &anweisung, nullptr) == SQLITE_OK
-            && sqlite3_step(anweisung) == SQLITE_ROW)
-            ergebnis = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(anweisung, 0)));
-        sqlite3_finalize(anweisung);
-        return ergebnis;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
 
 void kopiere(const QString& quelle, const QString& ziel)
 {

@@ -1,7 +1,9 @@
 #include "uKennwort.h"
 
 #include "uFehler.h"
+#include "uRoheVerbindung.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -9,6 +11,9 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <future>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -24,8 +29,9 @@ struct TZerlegterHash {
 };
 
 // The work memory of one hash lies in huge pages where the system offers
-// them: a fresh process then touches a handful of pages instead of some
-// five thousand, which takes most of the check's time off the start.
+// them, and is filled in in one call: a fresh process then takes a handful
+// of page faults instead of some five thousand, which takes most of the
+// check's time off the start.
 constexpr size_t kGrosseSeite = size_t(2) << 20;
 
 int holeSpeicher(uint8_t** speicher, size_t bytes)
@@ -34,6 +40,9 @@ int holeSpeicher(uint8_t** speicher, size_t bytes)
     void* p = std::aligned_alloc(kGrosseSeite, gerundet);
     if (!p) return ARGON2_MEMORY_ALLOCATION_ERROR;
     madvise(p, gerundet, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    madvise(p, gerundet, MADV_POPULATE_WRITE);  // older kernels refuse it, and the pages come one by one
+#endif
     *speicher = static_cast<uint8_t*>(p);
     return ARGON2_OK;
 }
@@ -109,6 +118,40 @@ bool gleichOhneZeitverrat(const QByteArray& a, const QByteArray& b)
     return unterschied == 0;
 }
 
+bool rechnePasst(const QString& gespeichert, const QString& eingabe)
+{
+    if (!istKennwortHash(gespeichert)) return gleichOhneZeitverrat(gespeichert.toUtf8(), eingabe.toUtf8());
+    TZerlegterHash teile;
+    if (!zerlege(gespeichert, teile)) return false;
+    const QByteArray berechnet =
+        berechne(eingabe.toUtf8(), teile.salz, teile.parameter, teile.version, quint32(teile.hash.size()));
+    return !berechnet.isEmpty() && gleichOhneZeitverrat(berechnet, teile.hash);
+}
+
+// The stored password of the user's first row, read without a session and
+// without changing the file; empty when the file, the table or the row is
+// missing.
+QString liesGespeichertesKennwort(const QString& datei, const QString& benutzer)
+{
+    if (!QFileInfo(datei).isFile()) return {};
+    try {
+        const TRoheVerbindung db(datei, SQLITE_OPEN_READONLY);
+        return db.wert("SELECT Password FROM kennwort WHERE Username=?1 ORDER BY nID LIMIT 1", benutzer);
+    } catch (const EFehler&) {
+        return {};
+    }
+}
+
+// The one check begun ahead of its caller: the stored hash it read, and
+// whether the input belongs to it (nothing when no hash was found). It is
+// handed out once, and counts only for the very value it was computed for.
+struct TVorabPruefung {
+    QString eingabe;
+    std::shared_future<std::optional<std::pair<QString, bool>>> ergebnis;
+};
+std::mutex vorabSperre;
+std::optional<TVorabPruefung> vorabPruefung;
+
 }  // namespace
 
 QString kennwortHash(const QString& kennwort)
@@ -139,10 +182,27 @@ bool istKennwortHash(const QString& gespeichert)
 
 bool kennwortPasst(const QString& gespeichert, const QString& eingabe)
 {
-    if (!istKennwortHash(gespeichert)) return gleichOhneZeitverrat(gespeichert.toUtf8(), eingabe.toUtf8());
-    TZerlegterHash teile;
-    if (!zerlege(gespeichert, teile)) return false;
-    const QByteArray berechnet =
-        berechne(eingabe.toUtf8(), teile.salz, teile.parameter, teile.version, quint32(teile.hash.size()));
-    return !berechnet.isEmpty() && gleichOhneZeitverrat(berechnet, teile.hash);
+    std::shared_future<std::optional<std::pair<QString, bool>>> vorab;
+    {
+        const std::lock_guard sperre(vorabSperre);
+        if (vorabPruefung && vorabPruefung->eingabe == eingabe) {
+            vorab = vorabPruefung->ergebnis;
+            vorabPruefung.reset();
+        }
+    }
+    if (vorab.valid() && vorab.get() && vorab.get()->first == gespeichert) return vorab.get()->second;
+    return rechnePasst(gespeichert, eingabe);
+}
+
+void beginneKennwortPruefung(const QString& datei, const QString& benutzer, const QString& eingabe)
+{
+    auto ergebnis = std::async(std::launch::async, [datei, benutzer, eingabe] {
+                        std::optional<std::pair<QString, bool>> ergebnis;
+                        const QString gespeichert = liesGespeichertesKennwort(datei, benutzer);
+                        // Clear texts of earlier versions are compared at once anyway.
+                        if (istKennwortHash(gespeichert)) ergebnis.emplace(gespeichert, rechnePasst(gespeichert, eingabe));
+                        return ergebnis;
+                    }).share();
+    const std::lock_guard sperre(vorabSperre);
+    vorabPruefung = TVorabPruefung{eingabe, std::move(ergebnis)};
 }

@@ -33,3 +33,11 @@ bool istKennwortHash(const QString& gespeichert);
 // recomputed with its own salt and parameters, a clear text compared. A
 // damaged hash matches nothing.
 bool kennwortPasst(const QString& gespeichert, const QString& eingabe);
+
+// Reads the stored password of the user's first row in the database file
+// (without a session, changing nothing) and begins kennwortPasst on it, all
+// on a thread of its own. The next kennwortPasst call with that input takes
+// the result if it is for the very value stored then, and computes afresh
+// otherwise. The start uses it for the main account, whose check then runs
+// while the main window is being built.
+void beginneKennwortPruefung(const QString& datei, const QString& benutzer, const QString& eingabe);

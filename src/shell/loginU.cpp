@@ -118,8 +118,7 @@ bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt,
     sBenutzer = benutzer;
     if (benutzer == sServicekonto) {
         bServiceModus = true;
-    } else {
-        TIniDatei ini(sIniDatei);
+    } else if (TIniDatei ini(sIniDatei); ini.liesText(kAllgemein, QStringLiteral("Anmeldung_User")) != benutzer) {
         ini.schreibeText(kAllgemein, QStringLiteral("Anmeldung_User"), benutzer);
         ini.speichere();
     }

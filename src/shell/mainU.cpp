@@ -2,7 +2,9 @@
 
 #include "VL_Menu.h"
 #include "mahnungU.h"
+#include "uBild.h"
 #include "uFensterRegister.h"
+#include "uIcons.h"
 #include "uTranslate.h"
 
 #include <array>
@@ -141,11 +143,25 @@ QString offenePostenText()
 
 }  // namespace
 
-void mnu_Init(TVL_Menu& menu)
+TMenuIconBilder leseMenuIcons()
+{
+    TMenuIconBilder bilder;
+    for (const TIconEintrag& icon : kIcons) {
+        bilder.farbe.append(ladeIconBild(QString::fromLatin1(icon.name)));
+        bilder.grau.append(graustufenBild(bilder.farbe.last(), icon.grau));
+    }
+    return bilder;
+}
+
+void ladeMenuIcons(TVL_Menu& menu, const TMenuIconBilder& bilder)
 {
     menu.imgFarbe.clear();
     menu.imgGrau.clear();
-    for (const TIconEintrag& icon : kIcons) menu.ladeMenuIcon(QString::fromLatin1(icon.name), icon.grau);
+    for (qsizetype i = 0; i < bilder.farbe.size(); ++i) menu.fuegeMenuIconHinzu(bilder.farbe.at(i), bilder.grau.at(i));
+}
+
+void mnu_Init(TVL_Menu& menu)
+{
     menu.bTopMenu = true;
     for (int e = 0; e < 3; ++e) menu.leereEbene(e);
     menu.fuegeEintragHinzu(2, _("Inet-Upd."), 0, 1, 27);

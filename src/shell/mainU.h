@@ -6,6 +6,8 @@
 // shown greyed and does nothing.
 #include "uFarben.h"
 
+#include <QImage>
+#include <QList>
 #include <QString>
 
 class TVL_Menu;
@@ -17,7 +19,16 @@ inline constexpr TFarbe kMenuGrau = 12369084;    // RGB 188,188,188
 // Group ids of the first level.
 enum TMenuGruppe { mgPferde = 5, mgAdressen = 6, mgTeam = 7, mgAbrechnung = 10, mgFinanzen = 11, mgInOut = 12 };
 
-// Loads the icons and fills the top row and the groups.
+// The icons of the cells with their grey copies, as images: any thread may
+// read them, and they need no session.
+struct TMenuIconBilder {
+    QList<QImage> farbe;
+    QList<QImage> grau;
+};
+TMenuIconBilder leseMenuIcons();
+// Gives the side menu its icons.
+void ladeMenuIcons(TVL_Menu& menu, const TMenuIconBilder& bilder = leseMenuIcons());
+// Fills the top row and the groups after the user's rights and the counts.
 void mnu_Init(TVL_Menu& menu);
 // The items of a group as the second level; any other id leaves it empty.
 void baueMenuGruppe(TVL_Menu& menu, int gruppe);

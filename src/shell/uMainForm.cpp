@@ -44,8 +44,10 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -88,7 +90,12 @@ void TMainForm::setzeDruckerPruefung(std::function<bool()> pruefung)
     druckerPruefung() = pruefung ? std::move(pruefung) : gibtEsDrucker;
 }
 
-TMainForm::TMainForm(QWidget* parent)
+TMainForm::TMainForm(QWidget* parent) : TMainForm(TOhneSitzung{}, parent)
+{
+    beginneSitzung();
+}
+
+TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
     : QMainWindow(parent),
       m_teiler(new QSplitter(Qt::Horizontal)),
       m_mnu(new TVL_Menu),
@@ -100,28 +107,32 @@ TMainForm::TMainForm(QWidget* parent)
       m_status(new TStatusLeiste)
 {
     setObjectName(QStringLiteral("MainForm"));
-    QApplication::setWindowIcon(QIcon(ladeIcon(QStringLiteral("MAINICON"))));
-    if (debuggerAktiv()) bDebug = true;
-    debugZeile(QStringLiteral("  Main: uDB_Puffer.puffer_..."));
-    ladeHauptfensterDaten();
-    if (DBase) ladeMandant(*DBase, 1, Mandant);
-    zaehleAlles(tdArbeitsdatum.datum);
-
+    // Decoding the side menu's icons takes a while; they are read meanwhile.
+    std::future<TMenuIconBilder> icons = std::async(std::launch::async, leseMenuIcons);
     baueOberflaeche();
     baueMenue();
     debugZeile(QStringLiteral(" Main: TranslateProperties()"));
     TranslateProperties(this);
+    ladeMenuIcons(*m_mnu, icons.get());
+    QApplication::setWindowIcon(QIcon(ladeIcon(QStringLiteral("MAINICON"))));
+    m_mnu->bSuchfeld = true;
+    installiereTabHaken();
+    bEnterWeiter = true;
+    resize(990, 650);
+}
+
+void TMainForm::beginneSitzung()
+{
+    if (debuggerAktiv()) bDebug = true;
+    debugZeile(QStringLiteral("  Main: uDB_Puffer.puffer_..."));
+    ladeHauptfensterDaten();
+    if (DBase) ladeMandant(*DBase, 1, Mandant);
     if (DBase) ladeRechte(*DBase, sBenutzer);
     wendeRechteAn(menuBar());
-    debugZeile(QStringLiteral(" Main: druckerVorhanden_und_OK()"));
-    // Previews and PDF files need no printer, so a missing one is only noted.
-    m_druckerFehlt = !druckerPruefung()();
 
     debugZeile(QStringLiteral(" Main: mainU.mnu_Init()"));
     mnu_Init(*m_mnu);
-    m_mnu->bSuchfeld = true;
     oeffneErsteGruppe();
-    installiereTabHaken();
 
     const auto aus = [this](const char* name, int schalter) {
         auto* punkt = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
@@ -132,8 +143,6 @@ TMainForm::TMainForm(QWidget* parent)
     aus("mnuPostleitzahlen", PLZAuto);
     aus("mnuBanken", BLZAuto);
 
-    bEnterWeiter = true;
-    resize(990, 650);
     setWindowTitle(bildeTitel());
     if (!bStartAbbruch) {
         debugZeile(QStringLiteral(" Main: get settings from .db + ini"));
@@ -440,6 +449,19 @@ void TMainForm::oeffneErsteGruppe()
     }
 }
 
+void TMainForm::zeigeZaehler()
+{
+    zaehleAlles(tdArbeitsdatum.datum);
+    const int offen = m_mnu->nL1;
+    mnu_Init(*m_mnu);
+    if (offen >= 0) {
+        m_mnu->nL1 = offen;
+        baueMenuGruppe(*m_mnu, offen);
+        m_mnu->zeigeZweiteEbene();
+    }
+    m_mnu->neuZeichnen();
+}
+
 void TMainForm::richteSuchlisteEin()
 {
     m_lstSuche->Caption = _("Gefunden:");
@@ -486,14 +508,19 @@ void TMainForm::aktualisiereStatus()
     m_status->setzeText(TStatusLeiste::pBenutzer, statusBenutzer());
     zeigeArbeitsdatum();
     if (DBase) m_status->setzeText(TStatusLeiste::pAdressen, statusAdressen(anzahlKunden()));
-    m_status->setzeText(TStatusLeiste::pHinweis,
-                        bServiceModus  ? QStringLiteral("OVR")
-                        : m_druckerFehlt ? _("Kein Drucker eingerichtet – Vorschau und PDF gehen trotzdem")
-                                         : QString());
+    zeigeHinweis();
     m_status->setzeText(TStatusLeiste::pDatenbank, statusDatenbank());
     if (!Mandant.name.isEmpty() || !Mandant.vorname.isEmpty())
         m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
     m_status->bNurLesbar = DBase && DBase->istNurLesbar();
+}
+
+void TMainForm::zeigeHinweis()
+{
+    m_status->setzeText(TStatusLeiste::pHinweis,
+                        bServiceModus  ? QStringLiteral("OVR")
+                        : m_druckerFehlt ? _("Kein Drucker eingerichtet – Vorschau und PDF gehen trotzdem")
+                                         : QString());
 }
 
 void TMainForm::zeigeArbeitsdatum()
@@ -538,14 +565,26 @@ void TMainForm::showEvent(QShowEvent* ereignis)
 {
     QMainWindow::showEvent(ereignis);
     merkeMitte();
+}
+
+void TMainForm::paintEvent(QPaintEvent* ereignis)
+{
+    QMainWindow::paintEvent(ereignis);
     if (!m_ersteAnzeige) return;
     m_ersteAnzeige = false;
-    ersteAnzeige();
+    // The user sees the window before what the start opens in it, and
+    // before the print system is asked for its printers.
+    QTimer::singleShot(0, this, &TMainForm::ersteAnzeige);
 }
 
 void TMainForm::ersteAnzeige()
 {
     debugZeile(QStringLiteral(" Main: FormShow()..."));
+    zeigeZaehler();
+    debugZeile(QStringLiteral(" Main: druckerVorhanden_und_OK()"));
+    // Previews and PDF files need no printer, so a missing one is only noted.
+    m_druckerFehlt = !druckerPruefung()();
+    zeigeHinweis();
     if (bErsteSchritte) fuehreBefehlAus(QStringLiteral("mnuErsteSchritte"));
     if (bDebug) oeffneDebugFenster();
     if (!bStartAbbruch) {
@@ -560,6 +599,7 @@ void TMainForm::ersteAnzeige()
     if (!Mandant.name.isEmpty() || !Mandant.vorname.isEmpty())
         m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
     fuehreBefehlAus(QStringLiteral("StartUpdatePruefung"));
+    m_ersteAnzeigeErledigt = true;
 }
 
 void TMainForm::merkeMitte()

@@ -3,9 +3,9 @@
 // (with the quick-search result list beside it), the work windows in the
 // middle, the tab strip of the open work windows below them and the status
 // bar with user, working date, customer count, company, notices and the
-// database. It loads the caches, the counts and the company when it is
-// created, runs the first-shown actions once, and on closing saves its place
-// and keys and frees the caches and the database.
+// database. It loads the caches, the counts and the company when its session
+// begins, runs the first-shown actions once after its first paint, and on
+// closing saves its place and keys and frees the caches and the database.
 #include <QMainWindow>
 
 class QLabel;
@@ -22,7 +22,21 @@ class TVL_Menu;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
+    // Builds the window and loads the session's data; the login must have
+    // succeeded.
     explicit TMainForm(QWidget* parent = nullptr);
+    // Builds only the window, which needs no database: the start builds it
+    // while the login's password check runs, and calls beginneSitzung()
+    // once the login has succeeded.
+    struct TOhneSitzung {};
+    explicit TMainForm(TOhneSitzung, QWidget* parent = nullptr);
+    // Loads the caches, counts, company, rights and settings of the session
+    // and fills the side menu and the status bar with them.
+    void beginneSitzung();
+    // Whether the first-shown actions (the side menu's counts, the windows
+    // the settings open at the start, the printer check, the questions) have
+    // run; they follow the window's first paint.
+    bool ersteAnzeigeErledigt() const { return m_ersteAnzeigeErledigt; }
     ~TMainForm() override;
 
     QMdiArea* mdiArea() const { return m_mdi; }
@@ -58,6 +72,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
     void moveEvent(QMoveEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
@@ -69,8 +84,12 @@ private:
     void wendePlatzAn();
     void ersteAnzeige();
     void oeffneErsteGruppe();
+    // The counts behind the side menu's alarm colours (due vaccinations,
+    // reminders, vehicles); they come right after the first paint.
+    void zeigeZaehler();
     void richteSuchlisteEin();
     void zeigeArbeitsdatum();
+    void zeigeHinweis();
     void merkeMitte();
     void schliesseTab(int index);
     void fuelleFensterMenue(QMenu* menue);
@@ -88,6 +107,7 @@ private:
     QMenu* m_popup = nullptr;
     bool m_laden = true;  // while created: the bookkeeping choice is not stored
     bool m_ersteAnzeige = true;
+    bool m_ersteAnzeigeErledigt = false;
     bool m_druckerFehlt = false;
 };
 

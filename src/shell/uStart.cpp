@@ -12,6 +12,7 @@
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uIni.h"
+#include "uKennwort.h"
 #include "uMainForm.h"
 #include "uOrdner.h"
 #include "uRechte.h"
@@ -24,10 +25,10 @@
 #include <QDir>
 #include <QLocale>
 #include <QLockFile>
-#include <QFontDatabase>
 #include <QTimer>
 
 #include <thread>
+
 
 namespace {
 
@@ -80,12 +81,20 @@ bool bereiteStartVor(std::unique_ptr<QLockFile>& sperre)
     return true;
 }
 
+void beginneAnmeldungOhneDialog()
+{
+    if (nLogin == 1) return;
+    ladeStartIni();
+    bereiteDatenbankPfadVor();
+    // Nothing is decided here: the login reads the row again and takes this
+    // result only for the very same stored value.
+    beginneKennwortPruefung(Pfad + db_name, sHauptkonto, QString());
+}
+
 bool meldeAn()
 {
     bStartAbbruch = gibNull() != 0;
     if (nLogin != 1) {
-        ladeStartIni();
-        bereiteDatenbankPfadVor();
         try {
             // Quietly: what keeps the main account out is for the dialog to say.
             if (anmelden(sLoginDatum, sHauptkonto, QString(), {}, false)) return true;
@@ -100,13 +109,12 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
 {
     std::unique_ptr<QLockFile> sperre;
     if (!bereiteStartVor(sperre)) return 1;
-    bool angemeldet = false;
-    {
-        // The fonts are gathered meanwhile: the first window needs them, and
-        // the login spends most of its time computing a password hash.
-        std::jthread schriften([] { QFontDatabase::families(); });
-        angemeldet = meldeAn();
-    }
+    // The password check of the main account runs on a thread of its own
+    // while the window is built, which needs no database.
+    beginneAnmeldungOhneDialog();
+    registriereSubsysteme();
+    TMainForm hauptfenster{TMainForm::TOhneSitzung{}};
+    const bool angemeldet = meldeAn();
     // SQL texts use "." whatever the locale; the locale's own separator is
     // what the user types and sees.
     cSystemDezimaltrenner = QLocale().decimalPoint().at(0);
@@ -114,14 +122,10 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
         schliesseDatenbanken();
         return 0;
     }
-    registriereSubsysteme();
-    int ergebnis = 0;
-    {
-        TMainForm hauptfenster;
-        hauptfenster.show();
-        if (nachAnzeige) QTimer::singleShot(0, &hauptfenster, [&hauptfenster, &nachAnzeige] { nachAnzeige(hauptfenster); });
-        ergebnis = QApplication::exec();
-    }
+    hauptfenster.beginneSitzung();
+    hauptfenster.show();
+    if (nachAnzeige) QTimer::singleShot(0, &hauptfenster, [&hauptfenster, &nachAnzeige] { nachAnzeige(hauptfenster); });
+    const int ergebnis = QApplication::exec();
     schliesseDatenbanken();
     return ergebnis;
 }

@@ -24,6 +24,9 @@ std::unique_ptr<QLockFile> sichereEinzigeInstanz();
 // been read.
 bool bereiteStartVor(std::unique_ptr<QLockFile>& sperre);
 
+// With key login 0: the ini's database settled and the main account's
+// password check begun on a thread of its own, for meldeAn to take up.
+void beginneAnmeldungOhneDialog();
 // The login: with the dialog while key login of the main ini is 1, else the
 // main account without it, falling back to the dialog. False when the user
 // cancelled (bStartAbbruch set): the start ends without the main window.

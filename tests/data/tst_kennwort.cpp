@@ -63,6 +63,52 @@ private Q_SLOTS:
         QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
     }
 
+    // The check begun ahead (the start's main account) answers only for the
+    // very value it read: a row changed meanwhile, another input, a clear
+    // text or a missing row or file are checked afresh, never with its result.
+    void vorabPruefung_data()
+    {
+        QTest::addColumn<QString>("benutzer");
+        QTest::addColumn<QString>("vorher");  // the row before the check begins; "*" keeps the shipped hash
+        QTest::addColumn<QString>("danach");  // the row changed meanwhile; "*" keeps it
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("dateiDa");
+        QTest::addColumn<bool>("passt");
+        const QString neu = kennwortHash(QStringLiteral("Hufnagel"));
+        QTest::newRow("unverändert") << sHauptkonto << "*" << "*" << "" << true << true;
+        QTest::newRow("Zeile geändert") << sHauptkonto << "*" << neu << "" << true << false;
+        QTest::newRow("Zeile geändert, neues Kennwort") << sHauptkonto << "*" << neu << "Hufnagel" << true << true;
+        QTest::newRow("andere Eingabe") << sHauptkonto << "*" << "*" << "x" << true << false;
+        QTest::newRow("Klartext leer") << sHauptkonto << "" << "*" << "" << true << true;
+        QTest::newRow("Zeile fehlt") << "niemand" << "*" << "*" << "" << true << true;
+        QTest::newRow("Datei fehlt") << sHauptkonto << "*" << "*" << "" << false << true;
+    }
+    void vorabPruefung()
+    {
+        QFETCH(QString, benutzer);
+        QFETCH(QString, vorher);
+        QFETCH(QString, danach);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, dateiDa);
+        QFETCH(bool, passt);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("firma.db3"));
+        auto db = leereFirmenDb(datei);
+        const auto setze = [&db](const QString& wert) {
+            if (wert != QLatin1String("*"))
+                db->fuehreSqlAus(QStringLiteral("UPDATE kennwort SET Password='%1'").arg(wert));
+        };
+        setze(vorher);
+        beginneKennwortPruefung(dateiDa ? datei : ordner.filePath(QStringLiteral("fehlt.db3")), benutzer, QString());
+        setze(danach);
+        const QString gespeichert =
+            db->oeffneAbfrage(QStringLiteral("SELECT Password FROM kennwort WHERE Username=?1"), {sHauptkonto})
+                ->feldAlsText(u"Password");
+        QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
+        // Handed out once: a second check computes, and agrees.
+        QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
+    }
+
     // A new database ships the main account: empty password (as a hash),
     // every right.
     void hauptkontoDerNeuenDatenbank()

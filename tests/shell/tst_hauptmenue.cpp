@@ -1,6 +1,7 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "HauptfensterTestHilfe.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "VL_List.h"
 #include "VL_Menu.h"
 #include "loginU.h"
@@ -245,9 +246,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE settingsmandant SET name='Mustermann', vorname='Max' WHERE nID=1"));
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort::Ja);
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<TfrmMandanten*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        beimModalenDialog<TfrmMandanten>([](TfrmMandanten* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Brandt"));
             dialog->findChild<QLineEdit*>(QStringLiteral("editVorname"))->setText(QStringLiteral("Jonas"));
             dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();

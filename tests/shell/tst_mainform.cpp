@@ -127,6 +127,7 @@ void zeige(TMainForm& fenster)
 {
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTRY_VERIFY(fenster.ersteAnzeigeErledigt());
     fenster.seitenMenue()->grab();
 }
 
@@ -463,6 +464,7 @@ private Q_SLOTS:
     void gruppeAbrechnungZeigtIhreItems()
     {
         TVL_Menu menu;
+        ladeMenuIcons(menu);
         mnu_Init(menu);
         baueMenuGruppe(menu, mgAbrechnung);
         QStringList texte;
@@ -490,12 +492,15 @@ private Q_SLOTS:
         nFaelligeMahnungen = 0;
     }
 
-    // A counter appears once its subsystem registers it.
+    // A counter appears once its subsystem registers it, right after the
+    // window's first paint.
     void zaehlerDerSubsysteme()
     {
         oeffneDemo();
         registriereZaehler(TZaehler::FaelligeImpfungen, [](double) { return 4; });
         TMainForm fenster;
+        QCOMPARE(fenster.seitenMenue()->List().at(0).objekt.farbe, TFarbe(0));
+        zeige(fenster);
         QCOMPARE(nFaelligeImpfungen, 4);
         QCOMPARE(fenster.seitenMenue()->List().at(0).objekt.farbe, kAlarmBlau);
         // The invoice counts come from the orders' own count.
@@ -668,9 +673,9 @@ private Q_SLOTS:
         QCOMPARE(fenster.mdiArea()->subWindowList().size(), 1);
         const QString stempel = QStringLiteral("2026-03-05- 9- 0- 0");
         QStringList erwartet;
-        for (const char* zeile : {" Start: Datenordner", "  Main: uDB_Puffer.puffer_...", " Main: TranslateProperties()",
-                                  " Main: druckerVorhanden_und_OK()", " Main: mainU.mnu_Init()",
-                                  " Main: get settings from .db + ini", " Main: FormShow()..."})
+        for (const char* zeile : {" Start: Datenordner", " Main: TranslateProperties()", "  Main: uDB_Puffer.puffer_...",
+                                  " Main: mainU.mnu_Init()", " Main: get settings from .db + ini", " Main: FormShow()...",
+                                  " Main: druckerVorhanden_und_OK()"})
             erwartet << stempel + QString::fromLatin1(zeile);
         QCOMPARE(frmDebug->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n')),
                  erwartet);

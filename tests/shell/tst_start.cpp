@@ -4,6 +4,7 @@
 // ends the program without the main window.
 #include "TestDateien.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
@@ -28,19 +29,10 @@
 
 namespace {
 
-// Runs `tun` on the login dialog once it is up (it runs its own event loop).
+// Runs `tun` on the login dialog once it is up.
 void beimLoginDialog(std::function<void(QWidget* dialog)> tun)
 {
-    auto* warte = new QTimer;
-    warte->setInterval(5);
-    QObject::connect(warte, &QTimer::timeout, [warte, tun] {
-        auto* dialog = qobject_cast<TfrmLogin*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        warte->stop();
-        warte->deleteLater();
-        tun(dialog);
-    });
-    warte->start();
+    beimModalenDialog<TfrmLogin>([tun](TfrmLogin* dialog) { tun(dialog); });
 }
 
 // The whole start; true when it reached the main window (which then ends
