@@ -145,10 +145,14 @@ QString offenePostenText()
 
 TMenuIconBilder leseMenuIcons()
 {
+    // In the form the screen's pixmaps keep them, so that turning them into
+    // pixmaps on the window's thread converts nothing.
+    constexpr QImage::Format kBildschirmForm = QImage::Format_ARGB32_Premultiplied;
     TMenuIconBilder bilder;
     for (const TIconEintrag& icon : kIcons) {
-        bilder.farbe.append(ladeIconBild(QString::fromLatin1(icon.name)));
-        bilder.grau.append(graustufenBild(bilder.farbe.last(), icon.grau));
+        const QImage farbe = ladeIconBild(QString::fromLatin1(icon.name));
+        bilder.farbe.append(farbe.convertToFormat(kBildschirmForm));
+        bilder.grau.append(graustufenBild(farbe, icon.grau).convertToFormat(kBildschirmForm));
     }
     return bilder;
 }
