@@ -207,7 +207,12 @@ void TMainForm::baueOberflaeche()
     btnTermine->setObjectName(QStringLiteral("btnTermine"));
     auto* beta = new QLabel(QStringLiteral("ßeta"));
     beta->setObjectName(QStringLiteral("Label1"));
-    beta->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    QPalette rot = beta->palette();
+    rot.setColor(QPalette::WindowText, Qt::red);
+    beta->setPalette(rot);
+    QFont fett = beta->font();
+    fett.setBold(true);
+    beta->setFont(fett);
     knoepfe->addWidget(btnAufgabe);
     knoepfe->addWidget(btnTermine);
     knoepfe->addWidget(beta);
@@ -221,13 +226,21 @@ void TMainForm::baueOberflaeche()
 
     m_teiler->setObjectName(QStringLiteral("splitL"));
     m_teiler->setHandleWidth(5);
-    m_teiler->setStyleSheet(QStringLiteral("QSplitter::handle { background: rgb(0, 128, 192); }"));
     m_teiler->setChildrenCollapsible(false);
     m_teiler->addWidget(m_mnu);
     m_teiler->addWidget(m_lstSuche);
     m_teiler->addWidget(mitte);
     m_teiler->addWidget(m_pnl);
     m_teiler->setStretchFactor(2, 1);
+    // The handles in the program's blue. Through the palette, not a style
+    // sheet: that would reach every window inside and slow each one down.
+    for (int i = 1; i < m_teiler->count(); ++i) {
+        QSplitterHandle* griff = m_teiler->handle(i);
+        QPalette blau = griff->palette();
+        blau.setColor(QPalette::Window, QColor(0, 128, 192));
+        griff->setPalette(blau);
+        griff->setAutoFillBackground(true);
+    }
     m_teiler->setSizes({skaliere(200), 0, 800, 0});
     connect(m_teiler, &QSplitter::splitterMoved, this, [this] {
         // The side menu is never wider than two of its columns.
