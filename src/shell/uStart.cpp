@@ -12,6 +12,7 @@
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uIni.h"
+#include "uInstanzSperre.h"
 #include "uKennwort.h"
 #include "uMainForm.h"
 #include "uOrdner.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
-#include <QLockFile>
 #include <QTimer>
 
 #include <thread>
@@ -44,17 +44,16 @@ QString bildeRechnerID()
     return verschiebeZeichen(holeRechnerKennung(), kRechnerIdVerschiebung);
 }
 
-std::unique_ptr<QLockFile> sichereEinzigeInstanz()
+std::unique_ptr<TInstanzSperre> sichereEinzigeInstanz()
 {
-    auto sperre = std::make_unique<QLockFile>(sDatenPfad + QStringLiteral("tarnisel.lock"));
-    sperre->setStaleLockTime(0);
-    if (sperre->tryLock(100)) return sperre;
+    auto sperre = std::make_unique<TInstanzSperre>(sDatenPfad + QStringLiteral("tarnisel.lock"));
+    if (sperre->istGesperrt()) return sperre;
     zeigeWarnung(sSpracheKurz == QLatin1String("de") ? QStringLiteral("Die Anwendung läuft bereits!")
                                                      : QStringLiteral("Application already running!"));
     return nullptr;
 }
 
-bool bereiteStartVor(std::unique_ptr<QLockFile>& sperre)
+bool bereiteStartVor(std::unique_ptr<TInstanzSperre>& sperre)
 {
     sRechnerID = bildeRechnerID();
     nZeilenHoehe = skaliere(17);
@@ -107,7 +106,7 @@ bool meldeAn()
 
 int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnzeige)
 {
-    std::unique_ptr<QLockFile> sperre;
+    std::unique_ptr<TInstanzSperre> sperre;
     if (!bereiteStartVor(sperre)) return 1;
     // The password check of the main account runs on a thread of its own
     // while the window is built, which needs no database.

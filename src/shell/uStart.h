@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
+class TInstanzSperre;
 class QWidget;
 
 // The stored computer identifier: the raw one shifted in the program's own
@@ -17,12 +17,12 @@ QString bildeRechnerID();
 
 // Only one instance per data folder: the lock stays held while the returned
 // object lives; none when another instance runs (the message has been shown).
-std::unique_ptr<QLockFile> sichereEinzigeInstanz();
+std::unique_ptr<TInstanzSperre> sichereEinzigeInstanz();
 
 // Everything before the login; the lock is handed out in sperre. False when
 // another instance runs: its message is shown, and no file but lang.ini has
 // been read.
-bool bereiteStartVor(std::unique_ptr<QLockFile>& sperre);
+bool bereiteStartVor(std::unique_ptr<TInstanzSperre>& sperre);
 
 // With key login 0: the ini's database settled and the main account's
 // password check begun on a thread of its own, for meldeAn to take up.

@@ -14,6 +14,7 @@
 #include "uIni.h"
 #include "uKennwort.h"
 #include "uRechte.h"
+#include "uInstanzSperre.h"
 #include "uStart.h"
 #include "uUhr.h"
 #include "ufrmLogin.h"
@@ -22,10 +23,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -107,9 +111,9 @@ private Q_SLOTS:
         aMonatsNamen = {};
         aTagNamen = {};
         nZeilenHoehe = 0;
-        std::unique_ptr<QLockFile> sperre;
+        std::unique_ptr<TInstanzSperre> sperre;
         QVERIFY(bereiteStartVor(sperre));
-        QVERIFY(sperre && sperre->isLocked());
+        QVERIFY(sperre && sperre->istGesperrt());
 
         QCOMPARE(sDatenPfad, datenPfad());
         QVERIFY(QDir(sDatenPfad).exists());
@@ -146,17 +150,17 @@ private Q_SLOTS:
         QDir().mkpath(datenPfad());
         schreibeDatei(datenPfad() + QStringLiteral("lang.ini"), "[Allgemein]\r\nSpracheKurz=" + code.toUtf8() + "\r\n");
         schreibeDatei(datenPfad() + QStringLiteral("tarnisel.ini"), "[Allgemein]\r\nb_debug_win=1\r\n");
-        QLockFile ersteInstanz(datenPfad() + QStringLiteral("tarnisel.lock"));
-        QVERIFY(ersteInstanz.tryLock());
+        const TInstanzSperre ersteInstanz(datenPfad() + QStringLiteral("tarnisel.lock"));
+        QVERIFY(ersteInstanz.istGesperrt());
 
-        std::unique_ptr<QLockFile> sperre;
+        std::unique_ptr<TInstanzSperre> sperre;
         QVERIFY(!bereiteStartVor(sperre));
         QVERIFY(!sperre);
         QCOMPARE(m_dialoge->texte(), QStringList{meldung});
         QVERIFY(sIniDatei.isEmpty());
         QVERIFY(sProgPfad.isEmpty());
         QVERIFY(!bDebug);
-        QVERIFY(ersteInstanz.isLocked());
+        QVERIFY(ersteInstanz.istGesperrt());
     }
 
     // login 0: the main account without the dialog, into the main window.
@@ -208,6 +212,26 @@ private Q_SLOTS:
         QCOMPARE(sBenutzer, QStringLiteral("quosk"));
     }
 
+    // The lock belongs to the running process: another one holding it keeps
+    // a start out, and once that process is killed the next start may begin,
+    // with nothing stale left behind.
+    void sperreEndetMitIhremProzess()
+    {
+        QDir().mkpath(datenPfad());
+        const QString datei = datenPfad() + QStringLiteral("tarnisel.lock");
+        QProcess halter;
+        // A group of its own, so that the shell and its sleep go with it.
+        halter.setChildProcessModifier([] { ::setpgid(0, 0); });
+        halter.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), datei, QStringLiteral("sh"),
+                                              QStringLiteral("-c"), QStringLiteral("echo gesperrt; sleep 60")});
+        if (!halter.waitForStarted()) QSKIP("flock (util-linux) is not installed");
+        QVERIFY(halter.waitForReadyRead(10000));
+        QVERIFY(!TInstanzSperre(datei).istGesperrt());
+        ::kill(-pid_t(halter.processId()), SIGKILL);
+        QVERIFY(halter.waitForFinished(10000));
+        QVERIFY(TInstanzSperre(datei).istGesperrt());
+    }
+
     // Cancelling the dialog ends the program without the main window.
     void abbrechenOhneHauptfenster()
     {
@@ -217,8 +241,8 @@ private Q_SLOTS:
         QVERIFY(bStartAbbruch);
         QVERIFY(!DBase);
         // The lock went with the run: the next start may begin.
-        QLockFile naechste(datenPfad() + QStringLiteral("tarnisel.lock"));
-        QVERIFY(naechste.tryLock());
+        const TInstanzSperre naechste(datenPfad() + QStringLiteral("tarnisel.lock"));
+        QVERIFY(naechste.istGesperrt());
     }
 };
 
