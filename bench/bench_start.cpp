@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     if (argc == 2 && qstrcmp(argv[1], "--leer") == 0) return rolleLeer(argc, argv);
 
     QCoreApplication app(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    const int laeufe = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
     QTemporaryDir appData;
     QFile(appData.path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString daten = appData.filePath(QStringLiteral("dasTarnisel"));
