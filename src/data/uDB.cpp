@@ -8,6 +8,7 @@
 #include "uDB_Help.h"
 #include "uFormat.h"
 #include "uOrdner.h"
+#include "uRoheVerbindung.h"
 #include "uTranslate.h"
 
 #include <QFileInfo>
@@ -82,6 +83,9 @@ TDBase::TDBase(const QString& datei)
         throw ESQLiteException(meldung, rc);
     }
     m_db = db;
+    // Another connection (a backup being taken, the start's password check)
+    // may be reading just now: wait for it rather than fail.
+    sqlite3_busy_timeout(m_db, kSperrWartezeitMs);
     // Double-quoted strings off: "x" is always an identifier, so a literal
     // written the old way fails loudly instead of reading a column.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);

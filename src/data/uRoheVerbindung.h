@@ -10,6 +10,10 @@
 
 #include <sqlite3.h>
 
+// How long a connection waits for another connection's writer (or for the
+// readers a writer waits on) before it reports the database as locked.
+inline constexpr int kSperrWartezeitMs = 5000;
+
 class TRoheVerbindung {
 public:
     TRoheVerbindung(const QString& datei, int flags)
@@ -19,7 +23,7 @@ public:
             sqlite3_close_v2(m_db);
             throw EFehler(meldung);
         }
-        sqlite3_busy_timeout(m_db, kWartezeitMs);
+        sqlite3_busy_timeout(m_db, kSperrWartezeitMs);
     }
     ~TRoheVerbindung() { sqlite3_close_v2(m_db); }
     TRoheVerbindung(const TRoheVerbindung&) = delete;
@@ -51,6 +55,5 @@ public:
     }
 
 private:
-    static constexpr int kWartezeitMs = 5000;  // for a writer of another connection to finish
     sqlite3* m_db = nullptr;
 };

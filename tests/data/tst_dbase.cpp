@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 class TestDBase : public QObject {
     Q_OBJECT
 
@@ -50,6 +53,25 @@ private Q_SLOTS:
         QVERIFY(!m_db->journalAn());
         QCOMPARE(m_db->journalDatei(), QStringLiteral("undef."));
         QVERIFY(!m_db->istNurLesbar());
+    }
+
+    // A write waits while another connection reads (a backup being taken,
+    // the start's password check) instead of failing with "locked".
+    void schreibenWartetAufEinenLeser()
+    {
+        sqlite3* leser = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_dir.filePath(QStringLiteral("t.db3"))).constData(), &leser,
+                                 SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(leser, "BEGIN; SELECT COUNT(*) FROM t;", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread ende([leser] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            sqlite3_exec(leser, "COMMIT;", nullptr, nullptr, nullptr);
+        });
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO u (id, v) VALUES (1, 'x');"));
+        ende.join();
+        sqlite3_close_v2(leser);
+        QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM u"))->feldAlsInt(u"n"), 1);
     }
 
     void nurErsteAnweisung()
