@@ -107,14 +107,13 @@ TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
       m_status(new TStatusLeiste)
 {
     setObjectName(QStringLiteral("MainForm"));
-    // Decoding the side menu's icons takes a while; they are read meanwhile.
-    std::future<TMenuIconBilder> icons = std::async(std::launch::async, leseMenuIcons);
+    // Decoding the side menu's icons takes a while: they are read meanwhile,
+    // and the session takes them up.
+    m_icons = std::async(std::launch::async, leseMenuIcons);
     baueOberflaeche();
     baueMenue();
     debugZeile(QStringLiteral(" Main: TranslateProperties()"));
     TranslateProperties(this);
-    ladeMenuIcons(*m_mnu, icons.get());
-    QApplication::setWindowIcon(QIcon(ladeIcon(QStringLiteral("MAINICON"))));
     m_mnu->bSuchfeld = true;
     installiereTabHaken();
     bEnterWeiter = true;
@@ -131,6 +130,10 @@ void TMainForm::beginneSitzung()
     wendeRechteAn(menuBar());
 
     debugZeile(QStringLiteral(" Main: mainU.mnu_Init()"));
+    if (m_icons.valid()) {
+        ladeMenuIcons(*m_mnu, m_icons.get());
+        QApplication::setWindowIcon(QIcon(ladeIcon(QStringLiteral("MAINICON"))));
+    }
     mnu_Init(*m_mnu);
     oeffneErsteGruppe();
 

@@ -6,7 +6,11 @@
 // database. It loads the caches, the counts and the company when its session
 // begins, runs the first-shown actions once after its first paint, and on
 // closing saves its place and keys and frees the caches and the database.
+#include "mainU.h"
+
 #include <QMainWindow>
+
+#include <future>
 
 class QLabel;
 class QMdiArea;
@@ -105,6 +109,7 @@ private:
     TVL_List* m_lst;
     TStatusLeiste* m_status;
     QMenu* m_popup = nullptr;
+    std::future<TMenuIconBilder> m_icons;
     bool m_laden = true;  // while created: the bookkeeping choice is not stored
     bool m_ersteAnzeige = true;
     bool m_ersteAnzeigeErledigt = false;
