@@ -1,6 +1,7 @@
 // The new-customer dialog driven through its controls: what it writes,
 // the debtor number drawn once, the town of the postcode, and an empty name.
 #include "../data/DBTestHilfe.h"
+#include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "TestSeitenDb.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
         QTest::keyClick(plz, Qt::Key_Tab);
         QCOMPARE(kindMitName<QComboBox>(&dialog, "cmbOrt")->currentText(), QStringLiteral("Flensburg"));
         kindMitName<QLineEdit>(&dialog, "editEmail")->setText(QStringLiteral("hanna@example.org"));
+        speichereBild(&dialog, QStringLiteral("tarnisel_frmBesitzerNeu.png"));
         QTest::mouseClick(kindMitName<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.nNeueID > 0);

@@ -120,6 +120,7 @@ private Q_SLOTS:
             QVERIFY(dialog);
             auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("lstBLZ"));
             QVERIFY(liste->count() > 2);
+            speichereBild(dialog, QStringLiteral("bank_auswahl.png"));
             if (doppelklick) {
                 liste->setCurrentRow(2);
                 Q_EMIT liste->itemDoubleClicked(liste->item(2));
