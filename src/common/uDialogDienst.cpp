@@ -1,5 +1,7 @@
 #include "uDialogDienst.h"
 
+#include "uFehler.h"
+
 std::unique_ptr<TDialogDienst> erzeugeWidgetDialoge();  // uDialogDienstWidgets.cpp
 
 namespace {
@@ -30,6 +32,17 @@ void zeigeWarnung(const QString& text, const QString& titel)
 void zeigeFehler(const QString& text, const QString& titel)
 {
     dialoge().meldung(TMeldungsArt::Fehler, text, titel);
+}
+
+bool fuehreAusMitFehlerMeldung(const std::function<void()>& aktion)
+{
+    try {
+        aktion();
+        return true;
+    } catch (const EFehler& fehler) {
+        zeigeFehler(fehler.meldung());
+        return false;
+    }
 }
 
 bool frageJaNein(const QString& text, const QString& titel)

@@ -40,7 +40,7 @@ QString freierDateiName(const QString& ordner, const QString& basis, const QStri
 {
     const QDir d(ordner);
     QString name = basis + endung;
-    for (int n = 2; d.exists(name); ++n) name = QStringLiteral("%1-%2%3").arg(basis).arg(n).arg(endung);
+    for (int n = 2; d.exists(name); ++n) name = QStringLiteral("%1-%2%3").arg(basis, QString::number(n), endung);
     return d.filePath(name);
 }
 

@@ -125,7 +125,7 @@ QStringList schreibePngSeiten(const TReportDokument& dokument, const QString& ba
 {
     QStringList dateien;
     for (int i = 0; i < int(dokument.seiten.size()); ++i) {
-        const QString pfad = QStringLiteral("%1_%2.png").arg(basis).arg(i + 1);
+        const QString pfad = QStringLiteral("%1_%2.png").arg(basis, QString::number(i + 1));
         QSaveFile datei(pfad);
         if (!datei.open(QIODevice::WriteOnly) || !seiteAlsBild(dokument.seiten[i], dpi).save(&datei, "PNG")
             || !datei.commit()) {

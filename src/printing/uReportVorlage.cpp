@@ -373,7 +373,7 @@ TVorlage lies(const QByteArray& inhalt, const QString& ordner)
             }
             z.pruefeAlleBenutzt();
         } catch (const TLeseFehler& f) {
-            throw TLeseFehler{_("Zeile %1: %2").arg(nr + 1).arg(f.text)};
+            throw TLeseFehler{_("Zeile %1: %2").arg(QString::number(nr + 1), f.text)};
         }
     }
     return v;

@@ -88,7 +88,7 @@ QList<TAufgabenZeile> geburtstagsZeilen(double tag)
             name += QStringLiteral(", ") + vorname;
         TAufgabenZeile z;
         z.art = TAufgabenZeile::Geburtstag;
-        z.text = _("Geburtstag") + QStringLiteral(" <a href=\"kunde;%1\">%2</a>").arg(t->feldAlsInt("id")).arg(name.toHtmlEscaped());
+        z.text = _("Geburtstag") + QStringLiteral(" <a href=\"kunde;%1\">%2</a>").arg(QString::number(t->feldAlsInt("id")), name.toHtmlEscaped());
         z.hintergrund = Qt::white;
         zeilen.append(z);
     }

@@ -121,7 +121,9 @@ void TfrmBesitzerNeu::btnOKClick()
         {QStringLiteral("email"), m_editEmail->text()},
         {QStringLiteral("DebitorNr"), m_editDebitorNr->text()},
     };
-    const TBesitzerGespeichert gespeichert = fuegeBesitzerKurzEin(felder);
+    // An engine error leaves the dialog open with what was typed.
+    TBesitzerGespeichert gespeichert;
+    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = fuegeBesitzerKurzEin(felder); })) return;
     if (gespeichert.id == 0) {
         zeigeInfo(gespeichert.fehler);
         reject();

@@ -239,7 +239,9 @@ void TfrmPferdNeu::btnOkClick()
     d.ort = m_cmbSOrt->currentText();
     d.anrede = m_cmbSAnrede->currentText();
     d.ansprechpartner = m_editSAnsprechpartner->text();
-    const TNeuesPferdGespeichert g = speichereNeuesPferd(d, nBesitzer);
+    TNeuesPferdGespeichert g;
+    if (!fuehreAusMitFehlerMeldung([&] { g = speichereNeuesPferd(d, nBesitzer); }))
+        return;
     if (!g.fehler.isEmpty()) {
         zeigeInfo(g.fehler);
         return;

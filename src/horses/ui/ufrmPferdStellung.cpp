@@ -2,6 +2,7 @@
 
 #include "pferdDetailU.h"
 #include "uFensterTeile.h"
+#include "uDialogDienst.h"
 #include "uI.h"
 #include "uStellungsBild.h"
 #include "uTranslate.h"
@@ -71,8 +72,9 @@ void TfrmPferdStellung::waehle(int stellung)
 
 void TfrmPferdStellung::btnOKClick()
 {
-    if (nPferdID != 0)
-        setzePferdStellung(nPferdID, sSeite == QLatin1String("vorne"), nStellung);
+    if (nPferdID != 0
+        && !fuehreAusMitFehlerMeldung([&] { setzePferdStellung(nPferdID, sSeite == QLatin1String("vorne"), nStellung); }))
+        return;
     accept();
 }
 
