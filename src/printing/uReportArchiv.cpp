@@ -36,11 +36,12 @@ bool istBlosserName(const QString& name)
 
 }  // namespace
 
-QString freierDateiName(const QString& ordner, const QString& basis, const QString& endung)
+QString freierDateiName(const QString& ordner, const QString& basis, const QString& endung, const QString& zwilling)
 {
     const QDir d(ordner);
+    const auto belegt = [&](const QString& name) { return d.exists(name) || (!zwilling.isEmpty() && d.exists(name + zwilling)); };
     QString name = basis + endung;
-    for (int n = 2; d.exists(name); ++n) name = QStringLiteral("%1-%2%3").arg(basis, QString::number(n), endung);
+    for (int n = 2; belegt(name); ++n) name = QStringLiteral("%1-%2%3").arg(basis, QString::number(n), endung);
     return d.filePath(name);
 }
 
