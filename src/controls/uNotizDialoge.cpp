@@ -3,6 +3,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFormat.h"
+#include "uHtmlText.h"
 #include "uNotizen.h"
 #include "uTranslate.h"
 #include "ufrmMiniEdit.h"
@@ -89,7 +90,7 @@ void fuelleNotizen(QTableWidget* gitter, const QString& tabelle, int tabelleId)
         gitter->setItem(zeile, 1, zelle(QString()));
         gitter->setItem(zeile, 2, zelle(datumZuText(n.datum)));
         QTableWidgetItem* text = zelle(n.text);
-        text->setToolTip(notizText(n.bemerkung, QStringLiteral("\n")));
+        text->setToolTip(klartextTipp(notizText(n.bemerkung, QStringLiteral("\n"))));
         gitter->setItem(zeile, 3, text);
     }
     // The text takes the rest of the width, also in windows that are not yet

@@ -23,10 +23,37 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 const QByteArray kKennung = QByteArrayLiteral("TARNISEL-ARCHIV");
 constexpr quint32 kVersion = 1;
+
+// What an archived page may hold: what the templates may ask for, so a
+// damaged or hostile file cannot make an output draw gigabytes.
+const double kHoechstPunkte = mmZuPunkte(kHoechstMassMm);
+
+bool istMass(double wert)
+{
+    return std::isfinite(wert) && std::abs(wert) <= 4 * kHoechstPunkte;
+}
+
+bool istRechteck(const QRectF& r)
+{
+    return istMass(r.x()) && istMass(r.y()) && istMass(r.width()) && istMass(r.height());
+}
+
+bool istSeitenGroesse(const QSizeF& s)
+{
+    const auto seite = [](double w) { return std::isfinite(w) && w > 0 && w <= kHoechstPunkte; };
+    return seite(s.width()) && seite(s.height());
+}
+
+bool istSchriftGroesse(double punkte)
+{
+    return std::isfinite(punkte) && punkte > 0 && punkte <= kHoechsteSchriftPunkte;
+}
 
 bool istBlosserName(const QString& name)
 {
@@ -93,10 +120,13 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
         TSeite seite;
         quint32 n = 0;
         s >> seite.groesse >> n;
+        if (!istSeitenGroesse(seite.groesse)) s.setStatus(QDataStream::ReadCorruptData);
         for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
             TFormElement f;
             quint8 art = 0;
             s >> art >> f.rechteck >> f.rahmen >> f.rahmenBreite >> f.fuellung;
+            if (!istRechteck(f.rechteck) || !istMass(f.rahmenBreite) || f.rahmenBreite < 0)
+                s.setStatus(QDataStream::ReadCorruptData);
             f.art = static_cast<TFormArt>(qMin<quint8>(art, quint8(TFormArt::LinieSenkrecht)));
             seite.formen.push_back(f);
         }
@@ -104,6 +134,7 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
         for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
             TBildElement b;
             s >> b.rechteck >> b.bild;
+            if (!istRechteck(b.rechteck)) s.setStatus(QDataStream::ReadCorruptData);
             seite.bilder.push_back(b);
         }
         s >> n;
@@ -115,6 +146,10 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
             quint16 breite = 0;
             s >> t.text >> familie >> punkte >> fett >> kursiv >> unterstrichen >> breite >> t.farbe >> t.rechteck
                 >> t.grundlinie;
+            if (!istSchriftGroesse(punkte) || breite > 4000 || !istRechteck(t.rechteck) || !istMass(t.grundlinie)) {
+                s.setStatus(QDataStream::ReadCorruptData);
+                break;
+            }
             t.schrift = reportSchrift(familie, punkte, fett, kursiv, unterstrichen);
             t.schrift.setStretch(breite);
             seite.texte.push_back(std::move(t));
