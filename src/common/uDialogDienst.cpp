@@ -1,7 +1,5 @@
 #include "uDialogDienst.h"
 
-#include "uFehler.h"
-
 std::unique_ptr<TDialogDienst> erzeugeWidgetDialoge();  // uDialogDienstWidgets.cpp
 
 namespace {
@@ -32,17 +30,6 @@ void zeigeWarnung(const QString& text, const QString& titel)
 void zeigeFehler(const QString& text, const QString& titel)
 {
     dialoge().meldung(TMeldungsArt::Fehler, text, titel);
-}
-
-bool fuehreAusMitFehlerMeldung(const std::function<void()>& aktion)
-{
-    try {
-        aktion();
-        return true;
-    } catch (const EFehler& fehler) {
-        zeigeFehler(fehler.meldung());
-        return false;
-    }
 }
 
 bool frageJaNein(const QString& text, const QString& titel)

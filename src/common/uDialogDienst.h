@@ -4,7 +4,6 @@
 // program installs the widget implementation, tests a scripted one.
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,9 +36,3 @@ void zeigeInfo(const QString& text, const QString& titel = {});
 void zeigeWarnung(const QString& text, const QString& titel = {});
 void zeigeFehler(const QString& text, const QString& titel = {});
 bool frageJaNein(const QString& text, const QString& titel = {});
-
-// Runs what a window does with the data (a save, a link, a deletion): an
-// error it raises (the database engine's, a conversion's) is shown in an
-// error box and false comes back, so the program goes on and what the user
-// typed stays in the fields.
-bool fuehreAusMitFehlerMeldung(const std::function<void()>& aktion);

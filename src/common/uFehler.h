@@ -2,6 +2,7 @@
 // The program's exception types. Errors are raised with a German (or, for
 // developer messages, English) text and end in the application's error box.
 #include <QString>
+#include <source_location>
 #include <stdexcept>
 
 class EFehler : public std::runtime_error {
@@ -23,12 +24,11 @@ public:
 // A broken precondition such as a missing file; the text carries the place.
 class EAssertionFailed : public EFehler {
 public:
-    // The place is the caller's (the builtins behind std::source_location,
-    // which every compiler the program is built with knows).
-    explicit EAssertionFailed(const QString& meldung, const char* datei = __builtin_FILE(),
-                              int zeile = __builtin_LINE())
+    explicit EAssertionFailed(const QString& meldung,
+                              std::source_location ort = std::source_location::current())
         : EFehler(QStringLiteral("%1 (%2, Zeile %3)")
-                      .arg(meldung, QString::fromUtf8(datei), QString::number(zeile))),
+                      .arg(meldung, QString::fromUtf8(ort.file_name()))
+                      .arg(ort.line())),
           m_text(meldung) {}
     // The message without the place, for callers and tests that compare it.
     const QString& text() const { return m_text; }

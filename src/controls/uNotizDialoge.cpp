@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFormat.h"
 #include "uHtmlText.h"
 #include "uNotizen.h"

@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uHilfe.h"

@@ -4,6 +4,7 @@
 #include "uAllgemein.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
 #include "uGlobal.h"

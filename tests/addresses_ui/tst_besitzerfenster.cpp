@@ -315,6 +315,16 @@ private Q_SLOTS:
         QCOMPARE(liste()->modell()->text(liste()->gewaehlteZeile(), 0), QStringLiteral("%2 & %1"));
     }
 
+    // A name that begins with a tag is shown as written in the list.
+    void namenMitTagsAlsText()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = '<b>Fett</b>' WHERE id = 29"));
+        liste()->ladeNeu();
+        const QModelIndex zelle = liste()->modell()->index(liste()->modell()->zeileMitId(29), 0);
+        QCOMPARE(zelle.data().toString(), QStringLiteral("<b>Fett</b>"));
+        QVERIFY(!zelle.data(nHtmlRolle).toBool());
+    }
+
     void leererNameUndUngueltigesDatum()
     {
         zeigeBesitzerFenster(29);

@@ -11,6 +11,7 @@
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"

@@ -3,6 +3,7 @@
 #include "besitzerDetailU.h"
 #include "uAdressFelder.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFormHelper.h"
 #include "uFuellen.h"
 #include "uGlobal.h"

@@ -14,6 +14,7 @@
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFotoPanel.h"
 #include "uGlobal.h"

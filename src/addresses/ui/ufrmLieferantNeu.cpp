@@ -4,7 +4,7 @@
 
 #include "LieferantU.h"
 #include "uDB.h"
-#include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uTranslate.h"

@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
 #include "uFormHelper.h"
 #include "uFormat.h"

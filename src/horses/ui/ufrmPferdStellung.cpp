@@ -1,8 +1,8 @@
 #include "ufrmPferdStellung.h"
 
 #include "pferdDetailU.h"
+#include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
-#include "uDialogDienst.h"
 #include "uI.h"
 #include "uStellungsBild.h"
 #include "uTranslate.h"

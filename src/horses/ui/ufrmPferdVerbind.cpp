@@ -3,6 +3,7 @@
 #include "pferdU.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
 #include "uI.h"
 #include "uListenModell.h"

@@ -10,6 +10,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
 #include "uFormat.h"
 #include "uFuellen.h"

@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFuellen.h"
