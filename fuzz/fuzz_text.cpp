@@ -1,10 +1,10 @@
 // The text helpers that take texts a user can type or a file can bring:
 // the printf-style placeholders, the SQL value lists and template filler,
-// the HTML helpers and the Windows-1252 decoding. The first byte chooses
+// the filter of stored HTML and the Windows-1252 decoding. The first byte chooses
 // the helper.
 #include "FuzzHilfe.h"
 #include "uDB_Help.h"
-#include "uHtmlText.h"
+#include "uHtmlSicher.h"
 #include "uKodierung.h"
 #include "uTextFormat.h"
 
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         teileWerte(text);
         break;
     }
-    case 2: htmlZuText(text); klartextTipp(text); htmlFarbText(text, 0xFF); break;
+    case 2: bereinigeHtml(text, [](const QString& ziel) { return ziel.startsWith(QLatin1String("pferd;")); }); break;
     case 3: sqlText(text); dbErsetzeAlle(text, QStringLiteral("%s"), text.left(3)); break;
     case 4: cp1252ZuText(roh); textZuCp1252(text); break;
     }

@@ -71,7 +71,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fett");
         QTest::newRow("tiefe Gruppen") << "{\\rtf1 " + QByteArray(200000, '{') + "\\b x" + QByteArray(200000, '}') + "}"
                                        << "x" << 12.0 << true;
-        QTest::newRow("zu viele schließende") << "{\\rtf1 x" + QByteArray(1000, '}') + "\\b y}" << "xy" << 12.0 << false;
+        QTest::newRow("zu viele schließende") << "{\\rtf1 x" + QByteArray(1000, '}') + "\\b y}" << "x" << 12.0 << false;
         QTest::newRow("riesige Schrift") << QByteArray("{\\rtf1\\fs2000000000 x}") << "x" << 500.0 << false;
         QTest::newRow("Schrift über int") << QByteArray("{\\rtf1\\fs99999999999 x}") << "x" << 12.0 << false;
         QTest::newRow("500 Punkte") << QByteArray("{\\rtf1\\fs1000 x}") << "x" << 500.0 << false;

@@ -101,12 +101,12 @@ private Q_SLOTS:
         QTest::newRow("Kennwort 7 Zeichen") << "quosk" << "carla" << "abcdefg"
                                             << "Das Kennwort muß mindestens 8 Zeichen lang sein!";
         QTest::newRow("Kennwort 8 Zeichen") << "quosk" << "carla" << "abcdefgh" << "";
-        QTest::newRow("Kennwort mit halbem Zeichen") << "quosk" << "carla" << QString(u"abcdefg") + QChar(0xD800)
+        QTest::newRow("Kennwort mit halbem Zeichen") << "quosk" << "carla" << QStringLiteral("abcdefg") + QChar(0xD800)
                                                      << "Das Kennwort enthält ein ungültiges Zeichen!";
         QTest::newRow("Kennwort 14 Zeichen") << "quosk" << "carla" << "abcdefghijklmn" << "";
         QTest::newRow("Kennwort 15 Zeichen") << "quosk" << "carla" << "abcdefghijklmno"
                                              << "Das Kennwort darf maximal 14 Zeichen lang sein!";
-        QTest::newRow("SQL im Namen") << "quosk" << "x'); DELETE FROM kennwort; --" << "a'b\"%--" << "";
+        QTest::newRow("SQL im Namen") << "quosk" << "x'); DELETE FROM kennwort; --" << "a'b\"%--xyz" << "";
         QTest::newRow("nicht das Hauptkonto") << "anna" << "carla" << "" << kNurHaupt;
     }
     void neuerBenutzer()
