@@ -30,6 +30,10 @@ namespace {
 const QByteArray kKennung = QByteArrayLiteral("TARNISEL-ARCHIV");
 constexpr quint32 kVersion = 1;
 
+struct TArchivFarbe {
+    QColor& farbe;
+};
+
 // What an archived page may hold: what the templates may ask for, so a
 // damaged or hostile file cannot make an output draw gigabytes.
 const double kHoechstPunkte = mmZuPunkte(kHoechstMassMm);
@@ -53,6 +57,23 @@ bool istSeitenGroesse(const QSizeF& s)
 bool istSchriftGroesse(double punkte)
 {
     return std::isfinite(punkte) && punkte > 0 && punkte <= kHoechsteSchriftPunkte;
+}
+
+// A colour as Qt writes it (spec, alpha, red, green, blue, padding). Only
+// "invalid" and RGB are ours; Qt's own reader would take any spec byte of a
+// damaged file as one of its kinds.
+QDataStream& operator>>(QDataStream& s, TArchivFarbe f)
+{
+    qint8 art = 0;
+    quint16 alpha = 0, rot = 0, gruen = 0, blau = 0, rest = 0;
+    s >> art >> alpha >> rot >> gruen >> blau >> rest;
+    if (art == qint8(QColor::Invalid))
+        f.farbe = QColor();
+    else if (art == qint8(QColor::Rgb))
+        f.farbe = QColor::fromRgba64(rot, gruen, blau, alpha);
+    else
+        s.setStatus(QDataStream::ReadCorruptData);
+    return s;
 }
 
 bool istBlosserName(const QString& name)
@@ -124,7 +145,7 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
         for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
             TFormElement f;
             quint8 art = 0;
-            s >> art >> f.rechteck >> f.rahmen >> f.rahmenBreite >> f.fuellung;
+            s >> art >> f.rechteck >> TArchivFarbe{f.rahmen} >> f.rahmenBreite >> TArchivFarbe{f.fuellung};
             if (!istRechteck(f.rechteck) || !istMass(f.rahmenBreite) || f.rahmenBreite < 0)
                 s.setStatus(QDataStream::ReadCorruptData);
             f.art = static_cast<TFormArt>(qMin<quint8>(art, quint8(TFormArt::LinieSenkrecht)));
@@ -144,8 +165,8 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
             double punkte = 0;
             bool fett = false, kursiv = false, unterstrichen = false;
             quint16 breite = 0;
-            s >> t.text >> familie >> punkte >> fett >> kursiv >> unterstrichen >> breite >> t.farbe >> t.rechteck
-                >> t.grundlinie;
+            s >> t.text >> familie >> punkte >> fett >> kursiv >> unterstrichen >> breite >> TArchivFarbe{t.farbe}
+                >> t.rechteck >> t.grundlinie;
             if (!istSchriftGroesse(punkte) || breite > 4000 || !istRechteck(t.rechteck) || !istMass(t.grundlinie)) {
                 s.setStatus(QDataStream::ReadCorruptData);
                 break;

@@ -250,6 +250,45 @@ private Q_SLOTS:
         if (!lesbar) QCOMPARE(fehler, QStringLiteral("Die Archivdatei ist beschädigt."));
     }
 
+    // A colour whose kind byte is none of Qt's (the fuzzer's find: Qt's own
+    // reader took it as a kind and went on with an undefined value) makes
+    // the file damaged; invalid and RGB colours read as written.
+    void archivFarben_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("lesbar");
+        QTest::newRow("RGB") << 1 << true;
+        QTest::newRow("keine") << 0 << true;
+        QTest::newRow("unbekannt 51") << 51 << false;
+        QTest::newRow("negativ") << -1 << false;
+    }
+    void archivFarben()
+    {
+        QFETCH(int, art);
+        QFETCH(bool, lesbar);
+        TReportDokument d;
+        TSeite seite;
+        seite.groesse = QSizeF(mmZuPunkte(210), mmZuPunkte(297));
+        TTextLauf t;
+        t.text = QStringLiteral("Rechnung");
+        t.schrift = QFont(QStringLiteral("Liberation Sans"), 10);
+        t.farbe = QColor(0x12, 0x34, 0x56);
+        t.rechteck = QRectF(100, 300, 1000, 200);
+        t.grundlinie = 450;
+        seite.texte.push_back(t);
+        d.seiten.push_back(seite);
+        QByteArray daten = archivDaten(d);
+        // The text's colour stands before its rectangle (32 bytes) and baseline (8).
+        const qsizetype farbe = daten.size() - 8 - 32 - 11;
+        QCOMPARE(int(qint8(daten[farbe])), 1);
+        daten[farbe] = char(art);
+        QString fehler;
+        const auto gelesen = liesArchiv(daten, &fehler);
+        QCOMPARE(bool(gelesen), lesbar);
+        if (!lesbar) QCOMPARE(fehler, QStringLiteral("Die Archivdatei ist beschädigt."));
+        else QCOMPARE(gelesen->seiten[0].texte[0].farbe, art == 1 ? QColor(0x12, 0x34, 0x56) : QColor());
+    }
+
     // A page too large for a picture gives none, and the PNG output says so.
     void seiteZuGrossFuerEinBild()
     {

@@ -139,6 +139,7 @@ private Q_SLOTS:
         ok->click();
         QVERIFY(!ok->isEnabled());
         QCOMPARE(ok->text(), QStringLiteral("OK (1)"));
+        bild(dialog, "login_wartet.png");
 
         // The right password, but too soon.
         passwort->setText(QString());
