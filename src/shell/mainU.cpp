@@ -122,11 +122,11 @@ const std::array<TZuordnung, 25> kZuordnung{{
     {mgInOut, 7, false, "mnuAssistent"},
 }};
 
-// A command the user can run now: built and allowed.
+// A command the user may run; one still to come is shown all the same and
+// says so when clicked.
 bool istBereit(const char* befehl)
 {
-    const QString name = QString::fromLatin1(befehl);
-    return istBefehlVerfuegbar(name) && darf(modulDesBefehls(name));
+    return darf(modulDesBefehls(QString::fromLatin1(befehl)));
 }
 
 QString finanzenText()

@@ -76,6 +76,13 @@ const QList<QPair<QString, QString>>& fiBuPunkte()
 
 const char* const kFensterListe = "fensterListe";
 
+// What the start runs by itself, not at the user's request: only once it is
+// built, without a word otherwise.
+void fuehreWennGebaut(const QString& befehl)
+{
+    if (istBefehlVerfuegbar(befehl)) fuehreBefehlAus(befehl);
+}
+
 QString zustandsText(Qt::WindowStates zustand)
 {
     if (zustand & Qt::WindowMinimized) return QStringLiteral("wsMinimized");
@@ -137,14 +144,8 @@ void TMainForm::beginneSitzung()
     mnu_Init(*m_mnu);
     oeffneErsteGruppe();
 
-    const auto aus = [this](const char* name, int schalter) {
-        auto* punkt = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-        if (!punkt || schalter != 0) return;
-        punkt->setText(punkt->text() + QStringLiteral(" (") + _("aus") + QLatin1Char(')'));
-        punkt->setProperty("aus", true);
-    };
-    aus("mnuPostleitzahlen", PLZAuto);
-    aus("mnuBanken", BLZAuto);
+    if (PLZAuto == 0) schalteAus(menuBar(), QStringLiteral("mnuPostleitzahlen"));
+    if (BLZAuto == 0) schalteAus(menuBar(), QStringLiteral("mnuBanken"));
 
     setWindowTitle(bildeTitel());
     if (!bStartAbbruch) {
@@ -154,7 +155,7 @@ void TMainForm::beginneSitzung()
         aktualisiereStatus();
         setzeOffenePostenAnzeige([this] { zeigeOffenePosten(*m_mnu); });
         zeigeAdressenZahl = [this](int anzahl) { m_status->setzeText(TStatusLeiste::pAdressen, statusAdressen(anzahl)); };
-        if (zeige_fenster_mwst < 2) fuehreBefehlAus(QStringLiteral("MwSt1"));
+        if (zeige_fenster_mwst < 2) fuehreWennGebaut(QStringLiteral("MwSt1"));
     }
     merkeMitte();
     m_laden = false;
@@ -405,6 +406,8 @@ void TMainForm::fuehreMenuepunktAus(const QString& name)
                                               [&](const auto& p) { return p.second == name; });
                fibu != fiBuPunkte().end()) {
         waehleFiBu(fibu->first);
+    } else if (!istBefehlVerfuegbar(name)) {
+        meldeNochNichtVerfuegbar(menuepunktText(menuBar(), name));
     } else {
         fuehreBefehlAus(name);
         aktualisiereStatus();
@@ -601,11 +604,13 @@ void TMainForm::ersteAnzeige()
     // Previews and PDF files need no printer, so a missing one is only noted.
     m_druckerFehlt = !druckerPruefung()();
     zeigeHinweis();
-    if (bErsteSchritte) fuehreBefehlAus(QStringLiteral("mnuErsteSchritte"));
+    if (bErsteSchritte) fuehreWennGebaut(QStringLiteral("mnuErsteSchritte"));
     if (bDebug) oeffneDebugFenster();
     if (!bStartAbbruch) {
-        if (nautoplaner == 1) oeffneArbeitsfenster(QStringLiteral("Terminplaner"));
-        if (autoaktuell) oeffneArbeitsfenster(QStringLiteral("Aktuell"));
+        // What the settings open by themselves opens only once it is built.
+        if (nautoplaner == 1 && istFensterGebaut(QStringLiteral("Terminplaner")))
+            oeffneArbeitsfenster(QStringLiteral("Terminplaner"));
+        if (autoaktuell && istFensterGebaut(QStringLiteral("Aktuell"))) oeffneArbeitsfenster(QStringLiteral("Aktuell"));
     }
     // Ask for the company data only where the dialog to enter them exists.
     if (istMandantPlatzhalter(Mandant) && istBefehlVerfuegbar(QStringLiteral("mnuMandanten")) &&
@@ -614,7 +619,7 @@ void TMainForm::ersteAnzeige()
         fuehreBefehlAus(QStringLiteral("mnuMandanten"));
     if (!Mandant.name.isEmpty() || !Mandant.vorname.isEmpty())
         m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
-    fuehreBefehlAus(QStringLiteral("StartUpdatePruefung"));
+    fuehreWennGebaut(QStringLiteral("StartUpdatePruefung"));
     m_ersteAnzeigeErledigt = true;
 }
 

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -161,6 +162,25 @@ private Q_SLOTS:
         QVERIFY(sProgPfad.isEmpty());
         QVERIFY(!bDebug);
         QVERIFY(ersteInstanz.istGesperrt());
+    }
+
+    // A normal end removes the lock file; a copy that was refused leaves it.
+    void sperrDateiGehtAmEnde()
+    {
+        QDir().mkpath(datenPfad());
+        const QString datei = datenPfad() + QStringLiteral("tarnisel.lock");
+        {
+            const TInstanzSperre erste(datei);
+            QVERIFY(erste.istGesperrt());
+            {
+                const TInstanzSperre zweite(datei);
+                QVERIFY(!zweite.istGesperrt());
+            }
+            QVERIFY(QFileInfo::exists(datei));
+        }
+        QVERIFY(!QFileInfo::exists(datei));
+        const TInstanzSperre wieder(datei);
+        QVERIFY(wieder.istGesperrt());
     }
 
     // login 0: the main account without the dialog, into the main window.

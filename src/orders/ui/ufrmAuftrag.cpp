@@ -27,6 +27,7 @@
 #include "VL_Menu.h"
 #include "uI.h"
 #include "uIni.h"
+#include "uListenExport.h"
 #include "uListenModell.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -322,6 +323,21 @@ void TfrmAuftrag::baueListenTeil()
     leiste->addWidget(cmbSortier);
     leiste->addWidget(btnSort);
     leiste->addWidget(lblLoad);
+
+    // The list as shown: exported to a file, or shown in the browser.
+    auto* btnExport = new QToolButton(pnlGesamt);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setText(_("Export"));
+    btnExport->setToolTip(_("Liste exportieren"));
+    btnExport->setMenu(erzeugeExportMenue(btnExport, [this] { return exportListe(lstvAuftraege, tabTitel()); }));
+    btnExport->setPopupMode(QToolButton::InstantPopup);
+    auto* btnHtml = new QToolButton(pnlGesamt);
+    btnHtml->setObjectName(QStringLiteral("btnHtml"));
+    btnHtml->setText(QStringLiteral("HTML"));
+    btnHtml->setToolTip(_("Liste im Browser zeigen"));
+    connect(btnHtml, &QToolButton::clicked, this, [this] { zeigeListeImBrowser(exportListe(lstvAuftraege, tabTitel())); });
+    leiste->addWidget(btnExport);
+    leiste->addWidget(btnHtml);
 
     lstvAuftraege = new TListenAnsicht(pnlGesamt);
     lstvAuftraege->setObjectName(QStringLiteral("lstvAuftraege"));
