@@ -13,6 +13,7 @@
 #include "uDialogDienst.h"
 #include "uFensterRegister.h"
 #include "uFormHelper.h"
+#include "uFormMasterDetail.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHauptfenster.h"
@@ -429,8 +430,8 @@ void TMainForm::mnuClick()
     if (m_mnu->nTop >= 0) {
         switch (m_mnu->nTop) {
         case 0: fuehreMenuepunktAus(QStringLiteral("mnuNeueVersion")); break;
-        case 1: oeffneArbeitsfenster(QStringLiteral("Terminplaner")); break;
-        case 2: oeffneArbeitsfenster(QStringLiteral("Statistik")); break;
+        case 1: fuehreMenuepunktAus(QStringLiteral("mnuTerminplaner")); break;
+        case 2: fuehreMenuepunktAus(QStringLiteral("mnuStatistik1")); break;
         case 3:
             // Below the top row, a quarter of the menu's width left of the splitter.
             m_popup->popup(m_mnu->mapToGlobal(QPoint(m_mnu->width() - m_mnu->width() / 4 - 1, skaliere(50) + 1)));
@@ -644,6 +645,14 @@ void TMainForm::resizeEvent(QResizeEvent* ereignis)
 
 void TMainForm::closeEvent(QCloseEvent* ereignis)
 {
+    // Unsaved records: one question for all windows, before any closes.
+    QList<TFormMasterDetail*> fenster;
+    for (QMdiSubWindow* rahmen : m_mdi->subWindowList())
+        if (auto* f = qobject_cast<TFormMasterDetail*>(rahmen->widget())) fenster << f;
+    if (!klaereAenderungenVorDemBeenden(fenster)) {
+        ereignis->ignore();
+        return;
+    }
     // The work windows close first, so each saves its placement and column
     // widths; one that refuses keeps the program running.
     m_mdi->closeAllSubWindows();

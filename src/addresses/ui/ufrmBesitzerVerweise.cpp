@@ -315,7 +315,7 @@ void TfrmBesitzer::btnStallMinusClick()
 void TfrmBesitzer::lstvPferdeDblClick()
 {
     const int pferd = m_lstvPferde->gewaehlteId();
-    if (pferd < 0 || nAktBesitzer <= 0 || !istFensterGebaut(QString::fromUtf8(kFensterPferde))) return;
+    if (pferd < 0 || nAktBesitzer <= 0) return;
     sPferdFilter = QStringLiteral("Kd");
     nAktPferd = pferd;
     oeffneArbeitsfenster(QString::fromUtf8(kFensterPferde));
@@ -329,7 +329,7 @@ void TfrmBesitzer::lstvStallDblClick()
 
 void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
-    if (nAktBesitzer <= 0 || !istFensterGebaut(titel)) return;
+    if (nAktBesitzer <= 0) return;
     oeffneArbeitsfenster(titel);
 }
 
@@ -340,7 +340,7 @@ void TfrmBesitzer::oeffneVerweis(const QString& titel)
 void TfrmBesitzer::verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden)
 {
     const QString titel = QString::fromUtf8(fensterTitel);
-    if (!istGespeichert() || !istFensterGebaut(titel)) return;
+    if (!istGespeichert()) return;
     QWidget* fenster = oeffneArbeitsfenster(titel);
     if (!fenster) return;
     connect(fenster, verbunden, this, SLOT(verbindungGemacht(int, int)), Qt::UniqueConnection);
@@ -358,8 +358,8 @@ void TfrmBesitzer::verbindungGemacht(int, int besitzerId)
 void TfrmBesitzer::aktualisiereVerweisKnoepfe()
 {
     for (QPushButton* knopf : std::as_const(m_verweisKnoepfe)) {
-        const QString fenster = knopf->property("fenster").toString();
-        knopf->setEnabled(istGespeichert() && (fenster.isEmpty() || istFensterGebaut(fenster)));
+        // A window still to come says so when asked for.
+        knopf->setEnabled(istGespeichert());
     }
 }
 

@@ -94,7 +94,7 @@ constexpr TFarbe kFarbeGesperrt = 0x8899F9;   // RGB(249, 153, 136)
 const char* const kMenueIcons[] = {"MAINICON",  "AKT_DRUCKER", "AKT_HILFE", "AKT_LINKS",   "AKT_NEU",
                                    "AKT_PAPIERKORB", "AKT_RECHTS", "AKT_SPEICHERN", "SYNC"};
 constexpr int kOhneIcon = 127;
-constexpr int kGesperrt = -1;  // an entry whose window is still to come
+constexpr int kGesperrt = -1;  // an entry that cannot be chosen here
 
 }  // namespace
 
@@ -229,10 +229,12 @@ void TfrmAuftrag::baueMenue()
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Buchen"), 0, 3, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, 4, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, 5, kGesperrt);
+    mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, 5, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Rechn.heute"), 0, 6, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, kGesperrt);
-    mnu->fuegeEintragHinzu(1, _("Statistik"), 0, 8, kGesperrt);
+    mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Statistik"), 0, 8, kOhneIcon);
+    mnu->setzeHinweis(0, 5, liste ? _("voriger Monat") : _("vorheriger Vorgang"));
+    mnu->setzeHinweis(0, 6, liste ? _("nächster Monat") : _("nächster Vorgang"));
     if (m_laedt)
         return;
     mnu->zeigeZweiteEbene();
@@ -742,8 +744,15 @@ void TfrmAuftrag::geaendertMarkiert()
     editChanged();
 }
 
+void TfrmAuftrag::aenderungenVerworfen()
+{
+    setzeSpeichernZustand(TSpeichern::Normal);
+}
+
 void TfrmAuftrag::zeigeAuftrag(qint64 id)
 {
+    if (!darfDatensatzVerlassen())
+        return;
     nAuftragID = id;
     if (lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
         return;
@@ -758,6 +767,8 @@ void TfrmAuftrag::zeigeAuftrag(qint64 id)
 
 void TfrmAuftrag::zeigeKontext(const QString& kontext)
 {
+    if (!darfDatensatzVerlassen())
+        return;
     sAuftragFilter = kontext;
     fuelleListe();
     leereDetail();
@@ -786,6 +797,8 @@ void TfrmAuftrag::zeigeNeuenAuftrag(qint64 id, const QDate& tag)
 
 void TfrmAuftrag::neuerVorgang()
 {
+    if (!darfDatensatzVerlassen())
+        return;
     // OK lands back here on the new order.
     ::neuerVorgang(this, QStringLiteral("Vorgang"));
 }
@@ -794,7 +807,7 @@ void TfrmAuftrag::zeigeDetailOderListe()
 {
     if (nAnsicht == 1)
         zeigeDetailAnsicht();
-    else
+    else if (darfDatensatzVerlassen())
         zeigeListenAnsicht();
 }
 
@@ -803,6 +816,8 @@ void TfrmAuftrag::waehleNachbarn(bool vor)
     const int zeile = lstvAuftraege->gewaehlteZeile();
     const int ziel = vor ? zeile + 1 : zeile - 1;
     if (zeile < 0 || ziel < 0 || lstvAuftraege->modell()->id(ziel) < 0)
+        return;
+    if (nAnsicht == 0 && !darfDatensatzVerlassen())
         return;
     lstvAuftraege->waehleZeile(ziel);
     nAuftragID = lstvAuftraege->gewaehlteId();
@@ -844,8 +859,12 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
         break;
     case 3: oeffneZahlungseingang(); break;
     case 4: storniereAuswahl(); break;
+    case 5: meldeNochNichtVerfuegbar(_("Hufprotokoll")); break;
     case 6: rechnungenHeute(); break;
-    default: break;  // Hufprotokoll, Einstellungen, Statistik come with their windows
+    // The options and the statistics of the main menu, once they are built.
+    case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen")); break;
+    case 8: fuehreBefehlAus(QStringLiteral("mnuStatistik2")); break;
+    default: break;
     }
 }
 
