@@ -6,6 +6,7 @@
 #include "uListenExport.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QMenu>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -99,10 +100,11 @@ private Q_SLOTS:
         const QString texte = QString::fromUtf8(zipEintrag(zip, QStringLiteral("xl/sharedStrings.xml")));
         const QString blatt = QString::fromUtf8(zipEintrag(zip, QStringLiteral("xl/worksheets/sheet1.xml")));
         const QString mappe = QString::fromUtf8(zipEintrag(zip, QStringLiteral("xl/workbook.xml")));
-        for (const char* text : {"Name", "Betrag", "Müller &amp; Söhne", "01067", "24103", "Hof \"Am Berg\"; Süd"})
+        for (const char* text : {"Name", "Betrag", "Müller &amp; Söhne", "01067", "Hof \"Am Berg\"; Süd"})
             QVERIFY2(texte.contains(QString::fromUtf8(text)), text);
-        QVERIFY(blatt.contains(QStringLiteral("<v>1234.5</v>")));
-        QVERIFY(blatt.contains(QStringLiteral("<v>-3</v>")));
+        QVERIFY(!texte.contains(QStringLiteral("24103")));
+        for (const char* zahl : {"<v>1234.5</v>", "<v>-3</v>", "<v>24103</v>"})
+            QVERIFY2(blatt.contains(QLatin1String(zahl)), zahl);
         QVERIFY(mappe.contains(QStringLiteral("name=\"Vorgänge\"")));
     }
 
@@ -117,6 +119,8 @@ private Q_SLOTS:
         modell.setItem(1, 0, new QStandardItem(QStringLiteral("V-2")));
         QTreeView ansicht;
         ansicht.setModel(&modell);
+        // The lists keep their id columns at width 0.
+        ansicht.header()->setMinimumSectionSize(0);
         ansicht.setColumnWidth(1, 0);
         const TExportListe liste = exportListe(&ansicht, QStringLiteral("Vorgänge"));
         QCOMPARE(liste.spalten, QStringList({QStringLiteral("Nr."), QStringLiteral("Kunde")}));

@@ -138,9 +138,9 @@ private Q_SLOTS:
         QCOMPARE(a->isVisible(), sichtbar);
     }
 
-    // An item is usable exactly when the registry holds its command; what a
-    // later subsystem builds stays visible and disabled until then.
-    void freigabeFolgtDemRegister()
+    // Every item can be chosen; what a later subsystem builds says that it
+    // is not available yet, under its own caption.
+    void nochNichtGebautesSagtEs()
     {
         TMainForm fenster;
         for (QMenu* menue : fenster.menuBar()->findChildren<QMenu*>())
@@ -154,10 +154,14 @@ private Q_SLOTS:
             if (!name.startsWith(QLatin1String("mnu")) || a->menu() || a->isSeparator() || eigene.contains(name) ||
                 a->property("aus").toBool())
                 continue;
-            QVERIFY2(a->isEnabled() == istBefehlVerfuegbar(name), qPrintable(name));
+            QVERIFY2(a->isEnabled(), qPrintable(name));
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
+        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuHBCI")));
+        auto& dialoge = installiereTestDialoge();
+        aktion(fenster, QStringLiteral("mnuHBCI"))->trigger();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"HBCI Buchen\" ist noch nicht verfügbar.")});
         for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
             QVERIFY2(aktion(fenster, QString::fromLatin1(name))->isEnabled(), name);
     }
