@@ -67,10 +67,10 @@ void TBankFelder::ibanVerlassen()
 void TBankFelder::bicUndIban()
 {
     sucheBank();
-    const QString getippt = entferneLeerzeichen(m_f.iban->text()).toUpper();
+    // What bank code and account cannot form leaves the IBAN field as it is.
     const QString berechnet =
         berechneIBAN(entferneLeerzeichen(m_f.blz->text()), entferneLeerzeichen(m_f.konto->text()));
-    if (!berechnet.isEmpty() && !pruefeIBAN(getippt)) m_f.iban->setText(berechnet);
+    if (!berechnet.isEmpty()) m_f.iban->setText(berechnet);
     const QString iban = entferneLeerzeichen(m_f.iban->text()).toUpper();
     if (!iban.isEmpty()) zeigeIbanPruefung(m_f.anzeige, pruefeIBAN(iban));
 }

@@ -8,8 +8,8 @@
 //  - leaving a typed IBAN checks it; a German one fills the bank code (and
 //    with it bank and BIC) and an empty account number;
 //  - "< BIC / IBAN" looks the bank up when still needed and computes the
-//    IBAN from bank code and account; a typed IBAN that passes its check is
-//    never replaced, and one that cannot be computed is never wiped.
+//    IBAN from bank code and account; when the two form none (no account,
+//    a foreign IBAN typed), the IBAN field keeps what it holds.
 // The window hands over its fields and the lookup of its subsystem.
 #include <QObject>
 #include <QString>

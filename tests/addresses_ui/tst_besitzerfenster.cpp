@@ -404,14 +404,15 @@ private Q_SLOTS:
         QCOMPARE(feld("editKontoNr")->text(), QStringLiteral("1234567"));
         QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
 
-        // The button keeps a typed IBAN that passes its check, whatever the
-        // account field says, and one it cannot compute.
-        feld("editKontoNr")->setText(QStringLiteral("999"));
+        // The button forms the same IBAN from the fields the IBAN filled;
+        // one it cannot form (no account, a foreign IBAN) stays as typed.
         kind<QPushButton>("btnIBAN1")->click();
-        QCOMPARE(iban->text(), QStringLiteral("DE15 3705 0198 0001 2345 67"));
+        QCOMPARE(iban->text(), QStringLiteral("DE15370501980001234567"));
         feld("editKontoNr")->clear();
+        iban->setText(QStringLiteral("AT61 1904 3002 3457 3201"));
         kind<QPushButton>("btnIBAN1")->click();
-        QCOMPARE(iban->text(), QStringLiteral("DE15 3705 0198 0001 2345 67"));
+        QCOMPARE(iban->text(), QStringLiteral("AT61 1904 3002 3457 3201"));
+        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
 
         int gefragt = 0;
         setzeBankAuswahl([&](const QString&, const QString&, const QStringList&) {

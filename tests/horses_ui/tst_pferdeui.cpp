@@ -467,7 +467,7 @@ private Q_SLOTS:
     {
         kleineDb();
         QString zusatz;
-        registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen, [&](QWidget*, int, const QString& text) {
+        registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Frei, [&](QWidget*, int, const QString& text) {
             zusatz = text;
             return 7;
         });

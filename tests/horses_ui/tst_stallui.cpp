@@ -211,14 +211,13 @@ private Q_SLOTS:
         auto* blz = kind<QLineEdit>(f, "editBLZ");
         blz->setFocus();
         QTest::keyClicks(blz, QStringLiteral("37050198"));
-        QTest::keyClick(blz, Qt::Key_Tab);
+        Q_EMIT blz->editingFinished();
         QCOMPARE(blz->text(), QStringLiteral("370 501 98"));
         QCOMPARE(kind<QLineEdit>(f, "editBank")->text(), QStringLiteral("Sparkasse KölnBonn"));
         QCOMPARE(kind<QLineEdit>(f, "editBIC")->text(), QStringLiteral("COLSDE33XXX"));
         auto* plz = kind<QLineEdit>(f, "editPLZ");
         plz->setText(QStringLiteral("24986"));
-        plz->setFocus();
-        QTest::keyClick(plz, Qt::Key_Tab);
+        Q_EMIT plz->editingFinished();
         QCOMPARE(kind<QLineEdit>(f, "editLand")->text(), QStringLiteral("D"));
         f->verwirfAenderungen();
         f->zeigeListenAnsicht();

@@ -341,7 +341,10 @@ private Q_SLOTS:
         const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         TListenModell* m = f->lstvAuftraege->modell();
         QCOMPARE(zeilen.size(), 1 + m->rowCount());
-        QVERIFY(zeilen.at(1).contains(m->text(0, 1)));
+        // The first row's customer, as the list shows it.
+        const QString nummer = m->zeile(0)->feldAlsText("adresse");
+        QVERIFY(!nummer.isEmpty());
+        QVERIFY2(zeilen.at(1).contains(nummer), qPrintable(zeilen.at(1)));
     }
 
     // The window is announced to the main window: its menu command opens it.

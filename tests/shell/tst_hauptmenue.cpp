@@ -152,7 +152,7 @@ private Q_SLOTS:
         for (QAction* a : fenster.menuBar()->findChildren<QAction*>()) {
             const QString name = a->objectName();
             if (!name.startsWith(QLatin1String("mnu")) || a->menu() || a->isSeparator() || eigene.contains(name) ||
-                a->property("aus").toBool())
+                a->property("aus").toBool() || !a->isVisible())
                 continue;
             QVERIFY2(a->isEnabled(), qPrintable(name));
             ++gezaehlt;

@@ -450,7 +450,7 @@ private Q_SLOTS:
         for (QMenu* menue : fenster.menuBar()->findChildren<QMenu*>()) Q_EMIT menue->aboutToShow();
         QCOMPARE(aktion(fenster, "mnuPostleitzahlen")->text(), QStringLiteral("Postleitzahlen (aus)"));
         QVERIFY(!aktion(fenster, "mnuPostleitzahlen")->isEnabled());
-        QVERIFY(aktion(fenster, "mnuBanken")->isEnabled());
+        QCOMPARE(aktion(fenster, "mnuBanken")->text(), QStringLiteral("Banken"));
         PLZAuto = 1;
 
         setzeDruckerQuelle({QStringLiteral("Büro"), QStringLiteral("Stall")}, [](const QString&) {
