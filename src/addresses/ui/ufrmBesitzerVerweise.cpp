@@ -138,8 +138,6 @@ QWidget* TfrmBesitzer::baueSeitePferde()
 
     // A new horse for the customer and the choice of an existing one come
     // with the horses window; until it is built they stay disabled.
-    btnNeu->setProperty("fenster", QString::fromUtf8(kFensterPferde));
-    btnPlus->setProperty("fenster", QString::fromUtf8(kFensterPferde));
     connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "neuesPferdFuer", kPferdSignal); });
     connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "waehlePferdFuer", kPferdSignal); });
     connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnPferdMinusClick);
@@ -164,8 +162,6 @@ QWidget* TfrmBesitzer::baueSeiteStaelle()
     auto* btnPlus = linkKnopf(seite, "btnStallPlus", QStringLiteral("+"), _("Vorhandenen Stall verknüpfen"));
     auto* btnMinus = linkKnopf(seite, "btnStallMinus", QStringLiteral("-"), _("Verknüpfung lösen"));
     m_verweisKnoepfe << btnNeu << btnPlus << btnMinus;
-    btnNeu->setProperty("fenster", QString::fromUtf8(kFensterStaelle));
-    btnPlus->setProperty("fenster", QString::fromUtf8(kFensterStaelle));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(btnNeu);

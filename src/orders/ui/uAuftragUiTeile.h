@@ -1,6 +1,10 @@
 #pragma once
-// Small pieces the orders windows share: named widgets and the line breaks
-// of line texts, which the table keeps as the Windows memo wrote them (CR LF).
+// Small pieces the orders windows share: named widgets, the line breaks
+// of line texts, which the table keeps as the Windows memo wrote them (CR LF),
+// and the account chooser of the "..." buttons.
+#include "uFensterRegister.h"
+
+#include <QLineEdit>
 #include <QString>
 
 template <class TWidget>
@@ -24,4 +28,14 @@ inline QString mitLf(QString text)
 inline QString einzeilig(const QString& text)
 {
     return mitLf(text).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+}
+
+// The chart of accounts of the bookkeeping (another subsystem's dialog,
+// through the registry) for an account field: the account chosen goes
+// into the field.
+inline void waehleKontoFuer(QLineEdit* konto)
+{
+    const int gewaehlt = zeigeDialog(QStringLiteral("Kontenrahmen"), konto->window(), konto->text().trimmed().toInt());
+    if (gewaehlt > 0)
+        konto->setText(QString::number(gewaehlt));
 }

@@ -1,5 +1,7 @@
 #include "ufrmAuftragNeu.h"
 
+#include "uAuftragUiTeile.h"
+
 #include "auftragListeU.h"
 #include "auftragU.h"
 #include "auftragsartU.h"
@@ -371,7 +373,7 @@ QWidget* TfrmAuftragNeu::baueErweitertSeite()
     kontoWahl->addButton(rbAutoKonto);
     kontoWahl->addButton(rbKonto);
     connect(rbKonto, &QRadioButton::toggled, this,
-            [this](bool an) { btnKonten->setEnabled(an && istDialogGebaut(QStringLiteral("Kontenrahmen"))); });
+            [this](bool an) { btnKonten->setEnabled(an); });
     connect(btnKonten, &QToolButton::clicked, this, &TfrmAuftragNeu::btnKontenClick);
     auto* konto = new QHBoxLayout(grpKonto);
     konto->addWidget(rbAutoKonto);
@@ -807,9 +809,7 @@ void TfrmAuftragNeu::cmbZahlungsartChange()
 
 void TfrmAuftragNeu::btnKontenClick()
 {
-    const int konto = zeigeDialog(QStringLiteral("Kontenrahmen"), this, editKonto->text().trimmed().toInt());
-    if (konto > 0)
-        editKonto->setText(QString::number(konto));
+    waehleKontoFuer(editKonto);
 }
 
 // ---- OK and Abbruch ------------------------------------------------------------------------

@@ -152,7 +152,7 @@ QWidget* TfrmVerbuchen::baueStandardSeite()
     editKonto = benannt(new QLineEdit(seite), "editKonto");
     btnKonten = benannt(new QToolButton(seite), "btnKonten");
     btnKonten->setText(QStringLiteral("..."));
-    btnKonten->setEnabled(false);  // the chart of accounts comes with the bookkeeping
+    connect(btnKonten, &QToolButton::clicked, this, [this] { waehleKontoFuer(editKonto); });
     raster->addWidget(new QLabel(_("Kunde"), seite), 0, 0);
     raster->addWidget(lblKunde, 0, 1, 1, 3);
     raster->addWidget(new QLabel(_("Rechnungs-Nr."), seite), 1, 0);

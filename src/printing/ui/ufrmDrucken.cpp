@@ -140,7 +140,6 @@ void TfrmDrucken::baueOberflaeche()
     m_btnLayout = new QPushButton(_("&Layout"), this);
     m_btnLayout->setObjectName(QStringLiteral("btnLayout"));
     m_btnLayout->setToolTip(_("Der Formular-Designer folgt in einer späteren Version."));
-    m_btnLayout->setEnabled(false);
     m_btnOriginal = new QPushButton(_("Original kopieren"), this);
     m_btnOriginal->setObjectName(QStringLiteral("btnOriginal"));
     m_btnHilfe = new QPushButton(QStringLiteral("?"), this);
@@ -365,7 +364,7 @@ void TfrmDrucken::drucke()
 
 void TfrmDrucken::btnLayoutClick()
 {
-    // The designer comes with a later version; the button stays disabled.
+    meldeNochNichtVerfuegbar(_("Formular-Designer"));
 }
 
 void TfrmDrucken::btnOriginalClick()
