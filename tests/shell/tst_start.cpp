@@ -249,7 +249,8 @@ private Q_SLOTS:
         QVERIFY(!TInstanzSperre(datei).istGesperrt());
         ::kill(-pid_t(halter.processId()), SIGKILL);
         QVERIFY(halter.waitForFinished(10000));
-        QVERIFY(TInstanzSperre(datei).istGesperrt());
+        // The shell's sleep, which holds the lock too, dies a moment later.
+        QTRY_VERIFY(TInstanzSperre(datei).istGesperrt());
     }
 
     // Cancelling the dialog ends the program without the main window.

@@ -165,6 +165,8 @@ bool TStammFenster::speichereMitMeldung(const std::function<QString()>& speicher
 
 void TStammFenster::schliesseDanach()
 {
+    // The window's work is done: its record was saved or chosen.
+    bGeaendert = 0;
     QMetaObject::invokeMethod(this, &TStammFenster::schliesseFenster, Qt::QueuedConnection);
 }
 

@@ -2,17 +2,11 @@
 // Small pieces the orders windows share: named widgets, the line breaks
 // of line texts, which the table keeps as the Windows memo wrote them (CR LF),
 // and the account chooser of the "..." buttons.
+#include "uFeldHelfer.h"
 #include "uFensterRegister.h"
 
 #include <QLineEdit>
 #include <QString>
-
-template <class TWidget>
-TWidget* benannt(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // A text with line breaks as the table keeps it (CR LF) and as an edit
 // field shows it (LF), and on one line of a list (" / " between the lines).

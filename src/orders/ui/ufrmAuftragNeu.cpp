@@ -67,13 +67,6 @@ const char* const kIniAbschnitt = "frmAuftrag";
 const char* const kIniProfil = "fuelleProfil";
 constexpr int kHilfeThema = 31;
 
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 QLabel* beschriftung(QWidget* eltern, const QString& text, const char* name = nullptr)
 {
     auto* l = new QLabel(text, eltern);
