@@ -87,15 +87,15 @@ double slotZuUhrzeit(int slot)
     return zeitAusMinuten(std::max(0, slot) * planerEinheit());
 }
 
-void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
+TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
 {
     nTerminArt = 1;
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT ursprung, nvorgang, npferd FROM termine WHERE (id = ?)"),
                                         {terminId});
     if (t->istEnde())
-        return;
+        return TVerschiebung::Keine;
     if (nPlanerAnsicht != 0 && (position < 0 || position >= int(aWochenTage.size())))
-        return;
+        return TVerschiebung::Keine;
     const double tag = nPlanerAnsicht == 0 ? dPlanerDatum : aWochenTage[std::size_t(position)];
     const int einheit = planerEinheit();
     const int beginnMinuten = std::max(0, ersterSlot) * einheit;
@@ -112,6 +112,7 @@ void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
                           .setze(QStringLiteral("ende"), tag)
                           .setze(QStringLiteral("beginnzeit"), beginn)
                           .setze(QStringLiteral("endezeit"), ende));
+    TVerschiebung ergebnis = TVerschiebung::Verschoben;
     const QString ursprung = t->feldAlsText("ursprung").trimmed().toLower();
     const int vorgang = t->feldAlsInt("nvorgang");
     if (ursprung == QLatin1String("pferd")) {
@@ -119,8 +120,8 @@ void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
         if (tag > beschlagsStichtag())
             setzeNaechstenBeschlag(t->feldAlsInt("npferd"), tag);
     } else if (ursprung == QLatin1String("vorgang") || ursprung == QLatin1String("vorg.")) {
-        aendereFallsVorhanden(*DBase, QStringLiteral("auftrag"), sId, vorgang,
-                              TDatensatz().setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), beginn));
+        if (!uebertrageTerminAufVorgang(vorgang, tag, beginn))
+            ergebnis = TVerschiebung::VorgangGesperrt;
     } else if (ursprung == QLatin1String("kasse")) {
         aendereFallsVorhanden(*DBase, QStringLiteral("kasse"), sId, vorgang,
                               TDatensatz()
@@ -130,6 +131,35 @@ void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
                                          std::min(endeMinuten, nLetzteMinute) - std::min(beginnMinuten, nLetzteMinute)));
     }
     transaktion.bestaetige();
+    return ergebnis;
+}
+
+bool uebertrageTerminAufVorgang(int vorgangId, double tag, double uhrzeit, std::optional<int> mitarbeiter)
+{
+    // A billed or posted order is a document that went out: its date stays.
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT ifnull(abgerechnet, 0) <> 0 OR ifnull(nfibu, 0) <> 0 AS gesperrt FROM auftrag WHERE id = ?"),
+        {vorgangId});
+    if (t->istEnde())
+        return true;
+    if (t->feldAlsInt("gesperrt") != 0)
+        return false;
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), uhrzeit);
+    if (mitarbeiter)
+        zeile.setze(QStringLiteral("mitarbeiterindex"), *mitarbeiter);
+    schreibeAenderung(*DBase, QStringLiteral("auftrag"), sId, vorgangId, zeile);
+    return true;
+}
+
+void loescheTermin(int terminId)
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM termine WHERE id=%1").arg(terminId));
+}
+
+void loescheTerminSerie(int serienId)
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM termineR WHERE id=%1").arg(serienId));
 }
 
 bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhythmusNid, double start)

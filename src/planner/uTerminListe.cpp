@@ -90,6 +90,7 @@ void setzeTexte(aTerminList& eintrag, const TDBTable& t, const QString& thema)
     eintrag.sBemerkung = mitHtmlUmbruch(t.feldAlsText("bemerkung"));
     eintrag.sOrt = mitHtmlUmbruch(t.feldAlsText("ort").toHtmlEscaped());
     eintrag.nMitarbeiter = t.feldAlsInt("nMitarbeiter");
+    eintrag.nKategorie = t.feldAlsInt("Kategorie");
 }
 
 // One appearance of a single appointment; false when it is not shown (the

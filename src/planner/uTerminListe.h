@@ -26,6 +26,7 @@ struct aTerminList {
     QString sOrt;          // place, escaped, line breaks as <br>
     int nBild = -1;        // 3 order, 4 shoeing, 0 series occurrence, -1 other
     int nMitarbeiter = 0;
+    int nKategorie = 0;    // category of the row (zKategorie), 0 or -1 none
 };
 
 // Display kinds.

@@ -6,6 +6,7 @@
 #include "uHauptmenue.h"
 #include "ufrmAuftragNeu.h"
 #include "uPferdeFenster.h"
+#include "uPlanerRegistrierung.h"
 #include "uShellFenster.h"
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
@@ -27,6 +28,7 @@ void registriereSubsysteme()
     registrierePferdeFenster();
     registriereAuftragsFenster();
     registriereAuftragNeu();
+    registrierePlanerFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();

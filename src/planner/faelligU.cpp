@@ -1,0 +1,171 @@
+#include "faelligU.h"
+
+#include "planerLinkU.h"
+#include "planerU.h"
+#include "terminU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uNeueZeile.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uPferdLink.h"
+#include "uTerminListe.h"
+#include "uTranslate.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString sBeschlag = QStringLiteral("beschlag");
+const QString sRhythmus = QStringLiteral("brhythmus");
+
+int pferdAusThema(const QString& thema)
+{
+    int id = 0;
+    QString name;
+    zerlegePferdLink(thema, id, name);
+    return id;
+}
+
+// Whether the text names the horse: a link to it, or its name as a word of
+// the text as read ("Max" does not name "Maxima").
+bool nenntPferd(const QString& html, int pferdId, const QString& name)
+{
+    if (html.contains(QStringLiteral("\"pferd;%1\"").arg(pferdId)))
+        return true;
+    if (name.trimmed().isEmpty())
+        return false;
+    const QRegularExpression wort(QStringLiteral("(^|[^\\w])") + QRegularExpression::escape(name.trimmed()) +
+                                      QStringLiteral("($|[^\\w])"),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    return wort.match(planerKlartext(html)).hasMatch();
+}
+
+// A shoeing appointment made from a rhythm series takes the series' place,
+// staff member and category where it has none, so it shows as dropped.
+void uebernimmSerienAngaben(int serienId, int terminId)
+{
+    const auto serie = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT ort, nMitarbeiter, Kategorie FROM termineR WHERE id = ?"), {serienId});
+    const auto termin = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT ort, nMitarbeiter, Kategorie FROM termine WHERE id = ?"), {terminId});
+    if (serie->istEnde() || termin->istEnde())
+        return;
+    TDatensatz zeile;
+    if (termin->feldAlsText("ort").trimmed().isEmpty() && !serie->feldAlsText("ort").trimmed().isEmpty())
+        zeile.setze(QStringLiteral("ort"), serie->feldAlsText("ort"));
+    for (const char* spalte : {"nMitarbeiter", "Kategorie"})
+        if (termin->feldAlsInt(spalte) <= 0 && serie->feldAlsInt(spalte) > 0)
+            zeile.setze(QLatin1String(spalte), serie->feldAlsInt(spalte));
+    if (!zeile.istLeer())
+        schreibeAenderung(*DBase, QStringLiteral("termine"), QStringLiteral("id"), terminId, zeile);
+}
+
+} // namespace
+
+bool TFaelligerBeschlag::istRhythmus() const
+{
+    return schluessel.startsWith(sRhythmus + QLatin1Char(';'));
+}
+
+int TFaelligerBeschlag::id() const
+{
+    return schluessel.section(QLatin1Char(';'), 1, 1).toInt();
+}
+
+QString TFaelligerBeschlag::html() const
+{
+    QString text = datumZuText(tag) + QStringLiteral("   ") + zeitspanne + QStringLiteral("<br>") + thema;
+    if (geplant)
+        text += QStringLiteral(" (") + _("geplant") + QLatin1Char(')');
+    else if (pferdId > 0)
+        text += QStringLiteral("  (<a href=\"%1;%2\">%3</a>)")
+                    .arg(QStringLiteral("näWo"), QString::number(pferdId), _("nä.Woche").toHtmlEscaped());
+    return text;
+}
+
+bool beschlagSchonGeplant(const aTerminList& eintrag, const std::vector<aTerminList>& liste)
+{
+    if (eintrag.sHerkunft != sRhythmus)
+        return false;
+    const int pferd = pferdAusThema(eintrag.sThema);
+    if (pferd <= 0)
+        return false;
+    return std::any_of(liste.begin(), liste.end(), [pferd](const aTerminList& t) {
+        return t.sHerkunft == sBeschlag && pferdAusThema(t.sThema) == pferd;
+    });
+}
+
+TFaelligerBeschlag faelligerBeschlag(const aTerminList& eintrag)
+{
+    TFaelligerBeschlag z;
+    z.schluessel = (eintrag.sHerkunft == sRhythmus ? sRhythmus : sBeschlag) + QLatin1Char(';') +
+                   QString::number(eintrag.nID);
+    z.tag = eintrag.dTag;
+    if (!(eintrag.dBeginn == 0 && eintrag.dEnde < 0.021))
+        z.zeitspanne = zeitZuText(eintrag.dBeginn) + QStringLiteral(" - ") + zeitZuText(eintrag.dEnde);
+    z.thema = planerHtml(eintrag.sThema);
+    zerlegePferdLink(eintrag.sThema, z.pferdId, z.pferdName);
+    return z;
+}
+
+void markiereGeplanteBeschlaege(std::vector<TFaelligerBeschlag>& zeilen, const std::vector<aTerminList>& liste)
+{
+    for (TFaelligerBeschlag& z : zeilen) {
+        if (z.pferdName.isEmpty())
+            continue;
+        z.geplant = std::any_of(liste.begin(), liste.end(), [&z](const aTerminList& t) {
+            return t.nArt != nArtBeschlagFaellig &&
+                   (nenntPferd(t.sThema, z.pferdId, z.pferdName) || nenntPferd(t.sBemerkung, z.pferdId, z.pferdName));
+        });
+        z.bild = !z.geplant ? -1 : z.schluessel.startsWith(sBeschlag) ? 1 : z.istRhythmus() ? 2 : 0;
+    }
+}
+
+bool planeFaelligenBeschlag(const TFaelligerBeschlag& zeile, int slot, int position, TPlanerEintrag& eintrag,
+                            QString& meldung)
+{
+    meldung.clear();
+    if (zeile.pferdId <= 0)
+        return false;
+    if (zeile.geplant) {
+        meldung = _("Das Pferd < %1 > hat diese Woche bereits einen Beschlag / Vorgang.\rLegen Sie stattdessen einen "
+                    "Termin manuell an.")
+                      .arg(zeile.pferdName);
+        return false;
+    }
+    if (nPlanerAnsicht != 0 && (position < 0 || position > 6))
+        return false;
+    const double tag = nPlanerAnsicht == 0 ? dPlanerDatum : aWochenTage[std::size_t(position)];
+    TTransaktion transaktion(*DBase);
+    int terminId = zeile.id();
+    if (zeile.istRhythmus()) {
+        terminId = speichereBeschlagsTermin(zeile.pferdId, zeile.pferdName, tag, tag, slotZuUhrzeit(slot));
+        uebernimmSerienAngaben(zeile.id(), terminId);
+    }
+    if (verschiebeTermin(terminId, slot, slot + 1, position) == TVerschiebung::Keine)
+        return false;
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT thema, ort, bemerkung, beginnzeit, endezeit, nMitarbeiter, Kategorie FROM termine WHERE id = ?"),
+        {terminId});
+    transaktion.bestaetige();
+
+    aTerminList termin;
+    termin.nID = terminId;
+    termin.sHerkunft = sBeschlag;
+    termin.dTag = tag;
+    termin.nBild = 4;
+    termin.sThema = _("Beschlag") + QLatin1Char(' ') + pferdLink(zeile.pferdId, zeile.pferdName);
+    if (!t->istEnde()) {
+        termin.sThema = t->feldAlsText("thema").replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        termin.dBeginn = t->feldAlsFloat("beginnzeit");
+        termin.dEnde = t->feldAlsFloat("endezeit");
+        termin.sOrt = t->feldAlsText("ort").toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        termin.sBemerkung = t->feldAlsText("bemerkung").replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        termin.nMitarbeiter = t->feldAlsInt("nMitarbeiter");
+        termin.nKategorie = t->feldAlsInt("Kategorie");
+    }
+    eintrag = planerEintrag(termin, nPlanerAnsicht == 0 ? 0 : position);
+    return true;
+}
