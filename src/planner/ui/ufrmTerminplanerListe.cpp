@@ -35,13 +35,15 @@ void TfrmTerminplaner::baueListe()
     lstTermine->setColumnCount(kSpalten);
     lstTermine->setHeaderLabels({QStringLiteral("ID"), QString(), _("Betreff"), QStringLiteral("Termin-Ort"), _("Beginn"),
                                  _("Ende"), _("Bemerkung"), _("Aktion")});
-    const int breiten[] = {0, 90, 230, 120, 120, 110, 220, 180};
+    const int breiten[] = {0, 150, 220, 100, 120, 125, 190, 190};
     for (int s = 0; s < kSpalten; ++s)
         lstTermine->setColumnWidth(s, skaliere(breiten[s]));
     lstTermine->setColumnHidden(kId, true);
     lstTermine->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstTermine->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstTermine->setRootIsDecorated(true);
+    // The groups open and close at the first shown column.
+    lstTermine->setTreePosition(kArt);
     lstTermine->setUniformRowHeights(true);
     lstTermine->setAlternatingRowColors(true);
     lstTermine->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -286,8 +286,10 @@ void TfrmTerminplaner::aufgabenMenue(const QPoint& wo)
     if (!text || text->data(Qt::UserRole).toBool())
         return;
     QMenu menue(this);
-    QAction* loeschen = menue.addAction(_("löschen"));
-    if (menue.exec(grdAufgaben->viewport()->mapToGlobal(wo)) != loeschen)
+    bool loeschen = false;
+    connect(menue.addAction(_("löschen")), &QAction::triggered, this, [&loeschen] { loeschen = true; });
+    menue.exec(grdAufgaben->viewport()->mapToGlobal(wo));
+    if (!loeschen)
         return;
     const int id = grdAufgaben->item(zeile, kSpalteId)->text().toInt();
     if (!fuehreAusMitFehlerMeldung([&] { loescheAufgabe(id); }))
