@@ -1,6 +1,7 @@
 #include "faelligU.h"
 
 #include "planerLinkU.h"
+#include "uAllgemein.h"
 #include "planerU.h"
 #include "terminU.h"
 #include "uDB.h"
@@ -28,19 +29,81 @@ int pferdAusThema(const QString& thema)
     return id;
 }
 
-// Whether the text names the horse: a link to it, or its name as a word of
-// the text as read ("Max" does not name "Maxima").
-bool nenntPferd(const QString& html, int pferdId, const QString& name)
-{
-    if (html.contains(QStringLiteral("\"pferd;%1\"").arg(pferdId)))
-        return true;
-    if (name.trimmed().isEmpty())
-        return false;
-    const QRegularExpression wort(QStringLiteral("(^|[^\\w])") + QRegularExpression::escape(name.trimmed()) +
-                                      QStringLiteral("($|[^\\w])"),
-                                  QRegularExpression::UseUnicodePropertiesOption);
-    return wort.match(planerKlartext(html)).hasMatch();
-}
+// Which horses the appointments of the period name: by a link to them, or
+// by their name as a word of a subject or remark as read ("Max" is not named
+// by "Maxima"). Built once for the list, so marking stays linear.
+class TPferdeNennungen {
+public:
+    explicit TPferdeNennungen(const std::vector<aTerminList>& liste)
+    {
+        for (const aTerminList& t : liste) {
+            if (t.nArt == nArtBeschlagFaellig)
+                continue;
+            for (const QString* html : {&t.sThema, &t.sBemerkung}) {
+                merkeLinks(*html);
+                const QString text = htmlZuText(QString(*html).replace(QStringLiteral("<br>"), QStringLiteral(" ")));
+                merkeWoerter(text);
+                m_texte << text;
+            }
+        }
+    }
+
+    bool nennt(int pferdId, const QString& name) const
+    {
+        if (m_links.contains(pferdId))
+            return true;
+        const QStringList woerter = worte(name);
+        if (woerter.isEmpty() || !std::all_of(woerter.begin(), woerter.end(), [this](const QString& w) { return m_woerter.contains(w); }))
+            return false;
+        if (woerter.size() == 1)
+            return true;
+        // A name of several words: as a phrase in one of the texts.
+        const QRegularExpression phrase(QStringLiteral("(^|[^\\w])") + QRegularExpression::escape(name.simplified()) +
+                                            QStringLiteral("($|[^\\w])"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+        return std::any_of(m_texte.begin(), m_texte.end(), [&](const QString& t) { return phrase.match(t.simplified()).hasMatch(); });
+    }
+
+private:
+    static QStringList worte(const QString& text)
+    {
+        QStringList woerter;
+        QString wort;
+        for (QChar c : text) {
+            if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+                wort += c;
+            } else if (!wort.isEmpty()) {
+                woerter << wort;
+                wort.clear();
+            }
+        }
+        if (!wort.isEmpty())
+            woerter << wort;
+        return woerter;
+    }
+
+    void merkeLinks(const QString& html)
+    {
+        static const QString anfang = QStringLiteral("\"pferd;");
+        for (qsizetype i = html.indexOf(anfang); i >= 0; i = html.indexOf(anfang, i + 1)) {
+            const qsizetype ende = html.indexOf(QLatin1Char('"'), i + anfang.size());
+            bool ok = false;
+            const int id = html.mid(i + anfang.size(), ende - i - anfang.size()).toInt(&ok);
+            if (ok)
+                m_links.insert(id);
+        }
+    }
+
+    void merkeWoerter(const QString& text)
+    {
+        for (const QString& w : worte(text))
+            m_woerter.insert(w);
+    }
+
+    QSet<int> m_links;
+    QSet<QString> m_woerter;
+    QStringList m_texte;
+};
 
 // A shoeing appointment made from a rhythm series takes the series' place,
 // staff member and category where it has none, so it shows as dropped.
@@ -85,16 +148,19 @@ QString TFaelligerBeschlag::html() const
     return text;
 }
 
-bool beschlagSchonGeplant(const aTerminList& eintrag, const std::vector<aTerminList>& liste)
+QSet<int> pferdeMitBeschlag(const std::vector<aTerminList>& liste)
 {
-    if (eintrag.sHerkunft != sRhythmus)
-        return false;
-    const int pferd = pferdAusThema(eintrag.sThema);
-    if (pferd <= 0)
-        return false;
-    return std::any_of(liste.begin(), liste.end(), [pferd](const aTerminList& t) {
-        return t.sHerkunft == sBeschlag && pferdAusThema(t.sThema) == pferd;
-    });
+    QSet<int> pferde;
+    for (const aTerminList& t : liste)
+        if (t.sHerkunft == sBeschlag)
+            if (const int pferd = pferdAusThema(t.sThema); pferd > 0)
+                pferde.insert(pferd);
+    return pferde;
+}
+
+bool beschlagSchonGeplant(const aTerminList& eintrag, const QSet<int>& pferdeMitBeschlag)
+{
+    return eintrag.sHerkunft == sRhythmus && pferdeMitBeschlag.contains(pferdAusThema(eintrag.sThema));
 }
 
 TFaelligerBeschlag faelligerBeschlag(const aTerminList& eintrag)
@@ -112,13 +178,13 @@ TFaelligerBeschlag faelligerBeschlag(const aTerminList& eintrag)
 
 void markiereGeplanteBeschlaege(std::vector<TFaelligerBeschlag>& zeilen, const std::vector<aTerminList>& liste)
 {
+    if (zeilen.empty())
+        return;
+    const TPferdeNennungen nennungen(liste);
     for (TFaelligerBeschlag& z : zeilen) {
         if (z.pferdName.isEmpty())
             continue;
-        z.geplant = std::any_of(liste.begin(), liste.end(), [&z](const aTerminList& t) {
-            return t.nArt != nArtBeschlagFaellig &&
-                   (nenntPferd(t.sThema, z.pferdId, z.pferdName) || nenntPferd(t.sBemerkung, z.pferdId, z.pferdName));
-        });
+        z.geplant = nennungen.nennt(z.pferdId, z.pferdName);
         z.bild = !z.geplant ? -1 : z.schluessel.startsWith(sBeschlag) ? 1 : z.istRhythmus() ? 2 : 0;
     }
 }

@@ -4,6 +4,7 @@
 // without time, an occurrence of its shoeing-rhythm series), each marked as
 // planned when another appointment of the period names the horse; dropping
 // one on a planner cell gives it its day and time.
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -27,9 +28,11 @@ struct TFaelligerBeschlag {
     QString html() const;
 };
 
-// Whether a rhythm occurrence's horse already has a shoeing appointment in
-// the day list (any day of it): then the occurrence is not listed.
-bool beschlagSchonGeplant(const aTerminList& eintrag, const std::vector<aTerminList>& liste);
+// The horses with a shoeing appointment in the day list (any day of it).
+QSet<int> pferdeMitBeschlag(const std::vector<aTerminList>& liste);
+// Whether a rhythm occurrence's horse is among them: then the occurrence is
+// not listed.
+bool beschlagSchonGeplant(const aTerminList& eintrag, const QSet<int>& pferdeMitBeschlag);
 
 TFaelligerBeschlag faelligerBeschlag(const aTerminList& eintrag);
 

@@ -1,9 +1,9 @@
 #include "planerLinkU.h"
 
+#include "uAllgemein.h"
 #include "uHtmlSicher.h"
 
 #include <QStringList>
-#include <QTextDocumentFragment>
 
 TPlanerLink zerlegePlanerLink(const QString& ziel)
 {
@@ -62,5 +62,5 @@ QString planerHtml(const QString& html)
 
 QString planerKlartext(const QString& html)
 {
-    return QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
+    return htmlZuText(QString(html).replace(QStringLiteral("<br>"), QStringLiteral("\n"), Qt::CaseInsensitive)).trimmed();
 }

@@ -95,10 +95,6 @@ TPlanerEintrag baueEintrag(const aTerminList& termin, int position, const TNachs
         e.kategorie = k->name;
         e.kategorieFarbe = k->farbe;
     }
-    e.tipp = planerKlartext(e.titel);
-    const QString rest = planerKlartext(e.text);
-    if (!rest.isEmpty())
-        e.tipp += QLatin1Char('\n') + rest;
     return e;
 }
 
@@ -119,6 +115,12 @@ std::vector<double> gezeigteTage(int ansicht, double datum)
 
 } // namespace
 
+QString TPlanerEintrag::klartext() const
+{
+    const QString rest = planerKlartext(text);
+    return rest.isEmpty() ? planerKlartext(titel) : planerKlartext(titel) + QLatin1Char('\n') + rest;
+}
+
 TPlanerEintrag planerEintrag(const aTerminList& termin, int position)
 {
     return baueEintrag(termin, position, TNachschlag::aktuell(false));
@@ -138,7 +140,6 @@ std::vector<TPlanerEintrag> feiertagsEintraege(int ansicht, double datum)
                 e.tag = tag;
                 e.imKopf = true;
                 e.titel = f.name.toHtmlEscaped();
-                e.tipp = f.name;
                 e.farbe = QColor::fromRgb(nFeiertagFarbe);
                 e.kopfFarbe = e.farbe;
                 eintraege.push_back(e);
@@ -154,11 +155,12 @@ TPlanerLadung ladePlaner(int ansicht, double datum, bool ohneVorgaenge)
     std::stable_sort(ladung.tagesListe.begin(), ladung.tagesListe.end(),
                      [](const aTerminList& a, const aTerminList& b) { return vergleicheTerminTag(a, b) < 0; });
     const TNachschlag& nachschlag = TNachschlag::aktuell(true);
+    const QSet<int> mitBeschlag = pferdeMitBeschlag(ladung.tagesListe);
     for (const aTerminList& termin : ladung.tagesListe) {
         if (ohneVorgaenge && termin.sHerkunft == QLatin1String("vorgang"))
             continue;
         if (termin.nArt == nArtBeschlagFaellig) {
-            if (!beschlagSchonGeplant(termin, ladung.tagesListe))
+            if (!beschlagSchonGeplant(termin, mitBeschlag))
                 ladung.faellige.push_back(faelligerBeschlag(termin));
             continue;
         }

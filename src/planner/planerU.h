@@ -27,7 +27,6 @@ struct TPlanerEintrag {
     int endeMinute = 0;        // after beginnMinute
     QString titel;             // HTML: the subject with the planner's links
     QString text;              // HTML: place and remark
-    QString tipp;              // the whole text as plain text
     int bild = -1;             // item image (uPlanerBilder.h), -1 none
     QColor farbe;              // the staff member's colour, white without
     QColor kopfFarbe;          // the caption's background; invalid: the scheme's
@@ -35,6 +34,9 @@ struct TPlanerEintrag {
     QColor kategorieFarbe;
     QString mitarbeiter;       // the staff member's short name, empty without
     QString herkunft;          // "beschlag", "vorgang" … as the day list says
+
+    // The whole text as the user reads it (the tool tip; a holiday's name).
+    QString klartext() const;
 
     bool istSerie() const { return art == Serie; }
     bool istFeiertag() const { return art == Feiertag; }

@@ -145,7 +145,7 @@ protected:
             auto* hilfe = static_cast<QHelpEvent*>(ereignis);
             const int i = eintragBei(hilfe->pos());
             if (i >= 0)
-                QToolTip::showText(hilfe->globalPos(), m_planer->m_eintraege[std::size_t(i)].tipp, this);
+                QToolTip::showText(hilfe->globalPos(), m_planer->m_eintraege[std::size_t(i)].klartext(), this);
             else
                 QToolTip::hideText();
             return true;
@@ -671,7 +671,7 @@ bool TPlanerAnsicht::viewportEvent(QEvent* ereignis)
         auto* hilfe = static_cast<QHelpEvent*>(ereignis);
         const int i = eintragBei(hilfe->pos());
         if (i >= 0)
-            QToolTip::showText(hilfe->globalPos(), m_eintraege[std::size_t(i)].tipp, viewport());
+            QToolTip::showText(hilfe->globalPos(), m_eintraege[std::size_t(i)].klartext(), viewport());
         else
             QToolTip::hideText();
         return true;

@@ -367,7 +367,7 @@ void TfrmTerminplaner::eintragGeklickt(int index)
     const TPlanerEintrag& e = planer->eintraege()[std::size_t(index)];
     if (e.istFeiertag()) {
         zeigeStatus(aTagNamen[std::size_t(wochentag(e.tag) - 1)] + QStringLiteral(", ") + datumZuText(e.tag) +
-                    QStringLiteral(" - ") + e.tipp);
+                    QStringLiteral(" - ") + e.klartext());
         return;
     }
     zeigeStatus(aTagNamen[std::size_t(wochentag(e.tag) - 1)] + QStringLiteral(", ") + datumZuText(e.tag) + QLatin1Char(' ') +
@@ -402,7 +402,7 @@ void TfrmTerminplaner::oeffneEintrag(int index)
         return;
     const TPlanerEintrag e = planer->eintraege()[std::size_t(index)];
     if (e.istFeiertag()) {
-        zeigeInfo(_("Info:") + QStringLiteral("\r\r") + datumZuText(e.tag) + QStringLiteral(" - ") + e.tipp);
+        zeigeInfo(_("Info:") + QStringLiteral("\r\r") + datumZuText(e.tag) + QStringLiteral(" - ") + e.klartext());
         return;
     }
     // The kind of appointment follows the item's image.
