@@ -33,17 +33,6 @@ double zeitAusMinuten(int minuten)
     return std::min(minuten, nLetzteMinute) / 1440.0;
 }
 
-// "hh:mm" as minutes after midnight; EConvertError for anything else.
-int minutenAusText(const QString& text)
-{
-    bool stundeOk = false, minuteOk = false;
-    const int stunde = text.mid(0, 2).toInt(&stundeOk);
-    const int minute = text.mid(3, 2).toInt(&minuteOk);
-    if (!stundeOk || !minuteOk || stunde < 0 || stunde > 23 || minute < 0 || minute > 59)
-        throw EConvertError(keineGueltigeUhrzeitMeldung(text));
-    return stunde * 60 + minute;
-}
-
 int planerEinheit()
 {
     return nzeiteinheit > 0 ? nzeiteinheit : 15;
@@ -51,12 +40,23 @@ int planerEinheit()
 
 } // namespace
 
+int minutenAusUhrzeit(const QString& text)
+{
+    bool stundeOk = false, minuteOk = false;
+    const int stunde = text.mid(0, 2).toInt(&stundeOk);
+    const int minute = text.mid(3, 2).toInt(&minuteOk);
+    if (!stundeOk || !minuteOk || stunde < 0 || stunde > 24 ||
+        minute < 0 || minute > 59 || (stunde == 24 && minute != 0))
+        throw EConvertError(keineGueltigeUhrzeitMeldung(text));
+    return stunde * 60 + minute;
+}
+
 int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, double datum,
                   const QString& ursprung, const QString& linkText, const QString& kundenName,
                   const QString& pferdeText, const QString& startZeit, int dauerIndex)
 {
     const bool mitZeit = !startZeit.trimmed().isEmpty();
-    const int beginn = mitZeit ? minutenAusText(startZeit.trimmed()) : 0;
+    const int beginn = mitZeit ? minutenAusUhrzeit(startZeit.trimmed()) : 0;
     // Entry i of the duration list is (i + 1) × 15 minutes; entry 0 writes no
     // end, which the planner shows as half an hour.
     const bool mitEnde = mitZeit && dauerIndex > 0;

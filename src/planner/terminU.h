@@ -40,6 +40,10 @@ int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, do
                   const QString& ursprung, const QString& linkText, const QString& kundenName,
                   const QString& pferdeText, const QString& startZeit, int dauerIndex);
 
+// "hh:mm" as minutes after midnight ("24:00", the end of the day, is
+// 1440); EConvertError "… ist keine gültige Uhrzeit!" for anything else.
+int minutenAusUhrzeit(const QString& text);
+
 // The time of day at which a planner row (slot × nzeiteinheit minutes) begins;
 // at most 23:59.
 double slotZuUhrzeit(int slot);

@@ -21,6 +21,9 @@
 double dPlanerDatum = 0;
 int nPlanerAnsicht = 0;
 std::array<double, 7> aWochenTage{};
+int nSelPosition = 0;
+int nSelStart = 0;
+int nSelEnde = 0;
 
 namespace {
 
@@ -61,19 +64,6 @@ std::vector<double> gezeigteTage(int ansicht, double datum)
 const QString sPferdAusSpalte = QStringLiteral(
     ", CASE WHEN lower(ursprung) = 'pferd' THEN ifnull((SELECT ifnull(pferd.deaktiv, 0) = 1 FROM pferd "
     "WHERE pferd.id = %1.nPferd LIMIT 1), 1) ELSE 0 END AS pferdAus");
-
-// "kd/A/17" and "pfd/A/4" stand for the customer's or the horse's name.
-QString aufgeloestesThema(const QString& thema)
-{
-    const bool kunde = thema.startsWith(QLatin1String("kd/A/"));
-    if (!kunde && !thema.startsWith(QLatin1String("pfd/A/")))
-        return thema;
-    bool zahl = false;
-    const int id = thema.section(QLatin1Char('/'), 2, 2).trimmed().toInt(&zahl);
-    if (!zahl)
-        return thema.toHtmlEscaped();
-    return (kunde ? holeBesitzerName(id, 2) : holePferdName(id)).toHtmlEscaped();
-}
 
 void setzeZeiten(aTerminList& eintrag, const TDBTable& t)
 {
@@ -194,6 +184,19 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
 }
 
 } // namespace
+
+QString aufgeloestesThema(const QString& thema)
+{
+    const bool kunde = thema.startsWith(QLatin1String("kd/A/"));
+    if (!kunde && !thema.startsWith(QLatin1String("pfd/A/")))
+        return thema;
+    bool zahl = false;
+    const int id = thema.section(QLatin1Char('/'), 2, 2).trimmed().toInt(&zahl);
+    if (!zahl)
+        return thema.toHtmlEscaped();
+    return (kunde ? holeBesitzerName(id, 2) : holePferdName(id)).toHtmlEscaped();
+}
+
 
 void setzeWochenTage(double tag)
 {

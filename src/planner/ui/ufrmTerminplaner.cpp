@@ -1,5 +1,7 @@
 #include "ufrmTerminplaner.h"
 
+#include "ufrmTerminNeu.h"
+
 #include "terminU.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
@@ -34,9 +36,6 @@
 #include <cmath>
 
 QPointer<TfrmTerminplaner> frmTerminplaner;
-int nSelPosition = 0;
-int nSelStart = 0;
-int nSelEnde = 0;
 
 namespace {
 
@@ -549,14 +548,14 @@ void TfrmTerminplaner::keyPressEvent(QKeyEvent* ereignis)
     TArbeitsfenster::keyPressEvent(ereignis);
 }
 
-bool TfrmTerminplaner::oeffneNeuenTermin(const QString&)
+bool TfrmTerminplaner::oeffneNeuenTermin(const QString& startTaste)
 {
-    meldeNochNichtVerfuegbar(_("Termin"));
-    return false;
+    zeigeTerminDialog(this, 0, 0, startTaste);
+    return true;
 }
 
-bool TfrmTerminplaner::oeffneBestehendenTermin(int, int)
+bool TfrmTerminplaner::oeffneBestehendenTermin(int id, int terminArt)
 {
-    meldeNochNichtVerfuegbar(_("Termin"));
-    return false;
+    nTerminArt = terminArt;
+    return zeigeTerminDialog(this, 1, id) > 0;
 }

@@ -30,12 +30,6 @@ class QTreeWidgetItem;
 class THtmlDelegate;
 class TPlanerAnsicht;
 
-// The planner selection handed to the appointment dialog: the position and
-// the first and last slot.
-extern int nSelPosition;
-extern int nSelStart;
-extern int nSelEnde;
-
 class TfrmTerminplaner : public TArbeitsfenster {
     Q_OBJECT
 public:
