@@ -681,6 +681,14 @@ void TfrmTerminNeu::uebernimmPferd()
     zeile->setText(2, editVorgangDatum->text());
 }
 
+void TfrmTerminNeu::waehleBeschlagPferd(int pferdId)
+{
+    waehleArt(nArtBeschlag);
+    waehle(cmbBeschlagPferd, pferdId);
+    if (cmbBeschlagPferd->currentIndex() >= 0)
+        beschlagPferdGewaehlt();
+}
+
 TTerminFelder TfrmTerminNeu::felder() const
 {
     TTerminFelder f;
@@ -890,6 +898,17 @@ void TfrmTerminNeu::oeffneLink(const QString& ziel)
 int zeigeTerminDialog(QWidget* eltern, int bAendern, int terminId, const QString& startTaste)
 {
     TfrmTerminNeu dialog(bAendern, terminId, eltern, startTaste);
+    dialog.exec();
+    return dialog.nGespeichert;
+}
+
+int zeigeBeschlagsDialog(QWidget* eltern, int pferdId)
+{
+    nTerminArt = nArtBeschlag;
+    TfrmTerminNeu dialog(0, 0, eltern);
+    dialog.editBeschlagDatum->setText(datumZuText(tdArbeitsdatum.datum));
+    dialog.cmbBeschlagZeit->setCurrentIndex(std::clamp(naktivvon, 0, dialog.cmbBeschlagZeit->count() - 1));
+    dialog.waehleBeschlagPferd(pferdId);
     dialog.exec();
     return dialog.nGespeichert;
 }

@@ -112,6 +112,9 @@ public:
     void waehleSerienTyp(int typ);
     void speichereTermin();
     void oeffneLink(const QString& ziel);
+    // The shoeing page for that horse (the horse window's new shoeing
+    // appointment): its owners offered, the first chosen.
+    void waehleBeschlagPferd(int pferdId);
     // The fields as the user left them.
     TTerminFelder felder() const;
 
@@ -145,3 +148,6 @@ private:
 // Opens the dialog modally (the planner's four openings); nGespeichert
 // afterwards.
 int zeigeTerminDialog(QWidget* eltern, int bAendern, int terminId, const QString& startTaste = {});
+// A new shoeing appointment for the horse on the working date at the start
+// of the working day.
+int zeigeBeschlagsDialog(QWidget* eltern, int pferdId);
