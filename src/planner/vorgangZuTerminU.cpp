@@ -46,7 +46,7 @@ bool bereiteVorgangZuTerminVor(const QString& kontext, TVorgangZuTermin& v)
         v.pferdId = p->feldAlsInt("id");
         v.pferdName = p->feldAlsText("name");
         if (!p->istNull("farbe"))
-            v.pferdFarbe = zuQColor(TFarbe(p->feldAlsInt64("farbe")) & 0xFFFFFF);
+            v.pferdFarbe = zuQColor(TFarbe(p->feldAlsText("farbe").toLongLong()) & 0xFFFFFF);  // stored as text or number
     }
     for (auto b = DBase->oeffneAbfrage(
              QStringLiteral("SELECT besitzer.id AS bes_ID, besitzer.name, besitzer.vorname, besitzer.kundennr "

@@ -497,7 +497,9 @@ void TfrmAuftragNeu::fuelleParteien()
         break;
     }
     case TVorgangsUrsprung::Terminplaner:
-        // The planner filled the list itself.
+        // The planner filled the list itself; its single owner brings his defaults.
+        if (cmbKunde_o_Lief->currentIndex() >= 0)
+            parteiGewaehlt();
         break;
     default:
         fuelleBesitzerCombo(cmbKunde_o_Lief, QStringLiteral("kein"), -1);
@@ -908,8 +910,6 @@ qint64 neuerVorgangZuTermin(QWidget* eltern, const QString& kontext)
     }
     if (v.pferdId > 0)
         fuellePferdeListe(dialog.lstvQuelle, QStringLiteral("pferd.id"), v.pferdId);
-    if (v.besitzer.size() == 1)
-        dialog.parteiGewaehlt();
     dialog.exec();
     return dialog.nNeuerAuftrag;
 }
