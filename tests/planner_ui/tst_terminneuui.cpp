@@ -85,7 +85,7 @@ private Q_SLOTS:
         TfrmTerminNeu d(0, 0);
         d.show();
         QCOMPARE(d.seiten->currentIndex(), 0);
-        speichereBild(&d, QStringLiteral("termin_start"));
+        speichereBild(&d, QStringLiteral("termin_start.png"));
         d.btnEinmalig->click();
         QCOMPARE(d.seiten->currentIndex(), 1);
         QCOMPARE(d.editBeginnDatum->text(), QStringLiteral("01.07.2025"));
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(!d.grpInfo->isVisibleTo(&d));
         d.editBetreff->setText(QStringLiteral("Tierarzt Dr. Klein"));
         d.editOrt->setText(QStringLiteral("Stall Sonnenhof"));
-        speichereBild(&d, QStringLiteral("termin_einzel"));
+        speichereBild(&d, QStringLiteral("termin_einzel.png"));
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
         QCOMPARE(bTerminGespeichert, 1);
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(d.editSerienStart->text(), QStringLiteral("01.07.2025"));
         QCOMPARE(d.cmbWochentag->currentIndex(), 1);
         QCOMPARE(d.editDauer->text(), QStringLiteral("01:00 Std."));
-        speichereBild(&d, QStringLiteral("termin_serie"));
+        speichereBild(&d, QStringLiteral("termin_serie.png"));
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
         QCOMPARE(wert(QStringLiteral("SELECT CAST(zeitwoche AS INTEGER) FROM termineR WHERE id = ?"), {d.nTerminID}), 2.0);
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QVERIFY(d.grpBeschlag->isVisibleTo(&d));
         d.waehleBeschlagPferd(pferd);
         QCOMPARE(d.cmbBeschlagKunde->currentData().toInt(), besitzer);
-        speichereBild(&d, QStringLiteral("termin_beschlag"));
+        speichereBild(&d, QStringLiteral("termin_beschlag.png"));
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
         QCOMPARE(wert(QStringLiteral("SELECT npferd FROM termine WHERE id = ?"), {d.nTerminID}), double(pferd));
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(html.contains(QStringLiteral("hufprotokoll;0;%1").arg(pferd)));
         QVERIFY(d.lblBetreffHtml->isVisibleTo(&d));
         QCOMPARE(d.cmbBeginnZeit->currentText(), QStringLiteral("10:00"));
-        speichereBild(&d, QStringLiteral("termin_info"));
+        speichereBild(&d, QStringLiteral("termin_info.png"));
         QStringList geoeffnet;
         registriereFenster(QStringLiteral("Adressen"), TModul::Frei, [&]() -> QWidget* {
             geoeffnet << QStringLiteral("Adressen");
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!d.cmbMitarbeiter->isVisibleTo(&d));
         QVERIFY(d.cmbVorgangKunde->klartext().startsWith(QLatin1Char('H')));
         QVERIFY(d.lstKundenPferde->anzahl() >= 0);
-        speichereBild(&d, QStringLiteral("termin_vorgang"));
+        speichereBild(&d, QStringLiteral("termin_vorgang.png"));
         const double auftraege = wert(QStringLiteral("SELECT count(*) FROM auftrag"));
         d.btnSpeichern->click();
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), auftraege + 1);
@@ -235,13 +235,16 @@ private Q_SLOTS:
             QVERIFY(a);
             gesehen = true;
             // Closed however the checks end, so the test never hangs.
-            const auto schliessen = qScopeGuard([a] { a->reject(); });
+            const auto schliessen = qScopeGuard([a] {
+                if (a->isVisible())
+                    a->reject();
+            });
             QCOMPARE(a->datum(), tagNr(2025, 7, 3));
             QCOMPARE(a->cmbUhrzeit->currentText(), QStringLiteral("10:30"));
             QCOMPARE(a->partei(), besitzer);
             QCOMPARE(a->lstvQuelle->anzahl(), 1);
             QCOMPARE(a->sUrsprung, QStringLiteral("terminplaner;%1").arg(id));
-            speichereBild(a, QStringLiteral("termin_neuer_vorgang"));
+            speichereBild(a, QStringLiteral("termin_neuer_vorgang.png"));
         });
         d.oeffneLink(QStringLiteral("vorgang;0;%1").arg(pferd));
         QVERIFY(gesehen);
@@ -260,7 +263,10 @@ private Q_SLOTS:
             auto* d = qobject_cast<TfrmTerminNeu*>(QApplication::activeModalWidget());
             QVERIFY(d);
             gesehen = true;
-            const auto schliessen = qScopeGuard([d] { d->reject(); });
+            const auto schliessen = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
             d->btnEinmalig->click();
             d->editBetreff->setText(QStringLiteral("Neu aus dem Planer"));
             d->btnSpeichern->click();

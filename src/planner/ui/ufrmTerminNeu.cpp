@@ -102,7 +102,8 @@ QLineEdit* datumEdit(QWidget* eltern, const char* name)
 {
     auto* e = new QLineEdit(eltern);
     e->setObjectName(QLatin1String(name));
-    e->setMaximumWidth(100);
+    e->setMinimumWidth(95);
+    e->setMaximumWidth(110);
     return e;
 }
 
@@ -206,7 +207,8 @@ QWidget* TfrmTerminNeu::baueFelder()
     oben->addWidget(editBetreff, 1, 1, 1, 3);
     oben->addWidget(lblBetreffHtml, 2, 1, 1, 3);
     editOrt = benannt(new QLineEdit(seite), "editOrt");
-    oben->addWidget(new QLabel(_("Ort"), seite), 3, 0);
+    auto* lblOrt = benannt(new QLabel(_("Ort"), seite), "lblOrt");
+    oben->addWidget(lblOrt, 3, 0);
     oben->addWidget(editOrt, 3, 1, 1, 3);
     links->addLayout(oben);
     lblVergangenheit = benannt(new QLabel(QStringLiteral("⚠ ") + _("Dieser Termin liegt in der Vergangenheit!"), seite),
@@ -523,7 +525,7 @@ void TfrmTerminNeu::waehleArt(int art)
     editEndeDatum->setVisible(art == nArtEinzel);
     grpBeschlag->setVisible(neu && art == nArtBeschlag);
     grpVorgang->setVisible(neu && art == nArtVorgang);
-    for (QWidget* w : std::initializer_list<QWidget*>{editBetreff, editOrt, lblBetreff})
+    for (QWidget* w : std::initializer_list<QWidget*>{editBetreff, editOrt, lblBetreff, findChild<QLabel*>(QStringLiteral("lblOrt"))})
         w->setVisible(einzelOderSerie || !neu);
     memoBemerkung->setVisible(einzelOderSerie || !neu);
     lblMitarbeiter->setVisible(!(neu && art == nArtVorgang));
