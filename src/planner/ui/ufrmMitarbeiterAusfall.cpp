@@ -139,6 +139,9 @@ TfrmMitarbeiterAusfall::TfrmMitarbeiterAusfall(QWidget* parent)
     grdMit->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMit->setSelectionMode(QAbstractItemView::SingleSelection);
     grdMit->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: #83F37C; selection-color: black; }"));
+    // A long order number keeps its end, which tells the orders apart.
+    grdMit->setTextElideMode(Qt::ElideLeft);
+    grdMit->setWordWrap(false);
     grdMit->viewport()->installEventFilter(this);
     grdMit->viewport()->setMouseTracking(false);
 
@@ -215,6 +218,9 @@ void TfrmMitarbeiterAusfall::zeigeMonat(int jahr, int monat)
             z->setTextAlignment(Qt::AlignCenter);
             const auto auftrag = m_monat.auftraege.find({m.id, tag});
             if (auftrag != m_monat.auftraege.end()) {
+                QFont klein = z->font();
+                klein.setPointSizeF(klein.pointSizeF() * 0.8);
+                z->setFont(klein);
                 z->setText(auftrag->second);
                 z->setToolTip(auftrag->second);
             }
