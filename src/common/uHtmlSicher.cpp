@@ -1,5 +1,7 @@
 #include "uHtmlSicher.h"
 
+#include <algorithm>
+
 #include <QList>
 #include <QRegularExpression>
 
@@ -12,7 +14,17 @@ QString bereinigeHtml(const QString& html, const std::function<bool(const QStrin
     static const QRegularExpression ankerEnde(QStringLiteral("^<\\s*/\\s*a\\s*>$"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression entitaet(QStringLiteral("^&(?:[a-zA-Z]{2,8}|#\\d{1,6}|#[xX][0-9a-fA-F]{1,5});"));
 
+    // Plain text, the common case of lists, has nothing to escape.
+    if (std::none_of(html.cbegin(), html.cend(), [](QChar c) {
+            return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"');
+        }))
+        return html;
+    static const QString einfacheFormen[] = {QStringLiteral("<br>"), QStringLiteral("<b>"), QStringLiteral("</b>"),
+                                             QStringLiteral("<i>"),  QStringLiteral("</i>"), QStringLiteral("<u>"),
+                                             QStringLiteral("</u>")};
+    static const QString ankerAnfang = QStringLiteral("<a href=\"");
     QString ergebnis;
+    ergebnis.reserve(html.size() + 16);
     QList<bool> offeneAnker;  // per open <a>: whether it was kept
     qsizetype i = 0;
     while (i < html.size()) {
@@ -21,6 +33,28 @@ QString bereinigeHtml(const QString& html, const std::function<bool(const QStrin
             const qsizetype ende = html.indexOf(QLatin1Char('>'), i);
             const QString tag = ende < 0 ? QString() : html.mid(i, ende - i + 1);
             if (!tag.isEmpty()) {
+                // The forms our own code writes, without a regular expression.
+                if (std::find(std::begin(einfacheFormen), std::end(einfacheFormen), tag) != std::end(einfacheFormen)) {
+                    ergebnis += tag;
+                    i = ende + 1;
+                    continue;
+                }
+                if (tag.startsWith(ankerAnfang) && tag.endsWith(QLatin1String("\">")) &&
+                    tag.indexOf(QLatin1Char('"'), ankerAnfang.size()) == tag.size() - 2) {
+                    const QString ziel = tag.mid(ankerAnfang.size(), tag.size() - ankerAnfang.size() - 2);
+                    const bool behalten = linkErlaubt && linkErlaubt(ziel);
+                    if (behalten)
+                        ergebnis += QStringLiteral("<a href=\"%1\">").arg(ziel.toHtmlEscaped());
+                    offeneAnker.append(behalten);
+                    i = ende + 1;
+                    continue;
+                }
+                if (tag == QLatin1String("</a>")) {
+                    if (!offeneAnker.isEmpty() && offeneAnker.takeLast())
+                        ergebnis += QStringLiteral("</a>");
+                    i = ende + 1;
+                    continue;
+                }
                 if (const auto m = einfach.match(tag); m.hasMatch()) {
                     ergebnis += QStringLiteral("<%1%2>").arg(m.captured(1), m.captured(2).toLower());
                     i = ende + 1;
