@@ -1,0 +1,7 @@
+#include "uDB_UpdateSchritte.h"
+
+std::vector<TUpgradeSchritt> upgradeSchritte(const TUpgradeDienste& dienste)
+{
+    (void)dienste;
+    return upgradeSchritte2bis5();
+}
