@@ -4,6 +4,11 @@
 #include "uDB_Help.h"
 #include "uSchema.h"
 
+TUpgradeSchritt schritt(double nummer, std::function<void(TDBase& db, const TFortschrittProc& fortschritt)> arbeit)
+{
+    return {nummer, nummer, std::move(arbeit)};
+}
+
 bool spalteFehlt(TDBase& db, const char* tabelle, const char* spalte)
 {
     return !db.spalteVorhanden(QString::fromLatin1(tabelle), QString::fromLatin1(spalte));
@@ -12,6 +17,11 @@ bool spalteFehlt(TDBase& db, const char* tabelle, const char* spalte)
 bool tabelleFehlt(TDBase& db, const char* tabelle)
 {
     return !db.tabelleVorhanden(QString::fromLatin1(tabelle));
+}
+
+bool boxSpalteFehlt(TDBase& db, const char* spalte)
+{
+    return !tabelleFehlt(db, "stallboxen") && spalteFehlt(db, "stallboxen", spalte);
 }
 
 void fuegeSpaltenHinzu(TDBase& db, const char* tabelle, const char* definitionen)
@@ -53,7 +63,10 @@ void ergaenzeTabellenOffset(TDBase& db, const QString& tabelle)
 void vergibFehlendeIds(TDBase& db, const QString& tabelle, const QString& idSpalte)
 {
     // Row by row through the one id allocation, so whichever counter this
-    // computer uses (table or ini file) knows every id given out.
+    // computer uses (table or ini file) knows every id given out; the table's
+    // counter first stands above every id the table holds.
+    db.fuehreSqlAus(sqlErgaenzeTabellenOffset(tabelle));
+    db.fuehreSqlAus(sqlHebeTabellenOffset(tabelle, idSpalte));
     const auto zeilen =
         db.oeffneAbfrage(QStringLiteral("SELECT rowid AS r FROM \"%1\" WHERE [%2] IS NULL ORDER BY rowid;")
                              .arg(tabelle, idSpalte));

@@ -3,13 +3,22 @@
 // statement or a group of statements, and the few statement forms the steps
 // repeat. Column definitions are written "name TYPE[ DEFAULT value]",
 // several separated by ", "; every name is put in square brackets.
+#include "uDB_Update.h"
+
 #include <QString>
 
 class TDBase;
 
-// Names compared without regard to case.
+// A step whose guard is its own number.
+TUpgradeSchritt schritt(double nummer, std::function<void(TDBase& db, const TFortschrittProc& fortschritt)> arbeit);
+
+// Names compared without regard to case; a column of a missing table is
+// missing (adding it fails loudly).
 bool spalteFehlt(TDBase& db, const char* tabelle, const char* spalte);
 bool tabelleFehlt(TDBase& db, const char* tabelle);
+// A column of the old box table: missing only while that table is there
+// (step 7.8 moves the boxes into stallboxen_neu and drops it).
+bool boxSpalteFehlt(TDBase& db, const char* spalte);
 
 // "ALTER TABLE t ADD COLUMN [a] TYPE;" for each definition, in order.
 void fuegeSpaltenHinzu(TDBase& db, const char* tabelle, const char* definitionen);

@@ -2,6 +2,8 @@
 
 std::vector<TUpgradeSchritt> upgradeSchritte(const TUpgradeDienste& dienste)
 {
-    (void)dienste;
-    return upgradeSchritte2bis5();
+    std::vector<TUpgradeSchritt> alle = upgradeSchritte2bis5();
+    for (std::vector<TUpgradeSchritt> reihe : {upgradeSchritte6(dienste), upgradeSchritte7bis8()})
+        alle.insert(alle.end(), reihe.begin(), reihe.end());
+    return alle;
 }

@@ -33,3 +33,5 @@ std::vector<TUpgradeSchritt> upgradeSchritte(const TUpgradeDienste& dienste);
 
 // The steps of one series each.
 std::vector<TUpgradeSchritt> upgradeSchritte2bis5();
+std::vector<TUpgradeSchritt> upgradeSchritte6(const TUpgradeDienste& dienste);
+std::vector<TUpgradeSchritt> upgradeSchritte7bis8();

@@ -10,13 +10,6 @@
 
 namespace {
 
-using TArbeit = std::function<void(TDBase& db, const TFortschrittProc& fortschritt)>;
-
-TUpgradeSchritt schritt(double nummer, TArbeit arbeit)
-{
-    return {nummer, nummer, std::move(arbeit)};
-}
-
 // Step 2.0 gives the built-in main account only to a user table without any
 // row: beside existing accounts an account with an empty password would be
 // a way in for anyone, and the upgrade runs after a user logged in anyway.
@@ -100,7 +93,10 @@ void schritt52(TDBase& db, const TFortschrittProc&)
     legeTabelleAn(db, "stallintern",
                   "id INTEGER, typ TEXT, name TEXT, anzboxen INTEGER DEFAULT 0, anzreihen INTEGER DEFAULT 0, "
                   "skalierung INTEGER DEFAULT 75, bgcolor INTEGER DEFAULT 16777215, papierkorb INTEGER DEFAULT 0");
-    legeTabelleAn(db, "stallboxen",
+    // Once the boxes have moved into stallboxen_neu (step 7.8), the old box
+    // table stays gone.
+    if (tabelleFehlt(db, "stallboxen_neu"))
+        legeTabelleAn(db, "stallboxen",
                   "ID TEXT, StallInternID INTEGER, BoxNr INTEGER, BoxArt INTEGER, PferdID INTEGER, DatumVon REAL, "
                   "DatumBis REAL, mitPaddock INTEGER, mitKoppelgang INTEGER, Fuettern INTEGER, FuetternDatum REAL, "
                   "FuetternRhythmus INTEGER, FuetternMitarbeiterID INTEGER, Misten INTEGER, MistenDatum REAL, "
@@ -170,7 +166,7 @@ void schritt54(TDBase& db, const TFortschrittProc&)
 
 void schritt55(TDBase& db, const TFortschrittProc&)
 {
-    if (spalteFehlt(db, "stallboxen", "weide"))
+    if (boxSpalteFehlt(db, "weide"))
         fuegeSpaltenHinzu(db, "stallboxen",
                           "weide INTEGER, weide_rhythmus INTEGER, weide_mitid INTEGER, longieren INTEGER, "
                           "longieren_rhythmus INTEGER, longieren_mitid INTEGER, reiten INTEGER, reiten_rhythmus INTEGER, "
@@ -199,7 +195,7 @@ void schritt57(TDBase& db, const TFortschrittProc&)
 
 void schritt58(TDBase& db, const TFortschrittProc&)
 {
-    if (!spalteFehlt(db, "stallboxen", "gesperrt"))
+    if (!boxSpalteFehlt(db, "gesperrt"))
         return;
     fuegeSpaltenHinzu(db, "stallboxen", "gesperrt INTEGER");
     fuegeSpaltenHinzu(db, "stallintern", "gesperrt INTEGER DEFAULT 0, iGruppe INTEGER, xPos INTEGER, yPos INTEGER");
@@ -208,7 +204,7 @@ void schritt58(TDBase& db, const TFortschrittProc&)
 
 void schritt59(TDBase& db, const TFortschrittProc&)
 {
-    if (spalteFehlt(db, "stallboxen", "bFohlen"))
+    if (boxSpalteFehlt(db, "bFohlen"))
         fuegeSpaltenHinzu(db, "stallboxen", "bFohlen INTEGER DEFAULT 0");
 }
 

@@ -1,13 +1,16 @@
 // The login with a database of an earlier version: it runs the program's
-// own upgrade steps after the question, and leaves a file that is no company
-// database untouched.
+// own upgrade steps after the question, a failed step can be tried again at
+// the next login, and a file that is no company database stays untouched.
 #include "../data/AltDbHilfe.h"
 #include "AnmeldeTestHilfe.h"
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "uDB_Update.h"
+#include "uGlobal.h"
+#include "ufrmLogin.h"
 
 #include <QDir>
+#include <QPushButton>
 
 class TestAnmeldenUpgrade : public QObject {
     Q_OBJECT
@@ -29,24 +32,68 @@ private Q_SLOTS:
     }
     void cleanup() { m_u.reset(); }
 
-    // The question comes after the password; Yes runs the program's steps.
-    void aelteDatenbankLaeuftDieSchritte()
+    // From the login dialog: after the question the database of the first
+    // version is upgraded to 8.8 by the program's steps, with the order
+    // totals and names of the orders and addresses services, and opens.
+    void alteDatenbankOeffnetSichAusDemAnmeldedialog()
     {
         altDb(m_u->daten.filePath(QStringLiteral("alt.db3"))).reset();
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("alt.db3"));
+        TAnmeldeUmgebung::bereiteVor();
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Datenbank-Version = 1.00; mind. Version 8.80 erforderlich!\n\n"
+                                                               "Anpassung jetzt vornehmen?")});
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY(m_dialoge->meldungen[0].text.contains(QStringLiteral("Nächste RechnungsNr. = RE10013")));
+        QVERIFY(DBase && DBase->journalAn());
+        QCOMPARE(fDbVersion, 8.8);
+        QCOMPARE(leseDbVersion(*DBase), double(8.8f));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM _dbversion WHERE user='quosk'")), 42);
+        QCOMPARE(QDir(m_u->daten.filePath(QStringLiteral("savebase"))).entryList(QDir::Files).size(), 1);
+        QCOMPARE(MwSt, 19.0);
+        const QStringList auftraege = {
+            "AUF30:104.0/123.76/Albers, Anna (K1)", "AUF31:0.0/0.0/Nagel AG", "AUF32:0.0/0.0/", "AUF33:120.0/120.0/Brandt"};
+        QStringList gelesen;
+        for (auto t = DBase->oeffneAbfrage(QStringLiteral(
+                 "SELECT auftragsnr||':'||rechbetrag||'/'||rechbetrag2||'/'||adresse AS z FROM auftrag ORDER BY id"));
+             !t->istEnde(); t->naechster())
+            gelesen << t->feldAlsText(u"z");
+        QCOMPARE(gelesen, auftraege);
+    }
+
+    // A step that fails says so and leaves the file at the version before
+    // it; the next login asks again and completes.
+    void fehlschlagUndNeuerVersuch()
+    {
+        const QString datei = m_u->daten.filePath(QStringLiteral("alt.db3"));
+        altDb(datei)->fuehreSqlAus(QStringLiteral("DROP TABLE belegnrA"));
         m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("alt.db3"));
         m_dialoge->antworten.enqueue(TAntwort::Ja);
         try {
             melde();
-            QFAIL("the steps up to 5.9 cannot reach 8.8");
+            QFAIL("the step without its table must fail");
         } catch (const EFehler& fehler) {
-            QVERIFY2(fehler.meldung().contains(QStringLiteral("5.90")), qPrintable(fehler.meldung()));
+            QVERIFY2(fehler.meldung().startsWith(QStringLiteral("Die Anpassung der Datenbank auf Version 5.4 ist fehlgeschlagen")),
+                     qPrintable(fehler.meldung()));
         }
-        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Datenbank-Version = 1.00; mind. Version 8.80 erforderlich!\n\n"
-                                                               "Anpassung jetzt vornehmen?")});
         QVERIFY(!DBase);
-        TDBase db(m_u->daten.filePath(QStringLiteral("alt.db3")));
-        QCOMPARE(leseDbVersion(db), double(5.9f));
-        QCOMPARE(zahl(db, QStringLiteral("SELECT COUNT(*) FROM _dbversion WHERE user='quosk'")), 13);
+        {
+            TDBase db(datei);
+            QCOMPARE(leseDbVersion(db), double(5.3f));
+            QCOMPARE(db.oeffneAbfrage(QStringLiteral("PRAGMA integrity_check"))->feldNachIndex(0), QStringLiteral("ok"));
+            db.fuehreSqlAus(QStringLiteral("CREATE TABLE belegnrA ([id] INTEGER, [belegnr] TEXT, [nr] INTEGER)"));
+        }
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        QVERIFY(melde());
+        QCOMPARE(m_dialoge->fragen.size(), 2);
+        QVERIFY(m_dialoge->fragen[1].startsWith(QStringLiteral("Datenbank-Version = 5.30;")));
+        QCOMPARE(leseDbVersion(*DBase), double(8.8f));
     }
 
     // A file that is no company database is refused before anything is
