@@ -138,6 +138,16 @@ private Q_SLOTS:
         QCOMPARE(a->isVisible(), sichtbar);
     }
 
+    // "Daten per EMail an ..." sends the whole database away: the menu offers
+    // it to the main account alone.
+    void datenPerEmailNurFuerDasHauptkonto()
+    {
+        sBenutzer = QStringLiteral("anna");
+        TMainForm fenster;
+        QVERIFY(!aktion(fenster, QStringLiteral("mnuEMail"))->isVisible());
+        QVERIFY(aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->isVisible());
+    }
+
     // An item is usable exactly when the registry holds its command; what a
     // later subsystem builds stays visible and disabled until then.
     void freigabeFolgtDemRegister()

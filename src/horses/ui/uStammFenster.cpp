@@ -10,6 +10,8 @@
 #include "uI.h"
 #include "uTranslate.h"
 
+#include <QSignalBlocker>
+
 
 TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema)
     : TFormMasterDetail(parent, formName, tabWort, QStringLiteral("name")), m_hilfeThema(hilfeThema)
@@ -66,7 +68,10 @@ void TStammFenster::auswahlUebernommen(int id)
 
 void TStammFenster::befehlGeklickt(int ebene, int id)
 {
-    auswahlUebernommen(hauptliste()->gewaehlteId());
+    // The commands act on the record the detail shows, whatever the list's
+    // selection became meanwhile; in the list on the row picked there.
+    if (nAnsicht == 1)
+        auswahlUebernommen(hauptliste()->gewaehlteId());
     if (ebene == 1) {
         zweiteEbeneGeklickt(id);
         return;
@@ -101,6 +106,16 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
     }
 }
 
+void TStammFenster::listeGefuellt(int aktuell)
+{
+    if (nAnsicht == 1) {
+        auswahlUebernommen(hauptliste()->gewaehlteId());
+        return;
+    }
+    if (aktuell > 0)
+        hauptliste()->waehleId(aktuell);
+}
+
 void TStammFenster::btnBackClick()
 {
     const int id = vorherigerEintrag(hauptliste());
@@ -117,8 +132,22 @@ void TStammFenster::btnNextClick()
         zeigeDetailAnsicht(true);
 }
 
+void TStammFenster::leereSuche()
+{
+    sBuchstabenFilter.clear();
+    if (QLineEdit* suche = suchfeld()) {
+        const QSignalBlocker sperre(suche);
+        suche->clear();
+    }
+}
+
 bool TStammFenster::zeigeDatensatz(int id)
 {
+    // A search text that hides the record gives way to it.
+    if (hauptliste()->modell()->zeileMitId(id) < 0 && !sBuchstabenFilter.isEmpty()) {
+        leereSuche();
+        fuelleListe();
+    }
     if (hauptliste()->anzahl() == 0)
         return false;
     if (!hauptliste()->waehleId(id)) {
