@@ -321,7 +321,7 @@ void TfrmBesitzer::lstvPferdeDblClick()
 void TfrmBesitzer::lstvStallDblClick()
 {
     const int stall = m_lstvStall->gewaehlteId();
-    if (stall < 0 || nAktBesitzer <= 0 || !istFensterGebaut(QString::fromUtf8(kFensterStaelle))) return;
+    if (stall < 0 || nAktBesitzer <= 0) return;
     oeffneUndRufe(QString::fromUtf8(kFensterStaelle), "zeigeStall", stall);
 }
 
