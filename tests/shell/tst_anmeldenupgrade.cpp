@@ -55,7 +55,11 @@ private Q_SLOTS:
         QCOMPARE(fDbVersion, 8.8);
         QCOMPARE(leseDbVersion(*DBase), double(8.8f));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM _dbversion WHERE user='quosk'")), 42);
-        QCOMPARE(QDir(m_u->daten.filePath(QStringLiteral("savebase"))).entryList(QDir::Files).size(), 1);
+        // The copies in savebase hold the database as it was before.
+        const QDir savebase(m_u->daten.filePath(QStringLiteral("savebase")));
+        QVERIFY(!savebase.entryList(QDir::Files).isEmpty());
+        for (const QString& kopie : savebase.entryList(QDir::Files))
+            QCOMPARE(leseDbVersion(*std::make_unique<TDBase>(savebase.filePath(kopie))), 1.0);
         QCOMPARE(MwSt, 19.0);
         const QStringList auftraege = {
             "AUF30:104.0/123.76/Albers, Anna (K1)", "AUF31:0.0/0.0/Nagel AG", "AUF32:0.0/0.0/", "AUF33:120.0/120.0/Brandt"};
