@@ -200,7 +200,7 @@ bool istDialogGebaut(const QString& name)
     return reg().dialoge.contains(name);
 }
 
-int zeigeDialog(const QString& name, QWidget* eltern, int wert)
+qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert)
 {
     const TDialogEintrag eintrag = reg().dialoge.value(name);
     if (!eintrag.aufruf) return 0;

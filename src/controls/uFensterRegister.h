@@ -101,13 +101,14 @@ bool fuehreBefehlAus(const QString& name, const QString& kontext);
 // A modal dialog of one subsystem that the windows of others open, such as
 // the new-customer or the new-horse dialog: it gets the opener's window and a
 // value (the customer a new horse belongs to) and returns the id of the
-// record it made or chose, 0 when it was cancelled.
-using TDialogAufruf = std::function<int(QWidget* eltern, int wert)>;
+// record it made or chose, 0 when it was cancelled. Values are 64-bit, as
+// account numbers are.
+using TDialogAufruf = std::function<qint64(QWidget* eltern, qint64 wert)>;
 void registriereDialog(const QString& name, TModul modul, TDialogAufruf aufruf);
 bool istDialogGebaut(const QString& name);
 // The dialog's result; 0 when it is not built, refused (after the message
 // "Keine Berechtigung …") or cancelled.
-int zeigeDialog(const QString& name, QWidget* eltern, int wert = 0);
+qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert = 0);
 
 // --- Counters -----------------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include "uFuellenDatensaetze.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
+#include "uFensterRegister.h"
 #include "uI.h"
 #include "uIni.h"
 #include "uFormHelper.h"
@@ -363,7 +364,13 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     editKonto = benannt(new QLineEdit(fibu), "editKonto");
     btnKonten = benannt(new QToolButton(fibu), "btnKonten");
     btnKonten->setText(QStringLiteral("..."));
-    btnKonten->setEnabled(false);  // the chart of accounts comes with the bookkeeping
+    btnKonten->setToolTip(_("Konto aus dem Kontenrahmen wählen"));
+    connect(btnKonten, &QToolButton::clicked, this, [this] {
+        const qint64 konto = zeigeDialog(QStringLiteral("Kontenrahmen"), this, editKonto->text().trimmed().toLongLong());
+        if (konto <= 0) return;
+        editKonto->setText(QString::number(konto));
+        editKontoChange();
+    });
     editBelegNr = benannt(new QLineEdit(fibu), "editBelegNr");
     editBuchungstext = benannt(new QLineEdit(fibu), "editBuchungstext");
     fibuRaster->addWidget(rbAutoKonto, 0, 0, 1, 2);
@@ -604,6 +611,7 @@ void TfrmAuftrag::sperreDetail(bool sperren)
                                                       rbKonto, editKonto, editBelegNr, editBuchungstext, RichEdit1,
                                                       btnEditBemerkung})
         w->setEnabled(!sperren);
+    btnKonten->setEnabled(!sperren && istDialogGebaut(QStringLiteral("Kontenrahmen")));
 }
 
 // The terms of d days (-1 "sofort"), a fixed amount b and a percent p.

@@ -807,7 +807,7 @@ void TfrmAuftragNeu::cmbZahlungsartChange()
 
 void TfrmAuftragNeu::btnKontenClick()
 {
-    const int konto = zeigeDialog(QStringLiteral("Kontenrahmen"), this, editKonto->text().trimmed().toInt());
+    const qint64 konto = zeigeDialog(QStringLiteral("Kontenrahmen"), this, editKonto->text().trimmed().toLongLong());
     if (konto > 0)
         editKonto->setText(QString::number(konto));
 }

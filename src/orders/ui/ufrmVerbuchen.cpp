@@ -12,6 +12,7 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
+#include "uFensterRegister.h"
 #include "uI.h"
 #include "uMwStFelder.h"
 #include "uTextFormat.h"
@@ -148,7 +149,12 @@ QWidget* TfrmVerbuchen::baueStandardSeite()
     editKonto = benannt(new QLineEdit(seite), "editKonto");
     btnKonten = benannt(new QToolButton(seite), "btnKonten");
     btnKonten->setText(QStringLiteral("..."));
-    btnKonten->setEnabled(false);  // the chart of accounts comes with the bookkeeping
+    btnKonten->setToolTip(_("Konto aus dem Kontenrahmen wählen"));
+    btnKonten->setEnabled(istDialogGebaut(QStringLiteral("Kontenrahmen")));
+    connect(btnKonten, &QToolButton::clicked, this, [this] {
+        const qint64 konto = zeigeDialog(QStringLiteral("Kontenrahmen"), this, editKonto->text().trimmed().toLongLong());
+        if (konto > 0) editKonto->setText(QString::number(konto));
+    });
     raster->addWidget(new QLabel(_("Kunde"), seite), 0, 0);
     raster->addWidget(lblKunde, 0, 1, 1, 3);
     raster->addWidget(new QLabel(_("Rechnungs-Nr."), seite), 1, 0);

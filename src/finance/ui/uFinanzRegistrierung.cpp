@@ -1,0 +1,10 @@
+#include "uFinanzRegistrierung.h"
+
+#include "uKassenDruck.h"
+#include "ufrmKontenrahmen.h"
+
+void registriereFinanzFenster()
+{
+    registriereKassenFueller();
+    registriereKontenrahmen();
+}
