@@ -9,12 +9,16 @@
 //     customer, and one query of the orders' line sums grouped by order and
 //     rate, each prepared and stepped with the same columns read (texts made
 //     QStrings). Target: ratio <= 3.
+// (b) Filling the window's model with that year view (the list built, its
+//     lines laid out, the model reset, the cells of the first screen read)
+//     against building the list alone. Target: ratio <= 2.
 // Best of 7 alternating runs (BENCH_RUNDEN overrides).
 #include "kassenListeU.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uKassenModell.h"
 #include "uSchema.h"
 
 #include <QApplication>
@@ -230,9 +234,10 @@ int main(int argc, char** argv)
     abfrage.datum = tagesnummerAusDatum(QDate(jahr, 1, 1));
     const double von = abfrage.datum, bis = tagesnummerAusDatum(QDate(jahr + 1, 1, 1));
 
-    double besteListe = 1e300, besteBasis = 1e300;
+    double besteListe = 1e300, besteBasis = 1e300, besteModell = 1e300;
     qint64 pruefsumme = 0;
-    int zeilen = 0;
+    int zeilen = 0, linien = 0;
+    TKassenModell modell;
     for (int runde = 0; runde < runden(); ++runde) {
         QElapsedTimer uhr;
         uhr.start();
@@ -245,11 +250,20 @@ int main(int argc, char** argv)
         pruefsumme += basis(DBase->handle(), von, bis);
         besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
 
+        uhr.restart();
+        modell.zeige(fuelleKassenListe(*DBase, abfrage), QLatin1Char('T'));
+        for (int z = 0; z < qMin(40, modell.rowCount()); ++z)
+            for (int s = 0; s < kspAnzahl; ++s)
+                pruefsumme += modell.data(modell.index(z, s), Qt::DisplayRole).toString().size();
+        besteModell = qMin(besteModell, uhr.nsecsElapsed() / 1e6);
+        linien = modell.rowCount();
     }
-    std::printf("bench_cash_book (%d years of %d entries and %d paid orders; year %d: %d rows; checksum %lld)\n",
-                kJahre, kEintraegeJeJahr, kAuftraegeJeJahr, jahr, zeilen, static_cast<long long>(pruefsumme));
+    std::printf("bench_cash_book (%d years of %d entries and %d paid orders; year %d: %d rows, %d lines; checksum %lld)\n",
+                kJahre, kEintraegeJeJahr, kAuftraegeJeJahr, jahr, zeilen, linien, static_cast<long long>(pruefsumme));
     std::printf("cash_book_year: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteListe, besteBasis,
                 besteListe / besteBasis);
+    std::printf("cash_book_model: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", besteModell, besteListe,
+                besteModell / besteListe);
     DBase.reset();
     return 0;
 }

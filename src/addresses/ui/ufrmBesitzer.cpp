@@ -24,6 +24,7 @@
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
 #include "ufrmBesitzerNeu.h"
+#include "ufrmLieferantNeu.h"
 #include "ufrmPLZ.h"
 
 #include <QCheckBox>
@@ -513,6 +514,10 @@ void registriereAdressenFenster()
     registriereFenster(QString::fromUtf8(TfrmBesitzer::sTabWort), TModul::Adressen, frmBesitzer);
     registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen,
                       [](QWidget* eltern, int) { return neuerBesitzerDialog(eltern); });
+    registriereDialog(QStringLiteral("LieferantNeu"), TModul::Adressen, [](QWidget* eltern, int) {
+        TfrmLieferantNeu dialog(eltern);
+        return dialog.exec() == QDialog::Accepted ? dialog.nNeueID : 0;
+    });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();
     });
