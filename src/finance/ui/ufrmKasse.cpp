@@ -298,8 +298,6 @@ QLayout* TfrmKasse::baueKnoepfe()
     for (QPushButton* k : {btnEinstellungen, btnStatistik, btnHilfe})
         k->setFixedWidth(skaliere(28));
     btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
-    btnEinstellungen->setEnabled(istBefehlVerfuegbar(QStringLiteral("mnuEinstellungen")));
-    btnStatistik->setEnabled(istFensterGebaut(QStringLiteral("Statistik")));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btnLinks);
     knoepfe->addWidget(btnRechts);

@@ -140,7 +140,6 @@ TfrmKasseNeu::TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent)
         chkTermin->setChecked(false);
         zeigeTermin(false);
         waehleMwSt(cmbMwSt, MwSt);
-        btnPferde->setEnabled(false);
         pnlPferde->hide();
         if (!aufruf.text.isEmpty())
             cmbBezeichnung->setEditText(aufruf.text);
@@ -216,7 +215,6 @@ QWidget* TfrmKasseNeu::baueKopf()
     editKonto = benannt(new QLineEdit(kopf), "editKonto");
     btnKonto = kleinerKnopf(kopf, "btnKonto", QStringLiteral("..."), _("Konto aus dem Kontenrahmen wählen"));
     btnStdKonto = kleinerKnopf(kopf, "btnStdKonto", QStringLiteral("<"), _("Standard-Konto Kasse"));
-    btnKonto->setEnabled(istDialogGebaut(QStringLiteral("Kontenrahmen")));
     auto* konto = new QHBoxLayout;
     konto->addWidget(editKonto, 1);
     konto->addWidget(btnKonto);
@@ -266,7 +264,6 @@ QWidget* TfrmKasseNeu::bauePerson()
     pferde->setContentsMargins(0, 0, 0, 0);
     lblPferdeAnzahl = benannt(new QLabel(pnlPferde), "lblPferdeAnzahl");
     btnPferde = kleinerKnopf(pnlPferde, "btnPferde", QStringLiteral("..."), _("Pferde des Eintrags"));
-    btnPferde->setEnabled(istDialogGebaut(QStringLiteral("KassePferde")));
     pferde->addWidget(new QLabel(_("Pferd(e)"), pnlPferde));
     pferde->addWidget(lblPferdeAnzahl);
     pferde->addStretch(1);
@@ -597,7 +594,7 @@ void TfrmKasseNeu::richtungGewaehlt()
     cmbPferd->setVisible(neuMitPferd);
     btnPferdSort->setVisible(neuMitPferd);
     pnlPferde->setVisible(eingang && bAendern);
-    btnNeuPerson->setEnabled(istDialogGebaut(eingang ? QStringLiteral("BesitzerNeu") : QStringLiteral("LieferantNeu")) && !m_gebucht);
+    btnNeuPerson->setEnabled(!m_gebucht);
     chkSkonto->parentWidget()->setVisible(!eingang);
     fuellePersonen();
     if (neuMitPferd) fuellePferde();

@@ -21,7 +21,6 @@
 #include "uFuellenDatensaetze.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
-#include "uFensterRegister.h"
 #include "uI.h"
 #include "uIni.h"
 #include "uFormHelper.h"
@@ -364,12 +363,11 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     editKonto = benannt(new QLineEdit(fibu), "editKonto");
     btnKonten = benannt(new QToolButton(fibu), "btnKonten");
     btnKonten->setText(QStringLiteral("..."));
-    btnKonten->setToolTip(_("Konto aus dem Kontenrahmen wählen"));
     connect(btnKonten, &QToolButton::clicked, this, [this] {
-        const qint64 konto = zeigeDialog(QStringLiteral("Kontenrahmen"), this, editKonto->text().trimmed().toLongLong());
-        if (konto <= 0) return;
-        editKonto->setText(QString::number(konto));
-        editKontoChange();
+        const QString vorher = editKonto->text();
+        waehleKontoFuer(editKonto);
+        // A chosen account is the order's own account, to be saved.
+        if (editKonto->text() != vorher) editKontoChange();
     });
     editBelegNr = benannt(new QLineEdit(fibu), "editBelegNr");
     editBuchungstext = benannt(new QLineEdit(fibu), "editBuchungstext");
@@ -522,7 +520,7 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         cmbTyp->setCurrentIndex(cmbTyp->findText(holeAuftragstypText(*DBase, typ)));
         nKundeID = t->feldAlsInt64("besitzerindex");
         bLieferantenAuftrag = istLieferantenBestellung(*DBase, typ);
-        btnLieferung->setEnabled(false);  // delivery comes with the supplier orders
+        btnLieferung->setEnabled(bLieferantenAuftrag);
         if (bLieferantenAuftrag) {
             fuelleLieferantenCombo(cmbBesitzer, int(nKundeID));
             lblBesitzer->setText(_("Lieferant"));
@@ -611,7 +609,7 @@ void TfrmAuftrag::sperreDetail(bool sperren)
                                                       rbKonto, editKonto, editBelegNr, editBuchungstext, RichEdit1,
                                                       btnEditBemerkung})
         w->setEnabled(!sperren);
-    btnKonten->setEnabled(!sperren && istDialogGebaut(QStringLiteral("Kontenrahmen")));
+    btnKonten->setEnabled(!sperren);
 }
 
 // The terms of d days (-1 "sofort"), a fixed amount b and a percent p.
