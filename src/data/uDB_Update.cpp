@@ -126,9 +126,12 @@ bool aktualisiereDb(TDBase& db, const QString& benutzer, const TFortschrittProc&
             schreibeDbVersion(db, static_cast<float>(schritt.nummer), benutzer);
             transaktion.bestaetige();
         } catch (const std::exception& fehler) {
+            // The file stays at the last completed step; the next login
+            // offers the upgrade again and goes on from there.
             throw EFehler(_("Die Anpassung der Datenbank auf Version %1 ist fehlgeschlagen; "
-                            "die Änderungen dieses Schritts wurden zurückgenommen.")
-                              .arg(zahlZuText(schritt.nummer, QLatin1Char('.')))
+                            "die Änderungen dieses Schritts wurden zurückgenommen. Die Datenbank bleibt auf "
+                            "Version %2; bei der nächsten Anmeldung wird die Anpassung erneut angeboten.")
+                              .arg(zahlZuText(schritt.nummer, QLatin1Char('.')), QString::number(fDbVersion, 'f', 2))
                           + QStringLiteral("\n\n") + fehlertext(fehler));
         }
         fDbVersion = schritt.nummer;

@@ -304,6 +304,8 @@ private Q_SLOTS:
             QFAIL("the step without its table must fail");
         } catch (const EFehler& fehler) {
             QVERIFY2(fehler.meldung().contains(QStringLiteral("Version 5.4 ")), qPrintable(fehler.meldung()));
+            QVERIFY2(fehler.meldung().contains(QStringLiteral("Die Datenbank bleibt auf Version 5.30;")),
+                     qPrintable(fehler.meldung()));
             QVERIFY2(fehler.meldung().contains(QStringLiteral("belegnrA")), qPrintable(fehler.meldung()));
         }
         QCOMPARE(m_db->transaktionsTiefe(), 0);

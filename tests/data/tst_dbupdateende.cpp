@@ -178,6 +178,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("neueZeilen");
         for (const double v : {2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0})
             QTest::newRow(qPrintable(QString::number(v))) << v << 0;
+        // From 5.4 the 34 steps 5.5 to 8.8 each add their row; one of
+        // version 7.9 or 7.95 runs step 7.9 (guarded by 8.0) once more, and
+        // one of 7.95 step 7.95 too.
+        QTest::newRow("5.4") << 5.4 << 0;
+        QTest::newRow("7.9") << 7.9 << 1;
         QTest::newRow("7.95") << 7.95 << 2;
     }
     void jedeVersionWieNeu()

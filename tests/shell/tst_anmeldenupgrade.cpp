@@ -100,6 +100,33 @@ private Q_SLOTS:
         QCOMPARE(leseDbVersion(*DBase), double(8.8f));
     }
 
+    // A database of the first version that already has its users (clear-text
+    // passwords, no rights yet): the user logs in before the upgrade, no
+    // account with an empty password is added, and every user gets every
+    // right once, when the rights arrive.
+    void eigeneBenutzerBleiben()
+    {
+        const QString datei = m_u->daten.filePath(QStringLiteral("alt.db3"));
+        altDb(datei)->fuehreSkriptAus(QStringLiteral(
+            "CREATE TABLE \"kennwort\" ([nID] INTEGER, [Username] TEXT, [Group] TEXT, [Password] TEXT);"
+            "INSERT INTO kennwort VALUES (3, 'meister', 'admin', 'Hufeisen8'), (4, 'gehilfe', '', 'Nagelkopf9');"));
+        m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), QStringLiteral("alt.db3"));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        TAnmeldeUmgebung::bereiteVor();
+        QVERIFY(anmelden(QStringLiteral("06.05.2024"), QStringLiteral("meister"), QStringLiteral("Hufeisen8"), {}));
+        QCOMPARE(leseDbVersion(*DBase), double(8.8f));
+        QStringList benutzer;
+        for (auto t = DBase->oeffneAbfrage(QStringLiteral(
+                 "SELECT Username||':'||rechte||':'||(Password LIKE '$argon2id$%') AS z FROM kennwort ORDER BY nID"));
+             !t->istEnde(); t->naechster())
+            benutzer << t->feldAlsText(u"z");
+        QCOMPARE(benutzer, (QStringList{"meister:31:1", "gehilfe:31:0"}));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM _dbversion WHERE user='meister'")), 42);
+        schliesseDatenbanken();
+        // The built-in name has no row here, so it does not get in.
+        QVERIFY(!anmelden(QStringLiteral("06.05.2024"), QStringLiteral("quosk"), QString(), {}, false));
+    }
+
     // A file that is no company database is refused before anything is
     // written to it (not even the main account's row).
     void fremdeDateiBleibtUnberuehrt()
