@@ -2,8 +2,12 @@
 
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uGlobal.h"
+#include "uIni.h"
 #include "uSchema.h"
 #include "uTranslate.h"
+
+#include <utility>
 
 namespace {
 
@@ -167,6 +171,58 @@ QStringList sqlSerienThemen(TDBase& db)
                            "(SELECT name FROM pferd WHERE id=npferd)||'</a>' WHERE ursprung='pferd';")};
 }
 
+// Ids of renumbered rows that the main ini keeps: the standard order type
+// of a new order (one id; the program takes 10 while the key is missing) and
+// the payment kinds the cash book counts as cash (ids separated by commas,
+// or "alle").
+struct TIniIds {
+    const char* abschnitt;
+    const char* schluessel;
+    const char* vorgabe;
+    const char* tabelle;
+    const char* idSpalte;
+};
+constexpr TIniIds kIniIds[] = {{"Vorgang", "StdAuftragsTyp", "10", "zauftragstyp", "nID"},
+                               {"Vorgang", "ZahlungsartKasse", "", "zzahlungsart", "nID"}};
+
+// The value with each id that names a row replaced by that row's id after
+// the renumbering, its rowid (the first row where the id repeats); every
+// other part stays as it is.
+QString umnummerierteIds(TDBase& db, const QString& wert, const TIniIds& eintrag)
+{
+    QStringList teile = wert.split(QLatin1Char(','));
+    for (QString& teil : teile) {
+        bool ok = false;
+        const qint64 alt = teil.trimmed().toLongLong(&ok);
+        if (!ok || alt == 0)
+            continue;
+        const auto zeile = db.oeffneAbfrage(
+            QStringLiteral("SELECT rowid AS r FROM \"%1\" WHERE typeof([%2])='integer' AND [%2]=?1 ORDER BY rowid LIMIT 1;")
+                .arg(QString::fromLatin1(eintrag.tabelle), QString::fromLatin1(eintrag.idSpalte)),
+            {alt});
+        if (!zeile->istEnde())
+            teil = QString::number(zeile->feldAlsInt64(u"r"));
+    }
+    return teile.join(QLatin1Char(','));
+}
+
+// The ini values as they must read once the renumbering is done, computed
+// before it: (entry, new value) for each value that changes.
+std::vector<std::pair<const TIniIds*, QString>> neueIniIds(TDBase& db)
+{
+    std::vector<std::pair<const TIniIds*, QString>> neu;
+    const TIniDatei ini(sIniDatei);
+    for (const TIniIds& eintrag : kIniIds) {
+        if (!db.tabelleVorhanden(QString::fromLatin1(eintrag.tabelle)))
+            continue;
+        const QString wert = ini.liesText(QString::fromLatin1(eintrag.abschnitt), QString::fromLatin1(eintrag.schluessel),
+                                          QString::fromLatin1(eintrag.vorgabe));
+        if (const QString umnummeriert = umnummerierteIds(db, wert, eintrag); umnummeriert != wert)
+            neu.emplace_back(&eintrag, umnummeriert);
+    }
+    return neu;
+}
+
 } // namespace
 
 const std::vector<TIdTabelle>& renummerierungsListe()
@@ -222,6 +278,7 @@ QStringList renummerierungsSkript(TDBase& db)
 
 void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt)
 {
+    const auto iniIds = neueIniIds(db);
     TTransaktion transaktion(db);
     const std::vector<TIdTabelle>& liste = renummerierungsListe();
     const auto anzahl = quint16(liste.size() - 1);
@@ -234,4 +291,12 @@ void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt)
     }
     db.fuehreSkriptAus(sqlSerienThemen(db).join(QLatin1Char('\n')));
     transaktion.bestaetige();
+    // Last, once the rows have their new ids: the ini cannot be taken back.
+    if (iniIds.empty())
+        return;
+    TIniDatei ini(sIniDatei);
+    for (const auto& [eintrag, wert] : iniIds)
+        ini.schreibeText(QString::fromLatin1(eintrag->abschnitt), QString::fromLatin1(eintrag->schluessel), wert);
+    if (!ini.speichere())
+        throw EFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(sIniDatei));
 }

@@ -46,5 +46,7 @@ QStringList renummerierungsSkript(TDBase& db, const TIdTabelle& eintrag);
 // its horse with the horse's present name.
 QStringList renummerierungsSkript(TDBase& db);
 
-// Runs that script in one transaction, reporting each entry of the list.
+// Runs that script in one transaction, reporting each entry of the list;
+// then the ids the main ini keeps of order types and payment kinds (the
+// standard order type, the payment kinds counted as cash) follow their rows.
 void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt);

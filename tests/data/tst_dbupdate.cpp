@@ -293,6 +293,36 @@ private Q_SLOTS:
                  QStringLiteral("Beschl.Rh <a href=\"pferd;1\">Blitz</a>"));
     }
 
+    // The ids the main ini keeps of order types and payment kinds follow
+    // their rows: order types 10, 11, 0, 1, 5 become 1 to 5 (0 goes), the
+    // payment kinds 2 and 1 become 1 and 2. A missing standard type is the
+    // program's default 10; what names no row stays as it is.
+    void iniIdsFolgen_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("kasse");
+        QTest::addColumn<QString>("typNachher");
+        QTest::addColumn<QString>("kasseNachher");
+        QTest::newRow("Vorgabe") << "" << "" << "1" << "";
+        QTest::newRow("Bestellung, beide Zahlungsarten") << "11" << "1, 2" << "2" << "2,1";
+        QTest::newRow("alle Zahlungsarten") << "5" << "alle" << "5" << "alle";
+        QTest::newRow("unbekannte Ids") << "77" << "2,x,9" << "77" << "1,x,9";
+    }
+    void iniIdsFolgen()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, kasse);
+        if (!typ.isEmpty()) ini(QStringLiteral("Vorgang"), QStringLiteral("StdAuftragsTyp"), typ);
+        if (!kasse.isEmpty()) ini(QStringLiteral("Vorgang"), QStringLiteral("ZahlungsartKasse"), kasse);
+        aktualisiereBis59();
+        bereiteRenummerierungVor(*m_db);
+        korrigiereIDs(*m_db, {});
+        const TIniDatei datei(sIniDatei);
+        QTEST(datei.liesText(QStringLiteral("Vorgang"), QStringLiteral("StdAuftragsTyp"), QStringLiteral("10")),
+              "typNachher");
+        QTEST(datei.liesText(QStringLiteral("Vorgang"), QStringLiteral("ZahlungsartKasse")), "kasseNachher");
+    }
+
     // A step that fails is taken back whole and says so; the file stays at
     // the version before it, and the next attempt asks again and completes.
     void fehlschlagUndWiederholung()
