@@ -4,13 +4,19 @@
 #include "../data/AltDbHilfe.h"
 #include "AnmeldeTestHilfe.h"
 #include "TestDateien.h"
+#include "TestBild.h"
 #include "TestMain.h"
 #include "uDB_Update.h"
+#include "uDB_UpdateSchritte.h"
 #include "uGlobal.h"
+#include "uUpgradeDienste.h"
 #include "ufrmLogin.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <cmath>
 
 class TestAnmeldenUpgrade : public QObject {
     Q_OBJECT
@@ -43,10 +49,28 @@ private Q_SLOTS:
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The program's steps; once the renumbering is through, the dialog
+        // shows its progress in place of the inputs.
+        QString fortschrittText;
+        bool nurFortschritt = false;
+        std::vector<TUpgradeSchritt> schritte = upgradeSchritte(upgradeDienste());
+        for (TUpgradeSchritt& schritt : schritte) {
+            if (std::abs(schritt.nummer - 6.2) > 0.001) continue;
+            schritt.ausfuehren = [&, echt = schritt.ausfuehren](TDBase& db, const TFortschrittProc& fortschritt) {
+                echt(db, fortschritt);
+                fortschrittText = dialog.findChild<QLabel*>(QStringLiteral("lblFortschritt"))->text();
+                nurFortschritt = dialog.findChild<QProgressBar*>(QStringLiteral("pbar"))->isVisible()
+                    && !dialog.findChild<QWidget*>(QStringLiteral("pnlBottom"))->isVisible();
+                speichereBild(&dialog, QStringLiteral("anmeldung_upgrade.png"));
+            };
+        }
+        upgradeSchritteDerAnmeldung() = schritte;
         m_dialoge->antworten.enqueue(TAntwort::Ja);
         dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(fortschrittText, QStringLiteral("66 / 66"));
+        QVERIFY(nurFortschritt);
         QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Datenbank-Version = 1.00; mind. Version 8.80 erforderlich!\n\n"
                                                                "Anpassung jetzt vornehmen?")});
         QCOMPARE(m_dialoge->meldungen.size(), 1);
