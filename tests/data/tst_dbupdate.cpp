@@ -249,6 +249,33 @@ private Q_SLOTS:
         }
     }
 
+    // An earlier version that broke off its renumbering left a horse with
+    // the id "F" and its rowid, and every reference to it moved the same
+    // way; the renumbering now takes those as the new id they name.
+    void abgebrocheneRenummerierung()
+    {
+        aktualisiereBis59();
+        bereiteRenummerierungVor(*m_db);
+        QList<QStringList> vorher;
+        for (const auto& [name, sql] : kVerweise) vorher << zeilen(*m_db, QString::fromUtf8(sql));
+        const QString neu = text(*m_db, QStringLiteral("SELECT 'F'||rowid FROM pferd WHERE Name='Blitz'"));
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE pferd SET id='%1' WHERE Name='Blitz'").arg(neu));
+        for (const TIdTabelle& eintrag : renummerierungsListe()) {
+            if (eintrag.tabelle != QLatin1String("Pferd")) continue;
+            for (const TIdVerweis& verweis : eintrag.verweise) {
+                if (!m_db->spalteVorhanden(verweis.tabelle, verweis.spalte)) continue;
+                m_db->fuehreSqlAus(QStringLiteral("UPDATE \"%1\" SET [%2]='%3' WHERE [%2]=12%4")
+                                       .arg(verweis.tabelle, verweis.spalte, neu,
+                                            verweis.bedingung.isEmpty() ? QString() : QStringLiteral(" AND ") + verweis.bedingung));
+            }
+        }
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbind WHERE pferdindex='F1'")), 1);
+        korrigiereIDs(*m_db, {});
+        for (qsizetype i = 0; i < vorher.size(); ++i)
+            QCOMPARE(zeilen(*m_db, QString::fromUtf8(kVerweise[i][1])), vorher[i]);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM pferd WHERE typeof(id)<>'integer' OR id<>rowid")), 0);
+    }
+
     // Ids become rowids, rows of id 0 go (the settings keep theirs), and each
     // counter lies at or above the highest id of this computer's range.
     void renummerierungsErgebnis_data()
