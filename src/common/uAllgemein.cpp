@@ -7,6 +7,7 @@
 #include "uProzess.h"
 #include "uStr.h"
 #include "uTranslate.h"
+#include "uZwischenablage.h"
 
 #include <QFile>
 #include <QProcess>
@@ -65,8 +66,24 @@ bool pruefeEMail(const QString& adresse, const QString& betreff, const QString& 
         zeigeInfo(_("Keine e-Mail Adresse angegeben"));
         return false;
     }
-    oeffneLink(bildeMailLink(adresse, betreff, text));
+    if (!oeffneLink(bildeMailLink(adresse, betreff, text))) {
+        kopiereInZwischenablage(adresse);
+        zeigeInfo(_("Es ist kein E-Mail-Programm eingerichtet, das eine Nachricht an %1 öffnen kann. "
+                    "Die Adresse steht in der Zwischenablage.")
+                      .arg(adresse));
+        return false;
+    }
     return true;
+}
+
+bool zeigeWebseite(const QUrl& adresse)
+{
+    if (oeffneLink(adresse)) return true;
+    kopiereInZwischenablage(adresse.toDisplayString());
+    zeigeInfo(_("Es ist kein Browser eingerichtet, der die Seite %1 öffnen kann. "
+                "Die Adresse steht in der Zwischenablage.")
+                  .arg(adresse.toDisplayString()));
+    return false;
 }
 
 QString entferneLeerzeichen(const QString& text)

@@ -34,5 +34,5 @@ bool oeffneLink(const QUrl& link);
 // Whether oeffneDatei/zeigeOrdner would hand the target to the desktop.
 bool darfOeffnen(const QString& dateiOderLink);
 
-// Tests replace the desktop's opener; none brings back QDesktopServices.
+// Tests replace the desktop's opener; none brings it back.
 void setzeUrlOeffner(std::function<bool(const QUrl&)> oeffner);

@@ -340,8 +340,7 @@ void TfrmBesitzer::baueSeitenMenue()
     m_menu->fuegeEintragHinzu(0, QString(), 0, mZurueck, 3);
     m_menu->fuegeEintragHinzu(0, QString(), 0, mVor, 6);
     m_menu->fuegeEintragHinzu(0, _("Drucken"), 0, mDrucken, istBefehlVerfuegbar(QStringLiteral("drucken")) ? 1 : -1);
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        m_menu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
+    if (hilfeInSprache()) m_menu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
 
     const auto verweis = [](const char* fenster) {
         return istFensterGebaut(QString::fromUtf8(fenster)) ? kIconOhne : -kIconOhne;

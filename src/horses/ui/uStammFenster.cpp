@@ -39,9 +39,7 @@ void TStammFenster::baueMenue()
         // The print dialog comes with the printing of lists.
         e(mDrucken, _("Drucken"), "AKT_DRUCKER", false),
     };
-    // The help pages are written in German.
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
+    if (hilfeInSprache()) eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
     mnuBefehle->setzeEintraege(0, eintraege);
     baueZweiteEbene();
     if (!liste && bGeaendert)
