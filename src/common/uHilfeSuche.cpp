@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
@@ -98,6 +99,9 @@ QList<THilfeEintrag> hilfeInhalt(const QString& startseite)
     const QString eigeneDatei = QFileInfo(startseite).fileName();
     QString letzterLink;
     for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
+        // The contents are the bulleted lists; links in the text and in
+        // numbered steps lead to pages the lists name again.
+        if (!block.textList() || block.textList()->format().style() != QTextListFormat::ListDisc) continue;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             const QString link = format.isAnchor() ? format.anchorHref() : QString();

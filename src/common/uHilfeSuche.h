@@ -1,7 +1,7 @@
 #pragma once
 // The contents of the help and the search in its pages. A folder of help
-// pages holds one language: the start page index.html lists the pages, every
-// page names itself in its <title>. No widgets here, so the search is tested
+// pages holds one language: the start page index.html lists the pages in a
+// bulleted list, every page names itself in its <title>. No widgets here, so the search is tested
 // without a window.
 #include <QList>
 #include <QString>
@@ -29,7 +29,8 @@ struct THilfeTreffer {
 // be read is left out.
 QList<THilfeSeite> ladeHilfeSeiten(const QString& ordner);
 
-// The links of the start page in their order: the contents of the help.
+// The links of the start page's bulleted lists in their order: the contents
+// of the help. Links in its text or in numbered steps are no entries.
 QList<THilfeEintrag> hilfeInhalt(const QString& startseite);
 
 // The words of a search text: split at blanks and punctuation, empty ones

@@ -43,12 +43,13 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const
     return k;
 }
 
+// The entry of the page (a link of the contents may carry an anchor).
 void waehleSeiteInListe(QListWidget* liste, const QString& datei)
 {
     const QSignalBlocker sperre(liste);
     liste->clearSelection();
     for (int i = 0; i < liste->count(); ++i) {
-        if (liste->item(i)->data(kSeitenRolle).toString() == datei) {
+        if (QUrl(liste->item(i)->data(kSeitenRolle).toString()).path() == datei) {
             liste->setCurrentRow(i);
             return;
         }
@@ -108,6 +109,7 @@ TfrmHilfe::TfrmHilfe(QWidget* parent)
       m_tabNavigation(new QTabWidget(this)),
       m_lstInhalt(new QListWidget(this)),
       m_lstTreffer(new QListWidget(this)),
+      m_lblTreffer(new QLabel(this)),
       m_editSuche(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("frmHilfe"));
@@ -136,8 +138,8 @@ TfrmHilfe::TfrmHilfe(QWidget* parent)
     auto* btnInhalt = knopf(this, "btnInhalt", _("Inhalt"), _("Die Startseite der Hilfe"));
     connect(btnInhalt, &QPushButton::clicked, this, [this] {
         m_suchWoerter.clear();
-        m_tabNavigation->setCurrentWidget(m_lstInhalt);
-        zeigeSeite(QUrl::fromLocalFile(QDir(m_ordner).filePath(QStringLiteral("index.html"))));
+        m_tabNavigation->setCurrentIndex(0);
+        zeigeSeite(seiteImOrdner(QStringLiteral("index.html")));
     });
 
     m_editSuche->setObjectName(QStringLiteral("editSuche"));
@@ -158,17 +160,25 @@ TfrmHilfe::TfrmHilfe(QWidget* parent)
     m_lstInhalt->setObjectName(QStringLiteral("lstInhalt"));
     m_lstTreffer->setObjectName(QStringLiteral("lstTreffer"));
     m_tabNavigation->setObjectName(QStringLiteral("tabNavigation"));
+    m_lblTreffer->setObjectName(QStringLiteral("lblTreffer"));
+    m_lblTreffer->setWordWrap(true);
+    m_lblTreffer->setContentsMargins(4, 4, 4, 4);
+    auto* seiteSuche = new QWidget(this);
+    auto* sucheLayout = new QVBoxLayout(seiteSuche);
+    sucheLayout->setContentsMargins(0, 0, 0, 0);
+    sucheLayout->addWidget(m_lblTreffer);
+    sucheLayout->addWidget(m_lstTreffer, 1);
     m_tabNavigation->addTab(m_lstInhalt, _("Inhalt"));
-    m_tabNavigation->addTab(m_lstTreffer, _("Suche"));
+    m_tabNavigation->addTab(seiteSuche, _("Suche"));
     connect(m_lstInhalt, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
         m_suchWoerter.clear();
-        zeigeSeite(QUrl::fromLocalFile(QDir(m_ordner).filePath(eintrag->data(kSeitenRolle).toString())));
+        zeigeSeite(seiteImOrdner(eintrag->data(kSeitenRolle).toString()));
     });
     connect(m_lstTreffer, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
         const QString datei = eintrag->data(kSeitenRolle).toString();
         if (datei.isEmpty()) return;
         m_suchWoerter = suchWoerter(m_editSuche->text());
-        const QUrl seite = QUrl::fromLocalFile(QDir(m_ordner).filePath(datei));
+        const QUrl seite = seiteImOrdner(datei);
         // The same page again: only the marks change.
         if (m_txtHilfe->source() == seite)
             markiereSuchwoerter();
@@ -210,9 +220,13 @@ void TfrmHilfe::zeigeSeite(const QUrl& seite)
 
 int TfrmHilfe::suche(const QString& text)
 {
+    if (m_editSuche->text() != text) m_editSuche->setText(text);
     m_lstTreffer->clear();
-    m_tabNavigation->setCurrentWidget(m_lstTreffer);
-    if (suchWoerter(text).isEmpty()) return 0;
+    m_tabNavigation->setCurrentIndex(1);
+    if (suchWoerter(text).isEmpty()) {
+        m_lblTreffer->setText(_("Tippen Sie oben ein oder mehrere Wörter ein."));
+        return 0;
+    }
     if (m_seiten.isEmpty()) m_seiten = ladeHilfeSeiten(m_ordner);
     const QList<THilfeTreffer> treffer = sucheInHilfe(m_seiten, text);
     for (const THilfeTreffer& t : treffer) {
@@ -220,10 +234,10 @@ int TfrmHilfe::suche(const QString& text)
         eintrag->setData(kSeitenRolle, t.datei);
         eintrag->setToolTip(t.auszug);
     }
-    if (treffer.isEmpty()) {
-        auto* eintrag = new QListWidgetItem(_("Keine Seite enthält „%1“.").arg(text.trimmed()), m_lstTreffer);
-        eintrag->setFlags(Qt::NoItemFlags);
-    }
+    const QString suche = text.simplified();
+    m_lblTreffer->setText(treffer.isEmpty()      ? _("Keine Seite enthält „%1“.").arg(suche)
+                          : treffer.size() == 1 ? _("Eine Seite enthält „%1“:").arg(suche)
+                                                : _("%1 Seiten enthalten „%2“:").arg(treffer.size()).arg(suche));
     return int(treffer.size());
 }
 
@@ -246,11 +260,19 @@ void TfrmHilfe::linkGeklickt(const QUrl& link)
 
 void TfrmHilfe::seiteGewechselt(const QUrl& quelle)
 {
+    // A page's title is its own name; one that already names the help stands alone.
     const QString titel = m_txtHilfe->documentTitle();
-    setWindowTitle(titel.isEmpty() ? _("Tarnisel-Hilfe") : _("Tarnisel-Hilfe") + QStringLiteral(" – ") + titel);
+    const QString hilfe = _("Tarnisel-Hilfe");
+    setWindowTitle(titel.isEmpty() || titel.startsWith(hilfe) ? (titel.isEmpty() ? hilfe : titel)
+                                                              : hilfe + QStringLiteral(" – ") + titel);
     waehleSeiteInListe(m_lstInhalt, QFileInfo(quelle.toLocalFile()).fileName());
     waehleSeiteInListe(m_lstTreffer, QFileInfo(quelle.toLocalFile()).fileName());
     markiereSuchwoerter();
+}
+
+QUrl TfrmHilfe::seiteImOrdner(const QString& link) const
+{
+    return QUrl::fromLocalFile(QDir(m_ordner).filePath(QStringLiteral("index.html"))).resolved(QUrl(link));
 }
 
 void TfrmHilfe::fuelleInhalt()

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -29,12 +30,15 @@ private:
     void linkGeklickt(const QUrl& link);
     void seiteGewechselt(const QUrl& quelle);
     void fuelleInhalt();
+    // A link of the contents or a hit (a file, perhaps with an anchor) in the shown folder.
+    QUrl seiteImOrdner(const QString& link) const;
     void markiereSuchwoerter();
 
     QTextBrowser* m_txtHilfe;
     QTabWidget* m_tabNavigation;
     QListWidget* m_lstInhalt;
     QListWidget* m_lstTreffer;
+    QLabel* m_lblTreffer;
     QLineEdit* m_editSuche;
     QString m_ordner;              // the folder of the shown page, the language of the help
     QList<THilfeSeite> m_seiten;   // its pages, read at the first search
