@@ -68,9 +68,8 @@ bool pruefeEMail(const QString& adresse, const QString& betreff, const QString& 
     }
     if (!oeffneLink(bildeMailLink(adresse, betreff, text))) {
         kopiereInZwischenablage(adresse);
-        zeigeInfo(_("Es ist kein E-Mail-Programm eingerichtet, das eine Nachricht an %1 öffnen kann. "
-                    "Die Adresse steht in der Zwischenablage.")
-                      .arg(adresse));
+        zeigeInfo(_("Es ist kein E-Mail-Programm eingerichtet, das eine Nachricht an %1 öffnen kann.").arg(adresse) +
+                  QLatin1Char(' ') + _("Die Adresse steht in der Zwischenablage."));
         return false;
     }
     return true;
@@ -79,10 +78,10 @@ bool pruefeEMail(const QString& adresse, const QString& betreff, const QString& 
 bool zeigeWebseite(const QUrl& adresse)
 {
     if (oeffneLink(adresse)) return true;
-    kopiereInZwischenablage(adresse.toDisplayString());
-    zeigeInfo(_("Es ist kein Browser eingerichtet, der die Seite %1 öffnen kann. "
-                "Die Adresse steht in der Zwischenablage.")
-                  .arg(adresse.toDisplayString()));
+    const QString text = adresse.toDisplayString();
+    kopiereInZwischenablage(text);
+    zeigeInfo(_("Es ist kein Browser eingerichtet, der die Seite %1 öffnen kann.").arg(text) + QLatin1Char(' ') +
+              _("Die Adresse steht in der Zwischenablage."));
     return false;
 }
 
