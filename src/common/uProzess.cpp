@@ -24,33 +24,16 @@ constexpr int kOeffnerWarteMs = 3000;
 
 // The desktop's opener (xdg-open) answers whether a program took the link or
 // file; QDesktopServices tells only whether it could start that opener, so a
-// link that no program takes would vanish without a word. An opener still
-// running after a short wait has handed the link to its program. Without a
-// screen no program could show anything.
+// link that no program takes would vanish without a word. Without a screen
+// no program could show anything.
 bool desktopOeffnet(const QUrl& url)
 {
     const QString plattform = QGuiApplication::platformName();
     if (plattform == QLatin1String("offscreen") || plattform == QLatin1String("minimal")) return false;
     const QString oeffner = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (oeffner.isEmpty()) return QDesktopServices::openUrl(url);
-    auto* prozess = new QProcess(QCoreApplication::instance());
-    prozess->start(oeffner, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
-    if (!prozess->waitForStarted()) {
-        delete prozess;
-        return false;
-    }
-    QElapsedTimer uhr;
-    uhr.start();
-    while (prozess->state() != QProcess::NotRunning && uhr.elapsed() < kOeffnerWarteMs) {
-        if (!prozess->waitForFinished(50)) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-    }
-    if (prozess->state() != QProcess::NotRunning) {
-        QObject::connect(prozess, &QProcess::finished, prozess, &QObject::deleteLater);
-        return true;
-    }
-    const bool angenommen = prozess->exitStatus() == QProcess::NormalExit && prozess->exitCode() == 0;
-    delete prozess;
-    return angenommen;
+    return starteUndPruefe(oeffner, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)},
+                           kOeffnerWarteMs);
 }
 
 bool oeffneUrl(const QUrl& url)
@@ -121,6 +104,29 @@ bool istErlaubterLink(const QUrl& url)
 bool oeffneLink(const QUrl& link)
 {
     return istErlaubterLink(link) && oeffneUrl(link);
+}
+
+bool starteUndPruefe(const QString& programm, const QStringList& argumente, int wartezeitMs)
+{
+    auto* prozess = new QProcess(QCoreApplication::instance());
+    prozess->start(programm, argumente);
+    if (!prozess->waitForStarted()) {
+        delete prozess;
+        return false;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    while (prozess->state() != QProcess::NotRunning && uhr.elapsed() < wartezeitMs) {
+        if (!prozess->waitForFinished(50)) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    }
+    if (prozess->state() != QProcess::NotRunning) {
+        // It goes on by itself and is freed when it ends.
+        QObject::connect(prozess, &QProcess::finished, prozess, &QObject::deleteLater);
+        return true;
+    }
+    const bool angenommen = prozess->exitStatus() == QProcess::NormalExit && prozess->exitCode() == 0;
+    delete prozess;
+    return angenommen;
 }
 
 int starteUndWarte(const QString& programm, const QStringList& argumente)
