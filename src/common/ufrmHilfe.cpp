@@ -34,15 +34,6 @@ QPointer<TfrmHilfe>& offenesFenster()
     return fenster;
 }
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setToolTip(hinweis);
-    k->setAutoDefault(false);
-    return k;
-}
-
 // The entry of the page (a link of the contents may carry an anchor).
 void waehleSeiteInListe(QListWidget* liste, const QString& datei)
 {
@@ -127,15 +118,15 @@ TfrmHilfe::TfrmHilfe(QWidget* parent)
     connect(m_txtHilfe, &QTextBrowser::anchorClicked, this, &TfrmHilfe::linkGeklickt);
     connect(m_txtHilfe, &QTextBrowser::sourceChanged, this, &TfrmHilfe::seiteGewechselt);
 
-    auto* btnZurueck = knopf(this, "btnZurueck", _("Zurück"), _("Die vorige Seite (Alt+Pfeil links)"));
+    auto* btnZurueck = neuerKnopf(this, "btnZurueck", _("Zurück"), _("Die vorige Seite (Alt+Pfeil links)"));
     btnZurueck->setEnabled(false);
     connect(btnZurueck, &QPushButton::clicked, m_txtHilfe, &QTextBrowser::backward);
     connect(m_txtHilfe, &QTextBrowser::backwardAvailable, btnZurueck, &QPushButton::setEnabled);
-    auto* btnVor = knopf(this, "btnVor", _("Vor"), _("Die nächste Seite (Alt+Pfeil rechts)"));
+    auto* btnVor = neuerKnopf(this, "btnVor", _("Vor"), _("Die nächste Seite (Alt+Pfeil rechts)"));
     btnVor->setEnabled(false);
     connect(btnVor, &QPushButton::clicked, m_txtHilfe, &QTextBrowser::forward);
     connect(m_txtHilfe, &QTextBrowser::forwardAvailable, btnVor, &QPushButton::setEnabled);
-    auto* btnInhalt = knopf(this, "btnInhalt", _("Inhalt"), _("Die Startseite der Hilfe"));
+    auto* btnInhalt = neuerKnopf(this, "btnInhalt", _("Inhalt"), _("Die Startseite der Hilfe"));
     connect(btnInhalt, &QPushButton::clicked, this, [this] {
         m_suchWoerter.clear();
         m_tabNavigation->setCurrentIndex(0);
@@ -146,10 +137,10 @@ TfrmHilfe::TfrmHilfe(QWidget* parent)
     m_editSuche->setPlaceholderText(_("In der Hilfe suchen"));
     m_editSuche->setClearButtonEnabled(true);
     m_editSuche->setMinimumWidth(skaliere(200));
-    auto* btnSuchen = knopf(this, "btnSuchen", _("Suchen"), _("Alle Seiten der Hilfe durchsuchen (Strg+F)"));
+    auto* btnSuchen = neuerKnopf(this, "btnSuchen", _("Suchen"), _("Alle Seiten der Hilfe durchsuchen (Strg+F)"));
     connect(m_editSuche, &QLineEdit::returnPressed, this, [this] { suche(m_editSuche->text()); });
     connect(btnSuchen, &QPushButton::clicked, this, [this] { suche(m_editSuche->text()); });
-    auto* btnSchliessen = knopf(this, "btnSchliessen", _("Schließen"), _("Schließt die Hilfe (Esc)"));
+    auto* btnSchliessen = neuerKnopf(this, "btnSchliessen", _("Schließen"), _("Schließt die Hilfe (Esc)"));
     connect(btnSchliessen, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
         m_editSuche->setFocus();

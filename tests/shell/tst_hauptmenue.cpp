@@ -73,13 +73,7 @@ class TestHauptmenue : public QObject {
 private Q_SLOTS:
     void init()
     {
-        bereiteHauptfensterTestVor(m_daten, QDate(2025, 7, 5));
-        ladeStartIni();
-        bereiteDatenbankPfadVor();
-        QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
-        autoaktuell = false;
-        nRechte = 0xFFFF;
-        sSpracheKurz = QStringLiteral("de");
+        meldeHauptkontoAn(m_daten, QDate(2025, 7, 5));
     }
     void cleanup()
     {

@@ -93,13 +93,7 @@ private Q_SLOTS:
     void initTestCase() { installiereHilfeTaste(); }
     void init()
     {
-        bereiteHauptfensterTestVor(m_daten, QDate(2025, 7, 5));
-        ladeStartIni();
-        bereiteDatenbankPfadVor();
-        QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
-        autoaktuell = false;
-        nRechte = 0xFFFF;
-        sSpracheKurz = QStringLiteral("de");
+        meldeHauptkontoAn(m_daten, QDate(2025, 7, 5));
     }
     void cleanup()
     {
