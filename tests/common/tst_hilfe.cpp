@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -293,6 +294,15 @@ private Q_SLOTS:
         QVERIFY(hilfeFenster()->findChild<QListWidget*>(QStringLiteral("lstInhalt"))->currentItem());
         QCOMPARE(hilfeFenster()->findChild<QListWidget*>(QStringLiteral("lstInhalt"))->currentItem()->text(),
                  QStringLiteral("Adressen"));
+        // The end of a page, where the colours are explained, in English.
+        sSpracheKurz = QStringLiteral("en");
+        QCOMPARE(zeigeHilfethema(30), 1);
+        QScrollBar* bildlauf = browser(hilfeFenster())->verticalScrollBar();
+        bildlauf->setValue(bildlauf->maximum());
+        speichereBild(hilfeFenster(), QStringLiteral("hilfe_en_farben.png"));
+        sSpracheKurz = QStringLiteral("de");
+        zeigeHilfethema(23);
+
         QVERIFY(hilfeFenster()->suche(QStringLiteral("Rechnung drucken")) >= 2);
         auto* treffer = hilfeFenster()->findChild<QListWidget*>(QStringLiteral("lstTreffer"));
         QVERIFY(!treffer->findItems(QStringLiteral("Vorgänge"), Qt::MatchExactly).isEmpty());
