@@ -4,6 +4,7 @@
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
+#include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -251,13 +252,29 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
                 zeigeFehler(_("Ungültiger Benutzername und/oder Passwort!") + QStringLiteral("\nkeine Zugriffsrechte"));
             return false;
         }
-        if (oeffneSitzung(benutzer, fortschritt, aktuell)) return true;
+        if (oeffneSitzung(benutzer, fortschritt, aktuell)) {
+            uebernimmLoginDatum(datumText);
+            return true;
+        }
     } catch (...) {
         schliesseDatenbanken();
         throw;
     }
     schliesseDatenbanken();
     return false;
+}
+
+void uebernimmLoginDatum(const QString& datumText)
+{
+    if (datumText.trimmed().isEmpty()) return;
+    double tag = 0;
+    try {
+        tag = datumTextZuTagesnummer(datumText.trimmed());
+    } catch (const EConvertError&) {
+        return;
+    }
+    if (int(tag) == int(tagesnummerAusDatum(heute()))) return;
+    tdArbeitsdatum = tDatumAus(tag);
 }
 
 std::vector<TUpgradeSchritt>& upgradeSchritteDerAnmeldung()

@@ -6,6 +6,7 @@
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFensterRegeln.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
@@ -302,6 +303,18 @@ void TfrmLogin::btnOKClick()
     if (m_aufgeklappt && m_lstDatenbanken->currentItem()) {
         db_name = m_lstDatenbanken->currentItem()->text();
         if (m_chkDBStandard->isChecked()) speichereStandardDB();
+    }
+    // The date sets the working date: a text that is no date is said now,
+    // before anything is opened.
+    if (!m_editDatum->text().trimmed().isEmpty()) {
+        try {
+            datumTextZuTagesnummer(m_editDatum->text().trimmed());
+        } catch (const EConvertError& fehler) {
+            zeigeFehler(fehler.meldung());
+            m_editDatum->setFocus();
+            m_editDatum->selectAll();
+            return;
+        }
     }
     bool angemeldet = false;
     try {

@@ -252,7 +252,7 @@ void TfrmMandanten::baueOberflaeche()
     layout->addLayout(banken);
     layout->addLayout(unten);
 
-    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt); });
+    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt, editLand); });
     connect(btnTausche, &QPushButton::clicked, this, &TfrmMandanten::tauscheBanken);
     connect(btnOk, &QPushButton::clicked, this, &TfrmMandanten::okGeklickt);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);

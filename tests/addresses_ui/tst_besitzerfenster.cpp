@@ -134,7 +134,10 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (m_fenster) m_fenster->schliesseFenster();
+        if (m_fenster) {
+            m_fenster->verwirfAenderungen();
+            m_fenster->schliesseFenster();
+        }
         QTRY_VERIFY(!frmBesitzer);
         DBase.reset();
         schliesseTestSeitenDb();
@@ -378,13 +381,134 @@ private Q_SLOTS:
                  QStringLiteral("37050198/COLSDE33XXX/12030000"));
     }
 
+    // A typed IBAN fills the bank data; a branch is chosen once; "< BIC /
+    // IBAN" never wipes a typed IBAN; the postcode brings the country.
+    void ibanUndBankNurEinmalGefragt()
+    {
+        zeigeBesitzerFenster(29);
+        auto* land = feld("editLand");
+        land->clear();
+        feld("editPLZ")->setText(QStringLiteral("24986"));
+        verlasse(feld("editPLZ"));
+        QCOMPARE(land->text(), QStringLiteral("D"));
+
+        kind<QTabWidget>("pcBesitzer")->setCurrentWidget(kind<QWidget>("tabBank"));
+        for (const char* name : {"editBLZ", "editBank", "editBIC", "editKontoNr", "editIBAN"}) feld(name)->clear();
+        auto* iban = feld("editIBAN");
+        iban->setFocus();
+        QTest::keyClicks(iban, QStringLiteral("DE15 3705 0198 0001 2345 67"));
+        verlasse(iban);
+        QCOMPARE(feld("editBLZ")->text(), QStringLiteral("370 501 98"));
+        QCOMPARE(feld("editBank")->text(), QStringLiteral("Sparkasse KölnBonn"));
+        QCOMPARE(feld("editBIC")->text(), QStringLiteral("COLSDE33XXX"));
+        QCOMPARE(feld("editKontoNr")->text(), QStringLiteral("1234567"));
+        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
+
+        // The button forms the same IBAN from the fields the IBAN filled;
+        // one it cannot form (no account, a foreign IBAN) stays as typed.
+        kind<QPushButton>("btnIBAN1")->click();
+        QCOMPARE(iban->text(), QStringLiteral("DE15370501980001234567"));
+        feld("editKontoNr")->clear();
+        iban->setText(QStringLiteral("AT61 1904 3002 3457 3201"));
+        kind<QPushButton>("btnIBAN1")->click();
+        QCOMPARE(iban->text(), QStringLiteral("AT61 1904 3002 3457 3201"));
+        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
+
+        int gefragt = 0;
+        setzeBankAuswahl([&](const QString&, const QString&, const QStringList&) {
+            ++gefragt;
+            return std::optional<int>(1);
+        });
+        auto* blz2 = feld("editBLZ2");
+        blz2->setFocus();
+        QTest::keyClicks(blz2, QStringLiteral("12030000"));
+        verlasse(blz2);
+        QCOMPARE(gefragt, 1);
+        const QString filiale = sucheBankenZuBLZ(QStringLiteral("12030000")).at(1).name;
+        QCOMPARE(feld("editBank2")->text(), filiale);
+        feld("editKontoNr2")->setText(QStringLiteral("4711"));
+        kind<QPushButton>("btnIBAN2")->click();
+        QCOMPARE(gefragt, 1);
+        QCOMPARE(feld("editBank2")->text(), filiale);
+        QCOMPARE(feld("editIBAN2")->text(), berechneIBAN(QStringLiteral("12030000"), QStringLiteral("4711")));
+    }
+
+    // Unsaved changes are never dropped without a word, whichever way the
+    // record is left.
+    void verlassenFragt_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("antwort");
+        for (const char* weg : {"Esc", "Gesamt", "Pfeil", "Schliessen"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Abbrechen").arg(QLatin1String(weg)))) << weg << int(TAntwort::Abbrechen);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Nein").arg(QLatin1String(weg)))) << weg << int(TAntwort::Nein);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Ja").arg(QLatin1String(weg)))) << weg << int(TAntwort::Ja);
+        }
+    }
+    void verlassenFragt()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, antwort);
+        zeigeBesitzerFenster(29);
+        const QString alt = text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29"));
+        feld("editName")->setFocus();
+        feld("editName")->end(false);
+        QTest::keyClicks(feld("editName"), QStringLiteral("x"));
+        QCOMPARE(m_fenster->bGeaendert, 1);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort(antwort));
+        if (weg == QLatin1String("Esc"))
+            QTest::keyClick(feld("editName"), Qt::Key_Escape);
+        else if (weg == QLatin1String("Gesamt"))
+            klickeMenue(0, 0);
+        else if (weg == QLatin1String("Pfeil"))
+            klickeMenue(0, 5);
+        else
+            m_fenster->schliesseFenster();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        const bool ja = antwort == int(TAntwort::Ja);
+        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), ja ? alt + QLatin1Char('x') : alt);
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(m_fenster);
+            QCOMPARE(m_fenster->nAnsicht, 0);
+            QCOMPARE(nAktBesitzer, 29);
+            QCOMPARE(feld("editName")->text(), alt + QLatin1Char('x'));
+            QCOMPARE(m_fenster->bGeaendert, 1);
+            return;
+        }
+        if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmBesitzer);
+        } else if (weg == QLatin1String("Pfeil")) {
+            QCOMPARE(m_fenster->nAnsicht, 0);
+            QVERIFY(nAktBesitzer != 29);
+        } else {
+            QCOMPARE(m_fenster->nAnsicht, 1);
+        }
+    }
+
+    // A choice made with the mouse counts as a change too.
+    void auswahlIstAenderung()
+    {
+        zeigeBesitzerFenster(29);
+        QCOMPARE(m_fenster->bGeaendert, 0);
+        auto* stufe = kind<QComboBox>("cmbPreisstufe");
+        stufe->setCurrentIndex(3);
+        Q_EMIT stufe->activated(3);
+        QCOMPARE(m_fenster->bGeaendert, 1);
+    }
+
     void verweiseUndKontakte()
     {
         zeigeBesitzerFenster(29);
-        // Windows of later parts of the program stay visible and disabled.
+        // Windows of later parts of the program stay clickable and say
+        // that they are not available yet.
         TVL_Menu* menu = m_fenster->seitenMenue();
-        for (int i = 2; i < 6; ++i) QVERIFY2(menu->List2().at(i).objekt.icon < 0, qPrintable(menu->List2().at(i).text));
-        QVERIFY(!kind<QPushButton>("btnPferdNeu")->isEnabled());
+        for (int i = 2; i < 6; ++i) QVERIFY2(menu->List2().at(i).objekt.icon > 0, qPrintable(menu->List2().at(i).text));
+        auto& hinweise = installiereTestDialoge();
+        klickeMenue(1, 4);  // "Kasse"
+        kind<QPushButton>("btnPferdNeu")->click();
+        QCOMPARE(hinweise.texte(), QStringList({QStringLiteral("\"Kasse\" ist noch nicht verfügbar."),
+                                                QStringLiteral("\"Pferde\" ist noch nicht verfügbar.")}));
 
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort::Ja);

@@ -11,6 +11,7 @@
 #include "pferdU.h"
 #include "uBefehlsLeiste.h"
 #include "uDatum.h"
+#include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uListenModell.h"
 #include "uPferdeFenster.h"
@@ -426,6 +427,72 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = %1").arg(id)), QStringLiteral("7"));
         QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = %1").arg(id)), QStringLiteral("Brandt, Claudia"));
         QTRY_VERIFY(!frmPferde);
+    }
+
+    // Unsaved changes are never dropped without a word.
+    void verlassenFragt_data() { verlassenFaelle(); }
+    void verlassenFragt()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, antwort);
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        auto* name = kind<QLineEdit>(f, "editName");
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("x"));
+        QCOMPARE(f->bGeaendert, 1);
+        m_dialoge->antworten.enqueue(TAntwort(antwort));
+        verlasseDatensatz(f, name, weg);
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(feld(QStringLiteral("SELECT name FROM pferd WHERE id = 1")),
+                 antwort == int(TAntwort::Ja) ? QStringLiteral("Bellax") : QStringLiteral("Bella"));
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(frmPferde);
+            QCOMPARE(f->nAnsicht, 0);
+            QCOMPARE(nAktPferd, 1);
+            QCOMPARE(name->text(), QStringLiteral("Bellax"));
+            f->verwirfAenderungen();
+        } else if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmPferde);
+        } else {
+            QCOMPARE(f->nAnsicht, weg == QLatin1String("Pfeil") ? 0 : 1);
+        }
+    }
+
+    // "neu" beside the owners: the customers' quick entry, opened through
+    // the registry for the horse, and the new customer becomes an owner.
+    void neuerBesitzer()
+    {
+        kleineDb();
+        QString zusatz;
+        registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Frei, [&](QWidget*, int, const QString& text) {
+            zusatz = text;
+            return 7;
+        });
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        kind<QToolButton>(f, "btnBesitzerNeu")->click();
+        QCOMPARE(zusatz, QStringLiteral("für Bella"));
+        auto* besitzer = kind<QTreeWidget>(f, "lstvBesitzer");
+        QCOMPARE(besitzer->topLevelItemCount(), 1);
+        QCOMPARE(besitzer->topLevelItem(0)->text(2), QStringLiteral("Brandt, Claudia"));
+        QCOMPARE(feld(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = 1")), QStringLiteral("7"));
+        QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = 1")), QStringLiteral("Brandt, Claudia"));
+        leereRegister();
+    }
+
+    // The jump box keeps its state until the window opens again.
+    void springenBleibt()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        kind<QCheckBox>(f, "chkAlle")->setChecked(true);
+        f->schliesseFenster();
+        QTRY_VERIFY(!frmPferde);
+        f = oeffne();
+        QVERIFY(kind<QCheckBox>(f, "chkAlle")->isChecked());
     }
 
     // Owners and illnesses through the link dialog.

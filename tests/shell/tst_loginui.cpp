@@ -122,6 +122,29 @@ private Q_SLOTS:
         QVERIFY(DBase);
     }
 
+    // The date field sets the working date until the next start; a text
+    // that is no date is refused before anything is opened.
+    void datumSetztArbeitsdatum()
+    {
+        m_u->datenbank();
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* datum = teil<QLineEdit>(dialog, "editDatum");
+        datum->setText(QStringLiteral("31.02.2026"));
+        teil<QPushButton>(dialog, "btnOK")->click();
+        QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("'31.02.2026' ist kein gültiges Datum")});
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!DBase);
+
+        datum->setText(QStringLiteral("02.03.2026"));
+        teil<QPushButton>(dialog, "btnOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(tdArbeitsdatum.datumText, QStringLiteral("02.03.2026"));
+        QCOMPARE(int(tdArbeitsdatum.monat), 3);
+        QCOMPARE(int(tdArbeitsdatum.kw), 10);
+    }
+
     // A double click logs in with that entry, and with "als Standard setzen"
     // a folder chosen in the dialog becomes the standard.
     void doppelklickUndStandard()

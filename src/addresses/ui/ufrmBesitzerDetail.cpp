@@ -8,6 +8,7 @@
 #include "plzBlzU.h"
 #include "TagViewer.h"
 #include "uAdressFelder.h"
+#include "uBankFelder.h"
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
 #include "uDialogDienst.h"
@@ -57,12 +58,6 @@ QHBoxLayout* reihe(std::initializer_list<QWidget*> widgets)
     for (QWidget* w : widgets)
         layout->addWidget(w, qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) || w->maximumWidth() < 1000 ? 0 : 1);
     return layout;
-}
-
-void setzeIbanAnzeige(QFrame* anzeige, bool gueltig)
-{
-    anzeige->setStyleSheet(gueltig ? QStringLiteral("background-color: #00c000;")
-                                   : QStringLiteral("background-color: #e00000;"));
 }
 
 int comboIdSetzen(QComboBox* combo, int id)
@@ -302,11 +297,9 @@ QWidget* TfrmBesitzer::baueSeiteBank()
         formular->addRow(_("IBAN"), reihe({m_editIBAN[v], m_shpIBAN[v]}));
         layout->addWidget(gruppe);
 
-        connect(m_editBLZ[v], &QLineEdit::textEdited, this, [this, v] {
-            if (BLZAuto == 1) m_editBank[v]->clear();
-        });
-        connect(m_editBLZ[v], &QLineEdit::editingFinished, this, [this, v] { blzExit(v); });
-        connect(btnIBAN, &QPushButton::clicked, this, [this, v] { btnIBANClick(v); });
+        m_bank[v] = new TBankFelder({m_editBLZ[v], m_editBank[v], m_editBIC[v], m_editKonto[v], m_editIBAN[v], m_shpIBAN[v]},
+                                    sucheBankNameUndBIC, BLZAuto == 1, this);
+        connect(btnIBAN, &QPushButton::clicked, m_bank[v], &TBankFelder::bicUndIban);
     }
     layout->addStretch(1);
     return seite;
@@ -404,6 +397,7 @@ void TfrmBesitzer::zeigeFelder(const TBesitzerFelder& felder)
         }
     }
     m_chkAccount->setChecked(!felder.value(QStringLiteral("account")).isEmpty());
+    for (TBankFelder* bank : m_bank) bank->geladen();
 }
 
 // ---- Empty, fill, new --------------------------------------------------------------
@@ -423,7 +417,6 @@ void TfrmBesitzer::leereDetail()
     m_editDebitorNr->setEnabled(AutoDebitor == 0);
     m_felder.value(QStringLiteral("ust1"))->setProperty("text", QStringLiteral("n/a"));
     m_felder.value(QStringLiteral("ust2"))->setProperty("text", QStringLiteral("n/a"));
-    for (int v = 0; v < 2; ++v) m_shpIBAN[v]->setStyleSheet(QString());
     fuellePferde(0);
     fuelleStaelle(0);
     fuelleNotizen(0);
@@ -457,6 +450,7 @@ void TfrmBesitzer::ladeDetail(int id)
 
 void TfrmBesitzer::neuerBesitzer()
 {
+    if (!darfDatensatzVerlassen()) return;
     bDatensatzVorhanden = 0;
     if (nAnsicht == 1) zeigeDetailAnsicht(false);
     m_lstvBesitzer->clearSelection();
@@ -482,7 +476,7 @@ void TfrmBesitzer::neuerBesitzer()
 
 // ---- Save, deactivate, delete ---------------------------------------------------------
 
-void TfrmBesitzer::speichereBesitzer()
+bool TfrmBesitzer::speichereBesitzer()
 {
     const bool neu = bDatensatzVorhanden == 0 || nAktBesitzer == 0;
     TBesitzerGespeichert gespeichert;
@@ -490,7 +484,7 @@ void TfrmBesitzer::speichereBesitzer()
         gespeichert = ::speichereBesitzer(liesFelder(), neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
     } catch (const EConvertError& fehler) {
         zeigeFehler(fehler.meldung());
-        return;
+        return false;
     }
     if (gespeichert.id == 0) {
         // Nothing was written; the changes stay in the fields.
@@ -498,7 +492,7 @@ void TfrmBesitzer::speichereBesitzer()
             zeigeInfo(gespeichert.fehler);
         else
             zeigeFehler(gespeichert.fehler);
-        return;
+        return false;
     }
     m_pnlHinweisPferde->hide();
     m_pnlHinweisStaelle->hide();
@@ -512,6 +506,7 @@ void TfrmBesitzer::speichereBesitzer()
     setzeSpeichernFarbe(false);
     zeigeAdressenAnzahl();
     aktualisiereVerweisKnoepfe();
+    return true;
 }
 
 void TfrmBesitzer::schalteDeaktiv()
@@ -569,7 +564,7 @@ void TfrmBesitzer::editNameExit(bool vorname)
 
 void TfrmBesitzer::editPLZExit()
 {
-    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt);
+    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt, m_editLand);
 }
 
 void TfrmBesitzer::cmbOrtExit()
@@ -579,24 +574,6 @@ void TfrmBesitzer::cmbOrtExit()
     if (PLZAuto != 1 || !m_editPLZ->text().trimmed().isEmpty()) return;
     const QStringList postleitzahlen = plzZuOrt(m_cmbOrt->currentText());
     if (postleitzahlen.size() == 1) m_editPLZ->setText(postleitzahlen.front());
-}
-
-void TfrmBesitzer::blzExit(int v)
-{
-    if (BLZAuto != 1 || m_editBLZ[v]->text().trimmed().isEmpty()) return;
-    m_editBLZ[v]->setText(formatiereBLZ(m_editBLZ[v]->text()));
-    TBankBLZ bank;
-    sucheBankZuBLZ(m_editBLZ[v]->text(), m_editBank[v]->text(), bank);
-    m_editBank[v]->setText(bank.name);
-    m_editBIC[v]->setText(bank.bic);
-}
-
-void TfrmBesitzer::btnIBANClick(int v)
-{
-    blzExit(v);
-    const TIBANErgebnis iban = bildeIBAN(m_editBLZ[v]->text(), m_editKonto[v]->text());
-    m_editIBAN[v]->setText(iban.iban);
-    setzeIbanAnzeige(m_shpIBAN[v], iban.gueltig);
 }
 
 void TfrmBesitzer::waehleDatumFuer(QLineEdit* feld)

@@ -95,7 +95,7 @@ void TfrmBesitzerNeu::baueOberflaeche()
 
     connect(m_editName, &QLineEdit::textChanged, this, &TfrmBesitzerNeu::editNameChange);
     connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbAnrede); });
-    connect(m_editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt); });
+    connect(m_editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt, m_editLand); });
     connect(btnOK, &QPushButton::clicked, this, &TfrmBesitzerNeu::btnOKClick);
 }
 

@@ -138,8 +138,6 @@ QWidget* TfrmBesitzer::baueSeitePferde()
 
     // A new horse for the customer and the choice of an existing one come
     // with the horses window; until it is built they stay disabled.
-    btnNeu->setProperty("fenster", QString::fromUtf8(kFensterPferde));
-    btnPlus->setProperty("fenster", QString::fromUtf8(kFensterPferde));
     connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "neuesPferdFuer", kPferdSignal); });
     connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "waehlePferdFuer", kPferdSignal); });
     connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnPferdMinusClick);
@@ -164,8 +162,6 @@ QWidget* TfrmBesitzer::baueSeiteStaelle()
     auto* btnPlus = linkKnopf(seite, "btnStallPlus", QStringLiteral("+"), _("Vorhandenen Stall verknüpfen"));
     auto* btnMinus = linkKnopf(seite, "btnStallMinus", QStringLiteral("-"), _("Verknüpfung lösen"));
     m_verweisKnoepfe << btnNeu << btnPlus << btnMinus;
-    btnNeu->setProperty("fenster", QString::fromUtf8(kFensterStaelle));
-    btnPlus->setProperty("fenster", QString::fromUtf8(kFensterStaelle));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(btnNeu);
@@ -315,7 +311,7 @@ void TfrmBesitzer::btnStallMinusClick()
 void TfrmBesitzer::lstvPferdeDblClick()
 {
     const int pferd = m_lstvPferde->gewaehlteId();
-    if (pferd < 0 || nAktBesitzer <= 0 || !istFensterGebaut(QString::fromUtf8(kFensterPferde))) return;
+    if (pferd < 0 || nAktBesitzer <= 0) return;
     sPferdFilter = QStringLiteral("Kd");
     nAktPferd = pferd;
     oeffneArbeitsfenster(QString::fromUtf8(kFensterPferde));
@@ -329,7 +325,7 @@ void TfrmBesitzer::lstvStallDblClick()
 
 void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
-    if (nAktBesitzer <= 0 || !istFensterGebaut(titel)) return;
+    if (nAktBesitzer <= 0) return;
     oeffneArbeitsfenster(titel);
 }
 
@@ -340,7 +336,7 @@ void TfrmBesitzer::oeffneVerweis(const QString& titel)
 void TfrmBesitzer::verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden)
 {
     const QString titel = QString::fromUtf8(fensterTitel);
-    if (!istGespeichert() || !istFensterGebaut(titel)) return;
+    if (!istGespeichert()) return;
     QWidget* fenster = oeffneArbeitsfenster(titel);
     if (!fenster) return;
     connect(fenster, verbunden, this, SLOT(verbindungGemacht(int, int)), Qt::UniqueConnection);
@@ -358,8 +354,8 @@ void TfrmBesitzer::verbindungGemacht(int, int besitzerId)
 void TfrmBesitzer::aktualisiereVerweisKnoepfe()
 {
     for (QPushButton* knopf : std::as_const(m_verweisKnoepfe)) {
-        const QString fenster = knopf->property("fenster").toString();
-        knopf->setEnabled(istGespeichert() && (fenster.isEmpty() || istFensterGebaut(fenster)));
+        // A window still to come says so when asked for.
+        knopf->setEnabled(istGespeichert());
     }
 }
 

@@ -110,7 +110,7 @@ void TfrmLieferantNeu::cmbAnredeExit()
 
 void TfrmLieferantNeu::editPLZExit()
 {
-    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt);
+    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt, m_editLand);
 }
 
 void TfrmLieferantNeu::btnOKClick()

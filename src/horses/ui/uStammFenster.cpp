@@ -4,6 +4,7 @@
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uListenModell.h"
+#include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
@@ -36,11 +37,12 @@ void TStammFenster::baueMenue()
         e(mLoeschen, _("Löschen"), "AKT_PAPIERKORB"),
         e(mZurueck, {}, "AKT_LINKS"),
         e(mVor, {}, "AKT_RECHTS"),
-        // The print dialog comes with the printing of lists.
-        e(mDrucken, _("Drucken"), "AKT_DRUCKER", false),
+        e(mDrucken, _("Drucken"), "AKT_DRUCKER"),
     };
     if (hilfeInSprache()) eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
     mnuBefehle->setzeEintraege(0, eintraege);
+    mnuBefehle->setzeHinweis(0, mZurueck, _("vorheriger Datensatz"));
+    mnuBefehle->setzeHinweis(0, mVor, _("nächster Datensatz"));
     baueZweiteEbene();
     if (!liste && bGeaendert)
         geaendertMarkiert();
@@ -62,9 +64,16 @@ void TStammFenster::auswahlUebernommen(int id)
     mnuBefehle->setzeFarbe(0, mSpeichern, {});
 }
 
+void TStammFenster::aenderungenVerworfen()
+{
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+}
+
 void TStammFenster::befehlGeklickt(int ebene, int id)
 {
-    auswahlUebernommen(hauptliste()->gewaehlteId());
+    // In the detail the record shown stays current, with its changes.
+    if (nAnsicht == 1)
+        auswahlUebernommen(hauptliste()->gewaehlteId());
     if (ebene == 1) {
         zweiteEbeneGeklickt(id);
         return;
@@ -73,7 +82,7 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
     case mDetail:
         if (nAnsicht == 1)
             zeigeDetailAnsicht(true);
-        else
+        else if (darfDatensatzVerlassen())
             zeigeListenAnsicht();
         break;
     case mSpeichern:
@@ -91,6 +100,10 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
     case mVor:
         btnNextClick();
         break;
+    case mDrucken:
+        // The printing of these lists comes with a later version.
+        fuehreBefehlAus(QStringLiteral("drucken"));
+        break;
     case mHilfe:
         zeigeHilfethema(m_hilfeThema);
         break;
@@ -101,6 +114,8 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
 
 void TStammFenster::btnBackClick()
 {
+    if (nAnsicht == 0 && !darfDatensatzVerlassen())
+        return;
     const int id = vorherigerEintrag(hauptliste());
     auswahlUebernommen(id);
     if (id != -1 && nAnsicht == 0)
@@ -109,6 +124,8 @@ void TStammFenster::btnBackClick()
 
 void TStammFenster::btnNextClick()
 {
+    if (nAnsicht == 0 && !darfDatensatzVerlassen())
+        return;
     const int id = naechsterEintrag(hauptliste());
     auswahlUebernommen(id);
     if (id != -1 && nAnsicht == 0)
@@ -117,7 +134,7 @@ void TStammFenster::btnNextClick()
 
 bool TStammFenster::zeigeDatensatz(int id)
 {
-    if (hauptliste()->anzahl() == 0)
+    if (hauptliste()->anzahl() == 0 || !darfDatensatzVerlassen())
         return false;
     if (!hauptliste()->waehleId(id)) {
         zeigeWarnung(_("Datensatz nicht gefunden!"));
@@ -146,6 +163,8 @@ bool TStammFenster::speichereMitMeldung(const std::function<QString()>& speicher
 
 void TStammFenster::schliesseDanach()
 {
+    // The window's work is done: its record was saved or chosen.
+    bGeaendert = 0;
     QMetaObject::invokeMethod(this, &TStammFenster::schliesseFenster, Qt::QueuedConnection);
 }
 

@@ -30,7 +30,10 @@ public:
 protected:
     TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema);
 
-    virtual void speichereDatensatz() = 0;
+    // Saves the detail; false when nothing was saved (the user was told).
+    virtual bool speichereDatensatz() = 0;
+    bool speichereAenderungen() override { return speichereDatensatz(); }
+    void aenderungenVerworfen() override;
     virtual void neuerDatensatz() = 0;
     virtual void loescheDatensatz() = 0;
     // The record of the list row the user picked (-1 none) is the current one.

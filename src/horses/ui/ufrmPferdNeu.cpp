@@ -145,7 +145,7 @@ void TfrmPferdNeu::baueOberflaeche()
     connect(m_btnMore, &QPushButton::clicked, this, &TfrmPferdNeu::btnMoreClick);
     connect(m_cmbBeschlRhythmus, &QComboBox::activated, this, &TfrmPferdNeu::cmbBeschlRhythmusChange);
     connect(btnChooseStall, &QToolButton::clicked, this, &TfrmPferdNeu::btnChooseStallClick);
-    connect(m_editSPlz, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editSPlz, m_cmbSOrt); });
+    connect(m_editSPlz, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editSPlz, m_cmbSOrt, m_editSLand); });
     connect(m_cmbSAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbSAnrede); });
     connect(btnOk, &QPushButton::clicked, this, &TfrmPferdNeu::btnOkClick);
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmPferdNeu::reject);

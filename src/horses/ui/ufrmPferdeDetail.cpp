@@ -5,11 +5,13 @@
 #include "pferdListeU.h"
 #include "pferdSpeichernU.h"
 #include "pferdU.h"
+#include "pferdVerbindU.h"
 #include "uBefehlsLeiste.h"
 #include "uDatum.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFormat.h"
 #include "uFuellen.h"
@@ -84,10 +86,7 @@ void TfrmPferde::fuelleListen()
 
 void TfrmPferde::markiereGeaendert()
 {
-    if (nDetailLaden || bGeaendert)
-        return;
-    bGeaendert = 1;
-    geaendertMarkiert();
+    setzeGeaendert();
 }
 
 void TfrmPferde::leereDetail()
@@ -209,6 +208,8 @@ void TfrmPferde::fuelleNotizenVon(int pferdId)
 
 void TfrmPferde::neuesPferd()
 {
+    if (!darfDatensatzVerlassen())
+        return;
     m_neuFuerBesitzer = 0;
     m_waehlenFuerBesitzer = 0;
     mnuBefehle->zeigeMeldung({});
@@ -453,6 +454,20 @@ void TfrmPferde::besitzerPlus()
 {
     if (bDatensatzVorhanden && nAktPferd != 0 && !editName->text().trimmed().isEmpty())
         waehleVerbindung(int(TVerbindModus::Besitzer));
+}
+
+void TfrmPferde::besitzerNeu()
+{
+    if (!bDatensatzVorhanden || nAktPferd == 0 || editName->text().trimmed().isEmpty())
+        return;
+    // The customers' dialog is another subsystem's: it opens through the
+    // main window's registry.
+    const int kunde = zeigeDialog(QStringLiteral("BesitzerNeu"), this, 0, _("für") + QLatin1Char(' ') + editName->text().trimmed());
+    if (kunde <= 0)
+        return;
+    speichereVerbindAuswahl(TVerbindModus::Besitzer, nAktPferd, kunde, {});
+    fuelleBesitzer();
+    lstvPferde->ladeNeu();
 }
 
 void TfrmPferde::besitzerMinus()

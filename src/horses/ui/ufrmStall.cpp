@@ -12,7 +12,8 @@
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uI.h"
-#include "uIBAN.h"
+#include "plzBlzU.h"
+#include "uBankFelder.h"
 #include "uKarte.h"
 #include "uListenEinstellungen.h"
 #include "uListenModell.h"
@@ -50,6 +51,7 @@ constexpr int kHilfeThema = 25;
 
 TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmStall"), sTabWort, kHilfeThema)
 {
+    bSpringenMerken = false;
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
     auto* layout = new QVBoxLayout(this);
@@ -136,7 +138,7 @@ QWidget* TfrmStall::baueDetail()
     editLand->setMaximumWidth(skaliere(60));
     feld(editPLZ, "editPLZ");
     editPLZ->setMaximumWidth(skaliere(70));
-    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt); });
+    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt, editLand); });
     cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
     cmbOrt->setEditable(true);
     feld(editTelefon, "editTelefon");
@@ -154,7 +156,6 @@ QWidget* TfrmStall::baueDetail()
         connect(zeit, &QLineEdit::editingFinished, this, [zeit] { pruefeUhrzeit(zeit); });
     }
     feld(editBLZ, "editBLZ");
-    connect(editBLZ, &QLineEdit::editingFinished, this, &TfrmStall::editBLZExit);
     feld(editBank, "editBank");
     feld(editBIC, "editBIC");
     feld(editKontoNr, "editKontoNr");
@@ -162,10 +163,13 @@ QWidget* TfrmStall::baueDetail()
     auto* btnIBAN = benannt(new QToolButton(panel), "btnIBAN");
     btnIBAN->setText(_("IBAN"));
     btnIBAN->setToolTip(_("IBAN aus BLZ und Konto-Nr. berechnen"));
-    connect(btnIBAN, &QToolButton::clicked, this, &TfrmStall::btnIBANClick);
     shpIBAN = benannt(new QFrame(panel), "shpIBAN");
     shpIBAN->setFixedSize(skaliere(12), skaliere(12));
-    shpIBAN->setAutoFillBackground(true);
+    shpIBAN->setFrameShape(QFrame::Box);
+    // The bank code looks up bank and BIC as in the customers window.
+    m_bank = new TBankFelder({editBLZ, editBank, editBIC, editKontoNr, editIBAN, shpIBAN}, sucheBankNameUndBIC,
+                             BLZAuto == 1, this);
+    connect(btnIBAN, &QToolButton::clicked, m_bank, &TBankFelder::bicUndIban);
     auto* btnKarte = benannt(new QPushButton(_("Karte"), panel), "btnKarte");
     btnKarte->setAutoDefault(false);
     connect(btnKarte, &QPushButton::clicked, this, [this] { zeigeKarte(cmbOrt->currentText(), editStrasse->text()); });
@@ -371,6 +375,8 @@ void TfrmStall::waehleStallFuer(int besitzerId, const QString& besitzerName)
 
 void TfrmStall::neuerStallFuer(int besitzerId, const QString& besitzerName)
 {
+    if (!darfDatensatzVerlassen())
+        return;
     neuerStall();
     m_neuFuerBesitzer = besitzerId;
     setWindowTitle(_("Neuen Stall anlegen für") + QLatin1Char(' ') + besitzerName);
@@ -378,6 +384,8 @@ void TfrmStall::neuerStallFuer(int besitzerId, const QString& besitzerName)
 
 void TfrmStall::neuerStall()
 {
+    if (!darfDatensatzVerlassen())
+        return;
     m_neuFuerBesitzer = 0;
     bDatensatzVorhanden = 0;
     if (nAnsicht == 1)
@@ -420,6 +428,7 @@ void TfrmStall::ladeDetail(int id)
     editBank->setText(f.bank);
     editKontoNr->setText(f.kontoNr);
     editIBAN->setText(f.iban);
+    m_bank->geladen();
     memoBemerkung->setPlainText(f.bemerkung);
     ladePferde(id);
     ladeKunden(id);
@@ -451,7 +460,7 @@ void TfrmStall::leereDetail()
     fuelleNotizenVon(0);
     tabSeiten->setTabText(0, _("Pferde"));
     tabSeiten->setTabText(1, _("Kunden"));
-    shpIBAN->setPalette(palette());
+    m_bank->geladen();
     zeigePflichtfeld(lblName, true);
 }
 
@@ -576,17 +585,3 @@ void TfrmStall::zeigeHinweise(bool zeigen)
     pnlHinweisKunden->setVisible(zeigen);
 }
 
-void TfrmStall::editBLZExit()
-{
-    if (BLZAuto == 1 && !editBLZ->text().trimmed().isEmpty())
-        editBLZ->setText(formatiereBLZ(editBLZ->text()));
-}
-
-void TfrmStall::btnIBANClick()
-{
-    editBLZExit();
-    editIBAN->setText(berechneIBAN(entferneLeerzeichen(editBLZ->text()), entferneLeerzeichen(editKontoNr->text())));
-    QPalette p = shpIBAN->palette();
-    p.setColor(QPalette::Window, pruefeIBAN(editIBAN->text()) ? Qt::green : Qt::red);
-    shpIBAN->setPalette(p);
-}

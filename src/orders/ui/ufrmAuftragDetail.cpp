@@ -363,7 +363,7 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     editKonto = benannt(new QLineEdit(fibu), "editKonto");
     btnKonten = benannt(new QToolButton(fibu), "btnKonten");
     btnKonten->setText(QStringLiteral("..."));
-    btnKonten->setEnabled(false);  // the chart of accounts comes with the bookkeeping
+    connect(btnKonten, &QToolButton::clicked, this, [this] { waehleKontoFuer(editKonto); });
     editBelegNr = benannt(new QLineEdit(fibu), "editBelegNr");
     editBuchungstext = benannt(new QLineEdit(fibu), "editBuchungstext");
     fibuRaster->addWidget(rbAutoKonto, 0, 0, 1, 2);
@@ -515,7 +515,7 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         cmbTyp->setCurrentIndex(cmbTyp->findText(holeAuftragstypText(*DBase, typ)));
         nKundeID = t->feldAlsInt64("besitzerindex");
         bLieferantenAuftrag = istLieferantenBestellung(*DBase, typ);
-        btnLieferung->setEnabled(false);  // delivery comes with the supplier orders
+        btnLieferung->setEnabled(bLieferantenAuftrag);
         if (bLieferantenAuftrag) {
             fuelleLieferantenCombo(cmbBesitzer, int(nKundeID));
             lblBesitzer->setText(_("Lieferant"));

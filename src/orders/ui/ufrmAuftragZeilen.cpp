@@ -3,6 +3,8 @@
 // and the manual-line dialog.
 #include "ufrmAuftrag.h"
 
+#include "uFensterRegister.h"
+
 #include "auftragListeU.h"
 #include "uAuftragUiTeile.h"
 #include "auftragPostenU.h"
@@ -103,9 +105,11 @@ QWidget* TfrmAuftrag::baueZeilenTeil()
     btnProtokoll2 = knopf("btnProtokoll2", _("&Hufprotokoll"), QString());
     btnLieferung = knopf("btnLieferung", _("Lieferung"), QString());
     // The horses of an order, the hoof protocol and the delivery open
-    // windows still to come.
-    for (QPushButton* k : {btnPferd, btnProtokoll2, btnLieferung})
-        k->setEnabled(false);
+    // windows still to come, which say so.
+    btnLieferung->setEnabled(false);
+    connect(btnPferd, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Pferd(e)")); });
+    connect(btnProtokoll2, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Hufprotokoll")); });
+    connect(btnLieferung, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Lieferung")); });
     connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
     auto* knopfReihe = new QHBoxLayout;
     knopfReihe->setContentsMargins(0, 0, 0, 0);
