@@ -694,7 +694,7 @@ private:
             const Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
             zeile(QStringLiteral("termine"), namen,
                   {++m_terminId, QStringLiteral("pferd"), p.id,
-                   QStringLiteral("Beschl.Rh <a href=\"pferd;%1\">%2</a>").arg(p.id).arg(p.name),
+                   QStringLiteral("Beschl.Rh <a href=\"pferd;%1\">%2</a>").arg(QString::number(p.id), p.name),
                    p.stall ? m_staelle[static_cast<std::size_t>(p.stall - 1)].name : ortName(k.ortIndex),
                    p.naechsterBeschlag, p.naechsterBeschlag, zeit, zeit + 45 / 1440.0,
                    1 + m_z.bis(std::min(3, m_mitarbeiter)), p.barhuf ? 2 : 1, p.letzterBeschlag, sErsteller});

@@ -136,8 +136,10 @@ QString pruefeBenutzerName(TDBase& db, const QString& name)
 QString pruefeKennwortLaenge(const QString& kennwort)
 {
     if (kennwort.isEmpty()) return {};
-    if (kennwort.size() < 4) return _("Das Kennwort muß mindestens 4 Zeichen lang sein!");
+    // A password of a few characters is guessed in minutes, whatever the hash.
+    if (kennwort.size() < 8) return _("Das Kennwort muß mindestens 8 Zeichen lang sein!");
     if (kennwort.size() > 14) return _("Das Kennwort darf maximal 14 Zeichen lang sein!");
+    if (!istGueltigesKennwort(kennwort)) return _("Das Kennwort enthält ein ungültiges Zeichen!");
     return {};
 }
 

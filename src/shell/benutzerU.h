@@ -66,7 +66,8 @@ int anzahlBenutzer(TDBase& db);
 
 // The message that refuses a name or a new password; empty when accepted.
 // A name has 4 to 64 characters, no control characters and is not taken;
-// a password is empty or has 4 to 14 characters.
+// a password is empty or has 8 to 14 characters, none of them a broken
+// UTF-16 character (an unpaired surrogate).
 QString pruefeBenutzerName(TDBase& db, const QString& name);
 QString pruefeKennwortLaenge(const QString& kennwort);
 

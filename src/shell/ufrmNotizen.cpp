@@ -4,6 +4,7 @@
 #include "uFensterAufrufe.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
+#include "uHtmlText.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 
@@ -105,7 +106,7 @@ void TfrmNotizen::fuelleNotizListe(const QString& suchtext)
         zeile->setData(spTabelle, Qt::UserRole, n.tabelle);
         zeile->setText(spTabelleId, QString::number(n.tabelleId));
         zeile->setText(spText, n.text);
-        zeile->setToolTip(spText, notizText(n.bemerkung, QStringLiteral("\n")));
+        zeile->setToolTip(spText, klartextTipp(notizText(n.bemerkung, QStringLiteral("\n"))));
         zeilen.append(zeile);
     }
     m_lvNotizen->addTopLevelItems(zeilen);

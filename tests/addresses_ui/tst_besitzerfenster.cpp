@@ -274,12 +274,26 @@ private Q_SLOTS:
         QVERIFY(kind<QPushButton>("btnPferdMinus")->isEnabled());
     }
 
+    // Whichever write of the save the engine refuses (the customer's row, or
+    // the copies of the name into horses and orders), the window reports it,
+    // writes nothing and keeps what was typed.
+    void fehlgeschlagenesSpeichernWirdGemeldet_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::newRow("Kunde") << "besitzer";
+        QTest::newRow("Pferde") << "pferd";
+        QTest::newRow("Aufträge") << "auftrag";
+    }
     void fehlgeschlagenesSpeichernWirdGemeldet()
     {
+        QFETCH(QString, tabelle);
         zeigeBesitzerFenster(29);
         const QString alterName = feld("editName")->text();
-        DBase->fuehreSkriptAus(QStringLiteral(
-            "CREATE TRIGGER gesperrt BEFORE UPDATE ON besitzer BEGIN SELECT RAISE(ABORT, 'Satz gesperrt'); END;"));
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO auftrag (id, besitzerindex, auftragstyp, sAuftyp, adresse)"
+                                              " VALUES (900002, 29, 1, 'Rechnung', 'alt');"
+                                              "CREATE TRIGGER gesperrt BEFORE UPDATE ON %1 BEGIN"
+                                              " SELECT RAISE(ABORT, 'Satz gesperrt'); END;")
+                                   .arg(tabelle));
         auto& dialoge = installiereTestDialoge();
         feld("editName")->setText(QStringLiteral("Anders"));
         klickeMenue(0, 1);
@@ -288,6 +302,30 @@ private Q_SLOTS:
         QVERIFY(dialoge.meldungen.front().text.contains(QLatin1String("Satz gesperrt")));
         QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), alterName);
         QCOMPARE(feld("editName")->text(), QStringLiteral("Anders"));  // nothing typed is lost
+        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")), QStringLiteral("alt"));
+    }
+
+    void platzhalterImNamen()
+    {
+        zeigeBesitzerFenster(29);
+        auto& dialoge = installiereTestDialoge();
+        feld("editName")->setText(QStringLiteral("%2 & %1"));
+        feld("editVorname")->setText(QStringLiteral("%3"));
+        klickeMenue(0, 1);
+        QVERIFY2(dialoge.texte().isEmpty(), qPrintable(dialoge.texte().join(QLatin1Char('\n'))));
+        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), QStringLiteral("%2 & %1"));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE idAdresse = 29 AND adresse <> '%2 & %1, %3'")), 0);
+        QCOMPARE(liste()->modell()->text(liste()->gewaehlteZeile(), 0), QStringLiteral("%2 & %1"));
+    }
+
+    // A name that begins with a tag is shown as written in the list.
+    void namenMitTagsAlsText()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = '<b>Fett</b>' WHERE id = 29"));
+        liste()->ladeNeu();
+        const QModelIndex zelle = liste()->modell()->index(liste()->modell()->zeileMitId(29), 0);
+        QCOMPARE(zelle.data().toString(), QStringLiteral("<b>Fett</b>"));
+        QVERIFY(!zelle.data(nHtmlRolle).toBool());
     }
 
     void leererNameUndUngueltigesDatum()

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 namespace {
 
 QString vorlage(const char* name = "lstRechnung")
@@ -340,6 +342,77 @@ private Q_SLOTS:
         QVERIFY(t->feldAlsText("rechnungsnr").isEmpty());
         QVERIFY(!QDir(archivOrdner()).exists());
         QFile::remove(pdfOrdner());
+    }
+
+    // The files get their names only after the COMMIT: while it runs, only
+    // their unfinished twins exist, so a crash at that moment leaves no file
+    // that shows a number the database never billed.
+    void dateiErstNachDemCommit_data()
+    {
+        QTest::addColumn<int>("artZahl");
+        QTest::newRow("PDF") << int(TAusgabeArt::Pdf);
+        QTest::newRow("E-Mail") << int(TAusgabeArt::Email);
+    }
+    void dateiErstNachDemCommit()
+    {
+        QFETCH(int, artZahl);
+        const auto art = TAusgabeArt(artZahl);
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        QStringList beimCommit;
+        sqlite3_commit_hook(
+            db().handle(),
+            [](void* liste) {
+                *static_cast<QStringList*>(liste) += QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden);
+                return 0;
+            },
+            &beimCommit);
+        TAusgabeWege wege;
+        QStringList angehaengt;
+        wege.email = [&](const TMail& m, QString*) {
+            angehaengt += m.anhaenge;
+            return true;
+        };
+        TDruckLaufErgebnis e;
+        const bool ausgegeben = fehuehre(r.auftrag, art, wege, &e);
+        sqlite3_commit_hook(db().handle(), nullptr, nullptr);
+        QVERIFY(ausgegeben);
+        QVERIFY(!beimCommit.isEmpty());
+        for (const QString& name : std::as_const(beimCommit))
+            QVERIFY2(name.endsWith(QLatin1String(".pdf.unfertig")), qPrintable(name));
+        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const QString name = QStringLiteral("Rechnung_%1.pdf").arg(nummer);
+        QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QCOMPARE(e.dateien, QStringList{QDir(pdfOrdner()).filePath(name)});
+        if (art == TAusgabeArt::Email) QCOMPARE(angehaengt, QStringList{QDir::toNativeSeparators(e.dateien.front())});
+        QVERIFY(pdfText(e.dateien.front()).contains(nummer));
+    }
+
+    // A COMMIT that fails at the last moment leaves neither a number nor a file.
+    void scheiternderCommitHinterlaesstNichts()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const int nummern = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        installiereTestDialoge();
+        sqlite3_commit_hook(db().handle(), [](void*) { return 1; }, nullptr);
+        const bool ausgegeben = fehuehre(r.auftrag, TAusgabeArt::Pdf, {});
+        sqlite3_commit_hook(db().handle(), nullptr, nullptr);
+        QVERIFY(!ausgegeben);
+        QCOMPARE(int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // What a run that never committed left behind goes at the next start;
+    // every other file stays.
+    void unfertigeBelegeWerdenEntfernt()
+    {
+        QDir().mkpath(pdfOrdner());
+        const QDir ordner(pdfOrdner());
+        for (const char* name : {"Rechnung_RE10023.pdf.unfertig", ".Rechnung_RE10024.pdf.unfertig", "Rechnung_RE10022.pdf",
+                                 "Liste.unfertig.pdf", "notiz.txt"})
+            schreibeDatei(ordner.filePath(QLatin1String(name)), "x");
+        entferneUnfertigeBelege();
+        QCOMPARE(ordner.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"Liste.unfertig.pdf", "Rechnung_RE10022.pdf", "notiz.txt"}));
     }
 
     void vorlageFehltRechnetNichtAb()

@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFuellen.h"
@@ -557,8 +558,8 @@ bool TfrmStall::speichereStall()
 void TfrmStall::verbindeMitBesitzer(int stallId)
 {
     const int besitzer = m_waehlenFuerBesitzer;
-    verbindeStallMitBesitzer(stallId, besitzer);
-    Q_EMIT stallMitBesitzerVerbunden(stallId, besitzer);
+    if (fuehreAusMitFehlerMeldung([&] { verbindeStallMitBesitzer(stallId, besitzer); }))
+        Q_EMIT stallMitBesitzerVerbunden(stallId, besitzer);
 }
 
 void TfrmStall::btnKillClick()
@@ -568,7 +569,8 @@ void TfrmStall::btnKillClick()
     const QString name = lstvStall->gewaehlterText(0);
     if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
         return;
-    verschiebeStallInPapierkorb(nAktStall, name);
+    if (!fuehreAusMitFehlerMeldung([&] { verschiebeStallInPapierkorb(nAktStall, name); }))
+        return;
     fuelleListe();
     if (lstvStall->anzahl() > 0) {
         lstvStall->waehleZeile(0);

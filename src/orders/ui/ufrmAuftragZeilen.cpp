@@ -50,12 +50,6 @@ QString typText(int typ)
     return QString::number(typ);
 }
 
-// The type text in its angle brackets, as HTML the list shows as written.
-QString typZelle(int typ)
-{
-    return QStringLiteral("<span>") + typText(typ).toHtmlEscaped() + QStringLiteral("</span>");
-}
-
 QColor katalogFarbe(const QString& farbe)
 {
     bool ok = false;
@@ -154,7 +148,7 @@ void TfrmAuftrag::richtePostenlisteEin(TListenAnsicht* liste)
         {QStringLiteral("Anz."), 38, Qt::AlignHCenter, QStringLiteral("anzahl"),
          [](const TDBTable& z) { return zahlZuText(z.feldAlsFloat("anzahl")); }},
         {QStringLiteral("Typ"), 95, Qt::AlignLeft, QStringLiteral("typ"),
-         [](const TDBTable& z) { return typZelle(z.feldAlsInt("typ")); }},
+         [](const TDBTable& z) { return typText(z.feldAlsInt("typ")); }},
         {QStringLiteral("Index"), 0, Qt::AlignLeft, QStringLiteral("id")},
         {QStringLiteral("Preis"), 58, Qt::AlignRight, QStringLiteral("preis"),
          [](const TDBTable& z) { return QLocale().toString(z.feldAlsFloat("preis"), 'f', qMax(2, Nachkommastellen)); }},
