@@ -54,6 +54,8 @@ void meldeKeinRecht()
 
 bool hatRecht(int rechte, TModul modul)
 {
+    if (modul == TModul::Hauptkonto)
+        return istHauptkonto();
     return modul == TModul::Frei || (rechte & (1 << int(modul))) != 0;
 }
 

@@ -24,11 +24,13 @@
 class QWidget;
 
 // The modules of the rights mask; the value is the bit number. Frei needs no
-// right.
-enum class TModul { Frei = -1, Pferde = 0, Adressen = 1, Staelle = 2, Abrechnung = 3, Finanzen = 4 };
+// right; Hauptkonto is for the main account alone (sending the whole
+// database away, for one), whatever its mask.
+enum class TModul { Hauptkonto = -2, Frei = -1, Pferde = 0, Adressen = 1, Staelle = 2, Abrechnung = 3, Finanzen = 4 };
 
 // Whether a rights mask (nRechte of uRechte.h: bit 0 horses, 1 addresses,
-// 2 stables and team, 3 billing, 4 bookkeeping and cash book) opens the module.
+// 2 stables and team, 3 billing, 4 bookkeeping and cash book) opens the module;
+// Hauptkonto: whether the main account is logged in.
 bool hatRecht(int rechte, TModul modul);
 // The one rights check: nRechte, unless another check was installed.
 bool darf(TModul modul);

@@ -313,19 +313,21 @@ void TfrmBesitzer::btnStallMinusClick()
     fuelleStaelle(nAktBesitzer);
 }
 
+// The horses window lists the customer's horses and shows the one clicked;
+// it takes the horse as its current record itself, once it shows it.
 void TfrmBesitzer::lstvPferdeDblClick()
 {
     const int pferd = m_lstvPferde->gewaehlteId();
     if (pferd < 0 || nAktBesitzer <= 0) return;
     sPferdFilter = QStringLiteral("Kd");
-    nAktPferd = pferd;
-    oeffneArbeitsfenster(QString::fromUtf8(kFensterPferde));
+    oeffneUndRufe(QString::fromUtf8(kFensterPferde), "zeigePferd", pferd);
 }
 
 void TfrmBesitzer::lstvStallDblClick()
 {
-    if (m_lstvStall->gewaehlteId() < 0 || nAktBesitzer <= 0) return;
-    oeffneVerweis(QString::fromUtf8(kFensterStaelle));
+    const int stall = m_lstvStall->gewaehlteId();
+    if (stall < 0 || nAktBesitzer <= 0) return;
+    oeffneUndRufe(QString::fromUtf8(kFensterStaelle), "zeigeStall", stall);
 }
 
 void TfrmBesitzer::oeffneVerweis(const QString& titel)

@@ -304,7 +304,7 @@ void TfrmPferde::fuelleListe()
     m_nurVonBesitzer = 0;
     lstvPferde->lade(abfrage.sql, abfrage.parameter);
     zeigeAnzahl(lstvPferde->anzahl());
-    auswahlUebernommen(lstvPferde->gewaehlteId());
+    listeGefuellt(nAktPferd);
     lblLoad->setText(sekundenZuText(uhr.elapsed() / 1000.0 / 86400.0) + QStringLiteral(" [s]"));
     if (!bAufbau && lstvPferde->isVisibleTo(this))
         lstvPferde->setFocus();
@@ -324,6 +324,12 @@ void TfrmPferde::zeigePferdeVonBesitzer(int besitzerId)
 
 bool TfrmPferde::zeigePferd(int pferdId)
 {
+    // The customers window asks for his horses with the one to show: the
+    // list becomes his horses first, or it would do so later under the detail.
+    if (sPferdFilter == QLatin1String("Kd")) {
+        leereSuche();
+        fuelleListe();
+    }
     return zeigeDatensatz(pferdId);
 }
 

@@ -343,9 +343,10 @@ void TfrmPferde::schalteDeaktiv()
 
 void TfrmPferde::btnKillClick()
 {
-    if (lstvPferde->gewaehlteZeile() < 0 || nAktPferd == 0)
+    if (nAktPferd == 0)
         return;
-    const QString titel = lstvPferde->gewaehlterText(0);
+    // Under the detail the horse it shows, whatever the list holds.
+    const QString titel = nAnsicht == 1 ? lstvPferde->gewaehlterText(0) : m_geladen.name;
     if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {titel})))
         return;
     if (!fuehreAusMitFehlerMeldung([&] { verschiebePferdInPapierkorb(nAktPferd, titel); }))
