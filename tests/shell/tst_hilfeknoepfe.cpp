@@ -18,7 +18,11 @@
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
 #include "ufrmHilfe.h"
+#include "ufrmKasse.h"
+#include "ufrmKasseNeu.h"
 #include "ufrmKennwort.h"
+#include "ufrmKontenrahmen.h"
+#include "ufrmLieferantNeu.h"
 #include "ufrmLogin.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
@@ -100,7 +104,8 @@ private Q_SLOTS:
         delete hilfeFenster();
         for (QWidget* w : {static_cast<QWidget*>(frmBesitzer), static_cast<QWidget*>(frmPferde),
                            static_cast<QWidget*>(frmStall), static_cast<QWidget*>(frmAuftrag),
-                           static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen)})
+                           static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen),
+                           static_cast<QWidget*>(frmKasse)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -124,6 +129,7 @@ private Q_SLOTS:
         QTest::newRow("Vorgänge") << "Vorgänge" << "frmAuftrag" << true;
         QTest::newRow("Aktuell") << "Aktuell" << "frmAktuell" << false;
         QTest::newRow("Notizen") << "Notizen" << "frmNotizen" << false;
+        QTest::newRow("Kasse") << "Kasse" << "frmKasse" << false;
     }
     void arbeitsfenster()
     {
@@ -143,6 +149,12 @@ private Q_SLOTS:
             QCOMPARE(gezeigt(), seite);
             delete hilfeFenster();
         }
+        if (auto* knopf = form->findChild<QPushButton*>(QStringLiteral("btnHilfe"))) {
+            QVERIFY(knopf->isVisible());
+            knopf->click();
+            QCOMPARE(gezeigt(), seite);
+            delete hilfeFenster();
+        }
         druckeF1(form);
         QCOMPARE(gezeigt(), seite);
     }
@@ -154,7 +166,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("art");
         QTest::addColumn<QString>("fenster");
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
-                               "frmAuftragNeu", "frmPLZ", "frmBanken"};
+                               "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -177,6 +189,8 @@ private Q_SLOTS:
         case 5: dialog = std::make_unique<TfrmAuftragNeu>(); break;
         case 6: dialog = std::make_unique<TfrmPLZ>(); break;
         case 7: dialog = std::make_unique<TfrmBanken>(); break;
+        case 8: dialog = std::make_unique<TfrmKasseNeu>(TKassenEintragAufruf{}); break;
+        case 9: dialog = std::make_unique<TfrmKontenrahmen>(); break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();
@@ -191,6 +205,30 @@ private Q_SLOTS:
         delete hilfeFenster();
         druckeF1(dialog.get());
         QCOMPARE(gezeigt(), seite);
+    }
+
+    // The small dialogs without a "?" button: F1 shows their section of the
+    // page of the window they belong to.
+    void dialogeMitF1_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("seite");
+        QTest::newRow("frmKonto") << 0 << "help/kontenrahmen.html#konto";
+        QTest::newRow("frmLieferantNeu") << 1 << "help/lieferanten.html#neu";
+    }
+    void dialogeMitF1()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, seite);
+        std::unique_ptr<QWidget> dialog;
+        if (art == 0) dialog = std::make_unique<TfrmKonto>();
+        else dialog = std::make_unique<TfrmLieferantNeu>();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        druckeF1(dialog.get());
+        const QUrl quelle = hilfeFenster()->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"))->source();
+        QCOMPARE(gezeigt() + QLatin1Char('#') + quelle.fragment(), seite);
+        QVERIFY(istEchteSeite(QUrl(seite).path()));
     }
 
     // In English the help buttons are there and show the English pages.

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -239,6 +240,27 @@ private Q_SLOTS:
             QVERIFY2(!html.isEmpty(), qPrintable(QLatin1String(sprache.ordner) + link.path()));
             if (link.hasFragment()) QVERIFY(html.contains(QStringLiteral("id=\"%1\"").arg(link.fragment())));
         }
+    }
+
+    // Every context number a window's help button passes has its page: the
+    // numbers as the sources write them (in the call, as the window's
+    // constant, or handed to the look-up windows' base).
+    void jedeKontextnummerHatIhreSeite()
+    {
+        static const QRegularExpression nummer(
+            QStringLiteral(R"((?:zeigeHilfethema\(|kHilfeThema = |TNachschlageFenster\(QStringLiteral\("\w+"\), )(\d+))"));
+        QMap<int, QString> gefunden;
+        QDirIterator it(QStringLiteral(TARNISEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            for (auto m = nummer.globalMatch(liesSeite(datei)); m.hasNext();)
+                gefunden.insert(m.next().captured(1).toInt(), QFileInfo(datei).fileName());
+        }
+        QVERIFY(gefunden.size() >= 10);
+        for (auto e = gefunden.cbegin(); e != gefunden.cend(); ++e)
+            QVERIFY2(!hilfeSeite(e.key()).isEmpty(),
+                     qPrintable(QStringLiteral("%1: context %2 has no page").arg(e.value()).arg(e.key())));
     }
 };
 
