@@ -283,7 +283,8 @@ private Q_SLOTS:
     void ausgelieferteSeiten()
     {
         sProgPfad = QStringLiteral(TARNISEL_SOURCE_DIR "/");
-        for (const auto& [kontext, bild] : {std::pair{0, "hilfe_inhalt.png"}, std::pair{23, "hilfe_adressen.png"}}) {
+        for (const auto& [kontext, bild] : {std::pair{0, "hilfe_inhalt.png"}, std::pair{38, "hilfe_kasse.png"},
+                                         std::pair{23, "hilfe_adressen.png"}}) {
             QCOMPARE(kontext == 0 ? zeigeHilfe(hhInhalt, 0) : zeigeHilfethema(kontext), 1);
             TfrmHilfe* fenster = hilfeFenster();
             QVERIFY(fenster->findChild<QListWidget*>(QStringLiteral("lstInhalt"))->count() > 30);
