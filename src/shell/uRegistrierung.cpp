@@ -1,6 +1,7 @@
 #include "uRegistrierung.h"
 
 #include "uAuftragsRegistrierung.h"
+#include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
@@ -21,6 +22,7 @@ void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereShellFenster();
+    registriereEinstellungsFenster();
     registriereFensterBefehle();
     registriereAdressenFenster();
     registriereDruckDialog();
