@@ -187,8 +187,11 @@ void TfrmSkonto::lade()
                             : e.wirkung == TWirkung::Kredit ? rbKredit
                                                             : nullptr;
     if (wirkung) wirkung->setChecked(true);
-    QRadioButton* art = e.art == TWertArt::Festbetrag ? rbFestbetrag : e.art == TWertArt::Prozent ? rbProzent : rbNurText;
-    art->setChecked(true);
+    QRadioButton* art = e.art == TWertArt::Festbetrag ? rbFestbetrag
+                        : e.art == TWertArt::Prozent ? rbProzent
+                        : e.art == TWertArt::NurText ? rbNurText
+                                                     : nullptr;
+    if (art) art->setChecked(true);
     waehleArt(art);
     waehleWirkung();
     // The stored texts win over any proposal.
