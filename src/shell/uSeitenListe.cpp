@@ -13,12 +13,12 @@ QListWidget* baueSeitenListe(QWidget* eltern, const TSeitenEintrag* eintraege, i
 {
     auto* liste = new QListWidget(eltern);
     liste->setObjectName(QStringLiteral("cLstBox"));
-    liste->setIconSize(QSize(skaliere(22), skaliere(22)));
+    liste->setIconSize(QSize(skaliere(20), skaliere(20)));
     liste->setSpacing(1);
     int breite = 0;
     for (int i = 0; i < anzahl; ++i) {
         auto* eintrag = new QListWidgetItem(QIcon(ladeIcon(QString::fromLatin1(eintraege[i].icon))), _(eintraege[i].titel), liste);
-        eintrag->setSizeHint(QSize(0, skaliere(26)));
+        eintrag->setSizeHint(QSize(0, skaliere(24)));
         breite = std::max(breite, liste->fontMetrics().horizontalAdvance(eintrag->text()));
     }
     liste->setFixedWidth(breite + skaliere(70));

@@ -109,7 +109,7 @@ TfrmEinstellungen2::TfrmEinstellungen2(QWidget* parent) : QDialog(parent)
         if (s != e2Waehrung) fuelleListe(s);
     fuelleWaehrung();
     m_fuellt = false;
-    resize(skaliere(760), skaliere(520));
+    resize(skaliere(780), skaliere(560));
     zentriereFormular(this);
     zeigeSeite(std::clamp(nEinstellungen2Seite, 0, e2AnzahlSeiten - 1));
     // The lists follow changes made elsewhere while the dialog is open (a

@@ -208,7 +208,9 @@ QWidget* TfrmEinstellungen2::baueWaehrungSeite()
     raster->addWidget(rbEuro, 2, 0);
     raster->addWidget(lblHauptwaehrungEuro, 2, 1);
     auto* probe = new QHBoxLayout;
-    probe->addWidget(hinweis(waehrung, _("Die Hauptwährung wird im Programm durch folgende Farbe gekennzeichnet")));
+    QLabel* farbHinweis = hinweis(waehrung, _("Die Hauptwährung wird im Programm durch folgende Farbe gekennzeichnet"));
+    farbHinweis->setWordWrap(false);
+    probe->addWidget(farbHinweis);
     probe->addWidget(farbProbe(waehrung, kHauptwaehrungBlau));
     probe->addStretch();
     raster->addLayout(probe, 3, 0, 1, 4);
