@@ -62,7 +62,7 @@ QLineEdit* vorschau(QWidget* eltern, const char* name)
 QPushButton* kleinerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweisText)
 {
     QPushButton* k = neuerKnopf(eltern, name, text, hinweisText);
-    k->setFixedWidth(std::max(skaliere(30), k->sizeHint().width()));
+    k->setFixedWidth(skaliere(32));
     return k;
 }
 
@@ -187,7 +187,7 @@ QWidget* TfrmEigenschaften::baueInternational()
     auto* windows = gruppe(seite, _("Windows-Einstellung (nur Ansicht)"));
     auto* w = new QGridLayout(windows);
     const TFormatEinstellungen& format = formatEinstellungen();
-    const QLocale system = QLocale::system();
+    const QLocale system;
     const struct {
         const char* name;
         const char* text;

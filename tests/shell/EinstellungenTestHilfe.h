@@ -29,6 +29,7 @@ inline TTestDialoge& bereiteEinstellungenVor(const QTemporaryDir& ordner, bool d
     QDir(sDatenPfad).removeRecursively();
     QDir().mkpath(sDatenPfad);
     sReportPfad = QStringLiteral("reports");
+    sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
     sIniDatei = sDatenPfad + QStringLiteral("tarnisel.ini");
     sSprache = QStringLiteral("deutsch");
     sSpracheKurz = QStringLiteral("de");
