@@ -7,6 +7,7 @@
 #include "TestDemoDb.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "auftragListeU.h"
 #include "auftragNeuDialogU.h"
 #include "mahnungU.h"
@@ -23,6 +24,8 @@
 #include "uSettings.h"
 #include "uUhr.h"
 #include "uAuftragsRegistrierung.h"
+#include "uEinstellungenFenster.h"
+#include "ufrmAllgEingabe.h"
 #include "uDB_Puffer.h"
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
@@ -233,9 +236,17 @@ private Q_SLOTS:
 
         // One horse gets a date of its own; "zurück" takes the other out.
         d.lstvZiel->setCurrentItem(d.lstvZiel->topLevelItem(0));
-        dynamic_cast<TTestDialoge&>(dialoge()).eingaben.enqueue(QStringLiteral("7.10.2025"));
+        registriereEinstellungsFenster();
+        const auto tippe = [](const QString& datum) {
+            beimModalenDialog<TfrmAllgEingabe>([datum](TfrmAllgEingabe* e) {
+                e->editBez->setText(datum);
+                e->btnOK->click();
+                if (e->isVisible()) e->btnAbbrechen->click();  // a wrong date keeps it open
+            });
+        };
+        tippe(QStringLiteral("7.10.2025"));
         d.lstvZielDblClick();
-        dynamic_cast<TTestDialoge&>(dialoge()).eingaben.enqueue(QStringLiteral("kein Datum"));
+        tippe(QStringLiteral("kein Datum"));
         d.lstvZielDblClick();
         QCOMPARE(zielTermine(d).value(0), QStringLiteral("07.10.2025"));
         QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().last().contains(QStringLiteral("kein Datum")));
