@@ -760,6 +760,7 @@ private Q_SLOTS:
         else
             ini.schluesselLoeschen(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"));
         QVERIFY(ini.speichere());
+        leereRegister();
         { TMainForm ohne; }  // nothing happens while the dialog is not built
         int aufrufe = 0;
         registriereBefehl(QStringLiteral("MwSt1"), TModul::Frei, [&] { ++aufrufe; });
