@@ -2,6 +2,7 @@
 
 #include "benutzerU.h"
 #include "uDB.h"
+#include "uDB_Sicherung.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
@@ -239,6 +240,20 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
     ladeIdBasis();
     try {
         DBase = std::make_unique<TDBase>(datei);
+        // The main account's row is the first write to a database that may
+        // come from elsewhere: a checked copy goes first.
+        if (brauchtHauptkonto(*DBase)) {
+            try {
+                sichereDatenbank(datei);
+            } catch (const EFehler& fehler) {
+                schliesseDatenbanken();
+                if (melden)
+                    zeigeFehler(_("Die Sicherungskopie der Datenbank konnte nicht angelegt werden; "
+                                  "die Datenbank wird nicht geöffnet.")
+                                + QStringLiteral("\n\n") + fehler.meldung());
+                return false;
+            }
+        }
         sichereHauptkonto(*DBase);
         TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);
         // While the password is checked: what only reads. A database at the

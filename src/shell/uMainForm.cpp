@@ -640,7 +640,7 @@ void TMainForm::resizeEvent(QResizeEvent* ereignis)
     QMainWindow::resizeEvent(ereignis);
     merkeMitte();
     // The size in the title helps when a user describes a layout problem.
-    if (!m_laden) setWindowTitle(QStringLiteral("%1 %2 x %3").arg(bildeTitel()).arg(width()).arg(height()));
+    if (!m_laden) setWindowTitle(QStringLiteral("%1 %2 x %3").arg(bildeTitel(), QString::number(width()), QString::number(height())));
 }
 
 void TMainForm::closeEvent(QCloseEvent* ereignis)
@@ -688,7 +688,7 @@ void fuelleAufgaben(TVL_List& liste)
     if (DBase) {
         const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nID, fertig, aufgabe FROM aufgaben ORDER BY pos"));
         for (; !t->istEnde(); t->naechster())
-            liste.fuegeHinzu(QStringLiteral("%1 (%2)").arg(t->feldAlsText("aufgabe")).arg(t->feldAlsInt("nID")));
+            liste.fuegeHinzu(QStringLiteral("%1 (%2)").arg(t->feldAlsText("aufgabe"), QString::number(t->feldAlsInt("nID"))));
     }
     liste.Repaint();
 }

@@ -3,6 +3,7 @@
 #include "uAuftragsRegistrierung.h"
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
+#include "uFinanzRegistrierung.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
 #include "ufrmAuftragNeu.h"
@@ -29,6 +30,7 @@ void registriereSubsysteme()
     registrierePferdeFenster();
     registriereAuftragsFenster();
     registriereAuftragNeu();
+    registriereFinanzFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();

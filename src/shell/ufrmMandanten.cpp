@@ -4,6 +4,7 @@
 #include "uAllgemein.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
 #include "uGlobal.h"
@@ -450,7 +451,9 @@ void TfrmMandanten::okGeklickt()
         *bank = {felder->bank->text(), felder->konto->text(), felder->blz->text(), felder->iban->text(),
                  felder->bic->text()};
     QString fehler;
-    if (!speichereMandantEingabe(e, fehler)) {
+    bool gespeichert = false;
+    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = speichereMandantEingabe(e, fehler); })) return;
+    if (!gespeichert) {
         zeigeFehler(_("Die Mandanten-Daten konnten nicht gespeichert werden.") + QLatin1Char('\n') + fehler);
         return;
     }

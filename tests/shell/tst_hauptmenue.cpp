@@ -141,6 +141,16 @@ private Q_SLOTS:
         QCOMPARE(a->isVisible(), sichtbar);
     }
 
+    // "Daten per EMail an ..." sends the whole database away: the menu offers
+    // it to the main account alone.
+    void datenPerEmailNurFuerDasHauptkonto()
+    {
+        sBenutzer = QStringLiteral("anna");
+        TMainForm fenster;
+        QVERIFY(!aktion(fenster, QStringLiteral("mnuEMail"))->isVisible());
+        QVERIFY(aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->isVisible());
+    }
+
     // Every item can be chosen; what a later subsystem builds says that it
     // is not available yet, under its own caption.
     void nochNichtGebautesSagtEs()

@@ -12,6 +12,7 @@
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
@@ -495,12 +496,10 @@ bool TfrmBesitzer::speichereBesitzer()
 {
     const bool neu = bDatensatzVorhanden == 0 || nAktBesitzer == 0;
     TBesitzerGespeichert gespeichert;
-    try {
-        gespeichert = ::speichereBesitzer(liesFelder(), neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
-    } catch (const EConvertError& fehler) {
-        zeigeFehler(fehler.meldung());
+    if (!fuehreAusMitFehlerMeldung([&] {
+            gespeichert = ::speichereBesitzer(liesFelder(), neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
+        }))
         return false;
-    }
     if (gespeichert.id == 0) {
         // Nothing was written; the changes stay in the fields.
         if (m_editName->text().trimmed().isEmpty())
@@ -527,8 +526,8 @@ bool TfrmBesitzer::speichereBesitzer()
 void TfrmBesitzer::schalteDeaktiv()
 {
     if (nAktBesitzer == 0 || nDetailLaden != 0 || bDatensatzVorhanden == 0) return;
+    if (!fuehreAusMitFehlerMeldung([&] { setzeBesitzerDeaktiv(nAktBesitzer, !m_deaktiv); })) return;
     m_deaktiv = !m_deaktiv;
-    setzeBesitzerDeaktiv(nAktBesitzer, m_deaktiv);
     if (nAnsicht == 0) aktualisiereSeitenMenue();
     if (m_deaktiv && bZeigeDeaktive == 0) {
         fuelleListe(false, 0);
@@ -547,7 +546,7 @@ void TfrmBesitzer::btnKillClick()
     const QString frage = _("Soll \"%s\" wirklich in den Papierkorb verschoben werden?")
                               .replace(QLatin1String("%s"), sAktBesitzer);
     if (dialoge().frage(frage, QString(), false) == TAntwort::Nein) return;
-    verschiebeBesitzerInPapierkorb(nAktBesitzer, sAktBesitzer);
+    if (!fuehreAusMitFehlerMeldung([&] { verschiebeBesitzerInPapierkorb(nAktBesitzer, sAktBesitzer); })) return;
     fuelleListe(false, 0);
     leereDetail();
     const int rest = m_lstvBesitzer->anzahl();

@@ -3,6 +3,7 @@
 #include "besitzerDetailU.h"
 #include "uAdressFelder.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFormHelper.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
@@ -121,7 +122,9 @@ void TfrmBesitzerNeu::btnOKClick()
         {QStringLiteral("email"), m_editEmail->text()},
         {QStringLiteral("DebitorNr"), m_editDebitorNr->text()},
     };
-    const TBesitzerGespeichert gespeichert = fuegeBesitzerKurzEin(felder);
+    // An engine error leaves the dialog open with what was typed.
+    TBesitzerGespeichert gespeichert;
+    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = fuegeBesitzerKurzEin(felder); })) return;
     if (gespeichert.id == 0) {
         zeigeInfo(gespeichert.fehler);
         reject();

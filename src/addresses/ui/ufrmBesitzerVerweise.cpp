@@ -5,6 +5,7 @@
 #include "ufrmBesitzer.h"
 
 #include "TagViewer.h"
+#include "besitzerDetailU.h"
 #include "besitzerKontaktU.h"
 #include "besitzerU.h"
 #include "pferdU.h"
@@ -13,6 +14,7 @@
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFotoPanel.h"
 #include "uGlobal.h"
@@ -20,6 +22,8 @@
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 #include "uProzess.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
 #include "uZwischenablage.h"
 
 #include <QDragEnterEvent>
@@ -281,11 +285,12 @@ bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const QString& sq
 {
     if (liste->gewaehlteId() < 0) return false;
     const QString name = liste->gewaehlterText(namensSpalte);
-    if (dialoge().frage(QStringLiteral("Wollen Sie die Verbindung zu < %1 > wirklich löschen?").arg(name), QString(),
+    if (dialoge().frage(formatiere(_("Wollen Sie die Verbindung zu < %s > wirklich löschen?"), {name}), QString(),
                         false) == TAntwort::Nein)
         return false;
-    DBase->fuehreSqlAus(sql.arg(liste->gewaehlteId()).arg(nAktBesitzer));
-    return true;
+    return fuehreAusMitFehlerMeldung([&] {
+        DBase->fuehreSqlAus(sql.arg(QString::number(liste->gewaehlteId()), QString::number(nAktBesitzer)));
+    });
 }
 
 } // namespace
@@ -308,25 +313,28 @@ void TfrmBesitzer::btnStallMinusClick()
     fuelleStaelle(nAktBesitzer);
 }
 
+// The horses window lists the customer's horses and shows the one clicked;
+// it takes the horse as its current record itself, once it shows it.
 void TfrmBesitzer::lstvPferdeDblClick()
 {
     const int pferd = m_lstvPferde->gewaehlteId();
     if (pferd < 0 || nAktBesitzer <= 0) return;
     sPferdFilter = QStringLiteral("Kd");
-    nAktPferd = pferd;
-    oeffneArbeitsfenster(QString::fromUtf8(kFensterPferde));
+    oeffneUndRufe(QString::fromUtf8(kFensterPferde), "zeigePferd", pferd);
 }
 
 void TfrmBesitzer::lstvStallDblClick()
 {
-    if (m_lstvStall->gewaehlteId() < 0 || nAktBesitzer <= 0) return;
-    oeffneVerweis(QString::fromUtf8(kFensterStaelle));
+    const int stall = m_lstvStall->gewaehlteId();
+    if (stall < 0 || nAktBesitzer <= 0) return;
+    oeffneUndRufe(QString::fromUtf8(kFensterStaelle), "zeigeStall", stall);
 }
 
 void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
     if (nAktBesitzer <= 0) return;
-    oeffneArbeitsfenster(titel);
+    // The window shows this customer's records when it offers that.
+    oeffneUndRufe(titel, "zeigeKontext", QStringLiteral("kunden;%1").arg(nAktBesitzer));
 }
 
 // The horses and stables windows belong to another subsystem: they open
@@ -366,10 +374,9 @@ void TfrmBesitzer::btnTagClick()
     if (!istGespeichert()) return;
     const auto tag = dialoge().eingabe(QStringLiteral("Neuer Tag"), QStringLiteral("Tag"), QString(), {});
     if (!tag || tag->trimmed().isEmpty()) return;
-    auto alt = DBase->oeffneAbfrage(QStringLiteral("SELECT tags FROM besitzer WHERE id = ?"), {nAktBesitzer});
-    const QString tags = (alt->istEnde() ? QString() : alt->feldAlsText("tags")) + QLatin1Char(' ') + tag->trimmed();
-    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET tags=%1 WHERE id=%2").arg(sqlText(tags)).arg(nAktBesitzer));
-    m_tagViewer->SetText(tags);
+    QString tags;
+    if (fuehreAusMitFehlerMeldung([&] { tags = fuegeBesitzerTagHinzu(nAktBesitzer, *tag); }))
+        m_tagViewer->SetText(tags);
 }
 
 void TfrmBesitzer::zeigeFoto(const QString& datei)
@@ -390,9 +397,7 @@ void TfrmBesitzer::setzeFoto(const QString& datei)
         return;
     }
     if (!istGespeichert()) return;  // a new customer takes the picture with its insert
-    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET foto=%1 WHERE id=%2")
-                            .arg(datei.isEmpty() ? QStringLiteral("null") : sqlText(datei))
-                            .arg(nAktBesitzer));
+    fuehreAusMitFehlerMeldung([&] { setzeBesitzerFoto(nAktBesitzer, datei); });
 }
 
 void TfrmBesitzer::btnFotoLadenClick()

@@ -4,6 +4,7 @@
 
 #include "LieferantU.h"
 #include "uDB.h"
+#include "uFehlerMeldung.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uTranslate.h"
@@ -124,7 +125,8 @@ void TfrmLieferantNeu::btnOKClick()
                                     m_editTelefon->text(),
                                     m_cmbAnrede->currentText(),
                                     m_editAnsprechpartner->text()};
-    nNeueID = fuegeLieferantEin(lieferant);
+    // An engine error leaves the dialog open with what was typed.
+    if (!fuehreAusMitFehlerMeldung([&] { nNeueID = fuegeLieferantEin(lieferant); })) return;
     if (nNeueID > 0)
         accept();
     else

@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
@@ -239,7 +240,9 @@ void TfrmPferdNeu::btnOkClick()
     d.ort = m_cmbSOrt->currentText();
     d.anrede = m_cmbSAnrede->currentText();
     d.ansprechpartner = m_editSAnsprechpartner->text();
-    const TNeuesPferdGespeichert g = speichereNeuesPferd(d, nBesitzer);
+    TNeuesPferdGespeichert g;
+    if (!fuehreAusMitFehlerMeldung([&] { g = speichereNeuesPferd(d, nBesitzer); }))
+        return;
     if (!g.fehler.isEmpty()) {
         zeigeInfo(g.fehler);
         return;

@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFuellen.h"
@@ -343,16 +344,13 @@ void TfrmStall::fuelleListe(bool einzelsatz, int stallId)
     // A stable outside the search (a new one, one from the quick entry) is
     // shown all the same.
     if (einzelsatz && !lstvStall->waehleId(stallId)) {
-        sBuchstabenFilter.clear();
-        editSuche->blockSignals(true);
-        editSuche->clear();
-        editSuche->blockSignals(false);
+        leereSuche();
         const TSqlBedingung alle = baueListenSQL(false, 0);
         lstvStall->lade(alle.sql, alle.parameter);
         lstvStall->waehleId(stallId);
     }
     zeigeAnzahl(lstvStall->anzahl());
-    auswahlUebernommen(lstvStall->gewaehlteId());
+    listeGefuellt(nAktStall);
     if (!bAufbau && nAnsicht == 1 && lstvStall->isVisibleTo(this))
         lstvStall->setFocus();
 }
@@ -557,18 +555,21 @@ bool TfrmStall::speichereStall()
 void TfrmStall::verbindeMitBesitzer(int stallId)
 {
     const int besitzer = m_waehlenFuerBesitzer;
-    verbindeStallMitBesitzer(stallId, besitzer);
-    Q_EMIT stallMitBesitzerVerbunden(stallId, besitzer);
+    if (fuehreAusMitFehlerMeldung([&] { verbindeStallMitBesitzer(stallId, besitzer); }))
+        Q_EMIT stallMitBesitzerVerbunden(stallId, besitzer);
 }
 
 void TfrmStall::btnKillClick()
 {
-    if (lstvStall->gewaehlteZeile() < 0 || nAktStall == 0)
+    if (nAktStall == 0)
         return;
-    const QString name = lstvStall->gewaehlterText(0);
+    // Under the detail the stable it shows, whatever the list holds.
+    const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(nAktStall);
+    const QString name = gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0);
     if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
         return;
-    verschiebeStallInPapierkorb(nAktStall, name);
+    if (!fuehreAusMitFehlerMeldung([&] { verschiebeStallInPapierkorb(nAktStall, name); }))
+        return;
     fuelleListe();
     if (lstvStall->anzahl() > 0) {
         lstvStall->waehleZeile(0);

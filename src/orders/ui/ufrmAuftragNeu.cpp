@@ -488,13 +488,9 @@ void TfrmAuftragNeu::fuelleParteien()
         // The customer is fixed: his entry alone, chosen.
         fuelleBesitzerCombo(cmbKunde_o_Lief, QStringLiteral("idx_besitzer"), m_ursprung.id);
         const int i = cmbKunde_o_Lief->currentIndex();
-        const QString text = i >= 0 ? cmbKunde_o_Lief->itemText(i) : QString();
-        const QVariant id = i >= 0 ? cmbKunde_o_Lief->itemData(i) : QVariant();
-        cmbKunde_o_Lief->clear();
-        if (id.isValid()) {
-            cmbKunde_o_Lief->addItem(text, id);
-            cmbKunde_o_Lief->setCurrentIndex(0);
-        }
+        for (int j = cmbKunde_o_Lief->count() - 1; j >= 0; --j)
+            if (j != i) cmbKunde_o_Lief->removeItem(j);
+        if (cmbKunde_o_Lief->count() > 0) cmbKunde_o_Lief->setCurrentIndex(0);
         parteiGewaehlt();
         break;
     }

@@ -145,6 +145,9 @@ QWidget* TfrmVerbuchen::baueStandardSeite()
     auto* raster = new QGridLayout(seite);
     lblKunde = benannt(new QLabel(seite), "lblKunde");
     lblRechNr = benannt(new QLabel(seite), "lblRechNr");
+    // Values from the database, shown as written.
+    lblKunde->setTextFormat(Qt::PlainText);
+    lblRechNr->setTextFormat(Qt::PlainText);
     editBelegNr = benannt(new QLineEdit(seite), "editBelegNr");
     btnBelegNr = benannt(new QToolButton(seite), "btnBelegNr");
     btnBelegNr->setText(QStringLiteral("..."));
