@@ -14,13 +14,6 @@
 
 namespace {
 
-int seiteAus(const QString& kontext, int ohne)
-{
-    bool ok = false;
-    const int seite = kontext.trimmed().toInt(&ok);
-    return ok ? seite : ohne;
-}
-
 // The general input dialog for the windows of other subsystems. The value
 // is the row (0 for a new lookup entry, the horse link of a date), the text
 // the start text of the field. The result: the row written, 1 for a horse
@@ -49,12 +42,10 @@ void registriereEingabe(const QString& modus)
 
 void registriereEinstellungsFenster()
 {
-    registriereBefehl(QStringLiteral("mnuEinstellungen"), TModul::Frei, [](const QString& kontext) {
-        oeffneEigenschaftenDialog(QApplication::activeWindow(), seiteAus(kontext, 0));
-    });
-    registriereBefehl(QStringLiteral("mnuEinstellungen2"), TModul::Frei, [](const QString& kontext) {
-        oeffneEinstellungen2(QApplication::activeWindow(), seiteAus(kontext, -1));
-    });
+    registriereBefehl(QStringLiteral("mnuEinstellungen"), TModul::Frei,
+                      [](const QString& kontext) { oeffneEigenschaftenDialog(QApplication::activeWindow(), kontext); });
+    registriereBefehl(QStringLiteral("mnuEinstellungen2"), TModul::Frei,
+                      [](const QString& kontext) { oeffneEinstellungen2(QApplication::activeWindow(), kontext); });
     registriereBefehl(QStringLiteral("MwSt1"), TModul::Frei, [] {
         TfrmMwst dialog(QApplication::activeWindow());
         dialog.exec();

@@ -5,9 +5,10 @@
 // of other subsystems ("AllgEingabe.<mode>", uEinstellungenFenster.cpp).
 // Called once by registriereSubsysteme.
 //
-// A window that opens a settings dialog on a page passes the page number as
-// the command's context text:
-//     fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9"));   // "Rechnung"
+// A window that opens a settings dialog on a page passes the page's number
+// or name as the command's context text:
+//     fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9"));         // "Rechnung"
+//     fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("tabKasse"));  // "Kasse"
 // The menus pass none: the options dialog then opens on "Allgemeines", the
 // lookup-lists dialog on the page of its last opening.
 void registriereEinstellungsFenster();

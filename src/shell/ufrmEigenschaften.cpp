@@ -589,6 +589,24 @@ void TfrmEigenschaften::setzeFensterpositionZurueck()
     activateWindow();
 }
 
+int TfrmEigenschaften::seiteNamens(const QString& name) const
+{
+    for (int i = 0; i < esAnzahlSeiten; ++i)
+        if (PageControl1->widget(i)->objectName() == name) return i;
+    return -1;
+}
+
+int oeffneEigenschaftenDialog(QWidget* eltern, const QString& seite)
+{
+    bool zahl = false;
+    const int nummer = seite.trimmed().toInt(&zahl);
+    if (zahl || seite.trimmed().isEmpty()) return oeffneEigenschaftenDialog(eltern, zahl ? nummer : 0);
+    if (frmEigenschaften) return oeffneEigenschaftenDialog(eltern, std::max(0, frmEigenschaften->seiteNamens(seite)));
+    TfrmEigenschaften dialog(eltern);
+    dialog.zeigeSeite(std::max(0, dialog.seiteNamens(seite.trimmed())));
+    return dialog.exec();
+}
+
 int oeffneEigenschaftenDialog(QWidget* eltern, int seite)
 {
     if (seite >= 0) nEigenschaftenSeite = seite;

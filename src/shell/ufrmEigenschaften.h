@@ -40,6 +40,8 @@ public:
 
     int seite() const;
     void zeigeSeite(int seite);
+    // The number of the page of that name ("tabKasse"); -1 for none.
+    int seiteNamens(const QString& name) const;
     // What the controls hold, as OK stores it.
     TEigenschaften eingabe() const;
 
@@ -191,3 +193,6 @@ extern QPointer<TfrmEigenschaften> frmEigenschaften;
 // Opens the dialog modally on the page (-1: the page of the last opening),
 // or brings the open one to the front on that page. The dialog's result.
 int oeffneEigenschaftenDialog(QWidget* eltern, int seite = -1);
+// The page named by its number or by its page's name ("tabKasse"); the
+// first page for an empty text or a name the dialog does not know.
+int oeffneEigenschaftenDialog(QWidget* eltern, const QString& seite);

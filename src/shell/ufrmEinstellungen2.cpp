@@ -438,6 +438,18 @@ void TfrmEinstellungen2::oeffneEigenschaften()
     oeffneEigenschaftenDialog(this, -1);
 }
 
+void oeffneEinstellungen2(QWidget* eltern, const QString& seite)
+{
+    bool zahl = false;
+    int nummer = seite.trimmed().toInt(&zahl);
+    if (!zahl) {
+        nummer = -1;
+        for (int i = 0; i < e2AnzahlSeiten; ++i)
+            if (seite.trimmed() == QLatin1String(kSeiten[i].objekt)) nummer = i;
+    }
+    oeffneEinstellungen2(eltern, nummer);
+}
+
 void oeffneEinstellungen2(QWidget* eltern, int seite)
 {
     if (seite >= 0) nEinstellungen2Seite = seite;

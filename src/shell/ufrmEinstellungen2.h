@@ -118,3 +118,6 @@ extern QPointer<TfrmEinstellungen2> frmEinstellungen2;
 // Opens the dialog modally on the page (-1: the page of the last opening),
 // or brings the open one to the front.
 void oeffneEinstellungen2(QWidget* eltern, int seite = -1);
+// The page named by its number or by its page's name ("tabWaehrung"); the
+// page of the last opening for an empty text or an unknown name.
+void oeffneEinstellungen2(QWidget* eltern, const QString& seite);

@@ -474,8 +474,11 @@ private Q_SLOTS:
             d->btnAbbruch->click();
         };
         beimModalenDialog<TfrmEigenschaften>(merke);
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("16")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("tabKasse")));
         QCOMPARE(seite, int(esKasse));
+        beimModalenDialog<TfrmEigenschaften>(merke);
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("14")));
+        QCOMPARE(seite, int(esMahnung1));
         beimModalenDialog<TfrmEigenschaften>(merke);
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")));
         QCOMPARE(seite, int(esRechnung));

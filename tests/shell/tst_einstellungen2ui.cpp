@@ -352,6 +352,9 @@ private Q_SLOTS:
         beimModalenDialog<TfrmEinstellungen2>(merke);
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEinstellungen2"), QStringLiteral("0")));
         QCOMPARE(seite, int(e2Zahlungsart));
+        beimModalenDialog<TfrmEinstellungen2>(merke);
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEinstellungen2"), QStringLiteral("tabWaehrung")));
+        QCOMPARE(seite, int(e2Waehrung));
     }
 
     // Every page drawn on the demo database, for a look.
