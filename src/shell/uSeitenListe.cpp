@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QListWidget* baueSeitenListe(QWidget* eltern, const TSeitenEintrag* eintraege, int anzahl, QStackedWidget* seiten)
 {

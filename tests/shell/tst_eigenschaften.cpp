@@ -14,6 +14,7 @@
 #include "ufrmAllgEingabe.h"
 #include "ufrmAllgEingabe2.h"
 #include "ufrmEigenschaften.h"
+#include "ufrmEinstellungen2.h"
 #include "ufrmMiniEdit.h"
 
 #include <QApplication>
@@ -340,6 +341,7 @@ private Q_SLOTS:
         const int zeilen = d.lstvAuftragstyp->anzahl();
         beimModalenDialog<TfrmAllgEingabe2>([](TfrmAllgEingabe2* e) {
             QCOMPARE(e->windowTitle(), QStringLiteral("neuer Vorgangstyp"));
+            speichereBild(e, QStringLiteral("vorgangstyp.png"));
             QCOMPARE(e->cmbTyp->count(), 2);
             e->editBez->setText(QStringLiteral("Reparatur"));
             e->cmbTyp->setCurrentText(QStringLiteral("LSTRECHNUNG.QR2"));
@@ -485,6 +487,23 @@ private Q_SLOTS:
         beimModalenDialog<TfrmEigenschaften>(merke);
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEinstellungen")));
         QCOMPARE(seite, int(esAllgemeines));
+    }
+
+    // "Währung >>" opens the lookup-lists dialog on its currency page.
+    void waehrungKnopf()
+    {
+        TfrmEigenschaften d;
+        d.show();
+        d.zeigeSeite(esInternational);
+        int seite = -1;
+        beimModalenDialog<TfrmEinstellungen2>([&seite](TfrmEinstellungen2* e) {
+            seite = e->seite();
+            e->btnAbbruch->click();
+        });
+        d.btnWaehrung->click();
+        QCOMPARE(seite, int(e2Waehrung));
+        // The side databases of the country: green while there.
+        QVERIFY(d.chkPLZAuto->styleSheet().contains(QStringLiteral("0,128,0")));
     }
 
     void seitenBilder()

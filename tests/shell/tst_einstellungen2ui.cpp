@@ -156,6 +156,26 @@ private Q_SLOTS:
         for (const QString& t : texte(liste)) QVERIFY(!t.startsWith(QStringLiteral("Test-Eintrag")));
     }
 
+    // A rhythm changed from 42 to 56 days shows 56 in its list.
+    void rhythmusTage()
+    {
+        const int id = DBase->fuegeEinSql(QStringLiteral("INSERT INTO zbeschlagsrhythmus (text, tage) VALUES ('Test-Rhythmus', 42)"),
+                                          QStringLiteral("zbeschlagsrhythmus"), QStringLiteral("nid"));
+        TfrmEinstellungen2 dialog;
+        dialog.show();
+        dialog.zeigeSeite(e2Rhythmus);
+        waehle(dialog.lstvBRhythmus, QStringLiteral("Test-Rhythmus"));
+        QCOMPARE(dialog.lstvBRhythmus->currentItem()->text(2), QStringLiteral("42"));
+        beimModalenDialog<TfrmAllgEingabe>([](TfrmAllgEingabe* d) {
+            QCOMPARE(d->cmbTyp->currentText(), QStringLiteral("42"));
+            d->cmbTyp->setCurrentIndex(56);
+            d->btnOK->click();
+        });
+        dialog.btnEditPostenClick();
+        QCOMPARE(dialog.lstvBRhythmus->currentItem()->text(1).toInt(), id);
+        QCOMPARE(dialog.lstvBRhythmus->currentItem()->text(2), QStringLiteral("56"));
+    }
+
     // Without a selected entry, change and delete do nothing and ask nothing.
     void ohneAuswahlNichts()
     {

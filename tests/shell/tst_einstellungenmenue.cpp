@@ -5,12 +5,17 @@
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "loginU.h"
+#include "ufrmAllgEingabe.h"
 #include "ufrmAuftrag.h"
 #include "ufrmEigenschaften.h"
 #include "ufrmEinstellungen2.h"
 #include "ufrmMwst.h"
+#include "ufrmPferde.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,6 +54,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete frmAuftrag;
+        delete frmPferde;
         DBase.reset();
         leereRegister();
         setzeTestUhr({});
@@ -71,6 +77,34 @@ private Q_SLOTS:
                  QStringLiteral("Einstellungen/Allgemeines"));
         QCOMPARE(oeffnet<TfrmEinstellungen2>([&] { punkt("mnuEinstellungen2Q")->trigger(); }),
                  QStringLiteral("Einstellungen [2]/Rasse"));
+    }
+
+    // The lists and labels of open windows follow what the lookup-lists
+    // dialog changes: a new breed in the horses window, the base currency in
+    // the orders window.
+    void offeneFensterFolgen()
+    {
+        TMainForm fenster;
+        auto* pferde = qobject_cast<TfrmPferde*>(oeffneArbeitsfenster(QString::fromUtf8(TfrmPferde::sTabWort)));
+        auto* auftraege = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(QString::fromUtf8(TfrmAuftrag::sTabWort)));
+        QVERIFY(pferde && auftraege);
+        auto* rassen = kindMitName<QComboBox>(pferde, "cmbRasse");
+        QCOMPARE(rassen->findText(QStringLiteral("Knabstrupper")), -1);
+
+        TfrmEinstellungen2 listen;
+        listen.show();
+        listen.zeigeSeite(e2Rasse);
+        beimModalenDialog<TfrmAllgEingabe>([](TfrmAllgEingabe* d) {
+            d->editBez->setText(QStringLiteral("Knabstrupper"));
+            d->btnOK->click();
+        });
+        listen.btnNeuPostenClick();
+        QVERIFY(rassen->findText(QStringLiteral("Knabstrupper")) > 0);
+
+        listen.zeigeSeite(e2Waehrung);
+        listen.cmbWaehrung->setCurrentText(QStringLiteral("CHF"));
+        listen.btnOK->click();
+        QCOMPARE(kindMitName<QRadioButton>(auftraege, "rbWaehrung")->text(), QStringLiteral("CHF"));
     }
 
     // The orders window's "Einstellungen" opens the options on "Rechnung".
