@@ -74,7 +74,7 @@ TfrmEigenschaften::TfrmEigenschaften(QWidget* parent) : QDialog(parent)
     setWindowTitle(_("Einstellungen"));
     baueOberflaeche();
     TranslateProperties(this);
-    if (sSpracheKurz != QLatin1String("de")) btnHilfe->hide();
+    btnHilfe->setVisible(hilfeInSprache());
     installiereTastenVorschau(this);
     zeige(ladeEigenschaften(*DBase));
     fuelleAuftragstypenListe();

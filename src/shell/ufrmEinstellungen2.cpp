@@ -102,7 +102,7 @@ TfrmEinstellungen2::TfrmEinstellungen2(QWidget* parent) : QDialog(parent)
     setWindowTitle(_("Einstellungen [2]"));
     baueOberflaeche();
     TranslateProperties(this);
-    if (sSpracheKurz != QLatin1String("de")) btnHilfe->hide();
+    btnHilfe->setVisible(hilfeInSprache());
     installiereTastenVorschau(this);
     m_fuellt = true;
     for (int s = 0; s < e2AnzahlSeiten; ++s)

@@ -75,9 +75,10 @@ TfrmMwst::TfrmMwst(QWidget* parent) : QDialog(parent)
         k->setMinimumHeight(skaliere(36));
     }
 
+    // The backup's path goes on its own line: a long folder would squeeze it beside the button.
     auto* sichern = new QHBoxLayout;
     sichern->addWidget(btnDBsichern);
-    sichern->addWidget(lblSicherung, 1);
+    sichern->addStretch();
     auto* unten = new QHBoxLayout;
     unten->addWidget(chkFensternichtmehrzeigen);
     unten->addStretch();
@@ -86,6 +87,7 @@ TfrmMwst::TfrmMwst(QWidget* parent) : QDialog(parent)
     spalte->addWidget(lblBruttoNetto);
     spalte->addWidget(erklaerung);
     spalte->addLayout(sichern);
+    spalte->addWidget(lblSicherung);
     spalte->addWidget(pcMwStanpassen, 1);
     spalte->addLayout(unten);
 

@@ -2,13 +2,13 @@
 // print dialog (what it is asked, and the reload and lock after an invoice
 // went out), cancelling an invoice, the recycle bin, and the customer link.
 #include "AuftragUiHilfe.h"
+#include "TestDatumsEingabe.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "uDruckAnfrage.h"
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
-#include "ufrmAllgEingabe.h"
 #include "ufrmMiniEdit.h"
 
 #include <QApplication>
@@ -274,18 +274,11 @@ private Q_SLOTS:
         auto& d = installiereTestDialoge();
         // The date is typed into the general input dialog.
         registriereEinstellungsFenster();
-        const auto tippe = [](const QString& datum) {
-            beimModalenDialog<TfrmAllgEingabe>([datum](TfrmAllgEingabe* e) {
-                e->editBez->setText(datum);
-                e->btnOK->click();
-                if (e->isVisible()) e->btnAbbrechen->click();  // a wrong date keeps it open
-            });
-        };
-        tippe(QStringLiteral("20.06.2025"));
+        tippeDatumBeimNaechstenDialog(QStringLiteral("20.06.2025"));
         f->btnTermin->click();
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
                  qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
-        tippe(QStringLiteral("31.02.2025"));
+        tippeDatumBeimNaechstenDialog(QStringLiteral("31.02.2025"));
         f->btnTermin->click();
         QCOMPARE(d.meldungen.size(), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
@@ -295,7 +288,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nauftragindex = %1").arg(id));
         f->ladeAuftrag(id);
         QCOMPARE(f->pferdVerbindung(f->aktivePostenliste()), qint64(-1));
-        tippe(QStringLiteral("21.06.2025"));
+        tippeDatumBeimNaechstenDialog(QStringLiteral("21.06.2025"));
         f->btnTermin->click();
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = %1 AND termin = %2")
                             .arg(id)

@@ -4,6 +4,7 @@
 // appointments, offers and supplier orders, new customers and horses from
 // the dialog, and OK writing the order, its horse links and its planner
 // appointment in one go and landing in the orders window.
+#include "TestDatumsEingabe.h"
 #include "TestDemoDb.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -25,7 +26,6 @@
 #include "uUhr.h"
 #include "uAuftragsRegistrierung.h"
 #include "uEinstellungenFenster.h"
-#include "ufrmAllgEingabe.h"
 #include "uDB_Puffer.h"
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
@@ -237,16 +237,9 @@ private Q_SLOTS:
         // One horse gets a date of its own; "zurück" takes the other out.
         d.lstvZiel->setCurrentItem(d.lstvZiel->topLevelItem(0));
         registriereEinstellungsFenster();
-        const auto tippe = [](const QString& datum) {
-            beimModalenDialog<TfrmAllgEingabe>([datum](TfrmAllgEingabe* e) {
-                e->editBez->setText(datum);
-                e->btnOK->click();
-                if (e->isVisible()) e->btnAbbrechen->click();  // a wrong date keeps it open
-            });
-        };
-        tippe(QStringLiteral("7.10.2025"));
+        tippeDatumBeimNaechstenDialog(QStringLiteral("7.10.2025"));
         d.lstvZielDblClick();
-        tippe(QStringLiteral("kein Datum"));
+        tippeDatumBeimNaechstenDialog(QStringLiteral("kein Datum"));
         d.lstvZielDblClick();
         QCOMPARE(zielTermine(d).value(0), QStringLiteral("07.10.2025"));
         QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().last().contains(QStringLiteral("kein Datum")));
