@@ -1,6 +1,7 @@
 // The settings windows as a user reaches them: the menu items of
 // "Optionen" and "Hilfe", the entries behind the side menu's "Einst."
-// icon, and the orders window's "Einstellungen", each on its page.
+// icon, and the "Einstellungen" of the orders window, the payment dialog and
+// the cash book, each on its page.
 #include "HauptfensterTestHilfe.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
@@ -9,8 +10,10 @@
 #include "ufrmAuftrag.h"
 #include "ufrmEigenschaften.h"
 #include "ufrmEinstellungen2.h"
+#include "ufrmKasse.h"
 #include "ufrmMwst.h"
 #include "ufrmPferde.h"
+#include "ufrmVerbuchen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,6 +58,7 @@ private Q_SLOTS:
     {
         delete frmAuftrag;
         delete frmPferde;
+        delete frmKasse;
         DBase.reset();
         leereRegister();
         setzeTestUhr({});
@@ -115,6 +119,23 @@ private Q_SLOTS:
         QVERIFY(auftraege);
         QCOMPARE(oeffnet<TfrmEigenschaften>([&] { auftraege->menueGeklickt(1, 7); }),
                  QStringLiteral("Einstellungen/Rechnung"));
+    }
+
+    // The payment dialog's "Einstellungen" shows the payment kinds, the cash
+    // book's the options on "Kasse".
+    void ausZahlungUndKasse()
+    {
+        TMainForm fenster;
+        TfrmVerbuchen zahlung;
+        auto* knopf = zahlung.findChild<QPushButton*>(QStringLiteral("btnEinstellungen"));
+        QVERIFY(knopf);
+        QCOMPARE(oeffnet<TfrmEinstellungen2>([&] { knopf->click(); }), QStringLiteral("Einstellungen [2]/Zahlungsart"));
+
+        auto* kasse = oeffneArbeitsfenster(QString::fromUtf8(TfrmKasse::sTabWort));
+        QVERIFY(kasse);
+        knopf = kasse->findChild<QPushButton*>(QStringLiteral("btnEinstellungen"));
+        QVERIFY(knopf);
+        QCOMPARE(oeffnet<TfrmEigenschaften>([&] { knopf->click(); }), QStringLiteral("Einstellungen/Kasse"));
     }
 };
 
