@@ -24,11 +24,13 @@
 class QWidget;
 
 // The modules of the rights mask; the value is the bit number. Frei needs no
-// right.
-enum class TModul { Frei = -1, Pferde = 0, Adressen = 1, Staelle = 2, Abrechnung = 3, Finanzen = 4 };
+// right; Hauptkonto is for the main account alone (sending the whole
+// database away, for one), whatever its mask.
+enum class TModul { Hauptkonto = -2, Frei = -1, Pferde = 0, Adressen = 1, Staelle = 2, Abrechnung = 3, Finanzen = 4 };
 
 // Whether a rights mask (nRechte of uRechte.h: bit 0 horses, 1 addresses,
-// 2 stables and team, 3 billing, 4 bookkeeping and cash book) opens the module.
+// 2 stables and team, 3 billing, 4 bookkeeping and cash book) opens the module;
+// Hauptkonto: whether the main account is logged in.
 bool hatRecht(int rechte, TModul modul);
 // The one rights check: nRechte, unless another check was installed.
 bool darf(TModul modul);
@@ -104,18 +106,19 @@ bool fuehreBefehlAus(const QString& name, const QString& kontext);
 // A modal dialog of one subsystem that the windows of others open, such as
 // the new-customer or the new-horse dialog: it gets the opener's window and a
 // value (the customer a new horse belongs to) and returns the id of the
-// record it made or chose, 0 when it was cancelled.
-using TDialogAufruf = std::function<int(QWidget* eltern, int wert)>;
+// record it made or chose, 0 when it was cancelled. Values are 64-bit, as
+// account numbers are.
+using TDialogAufruf = std::function<qint64(QWidget* eltern, qint64 wert)>;
 void registriereDialog(const QString& name, TModul modul, TDialogAufruf aufruf);
 bool istDialogGebaut(const QString& name);
 // A dialog that also takes a text from its opener, such as the caption
 // addition "für Blitz" of the new-customer dialog opened for a horse.
-using TDialogAufrufMitText = std::function<int(QWidget* eltern, int wert, const QString& text)>;
+using TDialogAufrufMitText = std::function<qint64(QWidget* eltern, qint64 wert, const QString& text)>;
 void registriereDialog(const QString& name, TModul modul, TDialogAufrufMitText aufruf);
 // The dialog's result; 0 when it is not built (after the message that it is
 // not available yet), refused (after the message "Keine Berechtigung …") or
 // cancelled.
-int zeigeDialog(const QString& name, QWidget* eltern, int wert = 0, const QString& text = {});
+qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert = 0, const QString& text = {});
 
 // --- What is not built yet -----------------------------------------------------------
 

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -35,6 +36,13 @@ struct aDruckList {
 struct TListenAbfrage {
     QString sql;
     QVariantList parameter;
+};
+
+// Rows a window built in memory for a list form that a filler of its own
+// subsystem prints (the cash book's rows and sums for its list, form 20); the
+// filler knows their type.
+struct TDruckListenDaten {
+    virtual ~TDruckListenDaten() = default;
 };
 
 struct TDruckAnfrage {
@@ -54,6 +62,8 @@ struct TDruckAnfrage {
     // planner prints its own view, form 18): its pages.
     int eigenesFormular = 0;
     std::function<TReportDokument()> eigeneSeiten;
+    // The rows of a list built in memory (see TDruckListenDaten).
+    std::shared_ptr<const TDruckListenDaten> listenDaten;
 };
 
 struct TDruckErgebnis {

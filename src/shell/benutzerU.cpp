@@ -44,11 +44,16 @@ TBenutzer benutzerAus(const TDBTable& t)
 
 }  // namespace
 
+bool brauchtHauptkonto(TDBase& db)
+{
+    return !db.tabelleVorhanden(kTabelle) || anzahlBenutzer(db) == 0;
+}
+
 bool sichereHauptkonto(TDBase& db)
 {
-    const bool tabelleDa = db.tabelleVorhanden(kTabelle);
-    if (tabelleDa && anzahlBenutzer(db) > 0)
+    if (!brauchtHauptkonto(db))
         return false;
+    const bool tabelleDa = db.tabelleVorhanden(kTabelle);
     TJournalAus ohneJournal(db);
     TTransaktion transaktion(db);
     if (!tabelleDa)

@@ -30,6 +30,8 @@ struct TBenutzer {
 // every right) when the table holds no user; true when it wrote. Not
 // journaled: each copy of the database does this for itself.
 bool sichereHauptkonto(TDBase& db);
+// Whether it would write: the table is missing or holds no user.
+bool brauchtHauptkonto(TDBase& db);
 
 // The check of a login, begun at once and finished later: the user's rows
 // are read when it is created, and the costly hash computation runs on a

@@ -2,6 +2,7 @@
 
 #include "benutzerU.h"
 #include "uDB.h"
+#include "uDB_Sicherung.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
@@ -16,6 +17,7 @@
 #include "uSystem.h"
 #include "uTranslate.h"
 #include "uUhr.h"
+#include "uUpgradeDienste.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +115,9 @@ void ladeEinstellungen(TDBase& db)
 // The rest of a successful login, once the password was accepted.
 bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt, bool einstellungenGeladen)
 {
-    if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion, upgradeSchritteDerAnmeldung()))
+    const std::vector<TUpgradeSchritt>& ersatz = upgradeSchritteDerAnmeldung();
+    if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion,
+                         ersatz.empty() ? upgradeSchritte(upgradeDienste()) : ersatz))
         return false;
     if (!einstellungenGeladen) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
@@ -239,6 +243,27 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
     ladeIdBasis();
     try {
         DBase = std::make_unique<TDBase>(datei);
+        // A file that is no company database, or one of a newer program,
+        // is left exactly as it is.
+        if (const QString ablehnung = datenbankAblehnung(*DBase, fSchemaVersion); !ablehnung.isEmpty()) {
+            schliesseDatenbanken();
+            if (melden) zeigeFehler(ablehnung);
+            return false;
+        }
+        // The main account's row is the first write to a database that may
+        // come from elsewhere: a checked copy goes first.
+        if (brauchtHauptkonto(*DBase)) {
+            try {
+                sichereDatenbank(datei);
+            } catch (const EFehler& fehler) {
+                schliesseDatenbanken();
+                if (melden)
+                    zeigeFehler(_("Die Sicherungskopie der Datenbank konnte nicht angelegt werden; "
+                                  "die Datenbank wird nicht geöffnet.")
+                                + QStringLiteral("\n\n") + fehler.meldung());
+                return false;
+            }
+        }
         sichereHauptkonto(*DBase);
         TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);
         // While the password is checked: what only reads. A database at the

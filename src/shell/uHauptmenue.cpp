@@ -251,6 +251,9 @@ void wendeRechteAn(QMenuBar* leiste)
         const int bit = aktion->property(kRechtEigenschaft).toInt();
         if (aktion->property(kRechtEigenschaft).isValid() && bit >= 0)
             aktion->setVisible(hatRecht(nRechte, TModul(bit)));
+        // A command for the main account alone is not offered to anyone else.
+        else if (modulDesBefehls(aktion->objectName()) == TModul::Hauptkonto)
+            aktion->setVisible(darf(TModul::Hauptkonto));
     }
 }
 

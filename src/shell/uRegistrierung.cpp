@@ -1,7 +1,9 @@
 #include "uRegistrierung.h"
 
 #include "uAuftragsRegistrierung.h"
+#include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
+#include "uFinanzRegistrierung.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
 #include "ufrmAuftragNeu.h"
@@ -22,6 +24,7 @@ void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereShellFenster();
+    registriereEinstellungsFenster();
     registriereFensterBefehle();
     registriereAdressenFenster();
     registriereDruckDialog();
@@ -29,6 +32,7 @@ void registriereSubsysteme()
     registriereAuftragsFenster();
     registriereAuftragNeu();
     registrierePlanerFenster();
+    registriereFinanzFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();

@@ -13,6 +13,7 @@
 #include "TestWidgets.h"
 #include "VL_Menu.h"
 #include "besitzerU.h"
+#include "pferdU.h"
 #include "plzBlzU.h"
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
@@ -62,6 +63,13 @@ QString text(const QString& sql)
 {
     auto t = DBase->oeffneAbfrage(sql);
     return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
+}
+
+// A double click as the user makes it: a click, then the second press.
+void doppelklicke(TListenAnsicht* liste, QPoint ort)
+{
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ort);
 }
 
 } // namespace
@@ -658,6 +666,55 @@ private Q_SLOTS:
         klickeMenue(1, 3);
         QCOMPARE(ursprung, QStringLiteral("besitzer;29"));
         QCOMPARE(partei, 29);
+    }
+
+    // A double click on one of the customer's horses shows that horse in the
+    // horses window, among his horses, even where a search text hid it and
+    // another horse was open there; one on a stable shows that stable.
+    void doppelklickZeigtDenDatensatz()
+    {
+        ladeSettings(*DBase);
+        registrierePferdeFenster();
+        const int fremd = zahl(*DBase, QStringLiteral("SELECT min(id) FROM pferd WHERE papierkorb = 0 AND ifnull(deaktiv, 0) = 0 AND id "
+                                                      "NOT IN (SELECT pferdindex FROM verbind WHERE besitzerindex = 29)"));
+        TfrmPferde* pferdeFenster = oeffnePferde(fremd);
+        QCOMPARE(nAktPferd, fremd);
+        kindMitName<QLineEdit>(pferdeFenster, "editSuche")->setText(QStringLiteral("Zq"));
+
+        zeigeBesitzerFenster(29);
+        auto* pferde = kind<TListenAnsicht>("lstvPferde");
+        int zeile = -1;
+        for (int z = 0; z < pferde->anzahl() && zeile < 0; ++z)
+            if (!pferde->modell()->text(z, 0).startsWith(QLatin1String("(d)")) && z > 0) zeile = z;
+        QVERIFY(zeile > 0);
+        const int pferd = pferde->modell()->zeile(zeile)->feldAlsInt("pferd_id");
+        const QString name = pferde->modell()->text(zeile, 0);
+        doppelklicke(pferde, pferde->visualRect(pferde->modell()->index(zeile, 0)).center());
+        QCOMPARE(frmPferde.data(), pferdeFenster);
+        QCOMPARE(pferdeFenster->nAnsicht, 0);
+        QCOMPARE(nAktPferd, pferd);
+        QCOMPARE(kindMitName<QLineEdit>(pferdeFenster, "editName")->text(), name);
+        TListenAnsicht* liste = pferdeFenster->liste();
+        QVERIFY(liste->anzahl() > 1);
+        for (int z = 0; z < liste->anzahl(); ++z)
+            QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE besitzerindex = 29 AND pferdindex = %1")
+                                      .arg(liste->modell()->zeile(z)->feldAlsInt("id"))),
+                     1);
+
+        const int stall = zahl(*DBase, QStringLiteral("SELECT max(id) FROM stall WHERE papierkorb = 0"));
+        DBase->fuehreSqlAus(
+            QStringLiteral("INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (900001, %1, 29)").arg(stall));
+        zeigeBesitzerFenster(29);
+        auto* staelle = kind<TListenAnsicht>("lstvStall");
+        for (QTabWidget* seiten : m_fenster->findChildren<QTabWidget*>())
+            if (seiten->indexOf(kind<QWidget>("tabStaelle")) >= 0) seiten->setCurrentWidget(kind<QWidget>("tabStaelle"));
+        QVERIFY(staelle->waehleId(stall));
+        doppelklicke(staelle, staelle->visualRect(staelle->modell()->index(staelle->gewaehlteZeile(), 1)).center());
+        QVERIFY(frmStall);
+        QCOMPARE(frmStall->nAnsicht, 0);
+        QCOMPARE(nAktStall, stall);
+        delete frmStall.data();
+        delete frmPferde.data();
     }
 
     void ausDemHauptmenue()

@@ -15,6 +15,7 @@
 #include "uFormat.h"
 #include "uListenModell.h"
 #include "uPferdeFenster.h"
+#include "uStammFenster.h"
 #include "uStellungsBild.h"
 #include "uUhr.h"
 #include "ufrmPferde.h"
@@ -384,6 +385,44 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT tabelle || ':' || name FROM papierkorb")), QStringLiteral("Pferd:Ilka"));
         QCOMPARE(namen(f), (QStringList{"Bella", "Emma"}));
         QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Bella"));
+    }
+
+    // The commands act on the horse the detail shows: a list filled anew
+    // under the open detail (the customers window asking for his horses)
+    // changes neither the horse being edited nor what "Speichern", F8 or
+    // "Löschen" act on.
+    void befehleAufDemGezeigtenPferd_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("Speichern") << "Speichern";
+        QTest::newRow("F8") << "F8";
+        QTest::newRow("Löschen") << "Löschen";
+    }
+    void befehleAufDemGezeigtenPferd()
+    {
+        QFETCH(QString, befehl);
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        kind<QPlainTextEdit>(f, "Memo1")->setPlainText(QStringLiteral("nur für Bella"));
+        f->zeigePferdeVonBesitzer(7);
+        QCOMPARE(namen(f), QStringList{"Emma"});
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Bella"));
+        QCOMPARE(nAktPferd, 1);
+        if (befehl == QStringLiteral("Speichern")) {
+            klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+        } else if (befehl == QStringLiteral("F8")) {
+            QTest::keyClick(kind<QLineEdit>(f, "editName"), Qt::Key_F8);
+        } else {
+            m_dialoge->antworten.enqueue(TAntwort::Ja);
+            klickeBefehl(f->befehle(), 0, TStammFenster::mLoeschen);
+            QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Soll \"Bella\" wirklich in den Papierkorb verschoben werden?"));
+        }
+        const bool geloescht = befehl == QStringLiteral("Löschen");
+        QCOMPARE(feld(QStringLiteral("SELECT name || '|' || ifnull(bemerkung, '') || '|' || papierkorb FROM pferd WHERE id = 6")),
+                 QStringLiteral("Emma||0"));
+        QCOMPARE(feld(QStringLiteral("SELECT ifnull(bemerkung, '') || '|' || papierkorb FROM pferd WHERE id = 1")),
+                 geloescht ? QStringLiteral("|1") : QStringLiteral("nur für Bella|0"));
     }
 
     void ohneNameNichts()

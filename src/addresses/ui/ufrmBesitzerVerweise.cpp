@@ -313,25 +313,28 @@ void TfrmBesitzer::btnStallMinusClick()
     fuelleStaelle(nAktBesitzer);
 }
 
+// The horses window lists the customer's horses and shows the one clicked;
+// it takes the horse as its current record itself, once it shows it.
 void TfrmBesitzer::lstvPferdeDblClick()
 {
     const int pferd = m_lstvPferde->gewaehlteId();
     if (pferd < 0 || nAktBesitzer <= 0) return;
     sPferdFilter = QStringLiteral("Kd");
-    nAktPferd = pferd;
-    oeffneArbeitsfenster(QString::fromUtf8(kFensterPferde));
+    oeffneUndRufe(QString::fromUtf8(kFensterPferde), "zeigePferd", pferd);
 }
 
 void TfrmBesitzer::lstvStallDblClick()
 {
-    if (m_lstvStall->gewaehlteId() < 0 || nAktBesitzer <= 0) return;
-    oeffneVerweis(QString::fromUtf8(kFensterStaelle));
+    const int stall = m_lstvStall->gewaehlteId();
+    if (stall < 0 || nAktBesitzer <= 0) return;
+    oeffneUndRufe(QString::fromUtf8(kFensterStaelle), "zeigeStall", stall);
 }
 
 void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
     if (nAktBesitzer <= 0) return;
-    oeffneArbeitsfenster(titel);
+    // The window shows this customer's records when it offers that.
+    oeffneUndRufe(titel, "zeigeKontext", QStringLiteral("kunden;%1").arg(nAktBesitzer));
 }
 
 // The horses and stables windows belong to another subsystem: they open
@@ -427,7 +430,11 @@ void TfrmBesitzer::btnWWWClick()
         return;
     }
     const QUrl link = webLink(adresse);
-    if (!link.isValid() || !oeffneLink(link)) zeigeInfo(_("Keine gültige Web-Adresse:") + QLatin1Char(' ') + adresse);
+    if (!link.isValid()) {
+        zeigeInfo(_("Keine gültige Web-Adresse:") + QLatin1Char(' ') + adresse);
+        return;
+    }
+    zeigeWebseite(link);
 }
 
 void TfrmBesitzer::btnSkypeClick()

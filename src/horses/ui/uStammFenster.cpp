@@ -11,6 +11,8 @@
 #include "uI.h"
 #include "uTranslate.h"
 
+#include <QSignalBlocker>
+
 
 TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema)
     : TFormMasterDetail(parent, formName, tabWort, QStringLiteral("name")), m_hilfeThema(hilfeThema)
@@ -39,9 +41,7 @@ void TStammFenster::baueMenue()
         e(mVor, {}, "AKT_RECHTS"),
         e(mDrucken, _("Drucken"), "AKT_DRUCKER"),
     };
-    // The help pages are written in German.
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
+    if (hilfeInSprache()) eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
     mnuBefehle->setzeEintraege(0, eintraege);
     mnuBefehle->setzeHinweis(0, mZurueck, _("vorheriger Datensatz"));
     mnuBefehle->setzeHinweis(0, mVor, _("nächster Datensatz"));
@@ -73,7 +73,9 @@ void TStammFenster::aenderungenVerworfen()
 
 void TStammFenster::befehlGeklickt(int ebene, int id)
 {
-    // In the detail the record shown stays current, with its changes.
+    // The commands act on the record the detail shows, with its changes,
+    // whatever the list's selection became meanwhile; in the list on the row
+    // picked there.
     if (nAnsicht == 1)
         auswahlUebernommen(hauptliste()->gewaehlteId());
     if (ebene == 1) {
@@ -114,6 +116,16 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
     }
 }
 
+void TStammFenster::listeGefuellt(int aktuell)
+{
+    if (nAnsicht == 1) {
+        auswahlUebernommen(hauptliste()->gewaehlteId());
+        return;
+    }
+    if (aktuell > 0)
+        hauptliste()->waehleId(aktuell);
+}
+
 void TStammFenster::btnBackClick()
 {
     if (nAnsicht == 0 && !darfDatensatzVerlassen())
@@ -134,9 +146,25 @@ void TStammFenster::btnNextClick()
         zeigeDetailAnsicht(true);
 }
 
+void TStammFenster::leereSuche()
+{
+    sBuchstabenFilter.clear();
+    if (QLineEdit* suche = suchfeld()) {
+        const QSignalBlocker sperre(suche);
+        suche->clear();
+    }
+}
+
 bool TStammFenster::zeigeDatensatz(int id)
 {
-    if (hauptliste()->anzahl() == 0 || !darfDatensatzVerlassen())
+    if (!darfDatensatzVerlassen())
+        return false;
+    // A search text that hides the record gives way to it.
+    if (hauptliste()->modell()->zeileMitId(id) < 0 && !sBuchstabenFilter.isEmpty()) {
+        leereSuche();
+        fuelleListe();
+    }
+    if (hauptliste()->anzahl() == 0)
         return false;
     if (!hauptliste()->waehleId(id)) {
         zeigeWarnung(_("Datensatz nicht gefunden!"));

@@ -23,8 +23,9 @@ public:
     void btnBackClick();
     void btnNextClick();
 
-    // Selects the record in the list and shows its detail; "Datensatz nicht
-    // gefunden!" and false when the list does not hold it.
+    // Selects the record in the list and shows its detail; a search text
+    // that hides it is cleared first. "Datensatz nicht gefunden!" and false
+    // when the list does not hold it even so.
     bool zeigeDatensatz(int id);
 
 protected:
@@ -57,6 +58,13 @@ protected:
     bool speichereMitMeldung(const std::function<QString()>& speichern);
     // Closes the window once the handler that asks for it has returned.
     void schliesseDanach();
+
+    // After the list was filled anew: in the list its selection is the
+    // current record; under the detail the record being edited stays
+    // current (`aktuell`) and is selected again when the list holds it.
+    void listeGefuellt(int aktuell);
+    // Empties the search field without filling the list.
+    void leereSuche();
 
     // Builds both levels for the present view.
     void baueMenue();

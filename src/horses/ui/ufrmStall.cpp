@@ -344,16 +344,13 @@ void TfrmStall::fuelleListe(bool einzelsatz, int stallId)
     // A stable outside the search (a new one, one from the quick entry) is
     // shown all the same.
     if (einzelsatz && !lstvStall->waehleId(stallId)) {
-        sBuchstabenFilter.clear();
-        editSuche->blockSignals(true);
-        editSuche->clear();
-        editSuche->blockSignals(false);
+        leereSuche();
         const TSqlBedingung alle = baueListenSQL(false, 0);
         lstvStall->lade(alle.sql, alle.parameter);
         lstvStall->waehleId(stallId);
     }
     zeigeAnzahl(lstvStall->anzahl());
-    auswahlUebernommen(lstvStall->gewaehlteId());
+    listeGefuellt(nAktStall);
     if (!bAufbau && nAnsicht == 1 && lstvStall->isVisibleTo(this))
         lstvStall->setFocus();
 }
@@ -564,9 +561,11 @@ void TfrmStall::verbindeMitBesitzer(int stallId)
 
 void TfrmStall::btnKillClick()
 {
-    if (lstvStall->gewaehlteZeile() < 0 || nAktStall == 0)
+    if (nAktStall == 0)
         return;
-    const QString name = lstvStall->gewaehlterText(0);
+    // Under the detail the stable it shows, whatever the list holds.
+    const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(nAktStall);
+    const QString name = gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0);
     if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
         return;
     if (!fuehreAusMitFehlerMeldung([&] { verschiebeStallInPapierkorb(nAktStall, name); }))
