@@ -639,8 +639,18 @@ bool journalAufUsbStick(TDBase& db, const QString& stick)
         speichereIni(liste);
     }
     synceDateisystem(stick);
-    // Only now the journal has left: it moves aside and a fresh one begins.
-    sichereJournal(db, stempel);
+    // Only now the journal has left: the signed copy stays in the journal
+    // folder (the one to mail for the file route) and a fresh journal begins.
+    stelleOrdnerSicher(journalOrdner(db));
+    schreibeNeu(kopie, imOrdner(journalOrdner(db), name));
+    if (!QFile::remove(journal)) {
+        zeigeFehler(_("Fehler beim Sichern des Datenbank-Journals"));
+    } else {
+        syncePfad(QFileInfo(journal).absolutePath(), true);
+        haltepunkt();
+        db.erzeugeJournal();
+        haltepunkt();
+    }
     zeigeInfo(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\r\r\r") +
               QStringLiteral("Size JOURNAL: %1 MB").arg(megabytes(kopie.size()), 0, 'f', 2));
     return true;
