@@ -511,7 +511,8 @@ QString waehleUsbStick(const QString& titel)
     QStringList sticks;
     laufwerkeNachTyp(TLaufwerksTyp::Wechseldatentraeger, sticks);
     if (sticks.isEmpty()) {
-        if (!frageJaNein(_("Sie haben keinen USB-Stick gesteckt.\r\rMöchten Sie das Laufwerk manuell wählen?")))
+        if (!frageJaNein(_("Sie haben keinen USB-Stick gesteckt.") + QStringLiteral("\n\n") +
+                         _("Möchten Sie das Laufwerk manuell wählen?")))
             return {};
         return dialoge().ordnerWaehlen(_("Bitte wählen Sie:"), QString());
     }
@@ -568,7 +569,7 @@ bool sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien
     speichereIni(ini);
     synceDateisystem(stick);
     zeigeInfo(_("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) +
-              QStringLiteral("\r\r\r") +
+              QStringLiteral("\n\n\n") +
               QStringLiteral("Size DATABASE: %1 MB").arg(megabytes(QFileInfo(d.datenbank).size()), 0, 'f', 2));
     return true;
 }
@@ -651,7 +652,7 @@ bool journalAufUsbStick(TDBase& db, const QString& stick)
         db.erzeugeJournal();
         haltepunkt();
     }
-    zeigeInfo(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\r\r\r") +
+    zeigeInfo(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\n\n\n") +
               QStringLiteral("Size JOURNAL: %1 MB").arg(megabytes(kopie.size()), 0, 'f', 2));
     return true;
 }
