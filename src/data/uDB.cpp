@@ -423,8 +423,12 @@ TJournalAus::~TJournalAus()
 
 bool istLokaleTabelle(const QString& tabelle)
 {
+    // The marks and the company key travel inside whole copies of the
+    // database, never in a journal.
     return tabelle.compare(QLatin1String("_tblOffsets"), Qt::CaseInsensitive) == 0 ||
-           tabelle.compare(sJournalStandTabelle, Qt::CaseInsensitive) == 0;
+           tabelle.compare(sJournalStandTabelle, Qt::CaseInsensitive) == 0 ||
+           tabelle.compare(QLatin1String("_marken"), Qt::CaseInsensitive) == 0 ||
+           tabelle.compare(QLatin1String("_firmenschluessel"), Qt::CaseInsensitive) == 0;
 }
 
 QString ausnahmeText(const std::exception& e)

@@ -104,7 +104,9 @@ private Q_SLOTS:
         QTest::newRow("Mandanten") << "mnuMandanten" << "Mandant(en)" << "" << true;
         QTest::newRow("EMail") << "mnuEMail" << "Daten per EMail an ..." << "" << true;
         QTest::newRow("Sicherung auf Stick") << "mnuUSBStick" << "Daten auf USB-Stick (->)" << "" << true;
-        QTest::newRow("Journal auf Stick") << "mnuJournalaufUSBStick" << "auf USB-Stick (->)" << "" << false;
+        QTest::newRow("Journal auf Stick") << "mnuJournalaufUSBStick" << "auf USB-Stick (->)" << "" << true;
+        QTest::newRow("Journal von Datei") << "mnuJournalvonDatei" << "von Datei (<-)" << "" << true;
+        QTest::newRow("Journal auf Server") << "mnuJournalaufServer" << "auf Server (->)" << "" << false;
         QTest::newRow("Beenden") << "mnuEnde" << "Beenden" << "Ctrl+Q" << true;
         QTest::newRow("Adressen") << "mnuBesitzer" << "Adressen" << "Ctrl+D" << true;
         QTest::newRow("Pferde") << "mnuPferde" << "Pferde" << "Ctrl+P" << true;

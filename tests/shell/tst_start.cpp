@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(cSystemDezimaltrenner, QLatin1Char(','));
         QCOMPARE(nZeilenHoehe, skaliere(17));
         // The journal was started with this computer's id base.
-        QVERIFY(liesDatei(datenPfad() + QStringLiteral("tarnisel_demo.sql")).endsWith("_20000000\r\n"));
+        QVERIFY(liesDatei(datenPfad() + QStringLiteral("tarnisel_demo.sql")).contains("_20000000;Nr=1\r\n"));
         // The holidays of the working date's year, for the planner and the picker.
         QCOMPARE(datumAusTagesnummer(aFeiertagDatum[0]), QDate(2026, 1, 1));
         QCOMPARE(datumAusTagesnummer(aFeiertagDatum[10]), QDate(2026, 4, 3));
