@@ -214,8 +214,12 @@ public:
     // line changed.
     void btnNeuPostenClick();
     void btnEditPostenClick();
-    // A double click in a catalogue list (as the setting Doppelklick says).
+    // A double click in a catalogue list: with the setting Doppelklick the
+    // row goes into the order, else its catalogue window opens on it.
     void katalogDoppelklick(int typ);
+    // "anzeigen": the catalogue window of the list (0 groups, 1 services,
+    // 2 articles) on its selected row.
+    void zeigeKatalogEintrag(int typ);
 
 protected:
     void ladeDetail(int id) override;
