@@ -137,19 +137,24 @@ QString zeitraumDesTages(double tag, double arbeitsdatum)
     return QStringLiteral("J");
 }
 
-std::vector<TProfilZeile> ladeProfilZeilen(TDBase& db, bool nurMitProfil, double arbeitsdatum)
+QString profilRasterSql()
 {
-    std::vector<TProfilZeile> zeilen;
     // A customer without first name and a horse without number keep their
     // names; customers whose flags are NULL count as active.
-    const auto t = db.oeffneAbfrage(QStringLiteral(
+    return QStringLiteral(
         "SELECT DISTINCT CASE WHEN IFNULL(b.vorname, '') = '' THEN IFNULL(b.name, '') ELSE IFNULL(b.name, '') || ', ' || "
         "b.vorname END AS kd, b.id AS idKd, IFNULL(b.bProfil, 0) AS kd_profil, CASE WHEN p.id IS NULL THEN '' "
         "WHEN IFNULL(p.nr, '') = '' THEN IFNULL(p.name, '') ELSE IFNULL(p.name, '') || ' (' || p.nr || ')' END AS pfd, "
         "IFNULL(p.deaktiv, 0) AS pdeaktiv, IFNULL(p.papierkorb, 0) AS ppapierkorb, p.id AS idPfd, "
         "IFNULL(p.bProfil, 0) AS pfd_profil FROM besitzer b LEFT JOIN verbind v ON v.besitzerindex = b.id "
         "LEFT JOIN pferd p ON p.id = v.pferdindex WHERE b.deaktiv IS NOT 1 AND b.papierkorb IS NOT 1 AND b.id <> 0 "
-        "ORDER BY b.name, b.vorname, b.id, p.name"));
+        "ORDER BY b.name, b.vorname, b.id, p.name");
+}
+
+std::vector<TProfilZeile> ladeProfilZeilen(TDBase& db, bool nurMitProfil, double arbeitsdatum)
+{
+    std::vector<TProfilZeile> zeilen;
+    const auto t = db.oeffneAbfrage(profilRasterSql());
     qint64 vorigerKunde = -1;
     bool kundeGezeigt = false;
     for (; !t->istEnde(); t->naechster()) {

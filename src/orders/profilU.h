@@ -59,6 +59,8 @@ struct TProfilZeile {
 // horses (when nurMitProfil: with a profile), by name; the period sums and
 // the invoiced period of the working date (day number) filled in.
 std::vector<TProfilZeile> ladeProfilZeilen(TDBase& db, bool nurMitProfil, double arbeitsdatum);
+// The grid's query: every active customer with each of his horses, by name.
+QString profilRasterSql();
 // "W", "M", "Q" or "J": the smallest period of the working date holding the
 // day; empty outside the working date's year.
 QString zeitraumDesTages(double tag, double arbeitsdatum);

@@ -61,7 +61,13 @@ TfrmArtikel::TfrmArtikel(QWidget* parent)
     layout->addWidget(mnuBefehle);
     layout->addWidget(pnlListe, 1);
     layout->addWidget(pnlDetail, 1);
-    setzeHauptliste(lstvArtikel, b1click ? 99 : 1);
+    setzeHauptliste(lstvArtikel);
+    // "1-Klick": a click anywhere in a row opens its detail (beyond the
+    // first column, which always does).
+    connect(lstvArtikel, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (b1click && index.column() > 0 && nAnsicht == 1)
+            zeigeDetailAnsicht(true);
+    });
     setzeAnsichten(pnlListe, pnlDetail);
     setzeSuchfeld(editSuche);
     setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT artikel.* FROM artikel LIMIT 1"));
@@ -341,7 +347,6 @@ void TfrmArtikel::zweiteEbeneGeklickt(int id)
     switch (id) {
     case m1Klick:
         b1click = !b1click;
-        setzeHauptliste(lstvArtikel, b1click ? 99 : 1);
         break;
     case mBrutto:
         chkBrutto->setChecked(!bBruttoAnzeige);
