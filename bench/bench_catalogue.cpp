@@ -32,7 +32,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -172,11 +172,11 @@ int main(int argc, char** argv)
             [&] {
                 fenster.fuelleKdPfdGrid();
                 fenster.sgKdPfd->viewport()->repaint();
-                summe += fenster.sgKdPfd->rowCount();
+                summe += fenster.rasterZeilen();
             },
             [&] { summe += basisAbfrage(roh, raster) + basisAbfrage(roh, auftraege); });
         std::printf("profile_grid (%d rows, orders of the year checksum %lld; checksum %lld)\n",
-                    fenster.sgKdPfd->rowCount(), static_cast<long long>(imJahr), static_cast<long long>(summe));
+                    fenster.rasterZeilen(), static_cast<long long>(imJahr), static_cast<long long>(summe));
         std::printf("profile_grid: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", unsere, basis,
                     unsere / basis);
     }

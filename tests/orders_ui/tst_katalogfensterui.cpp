@@ -184,6 +184,8 @@ private Q_SLOTS:
     // conversion factor; the position takes the number; an empty name is refused.
     void neueLeistung()
     {
+        registriereFenster(QString::fromUtf8(TfrmAuftrag::sTabWort), TModul::Abrechnung, frmAuftrag);
+        TfrmAuftrag* auftraege = oeffneAuftraege(QStringLiteral("aktuell;-"), 0);
         TfrmLeistungen* f = leistungen();
         auto& dialoge = installiereTestDialoge();
         const int vorher = f->lstvLeistungen->anzahl();
@@ -203,6 +205,8 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT position FROM leistungen WHERE id = %1").arg(id)), 777);
         QCOMPARE(f->lstvLeistungen->anzahl(), vorher + 1);
         QCOMPARE(f->lstvLeistungen->gewaehlteId(), int(id));
+        // The orders window's catalogue offers it at once.
+        QVERIFY(auftraege->lstvLeist->modell()->zeileMitId(int(id)) >= 0);
     }
 
     // A copy is named "(Kopie)"; the recycle bin asks once for several rows

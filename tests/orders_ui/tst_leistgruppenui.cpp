@@ -253,11 +253,11 @@ private Q_SLOTS:
         QVERIFY(f);
         f->resize(1100, 600);
         f->show();
-        QCOMPARE(f->sgKdPfd->rowCount(), 2);
+        QCOMPARE(f->rasterZeilen(), 2);
         f->chkNurmitProfil->setChecked(false);
-        QVERIFY(f->sgKdPfd->rowCount() > 2);
+        QVERIFY(f->rasterZeilen() > 2);
         f->chkNurmitProfil->setChecked(true);
-        QCOMPARE(f->sgKdPfd->item(0, TfrmProfilNeu::sW)->text(), QString());
+        QCOMPARE(f->rasterText(0, TfrmProfilNeu::sW), QString());
         speichereBild(f, QStringLiteral("profil_rechnungen.png"));
 
         auto& dialoge = installiereTestDialoge();
@@ -265,19 +265,19 @@ private Q_SLOTS:
         QVERIFY(dialoge.texte().join(QLatin1Char('|')).contains(QLatin1String("Keine Rechnung markiert")));
         const qint64 vorher = wert(QStringLiteral("SELECT count(*) FROM auftrag"));
         for (int z = 0; z < 2; ++z)
-            Q_EMIT f->sgKdPfd->cellClicked(z, TfrmProfilNeu::sNr);
-        QCOMPARE(f->sgKdPfd->item(0, TfrmProfilNeu::sNr)->text(), QStringLiteral("-> R"));
-        Q_EMIT f->sgKdPfd->cellClicked(1, TfrmProfilNeu::sNr);
-        QCOMPARE(f->sgKdPfd->item(1, TfrmProfilNeu::sNr)->text(), QStringLiteral("2"));
-        Q_EMIT f->sgKdPfd->cellClicked(1, TfrmProfilNeu::sNr);
+            f->zelleGeklickt(z, TfrmProfilNeu::sNr);
+        QCOMPARE(f->rasterText(0, TfrmProfilNeu::sNr), QStringLiteral("-> R"));
+        f->zelleGeklickt(1, TfrmProfilNeu::sNr);
+        QCOMPARE(f->rasterText(1, TfrmProfilNeu::sNr), QStringLiteral("2"));
+        f->zelleGeklickt(1, TfrmProfilNeu::sNr);
         dialoge.antworten.enqueue(TAntwort::Ja);
         f->mnu->geklickt(0, TfrmProfilNeu::mRechnung);
         QVERIFY(dialoge.fragen.last().contains(QLatin1String("Jetzt 2 Rechnung(en) erstellen?")));
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag WHERE bezeichnung = 'Auto-Auftrag' AND besitzerindex = %1").arg(kunde)), 2);
-        for (int z = 0; z < f->sgKdPfd->rowCount(); ++z) {
-            QCOMPARE(f->sgKdPfd->item(z, TfrmProfilNeu::sNr)->text(), QString::number(z + 1));
-            QCOMPARE(f->sgKdPfd->item(z, TfrmProfilNeu::sRech)->text(), QStringLiteral("W"));
+        for (int z = 0; z < f->rasterZeilen(); ++z) {
+            QCOMPARE(f->rasterText(z, TfrmProfilNeu::sNr), QString::number(z + 1));
+            QCOMPARE(f->rasterText(z, TfrmProfilNeu::sRech), QStringLiteral("W"));
         }
         f->erstelleRechnungen();
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);

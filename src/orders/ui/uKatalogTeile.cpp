@@ -16,6 +16,8 @@
 #include "uListenModell.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
+#include "ufrmAuftrag.h"
+#include "ufrmLeistgruppen.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -361,4 +363,12 @@ void TKategorieFeld::zeigeFarbe(quint32 farbe)
     palette.setColor(QPalette::Window, farbe == clBtnFace ? btnKatFarbe->palette().color(QPalette::Button)
                                                           : zuQColor(farbe));
     lblFarbe->setPalette(palette);
+}
+
+void aktualisiereKatalogListen()
+{
+    if (frmAuftrag)
+        frmAuftrag->fuelleKatalog();
+    if (frmLeistgruppen)
+        frmLeistgruppen->fuelleKatalog();
 }

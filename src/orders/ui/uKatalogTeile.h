@@ -144,3 +144,7 @@ private:
     QString m_tabelle;
     quint32 m_farbe;
 };
+
+// After an entry of the catalogue was saved, copied or deleted: the
+// catalogue lists of the open orders and groups windows anew.
+void aktualisiereKatalogListen();

@@ -473,6 +473,7 @@ bool TfrmArtikel::speichereDatensatz()
     bDatensatzVorhanden = 1;
     bGeaendert = 0;
     mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    aktualisiereKatalogListen();
     leereSuche();
     fuelleListe();
     lstvArtikel->waehleId(nAktArtikel);
@@ -503,6 +504,7 @@ void TfrmArtikel::loescheDatensatz()
     const int zeile = lstvArtikel->gewaehlteZeile();
     if (!verschiebeKatalogInPapierkorb(TKatalogTabelle::Artikel, ids, gewaehlteTexte(lstvArtikel), _("Artikel")))
         return;
+    aktualisiereKatalogListen();
     bGeaendert = 0;
     nAktArtikel = 0;
     fuelleListe();
@@ -527,6 +529,7 @@ void TfrmArtikel::kopiereArtikel()
             return QString();
         }))
         return;
+    aktualisiereKatalogListen();
     leereSuche();
     fuelleListe();
     lstvArtikel->waehleId(int(kopie));

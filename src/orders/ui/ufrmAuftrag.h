@@ -61,6 +61,9 @@ public:
     void zeigeNeuenAuftrag(qint64 id, const QDate& tag);
     // The new-order dialog opened from here ("NEU", F2).
     void neuerVorgang();
+    // The catalogue lists beside the lines, anew (after the catalogue
+    // windows saved or deleted an entry).
+    void fuelleKatalog();
     // The header of the order (ladeDetail) and its lines (fuellePosten).
     void ladeAuftrag(qint64 id);
     void leereDetail();
@@ -277,7 +280,6 @@ private:
     void richtePostenlisteEin(TListenAnsicht* liste);
     void entferneWeiterePferdeSeiten();
     QString pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const;
-    void fuelleKatalog();
     void nachPostenAenderung(qint64 auftragId);
     void merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId);
     bool nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis);

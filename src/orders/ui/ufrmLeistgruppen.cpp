@@ -654,6 +654,7 @@ bool TfrmLeistgruppen::speichereDatensatz()
     bDatensatzVorhanden = 1;
     bGeaendert = 0;
     mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    aktualisiereKatalogListen();
     leereSuche();
     fuelleListe();
     lstvLeistgruppen->waehleId(nAktLeistgruppe);
@@ -683,6 +684,7 @@ void TfrmLeistgruppen::loescheDatensatz()
     if (!verschiebeKatalogInPapierkorb(TKatalogTabelle::Leistgruppen, ids, gewaehlteTexte(lstvLeistgruppen),
                                        _("L+A Gruppen")))
         return;
+    aktualisiereKatalogListen();
     bGeaendert = 0;
     nAktLeistgruppe = 0;
     fuelleListe();

@@ -42,6 +42,8 @@ public:
     // at once for a stored group (one rate per group), kept in the window
     // for a new one.
     void fuegePostenHinzu(int typ, int id);
+    // The pick lists of services and articles, anew.
+    void fuelleKatalog();
     // "&Löschen": the selected member, after the question.
     void loeschePosten();
     // The members and the price fields of the group shown.
@@ -86,7 +88,6 @@ private:
     QWidget* baueListe();
     QWidget* baueDetail();
     void leereDetail();
-    void fuelleKatalog();
     void katalogDoppelklick(int typ);
     int preisStufe() const;
     // The price fields and working time from the members shown.

@@ -329,6 +329,7 @@ bool TfrmLeistungen::speichereDatensatz()
     bDatensatzVorhanden = 1;
     bGeaendert = 0;
     mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    aktualisiereKatalogListen();
     leereSuche();
     fuelleListe();
     lstvLeistungen->waehleId(nAktLeistung);
@@ -358,6 +359,7 @@ void TfrmLeistungen::loescheDatensatz()
     if (!verschiebeKatalogInPapierkorb(TKatalogTabelle::Leistungen, ids, gewaehlteTexte(lstvLeistungen),
                                        _("Leistungen")))
         return;
+    aktualisiereKatalogListen();
     bGeaendert = 0;
     nAktLeistung = 0;
     fuelleListe();
@@ -382,6 +384,7 @@ void TfrmLeistungen::kopiereLeistung()
             return QString();
         }))
         return;
+    aktualisiereKatalogListen();
     leereSuche();
     fuelleListe();
     lstvLeistungen->waehleId(int(kopie));

@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QListWidget>
 #include <QSplitter>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +51,75 @@ QString zahlOderLeer(int wert)
 }
 
 }  // namespace
+
+// The rows of the customer and horse grid with their marks.
+class TProfilRasterModell : public QAbstractTableModel {
+public:
+    explicit TProfilRasterModell(const std::vector<TProfilZeile>& zeilen, QObject* eltern)
+        : QAbstractTableModel(eltern), m_zeilen(zeilen)
+    {
+    }
+    void neu()
+    {
+        beginResetModel();
+        m_markiert.assign(m_zeilen.size(), false);
+        endResetModel();
+    }
+    bool markiert(int zeile) const { return zeile >= 0 && zeile < int(m_markiert.size()) && m_markiert[size_t(zeile)]; }
+    void schalte(int zeile)
+    {
+        if (zeile < 0 || zeile >= int(m_markiert.size()))
+            return;
+        m_markiert[size_t(zeile)] = !m_markiert[size_t(zeile)];
+        Q_EMIT dataChanged(index(zeile, 0), index(zeile, 0));
+    }
+    void aktualisiere(int zeile) { Q_EMIT dataChanged(index(zeile, 0), index(zeile, columnCount() - 1)); }
+    QString text(int zeile, int spalte) const
+    {
+        const TProfilZeile& z = m_zeilen[size_t(zeile)];
+        switch (spalte) {
+        case TfrmProfilNeu::sNr: return markiert(zeile) ? kMarke : QString::number(zeile + 1);
+        case TfrmProfilNeu::sKunde: return z.kunde;
+        case TfrmProfilNeu::sPferd: return z.pferd;
+        case TfrmProfilNeu::sProfil: return z.profil ? QStringLiteral("X") : QString();
+        case TfrmProfilNeu::sTyp: return z.kundenZeile ? QStringLiteral("1") : QStringLiteral("0");
+        case TfrmProfilNeu::sW:
+        case TfrmProfilNeu::sM:
+        case TfrmProfilNeu::sQ:
+        case TfrmProfilNeu::sJ: return zahlOderLeer(z.summe[size_t(spalte - TfrmProfilNeu::sW)]);
+        case TfrmProfilNeu::sRech: return z.rech;
+        case TfrmProfilNeu::sIdKd: return QString::number(z.kundeId);
+        case TfrmProfilNeu::sIdPfd: return z.kundenZeile ? QString() : QString::number(z.pferdId);
+        default: return {};
+        }
+    }
+    int rowCount(const QModelIndex& eltern = {}) const override { return eltern.isValid() ? 0 : int(m_markiert.size()); }
+    int columnCount(const QModelIndex& eltern = {}) const override { return eltern.isValid() ? 0 : 12; }
+    QVariant data(const QModelIndex& i, int rolle) const override
+    {
+        if (!i.isValid() || i.row() >= rowCount())
+            return {};
+        if (rolle == Qt::DisplayRole)
+            return text(i.row(), i.column());
+        if (rolle == Qt::BackgroundRole && m_zeilen[size_t(i.row())].kundenZeile)
+            return QColor(238, 238, 238);
+        if (rolle == Qt::TextAlignmentRole && i.column() >= TfrmProfilNeu::sProfil && i.column() <= TfrmProfilNeu::sRech)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle) const override
+    {
+        static const char* const koepfe[] = {"lfdNr.", "Kunden", "Pferde", "Profil", "_Typ", "W",
+                                             "M",      "Q",      "J",      "Rech",   "_idKd", "_idPfd"};
+        if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole && abschnitt >= 0 && abschnitt < 12)
+            return QString::fromUtf8(koepfe[abschnitt]);
+        return {};
+    }
+
+private:
+    const std::vector<TProfilZeile>& m_zeilen;
+    std::vector<bool> m_markiert;
+};
 
 TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("frmProfilNeu"), sTabWort)
 {
@@ -81,12 +152,9 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
     editKdPfd->setClearButtonEnabled(true);
     connect(editKdPfd, &QLineEdit::textEdited, this, &TfrmProfilNeu::sucheKdPfd);
 
-    sgKdPfd = benannt(new QTableWidget(this), "sgKdPfd");
-    sgKdPfd->setColumnCount(12);
-    sgKdPfd->setHorizontalHeaderLabels({QStringLiteral("lfdNr."), QStringLiteral("Kunden"), QStringLiteral("Pferde"),
-                                        QStringLiteral("Profil"), QStringLiteral("_Typ"), QStringLiteral("W"),
-                                        QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("J"),
-                                        QStringLiteral("Rech"), QStringLiteral("_idKd"), QStringLiteral("_idPfd")});
+    sgKdPfd = benannt(new QTableView(this), "sgKdPfd");
+    m_raster = new TProfilRasterModell(m_zeilen, this);
+    sgKdPfd->setModel(m_raster);
     const int breiten[] = {44, 170, 130, 40, 0, 32, 32, 32, 32, 40, 0, 0};
     for (int s = 0; s < 12; ++s) {
         sgKdPfd->setColumnWidth(s, skaliere(breiten[s]));
@@ -96,16 +164,14 @@ TfrmProfilNeu::TfrmProfilNeu(QWidget* parent) : TArbeitsfenster(parent, QStringL
     sgKdPfd->setSelectionMode(QAbstractItemView::SingleSelection);
     sgKdPfd->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgKdPfd->verticalHeader()->hide();
+    sgKdPfd->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgKdPfd->verticalHeader()->setDefaultSectionSize(nZeilenHoehe);
-    sgKdPfd->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: rgb(255,255,128); color: black; }"));
-    connect(sgKdPfd, &QTableWidget::cellClicked, this, [this](int zeile, int spalte) {
-        if (spalte == sNr)
-            schalteMarke(zeile);
-        zeigeProfil(zeile);
-    });
-    connect(sgKdPfd, &QTableWidget::currentCellChanged, this, [this](int zeile) {
-        if (zeile != m_profilZeile)
-            zeigeProfil(zeile);
+    sgKdPfd->setStyleSheet(QStringLiteral("QTableView::item:selected { background: rgb(255,255,128); color: black; }"));
+    connect(sgKdPfd, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { zelleGeklickt(i.row(), i.column()); });
+    connect(sgKdPfd->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (i.row() != m_profilZeile)
+            zeigeProfil(i.row());
     });
 
     sgProfil = benannt(new QTableWidget(this), "sgProfil");
@@ -174,38 +240,38 @@ TfrmProfilNeu::~TfrmProfilNeu() = default;
 void TfrmProfilNeu::fuelleKdPfdGrid()
 {
     m_zeilen = ladeProfilZeilen(*DBase, chkNurmitProfil->isChecked(), tdArbeitsdatum.datum);
-    const QSignalBlocker sperre(sgKdPfd);
-    sgKdPfd->setRowCount(int(m_zeilen.size()));
-    for (int i = 0; i < int(m_zeilen.size()); ++i) {
-        const TProfilZeile& z = m_zeilen[size_t(i)];
-        const QStringList texte = {QString::number(i + 1), z.kunde, z.pferd, z.profil ? QStringLiteral("X") : QString(),
-                                   z.kundenZeile ? QStringLiteral("1") : QStringLiteral("0"), zahlOderLeer(z.summe[0]),
-                                   zahlOderLeer(z.summe[1]), zahlOderLeer(z.summe[2]), zahlOderLeer(z.summe[3]), z.rech,
-                                   QString::number(z.kundeId), z.kundenZeile ? QString() : QString::number(z.pferdId)};
-        for (int s = 0; s < texte.size(); ++s) {
-            QTableWidgetItem* item = zelle(texte[s]);
-            if (z.kundenZeile)
-                item->setBackground(QColor(238, 238, 238));
-            if (s >= sProfil && s <= sRech)
-                item->setTextAlignment(Qt::AlignCenter);
-            sgKdPfd->setItem(i, s, item);
-        }
+    {
+        const QSignalBlocker sperre(sgKdPfd->selectionModel());
+        m_raster->neu();
     }
     m_profilZeile = -1;
     if (!m_zeilen.empty()) {
-        sgKdPfd->setCurrentCell(0, sKunde);
-        zeigeProfil(0);
-    } else {
-        zeigeProfil(-1);
+        const QSignalBlocker sperre(sgKdPfd->selectionModel());
+        sgKdPfd->setCurrentIndex(m_raster->index(0, sKunde));
     }
+    zeigeProfil(m_zeilen.empty() ? -1 : 0);
 }
 
 void TfrmProfilNeu::schalteMarke(int zeile)
 {
-    QTableWidgetItem* nr = sgKdPfd->item(zeile, sNr);
-    if (!nr)
-        return;
-    nr->setText(nr->text() == kMarke ? QString::number(zeile + 1) : kMarke);
+    m_raster->schalte(zeile);
+}
+
+void TfrmProfilNeu::zelleGeklickt(int zeile, int spalte)
+{
+    if (spalte == sNr)
+        schalteMarke(zeile);
+    zeigeProfil(zeile);
+}
+
+QString TfrmProfilNeu::rasterText(int zeile, int spalte) const
+{
+    return zeile >= 0 && zeile < m_raster->rowCount() ? m_raster->text(zeile, spalte) : QString();
+}
+
+int TfrmProfilNeu::rasterZeilen() const
+{
+    return m_raster->rowCount();
 }
 
 void TfrmProfilNeu::zeigeProfil(int zeile)
@@ -299,7 +365,7 @@ void TfrmProfilNeu::uebernehmeLeistung(const QString& eintrag)
     fuelleProfilZeile(zeile, p);
     if (m_profilZeile >= 0) {
         m_zeilen[size_t(m_profilZeile)].profil = true;
-        sgKdPfd->item(m_profilZeile, sProfil)->setText(QStringLiteral("X"));
+        m_raster->aktualisiere(m_profilZeile);
     }
 }
 
@@ -333,8 +399,8 @@ void TfrmProfilNeu::sucheKdPfd(const QString& text)
     for (int i = 0; i < int(m_zeilen.size()); ++i) {
         const TProfilZeile& z = m_zeilen[size_t(i)];
         if (z.kunde.toLower().contains(suche) || z.pferd.toLower().contains(suche)) {
-            sgKdPfd->setCurrentCell(i, sKunde);
-            sgKdPfd->scrollToItem(sgKdPfd->item(i, sKunde));
+            sgKdPfd->setCurrentIndex(m_raster->index(i, sKunde));
+            sgKdPfd->scrollTo(m_raster->index(i, sKunde));
             return;
         }
     }
@@ -365,8 +431,8 @@ bool TfrmProfilNeu::eventFilter(QObject* objekt, QEvent* ereignis)
 void TfrmProfilNeu::erstelleRechnungen()
 {
     std::vector<size_t> markiert;
-    for (int i = 0; i < sgKdPfd->rowCount(); ++i)
-        if (sgKdPfd->item(i, sNr)->text() == kMarke)
+    for (int i = 0; i < m_raster->rowCount(); ++i)
+        if (m_raster->markiert(i))
             markiert.push_back(size_t(i));
     if (markiert.empty()) {
         zeigeInfo(_("Keine Rechnung markiert. Klicken Sie dafür in die erste Spalte (lfdNr.)."));

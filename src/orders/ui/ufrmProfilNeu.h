@@ -18,8 +18,10 @@
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QTableView;
 class QTableWidget;
 class TBefehlsLeiste;
+class TProfilRasterModell;
 
 class TfrmProfilNeu : public TArbeitsfenster {
     Q_OBJECT
@@ -41,6 +43,11 @@ public:
     void zeigeProfil(int zeile);
     // A click in the first column marks or unmarks the row.
     void schalteMarke(int zeile);
+    // A click on a cell of the grid: the mark (first column), the profile.
+    void zelleGeklickt(int zeile, int spalte);
+    // The text of a cell of the grid as shown.
+    QString rasterText(int zeile, int spalte) const;
+    int rasterZeilen() const;
     // The orders of the marked rows, after the question.
     void erstelleRechnungen();
     // Saves every line of the profile shown; false when a period number is
@@ -52,7 +59,9 @@ public:
 
     QCheckBox* chkNurmitProfil = nullptr;
     QLineEdit* editKdPfd = nullptr;
-    QTableWidget* sgKdPfd = nullptr;
+    // The customers and horses: a view over a model of the loaded rows
+    // (tens of thousands of rows cost no widget item each).
+    QTableView* sgKdPfd = nullptr;
     QTableWidget* sgProfil = nullptr;
     QLineEdit* editLst = nullptr;
     QListWidget* lstTreffer = nullptr;
@@ -73,6 +82,7 @@ private:
     void fuelleProfilZeile(int zeile, const TProfilPosten& posten);
 
     std::vector<TProfilZeile> m_zeilen;
+    TProfilRasterModell* m_raster = nullptr;
     TProfilInhaber m_inhaber;
     int m_profilZeile = -1;
     QStringList m_katalog;
