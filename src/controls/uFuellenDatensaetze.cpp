@@ -75,8 +75,7 @@ TListenSpalte& mitFeld(TListenSpalte& spalte, const char* feld)
 
 bool istArtikelKnapp(const TDBTable& z)
 {
-    const int mindestmenge = z.feldAlsInt("mindestmenge");
-    return mindestmenge > 0 && mindestmenge >= z.feldAlsFloat("lagerbestand");
+    return istLagerKnapp(z.feldAlsInt("mindestmenge"), z.feldAlsFloat("lagerbestand"));
 }
 
 // The colour text of an article: what follows the first bar (the value
@@ -98,6 +97,11 @@ QString leistungenSql()
 }
 
 }  // namespace
+
+bool istLagerKnapp(double mindestmenge, double lagerbestand)
+{
+    return mindestmenge > 0 && mindestmenge >= lagerbestand;
+}
 
 QString holeKategorieFarbe(const QString& wert)
 {

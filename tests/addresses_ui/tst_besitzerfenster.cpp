@@ -39,6 +39,8 @@
 #include "uHtmlDelegate.h"
 #include "ufrmBesitzer.h"
 #include "ufrmPLZ.h"
+#include "ufrmProfil.h"
+#include "uListenModell.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -593,6 +595,30 @@ private Q_SLOTS:
     // through the main window: a new horse or stable for him, the choice of
     // an existing one (the lists here follow the link), his orders and a new
     // order for him.
+    // "Profil": the profile dialog of the customer; an entry added there
+    // marks the customer and colours the entry.
+    void profil()
+    {
+        nRechte = nAlleRechte;
+        registriereAuftragsFenster();
+        zeigeBesitzerFenster(29);
+        QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe == 0);
+        QString titel;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TfrmProfil*>(w); d && d->isVisible()) {
+                    titel = d->windowTitle();
+                    d->lstvLeist->waehleZeile(0);
+                    d->fuegeEintragHinzu(1);
+                    d->reject();
+                }
+        });
+        klickeMenue(1, 1);
+        QCOMPARE(titel, QStringLiteral("Profil für < %1 >").arg(holeBesitzerName(29, 2)));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT bProfil FROM besitzer WHERE id = 29")), 1);
+        QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe != 0);
+    }
+
     void verweiseInAndereFenster()
     {
         ladeSettings(*DBase);

@@ -4,6 +4,7 @@
 #include "ufrmBesitzer.h"
 
 #include "VL_Menu.h"
+#include "besitzerDetailU.h"
 #include "besitzerU.h"
 #include "pferdU.h"
 #include "plzBlzU.h"
@@ -417,7 +418,13 @@ void TfrmBesitzer::seitenMenueKlick()
             }
             break;
         case mProfil:
-            if (nAktBesitzer != 0) fuehreBefehlAus(QStringLiteral("profil"));
+            if (nAktBesitzer != 0) {
+                fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("besitzer;%1").arg(nAktBesitzer));
+                // The entry is coloured while the customer has a profile.
+                if (const auto felder = ladeBesitzerDetail(nAktBesitzer))
+                    m_profil = hatBesitzerProfil(*felder);
+                aktualisiereSeitenMenue();
+            }
             break;
         case mVorgaenge:
             zeigeVorgaenge();

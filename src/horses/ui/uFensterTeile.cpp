@@ -55,26 +55,6 @@ QString tagText(double tag)
     return tag > 0 ? datumZuText(tag) : QString();
 }
 
-std::optional<double> zahlAusFeld(const QLineEdit* feld)
-{
-    const QString text = feld->text().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return textZuZahl(QString(text).replace(QLatin1Char('.'), formatEinstellungen().dezimalTrenner));
-}
-
-QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle)
-{
-    if (rolle != Qt::BackgroundRole)
-        return {};
-    if (deaktiviert)
-        return kFarbeDeaktivZeile;
-    const bool ersteZwei = zeile % 4 < 2;
-    if (spalte == 0)
-        return ersteZwei ? QColor(183, 211, 255) : QColor(202, 223, 255);
-    return ersteZwei ? QVariant(QColor(238, 245, 255)) : QVariant();
-}
-
 QColor statusSchrift(const QString& farbText)
 {
     bool ok = false;

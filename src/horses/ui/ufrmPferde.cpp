@@ -7,6 +7,7 @@
 #include "pferdVerbindU.h"
 #include "pferdU.h"
 #include "uBefehlsLeiste.h"
+#include "pferdDetailU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uDatum.h"
@@ -251,8 +252,13 @@ void TfrmPferde::baueZweiteEbene()
 void TfrmPferde::zweiteEbeneGeklickt(int id)
 {
     if (id == mProfil) {
-        if (nAktPferd > 0)
+        if (nAktPferd > 0) {
             fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("pferd;") + QString::number(nAktPferd));
+            // The entry is coloured while the horse has a profile.
+            const auto felder = ladePferdDetail(nAktPferd);
+            if (nAnsicht == 0)
+                mnuBefehle->setzeFarbe(1, mProfil, felder && felder->profil ? kFarbeGeaendert : QColor());
+        }
         return;
     }
     if (id == mVorgaenge || id == mNeuerVorgang) {
