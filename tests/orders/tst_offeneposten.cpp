@@ -49,9 +49,9 @@ private Q_SLOTS:
     {
         setzeAbrechnungsVorgaben();
         tdArbeitsdatum = tDatumAus(kHeute);
+        m_db = frischeFirmenDb(m_ordner);
         mahngebuehrein = 1;
         mahngebuehr = {2.5, 5, 7.5, 10};
-        m_db = frischeFirmenDb(m_ordner);
         const QList<QVariantList> zeilen = {
             rechnung(1, 10),                          // too young
             rechnung(2, 15),                          // level 1, due

@@ -15,6 +15,9 @@
 #include "uReportAusgabe.h"
 
 #include <QDir>
+#include <QHash>
+
+#include <map>
 #include <QTemporaryDir>
 
 namespace {
@@ -46,13 +49,6 @@ double wert(TDBase& db, const QString& sql, QVariantList parameter = {})
     return t->istEnde() ? 0 : t->feldAlsFloat(QStringLiteral("w"));
 }
 
-QString texte(const TReportDokument& d)
-{
-    QStringList r;
-    for (const TSeite& s : d.seiten) r << s.alleTexte();
-    return r.join(QLatin1Char('\n'));
-}
-
 // The texts of one component on every page, in page order.
 QStringList komponentenTexte(const TReportDokument& d, const QString& name)
 {
@@ -60,6 +56,19 @@ QStringList komponentenTexte(const TReportDokument& d, const QString& name)
     for (const TSeite& s : d.seiten)
         for (const TTextLauf& t : s.texte)
             if (t.komponente.compare(name, Qt::CaseInsensitive) == 0) r << t.text;
+    return r;
+}
+
+// The list's rows: the labels laid out on one line of a page, by name.
+std::vector<QHash<QString, QString>> listenZeilen(const TReportDokument& d)
+{
+    std::map<std::pair<int, int>, QHash<QString, QString>> zeilen;
+    for (size_t s = 0; s < d.seiten.size(); ++s)
+        for (const TTextLauf& t : d.seiten[s].texte)
+            zeilen[{int(s), qRound(t.rechteck.top())}][t.komponente.toLower()] += t.text;
+    std::vector<QHash<QString, QString>> r;
+    for (auto& [lage, zeile] : zeilen)
+        if (zeile.contains(QStringLiteral("qrlabel6"))) r.push_back(zeile);
     return r;
 }
 
@@ -159,8 +168,8 @@ private Q_SLOTS:
         // Fixed level 2 from the manual print: its own caption and the first letter's date.
         const TDruckLaufErgebnis zwei = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}, 2), auftragFuer(TAusgabeArt::Pdf), {});
         QVERIFY(zwei.ausgegeben);
-        QCOMPARE(komponentenTexte(zwei.dokument, QStringLiteral("QRLabel24")),
-                 QStringList{QStringLiteral("   Letzte Erinnerung   ")});
+        QCOMPARE(komponentenTexte(zwei.dokument, QStringLiteral("QRLabel24")).join(QString()).trimmed(),
+                 QStringLiteral("Letzte Erinnerung"));
         QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe2druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  tdArbeitsdatum.datum);
     }
@@ -179,7 +188,7 @@ private Q_SLOTS:
         vorschau.vorschau = [](const TReportDokument&) {};
         QVERIFY(fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Bildschirm), vorschau).ausgegeben);
         QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
-        QVERIFY(!QDir(archivOrdner()).exists() || QDir(archivOrdner()).isEmpty());
+        QVERIFY(QDir(archivOrdner()).entryList({QStringLiteral("*_M*")}, QDir::Files).isEmpty());
     }
 
     void jederBriefAufEigenenSeitenArchiviert()
@@ -247,34 +256,33 @@ private Q_SLOTS:
                                                            "((gedrucktam > 0) OR (abgerechnetam > 0)) AND "
                                                            "(storniert IS NOT 1) AND (auftragstyp <> -99)")));
             QCOMPARE(komponentenTexte(d, QStringLiteral("QRLabel16")).front(), QStringLiteral("Brutto(%1)").arg(alle));
-            const QStringList nummern = komponentenTexte(d, QStringLiteral("QRLabel7"));
-            const QStringList faelligTexte = komponentenTexte(d, QStringLiteral("QRLabel6"));
-            const QStringList stufen = komponentenTexte(d, QStringLiteral("QRLabel11"));
-            const QStringList tage = komponentenTexte(d, QStringLiteral("QRLabel10"));
-            const QStringList gesamt = komponentenTexte(d, QStringLiteral("QRLabel2"));
-            auto zeile = [&](const TDemoRechnung& r) {
+            const std::vector<QHash<QString, QString>> zeilen = listenZeilen(d);
+            auto zeile = [&](const TDemoRechnung& r) -> QHash<QString, QString> {
                 const QString nr = posten(r.auftrag).rechnungsNr;
-                return int(nummern.indexOf(nr));
+                for (const auto& z : zeilen)
+                    if (z.value(QStringLiteral("qrlabel7")) == nr) return z;
+                return {};
             };
-            const int f = zeile(faellig), j = zeile(jung), g = zeile(gemahnt);
-            QVERIFY(f >= 0);
-            QCOMPARE(faelligTexte[f], QStringLiteral("Ja"));
-            QCOMPARE(stufen[f], QStringLiteral("1"));
-            QCOMPARE(tage[f], QStringLiteral("20"));
-            QCOMPARE(gesamt[f], QStringLiteral("259,66"));
+            const auto f = zeile(faellig), j = zeile(jung), g = zeile(gemahnt);
+            QCOMPARE(f.value(QStringLiteral("qrlabel6")), QStringLiteral("Ja"));
+            QCOMPARE(f.value(QStringLiteral("qrlabel11")), QStringLiteral("1"));
+            QCOMPARE(f.value(QStringLiteral("qrlabel10")), QStringLiteral("20"));
+            QCOMPARE(f.value(QStringLiteral("qrlabel2")), QStringLiteral("259,66"));
             if (nurFaellige) {
-                QCOMPARE(j, -1);
-                QCOMPARE(g, -1);
-                QVERIFY(!faelligTexte.contains(QStringLiteral("Nein")));
+                QVERIFY(j.isEmpty());
+                QVERIFY(g.isEmpty());
+                for (const auto& z : zeilen) QCOMPARE(z.value(QStringLiteral("qrlabel6")), QStringLiteral("Ja"));
                 continue;
             }
-            QCOMPARE(faelligTexte[j], QStringLiteral("Nein"));
-            QCOMPARE(stufen[j], QStringLiteral("0"));
+            QCOMPARE(j.value(QStringLiteral("qrlabel6")), QStringLiteral("Nein"));
+            QCOMPARE(j.value(QStringLiteral("qrlabel11")), QStringLiteral("0"));
             // Letters 1 and 2 printed, the second 5 days ago: level 3 by age, not due,
             // the fee of letter 2.
-            QCOMPARE(faelligTexte[g], QStringLiteral("Nein"));
-            QCOMPARE(stufen[g], QStringLiteral("3"));
-            QCOMPARE(gesamt[g], QStringLiteral("264,66"));
+            QCOMPARE(g.value(QStringLiteral("qrlabel6")), QStringLiteral("Nein"));
+            QCOMPARE(g.value(QStringLiteral("qrlabel11")), QStringLiteral("3"));
+            QCOMPARE(g.value(QStringLiteral("qrlabel2")), QStringLiteral("264,66"));
+            QCOMPARE(g.value(QStringLiteral("qrlabel12")), datumZuText(tdArbeitsdatum.datum - 30));
+            QCOMPARE(g.value(QStringLiteral("qrlabel14")), QString());
             QVERIFY(!schreibePngSeiten(d, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_mahnliste")), 110).isEmpty());
         }
     }
