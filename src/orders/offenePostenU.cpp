@@ -119,12 +119,6 @@ QString briefDatum(const TOffenerPosten& p, int brief)
     return datum > 0 ? datumZuText(datum) : QString();
 }
 
-TCent inHauptwaehrung(TCent cent, int waehrung)
-{
-    const int haupt = Hauptwaehrung == 1 ? 1 : 0;
-    return (waehrung != 0 ? 1 : 0) == haupt ? cent : inZweitwaehrung(cent, waehrung);
-}
-
 TOffenePostenSumme summiereOffenePosten(const std::vector<TOffenerPosten>& posten)
 {
     TOffenePostenSumme s;

@@ -64,4 +64,3 @@ struct TOffenePostenSumme {
     TCent offen() const { return betrag - bezahlt; }
 };
 TOffenePostenSumme summiereOffenePosten(const std::vector<TOffenerPosten>& posten);
-TCent inHauptwaehrung(TCent cent, int waehrung);

@@ -133,6 +133,7 @@ private Q_SLOTS:
         QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe2druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
         QCOMPARE(e.archiv.size(), 1);
         QVERIFY(e.archiv.front().contains(QStringLiteral("%1_M1").arg(r.auftrag)));
+        QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Mahnung_%1.pdf").arg(posten(r.auftrag).rechnungsNr));
 
         // The letter's fee and open amount are the open-items row's, now
         // that letter 1 went out.
