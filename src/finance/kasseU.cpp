@@ -57,12 +57,6 @@ int hauptwaehrungsNummer()
     return Hauptwaehrung != 0 ? 1 : 0;
 }
 
-TCent inHauptwaehrung(TCent betrag, int waehrung)
-{
-    const int ziel = hauptwaehrungsNummer();
-    return (waehrung != 0 ? 1 : 0) == ziel ? betrag : inZweitwaehrung(betrag, waehrung != 0 ? 1 : 0);
-}
-
 QString anfangsbestandText()
 {
     return _("Anfangsbestand");

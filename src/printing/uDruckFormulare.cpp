@@ -5,6 +5,7 @@
 #include "uGlobal.h"
 #include "uOrdner.h"
 #include "uRechnungDaten.h"
+#include "uMahnFueller.h"
 #include "uRechnungFueller.h"
 #include "uTranslate.h"
 
@@ -177,7 +178,7 @@ bool istBelegFormular(int formular)
 
 bool istFormularGebaut(int formular)
 {
-    return istRechnungsFormular(formular) || fuellerRegister().contains(formular);
+    return istRechnungsFormular(formular) || formular == 9 || formular == 10 || fuellerRegister().contains(formular);
 }
 
 void registriereFueller(int formular, TFuellerFabrik fabrik)
@@ -196,6 +197,9 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
 {
     if (istRechnungsFormular(k.formular))
         return std::make_unique<TRechnungFueller>(k.db, k.anfrage.auftraege, k.formular, k.commit, k.hufprotokollPferd);
+    if (k.formular == 9)
+        return std::make_unique<TMahnungFueller>(k.db, k.anfrage.auftraege, k.anfrage.mahnStufe, k.commit);
+    if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.daten, k.anfrage.nurFaellige, k.anfrage.sortierung);
     if (const auto fabrik = fuellerRegister().constFind(k.formular); fabrik != fuellerRegister().constEnd())
         return (*fabrik)(k);
     return nullptr;

@@ -154,6 +154,13 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
                            ? auftrag.titel + QLatin1Char('_') + jetzt().toString(QStringLiteral("yyyy_MM_dd_hh_mm"))
                            : auftrag.titel);
 
+    // A dunning letter is named after its invoice, so it is not taken for
+    // the invoice itself.
+    auto dateiName = [&db, formular](const TBeleg& b) {
+        const qint64 id = auftragDesBelegs(b);
+        if (!istMahnFormular(formular)) return belegDateiName(db, id);
+        return sauber(_("Mahnung") + QLatin1Char('_') + belegAngaben(db, id).nummer);
+    };
     std::vector<std::pair<TBeleg, QString>> emailDateien;
     try {
         std::optional<TTransaktion> transaktion;
@@ -172,7 +179,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
             break;
         case TAusgabeArt::Pdf: {
             const QString basis = dokument.belege.size() == 1
-                                      ? belegDateiName(db, auftragDesBelegs(dokument.belege.front()))
+                                      ? dateiName(dokument.belege.front())
                                       : sauber(auftrag.titel + QLatin1Char('_')
                                                + jetzt().toString(QStringLiteral("yyyy-MM-dd_HH.mm.ss")));
             const QString pfad = freierPdfName(basis);
@@ -183,7 +190,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         case TAusgabeArt::Email:
             ergebnis.ausgegeben = true;
             for (const TBeleg& b : dokument.belege) {
-                const QString pfad = freierPdfName(belegDateiName(db, auftragDesBelegs(b)));
+                const QString pfad = freierPdfName(dateiName(b));
                 if (!schreibePdfDatei(dokument, unfertigerName(pfad), b.ersteSeite, b.letzteSeite, &fehler)) {
                     ergebnis.ausgegeben = false;
                     break;
@@ -228,7 +235,8 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     fueller->nachDruck(*report);
 
     for (const auto& [beleg, pfad] : emailDateien) {
-        const TBelegAngaben a = belegAngaben(db, auftragDesBelegs(beleg));
+        TBelegAngaben a = belegAngaben(db, auftragDesBelegs(beleg));
+        if (istMahnFormular(formular)) a.titel = _("Mahnung");
         TMail email;
         email.empfaenger = a.email;
         if (!istEmailAdresse(email.empfaenger)) {

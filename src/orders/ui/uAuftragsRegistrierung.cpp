@@ -7,6 +7,7 @@
 #include "ufrmLeistungen.h"
 #include "ufrmProfil.h"
 #include "ufrmProfilNeu.h"
+#include "ufrmMahnung.h"
 
 void registriereAuftragsFenster()
 {
@@ -16,4 +17,5 @@ void registriereAuftragsFenster()
     registriereFenster(TModul::Abrechnung, frmLeistgruppen);
     registriereFenster(TModul::Abrechnung, frmProfilNeu);
     registriereProfilDialog();
+    registriereFenster(QString::fromUtf8(TfrmMahnung::sTabWort), TModul::Abrechnung, frmMahnung);
 }
