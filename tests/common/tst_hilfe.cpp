@@ -97,7 +97,7 @@ private Q_SLOTS:
         auto* browser = fenster->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"));
         QVERIFY(!browser->toPlainText().trimmed().isEmpty());
         fenster->resize(760, 520);
-        speichereBild(fenster, QStringLiteral("hilfe.png"));
+        PRUEFE_BILD(fenster, QStringLiteral("hilfe.png"), {"txtHilfe", "btnInhalt", "btnSchliessen"});
         fenster->close();
         QTRY_VERIFY(!fenster);
     }

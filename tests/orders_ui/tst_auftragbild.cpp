@@ -23,11 +23,14 @@ private Q_SLOTS:
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         QVERIFY(fenster->lstvAuftraege->modell()->anzahlDatenzeilen() > 10);
-        speichereBild(fenster, QStringLiteral("tarnisel_frmAuftrag_liste.png"));
+        PRUEFE_BILD(fenster, QStringLiteral("tarnisel_frmAuftrag_liste.png"),
+                    {"lstvAuftraege", "cmbJahr", "cmbMonat", "mnu"});
         fenster->lstvAuftraege->waehleZeile(3);
         fenster->zeigeDetailAnsicht();
         QVERIFY(fenster->lstvAuftrag1->anzahl() > 0);
-        speichereBild(fenster, QStringLiteral("tarnisel_frmAuftrag_detail.png"));
+        PRUEFE_BILD(fenster, QStringLiteral("tarnisel_frmAuftrag_detail.png"),
+                    {"cmbBesitzer", "cmbTyp", "editBezeichnung", "editAuftragsNr", "editDate", "lstvAuftrag1",
+                     "editKosten", "btnNeuPosten"});
     }
 
     void dialoge()
@@ -38,7 +41,8 @@ private Q_SLOTS:
         zahlung.sKontext = QStringLiteral("vorgang;%1").arg(id);
         zahlung.show();
         QVERIFY(QTest::qWaitForWindowExposed(&zahlung));
-        speichereBild(&zahlung, QStringLiteral("tarnisel_frmVerbuchen.png"));
+        PRUEFE_BILD(&zahlung, QStringLiteral("tarnisel_frmVerbuchen.png"),
+                    {"lblKopf", "editRBetrag1", "editEndbetrag1", "editRestBetrag1", "rbVollBezahlt", "btnOK"});
 
         TfrmAuftragPosten posten;
         posten.setWindowTitle(QStringLiteral("neuer Vorgangs-Posten < manuell >"));
@@ -48,7 +52,8 @@ private Q_SLOTS:
         posten.editPreis->setText(QStringLiteral("45,00"));
         posten.show();
         QVERIFY(QTest::qWaitForWindowExposed(&posten));
-        speichereBild(&posten, QStringLiteral("tarnisel_frmAuftragPosten.png"));
+        PRUEFE_BILD(&posten, QStringLiteral("tarnisel_frmAuftragPosten.png"),
+                    {"lblPferd", "memoBezeichnung", "editAnzahl", "editPreis", "cmbMwSt", "btnOk"});
     }
 };
 

@@ -162,7 +162,9 @@ private Q_SLOTS:
         TDruckAnfrage a = rechnungsAnfrage(1);
         TfrmDrucken d(a);
         d.show();
-        speichereBild(&d, QStringLiteral("tarnisel_druckdialog.png"));
+        PRUEFE_BILD(&d, QStringLiteral("tarnisel_druckdialog.png"),
+                    {"lstvListen", "cmbDrucker", "chkOriginal", "shpDrucker", "shpBildschirm", "shpPDF", "shpEmail",
+                     "btnOriginal", "btnQuit"});
     }
 
     void pdfUndEmailNurFuerBelege()

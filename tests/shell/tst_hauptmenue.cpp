@@ -325,7 +325,8 @@ private Q_SLOTS:
         tippe(fenster.seitenMenue(), QStringLiteral("be"));
         QVERIFY(fenster.findChild<TVL_List*>(QStringLiteral("lstSuche"))->List.size() > 1);
         QCoreApplication::processEvents();
-        speichereBild(&fenster, QStringLiteral("hauptfenster_suche.png"));
+        PRUEFE_BILD(&fenster, QStringLiteral("hauptfenster_suche.png"),
+                    {"mnu", "lstSuche", "tabOffen", "grdKalender", "StatusBar"});
     }
 };
 
