@@ -3,12 +3,14 @@
 #include "besitzerU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
-#include "uKodierung.h"
+#include "uRtf.h"
 #include "uMandant.h"
 #include "uTranslate.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QTextCursor>
+#include <QTextDocument>
 
 const std::array<const char*, 35> aDruckVorlagen = {
     "lstPferde",          "lstBesitzer",         "lstStall",           "...(Wiedervorlage)",
@@ -39,6 +41,27 @@ int aendere(TReport& report, const QString& name, TKomponentenArt art, Aenderung
     if (!k) return -1;
     aenderung(*k);
     return 1;
+}
+
+// The text as RTF: RTF kept as text as it stands, plain text in the
+// component's font. Either way the writer keeps letters outside Windows-1252
+// as \uN, so they print as they were typed.
+QByteArray alsRtf(const QString& text, const TSchrift& schrift)
+{
+    if (text.trimmed().startsWith(QLatin1String("{\\rtf"))) return rtfBytes(text);
+    QTextDocument dokument;
+    QFont grund(schrift.familie);
+    grund.setPointSizeF(schrift.groesse);
+    dokument.setDefaultFont(grund);
+    dokument.setPlainText(text);
+    QTextCharFormat stil;
+    stil.setFontWeight(schrift.fett ? QFont::Bold : QFont::Normal);
+    stil.setFontItalic(schrift.kursiv);
+    stil.setFontUnderline(schrift.unterstrichen);
+    QTextCursor alles(&dokument);
+    alles.select(QTextCursor::Document);
+    alles.mergeCharFormat(stil);
+    return dokumentZuRtf(dokument);
 }
 
 }  // namespace
@@ -98,7 +121,9 @@ int ladeRichText(TReport& report, const QString& richText, QIODevice& strom)
 
 int setzeRichText(TReport& report, const QString& text, const QString& richText)
 {
-    QByteArray bytes = textZuCp1252(text);
+    const TKomponente* k = report.komponente(richText, TKomponentenArt::RichText);
+    if (!k) return -1;
+    QByteArray bytes = alsRtf(text, k->schrift);
     QBuffer strom(&bytes);
     strom.open(QIODevice::ReadOnly);
     return ladeRichText(report, richText, strom);

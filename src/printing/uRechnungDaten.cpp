@@ -12,19 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTextDocument>
 
 namespace {
-
-// The plain text of a stored remark (RTF, or plain text as it stands), its
-// paragraphs joined by line breaks.
-QString klartext(const QString& rtf)
-{
-    if (rtf.trimmed().isEmpty()) return {};
-    QTextDocument dokument;
-    rtfInDokument(rtf.toUtf8(), dokument);
-    return dokument.toPlainText().trimmed();
-}
 
 QString datumUndZeit(double tagesnummer)
 {
@@ -74,7 +63,7 @@ TZahlungsbedingung zahlungsbedingungText(TDBase& db, const TDBTable& auftrag, do
     b.kond.rechText = bedingung;
     b.mitSkonto = b.kond.betrag != 0 || b.kond.prozent != 0;
 
-    const QString bemerkung = klartext(auftrag.feldAlsText("bemerkung"));
+    const QString bemerkung = rtfZuText(auftrag.feldAlsText("bemerkung"), QStringLiteral("\n"));
     if (!bemerkung.isEmpty())
         b.bemerkung = b.bemerkung.trimmed().isEmpty() ? bemerkung : b.bemerkung.trimmed() + QLatin1Char('\n') + bemerkung;
 

@@ -9,6 +9,8 @@
 #include "TestMain.h"
 #include "auftragSummenU.h"
 #include "rechnungsNrU.h"
+#include "uDB_Help.h"
+#include "uDatensatz.h"
 #include "uUhr.h"
 #include "uDruckLauf.h"
 #include "uRechnungPosten.h"
@@ -532,6 +534,30 @@ private Q_SLOTS:
         hufprotokollaufrechnung = QStringLiteral("4");
         QVERIFY(seitenTexte(vorschau(db(), anfrageFuer({r.auftrag})), 0).join(QLatin1Char(' ')).contains(
             QStringLiteral("Bemerkung: ruhig beim Beschlag")));
+    }
+
+    // Names and remarks print every letter as typed, also those Windows-1252
+    // lacks; a remark kept as RTF with its letters as they stand too.
+    void buchstabenAusserhalbDerCodepage_data()
+    {
+        QTest::addColumn<QString>("bemerkung");
+        QTest::newRow("Text") << QStringLiteral("Hufe kühlen, Łukasiewicz ✓");
+        QTest::newRow("RTF") << QStringLiteral("{\\rtf1 Hufe k\\'fchlen, \\u321?ukasiewicz \\u10003?}");
+        QTest::newRow("RTF mit Buchstaben") << QStringLiteral("{\\rtf1 Hufe kühlen, Łukasiewicz ✓}");
+    }
+    void buchstabenAusserhalbDerCodepage()
+    {
+        QFETCH(QString, bemerkung);
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        db().fuehreSqlAus(QStringLiteral("UPDATE pferd SET name = 'Łada ✓' WHERE name = %1").arg(sqlText(r.pferd1)));
+        QVERIFY(aendereDatensatz(db(), QStringLiteral("auftrag"), QStringLiteral("id"), r.auftrag,
+                                 TDatensatz().setze(QStringLiteral("bemerkung"), bemerkung)));
+        schreibeHufprotokoll(db(), 99501, r.auftrag, QStringLiteral("Łada ✓"), QStringLiteral("Żelazo ✓"));
+        hufprotokollaufrechnung = QStringLiteral("4");
+        const QStringList t = seitenTexte(vorschau(db(), anfrageFuer({r.auftrag})), 0);
+        for (const QString& s : {QStringLiteral("Hufe kühlen, Łukasiewicz ✓"), QStringLiteral("Hufprotokoll für Łada ✓"),
+                                 QStringLiteral("Bemerkung: Żelazo ✓")})
+            QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" | ") + t.join(QLatin1Char('|'))));
     }
 
     void zweiteWaehrung()
