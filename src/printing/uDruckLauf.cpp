@@ -92,6 +92,7 @@ QString belegDateiName(TDBase& db, qint64 auftragId)
     const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT bezeichnung, auftragsnr, rechnungsnr, auftragstyp FROM auftrag WHERE id = ?1"), {auftragId});
     if (t->istEnde()) return sauber(QString::number(auftragId));
+    if (t->feldAlsInt("auftragstyp") == -99) return sauber(_("Storno") + QLatin1Char('_') + t->feldAlsText("rechnungsnr"));
     const bool rechnung = istRechnungsTitel(t->feldAlsText("bezeichnung"), true) && !t->feldAlsText("rechnungsnr").isEmpty();
     QString wort = rechnung ? _("Rechnung") : holeAuftragstypText(db, t->feldAlsInt("auftragstyp"));
     if (wort.trimmed().isEmpty()) wort = _("Beleg");

@@ -72,6 +72,25 @@ TZahlungsbedingung zahlungsbedingungText(TDBase& db, const TDBTable& auftrag, do
     return b;
 }
 
+bool istStorno(const TDBTable& auftrag)
+{
+    return auftrag.feldAlsInt("auftragstyp") == -99;
+}
+
+TStornierteRechnung stornierteRechnung(TDBase& db, const TDBTable& storno)
+{
+    TStornierteRechnung r;
+    if (!istStorno(storno)) return r;
+    r.nummer = storno.feldAlsText("rechnungsnr");
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT gedrucktam, abgerechnetam FROM auftrag WHERE (rechnungsnr = ?1) AND (storniert = 1)"
+                       " AND (auftragstyp IS NOT -99) ORDER BY id LIMIT 1"),
+        {r.nummer});
+    if (!t->istEnde())
+        r.datum = t->feldAlsFloat("gedrucktam") > 0 ? t->feldAlsFloat("gedrucktam") : t->feldAlsFloat("abgerechnetam");
+    return r;
+}
+
 QString hufprotokollFuerRechnung(TDBase& db, qint64 auftragId, qint64 pferdId)
 {
     QString sql = QStringLiteral("SELECT pferd.name AS pferd_name, verbindbeschlag.* FROM verbindbeschlag, pferd"

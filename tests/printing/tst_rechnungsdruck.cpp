@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "auftragSummenU.h"
 #include "rechnungsNrU.h"
+#include "stornoU.h"
 #include "uDB_Help.h"
 #include "uDatensatz.h"
 #include "uUhr.h"
@@ -428,6 +429,50 @@ private Q_SLOTS:
         QVERIFY(!pdfText(mails[0].anhaenge.front()).contains(nrB));
         QVERIFY(pdfText(mails[1].anhaenge.front()).contains(nrB));
         QVERIFY(!pdfText(mails[1].anhaenge.front()).contains(nrA));
+    }
+
+    // The counter-record of a cancelled invoice prints as a cancellation:
+    // the number of the invoice it takes back, every amount negated, no
+    // payment terms, no discount, whatever the invoice was paid with.
+    void stornoDrucktAlsStorno()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const double rechnungsDatum = tdArbeitsdatum.datum;
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt = -1, bezahltam = %1 WHERE id = %2")
+                              .arg(rechnungsDatum)
+                              .arg(r.auftrag));
+        const qint64 storno = storniereRechnung(db(), r.auftrag);
+        tdArbeitsdatum = tDatumAus(rechnungsDatum + 5);
+
+        TDruckLaufErgebnis e;
+        QVERIFY(fehuehre(storno, TAusgabeArt::Pdf, {}, &e));
+        const QStringList t = seitenTexte(e.dokument, 0);
+        const QString alles = t.join(QLatin1Char('|'));
+        QVERIFY2(alles.contains(QStringLiteral("Storno zur Rechnung ") + nummer), qPrintable(alles));
+        QVERIFY(t.contains(nummer));
+        QVERIFY(t.contains(datumZuText(tdArbeitsdatum.datum)));
+        QVERIFY(t.contains(QStringLiteral("Dieses Storno hebt die Rechnung %1 vom %2 auf.")
+                               .arg(nummer, datumZuText(rechnungsDatum))));
+        // Lines and totals are negative; the invoice's positive amounts appear nowhere.
+        for (const QString& betrag : {QStringLiteral("95,00"), QStringLiteral("25,80"), QStringLiteral("65,00"),
+                                      QStringLiteral("35,00"), QStringLiteral("220,80"), QStringLiteral("37,05"),
+                                      QStringLiteral("1,81"), QStringLiteral("259,66")}) {
+            QVERIFY2(t.contains(QLatin1Char('-') + betrag), qPrintable(betrag));
+            QVERIFY2(!t.contains(betrag), qPrintable(betrag));
+        }
+        QVERIFY(t.contains(QStringLiteral("Stornobetrag")));
+        // No payment asked for, no discount, no note of payment.
+        for (const QString& fremd : {QStringLiteral("Bitte zahlen"), QStringLiteral("Skonto"), QStringLiteral("254,47"),
+                                     QStringLiteral("Rechnungsbetrag minus Skonto"), QStringLiteral("erhalten"),
+                                     QStringLiteral("Zahlungsbedingungen")})
+            QVERIFY2(!alles.contains(fremd), qPrintable(fremd));
+        // The first print dates the cancellation; the invoice keeps its number.
+        QCOMPARE(wert(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {storno}),
+                 tdArbeitsdatum.datum);
+        QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Storno_%1.pdf").arg(nummer));
+        schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_storno")), 90);
     }
 
     void angebotOhneRechnung()
