@@ -117,6 +117,75 @@ private Q_SLOTS:
         QVERIFY(qAbs(t.rechteck.right() - (100 + mmZuPunkte(70))) < 0.5);
     }
 
+    // A text that grows pushes down what lies below it, not what lies beside
+    // it, and the frame around them grows and keeps its room below.
+    void wachsendesSchiebtDarunterUndDehntDenRahmen()
+    {
+        TBand band;
+        band.hoehe = 30;
+        band.dehnen = true;
+        TKomponente rahmen;
+        rahmen.art = TKomponentenArt::Form;
+        rahmen.name = QStringLiteral("shpKasten");
+        rahmen.rechteck = QRectF(0, 0, 100, 20);
+        TKomponente oben = text(TKomponentenArt::Label, QStringLiteral("qrLabel115"), 40);
+        oben.umbruch = true;
+        oben.rechteck = QRectF(50, 2, 40, 4);
+        oben.text = QStringLiteral("Volksbank Raiffeisenbank Verden-Hoya und Umgebung eG (BLZ 29162394) Kto.Nr. 1234567890");
+        TKomponente darunter = oben;
+        darunter.name = QStringLiteral("qrLabel119");
+        darunter.rechteck = QRectF(50, 7, 40, 4);
+        darunter.text = QStringLiteral("Kreissparkasse Verden");
+        TKomponente daneben = oben;
+        daneben.name = QStringLiteral("qrMemo5");
+        daneben.rechteck = QRectF(2, 7, 40, 4);
+        daneben.text = QStringLiteral("Ulrike Köhler");
+        band.komponenten = {rahmen, oben, darunter, daneben};
+        const TBandInhalt b = setzeBand(band);
+
+        auto rechteck = [&](const char* name) {
+            QRectF r;
+            for (const TTextLauf& t : b.texte)
+                if (t.komponente == QLatin1String(name)) r |= t.rechteck;
+            return r;
+        };
+        const QRectF bank1 = rechteck("qrLabel115"), bank2 = rechteck("qrLabel119"), kunde = rechteck("qrMemo5");
+        QVERIFY(bank1.height() > mmZuPunkte(8));  // three lines
+        QVERIFY(bank2.top() >= bank1.bottom());
+        QVERIFY(qAbs(kunde.top() - mmZuPunkte(7)) < 0.5);
+        const QRectF kasten = b.formen.at(0).rechteck;
+        QVERIFY(qAbs(kasten.bottom() - bank2.top() - mmZuPunkte(13)) < 1);
+        QVERIFY(b.hoehe >= kasten.bottom() + mmZuPunkte(10) - 1);
+    }
+
+    // A band of no height of its own (the open-invoices reminder) is as tall
+    // as its frame, and the frame holds every line of the list it carries.
+    void rahmenHaeltSeineListe()
+    {
+        TBand band;
+        band.hoehe = 0;
+        band.dehnen = true;
+        TKomponente rahmen;
+        rahmen.art = TKomponentenArt::Form;
+        rahmen.name = QStringLiteral("qrRechteckOPs");
+        rahmen.rechteck = QRectF(20, 3, 165, 18);
+        TKomponente liste = text(TKomponentenArt::Label, QStringLiteral("qrLabel47"), 159);
+        liste.umbruch = true;
+        liste.rechteck = QRectF(23, 9, 159, 12);
+        band.komponenten = {rahmen, liste};
+        for (int zeilen : {2, 9}) {
+            QStringList eintraege;
+            for (int i = 1; i <= zeilen; ++i) eintraege << QStringLiteral("01.0%1.2025: RE1000%1 (119,00 EUR)").arg(i);
+            band.komponenten[1].text = eintraege.join(QLatin1Char('\n'));
+            const TBandInhalt b = setzeBand(band);
+            QCOMPARE(int(b.texte.size()), zeilen);
+            const QRectF kasten = b.formen.at(0).rechteck;
+            QVERIFY(kasten.height() >= mmZuPunkte(18) - 0.01);
+            QVERIFY(kasten.bottom() >= b.texte.back().rechteck.bottom());
+            QVERIFY(qAbs(b.hoehe - kasten.bottom()) < 0.5);
+        }
+    }
+
     void teilenSchneidetKeineZeile()
     {
         TKomponente k = text(TKomponentenArt::Memo, QStringLiteral("qrMemo1"), 100);

@@ -615,6 +615,55 @@ private Q_SLOTS:
         QCOMPARE(s.last(), QStringLiteral("|(127,24|Euro)"));
     }
 
+    // With two company banks the payment box shows both bank lines one
+    // below the other, whole and inside the box, however long they are.
+    void zweiBankverbindungen_data()
+    {
+        QTest::addColumn<int>("formular");
+        QTest::addColumn<QString>("vorlage");
+        QTest::newRow("7") << 7 << "lstRechnung";
+        QTest::newRow("34") << 34 << "lstRechnung2";
+        QTest::newRow("35") << 35 << "lstRechnung_Mac";
+        QTest::newRow("25") << 25 << "lstQuittungVorg";
+    }
+    void zweiBankverbindungen()
+    {
+        QFETCH(int, formular);
+        QFETCH(QString, vorlage);
+        Mandant.bank1 = {QStringLiteral("Volksbank Raiffeisenbank Verden-Hoya und Umgebung eG"), QStringLiteral("1234567890"),
+                         QStringLiteral("29162394"), QStringLiteral("DE12 2916 2394 1234 5678 90"), QStringLiteral("GENODEF1SHR")};
+        Mandant.bank2 = {QStringLiteral("Kreissparkasse Verden"), QStringLiteral("12345678"), QStringLiteral("29152670"),
+                         QStringLiteral("DE17 2915 2670 0012 3456 78"), QStringLiteral("BRLADE21VER")};
+        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Bildschirm, formular);
+        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
+        TReportDokument gezeigt;
+        TAusgabeWege wege;
+        wege.vorschau = [&](const TReportDokument& dok) { gezeigt = dok; };
+        fuehreDruckAus(db(), anfrageFuer({legeDemoRechnungAn(db()).auftrag}), d, wege);
+        QVERIFY(!gezeigt.seiten.empty());
+        const TSeite& seite = gezeigt.seiten.front();
+        QRectF bank1, bank2, kasten;
+        QString text1, text2;
+        for (const TTextLauf& t : seite.texte) {
+            if (t.komponente == QLatin1String("qrLabel115")) {
+                bank1 |= t.rechteck;
+                text1 += t.text + QLatin1Char(' ');
+            }
+            if (t.komponente == QLatin1String("qrLabel119")) {
+                bank2 |= t.rechteck;
+                text2 += t.text + QLatin1Char(' ');
+            }
+        }
+        for (const TFormElement& f : seite.formen)
+            if (f.komponente == QLatin1String("shpZahlung")) kasten = f.rechteck;
+        QVERIFY(text1.contains(QStringLiteral("Volksbank Raiffeisenbank")) && text1.contains(QStringLiteral("GENODEF1SHR")));
+        QVERIFY(text2.contains(QStringLiteral("Kreissparkasse Verden")) && text2.contains(QStringLiteral("BRLADE21VER")));
+        QVERIFY2(bank1.bottom() <= bank2.top(), "die Bankzeilen überlappen");
+        QVERIFY(kasten.contains(bank1) && kasten.contains(bank2));
+        QVERIFY2(kasten.bottom() - bank2.bottom() >= mmZuPunkte(1), "die letzte Bankzeile berührt den Rand");
+        schreibePngSeiten(gezeigt, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_banken_") + vorlage), 90);
+    }
+
     void alleVorlagen_data()
     {
         QTest::addColumn<int>("formular");
