@@ -1,5 +1,6 @@
 #include "uDruckFunctions.h"
 
+#include "LieferantU.h"
 #include "besitzerU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
@@ -185,29 +186,23 @@ int ladeLogoQR(TReport& report, const QString& bild, const QString& pfad)
 QString fuelleAdressblock(TReport& report, qint64 id, int art)
 {
     const bool kunde = art == 1;
-    const auto t = DBase->oeffneAbfrage(kunde ? QStringLiteral("SELECT * FROM besitzer WHERE ID = ?")
-                                              : QStringLiteral("SELECT * FROM lieferant WHERE ID = ?"),
-                                        {id});
-    if (t->istEnde()) return {};
+    tAdresse a;
+    if (!(kunde ? ladeAdresseBesitzer(int(id), a) : ladeAdresseLieferant(int(id), a))) return {};
     QStringList zeilen;
-    if (kunde && !t->feldAlsText("Anrede").isEmpty()) zeilen << holeBriefanrede(t->feldAlsText("Anrede"));
-    QString name = t->feldAlsText("Name");
-    if (kunde && !t->feldAlsText("Vorname").isEmpty()) name = t->feldAlsText("Vorname") + QLatin1Char(' ') + name;
-    zeilen << name;
-    if (!t->feldAlsText("zusatz").trimmed().isEmpty()) zeilen << t->feldAlsText("zusatz");
-    if (!t->feldAlsText("strasse").trimmed().isEmpty()) zeilen << t->feldAlsText("strasse");
-    QString ort = t->feldAlsText("PLZ");
-    if (!ort.isEmpty()) ort += QLatin1Char(' ');
-    ort += t->feldAlsText("Ort");
-    if (kunde && !t->feldAlsText("land").trimmed().isEmpty()) ort = t->feldAlsText("land") + QLatin1Char('-') + ort;
+    if (kunde && !a.anrede.isEmpty()) zeilen << holeBriefanrede(a.anrede);
+    zeilen << a.vornameName;
+    if (!a.zusatz.trimmed().isEmpty()) zeilen << a.zusatz;
+    if (!a.strasse.trimmed().isEmpty()) zeilen << a.strasse;
+    QString ort = a.plzOrt;  // without the blank of an empty postcode
+    if (ort.startsWith(QLatin1Char(' '))) ort.remove(0, 1);
+    if (kunde && !a.land.trimmed().isEmpty()) ort = a.land + QLatin1Char('-') + ort;
     zeilen << ort;
     for (const QString& z : zeilen) {
         fuegeMemoZeileHinzu(report, QStringLiteral("qrMemo1"), z);
         fuegeMemoZeileHinzu(report, QStringLiteral("qrMemo5"), z);
     }
-    sKundenBankverbindung = t->feldAlsText("kontonr") + QLatin1Char(' ') + t->feldAlsText("bank") + QStringLiteral(" (")
-                            + t->feldAlsText("blz") + QLatin1Char(')');
-    return kunde ? t->feldAlsText("KundenNr") : QString();
+    sKundenBankverbindung = a.kontoNr + QLatin1Char(' ') + a.bank + QStringLiteral(" (") + a.blz + QLatin1Char(')');
+    return kunde ? a.kundenNr : QString();
 }
 
 QString bankZeile(const QString& bank, const QString& blz, const QString& konto, const QString& iban,
