@@ -2,6 +2,7 @@
 
 #include "uDialogDienst.h"
 #include "uGlobal.h"
+#include "uTranslate.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -127,6 +128,17 @@ bool zeigeOrdner(const QString& ordner)
     if (!istUnsereDatei(ordner, true))
         return false;
     return oeffneUrl(QUrl::fromLocalFile(QFileInfo(ordner).canonicalFilePath()));
+}
+
+void zeigePdf(const QString& datei)
+{
+    if (oeffneDatei(datei)) return;
+    const QString ordner = QFileInfo(datei).absolutePath();
+    const QString text = _("Die PDF-Datei wurde gespeichert:") + QStringLiteral("\n") + QDir::toNativeSeparators(datei)
+                         + QStringLiteral("\n\n") + _("Es konnte kein Programm zum Anzeigen geöffnet werden.") + QLatin1Char(' ')
+                         + _("Möchten Sie den Ordner öffnen?");
+    if (frageJaNein(text) && !zeigeOrdner(ordner))
+        zeigeInfo(_("Der Ordner konnte nicht geöffnet werden:") + QStringLiteral("\n") + QDir::toNativeSeparators(ordner));
 }
 
 void setzeUrlOeffner(std::function<bool(const QUrl&)> oeffner)

@@ -26,6 +26,9 @@ int fuehreBatchAus(const QString& programm, const QStringList& argumente, const 
 bool oeffneDatei(const QString& dateiOderLink);
 // Shows a folder inside the data or program folder in the file manager.
 bool zeigeOrdner(const QString& ordner);
+// A PDF file just written: shown in the desktop's PDF viewer; when none
+// opens, the user is told where the file lies and may open its folder.
+void zeigePdf(const QString& datei);
 
 // Hands an http(s), mailto, tel or skype link to the desktop; other schemes
 // are refused.

@@ -7,6 +7,7 @@
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
+#include "uDruckLauf.h"
 #include "uFehler.h"
 #include "uRegistrierung.h"
 #include "uFensterRegeln.h"
@@ -64,6 +65,8 @@ bool bereiteStartVor(std::unique_ptr<TInstanzSperre>& sperre)
     if (!sperre) return false;
 
     setzeOrdner(sDatenPfad, ermittleProgPfad());
+    // Only this instance runs now: no print run can be writing its files.
+    entferneUnfertigeBelege();
     pruefeUebersetzung();
     setzeSprachabhaengigeNamen();
     nLogin = TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("login"), 1);

@@ -28,6 +28,8 @@ private Q_SLOTS:
         fenster->lstvAuftraege->waehleZeile(3);
         fenster->zeigeDetailAnsicht();
         QVERIFY(fenster->lstvAuftrag1->anzahl() > 0);
+        QVERIFY(betragsFeld(fenster)->isVisibleTo(fenster));
+        QVERIFY(!betragsFeld(fenster)->text().isEmpty());
         PRUEFE_BILD(fenster, QStringLiteral("tarnisel_frmAuftrag_detail.png"),
                     {"cmbBesitzer", "cmbTyp", "editBezeichnung", "editAuftragsNr", "editDate", "lstvAuftrag1",
                      "editKosten", "btnNeuPosten"});

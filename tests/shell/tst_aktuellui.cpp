@@ -219,7 +219,10 @@ private Q_SLOTS:
         auto* pferd = f->findChild<QPushButton*>(QStringLiteral("btnPferd"));
         QCOMPARE(pferd->text(), QStringLiteral("Neues Pferd"));
         QVERIFY(pferd->isEnabled());
-        QVERIFY(!f->findChild<QPushButton*>(QStringLiteral("btnKasse"))->isEnabled());
+        // The cash book is still to come: its button says so.
+        auto& dialoge = installiereTestDialoge();
+        f->findChild<QPushButton*>(QStringLiteral("btnKasse"))->click();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Kasse\" ist noch nicht verfügbar.")});
         pferd->click();
         QCOMPARE(frmPferdeAttrappe->neue, 1);
         // A new order: the new-order dialog without origin.
