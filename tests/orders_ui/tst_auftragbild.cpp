@@ -32,7 +32,7 @@ private Q_SLOTS:
         QVERIFY(!betragsFeld(fenster)->text().isEmpty());
         PRUEFE_BILD(fenster, QStringLiteral("tarnisel_frmAuftrag_detail.png"),
                     {"cmbBesitzer", "cmbTyp", "editBezeichnung", "editAuftragsNr", "editDate", "lstvAuftrag1",
-                     "editKosten", "btnNeuPosten"});
+                     betragsFeld(fenster)->objectName(), "btnNeuPosten"});
     }
 
     void dialoge()

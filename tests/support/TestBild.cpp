@@ -147,6 +147,17 @@ QString leer(QWidget* w)
     return QStringLiteral("zeigt nichts");
 }
 
+// The widget of that name; where a window holds several (a hidden one of the
+// frame beside one of a work window), the one the user sees.
+QWidget* sichtbarGenannt(QWidget* fenster, const QString& name)
+{
+    if (fenster->objectName() == name) return fenster;
+    const QList<QWidget*> treffer = fenster->findChildren<QWidget*>(name);
+    for (QWidget* w : treffer)
+        if (w->isVisible()) return w;
+    return treffer.value(0);
+}
+
 }  // namespace
 
 QStringList maengelDerAnsicht(QWidget* fenster, const QStringList& schluessel)
@@ -154,7 +165,7 @@ QStringList maengelDerAnsicht(QWidget* fenster, const QStringList& schluessel)
     QStringList maengel;
     if (!fenster->isVisible()) return {QStringLiteral("das Fenster ist nicht zu sehen")};
     for (const QString& name : schluessel) {
-        QWidget* w = fenster->objectName() == name ? fenster : fenster->findChild<QWidget*>(name);
+        QWidget* w = sichtbarGenannt(fenster, name);
         if (!w) {
             maengel << name + QStringLiteral(" fehlt");
             continue;
