@@ -24,6 +24,7 @@
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
 #include "ufrmBesitzerNeu.h"
+#include "ufrmLieferantNeu.h"
 #include "ufrmPLZ.h"
 
 #include <QCheckBox>
@@ -518,6 +519,10 @@ void registriereAdressenFenster()
     registriereFenster(QString::fromUtf8(TfrmBesitzer::sTabWort), TModul::Adressen, frmBesitzer);
     registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen,
                       [](QWidget* eltern, int, const QString& zusatz) { return neuerBesitzerDialog(eltern, zusatz); });
+    registriereDialog(QStringLiteral("LieferantNeu"), TModul::Adressen, [](QWidget* eltern, qint64) -> qint64 {
+        TfrmLieferantNeu dialog(eltern);
+        return dialog.exec() == QDialog::Accepted ? dialog.nNeueID : 0;
+    });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();
     });
