@@ -137,9 +137,9 @@ private Q_SLOTS:
         }
         QVERIFY(endbestand);
         QVERIFY(m->data(m->index(m->rowCount() - 1, kspBezeichnung), Qt::DisplayRole).toString().contains(QStringLiteral("USt")));
-        speichereBild(f, QStringLiteral("kasse_jahr.png"));
+        PRUEFE_BILD(f, QStringLiteral("kasse_jahr.png"), {"pgcSeiten", "cmbJahr", "tvDatum", "lstvKasse"});
         f->lstvKasse->scrollToBottom();
-        speichereBild(f, QStringLiteral("kasse_jahr_ende.png"));
+        PRUEFE_BILD(f, QStringLiteral("kasse_jahr_ende.png"), {"lstvKasse"});
 
         QTreeWidgetItem* maerz = knoten(f->tvDatum, aMonatsNamen[2]);
         f->tvDatum->setCurrentItem(maerz);
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(m->liste().endbestand(), fuelleKassenListe(db(), a).endbestand());
         // The opening row of March is no entry: a click opens nothing.
         f->oeffneEintrag(0);
-        speichereBild(f, QStringLiteral("kasse_monat.png"));
+        PRUEFE_BILD(f, QStringLiteral("kasse_monat.png"), {"tvDatum", "lstvKasse"});
     }
 
     // The customers window's cash jump: the customer page with that
@@ -197,7 +197,7 @@ private Q_SLOTS:
             QCOMPARE(d->editBelegNr->text(), e->buchungsnr);
             QCOMPARE(d->dtp->date(), datumAusTagesnummer(e->termin));
             QVERIFY(d->btnStorno->isEnabled());
-            speichereBild(d, QStringLiteral("kasse_eintrag.png"));
+            PRUEFE_BILD(d, QStringLiteral("kasse_eintrag.png"), {"cmbBezeichnung", "dtp", "editBelegNr", "btnStorno"});
             d->btnAbbruch->click();
         });
         QVERIFY(oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", int(id)));
