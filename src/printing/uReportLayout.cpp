@@ -109,11 +109,30 @@ double linksBei(Qt::Alignment ausrichtung, double kastenBreite, double textBreit
     return 0;
 }
 
-double setzeEinfacheZeile(const TKomponente& k, const QString& text, double breite, std::vector<TTextLauf>& aus)
+// A caption wider than its one-line label is set narrower, down to this
+// share of its width in percent, and shortened with "…" beyond that: a long
+// bank name never runs into the column beside it.
+constexpr int kEngsteLaufweite = 75;
+
+double setzeEinfacheZeile(const TKomponente& k, QString text, double breite, std::vector<TTextLauf>& aus)
 {
-    const QFont schrift = reportSchrift(k.schrift);
+    QFont schrift = reportSchrift(k.schrift);
+    double textBreite = QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
+    if (breite > 0 && textBreite > breite + kToleranz) {
+        const int grund = schrift.stretch() > 0 ? schrift.stretch() : int(QFont::Unstretched);
+        const int engste = grund * kEngsteLaufweite / 100;
+        int weite = qMax(engste, int(grund * breite / textBreite));
+        for (;; --weite) {
+            schrift.setStretch(weite);
+            textBreite = QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
+            if (textBreite <= breite + kToleranz || weite <= engste) break;
+        }
+        if (textBreite > breite + kToleranz) {
+            text = QFontMetricsF(schrift, messGeraet()).elidedText(text, Qt::ElideRight, breite);
+            textBreite = QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
+        }
+    }
     const QFontMetricsF m(schrift, messGeraet());
-    const double textBreite = m.horizontalAdvance(text);
     const double x = linksBei(k.ausrichtung, breite, textBreite);
     TTextLauf lauf;
     lauf.kastenBreite = breite;

@@ -117,6 +117,42 @@ private Q_SLOTS:
         QVERIFY(qAbs(t.rechteck.right() - (100 + mmZuPunkte(70))) < 0.5);
     }
 
+    // A caption too wide for its one-line label stays inside the label: set
+    // narrower while that keeps it readable, shortened beyond that; one that
+    // fits is left as it is.
+    void zuBreiteZeileBleibtImKasten_data()
+    {
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<bool>("ganz");
+        QTest::addColumn<bool>("enger");
+        QTest::newRow("passt") << 100.0 << true << false;
+        QTest::newRow("etwas zu breit") << 52.0 << true << true;
+        QTest::newRow("viel zu breit") << 20.0 << false << true;
+    }
+    void zuBreiteZeileBleibtImKasten()
+    {
+        QFETCH(double, breite);
+        QFETCH(bool, ganz);
+        QFETCH(bool, enger);
+        const QString bank = QStringLiteral("Volksbank Raiffeisenbank Verden-Hoya und Umgebung eG");
+        for (const Qt::Alignment ausrichtung : {Qt::AlignLeft, Qt::AlignRight}) {
+            TKomponente k = text(TKomponentenArt::Label, QStringLiteral("qrLabel122"), breite);
+            k.schrift.groesse = 7;
+            k.ausrichtung = ausrichtung;
+            k.text = bank;
+            const TBandInhalt b = setze(k);
+            QCOMPARE(b.texte.size(), size_t(1));
+            const TTextLauf& t = b.texte.front();
+            QVERIFY2(t.rechteck.left() >= mmZuPunkte(10) - 0.5 && t.rechteck.right() <= mmZuPunkte(10 + breite) + 0.5,
+                     qPrintable(QStringLiteral("%1 .. %2").arg(t.rechteck.left()).arg(t.rechteck.right())));
+            QCOMPARE(t.text == bank, ganz);
+            if (!ganz) QVERIFY(t.text.endsWith(QChar(0x2026)) && bank.startsWith(t.text.chopped(1)));
+            QCOMPARE(t.schrift.stretch() < int(QFont::Unstretched), enger);
+            QVERIFY(t.schrift.stretch() == 0 || t.schrift.stretch() >= 75);
+            QCOMPARE(b.hoehe, mmZuPunkte(10));
+        }
+    }
+
     // A text that grows pushes down what lies below it, not what lies beside
     // it, and the frame around them grows and keeps its room below.
     void wachsendesSchiebtDarunterUndDehntDenRahmen()

@@ -251,9 +251,9 @@ private Q_SLOTS:
         QVERIFY(halter.waitForReadyRead(10000));
         QVERIFY(!TInstanzSperre(datei).istGesperrt());
         ::kill(-pid_t(halter.processId()), SIGKILL);
+        // Once flock is reaped, nothing holds the lock any more.
         QVERIFY(halter.waitForFinished(10000));
-        // The shell's sleep, which holds the lock too, dies a moment later.
-        QTRY_VERIFY(TInstanzSperre(datei).istGesperrt());
+        QVERIFY(TInstanzSperre(datei).istGesperrt());
     }
 
     // Cancelling the dialog ends the program without the main window.
