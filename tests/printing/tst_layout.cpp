@@ -23,6 +23,15 @@ TBandInhalt setze(const TKomponente& k)
     return setzeBand(b);
 }
 
+TKomponente rahmen(const QString& name, const QRectF& rechteck)
+{
+    TKomponente k;
+    k.art = TKomponentenArt::Form;
+    k.name = name;
+    k.rechteck = rechteck;
+    return k;
+}
+
 QStringList texte(const TBandInhalt& b)
 {
     QStringList r;
@@ -160,10 +169,6 @@ private Q_SLOTS:
         TBand band;
         band.hoehe = 30;
         band.dehnen = true;
-        TKomponente rahmen;
-        rahmen.art = TKomponentenArt::Form;
-        rahmen.name = QStringLiteral("shpKasten");
-        rahmen.rechteck = QRectF(0, 0, 100, 20);
         TKomponente oben = text(TKomponentenArt::Label, QStringLiteral("qrLabel115"), 40);
         oben.umbruch = true;
         oben.rechteck = QRectF(50, 2, 40, 4);
@@ -176,7 +181,7 @@ private Q_SLOTS:
         daneben.name = QStringLiteral("qrMemo5");
         daneben.rechteck = QRectF(2, 7, 40, 4);
         daneben.text = QStringLiteral("Ulrike Köhler");
-        band.komponenten = {rahmen, oben, darunter, daneben};
+        band.komponenten = {rahmen(QStringLiteral("shpKasten"), QRectF(0, 0, 100, 20)), oben, darunter, daneben};
         const TBandInhalt b = setzeBand(band);
 
         auto rechteck = [&](const char* name) {
@@ -201,14 +206,10 @@ private Q_SLOTS:
         TBand band;
         band.hoehe = 0;
         band.dehnen = true;
-        TKomponente rahmen;
-        rahmen.art = TKomponentenArt::Form;
-        rahmen.name = QStringLiteral("qrRechteckOPs");
-        rahmen.rechteck = QRectF(20, 3, 165, 18);
         TKomponente liste = text(TKomponentenArt::Label, QStringLiteral("qrLabel47"), 159);
         liste.umbruch = true;
         liste.rechteck = QRectF(23, 9, 159, 12);
-        band.komponenten = {rahmen, liste};
+        band.komponenten = {rahmen(QStringLiteral("qrRechteckOPs"), QRectF(20, 3, 165, 18)), liste};
         for (int zeilen : {2, 9}) {
             QStringList eintraege;
             for (int i = 1; i <= zeilen; ++i) eintraege << QStringLiteral("01.0%1.2025: RE1000%1 (119,00 EUR)").arg(i);

@@ -106,6 +106,17 @@ TReportDokument vorschau(TDBase& db, const TDruckAnfrage& a, int formular = 7)
     return gezeigt;
 }
 
+// The invoice forms and their shipped templates, as a table of cases.
+void rechnungsVorlagen()
+{
+    QTest::addColumn<int>("formular");
+    QTest::addColumn<QString>("vorlage");
+    QTest::newRow("7") << 7 << "lstRechnung";
+    QTest::newRow("34") << 34 << "lstRechnung2";
+    QTest::newRow("35") << 35 << "lstRechnung_Mac";
+    QTest::newRow("25") << 25 << "lstQuittungVorg";
+}
+
 }  // namespace
 
 class TestRechnungsdruck : public QObject {
@@ -755,15 +766,7 @@ private Q_SLOTS:
 
     // With two company banks the payment box shows both bank lines one
     // below the other, whole and inside the box, however long they are.
-    void zweiBankverbindungen_data()
-    {
-        QTest::addColumn<int>("formular");
-        QTest::addColumn<QString>("vorlage");
-        QTest::newRow("7") << 7 << "lstRechnung";
-        QTest::newRow("34") << 34 << "lstRechnung2";
-        QTest::newRow("35") << 35 << "lstRechnung_Mac";
-        QTest::newRow("25") << 25 << "lstQuittungVorg";
-    }
+    void zweiBankverbindungen_data() { rechnungsVorlagen(); }
     void zweiBankverbindungen()
     {
         QFETCH(int, formular);
@@ -802,15 +805,7 @@ private Q_SLOTS:
         schreibePngSeiten(gezeigt, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_banken_") + vorlage), 90);
     }
 
-    void alleVorlagen_data()
-    {
-        QTest::addColumn<int>("formular");
-        QTest::addColumn<QString>("vorlage");
-        QTest::newRow("7") << 7 << "lstRechnung";
-        QTest::newRow("34") << 34 << "lstRechnung2";
-        QTest::newRow("35") << 35 << "lstRechnung_Mac";
-        QTest::newRow("25") << 25 << "lstQuittungVorg";
-    }
+    void alleVorlagen_data() { rechnungsVorlagen(); }
     void alleVorlagen()
     {
         QFETCH(int, formular);
