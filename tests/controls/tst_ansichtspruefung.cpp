@@ -97,6 +97,20 @@ private Q_SLOTS:
                                     << "QListWidget lstPferde ohne Zeilen";
         QTest::newRow("verborgen") << F([](TProbe& p) { p.knopf->hide(); }) << alle
                                    << "QPushButton btnDrucken ist nicht zu sehen";
+        // A frame's hidden widget of the same name does not hide the one shown.
+        QTest::newRow("Name doppelt, einer zu sehen") << F([](TProbe& p) {
+            auto* verborgen = new QLabel(QStringLiteral("Beta"), &p.fenster);
+            verborgen->setObjectName(QStringLiteral("lblTitel"));
+            verborgen->hide();
+            verborgen->lower();  // found first
+        }) << alle << QString();
+        QTest::newRow("Name doppelt, keiner zu sehen") << F([](TProbe& p) {
+            auto* verborgen = new QLabel(QStringLiteral("Beta"), &p.fenster);
+            verborgen->setObjectName(QStringLiteral("lblTitel"));
+            verborgen->hide();
+            verborgen->lower();
+            p.titel->hide();
+        }) << alle << "QLabel lblTitel ist nicht zu sehen";
         QTest::newRow("Bild ohne Inhalt") << F([](TProbe& p) {
             auto* b = new TLeeresBild(p.freierPlatz);
             b->setObjectName(QStringLiteral("imgStellung"));
