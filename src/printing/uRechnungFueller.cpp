@@ -180,7 +180,8 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
         if (t->feldAlsFloat("geliefertam") > 0) setzeLabel(r, n("qrLabel127"), datumZuText(t->feldAlsFloat("geliefertam")));
 
         if (m_commit) {
-            if (istRechnungsForm(m_formular) && !abgerechnet && istRechnungsTitel(titel, true))
+            // A cancellation takes an invoice back; it never draws a number of its own.
+            if (istRechnungsForm(m_formular) && !abgerechnet && !storno && istRechnungsTitel(titel, true))
                 nummer = rechneAuftragAb(m_db, auftragId, true);
             if (istRechnungsForm(m_formular) || m_formular == 25) {
                 if (istAngebot(*t)) {

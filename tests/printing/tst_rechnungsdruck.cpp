@@ -624,6 +624,22 @@ private Q_SLOTS:
         schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_storno")), 90);
     }
 
+    // A cancellation keeps the number of the invoice it takes back, even one
+    // whose billed mark got lost: printing it draws no number of its own.
+    void stornoZiehtKeineNummer()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const qint64 storno = storniereRechnung(db(), r.auftrag);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = 0 WHERE id = %1").arg(storno));
+        TDruckLaufErgebnis e;
+        QVERIFY(fehuehre(storno, TAusgabeArt::Pdf, {}, &e));
+        QCOMPARE(text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {storno}), nummer);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {storno}), 0.0);
+        QVERIFY(seitenTexte(e.dokument, 0).join(QLatin1Char('|')).contains(QStringLiteral("Storno zur Rechnung ") + nummer));
+    }
+
     void angebotOhneRechnung()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db(), 0, QStringLiteral("Angebot"));
