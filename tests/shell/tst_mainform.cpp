@@ -20,6 +20,7 @@
 #include "uI.h"
 #include "uIni.h"
 #include "uMainForm.h"
+#include "ufrmHilfe.h"
 #include "uMandant.h"
 #include "uOrdner.h"
 #include "uProzess.h"
@@ -48,6 +49,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -754,11 +756,13 @@ private Q_SLOTS:
     {
         QFETCH(int, wert);
         QFETCH(int, gezeigt);
-        if (wert >= 0) {
-            TIniDatei ini(sIniDatei);
+        TIniDatei ini(sIniDatei);
+        if (wert >= 0)
             ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"), wert);
-            QVERIFY(ini.speichere());
-        }
+        else
+            ini.schluesselLoeschen(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"));
+        QVERIFY(ini.speichere());
+        leereRegister();
         { TMainForm ohne; }  // nothing happens while the dialog is not built
         int aufrufe = 0;
         registriereBefehl(QStringLiteral("MwSt1"), TModul::Frei, [&] { ++aufrufe; });
@@ -919,6 +923,8 @@ private Q_SLOTS:
         QCOMPARE(status->datumsFarbe(), status->palette().color(QPalette::Window));
     }
 
+    // The start page opens in the program's own help window; nothing goes
+    // to the desktop's browser.
     void hilfeMenueOeffnetDieStartseite()
     {
         QList<QUrl> geoeffnet;
@@ -928,8 +934,12 @@ private Q_SLOTS:
         });
         TMainForm fenster;
         aktion(fenster, "Hilfethemen1")->trigger();
-        QCOMPARE(geoeffnet.size(), 1);
-        QVERIFY(geoeffnet.first().toLocalFile().endsWith(QStringLiteral("help/index.html")));
+        QVERIFY(geoeffnet.isEmpty());
+        QPointer<TfrmHilfe> hilfe = hilfeFenster();
+        QVERIFY(hilfe && hilfe->isVisible());
+        QVERIFY(hilfe->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"))->source().toLocalFile().endsWith(
+            QStringLiteral("help/index.html")));
+        delete hilfe;
     }
 
     void aufgabenImRechtenPanel()

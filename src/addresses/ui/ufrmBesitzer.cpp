@@ -123,6 +123,7 @@ TfrmBesitzer::TfrmBesitzer(QWidget* parent) : TFormMasterDetail(parent, QStringL
 
     TranslateProperties(this);
     fuelleDetailCombos();
+    folgeEinstellungen();
     baueSeitenMenue();
     nAktBesitzer = 0;
     leereDetail();
@@ -343,8 +344,7 @@ void TfrmBesitzer::baueSeitenMenue()
     m_menu->setzeHinweis(0, mZurueck, _("vorheriger Datensatz"));
     m_menu->setzeHinweis(0, mVor, _("nächster Datensatz"));
     m_menu->fuegeEintragHinzu(0, _("Drucken"), 0, mDrucken, 1);
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        m_menu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
+    if (hilfeInSprache()) m_menu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
 
     m_menu->leereEbene(1);
     if (liste)

@@ -430,7 +430,11 @@ void TfrmBesitzer::btnWWWClick()
         return;
     }
     const QUrl link = webLink(adresse);
-    if (!link.isValid() || !oeffneLink(link)) zeigeInfo(_("Keine gültige Web-Adresse:") + QLatin1Char(' ') + adresse);
+    if (!link.isValid()) {
+        zeigeInfo(_("Keine gültige Web-Adresse:") + QLatin1Char(' ') + adresse);
+        return;
+    }
+    zeigeWebseite(link);
 }
 
 void TfrmBesitzer::btnSkypeClick()

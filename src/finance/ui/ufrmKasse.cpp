@@ -297,7 +297,7 @@ QLayout* TfrmKasse::baueKnoepfe()
     btnSchliessen = neuerKnopf(this, "btnSchliessen", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
     for (QPushButton* k : {btnEinstellungen, btnStatistik, btnHilfe})
         k->setFixedWidth(skaliere(28));
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btnLinks);
     knoepfe->addWidget(btnRechts);

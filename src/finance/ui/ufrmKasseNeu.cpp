@@ -446,7 +446,7 @@ QLayout* TfrmKasseNeu::baueKnoepfe()
     btnOK = neuerKnopf(this, "btnOK", _("OK"), {});
     btnAbbruch = neuerKnopf(this, "btnAbbruch", _("Abbruch"), {});
     btnHilfe->setFixedWidth(skaliere(28));
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     btnStorno->setEnabled(bAendern);
     auto* knoepfe = new QHBoxLayout;
     for (QPushButton* k : {btnQuittung, btnStorno, btnHilfe})

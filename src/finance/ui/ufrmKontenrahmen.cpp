@@ -127,7 +127,7 @@ void TfrmKontenrahmen::baueOberflaeche()
     btnClose = neuerKnopf(this, "btnClose", _("Schließen"), {});
     for (QPushButton* k : {btnNeuPosten, btnEditPosten, btnDelPosten, btnHilfe})
         k->setFixedWidth(skaliere(28));
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btnNeuPosten);
     knoepfe->addWidget(btnEditPosten);

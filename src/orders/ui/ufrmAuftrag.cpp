@@ -160,6 +160,7 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
         zeigeFehler(fehler.meldung());
     }
     fuelleDetailCombos();
+    folgeEinstellungen();
     nAuftragID = 0;
     leereDetail();
     editSuche->clear();
@@ -222,8 +223,7 @@ void TfrmAuftrag::baueMenue()
     mnu->fuegeEintragHinzu(0, pfeile.zurueck, 0, 5, 3);
     mnu->fuegeEintragHinzu(0, pfeile.vor, 0, 6, 6);
     mnu->fuegeEintragHinzu(0, _("Drucken"), 0, 7, 1);
-    if (sSpracheKurz == QLatin1String("de"))
-        mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
+    if (hilfeInSprache()) mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
     mnu->fuegeEintragHinzu(0, _("Aktualisieren"), 0, 9, 8);
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QStringLiteral(";1-Klick"), 0, 1, kOhneIcon);
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, kOhneIcon);
@@ -862,7 +862,7 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     case 5: meldeNochNichtVerfuegbar(_("Hufprotokoll")); break;
     case 6: rechnungenHeute(); break;
     // The options and the statistics of the main menu, once they are built.
-    case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen")); break;
+    case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"
     case 8: fuehreBefehlAus(QStringLiteral("mnuStatistik2")); break;
     default: break;
     }
