@@ -188,6 +188,7 @@ private Q_SLOTS:
         const qint64 id = zahl(db(), QStringLiteral("SELECT id FROM kasse WHERE neinaus = 1 ORDER BY termin DESC LIMIT 1"));
         const std::optional<TKassenEintrag> e = ladeKassenEintrag(db(), id);
         bool geoeffnet = false;
+        QStringList maengel;
         beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
             geoeffnet = true;
             QVERIFY(d->bAendern);
@@ -197,11 +198,12 @@ private Q_SLOTS:
             QCOMPARE(d->editBelegNr->text(), e->buchungsnr);
             QCOMPARE(d->dtp->date(), datumAusTagesnummer(e->termin));
             QVERIFY(d->btnStorno->isEnabled());
-            PRUEFE_BILD(d, QStringLiteral("kasse_eintrag.png"), {"cmbBezeichnung", "dtp", "editBelegNr", "btnStorno"});
+            maengel = pruefeBild(d, QStringLiteral("kasse_eintrag.png"), {"cmbBezeichnung", "dtp", "editBelegNr", "btnStorno"});
             d->btnAbbruch->click();
         });
         QVERIFY(oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", int(id)));
         QVERIFY(geoeffnet);
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
         TfrmKasse* f = frmKasse;
         QCOMPARE(f->modell->liste().modus, TKassenModus::Tag);
         const aList* gewaehlt = f->modell->zeile(f->lstvKasse->currentIndex().row());

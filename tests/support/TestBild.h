@@ -33,13 +33,21 @@ inline QString bildOrdner(const QString& testOrdner)
 // Empty when the window shows what it must.
 QStringList maengelDerAnsicht(QWidget* fenster, const QStringList& schluessel = {});
 
+// Writes the picture (when asked for) and returns the faults of
+// maengelDerAnsicht, each led by the picture's name. For a dialog that runs
+// modally: check the result after it closed, so a fault cannot leave it open.
+inline QStringList pruefeBild(QWidget* fenster, const QString& datei, const QStringList& schluessel = {})
+{
+    speichereBild(fenster, datei);
+    QStringList maengel = maengelDerAnsicht(fenster, schluessel);
+    for (QString& m : maengel) m.prepend(datei + QStringLiteral(": "));
+    return maengel;
+}
+
 // Writes the picture (when asked for) and fails the running test with the
 // faults of maengelDerAnsicht.
 #define PRUEFE_BILD(fenster, datei, ...)                                                          \
     do {                                                                                          \
-        QWidget* const fenster_ = (fenster);                                                      \
-        speichereBild(fenster_, (datei));                                                         \
-        const QStringList maengel_ = maengelDerAnsicht(fenster_, __VA_ARGS__);                    \
-        QVERIFY2(maengel_.isEmpty(), qPrintable(QString(datei) + QStringLiteral(": ")             \
-                                                 + maengel_.join(QStringLiteral("; "))));         \
+        const QStringList maengel_ = pruefeBild((fenster), (datei), __VA_ARGS__);                 \
+        QVERIFY2(maengel_.isEmpty(), qPrintable(maengel_.join(QStringLiteral("; "))));            \
     } while (false)
