@@ -36,11 +36,11 @@ const QString sTelefonFarbe = QStringLiteral("8421504");
 
 } // namespace
 
-void ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
+bool ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
 {
     const auto t = besitzerZeile(besitzerId);
     if (t->istEnde())
-        return;
+        return false;
     const QString name = t->feldAlsText("name");
     const QString vorname = t->feldAlsText("vorname");
     adresse.anrede = t->feldAlsText("anrede");
@@ -50,8 +50,13 @@ void ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
     adresse.zusatz = t->feldAlsText("zusatz");
     adresse.strasse = t->feldAlsText("strasse");
     adresse.plzOrt = t->feldAlsText("plz") + QLatin1Char(' ') + t->feldAlsText("ort");
+    adresse.land = t->feldAlsText("land");
     adresse.kundenNr = t->feldAlsText("kundennr");
     adresse.email = t->feldAlsText("email");
+    adresse.kontoNr = t->feldAlsText("kontonr");
+    adresse.bank = t->feldAlsText("bank");
+    adresse.blz = t->feldAlsText("blz");
+    return true;
 }
 
 QString holeBesitzerName(int besitzerId, quint8 modus)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSaveFile>
 
 namespace {
 
@@ -63,13 +64,12 @@ QString arbeitsOrdner()
     return sDatenPfad + sReportPfad;
 }
 
-QString originalOrdner()
+// The installed version's template: the language's own when the program
+// has one, else the German one.
+QString originalPfad(const QString& datei)
 {
-    return sDatenPfad + sOriginalPfad;
-}
-
-QString ausgelieferteVorlage(const QString& datei)
-{
+    const QString eigene = pfadOhneGrossKlein(sProgPfad + sOriginalPfad, datei);
+    if (QFile::exists(eigene)) return eigene;
     return pfadOhneGrossKlein(sProgPfad + QStringLiteral("reports/original"), datei);
 }
 
@@ -82,11 +82,6 @@ QString bereitgestellt(const QString& ordner, const QString& datei, const QStrin
         QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     return pfad;
-}
-
-QString originalPfad(const QString& datei)
-{
-    return bereitgestellt(originalOrdner(), datei, ausgelieferteVorlage(datei));
 }
 
 QString arbeitsPfad(const QString& datei)
@@ -112,13 +107,18 @@ bool kopiereOriginalVorlage(int formular)
     const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
     const QString quelle = originalPfad(datei);
     const QString ziel = pfadOhneGrossKlein(arbeitsOrdner(), datei);
-    QDir().mkpath(arbeitsOrdner());
-    if (QFile::exists(ziel)) QFile::remove(ziel);
-    if (!QFile::copy(quelle, ziel)) {
+    QFile original(quelle);
+    if (!original.open(QIODevice::ReadOnly)) {
+        zeigeFehler(_("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(quelle)));
+        return false;
+    }
+    // Written whole or not at all: a failed copy leaves the user's template.
+    QSaveFile kopie(ziel);
+    if (!QDir().mkpath(arbeitsOrdner()) || !kopie.open(QIODevice::WriteOnly) || kopie.write(original.readAll()) < 0
+        || !kopie.commit()) {
         zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)));
         return false;
     }
-    QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "uDruckLauf.h"
 
+#include "LieferantU.h"
 #include "auftragsartU.h"
+#include "besitzerU.h"
 #include "rechnungsNrU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
@@ -43,11 +45,13 @@ TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId)
     if (t->istEnde()) return a;
     a.titel = belegTitel(t->feldAlsText("bezeichnung"));
     a.nummer = t->feldAlsText("rechnungsnr").isEmpty() ? t->feldAlsText("auftragsnr") : t->feldAlsText("rechnungsnr");
-    const bool lieferant = istLieferantenBestellung(db, t->feldAlsInt("auftragstyp"));
-    const auto adresse = db.oeffneAbfrage(lieferant ? QStringLiteral("SELECT email FROM lieferant WHERE id = ?1")
-                                                    : QStringLiteral("SELECT email FROM besitzer WHERE id = ?1"),
-                                          {t->feldAlsInt64("besitzerindex")});
-    if (!adresse->istEnde()) a.email = adresse->feldAlsText("email").trimmed();
+    tAdresse adresse;
+    const int empfaenger = t->feldAlsInt("besitzerindex");
+    if (istLieferantenBestellung(db, t->feldAlsInt("auftragstyp")))
+        ladeAdresseLieferant(empfaenger, adresse);
+    else
+        ladeAdresseBesitzer(empfaenger, adresse);
+    a.email = adresse.email.trimmed();
     return a;
 }
 
@@ -122,6 +126,7 @@ QString belegDateiName(TDBase& db, qint64 auftragId)
     const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT bezeichnung, auftragsnr, rechnungsnr, auftragstyp FROM auftrag WHERE id = ?1"), {auftragId});
     if (t->istEnde()) return sauber(QString::number(auftragId));
+    if (t->feldAlsInt("auftragstyp") == -99) return sauber(_("Storno") + QLatin1Char('_') + t->feldAlsText("rechnungsnr"));
     const bool rechnung = istRechnungsTitel(t->feldAlsText("bezeichnung"), true) && !t->feldAlsText("rechnungsnr").isEmpty();
     QString wort = rechnung ? _("Rechnung") : holeAuftragstypText(db, t->feldAlsInt("auftragstyp"));
     if (wort.trimmed().isEmpty()) wort = _("Beleg");

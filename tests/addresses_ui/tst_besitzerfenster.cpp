@@ -761,11 +761,15 @@ private Q_SLOTS:
 
     void bildschirmfotos()
     {
-        speichereBild(m_fenster, QStringLiteral("besitzer_liste.png"));
+        PRUEFE_BILD(m_fenster, QStringLiteral("besitzer_liste.png"),
+                    {"lstvBesitzer", "pnlBuchstaben", "cmbSortier", "mnuBesitzer"});
         zeigeBesitzerFenster(29);
-        speichereBild(m_fenster, QStringLiteral("besitzer_detail.png"));
+        PRUEFE_BILD(m_fenster, QStringLiteral("besitzer_detail.png"),
+                    {"editName", "editVorname", "editStrasse", "editPLZ", "cmbOrt", "editKundenNr", "editTelefon",
+                     "lstvPferde"});
         kind<QTabWidget>("pcBesitzer")->setCurrentWidget(kind<QWidget>("tabBank"));
-        speichereBild(m_fenster, QStringLiteral("besitzer_bank.png"));
+        PRUEFE_BILD(m_fenster, QStringLiteral("besitzer_bank.png"),
+                    {"grpBank1", "editBLZ", "editBank", "editKontoNr", "editIBAN", "grpBank2"});
     }
 };
 

@@ -238,7 +238,7 @@ private Q_SLOTS:
         auto* tag = frmAktuell->findChild<QLabel*>(QStringLiteral("Label1"));
         QVERIFY(tag->isVisible() && !tag->text().isEmpty());
         QVERIFY(frmAktuell->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"))->isVisible());
-        speichereBild(&fenster, QStringLiteral("aktuell_wieder.png"));
+        PRUEFE_BILD(&fenster, QStringLiteral("aktuell_wieder.png"), {"Label1", "grdKalender", "grdAufgaben", "tabOffen"});
     }
 
     // A window that is open already comes to the front; no second one opens.
@@ -403,7 +403,8 @@ private Q_SLOTS:
         tippe(fenster.seitenMenue(), QStringLiteral("be"));
         QVERIFY(fenster.findChild<TVL_List*>(QStringLiteral("lstSuche"))->List.size() > 1);
         QCoreApplication::processEvents();
-        speichereBild(&fenster, QStringLiteral("hauptfenster_suche.png"));
+        PRUEFE_BILD(&fenster, QStringLiteral("hauptfenster_suche.png"),
+                    {"mnu", "lstSuche", "tabOffen", "grdKalender", "StatusBar"});
     }
 };
 

@@ -35,7 +35,7 @@ T* teil(QWidget& dialog, const char* name)
 
 void bild(QWidget& dialog, const char* name)
 {
-    speichereBild(&dialog, QLatin1String(name));
+    PRUEFE_BILD(&dialog, QLatin1String(name), {"editBenutzer", "editDatum", "lblVersion", "btnOK"});
 }
 
 }  // namespace

@@ -244,15 +244,18 @@ private Q_SLOTS:
         QProcess halter;
         // A group of its own, so that the shell and its sleep go with it.
         halter.setChildProcessModifier([] { ::setpgid(0, 0); });
-        halter.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), datei, QStringLiteral("sh"),
-                                              QStringLiteral("-c"), QStringLiteral("echo gesperrt; sleep 60")});
+        // flock alone holds the lock (--close: its command does not inherit
+        // it), so the lock is free once the process waited for has ended.
+        halter.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), QStringLiteral("--close"), datei,
+                                              QStringLiteral("sh"), QStringLiteral("-c"),
+                                              QStringLiteral("echo gesperrt; sleep 60")});
         if (!halter.waitForStarted()) QSKIP("flock (util-linux) is not installed");
         QVERIFY(halter.waitForReadyRead(10000));
         QVERIFY(!TInstanzSperre(datei).istGesperrt());
         ::kill(-pid_t(halter.processId()), SIGKILL);
+        // Once flock is reaped, nothing holds the lock any more.
         QVERIFY(halter.waitForFinished(10000));
-        // The shell's sleep, which holds the lock too, dies a moment later.
-        QTRY_VERIFY(TInstanzSperre(datei).istGesperrt());
+        QVERIFY(TInstanzSperre(datei).istGesperrt());
     }
 
     // Cancelling the dialog ends the program without the main window.
