@@ -110,7 +110,7 @@ private Q_SLOTS:
         QTest::newRow("Vorgänge") << 5 << 7 << QList<int>{6, 7, 34, 35, 8} << 7;
         QTest::newRow("Rechnung 2") << 5 << 34 << QList<int>{6, 7, 34, 35, 8} << 34;
         QTest::newRow("fremdes Formular") << 5 << 9 << QList<int>{6, 7, 34, 35, 8} << 0;
-        QTest::newRow("Mahnungen") << 6 << 9 << QList<int>{9, 10, 33} << 0;
+        QTest::newRow("Mahnungen") << 6 << 9 << QList<int>{9, 10, 33} << 9;
         QTest::newRow("Leistungen") << 7 << 11 << QList<int>{11} << 0;
         QTest::newRow("Artikel") << 8 << 12 << QList<int>{12} << 0;
         QTest::newRow("Gruppen") << 9 << 13 << QList<int>{13} << 0;
