@@ -1,5 +1,6 @@
 #include "uListenEinstellungen.h"
 
+#include "uDeutscheSortierung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
@@ -92,5 +93,5 @@ QString sqlBezeichner(const QString& feld)
 
 QString sortierKlausel(const QString& feld, int richtung)
 {
-    return QStringLiteral(" ORDER BY ") + sqlBezeichner(feld) + (richtung == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    return QStringLiteral(" ORDER BY ") + deutschSortiert(sqlBezeichner(feld)) + (richtung == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
 }

@@ -45,5 +45,6 @@ QString erlaubtesSortFeld(const QString& feld, const QStringList& erlaubt, const
 // A column name, or table and column joined by ".", quoted for SQL:
 // artikel.nr -> "artikel"."nr". Only for names from a whitelist.
 QString sqlBezeichner(const QString& feld);
-// " ORDER BY <feld> ASC" for direction 1, " DESC" otherwise.
+// " ORDER BY <feld> COLLATE DEUTSCH ASC" for direction 1, " DESC" otherwise:
+// names in German order, numbers as numbers.
 QString sortierKlausel(const QString& feld, int richtung);
