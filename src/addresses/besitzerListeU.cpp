@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDB_Suche.h"
+#include "uDeutscheSortierung.h"
 
 QString besitzerSortierSpalte(const QString& feld)
 {

@@ -81,16 +81,28 @@ void loescheIniAbschnitt(const QString& iniPfad, const QString& formName, const 
     ini.speichere();
 }
 
-QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar)
+QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<int>& bedarf)
 {
     if (breiten.isEmpty())
         return breiten;
     const int summe = std::accumulate(breiten.begin(), breiten.end(), 0);
-    const int rest = std::max(0, verfuegbar - summe);
-    int spalte = breiten.size() - 1;
-    while (spalte > 0 && breiten[spalte] == 0)
-        --spalte;
-    breiten[spalte] += rest;
+    int rest = std::max(0, verfuegbar - summe);
+    int letzte = breiten.size() - 1;
+    while (letzte > 0 && breiten[letzte] == 0)
+        --letzte;
+    if (bedarf.size() == breiten.size()) {
+        // What the last column holds beyond its own need is free as well.
+        const int ueberschuss = std::max(0, breiten[letzte] - std::max(bedarf[letzte], 0));
+        breiten[letzte] -= ueberschuss;
+        rest += ueberschuss;
+        for (int spalte = 0; spalte < letzte && rest > 0; ++spalte) {
+            if (breiten[spalte] == 0) continue;
+            const int fehlt = std::min(rest, std::max(0, bedarf[spalte] - breiten[spalte]));
+            breiten[spalte] += fehlt;
+            rest -= fehlt;
+        }
+    }
+    breiten[letzte] += rest;
     return breiten;
 }
 

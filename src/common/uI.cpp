@@ -268,11 +268,15 @@ void passeLetzteSpalteAn(QAbstractItemView* liste)
     QHeaderView* kopf = spaltenKopf(liste);
     if (!kopf || kopf->count() == 0)
         return;
-    QList<int> breiten;
-    for (int spalte = 0; spalte < kopf->count(); ++spalte)
-        breiten.append(kopf->sectionSize(spalte));
+    QList<int> breiten, bedarf;
+    for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+        const bool versteckt = kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) == 0;
+        breiten.append(versteckt ? 0 : kopf->sectionSize(spalte));
+        // The rows in view and the caption.
+        bedarf.append(versteckt ? 0 : std::max(liste->sizeHintForColumn(spalte), kopf->sectionSizeHint(spalte)));
+    }
     const int verfuegbar = liste->viewport()->width() - liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar);
+    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar, bedarf);
     for (int spalte = 0; spalte < neu.size(); ++spalte)
         if (neu[spalte] != breiten[spalte])
             kopf->resizeSection(spalte, neu[spalte]);

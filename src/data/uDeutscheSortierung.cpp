@@ -38,7 +38,7 @@ TFaltung faltungBerechnen(char32_t zeichen)
     char32_t basis = zeichen;
     // The canonical decomposition begins with the base letter (ä = a + ¨).
     for (int tiefe = 0; tiefe < 4 && basis < 0x10000; ++tiefe) {
-        const QChar c(char16_t(basis));
+        const QChar c{char16_t(basis)};
         if (c.decompositionTag() != QChar::Canonical) break;
         const QString teile = c.decomposition();
         if (teile.isEmpty()) break;

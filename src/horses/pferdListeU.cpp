@@ -2,6 +2,7 @@
 
 #include "pferdU.h"
 #include "uDB.h"
+#include "uDeutscheSortierung.h"
 #include "uSortierSpalte.h"
 #include "uFormat.h"
 

@@ -2,6 +2,7 @@
 
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDeutscheSortierung.h"
 #include "uSortierSpalte.h"
 #include "uGlobal.h"
 #include "uNeueZeile.h"

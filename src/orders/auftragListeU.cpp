@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uDeutscheSortierung.h"
 #include "uDatum.h"
 #include "uFehler.h"
 #include "uFormat.h"

@@ -381,7 +381,7 @@ QWidget* TfrmPferde::baueDetail()
     tabSeiten->addTab(baueSeiteTermine(), _("Termine"));
     tabSeiten->addTab(baueSeiteStellungen(), _("Stellungen"));
     tabSeiten->addTab(baueSeiteNotizen(), _("Notizen"));
-    tabSeiten->addTab(baueSeiteFotos(), _("Photo(s)"));
+    tabSeiten->addTab(baueSeiteFotos(), _("Fotos"));
     // Kept for their fields, which are loaded and saved; not shown.
     for (QWidget* seite : {baueSeiteZuTun(), baueSeiteStall(), baueSeitePedigree(), baueSeiteDienstleistungen()})
         tabSeiten->setTabVisible(tabSeiten->addTab(seite, seite->windowTitle()), false);

@@ -77,7 +77,7 @@ void TfrmPferde::fuelleListen()
     for (const QString& geschlecht : aGeschlechter)
         cmbGeschlecht->addItem(geschlecht);
     fuelleRhythmusCombo(cmbRhythmus);
-    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text ASC"),
+    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH ASC"),
                       QStringLiteral("nid"), QStringLiteral("text"), {});
     cmbRasse->insertItem(0, QString(), 0);
     fuelleZTabelle(QStringLiteral("zHaltung"), cmbHaltung);
@@ -522,7 +522,7 @@ void TfrmPferde::neueRasse()
     int nid = 0;
     if (!fuehreAusMitFehlerMeldung([&] { nid = fuegeRasseEin(*text); }))
         return;
-    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text ASC"),
+    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH ASC"),
                       QStringLiteral("nid"), QStringLiteral("text"), {});
     cmbRasse->insertItem(0, QString(), 0);
     waehleNachDaten(cmbRasse, nid);
