@@ -168,12 +168,16 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
     }
     rahmen->setProperty(kTabTitel, uebersetzt);
     const bool selbstPlatziert = rahmen->geometry() != freierPlatz;
-    const QSize formGroesse = form->size();
+    const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
+    // A window opens as large as its contents ask, so no text is cut, as far
+    // as the work area has room.
+    QSize formGroesse = form->size().expandedTo(form->sizeHint());
     rahmen->setWidget(form);
     rahmen->show();
+    const QSize rand = rahmen->size() - form->size();
+    if (!bereich.isEmpty()) formGroesse = formGroesse.boundedTo(bereich.size() - rand);
     if (!selbstPlatziert && !rahmen->isMaximized())
-        rahmen->resize(formGroesse + rahmen->size() - form->size());
-    const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
+        rahmen->resize(formGroesse + rand);
     if (!rahmen->isMaximized() && !bereich.isEmpty() && !bereich.contains(rahmen->geometry()))
         rahmen->setGeometry(legeAufBildschirm(rahmen->geometry(), {bereich}, rahmen->geometry()));
     fuegeTabHinzu(uebersetzt);

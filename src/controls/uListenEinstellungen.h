@@ -15,7 +15,9 @@ class QTreeWidget;
 class QWidget;
 
 // Appends one column per caption (translated) with the width of the same
-// position (scaled); the last visible column takes the free room.
+// position (scaled); from then on, after each resize and each change of the
+// rows, cut columns take the free room first and the last visible column the
+// rest.
 // richteAdvListeEin also sets rows of nZeilenHoehe, whole-row selection and
 // the HTML delegate, as every report list of the program has them.
 void richteListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);

@@ -11,6 +11,16 @@
 #include "uFormMasterDetail.h"
 #include "uMainForm.h"
 #include "uQtUebersetzung.h"
+#include "ufrmAuftragNeu.h"
+#include "ufrmBesitzerNeu.h"
+#include "ufrmKalender.h"
+#include "ufrmKennwort.h"
+#include "ufrmLogin.h"
+#include "ufrmMandanten.h"
+#include "ufrmMiniEdit.h"
+#include "ufrmPferdNeu.h"
+
+#include <functional>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,7 +41,12 @@ QString bildName(const QString& titel, const QSize& groesse, const char* ansicht
     return QStringLiteral("beschriftung_%1_%2x%3_%4.png").arg(name).arg(groesse.width()).arg(groesse.height()).arg(QLatin1String(ansicht));
 }
 
+// A title bar's icon and its buttons (minimise, maximise, close).
+constexpr int kTitelKnoepfe = 120;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(std::function<QWidget*()>)
 
 class TestBeschriftungen : public QObject {
     Q_OBJECT
@@ -77,15 +92,17 @@ private Q_SLOTS:
     void keinTextAbgeschnitten_data()
     {
         QTest::addColumn<QSize>("groesse");
-        QTest::newRow("erste Größe") << QSize();
+        // The main window's first size; the headless screen is smaller.
+        QTest::newRow("erste Größe") << QSize(990, 650);
         QTest::newRow("1600 x 1000") << QSize(1600, 1000);
     }
     void keinTextAbgeschnitten()
     {
         QFETCH(QSize, groesse);
         TMainForm fenster;
-        if (groesse.isValid()) fenster.resize(groesse);
+        fenster.resize(groesse);
         warteAufAnzeige(fenster);
+        QCOMPARE(fenster.size(), groesse);
         const QStringList titel = gebauteFenster();
         QVERIFY(titel.size() >= 6);
         QStringList befunde;
@@ -97,7 +114,39 @@ private Q_SLOTS:
             else form->close();
             QCoreApplication::processEvents();
         }
-        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
+        for (const QString& befund : std::as_const(befunde)) qWarning("%s", qPrintable(befund));
+        QCOMPARE(befunde.size(), 0);
+    }
+
+    // The dialogs at the size they open with; the title bar needs room for
+    // the title and its three buttons as well.
+    void dialogeZeigenAllesGanz_data()
+    {
+        QTest::addColumn<std::function<QWidget*()>>("erzeuge");
+        QTest::newRow("Anmeldung") << std::function<QWidget*()>([] { return new TfrmLogin; });
+        QTest::newRow("Kennwort") << std::function<QWidget*()>([] { return new TfrmKennwort; });
+        QTest::newRow("neuer Kunde") << std::function<QWidget*()>([] { return new TfrmBesitzerNeu; });
+        QTest::newRow("neues Pferd") << std::function<QWidget*()>([] { return new TfrmPferdNeu; });
+        QTest::newRow("neuer Vorgang") << std::function<QWidget*()>([] { return new TfrmAuftragNeu; });
+        QTest::newRow("Mandanten") << std::function<QWidget*()>([] { return new TfrmMandanten; });
+        QTest::newRow("Kalender") << std::function<QWidget*()>([] { return new TfrmKalender(QStringLiteral("05.03.2026")); });
+        QTest::newRow("Notiz") << std::function<QWidget*()>([] { return new TfrmMiniEdit; });
+    }
+    void dialogeZeigenAllesGanz()
+    {
+        QFETCH(std::function<QWidget*()>, erzeuge);
+        std::unique_ptr<QWidget> dialog(erzeuge());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCoreApplication::processEvents();
+        speichereBild(dialog.get(), QStringLiteral("dialog_%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
+        QStringList befunde = abgeschnitteneBeschriftungen(dialog.get());
+        const int titel = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) + kTitelKnoepfe;
+        if (titel > dialog->width())
+            befunde << QStringLiteral("Titel \"%1\" (braucht %2, hat %3)")
+                           .arg(dialog->windowTitle(), QString::number(titel), QString::number(dialog->width()));
+        for (const QString& befund : std::as_const(befunde)) qWarning("%s", qPrintable(befund));
+        QCOMPARE(befunde.size(), 0);
     }
 };
 

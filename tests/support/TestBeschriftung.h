@@ -107,9 +107,21 @@ inline void pruefeListe(const QAbstractItemView* liste, QStringList& befunde)
         for (int zeile = 0; zeile < std::min(modell->rowCount(), sichtbar); ++zeile) {
             const QModelIndex index = modell->index(zeile, spalte);
             const QString text = index.data(Qt::DisplayRole).toString();
-            if (text.isEmpty() || istReich(text, Qt::AutoText)) continue;
-            int bedarf = fm.horizontalAdvance(text);
+            if (text.isEmpty()) continue;
+            const bool reich = istReich(text, Qt::AutoText);
+            int bedarf = breite(text, liste->font(), reich);
             if (!index.data(Qt::DecorationRole).isNull()) bedarf += liste->iconSize().width() + 4;
+            // A row of several lines may wrap its text: whole when the
+            // wrapped text is no higher than the row.
+            const int zeilenHoehe = liste->visualRect(index).height();
+            if (bedarf > platz && zeilenHoehe >= 2 * fm.height()) {
+                QTextDocument dokument;
+                dokument.setDefaultFont(liste->font());
+                dokument.setDocumentMargin(0);
+                reich ? dokument.setHtml(text) : dokument.setPlainText(text);
+                dokument.setTextWidth(platz);
+                if (dokument.size().height() <= zeilenHoehe) continue;
+            }
             if (bedarf > platz) {
                 befunde << QStringLiteral("%1 Spalte %2: \"%3\" (braucht %4, hat %5)")
                                .arg(liste->objectName(), QString::number(spalte), text, QString::number(bedarf),

@@ -440,6 +440,7 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
     editKennzNr = benannt(new QLineEdit(kopf), "editKennzNr");
     lblRhythmus = beschriftung(kopf, "lblRhythmus", _("Rhythmus"));
     cmbRhythmus = benannt(new QComboBox(kopf), "cmbRhythmus");
+    cmbRhythmus->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(cmbRhythmus, &QComboBox::activated, this, &TfrmPferde::rhythmusGewaehlt);
     lblNaechsterTermin = beschriftung(kopf, "lblNaechsterTermin", _("nächsterTermin"));
     QToolButton* btnDate = nullptr;
@@ -513,6 +514,10 @@ QWidget* TfrmPferde::baueSeiteWeiteres()
     cmbFarbe->setEditable(true);
     cmbHaltung = benannt(new QComboBox(seite), "cmbHaltung");
     cmbHaltung->setEditable(true);
+    // The lists are filled after the window is shown: each box grows with
+    // its entries, so "Shetlandpony" is never cut.
+    for (QComboBox* combo : {cmbRasse, cmbGeschlecht, cmbFarbe, cmbHaltung})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QToolButton* b = nullptr;
     QWidget* aufnahme = datumsFeld(seite, editAufnahme, b, "editAufnahme", "btnAufnahme", false);
     QWidget* geburt = datumsFeld(seite, editGeburtstag, b, "editGeburtstag", "btnGeburtstag", false);
