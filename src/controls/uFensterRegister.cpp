@@ -207,7 +207,7 @@ bool fuehreBefehlAus(const QString& name, const QString& kontext)
 
 void registriereDialog(const QString& name, TModul modul, TDialogAufruf aufruf)
 {
-    registriereDialog(name, modul, [aufruf = std::move(aufruf)](QWidget* eltern, int wert, const QString&) {
+    registriereDialog(name, modul, [aufruf = std::move(aufruf)](QWidget* eltern, qint64 wert, const QString&) {
         return aufruf(eltern, wert);
     });
 }
@@ -222,7 +222,7 @@ bool istDialogGebaut(const QString& name)
     return reg().dialoge.contains(name);
 }
 
-int zeigeDialog(const QString& name, QWidget* eltern, int wert, const QString& text)
+qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert, const QString& text)
 {
     const TDialogEintrag eintrag = reg().dialoge.value(name);
     if (!eintrag.aufruf) {

@@ -108,18 +108,19 @@ bool fuehreBefehlAus(const QString& name, const QString& kontext);
 // A modal dialog of one subsystem that the windows of others open, such as
 // the new-customer or the new-horse dialog: it gets the opener's window and a
 // value (the customer a new horse belongs to) and returns the id of the
-// record it made or chose, 0 when it was cancelled.
-using TDialogAufruf = std::function<int(QWidget* eltern, int wert)>;
+// record it made or chose, 0 when it was cancelled. Values are 64-bit, as
+// account numbers are.
+using TDialogAufruf = std::function<qint64(QWidget* eltern, qint64 wert)>;
 void registriereDialog(const QString& name, TModul modul, TDialogAufruf aufruf);
 bool istDialogGebaut(const QString& name);
 // A dialog that also takes a text from its opener, such as the caption
 // addition "für Blitz" of the new-customer dialog opened for a horse.
-using TDialogAufrufMitText = std::function<int(QWidget* eltern, int wert, const QString& text)>;
+using TDialogAufrufMitText = std::function<qint64(QWidget* eltern, qint64 wert, const QString& text)>;
 void registriereDialog(const QString& name, TModul modul, TDialogAufrufMitText aufruf);
 // The dialog's result; 0 when it is not built (after the message that it is
 // not available yet), refused (after the message "Keine Berechtigung …") or
 // cancelled.
-int zeigeDialog(const QString& name, QWidget* eltern, int wert = 0, const QString& text = {});
+qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert = 0, const QString& text = {});
 
 // --- What is not built yet -----------------------------------------------------------
 

@@ -675,6 +675,8 @@ void TMainForm::closeEvent(QCloseEvent* ereignis)
     ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("Doppelklick"), Doppelklick);
     ini.speichere();
     gibPersonentypenFrei();
+    // The help window would keep the program running.
+    zeigeHilfe(hhSchliessen, 0);
     DBase.reset();
     QMainWindow::closeEvent(ereignis);
 }

@@ -12,6 +12,7 @@
 #include "uRegistrierung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
+#include "uHilfe.h"
 #include "uIni.h"
 #include "uInstanzSperre.h"
 #include "uKennwort.h"
@@ -117,6 +118,7 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
     // The password check of the main account runs on a thread of its own
     // while the window is built, which needs no database.
     beginneAnmeldungOhneDialog();
+    installiereHilfeTaste();
     registriereSubsysteme();
     TMainForm hauptfenster{TMainForm::TOhneSitzung{}};
     const bool angemeldet = meldeAn();

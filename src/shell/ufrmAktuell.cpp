@@ -165,7 +165,7 @@ QWidget* TfrmAktuell::baueKopf()
     btnDrucken->setEnabled(false);
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), rechts), "btnHilfe");
     btnHilfe->setToolTip(_("Hilfe-Thema zeigen"));
-    btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     auto* btnClose = benannt(new QPushButton(_("Schließen"), rechts), "btnClose");
     btnClose->setToolTip(_("Schließt dieses Fenster (<Esc>)"));
     for (QPushButton* k : {btnDrucken, btnHilfe})

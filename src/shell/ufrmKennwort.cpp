@@ -115,7 +115,7 @@ void TfrmKennwort::baueOberflaeche()
     m_btnClose = neuerKnopf(this, "btnClose", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
     auto* btnHilfe = neuerKnopf(this, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
     btnHilfe->setFixedWidth(skaliere(28));
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     connect(m_btnNeu, &QPushButton::clicked, this, &TfrmKennwort::btnNeuClick);
     connect(m_btnAendern, &QPushButton::clicked, this, &TfrmKennwort::btnAendernClick);
     connect(m_btnDelete, &QPushButton::clicked, this, &TfrmKennwort::btnDeleteClick);

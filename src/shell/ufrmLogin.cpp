@@ -173,7 +173,7 @@ void TfrmLogin::baueOberflaeche()
 
     auto* btnHilfe = neuerKnopf(m_pnlBottom, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
     btnHilfe->setFixedWidth(skaliere(28));
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(1); });
     auto* btnOK = neuerKnopf(m_pnlBottom, "btnOK", QStringLiteral("OK"), _("Anmelden"));
     btnOK->setDefault(true);

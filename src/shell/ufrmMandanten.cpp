@@ -232,7 +232,7 @@ void TfrmMandanten::baueOberflaeche()
 
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
     btnHilfe->setToolTip(_("Hilfe-Thema zeigen"));
-    btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     auto* btnOk = benannt(new QPushButton(_("OK"), this), "btnOk");
     btnOk->setToolTip(_("Speichern [F8]"));
     btnOk->setDefault(true);

@@ -5,6 +5,7 @@
 #include "uProzess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -50,6 +51,31 @@ private Q_SLOTS:
         QCOMPARE(oeffneUndWarte(QStringLiteral("false"), {}, QString()), 1);
         QCOMPARE(dialoge.meldungen.size(), 1);
     }
+    // Whether a program took a job over: its exit code within the wait, or
+    // still running after it.
+    void starteUndPruefe_data()
+    {
+        QTest::addColumn<QString>("programm");
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("angenommen");
+        const QString sh = QStringLiteral("sh");
+        QTest::newRow("fertig") << sh << QStringList{QStringLiteral("-c"), QStringLiteral("exit 0")} << true;
+        QTest::newRow("kein programm dafür") << sh << QStringList{QStringLiteral("-c"), QStringLiteral("exit 3")} << false;
+        QTest::newRow("läuft weiter") << sh << QStringList{QStringLiteral("-c"), QStringLiteral("sleep 2")} << true;
+        QTest::newRow("abgestürzt") << sh << QStringList{QStringLiteral("-c"), QStringLiteral("kill -9 $$")} << false;
+        QTest::newRow("nicht startbar") << m_tmp.filePath(QStringLiteral("gibt-es-nicht")) << QStringList{} << false;
+    }
+    void starteUndPruefe()
+    {
+        QFETCH(QString, programm);
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, angenommen);
+        QElapsedTimer uhr;
+        uhr.start();
+        QCOMPARE(::starteUndPruefe(programm, argumente, 300), angenommen);
+        QVERIFY(uhr.elapsed() < 1500);
+    }
+
     void abgestuerzt()
     {
         QCOMPARE(starteUndWarte(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}), -1);

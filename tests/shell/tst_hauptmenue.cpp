@@ -30,6 +30,8 @@
 #include "ufrmStall.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -74,13 +76,7 @@ class TestHauptmenue : public QObject {
 private Q_SLOTS:
     void init()
     {
-        bereiteHauptfensterTestVor(m_daten, QDate(2025, 7, 5));
-        ladeStartIni();
-        bereiteDatenbankPfadVor();
-        QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
-        autoaktuell = false;
-        nRechte = 0xFFFF;
-        sSpracheKurz = QStringLiteral("de");
+        meldeHauptkontoAn(m_daten, QDate(2025, 7, 5));
     }
     void cleanup()
     {
@@ -342,6 +338,20 @@ private Q_SLOTS:
         aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->trigger();
         QCOMPARE(geoeffnet.scheme(), QStringLiteral("mailto"));
         QCOMPARE(geoeffnet.path(), QStringLiteral("support@tarnisel.de"));
+    }
+
+    // Without a mail program the user learns so and finds the address on
+    // the clipboard, instead of nothing happening.
+    void emailAnDenHerstellerOhneMailprogramm()
+    {
+        setzeUrlOeffner([](const QUrl&) { return false; });
+        TTestDialoge& dialoge = installiereTestDialoge();
+        TMainForm fenster;
+        aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->trigger();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Es ist kein E-Mail-Programm eingerichtet, das eine "
+                                                             "Nachricht an support@tarnisel.de öffnen kann. Die "
+                                                             "Adresse steht in der Zwischenablage.")});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("support@tarnisel.de"));
     }
 
     // Typing into the side menu's search field lists the hits from the

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,12 +276,25 @@ private Q_SLOTS:
         QVERIFY(!DBase);
     }
 
-    void hilfeNurAufDeutsch()
+    // The help button is there where the help speaks the language in use:
+    // German and English have their pages, another language has none.
+    void hilfeInDerSpracheDerSeiten_data()
     {
-        sSpracheKurz = QStringLiteral("en");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("sichtbar");
+        QTest::newRow("deutsch") << "de" << true;
+        QTest::newRow("englisch") << "en" << true;
+        QTest::newRow("französisch") << "fr" << false;
+    }
+    void hilfeInDerSpracheDerSeiten()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, sichtbar);
+        QVERIFY(QFile::exists(sProgPfad + QStringLiteral("help/en/anmeldung.html")));
+        sSpracheKurz = sprache;
         TfrmLogin dialog;
         dialog.show();
-        QVERIFY(!teil<QPushButton>(dialog, "btnHilfe")->isVisible());
+        QCOMPARE(teil<QPushButton>(dialog, "btnHilfe")->isVisible(), sichtbar);
         sSpracheKurz = QStringLiteral("de");
     }
 };

@@ -20,6 +20,7 @@
 #include "uI.h"
 #include "uIni.h"
 #include "uMainForm.h"
+#include "ufrmHilfe.h"
 #include "uMandant.h"
 #include "uOrdner.h"
 #include "uProzess.h"
@@ -48,6 +49,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -919,6 +921,8 @@ private Q_SLOTS:
         QCOMPARE(status->datumsFarbe(), status->palette().color(QPalette::Window));
     }
 
+    // The start page opens in the program's own help window; nothing goes
+    // to the desktop's browser.
     void hilfeMenueOeffnetDieStartseite()
     {
         QList<QUrl> geoeffnet;
@@ -928,8 +932,12 @@ private Q_SLOTS:
         });
         TMainForm fenster;
         aktion(fenster, "Hilfethemen1")->trigger();
-        QCOMPARE(geoeffnet.size(), 1);
-        QVERIFY(geoeffnet.first().toLocalFile().endsWith(QStringLiteral("help/index.html")));
+        QVERIFY(geoeffnet.isEmpty());
+        QPointer<TfrmHilfe> hilfe = hilfeFenster();
+        QVERIFY(hilfe && hilfe->isVisible());
+        QVERIFY(hilfe->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"))->source().toLocalFile().endsWith(
+            QStringLiteral("help/index.html")));
+        delete hilfe;
     }
 
     void aufgabenImRechtenPanel()

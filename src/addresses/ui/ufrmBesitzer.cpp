@@ -24,6 +24,7 @@
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
 #include "ufrmBesitzerNeu.h"
+#include "ufrmLieferantNeu.h"
 #include "ufrmPLZ.h"
 
 #include <QCheckBox>
@@ -342,8 +343,7 @@ void TfrmBesitzer::baueSeitenMenue()
     m_menu->setzeHinweis(0, mZurueck, _("vorheriger Datensatz"));
     m_menu->setzeHinweis(0, mVor, _("nächster Datensatz"));
     m_menu->fuegeEintragHinzu(0, _("Drucken"), 0, mDrucken, 1);
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        m_menu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
+    if (hilfeInSprache()) m_menu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
 
     m_menu->leereEbene(1);
     if (liste)
@@ -517,6 +517,10 @@ void registriereAdressenFenster()
     registriereFenster(QString::fromUtf8(TfrmBesitzer::sTabWort), TModul::Adressen, frmBesitzer);
     registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen,
                       [](QWidget* eltern, int, const QString& zusatz) { return neuerBesitzerDialog(eltern, zusatz); });
+    registriereDialog(QStringLiteral("LieferantNeu"), TModul::Adressen, [](QWidget* eltern, qint64) -> qint64 {
+        TfrmLieferantNeu dialog(eltern);
+        return dialog.exec() == QDialog::Accepted ? dialog.nNeueID : 0;
+    });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();
     });

@@ -333,7 +333,8 @@ void TfrmBesitzer::lstvStallDblClick()
 void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
     if (nAktBesitzer <= 0) return;
-    oeffneArbeitsfenster(titel);
+    // The window shows this customer's records when it offers that.
+    oeffneUndRufe(titel, "zeigeKontext", QStringLiteral("kunden;%1").arg(nAktBesitzer));
 }
 
 // The horses and stables windows belong to another subsystem: they open
@@ -429,7 +430,11 @@ void TfrmBesitzer::btnWWWClick()
         return;
     }
     const QUrl link = webLink(adresse);
-    if (!link.isValid() || !oeffneLink(link)) zeigeInfo(_("Keine gültige Web-Adresse:") + QLatin1Char(' ') + adresse);
+    if (!link.isValid()) {
+        zeigeInfo(_("Keine gültige Web-Adresse:") + QLatin1Char(' ') + adresse);
+        return;
+    }
+    zeigeWebseite(link);
 }
 
 void TfrmBesitzer::btnSkypeClick()

@@ -41,9 +41,7 @@ void TStammFenster::baueMenue()
         e(mVor, {}, "AKT_RECHTS"),
         e(mDrucken, _("Drucken"), "AKT_DRUCKER"),
     };
-    // The help pages are written in German.
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
+    if (hilfeInSprache()) eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
     mnuBefehle->setzeEintraege(0, eintraege);
     mnuBefehle->setzeHinweis(0, mZurueck, _("vorheriger Datensatz"));
     mnuBefehle->setzeHinweis(0, mVor, _("nächster Datensatz"));

@@ -603,11 +603,15 @@ QWidget* TfrmPferde::baueSeiteTermine()
                                      QStringLiteral("Zeitraum")},
                       {0, 90, 85, 85});
     lstvBeschlag->headerItem()->setTextAlignment(3, Qt::AlignRight);
-    connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* zeile) {
-        // An order of the horse's history opens alone in the orders window.
-        if (zeile && zeile->text(1) == aHistorienArten[1] && !zeile->text(0).isEmpty())
+    connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* zeile) {
+        if (!zeile || zeile->text(0).isEmpty()) return;
+        // An order of the horse's history opens alone in the orders window,
+        // a cash entry in the cash entry dialog.
+        if (zeile->text(1) == aHistorienArten[1])
             oeffneUndRufe(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
                           QStringLiteral("pferdauftrag;") + zeile->text(0));
+        else if (zeile->text(1) == aHistorienArten[2] && zeigeDialog(QStringLiteral("KassenEintrag"), this, zeile->text(0).toLongLong()) > 0)
+            fuelleHistorie();
     });
     // Hoof protocols, orders and the cash book open from here once they are built.
     auto* knoepfe = new QVBoxLayout;

@@ -29,7 +29,7 @@ inline QString einzeilig(const QString& text)
 // into the field.
 inline void waehleKontoFuer(QLineEdit* konto)
 {
-    const int gewaehlt = zeigeDialog(QStringLiteral("Kontenrahmen"), konto->window(), konto->text().trimmed().toInt());
+    const qint64 gewaehlt = zeigeDialog(QStringLiteral("Kontenrahmen"), konto->window(), konto->text().trimmed().toLongLong());
     if (gewaehlt > 0)
         konto->setText(QString::number(gewaehlt));
 }

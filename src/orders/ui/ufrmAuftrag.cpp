@@ -217,8 +217,7 @@ void TfrmAuftrag::baueMenue()
     mnu->fuegeEintragHinzu(0, pfeile.zurueck, 0, 5, 3);
     mnu->fuegeEintragHinzu(0, pfeile.vor, 0, 6, 6);
     mnu->fuegeEintragHinzu(0, _("Drucken"), 0, 7, 1);
-    if (sSpracheKurz == QLatin1String("de"))
-        mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
+    if (hilfeInSprache()) mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
     mnu->fuegeEintragHinzu(0, _("Aktualisieren"), 0, 9, 8);
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QStringLiteral(";1-Klick"), 0, 1, kOhneIcon);
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, kOhneIcon);

@@ -365,7 +365,12 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     editKonto = benannt(new QLineEdit(fibu), "editKonto");
     btnKonten = benannt(new QToolButton(fibu), "btnKonten");
     btnKonten->setText(QStringLiteral("..."));
-    connect(btnKonten, &QToolButton::clicked, this, [this] { waehleKontoFuer(editKonto); });
+    connect(btnKonten, &QToolButton::clicked, this, [this] {
+        const QString vorher = editKonto->text();
+        waehleKontoFuer(editKonto);
+        // A chosen account is the order's own account, to be saved.
+        if (editKonto->text() != vorher) editKontoChange();
+    });
     editBelegNr = benannt(new QLineEdit(fibu), "editBelegNr");
     editBuchungstext = benannt(new QLineEdit(fibu), "editBuchungstext");
     fibuRaster->addWidget(rbAutoKonto, 0, 0, 1, 2);
@@ -616,6 +621,7 @@ void TfrmAuftrag::sperreDetail(bool sperren)
                                                       rbKonto, editKonto, editBelegNr, editBuchungstext, RichEdit1,
                                                       btnEditBemerkung})
         w->setEnabled(!sperren);
+    btnKonten->setEnabled(!sperren);
 }
 
 // The terms of d days (-1 "sofort"), a fixed amount b and a percent p.

@@ -133,7 +133,7 @@ TfrmAuftragNeu::TfrmAuftragNeu(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAuftragNeu"));
     setWindowTitle(_("Neuer Vorgang / Rechnung"));
     baueOberflaeche();
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     // Base currency or euro; the choice only while no second currency is kept.
     (Hauptwaehrung == 0 ? rbWaehrung : rbEuro)->setChecked(true);
     grpBoxWaehrung->setVisible(!ZweiteWaehrung);

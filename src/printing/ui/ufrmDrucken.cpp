@@ -144,7 +144,7 @@ void TfrmDrucken::baueOberflaeche()
     m_btnOriginal->setObjectName(QStringLiteral("btnOriginal"));
     m_btnHilfe = new QPushButton(QStringLiteral("?"), this);
     m_btnHilfe->setObjectName(QStringLiteral("btnHilfe"));
-    m_btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    m_btnHilfe->setVisible(hilfeInSprache());
     m_btnQuit = new QPushButton(_("Schließen"), this);
     m_btnQuit->setObjectName(QStringLiteral("btnQuit"));
 
