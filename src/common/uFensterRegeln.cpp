@@ -85,24 +85,21 @@ QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<i
 {
     if (breiten.isEmpty())
         return breiten;
-    const int summe = std::accumulate(breiten.begin(), breiten.end(), 0);
-    int rest = std::max(0, verfuegbar - summe);
     int letzte = breiten.size() - 1;
     while (letzte > 0 && breiten[letzte] == 0)
         --letzte;
     if (bedarf.size() == breiten.size()) {
-        // What the last column holds beyond its own need is free as well.
-        const int ueberschuss = std::max(0, breiten[letzte] - std::max(bedarf[letzte], 0));
-        breiten[letzte] -= ueberschuss;
-        rest += ueberschuss;
-        for (int spalte = 0; spalte < letzte && rest > 0; ++spalte) {
-            if (breiten[spalte] == 0) continue;
-            const int fehlt = std::min(rest, std::max(0, bedarf[spalte] - breiten[spalte]));
-            breiten[spalte] += fehlt;
-            rest -= fehlt;
-        }
+        // The last column keeps only what it needs; what it held beyond
+        // that comes back below if there is room.
+        breiten[letzte] = std::min(breiten[letzte], std::max(bedarf[letzte], 0));
+        // No column is wider than the list, however long its text.
+        const int hoechstens = std::max(verfuegbar, 0);
+        for (int spalte = 0; spalte <= letzte; ++spalte)
+            if (breiten[spalte] > 0 || spalte == letzte)
+                breiten[spalte] = std::max(breiten[spalte], std::min(bedarf[spalte], hoechstens));
     }
-    breiten[letzte] += rest;
+    const int summe = std::accumulate(breiten.begin(), breiten.end(), 0);
+    breiten[letzte] += std::max(0, verfuegbar - summe);
     return breiten;
 }
 

@@ -136,8 +136,8 @@ private Q_SLOTS:
         QTest::newRow("zu breit") << QList<int>{200, 200} << 300 << QList<int>{} << QList<int>{200, 200};
         QTest::newRow("alle versteckt") << QList<int>{0, 0} << 100 << QList<int>{} << QList<int>{100, 0};
         QTest::newRow("keine Spalten") << QList<int>{} << 100 << QList<int>{} << QList<int>{};
-        // "Barhufbearbeitung" needs 130 in a column of 100: the room goes
-        // there first, the rest to the last column.
+        // "Barhufbearbeitung" needs 130 in a column of 100: it gets them,
+        // the rest goes to the last column.
         QTest::newRow("abgeschnittene zuerst") << QList<int>{100, 50, 50} << 400 << QList<int>{130, 40, 60}
                                                << QList<int>{130, 50, 220};
         QTest::newRow("von links nach rechts") << QList<int>{100, 50, 50} << 240 << QList<int>{130, 80, 10}
@@ -148,7 +148,11 @@ private Q_SLOTS:
         QTest::newRow("stabil") << QList<int>{150, 250} << 400 << QList<int>{150, 120} << QList<int>{150, 250};
         QTest::newRow("versteckte bekommen nichts") << QList<int>{0, 50, 50} << 300 << QList<int>{0, 80, 10}
                                                     << QList<int>{0, 80, 220};
-        QTest::newRow("kein Platz") << QList<int>{200, 200} << 300 << QList<int>{250, 250} << QList<int>{200, 200};
+        // Too little room: the columns still show their texts, and the list
+        // scrolls sideways; no column grows beyond the list's width.
+        QTest::newRow("kein Platz") << QList<int>{200, 200} << 300 << QList<int>{250, 250} << QList<int>{250, 250};
+        QTest::newRow("nie breiter als die Liste") << QList<int>{100, 50} << 300 << QList<int>{900, 20}
+                                                   << QList<int>{300, 20};
     }
     void breitenAuffuellen()
     {

@@ -68,6 +68,9 @@ class TestBeschriftungen : public QObject {
             speichereBild(form, bildName(titel, groesse, "zweite"));
             befunde += abgeschnitteneBeschriftungen(form);
         }
+        if (!befunde.isEmpty())
+            befunde << QStringLiteral("Fenster %1 x %2, braucht mindestens %3 x %4")
+                           .arg(form->width()).arg(form->height()).arg(form->minimumSizeHint().width()).arg(form->minimumSizeHint().height());
         for (QString& befund : befunde) befund.prepend(titel + QStringLiteral(" ") + QString::number(groesse.width()) + QStringLiteral(": "));
         return befunde;
     }

@@ -103,7 +103,8 @@ inline void pruefeListe(const QAbstractItemView* liste, QStringList& befunde)
     const int sichtbar = liste->viewport()->height() / std::max(1, fm.height()) + 1;
     for (int spalte = 0; spalte < modell->columnCount(); ++spalte) {
         if (kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) < 8) continue;
-        const int platz = kopf->sectionSize(spalte) - 8;
+        // The item's text keeps the focus frame's margin and one pixel on either side.
+        const int platz = kopf->sectionSize(spalte) - 6;
         for (int zeile = 0; zeile < std::min(modell->rowCount(), sichtbar); ++zeile) {
             const QModelIndex index = modell->index(zeile, spalte);
             const QString text = index.data(Qt::DisplayRole).toString();

@@ -413,6 +413,8 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
         zeile->setSpacing(2);
         feld = benannt(new QLineEdit(kopf), feldName);
         feld->setReadOnly(true);
+        // Room for a stable's or vet's name such as "Gestüt Heidekrug".
+        if (modus != int(TVerbindModus::Koppel)) feld->setMinimumWidth(feld->fontMetrics().averageCharWidth() * 20);
         // A long name shows from its beginning.
         QLineEdit* f = feld;
         connect(f, &QLineEdit::textChanged, f, [f] { f->setCursorPosition(0); });

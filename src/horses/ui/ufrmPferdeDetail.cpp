@@ -81,6 +81,10 @@ void TfrmPferde::fuelleListen()
                       QStringLiteral("nid"), QStringLiteral("text"), {});
     cmbRasse->insertItem(0, QString(), 0);
     fuelleZTabelle(QStringLiteral("zHaltung"), cmbHaltung);
+    // Qt keeps a box's smallest width from before it was filled: each is at
+    // least as wide as its longest entry, so "Shetlandpony" shows whole.
+    for (QComboBox* combo : {cmbRasse, cmbGeschlecht, cmbHaltung, cmbRhythmus})
+        combo->setMinimumWidth(combo->sizeHint().width());
     for (QComboBox* combo : {cmbTierart, static_cast<QComboBox*>(cmbStatus), cmbRasse, cmbGeschlecht, cmbFarbe, cmbHaltung})
         connect(combo, &QComboBox::activated, this, &TfrmPferde::markiereGeaendert);
 }
