@@ -190,6 +190,11 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
                      });
 }
 
+namespace {
+// Set on a list whose column widths come from the main ini.
+constexpr char kEigeneBreiten[] = "tarniselEigeneBreiten";
+}  // namespace
+
 void ladeFensterposition(QWidget* form, const QString& iniPfad)
 {
     if (!form)
@@ -263,8 +268,10 @@ void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& 
         return;
     const TIniDatei ini(iniPfadOderHaupt(iniPfad));
     const QString abschnitt = spaltenAbschnitt(form->objectName(), liste->objectName());
-    for (int spalte = 0; spalte < kopf->count(); ++spalte)
+    for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+        if (ini.hatSchluessel(abschnitt, spaltenSchluessel(spalte))) liste->setProperty(kEigeneBreiten, true);
         kopf->resizeSection(spalte, ini.liesInt(abschnitt, spaltenSchluessel(spalte), kopf->sectionSize(spalte)));
+    }
 }
 
 void passeLetzteSpalteAn(QAbstractItemView* liste)
@@ -272,12 +279,15 @@ void passeLetzteSpalteAn(QAbstractItemView* liste)
     QHeaderView* kopf = spaltenKopf(liste);
     if (!kopf || kopf->count() == 0)
         return;
+    // Widths the user set and the program stored stay as they are; the
+    // others follow the texts of the rows in view and the captions.
+    const bool eigeneBreiten = liste->property(kEigeneBreiten).toBool();
     QList<int> breiten, bedarf;
     for (int spalte = 0; spalte < kopf->count(); ++spalte) {
         const bool versteckt = kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) == 0;
         breiten.append(versteckt ? 0 : kopf->sectionSize(spalte));
-        // The rows in view and the caption.
-        bedarf.append(versteckt ? 0 : std::max(liste->sizeHintForColumn(spalte), kopf->sectionSizeHint(spalte)));
+        if (!eigeneBreiten)
+            bedarf.append(versteckt ? 0 : std::max(liste->sizeHintForColumn(spalte), kopf->sectionSizeHint(spalte)));
     }
     const int verfuegbar = liste->viewport()->width() - liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar, bedarf);

@@ -104,7 +104,8 @@ void speichereFensterposition(QWidget* form, const QString& iniPfad = {});
 void speichereSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
 void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
 // Lets the columns fill the list: cut columns are widened to their contents
-// first, the last visible column takes the rest; call after the columns are
+// first, the last visible column takes the rest (a list whose widths were
+// stored keeps them and only fills the room); call after the columns are
 // built, after each filling and on every resize.
 void passeLetzteSpalteAn(QAbstractItemView* liste);
 // The column header of a tree or table view, none for other views.
