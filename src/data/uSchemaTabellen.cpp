@@ -4,14 +4,14 @@
 // nothing special here.
 #include "uSchema.h"
 
-namespace {
-
-QStringList teile(const char* liste)
+QStringList spaltenListe(const char* liste)
 {
     if (!*liste)
         return {};
     return QString::fromUtf8(liste).split(QStringLiteral(", "));
 }
+
+namespace {
 
 // Five columns per activity letter of a horse's weekly programme.
 QString aktivitaetsSpalten()
@@ -29,13 +29,13 @@ QString aktivitaetsSpalten()
 // The plain lookup lists: nID and text.
 TSchemaTabelle nachschlage(const char* name)
 {
-    return {QString::fromUtf8(name), QStringLiteral("nID"), teile("nID INTEGER, text TEXT"), {}};
+    return {QString::fromUtf8(name), QStringLiteral("nID"), spaltenListe("nID INTEGER, text TEXT"), {}};
 }
 
 TSchemaTabelle tabelle(const char* name, const char* id, const char* spalten,
                        const char* verweise = "")
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(id), teile(spalten), teile(verweise)};
+    return {QString::fromUtf8(name), QString::fromUtf8(id), spaltenListe(spalten), spaltenListe(verweise)};
 }
 
 std::vector<TSchemaTabelle> baueTabellen()
@@ -91,7 +91,7 @@ std::vector<TSchemaTabelle> baueTabellen()
             "Beschlagsrhythmus INTEGER, rhythmus TEXT, letzterbeschlag REAL, naechsterBeschlag REAL, "
             "bProfil INTEGER, naechsterVetTermin REAL, nae_termin_vet REAL, ") + aktivitaetsSpalten();
         t.push_back({QStringLiteral("pferd"), QStringLiteral("id"), pferd.split(QStringLiteral(", ")),
-                     teile("idAdresse, idvet, idStall, idKoppel, RassenIndex, nStatus, nTierart, Beschlagsrhythmus")});
+                     spaltenListe("idAdresse, idvet, idStall, idKoppel, RassenIndex, nStatus, nTierart, Beschlagsrhythmus")});
     }
     t.push_back(tabelle("kennwort", "nID",
         "nID INTEGER, Username TEXT, Group TEXT, Password TEXT, rechte INTEGER DEFAULT 0, rechtecrypt TEXT"));
@@ -364,15 +364,15 @@ std::vector<TSchemaTabelle> baueTabellen()
             << QStringLiteral("edit_huf1_4 INTEGER DEFAULT 0") << QStringLiteral("ppn_name TEXT")
             << QStringLiteral("tierart TEXT") << QStringLiteral("geschlecht TEXT")
             << QStringLiteral("alter INTEGER") << QStringLiteral("id_pferd INTEGER")
-            << teile("behandlung TEXT, besonderheiten TEXT, besonderheitenAlt TEXT, pflegehinweis TEXT, "
+            << spaltenListe("behandlung TEXT, besonderheiten TEXT, besonderheitenAlt TEXT, pflegehinweis TEXT, "
                      "bemerkung TEXT, zehenwandwinkel TEXT, zw_vr TEXT, zw_hl TEXT, zw_hr TEXT");
         for (const char* wert : {"hufbreite", "strahlfaeule", "hornqualitaet", "eisengroesse", "eisenart"})
             for (const char* endung : {"", "_vr", "_hl", "_hr"})
                 huf << QString::fromLatin1(wert) + QString::fromLatin1(endung) + QStringLiteral(" TEXT");
-        huf << teile("z_ges TEXT, z_vl TEXT, z_vr TEXT, z_hl TEXT, z_hr TEXT, txt_vl TEXT, txt_vr TEXT, "
+        huf << spaltenListe("z_ges TEXT, z_vl TEXT, z_vr TEXT, z_hl TEXT, z_hr TEXT, txt_vl TEXT, txt_vr TEXT, "
                      "txt_hl TEXT, txt_hr TEXT");
         t.push_back({QStringLiteral("verbindbeschlag"), QStringLiteral("id"), huf,
-                     teile("pferdindex, auftragindex, id_mit")});
+                     spaltenListe("pferdindex, auftragindex, id_mit")});
     }
     return t;
 }

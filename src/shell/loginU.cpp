@@ -17,6 +17,7 @@
 #include "uSystem.h"
 #include "uTranslate.h"
 #include "uUhr.h"
+#include "uUpgradeDienste.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,7 +115,9 @@ void ladeEinstellungen(TDBase& db)
 // The rest of a successful login, once the password was accepted.
 bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt, bool einstellungenGeladen)
 {
-    if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion, upgradeSchritteDerAnmeldung()))
+    const std::vector<TUpgradeSchritt>& ersatz = upgradeSchritteDerAnmeldung();
+    if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion,
+                         ersatz.empty() ? upgradeSchritte(upgradeDienste()) : ersatz))
         return false;
     if (!einstellungenGeladen) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
@@ -240,6 +243,13 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
     ladeIdBasis();
     try {
         DBase = std::make_unique<TDBase>(datei);
+        // A file that is no company database, or one of a newer program,
+        // is left exactly as it is.
+        if (const QString ablehnung = datenbankAblehnung(*DBase, fSchemaVersion); !ablehnung.isEmpty()) {
+            schliesseDatenbanken();
+            if (melden) zeigeFehler(ablehnung);
+            return false;
+        }
         // The main account's row is the first write to a database that may
         // come from elsewhere: a checked copy goes first.
         if (brauchtHauptkonto(*DBase)) {
