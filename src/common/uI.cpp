@@ -282,6 +282,10 @@ void passeLetzteSpalteAn(QAbstractItemView* liste)
     // Widths the user set and the program stored stay as they are; the
     // others follow the texts of the rows in view and the captions.
     const bool eigeneBreiten = liste->property(kEigeneBreiten).toBool();
+    // Only the rows in view are measured: a long list reads its rows as
+    // they come into view, and measuring must not read them all.
+    kopf->setResizeContentsPrecision(0);
+    if (auto* tabelle = qobject_cast<QTableView*>(liste)) tabelle->verticalHeader()->setResizeContentsPrecision(0);
     QList<int> breiten, bedarf;
     for (int spalte = 0; spalte < kopf->count(); ++spalte) {
         const bool versteckt = kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) == 0;
