@@ -149,7 +149,7 @@ int fuelleBesitzerListe(QList<TBesitzerListenZeile>& zeilen, bool mitDeaktiviert
     sql += QStringLiteral(" (papierkorb = 0)");
     if (!mitDeaktivierten)
         sql += QStringLiteral(" AND (deaktiv IS null OR deaktiv = 0)");
-    sql += QStringLiteral(" ORDER BY besitzer.name");
+    sql += QStringLiteral(" ORDER BY besitzer.name COLLATE DEUTSCH");
 
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     const int anzahl = t->zeilenAnzahl();

@@ -168,12 +168,16 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
     }
     rahmen->setProperty(kTabTitel, uebersetzt);
     const bool selbstPlatziert = rahmen->geometry() != freierPlatz;
-    const QSize formGroesse = form->size();
+    const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
+    // A window opens as large as its contents ask, so no text is cut, as far
+    // as the work area has room.
+    QSize formGroesse = form->size().expandedTo(form->sizeHint());
     rahmen->setWidget(form);
     rahmen->show();
+    const QSize rand = rahmen->size() - form->size();
+    if (!bereich.isEmpty()) formGroesse = formGroesse.boundedTo(bereich.size() - rand);
     if (!selbstPlatziert && !rahmen->isMaximized())
-        rahmen->resize(formGroesse + rahmen->size() - form->size());
-    const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
+        rahmen->resize(formGroesse + rand);
     if (!rahmen->isMaximized() && !bereich.isEmpty() && !bereich.contains(rahmen->geometry()))
         rahmen->setGeometry(legeAufBildschirm(rahmen->geometry(), {bereich}, rahmen->geometry()));
     fuegeTabHinzu(uebersetzt);
@@ -185,6 +189,11 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
                              waehleTab(uebersetzt);
                      });
 }
+
+namespace {
+// Set on a list whose column widths come from the main ini.
+constexpr char kEigeneBreiten[] = "tarniselEigeneBreiten";
+}  // namespace
 
 void ladeFensterposition(QWidget* form, const QString& iniPfad)
 {
@@ -259,8 +268,10 @@ void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& 
         return;
     const TIniDatei ini(iniPfadOderHaupt(iniPfad));
     const QString abschnitt = spaltenAbschnitt(form->objectName(), liste->objectName());
-    for (int spalte = 0; spalte < kopf->count(); ++spalte)
+    for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+        if (ini.hatSchluessel(abschnitt, spaltenSchluessel(spalte))) liste->setProperty(kEigeneBreiten, true);
         kopf->resizeSection(spalte, ini.liesInt(abschnitt, spaltenSchluessel(spalte), kopf->sectionSize(spalte)));
+    }
 }
 
 void passeLetzteSpalteAn(QAbstractItemView* liste)
@@ -268,11 +279,22 @@ void passeLetzteSpalteAn(QAbstractItemView* liste)
     QHeaderView* kopf = spaltenKopf(liste);
     if (!kopf || kopf->count() == 0)
         return;
-    QList<int> breiten;
-    for (int spalte = 0; spalte < kopf->count(); ++spalte)
-        breiten.append(kopf->sectionSize(spalte));
+    // Widths the user set and the program stored stay as they are; the
+    // others follow the texts of the rows in view and the captions.
+    const bool eigeneBreiten = liste->property(kEigeneBreiten).toBool();
+    // Only the rows in view are measured: a long list reads its rows as
+    // they come into view, and measuring must not read them all.
+    kopf->setResizeContentsPrecision(0);
+    if (auto* tabelle = qobject_cast<QTableView*>(liste)) tabelle->verticalHeader()->setResizeContentsPrecision(0);
+    QList<int> breiten, bedarf;
+    for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+        const bool versteckt = kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) == 0;
+        breiten.append(versteckt ? 0 : kopf->sectionSize(spalte));
+        if (!eigeneBreiten)
+            bedarf.append(versteckt ? 0 : std::max(liste->sizeHintForColumn(spalte), kopf->sectionSizeHint(spalte)));
+    }
     const int verfuegbar = liste->viewport()->width() - liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar);
+    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar, bedarf);
     for (int spalte = 0; spalte < neu.size(); ++spalte)
         if (neu[spalte] != breiten[spalte])
             kopf->resizeSection(spalte, neu[spalte]);

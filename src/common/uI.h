@@ -103,8 +103,10 @@ void speichereFensterposition(QWidget* form, const QString& iniPfad = {});
 // column's current width.
 void speichereSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
 void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
-// Widens the last visible column so the columns fill the list; call after
-// the columns are built and on every resize.
+// Lets the columns fill the list: cut columns are widened to their contents
+// first, the last visible column takes the rest (a list whose widths were
+// stored keeps them and only fills the room); call after the columns are
+// built, after each filling and on every resize.
 void passeLetzteSpalteAn(QAbstractItemView* liste);
 // The column header of a tree or table view, none for other views.
 QHeaderView* spaltenKopf(QAbstractItemView* liste);

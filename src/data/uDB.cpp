@@ -3,6 +3,7 @@
 // and its replay in uDBJournal.cpp.
 #include "uDB.h"
 #include "uDB_Suche.h"
+#include "uDeutscheSortierung.h"
 
 #include "uDBIntern.h"
 #include "uDB_Help.h"
@@ -94,6 +95,7 @@ TDBase::TDBase(const QString& datei)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_extended_result_codes(m_db, 0);
     registriereSuchFunktionen(m_db);
+    registriereDeutscheSortierung(m_db);
     try {
         fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
         fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"));

@@ -146,7 +146,7 @@ QStringList holeKassenWerte(TDBase& db, const QString& spalte, qint64 lieferant,
         sql += QStringLiteral(" AND (lieferantindex = ?)");
         werte << lieferant;
     }
-    sql += QStringLiteral(" ORDER BY ") + s;
+    sql += QStringLiteral(" ORDER BY ") + s + QStringLiteral(" COLLATE DEUTSCH");
     QStringList r;
     for (auto t = db.oeffneAbfrage(sql, werte); !t->istEnde(); t->naechster())
         r << t->feldAlsText(s);

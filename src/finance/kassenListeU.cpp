@@ -217,7 +217,7 @@ private:
                 haengeAn(sql, werte, enthaelt(QStringLiteral("kasse.") + feld, m_a.suchText));
         }
         if (m_a.modus == TKassenModus::Kategorie)
-            sql += QStringLiteral(" ORDER BY kasse.neinaus, kasse.bezeichnung, ") + m_kassenSpalte + QStringLiteral(", kasse.id");
+            sql += QStringLiteral(" ORDER BY kasse.neinaus, kasse.bezeichnung COLLATE DEUTSCH, ") + m_kassenSpalte + QStringLiteral(", kasse.id");
         for (auto t = m_db.oeffneAbfrage(sql, werte); !t->istEnde(); t->naechster())
             baueKassenZeile(*t);
     }

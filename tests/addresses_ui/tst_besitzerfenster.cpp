@@ -162,9 +162,9 @@ private Q_SLOTS:
         QCOMPARE(liste()->anzahl(), lebend);
         QCOMPARE(m_fenster->windowTitle(), QStringLiteral("< %1 > Adressen angezeigt").arg(lebend));
         QVERIFY(kind<QLabel>("lblLoad")->text().endsWith(QLatin1String(" [s]")));
-        // By name, then first name.
+        // By name, then first name, in German order ("Böttcher" before "Brandt").
         auto sortiert = DBase->oeffneAbfrage(QStringLiteral(
-            "SELECT name FROM besitzer WHERE papierkorb = 0 AND id <> 0 ORDER BY name, vorname"));
+            "SELECT name FROM besitzer WHERE papierkorb = 0 AND id <> 0 ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"));
         QStringList erwartet;
         for (; !sortiert->istEnde(); sortiert->naechster()) erwartet << sortiert->feldAlsText("name");
         QCOMPARE(namen(), erwartet);

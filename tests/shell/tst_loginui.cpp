@@ -103,6 +103,18 @@ private Q_SLOTS:
             QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
     }
 
+    // The login names the language the program speaks, not the system's.
+    void zeigtDieSpracheDesProgramms()
+    {
+        const QString vorher = sSpracheKurz;
+        sSpracheKurz = QStringLiteral("en");
+        TfrmLogin englisch;
+        sSpracheKurz = vorher;
+        QCOMPARE(englisch.findChild<QLabel*>(QStringLiteral("lblLanguage"))->text(), QStringLiteral("English"));
+        TfrmLogin deutsch;
+        QCOMPARE(deutsch.findChild<QLabel*>(QStringLiteral("lblLanguage"))->text(), QStringLiteral("Deutsch"));
+    }
+
     void falschesKennwortKlapptDieListeAuf()
     {
         m_u->datenbank();

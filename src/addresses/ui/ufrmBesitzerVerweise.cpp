@@ -258,7 +258,7 @@ void TfrmBesitzer::fuellePferde(int id)
     m_lstvPferde->lade(QStringLiteral("SELECT DISTINCT verbind.pferdindex, pferd.id AS pferd_id, pferd.name, pferd.deaktiv, "
                                       "pferd.naechsterbeschlag, pferd.status FROM pferd LEFT JOIN verbind ON "
                                       "pferd.id = verbind.pferdindex WHERE (verbind.besitzerindex = ?) "
-                                      "AND (pferd.papierkorb = 0) ORDER BY pferd.name"),
+                                      "AND (pferd.papierkorb = 0) ORDER BY pferd.name COLLATE DEUTSCH"),
                        {id});
     m_lblPferde->setText(_("Pferde") + QStringLiteral(" (%1)").arg(m_lstvPferde->anzahl()));
 }

@@ -25,7 +25,8 @@ QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, cons
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     feld = benannt(new QLineEdit(zeile), feldName);
-    feld->setMaximumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+    // A date is shown whole however narrow the window: "13.01.2027", never "3.01.2027".
+    feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     knopf = benannt(new QToolButton(zeile), knopfName);
     knopf->setText(QStringLiteral("..."));
     knopf->setFocusPolicy(Qt::NoFocus);

@@ -436,7 +436,7 @@ void TfrmAuftrag::fuelleDetailCombos()
     fuelleZCombo(QStringLiteral("zskonto"), cmbZahlungskond);
     fuelleZCombo(QStringLiteral("zversandart"), cmbVersandart);
     fuelleZCombo(QStringLiteral("zlieferbedingung"), cmbLieferbed);
-    fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text"),
+    fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text COLLATE DEUTSCH"),
                       QStringLiteral("nid"), QStringLiteral("text"), QString());
     cmbTyp->setCurrentIndex(-1);
 }
