@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -155,6 +156,40 @@ QMdiSubWindow* neuerMdiRahmen()
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
     mdiHauptbereich->addSubWindow(rahmen);
     return rahmen;
+}
+
+namespace {
+// A window wider than the work area hides its buttons beyond the edge once
+// the area narrows (the side search list opens, the main window shrinks).
+class TBereichsWaechter : public QObject
+{
+public:
+    explicit TBereichsWaechter(QMdiArea* mdi) : QObject(mdi), m_mdi(mdi) {}
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Resize) passeFensterAn();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    void passeFensterAn()
+    {
+        const QRect bereich = m_mdi->viewport()->rect();
+        if (bereich.isEmpty()) return;
+        for (QMdiSubWindow* rahmen : m_mdi->subWindowList()) {
+            if (rahmen->isMaximized() || rahmen->isMinimized() || bereich.contains(rahmen->geometry())) continue;
+            QRect lage = rahmen->geometry();
+            lage.setSize(lage.size().boundedTo(bereich.size()).expandedTo(rahmen->minimumSizeHint()));
+            rahmen->setGeometry(legeAufBildschirm(lage, {bereich}, lage));
+        }
+    }
+    QMdiArea* m_mdi;
+};
+}  // namespace
+
+void halteArbeitsfensterImBereich(QMdiArea* bereich)
+{
+    bereich->viewport()->installEventFilter(new TBereichsWaechter(bereich));
 }
 
 void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz, const QString& titel)

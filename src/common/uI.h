@@ -63,6 +63,8 @@ QMdiSubWindow* neuerMdiRahmen();
 // `freierPlatz` is the frame's geometry before the form was created: when the
 // form did not place its frame, the frame takes the form's own size.
 void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz, const QString& titel);
+// Keeps the work windows inside the area when it narrows.
+void halteArbeitsfensterImBereich(QMdiArea* bereich);
 
 // Opens a work window at most once. While `instanz` holds the window it is
 // brought to the front and no second tab is added. Otherwise the form is

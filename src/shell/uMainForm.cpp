@@ -124,6 +124,7 @@ TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
     TranslateProperties(this);
     m_mnu->bSuchfeld = true;
     installiereTabHaken();
+    halteArbeitsfensterImBereich(m_mdi);
     bEnterWeiter = true;
     resize(990, 650);
 }

@@ -206,12 +206,17 @@ void TfrmMahnung::baueOberflaeche()
     unten->addWidget(btnManuellStufe);
     unten->addSpacing(skaliere(12));
     unten->addWidget(btnMahnListe);
-    unten->addWidget(btnBuchen);
     unten->addStretch(1);
-    unten->addWidget(btnSumme);
-    unten->addWidget(editSumBezahlt);
-    unten->addWidget(btnClose);
+    unten->addWidget(btnBuchen);
     layout->addLayout(unten);
+    // The sums and "Schließen" get a row of their own so the window fits the
+    // narrowest work area without cutting the print buttons' caption.
+    auto* summen = new QHBoxLayout;
+    summen->addStretch(1);
+    summen->addWidget(btnSumme);
+    summen->addWidget(editSumBezahlt);
+    summen->addWidget(btnClose);
+    layout->addLayout(summen);
 
     // Sort: the columns of the orders table, the one from the ini when it is one of them.
     const TSortierung sortierung = liesSortierung(objectName());
