@@ -232,3 +232,10 @@ int holeBesitzerVonAuftrag(int auftragId)
                                         {auftragId});
     return t->istEnde() ? 0 : t->feldAlsInt("besitzerindex");
 }
+
+void loescheStallVerbindung(int besitzerId, int stallId)
+{
+    // Journaled as written: the ids go in as literal numbers.
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1) AND (besitzerindex = %2)")
+                            .arg(QString::number(stallId), QString::number(besitzerId)));
+}

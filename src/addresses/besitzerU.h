@@ -87,3 +87,6 @@ QString neueNotizTitelBesitzer(int besitzerId);
 // The customer (for a supplier order: the supplier) of an order; 0 when the
 // order does not exist.
 int holeBesitzerVonAuftrag(int auftragId);
+
+// Removes the link of the customer to the stable (the stable stays).
+void loescheStallVerbindung(int besitzerId, int stallId);

@@ -46,8 +46,7 @@ void setzeBesitzerNameInPferd(int pferdId, int besitzerId)
 void loescheBesitzerVerbindung(int pferdId, int besitzerId)
 {
     DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbind WHERE (pferdindex = %1) AND (besitzerindex = %2)")
-                            .arg(pferdId)
-                            .arg(besitzerId));
+                            .arg(QString::number(pferdId), QString::number(besitzerId)));
 }
 
 void speichereVerbindAuswahl(TVerbindModus modus, int pferdId, int auswahlId, const QString& titel)
