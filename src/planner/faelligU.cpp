@@ -16,6 +16,8 @@
 
 #include <QRegularExpression>
 
+#include <unordered_set>
+
 namespace {
 
 const QString sBeschlag = QStringLiteral("beschlag");
@@ -29,20 +31,51 @@ int pferdAusThema(const QString& thema)
     return id;
 }
 
+// The words of a text: runs of letters, digits and "_".
+template <typename Aktion>
+void fuerJedesWort(QStringView text, Aktion aktion)
+{
+    qsizetype anfang = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool teil = i < text.size() && (text[i].isLetterOrNumber() || text[i] == QLatin1Char('_'));
+        if (teil && anfang < 0)
+            anfang = i;
+        else if (!teil && anfang >= 0) {
+            aktion(text.mid(anfang, i - anfang));
+            anfang = -1;
+        }
+    }
+}
+
+// Looks a word up without copying it into a QString first.
+struct TWortHash {
+    using is_transparent = void;
+    std::size_t operator()(QStringView wort) const { return qHash(wort); }
+    std::size_t operator()(const QString& wort) const { return qHash(QStringView(wort)); }
+};
+using TWortMenge = std::unordered_set<QString, TWortHash, std::equal_to<>>;
+
 // Which horses the appointments of the period name: by a link to them, or
 // by their name as a word of a subject or remark as read ("Max" is not named
-// by "Maxima"). Built once for the list, so marking stays linear.
+// by "Maxima"). Built once for the list, so marking stays linear; only the
+// words of the names asked for are kept.
 class TPferdeNennungen {
 public:
-    explicit TPferdeNennungen(const std::vector<aTerminList>& liste)
+    TPferdeNennungen(const std::vector<aTerminList>& liste, const std::vector<TFaelligerBeschlag>& zeilen)
     {
+        TWortMenge gesucht;
+        for (const TFaelligerBeschlag& z : zeilen)
+            fuerJedesWort(z.pferdName, [&gesucht](QStringView w) { gesucht.insert(w.toString()); });
         for (const aTerminList& t : liste) {
             if (t.nArt == nArtBeschlagFaellig)
                 continue;
             for (const QString* html : {&t.sThema, &t.sBemerkung}) {
                 merkeLinks(*html);
                 const QString text = htmlZuText(QString(*html).replace(QStringLiteral("<br>"), QStringLiteral(" ")));
-                merkeWoerter(text);
+                fuerJedesWort(text, [&](QStringView w) {
+                    if (const auto it = gesucht.find(w); it != gesucht.end())
+                        m_woerter.insert(*it);
+                });
                 m_texte << text;
             }
         }
@@ -52,10 +85,15 @@ public:
     {
         if (m_links.contains(pferdId))
             return true;
-        const QStringList woerter = worte(name);
-        if (woerter.isEmpty() || !std::all_of(woerter.begin(), woerter.end(), [this](const QString& w) { return m_woerter.contains(w); }))
+        int anzahl = 0;
+        bool alle = true;
+        fuerJedesWort(name, [&](QStringView w) {
+            ++anzahl;
+            alle = alle && m_woerter.find(w) != m_woerter.end();
+        });
+        if (anzahl == 0 || !alle)
             return false;
-        if (woerter.size() == 1)
+        if (anzahl == 1)
             return true;
         // A name of several words: as a phrase in one of the texts.
         const QRegularExpression phrase(QStringLiteral("(^|[^\\w])") + QRegularExpression::escape(name.simplified()) +
@@ -65,43 +103,20 @@ public:
     }
 
 private:
-    static QStringList worte(const QString& text)
-    {
-        QStringList woerter;
-        QString wort;
-        for (QChar c : text) {
-            if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
-                wort += c;
-            } else if (!wort.isEmpty()) {
-                woerter << wort;
-                wort.clear();
-            }
-        }
-        if (!wort.isEmpty())
-            woerter << wort;
-        return woerter;
-    }
-
     void merkeLinks(const QString& html)
     {
         static const QString anfang = QStringLiteral("\"pferd;");
         for (qsizetype i = html.indexOf(anfang); i >= 0; i = html.indexOf(anfang, i + 1)) {
             const qsizetype ende = html.indexOf(QLatin1Char('"'), i + anfang.size());
             bool ok = false;
-            const int id = html.mid(i + anfang.size(), ende - i - anfang.size()).toInt(&ok);
+            const int id = QStringView(html).mid(i + anfang.size(), ende - i - anfang.size()).toInt(&ok);
             if (ok)
                 m_links.insert(id);
         }
     }
 
-    void merkeWoerter(const QString& text)
-    {
-        for (const QString& w : worte(text))
-            m_woerter.insert(w);
-    }
-
     QSet<int> m_links;
-    QSet<QString> m_woerter;
+    TWortMenge m_woerter;
     QStringList m_texte;
 };
 
@@ -180,7 +195,7 @@ void markiereGeplanteBeschlaege(std::vector<TFaelligerBeschlag>& zeilen, const s
 {
     if (zeilen.empty())
         return;
-    const TPferdeNennungen nennungen(liste);
+    const TPferdeNennungen nennungen(liste, zeilen);
     for (TFaelligerBeschlag& z : zeilen) {
         if (z.pferdName.isEmpty())
             continue;

@@ -3,13 +3,14 @@
 #include "uAllgemein.h"
 #include "uHtmlSicher.h"
 
-#include <QStringList>
+#include <QList>
+#include <QStringView>
 
 TPlanerLink zerlegePlanerLink(const QString& ziel)
 {
-    const QStringList teile = ziel.split(QLatin1Char(';'));
-    const QString wort = teile.value(0).trimmed();
-    const QString klein = wort.toLower();
+    // Views into the target, not copies: every link of a loaded week passes here.
+    const QList<QStringView> teile = QStringView(ziel).split(QLatin1Char(';'));
+    const QStringView wort = teile.value(0).trimmed();
     const auto zahl = [&teile](int i, bool& ok) { return teile.value(i).trimmed().toInt(&ok); };
     bool ok = false;
     TPlanerLink link;
@@ -28,21 +29,21 @@ TPlanerLink zerlegePlanerLink(const QString& ziel)
             link.art = TPlanerLink::Kunde;
         else if (wort == QLatin1String("stall"))
             link.art = TPlanerLink::Stall;
-        else if (wort == QStringLiteral("näWo"))
+        else if (wort == QStringView(u"näWo"))
             link.art = TPlanerLink::NaechsteWoche;
         link.id = link.art == TPlanerLink::Keiner ? 0 : id;
         return link;
     }
     if (teile.size() != 3)
         return link;
-    const QString modus = teile.value(1).trimmed();
+    const QStringView modus = teile.value(1).trimmed();
     const int id = zahl(2, ok);
     if (!ok || (modus != QLatin1String("0") && modus != QLatin1String("1")))
         return link;
     const bool vorhanden = modus == QLatin1String("1");
-    if (klein.startsWith(QLatin1String("vorg")))
+    if (wort.startsWith(QLatin1String("vorg"), Qt::CaseInsensitive))
         link.art = vorhanden ? TPlanerLink::Vorgang : TPlanerLink::NeuerVorgang;
-    else if (klein == QLatin1String("kasse") && vorhanden)
+    else if (wort.compare(QLatin1String("kasse"), Qt::CaseInsensitive) == 0 && vorhanden)
         link.art = TPlanerLink::Kasse;
     else if (wort == QLatin1String("hufprotokoll"))
         link.art = vorhanden ? TPlanerLink::Hufprotokoll : TPlanerLink::NeuesHufprotokoll;

@@ -60,7 +60,8 @@ std::vector<double> gezeigteTage(int ansicht, double datum)
 }
 
 // The column that tells whether the appointment's horse is deactivated or
-// missing, read with the row instead of one query per appointment.
+// missing, read with the row instead of one query per appointment. The
+// queries name the columns the day list uses, in the order it reads them.
 const QString sPferdAusSpalte = QStringLiteral(
     ", CASE WHEN lower(ursprung) = 'pferd' THEN ifnull((SELECT ifnull(pferd.deaktiv, 0) = 1 FROM pferd "
     "WHERE pferd.id = %1.nPferd LIMIT 1), 1) ELSE 0 END AS pferdAus");
@@ -213,7 +214,9 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
     const double erster = tage.front();
     const double letzter = tage.back();
     const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT termine.*") + sPferdAusSpalte.arg(QStringLiteral("termine")) +
+        QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, beginnzeit, "
+                       "endezeit") +
+            sPferdAusSpalte.arg(QStringLiteral("termine")) +
             QStringLiteral(" FROM termine WHERE ((beginn >= ?1 AND beginn < ?2) OR (beginn < ?1 AND ende >= ?1)) "
                            "AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC"),
         {erster, letzter + 1});
@@ -246,7 +249,9 @@ void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datu
     if (tage.empty())
         return;
     const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT termineR.*") + sPferdAusSpalte.arg(QStringLiteral("termineR")) +
+        QStringLiteral("SELECT zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, bemerkung, "
+                       "ort, nMitarbeiter, Kategorie, endezeit, npferd") +
+            sPferdAusSpalte.arg(QStringLiteral("termineR")) +
             QStringLiteral(" FROM termineR WHERE ((zeitpunkt < ?1) OR (zeitpunkt IS null)) "
                            "AND (ifnull(papierkorb, 0) = 0)"),
         {tage.back().tag + 1});
