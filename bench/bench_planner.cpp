@@ -17,6 +17,7 @@
 // Month, baseline: the same two queries stepped the same way.
 // Each side runs 15 times, alternating; the best time of each is compared.
 // Target: ratio <= 2 for both.
+#include "BenchRohAbfrage.h"
 #include "planerListeU.h"
 #include "planerU.h"
 #include "uDB.h"
@@ -34,7 +35,6 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -122,33 +122,6 @@ void erzeugeDaten(TDBase& db, double montag)
     zweite.bestaetige();
 }
 
-// Steps the query and reads every cell, as a caller of the bare API would.
-qint64 leseAlles(TDBase& db, const QByteArray& sql, std::initializer_list<double> werte)
-{
-    qint64 summe = 0;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db.handle(), sql.constData(), int(sql.size()), &st, nullptr);
-    int i = 0;
-    for (double w : werte)
-        sqlite3_bind_double(st, ++i, w);
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < n; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER: summe += sqlite3_column_int64(st, c); break;
-            case SQLITE_FLOAT: summe += qint64(sqlite3_column_double(st, c)); break;
-            case SQLITE_TEXT:
-                summe += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                           sqlite3_column_bytes(st, c)).size();
-                break;
-            default: break;
-            }
-        }
-    }
-    sqlite3_finalize(st);
-    return summe;
-}
-
 struct TMessung {
     double unsere = 1e300;
     double basis = 1e300;
@@ -207,16 +180,16 @@ int main(int argc, char** argv)
         }
         woche.unsere = qMin(woche.unsere, uhr.nsecsElapsed() / 1e6);
         uhr.restart();
-        summe += leseAlles(db, wocheSql, {montag, montag + 7});
-        summe += leseAlles(db, serienSql, {montag + 7});
+        summe += leseAlleZellen(db, wocheSql, {montag, montag + 7});
+        summe += leseAlleZellen(db, serienSql, {montag + 7});
         woche.basis = qMin(woche.basis, uhr.nsecsElapsed() / 1e6);
 
         uhr.restart();
         listenZeilen = ladeMonatsTermine(monatsErster).size() + ladeSerien().size();
         monat.unsere = qMin(monat.unsere, uhr.nsecsElapsed() / 1e6);
         uhr.restart();
-        summe += leseAlles(db, monatSql, {monatsErster, letzterTagDesMonats(monatsErster) + 1});
-        summe += leseAlles(db, alleSerienSql, {});
+        summe += leseAlleZellen(db, monatSql, {monatsErster, letzterTagDesMonats(monatsErster) + 1});
+        summe += leseAlleZellen(db, alleSerienSql, {});
         monat.basis = qMin(monat.basis, uhr.nsecsElapsed() / 1e6);
     }
     (void)DBase.release();

@@ -112,6 +112,30 @@ private Q_SLOTS:
         speichereBild(f.get(), QStringLiteral("planer_woche.png"));
     }
 
+    // The day view of the demo's Monday: that day's appointments only, blocks
+    // whose times overlap side by side, never one over another.
+    void tagesansicht()
+    {
+        std::unique_ptr<TfrmTerminplaner> f(oeffne());
+        f->btnTag->click();
+        TPlanerAnsicht* p = f->planer;
+        QCOMPARE(nPlanerAnsicht, 0);
+        QCOMPARE(p->tage(), std::vector<double>{tagNr(2025, 6, 30)});
+        std::vector<QRect> bloecke;
+        for (int i = 0; i < int(p->eintraege().size()); ++i) {
+            const TPlanerEintrag& e = p->eintraege()[std::size_t(i)];
+            QCOMPARE(e.position, 0);
+            QCOMPARE(e.tag, tagNr(2025, 6, 30));
+            if (!e.imKopf)
+                bloecke.push_back(p->eintragsRechteck(i).adjusted(1, 1, -1, -1));
+        }
+        QVERIFY(bloecke.size() >= 2);
+        for (std::size_t i = 0; i < bloecke.size(); ++i)
+            for (std::size_t j = i + 1; j < bloecke.size(); ++j)
+                QVERIFY2(!bloecke[i].intersects(bloecke[j]), qPrintable(QStringLiteral("%1 / %2").arg(i).arg(j)));
+        speichereBild(f.get(), QStringLiteral("planer_tag.png"));
+    }
+
     // A plain appointment from Monday to Wednesday: three header items on
     // the multi-day colour; the band grows by one row per item of the
     // busiest day.
