@@ -123,12 +123,13 @@ TfrmMitarbeiterAusfall::TfrmMitarbeiterAusfall(QWidget* parent)
     oben->addWidget(btnRechts);
     oben->addSpacing(20);
     auto* legende = benannt(new QGroupBox(_("Info"), this), "grpInfo");
-    auto* l = new QHBoxLayout(legende);
+    // Two rows of three, so the legend fits a narrow work area.
+    auto* l = new QGridLayout(legende);
     for (int typ = 1; typ <= nAusfallTypen; ++typ) {
         auto* eintrag = new QLabel(legende);
         eintrag->setText(QStringLiteral("<span style=\"background:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> %2")
                              .arg(aAusfallFarben[std::size_t(typ)].name(), ausfallName(typ).toHtmlEscaped()));
-        l->addWidget(eintrag);
+        l->addWidget(eintrag, (typ - 1) / 3, (typ - 1) % 3);
     }
     oben->addWidget(legende);
     oben->addStretch();
@@ -147,7 +148,8 @@ TfrmMitarbeiterAusfall::TfrmMitarbeiterAusfall(QWidget* parent)
 
     auto* unten = new QHBoxLayout;
     unten->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(_("Einsatz-Zeiten").toHtmlEscaped()), this));
-    unten->addWidget(new QLabel(_("*Doppelklick* auf 'AUF' (Auftrag), um Details zu sehen") + QStringLiteral("   ") +
+    // The two hints one above the other, so they fit a narrow work area.
+    unten->addWidget(new QLabel(_("*Doppelklick* auf 'AUF' (Auftrag), um Details zu sehen") + QLatin1Char('\n') +
                                     _("Rechtsklick auf eine Abwesenheit entfernt sie."),
                                 this));
     unten->addStretch();
