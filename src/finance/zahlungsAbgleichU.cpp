@@ -131,7 +131,8 @@ TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
     QString name = komma < 0 ? QString() : kunde.left(komma);
     const QString nachKomma = komma < 0 ? kunde : kunde.mid(komma + 1);
     const qsizetype klammer = nachKomma.indexOf(QLatin1String(" ("));
-    QString vorname = klammer < 0 ? QString() : nachKomma.left(klammer);
+    // A customer without a number has no " (": the first name runs to the end.
+    QString vorname = klammer < 0 ? nachKomma : nachKomma.left(klammer);
     if (name.trimmed().isEmpty()) {
         const qsizetype auf = kunde.indexOf(QLatin1Char('('));
         name = auf < 0 ? kunde : kunde.left(auf);

@@ -17,7 +17,8 @@
 // "100" not in "100,00"), a name not inside a longer name ("bauer" is not in
 // "bauerfeind"). An empty name or number is never found. The customer text
 // "Name, Vorname (Nr)" gives the surname (before the comma) and the first
-// name (after it, up to " ("); without a comma both are the text before "(".
+// name (after it, up to " (" or the end); without a comma both are the text
+// before "(".
 //
 // Pairs of 2 points or more are applied, the best first: each statement row
 // pays first the invoice it matches best, and what is left of it the next
