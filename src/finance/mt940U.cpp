@@ -310,8 +310,7 @@ private:
         m_tag.clear();
         if (!m_akt.hatSchluss) {
             m_auszug.fehler.push_back(
-                {m_akt.zeile, formatiere(_("Zeile %d: Der Auszug „%s“ endet vor seinem Schlusssaldo, die Datei ist "
-                                           "unvollständig. Er wurde nicht gelesen."),
+                {m_akt.zeile, formatiere(_("Zeile %d: Der Auszug „%s“ endet vor seinem Schlusssaldo. Die Datei ist unvollständig, der Auszug wurde nicht gelesen."),
                                          {m_akt.zeile, text(m_akt.referenz)})});
             return;
         }
