@@ -13,6 +13,7 @@
 #include "uDatum.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
+#include "uKassenEintragAufruf.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHauptmenue.h"
@@ -202,6 +203,49 @@ private Q_SLOTS:
         QApplication::processEvents();
         QCOMPARE(liesDatei(m_ordner.filePath(QStringLiteral("hbci/hbci.ini"))), kStruktur);
         QVERIFY(liesDatei(sIniDatei).contains("frmHBCI.lstvBuchungen"));
+    }
+
+    // A statement row taken into the cash book: the dialog opens as an
+    // expense of the row, the row is booked, and the payee's supplier is
+    // chosen again the next time.
+    void inDieKasse()
+    {
+        const qint64 lieferant = zahl(*DBase, "SELECT MIN(id) FROM lieferant WHERE papierkorb = 0");
+        QVERIFY(lieferant > 0);
+        QList<TKassenEintragAufruf> aufrufe;
+        setzeKassenEintragDialog([&](const TKassenEintragAufruf& a, QWidget*) {
+            aufrufe << a;
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kasse (id, neinaus, lieferantindex, betrag) "
+                                               "VALUES (%1, 1, %2, 7.5)").arg(900000 + aufrufe.size()).arg(lieferant));
+            return TKassenEintragErgebnis{true, 900000 + aufrufe.size(), a.datum};
+        });
+        TfrmHBCI* f = oeffne();
+        QVERIFY(f->ladeBuchungsdatei(m_datei));
+        f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
+        f->inDieKasse();
+        QCOMPARE(aufrufe.size(), 1);
+        QCOMPARE(aufrufe.first().richtung, 1);
+        QCOMPARE(aufrufe.first().betragEuro.value_or(0), 7.5);
+        QCOMPARE(aufrufe.first().text, QStringLiteral("Kontofuehrung Juni"));
+        QCOMPARE(aufrufe.first().datum, tagesnummerAusDatum(QDate(2025, 6, 30)));
+        QCOMPARE(aufrufe.first().lieferant, qint64(0));
+        QCOMPARE(f->lstvBuchungen->topLevelItem(2)->text(5), QStringLiteral("gebucht"));
+        QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung_paare WHERE hbci_lief = 'Sparkasse Nord'"), 1);
+
+        // A booked row is not taken twice.
+        f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
+        f->inDieKasse();
+        QCOMPARE(aufrufe.size(), 1);
+        QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("Eintrag ist schon gebucht"));
+
+        // The next charge of the same payee comes with the learned supplier.
+        f->markiere(false);
+        f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
+        f->inDieKasse();
+        QCOMPARE(aufrufe.size(), 2);
+        QCOMPARE(aufrufe.last().lieferant, lieferant);
+        QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung_paare WHERE hbci_lief = 'Sparkasse Nord'"), 1);
+        setzeKassenEintragDialog({});
     }
 
     // Without a usable structure a delimited file is not read; the user is told.

@@ -1,6 +1,7 @@
 #include "ufrmHBCI.h"
 
 #include "bankGebuchtU.h"
+#include "bankKasseU.h"
 #include "mt940U.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
@@ -190,6 +191,7 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     connect(btnQuit, &QPushButton::clicked, this, [this] { schliesseFenster(); });
     connect(lstvBuchungen, &QTreeWidget::itemClicked, this, [this] { folgeBuchung(); });
     connect(lstvAuftraege, &QTreeWidget::itemClicked, this, [this] { folgeRechnung(); });
+    connect(lstvBuchungen, &QTreeWidget::itemDoubleClicked, this, [this] { inDieKasse(); });
     connect(lstvAuftraege, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int spalte) {
         const int r = item->data(0, Qt::UserRole).toInt();
         if (spalte == 0 && r >= 0 && r < m_rechnungen.size())
@@ -199,6 +201,7 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
         QMenu menue(this);
         menue.addAction(_("markieren"), this, [this] { markiere(true); });
         menue.addAction(_("Markierung aufheben"), this, [this] { markiere(false); });
+        menue.addAction(_("Kasse: neuen Ausgang anlegen"), this, &TfrmHBCI::inDieKasse);
         menue.exec(lstvBuchungen->viewport()->mapToGlobal(punkt));
     });
 
@@ -441,6 +444,29 @@ void TfrmHBCI::markiere(bool gebucht)
         }))
         return;
     gleicheAb();
+}
+
+void TfrmHBCI::inDieKasse()
+{
+    const int b = gewaehlteBuchung();
+    if (b < 0)
+        return;
+    const TAuszugsZeile zeile = m_auszug.zeilen.at(b);
+    if (zeile.gebucht) {
+        dialoge().meldung(TMeldungsArt::Information, _("Eintrag ist schon gebucht"), tabTitel());
+        return;
+    }
+    TKassenEintragAufruf aufruf;
+    if (!fuehreAusMitFehlerMeldung([&] { aufruf = kassenAufrufAusZeile(*DBase, zeile); }))
+        return;
+    const TKassenEintragErgebnis ergebnis = zeigeKassenEintragDialog(aufruf, this);
+    if (!ergebnis.gespeichert || ergebnis.id <= 0)
+        return;
+    if (fuehreAusMitFehlerMeldung([&] {
+            merkeKassenUebernahme(*DBase, zeile, ergebnis.id);
+            markiereGebuchte(*DBase, m_auszug);
+        }))
+        gleicheAb();
 }
 
 void registriereHBCI()

@@ -33,6 +33,8 @@ public:
     void weiseZuVonHand();      // btnZuweisen
     void buche();               // btnBuchen
     void markiere(bool gebucht);
+    // The chosen row as an expense of the cash book (the cash entry dialog).
+    void inDieKasse();
 
     QComboBox* cmbKonto = nullptr;
     QComboBox* cmbZahlungsart = nullptr;
