@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kJeAbfrage = 500;
+// One query for a whole statement file as a rule.
+constexpr int kJeAbfrage = 5000;
 
 }  // namespace
 
