@@ -183,7 +183,7 @@ std::vector<TSchemaTabelle> baueTabellen()
         "id INTEGER, idBhnd INTEGER, typ INTEGER, idA_L_GR INTEGER, nr TEXT, bezeichnung TEXT, einheit TEXT, "
         "anzahl REAL, preis REAL, ust REAL, dauer REAL",
         "idBhnd, idA_L_GR"));
-    t.push_back(tabelle("buchung", "id", "id INTEGER, Hash TEXT"));
+    t.push_back(tabelle("buchung", "id", "id INTEGER, Hash TEXT", "Hash"));
     t.push_back(tabelle("buchung_paare", "id",
         "id INTEGER, hbci_lief TEXT, lief TEXT, hbci_buchtext TEXT, buchtext TEXT"));
     t.push_back(tabelle("dokumente", "id",

@@ -173,6 +173,8 @@ bool schliesstRechnung(const TZahlungsAuftrag& auftrag, const TZahlungsBuchung& 
     TZahlungsEingabe eingabe = buchung.eingabe;
     if (buchung.betragLeer)
         eingabe.zahlung = 0;
+    if (buchung.bedingungenBehalten)
+        eingabe.skontoAn = false;
     const TZahlungsBetraege b = berechneZahlung(auftrag, eingabe);
     return nichtsOffen(b.endbetrag, b.rest);
 }
@@ -182,6 +184,8 @@ void bucheZahlung(TDBase& db, const TZahlungsAuftrag& auftrag, const TZahlungsBu
     TZahlungsEingabe eingabe = buchung.eingabe;
     if (buchung.betragLeer)
         eingabe.zahlung = 0;
+    if (buchung.bedingungenBehalten)
+        eingabe.skontoAn = false;
     const TZahlungsBetraege b = berechneZahlung(auftrag, eingabe);
     // The table keeps a counter-record's amounts as copied from its invoice.
     const double vorzeichen = auftrag.storno ? -1.0 : 1.0;
@@ -190,10 +194,11 @@ void bucheZahlung(TDBase& db, const TZahlungsAuftrag& auftrag, const TZahlungsBu
     TTransaktion transaktion(db);
     const TAuftragsSummen summen = berechneAuftragsSummen(db, auftrag.id);
     TDatensatz zeile;
-    zeile.setze(QStringLiteral("nKonto2"), buchung.konto)
-        .setze(QStringLiteral("skonto"), skonto)
-        .setze(QStringLiteral("skontoprozent"), eingabe.skontoAn ? eingabe.prozent : 0.0)
-        .setze(QStringLiteral("bezahlt"), schliesstRechnung(auftrag, buchung) ? -1 : 0);
+    zeile.setze(QStringLiteral("nKonto2"), buchung.konto);
+    if (!buchung.bedingungenBehalten)
+        zeile.setze(QStringLiteral("skonto"), skonto)
+            .setze(QStringLiteral("skontoprozent"), eingabe.skontoAn ? eingabe.prozent : 0.0);
+    zeile.setze(QStringLiteral("bezahlt"), schliesstRechnung(auftrag, buchung) ? -1 : 0);
     if (!buchung.betragLeer) {
         double bezahlt = vorzeichen * ausCent(auftrag.bezahlt + eingabe.zahlung);
         // Older orders with a header rate keep the paid amount net under net accounting.
@@ -203,8 +208,9 @@ void bucheZahlung(TDBase& db, const TZahlungsAuftrag& auftrag, const TZahlungsBu
     }
     zeile.setze(QStringLiteral("bezahltam"), buchung.bezahltam > 0 ? ganzerTag(buchung.bezahltam) : 0.0)
         .setze(QStringLiteral("bezahltwie"), qMax(0, buchung.bezahltwie))
-        .setze(QStringLiteral("bezahltwo"), buchung.bezahltwo)
-        .setze(QStringLiteral("rechbetrag2"), ausCent(bruttoNachSkonto(summen, skonto)));
+        .setze(QStringLiteral("bezahltwo"), buchung.bezahltwo);
+    if (!buchung.bedingungenBehalten)
+        zeile.setze(QStringLiteral("rechbetrag2"), ausCent(bruttoNachSkonto(summen, skonto)));
     aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftrag.id, zeile);
     transaktion.bestaetige();
 }

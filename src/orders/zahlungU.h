@@ -119,6 +119,10 @@ struct TZahlungsBuchung {
     int bezahltwie = 0;
     QString bezahltwo;
     int konto = 0;
+    // A payment that takes no terms (one read from a bank statement): the
+    // discount is not granted and the stored discount, its percent and the
+    // gross stay as they are.
+    bool bedingungenBehalten = false;
 };
 
 // Whether the booking closes the invoice: "bezahlt", "ausgleichen", or a part

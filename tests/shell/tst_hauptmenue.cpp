@@ -169,10 +169,10 @@ private Q_SLOTS:
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
-        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuHBCI")));
+        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuStatistik2")));
         auto& dialoge = installiereTestDialoge();
-        aktion(fenster, QStringLiteral("mnuHBCI"))->trigger();
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"HBCI Buchen\" ist noch nicht verfügbar.")});
+        aktion(fenster, QStringLiteral("mnuStatistik2"))->trigger();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Statistik\" ist noch nicht verfügbar.")});
         for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
             QVERIFY2(aktion(fenster, QString::fromLatin1(name))->isEnabled(), name);
     }

@@ -139,6 +139,7 @@ private Q_SLOTS:
         QTest::newRow("Notizen") << "Notizen" << "frmNotizen" << false;
         QTest::newRow("Kasse") << "Kasse" << "frmKasse" << false;
         QTest::newRow("Offene Posten") << "Offene Posten" << "frmMahnung" << false;
+        QTest::newRow("HBCI") << "HBCI" << "frmHBCI" << false;
     }
     void arbeitsfenster()
     {

@@ -1,6 +1,7 @@
 #include "uFinanzRegistrierung.h"
 
 #include "uKassenDruck.h"
+#include "ufrmHBCI.h"
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
 #include "ufrmKontenrahmen.h"
@@ -11,4 +12,5 @@ void registriereFinanzFenster()
     registriereKontenrahmen();
     registriereKasse();
     registriereKassenEintragDialog();
+    registriereHBCI();
 }

@@ -1,0 +1,284 @@
+#include "kontoauszugU.h"
+
+#include "uKodierung.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+
+#include <QCryptographicHash>
+#include <algorithm>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// One field as it stands in the file after quotes, blanks, prefix and postfix.
+using TFeld = QByteArray;
+
+struct TSatz {
+    QVector<TFeld> felder;
+    qsizetype ende = 0;            // offset after the record's line end
+    int zeilen = 1;                // physical lines it spans
+    bool offenesAnfz = false;      // a quote not closed by the end of the file
+    bool textNachAnfz = false;     // text between a closing quote and the separator
+};
+
+bool istBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArray ohneBlanks(const QByteArray& b)
+{
+    qsizetype a = 0;
+    qsizetype e = b.size();
+    while (a < e && istBlank(b.at(a)))
+        ++a;
+    while (e > a && istBlank(b.at(e - 1)))
+        --e;
+    return b.mid(a, e - a);
+}
+
+// Where the line that begins at pos ends, and where the next begins.
+qsizetype naechsteZeile(const QByteArray& d, qsizetype pos)
+{
+    while (pos < d.size() && d.at(pos) != '\n' && d.at(pos) != '\r')
+        ++pos;
+    if (pos < d.size() && d.at(pos) == '\r') {
+        ++pos;
+        if (pos < d.size() && d.at(pos) == '\n')
+            ++pos;
+    } else if (pos < d.size()) {
+        ++pos;
+    }
+    return pos;
+}
+
+// The RFC 4180 record that starts at pos.
+TSatz leseSatz(const QByteArray& d, qsizetype pos, char trenner)
+{
+    TSatz s;
+    QByteArray feld;
+    bool inAnfz = false;
+    bool warAnfz = false;         // the field began with a quote
+    bool feldBegonnen = false;    // a character other than a blank was seen
+    const auto schliesseFeld = [&] {
+        s.felder.push_back(warAnfz ? feld : ohneBlanks(feld));
+        feld.clear();
+        warAnfz = false;
+        feldBegonnen = false;
+    };
+    while (pos < d.size()) {
+        const char c = d.at(pos);
+        if (inAnfz) {
+            if (c == '"') {
+                if (pos + 1 < d.size() && d.at(pos + 1) == '"') {
+                    feld += '"';
+                    pos += 2;
+                    continue;
+                }
+                inAnfz = false;
+            } else {
+                if (c == '\n' && (pos == 0 || d.at(pos - 1) != '\r'))
+                    ++s.zeilen;
+                else if (c == '\r')
+                    ++s.zeilen;
+                feld += c;
+            }
+            ++pos;
+            continue;
+        }
+        if (c == trenner) {
+            schliesseFeld();
+            ++pos;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            s.ende = naechsteZeile(d, pos);
+            schliesseFeld();
+            return s;
+        }
+        if (c == '"' && !feldBegonnen) {
+            inAnfz = true;
+            warAnfz = true;
+            feldBegonnen = true;
+            feld.clear();
+            ++pos;
+            continue;
+        }
+        if (!istBlank(c) || warAnfz)
+            feldBegonnen = true;
+        // Blanks after a closing quote are dropped; other text is kept.
+        if (!(warAnfz && istBlank(c))) {
+            s.textNachAnfz = s.textNachAnfz || warAnfz;
+            feld += c;
+        }
+        ++pos;
+    }
+    s.offenesAnfz = inAnfz;
+    s.ende = d.size();
+    schliesseFeld();
+    return s;
+}
+
+QByteArray schneideRaender(QByteArray feld, const QByteArray& prefix, const QByteArray& postfix)
+{
+    if (!prefix.isEmpty() && feld.startsWith(prefix))
+        feld.remove(0, prefix.size());
+    if (!postfix.isEmpty() && feld.size() > postfix.size() && feld.endsWith(postfix))
+        feld.chop(postfix.size());
+    return feld;
+}
+
+struct TLeser {
+    const QByteArray& daten;
+    const THBCIDaten& s;
+    bool utf8;
+    QByteArray prefix;
+    QByteArray postfix;
+
+    QString text(const QByteArray& b) const
+    {
+        return utf8 ? QString::fromUtf8(b) : cp1252ZuText(b);
+    }
+    QByteArray bytes(const QString& t) const
+    {
+        return utf8 ? t.toUtf8() : textZuCp1252(t);
+    }
+    // Field n (from 1) of a record; empty beyond its fields.
+    static QByteArray feld(const QVector<TFeld>& felder, int n)
+    {
+        return n >= 1 && n <= felder.size() ? felder.at(n - 1) : QByteArray();
+    }
+};
+
+int zeilenNummer(const QVector<qsizetype>& anfaenge, qsizetype pos)
+{
+    return int(std::upper_bound(anfaenge.begin(), anfaenge.end(), pos) - anfaenge.begin());
+}
+
+void fuegeZeileHinzu(TKontoauszug& auszug, const TLeser& l, const QVector<TFeld>& roh, int zeile)
+{
+    const THBCIDaten& s = l.s;
+    TAuszugsZeile z;
+    z.zeile = zeile;
+    QByteArray hashText;
+    for (int n = 1; n <= s.anzFelder; ++n) {
+        const QByteArray f = schneideRaender(TLeser::feld(roh, n), l.prefix, l.postfix);
+        hashText += f;
+        z.felder << l.text(f);
+    }
+    const auto feldText = [&](int n) { return n >= 1 && n <= s.anzFelder ? z.felder.at(n - 1) : QString(); };
+    const QString betragText = feldText(s.fHaben);
+    const std::optional<TCent> betrag = textZuBetrag(betragText, s);
+    if (!betrag) {
+        auszug.fehler.push_back({zeile, formatiere(_("Zeile %d: Der Betrag „%s“ ist keine Zahl."),
+                                                   {zeile, betragText})});
+        return;
+    }
+    const QString datumText = feldText(s.fBuchungsdatum).trimmed();
+    if (!datumText.isEmpty()) {
+        z.datum = textZuBankDatum(datumText, s);
+        if (!z.datum.isValid()) {
+            auszug.fehler.push_back({zeile, formatiere(_("Zeile %d: Das Datum „%s“ passt nicht zur Strukturdatei."),
+                                                       {zeile, datumText})});
+            return;
+        }
+    }
+    z.betrag = *betrag;
+    z.rest = z.betrag;
+    z.name = feldText(s.fName);
+    z.verwendung = feldText(s.fInfo);
+    z.waehrung = feldText(s.fWaehrung);
+    z.hash = zeilenHash(hashText);
+    auszug.zeilen.push_back(std::move(z));
+}
+
+}  // namespace
+
+QString zeilenHash(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper());
+}
+
+TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktur)
+{
+    TKontoauszug auszug;
+    const bool utf8 = istGueltigesUtf8(inhalt.constData(), inhalt.size());
+    TLeser l{inhalt, struktur, utf8, {}, {}};
+    l.prefix = l.bytes(struktur.prefixFeld);
+    l.postfix = l.bytes(struktur.postfixFeld);
+    const char trenner = char(struktur.trennzeichen.unicode() < 0x80 ? struktur.trennzeichen.unicode() : ';');
+    for (int i = 0; i < struktur.anzFelder; ++i)
+        auszug.spalten << QString::number(i);
+
+    // The first offset of every line, for the line numbers of the messages.
+    QVector<qsizetype> anfaenge{0};
+    for (qsizetype p = naechsteZeile(inhalt, 0); p < inhalt.size(); p = naechsteZeile(inhalt, p))
+        anfaenge.push_back(p);
+
+    qsizetype pos = 0;
+    for (int i = 0; i < struktur.fuehrendeZeilen && pos < inhalt.size(); ++i)
+        pos = naechsteZeile(inhalt, pos);
+    bool titel = struktur.titelZeile;
+    int ueberspringen = 0;
+    while (pos < inhalt.size()) {
+        const int zeile = zeilenNummer(anfaenge, pos);
+        const TSatz satz = leseSatz(inhalt, pos, trenner);
+        // A quote that runs over lines into a record of the wrong shape was
+        // never meant to run on: the record it starts in is the fault.
+        const bool verlaufen = satz.zeilen > 1 && (satz.felder.size() > struktur.anzFelder || satz.textNachAnfz);
+        if (satz.offenesAnfz || verlaufen) {
+            auszug.fehler.push_back({zeile, formatiere(_("Zeile %d: Ein Anführungszeichen wird nicht geschlossen."),
+                                                       {zeile})});
+            pos = naechsteZeile(inhalt, pos);
+            titel = false;
+            continue;
+        }
+        pos = satz.ende;
+        if (titel) {
+            titel = false;
+            for (int i = 0; i < struktur.anzFelder; ++i)
+                auszug.spalten[i] = l.text(TLeser::feld(satz.felder, i + 1));
+            continue;
+        }
+        if (ueberspringen > 0) {
+            --ueberspringen;
+            continue;
+        }
+        const QByteArray erstes = ohneBlanks(TLeser::feld(satz.felder, 1));
+        if (erstes == "CLNR") {
+            ueberspringen = 2;
+            continue;
+        }
+        if (erstes.isEmpty())
+            continue;
+        fuegeZeileHinzu(auszug, l, satz.felder, zeile);
+    }
+    return auszug;
+}
+
+std::optional<TKontoauszug> leseKontoauszugDatei(const QString& pfad, const THBCIDaten& struktur)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return leseKontoauszug(datei.readAll(), struktur);
+}
+
+bool istMT940Datei(const QString& pfad)
+{
+    return QFileInfo(pfad).fileName().endsWith(QLatin1String(".mt940"), Qt::CaseSensitive);
+}
+
+QString kuerzeLeerraum(const QString& text)
+{
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    int blanks = 0;
+    for (const QChar c : text) {
+        blanks = c == QLatin1Char(' ') ? blanks + 1 : 0;
+        if (blanks <= 2)
+            ergebnis += c;
+    }
+    return ergebnis;
+}

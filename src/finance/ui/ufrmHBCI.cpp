@@ -1,0 +1,475 @@
+#include "ufrmHBCI.h"
+
+#include "bankGebuchtU.h"
+#include "bankKasseU.h"
+#include "mt940U.h"
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
+#include "uFensterRegeln.h"
+#include "uFormat.h"
+#include "uFuellen.h"
+#include "uGlobal.h"
+#include "uHilfe.h"
+#include "uIcons.h"
+#include "uIni.h"
+#include "uListenExport.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QPointer<TfrmHBCI> frmHBCI;
+
+namespace {
+
+const QString kAllgemein = QStringLiteral("Allgemein");
+const QColor kGruen(0xB0, 0xFF, 0x62);     // matched and marked for booking
+const QColor kGelb(0xFF, 0xFF, 0xA0);      // matched, not marked
+const QColor kSilber(0xC0, 0xC0, 0xC0);    // booked
+
+enum TRechnungsSpalte { rBezeichnung, rNummer, rPunkte, rBetrag, rBezahlt, rBezahltAm, rTage, rWhr, rHbci, rKunde };
+
+QString strukturVorgabe()
+{
+    return sDatenPfad + QStringLiteral("hbci/hbci.ini");
+}
+
+QTreeWidget* neueListe(const QString& name)
+{
+    auto* liste = new QTreeWidget;
+    liste->setObjectName(name);
+    liste->setRootIsDecorated(false);
+    liste->setUniformRowHeights(true);
+    liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return liste;
+}
+
+QString tageText(const TOffeneRechnung& r)
+{
+    if (!r.zahlungsdatum.isValid() || r.gedrucktam <= 0)
+        return {};
+    return QString::number(qRound(tagesnummerAusDatum(r.zahlungsdatum) - std::floor(r.gedrucktam)));
+}
+
+}  // namespace
+
+TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("frmHBCI"), sTabWort)
+{
+    setWindowIcon(ladeIcon(QStringLiteral("HBCI")));
+    cmbKonto = new QComboBox;
+    cmbKonto->setObjectName(QStringLiteral("cmbKonto"));
+    cmbKonto->setEditable(true);
+    cmbZahlungsart = new QComboBox;
+    cmbZahlungsart->setObjectName(QStringLiteral("cmbZahlungsart"));
+    fuelleZCombo(QStringLiteral("zzahlungsart"), cmbZahlungsart);
+    cmbZahlungsart->setCurrentIndex(qMax(0, cmbZahlungsart->findText(QStringLiteral("Überweisung"))));
+
+    editBuchdatei = new QLineEdit;
+    editBuchdatei->setObjectName(QStringLiteral("editBuchdatei"));
+    editBuchdatei->setReadOnly(true);
+    btnBuchDatei = new QPushButton(QStringLiteral("..."));
+    btnBuchDatei->setObjectName(QStringLiteral("btnBuchDatei"));
+    editStrukt = new QLineEdit;
+    editStrukt->setObjectName(QStringLiteral("editStrukt"));
+    editStrukt->setReadOnly(true);
+    btnStruktDatei = new QPushButton(QStringLiteral("..."));
+    btnStruktDatei->setObjectName(QStringLiteral("btnStruktDatei"));
+    lblStrukturdatei = new QLabel(_("Strukturdatei"));
+
+    auto* kopf = new QGridLayout;
+    kopf->addWidget(new QLabel(_("Konto")), 0, 0);
+    kopf->addWidget(cmbKonto, 0, 1);
+    kopf->addWidget(new QLabel(_("Zahlungsart")), 0, 2);
+    kopf->addWidget(cmbZahlungsart, 0, 3);
+    kopf->addWidget(new QLabel(_("Buchungsdatei")), 1, 0);
+    kopf->addWidget(editBuchdatei, 1, 1, 1, 3);
+    kopf->addWidget(btnBuchDatei, 1, 4);
+    kopf->addWidget(lblStrukturdatei, 2, 0);
+    kopf->addWidget(editStrukt, 2, 1, 1, 3);
+    kopf->addWidget(btnStruktDatei, 2, 4);
+    kopf->setColumnStretch(1, 1);
+    kopf->setColumnStretch(3, 1);
+
+    lstvAuftraege = neueListe(QStringLiteral("lstvAuftraege"));
+    lstvAuftraege->setHeaderLabels({_("Bezeichnung"), _("Vorgangs-Nr."), _("HBCI-Quali"), _("Betrag"), _("Bezahlt"),
+                                    _("Bezahlt am"), _("Tage"), _("Whr."), _("HBCI bez."), _("Kunde")});
+    lstvBuchungen = neueListe(QStringLiteral("lstvBuchungen"));
+    lstvBuchungen->setContextMenuPolicy(Qt::CustomContextMenu);
+    pnlBTop = new QLabel(_("Laden Sie eine Buchungsdatei"));
+    pnlBTop->setObjectName(QStringLiteral("pnlBTop"));
+    auto* links = new QWidget;
+    auto* linksLayout = new QVBoxLayout(links);
+    linksLayout->setContentsMargins(0, 0, 0, 0);
+    linksLayout->addWidget(new QLabel(_("Rechnungen")));
+    linksLayout->addWidget(lstvAuftraege);
+    auto* rechts = new QWidget;
+    auto* rechtsLayout = new QVBoxLayout(rechts);
+    rechtsLayout->setContentsMargins(0, 0, 0, 0);
+    rechtsLayout->addWidget(pnlBTop);
+    rechtsLayout->addWidget(lstvBuchungen);
+    auto* teiler = new QSplitter;
+    teiler->addWidget(links);
+    teiler->addWidget(rechts);
+
+    btnZuweisen = new QPushButton(_("ZUWEISEN"));
+    btnZuweisen->setObjectName(QStringLiteral("btnZuweisen"));
+    btnF5 = new QPushButton(_("Aktualisieren"));
+    btnF5->setObjectName(QStringLiteral("btnF5"));
+    btnF5->setToolTip(_("Rechnungen aktualisieren"));
+    btnBuchen = new QPushButton(_("Buchen"));
+    btnBuchen->setObjectName(QStringLiteral("btnBuchen"));
+    btnBuchen->setToolTip(_("Jetzt alle gewählten Rechnungen verbuchen!"));
+    btnExport = new QToolButton;
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setText(_("Export"));
+    btnExport->setMenu(erzeugeExportMenue(btnExport, [this] { return exportListe(lstvBuchungen, tabTitel()); }));
+    btnExport->setPopupMode(QToolButton::InstantPopup);
+    btnHilfe = new QPushButton(QStringLiteral("?"));
+    btnHilfe->setObjectName(QStringLiteral("btnHilfe"));
+    btnHilfe->setVisible(hilfeInSprache());
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(32); });
+    btnQuit = new QPushButton(_("Schließen"));
+    btnQuit->setObjectName(QStringLiteral("btnQuit"));
+    lblInfo = new QLabel;
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btnZuweisen);
+    knoepfe->addWidget(btnF5);
+    knoepfe->addWidget(btnBuchen);
+    knoepfe->addWidget(btnExport);
+    knoepfe->addWidget(lblInfo, 1);
+    knoepfe->addWidget(btnHilfe);
+    knoepfe->addWidget(btnQuit);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addLayout(kopf);
+    haupt->addWidget(teiler, 1);
+    haupt->addLayout(knoepfe);
+    resize(skaliere(1100), skaliere(560));
+    merkeSpaltenbreiten(lstvAuftraege);
+    merkeSpaltenbreiten(lstvBuchungen);
+
+    connect(btnBuchDatei, &QPushButton::clicked, this, [this] {
+        TIniDatei ini(sIniDatei);
+        const QString pfad = dialoge().dateiOeffnen(
+            _("Buchungsdatei"), ini.liesText(kAllgemein, QStringLiteral("HBCI_buchdir")),
+            _("CSV-Datei (*.csv);;Textdatei (*.txt);;Konto-Auszug (*.kto);;Konto-Auszug (*.mt940);;Alle Dateien (*)"));
+        if (pfad.isEmpty())
+            return;
+        ini.schreibeText(kAllgemein, QStringLiteral("HBCI_buchdir"), QFileInfo(pfad).absolutePath() + QLatin1Char('/'));
+        ini.speichere();
+        ladeBuchungsdatei(pfad);
+    });
+    connect(btnStruktDatei, &QPushButton::clicked, this, [this] {
+        const QString pfad = dialoge().dateiOeffnen(_("Strukturdatei"), QFileInfo(editStrukt->text()).absolutePath(),
+                                                    _("Struktur-Datei (*.ini)"));
+        if (pfad.isEmpty())
+            return;
+        TIniDatei ini(sIniDatei);
+        ini.schreibeText(kAllgemein, QStringLiteral("HBCIini"), pfad);
+        ini.speichere();
+        ladeStruktur(pfad);
+        m_auszug = {};
+        zeigeBuchungen();
+    });
+    connect(btnF5, &QPushButton::clicked, this, &TfrmHBCI::aktualisiere);
+    connect(btnZuweisen, &QPushButton::clicked, this, &TfrmHBCI::weiseZuVonHand);
+    connect(btnBuchen, &QPushButton::clicked, this, &TfrmHBCI::buche);
+    connect(btnQuit, &QPushButton::clicked, this, [this] { schliesseFenster(); });
+    connect(lstvBuchungen, &QTreeWidget::itemClicked, this, [this] { folgeBuchung(); });
+    connect(lstvAuftraege, &QTreeWidget::itemClicked, this, [this] { folgeRechnung(); });
+    connect(lstvBuchungen, &QTreeWidget::itemDoubleClicked, this, [this] { inDieKasse(); });
+    connect(lstvAuftraege, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int spalte) {
+        const int r = item->data(0, Qt::UserRole).toInt();
+        if (spalte == 0 && r >= 0 && r < m_rechnungen.size())
+            m_rechnungen[r].zumBuchen = item->checkState(0) == Qt::Checked;
+    });
+    connect(lstvBuchungen, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
+        QMenu menue(this);
+        menue.addAction(_("markieren"), this, [this] { markiere(true); });
+        menue.addAction(_("Markierung aufheben"), this, [this] { markiere(false); });
+        menue.addAction(_("Kasse: neuen Ausgang anlegen"), this, &TfrmHBCI::inDieKasse);
+        menue.exec(lstvBuchungen->viewport()->mapToGlobal(punkt));
+    });
+
+    const TIniDatei ini(sIniDatei);
+    ladeStruktur(ini.liesText(kAllgemein, QStringLiteral("HBCIini"), strukturVorgabe()));
+    fuelleRechnungen();
+    zeigeBuchungen();
+    // Widths that fit the invoices, unless the user's stored ones replace them.
+    for (int s = 0; s < lstvAuftraege->columnCount(); ++s)
+        lstvAuftraege->resizeColumnToContents(s);
+}
+
+void TfrmHBCI::ladeStruktur(const QString& pfad)
+{
+    m_struktur = ladeBankStruktur(pfad);
+    editStrukt->setText(pfad);
+    editStrukt->setToolTip(pfad);
+    lblStrukturdatei->setStyleSheet(m_struktur.vorhanden ? QString() : QStringLiteral("color: red"));
+    cmbKonto->clear();
+    cmbKonto->addItem(m_struktur.daten.name + QLatin1Char(' ') + m_struktur.daten.konto);
+    if (m_struktur.vorhanden && !m_struktur.fehler.isEmpty())
+        dialoge().meldung(TMeldungsArt::Warnung,
+                          formatiere(_("Die Strukturdatei %s ist nicht verwendbar:\n%s"),
+                                     {pfad, m_struktur.fehler.join(QLatin1Char('\n'))}),
+                          tabTitel());
+}
+
+bool TfrmHBCI::ladeBuchungsdatei(const QString& pfad)
+{
+    std::optional<TKontoauszug> auszug;
+    if (istMT940Datei(pfad)) {
+        auszug = leseMT940Datei(pfad);
+    } else if (!m_struktur.nutzbar()) {
+        dialoge().meldung(TMeldungsArt::Fehler, _("Bitte wählen Sie zuerst eine verwendbare Strukturdatei."), tabTitel());
+        return false;
+    } else {
+        auszug = leseKontoauszugDatei(pfad, m_struktur.daten);
+    }
+    if (!auszug)
+        return false;
+    editBuchdatei->setText(pfad);
+    editBuchdatei->setToolTip(pfad);
+    m_auszug = std::move(*auszug);
+    if (!fuehreAusMitFehlerMeldung([this] { markiereGebuchte(*DBase, m_auszug); }))
+        return false;
+    fuelleRechnungen();
+    gleicheAb();
+    pnlBTop->setText(_("Buchungen"));
+    QStringList fehler;
+    for (const TLeseFehler& f : std::as_const(m_auszug.fehler))
+        fehler << f.text;
+    lblInfo->setText(fehler.isEmpty() ? QString()
+                                      : formatiere(_("%d Zeilen nicht lesbar"), {int(fehler.size())}));
+    lblInfo->setToolTip(fehler.join(QLatin1Char('\n')));
+    if (!fehler.isEmpty())
+        dialoge().meldung(TMeldungsArt::Warnung, fehler.join(QLatin1Char('\n')), tabTitel());
+    return true;
+}
+
+void TfrmHBCI::fuelleRechnungen()
+{
+    fuehreAusMitFehlerMeldung([this] { m_rechnungen = ladeOffeneRechnungen(*DBase); });
+    setWindowTitle(formatiere(_("HBCI Buchen (%d Rechnungen nicht / teilweise bezahlt)"), {int(m_rechnungen.size())}));
+    zeigeRechnungen();
+}
+
+void TfrmHBCI::gleicheAb()
+{
+    ordneZahlungenZu(m_rechnungen, m_auszug, [this](const TAuszugsZeile& zeile, const QVector<int>& kandidaten) {
+        QStringList texte;
+        for (const int r : kandidaten)
+            texte << formatiere(_("%s, %s (offen %s)"),
+                                {m_rechnungen.at(r).rechnungsnr, m_rechnungen.at(r).kunde,
+                                 betragZuText(m_rechnungen.at(r).offen)});
+        const std::optional<QString> wahl =
+            dialoge().eingabe(tabTitel(),
+                              formatiere(_("Die Zahlung über %s (%s) passt gleich gut zu mehreren Rechnungen. Welche bezahlt sie zuerst?"),
+                                         {betragZuText(zeile.betrag), zeile.verwendung}),
+                              texte.value(0), texte);
+        return wahl ? kandidaten.value(int(texte.indexOf(*wahl)), -1) : -1;
+    });
+    zeigeRechnungen();
+    zeigeBuchungen();
+}
+
+void TfrmHBCI::zeigeRechnungen()
+{
+    const QSignalBlocker sperre(lstvAuftraege);
+    lstvAuftraege->clear();
+    for (int i = 0; i < m_rechnungen.size(); ++i) {
+        const TOffeneRechnung& r = m_rechnungen.at(i);
+        auto* item = new QTreeWidgetItem(lstvAuftraege);
+        item->setData(0, Qt::UserRole, i);
+        item->setText(rBezeichnung, r.bezeichnung);
+        item->setText(rNummer, r.rechnungsnr.isEmpty() ? r.auftragsnr : r.rechnungsnr);
+        item->setText(rPunkte, r.punkte > 0 ? QString::number(r.punkte) : QString());
+        item->setText(rBetrag, betragZuText(r.betrag));
+        item->setText(rBezahlt, r.bezahlt > 0 ? betragZuText(r.bezahlt) : QString());
+        item->setText(rBezahltAm, r.zahlungsdatum.isValid() ? datumZuText(r.zahlungsdatum)
+                                  : r.bezahltam > 0     ? datumZuText(r.bezahltam)
+                                                        : QString());
+        item->setText(rTage, tageText(r));
+        item->setText(rWhr, waehrungsText(r.waehrung));
+        item->setText(rHbci, r.angewendet > 0 ? betragZuText(r.angewendet) : QString());
+        item->setText(rKunde, r.kunde);
+        for (const int s : {rPunkte, rBetrag, rBezahlt, rBezahltAm, rTage, rHbci})
+            item->setTextAlignment(s, Qt::AlignRight | Qt::AlignVCenter);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, r.zumBuchen ? Qt::Checked : Qt::Unchecked);
+        if (r.angewendet > 0) {
+            for (int s = 0; s < lstvAuftraege->columnCount(); ++s)
+                item->setBackground(s, r.zumBuchen ? kGruen : kGelb);
+            item->setForeground(rHbci, r.offen == 0 ? Qt::darkGreen : Qt::red);
+        }
+    }
+}
+
+void TfrmHBCI::zeigeBuchungen()
+{
+    lstvBuchungen->clear();
+    QStringList kopf = m_auszug.spalten;
+    kopf << _("REST");
+    QStringList bisher;
+    for (int s = 0; s < lstvBuchungen->columnCount(); ++s)
+        bisher << lstvBuchungen->headerItem()->text(s);
+    const bool neueSpalten = bisher != kopf;
+    lstvBuchungen->setHeaderLabels(kopf);
+    for (int i = 0; i < m_auszug.zeilen.size(); ++i) {
+        const TAuszugsZeile& z = m_auszug.zeilen.at(i);
+        QStringList texte;
+        for (const QString& f : z.felder)
+            texte << kuerzeLeerraum(f).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
+        while (texte.size() < m_auszug.spalten.size())
+            texte << QString();
+        texte << (z.gebucht ? _("gebucht") : betragZuText(z.rest));
+        auto* item = new QTreeWidgetItem(lstvBuchungen, texte);
+        item->setData(0, Qt::UserRole, i);
+        item->setTextAlignment(int(texte.size()) - 1, Qt::AlignRight | Qt::AlignVCenter);
+        const bool zumBuchen = std::any_of(z.rechnungen.cbegin(), z.rechnungen.cend(),
+                                           [&](int r) { return m_rechnungen.at(r).zumBuchen; });
+        for (int s = 0; s < texte.size(); ++s) {
+            if (z.gebucht)
+                item->setForeground(s, kSilber.darker(150));
+            else if (z.betrag < 0)
+                item->setForeground(s, Qt::red);
+            if (!z.rechnungen.isEmpty())
+                item->setBackground(s, zumBuchen ? kGruen : kGelb);
+        }
+    }
+    // A file of other columns gets widths fitting its texts; the widths the
+    // user set for the same columns stay.
+    if (neueSpalten && !m_auszug.zeilen.isEmpty())
+        for (int s = 0; s < kopf.size(); ++s)
+            lstvBuchungen->resizeColumnToContents(s);
+}
+
+int TfrmHBCI::gewaehlteRechnung() const
+{
+    const QTreeWidgetItem* item = lstvAuftraege->currentItem();
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+int TfrmHBCI::gewaehlteBuchung() const
+{
+    const QTreeWidgetItem* item = lstvBuchungen->currentItem();
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void TfrmHBCI::folgeBuchung()
+{
+    const int b = gewaehlteBuchung();
+    if (b < 0 || m_auszug.zeilen.at(b).rechnungen.isEmpty())
+        return;
+    QTreeWidgetItem* item = lstvAuftraege->topLevelItem(m_auszug.zeilen.at(b).rechnungen.first());
+    lstvAuftraege->setCurrentItem(item);
+    lstvAuftraege->scrollToItem(item);
+}
+
+void TfrmHBCI::folgeRechnung()
+{
+    const int r = gewaehlteRechnung();
+    if (r < 0 || m_rechnungen.at(r).anteile.isEmpty())
+        return;
+    QTreeWidgetItem* item = lstvBuchungen->topLevelItem(m_rechnungen.at(r).anteile.first().zeile);
+    lstvBuchungen->setCurrentItem(item);
+    lstvBuchungen->scrollToItem(item);
+}
+
+void TfrmHBCI::aktualisiere()
+{
+    ladeStruktur(editStrukt->text());
+    const QString datei = editBuchdatei->text();
+    if (datei.isEmpty() || !ladeBuchungsdatei(datei)) {
+        fuelleRechnungen();
+        zeigeBuchungen();
+    }
+}
+
+void TfrmHBCI::weiseZuVonHand()
+{
+    const int r = gewaehlteRechnung();
+    const int b = gewaehlteBuchung();
+    if (r < 0 || b < 0)
+        return;
+    if (!weiseZu(m_rechnungen, m_auszug, b, r))
+        dialoge().meldung(TMeldungsArt::Information,
+                          _("Diese Zeile ist gebucht oder bringt kein Geld, das eine Rechnung bezahlen kann."), tabTitel());
+    zeigeRechnungen();
+    zeigeBuchungen();
+}
+
+void TfrmHBCI::buche()
+{
+    const int zahlungsart = cmbZahlungsart->currentData().toInt();
+    if (zahlungsart <= 0 &&
+        dialoge().frage(_("Sie haben keine Zahlungsart gewählt, trotzdem fortfahren?"), tabTitel(), false) !=
+            TAntwort::Ja)
+        return;
+    int anzahl = 0;
+    const TBankBuchungsWahl wahl{zahlungsart, cmbKonto->currentText()};
+    if (!fuehreAusMitFehlerMeldung([&] { anzahl = bucheZahlungen(*DBase, m_rechnungen, m_auszug, wahl); }))
+        return;
+    dialoge().meldung(TMeldungsArt::Information,
+                      formatiere(_("Es wurden %d Vorgänge / Rechnungen verbucht."), {anzahl}), tabTitel());
+    aktualisiere();
+}
+
+void TfrmHBCI::markiere(bool gebucht)
+{
+    const int b = gewaehlteBuchung();
+    if (b < 0)
+        return;
+    const QString hash = m_auszug.zeilen.at(b).hash;
+    if (!fuehreAusMitFehlerMeldung([&] {
+            if (gebucht)
+                merkeGebucht(*DBase, hash);
+            else
+                hebeGebuchtAuf(*DBase, hash);
+            markiereGebuchte(*DBase, m_auszug);
+        }))
+        return;
+    gleicheAb();
+}
+
+void TfrmHBCI::inDieKasse()
+{
+    const int b = gewaehlteBuchung();
+    if (b < 0)
+        return;
+    const TAuszugsZeile zeile = m_auszug.zeilen.at(b);
+    if (zeile.gebucht) {
+        dialoge().meldung(TMeldungsArt::Information, _("Eintrag ist schon gebucht"), tabTitel());
+        return;
+    }
+    TKassenEintragAufruf aufruf;
+    if (!fuehreAusMitFehlerMeldung([&] { aufruf = kassenAufrufAusZeile(*DBase, zeile); }))
+        return;
+    const TKassenEintragErgebnis ergebnis = zeigeKassenEintragDialog(aufruf, this);
+    if (!ergebnis.gespeichert || ergebnis.id <= 0)
+        return;
+    if (fuehreAusMitFehlerMeldung([&] {
+            merkeKassenUebernahme(*DBase, zeile, ergebnis.id);
+            markiereGebuchte(*DBase, m_auszug);
+        }))
+        gleicheAb();
+}
+
+void registriereHBCI()
+{
+    registriereFenster(TModul::Finanzen, frmHBCI);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The bank statement window: a statement file read by its structure beside
+// the unpaid and part-paid invoices, the payments matched, corrected by hand
+// and booked. The rules live in the bank units of the finance logic
+// (bankStrukturU, kontoauszugU, mt940U, bankGebuchtU, zahlungsAbgleichU);
+// the window reads its controls, calls them and shows the result. The
+// column widths of both lists are kept in the main ini, never in the
+// user's structure file.
+#include "uArbeitsfenster.h"
+#include "zahlungsAbgleichU.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+
+class TfrmHBCI : public TArbeitsfenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "HBCI";
+    explicit TfrmHBCI(QWidget* parent = nullptr);
+
+    // Reads a statement file (MT940 by its extension ".mt940", else by the
+    // structure), matches it and shows both lists; false when it is missing.
+    bool ladeBuchungsdatei(const QString& pfad);
+    // Loads the structure file, shows its path and fills the account box.
+    void ladeStruktur(const QString& pfad);
+    void aktualisiere();        // btnF5
+    void weiseZuVonHand();      // btnZuweisen
+    void buche();               // btnBuchen
+    void markiere(bool gebucht);
+    // The chosen row as an expense of the cash book (the cash entry dialog).
+    void inDieKasse();
+
+    QComboBox* cmbKonto = nullptr;
+    QComboBox* cmbZahlungsart = nullptr;
+    QLineEdit* editBuchdatei = nullptr;
+    QLineEdit* editStrukt = nullptr;
+    QPushButton* btnBuchDatei = nullptr;
+    QPushButton* btnStruktDatei = nullptr;
+    QTreeWidget* lstvAuftraege = nullptr;
+    QTreeWidget* lstvBuchungen = nullptr;
+    QPushButton* btnZuweisen = nullptr;
+    QPushButton* btnF5 = nullptr;
+    QPushButton* btnBuchen = nullptr;
+    QToolButton* btnExport = nullptr;
+    QPushButton* btnHilfe = nullptr;
+    QPushButton* btnQuit = nullptr;
+    QLabel* lblInfo = nullptr;
+    QLabel* lblStrukturdatei = nullptr;
+    QLabel* pnlBTop = nullptr;
+
+private:
+    void fuelleRechnungen();
+    void zeigeRechnungen();
+    void zeigeBuchungen();
+    void gleicheAb();
+    int gewaehlteRechnung() const;
+    int gewaehlteBuchung() const;
+    void folgeBuchung();
+    void folgeRechnung();
+
+    TBankStruktur m_struktur;
+    TKontoauszug m_auszug;
+    QVector<TOffeneRechnung> m_rechnungen;
+};
+
+extern QPointer<TfrmHBCI> frmHBCI;
+
+void registriereHBCI();

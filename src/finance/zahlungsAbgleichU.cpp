@@ -1,0 +1,469 @@
+#include "zahlungsAbgleichU.h"
+
+#include "bankGebuchtU.h"
+#include "uDB.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "zahlungU.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// ---- Whole-word search ------------------------------------------------------
+
+bool istZahlTrenner(QChar c)
+{
+    return c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+// A digit that belongs to the number running through position i from the
+// left or right: digits joined by "," or "." are one number ("100,00").
+bool zahlLinks(QStringView t, qsizetype p)
+{
+    if (p <= 0)
+        return false;
+    const QChar c = t.at(p - 1);
+    return c.isDigit() || (istZahlTrenner(c) && p >= 2 && t.at(p - 2).isDigit());
+}
+
+bool zahlRechts(QStringView t, qsizetype e)
+{
+    if (e >= t.size())
+        return false;
+    const QChar c = t.at(e);
+    return c.isDigit() || (istZahlTrenner(c) && e + 1 < t.size() && t.at(e + 1).isDigit());
+}
+
+// The word (name, number, "re-10023") stands in the text with no letter or
+// digit glued to it, and a number of it not inside a longer number.
+bool enthaeltWort(QStringView text, QStringView wort)
+{
+    if (wort.isEmpty())
+        return false;
+    const bool zifferVorn = wort.front().isDigit();
+    const bool zifferHinten = wort.back().isDigit();
+    for (qsizetype p = text.indexOf(wort); p >= 0; p = text.indexOf(wort, p + 1)) {
+        const qsizetype e = p + wort.size();
+        if (p > 0 && text.at(p - 1).isLetterOrNumber())
+            continue;
+        if (e < text.size() && text.at(e).isLetterOrNumber())
+            continue;
+        if ((zifferVorn && zahlLinks(text, p)) || (zifferHinten && zahlRechts(text, e)))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+// The digits of an invoice number as a number of their own: letters may
+// stand before it ("RE10023"), no digit around it.
+bool enthaeltZiffern(QStringView text, QStringView ziffern)
+{
+    if (ziffern.isEmpty())
+        return false;
+    for (qsizetype p = text.indexOf(ziffern); p >= 0; p = text.indexOf(ziffern, p + 1))
+        if (!zahlLinks(text, p) && !zahlRechts(text, p + ziffern.size()))
+            return true;
+    return false;
+}
+
+QString klein(const QString& text)
+{
+    return text.toLower();
+}
+
+// ---- What is compared, worked out once per invoice and per row --------------
+
+struct TRechnungsMerkmale {
+    QString nummer;                // lower case
+    QString ziffern;
+    QString form;                  // "re 10023"
+    QString formKompakt;           // "re10023"
+    QString name;
+    QString vorname;
+    QString letzteZiffern;         // the last run of digits: the key of the number
+    QString nameSchluessel;        // the first word of the surname
+    bool ohneSchluessel = false;   // a surname that starts with no letter: compare with every row
+};
+
+struct TZeilenMerkmale {
+    QString name;
+    QString verwendung;
+};
+
+TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
+{
+    TRechnungsMerkmale m;
+    m.nummer = klein(r.rechnungsnr.trimmed());
+    QString buchstaben;
+    QString lauf;
+    for (const QChar c : m.nummer) {
+        if (c.isDigit()) {
+            m.ziffern += c;
+            lauf += c;
+            continue;
+        }
+        if (!lauf.isEmpty())
+            m.letzteZiffern = lauf;
+        lauf.clear();
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+            buchstaben += c;
+    }
+    if (!lauf.isEmpty())
+        m.letzteZiffern = lauf;
+    if (m.letzteZiffern.isEmpty()) {
+        // A number without digits is found under its first word.
+        qsizetype i = 0;
+        while (i < m.nummer.size() && m.nummer.at(i).isLetter())
+            ++i;
+        m.letzteZiffern = m.nummer.left(i);
+        m.ohneSchluessel = !m.nummer.isEmpty() && m.letzteZiffern.isEmpty();
+    }
+    m.form = (buchstaben + QLatin1Char(' ') + m.ziffern).trimmed();
+    m.formKompakt = buchstaben + m.ziffern;
+
+    const QString& kunde = r.kunde;
+    const qsizetype komma = kunde.indexOf(QLatin1Char(','));
+    QString name = komma < 0 ? QString() : kunde.left(komma);
+    const QString nachKomma = komma < 0 ? kunde : kunde.mid(komma + 1);
+    const qsizetype klammer = nachKomma.indexOf(QLatin1String(" ("));
+    // A customer without a number has no " (": the first name runs to the end.
+    QString vorname = klammer < 0 ? nachKomma : nachKomma.left(klammer);
+    if (name.trimmed().isEmpty()) {
+        const qsizetype auf = kunde.indexOf(QLatin1Char('('));
+        name = auf < 0 ? kunde : kunde.left(auf);
+        if (vorname.trimmed().isEmpty())
+            vorname = name;
+    }
+    m.name = klein(name.trimmed());
+    m.vorname = klein(vorname.trimmed());
+    qsizetype i = 0;
+    while (i < m.name.size() && m.name.at(i).isLetter())
+        ++i;
+    m.nameSchluessel = m.name.left(i);
+    m.ohneSchluessel = m.ohneSchluessel || (!m.name.isEmpty() && m.nameSchluessel.isEmpty());
+    return m;
+}
+
+TZeilenMerkmale merkmale(const TAuszugsZeile& z)
+{
+    TZeilenMerkmale m;
+    m.verwendung = klein(z.verwendung);
+    m.name = z.name.trimmed().isEmpty() ? m.verwendung : klein(z.name);
+    return m;
+}
+
+int punkte(const TRechnungsMerkmale& r, const TZeilenMerkmale& z, TCent offen, TCent betrag)
+{
+    const bool nameImNamen = enthaeltWort(z.name, r.name);
+    const bool nameImText = enthaeltWort(z.verwendung, r.name);
+    int p = 0;
+    if (nameImNamen && enthaeltWort(z.name, r.vorname))
+        p += 1;
+    if (nameImText && enthaeltWort(z.verwendung, r.vorname))
+        p += 1;
+    if (r.ziffern.size() >= 3 && enthaeltZiffern(z.verwendung, r.ziffern))
+        p += 1;
+    if ((nameImNamen || nameImText) && std::llabs(offen - betrag) < 50)
+        p += 1;
+    if (enthaeltWort(z.verwendung, r.nummer))
+        p += 4;
+    if (enthaeltWort(z.verwendung, r.form) || (r.formKompakt != r.form && enthaeltWort(z.verwendung, r.formKompakt)))
+        p += 3;
+    return p;
+}
+
+// The words (letter runs) and numbers (digit runs) of a text: the keys under
+// which a row is found for an invoice.
+void sammleSchluessel(const QString& text, QSet<QString>& schluessel)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        qsizetype e = i + 1;
+        if (c.isLetter()) {
+            while (e < text.size() && text.at(e).isLetter())
+                ++e;
+        } else if (c.isDigit()) {
+            while (e < text.size() && text.at(e).isDigit())
+                ++e;
+        } else {
+            i = e;
+            continue;
+        }
+        schluessel.insert(text.mid(i, e - i));
+        i = e;
+    }
+}
+
+bool kannZahlen(const TAuszugsZeile& z)
+{
+    return !z.gebucht && z.betrag > 0;
+}
+
+void setzeZurueck(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug)
+{
+    for (TOffeneRechnung& r : rechnungen) {
+        r.punkte = 0;
+        r.offen = r.offenAnfangs;
+        r.angewendet = 0;
+        r.anteile.clear();
+        r.zumBuchen = false;
+        r.zahlungsdatum = {};
+    }
+    for (TAuszugsZeile& z : auszug.zeilen) {
+        z.rest = z.betrag;
+        z.rechnungen.clear();
+    }
+}
+
+void wendeAn(TOffeneRechnung& r, int ri, TAuszugsZeile& z, int zi, TCent betrag)
+{
+    r.offen -= betrag;
+    r.angewendet += betrag;
+    r.anteile.push_back({zi, betrag});
+    if (z.datum.isValid() && (!r.zahlungsdatum.isValid() || z.datum > r.zahlungsdatum))
+        r.zahlungsdatum = z.datum;
+    z.rest -= betrag;
+    if (!z.rechnungen.contains(ri))
+        z.rechnungen.push_back(ri);
+}
+
+// Gives back what the invoice received from the row.
+void nimmZurueck(TOffeneRechnung& r, int ri, TAuszugsZeile& z, int zi)
+{
+    for (qsizetype i = r.anteile.size() - 1; i >= 0; --i) {
+        if (r.anteile.at(i).zeile != zi)
+            continue;
+        const TCent betrag = r.anteile.at(i).betrag;
+        r.offen += betrag;
+        r.angewendet -= betrag;
+        z.rest += betrag;
+        r.anteile.remove(i);
+    }
+    z.rechnungen.removeAll(ri);
+    if (r.anteile.isEmpty()) {
+        r.zumBuchen = false;
+        r.zahlungsdatum = {};
+    }
+}
+
+struct TPaar {
+    int rechnung = 0;
+    int zeile = 0;
+    int punkte = 0;
+    bool vorgezogen = false;
+};
+
+}  // namespace
+
+QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db)
+{
+    QVector<TOffeneRechnung> rechnungen;
+    const auto t = db.oeffneAbfrage(QStringLiteral(
+        "SELECT id, bezeichnung, termin, uhrzeit, auftragsnr, gedrucktam, abgerechnetam, nfibu FROM auftrag "
+        "WHERE papierkorb = 0 AND abgerechnet IN (-1, 1) AND storniert IS NOT 1 AND auftragstyp <> -99 "
+        "AND bezahlt IS NOT -1 ORDER BY termin DESC, id DESC"));
+    for (; !t->istEnde(); t->naechster()) {
+        const TZahlungsAuftrag a = ladeZahlungsAuftrag(db, t->feldAlsInt64(u"id"));
+        if (!a.vorhanden)
+            continue;
+        TOffeneRechnung r;
+        r.id = a.id;
+        r.bezeichnung = t->feldAlsText(u"bezeichnung");
+        r.termin = t->feldAlsFloat(u"termin");
+        r.uhrzeit = t->feldAlsFloat(u"uhrzeit");
+        r.auftragsnr = t->feldAlsText(u"auftragsnr");
+        r.rechnungsnr = a.rechnungsnr;
+        r.gedrucktam = t->feldAlsFloat(u"gedrucktam");
+        r.abgerechnetam = t->feldAlsFloat(u"abgerechnetam");
+        r.bezahltam = a.bezahltam;
+        r.abgerechnet = a.abgerechnet;
+        r.nfibu = t->feldAlsInt(u"nfibu");
+        r.waehrung = a.waehrung;
+        r.kunde = a.kunde;
+        TZahlungsEingabe ohneBedingungen = eingabeAusAuftrag(a);
+        ohneBedingungen.skontoAn = false;
+        r.bezahlt = a.bezahlt;
+        r.offenAnfangs = qMax<TCent>(0, ausgleichsBetrag(a, ohneBedingungen));
+        r.betrag = r.offenAnfangs + a.bezahlt;
+        r.offen = r.offenAnfangs;
+        rechnungen.push_back(r);
+    }
+    return rechnungen;
+}
+
+int bewerte(const TOffeneRechnung& rechnung, const TAuszugsZeile& zeile)
+{
+    return punkte(merkmale(rechnung), merkmale(zeile), rechnung.offen, zeile.betrag);
+}
+
+void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug, const TGleichstandFrage& frage)
+{
+    setzeZurueck(rechnungen, auszug);
+
+    // The rows under their words and numbers, so an invoice is compared
+    // only with the rows that hold its surname or its number at all.
+    QVector<TZeilenMerkmale> zeilen(auszug.zeilen.size());
+    QHash<QString, QVector<int>> nachSchluessel;
+    QVector<int> alleZeilen;
+    for (int zi = 0; zi < auszug.zeilen.size(); ++zi) {
+        if (!kannZahlen(auszug.zeilen.at(zi)))
+            continue;
+        zeilen[zi] = merkmale(auszug.zeilen.at(zi));
+        alleZeilen.push_back(zi);
+        QSet<QString> schluessel;
+        sammleSchluessel(zeilen.at(zi).name, schluessel);
+        sammleSchluessel(zeilen.at(zi).verwendung, schluessel);
+        for (const QString& s : std::as_const(schluessel))
+            nachSchluessel[s].push_back(zi);
+    }
+
+    std::vector<TPaar> paare;
+    QVector<int> kandidaten;
+    for (int ri = 0; ri < rechnungen.size(); ++ri) {
+        TOffeneRechnung& r = rechnungen[ri];
+        if (r.offen <= 0)
+            continue;
+        const TRechnungsMerkmale m = merkmale(r);
+        kandidaten.clear();
+        if (m.ohneSchluessel) {
+            kandidaten = alleZeilen;
+        } else {
+            for (const QString& s : {m.letzteZiffern, m.ziffern, m.nameSchluessel})
+                if (!s.isEmpty())
+                    kandidaten += nachSchluessel.value(s);
+            std::sort(kandidaten.begin(), kandidaten.end());
+            kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        }
+        for (const int zi : std::as_const(kandidaten)) {
+            const int p = punkte(m, zeilen.at(zi), r.offen, auszug.zeilen.at(zi).betrag);
+            r.punkte = qMax(r.punkte, p);
+            if (p >= 2)
+                paare.push_back({ri, zi, p, false});
+        }
+    }
+
+    // Ties: a row whose best score several invoices share and whose money
+    // does not pay them all.
+    if (frage) {
+        QHash<int, QVector<int>> nachZeile;
+        for (int i = 0; i < int(paare.size()); ++i)
+            nachZeile[paare[i].zeile].push_back(i);
+        QList<int> zeilenNummern = nachZeile.keys();
+        std::sort(zeilenNummern.begin(), zeilenNummern.end());
+        QSet<int> abgelehnt;
+        for (const int zi : std::as_const(zeilenNummern)) {
+            const QVector<int>& ihre = nachZeile[zi];
+            int beste = 0;
+            for (const int i : ihre)
+                beste = qMax(beste, paare[i].punkte);
+            QVector<int> gleich;
+            TCent summe = 0;
+            for (const int i : ihre)
+                if (paare[i].punkte == beste) {
+                    gleich.push_back(paare[i].rechnung);
+                    summe += rechnungen.at(paare[i].rechnung).offen;
+                }
+            if (gleich.size() < 2 || auszug.zeilen.at(zi).betrag >= summe)
+                continue;
+            const int wahl = frage(auszug.zeilen.at(zi), gleich);
+            if (!gleich.contains(wahl)) {
+                abgelehnt.insert(zi);
+                continue;
+            }
+            for (const int i : ihre)
+                paare[i].vorgezogen = paare[i].rechnung == wahl;
+        }
+        std::erase_if(paare, [&](const TPaar& p) { return abgelehnt.contains(p.zeile); });
+    }
+
+    std::stable_sort(paare.begin(), paare.end(), [](const TPaar& a, const TPaar& b) {
+        if (a.punkte != b.punkte)
+            return a.punkte > b.punkte;
+        if (a.vorgezogen != b.vorgezogen)
+            return a.vorgezogen;
+        if (a.zeile != b.zeile)
+            return a.zeile < b.zeile;
+        return a.rechnung < b.rechnung;
+    });
+    for (const TPaar& p : paare) {
+        TOffeneRechnung& r = rechnungen[p.rechnung];
+        TAuszugsZeile& z = auszug.zeilen[p.zeile];
+        const TCent betrag = qMin(r.offen, z.rest);
+        if (betrag <= 0)
+            continue;
+        wendeAn(r, p.rechnung, z, p.zeile, betrag);
+        if (p.punkte >= 3)
+            r.zumBuchen = true;
+    }
+}
+
+bool weiseZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug, int zeile, int rechnung)
+{
+    if (zeile < 0 || zeile >= auszug.zeilen.size() || rechnung < 0 || rechnung >= rechnungen.size())
+        return false;
+    TAuszugsZeile& z = auszug.zeilen[zeile];
+    if (!kannZahlen(z))
+        return false;
+    for (const int ri : QVector<int>(z.rechnungen))
+        nimmZurueck(rechnungen[ri], ri, z, zeile);
+    TOffeneRechnung& r = rechnungen[rechnung];
+    for (const TZahlungsAnteil& a : QVector<TZahlungsAnteil>(r.anteile))
+        nimmZurueck(r, rechnung, auszug.zeilen[a.zeile], a.zeile);
+    const TCent betrag = qMin(r.offen, z.rest);
+    if (betrag <= 0)
+        return false;
+    wendeAn(r, rechnung, z, zeile, betrag);
+    r.zumBuchen = true;
+    return true;
+}
+
+int bucheZahlungen(TDBase& db, QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug,
+                   const TBankBuchungsWahl& wahl)
+{
+    int anzahl = 0;
+    QSet<int> bezahlendeZeilen;
+    TTransaktion transaktion(db);
+    for (TOffeneRechnung& r : rechnungen) {
+        if (!r.zumBuchen || r.angewendet <= 0)
+            continue;
+        const TZahlungsAuftrag a = ladeZahlungsAuftrag(db, r.id);
+        if (!a.vorhanden)
+            continue;
+        TZahlungsBuchung b;
+        b.wahl = TZahlungsWahl::Teilbezahlt;
+        b.betragLeer = false;
+        b.bedingungenBehalten = true;
+        b.eingabe = eingabeAusAuftrag(a);
+        b.eingabe.skontoAn = false;
+        // Never more than is open now, should the invoice have been paid
+        // in another window meanwhile.
+        const TCent offen = ausgleichsBetrag(a, b.eingabe);
+        b.eingabe.zahlung = qMin(r.angewendet, offen);
+        if (b.eingabe.zahlung <= 0)
+            continue;
+        const double tag = r.zahlungsdatum.isValid() ? tagesnummerAusDatum(r.zahlungsdatum) : tdArbeitsdatum.datum;
+        b.eingabe.zahlungsdatum = tag;
+        b.bezahltam = tag;
+        b.bezahltwie = wahl.zahlungsart > 0 ? wahl.zahlungsart : a.bezahltwie;
+        b.bezahltwo = wahl.bezahltwo;
+        b.konto = a.konto;
+        bucheZahlung(db, a, b);
+        ++anzahl;
+        for (const TZahlungsAnteil& anteil : std::as_const(r.anteile))
+            bezahlendeZeilen.insert(anteil.zeile);
+    }
+    QList<int> zeilen = bezahlendeZeilen.values();
+    std::sort(zeilen.begin(), zeilen.end());
+    for (const int zi : std::as_const(zeilen))
+        merkeGebucht(db, auszug.zeilen.at(zi).hash);
+    transaktion.bestaetige();
+    for (const int zi : std::as_const(zeilen))
+        auszug.zeilen[zi].gebucht = true;
+    return anzahl;
+}

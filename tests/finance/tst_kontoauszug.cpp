@@ -1,0 +1,264 @@
+// Bank statement files read by a structure file: the structure's checks and
+// gap rules, amounts by the structure's separators, the RFC 4180 reader with
+// its per-row errors, and the row hash that recognises booked rows.
+#include "../orders/AuftragTestHilfe.h"
+#include "TestDateien.h"
+#include "TestMain.h"
+#include "bankGebuchtU.h"
+#include "bankStrukturU.h"
+#include "kontoauszugU.h"
+
+namespace {
+
+// The structure of the tests: five fields "Datum;Name;Zweck;Betrag;Whr".
+const QByteArray kStruktur =
+    "[Main]\r\nname=Sparkasse Nord\r\nkonto=12345\r\n"
+    "[Aufbau]\r\nanz_felder=5\r\ntrennzeichen=;\r\ndezimaltrenner=,\r\ntausendertrenner=.\r\n"
+    "titel_zeile=0\r\nformat_datum=dd.mm.yyyy\r\n"
+    "[Felder]\r\nf_buchungsdatum=1\r\nf_name=2\r\nf_info=3\r\nf_betrag=4\r\nf_waehrung=5\r\n";
+
+}  // namespace
+
+class TestKontoauszug : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+    TBankStruktur struktur(const QByteArray& ini)
+    {
+        const QString pfad = m_ordner.filePath(QStringLiteral("hbci.ini"));
+        schreibeDatei(pfad, ini);
+        return ladeBankStruktur(pfad);
+    }
+
+private Q_SLOTS:
+    void strukturLueckenUndFehler_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("felder");  // soll haben betrag name
+        QTest::addColumn<int>("fehler");
+
+        const QByteArray kopf = "[Aufbau]\nanz_felder=6\ndezimaltrenner=,\n[Felder]\n";
+        QTest::newRow("Betrag füllt Soll und Haben") << kopf + "f_betrag=4\nf_info=3\n" << "4 4 4 3" << 0;
+        QTest::newRow("Soll und Haben, kein Betrag") << kopf + "f_soll=4\nf_haben=5\nf_name=2\n" << "4 5 255 2" << 0;
+        QTest::newRow("nur Haben") << kopf + "f_haben=5\n" << "255 5 255 255" << 0;
+        QTest::newRow("Feld hinter anz_felder") << kopf + "f_betrag=4\nf_name=7\n" << "4 4 4 7" << 1;
+        QTest::newRow("keine Zahl") << kopf + "f_betrag=vier\n" << "255 255 255 255" << 2;
+        QTest::newRow("anz_felder zu groß") << QByteArray("[Aufbau]\nanz_felder=300\ndezimaltrenner=,\n[Felder]\nf_betrag=2\n")
+                                             << "2 2 2 255" << 3;
+        QTest::newRow("kein Dezimaltrenner") << QByteArray("[Aufbau]\nanz_felder=3\n[Felder]\nf_betrag=2\n")
+                                              << "2 2 2 255" << 1;
+        QTest::newRow("Trenner gleich") << QByteArray("[Aufbau]\nanz_felder=3\ndezimaltrenner=,\ntausendertrenner=,\n"
+                                                      "[Felder]\nf_betrag=2\n")
+                                        << "2 2 2 255" << 1;
+        QTest::newRow("keine Felder") << QByteArray("[Aufbau]\ndezimaltrenner=,\n") << "255 255 255 255" << 1;
+    }
+    void strukturLueckenUndFehler()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, felder);
+        QFETCH(int, fehler);
+        const TBankStruktur s = struktur(ini);
+        const THBCIDaten& d = s.daten;
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(d.fSoll).arg(d.fHaben).arg(d.fBetrag).arg(d.fName), felder);
+        QCOMPARE(s.fehler.size(), fehler);
+        QCOMPARE(s.nutzbar(), fehler == 0);
+    }
+
+    void strukturWerte()
+    {
+        const TBankStruktur s = struktur(kStruktur);
+        QVERIFY(s.nutzbar());
+        QCOMPARE(s.daten.name, QStringLiteral("Sparkasse Nord"));
+        QCOMPARE(s.daten.konto, QStringLiteral("12345"));
+        QCOMPARE(s.daten.trennzeichen, QLatin1Char(';'));
+        const TBankStruktur tab = struktur("[Aufbau]\nanz_felder=2\ntrennzeichen=TAB\ndezimaltrenner=.\n[Felder]\nf_betrag=2\n");
+        QCOMPARE(tab.daten.trennzeichen, QLatin1Char('\t'));
+        const TBankStruktur fehlt = ladeBankStruktur(m_ordner.filePath(QStringLiteral("fehlt.ini")));
+        QVERIFY(!fehlt.vorhanden);
+        QVERIFY(!fehlt.nutzbar());
+        QVERIFY(fehlt.fehler.isEmpty());
+        QCOMPARE(fehlt.daten.name, QStringLiteral("Bank"));
+    }
+
+    void betraege_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("dezimal");
+        QTest::addColumn<QString>("tausender");
+        QTest::addColumn<qint64>("cent");  // -999999 for unreadable
+
+        const qint64 x = -999999;
+        QTest::newRow("deutsch") << "1.234,56" << "," << "." << qint64(123456);
+        QTest::newRow("ohne Gruppen") << "1234,5" << "," << "." << qint64(123450);
+        QTest::newRow("Punkt falsch gruppiert") << "12.50" << "," << "." << x;
+        QTest::newRow("Punkt ohne Tausender") << "12.50" << "," << "" << x;
+        QTest::newRow("englisch") << "1,234.56" << "." << "," << qint64(123456);
+        QTest::newRow("englisch einfach") << "12.50" << "." << "," << qint64(1250);
+        QTest::newRow("Minus vorn") << "-98,00" << "," << "." << qint64(-9800);
+        QTest::newRow("Minus hinten") << "98,00-" << "," << "." << qint64(-9800);
+        QTest::newRow("Plus") << "+ 5" << "," << "." << qint64(500);
+        QTest::newRow("leer") << "  " << "," << "." << qint64(0);
+        QTest::newRow("drei Stellen") << "0,125" << "," << "." << qint64(13);
+        QTest::newRow("Buchstaben") << "12,5O" << "," << "." << x;
+        QTest::newRow("Komma allein") << "," << "," << "." << x;
+        QTest::newRow("Riesenzahl") << "1234567890123456" << "," << "." << x;
+    }
+    void betraege()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, dezimal);
+        QFETCH(QString, tausender);
+        QFETCH(qint64, cent);
+        THBCIDaten s;
+        s.dezimaltrenner = dezimal.at(0);
+        s.tausendertrenner = tausender.isEmpty() ? QChar() : tausender.at(0);
+        const std::optional<TCent> b = textZuBetrag(text, s);
+        QCOMPARE(b.has_value() ? qint64(*b) : qint64(-999999), cent);
+    }
+
+    // Hash vectors of FIPS 180-4 (SHA-1).
+    void hashVektoren()
+    {
+        QCOMPARE(zeilenHash(""), QStringLiteral("DA39A3EE5E6B4B0D3255BFEF95601890AFD80709"));
+        QCOMPARE(zeilenHash("abc"), QStringLiteral("A9993E364706816ABA3E25717850C26C9CD0D89D"));
+        QCOMPARE(zeilenHash("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+                 QStringLiteral("84983E441C3BD26EBAAE4AA1F95129E5E54670F1"));
+    }
+
+    // The reader, one file per row of the table: how many rows, the fields
+    // of the first one joined by "|", and the lines of the errors.
+    void leser_data()
+    {
+        QTest::addColumn<QByteArray>("aufbau");  // in place of the structure's title line key
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<QString>("erste");
+        QTest::addColumn<QString>("fehlerZeilen");
+
+        const QByteArray t0 = "titel_zeile=0\r\n";
+        QTest::newRow("eine Zeile") << t0 << QByteArray("01.03.2024;Anna;RE 1;119,00;EUR")
+                                    << 1 << "01.03.2024|Anna|RE 1|119,00|EUR" << "";
+        QTest::newRow("Feldtrenner in Anführungszeichen")
+            << t0 << QByteArray("01.03.2024;\"Meier; Stall\";\"RE 1001;1002\";50,00;EUR\r\n")
+            << 1 << "01.03.2024|Meier; Stall|RE 1001;1002|50,00|EUR" << "";
+        QTest::newRow("verdoppelte Anführungszeichen")
+            << t0 << QByteArray("01.03.2024;\"Hof \"\"Eiche\"\"\";x;1,00;EUR\n") << 1
+            << "01.03.2024|Hof \"Eiche\"|x|1,00|EUR" << "";
+        QTest::newRow("Zeilenumbruch im Feld")
+            << t0 << QByteArray("01.03.2024;Anna;\"RE 1\r\nRE 2\";2,00;EUR\r\n02.03.2024;Bert;y;3,00;EUR\r\n")
+            << 2 << "01.03.2024|Anna|RE 1\r\nRE 2|2,00|EUR" << "";
+        QTest::newRow("offenes Anführungszeichen nur eine Zeile")
+            << t0 << QByteArray("01.03.2024;\"Anna;x;1,00;EUR\n02.03.2024;Bert;y;3,00;EUR\n") << 1
+            << "02.03.2024|Bert|y|3,00|EUR" << "1";
+        QTest::newRow("offenes Anführungszeichen schluckt keine Sätze")
+            << t0
+            << QByteArray("01.03.2024;\"Anna;x;1,00;EUR\n02.03.2024;Bert;y;3,00;EUR\n03.03.2024;Carl;\"z;4,00;EUR\n")
+            << 1 << "02.03.2024|Bert|y|3,00|EUR" << "1 3";
+        QTest::newRow("Titelzeile") << QByteArray("titel_zeile=1\r\n")
+                                    << QByteArray("Datum;Name;Zweck;Betrag;Whr\n01.03.2024;Anna;x;1,00;EUR\n") << 1
+                                    << "01.03.2024|Anna|x|1,00|EUR" << "";
+        QTest::newRow("führende Zeilen") << t0 + "fuehrende_zeilen=2\r\n"
+                                         << QByteArray("Konto 123\nStand\n01.03.2024;Anna;x;1,00;EUR\n") << 1
+                                         << "01.03.2024|Anna|x|1,00|EUR" << "";
+        QTest::newRow("CLNR überspringt drei Sätze")
+            << t0 << QByteArray("CLNR;;;;\na;b;c;1,00;d\ne;f;g;2,00;h\n01.03.2024;Anna;x;1,00;EUR\n") << 1
+            << "01.03.2024|Anna|x|1,00|EUR" << "";
+        QTest::newRow("Folgezeile") << t0 << QByteArray("01.03.2024;Anna;x;1,00;EUR\n;;Fortsetzung;;\n")
+                                    << 1 << "01.03.2024|Anna|x|1,00|EUR" << "";
+        QTest::newRow("Präfix und Postfix") << t0 + "prefix_feld=#\r\npostfix_feld=*\r\n"
+                                            << QByteArray("01.03.2024;#Anna*;x*y;#1,00*;EUR\n") << 1
+                                            << "01.03.2024|Anna|x*y|1,00|EUR" << "";
+        QTest::newRow("Betrag unlesbar, Rest gelesen")
+            << t0 << QByteArray("01.03.2024;Anna;x;12.50;EUR\n02.03.2024;Bert;y;3,00;EUR\n") << 1
+            << "02.03.2024|Bert|y|3,00|EUR" << "1";
+        QTest::newRow("Datum unlesbar") << t0 << QByteArray("31.02.2024;Anna;x;1,00;EUR\n") << 0 << ""
+                                        << "1";
+        QTest::newRow("fehlende Felder leer") << t0 << QByteArray("01.03.2024;Anna;x;1,00\n") << 1
+                                              << "01.03.2024|Anna|x|1,00|" << "";
+        QTest::newRow("Windows-1252") << t0 << QByteArray("01.03.2024;M\xfcller;x;1,00;EUR\n") << 1
+                                      << QStringLiteral("01.03.2024|Müller|x|1,00|EUR") << "";
+        QTest::newRow("leere Datei") << t0 << QByteArray() << 0 << "" << "";
+        QTest::newRow("nur CR") << t0 << QByteArray("01.03.2024;Anna;x;1,00;EUR\r02.03.2024;B;y;2,00;EUR\r")
+                                << 2 << "01.03.2024|Anna|x|1,00|EUR" << "";
+    }
+    void leser()
+    {
+        QFETCH(QByteArray, aufbau);
+        QFETCH(QByteArray, datei);
+        QFETCH(int, zeilen);
+        QFETCH(QString, erste);
+        QFETCH(QString, fehlerZeilen);
+        const TBankStruktur s = struktur(QByteArray(kStruktur).replace("titel_zeile=0\r\n", aufbau));
+        QVERIFY2(s.nutzbar(), qPrintable(s.fehler.join(QLatin1Char('\n'))));
+        const TKontoauszug a = leseKontoauszug(datei, s.daten);
+        QCOMPARE(a.zeilen.size(), zeilen);
+        if (zeilen > 0)
+            QCOMPARE(a.zeilen.first().felder.join(QLatin1Char('|')), erste);
+        QStringList fz;
+        for (const TLeseFehler& f : a.fehler)
+            fz << QString::number(f.zeile);
+        QCOMPARE(fz.join(QLatin1Char(' ')), fehlerZeilen);
+    }
+
+    // Amount, date, name and purpose of a row, and its hash over the raw
+    // bytes of its field texts.
+    void zeilenWerte()
+    {
+        const TBankStruktur s = struktur(kStruktur);
+        const TKontoauszug a =
+            leseKontoauszug("\"01.03.2024\";\"M\xfcller, Anna\";\"Rechnung RE-10023\";\"1.119,00\";EUR\r\n", s.daten);
+        QCOMPARE(a.zeilen.size(), 1);
+        const TAuszugsZeile& z = a.zeilen.first();
+        QCOMPARE(z.zeile, 1);
+        QCOMPARE(z.datum, QDate(2024, 3, 1));
+        QCOMPARE(z.betrag, TCent(111900));
+        QCOMPARE(z.rest, TCent(111900));
+        QCOMPARE(z.name, QStringLiteral("Müller, Anna"));
+        QCOMPARE(z.verwendung, QStringLiteral("Rechnung RE-10023"));
+        QCOMPARE(z.waehrung, QStringLiteral("EUR"));
+        QCOMPARE(z.hash, zeilenHash("01.03.2024M\xfcller, AnnaRechnung RE-100231.119,00EUR"));
+        QCOMPARE(s.daten.titelZeile, false);
+        QCOMPARE(a.spalten, (QStringList{"0", "1", "2", "3", "4"}));
+    }
+
+    // Read again after booking, a booked row shows as booked; of two equal
+    // rows, as many as were booked.
+    void gebuchteZeilen()
+    {
+        auto db = frischeFirmenDb(m_ordner);
+        const TBankStruktur s = struktur(kStruktur);
+        const QByteArray datei = "01.03.2024;Anna;Rate;50,00;EUR\n01.03.2024;Anna;Rate;50,00;EUR\n"
+                                 "02.03.2024;Bert;x;3,00;EUR\n";
+        TKontoauszug a = leseKontoauszug(datei, s.daten);
+        markiereGebuchte(*db, a);
+        QCOMPARE(a.zeilen.at(0).hash, a.zeilen.at(1).hash);
+        QVERIFY(!a.zeilen.at(0).gebucht && !a.zeilen.at(1).gebucht && !a.zeilen.at(2).gebucht);
+
+        merkeGebucht(*db, a.zeilen.at(0).hash);
+        merkeGebucht(*db, a.zeilen.at(2).hash);
+        a = leseKontoauszug(datei, s.daten);
+        markiereGebuchte(*db, a);
+        QVERIFY(a.zeilen.at(0).gebucht);
+        QVERIFY(!a.zeilen.at(1).gebucht);
+        QVERIFY(a.zeilen.at(2).gebucht);
+        QCOMPARE(anzahlGebucht(*db, a.zeilen.at(0).hash), 1);
+
+        hebeGebuchtAuf(*db, a.zeilen.at(2).hash);
+        markiereGebuchte(*db, a);
+        QVERIFY(!a.zeilen.at(2).gebucht);
+    }
+
+    void dateien()
+    {
+        const TBankStruktur s = struktur(kStruktur);
+        QVERIFY(!leseKontoauszugDatei(m_ordner.filePath(QStringLiteral("fehlt.csv")), s.daten).has_value());
+        QVERIFY(istMT940Datei(QStringLiteral("/x/auszug.mt940")));
+        QVERIFY(!istMT940Datei(QStringLiteral("/x/auszug.MT940")));
+        QVERIFY(!istMT940Datei(QStringLiteral("/x/auszug.csv")));
+        QCOMPARE(kuerzeLeerraum(QStringLiteral("a     b  c")), QStringLiteral("a  b  c"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestKontoauszug)
+#include "tst_kontoauszug.moc"

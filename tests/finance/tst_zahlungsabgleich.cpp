@@ -1,0 +1,356 @@
+// Matching statement rows to open invoices and booking the matches: the
+// score of a pair (whole words only), the best match first, ties asked,
+// never more than is open, assigning by hand, and the booking through the
+// payment posting in one transaction, after which a re-read shows the rows
+// booked.
+#include "../orders/AuftragTestHilfe.h"
+#include "TestDateien.h"
+#include "TestMain.h"
+#include "auftragSummenU.h"
+#include "bankGebuchtU.h"
+#include "uDB_Help.h"
+#include "zahlungsAbgleichU.h"
+
+namespace {
+
+TOffeneRechnung rechnung(const QString& nummer, const QString& kunde, TCent offen)
+{
+    TOffeneRechnung r;
+    r.rechnungsnr = nummer;
+    r.kunde = kunde;
+    r.offenAnfangs = offen;
+    r.offen = offen;
+    return r;
+}
+
+TAuszugsZeile zeile(const QString& name, const QString& verwendung, TCent betrag, const QString& hash = {})
+{
+    TAuszugsZeile z;
+    z.name = name;
+    z.verwendung = verwendung;
+    z.betrag = betrag;
+    z.rest = betrag;
+    z.datum = QDate(2024, 3, 20);
+    z.hash = hash.isEmpty() ? zeilenHash((name + verwendung).toUtf8() + QByteArray::number(betrag)) : hash;
+    return z;
+}
+
+const QByteArray kStruktur =
+    "[Main]\r\nname=Sparkasse Nord\r\nkonto=12345\r\n"
+    "[Aufbau]\r\nanz_felder=5\r\ntrennzeichen=;\r\ndezimaltrenner=,\r\ntausendertrenner=.\r\n"
+    "titel_zeile=1\r\nformat_datum=dd.mm.yyyy\r\n"
+    "[Felder]\r\nf_buchungsdatum=1\r\nf_name=2\r\nf_info=3\r\nf_betrag=4\r\nf_waehrung=5\r\n";
+
+}  // namespace
+
+class TestZahlungsabgleich : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    std::unique_ptr<TDBase> m_db;
+
+    // A customer and a billed invoice of one line at 19 %, printed on 1 March 2024.
+    void rechnungInDb(qint64 id, const QString& nummer, double netto, qint64 kunde, double kopfSatz = 0)
+    {
+        TTestAuftrag a;
+        a.id = id;
+        a.abgerechnet = -1;
+        a.besitzer = kunde;
+        a.mwst = kopfSatz;
+        a.termin = 45366 + double(id);
+        schreibeAuftrag(*m_db, a);
+        schreibePosten(*m_db, id, id, 1, netto, 19);
+        speichereAuftragsSummen(*m_db, id, true);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = 45352, rechnungsnr = %1 WHERE id = %2")
+                               .arg(sqlText(nummer))
+                               .arg(id));
+    }
+    void kundeInDb(qint64 id, const QString& name, const QString& vorname, const QString& nr)
+    {
+        schreibe(*m_db, QStringLiteral("besitzer"), {"id", "name", "vorname", "kundennr", "papierkorb"},
+                 {id, name, vorname, nr, 0});
+    }
+    double feld(qint64 id, const char* spalte)
+    {
+        return m_db->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = ?1").arg(QLatin1String(spalte)),
+                                   {id})
+            ->feldAlsFloat(spalte);
+    }
+    TKontoauszug lies(const QByteArray& datei)
+    {
+        const QString pfad = m_ordner.filePath(QStringLiteral("bank.ini"));
+        schreibeDatei(pfad, kStruktur);
+        const TBankStruktur s = ladeBankStruktur(pfad);
+        TKontoauszug a = leseKontoauszug("Datum;Name;Zweck;Betrag;Whr\r\n" + datei, s.daten);
+        markiereGebuchte(*m_db, a);
+        return a;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db = frischeFirmenDb(m_ordner);
+        mahngebuehrein = 0;
+    }
+    void cleanup() { m_db.reset(); }
+
+    void punkte_data()
+    {
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("kunde");
+        QTest::addColumn<qint64>("offen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("zweck");
+        QTest::addColumn<qint64>("betrag");
+        QTest::addColumn<int>("punkte");
+
+        QTest::newRow("Nummer und Ziffern") << "RE-10023" << "Müller, Anna (K12)" << qint64(11900) << "ANNA MUELLER"
+                                            << "Rechnung re-10023" << qint64(11900) << 5;
+        QTest::newRow("Name und Betrag") << "RE-5" << "Meier, Hans (K3)" << qint64(5000) << "Volksbank"
+                                         << "Hans Meier Hufbeschlag" << qint64(4980) << 2;
+        QTest::newRow("Name, Betrag zu weit weg") << "RE-5" << "Meier, Hans (K3)" << qint64(5000) << "Volksbank"
+                                                  << "Hans Meier Hufbeschlag" << qint64(4950) << 1;
+        QTest::newRow("alles") << "RE-10023" << "Müller, Anna (K12)" << qint64(11900) << "Anna Müller"
+                               << "RE-10023 RE 10023 Anna Müller" << qint64(11900) << 11;
+        QTest::newRow("zwei Ziffern nie") << "R-12" << "X, Y (1)" << qint64(100) << "Bank" << "Rechnung 12"
+                                          << qint64(100) << 0;
+        QTest::newRow("re-1 steht nicht in re-10023") << "RE-1" << "X, Y (1)" << qint64(100) << "Bank"
+                                                      << "Rechnung RE-10023" << qint64(100) << 0;
+        QTest::newRow("100 steht nicht in 100,00") << "100" << "X, Y (1)" << qint64(100) << "Bank"
+                                                   << "Betrag 100,00 Euro" << qint64(100) << 0;
+        QTest::newRow("100 für sich") << "100" << "X, Y (1)" << qint64(100) << "Bank" << "Rechnung 100, 50,00 Euro"
+                                      << qint64(100) << 8;
+        QTest::newRow("angeklebte Buchstaben") << "RE-10023" << "X, Y (1)" << qint64(100) << "Bank" << "RE10023"
+                                               << qint64(100) << 4;
+        QTest::newRow("längere Nummer") << "RE-10023" << "X, Y (1)" << qint64(100) << "Bank" << "RE-100234"
+                                        << qint64(100) << 0;
+        QTest::newRow("bauer nicht in bauerfeind") << "" << "Bauer, Eva (K1)" << qint64(100) << "Eva Bauerfeind"
+                                                   << "Miete" << qint64(100) << 0;
+        QTest::newRow("ohne Komma") << "" << "Meier Stall (K7)" << qint64(100) << "MEIER STALL" << "Box"
+                                    << qint64(100) << 2;
+        QTest::newRow("ohne Nummer") << "" << "Huber, Josef" << qint64(100) << "Josef Huber" << "Box" << qint64(100)
+                                     << 2;
+        QTest::newRow("leerer Name findet nichts") << "" << "" << qint64(100) << "" << "" << qint64(100) << 0;
+        QTest::newRow("Name fehlt, Zweck zählt") << "" << "Meier, Hans (K3)" << qint64(100) << ""
+                                                 << "Hans Meier" << qint64(100) << 3;
+    }
+    void punkte()
+    {
+        QFETCH(QString, nummer);
+        QFETCH(QString, kunde);
+        QFETCH(qint64, offen);
+        QFETCH(QString, name);
+        QFETCH(QString, zweck);
+        QFETCH(qint64, betrag);
+        QFETCH(int, punkte);
+        QCOMPARE(bewerte(rechnung(nummer, kunde, offen), zeile(name, zweck, betrag)), punkte);
+        // The matching scores the same through its index of words.
+        QVector<TOffeneRechnung> r{rechnung(nummer, kunde, offen)};
+        TKontoauszug a;
+        a.zeilen = {zeile(name, zweck, betrag)};
+        ordneZahlungenZu(r, a);
+        QCOMPARE(r.first().punkte, punkte);
+        QCOMPARE(r.first().angewendet, punkte >= 2 ? qMin(offen, betrag) : TCent(0));
+        QCOMPARE(r.first().zumBuchen, punkte >= 3);
+    }
+
+    // 50.00 over two invoices of 30.00 and 40.00 that both score: the tie is
+    // asked, the chosen one is paid in full and the rest goes to the other.
+    void gleichstand()
+    {
+        const auto zwei = [] {
+            return QVector<TOffeneRechnung>{rechnung("RE-1", "Meier, Hans (K3)", 3000),
+                                            rechnung("RE-2", "Meier, Hans (K3)", 4000)};
+        };
+        TKontoauszug a;
+        a.zeilen = {zeile("Hans Meier", "Hans Meier Hufbeschlag", 5000)};
+        QVector<TOffeneRechnung> r = zwei();
+        QVector<int> gefragt;
+        ordneZahlungenZu(r, a, [&](const TAuszugsZeile&, const QVector<int>& kandidaten) {
+            gefragt = kandidaten;
+            return 0;
+        });
+        QCOMPARE(gefragt, (QVector<int>{0, 1}));
+        QCOMPARE(r.at(0).angewendet, TCent(3000));
+        QCOMPARE(r.at(1).angewendet, TCent(2000));
+        QCOMPARE(a.zeilen.first().rest, TCent(0));
+        QCOMPARE(a.zeilen.first().rechnungen, (QVector<int>{0, 1}));
+
+        r = zwei();
+        ordneZahlungenZu(r, a, [](const TAuszugsZeile&, const QVector<int>&) { return 1; });
+        QCOMPARE(r.at(1).angewendet, TCent(4000));
+        QCOMPARE(r.at(0).angewendet, TCent(1000));
+
+        r = zwei();
+        ordneZahlungenZu(r, a, [](const TAuszugsZeile&, const QVector<int>&) { return -1; });
+        QCOMPARE(r.at(0).angewendet + r.at(1).angewendet, TCent(0));
+        QCOMPARE(a.zeilen.first().rest, TCent(5000));
+
+        // Money enough for both: nothing to ask.
+        r = zwei();
+        a.zeilen = {zeile("Hans Meier", "Hans Meier Hufbeschlag", 8000)};
+        bool frage = false;
+        ordneZahlungenZu(r, a, [&](const TAuszugsZeile&, const QVector<int>&) { return frage = true, 0; });
+        QVERIFY(!frage);
+        QCOMPARE(a.zeilen.first().rest, TCent(1000));
+    }
+
+    // The best match pays first, whatever the list order; an invoice takes
+    // no more than it has open, and the rest stays with the row.
+    void besterZuerst()
+    {
+        QVector<TOffeneRechnung> r{rechnung("RE-1", "Meier, Hans (K3)", 5000),
+                                   rechnung("RE-2", "Meier, Hans (K3)", 5000)};
+        TKontoauszug a;
+        a.zeilen = {zeile("Bank", "Hans Meier RE-2", 5000), zeile("Bank", "Hans Meier RE-2", 5000),
+                    zeile("Bank", "RE-1", 9000)};
+        ordneZahlungenZu(r, a);
+        QCOMPARE(r.at(1).anteile.size(), 1);
+        QCOMPARE(r.at(1).anteile.first().zeile, 0);
+        QCOMPARE(r.at(1).offen, TCent(0));
+        // The second row finds RE-2 paid, and RE-1 (2 points) paid by the
+        // third row, which matched it with 4.
+        QCOMPARE(r.at(0).anteile.first().zeile, 2);
+        QCOMPARE(r.at(0).angewendet, TCent(5000));
+        QCOMPARE(a.zeilen.at(2).rest, TCent(4000));
+        QCOMPARE(a.zeilen.at(1).rest, TCent(5000));
+        QVERIFY(a.zeilen.at(1).rechnungen.isEmpty());
+    }
+
+    // Booked rows and money paid out are never matched.
+    void nichtZugeordnet()
+    {
+        QVector<TOffeneRechnung> r{rechnung("RE-10023", "Müller, Anna (K12)", 11900)};
+        TKontoauszug a;
+        a.zeilen = {zeile("Anna Müller", "RE-10023", 11900), zeile("Anna Müller", "RE-10023", -11900)};
+        a.zeilen[0].gebucht = true;
+        ordneZahlungenZu(r, a);
+        QCOMPARE(r.first().angewendet, TCent(0));
+        QCOMPARE(r.first().punkte, 0);
+    }
+
+    // By hand: the row's earlier invoice and the invoice's earlier row get
+    // back what they gave; the new pair never exceeds what is open.
+    void vonHand()
+    {
+        QVector<TOffeneRechnung> r{rechnung("RE-1", "A, B (1)", 3000), rechnung("RE-2", "C, D (2)", 4000)};
+        TKontoauszug a;
+        a.zeilen = {zeile("Bank", "RE-1", 5000), zeile("Bank", "RE-2", 1000), zeile("Bank", "x", -500)};
+        ordneZahlungenZu(r, a);
+        QCOMPARE(r.at(0).angewendet, TCent(3000));
+        QCOMPARE(r.at(1).angewendet, TCent(1000));
+        QCOMPARE(a.zeilen.at(0).rest, TCent(2000));
+
+        QVERIFY(weiseZu(r, a, 0, 1));
+        QCOMPARE(r.at(0).angewendet, TCent(0));
+        QCOMPARE(r.at(0).offen, TCent(3000));
+        QVERIFY(!r.at(0).zumBuchen);
+        QCOMPARE(a.zeilen.at(1).rest, TCent(1000));
+        QVERIFY(a.zeilen.at(1).rechnungen.isEmpty());
+        QCOMPARE(r.at(1).angewendet, TCent(4000));
+        QCOMPARE(r.at(1).offen, TCent(0));
+        QVERIFY(r.at(1).zumBuchen);
+        QCOMPARE(a.zeilen.at(0).rest, TCent(1000));
+        QCOMPARE(a.zeilen.at(0).rechnungen, (QVector<int>{1}));
+        QVERIFY(!weiseZu(r, a, 2, 0));
+    }
+
+    // The whole road: a file read, matched and booked; the orders carry the
+    // payment, buchung the rows, and reading the file again shows them booked.
+    void buchen()
+    {
+        kundeInDb(1, QStringLiteral("Müller"), QStringLiteral("Anna"), QStringLiteral("K12"));
+        kundeInDb(2, QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("K3"));
+        rechnungInDb(1, QStringLiteral("RE-10023"), 100, 1);   // 119.00
+        rechnungInDb(2, QStringLiteral("RE-10024"), 100, 2);   // 119.00, paid 98.00 below
+        rechnungInDb(3, QStringLiteral("RE-10025"), 100, 2);   // 119.00, name only
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahltwie = 3 WHERE id = 2"));
+        const QByteArray datei = "20.03.2024;ANNA MUELLER;Rechnung re-10023;119,00;EUR\r\n"
+                                 "21.03.2024;Hans Meier;RE-10024;98,00;EUR\r\n"
+                                 "22.03.2024;Bank;Gebuehr;-5,00;EUR\r\n";
+        TKontoauszug a = lies(datei);
+        QCOMPARE(a.zeilen.size(), 3);
+        QVector<TOffeneRechnung> r = ladeOffeneRechnungen(*m_db);
+        QCOMPARE(r.size(), 3);
+        QCOMPARE(r.first().id, qint64(3));  // newest first
+        QCOMPARE(r.last().kunde, QStringLiteral("Müller, Anna (K12)"));
+        QCOMPARE(r.last().offen, TCent(11900));
+        ordneZahlungenZu(r, a);
+        QCOMPARE(r.at(2).punkte, 5);
+        QVERIFY(r.at(2).zumBuchen);
+        QVERIFY(r.at(1).zumBuchen);
+        QVERIFY(!r.at(0).zumBuchen);
+
+        QCOMPARE(bucheZahlungen(*m_db, r, a, {0, QStringLiteral("Sparkasse 'Nord' 12345")}), 2);
+        QCOMPARE(feld(1, "bezahlt"), -1.0);
+        QCOMPARE(feld(1, "davonbezahlt"), 119.0);
+        QCOMPARE(feld(1, "bezahltam"), tagesnummerAusDatum(QDate(2024, 3, 20)));
+        QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT bezahltwo FROM auftrag WHERE id = 1"))->feldAlsText("bezahltwo"),
+                 QStringLiteral("Sparkasse 'Nord' 12345"));
+        // 98.00 on 119.00: a part payment that stays open; no payment kind
+        // chosen keeps the order's.
+        QCOMPARE(feld(2, "bezahlt"), 0.0);
+        QCOMPARE(feld(2, "davonbezahlt"), 98.0);
+        QCOMPARE(feld(2, "bezahltwie"), 3.0);
+        QCOMPARE(feld(3, "davonbezahlt"), 0.0);
+        QCOMPARE(zahl(*m_db, "SELECT COUNT(*) FROM buchung"), 2);
+
+        TKontoauszug wieder = lies(datei);
+        QVERIFY(wieder.zeilen.at(0).gebucht);
+        QVERIFY(wieder.zeilen.at(1).gebucht);
+        QVERIFY(!wieder.zeilen.at(2).gebucht);
+        // The part-paid invoice stays open with its rest; the booked rows pay nothing twice.
+        r = ladeOffeneRechnungen(*m_db);
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(1).offen, TCent(2100));
+        ordneZahlungenZu(r, wieder);
+        QCOMPARE(bucheZahlungen(*m_db, r, wieder, {2, QString()}), 0);
+        QCOMPARE(feld(2, "davonbezahlt"), 98.0);
+    }
+
+    // The paid amount of an order with a header rate is kept net only under
+    // net accounting, as the payment dialog keeps it.
+    void nettoOderBrutto_data()
+    {
+        QTest::addColumn<int>("abrechnungstyp");
+        QTest::addColumn<double>("davonbezahlt");
+        QTest::newRow("netto") << 0 << 100.0;
+        QTest::newRow("brutto") << 1 << 119.0;
+    }
+    void nettoOderBrutto()
+    {
+        QFETCH(int, abrechnungstyp);
+        QFETCH(double, davonbezahlt);
+        nabrechnungstyp = abrechnungstyp;
+        kundeInDb(1, QStringLiteral("Müller"), QStringLiteral("Anna"), QStringLiteral("K12"));
+        rechnungInDb(1, QStringLiteral("RE-10023"), abrechnungstyp == 0 ? 100 : 119, 1, 19);
+        TKontoauszug a = lies("20.03.2024;Anna Mueller;RE-10023;119,00;EUR\r\n");
+        QVector<TOffeneRechnung> r = ladeOffeneRechnungen(*m_db);
+        QCOMPARE(r.first().offen, TCent(11900));
+        ordneZahlungenZu(r, a);
+        QCOMPARE(bucheZahlungen(*m_db, r, a, {}), 1);
+        QCOMPARE(feld(1, "davonbezahlt"), davonbezahlt);
+        QCOMPARE(feld(1, "bezahlt"), -1.0);
+        nabrechnungstyp = 0;
+    }
+
+    // A failing write books nothing: no order, no buchung row.
+    void eineTransaktion()
+    {
+        kundeInDb(1, QStringLiteral("Müller"), QStringLiteral("Anna"), QStringLiteral("K12"));
+        rechnungInDb(1, QStringLiteral("RE-10023"), 100, 1);
+        rechnungInDb(2, QStringLiteral("RE-10024"), 100, 1);
+        TKontoauszug a = lies("20.03.2024;x;RE-10023;119,00;EUR\r\n21.03.2024;x;RE-10024;119,00;EUR\r\n");
+        QVector<TOffeneRechnung> r = ladeOffeneRechnungen(*m_db);
+        ordneZahlungenZu(r, a);
+        m_db->fuehreSqlAus(QStringLiteral("CREATE TRIGGER nein BEFORE INSERT ON buchung BEGIN "
+                                          "SELECT RAISE(ABORT, 'gesperrt'); END"));
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, bucheZahlungen(*m_db, r, a, {}));
+        QCOMPARE(zahl(*m_db, "SELECT COUNT(*) FROM auftrag WHERE bezahlt = -1"), 0);
+        QCOMPARE(zahl(*m_db, "SELECT COUNT(*) FROM buchung"), 0);
+        QVERIFY(!a.zeilen.at(0).gebucht);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestZahlungsabgleich)
+#include "tst_zahlungsabgleich.moc"
