@@ -70,6 +70,7 @@ constexpr THilfeThema kHilfeThemen[] = {
     {0, "frmReportVorschau", "drucken.html#vorschau"},
     {0, "frmKalender", "kalender.html"},
     {0, "frmMwst", "mwst.html"},
+    {0, "frmServerZugang", "datenaustausch.html#server"},
     {0, "frmAllgEingabe", "einstellungen.html#eintrag"},
     {0, "frmEinstKrankheit", "einstellungen.html#krankheit"},
     {0, "frmSkonto", "einstellungen.html#zahlungskond"},

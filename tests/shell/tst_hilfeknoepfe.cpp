@@ -31,6 +31,7 @@
 #include "ufrmLieferantNeu.h"
 #include "ufrmLogin.h"
 #include "ufrmMwst.h"
+#include "ufrmServerZugang.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
 #include "ufrmPLZ.h"
@@ -176,7 +177,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fenster");
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
                                "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen",
-                               "frmEigenschaften", "frmEinstellungen2"};
+                               "frmEigenschaften", "frmEinstellungen2", "frmServerZugang"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -203,6 +204,7 @@ private Q_SLOTS:
         case 9: dialog = std::make_unique<TfrmKontenrahmen>(); break;
         case 10: dialog = std::make_unique<TfrmEigenschaften>(); break;
         case 11: dialog = std::make_unique<TfrmEinstellungen2>(); break;
+        case 12: dialog = std::make_unique<TfrmServerZugang>(); break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();
