@@ -52,6 +52,7 @@ TfrmServerZugang::TfrmServerZugang(QWidget* parent) : QDialog(parent)
     editCADatei = feld(this, "editCADatei");
     editCADatei->setToolTip(_("Nur nötig, wenn das Zertifikat des Servers von einer eigenen Stelle Ihrer Firma stammt"));
     btnCADatei = neuerKnopf(this, "btnCADatei", QStringLiteral("..."), _("Zertifikatsdatei wählen"));
+    btnCADatei->setFixedWidth(skaliere(32));
     btnOK = neuerKnopf(this, "btnOK", _("OK"), _("Einstellungen speichern"));
     btnOK->setDefault(true);
     btnAbbruch = neuerKnopf(this, "btnAbbruch", _("Abbruch"), _("Schließt ohne zu speichern (<Esc>)"));
