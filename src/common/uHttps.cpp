@@ -22,6 +22,25 @@
 //   (percent-decoded). Any other status = no listing.
 // - GET <server>/mob/transfer/<name>: 200 with the archive; anything else =
 //   not fetched.
+//
+// Update check: below the download base ([Server] DownloadBasis, ending in
+// "/"), one folder per version line "v<major>.<minor>/" holding
+// - "version.txt": the newest version of the line, numbers joined by "."
+//   (blanks and line ends around it ignored), compared as version numbers;
+// - "Aenderungen.txt": change notes, newest first, each section headed by
+//   its version text at the start of a line.
+// GET with 200 = the file; status 400 and above, or a page containing
+// "not found", "not exist" or "doesn't exist" = no version known. The
+// update program itself is never fetched or started by the program: a
+// newer version is announced and its folder opened in the browser.
+//
+// Side databases (first steps): the folder "datenbank/" below the download
+// base holds "a_blz.db3", "a_plz.db3", "ch_blz.db3", "ch_plz.db3" and
+// "SHA256SUMS", the output of sha256sum for them ("<64 hex>  <name>" per
+// line). A file whose SHA-256 differs, that is no intact SQLite database
+// (PRAGMA integrity_check) or lacks its table ("a_blz0004", "ch_blz0004",
+// "plz") is refused and replaces nothing.
+//
 // Every request carries the account as Basic authorization; 401 or 403 means
 // a wrong account or password. Redirects are not followed.
 #include "uHttps.h"
