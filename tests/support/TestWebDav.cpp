@@ -7,7 +7,7 @@
 #include <QTcpSocket>
 #include <QThread>
 
-TTestWebDav::TTestWebDav(const QString& ordner) : m_ordner(ordner) {}
+TTestWebDav::TTestWebDav(const QString& ordner, bool mitKonto) : m_ordner(ordner), m_mitKonto(mitKonto) {}
 
 TTestWebDav::~TTestWebDav()
 {
@@ -70,11 +70,13 @@ TTestWebDav::TStart TTestWebDav::starte(QString* grund)
     }
     m_server = std::make_unique<QProcess>();
     m_server->setProcessChannelMode(QProcess::MergedChannels);
-    m_server->start(rclone, {"serve", "webdav", wurzel(), "--addr", QStringLiteral("127.0.0.1:%1").arg(m_port),
-                             "--cert", caDatei(), "--key", schluessel, "--user", konto(), "--pass", kennwort(),
-                             "--config", QDir(m_ordner).filePath(QStringLiteral("rclone.conf")),
-                             // Files the test changes on disk show at once.
-                             "--dir-cache-time", "0s"});
+    QStringList argumente{"serve", "webdav", wurzel(), "--addr", QStringLiteral("127.0.0.1:%1").arg(m_port),
+                          "--cert", caDatei(), "--key", schluessel,
+                          "--config", QDir(m_ordner).filePath(QStringLiteral("rclone.conf")),
+                          // Files the test changes on disk show at once.
+                          "--dir-cache-time", "0s"};
+    if (m_mitKonto) argumente << "--user" << konto() << "--pass" << kennwort();
+    m_server->start(rclone, argumente);
     if (!m_server->waitForStarted(10000)) {
         *grund = QStringLiteral("rclone does not start: ") + m_server->errorString();
         return TStart::Fehler;

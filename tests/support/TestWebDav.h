@@ -13,8 +13,10 @@ class TTestWebDav {
 public:
     enum class TStart { Laeuft, ProgrammFehlt, Fehler };
 
-    // ordner: the test's folder; the served folder, certificate and key go there.
-    explicit TTestWebDav(const QString& ordner);
+    // ordner: the test's folder; the served folder, certificate and key go
+    // there. mitKonto: the server asks for konto() and kennwort(); without,
+    // it serves anyone (a download server).
+    explicit TTestWebDav(const QString& ordner, bool mitKonto = true);
     ~TTestWebDav();
 
     // Makes the certificate and starts the server; grund says why not.
@@ -29,6 +31,7 @@ public:
 
 private:
     QString m_ordner;
+    bool m_mitKonto = true;
     int m_port = 0;
     std::unique_ptr<QProcess> m_server;
 };
