@@ -30,7 +30,7 @@ namespace {
 QLabel* text(QWidget* eltern, const QStringList& zeilen)
 {
     QStringList uebersetzt;
-    for (const QString& z : zeilen) uebersetzt << _(z);
+    for (const QString& z : zeilen) uebersetzt << _(z).trimmed();
     auto* l = new QLabel(uebersetzt.join(QLatin1Char('\n')), eltern);
     l->setFocusPolicy(Qt::NoFocus);
     return l;

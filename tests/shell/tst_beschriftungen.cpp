@@ -16,6 +16,8 @@
 #include "ufrmKalender.h"
 #include "ufrmKennwort.h"
 #include "ufrmServerZugang.h"
+#include "ufrmAbout.h"
+#include "ufrmInitial.h"
 #include "ufrmLogin.h"
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
@@ -130,6 +132,8 @@ private Q_SLOTS:
         QTest::newRow("Anmeldung") << std::function<QWidget*()>([] { return new TfrmLogin; });
         QTest::newRow("Kennwort") << std::function<QWidget*()>([] { return new TfrmKennwort; });
         QTest::newRow("Server einrichten") << std::function<QWidget*()>([] { return new TfrmServerZugang; });
+        QTest::newRow("Info") << std::function<QWidget*()>([] { return new TAboutBox; });
+        QTest::newRow("Erste Schritte") << std::function<QWidget*()>([] { return new TfrmInitial; });
         QTest::newRow("neuer Kunde") << std::function<QWidget*()>([] { return new TfrmBesitzerNeu; });
         QTest::newRow("neues Pferd") << std::function<QWidget*()>([] { return new TfrmPferdNeu; });
         QTest::newRow("neuer Vorgang") << std::function<QWidget*()>([] { return new TfrmAuftragNeu; });

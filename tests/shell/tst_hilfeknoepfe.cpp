@@ -32,6 +32,9 @@
 #include "ufrmLogin.h"
 #include "ufrmMwst.h"
 #include "ufrmServerZugang.h"
+#include "ufrmAbout.h"
+#include "ufrmInitial.h"
+#include "ufrmInternet.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
 #include "ufrmPLZ.h"
@@ -234,6 +237,9 @@ private Q_SLOTS:
         QTest::newRow("frmEinstKrankheit") << 4 << "help/einstellungen.html#krankheit";
         QTest::newRow("frmSkonto") << 5 << "help/einstellungen.html#zahlungskond";
         QTest::newRow("frmAllgEingabe2") << 6 << "help/eigenschaften.html#vorgangstyp";
+        QTest::newRow("frmInternet") << 7 << "help/programm.html#update";
+        QTest::newRow("AboutBox") << 8 << "help/programm.html#info";
+        QTest::newRow("frmInitial") << 9 << "help/programm.html#erste";
     }
     void dialogeMitF1()
     {
@@ -248,6 +254,9 @@ private Q_SLOTS:
         case 4: dialog = std::make_unique<TfrmEinstKrankheit>(); break;
         case 5: dialog = std::make_unique<TfrmSkonto>(); break;
         case 6: dialog = std::make_unique<TfrmAllgEingabe2>(); break;
+        case 7: dialog = std::make_unique<TfrmInternet>(); break;
+        case 8: dialog = std::make_unique<TAboutBox>(); break;
+        case 9: dialog = std::make_unique<TfrmInitial>(); break;
         }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
