@@ -47,7 +47,9 @@
 
 #include "uTranslate.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -55,7 +57,22 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
-#include <memory>
+
+namespace {
+
+// One manager for the program's whole life: its network thread must never
+// see it go while a reply of it is still being wound down.
+QNetworkAccessManager& netzZugang()
+{
+    static QPointer<QNetworkAccessManager> netz;
+    if (!netz) {
+        netz = new QNetworkAccessManager(QCoreApplication::instance());
+        netz->setAutoDeleteReplies(false);
+    }
+    return *netz;
+}
+
+}  // namespace
 
 QString THttpsAntwort::grund() const
 {
@@ -103,11 +120,8 @@ THttpsAntwort httpsAnfrage(const THttpsZugang& zugang, const QByteArray& methode
                              "Basic " + (zugang.konto + QLatin1Char(':') + zugang.kennwort).toUtf8().toBase64());
     for (const auto& [name, wert] : kopf) anfrage.setRawHeader(name, wert);
 
-    QNetworkAccessManager netz;
-    netz.setAutoDeleteReplies(false);
-    std::unique_ptr<QNetworkReply> antwortKanal(
-        daten.isEmpty() && methode == "GET" ? netz.get(anfrage) : netz.sendCustomRequest(anfrage, methode, daten));
-    QNetworkReply* r = antwortKanal.get();
+    QNetworkAccessManager& netz = netzZugang();
+    QNetworkReply* r = daten.isEmpty() && methode == "GET" ? netz.get(anfrage) : netz.sendCustomRequest(anfrage, methode, daten);
     bool zuGross = false;
     QEventLoop warten;
     QObject::connect(r, &QNetworkReply::finished, &warten, &QEventLoop::quit);
@@ -128,5 +142,9 @@ THttpsAntwort httpsAnfrage(const THttpsZugang& zugang, const QByteArray& methode
     } else {
         antwort.daten = r->readAll();
     }
+    // The reply goes when its events are done; no connection is kept, so the
+    // next request checks the certificate against its own settings again.
+    r->deleteLater();
+    netz.clearConnectionCache();
     return antwort;
 }
