@@ -49,6 +49,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QPointer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -60,11 +61,14 @@
 
 namespace {
 
-// One manager for the program's whole life: its network thread must never
-// see it go while a reply of it is still being wound down.
-QNetworkAccessManager& netzZugang()
+// A manager for the program's whole life, one per set of trusted
+// authorities: a manager keeps open connections for the next request, which
+// must never carry a connection checked against other authorities; and its
+// network thread must never see it go while a reply is still wound down.
+QNetworkAccessManager& netzZugang(const QString& caDatei)
 {
-    static QPointer<QNetworkAccessManager> netz;
+    static QHash<QString, QPointer<QNetworkAccessManager>> netze;
+    QPointer<QNetworkAccessManager>& netz = netze[caDatei];
     if (!netz) {
         netz = new QNetworkAccessManager(QCoreApplication::instance());
         netz->setAutoDeleteReplies(false);
@@ -120,7 +124,7 @@ THttpsAntwort httpsAnfrage(const THttpsZugang& zugang, const QByteArray& methode
                              "Basic " + (zugang.konto + QLatin1Char(':') + zugang.kennwort).toUtf8().toBase64());
     for (const auto& [name, wert] : kopf) anfrage.setRawHeader(name, wert);
 
-    QNetworkAccessManager& netz = netzZugang();
+    QNetworkAccessManager& netz = netzZugang(zugang.caDatei);
     QNetworkReply* r = daten.isEmpty() && methode == "GET" ? netz.get(anfrage) : netz.sendCustomRequest(anfrage, methode, daten);
     bool zuGross = false;
     QEventLoop warten;
@@ -142,9 +146,6 @@ THttpsAntwort httpsAnfrage(const THttpsZugang& zugang, const QByteArray& methode
     } else {
         antwort.daten = r->readAll();
     }
-    // The reply goes when its events are done; no connection is kept, so the
-    // next request checks the certificate against its own settings again.
     r->deleteLater();
-    netz.clearConnectionCache();
     return antwort;
 }
