@@ -261,21 +261,11 @@ QByteArray ersteZeile(const QByteArray& inhalt)
     return z.trimmed();
 }
 
-// A journal file's computer and the numbers of its lines (signature line left out).
-struct TJournalUmfang {
-    QString datei;
-    QString rechner;
-    qint64 erste = 0;
-    qint64 letzte = -1;
-};
-
 std::optional<TJournalUmfang> umfangVon(const QString& datei)
 {
-    QByteArray inhalt;
-    pruefeSignatur(liesAlles(datei), QByteArray(), &inhalt);
-    const auto kopf = leseJournalKopf(ersteZeile(inhalt));
-    if (!kopf || !kopf->nummeriert()) return std::nullopt;
-    return TJournalUmfang{datei, kopf->rechner, kopf->ersteNr, kopf->ersteNr + zaehleZeilen(inhalt) - 1};
+    auto u = journalUmfang(liesAlles(datei));
+    if (u) u->datei = datei;
+    return u;
 }
 
 // Keeps a journal that leaves or is accepted in the journal folder under its
@@ -316,6 +306,15 @@ bool istBloserDateiname(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+std::optional<TJournalUmfang> journalUmfang(const QByteArray& bytes)
+{
+    QByteArray inhalt;
+    pruefeSignatur(bytes, QByteArray(), &inhalt);
+    const auto kopf = leseJournalKopf(ersteZeile(inhalt));
+    if (!kopf || !kopf->nummeriert()) return std::nullopt;
+    return TJournalUmfang{QString(), kopf->rechner, kopf->ersteNr, kopf->ersteNr + zaehleZeilen(inhalt) - 1};
 }
 
 QByteArray signierteJournalKopie(TDBase& db)
@@ -375,6 +374,21 @@ bool sichereJournal(TDBase& db, const QString& stempel)
     db.erzeugeJournal();
     haltepunkt();
     return true;
+}
+
+void journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& name)
+{
+    const QString journal = db.journalDatei();
+    stelleOrdnerSicher(journalOrdner(db));
+    schreibeNeu(kopie, imOrdner(journalOrdner(db), name));
+    if (!QFile::remove(journal)) {
+        zeigeFehler(_("Fehler beim Sichern des Datenbank-Journals"));
+        return;
+    }
+    syncePfad(QFileInfo(journal).absolutePath(), true);
+    haltepunkt();
+    db.erzeugeJournal();
+    haltepunkt();
 }
 
 void gleicheJournalNummernAb(TDBase& db)
@@ -640,56 +654,24 @@ bool journalAufUsbStick(TDBase& db, const QString& stick)
         speichereIni(liste);
     }
     synceDateisystem(stick);
-    // Only now the journal has left: the signed copy stays in the journal
-    // folder (the one to mail for the file route) and a fresh journal begins.
-    stelleOrdnerSicher(journalOrdner(db));
-    schreibeNeu(kopie, imOrdner(journalOrdner(db), name));
-    if (!QFile::remove(journal)) {
-        zeigeFehler(_("Fehler beim Sichern des Datenbank-Journals"));
-    } else {
-        syncePfad(QFileInfo(journal).absolutePath(), true);
-        haltepunkt();
-        db.erzeugeJournal();
-        haltepunkt();
-    }
+    // Only now the journal has left; the signed copy is the one to mail for
+    // the file route.
+    journalHatVerlassen(db, kopie, name);
     zeigeInfo(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\n\n\n") +
               QStringLiteral("Size JOURNAL: %1 MB").arg(megabytes(kopie.size()), 0, 'f', 2));
     return true;
 }
 
-bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto)
+bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt)
 {
-    if (stick.isEmpty()) return false;
-    if (!QFileInfo::exists(imOrdner(stick, kStickIni))) {
-        zeigeFehler(_("Kein Journal auf USB-Stick gefunden."));
-        return false;
-    }
-    TIniDatei ini(imOrdner(stick, kStickIni));
-    QStringList namen;
-    const TIniDatei liste(imOrdner(stick, kJournalIni));
-    for (const QString& schluessel : liste.schluessel(QStringLiteral("To_Stick")))
-        namen << liste.liesText(QStringLiteral("To_Stick"), schluessel);
-    namen << ini.liesText(kJournal, QStringLiteral("datei"));
-    namen.removeAll(QString());
-    namen.removeDuplicates();
-    if (namen.isEmpty()) {
-        zeigeFehler(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
-        return false;
-    }
     // Each computer's journals in the order of their numbers.
     std::vector<std::pair<TJournalUmfang, QString>> journale;
     std::vector<QString> ohneNummern;
-    for (const QString& name : namen) {
-        const QString pfad = imOrdner(stick, name);
-        if (!istBloserDateiname(name) || !QFileInfo(pfad).isFile()) continue;
+    for (const QString& pfad : pfade) {
         if (const auto u = umfangVon(pfad))
             journale.emplace_back(*u, pfad);
         else
             ohneNummern.push_back(pfad);
-    }
-    if (journale.empty() && ohneNummern.empty()) {
-        zeigeFehler(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
-        return false;
     }
     std::sort(journale.begin(), journale.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first.rechner, a.first.erste, a.second) < std::tie(b.first.rechner, b.first.erste, b.second);
@@ -725,12 +707,8 @@ bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto)
         summe.fehlerTexte += e.fehlerTexte;
         if (!e.fehlerDatei.isEmpty()) summe.fehlerDatei = e.fehlerDatei;
         angenommen = true;
-        schreibeLog(db, QStringLiteral("From_Stick"), stempel + QLatin1Char('_') + QFileInfo(pfad).fileName(),
+        schreibeLog(db, logAbschnitt, stempel + QLatin1Char('_') + QFileInfo(pfad).fileName(),
                     imOrdner(journalOrdner(db), QFileInfo(pfad).fileName()));
-    }
-    if (angenommen) {
-        ini.schreibeText(kJournal, QStringLiteral("SYNCed"), QStringLiteral("1"));
-        speichereIni(ini);
     }
     if (!ablehnungen.isEmpty()) zeigeFehler(ablehnungen.join(QStringLiteral("\n\n")));
     if (angenommen || ablehnungen.isEmpty()) {
@@ -738,6 +716,42 @@ bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto)
             zeigeWarnung(journalErgebnisText(summe));
         else
             zeigeInfo(journalErgebnisText(summe));
+    }
+    return angenommen;
+}
+
+bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto)
+{
+    if (stick.isEmpty()) return false;
+    if (!QFileInfo::exists(imOrdner(stick, kStickIni))) {
+        zeigeFehler(_("Kein Journal auf USB-Stick gefunden."));
+        return false;
+    }
+    TIniDatei ini(imOrdner(stick, kStickIni));
+    QStringList namen;
+    const TIniDatei liste(imOrdner(stick, kJournalIni));
+    for (const QString& schluessel : liste.schluessel(QStringLiteral("To_Stick")))
+        namen << liste.liesText(QStringLiteral("To_Stick"), schluessel);
+    namen << ini.liesText(kJournal, QStringLiteral("datei"));
+    namen.removeAll(QString());
+    namen.removeDuplicates();
+    if (namen.isEmpty()) {
+        zeigeFehler(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
+        return false;
+    }
+    QStringList pfade;
+    for (const QString& name : namen) {
+        const QString pfad = imOrdner(stick, name);
+        if (istBloserDateiname(name) && QFileInfo(pfad).isFile()) pfade << pfad;
+    }
+    if (pfade.isEmpty()) {
+        zeigeFehler(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
+        return false;
+    }
+    const bool angenommen = uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Stick"));
+    if (angenommen) {
+        ini.schreibeText(kJournal, QStringLiteral("SYNCed"), QStringLiteral("1"));
+        speichereIni(ini);
     }
     return angenommen;
 }

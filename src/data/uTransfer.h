@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TDBase;
 struct TJournalAbgleich;
@@ -55,6 +56,15 @@ QString journalOrdner(const TDBase& db);
 bool istBloserDateiname(const QString& name);
 
 // ---- Journals leaving and arriving ------------------------------------------------
+// A journal's computer and the numbers of its first and last line (the
+// signature line left out); none for a journal without numbers.
+struct TJournalUmfang {
+    QString datei;
+    QString rechner;
+    qint64 erste = 0;
+    qint64 letzte = -1;  // erste - 1 when it holds no line
+};
+std::optional<TJournalUmfang> journalUmfang(const QByteArray& inhalt);
 // The local journal as it leaves: its committed bytes (a header of an
 // earlier version gets its numbers) followed by the signature line.
 QByteArray signierteJournalKopie(TDBase& db);
@@ -63,6 +73,16 @@ QByteArray signierteJournalKopie(TDBase& db);
 // accepted journal is kept in the journal folder. Refusals are shown unless
 // still; the result tells what happened.
 TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool still);
+// Replays journals from elsewhere, each computer's in the order of their
+// numbers (those without numbers last), with the main account's question for
+// unsigned ones; each accepted one is logged in the journal folder's
+// journal.ini under logAbschnitt. Shows the refusals and the sum; true when
+// one was accepted.
+bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt);
+// The local journal has left as the signed copy kopie: the copy is kept in
+// the journal folder under name, the local journal removed and a fresh one
+// started.
+void journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& name);
 // Moves the local journal into the journal folder under "<stamp>_<name>"
 // (never over another file) and starts a fresh one; false when there is no
 // journal. "Fehler beim Sichern des Datenbank-Journals" when the move fails.

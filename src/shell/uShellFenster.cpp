@@ -5,6 +5,7 @@
 #include "uFensterRegister.h"
 #include "uMailBefehle.h"
 #include "uTransferBefehle.h"
+#include "ufrmInternet.h"
 #include "ufrmAktuell.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
@@ -26,4 +27,5 @@ void registriereShellFenster()
     // The whole database with every customer leaves the computer.
     registriereBefehl(QStringLiteral("mnuEMail"), TModul::Hauptkonto, [] { sendeDatenPerMail(); });
     registriereTransferBefehle();
+    registriereInfoBefehle();
 }

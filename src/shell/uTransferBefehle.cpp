@@ -11,10 +11,15 @@
 #include "uLaufwerke.h"
 #include "uMainForm.h"
 #include "uRechte.h"
+#include "uServerTransfer.h"
+#include "uServerZugang.h"
 #include "uTransfer.h"
 #include "uTranslate.h"
+#include "ufrmServerZugang.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace {
 
@@ -48,6 +53,23 @@ void aktualisiereStatus()
     if (TMainForm* f = hauptfenster()) f->aktualisiereStatus();
 }
 
+bool richteServerEin()
+{
+    TfrmServerZugang dialog(hauptfenster());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The server of the settings; the setup dialog first while there is none.
+std::optional<TServerZiel> serverZiel()
+{
+    TServerEinstellungen e = liesServerEinstellungen(sIniDatei);
+    if (!e.eingerichtet()) {
+        if (!richteServerEin()) return std::nullopt;
+        e = liesServerEinstellungen(sIniDatei);
+    }
+    return TServerZiel{e.adresse, e.austauschname, serverZugang(e, sDatenPfad)};
+}
+
 }  // namespace
 
 void registriereTransferBefehle()
@@ -74,6 +96,18 @@ void registriereTransferBefehle()
         const QString s = stick("von USB-Stick laden");
         if (s.isEmpty()) return;
         fuehreAusMitFehlerMeldung([&] { journalVonUsbStick(*DBase, s, istHauptkonto()); });
+        aktualisiereStatus();
+    });
+    registriereBefehl(QStringLiteral("mnuJournalServerEinrichten"), TModul::Frei, [] { richteServerEin(); });
+    registriereBefehl(QStringLiteral("mnuJournalaufServer"), TModul::Frei, [] {
+        const auto ziel = serverZiel();
+        if (!ziel) return;
+        fuehreAusMitFehlerMeldung([&] { journalHochladen(*DBase, *ziel); });
+    });
+    registriereBefehl(QStringLiteral("mnuJournalvonServer"), TModul::Frei, [] {
+        const auto ziel = serverZiel();
+        if (!ziel) return;
+        fuehreAusMitFehlerMeldung([&] { journalHerunterladen(*DBase, *ziel, istHauptkonto()); });
         aktualisiereStatus();
     });
     registriereBefehl(QStringLiteral("mnuJournalvonDatei"), TModul::Frei, [] {

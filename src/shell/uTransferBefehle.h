@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's transfer commands: the whole database to and from a USB
 // stick ("Sicherung"), the journal to and from a stick and from a file
-// ("S-Y-N-C"). The work is done by uTransfer (data layer).
+// ("S-Y-N-C"), and the journal to and from the server with its setup. The
+// work is done by uTransfer and uServerTransfer (data layer).
 
 // The stick is chosen among the removable volumes; the main ini's
 // [USB] Ersatzordner names a folder that stands in for a stick.

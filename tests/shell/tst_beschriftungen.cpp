@@ -15,6 +15,9 @@
 #include "ufrmBesitzerNeu.h"
 #include "ufrmKalender.h"
 #include "ufrmKennwort.h"
+#include "ufrmServerZugang.h"
+#include "ufrmAbout.h"
+#include "ufrmInitial.h"
 #include "ufrmLogin.h"
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
@@ -128,6 +131,9 @@ private Q_SLOTS:
         QTest::addColumn<std::function<QWidget*()>>("erzeuge");
         QTest::newRow("Anmeldung") << std::function<QWidget*()>([] { return new TfrmLogin; });
         QTest::newRow("Kennwort") << std::function<QWidget*()>([] { return new TfrmKennwort; });
+        QTest::newRow("Server einrichten") << std::function<QWidget*()>([] { return new TfrmServerZugang; });
+        QTest::newRow("Info") << std::function<QWidget*()>([] { return new TAboutBox; });
+        QTest::newRow("Erste Schritte") << std::function<QWidget*()>([] { return new TfrmInitial; });
         QTest::newRow("neuer Kunde") << std::function<QWidget*()>([] { return new TfrmBesitzerNeu; });
         QTest::newRow("neues Pferd") << std::function<QWidget*()>([] { return new TfrmPferdNeu; });
         QTest::newRow("neuer Vorgang") << std::function<QWidget*()>([] { return new TfrmAuftragNeu; });

@@ -106,7 +106,9 @@ private Q_SLOTS:
         QTest::newRow("Sicherung auf Stick") << "mnuUSBStick" << "Daten auf USB-Stick (->)" << "" << true;
         QTest::newRow("Journal auf Stick") << "mnuJournalaufUSBStick" << "auf USB-Stick (->)" << "" << true;
         QTest::newRow("Journal von Datei") << "mnuJournalvonDatei" << "von Datei (<-)" << "" << true;
-        QTest::newRow("Journal auf Server") << "mnuJournalaufServer" << "auf Server (->)" << "" << false;
+        QTest::newRow("Journal auf Server") << "mnuJournalaufServer" << "auf Server (->)" << "" << true;
+        QTest::newRow("Journal von Server") << "mnuJournalvonServer" << "von Server (<-)" << "" << true;
+        QTest::newRow("Server einrichten") << "mnuJournalServerEinrichten" << "Server einrichten ..." << "" << true;
         QTest::newRow("Beenden") << "mnuEnde" << "Beenden" << "Ctrl+Q" << true;
         QTest::newRow("Adressen") << "mnuBesitzer" << "Adressen" << "Ctrl+D" << true;
         QTest::newRow("Pferde") << "mnuPferde" << "Pferde" << "Ctrl+P" << true;

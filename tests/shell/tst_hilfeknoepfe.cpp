@@ -31,6 +31,10 @@
 #include "ufrmLieferantNeu.h"
 #include "ufrmLogin.h"
 #include "ufrmMwst.h"
+#include "ufrmServerZugang.h"
+#include "ufrmAbout.h"
+#include "ufrmInitial.h"
+#include "ufrmInternet.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
 #include "ufrmPLZ.h"
@@ -177,7 +181,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fenster");
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
                                "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen",
-                               "frmEigenschaften", "frmEinstellungen2"};
+                               "frmEigenschaften", "frmEinstellungen2", "frmServerZugang"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -204,6 +208,7 @@ private Q_SLOTS:
         case 9: dialog = std::make_unique<TfrmKontenrahmen>(); break;
         case 10: dialog = std::make_unique<TfrmEigenschaften>(); break;
         case 11: dialog = std::make_unique<TfrmEinstellungen2>(); break;
+        case 12: dialog = std::make_unique<TfrmServerZugang>(); break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();
@@ -233,6 +238,9 @@ private Q_SLOTS:
         QTest::newRow("frmEinstKrankheit") << 4 << "help/einstellungen.html#krankheit";
         QTest::newRow("frmSkonto") << 5 << "help/einstellungen.html#zahlungskond";
         QTest::newRow("frmAllgEingabe2") << 6 << "help/eigenschaften.html#vorgangstyp";
+        QTest::newRow("frmInternet") << 7 << "help/programm.html#update";
+        QTest::newRow("AboutBox") << 8 << "help/programm.html#info";
+        QTest::newRow("frmInitial") << 9 << "help/programm.html#erste";
     }
     void dialogeMitF1()
     {
@@ -247,6 +255,9 @@ private Q_SLOTS:
         case 4: dialog = std::make_unique<TfrmEinstKrankheit>(); break;
         case 5: dialog = std::make_unique<TfrmSkonto>(); break;
         case 6: dialog = std::make_unique<TfrmAllgEingabe2>(); break;
+        case 7: dialog = std::make_unique<TfrmInternet>(); break;
+        case 8: dialog = std::make_unique<TAboutBox>(); break;
+        case 9: dialog = std::make_unique<TfrmInitial>(); break;
         }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

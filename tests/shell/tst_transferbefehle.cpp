@@ -2,6 +2,7 @@
 // the main ini) and the file route, on the open company database.
 #include "../controls/ControlsTestHilfe.h"
 #include "TestMain.h"
+#include "TestWebDav.h"
 #include "uDB.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -10,6 +11,13 @@
 #include "uLaufwerke.h"
 #include "uRechte.h"
 #include "uRegistrierung.h"
+#include "uServerZugang.h"
+#include "ufrmServerZugang.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QFile>
 
@@ -100,6 +108,41 @@ private Q_SLOTS:
             QCOMPARE(ortVonKunde1(), QStringLiteral("Signiert"));
             QCOMPARE(leseMarke(*DBase, QStringLiteral("ANDERS02")), 1);
         }
+    }
+
+    // "auf Server (->)" asks for the server the first time and sends the
+    // signed journal; "von Server (<-)" finds only this computer's own.
+    void journalUeberDenServer()
+    {
+        TTestWebDav server(m_ordner.filePath(QStringLiteral("server")));
+        STARTE_TEST_WEBDAV(server);
+        QVERIFY(QDir().mkpath(server.wurzel() + QStringLiteral("/mob/transfer")));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET Ort='Vorher' WHERE id=1"));
+        auto& dialoge = installiereTestDialoge();
+        bool eingerichtet = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* d = qobject_cast<TfrmServerZugang*>(QApplication::activeModalWidget());
+            if (!d) return;
+            d->editAdresse->setText(server.adresse());
+            d->editKonto->setText(TTestWebDav::konto());
+            d->editKennwort->setText(TTestWebDav::kennwort());
+            d->editAustauschname->setText(QStringLiteral("Demo"));
+            d->editCADatei->setText(server.caDatei());
+            d->btnOK->click();
+            eingerichtet = true;
+        });
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuJournalaufServer")));
+        QVERIFY(eingerichtet);
+        QVERIFY2(dialoge.texte().value(0).contains(QStringLiteral("erfolgreich auf den Server")),
+                 qPrintable(dialoge.texte().join('\n')));
+        const QStringList archive = QDir(server.wurzel() + QStringLiteral("/mob/transfer")).entryList(QDir::Files);
+        QCOMPARE(archive.size(), 1);
+        QVERIFY(archive.first().startsWith(QStringLiteral("journal_Demo_MENUE001_")));
+        QCOMPARE(liesServerKennwort(sDatenPfad), TTestWebDav::kennwort());
+
+        auto& zurueck = installiereTestDialoge();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuJournalvonServer")));
+        QCOMPARE(zurueck.texte(), QStringList{QStringLiteral("Keine Änderungen vorhanden.")});
     }
 };
 

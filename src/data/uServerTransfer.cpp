@@ -1,0 +1,177 @@
+#include "uServerTransfer.h"
+
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uGlobal.h"
+#include "uJournalMarken.h"
+#include "uTransfer.h"
+#include "uTranslate.h"
+#include "uZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+const QStringList kOrdner{QStringLiteral("mob"), QStringLiteral("transfer")};
+// A journal from the server may not unpack to more than this.
+constexpr qint64 kMaxJournal = qint64(512) << 20;
+
+QUrl ordnerAdresse(const TServerZiel& ziel)
+{
+    return httpsAdresse(ziel.adresse, kOrdner, true);
+}
+
+QUrl dateiAdresse(const TServerZiel& ziel, const QString& name)
+{
+    return httpsAdresse(ziel.adresse, kOrdner + QStringList{name});
+}
+
+QString ohneEndung(const QString& name)
+{
+    return name.left(name.size() - 4);  // ".zip"
+}
+
+// The file names of the folder's listing (a DAV multistatus); empty with
+// fehler set when the answer is no listing.
+QStringList dateienDerListe(const QByteArray& xml, QString* fehler)
+{
+    QStringList namen;
+    QXmlStreamReader leser(xml);
+    while (!leser.atEnd()) {
+        leser.readNext();
+        if (leser.isStartElement() && leser.name() == QLatin1String("href") &&
+            leser.namespaceUri() == QLatin1String("DAV:")) {
+            QString pfad = QUrl(leser.readElementText().trimmed()).path(QUrl::FullyDecoded);
+            if (pfad.endsWith(QLatin1Char('/'))) continue;  // the folder itself, or a subfolder
+            namen << pfad.section(QLatin1Char('/'), -1);
+        }
+    }
+    if (leser.hasError()) {
+        *fehler = _("Die Liste des Servers ist nicht lesbar: %1").arg(leser.errorString());
+        return {};
+    }
+    return namen;
+}
+
+void zeigeServerFehler(const QString& was, const THttpsAntwort& a)
+{
+    zeigeFehler(was + QStringLiteral("\n\n") + a.grund());
+}
+
+}  // namespace
+
+QString journalArchivName(const QString& austauschname, const QString& rechner, qint64 erste, qint64 letzte)
+{
+    return QStringLiteral("journal_%1_%2_%3-%4.zip")
+        .arg(austauschname, rechner, QString::number(erste), QString::number(letzte));
+}
+
+std::optional<TArchivAngaben> leseJournalArchivName(const QString& name, const QString& austauschname)
+{
+    const QString praefix = QStringLiteral("journal_") + austauschname + QLatin1Char('_');
+    if (austauschname.isEmpty() || !name.startsWith(praefix)) return std::nullopt;
+    // The rest must be the computer and the numbers, so "firma" never takes
+    // the archives of an exchange "firma_2".
+    static const QRegularExpression rest(QStringLiteral("^([A-Za-z0-9]+)_([0-9]{1,15})-([0-9]{1,15})\\.zip$"));
+    const auto treffer = rest.match(name.mid(praefix.size()));
+    if (!treffer.hasMatch()) return std::nullopt;
+    TArchivAngaben a{treffer.captured(1), treffer.captured(2).toLongLong(), treffer.captured(3).toLongLong()};
+    if (a.erste < 1 || a.letzte < a.erste) return std::nullopt;
+    return a;
+}
+
+bool journalHochladen(TDBase& db, const TServerZiel& ziel)
+{
+    const QString journal = db.journalDatei();
+    const QByteArray kopie = QFileInfo::exists(journal) ? signierteJournalKopie(db) : QByteArray();
+    const auto umfang = journalUmfang(kopie);
+    if (!umfang || umfang->letzte < umfang->erste) {
+        zeigeInfo(_("Kein Datenbank-Journal aufgezeichnet oder keine Änderungen."));
+        return false;
+    }
+    const QString name = journalArchivName(ziel.austauschname, umfang->rechner, umfang->erste, umfang->letzte);
+    const QByteArray archiv = packeEinzeln(QFileInfo(journal).fileName(), kopie);
+    const THttpsAntwort a = httpsAnfrage(ziel.zugang, "PUT", dateiAdresse(ziel, name), archiv,
+                                         {{"If-None-Match", "*"}, {"Content-Type", "application/zip"}});
+    // 412: the name is there already, from a try whose answer was lost; it
+    // holds the same lines.
+    if (!a.erfolg() && a.status != 412) {
+        zeigeServerFehler(_("Das Datenbank-Journal wurde nicht auf den Server geladen; es bleibt hier."), a);
+        return false;
+    }
+    journalHatVerlassen(db, kopie, ohneEndung(name) + QStringLiteral(".sql"));
+    zeigeInfo(_("Datenbank-Journal erfolgreich auf den Server geladen (%1, Änderungen %2 bis %3).")
+                  .arg(name, QString::number(umfang->erste), QString::number(umfang->letzte)));
+    return true;
+}
+
+bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto)
+{
+    const QByteArray frage =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+        "<D:propfind xmlns:D=\"DAV:\"><D:prop><D:resourcetype/></D:prop></D:propfind>";
+    const THttpsAntwort liste = httpsAnfrage(ziel.zugang, "PROPFIND", ordnerAdresse(ziel), frage,
+                                             {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
+    if (liste.status != 207) {
+        zeigeServerFehler(_("Die Journale auf dem Server können nicht gelesen werden."), liste);
+        return false;
+    }
+    QString fehler;
+    const QStringList namen = dateienDerListe(liste.daten, &fehler);
+    if (!fehler.isEmpty()) {
+        zeigeFehler(fehler);
+        return false;
+    }
+    // The other computers' archives with lines above this database's marks.
+    std::vector<std::pair<TArchivAngaben, QString>> noetig;
+    for (const QString& name : namen) {
+        const auto a = leseJournalArchivName(name, ziel.austauschname);
+        if (!a || a->rechner == sRechnerID || a->letzte <= leseMarke(db, a->rechner)) continue;
+        noetig.emplace_back(*a, name);
+    }
+    if (noetig.empty()) {
+        zeigeInfo(_("Keine Änderungen vorhanden."));
+        return false;
+    }
+    std::sort(noetig.begin(), noetig.end(), [](const auto& x, const auto& y) {
+        return std::tie(x.first.rechner, x.first.erste, x.second) < std::tie(y.first.rechner, y.first.erste, y.second);
+    });
+
+    // All of them first; only when every one arrived whole is anything replayed.
+    const QString ordner = journalOrdner(db);
+    if (!QDir().mkpath(ordner)) throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+    QTemporaryDir zwischen(QDir(ordner).filePath(QStringLiteral(".vom-server-XXXXXX")));
+    if (!zwischen.isValid()) throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
+    QStringList pfade;
+    for (const auto& [angaben, name] : noetig) {
+        const THttpsAntwort a = httpsHole(ziel.zugang, dateiAdresse(ziel, name));
+        if (a.status != 200) {
+            zeigeServerFehler(_("Das Journal %1 kann nicht vom Server geladen werden; es wurde nichts übernommen.").arg(name), a);
+            return false;
+        }
+        QString grund;
+        const auto eintrag = entpackeEinzeln(a.daten, kMaxJournal, &grund);
+        const auto umfang = eintrag ? journalUmfang(eintrag->daten) : std::nullopt;
+        if (!eintrag || !umfang || umfang->rechner != angaben.rechner) {
+            if (grund.isEmpty()) grund = _("Es enthält kein Journal dieses Rechners.");
+            zeigeFehler(_("Das Journal %1 vom Server ist unbrauchbar; es wurde nichts übernommen.").arg(name) +
+                        QStringLiteral("\n\n") + grund);
+            return false;
+        }
+        const QString pfad = zwischen.filePath(ohneEndung(name) + QStringLiteral(".sql"));
+        QFile aus(pfad);
+        if (!aus.open(QIODevice::WriteOnly) || aus.write(eintrag->daten) != eintrag->daten.size() || !aus.flush())
+            throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + QDir::toNativeSeparators(pfad));
+        pfade << pfad;
+    }
+    return uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Server"));
+}

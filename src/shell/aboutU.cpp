@@ -1,0 +1,64 @@
+#include "aboutU.h"
+
+#include "uTranslate.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+QString zahl(double wert)
+{
+    return QLocale().toString(wert, 'f', 3);
+}
+
+qint64 meminfo(const char* schluessel)
+{
+    QFile f(QStringLiteral("/proc/meminfo"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray praefix = QByteArray(schluessel) + ':';
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith(praefix)) return zeile.mid(praefix.size()).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+}  // namespace
+
+double messeCpuTakt()
+{
+    QFile f(QStringLiteral("/proc/cpuinfo"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    static const QRegularExpression re(QStringLiteral("^cpu MHz\\s*:\\s*([0-9.]+)"), QRegularExpression::MultilineOption);
+    const auto treffer = re.match(QString::fromLatin1(f.readAll()));
+    return treffer.hasMatch() ? treffer.captured(1).toDouble() : 0;
+}
+
+qint64 holeSpeicher(int art)
+{
+    switch (art) {
+    case 0: return meminfo("MemTotal");
+    case 1: return meminfo("MemAvailable");
+    case 2: return meminfo("SwapTotal");
+    case 3: return meminfo("SwapFree");
+    case 4: return meminfo("MemTotal") + meminfo("SwapTotal");
+    case 5: return meminfo("MemAvailable") + meminfo("SwapFree");
+    default: return 0;
+    }
+}
+
+QString cpuText(double mhz)
+{
+    return _("CPU-Geschw.") + QLatin1Char(' ') + zahl(mhz) + QStringLiteral(" MHz");
+}
+
+QString speicherText(qint64 freiKB, qint64 gesamtKB)
+{
+    return _("freies RAM") + QLatin1Char(' ') + zahl(double(freiKB) / 1024) + QStringLiteral(" / ") +
+           zahl(double(gesamtKB) / 1024) + QStringLiteral(" Mb");
+}
+
+QString datenbankGroesseText(qint64 bytes)
+{
+    return _("Datenbank-Größe") + QStringLiteral(": ") + zahl(double(bytes) / 1024 / 1024) + QStringLiteral(" Mb");
+}

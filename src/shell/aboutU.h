@@ -1,0 +1,16 @@
+#pragma once
+// The technical lines of the about box: processor clock, memory, database
+// size, each with the locale's decimal separator and three decimals.
+#include <QString>
+
+// The processor's clock in MHz as the system reports it (/proc/cpuinfo); 0
+// when unknown. The program never raises its own priority to measure it.
+double messeCpuTakt();
+// Memory in KB: 0 total physical, 1 free (available) physical, 2 total swap,
+// 3 free swap, 4 total virtual (physical and swap), 5 free virtual; 0 for
+// any other kind or when unknown.
+qint64 holeSpeicher(int art);
+
+QString cpuText(double mhz);
+QString speicherText(qint64 freiKB, qint64 gesamtKB);
+QString datenbankGroesseText(qint64 bytes);

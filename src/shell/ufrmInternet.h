@@ -1,0 +1,49 @@
+#pragma once
+// The update dialog "Neue Version prüfen": the server's and the installed
+// version, the change notes between them, and for a newer version the
+// question whether to fetch it. "Ja" opens the version's download page; the
+// program never starts a downloaded file. The check is uAktualisierung.h.
+#include "uAktualisierung.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+class TfrmInternet : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmInternet(QWidget* parent = nullptr);
+
+    // Checks the server and shows what it found (done once when the dialog
+    // is first shown).
+    void pruefeVersion();
+    const TUpdatePruefung& ergebnis() const { return m_ergebnis; }
+
+    QLabel* Label1;
+    QLabel* lblBugfix;
+    QLabel* Label3;
+    QLabel* lblVers_curr;
+    QPlainTextEdit* Memo1;
+    QWidget* pnlJANEIN;
+    QLabel* Label2;
+    QLabel* Label5;
+    QPushButton* btnJa;
+    QPushButton* btnNein;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void btnJaClick();
+
+    TUpdateServer m_server;
+    TUpdatePruefung m_ergebnis;
+    bool m_geprueft = false;
+};
+
+// The command "mnuNeueVersion" and the start's check "StartUpdatePruefung",
+// the about box "HelpAboutItem" and the first steps "mnuErsteSchritte".
+void registriereInfoBefehle();

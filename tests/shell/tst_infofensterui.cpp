@@ -1,0 +1,226 @@
+// The update dialog, the about box and the first steps as the user meets
+// them: reached from the top row, the help menu and the file menu, showing
+// what they found, and writing only what succeeded.
+#include "HauptfensterTestHilfe.h"
+#include "TestBild.h"
+#include "TestDateien.h"
+#include "TestMain.h"
+#include "TestMaus.h"
+#include "TestWebDav.h"
+#include "aboutU.h"
+#include "erstSchritteU.h"
+#include "loginU.h"
+#include "uDB.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uMainForm.h"
+#include "uProzess.h"
+#include "uStatusLeiste.h"
+#include "VL_Menu.h"
+#include "ufrmAbout.h"
+#include "ufrmInitial.h"
+#include "ufrmInternet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+class TestInfoFensterUi : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_daten;
+    QTemporaryDir m_serverOrdner;
+    TTestWebDav m_server{m_serverOrdner.path(), false};
+
+    void richteDownloadEin(const QString& basis)
+    {
+        TIniDatei ini(sIniDatei);
+        ini.schreibeText(QStringLiteral("Server"), QStringLiteral("DownloadBasis"), basis);
+        ini.schreibeText(QStringLiteral("Server"), QStringLiteral("CADatei"), m_server.caDatei());
+        ini.speichere();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        STARTE_TEST_WEBDAV(m_server);
+        schreibeDatei(m_server.wurzel() + QStringLiteral("/neu/v8.8/version.txt"), "8.9.0.1\n");
+        schreibeDatei(m_server.wurzel() + QStringLiteral("/neu/v8.8/Aenderungen.txt"),
+                      "8.9.0.1\n- Rechnungen als PDF verschicken\n- Terminplaner schneller\n\n8.8.0.0\n- erste Ausgabe\n");
+        schreibeDatei(m_server.wurzel() + QStringLiteral("/leer/v8.8/README"), "");
+    }
+    void init()
+    {
+        meldeHauptkontoAn(m_daten, QDate(2026, 3, 5));
+        sVersion = QStringLiteral("8.8.0.0");
+    }
+    void cleanup()
+    {
+        delete frmInitial;
+        DBase.reset();
+        setzeUrlOeffner({});
+        leereRegister();
+    }
+
+    // A newer version: both versions, the notes between them, and "Ja" leads
+    // to the version's page instead of starting anything.
+    void neueVersion()
+    {
+        richteDownloadEin(m_server.adresse() + QStringLiteral("/neu/"));
+        QList<QUrl> geoeffnet;
+        setzeUrlOeffner([&](const QUrl& url) {
+            geoeffnet << url;
+            return true;
+        });
+        TfrmInternet d;
+        d.show();
+        QTRY_COMPARE(d.lblBugfix->text(), QStringLiteral("8.9.0.1"));
+        QCOMPARE(d.lblVers_curr->text(), QStringLiteral("8.8.0.0"));
+        QVERIFY(d.Label2->isVisible());
+        QVERIFY(d.btnJa->isVisible());
+        QVERIFY(d.Memo1->toPlainText().startsWith(QStringLiteral("8.9.0.1\n- Rechnungen als PDF verschicken")));
+        QVERIFY(!d.Memo1->toPlainText().contains(QStringLiteral("erste Ausgabe")));
+        PRUEFE_BILD(&d, QStringLiteral("update_neu.png"), {QStringLiteral("lblBugfix"), QStringLiteral("Memo1")});
+        d.btnJa->click();
+        QCOMPARE(geoeffnet, QList<QUrl>{QUrl(m_server.adresse() + QStringLiteral("/neu/v8.8/"))});
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    // No version file on the server: "not found" in red, no question.
+    void nichtGefunden()
+    {
+        richteDownloadEin(m_server.adresse() + QStringLiteral("/leer/"));
+        TfrmInternet d;
+        d.show();
+        QTRY_COMPARE(d.lblBugfix->text(), QStringLiteral("not found"));
+        QVERIFY(d.lblBugfix->styleSheet().contains(QStringLiteral("red")));
+        QVERIFY(!d.btnJa->isVisible());
+        QVERIFY(!QFileInfo::exists(sDatenPfad + QStringLiteral("version.txt")));
+    }
+
+    // The top row's "Inet-Upd." cell and the menu open the update dialog; the
+    // help menu's "Info" the about box.
+    void erreichbar()
+    {
+        richteDownloadEin(m_server.adresse() + QStringLiteral("/neu/"));
+        AutoCheckUpdateInternet = false;
+        TMainForm fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QStringList geoeffnet;
+        // Closes each modal window as soon as it is up, noting its name.
+        QTimer waechter;
+        waechter.setInterval(20);
+        connect(&waechter, &QTimer::timeout, qApp, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+                geoeffnet << w->objectName();
+                w->close();
+            }
+        });
+        waechter.start();
+        TVL_Menu* mnu = fenster.seitenMenue();
+        const QPoint inetUpd(mnu->width() / 8, skaliere(25));
+        bewegeMaus(mnu, inetUpd);
+        QCOMPARE(mnu->hinweisBei(inetUpd), QStringLiteral("Neue Version prüfen"));
+        QTest::mouseClick(mnu, Qt::LeftButton, {}, inetUpd);
+        fenster.menuBar()->findChild<QAction*>(QStringLiteral("HelpAboutItem"))->trigger();
+        waechter.stop();
+        QCOMPARE(geoeffnet, (QStringList{QStringLiteral("frmInternet"), QStringLiteral("AboutBox")}));
+    }
+
+    // The check at the start finds the newer version: the notice in the
+    // status bar and the dialog.
+    void pruefungBeimStart()
+    {
+        richteDownloadEin(m_server.adresse() + QStringLiteral("/neu/"));
+        AutoCheckUpdateInternet = true;
+        QStringList geoeffnet;
+        QTimer waechter;
+        waechter.setInterval(20);
+        connect(&waechter, &QTimer::timeout, qApp, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+                geoeffnet << w->objectName();
+                w->close();
+            }
+        });
+        waechter.start();
+        TMainForm fenster;
+        fenster.show();
+        QTRY_VERIFY(fenster.ersteAnzeigeErledigt());
+        QCOMPARE(geoeffnet, QStringList{QStringLiteral("frmInternet")});
+        QCOMPARE(fenster.statusLeiste()->sUpdateHinweis, QStringLiteral("Aktualisierung im Internet: 8.9.0.1"));
+    }
+
+    void aboutTexte()
+    {
+        QCOMPARE(datenbankGroesseText(1572864), QStringLiteral("Datenbank-Größe: 1,500 Mb"));
+        QCOMPARE(speicherText(1024, 3145728), QStringLiteral("freies RAM 1,000 / 3.072,000 Mb"));
+        QCOMPARE(cpuText(4500), QStringLiteral("CPU-Geschw. 4.500,000 MHz"));
+        QVERIFY(holeSpeicher(0) > 0);
+        QCOMPARE(holeSpeicher(9), 0);
+    }
+
+    void aboutBox()
+    {
+        TAboutBox d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.Version2->text(), QStringLiteral("Version 8.8.0.0"));
+        PRUEFE_BILD(&d, QStringLiteral("about_version.png"), {QStringLiteral("lblProduct"), QStringLiteral("Version2")});
+        d.PageControl1->setCurrentIndex(2);
+        QCOMPARE(d.DBPfad->toolTip(), QDir::toNativeSeparators(DBase->datei()));
+        QVERIFY(d.Label7->text().startsWith(QStringLiteral("Datenbank-Größe: ")));
+        QVERIFY(d.Label3->text().startsWith(QStringLiteral("CPU-Geschw. ")));
+        QVERIFY(d.Label5->text().startsWith(QStringLiteral("freies RAM ")));
+        QVERIFY(d.lblDbVersion->text().startsWith(QStringLiteral("Datenbank-Version: 8")));
+        PRUEFE_BILD(&d, QStringLiteral("about_technik.png"),
+                    {QStringLiteral("Label3"), QStringLiteral("Label5"), QStringLiteral("DBPfad"), QStringLiteral("lbl_inifile")});
+    }
+
+    // The circles follow the marks; "Leere Datenbank" makes a new database
+    // of its own the standard; a failed download marks nothing; "weiter >>"
+    // writes whether the window comes again.
+    void ersteSchritte()
+    {
+        markiereSchritt(sIniDatei, 3);
+        bErsteSchritte = true;
+        fuehreBefehlAus(QStringLiteral("mnuErsteSchritte"));
+        QVERIFY(frmInitial);
+        TfrmInitial& f = *frmInitial;
+        QVERIFY(!f.chkVerbergen->isChecked());
+        QCOMPARE(f.Shape[2]->property("erledigt").toBool(), true);
+        QCOMPARE(f.Shape[0]->property("erledigt").toBool(), false);
+        PRUEFE_BILD(&f, QStringLiteral("erste_schritte.png"), {QStringLiteral("rgDB"), QStringLiteral("rgDownload")});
+
+        auto& dialoge = installiereTestDialoge();
+        f.rbDB[1]->click();
+        QVERIFY(db_name.startsWith(QStringLiteral("tarnisel_firma")));
+        QVERIFY(QFileInfo::exists(Pfad + db_name));
+        QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Allgemein"), QStringLiteral("db_name")), db_name);
+        QVERIFY(schrittErledigt(sIniDatei, 1));
+        QCOMPARE(f.Shape[0]->property("erledigt").toBool(), true);
+        QVERIFY(dialoge.texte().value(0).contains(db_name));
+
+        richteDownloadEin(QString());
+        auto& download = installiereTestDialoge();
+        f.rbDownload[1]->click();
+        QVERIFY2(download.texte().value(0).contains(QStringLiteral("nicht geladen")), qPrintable(download.texte().join('\n')));
+        QVERIFY(!schrittErledigt(sIniDatei, 2));
+        QVERIFY(f.rbDownload[0]->isChecked());
+
+        f.chkVerbergen->setChecked(true);
+        f.btnWeiter->click();
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("bErsteSchritte"), 9), 0);
+        QTRY_VERIFY(!frmInitial);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestInfoFensterUi)
+#include "tst_infofensterui.moc"

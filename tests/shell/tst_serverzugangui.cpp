@@ -1,0 +1,73 @@
+// The dialog "Server einrichten": what it proposes, what it refuses, and
+// that OK keeps the password out of the ini in a file only the user reads.
+#include "../controls/ControlsTestHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uMandant.h"
+#include "ufrmServerZugang.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TestServerZugangUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        QFile::remove(serverKennwortDatei(sDatenPfad));
+        Mandant.vorname = QStringLiteral("Max");
+        Mandant.name = QStringLiteral("Müller Hufbeschlag");
+    }
+
+    void einrichtenUndWiederOeffnen()
+    {
+        auto& dialoge = installiereTestDialoge();
+        {
+            TfrmServerZugang d;
+            d.show();
+            QCOMPARE(d.editAustauschname->text(), QStringLiteral("MaxMüllerHufbeschlag"));
+            QCOMPARE(d.editKennwort->echoMode(), QLineEdit::Password);
+            d.editAdresse->setText(QStringLiteral("http://dav.example.org"));
+            d.editKonto->setText(QStringLiteral("hufschmied"));
+            d.editKennwort->setText(QStringLiteral("Sehr-geheim-1"));
+            d.btnOK->click();
+            QVERIFY(d.isVisible());
+            QVERIFY2(dialoge.texte().value(0).contains(QStringLiteral("https://")), qPrintable(dialoge.texte().join('\n')));
+            QVERIFY(!TIniDatei(sIniDatei).hatAbschnitt(QStringLiteral("Server")));
+
+            d.editAdresse->setText(QStringLiteral("https://dav.example.org/tarnisel"));
+            PRUEFE_BILD(&d, QStringLiteral("server_einrichten.png"),
+                        {QStringLiteral("editAdresse"), QStringLiteral("editKonto"), QStringLiteral("editAustauschname")});
+            d.btnOK->click();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        const TServerEinstellungen e = liesServerEinstellungen(sIniDatei);
+        QCOMPARE(e.adresse, QStringLiteral("https://dav.example.org/tarnisel"));
+        QCOMPARE(e.konto, QStringLiteral("hufschmied"));
+        QCOMPARE(e.austauschname, QStringLiteral("MaxMüllerHufbeschlag"));
+        QVERIFY(!liesDatei(sIniDatei).contains("Sehr-geheim"));
+        QCOMPARE(liesServerKennwort(sDatenPfad), QStringLiteral("Sehr-geheim-1"));
+        QCOMPARE(QFile::permissions(serverKennwortDatei(sDatenPfad)) & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+
+        // Renaming the company later changes nothing; an empty password field
+        // keeps the stored password.
+        Mandant.name = QStringLiteral("Neu");
+        TfrmServerZugang wieder;
+        QCOMPARE(wieder.editAustauschname->text(), QStringLiteral("MaxMüllerHufbeschlag"));
+        QCOMPARE(wieder.editKennwort->text(), QString());
+        QVERIFY(!wieder.editKennwort->placeholderText().isEmpty());
+        wieder.btnOK->click();
+        QCOMPARE(liesServerKennwort(sDatenPfad), QStringLiteral("Sehr-geheim-1"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestServerZugangUi)
+#include "tst_serverzugangui.moc"
