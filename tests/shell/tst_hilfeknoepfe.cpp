@@ -37,6 +37,10 @@
 #include "ufrmPferde.h"
 #include "ufrmSkonto.h"
 #include "ufrmStall.h"
+#include "ufrmLieferant.h"
+#include "ufrmMitarbeiter.h"
+#include "ufrmTelefonbuch.h"
+#include "ufrmLieferung.h"
 
 #include <QAction>
 #include <QDir>
@@ -113,7 +117,9 @@ private Q_SLOTS:
         for (QWidget* w : {static_cast<QWidget*>(frmBesitzer), static_cast<QWidget*>(frmPferde),
                            static_cast<QWidget*>(frmStall), static_cast<QWidget*>(frmAuftrag),
                            static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen),
-                           static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung)})
+                           static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung),
+                           static_cast<QWidget*>(frmLieferant), static_cast<QWidget*>(frmMitarbeiter),
+                           static_cast<QWidget*>(frmTelefonbuch)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -139,6 +145,9 @@ private Q_SLOTS:
         QTest::newRow("Notizen") << "Notizen" << "frmNotizen" << false;
         QTest::newRow("Kasse") << "Kasse" << "frmKasse" << false;
         QTest::newRow("Offene Posten") << "Offene Posten" << "frmMahnung" << false;
+        QTest::newRow("Lieferanten") << "Lieferanten" << "frmLieferant" << true;
+        QTest::newRow("Mitarbeiter") << "Mitarbeiter" << "frmMitarbeiter" << true;
+        QTest::newRow("Telefonbuch") << "Telefonbuch" << "frmTelefonbuch" << false;
     }
     void arbeitsfenster()
     {
@@ -232,6 +241,8 @@ private Q_SLOTS:
         QTest::newRow("frmEinstKrankheit") << 4 << "help/einstellungen.html#krankheit";
         QTest::newRow("frmSkonto") << 5 << "help/einstellungen.html#zahlungskond";
         QTest::newRow("frmAllgEingabe2") << 6 << "help/eigenschaften.html#vorgangstyp";
+        QTest::newRow("frmTelefonAendern") << 7 << "help/telefonbuch.html#aendern";
+        QTest::newRow("frmLieferung") << 8 << "help/vorgaenge.html#lieferung";
     }
     void dialogeMitF1()
     {
@@ -246,6 +257,8 @@ private Q_SLOTS:
         case 4: dialog = std::make_unique<TfrmEinstKrankheit>(); break;
         case 5: dialog = std::make_unique<TfrmSkonto>(); break;
         case 6: dialog = std::make_unique<TfrmAllgEingabe2>(); break;
+        case 7: dialog = std::make_unique<TfrmTelefonAendern>(TTelefonArt::Kunde, 1); break;
+        case 8: dialog = std::make_unique<TfrmLieferung>(1); break;
         }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
