@@ -104,8 +104,10 @@ private Q_SLOTS:
         kind<QComboBox>(f, "cmbSortier")->setCurrentIndex(3);  // Mobil
         QCOMPARE(zeilen(f).first(), QStringLiteral("Zange GmbH|Lieferant|0423 3|0152 4"));
         // With "Alle" ticked a letter only moves the selection.
-        kind<QToolButton>(f, "btnBuchstabe_IJ")->click();
+        kind<QComboBox>(f, "cmbSortier")->setCurrentIndex(0);  // Name
+        kind<QToolButton>(f, "btnBuchstabe_K")->click();
         QCOMPARE(f->liste()->anzahl(), 4);
+        QCOMPARE(f->liste()->gewaehlterText(0), QStringLiteral("(d) Kohl"));
         kind<QCheckBox>(f, "chkAlle")->setChecked(false);
         kind<QToolButton>(f, "btnBuchstabe_IJ")->click();
         QCOMPARE(f->liste()->anzahl(), 2);

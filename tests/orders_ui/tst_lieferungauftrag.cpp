@@ -17,9 +17,17 @@ class TestLieferungAuftrag : public QObject {
     qint64 auftragVomTyp(bool lieferant)
     {
         return zahl(*DBase, QStringLiteral("SELECT a.id FROM auftrag a JOIN zauftragstyp z ON z.nid = a.auftragstyp "
-                                           "WHERE a.papierkorb = 0 AND a.abgerechnet = 0 AND (z.text = 'Bestellung an "
+                                           "WHERE a.papierkorb = 0 AND IFNULL(a.abgerechnet, 0) = 0 AND (z.text = 'Bestellung an "
                                            "Lieferant') = %1 ORDER BY a.id LIMIT 1")
                                 .arg(lieferant ? 1 : 0));
+    }
+
+    // The supplier's orders in the list, the order in the detail.
+    void zeigeBestellung(TfrmAuftrag* f, qint64 id)
+    {
+        const qint64 lieferant = zahl(*DBase, QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(id));
+        f->zeigeKontext(QStringLiteral("lieferant;") + QString::number(lieferant));
+        f->zeigeAuftrag(id);
     }
 
 private Q_SLOTS:
@@ -40,7 +48,7 @@ private Q_SLOTS:
         QVERIFY(!f->btnLieferung->isEnabled());
         const qint64 bestellung = auftragVomTyp(true);
         QVERIFY(bestellung > 0);
-        f->zeigeAuftrag(bestellung);
+        zeigeBestellung(f, bestellung);
         QVERIFY(f->btnLieferung->isEnabled());
     }
 
@@ -50,7 +58,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET lieferung = 0 WHERE id = %1").arg(bestellung));
         TfrmAuftrag* f = oeffneAuftraege();
         f->show();
-        f->zeigeAuftrag(bestellung);
+        zeigeBestellung(f, bestellung);
         bool gezeigt = false;
         QTimer::singleShot(0, this, [&gezeigt] {
             auto* dialog = qobject_cast<TfrmLieferung*>(QApplication::activeModalWidget());

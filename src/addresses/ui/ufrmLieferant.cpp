@@ -71,9 +71,11 @@ void fuelleZeiten(QComboBox* combo, bool mitMitternacht)
     combo->setCurrentIndex(-1);
 }
 
+// "00:00" in the "to" list is the midnight at its end.
 void zeigeZeit(QComboBox* combo, const QString& zeit)
 {
-    combo->setCurrentIndex(zeit.isEmpty() ? -1 : combo->findText(zeit));
+    const int mitternacht = combo->count() > int(aViertelstunden.size()) ? combo->count() - 1 : 0;
+    combo->setCurrentIndex(zeit.isEmpty() ? -1 : zeit == QLatin1String("00:00") ? mitternacht : combo->findText(zeit));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "uDB.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
+#include "uFensterRegeln.h"
 #include "uFormHelper.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
@@ -126,7 +127,14 @@ TfrmTelefonbuch::TfrmTelefonbuch(QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 2);
     layout->addLayout(kopf);
     layout->addWidget(lstvTelefon, 1);
-    layout->addWidget(erzeugeBuchstabenLeiste(chkAlle));
+    // With "Alle" ticked a letter moves to the first name beginning with it,
+    // whatever the sort; otherwise it filters the sort column.
+    QWidget* buchstaben = erzeugeBuchstabenLeiste();
+    for (QToolButton* knopf : buchstaben->findChildren<QToolButton*>()) {
+        knopf->disconnect(this);
+        connect(knopf, &QToolButton::clicked, this, [this, knopf] { buchstabeGeklickt(knopf->text()); });
+    }
+    layout->addWidget(buchstaben);
 
     // The first four columns open an entry with one click.
     setzeHauptliste(lstvTelefon, 4);
@@ -168,6 +176,22 @@ void TfrmTelefonbuch::fuelleListe()
         lstvTelefon->waehleZeile(0);
     if (!bAufbau)
         lstvTelefon->setFocus();
+}
+
+void TfrmTelefonbuch::buchstabeGeklickt(const QString& buchstaben)
+{
+    if (!chkAlle->isChecked()) {
+        editSuche->setText(buchstabenFilterText(buchstaben));
+        return;
+    }
+    TListenModell* modell = lstvTelefon->modell();
+    for (int i = 0; i < modell->anzahlDatenzeilen(); ++i) {
+        const QString erstes = modell->zeile(i)->feldAlsText("name").left(1).toUpper();
+        if (!erstes.isEmpty() && buchstaben.left(2).toUpper().contains(erstes)) {
+            lstvTelefon->waehleZeile(i);
+            return;
+        }
+    }
 }
 
 void TfrmTelefonbuch::ladeDetail(int id)

@@ -39,6 +39,7 @@ protected:
 
 private:
     TTelefonbuchFilter filter() const;
+    void buchstabeGeklickt(const QString& buchstaben);
     // Selects the row of that kind and id.
     void waehleEintrag(TTelefonArt art, int id);
 
