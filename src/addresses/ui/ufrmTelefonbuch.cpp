@@ -79,6 +79,7 @@ TfrmTelefonbuch::TfrmTelefonbuch(QWidget* parent)
     connect(btnGross, &QToolButton::clicked, this, [this] { setzeSchriftgroesse(12); });
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
     btnHilfe->setAutoDefault(false);
+    btnHilfe->setFixedWidth(btnHilfe->fontMetrics().horizontalAdvance(QStringLiteral("?")) + skaliere(24));
     btnHilfe->setVisible(hilfeInSprache());
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(kHilfeThema); });
     auto* btnSchliessen = benannt(new QPushButton(_("Schließen"), this), "btnSchliessen");
@@ -115,6 +116,7 @@ TfrmTelefonbuch::TfrmTelefonbuch(QWidget* parent)
     kopf->addWidget(benannt(new QLabel(_("Sortierung"), this), "lblSortierung"));
     kopf->addWidget(cmbSortier, 1);
     kopf->addWidget(btnSort);
+    kopf->addWidget(chkAlle);
     kopf->addWidget(chkDeaktiv);
     kopf->addWidget(btnExport);
     kopf->addWidget(btnBrowser);
