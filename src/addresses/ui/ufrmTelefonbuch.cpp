@@ -196,12 +196,6 @@ void TfrmTelefonbuch::buchstabeGeklickt(const QString& buchstaben)
     }
 }
 
-void TfrmTelefonbuch::ladeDetail(int id)
-{
-    Q_UNUSED(id);
-    oeffneEintrag();
-}
-
 void TfrmTelefonbuch::ansichtGewechselt()
 {
     // The phone book has no detail of its own: an entry opens in its dialog.

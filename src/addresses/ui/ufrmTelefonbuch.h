@@ -33,7 +33,7 @@ public:
     TListenAnsicht* liste() const { return lstvTelefon; }
 
 protected:
-    void ladeDetail(int id) override;
+    void oeffneGewaehlteZeile() override { oeffneEintrag(); }
     void ansichtGewechselt() override;
     void speichereEinstellungen() override;
 
