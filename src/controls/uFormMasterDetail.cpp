@@ -189,11 +189,11 @@ void TFormMasterDetail::setzeHauptliste(TListenAnsicht* liste, int klickSpalten)
     connect(liste, &QAbstractItemView::clicked, this, [this](const QModelIndex&) {
         uebernimmAuswahl();
         if (bKlickErsteSpalte)
-            oeffneGewaehlteZeile();
+            zeigeDetailAnsicht();
     });
     connect(liste, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
         uebernimmAuswahl();
-        oeffneGewaehlteZeile();
+        zeigeDetailAnsicht();
     });
 }
 
@@ -394,7 +394,7 @@ bool TFormMasterDetail::tasteGedrueckt(QKeyEvent* taste)
     if (nAnsicht == 1) {
         if (istEnter(taste)) {
             uebernimmAuswahl();
-            oeffneGewaehlteZeile();
+            zeigeDetailAnsicht();
             return true;
         }
         if (taste->key() == Qt::Key_Escape) {

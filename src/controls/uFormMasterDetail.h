@@ -167,10 +167,6 @@ protected:
     virtual void fuelleListe() {}
     // Fills the detail with the record; nDetailLaden is 1 meanwhile.
     virtual void ladeDetail(int id) { Q_UNUSED(id); }
-    // A click, double click or Enter on a row of the list: its detail; a
-    // window without a detail view of its own (the phone book) opens the
-    // record otherwise.
-    virtual void oeffneGewaehlteZeile() { zeigeDetailAnsicht(); }
     // After a switch of the view (side menu captions …).
     virtual void ansichtGewechselt() {}
     // The first change the user made in the detail (mark the save entry).

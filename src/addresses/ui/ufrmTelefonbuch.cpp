@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +141,13 @@ TfrmTelefonbuch::TfrmTelefonbuch(QWidget* parent)
 
     // The first four columns open an entry with one click.
     setzeHauptliste(lstvTelefon, 4);
+    // An entry has no detail view: the click or double click that would show
+    // one opens the edit dialog.
+    connect(lstvTelefon, &QAbstractItemView::clicked, this, [this] {
+        if (bKlickErsteSpalte)
+            oeffneEintrag();
+    });
+    connect(lstvTelefon, &QAbstractItemView::doubleClicked, this, &TfrmTelefonbuch::oeffneEintrag);
     setzeSuchfeld(editSuche);
     connect(cmbSortier, &QComboBox::currentIndexChanged, this, [this] { fuelleListe(); });
     connect(chkDeaktiv, &QCheckBox::toggled, this, [this] { fuelleListe(); });
@@ -194,6 +202,15 @@ void TfrmTelefonbuch::buchstabeGeklickt(const QString& buchstaben)
             return;
         }
     }
+}
+
+bool TfrmTelefonbuch::tasteGedrueckt(QKeyEvent* taste)
+{
+    if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+        oeffneEintrag();
+        return true;
+    }
+    return TFormMasterDetail::tasteGedrueckt(taste);
 }
 
 void TfrmTelefonbuch::ansichtGewechselt()

@@ -33,7 +33,8 @@ public:
     TListenAnsicht* liste() const { return lstvTelefon; }
 
 protected:
-    void oeffneGewaehlteZeile() override { oeffneEintrag(); }
+    // Enter in the list opens the entry.
+    bool tasteGedrueckt(QKeyEvent* taste) override;
     void ansichtGewechselt() override;
     void speichereEinstellungen() override;
 
