@@ -14,6 +14,8 @@
 // read as QStrings, then finalized.
 // Each side runs 7 times, alternating; the best time of each is compared.
 // Target: ratio <= 3.
+#include "BenchSpalten.h"
+#include "BenchStart.h"
 #include "VL_Menu.h"
 #include "uDB.h"
 #include "uDemoDaten.h"
@@ -37,29 +39,12 @@ namespace {
 constexpr int kKunden = 20000;
 constexpr int kRunden = 7;  // BENCH_RUNDEN overrides
 
-const char* const kSpalten[] = {"name", "id", "kundennr", "vorname", "strasse", "land",
-                                "plz", "ort", "telefon", "status", "email", "zahlungsweise"};
+const std::vector<const char*> kSpalten = {"name", "id", "kundennr", "vorname", "strasse", "land",
+                                          "plz", "ort", "telefon", "status", "email", "zahlungsweise"};
 
 qint64 leseAlles(sqlite3* db, const QByteArray& sql, const QByteArray& muster)
 {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
-    if (!muster.isEmpty()) sqlite3_bind_text(st, 1, muster.constData(), int(muster.size()), SQLITE_TRANSIENT);
-    int index[12];
-    for (int i = 0; i < 12; ++i)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            if (qstricmp(sqlite3_column_name(st, c), kSpalten[i]) == 0) {
-                index[i] = c;
-                break;
-            }
-    qint64 summe = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int i : index) {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            summe += QString::fromUtf8(p, sqlite3_column_bytes(st, i)).size();
-        }
-    sqlite3_finalize(st);
-    return summe;
+    return leseSpaltenAlsText(db, sql, kSpalten, muster.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{muster});
 }
 
 void tippe(QWidget* ziel, QChar zeichen)
@@ -101,8 +86,7 @@ int main(int argc, char** argv)
     qint64 summe = 0;
     int zeilen = 0;
     double besteUnsere = 1e300, besteBasis = 1e300;
-    const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN")
-                                                                       : kRunden;
+    const int runden = benchRunden(kRunden);
     for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
         uhr.start();

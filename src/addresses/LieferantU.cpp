@@ -50,13 +50,13 @@ bool kreditorNrAutomatisch()
     return AutoDebitor == 1;
 }
 
+} // namespace
+
 qint64 naechsteKreditorNrImBlock()
 {
     return naechsteNummerImBlock(*DBase, QStringLiteral("lieferant"), QStringLiteral("kreditornr"),
                                  TNummernArt::Kreditor, StartKreditor);
 }
-
-} // namespace
 
 qint64 vorschlagKreditorNr()
 {

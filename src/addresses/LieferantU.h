@@ -33,6 +33,10 @@ struct TNeuerLieferant {
     QString ansprechpartner;
 };
 
+// The next free creditor number of this computer's block (StartKreditor
+// when the block holds none); drawn in the transaction of the row that takes it.
+qint64 naechsteKreditorNrImBlock();
+
 // The creditor number a new supplier will get when creditor numbers are
 // drawn automatically (setting AutoDebitor 1), else 0: the next free one of
 // this computer's block, so two computers never hand out the same number.

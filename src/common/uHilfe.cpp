@@ -61,6 +61,8 @@ constexpr THilfeThema kHilfeThemen[] = {
     {0, "frmBesitzerNeu", "adressen.html#neu"},
     {0, "frmBankAuswahl", "plz_blz.html#auswahl"},
     {0, "frmLieferantNeu", "lieferanten.html#neu"},
+    {0, "frmTelefonAendern", "telefonbuch.html#aendern"},
+    {0, "frmLieferung", "vorgaenge.html#lieferung"},
     {0, "frmKonto", "kontenrahmen.html#konto"},
     {0, "frmPferdNeu", "pferde.html#neu"},
     {0, "frmPferdStellung", "pferde.html#stellung"},

@@ -20,6 +20,7 @@ TArtDaten daten(TNummernArt art)
     case TNummernArt::Debitor: return {"NrBlockDebitor", 1000};
     case TNummernArt::Kreditor: return {"NrBlockKreditor", 1000};
     case TNummernArt::Vertrag: return {"NrBlockVertrag", 100000};
+    case TNummernArt::Mitarbeiter: return {"NrBlockMitarbeiter", 1000};
     }
     return {"NrBlockAuftrag", 100000};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Numbers that people see and that must never repeat (order, invoice and
-// receipt numbers, debtor, creditor and contract numbers) stay unique across
+// receipt numbers, debtor, creditor, contract and staff numbers) stay unique across
 // computers the way ids do: each computer draws from its own block of every
 // number circle. Computer n (its index in the id ranges, 0 for a computer
 // without a base) adds n times the circle's block size to the circle's start
@@ -8,10 +8,10 @@
 //
 // The block sizes travel with the data, so every computer reads the same:
 // table settings2, one row per kind, var "NrBlockAuftrag", "NrBlockRechnung",
-// "NrBlockBeleg", "NrBlockDebitor", "NrBlockKreditor" or "NrBlockVertrag",
+// "NrBlockBeleg", "NrBlockDebitor", "NrBlockKreditor", "NrBlockVertrag" or "NrBlockMitarbeiter",
 // the size as an integer text in wert. Without a row (or with a value that is
 // no positive number) the default holds: 100000 for orders, invoices,
-// receipts and contracts, 1000 for debtors and creditors.
+// receipts and contracts, 1000 for debtors, creditors and staff.
 //
 // Draw each number in the same transaction as the row that uses it.
 #include <QString>
@@ -19,7 +19,7 @@
 
 class TDBase;
 
-enum class TNummernArt { Auftrag, Rechnung, Beleg, Debitor, Kreditor, Vertrag };
+enum class TNummernArt { Auftrag, Rechnung, Beleg, Debitor, Kreditor, Vertrag, Mitarbeiter };
 
 int rechnerIndex();                        // this computer's index in the id ranges: nIdBasis / nIdBereich
 // The block size of the kind, read from settings2 of the company database

@@ -3,6 +3,7 @@
 #include "uAllgemein.h"
 #include "uDB.h"
 #include "uDeutscheSortierung.h"
+#include "uErreichbar.h"
 #include "uSortierSpalte.h"
 #include "uGlobal.h"
 #include "uNeueZeile.h"
@@ -16,18 +17,6 @@ namespace {
 
 const QString sStall = QStringLiteral("stall");
 const QString sId = QStringLiteral("id");
-
-// "hh:mm" of a stored time; 0, NULL and empty mean none.
-QString uhrzeitAus(const TDBTable& t, const char* spalte)
-{
-    const QString text = t.feldAlsText(spalte).trimmed();
-    return text.isEmpty() || text == QLatin1String("0") ? QString() : text.left(5);
-}
-
-QVariant uhrzeitOderNull(const QString& text)
-{
-    return text.trimmed().isEmpty() ? QVariant(0) : QVariant(text.trimmed());
-}
 
 }  // namespace
 
@@ -78,8 +67,8 @@ std::optional<TStallFelder> ladeStall(int id)
     f.ansprechpartner = t->feldAlsText("Ansprechpartner");
     f.telefonPrivat = t->feldAlsText("ATelefonPrivat");
     f.telefonHandy = t->feldAlsText("ATelefonHandy");
-    f.erreichVon = uhrzeitAus(*t, "AErreichVon");
-    f.erreichBis = uhrzeitAus(*t, "AErreichBis");
+    f.erreichVon = erreichbarAus(t->feldAlsText("AErreichVon"));
+    f.erreichBis = erreichbarAus(t->feldAlsText("AErreichBis"));
     f.blz = BLZAuto == 1 ? formatiereBLZ(t->feldAlsText("BLZ")) : t->feldAlsText("BLZ");
     f.bank = t->feldAlsText("bank");
     f.kontoNr = t->feldAlsText("KontoNr");
@@ -104,8 +93,8 @@ TStallGespeichert speichereStall(const TStallFelder& f, int id, int fuerBesitzer
         .setze(QStringLiteral("Ansprechpartner"), f.ansprechpartner)
         .setze(QStringLiteral("ATelefonPrivat"), f.telefonPrivat)
         .setze(QStringLiteral("ATelefonHandy"), f.telefonHandy)
-        .setze(QStringLiteral("AErreichVon"), uhrzeitOderNull(f.erreichVon))
-        .setze(QStringLiteral("AErreichBis"), uhrzeitOderNull(f.erreichBis))
+        .setze(QStringLiteral("AErreichVon"), erreichbarWert(f.erreichVon))
+        .setze(QStringLiteral("AErreichBis"), erreichbarWert(f.erreichBis))
         .setze(QStringLiteral("BLZ"), BLZAuto == 1 ? entferneLeerzeichen(f.blz) : f.blz)
         .setze(QStringLiteral("bank"), f.bank)
         .setze(QStringLiteral("KontoNr"), f.kontoNr)

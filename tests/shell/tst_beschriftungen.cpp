@@ -18,10 +18,12 @@
 #include "ufrmServerZugang.h"
 #include "ufrmAbout.h"
 #include "ufrmInitial.h"
+#include "ufrmLieferung.h"
 #include "ufrmLogin.h"
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmPferdNeu.h"
+#include "ufrmTelefonbuch.h"
 
 #include <functional>
 
@@ -140,6 +142,10 @@ private Q_SLOTS:
         QTest::newRow("Mandanten") << std::function<QWidget*()>([] { return new TfrmMandanten; });
         QTest::newRow("Kalender") << std::function<QWidget*()>([] { return new TfrmKalender(QStringLiteral("05.03.2026")); });
         QTest::newRow("Notiz") << std::function<QWidget*()>([] { return new TfrmMiniEdit; });
+        QTest::newRow("Telefon ändern") << std::function<QWidget*()>([] {
+            return new TfrmTelefonAendern(TTelefonArt::Lieferant, 1);
+        });
+        QTest::newRow("Lieferung") << std::function<QWidget*()>([] { return new TfrmLieferung(1); });
     }
     void dialogeZeigenAllesGanz()
     {

@@ -41,6 +41,10 @@
 #include "ufrmPferde.h"
 #include "ufrmSkonto.h"
 #include "ufrmStall.h"
+#include "ufrmLieferant.h"
+#include "ufrmMitarbeiter.h"
+#include "ufrmTelefonbuch.h"
+#include "ufrmLieferung.h"
 
 #include <QAction>
 #include <QDir>
@@ -117,7 +121,9 @@ private Q_SLOTS:
         for (QWidget* w : {static_cast<QWidget*>(frmBesitzer), static_cast<QWidget*>(frmPferde),
                            static_cast<QWidget*>(frmStall), static_cast<QWidget*>(frmAuftrag),
                            static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen),
-                           static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung)})
+                           static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung),
+                           static_cast<QWidget*>(frmLieferant), static_cast<QWidget*>(frmMitarbeiter),
+                           static_cast<QWidget*>(frmTelefonbuch)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -144,6 +150,9 @@ private Q_SLOTS:
         QTest::newRow("Kasse") << "Kasse" << "frmKasse" << false;
         QTest::newRow("Offene Posten") << "Offene Posten" << "frmMahnung" << false;
         QTest::newRow("HBCI") << "HBCI" << "frmHBCI" << false;
+        QTest::newRow("Lieferanten") << "Lieferanten" << "frmLieferant" << true;
+        QTest::newRow("Mitarbeiter") << "Mitarbeiter" << "frmMitarbeiter" << true;
+        QTest::newRow("Telefonbuch") << "Telefonbuch" << "frmTelefonbuch" << false;
     }
     void arbeitsfenster()
     {
@@ -241,6 +250,8 @@ private Q_SLOTS:
         QTest::newRow("frmInternet") << 7 << "help/programm.html#update";
         QTest::newRow("AboutBox") << 8 << "help/programm.html#info";
         QTest::newRow("frmInitial") << 9 << "help/programm.html#erste";
+        QTest::newRow("frmTelefonAendern") << 10 << "help/telefonbuch.html#aendern";
+        QTest::newRow("frmLieferung") << 11 << "help/vorgaenge.html#lieferung";
     }
     void dialogeMitF1()
     {
@@ -258,6 +269,8 @@ private Q_SLOTS:
         case 7: dialog = std::make_unique<TfrmInternet>(); break;
         case 8: dialog = std::make_unique<TAboutBox>(); break;
         case 9: dialog = std::make_unique<TfrmInitial>(); break;
+        case 10: dialog = std::make_unique<TfrmTelefonAendern>(TTelefonArt::Kunde, 1); break;
+        case 11: dialog = std::make_unique<TfrmLieferung>(1); break;
         }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

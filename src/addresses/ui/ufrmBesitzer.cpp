@@ -3,6 +3,10 @@
 // records and contacts in ufrmBesitzerVerweise.cpp.
 #include "ufrmBesitzer.h"
 
+#include "ufrmLieferant.h"
+#include "ufrmMitarbeiter.h"
+#include "ufrmTelefonbuch.h"
+
 #include "VL_Menu.h"
 #include "besitzerDetailU.h"
 #include "besitzerU.h"
@@ -523,6 +527,10 @@ void registriereAdressenFenster()
 {
     installiereBankAuswahl();
     registriereFenster(QString::fromUtf8(TfrmBesitzer::sTabWort), TModul::Adressen, frmBesitzer);
+    registriereFenster(TModul::Adressen, frmLieferant);
+    registriereFenster(TModul::Adressen, frmTelefonbuch);
+    // Staff belong with the stables to the team's right.
+    registriereFenster(TModul::Staelle, frmMitarbeiter);
     registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen,
                       [](QWidget* eltern, int, const QString& zusatz) { return neuerBesitzerDialog(eltern, zusatz); });
     registriereDialog(QStringLiteral("LieferantNeu"), TModul::Adressen, [](QWidget* eltern, qint64) -> qint64 {

@@ -218,7 +218,7 @@ QVariant lesbareSchrift(const QString& farbe);
 // brings it to the front, makes the customer current and shows it.
 TfrmBesitzer* zeigeBesitzerFenster(int besitzerId);
 
-// Registers the customer window ("Adressen") and the commands of the
-// postcode and bank windows with the main window's registry, and installs
+// Registers the customer window ("Adressen"), the supplier, staff and phone
+// book windows and the commands of the postcode and bank windows with the main window's registry, and installs
 // the bank choice dialog.
 void registriereAdressenFenster();

@@ -4,6 +4,8 @@
 // clipboard, e-mail, web page, skype, map).
 #include "ufrmBesitzer.h"
 
+#include "uFotoAblage.h"
+
 #include "TagViewer.h"
 #include "besitzerDetailU.h"
 #include "besitzerKontaktU.h"
@@ -68,35 +70,6 @@ QLabel* hinweisFeld(QWidget* eltern, const char* name, const QString& text)
     hinweis->hide();
     return hinweis;
 }
-
-// A photo panel that takes one dropped file.
-class TFotoAblage : public QWidget {
-public:
-    TFotoAblage(QWidget* eltern, std::function<void(const QString&)> abgelegt)
-        : QWidget(eltern), m_abgelegt(std::move(abgelegt))
-    {
-        setAcceptDrops(true);
-    }
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* ereignis) override
-    {
-        if (ereignis->mimeData()->hasUrls()) ereignis->acceptProposedAction();
-    }
-    void dropEvent(QDropEvent* ereignis) override
-    {
-        const QList<QUrl> dateien = ereignis->mimeData()->urls();
-        if (dateien.size() != 1) {
-            zeigeInfo(QStringLiteral("Bitte nur 1 Datei droppen!"));
-            return;
-        }
-        if (dateien.front().isLocalFile()) m_abgelegt(dateien.front().toLocalFile());
-        ereignis->acceptProposedAction();
-    }
-
-private:
-    std::function<void(const QString&)> m_abgelegt;
-};
 
 } // namespace
 

@@ -113,6 +113,9 @@ public:
     // Asks for the shoeing date of the active horse page ("Termin ändern");
     // a page without horse link gets one on the order's date first.
     void aendereTermin();
+    // The delivery of the supplier order shown ("Lieferung"); the list and
+    // the detail show what it stored.
+    void btnLieferungClick();
 
     // ---- State -----------------------------------------------------------------
     bool bBruttoAnzeige = false;     // amounts shown gross

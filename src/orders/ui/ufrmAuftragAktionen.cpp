@@ -2,6 +2,7 @@
 // printing through the print dialog, cancelling an invoice, the recycle bin,
 // and the customer or supplier of the detail in its own window.
 #include "ufrmAuftrag.h"
+#include "ufrmLieferung.h"
 
 #include "auftragKopfU.h"
 #include "auftragListeU.h"
@@ -160,6 +161,18 @@ void TfrmAuftrag::btnEditBemerkungClick()
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }
+}
+
+void TfrmAuftrag::btnLieferungClick()
+{
+    const int id = lstvAuftraege->gewaehlteId();
+    if (id <= 0 || !bLieferantenAuftrag || !darfDatensatzVerlassen())
+        return;
+    if (!zeigeLieferung(id, this))
+        return;
+    lstvAuftraege->ladeNeu();
+    lstvAuftraege->waehleId(id);
+    ladeAuftrag(id);
 }
 
 void TfrmAuftrag::aendereTermin()

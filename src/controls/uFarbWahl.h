@@ -1,5 +1,5 @@
 #pragma once
-// The colour dialog of the settings windows. Tests put a scripted choice in
+// The colour dialog of the settings and record windows. Tests put a scripted choice in
 // its place, as the dialog service does for messages and questions.
 #include <QColor>
 #include <functional>

@@ -1,0 +1,157 @@
+#include "lieferantDetailU.h"
+
+#include "LieferantU.h"
+#include "uAllgemein.h"
+#include "uDB.h"
+#include "uDeutscheSortierung.h"
+#include "uErreichbar.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uNeueZeile.h"
+#include "uPapierkorbEintrag.h"
+#include "uSortierSpalte.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+
+int nAktLieferant = 0;
+
+namespace {
+
+const QString sLieferant = QStringLiteral("lieferant");
+const QString sId = QStringLiteral("id");
+
+// A number field as typed: comma or point, empty for none.
+double zahlOderNull(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() ? 0.0 : textZuZahl(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), QLatin1Char('.'));
+}
+
+qint64 ganzzahlOderNull(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 wert = t.toLongLong(&ok);
+    if (!ok)
+        keinGueltigerIntegerwert(t);
+    return wert;
+}
+
+}  // namespace
+
+TSqlBedingung baueLieferantenListenSQL(const TLieferantenListenFilter& filter, bool einzelsatz, int id)
+{
+    TSqlBedingung abfrage;
+    abfrage.sql = QStringLiteral("SELECT * FROM lieferant WHERE (papierkorb = 0)");
+    if (einzelsatz) {
+        abfrage.sql += QStringLiteral(" AND (id = ?)");
+        abfrage.parameter << id;
+        return abfrage;
+    }
+    abfrage.sql += QStringLiteral(" AND (id <> 0)");
+    // Only a column the table has reaches the SQL text.
+    const QString spalte = QStringLiteral("[%1]").arg(sortierSpalte(sLieferant, filter.sortFeld));
+    haengeAn(abfrage.sql, abfrage.parameter, listenSuche(spalte, filter.suchtext));
+    abfrage.sql += QStringLiteral(" ORDER BY ") + deutschSortiert(spalte) +
+                   (filter.aufsteigend ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) + QStringLiteral(", id");
+    return abfrage;
+}
+
+std::optional<TLieferantFelder> ladeLieferant(int id)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM lieferant WHERE id = ?"), {id});
+    if (t->istEnde())
+        return std::nullopt;
+    TLieferantFelder f;
+    f.name = t->feldAlsText("Name");
+    f.zusatz = t->feldAlsText("Zusatz");
+    f.strasse = t->feldAlsText("strasse");
+    f.plz = t->feldAlsText("PLZ");
+    f.ort = t->feldAlsText("Ort");
+    f.telefon = t->feldAlsText("Telefon");
+    f.fax = t->feldAlsText("FAX");
+    f.url = t->feldAlsText("url");
+    f.email = t->feldAlsText("email");
+    f.anrede = t->feldAlsText("Anrede");
+    f.ansprechpartner = t->feldAlsText("Ansprechpartner");
+    f.telefonPrivat = t->feldAlsText("ATelefonPrivat");
+    f.telefonHandy = t->feldAlsText("ATelefonHandy");
+    f.aemail = t->feldAlsText("aemail");
+    f.erreichVon = erreichbarAus(t->feldAlsText("AErreichVon"));
+    f.erreichBis = erreichbarAus(t->feldAlsText("AErreichBis"));
+    f.zahlungsbed = t->feldAlsText("zahlungsbed");
+    f.zahlungsweise = t->feldAlsText("zahlungsweise");
+    f.skonto = zahlZuText(t->feldAlsFloat("skonto"), formatEinstellungen().dezimalTrenner);
+    f.skontotage = QString::number(t->feldAlsInt("skontotage"));
+    f.blz = BLZAuto == 1 ? formatiereBLZ(t->feldAlsText("BLZ")) : t->feldAlsText("BLZ");
+    f.bank = t->feldAlsText("bank");
+    f.kontoNr = t->feldAlsText("KontoNr");
+    f.iban = t->feldAlsText("iban");
+    f.kreditorNr = t->istNull("KreditorNr") ? QString() : QString::number(t->feldAlsInt64("KreditorNr"));
+    return f;
+}
+
+TLieferantGespeichert speichereLieferant(const TLieferantFelder& f, int id)
+{
+    if (f.name.trimmed().isEmpty())
+        return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
+    const bool neu = id == 0;
+    // Every conversion before the first write.
+    const double skonto = zahlOderNull(f.skonto);
+    const qint64 skontotage = ganzzahlOderNull(f.skontotage);
+    const bool kreditorAutomatisch = AutoKreditor == 1;
+    const qint64 kreditorNr = kreditorAutomatisch ? 0 : ganzzahlOderNull(f.kreditorNr);
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("fibu"), neu ? 0 : -1)
+        .setze(QStringLiteral("Name"), f.name.trimmed())
+        .setze(QStringLiteral("Zusatz"), f.zusatz)
+        .setze(QStringLiteral("strasse"), f.strasse)
+        .setze(QStringLiteral("PLZ"), f.plz)
+        .setze(QStringLiteral("Ort"), f.ort)
+        .setze(QStringLiteral("Telefon"), f.telefon)
+        .setze(QStringLiteral("FAX"), f.fax)
+        .setze(QStringLiteral("Anrede"), f.anrede)
+        .setze(QStringLiteral("Ansprechpartner"), f.ansprechpartner)
+        .setze(QStringLiteral("ATelefonPrivat"), f.telefonPrivat)
+        .setze(QStringLiteral("ATelefonHandy"), f.telefonHandy)
+        .setze(QStringLiteral("AErreichVon"), erreichbarWert(f.erreichVon))
+        .setze(QStringLiteral("AErreichBis"), erreichbarWert(f.erreichBis))
+        .setze(QStringLiteral("BLZ"), entferneLeerzeichen(f.blz))
+        .setze(QStringLiteral("bank"), f.bank)
+        .setze(QStringLiteral("KontoNr"), f.kontoNr)
+        .setze(QStringLiteral("iban"), f.iban);
+    if (!kreditorAutomatisch)
+        zeile.setze(QStringLiteral("KreditorNr"), kreditorNr);
+    zeile.setze(QStringLiteral("url"), f.url)
+        .setze(QStringLiteral("email"), f.email)
+        .setze(QStringLiteral("aemail"), f.aemail)
+        .setze(QStringLiteral("zahlungsbed"), f.zahlungsbed)
+        .setze(QStringLiteral("zahlungsweise"), f.zahlungsweise)
+        .setze(QStringLiteral("skonto"), skonto)
+        .setze(QStringLiteral("skontotage"), skontotage);
+    TTransaktion transaktion(*DBase);
+    if (neu) {
+        if (kreditorAutomatisch)
+            zeile.setze(QStringLiteral("KreditorNr"), naechsteKreditorNrImBlock());
+        id = fuegeDatensatzEin(*DBase, sLieferant, sId, setzeErstellung(zeile));
+    } else {
+        schreibeAenderung(*DBase, sLieferant, sId, id, zeile);
+    }
+    transaktion.bestaetige();
+    return {id, {}};
+}
+
+QString vorschlagKreditorNrFenster()
+{
+    return AutoKreditor == 1 ? QString::number(naechsteKreditorNrImBlock()) : QString();
+}
+
+void verschiebeLieferantInPapierkorb(int id, const QString& name)
+{
+    TTransaktion transaktion(*DBase);
+    schreibeAenderung(*DBase, sLieferant, sId, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
+    legeInPapierkorb(name, QStringLiteral("Lieferant"), id);
+    transaktion.bestaetige();
+}

@@ -1,0 +1,163 @@
+#include "mitarbeiterU.h"
+
+#include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uDeutscheSortierung.h"
+#include "uFormat.h"
+#include "uNeueZeile.h"
+#include "uNummernBlock.h"
+#include "uPapierkorbEintrag.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+
+int nAktMitarbeiter = 0;
+
+namespace {
+
+const QString sMitarbeiter = QStringLiteral("mitarbeiter");
+const QString sId = QStringLiteral("id");
+
+// The staff colours of the lists and the planner come from the cache.
+void frischePufferAuf()
+{
+    puffer_MitarbeiterFarben(*DBase);
+}
+
+}  // namespace
+
+QString holeMitarbeiterName(int mitarbeiterId)
+{
+    const auto t =
+        DBase->oeffneAbfrage(QStringLiteral("SELECT name, vorname, id FROM mitarbeiter WHERE id = ?"), {mitarbeiterId});
+    if (t->istEnde())
+        return {};
+    QString name = t->feldAlsText("name");
+    const QString vorname = t->feldAlsText("vorname");
+    if (!vorname.isEmpty())
+        name += QStringLiteral(", ") + vorname;
+    const qint64 id = t->feldAlsInt64("id");
+    if (id != 0)
+        name += QStringLiteral("  (") + QString::number(id) + QLatin1Char(')');
+    return name;
+}
+
+qint64 naechsteMitarbeiterNr()
+{
+    return naechsteNummerImBlock(*DBase, sMitarbeiter, QStringLiteral("nr"), TNummernArt::Mitarbeiter, 1);
+}
+
+TSqlBedingung baueMitarbeiterListenSQL(bool einzelsatz, int id)
+{
+    TSqlBedingung abfrage;
+    abfrage.sql = QStringLiteral("SELECT * FROM mitarbeiter WHERE (papierkorb = 0)");
+    if (einzelsatz) {
+        abfrage.sql += QStringLiteral(" AND (id = ?)");
+        abfrage.parameter << id;
+        return abfrage;
+    }
+    abfrage.sql += QStringLiteral(" AND (id <> 0) ORDER BY ") + deutschSortiert(QStringLiteral("name")) +
+                   QStringLiteral(" ASC, ") + deutschSortiert(QStringLiteral("vorname")) + QStringLiteral(", id");
+    return abfrage;
+}
+
+std::optional<TMitarbeiterFelder> ladeMitarbeiter(int id)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM mitarbeiter WHERE id = ?"), {id});
+    if (t->istEnde())
+        return std::nullopt;
+    TMitarbeiterFelder f;
+    f.nr = t->feldAlsText("nr");
+    f.farbe = t->istNull("farbe") ? 16777215 : t->feldAlsInt64("farbe");
+    f.anrede = t->feldAlsText("anrede");
+    f.name = t->feldAlsText("name");
+    f.vorname = t->feldAlsText("vorname");
+    f.kuerzel = t->feldAlsText("kuerzel");
+    f.strasse = t->feldAlsText("strasse");
+    f.plz = t->feldAlsText("plz");
+    f.ort = t->feldAlsText("ort");
+    const double geburtstag = t->feldAlsFloat("geburtstag");
+    f.geburtstag = geburtstag > 0 ? datumZuText(geburtstag) : QString();
+    f.position = t->feldAlsText("position");
+    f.telefon = t->feldAlsText("telefon");
+    f.telefonPrivat = t->feldAlsText("telefonprivat");
+    f.telefonHandy = t->feldAlsText("telefonhandy");
+    f.fax = t->feldAlsText("fax");
+    f.email = t->feldAlsText("email");
+    f.bemerkung = t->feldAlsText("bemerkung");
+    f.foto = t->feldAlsText("foto");
+    return f;
+}
+
+TMitarbeiterGespeichert speichereMitarbeiter(const TMitarbeiterFelder& f, int id)
+{
+    if (f.name.trimmed().isEmpty())
+        return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
+    const bool neu = id == 0;
+    // Every conversion before the first write.
+    const QString nrText = f.nr.trimmed();
+    qint64 nr = 0;
+    if (!nrText.isEmpty()) {
+        bool ok = false;
+        nr = nrText.toLongLong(&ok);
+        if (!ok)
+            keinGueltigerIntegerwert(nrText);
+    }
+    const QString geburtstagText = f.geburtstag.trimmed();
+    const QVariant geburtstag = geburtstagText.isEmpty() || geburtstagText == QLatin1String("0")
+                                    ? QVariant()
+                                    : QVariant(datumTextZuTagesnummer(geburtstagText));
+    TTransaktion transaktion(*DBase);
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("nr"), nrText.isEmpty() ? naechsteMitarbeiterNr() : nr)
+        .setze(QStringLiteral("farbe"), f.farbe)
+        .setze(QStringLiteral("anrede"), f.anrede)
+        .setze(QStringLiteral("name"), f.name.trimmed())
+        .setze(QStringLiteral("vorname"), f.vorname)
+        .setze(QStringLiteral("kuerzel"), f.kuerzel)
+        .setze(QStringLiteral("strasse"), f.strasse)
+        .setze(QStringLiteral("plz"), f.plz)
+        .setze(QStringLiteral("ort"), f.ort)
+        .setze(QStringLiteral("geburtstag"), geburtstag)
+        .setze(QStringLiteral("position"), f.position)
+        .setze(QStringLiteral("telefon"), f.telefon)
+        .setze(QStringLiteral("telefonprivat"), f.telefonPrivat)
+        .setze(QStringLiteral("telefonhandy"), f.telefonHandy)
+        .setze(QStringLiteral("fax"), f.fax)
+        .setze(QStringLiteral("email"), f.email)
+        .setze(QStringLiteral("bemerkung"), f.bemerkung);
+    if (neu) {
+        if (!f.foto.isEmpty())
+            zeile.setze(QStringLiteral("foto"), f.foto);
+        id = fuegeDatensatzEin(*DBase, sMitarbeiter, sId, setzeErstellung(zeile));
+    } else {
+        schreibeAenderung(*DBase, sMitarbeiter, sId, id, zeile);
+    }
+    transaktion.bestaetige();
+    frischePufferAuf();
+    return {id, {}};
+}
+
+QString mitarbeiterKuerzel(const QString& vorname, const QString& name)
+{
+    return vorname.trimmed().left(1) + name.trimmed().left(1);
+}
+
+void setzeMitarbeiterFarbe(int id, qint64 farbe)
+{
+    schreibeAenderung(*DBase, sMitarbeiter, sId, id, TDatensatz().setze(QStringLiteral("farbe"), farbe));
+    frischePufferAuf();
+}
+
+void setzeMitarbeiterFoto(int id, const QString& pfad)
+{
+    schreibeAenderung(*DBase, sMitarbeiter, sId, id,
+                      TDatensatz().setze(QStringLiteral("foto"), pfad.isEmpty() ? QVariant() : QVariant(pfad)));
+}
+
+void verschiebeMitarbeiterInPapierkorb(int id, const QString& name)
+{
+    TTransaktion transaktion(*DBase);
+    schreibeAenderung(*DBase, sMitarbeiter, sId, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
+    legeInPapierkorb(name, QStringLiteral("Mitarbeiter"), id);
+    transaktion.bestaetige();
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The supplier window ("Lieferanten"): the list of suppliers with search,
+// letter buttons and sort, and the detail of one supplier with its address,
+// contact person and the hours the contact can be reached, phone and
+// internet, payment terms, bank data, creditor number and notes. From a
+// supplier it opens the cash book on that supplier's entries and the
+// article catalogue on its articles. What it does with the data is
+// lieferantDetailU's.
+#include "lieferantDetailU.h"
+#include "uStammFenster.h"
+
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TBankFelder;
+
+class TfrmLieferant : public TStammFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Lieferanten";
+    explicit TfrmLieferant(QWidget* parent = nullptr);
+    ~TfrmLieferant() override;
+
+    // Selects the supplier and shows its detail; false (nothing changed
+    // but the message) when the list does not hold it.
+    Q_INVOKABLE bool zeigeLieferant(int id);
+    // The same for nAktLieferant.
+    bool zeigeLieferant() { return zeigeLieferant(nAktLieferant); }
+    Q_INVOKABLE void neuerLieferant();
+    // Fills the list; with einzelsatz the row of that supplier is refreshed
+    // (added when missing) and selected.
+    void fuelleListe(bool einzelsatz, int id);
+    // The list's query (the print dialog prints it).
+    TSqlBedingung baueListenSQL(bool einzelsatz, int id) const;
+    bool speichereLieferant();
+    void btnKillClick();
+
+    TListenAnsicht* liste() const { return lstvLieferant; }
+
+    // The second level of the bar.
+    enum TVerweis { mKasse = 1, mArtikel = 2 };
+
+protected:
+    void fuelleListe() override;
+    void ladeDetail(int id) override;
+    bool speichereDatensatz() override { return speichereLieferant(); }
+    void neuerDatensatz() override { neuerLieferant(); }
+    void loescheDatensatz() override { btnKillClick(); }
+    void merkeAktuell(int id) override;
+    void baueZweiteEbene() override;
+    void zweiteEbeneGeklickt(int id) override;
+
+private:
+    QWidget* baueListe();
+    QWidget* baueDetail();
+    QWidget* baueSeiteInfo();
+    QWidget* baueSeiteZahlung();
+    QWidget* baueSeiteBank();
+    QWidget* baueSeiteFibu();
+    QWidget* baueSeiteNotizen();
+    void leereDetail();
+    TLieferantFelder sammleFelder() const;
+    void fuelleNotizenVon(int id);
+    void oeffneVerweis(const QString& fenster);
+
+    QLineEdit* editSuche = nullptr;
+    QComboBox* cmbSortier = nullptr;
+    QToolButton* btnSort = nullptr;
+    QCheckBox* chkAlle = nullptr;
+    TListenAnsicht* lstvLieferant = nullptr;
+
+    QLabel* lblName = nullptr;
+    QLineEdit* editName = nullptr;
+    QLineEdit* editZusatz = nullptr;
+    QLineEdit* editStrasse = nullptr;
+    QLineEdit* editPLZ = nullptr;
+    QComboBox* cmbOrt = nullptr;
+    QComboBox* cmbAnrede = nullptr;
+    QLineEdit* editAnsprechpartner = nullptr;
+    QLineEdit* editATelefon = nullptr;
+    QLineEdit* editAHandy = nullptr;
+    QLineEdit* editAEmail = nullptr;
+    QComboBox* cmbVon = nullptr;
+    QComboBox* cmbBis = nullptr;
+    QTabWidget* pcLieferant = nullptr;
+    QLineEdit* editTelefon = nullptr;
+    QLineEdit* editFax = nullptr;
+    QLineEdit* editURL = nullptr;
+    QLineEdit* editEmail = nullptr;
+    QLineEdit* editZahlungsbed = nullptr;
+    QLineEdit* editZahlungsweise = nullptr;
+    QDoubleSpinBox* editSkonto = nullptr;
+    QSpinBox* editSkontoTage = nullptr;
+    QLineEdit* editBLZ = nullptr;
+    QLineEdit* editBank = nullptr;
+    QLineEdit* editBIC = nullptr;
+    QLineEdit* editKontoNr = nullptr;
+    QLineEdit* editIBAN = nullptr;
+    QFrame* shpIBAN = nullptr;
+    TBankFelder* m_bank = nullptr;
+    QLineEdit* editKreditorNr = nullptr;
+    QTableWidget* grdNotizen = nullptr;
+    QList<QToolButton*> m_notizKnoepfe;
+};
+
+extern QPointer<TfrmLieferant> frmLieferant;

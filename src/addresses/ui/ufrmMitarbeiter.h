@@ -1,0 +1,97 @@
+#pragma once
+// The staff window ("Mitarbeiter"): the list of the staff by name and the
+// detail of one staff member with staff number, colour, salutation, names,
+// initials, address, birthday, position, phones, e-mail, photo and notes.
+// From a staff member it opens the orders window on that member's orders
+// and the cash book on that member's entries. What it does with the data
+// is mitarbeiterU's.
+#include "mitarbeiterU.h"
+#include "uStammFenster.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+
+class TfrmMitarbeiter : public TStammFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Mitarbeiter";
+    explicit TfrmMitarbeiter(QWidget* parent = nullptr);
+    ~TfrmMitarbeiter() override;
+
+    Q_INVOKABLE bool zeigeMitarbeiter(int id);
+    Q_INVOKABLE void neuerMitarbeiter();
+    void fuelleListe(bool einzelsatz, int id);
+    bool speichereMitarbeiter();
+    void btnKillClick();
+    // The colour dialog for the selected staff member ("...").
+    void waehleFarbe();
+    // The photo: chosen, dropped or none; a stored staff member's is written at once.
+    void setzeFoto(const QString& datei);
+
+    TListenAnsicht* liste() const { return lstvMitarbeiter; }
+
+    enum TVerweis { mVorgaenge = 1, mKasse = 2 };
+
+protected:
+    void fuelleListe() override;
+    void ladeDetail(int id) override;
+    bool speichereDatensatz() override { return speichereMitarbeiter(); }
+    void neuerDatensatz() override { neuerMitarbeiter(); }
+    void loescheDatensatz() override { btnKillClick(); }
+    void merkeAktuell(int id) override;
+    void baueZweiteEbene() override;
+    void zweiteEbeneGeklickt(int id) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QWidget* baueListe();
+    QWidget* baueDetail();
+    QWidget* baueSeiteInfo();
+    QWidget* baueSeiteFoto();
+    QWidget* baueSeiteNotizen();
+    void leereDetail();
+    TMitarbeiterFelder sammleFelder() const;
+    void zeigeFarbe(qint64 farbe);
+    void zeigeFoto();
+    void fuelleNotizenVon(int id);
+
+    TListenAnsicht* lstvMitarbeiter = nullptr;
+    QLabel* lblName = nullptr;
+    QLineEdit* editNr = nullptr;
+    QFrame* shpFarbe = nullptr;
+    QComboBox* cmbAnrede = nullptr;
+    QLineEdit* editName = nullptr;
+    QLineEdit* editVorname = nullptr;
+    QLineEdit* editKuerzel = nullptr;
+    QLineEdit* editStrasse = nullptr;
+    QLineEdit* editPLZ = nullptr;
+    QComboBox* cmbOrt = nullptr;
+    QLineEdit* editGeburtstag = nullptr;
+    QComboBox* cmbPosition = nullptr;
+    QTabWidget* pcMitarbeiter = nullptr;
+    QLineEdit* editTelefon = nullptr;
+    QLineEdit* editTelefonPrivat = nullptr;
+    QLineEdit* editTelefonHandy = nullptr;
+    QLineEdit* editFax = nullptr;
+    QLineEdit* editEmail = nullptr;
+    QPlainTextEdit* memoBemerkung = nullptr;
+    QGroupBox* grpFoto = nullptr;
+    QWidget* pnlFoto = nullptr;
+    QLabel* imgFoto = nullptr;
+    QLabel* lblFotoDrop = nullptr;
+    QTableWidget* grdNotizen = nullptr;
+    QList<QToolButton*> m_notizKnoepfe;
+    qint64 m_farbe = 16777215;
+    QString m_foto;
+};
+
+extern QPointer<TfrmMitarbeiter> frmMitarbeiter;

@@ -1,0 +1,194 @@
+// The supplier window driven as the user drives it: opened from the menu,
+// the list with its search, a supplier saved with its reachable hours and
+// creditor number, the cash-book and article jumps, the recycle bin; and
+// the window on the demo database.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "uBefehlsLeiste.h"
+#include "uFensterRegister.h"
+#include "uHauptmenue.h"
+#include "uListenModell.h"
+#include "uRechte.h"
+#include "ufrmBesitzer.h"
+#include "ufrmLieferant.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// A window of another subsystem as far as the supplier window asks it.
+class TKontextProbe : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    Q_INVOKABLE void zeigeKontext(const QString& kontext) { kontexte << kontext; }
+    QStringList kontexte;
+};
+QPointer<TKontextProbe> frmKasseProbe;
+QPointer<TKontextProbe> frmArtikelProbe;
+
+QStringList namen(TfrmLieferant* f)
+{
+    QStringList n;
+    for (int i = 0; i < f->liste()->anzahl(); ++i)
+        n << f->liste()->modell()->text(i, 0);
+    return n;
+}
+
+}  // namespace
+
+class TestLieferantFenster : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTabProtokoll m_tabs;
+    TTestDialoge* m_dialoge = nullptr;
+
+    TfrmLieferant* oeffne()
+    {
+        TfrmLieferant* f = oeffneArbeitsfenster(frmLieferant);
+        f->resize(1000, 600);
+        f->show();
+        return f;
+    }
+
+    void kleineDb()
+    {
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
+            "INSERT INTO lieferant (id, name, strasse, plz, ort, ansprechpartner, kreditornr, papierkorb) VALUES "
+            "(1, 'Ärztebedarf Maier', 'Hauptstr. 1', '27283', 'Verden', 'Frau Maier', 70001, 0), "
+            "(2, 'Beschlag & Co', 'Am Hafen 3', '28832', 'Achim', 'Herr Ohl', 70002, 0), "
+            "(3, 'Zange 24', '', '', 'Oyten', '', 70003, 0);"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        m_tabs.installiere();
+        m_dialoge = &installiereTestDialoge();
+        BLZAuto = 0;
+        PLZAuto = 0;
+        AutoKreditor = 1;
+        StartKreditor = 70000;
+        nIdBasis = 0;
+        nRechte = nAlleRechte;
+        sBenutzer = QStringLiteral("quosk");
+        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+    }
+    void cleanup()
+    {
+        delete frmLieferant;
+        delete frmKasseProbe;
+        delete frmArtikelProbe;
+        leereRegister();
+        DBase.reset();
+        TTabProtokoll::entferne();
+    }
+
+    void ausDemMenue()
+    {
+        kleineDb();
+        registriereAdressenFenster();
+        registriereFensterBefehle();
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuLieferanten")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuLieferanten")));
+        QVERIFY(frmLieferant);
+        QCOMPARE(frmLieferant->windowTitle(), QStringLiteral("< 3 > Lieferanten angezeigt"));
+    }
+
+    void listeUndSuche()
+    {
+        kleineDb();
+        TfrmLieferant* f = oeffne();
+        QCOMPARE(namen(f), (QStringList{"Ärztebedarf Maier", "Beschlag & Co", "Zange 24"}));
+        kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("är"));
+        QCOMPARE(namen(f), QStringList{"Ärztebedarf Maier"});
+        kind<QLineEdit>(f, "editSuche")->clear();
+        kind<QToolButton>(f, "btnBuchstabe_YZ")->click();
+        QCOMPARE(namen(f), QStringList{"Zange 24"});
+    }
+
+    void speichern()
+    {
+        kleineDb();
+        TfrmLieferant* f = oeffne();
+        klickeBefehl(f->befehle(), 0, TStammFenster::mNeu);
+        QCOMPARE(kind<QLineEdit>(f, "editKreditorNr")->text(), QStringLiteral("70004"));
+        klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Hufnagel \"Nord\""));
+        kind<QComboBox>(f, "cmbVon")->setCurrentIndex(32);
+        kind<QComboBox>(f, "cmbBis")->setCurrentIndex(96);
+        kind<QDoubleSpinBox>(f, "editSkonto")->setValue(2.5);
+        klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+        const int id = nAktLieferant;
+        QVERIFY(id > 3);
+        QCOMPARE(f->liste()->gewaehlteId(), id);
+        QCOMPARE(feld(QStringLiteral("SELECT name || '|' || AErreichVon || '|' || AErreichBis || '|' || kreditornr || '|' "
+                                     "|| skonto || '|' || fibu FROM lieferant WHERE id = %1").arg(id)),
+                 QStringLiteral("Hufnagel \"Nord\"|08:00|00:00|70004|2.5|0"));
+        // Read back as chosen.
+        QVERIFY(f->zeigeLieferant(2));
+        QVERIFY(f->zeigeLieferant(id));
+        QCOMPARE(kind<QComboBox>(f, "cmbVon")->currentText(), QStringLiteral("08:00"));
+        QCOMPARE(kind<QComboBox>(f, "cmbBis")->currentIndex(), 96);
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Hufnagel Nord"));
+        QVERIFY(f->speichereLieferant());
+        QCOMPARE(feld(QStringLiteral("SELECT name || '|' || fibu FROM lieferant WHERE id = %1").arg(id)),
+                 QStringLiteral("Hufnagel Nord|-1"));
+    }
+
+    void spruengeOeffnenDieFensterAufDiesenLieferanten()
+    {
+        kleineDb();
+        registriereFenster(QStringLiteral("Kasse"), TModul::Finanzen, frmKasseProbe);
+        registriereFenster(QStringLiteral("Artikel"), TModul::Abrechnung, frmArtikelProbe);
+        TfrmLieferant* f = oeffne();
+        QVERIFY(f->zeigeLieferant(2));
+        klickeBefehl(f->befehle(), 1, TfrmLieferant::mKasse);
+        QVERIFY(frmKasseProbe);
+        QCOMPARE(frmKasseProbe->kontexte, QStringList{"lieferanten;2"});
+        klickeBefehl(f->befehle(), 1, TfrmLieferant::mArtikel);
+        QVERIFY(frmArtikelProbe);
+        QCOMPARE(frmArtikelProbe->kontexte, QStringList{"lieferanten;2"});
+    }
+
+    void papierkorb()
+    {
+        kleineDb();
+        TfrmLieferant* f = oeffne();
+        QVERIFY(f->zeigeLieferant(3));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        klickeBefehl(f->befehle(), 0, TStammFenster::mLoeschen);
+        QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Soll \"Zange 24\" wirklich in den Papierkorb verschoben werden?"));
+        QCOMPARE(namen(f), (QStringList{"Ärztebedarf Maier", "Beschlag & Co"}));
+        // The last row went: the one before it is shown.
+        QCOMPARE(nAktLieferant, 2);
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Beschlag & Co"));
+        QCOMPARE(feld(QStringLiteral("SELECT tabelle FROM papierkorb WHERE [index] = 3")), QStringLiteral("Lieferant"));
+    }
+
+    void bild()
+    {
+        oeffneDemoKopie(m_ordner);
+        TfrmLieferant* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(f->liste()->anzahl() >= 3);
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmLieferant_liste.png"),
+                    {"lstvLieferant", "pnlBuchstaben", "cmbSortier", "mnuBefehle"});
+        QVERIFY(f->zeigeLieferant(f->liste()->modell()->zeile(0)->feldAlsInt("id")));
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmLieferant_detail.png"),
+                    {"editName", "editStrasse", "editPLZ", "cmbOrt", "editTelefon"});
+    }
+};
+
+TARNISEL_TEST_MAIN(TestLieferantFenster)
+#include "tst_lieferantfenster.moc"

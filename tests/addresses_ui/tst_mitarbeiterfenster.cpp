@@ -1,0 +1,171 @@
+// The staff window driven as the user drives it: opened from the menu, a
+// staff member saved with the proposed number and the initials, the colour
+// written at once, the orders and cash-book jumps, the recycle bin; and the
+// window on the demo database.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "uBefehlsLeiste.h"
+#include "uFarbWahl.h"
+#include "uFensterRegister.h"
+#include "uHauptmenue.h"
+#include "uListenModell.h"
+#include "uRechte.h"
+#include "ufrmBesitzer.h"
+#include "ufrmMitarbeiter.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+class TKontextProbe : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    Q_INVOKABLE void zeigeKontext(const QString& kontext) { kontexte << kontext; }
+    QStringList kontexte;
+};
+QPointer<TKontextProbe> frmVorgaengeProbe;
+QPointer<TKontextProbe> frmKasseProbe;
+
+}  // namespace
+
+class TestMitarbeiterFenster : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTabProtokoll m_tabs;
+    TTestDialoge* m_dialoge = nullptr;
+
+    TfrmMitarbeiter* oeffne()
+    {
+        TfrmMitarbeiter* f = oeffneArbeitsfenster(frmMitarbeiter);
+        f->resize(1000, 600);
+        f->show();
+        return f;
+    }
+
+    void kleineDb()
+    {
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
+            "INSERT INTO mitarbeiter (id, nr, name, vorname, ort, papierkorb) VALUES "
+            "(1, '9', 'Brandt', 'Jan', 'Verden', 0), (2, '10', 'Özdemir', 'Ali', 'Achim', 0);"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        m_tabs.installiere();
+        m_dialoge = &installiereTestDialoge();
+        PLZAuto = 0;
+        nIdBasis = 0;
+        nRechte = nAlleRechte;
+        sBenutzer = QStringLiteral("quosk");
+        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+    }
+    void cleanup()
+    {
+        delete frmMitarbeiter;
+        delete frmVorgaengeProbe;
+        delete frmKasseProbe;
+        setzeFarbWahl({});
+        leereRegister();
+        DBase.reset();
+        TTabProtokoll::entferne();
+    }
+
+    void ausDemMenue()
+    {
+        kleineDb();
+        registriereAdressenFenster();
+        registriereFensterBefehle();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuMitarbeiter1")));
+        QVERIFY(frmMitarbeiter);
+        QCOMPARE(frmMitarbeiter->windowTitle(), QStringLiteral("< 2 > Mitarbeiter angezeigt"));
+        QCOMPARE(frmMitarbeiter->liste()->modell()->text(0, 2), QStringLiteral("9"));
+    }
+
+    void neuerMitarbeiter()
+    {
+        kleineDb();
+        TfrmMitarbeiter* f = oeffne();
+        klickeBefehl(f->befehle(), 0, TStammFenster::mNeu);
+        // Numbers count as numbers: after 9 and 10 comes 11.
+        QCOMPARE(kind<QLineEdit>(f, "editNr")->text(), QStringLiteral("11"));
+        auto* vorname = kind<QLineEdit>(f, "editVorname");
+        auto* name = kind<QLineEdit>(f, "editName");
+        vorname->setText(QStringLiteral("Ida"));
+        name->setText(QStringLiteral("Brückner"));
+        Q_EMIT name->editingFinished();
+        QCOMPARE(kind<QLineEdit>(f, "editKuerzel")->text(), QStringLiteral("IB"));
+        kind<QLineEdit>(f, "editGeburtstag")->setText(QStringLiteral("24.12.1990"));
+        klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+        const int id = nAktMitarbeiter;
+        QVERIFY(id > 2);
+        QCOMPARE(feld(QStringLiteral("SELECT nr || '|' || name || '|' || kuerzel || '|' || (geburtstag > 0) FROM mitarbeiter "
+                                     "WHERE id = %1").arg(id)),
+                 QStringLiteral("11|Brückner|IB|1"));
+        QCOMPARE(f->liste()->anzahl(), 3);
+
+        // A birthday that is no date is reported and nothing changes.
+        kind<QLineEdit>(f, "editGeburtstag")->setText(QStringLiteral("32.13."));
+        QVERIFY(!f->speichereMitarbeiter());
+        QVERIFY(!m_dialoge->texte().isEmpty());
+        QCOMPARE(feld(QStringLiteral("SELECT (geburtstag > 0) FROM mitarbeiter WHERE id = %1").arg(id)), QStringLiteral("1"));
+    }
+
+    void farbeSofort()
+    {
+        kleineDb();
+        TfrmMitarbeiter* f = oeffne();
+        QVERIFY(f->zeigeMitarbeiter(2));
+        setzeFarbWahl([](const QColor&, QWidget*) { return QColor(255, 0, 0); });
+        f->waehleFarbe();
+        QCOMPARE(feld(QStringLiteral("SELECT farbe FROM mitarbeiter WHERE id = 2")), QString::number(0x0000FF));
+    }
+
+    void spruenge()
+    {
+        kleineDb();
+        registriereFenster(QStringLiteral("Vorgänge"), TModul::Abrechnung, frmVorgaengeProbe);
+        registriereFenster(QStringLiteral("Kasse"), TModul::Finanzen, frmKasseProbe);
+        TfrmMitarbeiter* f = oeffne();
+        QVERIFY(f->zeigeMitarbeiter(1));
+        klickeBefehl(f->befehle(), 1, TfrmMitarbeiter::mVorgaenge);
+        QVERIFY(frmVorgaengeProbe);
+        QCOMPARE(frmVorgaengeProbe->kontexte, QStringList{"mitarbeiter;1"});
+        klickeBefehl(f->befehle(), 1, TfrmMitarbeiter::mKasse);
+        QVERIFY(frmKasseProbe);
+        QCOMPARE(frmKasseProbe->kontexte, QStringList{"mitarbeiter;1"});
+    }
+
+    void papierkorb()
+    {
+        kleineDb();
+        TfrmMitarbeiter* f = oeffne();
+        QVERIFY(f->zeigeMitarbeiter(1));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        klickeBefehl(f->befehle(), 0, TStammFenster::mLoeschen);
+        QCOMPARE(f->liste()->anzahl(), 1);
+        QCOMPARE(feld(QStringLiteral("SELECT papierkorb FROM mitarbeiter WHERE id = 1")), QStringLiteral("1"));
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Özdemir"));
+    }
+
+    void bild()
+    {
+        oeffneDemoKopie(m_ordner);
+        TfrmMitarbeiter* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(f->liste()->anzahl() >= 2);
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmMitarbeiter_liste.png"), {"lstvMitarbeiter", "mnuBefehle"});
+        QVERIFY(f->zeigeMitarbeiter(f->liste()->modell()->zeile(0)->feldAlsInt("id")));
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmMitarbeiter_detail.png"), {"editNr", "editName", "editVorname"});
+    }
+};
+
+TARNISEL_TEST_MAIN(TestMitarbeiterFenster)
+#include "tst_mitarbeiterfenster.moc"

@@ -1,0 +1,183 @@
+// The phone book driven as the user drives it: opened from the menu, the
+// list over the three tables with its kinds and switches, an entry edited
+// through its dialog into its own table, the export through the shared list
+// export; and the window on the demo database.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "TestDateien.h"
+#include "uFensterRegister.h"
+#include "uHauptmenue.h"
+#include "uIni.h"
+#include "uListenModell.h"
+#include "uRechte.h"
+#include "ufrmBesitzer.h"
+#include "ufrmTelefonbuch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// "name|kind|private|mobile" per row.
+QStringList zeilen(TfrmTelefonbuch* f)
+{
+    QStringList z;
+    TListenModell* m = f->liste()->modell();
+    for (int i = 0; i < f->liste()->anzahl(); ++i)
+        z << QStringList{m->text(i, 0), m->text(i, 3), m->text(i, 5), m->text(i, 6)}.join(QLatin1Char('|'));
+    return z;
+}
+
+}  // namespace
+
+class TestTelefonbuchFenster : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTabProtokoll m_tabs;
+    TTestDialoge* m_dialoge = nullptr;
+
+    TfrmTelefonbuch* oeffne()
+    {
+        TfrmTelefonbuch* f = oeffneArbeitsfenster(frmTelefonbuch);
+        f->resize(1100, 500);
+        f->show();
+        return f;
+    }
+
+    void kleineDb()
+    {
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, telefonprivat, telefonhandy, deaktiv, papierkorb, nstatus) VALUES "
+            "(1, 'Ibsen', 'Kai', '0421 1', '0170 9', 0, 0, 0), (3, 'Kohl', 'Alt', '', '0160 5', 1, 0, 0);"
+            "INSERT INTO mitarbeiter (id, name, vorname, telefonprivat, telefonhandy, papierkorb) VALUES "
+            "(1, 'Iwan', 'Ole', '0422 7', '0171 1', 0);"
+            "INSERT INTO lieferant (id, name, zusatz, ATelefonPrivat, ATelefonHandy, papierkorb) VALUES "
+            "(1, 'Zange GmbH', 'Lager', '0423 3', '0152 4', 0);"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        m_tabs.installiere();
+        m_dialoge = &installiereTestDialoge();
+        nRechte = nAlleRechte;
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+    }
+    void cleanup()
+    {
+        delete frmTelefonbuch;
+        leereRegister();
+        DBase.reset();
+        TTabProtokoll::entferne();
+    }
+
+    void ausDemMenue()
+    {
+        kleineDb();
+        registriereAdressenFenster();
+        registriereFensterBefehle();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuTelefonbuch")));
+        QVERIFY(frmTelefonbuch);
+        QCOMPARE(frmTelefonbuch->windowTitle(), QStringLiteral("Telefonbuch < 3 > Einträge angezeigt"));
+    }
+
+    void listeUndSchalter()
+    {
+        kleineDb();
+        TfrmTelefonbuch* f = oeffne();
+        QCOMPARE(zeilen(f), (QStringList{"Ibsen|Kunde|0421 1|0170 9", "Iwan|Mitarbeiter|0422 7|0171 1",
+                                         "Zange GmbH|Lieferant|0423 3|0152 4"}));
+        kind<QCheckBox>(f, "chkDeaktiv")->setChecked(true);
+        QVERIFY(zeilen(f).contains(QStringLiteral("(d) Kohl|Kunde||0160 5")));
+        kind<QComboBox>(f, "cmbSortier")->setCurrentIndex(3);  // Mobil
+        QCOMPARE(zeilen(f).first(), QStringLiteral("Zange GmbH|Lieferant|0423 3|0152 4"));
+        // With "Alle" ticked a letter only moves the selection.
+        kind<QComboBox>(f, "cmbSortier")->setCurrentIndex(0);  // Name
+        kind<QToolButton>(f, "btnBuchstabe_K")->click();
+        QCOMPARE(f->liste()->anzahl(), 4);
+        QCOMPARE(f->liste()->gewaehlterText(0), QStringLiteral("(d) Kohl"));
+        kind<QCheckBox>(f, "chkAlle")->setChecked(false);
+        kind<QToolButton>(f, "btnBuchstabe_IJ")->click();
+        QCOMPARE(f->liste()->anzahl(), 2);
+    }
+
+    // A supplier's contact phones are written into lieferant, through the
+    // dialog the click on the row opens.
+    void bearbeitenSchreibtDieEigeneTabelle()
+    {
+        kleineDb();
+        TfrmTelefonbuch* f = oeffne();
+        f->liste()->waehleZeile(2);
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<TfrmTelefonAendern*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(!kind<QLineEdit>(dialog, "editEmail2")->isVisible());
+            QCOMPARE(kind<QLineEdit>(dialog, "editPrivat")->text(), QStringLiteral("0423 3"));
+            kind<QLineEdit>(dialog, "editMobil")->setText(QStringLiteral("0152 99"));
+            dialog->btnOKClick();
+        });
+        f->oeffneEintrag();
+        QCOMPARE(feld(QStringLiteral("SELECT ATelefonHandy FROM lieferant WHERE id = 1")), QStringLiteral("0152 99"));
+        QCOMPARE(feld(QStringLiteral("SELECT telefonhandy FROM besitzer WHERE id = 1")), QStringLiteral("0170 9"));
+        QCOMPARE(f->liste()->modell()->text(f->liste()->gewaehlteZeile(), 6), QStringLiteral("0152 99"));
+    }
+
+    void export_()
+    {
+        kleineDb();
+        TfrmTelefonbuch* f = oeffne();
+        const QString datei = m_ordner.filePath(QStringLiteral("telefon.csv"));
+        m_dialoge->dateien.enqueue(datei);
+        QMenu* menue = kind<QToolButton>(f, "btnExport")->menu();
+        QVERIFY(menue);
+        menue->findChild<QAction*>(QStringLiteral("mnuExCSV"))->trigger();
+        const QString inhalt = QString::fromUtf8(liesDatei(datei));
+        QVERIFY2(inhalt.contains(QStringLiteral("Zange GmbH;Lager;Lieferant;;0423 3;0152 4")), qPrintable(inhalt));
+    }
+
+    void schriftgroesseBleibt()
+    {
+        kleineDb();
+        TfrmTelefonbuch* f = oeffne();
+        f->setzeSchriftgroesse(12);
+        f->close();
+        QTRY_VERIFY(!frmTelefonbuch);
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("frmTelefonbuch"), QStringLiteral("schriftgroesse"), 0), 12);
+        QCOMPARE(oeffne()->schriftgroesse(), 12);
+    }
+
+    void bild()
+    {
+        oeffneDemoKopie(m_ordner);
+        TfrmTelefonbuch* f = oeffne();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(f->liste()->anzahl() > 10);
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmTelefonbuch.png"), {"lstvTelefon", "pnlBuchstaben", "cmbSortier"});
+        f->liste()->waehleZeile(0);
+        QStringList maengel;
+        QTimer::singleShot(0, this, [&maengel] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            maengel = pruefeBild(dialog, QStringLiteral("tarnisel_frmTelefonAendern.png"), {"editName", "editTelefon"});
+            dialog->reject();
+        });
+        f->oeffneEintrag();
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestTelefonbuchFenster)
+#include "tst_telefonbuchfenster.moc"
