@@ -69,14 +69,6 @@ void postenAus(TDBase& db, const QList<qint64>& ids, QHash<qint64, std::vector<T
             {t->feldAlsFloat("anzahl"), t->feldAlsFloat("preis"), t->feldAlsFloat("mwst"), t->feldAlsFloat("dauer")});
 }
 
-QString kundenName(const TDBTable& t)
-{
-    QString name = t.feldAlsText("kd_name");
-    const QString vorname = t.feldAlsText("kd_vorname");
-    if (!vorname.isEmpty()) name += QStringLiteral(", ") + vorname;
-    return name;
-}
-
 // The fields every order posting shares.
 TFiBuBuchung auftragsBuchung(const TDBTable& t, const TFiBuEinstellungen& e)
 {
@@ -113,6 +105,7 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
         for (; !zahlungen->istEnde(); zahlungen->naechster()) ids << zahlungen->feldAlsInt64("auf_id");
     QHash<qint64, std::vector<TPosten>> posten;
     postenAus(db, ids, posten);
+    buchungen.reserve(buchungen.size() + 2 * ids.size());
 
     for (rechnungen->ersterSatz(); !rechnungen->istEnde(); rechnungen->naechster()) {
         const TDBTable& t = *rechnungen;
@@ -120,8 +113,9 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
         const qint64 nkonto = t.feldAlsInt64("nkonto");
         const double datum = optionen.istVersteuerung == 1 ? t.feldAlsFloat("bezahltam") : t.feldAlsFloat("abgerechnetam");
         const double skontoProzent = t.feldAlsFloat("skontoprozent");
+        const TFiBuBuchung vorlage = auftragsBuchung(t, e);
         for (const TMwStAnteil& anteil : summen.mwst) {
-            TFiBuBuchung b = auftragsBuchung(t, e);
+            TFiBuBuchung b = vorlage;
             b.art = baRechnung;
             b.satz = anteil.satz;
             b.betrag = anteil.brutto();

@@ -57,6 +57,27 @@ QString TFiBuDateien::ordner(const QString& ziel, QString& fehler)
     return pfad;
 }
 
+bool TFiBuDateien::verknuepfe(const QString& ziel, const QString& pfad, QString& fehler)
+{
+    const QByteArray quelle = QFile::encodeName(unfertig(ziel));
+    if (::link(quelle.constData(), QFile::encodeName(pfad).constData()) == 0) return true;
+    if (QFile::copy(unfertig(ziel), pfad)) return true;
+    fehler = _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+    return false;
+}
+
+bool TFiBuDateien::pruefeZiele(QString& fehler) const
+{
+    for (const Eintrag& e : m_eintraege) {
+        const QFileInfo ziel(e.ziel);
+        if (ziel.isDir() || (e.istOrdner && ziel.exists())) {
+            fehler = _("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(e.ziel));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TFiBuDateien::vollziehe(QString& fehler)
 {
     m_vollzogen = true;

@@ -22,6 +22,13 @@ public:
     // Makes the unfinished folder of a run folder; returns its path, empty
     // with fehler when it cannot be made.
     QString ordner(const QString& ziel, QString& fehler);
+    // Puts the unfinished file of ziel (written by schreibe) also at pfad,
+    // as a second name of the same file where the file system allows,
+    // otherwise as a copy.
+    bool verknuepfe(const QString& ziel, const QString& pfad, QString& fehler);
+    // Whether every target can take its file: false with fehler when a
+    // target is a folder (or, for a run folder, exists already).
+    bool pruefeZiele(QString& fehler) const;
     // Renames everything into place, files first; false with fehler at the
     // first that fails (what was renamed stays).
     bool vollziehe(QString& fehler);

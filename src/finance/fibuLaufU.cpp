@@ -70,51 +70,13 @@ void markiere(TDBase& db, const TMarken& m)
     transaktion.bestaetige();
 }
 
-// The marks as they were, to put back when the files cannot be put in place
-// after the COMMIT.
-struct TAlteMarken {
-    QHash<qint64, int> auftraege, kasse, kunden, lieferanten;
-};
-
-QHash<qint64, int> leseMarken(TDBase& db, const QString& tabelle, const QString& spalte, const QList<qint64>& ids)
-{
-    QHash<qint64, int> r;
-    if (ids.isEmpty()) return r;
-    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT id, %1 AS marke FROM %2 WHERE id IN (%3)")
-                                       .arg(spalte, tabelle, idListe(ids)));
-         !t->istEnde(); t->naechster())
-        r.insert(t->feldAlsInt64("id"), t->feldAlsInt("marke"));
-    return r;
-}
-
-void stelleMarkenWiederHer(TDBase& db, const TAlteMarken& alt)
-{
-    const auto zurueck = [&db](const QString& tabelle, const QString& spalte, const QHash<qint64, int>& marken) {
-        for (auto it = marken.cbegin(); it != marken.cend(); ++it)
-            db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET %2=%3 WHERE id=%4")
-                                .arg(tabelle, spalte, QString::number(it.value()), QString::number(it.key())));
-    };
-    TTransaktion transaktion(db);
-    zurueck(QStringLiteral("auftrag"), QStringLiteral("nfibu"), alt.auftraege);
-    zurueck(QStringLiteral("kasse"), QStringLiteral("nfibu"), alt.kasse);
-    zurueck(QStringLiteral("besitzer"), QStringLiteral("fibu"), alt.kunden);
-    zurueck(QStringLiteral("lieferant"), QStringLiteral("fibu"), alt.lieferanten);
-    transaktion.bestaetige();
-}
-
-// Marks, COMMIT, then the files into place; when they cannot be put in
-// place the marks are set back, so nothing counts as handed over.
+// Marks, COMMIT, then the files into place. What could keep a file from its
+// place (a folder of its name) is refused before anything is marked.
 bool schliesseAb(TDBase& db, const TMarken& marken, TFiBuDateien& dateien, QString& fehler)
 {
-    TAlteMarken alt;
-    alt.auftraege = leseMarken(db, QStringLiteral("auftrag"), QStringLiteral("nfibu"), marken.auftraege.keys());
-    alt.kasse = leseMarken(db, QStringLiteral("kasse"), QStringLiteral("nfibu"), marken.kasse.keys());
-    alt.kunden = leseMarken(db, QStringLiteral("besitzer"), QStringLiteral("fibu"), marken.kunden);
-    alt.lieferanten = leseMarken(db, QStringLiteral("lieferant"), QStringLiteral("fibu"), marken.lieferanten);
+    if (!dateien.pruefeZiele(fehler)) return false;
     markiere(db, marken);
-    if (dateien.vollziehe(fehler)) return true;
-    stelleMarkenWiederHer(db, alt);
-    return false;
+    return dateien.vollziehe(fehler);
 }
 
 // The booking lines of the postings and their marks.
@@ -201,13 +163,9 @@ TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
                (!mitStamm || dateien.schreibe(stammDatei, stamm.zeilen, fehler));
     const QString lauf = gut ? dateien.ordner(r.laufVerz, fehler) : QString();
     gut = gut && !lauf.isEmpty();
-    if (gut) {
-        // The run folder keeps its own copies, written as the files are.
-        TFiBuDateien kopien;
-        gut = kopien.schreibe(lauf + QStringLiteral("/buchung.csv"), z.zeilen, fehler) &&
-              (!mitStamm || kopien.schreibe(lauf + QStringLiteral("/deb_kred.txt"), stamm.zeilen, fehler)) &&
-              kopien.vollziehe(fehler);
-    }
+    // The run folder keeps the same files.
+    gut = gut && dateien.verknuepfe(r.datei, lauf + QStringLiteral("/buchung.csv"), fehler) &&
+          (!mitStamm || dateien.verknuepfe(stammDatei, lauf + QStringLiteral("/deb_kred.txt"), fehler));
     if (!gut || !schliesseAb(db, z.marken, dateien, fehler)) return fehlschlag(fehler);
     r.ok = true;
     r.anzahl = int(z.zeilen.size()) - 1;

@@ -107,16 +107,20 @@ QString datevCsvKopf()
 
 QString datevCsvZeile(const TFiBuBuchung& b)
 {
-    QStringList f(93);
-    f[0] = fibuBetrag(betragOhneVorzeichen(b));
-    f[1] = inAnfz(aufHabenSeite(b) ? QStringLiteral("H") : QStringLiteral("S"));
-    f[2] = inAnfz(QStringLiteral("EUR"));
-    f[6] = sicheresFeld(b.konto, kSemikolon);
-    f[7] = sicheresFeld(b.gegenkonto, kSemikolon);
-    f[9] = fibuDatum(b.datum, QStringLiteral("ddMMyyyy"));
-    f[10] = inAnfz(sicheresFeld(b.belegNr12, kSemikolon));
-    f[13] = inAnfz(datevFeld(b.text));
-    return mitSemikolon(f);
+    // Built in one piece: a run writes tens of thousands of these lines.
+    static const QString kRest(79, kSemikolon);
+    static const QString kMuster = QStringLiteral("ddMMyyyy");
+    QString z;
+    z.reserve(200);
+    z += fibuBetrag(betragOhneVorzeichen(b));
+    z += aufHabenSeite(b) ? QLatin1String(";\"H\";\"EUR\";;;;") : QLatin1String(";\"S\";\"EUR\";;;;");
+    z += sicheresFeld(b.konto, kSemikolon) + kSemikolon;
+    z += sicheresFeld(b.gegenkonto, kSemikolon) + QLatin1String(";;");
+    z += fibuDatum(b.datum, kMuster) + kSemikolon;
+    z += inAnfz(sicheresFeld(b.belegNr12, kSemikolon)) + QLatin1String(";;;");
+    z += inAnfz(datevFeld(b.text)) + kSemikolon;
+    z += kRest;
+    return z;
 }
 
 QString gripsZeile(const TFiBuBuchung& b)

@@ -1,8 +1,8 @@
 #include "fibuTexteU.h"
 
-#include "uFormat.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +51,7 @@ bool istBelegZeichen(QChar c)
 
 QString filtereDatevText(const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), istDatevZeichen)) return text;
     QString r;
     r.reserve(text.size());
     for (const QChar c : text)
@@ -92,6 +93,8 @@ QString entferneBuchstaben(const QString& text)
 
 QString sicheresFeld(const QString& text, QChar trenner)
 {
+    const auto harmlos = [trenner](QChar c) { return c.unicode() >= 32 && c != trenner && c != QLatin1Char('"') && c != QChar(0x2028) && c != QChar(0x2029); };
+    if (std::all_of(text.begin(), text.end(), harmlos)) return text;
     QString r;
     r.reserve(text.size());
     for (const QChar c : text) {
@@ -109,10 +112,22 @@ QString sicheresFeld(const QString& text, QChar trenner)
 
 QString fibuBetrag(TCent cent)
 {
+    // Written digit by digit: the export formats tens of thousands of them.
     const bool negativ = cent < 0;
-    const quint64 betrag = negativ ? quint64(-(cent + 1)) + 1 : quint64(cent);
-    const QString cents = QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0'));
-    return (negativ ? QStringLiteral("-") : QString()) + QString::number(betrag / 100) + QLatin1Char(',') + cents;
+    quint64 betrag = negativ ? quint64(-(cent + 1)) + 1 : quint64(cent);
+    char16_t puffer[24];
+    int i = 24;
+    puffer[--i] = char16_t('0' + betrag % 10);
+    betrag /= 10;
+    puffer[--i] = char16_t('0' + betrag % 10);
+    betrag /= 10;
+    puffer[--i] = u',';
+    do {
+        puffer[--i] = char16_t('0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag > 0);
+    if (negativ) puffer[--i] = u'-';
+    return QString(reinterpret_cast<const QChar*>(puffer + i), 24 - i);
 }
 
 QString fibuCent(TCent cent)
@@ -130,5 +145,35 @@ QString fibuSatz(double satz)
 QString fibuDatum(double tag, const QString& muster)
 {
     if (tag == 0) return {};
-    return datumAusTagesnummer(std::floor(tag)).toString(muster);
+    int jahr = 0, monat = 0, t = 0;
+    // Calendar days alone: no time zone is asked, which would cost a system
+    // call per date.
+    QDate(1899, 12, 30).addDays(qint64(std::floor(tag))).getDate(&jahr, &monat, &t);
+    // Only the fixed patterns' parts, without the locale's date machinery.
+    QString r;
+    r.reserve(muster.size());
+    const auto zweiStellen = [&r](int zahl) {
+        r += QChar(u'0' + zahl / 10 % 10);
+        r += QChar(u'0' + zahl % 10);
+    };
+    const QStringView m(muster);
+    for (qsizetype i = 0; i < m.size();) {
+        if (m.mid(i, 4) == QLatin1String("yyyy")) {
+            zweiStellen(jahr / 100);
+            zweiStellen(jahr);
+            i += 4;
+        } else if (m.mid(i, 2) == QLatin1String("yy")) {
+            zweiStellen(jahr);
+            i += 2;
+        } else if (m.mid(i, 2) == QLatin1String("MM")) {
+            zweiStellen(monat);
+            i += 2;
+        } else if (m.mid(i, 2) == QLatin1String("dd")) {
+            zweiStellen(t);
+            i += 2;
+        } else {
+            r += m[i++];
+        }
+    }
+    return r;
 }
