@@ -3,6 +3,8 @@
 #include "uKassenDruck.h"
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
+#include "ufrmFiBu.h"
+#include "ufrmFiBuEinstellungen.h"
 #include "ufrmKontenrahmen.h"
 
 void registriereFinanzFenster()
@@ -11,4 +13,6 @@ void registriereFinanzFenster()
     registriereKontenrahmen();
     registriereKasse();
     registriereKassenEintragDialog();
+    registriereFiBu();
+    registriereFiBuEinstellungen();
 }
