@@ -4,6 +4,7 @@
 #include "HauptfensterTestHilfe.h"
 #include "TestBeschriftung.h"
 #include "TestBild.h"
+#include "ufrmFiBuEinstellungen.h"
 #include "TestMain.h"
 #include "loginU.h"
 #include "uDB.h"
@@ -134,6 +135,11 @@ private Q_SLOTS:
         QTest::newRow("Mandanten") << std::function<QWidget*()>([] { return new TfrmMandanten; });
         QTest::newRow("Kalender") << std::function<QWidget*()>([] { return new TfrmKalender(QStringLiteral("05.03.2026")); });
         QTest::newRow("Notiz") << std::function<QWidget*()>([] { return new TfrmMiniEdit; });
+        QTest::newRow("FiBu-Einstellungen") << std::function<QWidget*()>([] { return new TfrmFiBuEinst; });
+        QTest::newRow("DATEV-Einstellungen") << std::function<QWidget*()>([] { return new TfrmDatev; });
+        QTest::newRow("Grips-Einstellungen") << std::function<QWidget*()>([] { return new TfrmGrips; });
+        QTest::newRow("Banana-Einstellungen") << std::function<QWidget*()>([] { return new TfrmBanana; });
+        QTest::newRow("FiBu-Übersicht") << std::function<QWidget*()>([] { return new TfrmFiBuUebersicht; });
     }
     void dialogeZeigenAllesGanz()
     {

@@ -28,6 +28,8 @@
 #include "ufrmKasseNeu.h"
 #include "ufrmKennwort.h"
 #include "ufrmKontenrahmen.h"
+#include "ufrmFiBu.h"
+#include "ufrmFiBuEinstellungen.h"
 #include "ufrmLieferantNeu.h"
 #include "ufrmLogin.h"
 #include "ufrmMwst.h"
@@ -113,7 +115,8 @@ private Q_SLOTS:
         for (QWidget* w : {static_cast<QWidget*>(frmBesitzer), static_cast<QWidget*>(frmPferde),
                            static_cast<QWidget*>(frmStall), static_cast<QWidget*>(frmAuftrag),
                            static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen),
-                           static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung)})
+                           static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung),
+                           static_cast<QWidget*>(frmFiBu)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -139,6 +142,7 @@ private Q_SLOTS:
         QTest::newRow("Notizen") << "Notizen" << "frmNotizen" << false;
         QTest::newRow("Kasse") << "Kasse" << "frmKasse" << false;
         QTest::newRow("Offene Posten") << "Offene Posten" << "frmMahnung" << false;
+        QTest::newRow("FiBu") << "FiBu" << "frmFiBu" << false;
     }
     void arbeitsfenster()
     {
@@ -176,7 +180,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fenster");
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
                                "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen",
-                               "frmEigenschaften", "frmEinstellungen2"};
+                               "frmEigenschaften", "frmEinstellungen2", "frmFiBuEinst", "frmDatev", "frmFiBuUebersicht"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -203,6 +207,9 @@ private Q_SLOTS:
         case 9: dialog = std::make_unique<TfrmKontenrahmen>(); break;
         case 10: dialog = std::make_unique<TfrmEigenschaften>(); break;
         case 11: dialog = std::make_unique<TfrmEinstellungen2>(); break;
+        case 12: dialog = std::make_unique<TfrmFiBuEinst>(); break;
+        case 13: dialog = std::make_unique<TfrmDatev>(); break;
+        case 14: dialog = std::make_unique<TfrmFiBuUebersicht>(); break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();

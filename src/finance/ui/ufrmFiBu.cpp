@@ -394,9 +394,12 @@ void TfrmFiBu::zeigeZeilen()
     }
     lstvFiBu->addTopLevelItems(eintraege);
     // Columns widen to the texts in view; nothing is cut.
-    for (int i = 0; i < fsAnzahl; ++i)
-        if (!lstvFiBu->isColumnHidden(i))
-            lstvFiBu->setColumnWidth(i, qMax(lstvFiBu->columnWidth(i), lstvFiBu->sizeHintForColumn(i)));
+    for (int i = 0; i < fsAnzahl; ++i) {
+        if (lstvFiBu->isColumnHidden(i)) continue;
+        const int vorher = lstvFiBu->columnWidth(i);
+        lstvFiBu->resizeColumnToContents(i);
+        if (lstvFiBu->columnWidth(i) < vorher) lstvFiBu->setColumnWidth(i, vorher);
+    }
     for (QTreeWidgetItem* e : std::as_const(eintraege))
         if (e->text(fsId) == gewaehlt) lstvFiBu->setCurrentItem(e);
     QString titel = _("FiBu") + QLatin1Char(' ') +
