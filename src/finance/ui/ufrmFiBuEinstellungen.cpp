@@ -48,7 +48,8 @@ QLineEdit* feld(QWidget* eltern, const char* name, const QString& text = {})
 {
     auto* f = new QLineEdit(text, eltern);
     f->setObjectName(QLatin1String(name));
-    f->setMinimumWidth(skaliere(320));
+    // Paths show whole.
+    f->setMinimumWidth(qMax(skaliere(320), f->fontMetrics().horizontalAdvance(text) + skaliere(16)));
     return f;
 }
 
