@@ -131,6 +131,14 @@ void TfrmFiBu::baueOberflaeche()
                                gbZeitraum);
     hinweis->setWordWrap(true);
     zeitLayout->addWidget(hinweis);
+    auto* gbFiBuZeitraum = new QGroupBox(_("FiBu - Zeitraum"), gbZeitraum);
+    auto* fzLayout = new QVBoxLayout(gbFiBuZeitraum);
+    lblZeitraum = new QLabel(gbFiBuZeitraum);
+    lblZeitraum->setObjectName(QStringLiteral("lblZeitraum"));
+    lblZeitraum->setMinimumWidth(lblZeitraum->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 - 00.00.0000")) +
+                                 skaliere(8));
+    fzLayout->addWidget(lblZeitraum);
+    zeitLayout->addWidget(gbFiBuZeitraum);
     oben->addWidget(gbZeitraum, 3);
 
     auto* gbAnzeige = new QGroupBox(_("Anzeige"), this);
@@ -203,12 +211,6 @@ void TfrmFiBu::baueOberflaeche()
     einstLayout->addWidget(btnKonten);
     einstLayout->addWidget(btnDatev);
     einstLayout->addWidget(btnFiBu);
-    auto* gbFiBuZeitraum = new QGroupBox(_("FiBu - Zeitraum"), gbEinstellungen);
-    auto* fzLayout = new QVBoxLayout(gbFiBuZeitraum);
-    lblZeitraum = new QLabel(gbFiBuZeitraum);
-    lblZeitraum->setObjectName(QStringLiteral("lblZeitraum"));
-    fzLayout->addWidget(lblZeitraum);
-    einstLayout->addWidget(gbFiBuZeitraum);
     unten->addWidget(gbEinstellungen);
 
     rgVersteuerung = new QGroupBox(_("Versteuerung"), this);
@@ -220,7 +222,7 @@ void TfrmFiBu::baueOberflaeche()
     rbSoll->setObjectName(QStringLiteral("rbSoll"));
     vLayout->addWidget(rbIst);
     vLayout->addWidget(rbSoll);
-    unten->addWidget(rgVersteuerung);
+    oben->insertWidget(1, rgVersteuerung);
 
     auto* gbAktion = new QGroupBox(_("Aktion"), this);
     auto* aktionLayout = new QGridLayout(gbAktion);
