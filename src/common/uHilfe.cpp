@@ -64,6 +64,8 @@ constexpr THilfeThema kHilfeThemen[] = {
     {0, "frmTelefonAendern", "telefonbuch.html#aendern"},
     {0, "frmLieferung", "vorgaenge.html#lieferung"},
     {0, "frmKonto", "kontenrahmen.html#konto"},
+    {0, "frmGrips", "fibu_einstellungen.html#grips"},
+    {0, "frmBanana", "fibu_einstellungen.html#banana"},
     {0, "frmPferdNeu", "pferde.html#neu"},
     {0, "frmPferdStellung", "pferde.html#stellung"},
     {0, "frmPferdVerbind", "pferde.html#verbinden"},

@@ -180,6 +180,15 @@ void registriereFensterBefehle()
         registriereFensterBefehl(QString::fromLatin1(name), QString::fromUtf8(titel));
 }
 
+bool fiBuEinstellungGilt(const QString& punkt, const QString& system)
+{
+    if (punkt == QLatin1String("mnuDatev1"))
+        return system == QLatin1String("DATEV") || system == QLatin1String("DATEVCSV");
+    if (punkt == QLatin1String("mnuGrips1")) return system == QLatin1String("Grips");
+    if (punkt == QLatin1String("mnuBanana1")) return system == QLatin1String("Banana");
+    return true;
+}
+
 bool istEigenerMenuepunkt(const QString& name)
 {
     return eigenePunkte().contains(name);
@@ -264,8 +273,9 @@ void aktualisiereMenueZustand(QMenu* menue)
         const QString name = aktion->objectName();
         if (aktion->isSeparator() || aktion->menu() || name.isEmpty() || istEigenerMenuepunkt(name)) continue;
         // A command still to come stays clickable and says so; only a lookup
-        // whose database is switched off ("aus") cannot be chosen.
-        aktion->setEnabled(!aktion->property(kAusEigenschaft).toBool());
+        // whose database is switched off ("aus") cannot be chosen, and of the
+        // bookkeeping programs' settings only the chosen program's.
+        aktion->setEnabled(!aktion->property(kAusEigenschaft).toBool() && fiBuEinstellungGilt(name, sFiBuSystem));
     }
 }
 

@@ -32,5 +32,8 @@ void schalteAus(QMenuBar* leiste, const QString& name);
 QString menuepunktText(QMenuBar* leiste, const QString& name);
 // The popup of the side menu's fourth top button.
 QMenu* bauePopupMenue(QWidget* eltern, const std::function<void(const QString&)>& ausfuehren);
+// Whether a menu item may be chosen under the bookkeeping program: the
+// settings items of DATEV, GRIPS and Banana only under their own program.
+bool fiBuEinstellungGilt(const QString& punkt, const QString& system);
 // Whether the main window handles this item itself.
 bool istEigenerMenuepunkt(const QString& name);

@@ -50,6 +50,9 @@ void ladeDatevIni()
     RechInFiBu = ini.liesInt(kAllgemein, QStringLiteral("RechInFiBu"), 1);
     KasseInFiBu = ini.liesInt(kAllgemein, QStringLiteral("KasseInFiBu"), 1);
     RechNrAlpha = ini.liesInt(kAllgemein, QStringLiteral("RechNrAlpha"), 0);
+    // Whether payments received go to the bookkeeping (the chart row's
+    // nZahlungseingaenge wins where a database carries it).
+    OPOSInFiBu = ini.liesInt(kAllgemein, QStringLiteral("OPOSInFiBu"), 0);
 }
 
 void ladeGripsIni()

@@ -424,6 +424,7 @@ void TMainForm::waehleFiBu(const QString& name)
         if (auto* aktion = menuBar()->findChild<QAction*>(punkt)) aktion->setChecked(true);
         if (!m_laden) speichereFiBuSystem(name);
         sFiBuSystem = name;
+        if (auto* menue = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFiBu"))) aktualisiereMenueZustand(menue);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "HauptfensterTestHilfe.h"
 #include "TestBeschriftung.h"
 #include "TestBild.h"
+#include "ufrmFiBuEinstellungen.h"
 #include "TestMain.h"
 #include "loginU.h"
 #include "uDB.h"
@@ -146,6 +147,11 @@ private Q_SLOTS:
             return new TfrmTelefonAendern(TTelefonArt::Lieferant, 1);
         });
         QTest::newRow("Lieferung") << std::function<QWidget*()>([] { return new TfrmLieferung(1); });
+        QTest::newRow("FiBu-Einstellungen") << std::function<QWidget*()>([] { return new TfrmFiBuEinst; });
+        QTest::newRow("DATEV-Einstellungen") << std::function<QWidget*()>([] { return new TfrmDatev; });
+        QTest::newRow("Grips-Einstellungen") << std::function<QWidget*()>([] { return new TfrmGrips; });
+        QTest::newRow("Banana-Einstellungen") << std::function<QWidget*()>([] { return new TfrmBanana; });
+        QTest::newRow("FiBu-Übersicht") << std::function<QWidget*()>([] { return new TfrmFiBuUebersicht; });
     }
     void dialogeZeigenAllesGanz()
     {

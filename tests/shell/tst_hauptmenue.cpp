@@ -12,6 +12,7 @@
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uHauptmenue.h"
 #include "uMainForm.h"
 #include "uMandant.h"
 #include "uNotizen.h"
@@ -167,11 +168,14 @@ private Q_SLOTS:
             if (!name.startsWith(QLatin1String("mnu")) || a->menu() || a->isSeparator() || eigene.contains(name) ||
                 a->property("aus").toBool() || !a->isVisible())
                 continue;
-            QVERIFY2(a->isEnabled(), qPrintable(name));
+            // The settings of a bookkeeping program are offered under that program only.
+            QCOMPARE(a->isEnabled(), fiBuEinstellungGilt(name, sFiBuSystem));
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
         QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuStatistik2")));
+        QCOMPARE(aktion(fenster, QStringLiteral("mnuGrips1"))->isEnabled(), sFiBuSystem == QLatin1String("Grips"));
+        QVERIFY(aktion(fenster, QStringLiteral("mnuFiBuEinst"))->isEnabled());
         auto& dialoge = installiereTestDialoge();
         aktion(fenster, QStringLiteral("mnuStatistik2"))->trigger();
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Statistik\" ist noch nicht verfügbar.")});

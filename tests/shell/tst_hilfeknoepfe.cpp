@@ -28,6 +28,8 @@
 #include "ufrmKasseNeu.h"
 #include "ufrmKennwort.h"
 #include "ufrmKontenrahmen.h"
+#include "ufrmFiBu.h"
+#include "ufrmFiBuEinstellungen.h"
 #include "ufrmLieferantNeu.h"
 #include "ufrmLogin.h"
 #include "ufrmMwst.h"
@@ -123,7 +125,7 @@ private Q_SLOTS:
                            static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen),
                            static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung),
                            static_cast<QWidget*>(frmLieferant), static_cast<QWidget*>(frmMitarbeiter),
-                           static_cast<QWidget*>(frmTelefonbuch)})
+                           static_cast<QWidget*>(frmTelefonbuch), static_cast<QWidget*>(frmFiBu)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -153,6 +155,7 @@ private Q_SLOTS:
         QTest::newRow("Lieferanten") << "Lieferanten" << "frmLieferant" << true;
         QTest::newRow("Mitarbeiter") << "Mitarbeiter" << "frmMitarbeiter" << true;
         QTest::newRow("Telefonbuch") << "Telefonbuch" << "frmTelefonbuch" << false;
+        QTest::newRow("FiBu") << "FiBu" << "frmFiBu" << false;
     }
     void arbeitsfenster()
     {
@@ -190,7 +193,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fenster");
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
                                "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen",
-                               "frmEigenschaften", "frmEinstellungen2", "frmServerZugang"};
+                               "frmEigenschaften", "frmEinstellungen2", "frmServerZugang", "frmFiBuEinst", "frmDatev",
+                               "frmFiBuUebersicht"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -218,6 +222,9 @@ private Q_SLOTS:
         case 10: dialog = std::make_unique<TfrmEigenschaften>(); break;
         case 11: dialog = std::make_unique<TfrmEinstellungen2>(); break;
         case 12: dialog = std::make_unique<TfrmServerZugang>(); break;
+        case 13: dialog = std::make_unique<TfrmFiBuEinst>(); break;
+        case 14: dialog = std::make_unique<TfrmDatev>(); break;
+        case 15: dialog = std::make_unique<TfrmFiBuUebersicht>(); break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();

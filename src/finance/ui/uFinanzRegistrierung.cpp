@@ -4,6 +4,8 @@
 #include "ufrmHBCI.h"
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
+#include "ufrmFiBu.h"
+#include "ufrmFiBuEinstellungen.h"
 #include "ufrmKontenrahmen.h"
 
 void registriereFinanzFenster()
@@ -13,4 +15,6 @@ void registriereFinanzFenster()
     registriereKasse();
     registriereKassenEintragDialog();
     registriereHBCI();
+    registriereFiBu();
+    registriereFiBuEinstellungen();
 }

@@ -1,0 +1,107 @@
+#include "fibuDateienU.h"
+
+#include "uKodierung.h"
+#include "uTranslate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+TFiBuDateien::~TFiBuDateien()
+{
+    if (m_vollzogen) return;
+    for (const Eintrag& e : std::as_const(m_eintraege)) {
+        if (e.istOrdner) QDir(unfertig(e.ziel)).removeRecursively();
+        else QFile::remove(unfertig(e.ziel));
+    }
+}
+
+QString TFiBuDateien::unfertig(const QString& ziel)
+{
+    return ziel + QStringLiteral(".unfertig");
+}
+
+bool TFiBuDateien::schreibe(const QString& ziel, const QStringList& zeilen, QString& fehler)
+{
+    const QString ordner = QFileInfo(ziel).absolutePath();
+    if (!QDir().mkpath(ordner)) {
+        fehler = _("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
+        return false;
+    }
+    QByteArray bytes;
+    for (const QString& zeile : zeilen) bytes += textZuCp1252(zeile) + QByteArrayLiteral("\r\n");
+    QFile datei(unfertig(ziel));
+    m_eintraege.append({ziel, false});
+    const bool gut = datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(bytes) == bytes.size() &&
+                     datei.flush() && ::fsync(datei.handle()) == 0;
+    if (!gut) {
+        fehler = _("Die Datei %1 kann nicht geschrieben werden: %2")
+                     .arg(QDir::toNativeSeparators(ziel), datei.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString TFiBuDateien::ordner(const QString& ziel, QString& fehler)
+{
+    const QString pfad = unfertig(ziel);
+    QDir(pfad).removeRecursively();
+    if (!QDir().mkpath(pfad)) {
+        fehler = _("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ziel));
+        return {};
+    }
+    m_eintraege.append({ziel, true});
+    return pfad;
+}
+
+bool TFiBuDateien::verknuepfe(const QString& ziel, const QString& pfad, QString& fehler)
+{
+    const QByteArray quelle = QFile::encodeName(unfertig(ziel));
+    if (::link(quelle.constData(), QFile::encodeName(pfad).constData()) == 0) return true;
+    if (QFile::copy(unfertig(ziel), pfad)) return true;
+    fehler = _("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+    return false;
+}
+
+bool TFiBuDateien::pruefeZiele(QString& fehler) const
+{
+    for (const Eintrag& e : m_eintraege) {
+        const QFileInfo ziel(e.ziel);
+        if (ziel.isDir() || (e.istOrdner && ziel.exists())) {
+            fehler = _("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(e.ziel));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TFiBuDateien::vollziehe(QString& fehler)
+{
+    m_vollzogen = true;
+    for (const bool ordner : {false, true}) {
+        for (const Eintrag& e : std::as_const(m_eintraege)) {
+            if (e.istOrdner != ordner) continue;
+            if (std::rename(QFile::encodeName(unfertig(e.ziel)).constData(), QFile::encodeName(e.ziel).constData()) != 0) {
+                fehler = _("Die Datei %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(e.ziel));
+                m_vollzogen = false;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QString sichererDateiname(const QString& name)
+{
+    QString r;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) continue;
+        r += c;
+    }
+    while (r.startsWith(QLatin1Char('.'))) r.remove(0, 1);
+    r = r.trimmed();
+    return r.isEmpty() ? QStringLiteral("FiBu") : r;
+}

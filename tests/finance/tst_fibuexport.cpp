@@ -1,0 +1,602 @@
+// The bookkeeping export: the text rules, the posting rules, each target's
+// file against an expected file written from the formats' tables, the marks
+// of a run, and a run that fails leaving neither marks nor files.
+//
+// The company of the fixture (net prices, 19 % and 7 %, March 2024):
+//   customers  1 Müller, Anna (10001, D)   2 Meier (10002, CH)
+//   supplier   1 Schmiedebedarf GmbH, Lager Nord (70001)
+//   invoices   RE10001  5.3.  100 @19 %, automatic account, 2 % discount
+//              RE10002 10.3.  100 @19 % and 50 @7 %, automatic account
+//              RE-2024/0003#X 15.3.  200 @19 % on 8401, text with quotes
+//   cash       E7     15.3. income 50 @19 % of customer 1, automatic account
+//              A1001  20.3. expense 20 @19 % of the supplier on 1600
+//   chart      8400 revenue, 8300 revenue at 7 %, 1200 payments, 1000 cash
+#include "KasseTestHilfe.h"
+#include "TestMain.h"
+#include "fibuBuchungU.h"
+#include "fibuLaufU.h"
+#include "fibuSchreiberU.h"
+#include "fibuTexteU.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uUhr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr double kVon = 45352;   // 1 March 2024
+constexpr double kBis = 45382;   // 31 March 2024
+
+// A line of fields each followed by ";", the values given by field number.
+QByteArray felder(const QMap<int, QByteArray>& werte, int anzahl)
+{
+    QByteArray r;
+    for (int i = 1; i <= anzahl; ++i) r += werte.value(i) + ';';
+    return r;
+}
+
+QByteArray zeilen(const QList<QByteArray>& liste)
+{
+    QByteArray r;
+    for (const QByteArray& z : liste) r += z + "\r\n";
+    return r;
+}
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+void schreibeText(const QString& pfad, const QByteArray& inhalt, bool ausfuehrbar = false)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    f.close();
+    if (ausfuehrbar) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
+// The header of the DATEV-CSV file, the 93 names of the format's table.
+const QByteArray kDatevCsvKopf =
+    "\"1 Umsatz\";\"2 Soll/Haben\";\"3 WKZ Umsatz\";\"4 Kurs\";\"5 Basis-Umsatz\";"
+    "\"6 WKZ-Basis-Umsatz\";\"7 Konto\";\"8 Gegenkonto\";\"9 BU-Schl\xfc""ssel\";"
+    "\"10 Belegdatum (TTMM)\";\"11 Belegfeld 1\";\"12 Belegfeld 2\";\"13 Skonto\";"
+    "\"14 Buchungstext\";\"15 Postensperre\";\"16 Diverse Adressnummer\";"
+    "\"17 Gesch\xe4""ftspartnerbank\";\"18 Sachverhalt\";\"19 Zinssperre\";\"20 Beleglink\";"
+    "\"21 Beleginfo Art 1\";\"22 Beleginfo Inhalt 1\";\"23 Beleginfo Art 2\";"
+    "\"24 Beleginfo Inhalt 2\";\"25 Beleginfo Art 3\";\"26 Beleginfo Inhalt 3\";"
+    "\"27 Beleginfo Art 4\";\"28 Beleginfo Inhalt 4\";\"29 Beleginfo Art 5\";"
+    "\"30 Beleginfo Inhalt 5\";\"31 Beleginfo Art 6\";\"32 Beleginfo Inhalt 6\";"
+    "\"33 Beleginfo Art 7\";\"34 Beleginfo Inhalt 7\";\"35 Beleginfo Art 8\";"
+    "\"36 Beleginfo Inhalt 8\";\"37 KOST1\";\"38 KOST2\";\"39 Menge 1\";\"40 EU-Land u. UStID\";"
+    "\"41 EU Steuersatz\";\"42 Abw. Versteuerungsart\";\"43 Sachverhalt L+L\";"
+    "\"44 Funktionserg\xe4""nzung L+L\";\"45 BU 49 Hauptfunktionstyp\";"
+    "\"46 BU 49 Hauptfunktionsnummer\";\"47 BU 49 Funktionserg\xe4""nzung\";"
+    "\"48 Zusatzinformation Art 1\";\"49 Zusatzinformation Inhalt 1\";\"50 Zusatzinformation Art 2\";"
+    "\"51 Zusatzinformation Inhalt 2\";\"52 Zusatzinformation Art 3\";"
+    "\"53 Zusatzinformation Inhalt 3\";\"54 Zusatzinformation Art 4\";"
+    "\"55 Zusatzinformation Inhalt 4\";\"56 Zusatzinformation Art 5\";"
+    "\"57 Zusatzinformation Inhalt 5\";\"58 Zusatzinformation Art 6\";"
+    "\"59 Zusatzinformation Inhalt 6\";\"60 Zusatzinformation\x96""Art 7\";"
+    "\"61 Zusatzinformation Inhalt 7\";\"62 Zusatzinformation Art 8\";"
+    "\"63 Zusatzinformation Inhalt 8\";\"64 Zusatzinformation Art 9\";"
+    "\"65 Zusatzinformation Inhalt 9\";\"66 Zusatzinformation Art 10\";"
+    "\"67 Zusatzinformation Inhalt 10\";\"68 Zusatzinformation Art 11\";"
+    "\"69 Zusatzinformation Inhalt 11\";\"70 Zusatzinformation Art 12\";"
+    "\"71 Zusatzinformation Inhalt 12\";\"72 Zusatzinformation Art 13\";"
+    "\"73 Zusatzinformation Inhalt 13\";\"74 Zusatzinformation Art 14\";"
+    "\"75 Zusatzinformation Inhalt 14\";\"76 Zusatzinformation Art 15\";"
+    "\"77 Zusatzinformation Inhalt 15\";\"78 Zusatzinformation Art 16\";"
+    "\"79 Zusatzinformation Inhalt 16\";\"80 Zusatzinformation Art 17\";"
+    "\"81 Zusatzinformation Inhalt 17\";\"82 Zusatzinformation Art 18\";"
+    "\"83 Zusatzinformation Inhalt 18\";\"84 Zusatzinformation Art 19\";"
+    "\"85 Zusatzinformation Inhalt 19\";\"86 Zusatzinformation Art 20\";"
+    "\"87 Zusatzinformation Inhalt 20\";\"88 St\xfc""ck Zahl\";\"89 Gewicht\";\"90 Zahlungsweise\";"
+    "\"91 Forderungsart\";\"92 Veranlagungsjahr\";\"93 Zugeordnete F\xe4""lligkeit\";";
+
+}  // namespace
+
+class TestFiBuExport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    std::unique_ptr<TDBase> m_db;
+
+    TDBase& db() { return *m_db; }
+    QString daten() const { return m_ordner.path() + QStringLiteral("/daten/"); }
+
+    void schreibeFirma()
+    {
+        db().fuehreSqlAus(QStringLiteral("DELETE FROM kontenrahmen WHERE nid <> 0"));
+        schreibe(db(), QStringLiteral("kontenrahmen"),
+                 QString::fromLatin1("nid,kontenrahmen,standardkonto,standardkonto2,standardkontobuchen,standardkontokasse,"
+                                     "Beraternummer,Mandantennummer").split(QLatin1Char(',')),
+                 {1, QStringLiteral("SKR03"), 8400, 8300, 1200, 1000, QStringLiteral("1234567"), QStringLiteral("12345")});
+        const QStringList kunde = QString::fromLatin1("id,name,vorname,debitornr,land,anrede,strasse,plz,ort,telefon,fibu")
+                                      .split(QLatin1Char(','));
+        schreibe(db(), QStringLiteral("besitzer"), kunde,
+                 {1, QStringLiteral("Müller"), QStringLiteral("Anna"), 10001, QStringLiteral("D"), QStringLiteral("Frau"),
+                  QStringLiteral("Hauptstraße 1"), QStringLiteral("12345"), QStringLiteral("Hufingen"),
+                  QStringLiteral("07721 123"), 0});
+        schreibe(db(), QStringLiteral("besitzer"), kunde,
+                 {2, QStringLiteral("Meier"), QString(), 10002, QStringLiteral("CH"), QString(), QString(),
+                  QStringLiteral("8000"), QStringLiteral("Zürich"), QString(), 1});
+        schreibe(db(), QStringLiteral("lieferant"),
+                 QString::fromLatin1("id,name,zusatz,kreditornr,strasse,plz,ort,land,fibu").split(QLatin1Char(',')),
+                 {1, QStringLiteral("Schmiedebedarf GmbH"), QStringLiteral("Lager Nord"), 70001,
+                  QStringLiteral("Ambossweg 3"), QStringLiteral("54321"), QStringLiteral("Eisenstadt"), QStringLiteral("D"), -1});
+
+        const QStringList auftrag = QString::fromLatin1(
+            "id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,abgerechnet,abgerechnetam,termin,nkonto,nkonto2,"
+            "skontoprozent,bezahlt,bezahltam,davonbezahlt,buchungstext,papierkorb,nfibu,waehrung,skonto").split(QLatin1Char(','));
+        schreibe(db(), QStringLiteral("auftrag"), auftrag,
+                 {1, QStringLiteral("AUF1"), QStringLiteral("RE10001"), 10, 1, 0, -1, 45356, 45356, -1, 0, 2, 0, 0, 0,
+                  QStringLiteral("Hufbeschlag März"), 0, 0, 1, 0});
+        schreibe(db(), QStringLiteral("auftrag"), auftrag,
+                 {2, QStringLiteral("AUF2"), QStringLiteral("RE10002"), 10, 2, 0, -1, 45361, 45361, -1, 0, 0, 0, 0, 0,
+                  QString(), 0, 0, 1, 0});
+        schreibe(db(), QStringLiteral("auftrag"), auftrag,
+                 {3, QStringLiteral("AUF3"), QStringLiteral("RE-2024/0003#X"), 10, 1, 0, -1, 45366, 45366, 8401, 0, 0, 0, 0,
+                  0, QStringLiteral("Beschlag \"vorn\"; [neu]"), 0, 0, 1, 0});
+        schreibePosten(db(), 101, 1, 1, 100, 19);
+        schreibePosten(db(), 201, 2, 1, 100, 19);
+        schreibePosten(db(), 202, 2, 2, 25, 7);
+        schreibePosten(db(), 301, 3, 2, 100, 19);
+
+        TTestEintrag ein;
+        ein.id = 1;
+        ein.nummer = QStringLiteral("E7");
+        ein.betrag = 50;
+        ein.kunde = 1;
+        ein.termin = 45366;
+        schreibeEintrag(db(), ein);
+        TTestEintrag aus;
+        aus.id = 2;
+        aus.richtung = 1;
+        aus.nummer = QStringLiteral("A1001");
+        aus.betrag = 20;
+        aus.lieferant = 1;
+        aus.termin = 45371;
+        schreibeEintrag(db(), aus);
+        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=-1, buchungstext='Barverkauf Salbe' WHERE id=1"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=1600, buchungstext=NULL WHERE id=2"));
+    }
+
+    TFiBuEinstellungen einstellungen(const QString& system)
+    {
+        TFiBuEinstellungen e = fiBuEinstellungen(db(), kVon, kBis);
+        e.system = system;
+        return e;
+    }
+
+    static TFibuOptions soll()
+    {
+        TFibuOptions o;
+        o.istVersteuerung = 0;
+        o.zeitraum = QStringLiteral("Mär.'24");
+        return o;
+    }
+
+    TFiBuErgebnis lauf(const QString& system, bool erneut = false, const TFibuOptions& optionen = soll())
+    {
+        return exportiereFiBu(db(), optionen, erneut, einstellungen(system));
+    }
+
+    int marke(const QString& tabelle, qint64 id, const QString& spalte = QStringLiteral("nfibu"))
+    {
+        return db().oeffneAbfrage(QStringLiteral("SELECT %1 FROM %2 WHERE id=%3").arg(spalte, tabelle).arg(id))
+            ->feldAlsInt(spalte);
+    }
+
+    QList<int> auftragsMarken() { return {marke("auftrag", 1), marke("auftrag", 2), marke("auftrag", 3)}; }
+    QList<int> kassenMarken() { return {marke("kasse", 1), marke("kasse", 2)}; }
+
+    // A stand-in for the DATEV converter: it leaves its result files in the
+    // folder it runs in (ED00002 for the master data), writes its protocol,
+    // and ends with the exit code written in the file "ende" (0 without one).
+    void installiereKonverter()
+    {
+        const QString ordner = datevOrdner();
+        schreibeText(ordner + QStringLiteral("/Damo32.exe"),
+                     "#!/bin/sh\n"
+                     "case \"$1\" in\n"
+                     "  /F:OPOS-ST-KNE) echo stamm > ED00002 ;;\n"
+                     "  /F:FBOP-BW-KNE) echo kopf > EV01; echo daten > ED00001 ;;\n"
+                     "  *) exit 9 ;;\n"
+                     "esac\n"
+                     "echo \"Lauf $1\" >> Damo32.prt\n"
+                     "[ -f ende ] && exit $(cat ende)\n"
+                     "exit 0\n",
+                     true);
+        schreibeText(ordner + QStringLiteral("/Damo32.ini"), "[Einstellungen]\r\n");
+        schreibeText(ordner + QStringLiteral("/input32.ini"), "");
+        schreibeText(ordner + QStringLiteral("/output32.ini"), "");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db = frischeFirmenDb(m_ordner);
+        QDir(daten()).removeRecursively();
+        QDir().mkpath(daten());
+        sDatenPfad = daten();
+        sFiBuSystem = QStringLiteral("DATEVCSV");
+        RechInFiBu = 1;
+        KasseInFiBu = 1;
+        RechNrAlpha = 0;
+        OPOSInFiBu = 0;
+        sGripsVerzeichnis = daten() + QStringLiteral("fibu/grips/Zero");
+        sGripsBuchungen = sGripsVerzeichnis + QStringLiteral("/tar_buchung.txt");
+        sGripsKostenstellen = sGripsVerzeichnis + QStringLiteral("/tar_kost.txt");
+        sBananaVerzeichnis = daten() + QStringLiteral("fibu/banana");
+        sBananaBuchungen = sBananaVerzeichnis + QStringLiteral("/2024-04-02 10.00.00-tarnisel.txt");
+        setzeTestUhr(QDateTime(QDate(2024, 4, 2), QTime(10, 0, 5)));
+        schreibeFirma();
+    }
+    void cleanup() { m_db.reset(); }
+
+    // ---- Posting rules --------------------------------------------------------------
+
+    void gegenkonten_data()
+    {
+        QTest::addColumn<qint64>("nkonto");
+        QTest::addColumn<double>("satz");
+        QTest::addColumn<QString>("konto");
+        QTest::newRow("eigenes Konto") << qint64(8401) << 19.0 << "8401";
+        QTest::newRow("Automatik 0 %") << qint64(-1) << 0.0 << "0";
+        QTest::newRow("Automatik MwSt") << qint64(-1) << 19.0 << "8400";
+        QTest::newRow("Automatik MwSt2") << qint64(-1) << 7.0 << "8300";
+        QTest::newRow("Automatik anderer Satz") << qint64(-1) << 16.0 << "";
+        QTest::newRow("Konto über 16 Bit") << qint64(4000000) << 19.0 << "4000000";
+    }
+    void gegenkonten()
+    {
+        QFETCH(qint64, nkonto);
+        QFETCH(double, satz);
+        QFETCH(QString, konto);
+        QCOMPARE(gegenkonto(nkonto, satz, einstellungen(QStringLiteral("DATEVCSV"))), konto);
+    }
+
+    // ---- Files ---------------------------------------------------------------------------
+
+    void datevCsv()
+    {
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.anzahl, 6);
+        const auto buchung = [](const QByteArray& betrag, const QByteArray& seite, const QByteArray& konto,
+                                const QByteArray& gegen, const QByteArray& datum, const QByteArray& beleg,
+                                const QByteArray& text) {
+            return felder({{1, betrag}, {2, '"' + seite + '"'}, {3, "\"EUR\""}, {7, konto}, {8, gegen}, {10, datum},
+                           {11, '"' + beleg + '"'}, {14, '"' + text + '"'}},
+                          93);
+        };
+        const QByteArray erwartet = zeilen({
+            kDatevCsvKopf,
+            buchung("119,00", "S", "10001", "8400", "05032024", "RE10001", "Hufbeschlag M\xe4rz"),
+            buchung("119,00", "S", "10002", "8400", "10032024", "RE10002", "Meier"),
+            buchung("53,50", "S", "10002", "8300", "10032024", "RE10002", "Meier"),
+            buchung("238,00", "S", "10001", "8401", "15032024", "RE-2024/0003", "Beschlag vorn neu"),
+            buchung("59,50", "S", "10001", "8400", "15032024", "E7", "Barverkauf Salbe"),
+            buchung("23,80", "H", "1600", "70001", "20032024", "A1001", "Schmiedebedarf GmbH, Lager Nor"),
+        });
+        QCOMPARE(lies(datevOrdner() + QStringLiteral("/buchung.csv")), erwartet);
+
+        const QByteArray stamm = zeilen({
+            felder({{1, "10001"}, {2, "M\xfcller, Anna"}, {4, "M\xfcller"}, {5, "Anna"}, {11, "Frau"},
+                    {16, "Hauptstra\xdf" "e 1"}, {18, "12345"}, {19, "Hufingen"}, {20, "D"}, {29, "07721 123"}},
+                   30),
+            felder({{1, "10002"}, {2, "Meier"}, {4, "Meier"}, {18, "8000"}, {19, "Z\xfcrich"}, {20, "CH"}}, 30),
+            felder({{1, "70001"}, {2, "Schmiedebedarf GmbH, Lager Nord"}, {4, "Schmiedebedarf GmbH"},
+                    {16, "Ambossweg 3"}, {18, "54321"}, {19, "Eisenstadt"}, {20, "D"}},
+                   30),
+        });
+        QCOMPARE(lies(datevOrdner() + QStringLiteral("/deb_kred.txt")), stamm);
+        QCOMPARE(r.personen, 3);
+
+        // The run folder keeps copies of both files.
+        QCOMPARE(QFileInfo(r.laufVerz).fileName(), QStringLiteral("2024-04-02_10.00.05"));
+        QCOMPARE(lies(r.laufVerz + QStringLiteral("/buchung.csv")), erwartet);
+        QCOMPARE(lies(r.laufVerz + QStringLiteral("/deb_kred.txt")), stamm);
+        QCOMPARE(auftragsMarken(), (QList<int>{1, 1, 1}));
+        QCOMPARE(kassenMarken(), (QList<int>{3, 4}));
+        QCOMPARE(marke("lieferant", 1, QStringLiteral("fibu")), 1);
+    }
+
+    void gripsDateien()
+    {
+        const TFiBuErgebnis r = lauf(QStringLiteral("Grips"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        const auto buchung = [](const QByteArray& datum, const QByteArray& text, const QByteArray& beleg,
+                                const QByteArray& betrag, const QByteArray& person, const QByteArray& konto) {
+            return felder({{1, "0"}, {2, datum}, {3, text}, {4, beleg}, {5, betrag}, {6, person}, {7, konto},
+                           {12, person}, {15, "auto_import(dasTarnisel)"}},
+                          15);
+        };
+        QCOMPARE(lies(sGripsBuchungen),
+                 zeilen({buchung("05.03.2024", "Hufbeschlag M\xe4rz", "RE10001", "119,00", "10001", "8400"),
+                         buchung("10.03.2024", "Meier", "RE10002", "119,00", "10002", "8400"),
+                         buchung("10.03.2024", "Meier", "RE10002", "53,50", "10002", "8300"),
+                         // The whole receipt number and the text's brackets stay; quotes and ";" never.
+                         buchung("15.03.2024", "Beschlag vorn [neu]", "RE-2024/0003X", "238,00", "10001", "8401"),
+                         buchung("15.03.2024", "Barverkauf Salbe", "E7", "59,50", "10001", "8400"),
+                         buchung("20.03.2024", "Schmiedebedarf GmbH, Lager Nor", "A1001", "23,80", "70001", "1600")}));
+        // Only the customer not yet handed over becomes a cost centre; a second run writes none.
+        QCOMPARE(lies(sGripsKostenstellen), zeilen({"10001;M\xfcller, Anna;;"}));
+        QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 1);
+    }
+
+    void banana()
+    {
+        schreibeText(bananaSpaltenDatei(),
+                     "[Feld1]\r\nTyp=DATUM\r\nExTitel=Date\r\n[Feld2]\r\nTyp=BELEGNR\r\nExTitel=Doc\r\n"
+                     "[Feld3]\r\nTyp=BETRAG_E\r\nExTitel=Income\r\n[Feld4]\r\nTyp=BETRAG_A\r\nExTitel=\r\n"
+                     "[Feld5]\r\nTyp=MWST_CODE\r\nExTitel=VatCode\r\n[Feld6]\r\nTyp=\r\n[Feld7]\r\nTyp=MWST\r\n");
+        const TFiBuErgebnis r = lauf(QStringLiteral("Banana"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.anzahl, 6);
+        // One column per entry in the header and in every line, an empty title included.
+        QCOMPARE(lies(sBananaBuchungen), zeilen({"Date\tDoc\tIncome\t\tVatCode",
+                                                 "2024-03-05\tRE10001\t119,00\t\tV190",
+                                                 "2024-03-10\tRE10002\t119,00\t\tV190",
+                                                 "2024-03-10\tRE10002\t53,50\t\tV70",
+                                                 "2024-03-15\tRE-2024/0003X\t238,00\t\tV190",
+                                                 "2024-03-15\tE7\t59,50\t\tV190",
+                                                 "2024-03-20\tA1001\t\t23,80\tM190"}));
+    }
+
+    void bananaUnbekannterTyp()
+    {
+        schreibeText(bananaSpaltenDatei(), "[Feld1]\r\nTyp=DATUM\r\n[Feld2]\r\nTyp=WAEHRUNG\r\n");
+        const TFiBuErgebnis r = lauf(QStringLiteral("Banana"));
+        QVERIFY(!r.ok);
+        QVERIFY2(r.meldung.contains(QStringLiteral("WAEHRUNG")), qPrintable(r.meldung));
+        QVERIFY(!QFileInfo::exists(sBananaBuchungen));
+        QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 0}));
+    }
+
+    void flexFibu()
+    {
+        schreibeText(flexFibuSpaltenDatei(),
+                     "[Feld1]\r\nTyp=DATUM\r\n[Feld2]\r\nTyp=BELEGNR\r\n[Feld3]\r\nTyp=KONTO_SOLL\r\n"
+                     "[Feld4]\r\nTyp=KONTO_HABEN\r\n[Feld5]\r\nTyp=BETRAG\r\n[Feld6]\r\nTyp=MWST\r\n"
+                     "[Feld7]\r\nTyp=SPLITANFKZ\r\n[Feld8]\r\nTyp=SPLITENDKZ\r\n[Feld9]\r\nTyp=-\r\n");
+        // A Swiss customer's invoice at 0 % on the automatic account.
+        schreibe(db(), QStringLiteral("auftrag"),
+                 QString::fromLatin1("id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,abgerechnet,abgerechnetam,"
+                                     "termin,nkonto,papierkorb,nfibu,waehrung,skonto,davonbezahlt").split(QLatin1Char(',')),
+                 {4, QStringLiteral("AUF4"), QStringLiteral("RE10004"), 10, 2, 0, -1, 45370, 45370, -1, 0, 0, 1, 0, 0});
+        schreibePosten(db(), 401, 4, 1, 80, 0);
+        const TFiBuErgebnis r = lauf(QStringLiteral("FlexFibu"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.datei, flexFibuOrdner() + QStringLiteral("/Mär.'24.csv"));
+        QCOMPARE(lies(r.datei),
+                 zeilen({"05.03.2024;RE10001;1800;4400;119,00;19,0;Ja;Nein;;",
+                         "10.03.2024;RE10002;1800;4400;119,00;19,0;Ja;Nein;;",
+                         "10.03.2024;RE10002;1800;4400;53,50;7,0;Ja;Nein;;",
+                         "15.03.2024;RE-2024/0003X;1800;8401;238,00;19,0;Nein;Nein;;",
+                         "19.03.2024;RE10004;1800;4120;80,00;0,0;Nein;Nein;;",
+                         "15.03.2024;E7;1800;4400;59,50;19,0;Ja;Nein;;",
+                         "20.03.2024;A1001;5400;1800;23,80;19,0;Ja;Nein;;"}));
+    }
+
+    void datevKonverter()
+    {
+        installiereKonverter();
+        schreibeText(datevIni(), "[Allgemein]\r\nDatentraegernr=6\r\n");
+        // A changed customer whose name needs a second line, without number.
+        schreibe(db(), QStringLiteral("besitzer"),
+                 QString::fromLatin1("id,name,debitornr,plz,ort,strasse,fibu").split(QLatin1Char(',')),
+                 {3, QStringLiteral("Reit- und Fahrverein Sonnental Hufschmiede eV"), 0, QStringLiteral("1"),
+                  QStringLiteral("Tal"), QStringLiteral("Weg 1"), -1});
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.datentraegerNr, 7);
+        QCOMPARE(lies(r.laufVerz + QStringLiteral("/buchung.txt")),
+                 zeilen({"+11900;;8400;RE10001;;0503;10001;;;;238;Hufbeschlag M\xe4rz;;;EUR;;;",
+                         "+11900;;8400;RE10002;;1003;10002;;;;;Meier;;;EUR;;;",
+                         "+5350;;8300;RE10002;;1003;10002;;;;;Meier;;;EUR;;;",
+                         "+23800;;8401;RE-2024/0003;;1503;10001;;;;;Beschlag vorn neu;;;EUR;;;",
+                         "+5950;;8400;E7;;1503;10001;;;;;Barverkauf Salbe;;;EUR;;;",
+                         "-2380;;70001;A1001;;2003;1600;;;;;Schmiedebedarf GmbH, Lager Nor;;;EUR;;;"}));
+        // Customer 2 was handed over before and stays out.
+        QCOMPARE(lies(r.laufVerz + QStringLiteral("/deb_kred.txt")),
+                 zeilen({"101;1;", "102;10001;", "103;M\xfcller, Anna;", "106;12345;", "107;Hufingen;",
+                         "108;Hauptstra\xdf" "e 1;",
+                         "101;2;", "103;Reit- und Fahrverein Sonnental Hufschmie;", "106;1;", "107;Tal;", "108;Weg 1;",
+                         "203;de eV;",
+                         "101;2;", "102;70001;", "103;Schmiedebedarf GmbH, Lager Nord;", "106;54321;",
+                         "107;Eisenstadt;", "108;Ambossweg 3;"}));
+        for (const char* name : {"EV01", "ED00001", "ED00002", "Damo32.prt"})
+            QVERIFY2(QFileInfo::exists(r.laufVerz + QLatin1Char('/') + QLatin1String(name)), name);
+        // The converter's inputs and results leave the DATEV folder.
+        for (const char* name : {"EV01", "ED00001", "ED00002", "buchung.txt", "deb_kred.txt"})
+            QVERIFY2(!QFileInfo::exists(datevOrdner() + QLatin1Char('/') + QLatin1String(name)), name);
+
+        const TIniDatei output(datevOrdner() + QStringLiteral("/output32.ini"));
+        QCOMPARE(output.liesText(QStringLiteral("Satzart-FBOP-Vollvorlauf-KNE"), QStringLiteral("Datentraegernummer")),
+                 QStringLiteral("3,a,C'',M,J,\"007\",N"));
+        QCOMPARE(output.liesText(QStringLiteral("Satzart-OPOS-Kurzvorlauf-KNE"), QStringLiteral("Datentraegernummer")),
+                 QStringLiteral("3,a,C'',M,J,\"007\",N"));
+        const TIniDatei damo(datevOrdner() + QStringLiteral("/Damo32.ini"));
+        QCOMPARE(damo.liesText(QStringLiteral("Datev-Vorlauf"), QStringLiteral("Berater")), QStringLiteral("1234567"));
+        QCOMPARE(damo.liesText(QStringLiteral("Datev-Vorlauf"), QStringLiteral("Datum-von")), QStringLiteral("010324"));
+        QCOMPARE(damo.liesText(QStringLiteral("Datev-Vorlauf"), QStringLiteral("Datum-bis")), QStringLiteral("310324"));
+        QCOMPARE(damo.liesText(QStringLiteral("Datev-Vorlauf"), QStringLiteral("Wirtschaftsjahr")), QStringLiteral("2024"));
+        const TIniDatei ini(datevIni());
+        QCOMPARE(ini.liesInt(QStringLiteral("Allgemein"), QStringLiteral("Datentraegernr"), -1), 7);
+        QCOMPARE(ini.liesText(QStringLiteral("FiBu_Laeufe"), QStringLiteral("lauf7")), QStringLiteral("02.04.2024"));
+        QCOMPARE(ini.liesInt(QStringLiteral("FiBu_Laeufe"), QStringLiteral("lauf7_anz"), 0), 6);
+        QCOMPARE(ini.liesText(QStringLiteral("FiBu_Laeufe"), QStringLiteral("lauf7_verz")), r.laufVerz);
+        QCOMPARE(marke("besitzer", 3, QStringLiteral("fibu")), 1);
+    }
+
+    // A new installation has no data-medium number yet: its first medium is 1.
+    void datevErsterLauf()
+    {
+        installiereKonverter();
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.datentraegerNr, 1);
+    }
+
+    // ---- Marks and the run as a whole ---------------------------------------------------
+
+    void zahlungInSpaeteremLauf_data()
+    {
+        QTest::addColumn<int>("zahlungen");
+        QTest::addColumn<QList<int>>("marken");
+        QTest::newRow("Zahlungseingänge übergeben") << 1 << QList<int>{2, 1, 1};
+        QTest::newRow("ohne Zahlungseingänge") << 0 << QList<int>{1, 1, 1};
+    }
+    void zahlungInSpaeteremLauf()
+    {
+        QFETCH(int, zahlungen);
+        QFETCH(QList<int>, marken);
+        OPOSInFiBu = zahlungen;
+        // RE10001 paid on 25 March with 2 % discount, no amount booked.
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, bezahltam=45376, skonto=2.38, nkonto2=1210 WHERE id=1"));
+        QVERIFY(lauf(QStringLiteral("DATEVCSV")).ok);
+        QCOMPARE(auftragsMarken(), (QList<int>{1, 1, 1}));
+        const TFiBuErgebnis zweiter = lauf(QStringLiteral("DATEVCSV"));
+        QVERIFY(zweiter.ok);
+        QCOMPARE(zweiter.anzahl, zahlungen);
+        QCOMPARE(auftragsMarken(), marken);
+        if (zahlungen) {
+            // The amount received, on the credit side, dated by the payment, against its account.
+            const QList<QByteArray> z = lies(datevOrdner() + QStringLiteral("/buchung.csv")).split('\n');
+            QCOMPARE(z.value(1).left(38), QByteArray("116,62;\"H\";\"EUR\";;;;10001;1210;;250320"));
+        }
+    }
+
+    void istVersteuerungNurBezahlte()
+    {
+        TFibuOptions ist = soll();
+        ist.istVersteuerung = 1;
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, bezahltam=45380, davonbezahlt=238 WHERE id=3"));
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"), false, ist);
+        QVERIFY(r.ok);
+        QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 1}));
+        QVERIFY(lies(r.datei).contains(";29032024;"));
+    }
+
+    void erneutSchreibtAllesWieder()
+    {
+        QVERIFY(lauf(QStringLiteral("DATEVCSV")).ok);
+        QCOMPARE(lauf(QStringLiteral("DATEVCSV")).anzahl, 0);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET nfibu=2 WHERE id=2"));
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"), true);
+        QCOMPARE(r.anzahl, 6);
+        // A payment's mark is never lowered by writing the invoice again.
+        QCOMPARE(auftragsMarken(), (QList<int>{1, 2, 1}));
+    }
+
+    void leererZeitraum()
+    {
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnetam=45400"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET termin=45400"));
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.anzahl, 0);
+        QCOMPARE(lies(r.datei), zeilen({kDatevCsvKopf}));
+    }
+
+    // A record whose person is gone is left out and stays unmarked.
+    void personFehlt()
+    {
+        db().fuehreSqlAus(QStringLiteral("DELETE FROM lieferant"));
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.anzahl, 5);
+        QCOMPARE(r.ausgelassen, 1);
+        QCOMPARE(kassenMarken(), (QList<int>{3, 0}));
+    }
+
+    // Every way a run can fail leaves no mark and no booking file, and says why.
+    void fehlschlagOhneSpuren_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("Datei nicht anlegbar") << "Grips" << "Ordner";
+        QTest::newRow("Ziel ist ein Ordner") << "DATEVCSV" << "buchung.csv";
+        QTest::newRow("Konverter meldet Fehler") << "DATEV" << "Konverter";
+        QTest::newRow("Konverter fehlt") << "DATEV" << "fehlen";
+        QTest::newRow("Automatik ohne Konto") << "DATEVCSV" << "MwSt";
+    }
+    void fehlschlagOhneSpuren()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, fehler);
+        QString buchungsDatei = datevOrdner() + QStringLiteral("/buchung.csv");
+        if (fehler == QLatin1String("Ordner") && system == QLatin1String("Grips")) {
+            schreibeText(daten() + QStringLiteral("sperre"), "keine Ordner");
+            sGripsBuchungen = daten() + QStringLiteral("sperre/tar_buchung.txt");
+            buchungsDatei = sGripsBuchungen;
+        } else if (fehler == QLatin1String("buchung.csv")) {
+            QDir().mkpath(buchungsDatei + QStringLiteral("/belegt"));
+        } else if (fehler == QLatin1String("Konverter")) {
+            installiereKonverter();
+            schreibeText(datevOrdner() + QStringLiteral("/ende"), "3");
+            buchungsDatei = datevOrdner() + QStringLiteral("/buchung.txt");
+        } else if (fehler == QLatin1String("fehlen")) {
+            buchungsDatei = datevOrdner() + QStringLiteral("/buchung.txt");
+        } else {
+            schreibePosten(db(), 102, 1, 1, 10, 16);
+        }
+        const TFiBuErgebnis r = lauf(system);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.meldung.contains(fehler), qPrintable(r.meldung));
+        QCOMPARE(auftragsMarken(), (QList<int>{0, 0, 0}));
+        QCOMPARE(kassenMarken(), (QList<int>{0, 0}));
+        QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 0);
+        QVERIFY(!QFileInfo(buchungsDatei).isFile());
+        const QStringList reste = QDir(datevOrdner()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QString& rest : reste) {
+            QVERIFY2(!rest.endsWith(QStringLiteral(".unfertig")), qPrintable(rest));
+            QVERIFY2(!rest.startsWith(QStringLiteral("2024-")), qPrintable(rest));
+            QVERIFY2(rest != QStringLiteral("EV01") && rest != QStringLiteral("deb_kred.txt"), qPrintable(rest));
+        }
+        if (system == QLatin1String("Grips")) QVERIFY(!QFileInfo::exists(sGripsKostenstellen));
+    }
+
+    // ---- Default accounts -----------------------------------------------------------------
+
+    void standardkontenAnbinden()
+    {
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET nkonto=NULL WHERE id=1"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET nkonto=0, abgerechnet=1 WHERE id=2"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, nkonto2=1210 WHERE id=3"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt=-1, nkonto2=0 WHERE id=1"));
+        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=0 WHERE id=2"));
+        const TKontenAnbindung a = bindeStandardkontenAn(db(), ladeStandardkonten(db()));
+        QCOMPARE(a.rechnungen, 2);
+        QCOMPARE(a.verbucht, 1);
+        QCOMPARE(a.kasse, 1);
+        QCOMPARE(marke("auftrag", 1, QStringLiteral("nkonto")), 8400);
+        QCOMPARE(marke("auftrag", 2, QStringLiteral("nkonto")), 1000);
+        QCOMPARE(marke("auftrag", 1, QStringLiteral("nkonto2")), 1200);
+        // A payment account that is set stays.
+        QCOMPARE(marke("auftrag", 3, QStringLiteral("nkonto2")), 1210);
+        QCOMPARE(marke("kasse", 1, QStringLiteral("nkonto")), -1);
+        QCOMPARE(marke("kasse", 2, QStringLiteral("nkonto")), 1000);
+    }
+
+    void standardkontenMaengelTexte()
+    {
+        TStandardkonten k;
+        k.erloese = 8400;
+        k.buchen = 1200;
+        QVERIFY(standardkontenMaengel(k, false).isEmpty());
+        QVERIFY(standardkontenMaengel(k, true).contains(QStringLiteral("Standardkonto-Kasse")));
+        k.buchen = 0;
+        QVERIFY(standardkontenMaengel(k, false).contains(QStringLiteral("verbuchte")));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestFiBuExport)
+#include "tst_fibuexport.moc"

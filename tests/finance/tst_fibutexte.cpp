@@ -1,0 +1,78 @@
+// The texts of the bookkeeping files: DATEV's character filter, the receipt
+// field, amounts exact to the cent in the fixed form, and the booking text.
+#include "TestMain.h"
+#include "fibuBuchungU.h"
+#include "fibuTexteU.h"
+
+class TestFiBuTexte : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void datevText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Umlaute, ß, & und €") << "Äpfel & Öl für Müßiggänger 5 €" << "Äpfel & Öl für Müßiggänger 5 €";
+        QTest::newRow("Klammern und Tilde") << "[Huf] ~Eisen~ {x} a\\b|c^" << "Huf Eisen x abc";
+        QTest::newRow("Akzente und Zeilenumbruch") << "Café\r\nRené" << "CafRen";
+        QTest::newRow("Unterstrich, Gravis") << "a_b`c" << "a_b`c";
+    }
+    void datevText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, erwartet);
+        QCOMPARE(filtereDatevText(text), erwartet);
+    }
+
+    void belegfeld_data()
+    {
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<bool>("ohneBuchstaben");
+        QTest::addColumn<QString>("pruefung");
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("erlaubt") << "RE-2024/17" << false << "" << "RE-2024/17";
+        QTest::newRow("mit #") << "RE#17" << false << "RE17" << "RE17";
+        QTest::newRow("nur Unerlaubtes") << "#?" << false << "" << "";
+        QTest::newRow("ohne Buchstaben") << "AB1234-567" << true << "" << "1234-567";
+        QTest::newRow("Zeichen $%&*+") << "$%&*+" << false << "" << "$%&*+";
+    }
+    void belegfeld()
+    {
+        QFETCH(QString, nummer);
+        QFETCH(bool, ohneBuchstaben);
+        QFETCH(QString, pruefung);
+        QFETCH(QString, feld);
+        QCOMPARE(pruefeBelegfeld(nummer), pruefung);
+        QCOMPARE(::belegfeld(nummer, ohneBuchstaben), feld);
+    }
+
+    void betragsText_data()
+    {
+        QTest::addColumn<qint64>("cent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("119") << qint64(11900) << "119,00";
+        QTest::newRow("Cent") << qint64(5) << "0,05";
+        QTest::newRow("negativ") << qint64(-5000) << "-50,00";
+        QTest::newRow("sechsstellig exakt") << qint64(12345678) << "123456,78";
+        QTest::newRow("zehn Millionen") << qint64(1000000001) << "10000000,01";
+    }
+    void betragsText()
+    {
+        QFETCH(qint64, cent);
+        QFETCH(QString, text);
+        QCOMPARE(fibuBetrag(cent), text);
+    }
+
+    void buchungstexte()
+    {
+        QCOMPARE(buchungstext(QStringLiteral("Eigener Text"), QStringLiteral("Meier"), QStringLiteral("Hans")),
+                 QStringLiteral("Eigener Text"));
+        QCOMPARE(buchungstext(QString(), QStringLiteral("Meier"), QString()), QStringLiteral("Meier"));
+        QCOMPARE(buchungstext(QString(), QStringLiteral("Schmiedebedarf GmbH"), QStringLiteral("Lager Nord")),
+                 QStringLiteral("Schmiedebedarf GmbH, Lager Nor"));
+    }
+
+};
+
+TARNISEL_TEST_MAIN(TestFiBuTexte)
+#include "tst_fibutexte.moc"

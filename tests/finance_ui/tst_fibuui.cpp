@@ -1,0 +1,254 @@
+// The bookkeeping window on the demo database: the period boxes, the check
+// list with the same counter accounts the run writes, attaching the default
+// accounts, a DATEV-CSV run from the button, the mail to the tax adviser
+// handed to the mail program, the settings dialogs writing their files, and
+// the main menu's settings items following the chosen program.
+#include "../data/DBTestHilfe.h"
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "TestWidgets.h"
+#include "fibuEinstellungenU.h"
+#include "fibuLaufU.h"
+#include "uDB.h"
+#include "uDatum.h"
+#include "uFensterRegister.h"
+#include "uFinanzRegistrierung.h"
+#include "uGlobal.h"
+#include "uHauptmenue.h"
+#include "uIni.h"
+#include "uRechte.h"
+#include "ufrmFiBu.h"
+#include "ufrmFiBuEinstellungen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+class TestFiBuUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+    TfrmFiBu* oeffne()
+    {
+        auto* f = qobject_cast<TfrmFiBu*>(oeffneArbeitsfenster(QStringLiteral("FiBu")));
+        if (!f) return nullptr;
+        // April to June 2025 of the demo.
+        f->zeitraum.datum = QDate(2025, 6, 15);
+        f->zeitraum.haken = {true, false, true};
+        f->rbSoll->setChecked(true);
+        f->setzeZeitraum();
+        return f;
+    }
+
+    QStringList spalte(QTreeWidget* liste, int s)
+    {
+        QStringList r;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i) r << liste->topLevelItem(i)->text(s);
+        return r;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        nRechte = nAlleRechte;
+        ladeTagUndMonatsnamen();
+        registriereFinanzFenster();
+    }
+    void init()
+    {
+        DBase.reset();
+        DBase = oeffneDemoKopie(m_ordner.path());
+        sDatenPfad = m_ordner.path() + QStringLiteral("/daten/");
+        QDir(sDatenPfad).removeRecursively();
+        QDir().mkpath(sDatenPfad);
+        sIniDatei = sDatenPfad + QStringLiteral("tarnisel.ini");
+        sFiBuSystem = QStringLiteral("DATEVCSV");
+        RechInFiBu = KasseInFiBu = 1;
+        RechNrAlpha = OPOSInFiBu = 0;
+        DBase->fuehreSqlAus(QStringLiteral(
+            "INSERT INTO kontenrahmen (nid, kontenrahmen, standardkonto, standardkonto2, standardkontobuchen, "
+            "standardkontokasse, BeraterEMail) VALUES (1, 'SKR03', 8400, 8300, 1200, 1000, 'berater@example.org')"));
+    }
+    void cleanup()
+    {
+        if (frmFiBu) frmFiBu->schliesseFenster();
+        QApplication::processEvents();
+    }
+
+    void zeitraumUndListe()
+    {
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        QVERIFY(f);
+        // The first and the last month ticked: the middle one too.
+        QVERIFY(f->chkDat2->isChecked());
+        QCOMPARE(f->chkDat1->text(), QStringLiteral("Apr.'25"));
+        QCOMPARE(f->chkDat3->text(), QStringLiteral("Jun.'25"));
+        QCOMPARE(f->lblZeitraum->text(), QStringLiteral("01.04.2025 - 30.06.2025"));
+        // The demo's orders have no account yet: every invoice row is faulty.
+        QVERIFY(f->lstvFiBu->topLevelItemCount() > 300);
+        QVERIFY(f->pruefung().fehlerhaft > 300);
+        QVERIFY(spalte(f->lstvFiBu, fsTauglichkeit).first().contains(QStringLiteral("kein Konto angebunden")));
+        // Going back one month from April shows January to March.
+        f->btnZurueck->click();
+        QCOMPARE(f->chkDat1->text(), QStringLiteral("Mär.'25"));
+        f->btnVor->click();
+        f->chkDat1->click();
+        f->chkDat2->click();
+        f->chkDat3->click();
+        QCOMPARE(f->lblZeitraum->text(), QStringLiteral("bitte einstellen (s.o.)"));
+        f->btnDiskette->click();
+        QCOMPARE(dialoge.meldungen.last().text, QStringLiteral("Wählen Sie einen Zeitraum!"));
+    }
+
+    void kontenAnbindenUndLauf()
+    {
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        QVERIFY(f);
+        // Faulty rows keep the run from starting.
+        f->btnDiskette->click();
+        QVERIFY(dialoge.meldungen.last().text.contains(QStringLiteral("fehlerhafte Rechnungs-Sätze")));
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnKontenAnbindenClick();
+        QVERIFY2(dialoge.meldungen.last().text.contains(QStringLiteral("geändert")), qPrintable(dialoge.meldungen.last().text));
+        // The list shows the counter account the run writes.
+        const QStringList konten = spalte(f->lstvFiBu, fsKonto);
+        QVERIFY2(konten.contains(QStringLiteral("8400")), qPrintable(konten.mid(0, 5).join(QLatin1Char('|'))));
+        speichereBild(f, QStringLiteral("fibu.png"));
+        const int faulty = f->pruefung().fehlerhaft;
+        if (faulty > 0) {
+            // What remains faulty (no debtor number in the demo) is for the user to mend: "erneut" overrides.
+            f->chkErneut->setChecked(true);
+        }
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnDisketteClick();
+        QVERIFY2(dialoge.meldungen.last().text.startsWith(QStringLiteral("Der FiBu-Lauf ist abgeschlossen.")),
+                 qPrintable(dialoge.meldungen.last().text));
+        QVERIFY(QFile::exists(datevOrdner() + QStringLiteral("/buchung.csv")));
+        QVERIFY(f->chkGeschriebene->isChecked());
+        QVERIFY(spalte(f->lstvFiBu, fsTauglichkeit).contains(QStringLiteral("schon geschrieben")));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE nfibu = 1 AND abgerechnetam >= 45748 "
+                                              "AND abgerechnetam < 45839")),
+                 zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE abgerechnet IN (-1, 1) AND papierkorb = 0 "
+                                              "AND auftragstyp IS NOT -99 AND storniert IS NOT 1 AND abgerechnetam >= 45748 "
+                                              "AND abgerechnetam < 45839")));
+    }
+
+    void mailAnDenBerater()
+    {
+        const QString protokoll = m_ordner.filePath(QStringLiteral("mail.txt"));
+        const QString skript = m_ordner.filePath(QStringLiteral("mail.sh"));
+        QFile::remove(protokoll);
+        QFile s(skript);
+        QVERIFY(s.open(QIODevice::WriteOnly));
+        s.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n").arg(protokoll).toUtf8());
+        s.close();
+        s.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        TIniDatei ini(sIniDatei);
+        ini.schreibeText(QStringLiteral("Allgemein"), QStringLiteral("MailProgramm"), skript);
+        QVERIFY(ini.speichere());
+
+        auto& dialoge = installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        f->chkErneut->setChecked(true);
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnEMailClick();
+        const QString meldung = dialoge.meldungen.last().text;
+        QVERIFY2(meldung.contains(QStringLiteral("übergeben")) && !meldung.contains(QStringLiteral("gesendet")),
+                 qPrintable(meldung));
+        const QStringList argumente = QString::fromUtf8(liesDatei(protokoll)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(argumente.contains(QStringLiteral("mailto:berater@example.org")));
+        QStringList anhaenge;
+        for (qsizetype i = 0; i + 1 < argumente.size(); ++i)
+            if (argumente[i] == QLatin1String("--attach")) anhaenge << QFileInfo(argumente[i + 1]).fileName();
+        QCOMPARE(anhaenge, (QStringList{QStringLiteral("deb_kred.txt"), QStringLiteral("buchung.csv")}));
+    }
+
+    void einstellungsDialoge()
+    {
+        installiereTestDialoge();
+        TfrmFiBuEinst allgemein;
+        allgemein.chkKasse->setChecked(false);
+        allgemein.chkOPOS->setChecked(true);
+        speichereBild(&allgemein, QStringLiteral("fibu_einstellungen.png"));
+        allgemein.btnOk->click();
+        const TIniDatei datev(datevIni());
+        QCOMPARE(datev.liesInt(QStringLiteral("allgemein"), QStringLiteral("kasseinfibu"), 1), 0);
+        QCOMPARE(datev.liesInt(QStringLiteral("Allgemein"), QStringLiteral("OPOSInFiBu"), 0), 1);
+        QCOMPARE(KasseInFiBu, 0);
+
+        // The adviser's texts reach the chart row as they are, quotes included.
+        TfrmDatev berater;
+        berater.editBeraternummer->setText(QStringLiteral("1234567"));
+        berater.editBeratername->setText(QStringLiteral("Steuerbüro \"Huf\" O'Neill"));
+        berater.editMandantennummer->setText(QStringLiteral("42"));
+        speichereBild(&berater, QStringLiteral("fibu_datev.png"));
+        berater.btnOk->click();
+        const TDatevBerater b = ladeDatevBerater(*DBase);
+        QCOMPARE(b.beratername, QStringLiteral("Steuerbüro \"Huf\" O'Neill"));
+        QCOMPARE(b.beraternummer, QStringLiteral("1234567"));
+        QCOMPARE(b.email, QStringLiteral("berater@example.org"));
+
+        TfrmGrips grips;
+        grips.editBuchungen->setText(sDatenPfad + QStringLiteral("grips/buchungen.txt"));
+        speichereBild(&grips, QStringLiteral("fibu_grips.png"));
+        grips.btnOk->click();
+        QCOMPARE(TIniDatei(gripsIni()).liesText(QStringLiteral("Allgemein"), QStringLiteral("Buchungen")),
+                 sDatenPfad + QStringLiteral("grips/buchungen.txt"));
+
+        TfrmBanana banana;
+        banana.editVerzeichnis->setText(sDatenPfad + QStringLiteral("banana"));
+        speichereBild(&banana, QStringLiteral("fibu_banana.png"));
+        banana.btnOk->click();
+        QCOMPARE(sBananaVerzeichnis, sDatenPfad + QStringLiteral("banana"));
+    }
+
+    void uebersichtDerLaeufe()
+    {
+        sFiBuSystem = QStringLiteral("DATEV");
+        QDir().mkpath(datevOrdner());
+        QFile ini(datevIni());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Allgemein]\r\nDatentraegernr=2\r\n[FiBu_Laeufe]\r\nlauf1=03.02.2025\r\nlauf1_anz=17\r\nlauf1_verz=/x/1\r\n"
+                  "lauf2=04.03.2025\r\nlauf2_anz=9\r\nlauf2_verz=/x/2\r\n");
+        ini.close();
+        TfrmFiBuUebersicht u;
+        QCOMPARE(u.lstvFiBUUebersicht->topLevelItemCount(), 3);
+        QCOMPARE(u.lstvFiBUUebersicht->topLevelItem(2)->text(3), QStringLiteral("9"));
+        QCOMPARE(u.lstvFiBUUebersicht->topLevelItem(0)->text(1), QString());
+        speichereBild(&u, QStringLiteral("fibu_uebersicht.png"));
+    }
+
+    void menueFolgtDemProgramm_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QList<bool>>("erlaubt");  // mnuDatev1, mnuGrips1, mnuBanana1
+        QTest::newRow("DATEV-CSV") << "DATEVCSV" << QList<bool>{true, false, false};
+        QTest::newRow("DATEV") << "DATEV" << QList<bool>{true, false, false};
+        QTest::newRow("Grips") << "Grips" << QList<bool>{false, true, false};
+        QTest::newRow("Banana") << "Banana" << QList<bool>{false, false, true};
+        QTest::newRow("FlexFibu") << "FlexFibu" << QList<bool>{false, false, false};
+    }
+    void menueFolgtDemProgramm()
+    {
+        QFETCH(QString, system);
+        QFETCH(QList<bool>, erlaubt);
+        const QList<bool> ist{fiBuEinstellungGilt(QStringLiteral("mnuDatev1"), system),
+                              fiBuEinstellungGilt(QStringLiteral("mnuGrips1"), system),
+                              fiBuEinstellungGilt(QStringLiteral("mnuBanana1"), system)};
+        QCOMPARE(ist, erlaubt);
+        QVERIFY(fiBuEinstellungGilt(QStringLiteral("mnuFiBuEinst"), system));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestFiBuUi)
+#include "tst_fibuui.moc"
