@@ -17,6 +17,12 @@ void setzeDialogDienst(std::unique_ptr<TDialogDienst> dienst)
     g_dienst = std::move(dienst);
 }
 
+std::unique_ptr<TDialogDienst> tauscheDialogDienst(std::unique_ptr<TDialogDienst> dienst)
+{
+    std::swap(g_dienst, dienst);
+    return dienst;
+}
+
 void zeigeInfo(const QString& text, const QString& titel)
 {
     dialoge().meldung(TMeldungsArt::Information, text, titel);
