@@ -1,4 +1,5 @@
 #include "uDialogDienst.h"
+#include "uDialogDienstTausch.h"
 
 std::unique_ptr<TDialogDienst> erzeugeWidgetDialoge();  // uDialogDienstWidgets.cpp
 

@@ -30,9 +30,6 @@ public:
 TDialogDienst& dialoge();
 // Installs another service (tests); none brings back the widget one.
 void setzeDialogDienst(std::unique_ptr<TDialogDienst> dienst);
-// Installs another service and hands back the one it replaces (none while
-// the widget one was never asked for), so a run can put it back.
-std::unique_ptr<TDialogDienst> tauscheDialogDienst(std::unique_ptr<TDialogDienst> dienst);
 
 // Shorthands for the common cases.
 void zeigeInfo(const QString& text, const QString& titel = {});

@@ -1,6 +1,6 @@
 #include "uPdfLauf.h"
 
-#include "uDialogDienst.h"
+#include "uDialogDienstTausch.h"
 #include "uDruckFormulare.h"
 #include "uGlobal.h"
 #include "uMandant.h"
