@@ -7,7 +7,6 @@
 // row to the cent.
 #include "RechnungTestHilfe.h"
 #include "ReportTestHilfe.h"
-#include "TestBild.h"
 #include "TestMain.h"
 #include "auftragSummenU.h"
 #include "offenePostenU.h"
@@ -67,6 +66,13 @@ TCent centAus(const QString& text)
     z.remove(QLatin1Char('.'));
     z.replace(QLatin1Char(','), QLatin1Char('.'));
     return TCent(qRound64(z.toDouble() * 100));
+}
+
+// The page as a picture for a look by eye, when TARNISEL_BILDER names a folder.
+void zeigeSeite(const TSeite& seite, const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
+    if (!ordner.isEmpty()) seiteAlsBild(seite, 100).save(QDir(ordner).filePath(name));
 }
 
 QStringList unfertigeDateien(const QString& ordner)
@@ -152,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(pdf.indexOf(nrC) < pdf.indexOf(nrA));
         QVERIFY(pdf.indexOf(nrA) < pdf.indexOf(nrB));
         QCOMPARE(pdfSeiten(rechnungPdfDatei()), int(e.lauf.dokument.seiten.size()));
-        speichereBild(QStringLiteral("pdflauf_seite1"), seiteAlsBild(e.lauf.dokument.seiten[0], 100));
+        zeigeSeite(e.lauf.dokument.seiten[0], QStringLiteral("pdflauf_seite1.png"));
 
         // The next run writes the same file anew; the billed invoice keeps its number.
         QVERIFY(fuehrePdfLaufAus(db(), anfrageFuer({a.auftrag}), laufFuer(TPdfModus::EineDatei)).lauf.ausgegeben);
@@ -265,7 +271,14 @@ private Q_SLOTS:
     void uebertragUndBitteWenden()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
-        for (int i = 0; i < 40; ++i) fuegePostenHinzu(db(), r.auftrag, r.vb[1], 2, 9011, 1 + i % 3);
+        for (int i = 0; i < 40; ++i) {
+            schreibePosten(db(), 99300 + i, r.auftrag, 1 + i % 3, 12.345 + i, i % 2 ? 19 : 7);
+            db().fuehreSqlAus(QStringLiteral("UPDATE verbindauftrag SET bezeichnung = 'Position %1' WHERE id = %2")
+                                  .arg(i + 1)
+                                  .arg(99300 + i));
+        }
+        // As every change of a line does, the order keeps its totals.
+        QVERIFY(speichereAuftragsSummen(db(), r.auftrag));
         const TPdfLaufErgebnis e = fuehrePdfLaufAus(db(), anfrageFuer({r.auftrag}), laufFuer(TPdfModus::EineDatei));
         QVERIFY(e.lauf.ausgegeben);
         const std::vector<TSeite>& seiten = e.lauf.dokument.seiten;
@@ -297,8 +310,8 @@ private Q_SLOTS:
         QCOMPARE(centAus(texteVon(seiten.back(), QStringLiteral("qrLabel128")).join(QString())), summen.rechnungsbetrag);
         const auto t = db().oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {r.auftrag});
         QCOMPARE(offenerPosten(*t, tdArbeitsdatum.datum).betrag.betrag, summen.rechnungsbetrag);
-        speichereBild(QStringLiteral("pdflauf_uebertrag1"), seiteAlsBild(seiten[0], 100));
-        speichereBild(QStringLiteral("pdflauf_uebertrag2"), seiteAlsBild(seiten[1], 100));
+        zeigeSeite(seiten[0], QStringLiteral("pdflauf_uebertrag1.png"));
+        zeigeSeite(seiten[1], QStringLiteral("pdflauf_uebertrag2.png"));
     }
 
     // Dunning letters, mode 1: one file "Mahnung.pdf"; each letter shows
@@ -319,7 +332,7 @@ private Q_SLOTS:
             QCOMPARE(t->feldAlsFloat("mahnstufe1druck"), tdArbeitsdatum.datum);
             QVERIFY(pdf.contains(betragZuText(offenerPosten(*t, tdArbeitsdatum.datum).betrag.offen())));
         }
-        speichereBild(QStringLiteral("pdflauf_mahnung"), seiteAlsBild(e.lauf.dokument.seiten[0], 100));
+        zeigeSeite(e.lauf.dokument.seiten[0], QStringLiteral("pdflauf_mahnung.png"));
     }
 
     // Dunning letters, mode 2: one reminder per order with the salutation of
