@@ -127,15 +127,17 @@ void TRechnungFueller::seitenAnfang(TReport& r)
     setzeLabel(r, n("qrLabel31"), m_seiteImBeleg > 1 ? _("Fortsetzung: bisher %1 Positionen").arg(m_postenZaehler)
                                                      : QString());
     setzeLabel(r, n("lblSeite"), _("Seite %1").arg(m_seiteImBeleg));
-    setzeLabel(r, n("lblUebertragKopf"), m_seiteImBeleg > 1 ? uebertragText() : QString());
+    setzeLabel(r, n("lblUebertragKopf"), m_seiteImBeleg > 1 && !m_summenGeschrieben ? uebertragText() : QString());
     setzeLabel(r, n("qrLabel35"), m_waehrungText);
 }
 
 void TRechnungFueller::seitenEnde(TReport& r)
 {
     setzeLabel(r, n("qrLabel36"), m_waehrungText);
+    // Once the totals are out, nothing is carried: only the rest of the
+    // document follows.
     const bool weiter = r.belegGehtWeiter();
-    setzeLabel(r, n("lblUebertrag"), weiter ? uebertragText() : QString());
+    setzeLabel(r, n("lblUebertrag"), weiter && !m_summenGeschrieben ? uebertragText() : QString());
     setzeLabel(r, n("lblBitteWenden"), weiter ? _("bitte wenden!") : QString());
 }
 

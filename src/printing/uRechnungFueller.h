@@ -13,9 +13,9 @@
 // unbilled invoice shows "beim "Ausdruck"" for its number.
 //
 // A document that runs over several pages carries its line total: the foot
-// of each page it goes on from shows "Übertrag" with the sum of the amounts
-// of the lines laid out so far and "bitte wenden!", and the head of the next
-// page repeats that sum. The sum counts a line only once its band is on the
+// of each page it goes on from shows "bitte wenden!" and, while lines are
+// still to come, "Übertrag" with the sum of the amounts of the lines laid
+// out so far, which the head of the next page repeats. The sum counts a line only once its band is on the
 // page, so a line pushed to the next page is carried there.
 //
 // A supplier order names the supplier's creditor number ("Kred-Nr.") and

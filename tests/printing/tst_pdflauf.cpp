@@ -295,6 +295,11 @@ private Q_SLOTS:
                 break;
             }
             QCOMPARE(wenden, QStringList{QStringLiteral("bitte wenden!")});
+            // After the totals only the rest of the invoice follows: nothing is carried.
+            if (!texteVon(seiten[s], QStringLiteral("qrMemo3")).isEmpty()) {
+                QVERIFY(fuss.isEmpty());
+                continue;
+            }
             QCOMPARE(fuss.size(), 1);
             QVERIFY2(fuss.front().startsWith(QStringLiteral("Übertrag: ")), qPrintable(fuss.front()));
             QVERIFY(fuss.front().endsWith(QStringLiteral(" EUR")));
