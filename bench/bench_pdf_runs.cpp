@@ -10,6 +10,7 @@
 #include "auftragPostenU.h"
 #include "uDB.h"
 #include "uDatum.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uMandant.h"
 #include "uPdfLauf.h"

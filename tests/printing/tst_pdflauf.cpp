@@ -68,11 +68,19 @@ TCent centAus(const QString& text)
     return TCent(qRound64(z.toDouble() * 100));
 }
 
-// The page as a picture for a look by eye, when TARNISEL_BILDER names a folder.
+// The page as a picture, or the file as written, for a look by eye when
+// TARNISEL_BILDER names a folder.
 void zeigeSeite(const TSeite& seite, const QString& name)
 {
     const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
     if (!ordner.isEmpty()) seiteAlsBild(seite, 100).save(QDir(ordner).filePath(name));
+}
+void zeigeDatei(const QString& datei, const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
+    if (ordner.isEmpty()) return;
+    QFile::remove(QDir(ordner).filePath(name));
+    QFile::copy(datei, QDir(ordner).filePath(name));
 }
 
 QStringList unfertigeDateien(const QString& ordner)
@@ -315,6 +323,7 @@ private Q_SLOTS:
         QCOMPARE(centAus(texteVon(seiten.back(), QStringLiteral("qrLabel128")).join(QString())), summen.rechnungsbetrag);
         const auto t = db().oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {r.auftrag});
         QCOMPARE(offenerPosten(*t, tdArbeitsdatum.datum).betrag.betrag, summen.rechnungsbetrag);
+        zeigeDatei(rechnungPdfDatei(), QStringLiteral("pdflauf_modus1.pdf"));
         zeigeSeite(seiten[0], QStringLiteral("pdflauf_uebertrag1.png"));
         zeigeSeite(seiten[1], QStringLiteral("pdflauf_uebertrag2.png"));
     }
@@ -338,6 +347,7 @@ private Q_SLOTS:
             QVERIFY(pdf.contains(betragZuText(offenerPosten(*t, tdArbeitsdatum.datum).betrag.offen())));
         }
         zeigeSeite(e.lauf.dokument.seiten[0], QStringLiteral("pdflauf_mahnung.png"));
+        zeigeDatei(mahnungPdfDatei(), QStringLiteral("pdflauf_mahnung.pdf"));
     }
 
     // Dunning letters, mode 2: one reminder per order with the salutation of
