@@ -350,6 +350,29 @@ private Q_SLOTS:
         zeigeDatei(mahnungPdfDatei(), QStringLiteral("pdflauf_mahnung.pdf"));
     }
 
+    // A dunned supplier order names the supplier, its creditor number and
+    // its order number; the next letter of the run is the customer's again.
+    void mahnungEinerLieferantenBestellung()
+    {
+        const TDemoRechnung a = faelligeRechnung(0);
+        const TDemoRechnung b = faelligeRechnung(1);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET auftragstyp = 11, besitzerindex = 1 WHERE id = %1").arg(a.auftrag));
+        const TPdfLaufErgebnis e =
+            fuehrePdfLaufAus(db(), anfrageFuer({a.auftrag, b.auftrag}, 9), laufFuer(TPdfModus::EineDatei, 9));
+        QVERIFY(e.lauf.ausgegeben);
+        QCOMPARE(int(e.lauf.dokument.seiten.size()), 2);
+        const QStringList lieferant = e.lauf.dokument.seiten[0].alleTexte();
+        const QStringList kunde = e.lauf.dokument.seiten[1].alleTexte();
+        QVERIFY(lieferant.contains(QStringLiteral("Kred-Nr.")));
+        QVERIFY(lieferant.contains(QStringLiteral("Auftr.-Nr.")));
+        QVERIFY(lieferant.contains(text(db(), QStringLiteral("SELECT auftragsnr AS w FROM auftrag WHERE id = ?1"), a.auftrag)));
+        QVERIFY(lieferant.join(QLatin1Char(' ')).contains(
+            text(db(), QStringLiteral("SELECT name AS w FROM lieferant WHERE id = ?1"), 1)));
+        QVERIFY(kunde.contains(QStringLiteral("Kunden-Nr.")));
+        QVERIFY(kunde.contains(QStringLiteral("Rechnungs-Nr.")));
+        QVERIFY(kunde.contains(rechnungsNr(db(), b.auftrag)));
+    }
+
     // Dunning letters, mode 2: one reminder per order with the salutation of
     // its customer and only its own letter attached.
     void mahnungPerMail()
