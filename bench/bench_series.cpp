@@ -12,6 +12,7 @@
 // queries, every cell read (texts made QStrings), finalize.
 // Each side runs 15 times, alternating; the best time of each is compared.
 // Target: ratio <= 3.
+#include "BenchRohAbfrage.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
@@ -25,7 +26,6 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
@@ -96,33 +96,6 @@ void erzeugeTermine(TDBase& db, double montag)
     transaktion.bestaetige();
 }
 
-// Steps the query and reads every cell, as a caller of the bare API would.
-qint64 leseAlles(TDBase& db, const QByteArray& sql, double von, double bis)
-{
-    qint64 summe = 0;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db.handle(), sql.constData(), int(sql.size()), &st, nullptr);
-    sqlite3_bind_double(st, 1, von);
-    if (bis > 0)
-        sqlite3_bind_double(st, 2, bis);
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < n; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER: summe += sqlite3_column_int64(st, c); break;
-            case SQLITE_FLOAT: summe += qint64(sqlite3_column_double(st, c)); break;
-            case SQLITE_TEXT:
-                summe += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                           sqlite3_column_bytes(st, c)).size();
-                break;
-            default: break;
-            }
-        }
-    }
-    sqlite3_finalize(st);
-    return summe;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -164,8 +137,8 @@ int main(int argc, char** argv)
         besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
 
         uhr.restart();
-        summe += leseAlles(db, einzelSql, montag, montag + 7);
-        summe += leseAlles(db, serienSql, montag + 7, 0);
+        summe += leseAlleZellen(db, einzelSql, {montag, montag + 7});
+        summe += leseAlleZellen(db, serienSql, {montag + 7});
         besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
     }
     (void)DBase.release();
