@@ -1,4 +1,5 @@
 #include "uDialogDienst.h"
+#include "uDialogDienstTausch.h"
 
 std::unique_ptr<TDialogDienst> erzeugeWidgetDialoge();  // uDialogDienstWidgets.cpp
 
@@ -15,6 +16,12 @@ TDialogDienst& dialoge()
 void setzeDialogDienst(std::unique_ptr<TDialogDienst> dienst)
 {
     g_dienst = std::move(dienst);
+}
+
+std::unique_ptr<TDialogDienst> tauscheDialogDienst(std::unique_ptr<TDialogDienst> dienst)
+{
+    std::swap(g_dienst, dienst);
+    return dienst;
 }
 
 void zeigeInfo(const QString& text, const QString& titel)

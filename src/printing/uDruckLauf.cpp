@@ -25,16 +25,12 @@
 
 namespace {
 
-struct TBelegAngaben {
-    QString titel;
-    QString nummer;
-    QString email;
-};
-
 QString belegTitel(const QString& bezeichnung)
 {
     return bezeichnung == QLatin1String("< Neue Rechnung >") ? _("Ihre Rechnung") : bezeichnung;
 }
+
+}  // namespace
 
 TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId)
 {
@@ -44,6 +40,7 @@ TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId)
                                     {auftragId});
     if (t->istEnde()) return a;
     a.titel = belegTitel(t->feldAlsText("bezeichnung"));
+    a.rechnung = !t->feldAlsText("rechnungsnr").isEmpty();
     a.nummer = t->feldAlsText("rechnungsnr").isEmpty() ? t->feldAlsText("auftragsnr") : t->feldAlsText("rechnungsnr");
     tAdresse adresse;
     const int empfaenger = t->feldAlsInt("besitzerindex");
@@ -52,8 +49,12 @@ TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId)
     else
         ladeAdresseBesitzer(empfaenger, adresse);
     a.email = adresse.email.trimmed();
+    a.anrede = adresse.anrede;
+    a.name = adresse.name;
     return a;
 }
+
+namespace {
 
 QString sauber(const QString& name)
 {
@@ -83,10 +84,13 @@ QString freierPdfName(const QString& basis)
 }
 
 // The unfinished file takes its own name; one that meanwhile appeared keeps
-// its place and the file gets the next free name. The name, or empty.
-QString gibEigenenNamen(const QString& unfertig, const QString& pfad)
+// its place and the file gets the next free name, unless the file is to
+// replace it. The name, or empty.
+QString gibEigenenNamen(const QString& unfertig, const QString& pfad, bool ersetzen)
 {
+    if (ersetzen && QFile::exists(pfad)) QFile::remove(pfad);
     if (QFile::rename(unfertig, pfad)) return pfad;
+    if (ersetzen) return {};
     const QString basis = QFileInfo(pfad).completeBaseName();
     const QString frei = freierPdfName(basis);
     return QFile::rename(unfertig, frei) ? frei : QString();
@@ -102,13 +106,39 @@ bool schreibePdfDatei(const TReportDokument& d, const QString& pfad, int von, in
     return schreibePdf(d, pfad, fehler, von, bis);
 }
 
+// The print dialog's message: "<title> <number>"; an address the recipient
+// lacks is asked for, and none is sent when the user cancels.
+std::optional<TMail> belegNachricht(TDBase& db, int formular, qint64 auftragId, const QString& anhang)
+{
+    TBelegAngaben a = belegAngaben(db, auftragId);
+    if (istMahnFormular(formular)) a.titel = _("Mahnung");
+    TMail email;
+    email.empfaenger = a.email;
+    if (!istEmailAdresse(email.empfaenger)) {
+        const std::optional<QString> eingabe = dialoge().eingabe(
+            _("Email"), _("Email") + QStringLiteral(" (") + a.titel + QLatin1Char(' ') + a.nummer + QLatin1Char(')'),
+            email.empfaenger, {});
+        if (!eingabe) return std::nullopt;
+        email.empfaenger = eingabe->trimmed();
+    }
+    email.betreff = a.titel + QLatin1Char(' ') + a.nummer;
+    email.text = _("In der Anlage senden wir Ihnen „%1“.").arg(email.betreff) + QStringLiteral("\n\n")
+                 + _("Mit freundlichen Grüßen") + QLatin1Char('\n') + Mandant.vollerName;
+    email.anhaenge << anhang;
+    return email;
+}
+
 }  // namespace
 
 void entferneUnfertigeBelege()
 {
-    QDir ordner(pdfOrdner());
-    for (const QString& name : ordner.entryList({QStringLiteral("*") + kUnfertig}, QDir::Files | QDir::Hidden))
-        ordner.remove(name);
+    // The unattended runs write their one file into the data folder itself.
+    for (const QString& pfad : {pdfOrdner(), sDatenPfad}) {
+        if (pfad.isEmpty()) continue;
+        QDir ordner(pfad);
+        for (const QString& name : ordner.entryList({QStringLiteral("*.pdf") + kUnfertig}, QDir::Files | QDir::Hidden))
+            ordner.remove(name);
+    }
 }
 
 QString pdfOrdner()
@@ -187,7 +217,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
                                       ? dateiName(dokument.belege.front())
                                       : sauber(auftrag.titel + QLatin1Char('_')
                                                + jetzt().toString(QStringLiteral("yyyy-MM-dd_HH.mm.ss")));
-            const QString pfad = freierPdfName(basis);
+            const QString pfad = auftrag.pdfDatei.isEmpty() ? freierPdfName(basis) : auftrag.pdfDatei;
             ergebnis.ausgegeben = schreibePdfDatei(dokument, unfertigerName(pfad), 0, -1, &fehler);
             if (ergebnis.ausgegeben) ergebnis.dateien << pfad;
             break;
@@ -222,7 +252,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
 
     // Billed and committed: now the files may show their numbers.
     for (QString& pfad : ergebnis.dateien) {
-        const QString genannt = gibEigenenNamen(unfertigerName(pfad), pfad);
+        const QString genannt = gibEigenenNamen(unfertigerName(pfad), pfad, pfad == auftrag.pdfDatei);
         if (genannt.isEmpty()) {
             zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)));
             QFile::remove(unfertigerName(pfad));
@@ -240,24 +270,12 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     fueller->nachDruck(*report);
 
     for (const auto& [beleg, pfad] : emailDateien) {
-        TBelegAngaben a = belegAngaben(db, auftragDesBelegs(beleg));
-        if (istMahnFormular(formular)) a.titel = _("Mahnung");
-        TMail email;
-        email.empfaenger = a.email;
-        if (!istEmailAdresse(email.empfaenger)) {
-            const std::optional<QString> eingabe =
-                dialoge().eingabe(_("Email"), _("Email") + QStringLiteral(" (") + a.titel + QLatin1Char(' ') + a.nummer
-                                                  + QLatin1Char(')'),
-                                  email.empfaenger, {});
-            if (!eingabe) continue;
-            email.empfaenger = eingabe->trimmed();
-        }
-        email.betreff = a.titel + QLatin1Char(' ') + a.nummer;
-        email.text = _("In der Anlage senden wir Ihnen „%1“.").arg(email.betreff) + QStringLiteral("\n\n")
-                     + _("Mit freundlichen Grüßen") + QLatin1Char('\n') + Mandant.vollerName;
-        email.anhaenge << QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+        const qint64 id = auftragDesBelegs(beleg);
+        const QString anhang = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+        const std::optional<TMail> email = wege.nachricht ? wege.nachricht(id, anhang) : belegNachricht(db, formular, id, anhang);
+        if (!email) continue;
         QString mailFehler;
-        if (wege.email && wege.email(email, &mailFehler))
+        if (wege.email && wege.email(*email, &mailFehler))
             ++ergebnis.emails;
         else
             zeigeFehler(mailFehler.isEmpty() ? _("Die E-Mail konnte nicht übergeben werden.") : mailFehler);

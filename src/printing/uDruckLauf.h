@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TDBase;
 
@@ -38,6 +39,10 @@ struct TAusgabeWege {
     std::function<bool(const TMail&, QString* fehler)> email = [](const TMail& e, QString* f) {
         return gibAnMailprogramm(e, f);
     };
+    // The message of one document's PDF (order id, file), none to send no
+    // mail for it. Unset: "<title> <number>", and an input box asks for an
+    // address the recipient lacks.
+    std::function<std::optional<TMail>(qint64 auftragId, const QString& pdf)> nachricht;
 };
 
 struct TDruckAuftragsDaten {
@@ -46,6 +51,9 @@ struct TDruckAuftragsDaten {
     QString vorlage;                // full path of the template file
     QString titel;                  // the form's caption
     qint64 hufprotokollPferd = -1;  // invoices: the horse of the hoof-protocol summary
+    // A PDF output goes to this file, replacing an older one, instead of a
+    // free name in the PDF folder.
+    QString pdfDatei;
 };
 
 struct TDruckLaufErgebnis {
@@ -66,6 +74,20 @@ void entferneUnfertigeBelege();
 // Folders of the outputs in the data folder.
 QString pdfOrdner();     // "PDF"
 QString archivOrdner();  // "gedruckt"
+
+// What a document's message needs of its order: the title ("Ihre Rechnung"
+// for "< Neue Rechnung >"), the invoice number (the order number while it
+// has none) and the recipient (the supplier of a supplier order, else the
+// customer).
+struct TBelegAngaben {
+    QString titel;
+    QString nummer;
+    bool rechnung = false;  // it has an invoice number
+    QString email;
+    QString anrede;
+    QString name;
+};
+TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId);
 
 // A document's file name without extension: "Rechnung_RE10023" for an
 // invoice, "Storno_RE10023" for its cancellation, the type's text and the

@@ -1,7 +1,9 @@
 #include "uMahnFueller.h"
 
 #include "auftragSummenU.h"
+#include "LieferantU.h"
 #include "auftragU.h"
+#include "auftragsartU.h"
 #include "besitzerU.h"
 #include "offenePostenU.h"
 #include "pferdU.h"
@@ -50,7 +52,7 @@ QString mwstSaetze(const TAuftragsSummen& s)
 
 QStringList mahnungsKomponenten()
 {
-    QStringList r{n("qrLogo"), n("qrRTF1")};
+    QStringList r{n("qrLogo"), n("qrRTF1"), n("lblKundenNr"), n("lblRechnungsNr"), n("lblBitteWenden")};
     for (int i = 1; i <= 28; ++i)
         if (i != 5 && i != 6 && i != 7 && i != 8 && i != 9 && i != 10 && i != 26) r << QStringLiteral("QRLabel%1").arg(i);
     return r;
@@ -93,7 +95,16 @@ void TMahnungFueller::vorDruck(TReport& r)
 {
     if (!Logo.isEmpty() && QFileInfo::exists(Logo)) ladeLogoQR(r, n("qrLogo"), Logo);
     fuelleFirmenFuss(r, Mandant);
+    const TKomponente* kunde = r.komponente(n("lblKundenNr"), TKomponentenArt::Label);
+    const TKomponente* rechnung = r.komponente(n("lblRechnungsNr"), TKomponentenArt::Label);
+    m_kundenNrTitel = kunde ? kunde->text : QString();
+    m_rechnungsNrTitel = rechnung ? rechnung->text : QString();
     m_index = 0;
+}
+
+void TMahnungFueller::seitenEnde(TReport& r)
+{
+    setzeLabel(r, n("lblBitteWenden"), r.belegGehtWeiter() ? _("bitte wenden!") : QString());
 }
 
 void TMahnungFueller::datensatz(TReport& r, bool& weitere)
@@ -149,12 +160,26 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
                                           QStringLiteral(" )"));
     else
         setzeLabel(r, n("QRLabel23"), QString());
-    setzeLabel(r, n("QRLabel13"), t->feldAlsText("rechnungsnr"));
     setzeLabel(r, n("QRLabel16"), holePferdeTermineVonAuftrag(int(auftragId)));
 
     QString anrede, name;
+    const bool lieferant = istLieferantenBestellung(m_db, t->feldAlsInt("auftragstyp"));
+    setzeLabel(r, n("lblKundenNr"), lieferant ? _("Kred-Nr.") : m_kundenNrTitel);
+    setzeLabel(r, n("lblRechnungsNr"), lieferant ? _("Auftr.-Nr.") : m_rechnungsNrTitel);
+    setzeLabel(r, n("QRLabel13"), t->feldAlsText(lieferant ? "auftragsnr" : "rechnungsnr"));
+    tAdresse lieferAdresse;
+    if (lieferant && ladeAdresseLieferant(t->feldAlsInt("besitzerindex"), lieferAdresse)) {
+        anrede = lieferAdresse.anrede;
+        name = lieferAdresse.name;
+        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(anrede));
+        setzeLabel(r, n("QRLabel2"), lieferAdresse.vornameName);
+        setzeLabel(r, n("QRLabel3"), lieferAdresse.strasse);
+        setzeLabel(r, n("QRLabel4"), lieferAdresse.plzOrt);
+        setzeLabel(r, n("QRLabel12"), lieferAdresse.kundenNr);
+        setzeLabel(r, n("QRLabel19"), _("Sehr geehrte(r)") + QLatin1Char(' ') + anrede + QLatin1Char(' ') + name);
+    }
     const auto k = m_db.oeffneAbfrage(n("SELECT * FROM besitzer WHERE id = ?1"), {t->feldAlsInt64("besitzerindex")});
-    if (!k->istEnde()) {
+    if (!lieferant && !k->istEnde()) {
         anrede = k->feldAlsText("anrede");
         name = k->feldAlsText("name");
         const QString vorname = k->feldAlsText("vorname").trimmed();

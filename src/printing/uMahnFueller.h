@@ -9,6 +9,10 @@
 // and salutation. Each letter is one document: it starts on a new page and
 // is archived alone under "<order id>_M<level>".
 //
+// A dunned supplier order names the supplier's creditor number ("Kred-Nr.")
+// and its own order number ("Auftr.-Nr."). A letter that runs over a page
+// says "bitte wenden!" at the foot of the page it goes on from.
+//
 // With commit (printer, PDF, e-mail) the first letter of a level stamps the
 // level's print date (mahnstufeNdruck); the print run commits that only once
 // the output succeeded, so a failed output stamps nothing. A level printed
@@ -37,6 +41,7 @@ public:
 
     void vorDruck(TReport& r) override;
     void datensatz(TReport& r, bool& weitere) override;
+    void seitenEnde(TReport& r) override;
 
     static QString belegSchluessel(qint64 auftragId, int stufe);
 
@@ -49,6 +54,7 @@ private:
     int m_festeStufe;
     bool m_commit;
     size_t m_index = 0;
+    QString m_kundenNrTitel, m_rechnungsNrTitel;  // the captions as designed
 };
 
 class TMahnlisteFueller : public TReportEreignisse {

@@ -50,7 +50,8 @@ QStringList rechnungsKomponenten()
                       n("qrLabel33"), n("qrLabel34"),  n("qRTF2"),     n("qrRTF1"),    n("qrLabel38"), n("qrLabel39"),
                       n("qrLabel40"), n("qrLabel43"),  n("qrLabel44"), n("qrLabel46"), n("qrLabel47"),
                       n("qrRechteckOPs"), n("qrMemo2"), n("qrMemo3"),  n("qrMemo4"),   n("qrLabel31"), n("qrLabel35"),
-                      n("qrLabel36"), n("qrLabelX"),   n("qrLabel128"), n("lblSeite")};
+                      n("qrLabel36"), n("qrLabelX"),   n("qrLabel128"), n("lblSeite"),
+                      n("lblUebertrag"), n("lblUebertragKopf"), n("lblBitteWenden")};
     for (const char* z : kZeilenLabels) namen << n(z);
     for (const char* z : kEntworfen) namen << n(z);
     namen.removeDuplicates();
@@ -82,9 +83,25 @@ void TRechnungFueller::vorDruck(TReport& r)
     // The logo is the same on every page: loaded once, and a missing file
     // (no logo chosen yet) is no question in the middle of a run.
     if (!Logo.isEmpty() && QFileInfo::exists(Logo)) ladeLogoQR(r, n("qrLogo"), Logo);
+    // The carried total counts a row once its band is on the page.
+    m_zeilenBand = false;
+    for (int b = 0; b < r.bandAnzahl() && !m_zeilenBand; ++b)
+        for (const TKomponente& k : r.vorlage().baender[size_t(b)].komponenten)
+            if (k.name.compare(n("QRLabel9"), Qt::CaseInsensitive) == 0) {
+                m_zeilenBand = r.setzeNachBandDruck(b, [this] { zeileGelegt(); });
+                break;
+            }
     m_index = 0;
     m_neuerBeleg = true;
     oeffneAuftrag(0);
+}
+
+void TRechnungFueller::zeileGelegt()
+{
+    if (!m_zeileOffen) return;
+    m_uebertrag += *m_zeileOffen;
+    ++m_postenZaehler;
+    m_zeileOffen.reset();
 }
 
 void TRechnungFueller::oeffneAuftrag(int index)
@@ -93,6 +110,8 @@ void TRechnungFueller::oeffneAuftrag(int index)
     m_naechste = 0;
     m_summenGeschrieben = false;
     m_postenZaehler = 0;
+    m_uebertrag = 0;
+    m_zeileOffen.reset();
     if (index < int(m_auftraege.size())) m_zeilen = baueRechnungsZeilen(m_db, m_auftraege[size_t(index)].id);
 }
 
@@ -108,12 +127,23 @@ void TRechnungFueller::seitenAnfang(TReport& r)
     setzeLabel(r, n("qrLabel31"), m_seiteImBeleg > 1 ? _("Fortsetzung: bisher %1 Positionen").arg(m_postenZaehler)
                                                      : QString());
     setzeLabel(r, n("lblSeite"), _("Seite %1").arg(m_seiteImBeleg));
+    setzeLabel(r, n("lblUebertragKopf"), m_seiteImBeleg > 1 && !m_summenGeschrieben ? uebertragText() : QString());
     setzeLabel(r, n("qrLabel35"), m_waehrungText);
 }
 
 void TRechnungFueller::seitenEnde(TReport& r)
 {
     setzeLabel(r, n("qrLabel36"), m_waehrungText);
+    // Once the totals are out, nothing is carried: only the rest of the
+    // document follows.
+    const bool weiter = r.belegGehtWeiter();
+    setzeLabel(r, n("lblUebertrag"), weiter && !m_summenGeschrieben ? uebertragText() : QString());
+    setzeLabel(r, n("lblBitteWenden"), weiter ? _("bitte wenden!") : QString());
+}
+
+QString TRechnungFueller::uebertragText() const
+{
+    return _("Übertrag") + QStringLiteral(": ") + betragZuText(m_uebertrag) + QLatin1Char(' ') + m_waehrungText;
 }
 
 void TRechnungFueller::datensatz(TReport& r, bool& weitere)
@@ -134,8 +164,10 @@ void TRechnungFueller::datensatz(TReport& r, bool& weitere)
         r.neueSeite();
     }
     if (m_naechste < m_zeilen.size()) {
-        fuelleZeile(r, m_zeilen[m_naechste++]);
-        ++m_postenZaehler;
+        const TRechnungsZeile& z = m_zeilen[m_naechste++];
+        fuelleZeile(r, z);
+        m_zeileOffen = z.betrag;
+        if (!m_zeilenBand) zeileGelegt();
     } else {
         fuelleSummen(r);
         leereZeile(r);
@@ -205,6 +237,12 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
         } else {
             setzeLabel(r, n("QRLabel13"), nummer.isEmpty() ? beimAusdruck() : nummer);
         }
+        const bool lieferant = istLieferantenBestellung(m_db, t->feldAlsInt("auftragstyp"));
+        if (lieferant) {
+            setzeLabel(r, n("qrLabel54"), _("Auftr.-Nr."));
+            setzeLabel(r, n("qrLabel55"), _("Kred-Nr."));
+            setzeLabel(r, n("QRLabel13"), t->feldAlsText("auftragsnr"));
+        }
         if (storno) setzeLabel(r, n("qrLabel53"), _("Datum"));
         setzeLabel(r, n("QRLabel27"), datum > 0 ? datumZuText(datum) : beimAusdruck());
 
@@ -214,7 +252,7 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
             zeigeWarnung(_("Druckformular (%s) veraltet oder fehlerhaft!").replace(QLatin1String("%s"), r.titel()));
         }
         leereMemo(r, n("qrMemo5"));
-        const int art = istLieferantenBestellung(m_db, t->feldAlsInt("auftragstyp")) ? 2 : 1;
+        const int art = lieferant ? 2 : 1;
         const QString kundenNr = fuelleAdressblock(r, kunde, art);
         setzeLabel(r, n("QRLabel12"), kundenNr.isEmpty() ? QStringLiteral("-") : kundenNr);
 
@@ -245,6 +283,10 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
             QString text = BezahltText.isEmpty() ? _("Betrag erhalten.") : BezahltText;
             const double am = t->feldAlsFloat("bezahltam");
             setzeLabel(r, n("qrLabel38"), text.replace(QLatin1String("%s"), am > 0 ? datumZuText(am) : QString()));
+        } else if (lieferant) {
+            // The supplier sets the terms of an order we place.
+            setzeLabel(r, n("lblZahlungsbedingungen"), QString());
+            setzeLabel(r, n("qrLabel38"), QString());
         } else {
             setzeLabel(r, n("qrLabel38"), m_bedingung.text);
         }

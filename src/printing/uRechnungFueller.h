@@ -12,6 +12,15 @@
 // output succeeded. Without commit (the preview) nothing is written: an
 // unbilled invoice shows "beim "Ausdruck"" for its number.
 //
+// A document that runs over several pages carries its line total: the foot
+// of each page it goes on from shows "bitte wenden!" and, while lines are
+// still to come, "Übertrag" with the sum of the amounts of the lines laid
+// out so far, which the head of the next page repeats. The sum counts a line only once its band is on the
+// page, so a line pushed to the next page is carried there.
+//
+// A supplier order names the supplier's creditor number ("Kred-Nr.") and
+// its own order number ("Auftr.-Nr.") and prints no payment terms.
+//
 // A cancellation (the counter-record of a cancelled invoice) prints as one:
 // "Storno zur Rechnung <number>" with the number and date of the invoice it
 // takes back, negated amounts throughout, a note in place of the payment
@@ -21,6 +30,7 @@
 #include "uReport.h"
 
 #include <QHash>
+#include <optional>
 #include <vector>
 
 class TDBase;
@@ -51,6 +61,8 @@ private:
     void fuelleSummen(TReport& r);
     void leereZeile(TReport& r);
     void setzeEntworfen(TReport& r, const QString& name);
+    void zeileGelegt();
+    QString uebertragText() const;
 
     TDBase& m_db;
     std::vector<aDruckList> m_auftraege;
@@ -64,7 +76,10 @@ private:
     bool m_summenGeschrieben = false;
     bool m_neuerBeleg = true;              // the next page begins an order
     int m_seiteImBeleg = 0;
-    int m_postenZaehler = 0;               // rows filled of the current order
+    int m_postenZaehler = 0;               // rows of the current order laid out
+    TCent m_uebertrag = 0;                 // their amounts
+    std::optional<TCent> m_zeileOffen;     // the row filled, not yet laid out
+    bool m_zeilenBand = false;             // the template's row band reports its layout
     QString m_waehrungText;
     TZahlungsbedingung m_bedingung;
     bool m_vorlageGewarnt = false;

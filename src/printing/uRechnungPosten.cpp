@@ -52,14 +52,17 @@ QString artText(int typ, const QString& nr)
 struct TBetraege {
     QString einzel;
     QString gesamt;
+    TCent betrag = 0;
 };
 
 TBetraege betraege(double anzahl, double preis, double satz)
 {
     const TCent zeile = zeilenBetrag(anzahl, preis);
-    if (nabrechnungstyp == 0 && RechpostenBrutto)
-        return {preisText(preis * (1 + satz / 100.0)), betragZuText(zeile + prozentVon(zeile, satz))};
-    return {preisText(preis), betragZuText(zeile)};
+    if (nabrechnungstyp == 0 && RechpostenBrutto) {
+        const TCent brutto = zeile + prozentVon(zeile, satz);
+        return {preisText(preis * (1 + satz / 100.0)), betragZuText(brutto), brutto};
+    }
+    return {preisText(preis), betragZuText(zeile), zeile};
 }
 
 std::vector<TGruppenGlied> gliederDerGruppe(TDBase& db, const TDBTable& t, int preisstufe, const TKundenUst& ust)
@@ -115,6 +118,7 @@ std::vector<TRechnungsZeile> baueRechnungsZeilen(TDBase& db, qint64 auftragId)
         const TBetraege b = betraege(anzahl, vorzeichen * t->feldAlsFloat("preis"), satz);
         z.einzelpreis = b.einzel;
         z.gesamt = b.gesamt;
+        z.betrag = b.betrag;
         z.mwst = satzAnzeige;
 
         if (typ != 0 || LAGruppeRechnung == 0) {
@@ -125,7 +129,10 @@ std::vector<TRechnungsZeile> baueRechnungsZeilen(TDBase& db, qint64 auftragId)
         const bool euro = t->feldAlsInt("waehrung") == 1;
         if (LAGruppeRechnung == 1 || LAGruppeRechnung == 2 || glieder.empty()) {
             if (!glieder.empty()) z.stil = TZeilenStil::Gruppe;
-            if (LAGruppeRechnung == 2 && !glieder.empty()) z.einzelpreis = z.gesamt = z.mwst = QString();
+            if (LAGruppeRechnung == 2 && !glieder.empty()) {
+                z.einzelpreis = z.gesamt = z.mwst = QString();
+                z.betrag = 0;
+            }
             zeilen.push_back(z);
         }
         bool erstes = true;
@@ -146,6 +153,7 @@ std::vector<TRechnungsZeile> baueRechnungsZeilen(TDBase& db, qint64 auftragId)
                 const TBetraege gb = betraege(gliedAnzahl, vorzeichen * (preis < 0 ? 0 : preis), satz);
                 m.einzelpreis = gb.einzel;
                 m.gesamt = gb.gesamt;
+                m.betrag = gb.betrag;
             }
             zeilen.push_back(m);
         }

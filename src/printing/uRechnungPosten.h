@@ -37,6 +37,7 @@ struct TRechnungsZeile {
     QString anzahl;
     QString einzelpreis;  // "-" for members whose group line carries the amount
     QString gesamt;
+    TCent betrag = 0;     // the amount gesamt shows; 0 when it shows none
     QString mwst;         // "19,0", or "-" without a rate
     TZeilenStil stil = TZeilenStil::Normal;
 };

@@ -85,6 +85,9 @@ public:
     // bands the document-end bands are laid out; the document's pages are
     // kept in the result under the key (the archive name).
     void belegEnde(const QString& schluessel);
+    // From seitenEnde: the page ends inside a document, which goes on on the
+    // next page (a carried total and "bitte wenden!" belong at its foot).
+    bool belegGehtWeiter() const { return m_belegOffen; }
     // Page being laid out, counted from 1; 0 outside a run.
     int seitenNummer() const { return int(m_dokument.seiten.size()); }
     bool laeuft() const { return m_ereignisse != nullptr; }

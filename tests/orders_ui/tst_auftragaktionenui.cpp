@@ -9,6 +9,8 @@
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
+#include "uPdfLauf.h"
+#include "uProzess.h"
 #include "ufrmMiniEdit.h"
 
 #include <QApplication>
@@ -142,6 +144,49 @@ private Q_SLOTS:
 
         QCOMPARE(m->text(m->zeileMitId(int(a)), 3), QStringLiteral("RE%1").arg(a));
         QCOMPARE(f->editRechNr->text(), QStringLiteral("RE%1").arg(a));
+        QVERIFY(f->bGesperrt);
+    }
+
+    // "als PDF ausgeben" writes the selected invoices into one file without
+    // the print dialog, opens it and shows the billed order locked; with
+    // numbers typed by hand an order without one stops it before anything
+    // is written.
+    void alsPdfAusgeben()
+    {
+        TTestDialoge& dialoge = installiereTestDialoge();
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sReportPfad = QStringLiteral("reports");
+        sOriginalPfad = QStringLiteral("reports/original");
+        QList<QUrl> geoeffnet;
+        setzeUrlOeffner([&](const QUrl& url) {
+            geoeffnet << url;
+            return true;
+        });
+        const qint64 a = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezeichnung = 'Rechnung' WHERE id = %1").arg(a));
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(a);
+        waehle(f, {a});
+        QAction* alsPdf = f->lstvAuftraege->findChild<QAction*>(QStringLiteral("mnuAlsPDF"));
+        QVERIFY(alsPdf);
+        QVERIFY(f->lstvAuftraege->findChild<QAction*>(QStringLiteral("mnuPerEmail")));
+
+        RechNrAuto = 0;
+        alsPdf->trigger();
+        QCOMPARE(feld(a, "abgerechnet"), 0.0);
+        QVERIFY(geoeffnet.isEmpty());
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Keine Rechnungs-Nr. angegeben!")});
+
+        RechNrAuto = 1;
+        waehle(f, {a});
+        alsPdf->trigger();
+        setzeUrlOeffner({});
+        QVERIFY(m_anfragen.empty());
+        QVERIFY(feld(a, "abgerechnet") != 0.0);
+        QCOMPARE(geoeffnet.size(), 1);
+        QCOMPARE(geoeffnet.front().toLocalFile(), rechnungPdfDatei());
+        QVERIFY(QFile::exists(rechnungPdfDatei()));
         QVERIFY(f->bGesperrt);
     }
 

@@ -312,7 +312,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         TVL_Menu* mnu = f->seitenMenue();
         QCOMPARE(mnu->List().size(), 9);
-        QCOMPARE(mnu->List2().size(), 8);
+        QCOMPARE(mnu->List2().size(), 10);
+        QCOMPARE(mnu->List2().at(8).text, QStringLiteral("als PDF ausgeben"));
+        QCOMPARE(mnu->List2().at(9).text, QStringLiteral("per Email versenden"));
         QCOMPARE(mnu->angezeigteBeschriftung(0, 4), QStringLiteral("<< Mai"));
         klickeMenue(mnu, 1, 1);
         QVERIFY(f->bBruttoAnzeige);

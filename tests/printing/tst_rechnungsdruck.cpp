@@ -661,13 +661,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("typ");
         QTest::addColumn<bool>("abgerechnet");
         QTest::addColumn<QString>("datumTitel");
-        QTest::newRow("Rechnung") << "Rechnung" << 10 << true << "Rechnungsdatum";
-        QTest::newRow("Barzahlung") << "Barzahlung" << 5 << true << "Rechnungsdatum";
-        QTest::newRow("Lieferschein") << "Lieferschein" << 3 << false << "Datum";
-        QTest::newRow("Auftragsbestätigung") << "Auftragsbestätigung" << 2 << false << "Datum";
-        QTest::newRow("Rechnung mit Zusatz") << "Rechnung Juli" << 10 << true << "Rechnungsdatum";
-        QTest::newRow("nur klein") << "Teilrechnung" << 10 << true << "Datum";
-        QTest::newRow("Bestellung") << "Bestellung an Lieferant" << 11 << false << "Datum";
+        QTest::addColumn<QString>("nummerTitel");
+        QTest::addColumn<QString>("kundenTitel");
+        QTest::newRow("Rechnung") << "Rechnung" << 10 << true << "Rechnungsdatum" << "Rechnungsnummer" << "Kundennummer";
+        QTest::newRow("Barzahlung") << "Barzahlung" << 5 << true << "Rechnungsdatum" << "Rechnungsnummer" << "Kundennummer";
+        QTest::newRow("Lieferschein") << "Lieferschein" << 3 << false << "Datum" << "Vorgangsnummer" << "Kundennummer";
+        QTest::newRow("Auftragsbestätigung") << "Auftragsbestätigung" << 2 << false << "Datum" << "Vorgangsnummer"
+                                             << "Kundennummer";
+        QTest::newRow("Rechnung mit Zusatz") << "Rechnung Juli" << 10 << true << "Rechnungsdatum" << "Rechnungsnummer"
+                                             << "Kundennummer";
+        QTest::newRow("nur klein") << "Teilrechnung" << 10 << true << "Datum" << "Vorgangsnummer" << "Kundennummer";
+        // A supplier order names the supplier's creditor number and its own order number.
+        QTest::newRow("Bestellung") << "Bestellung an Lieferant" << 11 << false << "Datum" << "Auftr.-Nr." << "Kred-Nr.";
     }
     void beschriftungen()
     {
@@ -675,6 +680,8 @@ private Q_SLOTS:
         QFETCH(int, typ);
         QFETCH(bool, abgerechnet);
         QFETCH(QString, datumTitel);
+        QFETCH(QString, nummerTitel);
+        QFETCH(QString, kundenTitel);
         const TDemoRechnung r = legeDemoRechnungAn(db(), 0, titel);
         const qint64 lieferant = 1;
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET auftragstyp = %1 WHERE id = %2").arg(typ).arg(r.auftrag));
@@ -686,13 +693,14 @@ private Q_SLOTS:
         QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  abgerechnet ? -1.0 : 0.0);
         QVERIFY2(t.contains(datumTitel), qPrintable(t.join(QLatin1Char('|'))));
-        const QString nummerTitel = datumTitel == QLatin1String("Datum") ? QStringLiteral("Vorgangsnummer") : QStringLiteral("Rechnungsnummer");
         QVERIFY(t.contains(nummerTitel));
+        QVERIFY(t.contains(kundenTitel));
         const QString auftragsNr = text(db(), QStringLiteral("SELECT auftragsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
         if (!abgerechnet || datumTitel == QLatin1String("Datum")) QVERIFY(t.contains(auftragsNr));
         if (typ == 11) {
             const QString name = text(db(), QStringLiteral("SELECT name AS w FROM lieferant WHERE id = ?1"), {lieferant});
             QVERIFY(t.join(QLatin1Char(' ')).contains(name));
+            QVERIFY(!t.contains(QStringLiteral("Zahlungsbedingungen")));
         }
     }
 

@@ -228,6 +228,8 @@ void TfrmAuftrag::baueMenue()
     mnu->fuegeEintragHinzu(1, _("Rechn.heute"), 0, 6, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Statistik"), 0, 8, kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("als PDF ausgeben"), 0, 9, kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("per Email versenden"), 0, 10, kOhneIcon);
     mnu->setzeHinweis(0, 5, liste ? _("voriger Monat") : _("vorheriger Vorgang"));
     mnu->setzeHinweis(0, 6, liste ? _("nächster Monat") : _("nächster Vorgang"));
     if (m_laedt)
@@ -345,6 +347,14 @@ void TfrmAuftrag::baueListenTeil()
     alleDesKunden->setObjectName(QStringLiteral("mnuAlleVorgdesKunden"));
     lstvAuftraege->addAction(alleDesKunden);
     connect(alleDesKunden, &QAction::triggered, this, &TfrmAuftrag::alleVorgaengeDesKunden);
+    auto* alsPdf = new QAction(_("als PDF ausgeben"), lstvAuftraege);
+    alsPdf->setObjectName(QStringLiteral("mnuAlsPDF"));
+    lstvAuftraege->addAction(alsPdf);
+    connect(alsPdf, &QAction::triggered, this, [this] { gibAuswahlAlsPdfAus(false); });
+    auto* perEmail = new QAction(_("per Email versenden"), lstvAuftraege);
+    perEmail->setObjectName(QStringLiteral("mnuPerEmail"));
+    lstvAuftraege->addAction(perEmail);
+    connect(perEmail, &QAction::triggered, this, [this] { gibAuswahlAlsPdfAus(true); });
     setzeSpalten();
 
     auto* layout = new QVBoxLayout(pnlGesamt);
@@ -859,6 +869,8 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     // The options and the statistics of the main menu, once they are built.
     case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"
     case 8: fuehreBefehlAus(QStringLiteral("mnuStatistik2")); break;
+    case 9: gibAuswahlAlsPdfAus(false); break;
+    case 10: gibAuswahlAlsPdfAus(true); break;
     default: break;
     }
 }

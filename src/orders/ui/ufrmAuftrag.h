@@ -100,6 +100,10 @@ public:
     // the invoice preselected); an invoice that went out reloads the list
     // and locks the detail.
     void druckeAuswahl();
+    // The selected invoices as PDF without the print dialog: all in one file
+    // that is opened afterwards (als PDF ausgeben), or one file and one mail
+    // each (per Email versenden); reloads and locks like a print.
+    void gibAuswahlAlsPdfAus(bool perEmail);
     // Cancels the selected invoice by a counter-record after asking.
     void storniereAuswahl();
     // Moves the selected order with its appointments to the recycle bin
@@ -238,6 +242,10 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Selects the first row when none is; false for an empty list or a sum row.
+    bool waehleDruckZeilen();
+    // Reloads the list and shows the detail's order billed and locked.
+    void zeigeAbgerechnet();
     // Set-up (ufrmAuftrag.cpp).
     void baueListenTeil();
     void baueDetailTeil();

@@ -16,6 +16,8 @@
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uListenModell.h"
+#include "uPdfLauf.h"
+#include "uProzess.h"
 #include "uRtfFeld.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -32,17 +34,56 @@ bool istRechnungsDruck(const TDruckErgebnis& e)
 
 }  // namespace
 
-void TfrmAuftrag::druckeAuswahl()
+bool TfrmAuftrag::waehleDruckZeilen()
 {
-    TListenModell* modell = lstvAuftraege->modell();
-    if (modell->anzahlDatenzeilen() == 0)
-        return;
+    if (lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
+        return false;
     if (!lstvAuftraege->selectionModel()->hasSelection()) {
         lstvAuftraege->waehleZeile(0);
         lstvAuftraege->setFocus();
     }
-    if (lstvAuftraege->gewaehlteId() <= 0)
-        return;  // a sum row
+    return lstvAuftraege->gewaehlteId() > 0;  // not a sum row
+}
+
+void TfrmAuftrag::zeigeAbgerechnet()
+{
+    // The print billed the invoices: their numbers show and the order in the
+    // detail, header and lines, is shown as it now stands, locked even in
+    // the service mode.
+    fuelleListe();
+    if (nAuftragID > 0) {
+        ladeAuftrag(nAuftragID);
+        sperreDetail(true);
+    }
+}
+
+void TfrmAuftrag::gibAuswahlAlsPdfAus(bool perEmail)
+{
+    if (!waehleDruckZeilen())
+        return;
+    // Without the print dialog nothing refuses an order without number
+    // later, so the list is built only when every order has one.
+    const TDruckListe liste = bereiteDruckVor(gewaehlteZeilen(), 1);
+    if (!liste.gebaut || liste.auftraege.empty())
+        return;
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 5;
+    anfrage.formular = 7;
+    anfrage.auftraege = liste.auftraege;
+    const TPdfLaufErgebnis e =
+        fuehrePdfLaufAus(*DBase, anfrage, {7, perEmail ? TPdfModus::EmailJeBeleg : TPdfModus::EineDatei});
+    if (!e.lauf.ausgegeben)
+        return;
+    if (!perEmail && !e.lauf.dateien.isEmpty())
+        zeigePdf(e.lauf.dateien.front());
+    zeigeAbgerechnet();
+}
+
+void TfrmAuftrag::druckeAuswahl()
+{
+    TListenModell* modell = lstvAuftraege->modell();
+    if (!waehleDruckZeilen())
+        return;
 
     const TDruckListe liste = bereiteDruckVor(gewaehlteZeilen(), 0);
     TDruckAnfrage anfrage;
@@ -55,17 +96,8 @@ void TfrmAuftrag::druckeAuswahl()
     const QVariantList parameter = modell->parameter();
     anfrage.listenAbfrage = [sql, parameter](int) { return TListenAbfrage{sql, parameter}; };
     const TDruckErgebnis ergebnis = zeigeDruckDialog(anfrage, this);
-    if (!istRechnungsDruck(ergebnis))
-        return;
-
-    // The print billed the invoices: their numbers show and the order in the
-    // detail, header and lines, is shown as it now stands, locked even in
-    // the service mode.
-    fuelleListe();
-    if (nAuftragID > 0) {
-        ladeAuftrag(nAuftragID);
-        sperreDetail(true);
-    }
+    if (istRechnungsDruck(ergebnis))
+        zeigeAbgerechnet();
 }
 
 void TfrmAuftrag::storniereAuswahl()

@@ -10,6 +10,7 @@
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uIni.h"
+#include "uPdfLauf.h"
 #include "uProzess.h"
 #include "uRechnungDaten.h"
 #include "uReportDrucker.h"
@@ -359,7 +360,17 @@ void TfrmDrucken::drucke()
     };
     wege.vorschau = [this, formular](const TReportDokument& d) { zeigeVorschau(d, formular); };
 
-    const TDruckLaufErgebnis e = fuehreDruckAus(*DBase, m_anfrage, auftrag, wege);
+    // Invoices and dunning letters go to PDF and mail in the unattended run,
+    // which asks nothing while it writes.
+    const bool pdfLauf = (art == TAusgabeArt::Pdf || art == TAusgabeArt::Email)
+                         && (formular == 7 || formular == 34 || istMahnFormular(formular));
+    const TDruckLaufErgebnis e =
+        pdfLauf ? fuehrePdfLaufAus(*DBase, m_anfrage,
+                                   {formular, art == TAusgabeArt::Pdf ? TPdfModus::EineDatei : TPdfModus::EmailJeBeleg,
+                                    auftrag.vorlage, auftrag.hufprotokollPferd},
+                                   wege)
+                      .lauf
+                : fuehreDruckAus(*DBase, m_anfrage, auftrag, wege);
     if (!e.ausgegeben || art == TAusgabeArt::Bildschirm) return;
     if (istRechnungsFormular(formular) && formular != 25) m_ergebnis.rechnungGedruckt = true;
     if (istMahnFormular(formular)) m_ergebnis.mahnungGedruckt = true;
