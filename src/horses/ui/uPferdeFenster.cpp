@@ -3,10 +3,14 @@
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
 #include "ufrmPferdNeu.h"
+#include "ufrm_anzeige_bild.h"
+#include "uFotoPanel.h"
 #include "pferdimpfungU.h"
 #include "uArbeitsfenster.h"
 #include "uDB.h"
 #include "uFensterRegister.h"
+
+#include <QApplication>
 
 void registrierePferdeFenster()
 {
@@ -16,6 +20,8 @@ void registrierePferdeFenster()
                       [](QWidget* eltern, int besitzer) { return neuesPferdFuerBesitzer(besitzer, eltern); });
     registriereZaehler(TZaehler::FaelligeImpfungen,
                        [](double datum) { return DBase ? zaehleFaelligeImpfungen(datum) : 0; });
+    // Every photo of the program, a customer's too, opens in the one viewer.
+    zeigeBildFenster = [](const QString& datei) { zeigeBildAn(datei, QApplication::activeWindow()); };
 }
 
 TfrmPferde* oeffnePferde(int pferdId)

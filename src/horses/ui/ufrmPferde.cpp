@@ -23,6 +23,7 @@
 #include "uListenModell.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
+#include "uPferdFotoSeite.h"
 #include "uStellungsBild.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -687,23 +688,8 @@ QWidget* TfrmPferde::baueSeiteNotizen()
 
 QWidget* TfrmPferde::baueSeiteFotos()
 {
-    auto* seite = benannt(new QWidget(this), "tabFotos");
-    auto* liste = benannt(new QTreeWidget(seite), "lstvFotosVideos");
-    richteKleineListeEin(liste, {QStringLiteral("Datei")}, {200});
-    auto* ablage = beschriftung(seite, "pnlFotoAblage", _("(Ordner mit) Fotos oder Videos hier fallen lassen"));
-    ablage->setAlignment(Qt::AlignCenter);
-    ablage->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    auto* knoepfe = new QVBoxLayout;
-    for (const auto& [name, text] : {std::pair{"btnFotoLaden", "Photo Laden"}, std::pair{"btnFotoLoeschen", "Photo Löschen"},
-                                     std::pair{"btnVideoLaden", "Video Laden"}, std::pair{"btnVideoLoeschen", "Video Löschen"}})
-        knoepfe->addWidget(knopf(seite, name, _(text), {}, false));
-    knoepfe->addStretch(1);
-    auto* layout = new QHBoxLayout(seite);
-    layout->addWidget(liste, 1);
-    layout->addWidget(ablage, 1);
-    layout->addLayout(knoepfe);
-    seite->setEnabled(false);
-    return seite;
+    m_fotoSeite = new TPferdFotoSeite(this);
+    return m_fotoSeite;
 }
 
 QWidget* TfrmPferde::baueSeiteZuTun()

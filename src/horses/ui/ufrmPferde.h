@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+class TPferdFotoSeite;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -122,7 +123,7 @@ private:
     void fuelleBesitzer();
     void fuelleKrankheiten();
     void fuelleHistorie();
-    // The notes of the stored horse (none and the buttons off for id 0).
+    // The notes and photos of the stored horse (none and the buttons off for id 0).
     void fuelleNotizenVon(int pferdId);
     void zeigeHinweise(bool zeigen);
     void zeigeTitel();
@@ -167,6 +168,7 @@ private:
     QLabel* lblNaechsterTermin = nullptr;
     QLineEdit* editDate = nullptr;
     QTreeWidget* lstvBesitzer = nullptr;
+    TPferdFotoSeite* m_fotoSeite = nullptr;
     QLabel* lblHinweisBesitzer = nullptr;
     QTabWidget* tabSeiten = nullptr;
     QComboBox* cmbRasse = nullptr;

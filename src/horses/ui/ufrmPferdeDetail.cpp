@@ -22,6 +22,7 @@
 #include "uNachschlageMelder.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
+#include "uPferdFotoSeite.h"
 #include "uPferdeFenster.h"
 #include "uStellungsBild.h"
 #include "uTextFormat.h"
@@ -220,6 +221,7 @@ void TfrmPferde::fuelleNotizenVon(int pferdId)
 {
     fuelleNotizen(grdNotizen, QLatin1String(sNotizPferd), pferdId);
     for (QToolButton* k : std::as_const(m_notizKnoepfe)) k->setEnabled(pferdId != 0);
+    m_fotoSeite->zeigePferd(pferdId);
 }
 
 void TfrmPferde::neuesPferd()
