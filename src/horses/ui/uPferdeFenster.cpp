@@ -4,6 +4,7 @@
 #include "ufrmStall.h"
 #include "ufrmPferdNeu.h"
 #include "ufrm_anzeige_bild.h"
+#include "ufrmPferdEditor.h"
 #include "uFotoPanel.h"
 #include "pferdimpfungU.h"
 #include "uArbeitsfenster.h"
@@ -16,6 +17,8 @@ void registrierePferdeFenster()
 {
     registriereFenster(QString::fromUtf8(TfrmPferde::sTabWort), TModul::Pferde, frmPferde);
     registriereFenster(QString::fromUtf8(TfrmStall::sTabWort), TModul::Staelle, frmStall);
+    registriereFenster(QString::fromUtf8(TfrmPferdEditor::sTabWort), TModul::Pferde, frmPferdEditor);
+    registriereBefehl(QStringLiteral("mnuPferdEditor"), TModul::Pferde, [] { oeffneArbeitsfenster(frmPferdEditor); });
     registriereDialog(QStringLiteral("PferdNeu"), TModul::Pferde,
                       [](QWidget* eltern, int besitzer) { return neuesPferdFuerBesitzer(besitzer, eltern); });
     registriereZaehler(TZaehler::FaelligeImpfungen,
