@@ -611,6 +611,34 @@ private Q_SLOTS:
         QVERIFY(seiten->isTabVisible(seiten->indexOf(kind<QWidget>(f, "tabStellungen"))));
     }
 
+    // "-" on the page "Termine" deletes only the hoof protocol row, after asking.
+    void hufprotokollLoeschen()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "UPDATE pferd SET letzterbeschlag = 45000, naechsterbeschlag = 45042 WHERE id = 1;"
+            "INSERT INTO verbindbeschlag (id, pferdindex, datum) VALUES (40, 1, 45000), (41, 1, 44958);"));
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        auto* historie = kind<QTreeWidget>(f, "lstvBeschlag");
+        QCOMPARE(historie->topLevelItemCount(), 2);
+        const auto zeileMitId = [historie](const QString& id) {
+            for (int i = 0; i < historie->topLevelItemCount(); ++i)
+                if (historie->topLevelItem(i)->text(0) == id)
+                    return historie->topLevelItem(i);
+            return static_cast<QTreeWidgetItem*>(nullptr);
+        };
+        historie->setCurrentItem(zeileMitId(QStringLiteral("40")));
+        m_dialoge->antworten << TAntwort::Nein << TAntwort::Ja;
+        kind<QToolButton>(f, "btnHufMinus")->click();
+        QCOMPARE(historie->topLevelItemCount(), 2);
+        QVERIFY(m_dialoge->fragen.last().startsWith(QStringLiteral("Wollen Sie das Hufprotokoll < ")));
+        kind<QToolButton>(f, "btnHufMinus")->click();
+        QCOMPARE(historie->topLevelItemCount(), 1);
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(id) FROM verbindbeschlag")), QStringLiteral("41"));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(naechsterbeschlag AS INTEGER) FROM pferd WHERE id = 1")), QStringLiteral("45042"));
+    }
+
     // The window on the demo database, as the user sees it.
     void bild()
     {

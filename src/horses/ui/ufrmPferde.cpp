@@ -42,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -609,10 +610,14 @@ QWidget* TfrmPferde::baueSeiteTermine()
         else if (zeile->text(1) == aHistorienArten[2] && zeigeDialog(QStringLiteral("KassenEintrag"), this, zeile->text(0).toLongLong()) > 0)
             fuelleHistorie();
     });
-    // Hoof protocols, orders and the cash book open from here once they are built.
+    // New hoof protocols and their print open from here once they are built.
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(knopf(seite, "btnHufNeu", _("neu"), _("Neues Hufprotokoll ..."), false));
-    knoepfe->addWidget(knopf(seite, "btnHufMinus", QStringLiteral("-"), _("Hufprotokoll löschen"), false));
+    auto* btnHufMinus = knopf(seite, "btnHufMinus", QStringLiteral("-"), _("Hufprotokoll löschen"));
+    connect(btnHufMinus, &QToolButton::clicked, this, &TfrmPferde::hufprotokollMinus);
+    connect(new QShortcut(QKeySequence::Delete, lstvBeschlag, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &TfrmPferde::hufprotokollMinus);
+    knoepfe->addWidget(btnHufMinus);
     knoepfe->addWidget(knopf(seite, "btnHufDrucken", _("Drucken"), _("Hufprotokoll / -liste ausdrucken"), false));
     knoepfe->addStretch(1);
     auto* layout = new QHBoxLayout(seite);

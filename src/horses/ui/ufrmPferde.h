@@ -115,6 +115,7 @@ private:
     void besitzerMinus();
     void krankheit(bool aendern);
     void krankheitMinus();
+    void hufprotokollMinus();
     void neueRasse();
     void btnKennzClick();
     void btnAutoClick();

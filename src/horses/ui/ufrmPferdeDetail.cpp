@@ -530,6 +530,17 @@ void TfrmPferde::krankheitMinus()
         fuelleKrankheiten();
 }
 
+void TfrmPferde::hufprotokollMinus()
+{
+    QTreeWidgetItem* zeile = lstvBeschlag->currentItem();
+    if (!zeile || nAktPferd == 0 || zeile->text(1) != aHistorienArten[0])
+        return;
+    if (!frageJaNein(formatiere(_("Wollen Sie das Hufprotokoll < %s > wirklich löschen?"), {zeile->text(2)})))
+        return;
+    if (fuehreAusMitFehlerMeldung([&] { loescheHufprotokoll(nAktPferd, zeile->text(0).toInt()); }))
+        delete zeile;
+}
+
 void TfrmPferde::neueRasse()
 {
     // The general input dialog writes the breed; every open breed list follows it.
