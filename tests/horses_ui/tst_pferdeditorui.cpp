@@ -6,7 +6,9 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uGlobal.h"
+#include "uFensterRegister.h"
 #include "uListenModell.h"
+#include "uPferdeFenster.h"
 #include "uSkizzenDaten.h"
 #include "ufrmPferdEditor.h"
 
@@ -138,6 +140,21 @@ private Q_SLOTS:
         TfrmPferdEditor* f = oeffne();
         QVERIFY(f->annotation().regionen.isEmpty());
         QVERIFY(m_dialoge->texte().last().startsWith(QStringLiteral("Die Skizzen-Datei ist fehlerhaft")));
+    }
+
+    // The main window's command "Pferd-Editor" opens the editor.
+    void befehlOeffnetDenEditor()
+    {
+        skizze(kBeispiel);
+        TTabProtokoll tabs;
+        tabs.installiere();
+        registrierePferdeFenster();
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuPferdEditor")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPferdEditor")));
+        QVERIFY(frmPferdEditor);
+        QCOMPARE(frmPferdEditor->objectName(), QStringLiteral("frmPferdEditor"));
+        delete frmPferdEditor;
+        TTabProtokoll::entferne();
     }
 
     void bild()
