@@ -67,6 +67,9 @@ private Q_SLOTS:
     void init()
     {
         neueHauptIni(m_ordner);
+        // The windows registered by a test keep their rights check: the
+        // tests run as a user who may open them.
+        setzeRechtePruefung([](TModul) { return true; });
         m_dialoge = &installiereTestDialoge();
         sDatenPfad = m_ordner.path() + QLatin1Char('/');
         oeffneFirmaMit(m_ordner.path(), QStringLiteral(
@@ -79,6 +82,7 @@ private Q_SLOTS:
     {
         delete frmPferdEditor;
         DBase.reset();
+        setzeRechtePruefung({});
     }
 
     void farbenEinesPferds()

@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "uFoto.h"
 #include "uFotoPanel.h"
+#include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uPferdFotoSeite.h"
 #include "uPferdFotos.h"
@@ -53,11 +54,16 @@ class TestPferdFotosUi : public QObject {
     QTemporaryDir m_ordner;
     QTemporaryDir m_quelle;
     TTestDialoge* m_dialoge = nullptr;
+    TTabProtokoll m_tabs;
 
 private Q_SLOTS:
     void init()
     {
         neueHauptIni(m_ordner);
+        // The windows registered by a test keep their rights check: the
+        // tests run as a user who may open them.
+        setzeRechtePruefung([](TModul) { return true; });
+        m_tabs.installiere();
         m_dialoge = &installiereTestDialoge();
         sDatenPfad = m_ordner.path() + QLatin1Char('/');
         QDir(fotoOrdner()).removeRecursively();
@@ -67,6 +73,8 @@ private Q_SLOTS:
         if (frmPferde)
             delete frmPferde;
         DBase.reset();
+        setzeRechtePruefung({});
+        TTabProtokoll::entferne();
     }
 
     void fotosHinzufuegenUndLoeschen()
