@@ -10,11 +10,13 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uIniLaden.h"
+#include "uJournalMarken.h"
 #include "uOrdner.h"
 #include "uRechte.h"
 #include "uSchema.h"
 #include "uSettings.h"
 #include "uSystem.h"
+#include "uTransfer.h"
 #include "uTranslate.h"
 #include "uUhr.h"
 #include "uUpgradeDienste.h"
@@ -129,7 +131,11 @@ bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt,
     }
     ladeRechte(*DBase, benutzer);
     oeffneNebenDatenbanken();
+    // The key that proves this company's journals, made at the first
+    // opening; the journal ends on this computer's mark.
+    stelleFirmenSchluesselSicher(*DBase);
     DBase->setzeJournal(true);
+    gleicheJournalNummernAb(*DBase);
     return true;
 }
 
