@@ -17,9 +17,9 @@ namespace {
 
 const QString kAbschnittHerkunft = QStringLiteral("Orig_filenames");
 
-QString praefix(int pferdId)
+QString praefix(int id, TFotoArt art = TFotoArt::Pferd)
 {
-    return QStringLiteral("pferd%1").arg(pferdId);
+    return (art == TFotoArt::Pferd ? QStringLiteral("pferd%1") : QStringLiteral("hufpro%1")).arg(id);
 }
 
 QString fotosIni()
@@ -34,20 +34,20 @@ QString videosIni()
 
 // Only plain names of the horse's own photos are accepted, so a name from a
 // list or a file can never reach beyond the photos folder.
-bool istFotoDesPferds(int pferdId, const QString& name)
+bool istFotoDesPferds(int pferdId, const QString& name, TFotoArt art)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && name.startsWith(praefix(pferdId) + QLatin1Char('_'), Qt::CaseInsensitive)
+           && name.startsWith(praefix(pferdId, art) + QLatin1Char('_'), Qt::CaseInsensitive)
            && !name.contains(QLatin1String(".."));
 }
 
 } // namespace
 
-QStringList pferdFotoDateien(int pferdId)
+QStringList pferdFotoDateien(int pferdId, TFotoArt art)
 {
     if (pferdId <= 0)
         return {};
-    const QStringList namen = QDir(fotoOrdner()).entryList({praefix(pferdId) + QStringLiteral("_*.*")}, QDir::Files, QDir::Name);
+    const QStringList namen = QDir(fotoOrdner()).entryList({praefix(pferdId, art) + QStringLiteral("_*.*")}, QDir::Files, QDir::Name);
     QStringList fotos;
     for (const QString& name : namen)
         if (QFileInfo(name).suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) != 0)
@@ -58,18 +58,18 @@ QStringList pferdFotoDateien(int pferdId)
     return fotos;
 }
 
-QString pferdFotoPfad(int pferdId, const QString& name)
+QString pferdFotoPfad(int pferdId, const QString& name, TFotoArt art)
 {
-    return istFotoDesPferds(pferdId, name) ? QDir(fotoOrdner()).filePath(name) : QString();
+    return istFotoDesPferds(pferdId, name, art) ? QDir(fotoOrdner()).filePath(name) : QString();
 }
 
-QString speicherePferdFoto(int pferdId, const QString& quelle)
+QString speicherePferdFoto(int pferdId, const QString& quelle, TFotoArt art)
 {
     if (!QImageReader(quelle).canRead())
         throw EFehler(_("Unsupported image file, or not an image!"));
 
     const QFileInfo herkunft(quelle);
-    const QString name = praefix(pferdId) + QLatin1Char('_') + naechsteFotoEndung(praefix(pferdId))
+    const QString name = praefix(pferdId, art) + QLatin1Char('_') + naechsteFotoEndung(praefix(pferdId, art))
                          + (herkunft.suffix().isEmpty() ? QString() : QLatin1Char('.') + herkunft.suffix().toLower());
     const QString ziel = QDir(fotoOrdner()).filePath(name);
 
@@ -84,9 +84,9 @@ QString speicherePferdFoto(int pferdId, const QString& quelle)
     return name;
 }
 
-bool loeschePferdFoto(int pferdId, const QString& name)
+bool loeschePferdFoto(int pferdId, const QString& name, TFotoArt art)
 {
-    const QString pfad = pferdFotoPfad(pferdId, name);
+    const QString pfad = pferdFotoPfad(pferdId, name, art);
     if (pfad.isEmpty() || !QFile::remove(pfad))
         return false;
     TIniDatei ini(fotosIni());

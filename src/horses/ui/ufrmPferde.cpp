@@ -613,25 +613,22 @@ QWidget* TfrmPferde::baueSeiteTermine()
                                      QStringLiteral("Zeitraum")},
                       {0, 90, 85, 85});
     lstvBeschlag->headerItem()->setTextAlignment(3, Qt::AlignRight);
-    connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* zeile) {
-        if (!zeile || zeile->text(0).isEmpty()) return;
-        // An order of the horse's history opens alone in the orders window,
-        // a cash entry in the cash entry dialog.
-        if (zeile->text(1) == aHistorienArten[1])
-            oeffneUndRufe(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
-                          QStringLiteral("pferdauftrag;") + zeile->text(0));
-        else if (zeile->text(1) == aHistorienArten[2] && zeigeDialog(QStringLiteral("KassenEintrag"), this, zeile->text(0).toLongLong()) > 0)
-            fuelleHistorie();
-    });
-    // New hoof protocols and their print open from here once they are built.
+    lstvBeschlag->setToolTip(_("Öffnen per Doppelklick"));
+    connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, &TfrmPferde::oeffneHistorienEintrag);
     auto* knoepfe = new QVBoxLayout;
-    knoepfe->addWidget(knopf(seite, "btnHufNeu", _("neu"), _("Neues Hufprotokoll ..."), false));
+    auto* btnHufNeu = knopf(seite, "btnHufNeu", _("neu"), _("Neues Hufprotokoll ..."));
+    connect(btnHufNeu, &QToolButton::clicked, this, &TfrmPferde::neuesHufprotokoll);
+    knoepfe->addWidget(btnHufNeu);
     auto* btnHufMinus = knopf(seite, "btnHufMinus", QStringLiteral("-"), _("Hufprotokoll löschen"));
     connect(btnHufMinus, &QToolButton::clicked, this, &TfrmPferde::hufprotokollMinus);
     connect(new QShortcut(QKeySequence::Delete, lstvBeschlag, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
             this, &TfrmPferde::hufprotokollMinus);
     knoepfe->addWidget(btnHufMinus);
-    knoepfe->addWidget(knopf(seite, "btnHufDrucken", _("Drucken"), _("Hufprotokoll / -liste ausdrucken"), false));
+    auto* btnHufDrucken = knopf(seite, "btnHufDrucken", _("Drucken"), _("Hufprotokoll / -liste ausdrucken"));
+    // The list form of the hoof protocols comes with the list forms.
+    connect(btnHufDrucken, &QToolButton::clicked, this,
+            [] { meldeNochNichtVerfuegbar(formatiere(_("%s-Liste"), {_("Hufprotokoll")})); });
+    knoepfe->addWidget(btnHufDrucken);
     knoepfe->addStretch(1);
     auto* layout = new QHBoxLayout(seite);
     layout->addWidget(lstvBeschlag, 1);

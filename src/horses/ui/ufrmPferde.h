@@ -25,6 +25,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class THtmlComboBox;
 class TListenAnsicht;
 class TStellungsBild;
@@ -116,6 +117,8 @@ private:
     void krankheit(bool aendern);
     void krankheitMinus();
     void hufprotokollMinus();
+    void neuesHufprotokoll();
+    void oeffneHistorienEintrag(QTreeWidgetItem* zeile);
     void neueRasse();
     void btnKennzClick();
     void btnAutoClick();

@@ -9,6 +9,8 @@
 #include "uBefehlsLeiste.h"
 #include "uDatum.h"
 #include "uDB.h"
+#include "auftragU.h"
+#include "ufrmHufprotokoll.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
@@ -543,6 +545,48 @@ void TfrmPferde::hufprotokollMinus()
         return;
     if (fuehreAusMitFehlerMeldung([&] { loescheHufprotokoll(nAktPferd, zeile->text(0).toInt()); }))
         delete zeile;
+}
+
+void TfrmPferde::oeffneHistorienEintrag(QTreeWidgetItem* zeile)
+{
+    if (!zeile || zeile->text(0).isEmpty())
+        return;
+    const qint64 id = zeile->text(0).toLongLong();
+    if (zeile->text(1) == aHistorienArten[1]) {
+        if (istAuftragImPapierkorb(*DBase, id))
+            zeigeInfo(_("Objekt liegt im Papierkorb"));
+        else
+            oeffneUndRufe(QStringLiteral("Vorgänge"), "zeigeKontext", QStringLiteral("pferdauftrag;") + zeile->text(0));
+    } else if (zeile->text(1) == aHistorienArten[2]) {
+        if (zeigeDialog(QStringLiteral("KassenEintrag"), this, id) > 0)
+            fuelleHistorie();
+    } else if (zeile->text(1) == aHistorienArten[0]) {
+        THufprotokollAufruf a;
+        a.modus = 1;
+        a.protokoll = id;
+        a.titel = formatiere(_("Beschlagsbericht für < %s >"), {m_geladen.name});
+        // An archived protocol can still take photos, and nothing else changes.
+        zeigeHufprotokoll(a, this);
+    }
+}
+
+void TfrmPferde::neuesHufprotokoll()
+{
+    if (nAktPferd == 0 || !bDatensatzVorhanden)
+        return;
+    THufprotokollAufruf a;
+    a.pferd = nAktPferd;
+    a.datum = tagesnummerAusDatum(heute());
+    a.herkunft = QStringLiteral("pferd;");
+    if (zeigeHufprotokoll(a, this) == 0)
+        return;
+    fuelleHistorie();
+    // The protocol moved the horse's next shoeing; what the detail loaded follows it.
+    if (const auto geladen = ladePferdDetail(nAktPferd)) {
+        m_geladen.naechsterBeschlag = geladen->naechsterBeschlag;
+        m_geladen.letzterBeschlag = geladen->letzterBeschlag;
+        editDate->setText(tagText(geladen->naechsterBeschlag));
+    }
 }
 
 void TfrmPferde::neueRasse()

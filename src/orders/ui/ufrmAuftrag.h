@@ -113,6 +113,9 @@ public:
     // Asks for the shoeing date of the active horse page ("Termin ändern");
     // a page without horse link gets one on the order's date first.
     void aendereTermin();
+    // The hoof protocol of the order's horse, and the horses of the order.
+    void oeffneHufprotokoll();
+    void oeffnePferde();
 
     // ---- State -----------------------------------------------------------------
     bool bBruttoAnzeige = false;     // amounts shown gross

@@ -91,11 +91,10 @@ QWidget* TfrmAuftrag::baueZeilenTeil()
     btnTermin = knopf("btnTermin", _("&Termin"), QString());
     btnProtokoll2 = knopf("btnProtokoll2", _("&Hufprotokoll"), QString());
     btnLieferung = knopf("btnLieferung", _("Lieferung"), QString());
-    // The horses of an order, the hoof protocol and the delivery open
-    // windows still to come, which say so.
+    // The delivery opens a window still to come, which says so.
     btnLieferung->setEnabled(false);
-    connect(btnPferd, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Pferd(e)")); });
-    connect(btnProtokoll2, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Hufprotokoll")); });
+    connect(btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
+    connect(btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
     connect(btnLieferung, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Lieferung")); });
     connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
     auto* knopfReihe = new QHBoxLayout;
