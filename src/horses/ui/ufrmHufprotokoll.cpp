@@ -1,6 +1,7 @@
 #include "ufrmHufprotokoll.h"
 
 #include "hufprotokollSpeichernU.h"
+#include "pferdDetailU.h"
 #include "pferdU.h"
 #include "uDB.h"
 #include "uDatum.h"
@@ -92,6 +93,9 @@ QWidget* TfrmHufprotokoll::baueKopf()
     gross.setBold(true);
     lblHeading->setFont(gross);
     lblEditMode = benannt(new QLabel(pnlTop), "lblEditMode");
+    // Room for either state, so the heading does not move when it is set.
+    lblEditMode->setMinimumWidth(qMax(lblEditMode->fontMetrics().horizontalAdvance(_("Archiviert")),
+                                      lblEditMode->fontMetrics().horizontalAdvance(_("Neu"))) + 4);
     kopf->addWidget(lblHeading);
     kopf->addStretch(1);
     kopf->addWidget(lblEditMode);
@@ -171,6 +175,7 @@ QWidget* TfrmHufprotokoll::baueSeiteStandard()
     zeile("lblMitarbeiter", _("Mitarbeiter"), cmbMitarbeiter, 0, true);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(3, 1);
+    raster->setRowStretch(z + 1, 1);
 
     auto* hufe = benannt(new QGroupBox(_("Hufe"), seite), "grpHufe");
     auto* hufRaster = new QGridLayout(hufe);
@@ -188,6 +193,9 @@ QWidget* TfrmHufprotokoll::baueSeiteStandard()
     }
     ticks->addStretch(1);
     hufRaster->addLayout(ticks, 0, 0, 1, 2);
+    hufRaster->setRowStretch(3, 1);
+    hufRaster->setColumnStretch(0, 1);
+    hufRaster->setColumnStretch(1, 1);
 
     auto* layout = new QHBoxLayout(seite);
     layout->addWidget(kopf, 1);
@@ -345,23 +353,17 @@ void TfrmHufprotokoll::ladePferd()
             return;
         nPferdID = p->pferd;
     }
-    const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT pferd.*, pferd.id AS id_pferd, zbeschlagsrhythmus.text AS rhythmus_text, "
-                       "zbeschlagsrhythmus.tage AS rhythmus_tage FROM pferd LEFT JOIN zbeschlagsrhythmus "
-                       "ON (zbeschlagsrhythmus.nid = pferd.beschlagsrhythmus) WHERE pferd.id = ?1"),
-        {nPferdID});
-    if (!t->istEnde()) {
-        sPferdName = t->feldAlsText("name");
-        editRhythmus->setText(t->feldAlsText("rhythmus_text"));
-        nRhythmusTage = t->feldAlsInt("rhythmus_tage");
-        const int tierart = t->feldAlsInt("nTierart");
-        cmbTierart->setCurrentIndex(tierart > 0 ? cmbTierart->findData(tierart) : -1);
-        const int geschlecht = t->feldAlsInt("geschlecht");
-        cmbGeschlecht->setCurrentIndex(geschlecht >= 1 && geschlecht <= 3 ? geschlecht : -1);
-        editAlter->setText(QString::number(std::lround(t->feldAlsFloat("alter"))));
-        editPferdID->setText(QString::number(t->feldAlsInt64("id_pferd")));
-        const int status = t->feldAlsInt("status");
-        cmbStatus->setCurrentIndex(cmbStatus->findData(status));
+    if (const auto pferd = ladePferdDetail(nPferdID)) {
+        sPferdName = pferd->name;
+        editRhythmus->setText(pferd->rhythmus);
+        const auto rhythmus = DBase->oeffneAbfrage(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE nid = ?1"),
+                                                   {pferd->beschlagsrhythmus});
+        nRhythmusTage = rhythmus->istEnde() ? 0 : rhythmus->feldAlsInt("tage");
+        cmbTierart->setCurrentIndex(pferd->nTierart > 0 ? cmbTierart->findData(pferd->nTierart) : -1);
+        cmbGeschlecht->setCurrentIndex(pferd->geschlecht >= 1 && pferd->geschlecht <= 3 ? pferd->geschlecht : -1);
+        editAlter->setText(QString::number(std::lround(pferd->alter)));
+        editPferdID->setText(QString::number(nPferdID));
+        cmbStatus->setCurrentIndex(pferd->nStatus > 0 ? cmbStatus->findData(pferd->nStatus) : -1);
     }
     if (nRhythmusTage == 0) {
         lblRhythmus->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
@@ -411,7 +413,7 @@ void TfrmHufprotokoll::ladeProtokoll()
     }
     if (editNaechsterTermin->text().trimmed().isEmpty())
         lblNaechsterTermin->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
-    setWindowTitle(formatiere(_("Hufprotokoll für < %s >"), {sPferdName}));
+    setWindowTitle(sTitel.isEmpty() ? formatiere(_("Hufprotokoll für < %s >"), {sPferdName}) : sTitel);
 }
 
 void TfrmHufprotokoll::zeigeProtokoll(const THufprotokoll& p, bool alsVorlage)
@@ -606,8 +608,7 @@ int zeigeHufprotokoll(const THufprotokollAufruf& aufruf, QWidget* eltern)
     fenster.sHerkunft = aufruf.herkunft;
     if (aufruf.datum > 0)
         fenster.editBeschlagAm->setText(tagText(std::floor(aufruf.datum)));
-    if (!aufruf.titel.isEmpty())
-        fenster.setWindowTitle(aufruf.titel);
+    fenster.sTitel = aufruf.titel;
     fenster.exec();
     return fenster.nTerminGespeichert;
 }

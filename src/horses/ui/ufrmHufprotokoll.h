@@ -32,6 +32,7 @@ public:
     int nPferdID = 0;          // the horse of a new protocol
     QString sHerkunft;         // "terminplaner;<id>", "vorgang;<id>", "kassenbuch;<id>", "pferd;" or empty
     QLineEdit* editBeschlagAm = nullptr;
+    QString sTitel;            // the opener's caption; empty: "Hufprotokoll für < horse >"
     // 0 cancelled, 1 saved, 2 saved and the next appointment put in the planner.
     int nTerminGespeichert = 0;
 
