@@ -63,8 +63,8 @@ struct THufprotokollZeile {
     qint64 protokoll = 0;
 };
 std::optional<THufprotokollZeile> holeProtokollZeile(TDBase& db, bool kasse, qint64 zeilenId);
-// The protocols an order's horse lines carry and, when it has one line with a
-// horse, that line; the orders window opens it directly then.
+// An order's lines with a horse, by name: the chooser lists them, and an
+// order with only one opens that line's protocol directly.
 struct TAuftragsPferdZeile {
     qint64 nid = 0;
     int pferd = 0;

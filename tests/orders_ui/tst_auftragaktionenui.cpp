@@ -10,6 +10,10 @@
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "ufrmMiniEdit.h"
+#include "uPferdeFenster.h"
+#include "ufrmAuftragPferd.h"
+#include "ufrmHufprotokoll.h"
+#include "ufrmHufprotokoll1.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -339,6 +343,39 @@ private Q_SLOTS:
         QVERIFY(frmKundenProbe);
         QCOMPARE(frmKundenProbe->gezeigt, QList<int>{kunde});
         delete frmKundenProbe.data();
+    }
+
+    // "&Pferd(e)" opens the horses of the order, "&Hufprotokoll" the protocol
+    // of its horse (through the choice when it has several).
+    void pferdeUndHufprotokoll()
+    {
+        registrierePferdeFenster();
+        const qint64 id = zahl(*DBase, QStringLiteral(
+            "SELECT nauftragindex FROM vbauftragpferd WHERE npferdindex > 0 GROUP BY nauftragindex ORDER BY nauftragindex LIMIT 1"));
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(id);
+        waehle(f, {id});
+        QStringList gesehen;
+        const auto schliesseDialog = [&gesehen] {
+            QTimer::singleShot(0, [&gesehen] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                        gesehen << d->objectName();
+                        if (auto* pferde = qobject_cast<TfrmAuftragPferd*>(d))
+                            gesehen << QString::number(pferde->lstvZiel->topLevelItemCount());
+                        d->reject();
+                        return;
+                    }
+            });
+        };
+        schliesseDialog();
+        f->btnPferd->click();
+        schliesseDialog();
+        f->btnProtokoll2->click();
+        QCOMPARE(gesehen.size(), 3);
+        QCOMPARE(gesehen[0], QStringLiteral("frmAuftragPferd"));
+        QVERIFY(gesehen[1].toInt() > 0);
+        QVERIFY(gesehen[2] == QLatin1String("frmHufprotokoll") || gesehen[2] == QLatin1String("frmHufprotokoll1"));
     }
 };
 

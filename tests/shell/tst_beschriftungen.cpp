@@ -18,6 +18,8 @@
 #include "ufrmLogin.h"
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
+#include "ufrmAuftragPferd.h"
+#include "ufrmHufprotokoll.h"
 #include "ufrmPferdNeu.h"
 
 #include <functional>
@@ -134,6 +136,10 @@ private Q_SLOTS:
         QTest::newRow("Mandanten") << std::function<QWidget*()>([] { return new TfrmMandanten; });
         QTest::newRow("Kalender") << std::function<QWidget*()>([] { return new TfrmKalender(QStringLiteral("05.03.2026")); });
         QTest::newRow("Notiz") << std::function<QWidget*()>([] { return new TfrmMiniEdit; });
+        QTest::newRow("Hufprotokoll") << std::function<QWidget*()>([] { return new TfrmHufprotokoll; });
+        QTest::newRow("Pferde des Vorgangs") << std::function<QWidget*()>([] {
+            return new TfrmAuftragPferd(TfrmAuftragPferd::TModus::Auftrag, 0);
+        });
     }
     void dialogeZeigenAllesGanz()
     {

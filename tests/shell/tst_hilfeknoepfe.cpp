@@ -11,6 +11,9 @@
 #include "uHilfe.h"
 #include "uMainForm.h"
 #include "uTranslate.h"
+#include "ufrmAuftragPferd.h"
+#include "ufrmHufprotokoll.h"
+#include "ufrmHufprotokoll1.h"
 #include "ufrmAktuell.h"
 #include "ufrmAllgEingabe.h"
 #include "ufrmAllgEingabe2.h"
@@ -176,7 +179,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fenster");
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
                                "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen",
-                               "frmEigenschaften", "frmEinstellungen2"};
+                               "frmEigenschaften", "frmEinstellungen2", "frmHufprotokoll"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -203,6 +206,7 @@ private Q_SLOTS:
         case 9: dialog = std::make_unique<TfrmKontenrahmen>(); break;
         case 10: dialog = std::make_unique<TfrmEigenschaften>(); break;
         case 11: dialog = std::make_unique<TfrmEinstellungen2>(); break;
+        case 12: dialog = std::make_unique<TfrmHufprotokoll>(); break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();
@@ -232,6 +236,8 @@ private Q_SLOTS:
         QTest::newRow("frmEinstKrankheit") << 4 << "help/einstellungen.html#krankheit";
         QTest::newRow("frmSkonto") << 5 << "help/einstellungen.html#zahlungskond";
         QTest::newRow("frmAllgEingabe2") << 6 << "help/eigenschaften.html#vorgangstyp";
+        QTest::newRow("frmHufprotokoll1") << 7 << "help/hufprotokoll.html#auswahl";
+        QTest::newRow("frmAuftragPferd") << 8 << "help/hufprotokoll.html#pferde";
     }
     void dialogeMitF1()
     {
@@ -246,6 +252,8 @@ private Q_SLOTS:
         case 4: dialog = std::make_unique<TfrmEinstKrankheit>(); break;
         case 5: dialog = std::make_unique<TfrmSkonto>(); break;
         case 6: dialog = std::make_unique<TfrmAllgEingabe2>(); break;
+        case 7: dialog = std::make_unique<TfrmHufprotokoll1>(0); break;
+        case 8: dialog = std::make_unique<TfrmAuftragPferd>(TfrmAuftragPferd::TModus::Auftrag, 0); break;
         }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -213,13 +213,11 @@ void TfrmAuftragPferd::btnTerminClick()
     if (!zeile || istNeu(zeile))
         return;
     const qint64 nid = zeile->text(2).toLongLong();
-    const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT termin FROM %1 WHERE nid = ?1").arg(satz() == TPferdSatz::Auftrag ? QStringLiteral("vbauftragpferd") : QStringLiteral("vbkassepferd")),
-        {nid});
+    const QString tabelle = satz() == TPferdSatz::Auftrag ? QStringLiteral("vbauftragpferd") : QStringLiteral("vbkassepferd");
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT termin FROM %1 WHERE nid = ?1").arg(tabelle), {nid});
     const double termin = t->istEnde() ? 0 : t->feldAlsFloat("termin");
     // The general input dialog stores the date in the line and moves the horse's shoeing with it.
-    const QString modus = satz() == TPferdSatz::Auftrag ? QStringLiteral("vbauftragpferd") : QStringLiteral("vbkassepferd");
-    if (zeigeDialog(QStringLiteral("AllgEingabe.") + modus, this, nid, termin > 0 ? tagText(termin) : QString()) != 0)
+    if (zeigeDialog(QStringLiteral("AllgEingabe.") + tabelle, this, nid, termin > 0 ? tagText(termin) : QString()) != 0)
         fuelleZiel();
 }
 

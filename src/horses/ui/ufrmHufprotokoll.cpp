@@ -14,6 +14,7 @@
 #include "uFuellen.h"
 #include "uFuellenDatensaetze.h"
 #include "uGlobal.h"
+#include "uHilfe.h"
 #include "uHtmlDelegate.h"
 #include "uI.h"
 #include "uPferdFotos.h"
@@ -283,7 +284,10 @@ QWidget* TfrmHufprotokoll::baueFuss()
     btnOK = benannt(new QPushButton(_("OK"), fuss), "btnOK");
     btnQuit = benannt(new QPushButton(_("Abbrechen"), fuss), "btnQuit");
     btnDrucken = benannt(new QPushButton(_("Drucken"), fuss), "btnDrucken");
-    for (QPushButton* k : {btnQuit, btnDrucken})
+    auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), fuss), "btnHilfe");
+    btnHilfe->setVisible(hilfeInSprache());
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(33); });
+    for (QPushButton* k : {btnQuit, btnDrucken, btnHilfe})
         k->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, &TfrmHufprotokoll::btnOKClick);
     connect(btnQuit, &QPushButton::clicked, this, &QDialog::reject);
@@ -294,6 +298,7 @@ QWidget* TfrmHufprotokoll::baueFuss()
     layout->addWidget(chkTerminAnlegen);
     layout->addStretch(1);
     layout->addWidget(btnDrucken);
+    layout->addWidget(btnHilfe);
     layout->addWidget(btnOK);
     layout->addWidget(btnQuit);
     return fuss;
