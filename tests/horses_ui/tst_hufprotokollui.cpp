@@ -143,6 +143,20 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) FROM termine")), QStringLiteral("0"));
     }
 
+    // A protocol without its date is refused with a message; nothing is written.
+    void ohneDatum()
+    {
+        kleineDb();
+        TfrmHufprotokoll d;
+        d.nPferdID = 1;
+        d.show();
+        d.editBeschlagAm->clear();
+        QVERIFY(!d.speichereProtokoll());
+        QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("Das Feld < Beschlag am > darf nicht leer sein!"));
+        QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) FROM verbindbeschlag")), QStringLiteral("0"));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(letzterbeschlag AS INTEGER) FROM pferd WHERE id = 1")), QStringLiteral("45600"));
+    }
+
     // "neu" on the horse's history: a new protocol for today, filled from the
     // newest one after the question, saved as a row of its own; the history
     // and the next-shoeing field follow. A double click on the protocol opens
@@ -226,6 +240,23 @@ private Q_SLOTS:
                  QStringLiteral("1"));
         QCOMPARE(feld(QStringLiteral("SELECT nhufprotokoll FROM vbauftragpferd WHERE nid = 1")), QStringLiteral("0"));
         QCOMPARE(feld(QStringLiteral("SELECT auftragindex FROM verbindbeschlag")), QStringLiteral("30"));
+    }
+
+    // The planner's link "hufprotokoll;0;<horse>" opens a new protocol on the
+    // appointment's day; saving links it to the appointment.
+    void ausTerminplaner()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO termine (id, nvorgang, beginn, npferd) VALUES (70, 0, 45730.375, 2);"));
+        beiDialog<TfrmHufprotokoll>([](TfrmHufprotokoll* d) {
+            QCOMPARE(d->nPferdID, 2);
+            QCOMPARE(d->editBeschlagAm->text(), datumZuText(45730));
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        QCOMPARE(zeigeDialog(QStringLiteral("Hufprotokoll.Termin"), nullptr, 70, QStringLiteral("hufprotokoll;0;2")), qint64(1));
+        QCOMPARE(feld(QStringLiteral("SELECT nhufprotokoll = (SELECT id FROM verbindbeschlag WHERE pferdindex = 2) FROM termine WHERE id = 70")),
+                 QStringLiteral("1"));
+        QCOMPARE(zeigeDialog(QStringLiteral("Hufprotokoll.Termin"), nullptr, 70, QStringLiteral("pferd;2")), qint64(0));
     }
 
     // "-" deletes a stored line at once, with the order lines booked on it,

@@ -5,6 +5,8 @@
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFehler.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
 #include "uUhr.h"
 
 #include <QDateTime>
@@ -19,6 +21,10 @@ int vorgewaehlteViertelstunde()
 int speichereHufprotokoll(THufprotokollSpeichern& s)
 {
     THufprotokoll& p = s.protokoll;
+    // A protocol records one shoeing: without its day it would move the
+    // horse's last shoeing to nowhere.
+    if (p.datum <= 0)
+        throw EFehler(formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Beschlag am")}));
     const bool neu = p.id == 0;
     const double zeit = (s.viertelstunde >= 0 ? s.viertelstunde : vorgewaehlteViertelstunde()) * 15.0 / 1440.0;
     int ergebnis = 1;

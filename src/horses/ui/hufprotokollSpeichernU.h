@@ -23,5 +23,6 @@ struct THufprotokollSpeichern {
 int vorgewaehlteViertelstunde();
 
 // Saves as described above; the protocol's id afterwards in s.protokoll.id.
-// 1 saved, 2 saved and the planner appointment made. Raises EFehler.
+// 1 saved, 2 saved and the planner appointment made. Raises EFehler, for a
+// protocol without its date too; nothing is written then.
 int speichereHufprotokoll(THufprotokollSpeichern& s);

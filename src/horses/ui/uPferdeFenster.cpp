@@ -25,10 +25,15 @@ void registrierePferdeFenster()
     registriereDialog(QStringLiteral("PferdNeu"), TModul::Pferde,
                       [](QWidget* eltern, int besitzer) { return neuesPferdFuerBesitzer(besitzer, eltern); });
     // The hoof protocol and the horses of an order or cash entry, for the
-    // orders window and the cash entry dialog.
+    // orders window, the planner ("Hufprotokoll.Termin" with the appointment
+    // and its link) and the cash entry dialog.
     registriereDialog(QStringLiteral("Hufprotokoll.Vorgang"), TModul::Pferde, [](QWidget* eltern, qint64 auftrag) -> qint64 {
         return zeigeHufprotokollDesAuftrags(auftrag, eltern) ? 1 : 0;
     });
+    registriereDialog(QStringLiteral("Hufprotokoll.Termin"), TModul::Pferde,
+                      [](QWidget* eltern, qint64 termin, const QString& link) -> qint64 {
+                          return zeigeHufprotokollDesTermins(termin, link, eltern);
+                      });
     registriereDialog(QStringLiteral("AuftragPferde"), TModul::Pferde, [](QWidget* eltern, qint64 auftrag) -> qint64 {
         return zeigeAuftragPferde(auftrag, eltern) ? auftrag : 0;
     });

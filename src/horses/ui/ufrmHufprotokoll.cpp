@@ -631,3 +631,21 @@ int zeigeHufprotokollDerZeile(bool kasse, qint64 satzId, qint64 zeilenId, QWidge
     a.herkunft = (kasse ? QStringLiteral("kassenbuch;") : QStringLiteral("vorgang;")) + QString::number(satzId);
     return zeigeHufprotokoll(a, eltern);
 }
+
+int zeigeHufprotokollDesTermins(qint64 terminId, const QString& link, QWidget* eltern)
+{
+    const QStringList teile = link.split(QLatin1Char(';'));
+    if (teile.size() < 3 || teile[0].compare(QLatin1String("hufprotokoll"), Qt::CaseInsensitive) != 0)
+        return 0;
+    THufprotokollAufruf a;
+    a.modus = teile[1].trimmed() == QLatin1String("1") ? 1 : 0;
+    const qint64 id = teile[2].trimmed().toLongLong();
+    if (a.modus == 1)
+        a.protokoll = id;
+    else
+        a.pferd = int(id);
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT beginn FROM termine WHERE id = ?1"), {terminId});
+    a.datum = t->istEnde() ? 0 : t->feldAlsFloat("beginn");
+    a.herkunft = QStringLiteral("terminplaner;") + QString::number(terminId);
+    return zeigeHufprotokoll(a, eltern);
+}

@@ -128,3 +128,7 @@ int zeigeHufprotokoll(const THufprotokollAufruf& aufruf, QWidget* eltern);
 // one when the line has none, else the line's; opened on the line's date
 // with the record as origin. 0 when the line is gone or nothing was saved.
 int zeigeHufprotokollDerZeile(bool kasse, qint64 satzId, qint64 zeilenId, QWidget* eltern);
+// The protocol of a planner link "hufprotokoll;<mode>;<id>" (mode 0: a new
+// protocol of horse id, 1: the protocol id) on the appointment's day, with
+// the appointment as origin; 0 for another link or when nothing was saved.
+int zeigeHufprotokollDesTermins(qint64 terminId, const QString& link, QWidget* eltern);
