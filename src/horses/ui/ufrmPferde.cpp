@@ -495,6 +495,21 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
     connect(neu, &QToolButton::clicked, this, &TfrmPferde::besitzerNeu);
     connect(plus, &QToolButton::clicked, this, &TfrmPferde::besitzerPlus);
     connect(minus, &QToolButton::clicked, this, &TfrmPferde::besitzerMinus);
+    connect(new QShortcut(QKeySequence::Delete, lstvBesitzer, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &TfrmPferde::besitzerMinus);
+    connect(lstvBesitzer, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* zeile) {
+        if (zeile && !zeile->text(1).isEmpty())
+            oeffneBesitzerFuerPferd(zeile->text(1).toInt());
+    });
+    lstvBesitzer->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* hinzufuegen = new QAction(_("&Hinzufügen"), lstvBesitzer);
+    connect(hinzufuegen, &QAction::triggered, this, &TfrmPferde::besitzerPlus);
+    auto* bearbeiten = new QAction(_("&Bearbeiten"), lstvBesitzer);
+    connect(bearbeiten, &QAction::triggered, this, [this] {
+        if (lstvBesitzer->topLevelItemCount() > 0)
+            oeffneArbeitsfenster(QStringLiteral("Adressen"));
+    });
+    lstvBesitzer->addActions({hinzufuegen, bearbeiten});
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(plus);
     knoepfe->addWidget(minus);
@@ -588,6 +603,8 @@ QWidget* TfrmPferde::baueSeiteWeiteres()
     connect(neu, &QToolButton::clicked, this, [this] { krankheit(false); });
     connect(plus, &QToolButton::clicked, this, [this] { krankheit(true); });
     connect(minus, &QToolButton::clicked, this, &TfrmPferde::krankheitMinus);
+    connect(new QShortcut(QKeySequence::Delete, lstvKrankheit, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &TfrmPferde::krankheitMinus);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(neu);
     knoepfe->addWidget(plus);

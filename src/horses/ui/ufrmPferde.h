@@ -118,6 +118,8 @@ private:
     void krankheitMinus();
     void hufprotokollMinus();
     void neuesHufprotokoll();
+    // The customer window on the owner, its list limited to the horse's owners.
+    void oeffneBesitzerFuerPferd(int besitzerId);
     void oeffneHistorienEintrag(QTreeWidgetItem* zeile);
     void neueRasse();
     void btnKennzClick();

@@ -509,6 +509,15 @@ void TfrmPferde::besitzerMinus()
         fuelleBesitzer();
 }
 
+void TfrmPferde::oeffneBesitzerFuerPferd(int besitzerId)
+{
+    // The customer list then shows only the owners of this horse.
+    sBesitzerFilter = QStringLiteral("Pfd");
+    nAktBesitzer = besitzerId;
+    if (QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Adressen")))
+        QMetaObject::invokeMethod(fenster, "zeigeBesitzer", Q_ARG(int, besitzerId));
+}
+
 void TfrmPferde::krankheit(bool aendern)
 {
     if (nAktPferd == 0 || !bDatensatzVorhanden)
