@@ -567,6 +567,28 @@ private Q_SLOTS:
         QCOMPARE(krankheiten->topLevelItem(0)->text(3), QStringLiteral("01.02.2025"));
     }
 
+    // The Delete key in the owners list removes the link after asking; the
+    // horse keeps the owner's name it shows.
+    void besitzerMitEntfernen()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral("UPDATE pferd SET adresse = 'Brandt, Claudia' WHERE id = 6;"));
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(6));
+        auto* besitzer = kind<QTreeWidget>(f, "lstvBesitzer");
+        QCOMPARE(besitzer->topLevelItemCount(), 1);
+        besitzer->setCurrentItem(besitzer->topLevelItem(0));
+        besitzer->setFocus();
+        m_dialoge->antworten << TAntwort::Nein << TAntwort::Ja;
+        QTest::keyClick(besitzer, Qt::Key_Delete);
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = 6")), QStringLiteral("1"));
+        QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Wollen Sie die Verbindung zu < Brandt, Claudia > wirklich löschen?"));
+        QTest::keyClick(besitzer, Qt::Key_Delete);
+        QCOMPARE(besitzer->topLevelItemCount(), 0);
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = 6")), QStringLiteral("0"));
+        QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = 6")), QStringLiteral("Brandt, Claudia"));
+    }
+
     // The column chooser: a column taken out stays out after the window is
     // opened again.
     void spaltenWahl()
