@@ -6,6 +6,7 @@
 #include "ufrm_anzeige_bild.h"
 #include "ufrmPferdEditor.h"
 #include "ufrmAuftragPferd.h"
+#include "ufrmHufprotokoll.h"
 #include "ufrmHufprotokoll1.h"
 #include "uKassenPferdeWahl.h"
 #include "uFotoPanel.h"
