@@ -578,10 +578,12 @@ private Q_SLOTS:
         auto* besitzer = kind<QTreeWidget>(f, "lstvBesitzer");
         QCOMPARE(besitzer->topLevelItemCount(), 1);
         besitzer->setCurrentItem(besitzer->topLevelItem(0));
+        QApplication::setActiveWindow(f->window());
         besitzer->setFocus();
         m_dialoge->antworten << TAntwort::Nein << TAntwort::Ja;
         QTest::keyClick(besitzer, Qt::Key_Delete);
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = 6")), QStringLiteral("1"));
+        QCOMPARE(m_dialoge->fragen.size(), 1);
         QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Wollen Sie die Verbindung zu < Brandt, Claudia > wirklich löschen?"));
         QTest::keyClick(besitzer, Qt::Key_Delete);
         QCOMPARE(besitzer->topLevelItemCount(), 0);

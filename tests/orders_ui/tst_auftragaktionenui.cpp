@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QToolButton>
 
 namespace {
