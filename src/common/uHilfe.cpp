@@ -39,6 +39,8 @@ constexpr THilfeThema kHilfeThemen[] = {
     {31, "frmAuftragNeu", "vorgang_neu.html"},
     {32, "frmHBCI", "hbci.html"},
     {33, "frmHufprotokoll", "hufprotokoll.html"},
+    {0, "frmHufprotokoll1", "hufprotokoll.html#auswahl"},
+    {0, "frmAuftragPferd", "hufprotokoll.html#pferde"},
     {35, "frmArtikel", "katalog.html"},
     {35, "frmLeistungen", "katalog.html"},
     {36, "frmLieferant", "lieferanten.html"},

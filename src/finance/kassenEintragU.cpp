@@ -215,6 +215,14 @@ TKassenSpeicherErgebnis speichereKassenEintrag(const TKassenSpeichern& s)
                               .setze(QStringLiteral("nhufprotokoll"), 0)
                               .setze(QStringLiteral("termin"), e.termin));
     }
+    if (neu)
+        for (int pferd : s.weiterePferde)
+            fuegeDatensatzEin(db, QStringLiteral("vbkassepferd"), QStringLiteral("nid"),
+                              TDatensatz()
+                                  .setze(QStringLiteral("nKasseindex"), e.id)
+                                  .setze(QStringLiteral("nPferdindex"), pferd)
+                                  .setze(QStringLiteral("nhufprotokoll"), 0)
+                                  .setze(QStringLiteral("termin"), e.termin));
     if (neu) {
         if (s.pferd > 0) {
             setzeLetztenBeschlag(int(s.pferd), e.termin);

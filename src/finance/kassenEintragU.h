@@ -77,6 +77,7 @@ struct TKassenSpeichern {
     bool automatischeNummer = false;  // a new entry draws its number at saving
     qint64 pferd = 0;            // the horse chosen for a new entry (0 none)
     QString pferdText;           // its name as the link shows it
+    QList<int> weiterePferde;    // further horses of a new entry, each a line of its own
     bool terminAnlegen = false;  // put an appointment into the planner
     QString zeitText;            // "hh:mm", empty: none
     int dauerIndex = 1;          // entry i is (i + 1) × 15 minutes

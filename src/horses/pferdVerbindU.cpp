@@ -126,3 +126,10 @@ void loescheKrankheitsVerbindung(int pferdId, int linkId)
                             .arg(linkId)
                             .arg(pferdId));
 }
+
+void loescheHufprotokoll(int pferdId, int protokollId)
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindbeschlag WHERE (id = %1) AND (pferdindex = %2)")
+                            .arg(protokollId)
+                            .arg(pferdId));
+}

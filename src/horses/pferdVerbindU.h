@@ -44,3 +44,5 @@ std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(int linkId);
 int speichereKrankheitsVerbindung(int pferdId, int linkId, const TKrankheitsVerbindung& krankheit);
 // Removes one illness of the horse.
 void loescheKrankheitsVerbindung(int pferdId, int linkId);
+// Deletes one hoof protocol of the horse; the horse's shoeing dates stay.
+void loescheHufprotokoll(int pferdId, int protokollId);

@@ -131,6 +131,21 @@ private Q_SLOTS:
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM termine")), qint64(1));
     }
 
+    // The further horses chosen for a new entry are stored with it, each a
+    // line of its own on the entry's date.
+    void weiterePferde()
+    {
+        TKassenSpeichern s = neueEinnahme();
+        s.pferd = 77;
+        s.weiterePferde = {78, 78};
+        const TKassenSpeicherErgebnis r = speichereKassenEintrag(s);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM vbkassepferd WHERE nkasseindex = %1 AND npferdindex = 78 "
+                                       "AND termin = %2").arg(r.id).arg(tag(2024, 3, 1))),
+                 qint64(2));
+        QCOMPARE(anzahlKassenPferde(db(), r.id), 3);
+    }
+
     // A step that fails leaves nothing: no row, no number, no horse link, no
     // shoeing date.
     void allesOderNichts()
@@ -138,6 +153,7 @@ private Q_SLOTS:
         TKassenSpeichern s = neueEinnahme();
         s.pferd = 77;
         s.terminAnlegen = true;
+        s.weiterePferde = {78, 78};
         s.zeitText = QStringLiteral("25:99");
         QVERIFY_THROWS_EXCEPTION(EFehler, speichereKassenEintrag(s));
         for (const char* tabelle : {"kasse", "belegnrE", "vbkassepferd", "termine"})

@@ -567,6 +567,30 @@ private Q_SLOTS:
         QCOMPARE(krankheiten->topLevelItem(0)->text(3), QStringLiteral("01.02.2025"));
     }
 
+    // The Delete key in the owners list removes the link after asking; the
+    // horse keeps the owner's name it shows.
+    void besitzerMitEntfernen()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral("UPDATE pferd SET adresse = 'Brandt, Claudia' WHERE id = 6;"));
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(6));
+        auto* besitzer = kind<QTreeWidget>(f, "lstvBesitzer");
+        QCOMPARE(besitzer->topLevelItemCount(), 1);
+        besitzer->setCurrentItem(besitzer->topLevelItem(0));
+        QApplication::setActiveWindow(f->window());
+        besitzer->setFocus();
+        m_dialoge->antworten << TAntwort::Nein << TAntwort::Ja;
+        QTest::keyClick(besitzer, Qt::Key_Delete);
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = 6")), QStringLiteral("1"));
+        QCOMPARE(m_dialoge->fragen.size(), 1);
+        QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Wollen Sie die Verbindung zu < Brandt, Claudia > wirklich löschen?"));
+        QTest::keyClick(besitzer, Qt::Key_Delete);
+        QCOMPARE(besitzer->topLevelItemCount(), 0);
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = 6")), QStringLiteral("0"));
+        QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = 6")), QStringLiteral("Brandt, Claudia"));
+    }
+
     // The column chooser: a column taken out stays out after the window is
     // opened again.
     void spaltenWahl()
@@ -609,6 +633,34 @@ private Q_SLOTS:
         auto* seiten = kind<QTabWidget>(f, "tabSeiten");
         QVERIFY(!seiten->isTabVisible(seiten->indexOf(kind<QWidget>(f, "tabDienstleistungen"))));
         QVERIFY(seiten->isTabVisible(seiten->indexOf(kind<QWidget>(f, "tabStellungen"))));
+    }
+
+    // "-" on the page "Termine" deletes only the hoof protocol row, after asking.
+    void hufprotokollLoeschen()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "UPDATE pferd SET letzterbeschlag = 45000, naechsterbeschlag = 45042 WHERE id = 1;"
+            "INSERT INTO verbindbeschlag (id, pferdindex, datum) VALUES (40, 1, 45000), (41, 1, 44958);"));
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        auto* historie = kind<QTreeWidget>(f, "lstvBeschlag");
+        QCOMPARE(historie->topLevelItemCount(), 2);
+        const auto zeileMitId = [historie](const QString& id) {
+            for (int i = 0; i < historie->topLevelItemCount(); ++i)
+                if (historie->topLevelItem(i)->text(0) == id)
+                    return historie->topLevelItem(i);
+            return static_cast<QTreeWidgetItem*>(nullptr);
+        };
+        historie->setCurrentItem(zeileMitId(QStringLiteral("40")));
+        m_dialoge->antworten << TAntwort::Nein << TAntwort::Ja;
+        kind<QToolButton>(f, "btnHufMinus")->click();
+        QCOMPARE(historie->topLevelItemCount(), 2);
+        QVERIFY(m_dialoge->fragen.last().startsWith(QStringLiteral("Wollen Sie das Hufprotokoll < ")));
+        kind<QToolButton>(f, "btnHufMinus")->click();
+        QCOMPARE(historie->topLevelItemCount(), 1);
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(id) FROM verbindbeschlag")), QStringLiteral("41"));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(naechsterbeschlag AS INTEGER) FROM pferd WHERE id = 1")), QStringLiteral("45042"));
     }
 
     // The window on the demo database, as the user sees it.

@@ -12,13 +12,19 @@
 #include "uPdfLauf.h"
 #include "uProzess.h"
 #include "ufrmMiniEdit.h"
+#include "uPferdeFenster.h"
+#include "ufrmAuftragPferd.h"
+#include "ufrmHufprotokoll.h"
+#include "ufrmHufprotokoll1.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QToolButton>
 
 namespace {
@@ -384,6 +390,43 @@ private Q_SLOTS:
         QVERIFY(frmKundenProbe);
         QCOMPARE(frmKundenProbe->gezeigt, QList<int>{kunde});
         delete frmKundenProbe.data();
+    }
+
+    // "&Pferd(e)" opens the horses of the order, "&Hufprotokoll" the protocol
+    // of its horse (through the choice when it has several).
+    void pferdeUndHufprotokoll()
+    {
+        registrierePferdeFenster();
+        // The test runs as a user who may open the horse dialogs.
+        setzeRechtePruefung([](TModul) { return true; });
+        const auto zuruecksetzen = qScopeGuard([] { setzeRechtePruefung({}); });
+        const qint64 id = offenerAuftrag();
+        TfrmAuftrag* f = fenster();
+        f->zeigeAuftrag(id);
+        const qint64 pferde = zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = %1 "
+                                                          "AND npferdindex > 0").arg(id));
+        QStringList gesehen;
+        const auto schliesseDialog = [&gesehen] {
+            QTimer::singleShot(0, [&gesehen] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                        gesehen << d->objectName();
+                        if (auto* pferde = qobject_cast<TfrmAuftragPferd*>(d))
+                            gesehen << QString::number(pferde->lstvZiel->topLevelItemCount());
+                        d->reject();
+                        return;
+                    }
+            });
+        };
+        schliesseDialog();
+        f->btnPferd->click();
+        schliesseDialog();
+        f->btnProtokoll2->click();
+        QVERIFY2(gesehen.size() >= 2, qPrintable(gesehen.join(QLatin1Char(','))));
+        QCOMPARE(gesehen[0], QStringLiteral("frmAuftragPferd"));
+        QCOMPARE(gesehen[1].toLongLong(), pferde);
+        if (pferde > 0)
+            QVERIFY(gesehen.value(2) == QLatin1String("frmHufprotokoll") || gesehen.value(2) == QLatin1String("frmHufprotokoll1"));
     }
 };
 

@@ -23,6 +23,8 @@
 #include "ufrmLogin.h"
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
+#include "ufrmAuftragPferd.h"
+#include "ufrmHufprotokoll.h"
 #include "ufrmPferdNeu.h"
 #include "ufrmTelefonbuch.h"
 
@@ -152,6 +154,10 @@ private Q_SLOTS:
         QTest::newRow("Grips-Einstellungen") << std::function<QWidget*()>([] { return new TfrmGrips; });
         QTest::newRow("Banana-Einstellungen") << std::function<QWidget*()>([] { return new TfrmBanana; });
         QTest::newRow("FiBu-Übersicht") << std::function<QWidget*()>([] { return new TfrmFiBuUebersicht; });
+        QTest::newRow("Hufprotokoll") << std::function<QWidget*()>([] { return new TfrmHufprotokoll; });
+        QTest::newRow("Pferde des Vorgangs") << std::function<QWidget*()>([] {
+            return new TfrmAuftragPferd(TfrmAuftragPferd::TModus::Auftrag, 0);
+        });
     }
     void dialogeZeigenAllesGanz()
     {

@@ -11,6 +11,9 @@
 #include "uHilfe.h"
 #include "uMainForm.h"
 #include "uTranslate.h"
+#include "ufrmAuftragPferd.h"
+#include "ufrmHufprotokoll.h"
+#include "ufrmHufprotokoll1.h"
 #include "ufrmAktuell.h"
 #include "ufrmAllgEingabe.h"
 #include "ufrmAllgEingabe2.h"
@@ -194,7 +197,7 @@ private Q_SLOTS:
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
                                "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen",
                                "frmEigenschaften", "frmEinstellungen2", "frmServerZugang", "frmFiBuEinst", "frmDatev",
-                               "frmFiBuUebersicht"};
+                               "frmFiBuUebersicht", "frmHufprotokoll"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -225,6 +228,7 @@ private Q_SLOTS:
         case 13: dialog = std::make_unique<TfrmFiBuEinst>(); break;
         case 14: dialog = std::make_unique<TfrmDatev>(); break;
         case 15: dialog = std::make_unique<TfrmFiBuUebersicht>(); break;
+        case 16: dialog = std::make_unique<TfrmHufprotokoll>(); break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();
@@ -259,6 +263,8 @@ private Q_SLOTS:
         QTest::newRow("frmInitial") << 9 << "help/programm.html#erste";
         QTest::newRow("frmTelefonAendern") << 10 << "help/telefonbuch.html#aendern";
         QTest::newRow("frmLieferung") << 11 << "help/vorgaenge.html#lieferung";
+        QTest::newRow("frmHufprotokoll1") << 12 << "help/hufprotokoll.html#auswahl";
+        QTest::newRow("frmAuftragPferd") << 13 << "help/hufprotokoll.html#pferde";
     }
     void dialogeMitF1()
     {
@@ -278,6 +284,8 @@ private Q_SLOTS:
         case 9: dialog = std::make_unique<TfrmInitial>(); break;
         case 10: dialog = std::make_unique<TfrmTelefonAendern>(TTelefonArt::Kunde, 1); break;
         case 11: dialog = std::make_unique<TfrmLieferung>(1); break;
+        case 12: dialog = std::make_unique<TfrmHufprotokoll1>(0); break;
+        case 13: dialog = std::make_unique<TfrmAuftragPferd>(TfrmAuftragPferd::TModus::Auftrag, 0); break;
         }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -1,4 +1,5 @@
 #include "ufrmKasseNeu.h"
+#include "uKassenPferdeWahl.h"
 
 #include "TagViewer.h"
 #include "kassenEintragU.h"
@@ -140,7 +141,7 @@ TfrmKasseNeu::TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent)
         chkTermin->setChecked(false);
         zeigeTermin(false);
         waehleMwSt(cmbMwSt, MwSt);
-        pnlPferde->hide();
+        lblPferdeAnzahl->setText(QStringLiteral("(0)"));
         if (!aufruf.text.isEmpty())
             cmbBezeichnung->setEditText(aufruf.text);
         if (aufruf.betragEuro)
@@ -290,8 +291,17 @@ QWidget* TfrmKasseNeu::bauePerson()
         fuellePersonen();
     });
     connect(btnPferde, &QToolButton::clicked, this, [this] {
-        zeigeDialog(QStringLiteral("KassePferde"), this, nKassenEintragID);
-        lblPferdeAnzahl->setText(QStringLiteral("(%1)").arg(anzahlKassenPferde(*DBase, nKassenEintragID)));
+        if (bAendern) {
+            zeigeDialog(QStringLiteral("KassePferde"), this, nKassenEintragID);
+            lblPferdeAnzahl->setText(QStringLiteral("(%1)").arg(anzahlKassenPferde(*DBase, nKassenEintragID)));
+            return;
+        }
+        // An entry not stored yet keeps the chosen horses until it is saved.
+        const qint64 kunde = cmbKunde->currentIndex() >= 0 ? qMax<qint64>(0, cmbKunde->currentData().toLongLong()) : 0;
+        if (const auto pferde = waehleKassenPferde(kunde, m_weiterePferde, this)) {
+            m_weiterePferde = *pferde;
+            lblPferdeAnzahl->setText(QStringLiteral("(%1)").arg(m_weiterePferde.size()));
+        }
     });
     return grpPerson;
 }
@@ -593,7 +603,7 @@ void TfrmKasseNeu::richtungGewaehlt()
     lblPferd->setVisible(neuMitPferd);
     cmbPferd->setVisible(neuMitPferd);
     btnPferdSort->setVisible(neuMitPferd);
-    pnlPferde->setVisible(eingang && bAendern);
+    pnlPferde->setVisible(eingang);
     btnNeuPerson->setEnabled(!m_gebucht);
     chkSkonto->parentWidget()->setVisible(!eingang);
     fuellePersonen();
@@ -767,6 +777,8 @@ bool TfrmKasseNeu::speichereEintrag()
         s.pferd = cmbPferd->currentData().toLongLong();
         s.pferdText = holePferdName(int(s.pferd));
     }
+    if (!bAendern && rbEingang->isChecked())
+        s.weiterePferde = m_weiterePferde;
     s.terminAnlegen = chkTermin->isChecked() && !bAendern && !bAnfangsbestand;
     s.zeitText = cmbUhrzeit->currentText();
     s.dauerIndex = cmbDauer->currentIndex();

@@ -144,6 +144,8 @@ private:
     bool m_nachStall = false;    // horses by stable
     int m_eingabeArt = 1;        // the current "Eingabe als ...": 0 net, 1 gross
     qint64 m_kunde = 0;
+    // Further horses of a new income entry, stored with it.
+    QList<int> m_weiterePferde;
     qint64 m_lieferant = 0;
     qint64 m_mitarbeiter = -1;
     bool m_gespeichert = false;

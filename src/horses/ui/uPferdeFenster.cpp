@@ -3,19 +3,54 @@
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
 #include "ufrmPferdNeu.h"
+#include "ufrm_anzeige_bild.h"
+#include "ufrmPferdEditor.h"
+#include "ufrmAuftragPferd.h"
+#include "ufrmHufprotokoll.h"
+#include "ufrmHufprotokoll1.h"
+#include "uKassenPferdeWahl.h"
+#include "uFotoPanel.h"
 #include "pferdimpfungU.h"
 #include "uArbeitsfenster.h"
 #include "uDB.h"
 #include "uFensterRegister.h"
 
+#include <QApplication>
+
 void registrierePferdeFenster()
 {
     registriereFenster(QString::fromUtf8(TfrmPferde::sTabWort), TModul::Pferde, frmPferde);
     registriereFenster(QString::fromUtf8(TfrmStall::sTabWort), TModul::Staelle, frmStall);
+    registriereFenster(QString::fromUtf8(TfrmPferdEditor::sTabWort), TModul::Pferde, frmPferdEditor);
+    registriereBefehl(QStringLiteral("mnuPferdEditor"), TModul::Pferde, [] { oeffneArbeitsfenster(frmPferdEditor); });
     registriereDialog(QStringLiteral("PferdNeu"), TModul::Pferde,
                       [](QWidget* eltern, int besitzer) { return neuesPferdFuerBesitzer(besitzer, eltern); });
+    // The hoof protocol and the horses of an order or cash entry, for the
+    // orders window, the planner ("Hufprotokoll.Termin" with the appointment
+    // and its link) and the cash entry dialog.
+    registriereDialog(QStringLiteral("Hufprotokoll.Vorgang"), TModul::Pferde, [](QWidget* eltern, qint64 auftrag) -> qint64 {
+        return zeigeHufprotokollDesAuftrags(auftrag, eltern) ? 1 : 0;
+    });
+    registriereDialog(QStringLiteral("Hufprotokoll.Termin"), TModul::Pferde,
+                      [](QWidget* eltern, qint64 termin, const QString& link) -> qint64 {
+                          return zeigeHufprotokollDesTermins(termin, link, eltern);
+                      });
+    registriereDialog(QStringLiteral("AuftragPferde"), TModul::Pferde, [](QWidget* eltern, qint64 auftrag) -> qint64 {
+        return zeigeAuftragPferde(auftrag, eltern) ? auftrag : 0;
+    });
+    registriereDialog(QStringLiteral("KassePferde"), TModul::Pferde, [](QWidget* eltern, qint64 kasse) -> qint64 {
+        return zeigeKassenPferde(kasse, eltern) ? kasse : 0;
+    });
+    setzeKassenPferdeWahl([](qint64 kunde, const QList<int>& bisher, QWidget* eltern) -> std::optional<QList<int>> {
+        TfrmAuftragPferd dialog(TfrmAuftragPferd::TModus::KassenbuchNeu, 0, kunde, bisher, eltern);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.neuePferde();
+    });
     registriereZaehler(TZaehler::FaelligeImpfungen,
                        [](double datum) { return DBase ? zaehleFaelligeImpfungen(datum) : 0; });
+    // Every photo of the program, a customer's too, opens in the one viewer.
+    zeigeBildFenster = [](const QString& datei) { zeigeBildAn(datei, QApplication::activeWindow()); };
 }
 
 TfrmPferde* oeffnePferde(int pferdId)

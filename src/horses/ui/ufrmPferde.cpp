@@ -24,6 +24,7 @@
 #include "uListenModell.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
+#include "uPferdFotoSeite.h"
 #include "uStellungsBild.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -493,6 +495,21 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
     connect(neu, &QToolButton::clicked, this, &TfrmPferde::besitzerNeu);
     connect(plus, &QToolButton::clicked, this, &TfrmPferde::besitzerPlus);
     connect(minus, &QToolButton::clicked, this, &TfrmPferde::besitzerMinus);
+    connect(new QShortcut(QKeySequence::Delete, lstvBesitzer, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &TfrmPferde::besitzerMinus);
+    connect(lstvBesitzer, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* zeile) {
+        if (zeile && !zeile->text(1).isEmpty())
+            oeffneBesitzerFuerPferd(zeile->text(1).toInt());
+    });
+    lstvBesitzer->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* hinzufuegen = new QAction(_("&Hinzufügen"), lstvBesitzer);
+    connect(hinzufuegen, &QAction::triggered, this, &TfrmPferde::besitzerPlus);
+    auto* bearbeiten = new QAction(_("&Bearbeiten"), lstvBesitzer);
+    connect(bearbeiten, &QAction::triggered, this, [this] {
+        if (lstvBesitzer->topLevelItemCount() > 0)
+            oeffneArbeitsfenster(QStringLiteral("Adressen"));
+    });
+    lstvBesitzer->addActions({hinzufuegen, bearbeiten});
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(plus);
     knoepfe->addWidget(minus);
@@ -586,6 +603,8 @@ QWidget* TfrmPferde::baueSeiteWeiteres()
     connect(neu, &QToolButton::clicked, this, [this] { krankheit(false); });
     connect(plus, &QToolButton::clicked, this, [this] { krankheit(true); });
     connect(minus, &QToolButton::clicked, this, &TfrmPferde::krankheitMinus);
+    connect(new QShortcut(QKeySequence::Delete, lstvKrankheit, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &TfrmPferde::krankheitMinus);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(neu);
     knoepfe->addWidget(plus);
@@ -611,21 +630,22 @@ QWidget* TfrmPferde::baueSeiteTermine()
                                      QStringLiteral("Zeitraum")},
                       {0, 90, 85, 85});
     lstvBeschlag->headerItem()->setTextAlignment(3, Qt::AlignRight);
-    connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* zeile) {
-        if (!zeile || zeile->text(0).isEmpty()) return;
-        // An order of the horse's history opens alone in the orders window,
-        // a cash entry in the cash entry dialog.
-        if (zeile->text(1) == aHistorienArten[1])
-            oeffneUndRufe(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
-                          QStringLiteral("pferdauftrag;") + zeile->text(0));
-        else if (zeile->text(1) == aHistorienArten[2] && zeigeDialog(QStringLiteral("KassenEintrag"), this, zeile->text(0).toLongLong()) > 0)
-            fuelleHistorie();
-    });
-    // Hoof protocols, orders and the cash book open from here once they are built.
+    lstvBeschlag->setToolTip(_("Öffnen per Doppelklick"));
+    connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, &TfrmPferde::oeffneHistorienEintrag);
     auto* knoepfe = new QVBoxLayout;
-    knoepfe->addWidget(knopf(seite, "btnHufNeu", _("neu"), _("Neues Hufprotokoll ..."), false));
-    knoepfe->addWidget(knopf(seite, "btnHufMinus", QStringLiteral("-"), _("Hufprotokoll löschen"), false));
-    knoepfe->addWidget(knopf(seite, "btnHufDrucken", _("Drucken"), _("Hufprotokoll / -liste ausdrucken"), false));
+    auto* btnHufNeu = knopf(seite, "btnHufNeu", _("neu"), _("Neues Hufprotokoll ..."));
+    connect(btnHufNeu, &QToolButton::clicked, this, &TfrmPferde::neuesHufprotokoll);
+    knoepfe->addWidget(btnHufNeu);
+    auto* btnHufMinus = knopf(seite, "btnHufMinus", QStringLiteral("-"), _("Hufprotokoll löschen"));
+    connect(btnHufMinus, &QToolButton::clicked, this, &TfrmPferde::hufprotokollMinus);
+    connect(new QShortcut(QKeySequence::Delete, lstvBeschlag, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &TfrmPferde::hufprotokollMinus);
+    knoepfe->addWidget(btnHufMinus);
+    auto* btnHufDrucken = knopf(seite, "btnHufDrucken", _("Drucken"), _("Hufprotokoll / -liste ausdrucken"));
+    // The list form of the hoof protocols comes with the list forms.
+    connect(btnHufDrucken, &QToolButton::clicked, this,
+            [] { meldeNochNichtVerfuegbar(formatiere(_("%s-Liste"), {_("Hufprotokoll")})); });
+    knoepfe->addWidget(btnHufDrucken);
     knoepfe->addSpacing(8);
     // The horse's appointments: the planner, and a new shoeing appointment
     // for the horse in the planner's appointment dialog.
@@ -712,23 +732,8 @@ QWidget* TfrmPferde::baueSeiteNotizen()
 
 QWidget* TfrmPferde::baueSeiteFotos()
 {
-    auto* seite = benannt(new QWidget(this), "tabFotos");
-    auto* liste = benannt(new QTreeWidget(seite), "lstvFotosVideos");
-    richteKleineListeEin(liste, {QStringLiteral("Datei")}, {200});
-    auto* ablage = beschriftung(seite, "pnlFotoAblage", _("(Ordner mit) Fotos oder Videos hier fallen lassen"));
-    ablage->setAlignment(Qt::AlignCenter);
-    ablage->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    auto* knoepfe = new QVBoxLayout;
-    for (const auto& [name, text] : {std::pair{"btnFotoLaden", "Photo Laden"}, std::pair{"btnFotoLoeschen", "Photo Löschen"},
-                                     std::pair{"btnVideoLaden", "Video Laden"}, std::pair{"btnVideoLoeschen", "Video Löschen"}})
-        knoepfe->addWidget(knopf(seite, name, _(text), {}, false));
-    knoepfe->addStretch(1);
-    auto* layout = new QHBoxLayout(seite);
-    layout->addWidget(liste, 1);
-    layout->addWidget(ablage, 1);
-    layout->addLayout(knoepfe);
-    seite->setEnabled(false);
-    return seite;
+    m_fotoSeite = new TPferdFotoSeite(this);
+    return m_fotoSeite;
 }
 
 QWidget* TfrmPferde::baueSeiteZuTun()

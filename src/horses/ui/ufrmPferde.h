@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+class TPferdFotoSeite;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,6 +25,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class THtmlComboBox;
 class TListenAnsicht;
 class TStellungsBild;
@@ -114,6 +116,11 @@ private:
     void besitzerMinus();
     void krankheit(bool aendern);
     void krankheitMinus();
+    void hufprotokollMinus();
+    void neuesHufprotokoll();
+    // The customer window on the owner, its list limited to the horse's owners.
+    void oeffneBesitzerFuerPferd(int besitzerId);
+    void oeffneHistorienEintrag(QTreeWidgetItem* zeile);
     void neueRasse();
     void btnKennzClick();
     void btnAutoClick();
@@ -122,7 +129,7 @@ private:
     void fuelleBesitzer();
     void fuelleKrankheiten();
     void fuelleHistorie();
-    // The notes of the stored horse (none and the buttons off for id 0).
+    // The notes and photos of the stored horse (none and the buttons off for id 0).
     void fuelleNotizenVon(int pferdId);
     void zeigeHinweise(bool zeigen);
     void zeigeTitel();
@@ -167,6 +174,7 @@ private:
     QLabel* lblNaechsterTermin = nullptr;
     QLineEdit* editDate = nullptr;
     QTreeWidget* lstvBesitzer = nullptr;
+    TPferdFotoSeite* m_fotoSeite = nullptr;
     QLabel* lblHinweisBesitzer = nullptr;
     QTabWidget* tabSeiten = nullptr;
     QComboBox* cmbRasse = nullptr;

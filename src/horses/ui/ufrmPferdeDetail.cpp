@@ -9,6 +9,8 @@
 #include "uBefehlsLeiste.h"
 #include "uDatum.h"
 #include "uDB.h"
+#include "auftragU.h"
+#include "ufrmHufprotokoll.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
@@ -22,6 +24,7 @@
 #include "uNachschlageMelder.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
+#include "uPferdFotoSeite.h"
 #include "uPferdeFenster.h"
 #include "uStellungsBild.h"
 #include "uTextFormat.h"
@@ -224,6 +227,7 @@ void TfrmPferde::fuelleNotizenVon(int pferdId)
 {
     fuelleNotizen(grdNotizen, QLatin1String(sNotizPferd), pferdId);
     for (QToolButton* k : std::as_const(m_notizKnoepfe)) k->setEnabled(pferdId != 0);
+    m_fotoSeite->zeigePferd(pferdId);
 }
 
 void TfrmPferde::neuesPferd()
@@ -505,6 +509,15 @@ void TfrmPferde::besitzerMinus()
         fuelleBesitzer();
 }
 
+void TfrmPferde::oeffneBesitzerFuerPferd(int besitzerId)
+{
+    // The customer list then shows only the owners of this horse.
+    sBesitzerFilter = QStringLiteral("Pfd");
+    nAktBesitzer = besitzerId;
+    if (QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Adressen")))
+        QMetaObject::invokeMethod(fenster, "zeigeBesitzer", Q_ARG(int, besitzerId));
+}
+
 void TfrmPferde::krankheit(bool aendern)
 {
     if (nAktPferd == 0 || !bDatensatzVorhanden)
@@ -530,6 +543,59 @@ void TfrmPferde::krankheitMinus()
         return;
     if (fuehreAusMitFehlerMeldung([&] { loescheKrankheitsVerbindung(nAktPferd, zeile->text(0).toInt()); }))
         fuelleKrankheiten();
+}
+
+void TfrmPferde::hufprotokollMinus()
+{
+    QTreeWidgetItem* zeile = lstvBeschlag->currentItem();
+    if (!zeile || nAktPferd == 0 || zeile->text(1) != aHistorienArten[0])
+        return;
+    if (!frageJaNein(formatiere(_("Wollen Sie das Hufprotokoll < %s > wirklich löschen?"), {zeile->text(2)})))
+        return;
+    if (fuehreAusMitFehlerMeldung([&] { loescheHufprotokoll(nAktPferd, zeile->text(0).toInt()); }))
+        delete zeile;
+}
+
+void TfrmPferde::oeffneHistorienEintrag(QTreeWidgetItem* zeile)
+{
+    if (!zeile || zeile->text(0).isEmpty())
+        return;
+    const qint64 id = zeile->text(0).toLongLong();
+    if (zeile->text(1) == aHistorienArten[1]) {
+        if (istAuftragImPapierkorb(*DBase, id))
+            zeigeInfo(_("Objekt liegt im Papierkorb"));
+        else
+            oeffneUndRufe(QStringLiteral("Vorgänge"), "zeigeKontext", QStringLiteral("pferdauftrag;") + zeile->text(0));
+    } else if (zeile->text(1) == aHistorienArten[2]) {
+        if (zeigeDialog(QStringLiteral("KassenEintrag"), this, id) > 0)
+            fuelleHistorie();
+    } else if (zeile->text(1) == aHistorienArten[0]) {
+        THufprotokollAufruf a;
+        a.modus = 1;
+        a.protokoll = id;
+        a.titel = formatiere(_("Beschlagsbericht für < %s >"), {m_geladen.name});
+        // An archived protocol can still take photos, and nothing else changes.
+        zeigeHufprotokoll(a, this);
+    }
+}
+
+void TfrmPferde::neuesHufprotokoll()
+{
+    if (nAktPferd == 0 || !bDatensatzVorhanden)
+        return;
+    THufprotokollAufruf a;
+    a.pferd = nAktPferd;
+    a.datum = tagesnummerAusDatum(heute());
+    a.herkunft = QStringLiteral("pferd;");
+    if (zeigeHufprotokoll(a, this) == 0)
+        return;
+    fuelleHistorie();
+    // The protocol moved the horse's next shoeing; what the detail loaded follows it.
+    if (const auto geladen = ladePferdDetail(nAktPferd)) {
+        m_geladen.naechsterBeschlag = geladen->naechsterBeschlag;
+        m_geladen.letzterBeschlag = geladen->letzterBeschlag;
+        editDate->setText(tagText(geladen->naechsterBeschlag));
+    }
 }
 
 void TfrmPferde::neueRasse()

@@ -864,7 +864,7 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
         break;
     case 3: oeffneZahlungseingang(); break;
     case 4: storniereAuswahl(); break;
-    case 5: meldeNochNichtVerfuegbar(_("Hufprotokoll")); break;
+    case 5: oeffneHufprotokoll(); break;
     case 6: rechnungenHeute(); break;
     // The options and the statistics of the main menu, once they are built.
     case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"

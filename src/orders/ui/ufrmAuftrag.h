@@ -120,6 +120,9 @@ public:
     // The delivery of the supplier order shown ("Lieferung"); the list and
     // the detail show what it stored.
     void btnLieferungClick();
+    // The hoof protocol of the order's horse, and the horses of the order.
+    void oeffneHufprotokoll();
+    void oeffnePferde();
 
     // ---- State -----------------------------------------------------------------
     bool bBruttoAnzeige = false;     // amounts shown gross

@@ -207,6 +207,25 @@ void TfrmAuftrag::btnLieferungClick()
     ladeAuftrag(id);
 }
 
+void TfrmAuftrag::oeffneHufprotokoll()
+{
+    const int id = lstvAuftraege->gewaehlteId();
+    if (id > 0 && zeigeDialog(QStringLiteral("Hufprotokoll.Vorgang"), this, id) > 0)
+        fuellePosten(id);
+}
+
+void TfrmAuftrag::oeffnePferde()
+{
+    const int id = lstvAuftraege->gewaehlteId();
+    if (id <= 0)
+        return;
+    // Deleted lines stay deleted even when the dialog is cancelled, so the
+    // order is shown anew either way.
+    zeigeDialog(QStringLiteral("AuftragPferde"), this, id);
+    ladeDetail(qint64(id));
+    fuellePosten(id);
+}
+
 void TfrmAuftrag::aendereTermin()
 {
     const int id = lstvAuftraege->gewaehlteId();

@@ -91,11 +91,10 @@ QWidget* TfrmAuftrag::baueZeilenTeil()
     btnTermin = knopf("btnTermin", _("&Termin"), QString());
     btnProtokoll2 = knopf("btnProtokoll2", _("&Hufprotokoll"), QString());
     btnLieferung = knopf("btnLieferung", _("Lieferung"), QString());
-    // The horses of an order and the hoof protocol open windows still to
-    // come, which say so; the delivery is for supplier orders only.
+    // The delivery is for supplier orders only.
     btnLieferung->setEnabled(false);
-    connect(btnPferd, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Pferd(e)")); });
-    connect(btnProtokoll2, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Hufprotokoll")); });
+    connect(btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
+    connect(btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
     connect(btnLieferung, &QPushButton::clicked, this, &TfrmAuftrag::btnLieferungClick);
     connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
     auto* knopfReihe = new QHBoxLayout;

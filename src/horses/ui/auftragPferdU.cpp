@@ -1,0 +1,107 @@
+#include "auftragPferdU.h"
+
+#include "auftragSummenU.h"
+#include "auftragU.h"
+#include "besitzerU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uFehler.h"
+#include "uPferdLink.h"
+#include "uTranslate.h"
+
+#include <QStringList>
+
+namespace {
+
+QString tabelle(TPferdSatz satz)
+{
+    return satz == TPferdSatz::Auftrag ? QStringLiteral("vbauftragpferd") : QStringLiteral("vbkassepferd");
+}
+
+QString spalte(TPferdSatz satz)
+{
+    return satz == TPferdSatz::Auftrag ? QStringLiteral("nauftragindex") : QStringLiteral("nkasseindex");
+}
+
+void pruefeOffen(TPferdSatz satz, qint64 satzId)
+{
+    if (satz == TPferdSatz::Auftrag && istAuftragGesperrt(*DBase, satzId))
+        throw EFehler(_("Der Vorgang ist abgerechnet oder gebucht und kann nicht mehr geändert werden."));
+}
+
+}  // namespace
+
+QList<TPferdZeile> holePferdZeilen(TPferdSatz satz, qint64 satzId)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT DISTINCT %1.nid, %1.npferdindex, %1.termin, pferd.name FROM %1, pferd "
+                       "WHERE (%2 = ?1) AND (pferd.id = %1.npferdindex) ORDER BY pferd.name COLLATE DEUTSCH, %1.nid")
+            .arg(tabelle(satz), spalte(satz)),
+        {satzId});
+    QList<TPferdZeile> zeilen;
+    for (; !t->istEnde(); t->naechster())
+        zeilen << TPferdZeile{t->feldAlsInt64("nid"), t->feldAlsInt("npferdindex"), t->feldAlsText("name"),
+                              t->feldAlsFloat("termin")};
+    return zeilen;
+}
+
+qint64 kundeDesSatzes(TPferdSatz satz, qint64 satzId)
+{
+    const auto t = DBase->oeffneAbfrage(satz == TPferdSatz::Auftrag
+                                            ? QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1")
+                                            : QStringLiteral("SELECT besitzerindex FROM kasse WHERE id = ?1"),
+                                        {satzId});
+    return t->istEnde() ? 0 : t->feldAlsInt64("besitzerindex");
+}
+
+void loeschePferdZeile(TPferdSatz satz, qint64 satzId, qint64 nid)
+{
+    pruefeOffen(satz, satzId);
+    TTransaktion transaktion(*DBase);
+    if (satz == TPferdSatz::Auftrag) {
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = %1 AND nvbauftragindex = %2")
+                                .arg(QString::number(satzId), QString::number(nid)));
+        speichereAuftragsSummen(*DBase, satzId);
+    }
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE nid = %2").arg(tabelle(satz), QString::number(nid)));
+    transaktion.bestaetige();
+}
+
+void speichereNeuePferdZeilen(TPferdSatz satz, qint64 satzId, const QList<int>& pferde, double tag)
+{
+    if (pferde.isEmpty())
+        return;
+    pruefeOffen(satz, satzId);
+    TTransaktion transaktion(*DBase);
+    for (int pferd : pferde)
+        if (fuegeDatensatzEin(*DBase, tabelle(satz), QStringLiteral("nid"),
+                              TDatensatz()
+                                  .setze(spalte(satz), satzId)
+                                  .setze(QStringLiteral("npferdindex"), pferd)
+                                  .setze(QStringLiteral("nhufprotokoll"), 0)
+                                  .setze(QStringLiteral("termin"), tag))
+            == 0)
+            throw EFehler(DBase->letzterFehler());
+    if (satz == TPferdSatz::Auftrag) {
+        const QString bemerkung = auftragsBemerkung(satzId);
+        const auto termine = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM termine WHERE nvorgang = ?1"), {satzId});
+        for (; !termine->istEnde(); termine->naechster())
+            if (!aendereDatensatz(*DBase, QStringLiteral("termine"), QStringLiteral("id"), termine->feldAlsInt64("id"),
+                                  TDatensatz().setze(QStringLiteral("bemerkung"), bemerkung)))
+                throw EFehler(DBase->letzterFehler());
+    }
+    transaktion.bestaetige();
+}
+
+QString auftragsBemerkung(qint64 auftragId)
+{
+    const qint64 kunde = holeAuftragsKunde(*DBase, auftragId);
+    QStringList pferde;
+    for (const TPferdZeile& z : holePferdZeilen(TPferdSatz::Auftrag, auftragId))
+        if (!z.name.isEmpty())
+            pferde << pferdLink(z.pferd, z.name);
+    return _("Kunde") + QStringLiteral(" => ")
+           + QStringLiteral("<a href=\"kunde;%1\">%2</a>")
+                 .arg(QString::number(kunde), holeBesitzerName(int(kunde), 2).toHtmlEscaped())
+           + QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferde.join(QStringLiteral(", "));
+}

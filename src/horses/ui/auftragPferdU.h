@@ -1,0 +1,32 @@
+#pragma once
+// The horse lines of one record: an order's (vbauftragpferd) or a cash
+// entry's (vbkassepferd). Deleting a stored line takes effect at once; new
+// lines are stored together, dated with the working date. Each operation is
+// one transaction. Here and not beside the horse services because an order's
+// lines and totals are the order services', which lie above the horses.
+#include <QList>
+#include <QString>
+
+enum class TPferdSatz { Auftrag, Kassenbuch };
+
+struct TPferdZeile {
+    qint64 nid = 0;       // the stored line; 0 for a line not stored yet
+    int pferd = 0;
+    QString name;
+    double termin = 0;    // 0 none
+};
+
+// The record's lines with a horse, by horse name.
+QList<TPferdZeile> holePferdZeilen(TPferdSatz satz, qint64 satzId);
+// The customer whose horses the record offers; 0 none.
+qint64 kundeDesSatzes(TPferdSatz satz, qint64 satzId);
+// Deletes a stored line; an order's lines booked on it go with it and the
+// order's totals are stored anew. EFehler for an order that is billed or
+// posted: nothing is deleted then.
+void loeschePferdZeile(TPferdSatz satz, qint64 satzId, qint64 nid);
+// Stores one new line per horse (a horse may come twice) on the day; an
+// order's appointments get the remark of auftragsBemerkung. EFehler as above.
+void speichereNeuePferdZeilen(TPferdSatz satz, qint64 satzId, const QList<int>& pferde, double tag);
+// "Kunde => <customer link><br>Pferd(e) => <horse links>" of the order's
+// customer and horses (by name; the line without a horse has no link).
+QString auftragsBemerkung(qint64 auftragId);

@@ -1,0 +1,335 @@
+#include "ufrmPferdEditor.h"
+
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
+#include "uFensterTeile.h"
+#include "uFuellenDatensaetze.h"
+#include "uListenModell.h"
+#include "uSkizzenDaten.h"
+#include "uTextFormat.h"
+#include "uFehler.h"
+#include "uTranslate.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QPointer<TfrmPferdEditor> frmPferdEditor;
+
+namespace {
+// The six health colours of the page "Skala", red to green.
+const QRgb kFarben[6] = {qRgb(0xFF, 0, 0), qRgb(0xFF, 0x80, 0), qRgb(0xF4, 0xC5, 0x35),
+                         qRgb(0xFF, 0xFF, 0), qRgb(0x80, 0xFF, 0), qRgb(0, 0xFF, 0)};
+constexpr int kBildBreite = 550;
+constexpr int kBildHoehe = 465;
+}  // namespace
+
+// The sketch with its regions drawn over it: the outline in the region's
+// colour, the inside hatched, and the name in a white box below the centre.
+class TSkizzenFlaeche : public QWidget {
+public:
+    TSkizzenFlaeche(TfrmPferdEditor* fenster, QWidget* eltern) : QWidget(eltern), m_fenster(fenster)
+    {
+        setFixedSize(kBildBreite, kBildHoehe);
+        setMouseTracking(true);
+    }
+    QImage bild;
+    const TSkizzenAnnotation* annotation = nullptr;
+    const TSkizzenRegion* neueRegion = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.fillRect(rect(), Qt::white);
+        maler.drawImage(0, 0, bild);
+        if (bild.width() > width() || bild.height() > height()) {
+            const QString text = _("Das Bild ist zu gross! Verkleinern Sie es zuvor auf ca. 465 x 550 Pixel.");
+            const QRect r = maler.fontMetrics().boundingRect(text).translated(110, 60).adjusted(-3, -1, 3, 1);
+            maler.setPen(Qt::red);
+            maler.setBrush(Qt::white);
+            maler.drawRect(r);
+            maler.drawText(r, Qt::AlignCenter, text);
+        }
+        maler.setRenderHint(QPainter::Antialiasing);
+        if (annotation)
+            for (const TSkizzenRegion& region : annotation->regionen)
+                zeichne(maler, region, true);
+        if (neueRegion && !neueRegion->punkte.isEmpty())
+            zeichne(maler, *neueRegion, false);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override { m_fenster->klickAufSkizze(e->position().toPoint()); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { m_fenster->doppelklickAufSkizze(e->position().toPoint()); }
+
+private:
+    void zeichne(QPainter& maler, const TSkizzenRegion& region, bool geschlossen)
+    {
+        const QColor farbe = geschlossen ? QColor(region.farbe) : QColor(Qt::red);
+        maler.setPen(QPen(farbe, 2));
+        maler.setBrush(geschlossen ? QBrush(farbe, Qt::DiagCrossPattern) : QBrush());
+        const QPolygon polygon(region.punkte);
+        if (geschlossen)
+            maler.drawPolygon(polygon);
+        else
+            maler.drawPolyline(polygon);
+        if (!geschlossen || region.name.isEmpty())
+            return;
+        const QPoint mitte = regionMitte(region);
+        QRect box = maler.fontMetrics().boundingRect(region.name).adjusted(-3, -1, 3, 1);
+        box.moveCenter(mitte + QPoint(0, 40));
+        maler.drawLine(mitte, box.center());
+        maler.setPen(QPen(Qt::black, 1));
+        maler.setBrush(Qt::white);
+        maler.drawRect(box);
+        maler.drawText(box, Qt::AlignCenter, region.name);
+    }
+
+    TfrmPferdEditor* m_fenster;
+};
+
+TfrmPferdEditor::TfrmPferdEditor(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("frmPferdEditor"), sTabWort)
+{
+    cmbTierart = benannt(new QComboBox(this), "cmbTierart");
+    Image1 = new TSkizzenFlaeche(this, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->annotation = &m_annotation;
+    Image1->neueRegion = &m_neueRegion;
+
+    pgSeiten = benannt(new QTabWidget(this), "pgSeiten");
+    auto* skala = benannt(new QWidget(pgSeiten), "tsSkala");
+    auto* farben = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        auto* k = new QToolButton(skala);
+        k->setObjectName(QStringLiteral("shpFarbe%1").arg(i + 1));
+        k->setFixedSize(skaliere(28), skaliere(28));
+        k->setStyleSheet(QStringLiteral("background-color: #%1;").arg(farbeZuRRGGBB(kFarben[i])));
+        connect(k, &QToolButton::clicked, this, [this, i] { waehleFarbe(i); });
+        farben->addWidget(k);
+        m_farbKnoepfe << k;
+    }
+    farben->addStretch(1);
+    lstvTiere = benannt(new TListenAnsicht(skala), "lstvTiere");
+    auto* skalaLayout = new QVBoxLayout(skala);
+    skalaLayout->addWidget(new QLabel(_("(Gesundheits-) zustand"), skala));
+    skalaLayout->addLayout(farben);
+    skalaLayout->addWidget(lstvTiere, 1);
+    pgSeiten->addTab(skala, _("Skala"));
+
+    auto* editor = benannt(new QWidget(pgSeiten), "tsEditor");
+    lstRegionen = benannt(new QListWidget(editor), "lstRegionen");
+    auto* btnLaden = benannt(new QPushButton(_("Laden"), editor), "btnLaden");
+    auto* btnSpeichern = benannt(new QPushButton(_("Speichern"), editor), "btnSpeichern");
+    connect(btnLaden, &QPushButton::clicked, this, &TfrmPferdEditor::btnLadenClick);
+    connect(btnSpeichern, &QPushButton::clicked, this, &TfrmPferdEditor::btnSpeichernClick);
+    auto* editorLayout = new QVBoxLayout(editor);
+    editorLayout->addWidget(new QLabel(_("Bisher definierte Regionen"), editor));
+    editorLayout->addWidget(lstRegionen, 1);
+    editorLayout->addWidget(new QLabel(_("Klicken Sie die Ecken einer neuen Region an; ein Doppelklick schließt sie."), editor));
+    editorLayout->addWidget(btnLaden);
+    editorLayout->addWidget(btnSpeichern);
+    pgSeiten->addTab(editor, _("Editor"));
+    connect(pgSeiten, &QTabWidget::currentChanged, this, [this] {
+        m_neueRegion = {};
+        setWindowTitle(pgSeiten->tabText(pgSeiten->currentIndex()));
+        Image1->update();
+    });
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(cmbTierart);
+    rechts->addWidget(pgSeiten, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(Image1, 0, Qt::AlignTop);
+    layout->addLayout(rechts, 1);
+    setWindowTitle(_("Skala"));
+
+    cmbTierart->addItem(_("* Alle *"), -1);
+    const auto arten = DBase->oeffneAbfrage(QStringLiteral("SELECT nID, text FROM zTierarten WHERE nID > 0 ORDER BY text"));
+    for (; !arten->istEnde(); arten->naechster())
+        cmbTierart->addItem(arten->feldAlsText("text"), arten->feldAlsInt("nID"));
+    connect(cmbTierart, &QComboBox::currentIndexChanged, this, &TfrmPferdEditor::waehleTierart);
+    connect(lstvTiere->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmPferdEditor::waehlePferd);
+    waehleFarbe(3);
+    cmbTierart->setCurrentIndex(cmbTierart->count() > 1 ? 1 : 0);
+    waehleTierart(cmbTierart->currentIndex());
+    resize(skaliere(900), skaliere(520));
+}
+
+bool TfrmPferdEditor::istEditorSeite() const
+{
+    return pgSeiten->currentIndex() == 1;
+}
+
+void TfrmPferdEditor::waehleTierart(int index)
+{
+    speichereFarben();
+    m_pferd = -1;
+    m_annotation = {};
+    m_neueRegion = {};
+    m_annotationsPfad.clear();
+    Image1->bild = QImage();
+    const int art = cmbTierart->itemData(index).toInt();
+    if (art > 0) {
+        ladeSkizze();
+        if (Image1->bild.isNull())
+            zeigeInfo(_("Keine Skizze, laden Sie zuerst ein Photo / Zeichnung!"));
+    }
+    zeigeRegionen();
+    fuellePferdeListe(lstvTiere, art > 0 ? QStringLiteral("nTierart") : QString(), art);
+    // The list's model is new after loading: follow its selection again.
+    connect(lstvTiere->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmPferdEditor::waehlePferd,
+            Qt::UniqueConnection);
+    waehlePferd();
+}
+
+void TfrmPferdEditor::ladeSkizze()
+{
+    const QString bild = skizzenBild(cmbTierart->currentData().toInt());
+    if (bild.isEmpty() || !QFileInfo::exists(bild))
+        return;
+    QImageReader leser(bild);
+    Image1->bild = leser.read();
+    if (Image1->bild.isNull())
+        return;
+    m_annotationsPfad = annotationsPfad(bild);
+    QFile datei(m_annotationsPfad);
+    if (datei.exists() && datei.open(QIODevice::ReadOnly)) {
+        try {
+            m_annotation = leseSkizzenAnnotation(datei.readAll());
+        } catch (const EFehler& f) {
+            zeigeFehler(QString::fromUtf8(f.what()));
+            m_annotation = {};
+        }
+    }
+}
+
+void TfrmPferdEditor::zeigeRegionen()
+{
+    lstRegionen->clear();
+    for (const TSkizzenRegion& r : std::as_const(m_annotation.regionen))
+        lstRegionen->addItem(QStringLiteral("%1 (%2 %3)").arg(r.name, QString::number(r.punkte.size()), _("Pkte")));
+    Image1->update();
+}
+
+void TfrmPferdEditor::speichereFarben()
+{
+    if (m_pferd > 0 && !m_annotation.regionen.isEmpty())
+        fuehreAusMitFehlerMeldung([this] { speichereFarbSkala(m_pferd, baueFarbSkala(m_annotation.regionen)); });
+}
+
+void TfrmPferdEditor::waehlePferd()
+{
+    speichereFarben();
+    m_pferd = lstvTiere->gewaehlteId();
+    wendeFarbSkalaAn(m_annotation.regionen, m_pferd > 0 ? farbSkalaVon(m_pferd) : QString());
+    Image1->update();
+}
+
+void TfrmPferdEditor::waehleFarbe(int nummer)
+{
+    m_farbe = kFarben[nummer];
+    for (int i = 0; i < m_farbKnoepfe.size(); ++i)
+        m_farbKnoepfe[i]->setStyleSheet(QStringLiteral("background-color: #%1; border: %2px solid black;")
+                                            .arg(farbeZuRRGGBB(kFarben[i]), QString::number(i == nummer ? 2 : 1)));
+}
+
+void TfrmPferdEditor::klickAufSkizze(QPoint punkt)
+{
+    if (!istEditorSeite()) {
+        for (TSkizzenRegion& region : m_annotation.regionen)
+            if (istPunktInRegion(region, punkt)) {
+                region.farbe = m_farbe;
+                break;
+            }
+        Image1->update();
+        return;
+    }
+    if (cmbTierart->currentData().toInt() <= 0 || Image1->bild.isNull())
+        return;
+    if (m_neueRegion.punkte.size() < kSkizzeMaxPunkte)
+        m_neueRegion.punkte.append(punkt);
+    Image1->update();
+}
+
+void TfrmPferdEditor::doppelklickAufSkizze(QPoint)
+{
+    if (!istEditorSeite() || m_neueRegion.punkte.size() < 3)
+        return;
+    if (m_annotation.regionen.size() >= kSkizzeMaxRegionen) {
+        zeigeWarnung(formatiere(_("Es sind höchstens %d Regionen möglich."), {kSkizzeMaxRegionen}));
+        m_neueRegion = {};
+        Image1->update();
+        return;
+    }
+    std::optional<QString> name = dialoge().eingabe(_("Polygon"), _("Geben Sie einen Namen ein:"), QStringLiteral("Poly_xyz"), {});
+    while (name && !istGueltigerRegionName(*name)) {
+        zeigeWarnung(_("Der Name darf weder ; noch = noch % noch start oder end enthalten."));
+        name = dialoge().eingabe(_("Polygon"), _("Geben Sie einen Namen ein:"), *name, {});
+    }
+    if (name) {
+        m_neueRegion.name = name->trimmed();
+        m_neueRegion.farbe = qRgb(0, 0, 0);
+        m_annotation.regionen.append(m_neueRegion);
+        m_geaendert = true;
+    }
+    m_neueRegion = {};
+    zeigeRegionen();
+}
+
+void TfrmPferdEditor::btnLadenClick()
+{
+    const int art = cmbTierart->currentData().toInt();
+    if (art <= 0) {
+        zeigeInfo(_("Wählen Sie zuerst eine Tierart (s.o.)!"));
+        return;
+    }
+    const QString datei = dialoge().dateiOeffnen(_("Bild laden"), QString(),
+                                                 _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.ico)"));
+    if (datei.isEmpty())
+        return;
+    if (fuehreAusMitFehlerMeldung([&] { uebernehmeSkizze(art, datei); }))
+        waehleTierart(cmbTierart->currentIndex());
+}
+
+void TfrmPferdEditor::btnSpeichernClick()
+{
+    if (cmbTierart->currentData().toInt() <= 0) {
+        zeigeInfo(_("Wählen Sie zuerst eine Tierart (s.o.)!"));
+        return;
+    }
+    if (m_annotationsPfad.isEmpty()) {
+        zeigeInfo(_("Keine Skizze, laden Sie zuerst ein Photo / Zeichnung!"));
+        return;
+    }
+    QSaveFile datei(m_annotationsPfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(schreibeSkizzenAnnotation(m_annotation)) < 0 || !datei.commit()) {
+        zeigeFehler(datei.errorString());
+        return;
+    }
+    m_geaendert = false;
+}
+
+bool TfrmPferdEditor::darfSchliessen()
+{
+    if (m_geaendert) {
+        const TAntwort antwort = dialoge().frage(_("Möchten Sie die Änderungen speichern?"), QString(), true);
+        if (antwort == TAntwort::Abbrechen)
+            return false;
+        if (antwort == TAntwort::Ja)
+            btnSpeichernClick();
+    }
+    speichereFarben();
+    m_pferd = -1;
+    return true;
+}

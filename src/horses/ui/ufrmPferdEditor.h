@@ -1,0 +1,62 @@
+#pragma once
+// The sketch editor ("Editor"): on the page "Skala" the user gives each
+// region of an animal kind's sketch one of six health colours for the chosen
+// horse; on the page "Editor" he marks new regions as polygons (a click per
+// corner, a double click closes and names it) and saves them to the kind's
+// annotation file.
+#include "uArbeitsfenster.h"
+#include "uSkizzenAnnotation.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QListWidget;
+class QTabWidget;
+class QToolButton;
+class TListenAnsicht;
+class TSkizzenFlaeche;
+
+class TfrmPferdEditor : public TArbeitsfenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Editor";
+    explicit TfrmPferdEditor(QWidget* parent = nullptr);
+
+    void waehleTierart(int index);
+    void waehlePferd();
+    void waehleFarbe(int nummer);
+    void klickAufSkizze(QPoint punkt);
+    void doppelklickAufSkizze(QPoint punkt);
+    void btnLadenClick();
+    void btnSpeichernClick();
+
+    const TSkizzenAnnotation& annotation() const { return m_annotation; }
+    bool istGeaendert() const { return m_geaendert; }
+    int gezeigtesPferd() const { return m_pferd; }
+    QRgb aktuelleFarbe() const { return m_farbe; }
+
+protected:
+    bool darfSchliessen() override;
+
+private:
+    void ladeSkizze();
+    void speichereFarben();
+    void zeigeRegionen();
+    bool istEditorSeite() const;
+
+    QComboBox* cmbTierart = nullptr;
+    QTabWidget* pgSeiten = nullptr;
+    TSkizzenFlaeche* Image1 = nullptr;
+    TListenAnsicht* lstvTiere = nullptr;
+    QListWidget* lstRegionen = nullptr;
+    QList<QToolButton*> m_farbKnoepfe;
+
+    TSkizzenAnnotation m_annotation;
+    TSkizzenRegion m_neueRegion;
+    QString m_annotationsPfad;
+    QRgb m_farbe = 0;
+    int m_pferd = -1;
+    bool m_geaendert = false;
+};
+
+extern QPointer<TfrmPferdEditor> frmPferdEditor;

@@ -1,0 +1,59 @@
+#pragma once
+// The picture viewer: one picture with its size and description, fitted to
+// the window or at its own size, draggable, with paging through the opener's
+// list of photos. The caption is the picture's full path; an opener that
+// puts a picture in memory (setzeBild) leaves the caption empty.
+#include <QDialog>
+#include <QImage>
+#include <QList>
+
+class QLabel;
+class QPushButton;
+class TBildFlaeche;
+
+struct TBildListenEintrag {
+    QString datei;
+    QString titel;
+};
+
+class Tfrm_anzeige_bild : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfrm_anzeige_bild(QWidget* parent = nullptr);
+
+    // The opener's photo list and the entry shown first; empty: no paging.
+    QList<TBildListenEintrag> BildListe;
+    int nBildIndex = 0;
+
+    void setzeBild(const QImage& bild);
+    const QImage& bild() const { return m_bild; }
+    QRect bildGeometrie() const;
+
+    void btnOptimalClick();
+    void btnOriginalClick();
+    void btnZurueckClick() { blaettereNach(false); }
+    void btnVorClick() { blaettereNach(true); }
+    void btnVerzeichnisClick();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void ladeDatei(const QString& datei);
+    void blaettereNach(bool vor);
+    void passeFensterAn();
+
+    QImage m_bild;
+    QLabel* lblGroesse = nullptr;
+    QLabel* lblName = nullptr;
+    QPushButton* btnZurueck = nullptr;
+    QPushButton* btnVor = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    TBildFlaeche* Image1 = nullptr;
+    bool m_laedt = true;
+};
+
+// Shows the picture file modally; with a list, paging runs through it.
+void zeigeBildAn(const QString& datei, QWidget* eltern = nullptr, const QList<TBildListenEintrag>& liste = {}, int index = 0);

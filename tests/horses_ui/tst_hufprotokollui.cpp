@@ -1,0 +1,375 @@
+// The hoof protocol window and its save (next appointment, shoeing dates,
+// template), the chooser of an order's horse, and the horses of an order or
+// cash entry: stored lines deleted with their order lines and totals, new
+// lines stored by OK with the appointments' remark, and the horses of a cash
+// entry not stored yet handed back. Each is reached the way a user reaches it.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestBild.h"
+#include "TestDialoge.h"
+#include "TestMain.h"
+#include "auftragPferdU.h"
+#include "hufprotokollSpeichernU.h"
+#include "uDB.h"
+#include "uDatum.h"
+#include "uGlobal.h"
+#include "uFensterRegister.h"
+#include "uKassenPferdeWahl.h"
+#include "uListenModell.h"
+#include "uPferdeFenster.h"
+#include "uUhr.h"
+#include "ufrmAuftragPferd.h"
+#include "ufrmHufprotokoll.h"
+#include "ufrmHufprotokoll1.h"
+#include "ufrmPferde.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QScopeGuard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+
+class TestHufprotokollUi : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
+    TTabProtokoll m_tabs;
+
+    void kleineDb()
+    {
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
+            "INSERT INTO zbeschlagsrhythmus (nID, text, tage) VALUES (30, '6 Wochen', 42), (31, 'keiner', 0);"
+            "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (7, 'Brandt', 'Claudia', 0);"
+            "INSERT INTO pferd (id, name, papierkorb, deaktiv, beschlagsrhythmus, geschlecht, [Alter], "
+            "letzterbeschlag, naechsterbeschlag) VALUES "
+            "(1, 'Bella', 0, 0, 30, 3, '9', 45600, 45642), (2, 'Max', 0, 0, 31, 2, '12', 45600, 45650),"
+            "(3, 'Quirin \"Q\"', 0, 0, 30, 1, '4', 0, 0);"
+            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 1, 7), (2, 2, 7), (3, 3, 7);"));
+    }
+
+    // An order of customer 7 with Bella and Max, each with one order line.
+    void auftrag()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO auftrag (id, besitzerindex, papierkorb, abgerechnet, nfibu, mwst, waehrung, rechbetrag, rechbetrag2) "
+            "VALUES (30, 7, 0, 0, 0, 0, 1, 150, 178.5);"
+            "INSERT INTO vbauftragpferd (nid, nauftragindex, npferdindex, termin, nhufprotokoll) VALUES "
+            "(1, 30, 1, 45721, 0), (2, 30, 2, 45721, 0), (3, 30, 0, 45721, 0);"
+            "INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], position, bezeichnung, anzahl, preis, mwst, dauer) "
+            "VALUES (1, 30, 1, 99, 0, 1, 'Beschlag', 1, 100, 19, 60), (2, 30, 2, 99, 0, 2, 'Barhuf', 1, 50, 19, 30);"
+            "INSERT INTO termine (id, nvorgang, bemerkung) VALUES (50, 30, 'alt');"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        setzeRechtePruefung([](TModul) { return true; });
+        m_tabs.installiere();
+        m_dialoge = &installiereTestDialoge();
+        setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 40)));
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 3)));
+        registrierePferdeFenster();
+    }
+    void cleanup()
+    {
+        if (frmPferde)
+            delete frmPferde;
+        DBase.reset();
+        setzeTestUhr({});
+        TTabProtokoll::entferne();
+    }
+
+    // A next appointment at 08:00 is stored with its time, and the planner
+    // appointment made for it begins at 08:00; without a time chosen the
+    // preselected half hour holds (10:40 gives 10:30), never the evening before.
+    void naechsterTermin_data()
+    {
+        QTest::addColumn<int>("viertelstunde");
+        QTest::addColumn<QString>("uhrzeit");
+        QTest::newRow("08:00") << 32 << "08:00";
+        QTest::newRow("keine gewählt") << -1 << "10:30";
+    }
+    void naechsterTermin()
+    {
+        QFETCH(int, viertelstunde);
+        QFETCH(QString, uhrzeit);
+        kleineDb();
+        THufprotokollSpeichern s;
+        s.protokoll.pferd = 1;
+        s.protokoll.datum = tag(2025, 3, 5);
+        s.herkunft = QStringLiteral("pferd;");
+        s.pferdName = QStringLiteral("Bella");
+        s.naechsterTag = tag(2025, 4, 16);
+        s.viertelstunde = viertelstunde;
+        s.terminAnlegen = true;
+        QCOMPARE(speichereHufprotokoll(s), 2);
+        const auto zeitText = [](const QString& wert) {
+            const int minuten = feld(QStringLiteral("SELECT CAST(round((%1) * 1440) AS INTEGER)").arg(wert)).toInt();
+            return QStringLiteral("%1:%2").arg(minuten / 60, 2, 10, QLatin1Char('0')).arg(minuten % 60, 2, 10, QLatin1Char('0'));
+        };
+        QCOMPARE(zeitText(QStringLiteral("(SELECT naechstertermin - CAST(naechstertermin AS INTEGER) FROM verbindbeschlag)")), uhrzeit);
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(naechstertermin AS INTEGER) FROM verbindbeschlag")),
+                 QString::number(qint64(tag(2025, 4, 16))));
+        QCOMPARE(zeitText(QStringLiteral("(SELECT beginnzeit FROM termine WHERE ursprung = 'pferd' AND npferd = 1)")), uhrzeit);
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(beginn AS INTEGER) FROM termine WHERE ursprung = 'pferd' AND npferd = 1")),
+                 QString::number(qint64(tag(2025, 4, 16))));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(letzterbeschlag AS INTEGER) || '/' || CAST(naechsterbeschlag AS INTEGER) FROM pferd WHERE id = 1")),
+                 QStringLiteral("%1/%2").arg(qint64(tag(2025, 3, 5))).arg(qint64(tag(2025, 4, 16))));
+        QCOMPARE(feld(QStringLiteral("SELECT auftragindex FROM verbindbeschlag")), QStringLiteral("-1"));
+    }
+
+    // Without a next appointment and without a rhythm the horse's next
+    // shoeing stays; its last shoeing is always the protocol's date.
+    void ohneRhythmus()
+    {
+        kleineDb();
+        THufprotokollSpeichern s;
+        s.protokoll.pferd = 2;
+        s.protokoll.datum = tag(2025, 3, 5);
+        QCOMPARE(speichereHufprotokoll(s), 1);
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(letzterbeschlag AS INTEGER) || '/' || CAST(naechsterbeschlag AS INTEGER) FROM pferd WHERE id = 2")),
+                 QStringLiteral("%1/45650").arg(qint64(tag(2025, 3, 5))));
+        QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) FROM termine")), QStringLiteral("0"));
+    }
+
+    // A protocol without its date is refused with a message; nothing is written.
+    void ohneDatum()
+    {
+        kleineDb();
+        TfrmHufprotokoll d;
+        d.nPferdID = 1;
+        d.show();
+        d.editBeschlagAm->clear();
+        QVERIFY(!d.speichereProtokoll());
+        QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("Das Feld < Beschlag am > darf nicht leer sein!"));
+        QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) FROM verbindbeschlag")), QStringLiteral("0"));
+        QCOMPARE(feld(QStringLiteral("SELECT CAST(letzterbeschlag AS INTEGER) FROM pferd WHERE id = 1")), QStringLiteral("45600"));
+    }
+
+    // "neu" on the horse's history: a new protocol for today, filled from the
+    // newest one after the question, saved as a row of its own; the history
+    // and the next-shoeing field follow. A double click on the protocol opens
+    // it archived, without OK.
+    void neuAusPferdeFenster()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO verbindbeschlag (id, pferdindex, datum, naechstertermin, edit_huf1_4, eisenart_hl, behandlung, ppn_name) "
+            "VALUES (40, 1, 45600, 45642.5, 250, 'Rundeisen', 'Beschlag', 'DE 4313');"));
+        TfrmPferde* f = oeffnePferde();
+        f->resize(1000, 600);
+        f->show();
+        QVERIFY(f->zeigePferd(1));
+        m_dialoge->antworten << TAntwort::Ja;
+        bool gesehen = false;
+        beiDialog<TfrmHufprotokoll>([&](TfrmHufprotokoll* d) {
+            gesehen = true;
+            QCOMPARE(d->nModus, 0);
+            QCOMPARE(d->editBeschlagAm->text(), QStringLiteral("05.03.2025"));
+            // The template's hooves: VL and HL (250); its next appointment is not taken.
+            QVERIFY(kind<QCheckBox>(d, "chk_VL")->isChecked() && kind<QCheckBox>(d, "chk_HL")->isChecked());
+            QVERIFY(!kind<QCheckBox>(d, "chk_VR")->isChecked() && !kind<QGroupBox>(d, "grp_VR")->isVisible());
+            QCOMPARE(kind<QComboBox>(d, "cmbEisenArtHL")->currentText(), QStringLiteral("Rundeisen"));
+            QCOMPARE(kind<QLineEdit>(d, "editPPN")->text(), QStringLiteral("DE 4313"));
+            QCOMPARE(kind<QLineEdit>(d, "editNaechsterTermin")->text(), QStringLiteral("16.04.2025"));
+            QCOMPARE(d->windowTitle(), QStringLiteral("Hufprotokoll für < Bella >"));
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        kind<QToolButton>(f, "btnHufNeu")->click();
+        QVERIFY(gesehen);
+        QVERIFY(m_dialoge->fragen.last().startsWith(QStringLiteral("Hufprotokoll mit Vorgaben")));
+        QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) FROM verbindbeschlag")), QStringLiteral("2"));
+        QCOMPARE(feld(QStringLiteral("SELECT eisenart_hl || '/' || CAST(datum AS INTEGER) || '/' || auftragindex FROM verbindbeschlag WHERE id <> 40")),
+                 QStringLiteral("Rundeisen/%1/-1").arg(qint64(tag(2025, 3, 5))));
+        QCOMPARE(kind<QTreeWidget>(f, "lstvBeschlag")->topLevelItemCount(), 2);
+        QCOMPARE(kind<QLineEdit>(f, "editDate")->text(), QStringLiteral("16.04.2025"));
+
+        auto* historie = kind<QTreeWidget>(f, "lstvBeschlag");
+        QTreeWidgetItem* alt = nullptr;
+        for (int i = 0; i < historie->topLevelItemCount(); ++i)
+            if (historie->topLevelItem(i)->text(0) == QLatin1String("40"))
+                alt = historie->topLevelItem(i);
+        QVERIFY(alt);
+        gesehen = false;
+        beiDialog<TfrmHufprotokoll>([&](TfrmHufprotokoll* d) {
+            gesehen = true;
+            QCOMPARE(d->nModus, 1);
+            QVERIFY(!kind<QPushButton>(d, "btnOK")->isVisible());
+            QCOMPARE(d->editBeschlagAm->text(), datumZuText(45600));
+            QCOMPARE(d->windowTitle(), QStringLiteral("Beschlagsbericht für < Bella >"));
+            d->reject();
+        });
+        Q_EMIT historie->itemDoubleClicked(alt, 0);
+        QVERIFY(gesehen);
+    }
+
+    // The orders window's "Hufprotokoll": an order with two horses asks which
+    // one; the chosen line gets a new protocol on its date, linked to it.
+    void ausAuftragMitWahl()
+    {
+        kleineDb();
+        auftrag();
+        bool gewaehlt = false;
+        beiDialog<TfrmHufprotokoll1>([&](TfrmHufprotokoll1* wahl) {
+            QCOMPARE(wahl->lstvZiel->topLevelItemCount(), 2);
+            wahl->lstvZiel->setCurrentItem(wahl->lstvZiel->topLevelItem(1));  // Max
+            beiDialog<TfrmHufprotokoll>([&](TfrmHufprotokoll* d) {
+                gewaehlt = true;
+                QCOMPARE(d->nPferdID, 2);
+                QCOMPARE(d->sHerkunft, QStringLiteral("vorgang;30"));
+                QCOMPARE(d->editBeschlagAm->text(), datumZuText(45721));
+                kind<QPushButton>(d, "btnOK")->click();
+            });
+            kind<QPushButton>(wahl, "btnHufProtokoll")->click();
+            wahl->reject();
+        });
+        QCOMPARE(zeigeDialog(QStringLiteral("Hufprotokoll.Vorgang"), nullptr, 30), qint64(1));
+        QVERIFY(gewaehlt);
+        QCOMPARE(feld(QStringLiteral("SELECT nhufprotokoll = (SELECT id FROM verbindbeschlag) FROM vbauftragpferd WHERE nid = 2")),
+                 QStringLiteral("1"));
+        QCOMPARE(feld(QStringLiteral("SELECT nhufprotokoll FROM vbauftragpferd WHERE nid = 1")), QStringLiteral("0"));
+        QCOMPARE(feld(QStringLiteral("SELECT auftragindex FROM verbindbeschlag")), QStringLiteral("30"));
+    }
+
+    // The planner's link "hufprotokoll;0;<horse>" opens a new protocol on the
+    // appointment's day; saving links it to the appointment.
+    void ausTerminplaner()
+    {
+        kleineDb();
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO termine (id, nvorgang, beginn, npferd) VALUES (70, 0, 45730.375, 2);"));
+        beiDialog<TfrmHufprotokoll>([](TfrmHufprotokoll* d) {
+            QCOMPARE(d->nPferdID, 2);
+            QCOMPARE(d->editBeschlagAm->text(), datumZuText(45730));
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        QCOMPARE(zeigeDialog(QStringLiteral("Hufprotokoll.Termin"), nullptr, 70, QStringLiteral("hufprotokoll;0;2")), qint64(1));
+        QCOMPARE(feld(QStringLiteral("SELECT nhufprotokoll = (SELECT id FROM verbindbeschlag WHERE pferdindex = 2) FROM termine WHERE id = 70")),
+                 QStringLiteral("1"));
+        QCOMPARE(zeigeDialog(QStringLiteral("Hufprotokoll.Termin"), nullptr, 70, QStringLiteral("pferd;2")), qint64(0));
+    }
+
+    // "-" deletes a stored line at once, with the order lines booked on it,
+    // and stores the new totals; Cancel keeps the deletion.
+    void zeileLoeschen()
+    {
+        kleineDb();
+        auftrag();
+        beiDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+            QCOMPARE(d->lstvZiel->topLevelItemCount(), 2);
+            d->lstvZiel->setCurrentItem(d->lstvZiel->findItems(QStringLiteral("Max"), Qt::MatchStartsWith).first());
+            m_dialoge->antworten << TAntwort::Ja;
+            kind<QPushButton>(d, "btnDelPosten")->click();
+            QCOMPARE(d->lstvZiel->topLevelItemCount(), 1);
+            kind<QPushButton>(d, "btnAbbruch")->click();
+        });
+        QCOMPARE(zeigeDialog(QStringLiteral("AuftragPferde"), nullptr, 30), qint64(0));
+        QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Soll \"Max - 05.03.2025\" wirklich gelöscht werden?"));
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(nid) FROM vbauftragpferd")), QStringLiteral("1,3"));
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(nvbauftragindex) FROM verbindauftrag")), QStringLiteral("1"));
+        QCOMPARE(feld(QStringLiteral("SELECT rechbetrag || '/' || rechbetrag2 FROM auftrag")), QStringLiteral("100.0/119.0"));
+    }
+
+    // OK stores each new row (the same horse twice, too), dated with the
+    // working date, and rewrites the remark of the order's appointments; a
+    // horse name with a double quote reaches it unchanged, escaped as HTML.
+    void neueZeilenSpeichern()
+    {
+        kleineDb();
+        auftrag();
+        beiDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+            QCOMPARE(d->lstvQuelle->anzahl(), 3);
+            for (int i = 0; i < 2; ++i) {
+                QVERIFY(d->lstvQuelle->waehleId(3));
+                d->btnHinzuClick();
+            }
+            QCOMPARE(d->neuePferde(), (QList<int>{3, 3}));
+            QVERIFY(d->lstvZiel->findItems(QStringLiteral("Quirin \"Q\" - neu"), Qt::MatchExactly).size() == 2);
+            kind<QPushButton>(d, "btnOk")->click();
+        });
+        QCOMPARE(zeigeDialog(QStringLiteral("AuftragPferde"), nullptr, 30), qint64(30));
+        QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) || '/' || CAST(MIN(termin) AS INTEGER) || '/' || CAST(MAX(termin) AS INTEGER) "
+                                     "FROM vbauftragpferd WHERE npferdindex = 3")),
+                 QStringLiteral("2/%1/%1").arg(qint64(tag(2025, 3, 3))));
+        const QString bemerkung = feld(QStringLiteral("SELECT bemerkung FROM termine WHERE id = 50"));
+        QVERIFY2(bemerkung.startsWith(QStringLiteral("Kunde => <a href=\"kunde;7\">Brandt, Claudia")), qPrintable(bemerkung));
+        QVERIFY2(bemerkung.endsWith(QStringLiteral("</a><br>Pferd(e) => <a href=\"pferd;1\">Bella</a>, <a href=\"pferd;2\">Max</a>, "
+                                                   "<a href=\"pferd;3\">Quirin &quot;Q&quot;</a>, <a href=\"pferd;3\">Quirin &quot;Q&quot;</a>")),
+                 qPrintable(bemerkung));
+    }
+
+    // A cash entry not stored yet: the rows go back to the cash entry dialog,
+    // nothing is written here.
+    void kasseNeu()
+    {
+        kleineDb();
+        beiDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Pferd hinzufügen oder löschen (Kassenbuch-Eintrag, neu)"));
+            QCOMPARE(d->lstvZiel->topLevelItemCount(), 1);  // Bella, chosen before
+            QVERIFY(d->lstvQuelle->waehleId(2));
+            d->btnHinzuClick();
+            kind<QPushButton>(d, "btnOk")->click();
+        });
+        const auto pferde = waehleKassenPferde(7, {1}, nullptr);
+        QVERIFY(pferde);
+        QCOMPARE(*pferde, (QList<int>{1, 2}));
+        QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) FROM vbkassepferd")), QStringLiteral("0"));
+    }
+
+    // The protocol and the dialog on the demo database, as the user sees them.
+    void bilder()
+    {
+        DBase = oeffneDemoKopie(m_ordner.path());
+        const auto t = DBase->oeffneAbfrage(QStringLiteral(
+            "SELECT id FROM verbindbeschlag WHERE ifnull(eisenart_hl, '') <> '' ORDER BY datum DESC LIMIT 1"));
+        QVERIFY(!t->istEnde());
+        const qint64 protokoll = t->feldAlsInt64("id");
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE verbindbeschlag SET bemerkung = 'Hinten links Tragrand ausgebrochen, "
+                                           "in 6 Wochen kontrollieren.' WHERE id = %1").arg(protokoll));
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        QImage huf(640, 480, QImage::Format_RGB32);
+        huf.fill(QColor(150, 110, 70));
+        const QString quelle = QDir(m_ordner.path()).filePath(QStringLiteral("Huf hinten links.jpg"));
+        QVERIFY(huf.save(quelle));
+        beiDialog<TfrmHufprotokoll>([&](TfrmHufprotokoll* d) {
+            const auto schliesse = qScopeGuard([d] { d->reject(); });
+            d->resize(1000, 620);
+            QApplication::processEvents();
+            PRUEFE_BILD(d, QStringLiteral("tarnisel_frmHufprotokoll_standard.png"),
+                        {"editBeschlagAm", "editPPN", "cmbBehandlung", "grp_VL", "editNaechsterTermin"});
+            d->ladeFoto(quelle);
+            kind<QTabWidget>(d, "pgcProtokoll")->setCurrentIndex(1);
+            PRUEFE_BILD(d, QStringLiteral("tarnisel_frmHufprotokoll_erweitert.png"), {"Memo2", "ThumbnailList1"});
+        });
+        THufprotokollAufruf a;
+        a.modus = 1;
+        a.protokoll = protokoll;
+        zeigeHufprotokoll(a, nullptr);
+        const auto auftrag = DBase->oeffneAbfrage(QStringLiteral(
+            "SELECT nauftragindex, COUNT(*) AS n FROM vbauftragpferd WHERE npferdindex > 0 GROUP BY nauftragindex "
+            "HAVING n > 1 LIMIT 1"));
+        QVERIFY(!auftrag->istEnde());
+        beiDialog<TfrmAuftragPferd>([&](TfrmAuftragPferd* d) {
+            const auto schliesse = qScopeGuard([d] { d->reject(); });
+            d->resize(560, 360);
+            QApplication::processEvents();
+            QVERIFY(d->lstvZiel->topLevelItemCount() > 1);
+            QVERIFY(d->lstvQuelle->anzahl() > 0);
+            PRUEFE_BILD(d, QStringLiteral("tarnisel_frmAuftragPferd.png"), {"lstvZiel", "lstvQuelle"});
+        });
+        zeigeAuftragPferde(auftrag->feldAlsInt64("nauftragindex"), nullptr);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestHufprotokollUi)
+#include "tst_hufprotokollui.moc"

@@ -1,0 +1,175 @@
+// The sketch editor: the regions of an animal kind read from its annotation
+// file, a horse's colours kept in its colour scale, a new region drawn and
+// named, the question before closing with changes, a damaged file refused.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "uGlobal.h"
+#include "uFensterRegister.h"
+#include "uListenModell.h"
+#include "uPferdeFenster.h"
+#include "uSkizzenDaten.h"
+#include "ufrmPferdEditor.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray kBeispiel = "scale=1\r\npinsel=7\r\n\r\n"
+                             "start;class=0;name=Huf;10,20;30,40;50,20;endstart;class=0;name=Kopf;100,100;200,100;200,200;end\r\n";
+
+QStringList regionen(TfrmPferdEditor* f)
+{
+    QStringList namen;
+    auto* liste = kind<QListWidget>(f, "lstRegionen");
+    for (int i = 0; i < liste->count(); ++i)
+        namen << liste->item(i)->text();
+    return namen;
+}
+
+}  // namespace
+
+class TestPferdEditorUi : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
+
+    void skizze(const QByteArray& annotation)
+    {
+        QImage bild(400, 300, QImage::Format_RGB32);
+        bild.fill(QColor(230, 220, 200));
+        QVERIFY(bild.save(QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.png"))));
+        QFile datei(QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.ann1")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(annotation);
+    }
+
+    TfrmPferdEditor* oeffne()
+    {
+        auto* f = new TfrmPferdEditor;
+        frmPferdEditor = f;
+        f->show();
+        auto* arten = kind<QComboBox>(f, "cmbTierart");
+        arten->setCurrentIndex(arten->findText(QStringLiteral("Pferd")));
+        return f;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        // The windows registered by a test keep their rights check: the
+        // tests run as a user who may open them.
+        setzeRechtePruefung([](TModul) { return true; });
+        m_dialoge = &installiereTestDialoge();
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
+            "DELETE FROM zTierarten;"
+            "INSERT INTO zTierarten (nID, Text, Skizze_dateiname) VALUES (1, 'Pferd', 'Pferd.png'), (2, 'Esel', NULL);"
+            "INSERT INTO pferd (id, name, papierkorb, deaktiv, nTierart, sfarbskala) VALUES "
+            "(1, 'Bella', 0, 0, 1, NULL), (2, 'Max', 0, 0, 1, 'Kopf=00FF00;Huf=FFFF00;'), (3, 'Emil', 0, 0, 2, NULL);"));
+    }
+    void cleanup()
+    {
+        delete frmPferdEditor;
+        DBase.reset();
+        setzeRechtePruefung({});
+    }
+
+    void farbenEinesPferds()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        QCOMPARE(kind<QComboBox>(f, "cmbTierart")->itemText(0), QStringLiteral("* Alle *"));
+        QCOMPARE(regionen(f), (QStringList{"Huf (3 Pkte)", "Kopf (3 Pkte)"}));
+        auto* tiere = kind<TListenAnsicht>(f, "lstvTiere");
+        QCOMPARE(tiere->anzahl(), 2);
+        QVERIFY(tiere->waehleId(1));
+        QCOMPARE(f->gezeigtesPferd(), 1);
+        QCOMPARE(baueFarbSkala(f->annotation().regionen), QStringLiteral("Huf=000000;Kopf=000000;"));
+
+        f->waehleFarbe(0);
+        f->klickAufSkizze({30, 28});  // inside "Huf"
+        QVERIFY(tiere->waehleId(2));
+        QCOMPARE(feld(QStringLiteral("SELECT sfarbskala FROM pferd WHERE id = 1")), QStringLiteral("Huf=FF0000;Kopf=000000;"));
+        QCOMPARE(baueFarbSkala(f->annotation().regionen), QStringLiteral("Huf=FFFF00;Kopf=00FF00;"));
+        // Colours alone change no file: closing asks nothing.
+        QVERIFY(f->close());
+        QVERIFY(m_dialoge->fragen.isEmpty());
+    }
+
+    void neueRegionUndSpeichern()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        for (const QPoint p : {QPoint(300, 50), QPoint(350, 50), QPoint(350, 90)})
+            f->klickAufSkizze(p);
+        m_dialoge->eingaben << QStringLiteral("Kopf;ende") << QStringLiteral("Mähne");
+        f->doppelklickAufSkizze({350, 90});
+        QCOMPARE(regionen(f).last(), QStringLiteral("Mähne (3 Pkte)"));
+        QVERIFY(f->istGeaendert());
+        m_dialoge->antworten << TAntwort::Ja;
+        QVERIFY(f->close());
+        QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Möchten Sie die Änderungen speichern?"));
+        QFile datei(QDir(tierSkizzenOrdner()).filePath(QStringLiteral("Pferd.ann1")));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QVERIFY(datei.readAll().endsWith("endstart;class=0;name=Mähne;300,50;350,50;350,90;end\r\n"));
+    }
+
+    void abbruchVerwirftDieNeueRegion()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        kind<QTabWidget>(f, "pgSeiten")->setCurrentIndex(1);
+        for (const QPoint p : {QPoint(300, 50), QPoint(350, 50), QPoint(350, 90)})
+            f->klickAufSkizze(p);
+        f->doppelklickAufSkizze({350, 90});  // the name dialog cancelled
+        QCOMPARE(f->annotation().regionen.size(), 2);
+        QVERIFY(!f->istGeaendert());
+    }
+
+    void beschaedigteDatei()
+    {
+        skizze("scale=1\r\npinsel=7\r\n\r\nstart;class=0;name=Huf;10,x;30,40\r\n");
+        TfrmPferdEditor* f = oeffne();
+        QVERIFY(f->annotation().regionen.isEmpty());
+        QVERIFY(m_dialoge->texte().last().startsWith(QStringLiteral("Die Skizzen-Datei ist fehlerhaft")));
+    }
+
+    // The main window's command "Pferd-Editor" opens the editor.
+    void befehlOeffnetDenEditor()
+    {
+        skizze(kBeispiel);
+        TTabProtokoll tabs;
+        tabs.installiere();
+        registrierePferdeFenster();
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuPferdEditor")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPferdEditor")));
+        QVERIFY(frmPferdEditor);
+        QCOMPARE(frmPferdEditor->objectName(), QStringLiteral("frmPferdEditor"));
+        delete frmPferdEditor;
+        TTabProtokoll::entferne();
+    }
+
+    void bild()
+    {
+        skizze(kBeispiel);
+        TfrmPferdEditor* f = oeffne();
+        QVERIFY(kind<TListenAnsicht>(f, "lstvTiere")->waehleId(2));
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        speichereBild(f, QStringLiteral("tarnisel_frmPferdEditor.png"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestPferdEditorUi)
+#include "tst_pferdeditorui.moc"

@@ -1,0 +1,240 @@
+// The photos page of the horses window and the picture viewer: adding,
+// listing and deleting photos, recording videos, paging through the photos
+// with their descriptions, fitting and actual size; the viewer serves every
+// photo of the program.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "uFoto.h"
+#include "uFotoPanel.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+#include "uPferdFotoSeite.h"
+#include "uPferdFotos.h"
+#include "uPferdeFenster.h"
+#include "ufrmPferde.h"
+#include "ufrm_anzeige_bild.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString bildDatei(const QString& ordner, const QString& name, QSize groesse, QColor farbe)
+{
+    QImage b(groesse, QImage::Format_RGB32);
+    b.fill(farbe);
+    const QString pfad = QDir(ordner).filePath(name);
+    b.save(pfad);
+    return pfad;
+}
+
+QStringList eintraege(QTreeWidget* liste)
+{
+    QStringList namen;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        namen << liste->topLevelItem(i)->text(0);
+    return namen;
+}
+
+}  // namespace
+
+class TestPferdFotosUi : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    QTemporaryDir m_quelle;
+    TTestDialoge* m_dialoge = nullptr;
+    TTabProtokoll m_tabs;
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        // The windows registered by a test keep their rights check: the
+        // tests run as a user who may open them.
+        setzeRechtePruefung([](TModul) { return true; });
+        m_tabs.installiere();
+        m_dialoge = &installiereTestDialoge();
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        QDir(fotoOrdner()).removeRecursively();
+    }
+    void cleanup()
+    {
+        if (frmPferde)
+            delete frmPferde;
+        DBase.reset();
+        setzeRechtePruefung({});
+        TTabProtokoll::entferne();
+    }
+
+    void fotosHinzufuegenUndLoeschen()
+    {
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral("INSERT INTO pferd (id, name, papierkorb) VALUES (12, 'Bella', 0), (13, 'Max', 0);"));
+        TfrmPferde* f = oeffnePferde();
+        f->show();
+        QVERIFY(f->zeigePferd(12));
+        auto* liste = kind<QTreeWidget>(f, "lstvFotosVideos");
+        auto* laden = kind<QToolButton>(f, "btnFotoLaden");
+        QVERIFY(laden->isEnabled());
+        m_dialoge->dateien << bildDatei(m_quelle.path(), QStringLiteral("Weide.png"), {40, 30}, Qt::green)
+                           << bildDatei(m_quelle.path(), QStringLiteral("Huf.jpg"), {40, 30}, Qt::gray);
+        laden->click();
+        laden->click();
+        QCOMPARE(eintraege(liste), (QStringList{"pferd12_a.png", "pferd12_b.jpg"}));
+
+        // A video is only recorded, the list stays.
+        m_dialoge->dateien << QStringLiteral("/videos/Longe.mp4");
+        kind<QToolButton>(f, "btnVideoLaden")->click();
+        QCOMPARE(pferdVideos(12), QStringList{"/videos/Longe.mp4"});
+        QCOMPARE(liste->topLevelItemCount(), 2);
+
+        // Not a picture: the message, nothing stored.
+        QFile text(QDir(m_quelle.path()).filePath(QStringLiteral("notiz.png")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("kein Bild");
+        text.close();
+        m_dialoge->dateien << text.fileName();
+        laden->click();
+        QVERIFY(m_dialoge->texte().last().contains(QStringLiteral("Unsupported image file, or not an image!")));
+        QCOMPARE(liste->topLevelItemCount(), 2);
+
+        liste->setCurrentItem(liste->topLevelItem(0));
+        kind<QToolButton>(f, "btnFotoLoeschen")->click();
+        QCOMPARE(eintraege(liste), QStringList{"pferd12_b.jpg"});
+
+        // Another horse has its own photos; a horse not stored has none.
+        QVERIFY(f->zeigePferd(13));
+        QCOMPARE(liste->topLevelItemCount(), 0);
+        QVERIFY(kind<QToolButton>(f, "btnFotoLaden")->isEnabled());
+    }
+
+    void doppelklickOeffnetDenBetrachter()
+    {
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral("INSERT INTO pferd (id, name, papierkorb) VALUES (12, 'Bella', 0);"));
+        speicherePferdFoto(12, bildDatei(m_quelle.path(), QStringLiteral("Weide.png"), {40, 30}, Qt::green));
+        TfrmPferde* f = oeffnePferde();
+        f->show();
+        QVERIFY(f->zeigePferd(12));
+        auto* seite = f->findChild<TPferdFotoSeite*>();
+        QString titel;
+        QTimer::singleShot(0, [&titel] {
+            auto* w = qobject_cast<Tfrm_anzeige_bild*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            titel = w->windowTitle();
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblName"))->text(), QStringLiteral("Beschreibung: Weide.png"));
+            w->close();
+        });
+        seite->zeigeFoto(0);
+        QCOMPARE(titel, QDir(fotoOrdner()).filePath(QStringLiteral("pferd12_a.png")));
+    }
+
+    void kundenFotoOeffnetDenBetrachter()
+    {
+        registrierePferdeFenster();
+        const QString datei = bildDatei(m_quelle.path(), QStringLiteral("Kunde.png"), {30, 20}, Qt::blue);
+        QString titel;
+        QTimer::singleShot(0, [&titel] {
+            QWidget* w = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<Tfrm_anzeige_bild*>(w));
+            titel = w->windowTitle();
+            w->close();
+        });
+        zeigeBild(datei);
+        QCOMPARE(titel, datei);
+    }
+
+    void blaettern()
+    {
+        QList<TBildListenEintrag> liste;
+        for (const auto& [name, farbe] : {std::pair{"eins.png", Qt::red}, {"zwei.png", Qt::green}, {"drei.png", Qt::blue}}) {
+            const QString pfad = bildDatei(m_quelle.path(), QString::fromLatin1(name), {400, 300}, farbe);
+            liste << TBildListenEintrag{pfad, QString::fromLatin1(name)};
+        }
+        Tfrm_anzeige_bild v;
+        v.setWindowTitle(liste[1].datei);
+        v.BildListe = liste;
+        v.nBildIndex = 1;
+        v.show();
+        QCOMPARE(v.findChild<QLabel*>(QStringLiteral("lblGroesse"))->text(), QStringLiteral("Größe: 300 x 400"));
+        QCOMPARE(v.findChild<QLabel*>(QStringLiteral("lblName"))->text(), QStringLiteral("Beschreibung: -"));
+        auto* vor = v.findChild<QPushButton*>(QStringLiteral("btnVor"));
+        auto* zurueck = v.findChild<QPushButton*>(QStringLiteral("btnZurueck"));
+        QStringList gesehen;
+        for (int i = 0; i < 3; ++i) {
+            vor->click();
+            gesehen << QFileInfo(v.windowTitle()).fileName();
+        }
+        QCOMPARE(gesehen, (QStringList{"drei.png", "eins.png", "zwei.png"}));
+        zurueck->click();
+        zurueck->click();
+        QCOMPARE(QFileInfo(v.windowTitle()).fileName(), QStringLiteral("drei.png"));
+        QCOMPARE(v.bild().pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    void einzelnesBildOhneListe()
+    {
+        Tfrm_anzeige_bild v;
+        v.setWindowTitle(bildDatei(m_quelle.path(), QStringLiteral("gross.png"), {3000, 2000}, Qt::yellow));
+        v.show();
+        QVERIFY(!v.findChild<QPushButton*>(QStringLiteral("btnVor"))->isVisible());
+        // Fitted: inside the picture panel, in the picture's proportions.
+        const QRect passend = v.bildGeometrie();
+        auto* panel = v.findChild<QWidget*>(QStringLiteral("Panel2"));
+        QVERIFY(panel->rect().contains(passend));
+        QVERIFY(qAbs(passend.width() * 2000 - passend.height() * 3000) <= 3000);
+        // Actual size: larger than the panel, centred with negative offsets.
+        v.findChild<QPushButton*>(QStringLiteral("btnOriginal"))->click();
+        QCOMPARE(v.bildGeometrie().size(), QSize(3000, 2000));
+        QVERIFY(v.bildGeometrie().left() < 0 && v.bildGeometrie().top() < 0);
+        QVERIFY(qAbs(v.bildGeometrie().center().x() - panel->rect().center().x()) <= 1);
+    }
+
+    void imSpeicherUebergeben()
+    {
+        Tfrm_anzeige_bild v;
+        QImage logo(120, 50, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        v.setzeBild(logo);
+        v.show();
+        QCOMPARE(v.findChild<QLabel*>(QStringLiteral("lblGroesse"))->text(), QStringLiteral("Größe: 50 x 120"));
+        QCOMPARE(v.findChild<QLabel*>(QStringLiteral("lblName"))->text(), QStringLiteral("Beschreibung: -"));
+    }
+
+    // The photos page and the viewer on the demo database.
+    void bild()
+    {
+        oeffneDemoKopie(m_ordner);
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        speicherePferdFoto(4, bildDatei(m_quelle.path(), QStringLiteral("Stute auf der Weide.png"), {640, 480}, QColor(90, 140, 60)));
+        speicherePferdFoto(4, bildDatei(m_quelle.path(), QStringLiteral("Huf vorne links.png"), {480, 640}, QColor(120, 100, 80)));
+        TfrmPferde* f = oeffnePferde();
+        f->resize(1000, 560);
+        f->show();
+        QVERIFY(f->zeigePferd(4));
+        auto* seiten = kind<QTabWidget>(f, "tabSeiten");
+        seiten->setCurrentWidget(kind<QWidget>(f, "tabFotos"));
+        QCOMPARE(kind<QTreeWidget>(f, "lstvFotosVideos")->topLevelItemCount(), 2);
+        speichereBild(f, QStringLiteral("tarnisel_frmPferde_fotos.png"));
+
+        Tfrm_anzeige_bild v;
+        v.setWindowTitle(pferdFotoPfad(4, QStringLiteral("pferd4_a.png")));
+        v.BildListe = {{v.windowTitle(), QStringLiteral("pferd4_a.png")}};
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QCOMPARE(v.findChild<QLabel*>(QStringLiteral("lblName"))->text(), QStringLiteral("Beschreibung: Stute auf der Weide.png"));
+        speichereBild(&v, QStringLiteral("tarnisel_frm_anzeige_bild.png"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestPferdFotosUi)
+#include "tst_pferdfotosui.moc"
