@@ -299,7 +299,8 @@ QByteArray rtfText(const QString& text)
             if (b != "?")
                 r.append("\\'").append(QByteArray::number(static_cast<unsigned char>(b[0]), 16).rightJustified(2, '0'));
             else
-                r.append("\\u").append(QByteArray::number(static_cast<qint16>(u))).append('?');
+                // A group of its own, so its replacement count is 1 whatever the text set.
+                r.append("{\\uc1\\u").append(QByteArray::number(static_cast<qint16>(u))).append("?}");
         }
     }
     return r;
@@ -314,6 +315,11 @@ QByteArray ausrichtungsWort(Qt::Alignment a)
 }
 
 }  // namespace
+
+QByteArray rtfMaskiert(const QString& text)
+{
+    return rtfText(text);
+}
 
 bool istRtf(const QByteArray& bytes)
 {
