@@ -1,9 +1,9 @@
 #include "uWordVorlage.h"
 
 #include "besitzerKontaktU.h"
-#include "besitzerU.h"
 #include "pferdU.h"
 #include "uAdresse.h"
+#include "uDB.h"
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -129,14 +129,25 @@ QString alsXmlText(const QString& text)
     return r;
 }
 
+// The element name of a tag, with "/" before it for an end tag.
+QStringView elementName(QStringView markup)
+{
+    qsizetype ende = 1;
+    while (ende < markup.size() && !markup[ende].isSpace() && markup[ende] != QLatin1Char('>')
+           && !(markup[ende] == QLatin1Char('/') && ende > 1))
+        ++ende;
+    return markup.mid(1, ende - 1);
+}
+
 // Markup after which a placeholder cannot go on: the end of a paragraph or
-// heading, a line break, a tab.
+// heading, a line break, a tab, a space element.
 bool trenntText(QStringView markup)
 {
-    static const char* const kTrenner[] = {"</w:p>", "<w:br", "<w:tab", "<w:cr", "</text:p>", "</text:h>",
-                                           "<text:line-break", "<text:tab", "<text:s"};
+    static const char* const kTrenner[] = {"/w:p",    "w:br",     "w:tab",           "w:cr",    "/text:p",
+                                           "/text:h", "text:tab", "text:line-break", "text:s"};
+    const QStringView name = elementName(markup);
     for (const char* t : kTrenner)
-        if (markup.startsWith(QLatin1String(t))) return true;
+        if (name == QLatin1String(t)) return true;
     return false;
 }
 
@@ -324,12 +335,20 @@ QString erstelleEinstellvertrag(int besitzerId, QString* fehler)
         if (fehler) *fehler = _("Im Ordner \"word\" des Datenordners liegt keine Vorlage \"Einstellvertrag.odt\".");
         return {};
     }
-    tAdresse adresse;
-    if (!ladeAdresseBesitzer(besitzerId, adresse)) {
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT anrede, name, vorname, strasse, plz, ort FROM besitzer WHERE id = ?1"), {besitzerId});
+    if (t->istEnde()) {
         if (fehler) *fehler = _("Der Kunde ist nicht gespeichert.");
         return {};
     }
+    tAdresse adresse;
     adresse.id = besitzerId;
+    adresse.anrede = t->feldAlsText("anrede");
+    adresse.name = t->feldAlsText("name");
+    adresse.vorname = t->feldAlsText("vorname");
+    adresse.strasse = t->feldAlsText("strasse");
+    adresse.plz = t->feldAlsText("plz");
+    adresse.ort = t->feldAlsText("ort");
     const QString ordner = QFileInfo(vorlage).absolutePath();
     const QString basis = QFileInfo(einstellvertragDatei(ordner, adresse.name, adresse.vorname, QString())).fileName();
     return fuelleWordVorlage(vorlage, ordner, basis, vertragsPlatzhalter(adresse, Mandant, jetzt().date()), fehler);
