@@ -46,6 +46,7 @@ QString einstellvertragDatei(const QString& ordner, const QString& name, const Q
 
 QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad)
 {
+    if (datenPfad.isEmpty()) return {};
     const QString ordner = pfadOhneGrossKlein(datenPfad, QStringLiteral("word"));
     const QString muster = QDir(progPfad).filePath(QStringLiteral("word/Einstellvertrag.odt"));
     if (!QFileInfo::exists(ordner) && QFileInfo::exists(muster) && QDir().mkpath(ordner))

@@ -163,6 +163,7 @@ QWidget* TfrmSerienbrief::baueQuelle()
     fuelleSortierCombo(m_cmbSortier, QStringLiteral("SELECT * FROM besitzer LIMIT 1"), m_sortFeld);
     m_btnSort->setText(m_sortRichtung == 1 ? QStringLiteral("A-Z") : QStringLiteral("Z-A"));
     m_tgvKd = benannt(new TTagViewer(teil), "tgvKd");
+    m_tgvKd->SetText(QString());
     m_tgvKd->setFixedHeight(skaliere(24));
     auto* btnAddTag = benannt(new QPushButton(QStringLiteral("+"), teil), "btnAddTag");
     btnAddTag->setFixedWidth(skaliere(30));
