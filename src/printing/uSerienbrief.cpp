@@ -2,8 +2,10 @@
 
 #include "uDB.h"
 #include "uDB_Suche.h"
+#include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uDruckFunctions.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uKodierung.h"
 #include "uRtf.h"
@@ -153,6 +155,7 @@ void TSerienbriefFueller::datensatz(TReport& r, bool& weitere)
     leereMemo(r, QStringLiteral("qrMemo5"));
     fuelleAdressblock(r, m_empfaenger->feldAlsInt64("id"), 1);
     setzeLabel(r, QStringLiteral("QRLabel12"), m_empfaenger->feldAlsText("kundennr"));
+    setzeLabel(r, QStringLiteral("QRLabel21"), datumZuText(tdArbeitsdatum.datum));
 
     const QByteArray brief =
         ersetzeSerienbriefVariablen(m_brief, m_empfaenger->feldAlsText("anrede"), m_empfaenger->feldAlsText("name"));

@@ -62,7 +62,7 @@ QByteArray ersetzeSerienbriefVariablen(const QByteArray& vorlage, const QString&
 
 // The filler of forms 27 and 28: one letter per recipient row, each on its
 // own page: the logo, the address block (qrMemo1, qrMemo5), the customer
-// number (QRLabel12), the letter as rich text (qRTF3) and as plain text
+// number (QRLabel12), the working date (QRLabel21), the letter as rich text (qRTF3) and as plain text
 // (qrMemo2); the plain text of each letter is also written to "tmp.txt" in
 // the data folder, which so holds the last letter of the run.
 class TSerienbriefFueller : public TReportEreignisse {

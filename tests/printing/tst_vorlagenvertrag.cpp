@@ -17,6 +17,15 @@ QStringList namen(const char* praefix, int von, int bis)
     return r;
 }
 
+// The company footer without the two bank lines a letter leaves to its text.
+QStringList briefFuss()
+{
+    QStringList r = firmenFussKomponenten();
+    r.removeAll(QStringLiteral("qrLabel115"));
+    r.removeAll(QStringLiteral("qrLabel119"));
+    return r;
+}
+
 // The components that the fillers of each form write; a shipped template
 // must carry every one of them, or its value silently stays unprinted.
 const QHash<QString, QStringList>& vertrag()
@@ -36,6 +45,12 @@ const QHash<QString, QStringList>& vertrag()
         {QStringLiteral("lstQuittungA5"), quittungsKomponenten()},
         {QStringLiteral("lstMahnung"), mahnungsKomponenten() + firmenFussKomponenten()},
         {QStringLiteral("lstMahnliste"), mahnlisteKomponenten()},
+        {QStringLiteral("lstBrief"), QStringList{QStringLiteral("qrLogo"), QStringLiteral("qrMemo1"), QStringLiteral("QRLabel12"),
+                                                 QStringLiteral("QRLabel21"), QStringLiteral("qRTF3")}
+                                         + briefFuss()},
+        {QStringLiteral("lstBrief2"), QStringList{QStringLiteral("qrLogo"), QStringLiteral("qrMemo5"), QStringLiteral("QRLabel12"),
+                                                  QStringLiteral("QRLabel21"), QStringLiteral("qrMemo2")}
+                                          + briefFuss()},
     };
     return v;
 }

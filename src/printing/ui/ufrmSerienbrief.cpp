@@ -103,8 +103,9 @@ TfrmSerienbrief::TfrmSerienbrief(QWidget* parent) : TArbeitsfenster(parent, QStr
     mitteLayout->addStretch(1);
     teiler->addWidget(mitte);
     teiler->addWidget(baueSeiten());
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(2, 4);
+    teiler->setStretchFactor(0, 1);
+    teiler->setStretchFactor(2, 1);
+    teiler->setSizes({skaliere(440), skaliere(120), skaliere(440)});
 
     auto* btnDrucken = benannt(new QPushButton(ladeIcon(QStringLiteral("DRUCKEN")), _("Drucken"), this), "btnDrucken");
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
