@@ -112,10 +112,9 @@ TfrmSerienbrief::TfrmSerienbrief(QWidget* parent) : TArbeitsfenster(parent, QStr
     btnHilfe->setVisible(hilfeInSprache());
     auto* btnQuit = benannt(new QPushButton(_("Schließen"), this), "btnQuit");
     btnQuit->setToolTip(_("Schließt dieses Fenster (<Esc>)"));
-    auto* lblHinweis = benannt(new QLabel(_("Wählen Sie links die Empfänger, rechts die Briefvorlage, und drucken Sie "
-                                            "für jeden Empfänger einen Brief."),
-                                          this),
-                               "lblHinweis");
+    auto* lblHinweis = benannt(
+        new QLabel(_("Wählen Sie links die Empfänger, rechts die Briefvorlage, und drucken Sie für jeden Empfänger einen Brief."), this),
+        "lblHinweis");
     lblHinweis->setWordWrap(true);
     auto* unten = new QHBoxLayout;
     unten->addWidget(lblHinweis, 1);
