@@ -106,6 +106,10 @@ TfrmSerienbrief::TfrmSerienbrief(QWidget* parent) : TArbeitsfenster(parent, QStr
     teiler->setStretchFactor(0, 1);
     teiler->setStretchFactor(2, 1);
     teiler->setSizes({skaliere(440), skaliere(120), skaliere(440)});
+    connect(teiler, &QSplitter::splitterMoved, this, [this] {
+        passeLetzteSpalteAn(m_lstvQ);
+        passeLetzteSpalteAn(m_lstvZ);
+    });
 
     auto* btnDrucken = benannt(new QPushButton(ladeIcon(QStringLiteral("DRUCKEN")), _("Drucken"), this), "btnDrucken");
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
@@ -292,6 +296,7 @@ void TfrmSerienbrief::fuelleAdressQuelle()
     }
     m_lstvQ->clear();
     m_lstvQ->addTopLevelItems(zeilen);
+    passeLetzteSpalteAn(m_lstvQ);
     aktualisiereZaehler();
 }
 
@@ -317,6 +322,7 @@ void TfrmSerienbrief::uebernehme(const QList<QTreeWidgetItem*>& eintraege)
         if (!email.isEmpty()) m_memoEmail->setPlainText(m_memoEmail->toPlainText() + email + QLatin1Char(','));
         delete quelle;
     }
+    passeLetzteSpalteAn(m_lstvZ);
     aktualisiereZaehler();
 }
 
@@ -458,6 +464,13 @@ void TfrmSerienbrief::drucke()
     daten->vorlage = vorlage;
     anfrage.listenDaten = daten;
     zeigeDruckDialog(anfrage, this);
+}
+
+void TfrmSerienbrief::resizeEvent(QResizeEvent* ereignis)
+{
+    TArbeitsfenster::resizeEvent(ereignis);
+    passeLetzteSpalteAn(m_lstvQ);
+    passeLetzteSpalteAn(m_lstvZ);
 }
 
 bool TfrmSerienbrief::taste(QKeyEvent* ereignis)

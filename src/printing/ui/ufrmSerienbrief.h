@@ -48,6 +48,9 @@ public:
     // The path of the selected template, empty without one.
     QString gewaehlteVorlage() const;
 
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
 private:
     QWidget* baueQuelle();
     QWidget* baueSeiten();
