@@ -173,6 +173,9 @@ private Q_SLOTS:
                                ->feldAlsInt("n");
         QVERIFY(text.contains(QStringLiteral("stellt %1 Pferd(e)").arg(pferde)));
         QVERIFY(text.contains(kunde.pferd1) && text.contains(kunde.pferd2));
+        // For a look by eye (a word processor shows it).
+        if (!qEnvironmentVariableIsEmpty("TARNISEL_BILDER"))
+            QFile::copy(datei, QDir(qEnvironmentVariable("TARNISEL_BILDER")).filePath(QStringLiteral("einstellvertrag.odt")));
         // The other parts of the document are the template's own.
         QCOMPARE(eintrag(datei, QStringLiteral("mimetype")), QByteArray("application/vnd.oasis.opendocument.text"));
         QCOMPARE(eintrag(datei, QStringLiteral("META-INF/manifest.xml")), eintrag(kMuster, QStringLiteral("META-INF/manifest.xml")));

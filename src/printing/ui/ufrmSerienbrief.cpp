@@ -103,8 +103,8 @@ TfrmSerienbrief::TfrmSerienbrief(QWidget* parent) : TArbeitsfenster(parent, QStr
     mitteLayout->addStretch(1);
     teiler->addWidget(mitte);
     teiler->addWidget(baueSeiten());
-    teiler->setStretchFactor(0, 1);
-    teiler->setStretchFactor(2, 1);
+    teiler->setStretchFactor(0, 3);
+    teiler->setStretchFactor(2, 2);
     teiler->setSizes({skaliere(440), skaliere(120), skaliere(440)});
     connect(teiler, &QSplitter::splitterMoved, this, [this] {
         passeLetzteSpalteAn(m_lstvQ);
