@@ -38,10 +38,11 @@ QByteArray ersetzeAlle(const QByteArray& vorlage, const QByteArray& anrede, cons
         const qsizetype p = vorlage.indexOf('#', i);
         if (p < 0) break;
         r.append(vorlage.mid(i, p - i));
-        if (vorlage.mid(p).startsWith(kAnrede)) {
+        const QByteArrayView rest = QByteArrayView(vorlage).sliced(p);
+        if (rest.startsWith(kAnrede)) {
             r.append(anrede);
             i = p + kAnrede.size();
-        } else if (vorlage.mid(p).startsWith(kName)) {
+        } else if (rest.startsWith(kName)) {
             r.append(name);
             i = p + kName.size();
         } else {

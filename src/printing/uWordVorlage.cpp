@@ -49,11 +49,12 @@ std::vector<TStueck> zerlege(const QString& xml)
             const qsizetype p = xml.indexOf(QLatin1String(schluss), i);
             return p < 0 ? n : p + qsizetype(qstrlen(schluss));
         };
-        if (xml.mid(i, 4) == QLatin1String("<!--")) {
+        const QStringView ab = QStringView(xml).sliced(i);
+        if (ab.startsWith(QLatin1String("<!--"))) {
             ende = bis("-->");
-        } else if (xml.mid(i, 9) == QLatin1String("<![CDATA[")) {
+        } else if (ab.startsWith(QLatin1String("<![CDATA["))) {
             ende = bis("]]>");
-        } else if (xml.mid(i, 2) == QLatin1String("<?")) {
+        } else if (ab.startsWith(QLatin1String("<?"))) {
             ende = bis("?>");
         } else {
             // An attribute value may hold a ">".
@@ -169,6 +170,9 @@ public:
             if (m_stuecke[i].text) m_texte[i] = entschluessele(QStringView(m_xml).mid(m_stuecke[i].anfang, m_stuecke[i].laenge));
     }
 
+    // True once a placeholder was replaced.
+    bool geaendert() const { return m_ersetzt; }
+
     QString ergebnis()
     {
         std::vector<size_t> absatz;  // the text pieces of the paragraph being read
@@ -237,6 +241,7 @@ private:
             }
             const auto [erstes, stelle] = herkunft[size_t(von)];
             m_texte[erstes].insert(stelle, m_werte[it->second].second);
+            m_ersetzt = true;
         }
     }
 
@@ -245,6 +250,7 @@ private:
     std::vector<TStueck> m_stuecke;
     std::vector<QString> m_texte;
     std::vector<bool> m_geaendert;
+    bool m_ersetzt = false;
 };
 
 }  // namespace
@@ -272,7 +278,10 @@ TPlatzhalter vertragsPlatzhalter(const tAdresse& adresse, const TMandant& mandan
 QByteArray ersetzeImXml(const QByteArray& xml, const TPlatzhalter& werte)
 {
     const QString text = QString::fromUtf8(xml);
-    return TErsetzer(text, werte).ergebnis().toUtf8();
+    TErsetzer ersetzer(text, werte);
+    const QString ergebnis = ersetzer.ergebnis();
+    // A part without placeholders keeps its very bytes.
+    return ersetzer.geaendert() ? ergebnis.toUtf8() : xml;
 }
 
 bool istFuellbareVorlage(const QString& pfad)

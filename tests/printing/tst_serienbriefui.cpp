@@ -198,6 +198,11 @@ private Q_SLOTS:
         dialoge.eingaben.enqueue(QStringLiteral("../Sommer"));
         klicke("btnNeu");
         QCOMPARE(kind<QTreeWidget>("lstvVorlagen")->topLevelItemCount(), 1);
+        // Nor does a new template replace one of the same name.
+        dialoge.eingaben.enqueue(QStringLiteral("sommerfest"));
+        klicke("btnNeu");
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Eine Vorlage \"sommerfest\" gibt es schon.")});
+        QCOMPARE(liesDatei(sDatenPfad + QStringLiteral("RTF/Sommerfest.rtf")), kBrief);
 
         dialoge.eingaben.enqueue(QStringLiteral("Rundschreiben März"));
         QString titel;

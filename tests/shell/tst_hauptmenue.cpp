@@ -27,6 +27,7 @@
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmNotizen.h"
+#include "ufrmSerienbrief.h"
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
 
@@ -196,6 +197,16 @@ private Q_SLOTS:
         QCOMPARE(fenster.tabLeiste()->tabText(1), QStringLiteral("Notizen"));
         aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
         QCOMPARE(fenster.tabLeiste()->count(), 2);
+    }
+
+    void serienbriefUeberDasMenue()
+    {
+        TMainForm fenster;
+        fenster.show();
+        aktion(fenster, QStringLiteral("mnuSerienbrief"))->trigger();
+        QVERIFY(frmSerienbrief);
+        QCOMPARE(fenster.tabLeiste()->tabText(fenster.tabLeiste()->count() - 1), QStringLiteral("Serienbrief"));
+        delete frmSerienbrief;
     }
 
     // Closed and opened again from the menu, the day view comes back filled:

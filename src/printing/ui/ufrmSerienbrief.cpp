@@ -15,6 +15,7 @@
 #include "uHtmlDelegate.h"
 #include "uIcons.h"
 #include "uKodierung.h"
+#include "uOrdner.h"
 #include "uListenEinstellungen.h"
 #include "uProzess.h"
 #include "uRtf.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -395,9 +397,14 @@ void TfrmSerienbrief::neueVorlage()
         dialoge().eingabe(_("Neuer Serienbrief"), _("Geben Sie eine Bezeichnung ein"), _("Neuer Serienbrief"), {});
     if (!eingabe || !istGueltigerBriefName(*eingabe)) return;
     const QString name = eingabe->trimmed();
+    const QString pfad = vorlagenPfad(name + QStringLiteral(".rtf"));
+    // A new template never replaces one that is there (in any case).
+    if (QFileInfo::exists(pfadOhneGrossKlein(serienbriefOrdner(), name + QStringLiteral(".rtf")))) {
+        zeigeInfo(_("Eine Vorlage \"%1\" gibt es schon.").arg(name));
+        return;
+    }
     QString text;
     if (!bearbeite(name, text)) return;
-    const QString pfad = vorlagenPfad(name + QStringLiteral(".rtf"));
     QSaveFile datei(pfad);
     if (!QDir().mkpath(serienbriefOrdner()) || !datei.open(QIODevice::WriteOnly) || datei.write(rtfBytes(text)) < 0
         || !datei.commit()) {
