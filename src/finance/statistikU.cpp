@@ -227,7 +227,9 @@ void fuelleAuftraegeProMonat(TDBase& db, int jahr, TStatistikTabelle& tab)
         if (summe <= 0) continue;
         ++spalte;
         tab.addiereWert(reihe, spalte, summe);
-        tab.setzeSpaltenText(spalte, monatsName(t->feldAlsInt("m")));
+        // Over all years the months of different years stand side by side.
+        tab.setzeSpaltenText(spalte, jahr > 0 ? monatsName(t->feldAlsInt("m"))
+                                              : monatsName(t->feldAlsInt("m")) + QLatin1Char(' ') + QString::number(j));
     }
     tab.titel = uebersicht(QStringLiteral("(") + _("Monat") + QLatin1Char(')'));
     tab.xTitel = _("Monate");

@@ -26,6 +26,7 @@ struct TFixAuftrag {
 
 void schreibeFirma(TDBase& db)
 {
+    TTransaktion transaktion(db);
     schreibe(db, QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("kundennr")},
              {1, QStringLiteral("Huber"), QStringLiteral("Anna"), QStringLiteral("1001")});
     schreibe(db, QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("kundennr")},
@@ -85,6 +86,7 @@ void schreibeFirma(TDBase& db)
     kasse(5, 1, QStringLiteral("Diesel"), 40, 1, tag(2023, 6, 1), 0);
     kasse(6, 1, QStringLiteral("Diesel"), 1000, 1, tag(2024, 2, 2), 1);
     kasse(7, 1, QStringLiteral("Diesel"), 5, 1, tag(2010, 4, 1), 0);
+    transaktion.bestaetige();
 }
 
 // Every non-zero cell as "column:label=value", series by series.
@@ -136,7 +138,7 @@ private Q_SLOTS:
         // 2022 has only a month of 0: its series but no column; the months
         // of 2024 follow those of 2023.
         QTest::newRow("Monate, alle Jahre")
-            << A::AuftraegeProMonat << 0 << 2024 << 3 << "2022[];2023[1:Mär=15050];2024[2:Jan=18000,3:Dez=4000]"
+            << A::AuftraegeProMonat << 0 << 2024 << 3 << "2022[];2023[1:Mär 2023=15050];2024[2:Jan 2024=18000,3:Dez 2024=4000]"
             << "Übersicht (Monat)|Monate";
         QTest::newRow("Monate 2024 mit 31. Dezember nachmittags")
             << A::AuftraegeProMonat << 2024 << 2024 << 2 << "2024[1:Jan=18000,2:Dez=4000]" << "Übersicht (Monat)|Monate";
@@ -195,12 +197,14 @@ private Q_SLOTS:
     void top30SchneidetAb()
     {
         qint64 id = 0;
+        TTransaktion transaktion(*DBase);
         schreibe(*DBase, QStringLiteral("auftrag"), {QStringLiteral("id"), QStringLiteral("termin")}, {1, tag(2024, 2, 1)});
         for (int i = 1; i <= 40; ++i)
             for (int n = 0; n < i; ++n)
                 schreibe(*DBase, QStringLiteral("verbindauftrag"),
                          {QStringLiteral("id"), QStringLiteral("auftragindex"), QStringLiteral("typ"), QStringLiteral("bezeichnung")},
                          {++id, 1, 1, QStringLiteral("Leistung %1").arg(i)});
+        transaktion.bestaetige();
         const TStatistikTabelle t = berechneStatistik(*DBase, TStatistikArt::Leistungen, 0, 2024);
         QCOMPARE(t.spalten(), 30);
         QCOMPARE(t.spaltenText(1), QStringLiteral("Leistung 40"));

@@ -6,6 +6,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QStackedBarSeries>
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -18,6 +19,33 @@ double anzeigeWert(const TStatistikTabelle& t, int reihe, int spalte)
 {
     const qint64 w = t.wert(reihe, spalte);
     return t.einheit == TStatistikEinheit::Cent ? double(w) / 100.0 : double(w);
+}
+
+// Column labels as the axis shows them: a label that repeats (a customer
+// with several late payments) gets invisible marks, since the axis keeps
+// each text only once.
+QStringList eindeutigeBeschriftungen(const TStatistikTabelle& t)
+{
+    QStringList r;
+    for (int c = 1; c <= t.spalten(); ++c) {
+        QString text = t.spaltenText(c);
+        while (r.contains(text)) text += QChar(0x200B);
+        r << text;
+    }
+    return r;
+}
+
+// True when no column holds values of two series (the months of different
+// years): the bars may then take the column's whole width.
+bool reihenGetrennt(const TStatistikTabelle& t)
+{
+    for (int c = 1; c <= t.spalten(); ++c) {
+        int belegt = 0;
+        for (int r = 1; r <= t.reihen(); ++r)
+            if (t.wert(r, c) != 0) ++belegt;
+        if (belegt > 1) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -39,9 +67,9 @@ QChart* erzeugeStatistikDiagramm(const TStatistikTabelle& t, bool linie)
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocalizeNumbers(true);
 
-    QStringList beschriftungen;
-    for (int c = 1; c <= t.spalten(); ++c) beschriftungen << t.spaltenText(c);
+    const QStringList beschriftungen = eindeutigeBeschriftungen(t);
     auto* xAchse = new QBarCategoryAxis;
     xAchse->append(beschriftungen);
     xAchse->setTitleText(t.xTitel);
@@ -52,7 +80,7 @@ QChart* erzeugeStatistikDiagramm(const TStatistikTabelle& t, bool linie)
     if (t.spalten() > 14 || laengste * t.spalten() > 90) xAchse->setLabelsAngle(-60);
     auto* yAchse = new QValueAxis;
     yAchse->setTitleText(statistikEinheitText(t.einheit));
-    yAchse->setLabelFormat(t.einheit == TStatistikEinheit::Cent ? QStringLiteral("%.0f") : QStringLiteral("%d"));
+    yAchse->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(xAchse, Qt::AlignBottom);
     chart->addAxis(yAchse, Qt::AlignLeft);
 
@@ -73,7 +101,9 @@ QChart* erzeugeStatistikDiagramm(const TStatistikTabelle& t, bool linie)
             reihe->attachAxis(yAchse);
         }
     } else {
-        auto* balken = new QBarSeries;
+        QAbstractBarSeries* balken = nullptr;
+        if (t.reihen() > 1 && reihenGetrennt(t)) balken = new QStackedBarSeries;
+        else balken = new QBarSeries;
         for (int r = 1; r <= t.reihen(); ++r) {
             auto* satz = new QBarSet(t.legende(r));
             for (int c = 1; c <= t.spalten(); ++c) {
