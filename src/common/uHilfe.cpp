@@ -59,6 +59,7 @@ constexpr THilfeThema kHilfeThemen[] = {
     {91, "frmPferde", "pferde.html"},
     {0, "MainForm", "hauptfenster.html"},
     {0, "frmNotizen", "notizen.html"},
+    {0, "frmStatistik", "statistik.html"},
     {0, "frmMiniEdit", "notizen.html#editor"},
     {0, "frmBesitzerNeu", "adressen.html#neu"},
     {0, "frmBankAuswahl", "plz_blz.html#auswahl"},

@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QStackedBarSeries>
 #include <QChart>
+#include <QFont>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -77,7 +78,12 @@ QChart* erzeugeStatistikDiagramm(const TStatistikTabelle& t, bool linie)
     const qsizetype laengste = beschriftungen.isEmpty() ? 0
         : std::max_element(beschriftungen.cbegin(), beschriftungen.cend(),
                            [](const QString& a, const QString& b) { return a.size() < b.size(); })->size();
-    if (t.spalten() > 14 || laengste * t.spalten() > 90) xAchse->setLabelsAngle(-60);
+    if (t.spalten() > 14 || laengste * t.spalten() > 90) {
+        xAchse->setLabelsAngle(-90);
+        QFont schrift = xAchse->labelsFont();
+        schrift.setPointSizeF(schrift.pointSizeF() * 0.85);
+        xAchse->setLabelsFont(schrift);
+    }
     auto* yAchse = new QValueAxis;
     yAchse->setTitleText(statistikEinheitText(t.einheit));
     yAchse->setLabelFormat(QStringLiteral("%.0f"));
