@@ -1,0 +1,14 @@
+#include "uWartungsFenster.h"
+
+#include "uFensterRegister.h"
+#include "ufrmPapierkorb.h"
+
+#include <QApplication>
+
+void registriereWartungsFenster()
+{
+    registriereBefehl(QStringLiteral("mnuPapierkorb"), TModul::Frei, [] {
+        TfrmPapierkorb fenster(QApplication::activeWindow());
+        fenster.exec();
+    });
+}
