@@ -227,25 +227,29 @@ void wandleAnzahlenZuReal(TDBase& db)
 
 void erweitereFuerHalvoren(TDBase& db)
 {
+    // Each column is added only where its table exists and lacks it, so the
+    // conversion can run again and on databases without the stable tables.
+    const auto ergaenze = [&db](const char* tabelle, const char* spalte, const char* typ) {
+        const QString t = QLatin1String(tabelle);
+        if (!db.tabelleVorhanden(t) || db.spalteVorhanden(t, QLatin1String(spalte))) return false;
+        db.fuehreSqlAus(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
+                            .arg(t, QLatin1String(spalte), QLatin1String(typ)));
+        return true;
+    };
     TTransaktion transaktion(db);
-    if (!db.spalteVorhanden(QStringLiteral("pferd"), QStringLiteral("versnr")))
-        for (const char* spalte : {"versnr", "lebensnr", "schranknr", "halsbandnr"})
-            db.fuehreSqlAus(QStringLiteral("ALTER TABLE pferd ADD COLUMN %1 TEXT;").arg(QLatin1String(spalte)));
+    for (const char* spalte : {"versnr", "lebensnr", "schranknr", "halsbandnr"}) ergaenze("pferd", spalte, "TEXT");
     if (!db.tabelleVorhanden(QStringLiteral("kotuntersuchung")))
         db.fuehreSqlAus(QStringLiteral(
             "CREATE TABLE \"kotuntersuchung\" ([id] INTEGER,[idPferd] INTEGER,[idVet] INTEGER,[datum] REAL,"
             "[strongy] TEXT,[magendarm] TEXT,[asca] TEXT,[lunge] TEXT,[cocci] TEXT,[band] TEXT,[leberegel] TEXT,"
             "[giardien] TEXT,[krypto] TEXT,[sand] TEXT,[erstelltam] REAL,[erstelltvon] TEXT);"));
-    if (!db.spalteVorhanden(QStringLiteral("stallboxen"), QStringLiteral("gesperrt")))
-        for (const char* sql : {"ALTER TABLE stallboxen ADD COLUMN gesperrt INTEGER;",
-                                "ALTER TABLE stallintern ADD COLUMN gesperrt INTEGER DEFAULT 0;",
-                                "ALTER TABLE stallintern ADD COLUMN iGruppe INTEGER;",
-                                "ALTER TABLE stallintern ADD COLUMN xPos INTEGER;",
-                                "ALTER TABLE stallintern ADD COLUMN yPos INTEGER;",
-                                "UPDATE stallintern SET skalierung=75;"})
-            db.fuehreSqlAus(QLatin1String(sql));
-    if (!db.spalteVorhanden(QStringLiteral("stallboxen"), QStringLiteral("bFohlen")))
-        db.fuehreSqlAus(QStringLiteral("ALTER TABLE stallboxen ADD COLUMN bFohlen INTEGER DEFAULT 0;"));
+    ergaenze("stallboxen", "gesperrt", "INTEGER");
+    if (ergaenze("stallintern", "gesperrt", "INTEGER DEFAULT 0"))
+        db.fuehreSqlAus(QStringLiteral("UPDATE stallintern SET skalierung=75;"));
+    ergaenze("stallintern", "iGruppe", "INTEGER");
+    ergaenze("stallintern", "xPos", "INTEGER");
+    ergaenze("stallintern", "yPos", "INTEGER");
+    ergaenze("stallboxen", "bFohlen", "INTEGER DEFAULT 0");
     transaktion.bestaetige();
 }
 
