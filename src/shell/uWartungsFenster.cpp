@@ -2,6 +2,7 @@
 
 #include "uFensterRegister.h"
 #include "ufrmPapierkorb.h"
+#include "ufrmService.h"
 
 #include <QApplication>
 
@@ -11,4 +12,6 @@ void registriereWartungsFenster()
         TfrmPapierkorb fenster(QApplication::activeWindow());
         fenster.exec();
     });
+    registriereBefehl(QStringLiteral("mnuService"), TModul::Frei,
+                      [] { zeigeServiceFenster(QApplication::activeWindow()); });
 }
