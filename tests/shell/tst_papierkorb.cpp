@@ -118,6 +118,34 @@ private Q_SLOTS:
         QCOMPARE(anzahl(QStringLiteral("SELECT papierkorb FROM mitarbeiter WHERE id = 40")), 0);
     }
 
+    // Whatever an order, a cash entry, a treatment or a live appointment
+    // needs stays marked when the bin is emptied.
+    void verweisHaeltDatensatz_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("verweis");
+        QTest::newRow("Kunde im Auftrag") << "besitzer" << "INSERT INTO auftrag (id, besitzerindex) VALUES (1, 7)";
+        QTest::newRow("Kunde in der Kasse") << "besitzer" << "INSERT INTO kasse (id, besitzerindex) VALUES (1, 7)";
+        QTest::newRow("Kunde einer Behandlung") << "besitzer" << "INSERT INTO behandlung (id, idKd) VALUES (1, 7)";
+        QTest::newRow("Pferd im Auftrag") << "pferd" << "INSERT INTO vbauftragpferd (nID, npferdindex) VALUES (1, 7)";
+        QTest::newRow("Pferd in der Kasse") << "pferd" << "INSERT INTO vbkassepferd (nID, npferdindex) VALUES (1, 7)";
+        QTest::newRow("Pferd mit Terminserie") << "pferd" << "INSERT INTO termineR (id, papierkorb, nPferd) VALUES (1, 0, 7)";
+        QTest::newRow("Artikel als Posten") << "artikel" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 1, 7)";
+        QTest::newRow("Leistung als Posten") << "leistungen" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 0, 7)";
+        QTest::newRow("Gruppe als Posten") << "leistgruppen" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 2, 7)";
+        QTest::newRow("Lieferant in der Kasse") << "lieferant" << "INSERT INTO kasse (id, lieferantindex) VALUES (1, 7)";
+    }
+    void verweisHaeltDatensatz()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(QString, verweis);
+        sql(QStringLiteral("INSERT INTO %1 (id, papierkorb) VALUES (7, 1)").arg(tabelle));
+        sql(verweis);
+        QCOMPARE(zaehleLoeschbare(*DBase), 0);
+        QCOMPARE(leerePapierkorb(*DBase).geloescht, 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = 7").arg(tabelle)), 1);
+    }
+
     void leererPapierkorbZaehltNull()
     {
         QCOMPARE(zaehleLoeschbare(*DBase), 0);
