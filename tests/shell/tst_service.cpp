@@ -47,6 +47,22 @@ private Q_SLOTS:
                  QStringLiteral("1110"));
     }
 
+    // A horse whose next shoeing does not follow its latest order plus its
+    // rhythm is moved; one that does is left alone.
+    void naechsterBeschlagNachLetztemAuftrag()
+    {
+        const double termin = tagesnummerAusDatum(QDate(2024, 2, 1));
+        sql(QStringLiteral("INSERT INTO zbeschlagsrhythmus (nID, text, tage) VALUES (901, '6 Wochen', 42)"));
+        sql(QStringLiteral("INSERT INTO pferd (id, name, beschlagsrhythmus, naechsterBeschlag) VALUES "
+                           "(1, 'Blitz', 901, %1), (2, 'Sturm', 901, %2)")
+                .arg(termin + 10)
+                .arg(termin + 42));
+        sql(QStringLiteral("INSERT INTO vbauftragpferd (nID, npferdindex, termin) VALUES (1, 1, %1), (2, 2, %1)")
+                .arg(termin));
+        QCOMPARE(gleicheTermineAb(*DBase).pferde, 1);
+        QCOMPARE(wert(QStringLiteral("SELECT naechsterBeschlag FROM pferd WHERE id = 1")).toDouble(), termin + 42);
+    }
+
     void zahlungsartFuerAlleKunden()
     {
         sql(QStringLiteral("INSERT INTO besitzer (id, name, zahlungsweise) VALUES (1, 'A', 1), (2, 'B', NULL)"));
