@@ -192,3 +192,11 @@ void TfrmEinstellungen3::btnAbbrechenClick()
     leereFelder();
     btnNeu->setFocus();
 }
+
+void TfrmEinstellungen3::reject()
+{
+    if (btnAbbrechen->isEnabled())
+        btnAbbrechenClick();
+    else
+        QDialog::reject();
+}

@@ -32,6 +32,10 @@ public:
     void btnSpeichernClick();
     void btnAbbrechenClick();
 
+    // Esc leaves the entry fields first ("Abbrechen" is the cancel button),
+    // and closes the window from the list.
+    void reject() override;
+
 private:
     void ladeZeitraeumeInListe();
     void wechsleZustand();

@@ -94,6 +94,20 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) || '|' || MAX(nBis) FROM zeitraeume")), QStringLiteral("1|304"));
     }
 
+    void escVerlaesstErstDieFelder()
+    {
+        TfrmEinstellungen3 fenster;
+        fenster.show();
+        fenster.btnNeu->click();
+        fenster.editVon->setText(QStringLiteral("01.04.2024"));
+        QTest::keyClick(fenster.editVon, Qt::Key_Escape);
+        QVERIFY(fenster.isVisible());
+        QVERIFY(!fenster.editVon->isEnabled());
+        QCOMPARE(fenster.editVon->text(), QString());
+        QTest::keyClick(fenster.lstvZeitraeume, Qt::Key_Escape);
+        QVERIFY(!fenster.isVisible());
+    }
+
     void falschesDatumBleibtImFeld()
     {
         const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM zeitraeume"));

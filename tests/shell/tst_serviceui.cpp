@@ -91,6 +91,17 @@ private Q_SLOTS:
         QVERIFY(fenster.Memo5->toPlainText().contains(QStringLiteral("besitzer, ")));
     }
 
+    // The check runs without the cash rounding and puts the setting back.
+    void betragsCheckImLogUndRundungZurueck()
+    {
+        NachkommaRunden = 2;
+        TfrmService fenster;
+        fenster.btnRechBetragDauer->click();
+        QCOMPARE(NachkommaRunden, 2);
+        QVERIFY(fenster.Memo5->toPlainText().contains(QStringLiteral("abweichenden Aufträgen korrigiert.")));
+        QCOMPARE(fenster.seiten->currentWidget(), fenster.Memo5);
+    }
+
     void sqlUndDoublettenNurFuerHauptkonto_data()
     {
         QTest::addColumn<QString>("knopf");
