@@ -75,6 +75,21 @@ private Q_SLOTS:
         PRUEFE_BILD(&fenster, QStringLiteral("papierkorb.png"), {QStringLiteral("lstvPapierkorb")});
     }
 
+    void ansichtenWechseln()
+    {
+        fuelleKorb();
+        TfrmPapierkorb fenster;
+        fenster.mnuAnsGrosseSymbole->trigger();
+        QVERIFY(fenster.lstvPapierkorb->isHeaderHidden());
+        QVERIFY(fenster.lstvPapierkorb->isColumnHidden(1));
+        QCOMPARE(fenster.lstvPapierkorb->iconSize(), QSize(32, 32));
+        fenster.mnuAnsDetails->trigger();
+        QVERIFY(!fenster.lstvPapierkorb->isHeaderHidden());
+        QVERIFY(!fenster.lstvPapierkorb->isColumnHidden(1));
+        QVERIFY(fenster.lstvPapierkorb->isColumnHidden(2));
+        QVERIFY(fenster.mnuAnsDetails->isChecked());
+    }
+
     void eigenschaftenLesenErstelltam()
     {
         fuelleKorb();
