@@ -5,6 +5,7 @@
 #include "uFensterRegister.h"
 #include "uMailBefehle.h"
 #include "uTransferBefehle.h"
+#include "uWartungsFenster.h"
 #include "ufrmInternet.h"
 #include "ufrmAktuell.h"
 #include "ufrmMandanten.h"
@@ -28,4 +29,5 @@ void registriereShellFenster()
     registriereBefehl(QStringLiteral("mnuEMail"), TModul::Hauptkonto, [] { sendeDatenPerMail(); });
     registriereTransferBefehle();
     registriereInfoBefehle();
+    registriereWartungsFenster();
 }
