@@ -1,6 +1,7 @@
 #include "uShellFenster.h"
 
 #include "uAllgemein.h"
+#include "uDatenaustauschBefehle.h"
 #include "uDruckFunctions.h"
 #include "uFensterRegister.h"
 #include "uMailBefehle.h"
@@ -28,4 +29,5 @@ void registriereShellFenster()
     registriereBefehl(QStringLiteral("mnuEMail"), TModul::Hauptkonto, [] { sendeDatenPerMail(); });
     registriereTransferBefehle();
     registriereInfoBefehle();
+    registriereDatenaustauschBefehle();
 }
