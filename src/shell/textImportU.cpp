@@ -86,9 +86,7 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
             continue;
         }
         if (!f.isEmpty() && t.sliced(i).startsWith(f)) {
-            beendeFeld();
-            feldBegonnen = true;  // a separator at the end still opens one more (empty) field
-            feld.clear();
+            beendeFeld();  // a separator at the end still opens one more (empty) field
             i += f.size();
             continue;
         }

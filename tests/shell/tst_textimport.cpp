@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void nurFreigegebeneTabellen()
     {
-        for (const QString& t : {"kennwort", "settings", "_dbversion", "_tblOffsets", "sqlite_master"}) {
+        for (const char* t : {"kennwort", "settings", "_dbversion", "_tblOffsets", "sqlite_master"}) {
             QVERIFY(importZielSpalten(*DBase, t).isEmpty());
             const TImportErgebnis e = importiereSaetze(*DBase, t, {{"x"}}, {0}, {{0, "name"}}, -1);
             QCOMPARE(e.eingefuegt, 0);
