@@ -113,7 +113,7 @@ private Q_SLOTS:
                                   t->feldAlsText("strasse"),   t->feldAlsText("plz"),
                                   t->feldAlsText("ort"),       t->feldAlsText("land"),
                                   t->feldAlsText("email"),     t->feldAlsText("email2"),
-                                  t->feldAlsText("bemerkung").left(12), t->feldAlsDatum("geburtstag"),
+                                  t->feldAlsText("bemerkung").left(13), t->feldAlsDatum("geburtstag"),
                                   t->feldAlsVariant("nstatus").isNull() ? "NULL" : "gesetzt",
                                   t->feldAlsText("debitornr"), t->feldAlsText("kundennr"),
                                   t->feldAlsText("erstelltvon")}
