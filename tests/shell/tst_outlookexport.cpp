@@ -98,6 +98,13 @@ private Q_SLOTS:
         }
         QVERIFY(ics.contains("SUMMARY:Beschlag\\, vorn\\; hinten \\\\ Stute"));
         QVERIFY(ics.contains("UID:termine-1@ab12cd34"));
+        // The tests run in Europe/Berlin: its zone goes with the times.
+        QVERIFY(ics.contains("BEGIN:VTIMEZONE"));
+        // libical names its zones "/freeassociation.sourceforge.net/<Olson name>"; the
+        // VTIMEZONE beside them tells every calendar program what they mean.
+        const QByteArray entfaltet = QByteArray(ics).replace("\r\n ", "");
+        QVERIFY(entfaltet.contains("DTSTART;TZID="));
+        QVERIFY(entfaltet.contains("Europe/Berlin:20240201T090000"));
         // The skipped and the March appointment stay unmarked.
         QCOMPARE(markierte("termine"), 4);
         QCOMPARE(zaehleNeueTermine(std::nullopt), 2);
