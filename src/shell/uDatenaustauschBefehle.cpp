@@ -3,9 +3,21 @@
 #include "kundenExportU.h"
 #include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
+#include "ufrmExportOutlook.h"
+#include "ufrmImportOutlook.h"
+
+#include <QApplication>
 
 void registriereDatenaustauschBefehle()
 {
     registriereBefehl(QStringLiteral("mnuExportTXT"), TModul::Adressen,
                       [] { fuehreAusMitFehlerMeldung([] { exportiereKundenCSV(); }); });
+    registriereBefehl(QStringLiteral("mnuMSOutlook"), TModul::Adressen, [] {
+        TfrmImportOutlook dialog(QApplication::activeWindow());
+        dialog.exec();
+    });
+    registriereBefehl(QStringLiteral("mnuExMSOutlook"), TModul::Frei, [] {
+        TfrmExportOutlook dialog(QApplication::activeWindow());
+        dialog.exec();
+    });
 }
