@@ -5,6 +5,7 @@
 #include "uFensterRegister.h"
 #include "ufrmExportOutlook.h"
 #include "ufrmImportOutlook.h"
+#include "ufrmImportText.h"
 
 #include <QApplication>
 
@@ -14,6 +15,10 @@ void registriereDatenaustauschBefehle()
                       [] { fuehreAusMitFehlerMeldung([] { exportiereKundenCSV(); }); });
     registriereBefehl(QStringLiteral("mnuMSOutlook"), TModul::Adressen, [] {
         TfrmImportOutlook dialog(QApplication::activeWindow());
+        dialog.exec();
+    });
+    registriereBefehl(QStringLiteral("mnuCSVDatei"), TModul::Adressen, [] {
+        TfrmImportText dialog(QApplication::activeWindow());
         dialog.exec();
     });
     registriereBefehl(QStringLiteral("mnuExMSOutlook"), TModul::Frei, [] {
