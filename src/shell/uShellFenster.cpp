@@ -1,6 +1,7 @@
 #include "uShellFenster.h"
 
 #include "uAllgemein.h"
+#include "uDatenaustauschBefehle.h"
 #include "uDruckFunctions.h"
 #include "uFensterRegister.h"
 #include "uMailBefehle.h"
@@ -30,4 +31,5 @@ void registriereShellFenster()
     registriereTransferBefehle();
     registriereInfoBefehle();
     registriereWartungsFenster();
+    registriereDatenaustauschBefehle();
 }
