@@ -178,10 +178,35 @@ TSyncSchrittErgebnis fertig(const QString& meldung)
 
 }  // namespace
 
+QString syncModusFehler(const QString& andererRechner)
+{
+    const QString wie = QStringLiteral("Schalten Sie auf der Seite \"Einstellungen\" auf jedem Rechner \"SYNC ein\" "
+                                       "und geben Sie jedem Rechner eine eigene Basis-ID (<< 1, << 2, << 3).");
+    if (!bOffsetIni)
+        return QStringLiteral("SYNC ist auf diesem Rechner aus: die Rechner vergäben dieselben Nummern.\n\n") + wie;
+    const qsizetype trenner = andererRechner.lastIndexOf(QLatin1Char('_'));
+    if (trenner > 0 && andererRechner != syncKennung() &&
+        andererRechner.mid(trenner + 1) == QString::number(nIdBasis))
+        return QStringLiteral("Rechner %1 hat dieselbe Basis-ID wie dieser Rechner (%2): die Rechner vergäben "
+                              "dieselben Nummern.\n\n")
+                   .arg(andererRechner.left(trenner), QString::number(nIdBasis)) +
+               wie;
+    return {};
+}
+
 TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
                                           const TTransferDateien& dateien, bool hauptkonto)
 {
     const TStickStatus status = leseStickStatus(stick);
+    const TSyncAktion aktion = syncAktion(status.schritt, status.eigener);
+    if (aktion != TSyncAktion::Nichts && aktion != TSyncAktion::Unbekannt) {
+        const QString fehler =
+            syncModusFehler(aktion == TSyncAktion::JournalAufStick ? QString() : status.rechner);
+        if (!fehler.isEmpty()) {
+            zeigeFehler(fehler);
+            return {};
+        }
+    }
     switch (syncAktion(status.schritt, status.eigener)) {
     case TSyncAktion::JournalAufStick:
         if (!journalAufUsbStick(*db, stick)) return {};
@@ -339,6 +364,12 @@ void ersetzeZiel(TDBase& db, const TNetzZiel& ziel, const QString& stempel)
 std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringList& ziele)
 {
     std::vector<TNetzZiel> alle;
+    if (const QString fehler = syncModusFehler({}); !fehler.isEmpty()) {
+        for (const QString& d : ziele) alle.push_back({{d, false, 0, fehler}, nullptr, false});
+        std::vector<TNetzZielErgebnis> ergebnisse;
+        for (TNetzZiel& z : alle) ergebnisse.push_back(z.ergebnis);
+        return ergebnisse;
+    }
     for (const QString& d : ziele) {
         TNetzZiel z;
         z.ergebnis.datenbank = d;

@@ -68,6 +68,11 @@ TSyncSchrittAnzeige syncGrundAnzeige(const QString& stickText);
 // The status text for the stick (journal or database on it, or done).
 QString syncStatusText(const QString& stick, const TStickStatus& status);
 
+// Why computers may not exchange: sync mode off here, or the other computer
+// (its identifier as on the stick, "<computer>_<base>") on the same id base.
+// Empty when they may.
+QString syncModusFehler(const QString& andererRechner);
+
 // ---- One step by stick ------------------------------------------------------------
 struct TSyncSchrittErgebnis {
     bool fertig = false;        // the step is done (or nothing to do): the wizard closes

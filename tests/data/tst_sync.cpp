@@ -48,6 +48,10 @@ class TestSync : public QObject {
         QCOMPARE(QSet<QString>(k.begin(), k.end()).size(), k.size());
         for (const QString& n : k) QVERIFY2(gemacht.contains(n), qPrintable(n));
         auto ids = r.db->oeffneAbfrage(QStringLiteral("SELECT count(*) - count(DISTINCT id) AS n FROM kunde"));
+        if (ids->feldAlsInt(u"n") != 0) {
+            auto t = r.db->oeffneAbfrage(QStringLiteral("SELECT id, name FROM kunde ORDER BY id"));
+            for (; !t->istEnde(); t->naechster()) qWarning("%s %lld %s", qPrintable(r.id), t->feldAlsInt64(u"id"), qPrintable(t->feldAlsText(u"name")));
+        }
         QCOMPARE(ids->feldAlsInt(u"n"), 0);
         QVERIFY(r.journalStimmt());
     }
@@ -93,6 +97,7 @@ private Q_SLOTS:
         c.ordner = wurzel + QStringLiteral("/c");
         stick = wurzel + QStringLiteral("/stick");
         QDir().mkpath(stick);
+        bOffsetIni = true;
         richteFirmaEin(wurzel, {&a, &b, &c});
         gemacht.clear();
     }
@@ -101,6 +106,7 @@ private Q_SLOTS:
         a.schliesse();
         b.schliesse();
         c.schliesse();
+        bOffsetIni = false;
     }
 
     void zustandsmaschine_data()
