@@ -58,18 +58,21 @@ class TestSync : public QObject {
 
     // One exchange with changes between the steps; a refused one begins
     // again, the other way round, on the computer the message names.
-    void tausche(TRechner* erster, TRechner* zweiter)
+    void tausche(TRechner* erster, TRechner* zweiter, bool aendern = true)
     {
+        auto aendere = [&](TRechner* r) {
+            if (aendern) neu(*r);
+        };
         for (int versuch = 0; versuch < 2; ++versuch) {
-            neu(*erster);
+            aendere(erster);
             QVERIFY(schritt(*erster).fertig);
-            neu(*zweiter);
-            neu(*erster);
+            aendere(zweiter);
+            aendere(erster);
             auto e = schritt(*zweiter);
             if (!e.zurueckgesetzt) {
                 QVERIFY(e.fertig);
-                neu(*erster);
-                neu(*zweiter);
+                aendere(erster);
+                aendere(zweiter);
                 e = schritt(*erster);
             }
             for (TRechner* r : {&a, &b, &c})
@@ -222,9 +225,8 @@ private Q_SLOTS:
         std::vector<TRechner*> andere = drei ? std::vector<TRechner*>{&b, &c} : std::vector<TRechner*>{&b};
         for (int runde = 0; runde < 2; ++runde)
             for (TRechner* r : andere) {
-                QVERIFY(schritt(*r).fertig);
-                QVERIFY(!schritt(a).zurueckgesetzt);
-                QVERIFY(schritt(*r).fertig);
+                tausche(r, &a, false);
+                if (QTest::currentTestFailed()) return;
             }
         QCOMPARE(zaehler, vorher);
         QStringList alle = gemacht;
