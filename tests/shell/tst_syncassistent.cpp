@@ -73,8 +73,10 @@ private Q_SLOTS:
     {
         auto& dialoge = installiereTestDialoge();
         TfrmSync f;
+        f.show();
         f.PageControl1->setCurrentWidget(f.tabEinstellungen);
-        QVERIFY(f.btnOK->isVisible() || !f.isVisible());
+        QVERIFY(f.btnOK->isVisible());
+        QVERIFY(!f.btnAktualisieren->isVisible());
         f.chkSYNC->click();  // off
         QCOMPARE(f.editBasisID->text(), QStringLiteral("0"));
         QVERIFY(!f.editBasisID->isEnabled());
@@ -82,7 +84,7 @@ private Q_SLOTS:
         f.chkSYNC->click();  // on again
         f.btn2->click();
         QCOMPARE(f.editBasisID->text(), QStringLiteral("20000000"));
-        speichereBild(&f, QStringLiteral("sync_einstellungen"));
+        QCOMPARE(pruefeBild(&f, QStringLiteral("sync_einstellungen.png")), QStringList());
         f.btnOK->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(ini(QStringLiteral("DB"), QStringLiteral("idBASIS")), QStringLiteral("20000000"));
@@ -135,7 +137,7 @@ private Q_SLOTS:
             QCOMPARE(farbe(f.lblSchritt[0]), QColor(255, 255, 128));
             QCOMPARE(farbe(f.shpUSB[0]), QColor(184, 255, 113));
             QVERIFY(f.btnOK->isVisible());
-            speichereBild(&f, QStringLiteral("sync_usb_schritt0"));
+            QCOMPARE(pruefeBild(&f, QStringLiteral("sync_usb_schritt0.png")), QStringList());
             f.btnOK->click();
             QCOMPARE(f.result(), int(QDialog::Accepted));
         }
@@ -150,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(farbe(f.shpSTEP[0]), QColor(184, 255, 113));
         QVERIFY(f.txtStat->text().contains(QStringLiteral("auf dem Stick, Größe = ")));
         QVERIFY(f.pnlStatus->title().startsWith(QStringLiteral("Status von ")));
-        speichereBild(&f, QStringLiteral("sync_usb_schritt1"));
+        QCOMPARE(pruefeBild(&f, QStringLiteral("sync_usb_schritt1.png")), QStringList());
         const QByteArray vorher = liesDatei(m_stick + QStringLiteral("/__usb_stick.ini"));
         f.btnOK->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
@@ -174,7 +176,7 @@ private Q_SLOTS:
         f.editPC3->setText(m_ordner.filePath(QStringLiteral("pc3/demo.db3")));
         QVERIFY(f.btnOK->isVisible());
         QVERIFY(!f.btnAktualisieren->isVisible());
-        speichereBild(&f, QStringLiteral("sync_netzwerk"));
+        QCOMPARE(pruefeBild(&f, QStringLiteral("sync_netzwerk.png")), QStringList());
         f.btnOK->click();
         QCOMPARE(f.Label6->text(), QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen."));
         QVERIFY(!f.Label6->isHidden());
