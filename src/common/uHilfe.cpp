@@ -77,6 +77,7 @@ constexpr THilfeThema kHilfeThemen[] = {
     {0, "frmKalender", "kalender.html"},
     {0, "frmMwst", "mwst.html"},
     {0, "frmServerZugang", "datenaustausch.html#server"},
+    {0, "frmSync", "sync.html"},
     {0, "frmInternet", "programm.html#update"},
     {0, "AboutBox", "programm.html#info"},
     {0, "frmInitial", "programm.html#erste"},
