@@ -216,6 +216,12 @@ private Q_SLOTS:
         auto rechner = [&](QChar ch) { return ch == QLatin1Char('A') ? &a : ch == QLatin1Char('B') ? &b : &c; };
         const bool drei = reihe.contains(QLatin1Char('C'));
         if (!drei) c.schliesse();
+        // A user and a password change on the first computer travel too.
+        a.aktiv();
+        sFelder = QStringLiteral("Username%sPassword");
+        sWerte = QStringLiteral("'Lena','alt'");
+        const int lena = a.db->fuegeEin(QStringLiteral("kennwort"), QStringLiteral("nID"));
+        QVERIFY(a.db->fuehreSqlAus(QStringLiteral("UPDATE kennwort SET Password='neu' WHERE nID=%1;").arg(lena)));
         for (const QString& paar : reihe.split(QLatin1Char(' '))) {
             tausche(rechner(paar[0]), rechner(paar[1]));
             if (QTest::currentTestFailed()) return;
@@ -236,7 +242,10 @@ private Q_SLOTS:
             QStringList k = r->kunden();
             k.sort();
             QCOMPARE(k, alle);
+            QVERIFY(tabellenInhalt(*r->db) == tabellenInhalt(*a.db));
         }
+        auto pw = a.db->oeffneAbfrage(QStringLiteral("SELECT Password FROM kennwort WHERE Username='Lena'"));
+        QCOMPARE(pw->feldAlsText(u"Password"), QStringLiteral("neu"));
     }
 
     // Only PC2: its journal replayed here and kept, its database backed up

@@ -159,6 +159,45 @@ private Q_SLOTS:
         QCOMPARE(liesDatei(m_stick + QStringLiteral("/__usb_stick.ini")), vorher);
     }
 
+    // A stick written by another computer: at step 1 the journal it put
+    // there, at step 2 its database.
+    void stickDesAnderenRechners_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<QString>("lbl1");
+        QTest::addColumn<QString>("lbl2");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("Schritt 1") << 1 << "Journal von Rechner ANDR0002_10000000"
+                                   << QStringLiteral("Journal von %1 einbinden, Datenbank auf %1 kopieren")
+                                   << "Journal \"2024-03-05-10-00-00_firma.sql\" auf dem Stick, Größe = 0.03 KB";
+        QTest::newRow("Schritt 2") << 2 << "Journal von Rechner ANDR0002_10000000"
+                                   << "Datenbank von Rechner ANDR0002_10000000"
+                                   << "Datenbank \"2024-03-05-10-01-00_firma.db3\" auf dem Stick, Größe = 0.01 KB";
+    }
+    void stickDesAnderenRechners()
+    {
+        QFETCH(int, schritt);
+        QFETCH(QString, lbl1);
+        QFETCH(QString, lbl2);
+        QFETCH(QString, status);
+        schreibeDatei(m_stick + QStringLiteral("/2024-03-05-10-00-00_firma.sql"), "Rechner-ID=ANDR0002_10000000;Nr=1\r\n");
+        schreibeDatei(m_stick + QStringLiteral("/2024-03-05-10-01-00_firma.db3"), "SQLite format 3");
+        TIniDatei i(m_stick + QStringLiteral("/__usb_stick.ini"));
+        i.schreibeText(QStringLiteral("Journal"), QStringLiteral("Datei"), QStringLiteral("2024-03-05-10-00-00_firma.sql"));
+        i.schreibeText(QStringLiteral("Sicherung"), QStringLiteral("db"), QStringLiteral("2024-03-05-10-01-00_firma.db3"));
+        i.schreibeInt(QStringLiteral("Sync"), QStringLiteral("Step"), schritt);
+        i.schreibeText(QStringLiteral("Sync"), QStringLiteral("Rechner-ID"), QStringLiteral("ANDR0002_10000000"));
+        QVERIFY(i.speichere());
+        TfrmSync f;
+        f.show();
+        QCOMPARE(f.lblSchritt[0]->text(), lbl1);
+        QCOMPARE(f.lblSchritt[1]->text(), lbl2.contains(QLatin1String("%1")) ? lbl2.arg(m_stick) : lbl2);
+        QCOMPARE(f.lblSchritt[2]->text(), QStringLiteral("Synchronisierte Datenbank von %1 einlesen").arg(m_stick));
+        QCOMPARE(farbe(f.lblSchritt[schritt]), QColor(255, 255, 128));
+        QCOMPARE(f.txtStat->text().trimmed(), status);
+        QCOMPARE(pruefeBild(&f, QStringLiteral("sync_usb_anderer_schritt%1.png").arg(schritt)), QStringList());
+    }
+
     // Only PC2: its result in Label6, Label7 shows 0 and PC3 is untouched.
     void netzwerkNurPc2()
     {
