@@ -281,6 +281,32 @@ private Q_SLOTS:
         QCOMPARE(zwei[0].anzahl, 0);
     }
 
+    // Three computers over the network, twice, with changes on every one in
+    // between: afterwards all hold the same tables, each change once.
+    void netzwerkDrei()
+    {
+        for (int runde = 0; runde < 2; ++runde) {
+            for (TRechner* r : {&a, &b, &c}) {
+                if (!r->db) r->oeffne();
+                neu(*r);
+                neu(*r);
+            }
+            b.schliesse();
+            c.schliesse();
+            a.aktiv();
+            const auto e = synchronisiereNetzwerk(*a.db, {b.datei(), c.datei()});
+            QVERIFY2(e[0].uebernommen && e[1].uebernommen, qPrintable(e[0].meldung + e[1].meldung));
+            QCOMPARE(e[1].anzahl, 4);
+            b.oeffne();
+            c.oeffne();
+            for (TRechner* r : {&a, &b, &c}) {
+                pruefeEinmal(*r);
+                QCOMPARE(r->kunden().size(), gemacht.size());
+                QVERIFY(tabellenInhalt(*r->db) == tabellenInhalt(*a.db));
+            }
+        }
+    }
+
     // Refused targets stay untouched, the others are synchronised all the same.
     void netzwerkVerweigert_data()
     {
