@@ -177,6 +177,31 @@ private Q_SLOTS:
         QVERIFY(!leseStickStatus(stick).eigener);
     }
 
+    // A stick from a computer of another company: its journal is refused at
+    // step 2, nothing changes and the stick stays at step 1.
+    void fremdeFirmaAbgelehnt()
+    {
+        c.schliesse();
+        QFile::remove(c.datei());
+        QFile::remove(c.journal());
+        {
+            auto db = kleineDb(c.datei());
+            db->fuehreSkriptAus(QString::fromLatin1(kTransferSchema));
+            stelleFirmenSchluesselSicher(*db);
+        }
+        c.oeffne();
+        neu(c);
+        QVERIFY(schritt(c).fertig);
+        auto& d = installiereTestDialoge();
+        const QStringList vorher = b.kunden();
+        const auto e = schritt(b);
+        QVERIFY(!e.fertig && !e.zurueckgesetzt);
+        QCOMPARE(b.kunden(), vorher);
+        QCOMPARE(leseStickStatus(stick).schritt, 1);
+        QVERIFY2(d.texte().join(QLatin1Char('\n')).contains(QStringLiteral("nicht von einem Rechner dieser Firma")),
+                 qPrintable(d.texte().join(QLatin1Char('\n'))));
+    }
+
     // The database save of step 2 fails (a template is gone): the step stays
     // at 1, and repeating it replays nothing twice.
     void schritt2MeldetFehler()
