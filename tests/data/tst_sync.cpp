@@ -5,6 +5,7 @@
 #include "TransferTestHilfe.h"
 #include "uDatenbankSperre.h"
 #include "uIni.h"
+#include "uNummernBlock.h"
 #include "uRoheVerbindung.h"
 #include "uSync.h"
 
@@ -26,10 +27,19 @@ class TestSync : public QObject {
     QStringList gemacht;  // every customer made on any computer
     int zaehler = 0;
 
+    // A new customer and an invoice for it with a number of this computer's
+    // block, in one transaction.
     void neu(TRechner& r)
     {
         const QString name = QStringLiteral("%1-%2").arg(r.id).arg(++zaehler);
+        TTransaktion t(r.aktiv());
         r.neuerKunde(name);
+        const qint64 nr = naechsteNummerImBlock(*r.db, QStringLiteral("rechnung"), QStringLiteral("nr"),
+                                                TNummernArt::Rechnung, 1000);
+        sFelder = QStringLiteral("nr%skunde");
+        sWerte = QStringLiteral("%1,%2").arg(nr).arg(sqlText(name));
+        r.db->fuegeEin(QStringLiteral("rechnung"), QStringLiteral("id"));
+        t.bestaetige();
         gemacht << name;
     }
 
@@ -47,6 +57,12 @@ class TestSync : public QObject {
         const QStringList k = r.kunden();
         QCOMPARE(QSet<QString>(k.begin(), k.end()).size(), k.size());
         for (const QString& n : k) QVERIFY2(gemacht.contains(n), qPrintable(n));
+        auto nummern = r.db->oeffneAbfrage(
+            QStringLiteral("SELECT count(*) - count(DISTINCT nr) AS n, count(*) - count(DISTINCT id) AS i, "
+                           "count(*) AS z FROM rechnung"));
+        QCOMPARE(nummern->feldAlsInt(u"n"), 0);
+        QCOMPARE(nummern->feldAlsInt(u"i"), 0);
+        QCOMPARE(nummern->feldAlsInt(u"z"), k.size());
         auto ids = r.db->oeffneAbfrage(QStringLiteral("SELECT count(*) - count(DISTINCT id) AS n FROM kunde"));
         if (ids->feldAlsInt(u"n") != 0) {
             auto t = r.db->oeffneAbfrage(QStringLiteral("SELECT id, name FROM kunde ORDER BY id"));
@@ -102,6 +118,10 @@ private Q_SLOTS:
         QDir().mkpath(stick);
         bOffsetIni = true;
         richteFirmaEin(wurzel, {&a, &b, &c});
+        for (TRechner* r : {&a, &b, &c}) {
+            TJournalAus aus(*r->db);
+            r->db->fuehreSkriptAus(QStringLiteral("CREATE TABLE rechnung (id INTEGER, nr INTEGER, kunde TEXT);"));
+        }
         gemacht.clear();
     }
     void cleanup()
@@ -187,12 +207,14 @@ private Q_SLOTS:
         {
             auto db = kleineDb(c.datei());
             db->fuehreSkriptAus(QString::fromLatin1(kTransferSchema));
+            db->fuehreSkriptAus(QStringLiteral("CREATE TABLE rechnung (id INTEGER, nr INTEGER, kunde TEXT);"));
             stelleFirmenSchluesselSicher(*db);
         }
         c.oeffne();
         neu(c);
         QVERIFY(schritt(c).fertig);
         auto& d = installiereTestDialoge();
+        d.antworten.enqueue(TAntwort::Nein);  // the main account's override declined
         const QStringList vorher = b.kunden();
         const auto e = schritt(b);
         QVERIFY(!e.fertig && !e.zurueckgesetzt);
@@ -288,8 +310,8 @@ private Q_SLOTS:
         const auto e = synchronisiereNetzwerk(*a.db, {b.datei()});
         QCOMPARE(e.size(), size_t(1));
         QVERIFY2(e[0].uebernommen, qPrintable(e[0].meldung));
-        QCOMPARE(e[0].anzahl, 4);
-        QCOMPARE(e[0].meldung, QStringLiteral("Fertig! 4 Änderungen aus Journal übernommen."));
+        QCOMPARE(e[0].anzahl, 8);  // two customers, two invoices: an INSERT and its id line each
+        QCOMPARE(e[0].meldung, QStringLiteral("Fertig! 8 Änderungen aus Journal übernommen."));
         QCOMPARE(liesDatei(c.datei()), c3);
         QVERIFY(QFileInfo::exists(a.journal()));  // the local journal stays
         QCOMPARE(QDir(b.journalOrdner()).entryList({QStringLiteral("*_firma.db")}, QDir::Files).size(), 1);
@@ -321,7 +343,7 @@ private Q_SLOTS:
             a.aktiv();
             const auto e = synchronisiereNetzwerk(*a.db, {b.datei(), c.datei()});
             QVERIFY2(e[0].uebernommen && e[1].uebernommen, qPrintable(e[0].meldung + e[1].meldung));
-            QCOMPARE(e[1].anzahl, 4);
+            QCOMPARE(e[1].anzahl, 8);
             b.oeffne();
             c.oeffne();
             for (TRechner* r : {&a, &b, &c}) {
