@@ -86,6 +86,7 @@ constexpr THilfeThema kHilfeThemen[] = {
     {0, "frmImport1", "import_kontakte.html#feld"},
     {0, "frmImportText", "import_text.html"},
     {0, "frmTrennzeichen", "import_text.html#trennzeichen"},
+    {0, "frmSync", "sync.html"},
     {0, "frmInternet", "programm.html#update"},
     {0, "AboutBox", "programm.html#info"},
     {0, "frmInitial", "programm.html#erste"},
