@@ -54,6 +54,7 @@ constexpr THilfeThema kHilfeThemen[] = {
     {49, "frmFiBuUebersicht", "fibu_uebersicht.html"},
     {54, "frmPapierkorb", "papierkorb.html"},
     {55, "frmDrucken", "drucken.html"},
+    {56, "frmVorlagenDesigner", "vorlagen.html"},
     {70, "frmQuick2", "schnellerfassung_auftrag.html"},
     {88, "frmTelefonbuch", "telefonbuch.html"},
     {91, "frmPferde", "pferde.html"},
