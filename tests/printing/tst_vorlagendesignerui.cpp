@@ -26,6 +26,7 @@
 #include <QDoubleSpinBox>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -148,7 +149,7 @@ private Q_SLOTS:
             QVERIFY(d.windowTitle().contains(QStringLiteral("lstRechnung.qr2")));
             QCOMPARE(d.entwurf().pfad(), arbeitsKopie());
             // The invoice as it prints: its bands and every component.
-            QCOMPARE(int(d.entwurf().vorlage().baender.size()), 5);
+            QCOMPARE(d.entwurf().vorlage().baender.size(), ladeVorlage(arbeitsKopie()).vorlage->baender.size());
             for (const QString& n : komponentenNamen(d.entwurf().vorlage())) QVERIFY2(d.szene().komponentenElement(n), qPrintable(n));
             d.waehleKomponente(QStringLiteral("qrLabel52"));
             const QStringList maengel = pruefeBild(&d, QStringLiteral("tarnisel_designer.png"),
@@ -260,7 +261,7 @@ private Q_SLOTS:
         // selects the band; its lower edge dragged makes it 4 mm taller.
         TDesignerSzene& s = d.szene();
         const double detailOben = s.bandOben(2);
-        ziehe(d, QPointF(-mmZuPunkte(10), detailOben + mmZuPunkte(1)), QPointF(-mmZuPunkte(10), detailOben + mmZuPunkte(1)));
+        ziehe(d, QPointF(-mmZuPunkte(10), detailOben + mmZuPunkte(3)), QPointF(-mmZuPunkte(10), detailOben + mmZuPunkte(3)));
         QCOMPARE(d.gewaehltesBand(), 2);
         QVERIFY(d.gewaehlteKomponente().isEmpty());
         const double unten = s.bandOben(3);

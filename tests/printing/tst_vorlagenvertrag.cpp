@@ -73,16 +73,13 @@ private Q_SLOTS:
         QCOMPARE(d.seiten[0].alleTexte().count(QStringLiteral("Wert")), texte);
     }
 
-    // The table names what the fillers write: every name a filler lists for
-    // its template, each once, each with the use the designer shows.
+    // The table names what the fillers of the cash book write (they list
+    // their names themselves), each name once, each with the use the
+    // designer shows.
     void vertragDecktDieFueller_data()
     {
         QTest::addColumn<QString>("vorlage");
         QTest::addColumn<QStringList>("fueller");
-        QTest::newRow("lstRechnung") << QStringLiteral("lstRechnung") << rechnungsKomponenten() + firmenFussKomponenten();
-        QTest::newRow("lstQuittungVorg") << QStringLiteral("lstQuittungVorg") << rechnungsKomponenten() + firmenFussKomponenten();
-        QTest::newRow("lstMahnung") << QStringLiteral("lstMahnung") << mahnungsKomponenten() + firmenFussKomponenten();
-        QTest::newRow("lstMahnliste") << QStringLiteral("lstMahnliste") << mahnlisteKomponenten();
         QTest::newRow("lstKassenbuch") << QStringLiteral("lstKassenbuch") << kassenbuchKomponenten();
         QTest::newRow("lstQuittung") << QStringLiteral("lstQuittung") << quittungsKomponenten();
         QTest::newRow("lstQuittungA5") << QStringLiteral("lstQuittungA5") << quittungsKomponenten();

@@ -179,13 +179,15 @@ public:
         linie.setCosmetic(true);
         maler->setPen(linie);
         maler->drawLine(m_rechteck.bottomLeft(), m_rechteck.bottomRight());
-        // The caption left of the page, at the band's top.
-        const QRectF rinne(-kRinne, 0, kRinne - mmZuPunkte(2), qMax(m_rechteck.height(), mmZuPunkte(8)));
+        // The caption left of the page, at the band's top; a thin band gets
+        // a smaller one, and its name only when there is room for it.
+        const double hoeheMm = punkteZuMm(m_rechteck.height());
+        const QRectF rinne(-kRinne, 0, kRinne - mmZuPunkte(2), qMax(m_rechteck.height(), mmZuPunkte(4)));
         maler->setPen(isSelected() ? kAuswahl : QColor(0x50, 0x5A, 0x6A));
-        maler->setFont(hinweisSchrift(*maler, 8, false));
+        maler->setFont(hinweisSchrift(*maler, qBound(5.0, hoeheMm * 2.2, 8.0), false));
         maler->drawText(rinne, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, m_titel);
-        if (!m_unterTitel.isEmpty()) {
-            maler->setPen(QColor(0x80, 0x88, 0x96));
+        if (!m_unterTitel.isEmpty() && hoeheMm >= 7) {
+            maler->setPen(QColor(0x68, 0x70, 0x80));
             maler->setFont(hinweisSchrift(*maler, 7));
             maler->drawText(rinne.adjusted(0, mmZuPunkte(3.6), 0, 0), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                             m_unterTitel);
