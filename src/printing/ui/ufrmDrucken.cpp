@@ -411,7 +411,6 @@ void TfrmDrucken::oeffneDesigner(int formular)
     }
     // Always the working copy, which the outputs print from: the shipped
     // original stays as it came, for "Original kopieren".
-    m_ergebnis.formular = formular;
     zeigeVorlagenDesigner(vorlagenPfad(*DBase, formular, false, m_anfrage.auftraege), formular, this);
 }
 
