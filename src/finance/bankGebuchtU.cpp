@@ -28,13 +28,13 @@ void markiereGebuchte(TDBase& db, TKontoauszug& auszug)
             gebucht.insert(z.hash, 0);
             hashes << z.hash;
         }
-    if (hashes.isEmpty()) return;
     // The file's hashes drive the join: one index lookup in buchung each.
-    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT b.Hash, COUNT(*) AS n FROM json_each(?1) AS j"
-                                                  " JOIN buchung AS b ON b.Hash = j.value GROUP BY b.Hash"),
-                                   {alsJsonListe(hashes)});
-         !t->istEnde(); t->naechster())
-        gebucht[t->feldAlsText(u"Hash")] = t->feldAlsInt(u"n");
+    if (!hashes.isEmpty())
+        for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT b.Hash, COUNT(*) AS n FROM json_each(?1) AS j"
+                                                      " JOIN buchung AS b ON b.Hash = j.value GROUP BY b.Hash"),
+                                       {alsJsonListe(hashes)});
+             !t->istEnde(); t->naechster())
+            gebucht[t->feldAlsText(u"Hash")] = t->feldAlsInt(u"n");
     for (TAuszugsZeile& z : auszug.zeilen) {
         int& uebrig = gebucht[z.hash];
         z.gebucht = !z.hash.isEmpty() && uebrig > 0;
