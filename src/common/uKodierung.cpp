@@ -34,18 +34,20 @@ QString cp1252ZuText(const QByteArray& bytes)
 
 QByteArray textZuCp1252(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (QChar ch : text) {
+    // Written in place: the bookkeeping export converts files of many
+    // thousand lines.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* p = bytes.data();
+    for (const QChar ch : text) {
         const char16_t u = ch.unicode();
+        char b = '?';
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            bytes.append(static_cast<char>(u));
-            continue;
+            b = static_cast<char>(u);
+        } else {
+            for (int i = 0; i < 32; ++i)
+                if (kBereich80[i] == u) b = static_cast<char>(0x80 + i);
         }
-        char ersatz = '?';
-        for (int i = 0; i < 32; ++i)
-            if (kBereich80[i] == u) ersatz = static_cast<char>(0x80 + i);
-        bytes.append(ersatz);
+        *p++ = b;
     }
     return bytes;
 }

@@ -99,6 +99,10 @@ TDBase::TDBase(const QString& datei)
     try {
         fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
         fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"));
+        // The engine's 2 MiB page cache holds less than the index of a large
+        // table (the booked statement rows): each lookup run would read its
+        // pages from the file again. Pages are taken only as they are read.
+        fuehreDirektAus(QByteArrayLiteral("PRAGMA cache_size = -32768;"));
         gleicheJournalAb();
     } catch (...) {
         sqlite3_close_v2(m_db);

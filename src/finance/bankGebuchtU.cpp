@@ -5,11 +5,17 @@
 #include "uDatensatz.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
-// One query for a whole statement file as a rule.
-constexpr int kJeAbfrage = 5000;
+// The hashes as one JSON array: the lookup binds a single text, however
+// long the file, instead of a placeholder per row.
+QString alsJsonListe(const QStringList& hashes)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(hashes)).toJson(QJsonDocument::Compact));
+}
 
 }  // namespace
 
@@ -22,16 +28,13 @@ void markiereGebuchte(TDBase& db, TKontoauszug& auszug)
             gebucht.insert(z.hash, 0);
             hashes << z.hash;
         }
-    for (qsizetype ab = 0; ab < hashes.size(); ab += kJeAbfrage) {
-        const QStringList teil = hashes.mid(ab, kJeAbfrage);
-        QVariantList werte(teil.cbegin(), teil.cend());
-        const QString platzhalter = QStringLiteral("?,").repeated(teil.size()).chopped(1);
-        for (auto t = db.oeffneAbfrage(
-                 QStringLiteral("SELECT Hash, COUNT(*) AS n FROM buchung WHERE Hash IN (%1) GROUP BY Hash").arg(platzhalter),
-                 werte);
+    // The file's hashes drive the join: one index lookup in buchung each.
+    if (!hashes.isEmpty())
+        for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT b.Hash, COUNT(*) AS n FROM json_each(?1) AS j"
+                                                      " JOIN buchung AS b ON b.Hash = j.value GROUP BY b.Hash"),
+                                       {alsJsonListe(hashes)});
              !t->istEnde(); t->naechster())
             gebucht[t->feldAlsText(u"Hash")] = t->feldAlsInt(u"n");
-    }
     for (TAuszugsZeile& z : auszug.zeilen) {
         int& uebrig = gebucht[z.hash];
         z.gebucht = !z.hash.isEmpty() && uebrig > 0;

@@ -9,7 +9,7 @@
 class TDBase;
 
 // Marks the rows of the statement whose hash buchung holds (see above); one
-// lookup per few hundred rows, bound.
+// query for the whole file, its hashes bound.
 void markiereGebuchte(TDBase& db, TKontoauszug& auszug);
 
 // The number of rows of buchung with the hash.

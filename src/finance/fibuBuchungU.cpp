@@ -53,17 +53,22 @@ QString baueZahlungsAbfrage(bool erneut)
                           " ORDER BY auftrag.bezahltam, auftrag.id");
 }
 
-// The lines of the orders in one query, by order.
+// The lines of the orders in one query, by order; the ids bound as one
+// JSON array, however many orders the period holds.
 void postenAus(TDBase& db, const QList<qint64>& ids, QHash<qint64, std::vector<TPosten>>& jeAuftrag)
 {
     if (ids.isEmpty()) return;
-    QStringList liste;
-    liste.reserve(ids.size());
-    for (const qint64 id : ids) liste << QString::number(id);
+    QByteArray liste = "[";
+    for (const qint64 id : ids) {
+        liste += QByteArray::number(id);
+        liste += ',';
+    }
+    liste.back() = ']';
+    jeAuftrag.reserve(ids.size());
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag WHERE auftragindex IN (%1) "
-                       "ORDER BY auftragindex, id")
-            .arg(liste.join(QLatin1Char(','))));
+        QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag "
+                       "WHERE auftragindex IN (SELECT value FROM json_each(?1)) ORDER BY auftragindex, id"),
+        {QString::fromLatin1(liste)});
     for (; !t->istEnde(); t->naechster())
         jeAuftrag[t->feldAlsInt64("auftragindex")].push_back(
             {t->feldAlsFloat("anzahl"), t->feldAlsFloat("preis"), t->feldAlsFloat("mwst"), t->feldAlsFloat("dauer")});
@@ -127,7 +132,7 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
             if (skontoProzent > 0 && e.abrechnungstyp == 0) b.skonto = prozentVon(b.betrag, skontoProzent);
             if (b.fehler.isEmpty() && b.gegenkonto.isEmpty())
                 b.fehler = _("kein Gegenkonto für den MwSt-Satz %1 %").arg(fibuSatz(anteil.satz));
-            buchungen << b;
+            buchungen << std::move(b);
         }
     }
     if (!zahlungen) return;

@@ -31,8 +31,14 @@ bool TFiBuDateien::schreibe(const QString& ziel, const QStringList& zeilen, QStr
         fehler = _("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
         return false;
     }
+    qsizetype laenge = 0;
+    for (const QString& zeile : zeilen) laenge += zeile.size() + 2;
     QByteArray bytes;
-    for (const QString& zeile : zeilen) bytes += textZuCp1252(zeile) + QByteArrayLiteral("\r\n");
+    bytes.reserve(laenge);
+    for (const QString& zeile : zeilen) {
+        bytes += textZuCp1252(zeile);
+        bytes += "\r\n";
+    }
     QFile datei(unfertig(ziel));
     m_eintraege.append({ziel, false});
     const bool gut = datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(bytes) == bytes.size() &&

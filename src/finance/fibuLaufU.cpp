@@ -90,6 +90,7 @@ template <typename Schreiber>
 TZeilen baueZeilen(const QList<TFiBuBuchung>& buchungen, Schreiber schreiber)
 {
     TZeilen r;
+    r.zeilen.reserve(buchungen.size() + 1);
     for (const TFiBuBuchung& b : buchungen) {
         if (b.personFehlt) {
             ++r.ausgelassen;

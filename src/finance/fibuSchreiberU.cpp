@@ -114,11 +114,16 @@ QString datevCsvZeile(const TFiBuBuchung& b)
     z.reserve(200);
     z += fibuBetrag(betragOhneVorzeichen(b));
     z += aufHabenSeite(b) ? QLatin1String(";\"H\";\"EUR\";;;;") : QLatin1String(";\"S\";\"EUR\";;;;");
-    z += sicheresFeld(b.konto, kSemikolon) + kSemikolon;
-    z += sicheresFeld(b.gegenkonto, kSemikolon) + QLatin1String(";;");
-    z += fibuDatum(b.datum, kMuster) + kSemikolon;
-    z += inAnfz(sicheresFeld(b.belegNr12, kSemikolon)) + QLatin1String(";;;");
-    z += inAnfz(datevFeld(b.text)) + kSemikolon;
+    z += sicheresFeld(b.konto, kSemikolon);
+    z += kSemikolon;
+    z += sicheresFeld(b.gegenkonto, kSemikolon);
+    z += QLatin1String(";;");
+    z += fibuDatum(b.datum, kMuster);
+    z += QLatin1String(";\"");
+    z += sicheresFeld(b.belegNr12, kSemikolon);
+    z += QLatin1String("\";;;\"");
+    z += datevFeld(b.text);
+    z += QLatin1String("\";");
     z += kRest;
     return z;
 }

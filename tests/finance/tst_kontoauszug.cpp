@@ -8,6 +8,8 @@
 #include "bankStrukturU.h"
 #include "kontoauszugU.h"
 
+#include <algorithm>
+
 namespace {
 
 // The structure of the tests: five fields "Datum;Name;Zweck;Betrag;Whr".
@@ -247,6 +249,26 @@ private Q_SLOTS:
         hebeGebuchtAuf(*db, a.zeilen.at(2).hash);
         markiereGebuchte(*db, a);
         QVERIFY(!a.zeilen.at(2).gebucht);
+    }
+
+    // A long statement is checked whole: booked rows far down the file, and
+    // rows without a hash, show right.
+    void gebuchteZeilenLangeDatei()
+    {
+        auto db = frischeFirmenDb(m_ordner);
+        const TBankStruktur s = struktur(kStruktur);
+        QByteArray datei;
+        for (int i = 0; i < 12000; ++i) datei += "01.03.2024;Kunde " + QByteArray::number(i) + ";Rate;50,00;EUR\n";
+        TKontoauszug a = leseKontoauszug(datei, s.daten);
+        QCOMPARE(a.zeilen.size(), 12000);
+        for (const int i : {0, 5000, 11999}) merkeGebucht(*db, a.zeilen.at(i).hash);
+        a.zeilen[1].hash.clear();
+        a.zeilen[1].gebucht = true;
+        markiereGebuchte(*db, a);
+        const qsizetype gebucht = std::count_if(a.zeilen.cbegin(), a.zeilen.cend(), [](const TAuszugsZeile& z) { return z.gebucht; });
+        QCOMPARE(gebucht, qsizetype(3));
+        QVERIFY(a.zeilen.at(0).gebucht && a.zeilen.at(5000).gebucht && a.zeilen.at(11999).gebucht);
+        QVERIFY(!a.zeilen.at(1).gebucht);
     }
 
     void dateien()
