@@ -3,6 +3,7 @@
 #include "uMahnFueller.h"
 #include "uDruckFunctions.h"
 #include "uRechnungFueller.h"
+#include "uStammlistenFueller.h"
 #include "uReport.h"
 
 #include <QDir>
@@ -27,6 +28,11 @@ const QHash<QString, QStringList>& vertrag()
         {QStringLiteral("lstLieferanten"), namen("QRLabel", 1, 7)},
         {QStringLiteral("lstMitarbeiter"), namen("QRLabel", 1, 10)},
         {QStringLiteral("lstAufgaben"), namen("QRLabel", 1, 2)},
+        {QStringLiteral("lstBesitzer"), stammlistenKomponenten(2)},
+        {QStringLiteral("lstBesitzer_quer"), stammlistenKomponenten(29)},
+        {QStringLiteral("lstBesitzerPferd"), stammlistenKomponenten(30)},
+        {QStringLiteral("lstStallPferd"), stammlistenKomponenten(31)},
+        {QStringLiteral("lstStallPferd2"), stammlistenKomponenten(32)},
         {QStringLiteral("lstRechnung"), rechnungsKomponenten() + firmenFussKomponenten()},
         {QStringLiteral("lstRechnung2"), rechnungsKomponenten() + firmenFussKomponenten()},
         {QStringLiteral("lstRechnung_Mac"), rechnungsKomponenten() + firmenFussKomponenten()},
