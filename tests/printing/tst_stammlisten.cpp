@@ -33,11 +33,11 @@ const QDate kCaesarTermin(2026, 4, 15);
 // a supplier, a staff member and two tasks.
 void legeStammdatenAn(TDBase& db)
 {
-    schreibe(db, QStringLiteral("zpferderassen"), spalten("nID,text"), {3, QStringLiteral("Haflinger")});
+    schreibe(db, QStringLiteral("zpferderassen"), spalten("nID,text"), {99, QStringLiteral("Haflinger")});
     const QStringList pferd = spalten("id,papierkorb,deaktiv,Name,RassenIndex,Alter,Bemerkung,naechsterbeschlag");
     schreibe(db, QStringLiteral("pferd"), pferd, {1, 0, 0, QStringLiteral("Amira"), 0, QStringLiteral("7"),
                                                   QStringLiteral("scheut beim Aufhalten"), tagesnummerAusDatum(kAmiraTermin)});
-    schreibe(db, QStringLiteral("pferd"), pferd, {2, 0, 1, QStringLiteral("Bella"), 3, QStringLiteral("12"), QString(), 0});
+    schreibe(db, QStringLiteral("pferd"), pferd, {2, 0, 1, QStringLiteral("Bella"), 99, QStringLiteral("12"), QString(), 0});
     schreibe(db, QStringLiteral("pferd"), pferd, {3, 0, 0, QStringLiteral("Cäsar"), 0, QStringLiteral("4"), QString(),
                                                   tagesnummerAusDatum(kCaesarTermin)});
     schreibe(db, QStringLiteral("pferd"), pferd, {4, 0, 0, QStringLiteral("Dino"), 0, QStringLiteral("9"), QString(), 0});
@@ -80,7 +80,8 @@ void legeStammdatenAn(TDBase& db)
 }
 
 // The request of the window that prints the form: its list (all horses or
-// customers, deactivated ones shown, by name), the stable of form 32.
+// customers, deactivated ones shown, by name; the stables by name), the
+// stable of form 32.
 TDruckAnfrage anfrageFuer(int formular)
 {
     TDruckAnfrage a;
@@ -94,6 +95,7 @@ TDruckAnfrage anfrageFuer(int formular)
             const TSqlBedingung q = baueListenSQL(filter);
             return {q.sql, q.parameter};
         }
+        if (f == 3) return {QStringLiteral("SELECT * FROM stall WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name"), {}};
         TBesitzerListenFilter filter;
         filter.zeigeDeaktivierte = true;
         const TSqlAbfrage q = baueBesitzerListenSQL(filter);
