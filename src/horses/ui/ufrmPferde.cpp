@@ -1,6 +1,7 @@
 // The horses window: building it, the list and its columns, the command bar.
 #include "ufrmPferde.h"
 
+#include "uDruckAnfrage.h"
 #include "pferdListeU.h"
 #include "besitzerU.h"
 #include "pferdProgrammU.h"
@@ -806,4 +807,18 @@ QWidget* TfrmPferde::baueSeiteDienstleistungen()
     auto* layout = new QVBoxLayout(seite);
     layout->addWidget(sgPP);
     return seite;
+}
+
+// The horse list as shown, or the hoof protocols of the current horse.
+void TfrmPferde::drucke()
+{
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 1;
+    anfrage.formular = 1;
+    anfrage.datensatzId = nAktPferd;
+    anfrage.listenAbfrage = [this](int) {
+        const TSqlBedingung abfrage = baueListenSQL(false, 0);
+        return TListenAbfrage{abfrage.sql, abfrage.parameter};
+    };
+    zeigeDruckDialog(anfrage, this);
 }
