@@ -59,6 +59,7 @@ struct TDruckAnfrage {
     int mahnStufe = 0;                  // dunning letters: 0 each order's own level, 1..4 that level for all
     bool nurFaellige = false;           // dunning list: only the invoices due for a letter
     QString sortierung;                 // list forms: the sort column and " Asc" or " Desc" of the window
+    bool brutto = false;                // list forms: the window shows gross amounts
     // The SQL of the asking window's list for a form that prints that list.
     std::function<TListenAbfrage(int formular)> listenAbfrage;
     // A form the asking window lays out itself, without a template (the

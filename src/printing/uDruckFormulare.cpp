@@ -1,6 +1,7 @@
 #include "uDruckFormulare.h"
 
 #include "uDialogDienst.h"
+#include "uAuftragslistenFueller.h"
 #include "uDruckFunctions.h"
 #include "uGlobal.h"
 #include "uOrdner.h"
@@ -179,7 +180,8 @@ bool istBelegFormular(int formular)
 
 bool istFormularGebaut(int formular)
 {
-    return istRechnungsFormular(formular) || formular == 9 || formular == 10 || istStammlistenFormular(formular)
+    return istRechnungsFormular(formular) || formular == 6 || formular == 8 || formular == 9 || formular == 10
+           || istStammlistenFormular(formular)
            || fuellerRegister().contains(formular);
 }
 
@@ -202,6 +204,8 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
     if (k.formular == 9)
         return std::make_unique<TMahnungFueller>(k.db, k.anfrage.auftraege, k.anfrage.mahnStufe, k.commit);
     if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.daten, k.anfrage.nurFaellige, k.anfrage.sortierung);
+    if (k.formular == 6 || k.formular == 8)
+        return std::make_unique<TAuftragslistenFueller>(k.db, k.daten, k.anfrage, k.formular);
     if (istStammlistenFormular(k.formular)) return std::make_unique<TStammlistenFueller>(k.daten, k.formular);
     if (const auto fabrik = fuellerRegister().constFind(k.formular); fabrik != fuellerRegister().constEnd())
         return (*fabrik)(k);

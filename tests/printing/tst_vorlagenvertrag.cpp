@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "uKassenDruck.h"
 #include "uMahnFueller.h"
+#include "uAuftragslistenFueller.h"
 #include "uDruckFunctions.h"
 #include "uRechnungFueller.h"
 #include "uStammlistenFueller.h"
@@ -29,6 +30,8 @@ const QHash<QString, QStringList>& vertrag()
         {QStringLiteral("lstMitarbeiter"), namen("QRLabel", 1, 10)},
         {QStringLiteral("lstAufgaben"), namen("QRLabel", 1, 2)},
         {QStringLiteral("lstBesitzer"), stammlistenKomponenten(2)},
+        {QStringLiteral("lstAuftragsListe"), auftragslistenKomponenten(6)},
+        {QStringLiteral("lstRechliste"), auftragslistenKomponenten(8)},
         {QStringLiteral("lstBesitzer_quer"), stammlistenKomponenten(29)},
         {QStringLiteral("lstBesitzerPferd"), stammlistenKomponenten(30)},
         {QStringLiteral("lstStallPferd"), stammlistenKomponenten(31)},

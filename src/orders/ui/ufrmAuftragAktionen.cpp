@@ -95,6 +95,10 @@ void TfrmAuftrag::druckeAuswahl()
     const QString sql = modell->sql();
     const QVariantList parameter = modell->parameter();
     anfrage.listenAbfrage = [sql, parameter](int) { return TListenAbfrage{sql, parameter}; };
+    anfrage.sortierung = sortierung();
+    anfrage.brutto = bBruttoAnzeige;
+    anfrage.monat = nAuftragMonat;
+    anfrage.jahr = nAuftragJahr;
     const TDruckErgebnis ergebnis = zeigeDruckDialog(anfrage, this);
     if (istRechnungsDruck(ergebnis))
         zeigeAbgerechnet();
