@@ -103,9 +103,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("vorgewaehlt");
         QTest::addColumn<QList<int>>("erwartet");
         QTest::addColumn<int>("ausgewaehlt");
-        QTest::newRow("Pferde") << 1 << 1 << QList<int>{1, 17} << 0;
-        QTest::newRow("Adressen") << 2 << 2 << QList<int>{2, 29, 30} << 0;
-        QTest::newRow("Stall") << 3 << 3 << QList<int>{3, 31, 32} << 0;
+        QTest::newRow("Pferde") << 1 << 1 << QList<int>{1, 17} << 1;
+        QTest::newRow("Adressen") << 2 << 2 << QList<int>{2, 29, 30} << 2;
+        QTest::newRow("Stall") << 3 << 3 << QList<int>{3, 31, 32} << 3;
         QTest::newRow("keiner") << 4 << 7 << QList<int>{} << 0;
         QTest::newRow("Vorgänge") << 5 << 7 << QList<int>{6, 7, 34, 35, 8} << 7;
         QTest::newRow("Rechnung 2") << 5 << 34 << QList<int>{6, 7, 34, 35, 8} << 34;
@@ -114,13 +114,13 @@ private Q_SLOTS:
         QTest::newRow("Leistungen") << 7 << 11 << QList<int>{11} << 0;
         QTest::newRow("Artikel") << 8 << 12 << QList<int>{12} << 0;
         QTest::newRow("Gruppen") << 9 << 13 << QList<int>{13} << 0;
-        QTest::newRow("Lieferanten") << 10 << 14 << QList<int>{14} << 0;
-        QTest::newRow("Mitarbeiter") << 11 << 15 << QList<int>{15} << 0;
+        QTest::newRow("Lieferanten") << 10 << 14 << QList<int>{14} << 14;
+        QTest::newRow("Mitarbeiter") << 11 << 15 << QList<int>{15} << 15;
         QTest::newRow("Hufprotokoll") << 12 << 16 << QList<int>{16, 17} << 0;
         QTest::newRow("Terminplaner") << 13 << 18 << QList<int>{18, 24, 26} << 0;
         QTest::newRow("Kasse") << 14 << 21 << QList<int>{20, 21, 22} << 0;
         QTest::newRow("Einsätze") << 15 << 23 << QList<int>{23} << 0;
-        QTest::newRow("Aufgaben") << 16 << 26 << QList<int>{26} << 0;
+        QTest::newRow("Aufgaben") << 16 << 26 << QList<int>{26} << 26;
         QTest::newRow("Briefe") << 17 << 27 << QList<int>{27, 28} << 0;
         QTest::newRow("unbekannt") << 18 << 1 << QList<int>{} << 0;
     }
