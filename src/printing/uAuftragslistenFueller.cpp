@@ -46,8 +46,15 @@ QStringList auftragslistenKomponenten(int formular)
 
 QString sortierZeile(const QString& sortierung)
 {
-    const QString spalte = sortierung.trimmed().section(QLatin1Char(' '), 0, 0);
-    const QString richtung = sortierung.trimmed().section(QLatin1Char(' '), 1).trimmed();
+    // The column may have blanks ("Nr. Lieferant"): the direction is the last word.
+    const QString text = sortierung.trimmed();
+    QString spalte = text, richtung;
+    const QString letztes = text.section(QLatin1Char(' '), -1);
+    if (text.contains(QLatin1Char(' '))
+        && (letztes.compare(n("Asc"), Qt::CaseInsensitive) == 0 || letztes.compare(n("Desc"), Qt::CaseInsensitive) == 0)) {
+        spalte = text.section(QLatin1Char(' '), 0, -2).trimmed();
+        richtung = letztes;
+    }
     QString zeile = _("Sortierkriterium") + QStringLiteral(": ") + spalte;
     if (richtung.compare(n("Asc"), Qt::CaseInsensitive) == 0) zeile += n(", aufst.");
     if (richtung.compare(n("Desc"), Qt::CaseInsensitive) == 0) zeile += n(", abst.");

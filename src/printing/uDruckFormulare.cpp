@@ -4,11 +4,14 @@
 #include "uAuftragslistenFueller.h"
 #include "uDruckFunctions.h"
 #include "uGlobal.h"
+#include "uHufprotokollFueller.h"
+#include "uKatalogListenFueller.h"
 #include "uOrdner.h"
 #include "uRechnungDaten.h"
 #include "uMahnFueller.h"
 #include "uRechnungFueller.h"
 #include "uStammlistenFueller.h"
+#include "uTerminFueller.h"
 #include "uTranslate.h"
 
 #include <QDir>
@@ -181,7 +184,8 @@ bool istBelegFormular(int formular)
 bool istFormularGebaut(int formular)
 {
     return istRechnungsFormular(formular) || formular == 6 || formular == 8 || formular == 9 || formular == 10
-           || istStammlistenFormular(formular)
+           || istStammlistenFormular(formular) || istKatalogListenFormular(formular) || istHufprotokollFormular(formular)
+           || istTerminFormular(formular)
            || fuellerRegister().contains(formular);
 }
 
@@ -207,6 +211,11 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
     if (k.formular == 6 || k.formular == 8)
         return std::make_unique<TAuftragslistenFueller>(k.db, k.daten, k.anfrage, k.formular);
     if (istStammlistenFormular(k.formular)) return std::make_unique<TStammlistenFueller>(k.daten, k.formular);
+    if (istKatalogListenFormular(k.formular))
+        return std::make_unique<TKatalogListenFueller>(k.db, k.daten, k.anfrage, k.formular);
+    if (istHufprotokollFormular(k.formular)) return std::make_unique<THufprotokollFueller>(k.db, k.daten, k.formular);
+    if (k.formular == 23) return std::make_unique<TEinsatzFueller>(k.db, k.daten, k.anfrage);
+    if (k.formular == 24) return std::make_unique<TBeschlagFueller>(k.db, k.anfrage);
     if (const auto fabrik = fuellerRegister().constFind(k.formular); fabrik != fuellerRegister().constEnd())
         return (*fabrik)(k);
     return nullptr;

@@ -3,7 +3,8 @@
 // one blank, the invoice list shows the paid amount gross for a row with a
 // rate when prices are stored net, the sums add the printed amounts, and the
 // open rest appears only for a gross list.
-#include "RechnungTestHilfe.h"
+#include "ListenTestHilfe.h"
+#include "auftragListeU.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uAuftragslistenFueller.h"
@@ -135,20 +136,51 @@ private Q_SLOTS:
     {
         QFETCH(int, formular);
         QFETCH(QString, text);
-        TDruckAuftragsDaten d;
-        d.formular = formular;
-        d.ausgabe = TAusgabeArt::Pdf;
-        d.vorlage = vorlagenPfad(db(), formular, true);
-        d.titel = formularTitel(formular);
-        d.pdfDatei = m_ordner.filePath(QStringLiteral("liste%1.pdf").arg(formular));
-        QVERIFY(fuehreDruckAus(db(), anfrage(formular, false), d, {}).ausgegeben);
-        const QString inhalt = pdfText(d.pdfDatei);
+        const QString inhalt = gibListeAlsPdfAus(db(), anfrage(formular, false), formular, m_ordner.path());
         QVERIFY2(inhalt.contains(text), qPrintable(inhalt));
         QVERIFY(inhalt.contains(QStringLiteral("Eisen nachbestellt")));
-        if (!qEnvironmentVariableIsEmpty("TARNISEL_BILDER"))
-            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                           d.pdfDatei,
-                                                           qEnvironmentVariable("TARNISEL_BILDER") + QStringLiteral("/liste%1").arg(formular)});
+    }
+
+    void sortierZeile_data()
+    {
+        QTest::addColumn<QString>("sortierung");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("aufsteigend") << QStringLiteral("auftragsnr ASC") << QStringLiteral("Sortierkriterium: auftragsnr, aufst.");
+        QTest::newRow("absteigend") << QStringLiteral(" termin Desc ") << QStringLiteral("Sortierkriterium: termin, abst.");
+        QTest::newRow("Spalte mit Leerzeichen") << QStringLiteral("Nr. Lieferant DESC")
+                                                << QStringLiteral("Sortierkriterium: Nr. Lieferant, abst.");
+        QTest::newRow("ohne Richtung") << QStringLiteral("Bezeichnung") << QStringLiteral("Sortierkriterium: Bezeichnung");
+    }
+    void sortierZeile()
+    {
+        QFETCH(QString, sortierung);
+        QFETCH(QString, zeile);
+        QCOMPARE(::sortierZeile(sortierung), zeile);
+    }
+
+    // The lists print the window's orders without its search, with its sort,
+    // cancelled orders included; the invoice list only the billed ones.
+    void druckAbfrageDesFensters()
+    {
+        schreibe(db(), QStringLiteral("auftrag"),
+                 QString::fromLatin1("id,papierkorb,auftragsnr,bezeichnung,auftragstyp,abgerechnet,storniert").split(QLatin1Char(',')),
+                 {3, 0, QStringLiteral("V-3"), QStringLiteral("storniert, offen"), 10, 0, 1});
+        TAuftragAbfrage fenster;
+        fenster.sortierung = QStringLiteral("auftragsnr DESC");
+        fenster.suchText = QStringLiteral("V-1");
+        fenster.suchSpalte = QStringLiteral("auftragsnr");
+        fenster.mitStornierten = false;
+        fenster.nurUnbezahlte = true;
+        const auto nummern = [&](bool nurAbgerechnete) {
+            const TAuftragSQL q = baueAuftragSQL(db(), auftragsDruckAbfrage(fenster, nurAbgerechnete));
+            QStringList r;
+            for (auto t = db().oeffneAbfrage(q.sql, q.parameter); !t->istEnde(); t->naechster()) r << t->feldAlsText("auftragsnr");
+            return r;
+        };
+        const QStringList alle = nummern(false), abgerechnete = nummern(true);
+        db().fuehreSqlAus(QStringLiteral("DELETE FROM auftrag WHERE id = 3"));
+        QCOMPARE(alle, (QStringList{QStringLiteral("V-3"), QStringLiteral("V-2"), QStringLiteral("V-1")}));
+        QCOMPARE(abgerechnete, (QStringList{QStringLiteral("V-2"), QStringLiteral("V-1")}));
     }
 };
 

@@ -9,6 +9,9 @@
 #include "uDruckFormulare.h"
 #include "uFensterRegister.h"
 #include "uStammFenster.h"
+#include "ufrmArtikel.h"
+#include "ufrmLeistgruppen.h"
+#include "ufrmLeistungen.h"
 #include "ufrmLieferant.h"
 #include "ufrmMitarbeiter.h"
 #include "ufrmStall.h"
@@ -25,6 +28,9 @@ class TestListenDruckUi : public QObject {
         TStammFenster* f = nullptr;
         switch (druckTyp) {
         case 3: f = oeffneArbeitsfenster(frmStall); break;
+        case 7: f = oeffneArbeitsfenster(frmLeistungen); break;
+        case 8: f = oeffneArbeitsfenster(frmArtikel); break;
+        case 9: f = oeffneArbeitsfenster(frmLeistgruppen); break;
         case 10: f = oeffneArbeitsfenster(frmLieferant); break;
         case 11: f = oeffneArbeitsfenster(frmMitarbeiter); break;
         default: break;
@@ -45,7 +51,10 @@ private Q_SLOTS:
         oeffneFirmaMit(m_ordner.path(), QStringLiteral(
             "INSERT INTO lieferant (id, name, papierkorb) VALUES (1, 'Hufbedarf Nord', 0);"
             "INSERT INTO mitarbeiter (id, name, vorname, papierkorb) VALUES (1, 'Schmidt', 'Jan', 0);"
-            "INSERT INTO stall (id, name, papierkorb) VALUES (1, 'Hof Sonnental', 0), (2, 'Reitstall Nord', 0);"));
+            "INSERT INTO stall (id, name, papierkorb) VALUES (1, 'Hof Sonnental', 0), (2, 'Reitstall Nord', 0);"
+            "INSERT INTO leistungen (id, nr, bezeichnung, papierkorb) VALUES (1, '101', 'Beschlag vorne', 0);"
+            "INSERT INTO artikel (id, nr, bezeichnung, papierkorb) VALUES (1, 'A1', 'Eisen Gr. 2', 0);"
+            "INSERT INTO leistgruppen (id, nr, bezeichnung, papierkorb) VALUES (1, 'G1', 'Beschlag komplett', 0);"));
     }
     void cleanup()
     {
@@ -60,6 +69,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("formular");
         QTest::addColumn<QString>("ersterName");
         QTest::newRow("Stall") << 3 << 3 << QStringLiteral("Hof Sonnental");
+        QTest::newRow("Leistungen") << 7 << 11 << QStringLiteral("Beschlag vorne");
+        QTest::newRow("Artikel") << 8 << 12 << QStringLiteral("Eisen Gr. 2");
+        QTest::newRow("L+A Gruppen") << 9 << 13 << QStringLiteral("Beschlag komplett");
         QTest::newRow("Lieferanten") << 10 << 14 << QStringLiteral("Hufbedarf Nord");
         QTest::newRow("Mitarbeiter") << 11 << 15 << QStringLiteral("Schmidt");
     }
@@ -82,7 +94,13 @@ private Q_SLOTS:
         for (const TFormular& form : formulareDesKontexts(druckTyp)) QVERIFY2(form.gebaut, qPrintable(form.titel));
         const TDruckDaten daten = bereiteDatenVor(*DBase, formular, *gefragt);
         QVERIFY(daten.weiter);
-        QCOMPARE(daten.daten->feldAlsText("name"), ersterName);
+        const char* spalte = druckTyp >= 7 && druckTyp <= 9 ? "bezeichnung" : "name";
+        QCOMPARE(daten.daten->feldAlsText(spalte), ersterName);
+        // The catalogue windows hand over the prices and the sort as shown.
+        if (druckTyp >= 7 && druckTyp <= 9) {
+            QCOMPARE(gefragt->preisStufe, 1);
+            QVERIFY(gefragt->sortierung.endsWith(QLatin1String(" ASC")) || gefragt->sortierung.endsWith(QLatin1String(" DESC")));
+        }
     }
 };
 

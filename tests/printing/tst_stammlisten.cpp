@@ -2,8 +2,7 @@
 // row's values (deactivated marks, the breed, the customers' and stables'
 // horses joined, the horses of one stable with each owner and the next
 // shoeing), and each form writes a PDF that shows them.
-#include "RechnungTestHilfe.h"
-#include "ReportTestHilfe.h"
+#include "ListenTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "besitzerListeU.h"
@@ -21,7 +20,7 @@ namespace {
 
 QStringList spalten(const char* liste)
 {
-    return QString::fromLatin1(liste).split(QLatin1Char(','));
+    return spaltenListe(liste);
 }
 
 const QDate kAmiraTermin(2026, 3, 2);
@@ -104,35 +103,6 @@ TDruckAnfrage anfrageFuer(int formular)
     return a;
 }
 
-// The values of the named components after each filled band, one text per
-// band: "<value>|<value>…" in the order of the names.
-QStringList fuelleBaender(TDBase& db, int formular, const QStringList& namen)
-{
-    const TDruckAnfrage a = anfrageFuer(formular);
-    TDruckDaten daten = bereiteDatenVor(db, formular, a);
-    std::optional<TReport> r = TReport::lade(vorlagenPfad(db, formular, true));
-    if (!r || !daten.weiter) return {QStringLiteral("keine Daten")};
-    TFuellerKontext k{db, a, formular};
-    k.daten = daten.daten.get();
-    const std::unique_ptr<TReportEreignisse> fueller = erzeugeFueller(k);
-    fueller->vorDruck(*r);
-    fueller->seitenAnfang(*r);
-    QStringList baender;
-    bool weitere = true;
-    for (int band = 0; band < 20; ++band) {
-        fueller->datensatz(*r, weitere);
-        if (!weitere) break;
-        QStringList werte;
-        for (const QString& n : namen) {
-            const TKomponente* c = r->komponente(n);
-            werte << (!c ? QStringLiteral("<fehlt>") : c->art == TKomponentenArt::Memo ? c->zeilen.join(QLatin1Char('/')) : c->text);
-        }
-        baender << werte.join(QLatin1Char('|'));
-        weitere = false;
-    }
-    return baender;
-}
-
 }  // namespace
 
 class TestStammlisten : public QObject {
@@ -206,7 +176,7 @@ private Q_SLOTS:
         QFETCH(QStringList, namen);
         QFETCH(QStringList, erwartet);
         QVERIFY(istFormularGebaut(formular));
-        QCOMPARE(fuelleBaender(db(), formular, namen), erwartet);
+        QCOMPARE(fuelleBaender(db(), anfrageFuer(formular), formular, namen), erwartet);
     }
 
     void stallOhnePferdeDruecktSeineZeilen()
@@ -243,20 +213,9 @@ private Q_SLOTS:
     {
         QFETCH(int, formular);
         QFETCH(QStringList, texte);
-        TDruckAuftragsDaten d;
-        d.formular = formular;
-        d.ausgabe = TAusgabeArt::Pdf;
-        d.vorlage = vorlagenPfad(db(), formular, true);
-        d.titel = formularTitel(formular);
-        d.pdfDatei = m_ordner.filePath(QStringLiteral("liste%1.pdf").arg(formular));
-        QVERIFY(fuehreDruckAus(db(), anfrageFuer(formular), d, {}).ausgegeben);
-        const QString text = pdfText(d.pdfDatei);
+        const QString text = gibListeAlsPdfAus(db(), anfrageFuer(formular), formular, m_ordner.path());
+        QVERIFY(!text.isEmpty());
         for (const QString& t : texte) QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" fehlt in:\n") + text));
-        if (!qEnvironmentVariableIsEmpty("TARNISEL_BILDER"))
-            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                           QStringLiteral("1"), d.pdfDatei,
-                                                           qEnvironmentVariable("TARNISEL_BILDER") + QStringLiteral("/liste%1").arg(formular)});
     }
 };
 

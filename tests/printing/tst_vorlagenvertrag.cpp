@@ -4,7 +4,10 @@
 #include "uAuftragslistenFueller.h"
 #include "uDruckFunctions.h"
 #include "uRechnungFueller.h"
+#include "uHufprotokollFueller.h"
+#include "uKatalogListenFueller.h"
 #include "uStammlistenFueller.h"
+#include "uTerminFueller.h"
 #include "uReport.h"
 
 #include <QDir>
@@ -36,6 +39,13 @@ const QHash<QString, QStringList>& vertrag()
         {QStringLiteral("lstBesitzerPferd"), stammlistenKomponenten(30)},
         {QStringLiteral("lstStallPferd"), stammlistenKomponenten(31)},
         {QStringLiteral("lstStallPferd2"), stammlistenKomponenten(32)},
+        {QStringLiteral("lstLeistungen"), katalogListenKomponenten(11)},
+        {QStringLiteral("lstArtikel"), katalogListenKomponenten(12)},
+        {QStringLiteral("lstLeistgruppen"), katalogListenKomponenten(13)},
+        {QStringLiteral("lstHufprotokoll"), hufprotokollKomponenten(16)},
+        {QStringLiteral("lstHufprotokolliste"), hufprotokollKomponenten(17)},
+        {QStringLiteral("lstMitarbeiterZeiten"), terminKomponenten(23)},
+        {QStringLiteral("lstBeschlag"), terminKomponenten(24)},
         {QStringLiteral("lstRechnung"), rechnungsKomponenten() + firmenFussKomponenten()},
         {QStringLiteral("lstRechnung2"), rechnungsKomponenten() + firmenFussKomponenten()},
         {QStringLiteral("lstRechnung_Mac"), rechnungsKomponenten() + firmenFussKomponenten()},
