@@ -28,16 +28,16 @@ double tag(const QDate& d)
     return tagesnummerAusDatum(d);
 }
 
-// Amira (two owners, no rhythm, in a stable) and Bruno (rhythm "6 Wochen",
+// Amira (two owners, no rhythm, in a stable) and Bruno (rhythm "alle 6 Wochen",
 // no owner); two protocols of Amira, one of Bruno; two photos of the newer
 // protocol of Amira; a staff member; orders of February 2028 and around it;
 // shoeing appointments in the planner.
 void legeDatenAn(TDBase& db)
 {
-    schreibe(db, QStringLiteral("zbeschlagsrhythmus"), spaltenListe("nid,text,tage"), {5, QStringLiteral("6 Wochen"), 42});
+    schreibe(db, QStringLiteral("zbeschlagsrhythmus"), spaltenListe("nid,text,tage"), {99, QStringLiteral("alle 6 Wochen"), 42});
     const QStringList pferd = spaltenListe("id,papierkorb,deaktiv,name,beschlagsrhythmus");
     schreibe(db, QStringLiteral("pferd"), pferd, {1, 0, 0, QStringLiteral("Amira"), 0});
-    schreibe(db, QStringLiteral("pferd"), pferd, {2, 0, 0, QStringLiteral("Bruno"), 5});
+    schreibe(db, QStringLiteral("pferd"), pferd, {2, 0, 0, QStringLiteral("Bruno"), 99});
     const QStringList kunde = spaltenListe("id,papierkorb,kundennr,anrede,name,vorname,strasse,plz,ort,telefon");
     schreibe(db, QStringLiteral("besitzer"), kunde,
              {1, 0, QStringLiteral("K-1"), QStringLiteral("Herr"), QStringLiteral("Albers"), QStringLiteral("Bernd"),
@@ -122,7 +122,7 @@ TDruckAnfrage anfrage(int formular)
 
 QString seitenText(const TReportDokument& d, size_t seite)
 {
-    return d.seiten[seite].alleTexte();
+    return d.seiten[seite].alleTexte().join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ private Q_SLOTS:
         bruno.datensatzId = 13;
         QTest::newRow("Protokoll ohne Besitzer und Fotos, mit Rhythmus")
             << bruno << spaltenListe("QRLabel1,QRLabel14,QRLabel13,QRLabel12,qrBox1,qrBox4")
-            << QStringList{QStringLiteral("Bruno||6 Wochen|-|<fehlt>|<fehlt>")};
+            << QStringList{QStringLiteral("Bruno||alle 6 Wochen|-|<fehlt>|<fehlt>")};
         QTest::newRow("alle Protokolle des Pferdes, neueste zuerst")
             << anfrage(17) << spaltenListe("QRLabel12,QRLabel13,QRLabel1,QRLabel3,QRLabel7,QRLabel11")
             << QStringList{QStringLiteral("Hufprotokolle für Amira|Beschlagsrhythmus: -|%1|52|ruhig|-").arg(heute),
@@ -166,7 +166,7 @@ private Q_SLOTS:
         TDruckAnfrage brunoListe = anfrage(17);
         brunoListe.pferdId = 2;
         QTest::newRow("alle Protokolle, Pferd mit Rhythmus")
-            << brunoListe << spaltenListe("QRLabel12,QRLabel13") << QStringList{QStringLiteral("Hufprotokolle für Bruno|Beschlagsrhythmus: 6 Wochen")};
+            << brunoListe << spaltenListe("QRLabel12,QRLabel13") << QStringList{QStringLiteral("Hufprotokolle für Bruno|Beschlagsrhythmus: alle 6 Wochen")};
         QTest::newRow("Beschlagstermine des Tages: nur der fällige Beschlag")
             << anfrage(24) << spaltenListe("QRLabel8,QRLabel1,QRLabel2,QRLabel3,QRLabel4,QRLabel9,QRLabel10")
             << QStringList{QStringLiteral("Beschlagstermine für den %1|%1|Amira|Albers, Bernd|Lindenweg 3|Hof Sonnental|Sommer").arg(heute)};
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(seitenText(d, 2).contains(QStringLiteral("Frau Maria Meier")));
         QVERIFY(!seitenText(d, 2).contains(QStringLiteral("Ringstraße")));
         for (const TSeite& s : d.seiten)
-            for (const char* t : {"V-3", "V-4"}) QVERIFY2(!s.alleTexte().contains(QLatin1String(t)), t);
+            for (const char* t : {"V-3", "V-4"}) QVERIFY2(!s.alleTexte().join(QLatin1Char(' ')).contains(QLatin1String(t)), t);
     }
 
     void ohneFaelligeBeschlaegeNichts()
