@@ -173,12 +173,12 @@ private Q_SLOTS:
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
-        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuStatistik2")));
+        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuSerienbrief")));
         QCOMPARE(aktion(fenster, QStringLiteral("mnuGrips1"))->isEnabled(), sFiBuSystem == QLatin1String("Grips"));
         QVERIFY(aktion(fenster, QStringLiteral("mnuFiBuEinst"))->isEnabled());
         auto& dialoge = installiereTestDialoge();
-        aktion(fenster, QStringLiteral("mnuStatistik2"))->trigger();
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Statistik\" ist noch nicht verfügbar.")});
+        aktion(fenster, QStringLiteral("mnuSerienbrief"))->trigger();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Serienbrief\" ist noch nicht verfügbar.")});
         for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
             QVERIFY2(aktion(fenster, QString::fromLatin1(name))->isEnabled(), name);
     }
