@@ -15,7 +15,7 @@ void registriereWartungsFenster()
         fenster.exec();
     });
     registriereBefehl(QStringLiteral("mnuService"), TModul::Frei,
-                      [] { zeigeServiceFenster(QApplication::activeWindow()); });
+                      [] { zeigeServiceFenster(); });
     registriereBefehl(QStringLiteral("mnuEinstellungen3"), TModul::Frei, [] {
         TfrmEinstellungen3 fenster(QApplication::activeWindow());
         fenster.exec();

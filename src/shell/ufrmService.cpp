@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -48,7 +49,7 @@ QLabel* hinweis(const QString& text, QWidget* eltern)
 
 }  // namespace
 
-TfrmService::TfrmService(QWidget* parent) : QWidget(parent, Qt::Window)
+TfrmService::TfrmService(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmService"));
     setWindowTitle(_("Service"));
@@ -409,10 +410,23 @@ void TfrmService::btnIniClick()
     QDesktopServices::openUrl(QUrl::fromLocalFile(sIniDatei));
 }
 
-void zeigeServiceFenster(QWidget* eltern)
+void zeigeServiceFenster()
 {
-    if (!frmService) frmService = new TfrmService(eltern);
-    frmService->show();
-    frmService->raise();
-    frmService->activateWindow();
+    if (frmService) {
+        holeNachVorne(frmService);
+        return;
+    }
+    // A work window without a tab: in the main window's area, or a window of
+    // its own where there is no main window.
+    QMdiSubWindow* rahmen = neuerMdiRahmen();
+    frmService = new TfrmService(rahmen);
+    if (!rahmen) {
+        frmService->setWindowFlag(Qt::Window);
+        frmService->show();
+        return;
+    }
+    rahmen->setWidget(frmService);
+    rahmen->setWindowTitle(frmService->windowTitle());
+    rahmen->resize(frmService->sizeHint().expandedTo(frmService->size()) + rahmen->size() - frmService->size());
+    rahmen->show();
 }

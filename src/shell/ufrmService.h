@@ -69,6 +69,6 @@ private:
 };
 
 // Opens the window or brings the open one to the front.
-void zeigeServiceFenster(QWidget* eltern);
+void zeigeServiceFenster();
 
 extern QPointer<TfrmService> frmService;

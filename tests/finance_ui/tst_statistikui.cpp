@@ -32,7 +32,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QToolButton>
+#include <QValueAxis>
 
 Q_DECLARE_METATYPE(TStatistikArt)
 
@@ -290,6 +292,14 @@ private Q_SLOTS:
         QVERIFY(!achsenTitel(f, Qt::Horizontal).isEmpty());
         QVERIFY(!achsenTitel(f, Qt::Vertical).isEmpty());
         QVERIFY(f->AABsoftGraph1->chart()->legend()->isVisible());
+        // Every value-axis label is a different whole number.
+        const auto* yAchse = qobject_cast<QValueAxis*>(f->AABsoftGraph1->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(yAchse);
+        QSet<QString> beschriftungen;
+        for (int i = 0; i < yAchse->tickCount(); ++i)
+            beschriftungen.insert(QString::number(
+                yAchse->min() + i * (yAchse->max() - yAchse->min()) / (yAchse->tickCount() - 1), 'f', 0));
+        QCOMPARE(beschriftungen.size(), yAchse->tickCount());
         QApplication::processEvents();
         const QStringList maengel = pruefeBild(f, QStringLiteral("statistik-%1.png").arg(int(art)),
                                                {QStringLiteral("cmbStat"), QStringLiteral("cmbJahr"),

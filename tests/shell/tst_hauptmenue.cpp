@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTest::newRow("Kasse") << "mnuKasse" << "Kasse" << "Ctrl+K" << true;
         QTest::newRow("Notizen") << "mnuNotizen" << "Notizen" << "" << true;
         QTest::newRow("Übersichtskarte") << "mnuUebersichtskarte" << "Übersichtskarte" << "" << false;
-        QTest::newRow("Einstellungen 3") << "mnuEinstellungen3" << "Einstellungen [3] - Beschl.zeiträume" << "" << false;
+        QTest::newRow("Einstellungen 3") << "mnuEinstellungen3" << "Einstellungen [3] - Beschl.zeiträume" << "" << true;
         QTest::newRow("Benutzer") << "mnuBenutzer" << "Benutzer + Zugriffsrechte" << "" << true;
         QTest::newRow("Hersteller") << "mnuEMailandenHersteller" << "e-Mail an den Hersteller" << "" << true;
         QTest::newRow("Info") << "HelpAboutItem" << "Info" << "" << true;

@@ -5,6 +5,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uFensterRegister.h"
+#include "uI.h"
 #include "uRechte.h"
 #include "uWartungsFenster.h"
 #include "ufrmService.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -49,6 +52,24 @@ private Q_SLOTS:
                     {QStringLiteral("cmbMwSt"), QStringLiteral("btnOk")});
         frmService->seiten->setCurrentIndex(2);
         PRUEFE_BILD(frmService.data(), QStringLiteral("service_werkzeuge.png"), {QStringLiteral("btnDoubles")});
+    }
+
+    void imHauptfensterOhneReiter()
+    {
+        QMdiArea bereich;
+        bereich.resize(1000, 700);
+        mdiHauptbereich = &bereich;
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuService")));
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(fensterRahmen(frmService.data()));
+        QVERIFY(rahmen);
+        QCOMPARE(rahmen->mdiArea(), &bereich);
+        QCOMPARE(rahmen->windowTitle(), QStringLiteral("Service"));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuService")));
+        QCOMPARE(bereich.subWindowList().size(), 1);
+        rahmen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmService);
+        mdiHauptbereich = nullptr;
     }
 
     void anpassungenNurMitHaken()

@@ -13,6 +13,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,7 +82,7 @@ QChart* erzeugeStatistikDiagramm(const TStatistikTabelle& t, bool linie)
     if (t.spalten() > 14 || laengste * t.spalten() > 90) {
         xAchse->setLabelsAngle(-90);
         QFont schrift = xAchse->labelsFont();
-        schrift.setPointSizeF(schrift.pointSizeF() * 0.85);
+        schrift.setPointSizeF(schrift.pointSizeF() * (laengste > 20 ? 0.75 : 0.85));
         xAchse->setLabelsFont(schrift);
     }
     auto* yAchse = new QValueAxis;
@@ -126,5 +127,12 @@ QChart* erzeugeStatistikDiagramm(const TStatistikTabelle& t, bool linie)
     }
     yAchse->setRange(tief, hoch > tief ? hoch : tief + 1);
     yAchse->applyNiceNumbers();
+    // Whole-number labels between ticks less than one apart would repeat ("1, 1, 2"): tick every whole number.
+    if ((yAchse->max() - yAchse->min()) / (yAchse->tickCount() - 1) < 1.0) {
+        const double unten = std::floor(yAchse->min());
+        const double oben = std::ceil(yAchse->max());
+        yAchse->setRange(unten, oben);
+        yAchse->setTickCount(int(oben - unten) + 1);
+    }
     return chart;
 }
