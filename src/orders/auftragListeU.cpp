@@ -231,3 +231,14 @@ TAuftragAbfrage auftragAbfrageAusKontext()
     a.jahr = nAuftragJahr;
     return a;
 }
+
+TAuftragAbfrage auftragsDruckAbfrage(const TAuftragAbfrage& fenster, bool nurAbgerechnete)
+{
+    TAuftragAbfrage a = fenster;
+    a.zeilen = true;
+    a.suchText.clear();
+    a.mitStornierten = true;
+    a.nurUnbezahlte = false;
+    a.nurAbgerechnete = nurAbgerechnete;
+    return a;
+}

@@ -55,3 +55,9 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& abfrage);
 // An order list query with the context and period of the program-wide
 // values sAuftragFilter, sAnzeigeDatum, nAuftragMonat and nAuftragJahr.
 TAuftragAbfrage auftragAbfrageAusKontext();
+
+// What the order list and the invoice list print of the window's list: its
+// context, period, date kind and sort, but not its search (which only helps
+// to find a row), cancelled orders and their counter-records included and
+// not limited to unpaid orders; the invoice list only billed orders.
+TAuftragAbfrage auftragsDruckAbfrage(const TAuftragAbfrage& fenster, bool nurAbgerechnete);

@@ -52,13 +52,18 @@ struct TDruckAnfrage {
     bool ohneRechnungsNr = false;       // an order of the run has no invoice number yet
     int quittungQuelle = 0;             // receipts: 1 cash-book entry, 2 order
     qint64 kassenEintragId = 0;         // receipts: that entry's or order's id
-    qint64 datensatzId = 0;             // the window's current record: hoof protocol (16), horse (17), stable (32)
+    qint64 datensatzId = 0;             // the window's current record: hoof protocol (16), stable (32)
+    qint64 pferdId = 0;                 // all hoof protocols of a horse (17): that horse
     int monat = 0;                      // staff deployments (23): month and year
     int jahr = 0;
     bool mitDeaktivierten = false;      // customers with horses (30): deactivated customers shown
     int mahnStufe = 0;                  // dunning letters: 0 each order's own level, 1..4 that level for all
     bool nurFaellige = false;           // dunning list: only the invoices due for a letter
     QString sortierung;                 // list forms: the sort column and " Asc" or " Desc" of the window
+    bool brutto = false;                // list forms: the window shows gross amounts
+    int preisStufe = 1;                 // catalogue lists: the window's price level 1..5
+    int planerAnsicht = 0;              // due shoeings (24): the planner's view (0 day, 1 week)
+    double planerTag = 0;               // and its day
     // The SQL of the asking window's list for a form that prints that list.
     std::function<TListenAbfrage(int formular)> listenAbfrage;
     // A form the asking window lays out itself, without a template (the

@@ -5,6 +5,7 @@
 #include "uDialogDienst.h"
 #include "uFormat.h"
 #include "uSerienbrief.h"
+#include "uTerminFueller.h"
 #include "uTranslate.h"
 
 #include <QDate>
@@ -16,8 +17,9 @@ TListenAbfrage abfrage(const char* sql, QVariantList parameter = {})
     return {QString::fromUtf8(sql), std::move(parameter)};
 }
 
-// Staff deployments of one month: the orders of a staff member between its
-// first and last day, both included.
+// Staff deployments of one month: the orders between its first and last
+// day, both included, that name a staff member or none (-1, listed as not
+// assigned); orders in the recycle bin are not deployments.
 TListenAbfrage mitarbeiterEinsaetze(int monat, int jahr)
 {
     const QDate erster(jahr, monat, 1);
@@ -30,7 +32,7 @@ TListenAbfrage mitarbeiterEinsaetze(int monat, int jahr)
         " besitzer.vorname AS b_vorname, besitzer.strasse AS b_strasse, besitzer.plz AS b_plz, besitzer.ort AS b_ort"
         " FROM auftrag LEFT JOIN mitarbeiter ON (auftrag.mitarbeiterindex = mitarbeiter.id)"
         " LEFT JOIN besitzer ON (auftrag.besitzerindex = besitzer.id)"
-        " WHERE ((auftrag.mitarbeiterindex < -1) OR (auftrag.mitarbeiterindex > 0))"
+        " WHERE (auftrag.id <> 0) AND (auftrag.papierkorb = 0) AND (auftrag.mitarbeiterindex <> 0)"
         " AND (auftrag.termin >= ?1) AND (auftrag.termin <= ?2)"
         " ORDER BY auftrag.mitarbeiterindex, auftrag.termin, auftrag.uhrzeit",
         {tagesnummerAusDatum(erster), tagesnummerAusDatum(letzter)});
@@ -54,7 +56,7 @@ TListenAbfrage datenAbfrage(int formular, const TDruckAnfrage& a)
     case 14: return abfrage("SELECT * FROM lieferant WHERE (id <> 0) AND (papierkorb = 0)");
     case 15: return abfrage("SELECT * FROM Mitarbeiter WHERE (id <> 0) AND (papierkorb = 0)");
     case 16: return abfrage("SELECT * FROM verbindbeschlag WHERE (id = ?1)", {a.datensatzId});
-    case 17: return abfrage("SELECT * FROM verbindbeschlag WHERE (id <> 0) AND (pferdindex = ?1)", {a.datensatzId});
+    case 17: return abfrage("SELECT * FROM verbindbeschlag WHERE (id <> 0) AND (pferdindex = ?1) ORDER BY datum DESC, id DESC", {a.pferdId});
     case 21: case 22:
         if (a.quittungQuelle == 1) return abfrage("SELECT * FROM kasse WHERE (id = ?1)", {a.kassenEintragId});
         if (a.quittungQuelle == 2) return abfrage("SELECT * FROM auftrag WHERE (id = ?1)", {a.kassenEintragId});
@@ -100,6 +102,11 @@ TDruckDaten bereiteDatenVor(TDBase& db, int formular, const TDruckAnfrage& anfra
     TDruckDaten d;
     if (istListenDruck(formular)) {
         d.listenDruck = true;
+        // The planner's due shoeings: a day or week without any prints nothing.
+        if (formular == 24 && faelligeBeschlagTermine(db, anfrage.planerAnsicht, anfrage.planerTag).empty()) {
+            zeigeInfo(_("Der Ausdruck ergibt nur eine leere Seite!"));
+            d.weiter = false;
+        }
         return d;
     }
     if (formular == 4 || formular == 18 || formular == 19) return d;

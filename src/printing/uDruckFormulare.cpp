@@ -1,13 +1,18 @@
 #include "uDruckFormulare.h"
 
 #include "uDialogDienst.h"
+#include "uAuftragslistenFueller.h"
 #include "uDruckFunctions.h"
 #include "uGlobal.h"
+#include "uHufprotokollFueller.h"
+#include "uKatalogListenFueller.h"
 #include "uOrdner.h"
 #include "uRechnungDaten.h"
 #include "uMahnFueller.h"
 #include "uRechnungFueller.h"
 #include "uSerienbrief.h"
+#include "uStammlistenFueller.h"
+#include "uTerminFueller.h"
 #include "uTranslate.h"
 
 #include <QDir>
@@ -179,7 +184,9 @@ bool istBelegFormular(int formular)
 
 bool istFormularGebaut(int formular)
 {
-    return istRechnungsFormular(formular) || formular == 9 || formular == 10 || formular == 27 || formular == 28
+    return istRechnungsFormular(formular) || formular == 6 || formular == 8 || formular == 9 || formular == 10
+           || formular == 27 || formular == 28 || istStammlistenFormular(formular) || istKatalogListenFormular(formular)
+           || istHufprotokollFormular(formular) || istTerminFormular(formular)
            || fuellerRegister().contains(formular);
 }
 
@@ -203,6 +210,14 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
         return std::make_unique<TMahnungFueller>(k.db, k.anfrage.auftraege, k.anfrage.mahnStufe, k.commit);
     if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.daten, k.anfrage.nurFaellige, k.anfrage.sortierung);
     if (k.formular == 27 || k.formular == 28) return std::make_unique<TSerienbriefFueller>(k.daten, k.briefText);
+    if (k.formular == 6 || k.formular == 8)
+        return std::make_unique<TAuftragslistenFueller>(k.db, k.daten, k.anfrage, k.formular);
+    if (istStammlistenFormular(k.formular)) return std::make_unique<TStammlistenFueller>(k.daten, k.formular);
+    if (istKatalogListenFormular(k.formular))
+        return std::make_unique<TKatalogListenFueller>(k.db, k.daten, k.anfrage, k.formular);
+    if (istHufprotokollFormular(k.formular)) return std::make_unique<THufprotokollFueller>(k.db, k.daten, k.formular);
+    if (k.formular == 23) return std::make_unique<TEinsatzFueller>(k.db, k.daten, k.anfrage);
+    if (k.formular == 24) return std::make_unique<TBeschlagFueller>(k.db, k.anfrage);
     if (const auto fabrik = fuellerRegister().constFind(k.formular); fabrik != fuellerRegister().constEnd())
         return (*fabrik)(k);
     return nullptr;

@@ -1,6 +1,11 @@
 #include "uVorlagenVertrag.h"
 
+#include "uAuftragslistenFueller.h"
 #include "uDruckFunctions.h"
+#include "uHufprotokollFueller.h"
+#include "uKatalogListenFueller.h"
+#include "uStammlistenFueller.h"
+#include "uTerminFueller.h"
 #include "uTranslate.h"
 
 namespace {
@@ -234,11 +239,34 @@ TVertrag spalten(const QStringList& woerter)
     return v;
 }
 
+// The list forms whose fillers name the components they write; the
+// designer shows them as values of the list.
+const std::vector<int> kListenFormulare = {2, 6, 8, 11, 12, 13, 16, 17, 23, 24, 29, 30, 31, 32};
+
+QStringList listenKomponenten(int formular)
+{
+    if (istStammlistenFormular(formular)) return stammlistenKomponenten(formular);
+    if (formular == 6 || formular == 8) return auftragslistenKomponenten(formular);
+    if (istKatalogListenFormular(formular)) return katalogListenKomponenten(formular);
+    if (istHufprotokollFormular(formular)) return hufprotokollKomponenten(formular);
+    return terminKomponenten(formular);
+}
+
+TVertrag listenVertrag(const QString& name)
+{
+    TVertrag v;
+    for (int f : kListenFormulare)
+        if (vorlagenName(f).compare(name, Qt::CaseInsensitive) == 0)
+            for (const QString& k : listenKomponenten(f)) v.push_back({k, _("Wert der Liste")});
+    return v;
+}
+
 }  // namespace
 
 std::vector<TVertragsName> vorlagenVertrag(const QString& vorlagenName)
 {
     const QString n = vorlagenName.toLower();
+    if (TVertrag liste = listenVertrag(n); !liste.empty()) return liste;
     if (n == QLatin1String("lstrechnung") || n == QLatin1String("lstrechnung2") || n == QLatin1String("lstrechnung_mac")
         || n == QLatin1String("lstquittungvorg"))
         return rechnung();
@@ -271,12 +299,14 @@ std::vector<TVertragsName> vertragDesFormulars(int formular)
 
 QStringList vertragsVorlagen()
 {
-    return {QStringLiteral("lstPferde"),      QStringLiteral("lstStall"),      QStringLiteral("lstLieferanten"),
+    QStringList r = {QStringLiteral("lstPferde"),      QStringLiteral("lstStall"),      QStringLiteral("lstLieferanten"),
             QStringLiteral("lstMitarbeiter"), QStringLiteral("lstAufgaben"),   QStringLiteral("lstRechnung"),
             QStringLiteral("lstRechnung2"),   QStringLiteral("lstRechnung_Mac"), QStringLiteral("lstQuittungVorg"),
             QStringLiteral("lstKassenbuch"),  QStringLiteral("lstQuittung"),   QStringLiteral("lstQuittungA5"),
             QStringLiteral("lstMahnung"),     QStringLiteral("lstMahnliste"),  QStringLiteral("lstBrief"),
             QStringLiteral("lstBrief2")};
+    for (int f : kListenFormulare) r << vorlagenName(f);
+    return r;
 }
 
 QString vertragsVerwendung(const std::vector<TVertragsName>& vertrag, const QString& komponente)

@@ -4,6 +4,7 @@
 #include "auftragListeU.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
+#include "uDruckAnfrage.h"
 #include "uFehler.h"
 #include "uFeldHelfer.h"
 #include "uFensterAufrufe.h"
@@ -162,7 +163,12 @@ QWidget* TfrmAktuell::baueKopf()
     auto* btnDrucken = benannt(new QPushButton(_("D"), rechts), "btnDrucken");
     btnDrucken->setToolTip(_("Drucken ..."));
     // The task list prints through the print dialog of the printing windows.
-    btnDrucken->setEnabled(false);
+    connect(btnDrucken, &QPushButton::clicked, this, [this] {
+        TDruckAnfrage anfrage;
+        anfrage.druckTyp = 16;
+        anfrage.formular = 26;
+        zeigeDruckDialog(anfrage, this);
+    });
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), rechts), "btnHilfe");
     btnHilfe->setToolTip(_("Hilfe-Thema zeigen"));
     btnHilfe->setVisible(hilfeInSprache());

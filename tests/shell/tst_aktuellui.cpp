@@ -7,6 +7,7 @@
 #include "uArbeitsfenster.h"
 #include "uDB_Help.h"
 #include "uDatum.h"
+#include "uDruckAnfrage.h"
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -268,6 +269,23 @@ private Q_SLOTS:
         QCOMPARE(liste->verticalScrollBar()->value(), liste->verticalScrollBar()->maximum());
         liste->verticalScrollBar()->setValue(10);
         QCOMPARE(bildlauf->value(), 10);
+    }
+
+    void druckenZeigtDieAufgabenliste()
+    {
+        std::optional<TDruckAnfrage> gefragt;
+        setzeDruckDialog([&gefragt](const TDruckAnfrage& a, QWidget*) {
+            gefragt = a;
+            return TDruckErgebnis{};
+        });
+        TfrmAktuell* f = oeffne();
+        auto* knopf = f->findChild<QPushButton*>(QStringLiteral("btnDrucken"));
+        QVERIFY(knopf->isEnabled());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        setzeDruckDialog({});
+        QVERIFY(gefragt);
+        QCOMPARE(gefragt->druckTyp, 16);
+        QCOMPARE(gefragt->formular, 26);
     }
 
     void bildAufDerDemo()

@@ -3,6 +3,7 @@
 // records and contacts in ufrmBesitzerVerweise.cpp.
 #include "ufrmBesitzer.h"
 
+#include "uDruckAnfrage.h"
 #include "ufrmLieferant.h"
 #include "ufrmMitarbeiter.h"
 #include "ufrmTelefonbuch.h"
@@ -467,7 +468,7 @@ void TfrmBesitzer::seitenMenueKlick()
         vorigerOderNaechster(true);
         break;
     case mDrucken:
-        fuehreBefehlAus(QStringLiteral("drucken"));
+        drucke();
         break;
     case mHilfe:
         zeigeHilfethema(23);
@@ -543,4 +544,18 @@ void registriereAdressenFenster()
     registriereBefehl(QStringLiteral("mnuBanken"), TModul::Frei, [] {
         if (BLZAuto == 1) zeigeBankenFenster();
     });
+}
+
+// The customer list as shown (also with the horses of each customer).
+void TfrmBesitzer::drucke()
+{
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 2;
+    anfrage.formular = 2;
+    anfrage.mitDeaktivierten = bZeigeDeaktive != 0;
+    anfrage.listenAbfrage = [this](int) {
+        const TSqlAbfrage abfrage = baueListenSQL(false, 0);
+        return TListenAbfrage{abfrage.sql, abfrage.parameter};
+    };
+    zeigeDruckDialog(anfrage, this);
 }

@@ -47,6 +47,8 @@ public:
     // The query of the list as the filters stand; with einzelsatz only the
     // customer of that id. Used by the print dialog for the current list.
     TSqlAbfrage baueListenSQL(bool einzelsatz, int id);
+    // The print dialog with the customer list.
+    void drucke();
     // Rebuilds the list, or refreshes the one row of that id (appended when
     // the list does not hold it yet).
     void fuelleListe(bool nurZeile, int id);

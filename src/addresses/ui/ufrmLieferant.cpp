@@ -1,5 +1,6 @@
 #include "ufrmLieferant.h"
 
+#include "uDruckAnfrage.h"
 #include "besitzerKontaktU.h"
 #include "plzBlzU.h"
 #include "uAllgemein.h"
@@ -586,4 +587,12 @@ void TfrmLieferant::oeffneVerweis(const QString& fenster)
     // The cash book and the articles are other subsystems' windows: they
     // open through the main window and are asked for this supplier's rows.
     oeffneUndRufe(fenster, "zeigeKontext", QStringLiteral("lieferanten;") + QString::number(nAktLieferant));
+}
+
+void TfrmLieferant::drucke()
+{
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 10;
+    anfrage.formular = 14;
+    zeigeDruckDialog(anfrage, this);
 }

@@ -52,6 +52,7 @@ public:
 protected:
     void fuelleListe() override;
     void ladeDetail(int id) override;
+    void drucke() override;
     bool speichereDatensatz() override { return speichereLieferant(); }
     void neuerDatensatz() override { neuerLieferant(); }
     void loescheDatensatz() override { btnKillClick(); }

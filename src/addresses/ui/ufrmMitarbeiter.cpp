@@ -1,5 +1,6 @@
 #include "ufrmMitarbeiter.h"
 
+#include "uDruckAnfrage.h"
 #include "uAllgemein.h"
 #include "uBefehlsLeiste.h"
 #include "uDB_Puffer.h"
@@ -545,4 +546,12 @@ void TfrmMitarbeiter::zweiteEbeneGeklickt(int id)
         oeffneUndRufe(QStringLiteral("Vorgänge"), "zeigeKontext", kontext);
     else if (id == mKasse)
         oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKontext", kontext);
+}
+
+void TfrmMitarbeiter::drucke()
+{
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 11;
+    anfrage.formular = 15;
+    zeigeDruckDialog(anfrage, this);
 }

@@ -44,6 +44,7 @@ public:
 protected:
     void fuelleListe() override;
     void ladeDetail(int id) override;
+    void drucke() override;
     bool speichereDatensatz() override { return speichereMitarbeiter(); }
     void neuerDatensatz() override { neuerMitarbeiter(); }
     void loescheDatensatz() override { btnKillClick(); }

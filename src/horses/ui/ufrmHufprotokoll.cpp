@@ -6,6 +6,7 @@
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
+#include "uDruckAnfrage.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
@@ -543,8 +544,12 @@ void TfrmHufprotokoll::btnDruckenClick()
         if (!frageJaNein(_("Zuerst speichern?")) || !speichereProtokoll())
             return;
     }
-    // The protocol's print form comes with the list forms.
-    meldeNochNichtVerfuegbar(_("Hufprotokoll"));
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 12;
+    anfrage.formular = 16;
+    anfrage.datensatzId = nProtokollID;
+    anfrage.pferdId = nPferdID;
+    zeigeDruckDialog(anfrage, this);
 }
 
 bool TfrmHufprotokoll::speichereVorFoto()

@@ -1,6 +1,7 @@
 // The horses window: building it, the list and its columns, the command bar.
 #include "ufrmPferde.h"
 
+#include "uDruckAnfrage.h"
 #include "pferdListeU.h"
 #include "besitzerU.h"
 #include "pferdProgrammU.h"
@@ -634,8 +635,7 @@ QWidget* TfrmPferde::baueSeiteTermine()
     knoepfe->addWidget(btnHufMinus);
     auto* btnHufDrucken = knopf(seite, "btnHufDrucken", _("Drucken"), _("Hufprotokoll / -liste ausdrucken"));
     // The list form of the hoof protocols comes with the list forms.
-    connect(btnHufDrucken, &QToolButton::clicked, this,
-            [] { meldeNochNichtVerfuegbar(formatiere(_("%s-Liste"), {_("Hufprotokoll")})); });
+    connect(btnHufDrucken, &QToolButton::clicked, this, [this] { druckeFormular(17); });
     knoepfe->addWidget(btnHufDrucken);
     knoepfe->addSpacing(8);
     // The horse's appointments: the planner, and a new shoeing appointment
@@ -797,4 +797,23 @@ QWidget* TfrmPferde::baueSeiteDienstleistungen()
     auto* layout = new QVBoxLayout(seite);
     layout->addWidget(sgPP);
     return seite;
+}
+
+void TfrmPferde::drucke()
+{
+    druckeFormular(1);
+}
+
+// The horse list as shown (form 1), or the hoof protocols of the current horse (17).
+void TfrmPferde::druckeFormular(int formular)
+{
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 1;
+    anfrage.formular = formular;
+    anfrage.pferdId = nAktPferd;
+    anfrage.listenAbfrage = [this](int) {
+        const TSqlBedingung abfrage = baueListenSQL(false, 0);
+        return TListenAbfrage{abfrage.sql, abfrage.parameter};
+    };
+    zeigeDruckDialog(anfrage, this);
 }

@@ -71,6 +71,8 @@ Q_SIGNALS:
 protected:
     void fuelleListe() override;
     void ladeDetail(int id) override;
+    void drucke() override;
+    void druckeFormular(int formular);
     void speichereEinstellungen() override;
     // The customers window may have asked for his horses ("Kd") meanwhile.
     void fensterAktiviert() override;

@@ -1,5 +1,6 @@
 #include "ufrmStall.h"
 
+#include "uDruckAnfrage.h"
 #include "besitzerU.h"
 #include "uAllgemein.h"
 #include "uBefehlsLeiste.h"
@@ -577,3 +578,17 @@ void TfrmStall::zeigeHinweise(bool zeigen)
     pnlHinweisKunden->setVisible(zeigen);
 }
 
+
+// The stable list as shown, or the horses of the current stable.
+void TfrmStall::drucke()
+{
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 3;
+    anfrage.formular = 3;
+    anfrage.datensatzId = nAktStall;
+    anfrage.listenAbfrage = [this](int) {
+        const TSqlBedingung abfrage = baueListenSQL(false, 0);
+        return TListenAbfrage{abfrage.sql, abfrage.parameter};
+    };
+    zeigeDruckDialog(anfrage, this);
+}

@@ -57,6 +57,7 @@ Q_SIGNALS:
 protected:
     void fuelleListe() override;
     void ladeDetail(int id) override;
+    void drucke() override;
     bool speichereDatensatz() override { return speichereStall(); }
     void neuerDatensatz() override { neuerStall(); }
     void loescheDatensatz() override { btnKillClick(); }

@@ -251,10 +251,12 @@ void TKatalogFenster::drucke()
     TDruckAnfrage anfrage;
     anfrage.druckTyp = m_art.druckTyp;
     anfrage.formular = m_art.formular;
-    anfrage.listenAbfrage = [this](int) {
-        const TSqlBedingung abfrage = baueListenSQL();
-        return TListenAbfrage{abfrage.sql, abfrage.parameter};
-    };
+    const TSqlBedingung abfrage = baueListenSQL();
+    anfrage.listenAbfrage = [abfrage](int) { return TListenAbfrage{abfrage.sql, abfrage.parameter}; };
+    // The prices as the list shows them, and its sort order for the article list.
+    anfrage.preisStufe = preisStufe();
+    anfrage.brutto = bBruttoAnzeige;
+    anfrage.sortierung = cmbSortier->currentText() + (nSortRichtung == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     zeigeDruckDialog(anfrage, this);
 }
 

@@ -493,16 +493,21 @@ QString TfrmAuftrag::sortierung() const
     return sSortFeld + (nSortRichtung == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
 }
 
+TAuftragAbfrage TfrmAuftrag::listenAbfrage() const
+{
+    TAuftragAbfrage abfrage = auftragAbfrageAusKontext();
+    abfrage.sortierung = sortierung();
+    abfrage.suchText = sBuchstabenFilter;
+    abfrage.suchSpalte = cmbSortier->currentText();
+    return abfrage;
+}
+
 void TfrmAuftrag::fuelleListe()
 {
     QElapsedTimer uhr;
     uhr.start();
     ++nListenFuellungen;
-    TAuftragAbfrage abfrage = auftragAbfrageAusKontext();
-    abfrage.sortierung = sortierung();
-    abfrage.suchText = sBuchstabenFilter;
-    abfrage.suchSpalte = cmbSortier->currentText();
-    const TAuftragSQL sql = baueAuftragSQL(*DBase, abfrage);
+    const TAuftragSQL sql = baueAuftragSQL(*DBase, listenAbfrage());
     if (sql.auftragId >= 0)
         nAuftragID = sql.auftragId;
     lstvAuftraege->lade(sql.sql, sql.parameter);

@@ -13,6 +13,7 @@
 // such as "kunden;17" and the order to show), or set sAuftragFilter
 // (auftragListeU.h) and call fuelleListe / zeigeAuftrag on the open window.
 #include "auftragFensterU.h"
+#include "auftragListeU.h"
 #include "uDruckAnfrage.h"
 #include "uFormMasterDetail.h"
 
@@ -260,6 +261,8 @@ private:
     void ladeIniWerte();
     // The list.
     QString sortierung() const;
+    // The list's query as the window shows it: context, period, sort and search.
+    TAuftragAbfrage listenAbfrage() const;
     void schreibeSummenZeilen();
     QVariant zellFarbe(const TDBTable& zeile, int zeilenNr, int spalte, int rolle) const;
     void waehleMonatUndJahr(TMonatsWahl wahl);

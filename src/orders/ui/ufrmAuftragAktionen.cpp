@@ -81,7 +81,6 @@ void TfrmAuftrag::gibAuswahlAlsPdfAus(bool perEmail)
 
 void TfrmAuftrag::druckeAuswahl()
 {
-    TListenModell* modell = lstvAuftraege->modell();
     if (!waehleDruckZeilen())
         return;
 
@@ -91,10 +90,16 @@ void TfrmAuftrag::druckeAuswahl()
     anfrage.formular = 7;
     anfrage.auftraege = liste.auftraege;
     anfrage.ohneRechnungsNr = !liste.ok;
-    // The order and invoice lists print what this list shows.
-    const QString sql = modell->sql();
-    const QVariantList parameter = modell->parameter();
-    anfrage.listenAbfrage = [sql, parameter](int) { return TListenAbfrage{sql, parameter}; };
+    // The order and invoice lists print this list's orders (see auftragsDruckAbfrage).
+    const TAuftragAbfrage abfrage = listenAbfrage();
+    anfrage.listenAbfrage = [abfrage](int formular) {
+        const TAuftragSQL sql = baueAuftragSQL(*DBase, auftragsDruckAbfrage(abfrage, formular == 8));
+        return TListenAbfrage{sql.sql, sql.parameter};
+    };
+    anfrage.sortierung = sortierung();
+    anfrage.brutto = bBruttoAnzeige;
+    anfrage.monat = nAuftragMonat;
+    anfrage.jahr = nAuftragJahr;
     const TDruckErgebnis ergebnis = zeigeDruckDialog(anfrage, this);
     if (istRechnungsDruck(ergebnis))
         zeigeAbgerechnet();

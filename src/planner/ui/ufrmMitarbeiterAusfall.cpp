@@ -176,6 +176,8 @@ TfrmMitarbeiterAusfall::TfrmMitarbeiterAusfall(QWidget* parent)
         TDruckAnfrage anfrage;
         anfrage.druckTyp = 15;
         anfrage.formular = 23;
+        anfrage.monat = nAusfallMonat;
+        anfrage.jahr = nAusfallJahr;
         zeigeDruckDialog(anfrage, this);
     });
 

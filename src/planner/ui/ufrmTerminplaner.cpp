@@ -523,6 +523,8 @@ void TfrmTerminplaner::drucke()
     anfrage.druckTyp = 13;
     anfrage.formular = 18;
     anfrage.eigenesFormular = 18;
+    anfrage.planerAnsicht = nPlanerAnsicht;
+    anfrage.planerTag = dPlanerDatum;
     anfrage.eigeneSeiten = [this] {
         if (nPlanerAnsicht != 3)
             return planerSeiten(*planer);

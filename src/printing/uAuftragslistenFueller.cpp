@@ -1,0 +1,159 @@
+#include "uAuftragslistenFueller.h"
+
+#include "auftragsartU.h"
+#include "besitzerU.h"
+#include "mitarbeiterU.h"
+#include "pferdU.h"
+#include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uDruckFunctions.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uTranslate.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+
+QString n(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+QString datumOderLeer(const TDBTable& t, const char* spalte)
+{
+    return t.feldAlsFloat(spalte) == 0 ? QString() : datumZuText(t.feldAlsFloat(spalte));
+}
+
+QString besitzer(const TDBTable& t)
+{
+    const int id = t.feldAlsInt("besitzerindex");
+    return id == 0 ? QString() : holeBesitzerName(id, 2);
+}
+
+}  // namespace
+
+QStringList auftragslistenKomponenten(int formular)
+{
+    QStringList r;
+    const std::vector<int> nummern = formular == 6 ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
+                                                   : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    for (int i : nummern) r << QStringLiteral("QRLabel%1").arg(i);
+    return r;
+}
+
+QString sortierZeile(const QString& sortierung)
+{
+    // The column may have blanks ("Nr. Lieferant"): the direction is the last word.
+    const QString text = sortierung.trimmed();
+    QString spalte = text, richtung;
+    const QString letztes = text.section(QLatin1Char(' '), -1);
+    if (text.contains(QLatin1Char(' '))
+        && (letztes.compare(n("Asc"), Qt::CaseInsensitive) == 0 || letztes.compare(n("Desc"), Qt::CaseInsensitive) == 0)) {
+        spalte = text.section(QLatin1Char(' '), 0, -2).trimmed();
+        richtung = letztes;
+    }
+    QString zeile = _("Sortierkriterium") + QStringLiteral(": ") + spalte;
+    if (richtung.compare(n("Asc"), Qt::CaseInsensitive) == 0) zeile += n(", aufst.");
+    if (richtung.compare(n("Desc"), Qt::CaseInsensitive) == 0) zeile += n(", abst.");
+    return zeile;
+}
+
+TAuftragslistenFueller::TAuftragslistenFueller(TDBase& db, TDBTable* daten, const TDruckAnfrage& anfrage, int formular)
+    : m_db(db), m_daten(daten), m_anfrage(anfrage), m_formular(formular)
+{
+}
+
+void TAuftragslistenFueller::vorDruck(TReport& r)
+{
+    if (m_formular != 8) return;
+    for (const char* l : {"QRLabel10", "QRLabel11", "QRLabel12"}) setzeLabel(r, n(l), QString());
+}
+
+void TAuftragslistenFueller::seitenAnfang(TReport& r)
+{
+    if (m_formular == 6) {
+        setzeLabel(r, n("QRLabel9"), sortierZeile(m_anfrage.sortierung));
+        setzeLabel(r, n("QRLabel10"), _("Datum") + QStringLiteral(": ") + datumZuText(QDate::currentDate()));
+        return;
+    }
+    setzeLabel(r, n("QRLabel13"), sortierZeile(m_anfrage.sortierung));
+    // A whole year (month 0) names the year alone.
+    const QString monat = m_anfrage.monat >= 1 && m_anfrage.monat <= 12
+                              ? QLocale().standaloneMonthName(m_anfrage.monat) + QLatin1Char(' ')
+                              : QString();
+    setzeLabel(r, n("QRLabel14"), _("Rechnungs-Liste") + QLatin1Char(' ') + monat + QString::number(m_anfrage.jahr));
+}
+
+void TAuftragslistenFueller::datensatz(TReport& r, bool& weitere)
+{
+    weitere = m_daten && !m_daten->istEnde();
+    if (!weitere) {
+        if (m_formular == 6) {
+            setzeLabel(r, n("QRLabel12"), betragZuText(m_summe));
+            return;
+        }
+        setzeLabel(r, n("QRLabel10"), betragZuText(m_summe));
+        setzeLabel(r, n("QRLabel11"), betragZuText(m_bezahlt));
+        if (m_anfrage.brutto && nabrechnungstyp == 0) setzeLabel(r, n("QRLabel12"), betragZuText(m_summe - m_bezahlt));
+        return;
+    }
+    if (m_formular == 6)
+        fuelleAuftrag(r);
+    else
+        fuelleRechnung(r);
+    m_daten->naechster();
+}
+
+void TAuftragslistenFueller::fuelleAuftrag(TReport& r)
+{
+    const TDBTable& t = *m_daten;
+    setzeLabel(r, n("QRLabel1"), t.feld("id"));
+    setzeLabel(r, n("QRLabel2"), t.feldAlsText("bezeichnung"));
+    setzeLabel(r, n("QRLabel7"), t.feldAlsText("auftragsnr"));
+    const int dauer = t.spaltenIndex("arbeitsdauer") < 0 ? 0 : t.feldAlsInt("arbeitsdauer");
+    setzeLabel(r, n("QRLabel8"), dauer == 0 ? n(" ") : QString::number(dauer) + n(" min"));
+    TCent betrag = inCent(t.feldAlsFloat(m_anfrage.brutto ? "rechbetrag2" : "rechbetrag"));
+    if (holeAuftragstypText(m_db, t.feldAlsInt("auftragstyp")) == n("Bestellung an Lieferant")) betrag = -betrag;
+    const int waehrung = t.feldAlsInt("waehrung");
+    setzeLabel(r, n("QRLabel3"), betragZuText(betrag));
+    m_summe += inHauptwaehrung(betrag, waehrung);
+    setzeLabel(r, n("QRLabel11"), waehrungsText(waehrung));
+    const double termin = t.feldAlsFloat("termin");
+    QString wann = n(" ");
+    if (termin != 0) {
+        wann = datumZuText(termin);
+        if (t.feldAlsFloat("uhrzeit") != 0) wann += QLatin1Char(' ') + zeitZuText(t.feldAlsFloat("uhrzeit"));
+    }
+    setzeLabel(r, n("QRLabel4"), wann);
+    setzeLabel(r, n("QRLabel5"), besitzer(t));
+    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(t.feldAlsInt("id")));
+}
+
+void TAuftragslistenFueller::fuelleRechnung(TReport& r)
+{
+    const TDBTable& t = *m_daten;
+    const bool brutto = m_anfrage.brutto && nabrechnungstyp == 0;
+    setzeLabel(r, n("QRLabel1"), t.feld("id"));
+    setzeLabel(r, n("QRLabel2"), t.feldAlsText("bezeichnung"));
+    setzeLabel(r, n("QRLabel7"), t.feldAlsText("rechnungsnr"));
+    const double satz = t.feldAlsFloat("mwst");
+    const TCent betrag = rundeKassenbetrag(inCent(t.feldAlsFloat(brutto ? "rechbetrag2" : "rechbetrag")));
+    const int waehrung = t.feldAlsInt("waehrung");
+    setzeLabel(r, n("QRLabel3"), betragZuText(betrag));
+    m_summe += inHauptwaehrung(betrag, waehrung);
+    double bezahlt = t.feldAlsFloat("davonbezahlt");
+    if (nabrechnungstyp == 0 && satz != 0) bezahlt *= 1 + satz / 100;
+    setzeLabel(r, n("QRLabel8"), betragZuText(inCent(bezahlt)));
+    m_bezahlt += inHauptwaehrung(inCent(bezahlt), waehrung);
+    setzeLabel(r, n("QRLabel9"), waehrungsText(waehrung));
+    setzeLabel(r, n("QRLabel17"), holeZahlungsartTextAusPuffer(t.feldAlsInt("bezahltwie")));
+    setzeLabel(r, n("QRLabel15"), datumOderLeer(t, "bezahltam"));
+    setzeLabel(r, n("QRLabel4"), datumOderLeer(t, "abgerechnetam"));
+    setzeLabel(r, n("QRLabel5"), besitzer(t));
+    const int mitarbeiter = t.feldAlsInt("mitarbeiterindex");
+    setzeLabel(r, n("QRLabel16"), mitarbeiter == 0 ? QString() : holeMitarbeiterName(mitarbeiter));
+    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(t.feldAlsInt("id")));
+}

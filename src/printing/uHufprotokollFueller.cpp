@@ -1,0 +1,180 @@
+#include "uHufprotokollFueller.h"
+
+#include "uDB.h"
+#include "uDatum.h"
+#include "uDruckFunctions.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uPferdFotos.h"
+#include "uTranslate.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kFotoPlaetze = 4;
+
+QString n(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+QString wert(const TDBTable& t, const char* spalte)
+{
+    return t.spaltenIndex(spalte) < 0 ? QString() : t.feldAlsText(spalte);
+}
+
+// "<date> <time>", the date alone at midnight; "-" without a next appointment.
+QString naechsterTermin(const TDBTable& t)
+{
+    const double wann = t.spaltenIndex("naechstertermin") < 0 ? 0 : t.feldAlsFloat("naechstertermin");
+    if (wann <= 0) return n("-");
+    const QDateTime zeit = datumZeitAusTagesnummer(wann);
+    QString text = datumZuText(wann);
+    if (zeit.time() != QTime(0, 0)) text += QLatin1Char(' ') + zeitZuText(wann);
+    return text;
+}
+
+struct TPferdKopf {
+    bool gefunden = false;
+    QString name;
+    QString rhythmus;  // the text of its shoeing rhythm, empty without
+};
+
+TPferdKopf holePferdKopf(TDBase& db, qint64 pferd)
+{
+    TPferdKopf k;
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT pferd.name, zbeschlagsrhythmus.text AS rhythmus FROM pferd"
+                                                   " LEFT JOIN zbeschlagsrhythmus ON (pferd.beschlagsrhythmus <> 0)"
+                                                   " AND (zbeschlagsrhythmus.nid = pferd.beschlagsrhythmus)"
+                                                   " WHERE pferd.id = ?1"),
+                                    {pferd});
+    if (t->istEnde()) return k;
+    k.gefunden = true;
+    k.name = t->feldAlsText("name");
+    k.rhythmus = t->feldAlsText("rhythmus");
+    return k;
+}
+
+// "<name>, <first name> (<customer no.>)" of each owner, joined by ", ".
+QString besitzerZeile(TDBase& db, qint64 pferd)
+{
+    QStringList besitzer;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT besitzer.name, besitzer.vorname, besitzer.kundennr"
+                                                  " FROM besitzer, verbind WHERE (verbind.pferdindex = ?1)"
+                                                  " AND (besitzer.id = verbind.besitzerindex) AND (besitzer.id <> 0)"
+                                                  " ORDER BY besitzer.name, besitzer.id"),
+                                   {pferd});
+         !t->istEnde(); t->naechster())
+        besitzer << QStringLiteral("%1, %2 (%3)").arg(t->feldAlsText("name"), t->feldAlsText("vorname"),
+                                                      t->feldAlsText("kundennr"));
+    return besitzer.join(n(", "));
+}
+
+}  // namespace
+
+bool istHufprotokollFormular(int formular)
+{
+    return formular == 16 || formular == 17;
+}
+
+QStringList hufprotokollKomponenten(int formular)
+{
+    QStringList r;
+    for (int i = 1; i <= 13; ++i) r << QStringLiteral("QRLabel%1").arg(i);
+    if (formular == 16) {
+        r << n("QRLabel14") << n("qrLogo");
+        for (int i = 1; i <= kFotoPlaetze; ++i) r << QStringLiteral("qrImage%1").arg(i) << QStringLiteral("qrBox%1").arg(i);
+    }
+    return r;
+}
+
+THufprotokollFueller::THufprotokollFueller(TDBase& db, TDBTable* daten, int formular)
+    : m_db(db), m_daten(daten), m_formular(formular)
+{
+}
+
+void THufprotokollFueller::seitenAnfang(TReport& r)
+{
+    // The horse of the list heads every page; all rows are of that horse.
+    if (m_formular == 17 && m_daten && !m_daten->istEnde()) fuelleListenKopf(r);
+}
+
+void THufprotokollFueller::datensatz(TReport& r, bool& weitere)
+{
+    weitere = m_daten && !m_daten->istEnde();
+    if (!weitere) return;
+    if (m_formular == 16)
+        fuelleProtokoll(r);
+    else
+        fuelleListenZeile(r);
+    m_daten->naechster();
+}
+
+void THufprotokollFueller::fuelleProtokoll(TReport& r)
+{
+    const TDBTable& t = *m_daten;
+    if (!Logo.isEmpty() && QFileInfo::exists(Logo)) ladeLogoQR(r, n("qrLogo"), Logo);
+    const qint64 pferd = t.feldAlsInt64("pferdindex");
+    if (pferd != 0) {
+        setzeLabel(r, n("QRLabel14"), besitzerZeile(m_db, pferd));
+        const TPferdKopf kopf = holePferdKopf(m_db, pferd);
+        setzeLabel(r, n("QRLabel1"), kopf.gefunden ? kopf.name : n(" "));
+        if (kopf.gefunden) setzeLabel(r, n("QRLabel13"), kopf.rhythmus.isEmpty() ? n(" ") : kopf.rhythmus);
+    }
+    setzeLabel(r, n("QRLabel2"), t.feldAlsDatum("datum"));
+    setzeLabel(r, n("QRLabel3"), wert(t, "besonderheitenalt"));
+    setzeLabel(r, n("QRLabel4"), QStringList{wert(t, "zehenwandwinkel"), wert(t, "zw_vr"), wert(t, "zw_hl"), wert(t, "zw_hr")}
+                                     .join(n(" / ")));
+    setzeLabel(r, n("QRLabel5"), wert(t, "hufbreite"));
+    setzeLabel(r, n("QRLabel6"), wert(t, "strahlfaeule"));
+    setzeLabel(r, n("QRLabel7"), wert(t, "hornqualitaet"));
+    setzeLabel(r, n("QRLabel8"), wert(t, "bemerkung"));
+    setzeLabel(r, n("QRLabel9"), wert(t, "eisengroesse"));
+    setzeLabel(r, n("QRLabel10"), wert(t, "besonderheiten"));
+    setzeLabel(r, n("QRLabel11"), wert(t, "pflegehinweis"));
+    setzeLabel(r, n("QRLabel12"), naechsterTermin(t));
+    fuelleFotos(r, t.feldAlsInt64("id"));
+}
+
+// The protocol's first four photos in name order; a place without photo
+// loses its frame.
+void THufprotokollFueller::fuelleFotos(TReport& r, qint64 protokoll)
+{
+    const QStringList fotos = pferdFotoDateien(int(protokoll), TFotoArt::Hufprotokoll);
+    for (int i = 0; i < kFotoPlaetze; ++i) {
+        const QString bild = QStringLiteral("qrImage%1").arg(i + 1);
+        if (i < fotos.size())
+            ladeLogoQR(r, bild, pferdFotoPfad(int(protokoll), fotos[i], TFotoArt::Hufprotokoll));
+        else
+            r.entferneKomponente(QStringLiteral("qrBox%1").arg(i + 1));
+    }
+}
+
+void THufprotokollFueller::fuelleListenKopf(TReport& r)
+{
+    const qint64 pferd = m_daten->feldAlsInt64("pferdindex");
+    if (pferd == 0) return;
+    const QString fuer = _("Hufprotokolle") + QLatin1Char(' ') + _("für") + QLatin1Char(' ');
+    setzeLabel(r, n("QRLabel12"), fuer + QStringLiteral("< ") + _("Pferd") + QStringLiteral(" >"));
+    const TPferdKopf kopf = holePferdKopf(m_db, pferd);
+    if (!kopf.gefunden) return;
+    if (!kopf.name.isEmpty()) setzeLabel(r, n("QRLabel12"), fuer + kopf.name);
+    setzeLabel(r, n("QRLabel13"), _("Beschlagsrhythmus") + QStringLiteral(": ") + (kopf.rhythmus.isEmpty() ? n("-") : kopf.rhythmus));
+}
+
+void THufprotokollFueller::fuelleListenZeile(TReport& r)
+{
+    const TDBTable& t = *m_daten;
+    setzeLabel(r, n("QRLabel1"), t.feldAlsDatum("datum"));
+    setzeLabel(r, n("QRLabel2"), wert(t, "besonderheitenalt"));
+    setzeLabel(r, n("QRLabel3"), wert(t, "zehenwandwinkel"));
+    setzeLabel(r, n("QRLabel4"), wert(t, "hufbreite"));
+    setzeLabel(r, n("QRLabel5"), wert(t, "strahlfaeule"));
+    setzeLabel(r, n("QRLabel6"), wert(t, "hornqualitaet"));
+    setzeLabel(r, n("QRLabel7"), wert(t, "bemerkung"));
+    setzeLabel(r, n("QRLabel8"), wert(t, "eisengroesse"));
+    setzeLabel(r, n("QRLabel9"), wert(t, "besonderheiten"));
+    setzeLabel(r, n("QRLabel10"), wert(t, "pflegehinweis"));
+    setzeLabel(r, n("QRLabel11"), naechsterTermin(t));
+}
