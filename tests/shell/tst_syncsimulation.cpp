@@ -24,7 +24,7 @@
 #include "uUhr.h"
 #include "zahlungU.h"
 
-#include <functional>
+
 
 namespace {
 
@@ -79,6 +79,7 @@ class TestSyncSimulation : public QObject {
     QString wurzel;
     std::vector<TAenderung> aenderungen;
     int zaehler = 0;
+    int ablehnungen = 0;  // exchanges refused and begun anew
 
     void merke(TRechner& r, const QString& sql, const QVariantList& parameter)
     {
@@ -177,6 +178,7 @@ class TestSyncSimulation : public QObject {
     // beyond them; no id and no number twice; its journal ends on its mark.
     void pruefe(TRechner& r)
     {
+        TTransaktion lesen(*r.db);  // one snapshot for every check; nothing is written
         const QMap<QString, qint64> marken = leseMarken(*r.db);
         for (const TAenderung& x : aenderungen) {
             const qint64 erwartet = marken.value(x.rechner, 0) >= x.nr ? 1 : 0;
@@ -210,7 +212,6 @@ class TestSyncSimulation : public QObject {
     {
         auto tu = [&](TRechner* r) {
             if (arbeiten) arbeite(*r);
-            pruefeAlle();
         };
         for (int versuch = 0; versuch < 2; ++versuch) {
             tu(erster);
@@ -218,12 +219,14 @@ class TestSyncSimulation : public QObject {
             pruefeAlle();
             tu(zweiter);
             tu(erster);
+            TTestDialoge* d = &installiereTestDialoge();
             auto e = schritt(*zweiter);
             pruefeAlle();
             if (!e.zurueckgesetzt) {
                 QVERIFY(e.fertig);
                 tu(erster);
                 tu(zweiter);
+                d = &installiereTestDialoge();
                 e = schritt(*erster);
                 pruefeAlle();
             }
@@ -234,21 +237,31 @@ class TestSyncSimulation : public QObject {
                 return;
             }
             QVERIFY2(e.meldung.contains(zweiter->id), qPrintable(e.meldung));
+            // One instruction only: the computer to begin on anew.
+            QCOMPARE(d->texte().join(QLatin1Char('\n')).count(QStringLiteral("Beginnen Sie")), 1);
+            ++ablehnungen;
             QCOMPARE(leseStickStatus(stick).schritt, 0);
             std::swap(erster, zweiter);
         }
         QFAIL("refused twice");
     }
 
-    // After a closing round every computer holds the same tables and every
-    // change; the user logs in with her new password everywhere.
-    void pruefeGleich(const std::vector<TRechner*>& rechner)
+    // Every table of the database but the local ones, read in one snapshot.
+    static QMap<QString, QStringList> inhalt(TDBase& db)
     {
+        TTransaktion lesen(db);  // nothing is written
+        return tabellenInhalt(db);
+    }
+
+    // After a closing round every computer holds the same tables as A and
+    // every change; the user logs in with her new password everywhere.
+    void pruefeGleich(const std::vector<TRechner*>& rechner, bool anmelden)
+    {
+        const auto vonA = inhalt(*a.db);
         for (TRechner* r : rechner) {
-            QVERIFY2(tabellenInhalt(*r->db) == tabellenInhalt(*a.db), qPrintable(r->id));
+            if (r != &a) QVERIFY2(inhalt(*r->db) == vonA, qPrintable(r->id));
             for (const TAenderung& x : aenderungen) QVERIFY(leseMarke(*r->db, x.rechner) >= x.nr);
-            pruefe(*r);
-            QVERIFY(pruefeAnmeldung(*r->db, QStringLiteral("Lena"), QStringLiteral("Geheim456")) > 0);
+            if (anmelden) QVERIFY(pruefeAnmeldung(*r->db, QStringLiteral("Lena"), QStringLiteral("Geheim456")) > 0);
         }
     }
 
@@ -302,6 +315,7 @@ private Q_SLOTS:
             r->oeffne();
         }
         aenderungen.clear();
+        ablehnungen = 0;
     }
     void cleanup()
     {
@@ -319,19 +333,21 @@ private Q_SLOTS:
     void wizard_data()
     {
         QTest::addColumn<QString>("reihe");  // exchanges: first and second computer
-        QTest::newRow("zwei A-B") << "AB";
-        QTest::newRow("zwei B-A") << "BA";
-        QTest::newRow("Kette A-B B-C C-A") << "AB BC CA";
-        QTest::newRow("A-C C-B B-A") << "AC CB BA";
-        QTest::newRow("B-A A-C C-B") << "BA AC CB";
-        QTest::newRow("B-C C-A A-B") << "BC CA AB";
-        QTest::newRow("C-A A-B B-C") << "CA AB BC";
-        QTest::newRow("C-B B-A A-C") << "CB BA AC";
-        QTest::newRow("A-B A-C B-C") << "AB AC BC";
+        QTest::addColumn<int>("abgelehnt");  // of them and the closing round, refused and begun anew
+        QTest::newRow("zwei A-B") << "AB" << 0;
+        QTest::newRow("zwei B-A") << "BA" << 0;
+        QTest::newRow("Kette A-B B-C C-A") << "AB BC CA" << 0;
+        QTest::newRow("A-C C-B B-A") << "AC CB BA" << 0;
+        QTest::newRow("B-A A-C C-B") << "BA AC CB" << 0;
+        QTest::newRow("B-C C-A A-B") << "BC CA AB" << 0;
+        QTest::newRow("C-A A-B B-C") << "CA AB BC" << 1;
+        QTest::newRow("C-B B-A A-C") << "CB BA AC" << 0;
+        QTest::newRow("A-B A-C B-C") << "AB AC BC" << 2;
     }
     void wizard()
     {
         QFETCH(QString, reihe);
+        QFETCH(int, abgelehnt);
         auto rechner = [&](QChar ch) { return ch == QLatin1Char('A') ? &a : ch == QLatin1Char('B') ? &b : &c; };
         const bool drei = reihe.contains(QLatin1Char('C'));
         if (!drei) c.schliesse();
@@ -349,7 +365,9 @@ private Q_SLOTS:
                 if (QTest::currentTestFailed()) return;
             }
         QCOMPARE(aenderungen.size(), vorher);
-        pruefeGleich(andere);
+        QCOMPARE(ablehnungen, abgelehnt);
+        pruefeAlle();
+        pruefeGleich(andere, true);
     }
 
     // The network sync from each computer in turn, with work everywhere
@@ -372,8 +390,9 @@ private Q_SLOTS:
             for (TRechner* z : ziele) z->oeffne();
             pruefeAlle();
             if (QTest::currentTestFailed()) return;
-            pruefeGleich({&a, &b, &c});
+            pruefeGleich({&b, &c}, false);
         }
+        pruefeGleich({&b, &c}, true);
     }
 
     // The journal and the database of another company, made apart from the
