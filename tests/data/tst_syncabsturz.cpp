@@ -121,16 +121,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rechner");       // the computers that must agree
         QTest::addColumn<QStringList>("kunden");
         QTest::addColumn<int>("abgelehnt");  // the step refused and reset, -1 none
+        // Whether a killed step the wizard shows done runs again all the same
+        // (the user begins the next exchange there at once).
+        QTest::addColumn<bool>("erledigteWiederholen");
         QTest::newRow("zwei Rechner") << QStringList{}
                                       << QStringList{"A S1", "A +Arno", "B S1", "B +Bodo", "A S1", "B +Bea", "A NB"}
-                                      << "AB" << QStringList{"Alf", "Anna", "Arno", "Bea", "Berta", "Bodo"} << -1;
+                                      << "AB" << QStringList{"Alf", "Anna", "Arno", "Bea", "Berta", "Bodo"} << -1 << true;
         // A's first journal goes to C on stick 1, its second to B on stick
         // 2: B lacks the first, refuses and begins anew; the network sync
         // then takes B's and C's journals and replaces both databases.
         QTest::newRow("drei Rechner, abgelehnt, Netz")
             << QStringList{"A S1", "A +Arno", "C S1", "C +Cleo", "A S1", "A S2"}
             << QStringList{"B S2", "B S2", "B +Bea", "A S2", "B S2", "C +Cora", "A NBC"} << "ABC"
-            << QStringList{"Alf", "Anna", "Arno", "Bea", "Berta", "Cid", "Cleo", "Cora"} << 0;
+            << QStringList{"Alf", "Anna", "Arno", "Bea", "Berta", "Cid", "Cleo", "Cora"} << 0 << false;
     }
     void jederHaltepunkt()
     {
@@ -139,6 +142,7 @@ private Q_SLOTS:
         QFETCH(QString, rechner);
         QFETCH(QStringList, kunden);
         QFETCH(int, abgelehnt);
+        QFETCH(bool, erledigteWiederholen);
         const QString start = m_dir.filePath(QStringLiteral("vorher-") + QString::fromLatin1(QTest::currentDataTag()));
         kopiereOrdner(m_start, start);
         {
@@ -187,11 +191,12 @@ private Q_SLOTS:
             QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
             ++getoetet;
             // The command that was killed runs again, unless the wizard shows
-            // its step done (the stick's step written); then the rest.
+            // its step done (the stick's step written) and the scenario goes
+            // on from there; then the rest.
             TAustausch x(wurzel);
             const QList<QByteArray> stand = liesDatei(schrittDatei).split(' ');
             const int abgebrochen = stand.value(0).toInt();
-            const bool erledigt = !stand.value(1).isEmpty() &&
+            const bool erledigt = !erledigteWiederholen && !stand.value(1).isEmpty() &&
                                   x.stickStand(schritte[abgebrochen]) != QString::fromUtf8(stand.value(1));
             for (int i = abgebrochen + (erledigt ? 1 : 0); i < schritte.size(); ++i)
                 x.schritt(schritte[i], vorher.size() + i, i == abgebrochen);
