@@ -473,14 +473,21 @@ bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, cons
                     if (it.value() <= geladen) continue;
                     const auto dateien = deckeAb(umfaenge, it.key(), geladen, it.value());
                     if (!dateien) {
-                        if (luecke) *luecke = true;
-                        zeigeFehler(_("Die Datenbank auf dem Stick wird nicht geladen: ihr fehlen Änderungen von "
-                                      "Rechner %1 (Zeilen %2 bis %3), die hier in keinem Journal mehr vorliegen; "
-                                      "beim Laden gingen sie verloren. Es wurde nichts geändert.\n\n"
-                                      "Beginnen Sie den Austausch auf diesem Rechner (%4): speichern Sie hier die "
+                        QString text = _("Die Datenbank auf dem Stick wird nicht geladen: ihr fehlen Änderungen von "
+                                         "Rechner %1 (Zeilen %2 bis %3), die hier in keinem Journal mehr vorliegen; "
+                                         "beim Laden gingen sie verloren. Es wurde nichts geändert.")
+                                           .arg(it.key(), QString::number(geladen + 1), QString::number(it.value()));
+                        // A caller that takes the refusal (the sync wizard)
+                        // says itself where the exchange begins anew; two
+                        // different instructions would leave the user guessing.
+                        if (luecke)
+                            *luecke = true;
+                        else
+                            text += QStringLiteral("\n\n") +
+                                    _("Beginnen Sie den Austausch auf diesem Rechner (%1): speichern Sie hier die "
                                       "Datenbank auf den Stick und laden Sie sie auf dem anderen Rechner.")
-                                        .arg(it.key(), QString::number(geladen + 1), QString::number(it.value()),
-                                             sRechnerID));
+                                        .arg(sRechnerID);
+                        zeigeFehler(text);
                         QFile::remove(zwischen);
                         return false;
                     }

@@ -101,7 +101,8 @@ void gleicheJournalNummernAb(TDBase& db);
 // the keys differ, asks first and replays no local lines. The connection is
 // closed and opened anew (journal on); false when refused or declined.
 // stempel names the backup of the old database in its folder.
-// luecke is set when it was refused because a journal it needs is not kept.
+// luecke is set when it was refused because a journal it needs is not kept;
+// a caller that passes it says where to begin anew, the message only why.
 bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel,
                         bool* luecke = nullptr);
 

@@ -1,9 +1,12 @@
 // The sync wizard killed at any point loses nothing and applies nothing
-// twice: a child process runs the three stick steps between two computers,
-// with changes between them, and then the network sync, and kills itself at
-// the n-th copy, sync, ini write, rename or commit; then the step it was in
-// is run again and the rest finished. Both computers must end with the same
-// tables, each change once, and journals that end on their marks.
+// twice: a child process runs a scenario of stick steps, work between them
+// and network syncs, and kills itself at the n-th copy, sync, ini write,
+// rename or commit; then the step it was in is run again and the rest
+// finished. Every computer of the scenario must end with the same tables,
+// each change once, and journals that end on their marks. One scenario is
+// two computers; the other brings three computers to a step the wizard
+// refuses (its journal reached the third computer on another stick), begun
+// anew where the message says, and ends with a network sync to two targets.
 #include "TestMain.h"
 #include "TransferTestHilfe.h"
 #include "uSync.h"
@@ -30,39 +33,56 @@ void kopiereOrdner(const QString& von, const QString& nach)
     }
 }
 
+// One step of a scenario: "<computer> <what>", what being "S<stick>" (the
+// wizard with stick 1 or 2), "+<name>" (a new customer) or "N<targets>"
+// (the network sync to the computers named).
 struct TAustausch {
     TRechner a{QStringLiteral("AAAA0001"), 0, {}, {}};
     TRechner b{QStringLiteral("BBBB0002"), 10000000, {}, {}};
-    QString stick;
+    TRechner c{QStringLiteral("CCCC0003"), 20000000, {}, {}};
+    QString wurzel;
 
-    explicit TAustausch(const QString& wurzel)
+    explicit TAustausch(const QString& w) : wurzel(w)
     {
         a.ordner = wurzel + QStringLiteral("/a");
         b.ordner = wurzel + QStringLiteral("/b");
-        stick = wurzel + QStringLiteral("/stick");
+        c.ordner = wurzel + QStringLiteral("/c");
+    }
+    TRechner& rechner(QChar ch) { return ch == QLatin1Char('A') ? a : ch == QLatin1Char('B') ? b : c; }
+    QString stick(QChar nr) const { return wurzel + QStringLiteral("/stick") + nr; }
+    // The state of the stick a wizard step uses (its step and who wrote it);
+    // empty for other steps.
+    QString stickStand(const QString& s) const
+    {
+        if (s.mid(2, 1) != QLatin1String("S")) return {};
+        const TStickStatus st = leseStickStatus(stick(s[3]));
+        return QStringLiteral("%1/%2").arg(st.schritt).arg(st.rechner);
     }
 
-    // Step i of the exchange, run on the computer it belongs to, at a time
-    // of its own (a repeated step a little later, as a user would).
-    void schritt(int i, bool wiederholt)
+    // Step i of the scenario, on its computer, at a time of its own (a
+    // repeated step a little later, as a user would). True when the wizard
+    // refused the step and reset the stick.
+    bool schritt(const QString& s, int i, bool wiederholt)
     {
         setzeTestUhr(QDateTime(QDate(2024, 3, 5), QTime(10, i, wiederholt ? 30 : 0)));
         installiereTestDialoge();
-        TRechner& r = (i == 1 || i == 2 || i == 5 || i == 7) ? a : b;
+        TRechner& r = rechner(s[0]);
+        const QString was = s.mid(2);
         r.oeffne();
-        switch (i) {
-        case 1:
-        case 3:
-        case 5: fuehreSyncSchrittAus(r.db, stick, r.dateien(), false); break;
-        case 2: r.neuerKunde(QStringLiteral("Arno")); break;
-        case 4: r.neuerKunde(QStringLiteral("Bodo")); break;
-        case 6: r.neuerKunde(QStringLiteral("Bea")); break;
-        case 7: synchronisiereNetzwerk(r.aktiv(), {b.datei()}); break;
+        bool zurueckgesetzt = false;
+        if (was.startsWith(QLatin1Char('S'))) {
+            zurueckgesetzt = fuehreSyncSchrittAus(r.db, stick(was[1]), r.dateien(), false).zurueckgesetzt;
+        } else if (was.startsWith(QLatin1Char('+'))) {
+            r.neuerKunde(was.mid(1));
+        } else {
+            QStringList ziele;
+            for (const QChar ziel : was.mid(1)) ziele << rechner(ziel).datei();
+            synchronisiereNetzwerk(r.aktiv(), ziele);
         }
         r.schliesse();
+        return zurueckgesetzt;
     }
 };
-constexpr int kSchritte = 7;
 
 }  // namespace
 
@@ -80,23 +100,70 @@ private Q_SLOTS:
         bOffsetIni = true;
         m_start = m_dir.filePath(QStringLiteral("start"));
         TAustausch x(m_start);
-        QDir().mkpath(x.stick);
-        richteFirmaEin(m_start, {&x.a, &x.b});
+        QDir().mkpath(x.stick(QLatin1Char('1')));
+        QDir().mkpath(x.stick(QLatin1Char('2')));
+        richteFirmaEin(m_start, {&x.a, &x.b, &x.c});
         x.a.neuerKunde(QStringLiteral("Anna"));
         x.a.neuerKunde(QStringLiteral("Alf"));
         x.b.neuerKunde(QStringLiteral("Berta"));
+        x.c.neuerKunde(QStringLiteral("Cid"));
         x.a.schliesse();
         x.b.schliesse();
+        x.c.schliesse();
     }
 
     void cleanup() { setzeTestUhr({}); }
 
+    void jederHaltepunkt_data()
+    {
+        QTest::addColumn<QStringList>("vorher");   // run once, never killed
+        QTest::addColumn<QStringList>("schritte");  // killed at every point
+        QTest::addColumn<QString>("rechner");       // the computers that must agree
+        QTest::addColumn<QStringList>("kunden");
+        QTest::addColumn<int>("abgelehnt");  // the step refused and reset, -1 none
+        // Whether a killed step the wizard shows done runs again all the same
+        // (the user begins the next exchange there at once).
+        QTest::addColumn<bool>("erledigteWiederholen");
+        QTest::newRow("zwei Rechner") << QStringList{}
+                                      << QStringList{"A S1", "A +Arno", "B S1", "B +Bodo", "A S1", "B +Bea", "A NB"}
+                                      << "AB" << QStringList{"Alf", "Anna", "Arno", "Bea", "Berta", "Bodo"} << -1 << true;
+        // A's first journal goes to C on stick 1, its second to B on stick
+        // 2: B lacks the first, refuses and begins anew; the network sync
+        // then takes B's and C's journals and replaces both databases.
+        QTest::newRow("drei Rechner, abgelehnt, Netz")
+            << QStringList{"A S1", "A +Arno", "C S1", "C +Cleo", "A S1", "A S2"}
+            << QStringList{"B S2", "B S2", "B +Bea", "A S2", "B S2", "C +Cora", "A NBC"} << "ABC"
+            << QStringList{"Alf", "Anna", "Arno", "Bea", "Berta", "Cid", "Cleo", "Cora"} << 0 << false;
+    }
     void jederHaltepunkt()
     {
+        QFETCH(QStringList, vorher);
+        QFETCH(QStringList, schritte);
+        QFETCH(QString, rechner);
+        QFETCH(QStringList, kunden);
+        QFETCH(int, abgelehnt);
+        QFETCH(bool, erledigteWiederholen);
+        const QString start = m_dir.filePath(QStringLiteral("vorher-") + QString::fromLatin1(QTest::currentDataTag()));
+        kopiereOrdner(m_start, start);
+        {
+            TAustausch x(start);
+            for (int i = 0; i < vorher.size(); ++i) x.schritt(vorher[i], i, false);
+        }
+        {
+            // Unbroken, the scenario is refused exactly where it is meant to be.
+            const QString probe = start + QStringLiteral("-probe");
+            kopiereOrdner(start, probe);
+            TAustausch x(probe);
+            int zurueckgesetzt = -1;
+            for (int i = 0; i < schritte.size(); ++i)
+                if (x.schritt(schritte[i], vorher.size() + i, false)) zurueckgesetzt = i;
+            QCOMPARE(zurueckgesetzt, abgelehnt);
+            QDir(probe).removeRecursively();
+        }
         int getoetet = 0;
         for (int punkt = 1; punkt < 500; ++punkt) {
             const QString wurzel = m_dir.filePath(QStringLiteral("lauf%1").arg(punkt));
-            kopiereOrdner(m_start, wurzel);
+            kopiereOrdner(start, wurzel);
             const QString schrittDatei = wurzel + QStringLiteral("/schritt");
             const pid_t kind = ::fork();
             if (kind == 0) {
@@ -106,9 +173,9 @@ private Q_SLOTS:
                 };
                 try {
                     TAustausch x(wurzel);
-                    for (int i = 1; i <= kSchritte; ++i) {
-                        schreibeDatei(schrittDatei, QByteArray::number(i));
-                        x.schritt(i, false);
+                    for (int i = 0; i < schritte.size(); ++i) {
+                        schreibeDatei(schrittDatei, QByteArray::number(i) + ' ' + x.stickStand(schritte[i]).toUtf8());
+                        x.schritt(schritte[i], vorher.size() + i, false);
                     }
                 } catch (...) {
                     _exit(2);
@@ -123,20 +190,27 @@ private Q_SLOTS:
             }
             QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
             ++getoetet;
-            // The command that was killed runs again; then the rest.
+            // The command that was killed runs again, unless the wizard shows
+            // its step done (the stick's step written) and the scenario goes
+            // on from there; then the rest.
             TAustausch x(wurzel);
-            const int abgebrochen = liesDatei(schrittDatei).toInt();
-            for (int i = abgebrochen; i <= kSchritte; ++i) x.schritt(i, i == abgebrochen);
-            x.a.oeffne();
-            x.b.oeffne();
-            const QStringList alle{QStringLiteral("Alf"),  QStringLiteral("Anna"), QStringLiteral("Arno"),
-                                   QStringLiteral("Bea"),  QStringLiteral("Berta"), QStringLiteral("Bodo")};
-            QVERIFY2(x.a.kunden() == alle, qPrintable(QStringLiteral("point %1: A %2").arg(punkt).arg(x.a.kunden().join(','))));
-            QVERIFY2(x.b.kunden() == alle, qPrintable(QStringLiteral("point %1: B %2").arg(punkt).arg(x.b.kunden().join(','))));
-            QVERIFY2(tabellenInhalt(*x.a.db) == tabellenInhalt(*x.b.db), qPrintable(QString::number(punkt)));
-            QVERIFY2(x.a.journalStimmt() && x.b.journalStimmt(), qPrintable(QString::number(punkt)));
-            x.a.schliesse();
-            x.b.schliesse();
+            const QList<QByteArray> stand = liesDatei(schrittDatei).split(' ');
+            const int abgebrochen = stand.value(0).toInt();
+            const bool erledigt = !erledigteWiederholen && !stand.value(1).isEmpty() &&
+                                  x.stickStand(schritte[abgebrochen]) != QString::fromUtf8(stand.value(1));
+            for (int i = abgebrochen + (erledigt ? 1 : 0); i < schritte.size(); ++i)
+                x.schritt(schritte[i], vorher.size() + i, i == abgebrochen);
+            const QString ort = QStringLiteral("point %1, step %2: ").arg(punkt).arg(abgebrochen);
+            TRechner& erster = x.rechner(rechner[0]);
+            erster.oeffne();
+            for (const QChar ch : rechner) {
+                TRechner& r = x.rechner(ch);
+                if (!r.db) r.oeffne();
+                QVERIFY2(r.kunden() == kunden, qPrintable(ort + r.id + QLatin1Char(' ') + r.kunden().join(',')));
+                QVERIFY2(tabellenInhalt(*r.db) == tabellenInhalt(*erster.db), qPrintable(ort + r.id));
+                QVERIFY2(r.journalStimmt(), qPrintable(ort + r.id));
+            }
+            for (const QChar ch : rechner) x.rechner(ch).schliesse();
             QDir(wurzel).removeRecursively();
         }
         qInfo("%d kill points", getoetet);
