@@ -9,8 +9,10 @@
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFormat.h"
+#include "uNeueZeile.h"
 #include "uNotizen.h"
 #include "uStallZuordnung.h"
+#include "uTextFormat.h"
 #include "uTranslate.h"
 
 namespace {
