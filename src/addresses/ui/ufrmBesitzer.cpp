@@ -29,6 +29,9 @@
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
 #include "ufrmBesitzerNeu.h"
+#include "ufrmQuick.h"
+
+#include <QApplication>
 #include "ufrmLieferantNeu.h"
 #include "ufrmPLZ.h"
 
@@ -537,6 +540,8 @@ void registriereAdressenFenster()
         TfrmLieferantNeu dialog(eltern);
         return dialog.exec() == QDialog::Accepted ? dialog.nNeueID : 0;
     });
+    registriereBefehl(QStringLiteral("mnuSchnelleingabe"), TModul::Adressen,
+                      [] { zeigeSchnelleingabe(QApplication::activeWindow()); });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();
     });

@@ -1,6 +1,7 @@
 #include "uPferdeFenster.h"
 
 #include "ufrmPferde.h"
+#include "ufrmPferdVerbind.h"
 #include "ufrmStall.h"
 #include "ufrmPferdNeu.h"
 #include "ufrm_anzeige_bild.h"
@@ -28,6 +29,12 @@ void registrierePferdeFenster()
     // The hoof protocol and the horses of an order or cash entry, for the
     // orders window, the planner ("Hufprotokoll.Termin" with the appointment
     // and its link) and the cash entry dialog.
+    // A stable chosen for a record not yet stored (the quick entry): its id.
+    registriereDialog(QStringLiteral("StallAuswahl"), TModul::Staelle, [](QWidget* eltern, qint64) -> qint64 {
+        TfrmPferdVerbind auswahl(TVerbindModus::Stall, eltern);
+        auswahl.bNurAuswahl = true;
+        return auswahl.exec() == QDialog::Accepted ? auswahl.nAuswahlID : 0;
+    });
     registriereDialog(QStringLiteral("Hufprotokoll.Vorgang"), TModul::Pferde, [](QWidget* eltern, qint64 auftrag) -> qint64 {
         return zeigeHufprotokollDesAuftrags(auftrag, eltern) ? 1 : 0;
     });
