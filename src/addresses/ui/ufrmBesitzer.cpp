@@ -30,6 +30,7 @@
 #include "ufrmBanken.h"
 #include "ufrmBesitzerNeu.h"
 #include "ufrmQuick.h"
+#include "ufrmQuick2.h"
 
 #include <QApplication>
 #include "ufrmLieferantNeu.h"
@@ -542,6 +543,8 @@ void registriereAdressenFenster()
     });
     registriereBefehl(QStringLiteral("mnuSchnelleingabe"), TModul::Adressen,
                       [] { zeigeSchnelleingabe(QApplication::activeWindow()); });
+    registriereBefehl(QStringLiteral("mnuAuftragSchnell"), TModul::Abrechnung,
+                      [] { zeigeSchnelleingabeAuftrag(QApplication::activeWindow()); });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();
     });
