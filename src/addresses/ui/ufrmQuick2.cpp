@@ -199,12 +199,10 @@ void TfrmQuick2::baueOberflaeche()
     connect(m_btnBehandlungListe, &QPushButton::clicked, this,
             [this] { schalteBehandlung(!m_cmbLeistung->isVisible()); });
     connect(btnKundeHilfe, &QToolButton::clicked, this, [] {
-        zeigeInfo(_("Geben Sie den Kunden nach folgendem Schema ein:\r\rVorname Name\rStraße HausNr\rPLZ Ort\r"
-                    "optional: Mobiltelefon\roptional: Email\r")
-                      .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        zeigeInfo(_("Geben Sie den Kunden nach folgendem Schema ein:\n\nVorname Name\nStraße HausNr\nPLZ Ort\noptional: Mobiltelefon\noptional: Email\n"));
     });
     connect(m_btnTierHilfe, &QToolButton::clicked, this, [] {
-        zeigeInfo(_("Geben Sie das Tier nach folgendem Schema ein:\r\rTierart Name").replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        zeigeInfo(_("Geben Sie das Tier nach folgendem Schema ein:\n\nTierart Name"));
     });
     connect(m_cmbKunde, &QComboBox::activated, this, &TfrmQuick2::kundeGewaehlt);
     connect(m_cmbLeistung, &QComboBox::activated, this, [this] {
