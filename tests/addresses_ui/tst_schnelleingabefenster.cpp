@@ -145,6 +145,20 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
+    // "OK + Rechnung" saves, closes and starts a new order for the customer.
+    void rechnungOeffnetNeuenVorgang()
+    {
+        QString kontext;
+        registriereBefehl(QStringLiteral("mnuNewAuftrag"), TModul::Abrechnung, [&](const QString& k) { kontext = k; });
+        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [](TfrmQuick* d) {
+            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Ohlsen"));
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Wotan"));
+            kind<QPushButton>(d, "btnRechnung")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(kontext, QStringLiteral("besitzer;") + feld(QStringLiteral("SELECT MAX(id) FROM besitzer WHERE name = 'Ohlsen'")));
+    }
+
     // A job typed as text: customer, animal, order and its line, 119 with
     // 19 % included giving the net price 100.
     void auftragAusText()
