@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -240,6 +241,9 @@ void TfrmQuick::baueOberflaeche()
     connect(btnWeiter, &QPushButton::clicked, this, &TfrmQuick::btnWeiterClick);
     connect(btnRechnung, &QPushButton::clicked, this, &TfrmQuick::btnRechnungClick);
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmQuick::reject);
+    // The caption promises these keys.
+    connect(new QShortcut(Qt::Key_F8, this), &QShortcut::activated, this, &TfrmQuick::btnOKClick);
+    connect(new QShortcut(Qt::Key_F9, this), &QShortcut::activated, this, &TfrmQuick::reject);
 }
 
 void TfrmQuick::leereAlles()
