@@ -187,6 +187,31 @@ private Q_SLOTS:
                  QStringLiteral("Anna|0171 555|100.0"));
     }
 
+    // A customer picked from the list: no new customer, the order is his.
+    void kundeAusListe()
+    {
+        const qint64 kunden = anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
+        int gewaehlt = 0;
+        imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
+            kind<QPushButton>(d, "btnKundeListe")->click();
+            QCOMPARE(kind<QPushButton>(d, "btnKundeListe")->text(), QStringLiteral("neu"));
+            QVERIFY(!kind<QPlainTextEdit>(d, "memoKunde")->isVisible());
+            auto* liste = kind<QComboBox>(d, "cmbKunde");
+            QVERIFY(liste->count() > 1);
+            liste->setCurrentIndex(1);
+            gewaehlt = liste->currentData().toInt();
+            kind<QCheckBox>(d, "cbTier")->setChecked(false);
+            kind<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Eisen nachgeschlagen"));
+            kind<QLineEdit>(d, "editSumme")->setText(QStringLiteral("50"));
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden);
+        QCOMPARE(feld(QStringLiteral("SELECT a.besitzerindex FROM verbindauftrag va JOIN auftrag a ON a.id = va.auftragindex "
+                                     "WHERE va.bezeichnung = 'Eisen nachgeschlagen'")),
+                 QString::number(gewaehlt));
+    }
+
     // A missing customer is reported and nothing is written; the dialog stays.
     void fehlenderKunde()
     {

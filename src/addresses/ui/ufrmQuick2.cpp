@@ -194,10 +194,10 @@ void TfrmQuick2::baueOberflaeche()
     haupt->addLayout(knoepfe);
     resize(760, 560);
 
-    connect(m_btnKundeListe, &QPushButton::clicked, this, [this] { schalteKunde(!m_cmbKunde->isVisible()); });
-    connect(m_btnTierListe, &QPushButton::clicked, this, [this] { schalteTier(!m_cmbTier->isVisible()); });
+    connect(m_btnKundeListe, &QPushButton::clicked, this, [this] { schalteKunde(m_cmbKunde->isHidden()); });
+    connect(m_btnTierListe, &QPushButton::clicked, this, [this] { schalteTier(m_btnTierListe->text() != listenText(true)); });
     connect(m_btnBehandlungListe, &QPushButton::clicked, this,
-            [this] { schalteBehandlung(!m_cmbLeistung->isVisible()); });
+            [this] { schalteBehandlung(m_btnBehandlungListe->text() != listenText(true)); });
     connect(btnKundeHilfe, &QToolButton::clicked, this, [] {
         zeigeInfo(_("Geben Sie den Kunden nach folgendem Schema ein:\n\nVorname Name\nStraße HausNr\nPLZ Ort\noptional: Mobiltelefon\noptional: Email\n"));
     });
@@ -217,7 +217,7 @@ void TfrmQuick2::baueOberflaeche()
     connect(btnWeiter, &QPushButton::clicked, this, [this] {
         if (speichere() < 0) return;
         leereEingaben();
-        (m_memoKunde->isVisible() ? static_cast<QWidget*>(m_memoKunde) : m_cmbKunde)->setFocus();
+        (m_memoKunde->isHidden() ? static_cast<QWidget*>(m_cmbKunde) : m_memoKunde)->setFocus();
     });
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmQuick2::reject);
     m_memoKunde->installEventFilter(this);
@@ -296,7 +296,7 @@ void TfrmQuick2::pruefeDoppelt()
 int TfrmQuick2::speichere()
 {
     TSchnellAuftragEingabe e;
-    e.kundeAusListe = m_cmbKunde->isVisible();
+    e.kundeAusListe = !m_cmbKunde->isHidden();
     e.kundeId = m_cmbKunde->currentData().toInt();
     e.kundenText = m_memoKunde->toPlainText();
     e.anrede = m_cmbAnrede->currentText();
@@ -304,12 +304,12 @@ int TfrmQuick2::speichere()
     e.handy = m_editHandy->text();
     e.email = m_editEmail->text();
     e.mitTier = m_cbTier->isChecked();
-    e.tierAusListe = m_cmbTier->isVisible();
+    e.tierAusListe = !m_cmbTier->isHidden();
     e.tierId = m_cmbTier->currentData().toInt();
     e.tierText = m_editTier->text();
     if (!m_memoNotiz->toPlainText().trimmed().isEmpty()) e.notiz = holeRtfText(m_memoNotiz);
     e.mitBehandlung = m_cbBehandlung->isChecked();
-    e.behandlung = m_memoBehandlung->isVisible() ? m_memoBehandlung->toPlainText() : m_cmbLeistung->currentText();
+    e.behandlung = !m_memoBehandlung->isHidden() ? m_memoBehandlung->toPlainText() : m_cmbLeistung->currentText();
     e.mitAuftrag = m_cbAuftrag->isChecked();
     e.summe = m_editSumme->text();
     e.mwst = mwStAusCombo(m_cmbMwSt);
