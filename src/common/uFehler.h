@@ -27,8 +27,7 @@ public:
     explicit EAssertionFailed(const QString& meldung,
                               std::source_location ort = std::source_location::current())
         : EFehler(QStringLiteral("%1 (%2, Zeile %3)")
-                      .arg(meldung, QString::fromUtf8(ort.file_name()))
-                      .arg(ort.line())),
+                      .arg(meldung, QString::fromUtf8(ort.file_name()), QString::number(ort.line()))),
           m_text(meldung) {}
     // The message without the place, for callers and tests that compare it.
     const QString& text() const { return m_text; }

@@ -10,6 +10,8 @@
 #include "uI.h"
 #include "uTranslate.h"
 
+#include <QVBoxLayout>
+
 #include <QSignalBlocker>
 
 
@@ -53,6 +55,21 @@ void TStammFenster::baueMenue()
 void TStammFenster::ansichtGewechselt()
 {
     baueMenue();
+}
+
+void TStammFenster::ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, QLineEdit* suche,
+                            QComboBox* sortier, QAbstractButton* richtung, const QString& sortSql)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(mnuBefehle);
+    layout->addWidget(pnlListe, 1);
+    layout->addWidget(pnlDetail, 1);
+    setzeHauptliste(liste);
+    setzeAnsichten(pnlListe, pnlDetail);
+    setzeSuchfeld(suche);
+    setzeSortierung(sortier, richtung, sortSql);
 }
 
 void TStammFenster::geaendertMarkiert()

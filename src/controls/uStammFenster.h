@@ -70,6 +70,11 @@ protected:
     // Empties the search field without filling the list.
     void leereSuche();
 
+    // The command bar above the list and detail panels; the list is the
+    // main list, searched by the search field and sorted by the columns of
+    // sortSql's result.
+    void ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, QLineEdit* suche, QComboBox* sortier,
+                 QAbstractButton* richtung, const QString& sortSql);
     // Builds both levels for the present view.
     void baueMenue();
     void ansichtGewechselt() override;

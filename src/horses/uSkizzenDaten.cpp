@@ -26,6 +26,11 @@ QString skizzenBild(int tierart)
     return name.isEmpty() ? QString() : QDir(tierSkizzenOrdner()).filePath(name);
 }
 
+std::unique_ptr<TDBTable> ladeTierarten()
+{
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT nID, text FROM zTierarten WHERE nID > 0 ORDER BY text"));
+}
+
 QString uebernehmeSkizze(int tierart, const QString& quelle)
 {
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT text AS t FROM zTierarten WHERE nID = ?"), {tierart});

@@ -2,7 +2,8 @@
 // of its own in March 2026: "Monat" lists the month of the planner date and
 // every series, ">" the next month, "Gehe zu" from a day on; the search
 // filters subject and remark without reading the text as a pattern;
-// deleting asks row by row; the action links open the order or start one.
+// deleting asks row by row; the action links open the order or start one,
+// and open the hoof protocol of the appointment.
 #include "PlanerUiHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -214,6 +215,21 @@ private Q_SLOTS:
         QCOMPARE(attrappe->gezeigt, QStringLiteral("terminplaner;4711"));
         QVERIFY(klicke(m_huf, QStringLiteral("vorgang;0;5")));
         QCOMPARE(kontext, vorgangZuTerminKontext(m_huf, QString(), 5, tagNr(2026, 3, 20)));
+        // "Hufprotokoll" hands the appointment and its link to the protocol.
+        qint64 protokollTermin = 0;
+        QString protokollLink;
+        registriereDialog(QStringLiteral("Hufprotokoll.Termin"), TModul::Frei,
+                          [&](QWidget*, qint64 terminId, const QString& link) -> qint64 {
+                              protokollTermin = terminId;
+                              protokollLink = link;
+                              return 1;
+                          });
+        QVERIFY(klicke(m_huf, QStringLiteral("hufprotokoll;0;5")));
+        QCOMPARE(protokollTermin, qint64(m_huf));
+        QCOMPARE(protokollLink, QStringLiteral("hufprotokoll;0;5"));
+        QVERIFY(klicke(mit, QStringLiteral("hufprotokoll;1;88")));
+        QCOMPARE(protokollTermin, qint64(mit));
+        QCOMPARE(protokollLink, QStringLiteral("hufprotokoll;1;88"));
         delete attrappe.data();
         leereRegister();
     }

@@ -85,16 +85,8 @@ TfrmLieferant::TfrmLieferant(QWidget* parent)
 {
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(mnuBefehle);
-    layout->addWidget(pnlListe, 1);
-    layout->addWidget(pnlDetail, 1);
-    setzeHauptliste(lstvLieferant);
-    setzeAnsichten(pnlListe, pnlDetail);
-    setzeSuchfeld(editSuche);
-    setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT * FROM lieferant LIMIT 1"));
+    ordneAn(pnlListe, pnlDetail, lstvLieferant, editSuche, cmbSortier, btnSort,
+            QStringLiteral("SELECT * FROM lieferant LIMIT 1"));
     TranslateProperties(this);
     // The sort controls speak German column names.
     const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");

@@ -213,9 +213,8 @@ void TfrmAuftragPferd::btnTerminClick()
     if (!zeile || istNeu(zeile))
         return;
     const qint64 nid = zeile->text(2).toLongLong();
-    const QString tabelle = satz() == TPferdSatz::Auftrag ? QStringLiteral("vbauftragpferd") : QStringLiteral("vbkassepferd");
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT termin FROM %1 WHERE nid = ?1").arg(tabelle), {nid});
-    const double termin = t->istEnde() ? 0 : t->feldAlsFloat("termin");
+    const QString tabelle = pferdZeilenTabelle(satz());
+    const double termin = terminDerPferdZeile(satz(), nid);
     // The general input dialog stores the date in the line and moves the horse's shoeing with it.
     if (zeigeDialog(QStringLiteral("AllgEingabe.") + tabelle, this, nid, termin > 0 ? tagText(termin) : QString()) != 0)
         fuelleZiel();

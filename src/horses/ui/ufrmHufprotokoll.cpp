@@ -361,9 +361,7 @@ void TfrmHufprotokoll::ladePferd()
     if (const auto pferd = ladePferdDetail(nPferdID)) {
         sPferdName = pferd->name;
         editRhythmus->setText(pferd->rhythmus);
-        const auto rhythmus = DBase->oeffneAbfrage(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE nid = ?1"),
-                                                   {pferd->beschlagsrhythmus});
-        nRhythmusTage = rhythmus->istEnde() ? 0 : rhythmus->feldAlsInt("tage");
+        nRhythmusTage = holeRhythmusTage(pferd->beschlagsrhythmus);
         cmbTierart->setCurrentIndex(pferd->nTierart > 0 ? cmbTierart->findData(pferd->nTierart) : -1);
         cmbGeschlecht->setCurrentIndex(pferd->geschlecht >= 1 && pferd->geschlecht <= 3 ? pferd->geschlecht : -1);
         editAlter->setText(QString::number(std::lround(pferd->alter)));
@@ -644,8 +642,7 @@ int zeigeHufprotokollDesTermins(qint64 terminId, const QString& link, QWidget* e
         a.protokoll = id;
     else
         a.pferd = int(id);
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT beginn FROM termine WHERE id = ?1"), {terminId});
-    a.datum = t->istEnde() ? 0 : t->feldAlsFloat("beginn");
+    a.datum = beginnDesTermins(terminId);
     a.herkunft = QStringLiteral("terminplaner;") + QString::number(terminId);
     return zeigeHufprotokoll(a, eltern);
 }

@@ -155,7 +155,7 @@ TfrmPferdEditor::TfrmPferdEditor(QWidget* parent) : TArbeitsfenster(parent, QStr
     setWindowTitle(_("Skala"));
 
     cmbTierart->addItem(_("* Alle *"), -1);
-    const auto arten = DBase->oeffneAbfrage(QStringLiteral("SELECT nID, text FROM zTierarten WHERE nID > 0 ORDER BY text"));
+    const auto arten = ladeTierarten();
     for (; !arten->istEnde(); arten->naechster())
         cmbTierart->addItem(arten->feldAlsText("text"), arten->feldAlsInt("nID"));
     connect(cmbTierart, &QComboBox::currentIndexChanged, this, &TfrmPferdEditor::waehleTierart);

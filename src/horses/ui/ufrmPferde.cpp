@@ -100,16 +100,7 @@ void TfrmPferde::baueOberflaeche()
 {
     pnlListe = baueListe();
     pnlDetail = baueDetail();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(mnuBefehle);
-    layout->addWidget(pnlListe, 1);
-    layout->addWidget(pnlDetail, 1);
-    setzeHauptliste(lstvPferde);
-    setzeAnsichten(pnlListe, pnlDetail);
-    setzeSuchfeld(editSuche);
-    setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT * FROM pferd LIMIT 1"));
+    ordneAn(pnlListe, pnlDetail, lstvPferde, editSuche, cmbSortier, btnSort, QStringLiteral("SELECT * FROM pferd LIMIT 1"));
 }
 
 QWidget* TfrmPferde::baueListe()

@@ -55,16 +55,7 @@ TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("fr
     bSpringenMerken = false;
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(mnuBefehle);
-    layout->addWidget(pnlListe, 1);
-    layout->addWidget(pnlDetail, 1);
-    setzeHauptliste(lstvStall);
-    setzeAnsichten(pnlListe, pnlDetail);
-    setzeSuchfeld(editSuche);
-    setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT * FROM stall LIMIT 1"));
+    ordneAn(pnlListe, pnlDetail, lstvStall, editSuche, cmbSortier, btnSort, QStringLiteral("SELECT * FROM stall LIMIT 1"));
     TranslateProperties(this);
     // The sort controls speak German column names.
     const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");

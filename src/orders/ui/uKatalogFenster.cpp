@@ -33,18 +33,9 @@ TKatalogFenster::TKatalogFenster(QWidget* parent, const TKatalogFensterArt& art)
 void TKatalogFenster::setzeRahmen(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, int breite,
                                   int hoehe)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(mnuBefehle);
-    layout->addWidget(pnlListe, 1);
-    layout->addWidget(pnlDetail, 1);
-    setzeHauptliste(liste);
-    setzeAnsichten(pnlListe, pnlDetail);
-    setzeSuchfeld(editSuche);
     // The sort combo offers the table's columns.
-    setzeSortierung(cmbSortier, btnSort,
-                    QStringLiteral("SELECT * FROM ") + katalogTabellenName(m_art.tabelle) + QStringLiteral(" LIMIT 1"));
+    ordneAn(pnlListe, pnlDetail, liste, editSuche, cmbSortier, btnSort,
+            QStringLiteral("SELECT * FROM ") + katalogTabellenName(m_art.tabelle) + QStringLiteral(" LIMIT 1"));
     baueMenue();
     resize(skaliere(breite), skaliere(hoehe));
 }

@@ -886,9 +886,8 @@ void TfrmTerminNeu::oeffneLink(const QString& ziel)
         break;
     case TPlanerLink::Hufprotokoll:
     case TPlanerLink::NeuesHufprotokoll:
-        bTerminGespeichert = 0;
-        zeigeDialog(QStringLiteral("Hufprotokoll"), this, link.id,
-                    QStringLiteral("%1;terminplaner;%2;%3").arg(ziel).arg(nTerminID).arg(datumZuText(tag)));
+        // The protocol is written on the appointment's day and linked to it.
+        zeigeDialog(QStringLiteral("Hufprotokoll.Termin"), this, nTerminID, ziel);
         zeigeTerminInfo();
         bTerminGespeichert = 0;
         break;

@@ -166,9 +166,8 @@ void TfrmTerminplaner::folgeListenLink(QTreeWidgetItem* zeile, const QString& zi
         break;
     case TPlanerLink::Hufprotokoll:
     case TPlanerLink::NeuesHufprotokoll:
-        bTerminGespeichert = 0;
-        zeigeDialog(QStringLiteral("Hufprotokoll"), this, link.id,
-                    QStringLiteral("%1;terminplaner;%2;%3").arg(ziel).arg(terminId).arg(datumZuText(tag)));
+        // 2: the protocol also made the next shoeing appointment.
+        bTerminGespeichert = int(zeigeDialog(QStringLiteral("Hufprotokoll.Termin"), this, terminId, ziel));
         if (bTerminGespeichert == 2) {
             setzeAnsicht(true);
             ladeListe();

@@ -3,8 +3,8 @@
 // for a new one its link to where it was opened from, the horse's last and
 // next shoeing with its shoeing appointments, and, when asked for, the next
 // shoeing appointment in the planner. One transaction: a failure leaves none
-// of them. Here and not beside the protocol services because the planner
-// lies above the horses.
+// of them. With the planner services, because the planner lies above the
+// horses.
 #include "hufprotokollU.h"
 
 #include <QString>
@@ -17,6 +17,9 @@ struct THufprotokollSpeichern {
     int viertelstunde = -1;      // its time as an entry of aViertelstunden; -1 none chosen
     bool terminAnlegen = false;  // put the next appointment into the planner
 };
+
+// The day an appointment begins on, for a protocol opened from it; 0 none.
+double beginnDesTermins(qint64 terminId);
 
 // The quarter hour a new protocol preselects, and the one a next appointment
 // without a chosen time takes: now, rounded down to the full or half hour.

@@ -12,6 +12,12 @@
 #include <QDateTime>
 #include <cmath>
 
+double beginnDesTermins(qint64 terminId)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT beginn FROM termine WHERE id = ?1"), {terminId});
+    return t->istEnde() ? 0 : t->feldAlsFloat("beginn");
+}
+
 int vorgewaehlteViertelstunde()
 {
     const QTime zeit = jetzt().time();

@@ -2,8 +2,8 @@
 // The horse lines of one record: an order's (vbauftragpferd) or a cash
 // entry's (vbkassepferd). Deleting a stored line takes effect at once; new
 // lines are stored together, dated with the working date. Each operation is
-// one transaction. Here and not beside the horse services because an order's
-// lines and totals are the order services', which lie above the horses.
+// one transaction. With the order services, because an order's lines and
+// totals are theirs and they lie above the horses.
 #include <QList>
 #include <QString>
 
@@ -18,6 +18,10 @@ struct TPferdZeile {
 
 // The record's lines with a horse, by horse name.
 QList<TPferdZeile> holePferdZeilen(TPferdSatz satz, qint64 satzId);
+// The table of the record's horse lines: "vbauftragpferd" or "vbkassepferd".
+QString pferdZeilenTabelle(TPferdSatz satz);
+// The date of a stored line; 0 none.
+double terminDerPferdZeile(TPferdSatz satz, qint64 nid);
 // The customer whose horses the record offers; 0 none.
 qint64 kundeDesSatzes(TPferdSatz satz, qint64 satzId);
 // Deletes a stored line; an order's lines booked on it go with it and the

@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tabelle(TPferdSatz satz)
-{
-    return satz == TPferdSatz::Auftrag ? QStringLiteral("vbauftragpferd") : QStringLiteral("vbkassepferd");
-}
-
 QString spalte(TPferdSatz satz)
 {
     return satz == TPferdSatz::Auftrag ? QStringLiteral("nauftragindex") : QStringLiteral("nkasseindex");
@@ -31,12 +26,24 @@ void pruefeOffen(TPferdSatz satz, qint64 satzId)
 
 }  // namespace
 
+QString pferdZeilenTabelle(TPferdSatz satz)
+{
+    return satz == TPferdSatz::Auftrag ? QStringLiteral("vbauftragpferd") : QStringLiteral("vbkassepferd");
+}
+
+double terminDerPferdZeile(TPferdSatz satz, qint64 nid)
+{
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT termin FROM ") + pferdZeilenTabelle(satz) + QStringLiteral(" WHERE nid = ?1"), {nid});
+    return t->istEnde() ? 0 : t->feldAlsFloat("termin");
+}
+
 QList<TPferdZeile> holePferdZeilen(TPferdSatz satz, qint64 satzId)
 {
     const auto t = DBase->oeffneAbfrage(
         QStringLiteral("SELECT DISTINCT %1.nid, %1.npferdindex, %1.termin, pferd.name FROM %1, pferd "
                        "WHERE (%2 = ?1) AND (pferd.id = %1.npferdindex) ORDER BY pferd.name COLLATE DEUTSCH, %1.nid")
-            .arg(tabelle(satz), spalte(satz)),
+            .arg(pferdZeilenTabelle(satz), spalte(satz)),
         {satzId});
     QList<TPferdZeile> zeilen;
     for (; !t->istEnde(); t->naechster())
@@ -59,11 +66,12 @@ void loeschePferdZeile(TPferdSatz satz, qint64 satzId, qint64 nid)
     pruefeOffen(satz, satzId);
     TTransaktion transaktion(*DBase);
     if (satz == TPferdSatz::Auftrag) {
-        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = %1 AND nvbauftragindex = %2")
-                                .arg(QString::number(satzId), QString::number(nid)));
+        DBase->oeffneAbfrage(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2"),
+                             {satzId, nid});
         speichereAuftragsSummen(*DBase, satzId);
     }
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE nid = %2").arg(tabelle(satz), QString::number(nid)));
+    DBase->oeffneAbfrage(QStringLiteral("DELETE FROM ") + pferdZeilenTabelle(satz) + QStringLiteral(" WHERE nid = ?1"),
+                         {nid});
     transaktion.bestaetige();
 }
 
@@ -74,7 +82,7 @@ void speichereNeuePferdZeilen(TPferdSatz satz, qint64 satzId, const QList<int>& 
     pruefeOffen(satz, satzId);
     TTransaktion transaktion(*DBase);
     for (int pferd : pferde)
-        if (fuegeDatensatzEin(*DBase, tabelle(satz), QStringLiteral("nid"),
+        if (fuegeDatensatzEin(*DBase, pferdZeilenTabelle(satz), QStringLiteral("nid"),
                               TDatensatz()
                                   .setze(spalte(satz), satzId)
                                   .setze(QStringLiteral("npferdindex"), pferd)
