@@ -86,6 +86,7 @@ private Q_SLOTS:
         sBenutzer = QStringLiteral("tester");
         AutoDebitor = 0;
         StartDebitor = 10000;
+        Hauptwaehrung = 0;
         tdArbeitsdatum = tDatumAus(tag(2025, 3, 1));
         setzeTestUhr(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
     }
@@ -204,7 +205,8 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT \"Alter\" FROM pferd WHERE id = %1").arg(g.pferdIds[0])), QStringLiteral("4.5"));
         QCOMPARE(feld(QStringLiteral("SELECT CAST(alteram AS INTEGER) FROM pferd WHERE id = %1").arg(g.pferdIds[0])),
                  QString::number(qint64(tag(2025, 3, 1))));
-        QCOMPARE(feld(QStringLiteral("SELECT \"Alter\" FROM pferd WHERE id = %1").arg(g.pferdIds[1])), QStringLiteral("0"));
+        QCOMPARE(feld(QStringLiteral("SELECT \"Alter\" || '|' || alteram FROM pferd WHERE id = %1").arg(g.pferdIds[1])),
+                 QStringLiteral("0|0.0"));
         // Without a next shoeing date no series and no appointment.
         QCOMPARE(anzahl(QStringLiteral("termine")), qint64(0));
         QCOMPARE(anzahl(QStringLiteral("termineR")), qint64(0));
@@ -277,27 +279,49 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mitTier");
         QTest::addColumn<bool>("mitBehandlung");
         QTest::addColumn<bool>("mitAuftrag");
+        QTest::addColumn<QString>("summe");
         QTest::addColumn<QList<qint64>>("anzahlen");  // pferd, auftrag, vbauftragpferd, verbindauftrag
-        QTest::newRow("alles") << true << true << true << QList<qint64>{1, 1, 1, 1};
-        QTest::newRow("ohne Auftrag") << true << true << false << QList<qint64>{1, 0, 0, 0};
-        QTest::newRow("ohne Tier") << false << true << true << QList<qint64>{0, 1, 1, 1};
-        QTest::newRow("ohne Behandlung") << true << false << true << QList<qint64>{1, 1, 1, 0};
+        QTest::newRow("alles") << true << true << true << "119" << QList<qint64>{1, 1, 1, 1};
+        QTest::newRow("ohne Auftrag") << true << true << false << "119" << QList<qint64>{1, 0, 0, 0};
+        QTest::newRow("ohne Tier") << false << true << true << "119" << QList<qint64>{0, 1, 1, 1};
+        QTest::newRow("ohne Behandlung, mit Summe") << true << false << true << "119" << QList<qint64>{1, 1, 1, 1};
+        QTest::newRow("ohne Behandlung und Summe") << true << false << true << "" << QList<qint64>{1, 1, 1, 0};
     }
     void auftragSchalter()
     {
         QFETCH(bool, mitTier);
         QFETCH(bool, mitBehandlung);
         QFETCH(bool, mitAuftrag);
+        QFETCH(QString, summe);
         QFETCH(QList<qint64>, anzahlen);
         TSchnellAuftragEingabe e = auftragEingabe();
         e.mitTier = mitTier;
         e.mitBehandlung = mitBehandlung;
         e.mitAuftrag = mitAuftrag;
+        e.summe = summe;
         const TSchnellAuftragGespeichert g = speichereSchnellAuftrag(e);
         QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
         QCOMPARE((QList<qint64>{anzahl(QStringLiteral("pferd")), anzahl(QStringLiteral("auftrag")),
                                 anzahl(QStringLiteral("vbauftragpferd")), anzahl(QStringLiteral("verbindauftrag"))}),
                  anzahlen);
+    }
+
+    // Unticking the treatment keeps the typed sum: the order's amounts come
+    // from its lines, so it becomes a flat-rate line; the order is in the
+    // main currency.
+    void ohneBehandlungBleibtSumme()
+    {
+        Hauptwaehrung = 1;
+        TSchnellAuftragEingabe e = auftragEingabe();
+        e.mitBehandlung = false;
+        const TSchnellAuftragGespeichert g = speichereSchnellAuftrag(e);
+        QVERIFY2(g.fehler.isEmpty(), qPrintable(g.fehler));
+        QCOMPARE(feld(QStringLiteral("SELECT rechbetrag || '|' || rechbetrag2 || '|' || waehrung FROM auftrag WHERE id = %1")
+                          .arg(g.auftragId)),
+                 QStringLiteral("100.0|119.0|1"));
+        QCOMPARE(feld(QStringLiteral("SELECT bezeichnung || '|' || preis FROM verbindauftrag WHERE auftragindex = %1")
+                          .arg(g.auftragId)),
+                 QStringLiteral("Pauschale|100.0"));
     }
 
     void auftragPruefung_data()

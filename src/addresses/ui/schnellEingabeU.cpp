@@ -6,9 +6,12 @@
 #include "pferdU.h"
 #include "pferdVerbindU.h"
 #include "schnellTextU.h"
+#include "uAllgemein.h"
+#include "uPferdFotos.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFormat.h"
+#include "uGlobal.h"
 #include "uNeueZeile.h"
 #include "uNotizen.h"
 #include "uStallZuordnung.h"
@@ -86,6 +89,13 @@ TSchnellGespeichert speichereSchnelleingabe(const TSchnellEingabe& e)
     return ergebnis;
 }
 
+TCent schnellAuftragGesamt(const QString& summe, const QString& rabatt)
+{
+    const auto zahl = [](const QString& text) { return text.trimmed().isEmpty() ? 0.0 : textZuBetrag(text); };
+    const TCent brutto = inCent(zahl(summe));
+    return brutto - prozentVon(brutto, zahl(rabatt));
+}
+
 QString pruefeSchnellAuftrag(const TSchnellAuftragEingabe& e)
 {
     QString meldung;
@@ -104,7 +114,9 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
     ergebnis.fehler = pruefeSchnellAuftrag(e);
     if (!ergebnis.fehler.isEmpty()) return ergebnis;
     // Read before anything is written: a sum that is no amount writes nothing.
-    const double preis = e.mitAuftrag ? gespeicherterPreis(e.summe, e.mwst, e.inkl ? 1 : 0) : 0;
+    const QString betrag = e.rabatt.trimmed().isEmpty() ? e.summe
+                                                        : betragZuText(schnellAuftragGesamt(e.summe, e.rabatt));
+    const double preis = e.mitAuftrag ? gespeicherterPreis(betrag, e.mwst, e.inkl ? 1 : 0) : 0;
     try {
         TTransaktion transaktion(*DBase);
         int besitzerId = e.kundeId;
@@ -157,13 +169,16 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
             a.idKunde = besitzerId;
             a.termin = e.termin;
             a.beschlagEintragen = false;
+            a.waehrung = Hauptwaehrung != 0 ? 1 : 0;
             if (pferdId > 0)
                 a.pferde << QStringLiteral("%1;%2;%3").arg(QString::number(pferdId), datumZuText(e.termin), pferdName);
             const TAufResult auftrag = erstelleAuftrag(a);
             ergebnis.auftragId = auftrag.id;
-            if (e.mitBehandlung) {
+            // An order's amounts come from its lines: without a treatment a
+            // typed sum becomes a flat-rate line, so the order keeps it.
+            if (e.mitBehandlung || preis != 0) {
                 TPostenWerte werte;
-                werte.bezeichnung = e.behandlung;
+                werte.bezeichnung = e.mitBehandlung ? e.behandlung : _("Pauschale");
                 werte.preis = preis;
                 werte.mwst = e.mwst;
                 ergebnis.postenId = fuegeManuellenPostenHinzu(*DBase, auftrag.id, auftrag.vbIds.front(), werte);
@@ -172,6 +187,14 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
         transaktion.bestaetige();
         ergebnis.besitzerId = besitzerId;
         ergebnis.pferdId = pferdId;
+        // A file cannot be rolled back, so it follows the committed records.
+        if (pferdId > 0 && !e.tierAusListe && !e.fotoDatei.isEmpty()) {
+            try {
+                speicherePferdFoto(pferdId, e.fotoDatei);
+            } catch (const EFehler& fehler) {
+                ergebnis.fotoFehler = fehler.meldung();
+            }
+        }
     } catch (const ESchnellAbbruch& abbruch) {
         ergebnis = {};
         ergebnis.fehler = abbruch.fehler;

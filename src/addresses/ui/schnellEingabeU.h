@@ -4,10 +4,11 @@
 // order with one treatment line). Each save is one transaction: every row is
 // written, or, when any step fails, none.
 //
-// In the customer windows' library because the horses, their shoeing
-// appointments and the order are written through the services of the horse
-// windows' library, the planner and the orders, which lie above addresses.
+// Beside the customer windows and not in the customer services because the
+// horses, their shoeing appointments and the order are written through the
+// horse, planner and order services, which lie above the customers.
 #include "besitzerDetailU.h"
+#include "geldU.h"
 #include "stallU.h"
 
 #include <QList>
@@ -59,6 +60,7 @@ struct TSchnellAuftragEingabe {
     int tierId = 0;
     QString tierText;
     QString notiz;                   // the note as stored (RTF); blank: none
+    QString fotoDatei;               // a picture for a new animal; empty: none
     // Treatment ("Behandlung"): the line text.
     bool mitBehandlung = true;
     QString behandlung;
@@ -66,6 +68,7 @@ struct TSchnellAuftragEingabe {
     bool mitAuftrag = true;
     double termin = 0;               // day number
     QString summe;                   // the amount as typed
+    QString rabatt;                  // discount in percent as typed; blank: none
     double mwst = 0;                 // percent; 0 none
     bool inkl = true;                // the amount includes VAT
 };
@@ -76,7 +79,12 @@ struct TSchnellAuftragGespeichert {
     qint64 auftragId = 0;            // 0 without order
     qint64 postenId = 0;             // 0 without order line
     QString fehler;                  // set when nothing was written
+    QString fotoFehler;              // the records are written, the picture could not be
 };
+
+// The order's total: the sum less the discount in percent, in cents.
+// EConvertError for a text that is no number; blank texts count as 0.
+TCent schnellAuftragGesamt(const QString& summe, const QString& rabatt);
 
 // The message for a missing input, empty when all are there. The customer's
 // message wins over the animal's, and that over the treatment's.
@@ -86,5 +94,7 @@ QString pruefeSchnellAuftrag(const TSchnellAuftragEingabe& e);
 // as customer and debtor number), the animal with its kind, its note and its
 // owner link (a picked pair is linked only once), the order on the order
 // date with the animal, and the treatment as its line, priced from the sum
-// (less the VAT when the sum includes it). Nothing when an input is missing.
+// (less the discount, and less the VAT when the sum includes it); without a
+// treatment a sum becomes a flat-rate line. Nothing when an input is missing.
+// A picture for a new animal is copied to its photos after the commit.
 TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe& e);

@@ -9,15 +9,18 @@
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
-#include "uFensterTeile.h"
+#include "uFeldHelfer.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
+#include "uHilfe.h"
 #include "uI.h"
+#include "uIcons.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
+#include "ufrmBesitzer.h"
 #include "ufrmKalender.h"
 
 #include <QGridLayout>
@@ -57,6 +60,7 @@ TfrmQuick::TfrmQuick(QWidget* parent) : QDialog(parent)
     baueOberflaeche();
     TranslateProperties(this);
     setWindowTitle(_("Schnelleingabe [ Besitzer, Pferd und Stall ]") + _(" *** Speichern mit [F8] - Abbrechen mit [F9]"));
+    setWindowIcon(ladeIcon(QStringLiteral("BLITZ")));
     installiereTastenVorschau(this);
     fuelleFarbCombo(m_cmbStatus, nullptr, QStringLiteral("zpersonentypen"));
     leereAlles();
@@ -189,7 +193,12 @@ void TfrmQuick::baueOberflaeche()
     auto* btnWeiter = benannt(new QPushButton(_("OK >>"), this), "btnWeiter");
     auto* btnRechnung = benannt(new QPushButton(QStringLiteral("OK + ") + _("Rechnung"), this), "btnRechnung");
     auto* btnAbbruch = benannt(new QPushButton(_("Abbruch"), this), "btnAbbruch");
+    auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
+    btnHilfe->setMaximumWidth(32);
+    btnHilfe->setVisible(hilfeInSprache());
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(22); });
     auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btnHilfe);
     knoepfe->addStretch();
     for (QPushButton* b : {btnOK, btnWeiter, btnRechnung, btnAbbruch}) knoepfe->addWidget(b);
 
@@ -432,6 +441,7 @@ int TfrmQuick::speichere()
         return 0;
     }
     zeigeAdressenAnzahl();
+    aktualisiereOffeneListen(g.besitzerId, g.stallId, g.pferdIds.isEmpty() ? 0 : g.pferdIds.last());
     return g.besitzerId;
 }
 
@@ -453,6 +463,20 @@ void TfrmQuick::btnRechnungClick()
     if (id == 0) return;
     accept();
     fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), QStringLiteral("besitzer;%1").arg(id));
+}
+
+void aktualisiereOffeneListen(int besitzerId, int stallId, int pferdId)
+{
+    if (frmBesitzer && besitzerId > 0) frmBesitzer->fuelleListe(true, besitzerId);
+    // The stables and horses windows belong to the horses subsystem: they
+    // are reached through the registry.
+    const auto fuelle = [](const char* titel, int id) {
+        if (id <= 0) return;
+        if (QWidget* fenster = offenesArbeitsfenster(QString::fromUtf8(titel)))
+            QMetaObject::invokeMethod(fenster, "fuelleListe", Q_ARG(bool, true), Q_ARG(int, id));
+    };
+    fuelle("Ställe", stallId);
+    fuelle("Pferde", pferdId);
 }
 
 int zeigeSchnelleingabe(QWidget* eltern)

@@ -81,3 +81,7 @@ private:
 // Opens the dialog modally on the main window; the new customer's id, 0 when
 // nothing was saved.
 int zeigeSchnelleingabe(QWidget* eltern);
+
+// After a quick entry: the open customer, stables and horses windows show
+// the new records (an id of 0 leaves its window as it is).
+void aktualisiereOffeneListen(int besitzerId, int stallId, int pferdId);

@@ -2,6 +2,11 @@
 
 #include "schnellEingabeU.h"
 #include "schnellTextU.h"
+#include "uFotoAblage.h"
+#include "uHilfe.h"
+#include "uFensterRegister.h"
+#include "ufrmMiniEdit.h"
+#include "uNotizDialoge.h"
 #include "preisU.h"
 #include "uAdressFelder.h"
 #include "uAdressenAnzahl.h"
@@ -10,7 +15,7 @@
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
-#include "uFensterTeile.h"
+#include "uFeldHelfer.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
@@ -18,11 +23,22 @@
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uI.h"
+#include "uIcons.h"
 #include "uMwStFelder.h"
 #include "uRtfFeld.h"
+#include "uTextFormat.h"
 #include "uTranslate.h"
+#include "ufrmQuick.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QImageReader>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,12 +65,65 @@ void faerbeBox(QCheckBox* box)
 
 }  // namespace
 
+// The photo panel of a new animal: a picture dropped on it or pasted through
+// its pop-up menu; without one a white field crossed by two red lines. A
+// click on the picture shows it larger.
+class TSchnellFoto : public TFotoAblage {
+public:
+    TSchnellFoto(QWidget* eltern, std::function<void(const QString&)> abgelegt, std::function<void()> einfuegen,
+                 std::function<void()> geklickt)
+        : TFotoAblage(eltern, std::move(abgelegt)), m_einfuegen(std::move(einfuegen)), m_geklickt(std::move(geklickt))
+    {
+        setFixedSize(120, 90);
+    }
+    void setzeBild(const QImage& bild)
+    {
+        m_bild = bild;
+        update();
+    }
+    bool hatBild() const { return !m_bild.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.fillRect(rect(), Qt::white);
+        if (m_bild.isNull()) {
+            maler.setPen(QPen(QColor(255, 0, 0), 1));
+            maler.drawLine(rect().topLeft(), rect().bottomRight());
+            maler.drawLine(rect().bottomLeft(), rect().topRight());
+            return;
+        }
+        const QImage klein = m_bild.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        maler.drawImage((width() - klein.width()) / 2, (height() - klein.height()) / 2, klein);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        if (hatBild()) m_geklickt();
+    }
+    void contextMenuEvent(QContextMenuEvent* ereignis) override
+    {
+        QMenu menue(this);
+        QAction* einfuegen = menue.addAction(_("Einfügen"));
+        einfuegen->setObjectName(QStringLiteral("mnuEinfuegen"));
+        const QMimeData* daten = QApplication::clipboard()->mimeData();
+        einfuegen->setEnabled(daten && daten->hasImage());
+        if (menue.exec(ereignis->globalPos()) == einfuegen) m_einfuegen();
+    }
+
+private:
+    QImage m_bild;
+    std::function<void()> m_einfuegen;
+    std::function<void()> m_geklickt;
+};
+
 TfrmQuick2::TfrmQuick2(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmQuick2"));
     baueOberflaeche();
     TranslateProperties(this);
     setWindowTitle(_("Schnelleingabe [ Kunde, Tier, Auftrag ]"));
+    setWindowIcon(ladeIcon(QStringLiteral("BLITZ")));
     installiereTastenVorschau(this);
     fuelleMwStCombo(m_cmbMwSt);
     fuelleAnreden(m_cmbAnrede);
@@ -119,16 +188,36 @@ void TfrmQuick2::baueOberflaeche()
     m_btnTierHilfe = benannt(new QToolButton(this), "btnTierHilfe");
     m_btnTierHilfe->setText(QStringLiteral("?"));
     m_lblNotiz = benannt(new QLabel(_("Notiz"), this), "lblNotiz");
+    m_btnNotiz = benannt(new QToolButton(this), "btnNotiz");
+    m_btnNotiz->setText(QStringLiteral("+"));
     m_memoNotiz = benannt(new QTextEdit(this), "memoNotiz");
     m_memoNotiz->setAcceptRichText(true);
-    m_memoNotiz->setMaximumHeight(70);
+    m_memoNotiz->setMaximumHeight(90);
+    m_lblFoto = benannt(new QLabel(_("Foto"), this), "lblFoto");
+    m_pnlFoto = benannt(new TSchnellFoto(
+                            this, [this](const QString& datei) { setzeFoto(datei); }, [this] { fuegeFotoEin(); },
+                            [this] { zeigeDialog(QStringLiteral("BildAnzeige"), this, 0, m_fotoDatei); }),
+                        "pnlFoto");
+    m_btnFotoLaden = benannt(new QPushButton(_("Laden"), this), "btnFotoLaden");
+    m_btnFotoLoeschen = benannt(new QPushButton(_("Löschen"), this), "btnFotoLoeschen");
+    auto* notizKopf = new QHBoxLayout;
+    notizKopf->addWidget(m_lblNotiz);
+    notizKopf->addWidget(m_btnNotiz);
+    notizKopf->addStretch();
+    auto* fotoKnoepfe = new QVBoxLayout;
+    fotoKnoepfe->addWidget(m_lblFoto);
+    fotoKnoepfe->addWidget(m_btnFotoLaden);
+    fotoKnoepfe->addWidget(m_btnFotoLoeschen);
+    fotoKnoepfe->addStretch();
     rt->addWidget(m_cbTier, 0, 0);
     rt->addWidget(m_editTier, 0, 1);
     rt->addWidget(m_cmbTier, 0, 1);
     rt->addWidget(m_btnTierListe, 0, 2);
     rt->addWidget(m_btnTierHilfe, 0, 3);
-    rt->addWidget(m_lblNotiz, 1, 0, Qt::AlignTop);
+    rt->addLayout(notizKopf, 1, 0, Qt::AlignTop);
     rt->addWidget(m_memoNotiz, 1, 1, 1, 3);
+    rt->addLayout(fotoKnoepfe, 0, 4, 2, 1);
+    rt->addWidget(m_pnlFoto, 0, 5, 2, 1, Qt::AlignTop);
     rt->setColumnStretch(1, 1);
 
     // Treatment.
@@ -163,7 +252,9 @@ void TfrmQuick2::baueOberflaeche()
     rf->addWidget(datum, 0, 1, 1, 3);
     rf->addWidget(benannt(new QLabel(_("Summe"), this), "lblSumme"), 1, 0);
     rf->addWidget(m_editSumme, 1, 1);
-    rf->addWidget(benannt(new QLabel(sWaehrungText, this), "lblWaehrung"), 1, 2);
+    // The main currency's name.
+    const QString waehrung = waehrungsText(Hauptwaehrung != 0 ? 1 : 0);
+    rf->addWidget(benannt(new QLabel(waehrung, this), "lblWaehrung"), 1, 2);
     auto* mwst = new QHBoxLayout;
     mwst->addWidget(benannt(new QLabel(_("MwSt."), this), "lblMwSt"));
     mwst->addWidget(m_cmbMwSt);
@@ -171,6 +262,20 @@ void TfrmQuick2::baueOberflaeche()
     mwst->addWidget(m_cbInkl);
     mwst->addStretch();
     rf->addLayout(mwst, 2, 1, 1, 3);
+    m_editRabatt = benannt(new QLineEdit(this), "editRabatt");
+    m_editRabatt->setAlignment(Qt::AlignRight);
+    m_editRabatt->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000,00")) + 16);
+    m_editGesamt = benannt(new QLineEdit(this), "editGesamt");
+    m_editGesamt->setAlignment(Qt::AlignRight);
+    m_editGesamt->setReadOnly(true);
+    m_editGesamt->setFocusPolicy(Qt::NoFocus);
+    auto* rabatt = new QHBoxLayout;
+    rabatt->addWidget(m_editRabatt);
+    rabatt->addWidget(benannt(new QLabel(QStringLiteral("%  ="), this), "lblGleich"));
+    rabatt->addWidget(m_editGesamt, 1);
+    rabatt->addWidget(benannt(new QLabel(waehrung, this), "lblWaehrungGesamt"));
+    rf->addWidget(benannt(new QLabel(_("Rabatt"), this), "lblRabatt"), 3, 0);
+    rf->addLayout(rabatt, 3, 1, 1, 3);
     rf->setColumnStretch(1, 1);
     ra->addWidget(m_cbAuftrag);
     ra->addWidget(m_auftragFelder);
@@ -179,7 +284,14 @@ void TfrmQuick2::baueOberflaeche()
     btnOK->setToolTip(_("Speichern") + QStringLiteral(" + ") + _("Schließen"));
     auto* btnWeiter = benannt(new QPushButton(_("OK >>"), this), "btnWeiter");
     auto* btnAbbruch = benannt(new QPushButton(_("Abbruch"), this), "btnAbbruch");
+    auto* btnEigenschaften = benannt(new QPushButton(QStringLiteral("E"), this), "btnEigenschaften");
+    btnEigenschaften->setToolTip(_("Einstellungen"));
+    auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
+    btnHilfe->setVisible(hilfeInSprache());
+    for (QPushButton* b : {btnEigenschaften, btnHilfe}) b->setMaximumWidth(32);
     auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btnEigenschaften);
+    knoepfe->addWidget(btnHilfe);
     knoepfe->addStretch();
     for (QPushButton* b : {btnOK, btnWeiter, btnAbbruch}) knoepfe->addWidget(b);
 
@@ -220,6 +332,18 @@ void TfrmQuick2::baueOberflaeche()
         (m_memoKunde->isHidden() ? static_cast<QWidget*>(m_cmbKunde) : m_memoKunde)->setFocus();
     });
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmQuick2::reject);
+    connect(btnEigenschaften, &QPushButton::clicked, this,
+            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("5")); });
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(70); });
+    connect(m_btnNotiz, &QToolButton::clicked, this, &TfrmQuick2::bearbeiteNotiz);
+    connect(m_btnFotoLaden, &QPushButton::clicked, this, [this] {
+        const QString datei = dialoge().dateiOeffnen(
+            _("Bild laden"), QString(),
+            _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.gif);;") + _("Alle Dateien") + QStringLiteral(" (*)"));
+        if (!datei.isEmpty()) setzeFoto(datei);
+    });
+    connect(m_btnFotoLoeschen, &QPushButton::clicked, this, &TfrmQuick2::leereFoto);
+    for (QLineEdit* f : {m_editSumme, m_editRabatt}) connect(f, &QLineEdit::textChanged, this, &TfrmQuick2::zeigeGesamt);
     m_memoKunde->installEventFilter(this);
 }
 
@@ -241,7 +365,9 @@ void TfrmQuick2::schalteTier(bool liste)
     m_cmbTier->setVisible(an && liste);
     m_editTier->setVisible(an && !liste);
     m_btnTierListe->setText(listenText(liste));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lblNotiz, m_memoNotiz}) w->setVisible(an && !liste);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblNotiz, m_btnNotiz, m_memoNotiz, m_lblFoto, m_pnlFoto,
+                                                      m_btnFotoLaden, m_btnFotoLoeschen})
+        w->setVisible(an && !liste);
 }
 
 void TfrmQuick2::schalteBehandlung(bool liste)
@@ -293,6 +419,56 @@ void TfrmQuick2::pruefeDoppelt()
     kundeGewaehlt();
 }
 
+void TfrmQuick2::bearbeiteNotiz()
+{
+    TfrmMiniEdit editor(this);
+    editor.zeigeLegende(false);
+    editor.setWindowTitle(notizTitel("Pferd"));
+    editor.setzeText(holeRtfText(m_memoNotiz));
+    if (editor.exec() == QDialog::Accepted) setzeRtfText(editor.text(), m_memoNotiz);
+}
+
+void TfrmQuick2::zeigeGesamt()
+{
+    try {
+        m_editGesamt->setText(m_editRabatt->text().trimmed().isEmpty()
+                                  ? QString()
+                                  : betragZuText(schnellAuftragGesamt(m_editSumme->text(), m_editRabatt->text())));
+    } catch (const EConvertError&) {
+        m_editGesamt->clear();
+    }
+}
+
+void TfrmQuick2::setzeFoto(const QString& datei)
+{
+    const QImage bild = QImageReader(datei).read();
+    if (bild.isNull()) {
+        zeigeWarnung(_("Unsupported image file, or not an image!"));
+        return;
+    }
+    m_fotoDatei = datei;
+    m_pnlFoto->setzeBild(bild);
+}
+
+void TfrmQuick2::fuegeFotoEin()
+{
+    const QImage bild = QApplication::clipboard()->image();
+    if (bild.isNull()) return;
+    // The pasted picture becomes a file like a dropped one; the save copies it.
+    const QString datei = m_eingefuegt.filePath(QStringLiteral("eingefuegt_%1.png").arg(QDateTime::currentMSecsSinceEpoch()));
+    if (!bild.save(datei, "PNG")) {
+        zeigeFehler(formatiere(_("Das Foto kann nicht gespeichert werden: %s"), {datei}));
+        return;
+    }
+    setzeFoto(datei);
+}
+
+void TfrmQuick2::leereFoto()
+{
+    m_fotoDatei.clear();
+    m_pnlFoto->setzeBild({});
+}
+
 int TfrmQuick2::speichere()
 {
     TSchnellAuftragEingabe e;
@@ -312,6 +488,8 @@ int TfrmQuick2::speichere()
     e.behandlung = !m_memoBehandlung->isHidden() ? m_memoBehandlung->toPlainText() : m_cmbLeistung->currentText();
     e.mitAuftrag = m_cbAuftrag->isChecked();
     e.summe = m_editSumme->text();
+    e.rabatt = m_editRabatt->text();
+    e.fotoDatei = m_fotoDatei;
     e.mwst = mwStAusCombo(m_cmbMwSt);
     e.inkl = m_cbInkl->isChecked();
     const QString fehlt = pruefeSchnellAuftrag(e);
@@ -332,7 +510,9 @@ int TfrmQuick2::speichere()
         zeigeInfo(g.fehler);
         return -1;
     }
+    if (!g.fotoFehler.isEmpty()) zeigeFehler(g.fotoFehler);
     zeigeAdressenAnzahl();
+    aktualisiereOffeneListen(g.besitzerId, 0, g.pferdId);
     return 0;
 }
 
@@ -340,7 +520,8 @@ void TfrmQuick2::leereEingaben()
 {
     m_memoKunde->clear();
     m_cmbAnrede->setCurrentIndex(0);
-    for (QLineEdit* f : {m_editTelefon, m_editHandy, m_editEmail, m_editTier, m_editSumme}) f->clear();
+    for (QLineEdit* f : {m_editTelefon, m_editHandy, m_editEmail, m_editTier, m_editSumme, m_editRabatt}) f->clear();
+    leereFoto();
     m_cmbTier->setCurrentIndex(-1);
     m_memoNotiz->clear();
     m_memoBehandlung->clear();

@@ -6,6 +6,7 @@
 // save writes it all (schnellEingabeU.h); "OK" closes, "OK >>" empties the
 // dialog for the next job.
 #include <QDialog>
+#include <QTemporaryDir>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +17,7 @@ class QPushButton;
 class QTextEdit;
 class QToolButton;
 class THtmlComboBox;
+class TSchnellFoto;
 
 class TfrmQuick2 : public QDialog {
     Q_OBJECT
@@ -37,6 +39,12 @@ private:
     void kundeGewaehlt();
     void pruefeDoppelt();
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void bearbeiteNotiz();
+    void zeigeGesamt();
+    // The photo of a new animal: a picture file (dropped, loaded or pasted).
+    void setzeFoto(const QString& datei);
+    void fuegeFotoEin();
+    void leereFoto();
 
     QPlainTextEdit* m_memoKunde = nullptr;
     THtmlComboBox* m_cmbKunde = nullptr;
@@ -55,7 +63,14 @@ private:
     QPushButton* m_btnTierListe = nullptr;
     QToolButton* m_btnTierHilfe = nullptr;
     QLabel* m_lblNotiz = nullptr;
+    QToolButton* m_btnNotiz = nullptr;
     QTextEdit* m_memoNotiz = nullptr;
+    QLabel* m_lblFoto = nullptr;
+    TSchnellFoto* m_pnlFoto = nullptr;
+    QPushButton* m_btnFotoLaden = nullptr;
+    QPushButton* m_btnFotoLoeschen = nullptr;
+    QString m_fotoDatei;             // empty: no photo
+    QTemporaryDir m_eingefuegt;      // pictures pasted from the clipboard
 
     QCheckBox* m_cbBehandlung = nullptr;
     QPlainTextEdit* m_memoBehandlung = nullptr;
@@ -66,6 +81,8 @@ private:
     QWidget* m_auftragFelder = nullptr;
     QLineEdit* m_editDatum = nullptr;
     QLineEdit* m_editSumme = nullptr;
+    QLineEdit* m_editRabatt = nullptr;
+    QLineEdit* m_editGesamt = nullptr;
     QComboBox* m_cmbMwSt = nullptr;
     QCheckBox* m_cbInkl = nullptr;
 };
