@@ -12,11 +12,21 @@
 #include "uGlobal.h"
 #include "uRechte.h"
 #include "uUhr.h"
+#include "uListenModell.h"
+#include "uPferdeFenster.h"
 #include "ufrmBesitzer.h"
+#include "ufrmPferde.h"
+#include "ufrmStall.h"
 #include "ufrmQuick.h"
+#include "ufrmMiniEdit.h"
 #include "ufrmQuick2.h"
+#include "uFoto.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTextEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +35,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -69,6 +80,7 @@ private Q_SLOTS:
         AutoDebitor = 1;
         StartDebitor = 10000;
         sWaehrungText = QStringLiteral("EUR");
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
         MwSt = 19;
         MwSt2 = 7;
         tdArbeitsdatum = tDatumAus(tag(2025, 3, 3));
@@ -123,6 +135,35 @@ private Q_SLOTS:
                  QStringLiteral("2"));
         QCOMPARE(feld(QStringLiteral("SELECT \"Alter\" FROM pferd WHERE name = 'Bella' ORDER BY id DESC LIMIT 1")),
                  QStringLiteral("4.5"));
+    }
+
+    // The open customer, stables and horses windows show the new customer,
+    // stable and horse after the save.
+    void offeneFensterZeigenNeues()
+    {
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        registrierePferdeFenster();
+        QPointer<TfrmBesitzer> kunden = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+        QVERIFY(kunden);
+        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Ställe")));
+        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Pferde")));
+        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [](TfrmQuick* d) {
+            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Jessen"));
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Kalle"));
+            kind<QLineEdit>(d, "editStallName")->setText(QStringLiteral("Moorhof"));
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        const auto gewaehlt = [](QWidget* fenster, const char* liste) {
+            return QString::number(kind<TListenAnsicht>(fenster, liste)->gewaehlteId());
+        };
+        QCOMPARE(gewaehlt(kunden, "lstvBesitzer"), feld(QStringLiteral("SELECT id FROM besitzer WHERE name = 'Jessen'")));
+        QCOMPARE(gewaehlt(frmStall, "lstvStall"), feld(QStringLiteral("SELECT id FROM stall WHERE name = 'Moorhof'")));
+        QCOMPARE(gewaehlt(frmPferde, "lstvPferde"), feld(QStringLiteral("SELECT id FROM pferd WHERE name = 'Kalle'")));
+        delete frmPferde;
+        delete frmStall;
+        kunden->verwirfAenderungen();
+        kunden->schliesseFenster();
+        QTRY_VERIFY(!frmBesitzer);
     }
 
     // "OK >>" saves and leaves one empty page, labelled 1 of 1.
@@ -185,6 +226,52 @@ private Q_SLOTS:
                                      "JOIN auftrag a ON a.id = va.auftragindex JOIN besitzer b ON b.id = a.besitzerindex "
                                      "WHERE va.bezeichnung = 'Hufe ausgeschnitten'")),
                  QStringLiteral("Anna|0171 555|100.0"));
+    }
+
+    // The note written in the note editor, a loaded photo and a discount:
+    // the note and the photo belong to the new animal, the order is priced
+    // with the total the box shows.
+    void notizFotoUndRabatt()
+    {
+        QImage bild(40, 30, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        const QString quelle = m_ordner.filePath(QStringLiteral("fritzi.png"));
+        QVERIFY(bild.save(quelle));
+        m_dialoge->dateien.enqueue(quelle);
+        QStringList maengel;
+        imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
+            kind<QPlainTextEdit>(d, "memoKunde")->setPlainText(QStringLiteral("Ute Kahl\nAm Deich 1\n25813 Husum"));
+            kind<QLineEdit>(d, "editTier")->setText(QStringLiteral("Fritzi"));
+            QTimer::singleShot(0, [] {
+                auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
+                QVERIFY(editor);
+                QCOMPARE(editor->windowTitle(), QStringLiteral("Notiz für Pferd bearbeiten"));
+                editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("Tritt beim Aufhalten"));
+                editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            });
+            kind<QToolButton>(d, "btnNotiz")->click();
+            QVERIFY(kind<QTextEdit>(d, "memoNotiz")->toPlainText().contains(QStringLiteral("Tritt beim Aufhalten")));
+            kind<QPushButton>(d, "btnFotoLaden")->click();
+            kind<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Hufe ausgeschnitten"));
+            kind<QLineEdit>(d, "editSumme")->setText(QStringLiteral("119"));
+            kind<QLineEdit>(d, "editRabatt")->setText(QStringLiteral("10"));
+            QCOMPARE(kind<QLineEdit>(d, "editGesamt")->text(), QStringLiteral("107,10"));
+            for (const char* waehrung : {"lblWaehrung", "lblWaehrungGesamt"})
+                QCOMPARE(kind<QLabel>(d, waehrung)->text(), QStringLiteral("EUR"));
+            d->resize(d->sizeHint().expandedTo(QSize(760, 560)));
+            maengel = pruefeBild(d, QStringLiteral("schnelleingabe_auftrag_foto.png"),
+                                 {"memoKunde", "editTier", "memoNotiz", "editRabatt", "editGesamt"});
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(maengel, QStringList());
+        const QString pferd = feld(QStringLiteral("SELECT MAX(id) FROM pferd WHERE name = 'Fritzi'"));
+        QVERIFY(feld(QStringLiteral("SELECT bemerkung FROM notizen WHERE tabelle = 'pferd' AND tabelle_id = %1").arg(pferd))
+                    .contains(QStringLiteral("Tritt beim Aufhalten")));
+        QVERIFY(QFile::exists(QDir(fotoOrdner()).filePath(QStringLiteral("pferd%1_a.png").arg(pferd))));
+        // 107.10 including 19 %: 90 net.
+        QCOMPARE(feld(QStringLiteral("SELECT preis FROM verbindauftrag WHERE bezeichnung = 'Hufe ausgeschnitten'")).toDouble(),
+                 90.0);
     }
 
     // A customer picked from the list: no new customer, the order is his.

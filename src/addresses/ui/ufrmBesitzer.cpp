@@ -29,13 +29,12 @@
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
 #include "ufrmBesitzerNeu.h"
+#include "ufrmLieferantNeu.h"
+#include "ufrmPLZ.h"
 #include "ufrmQuick.h"
 #include "ufrmQuick2.h"
 
 #include <QApplication>
-#include "ufrmLieferantNeu.h"
-#include "ufrmPLZ.h"
-
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -545,6 +544,10 @@ void registriereAdressenFenster()
                       [] { zeigeSchnelleingabe(QApplication::activeWindow()); });
     registriereBefehl(QStringLiteral("mnuAuftragSchnell"), TModul::Abrechnung,
                       [] { zeigeSchnelleingabeAuftrag(QApplication::activeWindow()); });
+    // The side menu's quick-entry key opens the quick entry the settings name.
+    registriereBefehl(QStringLiteral("SchnelleingabeBlitz"), TModul::Adressen, [] {
+        fuehreBefehlAus(Schnelleingabe == 1 ? QStringLiteral("mnuAuftragSchnell") : QStringLiteral("mnuSchnelleingabe"));
+    });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();
     });

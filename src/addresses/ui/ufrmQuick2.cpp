@@ -253,7 +253,7 @@ void TfrmQuick2::baueOberflaeche()
     rf->addWidget(benannt(new QLabel(_("Summe"), this), "lblSumme"), 1, 0);
     rf->addWidget(m_editSumme, 1, 1);
     // The main currency's name.
-    const QString waehrung = waehrungsText(Hauptwaehrung != 0 ? 1 : 0);
+    const QString waehrung = sWaehrungText;
     rf->addWidget(benannt(new QLabel(waehrung, this), "lblWaehrung"), 1, 2);
     auto* mwst = new QHBoxLayout;
     mwst->addWidget(benannt(new QLabel(_("MwSt."), this), "lblMwSt"));
@@ -333,7 +333,7 @@ void TfrmQuick2::baueOberflaeche()
     });
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmQuick2::reject);
     connect(btnEigenschaften, &QPushButton::clicked, this,
-            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("5")); });
+            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("tabAnzeige")); });
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(70); });
     connect(m_btnNotiz, &QToolButton::clicked, this, &TfrmQuick2::bearbeiteNotiz);
     connect(m_btnFotoLaden, &QPushButton::clicked, this, [this] {
@@ -431,7 +431,7 @@ void TfrmQuick2::bearbeiteNotiz()
 void TfrmQuick2::zeigeGesamt()
 {
     try {
-        m_editGesamt->setText(m_editRabatt->text().trimmed().isEmpty()
+        m_editGesamt->setText(m_editSumme->text().trimmed().isEmpty()
                                   ? QString()
                                   : betragZuText(schnellAuftragGesamt(m_editSumme->text(), m_editRabatt->text())));
     } catch (const EConvertError&) {
