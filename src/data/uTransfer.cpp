@@ -1,4 +1,5 @@
 #include "uTransfer.h"
+#include "uTransferIntern.h"
 
 #include "uDB.h"
 #include "uDatum.h"
@@ -29,7 +30,7 @@
 
 std::function<void()> fTransferHaltepunkt;
 
-namespace {
+namespace transfer {
 
 const QString kStickIni = QStringLiteral("__usb_stick.ini");
 const QString kJournalIni = QStringLiteral("journal.ini");
@@ -291,7 +292,9 @@ void schreibeLog(TDBase& db, const QString& abschnitt, const QString& stempel, c
     speichereIni(log);
 }
 
-}  // namespace
+}  // namespace transfer
+
+using namespace transfer;
 
 // ---------------------------------------------------------------------------
 // Folders, journals
@@ -431,7 +434,7 @@ std::optional<std::vector<QString>> deckeAb(const std::vector<TJournalUmfang>& a
 
 }  // namespace
 
-bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel)
+bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel, bool* luecke)
 {
     const QString datei = db->datei();
     const QString journal = db->journalDatei();
@@ -470,6 +473,7 @@ bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, cons
                     if (it.value() <= geladen) continue;
                     const auto dateien = deckeAb(umfaenge, it.key(), geladen, it.value());
                     if (!dateien) {
+                        if (luecke) *luecke = true;
                         zeigeFehler(_("Die Datenbank auf dem Stick wird nicht geladen: ihr fehlen Änderungen von "
                                       "Rechner %1 (Zeilen %2 bis %3), die hier in keinem Journal mehr vorliegen; "
                                       "beim Laden gingen sie verloren. Es wurde nichts geändert.\n\n"
@@ -588,7 +592,7 @@ bool sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien
     return true;
 }
 
-bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d)
+bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d, bool* luecke)
 {
     if (stick.isEmpty()) return false;
     const TIniDatei ini(imOrdner(stick, kStickIni));
@@ -610,7 +614,7 @@ bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TT
     const QString stempel = freierStempel({{QFileInfo(d.datenbank).absolutePath(), d.datenbank},
                                            {reportOrdner, d.rechnungVorlage}, {reportOrdner, d.mahnungVorlage},
                                            {reportOrdner, d.logo}});
-    if (!ladeGanzeDatenbank(db, imOrdner(stick, dbName), stempel)) return false;
+    if (!ladeGanzeDatenbank(db, imOrdner(stick, dbName), stempel, luecke)) return false;
     // The templates and the logo: each local file kept under the stamp first.
     auto uebernimm = [&](const QString& vomStick, const QString& lokal) {
         if (QFileInfo::exists(lokal)) {
@@ -662,7 +666,8 @@ bool journalAufUsbStick(TDBase& db, const QString& stick)
     return true;
 }
 
-bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt)
+bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
+                         bool* luecke)
 {
     // Each computer's journals in the order of their numbers.
     std::vector<std::pair<TJournalUmfang, QString>> journale;
@@ -697,6 +702,7 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
             continue;
         }
         if (e.abgelehnt) {
+            if (luecke && !e.unsigniert) *luecke = true;
             ablehnungen << e.meldung;
             continue;
         }
@@ -720,7 +726,7 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
     return angenommen;
 }
 
-bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto)
+bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool* luecke)
 {
     if (stick.isEmpty()) return false;
     if (!QFileInfo::exists(imOrdner(stick, kStickIni))) {
@@ -748,7 +754,7 @@ bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto)
         zeigeFehler(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
         return false;
     }
-    const bool angenommen = uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Stick"));
+    const bool angenommen = uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Stick"), luecke);
     if (angenommen) {
         ini.schreibeText(kJournal, QStringLiteral("SYNCed"), QStringLiteral("1"));
         speichereIni(ini);

@@ -78,7 +78,10 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
 // unsigned ones; each accepted one is logged in the journal folder's
 // journal.ini under logAbschnitt. Shows the refusals and the sum; true when
 // one was accepted.
-bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt);
+// luecke is set when a journal was refused because lines before it are
+// missing here (they went to a third computer only).
+bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
+                        bool* luecke = nullptr);
 // The local journal has left as the signed copy kopie: the copy is kept in
 // the journal folder under name, the local journal removed and a fresh one
 // started.
@@ -98,7 +101,9 @@ void gleicheJournalNummernAb(TDBase& db);
 // the keys differ, asks first and replays no local lines. The connection is
 // closed and opened anew (journal on); false when refused or declined.
 // stempel names the backup of the old database in its folder.
-bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel);
+// luecke is set when it was refused because a journal it needs is not kept.
+bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel,
+                        bool* luecke = nullptr);
 
 // ---- USB stick (the stick's root folder) ---------------------------------------------
 // Asks for the stick: the removable volumes (the stand-in folder first); none:
@@ -112,12 +117,13 @@ bool sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien
 // Database load: the stick's database through ladeGanzeDatenbank, the
 // templates and the logo over the local ones, each local file first copied
 // under its stamped name.
-bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& dateien);
+bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& dateien,
+                     bool* luecke = nullptr);
 // Journal save: the signed copy on the stick, the keys of section Journal and
 // To_Stick, then the local journal moved aside.
 bool journalAufUsbStick(TDBase& db, const QString& stick);
 // Journal load: every journal listed on the stick (To_Stick and Journal's
 // datei), in number order per computer; SYNCed set.
-bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto);
+bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool* luecke = nullptr);
 // Journal from a file (the signed copy the journal save wrote).
 bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto);

@@ -3,6 +3,7 @@
 #include "benutzerU.h"
 #include "uDB.h"
 #include "uDB_Sicherung.h"
+#include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
@@ -230,6 +231,7 @@ void schliesseDatenbanken()
     DBase.reset();
     DBase_PLZ.reset();
     DBase_BLZ.reset();
+    gibDatenbankFrei();
 }
 
 bool anmelden(const QString& datumText, const QString& benutzer, const QString& kennwort,
@@ -247,6 +249,14 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
     // The id base names this computer in the journal header and numbers the
     // rows the login itself may write.
     ladeIdBasis();
+    // A network sync on another computer must never replace the database
+    // while this program works on it.
+    if (!sperreDatenbank(datei)) {
+        if (melden)
+            zeigeFehler(_("Die Datenbank %1 ist in einem anderen laufenden Programm geöffnet (Sperrdatei %2).")
+                            .arg(QDir::toNativeSeparators(datei), QDir::toNativeSeparators(sperrDatei(datei))));
+        return false;
+    }
     try {
         DBase = std::make_unique<TDBase>(datei);
         // A file that is no company database, or one of a newer program,

@@ -89,7 +89,7 @@ QList<TItem> items()
         {mgFinanzen, 6, "Kalkulation", {}, 0, 0, nullptr},
         {mgInOut, 1, "Sichern", grau + _("auf USB"), 42, kMenuGrau, "mnuUSBStick"},
         {mgInOut, 2, "Import TXT", {}, 26, 0, "mnuCSVDatei"},
-        {mgInOut, 3, "Import vCards", {}, 0, 0, nullptr},
+        {mgInOut, 3, "Import vCards", {}, 37, 0, "mnuMSOutlook"},
         {mgInOut, 4, "Import Outlook", {}, 37, 0, "mnuMSOutlook"},
         {mgInOut, 5, "Export Outlook", {}, 37, 0, "mnuExMSOutlook"},
         {mgInOut, 6, "Export TXT", {}, 16, 0, "mnuExportTXT"},
@@ -106,7 +106,7 @@ struct TZuordnung {
     bool auchPfeil;    // the group arrow runs it too
     const char* befehl;
 };
-const std::array<TZuordnung, 25> kZuordnung{{
+const std::array<TZuordnung, 26> kZuordnung{{
     {mgPferde, 1, true, "mnuPferde"},          {mgPferde, 4, false, "mnuStall"},
     {mgAdressen, 1, false, "SchnelleingabeBlitz"}, {mgAdressen, 2, true, "mnuBesitzer"},
     {mgAdressen, 3, false, "mnuLieferanten"},  {mgAdressen, 4, false, "mnuTelefonbuch"},
@@ -117,7 +117,8 @@ const std::array<TZuordnung, 25> kZuordnung{{
     {mgAbrechnung, 6, false, "mnuLeistgruppen"}, {mgFinanzen, 1, false, "mnuKasse"},
     {mgFinanzen, 2, true, "mnuMahnung"},       {mgFinanzen, 3, false, "mnuHBCI"},
     {mgFinanzen, 4, false, "mnuFibuErstellen"}, {mgInOut, 1, true, "mnuUSBStick"},
-    {mgInOut, 2, false, "mnuCSVDatei"},        {mgInOut, 4, false, "mnuMSOutlook"},
+    {mgInOut, 2, false, "mnuCSVDatei"},        {mgInOut, 3, false, "mnuMSOutlook"},
+    {mgInOut, 4, false, "mnuMSOutlook"},
     {mgInOut, 5, false, "mnuExMSOutlook"},     {mgInOut, 6, false, "mnuExportTXT"},
     {mgInOut, 7, false, "mnuAssistent"},
 }};

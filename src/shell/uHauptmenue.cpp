@@ -112,8 +112,8 @@ const TPunkt kPunkte[] = {
 
     {"mnuOptions", "mnuEinstellungen", "Einstellungen [1]", nullptr, kKeine, -1},
     {"mnuOptions", "mnuEinstellungen2", "Einstellungen [2]", nullptr, kKeine, -1},
-    {"mnuOptions", "mnuEinstellungen3", "Einstellungen [3] - Beschl.zeiträume", nullptr, kVersteckt, -1},
-    {"mnuOptions", "mnuEinstellungen4", "Einstellungen [4]", nullptr, kVersteckt, -1},
+    {"mnuOptions", "mnuEinstellungen3", "Einstellungen [3] - Beschl.zeiträume", nullptr, kKeine, -1},
+    {"mnuOptions", "mnuEinstellungen4", "Einstellungen [4]", nullptr, kKeine, -1},
     {"mnuOptions", "mnuPrinterPrefs", "Druckereinstellungen", nullptr, kKeine, -1},
     {"mnuOptions", "mnuFiBu", "FiBu", nullptr, kUntermenue, 4},
     {"mnuFiBu", "mnuDATEVCSV", "DATEV-CSV (neu)", nullptr, kRadio, -1},

@@ -434,7 +434,8 @@ void TMainForm::mnuClick()
         switch (m_mnu->nTop) {
         case 0: fuehreMenuepunktAus(QStringLiteral("mnuNeueVersion")); break;
         case 1: fuehreMenuepunktAus(QStringLiteral("mnuTerminplaner")); break;
-        case 2: fuehreMenuepunktAus(QStringLiteral("mnuStatistik1")); break;
+        // The statistics as last chosen, without a preset of its own.
+        case 2: oeffneArbeitsfenster(QStringLiteral("Statistik")); break;
         case 3:
             // Below the top row, a quarter of the menu's width left of the splitter.
             m_popup->popup(m_mnu->mapToGlobal(QPoint(m_mnu->width() - m_mnu->width() / 4 - 1, skaliere(50) + 1)));

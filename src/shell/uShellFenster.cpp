@@ -1,10 +1,12 @@
 #include "uShellFenster.h"
 
 #include "uAllgemein.h"
+#include "uDatenaustauschBefehle.h"
 #include "uDruckFunctions.h"
 #include "uFensterRegister.h"
 #include "uMailBefehle.h"
 #include "uTransferBefehle.h"
+#include "uWartungsFenster.h"
 #include "ufrmInternet.h"
 #include "ufrmAktuell.h"
 #include "ufrmMandanten.h"
@@ -28,4 +30,6 @@ void registriereShellFenster()
     registriereBefehl(QStringLiteral("mnuEMail"), TModul::Hauptkonto, [] { sendeDatenPerMail(); });
     registriereTransferBefehle();
     registriereInfoBefehle();
+    registriereWartungsFenster();
+    registriereDatenaustauschBefehle();
 }

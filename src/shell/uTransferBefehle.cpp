@@ -16,6 +16,7 @@
 #include "uTransfer.h"
 #include "uTranslate.h"
 #include "ufrmServerZugang.h"
+#include "ufrmSync.h"
 
 #include <QApplication>
 
@@ -43,10 +44,14 @@ QString vorlageNamens(const char* name)
     return {};
 }
 
+}  // namespace
+
 TTransferDateien transferDateien()
 {
     return {DBase->datei(), vorlageNamens("lstRechnung"), vorlageNamens("lstMahnung"), Logo};
 }
+
+namespace {
 
 void aktualisiereStatus()
 {
@@ -98,6 +103,7 @@ void registriereTransferBefehle()
         fuehreAusMitFehlerMeldung([&] { journalVonUsbStick(*DBase, s, istHauptkonto()); });
         aktualisiereStatus();
     });
+    registriereBefehl(QStringLiteral("mnuAssistent"), TModul::Frei, [] { oeffneSyncAssistent(); });
     registriereBefehl(QStringLiteral("mnuJournalServerEinrichten"), TModul::Frei, [] { richteServerEin(); });
     registriereBefehl(QStringLiteral("mnuJournalaufServer"), TModul::Frei, [] {
         const auto ziel = serverZiel();

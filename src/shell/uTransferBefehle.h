@@ -6,4 +6,9 @@
 
 // The stick is chosen among the removable volumes; the main ini's
 // [USB] Ersatzordner names a folder that stands in for a stick.
+#include "uTransfer.h"
+
 void registriereTransferBefehle();
+
+// The files that travel with the whole database of the open company.
+TTransferDateien transferDateien();

@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace {
 
@@ -213,6 +214,21 @@ private Q_SLOTS:
         QVERIFY(melde(QStringLiteral("quosk"), QString()));
         QCOMPARE(liesDatei(m_u->daten.filePath(QStringLiteral("firma.sql"))), QByteArray("Rechner-ID=ABCD1234_30000000;Nr=1\r\n"));
         QCOMPARE(nIdBasis, 30000000);
+    }
+
+    // The program holds the lock beside its database while it is open; a
+    // database another running program holds is not opened.
+    void sperrdateiDerDatenbank()
+    {
+        const QString datei = m_u->datenbank();
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QLockFile anderer(datei + QStringLiteral(".lock"));
+        QVERIFY(!anderer.tryLock(0));
+        schliesseDatenbanken();
+        QVERIFY(anderer.tryLock(0));
+        QVERIFY(!melde(QStringLiteral("quosk"), QString()));
+        QVERIFY(!DBase);
+        QVERIFY(m_dialoge->texte().join(QLatin1Char('\n')).contains(QStringLiteral("in einem anderen laufenden Programm")));
     }
 
     // The user of the run is the one who logged in, whatever the ini held.

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTest::newRow("Kasse") << "mnuKasse" << "Kasse" << "Ctrl+K" << true;
         QTest::newRow("Notizen") << "mnuNotizen" << "Notizen" << "" << true;
         QTest::newRow("Übersichtskarte") << "mnuUebersichtskarte" << "Übersichtskarte" << "" << false;
-        QTest::newRow("Einstellungen 3") << "mnuEinstellungen3" << "Einstellungen [3] - Beschl.zeiträume" << "" << false;
+        QTest::newRow("Einstellungen 3") << "mnuEinstellungen3" << "Einstellungen [3] - Beschl.zeiträume" << "" << true;
         QTest::newRow("Benutzer") << "mnuBenutzer" << "Benutzer + Zugriffsrechte" << "" << true;
         QTest::newRow("Hersteller") << "mnuEMailandenHersteller" << "e-Mail an den Hersteller" << "" << true;
         QTest::newRow("Info") << "HelpAboutItem" << "Info" << "" << true;
@@ -173,12 +173,12 @@ private Q_SLOTS:
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
-        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuStatistik2")));
+        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuSerienbrief")));
         QCOMPARE(aktion(fenster, QStringLiteral("mnuGrips1"))->isEnabled(), sFiBuSystem == QLatin1String("Grips"));
         QVERIFY(aktion(fenster, QStringLiteral("mnuFiBuEinst"))->isEnabled());
         auto& dialoge = installiereTestDialoge();
-        aktion(fenster, QStringLiteral("mnuStatistik2"))->trigger();
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Statistik\" ist noch nicht verfügbar.")});
+        aktion(fenster, QStringLiteral("mnuSerienbrief"))->trigger();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Serienbrief\" ist noch nicht verfügbar.")});
         for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
             QVERIFY2(aktion(fenster, QString::fromLatin1(name))->isEnabled(), name);
     }

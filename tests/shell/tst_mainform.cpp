@@ -574,7 +574,7 @@ private Q_SLOTS:
         QTest::newRow("FiBu") << 11 << 4 << false << "mnuFibuErstellen";
         QTest::newRow("USB Pfeil") << 12 << -1 << true << "mnuUSBStick";
         QTest::newRow("Sync") << 12 << 7 << false << "mnuAssistent";
-        QTest::newRow("Import vCards: nichts") << 12 << 3 << false << "";
+        QTest::newRow("Import vCards") << 12 << 3 << false << "mnuMSOutlook";
     }
     void seitenmenueBefehle()
     {

@@ -7,6 +7,7 @@
 #include "ufrmFiBu.h"
 #include "ufrmFiBuEinstellungen.h"
 #include "ufrmKontenrahmen.h"
+#include "ufrmStatistik.h"
 
 void registriereFinanzFenster()
 {
@@ -17,4 +18,5 @@ void registriereFinanzFenster()
     registriereHBCI();
     registriereFiBu();
     registriereFiBuEinstellungen();
+    registriereStatistik();
 }

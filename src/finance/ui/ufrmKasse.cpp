@@ -344,7 +344,8 @@ void TfrmKasse::verbinde()
     });
     connect(btnEinstellungen, &QPushButton::clicked, this,
             [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("tabKasse")); });
-    connect(btnStatistik, &QPushButton::clicked, this, [] { oeffneArbeitsfenster(QStringLiteral("Statistik")); });
+    connect(btnStatistik, &QPushButton::clicked, this,
+            [this] { fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("4;") + cmbJahr->currentText()); });
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(38); });
     connect(btnSchliessen, &QPushButton::clicked, this, &TfrmKasse::schliesseFenster);
     connect(btnLinks, &QToolButton::clicked, this, [this] { pnlLinks->hide(); });

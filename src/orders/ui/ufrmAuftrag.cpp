@@ -868,7 +868,8 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     case 6: rechnungenHeute(); break;
     // The options and the statistics of the main menu, once they are built.
     case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"
-    case 8: fuehreBefehlAus(QStringLiteral("mnuStatistik2")); break;
+    // The statistics of the orders per month for the year shown here.
+    case 8: fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("3;") + cmbJahr->currentText()); break;
     case 9: gibAuswahlAlsPdfAus(false); break;
     case 10: gibAuswahlAlsPdfAus(true); break;
     default: break;

@@ -49,6 +49,13 @@ QString standardDrucker()
     return QPrinterInfo::defaultPrinterName();
 }
 
+std::unique_ptr<QPrinter> erzeugeDrucker(const QString& name)
+{
+    if (name.isEmpty() || !druckerListe().contains(name)) return nullptr;
+    if (ersatzDrucker().fabrik) return ersatzDrucker().fabrik(name);
+    return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+}
+
 bool druckerVorhanden_und_OK()
 {
     if (istDruckerBrauchbar(standardDrucker())) return true;
@@ -96,11 +103,7 @@ bool druckeDokument(const TReportDokument& dokument, QPrinter& drucker, int kopi
 bool druckeDokument(const TReportDokument& dokument, const TDruckAuftrag& auftrag, QString* fehler)
 {
     const QString name = auftrag.drucker.isEmpty() ? standardDrucker() : auftrag.drucker;
-    std::unique_ptr<QPrinter> drucker;
-    if (druckerListe().contains(name)) {
-        if (ersatzDrucker().fabrik) drucker = ersatzDrucker().fabrik(name);
-        else drucker = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    }
+    std::unique_ptr<QPrinter> drucker = erzeugeDrucker(name);
     if (name.isEmpty() || !drucker) {
         if (fehler) *fehler = _("Der Drucker \"%1\" ist nicht installiert.").arg(name);
         return false;

@@ -23,6 +23,9 @@ void setzeDruckerQuelle(const QStringList& namen, TDruckerFabrik fabrik);
 QStringList druckerListe();
 QString standardDrucker();
 
+// The printer of a name from druckerListe(); none when it is not installed.
+std::unique_ptr<QPrinter> erzeugeDrucker(const QString& name);
+
 // True when the default printer is usable; otherwise shows "Kein gültiger
 // Drucker installiert!" and gives false.
 bool druckerVorhanden_und_OK();

@@ -1,0 +1,116 @@
+#include "kundenExportU.h"
+
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uKodierung.h"
+#include "uTranslate.h"
+
+#include <QSaveFile>
+
+namespace {
+
+const QString kAbschnitt = QStringLiteral("Allgemein");
+const QString kSchluessel = QStringLiteral("Export_kunde_csv");
+
+// Makes a value safe for a format without quoting; counts in `ersetzt`.
+QString sicheresFeld(QString wert, bool& ersetzt)
+{
+    static const QString kGefaehrlich = QStringLiteral(";|\r\n");
+    for (QChar& c : wert) {
+        if (!kGefaehrlich.contains(c))
+            continue;
+        ersetzt = true;
+        if (c == QLatin1Char(';'))
+            c = QLatin1Char(',');
+        else if (c == QLatin1Char('|'))
+            c = QLatin1Char('/');
+        else
+            c = QLatin1Char(' ');
+    }
+    return wert;
+}
+
+void haengeSatzAn(QString& text, const QString (&felder)[7])
+{
+    for (const QString& feld : felder) {
+        text += feld;
+        text += QLatin1Char(';');
+    }
+    text += QLatin1Char('|');
+}
+
+}  // namespace
+
+TKundenExport bildeKundenExport()
+{
+    TKundenExport ergebnis;
+    QString text;
+    const QString kopf[7] = {QStringLiteral("Debitornummer (10000)"),
+                             QStringLiteral("Anrede (Herr)"),
+                             QStringLiteral("Vor- und Nachname(Max Mustermann)"),
+                             QString(),
+                             QStringLiteral("Strasse und Hausnr. (Hufeisenweg 12)"),
+                             QStringLiteral("PLZ und Ort (12345 Musterhausen)"),
+                             QString()};
+    haengeSatzAn(text, kopf);
+
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral(
+             "SELECT debitornr, anrede, vorname, name, strasse, plz, ort FROM besitzer WHERE (id <> 0)"));
+         !t->istEnde(); t->naechster()) {
+        bool ersetzt = false;
+        const QString name = sicheresFeld(t->feldAlsText("name").trimmed(), ersetzt);
+        const QString satz[7] = {
+            sicheresFeld(t->feldAlsText("debitornr"), ersetzt),
+            sicheresFeld(t->feldAlsText("anrede"), ersetzt),
+            sicheresFeld(t->feldAlsText("vorname").trimmed(), ersetzt) + QLatin1Char(' ') + name,
+            QString(),
+            sicheresFeld(t->feldAlsText("strasse"), ersetzt),
+            sicheresFeld(t->feldAlsText("plz"), ersetzt) + QLatin1Char(' ') +
+                sicheresFeld(t->feldAlsText("ort"), ersetzt),
+            name};
+        haengeSatzAn(text, satz);
+        ++ergebnis.anzahl;
+        if (ersetzt)
+            ++ergebnis.ersetzt;
+    }
+    text += QStringLiteral("\r\n");
+    ergebnis.inhalt = textZuCp1252(text);
+    return ergebnis;
+}
+
+QString kundenExportVorgabePfad()
+{
+    return sDatenPfad + QStringLiteral("adr.txt");
+}
+
+bool exportiereKundenCSV()
+{
+    TIniDatei ini(sIniDatei);
+    const QString bisher = ini.liesText(kAbschnitt, kSchluessel, kundenExportVorgabePfad());
+    const std::optional<QString> antwort =
+        dialoge().eingabe(QStringLiteral("Kunden-Liste exportieren"), QStringLiteral("CSV-Datei"), bisher, {});
+    if (!antwort || antwort->trimmed().isEmpty())
+        return false;
+    const QString pfad = antwort->trimmed();
+
+    const TKundenExport exportDaten = bildeKundenExport();
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(exportDaten.inhalt) != exportDaten.inhalt.size() ||
+        !datei.commit()) {
+        zeigeFehler(_("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, datei.errorString()));
+        return false;
+    }
+    ini.schreibeText(kAbschnitt, kSchluessel, pfad);
+    ini.speichere();
+
+    QString meldung = _("%1 Datensätze nach %2 exportiert.").arg(QString::number(exportDaten.anzahl), pfad);
+    if (exportDaten.ersetzt > 0)
+        meldung += QStringLiteral("\n\n") +
+                   _("In %1 Datensätzen standen \";\", \"|\" oder Zeilenumbrüche; sie wurden durch \",\", \"/\" "
+                     "und Leerzeichen ersetzt, weil das Format sie nicht kennt.")
+                       .arg(exportDaten.ersetzt);
+    zeigeInfo(meldung);
+    return true;
+}

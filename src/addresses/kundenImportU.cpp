@@ -1,0 +1,22 @@
+#include "kundenImportU.h"
+
+#include "besitzerDetailU.h"
+#include "uDatum.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uUhr.h"
+
+void ergaenzeNeuenKunden(TDatensatz& zeile, int status)
+{
+    if (status >= 0)
+        zeile.setze(QStringLiteral("nStatus"), status);
+    zeile.setze(QStringLiteral("aufgenommenam"),
+                tdArbeitsdatum.datum > 0 ? datumAusTagesnummer(tdArbeitsdatum.datum) : jetzt().date());
+    zeile.setze(QStringLiteral("erstelltam"), jetzt());
+    zeile.setze(QStringLiteral("erstelltvon"), sBenutzer);
+    if (AutoDebitor == 1) {
+        const qint64 nummer = naechsteDebitorNrVorschlag();
+        zeile.setze(QStringLiteral("DebitorNr"), nummer);
+        zeile.setze(QStringLiteral("KundenNr"), QString::number(nummer));
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Every running program holds a lock file beside the database it has open
+// ("<database>.lock"), so that a network sync started on another computer
+// never replaces a database that a program is working on.
+#include <QString>
+
+// The lock file of a database.
+QString sperrDatei(const QString& datenbank);
+// Takes the lock of the database for this program (the previous one is
+// given up); false when another running program holds it.
+bool sperreDatenbank(const QString& datenbank);
+// Gives the lock up (closing the database).
+void gibDatenbankFrei();

@@ -1,0 +1,409 @@
+#include "uSync.h"
+
+#include "uDB.h"
+#include "uDatenbankSperre.h"
+#include "uDatum.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uJournalMarken.h"
+#include "uRoheVerbindung.h"
+#include "uTransferIntern.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMap>
+
+// The wizard's texts are German only, as the rest of the wizard.
+
+using namespace transfer;
+
+namespace {
+
+const QString kStickIni = QStringLiteral("__usb_stick.ini");
+const QString kSync = QStringLiteral("Sync");
+
+QString kb(qint64 bytes, int stellen)
+{
+    return QString::number(double(bytes) / 1024.0, 'f', stellen);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Stick state
+// ---------------------------------------------------------------------------
+
+QString syncKennung()
+{
+    return sRechnerID + QLatin1Char('_') + QString::number(nIdBasis);
+}
+
+TStickStatus leseStickStatus(const QString& stick)
+{
+    TStickStatus s;
+    const QString pfad = imOrdner(stick, kStickIni);
+    if (!QFileInfo::exists(pfad)) return s;
+    const TIniDatei ini(pfad);
+    s.journal = ini.liesText(QStringLiteral("Journal"), QStringLiteral("Datei"));
+    s.datenbank = ini.liesText(QStringLiteral("Sicherung"), QStringLiteral("db"));
+    s.schritt = ini.liesInt(kSync, QStringLiteral("Step"), 0);
+    s.rechner = ini.liesText(kSync, QStringLiteral("Rechner-ID"));
+    s.eigener = s.rechner == syncKennung();
+    return s;
+}
+
+void schreibeStickSchritt(const QString& stick, int schritt, const QString& rechner)
+{
+    TIniDatei ini(imOrdner(stick, kStickIni));
+    ini.schreibeInt(kSync, QStringLiteral("Step"), schritt);
+    ini.schreibeText(kSync, QStringLiteral("Rechner-ID"), rechner);
+    speichereIni(ini);
+    synceDateisystem(stick);
+}
+
+// ---------------------------------------------------------------------------
+// State machine
+// ---------------------------------------------------------------------------
+
+TSyncAktion syncAktion(int schritt, bool eigener)
+{
+    switch (schritt) {
+    case 0:
+    case 3:
+        return TSyncAktion::JournalAufStick;
+    case 1:
+        return eigener ? TSyncAktion::Nichts : TSyncAktion::JournalEinbinden;
+    case 2:
+        return eigener ? TSyncAktion::Nichts : TSyncAktion::DatenbankLaden;
+    default:
+        return schritt < 0 ? TSyncAktion::JournalAufStick : TSyncAktion::Unbekannt;
+    }
+}
+
+TSyncSchrittAnzeige syncGrundAnzeige(const QString& stickText)
+{
+    TSyncSchrittAnzeige a;
+    a.text[0] = QStringLiteral("Journal auf %1 kopieren").arg(stickText);
+    a.text[1] = QStringLiteral("Journal von %1 einbinden, Datenbank auf %2 kopieren").arg(stickText, stickText);
+    a.text[2] = QStringLiteral("Synchronisierte Datenbank von %1 einlesen").arg(stickText);
+    return a;
+}
+
+TSyncSchrittAnzeige syncSchrittAnzeige(int schritt, bool eigener, const QString& stickText, const QString& schreiber)
+{
+    TSyncSchrittAnzeige a = syncGrundAnzeige(stickText);
+    if (eigener) {
+        if (schritt == 1) {
+            a.text[0] = QStringLiteral("Journal von diesem Rechner auf Stick");
+            a.text[1] = QStringLiteral("Zum Fortfahren Stick in den anderen Rechner");
+            a.text[2].clear();
+        } else if (schritt == 2) {
+            a.text[0] = QStringLiteral("Journal kopiert");
+            a.text[1] = QStringLiteral("Datenbank von diesem Rechner auf Stick");
+            a.text[2] = QStringLiteral("Zum Fortfahren Stick in den anderen Rechner");
+        }
+    } else {
+        if (schritt >= 1 && schritt <= 3) a.text[0] = QStringLiteral("Journal von Rechner %1").arg(schreiber);
+        if (schritt == 2 || schritt == 3) a.text[1] = QStringLiteral("Datenbank von Rechner %1").arg(schreiber);
+    }
+    switch (schritt) {
+    case 0:
+    case 3:
+        a.gelb[0] = true;
+        break;
+    case 1:
+        a.gelb[1] = true;
+        a.gruen[0] = true;
+        break;
+    case 2:
+        a.gelb[2] = true;
+        a.gruen[0] = a.gruen[1] = true;
+        break;
+    default:
+        break;
+    }
+    return a;
+}
+
+QString syncStatusText(const QString& stick, const TStickStatus& s)
+{
+    auto beschreibe = [&](const QString& name, const char* keine, const char* vorhanden) {
+        const QFileInfo fi(imOrdner(stick, name));
+        if (name.isEmpty() || !istBloserDateiname(name) || !fi.isFile()) return QString::fromUtf8(keine);
+        return QString::fromUtf8(vorhanden).arg(name, kb(fi.size(), 2)) + QLatin1Char('\r');
+    };
+    const QString cr = QStringLiteral("\r");
+    switch (s.schritt) {
+    case 1:
+        return cr + beschreibe(s.journal, "Kein Journal auf dem Stick.", "Journal \"%1\" auf dem Stick, Größe = %2 KB") + cr;
+    case 2:
+        return cr +
+               beschreibe(s.datenbank, "Keine Datenbank auf dem Stick.", "Datenbank \"%1\" auf dem Stick, Größe = %2 KB") +
+               cr;
+    case 3:
+        return QStringLiteral("\rAlle Sync-Schritte abgeschlossen.\r\rNeuer Sync --> [ OK ]");
+    default:
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// One step by stick
+// ---------------------------------------------------------------------------
+
+namespace {
+
+TSyncSchrittErgebnis setzeZurueck(const QString& stick, const QString& startRechner)
+{
+    schreibeStickSchritt(stick, 0, syncKennung());
+    TSyncSchrittErgebnis e;
+    e.zurueckgesetzt = true;
+    e.meldung = QStringLiteral("Der Sync wurde auf Schritt 0 zurückgesetzt; es wurde nichts verloren.\n\n"
+                               "Beginnen Sie ihn neu auf Rechner %1 (Schritt 1 dort, mit diesem Stick).")
+                    .arg(startRechner);
+    zeigeWarnung(e.meldung);
+    return e;
+}
+
+TSyncSchrittErgebnis fertig(const QString& meldung)
+{
+    TSyncSchrittErgebnis e;
+    e.fertig = true;
+    e.meldung = meldung;
+    if (!meldung.isEmpty()) zeigeInfo(meldung);
+    return e;
+}
+
+}  // namespace
+
+QString syncModusFehler(const QString& andererRechner)
+{
+    const QString wie = QStringLiteral("Schalten Sie auf der Seite \"Einstellungen\" auf jedem Rechner \"SYNC ein\" "
+                                       "und geben Sie jedem Rechner eine eigene Basis-ID (<< 1, << 2, << 3).");
+    if (!bOffsetIni)
+        return QStringLiteral("SYNC ist auf diesem Rechner aus: die Rechner vergäben dieselben Nummern.\n\n") + wie;
+    const qsizetype trenner = andererRechner.lastIndexOf(QLatin1Char('_'));
+    if (trenner > 0 && andererRechner != syncKennung() &&
+        andererRechner.mid(trenner + 1) == QString::number(nIdBasis))
+        return QStringLiteral("Rechner %1 hat dieselbe Basis-ID wie dieser Rechner (%2): die Rechner vergäben "
+                              "dieselben Nummern.\n\n")
+                   .arg(andererRechner.left(trenner), QString::number(nIdBasis)) +
+               wie;
+    return {};
+}
+
+TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
+                                          const TTransferDateien& dateien, bool hauptkonto)
+{
+    const TStickStatus status = leseStickStatus(stick);
+    const TSyncAktion aktion = syncAktion(status.schritt, status.eigener);
+    if (aktion != TSyncAktion::Nichts && aktion != TSyncAktion::Unbekannt) {
+        const QString fehler =
+            syncModusFehler(aktion == TSyncAktion::JournalAufStick ? QString() : status.rechner);
+        if (!fehler.isEmpty()) {
+            zeigeFehler(fehler);
+            return {};
+        }
+    }
+    switch (syncAktion(status.schritt, status.eigener)) {
+    case TSyncAktion::JournalAufStick:
+        if (!journalAufUsbStick(*db, stick)) return {};
+        schreibeStickSchritt(stick, 1, syncKennung());
+        return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn in den zweiten Rechner."));
+    case TSyncAktion::JournalEinbinden: {
+        bool luecke = false;
+        if (!journalVonUsbStick(*db, stick, hauptkonto, &luecke)) {
+            // This computer lacks lines that reached the first one from a
+            // third: its database must be the one that travels.
+            return luecke ? setzeZurueck(stick, syncKennung()) : TSyncSchrittErgebnis{};
+        }
+        // Its own journal stays: its changes leave with its next journal, and
+        // the receivers skip what they hold already.
+        if (!sichereAufUsbStick(*db, stick, dateien)) return {};
+        schreibeStickSchritt(stick, 2, syncKennung());
+        return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn zurück in den ersten Rechner."));
+    }
+    case TSyncAktion::DatenbankLaden: {
+        bool luecke = false;
+        if (!ladeVonUsbStick(db, stick, dateien, &luecke)) {
+            // This computer holds changes the stick's database lacks and
+            // whose journal is gone: its database must be the one that travels,
+            // so the other computer begins.
+            return luecke ? setzeZurueck(stick, status.rechner) : TSyncSchrittErgebnis{};
+        }
+        schreibeStickSchritt(stick, 3, syncKennung());
+        return fertig(QStringLiteral("Fertig! SYNC ist abgeschlossen."));
+    }
+    case TSyncAktion::Nichts:
+        return fertig({});
+    case TSyncAktion::Unbekannt:
+        break;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Network sync
+// ---------------------------------------------------------------------------
+
+QString netzJournal(const QString& datenbank)
+{
+    const QFileInfo fi(datenbank);
+    return imOrdner(fi.absolutePath(), fi.completeBaseName() + QStringLiteral(".sql"));
+}
+
+namespace {
+
+struct TNetzZiel {
+    TNetzZielErgebnis ergebnis;
+    std::unique_ptr<QLockFile> sperre;
+    bool vorhanden = false;  // a database file is there (else the copy makes it)
+};
+
+QMap<QString, qint64> markenVon(const TRoheVerbindung& v)
+{
+    QMap<QString, qint64> marken;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(v.handle(), "SELECT rechner, nr FROM _marken;", -1, &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW)
+            marken.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))),
+                          sqlite3_column_int64(s, 1));
+    sqlite3_finalize(s);
+    return marken;
+}
+
+// Why the target may not be taken over; empty when it may.
+QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
+{
+    const QString datei = ziel.ergebnis.datenbank;
+    const QString name = nativ(datei);
+    if (QFileInfo(datei).absoluteFilePath() == QFileInfo(db.datei()).absoluteFilePath())
+        return QStringLiteral("%1 ist die Datenbank dieses Rechners.").arg(name);
+    ziel.sperre = std::make_unique<QLockFile>(sperrDatei(datei));
+    ziel.sperre->setStaleLockTime(0);
+    if (!ziel.sperre->tryLock(0)) {
+        ziel.sperre.reset();
+        return QStringLiteral("Die Datenbank %1 ist in einem laufenden Programm geöffnet und wird übersprungen. "
+                              "Schließen Sie dort das Programm und starten Sie den Abgleich erneut.")
+            .arg(name);
+    }
+    ziel.vorhanden = QFileInfo(datei).isFile();
+    const QString journal = netzJournal(datei);
+    if (!ziel.vorhanden) {
+        if (QFileInfo::exists(journal))
+            return QStringLiteral("Neben %1 liegt ein Journal, aber keine Datenbank; sie wird nicht angelegt.").arg(name);
+        return {};
+    }
+    QMap<QString, qint64> marken;
+    try {
+        const TRoheVerbindung v(datei, SQLITE_OPEN_READONLY);
+        const QString schluessel = v.wert("SELECT hex(schluessel) FROM _firmenschluessel WHERE nr=1;");
+        if (schluessel.isEmpty() ||
+            schluessel.compare(QString::fromLatin1(firmenSchluessel(db).toHex()), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("Die Datenbank %1 gehört nicht zu dieser Firma (oder wurde für sich allein "
+                                  "eingerichtet); sie bleibt unverändert.")
+                .arg(name);
+        marken = markenVon(v);
+    } catch (const EFehler& f) {
+        return f.meldung();
+    }
+    // What the target holds beyond this database must be in its own journal.
+    std::optional<TJournalUmfang> umfang;
+    if (QFileInfo::exists(journal)) {
+        umfang = journalUmfang(liesAlles(journal));
+        if (!umfang && zaehleZeilen(liesAlles(journal)) > 0)
+            return QStringLiteral("Das Journal neben %1 stammt von einer älteren Version; die Datenbank bleibt "
+                                  "unverändert.")
+                .arg(name);
+    }
+    const QMap<QString, qint64> eigene = leseMarken(db);
+    for (auto it = marken.cbegin(); it != marken.cend(); ++it) {
+        qint64 abgedeckt = eigene.value(it.key(), 0);
+        if (umfang && umfang->rechner == it.key() && umfang->erste <= abgedeckt + 1)
+            abgedeckt = qMax(abgedeckt, umfang->letzte);
+        if (it.value() > abgedeckt)
+            return QStringLiteral("Die Datenbank %1 enthält Änderungen von Rechner %2 (Zeilen %3 bis %4), die dieser "
+                                  "Datenbank fehlen und nicht in ihrem Journal stehen; sie bleibt unverändert. "
+                                  "Starten Sie den Abgleich auf dem Rechner dieser Datenbank.")
+                .arg(name, it.key(), QString::number(abgedeckt + 1), QString::number(it.value()));
+    }
+    return {};
+}
+
+// Replaces the target by a copy of this database; the old one is kept in
+// the journal folder beside it first.
+void ersetzeZiel(TDBase& db, const TNetzZiel& ziel, const QString& stempel)
+{
+    const QString datei = ziel.ergebnis.datenbank;
+    const QString ordner = QFileInfo(datei).absolutePath();
+    const QString journalOrdnerZiel = imOrdner(ordner, QStringLiteral("journal"));
+    stelleOrdnerSicher(journalOrdnerZiel);
+    raeumeAuf(ordner);
+    if (ziel.vorhanden) {
+        const QString sicherung = imOrdner(journalOrdnerZiel, gestempelt(stempel, datei));
+        if (!QFileInfo::exists(sicherung)) kopiereDatenbankDatei(datei, sicherung);
+    }
+    const QString neu = datei + QStringLiteral(".neu");
+    QFile::remove(neu);
+    kopiereDatenbankDatei(db.datei(), neu);
+    {
+        // The copy's row names this computer's journal: it must never cut the target's.
+        TRoheVerbindung v(neu, SQLITE_OPEN_READWRITE);
+        if (sqlite3_exec(v.handle(), "DELETE FROM _journalstand;", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw EFehler(v.fehlerText(neu));
+    }
+    syncePfad(neu, false);
+    haltepunkt();
+    ersetze(neu, datei);
+}
+
+}  // namespace
+
+std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringList& ziele)
+{
+    std::vector<TNetzZiel> alle;
+    if (const QString fehler = syncModusFehler({}); !fehler.isEmpty()) {
+        for (const QString& d : ziele) alle.push_back({{d, false, 0, fehler}, nullptr, false});
+        std::vector<TNetzZielErgebnis> ergebnisse;
+        for (TNetzZiel& z : alle) ergebnisse.push_back(z.ergebnis);
+        return ergebnisse;
+    }
+    for (const QString& d : ziele) {
+        TNetzZiel z;
+        z.ergebnis.datenbank = d;
+        alle.push_back(std::move(z));
+    }
+    // Every target is checked before anything changes.
+    for (TNetzZiel& z : alle) z.ergebnis.meldung = pruefeZiel(db, z);
+    const QString stempel = freierStempel({});
+    for (TNetzZiel& z : alle) {
+        if (!z.ergebnis.meldung.isEmpty()) continue;
+        const QString journal = netzJournal(z.ergebnis.datenbank);
+        if (QFileInfo::exists(journal)) {
+            TJournalOptionen optionen;
+            optionen.still = true;
+            optionen.marken = true;
+            TJournalAbgleich e;
+            uebernehmeJournal(db, journal, optionen, &e);
+            haltepunkt();
+            if (e.abgelehnt) {
+                z.ergebnis.meldung = e.meldung;
+                continue;
+            }
+            behalteJournal(db, journal);
+            z.ergebnis.anzahl = e.anzahl;
+        }
+        z.ergebnis.uebernommen = true;
+    }
+    for (TNetzZiel& z : alle) {
+        if (!z.ergebnis.uebernommen) continue;
+        ersetzeZiel(db, z, stempel);
+        z.ergebnis.meldung =
+            QStringLiteral("Fertig! %1 Änderungen aus Journal übernommen.").arg(z.ergebnis.anzahl);
+    }
+    std::vector<TNetzZielErgebnis> ergebnisse;
+    for (TNetzZiel& z : alle) ergebnisse.push_back(z.ergebnis);
+    return ergebnisse;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The sync wizard's work without its window: the three-step exchange of two
+// computers over one USB stick, and the network sync over shared folders.
+//
+// Stick exchange (the stick's __usb_stick.ini, section Sync: Step and
+// Rechner-ID, the computer that wrote the step):
+//   step 0 or 3: the first computer puts its journal on the stick (step 1);
+//   step 1 on another computer: it replays that journal and puts its whole
+//     database on the stick (step 2); its own journal stays in place;
+//   step 2 on another computer: the first loads that database; the changes
+//     it made meanwhile are replayed onto it (step 3).
+// A step on the stick this computer wrote does nothing. A step refused
+// because one computer lacks lines that went only to a third resets the
+// stick to step 0 and names the computer to begin on; nothing changes.
+//
+// Network sync: the other computers' databases (files on shares) are
+// checked first, all of them, before anything changes. A target is refused
+// when a running program holds its lock, when it holds another company's
+// key or none, or when, counting the lines of its own journal, it holds
+// changes this database lacks. Each accepted target's journal is replayed
+// here and kept; then its database is backed up into its journal folder and
+// replaced by this one. The local journal stays in place.
+#include "uTransfer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class TDBase;
+
+// ---- Stick state ------------------------------------------------------------------
+// This computer's identifier as it heads the journal: computer and id base.
+QString syncKennung();
+
+struct TStickStatus {
+    QString journal;    // Journal/Datei: the journal's file name on the stick
+    QString datenbank;  // Sicherung/db: the database copy's file name
+    int schritt = 0;    // Sync/Step, 0 when the file is missing
+    QString rechner;    // Sync/Rechner-ID: who wrote the step
+    bool eigener = false;  // written by this computer
+};
+TStickStatus leseStickStatus(const QString& stick);
+// Writes the step and its writer into the stick's ini (synced).
+void schreibeStickSchritt(const QString& stick, int schritt, const QString& rechner);
+
+// ---- The state machine ---------------------------------------------------------
+enum class TSyncAktion {
+    JournalAufStick,      // first computer begins
+    JournalEinbinden,     // second computer: replay, then database onto the stick
+    DatenbankLaden,       // first computer again: load the merged database
+    Nichts,               // this computer wrote the step: close, change nothing
+    Unbekannt,            // a step above 3: nothing is done
+};
+TSyncAktion syncAktion(int schritt, bool eigener);
+
+// The three step labels and which are highlighted, for the stick's text
+// (its drive, "E:") and the writer of its step.
+struct TSyncSchrittAnzeige {
+    QString text[3];
+    bool gelb[3] = {false, false, false};   // the label of the step to do next
+    bool gruen[3] = {false, false, false};  // step shapes done
+};
+TSyncSchrittAnzeige syncSchrittAnzeige(int schritt, bool eigener, const QString& stickText, const QString& schreiber);
+// The labels before a stick is read.
+TSyncSchrittAnzeige syncGrundAnzeige(const QString& stickText);
+// The status text for the stick (journal or database on it, or done).
+QString syncStatusText(const QString& stick, const TStickStatus& status);
+
+// Why computers may not exchange: sync mode off here, or the other computer
+// (its identifier as on the stick, "<computer>_<base>") on the same id base.
+// Empty when they may.
+QString syncModusFehler(const QString& andererRechner);
+
+// ---- One step by stick ------------------------------------------------------------
+struct TSyncSchrittErgebnis {
+    bool fertig = false;        // the step is done (or nothing to do): the wizard closes
+    bool zurueckgesetzt = false;  // refused and the stick reset to step 0
+    QString meldung;            // the information shown (already shown to the user)
+};
+// Runs the step the stick's state asks for. Messages go through the
+// dialog service; a failure leaves the step unchanged.
+TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
+                                          const TTransferDateien& dateien, bool hauptkonto);
+
+// ---- Network sync -------------------------------------------------------------------
+struct TNetzZielErgebnis {
+    QString datenbank;
+    bool uebernommen = false;  // journal replayed and database replaced
+    int anzahl = 0;            // lines applied from its journal
+    QString meldung;           // the result line or why it was refused
+};
+// The journal beside another computer's database (same name, ".sql").
+QString netzJournal(const QString& datenbank);
+// Checks every target, then replays and replaces the accepted ones.
+std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringList& ziele);

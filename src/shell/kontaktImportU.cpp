@@ -1,0 +1,268 @@
+#include "kontaktImportU.h"
+
+#include "kundenImportU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uFehler.h"
+#include "uTranslate.h"
+
+#include <QDate>
+
+namespace {
+
+const char* const kFeldNamen[kAnzahlKontaktFelder] = {
+    "Adresse geschäftlich", "Adresse geschäftlich: Land", "Adresse geschäftlich: Ort",
+    "Adresse geschäftlich: PLZ", "Adresse geschäftlich: Postfach", "Adresse geschäftlich: Region",
+    "Adresse geschäftlich: Straße", "Adresse privat", "Adresse privat: Land", "Adresse privat: Ort",
+    "Adresse privat: PLZ", "Adresse privat: Postfach", "Adresse privat: Region", "Adresse privat: Straße",
+    "Anrede", "Autotelefon", "Beruf", "Betreff", "E-Mail", "E-Mail 2", "E-Mail 3", "Fax geschäftlich",
+    "Fax privat", "Firma", "Firma", "Geburtstag", "Haupttelefon", "Konto", "Kundennr.", "Land/Region",
+    "Mobiltelefon", "Nachname", "Notizen", "Ort", "PLZ", "Postfach", "Region", "Startseite geschäftlich",
+    "Startseite privat", "Straße", "Telefon geschäftlich", "Telefon geschäftlich 2", "Telefon privat",
+    "Telefon privat 2", "Telefonzentrale Firma", "Vorname", "Webseite", "Weitere Adresse",
+    "Weitere Adresse: Land", "Weitere Adresse: Ort", "Weitere Adresse: PLZ", "Weitere Adresse: Postfach",
+    "Weitere Adresse: Region", "Weitere Adresse: Straße", "Weiteres Fax", "Weiteres Telefon"};
+
+const TKundenZiel kZiele[kAnzahlKundenZiele] = {
+    {nullptr, "Anrede", "anrede"},
+    {"Nachname", "Name", "name"},
+    {"Vorname", "Vorname", "vorname"},
+    {"Geburtstag", "Geburtstag", "geburtstag"},
+    {"E-Mail 2", "e-Mail 2", "email2"},
+    {"Adresse privat", "Adresse 2", "adresse2"},
+    {"Telefon geschäftlich 2", "Telefon 2", "telefon2"},
+    {"Adresse geschäftlich: Straße", "Straße", "straße"},
+    {"Adresse geschäftlich: Land", "Land", "land"},
+    {"Adresse geschäftlich: PLZ", "PLZ", "plz"},
+    {"Adresse geschäftlich: Ort", "Ort", "ort"},
+    {"Telefon geschäftlich", "Telefon", "telefon"},
+    {"Telefon privat", "Telefon privat", "telefonprivat"},
+    {"Mobiltelefon", "Mobiltelefon", "telefonhandy"},
+    {"Fax geschäftlich", "Fax", "fax"},
+    {"E-Mail", "e-Mail", "email"},
+    {nullptr, "BLZ", "blz"},
+    {"Konto", "Konto", "kontonr"},
+    {"Notizen", "Bemerkung", "bemerkung"},
+};
+
+// Indices of the fields (0-based) in kFeldNamen.
+enum : int {
+    fAdrGesch = 0, fAdrPrivat = 7, fAnrede = 14, fAutotelefon, fBeruf, fBetreff, fEMail, fEMail2, fEMail3,
+    fFaxGesch, fFaxPrivat, fFirma, fFirmen, fGeburtstag, fHaupttelefon, fKonto, fKundenNr, fLandRegion,
+    fMobil, fNachname, fNotizen, fOrt, fPlz, fPostfach, fRegion, fStartGesch, fStartPrivat, fStrasse,
+    fTelGesch, fTelGesch2, fTelPrivat, fTelPrivat2, fTelZentrale, fVorname, fWebseite, fAdrWeitere,
+    fFaxWeiteres = 54, fTelWeiteres = 55
+};
+
+// Offsets of the address parts after the whole address: Land, Ort, PLZ,
+// Postfach, Region, Straße; and where each sits in an ADR value.
+constexpr int kAdrTeil[6] = {6, 3, 5, 0, 4, 2};
+
+void setzeAdresse(QStringList& w, int basis, const TVCardEigenschaft* adr, const QString& label)
+{
+    if (!adr)
+        return;
+    for (int k = 0; k < 6; ++k)
+        w[basis + 1 + k] = adr->teile.value(kAdrTeil[k]).trimmed();
+    if (!label.isEmpty()) {
+        w[basis] = label;
+        return;
+    }
+    const QString strasse = adr->teile.value(2).trimmed();
+    const QString ort =
+        (adr->teile.value(5).trimmed() + QLatin1Char(' ') + adr->teile.value(3).trimmed()).trimmed();
+    QStringList teile{adr->teile.value(0).trimmed(), adr->teile.value(1).trimmed(), strasse, ort,
+                      adr->teile.value(4).trimmed(), adr->teile.value(6).trimmed()};
+    teile.removeAll(QString());
+    w[basis] = teile.join(QLatin1Char('\n'));
+}
+
+QString geburtstag(const QString& bday)
+{
+    const QString t = bday.trimmed();
+    for (const char* format : {"yyyy-MM-dd", "yyyyMMdd", "--MM-dd"}) {
+        const QDate d = QDate::fromString(t.left(QString::fromLatin1(format).size()), QLatin1String(format));
+        if (d.isValid())
+            return d.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    return {};
+}
+
+}  // namespace
+
+const QStringList& kontaktFeldNamen()
+{
+    static const QStringList namen = [] {
+        QStringList n;
+        for (const char* name : kFeldNamen)
+            n << QString::fromUtf8(name);
+        return n;
+    }();
+    return namen;
+}
+
+const TKundenZiel& kundenZiel(int ziel)
+{
+    return kZiele[ziel - 1];
+}
+
+QString kontaktAnzeigeName(const TVCard& karte)
+{
+    const QString fn = karte.erster(QStringLiteral("FN")).trimmed();
+    if (!fn.isEmpty())
+        return fn;
+    const auto n = karte.alle(QStringLiteral("N"));
+    if (n.isEmpty())
+        return {};
+    const QString name = n.first()->teile.value(0).trimmed();
+    const QString vorname = n.first()->teile.value(1).trimmed();
+    return vorname.isEmpty() ? name : name + QStringLiteral(", ") + vorname;
+}
+
+QStringList kontaktWerte(const TVCard& karte)
+{
+    QStringList w;
+    for (int i = 0; i < kAnzahlKontaktFelder; ++i)
+        w << QString();
+
+    if (const auto n = karte.alle(QStringLiteral("N")); !n.isEmpty()) {
+        w[fNachname] = n.first()->teile.value(0).trimmed();
+        w[fVorname] = n.first()->teile.value(1).trimmed();
+        w[fAnrede] = n.first()->teile.value(3).trimmed();
+    }
+    w[fBetreff] = karte.erster(QStringLiteral("FN")).trimmed();
+
+    // Addresses and their labels (2.1 and 3.0 write LABEL with the same types).
+    const TVCardEigenschaft* adresse[3] = {nullptr, nullptr, nullptr};  // work, home, other
+    QString label[3];
+    auto art = [](const TVCardEigenschaft* e) {
+        return e->hatTyp(QStringLiteral("WORK")) ? 0 : e->hatTyp(QStringLiteral("HOME")) ? 1 : 2;
+    };
+    for (const TVCardEigenschaft* e : karte.alle(QStringLiteral("ADR")))
+        if (!adresse[art(e)])
+            adresse[art(e)] = e;
+    for (const TVCardEigenschaft* e : karte.alle(QStringLiteral("LABEL")))
+        if (label[art(e)].isEmpty())
+            label[art(e)] = e->wert().trimmed();
+    setzeAdresse(w, fAdrGesch, adresse[0], label[0]);
+    setzeAdresse(w, fAdrPrivat, adresse[1], label[1]);
+    setzeAdresse(w, fAdrWeitere, adresse[2], label[2]);
+    // The plain "Land/Region", "Ort" … fields are the home address's, as the
+    // address book has them.
+    w[fLandRegion] = w[fAdrPrivat + 1];
+    w[fOrt] = w[fAdrPrivat + 2];
+    w[fPlz] = w[fAdrPrivat + 3];
+    w[fPostfach] = w[fAdrPrivat + 4];
+    w[fRegion] = w[fAdrPrivat + 5];
+    w[fStrasse] = w[fAdrPrivat + 6];
+
+    const auto mails = karte.alle(QStringLiteral("EMAIL"));
+    for (int k = 0; k < 3 && k < mails.size(); ++k)
+        w[fEMail + k] = mails[k]->wert().trimmed();
+
+    auto setzeFrei = [&w](int feld, const QString& wert) {
+        if (w[feld].isEmpty())
+            w[feld] = wert;
+    };
+    for (const TVCardEigenschaft* e : karte.alle(QStringLiteral("TEL"))) {
+        QString nummer = e->wert().trimmed();
+        if (nummer.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive))
+            nummer = nummer.mid(4);
+        const bool arbeit = e->hatTyp(QStringLiteral("WORK"));
+        const bool privat = e->hatTyp(QStringLiteral("HOME"));
+        if (e->hatTyp(QStringLiteral("PREF"))) {
+            setzeFrei(fHaupttelefon, nummer);
+            if (arbeit)
+                setzeFrei(fTelZentrale, nummer);
+        }
+        if (e->hatTyp(QStringLiteral("FAX")))
+            setzeFrei(arbeit ? fFaxGesch : privat ? fFaxPrivat : fFaxWeiteres, nummer);
+        else if (e->hatTyp(QStringLiteral("CELL")))
+            setzeFrei(fMobil, nummer);
+        else if (e->hatTyp(QStringLiteral("CAR")))
+            setzeFrei(fAutotelefon, nummer);
+        else if (arbeit)
+            w[fTelGesch].isEmpty() ? void(w[fTelGesch] = nummer) : setzeFrei(fTelGesch2, nummer);
+        else if (privat)
+            w[fTelPrivat].isEmpty() ? void(w[fTelPrivat] = nummer) : setzeFrei(fTelPrivat2, nummer);
+        else
+            setzeFrei(fTelWeiteres, nummer);
+    }
+
+    if (const auto org = karte.alle(QStringLiteral("ORG")); !org.isEmpty()) {
+        w[fFirma] = org.first()->teile.value(0).trimmed();
+        QStringList teile = org.first()->teile;
+        teile.removeAll(QString());
+        w[fFirmen] = teile.join(QStringLiteral(", "));
+    }
+    w[fBeruf] = karte.erster(QStringLiteral("ROLE")).trimmed();
+    if (w[fBeruf].isEmpty())
+        w[fBeruf] = karte.erster(QStringLiteral("TITLE")).trimmed();
+    w[fGeburtstag] = geburtstag(karte.erster(QStringLiteral("BDAY")));
+    for (const TVCardEigenschaft* e : karte.alle(QStringLiteral("URL")))
+        setzeFrei(e->hatTyp(QStringLiteral("WORK"))   ? fStartGesch
+                  : e->hatTyp(QStringLiteral("HOME")) ? fStartPrivat
+                                                      : fWebseite,
+                  e->wert().trimmed());
+    w[fNotizen] = karte.erster(QStringLiteral("NOTE"));
+    w[fKundenNr] = karte.erster(QStringLiteral("X-TARNISEL-KUNDENNR")).trimmed();
+    w[fKonto] = karte.erster(QStringLiteral("X-TARNISEL-KONTO")).trimmed();
+    return w;
+}
+
+TKontaktZuordnung::TKontaktZuordnung()
+{
+    for (int i = 0; i < kAnzahlKontaktFelder; ++i)
+        m_ziel << 0;
+    for (int z = 1; z <= kAnzahlKundenZiele; ++z)
+        if (const char* vorgabe = kundenZiel(z).vorgabe)
+            m_ziel[kontaktFeldNamen().indexOf(QString::fromUtf8(vorgabe))] = z;
+}
+
+void TKontaktZuordnung::setze(int feld, int ziel)
+{
+    if (ziel > 0)
+        for (int& z : m_ziel)
+            if (z == ziel)
+                z = 0;
+    m_ziel[feld] = ziel;
+}
+
+TKontaktImportErgebnis importiereKontakte(const QList<TVCard>& karten, const QList<int>& auswahl,
+                                          const TKontaktZuordnung& zuordnung, int status)
+{
+    TKontaktImportErgebnis ergebnis;
+    TTransaktion transaktion(*DBase);
+    int kartenNr = 0;
+    try {
+        for (const int index : auswahl) {
+            kartenNr = index + 1;
+            const QStringList werte = kontaktWerte(karten.at(index));
+            TDatensatz zeile;
+            for (int feld = 0; feld < kAnzahlKontaktFelder; ++feld) {
+                const int ziel = zuordnung.ziel(feld);
+                if (ziel == 0)
+                    continue;
+                const QString spalte = umlauteErsetzen(QString::fromUtf8(kundenZiel(ziel).spalte));
+                if (spalte == QStringLiteral("geburtstag")) {
+                    const QDate datum = QDate::fromString(werte[feld], QStringLiteral("dd.MM.yyyy"));
+                    if (datum.isValid())
+                        zeile.setze(spalte, datum);
+                } else {
+                    zeile.setze(spalte, werte[feld]);
+                }
+            }
+            ergaenzeNeuenKunden(zeile, status);
+            if (fuegeDatensatzEin(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), zeile) == 0)
+                throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
+            ++ergebnis.eingefuegt;
+        }
+        transaktion.bestaetige();
+    } catch (const EFehler& e) {
+        transaktion.verwerfe();
+        ergebnis.eingefuegt = 0;
+        ergebnis.fehler = _("Kontakt %1 kann nicht importiert werden: %2\nEs wurde nichts übernommen.")
+                              .arg(QString::number(kartenNr), e.meldung());
+    }
+    return ergebnis;
+}

@@ -1,0 +1,205 @@
+#include "papierkorbU.h"
+
+#include "uDB.h"
+
+#include <QSet>
+
+namespace {
+
+const std::vector<TPapierkorbArt> kArten = {
+    {"Pferd", "pferd"},           {"Besitzer", "besitzer"},   {"Stall", "stall"},
+    {"Auftrag", "auftrag"},       {"Leistungen", "leistungen"}, {"Artikel", "artikel"},
+    {"Leistgruppen", "leistgruppen"}, {"Lieferant", "lieferant"}, {"Mitarbeiter", "mitarbeiter"},
+    {"Kasse", "kasse"},           {"Rechnung", "auftrag"},    {"Bezahlt", "auftrag"},
+    {"Einnahme", nullptr},        {"FiBu", "auftrag"},        {"ARTIKEL_MM", nullptr},
+    {"Storno", "auftrag"},        {"Behandlung", "behandlung"},
+};
+
+// A table emptying purges: what still refers to one of its records (each a
+// condition on the record's id, written r.id), and the link rows deleted
+// with it.
+struct TLoeschTabelle {
+    const char* tabelle;
+    QStringList verweise;
+    QStringList verknuepfungen;  // "DELETE FROM … WHERE (" + condition on %1
+};
+
+const std::vector<TLoeschTabelle>& loeschTabellen()
+{
+    static const std::vector<TLoeschTabelle> tabellen = {
+        {"artikel",
+         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 1 AND [index] = r.id")},
+         {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 1) AND ([index] = %1)")}},
+        {"besitzer",
+         {QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id"),
+          QStringLiteral("SELECT 1 FROM kasse WHERE besitzerindex = r.id"),
+          QStringLiteral("SELECT 1 FROM behandlung WHERE idKd = r.id")},
+         {QStringLiteral("DELETE FROM verbind WHERE (besitzerindex = %1)"),
+          QStringLiteral("DELETE FROM verbindbesitzstall WHERE (besitzerindex = %1)")}},
+        {"leistgruppen",
+         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 2 AND [index] = r.id")},
+         {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (leistgruppeindex = %1)")}},
+        {"leistungen",
+         {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 0 AND [index] = r.id")},
+         {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (Typ = 0) AND ([index] = %1)")}},
+        {"lieferant",
+         {QStringLiteral("SELECT 1 FROM kasse WHERE lieferantindex = r.id"),
+          QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id")},
+         {}},
+        {"pferd",
+         {QStringLiteral("SELECT 1 FROM vbauftragpferd WHERE npferdindex = r.id"),
+          QStringLiteral("SELECT 1 FROM kasse WHERE pferdindex = r.id"),
+          QStringLiteral("SELECT 1 FROM vbkassepferd WHERE npferdindex = r.id"),
+          QStringLiteral("SELECT 1 FROM behandlung WHERE idPfd = r.id"),
+          QStringLiteral("SELECT 1 FROM termine WHERE nPferd = r.id AND IFNULL(papierkorb, 0) = 0"),
+          QStringLiteral("SELECT 1 FROM termineR WHERE nPferd = r.id AND IFNULL(papierkorb, 0) = 0")},
+         {QStringLiteral("DELETE FROM verbind WHERE (pferdindex = %1)"),
+          QStringLiteral("DELETE FROM verbindpferdkrankheit WHERE (pferdindex = %1)"),
+          QStringLiteral("DELETE FROM verbindprofil WHERE (pferdindex = %1)"),
+          QStringLiteral("DELETE FROM verbindbeschlag WHERE (pferdindex = %1)"),
+          QStringLiteral("DELETE FROM verbindstall WHERE (pferdindex = %1)"),
+          // The horse's appointments went to the bin with it.
+          QStringLiteral("DELETE FROM termine WHERE (nPferd = %1) AND (papierkorb = 1)"),
+          QStringLiteral("DELETE FROM termineR WHERE (nPferd = %1) AND (papierkorb = 1)")}},
+        {"stall",
+         {},
+         {QStringLiteral("DELETE FROM verbindstall WHERE (stallindex = %1)"),
+          QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1)")}},
+        {"behandlung",
+         {},
+         {QStringLiteral("DELETE FROM verbindbehandlung WHERE (idbhnd = %1)")}},
+    };
+    return tabellen;
+}
+
+// The marked records of a table that nothing refers to.
+QString loeschbareAbfrage(const TLoeschTabelle& t)
+{
+    QString sql = QStringLiteral("SELECT r.id AS id FROM %1 r WHERE r.papierkorb = 1").arg(QLatin1String(t.tabelle));
+    for (const QString& verweis : t.verweise) sql += QStringLiteral(" AND NOT EXISTS (%1)").arg(verweis);
+    return sql;
+}
+
+std::vector<int> loeschbareIds(TDBase& db, const TLoeschTabelle& t)
+{
+    std::vector<int> ids;
+    if (!db.tabelleVorhanden(QLatin1String(t.tabelle))) return ids;
+    for (auto r = db.oeffneAbfrage(loeschbareAbfrage(t)); !r->istEnde(); r->naechster())
+        ids.push_back(r->feldAlsInt("id"));
+    return ids;
+}
+
+bool datensatzVorhanden(TDBase& db, const QString& tabelle, int id)
+{
+    return !db.oeffneAbfrage(QStringLiteral("SELECT 1 FROM %1 WHERE id = ?1").arg(tabelle), {id})->istEnde();
+}
+
+const TPapierkorbArt* sucheArt(const QString& wort)
+{
+    for (const TPapierkorbArt& art : kArten)
+        if (wort.compare(QLatin1String(art.wort), Qt::CaseInsensitive) == 0) return &art;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<TPapierkorbArt>& papierkorbArten() { return kArten; }
+
+int papierkorbArtPosition(const QString& wort)
+{
+    for (size_t i = 0; i < kArten.size(); ++i)
+        if (wort == QLatin1String(kArten[i].wort)) return int(i);
+    return -1;
+}
+
+QString papierkorbTabelle(const QString& wort)
+{
+    const TPapierkorbArt* art = sucheArt(wort);
+    return art && art->tabelle ? QString::fromLatin1(art->tabelle) : QString();
+}
+
+bool istBuchhaltungsArt(const QString& wort)
+{
+    static const QSet<QString> arten = {QStringLiteral("kasse"), QStringLiteral("auftrag"), QStringLiteral("rechnung"),
+                                        QStringLiteral("storno"), QStringLiteral("bezahlt"), QStringLiteral("fibu")};
+    return arten.contains(wort.toLower());
+}
+
+std::vector<TPapierkorbEintrag> ladePapierkorb(TDBase& db)
+{
+    std::vector<TPapierkorbEintrag> eintraege;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM papierkorb ORDER BY loeschdatum DESC")); !t->istEnde();
+         t->naechster()) {
+        TPapierkorbEintrag e;
+        e.id = t->feldAlsInt("id");
+        e.name = t->feldAlsText("name");
+        e.tabelle = t->feldAlsText("tabelle");
+        e.loeschdatum = t->feldAlsFloat("loeschdatum");
+        e.index = t->feldAlsInt("index");
+        eintraege.push_back(e);
+    }
+    return eintraege;
+}
+
+bool stelleEintragWiederHer(TDBase& db, const TPapierkorbEintrag& eintrag)
+{
+    const QString tabelle = papierkorbTabelle(eintrag.tabelle);
+    if (tabelle.isEmpty()) return false;
+    const QString id = QString::number(eintrag.index);
+    TTransaktion transaktion(db);
+    db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET papierkorb=0 WHERE id=%2").arg(tabelle, id));
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM papierkorb WHERE ID = %1").arg(eintrag.id));
+    if (tabelle == QLatin1String("pferd")) {
+        db.fuehreSqlAus(QStringLiteral("UPDATE termineR SET papierkorb=0 WHERE ursprung='pferd' AND npferd=") + id);
+        db.fuehreSqlAus(QStringLiteral("UPDATE termine SET papierkorb=0 WHERE ursprung='pferd' AND npferd=") + id);
+    } else if (tabelle == QLatin1String("auftrag")) {
+        db.fuehreSqlAus(
+            QStringLiteral("UPDATE termine SET papierkorb=0 WHERE (ursprung='vorgang' OR ursprung='Vorg.') AND nvorgang=") +
+            id);
+    }
+    transaktion.bestaetige();
+    return true;
+}
+
+int zaehleLoeschbare(TDBase& db)
+{
+    int anzahl = 0;
+    for (const TLoeschTabelle& t : loeschTabellen()) anzahl += int(loeschbareIds(db, t).size());
+    return anzahl;
+}
+
+TLeerErgebnis leerePapierkorb(TDBase& db)
+{
+    TLeerErgebnis ergebnis;
+    TTransaktion transaktion(db);
+    for (const TLoeschTabelle& t : loeschTabellen()) {
+        for (int id : loeschbareIds(db, t)) {
+            for (const QString& verknuepfung : t.verknuepfungen) db.fuehreSqlAus(verknuepfung.arg(id));
+            db.fuehreSqlAus(QStringLiteral("DELETE FROM %1 WHERE id = %2").arg(QLatin1String(t.tabelle)).arg(id));
+            ++ergebnis.geloescht;
+        }
+    }
+    // Entries leave the bin when their record is gone; staff entries and
+    // entries of an unknown kind stay, as do the bookkeeping kinds.
+    for (const TPapierkorbEintrag& e : ladePapierkorb(db)) {
+        const TPapierkorbArt* art = sucheArt(e.tabelle);
+        if (!art || istBuchhaltungsArt(e.tabelle)) continue;
+        const QString tabelle = art->tabelle ? QString::fromLatin1(art->tabelle) : QString();
+        if (tabelle == QLatin1String("mitarbeiter")) continue;
+        if (!tabelle.isEmpty() && datensatzVorhanden(db, tabelle, e.index)) {
+            ergebnis.behalten << e.name;
+            continue;
+        }
+        db.fuehreSqlAus(QStringLiteral("DELETE FROM papierkorb WHERE ID = %1").arg(e.id));
+    }
+    transaktion.bestaetige();
+    return ergebnis;
+}
+
+double erstelltAm(TDBase& db, const TPapierkorbEintrag& eintrag)
+{
+    const QString tabelle = papierkorbTabelle(eintrag.tabelle);
+    if (tabelle.isEmpty() || !db.spalteVorhanden(tabelle, QStringLiteral("erstelltam"))) return 0;
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT erstelltam FROM %1 WHERE id = ?1").arg(tabelle), {eintrag.index});
+    return t->istEnde() ? 0 : t->feldAlsFloat("erstelltam");
+}

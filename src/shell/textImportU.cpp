@@ -1,0 +1,179 @@
+#include "textImportU.h"
+
+#include "kundenImportU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uFehler.h"
+#include "uKodierung.h"
+#include "uTranslate.h"
+
+#include <QFile>
+
+namespace {
+
+const int kMaxSpalten = 100;
+
+// Where a record separator starts at position i, its length; 0 when none.
+qsizetype satzTrennerBei(QStringView text, qsizetype i, bool zeilenende, QStringView trenner)
+{
+    if (zeilenende) {
+        if (text[i] == QLatin1Char('\r'))
+            return i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') ? 2 : 1;
+        return text[i] == QLatin1Char('\n') ? 1 : 0;
+    }
+    return text.sliced(i).startsWith(trenner) ? trenner.size() : 0;
+}
+
+}  // namespace
+
+QString trennerText(const QString& code)
+{
+    if (code == kZeilenende)
+        return {};
+    if (code == kTabstopp)
+        return QStringLiteral("\t");
+    if (code == kLeerzeichen)
+        return QStringLiteral(" ");
+    return code;
+}
+
+TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, const QString& feldTrenner)
+{
+    TTextSaetze ergebnis;
+    if (satzTrennerCode.isEmpty())
+        return ergebnis;
+    const bool zeilenende = satzTrennerCode == kZeilenende;
+    const QString satzTrenner = trennerText(satzTrennerCode);
+    const QStringView t(text);
+    const QStringView f(feldTrenner);
+
+    QStringList satz;
+    QString feld;
+    bool feldBegonnen = false;  // something (a quote included) belongs to the current field
+    auto beendeFeld = [&] {
+        satz << feld;
+        feld.clear();
+        feldBegonnen = false;
+    };
+    auto beendeSatz = [&] {
+        beendeFeld();
+        // A blank line is no record.
+        if (!(satz.size() == 1 && satz.first().isEmpty())) {
+            ergebnis.anzahlFelder = qMax(ergebnis.anzahlFelder, int(satz.size()));
+            ergebnis.saetze << satz;
+        }
+        satz.clear();
+    };
+
+    qsizetype i = 0;
+    while (i < t.size()) {
+        if (!feldBegonnen && feld.isEmpty() && t[i] == QLatin1Char('"')) {
+            // A quoted field: up to the closing quote, "" is one quote.
+            feldBegonnen = true;
+            ++i;
+            while (i < t.size()) {
+                if (t[i] == QLatin1Char('"')) {
+                    if (i + 1 < t.size() && t[i + 1] == QLatin1Char('"')) {
+                        feld += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                feld += t[i++];
+            }
+            continue;
+        }
+        if (!f.isEmpty() && t.sliced(i).startsWith(f)) {
+            beendeFeld();  // a separator at the end still opens one more (empty) field
+            i += f.size();
+            continue;
+        }
+        if (const qsizetype laenge = satzTrennerBei(t, i, zeilenende, satzTrenner)) {
+            beendeSatz();
+            i += laenge;
+            continue;
+        }
+        feldBegonnen = true;
+        feld += t[i++];
+    }
+    if (feldBegonnen || !feld.isEmpty() || !satz.isEmpty())
+        beendeSatz();
+    return ergebnis;
+}
+
+bool leseImportDatei(const QString& pfad, QString& text)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = datei.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    text = textAusBytes(bytes);
+    return true;
+}
+
+const QStringList& importTabellen()
+{
+    static const QStringList tabellen{QStringLiteral("besitzer"),   QStringLiteral("lieferant"),
+                                      QStringLiteral("mitarbeiter"), QStringLiteral("pferd"),
+                                      QStringLiteral("leistungen"), QStringLiteral("artikel")};
+    return tabellen;
+}
+
+QStringList importZielSpalten(TDBase& db, const QString& tabelle)
+{
+    if (!importTabellen().contains(tabelle))
+        return {};
+    QStringList namen;
+    db.leseSpaltennamen(tabelle, namen, kMaxSpalten + 1);
+    namen.removeAll(QStringLiteral("id"));
+    return namen.mid(0, kMaxSpalten);
+}
+
+TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList<QStringList>& saetze,
+                                 const QList<int>& auswahl, const QList<TFeldZuordnung>& zuordnung, int status)
+{
+    TImportErgebnis ergebnis;
+    const QStringList spalten = importZielSpalten(db, tabelle);
+    if (spalten.isEmpty()) {
+        ergebnis.fehler = _("In die Tabelle \"%1\" kann nicht importiert werden.").arg(tabelle);
+        return ergebnis;
+    }
+    for (const TFeldZuordnung& z : zuordnung)
+        if (!spalten.contains(z.spalte.toLower())) {
+            ergebnis.fehler = _("Die Tabelle \"%1\" hat keine Spalte \"%2\".").arg(tabelle, z.spalte);
+            return ergebnis;
+        }
+    if (zuordnung.isEmpty()) {
+        ergebnis.fehler = _("Es ist kein Feld zugewiesen.");
+        return ergebnis;
+    }
+
+    const bool kunden = tabelle == QStringLiteral("besitzer");
+    TTransaktion transaktion(db);
+    int satzNr = 0;
+    try {
+        for (const int index : auswahl) {
+            satzNr = index + 1;
+            const QStringList& satz = saetze.at(index);
+            TDatensatz zeile;
+            for (const TFeldZuordnung& z : zuordnung)
+                zeile.setze(z.spalte.toLower(), z.feld < satz.size() ? satz.at(z.feld) : QString());
+            if (kunden)
+                ergaenzeNeuenKunden(zeile, status);
+            if (fuegeDatensatzEin(db, tabelle, QStringLiteral("id"), zeile) == 0)
+                throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
+            ++ergebnis.eingefuegt;
+        }
+        transaktion.bestaetige();
+    } catch (const EFehler& e) {
+        transaktion.verwerfe();
+        ergebnis.eingefuegt = 0;
+        ergebnis.fehler = _("Satz %1 kann nicht importiert werden: %2\nEs wurde nichts übernommen.")
+                              .arg(QString::number(satzNr), e.meldung());
+    }
+    return ergebnis;
+}

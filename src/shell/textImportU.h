@@ -1,0 +1,67 @@
+#pragma once
+// The text import: a text or CSV file from another program cut into records
+// and fields, and the chosen records inserted as new rows of one table.
+//
+// Reading follows RFC 4180 for every separator the user chooses: a field
+// that begins with a double quote runs to the closing quote, so record and
+// field separators (and line breaks) inside it belong to the value, and a
+// doubled quote inside it stands for one quote. The last record counts even
+// without a separator after it; an empty rest after the last separator is no
+// record. The number of fields is the largest over all records.
+//
+// The file is outside input: only the tables of importTabellen() are
+// offered, a column must be one of the table's own, values are bound, and
+// the whole import is one transaction, so a record the database refuses
+// leaves nothing behind and is named in the report.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TDBase;
+
+// Record separator codes of the separator chooser. kZeilenende stands for
+// every line end (CR LF, LF or CR); the others stand for their character.
+inline const QString kZeilenende = QStringLiteral("CHR1310");
+inline const QString kTabstopp = QStringLiteral("TABSTOPP");
+inline const QString kLeerzeichen = QStringLiteral("LEERZEICHEN");
+
+// The text a separator code stands for ("" for kZeilenende, which is no
+// single text); any other code is its own text.
+QString trennerText(const QString& code);
+
+struct TTextSaetze {
+    QList<QStringList> saetze;
+    int anzahlFelder = 0;  // the largest number of fields of a record
+};
+
+// Cuts the text; an empty record separator gives no records. An empty field
+// separator keeps each record whole as one field.
+TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, const QString& feldTrenner);
+
+// The file's text: UTF-8 (a byte order mark dropped) when its bytes are valid
+// UTF-8, else Windows-1252. False when it cannot be read.
+bool leseImportDatei(const QString& pfad, QString& text);
+
+// The tables a text import may write, in the order offered.
+const QStringList& importTabellen();
+// The columns of an offered table that an import may fill (all but the id),
+// at most 100, in the table's order; empty for any other table.
+QStringList importZielSpalten(TDBase& db, const QString& tabelle);
+
+struct TFeldZuordnung {
+    int feld = 0;     // 0-based field of the record
+    QString spalte;   // column of the table
+};
+
+struct TImportErgebnis {
+    int eingefuegt = 0;
+    QString fehler;   // empty when the import succeeded; nothing was written otherwise
+};
+
+// Inserts each chosen record (0-based indices into saetze) as a new row. For
+// "besitzer" a new customer gets the person type (status -1 for "Alle":
+// none), the working date as day of joining, creation time and user, and with
+// AutoDebitor its debtor number from this computer's block.
+TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList<QStringList>& saetze,
+                                 const QList<int>& auswahl, const QList<TFeldZuordnung>& zuordnung,
+                                 int status);

@@ -1,0 +1,474 @@
+#include "ufrmSync.h"
+
+#include "uDB.h"
+#include "uDateien.h"
+#include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
+#include "uGlobal.h"
+#include "uI.h"
+#include "uIni.h"
+#include "uLaufwerke.h"
+#include "uMainForm.h"
+#include "uProzess.h"
+#include "uRechte.h"
+#include "uSync.h"
+#include "uTransferBefehle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <limits>
+
+// The wizard's texts are German only.
+
+namespace {
+
+const QColor kHellgelb(255, 255, 128);
+const QColor kHellgruen(184, 255, 113);
+const QString kKeinStick = QStringLiteral("-/-");
+
+QLabel* neuesLabel(QWidget* eltern, const char* name, const QString& text = {})
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QFrame* neueForm(QWidget* eltern, const QString& name, int breite, int hoehe)
+{
+    auto* f = new QFrame(eltern);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::Box);
+    f->setFixedSize(breite, hoehe);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+void faerbe(QWidget* w, const QColor& farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void fensterFarbe(QWidget* w)
+{
+    w->setPalette(QPalette());
+    w->setAutoFillBackground(false);
+}
+
+double gigabytes(qint64 bytes)
+{
+    return double(bytes) / 1024.0 / 1024.0 / 1024.0;
+}
+
+TMainForm* hauptfenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TMainForm*>(w)) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSync"));
+    setWindowTitle(QStringLiteral("Sync-Assistent"));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    // Settings
+    tabEinstellungen = new QWidget;
+    tabEinstellungen->setObjectName(QStringLiteral("tabEinstellungen"));
+    chkSYNC = new QCheckBox(QStringLiteral("SYNC ein"), tabEinstellungen);
+    chkSYNC->setObjectName(QStringLiteral("chkSYNC"));
+    lblBasisID = neuesLabel(tabEinstellungen, "lblBasisID", QStringLiteral("PC (Basis-ID)"));
+    editBasisID = new QLineEdit(tabEinstellungen);
+    editBasisID->setObjectName(QStringLiteral("editBasisID"));
+    btn1 = neuerKnopf(tabEinstellungen, "btn1", QStringLiteral("<< 1"), QStringLiteral("Basis-ID des ersten Rechners"));
+    btn2 = neuerKnopf(tabEinstellungen, "btn2", QStringLiteral("<< 2"), QStringLiteral("Basis-ID des zweiten Rechners"));
+    btn3 = neuerKnopf(tabEinstellungen, "btn3", QStringLiteral("<< 3"), QStringLiteral("Basis-ID des dritten Rechners"));
+    {
+        auto* g = new QGridLayout(tabEinstellungen);
+        g->addWidget(chkSYNC, 0, 0, 1, 3);
+        g->addWidget(lblBasisID, 1, 0);
+        g->addWidget(editBasisID, 1, 1);
+        auto* knoepfe = new QVBoxLayout;
+        knoepfe->addWidget(btn1);
+        knoepfe->addWidget(btn2);
+        knoepfe->addWidget(btn3);
+        g->addLayout(knoepfe, 1, 2, 3, 1);
+        auto* hinweis = neuesLabel(tabEinstellungen, "lblHinweisBasis",
+                                   QStringLiteral("Jeder Rechner braucht eine eigene Basis-ID; ist SYNC aus, "
+                                                  "verweigert der Assistent den Abgleich."));
+        hinweis->setWordWrap(true);
+        g->addWidget(hinweis, 4, 0, 1, 3);
+        g->setRowStretch(5, 1);
+        g->setColumnStretch(1, 1);
+    }
+
+    // USB
+    tabUSB = new QWidget;
+    tabUSB->setObjectName(QStringLiteral("tabUSB"));
+    lblStatPC = neuesLabel(tabUSB, "lblStatPC");
+    lblStatPC->setToolTip(QStringLiteral("Klick um zu öffnen"));
+    lblStatPC->setCursor(Qt::PointingHandCursor);
+    lblStatPC->installEventFilter(this);
+    auto* usb = new QGridLayout(tabUSB);
+    usb->addWidget(lblStatPC, 0, 0, 1, 4);
+    for (int i = 0; i < 4; ++i) {
+        shpUSB[i] = neueForm(tabUSB, QStringLiteral("shpUSB%1").arg(i + 1), 18, 18);
+        labelLaufwerk[i] = neuesLabel(tabUSB, "", kKeinStick);
+        labelLaufwerk[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        labelGroesse[i] = neuesLabel(tabUSB, "");
+        labelGroesse[i]->setObjectName(QStringLiteral("Label%1a").arg(i + 1));
+        for (QWidget* w : {static_cast<QWidget*>(shpUSB[i]), static_cast<QWidget*>(labelLaufwerk[i]),
+                           static_cast<QWidget*>(labelGroesse[i])}) {
+            w->setCursor(Qt::PointingHandCursor);
+            w->installEventFilter(this);
+        }
+        usb->addWidget(shpUSB[i], 1 + i, 0);
+        usb->addWidget(labelLaufwerk[i], 1 + i, 1);
+        usb->addWidget(labelGroesse[i], 1 + i, 2);
+    }
+    for (int i = 0; i < 3; ++i) {
+        shpSTEP[i] = neueForm(tabUSB, QStringLiteral("shpSTEP%1").arg(i + 1), 18, 18);
+        lblSchritt[i] = neuesLabel(tabUSB, "");
+        lblSchritt[i]->setObjectName(QStringLiteral("lbl%1").arg(i + 1));
+        lblSchritt[i]->setMargin(3);
+        usb->addWidget(shpSTEP[i], 5 + i, 0);
+        usb->addWidget(lblSchritt[i], 5 + i, 1, 1, 3);
+    }
+    pnlStatus = new QGroupBox(QStringLiteral("Status"), tabUSB);
+    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    txtStat = neuesLabel(pnlStatus, "txtStat");
+    txtStat->setToolTip(QStringLiteral("Klick um zu öffnen"));
+    txtStat->setWordWrap(true);
+    txtStat->setMinimumHeight(80);
+    txtStat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txtStat->installEventFilter(this);
+    (new QVBoxLayout(pnlStatus))->addWidget(txtStat);
+    usb->addWidget(pnlStatus, 8, 0, 1, 4);
+    usb->setColumnStretch(3, 1);
+
+    // Network
+    tabNetzwerk = new QWidget;
+    tabNetzwerk->setObjectName(QStringLiteral("tabNetzwerk"));
+    {
+        auto* g = new QGridLayout(tabNetzwerk);
+        auto* warnung = neuesLabel(tabNetzwerk, "lblWarnung",
+                                   QStringLiteral("Schließen Sie unbedingt vorher das Programm auf den Netzwerk-Rechnern!"));
+        warnung->setWordWrap(true);
+        QFont fett = warnung->font();
+        fett.setBold(true);
+        warnung->setFont(fett);
+        g->addWidget(warnung, 0, 0, 1, 3);
+        auto zeile = [&](int z, const char* box, const char* edit, const char* knopf, const char* ergebnis,
+                         QCheckBox*& chk, QLineEdit*& ed, QPushButton*& btn, QLabel*& lbl) {
+            chk = new QCheckBox(QString::fromLatin1(box).mid(3), tabNetzwerk);
+            chk->setObjectName(QLatin1String(box));
+            ed = new QLineEdit(tabNetzwerk);
+            ed->setObjectName(QLatin1String(edit));
+            btn = neuerKnopf(tabNetzwerk, knopf, QStringLiteral("..."), QStringLiteral("Datenbank wählen"));
+            lbl = neuesLabel(tabNetzwerk, ergebnis);
+            lbl->setWordWrap(true);
+            lbl->setVisible(false);
+            g->addWidget(chk, z, 0);
+            g->addWidget(ed, z, 1);
+            g->addWidget(btn, z, 2);
+            g->addWidget(lbl, z + 1, 1, 1, 2);
+        };
+        zeile(1, "chkPC2", "editPC2", "btnPC2", "Label6", chkPC2, editPC2, btnPC2, Label6);
+        zeile(3, "chkPC3", "editPC3", "btnPC3", "Label7", chkPC3, editPC3, btnPC3, Label7);
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(5, 1);
+    }
+
+    PageControl1->addTab(tabEinstellungen, QStringLiteral("Einstellungen"));
+    PageControl1->addTab(tabUSB, QStringLiteral("USB"));
+    PageControl1->addTab(tabNetzwerk, QStringLiteral("Netzwerk"));
+
+    btnOK = neuerKnopf(this, "btnOK", QStringLiteral("O K"), QStringLiteral("Den Schritt dieser Seite ausführen"));
+    btnQuit = neuerKnopf(this, "btnQuit", QStringLiteral("Schließen"), QStringLiteral("Schließt den Assistenten (<Esc>)"));
+    btnAktualisieren = neuerKnopf(this, "btnAktualisieren", QStringLiteral("Aktualisieren"),
+                                  QStringLiteral("Sticks neu suchen"));
+    btnQuit->setDefault(true);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btnAktualisieren);
+    knoepfe->addStretch();
+    knoepfe->addWidget(btnOK);
+    knoepfe->addWidget(btnQuit);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(PageControl1);
+    haupt->addLayout(knoepfe);
+    resize(560, 470);
+
+    connect(chkSYNC, &QCheckBox::clicked, this, [this] { setzeSyncSchalter(); });
+    connect(btn1, &QPushButton::clicked, this, [this] { editBasisID->setText(QStringLiteral("10000000")); });
+    connect(btn2, &QPushButton::clicked, this, [this] { editBasisID->setText(QStringLiteral("20000000")); });
+    connect(btn3, &QPushButton::clicked, this, [this] { editBasisID->setText(QStringLiteral("30000000")); });
+    connect(btnPC2, &QPushButton::clicked, this, [this] { waehlePc(editPC2, chkPC2); });
+    connect(btnPC3, &QPushButton::clicked, this, [this] { waehlePc(editPC3, chkPC3); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnQuit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAktualisieren, &QPushButton::clicked, this, [this] { btnAktualisierenClick(); });
+
+    ladeEinstellungen();
+    setzeErsatzLaufwerk(TIniDatei(sIniDatei).liesText(QStringLiteral("USB"), QStringLiteral("Ersatzordner")));
+    const QString journal = DBase ? DBase->journalDatei() : QString();
+    lblStatPC->setText(QStringLiteral("PC (%1) Journal, Größe = %2 KB")
+                           .arg(syncKennung(), QString::number(double(QFileInfo(journal).size()) / 1024.0, 'f', 3)));
+    PageControl1->setCurrentWidget(tabUSB);
+    aktualisiereSticks();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    zentriereFormular(this);
+}
+
+void TfrmSync::ladeEinstellungen()
+{
+    const TIniDatei ini(sIniDatei);
+    chkSYNC->setChecked(ini.liesInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), 0) == 1);
+    editBasisID->setText(QString::number(ini.liesInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), 0)));
+    setzeSyncSchalter();
+    editPC2->setText(ini.liesText(QStringLiteral("SYNC"), QStringLiteral("PC2")));
+    editPC3->setText(ini.liesText(QStringLiteral("SYNC"), QStringLiteral("PC3")));
+    chkPC2->setChecked(QFileInfo(editPC2->text()).isFile());
+    chkPC3->setChecked(QFileInfo(editPC3->text()).isFile());
+}
+
+void TfrmSync::setzeSyncSchalter()
+{
+    const bool an = chkSYNC->isChecked();
+    if (!an) editBasisID->setText(QStringLiteral("0"));
+    for (QWidget* w : {static_cast<QWidget*>(editBasisID), static_cast<QWidget*>(btn1), static_cast<QWidget*>(btn2),
+                       static_cast<QWidget*>(btn3)})
+        w->setEnabled(an);
+    zeigeKnoepfe();
+}
+
+void TfrmSync::aktualisiereSticks()
+{
+    m_sticks.clear();
+    laufwerkeNachTyp(TLaufwerksTyp::Wechseldatentraeger, m_sticks);
+    m_stick = 0;
+    for (int i = 0; i < 4; ++i) {
+        faerbe(shpUSB[i], Qt::white);
+        labelLaufwerk[i]->setText(kKeinStick);
+        labelLaufwerk[i]->setFont(font());
+        labelGroesse[i]->clear();
+    }
+    for (int i = 0; i < 3; ++i) faerbe(shpSTEP[i], Qt::white);
+    const TSyncSchrittAnzeige grund = syncGrundAnzeige(m_sticks.isEmpty() ? kKeinStick : m_sticks.first());
+    for (int i = 0; i < 3; ++i) {
+        lblSchritt[i]->setText(grund.text[i]);
+        fensterFarbe(lblSchritt[i]);
+    }
+    for (int i = 0; i < qMin<int>(4, m_sticks.size()); ++i) {
+        labelLaufwerk[i]->setText(m_sticks[i]);
+        QFont fett = font();
+        fett.setBold(true);
+        labelLaufwerk[i]->setFont(fett);
+        labelGroesse[i]->setText(QString::number(gigabytes(QStorageInfo(m_sticks[i]).bytesTotal()), 'f', 2) +
+                                 QStringLiteral(" GB"));
+    }
+    if (m_sticks.isEmpty()) {
+        pnlStatus->setTitle(QStringLiteral("Status"));
+        txtStat->setText(QStringLiteral("\nKein USB-Stick gesteckt!\n\nBitte stecken Sie einen Stick und klicken auf "
+                                        "\"Aktualisieren\""));
+    } else {
+        waehleStick(1);
+    }
+    zeigeKnoepfe();
+}
+
+void TfrmSync::waehleStick(int n)
+{
+    if (n < 1 || n > qMin<int>(4, m_sticks.size())) return;
+    for (int i = 0; i < 4; ++i) faerbe(shpUSB[i], Qt::white);
+    m_stick = n;
+    zeigeStickStatus(n);
+    faerbe(shpUSB[n - 1], kHellgruen);
+}
+
+void TfrmSync::zeigeStickStatus(int n)
+{
+    const QString stick = m_sticks.value(n - 1);
+    if (stick.isEmpty()) return;
+    pnlStatus->setTitle(QStringLiteral("Status von %1 (%2 GB)")
+                            .arg(stick, QString::number(gigabytes(QStorageInfo(stick).bytesTotal()), 'f', 2)));
+    const TStickStatus status = leseStickStatus(stick);
+    txtStat->setText(syncStatusText(stick, status).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    const TSyncSchrittAnzeige a = syncSchrittAnzeige(status.schritt, status.eigener, stick, status.rechner);
+    for (int i = 0; i < 3; ++i) {
+        lblSchritt[i]->setText(a.text[i]);
+        if (a.gelb[i])
+            faerbe(lblSchritt[i], kHellgelb);
+        else
+            fensterFarbe(lblSchritt[i]);
+        faerbe(shpSTEP[i], a.gruen[i] ? kHellgruen : QColor(Qt::white));
+    }
+}
+
+void TfrmSync::zeigeKnoepfe()
+{
+    const QWidget* seite = PageControl1->currentWidget();
+    btnAktualisieren->setVisible(seite == tabUSB);
+    btnOK->setVisible(seite == tabEinstellungen || (seite == tabUSB && !m_sticks.isEmpty() && chkSYNC->isChecked()) ||
+                      (seite == tabNetzwerk && chkSYNC->isChecked()));
+}
+
+void TfrmSync::PageControl1Change()
+{
+    if (PageControl1->currentWidget() == tabUSB) aktualisiereSticks();
+    zeigeKnoepfe();
+}
+
+void TfrmSync::btnAktualisierenClick()
+{
+    aktualisiereSticks();
+}
+
+void TfrmSync::waehlePc(QLineEdit* edit, QCheckBox* box)
+{
+    const QString datei = dialoge().dateiOeffnen(QStringLiteral("Datenbank wählen"), edit->text(),
+                                                 QStringLiteral("Datenbank (*.db3)"));
+    if (datei.isEmpty()) return;
+    edit->setText(datei);
+    box->setChecked(true);
+}
+
+bool TfrmSync::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 4; ++i)
+            if (objekt == shpUSB[i] || objekt == labelLaufwerk[i] || objekt == labelGroesse[i]) {
+                waehleStick(i + 1);
+                return true;
+            }
+        if (objekt == lblStatPC && DBase) {
+            oeffneDatei(DBase->journalDatei());
+            return true;
+        }
+        if (objekt == txtStat && m_stick > 0) {
+            const QString name = leseStickStatus(m_sticks[m_stick - 1]).journal;
+            if (istBloserDateiname(name)) oeffneDatei(QDir(m_sticks[m_stick - 1]).filePath(name));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TfrmSync::btnOKClick()
+{
+    const QWidget* seite = PageControl1->currentWidget();
+    if (seite == tabEinstellungen) {
+        // The base is checked before anything is written.
+        bool zahl = false;
+        const qint64 basis = editBasisID->text().trimmed().toLongLong(&zahl);
+        if (!zahl || basis < 0 || basis > std::numeric_limits<int>::max() - nIdBereich) {
+            zeigeFehler(QStringLiteral("\"%1\" ist keine gültige Basis-ID.").arg(editBasisID->text()));
+            return;
+        }
+        TIniDatei ini(sIniDatei);
+        ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), chkSYNC->isChecked() ? 1 : 0);
+        ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), int(basis));
+        if (!ini.speichere()) {
+            zeigeFehler(QStringLiteral("Kann nicht schreiben: %1").arg(ini.pfad()));
+            return;
+        }
+        bOffsetIni = chkSYNC->isChecked();
+        nIdBasis = int(basis);
+        accept();
+        return;
+    }
+    if (seite == tabUSB) {
+        if (m_sticks.isEmpty()) {
+            accept();
+            return;
+        }
+        if (!fuehreUsbAus()) return;
+    } else if (seite == tabNetzwerk) {
+        fuehreNetzwerkAus();
+    }
+    btnAktualisieren->hide();
+    btnOK->hide();
+    accept();
+}
+
+bool TfrmSync::fuehreUsbAus()
+{
+    const QString stick = m_sticks.value(m_stick - 1);
+    if (stick.isEmpty() || !DBase) return false;
+    const QFont vorher = txtStat->font();
+    QFont gross = vorher;
+    gross.setPointSize(18);
+    txtStat->setFont(gross);
+    txtStat->setText(QStringLiteral("Bitte Warten ..."));
+    txtStat->repaint();
+    // Every window works on the connection that a database load replaces.
+    if (leseStickStatus(stick).schritt == 2)
+        if (TMainForm* f = hauptfenster(); f && !f->schliesseArbeitsfenster()) return false;
+    TSyncSchrittErgebnis e;
+    const bool gelaufen = fuehreAusMitFehlerMeldung([&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto()); });
+    txtStat->setFont(vorher);
+    if (TMainForm* f = hauptfenster()) f->aktualisiereStatus();
+    if (!gelaufen || !e.fertig) {
+        zeigeStickStatus(m_stick);
+        return false;
+    }
+    return true;
+}
+
+void TfrmSync::fuehreNetzwerkAus()
+{
+    if (!DBase) return;
+    QStringList ziele;
+    if (chkPC2->isChecked()) ziele << editPC2->text();
+    if (chkPC3->isChecked()) ziele << editPC3->text();
+    std::vector<TNetzZielErgebnis> ergebnisse;
+    fuehreAusMitFehlerMeldung([&] { ergebnisse = synchronisiereNetzwerk(*DBase, ziele); });
+    int i = 0;
+    for (auto [box, label] : {std::pair{chkPC2, Label6}, std::pair{chkPC3, Label7}}) {
+        QString text = QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen.");
+        bool gut = true;
+        if (box->isChecked() && i < int(ergebnisse.size())) {
+            text = ergebnisse[size_t(i)].meldung;
+            gut = ergebnisse[size_t(i)].uebernommen;
+            ++i;
+        }
+        label->setText(text);
+        label->setStyleSheet(gut ? QStringLiteral("color: blue") : QStringLiteral("color: #b00000"));
+        label->setVisible(true);
+    }
+    QStringList fehler;
+    for (const auto& e : ergebnisse)
+        if (!e.uebernommen) fehler << e.meldung;
+    if (!fehler.isEmpty()) zeigeFehler(fehler.join(QStringLiteral("\n\n")));
+    TIniDatei ini(sIniDatei);
+    if (chkPC2->isChecked()) ini.schreibeText(QStringLiteral("SYNC"), QStringLiteral("PC2"), editPC2->text());
+    if (chkPC3->isChecked()) ini.schreibeText(QStringLiteral("SYNC"), QStringLiteral("PC3"), editPC3->text());
+    ini.speichere();
+}
+
+void oeffneSyncAssistent()
+{
+    TfrmSync assistent(hauptfenster());
+    assistent.exec();
+}

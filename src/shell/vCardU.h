@@ -1,0 +1,42 @@
+#pragma once
+// Reading vCard files (versions 2.1, 3.0 and 4.0) as desktop and phone
+// address books write them, and writing vCard 3.0.
+//
+// Reading: lines end with CR LF, LF or CR; a line that begins with a blank
+// or a tab continues the previous one (folding), and in a quoted-printable
+// value a line ending with "=" continues too (soft line break). A property
+// is "[group.]NAME[;param]...:value". Parameters come as TYPE=WORK,FAX (3.0
+// and 4.0), as bare words WORK;FAX (2.1), ENCODING=QUOTED-PRINTABLE or bare
+// QUOTED-PRINTABLE (2.1) and CHARSET=... (2.1). A value is text: "\\,",
+// "\\;", "\\n" and "\\\\" are unescaped; structured values (N, ADR, ORG) are
+// cut at the unescaped ";" first. Without CHARSET the bytes are read as UTF-8,
+// or as Windows-1252 when they are not valid UTF-8. Several cards per file;
+// lines outside BEGIN:VCARD ... END:VCARD are ignored.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct TVCardEigenschaft {
+    QString name;            // upper case, without group
+    QStringList typen;       // upper case: WORK, HOME, CELL, FAX, PREF …
+    QStringList teile;       // the value cut at ";" and unescaped
+    QString wert() const { return teile.join(QLatin1Char(';')); }
+    bool hatTyp(const QString& typ) const { return typen.contains(typ); }
+};
+
+struct TVCard {
+    QList<TVCardEigenschaft> eigenschaften;
+    // The properties of that name in file order.
+    QList<const TVCardEigenschaft*> alle(const QString& name) const;
+    // The value of the first property of that name; empty when none.
+    QString erster(const QString& name) const;
+};
+
+QList<TVCard> leseVCards(const QByteArray& bytes);
+
+// Escapes a text value for vCard 3.0 ("\\", ",", ";" and line breaks).
+QString vCardText(const QString& text);
+// Folds one content line after 75 octets (continuation lines begin with a
+// blank) and ends it with CR LF; never cuts a UTF-8 sequence.
+QByteArray vCardZeile(const QString& zeile);

@@ -1,0 +1,415 @@
+// The sync wizard's work without its window: the stick exchange's state
+// machine, two and three computers exchanging in every order until they
+// hold the same data, and the network sync with its refusals.
+#include "TestMain.h"
+#include "TransferTestHilfe.h"
+#include "uDatenbankSperre.h"
+#include "uIni.h"
+#include "uNummernBlock.h"
+#include "uRoheVerbindung.h"
+#include "uSync.h"
+
+#include <QLockFile>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(TSyncAktion)
+
+class TestSync : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir{transferTestOrdner()};
+    TRechner a{QStringLiteral("AAAA0001"), 0, {}, {}};
+    TRechner b{QStringLiteral("BBBB0002"), 10000000, {}, {}};
+    TRechner c{QStringLiteral("CCCC0003"), 20000000, {}, {}};
+    QString stick;
+    QString wurzel;
+    QStringList gemacht;  // every customer made on any computer
+    int zaehler = 0;
+
+    // A new customer and an invoice for it with a number of this computer's
+    // block, in one transaction.
+    void neu(TRechner& r)
+    {
+        const QString name = QStringLiteral("%1-%2").arg(r.id).arg(++zaehler);
+        TTransaktion t(r.aktiv());
+        r.neuerKunde(name);
+        const qint64 nr = naechsteNummerImBlock(*r.db, QStringLiteral("rechnung"), QStringLiteral("nr"),
+                                                TNummernArt::Rechnung, 1000);
+        sFelder = QStringLiteral("nr%skunde");
+        sWerte = QStringLiteral("%1,%2").arg(nr).arg(sqlText(name));
+        r.db->fuegeEin(QStringLiteral("rechnung"), QStringLiteral("id"));
+        t.bestaetige();
+        gemacht << name;
+    }
+
+    TSyncSchrittErgebnis schritt(TRechner& r)
+    {
+        r.aktiv();
+        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true);
+        r.aktiv();
+        return e;
+    }
+
+    // Each computer holds no change twice and only changes that were made.
+    void pruefeEinmal(TRechner& r)
+    {
+        const QStringList k = r.kunden();
+        QCOMPARE(QSet<QString>(k.begin(), k.end()).size(), k.size());
+        for (const QString& n : k) QVERIFY2(gemacht.contains(n), qPrintable(n));
+        auto nummern = r.db->oeffneAbfrage(
+            QStringLiteral("SELECT count(*) - count(DISTINCT nr) AS n, count(*) - count(DISTINCT id) AS i, "
+                           "count(*) AS z FROM rechnung"));
+        QCOMPARE(nummern->feldAlsInt(u"n"), 0);
+        QCOMPARE(nummern->feldAlsInt(u"i"), 0);
+        QCOMPARE(nummern->feldAlsInt(u"z"), k.size());
+        auto ids = r.db->oeffneAbfrage(QStringLiteral("SELECT count(*) - count(DISTINCT id) AS n FROM kunde"));
+        if (ids->feldAlsInt(u"n") != 0) {
+            auto t = r.db->oeffneAbfrage(QStringLiteral("SELECT id, name FROM kunde ORDER BY id"));
+            for (; !t->istEnde(); t->naechster()) qWarning("%s %lld %s", qPrintable(r.id), t->feldAlsInt64(u"id"), qPrintable(t->feldAlsText(u"name")));
+        }
+        QCOMPARE(ids->feldAlsInt(u"n"), 0);
+        QVERIFY(r.journalStimmt());
+    }
+
+    // One exchange with changes between the steps; a refused one begins
+    // again, the other way round, on the computer the message names.
+    void tausche(TRechner* erster, TRechner* zweiter, bool aendern = true)
+    {
+        auto aendere = [&](TRechner* r) {
+            if (aendern) neu(*r);
+        };
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            aendere(erster);
+            QVERIFY(schritt(*erster).fertig);
+            aendere(zweiter);
+            aendere(erster);
+            auto e = schritt(*zweiter);
+            if (!e.zurueckgesetzt) {
+                QVERIFY(e.fertig);
+                aendere(erster);
+                aendere(zweiter);
+                e = schritt(*erster);
+            }
+            for (TRechner* r : {&a, &b, &c})
+                if (r->db) pruefeEinmal(*r);
+            if (!e.zurueckgesetzt) {
+                QVERIFY(e.fertig);
+                QCOMPARE(leseStickStatus(stick).schritt, 3);
+                return;
+            }
+            QVERIFY2(e.meldung.contains(zweiter->id), qPrintable(e.meldung));
+            QCOMPARE(leseStickStatus(stick).schritt, 0);
+            std::swap(erster, zweiter);
+        }
+        QFAIL("refused twice");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        installiereTestDialoge();
+        wurzel = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
+                                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        a.ordner = wurzel + QStringLiteral("/a");
+        b.ordner = wurzel + QStringLiteral("/b");
+        c.ordner = wurzel + QStringLiteral("/c");
+        stick = wurzel + QStringLiteral("/stick");
+        QDir().mkpath(stick);
+        bOffsetIni = true;
+        richteFirmaEin(wurzel, {&a, &b, &c});
+        for (TRechner* r : {&a, &b, &c}) {
+            TJournalAus aus(*r->db);
+            r->db->fuehreSkriptAus(QStringLiteral("CREATE TABLE rechnung (id INTEGER, nr INTEGER, kunde TEXT);"));
+        }
+        gemacht.clear();
+    }
+    void cleanup()
+    {
+        a.schliesse();
+        b.schliesse();
+        c.schliesse();
+        bOffsetIni = false;
+    }
+
+    void zustandsmaschine_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<bool>("eigener");
+        QTest::addColumn<TSyncAktion>("aktion");
+        QTest::addColumn<QStringList>("texte");
+        QTest::addColumn<QString>("gelb");   // per label: 1 highlighted
+        QTest::addColumn<QString>("gruen");  // per step shape: 1 done
+        const QString j = QStringLiteral("Journal auf E: kopieren");
+        const QString d = QStringLiteral("Journal von E: einbinden, Datenbank auf E: kopieren");
+        const QString l = QStringLiteral("Synchronisierte Datenbank von E: einlesen");
+        const QString jb = QStringLiteral("Journal von Rechner B_1");
+        const QString db = QStringLiteral("Datenbank von Rechner B_1");
+        const QString weiter = QStringLiteral("Zum Fortfahren Stick in den anderen Rechner");
+        QTest::newRow("0 fremd") << 0 << false << TSyncAktion::JournalAufStick << QStringList{j, d, l} << "100" << "000";
+        QTest::newRow("0 eigen") << 0 << true << TSyncAktion::JournalAufStick << QStringList{j, d, l} << "100" << "000";
+        QTest::newRow("1 fremd") << 1 << false << TSyncAktion::JournalEinbinden << QStringList{jb, d, l} << "010" << "100";
+        QTest::newRow("1 eigen") << 1 << true << TSyncAktion::Nichts
+                                 << QStringList{QStringLiteral("Journal von diesem Rechner auf Stick"), weiter, QString()}
+                                 << "010" << "100";
+        QTest::newRow("2 fremd") << 2 << false << TSyncAktion::DatenbankLaden << QStringList{jb, db, l} << "001" << "110";
+        QTest::newRow("2 eigen") << 2 << true << TSyncAktion::Nichts
+                                 << QStringList{QStringLiteral("Journal kopiert"),
+                                                QStringLiteral("Datenbank von diesem Rechner auf Stick"), weiter}
+                                 << "001" << "110";
+        QTest::newRow("3 fremd") << 3 << false << TSyncAktion::JournalAufStick << QStringList{jb, db, l} << "100" << "000";
+        QTest::newRow("3 eigen") << 3 << true << TSyncAktion::JournalAufStick << QStringList{j, d, l} << "100" << "000";
+        QTest::newRow("4") << 4 << false << TSyncAktion::Unbekannt << QStringList{j, d, l} << "000" << "000";
+    }
+    void zustandsmaschine()
+    {
+        QFETCH(int, schritt);
+        QFETCH(bool, eigener);
+        QFETCH(TSyncAktion, aktion);
+        QFETCH(QStringList, texte);
+        QFETCH(QString, gelb);
+        QFETCH(QString, gruen);
+        QCOMPARE(syncAktion(schritt, eigener), aktion);
+        const TSyncSchrittAnzeige anz = syncSchrittAnzeige(schritt, eigener, QStringLiteral("E:"), QStringLiteral("B_1"));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(anz.text[i], texte[i]);
+            QCOMPARE(anz.gelb[i], gelb[i] == QLatin1Char('1'));
+            QCOMPARE(anz.gruen[i], gruen[i] == QLatin1Char('1'));
+        }
+    }
+
+    // Step 1 written by this computer does nothing; the status names the
+    // journal the first computer put on the stick.
+    void eigenerStickTutNichts()
+    {
+        neu(a);
+        QVERIFY(schritt(a).fertig);
+        const TStickStatus s = leseStickStatus(stick);
+        QCOMPARE(s.schritt, 1);
+        QVERIFY(s.eigener);
+        QVERIFY(syncStatusText(stick, s).contains(QStringLiteral("Journal \"%1\" auf dem Stick, Größe = ").arg(s.journal)));
+        const QByteArray ini = liesDatei(stick + QStringLiteral("/__usb_stick.ini"));
+        const QStringList vorher = a.kunden();
+        QVERIFY(schritt(a).fertig);
+        QCOMPARE(liesDatei(stick + QStringLiteral("/__usb_stick.ini")), ini);
+        QCOMPARE(a.kunden(), vorher);
+        b.aktiv();
+        QVERIFY(!leseStickStatus(stick).eigener);
+    }
+
+    // A stick from a computer of another company: its journal is refused at
+    // step 2, nothing changes and the stick stays at step 1.
+    void fremdeFirmaAbgelehnt()
+    {
+        c.schliesse();
+        QFile::remove(c.datei());
+        QFile::remove(c.journal());
+        {
+            auto db = kleineDb(c.datei());
+            db->fuehreSkriptAus(QString::fromLatin1(kTransferSchema));
+            db->fuehreSkriptAus(QStringLiteral("CREATE TABLE rechnung (id INTEGER, nr INTEGER, kunde TEXT);"));
+            stelleFirmenSchluesselSicher(*db);
+        }
+        c.oeffne();
+        neu(c);
+        QVERIFY(schritt(c).fertig);
+        auto& d = installiereTestDialoge();
+        d.antworten.enqueue(TAntwort::Nein);  // the main account's override declined
+        const QStringList vorher = b.kunden();
+        const auto e = schritt(b);
+        QVERIFY(!e.fertig && !e.zurueckgesetzt);
+        QCOMPARE(b.kunden(), vorher);
+        QCOMPARE(leseStickStatus(stick).schritt, 1);
+        QVERIFY2(d.texte().join(QLatin1Char('\n')).contains(QStringLiteral("nicht von einem Rechner dieser Firma")),
+                 qPrintable(d.texte().join(QLatin1Char('\n'))));
+    }
+
+    // The database save of step 2 fails (a template is gone): the step stays
+    // at 1, and repeating it replays nothing twice.
+    void schritt2MeldetFehler()
+    {
+        neu(a);
+        QVERIFY(schritt(a).fertig);
+        QFile::remove(b.dateien().mahnungVorlage);
+        QVERIFY(!schritt(b).fertig);
+        QCOMPARE(leseStickStatus(stick).schritt, 1);
+        schreibeDatei(b.dateien().mahnungVorlage, "Mahnung");
+        QVERIFY(schritt(b).fertig);
+        QCOMPARE(leseStickStatus(stick).schritt, 2);
+        pruefeEinmal(b);
+        QVERIFY(schritt(a).fertig);
+        QCOMPARE(a.kunden(), b.kunden());
+    }
+
+    // Every order of starting computers, and the chain: at every step each
+    // database holds each change at most once; after a closing round every
+    // computer holds the same customers, each exactly once.
+    void reihenfolgen_data()
+    {
+        QTest::addColumn<QString>("reihe");  // exchanges: first and second computer
+        QTest::newRow("zwei A-B") << "AB";
+        QTest::newRow("zwei B-A") << "BA";
+        QTest::newRow("Kette A-B B-C C-A") << "AB BC CA";
+        QTest::newRow("A-C C-B B-A") << "AC CB BA";
+        QTest::newRow("B-A A-C C-B") << "BA AC CB";
+        QTest::newRow("B-C C-A A-B") << "BC CA AB";
+        QTest::newRow("C-A A-B B-C") << "CA AB BC";
+        QTest::newRow("C-B B-A A-C") << "CB BA AC";
+        QTest::newRow("A-B A-C B-C") << "AB AC BC";
+    }
+    void reihenfolgen()
+    {
+        QFETCH(QString, reihe);
+        auto rechner = [&](QChar ch) { return ch == QLatin1Char('A') ? &a : ch == QLatin1Char('B') ? &b : &c; };
+        const bool drei = reihe.contains(QLatin1Char('C'));
+        if (!drei) c.schliesse();
+        // A user and a password change on the first computer travel too.
+        a.aktiv();
+        sFelder = QStringLiteral("Username%sPassword");
+        sWerte = QStringLiteral("'Lena','alt'");
+        const int lena = a.db->fuegeEin(QStringLiteral("kennwort"), QStringLiteral("nID"));
+        QVERIFY(a.db->fuehreSqlAus(QStringLiteral("UPDATE kennwort SET Password='neu' WHERE nID=%1;").arg(lena)));
+        for (const QString& paar : reihe.split(QLatin1Char(' '))) {
+            tausche(rechner(paar[0]), rechner(paar[1]));
+            if (QTest::currentTestFailed()) return;
+        }
+        // Closing round without changes: everything meets on A and goes back.
+        const int vorher = zaehler;
+        std::vector<TRechner*> andere = drei ? std::vector<TRechner*>{&b, &c} : std::vector<TRechner*>{&b};
+        for (int runde = 0; runde < 2; ++runde)
+            for (TRechner* r : andere) {
+                tausche(r, &a, false);
+                if (QTest::currentTestFailed()) return;
+            }
+        QCOMPARE(zaehler, vorher);
+        QStringList alle = gemacht;
+        alle.sort();
+        for (TRechner* r : {&a, &b, &c}) {
+            if (!r->db) continue;
+            QStringList k = r->kunden();
+            k.sort();
+            QCOMPARE(k, alle);
+            QVERIFY(tabellenInhalt(*r->db) == tabellenInhalt(*a.db));
+        }
+        auto pw = a.db->oeffneAbfrage(QStringLiteral("SELECT Password FROM kennwort WHERE Username='Lena'"));
+        QCOMPARE(pw->feldAlsText(u"Password"), QStringLiteral("neu"));
+    }
+
+    // Only PC2: its journal replayed here and kept, its database backed up
+    // and replaced by this one; PC3 untouched.
+    void netzwerkNurPc2()
+    {
+        neu(a);
+        neu(b);
+        neu(b);
+        neu(c);
+        b.schliesse();
+        c.schliesse();
+        const QByteArray c3 = liesDatei(c.datei());
+        a.aktiv();
+        const auto e = synchronisiereNetzwerk(*a.db, {b.datei()});
+        QCOMPARE(e.size(), size_t(1));
+        QVERIFY2(e[0].uebernommen, qPrintable(e[0].meldung));
+        QCOMPARE(e[0].anzahl, 8);  // two customers, two invoices: an INSERT and its id line each
+        QCOMPARE(e[0].meldung, QStringLiteral("Fertig! 8 Änderungen aus Journal übernommen."));
+        QCOMPARE(liesDatei(c.datei()), c3);
+        QVERIFY(QFileInfo::exists(a.journal()));  // the local journal stays
+        QCOMPARE(QDir(b.journalOrdner()).entryList({QStringLiteral("*_firma.db")}, QDir::Files).size(), 1);
+        QCOMPARE(QDir(a.journalOrdner()).entryList({QStringLiteral("*.sql")}, QDir::Files).size(), 1);
+        b.oeffne();
+        QCOMPARE(b.kunden(), a.kunden());
+        QCOMPARE(a.kunden().size(), 3);
+        pruefeEinmal(b);
+        // Again: nothing applied twice.
+        b.schliesse();
+        a.aktiv();
+        const auto zwei = synchronisiereNetzwerk(*a.db, {b.datei()});
+        QVERIFY(zwei[0].uebernommen);
+        QCOMPARE(zwei[0].anzahl, 0);
+    }
+
+    // Three computers over the network, twice, with changes on every one in
+    // between: afterwards all hold the same tables, each change once.
+    void netzwerkDrei()
+    {
+        for (int runde = 0; runde < 2; ++runde) {
+            for (TRechner* r : {&a, &b, &c}) {
+                if (!r->db) r->oeffne();
+                neu(*r);
+                neu(*r);
+            }
+            b.schliesse();
+            c.schliesse();
+            a.aktiv();
+            const auto e = synchronisiereNetzwerk(*a.db, {b.datei(), c.datei()});
+            QVERIFY2(e[0].uebernommen && e[1].uebernommen, qPrintable(e[0].meldung + e[1].meldung));
+            QCOMPARE(e[1].anzahl, 8);
+            b.oeffne();
+            c.oeffne();
+            for (TRechner* r : {&a, &b, &c}) {
+                pruefeEinmal(*r);
+                QCOMPARE(r->kunden().size(), gemacht.size());
+                QVERIFY(tabellenInhalt(*r->db) == tabellenInhalt(*a.db));
+            }
+        }
+    }
+
+    // Refused targets stay untouched, the others are synchronised all the same.
+    void netzwerkVerweigert_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("gesperrt") << "gesperrt";
+        QTest::newRow("fremde Firma") << "fremd";
+        QTest::newRow("ohne Schlüssel") << "ohne";
+        QTest::newRow("Änderungen fehlen hier") << "fehlen";
+    }
+    void netzwerkVerweigert()
+    {
+        QFETCH(QString, fall);
+        neu(b);
+        neu(c);
+        std::unique_ptr<QLockFile> sperre;
+        if (fall == QLatin1String("fehlen")) {
+            // C's journal left for B only: C holds lines that are in no journal beside it.
+            c.aktiv();
+            QVERIFY(journalAufUsbStick(*c.db, stick));
+            neu(c);
+        }
+        b.schliesse();
+        c.schliesse();
+        if (fall == QLatin1String("gesperrt")) {
+            sperre = std::make_unique<QLockFile>(sperrDatei(c.datei()));
+            QVERIFY(sperre->tryLock(0));
+        } else if (fall == QLatin1String("fremd") || fall == QLatin1String("ohne")) {
+            TRoheVerbindung v(c.datei(), SQLITE_OPEN_READWRITE);
+            const char* sql = fall == QLatin1String("fremd") ? "UPDATE _firmenschluessel SET schluessel=randomblob(32);"
+                                                              : "DELETE FROM _firmenschluessel;";
+            QCOMPARE(sqlite3_exec(v.handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        const QByteArray c3 = liesDatei(c.datei());
+        const QByteArray c3Journal = liesDatei(c.journal());
+        a.aktiv();
+        const auto e = synchronisiereNetzwerk(*a.db, {b.datei(), c.datei()});
+        QVERIFY(e[0].uebernommen);
+        QVERIFY(!e[1].uebernommen);
+        QVERIFY(!e[1].meldung.isEmpty());
+        QCOMPARE(liesDatei(c.datei()), c3);
+        QCOMPARE(liesDatei(c.journal()), c3Journal);
+        QVERIFY(!QDir(c.journalOrdner()).exists() || QDir(c.journalOrdner()).entryList({QStringLiteral("*_firma.db")}).isEmpty());
+        QCOMPARE(a.kunden().size(), 1);
+    }
+
+    // A running program holds the lock beside its database.
+    void sperreDerDatenbank()
+    {
+        QVERIFY(sperreDatenbank(a.datei()));
+        QLockFile anderer(sperrDatei(a.datei()));
+        QVERIFY(!anderer.tryLock(0));
+        gibDatenbankFrei();
+        QVERIFY(anderer.tryLock(0));
+        anderer.unlock();
+    }
+};
+
+TARNISEL_TEST_MAIN(TestSync)
+#include "tst_sync.moc"

@@ -1,0 +1,245 @@
+// The statistics over a small company whose figures were worked out by
+// hand: seven orders over three years (one in the recycle bin, one in the
+// base currency at a factor of 2, one on 31 December in the afternoon), their
+// lines, seven cash entries and two customers and staff members.
+#include "KasseTestHilfe.h"
+#include "TestMain.h"
+#include "statistikU.h"
+
+Q_DECLARE_METATYPE(TStatistikArt)
+
+namespace {
+
+struct TFixAuftrag {
+    qint64 id;
+    double termin;
+    double betrag;
+    int waehrung;
+    qint64 kunde;
+    qint64 mitarbeiter;
+    int papierkorb;
+    double abgerechnetam;
+    double bezahltam;
+    int bezahlt;
+    int bezahltwie;
+};
+
+void schreibeFirma(TDBase& db)
+{
+    TTransaktion transaktion(db);
+    schreibe(db, QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("kundennr")},
+             {1, QStringLiteral("Huber"), QStringLiteral("Anna"), QStringLiteral("1001")});
+    schreibe(db, QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("kundennr")},
+             {2, QStringLiteral("Maier"), QString(), QString()});
+    schreibe(db, QStringLiteral("mitarbeiter"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("vorname")},
+             {1, QStringLiteral("Schmid"), QStringLiteral("Jörg")});
+    schreibe(db, QStringLiteral("mitarbeiter"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("vorname")},
+             {2, QStringLiteral("Alt"), QString()});
+
+    const QList<TFixAuftrag> auftraege = {
+        {1, tag(2023, 3, 10), 100.00, 1, 1, 1, 0, tag(2023, 3, 10), tag(2023, 3, 20), -1, 1},
+        // Billed and paid on the same day, hours apart: no delay.
+        {2, tag(2023, 3, 25), 50.50, 1, 2, 2, 0, tag(2023, 3, 25) + 0.2, tag(2023, 3, 25) + 0.5, -1, 2},
+        // 200 in the base currency are 100 euro at the factor 2.
+        {3, tag(2024, 1, 5), 200.00, 0, 1, 1, 0, tag(2024, 1, 5), tag(2024, 2, 4), -1, 1},
+        {4, tag(2024, 1, 20), 80.00, 1, 2, 1, 0, 0, 0, 0, 0},
+        {5, tag(2024, 12, 31) + 14.0 / 24, 40.00, 1, 1, 2, 0, 0, 0, 0, 0},
+        {6, tag(2024, 5, 1), 999.00, 1, 1, 1, 1, tag(2024, 5, 1), tag(2024, 6, 1), -1, 1},
+        {7, tag(2022, 7, 7), 0.00, 1, 2, 2, 0, 0, 0, 0, 0},
+    };
+    for (const TFixAuftrag& a : auftraege)
+        schreibe(db, QStringLiteral("auftrag"),
+                 QString::fromLatin1("id,termin,rechbetrag,waehrung,besitzerindex,mitarbeiterindex,papierkorb,"
+                                     "abgerechnetam,bezahltam,bezahlt,davonbezahlt,bezahltwie")
+                     .split(QLatin1Char(',')),
+                 {a.id, a.termin, a.betrag, a.waehrung, a.kunde, a.mitarbeiter, a.papierkorb, a.abgerechnetam,
+                  a.bezahltam, a.bezahlt, 0.0, a.bezahltwie});
+
+    // Lines: kind 1 services, 2 articles, 0 groups; those of order 6 lie in the bin.
+    const QList<std::tuple<qint64, qint64, int, QString>> posten = {
+        {1, 1, 1, QStringLiteral("Beschlag")},     {2, 1, 1, QStringLiteral("Beschlag")},
+        {3, 1, 1, QStringLiteral("Ausschneiden")}, {4, 3, 1, QStringLiteral("Beschlag")},
+        {5, 1, 2, QStringLiteral("Eisen")},        {6, 3, 0, QStringLiteral("Hufpflege")},
+        {7, 6, 1, QStringLiteral("Ausschneiden")}, {8, 6, 1, QStringLiteral("Ausschneiden")},
+        {9, 6, 1, QStringLiteral("Ausschneiden")},
+    };
+    for (const auto& [id, auftrag, typ, text] : posten)
+        schreibe(db, QStringLiteral("verbindauftrag"),
+                 {QStringLiteral("id"), QStringLiteral("auftragindex"), QStringLiteral("typ"), QStringLiteral("bezeichnung")},
+                 {id, auftrag, typ, text});
+
+    auto kasse = [&](qint64 id, int richtung, const QString& text, double betrag, int waehrung, double termin, int papierkorb) {
+        TTestEintrag e;
+        e.id = id;
+        e.richtung = richtung;
+        e.text = text;
+        e.betrag = betrag;
+        e.waehrung = waehrung;
+        e.termin = termin;
+        e.papierkorb = papierkorb;
+        schreibeEintrag(db, e);
+    };
+    kasse(1, 0, QStringLiteral("Anfangsbestand"), 500, 1, tag(2024, 1, 1), 0);
+    kasse(2, 0, QStringLiteral("Barverkauf"), 30, 1, tag(2024, 1, 15), 0);
+    kasse(3, 0, QStringLiteral("Barverkauf"), 20, 0, tag(2024, 3, 2), 0);
+    kasse(4, 1, QStringLiteral("Diesel"), 60, 1, tag(2024, 1, 20), 0);
+    kasse(5, 1, QStringLiteral("Diesel"), 40, 1, tag(2023, 6, 1), 0);
+    kasse(6, 1, QStringLiteral("Diesel"), 1000, 1, tag(2024, 2, 2), 1);
+    kasse(7, 1, QStringLiteral("Diesel"), 5, 1, tag(2010, 4, 1), 0);
+    transaktion.bestaetige();
+}
+
+// Every non-zero cell as "column:label=value", series by series.
+QString alsText(const TStatistikTabelle& t)
+{
+    QStringList reihen;
+    for (int r = 1; r <= t.reihen(); ++r) {
+        QStringList zellen;
+        for (int c = 1; c <= t.spalten(); ++c)
+            if (t.wert(r, c) != 0)
+                zellen << QStringLiteral("%1:%2=%3").arg(QString::number(c), t.spaltenText(c), QString::number(t.wert(r, c)));
+        reihen << t.legende(r) + QLatin1Char('[') + zellen.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    return reihen.join(QLatin1Char(';'));
+}
+
+}  // namespace
+
+class TestStatistik : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+private Q_SLOTS:
+    void init()
+    {
+        DBase.reset();
+        DBase = frischeFirmenDb(m_ordner);
+        setzeAbrechnungsVorgaben();
+        Eurofaktor1 = 2;
+        ZahlungsartKasse = QStringLiteral("1");
+    }
+
+    void statistik_data()
+    {
+        QTest::addColumn<TStatistikArt>("art");
+        QTest::addColumn<int>("jahr");
+        QTest::addColumn<int>("laufendesJahr");
+        QTest::addColumn<int>("spalten");
+        QTest::addColumn<QString>("erwartet");
+        QTest::addColumn<QString>("titel");
+
+        using A = TStatistikArt;
+        QTest::newRow("Leistungen, alle Jahre, ohne Papierkorb")
+            << A::Leistungen << 0 << 2024 << 2 << "Leistungen[1:Beschlag=3,2:Ausschneiden=1]" << "Leistungen|Leistungen";
+        QTest::newRow("Leistungen 2024") << A::Leistungen << 2024 << 2024 << 1 << "Leistungen[1:Beschlag=1]" << "Leistungen|Leistungen";
+        QTest::newRow("Artikel") << A::Artikel << 0 << 2024 << 1 << "Artikel[1:Eisen=1]" << "Artikel|Artikel";
+        QTest::newRow("Gruppen") << A::Gruppen << 0 << 2024 << 1 << "Leistungsgruppen[1:Hufpflege=1]"
+                                << "Leistungsgruppen|Leistungsgruppen";
+        // 2022 has only a month of 0: its series but no column; the months
+        // of 2024 follow those of 2023.
+        QTest::newRow("Monate, alle Jahre")
+            << A::AuftraegeProMonat << 0 << 2024 << 3 << "2022[];2023[1:Mär 2023=15050];2024[2:Jan 2024=18000,3:Dez 2024=4000]"
+            << "Übersicht (Monat)|Monate";
+        QTest::newRow("Monate 2024 mit 31. Dezember nachmittags")
+            << A::AuftraegeProMonat << 2024 << 2024 << 2 << "2024[1:Jan=18000,2:Dez=4000]" << "Übersicht (Monat)|Monate";
+        // Income without the opening stock, cash-paid orders, expenses, balance.
+        QTest::newRow("Rentabilität 2024")
+            << A::Rentabilitaet << 2024 << 2024 << 12
+            << "Eingänge[1:Jan=3000,3:Mär=1000];Rechnungen[1:Jan=10000];Ausgänge[1:Jan=-6000];Saldo[1:Jan=7000,3:Mär=1000]"
+            << "Rentabilität|Monate";
+        // 2010 lies 14 years back: shown, but not in the balance.
+        QTest::newRow("Rentabilität alle Jahre")
+            << A::Rentabilitaet << 0 << 2024 << 15
+            << "Eingänge[1:2024=4000];Rechnungen[1:2024=10000,2:2023=10000];Ausgänge[1:2024=-6000,2:2023=-4000,15:2010=-500];"
+               "Saldo[1:2024=8000,2:2023=6000]"
+            << "Rentabilität|Jahre";
+        QTest::newRow("Rentabilität, Buchungen nach dem laufenden Jahr")
+            << A::Rentabilitaet << 0 << 2023 << 15
+            << "Eingänge[1:2024=4000];Rechnungen[1:2024=10000,2:2023=10000];Ausgänge[1:2024=-6000,2:2023=-4000,15:2010=-500];"
+               "Saldo[1:2024=8000,2:2023=6000]"
+            << "Rentabilität|Jahre";
+        QTest::newRow("Kasse, alle Jahre")
+            << A::KassenEintraege << 0 << 2024 << 3 << "Kasse Einträge[1:Anfangsbestand=50000,2:Diesel=10500,3:Barverkauf=4000]"
+            << "Kasse Einträge (Netto)|Kasse Einträge";
+        QTest::newRow("Kasse 2024")
+            << A::KassenEintraege << 2024 << 2024 << 3 << "Kasse Einträge[1:Anfangsbestand=50000,2:Diesel=6000,3:Barverkauf=4000]"
+            << "Kasse Einträge (Netto)|Kasse Einträge";
+        QTest::newRow("Kunden 2024")
+            << A::Kunden << 2024 << 2024 << 2 << "Kunden[1:Huber, Anna (1001)=14000,2:Maier=8000]" << "Kunden (Netto)|Kunde";
+        QTest::newRow("Kunden, alle Jahre: einmal je Jahr")
+            << A::Kunden << 0 << 2024 << 5
+            << "Kunden[1:Huber, Anna (1001) 2024=14000,2:Huber, Anna (1001) 2023=10000,3:Maier 2024=8000,4:Maier 2023=5050]"
+            << "Kunden (Netto)|Kunde";
+        QTest::newRow("Mitarbeiter") << A::Mitarbeiter << 0 << 2024 << 2 << "Mitarbeiter[1:Alt=9050,2:Schmid, Jörg=28000]"
+                                     << "Mitarbeiter (Netto)|Mitarbeiter";
+        QTest::newRow("Zahlungsmoral") << A::Zahlungsmoral << 0 << 2024 << 2
+                                       << "Tage[1:Huber, Anna (1001)=30,2:Huber, Anna (1001)=10]" << "Zahlungsmoral|Kunden";
+        QTest::newRow("Zahlungsmoral 2023") << A::Zahlungsmoral << 2023 << 2024 << 1 << "Tage[1:Huber, Anna (1001)=10]"
+                                            << "Zahlungsmoral|Kunden";
+    }
+
+    void statistik()
+    {
+        QFETCH(TStatistikArt, art);
+        QFETCH(int, jahr);
+        QFETCH(int, laufendesJahr);
+        QFETCH(int, spalten);
+        QFETCH(QString, erwartet);
+        QFETCH(QString, titel);
+        schreibeFirma(*DBase);
+        const TStatistikTabelle t = berechneStatistik(*DBase, art, jahr, laufendesJahr);
+        QCOMPARE(alsText(t), erwartet);
+        QCOMPARE(t.spalten(), spalten);
+        QCOMPARE(t.titel + QLatin1Char('|') + t.xTitel, titel);
+    }
+
+    // 40 service texts, text i on i lines: the 30 most frequent, most frequent first.
+    void top30SchneidetAb()
+    {
+        qint64 id = 0;
+        TTransaktion transaktion(*DBase);
+        schreibe(*DBase, QStringLiteral("auftrag"), {QStringLiteral("id"), QStringLiteral("termin")}, {1, tag(2024, 2, 1)});
+        for (int i = 1; i <= 40; ++i)
+            for (int n = 0; n < i; ++n)
+                schreibe(*DBase, QStringLiteral("verbindauftrag"),
+                         {QStringLiteral("id"), QStringLiteral("auftragindex"), QStringLiteral("typ"), QStringLiteral("bezeichnung")},
+                         {++id, 1, 1, QStringLiteral("Leistung %1").arg(i)});
+        transaktion.bestaetige();
+        const TStatistikTabelle t = berechneStatistik(*DBase, TStatistikArt::Leistungen, 0, 2024);
+        QCOMPARE(t.spalten(), 30);
+        QCOMPARE(t.spaltenText(1), QStringLiteral("Leistung 40"));
+        QCOMPARE(t.wert(1, 1), 40);
+        QCOMPARE(t.spaltenText(30), QStringLiteral("Leistung 11"));
+    }
+
+    void tabelleBegrenzt()
+    {
+        TStatistikTabelle t;
+        t.setzeWert(1, 101, 5);
+        t.setzeWert(101, 1, 5);
+        t.setzeWert(0, 1, 5);
+        QCOMPARE(t.spalten(), 0);
+        QCOMPARE(t.reihen(), 0);
+        t.setzeWert(100, 100, 7);
+        QCOMPARE(t.wert(100, 100), 7);
+        t.setzeSpaltenText(3, QString(80, QLatin1Char('x')));
+        QCOMPARE(t.spaltenText(3).size(), 70);
+        QCOMPARE(t.spaltenText(4), QStringLiteral("4"));
+    }
+
+    void typen()
+    {
+        for (int e = 0; e < kAnzahlStatistiken; ++e) {
+            const auto art = TStatistikArt(e);
+            if (art == TStatistikArt::Zahlungsmoral) continue;
+            QCOMPARE(statistikAusTyp(statistikTyp(art)), art);
+        }
+        QCOMPARE(statistikTyp(TStatistikArt::Zahlungsmoral), -1);
+        QCOMPARE(statistikAusTyp(0), TStatistikArt::Artikel);
+        QCOMPARE(statistikAusTyp(7), TStatistikArt::Mitarbeiter);
+        QCOMPARE(statistikName(TStatistikArt::AuftraegeProMonat), QStringLiteral("Übersicht Auftrag (Monat)"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestStatistik)
+#include "tst_statistik.moc"

@@ -1,0 +1,329 @@
+// The statistics window on the demo database: each opener with its preset
+// type and year, the rights of the billing module, the choices that stick,
+// the year arrows at both ends, printing on a PDF printer and without a
+// usable one, the picture on the clipboard, and every statistic drawn.
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uFensterRegister.h"
+#include "uFinanzRegistrierung.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uHauptmenue.h"
+#include "uRechte.h"
+#include "uReportDrucker.h"
+#include "uSettings.h"
+#include "ufrmKasse.h"
+#include "ufrmStatistik.h"
+
+#include <QAbstractBarSeries>
+#include <QAbstractAxis>
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineSeries>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QToolButton>
+#include <QValueAxis>
+
+Q_DECLARE_METATYPE(TStatistikArt)
+
+namespace {
+
+bool istLinie(TfrmStatistik* f)
+{
+    const QList<QAbstractSeries*> reihen = f->AABsoftGraph1->chart()->series();
+    return !reihen.isEmpty() && qobject_cast<QLineSeries*>(reihen.front());
+}
+
+QString achsenTitel(TfrmStatistik* f, Qt::Orientation richtung)
+{
+    const QList<QAbstractAxis*> achsen = f->AABsoftGraph1->chart()->axes(richtung);
+    return achsen.isEmpty() ? QString() : achsen.front()->titleText();
+}
+
+}  // namespace
+
+class TestStatistikUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+    TfrmStatistik* fenster() { return frmStatistik.data(); }
+
+    TfrmStatistik* oeffne()
+    {
+        auto* f = qobject_cast<TfrmStatistik*>(oeffneArbeitsfenster(QStringLiteral("Statistik")));
+        if (f) {
+            f->resize(900, 560);
+            f->show();
+        }
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registriereFinanzFenster();
+    }
+    void init()
+    {
+        nRechte = nAlleRechte;
+        DBase.reset();
+        DBase = oeffneDemoKopie(m_ordner.path());
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        ladeSettings(*DBase);
+        puffer_Zahlungsarten(*DBase);
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
+        sSpracheKurz = QStringLiteral("de");
+        nStatistikTyp = 1;
+        nStatistikJahr = 0;
+        installiereTestDialoge();
+    }
+    void cleanup()
+    {
+        setzeDruckerQuelle({}, {});
+        if (frmStatistik) frmStatistik->schliesseFenster();
+        QApplication::processEvents();
+    }
+
+    void oeffner_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("kontext");
+        QTest::addColumn<int>("eintrag");
+        QTest::addColumn<QString>("jahr");
+        QTest::newRow("Kunden") << "mnuStatistik1" << QString() << 6 << "2025";
+        QTest::newRow("Mitarbeiter") << "mnuStatistikMit" << QString() << 8 << "2025";
+        QTest::newRow("Abrechnung") << "mnuStatistik2" << QString() << 3 << "2025";
+        QTest::newRow("Extras") << "mnuStatistik3" << QString() << 4 << "2025";
+        QTest::newRow("Vorgänge mit Jahr") << "Statistik" << "3;2023" << 3 << "2023";
+        // "* Alle *" passes the preset 0: the working date's year.
+        QTest::newRow("Kasse mit allen Jahren") << "Statistik" << "4;* Alle *" << 4 << "2025";
+        QTest::newRow("Jahr, das die Liste nicht hat") << "Statistik" << "4;1950" << 4 << "2025";
+    }
+
+    void oeffner()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, kontext);
+        QFETCH(int, eintrag);
+        QFETCH(QString, jahr);
+        registriereFensterBefehle();
+        registriereFinanzFenster();
+        QVERIFY(istBefehlVerfuegbar(befehl));
+        QVERIFY(fuehreBefehlAus(befehl, kontext));
+        QVERIFY(fenster());
+        QCOMPARE(fenster()->cmbStat->currentIndex(), eintrag);
+        QCOMPARE(fenster()->cmbJahr->currentText(), jahr);
+        QCOMPARE(fenster()->tabWort(), QStringLiteral("Statistik"));
+    }
+
+    // Opening again while open only brings it up: statistic and year stay.
+    void zweitesOeffnenAendertNichts()
+    {
+        registriereFinanzFenster();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("3;2024")));
+        TfrmStatistik* f = fenster();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("4;2022")));
+        QCOMPARE(fenster(), f);
+        QCOMPARE(f->cmbStat->currentIndex(), 3);
+        QCOMPARE(f->cmbJahr->currentText(), QStringLiteral("2024"));
+        // The preset counts at the next creation.
+        f->schliesseFenster();
+        QApplication::processEvents();
+        QVERIFY(oeffne());
+        QCOMPARE(fenster()->cmbStat->currentIndex(), 4);
+        QCOMPARE(fenster()->cmbJahr->currentText(), QStringLiteral("2022"));
+    }
+
+    // The cash book's "S" opens the profitability of its year.
+    void ausDerKasse()
+    {
+        auto* kasse = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(QStringLiteral("Kasse")));
+        QVERIFY(kasse);
+        kasse->cmbJahr->setCurrentText(QStringLiteral("2024"));
+        kasse->btnStatistik->click();
+        QVERIFY(fenster());
+        QCOMPARE(fenster()->cmbStat->currentIndex(), int(TStatistikArt::Rentabilitaet));
+        QCOMPARE(fenster()->cmbJahr->currentText(), QStringLiteral("2024"));
+        kasse->schliesseFenster();
+    }
+
+    void ohneRechtKeinFenster()
+    {
+        nRechte = 1 << 0;  // horses only
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Statistik")));
+        QVERIFY(!fenster());
+        QCOMPARE(dialoge.texte().size(), 1);
+        QVERIFY(dialoge.texte().front().startsWith(QStringLiteral("Keine Berechtigung")));
+    }
+
+    // The type picked is kept (not the payment behaviour's); the line style
+    // stays for every statistic picked later.
+    void auswahlBleibt()
+    {
+        TfrmStatistik* f = oeffne();
+        QVERIFY(f);
+        QVERIFY(!istLinie(f));
+        f->cmbAnzeige->setCurrentIndex(1);
+        Q_EMIT f->cmbAnzeige->activated(1);
+        QVERIFY(istLinie(f));
+        f->cmbStat->setCurrentIndex(5);
+        Q_EMIT f->cmbStat->activated(5);
+        QCOMPARE(nStatistikTyp, quint8(5));
+        QVERIFY(istLinie(f));
+        f->cmbStat->setCurrentIndex(int(TStatistikArt::Zahlungsmoral));
+        Q_EMIT f->cmbStat->activated(int(TStatistikArt::Zahlungsmoral));
+        QCOMPARE(nStatistikTyp, quint8(5));
+        QCOMPARE(nStatistikJahr, quint16(2025));
+    }
+
+    void jahrespfeile()
+    {
+        TfrmStatistik* f = oeffne();
+        QVERIFY(f);
+        auto* zurueck = f->findChild<QToolButton*>(QStringLiteral("UpDown1Zurueck"));
+        auto* vor = f->findChild<QToolButton*>(QStringLiteral("UpDown1Vor"));
+        zurueck->click();
+        QCOMPARE(f->cmbJahr->currentText(), QStringLiteral("2024"));
+        f->cmbJahr->setCurrentIndex(0);
+        zurueck->click();
+        QCOMPARE(f->cmbJahr->currentIndex(), 0);
+        QCOMPARE(f->gewaehltesJahr(), 0);
+        vor->click();
+        QCOMPARE(f->cmbJahr->currentText(), QStringLiteral("1998"));
+        f->cmbJahr->setCurrentIndex(f->cmbJahr->count() - 1);
+        vor->click();
+        QCOMPARE(f->cmbJahr->currentText(), QStringLiteral("2027"));
+    }
+
+    void andereSpracheNurBalken()
+    {
+        sSpracheKurz = QStringLiteral("en");
+        TfrmStatistik* f = oeffne();
+        QVERIFY(f);
+        QVERIFY(!f->cmbAnzeige->isVisible());
+        f->cmbAnzeige->setCurrentIndex(1);
+        f->zeigeStatistik();
+        QVERIFY(!istLinie(f));
+    }
+
+    void druckenAufPdfDrucker()
+    {
+        const QString pdf = m_ordner.filePath(QStringLiteral("statistik.pdf"));
+        QFile::remove(pdf);
+        setzeDruckerQuelle({QStringLiteral("Büro-Laser")}, [pdf](const QString&) {
+            auto d = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            d->setOutputFormat(QPrinter::PdfFormat);
+            d->setOutputFileName(pdf);
+            return d;
+        });
+        TfrmStatistik* f = oeffne();
+        QVERIFY(f);
+        auto& dialoge = installiereTestDialoge();
+        f->btnPrint->click();
+        QVERIFY(dialoge.texte().isEmpty());
+        QFile datei(pdf);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll();
+        QCOMPARE(inhalt.count(QByteArrayLiteral("/Type /Page\n")) + inhalt.count(QByteArrayLiteral("/Type /Page ")) +
+                     inhalt.count(QByteArrayLiteral("/Type /Page>")),
+                 1);
+        QVERIFY(inhalt.size() > 5000);
+    }
+
+    void druckenOhneDrucker()
+    {
+        setzeDruckerQuelle({QStringLiteral("Microsoft XPS Document Writer")}, [](const QString&) { return nullptr; });
+        TfrmStatistik* f = oeffne();
+        QVERIFY(f);
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(!f->druckeDiagramm());
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Kein gültiger Drucker installiert!")});
+    }
+
+    void zwischenablage()
+    {
+        TfrmStatistik* f = oeffne();
+        QVERIFY(f);
+        QApplication::clipboard()->clear();
+        f->btnClipboard->click();
+        const QPixmap bild = QApplication::clipboard()->pixmap();
+        QVERIFY(!bild.isNull());
+        QCOMPARE(bild.size() / bild.devicePixelRatio(), f->AABsoftGraph1->size());
+    }
+
+    // Every statistic over the demo data for all years: columns, axis
+    // headers, a legend, and nothing of the window cut.
+    void jedeStatistikGezeichnet_data()
+    {
+        QTest::addColumn<TStatistikArt>("art");
+        for (int e = 0; e < kAnzahlStatistiken; ++e)
+            QTest::newRow(qPrintable(QStringLiteral("statistik-%1").arg(e))) << TStatistikArt(e);
+    }
+
+    void jedeStatistikGezeichnet()
+    {
+        QFETCH(TStatistikArt, art);
+        // The demo orders carry no group lines; two orders get one.
+        if (art == TStatistikArt::Gruppen)
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, typ, bezeichnung) "
+                                               "SELECT 900000 + id, id, 0, 'Beschlag komplett' FROM auftrag LIMIT 2"));
+        TfrmStatistik* f = oeffne();
+        QVERIFY(f);
+        f->cmbJahr->setCurrentIndex(0);
+        f->cmbStat->setCurrentIndex(int(art));
+        Q_EMIT f->cmbStat->activated(int(art));
+        QVERIFY2(f->tabelle().spalten() > 0, qPrintable(statistikName(art)));
+        QVERIFY(!f->AABsoftGraph1->chart()->title().isEmpty());
+        QVERIFY(!achsenTitel(f, Qt::Horizontal).isEmpty());
+        QVERIFY(!achsenTitel(f, Qt::Vertical).isEmpty());
+        QVERIFY(f->AABsoftGraph1->chart()->legend()->isVisible());
+        // Every value-axis label is a different whole number.
+        const auto* yAchse = qobject_cast<QValueAxis*>(f->AABsoftGraph1->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(yAchse);
+        QSet<QString> beschriftungen;
+        for (int i = 0; i < yAchse->tickCount(); ++i)
+            beschriftungen.insert(QString::number(
+                yAchse->min() + i * (yAchse->max() - yAchse->min()) / (yAchse->tickCount() - 1), 'f', 0));
+        QCOMPARE(beschriftungen.size(), yAchse->tickCount());
+        QApplication::processEvents();
+        const QStringList maengel = pruefeBild(f, QStringLiteral("statistik-%1.png").arg(int(art)),
+                                               {QStringLiteral("cmbStat"), QStringLiteral("cmbJahr"),
+                                                QStringLiteral("btnPrint"), QStringLiteral("btnClipboard")});
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QLatin1Char('\n'))));
+    }
+
+    // The months of one year carry German month names.
+    void monatsnamen()
+    {
+        TfrmStatistik* f = oeffne();
+        QVERIFY(f);
+        f->cmbStat->setCurrentIndex(int(TStatistikArt::Rentabilitaet));
+        f->cmbJahr->setCurrentText(QStringLiteral("2024"));
+        Q_EMIT f->cmbStat->activated(int(TStatistikArt::Rentabilitaet));
+        auto* achse = qobject_cast<QBarCategoryAxis*>(f->AABsoftGraph1->chart()->axes(Qt::Horizontal).front());
+        QVERIFY(achse);
+        QCOMPARE(achse->categories().size(), 12);
+        QCOMPARE(achse->categories().at(2), QStringLiteral("Mär"));
+        QCOMPARE(achse->categories().at(11), QStringLiteral("Dez"));
+        QCOMPARE(achse->titleText(), QStringLiteral("Monate"));
+        speichereBild(f, QStringLiteral("statistik-rentabilitaet-2024.png"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestStatistikUi)
+#include "tst_statistikui.moc"

@@ -1,0 +1,173 @@
+// The shoeing-periods window and the categories window: reached through
+// their commands, they show the stored rows and store what the user enters.
+#include "EinstellungenTestHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "TestWidgets.h"
+#include "einstellungenZeitKatU.h"
+#include "uFarbWahl.h"
+#include "uFensterRegister.h"
+#include "uWartungsFenster.h"
+#include "ufrmEinstellungen3.h"
+#include "ufrmEinstellungen4.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+class TestEinstellungen34Ui : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
+
+    QTreeWidgetItem* knoten(QTreeWidget* baum, const QString& text)
+    {
+        const auto treffer = baum->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return treffer.isEmpty() ? nullptr : treffer.front();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dialoge = &bereiteEinstellungenVor(m_ordner, true);
+        leereRegister();
+        registriereWartungsFenster();
+    }
+    void cleanup()
+    {
+        setzeFarbWahl({});
+        DBase.reset();
+    }
+
+    void befehleOeffnenDieFenster()
+    {
+        int geoeffnet = 0;
+        beimModalenDialog<TfrmEinstellungen3>([&](TfrmEinstellungen3* f) { ++geoeffnet; f->reject(); });
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEinstellungen3")));
+        beimModalenDialog<TfrmEinstellungen4>([&](TfrmEinstellungen4* f) { ++geoeffnet; f->reject(); });
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuEinstellungen4")));
+        QCOMPARE(geoeffnet, 2);
+    }
+
+    void zeitraeumeZeigenDatenDesArbeitsjahres()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM zeitraeume"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zeitraeume (nID, nVon, nBis, text) VALUES "
+                                           "(1, 0, 30, 'Januar'), (2, -10, 59, 'Winter')"));
+        TfrmEinstellungen3 fenster;
+        fenster.show();
+        QCOMPARE(fenster.lstvZeitraeume->topLevelItemCount(), 2);
+        QCOMPARE(fenster.lstvZeitraeume->topLevelItem(0)->text(0), QStringLiteral("01.01.2024"));
+        QCOMPARE(fenster.lstvZeitraeume->topLevelItem(0)->text(1), QStringLiteral("31.01.2024"));
+        QCOMPARE(fenster.lstvZeitraeume->topLevelItem(1)->text(0), QStringLiteral("11.01.2023"));
+        QVERIFY(!fenster.editVon->isEnabled());
+        PRUEFE_BILD(&fenster, QStringLiteral("beschlagszeitraeume.png"), {QStringLiteral("lstvZeitraeume")});
+    }
+
+    void neuerZeitraumBleibtGespeichert()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM zeitraeume"));
+        {
+            TfrmEinstellungen3 fenster;
+            fenster.lstvZeitraeumeDblClick();  // empty list: nothing happens
+            QVERIFY(!fenster.editVon->isEnabled());
+            fenster.btnNeu->click();
+            QVERIFY(fenster.editVon->isEnabled());
+            QVERIFY(!fenster.lstvZeitraeume->isEnabled());
+            fenster.editVon->setText(QStringLiteral("01.04.2024"));
+            fenster.editBis->setText(QStringLiteral("30.09.2024"));
+            fenster.editBemerkung->setText(QStringLiteral("Weidezeit"));
+            fenster.btnSpeichern->click();
+            QVERIFY(fenster.lstvZeitraeume->isEnabled());
+        }
+        QCOMPARE(wert(QStringLiteral("SELECT nVon || '|' || nBis || '|' || text FROM zeitraeume")),
+                 QStringLiteral("91|273|Weidezeit"));
+        TfrmEinstellungen3 wieder;
+        QCOMPARE(wieder.lstvZeitraeume->topLevelItemCount(), 1);
+        wieder.lstvZeitraeume->setCurrentItem(wieder.lstvZeitraeume->topLevelItem(0));
+        wieder.lstvZeitraeumeDblClick();
+        QCOMPARE(wieder.editBemerkung->text(), QStringLiteral("Weidezeit"));
+        wieder.editBis->setText(QStringLiteral("31.10.2024"));
+        wieder.btnSpeichern->click();
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) || '|' || MAX(nBis) FROM zeitraeume")), QStringLiteral("1|304"));
+    }
+
+    void escVerlaesstErstDieFelder()
+    {
+        TfrmEinstellungen3 fenster;
+        fenster.show();
+        fenster.btnNeu->click();
+        fenster.editVon->setText(QStringLiteral("01.04.2024"));
+        QTest::keyClick(fenster.editVon, Qt::Key_Escape);
+        QVERIFY(fenster.isVisible());
+        QVERIFY(!fenster.editVon->isEnabled());
+        QCOMPARE(fenster.editVon->text(), QString());
+        QTest::keyClick(fenster.lstvZeitraeume, Qt::Key_Escape);
+        QVERIFY(!fenster.isVisible());
+    }
+
+    void falschesDatumBleibtImFeld()
+    {
+        const QString vorher = wert(QStringLiteral("SELECT COUNT(*) FROM zeitraeume"));
+        TfrmEinstellungen3 fenster;
+        fenster.btnNeu->click();
+        fenster.editVon->setText(QStringLiteral("Frühjahr"));
+        fenster.editBis->setText(QStringLiteral("30.09.2024"));
+        fenster.btnSpeichern->click();
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY(fenster.editVon->isEnabled());
+        QCOMPARE(fenster.editVon->text(), QStringLiteral("Frühjahr"));
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM zeitraeume")), vorher);
+    }
+
+    void kategorienAlsKnotenJederTabelle()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zkategorie (nID, tabelle, name, farbe) VALUES "
+                                           "(9001, 'Pferde-Status', 'Beritt', 255), (9002, 'Artikel', 'Eisen', 16777215)"));
+        TfrmEinstellungen4 fenster;
+        fenster.show();
+        QTreeWidgetItem* beritt = knoten(fenster.tvKat, QStringLiteral("Beritt (9001)"));
+        QVERIFY(beritt);
+        QCOMPARE(beritt->parent()->text(0), QStringLiteral("Pferde-Status"));
+        QCOMPARE(knoten(fenster.tvKat, QStringLiteral("Eisen (9002)"))->foreground(0).color(), QColor(Qt::black));
+        PRUEFE_BILD(&fenster, QStringLiteral("kategorien.png"), {QStringLiteral("tvKat")});
+    }
+
+    void kategorieNeuUndAendern()
+    {
+        TfrmEinstellungen4 fenster;
+        fenster.tvKat->setCurrentItem(knoten(fenster.tvKat, QStringLiteral("Kalender")));
+        fenster.tvKatClick();
+        QCOMPARE(fenster.cmbTabelle->currentText(), QStringLiteral("Kalender"));
+        QCOMPARE(fenster.editKategorie->text(), QString());
+        QCOMPARE(fenster.modus(), 1);
+        QCOMPARE(fenster.farbe(), 0);
+        fenster.waehleNeu();
+        QCOMPARE(fenster.modus(), 0);
+        setzeFarbWahl([](const QColor&, QWidget*) { return QColor(255, 255, 255); });
+        fenster.btnFarbe->click();
+        fenster.editKategorie->setText(QStringLiteral("Notdienst"));
+        fenster.btnSpeichern->click();
+        const QString id = wert(QStringLiteral("SELECT nid FROM zkategorie WHERE name = 'Notdienst'"));
+        QCOMPARE(wert(QStringLiteral("SELECT farbe FROM zkategorie WHERE nid = ?1"), {id}), QStringLiteral("16777215"));
+        QTreeWidgetItem* neu = knoten(fenster.tvKat, QStringLiteral("Notdienst (%1)").arg(id));
+        QVERIFY(neu);
+
+        fenster.tvKat->setCurrentItem(neu);
+        fenster.tvKatClick();
+        QCOMPARE(fenster.editKategorie->text(), QStringLiteral("Notdienst"));
+        QCOMPARE(fenster.kategorieId(), id.toInt());
+        fenster.editKategorie->setText(QStringLiteral("Notfall"));
+        setzeFarbWahl([](const QColor&, QWidget*) { return QColor(255, 0, 0); });
+        fenster.btnFarbe->click();
+        fenster.btnSpeichern->click();
+        QCOMPARE(wert(QStringLiteral("SELECT name || '|' || farbe FROM zkategorie WHERE nid = ?1"), {id}),
+                 QStringLiteral("Notfall|255"));
+        QVERIFY(knoten(fenster.tvKat, QStringLiteral("Notfall (%1)").arg(id)));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestEinstellungen34Ui)
+#include "tst_einstellungen34ui.moc"

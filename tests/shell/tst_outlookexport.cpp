@@ -1,0 +1,154 @@
+// The calendar and contact export: what the files hold (read back with
+// libical and our vCard reader), the month window, skipped appointments,
+// the marks that keep a second export from writing anything twice, and a
+// failed write that marks nothing.
+#include "../data/DBTestHilfe.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "outlookExportU.h"
+#include "uDB.h"
+#include "uGlobal.h"
+#include "vCardU.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <libical/ical.h>
+
+namespace {
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// SUMMARY and DTSTART of every VEVENT, read back by libical.
+QStringList termineZurueck(const QByteArray& ics)
+{
+    QStringList ergebnis;
+    icalcomponent* kalender = icalparser_parse_string(ics.constData());
+    if (!kalender)
+        return {"nicht lesbar"};
+    for (icalcomponent* t = icalcomponent_get_first_component(kalender, ICAL_VEVENT_COMPONENT); t;
+         t = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT))
+        ergebnis << QString::fromUtf8(icalcomponent_get_summary(t)) + " @ " +
+                        QString::fromUtf8(icaltime_as_ical_string(icalcomponent_get_dtstart(t)));
+    icalcomponent_free(kalender);
+    return ergebnis;
+}
+
+int markierte(const char* tabelle)
+{
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE msoutlook = 1").arg(tabelle))
+        ->feldAlsInt("n");
+}
+
+}  // namespace
+
+class TestOutlookExport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+private Q_SLOTS:
+    void init()
+    {
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
+        // Day numbers: 45323 = 1 Feb 2024, 45351 = 29 Feb 2024, 45352 = 1 Mar 2024;
+        // times as fractions of a day (0.375 = 9:00).
+        const QString langesThema = QStringLiteral("Beschlag, vorn; hinten \\ Stute Ölmühle ") + QString(60, 'x');
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "DELETE FROM termine; DELETE FROM besitzer WHERE id <> 0;"
+            "INSERT INTO termine (id, thema, ort, beginn, beginnzeit, ende, endezeit, msoutlook) VALUES "
+            "(1, 'Erster', 'Hof', 45323, 0.375, 45323, 0.4375, 0), "
+            "(2, 'Schalttag', '', 45351, 0.5, 45351, 0.5625, NULL), "
+            "(3, 'März', '', 45352, 0.375, 45352, 0.4375, 0), "
+            "(4, 'Rückwärts', '', 45324, 0.5, 45324, 0.375, 0), "
+            "(5, 'Schon da', '', 45325, 0.5, 45325, 0.6, 1), "
+            "(6, '%1' || char(13,10) || 'Zeile 2', '', 45327, 0.5, 45327, 0.6, 0);"
+            "INSERT INTO besitzer (id, anrede, name, vorname, geburtstag, strasse, plz, ort, land, telefon, kundennr, "
+            "msoutlook) VALUES (1, 'Herr', 'Jäger', 'Kai', 25569, 'Weg 1; Hof', '28195', 'Bremen', 'D', '0421 1', "
+            "'K7', 0), (2, 'Frau', 'Alt', 'Ute', 0, '', '', '', '', '', '', 1);")
+                                   .arg(langesThema));
+        sRechnerID = QStringLiteral("ab12cd34");
+    }
+    void cleanup() { DBase.reset(); }
+
+    void februarEinesSchaltjahres()
+    {
+        const QString pfad = m_ordner.filePath("termine.ics");
+        QCOMPARE(zaehleNeueTermine(TExportMonat{2024, 2}), 4);
+        const TOutlookExportErgebnis e = exportiereTermine(pfad, TExportMonat{2024, 2});
+        QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
+        QCOMPARE(e.geschrieben, 3);
+        QCOMPARE(e.uebersprungen, 1);
+        const QByteArray ics = lies(pfad);
+        const QStringList zurueck = termineZurueck(ics);
+        QCOMPARE(zurueck.size(), 3);
+        QCOMPARE(zurueck.at(0), QStringLiteral("Erster @ 20240201T090000"));
+        QVERIFY(zurueck.at(1).startsWith(QStringLiteral("Beschlag, vorn; hinten \\ Stute Ölmühle xxx")));
+        QVERIFY(zurueck.at(1).contains(QStringLiteral("\r\nZeile 2 @ 20240205T120000")) ||
+                zurueck.at(1).contains(QStringLiteral("\nZeile 2 @ 20240205T120000")));
+        QCOMPARE(zurueck.at(2), QStringLiteral("Schalttag @ 20240229T120000"));
+        // Folded at 75 octets, CR LF, escaped, with a stable UID.
+        for (const QByteArray& zeile : ics.split('\n')) {
+            QVERIFY(zeile.isEmpty() || zeile.endsWith('\r'));
+            QVERIFY2(zeile.size() <= 76, zeile.constData());
+        }
+        QVERIFY(ics.contains("SUMMARY:Beschlag\\, vorn\\; hinten \\\\ Stute"));
+        QVERIFY(ics.contains("UID:termine-1@ab12cd34"));
+        // The tests run in Europe/Berlin: its zone goes with the times.
+        QVERIFY(ics.contains("BEGIN:VTIMEZONE"));
+        // libical names its zones "/freeassociation.sourceforge.net/<Olson name>"; the
+        // VTIMEZONE beside them tells every calendar program what they mean.
+        const QByteArray entfaltet = QByteArray(ics).replace("\r\n ", "");
+        QVERIFY(entfaltet.contains("DTSTART;TZID="));
+        QVERIFY(entfaltet.contains("Europe/Berlin:20240201T090000"));
+        // The skipped and the March appointment stay unmarked.
+        QCOMPARE(markierte("termine"), 4);
+        QCOMPARE(zaehleNeueTermine(std::nullopt), 2);
+    }
+
+    void zweiterExportSchreibtNichtsNeues()
+    {
+        const QString pfad = m_ordner.filePath("alle.ics");
+        QCOMPARE(exportiereTermine(pfad, std::nullopt).geschrieben, 4);
+        const TOutlookExportErgebnis zweiter = exportiereTermine(pfad, std::nullopt);
+        QCOMPARE(zweiter.geschrieben, 0);
+        QCOMPARE(zweiter.uebersprungen, 1);
+        QCOMPARE(termineZurueck(lies(pfad)).size(), 0);
+    }
+
+    void kontakteAlsVCard()
+    {
+        const QString pfad = m_ordner.filePath("kunden.vcf");
+        QCOMPARE(zaehleNeueKontakte(), 1);
+        const TOutlookExportErgebnis e = exportiereKontakte(pfad);
+        QCOMPARE(e.geschrieben, 1);
+        const QList<TVCard> karten = leseVCards(lies(pfad));
+        QCOMPARE(karten.size(), 1);
+        const TVCard& k = karten.first();
+        QCOMPARE(k.erster("VERSION"), QStringLiteral("3.0"));
+        QCOMPARE(k.erster("FN"), QStringLiteral("Jäger, Kai"));
+        QCOMPARE(k.erster("BDAY"), QStringLiteral("1970-01-01"));
+        QCOMPARE(k.alle("ADR").first()->teile, (QStringList{"", "", "Weg 1; Hof", "Bremen", "", "28195", "D"}));
+        QCOMPARE(k.erster("X-TARNISEL-KUNDENNR"), QStringLiteral("K7"));
+        QCOMPARE(zaehleNeueKontakte(), 0);
+        QCOMPARE(exportiereKontakte(pfad).geschrieben, 0);
+    }
+
+    void fehlgeschlagenesSchreibenMarkiertNichts()
+    {
+        const QString pfad = m_ordner.filePath("fehlt/ordner/x.vcf");
+        const TOutlookExportErgebnis e = exportiereKontakte(pfad);
+        QVERIFY(!e.fehler.isEmpty());
+        QCOMPARE(e.geschrieben, 0);
+        QCOMPARE(markierte("besitzer"), 1);
+        QVERIFY(!exportiereTermine(pfad, std::nullopt).fehler.isEmpty());
+        QCOMPARE(markierte("termine"), 1);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestOutlookExport)
+#include "tst_outlookexport.moc"

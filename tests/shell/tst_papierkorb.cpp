@@ -1,0 +1,170 @@
+// The recycle bin's rules: kind words through the fixed table, restoring
+// with appointments, and emptying that deletes only what nothing refers to
+// and asks about exactly the records it deletes.
+#include "EinstellungenTestHilfe.h"
+#include "TestMain.h"
+#include "papierkorbU.h"
+
+class TestPapierkorb : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+
+    void sql(const QString& text) { DBase->fuehreSqlAus(text); }
+
+    // A record moved to the bin the way the deleting windows do it.
+    void inPapierkorb(const char* tabelle, int id, const char* art, const QString& name, double datum = 45000)
+    {
+        sql(QStringLiteral("UPDATE %1 SET papierkorb = 1 WHERE id = %2").arg(QLatin1String(tabelle)).arg(id));
+        sql(QStringLiteral("INSERT INTO papierkorb (ID, name, tabelle, loeschdatum, [index]) VALUES (%1, '%2', '%3', %4, %5)")
+                .arg(QString::number(900 + id), name, QLatin1String(art), QString::number(datum), QString::number(id)));
+    }
+
+    int anzahl(const QString& sqlText) { return wert(sqlText).toInt(); }
+
+private Q_SLOTS:
+    void init() { bereiteEinstellungenVor(m_ordner); }
+    void cleanup() { DBase.reset(); }
+
+    void artWoerterNurAusDerFestenTabelle_data()
+    {
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<QString>("tabelle");
+        QTest::newRow("Pferd") << "Pferd" << "pferd";
+        QTest::newRow("klein geschrieben") << "besitzer" << "besitzer";
+        QTest::newRow("Storno") << "Storno" << "auftrag";
+        QTest::newRow("FiBu") << "FIBU" << "auftrag";
+        QTest::newRow("ohne Tabelle") << "Einnahme" << "";
+        QTest::newRow("unbekannt") << "sqlite_master" << "";
+        QTest::newRow("eingeschleust") << "pferd SET name='x' WHERE 1=1; --" << "";
+    }
+    void artWoerterNurAusDerFestenTabelle()
+    {
+        QFETCH(QString, wort);
+        QFETCH(QString, tabelle);
+        QCOMPARE(papierkorbTabelle(wort), tabelle);
+    }
+
+    void listeNachLoeschdatumNeuesteZuerst()
+    {
+        sql(QStringLiteral("INSERT INTO besitzer (id, name) VALUES (1, 'Alt'), (2, 'Neu')"));
+        inPapierkorb("besitzer", 1, "Besitzer", QStringLiteral("Alt"), 45000);
+        inPapierkorb("besitzer", 2, "Besitzer", QStringLiteral("Neu"), 45100);
+        const auto liste = ladePapierkorb(*DBase);
+        QCOMPARE(int(liste.size()), 2);
+        QCOMPARE(liste[0].name, QStringLiteral("Neu"));
+        QCOMPARE(liste[1].index, 1);
+        QCOMPARE(papierkorbArtPosition(QStringLiteral("Besitzer")), 1);
+        QCOMPARE(papierkorbArtPosition(QStringLiteral("besitzer")), -1);
+    }
+
+    void wiederherstellenMitTerminen()
+    {
+        sql(QStringLiteral("INSERT INTO pferd (id, name) VALUES (5, 'Blitz')"));
+        sql(QStringLiteral("INSERT INTO auftrag (id, auftragsnr) VALUES (6, 'A6')"));
+        sql(QStringLiteral("INSERT INTO termine (id, papierkorb, ursprung, nPferd) VALUES (1, 1, 'pferd', 5)"));
+        sql(QStringLiteral("INSERT INTO termineR (id, papierkorb, ursprung, nPferd) VALUES (2, 1, 'pferd', 5)"));
+        sql(QStringLiteral("INSERT INTO termine (id, papierkorb, ursprung, nVorgang) VALUES (3, 1, 'vorgang', 6)"));
+        inPapierkorb("pferd", 5, "Pferd", QStringLiteral("Blitz"));
+        inPapierkorb("auftrag", 6, "Storno", QStringLiteral("A6"));
+        for (const auto& e : ladePapierkorb(*DBase)) QVERIFY(stelleEintragWiederHer(*DBase, e));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM papierkorb")), 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT papierkorb FROM pferd WHERE id = 5")), 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT papierkorb FROM auftrag WHERE id = 6")), 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT SUM(papierkorb) FROM termine")), 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT SUM(papierkorb) FROM termineR")), 0);
+    }
+
+    void unbekannteArtWirdNichtWiederhergestellt()
+    {
+        sql(QStringLiteral("INSERT INTO papierkorb (ID, name, tabelle, loeschdatum, [index]) "
+                           "VALUES (1, 'x', 'settings', 45000, 1)"));
+        const auto liste = ladePapierkorb(*DBase);
+        QVERIFY(!stelleEintragWiederHer(*DBase, liste.front()));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM papierkorb")), 1);
+    }
+
+    // Two free customers, one customer of an invoice, the invoice and a cash
+    // entry: the two free ones go with their links, the rest stays listed.
+    void leerenBehaeltWasAufgerufenWird()
+    {
+        sql(QStringLiteral("INSERT INTO besitzer (id, name) VALUES (1, 'Frei1'), (2, 'Frei2'), (3, 'Kunde mit Rechnung')"));
+        sql(QStringLiteral("INSERT INTO auftrag (id, auftragsnr, besitzerindex) VALUES (10, 'R10', 3)"));
+        sql(QStringLiteral("INSERT INTO kasse (id, bezeichnung) VALUES (20, 'Bar')"));
+        sql(QStringLiteral("INSERT INTO verbind (id, besitzerindex, pferdindex) VALUES (30, 1, 99)"));
+        sql(QStringLiteral("INSERT INTO verbindbesitzstall (id, besitzerindex, stallindex) VALUES (31, 2, 98)"));
+        sql(QStringLiteral("INSERT INTO mitarbeiter (id, name) VALUES (40, 'Gesell')"));
+        for (int id : {1, 2, 3}) inPapierkorb("besitzer", id, "Besitzer", QStringLiteral("Kunde %1").arg(id));
+        inPapierkorb("auftrag", 10, "Rechnung", QStringLiteral("R10"));
+        inPapierkorb("kasse", 20, "Kasse", QStringLiteral("Bar"));
+        inPapierkorb("mitarbeiter", 40, "Mitarbeiter", QStringLiteral("Gesell"));
+        // A marked record without an entry is deleted and counted too.
+        sql(QStringLiteral("INSERT INTO artikel (id, papierkorb, bezeichnung) VALUES (50, 1, 'Eisen')"));
+
+        QCOMPARE(zaehleLoeschbare(*DBase), 3);
+        const TLeerErgebnis ergebnis = leerePapierkorb(*DBase);
+        QCOMPARE(ergebnis.geloescht, 3);
+        QCOMPARE(ergebnis.behalten, QStringList{QStringLiteral("Kunde 3")});
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE id IN (1, 2)")), 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE id = 3")), 1);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM verbind")), 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM verbindbesitzstall")), 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM artikel WHERE id = 50")), 0);
+        QCOMPARE(wert(QStringLiteral("SELECT group_concat(tabelle, ',') FROM (SELECT tabelle FROM papierkorb ORDER BY ID)")),
+                 QStringLiteral("Besitzer,Rechnung,Kasse,Mitarbeiter"));
+        // Staff stay restorable.
+        for (const auto& e : ladePapierkorb(*DBase))
+            if (e.tabelle == QLatin1String("Mitarbeiter")) QVERIFY(stelleEintragWiederHer(*DBase, e));
+        QCOMPARE(anzahl(QStringLiteral("SELECT papierkorb FROM mitarbeiter WHERE id = 40")), 0);
+    }
+
+    // Whatever an order, a cash entry, a treatment or a live appointment
+    // needs stays marked when the bin is emptied.
+    void verweisHaeltDatensatz_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("verweis");
+        QTest::newRow("Kunde im Auftrag") << "besitzer" << "INSERT INTO auftrag (id, besitzerindex) VALUES (1, 7)";
+        QTest::newRow("Kunde in der Kasse") << "besitzer" << "INSERT INTO kasse (id, besitzerindex) VALUES (1, 7)";
+        QTest::newRow("Kunde einer Behandlung") << "besitzer" << "INSERT INTO behandlung (id, idKd) VALUES (1, 7)";
+        QTest::newRow("Pferd im Auftrag") << "pferd" << "INSERT INTO vbauftragpferd (nID, npferdindex) VALUES (1, 7)";
+        QTest::newRow("Pferd in der Kasse") << "pferd" << "INSERT INTO vbkassepferd (nID, npferdindex) VALUES (1, 7)";
+        QTest::newRow("Pferd mit Terminserie") << "pferd" << "INSERT INTO termineR (id, papierkorb, nPferd) VALUES (1, 0, 7)";
+        QTest::newRow("Artikel als Posten") << "artikel" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 1, 7)";
+        QTest::newRow("Leistung als Posten") << "leistungen" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 0, 7)";
+        QTest::newRow("Gruppe als Posten") << "leistgruppen" << "INSERT INTO verbindauftrag (id, typ, [index]) VALUES (1, 2, 7)";
+        QTest::newRow("Lieferant in der Kasse") << "lieferant" << "INSERT INTO kasse (id, lieferantindex) VALUES (1, 7)";
+    }
+    void verweisHaeltDatensatz()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(QString, verweis);
+        sql(QStringLiteral("INSERT INTO %1 (id, papierkorb) VALUES (7, 1)").arg(tabelle));
+        sql(verweis);
+        QCOMPARE(zaehleLoeschbare(*DBase), 0);
+        QCOMPARE(leerePapierkorb(*DBase).geloescht, 0);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = 7").arg(tabelle)), 1);
+    }
+
+    void leererPapierkorbZaehltNull()
+    {
+        QCOMPARE(zaehleLoeschbare(*DBase), 0);
+        QCOMPARE(leerePapierkorb(*DBase).geloescht, 0);
+    }
+
+    void pferdMitLebendemTerminBleibt()
+    {
+        sql(QStringLiteral("INSERT INTO pferd (id, name) VALUES (5, 'Blitz'), (6, 'Sturm')"));
+        sql(QStringLiteral("INSERT INTO termine (id, papierkorb, ursprung, nPferd) VALUES (1, 0, 'pferd', 5)"));
+        sql(QStringLiteral("INSERT INTO termine (id, papierkorb, ursprung, nPferd) VALUES (2, 1, 'pferd', 6)"));
+        inPapierkorb("pferd", 5, "Pferd", QStringLiteral("Blitz"));
+        inPapierkorb("pferd", 6, "Pferd", QStringLiteral("Sturm"));
+        const TLeerErgebnis ergebnis = leerePapierkorb(*DBase);
+        QCOMPARE(ergebnis.geloescht, 1);
+        QCOMPARE(ergebnis.behalten, QStringList{QStringLiteral("Blitz")});
+        QCOMPARE(wert(QStringLiteral("SELECT group_concat(id) FROM termine")), QStringLiteral("1"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestPapierkorb)
+#include "tst_papierkorb.moc"

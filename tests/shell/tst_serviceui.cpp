@@ -1,0 +1,156 @@
+// The maintenance window: reached from the menu command, one window at most,
+// "Anpassungen vornehmen" enabled by its check boxes, the tools' results in
+// the log, and the SQL box and the duplicate finder kept to the main account.
+#include "EinstellungenTestHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "uFensterRegister.h"
+#include "uI.h"
+#include "uRechte.h"
+#include "uWartungsFenster.h"
+#include "ufrmService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+class TestServiceUi : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dialoge = &bereiteEinstellungenVor(m_ordner, true);
+        sBenutzer = sHauptkonto;
+        leereRegister();
+        registriereWartungsFenster();
+    }
+    void cleanup()
+    {
+        delete frmService.data();
+        DBase.reset();
+    }
+
+    void menueOeffnetEinFenster()
+    {
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuService")));
+        QPointer<TfrmService> erstes = frmService;
+        QVERIFY(erstes && erstes->isVisible());
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuService")));
+        QCOMPARE(frmService.data(), erstes.data());
+        QCOMPARE(frmService->seiten->currentIndex(), 0);
+        frmService->seiten->setCurrentIndex(1);
+        PRUEFE_BILD(frmService.data(), QStringLiteral("service_anpassungen.png"),
+                    {QStringLiteral("cmbMwSt"), QStringLiteral("btnOk")});
+        frmService->seiten->setCurrentIndex(2);
+        PRUEFE_BILD(frmService.data(), QStringLiteral("service_werkzeuge.png"), {QStringLiteral("btnDoubles")});
+    }
+
+    void imHauptfensterOhneReiter()
+    {
+        QMdiArea bereich;
+        bereich.resize(1000, 700);
+        mdiHauptbereich = &bereich;
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuService")));
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(fensterRahmen(frmService.data()));
+        QVERIFY(rahmen);
+        QCOMPARE(rahmen->mdiArea(), &bereich);
+        QCOMPARE(rahmen->windowTitle(), QStringLiteral("Service"));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuService")));
+        QCOMPARE(bereich.subWindowList().size(), 1);
+        rahmen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmService);
+        mdiHauptbereich = nullptr;
+    }
+
+    void anpassungenNurMitHaken()
+    {
+        TfrmService fenster;
+        QVERIFY(!fenster.btnOk->isEnabled());
+        fenster.chkTermine_R->setChecked(true);
+        QVERIFY(fenster.btnOk->isEnabled());
+        fenster.chkTermine_R->setChecked(false);
+        QVERIFY(!fenster.btnOk->isEnabled());
+    }
+
+    void mwstAnpassungFragtUndSetzt()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO artikel (id, bezeichnung, mwst) VALUES (9001, 'Stollen', 0)"));
+        TfrmService fenster;
+        fenster.chkMwSt->setChecked(true);
+        m_dialoge->antworten << TAntwort::Ja;
+        fenster.btnOk->click();
+        QCOMPARE(m_dialoge->fragen.size(), 1);
+        QVERIFY(m_dialoge->fragen.front().contains(QStringLiteral("mit der MwSt 19,00 %")));
+        QCOMPARE(wert(QStringLiteral("SELECT mwst FROM artikel WHERE id = 9001")).toDouble(), 19.0);
+    }
+
+    void zahlungsartOhneAuswahlBleibtOffen()
+    {
+        TfrmService fenster;
+        fenster.show();
+        fenster.chk_ZArt_Kunden->setChecked(true);
+        fenster.btnOk->click();
+        QVERIFY(fenster.isVisible());
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+    }
+
+    void zaehlerImLog()
+    {
+        TfrmService fenster;
+        fenster.btn_tblOffsets->click();
+        QCOMPARE(fenster.seiten->currentWidget(), fenster.Memo5);
+        QVERIFY(fenster.Memo5->toPlainText().contains(QStringLiteral("besitzer, ")));
+    }
+
+    // The check runs without the cash rounding and puts the setting back.
+    void betragsCheckImLogUndRundungZurueck()
+    {
+        NachkommaRunden = 2;
+        TfrmService fenster;
+        fenster.btnRechBetragDauer->click();
+        QCOMPARE(NachkommaRunden, 2);
+        QVERIFY(fenster.Memo5->toPlainText().contains(QStringLiteral("abweichenden Aufträgen korrigiert.")));
+        QCOMPARE(fenster.seiten->currentWidget(), fenster.Memo5);
+    }
+
+    void sqlUndDoublettenNurFuerHauptkonto_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("SQL") << "btnSQL";
+        QTest::newRow("Doubletten") << "btnDoubles";
+    }
+    void sqlUndDoublettenNurFuerHauptkonto()
+    {
+        QFETCH(QString, knopf);
+        sBenutzer = QStringLiteral("gesell");
+        TfrmService fenster;
+        fenster.findChild<QPushButton*>(knopf)->click();
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY(m_dialoge->fragen.isEmpty());
+        QCOMPARE(fenster.Memo5->toPlainText(), QString());
+    }
+
+    void sqlBoxMitFrageNachDemJournal()
+    {
+        TfrmService fenster;
+        m_dialoge->eingaben << QStringLiteral("UPDATE settings SET Basiswaehrung = 'CHF'");
+        m_dialoge->antworten << TAntwort::Ja << TAntwort::Nein;
+        fenster.btnSQL->click();
+        QCOMPARE(wert(QStringLiteral("SELECT Basiswaehrung FROM settings")), QStringLiteral("CHF"));
+        QFile journal(DBase->journalDatei());
+        QVERIFY(!journal.open(QIODevice::ReadOnly) || !journal.readAll().contains("'CHF'"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestServiceUi)
+#include "tst_serviceui.moc"

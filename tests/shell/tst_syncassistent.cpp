@@ -1,0 +1,246 @@
+// The sync wizard on the demo database: the settings page writes sync mode
+// and the id base, the USB page shows the stick's state and runs its step,
+// the network page reports each computer; the main menu reaches it.
+#include "../controls/ControlsTestHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "uDB.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uJournalMarken.h"
+#include "uLaufwerke.h"
+#include "uRechte.h"
+#include "uRegistrierung.h"
+#include "uSync.h"
+#include "ufrmSync.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+class TestSyncAssistent : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    QString m_stick;
+
+    QString ini(const QString& abschnitt, const QString& schluessel) const
+    {
+        return TIniDatei(sIniDatei).liesText(abschnitt, schluessel);
+    }
+    static QColor farbe(QWidget* w) { return w->palette().color(QPalette::Window); }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        oeffneDemoKopie(m_ordner);
+        sRechnerID = QStringLiteral("ASSI0001");
+        nIdBasis = 0;
+        bOffsetIni = true;
+        stelleFirmenSchluesselSicher(*DBase);
+        DBase->setzeJournal(true);
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        sReportPfad = QStringLiteral("reports");
+        for (const char* name : {"reports/lstRechnung.qr2", "reports/lstMahnung.qr2"})
+            schreibeDatei(m_ordner.filePath(QString::fromLatin1(name)), "vorlage");
+        m_stick = m_ordner.filePath(QStringLiteral("stick"));
+        QDir().mkpath(m_stick);
+        TIniDatei i(sIniDatei);
+        i.schreibeText(QStringLiteral("USB"), QStringLiteral("Ersatzordner"), m_stick);
+        i.schreibeInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), 1);
+        i.speichere();
+        nRechte = 0xFFFF;
+        sBenutzer = sHauptkonto;
+        leereRegister();
+        registriereSubsysteme();
+    }
+    void cleanup()
+    {
+        DBase.reset();
+        leereRegister();
+        setzeErsatzLaufwerk({});
+        bOffsetIni = false;
+    }
+
+    void einstellungen()
+    {
+        auto& dialoge = installiereTestDialoge();
+        TfrmSync f;
+        f.show();
+        f.PageControl1->setCurrentWidget(f.tabEinstellungen);
+        QVERIFY(f.btnOK->isVisible());
+        QVERIFY(!f.btnAktualisieren->isVisible());
+        f.chkSYNC->click();  // off
+        QCOMPARE(f.editBasisID->text(), QStringLiteral("0"));
+        QVERIFY(!f.editBasisID->isEnabled());
+        QVERIFY(!f.btn2->isEnabled());
+        f.chkSYNC->click();  // on again
+        f.btn2->click();
+        QCOMPARE(f.editBasisID->text(), QStringLiteral("20000000"));
+        QCOMPARE(pruefeBild(&f, QStringLiteral("sync_einstellungen.png")), QStringList());
+        f.btnOK->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(ini(QStringLiteral("DB"), QStringLiteral("idBASIS")), QStringLiteral("20000000"));
+        QCOMPARE(ini(QStringLiteral("DB"), QStringLiteral("bOffsetIni")), QStringLiteral("1"));
+        QCOMPARE(nIdBasis, 20000000);
+        QVERIFY(dialoge.texte().isEmpty());
+    }
+
+    // A base that is no number is refused before anything is written.
+    void basisKeineZahl()
+    {
+        auto& dialoge = installiereTestDialoge();
+        TfrmSync f;
+        f.PageControl1->setCurrentWidget(f.tabEinstellungen);
+        f.chkSYNC->setChecked(false);
+        f.editBasisID->setText(QStringLiteral("zwei"));
+        f.btnOK->click();
+        QVERIFY(dialoge.texte().value(0).contains(QStringLiteral("keine gültige Basis-ID")));
+        QCOMPARE(ini(QStringLiteral("DB"), QStringLiteral("bOffsetIni")), QStringLiteral("1"));
+        QVERIFY(f.result() != int(QDialog::Accepted));
+    }
+
+    void keinStick()
+    {
+        TIniDatei i(sIniDatei);
+        i.schreibeText(QStringLiteral("USB"), QStringLiteral("Ersatzordner"), QString());
+        i.speichere();
+        TfrmSync f;
+        QStringList sticks;
+        if (laufwerkeNachTyp(TLaufwerksTyp::Wechseldatentraeger, sticks) > 0) QSKIP("this machine has a stick");
+        f.show();
+        QCOMPARE(f.PageControl1->currentWidget(), f.tabUSB);
+        QVERIFY(f.txtStat->text().contains(QStringLiteral("Kein USB-Stick gesteckt!")));
+        QVERIFY(!f.btnOK->isVisible());
+        QVERIFY(f.btnAktualisieren->isVisible());
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("-/-"));
+    }
+
+    // Step 1 on this computer: the journal goes to the stick; opened again,
+    // the wizard shows that this computer wrote step 1 and does nothing.
+    void schrittEinsUndEigenerStick()
+    {
+        auto& dialoge = installiereTestDialoge();
+        {
+            TfrmSync f;
+            f.show();
+            QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Label1"))->text(), m_stick);
+            QVERIFY(f.findChild<QLabel*>(QStringLiteral("Label1a"))->text().endsWith(QStringLiteral(" GB")));
+            QCOMPARE(f.lblSchritt[0]->text(), QStringLiteral("Journal auf %1 kopieren").arg(m_stick));
+            QCOMPARE(farbe(f.lblSchritt[0]), QColor(255, 255, 128));
+            QCOMPARE(farbe(f.shpUSB[0]), QColor(184, 255, 113));
+            QVERIFY(f.btnOK->isVisible());
+            QCOMPARE(pruefeBild(&f, QStringLiteral("sync_usb_schritt0.png")), QStringList());
+            f.btnOK->click();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QVERIFY2(dialoge.texte().contains(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn in den zweiten Rechner.")),
+                 qPrintable(dialoge.texte().join('\n')));
+        QCOMPARE(leseStickStatus(m_stick).schritt, 1);
+        TfrmSync f;
+        f.show();
+        QCOMPARE(f.lblSchritt[0]->text(), QStringLiteral("Journal von diesem Rechner auf Stick"));
+        QCOMPARE(f.lblSchritt[1]->text(), QStringLiteral("Zum Fortfahren Stick in den anderen Rechner"));
+        QCOMPARE(farbe(f.lblSchritt[1]), QColor(255, 255, 128));
+        QCOMPARE(farbe(f.shpSTEP[0]), QColor(184, 255, 113));
+        QVERIFY(f.txtStat->text().contains(QStringLiteral("auf dem Stick, Größe = ")));
+        QVERIFY(f.pnlStatus->title().startsWith(QStringLiteral("Status von ")));
+        QCOMPARE(pruefeBild(&f, QStringLiteral("sync_usb_schritt1.png")), QStringList());
+        const QByteArray vorher = liesDatei(m_stick + QStringLiteral("/__usb_stick.ini"));
+        f.btnOK->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(liesDatei(m_stick + QStringLiteral("/__usb_stick.ini")), vorher);
+    }
+
+    // A stick written by another computer: at step 1 the journal it put
+    // there, at step 2 its database.
+    void stickDesAnderenRechners_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<QString>("lbl1");
+        QTest::addColumn<QString>("lbl2");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("Schritt 1") << 1 << "Journal von Rechner ANDR0002_10000000"
+                                   << QStringLiteral("Journal von %1 einbinden, Datenbank auf %1 kopieren")
+                                   << "Journal \"2024-03-05-10-00-00_firma.sql\" auf dem Stick, Größe = 0.03 KB";
+        QTest::newRow("Schritt 2") << 2 << "Journal von Rechner ANDR0002_10000000"
+                                   << "Datenbank von Rechner ANDR0002_10000000"
+                                   << "Datenbank \"2024-03-05-10-01-00_firma.db3\" auf dem Stick, Größe = 0.01 KB";
+    }
+    void stickDesAnderenRechners()
+    {
+        QFETCH(int, schritt);
+        QFETCH(QString, lbl1);
+        QFETCH(QString, lbl2);
+        QFETCH(QString, status);
+        schreibeDatei(m_stick + QStringLiteral("/2024-03-05-10-00-00_firma.sql"), "Rechner-ID=ANDR0002_10000000;Nr=1\r\n");
+        schreibeDatei(m_stick + QStringLiteral("/2024-03-05-10-01-00_firma.db3"), "SQLite format 3");
+        TIniDatei i(m_stick + QStringLiteral("/__usb_stick.ini"));
+        i.schreibeText(QStringLiteral("Journal"), QStringLiteral("Datei"), QStringLiteral("2024-03-05-10-00-00_firma.sql"));
+        i.schreibeText(QStringLiteral("Sicherung"), QStringLiteral("db"), QStringLiteral("2024-03-05-10-01-00_firma.db3"));
+        i.schreibeInt(QStringLiteral("Sync"), QStringLiteral("Step"), schritt);
+        i.schreibeText(QStringLiteral("Sync"), QStringLiteral("Rechner-ID"), QStringLiteral("ANDR0002_10000000"));
+        QVERIFY(i.speichere());
+        TfrmSync f;
+        f.show();
+        QCOMPARE(f.lblSchritt[0]->text(), lbl1);
+        QCOMPARE(f.lblSchritt[1]->text(), lbl2.contains(QLatin1String("%1")) ? lbl2.arg(m_stick) : lbl2);
+        QCOMPARE(f.lblSchritt[2]->text(), QStringLiteral("Synchronisierte Datenbank von %1 einlesen").arg(m_stick));
+        QCOMPARE(farbe(f.lblSchritt[schritt]), QColor(255, 255, 128));
+        QCOMPARE(f.txtStat->text().trimmed(), status);
+        QCOMPARE(pruefeBild(&f, QStringLiteral("sync_usb_anderer_schritt%1.png").arg(schritt)), QStringList());
+    }
+
+    // Only PC2: its result in Label6, Label7 shows 0 and PC3 is untouched.
+    void netzwerkNurPc2()
+    {
+        installiereTestDialoge();
+        // PC2: a copy of this company's database, closed.
+        const QString pc2 = m_ordner.filePath(QStringLiteral("pc2/demo.db3"));
+        QDir().mkpath(QFileInfo(pc2).absolutePath());
+        QVERIFY(QFile::copy(DBase->datei(), pc2));
+        TfrmSync f;
+        f.PageControl1->setCurrentWidget(f.tabNetzwerk);
+        f.show();
+        f.chkPC2->setChecked(true);
+        f.editPC2->setText(pc2);
+        f.chkPC3->setChecked(false);
+        f.editPC3->setText(m_ordner.filePath(QStringLiteral("pc3/demo.db3")));
+        QVERIFY(f.btnOK->isVisible());
+        QVERIFY(!f.btnAktualisieren->isVisible());
+        QCOMPARE(pruefeBild(&f, QStringLiteral("sync_netzwerk.png")), QStringList());
+        f.btnOK->click();
+        QCOMPARE(f.Label6->text(), QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen."));
+        QVERIFY(!f.Label6->isHidden());
+        QCOMPARE(f.Label7->text(), QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen."));
+        QVERIFY(!QFileInfo::exists(m_ordner.filePath(QStringLiteral("pc3"))));
+        QVERIFY(QFileInfo::exists(m_ordner.filePath(QStringLiteral("pc2/journal"))));
+        QCOMPARE(ini(QStringLiteral("SYNC"), QStringLiteral("PC2")), pc2);
+        QVERIFY(ini(QStringLiteral("SYNC"), QStringLiteral("PC3")).isEmpty());
+    }
+
+    // The main menu's "Assistent" opens the wizard.
+    void ausDemMenue()
+    {
+        installiereTestDialoge();
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuAssistent")));
+        bool gesehen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* d = qobject_cast<TfrmSync*>(QApplication::activeModalWidget());
+            gesehen = d != nullptr;
+            if (d) d->reject();
+        });
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuAssistent")));
+        QVERIFY(gesehen);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestSyncAssistent)
+#include "tst_syncassistent.moc"
