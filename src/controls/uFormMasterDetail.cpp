@@ -4,6 +4,7 @@
 #include "uFormHelper.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
+#include "uI.h"
 #include "uIni.h"
 #include "uListenModell.h"
 #include "uTextFormat.h"
@@ -18,10 +19,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +77,28 @@ TFormMasterDetail::~TFormMasterDetail() = default;
 
 // ---- Views ------------------------------------------------------------------
 
+namespace {
+// The frame was sized for the list. A detail that needs more room would
+// press its fields below their height, so the frame grows as far as the
+// work area allows.
+void wachseFuerDetail(QWidget* form)
+{
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(fensterRahmen(form));
+    if (!rahmen || !rahmen->mdiArea() || rahmen->isMaximized() || rahmen->isMinimized())
+        return;
+    if (form->layout())
+        form->layout()->activate();
+    const QSize fehlt = (form->minimumSizeHint() - form->size()).expandedTo(QSize(0, 0));
+    if (fehlt.isNull())
+        return;
+    const QRect bereich = rahmen->mdiArea()->viewport()->rect();
+    QRect neu(rahmen->pos(), (rahmen->size() + fehlt).boundedTo(bereich.size()));
+    neu.moveTo(std::clamp(neu.x(), 0, bereich.width() - neu.width()),
+               std::clamp(neu.y(), 0, bereich.height() - neu.height()));
+    rahmen->setGeometry(neu);
+}
+}  // namespace
+
 bool TFormMasterDetail::zeigeDetailAnsicht(bool laden)
 {
     // Another record over the changed one shown: asked first.
@@ -86,8 +113,10 @@ bool TFormMasterDetail::zeigeDetailAnsicht(bool laden)
     }
     if (m_listenTeil)
         m_listenTeil->hide();
-    if (m_detailTeil)
+    if (m_detailTeil) {
         m_detailTeil->show();
+        wachseFuerDetail(this);
+    }
     if (laden && id >= 0) {
         nDetailLaden = 1;
         try {

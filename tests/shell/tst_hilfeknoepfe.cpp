@@ -22,6 +22,7 @@
 #include "ufrmBanken.h"
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
+#include "ufrmVorlagenDesigner.h"
 #include "ufrmEigenschaften.h"
 #include "ufrmEinstKrankheit.h"
 #include "ufrmEinstellungen2.h"
@@ -197,7 +198,7 @@ private Q_SLOTS:
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
                                "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen",
                                "frmEigenschaften", "frmEinstellungen2", "frmServerZugang", "frmFiBuEinst", "frmDatev",
-                               "frmFiBuUebersicht", "frmHufprotokoll"};
+                               "frmFiBuUebersicht", "frmHufprotokoll", "frmVorlagenDesigner"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -229,6 +230,11 @@ private Q_SLOTS:
         case 14: dialog = std::make_unique<TfrmDatev>(); break;
         case 15: dialog = std::make_unique<TfrmFiBuUebersicht>(); break;
         case 16: dialog = std::make_unique<TfrmHufprotokoll>(); break;
+        case 17:
+            dialog = std::make_unique<TfrmVorlagenDesigner>(
+                *ladeVorlage(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstStall.qr2")).vorlage,
+                QStringLiteral("lstStall.qr2"), vertragDesFormulars(3));
+            break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();

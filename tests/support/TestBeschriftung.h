@@ -4,6 +4,7 @@
 // so must the text of each field and combo box, and the cells of the lists'
 // visible rows.
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -147,6 +148,15 @@ inline QStringList abgeschnitteneBeschriftungen(const QWidget* fenster)
             if (!qobject_cast<const QComboBox*>(feld->parentWidget())) beschriftung::pruefeFeld(feld, befunde);
         } else if (auto* combo = qobject_cast<const QComboBox*>(w)) beschriftung::pruefeCombo(combo, befunde);
         else if (auto* liste = qobject_cast<const QAbstractItemView*>(w)) beschriftung::pruefeListe(liste, befunde);
+        // A field pressed below its height cuts its text at the top and bottom.
+        // (The line edit inside a combo or spin box is the box's business.)
+        const bool eigenesFeld = qobject_cast<const QLineEdit*>(w) &&
+                                 !qobject_cast<const QComboBox*>(w->parentWidget()) &&
+                                 !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+        if ((eigenesFeld || qobject_cast<const QComboBox*>(w)) && w->height() < w->minimumSizeHint().height())
+            befunde << QStringLiteral("%1: zu niedrig (braucht %2, hat %3)")
+                           .arg(w->objectName(), QString::number(w->minimumSizeHint().height()),
+                                QString::number(w->height()));
     }
     return befunde;
 }
