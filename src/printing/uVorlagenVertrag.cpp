@@ -127,6 +127,23 @@ TVertrag mahnung()
     return v;
 }
 
+// A serial letter (forms 27 and 28): the first layout prints the letter as
+// the template formats it, the second as plain text; the bank lines are the
+// letter's own business.
+TVertrag brief(bool alsText)
+{
+    TVertrag v = {
+        {QStringLiteral("qrLogo"), _("Logo der Firma")},
+        {alsText ? QStringLiteral("qrMemo5") : QStringLiteral("qrMemo1"), _("Anschrift des Empfängers")},
+        {QStringLiteral("QRLabel12"), _("Kundennummer")},
+        {QStringLiteral("QRLabel21"), _("Datum des Briefs")},
+        {alsText ? QStringLiteral("qrMemo2") : QStringLiteral("qRTF3"), _("Text des Briefs an diesen Empfänger")},
+    };
+    for (const TVertragsName& e : firmenFuss(_("Rücksendezeile über der Anschrift")))
+        if (e.name != QLatin1String("qrLabel115") && e.name != QLatin1String("qrLabel119")) v.push_back(e);
+    return v;
+}
+
 TVertrag mahnliste()
 {
     return {{QStringLiteral("QRLabel16"), _("Hinweis \"Brutto\" und Zahl der Rechnungen")},
@@ -227,6 +244,8 @@ std::vector<TVertragsName> vorlagenVertrag(const QString& vorlagenName)
         return rechnung();
     if (n == QLatin1String("lstmahnung")) return mahnung();
     if (n == QLatin1String("lstmahnliste")) return mahnliste();
+    if (n == QLatin1String("lstbrief")) return brief(false);
+    if (n == QLatin1String("lstbrief2")) return brief(true);
     if (n == QLatin1String("lstkassenbuch")) return kassenbuch();
     if (n == QLatin1String("lstquittung") || n == QLatin1String("lstquittunga5")) return quittung();
     if (n == QLatin1String("lstpferde")) {
@@ -256,7 +275,8 @@ QStringList vertragsVorlagen()
             QStringLiteral("lstMitarbeiter"), QStringLiteral("lstAufgaben"),   QStringLiteral("lstRechnung"),
             QStringLiteral("lstRechnung2"),   QStringLiteral("lstRechnung_Mac"), QStringLiteral("lstQuittungVorg"),
             QStringLiteral("lstKassenbuch"),  QStringLiteral("lstQuittung"),   QStringLiteral("lstQuittungA5"),
-            QStringLiteral("lstMahnung"),     QStringLiteral("lstMahnliste")};
+            QStringLiteral("lstMahnung"),     QStringLiteral("lstMahnliste"),  QStringLiteral("lstBrief"),
+            QStringLiteral("lstBrief2")};
 }
 
 QString vertragsVerwendung(const std::vector<TVertragsName>& vertrag, const QString& komponente)

@@ -50,6 +50,7 @@
 #include "ufrmLieferant.h"
 #include "ufrmMitarbeiter.h"
 #include "ufrmTelefonbuch.h"
+#include "ufrmSerienbrief.h"
 #include "ufrmLieferung.h"
 
 #include <QAction>
@@ -129,7 +130,8 @@ private Q_SLOTS:
                            static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen),
                            static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung),
                            static_cast<QWidget*>(frmLieferant), static_cast<QWidget*>(frmMitarbeiter),
-                           static_cast<QWidget*>(frmTelefonbuch), static_cast<QWidget*>(frmFiBu)})
+                           static_cast<QWidget*>(frmTelefonbuch), static_cast<QWidget*>(frmFiBu),
+                           static_cast<QWidget*>(frmSerienbrief)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -160,6 +162,7 @@ private Q_SLOTS:
         QTest::newRow("Mitarbeiter") << "Mitarbeiter" << "frmMitarbeiter" << true;
         QTest::newRow("Telefonbuch") << "Telefonbuch" << "frmTelefonbuch" << false;
         QTest::newRow("FiBu") << "FiBu" << "frmFiBu" << false;
+        QTest::newRow("Serienbrief") << "Serienbrief" << "frmSerienbrief" << false;
     }
     void arbeitsfenster()
     {
