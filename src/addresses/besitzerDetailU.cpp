@@ -359,6 +359,9 @@ TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder)
     zeile.setze(QStringLiteral("PLZ"), felder.value(QStringLiteral("PLZ")).trimmed());
     for (const char* spalte : {"Ort", "Telefon", "email"})
         zeile.setze(QLatin1String(spalte), felder.value(QLatin1String(spalte)));
+    // The quick entry from free text also brings the mobile number.
+    if (felder.contains(QStringLiteral("Telefonhandy")))
+        zeile.setze(QStringLiteral("Telefonhandy"), felder.value(QStringLiteral("Telefonhandy")));
     zeile.setze(QStringLiteral("DebitorNr"), schreibe(felder.value(QStringLiteral("DebitorNr")), TArt::Ganz));
     zeile.setze(QStringLiteral("aufgenommenam"),
                 tdArbeitsdatum.datum > 0 ? datumAusTagesnummer(tdArbeitsdatum.datum) : heute());

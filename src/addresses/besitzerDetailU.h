@@ -55,7 +55,7 @@ TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, co
 
 // The quick insert of the new-customer dialog: person type (nStatus), the
 // texts KundenNr, Anrede, Name, Vorname, Zusatz, Strasse, Land, PLZ, Ort,
-// Telefon, email, the debtor number (DebitorNr, 0 when empty, drawn anew
+// Telefon, email, Telefonhandy (only when given), the debtor number (DebitorNr, 0 when empty, drawn anew
 // with AutoDebitor as above), the working date as the day of joining; the
 // other columns keep their defaults.
 TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder);

@@ -1,14 +1,18 @@
 #include "uFeldHelfer.h"
 
 #include "uDB.h"
+#include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uPLZOrte.h"
 #include "uTranslate.h"
+#include "ufrmKalender.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 void zeigePflichtfeld(QLabel* label, bool leer)
 {
@@ -68,4 +72,43 @@ std::optional<double> zahlAusFeld(const QLineEdit* feld)
     if (text.isEmpty())
         return std::nullopt;
     return textZuZahl(QString(text).replace(QLatin1Char('.'), formatEinstellungen().dezimalTrenner));
+}
+
+QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,
+                    const char* knopfName, bool arbeitsdatumVorgabe)
+{
+    auto* zeile = new QWidget(parent);
+    auto* layout = new QHBoxLayout(zeile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    feld = benannt(new QLineEdit(zeile), feldName);
+    // A date is shown whole however narrow the window: "13.01.2027", never "3.01.2027".
+    feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+    knopf = benannt(new QToolButton(zeile), knopfName);
+    knopf->setText(QStringLiteral("..."));
+    knopf->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(feld);
+    layout->addWidget(knopf);
+    layout->addStretch(1);
+    QLineEdit* f = feld;
+    QObject::connect(knopf, &QToolButton::clicked, zeile, [f, arbeitsdatumVorgabe] {
+        QString start = f->text().trimmed();
+        if (start.isEmpty() && arbeitsdatumVorgabe)
+            start = tdArbeitsdatum.datumText;
+        const QString gewaehlt = waehleDatum(start, f->window());
+        if (!gewaehlt.isEmpty() && gewaehlt != f->text())
+            f->setText(gewaehlt);
+    });
+    return zeile;
+}
+
+double tagAusFeld(const QLineEdit* feld)
+{
+    const QString text = feld->text().trimmed();
+    return text.isEmpty() ? 0.0 : datumTextZuTagesnummer(text);
+}
+
+QString tagText(double tag)
+{
+    return tag > 0 ? datumZuText(tag) : QString();
 }

@@ -11,6 +11,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QToolButton;
+class QWidget;
 
 // The widget with its objectName set (tests find controls by name).
 template <class TWidget>
@@ -48,3 +50,15 @@ QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle);
 // A number field: empty for none; raises EConvertError for a text that is
 // no number.
 std::optional<double> zahlAusFeld(const QLineEdit* feld);
+
+// A date field with its "..." button beside it: the picker starts on the
+// field's date, or, with arbeitsdatumVorgabe, on the working date while the
+// field is empty, and writes the chosen date back. Returns the row holding
+// both.
+QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,
+                    const char* knopfName, bool arbeitsdatumVorgabe);
+// The day number of a date field; 0 when it is blank. A text that is no
+// date raises EConvertError.
+double tagAusFeld(const QLineEdit* feld);
+// The date text of a day number; empty for 0.
+QString tagText(double tag);

@@ -61,7 +61,7 @@ QList<TItem> items()
         {mgPferde, 4, "Ställe", {}, 43, 0, "mnuStall"},
         {mgPferde, 5, "Futterpläne", {}, 0, 0, nullptr},
         {mgPferde, 6, "Impfungen", QStringLiteral(",;%1;").arg(farbText(impfung)) + _("Wurmkuren"), 0, impfung, nullptr},
-        {mgAdressen, 1, "N E U schnell", {}, 11, 0, "mnuSchnelleingabe"},
+        {mgAdressen, 1, "N E U schnell", {}, 11, 0, "SchnelleingabeBlitz"},
         {mgAdressen, 2, "Übersicht", {}, 3, 0, "mnuBesitzer"},
         {mgAdressen, 3, "Lieferanten", {}, 33, 0, "mnuLieferanten"},
         {mgAdressen, 4, "Telefonbuch", {}, 47, 0, "mnuTelefonbuch"},
@@ -108,7 +108,7 @@ struct TZuordnung {
 };
 const std::array<TZuordnung, 26> kZuordnung{{
     {mgPferde, 1, true, "mnuPferde"},          {mgPferde, 4, false, "mnuStall"},
-    {mgAdressen, 1, false, "mnuSchnelleingabe"}, {mgAdressen, 2, true, "mnuBesitzer"},
+    {mgAdressen, 1, false, "SchnelleingabeBlitz"}, {mgAdressen, 2, true, "mnuBesitzer"},
     {mgAdressen, 3, false, "mnuLieferanten"},  {mgAdressen, 4, false, "mnuTelefonbuch"},
     {mgAdressen, 5, false, "mnuSerienbrief"},  {mgAdressen, 6, false, "mnuNotizen"},
     {mgTeam, 3, false, "mnuMitarbeiter1"},     {mgTeam, 4, false, "mnuMAAusfall"},

@@ -174,12 +174,12 @@ private Q_SLOTS:
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
-        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuSchnelleingabe")));
+        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuHBCI")));
         QCOMPARE(aktion(fenster, QStringLiteral("mnuGrips1"))->isEnabled(), sFiBuSystem == QLatin1String("Grips"));
         QVERIFY(aktion(fenster, QStringLiteral("mnuFiBuEinst"))->isEnabled());
         auto& dialoge = installiereTestDialoge();
-        aktion(fenster, QStringLiteral("mnuSchnelleingabe"))->trigger();
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Schnelleingabe\" ist noch nicht verfügbar.")});
+        aktion(fenster, QStringLiteral("mnuHBCI"))->trigger();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"HBCI Buchen\" ist noch nicht verfügbar.")});
         for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
             QVERIFY2(aktion(fenster, QString::fromLatin1(name))->isEnabled(), name);
     }

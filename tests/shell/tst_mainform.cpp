@@ -562,6 +562,7 @@ private Q_SLOTS:
         QTest::newRow("Pferde Pfeil") << 5 << -1 << true << "mnuPferde";
         QTest::newRow("Ställe") << 5 << 4 << false << "mnuStall";
         QTest::newRow("Futterpläne: nichts") << 5 << 5 << false << "";
+        QTest::newRow("N E U schnell") << 6 << 1 << false << "SchnelleingabeBlitz";
         QTest::newRow("Adressen Pfeil") << 6 << -1 << true << "mnuBesitzer";
         // One click, one command, even with an item and the arrow at once.
         QTest::newRow("Lieferanten mit Pfeil") << 6 << 3 << true << "mnuBesitzer";

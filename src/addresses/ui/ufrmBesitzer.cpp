@@ -32,7 +32,10 @@
 #include "ufrmBesitzerNeu.h"
 #include "ufrmLieferantNeu.h"
 #include "ufrmPLZ.h"
+#include "ufrmQuick.h"
+#include "ufrmQuick2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -537,6 +540,14 @@ void registriereAdressenFenster()
     registriereDialog(QStringLiteral("LieferantNeu"), TModul::Adressen, [](QWidget* eltern, qint64) -> qint64 {
         TfrmLieferantNeu dialog(eltern);
         return dialog.exec() == QDialog::Accepted ? dialog.nNeueID : 0;
+    });
+    registriereBefehl(QStringLiteral("mnuSchnelleingabe"), TModul::Adressen,
+                      [] { zeigeSchnelleingabe(QApplication::activeWindow()); });
+    registriereBefehl(QStringLiteral("mnuAuftragSchnell"), TModul::Abrechnung,
+                      [] { zeigeSchnelleingabeAuftrag(QApplication::activeWindow()); });
+    // The side menu's quick-entry key opens the quick entry the settings name.
+    registriereBefehl(QStringLiteral("SchnelleingabeBlitz"), TModul::Adressen, [] {
+        fuehreBefehlAus(Schnelleingabe == 1 ? QStringLiteral("mnuAuftragSchnell") : QStringLiteral("mnuSchnelleingabe"));
     });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();

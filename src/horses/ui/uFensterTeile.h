@@ -1,8 +1,8 @@
 #pragma once
 // Small pieces the horses, stables and new-horse windows share beyond the
-// field helpers of every record window (uFeldHelfer.h): date and number
-// fields, the banded rows of the report lists, the colours of the command
-// bar's entries.
+// field helpers of every record window (uFeldHelfer.h, with the date and
+// number fields): the banded rows of the report lists, the colours of the
+// command bar's entries.
 #include "uBefehlsLeiste.h"
 #include "uFarben.h"
 #include "uFeldHelfer.h"
@@ -27,17 +27,6 @@ inline const QColor kFarbeDeaktiv{177, 179, 255};
 // A date label: red while its date is missing or lies before today.
 void zeigeDatumsWarnung(QLabel* label, double tag, double heuteTag);
 
-// A date field with its "..." button beside it: the picker starts on the
-// field's date, or, with arbeitsdatumVorgabe, on the working date while the
-// field is empty, and writes the chosen date back. Returns the row holding
-// both.
-QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,
-                    const char* knopfName, bool arbeitsdatumVorgabe);
-// The day number of a date field; 0 when it is blank. A text that is no
-// date raises EConvertError.
-double tagAusFeld(const QLineEdit* feld);
-// The date text of a day number; empty for 0.
-QString tagText(double tag);
 
 
 // A small report list of a detail (owners, illnesses, horses of a

@@ -1,6 +1,7 @@
 #include "uPferdeFenster.h"
 
 #include "ufrmPferde.h"
+#include "ufrmPferdVerbind.h"
 #include "ufrmStall.h"
 #include "ufrmPferdNeu.h"
 #include "ufrm_anzeige_bild.h"
@@ -25,6 +26,20 @@ void registrierePferdeFenster()
     registriereBefehl(QStringLiteral("mnuPferdEditor"), TModul::Pferde, [] { oeffneArbeitsfenster(frmPferdEditor); });
     registriereDialog(QStringLiteral("PferdNeu"), TModul::Pferde,
                       [](QWidget* eltern, int besitzer) { return neuesPferdFuerBesitzer(besitzer, eltern); });
+    // A stable chosen for a record not yet stored (the quick entry): its id.
+    registriereDialog(QStringLiteral("StallAuswahl"), TModul::Staelle, [](QWidget* eltern, qint64) -> qint64 {
+        TfrmPferdVerbind auswahl(TVerbindModus::Stall, eltern);
+        auswahl.bNurAuswahl = true;
+        return auswahl.exec() == QDialog::Accepted ? auswahl.nAuswahlID : 0;
+    });
+    // A picture not yet stored (the quick entry's photo), by its file.
+    registriereDialog(QStringLiteral("BildAnzeige"), TModul::Frei,
+                      [](QWidget* eltern, qint64, const QString& datei) -> qint64 {
+                          Tfrm_anzeige_bild anzeige(eltern);
+                          anzeige.setzeBild(QImage(datei));
+                          anzeige.exec();
+                          return 0;
+                      });
     // The hoof protocol and the horses of an order or cash entry, for the
     // orders window, the planner ("Hufprotokoll.Termin" with the appointment
     // and its link) and the cash entry dialog.

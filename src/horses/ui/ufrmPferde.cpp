@@ -310,6 +310,16 @@ void TfrmPferde::fuelleListe()
         lstvPferde->setFocus();
 }
 
+void TfrmPferde::fuelleListe(bool einzelsatz, int pferdId)
+{
+    fuelleListe();
+    if (einzelsatz && !lstvPferde->waehleId(pferdId)) {
+        leereSuche();
+        fuelleListe();
+        lstvPferde->waehleId(pferdId);
+    }
+}
+
 void TfrmPferde::fensterAktiviert()
 {
     if (sPferdFilter == QLatin1String("Kd"))

@@ -43,6 +43,10 @@ public:
     Q_INVOKABLE bool zeigePferd(int pferdId);
     // The list shows the customer's horses until it is filled anew.
     Q_INVOKABLE void zeigePferdeVonBesitzer(int besitzerId);
+    // Fills the list; with einzelsatz the row of that horse (a new one from
+    // the quick entry) is refreshed, shown even when the search hid it, and
+    // selected.
+    Q_INVOKABLE void fuelleListe(bool einzelsatz, int pferdId);
     // Starts a new horse that its save links to the customer, then closes.
     Q_INVOKABLE void neuesPferdFuer(int besitzerId, const QString& besitzerName);
     // Choose mode: the horse the user opens is linked to the customer and

@@ -72,7 +72,8 @@ TNeuesPferdGespeichert speichereNeuesPferd(const TNeuesPferd& d, int besitzerId)
         .setze(QStringLiteral("RassenIndex"), d.rassenIndex)
         .setze(QStringLiteral("rasse"), d.rasse)
         .setze(QStringLiteral("Alter"), d.alter)
-        .setze(QStringLiteral("alteram"), tagesnummerAusDatum(heute()))
+        // The day the age refers to; without an age there is none.
+        .setze(QStringLiteral("alteram"), d.alter > 0 ? tagesnummerAusDatum(heute()) : 0.0)
         .setze(QStringLiteral("Beschlagsrhythmus"), d.rhythmus)
         .setze(QStringLiteral("rhythmus"), d.rhythmusText)
         .setze(QStringLiteral("naechsterBeschlag"), d.naechsterTermin);

@@ -1,9 +1,10 @@
 #pragma once
 // pferdSpeichernU: saving a horse together with what hangs on it in the
-// planner, for the horses window and the new-horse dialog. No widgets: the
-// windows hand their fields over and show the message that comes back.
-// Here and not in the horse services because the shoeing series and
-// appointment are the planner's, which lies above the horses.
+// planner, for the horses window, the new-horse dialog and the quick entry
+// of a customer with his horses. No widgets: the windows hand their fields
+// over and show the message that comes back. With the planner services and
+// not the horse services because the shoeing series and appointment are the
+// planner's, which lies above the horses.
 #include "pferdDetailU.h"
 
 #include <QString>
@@ -42,7 +43,7 @@ struct TNeuesPferdGespeichert {
     int stallId = 0;              // the stable the horse was put in; 0 none
     QString fehler;
 };
-// Inserts the horse (its age counted from today), with a next appointment
+// Inserts the horse (an age counted from today), with a next appointment
 // its shoeing series (only with a rhythm) and its appointment at 12:00, and
 // with the stable part its stable (a new one is inserted); a customer (not
 // 0) gets the horse and the stable linked. One transaction; a missing horse

@@ -1,0 +1,319 @@
+// The two quick-entry dialogs driven as the user drives them: opened from
+// their menu commands, filled, saved, and drawn on the demo database.
+#include "../data/DBTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "uAdressenAnzahl.h"
+#include "uDatum.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uRechte.h"
+#include "uUhr.h"
+#include "uListenModell.h"
+#include "uPferdeFenster.h"
+#include "ufrmBesitzer.h"
+#include "ufrmPferde.h"
+#include "ufrmStall.h"
+#include "ufrmQuick.h"
+#include "ufrmMiniEdit.h"
+#include "ufrmQuick2.h"
+#include "uFoto.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTextEdit>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+qint64 anzahl(const QString& sql)
+{
+    return zahl(*DBase, sql);
+}
+
+// Runs the command and, once its modal dialog is up, `fuelle` on it.
+template <class TDialog>
+void imDialog(const QString& befehl, std::function<void(TDialog*)> fuelle)
+{
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        gesehen = true;
+        fuelle(dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    QVERIFY(fuehreBefehlAus(befehl));
+    QVERIFY(gesehen);
+}
+
+}  // namespace
+
+class TestSchnelleingabeFenster : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
+
+private Q_SLOTS:
+    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
+    void init()
+    {
+        DBase = oeffneDemoKopie(m_ordner.path());
+        m_dialoge = &installiereTestDialoge();
+        nRechte = nAlleRechte;
+        sBenutzer = QStringLiteral("tester");
+        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        AutoDebitor = 1;
+        StartDebitor = 10000;
+        sWaehrungText = QStringLiteral("EUR");
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        MwSt = 19;
+        MwSt2 = 7;
+        tdArbeitsdatum = tDatumAus(tag(2025, 3, 3));
+        setzeTestUhr(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
+        registriereAdressenFenster();
+        zeigeAdressenZahl = [](int) {};
+    }
+    void cleanup()
+    {
+        leereRegister();
+        DBase.reset();
+        setzeTestUhr({});
+    }
+
+    // Two horse pages and a new stable: one customer, two horses in that
+    // stable; the second page is kept while the first is shown again.
+    void besitzerPferdeStall()
+    {
+        const qint64 kunden = anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
+        QStringList maengel;
+        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [&](TfrmQuick* d) {
+            QVERIFY(d->windowTitle().startsWith(QStringLiteral("Schnelleingabe [ Besitzer, Pferd und Stall ]")));
+            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Hansen"));
+            kind<QLineEdit>(d, "editVorname")->setText(QStringLiteral("Hanna"));
+            kind<QLineEdit>(d, "editStrasse")->setText(QStringLiteral("Norderstraße 3"));
+            kind<QLineEdit>(d, "editPLZ")->setText(QStringLiteral("24937"));
+            kind<QComboBox>(d, "cmbOrt")->setEditText(QStringLiteral("Flensburg"));
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Bella"));
+            kind<QLineEdit>(d, "editAlter")->setText(QStringLiteral("4,5"));
+            kind<QPushButton>(d, "btnPlus")->click();
+            QCOMPARE(kind<QLabel>(d, "lblSeite")->text(), QStringLiteral("2 von 2"));
+            QVERIFY(kind<QLineEdit>(d, "editPferdName")->text().isEmpty());
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Max"));
+            kind<QScrollBar>(d, "sbSeiten")->setValue(0);
+            QCOMPARE(kind<QLineEdit>(d, "editPferdName")->text(), QStringLiteral("Bella"));
+            QCOMPARE(kind<QLabel>(d, "lblSeite")->text(), QStringLiteral("1 von 2"));
+            kind<QLineEdit>(d, "editStallName")->setText(QStringLiteral("Birkenhof"));
+            d->resize(d->sizeHint().expandedTo(QSize(900, 480)));
+            maengel = pruefeBild(d, QStringLiteral("schnelleingabe.png"),
+                                 {"editName", "editPferdName", "lblSeite", "editStallName", "btnRechnung"});
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(maengel, QStringList());
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden + 1);
+        const QString id = feld(QStringLiteral("SELECT MAX(id) FROM besitzer WHERE name = 'Hansen'"));
+        QCOMPARE(feld(QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT p.name FROM pferd p JOIN verbind v "
+                                     "ON v.pferdindex = p.id WHERE v.besitzerindex = %1 ORDER BY p.id)").arg(id)),
+                 QStringLiteral("Bella,Max"));
+        QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) FROM verbindstall vs JOIN stall s ON s.id = vs.stallindex "
+                                     "WHERE s.name = 'Birkenhof'")),
+                 QStringLiteral("2"));
+        QCOMPARE(feld(QStringLiteral("SELECT \"Alter\" FROM pferd WHERE name = 'Bella' ORDER BY id DESC LIMIT 1")),
+                 QStringLiteral("4.5"));
+    }
+
+    // The open customer, stables and horses windows show the new customer,
+    // stable and horse after the save.
+    void offeneFensterZeigenNeues()
+    {
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        registrierePferdeFenster();
+        QPointer<TfrmBesitzer> kunden = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+        QVERIFY(kunden);
+        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Ställe")));
+        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Pferde")));
+        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [](TfrmQuick* d) {
+            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Jessen"));
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Kalle"));
+            kind<QLineEdit>(d, "editStallName")->setText(QStringLiteral("Moorhof"));
+            kind<QPushButton>(d, "btnOK")->click();
+        });
+        const auto gewaehlt = [](QWidget* fenster, const char* liste) {
+            return QString::number(kind<TListenAnsicht>(fenster, liste)->gewaehlteId());
+        };
+        QCOMPARE(gewaehlt(kunden, "lstvBesitzer"), feld(QStringLiteral("SELECT id FROM besitzer WHERE name = 'Jessen'")));
+        QCOMPARE(gewaehlt(frmStall, "lstvStall"), feld(QStringLiteral("SELECT id FROM stall WHERE name = 'Moorhof'")));
+        QCOMPARE(gewaehlt(frmPferde, "lstvPferde"), feld(QStringLiteral("SELECT id FROM pferd WHERE name = 'Kalle'")));
+        delete frmPferde;
+        delete frmStall;
+        kunden->verwirfAenderungen();
+        kunden->schliesseFenster();
+        QTRY_VERIFY(!frmBesitzer);
+    }
+
+    // "OK >>" saves and leaves one empty page, labelled 1 of 1.
+    void weiterLeert()
+    {
+        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [](TfrmQuick* d) {
+            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Kahl"));
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Fritzi"));
+            kind<QPushButton>(d, "btnPlus")->click();
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Flocke"));
+            kind<QPushButton>(d, "btnWeiter")->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(kind<QLabel>(d, "lblSeite")->text(), QStringLiteral("1 von 1"));
+            QVERIFY(kind<QLineEdit>(d, "editName")->text().isEmpty());
+            QVERIFY(kind<QLineEdit>(d, "editPferdName")->text().isEmpty());
+            QVERIFY(!kind<QScrollBar>(d, "sbSeiten")->isEnabled());
+        });
+        QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) FROM verbind v JOIN besitzer b ON b.id = v.besitzerindex "
+                                     "WHERE b.name = 'Kahl'")),
+                 QStringLiteral("2"));
+    }
+
+    // "OK + Rechnung" saves, closes and starts a new order for the customer.
+    void rechnungOeffnetNeuenVorgang()
+    {
+        QString kontext;
+        registriereBefehl(QStringLiteral("mnuNewAuftrag"), TModul::Abrechnung, [&](const QString& k) { kontext = k; });
+        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [](TfrmQuick* d) {
+            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Ohlsen"));
+            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Wotan"));
+            kind<QPushButton>(d, "btnRechnung")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(kontext, QStringLiteral("besitzer;") + feld(QStringLiteral("SELECT MAX(id) FROM besitzer WHERE name = 'Ohlsen'")));
+    }
+
+    // A job typed as text: customer, animal, order and its line, 119 with
+    // 19 % included giving the net price 100.
+    void auftragAusText()
+    {
+        const qint64 auftraege = anzahl(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
+        QStringList maengel;
+        imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Schnelleingabe [ Kunde, Tier, Auftrag ]"));
+            QVERIFY(kind<QCheckBox>(d, "cbInkl")->isChecked());
+            kind<QPlainTextEdit>(d, "memoKunde")->setPlainText(QStringLiteral("Anna Berger\nLindenweg 4\n24937 Flensburg\n0171 555"));
+            kind<QLineEdit>(d, "editTier")->setText(QStringLiteral("Pony Fritzi"));
+            kind<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Hufe ausgeschnitten"));
+            kind<QLineEdit>(d, "editSumme")->setText(QStringLiteral("119,00"));
+            QCOMPARE(kind<QComboBox>(d, "cmbMwSt")->currentText(), QStringLiteral("19"));
+            d->resize(d->sizeHint().expandedTo(QSize(760, 560)));
+            maengel = pruefeBild(d, QStringLiteral("schnelleingabe_auftrag.png"),
+                                 {"memoKunde", "editTier", "memoBehandlung", "editSumme", "cmbMwSt"});
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(maengel, QStringList());
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM auftrag")), auftraege + 1);
+        QCOMPARE(feld(QStringLiteral("SELECT b.vorname || '|' || b.telefonhandy || '|' || va.preis FROM verbindauftrag va "
+                                     "JOIN auftrag a ON a.id = va.auftragindex JOIN besitzer b ON b.id = a.besitzerindex "
+                                     "WHERE va.bezeichnung = 'Hufe ausgeschnitten'")),
+                 QStringLiteral("Anna|0171 555|100.0"));
+    }
+
+    // The note written in the note editor, a loaded photo and a discount:
+    // the note and the photo belong to the new animal, the order is priced
+    // with the total the box shows.
+    void notizFotoUndRabatt()
+    {
+        QImage bild(40, 30, QImage::Format_RGB32);
+        bild.fill(Qt::darkGreen);
+        const QString quelle = m_ordner.filePath(QStringLiteral("fritzi.png"));
+        QVERIFY(bild.save(quelle));
+        m_dialoge->dateien.enqueue(quelle);
+        QStringList maengel;
+        imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
+            kind<QPlainTextEdit>(d, "memoKunde")->setPlainText(QStringLiteral("Ute Kahl\nAm Deich 1\n25813 Husum"));
+            kind<QLineEdit>(d, "editTier")->setText(QStringLiteral("Fritzi"));
+            QTimer::singleShot(0, [] {
+                auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
+                QVERIFY(editor);
+                QCOMPARE(editor->windowTitle(), QStringLiteral("Notiz für Pferd bearbeiten"));
+                editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setPlainText(QStringLiteral("Tritt beim Aufhalten"));
+                editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            });
+            kind<QToolButton>(d, "btnNotiz")->click();
+            QVERIFY(kind<QTextEdit>(d, "memoNotiz")->toPlainText().contains(QStringLiteral("Tritt beim Aufhalten")));
+            kind<QPushButton>(d, "btnFotoLaden")->click();
+            kind<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Hufe ausgeschnitten"));
+            kind<QLineEdit>(d, "editSumme")->setText(QStringLiteral("119"));
+            kind<QLineEdit>(d, "editRabatt")->setText(QStringLiteral("10"));
+            QCOMPARE(kind<QLineEdit>(d, "editGesamt")->text(), QStringLiteral("107,10"));
+            for (const char* waehrung : {"lblWaehrung", "lblWaehrungGesamt"})
+                QCOMPARE(kind<QLabel>(d, waehrung)->text(), QStringLiteral("EUR"));
+            d->resize(d->sizeHint().expandedTo(QSize(760, 560)));
+            maengel = pruefeBild(d, QStringLiteral("schnelleingabe_auftrag_foto.png"),
+                                 {"memoKunde", "editTier", "memoNotiz", "editRabatt", "editGesamt"});
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(maengel, QStringList());
+        const QString pferd = feld(QStringLiteral("SELECT MAX(id) FROM pferd WHERE name = 'Fritzi'"));
+        QVERIFY(feld(QStringLiteral("SELECT bemerkung FROM notizen WHERE tabelle = 'pferd' AND tabelle_id = %1").arg(pferd))
+                    .contains(QStringLiteral("Tritt beim Aufhalten")));
+        QVERIFY(QFile::exists(QDir(fotoOrdner()).filePath(QStringLiteral("pferd%1_a.png").arg(pferd))));
+        // 107.10 including 19 %: 90 net.
+        QCOMPARE(feld(QStringLiteral("SELECT preis FROM verbindauftrag WHERE bezeichnung = 'Hufe ausgeschnitten'")).toDouble(),
+                 90.0);
+    }
+
+    // A customer picked from the list: no new customer, the order is his.
+    void kundeAusListe()
+    {
+        const qint64 kunden = anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
+        int gewaehlt = 0;
+        imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
+            kind<QPushButton>(d, "btnKundeListe")->click();
+            QCOMPARE(kind<QPushButton>(d, "btnKundeListe")->text(), QStringLiteral("neu"));
+            QVERIFY(!kind<QPlainTextEdit>(d, "memoKunde")->isVisible());
+            auto* liste = kind<QComboBox>(d, "cmbKunde");
+            QVERIFY(liste->count() > 1);
+            liste->setCurrentIndex(1);
+            gewaehlt = liste->currentData().toInt();
+            kind<QCheckBox>(d, "cbTier")->setChecked(false);
+            kind<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Eisen nachgeschlagen"));
+            kind<QLineEdit>(d, "editSumme")->setText(QStringLiteral("50"));
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden);
+        QCOMPARE(feld(QStringLiteral("SELECT a.besitzerindex FROM verbindauftrag va JOIN auftrag a ON a.id = va.auftragindex "
+                                     "WHERE va.bezeichnung = 'Eisen nachgeschlagen'")),
+                 QString::number(gewaehlt));
+    }
+
+    // A missing customer is reported and nothing is written; the dialog stays.
+    void fehlenderKunde()
+    {
+        const qint64 kunden = anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
+        imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [](TfrmQuick2* d) {
+            kind<QCheckBox>(d, "cbTier")->setChecked(false);
+            kind<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Beschlag"));
+            QVERIFY(!kind<QLineEdit>(d, "editTier")->isVisible());
+            kind<QPushButton>(d, "btnOK")->click();
+            QVERIFY(d->isVisible());
+        });
+        QVERIFY(m_dialoge->texte().contains(QStringLiteral("Geben Sie zuerst einen Kunden ein!")));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestSchnelleingabeFenster)
+#include "tst_schnelleingabefenster.moc"
