@@ -153,8 +153,8 @@ private Q_SLOTS:
         QVERIFY(aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->isVisible());
     }
 
-    // Every item can be chosen; what a later subsystem builds says that it
-    // is not available yet, under its own caption.
+    // Every item can be chosen and has its command; a command missing from
+    // the register says that it is not available, under its own caption.
     void nochNichtGebautesSagtEs()
     {
         TMainForm fenster;
@@ -171,13 +171,17 @@ private Q_SLOTS:
                 continue;
             // The settings of a bookkeeping program are offered under that program only.
             QCOMPARE(a->isEnabled(), fiBuEinstellungGilt(name, sFiBuSystem));
+            QVERIFY2(istBefehlVerfuegbar(name), qPrintable(name));
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
-        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuHBCI")));
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuHBCI")));
         QCOMPARE(aktion(fenster, QStringLiteral("mnuGrips1"))->isEnabled(), sFiBuSystem == QLatin1String("Grips"));
         QVERIFY(aktion(fenster, QStringLiteral("mnuFiBuEinst"))->isEnabled());
         auto& dialoge = installiereTestDialoge();
+        // Every command of the menu is built; one whose window is not
+        // registered (a build without it) tells the user instead of failing.
+        leereRegister();
         aktion(fenster, QStringLiteral("mnuHBCI"))->trigger();
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"HBCI Buchen\" ist noch nicht verfügbar.")});
         for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
