@@ -267,8 +267,7 @@ void TfrmHBCI::oeffneImEditor(const QString& pfad)
         return;
     if (!oeffneDatei(pfad))
         dialoge().meldung(TMeldungsArt::Warnung,
-                          formatiere(_("Die Datei %s kann nicht geöffnet werden: sie liegt nicht im Datenordner des "
-                                       "Programms oder kein Programm ist für sie eingerichtet."),
+                          formatiere(_("Die Datei %s kann nicht geöffnet werden: sie liegt nicht im Datenordner des Programms oder kein Programm ist für sie eingerichtet."),
                                      {pfad}),
                           tabTitel());
 }

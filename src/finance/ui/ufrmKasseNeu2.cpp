@@ -112,6 +112,7 @@ void TfrmKasseNeu2::baueOberflaeche()
     editBetrag->setReadOnly(true);
     editWhrg = benannt(new QLineEdit(zeile), "editWhrg");
     editWhrg->setReadOnly(true);
+    editWhrg->setMaximumWidth(skaliere(60));
     auto* links = new QGridLayout(zeile);
     links->addWidget(new QLabel(_("Datum"), zeile), 0, 0);
     links->addWidget(dtp, 0, 1, Qt::AlignLeft);
