@@ -1,6 +1,10 @@
 #include "besitzerKontaktU.h"
 
+#include "uOrdner.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 QUrl webLink(const QString& adresse)
@@ -35,7 +39,23 @@ QString dateinamenTeil(const QString& text)
     return teil.isEmpty() ? QStringLiteral("unbenannt") : teil;
 }
 
-QString einstellvertragDatei(const QString& ordner, const QString& name, const QString& vorname)
+QString einstellvertragDatei(const QString& ordner, const QString& name, const QString& vorname, const QString& endung)
 {
-    return QDir(ordner).filePath(QStringLiteral("EV_%1_%2.doc").arg(dateinamenTeil(name), dateinamenTeil(vorname)));
+    return QDir(ordner).filePath(QStringLiteral("EV_%1_%2%3").arg(dateinamenTeil(name), dateinamenTeil(vorname), endung));
+}
+
+QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad)
+{
+    if (datenPfad.isEmpty()) return {};
+    const QString ordner = pfadOhneGrossKlein(datenPfad, QStringLiteral("word"));
+    const QString muster = QDir(progPfad).filePath(QStringLiteral("word/Einstellvertrag.odt"));
+    if (!QFileInfo::exists(ordner) && QFileInfo::exists(muster) && QDir().mkpath(ordner))
+        if (QFile::copy(muster, QDir(ordner).filePath(QStringLiteral("Einstellvertrag.odt"))))
+            QFile::setPermissions(QDir(ordner).filePath(QStringLiteral("Einstellvertrag.odt")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    for (const char* name : {"Einstellvertrag.odt", "Einstellvertrag.docx"}) {
+        const QString pfad = pfadOhneGrossKlein(ordner, QLatin1String(name));
+        if (QFileInfo(pfad).isFile()) return pfad;
+    }
+    return {};
 }

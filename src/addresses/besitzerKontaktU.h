@@ -20,6 +20,15 @@ QUrl skypeLink(const QString& nummer);
 // "_"; everything else dropped, "unbenannt" when nothing is left.
 QString dateinamenTeil(const QString& text);
 
-// The boarding contract written for a customer: "EV_<name>_<first name>.doc"
-// inside the folder.
-QString einstellvertragDatei(const QString& ordner, const QString& name, const QString& vorname);
+// The boarding contract written for a customer: "EV_<name>_<first name>"
+// and the ending (".doc" unless given) inside the folder.
+QString einstellvertragDatei(const QString& ordner, const QString& name, const QString& vorname,
+                             const QString& endung = QStringLiteral(".doc"));
+
+// The boarding contract's template in the folder "word" of the data folder:
+// "Einstellvertrag.odt", else "Einstellvertrag.docx" (names in any case);
+// empty when there is none. A data folder that has no "word" folder yet
+// first gets the sample template the program ships ("word" in the program
+// folder), so a new installation has a contract to start from; once the
+// folder exists, what the user keeps there is left alone.
+QString einstellvertragVorlage(const QString& datenPfad, const QString& progPfad);

@@ -58,6 +58,7 @@ constexpr THilfeThema kHilfeThemen[] = {
     {0, "frmEinstellungen3", "beschlagszeitraeume.html"},
     {0, "frmEinstellungen4", "kategorien.html"},
     {55, "frmDrucken", "drucken.html"},
+    {56, "frmVorlagenDesigner", "vorlagen.html"},
     {70, "frmQuick2", "schnellerfassung_auftrag.html"},
     {88, "frmTelefonbuch", "telefonbuch.html"},
     {91, "frmPferde", "pferde.html"},

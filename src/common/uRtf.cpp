@@ -276,7 +276,9 @@ private:
     TGruppe m_pufferFormat;
 };
 
-QByteArray rtfText(const QString& text)
+// With unicodeInGruppe a \uN gets a group of its own with \uc1, for text
+// put into RTF written elsewhere, whose replacement count is unknown.
+QByteArray rtfText(const QString& text, bool unicodeInGruppe = false)
 {
     QByteArray r;
     r.reserve(text.size() + 8);
@@ -298,6 +300,8 @@ QByteArray rtfText(const QString& text)
             const QByteArray b = textZuCp1252(QString(ch));
             if (b != "?")
                 r.append("\\'").append(QByteArray::number(static_cast<unsigned char>(b[0]), 16).rightJustified(2, '0'));
+            else if (unicodeInGruppe)
+                r.append("{\\uc1\\u").append(QByteArray::number(static_cast<qint16>(u))).append("?}");
             else
                 r.append("\\u").append(QByteArray::number(static_cast<qint16>(u))).append('?');
         }
@@ -314,6 +318,11 @@ QByteArray ausrichtungsWort(Qt::Alignment a)
 }
 
 }  // namespace
+
+QByteArray rtfMaskiert(const QString& text)
+{
+    return rtfText(text, true);
+}
 
 bool istRtf(const QByteArray& bytes)
 {

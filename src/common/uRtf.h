@@ -21,6 +21,11 @@ void rtfInDokument(const QByteArray& rtf, QTextDocument& dokument);
 // or \uN.
 QByteArray dokumentZuRtf(const QTextDocument& dokument);
 
+// A plain text as RTF text: "\\", "{" and "}" escaped, line breaks as
+// \line, tabs as \tab, letters outside ASCII as \'xx (Windows-1252) or
+// \uN; so a name put into an RTF document keeps it valid.
+QByteArray rtfMaskiert(const QString& text);
+
 // RTF kept as text (a database column) back as the bytes the reader takes:
 // characters of Windows-1252 as its bytes, others as \uN.
 QByteArray rtfBytes(const QString& rtf);

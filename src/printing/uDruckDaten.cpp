@@ -4,6 +4,7 @@
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFormat.h"
+#include "uSerienbrief.h"
 #include "uTranslate.h"
 
 #include <QDate>
@@ -111,6 +112,12 @@ TDruckDaten bereiteDatenVor(TDBase& db, int formular, const TDruckAnfrage& anfra
             text += QStringLiteral("\r\r") + _("Versuchen Sie stattdessen eine Vorgangs-Liste zu drucken.");
         zeigeInfo(text);
         d.weiter = false;
+        return d;
+    }
+    if (formular == 27 || formular == 28) {
+        std::optional<QByteArray> brief = oeffneSerienbriefDokument(anfrage);
+        d.weiter = brief.has_value();
+        if (brief) d.briefText = std::move(*brief);
     }
     return d;
 }

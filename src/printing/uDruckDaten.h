@@ -7,6 +7,7 @@
 // sort order the user sees.
 #include "uDruckAnfrage.h"
 
+#include <QByteArray>
 #include <memory>
 
 class TDBase;
@@ -16,6 +17,7 @@ struct TDruckDaten {
     bool weiter = true;               // the output may go on
     bool listenDruck = false;         // driven by a list in memory
     std::unique_ptr<TDBTable> daten;  // the rows of a query-driven form
+    QByteArray briefText;             // serial letters: the template's text
 };
 
 // The query of a form; empty SQL for the forms driven by a list or printed
@@ -25,5 +27,6 @@ bool istListenDruck(int formular);
 
 // Prepares the form's data. A query without rows stops the output with
 // "Der Ausdruck ergibt nur eine leere Seite!" (form 8 adds the advice to
-// print the order list instead).
+// print the order list instead); so does a serial letter whose template
+// cannot be read, with its own message.
 TDruckDaten bereiteDatenVor(TDBase& db, int formular, const TDruckAnfrage& anfrage);

@@ -7,6 +7,7 @@
 #include "uRechnungDaten.h"
 #include "uMahnFueller.h"
 #include "uRechnungFueller.h"
+#include "uSerienbrief.h"
 #include "uTranslate.h"
 
 #include <QDir>
@@ -178,7 +179,8 @@ bool istBelegFormular(int formular)
 
 bool istFormularGebaut(int formular)
 {
-    return istRechnungsFormular(formular) || formular == 9 || formular == 10 || fuellerRegister().contains(formular);
+    return istRechnungsFormular(formular) || formular == 9 || formular == 10 || formular == 27 || formular == 28
+           || fuellerRegister().contains(formular);
 }
 
 void registriereFueller(int formular, TFuellerFabrik fabrik)
@@ -200,6 +202,7 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
     if (k.formular == 9)
         return std::make_unique<TMahnungFueller>(k.db, k.anfrage.auftraege, k.anfrage.mahnStufe, k.commit);
     if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.daten, k.anfrage.nurFaellige, k.anfrage.sortierung);
+    if (k.formular == 27 || k.formular == 28) return std::make_unique<TSerienbriefFueller>(k.daten, k.briefText);
     if (const auto fabrik = fuellerRegister().constFind(k.formular); fabrik != fuellerRegister().constEnd())
         return (*fabrik)(k);
     return nullptr;

@@ -6,6 +6,7 @@
 #include "uDruckAnfrage.h"
 #include "uReport.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -53,6 +54,7 @@ struct TFuellerKontext {
     bool commit = false;             // the output leaves the program: bill, stamp, archive
     TDBTable* daten = nullptr;       // the rows of a query-driven form
     qint64 hufprotokollPferd = -1;   // invoices: the horse of the hoof-protocol summary
+    QByteArray briefText = {};       // serial letters: the template's text
 };
 
 // The filler of a form; none for forms not built.

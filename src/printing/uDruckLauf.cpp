@@ -179,7 +179,8 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     fuelleFirmenFuss(*report, Mandant);
 
     const bool commit = auftrag.ausgabe != TAusgabeArt::Bildschirm;
-    const TFuellerKontext kontext{db, anfrage, formular, commit, daten.daten.get(), auftrag.hufprotokollPferd};
+    const TFuellerKontext kontext{db, anfrage, formular, commit, daten.daten.get(), auftrag.hufprotokollPferd,
+                                  daten.briefText};
     const std::unique_ptr<TReportEreignisse> fueller = erzeugeFueller(kontext);
     if (!fueller) {
         zeigeInfo(_("Dieses Formular kann noch nicht gedruckt werden."));

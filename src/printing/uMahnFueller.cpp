@@ -50,22 +50,6 @@ QString mwstSaetze(const TAuftragsSummen& s)
 
 }  // namespace
 
-QStringList mahnungsKomponenten()
-{
-    QStringList r{n("qrLogo"), n("qrRTF1"), n("lblKundenNr"), n("lblRechnungsNr"), n("lblBitteWenden")};
-    for (int i = 1; i <= 28; ++i)
-        if (i != 5 && i != 6 && i != 7 && i != 8 && i != 9 && i != 10 && i != 26) r << QStringLiteral("QRLabel%1").arg(i);
-    return r;
-}
-
-QStringList mahnlisteKomponenten()
-{
-    QStringList r;
-    for (int i = 1; i <= 17; ++i) r << QStringLiteral("QRLabel%1").arg(i);
-    for (int i = 20; i <= 23; ++i) r << QStringLiteral("QRLabel%1").arg(i);
-    return r;
-}
-
 QString ersetzeMahnPlatzhalter(QString text, const QString& name, const QString& bisZum,
                                const std::array<double, 4>& briefGedruckt, const QString& mandant)
 {

@@ -25,10 +25,6 @@
 class TDBase;
 class TDBTable;
 
-// The component names each filler writes (the templates' contract).
-QStringList mahnungsKomponenten();
-QStringList mahnlisteKomponenten();
-
 // A letter text with its placeholders replaced: "#name", "#biszum",
 // "#mahn1datum" … "#mahn4datum" (empty for a level never printed) and
 // "#mandant".

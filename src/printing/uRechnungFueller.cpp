@@ -43,28 +43,6 @@ QString beimAusdruck()
 
 }  // namespace
 
-QStringList rechnungsKomponenten()
-{
-    QStringList namen{n("qrLogo"),    n("qrLabel127"), n("qrLabel52"), n("QRLabel12"), n("qrMemo1"),  n("qrMemo5"),
-                      n("qrLabel53"), n("qrLabel54"),  n("qrLabel55"), n("QRLabel13"), n("QRLabel27"), n("qrLabel32"),
-                      n("qrLabel33"), n("qrLabel34"),  n("qRTF2"),     n("qrRTF1"),    n("qrLabel38"), n("qrLabel39"),
-                      n("qrLabel40"), n("qrLabel43"),  n("qrLabel44"), n("qrLabel46"), n("qrLabel47"),
-                      n("qrRechteckOPs"), n("qrMemo2"), n("qrMemo3"),  n("qrMemo4"),   n("qrLabel31"), n("qrLabel35"),
-                      n("qrLabel36"), n("qrLabelX"),   n("qrLabel128"), n("lblSeite"),
-                      n("lblUebertrag"), n("lblUebertragKopf"), n("lblBitteWenden")};
-    for (const char* z : kZeilenLabels) namen << n(z);
-    for (const char* z : kEntworfen) namen << n(z);
-    namen.removeDuplicates();
-    return namen;
-}
-
-QStringList firmenFussKomponenten()
-{
-    QStringList namen;
-    for (int i = 109; i <= 126; ++i) namen << QStringLiteral("qrLabel%1").arg(i);
-    return namen;
-}
-
 TRechnungFueller::TRechnungFueller(TDBase& db, std::vector<aDruckList> auftraege, int formular, bool commit,
                                    qint64 pferd)
     : m_db(db), m_auftraege(std::move(auftraege)), m_formular(formular), m_commit(commit), m_pferd(pferd)

@@ -35,12 +35,6 @@
 
 class TDBase;
 
-// The component names the invoice fillers write; a shipped invoice template
-// carries every one of them.
-QStringList rechnungsKomponenten();
-// The components of the company footer.
-QStringList firmenFussKomponenten();
-
 class TRechnungFueller : public TReportEreignisse {
 public:
     // pferd: the horse whose hoof protocol the summary shows (1 or more), or -1.

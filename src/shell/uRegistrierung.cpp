@@ -12,6 +12,7 @@
 #include "uShellFenster.h"
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
+#include "ufrmSerienbrief.h"
 #include "ufrmKennwort.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ void registriereSubsysteme()
     registriereFensterBefehle();
     registriereAdressenFenster();
     registriereDruckDialog();
+    registriereSerienbriefe();
     registrierePferdeFenster();
     registriereAuftragsFenster();
     registriereAuftragNeu();

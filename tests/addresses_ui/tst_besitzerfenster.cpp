@@ -43,6 +43,8 @@
 #include "uListenModell.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QTimer>
 #include <QFrame>
@@ -170,6 +172,37 @@ private Q_SLOTS:
         QCOMPARE(namen(), erwartet);
         QCOMPARE(nAktBesitzer, liste()->gewaehlteId());
         QVERIFY(!sAktBesitzer.isEmpty());
+    }
+
+    void einstellvertragKnopf()
+    {
+        sDatenPfad = m_ordner.filePath(QStringLiteral("daten/"));
+        QDir(sDatenPfad).removeRecursively();
+        auto* knopf = kind<QPushButton>("btnEinstellvertrag");
+        auto zeige = [this](int id) {
+            QVERIFY(liste()->waehleId(id));
+            QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualRect(liste()->currentIndex()).center());
+            QCOMPARE(nAktBesitzer, id);
+        };
+        zeige(29);
+        // Without the contract's command there is nothing to press.
+        QVERIFY(knopf->isHidden());
+        QString kontext;
+        registriereBefehl(QStringLiteral("Einstellvertrag"), TModul::Adressen, [&](const QString& k) { kontext = k; });
+        zeige(58);
+        // A new data folder gets the shipped sample, and the page shows the button.
+        QVERIFY(QFile::exists(sDatenPfad + QStringLiteral("word/Einstellvertrag.odt")));
+        auto* seiten = kind<QTabWidget>("pcBesitzer");
+        for (int i = 0; i < seiten->count(); ++i)
+            if (seiten->tabText(i) == QStringLiteral("Tel./Info")) seiten->setCurrentIndex(i);
+        QVERIFY(knopf->isVisible());
+        knopf->click();
+        QCOMPARE(kontext, QStringLiteral("58"));
+        // A template the user removed stays removed: the button goes.
+        QVERIFY(QFile::remove(sDatenPfad + QStringLiteral("word/Einstellvertrag.odt")));
+        zeige(29);
+        QVERIFY(knopf->isHidden());
+        sDatenPfad.clear();
     }
 
     void buchstabenUndFilter_data()

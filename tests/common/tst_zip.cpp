@@ -1,6 +1,8 @@
 // Archives of one file: what the program writes unpacks to the same bytes,
 // and an archive from outside that is not one plain file is refused with a
-// reason instead of being half read.
+// reason instead of being half read. Archives of several entries (the
+// documents of a word processor) keep their entries, their order and an
+// entry stored as it is.
 #include "TestMain.h"
 #include "uZip.h"
 
@@ -75,6 +77,58 @@ private Q_SLOTS:
         QString fehler;
         QVERIFY(!entpackeEinzeln(archiv, 4000, &fehler));
         QVERIFY2(!fehler.isEmpty(), "a refusal says why");
+        QVERIFY2(fehler.contains(grund), qPrintable(fehler));
+    }
+
+    void mehrereEintraegeHinUndZurueck()
+    {
+        const QByteArray mime = "application/vnd.oasis.opendocument.text";
+        const std::vector<TZipEintrag> eintraege = {
+            {QStringLiteral("mimetype"), mime, true},
+            {QStringLiteral("content.xml"), QByteArray(3000, 'c'), false},
+            {QStringLiteral("META-INF/manifest.xml"), "<manifest/>", false},
+            {QStringLiteral("Pictures/leer.png"), QByteArray(), false},
+        };
+        const QByteArray archiv = packeAlle(eintraege);
+        // An OpenDocument reader finds the type at a fixed place: the first
+        // entry, stored, right after its 30-byte header and its name.
+        QCOMPARE(archiv.mid(30, 8 + mime.size()), QByteArray("mimetype") + mime);
+        QString fehler;
+        const auto gelesen = entpackeAlle(archiv, 1 << 20, 100, &fehler);
+        QVERIFY2(gelesen, qPrintable(fehler));
+        QCOMPARE(gelesen->size(), eintraege.size());
+        for (size_t i = 0; i < eintraege.size(); ++i) {
+            QCOMPARE((*gelesen)[i].name, eintraege[i].name);
+            QCOMPARE((*gelesen)[i].daten, eintraege[i].daten);
+        }
+        QVERIFY((*gelesen)[0].ungepackt);
+        QVERIFY(!(*gelesen)[1].ungepackt);
+        QVERIFY(archiv.size() < 3000);  // the content was deflated
+    }
+
+    void alleOhneOrdnerEintraege()
+    {
+        const auto gelesen = entpackeAlle(archivMit({{"word/", ""}, {"word/document.xml", "<w/>"}}), 100);
+        QVERIFY(gelesen);
+        QCOMPARE(gelesen->size(), size_t(1));
+        QCOMPARE(gelesen->front().name, QStringLiteral("word/document.xml"));
+    }
+
+    void alleAbgelehnt_data()
+    {
+        QTest::addColumn<QByteArray>("archiv");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("kein Archiv") << QByteArray("PK kaputt") << "kein ZIP-Archiv";
+        QTest::newRow("zusammen zu groß") << archivMit({{"a.xml", QByteArray(600, 'a')}, {"b.xml", QByteArray(600, 'b')}})
+                                          << "zu groß";
+        QTest::newRow("zu viele Einträge") << archivMit({{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}}) << "zu viele";
+    }
+    void alleAbgelehnt()
+    {
+        QFETCH(QByteArray, archiv);
+        QFETCH(QString, grund);
+        QString fehler;
+        QVERIFY(!entpackeAlle(archiv, 1000, 3, &fehler));
         QVERIFY2(fehler.contains(grund), qPrintable(fehler));
     }
 };

@@ -121,7 +121,7 @@ private Q_SLOTS:
         QTest::newRow("Kasse") << 14 << 21 << QList<int>{20, 21, 22} << 0;
         QTest::newRow("Einsätze") << 15 << 23 << QList<int>{23} << 0;
         QTest::newRow("Aufgaben") << 16 << 26 << QList<int>{26} << 0;
-        QTest::newRow("Briefe") << 17 << 27 << QList<int>{27, 28} << 0;
+        QTest::newRow("Briefe") << 17 << 27 << QList<int>{27, 28} << 27;
         QTest::newRow("unbekannt") << 18 << 1 << QList<int>{} << 0;
     }
     void formulareDesKontexts()

@@ -4,40 +4,18 @@
 #include "uDruckFunctions.h"
 #include "uRechnungFueller.h"
 #include "uReport.h"
+#include "uVorlagenVertrag.h"
 
 #include <QDir>
 #include <QHash>
 
 namespace {
 
-QStringList namen(const char* praefix, int von, int bis)
+QStringList namenDes(const std::vector<TVertragsName>& vertrag)
 {
     QStringList r;
-    for (int i = von; i <= bis; ++i) r << QStringLiteral("%1%2").arg(QLatin1String(praefix)).arg(i);
+    for (const TVertragsName& e : vertrag) r << e.name;
     return r;
-}
-
-// The components that the fillers of each form write; a shipped template
-// must carry every one of them, or its value silently stays unprinted.
-const QHash<QString, QStringList>& vertrag()
-{
-    static const QHash<QString, QStringList> v = {
-        {QStringLiteral("lstPferde"), namen("QRLabel", 1, 4) << QStringLiteral("Memo1")},
-        {QStringLiteral("lstStall"), namen("QRLabel", 1, 7)},
-        {QStringLiteral("lstLieferanten"), namen("QRLabel", 1, 7)},
-        {QStringLiteral("lstMitarbeiter"), namen("QRLabel", 1, 10)},
-        {QStringLiteral("lstAufgaben"), namen("QRLabel", 1, 2)},
-        {QStringLiteral("lstRechnung"), rechnungsKomponenten() + firmenFussKomponenten()},
-        {QStringLiteral("lstRechnung2"), rechnungsKomponenten() + firmenFussKomponenten()},
-        {QStringLiteral("lstRechnung_Mac"), rechnungsKomponenten() + firmenFussKomponenten()},
-        {QStringLiteral("lstQuittungVorg"), rechnungsKomponenten() + firmenFussKomponenten()},
-        {QStringLiteral("lstKassenbuch"), kassenbuchKomponenten()},
-        {QStringLiteral("lstQuittung"), quittungsKomponenten()},
-        {QStringLiteral("lstQuittungA5"), quittungsKomponenten()},
-        {QStringLiteral("lstMahnung"), mahnungsKomponenten() + firmenFussKomponenten()},
-        {QStringLiteral("lstMahnliste"), mahnlisteKomponenten()},
-    };
-    return v;
 }
 
 }  // namespace
@@ -60,11 +38,13 @@ private Q_SLOTS:
         bool istFormular = false;
         for (int f = 1; f <= 35; ++f) istFormular = istFormular || vorlagenName(f) == name;
         QVERIFY2(istFormular, "keine Vorlage eines Formulars");
-        QVERIFY2(vertrag().contains(name), "für diese Vorlage ist keine Namensliste hinterlegt");
+        const QStringList vertrag = namenDes(vorlagenVertrag(name));
+        QVERIFY2(!vertrag.isEmpty(), "für diese Vorlage ist keine Namensliste hinterlegt");
+        QVERIFY(vertragsVorlagen().contains(name));
         TVorlageErgebnis e = ladeVorlage(datei);
         QVERIFY2(e, qPrintable(e.fehler));
         TReport r(*e.vorlage);
-        for (const QString& n : vertrag().value(name)) QVERIFY2(r.komponente(n), qPrintable(n));
+        for (const QString& n : vertrag) QVERIFY2(r.komponente(n), qPrintable(n));
         // The template lays out: one page with every name filled, one record
         // that ends its document; every text component prints its value.
         class T : public TReportEreignisse {
@@ -83,7 +63,7 @@ private Q_SLOTS:
                 if (weitere) r.belegEnde(QStringLiteral("1_R"));
             }
         } fueller;
-        fueller.namen = vertrag().value(name);
+        fueller.namen = vertrag;
         int texte = 0;
         for (const QString& n : fueller.namen)
             texte += r.komponente(n, TKomponentenArt::Label) || r.komponente(n, TKomponentenArt::Memo)
@@ -91,6 +71,38 @@ private Q_SLOTS:
         const TReportDokument d = r.erzeuge(fueller);
         QCOMPARE(int(d.seiten.size()), 1);
         QCOMPARE(d.seiten[0].alleTexte().count(QStringLiteral("Wert")), texte);
+    }
+
+    // The table names what the fillers of the cash book write (they list
+    // their names themselves), each name once, each with the use the
+    // designer shows.
+    void vertragDecktDieFueller_data()
+    {
+        QTest::addColumn<QString>("vorlage");
+        QTest::addColumn<QStringList>("fueller");
+        QTest::newRow("lstKassenbuch") << QStringLiteral("lstKassenbuch") << kassenbuchKomponenten();
+        QTest::newRow("lstQuittung") << QStringLiteral("lstQuittung") << quittungsKomponenten();
+        QTest::newRow("lstQuittungA5") << QStringLiteral("lstQuittungA5") << quittungsKomponenten();
+    }
+    void vertragDecktDieFueller()
+    {
+        QFETCH(QString, vorlage);
+        QFETCH(QStringList, fueller);
+        const std::vector<TVertragsName> vertrag = vorlagenVertrag(vorlage);
+        QStringList namen = namenDes(vertrag);
+        for (const QString& n : std::as_const(fueller)) QVERIFY2(namen.contains(n), qPrintable(n));
+        for (const TVertragsName& e : vertrag) QVERIFY2(!e.verwendung.isEmpty(), qPrintable(e.name));
+        const qsizetype anzahl = namen.size();
+        namen.removeDuplicates();
+        QCOMPARE(namen.size(), anzahl);
+    }
+
+    void verwendungUnabhaengigVonGrossKlein()
+    {
+        const std::vector<TVertragsName> v = vertragDesFormulars(7);
+        QCOMPARE(vertragsVerwendung(v, QStringLiteral("QRLABEL13")), QStringLiteral("Rechnungs- oder Vorgangsnummer"));
+        QVERIFY(vertragsVerwendung(v, QStringLiteral("lblFrei1")).isEmpty());
+        QVERIFY(vertragDesFormulars(18).empty());
     }
 
     void ausgelieferteVorlagenLiegenBeimProgramm()

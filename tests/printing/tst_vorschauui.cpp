@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(v.seite(), 1);
         QTest::keyClick(&v, Qt::Key_Home);
         QCOMPARE(v.seite(), 0);
-        // The designer comes later: its button is there and disabled.
+        // A preview without a template to design: its button is there and disabled.
         auto* layout = v.findChild<QToolButton*>(QStringLiteral("btnLayout"));
         QVERIFY(layout && layout->isVisible() && !layout->isEnabled());
         const double vorher = v.zoom();

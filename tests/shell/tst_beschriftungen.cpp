@@ -27,6 +27,7 @@
 #include "ufrmHufprotokoll.h"
 #include "ufrmPferdNeu.h"
 #include "ufrmTelefonbuch.h"
+#include "ufrmVorlagenDesigner.h"
 
 #include <functional>
 
@@ -157,6 +158,11 @@ private Q_SLOTS:
         QTest::newRow("Hufprotokoll") << std::function<QWidget*()>([] { return new TfrmHufprotokoll; });
         QTest::newRow("Pferde des Vorgangs") << std::function<QWidget*()>([] {
             return new TfrmAuftragPferd(TfrmAuftragPferd::TModus::Auftrag, 0);
+        });
+        QTest::newRow("Formular-Designer") << std::function<QWidget*()>([] {
+            return new TfrmVorlagenDesigner(
+                *ladeVorlage(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstRechnung.qr2")).vorlage,
+                QStringLiteral("lstRechnung.qr2"), vertragDesFormulars(7));
         });
     }
     void dialogeZeigenAllesGanz()

@@ -27,6 +27,7 @@
 #include "ufrmMandanten.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmNotizen.h"
+#include "ufrmSerienbrief.h"
 #include "ufrmPferde.h"
 #include "ufrmStall.h"
 
@@ -173,12 +174,12 @@ private Q_SLOTS:
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
-        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuSerienbrief")));
+        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuSchnelleingabe")));
         QCOMPARE(aktion(fenster, QStringLiteral("mnuGrips1"))->isEnabled(), sFiBuSystem == QLatin1String("Grips"));
         QVERIFY(aktion(fenster, QStringLiteral("mnuFiBuEinst"))->isEnabled());
         auto& dialoge = installiereTestDialoge();
-        aktion(fenster, QStringLiteral("mnuSerienbrief"))->trigger();
-        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Serienbrief\" ist noch nicht verfügbar.")});
+        aktion(fenster, QStringLiteral("mnuSchnelleingabe"))->trigger();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Schnelleingabe\" ist noch nicht verfügbar.")});
         for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
             QVERIFY2(aktion(fenster, QString::fromLatin1(name))->isEnabled(), name);
     }
@@ -196,6 +197,16 @@ private Q_SLOTS:
         QCOMPARE(fenster.tabLeiste()->tabText(1), QStringLiteral("Notizen"));
         aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
         QCOMPARE(fenster.tabLeiste()->count(), 2);
+    }
+
+    void serienbriefUeberDasMenue()
+    {
+        TMainForm fenster;
+        fenster.show();
+        aktion(fenster, QStringLiteral("mnuSerienbrief"))->trigger();
+        QVERIFY(frmSerienbrief);
+        QCOMPARE(fenster.tabLeiste()->tabText(fenster.tabLeiste()->count() - 1), QStringLiteral("Serienbrief"));
+        delete frmSerienbrief;
     }
 
     // Closed and opened again from the menu, the day view comes back filled:

@@ -22,6 +22,7 @@
 #include "ufrmBanken.h"
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
+#include "ufrmVorlagenDesigner.h"
 #include "ufrmEigenschaften.h"
 #include "ufrmEinstKrankheit.h"
 #include "ufrmEinstellungen2.h"
@@ -49,6 +50,7 @@
 #include "ufrmLieferant.h"
 #include "ufrmMitarbeiter.h"
 #include "ufrmTelefonbuch.h"
+#include "ufrmSerienbrief.h"
 #include "ufrmLieferung.h"
 
 #include <QAction>
@@ -128,7 +130,8 @@ private Q_SLOTS:
                            static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen),
                            static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung),
                            static_cast<QWidget*>(frmLieferant), static_cast<QWidget*>(frmMitarbeiter),
-                           static_cast<QWidget*>(frmTelefonbuch), static_cast<QWidget*>(frmFiBu)})
+                           static_cast<QWidget*>(frmTelefonbuch), static_cast<QWidget*>(frmFiBu),
+                           static_cast<QWidget*>(frmSerienbrief)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -159,6 +162,7 @@ private Q_SLOTS:
         QTest::newRow("Mitarbeiter") << "Mitarbeiter" << "frmMitarbeiter" << true;
         QTest::newRow("Telefonbuch") << "Telefonbuch" << "frmTelefonbuch" << false;
         QTest::newRow("FiBu") << "FiBu" << "frmFiBu" << false;
+        QTest::newRow("Serienbrief") << "Serienbrief" << "frmSerienbrief" << false;
     }
     void arbeitsfenster()
     {
@@ -197,7 +201,7 @@ private Q_SLOTS:
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
                                "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen",
                                "frmEigenschaften", "frmEinstellungen2", "frmServerZugang", "frmFiBuEinst", "frmDatev",
-                               "frmFiBuUebersicht", "frmHufprotokoll"};
+                               "frmFiBuUebersicht", "frmHufprotokoll", "frmVorlagenDesigner"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -229,6 +233,11 @@ private Q_SLOTS:
         case 14: dialog = std::make_unique<TfrmDatev>(); break;
         case 15: dialog = std::make_unique<TfrmFiBuUebersicht>(); break;
         case 16: dialog = std::make_unique<TfrmHufprotokoll>(); break;
+        case 17:
+            dialog = std::make_unique<TfrmVorlagenDesigner>(
+                *ladeVorlage(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstStall.qr2")).vorlage,
+                QStringLiteral("lstStall.qr2"), vertragDesFormulars(3));
+            break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();

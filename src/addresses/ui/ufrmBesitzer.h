@@ -141,6 +141,8 @@ private:
     void oeffneVerweis(const QString& titel);
     void verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden);
     void aktualisiereVerweisKnoepfe();
+    // The boarding contract of the current customer, filled and opened.
+    void btnEinstellvertragClick();
     // The orders window on the customer's orders.
     void zeigeVorgaenge();
 
@@ -153,6 +155,7 @@ private:
     QComboBox* m_cmbSortier = nullptr;
     QToolButton* m_btnSort = nullptr;
     QCheckBox* m_chkAlle = nullptr;
+    QPushButton* m_btnEinstellvertrag = nullptr;
     TListenAnsicht* m_lstvBesitzer = nullptr;
     QLabel* m_lblLoad = nullptr;
     QMenu* m_zeilenMenue = nullptr;

@@ -216,8 +216,9 @@ QWidget* TfrmBesitzer::baueSeiteInfo()
     m_memoBemerkung = benannt(new QPlainTextEdit(seite), "memoBemerkung");
     bindeFeld(m_memoBemerkung, "Bemerkung");
     m_memoBemerkung->hide();
-    auto* btnEinstellvertrag = benannt(new QPushButton(_("Einstellvertrag >>"), seite), "btnEinstellvertrag");
-    btnEinstellvertrag->hide();
+    // Shown while the data folder holds a contract template (aktualisiereVerweisKnoepfe).
+    m_btnEinstellvertrag = benannt(new QPushButton(_("Einstellvertrag >>"), seite), "btnEinstellvertrag");
+    m_btnEinstellvertrag->hide();
 
     auto* formular = new QFormLayout;
     formular->addRow(_("aufgenommen am"), datumsFeld("editAufgenommenAm", "btnAufgenommenAm", "aufgenommenam"));
@@ -237,10 +238,11 @@ QWidget* TfrmBesitzer::baueSeiteInfo()
     auto* layout = new QVBoxLayout(seite);
     layout->addLayout(formular);
     layout->addWidget(zweite);
-    layout->addWidget(btnEinstellvertrag, 0, Qt::AlignLeft);
+    layout->addWidget(m_btnEinstellvertrag, 0, Qt::AlignLeft);
     layout->addStretch(1);
 
     connect(btnWWW, &QPushButton::clicked, this, &TfrmBesitzer::btnWWWClick);
+    connect(m_btnEinstellvertrag, &QPushButton::clicked, this, &TfrmBesitzer::btnEinstellvertragClick);
     connect(btnEmail2, &QPushButton::clicked, this, [editEmail2] { pruefeEMail(editEmail2->text(), {}, {}); });
     return seite;
 }

@@ -339,6 +339,16 @@ void TfrmBesitzer::aktualisiereVerweisKnoepfe()
         // A window still to come says so when asked for.
         knopf->setEnabled(istGespeichert());
     }
+    m_btnEinstellvertrag->setVisible(istBefehlVerfuegbar(QStringLiteral("Einstellvertrag"))
+                                     && !einstellvertragVorlage(sDatenPfad, sProgPfad).isEmpty());
+    m_btnEinstellvertrag->setEnabled(istGespeichert());
+}
+
+void TfrmBesitzer::btnEinstellvertragClick()
+{
+    // The contract is filled from the stored record, so what was typed is saved first.
+    if (!istGespeichert() || !darfDatensatzVerlassen()) return;
+    fuehreBefehlAus(QStringLiteral("Einstellvertrag"), QString::number(nAktBesitzer));
 }
 
 // ---- Tags and photo ---------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "uReportDrucker.h"
 #include "uTranslate.h"
 #include "ufrmReportVorschau.h"
+#include "ufrmVorlagenDesigner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,7 +141,7 @@ void TfrmDrucken::baueOberflaeche()
 
     m_btnLayout = new QPushButton(_("&Layout"), this);
     m_btnLayout->setObjectName(QStringLiteral("btnLayout"));
-    m_btnLayout->setToolTip(_("Der Formular-Designer folgt in einer späteren Version."));
+    m_btnLayout->setToolTip(_("Die Vorlage des Formulars im Formular-Designer gestalten"));
     m_btnOriginal = new QPushButton(_("Original kopieren"), this);
     m_btnOriginal->setObjectName(QStringLiteral("btnOriginal"));
     m_btnHilfe = new QPushButton(QStringLiteral("?"), this);
@@ -303,6 +304,7 @@ void TfrmDrucken::zeigeVorschau(const TReportDokument& dokument, int formular)
         return;
     }
     TfrmReportVorschau fenster(dokument, this);
+    if (!istPlatzhalterVorlage(formular)) fenster.setzeLayout([this, formular] { oeffneDesigner(formular); });
     // A previewed invoice is not billed: it goes out only through this
     // dialog, which bills it.
     if (istRechnungsFormular(formular))
@@ -393,7 +395,23 @@ void TfrmDrucken::gibEigeneSeitenAus(TAusgabeArt art, const QString& drucker)
 
 void TfrmDrucken::btnLayoutClick()
 {
-    meldeNochNichtVerfuegbar(_("Formular-Designer"));
+    const int formular = gewaehltesFormular();
+    if (formular == 0) {
+        zeigeInfo(_("Wählen Sie ein Formular aus"));
+        return;
+    }
+    oeffneDesigner(formular);
+}
+
+void TfrmDrucken::oeffneDesigner(int formular)
+{
+    if (istPlatzhalterVorlage(formular)) {
+        zeigeInfo(_("Dieses Formular wird ohne Vorlage gedruckt."));
+        return;
+    }
+    // Always the working copy, which the outputs print from: the shipped
+    // original stays as it came, for "Original kopieren".
+    zeigeVorlagenDesigner(vorlagenPfad(*DBase, formular, false, m_anfrage.auftraege), formular, this);
 }
 
 void TfrmDrucken::btnOriginalClick()

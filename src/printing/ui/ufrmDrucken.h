@@ -63,6 +63,8 @@ private:
     void hebeHervor(int ausgabe);
     void lstvListenClick();
     void btnLayoutClick();
+    // The designer on the working copy of the form's template.
+    void oeffneDesigner(int formular);
     void btnOriginalClick();
     void btnDruckerEinstClick();
     qint64 waehleHufprotokoll();

@@ -80,8 +80,8 @@ TfrmReportVorschau::TfrmReportVorschau(TReportDokument dokument, QWidget* parent
     auto* btnGroesser = knopf(this, "btnGroesser", QStringLiteral("+"), _("Vergrößern"));
     auto* btnDrucken = knopf(this, "btnDrucken", _("Drucken"), _("Auf einem Drucker ausgeben"));
     auto* btnPDF = knopf(this, "btnPDF", _("PDF"), _("Als PDF-Datei speichern"));
-    auto* btnLayout = knopf(this, "btnLayout", _("&Layout"), _("Formular gestalten"));
-    btnLayout->setEnabled(false);
+    m_btnLayout = knopf(this, "btnLayout", _("&Layout"), _("Formular gestalten"));
+    m_btnLayout->setEnabled(false);
     auto* btnSchliessen = knopf(this, "btnSchliessen", _("Schließen"), QString());
     for (QWidget* w : std::initializer_list<QWidget*>{m_btnErste, m_btnZurueck, m_lblSeite, m_btnWeiter, m_btnLetzte})
         leiste->addWidget(w);
@@ -91,7 +91,7 @@ TfrmReportVorschau::TfrmReportVorschau(TReportDokument dokument, QWidget* parent
     leiste->addSpacing(16);
     leiste->addWidget(btnDrucken);
     leiste->addWidget(btnPDF);
-    leiste->addWidget(btnLayout);
+    leiste->addWidget(m_btnLayout);
     leiste->addStretch();
     leiste->addWidget(btnSchliessen);
 
@@ -123,6 +123,9 @@ TfrmReportVorschau::TfrmReportVorschau(TReportDokument dokument, QWidget* parent
     connect(btnDrucken, &QToolButton::clicked, this, &TfrmReportVorschau::btnDruckenClick);
     connect(btnPDF, &QToolButton::clicked, this, &TfrmReportVorschau::btnPDFClick);
     connect(btnSchliessen, &QToolButton::clicked, this, &QDialog::accept);
+    connect(m_btnLayout, &QToolButton::clicked, this, [this] {
+        if (m_layout) m_layout();
+    });
     resize(900, 1000);
     aktualisiere();
 }
@@ -131,6 +134,12 @@ void TfrmReportVorschau::zeigeSeite(int seite)
 {
     m_seite = qBound(0, seite, qMax(0, int(m_dokument.seiten.size()) - 1));
     aktualisiere();
+}
+
+void TfrmReportVorschau::setzeLayout(std::function<void()> layout)
+{
+    m_layout = std::move(layout);
+    m_btnLayout->setEnabled(bool(m_layout));
 }
 
 void TfrmReportVorschau::setzeZoom(double zoom)

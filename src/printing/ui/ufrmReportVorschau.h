@@ -1,11 +1,13 @@
 #pragma once
 // The preview of a laid-out report: one page at a time, scaled, with page
-// navigation, zoom, printing and saving as PDF. The designer comes later;
-// its button is shown but disabled.
+// navigation, zoom, printing and saving as PDF. Its "Layout" button opens
+// the designer on the report's template when the caller names one (a
+// preview of an archived document has none: the button stays disabled).
 #include "uReport.h"
 #include "uReportSeiten.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QScrollArea;
@@ -22,6 +24,8 @@ public:
     void zeigeSeite(int seite);
     double zoom() const { return m_zoom; }
     void setzeZoom(double zoom);
+    // What "Layout" does; enables the button.
+    void setzeLayout(std::function<void()> layout);
 
 Q_SIGNALS:
     // The user printed the pages or saved them as PDF from the preview.
@@ -46,6 +50,8 @@ private:
     QToolButton* m_btnZurueck = nullptr;
     QToolButton* m_btnWeiter = nullptr;
     QToolButton* m_btnLetzte = nullptr;
+    QToolButton* m_btnLayout = nullptr;
+    std::function<void()> m_layout;
 };
 
 // Lays the report out and shows it until the preview is closed; then the
