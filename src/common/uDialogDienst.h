@@ -23,6 +23,14 @@ public:
                                            const QString& vorgabe, const QStringList& auswahl) = 0;
     // Empty text when cancelled.
     virtual QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) = 0;
+    // The same, showing the filter entry of that index (in the ";;" list)
+    // first; the index then holds the entry the user chose.
+    virtual QString dateiOeffnenMitFilter(const QString& titel, const QString& ordner, const QString& filter,
+                                          int& filterIndex)
+    {
+        (void)filterIndex;
+        return dateiOeffnen(titel, ordner, filter);
+    }
     virtual QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) = 0;
     virtual QString ordnerWaehlen(const QString& titel, const QString& ordner) = 0;
 };

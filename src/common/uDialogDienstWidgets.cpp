@@ -70,6 +70,17 @@ public:
         return QFileDialog::getOpenFileName(elternFenster(), titel, ordner, filter);
     }
 
+    QString dateiOeffnenMitFilter(const QString& titel, const QString& ordner, const QString& filter,
+                                  int& filterIndex) override
+    {
+        const QStringList filterListe = filter.split(QStringLiteral(";;"));
+        QString gewaehlt = filterListe.value(filterIndex);
+        const QString datei = QFileDialog::getOpenFileName(elternFenster(), titel, ordner, filter, &gewaehlt);
+        if (!datei.isEmpty() && filterListe.contains(gewaehlt))
+            filterIndex = int(filterListe.indexOf(gewaehlt));
+        return datei;
+    }
+
     QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) override
     {
         return QFileDialog::getSaveFileName(elternFenster(), titel, vorschlag, filter);

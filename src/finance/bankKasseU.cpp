@@ -1,62 +1,159 @@
 #include "bankKasseU.h"
 
 #include "bankGebuchtU.h"
+#include "kontenrahmenU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFormat.h"
-#include "uTranslate.h"
+#include "uGlobal.h"
+
+#include <QRegularExpression>
 
 namespace {
 
-QString empfaenger(const TAuszugsZeile& zeile)
+QString klein(const QString& text)
 {
-    return kuerzeLeerraum(zeile.name.trimmed());
+    return text.trimmed().toLower();
+}
+
+// Whether every word of `woerter` stands as a whole word in `text`.
+bool stehtIn(const QString& woerter, const QString& text)
+{
+    const QStringList gesucht = klein(woerter).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (gesucht.isEmpty())
+        return false;
+    const QStringList vorhanden = klein(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return std::all_of(gesucht.cbegin(), gesucht.cend(), [&](const QString& w) { return vorhanden.contains(w); });
 }
 
 }  // namespace
 
-qint64 gelernterLieferant(TDBase& db, const QString& zahlungsempfaenger)
+TZeileFuerKasse zeileFuerKasse(const TAuszugsZeile& zeile)
 {
-    if (zahlungsempfaenger.isEmpty())
-        return 0;
+    TZeileFuerKasse z;
+    z.datum = zeile.datum.isValid() ? tagesnummerAusDatum(zeile.datum) : 0;
+    z.woerter = kuerzeLeerraum((zeile.name.trimmed() + QLatin1Char(' ') + zeile.verwendung.trimmed()).trimmed())
+                    .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                    .remove(QLatin1Char('\r'));
+    z.betrag = zeile.betrag;
+    z.waehrung = zeile.waehrung.trimmed();
+    z.hash = zeile.hash;
+    return z;
+}
+
+TCent anteilVomBetrag(TCent betrag, int prozent)
+{
+    return prozentVon(qAbs(betrag), prozent);
+}
+
+int sliderStufe(double prozent)
+{
+    return qBound(0, int(std::lround(prozent / 5.0)), 20);
+}
+
+int lieferantZuWoertern(const QStringList& lieferanten, const QString& woerter)
+{
+    const QString gesucht = klein(woerter);
+    if (gesucht.isEmpty())
+        return -1;
+    int gefunden = -1;
+    for (int i = 0; i < lieferanten.size(); ++i) {
+        const QString text = klein(lieferanten.at(i).section(QLatin1Char('('), 0, 0));
+        if (!text.isEmpty() && (text.contains(gesucht) || gesucht.contains(text)))
+            gefunden = i;
+    }
+    return gefunden;
+}
+
+QString gelernterLieferant(TDBase& db, const QString& woerter)
+{
+    const QString w = woerter.trimmed();
+    if (w.isEmpty())
+        return {};
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT lieferant.id AS id FROM buchung_paare JOIN lieferant ON lieferant.name = buchung_paare.lief "
-                       "WHERE buchung_paare.hbci_lief = ?1 AND lieferant.papierkorb = 0 "
-                       "ORDER BY buchung_paare.id DESC LIMIT 1"),
-        {zahlungsempfaenger});
-    return t->istEnde() ? 0 : t->feldAlsInt64(u"id");
+        QStringLiteral("SELECT lief FROM buchung_paare WHERE hbci_lief = ?1 ORDER BY id DESC LIMIT 1"), {w});
+    return t->istEnde() ? QString() : t->feldAlsText(u"lief");
 }
 
-TKassenEintragAufruf kassenAufrufAusZeile(TDBase& db, const TAuszugsZeile& zeile)
+std::optional<TGelerntesPaar> gelerntesPaarIn(TDBase& db, const QString& text)
 {
-    TKassenEintragAufruf a;
-    a.herkunft = QStringLiteral("Kasse");
-    a.richtung = 1;
-    a.datum = zeile.datum.isValid() ? tagesnummerAusDatum(zeile.datum) : 0;
-    a.text = kuerzeLeerraum(zeile.verwendung.trimmed());
-    a.betragEuro = double(qAbs(zeile.betrag)) / 100.0;
-    a.lieferant = gelernterLieferant(db, empfaenger(zeile));
-    a.titel = _("Buchung in die Kasse übernehmen");
-    return a;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT hbci_lief, lief FROM buchung_paare ORDER BY id DESC"));
+         !t->istEnde(); t->naechster()) {
+        const QString woerter = t->feldAlsText(u"hbci_lief");
+        if (stehtIn(woerter, text))
+            return TGelerntesPaar{woerter, t->feldAlsText(u"lief")};
+    }
+    return std::nullopt;
 }
 
-void merkeKassenUebernahme(TDBase& db, const TAuszugsZeile& zeile, qint64 kassenId)
+int bezeichnungZuWoertern(const QStringList& bezeichnungen, const QString& woerter)
 {
+    const QString gesucht = klein(woerter);
+    if (gesucht.isEmpty())
+        return -1;
+    int gefunden = -1;
+    for (int i = 0; i < bezeichnungen.size(); ++i)
+        if (bezeichnungen.at(i).toLower().contains(gesucht))
+            gefunden = i;
+    return gefunden;
+}
+
+QString alsBezeichnung(const QString& woerter)
+{
+    const QString w = woerter.trimmed().toLower();
+    return w.isEmpty() ? w : w.left(1).toUpper() + w.mid(1);
+}
+
+std::optional<TKassenVorlage> kassenVorlage(TDBase& db, const QString& bezeichnung)
+{
+    if (bezeichnung.trimmed().isEmpty())
+        return std::nullopt;
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT mwst, prozentual FROM kasse WHERE bezeichnung = ?1 ORDER BY id DESC LIMIT 1"),
+        {bezeichnung});
+    if (t->istEnde())
+        return std::nullopt;
+    TKassenVorlage v;
+    v.mwst = t->feldAlsFloat(u"mwst");
+    if (!t->istNull(u"prozentual"))
+        v.prozentual = t->feldAlsFloat(u"prozentual");
+    return v;
+}
+
+TKassenSpeicherErgebnis uebernimmInKasse(const TKassenUebernahme& u)
+{
+    TDBase& db = *DBase;
+    TKassenSpeichern s;
+    TKassenEintrag& e = s.eintrag;
+    e.richtung = 1;
+    e.bezeichnung = u.bezeichnung;
+    e.buchungstext = u.buchungstext;
+    e.buchungsnr = u.belegNr;
+    e.lieferant = u.lieferant;
+    e.termin = u.datum;
+    e.bezahltam = u.datum;
+    e.mwst = u.mwst;
+    e.betrag = eingabeZuBetrag(ausCent(u.anteil), u.mwst, true);
+    e.waehrung = 1;
+    e.prozentual = u.prozent;
+    s.automatischeNummer = nBelegAuto != 0;
+    s.herkunft = QStringLiteral("Kasse");
+
     TTransaktion transaktion(db);
-    merkeGebucht(db, zeile.hash);
-    const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT lieferant.name AS name FROM kasse JOIN lieferant ON lieferant.id = kasse.lieferantindex "
-                       "WHERE kasse.id = ?1"),
-        {kassenId});
-    const QString lieferant = t->istEnde() ? QString() : t->feldAlsText(u"name");
-    const QString name = empfaenger(zeile);
-    if (!lieferant.isEmpty() && !name.isEmpty() &&
+    e.konto = standardKontoKasse(db);
+    TKassenSpeicherErgebnis r = speichereKassenEintrag(s);
+    if (!r.ok)
+        return r;
+    merkeGebucht(db, u.hash);
+    const QString woerter = u.geklickt.trimmed();
+    if (!woerter.isEmpty() && !u.lieferantText.isEmpty() &&
         db.oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM buchung_paare WHERE hbci_lief = ?1 AND lief = ?2"),
-                         {name, lieferant})
+                         {woerter, u.lieferantText})
                 ->feldAlsInt(u"n") == 0) {
         TDatensatz paar;
-        paar.setze(QStringLiteral("hbci_lief"), name).setze(QStringLiteral("lief"), lieferant);
+        paar.setze(QStringLiteral("hbci_lief"), woerter).setze(QStringLiteral("lief"), u.lieferantText);
         fuegeDatensatzEin(db, QStringLiteral("buchung_paare"), QStringLiteral("id"), paar);
     }
     transaktion.bestaetige();
+    return r;
 }

@@ -46,6 +46,8 @@ TKassenEintrag eintragAus(const TDBTable& t)
     e.tags = t.feldAlsText("tags");
     e.papierkorb = t.feldAlsInt("papierkorb");
     e.fibu = t.feldAlsInt("nfibu");
+    if (!t.istNull("prozentual"))
+        e.prozentual = t.feldAlsFloat("prozentual");
     return e;
 }
 
@@ -87,7 +89,7 @@ TDatensatz neueZeileVon(const TKassenEintrag& e)
     TDatensatz z = zeileVon(e);
     z.setze(QStringLiteral("papierkorb"), 0)
         .setze(QStringLiteral("nfibu"), 0)
-        .setze(QStringLiteral("prozentual"), 100.0)
+        .setze(QStringLiteral("prozentual"), e.prozentual)
         .setze(QStringLiteral("erstelltam"), jetzt())
         .setze(QStringLiteral("erstelltvon"), sBenutzer);
     return z;

@@ -50,6 +50,7 @@ struct TKassenEintrag {
     QString tags;
     int papierkorb = 0;
     int fibu = 0;
+    double prozentual = 100;     // the share of an outside amount booked (a statement row)
 
     bool gebucht() const { return fibu == 3 || fibu == 4; }
     bool storniert() const { return papierkorb == 2; }

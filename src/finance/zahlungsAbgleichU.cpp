@@ -5,6 +5,8 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "zahlungU.h"
+#include "zahlungskondU.h"
+#include "uGlobal.h"
 
 #include <QHash>
 #include <QSet>
@@ -265,7 +267,7 @@ QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db)
 {
     QVector<TOffeneRechnung> rechnungen;
     const auto t = db.oeffneAbfrage(QStringLiteral(
-        "SELECT id, bezeichnung, termin, uhrzeit, auftragsnr, gedrucktam, abgerechnetam, nfibu FROM auftrag "
+        "SELECT id, bezeichnung, termin, uhrzeit, auftragsnr, gedrucktam, abgerechnetam, nfibu, bezahlt, skonto FROM auftrag "
         "WHERE papierkorb = 0 AND abgerechnet IN (-1, 1) AND storniert IS NOT 1 AND auftragstyp <> -99 "
         "AND bezahlt IS NOT -1 ORDER BY termin DESC, id DESC"));
     for (; !t->istEnde(); t->naechster()) {
@@ -286,6 +288,18 @@ QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db)
         r.nfibu = t->feldAlsInt(u"nfibu");
         r.waehrung = a.waehrung;
         r.kunde = a.kunde;
+        if (t->feldAlsInt(u"bezahlt") == 0) {
+            const TZahlungskond kond = a.abgerechnet == -1
+                                           ? TZahlungskond{{}, {}, 0, a.festerBetrag, a.prozent}
+                                           : ladeZahlungskond(db, a.id, TKondQuelle::Auftrag);
+            r.skonto = skontoText(kond.betrag, kond.prozent);
+        } else {
+            // Taken discounts are stored net; the list shows gross amounts.
+            double genommen = t->feldAlsFloat(u"skonto");
+            if (nabrechnungstyp == 0)
+                genommen *= 1.0 + (a.festeMwSt ? a.festerSatz : MwSt) / 100.0;
+            r.skonto = genommen != 0 ? betragZuText(inCent(genommen)) : QStringLiteral("-");
+        }
         TZahlungsEingabe ohneBedingungen = eingabeAusAuftrag(a);
         ohneBedingungen.skontoAn = false;
         r.bezahlt = a.bezahlt;
@@ -295,6 +309,16 @@ QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db)
         rechnungen.push_back(r);
     }
     return rechnungen;
+}
+
+QString skontoText(double festerBetrag, double prozent)
+{
+    const bool betrag = festerBetrag != 0;
+    const double wert = betrag ? festerBetrag : prozent;
+    if (wert == 0)
+        return QStringLiteral("-");
+    const QString text = zahlZuText(std::abs(wert)) + QLatin1Char(' ') + (betrag ? QStringLiteral("Euro") : QStringLiteral("%"));
+    return wert < 0 ? QStringLiteral("K ") + text : text;
 }
 
 int bewerte(const TOffeneRechnung& rechnung, const TAuszugsZeile& zeile)

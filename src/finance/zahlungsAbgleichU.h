@@ -62,6 +62,7 @@ struct TOffeneRechnung {
     int nfibu = 0;
     int waehrung = 0;
     QString kunde;                 // "Name, Vorname (Nr)"
+    QString skonto;                // the terms offered (skontoText), or the discount taken once paid in part
     // The matching's result.
     int punkte = 0;                // the best score of a statement row
     TCent offen = 0;               // still open after the applied payments
@@ -74,6 +75,11 @@ struct TOffeneRechnung {
 // The billed, unpaid or part-paid invoices, newest order date first: not in
 // the recycle bin, not cancelled, no counter-records.
 QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db);
+
+// The terms of an invoice as its list shows them: the fixed amount when not
+// 0 ("5 Euro"), else the percent ("2 %"); a surcharge (negative) with a
+// leading "K" and without sign ("K 1,5 %"); "-" for none.
+QString skontoText(double festerBetrag, double prozent);
 
 // The score of one pair, by the table above.
 int bewerte(const TOffeneRechnung& rechnung, const TAuszugsZeile& zeile);

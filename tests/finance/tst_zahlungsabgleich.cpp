@@ -94,6 +94,25 @@ private Q_SLOTS:
     }
     void cleanup() { m_db.reset(); }
 
+    // The terms as the invoice list shows them.
+    void skonto_data()
+    {
+        QTest::addColumn<double>("betrag");
+        QTest::addColumn<double>("prozent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Prozent") << 0.0 << 2.0 << QStringLiteral("2 %");
+        QTest::newRow("Betrag vor Prozent") << 5.0 << 2.0 << QStringLiteral("5 Euro");
+        QTest::newRow("Aufschlag") << 0.0 << -1.5 << QStringLiteral("K 1,5 %");
+        QTest::newRow("keine") << 0.0 << 0.0 << QStringLiteral("-");
+    }
+    void skonto()
+    {
+        QFETCH(double, betrag);
+        QFETCH(double, prozent);
+        QFETCH(QString, text);
+        QCOMPARE(skontoText(betrag, prozent), text);
+    }
+
     void punkte_data()
     {
         QTest::addColumn<QString>("nummer");

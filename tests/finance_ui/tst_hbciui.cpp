@@ -13,7 +13,12 @@
 #include "uDatum.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
-#include "uKassenEintragAufruf.h"
+#include "TagViewer.h"
+#include "TestWidgets.h"
+#include "uIni.h"
+#include "uProzess.h"
+#include "ufrmKasseNeu2.h"
+#include "../orders/AuftragTestHilfe.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHauptmenue.h"
@@ -23,6 +28,9 @@
 #include "zahlungsAbgleichU.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QSlider>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,7 +144,7 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             QTreeWidgetItem* r = f->lstvAuftraege->topLevelItem(i);
             QCOMPARE(r->checkState(0), Qt::Checked);
-            QCOMPARE(r->text(8), betragZuText(m_offen.at(i).offen));
+            QCOMPARE(r->text(14), betragZuText(m_offen.at(i).offen));
             QCOMPARE(f->lstvBuchungen->topLevelItem(i)->text(5), QStringLiteral("0,00"));
         }
         QCOMPARE(f->lstvAuftraege->topLevelItem(2)->checkState(0), Qt::Unchecked);
@@ -173,16 +181,16 @@ private Q_SLOTS:
     {
         TfrmHBCI* f = oeffne();
         QVERIFY(f->ladeBuchungsdatei(m_datei));
-        QTreeWidgetItem* dritte = zeileMit(f->lstvAuftraege, 1, m_offen.at(2).rechnungsnr);
+        QTreeWidgetItem* dritte = zeileMit(f->lstvAuftraege, 3, m_offen.at(2).rechnungsnr);
         QVERIFY(dritte);
         f->lstvAuftraege->setCurrentItem(dritte);
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(0));
         f->btnZuweisen->click();
-        dritte = zeileMit(f->lstvAuftraege, 1, m_offen.at(2).rechnungsnr);
+        dritte = zeileMit(f->lstvAuftraege, 3, m_offen.at(2).rechnungsnr);
         const TCent bezahlt = qMin(m_offen.at(2).offen, m_offen.at(0).offen);
-        QCOMPARE(dritte->text(8), betragZuText(bezahlt));
+        QCOMPARE(dritte->text(14), betragZuText(bezahlt));
         QCOMPARE(dritte->checkState(0), Qt::Checked);
-        QCOMPARE(zeileMit(f->lstvAuftraege, 1, m_offen.at(0).rechnungsnr)->text(8), QString());
+        QCOMPARE(zeileMit(f->lstvAuftraege, 3, m_offen.at(0).rechnungsnr)->text(14), QString());
 
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
         f->markiere(true);
@@ -205,47 +213,137 @@ private Q_SLOTS:
         QVERIFY(liesDatei(sIniDatei).contains("frmHBCI.lstvBuchungen"));
     }
 
-    // A statement row taken into the cash book: the dialog opens as an
-    // expense of the row, the row is booked, and the payee's supplier is
-    // chosen again the next time.
+    // Clicks the tag of that word in the word viewer.
+    static void klickeWort(TTagViewer* viewer, const QString& wort)
+    {
+        viewer->ordneAn();
+        for (int i = 0; i < viewer->anzahl(); ++i) {
+            const TTag& t = viewer->tag(i);
+            if (t.text == wort) {
+                QTest::mouseClick(viewer, Qt::LeftButton, {}, QPoint((t.links + t.rechts) / 2, (t.oben + t.unten) / 2));
+                return;
+            }
+        }
+        QFAIL(qPrintable(wort));
+    }
+
+    // A bank charge taken into the cash book through its dialog: the payee's
+    // words choose the supplier, a purpose word the designation, the slider
+    // books half of it net of VAT; the entry, the row's mark and the learned
+    // pair are written. Next time the dialog comes with the learned supplier.
     void inDieKasse()
     {
-        const qint64 lieferant = zahl(*DBase, "SELECT MIN(id) FROM lieferant WHERE papierkorb = 0");
-        QVERIFY(lieferant > 0);
-        QList<TKassenEintragAufruf> aufrufe;
-        setzeKassenEintragDialog([&](const TKassenEintragAufruf& a, QWidget*) {
-            aufrufe << a;
-            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kasse (id, neinaus, lieferantindex, betrag) "
-                                               "VALUES (%1, 1, %2, 7.5)").arg(900000 + aufrufe.size()).arg(lieferant));
-            return TKassenEintragErgebnis{true, 900000 + aufrufe.size(), a.datum};
-        });
+        schreibe(*DBase, QStringLiteral("lieferant"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("papierkorb")},
+                 {990001, QStringLiteral("Sparkasse Nord"), 0});
         TfrmHBCI* f = oeffne();
         QVERIFY(f->ladeBuchungsdatei(m_datei));
+        QStringList maengel;
+        beimModalenDialog<TfrmKasseNeu2>([&](TfrmKasseNeu2* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Buchung in die Kasse übernehmen"));
+            QCOMPARE(d->dtp->date(), QDate(2025, 6, 30));
+            QCOMPARE(d->editBetrag->text(), QStringLiteral("-7,50"));
+            QCOMPARE(d->editBetrag_K->text(), QStringLiteral("7,50"));
+            QCOMPARE(d->editProzent->text(), QStringLiteral("100"));
+            QCOMPARE(d->lblWaehrung->text(), QStringLiteral("Euro"));
+            QCOMPARE(d->cmbLieferant->currentIndex(), -1);
+            klickeWort(d->tagLief, QStringLiteral("Sparkasse"));
+            klickeWort(d->tagLief, QStringLiteral("Nord"));
+            QCOMPARE(d->cmbLieferant->currentData().toLongLong(), qint64(990001));
+            klickeWort(d->tagVerwendung, QStringLiteral("Kontofuehrung"));
+            QCOMPARE(d->cmbBezeichnung->currentText(), QStringLiteral("Kontofuehrung"));
+            d->cmbMwSt->setCurrentIndex(1);
+            d->tBarProz->setValue(10);
+            QCOMPARE(d->editProzent->text(), QStringLiteral("50"));
+            QCOMPARE(d->editBetrag_K->text(), QStringLiteral("3,75"));
+            maengel = pruefeBild(d, QStringLiteral("kasse_aus_kontoauszug.png"),
+                                 {"tagLief", "tagVerwendung", "cmbLieferant", "cmbBezeichnung", "editBetrag_K"});
+            d->btnSpeichern->click();
+        });
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
         f->inDieKasse();
-        QCOMPARE(aufrufe.size(), 1);
-        QCOMPARE(aufrufe.first().richtung, 1);
-        QCOMPARE(aufrufe.first().betragEuro.value_or(0), 7.5);
-        QCOMPARE(aufrufe.first().text, QStringLiteral("Kontofuehrung Juni"));
-        QCOMPARE(aufrufe.first().datum, tagesnummerAusDatum(QDate(2025, 6, 30)));
-        QCOMPARE(aufrufe.first().lieferant, qint64(0));
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QLatin1Char('\n'))));
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM kasse WHERE lieferantindex = 990001"));
+        QVERIFY(!t->istEnde());
+        QCOMPARE(t->feldAlsInt("neinaus"), 1);
+        QCOMPARE(t->feldAlsText("bezeichnung"), QStringLiteral("Kontofuehrung"));
+        QCOMPARE(t->feldAlsFloat("betrag"), 3.15);
+        QCOMPARE(t->feldAlsFloat("prozentual"), 50.0);
+        QCOMPARE(t->feldAlsFloat("termin"), tagesnummerAusDatum(QDate(2025, 6, 30)));
         QCOMPARE(f->lstvBuchungen->topLevelItem(2)->text(5), QStringLiteral("gebucht"));
-        QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung_paare WHERE hbci_lief = 'Sparkasse Nord'"), 1);
+        QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung_paare WHERE hbci_lief = 'Sparkasse Nord' "
+                              "AND lief = 'Sparkasse Nord'"), 1);
 
         // A booked row is not taken twice.
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
         f->inDieKasse();
-        QCOMPARE(aufrufe.size(), 1);
         QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("Eintrag ist schon gebucht"));
 
-        // The next charge of the same payee comes with the learned supplier.
+        // Unmarked and taken again: the learned supplier is chosen; cancelling writes nothing.
         f->markiere(false);
+        qint64 angeboten = 0;
+        beimModalenDialog<TfrmKasseNeu2>([&](TfrmKasseNeu2* d) {
+            angeboten = d->cmbLieferant->currentData().toLongLong();
+            d->btnAbbrechen->click();
+        });
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
         f->inDieKasse();
-        QCOMPARE(aufrufe.size(), 2);
-        QCOMPARE(aufrufe.last().lieferant, lieferant);
-        QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung_paare WHERE hbci_lief = 'Sparkasse Nord'"), 1);
-        setzeKassenEintragDialog({});
+        QCOMPARE(angeboten, qint64(990001));
+        QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM kasse WHERE lieferantindex = 990001"), 1);
+        QCOMPARE(f->lstvBuchungen->topLevelItem(2)->text(5), QStringLiteral("-7,50"));
+    }
+
+    // The invoice list carries all its columns; the technical ones hidden.
+    void rechnungsSpalten()
+    {
+        TfrmHBCI* f = oeffne();
+        QVERIFY(f->ladeBuchungsdatei(m_datei));
+        QCOMPARE(f->lstvAuftraege->columnCount(), 19);
+        const QTreeWidgetItem* kopf = f->lstvAuftraege->headerItem();
+        QCOMPARE(kopf->text(7), QStringLiteral("Skonto"));
+        QCOMPARE(kopf->text(8), QStringLiteral("Druck am"));
+        QCOMPARE(kopf->text(16), QStringLiteral("Kunde"));
+        for (const int s : {1, 2, 4, 13, 17, 18})
+            QVERIFY(f->lstvAuftraege->isColumnHidden(s));
+        const QTreeWidgetItem* erste = f->lstvAuftraege->topLevelItem(0);
+        QCOMPARE(erste->text(1), QString::number(m_offen.at(0).id));
+        QCOMPARE(erste->text(17), QStringLiteral("0"));
+        QVERIFY(!erste->text(18).isEmpty());
+        QVERIFY(!erste->text(7).isEmpty());
+    }
+
+    // "zeige" and "Edit." hand the files to the desktop; the open dialog
+    // starts at the file type used last and keeps the one chosen; a structure
+    // picked while a statement is loaded is noted for that folder.
+    void dateienUndEinstellungen()
+    {
+        QList<QUrl> geoeffnet;
+        setzeUrlOeffner([&](const QUrl& url) { geoeffnet << url; return true; });
+        {
+            TIniDatei ini(sIniDatei);
+            ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("HBCI_filtIndex"), 3);
+            ini.speichere();
+        }
+        TfrmHBCI* f = oeffne();
+        m_dialoge->dateien.enqueue(m_datei);
+        m_dialoge->filterWahl = 0;
+        f->btnBuchDatei->click();
+        QCOMPARE(m_dialoge->filterStart, 3);
+        f->btnZeigeBuchDatei->click();
+        f->btnEditStruktDatei->click();
+        setzeUrlOeffner({});
+        QCOMPARE(geoeffnet, (QList<QUrl>{QUrl::fromLocalFile(m_datei),
+                                         QUrl::fromLocalFile(m_ordner.filePath(QStringLiteral("hbci/hbci.ini")))}));
+
+        const QString zweite = m_ordner.filePath(QStringLiteral("hbci/zweite.ini"));
+        schreibeDatei(zweite, kStruktur);
+        m_dialoge->dateien.enqueue(zweite);
+        f->btnStruktDatei->click();
+        QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
+        const TIniDatei ini(sIniDatei);
+        QCOMPARE(ini.liesInt(QStringLiteral("Allgemein"), QStringLiteral("HBCI_filtIndex"), -1), 0);
+        QCOMPARE(ini.liesText(QStringLiteral("Allgemein"), QStringLiteral("HBCIini")), zweite);
+        QCOMPARE(ini.liesText(QStringLiteral("Allgemein"), QStringLiteral("HBCI_") + m_ordner.path() + QLatin1Char('/')),
+                 zweite);
     }
 
     // Without a usable structure a delimited file is not read; the user is told.

@@ -29,6 +29,14 @@ QString TTestDialoge::dateiOeffnen(const QString&, const QString&, const QString
     return dateien.isEmpty() ? QString() : dateien.dequeue();
 }
 
+QString TTestDialoge::dateiOeffnenMitFilter(const QString& titel, const QString& ordner, const QString& filter,
+                                           int& filterIndex)
+{
+    filterStart = filterIndex;
+    if (filterWahl >= 0) filterIndex = filterWahl;
+    return dateiOeffnen(titel, ordner, filter);
+}
+
 QString TTestDialoge::dateiSpeichern(const QString&, const QString&, const QString&)
 {
     return dateien.isEmpty() ? QString() : dateien.dequeue();

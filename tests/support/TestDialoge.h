@@ -18,12 +18,16 @@ public:
     QQueue<TAntwort> antworten;
     QQueue<std::optional<QString>> eingaben;
     QQueue<QString> dateien;  // answers of the three file dialogs, in order
+    int filterStart = -1;     // the filter entry the last open dialog showed first
+    int filterWahl = -1;      // the entry "chosen" there; -1 keeps the one shown
 
     void meldung(TMeldungsArt art, const QString& text, const QString& titel) override;
     TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override;
     std::optional<QString> eingabe(const QString& titel, const QString& aufforderung, const QString& vorgabe,
                                    const QStringList& auswahl) override;
     QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) override;
+    QString dateiOeffnenMitFilter(const QString& titel, const QString& ordner, const QString& filter,
+                                  int& filterIndex) override;
     QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) override;
     QString ordnerWaehlen(const QString& titel, const QString& ordner) override;
 

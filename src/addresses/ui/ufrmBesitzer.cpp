@@ -537,10 +537,13 @@ void registriereAdressenFenster()
     registriereFenster(TModul::Staelle, frmMitarbeiter);
     registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen,
                       [](QWidget* eltern, int, const QString& zusatz) { return neuerBesitzerDialog(eltern, zusatz); });
-    registriereDialog(QStringLiteral("LieferantNeu"), TModul::Adressen, [](QWidget* eltern, qint64) -> qint64 {
-        TfrmLieferantNeu dialog(eltern);
-        return dialog.exec() == QDialog::Accepted ? dialog.nNeueID : 0;
-    });
+    // The text, when given, is the proposed name (the payee of a bank statement row).
+    registriereDialog(QStringLiteral("LieferantNeu"), TModul::Adressen,
+                      [](QWidget* eltern, qint64, const QString& name) -> qint64 {
+                          TfrmLieferantNeu dialog(eltern);
+                          if (!name.isEmpty()) dialog.editName->setText(name);
+                          return dialog.exec() == QDialog::Accepted ? dialog.nNeueID : 0;
+                      });
     registriereBefehl(QStringLiteral("mnuSchnelleingabe"), TModul::Adressen,
                       [] { zeigeSchnelleingabe(QApplication::activeWindow()); });
     registriereBefehl(QStringLiteral("mnuAuftragSchnell"), TModul::Abrechnung,

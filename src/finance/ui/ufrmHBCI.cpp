@@ -1,7 +1,6 @@
 #include "ufrmHBCI.h"
 
 #include "bankGebuchtU.h"
-#include "bankKasseU.h"
 #include "mt940U.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
@@ -14,8 +13,10 @@
 #include "uIcons.h"
 #include "uIni.h"
 #include "uListenExport.h"
+#include "uProzess.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
+#include "ufrmKasseNeu2.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTime>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -39,7 +41,12 @@ const QColor kGruen(0xB0, 0xFF, 0x62);     // matched and marked for booking
 const QColor kGelb(0xFF, 0xFF, 0xA0);      // matched, not marked
 const QColor kSilber(0xC0, 0xC0, 0xC0);    // booked
 
-enum TRechnungsSpalte { rBezeichnung, rNummer, rPunkte, rBetrag, rBezahlt, rBezahltAm, rTage, rWhr, rHbci, rKunde };
+// The invoice list's columns; the hidden ones carry what the matching and
+// the booking refer to.
+enum TRechnungsSpalte {
+    rBezeichnung, rId, rTermin, rNummer, rRechnungsNr, rPunkte, rBetrag, rSkonto, rDruckAm, rBezahlt, rBezahltAm,
+    rTage, rWhr, rWaehrungsflag, rHbci, rHbciWhr, rKunde, rBuchId, rBuchHash
+};
 
 QString strukturVorgabe()
 {
@@ -55,6 +62,16 @@ QTreeWidget* neueListe(const QString& name)
     liste->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return liste;
+}
+
+QString terminText(const TOffeneRechnung& r)
+{
+    if (r.termin == 0)
+        return {};
+    QString text = datumZuText(r.termin);
+    if (r.uhrzeit != 0)
+        text += QLatin1Char(' ') + QTime(0, 0).addSecs(int(std::lround(r.uhrzeit * 86400.0))).toString(QStringLiteral("hh:mm"));
+    return text;
 }
 
 QString tageText(const TOffeneRechnung& r)
@@ -88,6 +105,12 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     btnStruktDatei = new QPushButton(QStringLiteral("..."));
     btnStruktDatei->setObjectName(QStringLiteral("btnStruktDatei"));
     lblStrukturdatei = new QLabel(_("Strukturdatei"));
+    btnZeigeBuchDatei = new QPushButton(_("zeige"));
+    btnZeigeBuchDatei->setObjectName(QStringLiteral("btnZeigeBuchDatei"));
+    btnZeigeBuchDatei->setToolTip(_("Buchungsdatei im Texteditor zeigen"));
+    btnEditStruktDatei = new QPushButton(_("Edit."));
+    btnEditStruktDatei->setObjectName(QStringLiteral("btnEditStruktDatei"));
+    btnEditStruktDatei->setToolTip(_("Strukturdatei im Texteditor bearbeiten"));
 
     auto* kopf = new QGridLayout;
     kopf->addWidget(new QLabel(_("Konto")), 0, 0);
@@ -97,15 +120,21 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     kopf->addWidget(new QLabel(_("Buchungsdatei")), 1, 0);
     kopf->addWidget(editBuchdatei, 1, 1, 1, 3);
     kopf->addWidget(btnBuchDatei, 1, 4);
+    kopf->addWidget(btnZeigeBuchDatei, 1, 5);
     kopf->addWidget(lblStrukturdatei, 2, 0);
     kopf->addWidget(editStrukt, 2, 1, 1, 3);
     kopf->addWidget(btnStruktDatei, 2, 4);
+    kopf->addWidget(btnEditStruktDatei, 2, 5);
     kopf->setColumnStretch(1, 1);
     kopf->setColumnStretch(3, 1);
 
     lstvAuftraege = neueListe(QStringLiteral("lstvAuftraege"));
-    lstvAuftraege->setHeaderLabels({_("Bezeichnung"), _("Vorgangs-Nr."), _("HBCI-Quali"), _("Betrag"), _("Bezahlt"),
-                                    _("Bezahlt am"), _("Tage"), _("Whr."), _("HBCI bez."), _("Kunde")});
+    lstvAuftraege->setHeaderLabels({_("Bezeichnung"), _("ID"), _("Termin"), _("Vorgangs-Nr."), _("Rechnungs-Nr"),
+                                    _("HBCI-Quali"), _("Betrag"), _("Skonto"), _("Druck am"), _("Bezahlt"),
+                                    _("Bezahlt am"), _("Tage"), _("Whr."), _("Währungsflag"), _("HBCI bez."),
+                                    _("Whr."), _("Kunde"), _("Buch_ID"), _("Buch_Hash")});
+    for (const int s : {rId, rTermin, rRechnungsNr, rWaehrungsflag, rBuchId, rBuchHash})
+        lstvAuftraege->setColumnHidden(s, true);
     lstvBuchungen = neueListe(QStringLiteral("lstvBuchungen"));
     lstvBuchungen->setContextMenuPolicy(Qt::CustomContextMenu);
     pnlBTop = new QLabel(_("Laden Sie eine Buchungsdatei"));
@@ -162,29 +191,10 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     merkeSpaltenbreiten(lstvAuftraege);
     merkeSpaltenbreiten(lstvBuchungen);
 
-    connect(btnBuchDatei, &QPushButton::clicked, this, [this] {
-        TIniDatei ini(sIniDatei);
-        const QString pfad = dialoge().dateiOeffnen(
-            _("Buchungsdatei"), ini.liesText(kAllgemein, QStringLiteral("HBCI_buchdir")),
-            _("CSV-Datei (*.csv);;Textdatei (*.txt);;Konto-Auszug (*.kto);;Konto-Auszug (*.mt940);;Alle Dateien (*)"));
-        if (pfad.isEmpty())
-            return;
-        ini.schreibeText(kAllgemein, QStringLiteral("HBCI_buchdir"), QFileInfo(pfad).absolutePath() + QLatin1Char('/'));
-        ini.speichere();
-        ladeBuchungsdatei(pfad);
-    });
-    connect(btnStruktDatei, &QPushButton::clicked, this, [this] {
-        const QString pfad = dialoge().dateiOeffnen(_("Strukturdatei"), QFileInfo(editStrukt->text()).absolutePath(),
-                                                    _("Struktur-Datei (*.ini)"));
-        if (pfad.isEmpty())
-            return;
-        TIniDatei ini(sIniDatei);
-        ini.schreibeText(kAllgemein, QStringLiteral("HBCIini"), pfad);
-        ini.speichere();
-        ladeStruktur(pfad);
-        m_auszug = {};
-        zeigeBuchungen();
-    });
+    connect(btnBuchDatei, &QPushButton::clicked, this, &TfrmHBCI::waehleBuchungsdatei);
+    connect(btnStruktDatei, &QPushButton::clicked, this, &TfrmHBCI::waehleStruktur);
+    connect(btnZeigeBuchDatei, &QPushButton::clicked, this, [this] { oeffneImEditor(editBuchdatei->text()); });
+    connect(btnEditStruktDatei, &QPushButton::clicked, this, [this] { oeffneImEditor(editStrukt->text()); });
     connect(btnF5, &QPushButton::clicked, this, &TfrmHBCI::aktualisiere);
     connect(btnZuweisen, &QPushButton::clicked, this, &TfrmHBCI::weiseZuVonHand);
     connect(btnBuchen, &QPushButton::clicked, this, &TfrmHBCI::buche);
@@ -212,6 +222,54 @@ TfrmHBCI::TfrmHBCI(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     // Widths that fit the invoices, unless the user's stored ones replace them.
     for (int s = 0; s < lstvAuftraege->columnCount(); ++s)
         lstvAuftraege->resizeColumnToContents(s);
+}
+
+void TfrmHBCI::waehleBuchungsdatei()
+{
+    TIniDatei ini(sIniDatei);
+    int filter = ini.liesInt(kAllgemein, QStringLiteral("HBCI_filtIndex"), 0);
+    const QString pfad = dialoge().dateiOeffnenMitFilter(
+        _("Buchungsdatei"), ini.liesText(kAllgemein, QStringLiteral("HBCI_buchdir")),
+        _("CSV-Datei (*.csv);;Textdatei (*.txt);;Konto-Auszug (*.kto);;Konto-Auszug (*.mt940);;Alle Dateien (*)"),
+        filter);
+    if (pfad.isEmpty())
+        return;
+    ini.schreibeText(kAllgemein, QStringLiteral("HBCI_buchdir"), QFileInfo(pfad).absolutePath() + QLatin1Char('/'));
+    ini.schreibeInt(kAllgemein, QStringLiteral("HBCI_filtIndex"), filter);
+    ini.speichere();
+    ladeBuchungsdatei(pfad);
+}
+
+void TfrmHBCI::waehleStruktur()
+{
+    const QString pfad = dialoge().dateiOeffnen(_("Strukturdatei"), QFileInfo(editStrukt->text()).absolutePath(),
+                                                _("Struktur-Datei (*.ini)"));
+    if (pfad.isEmpty())
+        return;
+    TIniDatei ini(sIniDatei);
+    ini.schreibeText(kAllgemein, QStringLiteral("HBCIini"), pfad);
+    // Which structure belongs to the folder of the statement loaded now; a
+    // folder whose name would break the ini line is left out.
+    const QString buchdatei = editBuchdatei->text();
+    const QString ordner = buchdatei.isEmpty() ? QString() : QFileInfo(buchdatei).absolutePath() + QLatin1Char('/');
+    if (!ordner.isEmpty() && !ordner.contains(QLatin1Char('=')) && !ordner.contains(QLatin1Char('[')))
+        ini.schreibeText(kAllgemein, QStringLiteral("HBCI_") + ordner, pfad);
+    ini.speichere();
+    ladeStruktur(pfad);
+    m_auszug = {};
+    fuelleRechnungen();
+    zeigeBuchungen();
+}
+
+void TfrmHBCI::oeffneImEditor(const QString& pfad)
+{
+    if (pfad.isEmpty() || !QFileInfo::exists(pfad))
+        return;
+    if (!oeffneDatei(pfad))
+        dialoge().meldung(TMeldungsArt::Warnung,
+                          formatiere(_("Die Datei %s kann nicht geöffnet werden: sie liegt nicht im Datenordner des Programms oder kein Programm ist für sie eingerichtet."),
+                                     {pfad}),
+                          tabTitel());
 }
 
 void TfrmHBCI::ladeStruktur(const QString& pfad)
@@ -296,19 +354,33 @@ void TfrmHBCI::zeigeRechnungen()
         auto* item = new QTreeWidgetItem(lstvAuftraege);
         item->setData(0, Qt::UserRole, i);
         item->setText(rBezeichnung, r.bezeichnung);
+        item->setText(rId, QString::number(r.id));
+        item->setText(rTermin, terminText(r));
         item->setText(rNummer, r.rechnungsnr.isEmpty() ? r.auftragsnr : r.rechnungsnr);
+        item->setText(rRechnungsNr, r.rechnungsnr);
         item->setText(rPunkte, r.punkte > 0 ? QString::number(r.punkte) : QString());
         item->setText(rBetrag, betragZuText(r.betrag));
+        item->setText(rSkonto, r.skonto);
+        item->setText(rDruckAm, r.gedrucktam > 0 ? datumZuText(r.gedrucktam) : QString());
         item->setText(rBezahlt, r.bezahlt > 0 ? betragZuText(r.bezahlt) : QString());
         item->setText(rBezahltAm, r.zahlungsdatum.isValid() ? datumZuText(r.zahlungsdatum)
                                   : r.bezahltam > 0     ? datumZuText(r.bezahltam)
                                                         : QString());
         item->setText(rTage, tageText(r));
         item->setText(rWhr, waehrungsText(r.waehrung));
+        item->setText(rWaehrungsflag, QString::number(r.waehrung));
         item->setText(rHbci, r.angewendet > 0 ? betragZuText(r.angewendet) : QString());
+        item->setText(rHbciWhr, r.angewendet > 0 ? waehrungsText(r.waehrung) : QString());
         item->setText(rKunde, r.kunde);
-        for (const int s : {rPunkte, rBetrag, rBezahlt, rBezahltAm, rTage, rHbci})
+        QStringList positionen;
+        for (const TZahlungsAnteil& a : r.anteile)
+            positionen << QString::number(a.zeile);
+        item->setText(rBuchId, positionen.join(QLatin1Char(';')));
+        item->setText(rBuchHash, r.anteile.isEmpty() ? QString() : m_auszug.zeilen.value(r.anteile.last().zeile).hash);
+        for (const int s : {rPunkte, rBetrag, rSkonto, rDruckAm, rBezahlt, rBezahltAm, rTage, rHbci})
             item->setTextAlignment(s, Qt::AlignRight | Qt::AlignVCenter);
+        for (const int s : {rWhr, rHbciWhr})
+            item->setTextAlignment(s, Qt::AlignCenter);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, r.zumBuchen ? Qt::Checked : Qt::Unchecked);
         if (r.angewendet > 0) {
@@ -456,16 +528,10 @@ void TfrmHBCI::inDieKasse()
         dialoge().meldung(TMeldungsArt::Information, _("Eintrag ist schon gebucht"), tabTitel());
         return;
     }
-    TKassenEintragAufruf aufruf;
-    if (!fuehreAusMitFehlerMeldung([&] { aufruf = kassenAufrufAusZeile(*DBase, zeile); }))
+    TfrmKasseNeu2 dialog(zeile, this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    const TKassenEintragErgebnis ergebnis = zeigeKassenEintragDialog(aufruf, this);
-    if (!ergebnis.gespeichert || ergebnis.id <= 0)
-        return;
-    if (fuehreAusMitFehlerMeldung([&] {
-            merkeKassenUebernahme(*DBase, zeile, ergebnis.id);
-            markiereGebuchte(*DBase, m_auszug);
-        }))
+    if (fuehreAusMitFehlerMeldung([&] { markiereGebuchte(*DBase, m_auszug); }))
         gleicheAb();
 }
 

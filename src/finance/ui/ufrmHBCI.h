@@ -29,6 +29,8 @@ public:
     bool ladeBuchungsdatei(const QString& pfad);
     // Loads the structure file, shows its path and fills the account box.
     void ladeStruktur(const QString& pfad);
+    void waehleBuchungsdatei(); // btnBuchDatei
+    void waehleStruktur();      // btnStruktDatei
     void aktualisiere();        // btnF5
     void weiseZuVonHand();      // btnZuweisen
     void buche();               // btnBuchen
@@ -42,6 +44,8 @@ public:
     QLineEdit* editStrukt = nullptr;
     QPushButton* btnBuchDatei = nullptr;
     QPushButton* btnStruktDatei = nullptr;
+    QPushButton* btnZeigeBuchDatei = nullptr;
+    QPushButton* btnEditStruktDatei = nullptr;
     QTreeWidget* lstvAuftraege = nullptr;
     QTreeWidget* lstvBuchungen = nullptr;
     QPushButton* btnZuweisen = nullptr;
@@ -55,6 +59,7 @@ public:
     QLabel* pnlBTop = nullptr;
 
 private:
+    void oeffneImEditor(const QString& pfad);
     void fuelleRechnungen();
     void zeigeRechnungen();
     void zeigeBuchungen();
