@@ -89,6 +89,16 @@ bool istGueltigerBriefName(const QString& name)
     return !name.trimmed().remove(QLatin1Char('.')).isEmpty();
 }
 
+QList<TSerienbriefKunde> ladeSerienbriefKunden(const TListenAbfrage& abfrage)
+{
+    QList<TSerienbriefKunde> kunden;
+    for (auto t = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter); !t->istEnde(); t->naechster())
+        kunden.append({t->feldAlsText("id"), t->feldAlsText("name"), t->feldAlsText("kundennr"),
+                       t->feldAlsText("vorname"), t->feldAlsText("farbe"), t->feldAlsText("email"),
+                       t->feldAlsInt("deaktiv") == 1});
+    return kunden;
+}
+
 TListenAbfrage serienbriefQuelle(const TEmpfaengerFilter& filter)
 {
     TListenAbfrage q{QStringLiteral("SELECT besitzer.id AS id, besitzer.name AS name, besitzer.vorname AS vorname,"

@@ -46,6 +46,13 @@ struct TEmpfaengerFilter {
 };
 TListenAbfrage serienbriefQuelle(const TEmpfaengerFilter& filter);
 
+// One customer of the choice list as the query gives him.
+struct TSerienbriefKunde {
+    QString id, name, kundennr, vorname, farbe, email;
+    bool deaktiviert = false;
+};
+QList<TSerienbriefKunde> ladeSerienbriefKunden(const TListenAbfrage& abfrage);
+
 // The recipients in the order the database gives them: every customer of
 // the ids once, however often an id is given.
 TListenAbfrage serienbriefEmpfaengerAbfrage(const QList<qint64>& ids);

@@ -4,7 +4,7 @@
 #include "pferdU.h"
 #include "uAdressFelder.h"
 #include "uAdressenAnzahl.h"
-#include "uDB.h"
+#include "stallU.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
@@ -375,16 +375,16 @@ void TfrmQuick::btnStallClick()
 {
     const int id = int(zeigeDialog(QStringLiteral("StallAuswahl"), this));
     if (id <= 0) return;
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM stall WHERE (id = ?)"), {id});
-    if (t->istEnde()) return;
+    const std::optional<TStallFelder> stall = ladeStall(id);
+    if (!stall) return;
     m_gewaehlterStall = id;
-    m_editStallName->setText(t->feldAlsText("name"));
-    m_editStallStrasse->setText(t->feldAlsText("strasse"));
-    m_editStallPLZ->setText(t->feldAlsText("plz"));
-    m_cmbStallOrt->setEditText(t->feldAlsText("ort"));
-    m_editStallLand->setText(t->feldAlsText("land"));
-    m_cmbStallAnrede->setEditText(t->feldAlsText("anrede"));
-    m_editAnsprechpartner->setText(t->feldAlsText("ansprechpartner"));
+    m_editStallName->setText(stall->name);
+    m_editStallStrasse->setText(stall->strasse);
+    m_editStallPLZ->setText(stall->plz);
+    m_cmbStallOrt->setEditText(stall->ort);
+    m_editStallLand->setText(stall->land);
+    m_cmbStallAnrede->setEditText(stall->anrede);
+    m_editAnsprechpartner->setText(stall->ansprechpartner);
     // A chosen stable is taken as it is stored.
     for (QWidget* f : std::initializer_list<QWidget*>{m_editStallName, m_editStallStrasse, m_editStallLand,
                                                       m_editStallPLZ, m_cmbStallOrt, m_cmbStallAnrede,

@@ -9,6 +9,8 @@
 #include "uNotizDialoge.h"
 #include "preisU.h"
 #include "uAdressFelder.h"
+#include "besitzerU.h"
+#include "uAdresse.h"
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
 #include "uDB.h"
@@ -408,10 +410,11 @@ void TfrmQuick2::pruefeDoppelt()
     if (k.name.isEmpty() && k.vorname.isEmpty()) return;
     const int id = findeKundeAusText(k);
     if (id == 0) return;
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {id});
-    const QString text = _("Kunde schon in der Datenbank?") + QStringLiteral("\n\n") + t->feldAlsText("vorname")
-                         + QLatin1Char(' ') + t->feldAlsText("name") + QLatin1Char('\n') + t->feldAlsText("strasse")
-                         + QLatin1Char('\n') + t->feldAlsText("plz") + QLatin1Char(' ') + t->feldAlsText("ort");
+    tAdresse adresse;
+    if (!ladeAdresseBesitzer(id, adresse)) return;
+    const QString text = _("Kunde schon in der Datenbank?") + QStringLiteral("\n\n") + adresse.vorname
+                         + QLatin1Char(' ') + adresse.name + QLatin1Char('\n') + adresse.strasse
+                         + QLatin1Char('\n') + adresse.plz + QLatin1Char(' ') + adresse.ort;
     if (!frageJaNein(text)) return;
     schalteKunde(true);
     const int i = m_cmbKunde->findData(id);

@@ -2,9 +2,9 @@
 
 #include "pferdSpeichernU.h"
 #include "pferdU.h"
+#include "stallU.h"
 #include "ufrmPferdVerbind.h"
 #include "uDatum.h"
-#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
@@ -199,17 +199,17 @@ void TfrmPferdNeu::btnChooseStallClick()
     auswahl.sPferdName = m_editPName->text();
     if (auswahl.exec() != QDialog::Accepted)
         return;
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM stall WHERE (id = ?)"), {auswahl.nAuswahlID});
-    if (t->istEnde())
+    const std::optional<TStallFelder> stall = ladeStall(auswahl.nAuswahlID);
+    if (!stall)
         return;
     m_gewaehlterStall = auswahl.nAuswahlID;
-    m_editStall->setText(t->feldAlsText("name"));
-    m_editSStrasse->setText(t->feldAlsText("strasse"));
-    m_editSPlz->setText(t->feldAlsText("plz"));
-    m_cmbSOrt->setEditText(t->feldAlsText("ort"));
-    m_editSLand->setText(t->feldAlsText("land"));
-    m_cmbSAnrede->setEditText(t->feldAlsText("anrede"));
-    m_editSAnsprechpartner->setText(t->feldAlsText("ansprechpartner"));
+    m_editStall->setText(stall->name);
+    m_editSStrasse->setText(stall->strasse);
+    m_editSPlz->setText(stall->plz);
+    m_cmbSOrt->setEditText(stall->ort);
+    m_editSLand->setText(stall->land);
+    m_cmbSAnrede->setEditText(stall->anrede);
+    m_editSAnsprechpartner->setText(stall->ansprechpartner);
     // A chosen stable is taken as it is stored.
     for (QWidget* feld : std::initializer_list<QWidget*>{m_editStall, m_editSStrasse, m_editSPlz, m_cmbSOrt, m_editSLand,
                                                          m_cmbSAnrede, m_editSAnsprechpartner})

@@ -1,9 +1,9 @@
 #include "ufrmSerienbrief.h"
 
 #include "TagViewer.h"
-#include "uDB.h"
 #include "uDB_Suche.h"
 #include "uDialogDienst.h"
+#include "uFehler.h"
 #include "uEinstellvertrag.h"
 #include "uFarben.h"
 #include "uFeldHelfer.h"
@@ -279,20 +279,19 @@ void TfrmSerienbrief::fuelleAdressQuelle()
     const QPixmap adresse = ladeIcon(QStringLiteral("ADRESSE"));
     const QPixmap deaktiv = ladeIcon(QStringLiteral("ADRESSE_DEAKT"));
     QList<QTreeWidgetItem*> zeilen;
-    for (auto t = DBase->oeffneAbfrage(q.sql, q.parameter); !t->istEnde(); t->naechster()) {
-        const bool deaktiviert = t->feldAlsInt("deaktiv") == 1;
+    for (const TSerienbriefKunde& k : ladeSerienbriefKunden(q)) {
         auto* zeile = new QTreeWidgetItem;
-        zeile->setText(spName, (deaktiviert ? QStringLiteral("(d) ") : QString()) + t->feldAlsText("name"));
-        zeile->setText(spId, t->feldAlsText("id"));
-        zeile->setText(spKdNr, t->feldAlsText("kundennr"));
-        zeile->setText(spVorname, t->feldAlsText("vorname"));
-        zeile->setText(spStatus, t->feldAlsText("farbe"));
-        zeile->setText(spEmail, t->feldAlsText("email"));
-        zeile->setIcon(spName, deaktiviert ? deaktiv : adresse);
-        const QVariant farbe = schriftFarbe(t->feldAlsText("farbe"));
+        zeile->setText(spName, (k.deaktiviert ? QStringLiteral("(d) ") : QString()) + k.name);
+        zeile->setText(spId, k.id);
+        zeile->setText(spKdNr, k.kundennr);
+        zeile->setText(spVorname, k.vorname);
+        zeile->setText(spStatus, k.farbe);
+        zeile->setText(spEmail, k.email);
+        zeile->setIcon(spName, k.deaktiviert ? deaktiv : adresse);
+        const QVariant farbe = schriftFarbe(k.farbe);
         for (int s = spName; s <= spEmail; ++s) {
             if (farbe.isValid()) zeile->setForeground(s, farbe.value<QColor>());
-            if (deaktiviert) zeile->setBackground(s, kFarbeDeaktivZeile);
+            if (k.deaktiviert) zeile->setBackground(s, kFarbeDeaktivZeile);
         }
         zeilen << zeile;
     }
