@@ -15,7 +15,9 @@
 //     (the order, its horse link, three lines, the appointment, the horse's
 //     two shoeing dates) with fixed values, each order in its own
 //     transaction, on the same connection setting (synchronous NORMAL).
-//     Target: ratio <= 3.
+//     Target: ratio <= 3. The same once more on a copy of the database in a
+//     RAM-backed folder (/dev/shm), the sync settings unchanged: what the
+//     program adds beyond the disk's waits. Target: ratio <= 3.
 #include "auftragListeU.h"
 #include "auftragNeuU.h"
 #include "auftragPostenU.h"
@@ -29,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -153,6 +156,22 @@ std::vector<qint64> katalog(TDBase& db, const char* tabelle, int anzahl)
     return ids;
 }
 
+// The statements a connection runs (each run of a prepared statement counts);
+// with BENCH_ANWEISUNGEN set, also written to stderr.
+int nAnweisungen = 0;
+
+int zaehleAnweisung(unsigned art, void*, void* p, void*)
+{
+    if (art != SQLITE_TRACE_STMT) return 0;
+    ++nAnweisungen;
+    if (qEnvironmentVariableIsSet("BENCH_ANWEISUNGEN")) {
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+        std::fprintf(stderr, "%s\n", sql ? sql : "?");
+        sqlite3_free(sql);
+    }
+    return 0;
+}
+
 double unsereNeuanlage(TDBase& db)
 {
     const auto kunden = kundenMitPferd(db, kNeueAuftraege);
@@ -163,6 +182,13 @@ double unsereNeuanlage(TDBase& db)
     uhr.start();
     for (int i = 0; i < kNeueAuftraege; ++i) {
         const TKundePferd& k = kunden[size_t(i) % kunden.size()];
+        // The statements of one order, counted apart from the measured ones.
+        if (i == kNeueAuftraege / 2) {
+            nAnweisungen = 0;
+            sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, zaehleAnweisung, nullptr);
+        } else if (i == kNeueAuftraege / 2 + 1) {
+            sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+        }
         TTransaktion transaktion(db);
         TAuftrag a;
         a.nrPraefix = QStringLiteral("AUF");
@@ -271,14 +297,25 @@ int main(int argc, char** argv)
     std::printf("order list: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", besteUnsere, besteBare,
                 besteUnsere / besteBare);
 
-    // (b)
-    db.setzeJournal(true);
-    const double unsere = unsereNeuanlage(db);
-    db.setzeJournal(false);
-    const double bare = bareNeuanlage(db.handle());
-    std::printf("order creation (%d orders of 3 lines, one transaction each, journal on): ours %.1f ms, "
-                "baseline %.1f ms, ratio %.2f (target <= 3)\n",
-                kNeueAuftraege, unsere, bare, unsere / bare);
+    // (b), on the disk and in RAM.
+    QTemporaryDir speicher(QStringLiteral("/dev/shm/bench_orders-XXXXXX"));
+    const QString imSpeicher = speicher.filePath(QStringLiteral("bench.db3"));
+    const bool mitSpeicher = speicher.isValid() && QFile::copy(pfad, imSpeicher);
+    const auto neuanlage = [](TDBase& ziel, const char* wo) {
+        ziel.setzeJournal(true);
+        const double unsere = unsereNeuanlage(ziel);
+        ziel.setzeJournal(false);
+        const double bare = bareNeuanlage(ziel.handle());
+        std::printf("order creation%s (%d orders of 3 lines, one transaction each, journal on; %d statements "
+                    "an order, the baseline 10): ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n",
+                    wo, kNeueAuftraege, nAnweisungen, unsere, bare, unsere / bare);
+        std::fflush(stdout);
+    };
+    neuanlage(db, "");
+    if (mitSpeicher) {
+        DBase = std::make_unique<TDBase>(imSpeicher);
+        neuanlage(*DBase, " (/dev/shm)");
+    }
     DBase.reset();
     return 0;
 }

@@ -103,9 +103,12 @@ public:
 
     // ---- Transactions (use TTransaktion) -------------------------------
     // BEGIN at depth 0, else SAVEPOINT; COMMIT/RELEASE; ROLLBACK/ROLLBACK TO.
+    // A transaction in which a part failed (teilFehlgeschlagen) is rolled
+    // back by bestaetigeTransaktion, which then raises.
     void beginneTransaktion();
     void bestaetigeTransaktion();
     void verwerfeTransaktion();
+    void teilFehlgeschlagen();
     int transaktionsTiefe() const { return m_tiefe; }
 
     // ---- Logged update -----------------------------------------------------
@@ -123,8 +126,9 @@ public:
 
     // ---- Record ids -------------------------------------------------------
     // Inserts the row collected in sFelder/sWerte (masks already turned into
-    // doubled quotes) and gives it a new id; one transaction (a SAVEPOINT
-    // when nested). Journals the INSERT and "UPDATE t SET id=n WHERE rowid=%d;".
+    // doubled quotes) and gives it a new id; a transaction of its own, or a
+    // part of the open one (TTransaktion::Teil). Journals the INSERT and
+    // "UPDATE t SET id=n WHERE rowid=%d;".
     // 0 when the statement inserted no row.
     int fuegeEin(const QString& tabelle, const QString& idSpalte);
     // The same for a ready INSERT text.
@@ -206,6 +210,7 @@ private:
     int m_tiefe = 0;                       // transaction depth
     QByteArray m_journalPuffer;            // lines held back until COMMIT
     std::vector<qsizetype> m_pufferMarken; // buffer size at each BEGIN/SAVEPOINT
+    std::vector<bool> m_teilFehlgeschlagen; // per BEGIN/SAVEPOINT: a part of it failed
     int m_journalFd = -1;                  // kept open between appends
     QByteArray m_journalKennung;           // identity of the open journal file
     bool m_journalStandBereit = false;     // _journalstand exists
@@ -367,9 +372,17 @@ QString sqlJahr(const QString& spalte);        // strftime('%Y',col+2415018.5)
 // A transaction (a SAVEPOINT when one is open already). Rolled back when the
 // scope is left without bestaetige(); held-back journal lines are appended
 // on the outermost commit and dropped on rollback.
+//
+// A step that is always part of a greater operation (the record writer, the
+// totals, an appointment or a stock booking of an order) opens its guard as
+// a Teil: alone it is a transaction of its own; inside the operation's it
+// takes no savepoint, and when it fails the operation can no longer commit
+// (its bestaetige rolls it back and raises), so nothing half done is kept.
+// One savepoint per operation, not one per step.
 class TTransaktion {
 public:
-    explicit TTransaktion(TDBase& db);
+    enum TArt { Eigene, Teil };
+    explicit TTransaktion(TDBase& db, TArt art = Eigene);
     ~TTransaktion();
     TTransaktion(const TTransaktion&) = delete;
     TTransaktion& operator=(const TTransaktion&) = delete;
@@ -379,6 +392,7 @@ public:
 private:
     TDBase& m_db;
     bool m_offen;
+    bool m_teil = false;
 };
 
 // Switches the connection's journal off for the scope and restores the

@@ -4,6 +4,9 @@
 // nothing special here.
 #include "uSchema.h"
 
+#include "uDB_Suche.h"
+#include "uFehler.h"
+
 namespace {
 
 QStringList teile(const char* liste)
@@ -60,6 +63,8 @@ std::vector<TSchemaTabelle> baueTabellen()
         "rst_fHinzu REAL, rst_fErhoehtAm INTEGER, bProfil INTEGER, Bemerkung TEXT, foto TEXT, Tags TEXT, "
         "msoutlook INTEGER, erstelltam REAL, erstelltvon TEXT",
         "nStatus, zahlungsweise, mitarbeiterID"));
+    // The fields of the customer list, which its search offers.
+    t.back().suchSpalten = teile("Name, Vorname, KundenNr, strasse, Land, PLZ, Ort, Telefon, email");
     t.push_back(tabelle("lieferant", "id",
         "id INTEGER, papierkorb INTEGER DEFAULT 0, fibu INTEGER DEFAULT 0, Name TEXT, Zusatz TEXT, strasse TEXT, "
         "land TEXT, PLZ TEXT, Ort TEXT, Telefon TEXT, FAX TEXT, url TEXT, email TEXT, Anrede TEXT, "
@@ -91,7 +96,8 @@ std::vector<TSchemaTabelle> baueTabellen()
             "Beschlagsrhythmus INTEGER, rhythmus TEXT, letzterbeschlag REAL, naechsterBeschlag REAL, "
             "bProfil INTEGER, naechsterVetTermin REAL, nae_termin_vet REAL, ") + aktivitaetsSpalten();
         t.push_back({QStringLiteral("pferd"), QStringLiteral("id"), pferd.split(QStringLiteral(", ")),
-                     teile("idAdresse, idvet, idStall, idKoppel, RassenIndex, nStatus, nTierart, Beschlagsrhythmus")});
+                     teile("idAdresse, idvet, idStall, idKoppel, RassenIndex, nStatus, nTierart, Beschlagsrhythmus"),
+                     teile("Name")});
     }
     t.push_back(tabelle("kennwort", "nID",
         "nID INTEGER, Username TEXT, Group TEXT, Password TEXT, rechte INTEGER DEFAULT 0, rechtecrypt TEXT"));
@@ -113,7 +119,7 @@ std::vector<TSchemaTabelle> baueTabellen()
         "rechnungsnr TEXT, belegnr TEXT, buchungstext TEXT, nfibu INTEGER DEFAULT 0, storniert INTEGER, "
         "Lieferung INTEGER DEFAULT 0, geliefertam REAL DEFAULT 0.0, lieferNotiz TEXT, versandart TEXT, "
         "lieferbedingung TEXT, bemerkung TEXT",
-        "auftragstyp, besitzerindex, mitarbeiterindex, bezahltwie, termin"));
+        "auftragstyp, besitzerindex, mitarbeiterindex, bezahltwie, termin, gedrucktam, bezahltam, auftragsnr"));
     t.push_back(tabelle("rechnungsnr", "id",
         "id INTEGER, rechnungsnr TEXT, auftragsnr TEXT, r_kreis TEXT, r_start INTEGER, r_nr INTEGER"));
     for (const char* name : {"belegnrE", "belegnrA"})
@@ -383,4 +389,32 @@ const std::vector<TSchemaTabelle>& schemaTabellen()
 {
     static const std::vector<TSchemaTabelle> tabellen = baueTabellen();
     return tabellen;
+}
+
+const TSchemaTabelle& schemaTabelle(const QString& name)
+{
+    for (const TSchemaTabelle& tabelle : schemaTabellen())
+        if (tabelle.name.compare(name, Qt::CaseInsensitive) == 0)
+            return tabelle;
+    throw EFehler(QStringLiteral("Unknown table \"%1\"").arg(name));
+}
+
+const std::vector<TSchemaIndex>& schemaIndizes()
+{
+    static const std::vector<TSchemaIndex> indizes = {
+        // The highest order or invoice number is one index entry, not every row.
+        {QStringLiteral("idx_auftrag_nummer"), QStringLiteral("auftrag"), teile("auftragsnr"), sqlAuftragsNummer(), {}},
+        {QStringLiteral("idx_rechnungsnr_kreis"), QStringLiteral("rechnungsnr"), teile("r_kreis, r_start, r_nr"),
+         QStringLiteral("r_kreis, r_start, r_nr"), {}},
+        // The open invoices: the count of due dunning letters reads these
+        // rows alone, however many orders have been paid.
+        {QStringLiteral("idx_auftrag_offen"), QStringLiteral("auftrag"), teile("gedrucktam, abgerechnet, bezahlt"),
+         QStringLiteral("gedrucktam"), QStringLiteral("abgerechnet = -1 AND bezahlt IS NOT -1")},
+        // The longest appointment, read from the data themselves: the day
+        // lists look back no further than that for appointments that began
+        // earlier and still run.
+        {QStringLiteral("idx_termine_dauer"), QStringLiteral("termine"), teile("beginn, ende"),
+         QStringLiteral("ende - beginn"), {}},
+    };
+    return indizes;
 }

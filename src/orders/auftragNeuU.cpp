@@ -25,13 +25,6 @@ namespace {
 // The first number of an order circle: an empty table always gave 10002.
 constexpr qint64 kErsteAuftragsNr = 10002;
 
-void sichereNummernIndex(TDBase& db)
-{
-    // Databases made before the index was part of the schema get it here.
-    db.fuehreSkriptAus(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_auftrag_nummer ON auftrag (%1)")
-                           .arg(sqlAuftragsNummer()));
-}
-
 struct TPferdEintrag {
     qint64 id = 0;
     double datum = 0;
@@ -77,7 +70,6 @@ qint64 fuegeVerbindungEin(TDBase& db, qint64 auftragId, qint64 pferdId, double d
 
 QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix)
 {
-    sichereNummernIndex(db);
     const qint64 block = nummernBlockGroesse(db, TNummernArt::Auftrag);
     const qint64 start = nummernStart(db, TNummernArt::Auftrag, kErsteAuftragsNr);
     const auto t = db.oeffneAbfrage(

@@ -138,7 +138,7 @@ void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double 
         bucheLagerAb(db, t->feldAlsInt64("index"), differenz);
     } else if (typ == 0) {
         const TAuftragsRahmen rahmen = ladeRahmen(db, t->feldAlsInt64("auftragindex"));
-        TTransaktion transaktion(db);
+        TTransaktion transaktion(db, TTransaktion::Teil);
         for (const TGruppenGlied& g :
              gliederDerZeile(db, t->feldAlsInt64("index"), rahmen.stufe, rahmen.ust, t->feldAlsFloat("mwst")))
             if (g.artikel)
@@ -152,7 +152,8 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
 {
     const TAuftragsRahmen rahmen = ladeRahmen(db, auftragId);
     pruefeSperre(rahmen, trotzSperre);
-    TTransaktion transaktion(db);
+    // An operation of its own, or a step of an order's making (profile lines).
+    TTransaktion transaktion(db, TTransaktion::Teil);
     if (vbId <= 0)
         vbId = erstePferdVerbindung(db, auftragId);
 

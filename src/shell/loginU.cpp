@@ -3,6 +3,7 @@
 #include "benutzerU.h"
 #include "uDB.h"
 #include "uDatum.h"
+#include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -109,11 +110,25 @@ void ladeEinstellungen(TDBase& db)
     ladeSettings2(db);
 }
 
+// A database of an earlier version or from a stick gets the indexes it lacks.
+// One that cannot be written (a read-only file, a full disk) works without
+// them, only slower.
+void ergaenzeIndizesWennMoeglich(TDBase& db)
+{
+    if (db.istNurLesbar()) return;
+    try {
+        ergaenzeIndizes(db);
+    } catch (const EFehler& fehler) {
+        debugZeile(QStringLiteral("Indizes nicht ergänzt: ") + fehler.meldung());
+    }
+}
+
 // The rest of a successful login, once the password was accepted.
 bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt, bool einstellungenGeladen)
 {
     if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion, upgradeSchritteDerAnmeldung()))
         return false;
+    ergaenzeIndizesWennMoeglich(*DBase);
     if (!einstellungenGeladen) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
     if (benutzer == sServicekonto) {

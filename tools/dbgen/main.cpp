@@ -2,7 +2,9 @@
 // benchmark database of a given size.
 //   tarnisel_dbgen --leer DATEI
 //   tarnisel_dbgen --demo DATEI [--seed N]
-//   tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N]
+//   tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N] [--jahre N]
+// A benchmark database spreads its orders over the years before its
+// reference date (5 unless --jahre says otherwise).
 #include "uDemoDaten.h"
 #include "uFehler.h"
 #include "uSchema.h"
@@ -21,7 +23,7 @@ int hilfe()
     QTextStream(stderr) << "Aufruf:\n"
                            "  tarnisel_dbgen --leer DATEI\n"
                            "  tarnisel_dbgen --demo DATEI [--seed N]\n"
-                           "  tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N]\n";
+                           "  tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N] [--jahre N]\n";
     return 2;
 }
 
@@ -48,6 +50,13 @@ int main(int argc, char** argv)
         umfang.seed = static_cast<quint32>(seed);
         argumente.remove(seedStelle, 2);
     }
+    int jahre = benchUmfang(0, 0, 0).jahre;
+    const qsizetype jahreStelle = argumente.indexOf(QStringLiteral("--jahre"));
+    if (jahreStelle >= 0) {
+        if (jahreStelle + 1 >= argumente.size() || !zahl(argumente[jahreStelle + 1], jahre) || jahre < 1)
+            return hilfe();
+        argumente.remove(jahreStelle, 2);
+    }
     if (argumente.isEmpty())
         return hilfe();
 
@@ -67,7 +76,7 @@ int main(int argc, char** argv)
             if (!zahl(argumente[0], umfang.kunden) || !zahl(argumente[1], umfang.pferde)
                 || !zahl(argumente[2], umfang.auftraege))
                 return hilfe();
-            umfang = benchUmfang(umfang.kunden, umfang.pferde, umfang.auftraege, umfang.seed);
+            umfang = benchUmfang(umfang.kunden, umfang.pferde, umfang.auftraege, umfang.seed, jahre);
             erzeugeDemoDatenbankDatei(neu, umfang);
         } else {
             return hilfe();

@@ -479,6 +479,8 @@ void TfrmAuftrag::fuelleListe()
     abfrage.sortierung = sortierung();
     abfrage.suchText = sBuchstabenFilter;
     abfrage.suchSpalte = cmbSortier->currentText();
+    abfrage.spalten = auftragsListenSpalten();
+    m_listenAbfrage = abfrage;
     const TAuftragSQL sql = baueAuftragSQL(*DBase, abfrage);
     if (sql.auftragId >= 0)
         nAuftragID = sql.auftragId;

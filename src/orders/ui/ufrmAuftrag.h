@@ -13,6 +13,7 @@
 // such as "kunden;17" and the order to show), or set sAuftragFilter
 // (auftragListeU.h) and call fuelleListe / zeigeAuftrag on the open window.
 #include "auftragFensterU.h"
+#include "auftragListeU.h"
 #include "uDruckAnfrage.h"
 #include "uFormMasterDetail.h"
 
@@ -276,6 +277,8 @@ private:
     qint64 m_suchZeit = 0;       // ms of the clock (jetzt) when the search clock was last set
     int m_letzteSortierSpalte = 0;
     QString m_anzeigeDatum;
+    // The query of the last fill: printing the list prints these rows.
+    TAuftragAbfrage m_listenAbfrage;
     TMonatsWahl m_rechnungenHeuteVorher;
     QString m_suchSpalte;
     QMenu* m_anzeigeMenue = nullptr;

@@ -49,10 +49,12 @@ void TfrmAuftrag::druckeAuswahl()
     anfrage.formular = 7;
     anfrage.auftraege = liste.auftraege;
     anfrage.ohneRechnungsNr = !liste.ok;
-    // The order and invoice lists print what this list shows.
-    const QString sql = modell->sql();
-    const QVariantList parameter = modell->parameter();
-    anfrage.listenAbfrage = [sql, parameter](int) { return TListenAbfrage{sql, parameter}; };
+    // The order and invoice lists print the rows this list shows, with every
+    // column a form may print.
+    TAuftragAbfrage alleSpalten = m_listenAbfrage;
+    alleSpalten.spalten.clear();
+    const TAuftragSQL abfrage = baueAuftragSQL(*DBase, alleSpalten);
+    anfrage.listenAbfrage = [abfrage](int) { return TListenAbfrage{abfrage.sql, abfrage.parameter}; };
     const TDruckErgebnis ergebnis = zeigeDruckDialog(anfrage, this);
     if (!istRechnungsDruck(ergebnis))
         return;
