@@ -88,7 +88,8 @@ QString faltAusdruck(const QString& spalte)
 {
     QString ausdruck = spalte;
     for (const TFaltPaar& p : kFaltPaare)
-        ausdruck = QStringLiteral("replace(%1,'%2','%3')").arg(ausdruck, QChar(p.gross), QChar(p.klein));
+        ausdruck = QStringLiteral("replace(%1,char(%2),char(%3))")
+                       .arg(ausdruck, QString::number(int(p.gross)), QString::number(int(p.klein)));
     return QStringLiteral("lower(%1)").arg(ausdruck);
 }
 

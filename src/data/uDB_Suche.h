@@ -30,7 +30,8 @@ void registriereSuchFunktionen(sqlite3* db);
 QString faltText(const QString& text);
 
 // The folded key of a column (or any SQL expression) in SQLite's built-in
-// functions only. An index on it must be created with the very same text.
+// functions only (the letters as char() codes, so no text literal stands in
+// the statement). An index on it must be created with the very same text.
 QString faltAusdruck(const QString& spalte);
 
 // The text with the LIKE wildcards % and _ and the escape character \ each

@@ -142,7 +142,7 @@ const QStringList& auftragsListenSpalten()
         QStringLiteral("bezahlt"),      QStringLiteral("davonbezahlt"),  QStringLiteral("bezahltam"),
         QStringLiteral("bezahltwie"),   QStringLiteral("waehrung"),      QStringLiteral("adresse"),
         QStringLiteral("zahlungsart"),  QStringLiteral("lieferung"),     QStringLiteral("storniert"),
-        QStringLiteral("nfibu")};
+        QStringLiteral("nfibu"),        QStringLiteral("besitzerindex")};
     return spalten;
 }
 
