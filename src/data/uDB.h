@@ -38,6 +38,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // An error of the database engine (or of a field access of a result set).
 class ESQLiteException : public EFehler {
@@ -215,6 +216,8 @@ private:
     QByteArray m_journalKennung;           // identity of the open journal file
     bool m_journalStandBereit = false;     // _journalstand exists
     bool m_tblOffsetsGeprueft = false;
+    // Prepared queries kept for their next run, the last used at the end.
+    std::vector<std::pair<QByteArray, sqlite3_stmt*>> m_abfragen;
 };
 
 // A table cell: NULL, a 32-bit integer (declared integer columns), a 64-bit

@@ -167,10 +167,26 @@ quint8 deklTypNummer(const char* dekl)
     return 0;
 }
 
-struct StmtLoescher {
-    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+// A prepared query borrowed from the connection's store, handed back (reset)
+// when the result set is loaded or its loading failed.
+class TGeliehen {
+public:
+    TGeliehen(TDBase& db, QByteArray sql, sqlite3_stmt* st) : m_db(db), m_sql(std::move(sql)), m_st(st) {}
+    ~TGeliehen() { gibZurueck(); }
+    TGeliehen(const TGeliehen&) = delete;
+    TGeliehen& operator=(const TGeliehen&) = delete;
+    sqlite3_stmt* get() const { return m_st; }
+    void gibZurueck()
+    {
+        if (m_st) TDBaseIntern::gibAbfrageZurueck(m_db, std::move(m_sql), m_st);
+        m_st = nullptr;
+    }
+
+private:
+    TDBase& m_db;
+    QByteArray m_sql;
+    sqlite3_stmt* m_st;
 };
-using Stmt = std::unique_ptr<sqlite3_stmt, StmtLoescher>;
 
 void binde(sqlite3_stmt* st, const QVariantList& parameter)
 {
@@ -242,12 +258,15 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_keineDaten = true;
     if (!db || !db->m_db) return;
     sqlite3* h = db->m_db;
-    const QByteArray u = sql.toUtf8();
+    QByteArray u = sql.toUtf8();
     sqlite3_stmt* roh = nullptr;
-    const int rc = sqlite3_prepare_v2(h, u.constData(), int(u.size()), &roh, nullptr);
-    Stmt st(roh);
-    if (rc != SQLITE_OK) wirfDbFehler(h, "Error executing SQL", sql);
-    if (!st) wirfDbFehler(h, "Could not prepare SQL statement", sql);
+    const int rc = TDBaseIntern::nimmAbfrage(*db, u, &roh);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(roh);
+        wirfDbFehler(h, "Error executing SQL", sql);
+    }
+    if (!roh) wirfDbFehler(h, "Could not prepare SQL statement", sql);
+    TGeliehen st(*db, std::move(u), roh);
     if (parameter) binde(st.get(), *parameter);
 
     const int n = sqlite3_column_count(st.get());
@@ -364,7 +383,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
         }
         ++m_zeilen;
     }
-    st.reset();
+    st.gibZurueck();
     m_cursor = 0;
     m_keineDaten = false;
 

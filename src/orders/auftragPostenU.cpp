@@ -23,16 +23,20 @@ struct TAuftragsRahmen {
 
 TAuftragsRahmen ladeRahmen(TDBase& db, qint64 auftragId)
 {
+    // The order, the text of its type and its customer's rates in one read.
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT npreisstufe, waehrung, besitzerindex, auftragstyp, abgerechnet, nfibu FROM auftrag WHERE id = ?1"),
+        QStringLiteral("SELECT a.npreisstufe, a.waehrung, a.abgerechnet, a.nfibu, "
+                       "(SELECT text FROM zauftragstyp WHERE nid = a.auftragstyp) AS typtext, "
+                       "b.id AS kunde, b.ust1, b.ust2 "
+                       "FROM auftrag a LEFT JOIN besitzer b ON b.id = a.besitzerindex WHERE a.id = ?1 LIMIT 1"),
         {auftragId});
     if (t->istEnde())
         throw EFehler(_("Datensatz nicht gefunden!"));
     TAuftragsRahmen r;
     r.stufe = gueltigePreisstufe(t->feldAlsInt("npreisstufe"));
     r.waehrung = t->feldAlsInt("waehrung");
-    if (!istLieferantenBestellung(db, t->feldAlsInt("auftragstyp")))
-        r.ust = holeKundenUst(db, t->feldAlsInt64("besitzerindex"));
+    if (!istLieferantenTyp(t->feldAlsText("typtext")) && !t->istNull("kunde"))
+        r.ust = kundenUst(*t);
     r.abgerechnet = t->feldAlsInt("abgerechnet") != 0;
     r.gesperrt = r.abgerechnet || t->feldAlsInt("nfibu") != 0;
     return r;
@@ -122,6 +126,23 @@ void setzeAnzahl(TDBase& db, qint64 zeilenId, double alt, double neu)
                  TDatensatz().setze(QStringLiteral("anzahl"), neu));
 }
 
+// The stock of a line of this kind and item: an article's own, a group's
+// articles of the line's rate.
+void bucheLager(TDBase& db, int typ, qint64 index, double mwst, const TAuftragsRahmen& rahmen, double differenz)
+{
+    if (differenz == 0.0)
+        return;
+    if (typ == 2) {
+        bucheLagerAb(db, index, differenz);
+    } else if (typ == 0) {
+        TTransaktion transaktion(db, TTransaktion::Teil);
+        for (const TGruppenGlied& g : gliederDerZeile(db, index, rahmen.stufe, rahmen.ust, mwst))
+            if (g.artikel)
+                bucheLagerAb(db, g.index, differenz * g.anzahl);
+        transaktion.bestaetige();
+    }
+}
+
 }  // namespace
 
 void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double neueAnzahl)
@@ -134,17 +155,10 @@ void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double 
     if (t->istEnde())
         return;
     const int typ = t->feldAlsInt("typ");
-    if (typ == 2) {
-        bucheLagerAb(db, t->feldAlsInt64("index"), differenz);
-    } else if (typ == 0) {
-        const TAuftragsRahmen rahmen = ladeRahmen(db, t->feldAlsInt64("auftragindex"));
-        TTransaktion transaktion(db, TTransaktion::Teil);
-        for (const TGruppenGlied& g :
-             gliederDerZeile(db, t->feldAlsInt64("index"), rahmen.stufe, rahmen.ust, t->feldAlsFloat("mwst")))
-            if (g.artikel)
-                bucheLagerAb(db, g.index, differenz * g.anzahl);
-        transaktion.bestaetige();
-    }
+    if (typ != 0 && typ != 2)
+        return;
+    bucheLager(db, typ, t->feldAlsInt64("index"), t->feldAlsFloat("mwst"),
+               typ == 0 ? ladeRahmen(db, t->feldAlsInt64("auftragindex")) : TAuftragsRahmen(), differenz);
 }
 
 std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, int typ, qint64 index, double anzahl,
@@ -179,7 +193,7 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
                                                     .setze(QStringLiteral("preis"), z.preis)
                                                     .setze(QStringLiteral("mwst"), z.mwst)
                                                     .setze(QStringLiteral("dauer"), z.dauer));
-            bucheLagerFuerZeile(db, id, 0, anzahl);
+            bucheLager(db, typ, index, z.mwst, rahmen, anzahl);
             if (typ == 0 && rahmen.abgerechnet)
                 friereGruppenEin(db, auftragId, id);
             ids.push_back(id);
