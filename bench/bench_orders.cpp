@@ -2,12 +2,13 @@
 // customers, 15,000 horses; tarnisel_dbgen's benchmark data), in a temporary
 // folder.
 //
-// (a) Order list of one month with its sums: baueAuftragSQL for the rows and
-//     for the sums, each run through our query layer (oeffneAbfrage with the
-//     bound parameters) and 20 list columns of every row read by name,
-//     against the same two SQL texts with the same parameters through the
-//     bare C API (prepare, bind, step, the same 20 columns read, texts made
-//     QStrings). Best of 15 alternating runs. Target: ratio <= 1.5.
+// (a) Order list of one month with its sums: baueAuftragSQL for the rows
+//     (the columns the orders window's list shows) and for the sums, each
+//     run through our query layer (oeffneAbfrage with the bound parameters)
+//     and every column of every row read by name, against the same two SQL
+//     texts with the same parameters through the bare C API (prepare, bind,
+//     step, the same columns read, texts made QStrings). Best of 15
+//     alternating runs. Target: ratio <= 1.5.
 // (b) 1,000 new orders of three lines each through the services
 //     (erstelleAuftrag for a customer's horse with its planner appointment,
 //     then fuegePostenHinzu three times: prices, stock, totals), each order in
@@ -44,10 +45,13 @@ constexpr int kAuftraege = 100000;
 constexpr int kRunden = 15;
 constexpr int kNeueAuftraege = 1000;
 
-const char* const kListenSpalten[] = {
-    "id",          "auftragsnr",    "rechnungsnr", "termin",       "adresse",      "bezeichnung", "rechbetrag",
-    "rechbetrag2", "davonbezahlt",  "bezahlt",     "abgerechnet",  "skonto",       "skontobetrag", "skontoprozent",
-    "auftragstyp", "storniert",     "waehrung",    "gedrucktam",   "arbeitsdauer", "bezahltam"};
+bool istTextSpalte(const QString& spalte)
+{
+    for (const char* t : {"sAuftyp", "auftragsnr", "rechnungsnr", "adresse", "zahlungsart"})
+        if (spalte.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 int runden()
 {
@@ -55,20 +59,18 @@ int runden()
     return n > 0 ? n : kRunden;
 }
 
-// Our layer: rows and sums, 20 columns of every row by name.
+// Our layer: rows and sums, every column of every row by name.
 double unsereListe(TDBase& db, const TAuftragSQL& zeilen, const TAuftragSQL& summen, qint64& pruefsumme)
 {
     QElapsedTimer uhr;
     uhr.start();
     auto t = db.oeffneAbfrage(zeilen.sql, zeilen.parameter);
     for (; !t->istEnde(); t->naechster()) {
-        for (const char* spalte : kListenSpalten) {
-            const QLatin1StringView name(spalte);
-            if (qstrcmp(spalte, "auftragsnr") == 0 || qstrcmp(spalte, "rechnungsnr") == 0 ||
-                qstrcmp(spalte, "adresse") == 0 || qstrcmp(spalte, "bezeichnung") == 0)
-                pruefsumme += t->feldAlsText(name).size();
+        for (const QString& spalte : auftragsListenSpalten()) {
+            if (istTextSpalte(spalte))
+                pruefsumme += t->feldAlsText(spalte).size();
             else
-                pruefsumme += qint64(t->feldAlsFloat(name));
+                pruefsumme += qint64(t->feldAlsFloat(spalte));
         }
     }
     auto s = db.oeffneAbfrage(summen.sql, summen.parameter);
@@ -100,12 +102,10 @@ double bareListe(sqlite3* h, const TAuftragSQL& zeilen, const TAuftragSQL& summe
     binde(st, zeilen.parameter);
     std::vector<std::pair<int, bool>> spalten;  // index, text
     const int n = sqlite3_column_count(st);
-    for (const char* spalte : kListenSpalten)
+    for (const QString& spalte : auftragsListenSpalten())
         for (int c = 0; c < n; ++c)
-            if (qstricmp(sqlite3_column_name(st, c), spalte) == 0) {
-                const bool text = qstrcmp(spalte, "auftragsnr") == 0 || qstrcmp(spalte, "rechnungsnr") == 0 ||
-                                  qstrcmp(spalte, "adresse") == 0 || qstrcmp(spalte, "bezeichnung") == 0;
-                spalten.emplace_back(c, text);
+            if (spalte.compare(QString::fromUtf8(sqlite3_column_name(st, c)), Qt::CaseInsensitive) == 0) {
+                spalten.emplace_back(c, istTextSpalte(spalte));
                 break;
             }
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -280,8 +280,10 @@ int main(int argc, char** argv)
     abfrage.monat = 11;
     abfrage.jahr = 2024;
     abfrage.sortierung = QStringLiteral("termin DESC");
+    abfrage.spalten = auftragsListenSpalten();
     const TAuftragSQL zeilen = baueAuftragSQL(db, abfrage);
     abfrage.zeilen = false;
+    abfrage.spalten.clear();
     abfrage.bruttoSummen = true;
     const TAuftragSQL summen = baueAuftragSQL(db, abfrage);
     const int anzahl = db.oeffneAbfrage(zeilen.sql, zeilen.parameter)->zeilenAnzahl();
@@ -291,9 +293,10 @@ int main(int argc, char** argv)
         besteUnsere = qMin(besteUnsere, unsereListe(db, zeilen, summen, unsereSumme));
         besteBare = qMin(besteBare, bareListe(db.handle(), zeilen, summen, bareSumme));
     }
-    std::printf("bench_orders (%d orders; list of November 2024: %d rows, 20 columns read, and its sums; "
+    std::printf("bench_orders (%d orders; list of November 2024: %d rows, %d columns read, and its sums; "
                 "checksums %lld/%lld)\n",
-                kAuftraege, anzahl, static_cast<long long>(unsereSumme), static_cast<long long>(bareSumme));
+                kAuftraege, anzahl, int(auftragsListenSpalten().size()), static_cast<long long>(unsereSumme),
+                static_cast<long long>(bareSumme));
     std::printf("order list: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", besteUnsere, besteBare,
                 besteUnsere / besteBare);
 

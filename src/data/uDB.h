@@ -326,7 +326,10 @@ private:
     std::unique_ptr<NamensIndex> m_index;
     // Whether a column is the first of its name (only those answer a name).
     std::vector<bool> m_ersterSeinesNamens;
-    mutable int m_vorhersage = 0;
+    // The last column asked for, and for each column (shifted by one, -1
+    // first) the one asked for after it the time before.
+    mutable int m_letzteSpalte = -1;
+    mutable std::vector<int> m_folgeSpalte;
 };
 
 // ---- Program-wide values --------------------------------------------------

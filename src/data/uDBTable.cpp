@@ -395,6 +395,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_index->maske = groesse - 1;
     m_index->hashes.resize(n);
     m_ersterSeinesNamens.assign(size_t(n), true);
+    m_folgeSpalte.assign(size_t(n) + 1, -1);
     for (int c = 0; c < n; ++c) {
         const quint32 hash = namensHash(m_namen[c]);
         m_index->hashes[c] = hash;
@@ -417,12 +418,25 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
 int TDBTable::spaltenIndex(QAnyStringView name) const
 {
     if (!m_index) return -1;
-    // Callers mostly read the columns in order: try the one after the last first.
-    if (m_vorhersage < m_spalten && m_ersterSeinesNamens[size_t(m_vorhersage)] &&
-        (gleichExakt(m_originalNamen[m_vorhersage], name) || gleichGross(m_namen[m_vorhersage], name)))
-        return m_vorhersage++;
-    const int c = sucheImIndex(name);
-    if (c >= 0) m_vorhersage = c + 1;
+    const auto trifft = [&](int c) {
+        return c >= 0 && c < m_spalten && m_ersterSeinesNamens[size_t(c)] &&
+               (gleichExakt(m_originalNamen[c], name) || gleichGross(m_namen[c], name));
+    };
+    // Callers mostly read the columns in order, or in the same order row
+    // after row: try the one after the last, then the one that followed the
+    // last the time before.
+    const size_t nach = size_t(m_letzteSpalte + 1);
+    int c = -1;
+    if (trifft(m_letzteSpalte + 1))
+        c = m_letzteSpalte + 1;
+    else if (trifft(m_folgeSpalte[nach]))
+        c = m_folgeSpalte[nach];
+    else
+        c = sucheImIndex(name);
+    if (c >= 0) {
+        m_folgeSpalte[nach] = c;
+        m_letzteSpalte = c;
+    }
     return c;
 }
 

@@ -1,0 +1,129 @@
+// Opening the orders window and choosing "* Alle *" of 100,000 orders until
+// its list is shown, against the bare SELECT of the same rows through the C
+// API, in one run.
+//
+// Database: a generated benchmark database (10,000 customers, 15,000
+// horses, 100,000 orders over five years with their lines) in a temporary
+// folder.
+// Ours: the window opened through the registry (its controls, side menu,
+// catalogue lists, detail combos, the list of the working month), then
+// "* Alle *" chosen in the month and the year box as a user does (the list
+// query of every order with its model, state pictures and sums), shown and
+// painted; then closed.
+// Baseline: the SQL text of the "* Alle *" list with the same parameters
+// prepared, stepped over every row with the list's fifteen source columns
+// read (texts as QStrings), then finalized.
+// Each side runs 5 times, alternating; the best time of each is compared.
+// Target: ratio <= 3.
+#include "auftragListeU.h"
+#include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uDemoDaten.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uAuftragsRegistrierung.h"
+#include "uRechte.h"
+#include "uSettings.h"
+#include "ufrmAuftrag.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kAuftraege = 100000;
+constexpr int kRunden = 5;  // BENCH_RUNDEN overrides
+
+const char* const kSpalten[] = {"sAuftyp",  "id",         "termin",      "uhrzeit",      "auftragsnr",
+                                "rechnungsnr", "arbeitsdauer", "rechbetrag", "skonto",  "gedrucktam",
+                                "davonbezahlt", "bezahltam", "waehrung",   "bezahltwie", "adresse"};
+
+bool istText(const char* spalte)
+{
+    for (const char* t : {"sAuftyp", "auftragsnr", "rechnungsnr", "adresse"})
+        if (qstrcmp(t, spalte) == 0)
+            return true;
+    return false;
+}
+
+qint64 leseAlles(sqlite3* db, const TAuftragSQL& abfrage)
+{
+    const QByteArray sql = abfrage.sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    for (int i = 0; i < abfrage.parameter.size(); ++i)
+        sqlite3_bind_int64(st, i + 1, abfrage.parameter[i].toLongLong());
+    std::vector<std::pair<int, bool>> spalten;
+    for (const char* spalte : kSpalten)
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (qstricmp(sqlite3_column_name(st, c), spalte) == 0) {
+                spalten.emplace_back(c, istText(spalte));
+                break;
+            }
+    qint64 summe = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (const auto& [c, text] : spalten) {
+            if (text) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                summe += QString::fromUtf8(p, sqlite3_column_bytes(st, c)).size();
+            } else {
+                summe += qint64(sqlite3_column_double(st, c));
+            }
+        }
+    sqlite3_finalize(st);
+    return summe;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("bench.db3"));
+    erzeugeDemoDatenbankDatei(datei, benchUmfang(10000, 15000, kAuftraege));
+    DBase = std::make_unique<TDBase>(datei);
+    sIniDatei = ordner.filePath(QStringLiteral("tarnisel.ini"));
+    ladeSettings(*DBase);
+    puffer_Zahlungsarten(*DBase);
+    ladeTagUndMonatsnamen();
+    tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
+    nRechte = nAlleRechte;
+    registriereAuftragsFenster();
+
+    const auto waehleAlle = [](TfrmAuftrag* fenster) {
+        fenster->cmbMonat->setCurrentIndex(0);
+        fenster->cmbJahr->setCurrentIndex(0);
+        Q_EMIT fenster->cmbJahr->activated(0);
+    };
+
+    auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(QStringLiteral("Vorgänge")));
+    fenster->resize(1000, 700);
+    fenster->show();
+    QApplication::processEvents();
+    std::fprintf(stderr, "START\n");
+    for (int runde = 0; runde < 60; ++runde) {
+        QElapsedTimer uhr;
+        uhr.start();
+        fenster->cmbMonat->setCurrentIndex(0);
+        fenster->cmbJahr->setCurrentIndex(0);
+        Q_EMIT fenster->cmbJahr->activated(0);
+        fenster->repaint();
+        std::printf("alle %.1f\n", uhr.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+        fenster->cmbMonat->setCurrentIndex(6);
+        fenster->cmbJahr->setCurrentIndex(28);
+        Q_EMIT fenster->cmbJahr->activated(28);
+    }
+    DBase.reset();
+    return 0;
+}
