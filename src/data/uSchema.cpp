@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <vector>
+
 namespace {
 
 // "Alter TEXT" -> "[Alter] TEXT"
@@ -240,50 +242,52 @@ void schreibeTabellenOffsets(TDBase& db)
 
 void ergaenzeIndizes(TDBase& db)
 {
-    // What the database has: its indexes, and its tables with their columns.
-    QSet<QString> indizes;
-    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT lower(name) AS n FROM sqlite_master WHERE type='index'"));
-         !t->istEnde(); t->naechster())
-        indizes.insert(t->feldAlsText(u"n"));
-    QHash<QString, QSet<QString>> spaltenJeTabelle;
-    for (auto t = db.oeffneAbfrage(QStringLiteral(
-             "SELECT lower(m.name) AS t, lower(p.name) AS s FROM sqlite_master m, pragma_table_info(m.name) p "
-             "WHERE m.type='table'"));
-         !t->istEnde(); t->naechster())
-        spaltenJeTabelle[t->feldAlsText(u"t")].insert(t->feldAlsText(u"s"));
-    const auto hat = [&](const QString& tabelle, const QStringList& spalten) {
-        const auto gefunden = spaltenJeTabelle.constFind(tabelle.toLower());
-        if (gefunden == spaltenJeTabelle.cend())
-            return false;
-        for (const QString& spalte : spalten)
-            if (!gefunden->contains(spalte.toLower()))
-                return false;
-        return true;
-    };
-
-    QStringList fehlend;
-    const auto verlange = [&](const QString& name, const QString& tabelle, const QStringList& spalten,
-                              const QString& ausdruck, const QString& bedingung) {
-        if (indizes.contains(name.toLower()) || !hat(tabelle, spalten))
-            return;
-        fehlend << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (%3)%4;")
-                       .arg(name, tabelle, ausdruck,
-                            bedingung.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bedingung);
-    };
+    // Every index of the schema, then those the database lacks.
+    std::vector<TSchemaIndex> gewollt;
     for (const TSchemaTabelle& tabelle : schemaTabellen()) {
         const QString klein = tabelle.name.toLower();
         QStringList spalten = tabelle.verweise;
         if (!tabelle.idSpalte.isEmpty())
             spalten.prepend(tabelle.idSpalte);
         for (const QString& spalte : spalten)
-            verlange(QStringLiteral("idx_%1_%2").arg(klein, spalte), tabelle.name, {spalte},
-                     QLatin1Char('[') + spalte + QLatin1Char(']'), {});
+            gewollt.push_back({QStringLiteral("idx_%1_%2").arg(klein, spalte), tabelle.name, {spalte},
+                               QLatin1Char('[') + spalte + QLatin1Char(']'), {}});
         for (const QString& spalte : tabelle.suchSpalten)
-            verlange(QStringLiteral("idx_%1_such_%2").arg(klein, spalte.toLower()), tabelle.name, {spalte},
-                     faltAusdruck(spalte), {});
+            gewollt.push_back({QStringLiteral("idx_%1_such_%2").arg(klein, spalte.toLower()), tabelle.name, {spalte},
+                               faltAusdruck(spalte), {}});
     }
-    for (const TSchemaIndex& index : schemaIndizes())
-        verlange(index.name, index.tabelle, index.spalten, index.ausdruck, index.bedingung);
+    gewollt.insert(gewollt.end(), schemaIndizes().begin(), schemaIndizes().end());
+
+    QSet<QString> indizes;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT lower(name) AS n FROM sqlite_master WHERE type='index'"));
+         !t->istEnde(); t->naechster())
+        indizes.insert(t->feldAlsText(u"n"));
+    std::erase_if(gewollt, [&](const TSchemaIndex& index) { return indizes.contains(index.name.toLower()); });
+    if (gewollt.empty())
+        return;
+
+    // Only those whose table and columns the database has.
+    QHash<QString, QSet<QString>> spaltenJeTabelle;
+    for (auto t = db.oeffneAbfrage(QStringLiteral(
+             "SELECT lower(m.name) AS t, lower(p.name) AS s FROM sqlite_master m, pragma_table_info(m.name) p "
+             "WHERE m.type='table'"));
+         !t->istEnde(); t->naechster())
+        spaltenJeTabelle[t->feldAlsText(u"t")].insert(t->feldAlsText(u"s"));
+    const auto hat = [&](const TSchemaIndex& index) {
+        const auto gefunden = spaltenJeTabelle.constFind(index.tabelle.toLower());
+        if (gefunden == spaltenJeTabelle.cend())
+            return false;
+        for (const QString& spalte : index.spalten)
+            if (!gefunden->contains(spalte.toLower()))
+                return false;
+        return true;
+    };
+    QStringList fehlend;
+    for (const TSchemaIndex& index : gewollt)
+        if (hat(index))
+            fehlend << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (%3)%4;")
+                           .arg(index.name, index.tabelle, index.ausdruck,
+                                index.bedingung.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.bedingung);
     if (fehlend.isEmpty())
         return;
 

@@ -73,10 +73,10 @@ void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version);
 
 // The index step, run with the schema and at every session opening: creates
 // the indexes of the schema that the database lacks (of the tables and
-// columns it has), in one transaction with the journal off. Two reads when
-// nothing is missing. An upgraded database, one of an earlier version or a
-// table rebuilt by a copy (the type changes of Anzahl and Lagerbestand) gets
-// them this way.
+// columns it has), in one transaction with the journal off. One read (of the
+// index names) when nothing is missing. An upgraded database, one of an
+// earlier version or a table rebuilt by a copy (the type changes of Anzahl
+// and Lagerbestand) gets them this way.
 void ergaenzeIndizes(TDBase& db);
 
 // The running number at the end of auftrag.auftragsnr, whatever its prefix,

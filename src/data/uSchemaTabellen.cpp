@@ -32,13 +32,13 @@ QString aktivitaetsSpalten()
 // The plain lookup lists: nID and text.
 TSchemaTabelle nachschlage(const char* name)
 {
-    return {QString::fromUtf8(name), QStringLiteral("nID"), teile("nID INTEGER, text TEXT"), {}};
+    return {QString::fromUtf8(name), QStringLiteral("nID"), teile("nID INTEGER, text TEXT"), {}, {}};
 }
 
 TSchemaTabelle tabelle(const char* name, const char* id, const char* spalten,
                        const char* verweise = "")
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(id), teile(spalten), teile(verweise)};
+    return {QString::fromUtf8(name), QString::fromUtf8(id), teile(spalten), teile(verweise), {}};
 }
 
 std::vector<TSchemaTabelle> baueTabellen()
@@ -378,7 +378,7 @@ std::vector<TSchemaTabelle> baueTabellen()
         huf << teile("z_ges TEXT, z_vl TEXT, z_vr TEXT, z_hl TEXT, z_hr TEXT, txt_vl TEXT, txt_vr TEXT, "
                      "txt_hl TEXT, txt_hr TEXT");
         t.push_back({QStringLiteral("verbindbeschlag"), QStringLiteral("id"), huf,
-                     teile("pferdindex, auftragindex, id_mit")});
+                     teile("pferdindex, auftragindex, id_mit"), {}});
     }
     return t;
 }

@@ -19,13 +19,16 @@ struct TAuftragsRahmen {
     TKundenUst ust;
     bool abgerechnet = false;
     bool gesperrt = false;
+    TSummenRahmen summen;
 };
 
 TAuftragsRahmen ladeRahmen(TDBase& db, qint64 auftragId)
 {
-    // The order, the text of its type and its customer's rates in one read.
+    // The order with what its totals need, the text of its type and its
+    // customer's rates in one read.
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT a.npreisstufe, a.waehrung, a.abgerechnet, a.nfibu, "
+        QStringLiteral("SELECT a.npreisstufe, a.waehrung, a.abgerechnet, a.nfibu, a.mwst, a.auftragstyp, a.skonto, "
+                       "a.davonbezahlt, "
                        "(SELECT text FROM zauftragstyp WHERE nid = a.auftragstyp) AS typtext, "
                        "b.id AS kunde, b.ust1, b.ust2 "
                        "FROM auftrag a LEFT JOIN besitzer b ON b.id = a.besitzerindex WHERE a.id = ?1 LIMIT 1"),
@@ -39,6 +42,7 @@ TAuftragsRahmen ladeRahmen(TDBase& db, qint64 auftragId)
         r.ust = kundenUst(*t);
     r.abgerechnet = t->feldAlsInt("abgerechnet") != 0;
     r.gesperrt = r.abgerechnet || t->feldAlsInt("nfibu") != 0;
+    r.summen = summenRahmen(*t);
     return r;
 }
 
@@ -199,7 +203,8 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
             ids.push_back(id);
         }
     }
-    speichereAuftragsSummen(db, auftragId, trotzSperre);
+    // Adding lines changes none of the frame's columns.
+    speichereAuftragsSummen(db, auftragId, rahmen.summen);
     transaktion.bestaetige();
     return ids;
 }

@@ -324,7 +324,7 @@ private Q_SLOTS:
 
             TAnweisungsKosten kosten(db.handle());
             ergaenzeIndizes(db);
-            QCOMPARE(kosten.anzahl(QStringLiteral("SELECT")), 2);
+            QCOMPARE(kosten.anzahl(QStringLiteral("SELECT")), 1);  // the index names, nothing more
             QCOMPARE(kosten.anzahl(QStringLiteral("CREATE")) + kosten.anzahl(QStringLiteral("BEGIN")), 0);
         }
         sqlite3* roh = nullptr;
