@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache pkg-config gettext poppler-utils fonts-liberation2 fonts-dejavu-core
           qt6-base-dev qt6-base-dev-tools libqt6charts6-dev libqt6svg6-dev
-          libsqlite3-dev sqlite3 libargon2-dev xvfb xauth xdg-utils
+          libsqlite3-dev sqlite3 libargon2-dev libxlsxwriter-dev xvfb xauth xdg-utils
           libktoblzcheck1v5)
 missing=()
 for p in "${packages[@]}"; do

@@ -166,11 +166,13 @@ QString pferdeAdresse(const QString& name, const QString& vorname)
 // path that links a horse).
 void kopiereNameInPferde(int id, const QString& alterText, const QString& neuerText)
 {
-    QString sql = QStringLiteral("UPDATE pferd SET adresse=%1 WHERE idAdresse=%2").arg(sqlText(neuerText)).arg(id);
+    // One arg() call each: a second one would read a "%1" typed into the
+    // name as one more place to fill.
+    const QString nummer = QString::number(id);
+    QString sql = QStringLiteral("UPDATE pferd SET adresse=%1 WHERE idAdresse=%2").arg(sqlText(neuerText), nummer);
     if (!alterText.isEmpty())
         sql += QStringLiteral(" OR (adresse=%1 AND id IN (SELECT pferdindex FROM verbind WHERE besitzerindex=%2))")
-                   .arg(sqlText(alterText))
-                   .arg(id);
+                   .arg(sqlText(alterText), nummer);
     DBase->fuehreSqlAus(sql);
 }
 
@@ -183,9 +185,7 @@ void kopiereNameInAuftraege(int id, const QString& text)
     DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET adresse=%1 WHERE besitzerindex=%2 "
                                        "AND IFNULL(sAuftyp,'') NOT IN (%3) "
                                        "AND IFNULL(auftragstyp,0) NOT IN (SELECT nID FROM zauftragstyp WHERE text IN (%3))")
-                            .arg(sqlText(text))
-                            .arg(id)
-                            .arg(typen));
+                            .arg(sqlText(text), QString::number(id), typen));
 }
 
 // A new customer's debtor number with AutoDebitor, drawn in the transaction
@@ -303,9 +303,27 @@ TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, co
     return ergebnis;
 }
 
+QString fuegeBesitzerTagHinzu(int id, const QString& tag)
+{
+    const auto alt = DBase->oeffneAbfrage(QStringLiteral("SELECT tags FROM besitzer WHERE id = ?"), {id});
+    const QString tags = (alt->istEnde() ? QString() : alt->feldAlsText("tags")) + QLatin1Char(' ') + tag.trimmed();
+    if (!aendereDatensatz(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), id,
+                          TDatensatz().setze(QStringLiteral("tags"), tags)))
+        throw ESQLiteException(DBase->letzterFehler());
+    return tags;
+}
+
+void setzeBesitzerFoto(int id, const QString& datei)
+{
+    if (!aendereDatensatz(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), id,
+                          TDatensatz().setze(QStringLiteral("foto"), datei.isEmpty() ? QVariant() : QVariant(datei))))
+        throw ESQLiteException(DBase->letzterFehler());
+}
+
 void setzeBesitzerDeaktiv(int id, bool deaktiv)
 {
-    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv=%1 WHERE id=%2").arg(deaktiv ? 1 : 0).arg(id));
+    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv=%1 WHERE id=%2")
+                            .arg(QString::number(deaktiv ? 1 : 0), QString::number(id)));
 }
 
 void verschiebeBesitzerInPapierkorb(int id, const QString& name)
@@ -314,8 +332,7 @@ void verschiebeBesitzerInPapierkorb(int id, const QString& name)
     DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET papierkorb=1 WHERE id=%1").arg(id));
     DBase->fuegeEinSql(QStringLiteral("INSERT INTO papierkorb (name,tabelle,loeschdatum,[index]) VALUES (%1,%2,%3,%4)")
                            .arg(sqlText(name), sqlText(QStringLiteral("Besitzer")),
-                                floatZuSqlPunkt(tagesnummerAusDatumZeit(jetzt())))
-                           .arg(id),
+                                floatZuSqlPunkt(tagesnummerAusDatumZeit(jetzt())), QString::number(id)),
                        QStringLiteral("papierkorb"), QStringLiteral("ID"));
     transaktion.bestaetige();
 }

@@ -59,6 +59,13 @@ TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder);
 // The order address text of a customer: "name, first name (customer number)".
 QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr);
 
+// Appends the tag to the customer's tags (separated by a blank); the tags
+// as they now stand. Engine errors are raised.
+QString fuegeBesitzerTagHinzu(int id, const QString& tag);
+
+// The picture of a saved customer; an empty path removes it.
+void setzeBesitzerFoto(int id, const QString& datei);
+
 // Writes deaktiv 1 or 0.
 void setzeBesitzerDeaktiv(int id, bool deaktiv);
 

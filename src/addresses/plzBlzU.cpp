@@ -207,3 +207,11 @@ TIBANErgebnis bildeIBAN(const QString& blz, const QString& kontoNr)
     ergebnis.gueltig = pruefeIBAN(ergebnis.iban);
     return ergebnis;
 }
+
+void sucheBankNameUndBIC(const QString& blz, const QString& aktuellerName, QString& name, QString& bic)
+{
+    TBankBLZ bank;
+    sucheBankZuBLZ(blz, aktuellerName, bank);
+    name = bank.name;
+    bic = bank.bic;
+}

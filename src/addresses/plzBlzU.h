@@ -81,6 +81,8 @@ void setzeBankAuswahl(TBankAuswahl auswahl);
 // keeps what the user typed. A database error is reported and ends in the
 // same fallback.
 void sucheBankZuBLZ(const QString& blz, const QString& aktuellerName, TBankBLZ& bank);
+// The same in the form the bank fields of a window take (uBankFelder.h).
+void sucheBankNameUndBIC(const QString& blz, const QString& aktuellerName, QString& name, QString& bic);
 
 // ---- IBAN ------------------------------------------------------------------------
 struct TIBANErgebnis {

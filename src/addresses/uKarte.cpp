@@ -1,6 +1,6 @@
 #include "uKarte.h"
 
-#include "uProzess.h"
+#include "uAllgemein.h"
 
 QUrl kartenLink(const QString& ort, const QString& strasse)
 {
@@ -12,5 +12,5 @@ QUrl kartenLink(const QString& ort, const QString& strasse)
 
 bool zeigeKarte(const QString& ort, const QString& strasse)
 {
-    return oeffneLink(kartenLink(ort, strasse));
+    return zeigeWebseite(kartenLink(ort, strasse));
 }

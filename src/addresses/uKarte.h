@@ -9,5 +9,6 @@
 // still give a link (q holds only ",").
 QUrl kartenLink(const QString& ort, const QString& strasse);
 
-// Hands the link to the desktop's browser; nothing else is ever opened.
+// Hands the link to the desktop's browser (nothing else is ever opened);
+// without a browser a message says so.
 bool zeigeKarte(const QString& ort, const QString& strasse);

@@ -7,6 +7,7 @@
 #include "uProzess.h"
 #include "uStr.h"
 #include "uTranslate.h"
+#include "uZwischenablage.h"
 
 #include <QFile>
 #include <QProcess>
@@ -65,8 +66,23 @@ bool pruefeEMail(const QString& adresse, const QString& betreff, const QString& 
         zeigeInfo(_("Keine e-Mail Adresse angegeben"));
         return false;
     }
-    oeffneLink(bildeMailLink(adresse, betreff, text));
+    if (!oeffneLink(bildeMailLink(adresse, betreff, text))) {
+        kopiereInZwischenablage(adresse);
+        zeigeInfo(_("Es ist kein E-Mail-Programm eingerichtet, das eine Nachricht an %1 öffnen kann.").arg(adresse) +
+                  QLatin1Char(' ') + _("Die Adresse steht in der Zwischenablage."));
+        return false;
+    }
     return true;
+}
+
+bool zeigeWebseite(const QUrl& adresse)
+{
+    if (oeffneLink(adresse)) return true;
+    const QString text = adresse.toDisplayString();
+    kopiereInZwischenablage(text);
+    zeigeInfo(_("Es ist kein Browser eingerichtet, der die Seite %1 öffnen kann.").arg(text) + QLatin1Char(' ') +
+              _("Die Adresse steht in der Zwischenablage."));
+    return false;
 }
 
 QString entferneLeerzeichen(const QString& text)

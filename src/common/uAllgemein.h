@@ -21,8 +21,14 @@ void versionAusText(const QString& text, quint16& major, quint16& minor, quint16
 // body is not empty), percent-encoded.
 QUrl bildeMailLink(const QString& adresse, const QString& betreff, const QString& text);
 // An empty address shows "Keine e-Mail Adresse angegeben" and gives false;
-// otherwise the link goes to the desktop (oeffneLink) and the result is true.
+// otherwise the link goes to the desktop's mail program (oeffneLink). When
+// no mail program takes it, the address goes to the clipboard, a message says
+// so and the result is false.
 bool pruefeEMail(const QString& adresse, const QString& betreff, const QString& text);
+// Opens an http(s) address in the desktop's browser. When no browser takes
+// it, the address goes to the clipboard, a message says so and the result is
+// false.
+bool zeigeWebseite(const QUrl& adresse);
 
 
 QString entferneLeerzeichen(const QString& text);

@@ -18,14 +18,24 @@ QString titelOder(const QString& titel)
     return titel.isEmpty() ? QApplication::applicationDisplayName() : titel;
 }
 
+// Messages are plain text: a name from the database that holds a tag is
+// shown as written, never drawn as HTML.
+QMessageBox::StandardButton zeige(QMessageBox::Icon symbol, const QString& titel, const QString& text,
+                                  QMessageBox::StandardButtons knoepfe)
+{
+    QMessageBox box(symbol, titelOder(titel), text, knoepfe, elternFenster());
+    box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 class TWidgetDialoge final : public TDialogDienst {
 public:
     void meldung(TMeldungsArt art, const QString& text, const QString& titel) override
     {
         switch (art) {
-        case TMeldungsArt::Information: QMessageBox::information(elternFenster(), titelOder(titel), text); break;
-        case TMeldungsArt::Warnung: QMessageBox::warning(elternFenster(), titelOder(titel), text); break;
-        case TMeldungsArt::Fehler: QMessageBox::critical(elternFenster(), titelOder(titel), text); break;
+        case TMeldungsArt::Information: zeige(QMessageBox::Information, titel, text, QMessageBox::Ok); break;
+        case TMeldungsArt::Warnung: zeige(QMessageBox::Warning, titel, text, QMessageBox::Ok); break;
+        case TMeldungsArt::Fehler: zeige(QMessageBox::Critical, titel, text, QMessageBox::Ok); break;
         }
     }
 
@@ -33,7 +43,7 @@ public:
     {
         auto knoepfe = QMessageBox::Yes | QMessageBox::No;
         if (mitAbbrechen) knoepfe |= QMessageBox::Cancel;
-        switch (QMessageBox::question(elternFenster(), titelOder(titel), text, knoepfe)) {
+        switch (zeige(QMessageBox::Question, titel, text, knoepfe)) {
         case QMessageBox::Yes: return TAntwort::Ja;
         case QMessageBox::No: return TAntwort::Nein;
         default: return mitAbbrechen ? TAntwort::Abbrechen : TAntwort::Nein;

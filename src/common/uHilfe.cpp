@@ -2,62 +2,162 @@
 
 #include "uDialogDienst.h"
 #include "uGlobal.h"
-#include "uProzess.h"
 #include "uTranslate.h"
 #include "ufrmHilfe.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QWidget>
 
 namespace {
 
-struct THilfeKontext {
-    int kontext;
-    const char* seite;
+// The windows and their pages. A window the help button of which passes a
+// context number has it here; windows without one are found by F1.
+constexpr THilfeThema kHilfeThemen[] = {
+    {1, "frmLogin", "anmeldung.html"},
+    {2, "frmEigenschaften", "eigenschaften.html"},
+    {3, "frmEinstellungen2", "einstellungen.html"},
+    {6, "frmLeistgruppen", "leistgruppen.html"},
+    {8, "frmMahnung", "offene_posten.html"},
+    {9, "frmTerminplaner", "terminplaner.html"},
+    {10, "frmTerminNeu", "termin.html"},
+    {14, "frmMandanten", "mandant.html"},
+    {15, "frmKennwort", "kennwort.html"},
+    {16, "frmPLZ", "plz_blz.html"},
+    {16, "frmBanken", "plz_blz.html#banken"},
+    {17, "frmExportOutlook", "export_outlook.html"},
+    {20, "frmAktuell", "aktuell.html"},
+    {22, "frmQuick", "schnellerfassung.html"},
+    {23, "frmBesitzer", "adressen.html"},
+    {24, "frmProfilNeu", "profile.html"},
+    {25, "frmStall", "staelle.html"},
+    {27, "frmMitarbeiter", "mitarbeiter.html"},
+    {28, "frmMitarbeiterAusfall", "mitarbeiterzeiten.html"},
+    {30, "frmAuftrag", "vorgaenge.html"},
+    {31, "frmAuftragNeu", "vorgang_neu.html"},
+    {32, "frmHBCI", "hbci.html"},
+    {33, "frmHufprotokoll", "hufprotokoll.html"},
+    {35, "frmArtikel", "katalog.html"},
+    {35, "frmLeistungen", "katalog.html"},
+    {36, "frmLieferant", "lieferanten.html"},
+    {38, "frmKasse", "kasse.html"},
+    {39, "frmKasseNeu", "kasse_eintrag.html"},
+    {40, "frmSerienbrief", "serienbrief.html"},
+    {43, "frmFiBuEinst", "fibu_einstellungen.html"},
+    {44, "frmDatev", "datev.html"},
+    {45, "frmKontenrahmen", "kontenrahmen.html"},
+    {46, "frmFiBu", "fibu.html"},
+    {49, "frmFiBuUebersicht", "fibu_uebersicht.html"},
+    {54, "frmPapierkorb", "papierkorb.html"},
+    {55, "frmDrucken", "drucken.html"},
+    {70, "frmQuick2", "schnellerfassung_auftrag.html"},
+    {88, "frmTelefonbuch", "telefonbuch.html"},
+    {91, "frmPferde", "pferde.html"},
+    {0, "MainForm", "hauptfenster.html"},
+    {0, "frmNotizen", "notizen.html"},
+    {0, "frmMiniEdit", "notizen.html#editor"},
+    {0, "frmBesitzerNeu", "adressen.html#neu"},
+    {0, "frmBankAuswahl", "plz_blz.html#auswahl"},
+    {0, "frmLieferantNeu", "lieferanten.html#neu"},
+    {0, "frmKonto", "kontenrahmen.html#konto"},
+    {0, "frmPferdNeu", "pferde.html#neu"},
+    {0, "frmPferdStellung", "pferde.html#stellung"},
+    {0, "frmPferdVerbind", "pferde.html#verbinden"},
+    {0, "frmAuftragPosten", "vorgaenge.html#posten"},
+    {0, "frmVerbuchen", "zahlung.html"},
+    {0, "frmReportVorschau", "drucken.html#vorschau"},
+    {0, "frmKalender", "kalender.html"},
 };
 
-// The context numbers the windows pass, and the page of each.
-constexpr THilfeKontext kHilfeKontexte[] = {
-    {1, "anmeldung.html"},         {2, "eigenschaften.html"},     {3, "einstellungen.html"},
-    {6, "leistgruppen.html"},      {8, "offene_posten.html"},     {9, "terminplaner.html"},
-    {10, "termin.html"},           {14, "mandant.html"},          {15, "kennwort.html"},
-    {16, "plz_blz.html"},          {17, "export_outlook.html"},   {20, "aktuell.html"},
-    {22, "schnellerfassung.html"}, {23, "adressen.html"},         {24, "profile.html"},
-    {25, "staelle.html"},          {27, "mitarbeiter.html"},      {28, "mitarbeiterzeiten.html"},
-    {30, "vorgaenge.html"},        {31, "vorgang_neu.html"},      {32, "hbci.html"},
-    {33, "hufprotokoll.html"},     {35, "katalog.html"},          {36, "lieferanten.html"},
-    {38, "kasse.html"},            {39, "kasse_eintrag.html"},    {40, "serienbrief.html"},
-    {43, "fibu_einstellungen.html"}, {44, "datev.html"},          {45, "kontenrahmen.html"},
-    {46, "fibu.html"},             {49, "fibu_uebersicht.html"},  {54, "papierkorb.html"},
-    {55, "drucken.html"},          {70, "schnellerfassung_auftrag.html"},
-    {88, "telefonbuch.html"},      {91, "pferde.html"},
-};
-
-int oeffneSeite(const QString& pfad)
+QString hilfeBasis()
 {
-    if (!QFileInfo::exists(pfad)) {
-        zeigeInfo(_("Die Hilfeseite wurde nicht gefunden:") + QStringLiteral("\n\n") + pfad);
+    return sProgPfad + QStringLiteral("help/");
+}
+
+bool istDeutsch()
+{
+    return sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
+}
+
+// The page of the folder, its anchor kept.
+QUrl seitenUrl(const QString& ordner, const QString& seite)
+{
+    const qsizetype raute = seite.indexOf(QLatin1Char('#'));
+    QUrl url = QUrl::fromLocalFile(QDir(ordner).filePath(raute < 0 ? seite : seite.left(raute)));
+    if (raute >= 0) url.setFragment(seite.mid(raute + 1));
+    return url;
+}
+
+int oeffneSeite(const QUrl& seite)
+{
+    if (!QFileInfo::exists(seite.toLocalFile())) {
+        zeigeInfo(_("Die Hilfeseite wurde nicht gefunden:") + QStringLiteral("\n\n") +
+                  QDir::toNativeSeparators(seite.toLocalFile()));
         return 0;
     }
-    // Without a desktop program for web pages the page opens in our own
-    // window, so pressing F1 always shows something.
-    if (!oeffneDatei(pfad)) zeigeHilfeImFenster(pfad);
+    zeigeHilfeImFenster(seite);
     return 1;
 }
 
+// F1 belongs to the help before any shortcut: accepting the shortcut
+// override keeps the menu's F1 (the contents) from firing, and the key press
+// that follows shows the page of the window in front.
+class THilfeTaste final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::ShortcutOverride && ereignis->type() != QEvent::KeyPress) return false;
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() != Qt::Key_F1 || taste->modifiers() != Qt::NoModifier || !ziel->isWidgetType()) return false;
+        ereignis->accept();
+        if (ereignis->type() == QEvent::KeyPress) zeigeHilfeZu(static_cast<QWidget*>(ziel));
+        return true;
+    }
+};
+
 }  // namespace
+
+std::span<const THilfeThema> hilfeThemen()
+{
+    return kHilfeThemen;
+}
 
 QString hilfeSeite(int kontext)
 {
-    for (const THilfeKontext& k : kHilfeKontexte) {
-        if (k.kontext == kontext) return QString::fromLatin1(k.seite);
+    for (const THilfeThema& t : kHilfeThemen) {
+        if (t.kontext == kontext && kontext != 0) return QString::fromLatin1(t.seite);
     }
     return {};
 }
 
+QString hilfeSeiteDesFensters(const QString& objektName)
+{
+    for (const THilfeThema& t : kHilfeThemen) {
+        if (objektName == QLatin1String(t.fenster)) return QString::fromLatin1(t.seite);
+    }
+    return {};
+}
+
+QString hilfeOrdner()
+{
+    if (istDeutsch()) return hilfeBasis();
+    const QString eigener = hilfeBasis() + sSpracheKurz + QLatin1Char('/');
+    return QFileInfo::exists(eigener + QStringLiteral("index.html")) ? eigener : hilfeBasis();
+}
+
+bool hilfeInSprache()
+{
+    return istDeutsch() || hilfeOrdner() != hilfeBasis();
+}
+
 QString hilfeStartseite()
 {
-    return sProgPfad + QStringLiteral("help/index.html");
+    return hilfeOrdner() + QStringLiteral("index.html");
 }
 
 int zeigeHilfe(int befehl, int daten, const QString& datei)
@@ -65,17 +165,19 @@ int zeigeHilfe(int befehl, int daten, const QString& datei)
     const QString startseite = datei.isEmpty() ? hilfeStartseite() : datei;
     switch (befehl) {
     case hhInhalt:
-        return oeffneSeite(startseite);
+        return oeffneSeite(QUrl::fromLocalFile(startseite));
     case hhKontext: {
         const QString seite = hilfeSeite(daten);
         if (seite.isEmpty()) {
             zeigeInfo(_("Zu diesem Thema gibt es keine Hilfeseite (Kontext %1).").arg(daten));
             return 0;
         }
-        return oeffneSeite(QFileInfo(startseite).dir().filePath(seite));
+        return oeffneSeite(seitenUrl(QFileInfo(startseite).path(), seite));
     }
+    case hhSchliessen:
+        if (TfrmHilfe* fenster = hilfeFenster()) fenster->close();
+        return 0;
     default:
-        // The pages live in the browser, which the program does not close.
         return 0;
     }
 }
@@ -85,3 +187,19 @@ int zeigeHilfethema(int kontext)
     return zeigeHilfe(hhKontext, kontext);
 }
 
+int zeigeHilfeZu(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QString seite = hilfeSeiteDesFensters(w->objectName());
+        if (!seite.isEmpty()) return oeffneSeite(seitenUrl(hilfeOrdner(), seite));
+    }
+    return zeigeHilfe(hhInhalt, 0);
+}
+
+void installiereHilfeTaste()
+{
+    static THilfeTaste* taste = nullptr;
+    if (taste) return;
+    taste = new THilfeTaste(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(taste);
+}

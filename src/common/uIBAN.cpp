@@ -41,3 +41,16 @@ bool pruefeIBAN(const QString& iban)
     }
     return rest == 1;
 }
+
+bool zerlegeIBAN(const QString& iban, TIBANTeile& teile)
+{
+    const QString text = QString(iban).remove(QLatin1Char(' ')).toUpper();
+    if (text.size() != 22 || !text.startsWith(QLatin1String("DE")) || !pruefeIBAN(text))
+        return false;
+    teile.blz = text.mid(4, 8);
+    QString konto = text.mid(12);
+    while (konto.size() > 1 && konto.startsWith(QLatin1Char('0')))
+        konto.remove(0, 1);
+    teile.kontoNr = konto;
+    return true;
+}

@@ -11,3 +11,12 @@ QString berechneIBAN(const QString& blz, const QString& kontoNr);
 // True when the check digits are right. Blanks, lower case and other signs
 // fail; neither the country nor its length is checked.
 bool pruefeIBAN(const QString& iban);
+
+// What a German IBAN that passes its check names: the bank code and the
+// account without its leading zeros. Blanks and lower case are allowed;
+// anything else (another country, a wrong check) gives nothing.
+struct TIBANTeile {
+    QString blz;
+    QString kontoNr;
+};
+bool zerlegeIBAN(const QString& iban, TIBANTeile& teile);

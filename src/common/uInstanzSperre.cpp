@@ -15,9 +15,14 @@ TInstanzSperre::TInstanzSperre(const QString& datei)
         return;
     }
     m_datei = fd;
+    m_pfad = QFile::encodeName(datei);
 }
 
 TInstanzSperre::~TInstanzSperre()
 {
-    if (m_datei >= 0) ::close(m_datei);  // closing lets go of the lock
+    if (m_datei < 0) return;
+    // A normal end leaves no file behind; it goes while the lock is still
+    // held, so no second copy can have taken it meanwhile.
+    ::unlink(m_pfad.constData());
+    ::close(m_datei);  // closing lets go of the lock
 }

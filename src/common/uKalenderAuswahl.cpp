@@ -65,7 +65,7 @@ QList<int> TKalenderAuswahl::wochenNummern() const
 
 QString TKalenderAuswahl::beschriftung() const
 {
-    return QStringLiteral("%1. %2 %3").arg(tag()).arg(aMonatsNamen[monat() - 1]).arg(jahr());
+    return QStringLiteral("%1. %2 %3").arg(QString::number(tag()), aMonatsNamen[monat() - 1], QString::number(jahr()));
 }
 
 void TKalenderAuswahl::bestaetige()

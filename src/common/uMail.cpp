@@ -63,6 +63,6 @@ bool gibAnMailprogramm(const TMail& mail, QString* fehler)
     if (!prozess->waitForFinished(kWarteMs)) return true;
     if (prozess->exitStatus() != QProcess::NormalExit || prozess->exitCode() != 0)
         return misslungen(fehler,
-                          _("Das Mail-Programm %1 meldet einen Fehler (%2).").arg(programm).arg(prozess->exitCode()));
+                          _("Das Mail-Programm %1 meldet einen Fehler (%2).").arg(programm, QString::number(prozess->exitCode())));
     return true;
 }

@@ -2,12 +2,16 @@
 
 #include "uDialogDienst.h"
 #include "uGlobal.h"
+#include "uTranslate.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -17,9 +21,25 @@ std::function<bool(const QUrl&)>& urlOeffner()
     return oeffner;
 }
 
+constexpr int kOeffnerWarteMs = 3000;
+
+// The desktop's opener (xdg-open) answers whether a program took the link or
+// file; QDesktopServices tells only whether it could start that opener, so a
+// link that no program takes would vanish without a word. Without a screen
+// no program could show anything.
+bool desktopOeffnet(const QUrl& url)
+{
+    const QString plattform = QGuiApplication::platformName();
+    if (plattform == QLatin1String("offscreen") || plattform == QLatin1String("minimal")) return false;
+    const QString oeffner = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (oeffner.isEmpty()) return QDesktopServices::openUrl(url);
+    return starteUndPruefe(oeffner, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)},
+                           kOeffnerWarteMs);
+}
+
 bool oeffneUrl(const QUrl& url)
 {
-    return urlOeffner() ? urlOeffner()(url) : QDesktopServices::openUrl(url);
+    return urlOeffner() ? urlOeffner()(url) : desktopOeffnet(url);
 }
 
 // The exit code, or -1 when the program could not be started (the reason in
@@ -87,6 +107,29 @@ bool oeffneLink(const QUrl& link)
     return istErlaubterLink(link) && oeffneUrl(link);
 }
 
+bool starteUndPruefe(const QString& programm, const QStringList& argumente, int wartezeitMs)
+{
+    auto* prozess = new QProcess(QCoreApplication::instance());
+    prozess->start(programm, argumente);
+    if (!prozess->waitForStarted()) {
+        delete prozess;
+        return false;
+    }
+    QElapsedTimer uhr;
+    uhr.start();
+    while (prozess->state() != QProcess::NotRunning && uhr.elapsed() < wartezeitMs) {
+        if (!prozess->waitForFinished(50)) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    }
+    if (prozess->state() != QProcess::NotRunning) {
+        // It goes on by itself and is freed when it ends.
+        QObject::connect(prozess, &QProcess::finished, prozess, &QObject::deleteLater);
+        return true;
+    }
+    const bool angenommen = prozess->exitStatus() == QProcess::NormalExit && prozess->exitCode() == 0;
+    delete prozess;
+    return angenommen;
+}
+
 int starteUndWarte(const QString& programm, const QStringList& argumente)
 {
     return laufeUndWarte(programm, argumente, QString(), nullptr);
@@ -127,6 +170,17 @@ bool zeigeOrdner(const QString& ordner)
     if (!istUnsereDatei(ordner, true))
         return false;
     return oeffneUrl(QUrl::fromLocalFile(QFileInfo(ordner).canonicalFilePath()));
+}
+
+void zeigePdf(const QString& datei)
+{
+    if (oeffneDatei(datei)) return;
+    const QString ordner = QFileInfo(datei).absolutePath();
+    const QString text = _("Die PDF-Datei wurde gespeichert:") + QStringLiteral("\n") + QDir::toNativeSeparators(datei)
+                         + QStringLiteral("\n\n") + _("Es konnte kein Programm zum Anzeigen geöffnet werden.") + QLatin1Char(' ')
+                         + _("Möchten Sie den Ordner öffnen?");
+    if (frageJaNein(text) && !zeigeOrdner(ordner))
+        zeigeInfo(_("Der Ordner konnte nicht geöffnet werden:") + QStringLiteral("\n") + QDir::toNativeSeparators(ordner));
 }
 
 void setzeUrlOeffner(std::function<bool(const QUrl&)> oeffner)

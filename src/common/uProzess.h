@@ -16,6 +16,12 @@ int starteUndWarte(const QString& programm, const QStringList& argumente);
 // cannot be started is reported in a message box with the system's reason.
 int oeffneUndWarte(const QString& programm, const QStringList& argumente, const QString& ordner);
 
+// Starts the program with its arguments and waits at most wartezeitMs for
+// its answer, letting the window repaint. True when it ended with exit code 0
+// or still runs then (it took the job over and goes on by itself); false when
+// it could not be started, failed or crashed.
+bool starteUndPruefe(const QString& programm, const QStringList& argumente, int wartezeitMs);
+
 // The former batch run: there is no batch file; the program runs with its
 // argument list through oeffneUndWarte.
 int fuehreBatchAus(const QString& programm, const QStringList& argumente, const QString& ordner);
@@ -26,6 +32,9 @@ int fuehreBatchAus(const QString& programm, const QStringList& argumente, const 
 bool oeffneDatei(const QString& dateiOderLink);
 // Shows a folder inside the data or program folder in the file manager.
 bool zeigeOrdner(const QString& ordner);
+// A PDF file just written: shown in the desktop's PDF viewer; when none
+// opens, the user is told where the file lies and may open its folder.
+void zeigePdf(const QString& datei);
 
 // Hands an http(s), mailto, tel or skype link to the desktop; other schemes
 // are refused.
@@ -34,5 +43,5 @@ bool oeffneLink(const QUrl& link);
 // Whether oeffneDatei/zeigeOrdner would hand the target to the desktop.
 bool darfOeffnen(const QString& dateiOderLink);
 
-// Tests replace the desktop's opener; none brings back QDesktopServices.
+// Tests replace the desktop's opener; none brings it back.
 void setzeUrlOeffner(std::function<bool(const QUrl&)> oeffner);

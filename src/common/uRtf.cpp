@@ -25,6 +25,11 @@ namespace {
 
 enum class TZiel { Text, Schrifttabelle, Farbtabelle, Ueberspringen };
 
+// Bounds of what a file may ask for: the nesting of groups, and font sizes
+// (half points) up to 500 points, as the report templates allow.
+constexpr qsizetype kHoechsteTiefe = 256;
+constexpr int kHoechsteHalbPunkte = 1000;
+
 struct TGruppe {
     TZiel ziel = TZiel::Text;
     bool fett = false;
@@ -58,10 +63,18 @@ public:
         while (i < n) {
             const char c = m_rtf[i];
             if (c == '{') {
-                m_stapel.push_back(m_stapel.back());
+                // Groups deeper than any editor writes share their parent's
+                // state, so a file of braces cannot fill the memory.
+                if (m_stapel.size() < kHoechsteTiefe)
+                    m_stapel.push_back(m_stapel.back());
+                else
+                    ++m_ueberTiefe;
                 ++i;
             } else if (c == '}') {
-                if (m_stapel.size() > 1) schliesseGruppe();
+                if (m_ueberTiefe > 0)
+                    --m_ueberTiefe;
+                else if (m_stapel.size() > 1)
+                    schliesseGruppe();
                 ++i;
             } else if (c == '\\') {
                 i = steuerzeichen(i + 1);
@@ -163,7 +176,7 @@ private:
             else if (w == "ulnone") s.unterstrichen = false;
             else if (w == "plain") { s.fett = s.kursiv = s.unterstrichen = false; s.halbPunkte = 24; s.farbe = 0; s.schrift = -1; }
             else if (w == "f") s.schrift = zahl;
-            else if (w == "fs") s.halbPunkte = zahl > 0 ? zahl : 24;
+            else if (w == "fs") s.halbPunkte = zahl > 0 ? qMin(zahl, kHoechsteHalbPunkte) : 24;
             else if (w == "cf") s.farbe = zahl;
             else if (w == "pard") s.ausrichtung = Qt::AlignLeft;
             else if (w == "ql") s.ausrichtung = Qt::AlignLeft;
@@ -258,6 +271,7 @@ private:
     int m_rot = 0, m_gruen = 0, m_blau = 0;
     bool m_farbeOffen = false;
     int m_ersatzZeichen = 0;
+    qsizetype m_ueberTiefe = 0;  // braces opened beyond kHoechsteTiefe
     QString m_puffer;
     TGruppe m_pufferFormat;
 };

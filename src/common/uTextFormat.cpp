@@ -23,17 +23,22 @@ QString formatiere(const QString& vorlage, const QVariantList& werte)
         const bool links = vorlage[j] == QLatin1Char('-');
         if (links)
             ++j;
-        int breite = 0;
-        while (j < vorlage.size() && vorlage[j].isDigit())
-            breite = breite * 10 + vorlage[j++].digitValue();
+        // Digits beyond the bounds are read on but no longer counted, so
+        // the number can never overflow.
+        const auto zahl = [&](int grenze) {
+            int z = 0;
+            for (; j < vorlage.size() && vorlage[j].isDigit(); ++j)
+                if (z <= grenze) z = z * 10 + vorlage[j].digitValue();
+            return z;
+        };
+        const int breite = zahl(kHoechsteFormatBreite);
         int stellen = -1;
         if (j < vorlage.size() && vorlage[j] == QLatin1Char('.')) {
-            stellen = 0;
             ++j;
-            while (j < vorlage.size() && vorlage[j].isDigit())
-                stellen = stellen * 10 + vorlage[j++].digitValue();
+            stellen = zahl(kHoechsteFormatStellen);
         }
-        if (j >= vorlage.size() || naechster >= werte.size()) {
+        if (j >= vorlage.size() || naechster >= werte.size() || breite > kHoechsteFormatBreite
+            || stellen > kHoechsteFormatStellen) {
             ergebnis += c;
             continue;
         }

@@ -70,6 +70,18 @@ void TVL_Menu::fuegeEintragHinzu(int ebene, const QString& text, TFarbe farbe, i
     liste(ebene).append({text, {farbe, id, icon}});
 }
 
+void TVL_Menu::setzeHinweis(int ebene, int id, const QString& text)
+{
+    m_hinweise.insert({ebene, id}, text);
+}
+
+QString TVL_Menu::hinweisBei(const QPoint& punkt)
+{
+    QMouseEvent bewegung(QEvent::MouseMove, punkt, mapToGlobal(punkt), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    mouseMoveEvent(&bewegung);
+    return toolTip();
+}
+
 void TVL_Menu::leereEbene(int ebene)
 {
     liste(ebene).clear();
@@ -572,6 +584,16 @@ void TVL_Menu::mouseMoveEvent(QMouseEvent* ereignis)
         }
         geaendert = true;
     }
+    // The tooltip of the entry under the pointer.
+    QString hinweis;
+    if (nTop >= 0 && nTop < m_listen[2].size()) {
+        hinweis = m_hinweise.value({2, m_listen[2].at(nTop).objekt.id});
+    } else if (hoverEbene >= 0) {
+        const int index = m_ebene[hoverEbene].hover;
+        if (index >= 0 && index < liste(hoverEbene).size())
+            hinweis = m_hinweise.value({hoverEbene, liste(hoverEbene).at(index).objekt.id});
+    }
+    if (hinweis != toolTip()) setToolTip(hinweis);
     for (TEbene& e : m_ebene) {
         e.hoverAlt = e.hover;
         e.hover = -1;

@@ -15,7 +15,9 @@
 //                               group arrow, line 2 is shown below the caption
 #include "uFarben.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -100,6 +102,11 @@ public:
 
     // --- Operations -----------------------------------------------------
     void fuegeEintragHinzu(int ebene, const QString& text, TFarbe farbe, int id, int icon);
+    // The tooltip of the entry with that id on that level (2: the top row);
+    // it stays when the level is filled anew.
+    void setzeHinweis(int ebene, int id, const QString& text);
+    // The tooltip shown at a point of the control; empty for none.
+    QString hinweisBei(const QPoint& punkt);
     void leereEbene(int ebene);
     void aendereText(int ebene, int index, const QString& text);
     void aendereTextUndFarbe(int ebene, int index, TFarbe farbe, const QString& text);
@@ -197,5 +204,6 @@ private:
     QPointer<QComboBox> m_combo;
     QPoint m_maus;              // the last pointer position
     QPoint m_pfeil;             // group arrow of the entry drawn last
+    QHash<QPair<int, int>, QString> m_hinweise;  // (level, id) -> tooltip
     bool m_gedrueckt = false;
 };

@@ -34,11 +34,14 @@ void vervollstaendigeAnrede(QComboBox* combo)
         }
 }
 
-void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort)
+void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort, QLineEdit* land)
 {
     if (PLZAuto != 1 || plz->text().trimmed().isEmpty()) return;
     QString gefunden;
     fuellePLZOrte(ort, plz->text().trimmed(), gefunden);
+    // The lookup database is the country's, so its postcodes are too.
+    if (land && ort->count() > 0 && land->text().trimmed().isEmpty())
+        land->setText(sLand.trimmed().isEmpty() ? QStringLiteral("D") : sLand.trimmed());
 }
 
 QString autoText(int schalter)

@@ -27,8 +27,9 @@ void vervollstaendigeAnrede(QComboBox* combo);
 
 // With the postcode lookup on and a postcode typed: the towns of that
 // postcode into the town combo (one becomes its text, several drop the list
-// down). Nothing otherwise.
-void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort);
+// down); when the postcode was found and the country field is empty, it
+// gets the country of the lookup database ("D"). Nothing otherwise.
+void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort, QLineEdit* land = nullptr);
 
 // "auto" or "auto aus" for a lookup switch (PLZAuto, BLZAuto, AutoDebitor).
 QString autoText(int schalter);

@@ -27,7 +27,7 @@ struct TBefehlEintrag {
 
 struct TDialogEintrag {
     TModul modul = TModul::Frei;
-    TDialogAufruf aufruf;
+    TDialogAufrufMitText aufruf;
 };
 
 struct TRegister {
@@ -54,6 +54,8 @@ void meldeKeinRecht()
 
 bool hatRecht(int rechte, TModul modul)
 {
+    if (modul == TModul::Hauptkonto)
+        return istHauptkonto();
     return modul == TModul::Frei || (rechte & (1 << int(modul))) != 0;
 }
 
@@ -94,7 +96,11 @@ bool darfFenster(const QString& titel)
 QWidget* oeffneArbeitsfenster(const QString& titel)
 {
     const auto eintrag = reg().fenster.constFind(titel);
-    if (eintrag == reg().fenster.constEnd() || !darfFenster(titel)) return nullptr;
+    if (eintrag == reg().fenster.constEnd()) {
+        meldeNochNichtVerfuegbar(_(titel));
+        return nullptr;
+    }
+    if (!darfFenster(titel)) return nullptr;
     const auto oeffne = eintrag->oeffne;  // the window may register further ones
     return oeffne();
 }
@@ -177,7 +183,11 @@ bool fuehreBefehlAus(const QString& name)
 
 bool fuehreBefehlAus(const QString& name, const QString& kontext)
 {
-    if (!istBefehlVerfuegbar(name)) return false;
+    if (!istBefehlVerfuegbar(name)) {
+        const QString fenster = reg().befehle.value(name).fenster;
+        meldeNochNichtVerfuegbar(fenster.isEmpty() ? QString() : _(fenster));
+        return false;
+    }
     const auto eintrag = reg().befehle.constFind(name);
     if (!darf(modulDesBefehls(name))) {
         meldeKeinRecht();
@@ -192,6 +202,13 @@ bool fuehreBefehlAus(const QString& name, const QString& kontext)
 
 void registriereDialog(const QString& name, TModul modul, TDialogAufruf aufruf)
 {
+    registriereDialog(name, modul, [aufruf = std::move(aufruf)](QWidget* eltern, qint64 wert, const QString&) {
+        return aufruf(eltern, wert);
+    });
+}
+
+void registriereDialog(const QString& name, TModul modul, TDialogAufrufMitText aufruf)
+{
     reg().dialoge.insert(name, {modul, std::move(aufruf)});
 }
 
@@ -200,15 +217,28 @@ bool istDialogGebaut(const QString& name)
     return reg().dialoge.contains(name);
 }
 
-int zeigeDialog(const QString& name, QWidget* eltern, int wert)
+qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert, const QString& text)
 {
     const TDialogEintrag eintrag = reg().dialoge.value(name);
-    if (!eintrag.aufruf) return 0;
+    if (!eintrag.aufruf) {
+        meldeNochNichtVerfuegbar();
+        return 0;
+    }
     if (!darf(eintrag.modul)) {
         meldeKeinRecht();
         return 0;
     }
-    return eintrag.aufruf(eltern, wert);
+    return eintrag.aufruf(eltern, wert, text);
+}
+
+// --- What is not built yet ---------------------------------------------------------------
+
+void meldeNochNichtVerfuegbar(const QString& bezeichnung)
+{
+    QString name = bezeichnung;
+    name.remove(QLatin1Char('&'));
+    zeigeInfo(name.isEmpty() ? _("Diese Funktion ist noch nicht verfügbar.")
+                             : _("\"%s\" ist noch nicht verfügbar.").replace(QLatin1String("%s"), name));
 }
 
 // --- Counters ----------------------------------------------------------------------------

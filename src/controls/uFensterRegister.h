@@ -6,8 +6,9 @@
 // the main-menu item that runs them, "mnuPferde"). The main window, its menus,
 // the side menu, the status bar, links in the current-day view and the
 // windows of other subsystems open them through here, so one rights check
-// covers every way a window can be asked for. What is not registered yet is
-// shown disabled by the menus and does nothing.
+// covers every way a window can be asked for. What is not registered yet
+// stays clickable and tells the user that it is not available yet
+// (meldeNochNichtVerfuegbar), wherever it is asked for.
 //
 // The counts the side menu and the current-day view show (open and dunnable
 // invoices, due vaccinations and vehicles) come from counters the owning
@@ -23,11 +24,13 @@
 class QWidget;
 
 // The modules of the rights mask; the value is the bit number. Frei needs no
-// right.
-enum class TModul { Frei = -1, Pferde = 0, Adressen = 1, Staelle = 2, Abrechnung = 3, Finanzen = 4 };
+// right; Hauptkonto is for the main account alone (sending the whole
+// database away, for one), whatever its mask.
+enum class TModul { Hauptkonto = -2, Frei = -1, Pferde = 0, Adressen = 1, Staelle = 2, Abrechnung = 3, Finanzen = 4 };
 
 // Whether a rights mask (nRechte of uRechte.h: bit 0 horses, 1 addresses,
-// 2 stables and team, 3 billing, 4 bookkeeping and cash book) opens the module.
+// 2 stables and team, 3 billing, 4 bookkeeping and cash book) opens the module;
+// Hauptkonto: whether the main account is logged in.
 bool hatRecht(int rechte, TModul modul);
 // The one rights check: nRechte, unless another check was installed.
 bool darf(TModul modul);
@@ -65,8 +68,10 @@ bool istFensterGebaut(const QString& titel);
 bool darfFenster(const QString& titel);
 TModul modulDesFensters(const QString& titel);
 // Opens the window or brings it to the front. None, after the message
-// "Keine Berechtigung …", when the user lacks its right; none, silently, when
-// no window of that caption is built.
+// "Keine Berechtigung …", when the user lacks its right; none, after the
+// message that it is not available yet, when no window of that caption is
+// built (openers that run by themselves, not at the user's request, ask
+// istFensterGebaut first).
 QWidget* oeffneArbeitsfenster(const QString& titel);
 // Opens the window as oeffneArbeitsfenster and calls one of its invokable
 // functions (Q_INVOKABLE) without argument, with an id or with a context text,
@@ -92,7 +97,7 @@ void registriereFensterBefehl(const QString& name, const QString& titel);
 bool istBefehlVerfuegbar(const QString& name);
 TModul modulDesBefehls(const QString& name);
 // Runs the command after the rights check; false when it is refused or not
-// available.
+// available (the user is told either).
 bool fuehreBefehlAus(const QString& name);
 bool fuehreBefehlAus(const QString& name, const QString& kontext);
 
@@ -101,13 +106,26 @@ bool fuehreBefehlAus(const QString& name, const QString& kontext);
 // A modal dialog of one subsystem that the windows of others open, such as
 // the new-customer or the new-horse dialog: it gets the opener's window and a
 // value (the customer a new horse belongs to) and returns the id of the
-// record it made or chose, 0 when it was cancelled.
-using TDialogAufruf = std::function<int(QWidget* eltern, int wert)>;
+// record it made or chose, 0 when it was cancelled. Values are 64-bit, as
+// account numbers are.
+using TDialogAufruf = std::function<qint64(QWidget* eltern, qint64 wert)>;
 void registriereDialog(const QString& name, TModul modul, TDialogAufruf aufruf);
 bool istDialogGebaut(const QString& name);
-// The dialog's result; 0 when it is not built, refused (after the message
-// "Keine Berechtigung …") or cancelled.
-int zeigeDialog(const QString& name, QWidget* eltern, int wert = 0);
+// A dialog that also takes a text from its opener, such as the caption
+// addition "für Blitz" of the new-customer dialog opened for a horse.
+using TDialogAufrufMitText = std::function<qint64(QWidget* eltern, qint64 wert, const QString& text)>;
+void registriereDialog(const QString& name, TModul modul, TDialogAufrufMitText aufruf);
+// The dialog's result; 0 when it is not built (after the message that it is
+// not available yet), refused (after the message "Keine Berechtigung …") or
+// cancelled.
+qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert = 0, const QString& text = {});
+
+// --- What is not built yet -----------------------------------------------------------
+
+// The one message for a window, dialog or command that a later version
+// brings: "\"Kasse\" ist noch nicht verfügbar." with its caption, or the
+// general text without one.
+void meldeNochNichtVerfuegbar(const QString& bezeichnung = {});
 
 // --- Counters -----------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "uFormHelper.h"
 
+#include "uI.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
@@ -152,10 +154,12 @@ bool formTasteGedrueckt(QWidget* form, QKeyEvent* taste)
         return true;
     }
     if (taste->key() == Qt::Key_Escape) {
+        // A work window closes with its MDI frame; closing the form alone
+        // would leave the frame standing empty and grey.
         if (auto* dialog = qobject_cast<QDialog*>(form))
             dialog->reject();
         else
-            form->close();
+            fensterRahmen(form)->close();
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #include "uFormMasterDetail.h"
 
+#include "uDialogDienst.h"
 #include "uFormHelper.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
@@ -70,8 +71,11 @@ TFormMasterDetail::~TFormMasterDetail() = default;
 
 // ---- Views ------------------------------------------------------------------
 
-void TFormMasterDetail::zeigeDetailAnsicht(bool laden)
+bool TFormMasterDetail::zeigeDetailAnsicht(bool laden)
 {
+    // Another record over the changed one shown: asked first.
+    if (laden && !darfDatensatzVerlassen())
+        return false;
     nAnsicht = 0;
     int id = -1;
     if (m_liste) {
@@ -96,6 +100,68 @@ void TFormMasterDetail::zeigeDetailAnsicht(bool laden)
         bGeaendert = 0;
     }
     ansichtGewechselt();
+    return true;
+}
+
+// ---- Unsaved changes ------------------------------------------------------------
+
+bool TFormMasterDetail::darfDatensatzVerlassen()
+{
+    if (!hatUngespeicherteAenderungen())
+        return true;
+    switch (dialoge().frage(_("Möchten Sie die Änderungen speichern?"), tabTitel(), true)) {
+    case TAntwort::Ja:
+        return speichereAenderungen();
+    case TAntwort::Nein:
+        verwirfAenderungen();
+        return true;
+    case TAntwort::Abbrechen:
+        break;
+    }
+    return false;
+}
+
+void TFormMasterDetail::verwirfAenderungen()
+{
+    bGeaendert = 0;
+    aenderungenVerworfen();
+}
+
+void TFormMasterDetail::setzeGeaendert()
+{
+    if (nDetailLaden != 0 || bGeaendert || nAnsicht != 0)
+        return;
+    bGeaendert = 1;
+    geaendertMarkiert();
+}
+
+bool klaereAenderungenVorDemBeenden(const QList<TFormMasterDetail*>& fenster)
+{
+    QList<TFormMasterDetail*> geaendert;
+    QStringList titel;
+    for (TFormMasterDetail* f : fenster)
+        if (f && f->hatUngespeicherteAenderungen()) {
+            geaendert << f;
+            titel << f->tabTitel();
+        }
+    if (geaendert.isEmpty())
+        return true;
+    const QString text = _("Ungespeicherte Änderungen in:") + QLatin1Char(' ') + titel.join(QStringLiteral(", "))
+                         + QStringLiteral("\n\n") + _("Möchten Sie die Änderungen speichern?");
+    switch (dialoge().frage(text, {}, true)) {
+    case TAntwort::Ja:
+        for (TFormMasterDetail* f : std::as_const(geaendert))
+            if (!f->speichereAenderungen())
+                return false;
+        return true;
+    case TAntwort::Nein:
+        for (TFormMasterDetail* f : std::as_const(geaendert))
+            f->verwirfAenderungen();
+        return true;
+    case TAntwort::Abbrechen:
+        break;
+    }
+    return false;
 }
 
 void TFormMasterDetail::zeigeListenAnsicht()
@@ -134,6 +200,14 @@ void TFormMasterDetail::setzeAnsichten(QWidget* listenTeil, QWidget* detailTeil)
 {
     m_listenTeil = listenTeil;
     m_detailTeil = detailTeil;
+    // A choice made with the mouse changes the record as a key does.
+    if (m_detailTeil) {
+        for (QComboBox* combo : m_detailTeil->findChildren<QComboBox*>())
+            connect(combo, &QComboBox::activated, this, &TFormMasterDetail::setzeGeaendert);
+        for (QAbstractButton* knopf : m_detailTeil->findChildren<QAbstractButton*>())
+            if (knopf->isCheckable() && (qobject_cast<QCheckBox*>(knopf) || knopf->inherits("QRadioButton")))
+                connect(knopf, &QAbstractButton::clicked, this, &TFormMasterDetail::setzeGeaendert);
+    }
     if (m_detailTeil)
         m_detailTeil->setVisible(nAnsicht == 0);
     if (m_listenTeil)
@@ -289,7 +363,7 @@ void TFormMasterDetail::zeigeAnzahl(int anzahl)
 
 void TFormMasterDetail::speichereEinstellungen()
 {
-    speichereSortierung(this, sSortFeld, nSortRichtung, 0);
+    speichereSortierung(this, sSortFeld, nSortRichtung, bSpringenMerken && m_springen && m_springen->isChecked() ? 1 : 0);
     if (!m_deaktiveSchluessel.isEmpty()) {
         TIniDatei ini(sIniDatei);
         ini.schreibeInt(objectName(), m_deaktiveSchluessel, bZeigeDeaktive);
@@ -328,16 +402,14 @@ bool TFormMasterDetail::tasteGedrueckt(QKeyEvent* taste)
         return tippeInsSuchfeld(taste);
     }
     if (taste->key() == Qt::Key_Escape) {
-        zeigeListenAnsicht();
+        if (darfDatensatzVerlassen())
+            zeigeListenAnsicht();
         return true;
     }
     if (istEnter(taste))
         return bEnterImDetailWeiter ? formTasteGedrueckt(this, taste) : true;
-    if (!taste->text().isEmpty() && taste->key() != Qt::Key_Tab && taste->key() != Qt::Key_Backtab &&
-        nDetailLaden == 0 && !bGeaendert) {
-        bGeaendert = 1;
-        geaendertMarkiert();
-    }
+    if (!taste->text().isEmpty() && taste->key() != Qt::Key_Tab && taste->key() != Qt::Key_Backtab)
+        setzeGeaendert();
     return false;
 }
 

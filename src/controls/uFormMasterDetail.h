@@ -16,7 +16,13 @@
 //    values;
 //  - the show-deactivated switch in the window's own ini key;
 //  - the flags of the record shown: stored or new, being loaded, changed by
-//    the user.
+//    the user (a key typed into the detail, a choice in one of its combo
+//    boxes, check boxes or radio buttons);
+//  - unsaved changes are never dropped without a word: leaving the record
+//    (Esc, back to the list, another record, a new one, closing the window,
+//    quitting the program) asks "Möchten Sie die Änderungen speichern?" with
+//    Ja, Nein and Abbrechen (darfDatensatzVerlassen); Ja runs the window's
+//    speichereAenderungen.
 //
 // A window derives from it, builds its controls, hands them over, and fills
 // its list in fuelleListe():
@@ -84,11 +90,32 @@ public:
     // Enter in the detail moves to the next control (the customers window
     // switches it off: there Enter does nothing in the detail).
     bool bEnterImDetailWeiter = true;
+    // The jump box ("in allen Datensätzen navigieren") keeps its state in
+    // the ini (Zeige_Alle); the stables window starts it unticked each time.
+    bool bSpringenMerken = true;
 
     // The views. zeigeDetailAnsicht selects the first row when none is
-    // selected and, with laden, loads the selected record (ladeDetail).
-    void zeigeDetailAnsicht(bool laden = true);
+    // selected and, with laden, loads the selected record (ladeDetail);
+    // false when the user chose to stay on the changed record shown.
+    bool zeigeDetailAnsicht(bool laden = true);
     void zeigeListenAnsicht();
+
+    // ---- Unsaved changes ----------------------------------------------------
+    // Whether the detail holds changes not saved yet.
+    virtual bool hatUngespeicherteAenderungen() const { return nAnsicht == 0 && bGeaendert != 0; }
+    // Before the record shown is left: with unsaved changes the question
+    // "Möchten Sie die Änderungen speichern?" (Ja, Nein, Abbrechen). Ja saves
+    // (and stays when the save fails), Nein drops the changes. False when
+    // the user stays on the record.
+    bool darfDatensatzVerlassen();
+    // Saves the detail for the question's Ja; false when nothing was saved
+    // (the user was told why).
+    virtual bool speichereAenderungen() { return true; }
+    // Forgets the changes: the flag and the mark of the save entry.
+    void verwirfAenderungen();
+    // Marks the detail as changed by the user (not while it is being
+    // loaded); the first mark colours the save entry.
+    void setzeGeaendert();
 
     TListenAnsicht* hauptliste() const { return m_liste; }
     QLineEdit* suchfeld() const { return m_suche; }
@@ -142,13 +169,17 @@ protected:
     virtual void ladeDetail(int id) { Q_UNUSED(id); }
     // After a switch of the view (side menu captions …).
     virtual void ansichtGewechselt() {}
-    // The first key the user typed into the detail (mark the save entry).
+    // The first change the user made in the detail (mark the save entry).
     virtual void geaendertMarkiert() {}
+    // The changes were dropped (clear the mark of the save entry).
+    virtual void aenderungenVerworfen() {}
     // The user picked a row (a click, a key released in the list, Enter):
     // the current record; -1 when none is selected.
     virtual void auswahlUebernommen(int id) { Q_UNUSED(id); }
 
     void speichereEinstellungen() override;
+    // A window with unsaved changes closes only after the question.
+    bool darfSchliessen() override { return darfDatensatzVerlassen(); }
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -170,3 +201,8 @@ private:
     QPointer<QAbstractButton> m_sortKnopf;
     QPointer<QCheckBox> m_springen;
 };
+
+// Quitting the program: one question for all windows whose records hold
+// unsaved changes, naming them. Ja saves each (false, and the program keeps
+// running, when one save fails), Nein drops them all, Abbrechen gives false.
+bool klaereAenderungenVorDemBeenden(const QList<TFormMasterDetail*>& fenster);

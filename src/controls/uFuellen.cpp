@@ -23,6 +23,7 @@ namespace {
 struct TEintrag {
     QString text;
     QVariant daten;
+    bool html = false;  // the text is HTML (a coloured entry)
 };
 
 std::unique_ptr<TDBTable> abfrage(const QString& sql, const QVariantList& parameter = {})
@@ -51,8 +52,12 @@ void sortiere(std::vector<TEintrag>& eintraege)
 
 void fuelle(QComboBox* combo, const std::vector<TEintrag>& eintraege)
 {
-    for (const TEintrag& e : eintraege)
-        combo->addItem(e.text, e.daten);
+    for (const TEintrag& e : eintraege) {
+        if (e.html)
+            fuegeHtmlEintragHinzu(combo, e.text, e.daten);
+        else
+            combo->addItem(e.text, e.daten);
+    }
 }
 
 void fuelle(QListWidget* liste, const std::vector<TEintrag>& eintraege)
@@ -60,6 +65,7 @@ void fuelle(QListWidget* liste, const std::vector<TEintrag>& eintraege)
     for (const TEintrag& e : eintraege) {
         auto* item = new QListWidgetItem(e.text, liste);
         item->setData(Qt::UserRole, e.daten);
+        if (e.html) item->setData(nHtmlRolle, true);
     }
 }
 
@@ -202,7 +208,7 @@ void fuelleFarbCombo(THtmlComboBox* combo, THtmlComboBox* comboMitAlle, const QS
     auto t = abfrage(tabellenSql(tabelle, QStringLiteral(" WHERE nid <> 0")));
     for (; !t->istEnde(); t->naechster())
         eintraege.push_back({htmlFarbText(t->feldAlsText("text"), lesbareSchriftfarbe(farbeAusText(t->feldAlsText("farbe")))),
-                             t->feldAlsInt("nid")});
+                             t->feldAlsInt("nid"), true});
     if (combo) {
         combo->clear();
         fuelle(combo, eintraege);
@@ -221,7 +227,7 @@ void fuelleKategorieCombo(THtmlComboBox* combo)
     auto t = abfrage(QStringLiteral("SELECT * from zkategorie"));
     for (; !t->istEnde(); t->naechster()) {
         const TFarbe farbe = lesbareSchriftfarbe(farbeAusText(t->feldAlsText("farbe")));
-        eintraege.push_back({htmlFarbText(t->feldAlsText("name"), farbe), t->feldAlsInt("nid")});
+        eintraege.push_back({htmlFarbText(t->feldAlsText("name"), farbe), t->feldAlsInt("nid"), true});
     }
     combo->clear();
     fuelle(combo, eintraege);

@@ -136,10 +136,10 @@ void fuelleBesitzerCombo(THtmlComboBox* combo, const QString& modus, int id)
             text += QStringLiteral(", ") + vorname;
         if (!kundennr.isEmpty())
             text += QStringLiteral("  (") + kundennr + QLatin1Char(')');
-        combo->addItem(htmlFarbText(text, lesbareFarbe(t->feldAlsText("farbe"))), t->feldAlsInt("id"));
+        fuegeHtmlEintragHinzu(combo, htmlFarbText(text, lesbareFarbe(t->feldAlsText("farbe"))), t->feldAlsInt("id"));
     }
     if (combo->count() == 0)
-        combo->addItem(htmlFarbText(QStringLiteral("*** ") + _("Besitzer fehlt") + QStringLiteral(" ***"), clRed), -1);
+        fuegeHtmlEintragHinzu(combo, htmlFarbText(QStringLiteral("*** ") + _("Besitzer fehlt") + QStringLiteral(" ***"), clRed), -1);
     if (modus == QLatin1String("idx_besitzer"))
         waehleId(combo, id);
     else if (modus == QLatin1String("kein"))
@@ -204,7 +204,7 @@ void fuellePferdeCombo(THtmlComboBox* combo, bool nurVonBesitzer, int besitzerId
             text = (stall.isEmpty() ? QString() : stall + QStringLiteral(" / ")) + vorsatz + name;
         else
             text = vorsatz + name + (stall.isEmpty() ? QString() : QStringLiteral(" / ") + stall);
-        combo->addItem(htmlFarbText(text, lesbareFarbe(t->feldAlsText("statusfarbe"))), t->feldAlsInt("id"));
+        fuegeHtmlEintragHinzu(combo, htmlFarbText(text, lesbareFarbe(t->feldAlsText("statusfarbe"))), t->feldAlsInt("id"));
     }
     waehleId(combo, auswahl);
 }

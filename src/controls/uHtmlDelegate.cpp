@@ -65,8 +65,13 @@ QPointF htmlUrsprung(const QTextDocument& d, const QRect& rechteck, bool umbrech
 
 bool istHtmlZelle(const QModelIndex& index)
 {
-    const QVariant html = index.data(nHtmlRolle);
-    return html.isValid() ? html.toBool() : istHtml(index.data(Qt::DisplayRole).toString());
+    return index.data(nHtmlRolle).toBool();
+}
+
+void fuegeHtmlEintragHinzu(QComboBox* combo, const QString& html, const QVariant& daten)
+{
+    combo->addItem(html, daten);
+    combo->setItemData(combo->count() - 1, true, nHtmlRolle);
 }
 
 void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, const QFont& schrift,
@@ -151,7 +156,12 @@ THtmlComboBox::THtmlComboBox(QWidget* parent) : QComboBox(parent)
 
 QString THtmlComboBox::klartext() const
 {
-    return htmlZuText(currentText());
+    return eintragsText(currentIndex());
+}
+
+QString THtmlComboBox::eintragsText(int index) const
+{
+    return itemData(index, nHtmlRolle).toBool() ? htmlZuText(itemText(index)) : itemText(index);
 }
 
 void THtmlComboBox::keyPressEvent(QKeyEvent* taste)
@@ -167,7 +177,7 @@ void THtmlComboBox::keyPressEvent(QKeyEvent* taste)
     m_suche += zeichen;
     m_suchUhr.restart();
     for (int i = 0; i < count(); ++i)
-        if (htmlZuText(itemText(i)).startsWith(m_suche, Qt::CaseInsensitive)) {
+        if (eintragsText(i).startsWith(m_suche, Qt::CaseInsensitive)) {
             if (i != currentIndex()) {
                 setCurrentIndex(i);
                 Q_EMIT activated(i);
@@ -183,11 +193,12 @@ void THtmlComboBox::paintEvent(QPaintEvent*)
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     const QString html = opt.currentText;
-    if (istHtml(html))
+    const bool alsHtml = currentData(nHtmlRolle).toBool();
+    if (alsHtml)
         opt.currentText.clear();
     maler.drawComplexControl(QStyle::CC_ComboBox, opt);
     maler.drawControl(QStyle::CE_ComboBoxLabel, opt);
-    if (!istHtml(html))
+    if (!alsHtml)
         return;
     const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     zeichneHtml(&maler, feld.adjusted(2, 0, -2, 0), html, font(), palette().color(QPalette::Text));

@@ -8,12 +8,15 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 
-// The role by which a model says whether a cell's text is HTML (bool). A
-// model without it leaves the choice to the text: HTML when it begins with a
-// tag, as the fillers write their coloured entries.
+// The role by which a model says that a cell's text is HTML (bool). Without
+// it a text is plain, whatever it holds: a customer called "<b>x</b>" shows
+// as written. Whoever sets it escapes the values from the database in the
+// HTML (htmlFarbText).
 inline constexpr int nHtmlRolle = Qt::UserRole + 2;
 // Whether the delegates draw the cell as HTML.
 bool istHtmlZelle(const QModelIndex& index);
+// Adds an entry whose text is HTML (the role set) to a combo box.
+void fuegeHtmlEintragHinzu(QComboBox* combo, const QString& html, const QVariant& daten);
 
 class QAbstractItemView;
 class QPainter;
@@ -56,6 +59,8 @@ public:
     explicit THtmlComboBox(QWidget* parent = nullptr);
     // The current entry as the user reads it (tags removed).
     QString klartext() const;
+    // The same for any entry.
+    QString eintragsText(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

@@ -2,6 +2,8 @@
 
 #include "uAllgemein.h"
 
+#include <QTextDocument>
+
 QString htmlFarbText(const QString& text, TFarbe farbe)
 {
     return htmlFarbTag(text.toHtmlEscaped(), farbe);
@@ -12,9 +14,9 @@ QString htmlFarbTag(const QString& html, TFarbe farbe)
     return QStringLiteral("<font color=\"#%1\">%2</font>").arg(farbeZuHex(farbe), html);
 }
 
-bool istHtml(const QString& text)
+QString klartextTipp(const QString& text)
 {
-    return text.startsWith(QLatin1Char('<'));
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 QString htmlZuText(const QString& text)

@@ -12,8 +12,9 @@
 QString htmlFarbText(const QString& text, TFarbe farbe);
 // The same for a text that is HTML already (nothing escaped).
 QString htmlFarbTag(const QString& html, TFarbe farbe);
-// True for a text the delegates render as HTML: it begins with a tag.
-bool istHtml(const QString& text);
+// A plain text as a tooltip shows it: one that Qt would take for rich text
+// (it holds a tag) comes escaped, so a note or a name is shown as written.
+QString klartextTipp(const QString& text);
 // What the user reads: the tags removed and the entities turned back into
 // characters. Used for sorting and for keyboard search in HTML lists.
 QString htmlZuText(const QString& text);

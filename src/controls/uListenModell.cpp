@@ -217,12 +217,11 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
         return text(index.row(), index.column());
     case Qt::ToolTipRole: {
         const QString t = text(index.row(), index.column());
-        const QString klar = istHtmlText(index.column(), t) ? htmlZuText(t) : t;
-        return klar.isEmpty() ? QVariant() : QVariant(klar);
+        const QString klar = istHtmlText(index.column()) ? htmlZuText(t) : t;
+        return klar.isEmpty() ? QVariant() : QVariant(klartextTipp(klar));
     }
     case nHtmlRolle:
-        // A field's value is never HTML; only computed texts are looked at.
-        return bool(m_spalten[index.column()].text) && istHtmlText(index.column(), text(index.row(), index.column()));
+        return istHtmlText(index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_spalten[index.column()].ausrichtung | Qt::AlignVCenter);
     case IdRolle:
@@ -245,9 +244,10 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
     return {};
 }
 
-bool TListenModell::istHtmlText(int spalte, const QString& text) const
+bool TListenModell::istHtmlText(int spalte) const
 {
-    return spalte >= 0 && spalte < m_spalten.size() && m_spalten[spalte].text && !zeigtLeerZeile() && istHtml(text);
+    return spalte >= 0 && spalte < m_spalten.size() && m_spalten[spalte].html && m_spalten[spalte].text
+           && !zeigtLeerZeile();
 }
 
 QVariant TListenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
@@ -306,7 +306,7 @@ QMimeData* TListenModell::mimeData(const QModelIndexList& indexe) const
     for (const int zeile : std::as_const(zeilen)) {
         ids << QByteArray::number(id(zeile));
         const QString t = text(zeile, 0);
-        texte << (istHtmlText(0, t) ? htmlZuText(t) : t);
+        texte << (istHtmlText(0) ? htmlZuText(t) : t);
     }
     auto* daten = new QMimeData;
     daten->setData(mimeTyp(m_ziehArt), ids.join(','));

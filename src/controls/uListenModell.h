@@ -36,10 +36,12 @@ struct TListenSpalte {
     Qt::Alignment ausrichtung = Qt::AlignLeft;
     QString feld;             // result column shown; the sort column the list offers
     // Computed text from the row (the result set stands on it) in place of
-    // the field. A computed text that begins with a tag is drawn as HTML by
-    // THtmlDelegate (escape the names in it: htmlFarbText); a field's value
-    // is always shown as plain text, whatever it holds.
+    // the field.
     std::function<QString(const TDBTable& zeile)> text = {};
+    // The computed text is HTML, drawn by THtmlDelegate (escape the values
+    // from the database in it: htmlFarbText). Every other text, a field's
+    // value or a computed one, is shown as plain text, whatever it holds.
+    bool html = false;
 };
 
 class TListenModell : public QAbstractTableModel {
@@ -112,7 +114,7 @@ public:
 
 private:
     void ordneFelderZu();
-    bool istHtmlText(int spalte, const QString& text) const;
+    bool istHtmlText(int spalte) const;
 
     QList<TListenSpalte> m_spalten;
     std::vector<int> m_feldIndex;  // result column of each list column, -1 none

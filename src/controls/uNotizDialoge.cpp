@@ -2,7 +2,9 @@
 
 #include "uDB.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFormat.h"
+#include "uHtmlText.h"
 #include "uNotizen.h"
 #include "uTranslate.h"
 #include "ufrmMiniEdit.h"
@@ -45,7 +47,9 @@ int neueNotiz(const QString& tabelle, int tabelleId, const QString& titel, QWidg
     const QString text = editor.text();
     if (notizText(text, QStringLiteral(" ")).isEmpty())
         return 0;
-    return fuegeNotizEin(tabelle, tabelleId, text);
+    int nid = 0;
+    fuehreAusMitFehlerMeldung([&] { nid = fuegeNotizEin(tabelle, tabelleId, text); });
+    return nid;
 }
 
 bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& titel, QWidget* eltern)
@@ -57,7 +61,10 @@ bool bearbeiteNotiz(const QString& tabelle, int tabelleId, int notizId, const QS
     editor.setzeText(notiz->bemerkung);
     if (!zeigeEditor(editor, titel))
         return false;
-    if (!aendereNotiz(tabelle, tabelleId, notizId, editor.text())) {
+    bool geaendert = false;
+    if (!fuehreAusMitFehlerMeldung([&] { geaendert = aendereNotiz(tabelle, tabelleId, notizId, editor.text()); }))
+        return false;
+    if (!geaendert) {
         zeigeFehler(_("Die Notiz konnte nicht gespeichert werden.") + QLatin1Char('\n') + DBase->letzterFehler());
         return false;
     }
@@ -70,8 +77,7 @@ bool loescheNotizNachFrage(const QString& tabelle, int tabelleId, int notizId)
         return false;
     if (!frageJaNein(_("Soll die Notiz wirklich gelöscht werden?")))
         return false;
-    loescheNotiz(tabelle, tabelleId, notizId);
-    return true;
+    return fuehreAusMitFehlerMeldung([&] { loescheNotiz(tabelle, tabelleId, notizId); });
 }
 
 void fuelleNotizen(QTableWidget* gitter, const QString& tabelle, int tabelleId)
@@ -85,7 +91,7 @@ void fuelleNotizen(QTableWidget* gitter, const QString& tabelle, int tabelleId)
         gitter->setItem(zeile, 1, zelle(QString()));
         gitter->setItem(zeile, 2, zelle(datumZuText(n.datum)));
         QTableWidgetItem* text = zelle(n.text);
-        text->setToolTip(notizText(n.bemerkung, QStringLiteral("\n")));
+        text->setToolTip(klartextTipp(notizText(n.bemerkung, QStringLiteral("\n"))));
         gitter->setItem(zeile, 3, text);
     }
     // The text takes the rest of the width, also in windows that are not yet

@@ -124,6 +124,8 @@ void TDBase::schliesse()
     m_journalPuffer.clear();
     for (const auto& [text, st] : m_abfragen) sqlite3_finalize(st);
     m_abfragen.clear();
+    m_nachCommit.clear();
+    m_nachCommitMarken.clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -285,6 +287,7 @@ void TDBase::beginneTransaktion()
     }
     m_pufferMarken.push_back(m_journalPuffer.size());
     m_teilFehlgeschlagen.push_back(false);
+    m_nachCommitMarken.push_back(m_nachCommit.size());
     ++m_tiefe;
 }
 
@@ -309,11 +312,14 @@ void TDBase::bestaetigeTransaktion()
     --m_tiefe;
     m_pufferMarken.pop_back();
     m_teilFehlgeschlagen.pop_back();
+    m_nachCommitMarken.pop_back();
     if (sqlite3_get_autocommit(m_db)) {
         // The engine has rolled the whole transaction back (e.g. disk full).
         m_journalPuffer.clear();
         m_pufferMarken.clear();
         m_teilFehlgeschlagen.clear();
+        m_nachCommit.clear();
+        m_nachCommitMarken.clear();
         m_tiefe = 0;
         throw ESQLiteException(QStringLiteral("Transaction was rolled back by the database engine"));
     }
@@ -324,6 +330,8 @@ void TDBase::bestaetigeTransaktion()
     }
     QByteArray puffer;
     puffer.swap(m_journalPuffer);
+    std::vector<std::function<void(bool)>> nachher;
+    nachher.swap(m_nachCommit);
     qint64 laengeVorher = -1;
     try {
         // Lines first (synced, their length recorded in this transaction), then
@@ -340,8 +348,25 @@ void TDBase::bestaetigeTransaktion()
         }
         if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_journalStandBereit = false;
+        for (const auto& aktion : nachher) {
+            try {
+                aktion(false);
+            } catch (...) {
+                // The COMMIT's own error is the one to report.
+            }
+        }
         throw;
     }
+    for (const auto& aktion : nachher) aktion(true);
+}
+
+void TDBase::nachCommit(std::function<void(bool gelungen)> aktion)
+{
+    if (m_tiefe == 0) {
+        aktion(true);
+        return;
+    }
+    m_nachCommit.push_back(std::move(aktion));
 }
 
 void TDBase::verwerfeTransaktion()
@@ -355,6 +380,8 @@ void TDBase::verwerfeTransaktion()
     m_journalPuffer.truncate(m_pufferMarken.back());
     m_pufferMarken.pop_back();
     m_teilFehlgeschlagen.pop_back();
+    m_nachCommit.resize(m_nachCommitMarken.back());
+    m_nachCommitMarken.pop_back();
     if (m_tiefe == 0) m_journalStandBereit = false;  // a table made in it is gone
     if (sqlite3_get_autocommit(m_db)) {
         if (m_tiefe == 0) m_journalPuffer.clear();

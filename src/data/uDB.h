@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -111,6 +112,12 @@ public:
     void verwerfeTransaktion();
     void teilFehlgeschlagen();
     int transaktionsTiefe() const { return m_tiefe; }
+    // Runs `aktion` once the outermost transaction ends in a COMMIT: with true
+    // when it succeeded, with false when the COMMIT itself failed (the changes
+    // are gone then, while what was done outside the database meanwhile, a
+    // print, stays done). A rollback of the transaction or savepoint it was
+    // given in drops it. Outside a transaction it runs at once with true.
+    void nachCommit(std::function<void(bool gelungen)> aktion);
 
     // ---- Logged update -----------------------------------------------------
     // An UPDATE of those columns collected in sFelder/sWerte whose values
@@ -212,6 +219,8 @@ private:
     QByteArray m_journalPuffer;            // lines held back until COMMIT
     std::vector<qsizetype> m_pufferMarken; // buffer size at each BEGIN/SAVEPOINT
     std::vector<bool> m_teilFehlgeschlagen; // per BEGIN/SAVEPOINT: a part of it failed
+    std::vector<std::function<void(bool)>> m_nachCommit;  // waiting for the outermost COMMIT
+    std::vector<size_t> m_nachCommitMarken;                // their count at each BEGIN/SAVEPOINT
     int m_journalFd = -1;                  // kept open between appends
     QByteArray m_journalKennung;           // identity of the open journal file
     bool m_journalStandBereit = false;     // _journalstand exists

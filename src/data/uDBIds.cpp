@@ -38,8 +38,7 @@ int idImBereich(qint64 zaehler, const QString& tabelle)
 {
     if (zaehler >= nIdBereich)
         throw EFehler(_("Für die Tabelle \"%1\" sind auf diesem Rechner alle Nummern vergeben (höchste Nummer %2). Es kann kein weiterer Datensatz angelegt werden.")
-                          .arg(tabelle)
-                          .arg(nIdBasis + nIdBereich - 1));
+                          .arg(tabelle, QString::number(nIdBasis + nIdBereich - 1)));
     return int(zaehler + nIdBasis);
 }
 

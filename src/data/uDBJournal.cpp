@@ -754,8 +754,7 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
                 insertOk = false;
                 fehlgeschlagen.push_back(i);
                 e.fehlerTexte.append(_("Zeile %1: %2 (%3)")
-                                         .arg(z.nr)
-                                         .arg(fehler, QString::fromUtf8(z.sql.left(60))));
+                                         .arg(QString::number(z.nr), fehler, QString::fromUtf8(z.sql.left(60))));
                 if (sqlite3_get_autocommit(h))
                     throw ESQLiteException(_("Übernahme des Journals abgebrochen: ") + e.fehlerTexte.back());
             }

@@ -129,7 +129,7 @@ bool aendereDatensatz(TDBase& db, const QString& tabelle, const QString& idSpalt
         }
         const auto geaendert = geaenderteSpalten(db, tabelle, idSpalte, id, spalten, literale);
         if (!geaendert) {
-            fehler = QStringLiteral("Row %1=%2 of table %3 not found").arg(idSpalte).arg(id).arg(tabelle);
+            fehler = QStringLiteral("Row %1=%2 of table %3 not found").arg(idSpalte, QString::number(id), tabelle);
             return false;
         }
         QString liste;

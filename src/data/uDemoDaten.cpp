@@ -80,6 +80,7 @@ public:
     {
         leseMwSt();
         m_zahlungsarten = liste("zzahlungsart", "text");
+        m_typTitel = liste("zauftragstyp", "titel");
         erzeugeMitarbeiter();
         erzeugeLieferanten();
         erzeugeKatalog();
@@ -123,9 +124,11 @@ private:
 
     void leseMwSt()
     {
-        auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT MwSt, mwst2 FROM settings"));
+        auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT MwSt, mwst2, Hauptwaehrung FROM settings"));
         m_mwst1 = t->istEnde() ? 19.0 : t->feldAlsFloat("MwSt");
         m_mwst2 = t->istEnde() ? 7.0 : t->feldAlsFloat("mwst2");
+        // New orders are made in the main currency.
+        m_waehrung = t->istEnde() ? 0 : (t->feldAlsInt("Hauptwaehrung") != 0 ? 1 : 0);
     }
 
     // A shipped lookup list by id: the rows copy its texts as the program does.
@@ -375,6 +378,7 @@ private:
 
         std::vector<Zeile> zeilen;
         static const QStringList vbSpalten = spalten("nID,nauftragindex,npferdindex,nhufprotokoll,termin,uhrzeit");
+        const int ersteVerbindung = m_vbAuftragPferdId + 1;
         for (int pIndex : pferde) {
             Pferd& p = m_pferde[static_cast<std::size_t>(pIndex)];
             const int vbId = ++m_vbAuftragPferdId;
@@ -389,7 +393,9 @@ private:
                 p.naechsterBeschlag = tag + 7;  // the offer is decided on within a week
             }
         }
-        zeilen.push_back({0, k.zone == 1 ? 11 : 12, 1, 0});  // travel, once per visit
+        // Travel, once per visit: as the orders window adds a line, on the
+        // order's first horse.
+        zeilen.push_back({0, k.zone == 1 ? 11 : 12, 1, ersteVerbindung});
 
         // Lines and totals: net per line in cents, VAT per rate on the sums.
         static const QStringList zeilenSpalten = spalten(
@@ -397,7 +403,6 @@ private:
         std::map<double, double> nettoJeSatz;
         double netto = 0;
         int dauer = 0;
-        int position = 0;
         for (const Zeile& z : zeilen) {
             const double preis = zeilenPreis(z, k.preisstufe);
             const double satz = z.typ == 0 ? m_mwst1 : mwstSatz(demo::artikel[z.index - 1].satz);
@@ -406,9 +411,10 @@ private:
             netto += zeilenNetto;
             nettoJeSatz[satz] += zeilenNetto;
             dauer += minuten;
-            // Order lines count their kinds from the group: 1 service, 2 article.
+            // Order lines count their kinds from the group: 1 service, 2 article;
+            // their position is the catalogue row's (its id in the demo).
             zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
-                  {++m_zeilenId, auftragId, z.vbPferd, z.typ + 1, z.index, ++position,
+                  {++m_zeilenId, auftragId, z.vbPferd, z.typ + 1, z.index, z.index,
                    u8(z.typ == 0 ? demo::leistungen[z.index - 1].nr : demo::artikel[z.index - 1].nr),
                    u8(z.typ == 0 ? demo::leistungen[z.index - 1].bezeichnung : demo::artikel[z.index - 1].bezeichnung),
                    z.anzahl, preis, satz, minuten});
@@ -458,12 +464,11 @@ private:
             "waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,arbeitsdauer,zahlungsart,skontotage,skontoprozent,"
             "skonto,bezahlt,davonBezahlt,bezahltam,bezahltwie,rechnungsnr,belegnr,storniert");
         static const char* typText[] = {"", "Angebot", "", "", "", "Barzahlungs-Vorgang", "", "", "", "", "Rechnung"};
+        // The title and currency the new-order dialog gives the order.
         zeile(QStringLiteral("auftrag"), auftragSpalten,
-              {auftragId, auftragsNr(tag, auftragId), typ, u8(typText[typ]),
-               pferde.size() > 1 ? QStringLiteral("Hufbearbeitung %1 Pferde").arg(pferde.size())
-                                 : QStringLiteral("Hufbearbeitung ") + m_pferde[static_cast<std::size_t>(pferde[0])].name,
+              {auftragId, auftragsNr(tag, auftragId), typ, u8(typText[typ]), m_typTitel.value(typ),
                tag, sErsteller, k.id, k.adresse, mitarbeiter, tag, uhrzeit, angebotam, gedrucktam, abgerechnet,
-               abgerechnetam, mahnung1, 0, k.preisstufe, 0.0, netto, brutto, dauer,
+               abgerechnetam, mahnung1, m_waehrung, k.preisstufe, 0.0, netto, brutto, dauer,
                m_zahlungsarten.value(typ == nAuftragstypBar ? nZahlungsartBar : k.zahlungsart), 0, 0.0, 0.0, bezahlt,
                davonBezahlt, bezahltam, bezahltwie, rechnungsnr, belegnr, 0});
 
@@ -540,25 +545,28 @@ private:
         static const QStringList auftragSpalten = spalten(
             "id,auftragsnr,auftragstyp,sAuftyp,bezeichnung,erstelltam,erstelltvon,besitzerindex,adresse,termin,"
             "waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,Lieferung,geliefertam");
+        static const QStringList vbSpalten = spalten("nID,nauftragindex,npferdindex,nhufprotokoll,termin");
         for (int monat = 24; monat >= 1; --monat) {
             const double tag = tagesnummerAusDatum(m_u.referenzDatum.addMonths(-monat));
             const int auftragId = ++m_auftragId;
             const int lieferant = 1 + m_z.bis(std::min(3, m_lieferanten));
+            // An order without horses has one link without a horse; its lines hang on it.
+            const int vbId = ++m_vbAuftragPferdId;
+            zeile(QStringLiteral("vbauftragpferd"), vbSpalten, {vbId, auftragId, 0, 0, tag});
             double netto = 0;
-            int position = 0;
             for (int artikel : {1, 2, 3, 5}) {
                 const auto& a = demo::artikel[artikel - 1];
                 const double anzahl = artikel == 5 ? 10 : 40;
                 netto += rundeBetrag(a.ekPreis * anzahl);
                 zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
-                      {++m_zeilenId, auftragId, 0, 2, artikel, ++position, u8(a.nr), u8(a.bezeichnung), anzahl,
+                      {++m_zeilenId, auftragId, vbId, 2, artikel, artikel, u8(a.nr), u8(a.bezeichnung), anzahl,
                        a.ekPreis, m_mwst1, 0, QStringLiteral("ja")});
             }
             netto = rundeBetrag(netto);
             zeile(QStringLiteral("auftrag"), auftragSpalten,
                   {auftragId, auftragsNr(tag, auftragId), nAuftragstypBestellung, QStringLiteral("Bestellung an Lieferant"),
-                   QStringLiteral("Monatsbestellung Hufeisen"), tag, sErsteller, lieferant,
-                   u8(demo::lieferantennamen[lieferant - 1]), tag, 0, 1, 0.0, netto,
+                   m_typTitel.value(nAuftragstypBestellung), tag, sErsteller, lieferant,
+                   u8(demo::lieferantennamen[lieferant - 1]), tag, m_waehrung, 1, 0.0, netto,
                    rundeBetrag(netto + rundeBetrag(netto * m_mwst1 / 100.0)), 1, tag + 3});
         }
     }
@@ -697,7 +705,7 @@ private:
             const Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
             zeile(QStringLiteral("termine"), namen,
                   {++m_terminId, QStringLiteral("pferd"), p.id,
-                   QStringLiteral("Beschl.Rh <a href=\"pferd;%1\">%2</a>").arg(p.id).arg(p.name),
+                   QStringLiteral("Beschl.Rh <a href=\"pferd;%1\">%2</a>").arg(QString::number(p.id), p.name),
                    p.stall ? m_staelle[static_cast<std::size_t>(p.stall - 1)].name : ortName(k.ortIndex),
                    p.naechsterBeschlag, p.naechsterBeschlag, zeit, zeit + 45 / 1440.0,
                    1 + m_z.bis(std::min(3, m_mitarbeiter)), p.barhuf ? 2 : 1, p.letzterBeschlag, sErsteller});
@@ -822,6 +830,8 @@ private:
     double m_mwst1 = 19.0;
     double m_mwst2 = 7.0;
     QHash<int, QString> m_zahlungsarten;
+    QHash<int, QString> m_typTitel;  // zauftragstyp: the title a new order of the type gets
+    int m_waehrung = 0;               // of new orders: 1 when the euro is the main currency
     int m_mitarbeiter = 0;
     int m_lieferanten = 0;
     std::vector<Stall> m_staelle;

@@ -2,6 +2,7 @@
 
 #include "uFehler.h"
 #include "uRoheVerbindung.h"
+#include "uTranslate.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -86,6 +87,16 @@ QByteArray base64OhneAuffuellung(const QByteArray& bytes)
     return bytes.toBase64(QByteArray::OmitTrailingEquals);
 }
 
+// The parameters a check is allowed to cost.
+bool imRahmen(const TZerlegterHash& teile)
+{
+    const TArgon2Parameter& p = teile.parameter;
+    return p.bahnen >= 1 && p.bahnen <= kHoechstBahnen && p.durchlaeufe >= 1 && p.durchlaeufe <= kHoechstDurchlaeufe
+        && p.speicherKiB >= 8 * p.bahnen && p.speicherKiB <= kHoechstSpeicherKiB
+        && quint64(p.speicherKiB) * p.durchlaeufe <= kHoechstArbeitKiB && teile.salz.size() >= 8
+        && teile.salz.size() <= 64 && teile.hash.size() >= 16 && teile.hash.size() <= 64;
+}
+
 bool zerlege(const QString& text, TZerlegterHash& teile)
 {
     static const QRegularExpression muster(QStringLiteral(
@@ -106,7 +117,7 @@ bool zerlege(const QString& text, TZerlegterHash& teile)
         return ergebnis.decodingStatus == QByteArray::Base64DecodingStatus::Ok && !ziel.isEmpty();
     };
     return dekodiere(treffer.captured(5), teile.salz) && dekodiere(treffer.captured(6), teile.hash)
-        && (teile.version == ARGON2_VERSION_10 || teile.version == ARGON2_VERSION_13);
+        && (teile.version == ARGON2_VERSION_10 || teile.version == ARGON2_VERSION_13) && imRahmen(teile);
 }
 
 // Equal bytes, in a time that does not depend on where they differ.
@@ -120,6 +131,7 @@ bool gleichOhneZeitverrat(const QByteArray& a, const QByteArray& b)
 
 bool rechnePasst(const QString& gespeichert, const QString& eingabe)
 {
+    if (!istGueltigesKennwort(eingabe)) return false;
     if (!istKennwortHash(gespeichert)) return gleichOhneZeitverrat(gespeichert.toUtf8(), eingabe.toUtf8());
     TZerlegterHash teile;
     if (!zerlege(gespeichert, teile)) return false;
@@ -163,6 +175,7 @@ QString kennwortHash(const QString& kennwort)
 
 QString kennwortHash(const QString& kennwort, const QByteArray& salz)
 {
+    if (!istGueltigesKennwort(kennwort)) throw EFehler(_("Das Kennwort enthält ein ungültiges Zeichen!"));
     const TArgon2Parameter p;
     const QByteArray hash = berechne(kennwort.toUtf8(), salz, p, ARGON2_VERSION_13, kHashLaenge);
     if (hash.isEmpty()) throw EFehler(QStringLiteral("Cannot compute a password hash"));
@@ -173,6 +186,11 @@ QString kennwortHash(const QString& kennwort, const QByteArray& salz)
                           .arg(p.bahnen)
         + QString::fromLatin1(base64OhneAuffuellung(salz)) + QLatin1Char('$')
         + QString::fromLatin1(base64OhneAuffuellung(hash));
+}
+
+bool istGueltigesKennwort(const QString& kennwort)
+{
+    return QStringView(kennwort).isValidUtf16();
 }
 
 bool istKennwortHash(const QString& gespeichert)

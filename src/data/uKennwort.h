@@ -19,11 +19,25 @@ struct TArgon2Parameter {
     quint32 bahnen = 1;
 };
 
-// A new hash of the password with a random salt of 16 bytes.
+// The bounds of the parameters of a stored hash that is checked: at most
+// 64 MiB of memory, 10 passes, 8 lanes and 256 MiB passes all together (some
+// ten times the work of the defaults); salt 8 to 64 bytes, hash 16 to 64 bytes.
+inline constexpr quint32 kHoechstSpeicherKiB = 65536;
+inline constexpr quint32 kHoechstDurchlaeufe = 10;
+inline constexpr quint32 kHoechstBahnen = 8;
+inline constexpr quint64 kHoechstArbeitKiB = 262144;
+
+// A new hash of the password with a random salt of 16 bytes; EFehler for a
+// password that istGueltigesKennwort refuses.
 QString kennwortHash(const QString& kennwort);
 // The same with the given salt (at least 8 bytes): only for the shipped
 // databases, which must come out byte for byte the same on every build.
 QString kennwortHash(const QString& kennwort, const QByteArray& salz);
+
+// Whether a password can be hashed: a text holding an unpaired surrogate
+// (half of a character) would reach the hash as a replacement character, so
+// that different inputs matched each other; it is refused.
+bool istGueltigesKennwort(const QString& kennwort);
 
 // Whether the stored value is a hash of ours (anything else is a clear-text
 // password of an earlier version).
@@ -31,7 +45,9 @@ bool istKennwortHash(const QString& gespeichert);
 
 // Whether the typed password belongs to the stored value: a hash is
 // recomputed with its own salt and parameters, a clear text compared. A
-// damaged hash matches nothing.
+// damaged hash, one whose parameters lie outside the bounds below (so that a
+// planted hash cannot make the login wait for minutes or ask for gigabytes),
+// and an input that is no valid password match nothing.
 bool kennwortPasst(const QString& gespeichert, const QString& eingabe);
 
 // Reads the stored password of the user's first row in the database file

@@ -9,7 +9,7 @@ namespace {
 
 TMandantBank bankAus(const TDBTable& t, int nr)
 {
-    const auto spalte = [&](const char* name) { return t.feldAlsText(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(nr)); };
+    const auto spalte = [&](const char* name) { return t.feldAlsText(QLatin1String(name) + QString::number(nr)); };
     return {spalte("bank"), spalte("konto"), spalte("blz"), spalte("iban"), spalte("bicswift")};
 }
 

@@ -54,9 +54,7 @@ bool aendereNotiz(const QString& tabelle, int tabelleId, int notizId, const QStr
 void loescheNotiz(const QString& tabelle, int tabelleId, int notizId)
 {
     DBase->fuehreSqlAus(QStringLiteral("DELETE FROM notizen WHERE (tabelle=%1) AND (tabelle_id=%2) AND (nid=%3)")
-                            .arg(sqlText(tabelle))
-                            .arg(tabelleId)
-                            .arg(notizId));
+                            .arg(sqlText(tabelle), QString::number(tabelleId), QString::number(notizId)));
 }
 
 std::optional<TNotiz> ladeNotiz(const QString& tabelle, int tabelleId, int notizId)

@@ -82,7 +82,7 @@ void speichereVerbindAuswahl(TVerbindModus modus, int pferdId, int auswahlId, co
 QString auswahlText(TVerbindModus modus, const QString& titel, int auswahlId)
 {
     if (modus == TVerbindModus::Veterinaer || modus == TVerbindModus::Stall)
-        return QStringLiteral("%1 (%2)").arg(titel).arg(auswahlId);
+        return QStringLiteral("%1 (%2)").arg(titel, QString::number(auswahlId));
     return titel;
 }
 

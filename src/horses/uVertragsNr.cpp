@@ -15,11 +15,11 @@ QString holeNaechsteVertragsNr(const QString& buchstabe, const QString& spalte)
     if (!spalten.contains(spalte.toLower()))
         throw EAssertionFailed(QStringLiteral("Keine Spalte der Vertragsnummern: ") + spalte);
     const int jahr = tdArbeitsdatum.jahr > 0 ? tdArbeitsdatum.jahr : QDate::currentDate().year();
-    const QString praefix = QStringLiteral("%1-%2-").arg(buchstabe).arg(jahr);
+    const QString praefix = QStringLiteral("%1-%2-").arg(buchstabe, QString::number(jahr));
     const qint64 start = nummernStart(TNummernArt::Vertrag, 1);
     const qint64 ende = start + nummernBlockGroesse(TNummernArt::Vertrag) - 1;
     // The running number as a number: as text "1000" would sort below "999".
-    const QString nummer = QStringLiteral("substr(%1, %2)").arg(spalte).arg(praefix.size() + 1);
+    const QString nummer = QStringLiteral("substr(%1, %2)").arg(spalte, QString::number(praefix.size() + 1));
     const auto t = DBase->oeffneAbfrage(
         QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) AS m FROM pferd WHERE (substr(%2, 1, ?1) = ?2) "
                        "AND (%1 <> '') AND NOT (%1 GLOB '*[^0-9]*') AND (CAST(%1 AS INTEGER) BETWEEN ?3 AND ?4)")

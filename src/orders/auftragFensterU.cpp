@@ -1,5 +1,6 @@
 #include "auftragFensterU.h"
 
+#include "auftragSummenU.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uGlobal.h"
@@ -48,13 +49,8 @@ TCent kostenBetrag(const TDBTable& auftrag, bool brutto)
 
 TCent bezahltBetrag(const TDBTable& auftrag)
 {
-    double bezahlt = auftrag.feldAlsFloat("davonbezahlt");
-    if (auftrag.feldAlsInt("auftragstyp") == -99 && bezahlt > 0)
-        bezahlt = -bezahlt;
-    const double satz = auftrag.feldAlsFloat("mwst");
-    if (nabrechnungstyp == 0 && satz != 0.0)
-        bezahlt *= 1.0 + satz * 0.01;
-    return inCent(bezahlt);
+    return bezahltAusGespeichert(auftrag.feldAlsFloat("davonbezahlt"), auftrag.feldAlsInt("auftragstyp") == -99,
+                                 auftrag.feldAlsFloat("mwst"), nabrechnungstyp);
 }
 
 void addiereZeile(TListenSummen& summen, const TDBTable& auftrag, bool brutto)

@@ -45,9 +45,8 @@ TAuftragsBild auftragsBild(const TDBTable& auftrag);
 QString auftragsTypText(const TDBTable& auftrag);
 // The "Kosten" cell as a value: gross or net, negated for a supplier order.
 TCent kostenBetrag(const TDBTable& auftrag, bool brutto);
-// The "Bezahlt" cell as a value (shown with gross amounts): the amount paid,
-// negated for a counter-record, gross for an older order with a header rate
-// under net accounting.
+// The "Bezahlt" cell as a value (shown with gross amounts): the amount paid
+// as the order's totals read it (bezahltAusGespeichert).
 TCent bezahltBetrag(const TDBTable& auftrag);
 
 // The sums below the list, from the values of every order row.

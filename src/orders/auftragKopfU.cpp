@@ -54,13 +54,14 @@ void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& ko
         .setze(QStringLiteral("termin"), kopf.termin)
         .setze(QStringLiteral("uhrzeit"), kopf.uhrzeit)
         .setze(QStringLiteral("npreisstufe"), kopf.preisstufe)
-        .setze(QStringLiteral("bezahltwie"), kopf.bezahltwie)
-        .setze(QStringLiteral("zahlungsart"), kopf.bedingung.text)
-        .setze(QStringLiteral("skontotage"), kopf.bedingung.tage)
-        .setze(QStringLiteral("skontobetrag"), kopf.bedingung.betrag)
-        .setze(QStringLiteral("skontoprozent"), kopf.bedingung.prozent)
-        .setze(QStringLiteral("skontotext"), kopf.bedingung.rechText)
-        .setze(QStringLiteral("geliefertam"), kopf.geliefertam > 0 ? QVariant(kopf.geliefertam) : QVariant())
+        .setze(QStringLiteral("bezahltwie"), kopf.bezahltwie);
+    if (kopf.bedingung)
+        zeile.setze(QStringLiteral("zahlungsart"), kopf.bedingung->text)
+            .setze(QStringLiteral("skontotage"), kopf.bedingung->tage)
+            .setze(QStringLiteral("skontobetrag"), kopf.bedingung->betrag)
+            .setze(QStringLiteral("skontoprozent"), kopf.bedingung->prozent)
+            .setze(QStringLiteral("skontotext"), kopf.bedingung->rechText);
+    zeile.setze(QStringLiteral("geliefertam"), kopf.geliefertam > 0 ? QVariant(kopf.geliefertam) : QVariant())
         .setze(QStringLiteral("versandart"), kopf.versandart)
         .setze(QStringLiteral("lieferbedingung"), kopf.lieferbedingung);
     if (kopf.rechnungsnr)

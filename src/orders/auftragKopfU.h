@@ -22,7 +22,9 @@ struct TAuftragsKopf {
     double uhrzeit = 0;          // fraction of the day; 0 none
     int preisstufe = 1;
     int bezahltwie = -1;
-    TZahlungskond bedingung;     // the terms chosen
+    // The terms chosen; none chosen leaves the stored ones (those a billed
+    // order's invoice printed) as they are.
+    std::optional<TZahlungskond> bedingung;
     double geliefertam = 0;      // 0: none (NULL)
     QString versandart;
     QString lieferbedingung;

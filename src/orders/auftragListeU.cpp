@@ -222,7 +222,7 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
                 }
             }
             ergebnis.parameter << suchMuster(text);
-            rest += QStringLiteral(" AND (auftrag.%1 LIKE ?%2 ESCAPE '\\')").arg(suchSpalte).arg(ergebnis.parameter.size());
+            rest += QStringLiteral(" AND (auftrag.%1 LIKE ?%2 ESCAPE '\\')").arg(suchSpalte, QString::number(ergebnis.parameter.size()));
         }
         if (a.jahr >= 1998 && a.monat >= 0 && a.monat <= 12) {
             const QString spalte = zeitraumSpalte(a.anzeigeDatum);

@@ -35,6 +35,14 @@ TPosten postenAus(const TDBTable& t)
 
 }  // namespace
 
+TCent bezahltAusGespeichert(double davonBezahlt, bool storno, double festerSatz, int abrechnungstyp)
+{
+    double bezahlt = storno && davonBezahlt > 0 ? -davonBezahlt : davonBezahlt;
+    if (festerSatz != 0.0 && abrechnungstyp == 0)
+        bezahlt *= 1.0 + festerSatz / 100.0;
+    return inCent(bezahlt);
+}
+
 TAuftragsSummen berechneSummen(const std::vector<TPosten>& posten, const TSummenRahmen& rahmen)
 {
     TAuftragsSummen s;
@@ -45,30 +53,40 @@ TAuftragsSummen berechneSummen(const std::vector<TPosten>& posten, const TSummen
     s.waehrung = rahmen.waehrung;
     const bool brutto = rahmen.abrechnungstyp == 1;
 
-    // Line amounts per rate (net or gross as stored).
-    std::vector<std::pair<double, TCent>> jeSatz;
+    // Line amounts per rate (net or gross as stored), and the VAT of each
+    // line where the lines print gross.
+    const bool mwstJeZeile = rahmen.bruttoZeilen && !brutto;
+    struct TSatzSumme {
+        double satz;
+        TCent summe;
+        TCent zeilenMwSt;
+    };
+    std::vector<TSatzSumme> jeSatz;
     double dauer = 0;
     for (const TPosten& p : posten) {
         const double satz = s.festeMwSt ? rahmen.festerSatz : p.mwst;
         const TCent betrag = zeilenBetrag(p.anzahl, p.preis);
+        const TCent zeilenMwSt = mwstJeZeile ? prozentVon(betrag, satz) : 0;
         auto it = std::find_if(jeSatz.begin(), jeSatz.end(),
-                               [&](const auto& e) { return satzSchluessel(e.first) == satzSchluessel(satz); });
-        if (it == jeSatz.end())
-            jeSatz.emplace_back(satz, betrag);
-        else
-            it->second += betrag;
+                               [&](const TSatzSumme& e) { return satzSchluessel(e.satz) == satzSchluessel(satz); });
+        if (it == jeSatz.end()) {
+            jeSatz.push_back({satz, betrag, zeilenMwSt});
+        } else {
+            it->summe += betrag;
+            it->zeilenMwSt += zeilenMwSt;
+        }
         s.positionen += betrag;
         dauer += p.anzahl * p.dauer;
     }
-    for (const auto& [satz, summe] : jeSatz) {
+    for (const TSatzSumme& e : jeSatz) {
         TMwStAnteil anteil;
-        anteil.satz = satz;
+        anteil.satz = e.satz;
         if (brutto) {
-            anteil.mwst = inCent(double(summe) * satz / (100.0 + satz) / 100.0);
-            anteil.netto = summe - anteil.mwst;
+            anteil.mwst = inCent(double(e.summe) * e.satz / (100.0 + e.satz) / 100.0);
+            anteil.netto = e.summe - anteil.mwst;
         } else {
-            anteil.netto = summe;
-            anteil.mwst = prozentVon(summe, satz);
+            anteil.netto = e.summe;
+            anteil.mwst = mwstJeZeile ? e.zeilenMwSt : prozentVon(e.summe, e.satz);
         }
         s.netto += anteil.netto;
         s.mwstSumme += anteil.mwst;
@@ -79,16 +97,14 @@ TAuftragsSummen berechneSummen(const std::vector<TPosten>& posten, const TSummen
     s.skonto = inCent(rahmen.skonto);
     s.brutto = rundeKassenbetrag(s.rechnungsbetrag - s.skonto, rahmen.rundungsModus);
     s.rundung = s.brutto - (s.bruttoVorSkonto - s.skonto);
-    // Older orders with a header rate kept the paid amount net under net accounting.
-    s.bezahlt = s.festeMwSt && !brutto ? inCent(rahmen.davonBezahlt * (1.0 + rahmen.festerSatz / 100.0))
-                                       : inCent(rahmen.davonBezahlt);
+    s.bezahlt = bezahltAusGespeichert(rahmen.davonBezahlt, rahmen.storno, rahmen.festerSatz, rahmen.abrechnungstyp);
     s.arbeitsdauer = int(std::llround(dauer));
 
     if (s.storno) {
         // Cash rounding of a negated amount is the negated rounding, so
         // negating the results equals computing with negated lines.
         for (TCent* betrag : {&s.positionen, &s.netto, &s.mwstSumme, &s.bruttoVorSkonto, &s.rechnungsbetrag,
-                              &s.skonto, &s.rundung, &s.brutto, &s.bezahlt})
+                              &s.skonto, &s.rundung, &s.brutto})
             *betrag = -*betrag;
         for (TMwStAnteil& anteil : s.mwst) {
             anteil.netto = -anteil.netto;
@@ -108,6 +124,7 @@ TSummenRahmen summenRahmen(const TDBTable& auftrag)
 {
     TSummenRahmen r;
     r.abrechnungstyp = nabrechnungstyp;
+    r.bruttoZeilen = RechpostenBrutto;
     r.rundungsModus = NachkommaRunden;
     r.festerSatz = auftrag.feldAlsFloat("mwst");
     r.storno = auftrag.feldAlsInt("auftragstyp") == -99;

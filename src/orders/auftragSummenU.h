@@ -4,19 +4,22 @@
 // dialog and the exports, so no two places ever show different amounts.
 //
 // The rules, all in whole cents, every rounding half away from zero:
-//  - each line amount is count × unit price rounded to cents (so the line
-//    totals on an invoice add up to its net or gross sum);
+//  - each line amount is count × unit price rounded to cents before the lines
+//    are summed (so the line totals on an invoice add up to its net or gross
+//    sum);
 //  - the lines are summed per VAT rate; the VAT of each rate is rounded once,
 //    from the rate's net sum (net accounting: net × rate/100) or from its
-//    gross sum (gross accounting: gross × rate/(100 + rate));
+//    gross sum (gross accounting: gross × rate/(100 + rate)); only when net
+//    prices are printed gross (RechpostenBrutto) each line's VAT is rounded
+//    with its line, so the gross lines on paper add up to the invoice amount;
 //  - net + VAT = the gross before discount (bruttoVorSkonto), to the cent;
 //  - the invoice amount is that gross cash-rounded (NachkommaRunden);
 //  - the stored gross (auftrag.rechbetrag2) is the invoice amount less the
 //    discount booked with the payment (auftrag.skonto), cash-rounded again;
 //    the discount and every cash rounding are amounts of their own;
 //  - a counter-record of a cancellation (auftragstyp -99) holds copies of the
-//    invoice's lines: every amount of it is negated, the discount and the
-//    paid amount included;
+//    invoice's lines: every amount of it is negated, the discount included;
+//    its paid amount is read by bezahltAusGespeichert;
 //  - orders of older databases may carry one header rate (auftrag.mwst <> 0)
 //    that then applies to every line.
 // rechbetrag keeps the net total, rechbetrag2 the gross total as above;
@@ -39,6 +42,7 @@ struct TPosten {
 // What the totals need of the order besides its lines.
 struct TSummenRahmen {
     int abrechnungstyp = 0;   // nabrechnungstyp: 0 net prices, 1 gross prices
+    bool bruttoZeilen = false;  // RechpostenBrutto: invoice lines printed gross
     int rundungsModus = 0;    // NachkommaRunden
     double festerSatz = 0;    // header rate of older orders; 0 = rates per line
     bool storno = false;      // counter-record of a cancellation
@@ -78,6 +82,15 @@ struct TAuftragsSummen {
     TCent offen() const { return brutto - bezahlt; }
 };
 
+// What was paid on an order, gross, from its stored davonbezahlt; the totals,
+// the order list and the payment dialog read it through here alone. A
+// counter-record's payment counts negatively. The payment dialog stores it
+// positive, as every amount of the record is stored as copied from its
+// invoice, so a positive stored value is negated; a negative one (earlier
+// versions wrote it back so) is already the refund and reads as it stands.
+// An older order with a header rate kept it net under net accounting.
+TCent bezahltAusGespeichert(double davonBezahlt, bool storno, double festerSatz, int abrechnungstyp);
+
 // The totals of lines under a frame; pure.
 TAuftragsSummen berechneSummen(const std::vector<TPosten>& posten, const TSummenRahmen& rahmen);
 
@@ -89,8 +102,8 @@ TAuftragsSummen berechneSummen(const std::vector<TPosten>& posten, const TSummen
 TCent bruttoNachSkonto(const TAuftragsSummen& summen, double skonto);
 
 // The frame of an order row (its current row; columns mwst, auftragstyp,
-// skonto, davonbezahlt, waehrung) with the settings nabrechnungstyp and
-// NachkommaRunden.
+// skonto, davonbezahlt, waehrung) with the settings nabrechnungstyp,
+// RechpostenBrutto and NachkommaRunden.
 TSummenRahmen summenRahmen(const TDBTable& auftrag);
 // The lines of an order.
 std::vector<TPosten> holePosten(TDBase& db, qint64 auftragId);

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +37,9 @@ bool gleicherSatz(double a, double b)
     return qRound64(a * 10000.0) == qRound64(b * 10000.0);
 }
 
+// The bound of every number of a frozen text.
+constexpr double kHoechsteGliedZahl = 1e9;
+
 double feldZahl(const QString& feld)
 {
     if (feld.trimmed().isEmpty())
@@ -44,7 +48,13 @@ double feldZahl(const QString& feld)
     punkt.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double wert = punkt.toDouble(&ok);
-    return ok ? wert : -1;
+    return ok && std::isfinite(wert) && std::abs(wert) <= kHoechsteGliedZahl ? wert : -1;
+}
+
+// Whole numbers: the bound keeps them inside int.
+int feldGanz(const QString& feld)
+{
+    return int(std::trunc(feldZahl(feld)));
 }
 
 QString vierStellen(double wert)
@@ -135,14 +145,14 @@ std::vector<TGruppenGlied> leseEingefroreneGruppe(const QString& text)
     QRegularExpressionMatch aktuell;
     const auto fuegeHinzu = [&](const QRegularExpressionMatch& m, qsizetype ende) {
         TGruppenGlied g;
-        g.nummer = m.captured(1).toInt();
+        g.nummer = m.captured(1).toInt();  // 0 for digits beyond int
         g.artikel = m.captured(2) == QLatin1String("a");
         const QStringList felder = text.mid(m.capturedEnd(), ende - m.capturedEnd()).split(QLatin1Char(';'));
         const auto feld = [&](int i) { return i < felder.size() ? felder[i] : QString(); };
         g.text = feld(0);
-        g.typ = int(feldZahl(feld(1)));
+        g.typ = feldGanz(feld(1));
         g.anzahl = feldZahl(feld(2));
-        g.position = int(feldZahl(feld(3)));
+        g.position = feldGanz(feld(3));
         g.nr = feld(4);
         g.preis = feldZahl(feld(5));
         g.preisEuro = feldZahl(feld(6));

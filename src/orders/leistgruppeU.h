@@ -13,7 +13,10 @@
 // Prices and rates are written with a decimal point and four decimals; the
 // reader also takes a decimal comma with any number of decimals, as texts
 // frozen by earlier versions have them. A ";" inside the text is written
-// as "," so the fields stay apart; an empty field reads as -1.
+// as "," so the fields stay apart; an empty field reads as -1, and so does a
+// number that is no finite number or lies beyond ±1,000,000,000 (the text
+// comes from the database, which any copy of it may have changed: an amount
+// like that would overflow the money sums, a whole number the int it goes to).
 #include "preisU.h"
 
 #include <QString>

@@ -12,6 +12,9 @@
 #include "uTranslate.h"
 #include "zahlungskondU.h"
 
+#include <QHash>
+#include <optional>
+
 namespace {
 
 const QString kAbrechnung = QStringLiteral("Abrechnung");
@@ -29,9 +32,9 @@ void schreibeNummer(TDBase& db, const TRechnungsNrEntwurf& entwurf, const QStrin
         throw EFehler(_("Die Rechnungsnummer %1 konnte nicht gespeichert werden.").arg(entwurf.nummer));
 }
 
-// A new circle's setting changes, once the number is in the database (or in
-// the caller's open transaction: the next draw must see the new start value
-// either way, or a restarted circle would hand out its first numbers again).
+// A new circle's setting changes. They wait for the number's row to be
+// committed: a print that fails rolls the row back, and its circle stays new,
+// exception included.
 void uebernimmKreiswechsel(const TRechnungsNrEntwurf& entwurf)
 {
     if (!entwurf.kreisNeuLoeschen && !entwurf.startAufNull)
@@ -53,6 +56,45 @@ void uebernimmKreiswechsel(const TRechnungsNrEntwurf& entwurf)
         ini.speichere();
 }
 
+// The highest running number of a circle and start of a database that went
+// out although its row was lost: the COMMIT failed after the printer had
+// taken the job. No later draw of this session hands it out again.
+qint64& verlorenGezogen(TDBase& db, const QString& kreis, qint64 start)
+{
+    static QHash<QString, qint64> nummern;
+    return nummern[db.datei() + QLatin1Char('\n') + kreis + QLatin1Char('\n') + QString::number(start)];
+}
+
+// The last running number drawn in circle and start; none for a new circle.
+std::optional<qint64> letzteLaufendeNr(TDBase& db, const QString& kreis, qint64 start)
+{
+    const auto letzte = db.oeffneAbfrage(
+        QStringLiteral("SELECT r_nr FROM rechnungsnr WHERE r_kreis = ?1 AND r_start = ?2 ORDER BY r_nr DESC LIMIT 1"),
+        {kreis, start});
+    const qint64 verloren = verlorenGezogen(db, kreis, start);
+    if (letzte->istEnde())
+        return verloren > 0 ? std::optional<qint64>(verloren) : std::nullopt;
+    return std::max(letzte->feldAlsInt64("r_nr"), verloren);
+}
+
+// Once the number's transaction ends: the new circle's settings follow a
+// committed number, and also one whose COMMIT failed, which may be on paper
+// already; such a number is kept from being drawn again, in this session and,
+// when the database takes it now, for good.
+void nachDerZiehung(TDBase& db, const TRechnungsNrEntwurf& entwurf, const QString& auftragsNr)
+{
+    db.nachCommit([&db, entwurf, auftragsNr](bool gelungen) {
+        uebernimmKreiswechsel(entwurf);
+        if (gelungen)
+            return;
+        qint64& verloren = verlorenGezogen(db, entwurf.kreis, entwurf.start);
+        verloren = std::max(verloren, entwurf.laufendeNr);
+        TTransaktion transaktion(db);
+        schreibeNummer(db, entwurf, auftragsNr);
+        transaktion.bestaetige();
+    });
+}
+
 }  // namespace
 
 TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint64 startwert)
@@ -64,19 +106,16 @@ TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint
     ersetzeDatumsPlatzhalter(vorlage, entwurf.kreis, monatText);
     entwurf.start = nummernStart(db, TNummernArt::Rechnung, startwert);
 
-    const auto letzte = db.oeffneAbfrage(
-        QStringLiteral("SELECT r_nr FROM rechnungsnr WHERE r_kreis = ?1 AND r_start = ?2 ORDER BY r_nr DESC LIMIT 1"),
-        {entwurf.kreis, entwurf.start});
-    qint64 letzteNr = 0;
-    if (!letzte->istEnde()) {
-        letzteNr = letzte->feldAlsInt64("r_nr");
-    } else if (bRechKreisNeu) {
+    std::optional<qint64> letzte = letzteLaufendeNr(db, entwurf.kreis, entwurf.start);
+    if (!letzte && bRechKreisNeu) {
         entwurf.kreisNeuLoeschen = true;
-    } else if (RechNrWechsel != 0) {
+    } else if (!letzte && RechNrWechsel != 0) {
         entwurf.startAufNull = true;
         entwurf.start = nummernStart(db, TNummernArt::Rechnung, 0);
+        // An earlier number of this run may have restarted the circle already.
+        letzte = letzteLaufendeNr(db, entwurf.kreis, entwurf.start);
     }
-    entwurf.laufendeNr = letzteNr + 1;
+    entwurf.laufendeNr = letzte.value_or(0) + 1;
     QString kreisMitMonat = entwurf.kreis;
     kreisMitMonat.replace(QStringLiteral("%s"), monatText);
     entwurf.nummer = kreisMitMonat + QString::number(entwurf.laufendeNr + entwurf.start);
@@ -90,8 +129,8 @@ QString holeRechnungsNr(TDBase& db, const QString& vorlage, const QString& auftr
         return entwurf.nummer;
     TTransaktion transaktion(db, TTransaktion::Teil);
     schreibeNummer(db, entwurf, auftragsNr);
+    nachDerZiehung(db, entwurf, auftragsNr);
     transaktion.bestaetige();
-    uebernimmKreiswechsel(entwurf);
     return entwurf.nummer;
 }
 
@@ -138,6 +177,7 @@ QString rechneAuftragAb(TDBase& db, qint64 auftragId, bool commit)
     if (RechNrAuto != 0) {
         entwurf = entwerfeRechnungsNr(db, RechKreis, RechStart);
         schreibeNummer(db, entwurf, titel.auftragsNr);
+        nachDerZiehung(db, entwurf, titel.auftragsNr);
         nummer = entwurf.nummer;
     }
     friereGruppenEin(db, auftragId);
@@ -148,6 +188,5 @@ QString rechneAuftragAb(TDBase& db, qint64 auftragId, bool commit)
         .setze(QStringLiteral("abgerechnetam"), tdArbeitsdatum.datum);
     aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId, zeile);
     transaktion.bestaetige();
-    uebernimmKreiswechsel(entwurf);
     return nummer;
 }

@@ -16,7 +16,10 @@
 // the first computer draws exactly the numbers of the template and RechStart.
 // A new circle restarts at 1 (start 0, stored in the main ini) when
 // RechNrWechsel is set, except right after a switch to circle templates
-// (bRechKreisNeu), which keeps the start once and clears the flag.
+// (bRechKreisNeu), which keeps the start once and clears the flag. Both
+// changes follow the COMMIT of the number's row: a print that fails and rolls
+// the row back leaves the circle new. A number whose COMMIT failed after the
+// printer took the job is on paper: it is never drawn again.
 #include <QString>
 
 class TDBase;
@@ -38,7 +41,7 @@ TRechnungsNrEntwurf entwerfeRechnungsNr(TDBase& db, const QString& vorlage, qint
 // Without commit only a preview: nothing is written, nothing in memory
 // changes (the options dialog shows it while the user types). With commit the
 // number is drawn for good: its row is inserted, and a new circle's setting
-// changes reach memory and the main ini once the database has them.
+// changes reach memory and the main ini once its row is committed.
 QString holeRechnungsNr(TDBase& db, const QString& vorlage, const QString& auftragsNr, qint64 startwert,
                         bool commit);
 

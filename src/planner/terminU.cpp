@@ -64,11 +64,9 @@ int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, do
 
     const QString thema = _(ursprung) + QStringLiteral(" => ") +
                           QStringLiteral("<a href=\"%1;1;%2\">%3</a>")
-                              .arg(ursprung.toHtmlEscaped())
-                              .arg(vorgangId)
-                              .arg(linkText.toHtmlEscaped());
+                              .arg(ursprung.toHtmlEscaped(), QString::number(vorgangId), linkText.toHtmlEscaped());
     const QString bemerkung = _("Kunde") + QStringLiteral(" => ") +
-                              QStringLiteral("<a href=\"kunde;%1\">%2</a>").arg(kundeId).arg(kundenName.toHtmlEscaped()) +
+                              QStringLiteral("<a href=\"kunde;%1\">%2</a>").arg(QString::number(kundeId), kundenName.toHtmlEscaped()) +
                               QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferdeText;
     TDatensatz zeile;
     zeile.setze(QStringLiteral("ursprung"), ursprung)

@@ -11,6 +11,7 @@
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uFormat.h"
+#include "uHtmlSicher.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
 
@@ -321,13 +322,15 @@ void fuelleTagesTermine(QStringList& eintraege, double tag)
         const double endezeit = t->feldAlsFloat("endezeit");
         const double ende = endezeit == 0 ? beginn + dHalbeStunde : endezeit;
         QString text = zeitZuText(beginn) + QStringLiteral(" - ") + zeitZuText(ende);
-        const QString thema = t->feldAlsText("thema");
+        // Subject and remark hold a little HTML (links the day list does not
+        // follow): only the harmless tags of it are shown as such.
+        const QString thema = bereinigeHtml(t->feldAlsText("thema"), {});
         if (!thema.isEmpty())
             text += QStringLiteral("<br>") + mitHtmlUmbruch(thema);
         const QString ort = t->feldAlsText("ort");
         if (!ort.isEmpty())
             text += QStringLiteral("<br>") + mitHtmlUmbruch(ort.toHtmlEscaped());
-        const QString bemerkung = t->feldAlsText("bemerkung");
+        const QString bemerkung = bereinigeHtml(t->feldAlsText("bemerkung"), {});
         if (!bemerkung.isEmpty())
             text += QStringLiteral("<br>") + mitHtmlUmbruch(bemerkung);
         eintraege << text + QStringLiteral("<hr>");

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -35,6 +36,13 @@ struct TListenAbfrage {
     QVariantList parameter;
 };
 
+// Rows a window built in memory for a list form that a filler of its own
+// subsystem prints (the cash book's rows and sums for its list, form 20); the
+// filler knows their type.
+struct TDruckListenDaten {
+    virtual ~TDruckListenDaten() = default;
+};
+
 struct TDruckAnfrage {
     int druckTyp = 0;                   // print context 1..17: which window asks
     int formular = 0;                   // form 1..35 selected when the dialog opens
@@ -48,6 +56,8 @@ struct TDruckAnfrage {
     bool mitDeaktivierten = false;      // customers with horses (30): deactivated customers shown
     // The SQL of the asking window's list for a form that prints that list.
     std::function<TListenAbfrage(int formular)> listenAbfrage;
+    // The rows of a list built in memory (see TDruckListenDaten).
+    std::shared_ptr<const TDruckListenDaten> listenDaten;
 };
 
 struct TDruckErgebnis {

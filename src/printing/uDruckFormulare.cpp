@@ -10,8 +10,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 namespace {
+
+QHash<int, TFuellerFabrik>& fuellerRegister()
+{
+    static QHash<int, TFuellerFabrik> r;
+    return r;
+}
 
 // "<word>-Liste", the word translated by itself.
 QString liste(const QString& wort)
@@ -170,7 +177,12 @@ bool istBelegFormular(int formular)
 
 bool istFormularGebaut(int formular)
 {
-    return istRechnungsFormular(formular);
+    return istRechnungsFormular(formular) || fuellerRegister().contains(formular);
+}
+
+void registriereFueller(int formular, TFuellerFabrik fabrik)
+{
+    fuellerRegister().insert(formular, std::move(fabrik));
 }
 
 std::vector<TFormular> formulareDesKontexts(int druckTyp)
@@ -184,5 +196,7 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
 {
     if (istRechnungsFormular(k.formular))
         return std::make_unique<TRechnungFueller>(k.db, k.anfrage.auftraege, k.formular, k.commit, k.hufprotokollPferd);
+    if (const auto fabrik = fuellerRegister().constFind(k.formular); fabrik != fuellerRegister().constEnd())
+        return (*fabrik)(k);
     return nullptr;
 }

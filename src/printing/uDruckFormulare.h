@@ -7,6 +7,7 @@
 #include "uReport.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,3 +55,9 @@ struct TFuellerKontext {
 
 // The filler of a form; none for forms not built.
 std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& kontext);
+
+// Forms whose filler belongs to another subsystem (the cash book's list and
+// receipts) are filled by the filler it registers at start; the form then
+// counts as built.
+using TFuellerFabrik = std::function<std::unique_ptr<TReportEreignisse>(const TFuellerKontext& kontext)>;
+void registriereFueller(int formular, TFuellerFabrik fabrik);

@@ -65,6 +65,29 @@ qint64 auftragDesBelegs(const TBeleg& beleg)
     return beleg.schluessel.section(QLatin1Char('_'), 0, 0).toLongLong();
 }
 
+const QString kUnfertig = QStringLiteral(".unfertig");
+
+QString unfertigerName(const QString& pfad)
+{
+    return pfad + kUnfertig;
+}
+
+// A free name in the PDF folder whose unfinished twin is free as well.
+QString freierPdfName(const QString& basis)
+{
+    return freierDateiName(pdfOrdner(), basis, QStringLiteral(".pdf"), kUnfertig);
+}
+
+// The unfinished file takes its own name; one that meanwhile appeared keeps
+// its place and the file gets the next free name. The name, or empty.
+QString gibEigenenNamen(const QString& unfertig, const QString& pfad)
+{
+    if (QFile::rename(unfertig, pfad)) return pfad;
+    const QString basis = QFileInfo(pfad).completeBaseName();
+    const QString frei = freierPdfName(basis);
+    return QFile::rename(unfertig, frei) ? frei : QString();
+}
+
 bool schreibePdfDatei(const TReportDokument& d, const QString& pfad, int von, int bis, QString* fehler)
 {
     const QString ordner = QFileInfo(pfad).absolutePath();
@@ -76,6 +99,13 @@ bool schreibePdfDatei(const TReportDokument& d, const QString& pfad, int von, in
 }
 
 }  // namespace
+
+void entferneUnfertigeBelege()
+{
+    QDir ordner(pdfOrdner());
+    for (const QString& name : ordner.entryList({QStringLiteral("*") + kUnfertig}, QDir::Files | QDir::Hidden))
+        ordner.remove(name);
+}
 
 QString pdfOrdner()
 {
@@ -145,17 +175,16 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
                                       ? belegDateiName(db, auftragDesBelegs(dokument.belege.front()))
                                       : sauber(auftrag.titel + QLatin1Char('_')
                                                + jetzt().toString(QStringLiteral("yyyy-MM-dd_HH.mm.ss")));
-            const QString pfad = freierDateiName(pdfOrdner(), basis, QStringLiteral(".pdf"));
-            ergebnis.ausgegeben = schreibePdfDatei(dokument, pfad, 0, -1, &fehler);
+            const QString pfad = freierPdfName(basis);
+            ergebnis.ausgegeben = schreibePdfDatei(dokument, unfertigerName(pfad), 0, -1, &fehler);
             if (ergebnis.ausgegeben) ergebnis.dateien << pfad;
             break;
         }
         case TAusgabeArt::Email:
             ergebnis.ausgegeben = true;
             for (const TBeleg& b : dokument.belege) {
-                const QString pfad =
-                    freierDateiName(pdfOrdner(), belegDateiName(db, auftragDesBelegs(b)), QStringLiteral(".pdf"));
-                if (!schreibePdfDatei(dokument, pfad, b.ersteSeite, b.letzteSeite, &fehler)) {
+                const QString pfad = freierPdfName(belegDateiName(db, auftragDesBelegs(b)));
+                if (!schreibePdfDatei(dokument, unfertigerName(pfad), b.ersteSeite, b.letzteSeite, &fehler)) {
                     ergebnis.ausgegeben = false;
                     break;
                 }
@@ -165,19 +194,33 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
             break;
         }
         if (!ergebnis.ausgegeben) {
-            for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(d);
+            for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(unfertigerName(d));
             ergebnis.dateien.clear();
             if (!fehler.isEmpty()) zeigeFehler(fehler);
             return ergebnis;
         }
         if (transaktion) transaktion->bestaetige();
     } catch (const EFehler& e) {
-        for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(d);
+        for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(unfertigerName(d));
         ergebnis.dateien.clear();
         ergebnis.ausgegeben = false;
         zeigeFehler(e.meldung());
         return ergebnis;
     }
+
+    // Billed and committed: now the files may show their numbers.
+    for (QString& pfad : ergebnis.dateien) {
+        const QString genannt = gibEigenenNamen(unfertigerName(pfad), pfad);
+        if (genannt.isEmpty()) {
+            zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad)));
+            QFile::remove(unfertigerName(pfad));
+        }
+        for (auto& [beleg, datei] : emailDateien)
+            if (datei == pfad) datei = genannt;
+        pfad = genannt;
+    }
+    ergebnis.dateien.removeAll(QString());
+    std::erase_if(emailDateien, [](const auto& e) { return e.second.isEmpty(); });
 
     QString fehler;
     ergebnis.archiv = archiviereBelege(ergebnis.dokument, archivOrdner(), auftrag.ausgabe, &fehler);

@@ -13,6 +13,10 @@
 //     no number used and nothing stamped; then each document's pages are
 //     archived and, for e-mail, each document's file is handed to the mail
 //     program with the document's recipient.
+// A PDF file is written under its name with ".unfertig" appended and gets
+// its own name only after the COMMIT: a crash in between leaves no file that
+// shows a number the database never billed (and would give to the next
+// order). The next start removes such leftovers (entferneUnfertigeBelege).
 #include "uDruckAnfrage.h"
 #include "uMail.h"
 #include "uReportArchiv.h"
@@ -54,6 +58,10 @@ struct TDruckLaufErgebnis {
 
 TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, const TDruckAuftragsDaten& auftrag,
                                   const TAusgabeWege& wege);
+
+// Removes the unfinished PDF files a run that never committed left behind.
+// Called at the start, when no other instance of the program can be writing.
+void entferneUnfertigeBelege();
 
 // Folders of the outputs in the data folder.
 QString pdfOrdner();     // "PDF"

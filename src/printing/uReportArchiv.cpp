@@ -23,10 +23,58 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 const QByteArray kKennung = QByteArrayLiteral("TARNISEL-ARCHIV");
 constexpr quint32 kVersion = 1;
+
+struct TArchivFarbe {
+    QColor& farbe;
+};
+
+// What an archived page may hold: what the templates may ask for, so a
+// damaged or hostile file cannot make an output draw gigabytes.
+const double kHoechstPunkte = mmZuPunkte(kHoechstMassMm);
+
+bool istMass(double wert)
+{
+    return std::isfinite(wert) && std::abs(wert) <= 4 * kHoechstPunkte;
+}
+
+bool istRechteck(const QRectF& r)
+{
+    return istMass(r.x()) && istMass(r.y()) && istMass(r.width()) && istMass(r.height());
+}
+
+bool istSeitenGroesse(const QSizeF& s)
+{
+    const auto seite = [](double w) { return std::isfinite(w) && w > 0 && w <= kHoechstPunkte; };
+    return seite(s.width()) && seite(s.height());
+}
+
+bool istSchriftGroesse(double punkte)
+{
+    return std::isfinite(punkte) && punkte > 0 && punkte <= kHoechsteSchriftPunkte;
+}
+
+// A colour as Qt writes it (spec, alpha, red, green, blue, padding). Only
+// "invalid" and RGB are ours; Qt's own reader would take any spec byte of a
+// damaged file as one of its kinds.
+QDataStream& operator>>(QDataStream& s, TArchivFarbe f)
+{
+    qint8 art = 0;
+    quint16 alpha = 0, rot = 0, gruen = 0, blau = 0, rest = 0;
+    s >> art >> alpha >> rot >> gruen >> blau >> rest;
+    if (art == qint8(QColor::Invalid))
+        f.farbe = QColor();
+    else if (art == qint8(QColor::Rgb))
+        f.farbe = QColor::fromRgba64(rot, gruen, blau, alpha);
+    else
+        s.setStatus(QDataStream::ReadCorruptData);
+    return s;
+}
 
 bool istBlosserName(const QString& name)
 {
@@ -36,11 +84,12 @@ bool istBlosserName(const QString& name)
 
 }  // namespace
 
-QString freierDateiName(const QString& ordner, const QString& basis, const QString& endung)
+QString freierDateiName(const QString& ordner, const QString& basis, const QString& endung, const QString& zwilling)
 {
     const QDir d(ordner);
+    const auto belegt = [&](const QString& name) { return d.exists(name) || (!zwilling.isEmpty() && d.exists(name + zwilling)); };
     QString name = basis + endung;
-    for (int n = 2; d.exists(name); ++n) name = QStringLiteral("%1-%2%3").arg(basis).arg(n).arg(endung);
+    for (int n = 2; belegt(name); ++n) name = QStringLiteral("%1-%2%3").arg(basis, QString::number(n), endung);
     return d.filePath(name);
 }
 
@@ -92,10 +141,13 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
         TSeite seite;
         quint32 n = 0;
         s >> seite.groesse >> n;
+        if (!istSeitenGroesse(seite.groesse)) s.setStatus(QDataStream::ReadCorruptData);
         for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
             TFormElement f;
             quint8 art = 0;
-            s >> art >> f.rechteck >> f.rahmen >> f.rahmenBreite >> f.fuellung;
+            s >> art >> f.rechteck >> TArchivFarbe{f.rahmen} >> f.rahmenBreite >> TArchivFarbe{f.fuellung};
+            if (!istRechteck(f.rechteck) || !istMass(f.rahmenBreite) || f.rahmenBreite < 0)
+                s.setStatus(QDataStream::ReadCorruptData);
             f.art = static_cast<TFormArt>(qMin<quint8>(art, quint8(TFormArt::LinieSenkrecht)));
             seite.formen.push_back(f);
         }
@@ -103,6 +155,7 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
         for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
             TBildElement b;
             s >> b.rechteck >> b.bild;
+            if (!istRechteck(b.rechteck)) s.setStatus(QDataStream::ReadCorruptData);
             seite.bilder.push_back(b);
         }
         s >> n;
@@ -112,8 +165,12 @@ std::optional<TReportDokument> liesArchiv(const QByteArray& daten, QString* fehl
             double punkte = 0;
             bool fett = false, kursiv = false, unterstrichen = false;
             quint16 breite = 0;
-            s >> t.text >> familie >> punkte >> fett >> kursiv >> unterstrichen >> breite >> t.farbe >> t.rechteck
-                >> t.grundlinie;
+            s >> t.text >> familie >> punkte >> fett >> kursiv >> unterstrichen >> breite >> TArchivFarbe{t.farbe}
+                >> t.rechteck >> t.grundlinie;
+            if (!istSchriftGroesse(punkte) || breite > 4000 || !istRechteck(t.rechteck) || !istMass(t.grundlinie)) {
+                s.setStatus(QDataStream::ReadCorruptData);
+                break;
+            }
             t.schrift = reportSchrift(familie, punkte, fett, kursiv, unterstrichen);
             t.schrift.setStretch(breite);
             seite.texte.push_back(std::move(t));

@@ -12,8 +12,11 @@
 enum class TAusgabeArt { Drucker, Bildschirm, Pdf, Email };
 
 // The first free file name "<basis><endung>", "<basis>-2<endung>", ... in
-// the folder. The base must be a bare name (no folder, no "..").
-QString freierDateiName(const QString& ordner, const QString& basis, const QString& endung);
+// the folder. The base must be a bare name (no folder, no ".."). With
+// zwilling, a name counts as free only when the name with zwilling appended
+// is free too (a file being written under that name).
+QString freierDateiName(const QString& ordner, const QString& basis, const QString& endung,
+                        const QString& zwilling = {});
 // The same for archive files ("<schluessel>.qrs").
 QString freierArchivName(const QString& ordner, const QString& schluessel);
 

@@ -8,6 +8,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <cmath>
+
 void richteMalerEin(QPainter& maler)
 {
     const double faktor = maler.device()->logicalDpiX() / kPunkteJeZoll;
@@ -108,9 +110,13 @@ bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* 
 
 QImage seiteAlsBild(const TSeite& seite, double dpi)
 {
-    const QSize groesse(qRound(seite.groesse.width() * dpi / kPunkteJeZoll),
-                        qRound(seite.groesse.height() * dpi / kPunkteJeZoll));
+    const double breite = seite.groesse.width() * dpi / kPunkteJeZoll;
+    const double hoehe = seite.groesse.height() * dpi / kPunkteJeZoll;
+    const auto seiteGut = [](double pixel) { return std::isfinite(pixel) && pixel >= 1 && pixel <= kHoechstBildSeite; };
+    if (!seiteGut(breite) || !seiteGut(hoehe) || breite * hoehe > kHoechstBildPixel) return {};
+    const QSize groesse(qRound(breite), qRound(hoehe));
     QImage bild(groesse, QImage::Format_RGB32);
+    if (bild.isNull()) return {};
     const int proMeter = qRound(dpi / 0.0254);
     bild.setDotsPerMeterX(proMeter);
     bild.setDotsPerMeterY(proMeter);
@@ -125,10 +131,14 @@ QStringList schreibePngSeiten(const TReportDokument& dokument, const QString& ba
 {
     QStringList dateien;
     for (int i = 0; i < int(dokument.seiten.size()); ++i) {
-        const QString pfad = QStringLiteral("%1_%2.png").arg(basis).arg(i + 1);
+        const QString pfad = QStringLiteral("%1_%2.png").arg(basis, QString::number(i + 1));
         QSaveFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly) || !seiteAlsBild(dokument.seiten[i], dpi).save(&datei, "PNG")
-            || !datei.commit()) {
+        const QImage bild = seiteAlsBild(dokument.seiten[i], dpi);
+        if (bild.isNull()) {
+            if (fehler) *fehler = _("Die Seite %1 ist zu groß für ein Bild.").arg(i + 1);
+            return {};
+        }
+        if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG") || !datei.commit()) {
             if (fehler) *fehler = _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
             return {};
         }

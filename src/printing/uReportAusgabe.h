@@ -22,7 +22,11 @@ void richteMalerEin(QPainter& maler);
 bool schreibePdf(const TReportDokument& dokument, const QString& pfad, QString* fehler = nullptr,
                  int ersteSeite = 0, int letzteSeite = -1);
 
-// One page as a picture with the given resolution, on white.
+// One page as a picture with the given resolution, on white; a null picture
+// when the page would need more than 30,000 pixels a side or 250 million in
+// all (a damaged page size).
+inline constexpr double kHoechstBildSeite = 30000;
+inline constexpr double kHoechstBildPixel = 250e6;
 QImage seiteAlsBild(const TSeite& seite, double dpi = 150);
 // Every page as "<basis>_<n>.png" (n from 1); the files written, or empty
 // with the reason on failure.

@@ -56,6 +56,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 struct TPapier {
@@ -126,12 +128,12 @@ struct TZeile {
         benutzt.insert(n);
         return werte.value(n, vorgabe);
     }
-    double zahl(const QString& n, double vorgabe)
+    double zahl(const QString& n, double vorgabe, double grenze = kHoechstMassMm)
     {
         if (!hat(n)) return vorgabe;
         bool ok = false;
         const double z = text(n).toDouble(&ok);
-        if (!ok || z < 0) fehler(_("Ungültige Zahl bei \"%1\"").arg(n));
+        if (!ok || !std::isfinite(z) || z < 0 || z > grenze) fehler(_("Ungültige Zahl bei \"%1\"").arg(n));
         return z;
     }
     bool schalter(const QString& n, bool vorgabe)
@@ -220,7 +222,7 @@ QRectF leseRechteck(TZeile& z)
 void leseSchrift(TZeile& z, TKomponente& k)
 {
     k.schrift.familie = z.text(QStringLiteral("schrift"), k.schrift.familie);
-    k.schrift.groesse = z.zahl(QStringLiteral("groesse"), k.schrift.groesse);
+    k.schrift.groesse = z.zahl(QStringLiteral("groesse"), k.schrift.groesse, kHoechsteSchriftPunkte);
     if (k.schrift.groesse <= 0) fehler(_("Ungültige Zahl bei \"%1\"").arg(QStringLiteral("groesse")));
     if (z.hat(QStringLiteral("stil")))
         for (const QString& s : z.text(QStringLiteral("stil")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -305,7 +307,9 @@ void leseSeite(TZeile& z, TVorlage& v)
         const QStringList t = z.text(QStringLiteral("groesse")).split(QLatin1Char('x'));
         bool ok1 = false, ok2 = false;
         if (t.size() == 2) v.papier = QSizeF(t[0].toDouble(&ok1), t[1].toDouble(&ok2));
-        if (!ok1 || !ok2 || v.papier.isEmpty()) fehler(_("Ungültige Seitengröße"));
+        const auto imRahmen = [](double mm) { return std::isfinite(mm) && mm > 0 && mm <= kHoechstMassMm; };
+        if (!ok1 || !ok2 || !imRahmen(v.papier.width()) || !imRahmen(v.papier.height()))
+            fehler(_("Ungültige Seitengröße"));
     }
     const QString a = z.text(QStringLiteral("ausrichtung"), QStringLiteral("hoch"));
     if (a != QLatin1String("hoch") && a != QLatin1String("quer")) fehler(_("Ausrichtung muss hoch oder quer sein"));
@@ -317,7 +321,7 @@ void leseSeite(TZeile& z, TVorlage& v)
         for (int i = 0; i < 4; ++i) {
             bool ok = false;
             w[i] = t[i].toDouble(&ok);
-            if (!ok || w[i] < 0) fehler(_("Ungültiger Rand"));
+            if (!ok || !std::isfinite(w[i]) || w[i] < 0 || w[i] > kHoechstMassMm) fehler(_("Ungültiger Rand"));
         }
         v.rand = QMarginsF(w[0], w[1], w[2], w[3]);
     }
@@ -373,7 +377,7 @@ TVorlage lies(const QByteArray& inhalt, const QString& ordner)
             }
             z.pruefeAlleBenutzt();
         } catch (const TLeseFehler& f) {
-            throw TLeseFehler{_("Zeile %1: %2").arg(nr + 1).arg(f.text)};
+            throw TLeseFehler{_("Zeile %1: %2").arg(QString::number(nr + 1), f.text)};
         }
     }
     return v;

@@ -81,6 +81,12 @@ struct [[nodiscard]] TVorlageErgebnis {
 // The file's first line; a file that starts otherwise is no template of ours.
 inline constexpr const char* kVorlagenKennung = "TARNISEL-VORLAGE";
 inline constexpr int kVorlagenVersion = 1;
+// The bounds of what a template file (and an archived page) may ask for: no
+// length, page side or margin above two metres, no font above 500 points. A
+// damaged or hostile file is refused with a message instead of making the
+// outputs draw pictures of gigabytes.
+inline constexpr double kHoechstMassMm = 2000;
+inline constexpr double kHoechsteSchriftPunkte = 500;
 
 // Reads a template file; pictures named by file are looked up beside it.
 // Never throws: a missing, foreign or broken file gives a result without a

@@ -44,11 +44,16 @@ TBenutzer benutzerAus(const TDBTable& t)
 
 }  // namespace
 
+bool brauchtHauptkonto(TDBase& db)
+{
+    return !db.tabelleVorhanden(kTabelle) || anzahlBenutzer(db) == 0;
+}
+
 bool sichereHauptkonto(TDBase& db)
 {
-    const bool tabelleDa = db.tabelleVorhanden(kTabelle);
-    if (tabelleDa && anzahlBenutzer(db) > 0)
+    if (!brauchtHauptkonto(db))
         return false;
+    const bool tabelleDa = db.tabelleVorhanden(kTabelle);
     TJournalAus ohneJournal(db);
     TTransaktion transaktion(db);
     if (!tabelleDa)
@@ -136,8 +141,10 @@ QString pruefeBenutzerName(TDBase& db, const QString& name)
 QString pruefeKennwortLaenge(const QString& kennwort)
 {
     if (kennwort.isEmpty()) return {};
-    if (kennwort.size() < 4) return _("Das Kennwort muß mindestens 4 Zeichen lang sein!");
+    // A password of a few characters is guessed in minutes, whatever the hash.
+    if (kennwort.size() < 8) return _("Das Kennwort muß mindestens 8 Zeichen lang sein!");
     if (kennwort.size() > 14) return _("Das Kennwort darf maximal 14 Zeichen lang sein!");
+    if (!istGueltigesKennwort(kennwort)) return _("Das Kennwort enthält ein ungültiges Zeichen!");
     return {};
 }
 

@@ -30,6 +30,8 @@ struct TBenutzer {
 // every right) when the table holds no user; true when it wrote. Not
 // journaled: each copy of the database does this for itself.
 bool sichereHauptkonto(TDBase& db);
+// Whether it would write: the table is missing or holds no user.
+bool brauchtHauptkonto(TDBase& db);
 
 // The check of a login, begun at once and finished later: the user's rows
 // are read when it is created, and the costly hash computation runs on a
@@ -66,7 +68,8 @@ int anzahlBenutzer(TDBase& db);
 
 // The message that refuses a name or a new password; empty when accepted.
 // A name has 4 to 64 characters, no control characters and is not taken;
-// a password is empty or has 4 to 14 characters.
+// a password is empty or has 8 to 14 characters, none of them a broken
+// UTF-16 character (an unpaired surrogate).
 QString pruefeBenutzerName(TDBase& db, const QString& name);
 QString pruefeKennwortLaenge(const QString& kennwort);
 

@@ -2,9 +2,11 @@
 
 #include "benutzerU.h"
 #include "uDB.h"
+#include "uDB_Sicherung.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
+#include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -253,6 +255,20 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
     ladeIdBasis();
     try {
         DBase = std::make_unique<TDBase>(datei);
+        // The main account's row is the first write to a database that may
+        // come from elsewhere: a checked copy goes first.
+        if (brauchtHauptkonto(*DBase)) {
+            try {
+                sichereDatenbank(datei);
+            } catch (const EFehler& fehler) {
+                schliesseDatenbanken();
+                if (melden)
+                    zeigeFehler(_("Die Sicherungskopie der Datenbank konnte nicht angelegt werden; "
+                                  "die Datenbank wird nicht geöffnet.")
+                                + QStringLiteral("\n\n") + fehler.meldung());
+                return false;
+            }
+        }
         sichereHauptkonto(*DBase);
         TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);
         // While the password is checked: what only reads. A database at the
@@ -266,13 +282,29 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
                 zeigeFehler(_("Ungültiger Benutzername und/oder Passwort!") + QStringLiteral("\nkeine Zugriffsrechte"));
             return false;
         }
-        if (oeffneSitzung(benutzer, fortschritt, aktuell)) return true;
+        if (oeffneSitzung(benutzer, fortschritt, aktuell)) {
+            uebernimmLoginDatum(datumText);
+            return true;
+        }
     } catch (...) {
         schliesseDatenbanken();
         throw;
     }
     schliesseDatenbanken();
     return false;
+}
+
+void uebernimmLoginDatum(const QString& datumText)
+{
+    if (datumText.trimmed().isEmpty()) return;
+    double tag = 0;
+    try {
+        tag = datumTextZuTagesnummer(datumText.trimmed());
+    } catch (const EConvertError&) {
+        return;
+    }
+    if (int(tag) == int(tagesnummerAusDatum(heute()))) return;
+    tdArbeitsdatum = tDatumAus(tag);
 }
 
 std::vector<TUpgradeSchritt>& upgradeSchritteDerAnmeldung()

@@ -51,6 +51,11 @@ void ladeIdBasis();
 bool anmelden(const QString& datumText, const QString& benutzer, const QString& kennwort,
               const TFortschrittProc& fortschritt, bool melden = true);
 
+// The login's date field: a day other than today becomes the working date
+// until the next start (today keeps its time of day); an empty text or one
+// that is no date leaves the working date as it is.
+void uebernimmLoginDatum(const QString& datumText);
+
 // Closes the company database and the side databases.
 void schliesseDatenbanken();
 

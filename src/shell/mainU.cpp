@@ -122,11 +122,11 @@ const std::array<TZuordnung, 25> kZuordnung{{
     {mgInOut, 7, false, "mnuAssistent"},
 }};
 
-// A command the user can run now: built and allowed.
+// A command the user may run; one still to come is shown all the same and
+// says so when clicked.
 bool istBereit(const char* befehl)
 {
-    const QString name = QString::fromLatin1(befehl);
-    return istBefehlVerfuegbar(name) && darf(modulDesBefehls(name));
+    return darf(modulDesBefehls(QString::fromLatin1(befehl)));
 }
 
 QString finanzenText()
@@ -172,6 +172,11 @@ void mnu_Init(TVL_Menu& menu)
     menu.fuegeEintragHinzu(2, _("Termine"), 0, 2, 28);
     menu.fuegeEintragHinzu(2, _("Stat."), 0, 3, 44);
     menu.fuegeEintragHinzu(2, _("Einst."), 0, 4, 15);
+    // The icons of the top row say what their menu entries say.
+    menu.setzeHinweis(2, 1, _("Neue Version prüfen"));
+    menu.setzeHinweis(2, 2, _("Terminplaner"));
+    menu.setzeHinweis(2, 3, _("Statistik"));
+    menu.setzeHinweis(2, 4, _("Einstellungen"));
     const auto gruppe = [&](const QString& text, TModul modul, int icon, int id, TFarbe farbe) {
         menu.fuegeEintragHinzu(0, text, farbe, id, darf(modul) ? icon : 0);
     };

@@ -1,6 +1,5 @@
 #include "uFensterAufrufe.h"
 
-#include "pferdU.h"
 #include "uFensterRegister.h"
 #include "ufrmBesitzer.h"
 
@@ -21,8 +20,9 @@ void neuerKunde()
         fenster->neuerBesitzer();
 }
 
+// The horses window takes the horse as its current record once it shows it;
+// set from here, its detail could save onto a horse it does not show.
 void zeigePferdFenster(int pferdId)
 {
-    nAktPferd = pferdId;
     oeffneUndRufe(QStringLiteral("Pferde"), "zeigePferd", pferdId);
 }

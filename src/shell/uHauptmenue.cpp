@@ -158,6 +158,7 @@ const QSet<QString>& eigenePunkte()
 }
 
 const char* const kRechtEigenschaft = "rechtBit";
+const char* const kAusEigenschaft = "aus";
 
 }  // namespace
 
@@ -181,6 +182,21 @@ void registriereFensterBefehle()
 bool istEigenerMenuepunkt(const QString& name)
 {
     return eigenePunkte().contains(name);
+}
+
+void schalteAus(QMenuBar* leiste, const QString& name)
+{
+    auto* punkt = leiste->findChild<QAction*>(name);
+    if (!punkt || punkt->property(kAusEigenschaft).toBool()) return;
+    punkt->setText(punkt->text() + QStringLiteral(" (") + _("aus") + QLatin1Char(')'));
+    punkt->setProperty(kAusEigenschaft, true);
+    punkt->setEnabled(false);
+}
+
+QString menuepunktText(QMenuBar* leiste, const QString& name)
+{
+    const auto* punkt = leiste->findChild<QAction*>(name);
+    return punkt ? punkt->text().remove(QLatin1Char('&')) : QString();
 }
 
 void baueHauptmenue(QMenuBar* leiste, const std::function<void(const QString&)>& ausfuehren)
@@ -235,6 +251,9 @@ void wendeRechteAn(QMenuBar* leiste)
         const int bit = aktion->property(kRechtEigenschaft).toInt();
         if (aktion->property(kRechtEigenschaft).isValid() && bit >= 0)
             aktion->setVisible(hatRecht(nRechte, TModul(bit)));
+        // A command for the main account alone is not offered to anyone else.
+        else if (modulDesBefehls(aktion->objectName()) == TModul::Hauptkonto)
+            aktion->setVisible(darf(TModul::Hauptkonto));
     }
 }
 
@@ -243,7 +262,9 @@ void aktualisiereMenueZustand(QMenu* menue)
     for (QAction* aktion : menue->actions()) {
         const QString name = aktion->objectName();
         if (aktion->isSeparator() || aktion->menu() || name.isEmpty() || istEigenerMenuepunkt(name)) continue;
-        aktion->setEnabled(istBefehlVerfuegbar(name));
+        // A command still to come stays clickable and says so; only a lookup
+        // whose database is switched off ("aus") cannot be chosen.
+        aktion->setEnabled(!aktion->property(kAusEigenschaft).toBool());
     }
 }
 
@@ -265,9 +286,5 @@ QMenu* bauePopupMenue(QWidget* eltern, const std::function<void(const QString&)>
         const QString befehl = QString::fromLatin1(p.befehl);
         QObject::connect(aktion, &QAction::triggered, aktion, [ausfuehren, befehl] { ausfuehren(befehl); });
     }
-    QObject::connect(menue, &QMenu::aboutToShow, menue, [menue, punkte] {
-        for (int i = 0; i < menue->actions().size(); ++i)
-            menue->actions().at(i)->setEnabled(istBefehlVerfuegbar(QString::fromLatin1(punkte[i].befehl)));
-    });
     return menue;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The menu bar of the main window as a table: every item with its name,
 // caption, shortcut and marks. An item runs the command registered under its
-// name (uFensterRegister.h); an item whose command is not built yet is shown
-// disabled. Items the main window handles itself (end, window menu, help,
-// working date, bookkeeping choice) are connected by the main window.
+// name (uFensterRegister.h); an item whose command is not built yet stays
+// clickable and says that it is not available yet. Items the main window
+// handles itself (end, window menu, help, working date, bookkeeping choice)
+// are connected by the main window.
 #include <QString>
 #include <functional>
 
@@ -21,9 +22,14 @@ void registriereFensterBefehle();
 void baueHauptmenue(QMenuBar* leiste, const std::function<void(const QString&)>& ausfuehren);
 // Shows the items that need a right only to users with that bit of nRechte.
 void wendeRechteAn(QMenuBar* leiste);
-// Enables each item of the menu whose command is registered; items the main
+// Enables each item of the menu but those switched off; items the main
 // window handles itself stay as they are.
 void aktualisiereMenueZustand(QMenu* menue);
+// Switches an item off for good: "Postleitzahlen (aus)" while its lookup
+// database is not in use.
+void schalteAus(QMenuBar* leiste, const QString& name);
+// The item's caption without its accelerator mark; empty for none.
+QString menuepunktText(QMenuBar* leiste, const QString& name);
 // The popup of the side menu's fourth top button.
 QMenu* bauePopupMenue(QWidget* eltern, const std::function<void(const QString&)>& ausfuehren);
 // Whether the main window handles this item itself.

@@ -13,6 +13,7 @@
 #include "uDialogDienst.h"
 #include "uFensterRegister.h"
 #include "uFormHelper.h"
+#include "uFormMasterDetail.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHauptfenster.h"
@@ -75,6 +76,13 @@ const QList<QPair<QString, QString>>& fiBuPunkte()
 }
 
 const char* const kFensterListe = "fensterListe";
+
+// What the start runs by itself, not at the user's request: only once it is
+// built, without a word otherwise.
+void fuehreWennGebaut(const QString& befehl)
+{
+    if (istBefehlVerfuegbar(befehl)) fuehreBefehlAus(befehl);
+}
 
 QString zustandsText(Qt::WindowStates zustand)
 {
@@ -140,14 +148,8 @@ void TMainForm::beginneSitzung()
     mnu_Init(*m_mnu);
     oeffneErsteGruppe();
 
-    const auto aus = [this](const char* name, int schalter) {
-        auto* punkt = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-        if (!punkt || schalter != 0) return;
-        punkt->setText(punkt->text() + QStringLiteral(" (") + _("aus") + QLatin1Char(')'));
-        punkt->setProperty("aus", true);
-    };
-    aus("mnuPostleitzahlen", PLZAuto);
-    aus("mnuBanken", BLZAuto);
+    if (PLZAuto == 0) schalteAus(menuBar(), QStringLiteral("mnuPostleitzahlen"));
+    if (BLZAuto == 0) schalteAus(menuBar(), QStringLiteral("mnuBanken"));
 
     setWindowTitle(bildeTitel());
     if (!bStartAbbruch) {
@@ -157,7 +159,7 @@ void TMainForm::beginneSitzung()
         aktualisiereStatus();
         setzeOffenePostenAnzeige([this] { zeigeOffenePosten(*m_mnu); });
         zeigeAdressenZahl = [this](int anzahl) { m_status->setzeText(TStatusLeiste::pAdressen, statusAdressen(anzahl)); };
-        if (zeige_fenster_mwst < 2) fuehreBefehlAus(QStringLiteral("MwSt1"));
+        if (zeige_fenster_mwst < 2) fuehreWennGebaut(QStringLiteral("MwSt1"));
     }
     merkeMitte();
     m_laden = false;
@@ -408,6 +410,8 @@ void TMainForm::fuehreMenuepunktAus(const QString& name)
                                               [&](const auto& p) { return p.second == name; });
                fibu != fiBuPunkte().end()) {
         waehleFiBu(fibu->first);
+    } else if (!istBefehlVerfuegbar(name)) {
+        meldeNochNichtVerfuegbar(menuepunktText(menuBar(), name));
     } else {
         fuehreBefehlAus(name);
         aktualisiereStatus();
@@ -429,8 +433,8 @@ void TMainForm::mnuClick()
     if (m_mnu->nTop >= 0) {
         switch (m_mnu->nTop) {
         case 0: fuehreMenuepunktAus(QStringLiteral("mnuNeueVersion")); break;
-        case 1: oeffneArbeitsfenster(QStringLiteral("Terminplaner")); break;
-        case 2: oeffneArbeitsfenster(QStringLiteral("Statistik")); break;
+        case 1: fuehreMenuepunktAus(QStringLiteral("mnuTerminplaner")); break;
+        case 2: fuehreMenuepunktAus(QStringLiteral("mnuStatistik1")); break;
         case 3:
             // Below the top row, a quarter of the menu's width left of the splitter.
             m_popup->popup(m_mnu->mapToGlobal(QPoint(m_mnu->width() - m_mnu->width() / 4 - 1, skaliere(50) + 1)));
@@ -604,11 +608,13 @@ void TMainForm::ersteAnzeige()
     // Previews and PDF files need no printer, so a missing one is only noted.
     m_druckerFehlt = !(m_druckerDa.valid() ? m_druckerDa.get() : druckerPruefung()());
     zeigeHinweis();
-    if (bErsteSchritte) fuehreBefehlAus(QStringLiteral("mnuErsteSchritte"));
+    if (bErsteSchritte) fuehreWennGebaut(QStringLiteral("mnuErsteSchritte"));
     if (bDebug) oeffneDebugFenster();
     if (!bStartAbbruch) {
-        if (nautoplaner == 1) oeffneArbeitsfenster(QStringLiteral("Terminplaner"));
-        if (autoaktuell) oeffneArbeitsfenster(QStringLiteral("Aktuell"));
+        // What the settings open by themselves opens only once it is built.
+        if (nautoplaner == 1 && istFensterGebaut(QStringLiteral("Terminplaner")))
+            oeffneArbeitsfenster(QStringLiteral("Terminplaner"));
+        if (autoaktuell && istFensterGebaut(QStringLiteral("Aktuell"))) oeffneArbeitsfenster(QStringLiteral("Aktuell"));
     }
     // Ask for the company data only where the dialog to enter them exists.
     if (istMandantPlatzhalter(Mandant) && istBefehlVerfuegbar(QStringLiteral("mnuMandanten")) &&
@@ -617,7 +623,7 @@ void TMainForm::ersteAnzeige()
         fuehreBefehlAus(QStringLiteral("mnuMandanten"));
     if (!Mandant.name.isEmpty() || !Mandant.vorname.isEmpty())
         m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
-    fuehreBefehlAus(QStringLiteral("StartUpdatePruefung"));
+    fuehreWennGebaut(QStringLiteral("StartUpdatePruefung"));
     m_ersteAnzeigeErledigt = true;
 }
 
@@ -637,11 +643,19 @@ void TMainForm::resizeEvent(QResizeEvent* ereignis)
     QMainWindow::resizeEvent(ereignis);
     merkeMitte();
     // The size in the title helps when a user describes a layout problem.
-    if (!m_laden) setWindowTitle(QStringLiteral("%1 %2 x %3").arg(bildeTitel()).arg(width()).arg(height()));
+    if (!m_laden) setWindowTitle(QStringLiteral("%1 %2 x %3").arg(bildeTitel(), QString::number(width()), QString::number(height())));
 }
 
 void TMainForm::closeEvent(QCloseEvent* ereignis)
 {
+    // Unsaved records: one question for all windows, before any closes.
+    QList<TFormMasterDetail*> fenster;
+    for (QMdiSubWindow* rahmen : m_mdi->subWindowList())
+        if (auto* f = qobject_cast<TFormMasterDetail*>(rahmen->widget())) fenster << f;
+    if (!klaereAenderungenVorDemBeenden(fenster)) {
+        ereignis->ignore();
+        return;
+    }
     // The work windows close first, so each saves its placement and column
     // widths; one that refuses keeps the program running.
     m_mdi->closeAllSubWindows();
@@ -664,6 +678,8 @@ void TMainForm::closeEvent(QCloseEvent* ereignis)
     ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("Doppelklick"), Doppelklick);
     ini.speichere();
     gibPersonentypenFrei();
+    // The help window would keep the program running.
+    zeigeHilfe(hhSchliessen, 0);
     DBase.reset();
     QMainWindow::closeEvent(ereignis);
 }
@@ -677,7 +693,7 @@ void fuelleAufgaben(TVL_List& liste)
     if (DBase) {
         const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nID, fertig, aufgabe FROM aufgaben ORDER BY pos"));
         for (; !t->istEnde(); t->naechster())
-            liste.fuegeHinzu(QStringLiteral("%1 (%2)").arg(t->feldAlsText("aufgabe")).arg(t->feldAlsInt("nID")));
+            liste.fuegeHinzu(QStringLiteral("%1 (%2)").arg(t->feldAlsText("aufgabe"), QString::number(t->feldAlsInt("nID"))));
     }
     liste.Repaint();
 }

@@ -2,6 +2,7 @@
 
 #include "uAuftragsRegistrierung.h"
 #include "uFensterRegister.h"
+#include "uFinanzRegistrierung.h"
 #include "uHauptfenster.h"
 #include "uHauptmenue.h"
 #include "ufrmAuftragNeu.h"
@@ -27,6 +28,7 @@ void registriereSubsysteme()
     registrierePferdeFenster();
     registriereAuftragsFenster();
     registriereAuftragNeu();
+    registriereFinanzFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());
         dialog.exec();

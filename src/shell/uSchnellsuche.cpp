@@ -4,6 +4,7 @@
 #include "pferdU.h"
 #include "uDB.h"
 #include "uDB_Suche.h"
+#include "uFensterRegister.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 
@@ -23,15 +24,31 @@ QList<TSchnellTreffer> sucheSchnell(const QString& suchtext)
 {
     if (!istSuchtextLangGenug(suchtext))
         return {};
+    // Customers only for users with the right to the addresses, horses only
+    // with the right to the horses.
+    const bool kunden = darf(TModul::Adressen);
+    const bool pferde = darf(TModul::Pferde);
+    if (!kunden && !pferde)
+        return {};
     const TSqlBedingung name = beginntMit(QStringLiteral("name"), suchtext);
     const TSqlBedingung telefon = beginntMit(QStringLiteral("telefon"), suchtext);
     // Recycle-bin rows are found too: a note may still be wanted for them.
-    const QString sql = QStringLiteral(
-        "SELECT id, name, vorname, telefon AS t1, 1 AS typ, tfold(name) AS sortname, tfold(vorname) AS sortvorname "
-        "FROM besitzer WHERE %1 OR %2 "
-        "UNION ALL SELECT id, name, '' AS vorname, '' AS t1, 2 AS typ, tfold(name), '' FROM pferd WHERE %3 "
-        "ORDER BY sortname, sortvorname").arg(name.sql, telefon.sql, name.sql);
-    const auto t = DBase->oeffneAbfrage(sql, name.parameter + telefon.parameter + name.parameter);
+    QStringList teile;
+    QVariantList parameter;
+    if (kunden) {
+        teile << QStringLiteral("SELECT id, name, vorname, telefon AS t1, 1 AS typ, tfold(name) AS sortname, "
+                                "tfold(vorname) AS sortvorname FROM besitzer WHERE %1 OR %2")
+                     .arg(name.sql, telefon.sql);
+        parameter << name.parameter << telefon.parameter;
+    }
+    if (pferde) {
+        teile << QStringLiteral("SELECT id, name, '' AS vorname, '' AS t1, 2 AS typ, tfold(name) AS sortname, "
+                                "'' AS sortvorname FROM pferd WHERE %1")
+                     .arg(name.sql);
+        parameter << name.parameter;
+    }
+    const QString sql = teile.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY sortname, sortvorname");
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
     QList<TSchnellTreffer> treffer;
     for (; !t->istEnde(); t->naechster()) {
         TSchnellTreffer z;
@@ -58,8 +75,8 @@ int neueNotizPferd(int pferdId)
 int oeffneNotizZumTreffer(const QString& eintrag, int id)
 {
     if (eintrag.contains(sKunde))
-        return neueNotizBesitzer(id);
+        return darf(TModul::Adressen) ? neueNotizBesitzer(id) : 0;
     if (eintrag.contains(sPferd))
-        return neueNotizPferd(id);
+        return darf(TModul::Pferde) ? neueNotizPferd(id) : 0;
     return 0;
 }

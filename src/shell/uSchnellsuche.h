@@ -3,7 +3,8 @@
 // business phone number, and horses whose name, begins with the typed text
 // (case folded, umlauts too; the text is bound, so quotes, "%" and "_" find
 // what they say). A hit opens the note editor for a new note of that
-// customer or horse.
+// customer or horse. Customers are searched and opened only with the right
+// to the addresses, horses only with the right to the horses.
 #include <QList>
 #include <QString>
 

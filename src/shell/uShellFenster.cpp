@@ -22,5 +22,6 @@ void registriereShellFenster()
     setzeMandantenEinstellungOeffner([] { fuehreBefehlAus(QStringLiteral("mnuMandanten")); });
     registriereBefehl(QStringLiteral("mnuEMailandenHersteller"), TModul::Frei,
                       [] { pruefeEMail(herstellerEMail(), QString(), QString()); });
-    registriereBefehl(QStringLiteral("mnuEMail"), TModul::Frei, [] { sendeDatenPerMail(); });
+    // The whole database with every customer leaves the computer.
+    registriereBefehl(QStringLiteral("mnuEMail"), TModul::Hauptkonto, [] { sendeDatenPerMail(); });
 }

@@ -7,10 +7,12 @@
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
+#include "uDruckLauf.h"
 #include "uFehler.h"
 #include "uRegistrierung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
+#include "uHilfe.h"
 #include "uIni.h"
 #include "uInstanzSperre.h"
 #include "uKennwort.h"
@@ -64,6 +66,8 @@ bool bereiteStartVor(std::unique_ptr<TInstanzSperre>& sperre)
     if (!sperre) return false;
 
     setzeOrdner(sDatenPfad, ermittleProgPfad());
+    // Only this instance runs now: no print run can be writing its files.
+    entferneUnfertigeBelege();
     pruefeUebersetzung();
     setzeSprachabhaengigeNamen();
     nLogin = TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("login"), 1);
@@ -111,6 +115,7 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
     // The password check of the main account runs on a thread of its own
     // while the window is built, which needs no database.
     beginneAnmeldungOhneDialog();
+    installiereHilfeTaste();
     registriereSubsysteme();
     TMainForm hauptfenster{TMainForm::TOhneSitzung{}};
     const bool angemeldet = meldeAn();

@@ -59,23 +59,18 @@ QWidget* weiss(QWidget* w)
 }
 
 // A button that starts a new record through a window or command of another
-// subsystem; disabled while that is not built.
+// subsystem; one still to come says so.
 struct TAktion {
     const char* name;
     const char* text;
-    bool (*verfuegbar)();
     void (*ausfuehren)();
 };
 const TAktion kAktionen[] = {
-    {"btnKunde", "Neuer Kunde", [] { return istFensterGebaut(QStringLiteral("Adressen")); }, neuerKunde},
-    {"btnPferd", "Neues Pferd", [] { return istFensterGebaut(QStringLiteral("Pferde")); },
-     [] { oeffneUndRufe(QStringLiteral("Pferde"), "neuesPferd"); }},
-    {"btnStall", "Neuer Stall", [] { return istFensterGebaut(QStringLiteral("Ställe")); },
-     [] { oeffneUndRufe(QStringLiteral("Ställe"), "neuerStall"); }},
-    {"btnAuftrag", "Neuer Auftrag", [] { return istBefehlVerfuegbar(QStringLiteral("mnuNewAuftrag")); },
-     [] { fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")); }},
-    {"btnKasse", "Neuer Kassenbuch-Eintrag", [] { return istFensterGebaut(QStringLiteral("Kasse")); },
-     [] { oeffneUndRufe(QStringLiteral("Kasse"), "neueEinnahme"); }},
+    {"btnKunde", "Neuer Kunde", neuerKunde},
+    {"btnPferd", "Neues Pferd", [] { oeffneUndRufe(QStringLiteral("Pferde"), "neuesPferd"); }},
+    {"btnStall", "Neuer Stall", [] { oeffneUndRufe(QStringLiteral("Ställe"), "neuerStall"); }},
+    {"btnAuftrag", "Neuer Auftrag", [] { fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")); }},
+    {"btnKasse", "Neuer Kassenbuch-Eintrag", [] { oeffneUndRufe(QStringLiteral("Kasse"), "neueEinnahme"); }},
 };
 
 } // namespace
@@ -167,7 +162,7 @@ QWidget* TfrmAktuell::baueKopf()
     btnDrucken->setEnabled(false);
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), rechts), "btnHilfe");
     btnHilfe->setToolTip(_("Hilfe-Thema zeigen"));
-    btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     auto* btnClose = benannt(new QPushButton(_("Schließen"), rechts), "btnClose");
     btnClose->setToolTip(_("Schließt dieses Fenster (<Esc>)"));
     for (QPushButton* k : {btnDrucken, btnHilfe})
@@ -232,7 +227,6 @@ QWidget* TfrmAktuell::baueAktionen()
         knopf->setFlat(true);
         knopf->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
         layout->addWidget(knopf);
-        m_aktionen.append(knopf);
         connect(knopf, &QPushButton::clicked, this, a.ausfuehren);
     }
     layout->addStretch(1);
@@ -247,14 +241,7 @@ QWidget* TfrmAktuell::baueAktionen()
     untenLayout->addWidget(info, 0, Qt::AlignTop);
     untenLayout->addWidget(hinweis, 1);
     layout->addWidget(unten);
-    aktionsKnoepfeFreigeben();
     return panel;
-}
-
-void TfrmAktuell::aktionsKnoepfeFreigeben()
-{
-    for (int i = 0; i < m_aktionen.size(); ++i)
-        m_aktionen[i]->setEnabled(kAktionen[i].verfuegbar());
 }
 
 QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QString& kopf)
@@ -291,7 +278,6 @@ QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QStri
 
 void TfrmAktuell::aktualisiere()
 {
-    aktionsKnoepfeFreigeben();
     m_lblTag->setText(tagesText(dtAktuellDatum));
     fillTerminGrid();
     zeigeSonderTage();

@@ -42,7 +42,6 @@ private:
     void aufgabeGeaendert(int zeile, int spalte);
     void verbindeBildlauf();
     void richteBildlaufEin();
-    void aktionsKnoepfeFreigeben();
 
     QLabel* m_lblTag = nullptr;
     QLabel* m_lblFeiertag = nullptr;
@@ -52,7 +51,6 @@ private:
     THtmlDelegate* m_delegateKalender = nullptr;
     THtmlDelegate* m_delegateAufgaben = nullptr;
     QScrollBar* m_bildlauf = nullptr;
-    QList<QPushButton*> m_aktionen;
     bool m_fuellen = false;
     bool m_bildlaufLaeuft = false;
 };

@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
@@ -114,7 +115,7 @@ void TfrmKennwort::baueOberflaeche()
     m_btnClose = neuerKnopf(this, "btnClose", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
     auto* btnHilfe = neuerKnopf(this, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
     btnHilfe->setFixedWidth(skaliere(28));
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     connect(m_btnNeu, &QPushButton::clicked, this, &TfrmKennwort::btnNeuClick);
     connect(m_btnAendern, &QPushButton::clicked, this, &TfrmKennwort::btnAendernClick);
     connect(m_btnDelete, &QPushButton::clicked, this, &TfrmKennwort::btnDeleteClick);
@@ -246,12 +247,15 @@ void TfrmKennwort::btnSpeichernClick()
 {
     QString meldung;
     int nid = gewaehlteNid();
-    if (m_modus == TModus::Neu)
-        meldung = legeBenutzerAn(*DBase, sBenutzer, m_editBenutzer->text(), m_editKennwort->text(), rechteDerHaken(),
-                                 &nid);
-    else
-        meldung = aendereBenutzer(*DBase, sBenutzer, nid, m_editKennwortAlt->text(), m_editKennwort->text(),
-                                  rechteDerHaken());
+    const bool geschrieben = fuehreAusMitFehlerMeldung([&] {
+        if (m_modus == TModus::Neu)
+            meldung = legeBenutzerAn(*DBase, sBenutzer, m_editBenutzer->text(), m_editKennwort->text(),
+                                     rechteDerHaken(), &nid);
+        else
+            meldung = aendereBenutzer(*DBase, sBenutzer, nid, m_editKennwortAlt->text(), m_editKennwort->text(),
+                                      rechteDerHaken());
+    });
+    if (!geschrieben) return;
     if (!meldung.isEmpty()) {
         zeigeInfo(meldung);
         return;
@@ -274,7 +278,8 @@ void TfrmKennwort::btnDeleteClick()
     if (!frageJaNein(_("Wollen Sie den Benutzer \"%s\" wirklich löschen?").replace(QLatin1String("%s"),
                                                                                      m_editBenutzer->text())))
         return;
-    const QString meldung = loescheBenutzer(*DBase, sBenutzer, nid);
+    QString meldung;
+    if (!fuehreAusMitFehlerMeldung([&] { meldung = loescheBenutzer(*DBase, sBenutzer, nid); })) return;
     if (!meldung.isEmpty()) zeigeInfo(meldung);
     fuelleListe();
     m_chkLogin->setEnabled(darfLoginAusblenden(*DBase, sBenutzer));

@@ -1,11 +1,14 @@
 #include "ufrmLogin.h"
 
+#include "anmeldeBremseU.h"
+
 #include "loginU.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFensterRegeln.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
@@ -31,6 +34,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -169,11 +174,15 @@ void TfrmLogin::baueOberflaeche()
 
     auto* btnHilfe = neuerKnopf(m_pnlBottom, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
     btnHilfe->setFixedWidth(skaliere(28));
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(1); });
     auto* btnOK = neuerKnopf(m_pnlBottom, "btnOK", QStringLiteral("OK"), _("Anmelden"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmLogin::btnOKClick);
+    m_btnOK = btnOK;
+    m_warteUhr = new QTimer(this);
+    m_warteUhr->setSingleShot(true);
+    connect(m_warteUhr, &QTimer::timeout, this, &TfrmLogin::warteWeiter);
     auto* btnAbbruch = neuerKnopf(m_pnlBottom, "btnAbbruch", _("Abbrechen"), _("Anmeldung abbrechen"));
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmLogin::reject);
 
@@ -299,9 +308,23 @@ void TfrmLogin::FormActivate()
 
 void TfrmLogin::btnOKClick()
 {
+    // Enter and a double click on a database come here too.
+    if (m_restMs > 0) return;
     if (m_aufgeklappt && m_lstDatenbanken->currentItem()) {
         db_name = m_lstDatenbanken->currentItem()->text();
         if (m_chkDBStandard->isChecked()) speichereStandardDB();
+    }
+    // The date sets the working date: a text that is no date is said now,
+    // before anything is opened.
+    if (!m_editDatum->text().trimmed().isEmpty()) {
+        try {
+            datumTextZuTagesnummer(m_editDatum->text().trimmed());
+        } catch (const EConvertError& fehler) {
+            zeigeFehler(fehler.meldung());
+            m_editDatum->setFocus();
+            m_editDatum->selectAll();
+            return;
+        }
     }
     bool angemeldet = false;
     try {
@@ -316,13 +339,36 @@ void TfrmLogin::btnOKClick()
     zeigeEingaben();
     bStartAbbruch = false;
     if (angemeldet) {
+        anmeldeBremse().erfolg();
         accept();
         return;
     }
+    anmeldeBremse().fehlversuch();
+    beginneWarten(anmeldeBremse().wartezeitMs());
     klappeAuf(true);
     m_lblDatenbank->setStyleSheet(QString());
     m_editPasswort->setFocus();
     m_editPasswort->selectAll();
+}
+
+void TfrmLogin::beginneWarten(int ms)
+{
+    m_restMs = ms;
+    m_btnOK->setEnabled(ms <= 0);
+    warteWeiter();
+}
+
+void TfrmLogin::warteWeiter()
+{
+    if (m_restMs <= 0) {
+        m_btnOK->setText(QStringLiteral("OK"));
+        m_btnOK->setEnabled(true);
+        return;
+    }
+    m_btnOK->setText(QStringLiteral("OK (%1)").arg((m_restMs + 999) / 1000));
+    const int schritt = std::min(m_restMs, 1000);
+    m_restMs -= schritt;
+    m_warteUhr->start(schritt);
 }
 
 void TfrmLogin::reject()

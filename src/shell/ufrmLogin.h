@@ -15,6 +15,8 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
+class QPushButton;
+class QTimer;
 class QWidget;
 
 class TfrmLogin : public QDialog {
@@ -43,6 +45,10 @@ private:
     // The progress display of the schema upgrade (TFortschrittProc).
     void zeigeFortschritt(quint8 art, quint16 gesamt, quint16 eintrag, quint16 position, qint32 anzahl);
     void zeigeEingaben();
+    // After a failed login: OK waits (counting down on its caption) until
+    // the brake's time has passed.
+    void beginneWarten(int ms);
+    void warteWeiter();
 
     QWidget* m_pnlBottom = nullptr;
     QLineEdit* m_editDatum = nullptr;
@@ -54,6 +60,9 @@ private:
     QCheckBox* m_chkDBStandard = nullptr;
     QProgressBar* m_pbar = nullptr;
     QLabel* m_lblFortschritt = nullptr;
+    QPushButton* m_btnOK = nullptr;
+    QTimer* m_warteUhr = nullptr;
+    int m_restMs = 0;
     bool m_aufgeklappt = false;
     bool m_erstesAktivieren = true;
 };

@@ -4,6 +4,7 @@
 #include "uAllgemein.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
 #include "uGlobal.h"
@@ -231,7 +232,7 @@ void TfrmMandanten::baueOberflaeche()
 
     auto* btnHilfe = benannt(new QPushButton(QStringLiteral("?"), this), "btnHilfe");
     btnHilfe->setToolTip(_("Hilfe-Thema zeigen"));
-    btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     auto* btnOk = benannt(new QPushButton(_("OK"), this), "btnOk");
     btnOk->setToolTip(_("Speichern [F8]"));
     btnOk->setDefault(true);
@@ -252,7 +253,7 @@ void TfrmMandanten::baueOberflaeche()
     layout->addLayout(banken);
     layout->addLayout(unten);
 
-    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt); });
+    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt, editLand); });
     connect(btnTausche, &QPushButton::clicked, this, &TfrmMandanten::tauscheBanken);
     connect(btnOk, &QPushButton::clicked, this, &TfrmMandanten::okGeklickt);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
@@ -450,7 +451,9 @@ void TfrmMandanten::okGeklickt()
         *bank = {felder->bank->text(), felder->konto->text(), felder->blz->text(), felder->iban->text(),
                  felder->bic->text()};
     QString fehler;
-    if (!speichereMandantEingabe(e, fehler)) {
+    bool gespeichert = false;
+    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = speichereMandantEingabe(e, fehler); })) return;
+    if (!gespeichert) {
         zeigeFehler(_("Die Mandanten-Daten konnten nicht gespeichert werden.") + QLatin1Char('\n') + fehler);
         return;
     }

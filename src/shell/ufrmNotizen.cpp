@@ -2,8 +2,10 @@
 
 #include "uFeldHelfer.h"
 #include "uFensterAufrufe.h"
+#include "uFensterRegister.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
+#include "uHtmlText.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 
@@ -34,6 +36,19 @@ const char* titelWort(const QString& tabelle)
     if (tabelle == QLatin1String(sNotizMitarbeiter))
         return "Mitarbeiter";
     return "Adresse";
+}
+
+// The module whose right opens the records of that kind: customers and
+// suppliers are addresses, stables and staff the team.
+TModul modulDerNotiz(const QString& tabelle)
+{
+    if (tabelle == QLatin1String(sNotizBesitzer) || tabelle == QLatin1String(sNotizLieferant))
+        return TModul::Adressen;
+    if (tabelle == QLatin1String(sNotizPferd))
+        return TModul::Pferde;
+    if (tabelle == QLatin1String(sNotizStall) || tabelle == QLatin1String(sNotizMitarbeiter))
+        return TModul::Staelle;
+    return TModul::Frei;
 }
 
 } // namespace
@@ -98,6 +113,9 @@ void TfrmNotizen::fuelleNotizListe(const QString& suchtext)
     m_lvNotizen->clear();
     QList<QTreeWidgetItem*> zeilen;
     for (const TNotiz& n : sucheNotizen(suchtext)) {
+        // Only the notes of records the user may open.
+        if (!darf(modulDerNotiz(n.tabelle)))
+            continue;
         auto* zeile = new QTreeWidgetItem;
         zeile->setText(spId, QString::number(n.nid));
         zeile->setText(spDatum, datumZuText(n.datum));
@@ -105,7 +123,7 @@ void TfrmNotizen::fuelleNotizListe(const QString& suchtext)
         zeile->setData(spTabelle, Qt::UserRole, n.tabelle);
         zeile->setText(spTabelleId, QString::number(n.tabelleId));
         zeile->setText(spText, n.text);
-        zeile->setToolTip(spText, notizText(n.bemerkung, QStringLiteral("\n")));
+        zeile->setToolTip(spText, klartextTipp(notizText(n.bemerkung, QStringLiteral("\n"))));
         zeilen.append(zeile);
     }
     m_lvNotizen->addTopLevelItems(zeilen);

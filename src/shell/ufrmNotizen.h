@@ -1,6 +1,7 @@
 #pragma once
-// The notes window: the notes of all records, newest first, searched by the
-// text the user reads. A double click, Enter or "Notiz" edits the selected
+// The notes window: the notes of all records the user may open (by the
+// rights of their windows), newest first, searched by the text the user
+// reads. A double click, Enter or "Notiz" edits the selected
 // note, "Löschen" deletes it after asking, "Datensatz" shows the customer a
 // customer's note belongs to.
 #include "uArbeitsfenster.h"

@@ -201,6 +201,48 @@ private Q_SLOTS:
                  QStringLiteral("Neu,  ()|Lieferant Sieben|Lieferant Sieben|Jemand"));
     }
 
+    // Placeholders typed into a name are text like any other: every write of
+    // the customer's services takes them as they are.
+    void platzhalterImNamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("%1") << "%1";
+        QTest::newRow("%2") << "%2";
+        QTest::newRow("%3") << "Meyer %3";
+        QTest::newRow("mehrere") << "%2%1 & %99 %L1";
+    }
+    void platzhalterImNamen()
+    {
+        QFETCH(QString, name);
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, kundennr) VALUES (7, 'Alt', 'Anna', '10007');"
+            "INSERT INTO pferd (id, name, idAdresse, adresse) VALUES (1, 'Haupt', 7, 'Alt, Anna'),"
+            " (2, 'Verbunden', 0, 'Alt, Anna');"
+            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 2, 7);"
+            "INSERT INTO auftrag (id, besitzerindex, auftragstyp, sAuftyp, adresse) VALUES"
+            " (1, 7, 1, 'Rechnung', 'Alt, Anna (10007)');"));
+        TBesitzerFelder felder = *ladeBesitzerDetail(7);
+        felder[QStringLiteral("Name")] = name;
+        felder[QStringLiteral("Vorname")] = QStringLiteral("%1");
+        felder[QStringLiteral("KundenNr")] = QStringLiteral("%2");
+        QCOMPARE(speichereBesitzer(felder, 7).id, 7);
+        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 7")), name);
+        QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM pferd ORDER BY id)")),
+                 name + QStringLiteral(", %1|") + name + QStringLiteral(", %1"));
+        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 1")), name + QStringLiteral(", %1 (%2)"));
+        // The second save finds the linked horse by the owner text just written.
+        felder[QStringLiteral("Vorname")] = QStringLiteral("Bea");
+        QCOMPARE(speichereBesitzer(felder, 7).id, 7);
+        QCOMPARE(text(QStringLiteral("SELECT adresse FROM pferd WHERE id = 2")), name + QStringLiteral(", Bea"));
+
+        QCOMPARE(fuegeBesitzerTagHinzu(7, name), QLatin1Char(' ') + name);
+        setzeBesitzerFoto(7, QStringLiteral("/bilder/") + name + QStringLiteral(".jpg"));
+        QCOMPARE(text(QStringLiteral("SELECT tags || '|' || foto FROM besitzer WHERE id = 7")),
+                 QLatin1Char(' ') + name + QStringLiteral("|/bilder/") + name + QStringLiteral(".jpg"));
+        verschiebeBesitzerInPapierkorb(7, name);
+        QCOMPARE(text(QStringLiteral("SELECT name FROM papierkorb")), name);
+    }
+
     void fehlgeschlagenesSpeichernHaeltAn()
     {
         DBase->fuehreSkriptAus(QStringLiteral(

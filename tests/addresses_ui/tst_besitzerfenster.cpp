@@ -13,6 +13,7 @@
 #include "TestWidgets.h"
 #include "VL_Menu.h"
 #include "besitzerU.h"
+#include "pferdU.h"
 #include "plzBlzU.h"
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
@@ -63,6 +64,13 @@ QString text(const QString& sql)
 {
     auto t = DBase->oeffneAbfrage(sql);
     return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
+}
+
+// A double click as the user makes it: a click, then the second press.
+void doppelklicke(TListenAnsicht* liste, QPoint ort)
+{
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ort);
 }
 
 } // namespace
@@ -135,7 +143,10 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        if (m_fenster) m_fenster->schliesseFenster();
+        if (m_fenster) {
+            m_fenster->verwirfAenderungen();
+            m_fenster->schliesseFenster();
+        }
         QTRY_VERIFY(!frmBesitzer);
         DBase.reset();
         schliesseTestSeitenDb();
@@ -308,12 +319,26 @@ private Q_SLOTS:
         QVERIFY(kind<QPushButton>("btnPferdMinus")->isEnabled());
     }
 
+    // Whichever write of the save the engine refuses (the customer's row, or
+    // the copies of the name into horses and orders), the window reports it,
+    // writes nothing and keeps what was typed.
+    void fehlgeschlagenesSpeichernWirdGemeldet_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::newRow("Kunde") << "besitzer";
+        QTest::newRow("Pferde") << "pferd";
+        QTest::newRow("Aufträge") << "auftrag";
+    }
     void fehlgeschlagenesSpeichernWirdGemeldet()
     {
+        QFETCH(QString, tabelle);
         zeigeBesitzerFenster(29);
         const QString alterName = feld("editName")->text();
-        DBase->fuehreSkriptAus(QStringLiteral(
-            "CREATE TRIGGER gesperrt BEFORE UPDATE ON besitzer BEGIN SELECT RAISE(ABORT, 'Satz gesperrt'); END;"));
+        DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO auftrag (id, besitzerindex, auftragstyp, sAuftyp, adresse)"
+                                              " VALUES (900002, 29, 1, 'Rechnung', 'alt');"
+                                              "CREATE TRIGGER gesperrt BEFORE UPDATE ON %1 BEGIN"
+                                              " SELECT RAISE(ABORT, 'Satz gesperrt'); END;")
+                                   .arg(tabelle));
         auto& dialoge = installiereTestDialoge();
         feld("editName")->setText(QStringLiteral("Anders"));
         klickeMenue(0, 1);
@@ -322,6 +347,30 @@ private Q_SLOTS:
         QVERIFY(dialoge.meldungen.front().text.contains(QLatin1String("Satz gesperrt")));
         QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), alterName);
         QCOMPARE(feld("editName")->text(), QStringLiteral("Anders"));  // nothing typed is lost
+        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")), QStringLiteral("alt"));
+    }
+
+    void platzhalterImNamen()
+    {
+        zeigeBesitzerFenster(29);
+        auto& dialoge = installiereTestDialoge();
+        feld("editName")->setText(QStringLiteral("%2 & %1"));
+        feld("editVorname")->setText(QStringLiteral("%3"));
+        klickeMenue(0, 1);
+        QVERIFY2(dialoge.texte().isEmpty(), qPrintable(dialoge.texte().join(QLatin1Char('\n'))));
+        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), QStringLiteral("%2 & %1"));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE idAdresse = 29 AND adresse <> '%2 & %1, %3'")), 0);
+        QCOMPARE(liste()->modell()->text(liste()->gewaehlteZeile(), 0), QStringLiteral("%2 & %1"));
+    }
+
+    // A name that begins with a tag is shown as written in the list.
+    void namenMitTagsAlsText()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = '<b>Fett</b>' WHERE id = 29"));
+        liste()->ladeNeu();
+        const QModelIndex zelle = liste()->modell()->index(liste()->modell()->zeileMitId(29), 0);
+        QCOMPARE(zelle.data().toString(), QStringLiteral("<b>Fett</b>"));
+        QVERIFY(!zelle.data(nHtmlRolle).toBool());
     }
 
     void leererNameUndUngueltigesDatum()
@@ -415,13 +464,134 @@ private Q_SLOTS:
                  QStringLiteral("37050198/COLSDE33XXX/12030000"));
     }
 
+    // A typed IBAN fills the bank data; a branch is chosen once; "< BIC /
+    // IBAN" never wipes a typed IBAN; the postcode brings the country.
+    void ibanUndBankNurEinmalGefragt()
+    {
+        zeigeBesitzerFenster(29);
+        auto* land = feld("editLand");
+        land->clear();
+        feld("editPLZ")->setText(QStringLiteral("24986"));
+        verlasse(feld("editPLZ"));
+        QCOMPARE(land->text(), QStringLiteral("D"));
+
+        kind<QTabWidget>("pcBesitzer")->setCurrentWidget(kind<QWidget>("tabBank"));
+        for (const char* name : {"editBLZ", "editBank", "editBIC", "editKontoNr", "editIBAN"}) feld(name)->clear();
+        auto* iban = feld("editIBAN");
+        iban->setFocus();
+        QTest::keyClicks(iban, QStringLiteral("DE15 3705 0198 0001 2345 67"));
+        verlasse(iban);
+        QCOMPARE(feld("editBLZ")->text(), QStringLiteral("370 501 98"));
+        QCOMPARE(feld("editBank")->text(), QStringLiteral("Sparkasse KölnBonn"));
+        QCOMPARE(feld("editBIC")->text(), QStringLiteral("COLSDE33XXX"));
+        QCOMPARE(feld("editKontoNr")->text(), QStringLiteral("1234567"));
+        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
+
+        // The button forms the same IBAN from the fields the IBAN filled;
+        // one it cannot form (no account, a foreign IBAN) stays as typed.
+        kind<QPushButton>("btnIBAN1")->click();
+        QCOMPARE(iban->text(), QStringLiteral("DE15370501980001234567"));
+        feld("editKontoNr")->clear();
+        iban->setText(QStringLiteral("AT61 1904 3002 3457 3201"));
+        kind<QPushButton>("btnIBAN1")->click();
+        QCOMPARE(iban->text(), QStringLiteral("AT61 1904 3002 3457 3201"));
+        QVERIFY(kind<QFrame>("shpIBAN")->styleSheet().contains(QLatin1String("#00c000")));
+
+        int gefragt = 0;
+        setzeBankAuswahl([&](const QString&, const QString&, const QStringList&) {
+            ++gefragt;
+            return std::optional<int>(1);
+        });
+        auto* blz2 = feld("editBLZ2");
+        blz2->setFocus();
+        QTest::keyClicks(blz2, QStringLiteral("12030000"));
+        verlasse(blz2);
+        QCOMPARE(gefragt, 1);
+        const QString filiale = sucheBankenZuBLZ(QStringLiteral("12030000")).at(1).name;
+        QCOMPARE(feld("editBank2")->text(), filiale);
+        feld("editKontoNr2")->setText(QStringLiteral("4711"));
+        kind<QPushButton>("btnIBAN2")->click();
+        QCOMPARE(gefragt, 1);
+        QCOMPARE(feld("editBank2")->text(), filiale);
+        QCOMPARE(feld("editIBAN2")->text(), berechneIBAN(QStringLiteral("12030000"), QStringLiteral("4711")));
+    }
+
+    // Unsaved changes are never dropped without a word, whichever way the
+    // record is left.
+    void verlassenFragt_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("antwort");
+        for (const char* weg : {"Esc", "Gesamt", "Pfeil", "Schliessen"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, Abbrechen").arg(QLatin1String(weg)))) << weg << int(TAntwort::Abbrechen);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Nein").arg(QLatin1String(weg)))) << weg << int(TAntwort::Nein);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Ja").arg(QLatin1String(weg)))) << weg << int(TAntwort::Ja);
+        }
+    }
+    void verlassenFragt()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, antwort);
+        zeigeBesitzerFenster(29);
+        const QString alt = text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29"));
+        feld("editName")->setFocus();
+        feld("editName")->end(false);
+        QTest::keyClicks(feld("editName"), QStringLiteral("x"));
+        QCOMPARE(m_fenster->bGeaendert, 1);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort(antwort));
+        if (weg == QLatin1String("Esc"))
+            QTest::keyClick(feld("editName"), Qt::Key_Escape);
+        else if (weg == QLatin1String("Gesamt"))
+            klickeMenue(0, 0);
+        else if (weg == QLatin1String("Pfeil"))
+            klickeMenue(0, 5);
+        else
+            m_fenster->schliesseFenster();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        const bool ja = antwort == int(TAntwort::Ja);
+        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), ja ? alt + QLatin1Char('x') : alt);
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(m_fenster);
+            QCOMPARE(m_fenster->nAnsicht, 0);
+            QCOMPARE(nAktBesitzer, 29);
+            QCOMPARE(feld("editName")->text(), alt + QLatin1Char('x'));
+            QCOMPARE(m_fenster->bGeaendert, 1);
+            return;
+        }
+        if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmBesitzer);
+        } else if (weg == QLatin1String("Pfeil")) {
+            QCOMPARE(m_fenster->nAnsicht, 0);
+            QVERIFY(nAktBesitzer != 29);
+        } else {
+            QCOMPARE(m_fenster->nAnsicht, 1);
+        }
+    }
+
+    // A choice made with the mouse counts as a change too.
+    void auswahlIstAenderung()
+    {
+        zeigeBesitzerFenster(29);
+        QCOMPARE(m_fenster->bGeaendert, 0);
+        auto* stufe = kind<QComboBox>("cmbPreisstufe");
+        stufe->setCurrentIndex(3);
+        Q_EMIT stufe->activated(3);
+        QCOMPARE(m_fenster->bGeaendert, 1);
+    }
+
     void verweiseUndKontakte()
     {
         zeigeBesitzerFenster(29);
-        // Windows of later parts of the program stay visible and disabled.
+        // Windows of later parts of the program stay clickable and say
+        // that they are not available yet.
         TVL_Menu* menu = m_fenster->seitenMenue();
-        for (int i = 2; i < 6; ++i) QVERIFY2(menu->List2().at(i).objekt.icon < 0, qPrintable(menu->List2().at(i).text));
-        QVERIFY(!kind<QPushButton>("btnPferdNeu")->isEnabled());
+        for (int i = 2; i < 6; ++i) QVERIFY2(menu->List2().at(i).objekt.icon > 0, qPrintable(menu->List2().at(i).text));
+        auto& hinweise = installiereTestDialoge();
+        klickeMenue(1, 4);  // "Kasse"
+        kind<QPushButton>("btnPferdNeu")->click();
+        QCOMPARE(hinweise.texte(), QStringList({QStringLiteral("\"Kasse\" ist noch nicht verfügbar."),
+                                                QStringLiteral("\"Pferde\" ist noch nicht verfügbar.")}));
 
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort::Ja);
@@ -533,6 +703,55 @@ private Q_SLOTS:
         klickeMenue(1, 3);
         QCOMPARE(ursprung, QStringLiteral("besitzer;29"));
         QCOMPARE(partei, 29);
+    }
+
+    // A double click on one of the customer's horses shows that horse in the
+    // horses window, among his horses, even where a search text hid it and
+    // another horse was open there; one on a stable shows that stable.
+    void doppelklickZeigtDenDatensatz()
+    {
+        ladeSettings(*DBase);
+        registrierePferdeFenster();
+        const int fremd = zahl(*DBase, QStringLiteral("SELECT min(id) FROM pferd WHERE papierkorb = 0 AND ifnull(deaktiv, 0) = 0 AND id "
+                                                      "NOT IN (SELECT pferdindex FROM verbind WHERE besitzerindex = 29)"));
+        TfrmPferde* pferdeFenster = oeffnePferde(fremd);
+        QCOMPARE(nAktPferd, fremd);
+        kindMitName<QLineEdit>(pferdeFenster, "editSuche")->setText(QStringLiteral("Zq"));
+
+        zeigeBesitzerFenster(29);
+        auto* pferde = kind<TListenAnsicht>("lstvPferde");
+        int zeile = -1;
+        for (int z = 0; z < pferde->anzahl() && zeile < 0; ++z)
+            if (!pferde->modell()->text(z, 0).startsWith(QLatin1String("(d)")) && z > 0) zeile = z;
+        QVERIFY(zeile > 0);
+        const int pferd = pferde->modell()->zeile(zeile)->feldAlsInt("pferd_id");
+        const QString name = pferde->modell()->text(zeile, 0);
+        doppelklicke(pferde, pferde->visualRect(pferde->modell()->index(zeile, 0)).center());
+        QCOMPARE(frmPferde.data(), pferdeFenster);
+        QCOMPARE(pferdeFenster->nAnsicht, 0);
+        QCOMPARE(nAktPferd, pferd);
+        QCOMPARE(kindMitName<QLineEdit>(pferdeFenster, "editName")->text(), name);
+        TListenAnsicht* liste = pferdeFenster->liste();
+        QVERIFY(liste->anzahl() > 1);
+        for (int z = 0; z < liste->anzahl(); ++z)
+            QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE besitzerindex = 29 AND pferdindex = %1")
+                                      .arg(liste->modell()->zeile(z)->feldAlsInt("id"))),
+                     1);
+
+        const int stall = zahl(*DBase, QStringLiteral("SELECT max(id) FROM stall WHERE papierkorb = 0"));
+        DBase->fuehreSqlAus(
+            QStringLiteral("INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (900001, %1, 29)").arg(stall));
+        zeigeBesitzerFenster(29);
+        auto* staelle = kind<TListenAnsicht>("lstvStall");
+        for (QTabWidget* seiten : m_fenster->findChildren<QTabWidget*>())
+            if (seiten->indexOf(kind<QWidget>("tabStaelle")) >= 0) seiten->setCurrentWidget(kind<QWidget>("tabStaelle"));
+        QVERIFY(staelle->waehleId(stall));
+        doppelklicke(staelle, staelle->visualRect(staelle->modell()->index(staelle->gewaehlteZeile(), 1)).center());
+        QVERIFY(frmStall);
+        QCOMPARE(frmStall->nAnsicht, 0);
+        QCOMPARE(nAktStall, stall);
+        delete frmStall.data();
+        delete frmPferde.data();
     }
 
     void ausDemHauptmenue()

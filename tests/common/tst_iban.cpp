@@ -68,6 +68,29 @@ private Q_SLOTS:
         QFETCH(bool, gueltig);
         QCOMPARE(pruefeIBAN(iban), gueltig);
     }
+
+    void zerlege_data()
+    {
+        QTest::addColumn<QString>("iban");
+        QTest::addColumn<QString>("blz");
+        QTest::addColumn<QString>("konto");
+        QTest::newRow("Beispiel der Norm") << "DE89370400440532013000" << "37040044" << "532013000";
+        QTest::newRow("in Gruppen, klein") << "de89 3704 0044 0532 0130 00" << "37040044" << "532013000";
+        QTest::newRow("Konto 17") << "DE06100000000000000017" << "10000000" << "17";
+        QTest::newRow("falsche Prüfziffer") << "DE88370400440532013000" << "" << "";
+        QTest::newRow("Österreich") << "AT611904300234573201" << "" << "";
+        QTest::newRow("zu kurz") << "DE8937040044053201300" << "" << "";
+    }
+    void zerlege()
+    {
+        QFETCH(QString, iban);
+        QFETCH(QString, blz);
+        QFETCH(QString, konto);
+        TIBANTeile teile;
+        QCOMPARE(zerlegeIBAN(iban, teile), !blz.isEmpty());
+        QCOMPARE(teile.blz, blz);
+        QCOMPARE(teile.kontoNr, konto);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestIBAN)

@@ -1,10 +1,13 @@
 #include "TestDateien.h"
+#include "TestDialoge.h"
 #include "TestMain.h"
 #include "uGlobal.h"
 #include "uProzess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -48,6 +51,31 @@ private Q_SLOTS:
         QCOMPARE(oeffneUndWarte(QStringLiteral("false"), {}, QString()), 1);
         QCOMPARE(dialoge.meldungen.size(), 1);
     }
+    // Whether a program took a job over: its exit code within the wait, or
+    // still running after it.
+    void starteUndPruefe_data()
+    {
+        QTest::addColumn<QString>("programm");
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("angenommen");
+        const QString sh = QStringLiteral("sh");
+        QTest::newRow("fertig") << sh << QStringList{QStringLiteral("-c"), QStringLiteral("exit 0")} << true;
+        QTest::newRow("kein programm dafür") << sh << QStringList{QStringLiteral("-c"), QStringLiteral("exit 3")} << false;
+        QTest::newRow("läuft weiter") << sh << QStringList{QStringLiteral("-c"), QStringLiteral("sleep 2")} << true;
+        QTest::newRow("abgestürzt") << sh << QStringList{QStringLiteral("-c"), QStringLiteral("kill -9 $$")} << false;
+        QTest::newRow("nicht startbar") << m_tmp.filePath(QStringLiteral("gibt-es-nicht")) << QStringList{} << false;
+    }
+    void starteUndPruefe()
+    {
+        QFETCH(QString, programm);
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, angenommen);
+        QElapsedTimer uhr;
+        uhr.start();
+        QCOMPARE(::starteUndPruefe(programm, argumente, 300), angenommen);
+        QVERIFY(uhr.elapsed() < 1500);
+    }
+
     void abgestuerzt()
     {
         QCOMPARE(starteUndWarte(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}), -1);
@@ -134,6 +162,43 @@ private Q_SLOTS:
         QVERIFY(!zeigeOrdner(QStringLiteral("/etc")));
         QVERIFY(!zeigeOrdner(basis.filePath(QStringLiteral("daten/fehlt"))));
         QCOMPARE(m_geoeffnet.size(), 1);
+    }
+    // A PDF opens in the viewer; when none opens the user learns the path
+    // and may have its folder opened.
+    void pdfZeigen_data()
+    {
+        QTest::addColumn<bool>("betrachter");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<int>("geoeffnet");
+        QTest::newRow("Betrachter") << true << -1 << 1;
+        QTest::newRow("keiner, Ordner") << false << int(TAntwort::Ja) << 1;
+        QTest::newRow("keiner, nein") << false << int(TAntwort::Nein) << 0;
+    }
+    void pdfZeigen()
+    {
+        QFETCH(bool, betrachter);
+        QFETCH(int, antwort);
+        QFETCH(int, geoeffnet);
+        TTestDialoge& d = installiereTestDialoge();
+        QDir basis(m_tmp.path());
+        const QString pdf = basis.filePath(QStringLiteral("daten/PDF/RE-1.pdf"));
+        schreibeDatei(pdf);
+        sDatenPfad = basis.filePath(QStringLiteral("daten")) + QLatin1Char('/');
+        setzeUrlOeffner([&](const QUrl& url) {
+            if (url.toLocalFile().endsWith(QLatin1String(".pdf")) && !betrachter) return false;
+            m_geoeffnet.append(url);
+            return true;
+        });
+        if (antwort >= 0) d.antworten.enqueue(TAntwort(antwort));
+        zeigePdf(pdf);
+        QCOMPARE(m_geoeffnet.size(), geoeffnet);
+        QCOMPARE(d.fragen.size(), betrachter ? 0 : 1);
+        if (!betrachter) {
+            QVERIFY(d.fragen.front().contains(QDir::toNativeSeparators(pdf)));
+            if (geoeffnet) QCOMPARE(m_geoeffnet.front(), QUrl::fromLocalFile(QFileInfo(pdf).canonicalPath()));
+        } else {
+            QCOMPARE(m_geoeffnet.front(), QUrl::fromLocalFile(pdf));
+        }
     }
 };
 

@@ -60,6 +60,37 @@ private Q_SLOTS:
         QCOMPARE(d.toRawText(), text);
     }
 
+    // What a file may ask for is bounded: groups nested deeper than any
+    // editor writes share their parent's state (a file of braces cannot fill
+    // the memory), font sizes stop at 500 points.
+    void grenzen_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("punkte");
+        QTest::addColumn<bool>("fett");
+        QTest::newRow("tiefe Gruppen") << "{\\rtf1 " + QByteArray(200000, '{') + "\\b x" + QByteArray(200000, '}') + "}"
+                                       << "x" << 12.0 << true;
+        QTest::newRow("zu viele schließende") << "{\\rtf1 x" + QByteArray(1000, '}') + "\\b y}" << "x" << 12.0 << false;
+        QTest::newRow("riesige Schrift") << QByteArray("{\\rtf1\\fs2000000000 x}") << "x" << 500.0 << false;
+        QTest::newRow("Schrift über int") << QByteArray("{\\rtf1\\fs99999999999 x}") << "x" << 12.0 << false;
+        QTest::newRow("500 Punkte") << QByteArray("{\\rtf1\\fs1000 x}") << "x" << 500.0 << false;
+    }
+    void grenzen()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QFETCH(double, punkte);
+        QFETCH(bool, fett);
+        QTextDocument d;
+        rtfInDokument(rtf, d);
+        QCOMPARE(d.toPlainText(), text);
+        const QList<TLauf> l = laeufe(d);
+        QVERIFY(!l.isEmpty());
+        QCOMPARE(l.front().punkte, punkte);
+        QCOMPARE(l.front().fett, fett);
+    }
+
     void formate()
     {
         QTextDocument d;

@@ -1,3 +1,4 @@
+#include "TestDialoge.h"
 #include "TestMain.h"
 #include "uArbeitsfenster.h"
 #include "uFensterRegister.h"
@@ -114,6 +115,32 @@ private Q_SLOTS:
         QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), QStringLiteral("pferd;4")));
         QCOMPARE(kontexte.size(), 3);
         QCOMPARE(dialoge.meldungen.size(), 2);
+    }
+
+    // What a later version brings says so, however it is asked for; a
+    // dialog that takes a text from its opener gets it.
+    void nochNichtVerfuegbar()
+    {
+        registriereFensterBefehl(QStringLiteral("mnuKasse"), QStringLiteral("Kasse"));
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuKasse")));
+        QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Offene Posten")));
+        QVERIFY(!oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", 3));
+        QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuHBCI")));
+        QCOMPARE(zeigeDialog(QStringLiteral("Kontenrahmen"), nullptr), 0);
+        QCOMPARE(dialoge.texte(), QStringList({QStringLiteral("\"Kasse\" ist noch nicht verfügbar."),
+                                               QStringLiteral("\"Offene Posten\" ist noch nicht verfügbar."),
+                                               QStringLiteral("\"Kasse\" ist noch nicht verfügbar."),
+                                               QStringLiteral("Diese Funktion ist noch nicht verfügbar."),
+                                               QStringLiteral("Diese Funktion ist noch nicht verfügbar.")}));
+
+        QString zusatz;
+        registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen, [&](QWidget*, int wert, const QString& text) {
+            zusatz = text;
+            return wert;
+        });
+        QCOMPARE(zeigeDialog(QStringLiteral("BesitzerNeu"), nullptr, 5, QStringLiteral("für Blitz")), 5);
+        QCOMPARE(zusatz, QStringLiteral("für Blitz"));
     }
 
     // A window on the work-window base is refused by its own opener too.

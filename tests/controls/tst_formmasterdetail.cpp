@@ -349,7 +349,12 @@ private Q_SLOTS:
         QCOMPARE(form->focusWidget(), form->memoBemerkung);
         QCOMPARE(form->memoBemerkung->toPlainText(), QStringLiteral("a\n"));
 
+        // Esc leaves the changed record only after the question.
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Nein);
         QTest::keyClick(form->editName, Qt::Key_Escape);
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(form->bGeaendert, 0);
         QCOMPARE(form->nAnsicht, 1);
         QVERIFY(form->lstvBesitzer->isVisibleTo(form));
         QVERIFY(frmProbe);

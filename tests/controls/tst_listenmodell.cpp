@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 
 namespace {
@@ -171,8 +172,9 @@ private Q_SLOTS:
         liste.setzeSpalten({{QStringLiteral("Name"), 200, Qt::AlignLeft, {},
                              [](const TDBTable& z) {
                                  return z.feldAlsInt("id") == 1 ? htmlFarbText(z.feldAlsText("name") + QStringLiteral(" <&>"), clRed)
-                                                                : z.feldAlsText("name");
-                             }},
+                                                                : z.feldAlsText("name").toHtmlEscaped();
+                             },
+                             true},
                             {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
         liste.resize(300, 200);
         liste.show();
@@ -193,7 +195,8 @@ private Q_SLOTS:
         liste.setzeSpalten({{QStringLiteral("Kunde"), 300, Qt::AlignLeft, {},
                              [](const TDBTable& z) {
                                  return QStringLiteral("<a href=\"kunde;%1\">WWWWWWWWWW</a>").arg(z.feldAlsInt("id"));
-                             }},
+                             },
+                             true},
                             {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
         liste.resize(400, 200);
         liste.show();
@@ -237,14 +240,56 @@ private Q_SLOTS:
         liste.selectionModel()->clear();
         const QModelIndex zelle = liste.modell()->index(0, 0);
         QCOMPARE(zelle.data(nHtmlRolle).toBool(), false);
-        QCOMPARE(zelle.data(Qt::ToolTipRole).toString(), QStringLiteral("<font color=\"#FF0000\">WWWWWWWW</font>"));
+        // The tooltip too shows the text as written.
+        QCOMPARE(QTextDocumentFragment::fromHtml(zelle.data(Qt::ToolTipRole).toString()).toPlainText(),
+                 QStringLiteral("<font color=\"#FF0000\">WWWWWWWW</font>"));
         QVERIFY(!hatRot(liste.viewport()->grab().toImage(), liste.visualRect(zelle)));
+    }
+
+    // A computed text is HTML only where its column says so; a name that
+    // begins with a tag, put into a computed text ("(d) " + name in the
+    // customer list), stays text.
+    void berechneteTexteNurMitSchalterAlsHtml_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::newRow("Text") << false;
+        QTest::newRow("HTML-Spalte") << true;
+    }
+    void berechneteTexteNurMitSchalterAlsHtml()
+    {
+        QFETCH(bool, html);
+        const QString name = QStringLiteral("<font color=\"#FF0000\">WWWWWWWW</font>");
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = '%1' WHERE id = 1").arg(name));
+        TListenAnsicht liste;
+        liste.setzeSpalten({{QStringLiteral("Name"), 300, Qt::AlignLeft, QStringLiteral("name"),
+                             [](const TDBTable& z) { return z.feldAlsText("name"); }, html},
+                            {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
+        liste.resize(400, 200);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        liste.lade(QStringLiteral("SELECT id, name FROM besitzer ORDER BY id"));
+        liste.selectionModel()->clear();
+        const QModelIndex zelle = liste.modell()->index(0, 0);
+        QCOMPARE(zelle.data(nHtmlRolle).toBool(), html);
+        QCOMPARE(hatRot(liste.viewport()->grab().toImage(), liste.visualRect(zelle)), html);
+    }
+
+    // Combo entries likewise: HTML only when added as such.
+    void htmlComboNurMitRolle()
+    {
+        THtmlComboBox combo;
+        combo.addItem(QStringLiteral("<font color=\"#FF0000\">WWWWWWWW</font>"), 7);
+        combo.resize(300, 30);
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        QVERIFY(!hatRot(combo.grab().toImage(), combo.rect()));
+        QCOMPARE(combo.klartext(), QStringLiteral("<font color=\"#FF0000\">WWWWWWWW</font>"));
     }
 
     void htmlComboZeigtGeschlossenFarbe()
     {
         THtmlComboBox combo;
-        combo.addItem(htmlFarbText(QStringLiteral("WWWWWWWW"), clRed), 7);
+        fuegeHtmlEintragHinzu(&combo, htmlFarbText(QStringLiteral("WWWWWWWW"), clRed), 7);
         combo.resize(200, 30);
         combo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&combo));
@@ -305,7 +350,8 @@ private Q_SLOTS:
                              [](const TDBTable& z) {
                                  return htmlFarbText(z.feldAlsText("name") + QStringLiteral(", ") + z.feldAlsText("vorname"),
                                                      TFarbe(z.feldAlsText("farbe").toLongLong()) == clWhite ? clBlack : TFarbe(z.feldAlsText("farbe").toLongLong()));
-                             }},
+                             },
+                             true},
                             {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")},
                             {QStringLiteral("Kunden-Nr."), 70, Qt::AlignRight, QStringLiteral("kundennr")},
                             {QStringLiteral("Ort"), 100, Qt::AlignLeft, QStringLiteral("ort")},

@@ -29,6 +29,58 @@ private Q_SLOTS:
     }
     void cleanup() { m_db.reset(); }
 
+    // What waits for the outermost COMMIT runs once with its outcome: after
+    // the COMMIT, with false when the COMMIT itself failed; a rolled-back
+    // transaction or savepoint drops what was given in it; outside a
+    // transaction it runs at once.
+    void nachCommit()
+    {
+        QStringList gelaufen;
+        const auto merke = [&gelaufen](const char* name) {
+            return [&gelaufen, name](bool gelungen) {
+                gelaufen << QLatin1String(name) + (gelungen ? QLatin1Char('+') : QLatin1Char('-'));
+            };
+        };
+        m_db->nachCommit(merke("sofort"));
+        {
+            TTransaktion aussen(*m_db);
+            m_db->nachCommit(merke("aussen"));
+            {
+                TTransaktion verworfen(*m_db);
+                m_db->nachCommit(merke("verworfen"));
+            }
+            {
+                TTransaktion innen(*m_db);
+                m_db->nachCommit(merke("innen"));
+                innen.bestaetige();
+            }
+            QCOMPARE(gelaufen, QStringList{"sofort+"});
+            aussen.bestaetige();
+        }
+        QCOMPARE(gelaufen, (QStringList{"sofort+", "aussen+", "innen+"}));
+
+        gelaufen.clear();
+        {
+            TTransaktion zurueck(*m_db);
+            m_db->nachCommit(merke("zurueck"));
+        }
+        QVERIFY(gelaufen.isEmpty());
+
+        // A deferred foreign key broken in the transaction fails its COMMIT.
+        m_db->fuehreSkriptAus(QStringLiteral(
+            "PRAGMA foreign_keys = ON; CREATE TABLE e (id INTEGER PRIMARY KEY);"
+            "CREATE TABLE k (e INTEGER REFERENCES e (id) DEFERRABLE INITIALLY DEFERRED);"));
+        {
+            TTransaktion scheitert(*m_db);
+            m_db->fuehreSqlAus(QStringLiteral("INSERT INTO k VALUES (1)"));
+            m_db->nachCommit(merke("gescheitert"));
+            QVERIFY_THROWS_EXCEPTION(EFehler, scheitert.bestaetige());
+        }
+        QCOMPARE(gelaufen, QStringList{"gescheitert-"});
+        QCOMPARE(m_db->transaktionsTiefe(), 0);
+        QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM k"))->feldAlsInt("n"), 0);
+    }
+
     void fehlendeDatei()
     {
         std::unique_ptr<TDBase> db;

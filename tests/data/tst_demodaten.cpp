@@ -82,9 +82,17 @@ private Q_SLOTS:
         QTest::newRow("Zeile Leistung") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ=1 AND [index] NOT IN (SELECT id FROM leistungen)";
         QTest::newRow("Zeile Artikel") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ=2 AND [index] NOT IN (SELECT id FROM Artikel)";
         QTest::newRow("Zeilenart") << "SELECT COUNT(*) FROM verbindauftrag WHERE typ NOT IN (1, 2)";
-        QTest::newRow("Zeile Pferd") << "SELECT COUNT(*) FROM verbindauftrag v WHERE nvbauftragindex<>0 AND NOT EXISTS (SELECT 1 FROM vbauftragpferd p WHERE p.nID=v.nvbauftragindex AND p.nauftragindex=v.auftragindex)";
-        QTest::newRow("vbauftragpferd") << "SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex NOT IN (SELECT id FROM auftrag) OR npferdindex NOT IN (SELECT id FROM pferd)";
-        QTest::newRow("Pferd gehört dem Kunden") << "SELECT COUNT(*) FROM vbauftragpferd v JOIN auftrag a ON a.id=v.nauftragindex WHERE NOT EXISTS (SELECT 1 FROM verbind b WHERE b.pferdindex=v.npferdindex AND b.besitzerindex=a.besitzerindex)";
+        // Every line hangs on a horse link of its own order, as the orders
+        // window adds it; an order without horses has one link without a horse.
+        QTest::newRow("Zeile Pferd") << "SELECT COUNT(*) FROM verbindauftrag v WHERE NOT EXISTS (SELECT 1 FROM vbauftragpferd p WHERE p.nID=v.nvbauftragindex AND p.nauftragindex=v.auftragindex)";
+        QTest::newRow("vbauftragpferd") << "SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex NOT IN (SELECT id FROM auftrag) OR (npferdindex<>0 AND npferdindex NOT IN (SELECT id FROM pferd))";
+        QTest::newRow("Vorgang ohne Pferde") << "SELECT COUNT(*) FROM auftrag a WHERE (SELECT COUNT(*) FROM vbauftragpferd v WHERE v.nauftragindex=a.id AND v.npferdindex=0) <> CASE WHEN a.auftragstyp=11 THEN 1 ELSE 0 END";
+        QTest::newRow("Pferd gehört dem Kunden") << "SELECT COUNT(*) FROM vbauftragpferd v JOIN auftrag a ON a.id=v.nauftragindex WHERE v.npferdindex<>0 AND NOT EXISTS (SELECT 1 FROM verbind b WHERE b.pferdindex=v.npferdindex AND b.besitzerindex=a.besitzerindex)";
+        // Orders as the new-order dialog makes them: the title of their type
+        // (an invoice's names it an invoice, so its print shows the number)
+        // and the main currency.
+        QTest::newRow("Titel des Vorgangstyps") << "SELECT COUNT(*) FROM auftrag a JOIN zauftragstyp t ON t.nID=a.auftragstyp WHERE a.bezeichnung IS NOT t.titel";
+        QTest::newRow("Hauptwährung") << "SELECT COUNT(*) FROM auftrag WHERE waehrung <> (SELECT CASE WHEN Hauptwaehrung<>0 THEN 1 ELSE 0 END FROM settings)";
         QTest::newRow("Hufprotokoll") << "SELECT COUNT(*) FROM vbauftragpferd WHERE nhufprotokoll<>0 AND nhufprotokoll NOT IN (SELECT id FROM verbindbeschlag)";
         QTest::newRow("verbindbeschlag") << "SELECT COUNT(*) FROM verbindbeschlag WHERE pferdindex NOT IN (SELECT id FROM pferd) OR auftragindex NOT IN (SELECT id FROM auftrag)";
         QTest::newRow("Gruppenglieder") << "SELECT COUNT(*) FROM verbindleistgruppe WHERE leistgruppeindex NOT IN (SELECT id FROM leistgruppen) OR (typ=0 AND [index] NOT IN (SELECT id FROM leistungen)) OR (typ=1 AND [index] NOT IN (SELECT id FROM Artikel))";

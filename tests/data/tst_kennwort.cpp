@@ -6,6 +6,7 @@
 #include "uKennwort.h"
 #include "uRechte.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 class TestKennwort : public QObject {
@@ -61,6 +62,42 @@ private Q_SLOTS:
         QFETCH(QString, eingabe);
         QFETCH(bool, passt);
         QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
+    }
+
+    // A stored hash carries its own parameters; one planted with parameters
+    // beyond the bounds matches nothing at once, instead of making the login
+    // ask for gigabytes or compute for minutes.
+    void grenzenDerParameter_data()
+    {
+        QTest::addColumn<QString>("parameter");
+        QTest::newRow("4 GiB Speicher") << "m=4194304,t=2,p=1";
+        QTest::newRow("100000 Durchläufe") << "m=64,t=100000,p=1";
+        QTest::newRow("255 Bahnen") << "m=65536,t=1,p=255";
+        QTest::newRow("zu viel Arbeit zusammen") << "m=65536,t=10,p=1";
+        QTest::newRow("Speicher unter dem Mindestmaß") << "m=8,t=2,p=4";
+    }
+    void grenzenDerParameter()
+    {
+        QFETCH(QString, parameter);
+        const QString salzUndHash = QStringLiteral("$AQIDAAAAAAAAAAAAAAAAAA$7XiLDFUC+kmsZJMv9KdFV4qEJ2+hc2MhJv/hW7QJyhw");
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!kennwortPasst(QStringLiteral("$argon2id$v=19$") + parameter + salzUndHash, QString()));
+        QVERIFY2(uhr.elapsed() < 500, qPrintable(QString::number(uhr.elapsed())));
+    }
+
+    // Half of a character (an unpaired surrogate) would reach the hash as
+    // "?": such a password is refused, never matched.
+    void halbesZeichen()
+    {
+        const QString halb = QStringLiteral("Hufeisen") + QChar(0xD800);
+        QVERIFY(!istGueltigesKennwort(halb));
+        QVERIFY(!istGueltigesKennwort(QStringLiteral("Hufeisen") + QChar(0xDC00) + QChar(0xD800)));
+        QVERIFY(istGueltigesKennwort(QStringLiteral("Hufeisen 🐴")));
+        QVERIFY(!kennwortPasst(kennwortHash(QStringLiteral("Hufeisen?")), halb));
+        QVERIFY(!kennwortPasst(QStringLiteral("Hufeisen?"), halb));
+        QVERIFY(kennwortPasst(kennwortHash(QStringLiteral("Hufeisen 🐴")), QStringLiteral("Hufeisen 🐴")));
+        QVERIFY_THROWS_EXCEPTION(EFehler, kennwortHash(halb));
     }
 
     // The check begun ahead (the start's main account) answers only for the

@@ -5,6 +5,8 @@
 #include "TestDemoDb.h"
 #include "TestMaus.h"
 #include "uBefehlsLeiste.h"
+#include "uDialogDienst.h"
+#include "uStammFenster.h"
 #include "uDB.h"
 #include "uSchema.h"
 #include "uFormat.h"
@@ -54,6 +56,33 @@ inline void klickeBefehl(TBefehlsLeiste* leiste, int ebene, int id)
     const QPoint punkt = leiste->mitte(ebene, id);
     bewegeMaus(leiste, punkt);
     QTest::mouseClick(leiste, Qt::LeftButton, {}, punkt);
+}
+
+// Leaves the record the detail shows the way a user does: "Esc", "Gesamt"
+// (the bar's first entry), "Pfeil" (the next record) or "Schliessen".
+inline void verlasseDatensatz(TStammFenster* fenster, QWidget* feld, const QString& weg)
+{
+    if (weg == QLatin1String("Esc"))
+        QTest::keyClick(feld, Qt::Key_Escape);
+    else if (weg == QLatin1String("Gesamt"))
+        klickeBefehl(fenster->befehle(), 0, TStammFenster::mDetail);
+    else if (weg == QLatin1String("Pfeil"))
+        klickeBefehl(fenster->befehle(), 0, TStammFenster::mVor);
+    else
+        fenster->schliesseFenster();
+}
+
+// The ways and answers every record window is tried with.
+inline void verlassenFaelle()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("Esc, Ja") << "Esc" << int(TAntwort::Ja);
+    QTest::newRow("Gesamt, Nein") << "Gesamt" << int(TAntwort::Nein);
+    QTest::newRow("Pfeil, Abbrechen") << "Pfeil" << int(TAntwort::Abbrechen);
+    QTest::newRow("Pfeil, Ja") << "Pfeil" << int(TAntwort::Ja);
+    QTest::newRow("Schliessen, Abbrechen") << "Schliessen" << int(TAntwort::Abbrechen);
+    QTest::newRow("Schliessen, Nein") << "Schliessen" << int(TAntwort::Nein);
 }
 
 // Runs the function on the next modal dialog of that class once it shows.

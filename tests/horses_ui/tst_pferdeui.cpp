@@ -11,9 +11,11 @@
 #include "pferdU.h"
 #include "uBefehlsLeiste.h"
 #include "uDatum.h"
+#include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uListenModell.h"
 #include "uPferdeFenster.h"
+#include "uStammFenster.h"
 #include "uStellungsBild.h"
 #include "uUhr.h"
 #include "ufrmPferde.h"
@@ -385,6 +387,44 @@ private Q_SLOTS:
         QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Bella"));
     }
 
+    // The commands act on the horse the detail shows: a list filled anew
+    // under the open detail (the customers window asking for his horses)
+    // changes neither the horse being edited nor what "Speichern", F8 or
+    // "Löschen" act on.
+    void befehleAufDemGezeigtenPferd_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("Speichern") << "Speichern";
+        QTest::newRow("F8") << "F8";
+        QTest::newRow("Löschen") << "Löschen";
+    }
+    void befehleAufDemGezeigtenPferd()
+    {
+        QFETCH(QString, befehl);
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        kind<QPlainTextEdit>(f, "Memo1")->setPlainText(QStringLiteral("nur für Bella"));
+        f->zeigePferdeVonBesitzer(7);
+        QCOMPARE(namen(f), QStringList{"Emma"});
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Bella"));
+        QCOMPARE(nAktPferd, 1);
+        if (befehl == QStringLiteral("Speichern")) {
+            klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
+        } else if (befehl == QStringLiteral("F8")) {
+            QTest::keyClick(kind<QLineEdit>(f, "editName"), Qt::Key_F8);
+        } else {
+            m_dialoge->antworten.enqueue(TAntwort::Ja);
+            klickeBefehl(f->befehle(), 0, TStammFenster::mLoeschen);
+            QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Soll \"Bella\" wirklich in den Papierkorb verschoben werden?"));
+        }
+        const bool geloescht = befehl == QStringLiteral("Löschen");
+        QCOMPARE(feld(QStringLiteral("SELECT name || '|' || ifnull(bemerkung, '') || '|' || papierkorb FROM pferd WHERE id = 6")),
+                 QStringLiteral("Emma||0"));
+        QCOMPARE(feld(QStringLiteral("SELECT ifnull(bemerkung, '') || '|' || papierkorb FROM pferd WHERE id = 1")),
+                 geloescht ? QStringLiteral("|1") : QStringLiteral("nur für Bella|0"));
+    }
+
     void ohneNameNichts()
     {
         kleineDb();
@@ -426,6 +466,72 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = %1").arg(id)), QStringLiteral("7"));
         QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = %1").arg(id)), QStringLiteral("Brandt, Claudia"));
         QTRY_VERIFY(!frmPferde);
+    }
+
+    // Unsaved changes are never dropped without a word.
+    void verlassenFragt_data() { verlassenFaelle(); }
+    void verlassenFragt()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, antwort);
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        auto* name = kind<QLineEdit>(f, "editName");
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("x"));
+        QCOMPARE(f->bGeaendert, 1);
+        m_dialoge->antworten.enqueue(TAntwort(antwort));
+        verlasseDatensatz(f, name, weg);
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(feld(QStringLiteral("SELECT name FROM pferd WHERE id = 1")),
+                 antwort == int(TAntwort::Ja) ? QStringLiteral("Bellax") : QStringLiteral("Bella"));
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(frmPferde);
+            QCOMPARE(f->nAnsicht, 0);
+            QCOMPARE(nAktPferd, 1);
+            QCOMPARE(name->text(), QStringLiteral("Bellax"));
+            f->verwirfAenderungen();
+        } else if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmPferde);
+        } else {
+            QCOMPARE(f->nAnsicht, weg == QLatin1String("Pfeil") ? 0 : 1);
+        }
+    }
+
+    // "neu" beside the owners: the customers' quick entry, opened through
+    // the registry for the horse, and the new customer becomes an owner.
+    void neuerBesitzer()
+    {
+        kleineDb();
+        QString zusatz;
+        registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Frei, [&](QWidget*, int, const QString& text) {
+            zusatz = text;
+            return 7;
+        });
+        TfrmPferde* f = oeffne();
+        QVERIFY(f->zeigePferd(1));
+        kind<QToolButton>(f, "btnBesitzerNeu")->click();
+        QCOMPARE(zusatz, QStringLiteral("für Bella"));
+        auto* besitzer = kind<QTreeWidget>(f, "lstvBesitzer");
+        QCOMPARE(besitzer->topLevelItemCount(), 1);
+        QCOMPARE(besitzer->topLevelItem(0)->text(2), QStringLiteral("Brandt, Claudia"));
+        QCOMPARE(feld(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = 1")), QStringLiteral("7"));
+        QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = 1")), QStringLiteral("Brandt, Claudia"));
+        leereRegister();
+    }
+
+    // The jump box keeps its state until the window opens again.
+    void springenBleibt()
+    {
+        kleineDb();
+        TfrmPferde* f = oeffne();
+        kind<QCheckBox>(f, "chkAlle")->setChecked(true);
+        f->schliesseFenster();
+        QTRY_VERIFY(!frmPferde);
+        f = oeffne();
+        QVERIFY(kind<QCheckBox>(f, "chkAlle")->isChecked());
     }
 
     // Owners and illnesses through the link dialog.

@@ -6,6 +6,7 @@
 #include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "TestSeitenDb.h"
 #include "uBefehlsLeiste.h"
 #include "uFensterRegister.h"
 #include "uListenModell.h"
@@ -13,6 +14,7 @@
 #include "uPferdeFenster.h"
 #include "ufrmStall.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +84,8 @@ private Q_SLOTS:
         m_dialoge = &installiereTestDialoge();
         BLZAuto = 0;
         PLZAuto = 0;
+        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sLand = QStringLiteral("D");
     }
     void cleanup()
     {
@@ -164,6 +168,65 @@ private Q_SLOTS:
         QVERIFY(f->speichereStall());
         QCOMPARE(feld(QStringLiteral("SELECT ort FROM stall WHERE id = %1").arg(id)), QStringLiteral("Achim"));
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM stall")), QStringLiteral("5"));
+    }
+
+    // Unsaved changes are never dropped without a word.
+    void verlassenFragt_data() { verlassenFaelle(); }
+    void verlassenFragt()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, antwort);
+        kleineDb();
+        TfrmStall* f = oeffne();
+        QVERIFY(f->zeigeStall(1));
+        auto* name = kind<QLineEdit>(f, "editName");
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("x"));
+        QCOMPARE(f->bGeaendert, 1);
+        m_dialoge->antworten.enqueue(TAntwort(antwort));
+        verlasseDatensatz(f, name, weg);
+        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(feld(QStringLiteral("SELECT name FROM stall WHERE id = 1")),
+                 antwort == int(TAntwort::Ja) ? QStringLiteral("Lindenhofx") : QStringLiteral("Lindenhof"));
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(frmStall);
+            QCOMPARE(f->nAnsicht, 0);
+            QCOMPARE(nAktStall, 1);
+            f->verwirfAenderungen();
+        } else if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmStall);
+        }
+    }
+
+    // The bank code is looked up as in the customers window, the postcode
+    // brings the country; the jump box starts unticked every time.
+    void bankUndLand()
+    {
+        kleineDb();
+        oeffneTestSeitenDb();
+        BLZAuto = PLZAuto = 1;
+        TfrmStall* f = oeffne();
+        QVERIFY(f->zeigeStall(2));
+        auto* blz = kind<QLineEdit>(f, "editBLZ");
+        blz->setFocus();
+        QTest::keyClicks(blz, QStringLiteral("37050198"));
+        Q_EMIT blz->editingFinished();
+        QCOMPARE(blz->text(), QStringLiteral("370 501 98"));
+        QCOMPARE(kind<QLineEdit>(f, "editBank")->text(), QStringLiteral("Sparkasse KölnBonn"));
+        QCOMPARE(kind<QLineEdit>(f, "editBIC")->text(), QStringLiteral("COLSDE33XXX"));
+        auto* plz = kind<QLineEdit>(f, "editPLZ");
+        plz->setText(QStringLiteral("24986"));
+        Q_EMIT plz->editingFinished();
+        QCOMPARE(kind<QLineEdit>(f, "editLand")->text(), QStringLiteral("D"));
+        f->verwirfAenderungen();
+        f->zeigeListenAnsicht();
+        kind<QCheckBox>(f, "chkAlle")->setChecked(true);
+        f->schliesseFenster();
+        QTRY_VERIFY(!frmStall);
+        f = oeffne();
+        QVERIFY(!kind<QCheckBox>(f, "chkAlle")->isChecked());
+        schliesseTestSeitenDb();
     }
 
     void papierkorb()

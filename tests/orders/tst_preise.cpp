@@ -218,6 +218,43 @@ private Q_SLOTS:
         QVERIFY(leseEingefroreneGruppe(QString()).empty());
     }
 
+    // Numbers of a frozen text beyond the bounds (or none at all) read as
+    // missing, so no sum overflows and no whole number leaves int; the bound
+    // itself is still a number.
+    void gefrorenerTextMitGrenzen_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<double>("zahl");
+        QTest::addColumn<int>("ganz");
+        QTest::newRow("Grenze") << "1000000000" << 1e9 << 1000000000;
+        QTest::newRow("negative Grenze") << "-1000000000" << -1e9 << -1000000000;
+        QTest::newRow("knapp darüber") << "1000000000,5" << -1.0 << -1;
+        QTest::newRow("über int") << "2147483648" << -1.0 << -1;
+        QTest::newRow("sehr groß") << "1e300" << -1.0 << -1;
+        QTest::newRow("sehr klein") << "-1e300" << -1.0 << -1;
+        QTest::newRow("unendlich") << "inf" << -1.0 << -1;
+        QTest::newRow("keine Zahl") << "nan" << -1.0 << -1;
+        QTest::newRow("Bruch") << "2,75" << 2.75 << 2;
+    }
+    void gefrorenerTextMitGrenzen()
+    {
+        QFETCH(QString, feld);
+        QFETCH(double, zahl);
+        QFETCH(int, ganz);
+        const QString text = QStringLiteral("#!1l=Glied;%1;%1;%1;7;%1;%1;%1;#!99999999999a=Rest;1;1;1;8;1;1;7;").arg(feld);
+        const auto glieder = leseEingefroreneGruppe(text);
+        QCOMPARE(int(glieder.size()), 2);
+        const TGruppenGlied& g = glieder[0];
+        QCOMPARE(g.typ, ganz);
+        QCOMPARE(g.position, ganz);
+        QCOMPARE(g.anzahl, zahl);
+        QCOMPARE(g.preis, zahl);
+        QCOMPARE(g.preisEuro, zahl);
+        QCOMPARE(g.mwst, zahl);
+        QCOMPARE(glieder[1].nummer, 0);  // digits beyond int
+        QCOMPARE(glieder[1].text, QStringLiteral("Rest"));
+    }
+
     void kundenSaetze_data()
     {
         QTest::addColumn<double>("ust1");

@@ -5,6 +5,8 @@
 #include "rechnungsNrU.h"
 #include "uIni.h"
 
+#include <QFile>
+
 namespace {
 
 void setzeArbeitsdatum(int jahr, int monat, int tag)
@@ -216,6 +218,85 @@ private Q_SLOTS:
         QFETCH(bool, barzahlung);
         QFETCH(bool, rechnung);
         QCOMPARE(istRechnungsTitel(titel, barzahlung), rechnung);
+    }
+
+    // A number drawn inside a larger transaction that is then rolled back
+    // (a print that failed) leaves its circle new: the one-time exception
+    // and the start value stay, memory and ini alike, and the next draw hands
+    // out the same number.
+    void zurueckgenommeneZiehungLaesstKreisNeu_data()
+    {
+        QTest::addColumn<bool>("kreisNeu");
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<int>("startDanach");
+        QTest::newRow("erster Kreis nach dem Wechsel") << true << "RE3-10001" << 10000;
+        QTest::newRow("neuer Kreis beginnt bei 1") << false << "RE3-1" << 0;
+    }
+    void zurueckgenommeneZiehungLaesstKreisNeu()
+    {
+        QFETCH(bool, kreisNeu);
+        QFETCH(QString, nummer);
+        QFETCH(int, startDanach);
+        const QString ini = m_ordner.filePath(QStringLiteral("kreis.ini"));
+        QFile::remove(ini);
+        sIniDatei = ini;
+        RechKreis = QStringLiteral("RE{MM}-");
+        RechNrWechsel = 1;
+        bRechKreisNeu = kreisNeu;
+        schreibeAuftrag(*m_db, TTestAuftrag());
+        {
+            TTransaktion druck(*m_db);
+            QCOMPARE(rechneAuftragAb(*m_db, 1, true), nummer);
+            // The printer refuses the job: the print's transaction rolls back.
+        }
+        QCOMPARE(anzahlNummern(), qint64(0));
+        QCOMPARE(bRechKreisNeu, kreisNeu);
+        QCOMPARE(RechStart, 10000);
+        QVERIFY(!QFile::exists(ini));
+        QCOMPARE(rechneAuftragAb(*m_db, 1, true), nummer);
+        QVERIFY(!bRechKreisNeu);
+        QCOMPARE(RechStart, startDanach);
+    }
+
+    // A COMMIT that fails after the printer took the invoice: the number is
+    // on paper, so it is never drawn again; its row is written afterwards
+    // when the database takes it, and kept in memory when not.
+    void gescheiterterCommitVerbrauchtNummer_data()
+    {
+        QTest::addColumn<QString>("kreis");
+        QTest::addColumn<bool>("nachgetragen");
+        QTest::newRow("Zeile nachgetragen") << "RA" << true;
+        QTest::newRow("nur gemerkt") << "RB" << false;
+    }
+    void gescheiterterCommitVerbrauchtNummer()
+    {
+        QFETCH(QString, kreis);
+        QFETCH(bool, nachgetragen);
+        RechKreis = kreis;
+        // A COMMIT fails on a deferred foreign key broken in its transaction.
+        m_db->fuehreSkriptAus(QStringLiteral(
+            "PRAGMA foreign_keys = ON;"
+            "CREATE TABLE _eltern (id INTEGER PRIMARY KEY);"
+            "CREATE TABLE _kind (e INTEGER REFERENCES _eltern (id) DEFERRABLE INITIALLY DEFERRED);"));
+        if (!nachgetragen)
+            m_db->fuehreSkriptAus(QStringLiteral(
+                "CREATE TRIGGER _jede_nummer AFTER INSERT ON rechnungsnr BEGIN INSERT INTO _kind VALUES (1); END;"));
+        TTestAuftrag zweiter;
+        zweiter.id = 2;
+        zweiter.auftragsnr = QStringLiteral("AUF10003");
+        schreibeAuftrag(*m_db, TTestAuftrag());
+        schreibeAuftrag(*m_db, zweiter);
+        {
+            TTransaktion druck(*m_db);
+            QCOMPARE(rechneAuftragAb(*m_db, 1, true), kreis + QStringLiteral("10001"));
+            m_db->fuehreSqlAus(QStringLiteral("INSERT INTO _kind VALUES (1)"));
+            QVERIFY_THROWS_EXCEPTION(EFehler, druck.bestaetige());
+        }
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = 1")), qint64(0));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM rechnungsnr WHERE auftragsnr = 'AUF10002'")),
+                 qint64(nachgetragen ? 1 : 0));
+        m_db->fuehreSkriptAus(QStringLiteral("DROP TRIGGER IF EXISTS _jede_nummer;"));
+        QCOMPARE(rechneAuftragAb(*m_db, 2, true), kreis + QStringLiteral("10002"));
     }
 
     void auftragsTitel()

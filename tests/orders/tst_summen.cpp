@@ -125,6 +125,42 @@ private Q_SLOTS:
         QCOMPARE(s.skonto, storno ? -inCent(skonto) : inCent(skonto));
     }
 
+    // Net prices printed gross (RechpostenBrutto): each line's VAT is rounded
+    // with its line, so the gross lines on paper add up to the invoice
+    // amount; otherwise, and under gross accounting, the VAT is one per rate.
+    void mwstJeZeileBeiBruttoZeilen_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("bruttoZeilen");
+        QTest::addColumn<QString>("zeilen");
+        QTest::addColumn<qint64>("mwst");
+        QTest::newRow("drei Zeilen je 1,03, brutto gedruckt") << 0 << true << "1x1.03@19; 1x1.03@19; 1x1.03@19" << qint64(60);
+        QTest::newRow("drei Zeilen je 1,03, netto gedruckt") << 0 << false << "1x1.03@19; 1x1.03@19; 1x1.03@19" << qint64(59);
+        QTest::newRow("Cent-Zeilen, brutto gedruckt") << 0 << true << "1x0.02@19; 1x0.02@19; 1x0.02@19" << qint64(0);
+        QTest::newRow("zwei Sätze, brutto gedruckt") << 0 << true << "1x1.03@19; 1x1.03@7; 1x1.03@19" << qint64(47);
+        QTest::newRow("Bruttoabrechnung") << 1 << true << "1x1.23@19; 1x1.23@19; 1x1.23@19" << qint64(59);
+    }
+    void mwstJeZeileBeiBruttoZeilen()
+    {
+        QFETCH(int, art);
+        QFETCH(bool, bruttoZeilen);
+        QFETCH(QString, zeilen);
+        QFETCH(qint64, mwst);
+        TSummenRahmen r;
+        r.abrechnungstyp = art;
+        r.bruttoZeilen = bruttoZeilen;
+        const std::vector<TPosten> p = posten(zeilen);
+        const TAuftragsSummen s = berechneSummen(p, r);
+        QCOMPARE(s.mwstSumme, mwst);
+        QCOMPARE(s.bruttoVorSkonto, s.netto + s.mwstSumme);
+        if (art == 0 && bruttoZeilen) {
+            TCent gedruckt = 0;
+            for (const TPosten& z : p)
+                gedruckt += zeilenBetrag(z.anzahl, z.preis) + prozentVon(zeilenBetrag(z.anzahl, z.preis), z.mwst);
+            QCOMPARE(gedruckt, s.rechnungsbetrag);
+        }
+    }
+
     void skontoBeiZahlung()
     {
         // Terms 2 % on 119.00, booked with the payment: the stored gross becomes 116.62.

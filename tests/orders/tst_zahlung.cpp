@@ -2,6 +2,7 @@
 // and the rest, "ausgleichen" and part payments, and what a booking writes.
 #include "AuftragTestHilfe.h"
 #include "TestMain.h"
+#include "auftragFensterU.h"
 #include "auftragSummenU.h"
 #include "zahlungU.h"
 
@@ -224,6 +225,60 @@ private Q_SLOTS:
         buche(TZahlungsWahl::Bezahlt, tag(3, 20), std::nullopt);
         QCOMPARE(int(feld("bezahlt")), -1);
         QCOMPARE(feld("davonbezahlt"), 20.0);
+    }
+
+    // The paid amount is read by one rule wherever it is shown or used: the
+    // totals, the order list and the payment dialog. A counter-record's
+    // payment counts negatively whichever sign it was stored with; an older
+    // order with a header rate kept it net under net accounting.
+    void bezahltEineRegel_data()
+    {
+        QTest::addColumn<bool>("storno");
+        QTest::addColumn<double>("gespeichert");
+        QTest::addColumn<double>("fest");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<qint64>("bezahlt");
+        QTest::newRow("Rechnung") << false << 50.0 << 0.0 << 0 << qint64(5000);
+        QTest::newRow("Gegenbuchung positiv gespeichert") << true << 50.0 << 0.0 << 0 << qint64(-5000);
+        QTest::newRow("Gegenbuchung negativ gespeichert") << true << -50.0 << 0.0 << 0 << qint64(-5000);
+        QTest::newRow("Kopfsatz netto") << false << 100.0 << 19.0 << 0 << qint64(11900);
+        QTest::newRow("Kopfsatz brutto") << false << 119.0 << 19.0 << 1 << qint64(11900);
+        QTest::newRow("Gegenbuchung Kopfsatz netto") << true << -100.0 << 19.0 << 0 << qint64(-11900);
+    }
+    void bezahltEineRegel()
+    {
+        QFETCH(bool, storno);
+        QFETCH(double, gespeichert);
+        QFETCH(double, fest);
+        QFETCH(int, art);
+        QFETCH(qint64, bezahlt);
+        nabrechnungstyp = art;
+        rechnung(0, 0, 0);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET auftragstyp = %1, davonbezahlt = %2, mwst = %3 WHERE id = 1")
+                               .arg(storno ? -99 : 10)
+                               .arg(gespeichert)
+                               .arg(fest));
+        QCOMPARE(berechneAuftragsSummen(*m_db, 1).bezahlt, bezahlt);
+        QCOMPARE(ladeZahlungsAuftrag(*m_db, 1).bezahlt, bezahlt);
+        const auto zeile = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = 1"));
+        QCOMPARE(bezahltBetrag(*zeile), bezahlt);
+        nabrechnungstyp = 0;
+    }
+
+    // "bezahlt + ausgleichen" on a counter-record whose earlier refund was
+    // stored negative books only what is left to refund.
+    void stornoAusgleichenNachErstattung()
+    {
+        rechnung(0, 0, 0);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET auftragstyp = -99, davonbezahlt = -50 WHERE id = 1"));
+        speichereAuftragsSummen(*m_db, 1, true);
+        const TZahlungsAuftrag a = ladeZahlungsAuftrag(*m_db, 1);
+        QCOMPARE(a.rechnungsbetrag, TCent(-11900));
+        QCOMPARE(ausgleichsBetrag(a, eingabeAusAuftrag(a)), TCent(-6900));
+        buche(TZahlungsWahl::Ausgleichen, tag(3, 5), TCent(0));
+        QCOMPARE(feld("davonbezahlt"), 119.0);
+        QCOMPARE(ladeZahlungsAuftrag(*m_db, 1).bezahlt, TCent(-11900));
+        QCOMPARE(int(feld("bezahlt")), -1);
     }
 
     // A counter-record computes with negated amounts and keeps them as

@@ -2,7 +2,9 @@
 // Shared set-up of the orders-window tests: a data folder with its main ini,
 // DBase on a copy of the demo database with its settings, lookup caches and
 // names loaded, the working date in June 2025 (the demo's last month), and
-// the orders window opened and closed.
+// the orders window opened and closed. The second currency's fields are
+// hidden as in the default settings; ctest runs each test once more with
+// them shown (TARNISEL_TEST_2TEWAEHRUNG=0).
 #include "../controls/ControlsTestHilfe.h"
 #include "TestDialoge.h"
 #include "auftragListeU.h"
@@ -15,6 +17,8 @@
 #include "ufrmAuftragPosten.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 inline void bereiteAuftragsTestVor(const QTemporaryDir& ordner)
@@ -28,7 +32,10 @@ inline void bereiteAuftragsTestVor(const QTemporaryDir& ordner)
     setzeTestUhr(QDateTime(QDate(2025, 6, 15), QTime(10, 0)));
     sAuftragFilter.clear();
     nAuftragID = 0;
-    ZweiteWaehrung = 0;
+    bool gesetzt = false;
+    ZweiteWaehrung = qEnvironmentVariableIntValue("TARNISEL_TEST_2TEWAEHRUNG", &gesetzt);
+    if (!gesetzt)
+        ZweiteWaehrung = 1;
     bNotizPlainText = false;
     sSpracheKurz = QStringLiteral("de");
 }
@@ -39,6 +46,12 @@ inline void schliesseAuftragsTest()
         delete frmAuftrag.data();
     setzeTestUhr({});
     DBase.reset();
+}
+
+// The amount field of the order's currency: the one the detail fills.
+inline QLineEdit* betragsFeld(const TfrmAuftrag* f)
+{
+    return f->rbEuro->isChecked() ? f->editKostenEuro : f->editKosten;
 }
 
 template <class T>

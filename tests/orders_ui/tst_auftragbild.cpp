@@ -27,6 +27,8 @@ private Q_SLOTS:
         fenster->lstvAuftraege->waehleZeile(3);
         fenster->zeigeDetailAnsicht();
         QVERIFY(fenster->lstvAuftrag1->anzahl() > 0);
+        QVERIFY(betragsFeld(fenster)->isVisibleTo(fenster));
+        QVERIFY(!betragsFeld(fenster)->text().isEmpty());
         speichereBild(fenster, QStringLiteral("tarnisel_frmAuftrag_detail.png"));
     }
 

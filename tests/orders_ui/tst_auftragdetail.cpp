@@ -5,6 +5,7 @@
 #include "AuftragUiHilfe.h"
 #include "TestMain.h"
 #include "uFuellen.h"
+#include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uMwStFelder.h"
 #include "uRechte.h"
@@ -79,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(f->editDate->text(), datumZuText(feld(id, "termin")));
         QCOMPARE(f->cmbBesitzer->currentData().toLongLong(), qint64(feld(id, "besitzerindex")));
         QCOMPARE(f->cmbTyp->currentText(), textFeld(id, "sAuftyp"));
-        QCOMPARE(f->editKosten->text(), feldBetragText(feld(id, "rechbetrag"), 2));
+        QCOMPARE(betragsFeld(f)->text(), feldBetragText(feld(id, "rechbetrag"), 2));
         QVERIFY(f->lstvAuftrag1->isEnabled());
         QVERIFY(!f->bGesperrt);
         QVERIFY(!f->PageControl3->isTabVisible(f->PageControl3->indexOf(f->tabMeldung)));
@@ -133,6 +134,108 @@ private Q_SLOTS:
         // Back in the list the row shows the new date.
         f->zeigeListenAnsicht();
         QVERIFY(f->lstvAuftraege->modell()->text(0, 2).startsWith(QLatin1String("20.06.2025 14:30")));
+    }
+
+    // The amount shows in the field of the order's currency, and that field
+    // is on screen with its currency, also while the second currency is
+    // hidden and the order is not in the main one.
+    void betragInDerWaehrungDesAuftrags_data()
+    {
+        QTest::addColumn<int>("hauptwaehrung");
+        QTest::addColumn<int>("zweiteAus");
+        QTest::addColumn<int>("waehrung");
+        for (int haupt : {0, 1})
+            for (int aus : {0, 1})
+                for (int w : {0, 1})
+                    QTest::addRow("Haupt %d, 2teWaehrung %d, Vorgang %d", haupt, aus, w) << haupt << aus << w;
+    }
+    void betragInDerWaehrungDesAuftrags()
+    {
+        QFETCH(int, hauptwaehrung);
+        QFETCH(int, zweiteAus);
+        QFETCH(int, waehrung);
+        Hauptwaehrung = quint8(hauptwaehrung);
+        ZweiteWaehrung = zweiteAus;
+        const qint64 id = offenerAuftrag();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET waehrung = %1 WHERE id = %2").arg(waehrung).arg(id));
+        TfrmAuftrag* f = oeffne(id);
+        QLineEdit* gefuellt = waehrung == 1 ? f->editKostenEuro : f->editKosten;
+        QLineEdit* andere = waehrung == 1 ? f->editKosten : f->editKostenEuro;
+        QLabel* beschriftung = waehrung == 1 ? f->lblEuro : f->lblWaehrung2;
+        QVERIFY(gefuellt->isVisibleTo(f));
+        QVERIFY(beschriftung->isVisibleTo(f));
+        QCOMPARE(gefuellt->text(), feldBetragText(feld(id, "rechbetrag"), 2));
+        QVERIFY(andere->text().isEmpty());
+        QCOMPARE(andere->isVisibleTo(f), zweiteAus == 0);
+    }
+
+    // A save in service mode keeps the terms a billed order was invoiced
+    // with: the condition box never holds the one of the order shown before.
+    void serviceModusBehaeltZahlungsbedingung()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO zskonto (nid, text, rechtext, tage, prozent, betrag) "
+                                           "VALUES (90, 'Kredit 3', 'zahlbar', 30, -3, 0)"));
+        const qint64 erster = offenerAuftrag();
+        const qint64 zweiter =
+            wert(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = -1 AND auftragstyp = 10 AND id <> %1 LIMIT 1")
+                     .arg(erster));
+        QVERIFY(zweiter > 0);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET "
+                                           "zahlungsart = 'Sonderkondition 2019', skontotage = 14, skontoprozent = 1.5, "
+                                           "skontobetrag = 0 WHERE id = %1")
+                                .arg(zweiter));
+        bServiceModus = true;
+        TfrmAuftrag* f = oeffne(erster);
+        f->cmbZahlungskond->setCurrentIndex(f->cmbZahlungskond->findData(90));
+        f->ladeAuftrag(zweiter);
+        f->editBezeichnung->setText(QStringLiteral("im Servicemodus"));
+        QVERIFY(f->speichereAuftrag());
+        QCOMPARE(textFeld(zweiter, "bezeichnung"), QStringLiteral("im Servicemodus"));
+        QCOMPARE(textFeld(zweiter, "zahlungsart"), QStringLiteral("Sonderkondition 2019"));
+        QCOMPARE(feld(zweiter, "skontotage"), 14.0);
+        QCOMPARE(feld(zweiter, "skontoprozent"), 1.5);
+    }
+
+    // Unsaved changes of the header are never dropped without a word.
+    void verlassenFragt_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("Esc, Ja") << "Esc" << int(TAntwort::Ja);
+        QTest::newRow("Gesamt, Nein") << "Gesamt" << int(TAntwort::Nein);
+        QTest::newRow("Schliessen, Abbrechen") << "Schliessen" << int(TAntwort::Abbrechen);
+        QTest::newRow("Schliessen, Nein") << "Schliessen" << int(TAntwort::Nein);
+    }
+    void verlassenFragt()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, antwort);
+        const qint64 id = offenerAuftrag();
+        const QString alt = textFeld(id, "bezeichnung");
+        TfrmAuftrag* f = oeffne(id);
+        f->editBezeichnung->setFocus();
+        f->editBezeichnung->end(false);
+        QTest::keyClicks(f->editBezeichnung, QStringLiteral("x"));
+        QVERIFY(f->bGeaendert);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort(antwort));
+        if (weg == QLatin1String("Esc"))
+            QTest::keyClick(f->editBezeichnung, Qt::Key_Escape);
+        else if (weg == QLatin1String("Gesamt"))
+            f->menueGeklickt(0, 1);
+        else
+            f->schliesseFenster();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(textFeld(id, "bezeichnung"), antwort == int(TAntwort::Ja) ? alt + QLatin1Char('x') : alt);
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(frmAuftrag);
+            QCOMPARE(f->nAnsicht, 0);
+            QCOMPARE(f->editBezeichnung->text(), alt + QLatin1Char('x'));
+        } else if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmAuftrag);
+        } else {
+            QCOMPARE(f->nAnsicht, 1);
+        }
     }
 
     // A price level that is no number stops the save with a message.

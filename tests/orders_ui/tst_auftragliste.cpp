@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTimer>
@@ -321,6 +323,28 @@ private Q_SLOTS:
         QCOMPARE(f->nAnsicht, 0);
         QCOMPARE(mnu->List().at(0).text, QStringLiteral("Gesamt"));
         QVERIFY(!f->editAuftragsNr->text().isEmpty());
+    }
+
+    // The export menu writes the list as shown; "Word" stays disabled.
+    void listeExportieren()
+    {
+        TfrmAuftrag* f = oeffne();
+        auto* knopf = f->findChild<QToolButton*>(QStringLiteral("btnExport"));
+        QVERIFY(knopf && knopf->menu());
+        QVERIFY(!knopf->menu()->findChild<QAction*>(QStringLiteral("mnuExWord"))->isEnabled());
+        auto& dialoge = installiereTestDialoge();
+        const QString pfad = m_ordner.filePath(QStringLiteral("juni"));
+        dialoge.dateien.enqueue(pfad);
+        knopf->menu()->findChild<QAction*>(QStringLiteral("mnuExCSV"))->trigger();
+        QFile datei(pfad + QStringLiteral(".csv"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        TListenModell* m = f->lstvAuftraege->modell();
+        QCOMPARE(zeilen.size(), 1 + m->rowCount());
+        // The first row's customer, as the list shows it.
+        const QString nummer = m->zeile(0)->feldAlsText("adresse");
+        QVERIFY(!nummer.isEmpty());
+        QVERIFY2(zeilen.at(1).contains(nummer), qPrintable(zeilen.at(1)));
     }
 
     // The window is announced to the main window: its menu command opens it.

@@ -6,6 +6,7 @@
 #include "AuftragUiHilfe.h"
 #include "TestMain.h"
 #include "auftragNeuU.h"
+#include "auftragSummenU.h"
 #include "uHtmlDelegate.h"
 
 #include <QComboBox>
@@ -135,6 +136,47 @@ private Q_SLOTS:
         QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)), 256.5);
         QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag2 FROM auftrag WHERE id = %1").arg(m_auftrag)), 305.24);
         QCOMPARE(f->editKosten->text(), QStringLiteral("256,50"));
+    }
+
+    // Every line of an order is shown: one whose horse link no page shows
+    // (none, -1, or a link that is gone) on the page "< kein Pferd >", so the
+    // lines shown add up to the order's amount and each can be opened.
+    void zeilenOhnePferdseite_data()
+    {
+        QTest::addColumn<qint64>("link");
+        QTest::newRow("ohne Verbindung") << qint64(0);
+        QTest::newRow("-1") << qint64(-1);
+        QTest::newRow("Verbindung entfernt") << qint64(999999);
+    }
+    void zeilenOhnePferdseite()
+    {
+        QFETCH(qint64, link);
+        TfrmAuftrag* f = neuerAuftrag();
+        doppelklick(f, f->lstvLeist, 1, 1);
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], "
+                                           "position, nr, bezeichnung, anzahl, preis, mwst, dauer) VALUES "
+                                           "(900001, %1, %2, 99, 0, 1000, 0, 'Anfahrt', 1, 30, 19, 0)")
+                                .arg(m_auftrag)
+                                .arg(link));
+        speichereAuftragsSummen(*DBase, m_auftrag);
+        f->ladeAuftrag(m_auftrag);
+        QCOMPARE(f->PageControl2->count(), 3);
+        QCOMPARE(f->PageControl2->tabText(2), QStringLiteral("< kein Pferd >"));
+        QCOMPARE(f->postenliste(3)->anzahl(), 1);
+        QCOMPARE(f->postenliste(3)->modell()->text(0, 2), QStringLiteral("Anfahrt"));
+        double gezeigt = 0;
+        for (int n = 1; n <= f->PageControl2->count(); ++n)
+            for (int z = 0; z < f->postenliste(n)->anzahl(); ++z)
+                gezeigt += f->postenliste(n)->modell()->zeile(z)->feldAlsFloat("anzahl") *
+                           f->postenliste(n)->modell()->zeile(z)->feldAlsFloat("preis");
+        QCOMPARE(gezeigt, zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)));
+        // A line added on that page lands on the order's first horse; the
+        // page keeps showing the lines without a horse.
+        f->PageControl2->setCurrentIndex(2);
+        doppelklick(f, f->lstvLeist, 1, 2);
+        QCOMPARE(f->PageControl2->count(), 3);
+        QCOMPARE(f->postenliste(3)->anzahl(), 1);
+        QCOMPARE(f->postenliste(1)->anzahl(), 2);
     }
 
     // A Euro order prices from the Euro columns.

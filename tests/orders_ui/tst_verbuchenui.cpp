@@ -195,7 +195,10 @@ private Q_SLOTS:
         d->btnBelegNr->click();
         QCOMPARE(d->editBelegNr->text(), erwartet);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM belegnrE")), gezogen);
-        QVERIFY(!d->btnKonten->isEnabled());
+        // The chart of accounts comes with the bookkeeping: it says so.
+        auto& dialoge = installiereTestDialoge();
+        d->btnKonten->click();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Diese Funktion ist noch nicht verfügbar.")});
     }
 
     // From the orders window: "Buchen" on the selected invoice.
@@ -218,6 +221,34 @@ private Q_SLOTS:
         TListenModell* m = f->lstvAuftraege->modell();
         QCOMPARE(m->bildIndex(m->zeileMitId(int(m_id))), int(TAuftragsBild::Geld));
         QCOMPARE(m->text(m->zeileMitId(int(m_id)), 9), QStringLiteral("ja"));
+    }
+
+    // "&Rechnung" prints the invoice of the orders window's selection through
+    // the print dialog; from the open items there is none to print.
+    void rechnungDrucken()
+    {
+        rechnung(0, 0);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET termin = 45823 WHERE id = %1").arg(m_id));
+        TfrmAuftrag* f = oeffneAuftraege();
+        f->show();
+        QVERIFY(f->lstvAuftraege->waehleId(int(m_id)));
+        QList<TDruckAnfrage> anfragen;
+        setzeDruckDialog([&](const TDruckAnfrage& anfrage, QWidget*) {
+            anfragen << anfrage;
+            return TDruckErgebnis{};
+        });
+        auto d = dialog();
+        QVERIFY(d->btnRechnung->isEnabled());
+        d->btnRechnung->click();
+        QCOMPARE(anfragen.size(), 1);
+        QCOMPARE(anfragen.front().formular, 7);
+        QCOMPARE(anfragen.front().auftraege.size(), size_t(1));
+        QCOMPARE(anfragen.front().auftraege.front().id, m_id);
+        setzeDruckDialog({});
+
+        d->sKontext = QStringLiteral("mahnung;%1").arg(m_id);
+        d->ladeAuftrag();
+        QVERIFY(!d->btnRechnung->isEnabled());
     }
 };
 

@@ -378,6 +378,21 @@ private Q_SLOTS:
         QVERIFY(eintraege.isEmpty());
     }
 
+    // Subject and remark keep their harmless tags; anything else stored there
+    // (a picture from the disk, a script, a foreign link) shows as text.
+    void tagesTermineZeigenKeinFremdesHtml()
+    {
+        const double t = tag(QStringLiteral("2025-03-05"));
+        termin(QStringLiteral("thema, bemerkung, beginn, ende, beginnzeit"),
+               QStringLiteral("'Beschl.Rh <a href=\"pferd;7\">Bella</a> <img src=\"/etc/passwd\">',"
+                              " '<script>x</script> & <i>gut</i>', %1, %1, 0.5").arg(t));
+        QStringList eintraege;
+        fuelleTagesTermine(eintraege, t);
+        QCOMPARE(eintraege.size(), 2);
+        QCOMPARE(eintraege[0], QStringLiteral("12:00 - 12:30<br>Beschl.Rh Bella &lt;img src=&quot;/etc/passwd&quot;&gt;"
+                                              "<br>&lt;script&gt;x&lt;/script&gt; &amp; <i>gut</i><hr>"));
+    }
+
     // On the demo database a week of the planner holds the due shoeings and
     // the orders of that week, and the occurrences of its series (the
     // horses' rhythms, the weekly fixed dates), every one on a day of the week.

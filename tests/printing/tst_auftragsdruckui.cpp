@@ -70,6 +70,8 @@ private Q_SLOTS:
         f->show();
         f->zeigeAuftrag(r.auftrag);
         QVERIFY(!f->bGesperrt);
+        const int posten = f->aktivePostenliste()->anzahl();
+        QVERIFY(posten > 0);
 
         klickeImDialog("shpBildschirm");
         f->menueGeklickt(0, 7);
@@ -86,6 +88,8 @@ private Q_SLOTS:
         QCOMPARE(m->text(m->zeileMitId(int(r.auftrag)), 4), nummer);
         QCOMPARE(f->editRechNr->text(), nummer);
         QVERIFY(f->bGesperrt);
+        // The order as it now stands: its lines stay in view.
+        QCOMPARE(f->aktivePostenliste()->anzahl(), posten);
 
         // Printed again: the same number.
         klickeImDialog("shpPDF");

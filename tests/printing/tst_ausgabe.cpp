@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 
 QString pdfText(const QString& pfad, int seite = 0)
@@ -189,6 +191,118 @@ private Q_SLOTS:
         QCOMPARE(fehler, QStringLiteral("Die Archivdatei ist beschädigt."));
         QVERIFY(!liesArchiv("%PDF-1.4", &fehler));
         QCOMPARE(fehler, QStringLiteral("Die Datei ist kein Tarnisel-Archiv."));
+    }
+
+    // An archived page beyond the bounds of the templates (a damaged file
+    // once asked for a picture of 22 GB) is refused as damaged.
+    void archivAusserhalbDerGrenzen_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<bool>("lesbar");
+        const double gross = 1e300;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("gut") << "seite" << mmZuPunkte(297) << true;
+        QTest::newRow("Seite 2 m") << "seite" << mmZuPunkte(2000) << true;
+        QTest::newRow("Seite 22 GB") << "seite" << 1e6 << false;
+        QTest::newRow("Seite riesig") << "seite" << gross << false;
+        QTest::newRow("Seite keine Zahl") << "seite" << nan << false;
+        QTest::newRow("Seite null") << "seite" << 0.0 << false;
+        QTest::newRow("Rechteck unendlich") << "rechteck" << inf << false;
+        QTest::newRow("Rechteck keine Zahl") << "rechteck" << nan << false;
+        QTest::newRow("Rahmen riesig") << "rahmen" << gross << false;
+        QTest::newRow("Schrift 500") << "schrift" << 500.0 << true;
+        QTest::newRow("Schrift riesig") << "schrift" << 1e9 << false;
+        QTest::newRow("Schrift keine Zahl") << "schrift" << nan << false;
+        QTest::newRow("Grundlinie unendlich") << "grundlinie" << -inf << false;
+        QTest::newRow("Bildrahmen riesig") << "bild" << gross << false;
+    }
+    void archivAusserhalbDerGrenzen()
+    {
+        QFETCH(QString, was);
+        QFETCH(double, wert);
+        QFETCH(bool, lesbar);
+        TReportDokument d;
+        TSeite seite;
+        seite.groesse = QSizeF(mmZuPunkte(210), was == QLatin1String("seite") ? wert : mmZuPunkte(297));
+        TFormElement f;
+        f.rechteck = QRectF(100, 100, was == QLatin1String("rechteck") ? wert : 500, 50);
+        f.rahmen = Qt::black;
+        f.rahmenBreite = was == QLatin1String("rahmen") ? wert : 5;
+        seite.formen.push_back(f);
+        TBildElement b;
+        b.bild = QImage(4, 4, QImage::Format_RGB32);
+        b.bild.fill(Qt::red);
+        b.rechteck = QRectF(0, 0, 100, was == QLatin1String("bild") ? wert : 100);
+        seite.bilder.push_back(b);
+        TTextLauf t;
+        t.text = QStringLiteral("Rechnung");
+        t.schrift = QFont(QStringLiteral("Liberation Sans"));
+        t.schrift.setPointSizeF(was == QLatin1String("schrift") ? wert : 10);
+        t.rechteck = QRectF(100, 300, 1000, 200);
+        t.grundlinie = was == QLatin1String("grundlinie") ? wert : 450;
+        seite.texte.push_back(t);
+        d.seiten.push_back(seite);
+        QString fehler;
+        const auto gelesen = liesArchiv(archivDaten(d), &fehler);
+        QCOMPARE(bool(gelesen), lesbar);
+        if (!lesbar) QCOMPARE(fehler, QStringLiteral("Die Archivdatei ist beschädigt."));
+    }
+
+    // A colour whose kind byte is none of Qt's (the fuzzer's find: Qt's own
+    // reader took it as a kind and went on with an undefined value) makes
+    // the file damaged; invalid and RGB colours read as written.
+    void archivFarben_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("lesbar");
+        QTest::newRow("RGB") << 1 << true;
+        QTest::newRow("keine") << 0 << true;
+        QTest::newRow("unbekannt 51") << 51 << false;
+        QTest::newRow("negativ") << -1 << false;
+    }
+    void archivFarben()
+    {
+        QFETCH(int, art);
+        QFETCH(bool, lesbar);
+        TReportDokument d;
+        TSeite seite;
+        seite.groesse = QSizeF(mmZuPunkte(210), mmZuPunkte(297));
+        TTextLauf t;
+        t.text = QStringLiteral("Rechnung");
+        t.schrift = QFont(QStringLiteral("Liberation Sans"), 10);
+        t.farbe = QColor(0x12, 0x34, 0x56);
+        t.rechteck = QRectF(100, 300, 1000, 200);
+        t.grundlinie = 450;
+        seite.texte.push_back(t);
+        d.seiten.push_back(seite);
+        QByteArray daten = archivDaten(d);
+        // The text's colour stands before its rectangle (32 bytes) and baseline (8).
+        const qsizetype farbe = daten.size() - 8 - 32 - 11;
+        QCOMPARE(int(qint8(daten[farbe])), 1);
+        daten[farbe] = char(art);
+        QString fehler;
+        const auto gelesen = liesArchiv(daten, &fehler);
+        QCOMPARE(bool(gelesen), lesbar);
+        if (!lesbar) QCOMPARE(fehler, QStringLiteral("Die Archivdatei ist beschädigt."));
+        else QCOMPARE(gelesen->seiten[0].texte[0].farbe, art == 1 ? QColor(0x12, 0x34, 0x56) : QColor());
+    }
+
+    // A page too large for a picture gives none, and the PNG output says so.
+    void seiteZuGrossFuerEinBild()
+    {
+        TReportDokument d;
+        d.seiten.resize(1);
+        d.seiten[0].groesse = QSizeF(mmZuPunkte(2000), mmZuPunkte(2000));
+        QVERIFY(seiteAlsBild(d.seiten[0], 600).isNull());  // 47,000 pixels a side
+        QVERIFY(!seiteAlsBild(d.seiten[0], 10).isNull());
+        d.seiten[0].groesse = QSizeF(1e300, std::numeric_limits<double>::quiet_NaN());
+        QVERIFY(seiteAlsBild(d.seiten[0], 150).isNull());
+        QTemporaryDir ordner;
+        QString fehler;
+        QVERIFY(schreibePngSeiten(d, ordner.filePath(QStringLiteral("seite")), 150, &fehler).isEmpty());
+        QCOMPARE(fehler, QStringLiteral("Die Seite 1 ist zu groß für ein Bild."));
     }
 
     void kaputteVorlageStopptDenLauf()

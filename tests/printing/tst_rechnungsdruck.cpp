@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "auftragSummenU.h"
 #include "rechnungsNrU.h"
+#include "uAllgemein.h"
 #include "uUhr.h"
 #include "uDruckLauf.h"
 #include "uRechnungPosten.h"
@@ -17,9 +18,12 @@
 #include "uReportAusgabe.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -340,6 +344,140 @@ private Q_SLOTS:
         QVERIFY(t->feldAlsText("rechnungsnr").isEmpty());
         QVERIFY(!QDir(archivOrdner()).exists());
         QFile::remove(pdfOrdner());
+    }
+
+    // The files get their names only after the COMMIT: while it runs, only
+    // their unfinished twins exist, so a crash at that moment leaves no file
+    // that shows a number the database never billed.
+    void dateiErstNachDemCommit_data()
+    {
+        QTest::addColumn<int>("artZahl");
+        QTest::newRow("PDF") << int(TAusgabeArt::Pdf);
+        QTest::newRow("E-Mail") << int(TAusgabeArt::Email);
+    }
+    void dateiErstNachDemCommit()
+    {
+        QFETCH(int, artZahl);
+        const auto art = TAusgabeArt(artZahl);
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        QStringList beimCommit;
+        sqlite3_commit_hook(
+            db().handle(),
+            [](void* liste) {
+                *static_cast<QStringList*>(liste) += QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden);
+                return 0;
+            },
+            &beimCommit);
+        TAusgabeWege wege;
+        QStringList angehaengt;
+        wege.email = [&](const TMail& m, QString*) {
+            angehaengt += m.anhaenge;
+            return true;
+        };
+        TDruckLaufErgebnis e;
+        const bool ausgegeben = fehuehre(r.auftrag, art, wege, &e);
+        sqlite3_commit_hook(db().handle(), nullptr, nullptr);
+        QVERIFY(ausgegeben);
+        QVERIFY(!beimCommit.isEmpty());
+        for (const QString& name : std::as_const(beimCommit))
+            QVERIFY2(name.endsWith(QLatin1String(".pdf.unfertig")), qPrintable(name));
+        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const QString name = QStringLiteral("Rechnung_%1.pdf").arg(nummer);
+        QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QCOMPARE(e.dateien, QStringList{QDir(pdfOrdner()).filePath(name)});
+        if (art == TAusgabeArt::Email) QCOMPARE(angehaengt, QStringList{QDir::toNativeSeparators(e.dateien.front())});
+        QVERIFY(pdfText(e.dateien.front()).contains(nummer));
+    }
+
+    // A COMMIT that fails at the last moment leaves neither a number nor a file.
+    void scheiternderCommitHinterlaesstNichts()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        const int nummern = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        installiereTestDialoge();
+        sqlite3_commit_hook(db().handle(), [](void*) { return 1; }, nullptr);
+        const bool ausgegeben = fehuehre(r.auftrag, TAusgabeArt::Pdf, {});
+        sqlite3_commit_hook(db().handle(), nullptr, nullptr);
+        QVERIFY(!ausgegeben);
+        QCOMPARE(int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // What a run that never committed left behind goes at the next start;
+    // every other file stays.
+    void unfertigeBelegeWerdenEntfernt()
+    {
+        QDir().mkpath(pdfOrdner());
+        const QDir ordner(pdfOrdner());
+        for (const char* name : {"Rechnung_RE10023.pdf.unfertig", ".Rechnung_RE10024.pdf.unfertig", "Rechnung_RE10022.pdf",
+                                 "Liste.unfertig.pdf", "notiz.txt"})
+            schreibeDatei(ordner.filePath(QLatin1String(name)), "x");
+        entferneUnfertigeBelege();
+        QCOMPARE(ordner.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"Liste.unfertig.pdf", "Rechnung_RE10022.pdf", "notiz.txt"}));
+    }
+
+    // A print that fails after drawing the first number of a new circle
+    // leaves the circle new: the next print draws that number again, with
+    // the start value the circle's one-time exception keeps.
+    void fehlgeschlagenerDruckLaesstKreisNeu()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        RechKreis = QStringLiteral("N{MM}-");
+        RechNrWechsel = 1;
+        bRechKreisNeu = true;
+        TAusgabeWege wege;
+        wege.drucker = [](const TReportDokument&, QString* fehler) {
+            *fehler = QStringLiteral("Papierstau");
+            return false;
+        };
+        QVERIFY(!fehuehre(r.auftrag, TAusgabeArt::Drucker, wege));
+        QVERIFY(bRechKreisNeu);
+        QCOMPARE(RechStart, 10000);
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        QCOMPARE(text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                 QStringLiteral("N3-10001"));
+        QVERIFY(!bRechKreisNeu);
+    }
+
+    // The gross lines on paper add up to the invoice amount when net prices
+    // print gross, as the net lines add up to the net amount otherwise: each
+    // line is rounded to cents before the lines are summed.
+    void zeilenErgebenDieSumme_data()
+    {
+        QTest::addColumn<QString>("zeilen");  // count x net price @ rate, per line
+        QTest::addColumn<bool>("brutto");
+        QTest::addColumn<QString>("summe");
+        QTest::newRow("drei Zeilen 1 x 1,03 brutto") << "1x1.03@19;1x1.03@19;1x1.03@19" << true << "3,69";
+        QTest::newRow("drei Zeilen 1 x 1,03 netto") << "1x1.03@19;1x1.03@19;1x1.03@19" << false << "3,09";
+        QTest::newRow("eine Zeile 3 x 1,03 brutto") << "3x1.03@19" << true << "3,68";
+        QTest::newRow("zwei Sätze brutto") << "1x0.99@19;2x0.55@7;1x0.99@19" << true << "3,54";
+    }
+    void zeilenErgebenDieSumme()
+    {
+        QFETCH(QString, zeilen);
+        QFETCH(bool, brutto);
+        QFETCH(QString, summe);
+        RechpostenBrutto = brutto;
+        TTestAuftrag a;
+        a.id = 990001;
+        a.auftragsnr = QStringLiteral("AUF990001");
+        schreibeAuftrag(db(), a);
+        qint64 zeile = 990001;
+        for (const QString& z : zeilen.split(QLatin1Char(';'))) {
+            const QStringList teile = z.split(QRegularExpression(QStringLiteral("[x@]")));
+            schreibePosten(db(), zeile++, a.id, teile[0].toDouble(), teile[1].toDouble(), teile[2].toDouble(), 99);
+        }
+        speichereAuftragsSummen(db(), a.id);
+        TCent gedruckt = 0;
+        for (const TRechnungsZeile& z : baueRechnungsZeilen(db(), a.id))
+            gedruckt += inCent(textZuBetrag(z.gesamt));
+        QCOMPARE(betragZuText(gedruckt), summe);
+        const TAuftragsSummen s = berechneAuftragsSummen(db(), a.id);
+        QCOMPARE(betragZuText(brutto ? s.rechnungsbetrag : s.netto), summe);
+        QCOMPARE(baueSummenBlock(s, {}).gesamt, betragZuText(s.rechnungsbetrag));
+        QCOMPARE(wert(db(), QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag WHERE id = ?1"), {a.id}), ausCent(s.brutto));
+        RechpostenBrutto = false;
     }
 
     void vorlageFehltRechnetNichtAb()

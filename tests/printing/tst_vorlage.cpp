@@ -74,6 +74,20 @@ private Q_SLOTS:
         QTest::newRow("Raender") << k + "seite format=A5 rand=80,10,80,10\n" << QStringLiteral("Zeile 2: Die Ränder sind größer als die Seite");
         QTest::newRow("Farbe") << k + "band art=detail hoehe=5\nlabel name=a x=0 y=0 b=1 h=1 farbe=rot\n"
                                << QStringLiteral("Zeile 3: Ungültige Farbe bei \"farbe\"");
+        // Beyond the bounds: pages, lengths and fonts a damaged or hostile
+        // file asks for would make the outputs draw pictures of gigabytes.
+        QTest::newRow("Seite zu groß") << k + "seite groesse=210x1e300\n" << QStringLiteral("Zeile 2: Ungültige Seitengröße");
+        QTest::newRow("Seite knapp zu groß") << k + "seite groesse=2000.1x297\n" << QStringLiteral("Zeile 2: Ungültige Seitengröße");
+        QTest::newRow("Seite unendlich") << k + "seite groesse=infx297\n" << QStringLiteral("Zeile 2: Ungültige Seitengröße");
+        QTest::newRow("Seite keine Zahl") << k + "seite groesse=nanx297\n" << QStringLiteral("Zeile 2: Ungültige Seitengröße");
+        QTest::newRow("Rand unendlich") << k + "seite format=A4 rand=inf,0,0,0\n" << QStringLiteral("Zeile 2: Ungültiger Rand");
+        QTest::newRow("Band zu hoch") << k + "band art=detail hoehe=2001\n" << QStringLiteral("Zeile 2: Ungültige Zahl bei \"hoehe\"");
+        QTest::newRow("Breite keine Zahl") << k + "band art=detail hoehe=5\nlabel name=a x=0 y=0 b=nan h=1\n"
+                                           << QStringLiteral("Zeile 3: Ungültige Zahl bei \"b\"");
+        QTest::newRow("Schrift zu groß") << k + "band art=detail hoehe=5\nlabel name=a x=0 y=0 b=1 h=1 groesse=501\n"
+                                         << QStringLiteral("Zeile 3: Ungültige Zahl bei \"groesse\"");
+        QTest::newRow("Linie zu breit") << k + "band art=detail hoehe=5\nform name=f x=0 y=0 b=1 h=1 breite=1e12\n"
+                                        << QStringLiteral("Zeile 3: Ungültige Zahl bei \"breite\"");
     }
     void fehlerhafteVorlagen()
     {
@@ -82,6 +96,16 @@ private Q_SLOTS:
         const TVorlageErgebnis e = liesVorlage(inhalt);
         QVERIFY(!e);
         QCOMPARE(e.fehler, fehler);
+    }
+
+    // The bounds themselves are still good.
+    void groessteVorlage()
+    {
+        const TVorlageErgebnis e = liesVorlage("TARNISEL-VORLAGE 1\nseite groesse=2000x2000 rand=0,0,0,0\n"
+                                               "band art=detail hoehe=2000\n"
+                                               "label name=a x=0 y=0 b=2000 h=2000 groesse=500\n");
+        QVERIFY2(e, qPrintable(e.fehler));
+        QCOMPARE(e.vorlage->papier, QSizeF(2000, 2000));
     }
 
     void fehlendeDatei()

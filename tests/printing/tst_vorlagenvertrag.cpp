@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "uKassenDruck.h"
 #include "uDruckFunctions.h"
 #include "uRechnungFueller.h"
 #include "uReport.h"
@@ -29,6 +30,9 @@ const QHash<QString, QStringList>& vertrag()
         {QStringLiteral("lstRechnung2"), rechnungsKomponenten() + firmenFussKomponenten()},
         {QStringLiteral("lstRechnung_Mac"), rechnungsKomponenten() + firmenFussKomponenten()},
         {QStringLiteral("lstQuittungVorg"), rechnungsKomponenten() + firmenFussKomponenten()},
+        {QStringLiteral("lstKassenbuch"), kassenbuchKomponenten()},
+        {QStringLiteral("lstQuittung"), quittungsKomponenten()},
+        {QStringLiteral("lstQuittungA5"), quittungsKomponenten()},
     };
     return v;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A data folder of the test's own, with copies of the shipped databases and
 // a main ini, for the tests of the start, the login and the users.
+#include "anmeldeBremseU.h"
 #include "loginU.h"
 #include "uDB.h"
 #include "uGlobal.h"
@@ -27,6 +28,8 @@ public:
         sVersion = QStringLiteral("8.8.0.0");
         nVersionMajor = 8;
         sRechnerID = QStringLiteral("ABCD1234");
+        // Failed logins wait not at all unless a test asks for it.
+        anmeldeBremse() = TAnmeldeBremse(0, 0);
     }
     ~TAnmeldeUmgebung()
     {

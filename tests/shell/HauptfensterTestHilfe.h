@@ -4,6 +4,7 @@
 // at 9 o'clock of the given day, that day as the working date, every
 // subsystem registered, printers taken as usable and the scripted dialogs.
 #include "TestDialoge.h"
+#include "loginU.h"
 #include "uDatum.h"
 #include "uFensterRegister.h"
 #include "uFormat.h"
@@ -16,6 +17,7 @@
 #include "uUhr.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTemporaryDir>
 
 inline void bereiteHauptfensterTestVor(const QTemporaryDir& daten, const QDate& tag)
@@ -38,4 +40,17 @@ inline void bereiteHauptfensterTestVor(const QTemporaryDir& daten, const QDate& 
     registriereSubsysteme();
     TMainForm::setzeDruckerPruefung([] { return true; });
     installiereTestDialoge();
+}
+
+// The same, logged in as the main account on the demo database with every
+// right, German, and the start's current-day view switched off.
+inline void meldeHauptkontoAn(const QTemporaryDir& daten, const QDate& tag)
+{
+    bereiteHauptfensterTestVor(daten, tag);
+    ladeStartIni();
+    bereiteDatenbankPfadVor();
+    QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
+    autoaktuell = false;
+    nRechte = 0xFFFF;
+    sSpracheKurz = QStringLiteral("de");
 }

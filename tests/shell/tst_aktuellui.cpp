@@ -17,12 +17,15 @@
 #include "uUhr.h"
 #include "ufrmAktuell.h"
 #include "ufrmAuftragNeu.h"
+#include "ufrmKasse.h"
+#include "ufrmKasseNeu.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -219,7 +222,6 @@ private Q_SLOTS:
         auto* pferd = f->findChild<QPushButton*>(QStringLiteral("btnPferd"));
         QCOMPARE(pferd->text(), QStringLiteral("Neues Pferd"));
         QVERIFY(pferd->isEnabled());
-        QVERIFY(!f->findChild<QPushButton*>(QStringLiteral("btnKasse"))->isEnabled());
         pferd->click();
         QCOMPARE(frmPferdeAttrappe->neue, 1);
         // A new order: the new-order dialog without origin.
@@ -234,6 +236,20 @@ private Q_SLOTS:
         });
         auftrag->click();
         QCOMPARE(ursprung, QString());
+        // "Neuer Kassenbuch-Eintrag": the cash book with a new income.
+        auto* kasse = f->findChild<QPushButton*>(QStringLiteral("btnKasse"));
+        QVERIFY(kasse->isEnabled());
+        bool neueEinnahme = false;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* d = qobject_cast<TfrmKasseNeu*>(QApplication::activeModalWidget())) {
+                neueEinnahme = !d->bAendern && d->rbEingang->isChecked();
+                d->reject();
+            }
+        });
+        kasse->click();
+        QVERIFY(neueEinnahme);
+        QVERIFY(frmKasse);
+        frmKasse->schliesseFenster();
     }
 
     void gemeinsamerBildlauf()

@@ -154,18 +154,22 @@ private Q_SLOTS:
         QVERIFY(melde(QStringLiteral("quosk"), QStringLiteral("alt1234")));
     }
 
-    // A missing or empty table gets the main account before anything else.
+    // A missing or empty table gets the main account before anything else,
+    // after a checked copy of the database as it came.
     void hauptkontoFuerAlteDatenbanken_data()
     {
         QTest::addColumn<QString>("zeilen");
         QTest::addColumn<int>("rechte");
-        QTest::newRow("leer") << "DELETE FROM kennwort;" << 31;
-        QTest::newRow("fehlt") << "DROP TABLE kennwort;" << 31;
+        QTest::addColumn<QString>("kopieHat");
+        QTest::newRow("leer") << "DELETE FROM kennwort;" << 31 << "SELECT COUNT(*) FROM kennwort";
+        QTest::newRow("fehlt") << "DROP TABLE kennwort;" << 31
+                               << "SELECT COUNT(*) FROM sqlite_master WHERE name = 'kennwort'";
     }
     void hauptkontoFuerAlteDatenbanken()
     {
         QFETCH(QString, zeilen);
         QFETCH(int, rechte);
+        QFETCH(QString, kopieHat);
         const QString datei = m_u->datenbank();
         TAnmeldeUmgebung::fuehreAus(datei, zeilen);
         m_u->ini(QStringLiteral("DB"), QStringLiteral("idBASIS"), QStringLiteral("20000000"));
@@ -173,6 +177,10 @@ private Q_SLOTS:
         QVERIFY(!melde(QStringLiteral("anna"), QString()));
         QVERIFY(melde(QStringLiteral("quosk"), QString()));
         schliesseDatenbanken();
+        const QDir sicherung(m_u->daten.filePath(QStringLiteral("savebase")));
+        const QStringList kopien = sicherung.entryList(QDir::Files);
+        QCOMPARE(kopien.size(), 1);
+        QCOMPARE(zahl(sicherung.filePath(kopien.first()), kopieHat), 0);
         QCOMPARE(zahl(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort")), 1);
         QCOMPARE(zahl(datei, QStringLiteral("SELECT rechte FROM kennwort WHERE Username='quosk'")), rechte);
         // numbered in this computer's range
@@ -180,6 +188,21 @@ private Q_SLOTS:
         QVERIFY2(nid > 20000000 && nid < 30000000, qPrintable(QString::number(nid)));
         QVERIFY(istKennwortHash(text(datei, QStringLiteral("SELECT Password FROM kennwort"))));
         QCOMPARE(nRechte, quint16(rechte));
+    }
+
+    // Without a sound copy the main account is not written and the login
+    // ends with the reason.
+    void hauptkontoNurNachSicherung()
+    {
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("DELETE FROM kennwort;"));
+        schreibeDatei(m_u->daten.filePath(QStringLiteral("savebase")));  // a file where the folder goes
+        QVERIFY(!melde(QStringLiteral("quosk"), QString()));
+        QVERIFY(!DBase);
+        QCOMPARE(m_dialoge->texte().size(), 1);
+        QVERIFY(m_dialoge->texte().first().startsWith(
+            QStringLiteral("Die Sicherungskopie der Datenbank konnte nicht angelegt werden; die Datenbank wird nicht geöffnet.")));
+        QCOMPARE(zahl(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort")), 0);
     }
 
     // The journal's header names this computer and its id base.

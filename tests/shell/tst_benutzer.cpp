@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kennwort");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("gut") << "quosk" << "carla" << "Huf1" << "";
+        QTest::newRow("gut") << "quosk" << "carla" << "Hufeisen1" << "";
         QTest::newRow("ohne Kennwort") << "quosk" << "carla" << "" << "";
         QTest::newRow("Name 3 Zeichen") << "quosk" << "abc" << "" << "Der Name muß mindestens 4 Zeichen lang sein!";
         QTest::newRow("Name 64 Zeichen") << "quosk" << QString(64, QLatin1Char('n')) << "" << "";
@@ -97,11 +97,16 @@ private Q_SLOTS:
                                                 << "Der Name darf keine Steuerzeichen enthalten!";
         QTest::newRow("Name vergeben") << "quosk" << "anna" << "" << "Den Benutzer \"anna\" gibt es bereits!";
         QTest::newRow("Kennwort 3 Zeichen") << "quosk" << "carla" << "abc"
-                                            << "Das Kennwort muß mindestens 4 Zeichen lang sein!";
+                                            << "Das Kennwort muß mindestens 8 Zeichen lang sein!";
+        QTest::newRow("Kennwort 7 Zeichen") << "quosk" << "carla" << "abcdefg"
+                                            << "Das Kennwort muß mindestens 8 Zeichen lang sein!";
+        QTest::newRow("Kennwort 8 Zeichen") << "quosk" << "carla" << "abcdefgh" << "";
+        QTest::newRow("Kennwort mit halbem Zeichen") << "quosk" << "carla" << QStringLiteral("abcdefg") + QChar(0xD800)
+                                                     << "Das Kennwort enthält ein ungültiges Zeichen!";
         QTest::newRow("Kennwort 14 Zeichen") << "quosk" << "carla" << "abcdefghijklmn" << "";
         QTest::newRow("Kennwort 15 Zeichen") << "quosk" << "carla" << "abcdefghijklmno"
                                              << "Das Kennwort darf maximal 14 Zeichen lang sein!";
-        QTest::newRow("SQL im Namen") << "quosk" << "x'); DELETE FROM kennwort; --" << "a'b\"%--" << "";
+        QTest::newRow("SQL im Namen") << "quosk" << "x'); DELETE FROM kennwort; --" << "a'b\"%--xyz" << "";
         QTest::newRow("nicht das Hauptkonto") << "anna" << "carla" << "" << kNurHaupt;
     }
     void neuerBenutzer()
@@ -148,19 +153,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<QString>("giltDann");  // the password that logs in afterwards
         QTest::addColumn<int>("rechteDann");
-        QTest::newRow("eigenes, altes richtig") << "anna" << "anna" << "Sattel7" << "Zaum99" << 3 << "" << "Zaum99" << 3;
-        QTest::newRow("eigenes, altes falsch") << "anna" << "anna" << "sattel7" << "Zaum99" << 3 << kAltFalsch
+        QTest::newRow("eigenes, altes richtig") << "anna" << "anna" << "Sattel7" << "Zaumzeug99" << 3 << "" << "Zaumzeug99" << 3;
+        QTest::newRow("eigenes, altes falsch") << "anna" << "anna" << "sattel7" << "Zaumzeug99" << 3 << kAltFalsch
                                                << "Sattel7" << 3;
-        QTest::newRow("eigenes, altes fehlt") << "anna" << "anna" << "" << "Zaum99" << 3 << kAltFalsch << "Sattel7" << 3;
+        QTest::newRow("eigenes, altes fehlt") << "anna" << "anna" << "" << "Zaumzeug99" << 3 << kAltFalsch << "Sattel7" << 3;
         QTest::newRow("eigenes, beide leer: bleibt") << "anna" << "anna" << "" << "" << 3 << "" << "Sattel7" << 3;
         QTest::newRow("eigenes, neues leer: wird leer") << "anna" << "anna" << "Sattel7" << "" << 3 << "" << "" << 3;
-        QTest::newRow("eigenes ohne Kennwort: setzen") << "bernd" << "bernd" << "" << "Eisen1" << 8 << "" << "Eisen1" << 8;
+        QTest::newRow("eigenes ohne Kennwort: setzen") << "bernd" << "bernd" << "" << "Hufeisen1" << 8 << "" << "Hufeisen1" << 8;
         QTest::newRow("eigene Rechte bleiben") << "anna" << "anna" << "" << "" << 31 << "" << "Sattel7" << 3;
         QTest::newRow("neues zu kurz") << "anna" << "anna" << "Sattel7" << "abc" << 3
-                                       << "Das Kennwort muß mindestens 4 Zeichen lang sein!" << "Sattel7" << 3;
-        QTest::newRow("Hauptkonto setzt fremdes") << "quosk" << "anna" << "" << "Zaum99" << 3 << "" << "Zaum99" << 3;
+                                       << "Das Kennwort muß mindestens 8 Zeichen lang sein!" << "Sattel7" << 3;
+        QTest::newRow("Hauptkonto setzt fremdes") << "quosk" << "anna" << "" << "Zaumzeug99" << 3 << "" << "Zaumzeug99" << 3;
         QTest::newRow("Hauptkonto, fremdes leer: bleibt") << "quosk" << "anna" << "" << "" << 19 << "" << "Sattel7" << 19;
-        QTest::newRow("fremdes ohne Hauptkonto") << "bernd" << "anna" << "" << "Zaum99" << 3 << kNurHaupt << "Sattel7" << 3;
+        QTest::newRow("fremdes ohne Hauptkonto") << "bernd" << "anna" << "" << "Zaumzeug99" << 3 << kNurHaupt << "Sattel7" << 3;
         QTest::newRow("Hauptkonto, eigenes braucht das alte")
             << "quosk" << "quosk" << "x" << "Neu12345" << 31 << kAltFalsch << "" << 31;
     }
@@ -256,7 +261,7 @@ private Q_SLOTS:
         teil<QCheckBox>(dialog, "chkPferde")->setChecked(true);
         teil<QCheckBox>(dialog, "chkFinanzen")->setChecked(true);
         teil<QPushButton>(dialog, "btnSpeichern")->click();
-        QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("Das Kennwort muß mindestens 4 Zeichen lang sein!")});
+        QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("Das Kennwort muß mindestens 8 Zeichen lang sein!")});
         QVERIFY(teil<QPushButton>(dialog, "btnSpeichern")->isEnabled());  // still in the mode
 
         QTest::keyClicks(teil<QLineEdit>(dialog, "editKennwort"), QStringLiteral("feisen"));
@@ -291,14 +296,14 @@ private Q_SLOTS:
         QVERIFY(teil<QLineEdit>(dialog, "editKennwortAlt")->isVisible());
         QVERIFY(!teil<QLineEdit>(dialog, "editBenutzer")->isEnabled());
         QTest::keyClicks(teil<QLineEdit>(dialog, "editKennwortAlt"), QStringLiteral("falsch"));
-        QTest::keyClicks(teil<QLineEdit>(dialog, "editKennwort"), QStringLiteral("Zaum99"));
+        QTest::keyClicks(teil<QLineEdit>(dialog, "editKennwort"), QStringLiteral("Zaumzeug99"));
         teil<QPushButton>(dialog, "btnSpeichern")->click();
         QCOMPARE(m_dialoge->texte(), QStringList{kAltFalsch});
         teil<QLineEdit>(dialog, "editKennwortAlt")->setText(QStringLiteral("Sattel7"));
         teil<QPushButton>(dialog, "btnSpeichern")->click();
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QVERIFY(!teil<QLineEdit>(dialog, "editKennwortAlt")->isVisible());
-        QCOMPARE(pruefeAnmeldung(*DBase, QStringLiteral("anna"), QStringLiteral("Zaum99")), 2);
+        QCOMPARE(pruefeAnmeldung(*DBase, QStringLiteral("anna"), QStringLiteral("Zaumzeug99")), 2);
         QCOMPARE(rechte(2), 3);
     }
 

@@ -1,5 +1,6 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "HauptfensterTestHilfe.h"
+#include "TestBild.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "VL_List.h"
@@ -29,9 +30,13 @@
 #include "ufrmStall.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTableWidget>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -71,13 +76,7 @@ class TestHauptmenue : public QObject {
 private Q_SLOTS:
     void init()
     {
-        bereiteHauptfensterTestVor(m_daten, QDate(2025, 7, 5));
-        ladeStartIni();
-        bereiteDatenbankPfadVor();
-        QVERIFY(anmelden(sLoginDatum, sHauptkonto, QString(), {}));
-        autoaktuell = false;
-        nRechte = 0xFFFF;
-        sSpracheKurz = QStringLiteral("de");
+        meldeHauptkontoAn(m_daten, QDate(2025, 7, 5));
     }
     void cleanup()
     {
@@ -138,9 +137,19 @@ private Q_SLOTS:
         QCOMPARE(a->isVisible(), sichtbar);
     }
 
-    // An item is usable exactly when the registry holds its command; what a
-    // later subsystem builds stays visible and disabled until then.
-    void freigabeFolgtDemRegister()
+    // "Daten per EMail an ..." sends the whole database away: the menu offers
+    // it to the main account alone.
+    void datenPerEmailNurFuerDasHauptkonto()
+    {
+        sBenutzer = QStringLiteral("anna");
+        TMainForm fenster;
+        QVERIFY(!aktion(fenster, QStringLiteral("mnuEMail"))->isVisible());
+        QVERIFY(aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->isVisible());
+    }
+
+    // Every item can be chosen; what a later subsystem builds says that it
+    // is not available yet, under its own caption.
+    void nochNichtGebautesSagtEs()
     {
         TMainForm fenster;
         for (QMenu* menue : fenster.menuBar()->findChildren<QMenu*>())
@@ -152,12 +161,16 @@ private Q_SLOTS:
         for (QAction* a : fenster.menuBar()->findChildren<QAction*>()) {
             const QString name = a->objectName();
             if (!name.startsWith(QLatin1String("mnu")) || a->menu() || a->isSeparator() || eigene.contains(name) ||
-                a->property("aus").toBool())
+                a->property("aus").toBool() || !a->isVisible())
                 continue;
-            QVERIFY2(a->isEnabled() == istBefehlVerfuegbar(name), qPrintable(name));
+            QVERIFY2(a->isEnabled(), qPrintable(name));
             ++gezaehlt;
         }
         QVERIFY(gezaehlt > 40);
+        QVERIFY(!istBefehlVerfuegbar(QStringLiteral("mnuHBCI")));
+        auto& dialoge = installiereTestDialoge();
+        aktion(fenster, QStringLiteral("mnuHBCI"))->trigger();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"HBCI Buchen\" ist noch nicht verfügbar.")});
         for (const char* name : {"mnuAktuell", "mnuNotizen", "mnuMandanten", "mnuEMail", "mnuEMailandenHersteller"})
             QVERIFY2(aktion(fenster, QString::fromLatin1(name))->isEnabled(), name);
     }
@@ -175,6 +188,55 @@ private Q_SLOTS:
         QCOMPARE(fenster.tabLeiste()->tabText(1), QStringLiteral("Notizen"));
         aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
         QCOMPARE(fenster.tabLeiste()->count(), 2);
+    }
+
+    // Closed and opened again from the menu, the day view comes back filled:
+    // its frame holds it at a usable size, its day and tasks shown.
+    void aktuellWiederGefuellt_data()
+    {
+        QTest::addColumn<bool>("maximiert");
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("normal, Schließen") << false << "Schliessen";
+        QTest::newRow("maximiert, Schließen") << true << "Schliessen";
+        QTest::newRow("Reiter") << false << "Reiter";
+        QTest::newRow("Esc") << false << "Esc";
+        QTest::newRow("maximiert, Rahmen") << true << "Rahmen";
+    }
+    void aktuellWiederGefuellt()
+    {
+        QFETCH(bool, maximiert);
+        QFETCH(QString, weg);
+        TMainForm fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        QVERIFY(frmAktuell);
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(frmAktuell->parentWidget());
+        QVERIFY(rahmen);
+        if (maximiert) rahmen->showMaximized();
+        if (weg == QLatin1String("Reiter"))
+            Q_EMIT fenster.tabLeiste()->tabCloseRequested(0);
+        else if (weg == QLatin1String("Esc"))
+            QTest::keyClick(frmAktuell, Qt::Key_Escape);
+        else if (weg == QLatin1String("Rahmen"))
+            rahmen->close();
+        else
+            QVERIFY(frmAktuell->schliesseFenster());
+        QTRY_VERIFY(!frmAktuell);
+        aktion(fenster, QStringLiteral("mnuAktuell"))->trigger();
+        QVERIFY(frmAktuell);
+        QCoreApplication::processEvents();
+        rahmen = qobject_cast<QMdiSubWindow*>(frmAktuell->parentWidget());
+        QVERIFY(rahmen && rahmen->isVisible());
+        QCOMPARE(rahmen->widget(), static_cast<QWidget*>(frmAktuell));
+        QVERIFY(frmAktuell->isVisible());
+        QVERIFY2(frmAktuell->width() > 300 && frmAktuell->height() > 200,
+                 qPrintable(QStringLiteral("%1x%2").arg(frmAktuell->width()).arg(frmAktuell->height())));
+        auto* tag = frmAktuell->findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(tag->isVisible() && !tag->text().isEmpty());
+        QVERIFY(frmAktuell->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"))->isVisible());
+        speichereBild(&fenster, QStringLiteral("aktuell_wieder.png"));
     }
 
     // A window that is open already comes to the front; no second one opens.
@@ -276,6 +338,20 @@ private Q_SLOTS:
         aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->trigger();
         QCOMPARE(geoeffnet.scheme(), QStringLiteral("mailto"));
         QCOMPARE(geoeffnet.path(), QStringLiteral("support@tarnisel.de"));
+    }
+
+    // Without a mail program the user learns so and finds the address on
+    // the clipboard, instead of nothing happening.
+    void emailAnDenHerstellerOhneMailprogramm()
+    {
+        setzeUrlOeffner([](const QUrl&) { return false; });
+        TTestDialoge& dialoge = installiereTestDialoge();
+        TMainForm fenster;
+        aktion(fenster, QStringLiteral("mnuEMailandenHersteller"))->trigger();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Es ist kein E-Mail-Programm eingerichtet, das eine "
+                                                             "Nachricht an support@tarnisel.de öffnen kann. Die "
+                                                             "Adresse steht in der Zwischenablage.")});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("support@tarnisel.de"));
     }
 
     // Typing into the side menu's search field lists the hits from the

@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +124,75 @@ private Q_SLOTS:
         QVERIFY(DBase);
     }
 
+    // Each failed login makes the next try wait longer: OK, Enter and a
+    // double click on a database do nothing until the time is up, and a
+    // successful login starts afresh.
+    void fehlversucheBremsen()
+    {
+        anmeldeBremse() = TAnmeldeBremse(150, 1200);
+        m_u->datenbank();
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* ok = teil<QPushButton>(dialog, "btnOK");
+        auto* passwort = teil<QLineEdit>(dialog, "editPasswort");
+        passwort->setText(QStringLiteral("falsch"));
+        ok->click();
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(ok->text(), QStringLiteral("OK (1)"));
+        bild(dialog, "login_wartet.png");
+
+        // The right password, but too soon.
+        passwort->setText(QString());
+        QTest::keyClick(passwort, Qt::Key_Return);
+        auto* liste = teil<QListWidget>(dialog, "lstDatenbanken");
+        QTRY_VERIFY(liste->visualItemRect(liste->item(0)).isValid());
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+        QVERIFY(!DBase);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QTRY_VERIFY(ok->isEnabled());
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+
+        // The second failure waits twice as long.
+        passwort->setText(QStringLiteral("falsch"));
+        QElapsedTimer uhr;
+        uhr.start();
+        ok->click();
+        QCOMPARE(anmeldeBremse().fehlversuche(), 2);
+        QCOMPARE(anmeldeBremse().wartezeitMs(), 300);
+        QTRY_VERIFY(ok->isEnabled());
+        QVERIFY2(uhr.elapsed() >= 250, qPrintable(QString::number(uhr.elapsed())));
+
+        passwort->setText(QString());
+        ok->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(anmeldeBremse().fehlversuche(), 0);
+    }
+
+    // The date field sets the working date until the next start; a text
+    // that is no date is refused before anything is opened.
+    void datumSetztArbeitsdatum()
+    {
+        m_u->datenbank();
+        TfrmLogin dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* datum = teil<QLineEdit>(dialog, "editDatum");
+        datum->setText(QStringLiteral("31.02.2026"));
+        teil<QPushButton>(dialog, "btnOK")->click();
+        QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("'31.02.2026' ist kein gültiges Datum")});
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!DBase);
+
+        datum->setText(QStringLiteral("02.03.2026"));
+        teil<QPushButton>(dialog, "btnOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(tdArbeitsdatum.datumText, QStringLiteral("02.03.2026"));
+        QCOMPARE(int(tdArbeitsdatum.monat), 3);
+        QCOMPARE(int(tdArbeitsdatum.kw), 10);
+    }
+
     // A double click logs in with that entry, and with "als Standard setzen"
     // a folder chosen in the dialog becomes the standard.
     void doppelklickUndStandard()
@@ -205,12 +276,25 @@ private Q_SLOTS:
         QVERIFY(!DBase);
     }
 
-    void hilfeNurAufDeutsch()
+    // The help button is there where the help speaks the language in use:
+    // German and English have their pages, another language has none.
+    void hilfeInDerSpracheDerSeiten_data()
     {
-        sSpracheKurz = QStringLiteral("en");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("sichtbar");
+        QTest::newRow("deutsch") << "de" << true;
+        QTest::newRow("englisch") << "en" << true;
+        QTest::newRow("französisch") << "fr" << false;
+    }
+    void hilfeInDerSpracheDerSeiten()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, sichtbar);
+        QVERIFY(QFile::exists(sProgPfad + QStringLiteral("help/en/anmeldung.html")));
+        sSpracheKurz = sprache;
         TfrmLogin dialog;
         dialog.show();
-        QVERIFY(!teil<QPushButton>(dialog, "btnHilfe")->isVisible());
+        QCOMPARE(teil<QPushButton>(dialog, "btnHilfe")->isVisible(), sichtbar);
         sSpracheKurz = QStringLiteral("de");
     }
 };

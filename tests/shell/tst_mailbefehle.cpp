@@ -9,6 +9,7 @@
 #include "uMailBefehle.h"
 #include "uMandant.h"
 #include "uNotizen.h"
+#include "uRechte.h"
 #include "uRegistrierung.h"
 #include "ufrmNotizen.h"
 
@@ -60,6 +61,7 @@ private Q_SLOTS:
         Mandant.vollerName = QStringLiteral("Jonas Brandt");
         Mandant.email = QStringLiteral("brandt@example.org");
         nRechte = 0xFFFF;
+        sBenutzer = sHauptkonto;
         leereRegister();
         registriereSubsysteme();
     }
@@ -123,6 +125,22 @@ private Q_SLOTS:
         fuegeNotizEin(QStringLiteral("besitzer"), 1, QStringLiteral("nach dem Senden"));
         QCOMPARE(notizenVon(QStringLiteral("besitzer"), 1, QStringLiteral("/")).size(), notizen + 1);
         QVERIFY(frmNotizen->findChild<QTreeWidget*>(QStringLiteral("lvNotizen"))->topLevelItemCount() > 0);
+    }
+
+    // The whole database leaves with it: only the main account may send it,
+    // whatever rights another user holds.
+    void nurFuerDasHauptkonto()
+    {
+        fakeMailprogramm(0);
+        QFile::remove(m_ordner.filePath(QStringLiteral("mail/demo.db3")));
+        sBenutzer = QStringLiteral("anna");
+        auto& dialoge = installiereTestDialoge();
+        dialoge.eingaben.enqueue(QStringLiteral("hilfe@example.org"));
+        QVERIFY(!menueAktion());
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral(
+                                      "Keine Berechtigung für diesen Bereich. Bitte wenden Sie sich an den Administrator.")});
+        QVERIFY(argumente().isEmpty());
+        QVERIFY(!QFile::exists(m_ordner.filePath(QStringLiteral("mail/demo.db3"))));
     }
 
     void fehlerDesMailprogrammsWirdGemeldet()

@@ -12,6 +12,7 @@
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uFensterRegister.h"
+#include "uFormMasterDetail.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uHauptfenster.h"
@@ -19,12 +20,14 @@
 #include "uI.h"
 #include "uIni.h"
 #include "uMainForm.h"
+#include "ufrmHilfe.h"
 #include "uMandant.h"
 #include "uOrdner.h"
 #include "uProzess.h"
 #include "loginU.h"
 #include "uRechte.h"
 #include "uRegistrierung.h"
+#include "uReportDrucker.h"
 #include "uStart.h"
 #include "uStatusLeiste.h"
 #include "uTranslate.h"
@@ -32,6 +35,8 @@
 #include "ufrmDebug.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -40,9 +45,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -105,6 +112,37 @@ public:
         resize(300, 200);
     }
 };
+// A record window whose detail holds changes, and how its save went.
+class TfrmGeaendert : public TFormMasterDetail {
+public:
+    explicit TfrmGeaendert(QWidget* parent, const char* name, const char* tabWort)
+        : TFormMasterDetail(parent, QString::fromLatin1(name), tabWort, QStringLiteral("name"))
+    {
+        nAnsicht = 0;
+        bGeaendert = 1;
+    }
+    bool speichereAenderungen() override
+    {
+        ++gespeichert;
+        if (speichernGeht) bGeaendert = 0;
+        return speichernGeht;
+    }
+    int gespeichert = 0;
+    bool speichernGeht = true;
+};
+class TfrmGeaendertA : public TfrmGeaendert {
+public:
+    static constexpr const char* sTabWort = "Adressen";
+    explicit TfrmGeaendertA(QWidget* parent = nullptr) : TfrmGeaendert(parent, "frmGeaendertA", sTabWort) {}
+};
+class TfrmGeaendertB : public TfrmGeaendert {
+public:
+    static constexpr const char* sTabWort = "Ställe";
+    explicit TfrmGeaendertB(QWidget* parent = nullptr) : TfrmGeaendert(parent, "frmGeaendertB", sTabWort) {}
+};
+QPointer<TfrmGeaendertA> frmGeaendertA;
+QPointer<TfrmGeaendertB> frmGeaendertB;
+
 QPointer<TfrmStallTest> frmStall;
 QPointer<TfrmKasseTest> frmKasse;
 QPointer<TLeeresFenster> frmBesitzer;
@@ -157,6 +195,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        delete frmGeaendertA;
+        delete frmGeaendertB;
         delete frmPferde;
         delete frmBesitzer;
         delete frmStall;
@@ -292,8 +332,12 @@ private Q_SLOTS:
         zeige(fenster);
         QAction* pferde = aktion(fenster, "mnuPferde");
         QVERIFY(pferde->isEnabled());
-        QVERIFY(!aktion(fenster, "mnuKasse")->isEnabled());  // not built yet, shown disabled
+        // Not built yet: clickable, and it says so.
+        QVERIFY(aktion(fenster, "mnuKasse")->isEnabled());
         QVERIFY(aktion(fenster, "mnuKasse")->isVisible());
+        auto& hinweise = installiereTestDialoge();
+        aktion(fenster, "mnuKasse")->trigger();
+        QCOMPARE(hinweise.texte(), QStringList{QStringLiteral("\"Kasse\" ist noch nicht verfügbar.")});
 
         pferde->trigger();
         QVERIFY(frmPferde);
@@ -304,7 +348,7 @@ private Q_SLOTS:
         QCOMPARE(mnu->nL1, int(mgPferde));
         mnu->grab();
         QCOMPARE(mnu->List2().at(0).objekt.icon, 39);   // "Übersicht": built
-        QCOMPARE(mnu->List2().at(1).objekt.icon, -43);  // "Ställe": not built, greyed
+        QCOMPARE(mnu->List2().at(1).objekt.icon, 43);   // "Ställe": not built, says so when clicked
         klickeMenue(mnu, 1, 0);
         QCOMPARE(fenster.tabLeiste()->count(), 1);
         QCOMPARE(fenster.mdiArea()->subWindowList().size(), 1);
@@ -350,6 +394,82 @@ private Q_SLOTS:
                  QStringLiteral("15,10,260,380"));
     }
 
+    // Quitting asks once for all windows with unsaved records: Abbrechen
+    // keeps the program running, Nein drops the changes, Ja saves each and
+    // keeps running when one save fails.
+    void beendenFragtEinmal_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("speichernGeht");
+        QTest::addColumn<bool>("beendet");
+        QTest::addColumn<int>("gespeichert");
+        QTest::newRow("Abbrechen") << int(TAntwort::Abbrechen) << true << false << 0;
+        QTest::newRow("Nein") << int(TAntwort::Nein) << true << true << 0;
+        QTest::newRow("Ja") << int(TAntwort::Ja) << true << true << 2;
+        QTest::newRow("Ja, Speichern scheitert") << int(TAntwort::Ja) << false << false << 1;
+    }
+    void beendenFragtEinmal()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, speichernGeht);
+        QFETCH(bool, beendet);
+        QFETCH(int, gespeichert);
+        registriereFenster(TModul::Frei, frmGeaendertA);
+        registriereFenster(TModul::Frei, frmGeaendertB);
+        TMainForm fenster;
+        zeige(fenster);
+        oeffneArbeitsfenster(QStringLiteral("Adressen"));
+        oeffneArbeitsfenster(QStringLiteral("Ställe"));
+        frmGeaendertA->speichernGeht = frmGeaendertB->speichernGeht = speichernGeht;
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort(antwort));
+        aktion(fenster, "mnuEnde")->trigger();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Ungespeicherte Änderungen in: Adressen, Ställe\n\n"
+                                                            "Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(aktion(fenster, "mnuEnde")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        if (beendet) {
+            QTRY_VERIFY(!frmGeaendertA && !frmGeaendertB);
+            QVERIFY(!fenster.isVisible());
+        } else {
+            QVERIFY(frmGeaendertA && frmGeaendertB);
+            QVERIFY(fenster.isVisible());
+            QCOMPARE(frmGeaendertA->gespeichert + frmGeaendertB->gespeichert, gespeichert);
+            frmGeaendertA->verwirfAenderungen();
+            frmGeaendertB->verwirfAenderungen();
+            delete frmGeaendertA;
+            delete frmGeaendertB;
+        }
+    }
+
+    // A lookup whose database is off cannot be chosen; "Druckereinstellungen"
+    // opens the printer set-up.
+    void ausUndDrucker()
+    {
+        PLZAuto = 0;
+        BLZAuto = 1;
+        TMainForm fenster;
+        zeige(fenster);
+        for (QMenu* menue : fenster.menuBar()->findChildren<QMenu*>()) Q_EMIT menue->aboutToShow();
+        QCOMPARE(aktion(fenster, "mnuPostleitzahlen")->text(), QStringLiteral("Postleitzahlen (aus)"));
+        QVERIFY(!aktion(fenster, "mnuPostleitzahlen")->isEnabled());
+        QCOMPARE(aktion(fenster, "mnuBanken")->text(), QStringLiteral("Banken"));
+        PLZAuto = 1;
+
+        setzeDruckerQuelle({QStringLiteral("Büro"), QStringLiteral("Stall")}, [](const QString&) {
+            return std::make_unique<QPrinter>();
+        });
+        QString titel;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                titel = d->windowTitle();
+                qobject_cast<QDialog*>(d)->reject();
+            }
+        });
+        aktion(fenster, "mnuPrinterPrefs")->trigger();
+        QCOMPARE(titel, QStringLiteral("Druckereinstellungen"));
+        setzeDruckerQuelle({}, {});
+    }
+
     // The top row: the planner button opens its window, the fourth button
     // its popup below the row, a quarter of the menu's width left of the
     // splitter.
@@ -364,6 +484,9 @@ private Q_SLOTS:
         const QPoint termine(w + w / 2, skaliere(25));
         bewegeMaus(mnu, termine);
         QCOMPARE(mnu->nTop, 1);
+        QCOMPARE(mnu->hinweisBei(termine), QStringLiteral("Terminplaner"));
+        QCOMPARE(mnu->hinweisBei(QPoint(w / 2, skaliere(25))), QStringLiteral("Neue Version prüfen"));
+        bewegeMaus(mnu, termine);
         QTest::mouseClick(mnu, Qt::LeftButton, {}, termine);
         QVERIFY(planer);
         QCOMPARE(fenster.tabLeiste()->tabText(0), QStringLiteral("Terminplaner"));
@@ -798,6 +921,8 @@ private Q_SLOTS:
         QCOMPARE(status->datumsFarbe(), status->palette().color(QPalette::Window));
     }
 
+    // The start page opens in the program's own help window; nothing goes
+    // to the desktop's browser.
     void hilfeMenueOeffnetDieStartseite()
     {
         QList<QUrl> geoeffnet;
@@ -807,8 +932,12 @@ private Q_SLOTS:
         });
         TMainForm fenster;
         aktion(fenster, "Hilfethemen1")->trigger();
-        QCOMPARE(geoeffnet.size(), 1);
-        QVERIFY(geoeffnet.first().toLocalFile().endsWith(QStringLiteral("help/index.html")));
+        QVERIFY(geoeffnet.isEmpty());
+        QPointer<TfrmHilfe> hilfe = hilfeFenster();
+        QVERIFY(hilfe && hilfe->isVisible());
+        QVERIFY(hilfe->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"))->source().toLocalFile().endsWith(
+            QStringLiteral("help/index.html")));
+        delete hilfe;
     }
 
     void aufgabenImRechtenPanel()

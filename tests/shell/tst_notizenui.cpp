@@ -7,6 +7,7 @@
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uNotizen.h"
+#include "uRechte.h"
 #include "uRegistrierung.h"
 #include "uUhr.h"
 #include "ufrmMiniEdit.h"
@@ -76,6 +77,35 @@ private Q_SLOTS:
         DBase.reset();
         leereRegister();
         setzeTestUhr({});
+    }
+
+    // The window lists only the notes of records the user may open:
+    // customers and suppliers with the addresses, horses with the horses,
+    // stables and staff with the team.
+    void nurNotizenErlaubterArten_data()
+    {
+        QTest::addColumn<int>("rechte");
+        QTest::addColumn<QStringList>("arten");
+        QTest::newRow("alle") << int(nAlleRechte) << QStringList({"pferd", "lieferanten", "Kunde", "stall", "mitarbeiter"});
+        QTest::newRow("Adressen") << int(TRecht::Adressen) << QStringList({"lieferanten", "Kunde"});
+        QTest::newRow("Pferde") << int(TRecht::Pferde) << QStringList({"pferd"});
+        QTest::newRow("Stall") << int(TRecht::Stall) << QStringList({"stall", "mitarbeiter"});
+        QTest::newRow("Abrechnung") << int(TRecht::Abrechnung) << QStringList();
+    }
+    void nurNotizenErlaubterArten()
+    {
+        QFETCH(int, rechte);
+        QFETCH(QStringList, arten);
+        setzeTestUhr(QDateTime(QDate(2024, 2, 2), QTime(9, 0)));
+        fuegeNotizEin(QStringLiteral("stall"), 4, QStringLiteral("Tor klemmt"));
+        setzeTestUhr(QDateTime(QDate(2024, 2, 1), QTime(9, 0)));
+        fuegeNotizEin(QStringLiteral("mitarbeiter"), 2, QStringLiteral("Urlaub im Mai"));
+        nRechte = quint16(rechte);
+        oeffne();
+        QStringList gezeigt;
+        for (int i = 0; i < liste()->topLevelItemCount(); ++i)
+            gezeigt << liste()->topLevelItem(i)->text(2);
+        QCOMPARE(gezeigt, arten);
     }
 
     void listeUndSuche()

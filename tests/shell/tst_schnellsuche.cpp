@@ -2,6 +2,7 @@
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uNotizen.h"
+#include "uRechte.h"
 #include "uSchnellsuche.h"
 #include "ufrmMiniEdit.h"
 
@@ -39,8 +40,13 @@ private Q_SLOTS:
     {
         DBase = oeffneLeereFirmenKopie(m_ordner.path());
         DBase->fuehreSkriptAus(QString::fromUtf8(kDaten));
+        nRechte = nAlleRechte;
     }
-    void cleanup() { DBase.reset(); }
+    void cleanup()
+    {
+        DBase.reset();
+        nRechte = 0;
+    }
 
     void treffer_data()
     {
@@ -64,6 +70,32 @@ private Q_SLOTS:
         QFETCH(QStringList, erwartet);
         QCOMPARE(texte(sucheSchnell(suche)), erwartet);
         QCOMPARE(istSuchtextLangGenug(suche), suche.size() >= 2);
+    }
+
+    // Customers only with the right to the addresses, horses only with the
+    // right to the horses; a hit of a kind the user may not open opens nothing.
+    void trefferNachRechten_data()
+    {
+        QTest::addColumn<int>("rechte");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("alle") << int(nAlleRechte)
+                              << QStringList({"[ Pfd ] - Meteor", "[ Kd ] - Meyer, Otto;0171 555"});
+        QTest::newRow("nur Adressen") << int(TRecht::Adressen) << QStringList({"[ Kd ] - Meyer, Otto;0171 555"});
+        QTest::newRow("nur Pferde") << int(TRecht::Pferde) << QStringList({"[ Pfd ] - Meteor"});
+        QTest::newRow("Abrechnung") << int(TRecht::Abrechnung) << QStringList();
+    }
+    void trefferNachRechten()
+    {
+        QFETCH(int, rechte);
+        QFETCH(QStringList, erwartet);
+        nRechte = quint16(rechte);
+        QCOMPARE(texte(sucheSchnell(QStringLiteral("me"))), erwartet);
+        const int notizen = zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM notizen"));
+        if (!erwartet.join(QString()).contains(QLatin1String("[ Kd ]")))
+            QCOMPARE(oeffneNotizZumTreffer(QStringLiteral("[ Kd ] - Meyer, Otto;0171 555"), 2), 0);
+        if (!erwartet.join(QString()).contains(QLatin1String("[ Pfd ]")))
+            QCOMPARE(oeffneNotizZumTreffer(QStringLiteral("[ Pfd ] - Meteor"), 12), 0);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM notizen")), notizen);
     }
 
     void trefferObjekte()

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -163,6 +164,25 @@ private Q_SLOTS:
         QVERIFY(ersteInstanz.istGesperrt());
     }
 
+    // A normal end removes the lock file; a copy that was refused leaves it.
+    void sperrDateiGehtAmEnde()
+    {
+        QDir().mkpath(datenPfad());
+        const QString datei = datenPfad() + QStringLiteral("tarnisel.lock");
+        {
+            const TInstanzSperre erste(datei);
+            QVERIFY(erste.istGesperrt());
+            {
+                const TInstanzSperre zweite(datei);
+                QVERIFY(!zweite.istGesperrt());
+            }
+            QVERIFY(QFileInfo::exists(datei));
+        }
+        QVERIFY(!QFileInfo::exists(datei));
+        const TInstanzSperre wieder(datei);
+        QVERIFY(wieder.istGesperrt());
+    }
+
     // login 0: the main account without the dialog, into the main window.
     void ohneDialogInsHauptfenster()
     {
@@ -229,7 +249,8 @@ private Q_SLOTS:
         QVERIFY(!TInstanzSperre(datei).istGesperrt());
         ::kill(-pid_t(halter.processId()), SIGKILL);
         QVERIFY(halter.waitForFinished(10000));
-        QVERIFY(TInstanzSperre(datei).istGesperrt());
+        // The shell's sleep, which holds the lock too, dies a moment later.
+        QTRY_VERIFY(TInstanzSperre(datei).istGesperrt());
     }
 
     // Cancelling the dialog ends the program without the main window.

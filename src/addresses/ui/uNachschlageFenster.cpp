@@ -20,7 +20,7 @@ TNachschlageFenster::TNachschlageFenster(const QString& name, int hilfeThema, QW
     connect(btnSchliessen, &QPushButton::clicked, this, [this] { fensterRahmen(this)->close(); });
     auto* btnHilfe = new QPushButton(QStringLiteral("?"), this);
     btnHilfe->setObjectName(QStringLiteral("btnHilfe"));
-    btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     connect(btnHilfe, &QPushButton::clicked, this, [hilfeThema] { zeigeHilfethema(hilfeThema); });
 
     auto* knoepfe = new QHBoxLayout;

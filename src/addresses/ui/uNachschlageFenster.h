@@ -1,8 +1,8 @@
 #pragma once
 // The frame of the two lookup windows of the main menu (postcodes, banks):
 // MDI children without a tab, placed in the middle of the main window's
-// area, a "Schließen" button and, in German, the help button "?". Enter
-// moves to the next field, Escape closes.
+// area, a "Schließen" button and, where the help speaks the language in use,
+// the help button "?". Enter moves to the next field, Escape closes.
 #include "uI.h"
 
 #include <QPointer>

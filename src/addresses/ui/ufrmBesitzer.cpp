@@ -24,6 +24,7 @@
 #include "ufrmBankAuswahl.h"
 #include "ufrmBanken.h"
 #include "ufrmBesitzerNeu.h"
+#include "ufrmLieferantNeu.h"
 #include "ufrmPLZ.h"
 
 #include <QCheckBox>
@@ -278,6 +279,9 @@ void TfrmBesitzer::auswahlUebernommen(int)
 
 bool TfrmBesitzer::zeigeBesitzer()
 {
+    const int id = nAktBesitzer;
+    if (!darfDatensatzVerlassen()) return false;
+    nAktBesitzer = id;
     if (!m_lstvBesitzer->waehleId(nAktBesitzer)) return false;
     m_lstvBesitzer->setFocus();
     uebernimmZeile();
@@ -293,6 +297,7 @@ bool TfrmBesitzer::zeigeBesitzer(int id)
 
 void TfrmBesitzer::vorigerOderNaechster(bool naechster)
 {
+    if (nAnsicht == 0 && !darfDatensatzVerlassen()) return;
     const int id = naechster ? naechsterEintrag(m_lstvBesitzer) : vorherigerEintrag(m_lstvBesitzer);
     nAktBesitzer = id;
     if (id != -1) uebernimmZeile();
@@ -305,22 +310,18 @@ void TfrmBesitzer::zeigeZeilenMenue(const QPoint& punkt)
     const bool deaktiv = m_lstvBesitzer->gewaehlterText(0).startsWith(QLatin1String("(d)"));
     QMenu menue(this);
     menue.setObjectName(QStringLiteral("pmBesitzer"));
-    const auto eintrag = [&](const QString& text, const char* fenster, std::function<void()> aktion) {
-        QAction* a = menue.addAction(text, this, [this, aktion] {
+    const auto eintrag = [&](const QString& text, std::function<void()> aktion) {
+        menue.addAction(text, this, [this, aktion] {
             nAktBesitzer = m_lstvBesitzer->gewaehlteId();
             aktion();
         });
-        if (fenster) a->setEnabled(istFensterGebaut(QString::fromUtf8(fenster)));
     };
-    menue.addAction(_("neuen Vorgang anlegen"), this, [this] {
-             nAktBesitzer = m_lstvBesitzer->gewaehlteId();
-             neuerVorgangFuerKunden();
-         })->setEnabled(istBefehlVerfuegbar(QString::fromLatin1(kBefehlNeuerVorgang)));
-    eintrag(_("alle Vorgänge"), kFensterVorgaenge, [this] { zeigeVorgaenge(); });
-    eintrag(_("Kassenbuch"), kFensterKasse, [this] { oeffneVerweis(QString::fromUtf8(kFensterKasse)); });
-    eintrag(_("OP's"), kFensterOffenePosten, [this] { oeffneVerweis(QString::fromUtf8(kFensterOffenePosten)); });
+    eintrag(_("neuen Vorgang anlegen"), [] { neuerVorgangFuerKunden(); });
+    eintrag(_("alle Vorgänge"), [this] { zeigeVorgaenge(); });
+    eintrag(_("Kassenbuch"), [this] { oeffneVerweis(QString::fromUtf8(kFensterKasse)); });
+    eintrag(_("OP's"), [this] { oeffneVerweis(QString::fromUtf8(kFensterOffenePosten)); });
     menue.addSeparator();
-    eintrag(deaktiv ? _("aktiv") : _("deaktiv"), nullptr, [this, deaktiv] {
+    eintrag(deaktiv ? _("aktiv") : _("deaktiv"), [this, deaktiv] {
         m_deaktiv = deaktiv;
         schalteDeaktiv();
     });
@@ -339,13 +340,11 @@ void TfrmBesitzer::baueSeitenMenue()
     m_menu->fuegeEintragHinzu(0, _("Löschen"), 0, mLoeschen, 5);
     m_menu->fuegeEintragHinzu(0, QString(), 0, mZurueck, 3);
     m_menu->fuegeEintragHinzu(0, QString(), 0, mVor, 6);
-    m_menu->fuegeEintragHinzu(0, _("Drucken"), 0, mDrucken, istBefehlVerfuegbar(QStringLiteral("drucken")) ? 1 : -1);
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        m_menu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
+    m_menu->setzeHinweis(0, mZurueck, _("vorheriger Datensatz"));
+    m_menu->setzeHinweis(0, mVor, _("nächster Datensatz"));
+    m_menu->fuegeEintragHinzu(0, _("Drucken"), 0, mDrucken, 1);
+    if (hilfeInSprache()) m_menu->fuegeEintragHinzu(0, _("Hilfe"), 0, mHilfe, 2);
 
-    const auto verweis = [](const char* fenster) {
-        return istFensterGebaut(QString::fromUtf8(fenster)) ? kIconOhne : -kIconOhne;
-    };
     m_menu->leereEbene(1);
     if (liste)
         m_menu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bZeigeDeaktive) + QLatin1Char(';') + _("Deaktive"), 0, mDeaktiv,
@@ -353,12 +352,12 @@ void TfrmBesitzer::baueSeitenMenue()
     else
         m_menu->fuegeEintragHinzu(1, m_deaktiv ? _("deaktiv") : _("aktiv"), m_deaktiv ? kDeaktivMenue : 0, mDeaktiv,
                                   kIconOhne);
-    m_menu->fuegeEintragHinzu(1, _("Profil"), m_profil ? clGeaendert : 0, mProfil, istBefehlVerfuegbar(QStringLiteral("profil")) ? kIconOhne : -kIconOhne);
-    m_menu->fuegeEintragHinzu(1, _("Vorgänge"), 0, mVorgaenge, verweis(kFensterVorgaenge));
-    m_menu->fuegeEintragHinzu(1, _("Neuer Vorgang"), 0, mNeuerVorgang,
-                              istBefehlVerfuegbar(QString::fromLatin1(kBefehlNeuerVorgang)) ? kIconOhne : -kIconOhne);
-    m_menu->fuegeEintragHinzu(1, _("Kasse"), 0, mKasse, verweis(kFensterKasse));
-    m_menu->fuegeEintragHinzu(1, _("OP's"), 0, mOffenePosten, verweis(kFensterOffenePosten));
+    // Entries whose window is still to come say so when clicked.
+    m_menu->fuegeEintragHinzu(1, _("Profil"), m_profil ? clGeaendert : 0, mProfil, kIconOhne);
+    m_menu->fuegeEintragHinzu(1, _("Vorgänge"), 0, mVorgaenge, kIconOhne);
+    m_menu->fuegeEintragHinzu(1, _("Neuer Vorgang"), 0, mNeuerVorgang, kIconOhne);
+    m_menu->fuegeEintragHinzu(1, _("Kasse"), 0, mKasse, kIconOhne);
+    m_menu->fuegeEintragHinzu(1, _("OP's"), 0, mOffenePosten, kIconOhne);
     m_menu->zeigeZweiteEbene();
     aktualisiereSeitenMenue();
 }
@@ -389,6 +388,11 @@ void TfrmBesitzer::geaendertMarkiert()
     setzeSpeichernFarbe(true);
 }
 
+void TfrmBesitzer::aenderungenVerworfen()
+{
+    setzeSpeichernFarbe(false);
+}
+
 void TfrmBesitzer::ansichtGewechselt()
 {
     baueSeitenMenue();
@@ -398,8 +402,9 @@ void TfrmBesitzer::ansichtGewechselt()
 void TfrmBesitzer::seitenMenueKlick()
 {
     m_menu->waehleAnMaus();
-    bGeaendert = 0;
-    auswahlUebernommen(m_lstvBesitzer->gewaehlteId());
+    // In the list the selected row is the current customer; in the detail
+    // the customer shown stays current, with his changes.
+    if (nAnsicht == 1) auswahlUebernommen(m_lstvBesitzer->gewaehlteId());
     if (m_menu->bEbene2Geklickt) {
         switch (m_menu->nL2) {
         case mDeaktiv:
@@ -432,7 +437,7 @@ void TfrmBesitzer::seitenMenueKlick()
     case mDetail:
         if (nAnsicht == 1)
             zeigeDetailAnsicht(true);
-        else
+        else if (darfDatensatzVerlassen())
             zeigeListenAnsicht();
         break;
     case mSpeichern:
@@ -512,7 +517,11 @@ void registriereAdressenFenster()
     installiereBankAuswahl();
     registriereFenster(QString::fromUtf8(TfrmBesitzer::sTabWort), TModul::Adressen, frmBesitzer);
     registriereDialog(QStringLiteral("BesitzerNeu"), TModul::Adressen,
-                      [](QWidget* eltern, int) { return neuerBesitzerDialog(eltern); });
+                      [](QWidget* eltern, int, const QString& zusatz) { return neuerBesitzerDialog(eltern, zusatz); });
+    registriereDialog(QStringLiteral("LieferantNeu"), TModul::Adressen, [](QWidget* eltern, qint64) -> qint64 {
+        TfrmLieferantNeu dialog(eltern);
+        return dialog.exec() == QDialog::Accepted ? dialog.nNeueID : 0;
+    });
     registriereBefehl(QStringLiteral("mnuPostleitzahlen"), TModul::Frei, [] {
         if (PLZAuto == 1) zeigePostleitzahlen();
     });

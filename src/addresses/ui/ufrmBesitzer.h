@@ -26,6 +26,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class TBankFelder;
 class THtmlComboBox;
 class TTagViewer;
 class TVL_Menu;
@@ -50,7 +51,9 @@ public:
     // the list does not hold it yet).
     void fuelleListe(bool nurZeile, int id);
     void neuerBesitzer();
-    void speichereBesitzer();
+    // Saves the detail; false when nothing was written (the user was told).
+    bool speichereBesitzer();
+    bool speichereAenderungen() override { return speichereBesitzer(); }
     void schalteDeaktiv();
     void btnKillClick();
     void leereDetail();
@@ -62,6 +65,7 @@ protected:
     void ladeDetail(int id) override;
     void ansichtGewechselt() override;
     void geaendertMarkiert() override;
+    void aenderungenVerworfen() override;
     void auswahlUebernommen(int id) override;
     void speichereEinstellungen() override;
     void fensterAktiviert() override;
@@ -112,8 +116,6 @@ private:
     void editNameExit(bool vorname);
     void editPLZExit();
     void cmbOrtExit();
-    void blzExit(int verbindung);
-    void btnIBANClick(int verbindung);
     void waehleDatumFuer(QLineEdit* feld);
     void chkAccountClick();
 
@@ -174,6 +176,7 @@ private:
     QLineEdit* m_editKonto[2] = {};
     QLineEdit* m_editIBAN[2] = {};
     QFrame* m_shpIBAN[2] = {};
+    TBankFelder* m_bank[2] = {};
     QLineEdit* m_editDebitorNr = nullptr;
     QComboBox* m_cmbPreisstufe = nullptr;
     QComboBox* m_cmbZahlungsart = nullptr;

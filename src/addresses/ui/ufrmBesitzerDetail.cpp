@@ -8,9 +8,11 @@
 #include "plzBlzU.h"
 #include "TagViewer.h"
 #include "uAdressFelder.h"
+#include "uBankFelder.h"
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
@@ -57,12 +59,6 @@ QHBoxLayout* reihe(std::initializer_list<QWidget*> widgets)
     for (QWidget* w : widgets)
         layout->addWidget(w, qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) || w->maximumWidth() < 1000 ? 0 : 1);
     return layout;
-}
-
-void setzeIbanAnzeige(QFrame* anzeige, bool gueltig)
-{
-    anzeige->setStyleSheet(gueltig ? QStringLiteral("background-color: #00c000;")
-                                   : QStringLiteral("background-color: #e00000;"));
 }
 
 int comboIdSetzen(QComboBox* combo, int id)
@@ -302,11 +298,9 @@ QWidget* TfrmBesitzer::baueSeiteBank()
         formular->addRow(_("IBAN"), reihe({m_editIBAN[v], m_shpIBAN[v]}));
         layout->addWidget(gruppe);
 
-        connect(m_editBLZ[v], &QLineEdit::textEdited, this, [this, v] {
-            if (BLZAuto == 1) m_editBank[v]->clear();
-        });
-        connect(m_editBLZ[v], &QLineEdit::editingFinished, this, [this, v] { blzExit(v); });
-        connect(btnIBAN, &QPushButton::clicked, this, [this, v] { btnIBANClick(v); });
+        m_bank[v] = new TBankFelder({m_editBLZ[v], m_editBank[v], m_editBIC[v], m_editKonto[v], m_editIBAN[v], m_shpIBAN[v]},
+                                    sucheBankNameUndBIC, BLZAuto == 1, this);
+        connect(btnIBAN, &QPushButton::clicked, m_bank[v], &TBankFelder::bicUndIban);
     }
     layout->addStretch(1);
     return seite;
@@ -404,6 +398,7 @@ void TfrmBesitzer::zeigeFelder(const TBesitzerFelder& felder)
         }
     }
     m_chkAccount->setChecked(!felder.value(QStringLiteral("account")).isEmpty());
+    for (TBankFelder* bank : m_bank) bank->geladen();
 }
 
 // ---- Empty, fill, new --------------------------------------------------------------
@@ -423,7 +418,6 @@ void TfrmBesitzer::leereDetail()
     m_editDebitorNr->setEnabled(AutoDebitor == 0);
     m_felder.value(QStringLiteral("ust1"))->setProperty("text", QStringLiteral("n/a"));
     m_felder.value(QStringLiteral("ust2"))->setProperty("text", QStringLiteral("n/a"));
-    for (int v = 0; v < 2; ++v) m_shpIBAN[v]->setStyleSheet(QString());
     fuellePferde(0);
     fuelleStaelle(0);
     fuelleNotizen(0);
@@ -457,6 +451,7 @@ void TfrmBesitzer::ladeDetail(int id)
 
 void TfrmBesitzer::neuerBesitzer()
 {
+    if (!darfDatensatzVerlassen()) return;
     bDatensatzVorhanden = 0;
     if (nAnsicht == 1) zeigeDetailAnsicht(false);
     m_lstvBesitzer->clearSelection();
@@ -482,23 +477,21 @@ void TfrmBesitzer::neuerBesitzer()
 
 // ---- Save, deactivate, delete ---------------------------------------------------------
 
-void TfrmBesitzer::speichereBesitzer()
+bool TfrmBesitzer::speichereBesitzer()
 {
     const bool neu = bDatensatzVorhanden == 0 || nAktBesitzer == 0;
     TBesitzerGespeichert gespeichert;
-    try {
-        gespeichert = ::speichereBesitzer(liesFelder(), neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
-    } catch (const EConvertError& fehler) {
-        zeigeFehler(fehler.meldung());
-        return;
-    }
+    if (!fuehreAusMitFehlerMeldung([&] {
+            gespeichert = ::speichereBesitzer(liesFelder(), neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
+        }))
+        return false;
     if (gespeichert.id == 0) {
         // Nothing was written; the changes stay in the fields.
         if (m_editName->text().trimmed().isEmpty())
             zeigeInfo(gespeichert.fehler);
         else
             zeigeFehler(gespeichert.fehler);
-        return;
+        return false;
     }
     m_pnlHinweisPferde->hide();
     m_pnlHinweisStaelle->hide();
@@ -512,13 +505,14 @@ void TfrmBesitzer::speichereBesitzer()
     setzeSpeichernFarbe(false);
     zeigeAdressenAnzahl();
     aktualisiereVerweisKnoepfe();
+    return true;
 }
 
 void TfrmBesitzer::schalteDeaktiv()
 {
     if (nAktBesitzer == 0 || nDetailLaden != 0 || bDatensatzVorhanden == 0) return;
+    if (!fuehreAusMitFehlerMeldung([&] { setzeBesitzerDeaktiv(nAktBesitzer, !m_deaktiv); })) return;
     m_deaktiv = !m_deaktiv;
-    setzeBesitzerDeaktiv(nAktBesitzer, m_deaktiv);
     if (nAnsicht == 0) aktualisiereSeitenMenue();
     if (m_deaktiv && bZeigeDeaktive == 0) {
         fuelleListe(false, 0);
@@ -537,7 +531,7 @@ void TfrmBesitzer::btnKillClick()
     const QString frage = _("Soll \"%s\" wirklich in den Papierkorb verschoben werden?")
                               .replace(QLatin1String("%s"), sAktBesitzer);
     if (dialoge().frage(frage, QString(), false) == TAntwort::Nein) return;
-    verschiebeBesitzerInPapierkorb(nAktBesitzer, sAktBesitzer);
+    if (!fuehreAusMitFehlerMeldung([&] { verschiebeBesitzerInPapierkorb(nAktBesitzer, sAktBesitzer); })) return;
     fuelleListe(false, 0);
     leereDetail();
     const int rest = m_lstvBesitzer->anzahl();
@@ -569,7 +563,7 @@ void TfrmBesitzer::editNameExit(bool vorname)
 
 void TfrmBesitzer::editPLZExit()
 {
-    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt);
+    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt, m_editLand);
 }
 
 void TfrmBesitzer::cmbOrtExit()
@@ -579,24 +573,6 @@ void TfrmBesitzer::cmbOrtExit()
     if (PLZAuto != 1 || !m_editPLZ->text().trimmed().isEmpty()) return;
     const QStringList postleitzahlen = plzZuOrt(m_cmbOrt->currentText());
     if (postleitzahlen.size() == 1) m_editPLZ->setText(postleitzahlen.front());
-}
-
-void TfrmBesitzer::blzExit(int v)
-{
-    if (BLZAuto != 1 || m_editBLZ[v]->text().trimmed().isEmpty()) return;
-    m_editBLZ[v]->setText(formatiereBLZ(m_editBLZ[v]->text()));
-    TBankBLZ bank;
-    sucheBankZuBLZ(m_editBLZ[v]->text(), m_editBank[v]->text(), bank);
-    m_editBank[v]->setText(bank.name);
-    m_editBIC[v]->setText(bank.bic);
-}
-
-void TfrmBesitzer::btnIBANClick(int v)
-{
-    blzExit(v);
-    const TIBANErgebnis iban = bildeIBAN(m_editBLZ[v]->text(), m_editKonto[v]->text());
-    m_editIBAN[v]->setText(iban.iban);
-    setzeIbanAnzeige(m_shpIBAN[v], iban.gueltig);
 }
 
 void TfrmBesitzer::waehleDatumFuer(QLineEdit* feld)

@@ -3,6 +3,7 @@
 #include "besitzerDetailU.h"
 #include "uAdressFelder.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFormHelper.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
@@ -95,7 +96,7 @@ void TfrmBesitzerNeu::baueOberflaeche()
 
     connect(m_editName, &QLineEdit::textChanged, this, &TfrmBesitzerNeu::editNameChange);
     connect(m_cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbAnrede); });
-    connect(m_editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt); });
+    connect(m_editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt, m_editLand); });
     connect(btnOK, &QPushButton::clicked, this, &TfrmBesitzerNeu::btnOKClick);
 }
 
@@ -121,7 +122,9 @@ void TfrmBesitzerNeu::btnOKClick()
         {QStringLiteral("email"), m_editEmail->text()},
         {QStringLiteral("DebitorNr"), m_editDebitorNr->text()},
     };
-    const TBesitzerGespeichert gespeichert = fuegeBesitzerKurzEin(felder);
+    // An engine error leaves the dialog open with what was typed.
+    TBesitzerGespeichert gespeichert;
+    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = fuegeBesitzerKurzEin(felder); })) return;
     if (gespeichert.id == 0) {
         zeigeInfo(gespeichert.fehler);
         reject();

@@ -5,6 +5,7 @@
 #include "ufrmBesitzer.h"
 
 #include "TagViewer.h"
+#include "besitzerDetailU.h"
 #include "besitzerKontaktU.h"
 #include "besitzerU.h"
 #include "pferdU.h"
@@ -13,6 +14,7 @@
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFotoPanel.h"
 #include "uGlobal.h"
@@ -20,6 +22,8 @@
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 #include "uProzess.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
 #include "uZwischenablage.h"
 
 #include <QDragEnterEvent>
@@ -138,8 +142,6 @@ QWidget* TfrmBesitzer::baueSeitePferde()
 
     // A new horse for the customer and the choice of an existing one come
     // with the horses window; until it is built they stay disabled.
-    btnNeu->setProperty("fenster", QString::fromUtf8(kFensterPferde));
-    btnPlus->setProperty("fenster", QString::fromUtf8(kFensterPferde));
     connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "neuesPferdFuer", kPferdSignal); });
     connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "waehlePferdFuer", kPferdSignal); });
     connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnPferdMinusClick);
@@ -164,8 +166,6 @@ QWidget* TfrmBesitzer::baueSeiteStaelle()
     auto* btnPlus = linkKnopf(seite, "btnStallPlus", QStringLiteral("+"), _("Vorhandenen Stall verknüpfen"));
     auto* btnMinus = linkKnopf(seite, "btnStallMinus", QStringLiteral("-"), _("Verknüpfung lösen"));
     m_verweisKnoepfe << btnNeu << btnPlus << btnMinus;
-    btnNeu->setProperty("fenster", QString::fromUtf8(kFensterStaelle));
-    btnPlus->setProperty("fenster", QString::fromUtf8(kFensterStaelle));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(btnNeu);
@@ -285,11 +285,12 @@ bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const QString& sq
 {
     if (liste->gewaehlteId() < 0) return false;
     const QString name = liste->gewaehlterText(namensSpalte);
-    if (dialoge().frage(QStringLiteral("Wollen Sie die Verbindung zu < %1 > wirklich löschen?").arg(name), QString(),
+    if (dialoge().frage(formatiere(_("Wollen Sie die Verbindung zu < %s > wirklich löschen?"), {name}), QString(),
                         false) == TAntwort::Nein)
         return false;
-    DBase->fuehreSqlAus(sql.arg(liste->gewaehlteId()).arg(nAktBesitzer));
-    return true;
+    return fuehreAusMitFehlerMeldung([&] {
+        DBase->fuehreSqlAus(sql.arg(QString::number(liste->gewaehlteId()), QString::number(nAktBesitzer)));
+    });
 }
 
 } // namespace
@@ -312,25 +313,28 @@ void TfrmBesitzer::btnStallMinusClick()
     fuelleStaelle(nAktBesitzer);
 }
 
+// The horses window lists the customer's horses and shows the one clicked;
+// it takes the horse as its current record itself, once it shows it.
 void TfrmBesitzer::lstvPferdeDblClick()
 {
     const int pferd = m_lstvPferde->gewaehlteId();
-    if (pferd < 0 || nAktBesitzer <= 0 || !istFensterGebaut(QString::fromUtf8(kFensterPferde))) return;
+    if (pferd < 0 || nAktBesitzer <= 0) return;
     sPferdFilter = QStringLiteral("Kd");
-    nAktPferd = pferd;
-    oeffneArbeitsfenster(QString::fromUtf8(kFensterPferde));
+    oeffneUndRufe(QString::fromUtf8(kFensterPferde), "zeigePferd", pferd);
 }
 
 void TfrmBesitzer::lstvStallDblClick()
 {
-    if (m_lstvStall->gewaehlteId() < 0 || nAktBesitzer <= 0) return;
-    oeffneVerweis(QString::fromUtf8(kFensterStaelle));
+    const int stall = m_lstvStall->gewaehlteId();
+    if (stall < 0 || nAktBesitzer <= 0) return;
+    oeffneUndRufe(QString::fromUtf8(kFensterStaelle), "zeigeStall", stall);
 }
 
 void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
-    if (nAktBesitzer <= 0 || !istFensterGebaut(titel)) return;
-    oeffneArbeitsfenster(titel);
+    if (nAktBesitzer <= 0) return;
+    // The window shows this customer's records when it offers that.
+    oeffneUndRufe(titel, "zeigeKontext", QStringLiteral("kunden;%1").arg(nAktBesitzer));
 }
 
 // The horses and stables windows belong to another subsystem: they open
@@ -340,7 +344,7 @@ void TfrmBesitzer::oeffneVerweis(const QString& titel)
 void TfrmBesitzer::verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden)
 {
     const QString titel = QString::fromUtf8(fensterTitel);
-    if (!istGespeichert() || !istFensterGebaut(titel)) return;
+    if (!istGespeichert()) return;
     QWidget* fenster = oeffneArbeitsfenster(titel);
     if (!fenster) return;
     connect(fenster, verbunden, this, SLOT(verbindungGemacht(int, int)), Qt::UniqueConnection);
@@ -358,8 +362,8 @@ void TfrmBesitzer::verbindungGemacht(int, int besitzerId)
 void TfrmBesitzer::aktualisiereVerweisKnoepfe()
 {
     for (QPushButton* knopf : std::as_const(m_verweisKnoepfe)) {
-        const QString fenster = knopf->property("fenster").toString();
-        knopf->setEnabled(istGespeichert() && (fenster.isEmpty() || istFensterGebaut(fenster)));
+        // A window still to come says so when asked for.
+        knopf->setEnabled(istGespeichert());
     }
 }
 
@@ -370,10 +374,9 @@ void TfrmBesitzer::btnTagClick()
     if (!istGespeichert()) return;
     const auto tag = dialoge().eingabe(QStringLiteral("Neuer Tag"), QStringLiteral("Tag"), QString(), {});
     if (!tag || tag->trimmed().isEmpty()) return;
-    auto alt = DBase->oeffneAbfrage(QStringLiteral("SELECT tags FROM besitzer WHERE id = ?"), {nAktBesitzer});
-    const QString tags = (alt->istEnde() ? QString() : alt->feldAlsText("tags")) + QLatin1Char(' ') + tag->trimmed();
-    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET tags=%1 WHERE id=%2").arg(sqlText(tags)).arg(nAktBesitzer));
-    m_tagViewer->SetText(tags);
+    QString tags;
+    if (fuehreAusMitFehlerMeldung([&] { tags = fuegeBesitzerTagHinzu(nAktBesitzer, *tag); }))
+        m_tagViewer->SetText(tags);
 }
 
 void TfrmBesitzer::zeigeFoto(const QString& datei)
@@ -394,9 +397,7 @@ void TfrmBesitzer::setzeFoto(const QString& datei)
         return;
     }
     if (!istGespeichert()) return;  // a new customer takes the picture with its insert
-    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET foto=%1 WHERE id=%2")
-                            .arg(datei.isEmpty() ? QStringLiteral("null") : sqlText(datei))
-                            .arg(nAktBesitzer));
+    fuehreAusMitFehlerMeldung([&] { setzeBesitzerFoto(nAktBesitzer, datei); });
 }
 
 void TfrmBesitzer::btnFotoLadenClick()
@@ -429,7 +430,11 @@ void TfrmBesitzer::btnWWWClick()
         return;
     }
     const QUrl link = webLink(adresse);
-    if (!link.isValid() || !oeffneLink(link)) zeigeInfo(_("Keine gültige Web-Adresse:") + QLatin1Char(' ') + adresse);
+    if (!link.isValid()) {
+        zeigeInfo(_("Keine gültige Web-Adresse:") + QLatin1Char(' ') + adresse);
+        return;
+    }
+    zeigeWebseite(link);
 }
 
 void TfrmBesitzer::btnSkypeClick()

@@ -4,6 +4,7 @@
 
 #include "LieferantU.h"
 #include "uDB.h"
+#include "uFehlerMeldung.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uTranslate.h"
@@ -110,7 +111,7 @@ void TfrmLieferantNeu::cmbAnredeExit()
 
 void TfrmLieferantNeu::editPLZExit()
 {
-    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt);
+    fuelleOrtZurPLZ(m_editPLZ, m_cmbOrt, m_editLand);
 }
 
 void TfrmLieferantNeu::btnOKClick()
@@ -124,7 +125,8 @@ void TfrmLieferantNeu::btnOKClick()
                                     m_editTelefon->text(),
                                     m_cmbAnrede->currentText(),
                                     m_editAnsprechpartner->text()};
-    nNeueID = fuegeLieferantEin(lieferant);
+    // An engine error leaves the dialog open with what was typed.
+    if (!fuehreAusMitFehlerMeldung([&] { nNeueID = fuegeLieferantEin(lieferant); })) return;
     if (nNeueID > 0)
         accept();
     else

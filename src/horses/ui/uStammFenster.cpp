@@ -4,11 +4,14 @@
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uListenModell.h"
+#include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
 #include "uTranslate.h"
+
+#include <QSignalBlocker>
 
 
 TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema)
@@ -36,13 +39,12 @@ void TStammFenster::baueMenue()
         e(mLoeschen, _("Löschen"), "AKT_PAPIERKORB"),
         e(mZurueck, {}, "AKT_LINKS"),
         e(mVor, {}, "AKT_RECHTS"),
-        // The print dialog comes with the printing of lists.
-        e(mDrucken, _("Drucken"), "AKT_DRUCKER", false),
+        e(mDrucken, _("Drucken"), "AKT_DRUCKER"),
     };
-    // The help pages are written in German.
-    if (sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"))
-        eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
+    if (hilfeInSprache()) eintraege << e(mHilfe, _("Hilfe"), "AKT_HILFE");
     mnuBefehle->setzeEintraege(0, eintraege);
+    mnuBefehle->setzeHinweis(0, mZurueck, _("vorheriger Datensatz"));
+    mnuBefehle->setzeHinweis(0, mVor, _("nächster Datensatz"));
     baueZweiteEbene();
     if (!liste && bGeaendert)
         geaendertMarkiert();
@@ -64,9 +66,18 @@ void TStammFenster::auswahlUebernommen(int id)
     mnuBefehle->setzeFarbe(0, mSpeichern, {});
 }
 
+void TStammFenster::aenderungenVerworfen()
+{
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+}
+
 void TStammFenster::befehlGeklickt(int ebene, int id)
 {
-    auswahlUebernommen(hauptliste()->gewaehlteId());
+    // The commands act on the record the detail shows, with its changes,
+    // whatever the list's selection became meanwhile; in the list on the row
+    // picked there.
+    if (nAnsicht == 1)
+        auswahlUebernommen(hauptliste()->gewaehlteId());
     if (ebene == 1) {
         zweiteEbeneGeklickt(id);
         return;
@@ -75,7 +86,7 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
     case mDetail:
         if (nAnsicht == 1)
             zeigeDetailAnsicht(true);
-        else
+        else if (darfDatensatzVerlassen())
             zeigeListenAnsicht();
         break;
     case mSpeichern:
@@ -93,6 +104,10 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
     case mVor:
         btnNextClick();
         break;
+    case mDrucken:
+        // The printing of these lists comes with a later version.
+        fuehreBefehlAus(QStringLiteral("drucken"));
+        break;
     case mHilfe:
         zeigeHilfethema(m_hilfeThema);
         break;
@@ -101,8 +116,20 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
     }
 }
 
+void TStammFenster::listeGefuellt(int aktuell)
+{
+    if (nAnsicht == 1) {
+        auswahlUebernommen(hauptliste()->gewaehlteId());
+        return;
+    }
+    if (aktuell > 0)
+        hauptliste()->waehleId(aktuell);
+}
+
 void TStammFenster::btnBackClick()
 {
+    if (nAnsicht == 0 && !darfDatensatzVerlassen())
+        return;
     const int id = vorherigerEintrag(hauptliste());
     auswahlUebernommen(id);
     if (id != -1 && nAnsicht == 0)
@@ -111,14 +138,32 @@ void TStammFenster::btnBackClick()
 
 void TStammFenster::btnNextClick()
 {
+    if (nAnsicht == 0 && !darfDatensatzVerlassen())
+        return;
     const int id = naechsterEintrag(hauptliste());
     auswahlUebernommen(id);
     if (id != -1 && nAnsicht == 0)
         zeigeDetailAnsicht(true);
 }
 
+void TStammFenster::leereSuche()
+{
+    sBuchstabenFilter.clear();
+    if (QLineEdit* suche = suchfeld()) {
+        const QSignalBlocker sperre(suche);
+        suche->clear();
+    }
+}
+
 bool TStammFenster::zeigeDatensatz(int id)
 {
+    if (!darfDatensatzVerlassen())
+        return false;
+    // A search text that hides the record gives way to it.
+    if (hauptliste()->modell()->zeileMitId(id) < 0 && !sBuchstabenFilter.isEmpty()) {
+        leereSuche();
+        fuelleListe();
+    }
     if (hauptliste()->anzahl() == 0)
         return false;
     if (!hauptliste()->waehleId(id)) {
@@ -148,6 +193,8 @@ bool TStammFenster::speichereMitMeldung(const std::function<QString()>& speicher
 
 void TStammFenster::schliesseDanach()
 {
+    // The window's work is done: its record was saved or chosen.
+    bGeaendert = 0;
     QMetaObject::invokeMethod(this, &TStammFenster::schliesseFenster, Qt::QueuedConnection);
 }
 

@@ -23,14 +23,18 @@ public:
     void btnBackClick();
     void btnNextClick();
 
-    // Selects the record in the list and shows its detail; "Datensatz nicht
-    // gefunden!" and false when the list does not hold it.
+    // Selects the record in the list and shows its detail; a search text
+    // that hides it is cleared first. "Datensatz nicht gefunden!" and false
+    // when the list does not hold it even so.
     bool zeigeDatensatz(int id);
 
 protected:
     TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema);
 
-    virtual void speichereDatensatz() = 0;
+    // Saves the detail; false when nothing was saved (the user was told).
+    virtual bool speichereDatensatz() = 0;
+    bool speichereAenderungen() override { return speichereDatensatz(); }
+    void aenderungenVerworfen() override;
     virtual void neuerDatensatz() = 0;
     virtual void loescheDatensatz() = 0;
     // The record of the list row the user picked (-1 none) is the current one.
@@ -54,6 +58,13 @@ protected:
     bool speichereMitMeldung(const std::function<QString()>& speichern);
     // Closes the window once the handler that asks for it has returned.
     void schliesseDanach();
+
+    // After the list was filled anew: in the list its selection is the
+    // current record; under the detail the record being edited stays
+    // current (`aktuell`) and is selected again when the list holds it.
+    void listeGefuellt(int aktuell);
+    // Empties the search field without filling the list.
+    void leereSuche();
 
     // Builds both levels for the present view.
     void baueMenue();

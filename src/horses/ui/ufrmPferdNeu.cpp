@@ -7,6 +7,7 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
@@ -145,7 +146,7 @@ void TfrmPferdNeu::baueOberflaeche()
     connect(m_btnMore, &QPushButton::clicked, this, &TfrmPferdNeu::btnMoreClick);
     connect(m_cmbBeschlRhythmus, &QComboBox::activated, this, &TfrmPferdNeu::cmbBeschlRhythmusChange);
     connect(btnChooseStall, &QToolButton::clicked, this, &TfrmPferdNeu::btnChooseStallClick);
-    connect(m_editSPlz, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editSPlz, m_cmbSOrt); });
+    connect(m_editSPlz, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(m_editSPlz, m_cmbSOrt, m_editSLand); });
     connect(m_cmbSAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(m_cmbSAnrede); });
     connect(btnOk, &QPushButton::clicked, this, &TfrmPferdNeu::btnOkClick);
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmPferdNeu::reject);
@@ -239,7 +240,9 @@ void TfrmPferdNeu::btnOkClick()
     d.ort = m_cmbSOrt->currentText();
     d.anrede = m_cmbSAnrede->currentText();
     d.ansprechpartner = m_editSAnsprechpartner->text();
-    const TNeuesPferdGespeichert g = speichereNeuesPferd(d, nBesitzer);
+    TNeuesPferdGespeichert g;
+    if (!fuehreAusMitFehlerMeldung([&] { g = speichereNeuesPferd(d, nBesitzer); }))
+        return;
     if (!g.fehler.isEmpty()) {
         zeigeInfo(g.fehler);
         return;

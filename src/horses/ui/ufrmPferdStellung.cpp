@@ -1,6 +1,7 @@
 #include "ufrmPferdStellung.h"
 
 #include "pferdDetailU.h"
+#include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
 #include "uI.h"
 #include "uStellungsBild.h"
@@ -71,8 +72,9 @@ void TfrmPferdStellung::waehle(int stellung)
 
 void TfrmPferdStellung::btnOKClick()
 {
-    if (nPferdID != 0)
-        setzePferdStellung(nPferdID, sSeite == QLatin1String("vorne"), nStellung);
+    if (nPferdID != 0
+        && !fuehreAusMitFehlerMeldung([&] { setzePferdStellung(nPferdID, sSeite == QLatin1String("vorne"), nStellung); }))
+        return;
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include "pferdU.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
 #include "uI.h"
 #include "uListenModell.h"
@@ -208,7 +209,11 @@ bool TfrmPferdVerbind::speichereAuswahl()
         k.behandlung = m_memoBehandlung->toPlainText();
         k.therapie = m_memoTherapie->toPlainText();
         k.zustand = nZustand;
-        nKrankheitLinkID = speichereKrankheitsVerbindung(nPferdID, nKrankheitModus == 1 ? nKrankheitLinkID : 0, k);
+        if (!fuehreAusMitFehlerMeldung([&] {
+                nKrankheitLinkID =
+                    speichereKrankheitsVerbindung(nPferdID, nKrankheitModus == 1 ? nKrankheitLinkID : 0, k);
+            }))
+            return false;
         sAuswahlText = titel;
         return true;
     }
@@ -217,7 +222,8 @@ bool TfrmPferdVerbind::speichereAuswahl()
         sAuswahlText = auswahlText(nVerbindModus, titel, nAuswahlID);
         return true;
     }
-    speichereVerbindAuswahl(nVerbindModus, nPferdID, nAuswahlID, titel);
+    if (!fuehreAusMitFehlerMeldung([&] { speichereVerbindAuswahl(nVerbindModus, nPferdID, nAuswahlID, titel); }))
+        return false;
     sAuswahlText = titel;
     return true;
 }

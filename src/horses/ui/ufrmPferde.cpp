@@ -241,16 +241,20 @@ void TfrmPferde::baueZweiteEbene()
     TBefehlsLeiste::TEintrag deaktiv = e(mDeaktiv, liste ? _("Deaktive") : _("aktiv"));
     deaktiv.schalter = liste;
     deaktiv.an = bZeigeDeaktive != 0;
-    // Profiles come with the orders' catalogue; orders open in the orders window.
-    mnuBefehle->setzeEintraege(1, {deaktiv, e(mProfil, _("Profil"), false),
-                                   e(mVorgaenge, _("Vorgänge"), istFensterGebaut(QString::fromUtf8(kFensterVorgaenge))),
-                                   e(mNeuerVorgang, _("Neuer Vorg."), istBefehlVerfuegbar(QString::fromLatin1(kBefehlNeuerVorgang)))});
+    // Orders open in the orders window; what is still to come says so.
+    mnuBefehle->setzeEintraege(1, {deaktiv, e(mProfil, _("Profil")), e(mVorgaenge, _("Vorgänge")),
+                                   e(mNeuerVorgang, _("Neuer Vorg."))});
     if (!liste)
         zeigeDeaktivEintrag(m_deaktiv);
 }
 
 void TfrmPferde::zweiteEbeneGeklickt(int id)
 {
+    if (id == mProfil) {
+        if (nAktPferd > 0)
+            fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("pferd;") + QString::number(nAktPferd));
+        return;
+    }
     if (id == mVorgaenge || id == mNeuerVorgang) {
         const int pferd = nAnsicht == 1 ? lstvPferde->gewaehlteId() : nAktPferd;
         if (pferd <= 0)
@@ -300,7 +304,7 @@ void TfrmPferde::fuelleListe()
     m_nurVonBesitzer = 0;
     lstvPferde->lade(abfrage.sql, abfrage.parameter);
     zeigeAnzahl(lstvPferde->anzahl());
-    auswahlUebernommen(lstvPferde->gewaehlteId());
+    listeGefuellt(nAktPferd);
     lblLoad->setText(sekundenZuText(uhr.elapsed() / 1000.0 / 86400.0) + QStringLiteral(" [s]"));
     if (!bAufbau && lstvPferde->isVisibleTo(this))
         lstvPferde->setFocus();
@@ -320,6 +324,12 @@ void TfrmPferde::zeigePferdeVonBesitzer(int besitzerId)
 
 bool TfrmPferde::zeigePferd(int pferdId)
 {
+    // The customers window asks for his horses with the one to show: the
+    // list becomes his horses first, or it would do so later under the detail.
+    if (sPferdFilter == QLatin1String("Kd")) {
+        leereSuche();
+        fuelleListe();
+    }
     return zeigeDatensatz(pferdId);
 }
 
@@ -354,6 +364,8 @@ void TfrmPferde::waehlePferdFuer(int besitzerId, const QString& besitzerName)
 
 void TfrmPferde::neuesPferdFuer(int besitzerId, const QString& besitzerName)
 {
+    if (!darfDatensatzVerlassen())
+        return;
     neuesPferd();
     m_neuFuerBesitzer = besitzerId;
     setWindowTitle(formatiere(_("Neues Pferd anlegen für %s"), {besitzerName}));
@@ -466,8 +478,10 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
     lblHinweisBesitzer->setWordWrap(true);
     auto* plus = knopf(besitzer, "btnBesitzerPlus", QStringLiteral("+"));
     auto* minus = knopf(besitzer, "btnBesitzerMinus", QStringLiteral("-"));
-    // A new customer for the horse comes with the customers' dialogs.
-    auto* neu = knopf(besitzer, "btnBesitzerNeu", _("neu"), _("Neuer Kunde..."), false);
+    auto* neu = knopf(besitzer, "btnBesitzerNeu", _("neu"), _("Neuer Kunde..."));
+    plus->setToolTip(_("Vorhandenen Kunden an das Pferd anbinden"));
+    minus->setToolTip(_("Kunden-Anbindung des Pferdes löschen"));
+    connect(neu, &QToolButton::clicked, this, &TfrmPferde::besitzerNeu);
     connect(plus, &QToolButton::clicked, this, &TfrmPferde::besitzerPlus);
     connect(minus, &QToolButton::clicked, this, &TfrmPferde::besitzerMinus);
     auto* knoepfe = new QVBoxLayout;
@@ -584,11 +598,15 @@ QWidget* TfrmPferde::baueSeiteTermine()
                                      QStringLiteral("Zeitraum")},
                       {0, 90, 85, 85});
     lstvBeschlag->headerItem()->setTextAlignment(3, Qt::AlignRight);
-    connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* zeile) {
-        // An order of the horse's history opens alone in the orders window.
-        if (zeile && zeile->text(1) == aHistorienArten[1] && !zeile->text(0).isEmpty())
+    connect(lstvBeschlag, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* zeile) {
+        if (!zeile || zeile->text(0).isEmpty()) return;
+        // An order of the horse's history opens alone in the orders window,
+        // a cash entry in the cash entry dialog.
+        if (zeile->text(1) == aHistorienArten[1])
             oeffneUndRufe(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
                           QStringLiteral("pferdauftrag;") + zeile->text(0));
+        else if (zeile->text(1) == aHistorienArten[2] && zeigeDialog(QStringLiteral("KassenEintrag"), this, zeile->text(0).toLongLong()) > 0)
+            fuelleHistorie();
     });
     // Hoof protocols, orders and the cash book open from here once they are built.
     auto* knoepfe = new QVBoxLayout;

@@ -72,7 +72,7 @@ protected:
     void speichereEinstellungen() override;
     // The customers window may have asked for his horses ("Kd") meanwhile.
     void fensterAktiviert() override;
-    void speichereDatensatz() override { speicherePferd(); }
+    bool speichereDatensatz() override { return speicherePferd(); }
     void neuerDatensatz() override { neuesPferd(); }
     void loescheDatensatz() override { btnKillClick(); }
     void merkeAktuell(int id) override;
@@ -109,6 +109,8 @@ private:
     void waehleVerbindung(int modus);
     void oeffneStall();
     void besitzerPlus();
+    // A new customer, made in the customers' quick entry, becomes an owner.
+    void besitzerNeu();
     void besitzerMinus();
     void krankheit(bool aendern);
     void krankheitMinus();

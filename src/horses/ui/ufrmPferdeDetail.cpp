@@ -5,11 +5,14 @@
 #include "pferdListeU.h"
 #include "pferdSpeichernU.h"
 #include "pferdU.h"
+#include "pferdVerbindU.h"
 #include "uBefehlsLeiste.h"
 #include "uDatum.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
+#include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFormat.h"
 #include "uFuellen.h"
@@ -84,10 +87,7 @@ void TfrmPferde::fuelleListen()
 
 void TfrmPferde::markiereGeaendert()
 {
-    if (nDetailLaden || bGeaendert)
-        return;
-    bGeaendert = 1;
-    geaendertMarkiert();
+    setzeGeaendert();
 }
 
 void TfrmPferde::leereDetail()
@@ -137,8 +137,8 @@ void TfrmPferde::ladeDetail(int id)
         // Choose mode: the horse opened goes to the customer.
         const int besitzer = m_waehlenFuerBesitzer;
         m_waehlenFuerBesitzer = 0;
-        speichereVerbindAuswahl(TVerbindModus::Besitzer, id, besitzer, {});
-        Q_EMIT pferdMitBesitzerVerbunden(id, besitzer);
+        if (fuehreAusMitFehlerMeldung([&] { speichereVerbindAuswahl(TVerbindModus::Besitzer, id, besitzer, {}); }))
+            Q_EMIT pferdMitBesitzerVerbunden(id, besitzer);
         schliesseDanach();
         return;
     }
@@ -161,7 +161,7 @@ void TfrmPferde::ladeDetail(int id)
         m_idStall = f.idStall;
         m_idKoppel = f.idKoppel;
         if (f.idKoppel != 0)
-            editKoppel->setText(QStringLiteral("%1 (%2)").arg(f.koppel).arg(f.idKoppel));
+            editKoppel->setText(QStringLiteral("%1 (%2)").arg(f.koppel, QString::number(f.idKoppel)));
         m_idVet = f.idVet;
         editVet->setText(holeBesitzerName(f.idVet, 2));
         editAufnahme->setText(tagText(f.aufgenommenAm));
@@ -209,6 +209,8 @@ void TfrmPferde::fuelleNotizenVon(int pferdId)
 
 void TfrmPferde::neuesPferd()
 {
+    if (!darfDatensatzVerlassen())
+        return;
     m_neuFuerBesitzer = 0;
     m_waehlenFuerBesitzer = 0;
     mnuBefehle->zeigeMeldung({});
@@ -321,9 +323,10 @@ void TfrmPferde::schalteDeaktiv()
 {
     if (nAktPferd == 0 || nDetailLaden || !bDatensatzVorhanden)
         return;
+    if (!fuehreAusMitFehlerMeldung([&] { setzePferdDeaktiv(nAktPferd, !m_deaktiv); }))
+        return;
     m_deaktiv = !m_deaktiv;
     m_geladen.deaktiv = m_deaktiv;
-    setzePferdDeaktiv(nAktPferd, m_deaktiv);
     zeigeDeaktivEintrag(m_deaktiv);
     const int id = nAktPferd;
     fuelleListe();
@@ -340,12 +343,14 @@ void TfrmPferde::schalteDeaktiv()
 
 void TfrmPferde::btnKillClick()
 {
-    if (lstvPferde->gewaehlteZeile() < 0 || nAktPferd == 0)
+    if (nAktPferd == 0)
         return;
-    const QString titel = lstvPferde->gewaehlterText(0);
+    // Under the detail the horse it shows, whatever the list holds.
+    const QString titel = nAnsicht == 1 ? lstvPferde->gewaehlterText(0) : m_geladen.name;
     if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {titel})))
         return;
-    verschiebePferdInPapierkorb(nAktPferd, titel);
+    if (!fuehreAusMitFehlerMeldung([&] { verschiebePferdInPapierkorb(nAktPferd, titel); }))
+        return;
     fuelleListe();
     if (lstvPferde->anzahl() > 0) {
         lstvPferde->waehleZeile(0);
@@ -390,8 +395,9 @@ void TfrmPferde::waehleStellung(bool vorne)
 
 void TfrmPferde::loescheStellung(bool vorne)
 {
-    if (bDatensatzVorhanden && nAktPferd != 0)
-        setzePferdStellung(nAktPferd, vorne, 0);
+    if (bDatensatzVorhanden && nAktPferd != 0
+        && !fuehreAusMitFehlerMeldung([&] { setzePferdStellung(nAktPferd, vorne, 0); }))
+        return;
     zeigeStellung(vorne, 0);
 }
 
@@ -426,7 +432,7 @@ void TfrmPferde::waehleVerbindung(int modusZahl)
         m_geladen.koppel = name;
         if (gespeichert)
             m_geladen.idKoppel = id;
-        editKoppel->setText(QStringLiteral("%1 (%2)").arg(name).arg(id));
+        editKoppel->setText(QStringLiteral("%1 (%2)").arg(name, QString::number(id)));
         break;
     case TVerbindModus::Besitzer:
         fuelleBesitzer();
@@ -455,6 +461,20 @@ void TfrmPferde::besitzerPlus()
         waehleVerbindung(int(TVerbindModus::Besitzer));
 }
 
+void TfrmPferde::besitzerNeu()
+{
+    if (!bDatensatzVorhanden || nAktPferd == 0 || editName->text().trimmed().isEmpty())
+        return;
+    // The customers' dialog is another subsystem's: it opens through the
+    // main window's registry.
+    const int kunde = zeigeDialog(QStringLiteral("BesitzerNeu"), this, 0, _("für") + QLatin1Char(' ') + editName->text().trimmed());
+    if (kunde <= 0)
+        return;
+    speichereVerbindAuswahl(TVerbindModus::Besitzer, nAktPferd, kunde, {});
+    fuelleBesitzer();
+    lstvPferde->ladeNeu();
+}
+
 void TfrmPferde::besitzerMinus()
 {
     QTreeWidgetItem* zeile = lstvBesitzer->currentItem();
@@ -462,8 +482,8 @@ void TfrmPferde::besitzerMinus()
         return;
     if (!frageJaNein(formatiere(_("Wollen Sie die Verbindung zu < %s > wirklich löschen?"), {zeile->text(2)})))
         return;
-    loescheBesitzerVerbindung(nAktPferd, zeile->text(1).toInt());
-    fuelleBesitzer();
+    if (fuehreAusMitFehlerMeldung([&] { loescheBesitzerVerbindung(nAktPferd, zeile->text(1).toInt()); }))
+        fuelleBesitzer();
 }
 
 void TfrmPferde::krankheit(bool aendern)
@@ -489,8 +509,8 @@ void TfrmPferde::krankheitMinus()
         return;
     if (!frageJaNein(formatiere(_("Wollen Sie die Krankheit < %s > wirklich löschen?"), {zeile->text(2)})))
         return;
-    loescheKrankheitsVerbindung(nAktPferd, zeile->text(0).toInt());
-    fuelleKrankheiten();
+    if (fuehreAusMitFehlerMeldung([&] { loescheKrankheitsVerbindung(nAktPferd, zeile->text(0).toInt()); }))
+        fuelleKrankheiten();
 }
 
 void TfrmPferde::neueRasse()
@@ -499,7 +519,9 @@ void TfrmPferde::neueRasse()
         dialoge().eingabe(formatiere(_("neue %s"), {_("Rasse")}), _("Rasse"), {}, {});
     if (!text || text->trimmed().isEmpty())
         return;
-    const int nid = fuegeRasseEin(*text);
+    int nid = 0;
+    if (!fuehreAusMitFehlerMeldung([&] { nid = fuegeRasseEin(*text); }))
+        return;
     fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text ASC"),
                       QStringLiteral("nid"), QStringLiteral("text"), {});
     cmbRasse->insertItem(0, QString(), 0);

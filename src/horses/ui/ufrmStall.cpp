@@ -7,12 +7,14 @@
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uI.h"
-#include "uIBAN.h"
+#include "plzBlzU.h"
+#include "uBankFelder.h"
 #include "uKarte.h"
 #include "uListenEinstellungen.h"
 #include "uListenModell.h"
@@ -50,6 +52,7 @@ constexpr int kHilfeThema = 25;
 
 TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmStall"), sTabWort, kHilfeThema)
 {
+    bSpringenMerken = false;
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
     auto* layout = new QVBoxLayout(this);
@@ -136,7 +139,7 @@ QWidget* TfrmStall::baueDetail()
     editLand->setMaximumWidth(skaliere(60));
     feld(editPLZ, "editPLZ");
     editPLZ->setMaximumWidth(skaliere(70));
-    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt); });
+    connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt, editLand); });
     cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
     cmbOrt->setEditable(true);
     feld(editTelefon, "editTelefon");
@@ -154,7 +157,6 @@ QWidget* TfrmStall::baueDetail()
         connect(zeit, &QLineEdit::editingFinished, this, [zeit] { pruefeUhrzeit(zeit); });
     }
     feld(editBLZ, "editBLZ");
-    connect(editBLZ, &QLineEdit::editingFinished, this, &TfrmStall::editBLZExit);
     feld(editBank, "editBank");
     feld(editBIC, "editBIC");
     feld(editKontoNr, "editKontoNr");
@@ -162,10 +164,13 @@ QWidget* TfrmStall::baueDetail()
     auto* btnIBAN = benannt(new QToolButton(panel), "btnIBAN");
     btnIBAN->setText(_("IBAN"));
     btnIBAN->setToolTip(_("IBAN aus BLZ und Konto-Nr. berechnen"));
-    connect(btnIBAN, &QToolButton::clicked, this, &TfrmStall::btnIBANClick);
     shpIBAN = benannt(new QFrame(panel), "shpIBAN");
     shpIBAN->setFixedSize(skaliere(12), skaliere(12));
-    shpIBAN->setAutoFillBackground(true);
+    shpIBAN->setFrameShape(QFrame::Box);
+    // The bank code looks up bank and BIC as in the customers window.
+    m_bank = new TBankFelder({editBLZ, editBank, editBIC, editKontoNr, editIBAN, shpIBAN}, sucheBankNameUndBIC,
+                             BLZAuto == 1, this);
+    connect(btnIBAN, &QToolButton::clicked, m_bank, &TBankFelder::bicUndIban);
     auto* btnKarte = benannt(new QPushButton(_("Karte"), panel), "btnKarte");
     btnKarte->setAutoDefault(false);
     connect(btnKarte, &QPushButton::clicked, this, [this] { zeigeKarte(cmbOrt->currentText(), editStrasse->text()); });
@@ -339,16 +344,13 @@ void TfrmStall::fuelleListe(bool einzelsatz, int stallId)
     // A stable outside the search (a new one, one from the quick entry) is
     // shown all the same.
     if (einzelsatz && !lstvStall->waehleId(stallId)) {
-        sBuchstabenFilter.clear();
-        editSuche->blockSignals(true);
-        editSuche->clear();
-        editSuche->blockSignals(false);
+        leereSuche();
         const TSqlBedingung alle = baueListenSQL(false, 0);
         lstvStall->lade(alle.sql, alle.parameter);
         lstvStall->waehleId(stallId);
     }
     zeigeAnzahl(lstvStall->anzahl());
-    auswahlUebernommen(lstvStall->gewaehlteId());
+    listeGefuellt(nAktStall);
     if (!bAufbau && nAnsicht == 1 && lstvStall->isVisibleTo(this))
         lstvStall->setFocus();
 }
@@ -371,6 +373,8 @@ void TfrmStall::waehleStallFuer(int besitzerId, const QString& besitzerName)
 
 void TfrmStall::neuerStallFuer(int besitzerId, const QString& besitzerName)
 {
+    if (!darfDatensatzVerlassen())
+        return;
     neuerStall();
     m_neuFuerBesitzer = besitzerId;
     setWindowTitle(_("Neuen Stall anlegen für") + QLatin1Char(' ') + besitzerName);
@@ -378,6 +382,8 @@ void TfrmStall::neuerStallFuer(int besitzerId, const QString& besitzerName)
 
 void TfrmStall::neuerStall()
 {
+    if (!darfDatensatzVerlassen())
+        return;
     m_neuFuerBesitzer = 0;
     bDatensatzVorhanden = 0;
     if (nAnsicht == 1)
@@ -420,6 +426,7 @@ void TfrmStall::ladeDetail(int id)
     editBank->setText(f.bank);
     editKontoNr->setText(f.kontoNr);
     editIBAN->setText(f.iban);
+    m_bank->geladen();
     memoBemerkung->setPlainText(f.bemerkung);
     ladePferde(id);
     ladeKunden(id);
@@ -451,7 +458,7 @@ void TfrmStall::leereDetail()
     fuelleNotizenVon(0);
     tabSeiten->setTabText(0, _("Pferde"));
     tabSeiten->setTabText(1, _("Kunden"));
-    shpIBAN->setPalette(palette());
+    m_bank->geladen();
     zeigePflichtfeld(lblName, true);
 }
 
@@ -548,18 +555,21 @@ bool TfrmStall::speichereStall()
 void TfrmStall::verbindeMitBesitzer(int stallId)
 {
     const int besitzer = m_waehlenFuerBesitzer;
-    verbindeStallMitBesitzer(stallId, besitzer);
-    Q_EMIT stallMitBesitzerVerbunden(stallId, besitzer);
+    if (fuehreAusMitFehlerMeldung([&] { verbindeStallMitBesitzer(stallId, besitzer); }))
+        Q_EMIT stallMitBesitzerVerbunden(stallId, besitzer);
 }
 
 void TfrmStall::btnKillClick()
 {
-    if (lstvStall->gewaehlteZeile() < 0 || nAktStall == 0)
+    if (nAktStall == 0)
         return;
-    const QString name = lstvStall->gewaehlterText(0);
+    // Under the detail the stable it shows, whatever the list holds.
+    const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(nAktStall);
+    const QString name = gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0);
     if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
         return;
-    verschiebeStallInPapierkorb(nAktStall, name);
+    if (!fuehreAusMitFehlerMeldung([&] { verschiebeStallInPapierkorb(nAktStall, name); }))
+        return;
     fuelleListe();
     if (lstvStall->anzahl() > 0) {
         lstvStall->waehleZeile(0);
@@ -576,17 +586,3 @@ void TfrmStall::zeigeHinweise(bool zeigen)
     pnlHinweisKunden->setVisible(zeigen);
 }
 
-void TfrmStall::editBLZExit()
-{
-    if (BLZAuto == 1 && !editBLZ->text().trimmed().isEmpty())
-        editBLZ->setText(formatiereBLZ(editBLZ->text()));
-}
-
-void TfrmStall::btnIBANClick()
-{
-    editBLZExit();
-    editIBAN->setText(berechneIBAN(entferneLeerzeichen(editBLZ->text()), entferneLeerzeichen(editKontoNr->text())));
-    QPalette p = shpIBAN->palette();
-    p.setColor(QPalette::Window, pruefeIBAN(editIBAN->text()) ? Qt::green : Qt::red);
-    shpIBAN->setPalette(p);
-}

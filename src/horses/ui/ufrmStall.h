@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class TBankFelder;
 class QTreeWidget;
 class TListenAnsicht;
 
@@ -56,7 +57,7 @@ Q_SIGNALS:
 protected:
     void fuelleListe() override;
     void ladeDetail(int id) override;
-    void speichereDatensatz() override { speichereStall(); }
+    bool speichereDatensatz() override { return speichereStall(); }
     void neuerDatensatz() override { neuerStall(); }
     void loescheDatensatz() override { btnKillClick(); }
     void merkeAktuell(int id) override;
@@ -72,8 +73,6 @@ private:
     void zeigeHinweise(bool zeigen);
     // The notes of the stored stable (none and the buttons off for id 0).
     void fuelleNotizenVon(int stallId);
-    void editBLZExit();
-    void btnIBANClick();
 
 
     QLineEdit* editSuche = nullptr;
@@ -102,6 +101,7 @@ private:
     QLineEdit* editKontoNr = nullptr;
     QLineEdit* editIBAN = nullptr;
     QFrame* shpIBAN = nullptr;
+    TBankFelder* m_bank = nullptr;
     QPlainTextEdit* memoBemerkung = nullptr;
     QTabWidget* tabSeiten = nullptr;
     QTreeWidget* lstvPferde = nullptr;

@@ -27,6 +27,7 @@
 #include "VL_Menu.h"
 #include "uI.h"
 #include "uIni.h"
+#include "uListenExport.h"
 #include "uListenModell.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -93,7 +94,7 @@ constexpr TFarbe kFarbeGesperrt = 0x8899F9;   // RGB(249, 153, 136)
 const char* const kMenueIcons[] = {"MAINICON",  "AKT_DRUCKER", "AKT_HILFE", "AKT_LINKS",   "AKT_NEU",
                                    "AKT_PAPIERKORB", "AKT_RECHTS", "AKT_SPEICHERN", "SYNC"};
 constexpr int kOhneIcon = 127;
-constexpr int kGesperrt = -1;  // an entry whose window is still to come
+constexpr int kGesperrt = -1;  // an entry that cannot be chosen here
 
 }  // namespace
 
@@ -221,17 +222,18 @@ void TfrmAuftrag::baueMenue()
     mnu->fuegeEintragHinzu(0, pfeile.zurueck, 0, 5, 3);
     mnu->fuegeEintragHinzu(0, pfeile.vor, 0, 6, 6);
     mnu->fuegeEintragHinzu(0, _("Drucken"), 0, 7, 1);
-    if (sSpracheKurz == QLatin1String("de"))
-        mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
+    if (hilfeInSprache()) mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
     mnu->fuegeEintragHinzu(0, _("Aktualisieren"), 0, 9, 8);
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QStringLiteral(";1-Klick"), 0, 1, kOhneIcon);
     mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Buchen"), 0, 3, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, 4, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, 5, kGesperrt);
+    mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, 5, kOhneIcon);
     mnu->fuegeEintragHinzu(1, _("Rechn.heute"), 0, 6, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, kGesperrt);
-    mnu->fuegeEintragHinzu(1, _("Statistik"), 0, 8, kGesperrt);
+    mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Statistik"), 0, 8, kOhneIcon);
+    mnu->setzeHinweis(0, 5, liste ? _("voriger Monat") : _("vorheriger Vorgang"));
+    mnu->setzeHinweis(0, 6, liste ? _("nächster Monat") : _("nächster Vorgang"));
     if (m_laedt)
         return;
     mnu->zeigeZweiteEbene();
@@ -322,6 +324,21 @@ void TfrmAuftrag::baueListenTeil()
     leiste->addWidget(cmbSortier);
     leiste->addWidget(btnSort);
     leiste->addWidget(lblLoad);
+
+    // The list as shown: exported to a file, or shown in the browser.
+    auto* btnExport = new QToolButton(pnlGesamt);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setText(_("Export"));
+    btnExport->setToolTip(_("Liste exportieren"));
+    btnExport->setMenu(erzeugeExportMenue(btnExport, [this] { return exportListe(lstvAuftraege, tabTitel()); }));
+    btnExport->setPopupMode(QToolButton::InstantPopup);
+    auto* btnHtml = new QToolButton(pnlGesamt);
+    btnHtml->setObjectName(QStringLiteral("btnHtml"));
+    btnHtml->setText(QStringLiteral("HTML"));
+    btnHtml->setToolTip(_("Liste im Browser zeigen"));
+    connect(btnHtml, &QToolButton::clicked, this, [this] { zeigeListeImBrowser(exportListe(lstvAuftraege, tabTitel())); });
+    leiste->addWidget(btnExport);
+    leiste->addWidget(btnHtml);
 
     lstvAuftraege = new TListenAnsicht(pnlGesamt);
     lstvAuftraege->setObjectName(QStringLiteral("lstvAuftraege"));
@@ -728,8 +745,15 @@ void TfrmAuftrag::geaendertMarkiert()
     editChanged();
 }
 
+void TfrmAuftrag::aenderungenVerworfen()
+{
+    setzeSpeichernZustand(TSpeichern::Normal);
+}
+
 void TfrmAuftrag::zeigeAuftrag(qint64 id)
 {
+    if (!darfDatensatzVerlassen())
+        return;
     nAuftragID = id;
     if (lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
         return;
@@ -744,6 +768,8 @@ void TfrmAuftrag::zeigeAuftrag(qint64 id)
 
 void TfrmAuftrag::zeigeKontext(const QString& kontext)
 {
+    if (!darfDatensatzVerlassen())
+        return;
     sAuftragFilter = kontext;
     fuelleListe();
     leereDetail();
@@ -772,6 +798,8 @@ void TfrmAuftrag::zeigeNeuenAuftrag(qint64 id, const QDate& tag)
 
 void TfrmAuftrag::neuerVorgang()
 {
+    if (!darfDatensatzVerlassen())
+        return;
     // OK lands back here on the new order.
     ::neuerVorgang(this, QStringLiteral("Vorgang"));
 }
@@ -780,7 +808,7 @@ void TfrmAuftrag::zeigeDetailOderListe()
 {
     if (nAnsicht == 1)
         zeigeDetailAnsicht();
-    else
+    else if (darfDatensatzVerlassen())
         zeigeListenAnsicht();
 }
 
@@ -789,6 +817,8 @@ void TfrmAuftrag::waehleNachbarn(bool vor)
     const int zeile = lstvAuftraege->gewaehlteZeile();
     const int ziel = vor ? zeile + 1 : zeile - 1;
     if (zeile < 0 || ziel < 0 || lstvAuftraege->modell()->id(ziel) < 0)
+        return;
+    if (nAnsicht == 0 && !darfDatensatzVerlassen())
         return;
     lstvAuftraege->waehleZeile(ziel);
     nAuftragID = lstvAuftraege->gewaehlteId();
@@ -830,8 +860,12 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
         break;
     case 3: oeffneZahlungseingang(); break;
     case 4: storniereAuswahl(); break;
+    case 5: meldeNochNichtVerfuegbar(_("Hufprotokoll")); break;
     case 6: rechnungenHeute(); break;
-    default: break;  // Hufprotokoll, Einstellungen, Statistik come with their windows
+    // The options and the statistics of the main menu, once they are built.
+    case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen")); break;
+    case 8: fuehreBefehlAus(QStringLiteral("mnuStatistik2")); break;
+    default: break;
     }
 }
 

@@ -69,6 +69,12 @@ public:
     void fuellePosten(qint64 id);
     // Saves the header of nAuftragID; refused while the order is locked.
     bool speichereAuftrag();
+    bool speichereAenderungen() override { return speichereAuftrag(); }
+    // A locked order has nothing to save.
+    bool hatUngespeicherteAenderungen() const override
+    {
+        return TFormMasterDetail::hatUngespeicherteAenderungen() && !bGesperrt;
+    }
 
     // ---- The side menu ---------------------------------------------------------
     // Level 0: 1 Detail/Gesamt, 2 Speichern, 3 NEU, 4 Ausblenden, 5 and 6
@@ -216,6 +222,7 @@ protected:
     void ladeDetail(int id) override;
     void ansichtGewechselt() override;
     void geaendertMarkiert() override;
+    void aenderungenVerworfen() override;
     void auswahlUebernommen(int id) override;
     void speichereEinstellungen() override;
     bool tasteGedrueckt(QKeyEvent* taste) override;

@@ -60,10 +60,11 @@ void TfrmAuftrag::druckeAuswahl()
         return;
 
     // The print billed the invoices: their numbers show and the order in the
-    // detail is locked, even in the service mode.
+    // detail, header and lines, is shown as it now stands, locked even in
+    // the service mode.
     fuelleListe();
     if (nAuftragID > 0) {
-        ladeDetail(nAuftragID);
+        ladeAuftrag(nAuftragID);
         sperreDetail(true);
     }
 }

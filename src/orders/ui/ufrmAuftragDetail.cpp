@@ -250,19 +250,21 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     infoRaster->addWidget(beschriftung(info, _("Kosten")), 1, 0);
     infoRaster->addWidget(lblWaehrung2, 1, 1);
     infoRaster->addWidget(editKosten, 1, 2);
-    infoRaster->addWidget(lblEuro, 2, 1);
-    infoRaster->addWidget(editKostenEuro, 2, 2);
+    // With the second currency hidden both share one row; one is shown.
+    const int euroZeile = ZweiteWaehrung == 1 ? 1 : 2;
+    infoRaster->addWidget(lblEuro, euroZeile, 1);
+    infoRaster->addWidget(editKostenEuro, euroZeile, 2);
     infoRaster->addWidget(beschriftung(info, _("Dauer (min)")), 3, 0);
     infoRaster->addWidget(editDauer, 3, 2);
     infoRaster->setColumnStretch(3, 1);
     infoRaster->setRowStretch(4, 1);
     PageControl3->addTab(info, _("Info"));
     if (ZweiteWaehrung == 1) {
-        // Only the main currency's amount.
-        (Hauptwaehrung == 0 ? static_cast<QWidget*>(editKostenEuro) : static_cast<QWidget*>(editKosten))->hide();
-        (Hauptwaehrung == 0 ? lblEuro : lblWaehrung2)->hide();
+        // One amount, in the order's currency (zeigeWaehrung); the main
+        // currency's until an order is shown.
         waehrung->hide();
         waehrungHinweis->hide();
+        zeigeWaehrung(Hauptwaehrung);
     }
 
     // "Rech-Nr."
@@ -363,7 +365,12 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     editKonto = benannt(new QLineEdit(fibu), "editKonto");
     btnKonten = benannt(new QToolButton(fibu), "btnKonten");
     btnKonten->setText(QStringLiteral("..."));
-    btnKonten->setEnabled(false);  // the chart of accounts comes with the bookkeeping
+    connect(btnKonten, &QToolButton::clicked, this, [this] {
+        const QString vorher = editKonto->text();
+        waehleKontoFuer(editKonto);
+        // A chosen account is the order's own account, to be saved.
+        if (editKonto->text() != vorher) editKontoChange();
+    });
     editBelegNr = benannt(new QLineEdit(fibu), "editBelegNr");
     editBuchungstext = benannt(new QLineEdit(fibu), "editBuchungstext");
     fibuRaster->addWidget(rbAutoKonto, 0, 0, 1, 2);
@@ -436,7 +443,9 @@ void TfrmAuftrag::leereDetail()
         feld->clear();
     faerbe(editKosten, Qt::white);
     faerbe(editKostenEuro, Qt::white);
-    for (QComboBox* combo : {cmbTyp, static_cast<QComboBox*>(cmbBesitzer), cmbMitarbeiter})
+    // The condition box too: an order whose condition it does not list must
+    // not keep, and save, the one of the order shown before.
+    for (QComboBox* combo : {cmbTyp, static_cast<QComboBox*>(cmbBesitzer), cmbMitarbeiter, cmbZahlungskond})
         combo->setCurrentIndex(-1);
     cmbUhrzeit->setCurrentIndex(0);
     cmbVersandart->setCurrentIndex(-1);
@@ -515,7 +524,7 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         cmbTyp->setCurrentIndex(cmbTyp->findText(holeAuftragstypText(*DBase, typ)));
         nKundeID = t->feldAlsInt64("besitzerindex");
         bLieferantenAuftrag = istLieferantenBestellung(*DBase, typ);
-        btnLieferung->setEnabled(false);  // delivery comes with the supplier orders
+        btnLieferung->setEnabled(bLieferantenAuftrag);
         if (bLieferantenAuftrag) {
             fuelleLieferantenCombo(cmbBesitzer, int(nKundeID));
             lblBesitzer->setText(_("Lieferant"));
@@ -568,8 +577,16 @@ void TfrmAuftrag::zeigeWaehrung(int waehrung)
     (euro ? rbEuro : rbWaehrung)->setChecked(true);
     faerbe(editKosten, Qt::white);
     faerbe(editKostenEuro, Qt::white);
-    if (ZweiteWaehrung != 1)
+    if (ZweiteWaehrung != 1) {
         faerbe(euro ? editKostenEuro : editKosten, kWaehrungFeld);
+        return;
+    }
+    // With the second currency hidden the one amount shown is the order's,
+    // whichever currency is the main one.
+    editKosten->setVisible(!euro);
+    lblWaehrung2->setVisible(!euro);
+    editKostenEuro->setVisible(euro);
+    lblEuro->setVisible(euro);
 }
 
 void TfrmAuftrag::zeigeBetrag()
@@ -604,6 +621,7 @@ void TfrmAuftrag::sperreDetail(bool sperren)
                                                       rbKonto, editKonto, editBelegNr, editBuchungstext, RichEdit1,
                                                       btnEditBemerkung})
         w->setEnabled(!sperren);
+    btnKonten->setEnabled(!sperren);
 }
 
 // The terms of d days (-1 "sofort"), a fixed amount b and a percent p.

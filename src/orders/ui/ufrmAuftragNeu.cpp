@@ -1,5 +1,7 @@
 #include "ufrmAuftragNeu.h"
 
+#include "uAuftragUiTeile.h"
+
 #include "auftragListeU.h"
 #include "auftragU.h"
 #include "auftragsartU.h"
@@ -64,13 +66,6 @@ const char* const kFensterOffenePosten = "Offene Posten";
 const char* const kIniAbschnitt = "frmAuftrag";
 const char* const kIniProfil = "fuelleProfil";
 constexpr int kHilfeThema = 31;
-
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QLabel* beschriftung(QWidget* eltern, const QString& text, const char* name = nullptr)
 {
@@ -138,7 +133,7 @@ TfrmAuftragNeu::TfrmAuftragNeu(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAuftragNeu"));
     setWindowTitle(_("Neuer Vorgang / Rechnung"));
     baueOberflaeche();
-    btnHilfe->setVisible(sSpracheKurz == QLatin1String("de"));
+    btnHilfe->setVisible(hilfeInSprache());
     // Base currency or euro; the choice only while no second currency is kept.
     (Hauptwaehrung == 0 ? rbWaehrung : rbEuro)->setChecked(true);
     grpBoxWaehrung->setVisible(!ZweiteWaehrung);
@@ -371,7 +366,7 @@ QWidget* TfrmAuftragNeu::baueErweitertSeite()
     kontoWahl->addButton(rbAutoKonto);
     kontoWahl->addButton(rbKonto);
     connect(rbKonto, &QRadioButton::toggled, this,
-            [this](bool an) { btnKonten->setEnabled(an && istDialogGebaut(QStringLiteral("Kontenrahmen"))); });
+            [this](bool an) { btnKonten->setEnabled(an); });
     connect(btnKonten, &QToolButton::clicked, this, &TfrmAuftragNeu::btnKontenClick);
     auto* konto = new QHBoxLayout(grpKonto);
     konto->addWidget(rbAutoKonto);
@@ -493,13 +488,9 @@ void TfrmAuftragNeu::fuelleParteien()
         // The customer is fixed: his entry alone, chosen.
         fuelleBesitzerCombo(cmbKunde_o_Lief, QStringLiteral("idx_besitzer"), m_ursprung.id);
         const int i = cmbKunde_o_Lief->currentIndex();
-        const QString text = i >= 0 ? cmbKunde_o_Lief->itemText(i) : QString();
-        const QVariant id = i >= 0 ? cmbKunde_o_Lief->itemData(i) : QVariant();
-        cmbKunde_o_Lief->clear();
-        if (id.isValid()) {
-            cmbKunde_o_Lief->addItem(text, id);
-            cmbKunde_o_Lief->setCurrentIndex(0);
-        }
+        for (int j = cmbKunde_o_Lief->count() - 1; j >= 0; --j)
+            if (j != i) cmbKunde_o_Lief->removeItem(j);
+        if (cmbKunde_o_Lief->count() > 0) cmbKunde_o_Lief->setCurrentIndex(0);
         parteiGewaehlt();
         break;
     }
@@ -807,9 +798,7 @@ void TfrmAuftragNeu::cmbZahlungsartChange()
 
 void TfrmAuftragNeu::btnKontenClick()
 {
-    const int konto = zeigeDialog(QStringLiteral("Kontenrahmen"), this, editKonto->text().trimmed().toInt());
-    if (konto > 0)
-        editKonto->setText(QString::number(konto));
+    waehleKontoFuer(editKonto);
 }
 
 // ---- OK and Abbruch ------------------------------------------------------------------------

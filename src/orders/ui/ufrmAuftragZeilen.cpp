@@ -3,6 +3,8 @@
 // and the manual-line dialog.
 #include "ufrmAuftrag.h"
 
+#include "uFensterRegister.h"
+
 #include "auftragListeU.h"
 #include "uAuftragUiTeile.h"
 #include "auftragPostenU.h"
@@ -46,12 +48,6 @@ QString typText(int typ)
     if (typ == 99)
         return _(aPostenArten.lang[3]);
     return QString::number(typ);
-}
-
-// The type text in its angle brackets, as HTML the list shows as written.
-QString typZelle(int typ)
-{
-    return QStringLiteral("<span>") + typText(typ).toHtmlEscaped() + QStringLiteral("</span>");
 }
 
 QColor katalogFarbe(const QString& farbe)
@@ -103,9 +99,11 @@ QWidget* TfrmAuftrag::baueZeilenTeil()
     btnProtokoll2 = knopf("btnProtokoll2", _("&Hufprotokoll"), QString());
     btnLieferung = knopf("btnLieferung", _("Lieferung"), QString());
     // The horses of an order, the hoof protocol and the delivery open
-    // windows still to come.
-    for (QPushButton* k : {btnPferd, btnProtokoll2, btnLieferung})
-        k->setEnabled(false);
+    // windows still to come, which say so.
+    btnLieferung->setEnabled(false);
+    connect(btnPferd, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Pferd(e)")); });
+    connect(btnProtokoll2, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Hufprotokoll")); });
+    connect(btnLieferung, &QPushButton::clicked, this, [] { meldeNochNichtVerfuegbar(_("Lieferung")); });
     connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
     auto* knopfReihe = new QHBoxLayout;
     knopfReihe->setContentsMargins(0, 0, 0, 0);
@@ -150,7 +148,7 @@ void TfrmAuftrag::richtePostenlisteEin(TListenAnsicht* liste)
         {QStringLiteral("Anz."), 38, Qt::AlignHCenter, QStringLiteral("anzahl"),
          [](const TDBTable& z) { return zahlZuText(z.feldAlsFloat("anzahl")); }},
         {QStringLiteral("Typ"), 95, Qt::AlignLeft, QStringLiteral("typ"),
-         [](const TDBTable& z) { return typZelle(z.feldAlsInt("typ")); }},
+         [](const TDBTable& z) { return typText(z.feldAlsInt("typ")); }},
         {QStringLiteral("Index"), 0, Qt::AlignLeft, QStringLiteral("id")},
         {QStringLiteral("Preis"), 58, Qt::AlignRight, QStringLiteral("preis"),
          [](const TDBTable& z) { return QLocale().toString(z.feldAlsFloat("preis"), 'f', qMax(2, Nachkommastellen)); }},
@@ -224,28 +222,44 @@ qint64 TfrmAuftrag::pferdVerbindung(const TListenAnsicht* liste) const
 
 void TfrmAuftrag::fuellePosten(qint64 id)
 {
-    // Lines whose horse link no page shows: those without a link get a page
-    // of their own; others are not shown.
-    QList<qint64> verbindungen;
+    // Every line is shown: a line whose horse link no page shows (none, 0,
+    // -1, or a link that is gone) goes on the page "< kein Pferd >", made
+    // when the order has none.
+    QList<qint64> seitenLinks;
     for (int n = 1; n <= PageControl2->count(); ++n)
-        verbindungen << pferdVerbindung(postenliste(n));
-    const auto ohneSeite = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT DISTINCT nvbauftragindex FROM verbindauftrag WHERE auftragindex = ?1"), {id});
-    for (; !ohneSeite->istEnde(); ohneSeite->naechster()) {
-        const qint64 v = ohneSeite->feldAlsInt64("nvbauftragindex");
-        if (v == -1 && !verbindungen.contains(-1)) {
+        if (const qint64 v = pferdVerbindung(postenliste(n)); v > 0)
+            seitenLinks << v;
+    QStringList platzhalter;
+    QVariantList werte{id};
+    for (const qint64 v : std::as_const(seitenLinks)) {
+        platzhalter << QStringLiteral("?%1").arg(werte.size() + 1);
+        werte << v;
+    }
+    const QString ohneSeite = QStringLiteral("(nvbauftragindex IS NULL OR nvbauftragindex NOT IN (%1))")
+                                  .arg(platzhalter.join(QLatin1Char(',')));
+    bool seiteOhnePferd = false;
+    for (int n = 1; n <= PageControl2->count(); ++n)
+        seiteOhnePferd = seiteOhnePferd || pferdVerbindung(postenliste(n)) <= 0;
+    if (!seiteOhnePferd) {
+        const auto t = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT 1 FROM verbindauftrag WHERE auftragindex = ?1 AND ") + ohneSeite + QStringLiteral(" LIMIT 1"),
+            werte);
+        if (!t->istEnde())
             erzeugePostenliste(_("< kein Pferd >"), PageControl2->count() + 1, -1);
-            verbindungen << -1;
-        }
     }
     const QString ordnung = LAReihenfolge == 1 ? QStringLiteral(" ORDER BY position, id") : QStringLiteral(" ORDER BY rowid");
     for (int n = 1; n <= PageControl2->count(); ++n) {
         TListenAnsicht* liste = postenliste(n);
         if (!liste)
             continue;
-        liste->lade(QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2") +
-                        ordnung,
-                    {id, pferdVerbindung(liste)});
+        const qint64 link = pferdVerbindung(liste);
+        if (link > 0)
+            liste->lade(QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2") +
+                            ordnung,
+                        {id, link});
+        else
+            liste->lade(QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND ") + ohneSeite + ordnung,
+                        werte);
     }
 }
 
@@ -327,13 +341,20 @@ void TfrmAuftrag::loescheGewaehltenPosten()
     fuelleKatalog();
 }
 
-// A page without horse link shows the link the service made for its first line.
+// A page without horse link shows the link the service made for its first
+// line, unless another page shows that link (the page of lines without a
+// horse in an order with horses): the line appears there.
 void TfrmAuftrag::merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId)
 {
     const auto z =
         DBase->oeffneAbfrage(QStringLiteral("SELECT nvbauftragindex FROM verbindauftrag WHERE id = ?1"), {zeilenId});
-    if (!z->istEnde())
-        liste->setProperty("verbindung", z->feldAlsInt64("nvbauftragindex"));
+    if (z->istEnde())
+        return;
+    const qint64 link = z->feldAlsInt64("nvbauftragindex");
+    for (int n = 1; n <= PageControl2->count(); ++n)
+        if (pferdVerbindung(postenliste(n)) == link)
+            return;
+    liste->setProperty("verbindung", link);
 }
 
 void TfrmAuftrag::nachPostenAenderung(qint64 auftragId)

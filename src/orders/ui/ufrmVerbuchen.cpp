@@ -1,5 +1,8 @@
 #include "ufrmVerbuchen.h"
 
+#include "ufrmAuftrag.h"
+#include "uFensterRegister.h"
+
 #include "auftragListeU.h"
 #include "uAuftragUiTeile.h"
 #include "belegNrU.h"
@@ -106,9 +109,10 @@ void TfrmVerbuchen::baueOberflaeche()
 
     btnRechnung = benannt(new QPushButton(_("&Rechnung"), this), "btnRechnung");
     btnEinstellungen = benannt(new QPushButton(_("Einstellungen"), this), "btnEinstellungen");
-    // Printing and the lookup lists come with their windows.
-    btnRechnung->setEnabled(false);
-    btnEinstellungen->setEnabled(false);
+    btnRechnung->setToolTip(_("Rechnung drucken"));
+    connect(btnRechnung, &QPushButton::clicked, this, &TfrmVerbuchen::btnRechnungClick);
+    // The lookup lists of the main menu's "Einstellungen [2]", once built.
+    connect(btnEinstellungen, &QPushButton::clicked, this, [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen2")); });
     btnOK = benannt(new QPushButton(_("OK"), this), "btnOK");
     btnQuit = benannt(new QPushButton(_("Abbruch"), this), "btnQuit");
     for (QPushButton* k : {btnRechnung, btnEinstellungen, btnOK, btnQuit})
@@ -140,6 +144,9 @@ QWidget* TfrmVerbuchen::baueStandardSeite()
     auto* raster = new QGridLayout(seite);
     lblKunde = benannt(new QLabel(seite), "lblKunde");
     lblRechNr = benannt(new QLabel(seite), "lblRechNr");
+    // Values from the database, shown as written.
+    lblKunde->setTextFormat(Qt::PlainText);
+    lblRechNr->setTextFormat(Qt::PlainText);
     editBelegNr = benannt(new QLineEdit(seite), "editBelegNr");
     btnBelegNr = benannt(new QToolButton(seite), "btnBelegNr");
     btnBelegNr->setText(QStringLiteral("..."));
@@ -148,7 +155,7 @@ QWidget* TfrmVerbuchen::baueStandardSeite()
     editKonto = benannt(new QLineEdit(seite), "editKonto");
     btnKonten = benannt(new QToolButton(seite), "btnKonten");
     btnKonten->setText(QStringLiteral("..."));
-    btnKonten->setEnabled(false);  // the chart of accounts comes with the bookkeeping
+    connect(btnKonten, &QToolButton::clicked, this, [this] { waehleKontoFuer(editKonto); });
     raster->addWidget(new QLabel(_("Kunde"), seite), 0, 0);
     raster->addWidget(lblKunde, 0, 1, 1, 3);
     raster->addWidget(new QLabel(_("Rechnungs-Nr."), seite), 1, 0);
@@ -288,16 +295,25 @@ void TfrmVerbuchen::showEvent(QShowEvent* ereignis)
 
 // ---- Loading --------------------------------------------------------------------------
 
+void TfrmVerbuchen::btnRechnungClick()
+{
+    if (!frmAuftrag)
+        return;
+    frmAuftrag->druckeAuswahl();
+    // A printed invoice got its number: the dialog shows it.
+    ladeAuftrag();
+}
+
 void TfrmVerbuchen::ladeAuftrag()
 {
     m_geladen = true;
     m_setzt = true;
+    // The invoice is printed from the orders window's selection; from the
+    // open items there is none.
     qint64 id = kontextId(sKontext, "vorgang");
-    if (id > 0) {
-        btnRechnung->setEnabled(false);
-    } else {
+    btnRechnung->setEnabled(id > 0 && frmAuftrag);
+    if (id <= 0)
         id = kontextId(sKontext, "mahnung");
-    }
     m_auftrag = ladeZahlungsAuftrag(*DBase, id);
     if (!m_auftrag.vorhanden) {
         m_setzt = false;

@@ -36,6 +36,9 @@ public:
 
     // Loads the order of sKontext (also done when the dialog is shown).
     void ladeAuftrag();
+    // "&Rechnung": the invoice of the orders window's selection through the
+    // print dialog; the number it got is shown.
+    void btnRechnungClick();
     // The amounts as now computed (for tests and the open items).
     const TZahlungsBetraege& betraege() const { return m_betraege; }
 

@@ -6,6 +6,7 @@
 #include "uDialogDienst.h"
 #include "uDruckFormulare.h"
 #include "uDruckFunctions.h"
+#include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uIni.h"
@@ -15,6 +16,7 @@
 #include "uTranslate.h"
 #include "ufrmReportVorschau.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -138,12 +140,11 @@ void TfrmDrucken::baueOberflaeche()
     m_btnLayout = new QPushButton(_("&Layout"), this);
     m_btnLayout->setObjectName(QStringLiteral("btnLayout"));
     m_btnLayout->setToolTip(_("Der Formular-Designer folgt in einer späteren Version."));
-    m_btnLayout->setEnabled(false);
     m_btnOriginal = new QPushButton(_("Original kopieren"), this);
     m_btnOriginal->setObjectName(QStringLiteral("btnOriginal"));
     m_btnHilfe = new QPushButton(QStringLiteral("?"), this);
     m_btnHilfe->setObjectName(QStringLiteral("btnHilfe"));
-    m_btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    m_btnHilfe->setVisible(hilfeInSprache());
     m_btnQuit = new QPushButton(_("Schließen"), this);
     m_btnQuit->setObjectName(QStringLiteral("btnQuit"));
 
@@ -358,12 +359,12 @@ void TfrmDrucken::drucke()
     if (!e.ausgegeben || art == TAusgabeArt::Bildschirm) return;
     if (istRechnungsFormular(formular) && formular != 25) m_ergebnis.rechnungGedruckt = true;
     if (istMahnFormular(formular)) m_ergebnis.mahnungGedruckt = true;
-    if (art == TAusgabeArt::Pdf && e.dateien.size() == 1) oeffneDatei(e.dateien.front());
+    if (art == TAusgabeArt::Pdf && e.dateien.size() == 1) zeigePdf(e.dateien.front());
 }
 
 void TfrmDrucken::btnLayoutClick()
 {
-    // The designer comes with a later version; the button stays disabled.
+    meldeNochNichtVerfuegbar(_("Formular-Designer"));
 }
 
 void TfrmDrucken::btnOriginalClick()
@@ -412,8 +413,32 @@ void TfrmDrucken::done(int ergebnis)
     QDialog::done(ergebnis);
 }
 
+void zeigeDruckerEinrichtung(QWidget* eltern)
+{
+    const QStringList drucker = druckerListe();
+    if (drucker.isEmpty()) {
+        zeigeInfo(_("Kein gültiger Drucker installiert!"));
+        return;
+    }
+    TIniDatei ini(sIniDatei);
+    const int nr = ini.liesInt(kAbschnitt, QStringLiteral("drucker_nr"), int(drucker.indexOf(standardDrucker())));
+    QPrinter einrichtung;
+    einrichtung.setPrinterName(drucker.value(nr, standardDrucker()));
+    QPrintDialog dialog(&einrichtung, eltern);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog.setWindowTitle(_("Druckereinstellungen"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The printer chosen here is the one the print dialog offers first.
+    const qsizetype gewaehlt = drucker.indexOf(einrichtung.printerName());
+    if (gewaehlt < 0) return;
+    ini.schreibeInt(kAbschnitt, QStringLiteral("drucker_nr"), int(gewaehlt));
+    ini.speichere();
+}
+
 void registriereDruckDialog()
 {
+    registriereBefehl(QStringLiteral("mnuPrinterPrefs"), TModul::Frei,
+                      [] { zeigeDruckerEinrichtung(QApplication::activeWindow()); });
     setzeDruckDialog([](const TDruckAnfrage& anfrage, QWidget* fenster) {
         TfrmDrucken dialog(anfrage, fenster);
         dialog.exec();

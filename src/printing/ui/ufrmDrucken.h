@@ -86,5 +86,9 @@ private:
     bool m_gespeichert = false;
 };
 
-// Installs the dialog behind zeigeDruckDialog.
+// Installs the dialog behind zeigeDruckDialog, and the command of the main
+// menu's "Druckereinstellungen".
 void registriereDruckDialog();
+// "Druckereinstellungen": the printer set-up; the printer chosen there is
+// the one the print dialog offers first.
+void zeigeDruckerEinrichtung(QWidget* eltern);

@@ -1,0 +1,11 @@
+#pragma once
+// Texts from the database that are meant to hold a little HTML (the subject
+// and remark of an appointment carry links to the customer and the horse)
+// are shown through this filter: <br>, <b>, <i>, <u> and the links the
+// caller allows stay; every other tag, and every stray "<", "&", ">" or
+// quote, is shown as the text it is. So a stored "<img src=…>" or a link to
+// anywhere else never reaches the views as markup.
+#include <QString>
+#include <functional>
+
+QString bereinigeHtml(const QString& html, const std::function<bool(const QString& ziel)>& linkErlaubt);

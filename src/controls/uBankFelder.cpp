@@ -1,0 +1,76 @@
+#include "uBankFelder.h"
+
+#include "uAllgemein.h"
+#include "uIBAN.h"
+
+#include <QFrame>
+#include <QLineEdit>
+
+TBankFelder::TBankFelder(const TFelder& felder, TSuche suche, bool blzAuto, QObject* parent)
+    : QObject(parent), m_f(felder), m_suche(std::move(suche)), m_blzAuto(blzAuto)
+{
+    connect(m_f.blz, &QLineEdit::textEdited, this, [this] {
+        if (m_blzAuto) m_f.bank->clear();
+    });
+    connect(m_f.blz, &QLineEdit::editingFinished, this, &TBankFelder::blzVerlassen);
+    connect(m_f.iban, &QLineEdit::editingFinished, this, &TBankFelder::ibanVerlassen);
+}
+
+void TBankFelder::zeigeIbanPruefung(QFrame* anzeige, bool gueltig)
+{
+    anzeige->setStyleSheet(gueltig ? QStringLiteral("background-color: #00c000;")
+                                   : QStringLiteral("background-color: #e00000;"));
+}
+
+void TBankFelder::geladen()
+{
+    m_gesuchteBlz = entferneLeerzeichen(m_f.blz->text());
+    m_f.anzeige->setStyleSheet(QString());
+}
+
+void TBankFelder::sucheBank()
+{
+    const QString blz = entferneLeerzeichen(m_f.blz->text());
+    if (!m_blzAuto || blz.isEmpty() || blz == m_gesuchteBlz) return;
+    m_gesuchteBlz = blz;
+    m_f.blz->setText(formatiereBLZ(m_f.blz->text()));
+    QString name;
+    QString bic;
+    m_suche(m_f.blz->text(), m_f.bank->text(), name, bic);
+    m_f.bank->setText(name);
+    m_f.bic->setText(bic);
+}
+
+void TBankFelder::blzVerlassen()
+{
+    sucheBank();
+}
+
+void TBankFelder::ibanVerlassen()
+{
+    const QString iban = entferneLeerzeichen(m_f.iban->text()).toUpper();
+    if (iban.isEmpty()) {
+        m_f.anzeige->setStyleSheet(QString());
+        return;
+    }
+    zeigeIbanPruefung(m_f.anzeige, pruefeIBAN(iban));
+    TIBANTeile teile;
+    if (!zerlegeIBAN(iban, teile)) return;
+    if (entferneLeerzeichen(m_f.blz->text()) != teile.blz) {
+        m_f.blz->setText(teile.blz);
+        if (!m_blzAuto) m_f.bank->clear();
+    }
+    if (m_f.konto->text().trimmed().isEmpty()) m_f.konto->setText(teile.kontoNr);
+    sucheBank();
+}
+
+void TBankFelder::bicUndIban()
+{
+    sucheBank();
+    // What bank code and account cannot form leaves the IBAN field as it is.
+    const QString berechnet =
+        berechneIBAN(entferneLeerzeichen(m_f.blz->text()), entferneLeerzeichen(m_f.konto->text()));
+    if (!berechnet.isEmpty()) m_f.iban->setText(berechnet);
+    const QString iban = entferneLeerzeichen(m_f.iban->text()).toUpper();
+    if (!iban.isEmpty()) zeigeIbanPruefung(m_f.anzeige, pruefeIBAN(iban));
+}

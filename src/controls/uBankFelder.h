@@ -1,0 +1,58 @@
+#pragma once
+// The bank fields of an address window (customers, stables): bank code,
+// bank name, BIC, account number and IBAN with its check square. It keeps
+// the rules of their lookups in one place:
+//  - leaving a changed bank code formats it and looks up bank name and BIC;
+//    the lookup runs once per code, so a branch chosen from several is not
+//    asked for again (not by "< BIC / IBAN" either);
+//  - leaving a typed IBAN checks it; a German one fills the bank code (and
+//    with it bank and BIC) and an empty account number;
+//  - "< BIC / IBAN" looks the bank up when still needed and computes the
+//    IBAN from bank code and account; when the two form none (no account,
+//    a foreign IBAN typed), the IBAN field keeps what it holds.
+// The window hands over its fields and the lookup of its subsystem.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QFrame;
+class QLineEdit;
+
+class TBankFelder : public QObject {
+    Q_OBJECT
+public:
+    struct TFelder {
+        QLineEdit* blz = nullptr;
+        QLineEdit* bank = nullptr;
+        QLineEdit* bic = nullptr;
+        QLineEdit* konto = nullptr;
+        QLineEdit* iban = nullptr;
+        QFrame* anzeige = nullptr;  // green when the IBAN passes its check, red otherwise
+    };
+    // The lookup: bank code and the bank name typed so far in, the bank name
+    // and BIC to show out; it may ask the user to choose among branches.
+    using TSuche = std::function<void(const QString& blz, const QString& name, QString& neuerName, QString& bic)>;
+
+    // blzAuto: the bank-code lookup is on (BLZAuto).
+    TBankFelder(const TFelder& felder, TSuche suche, bool blzAuto, QObject* parent);
+
+    // After a record was loaded or emptied: its bank code counts as looked
+    // up, the square shows nothing.
+    void geladen();
+
+    void blzVerlassen();
+    void ibanVerlassen();
+    // "< BIC / IBAN".
+    void bicUndIban();
+
+    // The square's colour for a check result.
+    static void zeigeIbanPruefung(QFrame* anzeige, bool gueltig);
+
+private:
+    void sucheBank();
+
+    TFelder m_f;
+    TSuche m_suche;
+    bool m_blzAuto;
+    QString m_gesuchteBlz;  // the code whose bank was looked up last
+};

@@ -1,0 +1,793 @@
+#include "ufrmKasse.h"
+
+#include "kasseU.h"
+#include "uDB.h"
+#include "uDatum.h"
+#include "uDatumFelder.h"
+#include "uDialogDienst.h"
+#include "uFeldHelfer.h"
+#include "uFormHelper.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uHilfe.h"
+#include "uI.h"
+#include "uIcons.h"
+#include "uIni.h"
+#include "uKassenModell.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QPointer<TfrmKasse> frmKasse;
+
+namespace {
+
+const QString kAbschnitt = QStringLiteral("frmKasse");
+
+// The kinds of the date tree's nodes (Qt::UserRole) and their value (+1).
+enum TKnoten { knJahr = 0, knMonat, knTag, knQuartal, knQuartale };
+constexpr int kArtRolle = Qt::UserRole;
+constexpr int kWertRolle = Qt::UserRole + 1;
+
+QTreeWidget* personenListe(QWidget* eltern, const char* name, const QStringList& titel, const QList<int>& breiten)
+{
+    auto* liste = benannt(new QTreeWidget(eltern), name);
+    liste->setRootIsDecorated(false);
+    liste->setUniformRowHeights(true);
+    liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QStringList uebersetzt;
+    for (const QString& t : titel) uebersetzt << _(qPrintable(t));
+    liste->setHeaderLabels(uebersetzt);
+    for (int i = 0; i < breiten.size(); ++i) {
+        if (breiten[i] == 0)
+            liste->setColumnHidden(i, true);
+        else
+            liste->setColumnWidth(i, skaliere(breiten[i]));
+    }
+    return liste;
+}
+
+QString summenText(TCent cent)
+{
+    return betragZuText(ausCent(cent), 2);
+}
+
+}  // namespace
+
+TfrmKasse::TfrmKasse(QWidget* parent) : TArbeitsfenster(parent, kAbschnitt, sTabWort)
+{
+    setWindowIcon(ladeIcon(QStringLiteral("KASSE")));
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(baueLinks());
+    oben->addWidget(baueListe(), 1);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addLayout(oben, 1);
+    haupt->addLayout(baueKnoepfe());
+    resize(skaliere(1000), skaliere(560));
+    merkeSpaltenbreiten(lstvKasse);
+    installiereTastenVorschau(this, [this](QKeyEvent* e) { return taste(e); });
+
+    const TIniDatei ini(sIniDatei);
+    setzeDatumsArt(ini.liesText(kAbschnitt, QStringLiteral("Anzeige"), QStringLiteral("T")).startsWith(QLatin1Char('Z'))
+                       ? QLatin1Char('Z')
+                       : QLatin1Char('T'));
+    verbinde();
+    pgcSeiten->setCurrentIndex(sDatum);
+    fuelleDatumBaum(tdArbeitsdatum.monat, tdArbeitsdatum.tag);
+    m_aufbau = false;
+    zeigeEintraege();
+}
+
+QWidget* TfrmKasse::baueLinks()
+{
+    pnlLinks = benannt(new QWidget(this), "pnlLinks");
+    pnlLinks->setFixedWidth(skaliere(330));
+    auto* layout = new QVBoxLayout(pnlLinks);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* jahrReihe = new QHBoxLayout;
+    auto* zurueck = benannt(new QToolButton(pnlLinks), "btnJahrZurueck");
+    zurueck->setArrowType(Qt::LeftArrow);
+    auto* vor = benannt(new QToolButton(pnlLinks), "btnJahrVor");
+    vor->setArrowType(Qt::RightArrow);
+    cmbJahr = benannt(new QComboBox(pnlLinks), "cmbJahr");
+    fuelleJahre(cmbJahr);
+    if (cmbJahr->count() > 0 && !cmbJahr->itemText(0).at(0).isDigit())
+        cmbJahr->removeItem(0);  // "* Alle *": the cash book shows one year
+    cmbJahr->setCurrentText(QString::number(tdArbeitsdatum.jahr));
+    btnDatumsArt = benannt(new QToolButton(pnlLinks), "btnDatumsArt");
+    btnDatumsArt->setToolTip(_("Anzeige nach"));
+    btnDatumsArt->setPopupMode(QToolButton::InstantPopup);
+    btnDatumsArt->setMinimumWidth(skaliere(36));
+    auto* anzeige = new QMenu(_("Anzeige nach"), btnDatumsArt);
+    anzeige->addAction(_("(T) ermin"), this, [this] { setzeDatumsArt(QLatin1Char('T')); zeigeEintraege(); });
+    anzeige->addAction(_("(Z) ahlungs-Datum"), this, [this] { setzeDatumsArt(QLatin1Char('Z')); zeigeEintraege(); });
+    btnDatumsArt->setMenu(anzeige);
+    jahrReihe->addWidget(new QLabel(_("Jahr"), pnlLinks));
+    jahrReihe->addWidget(zurueck);
+    jahrReihe->addWidget(cmbJahr, 1);
+    jahrReihe->addWidget(vor);
+    jahrReihe->addWidget(btnDatumsArt);
+    layout->addLayout(jahrReihe);
+    connect(zurueck, &QToolButton::clicked, this, [this] {
+        if (cmbJahr->currentIndex() > 0) cmbJahr->setCurrentIndex(cmbJahr->currentIndex() - 1);
+    });
+    connect(vor, &QToolButton::clicked, this, [this] {
+        if (cmbJahr->currentIndex() + 1 < cmbJahr->count()) cmbJahr->setCurrentIndex(cmbJahr->currentIndex() + 1);
+    });
+
+    cmbZahlungsart = benannt(new QComboBox(pnlLinks), "cmbZahlungsart");
+    cmbZahlungsart->addItem(_("s. Einstellungen [2]"), kZahlartEinstellungen);
+    cmbZahlungsart->addItem(_("* Alle *"), kZahlartAlle);
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"));
+         !t->istEnde(); t->naechster())
+        cmbZahlungsart->addItem(t->feldAlsText("text"), t->feldAlsInt("nid"));
+    cmbZahlungsart->setCurrentIndex(1);
+    auto* zahlReihe = new QHBoxLayout;
+    zahlReihe->addWidget(new QLabel(_("Zahlungsart"), pnlLinks));
+    zahlReihe->addWidget(cmbZahlungsart, 1);
+    layout->addLayout(zahlReihe);
+
+    pgcSeiten = benannt(new QTabWidget(pnlLinks), "pgcSeiten");
+    pgcSeiten->setUsesScrollButtons(false);
+    pgcSeiten->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+
+    auto* tabKunde = benannt(new QWidget(pgcSeiten), "tabKunde");
+    auto* kunde = new QVBoxLayout(tabKunde);
+    cmbSortKunde = benannt(new QComboBox(tabKunde), "cmbSortKunde");
+    chkOhneDeaktive = benannt(new QCheckBox(_("ohne deaktive"), tabKunde), "chkOhneDeaktive");
+    chkOhneDeaktive->setChecked(true);
+    auto* kundeOben = new QHBoxLayout;
+    kundeOben->addWidget(cmbSortKunde, 1);
+    kundeOben->addWidget(chkOhneDeaktive);
+    lstvBesitzer = personenListe(tabKunde, "lstvBesitzer",
+                                 {QStringLiteral("Name"), QStringLiteral("ID"), QStringLiteral("Kd.-Nr"), QStringLiteral("Vorname"),
+                                  QStringLiteral("#"), QStringLiteral("EUR"), QStringLiteral("Status")},
+                                 {100, 0, 45, 88, 25, 60, 0});
+    kunde->addLayout(kundeOben);
+    kunde->addWidget(lstvBesitzer, 1);
+
+    auto* tabLief = benannt(new QWidget(pgcSeiten), "tabLief");
+    auto* lief = new QVBoxLayout(tabLief);
+    cmbSortLief = benannt(new QComboBox(tabLief), "cmbSortLief");
+    lstvLieferanten = personenListe(tabLief, "lstvLieferanten",
+                                    {QStringLiteral("Name"), QStringLiteral("ID"), QStringLiteral("#"), QStringLiteral("EUR")},
+                                    {180, 0, 35, 70});
+    lief->addWidget(cmbSortLief);
+    lief->addWidget(lstvLieferanten, 1);
+    for (QComboBox* sort : {cmbSortKunde, cmbSortLief})
+        sort->addItems({_("Name"), _("Anzahl"), _("Summe")});
+
+    auto* tabDatum = benannt(new QWidget(pgcSeiten), "tabDatum");
+    auto* datum = new QVBoxLayout(tabDatum);
+    tvDatum = benannt(new QTreeWidget(tabDatum), "tvDatum");
+    tvDatum->setHeaderHidden(true);
+    datum->addWidget(tvDatum, 1);
+
+    auto* tabMit = benannt(new QWidget(pgcSeiten), "tabMit");
+    auto* mit = new QVBoxLayout(tabMit);
+    lstvMitarbeiter = personenListe(tabMit, "lstvMitarbeiter",
+                                    {QStringLiteral("Name"), QStringLiteral("ID"), QStringLiteral("#"), QStringLiteral("EUR")},
+                                    {180, 0, 35, 70});
+    mit->addWidget(lstvMitarbeiter, 1);
+
+    auto* tabKat = benannt(new QWidget(pgcSeiten), "tabKat");
+    auto* kat = new QVBoxLayout(tabKat);
+    auto* katText = new QLabel(_("Die Einträge des Jahres nach Eingang und Ausgang, darin nach Bezeichnung."), tabKat);
+    katText->setWordWrap(true);
+    btnAnzeigen = benannt(new QPushButton(_("anzeigen"), tabKat), "btnAnzeigen");
+    kat->addWidget(katText);
+    kat->addWidget(btnAnzeigen);
+    kat->addStretch(1);
+
+    auto* tabSuche = benannt(new QWidget(pgcSeiten), "tabSuche");
+    auto* suche = new QVBoxLayout(tabSuche);
+    cmbSuche_in_Feld = benannt(new QComboBox(tabSuche), "cmbSuche_in_Feld");
+    cmbSuche_in_Feld->addItems(kassenSuchFelder(*DBase));
+    cmbSuche_in_Feld->setCurrentText(QStringLiteral("bezeichnung"));
+    editSuche_nach_Text = benannt(new QLineEdit(tabSuche), "editSuche_nach_Text");
+    btnSuche = benannt(new QPushButton(_("Suche..."), tabSuche), "btnSuche");
+    suche->addWidget(new QLabel(_("Suche in Feld"), tabSuche));
+    suche->addWidget(cmbSuche_in_Feld);
+    suche->addWidget(new QLabel(_("Suche nach Text"), tabSuche));
+    suche->addWidget(editSuche_nach_Text);
+    suche->addWidget(btnSuche);
+    suche->addStretch(1);
+
+    pgcSeiten->addTab(tabKunde, _("Kunden"));
+    pgcSeiten->addTab(tabLief, _("Lieferanten"));
+    pgcSeiten->addTab(tabDatum, _("Datum"));
+    pgcSeiten->addTab(tabMit, _("Mitarbeiter"));
+    pgcSeiten->addTab(tabKat, _("Kategorie"));
+    pgcSeiten->addTab(tabSuche, _("Suche"));
+    layout->addWidget(pgcSeiten, 1);
+    // Every page's tab stays readable.
+    pnlLinks->setFixedWidth(qMax(skaliere(330), pgcSeiten->tabBar()->sizeHint().width() + skaliere(8)));
+
+    // Every list is shown gross and by the entries' own date.
+    chkBruttoAnzeige = benannt(new QCheckBox(_("Brutto-Anzeige"), pnlLinks), "chkBruttoAnzeige");
+    chk_Ignoriere_Zahldatum_Kasse = benannt(new QCheckBox(_("Ignoriere Zhl.-Dat."), pnlLinks), "chk_Ignoriere_Zahldatum_Kasse");
+    for (QCheckBox* c : {chkBruttoAnzeige, chk_Ignoriere_Zahldatum_Kasse}) {
+        c->setChecked(true);
+        c->hide();
+    }
+    return pnlLinks;
+}
+
+QWidget* TfrmKasse::baueListe()
+{
+    auto* rechts = new QWidget(this);
+    auto* layout = new QVBoxLayout(rechts);
+    layout->setContentsMargins(0, 0, 0, 0);
+    lblAnzahl = benannt(new QLabel(rechts), "lblAnzahl");
+    lblLadezeit = benannt(new QLabel(rechts), "lblLadezeit");
+    lblLadezeit->setStyleSheet(QStringLiteral("color: gray;"));
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(lblAnzahl, 1);
+    kopf->addWidget(lblLadezeit);
+    lstvKasse = benannt(new QTreeView(rechts), "lstvKasse");
+    modell = new TKassenModell(lstvKasse);
+    lstvKasse->setModel(modell);
+    lstvKasse->setItemDelegate(new TKassenDelegate(lstvKasse));
+    lstvKasse->setRootIsDecorated(false);
+    lstvKasse->setUniformRowHeights(true);
+    lstvKasse->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstvKasse->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstvKasse->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstvKasse->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstvKasse->setIconSize(QSize(skaliere(16), skaliere(16)));
+    const int breiten[kspAnzahl] = {78, 0, 0, 72, 170, 95, 90, 55, 85, 40, 55, 80, 160};
+    for (int i = 0; i < kspAnzahl; ++i) {
+        lstvKasse->setColumnWidth(i, skaliere(breiten[i]));
+        lstvKasse->setColumnHidden(i, breiten[i] == 0);
+    }
+    layout->addLayout(kopf);
+    layout->addWidget(lstvKasse, 1);
+
+    mnuListe = new QMenu(lstvKasse);
+    mnuListe->setObjectName(QStringLiteral("mnuListe"));
+    QAction* kopie = mnuListe->addAction(_("Kopie des Eintrags anlegen"), this, &TfrmKasse::kopiereEintrag);
+    kopie->setObjectName(QStringLiteral("mnuKopie"));
+    connect(lstvKasse, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { mnuListe->popup(lstvKasse->viewport()->mapToGlobal(p)); });
+    return rechts;
+}
+
+QLayout* TfrmKasse::baueKnoepfe()
+{
+    btnLinks = benannt(new QToolButton(this), "btnLinks");
+    btnLinks->setArrowType(Qt::LeftArrow);
+    btnLinks->setToolTip(_("Auswahl ausblenden"));
+    btnRechts = benannt(new QToolButton(this), "btnRechts");
+    btnRechts->setArrowType(Qt::RightArrow);
+    btnRechts->setToolTip(_("Auswahl einblenden"));
+    btnNeuE = neuerKnopf(this, "btnNeuE", _("Eingang"), _("Neuer Eingang"));
+    btnNeuE->setIcon(ladeIcon(QStringLiteral("KASSE_EIN")));
+    btnNeuA = neuerKnopf(this, "btnNeuA", _("Ausgang"), _("Neuer Ausgang"));
+    btnNeuA->setIcon(kassenBild(ksAusgang));
+    btnStorno = neuerKnopf(this, "btnStorno", _("Stornieren"), _("Eintrag stornieren [Entf]"));
+    btnKassenListe = neuerKnopf(this, "btnKassenListe", _("Kassen-Liste"), _("Die Liste drucken"));
+    btnKassenListe->setIcon(ladeIcon(QStringLiteral("DRUCKEN")));
+    btnQuittung = neuerKnopf(this, "btnQuittung", _("Quittung"), _("Quittung des Eintrags drucken"));
+    btnExport = neuerKnopf(this, "btnExport", _("Export"), _("Liste exportieren..."));
+    btnEinstellungen = neuerKnopf(this, "btnEinstellungen", QStringLiteral("E"), _("Einstellungen"));
+    btnStatistik = neuerKnopf(this, "btnStatistik", QStringLiteral("S"), _("Statistik"));
+    btnHilfe = neuerKnopf(this, "btnHilfe", QStringLiteral("?"), _("Hilfe"));
+    btnSchliessen = neuerKnopf(this, "btnSchliessen", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
+    for (QPushButton* k : {btnEinstellungen, btnStatistik, btnHilfe})
+        k->setFixedWidth(skaliere(28));
+    btnHilfe->setVisible(hilfeInSprache());
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(btnLinks);
+    knoepfe->addWidget(btnRechts);
+    for (QPushButton* k : {btnNeuE, btnNeuA, btnStorno, btnKassenListe, btnQuittung, btnExport})
+        knoepfe->addWidget(k);
+    knoepfe->addStretch(1);
+    for (QPushButton* k : {btnEinstellungen, btnStatistik, btnHilfe, btnSchliessen})
+        knoepfe->addWidget(k);
+    return knoepfe;
+}
+
+void TfrmKasse::verbinde()
+{
+    connect(pgcSeiten, &QTabWidget::currentChanged, this, &TfrmKasse::seiteGewechselt);
+    connect(cmbJahr, &QComboBox::currentIndexChanged, this, &TfrmKasse::jahrGewechselt);
+    connect(cmbZahlungsart, &QComboBox::currentIndexChanged, this, [this] {
+        if (pgcSeiten->currentIndex() != sSuche) zeigeEintraege();
+    });
+    connect(tvDatum, &QTreeWidget::itemSelectionChanged, this, &TfrmKasse::zeigeEintraege);
+    for (QTreeWidget* liste : {lstvBesitzer, lstvLieferanten, lstvMitarbeiter})
+        connect(liste, &QTreeWidget::itemSelectionChanged, this, &TfrmKasse::zeigeEintraege);
+    connect(cmbSortKunde, &QComboBox::currentIndexChanged, this, &TfrmKasse::fuelleKunden);
+    connect(chkOhneDeaktive, &QCheckBox::toggled, this, &TfrmKasse::fuelleKunden);
+    connect(cmbSortLief, &QComboBox::currentIndexChanged, this, &TfrmKasse::fuelleLieferanten);
+    connect(btnAnzeigen, &QPushButton::clicked, this, &TfrmKasse::zeigeEintraege);
+    connect(btnSuche, &QPushButton::clicked, this, &TfrmKasse::zeigeEintraege);
+    connect(editSuche_nach_Text, &QLineEdit::returnPressed, this, &TfrmKasse::zeigeEintraege);
+
+    // A click in the first five columns opens the row, a double click anywhere.
+    connect(lstvKasse, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+        if (i.column() <= kspBezeichnung) oeffneEintrag(i.row());
+    });
+    connect(lstvKasse, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.column() > kspBezeichnung) oeffneEintrag(i.row());
+    });
+    connect(btnNeuE, &QPushButton::clicked, this, [this] { neuerEintrag(0); });
+    connect(btnNeuA, &QPushButton::clicked, this, [this] { neuerEintrag(1); });
+    connect(btnStorno, &QPushButton::clicked, this, &TfrmKasse::storniereEintrag);
+    connect(btnKassenListe, &QPushButton::clicked, this, &TfrmKasse::druckeListe);
+    connect(btnQuittung, &QPushButton::clicked, this, &TfrmKasse::druckeQuittung);
+    connect(btnExport, &QPushButton::clicked, this, [this] {
+        const QString datei = dialoge().dateiSpeichern(_("Liste exportieren..."), sDatenPfad + QStringLiteral("kassenbuch.csv"),
+                                                       _("CSV-Datei (*.csv)") + QStringLiteral(";;") + _("HTML-Datei (*.html)"));
+        if (!datei.isEmpty()) exportiereListe(datei);
+    });
+    connect(btnEinstellungen, &QPushButton::clicked, this,
+            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("tabKasse")); });
+    connect(btnStatistik, &QPushButton::clicked, this, [] { oeffneArbeitsfenster(QStringLiteral("Statistik")); });
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(38); });
+    connect(btnSchliessen, &QPushButton::clicked, this, &TfrmKasse::schliesseFenster);
+    connect(btnLinks, &QToolButton::clicked, this, [this] { pnlLinks->hide(); });
+    connect(btnRechts, &QToolButton::clicked, this, [this] { pnlLinks->show(); });
+}
+
+bool TfrmKasse::taste(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Delete && lstvKasse->hasFocus()) {
+        storniereEintrag();
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        schliesseFenster();
+        return true;
+    }
+    return false;
+}
+
+void TfrmKasse::setzeDatumsArt(QChar art)
+{
+    m_datumsArt = art == QLatin1Char('Z') ? QLatin1Char('Z') : QLatin1Char('T');
+    btnDatumsArt->setText(QString(m_datumsArt));
+}
+
+void TfrmKasse::speichereEinstellungen()
+{
+    TIniDatei ini(sIniDatei);
+    ini.schreibeText(kAbschnitt, QStringLiteral("Anzeige"), QString(m_datumsArt));
+    ini.speichere();
+}
+
+int TfrmKasse::jahr() const
+{
+    bool ok = false;
+    const int j = cmbJahr->currentText().toInt(&ok);
+    return ok ? j : tdArbeitsdatum.jahr;
+}
+
+// ---- Pages ------------------------------------------------------------------------------
+
+void TfrmKasse::fuelleDatumBaum(int monat, int tag)
+{
+    const QSignalBlocker sperre(tvDatum);
+    tvDatum->clear();
+    const int j = jahr();
+    const QVariantList zeitraum{tagesnummerAusDatum(QDate(j, 1, 1)), tagesnummerAusDatum(QDate(j + 1, 1, 1))};
+    QSet<int> tage;
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT DISTINCT CAST(termin AS INT) AS t FROM kasse WHERE (id <> 0) "
+                                                      "AND (IFNULL(papierkorb, 0) <> 1) AND (termin >= ?1) AND (termin < ?2)"),
+                                       zeitraum);
+         !t->istEnde(); t->naechster())
+        tage.insert(t->feldAlsInt("t"));
+    const QString spalte = m_datumsArt == QLatin1Char('Z') ? QStringLiteral("bezahltam") : QStringLiteral("termin");
+    TSqlBedingung auftraege = bezahltFilter(*DBase, kZahlartEinstellungen);
+    QVariantList werte = zeitraum + auftraege.parameter;
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT DISTINCT CAST(auftrag.%1 AS INT) AS t FROM auftrag "
+                                                      "WHERE (auftrag.%1 >= ?) AND (auftrag.%1 < ?) AND %2")
+                                           .arg(spalte, auftraege.sql),
+                                       werte);
+         !t->istEnde(); t->naechster())
+        tage.insert(t->feldAlsInt("t"));
+    QList<int> sortiert = tage.values();
+    std::sort(sortiert.begin(), sortiert.end());
+
+    auto* wurzel = new QTreeWidgetItem(tvDatum, {_("Alle Monate")});
+    wurzel->setData(0, kArtRolle, knJahr);
+    QTreeWidgetItem* gewaehlt = wurzel;
+    for (int m = 1; m <= 12; ++m) {
+        auto* knoten = new QTreeWidgetItem(wurzel, {aMonatsNamen[size_t(m - 1)]});
+        knoten->setData(0, kArtRolle, knMonat);
+        knoten->setData(0, kWertRolle, m);
+        for (int d : std::as_const(sortiert)) {
+            const QDate datum = datumAusTagesnummer(d);
+            if (datum.month() != m) continue;
+            auto* tagKnoten = new QTreeWidgetItem(knoten, {datumZuText(datum)});
+            tagKnoten->setData(0, kArtRolle, knTag);
+            tagKnoten->setData(0, kWertRolle, d);
+            if (m == monat && datum.day() == tag) gewaehlt = tagKnoten;
+        }
+        if (m == monat) {
+            knoten->setExpanded(true);
+            if (gewaehlt == wurzel) gewaehlt = knoten;
+        }
+    }
+    auto* quartale = new QTreeWidgetItem(tvDatum, {_("Alle Quartale")});
+    quartale->setData(0, kArtRolle, knQuartale);
+    for (int q = 1; q <= 4; ++q) {
+        auto* knoten = new QTreeWidgetItem(quartale, {QStringLiteral("Q%1").arg(q)});
+        knoten->setData(0, kArtRolle, knQuartal);
+        knoten->setData(0, kWertRolle, q);
+    }
+    quartale->setExpanded(true);
+    wurzel->setExpanded(monat >= 1 && monat <= 12);
+    tvDatum->setCurrentItem(gewaehlt);
+}
+
+void TfrmKasse::fuelleSortiert(QTreeWidget* liste, QList<QTreeWidgetItem*> zeilen, int sortierung, qint64 auswahl)
+{
+    // Name, count or sum (the latter two largest first).
+    std::stable_sort(zeilen.begin(), zeilen.end(), [sortierung](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        if (sortierung == 1) return a->data(0, Qt::UserRole + 1).toInt() > b->data(0, Qt::UserRole + 1).toInt();
+        if (sortierung == 2) return a->data(0, Qt::UserRole + 2).toLongLong() > b->data(0, Qt::UserRole + 2).toLongLong();
+        return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
+    });
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    liste->addTopLevelItems(zeilen);
+    for (QTreeWidgetItem* z : std::as_const(zeilen))
+        if (auswahl != 0 && z->text(1).toLongLong() == auswahl) {
+            liste->setCurrentItem(z);
+            liste->scrollToItem(z);
+        }
+}
+
+namespace {
+
+// Count and sum per person of the year: cash entries (in the main
+// currency) and, for customers, paid orders.
+struct TSumme {
+    int anzahl = 0;
+    TCent summe = 0;
+};
+
+void zaehle(QHash<qint64, TSumme>& summen, const QString& sql, const QVariantList& werte)
+{
+    for (auto t = DBase->oeffneAbfrage(sql, werte); !t->istEnde(); t->naechster()) {
+        TSumme& s = summen[t->feldAlsInt64("person")];
+        s.anzahl += t->feldAlsInt("anzahl");
+        s.summe += inHauptwaehrung(inCent(t->feldAlsFloat("summe")), t->feldAlsInt("waehrung"));
+    }
+}
+
+}  // namespace
+
+void TfrmKasse::fuelleKunden()
+{
+    const qint64 vorher = gewaehltePerson(lstvBesitzer);
+    const int j = jahr();
+    const QVariantList zeitraum{tagesnummerAusDatum(QDate(j, 1, 1)), tagesnummerAusDatum(QDate(j + 1, 1, 1))};
+    QHash<qint64, TSumme> summen;
+    zaehle(summen,
+           QStringLiteral("SELECT besitzerindex AS person, waehrung, COUNT(*) AS anzahl, SUM(betrag) AS summe FROM kasse "
+                          "WHERE (IFNULL(papierkorb, 0) = 0) AND (neinaus = 0) AND (termin >= ?1) AND (termin < ?2) "
+                          "GROUP BY besitzerindex, waehrung"),
+           zeitraum);
+    const TSqlBedingung bezahlt = bezahltFilter(*DBase, kZahlartAlle);
+    zaehle(summen,
+           QStringLiteral("SELECT besitzerindex AS person, waehrung, COUNT(*) AS anzahl, SUM(davonbezahlt) AS summe FROM auftrag "
+                          "WHERE %1 AND (termin >= ?) AND (termin < ?) GROUP BY besitzerindex, waehrung")
+               .arg(bezahlt.sql),
+           bezahlt.parameter + zeitraum);
+    QList<QTreeWidgetItem*> zeilen;
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, name, vorname, kundennr, deaktiv, status FROM besitzer "
+                                                      "WHERE (id <> 0) AND (papierkorb = 0)"));
+         !t->istEnde(); t->naechster()) {
+        const qint64 id = t->feldAlsInt64("id");
+        const bool deaktiv = t->feldAlsInt("deaktiv") == 1;
+        if (!summen.contains(id) || (deaktiv && chkOhneDeaktive->isChecked())) continue;
+        const TSumme s = summen.value(id);
+        auto* z = new QTreeWidgetItem({(deaktiv ? QStringLiteral("(d) ") : QString()) + t->feldAlsText("name"),
+                                       QString::number(id), t->feldAlsText("kundennr"), t->feldAlsText("vorname"),
+                                       QString::number(s.anzahl), summenText(s.summe), t->feldAlsText("status")});
+        z->setIcon(0, QIcon(ladeIcon(deaktiv ? QStringLiteral("ADRESSE_DEAKT") : QStringLiteral("ADRESSE"))));
+        z->setData(0, Qt::UserRole + 1, s.anzahl);
+        z->setData(0, Qt::UserRole + 2, s.summe);
+        z->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+        if (deaktiv)
+            z->setBackground(0, QColor(0xBBBBEE));
+        zeilen << z;
+    }
+    fuelleSortiert(lstvBesitzer, zeilen, cmbSortKunde->currentIndex(), vorher);
+}
+
+void TfrmKasse::fuelleLieferanten()
+{
+    const qint64 vorher = gewaehltePerson(lstvLieferanten);
+    const int j = jahr();
+    QHash<qint64, TSumme> summen;
+    zaehle(summen,
+           QStringLiteral("SELECT lieferantindex AS person, waehrung, COUNT(*) AS anzahl, SUM(betrag) AS summe FROM kasse "
+                          "WHERE (IFNULL(papierkorb, 0) = 0) AND (neinaus = 1) AND (termin >= ?1) AND (termin < ?2) "
+                          "GROUP BY lieferantindex, waehrung"),
+           {tagesnummerAusDatum(QDate(j, 1, 1)), tagesnummerAusDatum(QDate(j + 1, 1, 1))});
+    QList<QTreeWidgetItem*> zeilen;
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, name FROM lieferant WHERE (id <> 0) AND (papierkorb = 0)"));
+         !t->istEnde(); t->naechster()) {
+        const qint64 id = t->feldAlsInt64("id");
+        if (!summen.contains(id)) continue;
+        const TSumme s = summen.value(id);
+        auto* z = new QTreeWidgetItem({t->feldAlsText("name"), QString::number(id), QString::number(s.anzahl), summenText(s.summe)});
+        z->setIcon(0, QIcon(ladeIcon(QStringLiteral("LIEFERANT"))));
+        z->setData(0, Qt::UserRole + 1, s.anzahl);
+        z->setData(0, Qt::UserRole + 2, s.summe);
+        z->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        zeilen << z;
+    }
+    fuelleSortiert(lstvLieferanten, zeilen, cmbSortLief->currentIndex(), vorher);
+}
+
+void TfrmKasse::fuelleMitarbeiter()
+{
+    const int j = jahr();
+    QHash<qint64, TSumme> summen;
+    zaehle(summen,
+           QStringLiteral("SELECT mitarbeiterindex AS person, waehrung, COUNT(*) AS anzahl, "
+                          "SUM(CASE WHEN neinaus = 0 THEN betrag ELSE -betrag END) AS summe FROM kasse "
+                          "WHERE (IFNULL(papierkorb, 0) = 0) AND (termin >= ?1) AND (termin < ?2) "
+                          "GROUP BY mitarbeiterindex, waehrung"),
+           {tagesnummerAusDatum(QDate(j, 1, 1)), tagesnummerAusDatum(QDate(j + 1, 1, 1))});
+    QList<QTreeWidgetItem*> zeilen;
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, name, vorname FROM mitarbeiter "
+                                                      "WHERE (id <> 0) AND (papierkorb = 0)"));
+         !t->istEnde(); t->naechster()) {
+        const qint64 id = t->feldAlsInt64("id");
+        const TSumme s = summen.value(id);
+        QString name = t->feldAlsText("name");
+        if (!t->feldAlsText("vorname").isEmpty()) name += QStringLiteral(", ") + t->feldAlsText("vorname");
+        auto* z = new QTreeWidgetItem({name, QString::number(id), QString::number(s.anzahl), summenText(s.summe)});
+        z->setIcon(0, QIcon(ladeIcon(QStringLiteral("MITARBEITER"))));
+        z->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        zeilen << z;
+    }
+    fuelleSortiert(lstvMitarbeiter, zeilen, 0, gewaehltePerson(lstvMitarbeiter));
+}
+
+qint64 TfrmKasse::gewaehltePerson(QTreeWidget* liste) const
+{
+    const QTreeWidgetItem* z = liste->currentItem();
+    return z && z->isSelected() ? z->text(1).toLongLong() : 0;
+}
+
+void TfrmKasse::seiteGewechselt(int seite)
+{
+    if (m_aufbau) return;
+    modell->leere();
+    lblAnzahl->clear();
+    QTreeWidget* liste = seite == sKunde ? lstvBesitzer : seite == sLieferant ? lstvLieferanten
+                         : seite == sMitarbeiter ? lstvMitarbeiter : nullptr;
+    if (liste) {
+        if (liste->topLevelItemCount() == 0) {
+            if (seite == sKunde) fuelleKunden();
+            else if (seite == sLieferant) fuelleLieferanten();
+            else fuelleMitarbeiter();
+        }
+        const QSignalBlocker sperre(liste);
+        liste->clearSelection();
+    } else if (seite == sDatum) {
+        const QSignalBlocker sperre(tvDatum);
+        tvDatum->clearSelection();
+    }
+}
+
+void TfrmKasse::jahrGewechselt()
+{
+    if (m_aufbau) return;
+    for (QTreeWidget* liste : {lstvBesitzer, lstvLieferanten, lstvMitarbeiter}) {
+        const QSignalBlocker sperre(liste);
+        liste->clear();
+    }
+    switch (pgcSeiten->currentIndex()) {
+    case sDatum: fuelleDatumBaum(0, 0); break;
+    case sKunde: fuelleKunden(); break;
+    case sLieferant: fuelleLieferanten(); break;
+    case sMitarbeiter: fuelleMitarbeiter(); break;
+    default: break;
+    }
+    zeigeEintraege();
+}
+
+void TfrmKasse::zeigeKontext(const QString& kontext)
+{
+    const QString art = kontext.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    const qint64 id = kontext.section(QLatin1Char(';'), 1, 1).trimmed().toLongLong();
+    QTreeWidget* liste = nullptr;
+    int seite = -1;
+    if (art.startsWith(QLatin1String("kunde"))) { liste = lstvBesitzer; seite = sKunde; }
+    else if (art.startsWith(QLatin1String("lieferant"))) { liste = lstvLieferanten; seite = sLieferant; }
+    else if (art.startsWith(QLatin1String("mitarbeiter"))) { liste = lstvMitarbeiter; seite = sMitarbeiter; }
+    if (!liste || id <= 0) return;
+    {
+        const QSignalBlocker sperre(pgcSeiten);
+        pgcSeiten->setCurrentIndex(seite);
+    }
+    modell->leere();
+    if (seite == sKunde) fuelleKunden();
+    else if (seite == sLieferant) fuelleLieferanten();
+    else fuelleMitarbeiter();
+    const QSignalBlocker sperre(liste);
+    liste->clearSelection();
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->text(1).toLongLong() == id)
+            liste->setCurrentItem(liste->topLevelItem(i));
+    if (liste->currentItem()) liste->scrollToItem(liste->currentItem());
+    zeigeEintraege();
+}
+
+// ---- The entry list ----------------------------------------------------------------------
+
+std::optional<TKassenAbfrage> TfrmKasse::abfrage() const
+{
+    TKassenAbfrage a;
+    const int j = jahr();
+    a.datum = tagesnummerAusDatum(QDate(j, 1, 1));
+    a.brutto = chkBruttoAnzeige->isChecked();
+    a.eintragsDatum = chk_Ignoriere_Zahldatum_Kasse->isChecked();
+    a.datumsArt = m_datumsArt;
+    a.zahlart = cmbZahlungsart->currentData().toInt();
+    switch (pgcSeiten->currentIndex()) {
+    case sKunde:
+        if ((a.kunde = gewaehltePerson(lstvBesitzer)) == 0) return std::nullopt;
+        a.modus = TKassenModus::Kunde;
+        return a;
+    case sLieferant:
+        if ((a.lieferant = gewaehltePerson(lstvLieferanten)) == 0) return std::nullopt;
+        a.modus = TKassenModus::Lieferant;
+        return a;
+    case sMitarbeiter:
+        if ((a.mitarbeiter = gewaehltePerson(lstvMitarbeiter)) == 0) return std::nullopt;
+        a.modus = TKassenModus::Mitarbeiter;
+        return a;
+    case sKategorie:
+        a.modus = TKassenModus::Kategorie;
+        return a;
+    case sSuche:
+        a.modus = TKassenModus::Suche;
+        a.suchFeld = cmbSuche_in_Feld->currentText();
+        a.suchText = editSuche_nach_Text->text();
+        return a;
+    default: break;
+    }
+    const QTreeWidgetItem* knoten = tvDatum->currentItem();
+    if (!knoten || !knoten->isSelected()) return std::nullopt;
+    const int wert = knoten->data(0, kWertRolle).toInt();
+    switch (knoten->data(0, kArtRolle).toInt()) {
+    case knJahr: a.modus = TKassenModus::Jahr; break;
+    case knMonat:
+        a.modus = TKassenModus::Monat;
+        a.datum = tagesnummerAusDatum(QDate(j, wert, 1));
+        break;
+    case knTag:
+        a.modus = TKassenModus::Tag;
+        a.datum = wert;
+        break;
+    case knQuartal:
+        a.modus = TKassenModus::Quartal;
+        a.datum = tagesnummerAusDatum(QDate(j, 3 * wert - 2, 1));
+        break;
+    default: return std::nullopt;
+    }
+    return a;
+}
+
+std::optional<TKassenDruckDaten> TfrmKasse::sammleEintraege() const
+{
+    const std::optional<TKassenAbfrage> a = abfrage();
+    if (!a) return std::nullopt;
+    using S = TKassenDruckDaten::TSeite;
+    TKassenDruckDaten d;
+    d.liste = fuelleKassenListe(*DBase, *a);
+    const QTreeWidgetItem* knoten = tvDatum->currentItem();
+    switch (pgcSeiten->currentIndex()) {
+    case sDatum:
+        d.seite = S::Datum;
+        if (knoten) {
+            const int art = knoten->data(0, kArtRolle).toInt();
+            d.zeitraum = art == knJahr ? cmbJahr->currentText() : knoten->text(0) + (art == knTag ? QString() : QLatin1Char(' ') + cmbJahr->currentText());
+            d.zeitraumArt = art == knTag ? QStringLiteral("tag") : art == knMonat ? QStringLiteral("monat") : QString();
+        }
+        break;
+    case sKunde: {
+        d.seite = S::Kunde;
+        const QTreeWidgetItem* z = lstvBesitzer->currentItem();
+        d.person = z ? z->text(0) + (z->text(3).isEmpty() ? QString() : QStringLiteral(", ") + z->text(3)) : QString();
+        break;
+    }
+    case sLieferant:
+        d.seite = S::Lieferant;
+        d.person = lstvLieferanten->currentItem() ? lstvLieferanten->currentItem()->text(0) : QString();
+        break;
+    case sMitarbeiter:
+        d.seite = S::Mitarbeiter;
+        d.person = lstvMitarbeiter->currentItem() ? lstvMitarbeiter->currentItem()->text(0) : QString();
+        break;
+    default:
+        d.seite = S::Andere;
+        d.zeitraum = cmbJahr->currentText();
+        break;
+    }
+    return d;
+}
+
+void TfrmKasse::zeigeEintraege()
+{
+    if (m_aufbau) return;
+    QElapsedTimer uhr;
+    uhr.start();
+    const std::optional<TKassenAbfrage> a = abfrage();
+    if (!a) {
+        modell->leere();
+        lblAnzahl->clear();
+        return;
+    }
+    TKassenListe liste = fuelleKassenListe(*DBase, *a);
+    const int daten = liste.datenZeilen;
+    modell->zeige(std::move(liste), m_datumsArt);
+    setWindowTitle(tabTitel() + QLatin1Char(' ') + formatiere(_("< %d > %s angezeigt"), {daten, _("Einträge")}));
+    lblAnzahl->setText(formatiere(_("< %d > %s angezeigt"), {modell->rowCount(), _("Einträge")}));
+    lblLadezeit->setText(sekundenZuText(uhr.nsecsElapsed() / 1e9 / 86400.0) + QStringLiteral(" [s]"));
+}
+
+int TfrmKasse::gewaehlteZeile() const
+{
+    const QModelIndex i = lstvKasse->currentIndex();
+    return i.isValid() && lstvKasse->selectionModel()->isSelected(i) ? i.row() : -1;
+}
+
+void TfrmKasse::waehleEintrag(quint8 art, qint64 id)
+{
+    const int zeile = modell->zeileVon(art, id);
+    if (zeile < 0) return;
+    lstvKasse->setCurrentIndex(modell->index(zeile, 0));
+    lstvKasse->scrollTo(modell->index(zeile, 0));
+}
+
+void TfrmKasse::zeigeDatum(double datum)
+{
+    const QDate d = datumAusTagesnummer(datum);
+    if (!d.isValid()) return;
+    {
+        const QSignalBlocker sperre(cmbJahr);
+        cmbJahr->setCurrentText(QString::number(d.year()));
+        const QSignalBlocker seiten(pgcSeiten);
+        pgcSeiten->setCurrentIndex(sDatum);
+    }
+    fuelleDatumBaum(d.month(), d.day());
+    zeigeEintraege();
+}
+
+// ---- Registration ------------------------------------------------------------------------
+
+void registriereKasse()
+{
+    registriereFenster(TModul::Finanzen, frmKasse);
+}

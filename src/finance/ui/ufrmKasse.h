@@ -1,0 +1,135 @@
+#pragma once
+// The cash-book window ("Kasse"): on the left the pages that choose what the
+// entry list shows (customers, suppliers, the date tree of a year with its
+// months, days and quarters, staff, the entries grouped by text, a search),
+// on the right the entries and paid orders with the opening and closing
+// stock, the sums and the VAT per rate (kassenListeU.h, uKassenModell.h).
+//
+// Other windows open it on a person with zeigeKontext ("kunden;17",
+// "lieferanten;4", "mitarbeiter;2"), on an entry with zeigeKassenEintrag
+// (the current-day view's "kasse;" links) and for a new income with
+// neueEinnahme ("Neuer Kassenbuch-Eintrag").
+#include "uArbeitsfenster.h"
+#include "uKassenDruck.h"
+
+#include <QPointer>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QTreeView;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TKassenModell;
+
+class TfrmKasse : public TArbeitsfenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Kasse";
+    explicit TfrmKasse(QWidget* parent = nullptr);
+
+    Q_INVOKABLE void zeigeKontext(const QString& kontext);
+    Q_INVOKABLE void zeigeKassenEintrag(int id);
+    Q_INVOKABLE void neueEinnahme();
+    Q_INVOKABLE void fuelleLieferanten();
+
+    // The pages in their order.
+    enum TSeite { sKunde = 0, sLieferant, sDatum, sMitarbeiter, sKategorie, sSuche };
+
+    // What the current page and its selection ask the list for; none
+    // without a selection.
+    std::optional<TKassenAbfrage> abfrage() const;
+    // The rows of the current page with the header of the list print.
+    std::optional<TKassenDruckDaten> sammleEintraege() const;
+    void zeigeEintraege();
+    // The date tree of the year combo's year; month 1..12 expanded and
+    // selected, a day of it selected (0: none).
+    void fuelleDatumBaum(int monat, int tag);
+    void fuelleKunden();
+    void fuelleMitarbeiter();
+
+    void oeffneEintrag(int zeile);
+    void neuerEintrag(int richtung);
+    void storniereEintrag();
+    void kopiereEintrag();
+    void druckeListe();
+    void druckeQuittung();
+    // Writes the shown lines as CSV (";", Windows-1252) or HTML.
+    bool exportiereListe(const QString& datei);
+
+    QTabWidget* pgcSeiten = nullptr;
+    QWidget* pnlLinks = nullptr;
+    QComboBox* cmbJahr = nullptr;
+    QComboBox* cmbZahlungsart = nullptr;
+    QToolButton* btnDatumsArt = nullptr;
+    QTreeWidget* lstvBesitzer = nullptr;
+    QTreeWidget* lstvLieferanten = nullptr;
+    QTreeWidget* lstvMitarbeiter = nullptr;
+    QTreeWidget* tvDatum = nullptr;
+    QComboBox* cmbSortKunde = nullptr;
+    QComboBox* cmbSortLief = nullptr;
+    QCheckBox* chkOhneDeaktive = nullptr;
+    QPushButton* btnAnzeigen = nullptr;
+    QComboBox* cmbSuche_in_Feld = nullptr;
+    QLineEdit* editSuche_nach_Text = nullptr;
+    QPushButton* btnSuche = nullptr;
+    QTreeView* lstvKasse = nullptr;
+    TKassenModell* modell = nullptr;
+    QLabel* lblAnzahl = nullptr;
+    QLabel* lblLadezeit = nullptr;
+    QCheckBox* chkBruttoAnzeige = nullptr;
+    QCheckBox* chk_Ignoriere_Zahldatum_Kasse = nullptr;
+    QPushButton* btnNeuE = nullptr;
+    QPushButton* btnNeuA = nullptr;
+    QPushButton* btnStorno = nullptr;
+    QPushButton* btnKassenListe = nullptr;
+    QPushButton* btnQuittung = nullptr;
+    QPushButton* btnExport = nullptr;
+    QPushButton* btnEinstellungen = nullptr;
+    QPushButton* btnStatistik = nullptr;
+    QPushButton* btnHilfe = nullptr;
+    QPushButton* btnSchliessen = nullptr;
+    QToolButton* btnLinks = nullptr;
+    QToolButton* btnRechts = nullptr;
+    QMenu* mnuListe = nullptr;
+
+    QChar datumsArt() const { return m_datumsArt; }
+    void setzeDatumsArt(QChar art);
+
+protected:
+    void speichereEinstellungen() override;
+
+private:
+    QWidget* baueLinks();
+    QWidget* baueListe();
+    QLayout* baueKnoepfe();
+    void verbinde();
+    int jahr() const;
+    void seiteGewechselt(int seite);
+    void jahrGewechselt();
+    bool taste(class QKeyEvent* taste);
+    // The shown line whose row is the record; selects it.
+    void waehleEintrag(quint8 art, qint64 id);
+    // The date tree on the month and day of a date (January 1 for the
+    // opening row), the list filled.
+    void zeigeDatum(double datum);
+    qint64 gewaehltePerson(QTreeWidget* liste) const;
+    // The person lines sorted by name, count or sum; the person auswahl chosen again.
+    void fuelleSortiert(QTreeWidget* liste, QList<QTreeWidgetItem*> zeilen, int sortierung, qint64 auswahl);
+    bool istAnfangsbestandZeile(int zeile) const;
+    int gewaehlteZeile() const;
+
+    QChar m_datumsArt = QLatin1Char('T');
+    bool m_aufbau = true;
+};
+
+extern QPointer<TfrmKasse> frmKasse;
+
+// Registers the window "Kasse" (menu and side menu) and the entry dialog.
+void registriereKasse();

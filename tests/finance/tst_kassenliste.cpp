@@ -1,0 +1,382 @@
+// The cash book's rows: VAT of a row and per rate, the payment-kind
+// conditions, and the list builder's views with their opening balance,
+// opening-stock entry, cancelled entries, paid orders and sums.
+#include "KasseTestHilfe.h"
+#include "TestMain.h"
+#include "kassenListeU.h"
+
+namespace {
+
+TCent c(double betrag)
+{
+    return inCent(betrag);
+}
+
+QList<qint64> ids(const TKassenListe& l, quint8 art)
+{
+    QList<qint64> r;
+    for (const aList& z : l.zeilen)
+        if (z.art == art && z.istDatensatz()) r << z.id;
+    return r;
+}
+
+}  // namespace
+
+class TestKassenListe : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+    TDBase& db() { return *DBase; }
+
+    TKassenListe liste(TKassenModus modus, double datum, int zahlart = kZahlartAlle)
+    {
+        TKassenAbfrage a;
+        a.modus = modus;
+        a.datum = datum;
+        a.zahlart = zahlart;
+        return fuelleKassenListe(db(), a);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
+    void init()
+    {
+        DBase.reset();
+        DBase = frischeFirmenDb(m_ordner);
+        ZahlungsartKasse.clear();
+    }
+
+    void mwstEinerZeile_data()
+    {
+        QTest::addColumn<bool>("eingang");
+        QTest::addColumn<double>("betrag");
+        QTest::addColumn<double>("satz");
+        QTest::addColumn<bool>("brutto");
+        QTest::addColumn<double>("mwst");
+        QTest::newRow("brutto 119 zu 19") << true << 119.0 << 19.0 << true << 19.0;
+        QTest::newRow("netto 119 zu 19") << true << 119.0 << 19.0 << false << 22.61;
+        QTest::newRow("Ausgabe brutto 107 zu 7") << false << 107.0 << 7.0 << true << 7.0;
+        QTest::newRow("halber Cent netto aufwärts") << true << 0.5 << 19.0 << false << 0.1;
+        QTest::newRow("ohne Satz") << true << 50.0 << 0.0 << true << 0.0;
+    }
+    void mwstEinerZeile()
+    {
+        QFETCH(bool, eingang);
+        QFETCH(double, betrag);
+        QFETCH(double, satz);
+        QFETCH(bool, brutto);
+        QFETCH(double, mwst);
+        aList z;
+        z.satz = satz;
+        (eingang ? z.hatEingang : z.hatAusgang) = true;
+        (eingang ? z.eingang : z.ausgang) = c(betrag);
+        QCOMPARE(berechneKassenMwSt(brutto, z), c(mwst));
+        TMwStSummen ein, aus;
+        QCOMPARE(addiereKassenMwSt(brutto, z, ein, aus), c(mwst));
+        QCOMPARE(int((eingang ? ein : aus).size()), 1);
+        QVERIFY((eingang ? aus : ein).empty());
+        aList ohne;
+        ohne.satz = satz;
+        QCOMPARE(berechneKassenMwSt(brutto, ohne), TCent(0));
+    }
+
+    void summenJeSatz()
+    {
+        TMwStSummen s;
+        addiereMwStSatz(s, 19, 100);
+        addiereMwStSatz(s, 7, 10);
+        addiereMwStSatz(s, 19.0, 50);
+        addiereMwStSatz(s, 7.0000001, 1);
+        QCOMPARE(int(s.size()), 3);
+        QCOMPARE(s[0], std::make_pair(19.0, TCent(150)));
+        QCOMPARE(s[1], std::make_pair(7.0, TCent(10)));
+        QCOMPARE(s[2].first, 7.0000001);
+    }
+
+    // Which cash entries and orders each payment-kind choice lets through.
+    void zahlarten_data()
+    {
+        QTest::addColumn<QString>("einstellung");
+        QTest::addColumn<int>("auswahl");
+        QTest::addColumn<QList<qint64>>("eintraege");
+        QTest::addColumn<QList<qint64>>("auftraege");
+        // Entries 1..4 of kinds 1 (Bar), 2, 5, 0; orders 1..3 of kinds 1, 2, 5.
+        QTest::newRow("alle") << QString() << kZahlartAlle << QList<qint64>{1, 2, 3, 4} << QList<qint64>{1, 2, 3};
+        QTest::newRow("Einstellung 2,5") << QStringLiteral("2, 5") << kZahlartEinstellungen << QList<qint64>{2, 3, 4}
+                                         << QList<qint64>{2, 3};
+        QTest::newRow("Einstellung leer") << QString() << kZahlartEinstellungen << QList<qint64>{1, 2, 3, 4}
+                                          << QList<qint64>{};
+        QTest::newRow("Einstellung alle") << QStringLiteral("alle") << kZahlartEinstellungen << QList<qint64>{1, 2, 3, 4}
+                                          << QList<qint64>{1, 2, 3};
+        QTest::newRow("Einstellung kein SQL") << QStringLiteral("2,5) OR (1=1") << kZahlartEinstellungen
+                                              << QList<qint64>{2, 4} << QList<qint64>{2};
+        QTest::newRow("bar") << QString() << 1 << QList<qint64>{1, 2, 3, 4} << QList<qint64>{1};
+        QTest::newRow("Überweisung") << QString() << 2 << QList<qint64>{2} << QList<qint64>{2};
+    }
+    void zahlarten()
+    {
+        QFETCH(QString, einstellung);
+        QFETCH(int, auswahl);
+        QFETCH(QList<qint64>, eintraege);
+        QFETCH(QList<qint64>, auftraege);
+        ZahlungsartKasse = einstellung;
+        const int arten[] = {1, 2, 5, 0};
+        for (int i = 0; i < 4; ++i) {
+            TTestEintrag e;
+            e.id = i + 1;
+            e.nummer = QStringLiteral("E%1").arg(i + 2);
+            e.bezahltwie = arten[i];
+            schreibeEintrag(db(), e);
+        }
+        for (int i = 0; i < 3; ++i) {
+            TTestBezahlt b;
+            b.id = i + 1;
+            b.rechnungsnr = QStringLiteral("RE%1").arg(i + 1);
+            b.bezahltwie = arten[i];
+            schreibeBezahlt(db(), b);
+        }
+        const TKassenListe l = liste(TKassenModus::Jahr, tag(2024, 1, 1), auswahl);
+        QCOMPARE(ids(l, kzEintrag), eintraege);
+        QCOMPARE(ids(l, kzAuftrag), auftraege);
+    }
+
+    void leererMonat()
+    {
+        TTestEintrag e;
+        e.termin = tag(2024, 2, 10);
+        schreibeEintrag(db(), e);
+        const TKassenListe l = liste(TKassenModus::Monat, tag(2024, 3, 1));
+        QCOMPARE(l.datenZeilen, 0);
+        QCOMPARE(int(l.zeilen.size()), 5);
+        QCOMPARE(l.zeilen[0].text, QStringLiteral("Anfangsbestand"));
+        QCOMPARE(l.zeilen[0].eingang, c(119));  // net 100 shown gross
+        QCOMPARE(l.summenZeile().text, QStringLiteral("Summe für 3 / 2024"));
+        QCOMPARE(l.summenZeile().eingang, TCent(0));
+        QCOMPARE(l.summenZeile().ausgang, TCent(0));
+        QCOMPARE(l.saldoZeile().text, QStringLiteral("Saldo für 3 / 2024"));
+        QCOMPARE(l.saldoZeile().eingang, TCent(0));
+        QCOMPARE(l.endbestandZeile().text, QStringLiteral("Endbestand"));
+        QCOMPARE(l.endbestandZeile().eingang, c(119));
+        QCOMPARE(l.einAusZeile().text, QStringLiteral("Ein_Aus"));
+    }
+
+    // The opening balance of March sums January and February of the same
+    // year only, the year's opening stock included; the same year's view
+    // folds that stock into its first row.
+    void anfangsbestand()
+    {
+        nabrechnungstyp = 1;
+        const struct {
+            qint64 id;
+            int richtung;
+            QString text;
+            double betrag;
+            double termin;
+        } eintraege[] = {{1, 0, QStringLiteral("Dezember"), 1000, tag(2023, 12, 20)},
+                         {2, 0, QStringLiteral("Anfangsbestand"), 500, tag(2024, 1, 1)},
+                         {3, 0, QStringLiteral("Januar"), 119, tag(2024, 1, 15)},
+                         {4, 1, QStringLiteral("Februar"), 19, tag(2024, 2, 15)},
+                         {5, 0, QStringLiteral("März"), 238, tag(2024, 3, 15)}};
+        for (const auto& x : eintraege) {
+            TTestEintrag e;
+            e.id = x.id;
+            e.richtung = x.richtung;
+            e.text = x.text;
+            e.betrag = x.betrag;
+            e.termin = x.termin;
+            e.nummer = QStringLiteral("E%1").arg(x.id + 1);
+            schreibeEintrag(db(), e);
+        }
+        const TKassenListe maerz = liste(TKassenModus::Monat, tag(2024, 3, 1));
+        QCOMPARE(maerz.zeilen[0].eingang, c(500 + 119 - 19));
+        QCOMPARE(maerz.zeilen[0].id, qint64(-1));
+        QCOMPARE(ids(maerz, kzEintrag), QList<qint64>{5});
+        QCOMPARE(maerz.endbestandZeile().eingang, c(600 + 238));
+
+        const TKassenListe jahr = liste(TKassenModus::Jahr, tag(2024, 1, 1));
+        QCOMPARE(jahr.zeilen[0].text, QStringLiteral("Anfangsbestand"));
+        QCOMPARE(jahr.zeilen[0].id, qint64(2));
+        QCOMPARE(jahr.zeilen[0].eingang, c(500));
+        QCOMPARE(ids(jahr, kzEintrag), (QList<qint64>{3, 4, 5}));
+        QCOMPARE(jahr.summenZeile().text, QStringLiteral("Summe für 2024"));
+        QCOMPARE(jahr.summenZeile().eingang, c(119 + 238));
+        QCOMPARE(jahr.summenZeile().ausgang, c(19));
+        QCOMPARE(jahr.endbestandZeile().eingang, c(500 + 119 + 238 - 19));
+        // The VAT of the period, not of the opening stock.
+        QCOMPARE(jahr.mwstEingangSumme, c(19 + 38));
+        QCOMPARE(jahr.mwstAusgangSumme, c(3.03));
+
+        // The proposal for 1 January 2025 is the closing stock of 2024.
+        TKassenAbfrage a;
+        a.modus = TKassenModus::Tag;
+        a.datum = tag(2025, 1, 1);
+        a.nurAnfang = true;
+        const TKassenListe vorschlag = fuelleKassenListe(db(), a);
+        QCOMPARE(vorschlag.datenZeilen, 0);
+        QCOMPARE(vorschlag.zeilen.size(), size_t(1));
+        QCOMPARE(vorschlag.zeilen[0].eingang, jahr.endbestandZeile().eingang);
+    }
+
+    void storniertOhneSumme()
+    {
+        TTestEintrag e;
+        schreibeEintrag(db(), e);
+        e.id = 2;
+        e.nummer = QStringLiteral("E3");
+        e.papierkorb = 2;
+        schreibeEintrag(db(), e);
+        e.id = 3;
+        e.papierkorb = 1;  // recycle bin: never listed
+        schreibeEintrag(db(), e);
+        const TKassenListe l = liste(TKassenModus::Jahr, tag(2024, 1, 1));
+        QCOMPARE(l.datenZeilen, 2);
+        const aList& storniert = l.zeilen[2];
+        QCOMPARE(storniert.id, qint64(2));
+        QVERIFY(storniert.storniert);
+        QVERIFY(!storniert.hatEingang && !storniert.hatAusgang);
+        QCOMPARE(storniert.satz, 0.0);
+        QCOMPARE(l.summenZeile().eingang, c(119));
+        QCOMPARE(l.mwstEingangSumme, c(19));
+    }
+
+    // A counter-record of a cancelled invoice paid 119 at 19 % (gross
+    // accounting) lists as "Storno", -119 with VAT -19.
+    void stornoEinesAuftrags()
+    {
+        nabrechnungstyp = 1;
+        TTestBezahlt b;
+        b.auftragstyp = -99;
+        b.posten = {{119, 19}};
+        schreibeBezahlt(db(), b);
+        const TKassenListe l = liste(TKassenModus::Jahr, tag(2024, 1, 1));
+        const aList& z = l.zeilen[1];
+        QCOMPARE(z.art, quint8(kzAuftrag));
+        QCOMPARE(z.text, QStringLiteral("Storno"));
+        QCOMPARE(z.status, int(ksStorno));
+        QCOMPARE(z.eingang, c(-119));
+        QCOMPARE(z.mwst, c(-19));
+        QCOMPARE(l.summenZeile().eingang, c(-119));
+        QCOMPARE(l.mwstEingang, (TMwStSummen{{19.0, c(-19)}}));
+    }
+
+    // A part payment carries the VAT of the part it pays, per line rate.
+    void teilzahlungMitZweiSaetzen()
+    {
+        TTestBezahlt b;
+        b.bezahlt = 0;
+        b.davonbezahlt = 113;  // half of 119 + 107
+        b.posten = {{100, 19}, {100, 7}};
+        schreibeBezahlt(db(), b);
+        const TKassenListe l = liste(TKassenModus::Jahr, tag(2024, 1, 1));
+        const aList& z = l.zeilen[1];
+        QCOMPARE(z.eingang, c(113));
+        QCOMPARE(z.satzText, QStringLiteral("7/19"));
+        QCOMPARE(z.mwst, c(9.5 + 3.5));
+        QCOMPARE(l.mwstEingang, (TMwStSummen{{19.0, c(9.5)}, {7.0, c(3.5)}}));
+    }
+
+    // Amounts of the base currency are converted to the main currency (Euro)
+    // before they are summed, orders and VAT too.
+    void zweiWaehrungen()
+    {
+        Hauptwaehrung = 1;
+        Eurofaktor1 = 2;
+        nabrechnungstyp = 1;
+        TTestEintrag e;
+        e.betrag = 238;
+        e.waehrung = 0;
+        schreibeEintrag(db(), e);
+        e.id = 2;
+        e.nummer = QStringLiteral("E3");
+        e.betrag = 119;
+        e.waehrung = 1;
+        schreibeEintrag(db(), e);
+        TTestBezahlt b;
+        b.waehrung = 0;
+        b.davonbezahlt = 238;
+        b.posten = {{238, 19}};
+        schreibeBezahlt(db(), b);
+        const TKassenListe l = liste(TKassenModus::Jahr, tag(2024, 1, 1));
+        QCOMPARE(l.zeilen[1].eingang, c(238));  // the row in its own currency
+        QCOMPARE(l.summenZeile().eingang, c(119 + 119 + 119));
+        QCOMPARE(l.mwstEingangSumme, c(19 * 3));
+        QCOMPARE(l.mwstEingang, (TMwStSummen{{19.0, c(57)}}));
+        QCOMPARE(l.endbestandZeile().eingang, c(357));
+    }
+
+    void reihenfolge()
+    {
+        const struct {
+            qint64 id;
+            QString nummer;
+            double termin;
+        } eintraege[] = {{1, QStringLiteral("E10"), tag(2024, 3, 2)},
+                         {2, QStringLiteral("E9"), tag(2024, 3, 2)},
+                         {3, QStringLiteral("E11"), tag(2024, 3, 1)}};
+        for (const auto& x : eintraege) {
+            TTestEintrag e;
+            e.id = x.id;
+            e.nummer = x.nummer;
+            e.termin = x.termin;
+            schreibeEintrag(db(), e);
+        }
+        QCOMPARE(ids(liste(TKassenModus::Monat, tag(2024, 3, 1)), kzEintrag), (QList<qint64>{3, 2, 1}));
+    }
+
+    // Views by person, quarter and search; the search column comes from the
+    // table's own columns and the text is bound.
+    void ansichten()
+    {
+        TTestEintrag e;
+        e.kunde = 7;
+        schreibeEintrag(db(), e);
+        e.id = 2;
+        e.kunde = 0;
+        e.richtung = 1;
+        e.lieferant = 3;
+        e.text = QStringLiteral("Eisen 100% \"Stahl\"");
+        e.termin = tag(2024, 5, 2);
+        schreibeEintrag(db(), e);
+        TTestBezahlt b;
+        b.kunde = 7;
+        schreibeBezahlt(db(), b);
+
+        TKassenAbfrage a;
+        a.datum = tag(2024, 1, 1);
+        a.modus = TKassenModus::Kunde;
+        a.kunde = 7;
+        TKassenListe l = fuelleKassenListe(db(), a);
+        QCOMPARE(ids(l, kzEintrag), QList<qint64>{1});
+        QCOMPARE(ids(l, kzAuftrag), QList<qint64>{1});
+        QVERIFY(!l.mitAnfangszeile);
+        QCOMPARE(l.saldoZeile().text, QStringLiteral("Saldo"));
+
+        a.modus = TKassenModus::Lieferant;
+        a.lieferant = 3;
+        QCOMPARE(ids(fuelleKassenListe(db(), a), kzEintrag), QList<qint64>{2});
+        QCOMPARE(ids(fuelleKassenListe(db(), a), kzAuftrag), QList<qint64>{});
+
+        a.modus = TKassenModus::Quartal;
+        a.datum = tag(2024, 4, 1);
+        QCOMPARE(ids(fuelleKassenListe(db(), a), kzEintrag), QList<qint64>{2});
+
+        a.modus = TKassenModus::Suche;
+        a.datum = tag(2024, 1, 1);
+        a.suchFeld = QStringLiteral("bezeichnung");
+        a.suchText = QStringLiteral("100% \"st");
+        QCOMPARE(ids(fuelleKassenListe(db(), a), kzEintrag), QList<qint64>{2});
+        a.suchText.clear();
+        QCOMPARE(ids(fuelleKassenListe(db(), a), kzEintrag), (QList<qint64>{1, 2}));
+        a.suchFeld = QStringLiteral("bezeichnung) OR (1=1");
+        a.suchText = QStringLiteral("nichts");
+        QCOMPARE(ids(fuelleKassenListe(db(), a), kzEintrag), (QList<qint64>{1, 2}));
+
+        a.modus = TKassenModus::Kategorie;
+        l = fuelleKassenListe(db(), a);
+        QCOMPARE(ids(l, kzEintrag), (QList<qint64>{1, 2}));
+        QCOMPARE(l.zeilen[1].richtung, 1);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestKassenListe)
+#include "tst_kassenliste.moc"

@@ -1,0 +1,356 @@
+// The cash-book window on the demo database: the year and month views of the
+// date tree, the jump to a customer, the current-day view's links to an
+// entry and to a new income, the entry dialog saving through its controls,
+// cancelling and copying in the list, and the print requests it hands on.
+#include "../data/DBTestHilfe.h"
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "TestWidgets.h"
+#include "kassenEintragU.h"
+#include "kassenListeU.h"
+#include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uDruckAnfrage.h"
+#include "uFensterRegister.h"
+#include "uFinanzRegistrierung.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uHauptmenue.h"
+#include "uKassenModell.h"
+#include "uDruckFunctions.h"
+#include "uDruckLauf.h"
+#include "uMandant.h"
+#include "uReportAusgabe.h"
+#include "uRechte.h"
+#include "uSettings.h"
+#include "ufrmKasse.h"
+#include "ufrmKasseNeu.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QProcess>
+
+namespace {
+
+QTreeWidgetItem* knoten(QTreeWidget* baum, const QString& text)
+{
+    const QList<QTreeWidgetItem*> treffer = baum->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return treffer.isEmpty() ? nullptr : treffer.front();
+}
+
+}  // namespace
+
+class TestKasseUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    TDruckAnfrage m_anfrage;
+    int m_drucke = 0;
+
+    TDBase& db() { return *DBase; }
+
+    TfrmKasse* oeffne()
+    {
+        auto* f = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(QStringLiteral("Kasse")));
+        if (f) {
+            f->resize(1100, 620);
+            f->show();
+        }
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        nRechte = nAlleRechte;
+        ladeTagUndMonatsnamen();
+        registriereFinanzFenster();
+        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
+            m_anfrage = a;
+            ++m_drucke;
+            return TDruckErgebnis{};
+        });
+    }
+    void init()
+    {
+        DBase.reset();
+        DBase = oeffneDemoKopie(m_ordner.path());
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        ladeSettings(db());
+        puffer_Zahlungsarten(db());
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
+        sBenutzer = QStringLiteral("tester");
+        installiereTestDialoge();
+        m_drucke = 0;
+    }
+    void cleanup()
+    {
+        if (frmKasse) frmKasse->schliesseFenster();
+        QApplication::processEvents();
+    }
+
+    // The menu item "Kasse" (and the side menu's, the same command) opens the
+    // window; the chart of accounts has its menu item too.
+    void menue()
+    {
+        registriereFensterBefehle();
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuKasse")));
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuFibuKontenrahmen")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuKasse")));
+        QVERIFY(frmKasse);
+        QCOMPARE(frmKasse->tabWort(), QStringLiteral("Kasse"));
+    }
+
+    void jahrUndMonat()
+    {
+        TfrmKasse* f = oeffne();
+        QVERIFY(f);
+        QCOMPARE(f->pgcSeiten->currentIndex(), int(TfrmKasse::sDatum));
+        f->cmbJahr->setCurrentText(QStringLiteral("2024"));
+        f->tvDatum->setCurrentItem(knoten(f->tvDatum, QStringLiteral("Alle Monate")));
+        TKassenModell* m = f->modell;
+        QVERIFY(m->rowCount() > 100);
+        QCOMPARE(m->data(m->index(0, kspBezeichnung), Qt::DisplayRole).toString(), QStringLiteral("Anfangsbestand"));
+        QVERIFY(m->istTrenner(1));
+        const TKassenListe& l = m->liste();
+        QCOMPARE(l.modus, TKassenModus::Jahr);
+        QVERIFY(l.datenZeilen > 50);
+        QVERIFY(f->windowTitle().contains(QStringLiteral("< %1 > Einträge angezeigt").arg(l.datenZeilen)));
+        // The closing row is shown, the totals row never; VAT lines close the list.
+        bool endbestand = false;
+        for (int z = 0; z < m->rowCount(); ++z) {
+            const QString text = m->data(m->index(z, kspBezeichnung), Qt::DisplayRole).toString();
+            endbestand = endbestand || text == QLatin1String("Endbestand");
+            QVERIFY(text != QLatin1String("Ein_Aus"));
+        }
+        QVERIFY(endbestand);
+        QVERIFY(m->data(m->index(m->rowCount() - 1, kspBezeichnung), Qt::DisplayRole).toString().contains(QStringLiteral("USt")));
+        speichereBild(f, QStringLiteral("kasse_jahr.png"));
+        f->lstvKasse->scrollToBottom();
+        speichereBild(f, QStringLiteral("kasse_jahr_ende.png"));
+
+        QTreeWidgetItem* maerz = knoten(f->tvDatum, aMonatsNamen[2]);
+        f->tvDatum->setCurrentItem(maerz);
+        QCOMPARE(m->liste().modus, TKassenModus::Monat);
+        for (int z = 0; z < m->rowCount(); ++z)
+            if (const aList* a = m->zeile(z); a && a->istDatensatz())
+                QCOMPARE(datumAusTagesnummer(a->datum).month(), 3);
+        TKassenAbfrage a;
+        a.modus = TKassenModus::Monat;
+        a.datum = tagesnummerAusDatum(QDate(2024, 3, 1));
+        QCOMPARE(m->liste().endbestand(), fuelleKassenListe(db(), a).endbestand());
+        // The opening row of March is no entry: a click opens nothing.
+        f->oeffneEintrag(0);
+        speichereBild(f, QStringLiteral("kasse_monat.png"));
+    }
+
+    // The customers window's cash jump: the customer page with that
+    // customer chosen, his entries and paid orders, and only the balance.
+    void kundenSprung()
+    {
+        const auto t = db().oeffneAbfrage(QStringLiteral(
+            "SELECT besitzerindex, termin FROM kasse WHERE neinaus = 0 AND besitzerindex > 0 ORDER BY termin DESC LIMIT 1"));
+        QVERIFY(!t->istEnde());
+        const qint64 kunde = t->feldAlsInt64("besitzerindex");
+        tdArbeitsdatum = tDatumAus(t->feldAlsFloat("termin"));
+        QVERIFY(oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKontext", QStringLiteral("kunden;%1").arg(kunde)));
+        TfrmKasse* f = frmKasse;
+        QCOMPARE(f->pgcSeiten->currentIndex(), int(TfrmKasse::sKunde));
+        QCOMPARE(f->lstvBesitzer->currentItem()->text(1).toLongLong(), kunde);
+        TKassenModell* m = f->modell;
+        QVERIFY(m->liste().datenZeilen > 0);
+        int summen = 0;
+        for (int z = 0; z < m->rowCount(); ++z) {
+            const aList* a = m->zeile(z);
+            if (!a) continue;
+            if (a->istDatensatz()) QCOMPARE(a->personId, kunde);
+            else ++summen;
+        }
+        QCOMPARE(summen, 1);
+    }
+
+    // The current-day view's link "kasse;1;<id>": the window on the entry's
+    // day, the entry selected and opened in the dialog.
+    void eintragAusDemAktuellen()
+    {
+        const qint64 id = zahl(db(), QStringLiteral("SELECT id FROM kasse WHERE neinaus = 1 ORDER BY termin DESC LIMIT 1"));
+        const std::optional<TKassenEintrag> e = ladeKassenEintrag(db(), id);
+        bool geoeffnet = false;
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            geoeffnet = true;
+            QVERIFY(d->bAendern);
+            QCOMPARE(d->nKassenEintragID, id);
+            QCOMPARE(d->cmbBezeichnung->currentText(), e->bezeichnung);
+            QVERIFY(d->rbAusgang->isChecked());
+            QCOMPARE(d->editBelegNr->text(), e->buchungsnr);
+            QCOMPARE(d->dtp->date(), datumAusTagesnummer(e->termin));
+            QVERIFY(d->btnStorno->isEnabled());
+            speichereBild(d, QStringLiteral("kasse_eintrag.png"));
+            d->btnAbbruch->click();
+        });
+        QVERIFY(oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", int(id)));
+        QVERIFY(geoeffnet);
+        TfrmKasse* f = frmKasse;
+        QCOMPARE(f->modell->liste().modus, TKassenModus::Tag);
+        const aList* gewaehlt = f->modell->zeile(f->lstvKasse->currentIndex().row());
+        QVERIFY(gewaehlt);
+        QCOMPARE(gewaehlt->id, id);
+    }
+
+    // "Neuer Kassenbuch-Eintrag": a new income typed gross under net
+    // accounting is stored net, listed and selected.
+    void neueEinnahme()
+    {
+        nabrechnungstyp = 0;
+        qint64 neu = 0;
+        beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
+            QVERIFY(!d->bAendern);
+            QVERIFY(d->rbEingang->isChecked());
+            QCOMPARE(d->cmbEingabeAls->currentText(), QStringLiteral("Brutto"));
+            QVERIFY(!d->editBelegNr->text().isEmpty());
+            d->cmbBezeichnung->setEditText(QStringLiteral("Barzahlung Nachbeschlag"));
+            QLineEdit* betrag = d->rbEuro->isChecked() ? d->editKostenEuro : d->editKosten;
+            betrag->setText(QStringLiteral("119,00"));
+            d->btnOK->click();
+            neu = d->nKassenEintragID;
+        });
+        QVERIFY(oeffneUndRufe(QStringLiteral("Kasse"), "neueEinnahme"));
+        QVERIFY(neu > 0);
+        const TKassenEintrag e = *ladeKassenEintrag(db(), neu);
+        QCOMPARE(e.betrag, inCent(100));
+        QCOMPARE(e.mwst, MwSt);
+        QCOMPARE(e.termin, tdArbeitsdatum.datum);
+        TfrmKasse* f = frmKasse;
+        const aList* gewaehlt = f->modell->zeile(f->lstvKasse->currentIndex().row());
+        QVERIFY(gewaehlt);
+        QCOMPARE(gewaehlt->id, neu);
+        QCOMPARE(gewaehlt->eingang, inCent(119));
+    }
+
+    // Cancelling in the list asks, marks the entry and takes it out of the
+    // sums; a copy follows in the list.
+    void stornierenUndKopieren()
+    {
+        const qint64 id = zahl(db(), QStringLiteral("SELECT id FROM kasse WHERE neinaus = 1 AND IFNULL(nfibu, 0) = 0 "
+                                                    "ORDER BY termin DESC LIMIT 1"));
+        TfrmKasse* f = oeffne();
+        f->zeigeKontext(QString());  // nothing happens
+        const std::optional<TKassenEintrag> e = ladeKassenEintrag(db(), id);
+        f->cmbJahr->setCurrentText(QString::number(datumAusTagesnummer(e->termin).year()));
+        f->tvDatum->setCurrentItem(knoten(f->tvDatum, QStringLiteral("Alle Monate")));
+        const TCent ausgabenVorher = f->modell->liste().ausgaben;
+        const int zeile = f->modell->zeileVon(kzEintrag, id);
+        QVERIFY(zeile >= 0);
+        const TCent zeilenBetrag = f->modell->zeile(zeile)->ausgang;
+        f->lstvKasse->setCurrentIndex(f->modell->index(zeile, 0));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnStorno->click();
+        QCOMPARE(dialoge.fragen.value(0), QStringLiteral("Soll \"%1\" wirklich storniert werden?").arg(e->bezeichnung));
+        QCOMPARE(ladeKassenEintrag(db(), id)->papierkorb, 2);
+        const int neuZeile = f->modell->zeileVon(kzEintrag, id);
+        QCOMPARE(f->modell->data(f->modell->index(neuZeile, kspAusgang), Qt::DisplayRole).toString(), QStringLiteral("storniert"));
+        QCOMPARE(f->modell->liste().ausgaben, ausgabenVorher - inHauptwaehrung(zeilenBetrag, e->waehrung));
+
+        f->lstvKasse->setCurrentIndex(f->modell->index(neuZeile, 0));
+        const qint64 vorher = zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse"));
+        f->mnuListe->findChild<QAction*>(QStringLiteral("mnuKopie"))->trigger();
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM kasse")), vorher + 1);
+        const aList* kopie = f->modell->zeile(f->lstvKasse->currentIndex().row());
+        QVERIFY(kopie && kopie->id != id);
+        QVERIFY(!kopie->storniert);
+        QVERIFY(kopie->text.endsWith(QStringLiteral("(Kopie)")));
+    }
+
+    // The list print hands the rows of the page to form 20; a receipt names
+    // its row's kind and id; an order row cannot be cancelled here.
+    void druckAnfragen()
+    {
+        TfrmKasse* f = oeffne();
+        f->cmbJahr->setCurrentText(QStringLiteral("2024"));
+        f->tvDatum->setCurrentItem(knoten(f->tvDatum, QStringLiteral("Alle Monate")));
+        f->btnKassenListe->click();
+        QCOMPARE(m_drucke, 1);
+        QCOMPARE(m_anfrage.druckTyp, 14);
+        QCOMPARE(m_anfrage.formular, 20);
+        const auto daten = std::dynamic_pointer_cast<const TKassenDruckDaten>(m_anfrage.listenDaten);
+        QVERIFY(daten);
+        QCOMPARE(daten->liste.datenZeilen, f->modell->liste().datenZeilen);
+        QCOMPARE(daten->zeitraum, QStringLiteral("2024"));
+
+        int auftrag = -1;
+        for (int z = 0; z < f->modell->rowCount() && auftrag < 0; ++z)
+            if (const aList* a = f->modell->zeile(z); a && a->art == kzAuftrag) auftrag = z;
+        QVERIFY(auftrag >= 0);
+        f->lstvKasse->setCurrentIndex(f->modell->index(auftrag, 0));
+        f->btnQuittung->click();
+        QCOMPARE(m_anfrage.formular, 21);
+        QCOMPARE(m_anfrage.quittungQuelle, 2);
+        QCOMPARE(m_anfrage.kassenEintragId, f->modell->zeile(auftrag)->id);
+        TTestDialoge& dialoge = installiereTestDialoge();
+        f->btnStorno->click();
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Stornieren Sie Barzahlungs-Vorgänge im Auftrags-Fenster.")});
+    }
+
+    // The list of a month and the receipt of an income with horses, printed
+    // from the demo company, as pages to look at.
+    void formulareAufDerDemo()
+    {
+        ladeMandant(db(), 1, Mandant);
+        TfrmKasse* f = oeffne();
+        f->cmbJahr->setCurrentText(QStringLiteral("2024"));
+        f->tvDatum->setCurrentItem(knoten(f->tvDatum, aMonatsNamen[2]));
+        const std::optional<TKassenDruckDaten> daten = f->sammleEintraege();
+        QVERIFY(daten);
+        TDruckAnfrage liste;
+        liste.listenDaten = std::make_shared<const TKassenDruckDaten>(*daten);
+        const auto drucke = [this](const TDruckAnfrage& a, int formular, const QString& name) {
+            TDruckAuftragsDaten auftrag;
+            auftrag.formular = formular;
+            auftrag.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/") + vorlagenName(formular) + QStringLiteral(".qr2");
+            const TReportDokument d = fuehreDruckAus(db(), a, auftrag, {}).dokument;
+            if (!qEnvironmentVariable("TARNISEL_BILDER").isEmpty()) {
+                const QString pdf = m_ordner.filePath(name + QStringLiteral(".pdf"));
+                schreibePdf(d, pdf);
+                QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                               QStringLiteral("1"), pdf,
+                                                               QDir(qEnvironmentVariable("TARNISEL_BILDER")).filePath(name)});
+            }
+            return d;
+        };
+        const TReportDokument l = drucke(liste, 20, QStringLiteral("kassenbuch_demo"));
+        QVERIFY(l.seiten.size() >= 2);
+        QVERIFY(l.seiten[0].alleTexte().contains(QStringLiteral("für März 2024")));
+        QVERIFY(l.seiten.back().alleTexte().contains(QStringLiteral("Endbestand")));
+
+        const auto t = db().oeffneAbfrage(QStringLiteral(
+            "SELECT kasse.id, buchungsnr FROM kasse JOIN vbkassepferd ON vbkassepferd.nkasseindex = kasse.id "
+            "WHERE neinaus = 0 AND besitzerindex > 0 ORDER BY kasse.termin DESC LIMIT 1"));
+        QVERIFY(!t->istEnde());
+        TDruckAnfrage quittung;
+        quittung.quittungQuelle = 1;
+        quittung.kassenEintragId = t->feldAlsInt64("id");
+        const TReportDokument q = drucke(quittung, 21, QStringLiteral("quittung_demo"));
+        QCOMPARE(int(q.seiten.size()), 1);
+        const QStringList texte = q.seiten[0].alleTexte();
+        QVERIFY(texte.contains(t->feldAlsText("buchungsnr")));
+        QVERIFY(texte.contains(pferdeZuKasse(db(), quittung.kassenEintragId)));
+        QVERIFY(!texte.contains(QStringLiteral("davon bezahlt")));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestKasseUi)
+#include "tst_kasseui.moc"

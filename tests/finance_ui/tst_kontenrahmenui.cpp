@@ -1,0 +1,203 @@
+// The chart of accounts on the demo database: import through its buttons,
+// the list with the default pictures, choosing mode (a click on the number
+// chooses, on the name only selects), the account dialog, deleting, and the
+// accounts buttons of the payment dialog that open the chooser.
+#include "../data/DBTestHilfe.h"
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "TestWidgets.h"
+#include "kontenrahmenU.h"
+#include "uDB.h"
+#include "uFensterRegister.h"
+#include "uFinanzRegistrierung.h"
+#include "uGlobal.h"
+#include "uKodierung.h"
+#include "uListenModell.h"
+#include "uRechte.h"
+#include "ufrmKontenrahmen.h"
+#include "ufrmVerbuchen.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const char* const kSkr03 =
+    "Kontenrahmen=SKR03 (Hufbeschlag)\r\n"
+    "Standardkonto=8400\r\n"
+    "Standardkonto_Buchen=1200\r\n"
+    "Standardkonto_Kasse=1000\r\n"
+    "0;Anlage- und Kapitalkonten;;\r\n"
+    "1000;Kasse;;Barkasse des Betriebs\r\n"
+    "1200;Bank;;Girokonto Sparkasse\r\n"
+    "1360;Geldtransit;;\r\n"
+    "1576;Abziehbare Vorsteuer 19 %;;\r\n"
+    "1776;Umsatzsteuer 19 %;;\r\n"
+    "3200;Wareneingang;;Hufeisen, Nägel\r\n"
+    "4530;Laufende Kfz-Betriebskosten;;Diesel\r\n"
+    "4930;Bürobedarf;;\r\n"
+    "8;Erlöskonten;;\r\n"
+    "8300;Erlöse 7 % USt;;\r\n"
+    "8400;Erlöse 19 % USt;;Hufbeschlag\r\n"
+    "10000;Sammelkonto Kunden;;\r\n";
+
+QPoint zelle(TListenAnsicht* liste, int zeile, int spalte)
+{
+    return liste->visualRect(liste->modell()->index(zeile, spalte)).center();
+}
+
+}  // namespace
+
+class TestKontenrahmenUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+    QString chartDatei()
+    {
+        const QString pfad = m_ordner.filePath(QStringLiteral("skr03.txt"));
+        schreibeDatei(pfad, textZuCp1252(QString::fromUtf8(kSkr03)));
+        return pfad;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        nRechte = nAlleRechte;
+        registriereFinanzFenster();
+    }
+    void init()
+    {
+        DBase.reset();
+        DBase = oeffneDemoKopie(m_ordner.path());
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        sGripsKonten.clear();
+        uebernimmKontenrahmen(*DBase, leseKontenrahmenDatei(chartDatei()));
+    }
+
+    void listeMitStandardkonten()
+    {
+        TfrmKontenrahmen fenster;
+        fenster.show();
+        QCOMPARE(fenster.pgcKonten->tabText(0), QStringLiteral("SKR03 (Hufbeschlag)"));
+        TListenModell* m = fenster.lstvKonten->modell();
+        QCOMPARE(fenster.lstvKonten->anzahl(), 13);
+        QCOMPARE(m->text(0, 1), QStringLiteral("0"));
+        QCOMPARE(m->text(2, 1), QStringLiteral("10000"));  // text order
+        const auto bildVon = [m](const QString& nr) {
+            for (int z = 0; z < m->rowCount(); ++z)
+                if (m->text(z, 1) == nr) return m->bildIndex(z);
+            return -2;
+        };
+        QCOMPARE(bildVon(QStringLiteral("8400")), 0);
+        QCOMPARE(bildVon(QStringLiteral("1200")), 1);
+        QCOMPARE(bildVon(QStringLiteral("1000")), 2);
+        QCOMPARE(bildVon(QStringLiteral("4930")), -1);
+        QVERIFY(fenster.btnNeuPosten->isVisible());
+        QVERIFY(!fenster.lblHinweis->isVisible());
+        QVERIFY(m->data(m->index(0, 1), Qt::FontRole).value<QFont>().bold());
+        speichereBild(&fenster, QStringLiteral("kontenrahmen.png"));
+    }
+
+    void auswahlModus()
+    {
+        TfrmKontenrahmen fenster(nullptr, true, 4530);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(!fenster.btnNeuPosten->isVisible());
+        QVERIFY(!fenster.pnlDatei->isVisible());
+        QVERIFY(fenster.lblHinweis->isVisible());
+        TListenAnsicht* liste = fenster.lstvKonten;
+        QCOMPARE(liste->modell()->text(liste->gewaehlteZeile(), 1), QStringLiteral("4530"));
+        // A click on the name only selects.
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle(liste, 3, 3));
+        QVERIFY(fenster.isVisible());
+        QCOMPARE(fenster.nKontoNr, qint64(4530));
+        // A click on the number chooses and closes.
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zelle(liste, 4, 1));
+        QCOMPARE(fenster.result(), int(QDialog::Accepted));
+        QCOMPARE(fenster.nKontoNr, liste->modell()->text(4, 1).toLongLong());
+    }
+
+    void kontoAnlegenUndLoeschen()
+    {
+        TfrmKontenrahmen fenster;
+        fenster.show();
+        beimModalenDialog<TfrmKonto>([](TfrmKonto* d) {
+            d->editKontoNr->setText(QStringLiteral("1x"));
+            QVERIFY(!d->btnOkClick());
+            QVERIFY(d->isVisible());
+            d->editKontoNr->setText(QStringLiteral("1001"));
+            d->editKontoName->setText(QStringLiteral("Nebenkasse"));
+            d->chkKasse->setChecked(true);
+            d->btnOk->click();
+        });
+        TTestDialoge& dialoge = installiereTestDialoge();
+        fenster.btnNeuPosten->click();
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QVERIFY(dialoge.meldungen[0].text.contains(QStringLiteral("1x")));
+        QCOMPARE(ladeStandardkonten(*DBase).kasse, qint64(1001));
+        QCOMPARE(fenster.lstvKonten->anzahl(), 14);
+        for (const TKonto& k : holeKonten(*DBase))
+            if (k.nummer == 1001) QVERIFY(fenster.lstvKonten->waehleId(int(k.id)));
+        QCOMPARE(fenster.lstvKonten->gewaehlterText(1), QStringLiteral("1001"));
+
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        fenster.btnDelPosten->click();
+        QCOMPARE(dialoge.fragen.value(0), QStringLiteral("Soll \"Nebenkasse\" wirklich gelöscht werden?"));
+        QCOMPARE(fenster.lstvKonten->anzahl(), 13);
+    }
+
+    void importUeberDieKnoepfe()
+    {
+        TfrmKontenrahmen fenster;
+        fenster.show();
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const QString schlecht = m_ordner.filePath(QStringLiteral("kurz.txt"));
+        schreibeDatei(schlecht, "Kontenrahmen=X\r\nStandardkonto=8400\r\n");
+        dialoge.dateien.enqueue(schlecht);
+        fenster.btnImport->click();
+        QVERIFY(dialoge.fragen.isEmpty());
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(fenster.lstvKonten->anzahl(), 13);
+
+        // Export, then the export with two accounts only after Yes.
+        const QString ziel = m_ordner.filePath(QStringLiteral("grips_konten.txt"));
+        fenster.editDatei->setText(ziel);
+        fenster.btnExport->click();
+        QVERIFY(liesDatei(ziel).startsWith("0;Anlage- und Kapitalkonten;;\r\n1000;Kasse;Barkasse des Betriebs;\r\n"));
+        QVERIFY(dialoge.meldungen.last().text.startsWith(QStringLiteral("13 Konten in Datei")));
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        QCOMPARE(fenster.exportiereKonten(ziel), -1);
+
+        dialoge.dateien.enqueue(chartDatei());
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        fenster.btnImport->click();
+        QCOMPARE(dialoge.fragen.last(), QStringLiteral("Möchten Sie jetzt den alten Kontenrahmen durch den neuen ersetzen?"));
+    }
+
+    // The payment dialog's accounts button opens the chooser and takes the
+    // account picked.
+    void zahlungsDialogWaehltKonto()
+    {
+        TfrmVerbuchen dialog;
+        auto* knopf = kindMitName<QToolButton>(&dialog, "btnKonten");
+        QVERIFY(knopf->isEnabled());
+        beimModalenDialog<TfrmKontenrahmen>([](TfrmKontenrahmen* d) {
+            QVERIFY(d->bAuswahl);
+            for (int z = 0; z < d->lstvKonten->anzahl(); ++z)
+                if (d->lstvKonten->modell()->text(z, 1) == QLatin1String("1200")) d->lstvKonten->waehleZeile(z);
+            d->lstvKonten->doubleClicked(d->lstvKonten->currentIndex());
+        });
+        knopf->click();
+        QCOMPARE(kindMitName<QLineEdit>(&dialog, "editKonto")->text(), QStringLiteral("1200"));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestKontenrahmenUi)
+#include "tst_kontenrahmenui.moc"

@@ -1,0 +1,37 @@
+// The brake on password guessing: how long the login waits after each
+// failure, and that a success starts afresh.
+#include "TestMain.h"
+#include "anmeldeBremseU.h"
+
+class TestAnmeldeBremse : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void wartezeit_data()
+    {
+        QTest::addColumn<int>("fehlversuche");
+        QTest::addColumn<int>("wartezeitMs");
+        QTest::newRow("keiner") << 0 << 0;
+        QTest::newRow("erster") << 1 << 1000;
+        QTest::newRow("zweiter") << 2 << 2000;
+        QTest::newRow("dritter") << 3 << 4000;
+        QTest::newRow("fünfter") << 5 << 16000;
+        QTest::newRow("sechster: die längste") << 6 << 30000;
+        QTest::newRow("zwanzigster") << 20 << 30000;
+        QTest::newRow("zehntausendster") << 10000 << 30000;
+    }
+    void wartezeit()
+    {
+        QFETCH(int, fehlversuche);
+        QFETCH(int, wartezeitMs);
+        TAnmeldeBremse bremse;
+        for (int i = 0; i < fehlversuche; ++i) bremse.fehlversuch();
+        QCOMPARE(bremse.wartezeitMs(), wartezeitMs);
+        bremse.erfolg();
+        QCOMPARE(bremse.wartezeitMs(), 0);
+        bremse.fehlversuch();
+        QCOMPARE(bremse.wartezeitMs(), 1000);  // after a success the first wait again
+    }
+};
+
+TARNISEL_TEST_MAIN(TestAnmeldeBremse)
+#include "tst_anmeldebremse.moc"

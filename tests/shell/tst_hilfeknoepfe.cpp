@@ -1,0 +1,276 @@
+// Every window that exists, opened on the demo database: its help button (or
+// the "Hilfe" entry of its side menu) and F1 show its own page, a real one,
+// in the language in use; the menu's help topics show the contents.
+#include "HauptfensterTestHilfe.h"
+#include "TestMain.h"
+#include "TestMaus.h"
+#include "VL_Menu.h"
+#include "loginU.h"
+#include "uDB.h"
+#include "uFensterRegister.h"
+#include "uHilfe.h"
+#include "uMainForm.h"
+#include "uTranslate.h"
+#include "ufrmAktuell.h"
+#include "ufrmAuftrag.h"
+#include "ufrmAuftragNeu.h"
+#include "ufrmBanken.h"
+#include "ufrmBesitzer.h"
+#include "ufrmDrucken.h"
+#include "ufrmHilfe.h"
+#include "ufrmKasse.h"
+#include "ufrmKasseNeu.h"
+#include "ufrmKennwort.h"
+#include "ufrmKontenrahmen.h"
+#include "ufrmLieferantNeu.h"
+#include "ufrmLogin.h"
+#include "ufrmMandanten.h"
+#include "ufrmNotizen.h"
+#include "ufrmPLZ.h"
+#include "ufrmPferde.h"
+#include "ufrmStall.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+namespace {
+
+// The page the help window shows, below the program folder ("help/x.html").
+QString gezeigt()
+{
+    if (!hilfeFenster()) return {};
+    const QUrl quelle = hilfeFenster()->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"))->source();
+    return QDir(QStringLiteral(TARNISEL_BIN_DIR)).relativeFilePath(quelle.toLocalFile());
+}
+
+QString seiteDesFensters(const QString& fenster, const QString& sprache = {})
+{
+    return QStringLiteral("help/") + sprache + QUrl(hilfeSeiteDesFensters(fenster)).path();
+}
+
+// A page that says what its window is for, not one that waits for its window.
+bool istEchteSeite(const QString& seite)
+{
+    QFile datei(QStringLiteral(TARNISEL_BIN_DIR "/") + seite);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    const QString html = QString::fromUtf8(datei.readAll());
+    return html.size() > 2000 && !html.contains(QStringLiteral("noch nicht.</b>")) &&
+           !html.contains(QStringLiteral("not exist in this version yet"));
+}
+
+// The entry "Hilfe" of the window's side menu, clicked as the user does.
+bool klickeHilfeImSeitenmenue(QWidget* fenster)
+{
+    for (TVL_Menu* menue : fenster->findChildren<TVL_Menu*>()) {
+        for (int i = 0; i < menue->List().size(); ++i) {
+            if (menue->List().at(i).text != _("Hilfe")) continue;
+            menue->grab();  // lays the entries out
+            const QPoint punkt(menue->versatz() + i * menue->stufe(0) + menue->stufe(0) / 2, menue->zellHoehe(0) / 2);
+            bewegeMaus(menue, punkt);
+            QTest::mouseClick(menue, Qt::LeftButton, {}, punkt);
+            return true;
+        }
+    }
+    return false;
+}
+
+void druckeF1(QWidget* fenster)
+{
+    QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
+    QTest::keyClick(ziel, Qt::Key_F1);
+}
+
+}  // namespace
+
+class TestHilfeKnoepfe : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_daten;
+
+private Q_SLOTS:
+    void initTestCase() { installiereHilfeTaste(); }
+    void init()
+    {
+        meldeHauptkontoAn(m_daten, QDate(2025, 7, 5));
+    }
+    void cleanup()
+    {
+        delete hilfeFenster();
+        for (QWidget* w : {static_cast<QWidget*>(frmBesitzer), static_cast<QWidget*>(frmPferde),
+                           static_cast<QWidget*>(frmStall), static_cast<QWidget*>(frmAuftrag),
+                           static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen),
+                           static_cast<QWidget*>(frmKasse)})
+            delete w;
+        if (sSpracheKurz != QLatin1String("de")) {
+            setzeUebersetzung(QStringLiteral("deutsch"), QString());
+            TranslateProperties(qApp);
+            sSpracheKurz = QStringLiteral("de");
+        }
+        DBase.reset();
+        leereRegister();
+        setzeTestUhr({});
+    }
+
+    // The work windows: the side menu's "Hilfe" and F1 show the window's page.
+    void arbeitsfenster_data()
+    {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<bool>("hilfeEintrag");
+        QTest::newRow("Adressen") << "Adressen" << "frmBesitzer" << true;
+        QTest::newRow("Pferde") << "Pferde" << "frmPferde" << true;
+        QTest::newRow("Ställe") << "Ställe" << "frmStall" << true;
+        QTest::newRow("Vorgänge") << "Vorgänge" << "frmAuftrag" << true;
+        QTest::newRow("Aktuell") << "Aktuell" << "frmAktuell" << false;
+        QTest::newRow("Notizen") << "Notizen" << "frmNotizen" << false;
+        QTest::newRow("Kasse") << "Kasse" << "frmKasse" << false;
+    }
+    void arbeitsfenster()
+    {
+        QFETCH(QString, titel);
+        QFETCH(QString, fenster);
+        QFETCH(bool, hilfeEintrag);
+        TMainForm haupt;
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        QWidget* form = oeffneArbeitsfenster(titel);
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), fenster);
+        const QString seite = seiteDesFensters(fenster);
+        QVERIFY2(istEchteSeite(seite), qPrintable(seite));
+        if (hilfeEintrag) {
+            QVERIFY(klickeHilfeImSeitenmenue(form));
+            QCOMPARE(gezeigt(), seite);
+            delete hilfeFenster();
+        }
+        if (auto* knopf = form->findChild<QPushButton*>(QStringLiteral("btnHilfe"))) {
+            QVERIFY(knopf->isVisible());
+            knopf->click();
+            QCOMPARE(gezeigt(), seite);
+            delete hilfeFenster();
+        }
+        druckeF1(form);
+        QCOMPARE(gezeigt(), seite);
+    }
+
+    // The dialogs and small windows with a "?" button: it shows their page,
+    // and so does F1.
+    void dialoge_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("fenster");
+        const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
+                               "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen"};
+        for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
+    }
+    void dialoge()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, fenster);
+        std::unique_ptr<QWidget> dialog;
+        switch (art) {
+        case 0: dialog = std::make_unique<TfrmLogin>(); break;
+        case 1: dialog = std::make_unique<TfrmKennwort>(); break;
+        case 2: dialog = std::make_unique<TfrmMandanten>(); break;
+        case 3: dialog = std::make_unique<TfrmAktuell>(); break;
+        case 4: {
+            TDruckAnfrage anfrage;
+            anfrage.druckTyp = 5;
+            anfrage.formular = 7;
+            dialog = std::make_unique<TfrmDrucken>(anfrage);
+            break;
+        }
+        case 5: dialog = std::make_unique<TfrmAuftragNeu>(); break;
+        case 6: dialog = std::make_unique<TfrmPLZ>(); break;
+        case 7: dialog = std::make_unique<TfrmBanken>(); break;
+        case 8: dialog = std::make_unique<TfrmKasseNeu>(TKassenEintragAufruf{}); break;
+        case 9: dialog = std::make_unique<TfrmKontenrahmen>(); break;
+        }
+        QCOMPARE(dialog->objectName(), fenster);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* knopf = dialog->findChild<QPushButton*>(QStringLiteral("btnHilfe"));
+        QVERIFY(knopf && knopf->isVisible());
+        // The button passes its context number; the page is the window's.
+        const QString seite = QStringLiteral("help/") + QUrl(hilfeSeiteDesFensters(fenster)).path();
+        QVERIFY2(istEchteSeite(seite), qPrintable(seite));
+        knopf->click();
+        QCOMPARE(gezeigt(), seite);
+        delete hilfeFenster();
+        druckeF1(dialog.get());
+        QCOMPARE(gezeigt(), seite);
+    }
+
+    // The small dialogs without a "?" button: F1 shows their section of the
+    // page of the window they belong to.
+    void dialogeMitF1_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("seite");
+        QTest::newRow("frmKonto") << 0 << "help/kontenrahmen.html#konto";
+        QTest::newRow("frmLieferantNeu") << 1 << "help/lieferanten.html#neu";
+    }
+    void dialogeMitF1()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, seite);
+        std::unique_ptr<QWidget> dialog;
+        if (art == 0) dialog = std::make_unique<TfrmKonto>();
+        else dialog = std::make_unique<TfrmLieferantNeu>();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        druckeF1(dialog.get());
+        const QUrl quelle = hilfeFenster()->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"))->source();
+        QCOMPARE(gezeigt() + QLatin1Char('#') + quelle.fragment(), seite);
+        QVERIFY(istEchteSeite(QUrl(seite).path()));
+    }
+
+    // In English the help buttons are there and show the English pages.
+    void englisch()
+    {
+        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        TranslateProperties(qApp);
+        sSpracheKurz = QStringLiteral("en");
+        TfrmKennwort dialog;
+        dialog.show();
+        auto* knopf = dialog.findChild<QPushButton*>(QStringLiteral("btnHilfe"));
+        QVERIFY(knopf->isVisible());
+        knopf->click();
+        QCOMPARE(gezeigt(), QStringLiteral("help/en/kennwort.html"));
+        QVERIFY(istEchteSeite(gezeigt()));
+        QCOMPARE(hilfeFenster()->windowTitle(), QStringLiteral("Tarnisel Help – Users and access rights"));
+
+        TMainForm haupt;
+        haupt.show();
+        QWidget* kunden = oeffneArbeitsfenster(QStringLiteral("Adressen"));
+        QVERIFY(klickeHilfeImSeitenmenue(kunden));
+        QCOMPARE(gezeigt(), seiteDesFensters(QStringLiteral("frmBesitzer"), QStringLiteral("en/")));
+    }
+
+    // The menu's help topics show the contents; F1 with no work window in
+    // front shows the main window's page; closing the main window closes the
+    // help, which would keep the program running.
+    void hauptfenster()
+    {
+        auto haupt = std::make_unique<TMainForm>();
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowActive(haupt.get()));
+        haupt->menuBar()->findChild<QAction*>(QStringLiteral("Hilfethemen1"))->trigger();
+        QCOMPARE(gezeigt(), QStringLiteral("help/index.html"));
+        delete hilfeFenster();
+        druckeF1(haupt.get());
+        QCOMPARE(gezeigt(), QStringLiteral("help/hauptfenster.html"));
+        QPointer<TfrmHilfe> hilfe = hilfeFenster();
+        haupt->close();
+        QTRY_VERIFY(!hilfe);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestHilfeKnoepfe)
+#include "tst_hilfeknoepfe.moc"
