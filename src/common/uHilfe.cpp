@@ -69,6 +69,11 @@ constexpr THilfeThema kHilfeThemen[] = {
     {0, "frmVerbuchen", "zahlung.html"},
     {0, "frmReportVorschau", "drucken.html#vorschau"},
     {0, "frmKalender", "kalender.html"},
+    {0, "frmMwst", "mwst.html"},
+    {0, "frmAllgEingabe", "einstellungen.html#eintrag"},
+    {0, "frmEinstKrankheit", "einstellungen.html#krankheit"},
+    {0, "frmSkonto", "einstellungen.html#zahlungskond"},
+    {0, "frmAllgEingabe2", "eigenschaften.html#vorgangstyp"},
 };
 
 QString hilfeBasis()

@@ -192,12 +192,3 @@ void setzePferdStellung(int id, bool vorne, int stellung)
                                          stellung > 0 ? QVariant(stellung) : QVariant()));
 }
 
-int fuegeRasseEin(const QString& text)
-{
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nid FROM zpferderassen WHERE (nid <> 0) AND (text = ?)"),
-                                        {text.trimmed()});
-    if (!t->istEnde())
-        return t->feldAlsInt("nid");
-    return fuegeDatensatzEin(*DBase, QStringLiteral("zpferderassen"), QStringLiteral("nid"),
-                             TDatensatz().setze(QStringLiteral("text"), text.trimmed()));
-}

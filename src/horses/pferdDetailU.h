@@ -73,6 +73,3 @@ void verschiebePferdInPapierkorb(int id, const QString& titel);
 // Writes the front ("vorne") or hind stance (0 or 1 to 5); 0 clears it.
 void setzePferdStellung(int id, bool vorne, int stellung);
 
-// A new breed for the breed list; the nid of the breed of that text when
-// there is one already.
-int fuegeRasseEin(const QString& text);

@@ -25,12 +25,6 @@ double pferdTermin(TDBase& db, qint64 verbindung)
     return t->istEnde() ? 0 : t->feldAlsFloat("termin");
 }
 
-void setzePferdTermin(TDBase& db, qint64 verbindung, double termin)
-{
-    aendereZeile(db, QStringLiteral("vbauftragpferd"), QStringLiteral("nid"), verbindung,
-                 TDatensatz().setze(QStringLiteral("termin"), termin));
-}
-
 qint64 erstePferdVerbindung(TDBase& db, qint64 auftragId)
 {
     const auto t = db.oeffneAbfrage(

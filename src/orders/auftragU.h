@@ -16,9 +16,9 @@ void aendereZeile(TDBase& db, const QString& tabelle, const QString& idSpalte, q
 // order on that date; the orders window sets the horse afterwards. The new
 // nid.
 qint64 fuegePferdZuAuftrag(TDBase& db, qint64 auftragId, double datum);
-// The shoeing date of a horse link (0 without one), and setting it.
+// The shoeing date of a horse link (0 without one); the general input dialog
+// sets it ("AllgEingabe.vbauftragpferd").
 double pferdTermin(TDBase& db, qint64 verbindung);
-void setzePferdTermin(TDBase& db, qint64 verbindung, double termin);
 // The order's first horse link, or a new one without a horse on the order's
 // date when it has none.
 qint64 erstePferdVerbindung(TDBase& db, qint64 auftragId);

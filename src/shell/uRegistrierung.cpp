@@ -1,6 +1,7 @@
 #include "uRegistrierung.h"
 
 #include "uAuftragsRegistrierung.h"
+#include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
 #include "uHauptfenster.h"
@@ -22,6 +23,7 @@ void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereShellFenster();
+    registriereEinstellungsFenster();
     registriereFensterBefehle();
     registriereAdressenFenster();
     registriereDruckDialog();

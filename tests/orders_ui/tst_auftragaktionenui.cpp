@@ -2,8 +2,11 @@
 // print dialog (what it is asked, and the reload and lock after an invoice
 // went out), cancelling an invoice, the recycle bin, and the customer link.
 #include "AuftragUiHilfe.h"
+#include "TestDatumsEingabe.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "uDruckAnfrage.h"
+#include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "ufrmMiniEdit.h"
@@ -274,11 +277,13 @@ private Q_SLOTS:
         const qint64 verbindung = f->pferdVerbindung(f->aktivePostenliste());
         QVERIFY(verbindung > 0);
         auto& d = installiereTestDialoge();
-        d.eingaben.enqueue(QStringLiteral("20.06.2025"));
+        // The date is typed into the general input dialog.
+        registriereEinstellungsFenster();
+        tippeDatumBeimNaechstenDialog(QStringLiteral("20.06.2025"));
         f->btnTermin->click();
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
                  qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
-        d.eingaben.enqueue(QStringLiteral("31.02.2025"));
+        tippeDatumBeimNaechstenDialog(QStringLiteral("31.02.2025"));
         f->btnTermin->click();
         QCOMPARE(d.meldungen.size(), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
@@ -288,7 +293,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nauftragindex = %1").arg(id));
         f->ladeAuftrag(id);
         QCOMPARE(f->pferdVerbindung(f->aktivePostenliste()), qint64(-1));
-        d.eingaben.enqueue(QStringLiteral("21.06.2025"));
+        tippeDatumBeimNaechstenDialog(QStringLiteral("21.06.2025"));
         f->btnTermin->click();
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = %1 AND termin = %2")
                             .arg(id)

@@ -4,9 +4,11 @@
 // appointments, offers and supplier orders, new customers and horses from
 // the dialog, and OK writing the order, its horse links and its planner
 // appointment in one go and landing in the orders window.
+#include "TestDatumsEingabe.h"
 #include "TestDemoDb.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "auftragListeU.h"
 #include "auftragNeuDialogU.h"
 #include "mahnungU.h"
@@ -23,6 +25,7 @@
 #include "uSettings.h"
 #include "uUhr.h"
 #include "uAuftragsRegistrierung.h"
+#include "uEinstellungenFenster.h"
 #include "uDB_Puffer.h"
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
@@ -233,9 +236,10 @@ private Q_SLOTS:
 
         // One horse gets a date of its own; "zurück" takes the other out.
         d.lstvZiel->setCurrentItem(d.lstvZiel->topLevelItem(0));
-        dynamic_cast<TTestDialoge&>(dialoge()).eingaben.enqueue(QStringLiteral("7.10.2025"));
+        registriereEinstellungsFenster();
+        tippeDatumBeimNaechstenDialog(QStringLiteral("7.10.2025"));
         d.lstvZielDblClick();
-        dynamic_cast<TTestDialoge&>(dialoge()).eingaben.enqueue(QStringLiteral("kein Datum"));
+        tippeDatumBeimNaechstenDialog(QStringLiteral("kein Datum"));
         d.lstvZielDblClick();
         QCOMPARE(zielTermine(d).value(0), QStringLiteral("07.10.2025"));
         QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().last().contains(QStringLiteral("kein Datum")));

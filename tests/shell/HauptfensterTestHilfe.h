@@ -9,6 +9,7 @@
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uIni.h"
 #include "uMainForm.h"
 #include "uMandant.h"
 #include "uOrdner.h"
@@ -25,6 +26,13 @@ inline void bereiteHauptfensterTestVor(const QTemporaryDir& daten, const QDate& 
     setzeOrdner(daten.path(), QStringLiteral(TARNISEL_BIN_DIR));
     setzeSprachabhaengigeNamen();
     QFile::remove(sIniDatei);
+    {
+        // The VAT-rate dialog asks at every start until it was closed once;
+        // the tests that want it remove the key.
+        TIniDatei ini(sIniDatei);
+        ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"), 2);
+        ini.speichere();
+    }
     // Every test starts from a fresh copy of the demo.
     QFile::remove(daten.filePath(QStringLiteral("tarnisel_demo.db3")));
     QFile::remove(daten.filePath(QStringLiteral("tarnisel_demo.sql")));

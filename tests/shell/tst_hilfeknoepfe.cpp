@@ -12,11 +12,16 @@
 #include "uMainForm.h"
 #include "uTranslate.h"
 #include "ufrmAktuell.h"
+#include "ufrmAllgEingabe.h"
+#include "ufrmAllgEingabe2.h"
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
 #include "ufrmBanken.h"
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
+#include "ufrmEigenschaften.h"
+#include "ufrmEinstKrankheit.h"
+#include "ufrmEinstellungen2.h"
 #include "ufrmHilfe.h"
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
@@ -24,10 +29,12 @@
 #include "ufrmKontenrahmen.h"
 #include "ufrmLieferantNeu.h"
 #include "ufrmLogin.h"
+#include "ufrmMwst.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
 #include "ufrmPLZ.h"
 #include "ufrmPferde.h"
+#include "ufrmSkonto.h"
 #include "ufrmStall.h"
 
 #include <QAction>
@@ -166,7 +173,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("art");
         QTest::addColumn<QString>("fenster");
         const char* namen[] = {"frmLogin", "frmKennwort", "frmMandanten", "frmAktuell", "frmDrucken",
-                               "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen"};
+                               "frmAuftragNeu", "frmPLZ", "frmBanken", "frmKasseNeu", "frmKontenrahmen",
+                               "frmEigenschaften", "frmEinstellungen2"};
         for (int i = 0; i < int(std::size(namen)); ++i) QTest::newRow(namen[i]) << i << QString::fromLatin1(namen[i]);
     }
     void dialoge()
@@ -191,6 +199,8 @@ private Q_SLOTS:
         case 7: dialog = std::make_unique<TfrmBanken>(); break;
         case 8: dialog = std::make_unique<TfrmKasseNeu>(TKassenEintragAufruf{}); break;
         case 9: dialog = std::make_unique<TfrmKontenrahmen>(); break;
+        case 10: dialog = std::make_unique<TfrmEigenschaften>(); break;
+        case 11: dialog = std::make_unique<TfrmEinstellungen2>(); break;
         }
         QCOMPARE(dialog->objectName(), fenster);
         dialog->show();
@@ -215,14 +225,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("seite");
         QTest::newRow("frmKonto") << 0 << "help/kontenrahmen.html#konto";
         QTest::newRow("frmLieferantNeu") << 1 << "help/lieferanten.html#neu";
+        QTest::newRow("frmMwst") << 2 << "help/mwst.html#";
+        QTest::newRow("frmAllgEingabe") << 3 << "help/einstellungen.html#eintrag";
+        QTest::newRow("frmEinstKrankheit") << 4 << "help/einstellungen.html#krankheit";
+        QTest::newRow("frmSkonto") << 5 << "help/einstellungen.html#zahlungskond";
+        QTest::newRow("frmAllgEingabe2") << 6 << "help/eigenschaften.html#vorgangstyp";
     }
     void dialogeMitF1()
     {
         QFETCH(int, art);
         QFETCH(QString, seite);
         std::unique_ptr<QWidget> dialog;
-        if (art == 0) dialog = std::make_unique<TfrmKonto>();
-        else dialog = std::make_unique<TfrmLieferantNeu>();
+        switch (art) {
+        case 0: dialog = std::make_unique<TfrmKonto>(); break;
+        case 1: dialog = std::make_unique<TfrmLieferantNeu>(); break;
+        case 2: dialog = std::make_unique<TfrmMwst>(); break;
+        case 3: dialog = std::make_unique<TfrmAllgEingabe>(); break;
+        case 4: dialog = std::make_unique<TfrmEinstKrankheit>(); break;
+        case 5: dialog = std::make_unique<TfrmSkonto>(); break;
+        case 6: dialog = std::make_unique<TfrmAllgEingabe2>(); break;
+        }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         druckeF1(dialog.get());

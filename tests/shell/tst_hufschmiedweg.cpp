@@ -32,6 +32,7 @@
 #include "ufrmVerbuchen.h"
 #include "ufrmBesitzer.h"
 #include "ufrmLogin.h"
+#include "ufrmMwst.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -191,6 +192,8 @@ private Q_SLOTS:
         QVERIFY(!journal.isEmpty());
 
         registriereSubsysteme();
+        // The first start shows the VAT-rate change; the prices are right already.
+        beimModalenDialog<TfrmMwst>([](TfrmMwst* mwst) { mwst->btnUeberspringen->click(); });
         TMainForm hauptfenster;
         hauptfenster.resize(1280, 860);
         hauptfenster.show();

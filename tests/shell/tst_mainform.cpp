@@ -756,11 +756,13 @@ private Q_SLOTS:
     {
         QFETCH(int, wert);
         QFETCH(int, gezeigt);
-        if (wert >= 0) {
-            TIniDatei ini(sIniDatei);
+        TIniDatei ini(sIniDatei);
+        if (wert >= 0)
             ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"), wert);
-            QVERIFY(ini.speichere());
-        }
+        else
+            ini.schluesselLoeschen(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"));
+        QVERIFY(ini.speichere());
+        leereRegister();
         { TMainForm ohne; }  // nothing happens while the dialog is not built
         int aufrufe = 0;
         registriereBefehl(QStringLiteral("MwSt1"), TModul::Frei, [&] { ++aufrufe; });

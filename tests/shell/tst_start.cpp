@@ -69,7 +69,7 @@ class TestStart : public QObject {
 
     QString datenPfad() const { return QDir(m_appData->path()).filePath(QStringLiteral("dasTarnisel")) + QLatin1Char('/'); }
 
-    // The data folder of a workstation that has the demo database and a main ini.
+    // The data folder of a workstation in use: the demo database and a main ini.
     void richteArbeitsplatzEin(const QString& login, const QString& kennwortDesHauptkontos = {})
     {
         const QString demo = datenPfad() + QStringLiteral("tarnisel_demo.db3");
@@ -83,6 +83,8 @@ class TestStart : public QObject {
         TIniDatei ini(datenPfad() + QStringLiteral("tarnisel.ini"));
         ini.schreibeText(QStringLiteral("Allgemein"), QStringLiteral("login"), login);
         ini.schreibeText(QStringLiteral("DB"), QStringLiteral("idBASIS"), QStringLiteral("20000000"));
+        // The VAT-rate change was closed at an earlier start.
+        ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("zeige_fenster_mwst"), 2);
         QVERIFY(ini.speichere());
     }
 

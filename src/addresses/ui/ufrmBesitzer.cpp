@@ -123,6 +123,7 @@ TfrmBesitzer::TfrmBesitzer(QWidget* parent) : TFormMasterDetail(parent, QStringL
 
     TranslateProperties(this);
     fuelleDetailCombos();
+    folgeEinstellungen();
     baueSeitenMenue();
     nAktBesitzer = 0;
     leereDetail();

@@ -91,6 +91,7 @@ private:
     QWidget* baueSeiteNotizen();
     void baueSeitenMenue();
     void fuelleDetailCombos();
+    void folgeEinstellungen();
     // A field of the detail, bound to its column of besitzer.
     QLineEdit* feld(const char* name, const char* spalte);
     void bindeFeld(QWidget* widget, const char* spalte);

@@ -16,6 +16,7 @@
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
+#include "uNachschlageMelder.h"
 #include "uHtmlText.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
@@ -330,6 +331,20 @@ QWidget* TfrmBesitzer::baueSeiteRechnung()
     formular->addRow(_("USt-Satz 1 [%]"), feld("editUst1", "ust1"));
     formular->addRow(_("USt-Satz 2 [%]"), feld("editUst2", "ust2"));
     return seite;
+}
+
+void TfrmBesitzer::folgeEinstellungen()
+{
+    // The lookup lists follow the lookup-lists dialog while the window is open.
+    folgeNachschlage(m_cmbAnrede, {QStringLiteral("zanrede")}, [this] { fuelleAnreden(m_cmbAnrede); });
+    folgeNachschlage(m_cmbStatus, {QStringLiteral("zpersonentypen")},
+                     [this] { fuelleFarbCombo(m_cmbStatus, nullptr, QStringLiteral("zpersonentypen")); });
+    folgeNachschlage(m_cmbStatus1, {QStringLiteral("zpersonentypen")},
+                     [this] { fuelleFarbCombo(nullptr, m_cmbStatus1, QStringLiteral("zpersonentypen")); });
+    folgeNachschlage(m_cmbZahlungsart, {QStringLiteral("zzahlungsart")}, [this] {
+        fuelleComboAusSQL(m_cmbZahlungsart, QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"),
+                          QStringLiteral("nid"), QStringLiteral("text"), QString());
+    });
 }
 
 void TfrmBesitzer::fuelleDetailCombos()

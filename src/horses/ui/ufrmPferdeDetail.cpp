@@ -19,6 +19,7 @@
 #include "uHtmlDelegate.h"
 #include "uKalenderAuswahl.h"
 #include "uListenModell.h"
+#include "uNachschlageMelder.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 #include "uPferdeFenster.h"
@@ -83,6 +84,20 @@ void TfrmPferde::fuelleListen()
     fuelleZTabelle(QStringLiteral("zHaltung"), cmbHaltung);
     for (QComboBox* combo : {cmbTierart, static_cast<QComboBox*>(cmbStatus), cmbRasse, cmbGeschlecht, cmbFarbe, cmbHaltung})
         connect(combo, &QComboBox::activated, this, &TfrmPferde::markiereGeaendert);
+    // The lists follow the lookup-lists dialog while the window is open.
+    folgeNachschlage(cmbTierart, {QStringLiteral("ztierarten")},
+                     [this] { fuelleZComboMitAuswahl(QStringLiteral("zTierarten"), cmbTierart, 0); });
+    folgeNachschlage(cmbStatus, {QStringLiteral("zpferdestatus")},
+                     [this] { fuelleFarbCombo(cmbStatus, nullptr, QStringLiteral("zpferdestatus")); });
+    folgeNachschlage(cmbStatus1, {QStringLiteral("zpferdestatus")},
+                     [this] { fuelleFarbCombo(nullptr, cmbStatus1, QStringLiteral("zpferdestatus")); });
+    folgeNachschlage(cmbRhythmus, {QStringLiteral("zbeschlagsrhythmus")}, [this] { fuelleRhythmusCombo(cmbRhythmus); });
+    folgeNachschlage(cmbRasse, {QStringLiteral("zpferderassen")}, [this] {
+        fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text ASC"),
+                          QStringLiteral("nid"), QStringLiteral("text"), {});
+        cmbRasse->insertItem(0, QString(), 0);
+    });
+    folgeNachschlage(cmbHaltung, {QStringLiteral("zhaltung")}, [this] { fuelleZTabelle(QStringLiteral("zHaltung"), cmbHaltung); });
 }
 
 void TfrmPferde::markiereGeaendert()
@@ -515,16 +530,10 @@ void TfrmPferde::krankheitMinus()
 
 void TfrmPferde::neueRasse()
 {
-    const std::optional<QString> text =
-        dialoge().eingabe(formatiere(_("neue %s"), {_("Rasse")}), _("Rasse"), {}, {});
-    if (!text || text->trimmed().isEmpty())
+    // The general input dialog writes the breed; every open breed list follows it.
+    const int nid = zeigeDialog(QStringLiteral("AllgEingabe.zpferderassen"), this);
+    if (nid <= 0)
         return;
-    int nid = 0;
-    if (!fuehreAusMitFehlerMeldung([&] { nid = fuegeRasseEin(*text); }))
-        return;
-    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text ASC"),
-                      QStringLiteral("nid"), QStringLiteral("text"), {});
-    cmbRasse->insertItem(0, QString(), 0);
     waehleNachDaten(cmbRasse, nid);
     markiereGeaendert();
 }

@@ -160,6 +160,7 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
         zeigeFehler(fehler.meldung());
     }
     fuelleDetailCombos();
+    folgeEinstellungen();
     nAuftragID = 0;
     leereDetail();
     editSuche->clear();
@@ -863,7 +864,7 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     case 5: meldeNochNichtVerfuegbar(_("Hufprotokoll")); break;
     case 6: rechnungenHeute(); break;
     // The options and the statistics of the main menu, once they are built.
-    case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen")); break;
+    case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"
     case 8: fuehreBefehlAus(QStringLiteral("mnuStatistik2")); break;
     default: break;
     }

@@ -256,6 +256,7 @@ private:
     void zeigeGewaehltenStatus();
     // Detail (ufrmAuftragDetail.cpp).
     void fuelleDetailCombos();
+    void folgeEinstellungen();
     void sperreDetail(bool sperren);
     void zeigeBetrag();
     void zeigeZahlungsbedingung(int tage, double betrag, double prozent);

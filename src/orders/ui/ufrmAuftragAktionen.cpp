@@ -177,15 +177,9 @@ void TfrmAuftrag::aendereTermin()
         liste->setProperty("verbindung", verbindung);
     }
     const double termin = pferdTermin(*DBase, verbindung);
-    const std::optional<QString> eingabe =
-        dialoge().eingabe(_("Termin ändern"), _("Datum"), termin > 0 ? datumZuText(termin) : QString(), {});
-    if (!eingabe)
+    // The general input dialog writes the date and moves the horse's shoeing with it.
+    if (zeigeDialog(QStringLiteral("AllgEingabe.vbauftragpferd"), this, int(verbindung),
+                    termin > 0 ? datumZuText(termin) : QString()) == 0)
         return;
-    try {
-        setzePferdTermin(*DBase, verbindung, eingabe->trimmed().isEmpty() ? 0 : datumTextZuTagesnummer(*eingabe));
-    } catch (const EFehler& fehler) {
-        zeigeWarnung(fehler.meldung());
-        return;
-    }
     fuellePosten(id);
 }

@@ -19,6 +19,7 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uFuellenDatensaetze.h"
+#include "uNachschlageMelder.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
 #include "uI.h"
@@ -428,6 +429,24 @@ void TfrmAuftrag::fuelleDetailCombos()
     fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text"),
                       QStringLiteral("nid"), QStringLiteral("text"), QString());
     cmbTyp->setCurrentIndex(-1);
+}
+
+void TfrmAuftrag::folgeEinstellungen()
+{
+    // The lookup lists and the currency follow the settings dialogs while the window is open.
+    for (auto [tabelle, combo] : {std::pair{"zzahlungsart", cmbZahlungsart}, std::pair{"zskonto", cmbZahlungskond},
+                                  std::pair{"zversandart", cmbVersandart}, std::pair{"zlieferbedingung", cmbLieferbed}}) {
+        const QString name = QLatin1String(tabelle);
+        folgeNachschlage(combo, {name}, [name, combo] { fuelleZCombo(name, combo); });
+    }
+    folgeNachschlage(cmbTyp, {QStringLiteral("zauftragstyp")}, [this] {
+        fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text"),
+                          QStringLiteral("nid"), QStringLiteral("text"), QString());
+    });
+    folgeNachschlage(this, {QStringLiteral("settings")}, [this] {
+        rbWaehrung->setText(Basiswaehrung);
+        lblWaehrung2->setText(Basiswaehrung);
+    });
 }
 
 // ---- Clearing and loading ------------------------------------------------------------

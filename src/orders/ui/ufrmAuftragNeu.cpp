@@ -693,14 +693,9 @@ void TfrmAuftragNeu::lstvZielDblClick()
     QTreeWidgetItem* zeile = lstvZiel->currentItem();
     if (!zeile)
         return;
-    const auto text = dialoge().eingabe(_("Termin ändern"), _("Datum"), zeile->text(zsTermin), {});
-    if (!text)
-        return;
-    try {
-        zeile->setText(zsTermin, datumZuText(datumTextZuTagesnummer(*text)));
-    } catch (const EConvertError& fehler) {
-        zeigeFehler(QString::fromUtf8(fehler.what()));
-    }
+    const int tag = zeigeDialog(QStringLiteral("AllgEingabe.auftragneu"), this, 0, zeile->text(zsTermin));
+    if (tag > 0)
+        zeile->setText(zsTermin, datumZuText(tag));
 }
 
 bool TfrmAuftragNeu::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -111,8 +111,9 @@ void TfrmVerbuchen::baueOberflaeche()
     btnEinstellungen = benannt(new QPushButton(_("Einstellungen"), this), "btnEinstellungen");
     btnRechnung->setToolTip(_("Rechnung drucken"));
     connect(btnRechnung, &QPushButton::clicked, this, &TfrmVerbuchen::btnRechnungClick);
-    // The lookup lists of the main menu's "Einstellungen [2]", once built.
-    connect(btnEinstellungen, &QPushButton::clicked, this, [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen2")); });
+    // The lookup lists of the main menu's "Einstellungen [2]" on the page of the payment kinds.
+    connect(btnEinstellungen, &QPushButton::clicked, this,
+            [] { fuehreBefehlAus(QStringLiteral("mnuEinstellungen2"), QStringLiteral("0")); });
     btnOK = benannt(new QPushButton(_("OK"), this), "btnOK");
     btnQuit = benannt(new QPushButton(_("Abbruch"), this), "btnQuit");
     for (QPushButton* k : {btnRechnung, btnEinstellungen, btnOK, btnQuit})

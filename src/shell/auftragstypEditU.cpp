@@ -1,0 +1,57 @@
+#include "auftragstypEditU.h"
+
+#include "nachschlageU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uFehler.h"
+#include "uGlobal.h"
+
+#include <QDir>
+
+TAuftragstyp ladeAuftragstyp(TDBase& db, int id)
+{
+    TAuftragstyp typ;
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT text, report, titel FROM zauftragstyp WHERE nid = ?1"), {id});
+    if (t->istEnde() || id == 0) return typ;
+    typ.id = id;
+    typ.text = t->feldAlsText("text");
+    typ.report = t->feldAlsText("report");
+    typ.titel = t->feldAlsText("titel");
+    return typ;
+}
+
+int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ)
+{
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("text"), typ.text)
+        .setze(QStringLiteral("report"), typ.report)
+        .setze(QStringLiteral("titel"), typ.titel.left(nTitelLaenge));
+    if (typ.id == 0) return fuegeDatensatzEin(db, QStringLiteral("zauftragstyp"), QStringLiteral("nid"), zeile);
+    if (!aendereDatensatz(db, QStringLiteral("zauftragstyp"), QStringLiteral("nid"), typ.id, zeile))
+        throw EFehler(db.letzterFehler());
+    return typ.id;
+}
+
+QStringList reportVorlagen(const QString& ordner)
+{
+    QDir dir(ordner);
+    QStringList vorlagen = dir.entryList({QStringLiteral("*.qr2")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return vorlagen;
+}
+
+int vorlagenIndex(const QStringList& vorlagen, const QString& report)
+{
+    if (report.isEmpty()) return -1;
+    for (int i = 0; i < vorlagen.size(); ++i)
+        if (vorlagen.at(i).compare(report, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+TTypLoeschung loescheAuftragstyp(TDBase& db, int id, int* anzahl)
+{
+    if (anzahl) *anzahl = 0;
+    if (id == StdAuftragsTyp) return TTypLoeschung::IstStandard;
+    const int verwendet = loescheNachschlageEintrag(db, QStringLiteral("zauftragstyp"), id);
+    if (anzahl) *anzahl = verwendet;
+    return verwendet > 0 ? TTypLoeschung::Verwendet : TTypLoeschung::Geloescht;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The order types (table zauftragstyp) as the options dialog keeps them:
+// name, the report template its documents are printed with, and the title
+// printed on them. The standard type (main ini Vorgang / StdAuftragsTyp) is
+// never deleted, nor a type that orders use.
+#include <QString>
+#include <QStringList>
+
+class TDBase;
+
+struct TAuftragstyp {
+    int id = 0;
+    QString text;
+    QString report;
+    QString titel;  // at most 50 characters
+};
+
+inline constexpr int nTitelLaenge = 50;
+
+TAuftragstyp ladeAuftragstyp(TDBase& db, int id);
+// A new type (id 0) or the changed row; returns the id. The title is cut to
+// 50 characters.
+int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ);
+
+// The report templates ("*.qr2", any case) of the folder, sorted.
+QStringList reportVorlagen(const QString& ordner);
+// The entry of the list that names the template, compared without regard to
+// case; -1 when none does.
+int vorlagenIndex(const QStringList& vorlagen, const QString& report);
+
+enum class TTypLoeschung { Geloescht, IstStandard, Verwendet };
+// Deletes the type unless it is the standard type or orders use it; *anzahl
+// gets the orders that use it.
+TTypLoeschung loescheAuftragstyp(TDBase& db, int id, int* anzahl = nullptr);

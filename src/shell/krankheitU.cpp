@@ -1,0 +1,149 @@
+#include "krankheitU.h"
+
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uFehler.h"
+#include "uGlobal.h"
+#include "uTranslate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool istErlaubtesZeichen(QChar z)
+{
+    return z.isLetterOrNumber() || z == QLatin1Char(' ') || z == QLatin1Char('-') || z == QLatin1Char('_');
+}
+
+// Whether another disease's row already names this file.
+bool dateinameVergeben(TDBase& db, const QString& dateiname, int id)
+{
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT COUNT(*) AS anz FROM zpferdekrankheiten WHERE skizze_dateiname = ?1 AND nid <> ?2"),
+        {dateiname, id});
+    return !t->istEnde() && t->feldAlsInt("anz") > 0;
+}
+
+void schreibeSkizze(TDBase& db, int id, const QString& dateiname)
+{
+    if (!aendereDatensatz(db, QStringLiteral("zpferdekrankheiten"), QStringLiteral("nid"), id,
+                          TDatensatz().setze(QStringLiteral("skizze_dateiname"), dateiname)))
+        throw EFehler(db.letzterFehler());
+}
+
+}  // namespace
+
+TKrankheit ladeKrankheit(TDBase& db, int id)
+{
+    TKrankheit k;
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM zpferdekrankheiten WHERE nid = ?1"), {id});
+    if (t->istEnde() || id == 0) return k;
+    k.id = id;
+    k.name = t->feldAlsText("text");
+    k.typ = t->feldAlsText("typ");
+    k.beschreibung = t->feldAlsText("beschreibung");
+    k.skizze = t->feldAlsText("skizze_dateiname");
+    return k;
+}
+
+QStringList krankheitsTypen(TDBase& db)
+{
+    QStringList typen;
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT DISTINCT typ FROM zpferdekrankheiten WHERE nid <> 0"));
+    for (; !t->istEnde(); t->naechster()) {
+        const QString typ = t->feldAlsText("typ");
+        if (!typen.contains(typ)) typen << typ;
+    }
+    typen.sort(Qt::CaseInsensitive);
+    return typen;
+}
+
+QString skizzenOrdner()
+{
+    return sDatenPfad + QStringLiteral("sonst/");
+}
+
+QString skizzenPfad(const QString& dateiname)
+{
+    if (dateiname.isEmpty() || dateiname.contains(QLatin1Char('/')) || dateiname.contains(QLatin1Char('\\')) ||
+        dateiname.contains(QLatin1Char(':')) || dateiname == QLatin1String(".") || dateiname == QLatin1String(".."))
+        return {};
+    return skizzenOrdner() + dateiname;
+}
+
+QString dateiEndung(const QString& dateiname)
+{
+    const QString name = QFileInfo(dateiname).fileName();
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    if (punkt <= 0) return {};
+    QString endung = name.mid(punkt);
+    // Only letters and digits after the dot, so the extension cannot carry a path either.
+    for (qsizetype i = 1; i < endung.size(); ++i)
+        if (!endung.at(i).isLetterOrNumber()) return {};
+    return endung;
+}
+
+QString skizzenDateiname(const QString& name, const QString& endung, int id)
+{
+    QString sicher;
+    bool hatInhalt = false;
+    for (const QChar z : name.trimmed()) {
+        sicher += istErlaubtesZeichen(z) ? z : QLatin1Char('_');
+        hatInhalt = hatInhalt || z.isLetterOrNumber();
+    }
+    if (!hatInhalt) sicher = QStringLiteral("Krankheit") + QString::number(id);
+    return sicher + endung;
+}
+
+int speichereKrankheit(TDBase& db, const TKrankheit& krankheit, const TSkizzenAenderung& skizze)
+{
+    TTransaktion transaktion(db);
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("text"), krankheit.name)
+        .setze(QStringLiteral("typ"), krankheit.typ)
+        .setze(QStringLiteral("beschreibung"), krankheit.beschreibung);
+    int id = krankheit.id;
+    if (id == 0)
+        id = fuegeDatensatzEin(db, QStringLiteral("zpferdekrankheiten"), QStringLiteral("nid"), zeile);
+    else if (!aendereDatensatz(db, QStringLiteral("zpferdekrankheiten"), QStringLiteral("nid"), id, zeile))
+        throw EFehler(db.letzterFehler());
+
+    const QString alterPfad = skizzenPfad(krankheit.skizze);
+    if (!skizze.neuesBild.isEmpty()) {
+        QString dateiname = skizzenDateiname(krankheit.name, dateiEndung(skizze.neuesBild), id);
+        if (dateinameVergeben(db, dateiname, id))
+            dateiname = skizzenDateiname(krankheit.name + QLatin1Char('_') + QString::number(id),
+                                         dateiEndung(skizze.neuesBild), id);
+        const QString ziel = skizzenOrdner() + dateiname;
+        QDir().mkpath(skizzenOrdner());
+        const QString zwischen = ziel + QStringLiteral(".part");
+        QFile::remove(zwischen);
+        if (!QFile::copy(skizze.neuesBild, zwischen))
+            throw EFehler(_("Das Bild konnte nicht in den Ordner %1 kopiert werden.")
+                              .arg(QDir::toNativeSeparators(skizzenOrdner())));
+        schreibeSkizze(db, id, dateiname);
+        QFile::remove(ziel);
+        if (!QFile::rename(zwischen, ziel)) {
+            QFile::remove(zwischen);
+            throw EFehler(_("Das Bild konnte nicht in den Ordner %1 kopiert werden.")
+                              .arg(QDir::toNativeSeparators(skizzenOrdner())));
+        }
+        if (!alterPfad.isEmpty() && alterPfad != ziel) QFile::remove(alterPfad);
+    } else if (skizze.loeschen) {
+        schreibeSkizze(db, id, QString());
+        if (!alterPfad.isEmpty()) QFile::remove(alterPfad);
+    } else if (!alterPfad.isEmpty()) {
+        QString dateiname = skizzenDateiname(krankheit.name, dateiEndung(krankheit.skizze), id);
+        if (dateiname != krankheit.skizze && dateinameVergeben(db, dateiname, id))
+            dateiname = skizzenDateiname(krankheit.name + QLatin1Char('_') + QString::number(id),
+                                         dateiEndung(krankheit.skizze), id);
+        // A file that cannot be renamed keeps its name in the row, so the picture is still found.
+        if (dateiname != krankheit.skizze &&
+            (!QFileInfo::exists(alterPfad) || QFile::rename(alterPfad, skizzenOrdner() + dateiname)))
+            schreibeSkizze(db, id, dateiname);
+    }
+    transaktion.bestaetige();
+    return id;
+}

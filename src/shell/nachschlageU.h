@@ -1,0 +1,63 @@
+#pragma once
+// The lookup tables behind the choices of the record windows (animal kinds,
+// breeds, diseases, horse states, keeping, shoeing rhythms, the hoof-protocol
+// lists, address states, salutations, units, shipping kinds, delivery terms,
+// payment conditions, payment kinds and order types): what the editors write
+// and what a deletion must leave alone.
+//
+// Every lookup table keeps a reserved row 0 that is never listed, written or
+// deleted. An entry that records still use is not deleted: the caller learns
+// how many use it and tells the user (verwendetMeldung). Writes go through
+// the record writer, so quotes and any other text are stored as typed.
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class TDBase;
+
+// A table the general input dialog writes.
+struct TNachschlageTabelle {
+    QString tabelle;
+    QString idSpalte;      // "nid"; the units: "id"
+    QString textSpalte;    // "text"; the units: "einheit"
+    QString zweiteSpalte;  // "tage", "nskonto" or "briefanrede"; empty for none
+};
+
+// The table of one of the general input dialog's lookup modes ("ztierarten",
+// "einheit", "zbeschlagsrhythmus" …, compared without regard to case); none
+// for any other mode.
+std::optional<TNachschlageTabelle> nachschlageTabelle(const QString& modus);
+
+// Writes the entry: with id 0 a new row with a new id, else the text (and the
+// second value, when the table has a second column) of row id. Returns the
+// row's id. A new entry of a list without second column whose text is there
+// already adds nothing and gives that entry's id.
+int speichereNachschlageEintrag(TDBase& db, const TNachschlageTabelle& tabelle, int id, const QString& text,
+                                const QVariant& zweiterWert = {});
+
+// The records that use the entry, those in the recycle bin included: found
+// by the entry's id, or by its text where the records keep the text (the
+// keeping of a horse, the hoof protocol's findings, salutations, shipping
+// kinds and delivery terms of orders). 0 for a table nothing refers to.
+int zaehleVerwendungen(TDBase& db, const QString& tabelle, int id);
+
+// Deletes the entry of a lookup table when no record uses it and returns 0;
+// otherwise deletes nothing and returns how many records use it. The key
+// column is that of the table (units: id). Row 0 and tables that are no
+// lookup tables are refused with EFehler.
+int loescheNachschlageEintrag(TDBase& db, const QString& tabelle, int id);
+
+// "… wird noch von %d Datensätzen verwendet …" for a refused deletion.
+QString verwendetMeldung(int anzahl);
+
+// The caption of an entry's editor: Format("neue %s", word) for a new entry
+// ("neue Rasse", "neuer Rhythmus"), Format("%s ändern", word) for a change
+// ("Pferde-Rasse ändern"); the words are those of the lookup-lists dialog's
+// pages. Empty for a table without editor.
+QString nachschlageTitel(const QString& tabelle, bool neu);
+
+// A salutation as the lookup-lists dialog lists it: the text, and the letter
+// salutation in brackets when it differs.
+QString anredeListenText(const QString& text, const QString& briefanrede);
+// A disease as the lookup-lists dialog lists it: "type - name".
+QString krankheitListenText(const QString& typ, const QString& name);

@@ -1,0 +1,240 @@
+#include "ufrmAllgEingabe.h"
+
+#include "nachschlageU.h"
+#include "uBeschlag.h"
+#include "uDB.h"
+#include "uDB_Help.h"
+#include "uDatensatz.h"
+#include "uDatum.h"
+#include "uDialogDienst.h"
+#include "uFehler.h"
+#include "uFeldHelfer.h"
+#include "uFormHelper.h"
+#include "uFormat.h"
+#include "uFuellen.h"
+#include "uI.h"
+#include "uNachschlageMelder.h"
+#include "uTextFormat.h"
+#include "ufrmKalender.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+QPointer<TfrmAllgEingabe> frmAllgEingabe;
+
+namespace {
+
+// The grey of a new feed-plan type.
+constexpr int kFutterplanFarbe = 8421504;
+
+bool istMahnUeberschrift(const QString& modus)
+{
+    static const QRegularExpression muster(QStringLiteral("^mahnstufe[1-4]caption$"));
+    return muster.match(modus.toLower()).hasMatch();
+}
+
+}  // namespace
+
+TfrmAllgEingabe::TfrmAllgEingabe(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAllgEingabe"));
+    frmAllgEingabe = this;
+    setWindowFlag(Qt::Tool);
+    lblFeld = benannt(new QLabel(_("Bezeichnung"), this), "lblFeld");
+    editBez = benannt(new QLineEdit(this), "editBez");
+    lblTyp = benannt(new QLabel(_("Typ"), this), "lblTyp");
+    cmbTyp = benannt(new QComboBox(this), "cmbTyp");
+    btnKalender = benannt(new QToolButton(this), "btnKalender");
+    btnKalender->setText(QStringLiteral("..."));
+    btnKalender->setToolTip(_("Datum aus dem Kalender wählen"));
+    UpDown1 = benannt(new QWidget(this), "UpDown1");
+    auto* pfeile = new QHBoxLayout(UpDown1);
+    pfeile->setContentsMargins(0, 0, 0, 0);
+    pfeile->setSpacing(0);
+    auto* zurueck = benannt(new QToolButton(UpDown1), "btnTagZurueck");
+    zurueck->setArrowType(Qt::LeftArrow);
+    zurueck->setToolTip(_("einen Tag früher"));
+    auto* vor = benannt(new QToolButton(UpDown1), "btnTagVor");
+    vor->setArrowType(Qt::RightArrow);
+    vor->setToolTip(_("einen Tag später"));
+    pfeile->addWidget(zurueck);
+    pfeile->addWidget(vor);
+    btnOK = benannt(new QPushButton(_("OK"), this), "btnOK");
+    btnOK->setDefault(true);
+    btnAbbrechen = benannt(new QPushButton(_("Abbrechen"), this), "btnAbbrechen");
+    btnAbbrechen->setAutoDefault(false);
+
+    auto* raster = new QGridLayout(this);
+    raster->addWidget(lblFeld, 0, 0);
+    raster->addWidget(editBez, 0, 1);
+    raster->addWidget(btnKalender, 0, 2);
+    raster->addWidget(UpDown1, 0, 3);
+    raster->addWidget(lblTyp, 1, 0);
+    raster->addWidget(cmbTyp, 1, 1, 1, 3);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(btnOK);
+    knoepfe->addWidget(btnAbbrechen);
+    raster->addLayout(knoepfe, 2, 0, 1, 4);
+    raster->setColumnStretch(1, 1);
+
+    lblTyp->hide();
+    cmbTyp->hide();
+    btnKalender->hide();
+    UpDown1->hide();
+    connect(cmbTyp, &QComboBox::currentIndexChanged, this, [this] { cmbTyp->setToolTip(cmbTyp->currentText()); });
+    connect(btnKalender, &QToolButton::clicked, this, &TfrmAllgEingabe::btnKalenderClick);
+    connect(zurueck, &QToolButton::clicked, this, [this] { verschiebeTag(-1); });
+    connect(vor, &QToolButton::clicked, this, [this] { verschiebeTag(1); });
+    connect(btnOK, &QPushButton::clicked, this, &TfrmAllgEingabe::btnOKClick);
+    connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    TranslateProperties(this);
+    installiereTastenVorschau(this);
+    setMinimumWidth(skaliere(320));
+}
+
+bool TfrmAllgEingabe::istDatumsModus() const
+{
+    return sModus == QLatin1String("vbauftragpferd") || sModus == QLatin1String("vbkassepferd") ||
+           sModus == QLatin1String("auftragneu");
+}
+
+void TfrmAllgEingabe::showEvent(QShowEvent* ereignis)
+{
+    // Set up once: what the user typed survives the dialog becoming active
+    // again after the calendar.
+    if (!m_eingerichtet) {
+        m_eingerichtet = true;
+        richteModusEin();
+        adjustSize();
+        zentriereFormular(this);
+    }
+    QDialog::showEvent(ereignis);
+}
+
+void TfrmAllgEingabe::richteModusEin()
+{
+    const bool zweiFelder = sModus == QLatin1String("zbeschlagsrhythmus") || sModus == QLatin1String("zzahlungsart") ||
+                            sModus == QLatin1String("zanrede") || sModus == QLatin1String("futterplan");
+    if (zweiFelder) {
+        lblTyp->show();
+        cmbTyp->show();
+        cmbTyp->clear();
+    }
+    if (sModus == QLatin1String("zbeschlagsrhythmus")) {
+        lblTyp->setText(_("Tage"));
+        for (int tage = 0; tage <= 365; ++tage) cmbTyp->addItem(QString::number(tage), tage);
+        cmbTyp->setCurrentIndex(-1);
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE nid = ?1"), {nID});
+        if (nEdit == 1 && !t->istEnde()) cmbTyp->setCurrentIndex(t->feldAlsInt("tage"));
+    } else if (sModus == QLatin1String("zzahlungsart")) {
+        lblTyp->setText(_("Zahlungskondition"));
+        cmbTyp->addItem(QString(), -1);
+        fuelleSkontoCombo(cmbTyp);
+        // A changed payment kind shows the condition it carries; the text
+        // only where the row does not say.
+        int index = cmbTyp->findText(sZahlungsartText);
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nskonto FROM zzahlungsart WHERE nid = ?1"), {nID});
+        if (nEdit == 1 && !t->istEnde() && t->feldAlsInt("nskonto") != 0) index = cmbTyp->findData(t->feldAlsInt("nskonto"));
+        cmbTyp->setCurrentIndex(index >= 0 ? index : 0);
+    } else if (sModus == QLatin1String("zanrede")) {
+        lblTyp->setText(_("Briefanr."));
+        cmbTyp->setEditable(true);
+        for (const char* anrede : {"Herrn", "Frau", "Familie", "Firma"}) cmbTyp->addItem(_(anrede));
+        cmbTyp->setEditText(QString());
+        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM zanrede WHERE nid = ?1"), {nID});
+        if (nEdit == 1 && !t->istEnde()) {
+            editBez->setText(t->feldAlsText("text"));
+            cmbTyp->setEditText(t->feldAlsText("briefanrede"));
+        }
+    } else if (sModus == QLatin1String("futterplan")) {
+        lblFeld->setText(_("Futterplan-Typ"));
+        lblTyp->setText(_("Abk."));
+        cmbTyp->setEditable(true);
+        cmbTyp->setEditText(QString());
+    } else if (istDatumsModus()) {
+        lblFeld->setText(_("Datum"));
+        editBez->setFixedWidth(skaliere(197));
+        btnKalender->show();
+        UpDown1->show();
+    }
+}
+
+void TfrmAllgEingabe::btnKalenderClick()
+{
+    editBez->setText(waehleDatum(editBez->text(), this));
+}
+
+void TfrmAllgEingabe::verschiebeTag(int tage)
+{
+    try {
+        editBez->setText(datumZuText(datumTextZuTagesnummer(editBez->text()) + tage));
+    } catch (const EFehler& fehler) {
+        zeigeWarnung(fehler.meldung());
+    }
+}
+
+void TfrmAllgEingabe::btnOKClick()
+{
+    try {
+        if (nachschlageTabelle(sModus)) {
+            speichereNachschlage();
+        } else if (istDatumsModus()) {
+            speichereDatum();
+        } else if (sModus == QLatin1String("futterplan")) {
+            if (editBez->text().trimmed().isEmpty()) {
+                zeigeWarnung(formatiere(_("Das Feld < %s > darf nicht leer sein!"), {lblFeld->text()}));
+                return;
+            }
+            nErgebnisId = fuegeDatensatzEin(*DBase, QStringLiteral("futterplantempl"), QStringLiteral("id"),
+                                            TDatensatz()
+                                                .setze(QStringLiteral("name"), editBez->text())
+                                                .setze(QStringLiteral("namekurz"), cmbTyp->currentText())
+                                                .setze(QStringLiteral("farbe"), kFutterplanFarbe));
+        } else if (istMahnUeberschrift(sModus)) {
+            DBase->fuehreSqlAus(QStringLiteral("UPDATE settings SET %1=%2").arg(sModus.toLower(), sqlText(editBez->text())));
+        }
+    } catch (const EFehler& fehler) {
+        zeigeFehler(fehler.meldung());
+        return;
+    }
+    accept();
+}
+
+void TfrmAllgEingabe::speichereNachschlage()
+{
+    const TNachschlageTabelle tabelle = *nachschlageTabelle(sModus);
+    if (editBez->text().trimmed().isEmpty())
+        throw EFehler(formatiere(_("Das Feld < %s > darf nicht leer sein!"), {lblFeld->text()}));
+    QVariant zweiterWert;
+    if (tabelle.zweiteSpalte == QLatin1String("tage")) {
+        zweiterWert = cmbTyp->currentIndex() < 0 ? QVariant() : QVariant(cmbTyp->currentData().toInt());
+    } else if (tabelle.zweiteSpalte == QLatin1String("nskonto")) {
+        const int kondition = cmbTyp->currentData().toInt();
+        zweiterWert = kondition < 0 ? 0 : kondition;
+    } else if (tabelle.zweiteSpalte == QLatin1String("briefanrede")) {
+        zweiterWert = cmbTyp->currentText();
+    }
+    nErgebnisId = speichereNachschlageEintrag(*DBase, tabelle, nEdit == 1 ? nID : 0, editBez->text(), zweiterWert);
+    meldeNachschlageGeaendert(tabelle.tabelle);
+}
+
+void TfrmAllgEingabe::speichereDatum()
+{
+    m_datum = datumTextZuTagesnummer(editBez->text());
+    if (sModus == QLatin1String("auftragneu")) return;
+    TTransaktion transaktion(*DBase);
+    if (!aendereDatensatz(*DBase, sModus, QStringLiteral("nid"), nID, TDatensatz().setze(QStringLiteral("termin"), m_datum)))
+        throw EFehler(DBase->letzterFehler());
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT npferdindex FROM %1 WHERE nid = ?1").arg(sModus), {nID});
+    const int pferd = t->istEnde() ? 0 : t->feldAlsInt("npferdindex");
+    // Appointments before this week's Monday are history and stay where they are.
+    if (pferd > 0 && m_datum > beschlagsStichtag()) verschiebeBeschlagTermine(pferd, m_datum);
+    transaktion.bestaetige();
+}

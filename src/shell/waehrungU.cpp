@@ -1,0 +1,114 @@
+#include "waehrungU.h"
+
+#include "uDB.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uFuellen.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uSettings.h"
+#include "uTranslate.h"
+
+namespace {
+
+double zahlOder(const QString& text, double leer)
+{
+    return text.trimmed().isEmpty() ? leer : textZuZahl(text);
+}
+
+double datumOder0(const QString& text)
+{
+    return text.trimmed().isEmpty() ? 0.0 : datumTextZuTagesnummer(text);
+}
+
+QString faktorText(double faktor)
+{
+    return faktor == 0.0 ? QString() : zahlZuText(faktor);
+}
+
+QString datumText(double datum)
+{
+    return datum == 0.0 ? QString() : datumZuText(datum);
+}
+
+}  // namespace
+
+TWaehrungEingabe ladeWaehrung()
+{
+    TWaehrungEingabe e;
+    e.mwst = zahlZuText(MwSt);
+    e.mwst2 = zahlZuText(MwSt2);
+    e.basiswaehrung = Basiswaehrung;
+    e.hauptwaehrung = Hauptwaehrung != 0 ? 1 : 0;
+    e.euro1 = faktorText(Eurofaktor1);
+    e.euro1Seit = datumText(Eurofaktor1seit);
+    e.euro2 = faktorText(Eurofaktor2);
+    e.euro2Seit = datumText(Eurofaktor2seit);
+    return e;
+}
+
+std::optional<QString> pruefeWaehrung(const TWaehrungEingabe& e)
+{
+    try {
+        for (const QString* satz : {&e.mwst, &e.mwst2}) {
+            const double wert = zahlOder(*satz, 0);
+            if (wert < 0 || wert >= 100) return _("Der Mehrwertsteuersatz muss zwischen 0 und 100 % liegen.");
+        }
+        for (const QString* faktor : {&e.euro1, &e.euro2})
+            if (zahlOder(*faktor, 1) <= 0)
+                return _("Der Eurofaktor muss größer als 0 sein: mit ihm werden die Preise der anderen Währung umgerechnet.");
+        datumOder0(e.euro1Seit);
+        datumOder0(e.euro2Seit);
+    } catch (const EFehler& fehler) {
+        return fehler.meldung();
+    }
+    return std::nullopt;
+}
+
+void speichereWaehrung(TDBase& db, const TWaehrungEingabe& e)
+{
+    if (const auto meldung = pruefeWaehrung(e)) throw EFehler(*meldung);
+    if (e.hauptwaehrung == 0 || e.hauptwaehrung == 1) Hauptwaehrung = quint8(e.hauptwaehrung);
+    Eurofaktor1 = zahlOder(e.euro1, 1);
+    Eurofaktor1seit = datumOder0(e.euro1Seit);
+    Eurofaktor2 = zahlOder(e.euro2, 1);
+    Eurofaktor2seit = datumOder0(e.euro2Seit);
+    MwSt = zahlOder(e.mwst, 0);
+    MwSt2 = zahlOder(e.mwst2, 0);
+    Basiswaehrung = e.basiswaehrung.trimmed();
+    try {
+        speichereSettings(db);
+    } catch (...) {
+        ladeSettings(db);
+        throw;
+    }
+    sWaehrungText = Hauptwaehrung != 0 ? QStringLiteral("EUR") : Basiswaehrung;
+}
+
+bool istInListe(const QString& id, const QString& liste)
+{
+    const QStringList eintraege = liste.split(QLatin1Char(','));
+    for (const QString& eintrag : eintraege)
+        if (eintrag.trimmed() == id.trimmed()) return true;
+    return false;
+}
+
+int zaehleZahlungsartVerwendung(TDBase& db, int id)
+{
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS anz FROM auftrag WHERE bezahltwie = ?1"), {id});
+    return t->istEnde() ? 0 : t->feldAlsInt("anz");
+}
+
+QString zahlungsKonditionText(const QString& name, int tage, double betrag, double prozent, const QString& rechtext)
+{
+    if (!name.isEmpty()) return name;
+    return skontoZeile(tage, betrag, prozent, rechtext);
+}
+
+void speichereZahlungsartKasse(const QString& wert)
+{
+    ZahlungsartKasse = wert;
+    TIniDatei ini(sIniDatei);
+    ini.schreibeText(QStringLiteral("Vorgang"), QStringLiteral("ZahlungsartKasse"), wert);
+    ini.speichere();
+}
