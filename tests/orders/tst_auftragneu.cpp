@@ -219,8 +219,12 @@ private Q_SLOTS:
 
         QCOMPARE(kosten.anzahl(QStringLiteral("SAVEPOINT")), 1);
         QCOMPARE(kosten.anzahl(QStringLiteral("CREATE INDEX")), 0);
+        // Besides the record writer's comparison before it writes the totals.
         const QRegularExpression liestAuftrag(QStringLiteral("\\bFROM auftrag\\b"), QRegularExpression::CaseInsensitiveOption);
-        QCOMPARE(postenAnweisungen.filter(liestAuftrag).size(), 1);
+        int leseAuftrag = 0;
+        for (const QString& anweisung : postenAnweisungen.filter(liestAuftrag))
+            if (!anweisung.contains(QLatin1String("COLLATE BINARY"))) ++leseAuftrag;
+        QCOMPARE(leseAuftrag, 1);
         QCOMPARE(zahl(db(), QStringLiteral("SELECT CAST(round(rechbetrag2 * 100) AS INTEGER) FROM auftrag WHERE id = %1")
                                 .arg(r.id)),
                  qint64(2380));
