@@ -13,6 +13,7 @@
 //     lines laid out, the model reset, the cells of the first screen read)
 //     against building the list alone. Target: ratio <= 2.
 // Best of 7 alternating runs (BENCH_RUNDEN overrides).
+#include "BenchStart.h"
 #include "kassenListeU.h"
 #include "uDB.h"
 #include "uDatum.h"
@@ -214,8 +215,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
+    richteDeutschesFormatEin();
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bench.db3"));
     erzeugeLeereDatenbankDatei(datei, {QStringLiteral("8.8.0.0"), QStringLiteral("bench"), QStringLiteral("BENCH001"),

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build ccache pkg-config gettext poppler-utils fonts-liberation2 fonts-dejavu-core
           qt6-base-dev qt6-base-dev-tools libqt6charts6-dev libqt6svg6-dev
           libsqlite3-dev sqlite3 libargon2-dev libxlsxwriter-dev xvfb xauth xdg-utils
-          libktoblzcheck1v5)
+          libktoblzcheck1v5 qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -7,11 +7,11 @@
 #include "uNummernBlock.h"
 #include "uTranslate.h"
 
-void ladeAdresseLieferant(int lieferantId, tAdresse& adresse)
+bool ladeAdresseLieferant(int lieferantId, tAdresse& adresse)
 {
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM lieferant WHERE id = ?"), {lieferantId});
     if (t->istEnde())
-        return;
+        return false;
     const QString name = t->feldAlsText("name");
     adresse.name = name;
     adresse.nameVorname = name;
@@ -19,8 +19,13 @@ void ladeAdresseLieferant(int lieferantId, tAdresse& adresse)
     adresse.zusatz = t->feldAlsText("zusatz");
     adresse.strasse = t->feldAlsText("strasse");
     adresse.plzOrt = t->feldAlsText("plz") + QLatin1Char(' ') + t->feldAlsText("ort");
+    adresse.land = t->feldAlsText("land");
     adresse.kundenNr = t->feldAlsText("kreditornr");
     adresse.email = t->feldAlsText("email");
+    adresse.kontoNr = t->feldAlsText("kontonr");
+    adresse.bank = t->feldAlsText("bank");
+    adresse.blz = t->feldAlsText("blz");
+    return true;
 }
 
 QString holeLieferantName(int lieferantId)

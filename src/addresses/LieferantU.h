@@ -8,9 +8,10 @@
 #include <QtGlobal>
 
 // Fills name (also both name forms), addition, street, postcode and town,
-// the creditor number as customer number and e-mail; the salutation and the
-// other fields keep their contents; a missing row leaves the record as it was.
-void ladeAdresseLieferant(int lieferantId, tAdresse& adresse);
+// country, the creditor number as customer number, e-mail and bank; the
+// salutation and the other fields keep their contents; a missing row leaves
+// the record as it was (false).
+bool ladeAdresseLieferant(int lieferantId, tAdresse& adresse);
 
 // The supplier's name; "" when there is no such supplier.
 QString holeLieferantName(int lieferantId);

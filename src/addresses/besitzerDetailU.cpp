@@ -13,6 +13,11 @@
 
 #include <vector>
 
+QString keineUStAngabe()
+{
+    return _("k. A.");
+}
+
 namespace {
 
 // How a column's text is shown and written.
@@ -24,7 +29,7 @@ enum class TArt {
     Zahl,        // number, 0.0 when blank
     Ganz,        // integer, 0 when blank
     BLZ,         // grouped "123 456 78" while the bank-code lookup is on
-    USt,         // "n/a" (no override) written as -1.0
+    USt,         // keineUStAngabe() (no override) written as -1.0
     Flag,        // "1" or "0"
     Auswahl,     // the nid of a chosen lookup entry, 0 for none
 };
@@ -83,9 +88,9 @@ QString zeige(const TDBTable& zeile, const QString& spalte, TArt art)
         return BLZAuto ? formatiereBLZ(zeile.feldAlsText(spalte)) : zeile.feldAlsText(spalte);
     case TArt::USt: {
         // A missing rate means no override, never 0 %.
-        if (zeile.istNull(spalte)) return QStringLiteral("n/a");
+        if (zeile.istNull(spalte)) return keineUStAngabe();
         const double wert = zeile.feldAlsFloat(spalte);
-        return wert <= kKeineUStGrenze ? QStringLiteral("n/a") : zahlZuText(wert);
+        return wert <= kKeineUStGrenze ? keineUStAngabe() : zahlZuText(wert);
     }
     case TArt::Flag:
     case TArt::Auswahl:
@@ -125,7 +130,7 @@ QVariant schreibe(const QString& text, TArt art)
     case TArt::BLZ:
         return BLZAuto ? entferneLeerzeichen(text) : text;
     case TArt::USt:
-        return t.isEmpty() || t == QLatin1String("n/a") ? -1.0 : textZuZahl(t);
+        return t.isEmpty() || t == keineUStAngabe() || t == QLatin1String("n/a") ? -1.0 : textZuZahl(t);
     case TArt::Flag:
         return t == QLatin1String("1") ? 1 : 0;
     case TArt::Auswahl:

@@ -8,7 +8,7 @@
 //
 // Fields are keyed by column name (as besitzerDetailSpalten lists them) and
 // hold the text the field shows: dates in the short date format, numbers with
-// the decimal comma, "n/a" for a VAT rate without override, flags "1"/"0",
+// the decimal comma, keineUStAngabe() for a VAT rate without override, flags "1"/"0",
 // chosen lookup entries as their nid.
 #include <QMap>
 #include <QString>
@@ -16,6 +16,10 @@
 #include <optional>
 
 using TBesitzerFelder = QMap<QString, QString>;
+
+// What a VAT field shows for a rate without override: "k. A." (English
+// "n/a"). The save takes either text, and an empty field, as no override.
+QString keineUStAngabe();
 
 // The columns of the detail in the order the save writes them.
 const QStringList& besitzerDetailSpalten();

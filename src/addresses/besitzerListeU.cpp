@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDB_Suche.h"
+#include "uDeutscheSortierung.h"
 #include "uSchema.h"
 
 QString besitzerSortierSpalte(const QString& feld)
@@ -48,7 +49,8 @@ TSqlAbfrage baueBesitzerListenSQL(const TBesitzerListenFilter& filter, bool einz
     // The direction holds for the first name too: descending by name must
     // not list each name's first names ascending.
     const QString richtung = filter.aufsteigend ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    sql += QStringLiteral(" ORDER BY ") + spalte + richtung;
-    if (spalte == QLatin1String("besitzer.name")) sql += QStringLiteral(", besitzer.vorname") + richtung;
+    sql += QStringLiteral(" ORDER BY ") + deutschSortiert(spalte) + richtung;
+    if (spalte == QLatin1String("besitzer.name"))
+        sql += QStringLiteral(", ") + deutschSortiert(QStringLiteral("besitzer.vorname")) + richtung;
     return abfrage;
 }

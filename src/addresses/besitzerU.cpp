@@ -36,11 +36,11 @@ const QString sTelefonFarbe = QStringLiteral("8421504");
 
 } // namespace
 
-void ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
+bool ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
 {
     const auto t = besitzerZeile(besitzerId);
     if (t->istEnde())
-        return;
+        return false;
     const QString name = t->feldAlsText("name");
     const QString vorname = t->feldAlsText("vorname");
     adresse.anrede = t->feldAlsText("anrede");
@@ -50,8 +50,13 @@ void ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
     adresse.zusatz = t->feldAlsText("zusatz");
     adresse.strasse = t->feldAlsText("strasse");
     adresse.plzOrt = t->feldAlsText("plz") + QLatin1Char(' ') + t->feldAlsText("ort");
+    adresse.land = t->feldAlsText("land");
     adresse.kundenNr = t->feldAlsText("kundennr");
     adresse.email = t->feldAlsText("email");
+    adresse.kontoNr = t->feldAlsText("kontonr");
+    adresse.bank = t->feldAlsText("bank");
+    adresse.blz = t->feldAlsText("blz");
+    return true;
 }
 
 QString holeBesitzerName(int besitzerId, quint8 modus)
@@ -144,7 +149,7 @@ int fuelleBesitzerListe(QList<TBesitzerListenZeile>& zeilen, bool mitDeaktiviert
     sql += QStringLiteral(" (papierkorb = 0)");
     if (!mitDeaktivierten)
         sql += QStringLiteral(" AND (deaktiv IS null OR deaktiv = 0)");
-    sql += QStringLiteral(" ORDER BY besitzer.name");
+    sql += QStringLiteral(" ORDER BY besitzer.name COLLATE DEUTSCH");
 
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     const int anzahl = t->zeilenAnzahl();
@@ -226,4 +231,11 @@ int holeBesitzerVonAuftrag(int auftragId)
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?"),
                                         {auftragId});
     return t->istEnde() ? 0 : t->feldAlsInt("besitzerindex");
+}
+
+void loescheStallVerbindung(int besitzerId, int stallId)
+{
+    // Journaled as written: the ids go in as literal numbers.
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1) AND (besitzerindex = %2)")
+                            .arg(QString::number(stallId), QString::number(besitzerId)));
 }

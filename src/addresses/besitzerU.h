@@ -21,9 +21,10 @@ extern QString sAktBesitzer;
 extern QString sBesitzerFilter;
 
 // Fills salutation, name, both name forms, addition, street, postcode and
-// town, customer number and e-mail; other fields keep their contents, and a
-// missing row leaves the record as it was.
-void ladeAdresseBesitzer(int besitzerId, tAdresse& adresse);
+// town, country, customer number, e-mail and bank;
+// other fields keep their contents, and a missing row leaves the record as
+// it was (false).
+bool ladeAdresseBesitzer(int besitzerId, tAdresse& adresse);
 
 // Mode 0: the name; 1: ", " and the first name added when there is one;
 // 2 and above: then " (" customer number ")" when there is one. No row: "".
@@ -86,3 +87,6 @@ QString neueNotizTitelBesitzer(int besitzerId);
 // The customer (for a supplier order: the supplier) of an order; 0 when the
 // order does not exist.
 int holeBesitzerVonAuftrag(int auftragId);
+
+// Removes the link of the customer to the stable (the stable stays).
+void loescheStallVerbindung(int besitzerId, int stallId);

@@ -17,6 +17,11 @@ struct tAdresse {
     QString plzOrt;       // postcode, a blank, town (always joined)
     QString plz;
     QString ort;
+    QString land;
     QString kundenNr;     // customer number, for a supplier the creditor number
     QString email;
+    // The bank the documents print where a payment kind names it.
+    QString kontoNr;
+    QString bank;
+    QString blz;
 };

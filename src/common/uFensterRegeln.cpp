@@ -81,16 +81,25 @@ void loescheIniAbschnitt(const QString& iniPfad, const QString& formName, const 
     ini.speichere();
 }
 
-QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar)
+QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<int>& bedarf)
 {
     if (breiten.isEmpty())
         return breiten;
+    int letzte = breiten.size() - 1;
+    while (letzte > 0 && breiten[letzte] == 0)
+        --letzte;
+    if (bedarf.size() == breiten.size()) {
+        // The last column keeps only what it needs; what it held beyond
+        // that comes back below if there is room.
+        breiten[letzte] = std::min(breiten[letzte], std::max(bedarf[letzte], 0));
+        // No column is wider than the list, however long its text.
+        const int hoechstens = std::max(verfuegbar, 0);
+        for (int spalte = 0; spalte <= letzte; ++spalte)
+            if (breiten[spalte] > 0 || spalte == letzte)
+                breiten[spalte] = std::max(breiten[spalte], std::min(bedarf[spalte], hoechstens));
+    }
     const int summe = std::accumulate(breiten.begin(), breiten.end(), 0);
-    const int rest = std::max(0, verfuegbar - summe);
-    int spalte = breiten.size() - 1;
-    while (spalte > 0 && breiten[spalte] == 0)
-        --spalte;
-    breiten[spalte] += rest;
+    breiten[letzte] += std::max(0, verfuegbar - summe);
     return breiten;
 }
 

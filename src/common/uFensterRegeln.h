@@ -52,7 +52,12 @@ void loescheIniAbschnitt(const QString& iniPfad, const QString& formName, const 
 // The widths after the last visible column (the last of non-zero width, or
 // column 0) has taken the free room: verfuegbar − sum of all widths, never
 // negative. Columns of width 0 stay hidden.
-QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar);
+// With the width each column's contents need (bedarf), a visible column
+// whose contents would be cut is widened to them (never beyond verfuegbar;
+// the list then scrolls sideways), the last column first lends what it has
+// beyond its own need, and the free room that is left goes to it: the
+// columns use the room the list has and cut no text.
+QList<int> aufgefuellteBreiten(QList<int> breiten, int verfuegbar, const QList<int>& bedarf = {});
 
 // The search text of a letter button: for a caption of two or more
 // characters other than "Sch" its first character, "**" and its second

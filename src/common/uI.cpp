@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -157,6 +158,40 @@ QMdiSubWindow* neuerMdiRahmen()
     return rahmen;
 }
 
+namespace {
+// A window wider than the work area hides its buttons beyond the edge once
+// the area narrows (the side search list opens, the main window shrinks).
+class TBereichsWaechter : public QObject
+{
+public:
+    explicit TBereichsWaechter(QMdiArea* mdi) : QObject(mdi), m_mdi(mdi) {}
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Resize) passeFensterAn();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    void passeFensterAn()
+    {
+        const QRect bereich = m_mdi->viewport()->rect();
+        if (bereich.isEmpty()) return;
+        for (QMdiSubWindow* rahmen : m_mdi->subWindowList()) {
+            if (rahmen->isMaximized() || rahmen->isMinimized() || bereich.contains(rahmen->geometry())) continue;
+            QRect lage = rahmen->geometry();
+            lage.setSize(lage.size().boundedTo(bereich.size()).expandedTo(rahmen->minimumSizeHint()));
+            rahmen->setGeometry(legeAufBildschirm(lage, {bereich}, lage));
+        }
+    }
+    QMdiArea* m_mdi;
+};
+}  // namespace
+
+void halteArbeitsfensterImBereich(QMdiArea* bereich)
+{
+    bereich->viewport()->installEventFilter(new TBereichsWaechter(bereich));
+}
+
 void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz, const QString& titel)
 {
     const QString uebersetzt = _(titel);
@@ -168,12 +203,16 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
     }
     rahmen->setProperty(kTabTitel, uebersetzt);
     const bool selbstPlatziert = rahmen->geometry() != freierPlatz;
-    const QSize formGroesse = form->size();
+    const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
+    // A window opens as large as its contents ask, so no text is cut, as far
+    // as the work area has room.
+    QSize formGroesse = form->size().expandedTo(form->sizeHint());
     rahmen->setWidget(form);
     rahmen->show();
+    const QSize rand = rahmen->size() - form->size();
+    if (!bereich.isEmpty()) formGroesse = formGroesse.boundedTo(bereich.size() - rand);
     if (!selbstPlatziert && !rahmen->isMaximized())
-        rahmen->resize(formGroesse + rahmen->size() - form->size());
-    const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
+        rahmen->resize(formGroesse + rand);
     if (!rahmen->isMaximized() && !bereich.isEmpty() && !bereich.contains(rahmen->geometry()))
         rahmen->setGeometry(legeAufBildschirm(rahmen->geometry(), {bereich}, rahmen->geometry()));
     fuegeTabHinzu(uebersetzt);
@@ -185,6 +224,11 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
                              waehleTab(uebersetzt);
                      });
 }
+
+namespace {
+// Set on a list whose column widths come from the main ini.
+constexpr char kEigeneBreiten[] = "tarniselEigeneBreiten";
+}  // namespace
 
 void ladeFensterposition(QWidget* form, const QString& iniPfad)
 {
@@ -259,8 +303,10 @@ void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& 
         return;
     const TIniDatei ini(iniPfadOderHaupt(iniPfad));
     const QString abschnitt = spaltenAbschnitt(form->objectName(), liste->objectName());
-    for (int spalte = 0; spalte < kopf->count(); ++spalte)
+    for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+        if (ini.hatSchluessel(abschnitt, spaltenSchluessel(spalte))) liste->setProperty(kEigeneBreiten, true);
         kopf->resizeSection(spalte, ini.liesInt(abschnitt, spaltenSchluessel(spalte), kopf->sectionSize(spalte)));
+    }
 }
 
 void passeLetzteSpalteAn(QAbstractItemView* liste)
@@ -268,11 +314,22 @@ void passeLetzteSpalteAn(QAbstractItemView* liste)
     QHeaderView* kopf = spaltenKopf(liste);
     if (!kopf || kopf->count() == 0)
         return;
-    QList<int> breiten;
-    for (int spalte = 0; spalte < kopf->count(); ++spalte)
-        breiten.append(kopf->sectionSize(spalte));
+    // Widths the user set and the program stored stay as they are; the
+    // others follow the texts of the rows in view and the captions.
+    const bool eigeneBreiten = liste->property(kEigeneBreiten).toBool();
+    // Only the rows in view are measured: a long list reads its rows as
+    // they come into view, and measuring must not read them all.
+    kopf->setResizeContentsPrecision(0);
+    if (auto* tabelle = qobject_cast<QTableView*>(liste)) tabelle->verticalHeader()->setResizeContentsPrecision(0);
+    QList<int> breiten, bedarf;
+    for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+        const bool versteckt = kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) == 0;
+        breiten.append(versteckt ? 0 : kopf->sectionSize(spalte));
+        if (!eigeneBreiten)
+            bedarf.append(versteckt ? 0 : std::max(liste->sizeHintForColumn(spalte), kopf->sectionSizeHint(spalte)));
+    }
     const int verfuegbar = liste->viewport()->width() - liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar);
+    const QList<int> neu = aufgefuellteBreiten(breiten, verfuegbar, bedarf);
     for (int spalte = 0; spalte < neu.size(); ++spalte)
         if (neu[spalte] != breiten[spalte])
             kopf->resizeSection(spalte, neu[spalte]);

@@ -63,6 +63,8 @@ QMdiSubWindow* neuerMdiRahmen();
 // `freierPlatz` is the frame's geometry before the form was created: when the
 // form did not place its frame, the frame takes the form's own size.
 void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& freierPlatz, const QString& titel);
+// Keeps the work windows inside the area when it narrows.
+void halteArbeitsfensterImBereich(QMdiArea* bereich);
 
 // Opens a work window at most once. While `instanz` holds the window it is
 // brought to the front and no second tab is added. Otherwise the form is
@@ -103,8 +105,10 @@ void speichereFensterposition(QWidget* form, const QString& iniPfad = {});
 // column's current width.
 void speichereSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
 void ladeSpaltenbreiten(QWidget* form, QAbstractItemView* liste, const QString& iniPfad = {});
-// Widens the last visible column so the columns fill the list; call after
-// the columns are built and on every resize.
+// Lets the columns fill the list: cut columns are widened to their contents
+// first, the last visible column takes the rest (a list whose widths were
+// stored keeps them and only fills the room); call after the columns are
+// built, after each filling and on every resize.
 void passeLetzteSpalteAn(QAbstractItemView* liste);
 // The column header of a tree or table view, none for other views.
 QHeaderView* spaltenKopf(QAbstractItemView* liste);

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -92,6 +94,13 @@ void setzeSprachabhaengigeNamen()
     if (!sSpracheKurz.isEmpty() && sSpracheKurz != QLatin1String("de"))
         sReportPfad += QLatin1Char('/') + sSpracheKurz;
     sOriginalPfad = sReportPfad + QStringLiteral("/original");
+}
+
+void uebernimmEinstellungenInNeueSprache()
+{
+    if (QFileInfo::exists(sIniDatei)) return;
+    const QString deutsch = pfadOhneGrossKlein(sDatenPfad, iniDateiName(QStringLiteral("de")));
+    if (deutsch != sIniDatei && QFileInfo::exists(deutsch)) QFile::copy(deutsch, sIniDatei);
 }
 
 void setzeDatenbankPfad()

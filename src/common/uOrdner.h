@@ -32,6 +32,10 @@ QString iniDateiName(const QString& spracheKurz);
 // From sDatenPfad and sSpracheKurz: sIniDatei (full path), sReportPfad
 // ("reports" or "reports/" + code) and sOriginalPfad.
 void setzeSprachabhaengigeNamen();
+// The first start in another language finds no main ini of its own: it
+// starts from a copy of the German one, so the database folder, the window
+// placements and every other setting survive the switch.
+void uebernimmEinstellungenInNeueSprache();
 
 // Pfad := key db_pfad of section Allgemein of the main ini when it is not
 // blank (a relative folder taken inside the data folder), else the data

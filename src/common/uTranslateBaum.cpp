@@ -82,8 +82,11 @@ void uebersetzeEintragsTexte(QObject* objekt)
     }
 }
 
+constexpr char kUnuebersetzt[] = "tarniselUnuebersetzt";
+
 void uebersetzeObjekt(QObject* objekt)
 {
+    if (objekt->property(kUnuebersetzt).toBool()) return;
     uebersetzeEigenschaften(objekt);
     uebersetzeEintragsTexte(objekt);
     for (QObject* kind : objekt->children()) uebersetzeObjekt(kind);
@@ -94,4 +97,9 @@ void uebersetzeObjekt(QObject* objekt)
 void uebersetzeObjektbaum(QObject* root)
 {
     if (root) uebersetzeObjekt(root);
+}
+
+void bleibtUnuebersetzt(QObject* objekt)
+{
+    objekt->setProperty(kUnuebersetzt, true);
 }

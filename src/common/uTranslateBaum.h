@@ -5,4 +5,11 @@ class QObject;
 // Every non-empty title, caption, tool tip, status tip, placeholder, tab text
 // and header label of root and of its children, recursively, passes through
 // _() and is written back when the translation differs. Object names stay.
+// An object marked with bleibtUnuebersetzt keeps its texts, and so do its
+// children.
 void uebersetzeObjektbaum(QObject* root);
+
+// Marks texts that are data, not words of the program: the letters of a
+// letter filter ("D", "F", "K") are the first letters of the names, whatever
+// the catalogue makes of the same letters elsewhere ("F" for bold).
+void bleibtUnuebersetzt(QObject* objekt);

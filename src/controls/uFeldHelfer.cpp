@@ -1,6 +1,7 @@
 #include "uFeldHelfer.h"
 
 #include "uDB.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uPLZOrte.h"
 #include "uTranslate.h"
@@ -47,4 +48,24 @@ void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort, QLineEdit* land)
 QString autoText(int schalter)
 {
     return schalter == 1 ? _("auto") : _("auto aus");
+}
+
+QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle)
+{
+    if (rolle != Qt::BackgroundRole)
+        return {};
+    if (deaktiviert)
+        return kFarbeDeaktivZeile;
+    const bool ersteZwei = zeile % 4 < 2;
+    if (spalte == 0)
+        return ersteZwei ? QColor(183, 211, 255) : QColor(202, 223, 255);
+    return ersteZwei ? QVariant(QColor(238, 245, 255)) : QVariant();
+}
+
+std::optional<double> zahlAusFeld(const QLineEdit* feld)
+{
+    const QString text = feld->text().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return textZuZahl(QString(text).replace(QLatin1Char('.'), formatEinstellungen().dezimalTrenner));
 }

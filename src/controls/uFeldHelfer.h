@@ -3,7 +3,10 @@
 // share about their fields: named widgets, the required-field label, the
 // salutation list and its completion, the town list of a postcode and the
 // "auto" labels of the automatic lookups.
+#include <QColor>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -33,3 +36,15 @@ void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort, QLineEdit* land = nul
 
 // "auto" or "auto aus" for a lookup switch (PLZAuto, BLZAuto, AutoDebitor).
 QString autoText(int schalter);
+
+// The background of a deactivated record's row ("bbbbee").
+inline const QColor kFarbeDeaktivZeile{0xbb, 0xbb, 0xee};
+
+// The colours of a report list's cell: rows banded in pairs (the first
+// column darker), deactivated rows (caption beginning "(d)") on their own
+// background. Invalid for other roles.
+QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle);
+
+// A number field: empty for none; raises EConvertError for a text that is
+// no number.
+std::optional<double> zahlAusFeld(const QLineEdit* feld);

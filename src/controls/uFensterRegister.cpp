@@ -81,6 +81,11 @@ bool istFensterGebaut(const QString& titel)
     return reg().fenster.contains(titel);
 }
 
+QStringList gebauteFenster()
+{
+    return reg().fenster.keys();
+}
+
 TModul modulDesFensters(const QString& titel)
 {
     return reg().fenster.value(titel).modul;

@@ -62,6 +62,8 @@ void registriereFenster(TModul modul, QPointer<TForm>& variable)
 }
 
 bool istFensterGebaut(const QString& titel);
+// The German captions of every registered work window, in alphabetical order.
+QStringList gebauteFenster();
 // The rights check of every opener: true when the user may open the window
 // of that caption (one not registered needs no right); otherwise false after
 // the message "Keine Berechtigung …".

@@ -8,6 +8,7 @@
 #include "uListenModell.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
+#include "uTranslateBaum.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -268,6 +269,7 @@ QWidget* TFormMasterDetail::erzeugeBuchstabenLeiste(QCheckBox* springen, bool mi
     }
     auto* leiste = new QWidget(this);
     leiste->setObjectName(QStringLiteral("pnlBuchstaben"));
+    bleibtUnuebersetzt(leiste);
     auto* layout = new QHBoxLayout(leiste);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);

@@ -75,8 +75,7 @@ TListenSpalte& mitFeld(TListenSpalte& spalte, const char* feld)
 
 bool istArtikelKnapp(const TDBTable& z)
 {
-    const int mindestmenge = z.feldAlsInt("mindestmenge");
-    return mindestmenge > 0 && mindestmenge >= z.feldAlsFloat("lagerbestand");
+    return istLagerKnapp(z.feldAlsInt("mindestmenge"), z.feldAlsFloat("lagerbestand"));
 }
 
 // The colour text of an article: what follows the first bar (the value
@@ -98,6 +97,11 @@ QString leistungenSql()
 }
 
 }  // namespace
+
+bool istLagerKnapp(double mindestmenge, double lagerbestand)
+{
+    return mindestmenge > 0 && mindestmenge >= lagerbestand;
+}
 
 QString holeKategorieFarbe(const QString& wert)
 {
@@ -125,7 +129,7 @@ void fuelleBesitzerCombo(THtmlComboBox* combo, const QString& modus, int id)
         sql += QStringLiteral(" AND (verbind.pferdindex = ?)");
         parameter << id;
     }
-    sql += QStringLiteral(" ORDER BY name, vorname ASC");
+    sql += QStringLiteral(" ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH ASC");
     auto t = DBase->oeffneAbfrage(sql, parameter);
     combo->clear();
     for (; !t->istEnde(); t->naechster()) {
@@ -149,7 +153,7 @@ void fuelleBesitzerCombo(THtmlComboBox* combo, const QString& modus, int id)
 void fuelleMitarbeiterCombo(QComboBox* combo, int id)
 {
     auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT * FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name, vorname ASC"));
+        QStringLiteral("SELECT * FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH ASC"));
     combo->clear();
     for (; !t->istEnde(); t->naechster()) {
         QString text = t->feldAlsText("name");
@@ -165,7 +169,7 @@ void fuelleMitarbeiterCombo(QComboBox* combo, int id)
 void fuelleLieferantenCombo(QComboBox* combo, int id)
 {
     auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT * FROM lieferant WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name ASC"));
+        QStringLiteral("SELECT * FROM lieferant WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH ASC"));
     combo->clear();
     for (; !t->istEnde(); t->naechster()) {
         QString text = t->feldAlsText("Name");
@@ -192,7 +196,7 @@ void fuellePferdeCombo(THtmlComboBox* combo, bool nurVonBesitzer, int besitzerId
         sql += QStringLiteral(" AND (verbind.besitzerindex = ?)");
         parameter << besitzerId;
     }
-    sql += ordnung == 1 ? QStringLiteral(" ORDER BY stall") : QStringLiteral(" ORDER BY name");
+    sql += ordnung == 1 ? QStringLiteral(" ORDER BY stall COLLATE DEUTSCH") : QStringLiteral(" ORDER BY name COLLATE DEUTSCH");
     auto t = DBase->oeffneAbfrage(sql, parameter);
     combo->clear();
     for (; !t->istEnde(); t->naechster()) {
@@ -226,7 +230,7 @@ void fuellePferdeListe(TListenAnsicht* liste, const QString& spalte, int wert)
         sql += QStringLiteral(" AND (") + sqlBezeichner(gewaehlt) + QStringLiteral(" = ?)");
         parameter << wert;
     }
-    sql += QStringLiteral(" ORDER BY pferd.name");
+    sql += QStringLiteral(" ORDER BY pferd.name COLLATE DEUTSCH");
     liste->setzeSpalten({{QStringLiteral("Name"), 150, Qt::AlignLeft, QStringLiteral("name")},
                          {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")},
                          {QStringLiteral("Farbe"), 0, Qt::AlignLeft, QStringLiteral("farbe")}},

@@ -64,6 +64,10 @@ void fuelleLeistungenCombo(QComboBox* combo);
 // are marked "[!] ".
 void fuelleLeistgruppenListe(TListenAnsicht* liste, int bild, const std::function<bool(int)>& istLieferbar);
 
+// An article is low on stock when it has a minimum (1 or more) that its
+// stock does not exceed.
+bool istLagerKnapp(double mindestmenge, double lagerbestand);
+
 // The colour part of a category value "Huf|255": up to 15 characters after
 // the first bar; "0" without a bar and for the button-face colour.
 QString holeKategorieFarbe(const QString& wert);

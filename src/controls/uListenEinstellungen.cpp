@@ -1,5 +1,6 @@
 #include "uListenEinstellungen.h"
 
+#include "uDeutscheSortierung.h"
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
@@ -7,8 +8,52 @@
 #include "uIni.h"
 #include "uTranslate.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
+
+namespace {
+
+// Keeps the columns of a list fitted to its room and its rows: after each
+// resize and each change of rows, once the changes of that moment are done.
+constexpr char kSpaltenAnpassung[] = "tarniselSpaltenAnpassung";
+
+class TSpaltenAnpassung : public QObject {
+public:
+    explicit TSpaltenAnpassung(QTreeWidget* liste) : QObject(liste), m_liste(liste)
+    {
+        liste->viewport()->installEventFilter(this);
+        QAbstractItemModel* modell = liste->model();
+        connect(modell, &QAbstractItemModel::rowsInserted, this, &TSpaltenAnpassung::vormerken);
+        connect(modell, &QAbstractItemModel::modelReset, this, &TSpaltenAnpassung::vormerken);
+        connect(modell, &QAbstractItemModel::dataChanged, this, &TSpaltenAnpassung::vormerken);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Resize) vormerken();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    void vormerken()
+    {
+        if (m_vorgemerkt) return;
+        m_vorgemerkt = true;
+        QTimer::singleShot(0, this, [this] {
+            m_vorgemerkt = false;
+            if (m_liste) passeLetzteSpalteAn(m_liste);
+        });
+    }
+
+    QPointer<QTreeWidget> m_liste;
+    bool m_vorgemerkt = false;
+};
+
+}  // namespace
 
 void richteListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten)
 {
@@ -29,6 +74,10 @@ void richteListeEin(QTreeWidget* liste, const QStringList& titel, const QList<in
     liste->header()->setStretchLastSection(false);
     liste->header()->setMinimumSectionSize(0);
     passeLetzteSpalteAn(liste);
+    if (!liste->property(kSpaltenAnpassung).toBool()) {
+        liste->setProperty(kSpaltenAnpassung, true);
+        new TSpaltenAnpassung(liste);
+    }
 }
 
 void richteAdvListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten)
@@ -92,5 +141,5 @@ QString sqlBezeichner(const QString& feld)
 
 QString sortierKlausel(const QString& feld, int richtung)
 {
-    return QStringLiteral(" ORDER BY ") + sqlBezeichner(feld) + (richtung == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    return QStringLiteral(" ORDER BY ") + deutschSortiert(sqlBezeichner(feld)) + (richtung == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
 }

@@ -15,7 +15,9 @@ class QTreeWidget;
 class QWidget;
 
 // Appends one column per caption (translated) with the width of the same
-// position (scaled); the last visible column takes the free room.
+// position (scaled); from then on, after each resize and each change of the
+// rows, cut columns take the free room first and the last visible column the
+// rest.
 // richteAdvListeEin also sets rows of nZeilenHoehe, whole-row selection and
 // the HTML delegate, as every report list of the program has them.
 void richteListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);
@@ -45,5 +47,6 @@ QString erlaubtesSortFeld(const QString& feld, const QStringList& erlaubt, const
 // A column name, or table and column joined by ".", quoted for SQL:
 // artikel.nr -> "artikel"."nr". Only for names from a whitelist.
 QString sqlBezeichner(const QString& feld);
-// " ORDER BY <feld> ASC" for direction 1, " DESC" otherwise.
+// " ORDER BY <feld> COLLATE DEUTSCH ASC" for direction 1, " DESC" otherwise:
+// names in German order, numbers as numbers.
 QString sortierKlausel(const QString& feld, int richtung);

@@ -360,6 +360,7 @@ void TListenAnsicht::lade(const QString& sql, const QVariantList& parameter)
     m_modell->lade(*DBase, sql, parameter);
     if (anzahl() > 0 && !(vorher >= 0 && waehleId(vorher)))
         waehleZeile(0);
+    passeLetzteSpalteAn(this);
     Q_EMIT geladen();
 }
 
@@ -369,6 +370,7 @@ void TListenAnsicht::ladeNeu()
     m_modell->ladeNeu();
     if (anzahl() > 0 && !(vorher >= 0 && waehleId(vorher)))
         waehleZeile(0);
+    passeLetzteSpalteAn(this);
     Q_EMIT geladen();
 }
 

@@ -105,7 +105,7 @@ void TfrmMiniEdit::baueOberflaeche()
     for (int groesse : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         m_cmbSize->addItem(QString::number(groesse));
     m_cmbFonts = benannt(new QFontComboBox(this), "cmbFonts");
-    m_chkPlainText = benannt(new QCheckBox(_("Plain Text"), this), "chkPlainText");
+    m_chkPlainText = benannt(new QCheckBox(_("Nur Text"), this), "chkPlainText");
 
     auto* oben = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{m_btnFett, m_btnKursiv, m_btnUStrich})

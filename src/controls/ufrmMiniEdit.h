@@ -1,7 +1,7 @@
 #pragma once
 // The small rich-text editor in which notes, and the templates of dunning
 // and serial letters, are written: bold, italic, underline, alignment, font
-// and size of the selection, or plain text when "Plain Text" is ticked.
+// and size of the selection, or plain text when "Nur Text" is ticked.
 // The caller creates it, sets its caption, shows it modally and reads text()
 // after OK (uNotizDialoge.h does this for notes).
 #include <QDialog>
@@ -25,7 +25,7 @@ public:
     explicit TfrmMiniEdit(QWidget* parent = nullptr);
 
     // The content as it is stored: RTF, or plain text with its line breaks
-    // while "Plain Text" is ticked.
+    // while "Nur Text" is ticked.
     QString text() const;
     // Loads a stored text (RTF or plain text); in plain-text mode the
     // formatting is dropped.

@@ -3,6 +3,7 @@
 // and its replay in uDBJournal.cpp.
 #include "uDB.h"
 #include "uDB_Suche.h"
+#include "uDeutscheSortierung.h"
 
 #include "uDBIntern.h"
 #include "uDB_Help.h"
@@ -95,6 +96,7 @@ TDBase::TDBase(const QString& datei)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_extended_result_codes(m_db, 0);
     registriereSuchFunktionen(m_db);
+    registriereDeutscheSortierung(m_db);
     try {
         fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
         fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"));
@@ -453,8 +455,12 @@ TJournalAus::~TJournalAus()
 
 bool istLokaleTabelle(const QString& tabelle)
 {
+    // The marks and the company key travel inside whole copies of the
+    // database, never in a journal.
     return tabelle.compare(QLatin1String("_tblOffsets"), Qt::CaseInsensitive) == 0 ||
-           tabelle.compare(sJournalStandTabelle, Qt::CaseInsensitive) == 0;
+           tabelle.compare(sJournalStandTabelle, Qt::CaseInsensitive) == 0 ||
+           tabelle.compare(QLatin1String("_marken"), Qt::CaseInsensitive) == 0 ||
+           tabelle.compare(QLatin1String("_firmenschluessel"), Qt::CaseInsensitive) == 0;
 }
 
 QString ausnahmeText(const std::exception& e)

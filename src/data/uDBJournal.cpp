@@ -19,6 +19,7 @@
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
 
@@ -153,8 +154,9 @@ void TDBase::erzeugeJournal()
     QFile f(m_journalDatei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw EFehler(QStringLiteral("Cannot create journal \"%1\": %2").arg(m_journalDatei, f.errorString()));
-    const QString kopf = QStringLiteral("Rechner-ID=") + sRechnerID + QLatin1Char('_') + QString::number(nIdBasis);
-    const QByteArray bytes = kopf.toUtf8() + "\r\n";
+    // The next line number follows the own mark (a fresh database: 1).
+    const qint64 erste = (m_db ? leseMarke(*this, sRechnerID) : 0) + 1;
+    const QByteArray bytes = bildeJournalKopf(sRechnerID, nIdBasis, erste) + "\r\n";
     if (f.write(bytes) != bytes.size())
         throw EFehler(QStringLiteral("Cannot write journal \"%1\": %2").arg(m_journalDatei, f.errorString()));
     f.close();
@@ -266,6 +268,32 @@ qint64 TDBase::leseJournalStand(QByteArray& kennung)
     return t->feldAlsInt64(u"laenge");
 }
 
+namespace {
+
+// Raises this computer's mark by the lines a commit appends (see
+// uJournalMarken.h); runs inside that commit's transaction.
+void hebeEigeneMarke(TDBase& db, qsizetype neueZeilen, qint64 laengeVorher)
+{
+    if (db.tabelleVorhanden(sMarkenTabelle)) {
+        db.fuehreSkriptAus(QStringLiteral("UPDATE _marken SET nr=nr+%1 WHERE rechner=%2;")
+                               .arg(QString::number(neueZeilen), sqlText(sRechnerID)));
+        if (sqlite3_changes(db.handle()) > 0) return;
+    }
+    // The first numbered write: the lines the journal holds already count,
+    // from the number its header names (1 for a journal of an earlier version).
+    qint64 marke = 0;
+    QFile f(db.journalDatei());
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray alt = f.read(laengeVorher);
+        const qsizetype zeilen = alt.count('\n');
+        const auto kopf = leseJournalKopf(alt.left(alt.indexOf('\n')).trimmed());
+        marke = (kopf && kopf->nummeriert() ? kopf->ersteNr : 1) - 1 + qMax<qsizetype>(0, zeilen - 1);
+    }
+    setzeMarke(db, sRechnerID, marke + neueZeilen);
+}
+
+}  // namespace
+
 qint64 TDBase::schreibeJournalVorCommit(const QByteArray& zeilen)
 {
     const int fd = journalDeskriptor();
@@ -300,7 +328,11 @@ qint64 TDBase::schreibeJournalVorCommit(const QByteArray& zeilen)
     // On the disk before the COMMIT: a committed change never lacks its line.
     if (::fdatasync(fd) != 0 && errno != EINVAL) scheitere(errno);
     try {
+        // Bookkeeping rows must not change what letzteRowId answers the caller.
+        const sqlite3_int64 rowId = sqlite3_last_insert_rowid(m_db);
         schreibeJournalStand(vorher + zeilen.size());
+        hebeEigeneMarke(*this, zeilen.count('\n'), vorher);
+        sqlite3_set_last_insert_rowid(m_db, rowId);
     } catch (...) {
         if (::ftruncate(fd, off_t(vorher)) != 0) schliesseJournalDatei();
         throw;
@@ -577,6 +609,24 @@ struct TJournalZeile {
 
 const QByteArray kPlatzhalter = QByteArrayLiteral(" WHERE rowid=%d");
 
+QString meldungUnsigniert(const QString& datei)
+{
+    return _("Das Journal %1 stammt nicht von einem Rechner dieser Firma: seine Signatur fehlt oder stimmt nicht.\n\n"
+             "Haben die Rechner die Datenbank bisher jeder für sich geöffnet, laden Sie zuerst die ganze Datenbank "
+             "des einen Rechners auf dem anderen (Sicherung: „Daten auf USB-Stick (->)“, dann „Daten von USB-Stick "
+             "(<-)“); danach werden seine Journale angenommen.\n\n"
+             "Eine Kopie des lokalen Journals ist nicht signiert: die signierte Kopie schreibt „S-Y-N-C“, "
+             "„auf USB-Stick (->)“ auf den Stick und in den Ordner „journal“ des sendenden Rechners.")
+        .arg(QDir::toNativeSeparators(datei));
+}
+
+QString meldungLuecke(const QString& datei, const QString& rechner, qint64 von, qint64 bis)
+{
+    return _("Das Journal %1 von Rechner %2 wird nicht übernommen: dieser Datenbank fehlen davor die Zeilen %3 "
+             "bis %4 dieses Rechners. Übernehmen Sie zuerst das Journal, das diese Zeilen enthält.")
+        .arg(QDir::toNativeSeparators(datei), rechner, QString::number(von), QString::number(bis));
+}
+
 // The position of the placeholder when the line ends in it (blanks and one
 // ";" may follow), else -1.
 qsizetype platzhalterAmEnde(const QByteArray& z)
@@ -592,9 +642,48 @@ qsizetype platzhalterAmEnde(const QByteArray& z)
 
 }  // namespace
 
+QString journalErgebnisText(const TJournalAbgleich& e)
+{
+    QString text = _("Fertig! %d Änderungen aus Journal übernommen.");
+    text.replace(QLatin1String("%d"), QString::number(e.anzahl));
+    if (e.schonVorhanden > 0)
+        text += QLatin1Char(' ') + _("%1 Zeilen waren hier schon vorhanden und wurden übersprungen.")
+                                       .arg(e.schonVorhanden);
+    if (e.ohneNummern)
+        text += QStringLiteral("\n\n") + _("Das Journal trägt keine Zeilennummern: wird es noch einmal übernommen, "
+                                             "werden seine Änderungen doppelt angewendet.");
+    if (e.fehler > 0) {
+        QString zusatz = _("%d Zeilen konnten nicht übernommen werden; sie stehen in der Datei %s:");
+        zusatz.replace(QLatin1String("%d"), QString::number(e.fehler));
+        zusatz.replace(QLatin1String("%s"), QDir::toNativeSeparators(e.fehlerDatei));
+        text += QStringLiteral("\n\n") + zusatz;
+        const int zeigen = qMin<int>(10, int(e.fehlerTexte.size()));
+        for (int i = 0; i < zeigen; ++i) text += QLatin1Char('\n') + e.fehlerTexte[i];
+        if (e.fehlerTexte.size() > zeigen) text += QStringLiteral("\n…");
+    }
+    return text;
+}
+
 int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErgebnis* ergebnis)
 {
-    TJournalErgebnis e;
+    TJournalOptionen optionen;
+    optionen.still = still;
+    TJournalAbgleich abgleich;
+    const int anzahl = uebernehmeJournal(db, datei, optionen, &abgleich);
+    if (ergebnis) *ergebnis = abgleich;
+    return anzahl;
+}
+
+int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& o, TJournalAbgleich* ergebnis)
+{
+    const bool still = o.still;
+    TJournalAbgleich e;
+    auto lehneAb = [&](const QString& meldung) {
+        e.abgelehnt = true;
+        e.meldung = meldung;
+        if (ergebnis) *ergebnis = e;
+        return 0;
+    };
     const QFileInfo fi(datei);
     if (!fi.exists() || fi.size() == 0) {
         if (!still) zeigeInfo(_("Keine Änderungen vorhanden."));
@@ -607,6 +696,18 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
     QByteArray alles = f.readAll();
     f.close();
     if (alles.startsWith("\xEF\xBB\xBF")) alles.remove(0, 3);  // saved by an editor
+
+    // The signature line is checked first and never replayed.
+    {
+        QByteArray ohneSignatur;
+        const TSignatur signatur =
+            pruefeSignatur(alles, o.signatur ? firmenSchluessel(db) : QByteArray(), &ohneSignatur);
+        alles = ohneSignatur;
+        if (o.signatur && signatur != TSignatur::Richtig) {
+            e.unsigniert = true;
+            if (!o.ohneSignatur) return lehneAb(meldungUnsigniert(datei));
+        }
+    }
 
     // One statement a line; a line ends at CR LF, LF or CR. An earlier
     // version wrote a text's line breaks as they were, so a statement whose
@@ -663,8 +764,41 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
     if (anzahlZeilen > 0 && zeilen[0].sql.startsWith("Rechner-ID")) start = 1;
     if (anzahlZeilen > 1 && zeilen[1].sql.startsWith("idBasis")) start = 2;
 
+    // Numbered journals apply only the lines above the mark of their computer.
+    const std::optional<TJournalKopf> kopf =
+        start >= 1 ? leseJournalKopf(zeilen[0].sql.trimmed()) : std::optional<TJournalKopf>();
+    bool mitMarke = false;
+    if (o.marken && kopf && kopf->nummeriert()) {
+        const qint64 anzahl = anzahlZeilen - start;
+        e.rechner = kopf->rechner;
+        e.ersteNr = kopf->ersteNr;
+        e.letzteNr = kopf->ersteNr + anzahl - 1;
+        if (kopf->rechner == sRechnerID && !o.eigeneZeilen) {
+            // One's own journal coming back: every change is here already.
+            e.eigenes = true;
+            e.schonVorhanden = int(anzahl);
+            if (ergebnis) *ergebnis = e;
+            return 0;
+        }
+        const qint64 marke = leseMarke(db, kopf->rechner);
+        if (anzahl > 0 && kopf->ersteNr > marke + 1)
+            return lehneAb(meldungLuecke(datei, kopf->rechner, marke + 1, kopf->ersteNr - 1));
+        const qint64 gehalten = qBound<qint64>(0, marke - kopf->ersteNr + 1, anzahl);
+        e.schonVorhanden = int(gehalten);
+        start += int(gehalten);
+        mitMarke = e.letzteNr > marke;
+    } else if (o.marken) {
+        // A journal of an earlier version: only under the main account's override.
+        if (o.signatur && !o.ohneSignatur) {
+            e.unsigniert = true;
+            return lehneAb(meldungUnsigniert(datei));
+        }
+        e.ohneNummern = true;
+    }
+    const bool anwenden = o.marken ? start < anzahlZeilen : anzahlZeilen >= 2;
+
     std::vector<int> fehlgeschlagen;
-    if (anzahlZeilen >= 2) {
+    if (anwenden) {
         for (int i = start; i < anzahlZeilen && !e.altesFormat; ++i)
             if (hatDoppeltesAnfz(zeilen[size_t(i)].sql)) e.altesFormat = true;
 
@@ -682,6 +816,8 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
                 if (!istLokaleTabelle(name)) kontext.tabellen.insert(name.toLower().toUtf8());
             }
             kontext.tabellen.remove("_dbversion");
+            // A journal that does not prove its company never writes the users and their rights.
+            if (e.unsigniert) kontext.tabellen.remove("kennwort");
         }
 
         TJournalAus journalAus(db);
@@ -782,26 +918,17 @@ int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErge
             }
             ff.close();
         }
+        if (mitMarke) hebeMarke(db, e.rechner, e.letzteNr);
         transaktion.bestaetige();
     }
     e.fehler = int(fehlgeschlagen.size());
-    e.anzahl = qMax(0, anzahlZeilen - 1 - e.fehler);
+    e.anzahl = o.marken ? qMax(0, anzahlZeilen - start - e.fehler) : qMax(0, anzahlZeilen - 1 - e.fehler);
 
     if (!still) {
-        QString text = _("Fertig! %d Änderungen aus Journal übernommen.");
-        text.replace(QLatin1String("%d"), QString::number(e.anzahl));
-        if (e.fehler > 0) {
-            QString zusatz = _("%d Zeilen konnten nicht übernommen werden; sie stehen in der Datei %s:");
-            zusatz.replace(QLatin1String("%d"), QString::number(e.fehler));
-            zusatz.replace(QLatin1String("%s"), QDir::toNativeSeparators(e.fehlerDatei));
-            text += QStringLiteral("\n\n") + zusatz;
-            const int zeigen = qMin<int>(10, int(e.fehlerTexte.size()));
-            for (int i = 0; i < zeigen; ++i) text += QLatin1Char('\n') + e.fehlerTexte[i];
-            if (e.fehlerTexte.size() > zeigen) text += QStringLiteral("\n…");
-            zeigeWarnung(text);
-        } else {
-            zeigeInfo(text);
-        }
+        if (e.fehler > 0 || e.ohneNummern)
+            zeigeWarnung(journalErgebnisText(e));
+        else
+            zeigeInfo(journalErgebnisText(e));
     }
     if (ergebnis) *ergebnis = e;
     return e.anzahl;

@@ -10,6 +10,8 @@
 #include "uTranslate.h"
 #include "uUhr.h"
 
+#include <QFileInfo>
+
 double fDbVersion = 0.0;
 
 namespace {
@@ -54,19 +56,37 @@ double leseDbVersion(TDBase& db)
     return textZuZahl(text, QLatin1Char('.'));
 }
 
+bool istFirmenDatenbank(TDBase& db)
+{
+    if (db.tabelleVorhanden(QStringLiteral("_dbversion")))
+        return true;
+    for (const char* tabelle : {"besitzer", "pferd", "auftrag"})
+        if (!db.tabelleVorhanden(QString::fromLatin1(tabelle)))
+            return false;
+    return true;
+}
+
+QString datenbankAblehnung(TDBase& db, double erforderlich)
+{
+    if (!istFirmenDatenbank(db))
+        return _("Falsches Datenbankformat (%s)").replace(QLatin1String("%s"), QFileInfo(db.datei()).fileName());
+    const double version = leseDbVersion(db);
+    if (version - erforderlich > toleranz)
+        return mitZweiStellen(_("Datenbank-Version = %.2f; dieses Programm kennt nur Versionen bis %.2f!\n\n"
+                                "Bitte verwenden Sie eine neuere Programmversion."),
+                              {version, erforderlich});
+    return {};
+}
+
 bool pruefeDbVersion(TDBase& db, const QString& benutzer, const TFortschrittProc& fortschritt,
                      double erforderlich, const std::vector<TUpgradeSchritt>& schritte)
 {
-    fDbVersion = leseDbVersion(db);
-    const double abstand = fDbVersion - erforderlich;
-    if (abstand > toleranz) {
-        // An older program would misread the newer tables and could damage them.
-        zeigeFehler(mitZweiStellen(_("Datenbank-Version = %.2f; dieses Programm kennt nur Versionen bis %.2f!\n\n"
-                                     "Bitte verwenden Sie eine neuere Programmversion."),
-                                   {fDbVersion, erforderlich}));
+    if (const QString ablehnung = datenbankAblehnung(db, erforderlich); !ablehnung.isEmpty()) {
+        zeigeFehler(ablehnung);
         return false;
     }
-    if (abstand >= -toleranz)
+    fDbVersion = leseDbVersion(db);
+    if (fDbVersion - erforderlich >= -toleranz)
         return true;
 
     try {
@@ -106,9 +126,12 @@ bool aktualisiereDb(TDBase& db, const QString& benutzer, const TFortschrittProc&
             schreibeDbVersion(db, static_cast<float>(schritt.nummer), benutzer);
             transaktion.bestaetige();
         } catch (const std::exception& fehler) {
+            // The file stays at the last completed step; the next login
+            // offers the upgrade again and goes on from there.
             throw EFehler(_("Die Anpassung der Datenbank auf Version %1 ist fehlgeschlagen; "
-                            "die Änderungen dieses Schritts wurden zurückgenommen.")
-                              .arg(zahlZuText(schritt.nummer, QLatin1Char('.')))
+                            "die Änderungen dieses Schritts wurden zurückgenommen. Die Datenbank bleibt auf "
+                            "Version %2; bei der nächsten Anmeldung wird die Anpassung erneut angeboten.")
+                              .arg(zahlZuText(schritt.nummer, QLatin1Char('.')), QString::number(fDbVersion, 'f', 2))
                           + QStringLiteral("\n\n") + fehlertext(fehler));
         }
         fDbVersion = schritt.nummer;

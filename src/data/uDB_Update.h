@@ -37,9 +37,22 @@ struct TUpgradeSchritt {
 // number). Reads only. EConvertError when that text is not a number.
 double leseDbVersion(TDBase& db);
 
+// Whether the database is a company database of this program: it has the
+// version table, or (a database of the first version, which has none) the
+// tables of customers, horses and orders. Reads only.
+bool istFirmenDatenbank(TDBase& db);
+
+// Why the program must not work with this database at all, or empty: the
+// message for a file that is no company database, or for a database of a
+// newer version than the required one (an older program would misread its
+// tables and could damage them). Reads only; the caller shows the message
+// and leaves the file as it is.
+QString datenbankAblehnung(TDBase& db, double erforderlich);
+
 // Sets fDbVersion from the database and returns true when the database is at
-// the required version (a version less than 0.01 below it counts). A newer
-// database is refused with an error message (false). An older one is copied
+// the required version (a version less than 0.01 below it counts). A file
+// that datenbankAblehnung refuses is left untouched with its message (false).
+// An older database is copied
 // into "savebase" (no copy: error message and false), then the user is asked;
 // No gives false and leaves the file as it was, Yes runs the upgrade. An
 // error of the upgrade, or steps that end below the required version, are

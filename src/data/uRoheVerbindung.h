@@ -2,6 +2,7 @@
 // A bare engine connection for the few jobs that must stay outside TDBase:
 // copying a database with the backup interface, and reading a value before
 // any session is open. It is closed when the scope ends.
+#include "uDeutscheSortierung.h"
 #include "uFehler.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@ public:
             throw EFehler(meldung);
         }
         sqlite3_busy_timeout(m_db, kSperrWartezeitMs);
+        registriereDeutscheSortierung(m_db);
     }
     ~TRoheVerbindung() { sqlite3_close_v2(m_db); }
     TRoheVerbindung(const TRoheVerbindung&) = delete;

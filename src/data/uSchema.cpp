@@ -19,22 +19,6 @@
 
 namespace {
 
-// "Alter TEXT" -> "[Alter] TEXT"
-QString spaltenDefinition(const QString& definition)
-{
-    const qsizetype leer = definition.indexOf(QLatin1Char(' '));
-    return QLatin1Char('[') + definition.left(leer) + QLatin1Char(']') + definition.mid(leer);
-}
-
-// "CREATE TABLE "name" ([a] INTEGER,[b] TEXT DEFAULT 0);"
-QString createSql(const TSchemaTabelle& tabelle)
-{
-    QStringList definitionen;
-    for (const QString& spalte : tabelle.spalten)
-        definitionen << spaltenDefinition(spalte);
-    return QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(tabelle.name, definitionen.join(QLatin1Char(',')));
-}
-
 void zeile(TDBase& db, const char* tabelle, const char* spalten, std::initializer_list<QVariant> werte)
 {
     db.fuehreSqlAus(insertSql(QString::fromLatin1(tabelle),
@@ -240,6 +224,20 @@ void schreibeTabellenOffsets(TDBase& db)
 
 } // namespace
 
+QString spaltenDefinition(const QString& definition)
+{
+    const qsizetype leer = definition.indexOf(QLatin1Char(' '));
+    return QLatin1Char('[') + definition.left(leer) + QLatin1Char(']') + definition.mid(leer);
+}
+
+QString createTabelleSql(const QString& name, const QStringList& spalten)
+{
+    QStringList definitionen;
+    for (const QString& spalte : spalten)
+        definitionen << spaltenDefinition(spalte);
+    return QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(name, definitionen.join(QLatin1Char(',')));
+}
+
 void ergaenzeIndizes(TDBase& db)
 {
     // Every index of the schema, then those the database lacks.
@@ -305,20 +303,42 @@ const QString& sqlAuftragsNummer()
     return ausdruck;
 }
 
+namespace {
+
+// The highest id of this computer's range in the table, less the base; 0
+// when there is none. The counter of this computer: ids of other computers'
+// ranges (rows that came by a journal) must not push it into theirs, and a
+// text id left by an interrupted renumbering must not count as a number.
+QString sqlHoechsterZaehler(const QString& tabelle, const QString& idSpalte)
+{
+    const qint64 basis = nIdBasis;
+    return QStringLiteral("(SELECT COALESCE(MAX([%2]),%3)-%3 FROM \"%1\" WHERE typeof([%2])='integer' AND [%2]>%3 AND [%2]<%4)")
+        .arg(tabelle, idSpalte, QString::number(basis), QString::number(basis + nIdBereich));
+}
+
+} // namespace
+
 void aktualisiereTabellenOffsets(TDBase& db)
 {
-    // The counter of this computer: ids of other computers' ranges (rows
-    // that came by a journal) must not push it into theirs.
-    const qint64 basis = nIdBasis;
     for (const TSchemaTabelle& tabelle : schemaTabellen()) {
         if (tabelle.idSpalte.isEmpty() || !db.tabelleVorhanden(tabelle.name))
             continue;
-        // A text id left by an interrupted renumbering must not count as a number.
-        db.fuehreSqlAus(QStringLiteral("UPDATE \"_tblOffsets\" SET idMax=(SELECT COALESCE(MAX([%2]),%4)-%4 FROM \"%1\" "
-                                       "WHERE typeof([%2])='integer' AND [%2]>%4 AND [%2]<%5) WHERE LOWER(tbl)=LOWER(%3);")
-                            .arg(tabelle.name, tabelle.idSpalte, sqlText(tabelle.name), QString::number(basis),
-                                 QString::number(basis + nIdBereich)));
+        db.fuehreSqlAus(QStringLiteral("UPDATE \"_tblOffsets\" SET idMax=%1 WHERE LOWER(tbl)=LOWER(%2);")
+                            .arg(sqlHoechsterZaehler(tabelle.name, tabelle.idSpalte), sqlText(tabelle.name)));
     }
+}
+
+QString sqlErgaenzeTabellenOffset(const QString& tabelle)
+{
+    return QStringLiteral("INSERT INTO \"_tblOffsets\" (tbl,idMax) SELECT %1,0 "
+                          "WHERE NOT EXISTS (SELECT 1 FROM \"_tblOffsets\" WHERE LOWER(tbl)=LOWER(%1));")
+        .arg(sqlText(tabelle));
+}
+
+QString sqlHebeTabellenOffset(const QString& tabelle, const QString& idSpalte)
+{
+    return QStringLiteral("UPDATE \"_tblOffsets\" SET idMax=MAX(IFNULL(idMax,0),%1) WHERE LOWER(tbl)=LOWER(%2);")
+        .arg(sqlHoechsterZaehler(tabelle, idSpalte), sqlText(tabelle));
 }
 
 void erzeugeTabelle(TDBase& db, const QString& name)
@@ -326,7 +346,7 @@ void erzeugeTabelle(TDBase& db, const QString& name)
     for (const TSchemaTabelle& tabelle : schemaTabellen()) {
         if (tabelle.name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        db.fuehreSqlAus(createSql(tabelle));
+        db.fuehreSqlAus(createTabelleSql(tabelle.name, tabelle.spalten));
         if (!tabelle.idSpalte.isEmpty())
             db.fuehreSqlAus(QStringLiteral("CREATE INDEX IF NOT EXISTS \"idx_%1_%2\" ON \"%1\" ([%2]);")
                                 .arg(tabelle.name.toLower(), tabelle.idSpalte));
@@ -340,7 +360,7 @@ void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version)
     TJournalAus ohneJournal(db);
     TTransaktion transaktion(db);
     for (const TSchemaTabelle& tabelle : schemaTabellen())
-        db.fuehreSqlAus(createSql(tabelle));
+        db.fuehreSqlAus(createTabelleSql(tabelle.name, tabelle.spalten));
     ergaenzeIndizes(db);
     schreibeSettings(db);
     schreibeNachschlagelisten(db);

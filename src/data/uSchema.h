@@ -53,6 +53,15 @@ struct TSchemaIndex {
 };
 const std::vector<TSchemaIndex>& schemaIndizes();
 
+// The items of a list written "a, b, c" (column definitions, column names).
+QStringList spaltenListe(const char* liste);
+// A column definition with its name in square brackets: "Alter TEXT" ->
+// "[Alter] TEXT", so names such as Alter, Group and index need nothing else.
+QString spaltenDefinition(const QString& definition);
+// "CREATE TABLE "name" ([a] INTEGER,[b] TEXT DEFAULT 0);" from definitions
+// "name TYPE[ DEFAULT value]".
+QString createTabelleSql(const QString& name, const QStringList& spalten);
+
 // What the version row records about the creation.
 struct TVersionsZeile {
     QString programmVersion;  // "%d.%d.%d.%d"
@@ -87,6 +96,12 @@ const QString& sqlAuftragsNummer();
 // holds in this computer's range (nIdBasis), less the base; run after rows
 // were written with explicit ids.
 void aktualisiereTabellenOffsets(TDBase& db);
+// The statement that gives the table its _tblOffsets row (idMax 0) where it
+// has none; a second row of one table would do no harm, but nor any good.
+QString sqlErgaenzeTabellenOffset(const QString& tabelle);
+// The statement that raises the table's idMax to the highest id of this
+// computer's range (as aktualisiereTabellenOffsets), never lowering it.
+QString sqlHebeTabellenOffset(const QString& tabelle, const QString& idSpalte);
 
 // Creates a new database file at the path (an existing file is replaced)
 // and fills it as erzeugeLeereDatenbank does.

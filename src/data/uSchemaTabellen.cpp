@@ -7,14 +7,14 @@
 #include "uDB_Suche.h"
 #include "uFehler.h"
 
-namespace {
-
-QStringList teile(const char* liste)
+QStringList spaltenListe(const char* liste)
 {
     if (!*liste)
         return {};
     return QString::fromUtf8(liste).split(QStringLiteral(", "));
 }
+
+namespace {
 
 // Five columns per activity letter of a horse's weekly programme.
 QString aktivitaetsSpalten()
@@ -32,13 +32,13 @@ QString aktivitaetsSpalten()
 // The plain lookup lists: nID and text.
 TSchemaTabelle nachschlage(const char* name)
 {
-    return {QString::fromUtf8(name), QStringLiteral("nID"), teile("nID INTEGER, text TEXT"), {}, {}};
+    return {QString::fromUtf8(name), QStringLiteral("nID"), spaltenListe("nID INTEGER, text TEXT"), {}, {}};
 }
 
 TSchemaTabelle tabelle(const char* name, const char* id, const char* spalten,
                        const char* verweise = "")
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(id), teile(spalten), teile(verweise), {}};
+    return {QString::fromUtf8(name), QString::fromUtf8(id), spaltenListe(spalten), spaltenListe(verweise), {}};
 }
 
 std::vector<TSchemaTabelle> baueTabellen()
@@ -64,7 +64,7 @@ std::vector<TSchemaTabelle> baueTabellen()
         "msoutlook INTEGER, erstelltam REAL, erstelltvon TEXT",
         "nStatus, zahlungsweise, mitarbeiterID"));
     // The fields of the customer list, which its search offers.
-    t.back().suchSpalten = teile("Name, Vorname, KundenNr, strasse, Land, PLZ, Ort, Telefon, email");
+    t.back().suchSpalten = spaltenListe("Name, Vorname, KundenNr, strasse, Land, PLZ, Ort, Telefon, email");
     t.push_back(tabelle("lieferant", "id",
         "id INTEGER, papierkorb INTEGER DEFAULT 0, fibu INTEGER DEFAULT 0, Name TEXT, Zusatz TEXT, strasse TEXT, "
         "land TEXT, PLZ TEXT, Ort TEXT, Telefon TEXT, FAX TEXT, url TEXT, email TEXT, Anrede TEXT, "
@@ -96,8 +96,8 @@ std::vector<TSchemaTabelle> baueTabellen()
             "Beschlagsrhythmus INTEGER, rhythmus TEXT, letzterbeschlag REAL, naechsterBeschlag REAL, "
             "bProfil INTEGER, naechsterVetTermin REAL, nae_termin_vet REAL, ") + aktivitaetsSpalten();
         t.push_back({QStringLiteral("pferd"), QStringLiteral("id"), pferd.split(QStringLiteral(", ")),
-                     teile("idAdresse, idvet, idStall, idKoppel, RassenIndex, nStatus, nTierart, Beschlagsrhythmus"),
-                     teile("Name")});
+                     spaltenListe("idAdresse, idvet, idStall, idKoppel, RassenIndex, nStatus, nTierart, Beschlagsrhythmus"),
+                     spaltenListe("Name")});
     }
     t.push_back(tabelle("kennwort", "nID",
         "nID INTEGER, Username TEXT, Group TEXT, Password TEXT, rechte INTEGER DEFAULT 0, rechtecrypt TEXT"));
@@ -370,15 +370,15 @@ std::vector<TSchemaTabelle> baueTabellen()
             << QStringLiteral("edit_huf1_4 INTEGER DEFAULT 0") << QStringLiteral("ppn_name TEXT")
             << QStringLiteral("tierart TEXT") << QStringLiteral("geschlecht TEXT")
             << QStringLiteral("alter INTEGER") << QStringLiteral("id_pferd INTEGER")
-            << teile("behandlung TEXT, besonderheiten TEXT, besonderheitenAlt TEXT, pflegehinweis TEXT, "
+            << spaltenListe("behandlung TEXT, besonderheiten TEXT, besonderheitenAlt TEXT, pflegehinweis TEXT, "
                      "bemerkung TEXT, zehenwandwinkel TEXT, zw_vr TEXT, zw_hl TEXT, zw_hr TEXT");
         for (const char* wert : {"hufbreite", "strahlfaeule", "hornqualitaet", "eisengroesse", "eisenart"})
             for (const char* endung : {"", "_vr", "_hl", "_hr"})
                 huf << QString::fromLatin1(wert) + QString::fromLatin1(endung) + QStringLiteral(" TEXT");
-        huf << teile("z_ges TEXT, z_vl TEXT, z_vr TEXT, z_hl TEXT, z_hr TEXT, txt_vl TEXT, txt_vr TEXT, "
+        huf << spaltenListe("z_ges TEXT, z_vl TEXT, z_vr TEXT, z_hl TEXT, z_hr TEXT, txt_vl TEXT, txt_vr TEXT, "
                      "txt_hl TEXT, txt_hr TEXT");
         t.push_back({QStringLiteral("verbindbeschlag"), QStringLiteral("id"), huf,
-                     teile("pferdindex, auftragindex, id_mit"), {}});
+                     spaltenListe("pferdindex, auftragindex, id_mit"), {}});
     }
     return t;
 }
@@ -403,17 +403,17 @@ const std::vector<TSchemaIndex>& schemaIndizes()
 {
     static const std::vector<TSchemaIndex> indizes = {
         // The highest order or invoice number is one index entry, not every row.
-        {QStringLiteral("idx_auftrag_nummer"), QStringLiteral("auftrag"), teile("auftragsnr"), sqlAuftragsNummer(), {}},
-        {QStringLiteral("idx_rechnungsnr_kreis"), QStringLiteral("rechnungsnr"), teile("r_kreis, r_start, r_nr"),
+        {QStringLiteral("idx_auftrag_nummer"), QStringLiteral("auftrag"), spaltenListe("auftragsnr"), sqlAuftragsNummer(), {}},
+        {QStringLiteral("idx_rechnungsnr_kreis"), QStringLiteral("rechnungsnr"), spaltenListe("r_kreis, r_start, r_nr"),
          QStringLiteral("r_kreis, r_start, r_nr"), {}},
         // The open invoices: the count of due dunning letters reads these
         // rows alone, however many orders have been paid.
-        {QStringLiteral("idx_auftrag_offen"), QStringLiteral("auftrag"), teile("gedrucktam, abgerechnet, bezahlt"),
+        {QStringLiteral("idx_auftrag_offen"), QStringLiteral("auftrag"), spaltenListe("gedrucktam, abgerechnet, bezahlt"),
          QStringLiteral("gedrucktam"), QStringLiteral("abgerechnet = -1 AND bezahlt IS NOT -1")},
         // The longest appointment, read from the data themselves: the day
         // lists look back no further than that for appointments that began
         // earlier and still run.
-        {QStringLiteral("idx_termine_dauer"), QStringLiteral("termine"), teile("beginn, ende"),
+        {QStringLiteral("idx_termine_dauer"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
          QStringLiteral("ende - beginn"), {}},
     };
     return indizes;

@@ -57,12 +57,6 @@ int hauptwaehrungsNummer()
     return Hauptwaehrung != 0 ? 1 : 0;
 }
 
-TCent inHauptwaehrung(TCent betrag, int waehrung)
-{
-    const int ziel = hauptwaehrungsNummer();
-    return (waehrung != 0 ? 1 : 0) == ziel ? betrag : inZweitwaehrung(betrag, waehrung != 0 ? 1 : 0);
-}
-
 QString anfangsbestandText()
 {
     return _("Anfangsbestand");
@@ -152,7 +146,7 @@ QStringList holeKassenWerte(TDBase& db, const QString& spalte, qint64 lieferant,
         sql += QStringLiteral(" AND (lieferantindex = ?)");
         werte << lieferant;
     }
-    sql += QStringLiteral(" ORDER BY ") + s;
+    sql += QStringLiteral(" ORDER BY ") + s + QStringLiteral(" COLLATE DEUTSCH");
     QStringList r;
     for (auto t = db.oeffneAbfrage(sql, werte); !t->istEnde(); t->naechster())
         r << t->feldAlsText(s);

@@ -92,8 +92,6 @@ TCent berechneKassenMwSt(bool brutto, const aList& zeile);
 // expense; returns the VAT.
 TCent addiereKassenMwSt(bool brutto, const aList& zeile, TMwStSummen& eingang, TMwStSummen& ausgang);
 
-// An amount of a currency (0 base, 1 Euro) in the main currency.
-TCent inHauptwaehrung(TCent betrag, int waehrung);
 // The main currency as a row's currency: 1 when it is the Euro.
 int hauptwaehrungsNummer();
 

@@ -1,4 +1,6 @@
 #include "kassenListeU.h"
+#include "uDatum.h"
+#include <QSet>
 
 #include "auftragSummenU.h"
 #include "uDB.h"
@@ -217,7 +219,7 @@ private:
                 haengeAn(sql, werte, enthaelt(QStringLiteral("kasse.") + feld, m_a.suchText));
         }
         if (m_a.modus == TKassenModus::Kategorie)
-            sql += QStringLiteral(" ORDER BY kasse.neinaus, kasse.bezeichnung, ") + m_kassenSpalte + QStringLiteral(", kasse.id");
+            sql += QStringLiteral(" ORDER BY kasse.neinaus, kasse.bezeichnung COLLATE DEUTSCH, ") + m_kassenSpalte + QStringLiteral(", kasse.id");
         for (auto t = m_db.oeffneAbfrage(sql, werte); !t->istEnde(); t->naechster())
             baueKassenZeile(*t);
     }
@@ -498,4 +500,127 @@ QStringList kassenSuchFelder(TDBase& db)
     QStringList namen;
     db.leseSpaltennamen(QStringLiteral("kasse"), namen);
     return namen;
+}
+
+QList<int> kassenTageDesJahres(TDBase& db, int jahr, bool nachZahlungsdatum)
+{
+    const QVariantList zeitraum{tagesnummerAusDatum(QDate(jahr, 1, 1)), tagesnummerAusDatum(QDate(jahr + 1, 1, 1))};
+    QSet<int> tage;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT DISTINCT CAST(termin AS INT) AS t FROM kasse WHERE (id <> 0) "
+                                                  "AND (IFNULL(papierkorb, 0) <> 1) AND (termin >= ?1) AND (termin < ?2)"),
+                                   zeitraum);
+         !t->istEnde(); t->naechster())
+        tage.insert(t->feldAlsInt("t"));
+    const QString spalte = nachZahlungsdatum ? QStringLiteral("bezahltam") : QStringLiteral("termin");
+    const TSqlBedingung auftraege = bezahltFilter(db, kZahlartEinstellungen);
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT DISTINCT CAST(auftrag.%1 AS INT) AS t FROM auftrag "
+                                                  "WHERE (auftrag.%1 >= ?) AND (auftrag.%1 < ?) AND %2")
+                                       .arg(spalte, auftraege.sql),
+                                   zeitraum + auftraege.parameter);
+         !t->istEnde(); t->naechster())
+        tage.insert(t->feldAlsInt("t"));
+    QList<int> sortiert = tage.values();
+    std::sort(sortiert.begin(), sortiert.end());
+    return sortiert;
+}
+
+QList<QPair<int, QString>> zahlungsartenZurAuswahl(TDBase& db)
+{
+    QList<QPair<int, QString>> arten;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"));
+         !t->istEnde(); t->naechster())
+        arten.append({t->feldAlsInt("nid"), t->feldAlsText("text")});
+    return arten;
+}
+
+namespace {
+
+struct TSumme {
+    int anzahl = 0;
+    TCent summe = 0;
+};
+
+QVariantList jahresZeitraum(int jahr)
+{
+    return {tagesnummerAusDatum(QDate(jahr, 1, 1)), tagesnummerAusDatum(QDate(jahr + 1, 1, 1))};
+}
+
+void zaehle(TDBase& db, QHash<qint64, TSumme>& summen, const QString& sql, const QVariantList& werte)
+{
+    for (auto t = db.oeffneAbfrage(sql, werte); !t->istEnde(); t->naechster()) {
+        TSumme& s = summen[t->feldAlsInt64("person")];
+        s.anzahl += t->feldAlsInt("anzahl");
+        s.summe += inHauptwaehrung(inCent(t->feldAlsFloat("summe")), t->feldAlsInt("waehrung"));
+    }
+}
+
+// The rows of a person table, each with its sums; without sums only where
+// every row is asked for.
+QList<TKassenPerson> personenMitSummen(TDBase& db, const QString& sql, const QHash<qint64, TSumme>& summen, bool alle)
+{
+    QList<TKassenPerson> personen;
+    for (auto t = db.oeffneAbfrage(sql); !t->istEnde(); t->naechster()) {
+        TKassenPerson p;
+        p.id = t->feldAlsInt64("id");
+        if (!alle && !summen.contains(p.id)) continue;
+        p.name = t->feldAlsText("name");
+        if (t->spaltenIndex("vorname") >= 0) p.vorname = t->feldAlsText("vorname");
+        if (t->spaltenIndex("kundennr") >= 0) p.kundennr = t->feldAlsText("kundennr");
+        if (t->spaltenIndex("status") >= 0) p.status = t->feldAlsText("status");
+        if (t->spaltenIndex("deaktiv") >= 0) p.deaktiv = t->feldAlsInt("deaktiv") == 1;
+        const TSumme s = summen.value(p.id);
+        p.anzahl = s.anzahl;
+        p.summe = s.summe;
+        personen.append(p);
+    }
+    return personen;
+}
+
+}  // namespace
+
+QList<TKassenPerson> kassenKunden(TDBase& db, int jahr)
+{
+    const QVariantList zeitraum = jahresZeitraum(jahr);
+    QHash<qint64, TSumme> summen;
+    zaehle(db, summen,
+           QStringLiteral("SELECT besitzerindex AS person, waehrung, COUNT(*) AS anzahl, SUM(betrag) AS summe FROM kasse "
+                          "WHERE (IFNULL(papierkorb, 0) = 0) AND (neinaus = 0) AND (termin >= ?1) AND (termin < ?2) "
+                          "GROUP BY besitzerindex, waehrung"),
+           zeitraum);
+    const TSqlBedingung bezahlt = bezahltFilter(db, kZahlartAlle);
+    zaehle(db, summen,
+           QStringLiteral("SELECT besitzerindex AS person, waehrung, COUNT(*) AS anzahl, SUM(davonbezahlt) AS summe FROM auftrag "
+                          "WHERE %1 AND (termin >= ?) AND (termin < ?) GROUP BY besitzerindex, waehrung")
+               .arg(bezahlt.sql),
+           bezahlt.parameter + zeitraum);
+    return personenMitSummen(db,
+                             QStringLiteral("SELECT id, name, vorname, kundennr, deaktiv, status FROM besitzer "
+                                            "WHERE (id <> 0) AND (papierkorb = 0)"),
+                             summen, false);
+}
+
+QList<TKassenPerson> kassenLieferanten(TDBase& db, int jahr)
+{
+    QHash<qint64, TSumme> summen;
+    zaehle(db, summen,
+           QStringLiteral("SELECT lieferantindex AS person, waehrung, COUNT(*) AS anzahl, SUM(betrag) AS summe FROM kasse "
+                          "WHERE (IFNULL(papierkorb, 0) = 0) AND (neinaus = 1) AND (termin >= ?1) AND (termin < ?2) "
+                          "GROUP BY lieferantindex, waehrung"),
+           jahresZeitraum(jahr));
+    return personenMitSummen(db, QStringLiteral("SELECT id, name FROM lieferant WHERE (id <> 0) AND (papierkorb = 0)"),
+                             summen, false);
+}
+
+QList<TKassenPerson> kassenMitarbeiter(TDBase& db, int jahr)
+{
+    QHash<qint64, TSumme> summen;
+    zaehle(db, summen,
+           QStringLiteral("SELECT mitarbeiterindex AS person, waehrung, COUNT(*) AS anzahl, "
+                          "SUM(CASE WHEN neinaus = 0 THEN betrag ELSE -betrag END) AS summe FROM kasse "
+                          "WHERE (IFNULL(papierkorb, 0) = 0) AND (termin >= ?1) AND (termin < ?2) "
+                          "GROUP BY mitarbeiterindex, waehrung"),
+           jahresZeitraum(jahr));
+    return personenMitSummen(db,
+                             QStringLiteral("SELECT id, name, vorname FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0)"),
+                             summen, true);
 }

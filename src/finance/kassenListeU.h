@@ -93,3 +93,24 @@ TKassenListe fuelleKassenListe(TDBase& db, const TKassenAbfrage& abfrage);
 
 // The columns of kasse the search may use.
 QStringList kassenSuchFelder(TDBase& db);
+
+// The days of the year (day numbers, ascending) with a cash entry or a paid
+// order, orders by payment date or by order date.
+QList<int> kassenTageDesJahres(TDBase& db, int jahr, bool nachZahlungsdatum);
+
+// A person of the cash book's side lists with its count and sum of the year
+// (cash entries in the main currency and, for customers, paid orders).
+struct TKassenPerson {
+    qint64 id = 0;
+    QString name, vorname, kundennr, status;
+    bool deaktiv = false;
+    int anzahl = 0;
+    TCent summe = 0;
+};
+// Customers and suppliers with entries in the year; every staff member.
+QList<TKassenPerson> kassenKunden(TDBase& db, int jahr);
+QList<TKassenPerson> kassenLieferanten(TDBase& db, int jahr);
+QList<TKassenPerson> kassenMitarbeiter(TDBase& db, int jahr);
+
+// The payment kinds a user may filter by: id and text, in id order.
+QList<QPair<int, QString>> zahlungsartenZurAuswahl(TDBase& db);

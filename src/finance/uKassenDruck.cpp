@@ -213,7 +213,7 @@ QString pferdeZuKasse(TDBase& db, qint64 kasseId)
     QStringList pferde;
     for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT pferd.name, vbkassepferd.termin FROM pferd, vbkassepferd "
                                                   "WHERE (vbkassepferd.npferdindex = pferd.id) AND (vbkassepferd.nkasseindex = ?1) "
-                                                  "ORDER BY vbkassepferd.termin, pferd.name"),
+                                                  "ORDER BY vbkassepferd.termin, pferd.name COLLATE DEUTSCH"),
                                    {kasseId});
          !t->istEnde(); t->naechster()) {
         const double termin = t->feldAlsFloat("termin");

@@ -2,6 +2,7 @@
 
 #include "pferdU.h"
 #include "uDB.h"
+#include "uDeutscheSortierung.h"
 #include "uSortierSpalte.h"
 #include "uFormat.h"
 
@@ -55,7 +56,7 @@ TSqlBedingung baueListenSQL(const TPferdListenFilter& filter, bool einzelsatz, i
     }
     if (!filter.zeigeDeaktivierte)
         sql += QStringLiteral(" AND (pferd.deaktiv IS NULL OR pferd.deaktiv = 0)");
-    sql += QStringLiteral(" ORDER BY ") + spalte + (filter.aufsteigend ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) +
+    sql += QStringLiteral(" ORDER BY ") + deutschSortiert(spalte) + (filter.aufsteigend ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) +
            QStringLiteral(", pferd.id");
     return abfrage;
 }

@@ -72,7 +72,7 @@ QString holePferdeTermineVonAuftrag(int auftragId)
     const auto t = DBase->oeffneAbfrage(
         QStringLiteral("SELECT DISTINCT pferd.name, vbauftragpferd.termin FROM pferd, vbauftragpferd "
                        "WHERE (vbauftragpferd.npferdindex = pferd.id) AND (vbauftragpferd.nauftragindex = ?) "
-                       "ORDER BY vbauftragpferd.termin, pferd.name"),
+                       "ORDER BY vbauftragpferd.termin, pferd.name COLLATE DEUTSCH"),
         {auftragId});
     QStringList pferde;
     for (; !t->istEnde(); t->naechster()) {

@@ -16,17 +16,17 @@ TSqlBedingung verbindListenSQL(TVerbindModus modus)
 {
     switch (modus) {
     case TVerbindModus::Besitzer:
-        return {QStringLiteral("SELECT * FROM besitzer WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name, vorname, id"), {}};
+        return {QStringLiteral("SELECT * FROM besitzer WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH, id"), {}};
     case TVerbindModus::Veterinaer:
         return {QStringLiteral("SELECT * FROM besitzer WHERE (id <> 0) AND (papierkorb = 0) AND (ifnull(nStatus, 0) = ?) "
-                               "ORDER BY name, vorname, id"),
+                               "ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH, id"),
                 {holePersonentyp({_("Tierarzt"), _("Veterinär")})}};
     case TVerbindModus::Stall:
-        return {QStringLiteral("SELECT * FROM stall WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name, id"), {}};
+        return {QStringLiteral("SELECT * FROM stall WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH, id"), {}};
     case TVerbindModus::Koppel:
-        return {QStringLiteral("SELECT * FROM koppel WHERE (id <> 0) AND (papierkorb = 0) ORDER BY bezeichnung, id"), {}};
+        return {QStringLiteral("SELECT * FROM koppel WHERE (id <> 0) AND (papierkorb = 0) ORDER BY bezeichnung COLLATE DEUTSCH, id"), {}};
     case TVerbindModus::Krankheit:
-        return {QStringLiteral("SELECT * FROM zpferdekrankheiten WHERE (nid <> 0) ORDER BY typ, text"), {}};
+        return {QStringLiteral("SELECT * FROM zpferdekrankheiten WHERE (nid <> 0) ORDER BY typ, text COLLATE DEUTSCH"), {}};
     }
     return {};
 }
@@ -46,8 +46,7 @@ void setzeBesitzerNameInPferd(int pferdId, int besitzerId)
 void loescheBesitzerVerbindung(int pferdId, int besitzerId)
 {
     DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbind WHERE (pferdindex = %1) AND (besitzerindex = %2)")
-                            .arg(pferdId)
-                            .arg(besitzerId));
+                            .arg(QString::number(pferdId), QString::number(besitzerId)));
 }
 
 void speichereVerbindAuswahl(TVerbindModus modus, int pferdId, int auswahlId, const QString& titel)

@@ -2,6 +2,7 @@
 
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDeutscheSortierung.h"
 #include "uSortierSpalte.h"
 #include "uGlobal.h"
 #include "uNeueZeile.h"
@@ -55,7 +56,7 @@ TSqlBedingung baueStallListenSQL(const TStallListenFilter& filter, bool einzelsa
         haengeAn(sql, p,
                  filter.suchtext.contains(QLatin1String("**")) ? listenSuche(spalte, filter.suchtext)
                                                                : beginntMit(spalte, filter.suchtext));
-    sql += QStringLiteral(" GROUP BY stall.id ORDER BY ") + spalte +
+    sql += QStringLiteral(" GROUP BY stall.id ORDER BY ") + deutschSortiert(spalte) +
            (filter.aufsteigend ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) + QStringLiteral(", stall.id");
     return abfrage;
 }
@@ -142,7 +143,7 @@ QList<TStallPferd> holeStallPferde(int stallId)
         QStringLiteral("SELECT pferd.id AS pferd_id, pferd.name, pferd.deaktiv, zpferdestatus.farbe "
                        "FROM (pferd LEFT JOIN zpferdestatus ON pferd.nstatus = zpferdestatus.nid) "
                        "LEFT JOIN verbindstall ON (pferd.id = verbindstall.pferdindex) "
-                       "WHERE (verbindstall.stallindex = ?) AND (pferd.papierkorb = 0) ORDER BY pferd.name, pferd.id"),
+                       "WHERE (verbindstall.stallindex = ?) AND (pferd.papierkorb = 0) ORDER BY pferd.name COLLATE DEUTSCH, pferd.id"),
         {stallId});
     QList<TStallPferd> pferde;
     for (; !t->istEnde(); t->naechster()) {

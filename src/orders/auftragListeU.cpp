@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uDeutscheSortierung.h"
 #include "uDatum.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -80,7 +81,7 @@ QString sortierKlausel(TDBase& db, const QString& sortierung, bool mitKunde)
             continue;
         QString spalte;
         if (mitKunde && name.compare(QLatin1String("kunde"), Qt::CaseInsensitive) == 0)
-            spalte = QStringLiteral("Kunde");
+            spalte = deutschSortiert(QStringLiteral("Kunde"));
         else if (const QString s = auftragSpalte(db, name); !s.isEmpty())
             spalte = QStringLiteral("auftrag.") + s;
         else

@@ -1,5 +1,6 @@
 #include "auftragU.h"
 
+#include "preisU.h"
 #include "uDB.h"
 #include "uDatensatz.h"
 
@@ -72,7 +73,8 @@ TKundenVorgaben holeKundenVorgaben(TDBase& db, qint64 besitzerId)
     const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT preisstufe, zahlungsweise, mitarbeiterid FROM besitzer WHERE id = ?1"), {besitzerId});
     if (!t->istEnde()) {
-        v.preisstufe = t->feldAlsInt("preisstufe");
+        // Capped as every reader of a price level caps it (7 prices at 5).
+        v.preisstufe = gueltigePreisstufe(t->feldAlsInt("preisstufe"));
         v.zahlungsweise = t->feldAlsInt("zahlungsweise");
         v.mitarbeiter = t->feldAlsInt("mitarbeiterid");
     }

@@ -34,8 +34,9 @@ int holeArbeitsdauer(TDBase& db, qint64 auftragId);
 // posted to the bookkeeping (nfibu <> 0). A missing order counts as locked.
 bool istAuftragGesperrt(TDBase& db, qint64 auftragId);
 
-// What a new order of a customer starts with: price level, payment kind and
-// staff member of the customer; 0 where the customer sets none.
+// What a new order of a customer starts with: price level (1..5, capped as
+// gueltigePreisstufe caps it), payment kind and staff member of the
+// customer; 0 where the customer sets none or there is no such customer.
 struct TKundenVorgaben {
     int preisstufe = 0;
     int zahlungsweise = 0;

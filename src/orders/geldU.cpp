@@ -59,6 +59,12 @@ TCent inZweitwaehrung(TCent cent, int waehrung)
     return waehrung == 0 ? inCent(ausCent(cent) / faktor) : inCent(ausCent(cent) * faktor);
 }
 
+TCent inHauptwaehrung(TCent cent, int waehrung)
+{
+    const int haupt = Hauptwaehrung != 0 ? 1 : 0;
+    return (waehrung != 0 ? 1 : 0) == haupt ? cent : inZweitwaehrung(cent, waehrung != 0 ? 1 : 0);
+}
+
 QString waehrungsText(int waehrung)
 {
     return waehrung == 0 ? Basiswaehrung : QStringLiteral("Euro");

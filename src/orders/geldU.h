@@ -32,6 +32,9 @@ TCent rundeKassenbetrag(TCent cent);  // with NachkommaRunden
 // (waehrung 0) converts to Euro (÷ Eurofaktor1), a Euro order to the base
 // currency (× Eurofaktor1); a factor of 0 counts as 1.
 TCent inZweitwaehrung(TCent cent, int waehrung);
+// An amount of a currency (0 base, 1 Euro) in the main currency
+// (Hauptwaehrung), so amounts of both currencies add up.
+TCent inHauptwaehrung(TCent cent, int waehrung);
 // The name of an order's currency: Basiswaehrung for 0, "Euro" otherwise.
 QString waehrungsText(int waehrung);
 

@@ -6,6 +6,8 @@
 #include "uDatensatz.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uTranslate.h"
+#include "uUhr.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -14,21 +16,25 @@
 namespace {
 
 // The members with their items at the level, in member order; members whose
-// item no longer exists are left out.
+// item no longer exists are left out. gruppeId 0: the members of every group,
+// group by group.
 std::unique_ptr<TDBTable> gliederAbfrage(TDBase& db, qint64 gruppeId, int stufe)
 {
     const QString auswahl = QStringLiteral(
-        "SELECT vl.id AS gid, vl.typ AS gtyp, vl.[index] AS gindex, vl.anzahl AS ganzahl, vl.position AS gpos, i.bezeichnung, i.nr, "
-        "i.position AS ipos, i.mwst, i.%1 AS preis, i.%2 AS preiseuro, %3 AS dauer "
-        "FROM verbindleistgruppe vl JOIN %4 i ON i.id = vl.[index] WHERE vl.leistgruppeindex = ?1 AND vl.typ = %5");
+        "SELECT vl.leistgruppeindex AS ggruppe, vl.id AS gid, vl.typ AS gtyp, vl.[index] AS gindex, vl.anzahl AS ganzahl, "
+        "vl.position AS gpos, i.bezeichnung, i.nr, i.position AS ipos, i.mwst, i.%1 AS preis, i.%2 AS preiseuro, %3 AS dauer "
+        "FROM verbindleistgruppe vl JOIN %4 i ON i.id = vl.[index] WHERE %6vl.typ = %5");
+    const QString filter = gruppeId > 0 ? QStringLiteral("vl.leistgruppeindex = ?1 AND ") : QString();
     const QString sql =
         auswahl.arg(preisSpalte(TKatalog::Leistung, stufe, false), preisSpalte(TKatalog::Leistung, stufe, true),
-                    QStringLiteral("i.arbeitsdauer"), QStringLiteral("leistungen"), QStringLiteral("0")) +
+                    QStringLiteral("i.arbeitsdauer"), QStringLiteral("leistungen"), QStringLiteral("0"), filter) +
         QStringLiteral(" UNION ALL ") +
         auswahl.arg(preisSpalte(TKatalog::Artikel, stufe, false), preisSpalte(TKatalog::Artikel, stufe, true),
-                    QStringLiteral("0"), QStringLiteral("artikel"), QStringLiteral("1")) +
-        QStringLiteral(" ORDER BY %1gtyp, gid").arg(LAReihenfolge == 1 ? QStringLiteral("gpos, ") : QString());
-    return db.oeffneAbfrage(sql, {gruppeId});
+                    QStringLiteral("0"), QStringLiteral("artikel"), QStringLiteral("1"), filter) +
+        QStringLiteral(" ORDER BY %1%2gtyp, gid")
+            .arg(gruppeId > 0 ? QString() : QStringLiteral("ggruppe, "),
+                 LAReihenfolge == 1 ? QStringLiteral("gpos, ") : QString());
+    return gruppeId > 0 ? db.oeffneAbfrage(sql, {gruppeId}) : db.oeffneAbfrage(sql);
 }
 
 // Rates compare after rounding away the noise of REAL columns.
@@ -84,36 +90,75 @@ TGruppenPreis berechneGruppenPreis(TDBase& db, qint64 gruppeId, int stufe)
     return summe;
 }
 
-std::vector<TGruppenPreis> berechneGruppenPreiseJeSatz(TDBase& db, qint64 gruppeId, int stufe, const TKundenUst& ust)
+namespace {
+
+// Adds the member on the row to the part of its rate (after the customer's
+// overrides), the parts in the order their rates first appear.
+void sammleJeSatz(std::vector<TGruppenPreis>& teile, const TDBTable& t, const TKundenUst& ust)
 {
-    std::vector<TGruppenPreis> teile;
-    for (auto t = gliederAbfrage(db, gruppeId, stufe); !t->istEnde(); t->naechster()) {
-        const double satz = kundenMwSt(t->feldAlsFloat("mwst"), ust);
-        auto it = std::find_if(teile.begin(), teile.end(), [&](const TGruppenPreis& p) { return gleicherSatz(p.mwst, satz); });
-        if (it == teile.end()) {
-            teile.push_back({});
-            it = teile.end() - 1;
-            it->mwst = satz;
-        }
-        const double anzahl = t->feldAlsFloat("ganzahl");
-        it->preis += anzahl * t->feldAlsFloat("preis");
-        it->preisEuro += anzahl * t->feldAlsFloat("preiseuro");
-        it->arbeitsdauer += qRound(anzahl * t->feldAlsFloat("dauer"));
+    const double satz = kundenMwSt(t.feldAlsFloat("mwst"), ust);
+    auto it = std::find_if(teile.begin(), teile.end(), [&](const TGruppenPreis& p) { return gleicherSatz(p.mwst, satz); });
+    if (it == teile.end()) {
+        teile.push_back({});
+        it = teile.end() - 1;
+        it->mwst = satz;
     }
+    const double anzahl = t.feldAlsFloat("ganzahl");
+    it->preis += anzahl * t.feldAlsFloat("preis");
+    it->preisEuro += anzahl * t.feldAlsFloat("preiseuro");
+    it->arbeitsdauer += qRound(anzahl * t.feldAlsFloat("dauer"));
+}
+
+void rundeTeile(std::vector<TGruppenPreis>& teile)
+{
     for (TGruppenPreis& p : teile) {
         p.preis = rundeBetrag(p.preis, 4);
         p.preisEuro = rundeBetrag(p.preisEuro, 4);
     }
+}
+
+// The stock condition of the watched articles of one group or of all.
+QString lagerBedingungSql(bool eineGruppe)
+{
+    return QStringLiteral("SELECT vl.leistgruppeindex AS gruppe, vl.anzahl, IFNULL(a.lagerbestand, 0) - a.mindestmenge "
+                          "AS diff FROM verbindleistgruppe vl, artikel a WHERE %1vl.typ = 1 AND a.id = vl.[index] "
+                          "AND a.mindestmenge > 0")
+        .arg(eineGruppe ? QStringLiteral("vl.leistgruppeindex = ?1 AND ") : QString());
+}
+
+}  // namespace
+
+std::vector<TGruppenPreis> berechneGruppenPreiseJeSatz(TDBase& db, qint64 gruppeId, int stufe, const TKundenUst& ust)
+{
+    std::vector<TGruppenPreis> teile;
+    for (auto t = gliederAbfrage(db, gruppeId, stufe); !t->istEnde(); t->naechster())
+        sammleJeSatz(teile, *t, ust);
+    rundeTeile(teile);
     return teile;
+}
+
+std::unordered_map<qint64, std::vector<TGruppenPreis>> berechneAlleGruppenPreiseJeSatz(TDBase& db, int stufe)
+{
+    std::unordered_map<qint64, std::vector<TGruppenPreis>> gruppen;
+    for (auto t = gliederAbfrage(db, 0, stufe); !t->istEnde(); t->naechster())
+        sammleJeSatz(gruppen[t->feldAlsInt64("ggruppe")], *t, {});
+    for (auto& [gruppe, teile] : gruppen)
+        rundeTeile(teile);
+    return gruppen;
+}
+
+QSet<qint64> nichtLieferbareGruppen(TDBase& db)
+{
+    QSet<qint64> gruppen;
+    for (auto t = db.oeffneAbfrage(lagerBedingungSql(false)); !t->istEnde(); t->naechster())
+        if (t->feldAlsFloat("diff") < t->feldAlsFloat("anzahl"))
+            gruppen.insert(t->feldAlsInt64("gruppe"));
+    return gruppen;
 }
 
 bool istGruppeLieferbar(TDBase& db, qint64 gruppeId)
 {
-    const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT vl.anzahl, IFNULL(a.lagerbestand, 0) - a.mindestmenge AS diff FROM verbindleistgruppe vl, "
-                       "artikel a WHERE vl.leistgruppeindex = ?1 AND vl.typ = 1 AND a.id = vl.[index] "
-                       "AND a.mindestmenge > 0"),
-        {gruppeId});
+    const auto t = db.oeffneAbfrage(lagerBedingungSql(true), {gruppeId});
     for (; !t->istEnde(); t->naechster())
         if (t->feldAlsFloat("diff") < t->feldAlsFloat("anzahl"))
             return false;
@@ -229,4 +274,72 @@ void friereGruppenEin(TDBase& db, qint64 auftragId, qint64 zeilenId)
         aendereZeile(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilen->feldAlsInt64("id"),
                      TDatensatz().setze(QStringLiteral("freezeLAGrp"), schreibeEingefroreneGruppe(glieder)));
     }
+}
+
+TGliedErgebnis fuegeGruppenGliedHinzu(TDBase& db, qint64 gruppeId, int typ, qint64 index)
+{
+    const QString tabelle = typ == 0 ? QStringLiteral("leistungen") : QStringLiteral("artikel");
+    const auto item = db.oeffneAbfrage(QStringLiteral("SELECT mwst, position FROM %1 WHERE id = ?1").arg(tabelle), {index});
+    if (item->istEnde())
+        return TGliedErgebnis::AndererSatz;
+    const double satz = item->feldAlsFloat("mwst");
+    const auto saetze = db.oeffneAbfrage(
+        QStringLiteral("SELECT DISTINCT IFNULL(l.mwst, 0) AS satz FROM verbindleistgruppe vl JOIN leistungen l ON "
+                       "l.id = vl.[index] WHERE vl.typ = 0 AND vl.leistgruppeindex = ?1 UNION SELECT DISTINCT "
+                       "IFNULL(a.mwst, 0) FROM verbindleistgruppe vl JOIN artikel a ON a.id = vl.[index] WHERE "
+                       "vl.typ = 1 AND vl.leistgruppeindex = ?1"),
+        {gruppeId});
+    for (; !saetze->istEnde(); saetze->naechster()) {
+        const double vorhanden = saetze->feldAlsFloat("satz");
+        if (vorhanden != 0 && !gleicherSatz(vorhanden, satz))
+            return TGliedErgebnis::AndererSatz;
+    }
+    TTransaktion transaktion(db);
+    const auto glied = db.oeffneAbfrage(
+        QStringLiteral("SELECT id, anzahl FROM verbindleistgruppe WHERE leistgruppeindex = ?1 AND typ = ?2 AND [index] = ?3"),
+        {gruppeId, typ, index});
+    TGliedErgebnis ergebnis = TGliedErgebnis::Neu;
+    if (glied->istEnde()) {
+        fuegeDatensatzEin(db, QStringLiteral("verbindleistgruppe"), QStringLiteral("ID"),
+                          TDatensatz()
+                              .setze(QStringLiteral("leistgruppeindex"), gruppeId)
+                              .setze(QStringLiteral("index"), index)
+                              .setze(QStringLiteral("anzahl"), 1.0)
+                              .setze(QStringLiteral("typ"), typ)
+                              .setze(QStringLiteral("position"), item->feldAlsInt("position")));
+    } else {
+        db.fuehreSqlAus(QStringLiteral("UPDATE verbindleistgruppe SET anzahl = IFNULL(anzahl, 0) + 1 WHERE id = %1")
+                            .arg(glied->feldAlsInt64("id")));
+        ergebnis = TGliedErgebnis::Erhoeht;
+    }
+    transaktion.bestaetige();
+    return ergebnis;
+}
+
+void loescheGruppenGlied(TDBase& db, qint64 gliedId)
+{
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindleistgruppe WHERE id = %1").arg(gliedId));
+}
+
+qint64 speichereNeueGruppe(TDBase& db, const TDatensatz& kopf, const std::vector<TNeuesGlied>& glieder)
+{
+    TTransaktion transaktion(db);
+    TDatensatz zeile = kopf;
+    zeile.setze(QStringLiteral("erstelltam"), tagesnummerAusDatumZeit(jetzt())).setze(QStringLiteral("erstelltvon"), sBenutzer);
+    const qint64 id = fuegeDatensatzEin(db, QStringLiteral("leistgruppen"), QStringLiteral("id"), zeile);
+    if (id <= 0)
+        throw EFehler(_("Der Datensatz wurde nicht gespeichert."));
+    for (const TNeuesGlied& g : glieder) {
+        const QString tabelle = g.typ == 0 ? QStringLiteral("leistungen") : QStringLiteral("artikel");
+        const auto item = db.oeffneAbfrage(QStringLiteral("SELECT position FROM %1 WHERE id = ?1").arg(tabelle), {g.index});
+        fuegeDatensatzEin(db, QStringLiteral("verbindleistgruppe"), QStringLiteral("ID"),
+                          TDatensatz()
+                              .setze(QStringLiteral("leistgruppeindex"), id)
+                              .setze(QStringLiteral("index"), g.index)
+                              .setze(QStringLiteral("anzahl"), g.anzahl)
+                              .setze(QStringLiteral("typ"), g.typ)
+                              .setze(QStringLiteral("position"), item->istEnde() ? 0 : item->feldAlsInt("position")));
+    }
+    transaktion.bestaetige();
+    return id;
 }

@@ -18,8 +18,11 @@
 // comes from the database, which any copy of it may have changed: an amount
 // like that would overflow the money sums, a whole number the int it goes to).
 #include "preisU.h"
+#include "uDatensatz.h"
 
+#include <QSet>
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 class TDBase;
@@ -41,9 +44,15 @@ TGruppenPreis berechneGruppenPreis(TDBase& db, qint64 gruppeId, int stufe);
 std::vector<TGruppenPreis> berechneGruppenPreiseJeSatz(TDBase& db, qint64 gruppeId, int stufe,
                                                        const TKundenUst& ust = {});
 
+// The same for every group at once (the list of the groups window), keyed
+// by group; a group without members has no entry. No customer overrides.
+std::unordered_map<qint64, std::vector<TGruppenPreis>> berechneAlleGruppenPreiseJeSatz(TDBase& db, int stufe);
+
 // Whether the group's watched articles (mindestmenge > 0) hold stock above
 // their minimum for one more group: stock − minimum ≥ count per group.
 bool istGruppeLieferbar(TDBase& db, qint64 gruppeId);
+// The groups that are not (istGruppeLieferbar false), from one query.
+QSet<qint64> nichtLieferbareGruppen(TDBase& db);
 
 // One member as frozen.
 struct TGruppenGlied {
@@ -76,3 +85,23 @@ std::vector<TGruppenGlied> gliederDerZeile(TDBase& db, qint64 gruppeId, int stuf
 // members of its own rate only. The customer's overrides come from the
 // order's customer.
 void friereGruppenEin(TDBase& db, qint64 auftragId, qint64 zeilenId = -1);
+
+// ---- Keeping a group's members (the groups window) ------------------------
+
+// The outcome of adding an item to a stored group.
+enum class TGliedErgebnis { Neu, Erhoeht, AndererSatz };
+// Adds the service (typ 0) or article (typ 1) to the stored group, or raises
+// the count of its member by 1. One rate per group: an item whose rate
+// differs from the group's non-zero rate is refused (AndererSatz, nothing
+// written); a group whose members all have no VAT takes any.
+TGliedErgebnis fuegeGruppenGliedHinzu(TDBase& db, qint64 gruppeId, int typ, qint64 index);
+void loescheGruppenGlied(TDBase& db, qint64 gliedId);
+
+// A member of a group not stored yet.
+struct TNeuesGlied {
+    int typ = 0;  // 0 service, 1 article
+    qint64 index = 0;
+    double anzahl = 1;
+};
+// Stores a new group with its members in one transaction; its id.
+qint64 speichereNeueGruppe(TDBase& db, const TDatensatz& kopf, const std::vector<TNeuesGlied>& glieder);

@@ -1,5 +1,6 @@
 #include "mahnungU.h"
 
+#include "auftragSummenU.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uGlobal.h"
@@ -37,6 +38,8 @@ TMahnDaten mahnDatenAus(const TDBTable& auftrag)
     d.rechbetrag2 = auftrag.feldAlsFloat("rechbetrag2");
     d.bezahlt = auftrag.feldAlsInt("bezahlt");
     d.waehrung = auftrag.feldAlsInt("waehrung");
+    d.bezahltBrutto = bezahltAusGespeichert(auftrag.feldAlsFloat("davonbezahlt"), auftrag.feldAlsInt("auftragstyp") == -99,
+                                            auftrag.feldAlsFloat("mwst"), nabrechnungstyp);
     return d;
 }
 
@@ -84,18 +87,42 @@ int druckMahnstufe(const TMahnDaten& daten, double arbeitsdatum)
     return 4;
 }
 
-TCent holeMahngebuehr(const TMahnDaten& daten)
+int hoechsteGedruckteStufe(const TMahnDaten& daten)
 {
-    double gebuehr = 0;
-    for (int brief = 1; brief <= 4; ++brief)
+    for (int brief = 4; brief >= 1; --brief)
         if (daten.briefGedruckt[brief - 1] > 0)
-            gebuehr = mahngebuehr[brief - 1];
-    const TCent cent = inCent(gebuehr);
+            return brief;
+    return 0;
+}
+
+namespace {
+
+TCent gebuehrDerStufe(const TMahnDaten& daten, int stufe)
+{
+    if (stufe < 1 || stufe > 4)
+        return 0;
+    const TCent cent = inCent(mahngebuehr[stufe - 1]);
     // The fees are kept in the main currency.
     const bool inEuro = Hauptwaehrung == 1;
     if ((daten.waehrung != 0) == inEuro)
         return cent;
     return inZweitwaehrung(cent, inEuro ? 1 : 0);
+}
+
+}  // namespace
+
+TCent holeMahngebuehr(const TMahnDaten& daten)
+{
+    return gebuehrDerStufe(daten, hoechsteGedruckteStufe(daten));
+}
+
+TMahnBetrag mahnBetrag(const TMahnDaten& daten, int gebuehrStufe)
+{
+    TMahnBetrag b;
+    b.betrag = inCent(daten.rechbetrag2);
+    b.gebuehr = mahngebuehrein == 1 ? gebuehrDerStufe(daten, gebuehrStufe) : 0;
+    b.bezahlt = daten.bezahltBrutto;
+    return b;
 }
 
 void zaehleMahnungen(TDBase& db)
@@ -106,8 +133,8 @@ void zaehleMahnungen(TDBase& db)
     // so the count reads those rows alone, not every order ever paid.
     const auto t = db.oeffneAbfrage(QStringLiteral(
         "SELECT gedrucktam, mahnstufe1druck, mahnstufe2druck, mahnstufe3druck, mahnstufe4druck, bezahlt, rechbetrag2, "
-        "waehrung FROM auftrag WHERE abgerechnet = -1 AND bezahlt IS NOT -1 AND (gedrucktam > 0.0) "
-        "AND (papierkorb = 0) AND (storniert IS NOT 1) AND (auftragstyp <> -99)"));
+        "waehrung, davonbezahlt, mwst, auftragstyp FROM auftrag WHERE abgerechnet = -1 AND bezahlt IS NOT -1 "
+        "AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1) AND (auftragstyp <> -99)"));
     for (; !t->istEnde(); t->naechster()) {
         ++nOffeneRechnungen;
         const TMahnDaten daten = mahnDatenAus(*t);

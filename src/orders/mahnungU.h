@@ -23,6 +23,7 @@ struct TMahnDaten {
     double rechbetrag2 = 0;
     int bezahlt = 0;
     int waehrung = 0;
+    TCent bezahltBrutto = 0;  // davonbezahlt as gross (bezahltAusGespeichert)
 };
 TMahnDaten mahnDatenAus(const TDBTable& auftrag);
 
@@ -46,6 +47,23 @@ int druckMahnstufe(const TMahnDaten& daten, double arbeitsdatum);
 // The fee of the highest printed letter (mahngebuehr1 … 4, kept in the main
 // currency) in the order's currency; 0 without a printed letter.
 TCent holeMahngebuehr(const TMahnDaten& daten);
+
+// The highest letter printed (1..4), 0 when none was.
+int hoechsteGedruckteStufe(const TMahnDaten& daten);
+
+// The amounts of a dunning: the invoice's gross amount, the fee of a level
+// (nothing while fees are off or for level 0), what was paid (gross) and
+// what is still open. The open-items window asks with the highest printed
+// level, a dunning letter with the level it prints, which is the same once
+// that letter has gone out; so list, window and letter show one amount.
+struct TMahnBetrag {
+    TCent betrag = 0;
+    TCent gebuehr = 0;
+    TCent bezahlt = 0;
+    TCent gesamt() const { return betrag + gebuehr; }
+    TCent offen() const { return betrag + gebuehr - bezahlt; }
+};
+TMahnBetrag mahnBetrag(const TMahnDaten& daten, int gebuehrStufe);
 
 // Open printed invoices and those due for a letter; recounted by zaehleMahnungen.
 extern int nOffeneRechnungen;

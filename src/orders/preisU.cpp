@@ -72,7 +72,7 @@ QStringList fuelleArtikelLeistungListe(TDBase& db, int stufe)
     const QString sql =
         QStringLiteral("SELECT 2 AS typ, id, nr, bezeichnung, 'ml' AS einheit, %1 AS preis, mwst, 0 AS arbeitsdauer "
                        "FROM artikel UNION SELECT 1 AS typ, id, nr, bezeichnung, 'h' AS einheit, %2 AS preis, mwst, "
-                       "arbeitsdauer FROM leistungen ORDER BY bezeichnung ASC")
+                       "arbeitsdauer FROM leistungen ORDER BY bezeichnung COLLATE DEUTSCH ASC")
             .arg(preisSpalte(TKatalog::Artikel, stufe, euro), preisSpalte(TKatalog::Leistung, stufe, euro));
     QStringList liste;
     for (auto t = db.oeffneAbfrage(sql); !t->istEnde(); t->naechster())

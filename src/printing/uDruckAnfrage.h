@@ -54,6 +54,9 @@ struct TDruckAnfrage {
     int monat = 0;                      // staff deployments (23): month and year
     int jahr = 0;
     bool mitDeaktivierten = false;      // customers with horses (30): deactivated customers shown
+    int mahnStufe = 0;                  // dunning letters: 0 each order's own level, 1..4 that level for all
+    bool nurFaellige = false;           // dunning list: only the invoices due for a letter
+    QString sortierung;                 // list forms: the sort column and " Asc" or " Desc" of the window
     // The SQL of the asking window's list for a form that prints that list.
     std::function<TListenAbfrage(int formular)> listenAbfrage;
     // The rows of a list built in memory (see TDruckListenDaten).

@@ -67,7 +67,7 @@ TListenAbfrage datenAbfrage(int formular, const TDruckAnfrage& a)
             " LEFT JOIN pferd ON verbind.pferdindex = pferd.id"
             " WHERE (besitzer.id <> 0) AND (besitzer.papierkorb = 0)");
         if (!a.mitDeaktivierten) q.sql += QStringLiteral(" AND (IFNULL(besitzer.deaktiv, 0) = 0)");
-        q.sql += QStringLiteral(" ORDER BY besitzer.name, besitzer.id, pferd.name");
+        q.sql += QStringLiteral(" ORDER BY besitzer.name COLLATE DEUTSCH, besitzer.id, pferd.name COLLATE DEUTSCH");
         return q;
     }
     case 31:
@@ -75,7 +75,7 @@ TListenAbfrage datenAbfrage(int formular, const TDruckAnfrage& a)
             "SELECT stall.id AS stall_ID, pferd.id AS pferd_ID, stall.name AS stall_name, pferd.name AS pferd_name, *"
             " FROM stall LEFT JOIN verbindstall ON stall.id = verbindstall.stallindex"
             " LEFT JOIN pferd ON verbindstall.pferdindex = pferd.id"
-            " WHERE (stall.id <> 0) AND (stall.papierkorb = 0) ORDER BY stall.name, stall.id, pferd.name");
+            " WHERE (stall.id <> 0) AND (stall.papierkorb = 0) ORDER BY stall.name COLLATE DEUTSCH, stall.id, pferd.name COLLATE DEUTSCH");
     case 32:
         return abfrage(
             "SELECT pferd.id AS pferd_ID, pferd.name AS pferd_name, stall.id AS stall_ID, stall.name AS stall_name,"

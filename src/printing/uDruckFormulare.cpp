@@ -5,12 +5,14 @@
 #include "uGlobal.h"
 #include "uOrdner.h"
 #include "uRechnungDaten.h"
+#include "uMahnFueller.h"
 #include "uRechnungFueller.h"
 #include "uTranslate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSaveFile>
 
 namespace {
 
@@ -62,13 +64,12 @@ QString arbeitsOrdner()
     return sDatenPfad + sReportPfad;
 }
 
-QString originalOrdner()
+// The installed version's template: the language's own when the program
+// has one, else the German one.
+QString originalPfad(const QString& datei)
 {
-    return sDatenPfad + sOriginalPfad;
-}
-
-QString ausgelieferteVorlage(const QString& datei)
-{
+    const QString eigene = pfadOhneGrossKlein(sProgPfad + sOriginalPfad, datei);
+    if (QFile::exists(eigene)) return eigene;
     return pfadOhneGrossKlein(sProgPfad + QStringLiteral("reports/original"), datei);
 }
 
@@ -81,11 +82,6 @@ QString bereitgestellt(const QString& ordner, const QString& datei, const QStrin
         QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     return pfad;
-}
-
-QString originalPfad(const QString& datei)
-{
-    return bereitgestellt(originalOrdner(), datei, ausgelieferteVorlage(datei));
 }
 
 QString arbeitsPfad(const QString& datei)
@@ -111,13 +107,18 @@ bool kopiereOriginalVorlage(int formular)
     const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
     const QString quelle = originalPfad(datei);
     const QString ziel = pfadOhneGrossKlein(arbeitsOrdner(), datei);
-    QDir().mkpath(arbeitsOrdner());
-    if (QFile::exists(ziel)) QFile::remove(ziel);
-    if (!QFile::copy(quelle, ziel)) {
+    QFile original(quelle);
+    if (!original.open(QIODevice::ReadOnly)) {
+        zeigeFehler(_("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(quelle)));
+        return false;
+    }
+    // Written whole or not at all: a failed copy leaves the user's template.
+    QSaveFile kopie(ziel);
+    if (!QDir().mkpath(arbeitsOrdner()) || !kopie.open(QIODevice::WriteOnly) || kopie.write(original.readAll()) < 0
+        || !kopie.commit()) {
         zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel)));
         return false;
     }
-    QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }
 
@@ -177,7 +178,7 @@ bool istBelegFormular(int formular)
 
 bool istFormularGebaut(int formular)
 {
-    return istRechnungsFormular(formular) || fuellerRegister().contains(formular);
+    return istRechnungsFormular(formular) || formular == 9 || formular == 10 || fuellerRegister().contains(formular);
 }
 
 void registriereFueller(int formular, TFuellerFabrik fabrik)
@@ -196,6 +197,9 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
 {
     if (istRechnungsFormular(k.formular))
         return std::make_unique<TRechnungFueller>(k.db, k.anfrage.auftraege, k.formular, k.commit, k.hufprotokollPferd);
+    if (k.formular == 9)
+        return std::make_unique<TMahnungFueller>(k.db, k.anfrage.auftraege, k.anfrage.mahnStufe, k.commit);
+    if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.daten, k.anfrage.nurFaellige, k.anfrage.sortierung);
     if (const auto fabrik = fuellerRegister().constFind(k.formular); fabrik != fuellerRegister().constEnd())
         return (*fabrik)(k);
     return nullptr;

@@ -33,14 +33,16 @@ bool istMahnFormular(int formular);       // 9, 33
 bool istBelegFormular(int formular);
 
 // Template files. The working copy of a template lies in the report
-// folder of the data folder (sReportPfad), the shipped one in its
-// "original" subfolder; both are copied there from the program's own
-// templates when missing, so a new data folder prints at once.
-// The template of a form: the shipped one with original, else the working
+// folder of the data folder (sReportPfad); it is the user's and is made from
+// the original only when it is missing, so a new data folder prints at once.
+// The original is the installed version's, read where the program lies
+// (its "reports/original" folder) and never copied into the data folder, so
+// it is never older than the program.
+// The template of a form: the original with original, else the working
 // copy (invoices, form 7: the order type's own template, rechnungsFormularName).
 QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege = {});
-// Copies the shipped template of a form over the working copy; false with
-// a message when that fails.
+// Copies the original of a form over the working copy; false with a
+// message when that fails.
 bool kopiereOriginalVorlage(int formular);
 
 // What a filler works on.

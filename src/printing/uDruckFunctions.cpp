@@ -1,14 +1,17 @@
 #include "uDruckFunctions.h"
 
+#include "LieferantU.h"
 #include "besitzerU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
-#include "uKodierung.h"
+#include "uRtf.h"
 #include "uMandant.h"
 #include "uTranslate.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QTextCursor>
+#include <QTextDocument>
 
 const std::array<const char*, 35> aDruckVorlagen = {
     "lstPferde",          "lstBesitzer",         "lstStall",           "...(Wiedervorlage)",
@@ -39,6 +42,27 @@ int aendere(TReport& report, const QString& name, TKomponentenArt art, Aenderung
     if (!k) return -1;
     aenderung(*k);
     return 1;
+}
+
+// The text as RTF: RTF kept as text as it stands, plain text in the
+// component's font. Either way the writer keeps letters outside Windows-1252
+// as \uN, so they print as they were typed.
+QByteArray alsRtf(const QString& text, const TSchrift& schrift)
+{
+    if (text.trimmed().startsWith(QLatin1String("{\\rtf"))) return rtfBytes(text);
+    QTextDocument dokument;
+    QFont grund(schrift.familie);
+    grund.setPointSizeF(schrift.groesse);
+    dokument.setDefaultFont(grund);
+    dokument.setPlainText(text);
+    QTextCharFormat stil;
+    stil.setFontWeight(schrift.fett ? QFont::Bold : QFont::Normal);
+    stil.setFontItalic(schrift.kursiv);
+    stil.setFontUnderline(schrift.unterstrichen);
+    QTextCursor alles(&dokument);
+    alles.select(QTextCursor::Document);
+    alles.mergeCharFormat(stil);
+    return dokumentZuRtf(dokument);
 }
 
 }  // namespace
@@ -98,7 +122,9 @@ int ladeRichText(TReport& report, const QString& richText, QIODevice& strom)
 
 int setzeRichText(TReport& report, const QString& text, const QString& richText)
 {
-    QByteArray bytes = textZuCp1252(text);
+    const TKomponente* k = report.komponente(richText, TKomponentenArt::RichText);
+    if (!k) return -1;
+    QByteArray bytes = alsRtf(text, k->schrift);
     QBuffer strom(&bytes);
     strom.open(QIODevice::ReadOnly);
     return ladeRichText(report, richText, strom);
@@ -160,29 +186,23 @@ int ladeLogoQR(TReport& report, const QString& bild, const QString& pfad)
 QString fuelleAdressblock(TReport& report, qint64 id, int art)
 {
     const bool kunde = art == 1;
-    const auto t = DBase->oeffneAbfrage(kunde ? QStringLiteral("SELECT * FROM besitzer WHERE ID = ?")
-                                              : QStringLiteral("SELECT * FROM lieferant WHERE ID = ?"),
-                                        {id});
-    if (t->istEnde()) return {};
+    tAdresse a;
+    if (!(kunde ? ladeAdresseBesitzer(int(id), a) : ladeAdresseLieferant(int(id), a))) return {};
     QStringList zeilen;
-    if (kunde && !t->feldAlsText("Anrede").isEmpty()) zeilen << holeBriefanrede(t->feldAlsText("Anrede"));
-    QString name = t->feldAlsText("Name");
-    if (kunde && !t->feldAlsText("Vorname").isEmpty()) name = t->feldAlsText("Vorname") + QLatin1Char(' ') + name;
-    zeilen << name;
-    if (!t->feldAlsText("zusatz").trimmed().isEmpty()) zeilen << t->feldAlsText("zusatz");
-    if (!t->feldAlsText("strasse").trimmed().isEmpty()) zeilen << t->feldAlsText("strasse");
-    QString ort = t->feldAlsText("PLZ");
-    if (!ort.isEmpty()) ort += QLatin1Char(' ');
-    ort += t->feldAlsText("Ort");
-    if (kunde && !t->feldAlsText("land").trimmed().isEmpty()) ort = t->feldAlsText("land") + QLatin1Char('-') + ort;
+    if (kunde && !a.anrede.isEmpty()) zeilen << holeBriefanrede(a.anrede);
+    zeilen << a.vornameName;
+    if (!a.zusatz.trimmed().isEmpty()) zeilen << a.zusatz;
+    if (!a.strasse.trimmed().isEmpty()) zeilen << a.strasse;
+    QString ort = a.plzOrt;  // without the blank of an empty postcode
+    if (ort.startsWith(QLatin1Char(' '))) ort.remove(0, 1);
+    if (kunde && !a.land.trimmed().isEmpty()) ort = a.land + QLatin1Char('-') + ort;
     zeilen << ort;
     for (const QString& z : zeilen) {
         fuegeMemoZeileHinzu(report, QStringLiteral("qrMemo1"), z);
         fuegeMemoZeileHinzu(report, QStringLiteral("qrMemo5"), z);
     }
-    sKundenBankverbindung = t->feldAlsText("kontonr") + QLatin1Char(' ') + t->feldAlsText("bank") + QStringLiteral(" (")
-                            + t->feldAlsText("blz") + QLatin1Char(')');
-    return kunde ? t->feldAlsText("KundenNr") : QString();
+    sKundenBankverbindung = a.kontoNr + QLatin1Char(' ') + a.bank + QStringLiteral(" (") + a.blz + QLatin1Char(')');
+    return kunde ? a.kundenNr : QString();
 }
 
 QString bankZeile(const QString& bank, const QString& blz, const QString& konto, const QString& iban,

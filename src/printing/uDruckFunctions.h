@@ -35,8 +35,8 @@ int fuegeMemoZeileHinzu(TReport& report, const QString& memo, const QString& tex
 int leereMemo(TReport& report, const QString& memo);
 // Loads RTF from the stream into the rich text.
 int ladeRichText(TReport& report, const QString& richText, QIODevice& strom);
-// An RTF text into the rich text; the text's characters become bytes in
-// Windows-1252, as RTF stored by the program was written.
+// A text into the rich text: RTF as it stands, plain text in the
+// component's font; letters outside Windows-1252 are kept (\uN).
 int setzeRichText(TReport& report, const QString& text, const QString& richText);
 // Shapes on or off.
 int setzeFormAktiv(TReport& report, const QString& form, bool aktiv);

@@ -1,6 +1,8 @@
 #include "uDruckLauf.h"
 
+#include "LieferantU.h"
 #include "auftragsartU.h"
+#include "besitzerU.h"
 #include "rechnungsNrU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
@@ -43,11 +45,13 @@ TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId)
     if (t->istEnde()) return a;
     a.titel = belegTitel(t->feldAlsText("bezeichnung"));
     a.nummer = t->feldAlsText("rechnungsnr").isEmpty() ? t->feldAlsText("auftragsnr") : t->feldAlsText("rechnungsnr");
-    const bool lieferant = istLieferantenBestellung(db, t->feldAlsInt("auftragstyp"));
-    const auto adresse = db.oeffneAbfrage(lieferant ? QStringLiteral("SELECT email FROM lieferant WHERE id = ?1")
-                                                    : QStringLiteral("SELECT email FROM besitzer WHERE id = ?1"),
-                                          {t->feldAlsInt64("besitzerindex")});
-    if (!adresse->istEnde()) a.email = adresse->feldAlsText("email").trimmed();
+    tAdresse adresse;
+    const int empfaenger = t->feldAlsInt("besitzerindex");
+    if (istLieferantenBestellung(db, t->feldAlsInt("auftragstyp")))
+        ladeAdresseLieferant(empfaenger, adresse);
+    else
+        ladeAdresseBesitzer(empfaenger, adresse);
+    a.email = adresse.email.trimmed();
     return a;
 }
 
@@ -122,6 +126,7 @@ QString belegDateiName(TDBase& db, qint64 auftragId)
     const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT bezeichnung, auftragsnr, rechnungsnr, auftragstyp FROM auftrag WHERE id = ?1"), {auftragId});
     if (t->istEnde()) return sauber(QString::number(auftragId));
+    if (t->feldAlsInt("auftragstyp") == -99) return sauber(_("Storno") + QLatin1Char('_') + t->feldAlsText("rechnungsnr"));
     const bool rechnung = istRechnungsTitel(t->feldAlsText("bezeichnung"), true) && !t->feldAlsText("rechnungsnr").isEmpty();
     QString wort = rechnung ? _("Rechnung") : holeAuftragstypText(db, t->feldAlsInt("auftragstyp"));
     if (wort.trimmed().isEmpty()) wort = _("Beleg");
@@ -154,6 +159,13 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
                            ? auftrag.titel + QLatin1Char('_') + jetzt().toString(QStringLiteral("yyyy_MM_dd_hh_mm"))
                            : auftrag.titel);
 
+    // A dunning letter is named after its invoice, so it is not taken for
+    // the invoice itself.
+    auto dateiName = [&db, formular](const TBeleg& b) {
+        const qint64 id = auftragDesBelegs(b);
+        if (!istMahnFormular(formular)) return belegDateiName(db, id);
+        return sauber(_("Mahnung") + QLatin1Char('_') + belegAngaben(db, id).nummer);
+    };
     std::vector<std::pair<TBeleg, QString>> emailDateien;
     try {
         std::optional<TTransaktion> transaktion;
@@ -172,7 +184,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
             break;
         case TAusgabeArt::Pdf: {
             const QString basis = dokument.belege.size() == 1
-                                      ? belegDateiName(db, auftragDesBelegs(dokument.belege.front()))
+                                      ? dateiName(dokument.belege.front())
                                       : sauber(auftrag.titel + QLatin1Char('_')
                                                + jetzt().toString(QStringLiteral("yyyy-MM-dd_HH.mm.ss")));
             const QString pfad = freierPdfName(basis);
@@ -183,7 +195,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         case TAusgabeArt::Email:
             ergebnis.ausgegeben = true;
             for (const TBeleg& b : dokument.belege) {
-                const QString pfad = freierPdfName(belegDateiName(db, auftragDesBelegs(b)));
+                const QString pfad = freierPdfName(dateiName(b));
                 if (!schreibePdfDatei(dokument, unfertigerName(pfad), b.ersteSeite, b.letzteSeite, &fehler)) {
                     ergebnis.ausgegeben = false;
                     break;
@@ -228,7 +240,8 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     fueller->nachDruck(*report);
 
     for (const auto& [beleg, pfad] : emailDateien) {
-        const TBelegAngaben a = belegAngaben(db, auftragDesBelegs(beleg));
+        TBelegAngaben a = belegAngaben(db, auftragDesBelegs(beleg));
+        if (istMahnFormular(formular)) a.titel = _("Mahnung");
         TMail email;
         email.empfaenger = a.email;
         if (!istEmailAdresse(email.empfaenger)) {

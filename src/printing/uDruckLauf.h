@@ -68,6 +68,7 @@ QString pdfOrdner();     // "PDF"
 QString archivOrdner();  // "gedruckt"
 
 // A document's file name without extension: "Rechnung_RE10023" for an
-// invoice, the type's text and the order number otherwise; only letters,
+// invoice, "Storno_RE10023" for its cancellation, the type's text and the
+// order number otherwise; only letters,
 // digits, "-", "_" and "." remain.
 QString belegDateiName(TDBase& db, qint64 auftragId);

@@ -12,19 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTextDocument>
 
 namespace {
-
-// The plain text of a stored remark (RTF, or plain text as it stands), its
-// paragraphs joined by line breaks.
-QString klartext(const QString& rtf)
-{
-    if (rtf.trimmed().isEmpty()) return {};
-    QTextDocument dokument;
-    rtfInDokument(rtf.toUtf8(), dokument);
-    return dokument.toPlainText().trimmed();
-}
 
 QString datumUndZeit(double tagesnummer)
 {
@@ -74,13 +63,32 @@ TZahlungsbedingung zahlungsbedingungText(TDBase& db, const TDBTable& auftrag, do
     b.kond.rechText = bedingung;
     b.mitSkonto = b.kond.betrag != 0 || b.kond.prozent != 0;
 
-    const QString bemerkung = klartext(auftrag.feldAlsText("bemerkung"));
+    const QString bemerkung = rtfZuText(auftrag.feldAlsText("bemerkung"), QStringLiteral("\n"));
     if (!bemerkung.isEmpty())
         b.bemerkung = b.bemerkung.trimmed().isEmpty() ? bemerkung : b.bemerkung.trimmed() + QLatin1Char('\n') + bemerkung;
 
     if (!bedingung.trimmed().isEmpty())
         b.text = ZahlungsZielTextErgaenzen != 0 ? b.text + QLatin1Char('\n') + bedingung.trimmed() : bedingung.trimmed();
     return b;
+}
+
+bool istStorno(const TDBTable& auftrag)
+{
+    return auftrag.feldAlsInt("auftragstyp") == -99;
+}
+
+TStornierteRechnung stornierteRechnung(TDBase& db, const TDBTable& storno)
+{
+    TStornierteRechnung r;
+    if (!istStorno(storno)) return r;
+    r.nummer = storno.feldAlsText("rechnungsnr");
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT gedrucktam, abgerechnetam FROM auftrag WHERE (rechnungsnr = ?1) AND (storniert = 1)"
+                       " AND (auftragstyp IS NOT -99) ORDER BY id LIMIT 1"),
+        {r.nummer});
+    if (!t->istEnde())
+        r.datum = t->feldAlsFloat("gedrucktam") > 0 ? t->feldAlsFloat("gedrucktam") : t->feldAlsFloat("abgerechnetam");
+    return r;
 }
 
 QString hufprotokollFuerRechnung(TDBase& db, qint64 auftragId, qint64 pferdId)

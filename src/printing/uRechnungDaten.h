@@ -31,6 +31,16 @@ struct TZahlungsbedingung {
 TZahlungsbedingung zahlungsbedingungText(TDBase& db, const TDBTable& auftrag, double rechnungsdatum,
                                          const QString& bankverbindung);
 
+// The invoice a cancellation takes back (the counter-record's row, its
+// current row holding every auftrag column): its number and the date it was
+// printed (billed, when it never was); an empty number for any other order.
+struct TStornierteRechnung {
+    QString nummer;
+    double datum = 0;
+};
+bool istStorno(const TDBTable& auftrag);
+TStornierteRechnung stornierteRechnung(TDBase& db, const TDBTable& storno);
+
 // The hoof-protocol summary of an order (its first protocol, or that of the
 // chosen horse when pferdId is 1 or more): "Hufprotokoll für <horse>" and the
 // items the setting hufprotokollaufrechnung names by their digits 1..7.

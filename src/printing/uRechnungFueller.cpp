@@ -11,6 +11,7 @@
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uMandant.h"
+#include "uRtf.h"
 #include "uTranslate.h"
 #include "uUhr.h"
 
@@ -27,7 +28,8 @@ const char* const kZeilenLabels[] = {"QRLabel16", "QRLabel18", "QRLabel5", "QRLa
                                      "QRLabel8",  "QRLabel9",  "QRLabel10", "qrLabel37", "qrLabel45"};
 // Labels whose designed captions a document may replace; the next document
 // starts from the design again.
-const char* const kEntworfen[] = {"qrLabel43", "qrLabel44", "qrLabel53", "qrLabel54", "qrLabel55"};
+const char* const kEntworfen[] = {"qrLabel43", "qrLabel44", "qrLabel53", "qrLabel54", "qrLabel55",
+                                   "lblZahlungsbedingungen", "lblZahlungspflichtig", "lblRechnungsbetrag"};
 
 bool istRechnungsForm(int formular)
 {
@@ -50,6 +52,8 @@ QStringList rechnungsKomponenten()
                       n("qrRechteckOPs"), n("qrMemo2"), n("qrMemo3"),  n("qrMemo4"),   n("qrLabel31"), n("qrLabel35"),
                       n("qrLabel36"), n("qrLabelX"),   n("qrLabel128"), n("lblSeite")};
     for (const char* z : kZeilenLabels) namen << n(z);
+    for (const char* z : kEntworfen) namen << n(z);
+    namen.removeDuplicates();
     return namen;
 }
 
@@ -161,16 +165,23 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
     if (!t->istEnde()) {
         QString titel = t->feldAlsText("bezeichnung");
         if (titel == QLatin1String("< Neue Rechnung >")) titel = _("Ihre Rechnung");
+        // A cancellation is a document of its own: it names the invoice it
+        // takes back, asks for no payment and grants no discount.
+        const bool storno = istStorno(*t);
+        const TStornierteRechnung storniert = stornierteRechnung(m_db, *t);
+        if (storno) titel = _("Storno zur Rechnung %1").arg(storniert.nummer);
         setzeLabel(r, n("qrLabel52"), QStringLiteral("  %1  ").arg(titel));
         m_waehrungText = waehrungsText(t->feldAlsInt("waehrung"));
         const bool bezahlt = t->feldAlsInt("bezahlt") != 0;
         const bool abgerechnet = t->feldAlsInt("abgerechnet") != 0;
         QString nummer = abgerechnet ? t->feldAlsText("rechnungsnr") : QString();
         double datum = abgerechnet ? t->feldAlsFloat("gedrucktam") : tdArbeitsdatum.datum;
+        if (storno && datum == 0) datum = tdArbeitsdatum.datum;  // stamped at its first print
         if (t->feldAlsFloat("geliefertam") > 0) setzeLabel(r, n("qrLabel127"), datumZuText(t->feldAlsFloat("geliefertam")));
 
         if (m_commit) {
-            if (istRechnungsForm(m_formular) && !abgerechnet && istRechnungsTitel(titel, true))
+            // A cancellation takes an invoice back; it never draws a number of its own.
+            if (istRechnungsForm(m_formular) && !abgerechnet && !storno && istRechnungsTitel(titel, true))
                 nummer = rechneAuftragAb(m_db, auftragId, true);
             if (istRechnungsForm(m_formular) || m_formular == 25) {
                 if (istAngebot(*t)) {
@@ -194,6 +205,7 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
         } else {
             setzeLabel(r, n("QRLabel13"), nummer.isEmpty() ? beimAusdruck() : nummer);
         }
+        if (storno) setzeLabel(r, n("qrLabel53"), _("Datum"));
         setzeLabel(r, n("QRLabel27"), datum > 0 ? datumZuText(datum) : beimAusdruck());
 
         kunde = t->feldAlsInt64("besitzerindex");
@@ -215,9 +227,21 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
         setzeLabel(r, n("qrLabel34"), netto ? QString() : _("inkl."));
 
         m_bedingung = zahlungsbedingungText(m_db, *t, datum, sKundenBankverbindung);
+        if (storno) {
+            m_bedingung = {};
+            m_bedingung.bemerkung = rtfZuText(t->feldAlsText("bemerkung"), QStringLiteral("\n"));
+        }
         setzeRichText(r, m_bedingung.bemerkung, n("qrRTF1"));
         setzeAktiv(r, n("qrRTF1"), !m_bedingung.bemerkung.isEmpty());
-        if (bezahlt) {
+        if (storno) {
+            setzeLabel(r, n("lblZahlungsbedingungen"), _("Hinweis"));
+            setzeLabel(r, n("lblZahlungspflichtig"), _("Kunde"));
+            setzeLabel(r, n("lblRechnungsbetrag"), Summe5);
+            setzeLabel(r, n("qrLabel38"), storniert.datum > 0 ? _("Dieses Storno hebt die Rechnung %1 vom %2 auf.")
+                                                                   .arg(storniert.nummer, datumZuText(storniert.datum))
+                                                             : _("Dieses Storno hebt die Rechnung %1 auf.")
+                                                                   .arg(storniert.nummer));
+        } else if (bezahlt) {
             QString text = BezahltText.isEmpty() ? _("Betrag erhalten.") : BezahltText;
             const double am = t->feldAlsFloat("bezahltam");
             setzeLabel(r, n("qrLabel38"), text.replace(QLatin1String("%s"), am > 0 ? datumZuText(am) : QString()));

@@ -11,6 +11,11 @@
 // runs the whole report in one transaction and commits it only once the
 // output succeeded. Without commit (the preview) nothing is written: an
 // unbilled invoice shows "beim "Ausdruck"" for its number.
+//
+// A cancellation (the counter-record of a cancelled invoice) prints as one:
+// "Storno zur Rechnung <number>" with the number and date of the invoice it
+// takes back, negated amounts throughout, a note in place of the payment
+// terms, no discount and no payment kind's remark.
 #include "uDruckAnfrage.h"
 #include "uRechnungPosten.h"
 #include "uReport.h"

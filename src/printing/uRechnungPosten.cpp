@@ -18,7 +18,7 @@ QString zeilenSql()
 {
     return QStringLiteral(
                "SELECT auftrag.waehrung, auftrag.mwst AS auf_mwst, auftrag.auftragstyp, auftrag.abgerechnet,"
-               " auftrag.npreisstufe, auftrag.besitzerindex, verbindauftrag.typ, verbindauftrag.[index] AS katalog,"
+               " auftrag.besitzerindex, verbindauftrag.typ, verbindauftrag.[index] AS katalog,"
                " verbindauftrag.bezeichnung, verbindauftrag.nr, verbindauftrag.anzahl, verbindauftrag.preis,"
                " verbindauftrag.mwst, verbindauftrag.position, verbindauftrag.freezeLAGrp,"
                " vbauftragpferd.nid AS vb_nid, vbauftragpferd.termin AS vb_termin, pferd.id AS pferd_id,"
@@ -62,13 +62,12 @@ TBetraege betraege(double anzahl, double preis, double satz)
     return {preisText(preis), betragZuText(zeile)};
 }
 
-std::vector<TGruppenGlied> gliederDerGruppe(TDBase& db, const TDBTable& t, const TKundenUst& ust)
+std::vector<TGruppenGlied> gliederDerGruppe(TDBase& db, const TDBTable& t, int preisstufe, const TKundenUst& ust)
 {
     const QString eingefroren = t.feldAlsText("freezeLAGrp");
     if (t.feldAlsInt("abgerechnet") != 0 && !eingefroren.trimmed().isEmpty())
         return leseEingefroreneGruppe(eingefroren);
-    return gliederDerZeile(db, t.feldAlsInt64("katalog"), gueltigePreisstufe(t.feldAlsInt("npreisstufe")), ust,
-                           t.feldAlsFloat("mwst"));
+    return gliederDerZeile(db, t.feldAlsInt64("katalog"), preisstufe, ust, t.feldAlsFloat("mwst"));
 }
 
 }  // namespace
@@ -80,6 +79,10 @@ std::vector<TRechnungsZeile> baueRechnungsZeilen(TDBase& db, qint64 auftragId)
     if (t->istEnde()) return zeilen;
     const bool lieferant = istLieferantenBestellung(db, t->feldAlsInt("auftragstyp"));
     const TKundenUst ust = lieferant ? TKundenUst{} : holeKundenUst(db, t->feldAlsInt64("besitzerindex"));
+    const int preisstufe = holePreisstufe(db, auftragId);
+    // A cancellation prints the invoice's lines with every amount negated,
+    // as its totals are.
+    const double vorzeichen = t->feldAlsInt("auftragstyp") == -99 ? -1 : 1;
 
     qint64 letzterKopf = 0;  // horse link of the last heading, -1 the neutral one
     int laufendeNr = 0;
@@ -109,7 +112,7 @@ std::vector<TRechnungsZeile> baueRechnungsZeilen(TDBase& db, qint64 auftragId)
         z.text = t->feldAlsText("bezeichnung");
         z.art = artText(typ, t->feldAlsText("nr"));
         z.anzahl = anzahlText(anzahl);
-        const TBetraege b = betraege(anzahl, t->feldAlsFloat("preis"), satz);
+        const TBetraege b = betraege(anzahl, vorzeichen * t->feldAlsFloat("preis"), satz);
         z.einzelpreis = b.einzel;
         z.gesamt = b.gesamt;
         z.mwst = satzAnzeige;
@@ -118,7 +121,7 @@ std::vector<TRechnungsZeile> baueRechnungsZeilen(TDBase& db, qint64 auftragId)
             zeilen.push_back(z);
             continue;
         }
-        const std::vector<TGruppenGlied> glieder = gliederDerGruppe(db, *t, ust);
+        const std::vector<TGruppenGlied> glieder = gliederDerGruppe(db, *t, preisstufe, ust);
         const bool euro = t->feldAlsInt("waehrung") == 1;
         if (LAGruppeRechnung == 1 || LAGruppeRechnung == 2 || glieder.empty()) {
             if (!glieder.empty()) z.stil = TZeilenStil::Gruppe;
@@ -140,7 +143,7 @@ std::vector<TRechnungsZeile> baueRechnungsZeilen(TDBase& db, qint64 auftragId)
                 m.einzelpreis = QStringLiteral("-");
             } else {
                 const double preis = euro ? g.preisEuro : g.preis;
-                const TBetraege gb = betraege(gliedAnzahl, preis < 0 ? 0 : preis, satz);
+                const TBetraege gb = betraege(gliedAnzahl, vorzeichen * (preis < 0 ? 0 : preis), satz);
                 m.einzelpreis = gb.einzel;
                 m.gesamt = gb.gesamt;
             }

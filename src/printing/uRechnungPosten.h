@@ -2,7 +2,8 @@
 // The body of an invoice: the rows it prints for an order's lines and the
 // block of its totals. The totals come from the orders' one computation
 // (berechneAuftragsSummen), and every line amount is the cent amount that
-// computation adds up, so the paper, the PDF and the stored total agree.
+// computation adds up, so the paper, the PDF and the stored total agree. A
+// cancellation's rows carry the negated amounts, as its totals do.
 //
 // Rows are grouped by horse: the first line of each horse carries a heading
 // (the horse's name, with its stable when PferdStall is 1, and the date of

@@ -109,11 +109,30 @@ double linksBei(Qt::Alignment ausrichtung, double kastenBreite, double textBreit
     return 0;
 }
 
-double setzeEinfacheZeile(const TKomponente& k, const QString& text, double breite, std::vector<TTextLauf>& aus)
+// A caption wider than its one-line label is set narrower, down to this
+// share of its width in percent, and shortened with "…" beyond that: a long
+// bank name never runs into the column beside it.
+constexpr int kEngsteLaufweite = 75;
+
+double setzeEinfacheZeile(const TKomponente& k, QString text, double breite, std::vector<TTextLauf>& aus)
 {
-    const QFont schrift = reportSchrift(k.schrift);
+    QFont schrift = reportSchrift(k.schrift);
+    double textBreite = QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
+    if (breite > 0 && textBreite > breite + kToleranz) {
+        const int grund = schrift.stretch() > 0 ? schrift.stretch() : int(QFont::Unstretched);
+        const int engste = grund * kEngsteLaufweite / 100;
+        int weite = qMax(engste, int(grund * breite / textBreite));
+        for (;; --weite) {
+            schrift.setStretch(weite);
+            textBreite = QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
+            if (textBreite <= breite + kToleranz || weite <= engste) break;
+        }
+        if (textBreite > breite + kToleranz) {
+            text = QFontMetricsF(schrift, messGeraet()).elidedText(text, Qt::ElideRight, breite);
+            textBreite = QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
+        }
+    }
     const QFontMetricsF m(schrift, messGeraet());
-    const double textBreite = m.horizontalAdvance(text);
     const double x = linksBei(k.ausrichtung, breite, textBreite);
     TTextLauf lauf;
     lauf.kastenBreite = breite;
@@ -193,10 +212,23 @@ double setzeRichText(const TKomponente& k, double breite, std::vector<TTextLauf>
     return hoehe;
 }
 
-void setzeKomponente(const TKomponente& k, double bandHoehe, int seite, TBandInhalt& inhalt, double& unten)
+// One component laid out in its template rectangle; zuwachs is how much a
+// stretching text grew beyond it.
+struct TGesetzt {
+    const TKomponente* k;
+    QRectF rechteck;      // Punkte, within the band
+    TBandInhalt inhalt;
+    double zuwachs = 0;
+    double versatz = 0;   // moved down by what grew above it
+};
+
+TGesetzt setzeKomponente(const TKomponente& k, int seite)
 {
-    const QRectF r(mmZuPunkte(k.rechteck.x()), mmZuPunkte(k.rechteck.y()), mmZuPunkte(k.rechteck.width()),
-                   mmZuPunkte(k.rechteck.height()));
+    TGesetzt g{&k, QRectF(mmZuPunkte(k.rechteck.x()), mmZuPunkte(k.rechteck.y()), mmZuPunkte(k.rechteck.width()),
+                          mmZuPunkte(k.rechteck.height())),
+               {}};
+    const QRectF& r = g.rechteck;
+    TBandInhalt& inhalt = g.inhalt;
     switch (k.art) {
     case TKomponentenArt::Label:
     case TKomponentenArt::Memo:
@@ -217,8 +249,7 @@ void setzeKomponente(const TKomponente& k, double bandHoehe, int seite, TBandInh
             l.kastenLinks += r.left();
             inhalt.texte.push_back(std::move(l));
         }
-        // A grown component keeps the room the template left below it.
-        if (k.dehnen) unten = qMax(unten, r.top() + qMax(hoehe, r.height()) + qMax(0.0, bandHoehe - r.bottom()));
+        if (k.dehnen) g.zuwachs = qMax(0.0, hoehe - r.height());
         break;
     }
     case TKomponentenArt::Bild:
@@ -236,6 +267,48 @@ void setzeKomponente(const TKomponente& k, double bandHoehe, int seite, TBandInh
         break;
     }
     }
+    return g;
+}
+
+bool nebeneinander(const QRectF& a, const QRectF& b)
+{
+    return a.left() < b.right() - kToleranz && b.left() < a.right() - kToleranz;
+}
+
+bool umschliesst(const QRectF& form, const QRectF& k)
+{
+    return form.adjusted(-kToleranz, -kToleranz, kToleranz, kToleranz).contains(k);
+}
+
+// What grows pushes down what lies below it (starting at or below its
+// bottom, overlapping it side by side), and a shape drawn around components
+// grows with them, keeping the room the template left below the lowest of
+// them: stacked texts never overlap and frames keep their content.
+void verschiebe(std::vector<TGesetzt>& teile)
+{
+    std::vector<TGesetzt*> vonOben;
+    for (TGesetzt& t : teile) vonOben.push_back(&t);
+    std::stable_sort(vonOben.begin(), vonOben.end(),
+                     [](const TGesetzt* a, const TGesetzt* b) { return a->rechteck.top() < b->rechteck.top(); });
+    for (TGesetzt* t : vonOben)
+        for (const TGesetzt* oben : vonOben) {
+            if (oben == t || oben->k->art == TKomponentenArt::Form) continue;
+            if (oben->rechteck.bottom() <= t->rechteck.top() + kToleranz && nebeneinander(oben->rechteck, t->rechteck))
+                t->versatz = qMax(t->versatz, oben->versatz + oben->zuwachs);
+        }
+    for (TGesetzt& form : teile) {
+        if (form.k->art != TKomponentenArt::Form) continue;
+        double vorher = -1, nachher = -1;  // the lowest bottom inside, before and after
+        for (const TGesetzt& t : teile)
+            if (&t != &form && t.k->art != TKomponentenArt::Form && umschliesst(form.rechteck, t.rechteck)) {
+                vorher = qMax(vorher, t.rechteck.bottom());
+                nachher = qMax(nachher, t.rechteck.bottom() + t.versatz + t.zuwachs);
+            }
+        if (vorher < 0) continue;
+        const double unten = form.rechteck.bottom() + form.versatz;
+        form.zuwachs = qMax(0.0, nachher + (form.rechteck.bottom() - vorher) - unten);
+        for (TFormElement& f : form.inhalt.formen) f.rechteck.setHeight(f.rechteck.height() + form.zuwachs);
+    }
 }
 
 }  // namespace
@@ -244,9 +317,37 @@ TBandInhalt setzeBand(const TBand& band, int seite)
 {
     TBandInhalt inhalt;
     const double hoehe = mmZuPunkte(band.hoehe);
-    double unten = hoehe;
+    std::vector<TGesetzt> teile;
     for (const TKomponente& k : band.komponenten)
-        if (k.aktiv) setzeKomponente(k, hoehe, seite, inhalt, unten);
+        if (k.aktiv) teile.push_back(setzeKomponente(k, seite));
+    verschiebe(teile);
+    double unten = hoehe;
+    for (TGesetzt& t : teile) {
+        // The band grows by what moved its components' bottoms down, so the
+        // room the template left below them stays; what lies in a frame is
+        // counted by the frame, which kept its own room below it.
+        bool imRahmen = false, dehntSich = t.k->dehnen;
+        for (const TGesetzt& r : teile) {
+            if (&r == &t || (r.k->art == TKomponentenArt::Form) == (t.k->art == TKomponentenArt::Form)) continue;
+            if (t.k->art != TKomponentenArt::Form) imRahmen = imRahmen || umschliesst(r.rechteck, t.rechteck);
+            else dehntSich = dehntSich || (r.k->dehnen && umschliesst(t.rechteck, r.rechteck));
+        }
+        if ((dehntSich || t.versatz + t.zuwachs > 0) && !imRahmen)
+            unten = qMax(unten, qMax(hoehe, t.rechteck.bottom()) + t.versatz + t.zuwachs);
+        for (TFormElement& f : t.inhalt.formen) {
+            f.rechteck.translate(0, t.versatz);
+            inhalt.formen.push_back(std::move(f));
+        }
+        for (TBildElement& b : t.inhalt.bilder) {
+            b.rechteck.translate(0, t.versatz);
+            inhalt.bilder.push_back(std::move(b));
+        }
+        for (TTextLauf& l : t.inhalt.texte) {
+            l.rechteck.translate(0, t.versatz);
+            l.grundlinie += t.versatz;
+            inhalt.texte.push_back(std::move(l));
+        }
+    }
     inhalt.hoehe = band.dehnen ? qMax(hoehe, unten) : hoehe;
     return inhalt;
 }

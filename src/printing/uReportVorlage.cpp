@@ -39,6 +39,8 @@
 //       stil=fett,kursiv,unterstrichen farbe=#000000
 //       ausrichtung=links|rechts|mitte|block umbruch=ja dehnen=ja aktiv=nein
 //   label text="..."      memo text="line 1\nline 2"      rtf rtf="{\\rtf1 ...}"
+//       (a letter typed into an RTF value stands for itself, whatever the
+//       code page the RTF names)
 //   bild  datei=<bare file name beside the template> or daten=<base64 PNG>
 //   form  art=rechteck|ellipse|linie-waagrecht|linie-senkrecht rahmen=#000000
 //         fuellung=keine breite=<mm> aktiv=nein
@@ -46,6 +48,8 @@
 // to case as the fillers look them up.
 #include "uReportVorlage.h"
 
+#include "uKodierung.h"
+#include "uRtf.h"
 #include "uTranslate.h"
 
 #include <QBuffer>
@@ -267,7 +271,7 @@ TKomponente leseKomponente(TZeile& z, TKomponentenArt art, const QString& ordner
         break;
     case TKomponentenArt::RichText:
         leseSchrift(z, k);
-        k.rtf = z.text(QStringLiteral("rtf")).toUtf8();
+        k.rtf = rtfBytes(z.text(QStringLiteral("rtf")));
         break;
     case TKomponentenArt::Bild:
         if (z.hat(QStringLiteral("datei"))) {
@@ -492,7 +496,7 @@ QByteArray schreibeVorlage(const TVorlage& v)
                 break;
             case TKomponentenArt::RichText:
                 r += schriftText(k);
-                if (!k.rtf.isEmpty()) r += QStringLiteral(" rtf=") + wertText(QString::fromUtf8(k.rtf));
+                if (!k.rtf.isEmpty()) r += QStringLiteral(" rtf=") + wertText(cp1252ZuText(k.rtf));
                 break;
             case TKomponentenArt::Bild:
                 if (!k.bildDatei.isEmpty()) {

@@ -80,7 +80,7 @@ QList<TAufgabenZeile> geburtstagsZeilen(double tag)
         QStringLiteral("SELECT id, name, vorname FROM besitzer WHERE ifnull(papierkorb, 0) = 0 "
                        "AND ifnull(geburtstag, 0) <> 0 "
                        "AND strftime('%m-%d', geburtstag + 2415018.5) = strftime('%m-%d', ? + 2415018.5) "
-                       "ORDER BY name, vorname"),
+                       "ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"),
         {tag});
     for (; !t->istEnde(); t->naechster()) {
         const QString vorname = t->feldAlsText("vorname");

@@ -11,13 +11,16 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uIniLaden.h"
+#include "uJournalMarken.h"
 #include "uOrdner.h"
 #include "uRechte.h"
 #include "uSchema.h"
 #include "uSettings.h"
 #include "uSystem.h"
+#include "uTransfer.h"
 #include "uTranslate.h"
 #include "uUhr.h"
+#include "uUpgradeDienste.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,7 +131,9 @@ void ergaenzeIndizesWennMoeglich(TDBase& db)
 // The rest of a successful login, once the password was accepted.
 bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt, bool einstellungenGeladen)
 {
-    if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion, upgradeSchritteDerAnmeldung()))
+    const std::vector<TUpgradeSchritt>& ersatz = upgradeSchritteDerAnmeldung();
+    if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion,
+                         ersatz.empty() ? upgradeSchritte(upgradeDienste()) : ersatz))
         return false;
     ergaenzeIndizesWennMoeglich(*DBase);
     if (!einstellungenGeladen) ladeEinstellungen(*DBase);
@@ -141,7 +146,11 @@ bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt,
     }
     ladeRechte(*DBase, benutzer);
     oeffneNebenDatenbanken();
+    // The key that proves this company's journals, made at the first
+    // opening; the journal ends on this computer's mark.
+    stelleFirmenSchluesselSicher(*DBase);
     DBase->setzeJournal(true);
+    gleicheJournalNummernAb(*DBase);
     return true;
 }
 
@@ -255,6 +264,13 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
     ladeIdBasis();
     try {
         DBase = std::make_unique<TDBase>(datei);
+        // A file that is no company database, or one of a newer program,
+        // is left exactly as it is.
+        if (const QString ablehnung = datenbankAblehnung(*DBase, fSchemaVersion); !ablehnung.isEmpty()) {
+            schliesseDatenbanken();
+            if (melden) zeigeFehler(ablehnung);
+            return false;
+        }
         // The main account's row is the first write to a database that may
         // come from elsewhere: a checked copy goes first.
         if (brauchtHauptkonto(*DBase)) {

@@ -59,5 +59,6 @@ void uebernimmLoginDatum(const QString& datumText);
 // Closes the company database and the side databases.
 void schliesseDatenbanken();
 
-// The schema upgrade steps anmelden runs on an older database.
+// Steps that anmelden runs on an older database in place of the program's
+// own upgrade steps (tests); empty, as it starts: the program's own.
 std::vector<TUpgradeSchritt>& upgradeSchritteDerAnmeldung();

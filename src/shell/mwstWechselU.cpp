@@ -70,7 +70,8 @@ QStringList mwstWechselAnweisungen(TMwStRichtung richtung, TPreisBehalten behalt
     }
     for (const QString tabelle : {QStringLiteral("artikel"), QStringLiteral("leistungen")})
         for (const TSatzPaar& satz : paare)
-            anweisungen << QStringLiteral("UPDATE %1 SET mwst=%2 WHERE mwst=%3;").arg(tabelle).arg(satz.neu).arg(satz.alt);
+            anweisungen << QStringLiteral("UPDATE %1 SET mwst=%2 WHERE mwst=%3;")
+                               .arg(tabelle, QString::number(satz.neu), QString::number(satz.alt));
     anweisungen << QStringLiteral("UPDATE settings SET mwst=%1;").arg(paare[0].neu)
                 << QStringLiteral("UPDATE settings SET mwst2=%1;").arg(paare[1].neu);
     return anweisungen;

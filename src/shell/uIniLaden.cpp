@@ -1,5 +1,6 @@
 #include "uIniLaden.h"
 
+#include "uDB_Update_Fcts.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -74,9 +75,7 @@ void ladeBananaIni()
 
 void ladeRechKreis(QString& kreis, int& start)
 {
-    const TIniDatei ini(sIniDatei);
-    kreis = ini.liesText(kAbrechnung, QStringLiteral("RechKreis"), QStringLiteral("RE"));
-    start = ini.liesInt(kAbrechnung, QStringLiteral("RechStart"), 10000);
+    leseRechKreis(kreis, start);
 }
 
 void migriereIni(TIniDatei& ini)

@@ -127,6 +127,7 @@ TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
     TranslateProperties(this);
     m_mnu->bSuchfeld = true;
     installiereTabHaken();
+    halteArbeitsfensterImBereich(m_mdi);
     bEnterWeiter = true;
     resize(990, 650);
 }
@@ -646,21 +647,23 @@ void TMainForm::resizeEvent(QResizeEvent* ereignis)
     if (!m_laden) setWindowTitle(QStringLiteral("%1 %2 x %3").arg(bildeTitel(), QString::number(width()), QString::number(height())));
 }
 
-void TMainForm::closeEvent(QCloseEvent* ereignis)
+bool TMainForm::schliesseArbeitsfenster()
 {
     // Unsaved records: one question for all windows, before any closes.
     QList<TFormMasterDetail*> fenster;
     for (QMdiSubWindow* rahmen : m_mdi->subWindowList())
         if (auto* f = qobject_cast<TFormMasterDetail*>(rahmen->widget())) fenster << f;
-    if (!klaereAenderungenVorDemBeenden(fenster)) {
-        ereignis->ignore();
-        return;
-    }
-    // The work windows close first, so each saves its placement and column
-    // widths; one that refuses keeps the program running.
+    if (!klaereAenderungenVorDemBeenden(fenster)) return false;
+    // Each window saves its placement and column widths; one that refuses
+    // keeps the others from going on.
     m_mdi->closeAllSubWindows();
     const auto offen = m_mdi->subWindowList();
-    if (std::any_of(offen.begin(), offen.end(), [](const QMdiSubWindow* f) { return f->isVisible(); })) {
+    return std::none_of(offen.begin(), offen.end(), [](const QMdiSubWindow* f) { return f->isVisible(); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* ereignis)
+{
+    if (!schliesseArbeitsfenster()) {
         ereignis->ignore();
         return;
     }

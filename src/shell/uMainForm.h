@@ -64,6 +64,9 @@ public:
     void waehleFiBu(const QString& name);
     // Panel texts that follow the data (customers, company, notices).
     void aktualisiereStatus();
+    // Closes every work window (asking once about unsaved records); false
+    // when one stays open.
+    bool schliesseArbeitsfenster();
     // The quick search after a key in the side menu's search field: the
     // hit list is shown from two characters on.
     void sucheSchnell();

@@ -47,7 +47,7 @@ QList<TSchnellTreffer> sucheSchnell(const QString& suchtext)
                      .arg(name.sql);
         parameter << name.parameter;
     }
-    const QString sql = teile.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY sortname, sortvorname");
+    const QString sql = teile.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY sortname COLLATE DEUTSCH, sortvorname COLLATE DEUTSCH");
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     QList<TSchnellTreffer> treffer;
     for (; !t->istEnde(); t->naechster()) {

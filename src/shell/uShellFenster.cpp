@@ -4,6 +4,7 @@
 #include "uDruckFunctions.h"
 #include "uFensterRegister.h"
 #include "uMailBefehle.h"
+#include "uTransferBefehle.h"
 #include "ufrmAktuell.h"
 #include "ufrmMandanten.h"
 #include "ufrmNotizen.h"
@@ -24,4 +25,5 @@ void registriereShellFenster()
                       [] { pruefeEMail(herstellerEMail(), QString(), QString()); });
     // The whole database with every customer leaves the computer.
     registriereBefehl(QStringLiteral("mnuEMail"), TModul::Hauptkonto, [] { sendeDatenPerMail(); });
+    registriereTransferBefehle();
 }

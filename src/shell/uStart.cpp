@@ -18,6 +18,7 @@
 #include "uKennwort.h"
 #include "uMainForm.h"
 #include "uOrdner.h"
+#include "uQtUebersetzung.h"
 #include "uRechte.h"
 #include "uStr.h"
 #include "uSystem.h"
@@ -69,7 +70,9 @@ bool bereiteStartVor(std::unique_ptr<TInstanzSperre>& sperre)
     // Only this instance runs now: no print run can be writing its files.
     entferneUnfertigeBelege();
     pruefeUebersetzung();
+    ladeQtUebersetzung(sSpracheKurz);
     setzeSprachabhaengigeNamen();
+    uebernimmEinstellungenInNeueSprache();
     nLogin = TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("login"), 1);
     setzeDebugSchalter();
     beginneStartProtokoll();

@@ -32,13 +32,18 @@ QList<int> TStatusLeiste::breiten() const
 {
     // Each panel at least as wide as its text, so a wider font cuts nothing.
     const QFontMetrics fm(font());
+    QFont fett = font();
+    fett.setBold(true);
+    const QFontMetrics fmFett(fett);
     QList<int> b;
     int summe = 0;
     for (int i = 0; i < kPanels - 1; ++i) {
+        // The notice of a read-only database and the update notice are bold.
+        const bool hervorgehoben = i == pHinweis && (bNurLesbar || !sUpdateHinweis.isEmpty());
         const QString& text = i == pHinweis && bNurLesbar ? _("Datenbank schreibgeschützt / kein Schreibzugriff")
                               : i == pHinweis && !sUpdateHinweis.isEmpty() ? sUpdateHinweis
                                                                            : m_texte.at(i);
-        b << std::max(skaliere(kBreiten[i]), fm.horizontalAdvance(text) + 30);
+        b << std::max(skaliere(kBreiten[i]), (hervorgehoben ? fmFett : fm).horizontalAdvance(text) + 30);
         summe += b.last();
     }
     b << std::max(0, width() - summe);

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -95,6 +97,7 @@ TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiter
     m_grdAufgaben->setColumnWidth(kAufgabeHaken, skaliere(22));
     m_grdAufgaben->verticalHeader()->setDefaultSectionSize(skaliere(20));
     m_delegateAufgaben = new THtmlDelegate(m_grdAufgaben);
+    m_delegateAufgaben->setzeUmbruch(true);
     m_grdAufgaben->setItemDelegate(m_delegateAufgaben);
     connect(m_grdAufgaben, &QTableWidget::cellChanged, this, &TfrmAktuell::aufgabeGeaendert);
 
@@ -296,11 +299,8 @@ void TfrmAktuell::fillTerminGrid()
         // any tag is drawn the same way.
         m_grdKalender->item(i, kKalenderZeit)->setData(nHtmlRolle, true);
         m_grdKalender->item(i, kKalenderText)->setData(nHtmlRolle, true);
-        // As high as its lines: the subject and, below it, the remark.
-        const int textZeilen = 1 + int(zeilen[i].text.count(QStringLiteral("<br>")));
-        m_grdKalender->setRowHeight(i, textZeilen * fontMetrics().lineSpacing() + skaliere(10));
     }
-    richteBildlaufEin();
+    passeZeilenhoehenAn();
 }
 
 void TfrmAktuell::zeigeSonderTage()
@@ -329,7 +329,7 @@ void TfrmAktuell::fuelleAufgabenSpalte()
         m_grdAufgaben->setItem(i, kAufgabeHaken, haken);
         auto* text = zelle(z.text);
         text->setData(nHtmlRolle, true);
-        // A long task is cut at the column's edge; the hint shows it whole.
+        // The hint shows the task as well.
         text->setToolTip(z.text);
         m_grdAufgaben->setItem(i, kAufgabeText, text);
         if (z.hintergrund.isValid())
@@ -337,6 +337,26 @@ void TfrmAktuell::fuelleAufgabenSpalte()
                 m_grdAufgaben->item(i, spalte)->setBackground(z.hintergrund);
     }
     m_fuellen = false;
+    passeZeilenhoehenAn();
+}
+
+void TfrmAktuell::passeZeilenhoehenAn()
+{
+    // The subject and, below it, the remark; a long one wraps onto further
+    // lines rather than being cut at the column's edge.
+    const auto hoehe = [](const QTableWidget* gitter, int zeile, int spalte, int mindestens) {
+        const QTableWidgetItem* zelle = gitter->item(zeile, spalte);
+        if (!zelle || zelle->text().isEmpty()) return mindestens;
+        QTextDocument dokument;
+        dokument.setDefaultFont(gitter->font());
+        dokument.setHtml(zelle->text());
+        dokument.setTextWidth(std::max(skaliere(20), gitter->columnWidth(spalte) - skaliere(8)));
+        return std::max(mindestens, int(std::ceil(dokument.size().height())) + skaliere(2));
+    };
+    for (int i = 0; i < m_grdKalender->rowCount(); ++i)
+        m_grdKalender->setRowHeight(i, hoehe(m_grdKalender, i, kKalenderText, fontMetrics().lineSpacing() + skaliere(10)));
+    for (int i = 0; i < m_grdAufgaben->rowCount(); ++i)
+        m_grdAufgaben->setRowHeight(i, hoehe(m_grdAufgaben, i, kAufgabeText, skaliere(20)));
     richteBildlaufEin();
 }
 
@@ -389,7 +409,10 @@ bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
         return TArbeitsfenster::eventFilter(objekt, ereignis);
     QTableWidget* gitter = kalender ? m_grdKalender : m_grdAufgaben;
     const THtmlDelegate* delegate = kalender ? m_delegateKalender : m_delegateAufgaben;
-    if (ereignis->type() == QEvent::MouseMove) {
+    if (ereignis->type() == QEvent::Resize) {
+        // The text columns follow the window's width, and their rows with them.
+        QTimer::singleShot(0, this, &TfrmAktuell::passeZeilenhoehenAn);
+    } else if (ereignis->type() == QEvent::MouseMove) {
         const QPoint punkt = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
         gitter->viewport()->setCursor(delegate->ankerBei(gitter, punkt).isEmpty() ? Qt::ArrowCursor
                                                                                   : Qt::PointingHandCursor);

@@ -42,6 +42,8 @@ private:
     void aufgabeGeaendert(int zeile, int spalte);
     void verbindeBildlauf();
     void richteBildlaufEin();
+    // Each row as high as its text wrapped at its column's width.
+    void passeZeilenhoehenAn();
 
     QLabel* m_lblTag = nullptr;
     QLabel* m_lblFeiertag = nullptr;

@@ -13,6 +13,7 @@
 #include "uHilfe.h"
 #include "uI.h"
 #include "uOrdner.h"
+#include "uQtUebersetzung.h"
 #include "uProzess.h"
 #include "uRechte.h"
 #include "uTranslate.h"
@@ -133,10 +134,8 @@ void TfrmLogin::baueOberflaeche()
     QLabel* lblDbEngine = weisserText(Shape1, "lblDbEngine");
     lblDbEngine->setText(_("DBEngine") + QLatin1Char(' ') + TDBase::holeVersion());
     QLabel* lblLanguage = weisserText(Shape1, "lblLanguage");
-    // The language of the system's locale in its own words ("Deutsch").
-    QString sprache = QLocale().nativeLanguageName();
-    if (!sprache.isEmpty()) sprache[0] = sprache[0].toUpper();
-    lblLanguage->setText(sprache);
+    // The language the program speaks, in its own words ("Deutsch", "English").
+    lblLanguage->setText(spracheInEigenenWorten(sSpracheKurz));
 
     auto* texte = new QVBoxLayout;
     texte->addStretch(1);

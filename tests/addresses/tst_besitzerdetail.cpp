@@ -134,8 +134,8 @@ private Q_SLOTS:
                                            "VALUES (5, 'Alt', 'Anna', 777, -10000, NULL, 'alt.jpg')"));
         auto felder = ladeBesitzerDetail(5);
         QVERIFY(felder);
-        QCOMPARE(felder->value(QStringLiteral("ust1")), QStringLiteral("n/a"));
-        QCOMPARE(felder->value(QStringLiteral("ust2")), QStringLiteral("n/a"));
+        QCOMPARE(felder->value(QStringLiteral("ust1")), QStringLiteral("k. A."));
+        QCOMPARE(felder->value(QStringLiteral("ust2")), QStringLiteral("k. A."));
         (*felder)[QStringLiteral("Name")] = QStringLiteral("Neu");
         (*felder)[QStringLiteral("DebitorNr")] = QStringLiteral("999");
         (*felder)[QStringLiteral("ust1")] = QStringLiteral("-1");

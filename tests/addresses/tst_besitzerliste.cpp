@@ -96,6 +96,24 @@ private Q_SLOTS:
         QCOMPARE(namen(f), erwartet);
     }
 
+    // German order: ö as o, so "Böttcher" lies between "Bischoff" and
+    // "Brandt", not behind every other B; small initials among the capitals.
+    void deutscheReihenfolge()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname, nstatus, deaktiv, papierkorb, ort) "
+                                           "VALUES (20, 'Brandt', '', 1, 0, 0, 'Kiel'), "
+                                           "(21, 'Böttcher', '', 1, 0, 0, 'Kiel'), (22, 'Bischoff', '', 1, 0, 0, 'Kiel'), "
+                                           "(23, 'baumann', '', 1, 0, 0, 'Kiel'), (24, 'Bäcker', '', 1, 0, 0, 'Kiel')"));
+        TBesitzerListenFilter f;
+        f.suchtext = QStringLiteral("B");
+        const QStringList aufsteigend = namen(f);
+        f.aufsteigend = false;
+        const QStringList absteigend = namen(f);
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM besitzer WHERE id BETWEEN 20 AND 24"));
+        QCOMPARE(aufsteigend, (QStringList{"Bäcker", "baumann", "Bischoff", "Böttcher", "Brandt"}));
+        QCOMPARE(absteigend, (QStringList{"Brandt", "Böttcher", "Bischoff", "baumann", "Bäcker"}));
+    }
+
     void sortierung()
     {
         TBesitzerListenFilter f;

@@ -72,7 +72,9 @@ private Q_SLOTS:
         QTest::keyClick(plz, Qt::Key_Tab);
         QCOMPARE(kindMitName<QComboBox>(&dialog, "cmbOrt")->currentText(), QStringLiteral("Flensburg"));
         kindMitName<QLineEdit>(&dialog, "editEmail")->setText(QStringLiteral("hanna@example.org"));
-        speichereBild(&dialog, QStringLiteral("tarnisel_frmBesitzerNeu.png"));
+        PRUEFE_BILD(&dialog, QStringLiteral("tarnisel_frmBesitzerNeu.png"),
+                    {"cmbStatus", "editName", "editVorname", "editStrasse", "editPLZ", "cmbOrt", "editEmail",
+                     "editKundenNr", "btnOK"});
         QTest::mouseClick(kindMitName<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.nNeueID > 0);

@@ -88,7 +88,8 @@ private Q_SLOTS:
         dialog.editName->setText(QStringLiteral("Schmiedebedarf Hansen"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        speichereBild(&dialog, QStringLiteral("tarnisel_frmLieferantNeu.png"));
+        PRUEFE_BILD(&dialog, QStringLiteral("tarnisel_frmLieferantNeu.png"),
+                    {"lblKopf", "imgInfo", "editName", "lblName", "btnOK", "btnAbbruch"});
     }
 };
 

@@ -40,6 +40,8 @@
 #include "uHtmlDelegate.h"
 #include "ufrmBesitzer.h"
 #include "ufrmPLZ.h"
+#include "ufrmProfil.h"
+#include "uListenModell.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -161,9 +163,9 @@ private Q_SLOTS:
         QCOMPARE(liste()->anzahl(), lebend);
         QCOMPARE(m_fenster->windowTitle(), QStringLiteral("< %1 > Adressen angezeigt").arg(lebend));
         QVERIFY(kind<QLabel>("lblLoad")->text().endsWith(QLatin1String(" [s]")));
-        // By name, then first name.
+        // By name, then first name, in German order ("Böttcher" before "Brandt").
         auto sortiert = DBase->oeffneAbfrage(QStringLiteral(
-            "SELECT name FROM besitzer WHERE papierkorb = 0 AND id <> 0 ORDER BY name, vorname"));
+            "SELECT name FROM besitzer WHERE papierkorb = 0 AND id <> 0 ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"));
         QStringList erwartet;
         for (; !sortiert->istEnde(); sortiert->naechster()) erwartet << sortiert->feldAlsText("name");
         QCOMPARE(namen(), erwartet);
@@ -630,6 +632,30 @@ private Q_SLOTS:
     // through the main window: a new horse or stable for him, the choice of
     // an existing one (the lists here follow the link), his orders and a new
     // order for him.
+    // "Profil": the profile dialog of the customer; an entry added there
+    // marks the customer and colours the entry.
+    void profil()
+    {
+        nRechte = nAlleRechte;
+        registriereAuftragsFenster();
+        zeigeBesitzerFenster(29);
+        QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe == 0);
+        QString titel;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TfrmProfil*>(w); d && d->isVisible()) {
+                    titel = d->windowTitle();
+                    d->lstvLeist->waehleZeile(0);
+                    d->fuegeEintragHinzu(1);
+                    d->reject();
+                }
+        });
+        klickeMenue(1, 1);
+        QCOMPARE(titel, QStringLiteral("Profil für < %1 >").arg(holeBesitzerName(29, 2)));
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT bProfil FROM besitzer WHERE id = 29")), 1);
+        QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe != 0);
+    }
+
     void verweiseInAndereFenster()
     {
         ladeSettings(*DBase);
@@ -772,11 +798,15 @@ private Q_SLOTS:
 
     void bildschirmfotos()
     {
-        speichereBild(m_fenster, QStringLiteral("besitzer_liste.png"));
+        PRUEFE_BILD(m_fenster, QStringLiteral("besitzer_liste.png"),
+                    {"lstvBesitzer", "pnlBuchstaben", "cmbSortier", "mnuBesitzer"});
         zeigeBesitzerFenster(29);
-        speichereBild(m_fenster, QStringLiteral("besitzer_detail.png"));
+        PRUEFE_BILD(m_fenster, QStringLiteral("besitzer_detail.png"),
+                    {"editName", "editVorname", "editStrasse", "editPLZ", "cmbOrt", "editKundenNr", "editTelefon",
+                     "lstvPferde"});
         kind<QTabWidget>("pcBesitzer")->setCurrentWidget(kind<QWidget>("tabBank"));
-        speichereBild(m_fenster, QStringLiteral("besitzer_bank.png"));
+        PRUEFE_BILD(m_fenster, QStringLiteral("besitzer_bank.png"),
+                    {"grpBank1", "editBLZ", "editBank", "editKontoNr", "editIBAN", "grpBank2"});
     }
 };
 

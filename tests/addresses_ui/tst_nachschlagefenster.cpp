@@ -70,7 +70,7 @@ private Q_SLOTS:
 
         plz->clear();
         QTest::keyClicks(plz, QStringLiteral("2493"));
-        speichereBild(fenster, QStringLiteral("plz_fenster.png"));
+        PRUEFE_BILD(fenster, QStringLiteral("plz_fenster.png"), {"editPLZ", "lstPLZ"});
         QTest::keyClick(fenster, Qt::Key_Escape);
         QTRY_VERIFY(!frmPLZ);
     }
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::keyClicks(name, QStringLiteral("Sparkasse K"));
         QVERIFY(details->count() == 0);
         QVERIFY(zeilen(banken).contains(QStringLiteral("37050198   Sparkasse KölnBonn")));
-        speichereBild(fenster, QStringLiteral("banken_fenster.png"));
+        PRUEFE_BILD(fenster, QStringLiteral("banken_fenster.png"), {"editName", "lstBanken", "lblStand"});
         fenster->findChild<QPushButton*>(QStringLiteral("btnSchliessen"))->click();
         QTRY_VERIFY(!frmBanken);
     }
@@ -120,7 +120,7 @@ private Q_SLOTS:
             QVERIFY(dialog);
             auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("lstBLZ"));
             QVERIFY(liste->count() > 2);
-            speichereBild(dialog, QStringLiteral("bank_auswahl.png"));
+            PRUEFE_BILD(dialog, QStringLiteral("bank_auswahl.png"), {"lstBLZ", "btnOK"});
             if (doppelklick) {
                 liste->setCurrentRow(2);
                 Q_EMIT liste->itemDoubleClicked(liste->item(2));

@@ -129,19 +129,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("breiten");
         QTest::addColumn<int>("verfuegbar");
+        QTest::addColumn<QList<int>>("bedarf");
         QTest::addColumn<QList<int>>("ergebnis");
-        QTest::newRow("letzte waechst") << QList<int>{50, 50} << 300 << QList<int>{50, 250};
-        QTest::newRow("versteckte bleiben") << QList<int>{0, 80, 20, 0, 0} << 200 << QList<int>{0, 80, 120, 0, 0};
-        QTest::newRow("zu breit") << QList<int>{200, 200} << 300 << QList<int>{200, 200};
-        QTest::newRow("alle versteckt") << QList<int>{0, 0} << 100 << QList<int>{100, 0};
-        QTest::newRow("keine Spalten") << QList<int>{} << 100 << QList<int>{};
+        QTest::newRow("letzte waechst") << QList<int>{50, 50} << 300 << QList<int>{} << QList<int>{50, 250};
+        QTest::newRow("versteckte bleiben") << QList<int>{0, 80, 20, 0, 0} << 200 << QList<int>{} << QList<int>{0, 80, 120, 0, 0};
+        QTest::newRow("zu breit") << QList<int>{200, 200} << 300 << QList<int>{} << QList<int>{200, 200};
+        QTest::newRow("alle versteckt") << QList<int>{0, 0} << 100 << QList<int>{} << QList<int>{100, 0};
+        QTest::newRow("keine Spalten") << QList<int>{} << 100 << QList<int>{} << QList<int>{};
+        // "Barhufbearbeitung" needs 130 in a column of 100: it gets them,
+        // the rest goes to the last column.
+        QTest::newRow("abgeschnittene zuerst") << QList<int>{100, 50, 50} << 400 << QList<int>{130, 40, 60}
+                                               << QList<int>{130, 50, 220};
+        QTest::newRow("von links nach rechts") << QList<int>{100, 50, 50} << 240 << QList<int>{130, 80, 10}
+                                               << QList<int>{130, 80, 30};
+        // The room the last column took before is lent back, and a second
+        // pass changes nothing.
+        QTest::newRow("letzte gibt ab") << QList<int>{100, 300} << 400 << QList<int>{150, 120} << QList<int>{150, 250};
+        QTest::newRow("stabil") << QList<int>{150, 250} << 400 << QList<int>{150, 120} << QList<int>{150, 250};
+        QTest::newRow("versteckte bekommen nichts") << QList<int>{0, 50, 50} << 300 << QList<int>{0, 80, 10}
+                                                    << QList<int>{0, 80, 220};
+        // Too little room: the columns still show their texts, and the list
+        // scrolls sideways; no column grows beyond the list's width.
+        QTest::newRow("kein Platz") << QList<int>{200, 200} << 300 << QList<int>{250, 250} << QList<int>{250, 250};
+        QTest::newRow("nie breiter als die Liste") << QList<int>{100, 50} << 300 << QList<int>{900, 20}
+                                                   << QList<int>{300, 20};
     }
     void breitenAuffuellen()
     {
         QFETCH(QList<int>, breiten);
         QFETCH(int, verfuegbar);
+        QFETCH(QList<int>, bedarf);
         QFETCH(QList<int>, ergebnis);
-        QCOMPARE(aufgefuellteBreiten(breiten, verfuegbar), ergebnis);
+        QCOMPARE(aufgefuellteBreiten(breiten, verfuegbar, bedarf), ergebnis);
     }
 
     void buchstabenText_data()

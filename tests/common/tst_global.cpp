@@ -144,6 +144,34 @@ private Q_SLOTS:
         sSpracheKurz = QStringLiteral("de");
     }
 
+    // The first start in English keeps the database folder and the window
+    // placements of the German settings; an English ini of its own is left
+    // as it is.
+    void spracheWechselnBehaeltEinstellungen()
+    {
+        QTemporaryDir daten;
+        setzeOrdner(daten.path(), daten.path());
+        schreibeDatei(daten.filePath("tarnisel.ini"),
+                      "[Allgemein]\r\ndb_pfad=/srv/firma\r\n[frmPferde]\r\nFenster=10;20;500;700\r\n");
+        schreibeDatei(daten.filePath("lang.ini"), "[Allgemein]\r\nSprache=english\r\nSpracheKurz=en\r\n");
+        ladeSprache();
+        setzeSprachabhaengigeNamen();
+        uebernimmEinstellungenInNeueSprache();
+        QCOMPARE(sIniDatei, daten.filePath("tarnisel_en.ini"));
+        setzeDatenbankPfad();
+        QCOMPARE(Pfad, QStringLiteral("/srv/firma/"));
+        QCOMPARE(TIniDatei(sIniDatei).liesText("frmPferde", "Fenster"), QStringLiteral("10;20;500;700"));
+
+        TIniDatei englisch(sIniDatei);
+        englisch.schreibeText("Allgemein", "db_pfad", "/srv/englisch");
+        QVERIFY(englisch.speichere());
+        uebernimmEinstellungenInNeueSprache();
+        setzeDatenbankPfad();
+        QCOMPARE(Pfad, QStringLiteral("/srv/englisch/"));
+        sSprache = QStringLiteral("deutsch");
+        sSpracheKurz = QStringLiteral("de");
+    }
+
     void datenbankPfad_data()
     {
         QTest::addColumn<QString>("dbPfad");

@@ -290,7 +290,7 @@ private Q_SLOTS:
             QVERIFY(fenster->findChild<QListWidget*>(QStringLiteral("lstInhalt"))->count() > 30);
             QVERIFY(browser(fenster)->toPlainText().size() > 1500);
             fenster->resize(980, 680);
-            speichereBild(fenster, QString::fromLatin1(bild));
+            PRUEFE_BILD(fenster, QString::fromLatin1(bild), {"tabNavigation", "lstInhalt", "txtHilfe"});
         }
         QVERIFY(hilfeFenster()->findChild<QListWidget*>(QStringLiteral("lstInhalt"))->currentItem());
         QCOMPARE(hilfeFenster()->findChild<QListWidget*>(QStringLiteral("lstInhalt"))->currentItem()->text(),
@@ -300,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(zeigeHilfethema(30), 1);
         QScrollBar* bildlauf = browser(hilfeFenster())->verticalScrollBar();
         bildlauf->setValue(bildlauf->maximum());
-        speichereBild(hilfeFenster(), QStringLiteral("hilfe_en_farben.png"));
+        PRUEFE_BILD(hilfeFenster(), QStringLiteral("hilfe_en_farben.png"), {"lstInhalt", "txtHilfe"});
         sSpracheKurz = QStringLiteral("de");
         zeigeHilfethema(23);
 
@@ -309,7 +309,7 @@ private Q_SLOTS:
         QVERIFY(!treffer->findItems(QStringLiteral("Vorgänge"), Qt::MatchExactly).isEmpty());
         QVERIFY(!treffer->findItems(QStringLiteral("Drucken und Vorschau"), Qt::MatchExactly).isEmpty());
         QCoreApplication::processEvents();
-        speichereBild(hilfeFenster(), QStringLiteral("hilfe_suche.png"));
+        PRUEFE_BILD(hilfeFenster(), QStringLiteral("hilfe_suche.png"), {"editSuche", "lstTreffer", "lblTreffer", "txtHilfe"});
     }
 };
 

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
+#include "uTranslateBaum.h"
 
 #include <QAction>
 #include <QDialog>
@@ -303,6 +304,10 @@ private Q_SLOTS:
         reiter->addTab(new QWidget, QStringLiteral("Unbekannt"));
         auto* liste = new QTreeWidget(&form);
         liste->setHeaderLabels({QStringLiteral("Montag"), QStringLiteral("Name")});
+        // Letters of names are data: "März" stays on a button of such a bar.
+        auto* leiste = new QWidget(&form);
+        bleibtUnuebersetzt(leiste);
+        auto* buchstabe = new QPushButton(QStringLiteral("März"), leiste);
 
         TranslateProperties(&form);
 
@@ -320,6 +325,7 @@ private Q_SLOTS:
         QCOMPARE(reiter->tabText(1), QStringLiteral("Unbekannt"));
         QCOMPARE(liste->headerItem()->text(0), QStringLiteral("Monday"));
         QCOMPARE(liste->headerItem()->text(1), QStringLiteral("Name"));
+        QCOMPARE(buchstabe->text(), QStringLiteral("März"));
     }
 
     // The catalogue the build places beside the program.

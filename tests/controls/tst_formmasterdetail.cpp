@@ -420,7 +420,7 @@ private Q_SLOTS:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.lstvBesitzer->anzahl(), 150);
-        speichereBild(&form, QStringLiteral("formmasterdetail.png"));
+        PRUEFE_BILD(&form, QStringLiteral("formmasterdetail.png"), {"lstvBesitzer", "pnlBuchstaben", "cmbSortier"});
     }
 
     // Dialogs that do not derive from the base get the same Enter and Esc.

@@ -60,11 +60,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("feld");
         QTest::addColumn<int>("richtung");
         QTest::addColumn<QString>("klausel");
-        QTest::newRow("aufsteigend") << "name" << 1 << " ORDER BY \"name\" ASC";
-        QTest::newRow("absteigend") << "gedrucktam" << 0 << " ORDER BY \"gedrucktam\" DESC";
-        QTest::newRow("andere Richtung") << "nr" << 7 << " ORDER BY \"nr\" DESC";
-        QTest::newRow("mit Tabelle") << "artikel.nr" << 1 << " ORDER BY \"artikel\".\"nr\" ASC";
-        QTest::newRow("Schlüsselwort") << "index" << 1 << " ORDER BY \"index\" ASC";
+        QTest::newRow("aufsteigend") << "name" << 1 << " ORDER BY \"name\" COLLATE DEUTSCH ASC";
+        QTest::newRow("absteigend") << "gedrucktam" << 0 << " ORDER BY \"gedrucktam\" COLLATE DEUTSCH DESC";
+        QTest::newRow("andere Richtung") << "nr" << 7 << " ORDER BY \"nr\" COLLATE DEUTSCH DESC";
+        QTest::newRow("mit Tabelle") << "artikel.nr" << 1 << " ORDER BY \"artikel\".\"nr\" COLLATE DEUTSCH ASC";
+        QTest::newRow("Schlüsselwort") << "index" << 1 << " ORDER BY \"index\" COLLATE DEUTSCH ASC";
     }
     void sortierKlauseln()
     {

@@ -361,7 +361,7 @@ private Q_SLOTS:
                                   "ON besitzer.nstatus = zpersonentypen.nid ORDER BY name"));
         liste.show();
         QVERIFY(QTest::qWaitForWindowExposed(&liste));
-        speichereBild(&liste, QStringLiteral("liste.png"));
+        PRUEFE_BILD(&liste, QStringLiteral("liste.png"), {"lstvBesitzer"});
         QCOMPARE(liste.anzahl(), 150);
     }
 };

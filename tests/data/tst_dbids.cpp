@@ -52,8 +52,8 @@ private Q_SLOTS:
         m_db->setzeJournal(true);
         QCOMPARE(m_db->journalDatei(), m_dir.filePath(QStringLiteral("firma.sql")));
         QByteArray roh;
-        QCOMPARE(journalZeilen(journal(), &roh), QStringList{QStringLiteral("Rechner-ID=ABCD1234_20000000")});
-        QCOMPARE(roh, QByteArray("Rechner-ID=ABCD1234_20000000\r\n"));
+        QCOMPARE(journalZeilen(journal(), &roh), QStringList{QStringLiteral("Rechner-ID=ABCD1234_20000000;Nr=1")});
+        QCOMPARE(roh, QByteArray("Rechner-ID=ABCD1234_20000000;Nr=1\r\n"));
         // Switching on again does not create it anew.
         m_db->setzeJournal(false);
         m_db->setzeJournal(true);

@@ -239,7 +239,7 @@ private Q_SLOTS:
         f.close();
         db.fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='B' WHERE id=1"));
         QCOMPARE(journalZeilen(journal),
-                 (QStringList{QStringLiteral("Rechner-ID=ABSTURZ1_0"), QStringLiteral("UPDATE kunde SET ort='A' WHERE id=1"),
+                 (QStringList{QStringLiteral("Rechner-ID=ABSTURZ1_0;Nr=1"), QStringLiteral("UPDATE kunde SET ort='A' WHERE id=1"),
                               QStringLiteral("UPDATE kunde SET ort='B' WHERE id=1")}));
     }
 

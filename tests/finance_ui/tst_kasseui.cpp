@@ -137,9 +137,9 @@ private Q_SLOTS:
         }
         QVERIFY(endbestand);
         QVERIFY(m->data(m->index(m->rowCount() - 1, kspBezeichnung), Qt::DisplayRole).toString().contains(QStringLiteral("USt")));
-        speichereBild(f, QStringLiteral("kasse_jahr.png"));
+        PRUEFE_BILD(f, QStringLiteral("kasse_jahr.png"), {"pgcSeiten", "cmbJahr", "tvDatum", "lstvKasse"});
         f->lstvKasse->scrollToBottom();
-        speichereBild(f, QStringLiteral("kasse_jahr_ende.png"));
+        PRUEFE_BILD(f, QStringLiteral("kasse_jahr_ende.png"), {"lstvKasse"});
 
         QTreeWidgetItem* maerz = knoten(f->tvDatum, aMonatsNamen[2]);
         f->tvDatum->setCurrentItem(maerz);
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(m->liste().endbestand(), fuelleKassenListe(db(), a).endbestand());
         // The opening row of March is no entry: a click opens nothing.
         f->oeffneEintrag(0);
-        speichereBild(f, QStringLiteral("kasse_monat.png"));
+        PRUEFE_BILD(f, QStringLiteral("kasse_monat.png"), {"tvDatum", "lstvKasse"});
     }
 
     // The customers window's cash jump: the customer page with that
@@ -188,6 +188,7 @@ private Q_SLOTS:
         const qint64 id = zahl(db(), QStringLiteral("SELECT id FROM kasse WHERE neinaus = 1 ORDER BY termin DESC LIMIT 1"));
         const std::optional<TKassenEintrag> e = ladeKassenEintrag(db(), id);
         bool geoeffnet = false;
+        QStringList maengel;
         beimModalenDialog<TfrmKasseNeu>([&](TfrmKasseNeu* d) {
             geoeffnet = true;
             QVERIFY(d->bAendern);
@@ -197,11 +198,12 @@ private Q_SLOTS:
             QCOMPARE(d->editBelegNr->text(), e->buchungsnr);
             QCOMPARE(d->dtp->date(), datumAusTagesnummer(e->termin));
             QVERIFY(d->btnStorno->isEnabled());
-            speichereBild(d, QStringLiteral("kasse_eintrag.png"));
+            maengel = pruefeBild(d, QStringLiteral("kasse_eintrag.png"), {"cmbBezeichnung", "dtp", "editBelegNr", "btnStorno"});
             d->btnAbbruch->click();
         });
         QVERIFY(oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", int(id)));
         QVERIFY(geoeffnet);
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
         TfrmKasse* f = frmKasse;
         QCOMPARE(f->modell->liste().modus, TKassenModus::Tag);
         const aList* gewaehlt = f->modell->zeile(f->lstvKasse->currentIndex().row());

@@ -101,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(fenster.btnNeuPosten->isVisible());
         QVERIFY(!fenster.lblHinweis->isVisible());
         QVERIFY(m->data(m->index(0, 1), Qt::FontRole).value<QFont>().bold());
-        speichereBild(&fenster, QStringLiteral("kontenrahmen.png"));
+        PRUEFE_BILD(&fenster, QStringLiteral("kontenrahmen.png"), {"pgcKonten", "lstvKonten", "btnNeuPosten"});
     }
 
     void auswahlModus()

@@ -51,14 +51,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("deaktivierte");
         QTest::addColumn<int>("besitzer");
         QTest::addColumn<QStringList>("erwartet");
-        // The database sorts: umlauts after the plain letters.
-        const QStringList alle = {QStringLiteral("50% Stute"), QStringLiteral("500 Stute"), QStringLiteral("Bella"),
-                                  QStringLiteral("Emma"),      QStringLiteral("I_Ju"),      QStringLiteral("Ixju"),
-                                  QStringLiteral("Schimmel"),  QStringLiteral("Sonne"),     QStringLiteral("bruno"),
-                                  QStringLiteral("Ärger")};
+        // The database sorts the German way: Ä as A, small letters among the capitals.
+        const QStringList alle = {QStringLiteral("50% Stute"), QStringLiteral("500 Stute"), QStringLiteral("Ärger"),
+                                  QStringLiteral("Bella"),     QStringLiteral("bruno"),     QStringLiteral("Emma"),
+                                  QStringLiteral("I_Ju"),      QStringLiteral("Ixju"),      QStringLiteral("Schimmel"),
+                                  QStringLiteral("Sonne")};
         QTest::newRow("alle lebenden, deaktivierte nicht") << "" << "name" << true << 0 << false << 0 << alle;
         QStringList mitDeaktivierten = alle;
-        mitDeaktivierten.insert(6, QStringLiteral("Jolly"));
+        mitDeaktivierten.insert(8, QStringLiteral("Jolly"));
         QTest::newRow("mit deaktivierten") << "" << "name" << true << 0 << true << 0 << mitDeaktivierten;
         QTest::newRow("Groß und klein gleich") << "B" << "name" << true << 0 << false << 0
                                                << QStringList{"Bella", "bruno"};

@@ -620,15 +620,19 @@ private Q_SLOTS:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(f->liste()->anzahl() > 100);
-        speichereBild(f, QStringLiteral("tarnisel_frmPferde_liste.png"));
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmPferde_liste.png"),
+                    {"lstvPferde", "pnlBuchstaben", "cmbSortier", "mnuBefehle"});
         QVERIFY(f->zeigePferd(4));
         QVERIFY(kind<QTreeWidget>(f, "lstvKrankheit")->topLevelItemCount() > 0);
-        speichereBild(f, QStringLiteral("tarnisel_frmPferde_detail.png"));
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmPferde_detail.png"),
+                    {"editName", "cmbTierart", "cmbRasse", "editGeburtstag", "editStall", "lstvBesitzer",
+                     "lstvKrankheit", "cmbRhythmus"});
         kind<QTabWidget>(f, "tabSeiten")->setCurrentIndex(1);
         QVERIFY(kind<QTreeWidget>(f, "lstvBeschlag")->topLevelItemCount() > 0);
-        speichereBild(f, QStringLiteral("tarnisel_frmPferde_termine.png"));
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmPferde_termine.png"), {"lstvBeschlag"});
         kind<QTabWidget>(f, "tabSeiten")->setCurrentIndex(2);
-        speichereBild(f, QStringLiteral("tarnisel_frmPferde_stellungen.png"));
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmPferde_stellungen.png"),
+                    {"imgVorne", "imgHinten", "lblVorne", "lblHinten"});
     }
 };
 

@@ -176,10 +176,13 @@ private Q_SLOTS:
         kind<QLineEdit>(&d, "editPName")->setText(QStringLiteral("Fohlen"));
         waehleRhythmus(d, 3);
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        speichereBild(&d, QStringLiteral("tarnisel_frmPferdNeu.png"));
+        PRUEFE_BILD(&d, QStringLiteral("tarnisel_frmPferdNeu.png"),
+                    {"lblPName", "editPName", "cmbBeschlRhythmus", "editTermin", "btnMore", "btnOk"});
         kind<QPushButton>(&d, "btnMore")->click();
+        kind<QLineEdit>(&d, "editStall")->setText(QStringLiteral("Reiterhof Wiesengrund"));
         QApplication::processEvents();
-        speichereBild(&d, QStringLiteral("tarnisel_frmPferdNeu_stall.png"));
+        PRUEFE_BILD(&d, QStringLiteral("tarnisel_frmPferdNeu_stall.png"),
+                    {"pnlStall", "lblStallTitel", "editStall", "editPName", "btnOk"});
     }
 };
 

@@ -105,7 +105,9 @@ private Q_SLOTS:
             d.nStellung = 2;
             d.show();
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            speichereBild(&d, QStringLiteral("tarnisel_frmPferdStellung_%1.png").arg(QLatin1String(seite)));
+            PRUEFE_BILD(&d, QStringLiteral("tarnisel_frmPferdStellung_%1.png").arg(QLatin1String(seite)),
+                        {"lblHinweis", "imgStellung1", "imgStellung2", "imgStellung3", "imgStellung4", "imgStellung5",
+                         "lblStellung1", "lblStellung5", "btnOK"});
         }
     }
 };

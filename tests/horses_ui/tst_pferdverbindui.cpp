@@ -187,7 +187,8 @@ private Q_SLOTS:
             d.bNurAuswahl = true;
             d.show();
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            speichereBild(&d, QStringLiteral("tarnisel_frmPferdVerbind_%1.png").arg(QLatin1String(name)));
+            PRUEFE_BILD(&d, QStringLiteral("tarnisel_frmPferdVerbind_%1.png").arg(QLatin1String(name)),
+                        {"pnlTop", "lv", "btnOK"});
         }
     }
 };

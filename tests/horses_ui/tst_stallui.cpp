@@ -288,9 +288,12 @@ private Q_SLOTS:
         TfrmStall* f = oeffne();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(f->liste()->anzahl() >= 8);
-        speichereBild(f, QStringLiteral("tarnisel_frmStall_liste.png"));
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmStall_liste.png"),
+                    {"lstvStall", "pnlBuchstaben", "cmbSortier", "mnuBefehle"});
         QVERIFY(f->zeigeStall(1));
-        speichereBild(f, QStringLiteral("tarnisel_frmStall_detail.png"));
+        PRUEFE_BILD(f, QStringLiteral("tarnisel_frmStall_detail.png"),
+                    {"editName", "editStrasse", "editPLZ", "cmbOrt", "editTelefon", "editAnsprechpartner",
+                     "lstvPferde"});
     }
 };
 

@@ -125,7 +125,7 @@ private Q_SLOTS:
         a.kontext = QStringLiteral("lieferant;12");
         a.sortierung = QStringLiteral("Kunde desc");
         const TAuftragSQL s = baueAuftragSQL(*m_db, a);
-        QVERIFY(s.sql.endsWith(QStringLiteral(" ORDER BY Kunde DESC")));
+        QVERIFY(s.sql.endsWith(QStringLiteral(" ORDER BY Kunde COLLATE DEUTSCH DESC")));
         auto t = m_db->oeffneAbfrage(s.sql, s.parameter);
         QCOMPARE(t->feldAlsText("Kunde"), QStringLiteral("Hufeisen GmbH"));
     }

@@ -37,6 +37,9 @@ inline void bereiteAuftragsTestVor(const QTemporaryDir& ordner)
     if (!gesetzt)
         ZweiteWaehrung = 1;
     bNotizPlainText = false;
+    // A double click in a catalogue list takes the row into the order (the
+    // setting's other value opens the catalogue window, tested on its own).
+    Doppelklick = 1;
     sSpracheKurz = QStringLiteral("de");
 }
 

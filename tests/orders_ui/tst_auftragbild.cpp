@@ -23,13 +23,16 @@ private Q_SLOTS:
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         QVERIFY(fenster->lstvAuftraege->modell()->anzahlDatenzeilen() > 10);
-        speichereBild(fenster, QStringLiteral("tarnisel_frmAuftrag_liste.png"));
+        PRUEFE_BILD(fenster, QStringLiteral("tarnisel_frmAuftrag_liste.png"),
+                    {"lstvAuftraege", "cmbJahr", "cmbMonat", "mnu"});
         fenster->lstvAuftraege->waehleZeile(3);
         fenster->zeigeDetailAnsicht();
         QVERIFY(fenster->lstvAuftrag1->anzahl() > 0);
         QVERIFY(betragsFeld(fenster)->isVisibleTo(fenster));
         QVERIFY(!betragsFeld(fenster)->text().isEmpty());
-        speichereBild(fenster, QStringLiteral("tarnisel_frmAuftrag_detail.png"));
+        PRUEFE_BILD(fenster, QStringLiteral("tarnisel_frmAuftrag_detail.png"),
+                    {"cmbBesitzer", "cmbTyp", "editBezeichnung", "editAuftragsNr", "editDate", "lstvAuftrag1",
+                     betragsFeld(fenster)->objectName(), "btnNeuPosten"});
     }
 
     void dialoge()
@@ -40,7 +43,8 @@ private Q_SLOTS:
         zahlung.sKontext = QStringLiteral("vorgang;%1").arg(id);
         zahlung.show();
         QVERIFY(QTest::qWaitForWindowExposed(&zahlung));
-        speichereBild(&zahlung, QStringLiteral("tarnisel_frmVerbuchen.png"));
+        PRUEFE_BILD(&zahlung, QStringLiteral("tarnisel_frmVerbuchen.png"),
+                    {"lblKopf", "editRBetrag1", "editEndbetrag1", "editRestBetrag1", "rbVollBezahlt", "btnOK"});
 
         TfrmAuftragPosten posten;
         posten.setWindowTitle(QStringLiteral("neuer Vorgangs-Posten < manuell >"));
@@ -50,7 +54,8 @@ private Q_SLOTS:
         posten.editPreis->setText(QStringLiteral("45,00"));
         posten.show();
         QVERIFY(QTest::qWaitForWindowExposed(&posten));
-        speichereBild(&posten, QStringLiteral("tarnisel_frmAuftragPosten.png"));
+        PRUEFE_BILD(&posten, QStringLiteral("tarnisel_frmAuftragPosten.png"),
+                    {"lblPferd", "memoBezeichnung", "editAnzahl", "editPreis", "cmbMwSt", "btnOk"});
     }
 };
 

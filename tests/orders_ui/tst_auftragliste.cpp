@@ -46,7 +46,8 @@ QString summe(const QString& bedingung, const char* spalte)
         QStringLiteral("SELECT SUM(CASE WHEN sAuftyp = 'Bestellung an Lieferant' THEN -%1 ELSE %1 END) AS s "
                        "FROM auftrag WHERE %2")
             .arg(QLatin1String(spalte), bedingung));
-    return QString::asprintf("%.2f", t->feldAlsFloat("s"));
+    // German amounts, as every other amount of the list: "1.234,50".
+    return QLocale(QLocale::German, QLocale::Germany).toString(t->feldAlsFloat("s"), 'f', 2);
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(f->lstvAuftraege->gewaehlteId(), -1);
     }
 
-    // An empty month: only the separator and the sums, all 0.00.
+    // An empty month: only the separator and the sums, all 0,00.
     void leererMonat()
     {
         TfrmAuftrag* f = oeffne();
@@ -155,7 +156,7 @@ private Q_SLOTS:
         Q_EMIT f->cmbMonat->activated(3);
         QCOMPARE(daten(f), 0);
         QCOMPARE(f->lstvAuftraege->anzahl(), 4);
-        QCOMPARE(text(f, 1, 6), QStringLiteral("0.00"));
+        QCOMPARE(text(f, 1, 6), QStringLiteral("0,00"));
         QCOMPARE(nAuftragID, qint64(0));
         QCOMPARE(f->windowTitle(), QStringLiteral("< 0 > Vorgänge angezeigt"));
     }

@@ -606,9 +606,13 @@ private Q_SLOTS:
         d.lstvQuelle->waehleId(pferde[0]);
         d.btnHinzu->click();
         d.lstvQuelle->waehleId(pferde[1]);
-        speichereBild(&d, QStringLiteral("tarnisel_auftragneu.png"));
+        PRUEFE_BILD(&d, QStringLiteral("tarnisel_auftragneu.png"),
+                    {"cmbKunde_o_Lief", "cmbTyp", "lstvQuelle", "lstvZiel", "DateTimePicker1", "cmbUhrzeit",
+                     "HTMListbox1", "lblOP", "btnOK"});
         d.TabSet1->setCurrentIndex(1);
-        speichereBild(&d, QStringLiteral("tarnisel_auftragneu_erweitert.png"));
+        PRUEFE_BILD(&d, QStringLiteral("tarnisel_auftragneu_erweitert.png"),
+                    {"cmbPreisStufe", "cmbZahlungsart", "editBezeichnung", "editSkontoTage", "grpBoxWaehrung",
+                     "rbWaehrung", "btnOK"});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "RechnungTestHilfe.h"
 #include "TestBild.h"
 #include "ReportTestHilfe.h"
+#include "TestDateien.h"
 #include "TestMain.h"
 #include "uDruckFormulare.h"
 #include "uIni.h"
@@ -12,10 +13,12 @@
 #include "uReportDrucker.h"
 #include "ufrmDrucken.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -107,7 +110,7 @@ private Q_SLOTS:
         QTest::newRow("Vorgänge") << 5 << 7 << QList<int>{6, 7, 34, 35, 8} << 7;
         QTest::newRow("Rechnung 2") << 5 << 34 << QList<int>{6, 7, 34, 35, 8} << 34;
         QTest::newRow("fremdes Formular") << 5 << 9 << QList<int>{6, 7, 34, 35, 8} << 0;
-        QTest::newRow("Mahnungen") << 6 << 9 << QList<int>{9, 10, 33} << 0;
+        QTest::newRow("Mahnungen") << 6 << 9 << QList<int>{9, 10, 33} << 9;
         QTest::newRow("Leistungen") << 7 << 11 << QList<int>{11} << 0;
         QTest::newRow("Artikel") << 8 << 12 << QList<int>{12} << 0;
         QTest::newRow("Gruppen") << 9 << 13 << QList<int>{13} << 0;
@@ -162,7 +165,55 @@ private Q_SLOTS:
         TDruckAnfrage a = rechnungsAnfrage(1);
         TfrmDrucken d(a);
         d.show();
-        speichereBild(&d, QStringLiteral("tarnisel_druckdialog.png"));
+        PRUEFE_BILD(&d, QStringLiteral("tarnisel_druckdialog.png"),
+                    {"lstvListen", "cmbDrucker", "chkOriginal", "shpDrucker", "shpBildschirm", "shpPDF", "shpEmail",
+                     "btnOriginal", "btnQuit"});
+    }
+
+    // The originals are the installed program's: "Original zeigen" prints
+    // them and "Original kopieren" puts them in place of the user's copy,
+    // whatever an older version left in the data folder, and neither copies
+    // them there. The user's copy is made from the original only when missing.
+    void originaleDesProgramms()
+    {
+        const QByteArray vorlage = liesDatei(QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/lstRechnung.qr2"));
+        const auto mitGruss = [&](const char* gruss) {
+            return QByteArray(vorlage).replace("Vielen Dank für Ihren Auftrag!", gruss);
+        };
+        sProgPfad = m_ordner.filePath(QStringLiteral("programm/"));
+        schreibeDatei(sProgPfad + QStringLiteral("reports/original/lstRechnung.qr2"), mitGruss("Gruß der neuen Version"));
+        const QString arbeitsKopie = sDatenPfad + QStringLiteral("reports/lstRechnung.qr2");
+        const QString alteOriginale = sDatenPfad + QStringLiteral("reports/original");
+        QDir(sDatenPfad + QStringLiteral("reports")).removeRecursively();
+        schreibeDatei(arbeitsKopie, mitGruss("Mein eigener Gruß"));
+
+        QStringList gezeigt;
+        TfrmDrucken::setzeVorschau([&](const TReportDokument& d, int) { gezeigt = d.seiten.front().alleTexte(); });
+        TfrmDrucken d(rechnungsAnfrage(legeDemoRechnungAn(db()).auftrag));
+        auto* original = d.findChild<QCheckBox*>(QStringLiteral("chkOriginal"));
+        klicke(d, "shpBildschirm");
+        QVERIFY(gezeigt.contains(QStringLiteral("Mein eigener Gruß")));
+        original->setChecked(true);
+        klicke(d, "shpBildschirm");
+        QVERIFY(gezeigt.contains(QStringLiteral("Gruß der neuen Version")));
+        QVERIFY(!QFileInfo::exists(alteOriginale));
+
+        // What an older version copied into the data folder is never read.
+        schreibeDatei(alteOriginale + QStringLiteral("/lstRechnung.qr2"), mitGruss("Gruß der alten Version"));
+        klicke(d, "shpBildschirm");
+        QVERIFY(gezeigt.contains(QStringLiteral("Gruß der neuen Version")));
+        TTestDialoge& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        d.findChild<QPushButton*>(QStringLiteral("btnOriginal"))->click();
+        QCOMPARE(dialoge.fragen.size(), 1);
+        QCOMPARE(liesDatei(arbeitsKopie), mitGruss("Gruß der neuen Version"));
+
+        // A missing working copy is made from the installed original.
+        QFile::remove(arbeitsKopie);
+        original->setChecked(false);
+        klicke(d, "shpBildschirm");
+        QVERIFY(gezeigt.contains(QStringLiteral("Gruß der neuen Version")));
+        QCOMPARE(liesDatei(arbeitsKopie), mitGruss("Gruß der neuen Version"));
     }
 
     void pdfUndEmailNurFuerBelege()

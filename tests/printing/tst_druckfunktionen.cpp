@@ -50,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(r.komponente(QStringLiteral("qrMemo1"))->zeilen, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(leereMemo(r, QStringLiteral("qrMemo1")), 1);
         QVERIFY(r.komponente(QStringLiteral("qrMemo1"))->zeilen.isEmpty());
-        // Rich text: the text's characters become Windows-1252 bytes.
+        // RTF kept as text: letters of Windows-1252 become its bytes.
         QCOMPARE(setzeRichText(r, QStringLiteral("{\\rtf1 Grün}"), QStringLiteral("qrRTF1")), 1);
         QCOMPARE(r.komponente(QStringLiteral("qrRTF1"))->rtf, QByteArray("{\\rtf1 Gr\xfcn}"));
         QByteArray rtf("{\\rtf1 Strom}");
@@ -61,6 +61,41 @@ private Q_SLOTS:
         QCOMPARE(setzeGeometrie(r, QStringLiteral("qrBox"), QRectF(1, 2, 3, 4)), 1);
         QCOMPARE(r.komponente(QStringLiteral("qrBox"))->rechteck, QRectF(1, 2, 3, 4));
         QVERIFY(r.fehlendeKomponenten().isEmpty());
+    }
+
+    // Remarks and hoof-protocol summaries print every letter as typed, plain
+    // text in the component's font, RTF with its own formats.
+    void richTextBehaeltJedenBuchstaben_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("gedruckt");
+        QTest::newRow("Text") << QStringLiteral("Łukasiewicz ✓") << QStringList{QStringLiteral("Łukasiewicz ✓")};
+        QTest::newRow("Umlaute") << QStringLiteral("Grüße vom Hufschmied") << QStringList{QStringLiteral("Grüße vom Hufschmied")};
+        QTest::newRow("Zeilen") << QStringLiteral("Hufprotokoll für Łada\nStrahlfäule: leicht")
+                                << QStringList{QStringLiteral("Hufprotokoll für Łada"), QStringLiteral("Strahlfäule: leicht")};
+        QTest::newRow("RTF") << QStringLiteral("{\\rtf1 Stute Łada {\\b ✓}}")
+                             << QStringList{QStringLiteral("Stute Łada"), QStringLiteral("✓")};
+        QTest::newRow("außerhalb der Ebene") << QStringLiteral("Hufeisen 𝄞") << QStringList{QStringLiteral("Hufeisen 𝄞")};
+    }
+    void richTextBehaeltJedenBuchstaben()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, gedruckt);
+        TReport r(testVorlage());
+        TListenFueller f(1, [&](TReport& r, int) { QCOMPARE(setzeRichText(r, text, QStringLiteral("qrRTF1")), 1); });
+        const TReportDokument d = r.erzeuge(f);
+        QStringList texte;
+        QList<double> groessen;
+        for (const TTextLauf& t : d.seiten[0].texte)
+            if (t.komponente == QLatin1String("qrRTF1")) {
+                texte << t.text;
+                groessen << t.schrift.pointSizeF();
+            }
+        QCOMPARE(texte, gedruckt);
+        if (!text.startsWith(QLatin1Char('{')))
+            for (double g : std::as_const(groessen)) QCOMPARE(g, 10.0);  // the component's font
+        // What the program writes is plain ASCII, the letters as \'xx or \uN.
+        for (char c : r.komponente(QStringLiteral("qrRTF1"))->rtf) QVERIFY(uchar(c) < 0x80);
     }
 
     void logoBehaeltSeitenverhaeltnis_data()

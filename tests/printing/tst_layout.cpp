@@ -23,6 +23,15 @@ TBandInhalt setze(const TKomponente& k)
     return setzeBand(b);
 }
 
+TKomponente rahmen(const QString& name, const QRectF& rechteck)
+{
+    TKomponente k;
+    k.art = TKomponentenArt::Form;
+    k.name = name;
+    k.rechteck = rechteck;
+    return k;
+}
+
 QStringList texte(const TBandInhalt& b)
 {
     QStringList r;
@@ -115,6 +124,103 @@ private Q_SLOTS:
         const TTextLauf& t = seiten[2].texte.at(0);
         QCOMPARE(t.text, QStringLiteral("Seite 3 von 12"));
         QVERIFY(qAbs(t.rechteck.right() - (100 + mmZuPunkte(70))) < 0.5);
+    }
+
+    // A caption too wide for its one-line label stays inside the label: set
+    // narrower while that keeps it readable, shortened beyond that; one that
+    // fits is left as it is.
+    void zuBreiteZeileBleibtImKasten_data()
+    {
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<bool>("ganz");
+        QTest::addColumn<bool>("enger");
+        QTest::newRow("passt") << 100.0 << true << false;
+        QTest::newRow("etwas zu breit") << 52.0 << true << true;
+        QTest::newRow("viel zu breit") << 20.0 << false << true;
+    }
+    void zuBreiteZeileBleibtImKasten()
+    {
+        QFETCH(double, breite);
+        QFETCH(bool, ganz);
+        QFETCH(bool, enger);
+        const QString bank = QStringLiteral("Volksbank Raiffeisenbank Verden-Hoya und Umgebung eG");
+        for (const Qt::Alignment ausrichtung : {Qt::AlignLeft, Qt::AlignRight}) {
+            TKomponente k = text(TKomponentenArt::Label, QStringLiteral("qrLabel122"), breite);
+            k.schrift.groesse = 7;
+            k.ausrichtung = ausrichtung;
+            k.text = bank;
+            const TBandInhalt b = setze(k);
+            QCOMPARE(b.texte.size(), size_t(1));
+            const TTextLauf& t = b.texte.front();
+            QVERIFY2(t.rechteck.left() >= mmZuPunkte(10) - 0.5 && t.rechteck.right() <= mmZuPunkte(10 + breite) + 0.5,
+                     qPrintable(QStringLiteral("%1 .. %2").arg(t.rechteck.left()).arg(t.rechteck.right())));
+            QCOMPARE(t.text == bank, ganz);
+            if (!ganz) QVERIFY(t.text.endsWith(QChar(0x2026)) && bank.startsWith(t.text.chopped(1)));
+            QCOMPARE(t.schrift.stretch() < int(QFont::Unstretched), enger);
+            QVERIFY(t.schrift.stretch() == 0 || t.schrift.stretch() >= 75);
+            QCOMPARE(b.hoehe, mmZuPunkte(10));
+        }
+    }
+
+    // A text that grows pushes down what lies below it, not what lies beside
+    // it, and the frame around them grows and keeps its room below.
+    void wachsendesSchiebtDarunterUndDehntDenRahmen()
+    {
+        TBand band;
+        band.hoehe = 30;
+        band.dehnen = true;
+        TKomponente oben = text(TKomponentenArt::Label, QStringLiteral("qrLabel115"), 40);
+        oben.umbruch = true;
+        oben.rechteck = QRectF(50, 2, 40, 4);
+        oben.text = QStringLiteral("Volksbank Raiffeisenbank Verden-Hoya und Umgebung eG (BLZ 29162394) Kto.Nr. 1234567890");
+        TKomponente darunter = oben;
+        darunter.name = QStringLiteral("qrLabel119");
+        darunter.rechteck = QRectF(50, 7, 40, 4);
+        darunter.text = QStringLiteral("Kreissparkasse Verden");
+        TKomponente daneben = oben;
+        daneben.name = QStringLiteral("qrMemo5");
+        daneben.rechteck = QRectF(2, 7, 40, 4);
+        daneben.text = QStringLiteral("Ulrike Köhler");
+        band.komponenten = {rahmen(QStringLiteral("shpKasten"), QRectF(0, 0, 100, 20)), oben, darunter, daneben};
+        const TBandInhalt b = setzeBand(band);
+
+        auto rechteck = [&](const char* name) {
+            QRectF r;
+            for (const TTextLauf& t : b.texte)
+                if (t.komponente == QLatin1String(name)) r |= t.rechteck;
+            return r;
+        };
+        const QRectF bank1 = rechteck("qrLabel115"), bank2 = rechteck("qrLabel119"), kunde = rechteck("qrMemo5");
+        QVERIFY(bank1.height() > mmZuPunkte(8));  // three lines
+        QVERIFY(bank2.top() >= bank1.bottom());
+        QVERIFY(qAbs(kunde.top() - mmZuPunkte(7)) < 0.5);
+        const QRectF kasten = b.formen.at(0).rechteck;
+        QVERIFY(qAbs(kasten.bottom() - bank2.top() - mmZuPunkte(13)) < 1);
+        QVERIFY(b.hoehe >= kasten.bottom() + mmZuPunkte(10) - 1);
+    }
+
+    // A band of no height of its own (the open-invoices reminder) is as tall
+    // as its frame, and the frame holds every line of the list it carries.
+    void rahmenHaeltSeineListe()
+    {
+        TBand band;
+        band.hoehe = 0;
+        band.dehnen = true;
+        TKomponente liste = text(TKomponentenArt::Label, QStringLiteral("qrLabel47"), 159);
+        liste.umbruch = true;
+        liste.rechteck = QRectF(23, 9, 159, 12);
+        band.komponenten = {rahmen(QStringLiteral("qrRechteckOPs"), QRectF(20, 3, 165, 18)), liste};
+        for (int zeilen : {2, 9}) {
+            QStringList eintraege;
+            for (int i = 1; i <= zeilen; ++i) eintraege << QStringLiteral("01.0%1.2025: RE1000%1 (119,00 EUR)").arg(i);
+            band.komponenten[1].text = eintraege.join(QLatin1Char('\n'));
+            const TBandInhalt b = setzeBand(band);
+            QCOMPARE(int(b.texte.size()), zeilen);
+            const QRectF kasten = b.formen.at(0).rechteck;
+            QVERIFY(kasten.height() >= mmZuPunkte(18) - 0.01);
+            QVERIFY(kasten.bottom() >= b.texte.back().rechteck.bottom());
+            QVERIFY(qAbs(b.hoehe - kasten.bottom()) < 0.5);
+        }
     }
 
     void teilenSchneidetKeineZeile()

@@ -9,7 +9,10 @@
 #include "TestMain.h"
 #include "auftragSummenU.h"
 #include "rechnungsNrU.h"
+#include "stornoU.h"
 #include "uAllgemein.h"
+#include "uDB_Help.h"
+#include "uDatensatz.h"
 #include "uUhr.h"
 #include "uDruckLauf.h"
 #include "uRechnungPosten.h"
@@ -101,6 +104,17 @@ TReportDokument vorschau(TDBase& db, const TDruckAnfrage& a, int formular = 7)
     wege.vorschau = [&](const TReportDokument& dok) { gezeigt = dok; };
     fuehreDruckAus(db, a, d, wege);
     return gezeigt;
+}
+
+// The invoice forms and their shipped templates, as a table of cases.
+void rechnungsVorlagen()
+{
+    QTest::addColumn<int>("formular");
+    QTest::addColumn<QString>("vorlage");
+    QTest::newRow("7") << 7 << "lstRechnung";
+    QTest::newRow("34") << 34 << "lstRechnung2";
+    QTest::newRow("35") << 35 << "lstRechnung_Mac";
+    QTest::newRow("25") << 25 << "lstQuittungVorg";
 }
 
 }  // namespace
@@ -566,6 +580,66 @@ private Q_SLOTS:
         QVERIFY(!pdfText(mails[1].anhaenge.front()).contains(nrA));
     }
 
+    // The counter-record of a cancelled invoice prints as a cancellation:
+    // the number of the invoice it takes back, every amount negated, no
+    // payment terms, no discount, whatever the invoice was paid with.
+    void stornoDrucktAlsStorno()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const double rechnungsDatum = tdArbeitsdatum.datum;
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt = -1, bezahltam = %1 WHERE id = %2")
+                              .arg(rechnungsDatum)
+                              .arg(r.auftrag));
+        const qint64 storno = storniereRechnung(db(), r.auftrag);
+        tdArbeitsdatum = tDatumAus(rechnungsDatum + 5);
+
+        TDruckLaufErgebnis e;
+        QVERIFY(fehuehre(storno, TAusgabeArt::Pdf, {}, &e));
+        const QStringList t = seitenTexte(e.dokument, 0);
+        const QString alles = t.join(QLatin1Char('|'));
+        QVERIFY2(alles.contains(QStringLiteral("Storno zur Rechnung ") + nummer), qPrintable(alles));
+        QVERIFY(t.contains(nummer));
+        QVERIFY(t.contains(datumZuText(tdArbeitsdatum.datum)));
+        QVERIFY(t.contains(QStringLiteral("Dieses Storno hebt die Rechnung %1 vom %2 auf.")
+                               .arg(nummer, datumZuText(rechnungsDatum))));
+        // Lines and totals are negative; the invoice's positive amounts appear nowhere.
+        for (const QString& betrag : {QStringLiteral("95,00"), QStringLiteral("25,80"), QStringLiteral("65,00"),
+                                      QStringLiteral("35,00"), QStringLiteral("220,80"), QStringLiteral("37,05"),
+                                      QStringLiteral("1,81"), QStringLiteral("259,66")}) {
+            QVERIFY2(t.contains(QLatin1Char('-') + betrag), qPrintable(betrag));
+            QVERIFY2(!t.contains(betrag), qPrintable(betrag));
+        }
+        QVERIFY(t.contains(QStringLiteral("Stornobetrag")));
+        // No payment asked for, no discount, no note of payment.
+        for (const QString& fremd : {QStringLiteral("Bitte zahlen"), QStringLiteral("Skonto"), QStringLiteral("254,47"),
+                                     QStringLiteral("Rechnungsbetrag minus Skonto"), QStringLiteral("erhalten"),
+                                     QStringLiteral("Zahlungsbedingungen")})
+            QVERIFY2(!alles.contains(fremd), qPrintable(fremd));
+        // The first print dates the cancellation; the invoice keeps its number.
+        QCOMPARE(wert(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {storno}),
+                 tdArbeitsdatum.datum);
+        QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Storno_%1.pdf").arg(nummer));
+        schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_storno")), 90);
+    }
+
+    // A cancellation keeps the number of the invoice it takes back, even one
+    // whose billed mark got lost: printing it draws no number of its own.
+    void stornoZiehtKeineNummer()
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
+        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const qint64 storno = storniereRechnung(db(), r.auftrag);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = 0 WHERE id = %1").arg(storno));
+        TDruckLaufErgebnis e;
+        QVERIFY(fehuehre(storno, TAusgabeArt::Pdf, {}, &e));
+        QCOMPARE(text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {storno}), nummer);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {storno}), 0.0);
+        QVERIFY(seitenTexte(e.dokument, 0).join(QLatin1Char('|')).contains(QStringLiteral("Storno zur Rechnung ") + nummer));
+    }
+
     void angebotOhneRechnung()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db(), 0, QStringLiteral("Angebot"));
@@ -672,6 +746,30 @@ private Q_SLOTS:
             QStringLiteral("Bemerkung: ruhig beim Beschlag")));
     }
 
+    // Names and remarks print every letter as typed, also those Windows-1252
+    // lacks; a remark kept as RTF with its letters as they stand too.
+    void buchstabenAusserhalbDerCodepage_data()
+    {
+        QTest::addColumn<QString>("bemerkung");
+        QTest::newRow("Text") << QStringLiteral("Hufe kühlen, Łukasiewicz ✓");
+        QTest::newRow("RTF") << QStringLiteral("{\\rtf1 Hufe k\\'fchlen, \\u321?ukasiewicz \\u10003?}");
+        QTest::newRow("RTF mit Buchstaben") << QStringLiteral("{\\rtf1 Hufe kühlen, Łukasiewicz ✓}");
+    }
+    void buchstabenAusserhalbDerCodepage()
+    {
+        QFETCH(QString, bemerkung);
+        const TDemoRechnung r = legeDemoRechnungAn(db());
+        db().fuehreSqlAus(QStringLiteral("UPDATE pferd SET name = 'Łada ✓' WHERE name = %1").arg(sqlText(r.pferd1)));
+        QVERIFY(aendereDatensatz(db(), QStringLiteral("auftrag"), QStringLiteral("id"), r.auftrag,
+                                 TDatensatz().setze(QStringLiteral("bemerkung"), bemerkung)));
+        schreibeHufprotokoll(db(), 99501, r.auftrag, QStringLiteral("Łada ✓"), QStringLiteral("Żelazo ✓"));
+        hufprotokollaufrechnung = QStringLiteral("4");
+        const QStringList t = seitenTexte(vorschau(db(), anfrageFuer({r.auftrag})), 0);
+        for (const QString& s : {QStringLiteral("Hufe kühlen, Łukasiewicz ✓"), QStringLiteral("Hufprotokoll für Łada ✓"),
+                                 QStringLiteral("Bemerkung: Żelazo ✓")})
+            QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" | ") + t.join(QLatin1Char('|'))));
+    }
+
     void zweiteWaehrung()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
@@ -682,15 +780,48 @@ private Q_SLOTS:
         QCOMPARE(s.last(), QStringLiteral("|(127,24|Euro)"));
     }
 
-    void alleVorlagen_data()
+    // With two company banks the payment box shows both bank lines one
+    // below the other, whole and inside the box, however long they are.
+    void zweiBankverbindungen_data() { rechnungsVorlagen(); }
+    void zweiBankverbindungen()
     {
-        QTest::addColumn<int>("formular");
-        QTest::addColumn<QString>("vorlage");
-        QTest::newRow("7") << 7 << "lstRechnung";
-        QTest::newRow("34") << 34 << "lstRechnung2";
-        QTest::newRow("35") << 35 << "lstRechnung_Mac";
-        QTest::newRow("25") << 25 << "lstQuittungVorg";
+        QFETCH(int, formular);
+        QFETCH(QString, vorlage);
+        Mandant.bank1 = {QStringLiteral("Volksbank Raiffeisenbank Verden-Hoya und Umgebung eG"), QStringLiteral("1234567890"),
+                         QStringLiteral("29162394"), QStringLiteral("DE12 2916 2394 1234 5678 90"), QStringLiteral("GENODEF1SHR")};
+        Mandant.bank2 = {QStringLiteral("Kreissparkasse Verden"), QStringLiteral("12345678"), QStringLiteral("29152670"),
+                         QStringLiteral("DE17 2915 2670 0012 3456 78"), QStringLiteral("BRLADE21VER")};
+        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Bildschirm, formular);
+        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
+        TReportDokument gezeigt;
+        TAusgabeWege wege;
+        wege.vorschau = [&](const TReportDokument& dok) { gezeigt = dok; };
+        fuehreDruckAus(db(), anfrageFuer({legeDemoRechnungAn(db()).auftrag}), d, wege);
+        QVERIFY(!gezeigt.seiten.empty());
+        const TSeite& seite = gezeigt.seiten.front();
+        QRectF bank1, bank2, kasten;
+        QString text1, text2;
+        for (const TTextLauf& t : seite.texte) {
+            if (t.komponente == QLatin1String("qrLabel115")) {
+                bank1 |= t.rechteck;
+                text1 += t.text + QLatin1Char(' ');
+            }
+            if (t.komponente == QLatin1String("qrLabel119")) {
+                bank2 |= t.rechteck;
+                text2 += t.text + QLatin1Char(' ');
+            }
+        }
+        for (const TFormElement& f : seite.formen)
+            if (f.komponente == QLatin1String("shpZahlung")) kasten = f.rechteck;
+        QVERIFY(text1.contains(QStringLiteral("Volksbank Raiffeisenbank")) && text1.contains(QStringLiteral("GENODEF1SHR")));
+        QVERIFY(text2.contains(QStringLiteral("Kreissparkasse Verden")) && text2.contains(QStringLiteral("BRLADE21VER")));
+        QVERIFY2(bank1.bottom() <= bank2.top(), "die Bankzeilen überlappen");
+        QVERIFY(kasten.contains(bank1) && kasten.contains(bank2));
+        QVERIFY2(kasten.bottom() - bank2.bottom() >= mmZuPunkte(1), "die letzte Bankzeile berührt den Rand");
+        schreibePngSeiten(gezeigt, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_banken_") + vorlage), 90);
     }
+
+    void alleVorlagen_data() { rechnungsVorlagen(); }
     void alleVorlagen()
     {
         QFETCH(int, formular);

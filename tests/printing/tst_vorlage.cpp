@@ -47,6 +47,21 @@ private Q_SLOTS:
         QCOMPARE(e.vorlage->baender[0].komponenten[1].bild.pixelColor(3, 1), QColor(0, 0, 255));
     }
 
+    // A letter typed into a template's rich text prints as that letter, and
+    // saving the template keeps it.
+    void buchstabenImRichText()
+    {
+        const QByteArray datei = "TARNISEL-VORLAGE 1\nband art=detail hoehe=10\n"
+                                 "rtf name=qrRTF1 x=0 y=0 b=100 h=5 rtf=\"{\\\\rtf1 Grüße an Łukasiewicz ✓}\"\n";
+        TVorlageErgebnis e = liesVorlage(datei);
+        QVERIFY2(e, qPrintable(e.fehler));
+        TReport r(*e.vorlage);
+        TListenFueller f(1, [](TReport&, int) {});
+        QCOMPARE(r.erzeuge(f).seiten[0].alleTexte(), QStringList{QStringLiteral("Grüße an Łukasiewicz ✓")});
+        TVorlageErgebnis wieder = liesVorlage(schreibeVorlage(*e.vorlage));
+        QCOMPARE(wieder.vorlage->baender[0].komponenten[0].rtf, e.vorlage->baender[0].komponenten[0].rtf);
+    }
+
     void fehlerhafteVorlagen_data()
     {
         QTest::addColumn<QByteArray>("inhalt");

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "uKassenDruck.h"
+#include "uMahnFueller.h"
 #include "uDruckFunctions.h"
 #include "uRechnungFueller.h"
 #include "uReport.h"
@@ -33,6 +34,8 @@ const QHash<QString, QStringList>& vertrag()
         {QStringLiteral("lstKassenbuch"), kassenbuchKomponenten()},
         {QStringLiteral("lstQuittung"), quittungsKomponenten()},
         {QStringLiteral("lstQuittungA5"), quittungsKomponenten()},
+        {QStringLiteral("lstMahnung"), mahnungsKomponenten() + firmenFussKomponenten()},
+        {QStringLiteral("lstMahnliste"), mahnlisteKomponenten()},
     };
     return v;
 }

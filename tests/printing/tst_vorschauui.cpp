@@ -70,7 +70,8 @@ private Q_SLOTS:
         v.setzeZoom(0.75);
         v.resize(760, 1000);
         const QImage bild = v.grab().toImage();
-        speichereBild(&v, QStringLiteral("tarnisel_vorschau.png"));
+        PRUEFE_BILD(&v, QStringLiteral("tarnisel_vorschau.png"),
+                    {"lblSeite", "scrSeite", "pnlSeite", "btnDrucken", "btnPDF", "btnSchliessen"});
         QVERIFY(!bild.isNull());
     }
 

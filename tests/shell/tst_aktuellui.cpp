@@ -279,7 +279,8 @@ private Q_SLOTS:
         f->resize(980, 560);
         QCoreApplication::processEvents();
         QVERIFY(f->findChild<QTableWidget*>(QStringLiteral("grdKalender"))->rowCount() > 5);
-        speichereBild(f, QStringLiteral("aktuell.png"));
+        PRUEFE_BILD(f, QStringLiteral("aktuell.png"),
+                    {"grdKalender", "grdAufgaben", "Panel5", "btnKunde", "btnPferd", "btnAuftrag"});
     }
 };
 

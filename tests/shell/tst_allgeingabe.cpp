@@ -188,15 +188,17 @@ private Q_SLOTS:
             const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, text FROM zpferderassen WHERE nid <> 0"));
             for (; !t->istEnde(); t->naechster()) rassen.addItem(t->feldAlsText("text"), t->feldAlsInt("nid"));
         });
-        beimModalenDialog<TfrmAllgEingabe>([](TfrmAllgEingabe* d) {
+        QStringList maengel;
+        beimModalenDialog<TfrmAllgEingabe>([&maengel](TfrmAllgEingabe* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("neue Rasse"));
-            speichereBild(d, QStringLiteral("allgeingabe.png"));
             d->editBez->setText(QStringLiteral("Connemara"));
+            maengel = pruefeBild(d, QStringLiteral("allgeingabe.png"), {"editBez", "btnOK"});
             d->btnOK->click();
         });
         const int nid = zeigeDialog(QStringLiteral("AllgEingabe.zpferderassen"), nullptr);
         QVERIFY(nid > 0);
         QCOMPARE(rassen.itemText(rassen.findData(nid)), QStringLiteral("Connemara"));
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
     }
 };
 

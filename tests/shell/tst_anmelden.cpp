@@ -211,7 +211,7 @@ private Q_SLOTS:
         m_u->datenbank();
         m_u->ini(QStringLiteral("DB"), QStringLiteral("idBASIS"), QStringLiteral("30000000"));
         QVERIFY(melde(QStringLiteral("quosk"), QString()));
-        QCOMPARE(liesDatei(m_u->daten.filePath(QStringLiteral("firma.sql"))), QByteArray("Rechner-ID=ABCD1234_30000000\r\n"));
+        QCOMPARE(liesDatei(m_u->daten.filePath(QStringLiteral("firma.sql"))), QByteArray("Rechner-ID=ABCD1234_30000000;Nr=1\r\n"));
         QCOMPARE(nIdBasis, 30000000);
     }
 

@@ -274,7 +274,8 @@ private Q_SLOTS:
         QCOMPARE(pruefeAnmeldung(*DBase, QStringLiteral("Carla O'Neil"), QStringLiteral("Hufeisen")), nid);
 
         liste->setCurrentRow(0);
-        speichereBild(&dialog, QStringLiteral("benutzer.png"));
+        PRUEFE_BILD(&dialog, QStringLiteral("benutzer.png"),
+                    {"lstUser", "editBenutzer", "chkPferde", "chkAdressen", "chkAbrechnung", "btnNeu", "btnAendern"});
     }
 
     // Someone else sees only their own row and changes their password by

@@ -135,7 +135,7 @@ private Q_SLOTS:
             w->resize(900, 600);
             w->show();
             QCoreApplication::processEvents();
-            speichereBild(w, QStringLiteral("notizen_%1.png").arg(tabelle));
+            PRUEFE_BILD(w, QStringLiteral("notizen_%1.png").arg(tabelle), {"grdNotizen"});
         }
         gitter->setCurrentCell(0, 3);
         antworteEditor(QStringLiteral("Hufe vorne\nweich"), QStringLiteral("Hufe hart"), &titel);

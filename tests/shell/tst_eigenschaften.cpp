@@ -339,16 +339,18 @@ private Q_SLOTS:
         d.show();
         d.zeigeSeite(esVorgang);
         const int zeilen = d.lstvAuftragstyp->anzahl();
-        beimModalenDialog<TfrmAllgEingabe2>([](TfrmAllgEingabe2* e) {
+        QStringList maengel;
+        beimModalenDialog<TfrmAllgEingabe2>([&maengel](TfrmAllgEingabe2* e) {
             QCOMPARE(e->windowTitle(), QStringLiteral("neuer Vorgangstyp"));
-            speichereBild(e, QStringLiteral("vorgangstyp.png"));
             QCOMPARE(e->cmbTyp->count(), 2);
             e->editBez->setText(QStringLiteral("Reparatur"));
             e->cmbTyp->setCurrentText(QStringLiteral("LSTRECHNUNG.QR2"));
             e->editTitel->setText(QString(60, QLatin1Char('T')));
+            maengel = pruefeBild(e, QStringLiteral("vorgangstyp.png"), {"editBez", "cmbTyp", "editTitel", "btnOK"});
             e->btnOK->click();
         });
         d.btnAufTypNeuClick();
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
         QCOMPARE(d.lstvAuftragstyp->anzahl(), zeilen + 1);
         const int neu = d.lstvAuftragstyp->gewaehlteId();
         QCOMPARE(wert(QStringLiteral("SELECT length(titel) FROM zauftragstyp WHERE nid = ?1"), {neu}), QStringLiteral("50"));
@@ -516,7 +518,7 @@ private Q_SLOTS:
         for (int s = 0; s < esAnzahlSeiten; ++s) {
             d.zeigeSeite(s);
             QCOMPARE(d.PageControl1->currentIndex(), s);
-            speichereBild(&d, QStringLiteral("eigenschaften_%1.png").arg(s, 2, 10, QLatin1Char('0')));
+            PRUEFE_BILD(&d, QStringLiteral("eigenschaften_%1.png").arg(s, 2, 10, QLatin1Char('0')), {"PageControl1"});
         }
     }
 };

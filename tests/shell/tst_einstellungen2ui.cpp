@@ -275,7 +275,7 @@ private Q_SLOTS:
         QCOMPARE(zeile(12)->checkState(0), Qt::Checked);
         QCOMPARE(zeile(2)->checkState(0), Qt::Unchecked);
         QVERIFY(dialog.rbKasseWaehle->isChecked());
-        speichereBild(&dialog, QStringLiteral("einstellungen2_zahlungsart.png"));
+        PRUEFE_BILD(&dialog, QStringLiteral("einstellungen2_zahlungsart.png"), {"lstvZahlungsart", "rbKasseWaehle"});
 
         zeile(2)->setCheckState(0, Qt::Checked);
         QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("Vorgang"), QStringLiteral("ZahlungsartKasse")),
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.txtMwSt->text(), QStringLiteral("19"));
         QVERIFY(dialog.lblHauptwaehrungEuro->isVisible());
         QVERIFY(!dialog.lblHauptwaehrungBasis->isVisible());
-        speichereBild(&dialog, QStringLiteral("einstellungen2_waehrung.png"));
+        PRUEFE_BILD(&dialog, QStringLiteral("einstellungen2_waehrung.png"), {"txtMwSt", "cmbWaehrung"});
         dialog.cmbWaehrung->setCurrentText(QStringLiteral("CHF"));
         QCOMPARE(dialog.rbWaehrung->text(), QStringLiteral("CHF"));
         dialog.rbWaehrung->click();
@@ -385,7 +385,7 @@ private Q_SLOTS:
         for (int s = 0; s < e2AnzahlSeiten; ++s) {
             dialog.zeigeSeite(s);
             if (QWidget* liste = dialog.liste(s)) QVERIFY2(!texte(liste).isEmpty(), qPrintable(QString::number(s)));
-            speichereBild(&dialog, QStringLiteral("einstellungen2_%1.png").arg(s, 2, 10, QLatin1Char('0')));
+            PRUEFE_BILD(&dialog, QStringLiteral("einstellungen2_%1.png").arg(s, 2, 10, QLatin1Char('0')), {});
         }
         QCOMPARE(texte(dialog.liste(e2Anrede)), (QStringList{QStringLiteral("Familie"), QStringLiteral("Firma"),
                                                             QStringLiteral("Frau"), QStringLiteral("Herr (Herrn)")}));

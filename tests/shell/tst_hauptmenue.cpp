@@ -104,7 +104,9 @@ private Q_SLOTS:
         QTest::newRow("Mandanten") << "mnuMandanten" << "Mandant(en)" << "" << true;
         QTest::newRow("EMail") << "mnuEMail" << "Daten per EMail an ..." << "" << true;
         QTest::newRow("Sicherung auf Stick") << "mnuUSBStick" << "Daten auf USB-Stick (->)" << "" << true;
-        QTest::newRow("Journal auf Stick") << "mnuJournalaufUSBStick" << "auf USB-Stick (->)" << "" << false;
+        QTest::newRow("Journal auf Stick") << "mnuJournalaufUSBStick" << "auf USB-Stick (->)" << "" << true;
+        QTest::newRow("Journal von Datei") << "mnuJournalvonDatei" << "von Datei (<-)" << "" << true;
+        QTest::newRow("Journal auf Server") << "mnuJournalaufServer" << "auf Server (->)" << "" << false;
         QTest::newRow("Beenden") << "mnuEnde" << "Beenden" << "Ctrl+Q" << true;
         QTest::newRow("Adressen") << "mnuBesitzer" << "Adressen" << "Ctrl+D" << true;
         QTest::newRow("Pferde") << "mnuPferde" << "Pferde" << "Ctrl+P" << true;
@@ -236,7 +238,7 @@ private Q_SLOTS:
         auto* tag = frmAktuell->findChild<QLabel*>(QStringLiteral("Label1"));
         QVERIFY(tag->isVisible() && !tag->text().isEmpty());
         QVERIFY(frmAktuell->findChild<QTableWidget*>(QStringLiteral("grdAufgaben"))->isVisible());
-        speichereBild(&fenster, QStringLiteral("aktuell_wieder.png"));
+        PRUEFE_BILD(&fenster, QStringLiteral("aktuell_wieder.png"), {"Label1", "grdKalender", "grdAufgaben", "tabOffen"});
     }
 
     // A window that is open already comes to the front; no second one opens.
@@ -401,7 +403,8 @@ private Q_SLOTS:
         tippe(fenster.seitenMenue(), QStringLiteral("be"));
         QVERIFY(fenster.findChild<TVL_List*>(QStringLiteral("lstSuche"))->List.size() > 1);
         QCoreApplication::processEvents();
-        speichereBild(&fenster, QStringLiteral("hauptfenster_suche.png"));
+        PRUEFE_BILD(&fenster, QStringLiteral("hauptfenster_suche.png"),
+                    {"mnu", "lstSuche", "tabOffen", "grdKalender", "StatusBar"});
     }
 };
 

@@ -24,6 +24,7 @@
 #include "ufrmEinstellungen2.h"
 #include "ufrmHilfe.h"
 #include "ufrmKasse.h"
+#include "ufrmMahnung.h"
 #include "ufrmKasseNeu.h"
 #include "ufrmKennwort.h"
 #include "ufrmKontenrahmen.h"
@@ -112,7 +113,7 @@ private Q_SLOTS:
         for (QWidget* w : {static_cast<QWidget*>(frmBesitzer), static_cast<QWidget*>(frmPferde),
                            static_cast<QWidget*>(frmStall), static_cast<QWidget*>(frmAuftrag),
                            static_cast<QWidget*>(frmAktuell), static_cast<QWidget*>(frmNotizen),
-                           static_cast<QWidget*>(frmKasse)})
+                           static_cast<QWidget*>(frmKasse), static_cast<QWidget*>(frmMahnung)})
             delete w;
         if (sSpracheKurz != QLatin1String("de")) {
             setzeUebersetzung(QStringLiteral("deutsch"), QString());
@@ -137,6 +138,7 @@ private Q_SLOTS:
         QTest::newRow("Aktuell") << "Aktuell" << "frmAktuell" << false;
         QTest::newRow("Notizen") << "Notizen" << "frmNotizen" << false;
         QTest::newRow("Kasse") << "Kasse" << "frmKasse" << false;
+        QTest::newRow("Offene Posten") << "Offene Posten" << "frmMahnung" << false;
     }
     void arbeitsfenster()
     {

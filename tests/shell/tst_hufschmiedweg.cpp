@@ -293,6 +293,8 @@ private Q_SLOTS:
         QCOMPARE(vorgaenge->PageControl2->tabText(0).contains(QLatin1String("Sternschnuppe")), true);
 
         // ---- A service and an article for the horse, from the catalogue -----------------------------
+        // The farrier has set a double click to take the entry into the order.
+        Doppelklick = 1;
         const int leistung = waehleKatalogEintrag(vorgaenge->PageControl1, vorgaenge->lstvLeist);
         QVERIFY(leistung > 0);
         doppelklicke(vorgaenge->lstvLeist);

@@ -184,7 +184,7 @@ private Q_SLOTS:
         editor.show();
         QCOMPARE(editor.editBez->text(), QStringLiteral("Husten, chronisch"));
         QCOMPARE(QColor(editor.bild().pixel(5, 5)).blue(), 255);
-        speichereBild(&editor, QStringLiteral("krankheit.png"));
+        PRUEFE_BILD(&editor, QStringLiteral("krankheit.png"), {"editBez"});
     }
 };
 

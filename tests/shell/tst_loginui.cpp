@@ -35,7 +35,7 @@ T* teil(QWidget& dialog, const char* name)
 
 void bild(QWidget& dialog, const char* name)
 {
-    speichereBild(&dialog, QLatin1String(name));
+    PRUEFE_BILD(&dialog, QLatin1String(name), {"editBenutzer", "editDatum", "lblVersion", "btnOK"});
 }
 
 }  // namespace
@@ -101,6 +101,18 @@ private Q_SLOTS:
                                  "lblDatenbank", "lstDatenbanken", "chkDBStandard", "btnAktualisieren",
                                  "btnWaehleVerzeichnis", "btnVerzeichnis", "pbar"})
             QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
+    }
+
+    // The login names the language the program speaks, not the system's.
+    void zeigtDieSpracheDesProgramms()
+    {
+        const QString vorher = sSpracheKurz;
+        sSpracheKurz = QStringLiteral("en");
+        TfrmLogin englisch;
+        sSpracheKurz = vorher;
+        QCOMPARE(englisch.findChild<QLabel*>(QStringLiteral("lblLanguage"))->text(), QStringLiteral("English"));
+        TfrmLogin deutsch;
+        QCOMPARE(deutsch.findChild<QLabel*>(QStringLiteral("lblLanguage"))->text(), QStringLiteral("Deutsch"));
     }
 
     void falschesKennwortKlapptDieListeAuf()

@@ -964,7 +964,7 @@ private Q_SLOTS:
         bewegeMaus(mnu, {mnu->zellBreite(0) / 2, mnu->versatz() + mnu->stufe(0) / 2});
         const QImage bild = fenster.grab().toImage();
         QCOMPARE(bild.size(), fenster.size());
-        speichereBild(&fenster, QStringLiteral("hauptfenster.png"));
+        PRUEFE_BILD(&fenster, QStringLiteral("hauptfenster.png"), {"MainMenu1", "mnu", "StatusBar", "mdiArea"});
         // Nothing of the status bar is cut: each panel is as wide as its text.
         TStatusLeiste* status = fenster.statusLeiste();
         const QFontMetrics fm(status->font());

@@ -262,7 +262,9 @@ private Q_SLOTS:
         TfrmMandanten dialog;
         dialog.show();
         QCoreApplication::processEvents();
-        speichereBild(&dialog, QStringLiteral("mandant.png"));
+        PRUEFE_BILD(&dialog, QStringLiteral("mandant.png"),
+                    {"editVorname", "editName", "editBezeichnung", "editStrasse", "editPLZ", "cmbOrt", "editTelA",
+                     "editEMail", "editBLZ", "editBank", "editKonto", "editIBAN", "editBICSWIFT", "imgLogo", "btnOk"});
     }
 };
 

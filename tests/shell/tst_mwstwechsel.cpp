@@ -145,7 +145,7 @@ private Q_SLOTS:
                  SQLITE_OK);
         sqlite3_close(kopie);
         QVERIFY(!DBase->istGeschlossen());
-        speichereBild(&dialog, QStringLiteral("mwst.png"));
+        PRUEFE_BILD(&dialog, QStringLiteral("mwst.png"), {"lblBruttoNetto", "btnDBsichern"});
 
         dialoge.antworten.enqueue(TAntwort::Ja);
         dialog.Button2->click();

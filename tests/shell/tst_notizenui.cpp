@@ -189,13 +189,14 @@ private Q_SLOTS:
         oeffne()->resize(720, 420);
         QCoreApplication::processEvents();
         QVERIFY(liste()->topLevelItemCount() > 10);
-        speichereBild(frmNotizen, QStringLiteral("notizen.png"));
+        PRUEFE_BILD(frmNotizen, QStringLiteral("notizen.png"), {"lvNotizen", "btnNotiz", "btnClose"});
         TfrmMiniEdit editor;
         editor.setzeText(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs18 {\\b Hufrehe}: vorne links {\\i k\\'fchlen}\\par Eisen erst nach Freigabe}"));
         editor.setWindowTitle(QStringLiteral("Notiz für Pferd bearbeiten"));
         editor.show();
         QCoreApplication::processEvents();
-        speichereBild(&editor, QStringLiteral("notizeditor.png"));
+        PRUEFE_BILD(&editor, QStringLiteral("notizeditor.png"),
+                    {"RichEdit1", "cmbFonts", "cmbSize", "btnFett", "btnOK"});
     }
 };
 

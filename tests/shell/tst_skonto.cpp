@@ -124,10 +124,11 @@ private Q_SLOTS:
         editor.rbSkonto->click();
         QCOMPARE(editor.editTage->text(), QStringLiteral("0"));
         editor.rbAutomatik->click();
+        PRUEFE_BILD(&editor, QStringLiteral("zahlungskondition.png"),
+                    {"editBezeichnung", "editProzent", "editTage", "Memo1", "btnOK"});
         editor.btnOK->click();
         QCOMPARE(editor.result(), int(QDialog::Accepted));
         QCOMPARE(zeile(editor.nID), QStringLiteral("Sofort 3|-1|0|3|3,0 % Skonto|"));
-        speichereBild(&editor, QStringLiteral("zahlungskondition.png"));
     }
 
     void pruefungenVorDemSpeichern()

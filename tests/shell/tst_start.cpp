@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(cSystemDezimaltrenner, QLatin1Char(','));
         QCOMPARE(nZeilenHoehe, skaliere(17));
         // The journal was started with this computer's id base.
-        QVERIFY(liesDatei(datenPfad() + QStringLiteral("tarnisel_demo.sql")).endsWith("_20000000\r\n"));
+        QVERIFY(liesDatei(datenPfad() + QStringLiteral("tarnisel_demo.sql")).contains("_20000000;Nr=1\r\n"));
         // The holidays of the working date's year, for the planner and the picker.
         QCOMPARE(datumAusTagesnummer(aFeiertagDatum[0]), QDate(2026, 1, 1));
         QCOMPARE(datumAusTagesnummer(aFeiertagDatum[10]), QDate(2026, 4, 3));
@@ -244,15 +244,18 @@ private Q_SLOTS:
         QProcess halter;
         // A group of its own, so that the shell and its sleep go with it.
         halter.setChildProcessModifier([] { ::setpgid(0, 0); });
-        halter.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), datei, QStringLiteral("sh"),
-                                              QStringLiteral("-c"), QStringLiteral("echo gesperrt; sleep 60")});
+        // flock alone holds the lock (--close: its command does not inherit
+        // it), so the lock is free once the process waited for has ended.
+        halter.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), QStringLiteral("--close"), datei,
+                                              QStringLiteral("sh"), QStringLiteral("-c"),
+                                              QStringLiteral("echo gesperrt; sleep 60")});
         if (!halter.waitForStarted()) QSKIP("flock (util-linux) is not installed");
         QVERIFY(halter.waitForReadyRead(10000));
         QVERIFY(!TInstanzSperre(datei).istGesperrt());
         ::kill(-pid_t(halter.processId()), SIGKILL);
+        // Once flock is reaped, nothing holds the lock any more.
         QVERIFY(halter.waitForFinished(10000));
-        // The shell's sleep, which holds the lock too, dies a moment later.
-        QTRY_VERIFY(TInstanzSperre(datei).istGesperrt());
+        QVERIFY(TInstanzSperre(datei).istGesperrt());
     }
 
     // Cancelling the dialog ends the program without the main window.

@@ -3,8 +3,12 @@
 //   tarnisel_dbgen --leer DATEI
 //   tarnisel_dbgen --demo DATEI [--seed N]
 //   tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N] [--jahre N]
+//   tarnisel_dbgen --alt KUNDEN PFERDE AUFTRAEGE ZEILEN DATEI [--seed N]
 // A benchmark database spreads its orders over the years before its
 // reference date (5 unless --jahre says otherwise).
+// --alt writes a database of the first version (before every upgrade step),
+// for trying the upgrade by hand.
+#include "uAltDatenbank.h"
 #include "uDemoDaten.h"
 #include "uFehler.h"
 #include "uSchema.h"
@@ -23,7 +27,8 @@ int hilfe()
     QTextStream(stderr) << "Aufruf:\n"
                            "  tarnisel_dbgen --leer DATEI\n"
                            "  tarnisel_dbgen --demo DATEI [--seed N]\n"
-                           "  tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N] [--jahre N]\n";
+                           "  tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N] [--jahre N]\n"
+                           "  tarnisel_dbgen --alt KUNDEN PFERDE AUFTRAEGE ZEILEN DATEI [--seed N]\n";
     return 2;
 }
 
@@ -78,6 +83,13 @@ int main(int argc, char** argv)
                 return hilfe();
             umfang = benchUmfang(umfang.kunden, umfang.pferde, umfang.auftraege, umfang.seed, jahre);
             erzeugeDemoDatenbankDatei(neu, umfang);
+        } else if (art == QLatin1String("--alt") && argumente.size() == 5) {
+            TAltUmfang alt;
+            alt.seed = umfang.seed;
+            if (!zahl(argumente[0], alt.kunden) || !zahl(argumente[1], alt.pferde) || !zahl(argumente[2], alt.auftraege)
+                || !zahl(argumente[3], alt.zeilen))
+                return hilfe();
+            erzeugeAlteDatenbankDatei(neu, alt);
         } else {
             return hilfe();
         }

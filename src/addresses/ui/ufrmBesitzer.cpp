@@ -4,6 +4,7 @@
 #include "ufrmBesitzer.h"
 
 #include "VL_Menu.h"
+#include "besitzerDetailU.h"
 #include "besitzerU.h"
 #include "pferdU.h"
 #include "plzBlzU.h"
@@ -367,12 +368,11 @@ void TfrmBesitzer::aktualisiereSeitenMenue()
 {
     if (nAnsicht == 1) {
         m_menu->aendereText(1, 0, TVL_Menu::boolZuTF(bZeigeDeaktive) + QLatin1Char(';') + _("Deaktive"));
-        m_menu->aendereTextUndFarbe(1, 5, 0, QStringLiteral("OP's"));
+        m_menu->aendereTextUndFarbe(1, 5, 0, _("OP's"));
     } else {
         m_menu->aendereTextUndFarbe(1, 0, m_deaktiv ? kDeaktivMenue : 0, m_deaktiv ? _("deaktiv") : _("aktiv"));
         m_menu->aendereTextUndFarbe(1, 5, m_offenePosten > 0 ? kOffenePostenMenue : 0,
-                                    m_offenePosten > 0 ? QStringLiteral("%1 OP's").arg(m_offenePosten)
-                                                       : QStringLiteral("keine OP's"));
+                                    offenePostenText(m_offenePosten));
     }
     m_menu->setzeFarbe(1, 1, m_profil ? clGeaendert : 0);
     m_menu->neuZeichnen();
@@ -417,7 +417,13 @@ void TfrmBesitzer::seitenMenueKlick()
             }
             break;
         case mProfil:
-            if (nAktBesitzer != 0) fuehreBefehlAus(QStringLiteral("profil"));
+            if (nAktBesitzer != 0) {
+                fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("besitzer;%1").arg(nAktBesitzer));
+                // The entry is coloured while the customer has a profile.
+                if (const auto felder = ladeBesitzerDetail(nAktBesitzer))
+                    m_profil = hatBesitzerProfil(*felder);
+                aktualisiereSeitenMenue();
+            }
             break;
         case mVorgaenge:
             zeigeVorgaenge();

@@ -126,7 +126,7 @@ QWidget* TfrmBesitzer::baueAdressFelder()
     m_cmbOrt = benannt(new QComboBox(gruppe), "cmbOrt");
     m_cmbOrt->setEditable(true);
     bindeFeld(m_cmbOrt, "Ort");
-    m_lblName = benannt(new QLabel(_("Name / Vor-"), gruppe), "lblName");
+    m_lblName = benannt(new QLabel(_("Name / Vorname"), gruppe), "lblName");
     m_lblLand = benannt(new QLabel(_("Land"), gruppe), "lblLand");
     m_lblLandHinweis = benannt(new QLabel(_("oder Bundesland, Kreis..."), gruppe), "lblLandHinweis");
     m_lblLandHinweis->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
@@ -355,7 +355,7 @@ void TfrmBesitzer::fuelleDetailCombos()
                       QStringLiteral("nid"), QStringLiteral("text"), QString());
     fuelleComboAusSQL(m_cmbMitarbeiter,
                       QStringLiteral("SELECT id, name || ', ' || vorname || '  (' || IFNULL(nr, '') || ')' AS text "
-                                     "FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name, vorname"),
+                                     "FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"),
                       QStringLiteral("id"), QStringLiteral("text"), QString());
     m_cmbMitarbeiter->insertItem(0, QString(), -1);
     m_cmbPreisstufe->clear();
@@ -431,8 +431,8 @@ void TfrmBesitzer::leereDetail()
     m_foto.clear();
     zeigeFoto(QString());
     m_editDebitorNr->setEnabled(AutoDebitor == 0);
-    m_felder.value(QStringLiteral("ust1"))->setProperty("text", QStringLiteral("n/a"));
-    m_felder.value(QStringLiteral("ust2"))->setProperty("text", QStringLiteral("n/a"));
+    m_felder.value(QStringLiteral("ust1"))->setProperty("text", keineUStAngabe());
+    m_felder.value(QStringLiteral("ust2"))->setProperty("text", keineUStAngabe());
     fuellePferde(0);
     fuelleStaelle(0);
     fuelleNotizen(0);

@@ -62,7 +62,7 @@ void TfrmBesitzerNeu::baueOberflaeche()
     m_editDebitorNr = benannt(new QLineEdit(this), "editDebitorNr");
     m_editDebitorNr->setEnabled(false);
     m_editDebitorNr->hide();
-    m_lblName = benannt(new QLabel(QStringLiteral("* ") + _("Name / Vor-"), this), "lblName");
+    m_lblName = benannt(new QLabel(QStringLiteral("* ") + _("Name / Vorname"), this), "lblName");
     auto* lblPLZAuto = benannt(new QLabel(autoText(PLZAuto), this), "lblPLZAuto");
     lblPLZAuto->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
 

@@ -9,6 +9,7 @@
 #include "besitzerKontaktU.h"
 #include "besitzerU.h"
 #include "pferdU.h"
+#include "pferdVerbindU.h"
 #include "uAdressFelder.h"
 #include "uAllgemein.h"
 #include "uDB.h"
@@ -27,6 +28,7 @@
 #include "uZwischenablage.h"
 
 #include <QDragEnterEvent>
+#include <functional>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -258,7 +260,7 @@ void TfrmBesitzer::fuellePferde(int id)
     m_lstvPferde->lade(QStringLiteral("SELECT DISTINCT verbind.pferdindex, pferd.id AS pferd_id, pferd.name, pferd.deaktiv, "
                                       "pferd.naechsterbeschlag, pferd.status FROM pferd LEFT JOIN verbind ON "
                                       "pferd.id = verbind.pferdindex WHERE (verbind.besitzerindex = ?) "
-                                      "AND (pferd.papierkorb = 0) ORDER BY pferd.name"),
+                                      "AND (pferd.papierkorb = 0) ORDER BY pferd.name COLLATE DEUTSCH"),
                        {id});
     m_lblPferde->setText(_("Pferde") + QStringLiteral(" (%1)").arg(m_lstvPferde->anzahl()));
 }
@@ -281,7 +283,7 @@ void TfrmBesitzer::fuelleNotizen(int id)
 namespace {
 
 // The link of a list row to the customer goes after the user said yes.
-bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const QString& sql)
+bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const std::function<void(int)>& loesche)
 {
     if (liste->gewaehlteId() < 0) return false;
     const QString name = liste->gewaehlterText(namensSpalte);
@@ -289,7 +291,7 @@ bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const QString& sq
                         false) == TAntwort::Nein)
         return false;
     return fuehreAusMitFehlerMeldung([&] {
-        DBase->fuehreSqlAus(sql.arg(QString::number(liste->gewaehlteId()), QString::number(nAktBesitzer)));
+        loesche(liste->gewaehlteId());
     });
 }
 
@@ -298,7 +300,7 @@ bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const QString& sq
 void TfrmBesitzer::btnPferdMinusClick()
 {
     if (!istGespeichert() ||
-        !verbindungLoesen(m_lstvPferde, 0, QStringLiteral("DELETE FROM verbind WHERE pferdindex=%1 AND besitzerindex=%2")))
+        !verbindungLoesen(m_lstvPferde, 0, [](int pferdId) { loescheBesitzerVerbindung(pferdId, nAktBesitzer); }))
         return;
     fuellePferde(nAktBesitzer);
     fuelleStaelle(nAktBesitzer);
@@ -307,8 +309,7 @@ void TfrmBesitzer::btnPferdMinusClick()
 void TfrmBesitzer::btnStallMinusClick()
 {
     if (!istGespeichert() ||
-        !verbindungLoesen(m_lstvStall, 1,
-                          QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1) AND (besitzerindex = %2)")))
+        !verbindungLoesen(m_lstvStall, 1, [](int stallId) { loescheStallVerbindung(nAktBesitzer, stallId); }))
         return;
     fuelleStaelle(nAktBesitzer);
 }

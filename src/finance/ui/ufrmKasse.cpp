@@ -1,6 +1,7 @@
 #include "ufrmKasse.h"
 
 #include "kasseU.h"
+#include "kassenListeU.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDatumFelder.h"
@@ -140,9 +141,7 @@ QWidget* TfrmKasse::baueLinks()
     cmbZahlungsart = benannt(new QComboBox(pnlLinks), "cmbZahlungsart");
     cmbZahlungsart->addItem(_("s. Einstellungen [2]"), kZahlartEinstellungen);
     cmbZahlungsart->addItem(_("* Alle *"), kZahlartAlle);
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"));
-         !t->istEnde(); t->naechster())
-        cmbZahlungsart->addItem(t->feldAlsText("text"), t->feldAlsInt("nid"));
+    for (const auto& [nid, text] : zahlungsartenZurAuswahl(*DBase)) cmbZahlungsart->addItem(text, nid);
     cmbZahlungsart->setCurrentIndex(1);
     auto* zahlReihe = new QHBoxLayout;
     zahlReihe->addWidget(new QLabel(_("Zahlungsart"), pnlLinks));
@@ -391,25 +390,7 @@ void TfrmKasse::fuelleDatumBaum(int monat, int tag)
 {
     const QSignalBlocker sperre(tvDatum);
     tvDatum->clear();
-    const int j = jahr();
-    const QVariantList zeitraum{tagesnummerAusDatum(QDate(j, 1, 1)), tagesnummerAusDatum(QDate(j + 1, 1, 1))};
-    QSet<int> tage;
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT DISTINCT CAST(termin AS INT) AS t FROM kasse WHERE (id <> 0) "
-                                                      "AND (IFNULL(papierkorb, 0) <> 1) AND (termin >= ?1) AND (termin < ?2)"),
-                                       zeitraum);
-         !t->istEnde(); t->naechster())
-        tage.insert(t->feldAlsInt("t"));
-    const QString spalte = m_datumsArt == QLatin1Char('Z') ? QStringLiteral("bezahltam") : QStringLiteral("termin");
-    TSqlBedingung auftraege = bezahltFilter(*DBase, kZahlartEinstellungen);
-    QVariantList werte = zeitraum + auftraege.parameter;
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT DISTINCT CAST(auftrag.%1 AS INT) AS t FROM auftrag "
-                                                      "WHERE (auftrag.%1 >= ?) AND (auftrag.%1 < ?) AND %2")
-                                           .arg(spalte, auftraege.sql),
-                                       werte);
-         !t->istEnde(); t->naechster())
-        tage.insert(t->feldAlsInt("t"));
-    QList<int> sortiert = tage.values();
-    std::sort(sortiert.begin(), sortiert.end());
+    const QList<int> sortiert = kassenTageDesJahres(*DBase, jahr(), m_datumsArt == QLatin1Char('Z'));
 
     auto* wurzel = new QTreeWidgetItem(tvDatum, {_("Alle Monate")});
     wurzel->setData(0, kArtRolle, knJahr);
@@ -461,59 +442,19 @@ void TfrmKasse::fuelleSortiert(QTreeWidget* liste, QList<QTreeWidgetItem*> zeile
         }
 }
 
-namespace {
-
-// Count and sum per person of the year: cash entries (in the main
-// currency) and, for customers, paid orders.
-struct TSumme {
-    int anzahl = 0;
-    TCent summe = 0;
-};
-
-void zaehle(QHash<qint64, TSumme>& summen, const QString& sql, const QVariantList& werte)
-{
-    for (auto t = DBase->oeffneAbfrage(sql, werte); !t->istEnde(); t->naechster()) {
-        TSumme& s = summen[t->feldAlsInt64("person")];
-        s.anzahl += t->feldAlsInt("anzahl");
-        s.summe += inHauptwaehrung(inCent(t->feldAlsFloat("summe")), t->feldAlsInt("waehrung"));
-    }
-}
-
-}  // namespace
-
 void TfrmKasse::fuelleKunden()
 {
     const qint64 vorher = gewaehltePerson(lstvBesitzer);
-    const int j = jahr();
-    const QVariantList zeitraum{tagesnummerAusDatum(QDate(j, 1, 1)), tagesnummerAusDatum(QDate(j + 1, 1, 1))};
-    QHash<qint64, TSumme> summen;
-    zaehle(summen,
-           QStringLiteral("SELECT besitzerindex AS person, waehrung, COUNT(*) AS anzahl, SUM(betrag) AS summe FROM kasse "
-                          "WHERE (IFNULL(papierkorb, 0) = 0) AND (neinaus = 0) AND (termin >= ?1) AND (termin < ?2) "
-                          "GROUP BY besitzerindex, waehrung"),
-           zeitraum);
-    const TSqlBedingung bezahlt = bezahltFilter(*DBase, kZahlartAlle);
-    zaehle(summen,
-           QStringLiteral("SELECT besitzerindex AS person, waehrung, COUNT(*) AS anzahl, SUM(davonbezahlt) AS summe FROM auftrag "
-                          "WHERE %1 AND (termin >= ?) AND (termin < ?) GROUP BY besitzerindex, waehrung")
-               .arg(bezahlt.sql),
-           bezahlt.parameter + zeitraum);
     QList<QTreeWidgetItem*> zeilen;
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, name, vorname, kundennr, deaktiv, status FROM besitzer "
-                                                      "WHERE (id <> 0) AND (papierkorb = 0)"));
-         !t->istEnde(); t->naechster()) {
-        const qint64 id = t->feldAlsInt64("id");
-        const bool deaktiv = t->feldAlsInt("deaktiv") == 1;
-        if (!summen.contains(id) || (deaktiv && chkOhneDeaktive->isChecked())) continue;
-        const TSumme s = summen.value(id);
-        auto* z = new QTreeWidgetItem({(deaktiv ? QStringLiteral("(d) ") : QString()) + t->feldAlsText("name"),
-                                       QString::number(id), t->feldAlsText("kundennr"), t->feldAlsText("vorname"),
-                                       QString::number(s.anzahl), summenText(s.summe), t->feldAlsText("status")});
-        z->setIcon(0, QIcon(ladeIcon(deaktiv ? QStringLiteral("ADRESSE_DEAKT") : QStringLiteral("ADRESSE"))));
-        z->setData(0, Qt::UserRole + 1, s.anzahl);
-        z->setData(0, Qt::UserRole + 2, s.summe);
+    for (const TKassenPerson& p : kassenKunden(*DBase, jahr())) {
+        if (p.deaktiv && chkOhneDeaktive->isChecked()) continue;
+        auto* z = new QTreeWidgetItem({(p.deaktiv ? QStringLiteral("(d) ") : QString()) + p.name, QString::number(p.id),
+                                       p.kundennr, p.vorname, QString::number(p.anzahl), summenText(p.summe), p.status});
+        z->setIcon(0, QIcon(ladeIcon(p.deaktiv ? QStringLiteral("ADRESSE_DEAKT") : QStringLiteral("ADRESSE"))));
+        z->setData(0, Qt::UserRole + 1, p.anzahl);
+        z->setData(0, Qt::UserRole + 2, p.summe);
         z->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
-        if (deaktiv)
+        if (p.deaktiv)
             z->setBackground(0, QColor(0xBBBBEE));
         zeilen << z;
     }
@@ -523,23 +464,12 @@ void TfrmKasse::fuelleKunden()
 void TfrmKasse::fuelleLieferanten()
 {
     const qint64 vorher = gewaehltePerson(lstvLieferanten);
-    const int j = jahr();
-    QHash<qint64, TSumme> summen;
-    zaehle(summen,
-           QStringLiteral("SELECT lieferantindex AS person, waehrung, COUNT(*) AS anzahl, SUM(betrag) AS summe FROM kasse "
-                          "WHERE (IFNULL(papierkorb, 0) = 0) AND (neinaus = 1) AND (termin >= ?1) AND (termin < ?2) "
-                          "GROUP BY lieferantindex, waehrung"),
-           {tagesnummerAusDatum(QDate(j, 1, 1)), tagesnummerAusDatum(QDate(j + 1, 1, 1))});
     QList<QTreeWidgetItem*> zeilen;
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, name FROM lieferant WHERE (id <> 0) AND (papierkorb = 0)"));
-         !t->istEnde(); t->naechster()) {
-        const qint64 id = t->feldAlsInt64("id");
-        if (!summen.contains(id)) continue;
-        const TSumme s = summen.value(id);
-        auto* z = new QTreeWidgetItem({t->feldAlsText("name"), QString::number(id), QString::number(s.anzahl), summenText(s.summe)});
+    for (const TKassenPerson& p : kassenLieferanten(*DBase, jahr())) {
+        auto* z = new QTreeWidgetItem({p.name, QString::number(p.id), QString::number(p.anzahl), summenText(p.summe)});
         z->setIcon(0, QIcon(ladeIcon(QStringLiteral("LIEFERANT"))));
-        z->setData(0, Qt::UserRole + 1, s.anzahl);
-        z->setData(0, Qt::UserRole + 2, s.summe);
+        z->setData(0, Qt::UserRole + 1, p.anzahl);
+        z->setData(0, Qt::UserRole + 2, p.summe);
         z->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         zeilen << z;
     }
@@ -548,23 +478,10 @@ void TfrmKasse::fuelleLieferanten()
 
 void TfrmKasse::fuelleMitarbeiter()
 {
-    const int j = jahr();
-    QHash<qint64, TSumme> summen;
-    zaehle(summen,
-           QStringLiteral("SELECT mitarbeiterindex AS person, waehrung, COUNT(*) AS anzahl, "
-                          "SUM(CASE WHEN neinaus = 0 THEN betrag ELSE -betrag END) AS summe FROM kasse "
-                          "WHERE (IFNULL(papierkorb, 0) = 0) AND (termin >= ?1) AND (termin < ?2) "
-                          "GROUP BY mitarbeiterindex, waehrung"),
-           {tagesnummerAusDatum(QDate(j, 1, 1)), tagesnummerAusDatum(QDate(j + 1, 1, 1))});
     QList<QTreeWidgetItem*> zeilen;
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, name, vorname FROM mitarbeiter "
-                                                      "WHERE (id <> 0) AND (papierkorb = 0)"));
-         !t->istEnde(); t->naechster()) {
-        const qint64 id = t->feldAlsInt64("id");
-        const TSumme s = summen.value(id);
-        QString name = t->feldAlsText("name");
-        if (!t->feldAlsText("vorname").isEmpty()) name += QStringLiteral(", ") + t->feldAlsText("vorname");
-        auto* z = new QTreeWidgetItem({name, QString::number(id), QString::number(s.anzahl), summenText(s.summe)});
+    for (const TKassenPerson& p : kassenMitarbeiter(*DBase, jahr())) {
+        const QString name = p.vorname.isEmpty() ? p.name : p.name + QStringLiteral(", ") + p.vorname;
+        auto* z = new QTreeWidgetItem({name, QString::number(p.id), QString::number(p.anzahl), summenText(p.summe)});
         z->setIcon(0, QIcon(ladeIcon(QStringLiteral("MITARBEITER"))));
         z->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         zeilen << z;

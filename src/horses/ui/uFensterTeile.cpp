@@ -25,7 +25,8 @@ QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, cons
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     feld = benannt(new QLineEdit(zeile), feldName);
-    feld->setMaximumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
+    // A date is shown whole however narrow the window: "13.01.2027", never "3.01.2027".
+    feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     knopf = benannt(new QToolButton(zeile), knopfName);
     knopf->setText(QStringLiteral("..."));
     knopf->setFocusPolicy(Qt::NoFocus);
@@ -53,26 +54,6 @@ double tagAusFeld(const QLineEdit* feld)
 QString tagText(double tag)
 {
     return tag > 0 ? datumZuText(tag) : QString();
-}
-
-std::optional<double> zahlAusFeld(const QLineEdit* feld)
-{
-    const QString text = feld->text().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    return textZuZahl(QString(text).replace(QLatin1Char('.'), formatEinstellungen().dezimalTrenner));
-}
-
-QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle)
-{
-    if (rolle != Qt::BackgroundRole)
-        return {};
-    if (deaktiviert)
-        return kFarbeDeaktivZeile;
-    const bool ersteZwei = zeile % 4 < 2;
-    if (spalte == 0)
-        return ersteZwei ? QColor(183, 211, 255) : QColor(202, 223, 255);
-    return ersteZwei ? QVariant(QColor(238, 245, 255)) : QVariant();
 }
 
 QColor statusSchrift(const QString& farbText)

@@ -3,6 +3,7 @@
 // field helpers of every record window (uFeldHelfer.h): date and number
 // fields, the banded rows of the report lists, the colours of the command
 // bar's entries.
+#include "uBefehlsLeiste.h"
 #include "uFarben.h"
 #include "uFeldHelfer.h"
 
@@ -20,12 +21,8 @@ class QTreeWidget;
 class QWidget;
 class TDBTable;
 
-// The save entry while the record has unsaved changes.
-inline const QColor kFarbeGeaendert{184, 255, 113};
 // The deactivated entry of a deactivated record.
 inline const QColor kFarbeDeaktiv{177, 179, 255};
-// The background of a deactivated record's row ("bbbbee").
-inline const QColor kFarbeDeaktivZeile{0xbb, 0xbb, 0xee};
 
 // A date label: red while its date is missing or lies before today.
 void zeigeDatumsWarnung(QLabel* label, double tag, double heuteTag);
@@ -42,14 +39,7 @@ double tagAusFeld(const QLineEdit* feld);
 // The date text of a day number; empty for 0.
 QString tagText(double tag);
 
-// A number field: empty for none; raises EConvertError for a text that is
-// no number.
-std::optional<double> zahlAusFeld(const QLineEdit* feld);
 
-// The colours of a report list's cell: rows banded in pairs (the first
-// column darker), deactivated rows (caption beginning "(d)") on their own
-// background. Invalid for other roles.
-QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle);
 // A small report list of a detail (owners, illnesses, horses of a
 // stable …) with exactly these columns.
 void richteKleineListeEin(QTreeWidget* liste, const QStringList& titel, const QList<int>& breiten);

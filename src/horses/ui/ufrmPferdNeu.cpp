@@ -157,7 +157,7 @@ void TfrmPferdNeu::leereFelder()
     for (QLineEdit* feld : {m_editPName, m_editAlter, m_editTermin, m_editStall, m_editSStrasse, m_editSLand,
                             m_editSPlz, m_editSAnsprechpartner})
         feld->clear();
-    fuelleComboAusSQL(m_cmbRasse, QStringLiteral("SELECT * FROM zpferderassen WHERE (nid <> 0) ORDER BY text ASC"),
+    fuelleComboAusSQL(m_cmbRasse, QStringLiteral("SELECT * FROM zpferderassen WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH ASC"),
                       QStringLiteral("nid"), QStringLiteral("text"), {});
     m_cmbRasse->insertItem(0, QString(), 0);
     m_cmbRasse->setCurrentIndex(0);

@@ -7,6 +7,7 @@
 #include "pferdVerbindU.h"
 #include "pferdU.h"
 #include "uBefehlsLeiste.h"
+#include "pferdDetailU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uDatum.h"
@@ -251,8 +252,13 @@ void TfrmPferde::baueZweiteEbene()
 void TfrmPferde::zweiteEbeneGeklickt(int id)
 {
     if (id == mProfil) {
-        if (nAktPferd > 0)
+        if (nAktPferd > 0) {
             fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("pferd;") + QString::number(nAktPferd));
+            // The entry is coloured while the horse has a profile.
+            const auto felder = ladePferdDetail(nAktPferd);
+            if (nAnsicht == 0)
+                mnuBefehle->setzeFarbe(1, mProfil, felder && felder->profil ? kFarbeGeaendert : QColor());
+        }
         return;
     }
     if (id == mVorgaenge || id == mNeuerVorgang) {
@@ -381,7 +387,7 @@ QWidget* TfrmPferde::baueDetail()
     tabSeiten->addTab(baueSeiteTermine(), _("Termine"));
     tabSeiten->addTab(baueSeiteStellungen(), _("Stellungen"));
     tabSeiten->addTab(baueSeiteNotizen(), _("Notizen"));
-    tabSeiten->addTab(baueSeiteFotos(), _("Photo(s)"));
+    tabSeiten->addTab(baueSeiteFotos(), _("Fotos"));
     // Kept for their fields, which are loaded and saved; not shown.
     for (QWidget* seite : {baueSeiteZuTun(), baueSeiteStall(), baueSeitePedigree(), baueSeiteDienstleistungen()})
         tabSeiten->setTabVisible(tabSeiten->addTab(seite, seite->windowTitle()), false);
@@ -413,6 +419,8 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
         zeile->setSpacing(2);
         feld = benannt(new QLineEdit(kopf), feldName);
         feld->setReadOnly(true);
+        // Room for a stable's or vet's name such as "Gestüt Heidekrug".
+        if (modus != int(TVerbindModus::Koppel)) feld->setMinimumWidth(feld->fontMetrics().averageCharWidth() * 20);
         // A long name shows from its beginning.
         QLineEdit* f = feld;
         connect(f, &QLineEdit::textChanged, f, [f] { f->setCursorPosition(0); });
@@ -440,6 +448,7 @@ QWidget* TfrmPferde::baueKopf(QWidget* parent)
     editKennzNr = benannt(new QLineEdit(kopf), "editKennzNr");
     lblRhythmus = beschriftung(kopf, "lblRhythmus", _("Rhythmus"));
     cmbRhythmus = benannt(new QComboBox(kopf), "cmbRhythmus");
+    cmbRhythmus->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(cmbRhythmus, &QComboBox::activated, this, &TfrmPferde::rhythmusGewaehlt);
     lblNaechsterTermin = beschriftung(kopf, "lblNaechsterTermin", _("nächsterTermin"));
     QToolButton* btnDate = nullptr;
@@ -513,6 +522,10 @@ QWidget* TfrmPferde::baueSeiteWeiteres()
     cmbFarbe->setEditable(true);
     cmbHaltung = benannt(new QComboBox(seite), "cmbHaltung");
     cmbHaltung->setEditable(true);
+    // The lists are filled after the window is shown: each box grows with
+    // its entries, so "Shetlandpony" is never cut.
+    for (QComboBox* combo : {cmbRasse, cmbGeschlecht, cmbFarbe, cmbHaltung})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QToolButton* b = nullptr;
     QWidget* aufnahme = datumsFeld(seite, editAufnahme, b, "editAufnahme", "btnAufnahme", false);
     QWidget* geburt = datumsFeld(seite, editGeburtstag, b, "editGeburtstag", "btnGeburtstag", false);

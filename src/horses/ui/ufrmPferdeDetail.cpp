@@ -78,10 +78,14 @@ void TfrmPferde::fuelleListen()
     for (const QString& geschlecht : aGeschlechter)
         cmbGeschlecht->addItem(geschlecht);
     fuelleRhythmusCombo(cmbRhythmus);
-    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text ASC"),
+    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH ASC"),
                       QStringLiteral("nid"), QStringLiteral("text"), {});
     cmbRasse->insertItem(0, QString(), 0);
     fuelleZTabelle(QStringLiteral("zHaltung"), cmbHaltung);
+    // Qt keeps a box's smallest width from before it was filled: each is at
+    // least as wide as its longest entry, so "Shetlandpony" shows whole.
+    for (QComboBox* combo : {cmbRasse, cmbGeschlecht, cmbHaltung, cmbRhythmus})
+        combo->setMinimumWidth(combo->sizeHint().width());
     for (QComboBox* combo : {cmbTierart, static_cast<QComboBox*>(cmbStatus), cmbRasse, cmbGeschlecht, cmbFarbe, cmbHaltung})
         connect(combo, &QComboBox::activated, this, &TfrmPferde::markiereGeaendert);
     // The lists follow the lookup-lists dialog while the window is open.
@@ -93,7 +97,7 @@ void TfrmPferde::fuelleListen()
                      [this] { fuelleFarbCombo(nullptr, cmbStatus1, QStringLiteral("zpferdestatus")); });
     folgeNachschlage(cmbRhythmus, {QStringLiteral("zbeschlagsrhythmus")}, [this] { fuelleRhythmusCombo(cmbRhythmus); });
     folgeNachschlage(cmbRasse, {QStringLiteral("zpferderassen")}, [this] {
-        fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text ASC"),
+        fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH ASC"),
                           QStringLiteral("nid"), QStringLiteral("text"), {});
         cmbRasse->insertItem(0, QString(), 0);
     });

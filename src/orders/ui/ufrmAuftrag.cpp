@@ -81,11 +81,6 @@ qint64 jetztMs()
     return jetzt().toMSecsSinceEpoch();
 }
 
-QString summenText(TCent betrag)
-{
-    return QString::asprintf("%.2f", ausCent(betrag));
-}
-
 // The colours of the save entry (Windows colour numbers, blue in the high byte).
 constexpr TFarbe kFarbeGeaendert = 0x71FFB8;  // RGB(184, 255, 113)
 constexpr TFarbe kFarbeGesperrt = 0x8899F9;   // RGB(249, 153, 136)
@@ -526,7 +521,7 @@ void TfrmAuftrag::schreibeSummenZeilen()
         QStringList zeile(spAnzahl);
         zeile[spTyp] = titel;
         zeile[spId] = minus1;
-        zeile[spKosten] = summenText(betrag);
+        zeile[spKosten] = betragZuText(betrag);
         zeile[spWaehrung] = sWaehrungText;
         return zeile;
     };
@@ -534,7 +529,7 @@ void TfrmAuftrag::schreibeSummenZeilen()
     bezahlt[spTyp] = _("bezahlt");
     bezahlt[spId] = minus1;
     if (bBruttoAnzeige) {
-        bezahlt[spBezahlt] = summenText(summen.bezahlt);
+        bezahlt[spBezahlt] = betragZuText(summen.bezahlt);
         bezahlt[spWaehrung] = sWaehrungText;
     }
     modell->setzeFusszeilen({{QString(22, QLatin1Char('-')), minus1},

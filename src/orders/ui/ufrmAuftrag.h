@@ -62,6 +62,9 @@ public:
     void zeigeNeuenAuftrag(qint64 id, const QDate& tag);
     // The new-order dialog opened from here ("NEU", F2).
     void neuerVorgang();
+    // The catalogue lists beside the lines, anew (after the catalogue
+    // windows saved or deleted an entry).
+    void fuelleKatalog();
     // The header of the order (ladeDetail) and its lines (fuellePosten).
     void ladeAuftrag(qint64 id);
     void leereDetail();
@@ -215,8 +218,12 @@ public:
     // line changed.
     void btnNeuPostenClick();
     void btnEditPostenClick();
-    // A double click in a catalogue list (as the setting Doppelklick says).
+    // A double click in a catalogue list: with the setting Doppelklick the
+    // row goes into the order, else its catalogue window opens on it.
     void katalogDoppelklick(int typ);
+    // "anzeigen": the catalogue window of the list (0 groups, 1 services,
+    // 2 articles) on its selected row.
+    void zeigeKatalogEintrag(int typ);
 
 protected:
     void ladeDetail(int id) override;
@@ -275,7 +282,6 @@ private:
     void richtePostenlisteEin(TListenAnsicht* liste);
     void entferneWeiterePferdeSeiten();
     QString pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const;
-    void fuelleKatalog();
     void nachPostenAenderung(qint64 auftragId);
     void merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId);
     bool nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis);

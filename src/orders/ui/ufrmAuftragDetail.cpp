@@ -32,6 +32,7 @@
 #include "ufrmKalender.h"
 #include "zahlungskondU.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
@@ -132,6 +133,15 @@ void TfrmAuftrag::baueDetailTeil()
     lstvLeistGruppe->setzeZiehbar(QStringLiteral("leistgruppe"));
     lstvLeist->setzeZiehbar(QStringLiteral("leistung"));
     lstvArtikel->setzeZiehbar(QStringLiteral("artikel"));
+    int typ = 0;
+    for (TListenAnsicht* katalog : {lstvLeistGruppe, lstvLeist, lstvArtikel}) {
+        katalog->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* anzeigen = new QAction(_("anzeigen"), katalog);
+        anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
+        katalog->addAction(anzeigen);
+        connect(anzeigen, &QAction::triggered, this, [this, typ] { zeigeKatalogEintrag(typ); });
+        ++typ;
+    }
     connect(lstvLeistGruppe, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(0); });
     connect(lstvLeist, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(1); });
     connect(lstvArtikel, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(2); });
@@ -426,7 +436,7 @@ void TfrmAuftrag::fuelleDetailCombos()
     fuelleZCombo(QStringLiteral("zskonto"), cmbZahlungskond);
     fuelleZCombo(QStringLiteral("zversandart"), cmbVersandart);
     fuelleZCombo(QStringLiteral("zlieferbedingung"), cmbLieferbed);
-    fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text"),
+    fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text COLLATE DEUTSCH"),
                       QStringLiteral("nid"), QStringLiteral("text"), QString());
     cmbTyp->setCurrentIndex(-1);
 }

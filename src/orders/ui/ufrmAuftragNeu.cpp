@@ -438,7 +438,7 @@ void TfrmAuftragNeu::ladeVorgaben()
 {
     const TStandardTyp standard = holeStandardTyp(*DBase, StdAuftragsTyp);
     editBezeichnung->setText(standard.titel);
-    fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT * FROM zauftragstyp WHERE (nid <> 0) ORDER BY text"),
+    fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT * FROM zauftragstyp WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH"),
                       QStringLiteral("nid"), QStringLiteral("text"), standard.text);
     {
         const QSignalBlocker sperre(cmbZahlungsart);

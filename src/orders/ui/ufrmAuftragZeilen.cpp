@@ -2,6 +2,7 @@
 // catalogue beside them, adding by drag and drop or double click, deleting,
 // and the manual-line dialog.
 #include "ufrmAuftrag.h"
+#include "uKatalogTeile.h"
 
 #include "uFensterRegister.h"
 
@@ -50,14 +51,6 @@ QString typText(int typ)
     return QString::number(typ);
 }
 
-QColor katalogFarbe(const QString& farbe)
-{
-    bool ok = false;
-    const qint64 wert = farbe.toLongLong(&ok);
-    if (!ok || wert <= 0 || TFarbe(wert) == clWhite)
-        return {};
-    return zuQColor(TFarbe(wert));
-}
 
 }  // namespace
 
@@ -368,7 +361,23 @@ void TfrmAuftrag::nachPostenAenderung(qint64 auftragId)
 void TfrmAuftrag::katalogDoppelklick(int typ)
 {
     TListenAnsicht* katalog = typ == 0 ? lstvLeistGruppe : typ == 1 ? lstvLeist : lstvArtikel;
-    fuegePostenHinzu(typ, katalog->gewaehlteId(), aktivePostenliste());
+    if (Doppelklick != 0)
+        fuegePostenHinzu(typ, katalog->gewaehlteId(), aktivePostenliste());
+    else
+        zeigeKatalogEintrag(typ);
+}
+
+void TfrmAuftrag::zeigeKatalogEintrag(int typ)
+{
+    TListenAnsicht* katalog = typ == 0 ? lstvLeistGruppe : typ == 1 ? lstvLeist : lstvArtikel;
+    const int id = katalog->gewaehlteId();
+    if (id <= 0)
+        return;
+    // The catalogue windows belong to this subsystem, but are reached as
+    // every other window is: through the registry, with its rights check.
+    static const char* const fenster[] = {"L+A-Gruppen", "Leistungen", "Artikel"};
+    static const char* const funktion[] = {"zeigeLeistgruppe", "zeigeLeistung", "zeigeArtikel"};
+    oeffneUndRufe(QString::fromUtf8(fenster[typ]), funktion[typ], id);
 }
 
 // ---- The manual-line dialog -----------------------------------------------------------

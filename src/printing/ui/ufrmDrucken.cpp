@@ -279,7 +279,7 @@ qint64 TfrmDrucken::waehleHufprotokoll()
     const auto t = DBase->oeffneAbfrage(
         QStringLiteral("SELECT DISTINCT pferd.id, pferd.name FROM verbindbeschlag, pferd WHERE (verbindbeschlag.id <> 0)"
                        " AND (verbindbeschlag.auftragindex = ?1) AND (pferd.id = verbindbeschlag.pferdindex)"
-                       " ORDER BY pferd.name"),
+                       " ORDER BY pferd.name COLLATE DEUTSCH"),
         {m_anfrage.auftraege.front().id});
     if (t->zeilenAnzahl() <= 1) return -1;
     QStringList namen;

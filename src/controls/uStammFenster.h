@@ -1,5 +1,6 @@
 #pragma once
-// The horses and stables windows share their command bar across the top:
+// The record windows (horses, stables, services, articles, groups) share
+// their command bar across the top:
 // the first level (Detail/Gesamt, Speichern, NEU, Löschen, the two arrows,
 // Drucken, Hilfe) and what it runs, the colour of the save entry while the
 // record has unsaved changes, and moving to the previous or next record. A
@@ -29,7 +30,8 @@ public:
     bool zeigeDatensatz(int id);
 
 protected:
-    TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema);
+    TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema,
+                  const QString& standardSortFeld = QStringLiteral("name"));
 
     // Saves the detail; false when nothing was saved (the user was told).
     virtual bool speichereDatensatz() = 0;
@@ -42,6 +44,8 @@ protected:
     // The second level of the bar, after every change of the view.
     virtual void baueZweiteEbene() {}
     virtual void zweiteEbeneGeklickt(int id) { Q_UNUSED(id); }
+    // "Drucken": the print dialog in the window's context.
+    virtual void drucke();
 
     // The customer the window is opened for: the record the user opens is
     // linked to m_waehlenFuerBesitzer, the new record saved to

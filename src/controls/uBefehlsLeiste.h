@@ -1,5 +1,6 @@
 #pragma once
-// The command bar across the top of the horses and stables windows: the
+// The command bar across the top of the record windows (horses, stables,
+// services, articles, groups): the
 // program's own menu control laid across, with a first level of commands
 // (Detail/Gesamt, Speichern, NEU, Löschen, the two arrows, Drucken, Hilfe)
 // and, in a strip below, a second level of switches and further commands.
@@ -14,6 +15,9 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+
+// The save entry while the record has unsaved changes.
+inline const QColor kFarbeGeaendert{184, 255, 113};
 
 class TBefehlsLeiste : public TVL_Menu {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "uFehler.h"
 #include "uListenModell.h"
 #include "uFensterRegister.h"
-#include "uFensterTeile.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
@@ -14,8 +13,9 @@
 #include <QSignalBlocker>
 
 
-TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema)
-    : TFormMasterDetail(parent, formName, tabWort, QStringLiteral("name")), m_hilfeThema(hilfeThema)
+TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema,
+                             const QString& standardSortFeld)
+    : TFormMasterDetail(parent, formName, tabWort, standardSortFeld), m_hilfeThema(hilfeThema)
 {
     mnuBefehle = new TBefehlsLeiste(this);
     connect(mnuBefehle, &TBefehlsLeiste::geklickt, this, &TStammFenster::befehlGeklickt);
@@ -105,8 +105,7 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
         btnNextClick();
         break;
     case mDrucken:
-        // The printing of these lists comes with a later version.
-        fuehreBefehlAus(QStringLiteral("drucken"));
+        drucke();
         break;
     case mHilfe:
         zeigeHilfethema(m_hilfeThema);
@@ -114,6 +113,12 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
     default:
         break;
     }
+}
+
+void TStammFenster::drucke()
+{
+    // A window whose lists cannot be printed yet says so.
+    fuehreBefehlAus(QStringLiteral("drucken"));
 }
 
 void TStammFenster::listeGefuellt(int aktuell)

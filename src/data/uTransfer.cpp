@@ -1,0 +1,763 @@
+#include "uTransfer.h"
+
+#include "uDB.h"
+#include "uDatum.h"
+#include "uDialogDienst.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uJournalMarken.h"
+#include "uLaufwerke.h"
+#include "uRoheVerbindung.h"
+#include "uTranslate.h"
+#include "uUhr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <tuple>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::function<void()> fTransferHaltepunkt;
+
+namespace {
+
+const QString kStickIni = QStringLiteral("__usb_stick.ini");
+const QString kJournalIni = QStringLiteral("journal.ini");
+const QString kSicherung = QStringLiteral("Sicherung");
+const QString kJournal = QStringLiteral("Journal");
+
+void haltepunkt()
+{
+    if (fTransferHaltepunkt) fTransferHaltepunkt();
+}
+
+QString nativ(const QString& pfad)
+{
+    return QDir::toNativeSeparators(pfad);
+}
+
+QString imOrdner(const QString& ordner, const QString& name)
+{
+    return QDir(ordner).filePath(name);
+}
+
+[[noreturn]] void wirfDateiFehler(const QString& text, const QString& pfad, int fehler)
+{
+    throw EFehler(QStringLiteral("%1 %2: %3").arg(text, nativ(pfad), QString::fromLocal8Bit(std::strerror(fehler))));
+}
+
+void syncePfad(const QString& pfad, bool ordner)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), (ordner ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0) wirfDateiFehler(_("Kann nicht synchronisieren:"), pfad, errno);
+    const int ergebnis = ::fsync(fd);
+    const int fehler = errno;
+    ::close(fd);
+    if (ergebnis != 0 && fehler != EINVAL) wirfDateiFehler(_("Kann nicht synchronisieren:"), pfad, fehler);
+}
+
+// Writes everything the stick's file system still holds in memory.
+void synceDateisystem(const QString& ordner)
+{
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) wirfDateiFehler(_("Kann nicht synchronisieren:"), ordner, errno);
+    const int ergebnis = ::syncfs(fd);
+    const int fehler = errno;
+    ::close(fd);
+    if (ergebnis != 0) wirfDateiFehler(_("Kann nicht synchronisieren:"), ordner, fehler);
+    haltepunkt();
+}
+
+bool gleicherInhalt(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size()) return false;
+    while (!fa.atEnd())
+        if (fa.read(1 << 20) != fb.read(1 << 20)) return false;
+    return true;
+}
+
+// Renames without replacing another file. A target of the same content
+// counts as done (a repeated command), one of another content is an error.
+void benenneUm(const QString& von, const QString& nach)
+{
+    const QByteArray a = QFile::encodeName(von), b = QFile::encodeName(nach);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) != 0) {
+        const int fehler = errno;
+        if (fehler == EEXIST && gleicherInhalt(von, nach)) {
+            QFile::remove(von);
+        } else if (fehler == EINVAL || fehler == ENOSYS) {
+            // A file system without the flag: look first, then rename.
+            if (QFileInfo::exists(nach)) {
+                if (!gleicherInhalt(von, nach)) wirfDateiFehler(_("Die Datei gibt es schon:"), nach, EEXIST);
+                QFile::remove(von);
+            } else if (::rename(a.constData(), b.constData()) != 0) {
+                wirfDateiFehler(_("Kann nicht umbenennen:"), von, errno);
+            }
+        } else if (fehler == EEXIST) {
+            wirfDateiFehler(_("Die Datei gibt es schon:"), nach, fehler);
+        } else {
+            wirfDateiFehler(_("Kann nicht umbenennen:"), von, fehler);
+        }
+    }
+    syncePfad(QFileInfo(nach).absolutePath(), true);
+    haltepunkt();
+}
+
+// Replaces the target on purpose (a file the user chose to load over it).
+void ersetze(const QString& von, const QString& nach)
+{
+    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0)
+        wirfDateiFehler(_("Kann nicht umbenennen:"), von, errno);
+    syncePfad(QFileInfo(nach).absolutePath(), true);
+    haltepunkt();
+}
+
+// Writes the bytes (or copies the file) under a temporary name beside the
+// target and syncs them; returns that name.
+QString schreibeZwischen(const QString& ziel, const QString* quelle, const QByteArray* bytes)
+{
+    const QString zwischen = ziel + QStringLiteral(".unfertig");
+    QFile::remove(zwischen);
+    QFile aus(zwischen);
+    if (!aus.open(QIODevice::WriteOnly | QIODevice::NewOnly)) wirfDateiFehler(_("Kann nicht schreiben:"), zwischen, errno);
+    bool gut = true;
+    if (bytes) {
+        gut = aus.write(*bytes) == bytes->size();
+    } else {
+        QFile ein(*quelle);
+        if (!ein.open(QIODevice::ReadOnly)) {
+            aus.remove();
+            wirfDateiFehler(_("Kann nicht lesen:"), *quelle, errno);
+        }
+        while (gut && !ein.atEnd()) {
+            const QByteArray block = ein.read(4 << 20);
+            gut = !block.isEmpty() && aus.write(block) == block.size();
+        }
+    }
+    gut = gut && aus.flush() && ::fsync(aus.handle()) == 0;
+    const int fehler = errno;
+    aus.close();
+    if (!gut) {
+        QFile::remove(zwischen);
+        wirfDateiFehler(_("Kann nicht schreiben:"), ziel, fehler ? fehler : EIO);
+    }
+    haltepunkt();
+    return zwischen;
+}
+
+// Removes what a transfer that was cut off left under a temporary name.
+void raeumeAuf(const QString& ordner)
+{
+    for (const QString& rest : QDir(ordner).entryList({QStringLiteral("*.unfertig")}, QDir::Files))
+        QFile::remove(imOrdner(ordner, rest));
+}
+
+void kopiereNeu(const QString& quelle, const QString& ziel)
+{
+    benenneUm(schreibeZwischen(ziel, &quelle, nullptr), ziel);
+}
+
+void schreibeNeu(const QByteArray& bytes, const QString& ziel)
+{
+    benenneUm(schreibeZwischen(ziel, nullptr, &bytes), ziel);
+}
+
+// A copy of the database file as committed: a read transaction keeps every
+// writer out while the bytes are copied.
+void kopiereDatenbankDatei(const QString& datei, const QString& ziel)
+{
+    TRoheVerbindung lesen(datei, SQLITE_OPEN_READONLY);
+    if (sqlite3_exec(lesen.handle(), "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
+        throw EFehler(lesen.fehlerText(datei));
+    kopiereNeu(datei, ziel);
+    sqlite3_exec(lesen.handle(), "COMMIT;", nullptr, nullptr, nullptr);
+}
+
+void speichereIni(TIniDatei& ini)
+{
+    if (!ini.speichere()) throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + nativ(ini.pfad()));
+    syncePfad(QFileInfo(ini.pfad()).absolutePath(), true);
+    haltepunkt();
+}
+
+QString gestempelt(const QString& stempel, const QString& datei)
+{
+    return stempel + QLatin1Char('_') + QFileInfo(datei).fileName();
+}
+
+// The stamp of now; when a file of that stamp is there already (two
+// transfers in one second), the stamp with a number, so nothing is replaced.
+QString freierStempel(const std::vector<std::pair<QString, QString>>& ordnerUndDatei)
+{
+    const QString basis = zeitstempel();
+    QString stempel = basis;
+    for (int n = 2;; ++n) {
+        const bool frei = std::none_of(ordnerUndDatei.begin(), ordnerUndDatei.end(), [&](const auto& od) {
+            return QFileInfo::exists(imOrdner(od.first, gestempelt(stempel, od.second)));
+        });
+        if (frei) return stempel;
+        stempel = basis + QLatin1Char('-') + QString::number(n);
+    }
+}
+
+void stelleOrdnerSicher(const QString& ordner)
+{
+    if (!QDir().mkpath(ordner)) throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(nativ(ordner)));
+}
+
+QString zweiteZeile()
+{
+    return _("Kopieren Sie die Datei(en) erneut oder informieren Sie den Hersteller.");
+}
+
+double megabytes(qint64 bytes)
+{
+    return double(bytes) / 1024.0 / 1024.0;
+}
+
+// The statement lines of a journal's bytes after its header (not blank lines).
+qint64 zaehleZeilen(const QByteArray& inhalt)
+{
+    qint64 n = 0;
+    bool inhaltInZeile = false;
+    bool erste = true;
+    for (const char c : inhalt) {
+        if (c == '\n' || c == '\r') {
+            if (inhaltInZeile && !erste) ++n;
+            if (inhaltInZeile) erste = false;
+            inhaltInZeile = false;
+        } else if (c != ' ' && c != '\t') {
+            inhaltInZeile = true;
+        }
+    }
+    if (inhaltInZeile && !erste) ++n;
+    return n;
+}
+
+QByteArray liesAlles(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) wirfDateiFehler(_("Kann nicht lesen:"), datei, errno);
+    return f.readAll();
+}
+
+QByteArray ersteZeile(const QByteArray& inhalt)
+{
+    QByteArray z = inhalt.left(200);
+    const qsizetype ende = z.indexOf('\n');
+    if (ende >= 0) z.truncate(ende);
+    return z.trimmed();
+}
+
+// A journal file's computer and the numbers of its lines (signature line left out).
+struct TJournalUmfang {
+    QString datei;
+    QString rechner;
+    qint64 erste = 0;
+    qint64 letzte = -1;
+};
+
+std::optional<TJournalUmfang> umfangVon(const QString& datei)
+{
+    QByteArray inhalt;
+    pruefeSignatur(liesAlles(datei), QByteArray(), &inhalt);
+    const auto kopf = leseJournalKopf(ersteZeile(inhalt));
+    if (!kopf || !kopf->nummeriert()) return std::nullopt;
+    return TJournalUmfang{datei, kopf->rechner, kopf->ersteNr, kopf->ersteNr + zaehleZeilen(inhalt) - 1};
+}
+
+// Keeps a journal that leaves or is accepted in the journal folder under its
+// own name (a file of that name with other bytes: the name gets a number).
+QString behalteJournal(TDBase& db, const QString& datei)
+{
+    const QString ordner = journalOrdner(db);
+    if (QFileInfo(datei).absolutePath() == QFileInfo(ordner).absoluteFilePath()) return datei;
+    stelleOrdnerSicher(ordner);
+    const QFileInfo fi(datei);
+    QString ziel = imOrdner(ordner, fi.fileName());
+    for (int n = 2; QFileInfo::exists(ziel) && !gleicherInhalt(datei, ziel); ++n)
+        ziel = imOrdner(ordner, QStringLiteral("%1_%2.%3").arg(fi.completeBaseName()).arg(n).arg(fi.suffix()));
+    if (!QFileInfo::exists(ziel)) kopiereNeu(datei, ziel);
+    return ziel;
+}
+
+void schreibeLog(TDBase& db, const QString& abschnitt, const QString& stempel, const QString& wert)
+{
+    stelleOrdnerSicher(journalOrdner(db));
+    TIniDatei log(imOrdner(journalOrdner(db), kJournalIni));
+    log.schreibeText(abschnitt, stempel, wert);
+    speichereIni(log);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Folders, journals
+// ---------------------------------------------------------------------------
+
+QString journalOrdner(const TDBase& db)
+{
+    return QFileInfo(db.datei()).absolutePath() + QStringLiteral("/journal");
+}
+
+bool istBloserDateiname(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QByteArray signierteJournalKopie(TDBase& db)
+{
+    QByteArray inhalt = liesAlles(db.journalDatei());
+    const qint64 zeilen = zaehleZeilen(inhalt);
+    const auto kopf = leseJournalKopf(ersteZeile(inhalt));
+    if (!kopf || !kopf->nummeriert()) {
+        // A journal begun by an earlier version: its lines end on the own mark.
+        const qint64 erste = qMax<qint64>(1, leseMarke(db, sRechnerID) - zeilen + 1);
+        const qsizetype ende = inhalt.indexOf('\n');
+        const QByteArray neuerKopf = bildeJournalKopf(sRechnerID, nIdBasis, erste) + "\r\n";
+        if (kopf)
+            inhalt.replace(0, ende < 0 ? inhalt.size() : ende + 1, neuerKopf);
+        else
+            inhalt.prepend(neuerKopf);
+    }
+    return signiereJournal(inhalt, stelleFirmenSchluesselSicher(db));
+}
+
+TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool still)
+{
+    TJournalOptionen optionen;
+    optionen.still = true;
+    optionen.marken = true;
+    optionen.signatur = true;
+    TJournalAbgleich e;
+    uebernehmeJournal(db, datei, optionen, &e);
+    haltepunkt();
+    if (e.abgelehnt && e.unsigniert && hauptkonto && !still &&
+        frageJaNein(e.meldung + QStringLiteral("\n\n") +
+                    _("Als Hauptkonto können Sie es trotzdem übernehmen; Änderungen an Benutzern und Rechten "
+                      "werden dabei nicht übernommen. Trotzdem übernehmen?"))) {
+        optionen.ohneSignatur = true;
+        uebernehmeJournal(db, datei, optionen, &e);
+    }
+    if (e.abgelehnt) {
+        if (!still) zeigeFehler(e.meldung);
+        return e;
+    }
+    if (!e.eigenes) behalteJournal(db, datei);
+    haltepunkt();
+    return e;
+}
+
+bool sichereJournal(TDBase& db, const QString& stempel)
+{
+    const QString journal = db.journalDatei();
+    if (!QFileInfo::exists(journal)) return false;
+    try {
+        stelleOrdnerSicher(journalOrdner(db));
+        benenneUm(journal, imOrdner(journalOrdner(db), gestempelt(stempel, journal)));
+    } catch (const EFehler&) {
+        zeigeFehler(_("Fehler beim Sichern des Datenbank-Journals"));
+        return false;
+    }
+    db.erzeugeJournal();
+    haltepunkt();
+    return true;
+}
+
+void gleicheJournalNummernAb(TDBase& db)
+{
+    const QString journal = db.journalDatei();
+    if (journal == QLatin1String("undef.") || !QFileInfo::exists(journal)) return;
+    const QByteArray inhalt = liesAlles(journal);
+    const auto kopf = leseJournalKopf(ersteZeile(inhalt));
+    if (!kopf || !kopf->nummeriert()) return;  // an earlier version's journal counts from the mark
+    if (kopf->ersteNr + zaehleZeilen(inhalt) - 1 == leseMarke(db, sRechnerID)) return;
+    sichereJournal(db, freierStempel({{journalOrdner(db), journal}}));
+}
+
+// ---------------------------------------------------------------------------
+// Whole database
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The journals that hold the lines (von, bis] of the computer, in order;
+// none when a line is in none of them.
+std::optional<std::vector<QString>> deckeAb(const std::vector<TJournalUmfang>& alle, const QString& rechner,
+                                             qint64 von, qint64 bis)
+{
+    std::vector<TJournalUmfang> seine;
+    for (const auto& u : alle)
+        if (u.rechner == rechner && u.letzte >= u.erste) seine.push_back(u);
+    std::vector<QString> gewaehlt;
+    qint64 naechste = von + 1;
+    while (naechste <= bis) {
+        const TJournalUmfang* bester = nullptr;
+        for (const auto& u : seine)
+            if (u.erste <= naechste && u.letzte >= naechste && (!bester || u.letzte > bester->letzte)) bester = &u;
+        if (!bester) return std::nullopt;
+        gewaehlt.push_back(bester->datei);
+        naechste = bester->letzte + 1;
+    }
+    return gewaehlt;
+}
+
+}  // namespace
+
+bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel)
+{
+    const QString datei = db->datei();
+    const QString journal = db->journalDatei();
+    const bool journalAn = db->journalAn();
+    const QString zwischen = datei + QStringLiteral(".laden");
+    QFile::remove(zwischen);
+    raeumeAuf(QFileInfo(datei).absolutePath());
+    {
+        QFile kopie(schreibeZwischen(zwischen, &quelle, nullptr));
+        if (!kopie.rename(zwischen)) wirfDateiFehler(_("Kann nicht umbenennen:"), kopie.fileName(), EIO);
+    }
+    try {
+        const QByteArray eigenerSchluessel = stelleFirmenSchluesselSicher(*db);
+        const QMap<QString, qint64> eigeneMarken = leseMarken(*db);
+        {
+            TDBase neu(zwischen);
+            const QByteArray geladenerSchluessel = firmenSchluessel(neu);
+            if (geladenerSchluessel != eigenerSchluessel) {
+                if (!frageJaNein(_("Die Datenbank auf dem Stick stammt nicht aus dieser Datenbank: sie gehört zu einer "
+                                   "anderen Firma oder wurde auf ihrem Rechner für sich allein eingerichtet.\n\n"
+                                   "Wird sie geladen, bleiben die Änderungen dieses Rechners, die ihr fehlen, nur in "
+                                   "der gesicherten Kopie der bisherigen Datenbank. Trotzdem laden?"))) {
+                    QFile::remove(zwischen);
+                    return false;
+                }
+            } else {
+                // Every line the local database held beyond the loaded one.
+                std::vector<TJournalUmfang> umfaenge;
+                if (const auto u = umfangVon(journal); u && QFileInfo::exists(journal)) umfaenge.push_back(*u);
+                const QDir ordner(journalOrdner(*db));
+                for (const QFileInfo& fi : ordner.entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+                    if (const auto u = umfangVon(fi.absoluteFilePath())) umfaenge.push_back(*u);
+                const QMap<QString, qint64> geladeneMarken = leseMarken(neu);
+                for (auto it = eigeneMarken.cbegin(); it != eigeneMarken.cend(); ++it) {
+                    const qint64 geladen = geladeneMarken.value(it.key(), 0);
+                    if (it.value() <= geladen) continue;
+                    const auto dateien = deckeAb(umfaenge, it.key(), geladen, it.value());
+                    if (!dateien) {
+                        zeigeFehler(_("Die Datenbank auf dem Stick wird nicht geladen: ihr fehlen Änderungen von "
+                                      "Rechner %1 (Zeilen %2 bis %3), die hier in keinem Journal mehr vorliegen; "
+                                      "beim Laden gingen sie verloren. Es wurde nichts geändert.\n\n"
+                                      "Beginnen Sie den Austausch auf diesem Rechner (%4): speichern Sie hier die "
+                                      "Datenbank auf den Stick und laden Sie sie auf dem anderen Rechner.")
+                                        .arg(it.key(), QString::number(geladen + 1), QString::number(it.value()),
+                                             sRechnerID));
+                        QFile::remove(zwischen);
+                        return false;
+                    }
+                    TJournalOptionen optionen;
+                    optionen.still = true;
+                    optionen.marken = true;
+                    optionen.eigeneZeilen = true;
+                    for (const QString& d : *dateien) {
+                        TJournalAbgleich e;
+                        uebernehmeJournal(neu, d, optionen, &e);
+                        if (e.abgelehnt) throw EFehler(e.meldung);
+                        haltepunkt();
+                    }
+                }
+            }
+            // The loaded file's row names another journal: it must never cut ours.
+            TJournalAus aus(neu);
+            neu.fuehreSkriptAus(QStringLiteral("DELETE FROM _journalstand;"));
+            neu.schliesse();
+        }
+        syncePfad(zwischen, false);
+        haltepunkt();
+        kopiereDatenbankDatei(datei, imOrdner(QFileInfo(datei).absolutePath(), gestempelt(stempel, datei)));
+        db.reset();
+        ersetze(zwischen, datei);
+    } catch (...) {
+        QFile::remove(zwischen);
+        if (!db) {
+            db = std::make_unique<TDBase>(datei);
+            db->setzeJournal(journalAn);
+        }
+        throw;
+    }
+    db = std::make_unique<TDBase>(datei);
+    db->setzeJournal(journalAn);
+    if (journalAn) gleicheJournalNummernAb(*db);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// USB stick
+// ---------------------------------------------------------------------------
+
+QString waehleUsbStick(const QString& titel)
+{
+    QStringList sticks;
+    laufwerkeNachTyp(TLaufwerksTyp::Wechseldatentraeger, sticks);
+    if (sticks.isEmpty()) {
+        if (!frageJaNein(_("Sie haben keinen USB-Stick gesteckt.") + QStringLiteral("\n\n") +
+                         _("Möchten Sie das Laufwerk manuell wählen?")))
+            return {};
+        return dialoge().ordnerWaehlen(_("Bitte wählen Sie:"), QString());
+    }
+    if (sticks.size() == 1) return sticks.first();
+    const auto antwort = dialoge().eingabe(_(titel),
+                                           _("Bitte wählen Sie:") + QLatin1Char(' ') + sticks.join(_(" oder ")),
+                                           sticks.first(), sticks);
+    if (!antwort) return {};
+    for (const QString& s : sticks)
+        if (s.compare(*antwort, Qt::CaseInsensitive) == 0) return s;
+    return {};
+}
+
+bool pruefeUsbStick(const QString& stick, const QString& datei)
+{
+    if (stick.isEmpty()) return false;
+    if (!QFileInfo(stick).isDir()) {
+        zeigeFehler(_("Fehler. Kann nicht Verzeichnis wechseln auf den Stick (%s).")
+                        .replace(QLatin1String("%s"), nativ(stick)));
+        return false;
+    }
+    const QStorageInfo platz(stick);
+    const qint64 freiMb = platz.bytesAvailable() / 1024 / 1024;
+    const qint64 dateiMb = QFileInfo(datei).size() / 1024 / 1024;
+    if (freiMb - 1 > dateiMb) return true;
+    zeigeFehler(_("Datei (%1) zu groß für USB-Stick (%2 frei).").arg(QString::number(dateiMb), QString::number(freiMb - 1)));
+    return false;
+}
+
+bool sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien& d)
+{
+    if (!pruefeUsbStick(stick, d.datenbank)) return false;
+    for (const QString& datei : {d.rechnungVorlage, d.mahnungVorlage})
+        if (!QFileInfo(datei).isFile()) {
+            zeigeFehler(_("Datei(en) nicht gefunden:") + QLatin1Char(' ') + nativ(datei));
+            return false;
+        }
+    raeumeAuf(stick);
+    stelleFirmenSchluesselSicher(db);  // the other computers get it with this copy
+    const QString stempel = freierStempel({{stick, d.datenbank}, {stick, d.rechnungVorlage},
+                                           {stick, d.mahnungVorlage}, {stick, d.logo}});
+    const QString dbName = gestempelt(stempel, d.datenbank);
+    kopiereDatenbankDatei(d.datenbank, imOrdner(stick, dbName));
+    kopiereNeu(d.rechnungVorlage, imOrdner(stick, gestempelt(stempel, d.rechnungVorlage)));
+    kopiereNeu(d.mahnungVorlage, imOrdner(stick, gestempelt(stempel, d.mahnungVorlage)));
+    const bool mitLogo = !d.logo.isEmpty() && QFileInfo(d.logo).isFile();
+    if (mitLogo) kopiereNeu(d.logo, imOrdner(stick, gestempelt(stempel, d.logo)));
+    TIniDatei ini(imOrdner(stick, kStickIni));
+    ini.schreibeFloat(kSicherung, QStringLiteral("fDatumToUSB"), tagesnummerAusDatumZeit(jetzt()));
+    ini.schreibeText(kSicherung, QStringLiteral("db"), dbName);
+    ini.schreibeText(kSicherung, QStringLiteral("rep_rechnung"), gestempelt(stempel, d.rechnungVorlage));
+    ini.schreibeText(kSicherung, QStringLiteral("rep_mahnung"), gestempelt(stempel, d.mahnungVorlage));
+    ini.schreibeText(kSicherung, QStringLiteral("logo"), mitLogo ? gestempelt(stempel, d.logo) : QString());
+    speichereIni(ini);
+    synceDateisystem(stick);
+    zeigeInfo(_("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) +
+              QStringLiteral("\n\n\n") +
+              QStringLiteral("Size DATABASE: %1 MB").arg(megabytes(QFileInfo(d.datenbank).size()), 0, 'f', 2));
+    return true;
+}
+
+bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d)
+{
+    if (stick.isEmpty()) return false;
+    const TIniDatei ini(imOrdner(stick, kStickIni));
+    const QString dbName = ini.liesText(kSicherung, QStringLiteral("db"));
+    const QString rechnung = ini.liesText(kSicherung, QStringLiteral("rep_rechnung"));
+    const QString mahnung = ini.liesText(kSicherung, QStringLiteral("rep_mahnung"));
+    const QString logo = ini.liesText(kSicherung, QStringLiteral("logo"));
+    if (dbName.isEmpty() || rechnung.isEmpty() || mahnung.isEmpty()) {
+        zeigeFehler(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
+        return false;
+    }
+    const bool mitLogo = !logo.isEmpty() && !d.logo.isEmpty();
+    for (const QString& name : {dbName, rechnung, mahnung, mitLogo ? logo : dbName})
+        if (!istBloserDateiname(name) || !QFileInfo(imOrdner(stick, name)).isFile()) {
+            zeigeFehler(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
+            return false;
+        }
+    const QString reportOrdner = QFileInfo(d.rechnungVorlage).absolutePath();
+    const QString stempel = freierStempel({{QFileInfo(d.datenbank).absolutePath(), d.datenbank},
+                                           {reportOrdner, d.rechnungVorlage}, {reportOrdner, d.mahnungVorlage},
+                                           {reportOrdner, d.logo}});
+    if (!ladeGanzeDatenbank(db, imOrdner(stick, dbName), stempel)) return false;
+    // The templates and the logo: each local file kept under the stamp first.
+    auto uebernimm = [&](const QString& vomStick, const QString& lokal) {
+        if (QFileInfo::exists(lokal)) {
+            const QString sicherung = imOrdner(reportOrdner, gestempelt(stempel, lokal));
+            if (!QFileInfo::exists(sicherung)) kopiereNeu(lokal, sicherung);
+        }
+        stelleOrdnerSicher(QFileInfo(lokal).absolutePath());
+        ersetze(schreibeZwischen(lokal, &vomStick, nullptr), lokal);
+    };
+    uebernimm(imOrdner(stick, rechnung), d.rechnungVorlage);
+    uebernimm(imOrdner(stick, mahnung), d.mahnungVorlage);
+    if (mitLogo) uebernimm(imOrdner(stick, logo), d.logo);
+    zeigeInfo(_("Datenbank + Reports (Rechn,Mahn) erfolgreich vom Stick (%1) kopiert.").arg(nativ(stick)) +
+              QLatin1Char('\n') + _("Bisherige Datenbank und Dateien gesichert."));
+    return true;
+}
+
+bool journalAufUsbStick(TDBase& db, const QString& stick)
+{
+    const QString journal = db.journalDatei();
+    if (!QFileInfo::exists(journal) || QFileInfo(journal).size() == 0) {
+        zeigeInfo(_("Kein Datenbank-Journal aufgezeichnet oder keine Änderungen."));
+        return false;
+    }
+    if (!pruefeUsbStick(stick, journal)) return false;
+    raeumeAuf(stick);
+    const QString stempel = freierStempel({{stick, journal}, {journalOrdner(db), journal}});
+    const QString name = gestempelt(stempel, journal);
+    const QByteArray kopie = signierteJournalKopie(db);
+    schreibeNeu(kopie, imOrdner(stick, name));
+    {
+        TIniDatei ini(imOrdner(stick, kStickIni));
+        ini.schreibeText(kJournal, QStringLiteral("fDatumToUSB"), stempel);
+        ini.schreibeText(kJournal, QStringLiteral("datei"), name);
+        ini.schreibeText(kJournal, QStringLiteral("SYNCed"), QStringLiteral("0"));
+        speichereIni(ini);
+    }
+    {
+        TIniDatei liste(imOrdner(stick, kJournalIni));
+        liste.schreibeText(QStringLiteral("To_Stick"), stempel, name);
+        speichereIni(liste);
+    }
+    synceDateisystem(stick);
+    // Only now the journal has left: the signed copy stays in the journal
+    // folder (the one to mail for the file route) and a fresh journal begins.
+    stelleOrdnerSicher(journalOrdner(db));
+    schreibeNeu(kopie, imOrdner(journalOrdner(db), name));
+    if (!QFile::remove(journal)) {
+        zeigeFehler(_("Fehler beim Sichern des Datenbank-Journals"));
+    } else {
+        syncePfad(QFileInfo(journal).absolutePath(), true);
+        haltepunkt();
+        db.erzeugeJournal();
+        haltepunkt();
+    }
+    zeigeInfo(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\n\n\n") +
+              QStringLiteral("Size JOURNAL: %1 MB").arg(megabytes(kopie.size()), 0, 'f', 2));
+    return true;
+}
+
+bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto)
+{
+    if (stick.isEmpty()) return false;
+    if (!QFileInfo::exists(imOrdner(stick, kStickIni))) {
+        zeigeFehler(_("Kein Journal auf USB-Stick gefunden."));
+        return false;
+    }
+    TIniDatei ini(imOrdner(stick, kStickIni));
+    QStringList namen;
+    const TIniDatei liste(imOrdner(stick, kJournalIni));
+    for (const QString& schluessel : liste.schluessel(QStringLiteral("To_Stick")))
+        namen << liste.liesText(QStringLiteral("To_Stick"), schluessel);
+    namen << ini.liesText(kJournal, QStringLiteral("datei"));
+    namen.removeAll(QString());
+    namen.removeDuplicates();
+    if (namen.isEmpty()) {
+        zeigeFehler(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
+        return false;
+    }
+    // Each computer's journals in the order of their numbers.
+    std::vector<std::pair<TJournalUmfang, QString>> journale;
+    std::vector<QString> ohneNummern;
+    for (const QString& name : namen) {
+        const QString pfad = imOrdner(stick, name);
+        if (!istBloserDateiname(name) || !QFileInfo(pfad).isFile()) continue;
+        if (const auto u = umfangVon(pfad))
+            journale.emplace_back(*u, pfad);
+        else
+            ohneNummern.push_back(pfad);
+    }
+    if (journale.empty() && ohneNummern.empty()) {
+        zeigeFehler(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
+        return false;
+    }
+    std::sort(journale.begin(), journale.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first.rechner, a.first.erste, a.second) < std::tie(b.first.rechner, b.first.erste, b.second);
+    });
+    QStringList reihe;
+    for (const auto& j : journale) reihe << j.second;
+    for (const QString& pfad : ohneNummern) reihe << pfad;
+
+    TJournalAbgleich summe;
+    QStringList ablehnungen;
+    bool angenommen = false;
+    const QString stempel = zeitstempel();
+    for (const QString& pfad : reihe) {
+        const TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, true);
+        if (e.abgelehnt && e.unsigniert && hauptkonto) {
+            // The main account decides on each unsigned journal by itself.
+            const TJournalAbgleich zweiter = uebernehmeFremdesJournal(db, pfad, hauptkonto, false);
+            if (zweiter.abgelehnt) continue;
+            summe.anzahl += zweiter.anzahl;
+            summe.fehler += zweiter.fehler;
+            summe.ohneNummern = summe.ohneNummern || zweiter.ohneNummern;
+            angenommen = true;
+            continue;
+        }
+        if (e.abgelehnt) {
+            ablehnungen << e.meldung;
+            continue;
+        }
+        if (e.eigenes) continue;
+        summe.anzahl += e.anzahl;
+        summe.fehler += e.fehler;
+        summe.schonVorhanden += e.schonVorhanden;
+        summe.fehlerTexte += e.fehlerTexte;
+        if (!e.fehlerDatei.isEmpty()) summe.fehlerDatei = e.fehlerDatei;
+        angenommen = true;
+        schreibeLog(db, QStringLiteral("From_Stick"), stempel + QLatin1Char('_') + QFileInfo(pfad).fileName(),
+                    imOrdner(journalOrdner(db), QFileInfo(pfad).fileName()));
+    }
+    if (angenommen) {
+        ini.schreibeText(kJournal, QStringLiteral("SYNCed"), QStringLiteral("1"));
+        speichereIni(ini);
+    }
+    if (!ablehnungen.isEmpty()) zeigeFehler(ablehnungen.join(QStringLiteral("\n\n")));
+    if (angenommen || ablehnungen.isEmpty()) {
+        if (summe.fehler > 0 || summe.ohneNummern)
+            zeigeWarnung(journalErgebnisText(summe));
+        else
+            zeigeInfo(journalErgebnisText(summe));
+    }
+    return angenommen;
+}
+
+bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto)
+{
+    if (!QFileInfo(datei).isFile() || QFileInfo(datei).size() == 0) {
+        zeigeInfo(_("Keine Änderungen vorhanden."));
+        return false;
+    }
+    const TJournalAbgleich e = uebernehmeFremdesJournal(db, datei, hauptkonto, false);
+    if (e.abgelehnt) return false;
+    if (e.eigenes) {
+        zeigeInfo(_("Das Journal stammt von diesem Rechner; seine Änderungen sind hier schon vorhanden."));
+        return false;
+    }
+    if (e.anzahl > 0) schreibeLog(db, QStringLiteral("From_File"), zeitstempel(), QFileInfo(datei).absoluteFilePath());
+    if (e.fehler > 0 || e.ohneNummern)
+        zeigeWarnung(journalErgebnisText(e));
+    else
+        zeigeInfo(journalErgebnisText(e));
+    return true;
+}

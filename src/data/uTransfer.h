@@ -1,0 +1,103 @@
+#pragma once
+// Carrying data between the computers of one company: the whole database
+// and the change journal on a USB stick (a folder: the stick's root), and a
+// journal from a file.
+//
+// What every route keeps to (see uJournalMarken.h for key, signature, numbers
+// and marks):
+// - A journal leaves only as a signed copy (signierteJournalKopie); the
+//   local journal moves aside into the journal folder only then (the stick's
+//   journal save). Replaying another computer's journal, or sending or
+//   loading the whole database, leaves the local journal where it is.
+// - A journal that arrives is replayed with marks and signature
+//   (uebernehmeFremdesJournal): lines already held are skipped, a gap is
+//   refused, an unsigned one is refused (the main account may override it,
+//   and even then the table kennwort is never written). Every journal that
+//   leaves or is accepted is kept in the journal folder.
+// - A whole-database load (ladeGanzeDatenbank) builds the result in a
+//   temporary file: the loaded database plus every line the local database
+//   held beyond it, replayed from the local and the kept journals; then it
+//   replaces the database by rename. Where a needed journal is not kept, it
+//   refuses and nothing changes.
+// - Files are written under a temporary name, synced and renamed; a rename
+//   never replaces a file of another content; the stick is synced before the
+//   user is told that the transfer is done.
+//
+// The operations show their messages through the dialog service and raise
+// EFehler (with the reason) when a file operation fails; what was done up to
+// then is consistent, and running the same command again completes it.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TDBase;
+struct TJournalAbgleich;
+
+// The files that travel with the whole database.
+struct TTransferDateien {
+    QString datenbank;        // the database file
+    QString rechnungVorlage;  // invoice template (.qr2)
+    QString mahnungVorlage;   // dunning-letter template (.qr2)
+    QString logo;             // logo file (may be empty: no logo)
+};
+
+// Called after each copy, sync, ini write, rename and commit of a transfer:
+// the crash tests end the process there.
+extern std::function<void()> fTransferHaltepunkt;
+
+// ---- Folders and files --------------------------------------------------------
+// The folder "journal" beside the journal file (the database folder).
+QString journalOrdner(const TDBase& db);
+// Whether the name read from an ini file or a stick is a bare file name
+// (no folder part, not "." or "..").
+bool istBloserDateiname(const QString& name);
+
+// ---- Journals leaving and arriving ------------------------------------------------
+// The local journal as it leaves: its committed bytes (a header of an
+// earlier version gets its numbers) followed by the signature line.
+QByteArray signierteJournalKopie(TDBase& db);
+// Replays a journal from elsewhere with marks and signature. An unsigned one
+// is offered to the main account (hauptkonto) after a second question. An
+// accepted journal is kept in the journal folder. Refusals are shown unless
+// still; the result tells what happened.
+TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool still);
+// Moves the local journal into the journal folder under "<stamp>_<name>"
+// (never over another file) and starts a fresh one; false when there is no
+// journal. "Fehler beim Sichern des Datenbank-Journals" when the move fails.
+bool sichereJournal(TDBase& db, const QString& stempel);
+// The local journal must end on the own mark (the next line number is the
+// mark plus one). Where it does not (a database loaded from elsewhere, a
+// restored copy), it is moved aside and a fresh one started.
+void gleicheJournalNummernAb(TDBase& db);
+
+// ---- Whole database -------------------------------------------------------------
+// Replaces the database by the file quelle (a copy of another computer's
+// database), keeping every change the local database held: see above. When
+// the keys differ, asks first and replays no local lines. The connection is
+// closed and opened anew (journal on); false when refused or declined.
+// stempel names the backup of the old database in its folder.
+bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel);
+
+// ---- USB stick (the stick's root folder) ---------------------------------------------
+// Asks for the stick: the removable volumes (the stand-in folder first); none:
+// offers a folder choice; several: an input box. Empty when none was chosen.
+QString waehleUsbStick(const QString& titel);
+// Whether the stick can take the file (its folder is there, the file fits).
+bool pruefeUsbStick(const QString& stick, const QString& datei);
+// Database save: the database, the two templates and the logo under their
+// stamped names, and the section Sicherung of __usb_stick.ini.
+bool sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien& dateien);
+// Database load: the stick's database through ladeGanzeDatenbank, the
+// templates and the logo over the local ones, each local file first copied
+// under its stamped name.
+bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& dateien);
+// Journal save: the signed copy on the stick, the keys of section Journal and
+// To_Stick, then the local journal moved aside.
+bool journalAufUsbStick(TDBase& db, const QString& stick);
+// Journal load: every journal listed on the stick (To_Stick and Journal's
+// datei), in number order per computer; SYNCed set.
+bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto);
+// Journal from a file (the signed copy the journal save wrote).
+bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto);

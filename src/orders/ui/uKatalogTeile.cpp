@@ -1,0 +1,374 @@
+#include "uKatalogTeile.h"
+
+#include "katalogU.h"
+#include "preisU.h"
+#include "uFarben.h"
+#include "uFehler.h"
+#include "uFuellen.h"
+#include "uFeldHelfer.h"
+#include "uFensterRegeln.h"
+#include "uGlobal.h"
+#include "uMwStFelder.h"
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uFehlerMeldung.h"
+#include "uIni.h"
+#include "uListenModell.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+#include "ufrmAuftrag.h"
+#include "ufrmLeistgruppen.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+QColor katalogFarbe(const QString& farbe)
+{
+    bool ok = false;
+    const qint64 wert = farbe.toLongLong(&ok);
+    if (!ok || wert <= 0 || TFarbe(wert) == clWhite)
+        return {};
+    return zuQColor(TFarbe(wert));
+}
+
+TPreisFelder::TPreisFelder(QWidget* eltern, const QString& namensStamm, const QString& extraName,
+                           const QString& extraTitel, bool extraUmrechnen)
+    : QObject(eltern), m_extraUmrechnen(extraUmrechnen)
+{
+    m_teil = new QWidget(eltern);
+    m_teil->setObjectName(QStringLiteral("pnlPreise"));
+    auto* g = new QGridLayout(m_teil);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(2);
+    // Which currency the user mainly works in: its fields are coloured, and
+    // it alone is shown while the second currency is hidden.
+    const bool zweite = ZweiteWaehrung == 0;
+    auto* lblBasis = new QLabel(Basiswaehrung, m_teil);
+    lblBasis->setObjectName(QStringLiteral("lblWaehrung"));
+    auto* lblEuro = new QLabel(QStringLiteral("Euro"), m_teil);
+    lblEuro->setObjectName(QStringLiteral("lblWaehrungEuro"));
+    g->addWidget(lblBasis, 0, 1, Qt::AlignHCenter);
+    g->addWidget(lblEuro, 0, 2, Qt::AlignHCenter);
+    const QColor hauptFarbe(173, 211, 250);
+    for (int i = 0; i <= kExtra; ++i) {
+        const QString name = i == kExtra ? extraName : namensStamm + QString::number(i + 1);
+        basis[i] = new QLineEdit(m_teil);
+        basis[i]->setObjectName(name);
+        euro[i] = new QLineEdit(m_teil);
+        euro[i]->setObjectName(name + QStringLiteral("Euro"));
+        for (QLineEdit* f : {basis[i], euro[i]}) {
+            f->setAlignment(Qt::AlignRight);
+            f->setMaximumWidth(skaliere(90));
+        }
+        const QString titel = i == kExtra ? extraTitel : i == 0 ? _("Preis") : _("Preis") + QStringLiteral(" %1").arg(i + 1);
+        g->addWidget(new QLabel(titel, m_teil), i + 1, 0);
+        g->addWidget(basis[i], i + 1, 1);
+        g->addWidget(euro[i], i + 1, 2);
+        if (zweite && i < kExtra) {
+            QLineEdit* haupt = Hauptwaehrung == 1 ? euro[i] : basis[i];
+            haupt->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(hauptFarbe.name()));
+        }
+        connect(basis[i], &QLineEdit::editingFinished, this, [this, i] { feldVerlassen(i, false); });
+        connect(euro[i], &QLineEdit::editingFinished, this, [this, i] { feldVerlassen(i, true); });
+    }
+    if (!zweite) {
+        // One currency: the main one, in the right-hand column.
+        const bool euroHaupt = Hauptwaehrung == 1;
+        for (int i = 0; i <= kExtra; ++i) {
+            if (euroHaupt) {
+                basis[i]->hide();
+            } else {
+                euro[i]->hide();
+                g->addWidget(basis[i], i + 1, 2);
+            }
+        }
+        (euroHaupt ? lblBasis : lblEuro)->hide();
+        if (!euroHaupt)
+            g->addWidget(lblBasis, 0, 2, Qt::AlignHCenter);
+    }
+    g->setColumnStretch(3, 1);
+
+    cmbMwSt = new QComboBox(eltern);
+    cmbMwSt->setObjectName(QStringLiteral("cmbMwSt"));
+    cmbMwSt->setEditable(false);
+    fuelleMwStCombo(cmbMwSt);
+    rbBruttoNetto = new QGroupBox(_("Eingabe als ..."), eltern);
+    rbBruttoNetto->setObjectName(QStringLiteral("rbBruttoNetto"));
+    rbNetto = new QRadioButton(_("Netto (*)"), rbBruttoNetto);
+    rbNetto->setObjectName(QStringLiteral("rbNetto"));
+    rbBrutto = new QRadioButton(_("Brutto"), rbBruttoNetto);
+    rbBrutto->setObjectName(QStringLiteral("rbBrutto"));
+    auto* r = new QHBoxLayout(rbBruttoNetto);
+    r->addWidget(rbNetto);
+    r->addWidget(rbBrutto);
+    rbNetto->setChecked(true);
+    connect(rbNetto, &QRadioButton::clicked, this, &TPreisFelder::eingabeArtGeklickt);
+    connect(rbBrutto, &QRadioButton::clicked, this, &TPreisFelder::eingabeArtGeklickt);
+}
+
+void TPreisFelder::setzeEingabeBrutto(bool brutto)
+{
+    m_brutto = brutto;
+    (brutto ? rbBrutto : rbNetto)->setChecked(true);
+}
+
+void TPreisFelder::zeigeGespeichert(const TPreise& basisPreise, const TPreise& euroPreise, double mwst)
+{
+    for (int i = 0; i <= kExtra; ++i) {
+        const bool umrechnen = i < kExtra || m_extraUmrechnen;
+        const int stellen = umrechnen ? nachkommastellen() : 2;
+        const auto zeige = [&](QLineEdit* feld, double wert) {
+            feld->setText(feldBetragText(umrechnen ? preisInArt(wert, mwst, m_brutto) : wert, stellen));
+        };
+        zeige(basis[i], basisPreise[i]);
+        zeige(euro[i], euroPreise[i]);
+    }
+}
+
+void TPreisFelder::leere()
+{
+    for (int i = 0; i <= kExtra; ++i) {
+        basis[i]->clear();
+        euro[i]->clear();
+    }
+    fuelleMwStCombo(cmbMwSt);
+}
+
+double TPreisFelder::gespeichert(int index, bool inEuro) const
+{
+    const QString text = (inEuro ? euro : basis)[index]->text();
+    if (index == kExtra && !m_extraUmrechnen)
+        return text.trimmed().isEmpty() ? 0.0 : rechnePreisEingabeUm(text, QString(), nabrechnungstyp);
+    return rechnePreisEingabeUm(text, cmbMwSt->currentText(), m_brutto ? 1 : 0);
+}
+
+void TPreisFelder::fuelleBasisAusEuro()
+{
+    if (basis[0]->text().trimmed().isEmpty())
+        umrechnenInErstwaehrung(euro[0], basis[0], 2);
+}
+
+void TPreisFelder::feldVerlassen(int index, bool inEuro)
+{
+    if (inEuro)
+        umrechnenInErstwaehrung(euro[index], basis[index], 2);
+    else
+        umrechnenInZweitwaehrung(basis[index], euro[index], 2);
+}
+
+void TPreisFelder::eingabeArtGeklickt()
+{
+    const bool brutto = rbBrutto->isChecked();
+    if (brutto == m_brutto)
+        return;
+    const double satz = mwStAusCombo(cmbMwSt);
+    m_brutto = brutto;
+    const int stellen = nachkommastellen();
+    const int letzter = m_extraUmrechnen ? kExtra : kExtra - 1;
+    // The main currency first, then the other one while it is shown.
+    const bool euroHaupt = Hauptwaehrung == 1;
+    for (const bool inEuro : {euroHaupt, !euroHaupt}) {
+        if (!inEuro && ZweiteWaehrung != 0 && euroHaupt)
+            continue;
+        if (inEuro && ZweiteWaehrung != 0 && !euroHaupt)
+            continue;
+        for (int i = 0; i <= letzter; ++i) {
+            QLineEdit* feld = (inEuro ? euro : basis)[i];
+            if (brutto)
+                rechneNettoZuBrutto(feld, feld, false, satz, stellen);
+            else
+                rechneBruttoZuNetto(feld, feld, false, satz, stellen);
+        }
+    }
+}
+
+QHBoxLayout* baueKatalogKopf(QWidget* panel, TKatalogKopf& kopf)
+{
+    kopf.editSuche = benannt(new QLineEdit(panel), "editSuche");
+    kopf.editSuche->setClearButtonEnabled(true);
+    kopf.cmbSortier = benannt(new QComboBox(panel), "cmbSortier");
+    kopf.btnSort = benannt(new QToolButton(panel), "btnSort");
+    kopf.chkBrutto = benannt(new QCheckBox(_("Brutto-Anzeige"), panel), "chkBrutto");
+    kopf.chkBrutto->setToolTip(_("Beträge brutto anzeigen (bei eingestellter Nettoabrechnung)"));
+    kopf.cmbPreisStufe = benannt(new QComboBox(panel), "cmbPreisStufe");
+    for (int stufe = 1; stufe <= 5; ++stufe)
+        kopf.cmbPreisStufe->addItem(QString::number(stufe), stufe);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(benannt(new QLabel(_("Suche"), panel), "lblSuche"));
+    zeile->addWidget(kopf.editSuche, 2);
+    zeile->addWidget(benannt(new QLabel(_("Sortierung"), panel), "lblSortierung"));
+    zeile->addWidget(kopf.cmbSortier, 1);
+    zeile->addWidget(kopf.btnSort);
+    zeile->addSpacing(skaliere(12));
+    zeile->addWidget(kopf.chkBrutto);
+    zeile->addWidget(benannt(new QLabel(_("Preisstufe"), panel), "lblPreisStufe"));
+    zeile->addWidget(kopf.cmbPreisStufe);
+    // The sort controls speak German column names.
+    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
+    kopf.cmbSortier->setVisible(deutsch);
+    kopf.btnSort->setVisible(deutsch);
+    return zeile;
+}
+
+bool liesBruttoAnzeige(const QString& abschnitt)
+{
+    return TIniDatei(sIniDatei).liesInt(abschnitt, QStringLiteral("brutto"), 0) != 0;
+}
+
+void schreibeBruttoAnzeige(const QString& abschnitt, bool brutto)
+{
+    TIniDatei ini(sIniDatei);
+    ini.schreibeInt(abschnitt, QStringLiteral("brutto"), brutto ? 1 : 0);
+    ini.speichere();
+}
+
+QList<int> gewaehlteIds(const TListenAnsicht* liste)
+{
+    QList<int> ids;
+    const QModelIndexList zeilen = liste->selectionModel()->selectedRows();
+    for (const QModelIndex& i : zeilen)
+        if (const int id = liste->modell()->id(i.row()); id > 0)
+            ids << id;
+    return ids;
+}
+
+QStringList gewaehlteTexte(const TListenAnsicht* liste)
+{
+    QStringList texte;
+    const QModelIndexList zeilen = liste->selectionModel()->selectedRows();
+    for (const QModelIndex& i : zeilen)
+        if (liste->modell()->id(i.row()) > 0)
+            texte << liste->modell()->text(i.row(), 0);
+    return texte;
+}
+
+bool verschiebeKatalogInPapierkorb(TKatalogTabelle tabelle, const QList<int>& ids, const QStringList& namen,
+                                   const QString& mehrzahl)
+{
+    if (ids.isEmpty())
+        return false;
+    QString frage = ids.size() == 1
+                        ? formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {namen.value(0)})
+                        : formatiere(_("Sollen %d %s wirklich in den Papierkorb verschoben werden?"),
+                                     {QString::number(ids.size()), mehrzahl});
+    int auftraege = 0;
+    for (const int id : ids)
+        auftraege += zaehleAuftraegeMitEintrag(*DBase, tabelle, id);
+    // Orders keep their lines; the user should know how many there are.
+    if (auftraege == 1)
+        frage += QStringLiteral("\n\n") + _("Verwendet in 1 Vorgang; dieser behält seine Posten.");
+    else if (auftraege > 1)
+        frage += QStringLiteral("\n\n") +
+                 formatiere(_("Verwendet in %d Vorgängen; diese behalten ihre Posten."),
+                            {QString::number(auftraege)});
+    if (!frageJaNein(frage))
+        return false;
+    bool verschoben = false;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const bool gelungen = fuehreAusMitFehlerMeldung(
+            [&] { verschiebeKatalogEintragInPapierkorb(*DBase, tabelle, ids[i], namen.value(i)); });
+        verschoben = verschoben || gelungen;
+    }
+    return verschoben;
+}
+
+int ganzeZahlAusFeld(const QLineEdit* feld, const QString& name)
+{
+    const QString text = feld->text().trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const int wert = text.toInt(&ok);
+    if (!ok)
+        throw EConvertError(formatiere(_("\"%s\" ist keine ganze Zahl (%s)."), {text, name}));
+    return wert;
+}
+
+TKategorieFeld::TKategorieFeld(QWidget* eltern, const QString& tabelle)
+    : QObject(eltern), m_tabelle(tabelle), m_farbe(clBtnFace)
+{
+    cmbKategorie = benannt(new QComboBox(eltern), "cmbKategorie");
+    cmbKategorie->setEditable(true);
+    connect(cmbKategorie, &QComboBox::activated, this, [this] {
+        const QVariant farbe = cmbKategorie->currentData();
+        if (farbe.isValid())
+            zeigeFarbe(farbe.value<quint32>());
+        Q_EMIT geaendert();
+    });
+    lblFarbe = benannt(new QLabel(_("Farbe"), eltern), "lblFarbe");
+    lblFarbe->setAutoFillBackground(true);
+    lblFarbe->setAlignment(Qt::AlignCenter);
+    lblFarbe->setMinimumWidth(skaliere(40));
+    btnKatFarbe = benannt(new QToolButton(eltern), "btnKatFarbe");
+    btnKatFarbe->setText(QStringLiteral("..."));
+    btnKatFarbe->setToolTip(_("Farbe wählen"));
+    connect(btnKatFarbe, &QToolButton::clicked, this, [this] {
+        const QColor farbe = QColorDialog::getColor(m_farbe == clBtnFace ? QColor(Qt::white) : zuQColor(m_farbe),
+                                                    btnKatFarbe->window(), _("Farbe wählen"));
+        if (!farbe.isValid())
+            return;
+        zeigeFarbe(zuTFarbe(farbe));
+        Q_EMIT geaendert();
+    });
+}
+
+void TKategorieFeld::leere()
+{
+    fuelleKategorieFarben(cmbKategorie, m_tabelle);
+    cmbKategorie->setCurrentIndex(-1);
+    cmbKategorie->setEditText({});
+    zeigeFarbe(clBtnFace);
+}
+
+void TKategorieFeld::lade(const QString& wert)
+{
+    const qsizetype strich = wert.indexOf(QLatin1Char('|'));
+    cmbKategorie->setEditText(strich < 0 ? wert : wert.left(strich));
+    if (strich < 0)
+        return;
+    bool ok = false;
+    const qint64 farbe = wert.mid(strich + 1, 15).trimmed().toLongLong(&ok);
+    if (ok)
+        zeigeFarbe(quint32(farbe));
+}
+
+std::optional<QString> TKategorieFeld::wert(bool neu) const
+{
+    if (neu && m_farbe == clBtnFace)
+        return std::nullopt;
+    return cmbKategorie->currentText() + QStringLiteral("|") + QString::number(qint32(m_farbe));
+}
+
+void TKategorieFeld::aktualisiere()
+{
+    const QString kategorie = cmbKategorie->currentText();
+    const QSignalBlocker sperre(cmbKategorie);
+    fuelleKategorieFarben(cmbKategorie, m_tabelle);
+    cmbKategorie->setEditText(kategorie);
+}
+
+void TKategorieFeld::zeigeFarbe(quint32 farbe)
+{
+    m_farbe = farbe;
+    QPalette palette = lblFarbe->palette();
+    palette.setColor(QPalette::Window, farbe == clBtnFace ? btnKatFarbe->palette().color(QPalette::Button)
+                                                          : zuQColor(farbe));
+    lblFarbe->setPalette(palette);
+}
+
+void aktualisiereKatalogListen()
+{
+    if (frmAuftrag)
+        frmAuftrag->fuelleKatalog();
+    if (frmLeistgruppen)
+        frmLeistgruppen->fuelleKatalog();
+}

@@ -1,0 +1,150 @@
+#pragma once
+// What the service and article windows share in their detail: the price
+// fields of the five levels in the base currency and in Euro (plus one more
+// pair: the staff wage or the purchase price), the VAT combo and the choice
+// "Eingabe als ..." of net or gross input.
+//
+// Prices are stored in the kind of the billing mode (nabrechnungstyp) and
+// shown in the kind the user types: 4 decimals while net, 2 while gross.
+// Leaving a price field fills its empty partner of the other currency with
+// Eurofaktor1; switching the input kind converts every field in place; the
+// stored value of a field is rechnePreisEingabeUm of what it shows. While the
+// second currency is hidden (2teWaehrung 1) only the main currency's fields
+// are shown, in the Euro column.
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// A category colour as stored ("255"): none for white or no colour.
+QColor katalogFarbe(const QString& farbe);
+
+class TPreisFelder : public QObject {
+    Q_OBJECT
+public:
+    // Index 0..4: the levels; 5: the extra pair.
+    static constexpr int kExtra = 5;
+    using TPreise = std::array<double, 6>;
+
+    // namensStamm: "editPreis" gives editPreis1 … editPreis5 and
+    // editPreis1Euro …; extraName: "editPreisMA" gives editPreisMA and
+    // editPreisMAEuro. extraUmrechnen: whether the extra pair is a price
+    // (converted between net and gross) or an amount kept as typed.
+    TPreisFelder(QWidget* eltern, const QString& namensStamm, const QString& extraName, const QString& extraTitel,
+                 bool extraUmrechnen);
+
+    QComboBox* cmbMwSt = nullptr;
+    QGroupBox* rbBruttoNetto = nullptr;
+    QRadioButton* rbNetto = nullptr;
+    QRadioButton* rbBrutto = nullptr;
+    std::array<QLineEdit*, 6> basis{};
+    std::array<QLineEdit*, 6> euro{};
+
+    // The grid of the fields with their captions.
+    QWidget* preisTeil() const { return m_teil; }
+
+    // The input kind (true gross) without converting; sets the decimals.
+    void setzeEingabeBrutto(bool brutto);
+    bool eingabeBrutto() const { return m_brutto; }
+    int nachkommastellen() const { return m_brutto ? 2 : 4; }
+
+    // Shows stored prices (converted into the input kind with the rate).
+    void zeigeGespeichert(const TPreise& basisPreise, const TPreise& euroPreise, double mwst);
+    void leere();
+    // The stored value of a field (rechnePreisEingabeUm); raises
+    // EConvertError for a text that is no number.
+    double gespeichert(int index, bool inEuro) const;
+    // Fills the empty base price of level 1 from its Euro partner.
+    void fuelleBasisAusEuro();
+
+private:
+    void eingabeArtGeklickt();
+    void feldVerlassen(int index, bool inEuro);
+
+    QWidget* m_teil = nullptr;
+    bool m_brutto = false;
+    bool m_extraUmrechnen = true;
+};
+
+class QCheckBox;
+class QHBoxLayout;
+class QToolButton;
+class TListenAnsicht;
+class TDBTable;
+enum class TKatalogTabelle;
+
+// The head of a catalogue list: search, sort column and direction, "Brutto-
+// Anzeige" and the price level ("1" to "5", level 1 chosen).
+struct TKatalogKopf {
+    QLineEdit* editSuche = nullptr;
+    QComboBox* cmbSortier = nullptr;
+    QToolButton* btnSort = nullptr;
+    QCheckBox* chkBrutto = nullptr;
+    QComboBox* cmbPreisStufe = nullptr;
+};
+QHBoxLayout* baueKatalogKopf(QWidget* panel, TKatalogKopf& kopf);
+
+// The ini switch "brutto" of a window's section (display gross).
+bool liesBruttoAnzeige(const QString& abschnitt);
+void schreibeBruttoAnzeige(const QString& abschnitt, bool brutto);
+
+// Asks before the selected rows go to the recycle bin ("Soll "x" wirklich
+// …" or "Sollen 3 Leistungen wirklich …"), naming how many orders use them;
+// moves them, each in its own transaction, and says which failed. The ids
+// and captions of the rows; the plural word ("Leistungen"). True when any
+// row moved.
+bool verschiebeKatalogInPapierkorb(TKatalogTabelle tabelle, const QList<int>& ids, const QStringList& namen,
+                                   const QString& mehrzahl);
+
+// The ids and first-column texts of the selected rows of a list.
+QList<int> gewaehlteIds(const TListenAnsicht* liste);
+QStringList gewaehlteTexte(const TListenAnsicht* liste);
+
+// A whole number typed into a field (0 when empty); raises EConvertError
+// naming the field otherwise.
+int ganzeZahlAusFeld(const QLineEdit* feld, const QString& name);
+
+// The category of a catalogue item with its colour (s_kat_u_farbe, "Huf|255"):
+// an editable combo of the categories used in the table, the colour swatch
+// and the button "..." that chooses a colour. Choosing a category takes its
+// colour; every choice counts as a change (geaendert).
+class TKategorieFeld : public QObject {
+    Q_OBJECT
+public:
+    TKategorieFeld(QWidget* eltern, const QString& tabelle);
+
+    QComboBox* cmbKategorie = nullptr;
+    QLabel* lblFarbe = nullptr;
+    QToolButton* btnKatFarbe = nullptr;
+
+    // Empties the fields and fills the combo anew from the table.
+    void leere();
+    void lade(const QString& wert);
+    // The value to store: "<category>|<colour>"; none for a new item
+    // without a chosen colour (its column stays empty).
+    std::optional<QString> wert(bool neu) const;
+    quint32 farbe() const { return m_farbe; }
+    // The categories anew, keeping the one typed (after a save).
+    void aktualisiere();
+
+Q_SIGNALS:
+    void geaendert();
+
+private:
+    void zeigeFarbe(quint32 farbe);
+    QString m_tabelle;
+    quint32 m_farbe;
+};
+
+// After an entry of the catalogue was saved, copied or deleted: the
+// catalogue lists of the open orders and groups windows anew.
+void aktualisiereKatalogListen();

@@ -1,0 +1,97 @@
+#pragma once
+// TfrmArtikel, the work window "Artikel": the catalogue of goods with
+// purchase price, five sales price levels in two currencies, VAT, unit,
+// supplier, storage place, stock and minimum stock. Low stock (a minimum of
+// 1 or more that the stock does not exceed) marks a row "[!] " in red; the
+// second level of the command bar lists only those ("zu bestellende
+// Artikel"). The stock is never written from the form: a save books the
+// difference to the stock loaded, "..." books an increase at once and may
+// enter the purchase in the cash book. Other windows open it on an article
+// with zeigeArtikel, or on a supplier's articles with zeigeKontext
+// ("lieferanten;<id>"), through the registry.
+#include "uStammFenster.h"
+
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+class TKategorieFeld;
+class TPreisFelder;
+
+class TfrmArtikel : public TStammFenster {
+    Q_OBJECT
+public:
+    static constexpr const char* sTabWort = "Artikel";
+    // Ids of the second level.
+    enum TZweite { m1Klick = 1, mBrutto, mZuBestellen };
+
+    explicit TfrmArtikel(QWidget* parent = nullptr);
+    ~TfrmArtikel() override;
+
+    Q_INVOKABLE bool zeigeArtikel(int id);
+    // "lieferanten;<id>": only that supplier's articles; empty: all.
+    Q_INVOKABLE void zeigeKontext(const QString& kontext);
+    TSqlBedingung baueListenSQL(bool einzelsatz, int id) const;
+    void fuelleListe() override;
+    void kopiereArtikel();
+    // "...": asks for the quantity, books it and offers the cash entry.
+    void erhoeheLagerbestand();
+
+    int nAktArtikel = 0;
+    bool bBruttoAnzeige = false;
+    bool b1click = false;
+    bool bNurZuBestellende = false;
+    int nFilterLieferant = 0;
+
+    QLineEdit* editSuche = nullptr;
+    QComboBox* cmbSortier = nullptr;
+    QToolButton* btnSort = nullptr;
+    QCheckBox* chkBrutto = nullptr;
+    QComboBox* cmbPreisStufe = nullptr;
+    TListenAnsicht* lstvArtikel = nullptr;
+
+    QLineEdit* editNummer = nullptr;
+    QLabel* lblBezeichnung = nullptr;
+    QLineEdit* editBezeichnung = nullptr;
+    QLineEdit* editZusatz = nullptr;
+    QLineEdit* editPosition = nullptr;
+    QPlainTextEdit* memoBeschreibung = nullptr;
+    QComboBox* cmbEinheit = nullptr;
+    TKategorieFeld* kategorie = nullptr;
+    QComboBox* cmbLieferant = nullptr;
+    QLineEdit* editLagerNr = nullptr;
+    QLineEdit* editLagerOrt = nullptr;
+    QLineEdit* editLagerbestand = nullptr;
+    QToolButton* btnLagerbestand = nullptr;
+    QLineEdit* editMindestmenge = nullptr;
+    QLabel* lblMindestmenge = nullptr;
+    TPreisFelder* preise = nullptr;
+
+protected:
+    bool speichereDatensatz() override;
+    void neuerDatensatz() override;
+    void loescheDatensatz() override;
+    void merkeAktuell(int id) override;
+    void ladeDetail(int id) override;
+    void drucke() override;
+    void baueZweiteEbene() override;
+    void zweiteEbeneGeklickt(int id) override;
+    void speichereEinstellungen() override;
+
+private:
+    QWidget* baueListe();
+    QWidget* baueDetail();
+    void leereDetail();
+    void ladeAuswahllisten();
+    void zeigeLagerWarnung();
+
+    // The stock the detail showed when it was loaded, plus what "..."
+    // booked since: a save books the typed stock's difference to it.
+    double m_lagerGeladen = 0;
+};
+
+extern QPointer<TfrmArtikel> frmArtikel;

@@ -1,0 +1,717 @@
+#include "ufrmLeistgruppen.h"
+
+#include "katalogU.h"
+#include "leistgruppeU.h"
+#include "preisU.h"
+#include "uBefehlsLeiste.h"
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uDruckAnfrage.h"
+#include "uFehler.h"
+#include "uFeldHelfer.h"
+#include "uFensterRegeln.h"
+#include "uFormat.h"
+#include "uFuellenDatensaetze.h"
+#include "uGlobal.h"
+#include "uI.h"
+#include "uIcons.h"
+#include "uKatalogTeile.h"
+#include "uListenModell.h"
+#include "uMwStFelder.h"
+#include "uTextFormat.h"
+#include "uTranslate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QPointer<TfrmLeistgruppen> frmLeistgruppen;
+
+namespace {
+
+constexpr int kHilfeThema = 6;
+const QString kAbschnitt = QStringLiteral("frmLeistgruppen");
+// The pictures of the pick lists.
+enum TBild { bLeistung = 0, bArtikel, bArtikelKnapp };
+// What a member row keeps beside its cells.
+enum TRolle { rTyp = Qt::UserRole + 1, rIndex, rGlied, rAnzahl, rPreise, rDauer, rSatz };
+// Columns of the members list.
+enum TSpalte { sId = 0, sNr, sBezeichnung, sAnzahl, sTyp, sGlied, sPreis, sMwSt };
+const char* const kKatalogArt[] = {"leistung", "artikel"};
+
+QString typText(int typ)
+{
+    return QStringLiteral("< ") + (typ == 0 ? _("Leistung") : _("Artikel")) + QStringLiteral(" >");
+}
+
+// The sum of a group at a level in the kind shown (each rate converted on its own).
+double summe(const std::vector<TGruppenPreis>& teile, bool euro, bool brutto)
+{
+    double s = 0;
+    for (const TGruppenPreis& t : teile)
+        s += preisInArt(euro ? t.preisEuro : t.preis, t.mwst, brutto);
+    return s;
+}
+
+}  // namespace
+
+TfrmLeistgruppen::TfrmLeistgruppen(QWidget* parent)
+    : TStammFenster(parent, QStringLiteral("frmLeistgruppen"), sTabWort, kHilfeThema, QStringLiteral("nr"))
+{
+    bBruttoAnzeige = liesBruttoAnzeige(QStringLiteral("frmAuftrag"));
+    QWidget* pnlListe = baueListe();
+    QWidget* pnlDetail = baueDetail();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(mnuBefehle);
+    layout->addWidget(pnlListe, 1);
+    layout->addWidget(pnlDetail, 1);
+    setWindowTitle(_("Leistungs- und Artikel- (L+A) Gruppen"));
+    setzeHauptliste(lstvLeistgruppen);
+    setzeAnsichten(pnlListe, pnlDetail);
+    setzeSuchfeld(editSuche);
+    setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT * FROM leistgruppen LIMIT 1"));
+    baueMenue();
+    resize(skaliere(900), skaliere(520));
+    leereDetail();
+    fuelleKatalog();
+    fuelleListe();
+}
+
+TfrmLeistgruppen::~TfrmLeistgruppen() = default;
+
+QWidget* TfrmLeistgruppen::baueListe()
+{
+    auto* panel = benannt(new QWidget(this), "pnlListe");
+    TKatalogKopf kopf;
+    QHBoxLayout* kopfZeile = baueKatalogKopf(panel, kopf);
+    editSuche = kopf.editSuche;
+    cmbSortier = kopf.cmbSortier;
+    btnSort = kopf.btnSort;
+    chkBrutto = kopf.chkBrutto;
+    cmbPreisStufe = kopf.cmbPreisStufe;
+    chkBrutto->setChecked(bBruttoAnzeige);
+    connect(chkBrutto, &QCheckBox::toggled, this, [this](bool an) {
+        bBruttoAnzeige = an;
+        fuelleListe();
+    });
+    connect(cmbPreisStufe, &QComboBox::currentIndexChanged, this, [this] {
+        fuelleListe();
+        if (nAnsicht == 0)
+            zeigeGruppenPosten();
+    });
+    lstvLeistgruppen = benannt(new TListenAnsicht(panel), "lstvLeistgruppen");
+    const auto kosten = [this](bool euro) {
+        return [this, euro](const TDBTable& z) {
+            const auto it = m_summen.find(z.feldAlsInt64("id"));
+            return betragZuText(it == m_summen.end() ? 0.0 : summe(it->second, euro, bBruttoAnzeige));
+        };
+    };
+    const bool euroHaupt = Hauptwaehrung == 1;
+    lstvLeistgruppen->setzeSpalten(
+        {{QStringLiteral("Bezeichnung"), 250, Qt::AlignLeft, QStringLiteral("bezeichnung"),
+          [this](const TDBTable& z) {
+              return (m_nichtLieferbar.contains(z.feldAlsInt64("id")) ? QStringLiteral("[!] ") : QString()) +
+                     z.feldAlsText("bezeichnung");
+          }},
+         {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")},
+         {QStringLiteral("Nr."), 40, Qt::AlignLeft, QStringLiteral("nr")},
+         {QStringLiteral("Arbeitsdauer"), 85, Qt::AlignRight, QStringLiteral("arbeitsdauer"),
+          [this](const TDBTable& z) {
+              int dauer = 0;
+              if (const auto it = m_summen.find(z.feldAlsInt64("id")); it != m_summen.end())
+                  for (const TGruppenPreis& t : it->second)
+                      dauer += t.arbeitsdauer;
+              return QString::number(dauer);
+          }},
+         {QStringLiteral("Kosten"), euroHaupt ? 0 : 70, Qt::AlignRight, QStringLiteral("kosten"), kosten(false)},
+         {QStringLiteral("Kosten"), euroHaupt ? 70 : 0, Qt::AlignRight, QStringLiteral("kosteneuro"), kosten(true)},
+         {QStringLiteral("Bemerkung"), 250, Qt::AlignLeft, QStringLiteral("bemerkung")}});
+    lstvLeistgruppen->modell()->setzeBilder({QIcon(ladeIcon(QStringLiteral("LSTGRUPPE")))});
+    lstvLeistgruppen->modell()->setzeBildRegel([](const TDBTable&) { return 0; });
+    lstvLeistgruppen->modell()->setzeZellRegel([this](const TDBTable& z, int zeile, int spalte, int rolle) -> QVariant {
+        if (rolle == Qt::BackgroundRole)
+            return listenBandFarbe(zeile, spalte, false, rolle);
+        if (rolle == Qt::ForegroundRole && m_nichtLieferbar.contains(z.feldAlsInt64("id")))
+            return QColor(Qt::red);
+        return {};
+    });
+    lstvLeistgruppen->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* kopie = new QAction(_("Kopie der Gruppe anlegen"), lstvLeistgruppen);
+    kopie->setObjectName(QStringLiteral("mnuKopie"));
+    lstvLeistgruppen->addAction(kopie);
+    connect(kopie, &QAction::triggered, this, [this] {
+        const int quelle = lstvLeistgruppen->gewaehlteId();
+        if (quelle <= 0 || !darfDatensatzVerlassen())
+            return;
+        qint64 neu = 0;
+        if (!speichereMitMeldung([&] {
+                neu = kopiereKatalogEintrag(*DBase, TKatalogTabelle::Leistgruppen, quelle);
+                return QString();
+            }))
+            return;
+        leereSuche();
+        fuelleListe();
+        lstvLeistgruppen->waehleId(int(neu));
+        merkeAktuell(int(neu));
+    });
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 2);
+    layout->addLayout(kopfZeile);
+    layout->addWidget(lstvLeistgruppen, 1);
+    return panel;
+}
+
+QWidget* TfrmLeistgruppen::baueDetail()
+{
+    auto* panel = benannt(new QWidget(this), "pnlDetail");
+    const auto feld = [panel](QLineEdit*& edit, const char* name, int breite = 0) {
+        edit = benannt(new QLineEdit(panel), name);
+        if (breite > 0)
+            edit->setMaximumWidth(skaliere(breite));
+        return edit;
+    };
+    feld(editNummer, "editNummer", 90);
+    lblBezeichnung = benannt(new QLabel(_("Bezeichnung"), panel), "lblBezeichnung");
+    feld(editBezeichnung, "editBezeichnung");
+    connect(editBezeichnung, &QLineEdit::textChanged, this,
+            [this](const QString& text) { zeigePflichtfeld(lblBezeichnung, text.trimmed().isEmpty()); });
+    feld(editBemerkung, "editBemerkung");
+    feld(editPosition, "editPosition", 60);
+    feld(editArbeitsdauer, "editArbeitsdauer", 60);
+
+    auto* kopf = benannt(new QGroupBox(_("L+A Gruppe"), panel), "grpGruppe");
+    auto* g = new QGridLayout(kopf);
+    g->addWidget(new QLabel(_("LstGrp-Nr."), kopf), 0, 0);
+    g->addWidget(editNummer, 0, 1);
+    g->addWidget(new QLabel(_("Pos. auf der Rechnung"), kopf), 0, 2);
+    g->addWidget(editPosition, 0, 3);
+    g->addWidget(lblBezeichnung, 1, 0);
+    g->addWidget(editBezeichnung, 1, 1, 1, 3);
+    g->addWidget(new QLabel(_("Bemerkung"), kopf), 2, 0);
+    g->addWidget(editBemerkung, 2, 1, 1, 3);
+    g->addWidget(new QLabel(_("Arbeitsdauer (min)"), kopf), 3, 0);
+    g->addWidget(editArbeitsdauer, 3, 1);
+    auto* preisBox = benannt(new QGroupBox(_("Preise"), panel), "grpPreise");
+    auto* p = new QGridLayout(preisBox);
+    auto* lblBasis = new QLabel(Basiswaehrung, preisBox);
+    auto* lblEuro = new QLabel(QStringLiteral("Euro"), preisBox);
+    p->addWidget(lblBasis, 0, 1, Qt::AlignHCenter);
+    p->addWidget(lblEuro, 0, 2, Qt::AlignHCenter);
+    if (ZweiteWaehrung != 0)
+        (Hauptwaehrung == 1 ? lblBasis : lblEuro)->hide();
+    for (int stufe = 1; stufe <= 5; ++stufe) {
+        auto* basis = new QLineEdit(preisBox);
+        basis->setObjectName(QStringLiteral("editPreis%1").arg(stufe));
+        auto* euro = new QLineEdit(preisBox);
+        euro->setObjectName(QStringLiteral("editPreis%1Euro").arg(stufe));
+        for (QLineEdit* f : {basis, euro}) {
+            f->setAlignment(Qt::AlignRight);
+            f->setMaximumWidth(skaliere(90));
+        }
+        editPreis.push_back(basis);
+        editPreisEuro.push_back(euro);
+        p->addWidget(new QLabel(stufe == 1 ? _("Preis") : _("Preis") + QStringLiteral(" %1").arg(stufe), preisBox),
+                     stufe, 0);
+        p->addWidget(basis, stufe, 1);
+        p->addWidget(euro, stufe, 2);
+        // One currency: only the main one is shown.
+        if (ZweiteWaehrung != 0)
+            (Hauptwaehrung == 1 ? basis : euro)->hide();
+    }
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(kopf, 3);
+    oben->addWidget(preisBox, 2);
+
+    auto* splitter = benannt(new QSplitter(Qt::Horizontal, panel), "Splitter1");
+    auto* links = new QWidget(splitter);
+    auto* ll = new QVBoxLayout(links);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->addWidget(new QLabel(_("Leistungen / Artikel") + QStringLiteral(" ") + _("der L+A Gruppe "), links));
+    lstvPosten = benannt(new QTreeWidget(links), "lstvPosten");
+    lstvPosten->setRootIsDecorated(false);
+    lstvPosten->setHeaderLabels({QString(), _("Nr."), _("Bezeichnung"), _("Anz."), _("Typ"), _("Verb.-ID"), _("Preis"),
+                                 _("MwSt")});
+    const int breiten[] = {50, 45, 200, 40, 95, 0, 70, 56};
+    for (int s = 0; s < 8; ++s) {
+        lstvPosten->setColumnWidth(s, skaliere(breiten[s]));
+        if (breiten[s] == 0)
+            lstvPosten->setColumnHidden(s, true);
+    }
+    lstvPosten->setAcceptDrops(true);
+    lstvPosten->viewport()->setAcceptDrops(true);
+    lstvPosten->viewport()->installEventFilter(this);
+    lblGemischt = benannt(new QLabel(links), "lblGemischt");
+    lblGemischt->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    lblGemischt->setWordWrap(true);
+    lblGemischt->hide();
+    btnLoeschen = benannt(new QPushButton(_("&Löschen"), links), "btnLoeschen");
+    btnLoeschen->setAutoDefault(false);
+    connect(btnLoeschen, &QPushButton::clicked, this, &TfrmLeistgruppen::loeschePosten);
+    auto* hinweis = new QLabel(_("Hinzufügen: Von rechts nach links ziehen o. Doppelklick"), links);
+    hinweis->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(btnLoeschen);
+    unten->addWidget(hinweis, 1);
+    ll->addWidget(lstvPosten, 1);
+    ll->addWidget(lblGemischt);
+    ll->addLayout(unten);
+    auto* rechts = new QWidget(splitter);
+    auto* rl = new QVBoxLayout(rechts);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->addWidget(new QLabel(_("Alle") + QStringLiteral(" ") + _("Leistungen / Artikel"), rechts));
+    pcKatalog = benannt(new QTabWidget(rechts), "pcKatalog");
+    const QList<QIcon> bilder = {QIcon(ladeIcon(QStringLiteral("LEISTUNG"))), QIcon(ladeIcon(QStringLiteral("ARTIKEL"))),
+                                 QIcon(ladeIcon(QStringLiteral("ARTIKEL_MM")))};
+    lstvLeist = benannt(new TListenAnsicht(pcKatalog), "lstvLeist");
+    lstvArtikel = benannt(new TListenAnsicht(pcKatalog), "lstvArtikel");
+    int typ = 0;
+    for (TListenAnsicht* liste : {lstvLeist, lstvArtikel}) {
+        liste->modell()->setzeBilder(bilder);
+        liste->setzeZiehbar(QString::fromLatin1(kKatalogArt[typ]));
+        liste->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* anzeigen = new QAction(_("anzeigen"), liste);
+        anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
+        liste->addAction(anzeigen);
+        connect(anzeigen, &QAction::triggered, this, [liste, typ] {
+            if (liste->gewaehlteId() > 0)
+                oeffneUndRufe(typ == 0 ? QStringLiteral("Leistungen") : QStringLiteral("Artikel"),
+                              typ == 0 ? "zeigeLeistung" : "zeigeArtikel", liste->gewaehlteId());
+        });
+        connect(liste, &QAbstractItemView::doubleClicked, this, [this, typ] { katalogDoppelklick(typ); });
+        ++typ;
+    }
+    pcKatalog->addTab(lstvLeist, _("Leistungen"));
+    pcKatalog->addTab(lstvArtikel, _("Artikel"));
+    rl->addWidget(pcKatalog, 1);
+    splitter->addWidget(links);
+    splitter->addWidget(rechts);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 2);
+    layout->addLayout(oben);
+    layout->addWidget(splitter, 1);
+    return panel;
+}
+
+void TfrmLeistgruppen::fuelleKatalog()
+{
+    fuelleLeistungen(lstvLeist, bLeistung);
+    fuelleArtikelListe(lstvArtikel, bArtikel, bArtikelKnapp);
+    for (TListenAnsicht* liste : {lstvLeist, lstvArtikel})
+        liste->modell()->setzeZellRegel([liste](const TDBTable& z, int, int, int rolle) -> QVariant {
+            if (rolle != Qt::ForegroundRole || liste->modell()->anzahlDatenzeilen() == 0)
+                return {};
+            const QColor c = katalogFarbe(holeKategorieFarbe(z.feldAlsText("s_kat_u_farbe")));
+            return c.isValid() ? QVariant(c) : QVariant();
+        });
+}
+
+int TfrmLeistgruppen::preisStufe() const
+{
+    return cmbPreisStufe->currentIndex() + 1;
+}
+
+TSqlBedingung TfrmLeistgruppen::baueListenSQL(bool einzelsatz, int id) const
+{
+    TSqlBedingung abfrage;
+    abfrage.sql = QStringLiteral(
+        "SELECT * FROM leistgruppen WHERE (papierkorb = 0) AND ((appid = 1) OR (appid is null))");
+    if (einzelsatz) {
+        abfrage.sql += QStringLiteral(" AND (id = ?)");
+        abfrage.parameter << id;
+        return abfrage;
+    }
+    abfrage.sql += QStringLiteral(" AND (id <> 0)");
+    haengeAn(abfrage.sql, abfrage.parameter, suchBedingung());
+    abfrage.sql += sortierKlausel();
+    return abfrage;
+}
+
+void TfrmLeistgruppen::fuelleListe()
+{
+    // The sums of all groups from one query, not one per row.
+    m_summen = berechneAlleGruppenPreiseJeSatz(*DBase, preisStufe());
+    m_nichtLieferbar = nichtLieferbareGruppen(*DBase);
+    const TSqlBedingung abfrage = baueListenSQL(false, 0);
+    lstvLeistgruppen->lade(abfrage.sql, abfrage.parameter);
+    zeigeAnzahl(lstvLeistgruppen->anzahl());
+    listeGefuellt(nAktLeistgruppe);
+}
+
+bool TfrmLeistgruppen::zeigeLeistgruppe(int id)
+{
+    return zeigeDatensatz(id);
+}
+
+void TfrmLeistgruppen::merkeAktuell(int id)
+{
+    nAktLeistgruppe = std::max(id, 0);
+}
+
+void TfrmLeistgruppen::leereDetail()
+{
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    for (QLineEdit* f : {editNummer, editBezeichnung, editBemerkung, editPosition})
+        f->clear();
+    editArbeitsdauer->setText(QStringLiteral("0"));
+    for (size_t i = 0; i < editPreis.size(); ++i) {
+        editPreis[i]->setText(QStringLiteral("0"));
+        editPreisEuro[i]->setText(QStringLiteral("0"));
+    }
+    lstvPosten->clear();
+    lblGemischt->hide();
+    zeigePflichtfeld(lblBezeichnung, true);
+}
+
+void TfrmLeistgruppen::ladeDetail(int id)
+{
+    leereDetail();
+    nAktLeistgruppe = id;
+    const auto z = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM leistgruppen WHERE id = ?1"), {id});
+    if (z->istEnde())
+        return;
+    editNummer->setText(z->feldAlsText("nr"));
+    editBezeichnung->setText(z->feldAlsText("bezeichnung"));
+    editBemerkung->setText(z->feldAlsText("bemerkung"));
+    const int position = z->feldAlsInt("position");
+    editPosition->setText(position == 0 ? QString() : QString::number(position));
+    bDatensatzVorhanden = 1;
+    zeigeGruppenPosten();
+}
+
+void TfrmLeistgruppen::zeigeGruppenPosten()
+{
+    if (!bDatensatzVorhanden || nAktLeistgruppe <= 0) {
+        rechnePreisfelder();
+        return;
+    }
+    lstvPosten->clear();
+    const bool euro = Hauptwaehrung == 1;
+    const auto glieder = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT id, typ, [index] AS idx, anzahl FROM verbindleistgruppe WHERE leistgruppeindex = ?1 "
+                       "AND id <> 0 ORDER BY %1id")
+            .arg(LAReihenfolge == 1 ? QStringLiteral("position, ") : QString()),
+        {nAktLeistgruppe});
+    for (; !glieder->istEnde(); glieder->naechster()) {
+        const int typ = glieder->feldAlsInt("typ");
+        const qint64 index = glieder->feldAlsInt64("idx");
+        const double anzahl = glieder->feldAlsFloat("anzahl");
+        const TKatalog katalog = typ == 0 ? TKatalog::Leistung : TKatalog::Artikel;
+        auto* zeile = new QTreeWidgetItem(lstvPosten);
+        zeile->setData(sId, rTyp, typ);
+        zeile->setData(sId, rIndex, index);
+        zeile->setData(sId, rGlied, glieder->feldAlsInt64("id"));
+        zeile->setData(sId, rAnzahl, anzahl);
+        zeile->setText(sId, QString::number(index));
+        zeile->setText(sAnzahl, zahlZuText(anzahl));
+        zeile->setText(sGlied, glieder->feldAlsText("id"));
+        const auto item = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT * FROM %1 WHERE id = ?1").arg(typ == 0 ? QStringLiteral("leistungen") : QStringLiteral("artikel")),
+            {index});
+        if (item->istEnde()) {
+            zeile->setText(sNr, QStringLiteral("-"));
+            zeile->setText(sBezeichnung, QStringLiteral("** ") + _("gelöscht") + QStringLiteral(" **"));
+            zeile->setText(sTyp, QStringLiteral("-"));
+            zeile->setText(sPreis, QStringLiteral("-"));
+            zeile->setText(sMwSt, QStringLiteral("-"));
+            continue;
+        }
+        const bool knapp = typ == 1 && istLagerKnapp(item->feldAlsFloat("mindestmenge"), item->feldAlsFloat("lagerbestand"));
+        zeile->setIcon(sId, QIcon(ladeIcon(typ == 0 ? QStringLiteral("LEISTUNG")
+                                                    : knapp ? QStringLiteral("ARTIKEL_MM") : QStringLiteral("ARTIKEL"))));
+        zeile->setText(sNr, item->feldAlsText("nr"));
+        zeile->setText(sBezeichnung, (knapp ? QStringLiteral("[!] ") : QString()) + item->feldAlsText("bezeichnung"));
+        if (knapp)
+            for (int s = 0; s < lstvPosten->columnCount(); ++s)
+                zeile->setForeground(s, QColor(Qt::red));
+        zeile->setText(sTyp, typText(typ));
+        zeile->setText(sPreis, betragZuText(item->feldAlsFloat(preisSpalte(katalog, preisStufe(), euro))));
+        const double satz = item->feldAlsFloat("mwst");
+        zeile->setText(sMwSt, satz == 0 ? QString() : QLocale().toString(satz, 'f', 1) + QStringLiteral(" %"));
+        for (int s : {int(sAnzahl), int(sPreis), int(sMwSt)})
+            zeile->setTextAlignment(s, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    rechnePreisfelder();
+}
+
+void TfrmLeistgruppen::rechnePreisfelder()
+{
+    int dauer = 0;
+    QList<double> saetze;
+    const auto merkeSatz = [&saetze](double satz) {
+        if (satz != 0 && !saetze.contains(satz))
+            saetze << satz;
+    };
+    if (bDatensatzVorhanden && nAktLeistgruppe > 0) {
+        // A stored group: the group price of the orders, level by level.
+        for (int stufe = 1; stufe <= 5; ++stufe) {
+            double basis = 0, euro = 0;
+            for (const TGruppenPreis& teil : berechneGruppenPreiseJeSatz(*DBase, nAktLeistgruppe, stufe)) {
+                basis += teil.preis;
+                euro += teil.preisEuro;
+                if (stufe == 1) {
+                    dauer += teil.arbeitsdauer;
+                    merkeSatz(teil.mwst);
+                }
+            }
+            editPreis[size_t(stufe - 1)]->setText(feldBetragText(basis, 2));
+            editPreisEuro[size_t(stufe - 1)]->setText(feldBetragText(euro, 2));
+        }
+    } else {
+        // A new group: its members live in the window until the first save.
+        std::vector<double> basis(5, 0.0), euro(5, 0.0);
+        for (int i = 0; i < lstvPosten->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* z = lstvPosten->topLevelItem(i);
+            const double anzahl = z->data(sId, rAnzahl).toDouble();
+            const QVariantList preise = z->data(sId, rPreise).toList();
+            for (int s = 0; s < 5 && preise.size() == 10; ++s) {
+                basis[size_t(s)] += anzahl * preise[s].toDouble();
+                euro[size_t(s)] += anzahl * preise[5 + s].toDouble();
+            }
+            dauer += qRound(anzahl * z->data(sId, rDauer).toDouble());
+            merkeSatz(z->data(sId, rSatz).toDouble());
+        }
+        for (size_t s = 0; s < 5; ++s) {
+            editPreis[s]->setText(feldBetragText(basis[s], 2));
+            editPreisEuro[s]->setText(feldBetragText(euro[s], 2));
+        }
+    }
+    editArbeitsdauer->setText(QString::number(dauer));
+    std::sort(saetze.begin(), saetze.end());
+    QStringList texte;
+    for (double s : std::as_const(saetze))
+        texte << zahlZuText(s) + QStringLiteral(" %");
+    lblGemischt->setText(formatiere(_("Diese Gruppe enthält mehrere MwSt-Sätze (%s): im Vorgang wird sie je Satz auf "
+                                      "eigene Zeilen verteilt."),
+                                    {texte.join(QStringLiteral(", "))}));
+    lblGemischt->setVisible(saetze.size() > 1);
+}
+
+void TfrmLeistgruppen::fuegePostenHinzu(int typ, int id)
+{
+    if (nAnsicht != 0 || id <= 0)
+        return;
+    if (bDatensatzVorhanden && nAktLeistgruppe > 0) {
+        TGliedErgebnis ergebnis = TGliedErgebnis::Neu;
+        if (!speichereMitMeldung([&] {
+                ergebnis = fuegeGruppenGliedHinzu(*DBase, nAktLeistgruppe, typ, id);
+                return QString();
+            }))
+            return;
+        if (ergebnis == TGliedErgebnis::AndererSatz) {
+            zeigeFehler(_("Nur 1 MwSt-Satz pro Leistungsgruppe erlaubt!"));
+            return;
+        }
+        zeigeGruppenPosten();
+        fuelleListe();
+        return;
+    }
+    // A new group: a repeated item raises its count.
+    for (int i = 0; i < lstvPosten->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* z = lstvPosten->topLevelItem(i);
+        if (z->data(sId, rTyp).toInt() == typ && z->data(sId, rIndex).toLongLong() == id) {
+            const double anzahl = z->data(sId, rAnzahl).toDouble() + 1;
+            z->setData(sId, rAnzahl, anzahl);
+            z->setText(sAnzahl, zahlZuText(anzahl));
+            rechnePreisfelder();
+            return;
+        }
+    }
+    const TKatalog katalog = typ == 0 ? TKatalog::Leistung : TKatalog::Artikel;
+    const auto item = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT * FROM %1 WHERE id = ?1").arg(typ == 0 ? QStringLiteral("leistungen") : QStringLiteral("artikel")),
+        {id});
+    if (item->istEnde())
+        return;
+    QVariantList preise;
+    for (const bool euro : {false, true})
+        for (int stufe = 1; stufe <= 5; ++stufe)
+            preise << item->feldAlsFloat(preisSpalte(katalog, stufe, euro));
+    auto* zeile = new QTreeWidgetItem(lstvPosten);
+    zeile->setData(sId, rTyp, typ);
+    zeile->setData(sId, rIndex, qint64(id));
+    zeile->setData(sId, rGlied, qint64(0));
+    zeile->setData(sId, rAnzahl, 1.0);
+    zeile->setData(sId, rPreise, preise);
+    zeile->setData(sId, rDauer, typ == 0 ? item->feldAlsFloat("arbeitsdauer") : 0.0);
+    zeile->setData(sId, rSatz, item->feldAlsFloat("mwst"));
+    zeile->setIcon(sId, QIcon(ladeIcon(typ == 0 ? QStringLiteral("LEISTUNG") : QStringLiteral("ARTIKEL"))));
+    zeile->setText(sId, QString::number(id));
+    zeile->setText(sNr, item->feldAlsText("nr"));
+    zeile->setText(sBezeichnung, item->feldAlsText("bezeichnung"));
+    zeile->setText(sAnzahl, QStringLiteral("1"));
+    zeile->setText(sTyp, typText(typ));
+    zeile->setText(sPreis, betragZuText(item->feldAlsFloat(preisSpalte(katalog, 1, Hauptwaehrung == 1))));
+    const double satz = item->feldAlsFloat("mwst");
+    zeile->setText(sMwSt, satz == 0 ? QString() : QLocale().toString(satz, 'f', 1) + QStringLiteral(" %"));
+    rechnePreisfelder();
+}
+
+void TfrmLeistgruppen::loeschePosten()
+{
+    QTreeWidgetItem* zeile = lstvPosten->currentItem();
+    if (!zeile || !frageJaNein(_("Soll der Posten wirklich gelöscht werden?")))
+        return;
+    const qint64 glied = zeile->data(sId, rGlied).toLongLong();
+    if (glied > 0) {
+        if (!speichereMitMeldung([&] {
+                loescheGruppenGlied(*DBase, glied);
+                return QString();
+            }))
+            return;
+        zeigeGruppenPosten();
+        fuelleListe();
+    } else {
+        delete zeile;
+        rechnePreisfelder();
+    }
+    if (lstvPosten->topLevelItemCount() > 0)
+        lstvPosten->setCurrentItem(lstvPosten->topLevelItem(0));
+}
+
+void TfrmLeistgruppen::katalogDoppelklick(int typ)
+{
+    TListenAnsicht* liste = typ == 0 ? lstvLeist : lstvArtikel;
+    if (Doppelklick != 0)
+        fuegePostenHinzu(typ, liste->gewaehlteId());
+    else if (liste->gewaehlteId() > 0)
+        oeffneUndRufe(typ == 0 ? QStringLiteral("Leistungen") : QStringLiteral("Artikel"),
+                      typ == 0 ? "zeigeLeistung" : "zeigeArtikel", liste->gewaehlteId());
+}
+
+bool TfrmLeistgruppen::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    if (objekt == lstvPosten->viewport() && (art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(ereignis);
+        for (int typ = 0; typ < 2; ++typ) {
+            const QList<int> ids = TListenModell::idsAusMime(drop->mimeData(), QString::fromLatin1(kKatalogArt[typ]));
+            if (ids.isEmpty())
+                continue;
+            if (art == QEvent::Drop)
+                for (const int id : ids)
+                    fuegePostenHinzu(typ, id);
+            drop->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    return TStammFenster::eventFilter(objekt, ereignis);
+}
+
+bool TfrmLeistgruppen::speichereDatensatz()
+{
+    if (nAnsicht != 0)
+        return false;
+    const bool neu = !bDatensatzVorhanden || nAktLeistgruppe <= 0;
+    qint64 id = 0;
+    if (!speichereMitMeldung([&]() -> QString {
+            const QString name = editBezeichnung->text().trimmed();
+            if (name.isEmpty())
+                return formatiere(_("Das Feld < %s > darf nicht leer sein!"), {QStringLiteral("Bezeichnung")});
+            TDatensatz f;
+            const QString nummer = editNummer->text().trimmed();
+            f.setze(QStringLiteral("Nr"), nummer.isEmpty() ? QStringLiteral("0") : nummer);
+            f.setze(QStringLiteral("Bezeichnung"), name);
+            f.setze(QStringLiteral("Bemerkung"), editBemerkung->text().trimmed());
+            f.setze(QStringLiteral("Position"), ganzeZahlAusFeld(editPosition, _("Position")));
+            f.setze(QStringLiteral("arbeitsdauer"), ganzeZahlAusFeld(editArbeitsdauer, _("Arbeitsdauer")));
+            f.setze(QStringLiteral("kosten"), zahlAusFeld(editPreis[0]).value_or(0.0));
+            f.setze(QStringLiteral("kosteneuro"), zahlAusFeld(editPreisEuro[0]).value_or(0.0));
+            f.setze(QStringLiteral("appID"), 1);
+            if (!neu) {
+                id = speichereKatalogEintrag(*DBase, TKatalogTabelle::Leistgruppen, nAktLeistgruppe, f);
+                return {};
+            }
+            std::vector<TNeuesGlied> glieder;
+            for (int i = 0; i < lstvPosten->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* z = lstvPosten->topLevelItem(i);
+                glieder.push_back({z->data(sId, rTyp).toInt(), z->data(sId, rIndex).toLongLong(),
+                                   z->data(sId, rAnzahl).toDouble()});
+            }
+            id = speichereNeueGruppe(*DBase, f, glieder);
+            return {};
+        }))
+        return false;
+    nAktLeistgruppe = int(id);
+    bDatensatzVorhanden = 1;
+    bGeaendert = 0;
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    aktualisiereKatalogListen();
+    leereSuche();
+    fuelleListe();
+    lstvLeistgruppen->waehleId(nAktLeistgruppe);
+    zeigeGruppenPosten();
+    return true;
+}
+
+void TfrmLeistgruppen::neuerDatensatz()
+{
+    if (!darfDatensatzVerlassen())
+        return;
+    bDatensatzVorhanden = 0;
+    if (nAnsicht == 1)
+        zeigeDetailAnsicht(false);
+    lstvLeistgruppen->clearSelection();
+    nAktLeistgruppe = 0;
+    leereDetail();
+    editNummer->setFocus();
+}
+
+void TfrmLeistgruppen::loescheDatensatz()
+{
+    const QList<int> ids = gewaehlteIds(lstvLeistgruppen);
+    if (ids.isEmpty())
+        return;
+    const int zeile = lstvLeistgruppen->gewaehlteZeile();
+    if (!verschiebeKatalogInPapierkorb(TKatalogTabelle::Leistgruppen, ids, gewaehlteTexte(lstvLeistgruppen),
+                                       _("L+A Gruppen")))
+        return;
+    aktualisiereKatalogListen();
+    bGeaendert = 0;
+    nAktLeistgruppe = 0;
+    fuelleListe();
+    if (lstvLeistgruppen->anzahl() > 0) {
+        lstvLeistgruppen->waehleZeile(std::min(zeile, lstvLeistgruppen->anzahl() - 1));
+        merkeAktuell(lstvLeistgruppen->gewaehlteId());
+        if (nAnsicht == 0)
+            ladeDetail(nAktLeistgruppe);
+    } else if (nAnsicht == 0) {
+        zeigeListenAnsicht();
+    }
+}
+
+void TfrmLeistgruppen::drucke()
+{
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 9;
+    anfrage.formular = 13;
+    anfrage.listenAbfrage = [this](int) {
+        const TSqlBedingung abfrage = baueListenSQL(false, 0);
+        return TListenAbfrage{abfrage.sql, abfrage.parameter};
+    };
+    zeigeDruckDialog(anfrage, this);
+}
+
+void TfrmLeistgruppen::speichereEinstellungen()
+{
+    TStammFenster::speichereEinstellungen();
+    schreibeBruttoAnzeige(QStringLiteral("frmAuftrag"), bBruttoAnzeige);
+}

@@ -1,0 +1,239 @@
+#include "uMahnFueller.h"
+
+#include "auftragSummenU.h"
+#include "auftragU.h"
+#include "besitzerU.h"
+#include "offenePostenU.h"
+#include "pferdU.h"
+#include "uDB.h"
+#include "uDatensatz.h"
+#include "uDatum.h"
+#include "uDruckFunctions.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uMandant.h"
+#include "uTranslate.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString n(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+// Windows colour values (0x00BBGGRR).
+constexpr qint64 kRot = 255;
+constexpr qint64 kBlau = 16711680;
+constexpr qint64 kSchwarz = 0;
+
+QString mitWaehrung(TCent cent, const QString& waehrung)
+{
+    return betragZuText(cent) + QLatin1Char(' ') + waehrung;
+}
+
+// "19%" for a header rate, else each line rate: "19%,7%".
+QString mwstSaetze(const TAuftragsSummen& s)
+{
+    QStringList saetze;
+    if (s.festeMwSt) {
+        saetze << QLocale().toString(s.festerSatz, 'g', 15) + QLatin1Char('%');
+    } else {
+        for (const TMwStAnteil& a : s.mwst)
+            if (a.satz != 0.0) saetze << QLocale().toString(a.satz, 'g', 15) + QLatin1Char('%');
+    }
+    return saetze.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+QStringList mahnungsKomponenten()
+{
+    QStringList r{n("qrLogo"), n("qrRTF1")};
+    for (int i = 1; i <= 28; ++i)
+        if (i != 5 && i != 6 && i != 7 && i != 8 && i != 9 && i != 10 && i != 26) r << QStringLiteral("QRLabel%1").arg(i);
+    return r;
+}
+
+QStringList mahnlisteKomponenten()
+{
+    QStringList r;
+    for (int i = 1; i <= 17; ++i) r << QStringLiteral("QRLabel%1").arg(i);
+    for (int i = 20; i <= 23; ++i) r << QStringLiteral("QRLabel%1").arg(i);
+    return r;
+}
+
+QString ersetzeMahnPlatzhalter(QString text, const QString& name, const QString& bisZum,
+                               const std::array<double, 4>& briefGedruckt, const QString& mandant)
+{
+    text.replace(n("#name"), name);
+    text.replace(n("#biszum"), bisZum);
+    for (int brief = 1; brief <= 4; ++brief) {
+        const double datum = briefGedruckt[size_t(brief - 1)];
+        // A letter never printed has no date (never the day-number origin).
+        text.replace(QStringLiteral("#mahn%1datum").arg(brief), datum > 0 ? datumZuText(datum) : QString());
+    }
+    return text.replace(n("#mandant"), mandant);
+}
+
+// ---- Letters --------------------------------------------------------------------------------
+
+TMahnungFueller::TMahnungFueller(TDBase& db, std::vector<aDruckList> auftraege, int festeStufe, bool commit)
+    : m_db(db), m_auftraege(std::move(auftraege)), m_festeStufe(festeStufe), m_commit(commit)
+{
+}
+
+QString TMahnungFueller::belegSchluessel(qint64 auftragId, int stufe)
+{
+    return QStringLiteral("%1_M%2").arg(auftragId).arg(stufe);
+}
+
+void TMahnungFueller::vorDruck(TReport& r)
+{
+    if (!Logo.isEmpty() && QFileInfo::exists(Logo)) ladeLogoQR(r, n("qrLogo"), Logo);
+    fuelleFirmenFuss(r, Mandant);
+    m_index = 0;
+}
+
+void TMahnungFueller::datensatz(TReport& r, bool& weitere)
+{
+    if (m_index >= m_auftraege.size()) {
+        weitere = false;
+        return;
+    }
+    // Every letter starts on a page of its own.
+    if (m_index > 0) r.neueSeite();
+    const qint64 id = m_auftraege[m_index].id;
+    const int stufe = fuelleBrief(r, id);
+    r.belegEnde(belegSchluessel(id, stufe));
+    ++m_index;
+    weitere = true;
+}
+
+int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
+{
+    const auto t = m_db.oeffneAbfrage(n("SELECT * FROM auftrag WHERE id = ?1"), {auftragId});
+    if (t->istEnde()) return 0;
+    const TMahnDaten daten = mahnDatenAus(*t);
+    const int waehrung = daten.waehrung;
+    const QString wText = waehrungsText(waehrung);
+    setzeLabel(r, n("QRLabel27"), daten.gedrucktam > 0 ? datumZuText(daten.gedrucktam) : QString());
+    setzeLabel(r, n("QRLabel21"), datumZuText(tdArbeitsdatum.datum));
+
+    int stufe = druckMahnstufe(daten, tdArbeitsdatum.datum);
+    if (m_festeStufe >= 1 && m_festeStufe <= 4) stufe = m_festeStufe;
+    const TMahnBetrag betrag = mahnBetrag(daten, stufe);
+    setzeLabel(r, n("QRLabel25"), mahngebuehrein == 1 ? QString(MahngebuehrText).replace(n("%s"), mitWaehrung(betrag.gebuehr, wText))
+                                                      : QStringLiteral(" "));
+
+    if (m_commit && stufe >= 1 && daten.briefGedruckt[size_t(stufe - 1)] <= 0)
+        aendereZeile(m_db, n("auftrag"), n("id"), auftragId,
+                     TDatensatz().setze(QStringLiteral("mahnstufe%1druck").arg(stufe), tdArbeitsdatum.datum));
+
+    const QString bisZum = datumZuText(tdArbeitsdatum.datum + mahnbiszum);
+    setzeLabel(r, n("QRLabel18"), bisZum);
+
+    const TAuftragsSummen summen = berechneAuftragsSummen(m_db, *t);
+    const TCent netto = betrag.betrag - summen.mwstSumme;
+    setzeLabel(r, n("QRLabel20"), Summe2 + QLatin1Char(' ') + mwstSaetze(summen));
+    setzeLabel(r, n("QRLabel11"), mitWaehrung(netto, wText));
+    setzeLabel(r, n("QRLabel14"), mitWaehrung(summen.mwstSumme, wText));
+    setzeLabel(r, n("QRLabel15"), mitWaehrung(betrag.betrag, wText));
+    setzeLabel(r, n("QRLabel22"), mitWaehrung(betrag.bezahlt, wText));
+    setzeLabel(r, n("QRLabel28"), mitWaehrung(betrag.gesamt(), wText));
+    setzeLabel(r, n("QRLabel17"), mitWaehrung(betrag.offen(), wText));
+    if (ZweiteWaehrung == 0)
+        setzeLabel(r, n("QRLabel23"), QStringLiteral("( ") + mitWaehrung(inZweitwaehrung(betrag.offen(), waehrung),
+                                                                         waehrungsText(waehrung == 0 ? 1 : 0)) +
+                                          QStringLiteral(" )"));
+    else
+        setzeLabel(r, n("QRLabel23"), QString());
+    setzeLabel(r, n("QRLabel13"), t->feldAlsText("rechnungsnr"));
+    setzeLabel(r, n("QRLabel16"), holePferdeTermineVonAuftrag(int(auftragId)));
+
+    QString anrede, name;
+    const auto k = m_db.oeffneAbfrage(n("SELECT * FROM besitzer WHERE id = ?1"), {t->feldAlsInt64("besitzerindex")});
+    if (!k->istEnde()) {
+        anrede = k->feldAlsText("anrede");
+        name = k->feldAlsText("name");
+        const QString vorname = k->feldAlsText("vorname").trimmed();
+        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(anrede));
+        setzeLabel(r, n("QRLabel2"), vorname.isEmpty() ? name : vorname + QLatin1Char(' ') + name);
+        setzeLabel(r, n("QRLabel3"), k->feldAlsText("strasse"));
+        const QString land = k->feldAlsText("land").trimmed();
+        setzeLabel(r, n("QRLabel4"), (land.isEmpty() ? QString() : land + QLatin1Char('-')) + k->feldAlsText("plz") +
+                                         QLatin1Char(' ') + k->feldAlsText("ort"));
+        setzeLabel(r, n("QRLabel12"), k->feldAlsText("kundennr"));
+        setzeLabel(r, n("QRLabel19"), _("Sehr geehrte(r)") + QLatin1Char(' ') + anrede + QLatin1Char(' ') + name);
+    }
+
+    QString text;
+    QString titel;
+    if (stufe >= 1) {
+        const auto s = m_db.oeffneAbfrage(
+            QStringLiteral("SELECT mahnstufe%1text AS text, mahnstufe%1caption AS caption FROM settings").arg(stufe));
+        if (!s->istEnde()) {
+            text = s->feldAlsText("text");
+            titel = s->feldAlsText("caption");
+        }
+        if (titel.isEmpty()) titel = _("%1. Mahnung").arg(stufe);
+    }
+    setzeLabel(r, n("QRLabel24"), stufe >= 1 ? QStringLiteral("   ") + titel + QStringLiteral("   ") : QString());
+    text = ersetzeMahnPlatzhalter(text, anrede + QLatin1Char(' ') + name, bisZum, daten.briefGedruckt, Mandant.vollerName);
+    setzeRichText(r, text, n("qrRTF1"));
+    return stufe;
+}
+
+// ---- The list ------------------------------------------------------------------------------
+
+TMahnlisteFueller::TMahnlisteFueller(TDBTable* daten, bool nurFaellige, QString sortierung)
+    : m_daten(daten), m_nurFaellige(nurFaellige), m_sortierung(std::move(sortierung))
+{
+    if (m_daten) m_anzahl = m_daten->zeilenAnzahl();
+}
+
+void TMahnlisteFueller::seitenAnfang(TReport& r)
+{
+    setzeLabel(r, n("QRLabel16"), _("Brutto") + QStringLiteral("(%1)").arg(m_anzahl));
+    const QString richtung = m_sortierung.section(QLatin1Char(' '), -1).trimmed();
+    QString sortiert = _("Sortierkriterium") + QStringLiteral(": ") + m_sortierung.section(QLatin1Char(' '), 0, 0);
+    if (richtung.compare(n("Asc"), Qt::CaseInsensitive) == 0) sortiert += QStringLiteral(", ") + _("aufst.");
+    if (richtung.compare(n("Desc"), Qt::CaseInsensitive) == 0) sortiert += QStringLiteral(", ") + _("abst.");
+    sortiert += QLatin1Char(' ') + (m_nurFaellige ? _("(nur Anzumahnende)") : _("(auch nicht anzumahnende)"));
+    setzeLabel(r, n("QRLabel17"), sortiert);
+}
+
+void TMahnlisteFueller::datensatz(TReport& r, bool& weitere)
+{
+    if (!weitere && m_daten) m_daten->naechster();
+    if (m_daten && m_nurFaellige)
+        while (!m_daten->istEnde() && !offenerPosten(*m_daten, tdArbeitsdatum.datum).faellig) m_daten->naechster();
+    if (!m_daten || m_daten->istEnde()) {
+        weitere = false;
+        setzeLabel(r, n("QRLabel20"), betragZuText(m_betrag));
+        setzeLabel(r, n("QRLabel21"), betragZuText(m_betrag + m_gebuehr));
+        setzeLabel(r, n("QRLabel22"), betragZuText(m_bezahlt));
+        setzeLabel(r, n("QRLabel23"), betragZuText(m_betrag + m_gebuehr - m_bezahlt));
+        return;
+    }
+    const TOffenerPosten p = offenerPosten(*m_daten, tdArbeitsdatum.datum);
+    const qint64 farbe = p.faellig ? kRot : kSchwarz;
+    // The sums add every row in the main currency, as the window does.
+    m_betrag += inHauptwaehrung(p.betrag.betrag, p.waehrung);
+    m_gebuehr += inHauptwaehrung(p.betrag.gebuehr, p.waehrung);
+    m_bezahlt += inHauptwaehrung(p.betrag.bezahlt, p.waehrung);
+    setzeLabelFarbe(r, n("QRLabel7"), p.rechnungsNr, farbe);
+    setzeLabelFarbe(r, n("QRLabel3"), betragZuText(p.betrag.betrag), farbe);
+    setzeLabelFarbe(r, n("QRLabel8"), betragZuText(p.betrag.bezahlt), kBlau);
+    setzeLabelFarbe(r, n("QRLabel2"), betragZuText(p.betrag.gesamt()), farbe);
+    setzeLabelFarbe(r, n("QRLabel1"), betragZuText(p.betrag.offen()), farbe);
+    setzeLabelFarbe(r, n("QRLabel9"), waehrungsText(p.waehrung), farbe);
+    setzeLabel(r, n("QRLabel4"), p.abgerechnetam > 0 ? datumZuText(p.abgerechnetam) : QString());
+    setzeLabelFarbe(r, n("QRLabel5"), p.besitzer > 0 ? holeBesitzerName(int(p.besitzer), 2) : QString(), farbe);
+    setzeLabelFarbe(r, n("QRLabel6"), p.faellig ? n("Ja") : n("Nein"), farbe);
+    setzeLabelFarbe(r, n("QRLabel10"), p.tage >= 0 ? QString::number(p.tage) : QString(), farbe);
+    setzeLabelFarbe(r, n("QRLabel11"), QString::number(p.stufe), farbe);
+    for (int brief = 1; brief <= 4; ++brief) setzeLabel(r, QStringLiteral("QRLabel%1").arg(11 + brief), briefDatum(p, brief));
+    weitere = true;
+}

@@ -1,0 +1,86 @@
+#include "uTransferBefehle.h"
+
+#include "uDB.h"
+#include "uDialogDienst.h"
+#include "uDruckFormulare.h"
+#include "uDruckFunctions.h"
+#include "uFehlerMeldung.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uLaufwerke.h"
+#include "uMainForm.h"
+#include "uRechte.h"
+#include "uTransfer.h"
+#include "uTranslate.h"
+
+#include <QApplication>
+
+namespace {
+
+TMainForm* hauptfenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TMainForm*>(w)) return f;
+    return nullptr;
+}
+
+QString stick(const char* titel)
+{
+    setzeErsatzLaufwerk(TIniDatei(sIniDatei).liesText(QStringLiteral("USB"), QStringLiteral("Ersatzordner")));
+    return waehleUsbStick(QString::fromUtf8(titel));
+}
+
+QString vorlageNamens(const char* name)
+{
+    for (int formular = 1; formular <= int(aDruckVorlagen.size()); ++formular)
+        if (vorlagenName(formular) == QLatin1String(name)) return vorlagenPfad(*DBase, formular, false);
+    return {};
+}
+
+TTransferDateien transferDateien()
+{
+    return {DBase->datei(), vorlageNamens("lstRechnung"), vorlageNamens("lstMahnung"), Logo};
+}
+
+void aktualisiereStatus()
+{
+    if (TMainForm* f = hauptfenster()) f->aktualisiereStatus();
+}
+
+}  // namespace
+
+void registriereTransferBefehle()
+{
+    registriereBefehl(QStringLiteral("mnuUSBStick"), TModul::Frei, [] {
+        const QString s = stick("USB-Stick speichern");
+        if (s.isEmpty()) return;
+        fuehreAusMitFehlerMeldung([&] { sichereAufUsbStick(*DBase, s, transferDateien()); });
+    });
+    registriereBefehl(QStringLiteral("mnuUSBStick2"), TModul::Hauptkonto, [] {
+        const QString s = stick("von USB-Stick laden");
+        if (s.isEmpty()) return;
+        // Every window works on the connection that the load replaces.
+        if (TMainForm* f = hauptfenster(); f && !f->schliesseArbeitsfenster()) return;
+        fuehreAusMitFehlerMeldung([&] { ladeVonUsbStick(DBase, s, transferDateien()); });
+        aktualisiereStatus();
+    });
+    registriereBefehl(QStringLiteral("mnuJournalaufUSBStick"), TModul::Frei, [] {
+        const QString s = stick("USB-Stick speichern");
+        if (s.isEmpty()) return;
+        fuehreAusMitFehlerMeldung([&] { journalAufUsbStick(*DBase, s); });
+    });
+    registriereBefehl(QStringLiteral("mnuJournalvonUSBStick"), TModul::Frei, [] {
+        const QString s = stick("von USB-Stick laden");
+        if (s.isEmpty()) return;
+        fuehreAusMitFehlerMeldung([&] { journalVonUsbStick(*DBase, s, istHauptkonto()); });
+        aktualisiereStatus();
+    });
+    registriereBefehl(QStringLiteral("mnuJournalvonDatei"), TModul::Frei, [] {
+        const QString datei =
+            dialoge().dateiOeffnen(_("Journal öffnen"), QString(), _("Datenbank-Journal (*.sql)") + QStringLiteral(";;*.sql"));
+        if (datei.isEmpty()) return;
+        fuehreAusMitFehlerMeldung([&] { journalAusDatei(*DBase, datei, istHauptkonto()); });
+        aktualisiereStatus();
+    });
+}

@@ -1,0 +1,343 @@
+// Journals and whole databases between the computers of one company: the
+// numbered, signed journal on the stick and from a file, and the database
+// save and load, with what must never happen (a change applied twice or
+// lost, a journal of another company taken, a file replaced silently).
+#include "TestMain.h"
+#include "TransferTestHilfe.h"
+#include "uDatum.h"
+#include "uIni.h"
+#include "uUhr.h"
+
+#include <QDirIterator>
+
+namespace {
+
+QString text(const TTestDialoge& d)
+{
+    return d.texte().join(QStringLiteral("\n---\n"));
+}
+
+}  // namespace
+
+class TestTransfer : public QObject {
+    Q_OBJECT
+
+    // In memory where the system has it: the transfers sync every file.
+    QTemporaryDir m_dir{transferTestOrdner()};
+    TRechner a{QStringLiteral("AAAA0001"), 0, {}, {}};
+    TRechner b{QStringLiteral("BBBB0002"), 10000000, {}, {}};
+    QString stick;
+
+    QString iniWert(const QString& datei, const QString& abschnitt, const QString& schluessel)
+    {
+        return TIniDatei(datei).liesText(abschnitt, schluessel);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        installiereTestDialoge();
+        const QString wurzel = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
+                                              QString::fromLatin1(QTest::currentDataTag()));
+        a.ordner = wurzel + QStringLiteral("/a");
+        b.ordner = wurzel + QStringLiteral("/b");
+        stick = wurzel + QStringLiteral("/stick mit blank");
+        QDir().mkpath(stick);
+        richteFirmaEin(wurzel, {&a, &b});
+    }
+    void cleanup()
+    {
+        a.schliesse();
+        b.schliesse();
+        setzeTestUhr({});
+    }
+
+    // The header names computer and first number; the own mark follows every
+    // commit and nothing else; a journal that leaves starts the next at mark + 1.
+    void kopfUndMarke()
+    {
+        QCOMPARE(journalZeilen(a.journal()).value(0), QStringLiteral("Rechner-ID=AAAA0001_0;Nr=1"));
+        a.neuerKunde(QStringLiteral("Eins"));  // INSERT and its id line
+        a.aktiv().fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='Köln'"));
+        QCOMPARE(leseMarke(*a.db, a.id), 3);
+        {
+            TTransaktion verworfen(*a.db);
+            a.neuerKunde(QStringLiteral("Verworfen"));
+        }
+        QCOMPARE(leseMarke(*a.db, a.id), 3);
+        QVERIFY(a.journalStimmt());
+        QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+        QCOMPARE(journalZeilen(a.journal()), QStringList{QStringLiteral("Rechner-ID=AAAA0001_0;Nr=4")});
+        a.neuerKunde(QStringLiteral("Zwei"));
+        QCOMPARE(leseMarke(*a.db, a.id), 5);
+        QVERIFY(a.journalStimmt());
+    }
+
+    void signatur_data()
+    {
+        QTest::addColumn<QByteArray>("aenderung");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("unverändert") << QByteArray() << int(TSignatur::Richtig);
+        QTest::newRow("Zeilenenden LF (Mailprogramm)") << QByteArray("lf") << int(TSignatur::Richtig);
+        QTest::newRow("Hex in Großbuchstaben") << QByteArray("gross") << int(TSignatur::Richtig);
+        QTest::newRow("ein Byte geändert") << QByteArray("byte") << int(TSignatur::Falsch);
+        QTest::newRow("Zeile nach der Signatur") << QByteArray("danach") << int(TSignatur::Fehlt);
+        QTest::newRow("ohne Signatur") << QByteArray("ohne") << int(TSignatur::Fehlt);
+        QTest::newRow("anderer Schlüssel") << QByteArray("schluessel") << int(TSignatur::Falsch);
+    }
+    void signatur()
+    {
+        QFETCH(QByteArray, aenderung);
+        const QByteArray schluessel(32, 'k');
+        const QByteArray inhalt = "Rechner-ID=AAAA0001_0;Nr=1\r\nINSERT INTO kunde (name) VALUES ('x');\r\n";
+        QByteArray s = signiereJournal(inhalt, schluessel);
+        QByteArray pruefSchluessel = schluessel;
+        if (aenderung == "lf") s.replace("\r\n", "\n");
+        if (aenderung == "gross") {
+            const qsizetype p = s.indexOf("--Signatur=") + 11;
+            s = s.left(p) + s.mid(p).toUpper();
+        }
+        if (aenderung == "byte") s[30] = 'Y';
+        if (aenderung == "danach") s += "DELETE FROM kunde;\r\n";
+        if (aenderung == "ohne") s = inhalt;
+        if (aenderung == "schluessel") pruefSchluessel = QByteArray(32, 'x');
+        QFETCH(int, erwartet);
+        QByteArray ohne;
+        QCOMPARE(int(pruefeSignatur(s, pruefSchluessel, &ohne)), erwartet);
+    }
+
+    // Two saves before one load: both journals, in number order; SYNCed goes
+    // 0 -> 1; a second load applies nothing and asks nothing.
+    void journalUeberStick()
+    {
+        a.neuerKunde(QStringLiteral("Anna"));
+        QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+        a.neuerKunde(QStringLiteral("Bert"));
+        a.aktiv().fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='Bonn' WHERE name='Anna'"));
+        QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+        const QString ini = stick + QStringLiteral("/__usb_stick.ini");
+        QCOMPARE(iniWert(ini, QStringLiteral("Journal"), QStringLiteral("SYNCed")), QStringLiteral("0"));
+        QCOMPARE(TIniDatei(stick + QStringLiteral("/journal.ini")).schluessel(QStringLiteral("To_Stick")).size(), 2);
+        // Both left signed and were kept at home.
+        QCOMPARE(QDir(a.journalOrdner()).entryList({QStringLiteral("*.sql")}).size(), 2);
+
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(journalVonUsbStick(b.aktiv(), stick, false));
+        QCOMPARE(b.kunden(), a.kunden());
+        QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
+        QCOMPARE(iniWert(ini, QStringLiteral("Journal"), QStringLiteral("SYNCed")), QStringLiteral("1"));
+        QVERIFY2(text(dialoge).contains(QStringLiteral("Fertig! 5 Änderungen")), qPrintable(text(dialoge)));
+        QCOMPARE(leseMarke(*b.db, a.id), 5);
+        QCOMPARE(QDir(b.journalOrdner()).entryList({QStringLiteral("*.sql")}).size(), 2);
+        QVERIFY(TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).hatAbschnitt(QStringLiteral("From_Stick")));
+        // The local journal stays where it is: its own lines still have to leave.
+        b.neuerKunde(QStringLiteral("Carla"));
+        QVERIFY(b.journalStimmt());
+
+        auto& zweite = installiereTestDialoge();
+        QVERIFY(journalVonUsbStick(b.aktiv(), stick, false));
+        QVERIFY(zweite.fragen.isEmpty());
+        QVERIFY2(text(zweite).contains(QStringLiteral("Fertig! 0 Änderungen")), qPrintable(text(zweite)));
+        QVERIFY2(text(zweite).contains(QStringLiteral("5 Zeilen waren hier schon vorhanden")), qPrintable(text(zweite)));
+        QCOMPARE(b.kunden(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Carla")}));
+
+        // The own journal coming back applies nothing.
+        QVERIFY(journalAufUsbStick(b.aktiv(), stick));
+        installiereTestDialoge();
+        a.aktiv();
+        journalVonUsbStick(a.aktiv(), stick, false);
+        QCOMPARE(a.kunden(), b.kunden());
+        QCOMPARE(tabellenInhalt(*a.db), tabellenInhalt(*b.db));
+    }
+
+    // A journal whose first lines this database lacks is refused whole, and
+    // the message names the missing numbers.
+    void lueckeWirdAbgelehnt()
+    {
+        a.neuerKunde(QStringLiteral("Anna"));
+        QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+        const QString erstes = iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Journal"),
+                                       QStringLiteral("datei"));
+        a.neuerKunde(QStringLiteral("Bert"));
+        setzeTestUhr(QDateTime(QDate(2030, 1, 1), QTime(12, 0, 1)));
+        QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+        QVERIFY(QFile::remove(stick + QLatin1Char('/') + erstes));
+
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(!journalVonUsbStick(b.aktiv(), stick, false));
+        QVERIFY2(text(dialoge).contains(QStringLiteral("fehlen davor die Zeilen 1 bis 2 dieses Rechners")),
+                 qPrintable(text(dialoge)));
+        QVERIFY(text(dialoge).contains(a.id));
+        QVERIFY(b.kunden().isEmpty());
+        QCOMPARE(leseMarke(*b.db, a.id), 0);
+        QCOMPARE(iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Journal"), QStringLiteral("SYNCed")),
+                 QStringLiteral("0"));
+    }
+
+    // A journal of a database made apart: refused with the way out; the main
+    // account may take it, never its lines on users and rights.
+    void fremdeFirma()
+    {
+        TRechner c{QStringLiteral("CCCC0003"), 20000000, m_dir.filePath(QStringLiteral("fremd")), {}};
+        richteFirmaEin({}, {&c});
+        c.neuerKunde(QStringLiteral("Fremd"));
+        c.aktiv().fuehreSqlAus(QStringLiteral("INSERT INTO kennwort (nID, Username, Password, rechte) VALUES (9, 'x', 'y', 31)"));
+        QVERIFY(journalAufUsbStick(c.aktiv(), stick));
+        c.schliesse();
+
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(!journalVonUsbStick(b.aktiv(), stick, false));
+        QVERIFY2(text(dialoge).contains(QStringLiteral("stammt nicht von einem Rechner dieser Firma")), qPrintable(text(dialoge)));
+        QVERIFY(text(dialoge).contains(QStringLiteral("Daten von USB-Stick (<-)")));
+        QVERIFY(b.kunden().isEmpty());
+
+        auto& hauptkonto = installiereTestDialoge();
+        hauptkonto.antworten.enqueue(TAntwort::Ja);
+        QVERIFY(journalVonUsbStick(b.aktiv(), stick, true));
+        QCOMPARE(hauptkonto.fragen.size(), 1);
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Fremd")});
+        QCOMPARE(zahl(*b.db, QStringLiteral("SELECT count(*) FROM kennwort")), 0);
+    }
+
+    // The file route takes the signed copy the journal save wrote; the bare
+    // local journal is refused and the message says how to get a signed one.
+    void ausDatei()
+    {
+        a.neuerKunde(QStringLiteral("Anna"));
+        a.aktiv().fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='Ulm'"));
+        const QString blank = m_dir.filePath(QStringLiteral("blank.sql"));
+        QFile::remove(blank);
+        QVERIFY(QFile::copy(a.journal(), blank));
+        auto& abgelehnt = installiereTestDialoge();
+        QVERIFY(!journalAusDatei(b.aktiv(), blank, false));
+        QVERIFY2(text(abgelehnt).contains(QStringLiteral("auf USB-Stick (->)")), qPrintable(text(abgelehnt)));
+        QVERIFY(b.kunden().isEmpty());
+
+        QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+        const QString signiert = stick + QLatin1Char('/') +
+                                 iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Journal"),
+                                         QStringLiteral("datei"));
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(journalAusDatei(b.aktiv(), signiert, false));
+        QVERIFY2(text(dialoge).contains(QStringLiteral("Fertig! 3 Änderungen")), qPrintable(text(dialoge)));
+        QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
+        QVERIFY(QFileInfo::exists(b.journalOrdner() + QLatin1Char('/') + QFileInfo(signiert).fileName()));
+        const TIniDatei log(b.journalOrdner() + QStringLiteral("/journal.ini"));
+        QCOMPARE(log.schluessel(QStringLiteral("From_File")).size(), 1);
+        QVERIFY(!log.hatAbschnitt(QStringLiteral("Lokal_BAK")));
+        // Offered again: nothing twice, nothing logged.
+        installiereTestDialoge();
+        QVERIFY(journalAusDatei(b.aktiv(), signiert, false));
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
+        QCOMPARE(TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).schluessel(QStringLiteral("From_File")).size(), 1);
+    }
+
+    // The database goes over with its templates and logo under stamped
+    // names; the load keeps the local changes the loaded database lacks,
+    // keeps the old files under the stamp, and the journals go on from there.
+    void datenbankUeberStick()
+    {
+        a.neuerKunde(QStringLiteral("Anna nur auf A"));
+        QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+        a.neuerKunde(QStringLiteral("Arno noch im Journal"));
+        b.neuerKunde(QStringLiteral("Berta auf B"));
+        setzeTestUhr(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+        installiereTestDialoge();
+        QVERIFY(journalVonUsbStick(b.aktiv(), stick, false));
+        QVERIFY(sichereAufUsbStick(b.aktiv(), stick, b.dateien()));
+        const QString stamm = QStringLiteral("2024-03-05- 9- 7- 3_");
+        for (const QString& name : {QStringLiteral("firma.db"), QStringLiteral("lstRechnung.qr2"),
+                                    QStringLiteral("lstMahnung.qr2"), QStringLiteral("logo.png")})
+            QVERIFY2(QFileInfo::exists(stick + QLatin1Char('/') + stamm + name), qPrintable(name));
+        QCOMPARE(iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Sicherung"), QStringLiteral("db")),
+                 stamm + QStringLiteral("firma.db"));
+
+        setzeTestUhr(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+        auto& dialoge = installiereTestDialoge();
+        a.aktiv();
+        QVERIFY(ladeVonUsbStick(a.db, stick, a.dateien()));
+        QVERIFY2(text(dialoge).contains(QStringLiteral("erfolgreich vom Stick")), qPrintable(text(dialoge)));
+        a.aktiv();
+        QCOMPARE(a.kunden(), (QStringList{QStringLiteral("Anna nur auf A"), QStringLiteral("Arno noch im Journal"),
+                                          QStringLiteral("Berta auf B")}));
+        QCOMPARE(liesDatei(a.dateien().rechnungVorlage), QByteArray("Rechnung von BBBB0002"));
+        QCOMPARE(liesDatei(a.dateien().logo), QByteArray("Logo von BBBB0002"));
+        const QString alt = QStringLiteral("2024-03-05-10- 0- 0_");
+        QVERIFY(QFileInfo::exists(a.ordner + QLatin1Char('/') + alt + QStringLiteral("firma.db")));
+        QCOMPARE(liesDatei(a.ordner + QStringLiteral("/reports/") + alt + QStringLiteral("lstRechnung.qr2")),
+                 QByteArray("Rechnung von AAAA0001"));
+        QVERIFY(QFileInfo::exists(a.ordner + QStringLiteral("/reports/") + alt + QStringLiteral("logo.png")));
+        // The journal is still there and ends on the mark; what it holds goes
+        // to B, which takes only what it lacks.
+        QVERIFY(a.journalStimmt());
+        QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+        installiereTestDialoge();
+        QVERIFY(journalVonUsbStick(b.aktiv(), stick, false));
+        QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
+        // Loading the same database again loses and doubles nothing.
+        installiereTestDialoge();
+        a.aktiv();
+        QVERIFY(ladeVonUsbStick(a.db, stick, a.dateien()));
+        QCOMPARE(tabellenInhalt(a.aktiv()), tabellenInhalt(*b.db));
+    }
+
+    // Lines that only a journal no longer kept holds: the load is refused,
+    // names the computer, and nothing changes.
+    void ladenOhneJournalVerweigert()
+    {
+        b.neuerKunde(QStringLiteral("Berta"));
+        QVERIFY(sichereAufUsbStick(b.aktiv(), stick, b.dateien()));
+        a.neuerKunde(QStringLiteral("Anna"));
+        QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+        for (const QString& f : QDir(a.journalOrdner()).entryList({QStringLiteral("*.sql")}))
+            QFile::remove(a.journalOrdner() + QLatin1Char('/') + f);
+        const auto vorher = tabellenInhalt(*a.db);
+        auto& dialoge = installiereTestDialoge();
+        a.aktiv();
+        QVERIFY(!ladeVonUsbStick(a.db, stick, a.dateien()));
+        QVERIFY2(text(dialoge).contains(QStringLiteral("Rechner AAAA0001 (Zeilen 1 bis 2)")), qPrintable(text(dialoge)));
+        QCOMPARE(tabellenInhalt(a.aktiv()), vorher);
+        QCOMPARE(liesDatei(a.dateien().rechnungVorlage), QByteArray("Rechnung von AAAA0001"));
+        QVERIFY(!QFileInfo::exists(a.datei() + QStringLiteral(".laden")));
+    }
+
+    // A database with another key asks first; No leaves everything.
+    void andererSchluesselFragt()
+    {
+        TRechner c{QStringLiteral("CCCC0003"), 20000000, m_dir.filePath(QStringLiteral("andere")), {}};
+        richteFirmaEin({}, {&c});
+        c.neuerKunde(QStringLiteral("Fremd"));
+        QVERIFY(sichereAufUsbStick(c.aktiv(), stick, c.dateien()));
+        c.schliesse();
+        a.neuerKunde(QStringLiteral("Anna"));
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        a.aktiv();
+        QVERIFY(!ladeVonUsbStick(a.db, stick, a.dateien()));
+        QCOMPARE(dialoge.fragen.size(), 1);
+        a.aktiv();
+        QCOMPARE(a.kunden(), QStringList{QStringLiteral("Anna")});
+    }
+
+    // Names from the stick's ini are bare names inside the stick.
+    void nurBloseNamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("blos");
+        QTest::newRow("Stempel mit Blanks") << QStringLiteral("2024-03-05- 9- 7- 3_firma.db") << true;
+        QTest::newRow("Ordner") << QStringLiteral("../firma.db") << false;
+        QTest::newRow("absolut") << QStringLiteral("/etc/passwd") << false;
+        QTest::newRow("Backslash") << QStringLiteral("..\\firma.db") << false;
+        QTest::newRow("leer") << QString() << false;
+        QTest::newRow("Punkte") << QStringLiteral("..") << false;
+    }
+    void nurBloseNamen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, blos);
+        QCOMPARE(istBloserDateiname(name), blos);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestTransfer)
+#include "tst_transfer.moc"

@@ -1,0 +1,387 @@
+// The service and article windows on the demo database: opened from the
+// menu, the list of the demo catalogue at a level in the kind asked for,
+// the detail loaded, converted and saved, new, copy and the recycle bin with
+// the orders that use an item named, the stock increase with its cash entry,
+// the print request, and the orders window's "anzeigen" and double click
+// opening them on the chosen row.
+#include "AuftragUiHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "katalogU.h"
+#include "uAuftragsRegistrierung.h"
+#include "uBefehlsLeiste.h"
+#include "uDruckAnfrage.h"
+#include "uHauptmenue.h"
+#include "uKassenEintragAufruf.h"
+#include "uKatalogTeile.h"
+#include "uRechte.h"
+#include "ufrmArtikel.h"
+#include "ufrmLeistungen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+qint64 wert(const QString& sql)
+{
+    return zahl(*DBase, sql);
+}
+
+double zahlWert(const QString& sql)
+{
+    const auto t = DBase->oeffneAbfrage(sql);
+    return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
+}
+
+// The save the side menu's "Speichern" runs, as the question on leaving
+// a changed record runs it.
+bool speichere(TFormMasterDetail* f)
+{
+    return f->speichereAenderungen();
+}
+
+QString textWert(const QString& sql)
+{
+    const auto t = DBase->oeffneAbfrage(sql);
+    return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
+}
+
+}  // namespace
+
+class TestKatalogFensterUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    TDruckAnfrage m_anfrage;
+    int m_drucke = 0;
+    TKassenEintragAufruf m_kasse;
+    int m_kassen = 0;
+
+    TfrmLeistungen* leistungen()
+    {
+        auto* f = qobject_cast<TfrmLeistungen*>(oeffneArbeitsfenster(QStringLiteral("Leistungen")));
+        f->resize(1000, 560);
+        f->show();
+        return f;
+    }
+    TfrmArtikel* artikel()
+    {
+        auto* f = qobject_cast<TfrmArtikel*>(oeffneArbeitsfenster(QStringLiteral("Artikel")));
+        f->resize(1100, 600);
+        f->show();
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        nRechte = nAlleRechte;
+        registriereAuftragsFenster();
+        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
+            m_anfrage = a;
+            ++m_drucke;
+            return TDruckErgebnis{};
+        });
+        setzeKassenEintragDialog([this](const TKassenEintragAufruf& a, QWidget*) {
+            m_kasse = a;
+            ++m_kassen;
+            return TKassenEintragErgebnis{};
+        });
+    }
+    void init()
+    {
+        bereiteAuftragsTestVor(m_ordner);
+        nabrechnungstyp = 0;
+        installiereTestDialoge();
+    }
+    void cleanup()
+    {
+        delete frmLeistungen.data();
+        delete frmArtikel.data();
+        schliesseAuftragsTest();
+    }
+    void cleanupTestCase()
+    {
+        setzeDruckDialog({});
+        setzeKassenEintragDialog({});
+    }
+
+    // The menu items of both windows open them.
+    void menue_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Leistungen") << "mnuLeistungen" << "Leistungen";
+        QTest::newRow("Artikel") << "mnuArtikel" << "Artikel";
+    }
+    void menue()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, fenster);
+        registriereFensterBefehle();
+        QVERIFY(istBefehlVerfuegbar(befehl));
+        QVERIFY(fuehreBefehlAus(befehl));
+        QWidget* offen = offenesArbeitsfenster(fenster);
+        QVERIFY(offen);
+        delete offen;
+    }
+
+    // The demo services at a level, net or gross: Beschlag vorne at 19 %.
+    void leistungsListe()
+    {
+        TfrmLeistungen* f = leistungen();
+        const int anzahl = int(wert(QStringLiteral("SELECT count(*) FROM leistungen WHERE papierkorb = 0")));
+        QVERIFY(anzahl > 3);
+        QCOMPARE(f->lstvLeistungen->anzahl(), anzahl);
+        const qint64 id = wert(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
+        const int zeile = f->lstvLeistungen->modell()->zeileMitId(int(id));
+        QVERIFY(zeile >= 0);
+        const auto preis = [&](int stufe) {
+            return zahlWert(QStringLiteral("SELECT preis%1euro FROM leistungen WHERE id = %2").arg(stufe).arg(id));
+        };
+        QCOMPARE(f->lstvLeistungen->modell()->text(zeile, 5), betragZuText(preis(1)));
+        f->cmbPreisStufe->setCurrentIndex(2);
+        QCOMPARE(f->lstvLeistungen->modell()->text(zeile, 5), betragZuText(preis(3)));
+        f->chkBrutto->setChecked(true);
+        QCOMPARE(f->lstvLeistungen->modell()->text(zeile, 5), betragZuText(preis(3) * 1.19));
+        QCOMPARE(f->lstvLeistungen->modell()->text(zeile, 4), QStringLiteral("19 %"));
+        f->chkBrutto->setChecked(false);
+        f->cmbPreisStufe->setCurrentIndex(0);
+        speichereBild(f, QStringLiteral("leistungen_liste.png"));
+        QVERIFY(f->zeigeLeistung(int(id)));
+        QCOMPARE(f->editBezeichnung->text(), QStringLiteral("Beschlag vorne"));
+        speichereBild(f, QStringLiteral("leistungen_detail.png"));
+    }
+
+    // Net billing, gross input: stored 100 at 19 % shows 119,00; net input
+    // shows 100,0000; typed gross 119 is stored as 100.
+    void eingabeNettoBrutto()
+    {
+        TfrmLeistungen* f = leistungen();
+        const qint64 id = wert(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE leistungen SET preis1 = 100, preis1euro = 100, mwst = 19 WHERE id = %1").arg(id));
+        f->preise->setzeEingabeBrutto(true);
+        QVERIFY(f->zeigeLeistung(int(id)));
+        QCOMPARE(f->preise->euro[0]->text(), QStringLiteral("119,00"));
+        f->preise->rbNetto->click();
+        QCOMPARE(f->preise->euro[0]->text(), QStringLiteral("100,0000"));
+        f->preise->rbBrutto->click();
+        f->preise->euro[0]->setText(QStringLiteral("238"));
+        f->setzeGeaendert();
+        QVERIFY(speichere(f));
+        QCOMPARE(zahlWert(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = %1").arg(id)), 200.0);
+        // The wage is kept as typed.
+        QCOMPARE(zahlWert(QStringLiteral("SELECT preisma FROM leistungen WHERE id = %1").arg(id)),
+                 zahlWert(QStringLiteral("SELECT preismaeuro FROM leistungen WHERE id = %1").arg(id)));
+    }
+
+    // "NEU" with the Euro price only: the base price follows through the
+    // conversion factor; the position takes the number; an empty name is refused.
+    void neueLeistung()
+    {
+        registriereFenster(QString::fromUtf8(TfrmAuftrag::sTabWort), TModul::Abrechnung, frmAuftrag);
+        TfrmAuftrag* auftraege = oeffneAuftraege(QStringLiteral("aktuell;-"), 0);
+        TfrmLeistungen* f = leistungen();
+        auto& dialoge = installiereTestDialoge();
+        const int vorher = f->lstvLeistungen->anzahl();
+        f->befehle()->geklickt(0, TStammFenster::mNeu);
+        QCOMPARE(f->nAnsicht, 0);
+        QVERIFY(!speichere(f));
+        QVERIFY(dialoge.texte().join(QLatin1Char('|')).contains(QLatin1String("Bezeichnung")));
+        Eurofaktor1 = 2;
+        f->editNummer->setText(QStringLiteral("777"));
+        Q_EMIT f->editNummer->editingFinished();
+        f->editBezeichnung->setText(QStringLiteral("Hufschuh anpassen"));
+        f->preise->euro[0]->setText(QStringLiteral("40"));
+        QVERIFY(speichere(f));
+        Eurofaktor1 = 1;
+        const qint64 id = f->nAktLeistung;
+        QCOMPARE(zahlWert(QStringLiteral("SELECT preis1 FROM leistungen WHERE id = %1").arg(id)), 80.0);
+        QCOMPARE(wert(QStringLiteral("SELECT position FROM leistungen WHERE id = %1").arg(id)), 777);
+        QCOMPARE(f->lstvLeistungen->anzahl(), vorher + 1);
+        QCOMPARE(f->lstvLeistungen->gewaehlteId(), int(id));
+        // The orders window's catalogue offers it at once.
+        QVERIFY(auftraege->lstvLeist->modell()->zeileMitId(int(id)) >= 0);
+    }
+
+    // A copy is named "(Kopie)"; the recycle bin asks once for several rows
+    // and names the orders that use them.
+    void kopieUndPapierkorb()
+    {
+        TfrmLeistungen* f = leistungen();
+        auto& dialoge = installiereTestDialoge();
+        const qint64 id = wert(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
+        QVERIFY(f->lstvLeistungen->waehleId(int(id)));
+        f->findChild<QAction*>(QStringLiteral("mnuKopie"))->trigger();
+        const int kopie = f->lstvLeistungen->gewaehlteId();
+        QVERIFY(kopie != int(id));
+        QCOMPARE(textWert(QStringLiteral("SELECT bezeichnung FROM leistungen WHERE id = %1").arg(kopie)),
+                 QStringLiteral("Beschlag vorne (Kopie)"));
+
+        const int auftraege = zaehleAuftraegeMitEintrag(*DBase, TKatalogTabelle::Leistungen, id);
+        QVERIFY(auftraege > 1);
+        f->lstvLeistungen->selectionModel()->clearSelection();
+        for (const int z : {id, qint64(kopie)})
+            f->lstvLeistungen->selectionModel()->select(
+                f->lstvLeistungen->modell()->index(f->lstvLeistungen->modell()->zeileMitId(int(z)), 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        f->befehle()->geklickt(0, TStammFenster::mLoeschen);
+        QCOMPARE(dialoge.fragen.size(), 1);
+        QVERIFY(dialoge.fragen.first().contains(QLatin1String("Sollen 2 Leistungen")));
+        QVERIFY(dialoge.fragen.first().contains(QStringLiteral("%1 Vorgängen").arg(auftraege)));
+        QCOMPARE(wert(QStringLiteral("SELECT papierkorb FROM leistungen WHERE id = %1").arg(id)), 0);
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->befehle()->geklickt(0, TStammFenster::mLoeschen);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM leistungen WHERE papierkorb = 1")), 2);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM papierkorb WHERE tabelle = 'Leistungen'")), 2);
+        QCOMPARE(f->lstvLeistungen->modell()->zeileMitId(int(id)), -1);
+    }
+
+    // "Drucken" asks the print dialog for the list of its context, as shown.
+    void drucken_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<int>("kontext");
+        QTest::addColumn<int>("formular");
+        QTest::newRow("Leistungen") << "Leistungen" << 7 << 11;
+        QTest::newRow("Artikel") << "Artikel" << 8 << 12;
+    }
+    void drucken()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(int, kontext);
+        QFETCH(int, formular);
+        auto* f = qobject_cast<TStammFenster*>(oeffneArbeitsfenster(fenster));
+        f->suchfeld()->setText(QStringLiteral("Be"));
+        m_drucke = 0;
+        f->befehle()->geklickt(0, TStammFenster::mDrucken);
+        QCOMPARE(m_drucke, 1);
+        QCOMPARE(m_anfrage.druckTyp, kontext);
+        QCOMPARE(m_anfrage.formular, formular);
+        QVERIFY(m_anfrage.listenAbfrage);
+        const TListenAbfrage abfrage = m_anfrage.listenAbfrage(formular);
+        QCOMPARE(abfrage.parameter.size(), 1);
+        QCOMPARE(DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter)->anzahlSaetze(), f->hauptliste()->anzahl());
+    }
+
+    // The demo articles with supplier, stock and the low-stock mark; the
+    // filter of the articles to order.
+    void artikelListe()
+    {
+        const qint64 knapp = wert(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = 5, mindestmenge = 5 WHERE id = %1").arg(knapp));
+        TfrmArtikel* f = artikel();
+        const int alle = f->lstvArtikel->anzahl();
+        QCOMPARE(alle, int(wert(QStringLiteral("SELECT count(*) FROM artikel WHERE papierkorb = 0"))));
+        const int zeile = f->lstvArtikel->modell()->zeileMitId(int(knapp));
+        QVERIFY(f->lstvArtikel->modell()->text(zeile, 0).startsWith(QLatin1String("[!] ")));
+        QVERIFY(!f->lstvArtikel->modell()->text(zeile, 5).isEmpty());
+        QCOMPARE(f->lstvArtikel->modell()->data(f->lstvArtikel->modell()->index(zeile, 3), Qt::ForegroundRole).value<QColor>(),
+                 QColor(Qt::red));
+        speichereBild(f, QStringLiteral("artikel_liste.png"));
+        f->befehle()->geklickt(1, TfrmArtikel::mZuBestellen);
+        QVERIFY(f->lstvArtikel->anzahl() >= 1);
+        QVERIFY(f->lstvArtikel->anzahl() < alle);
+        for (int z = 0; z < f->lstvArtikel->anzahl(); ++z)
+            QVERIFY(f->lstvArtikel->modell()->text(z, 0).startsWith(QLatin1String("[!] ")));
+        f->befehle()->geklickt(1, TfrmArtikel::mZuBestellen);
+        QCOMPARE(f->lstvArtikel->anzahl(), alle);
+        QVERIFY(f->zeigeArtikel(int(knapp)));
+        QVERIFY(!f->lblMindestmenge->isHidden());
+        speichereBild(f, QStringLiteral("artikel_detail.png"));
+    }
+
+    // Stock changed while the detail is open (an order booked 3) stays when
+    // the article is saved; "..." books the increase at once and, with a
+    // receipt, opens the cash entry with purchase price × quantity.
+    void lagerbestand()
+    {
+        const qint64 id = wert(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = 20, mindestmenge = 0, ekpreis = 4.5, "
+                                           "ekpreiseuro = 4.5 WHERE id = %1").arg(id));
+        TfrmArtikel* f = artikel();
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(f->zeigeArtikel(int(id)));
+        QCOMPARE(f->editLagerbestand->text(), QStringLiteral("20"));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = lagerbestand - 3 WHERE id = %1").arg(id));
+        f->editZusatz->setText(QStringLiteral("neu sortiert"));
+        f->setzeGeaendert();
+        QVERIFY(speichere(f));
+        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 17.0);
+        QCOMPARE(f->editLagerbestand->text(), QStringLiteral("17"));
+
+        // Cancel changes nothing; OK and "Nein" only the stock.
+        m_kassen = 0;
+        dialoge.eingaben.enqueue(std::nullopt);
+        f->btnLagerbestand->click();
+        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 17.0);
+        dialoge.eingaben.enqueue(QStringLiteral("5"));
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        f->btnLagerbestand->click();
+        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 22.0);
+        QCOMPARE(m_kassen, 0);
+        dialoge.eingaben.enqueue(QStringLiteral("4"));
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->btnLagerbestand->click();
+        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 26.0);
+        QCOMPARE(f->editLagerbestand->text(), QStringLiteral("26"));
+        QCOMPARE(m_kassen, 1);
+        QCOMPARE(m_kasse.herkunft, QStringLiteral("Artikel"));
+        QCOMPARE(m_kasse.richtung, 1);
+        QCOMPARE(*m_kasse.betragEuro, 18.0);
+        QVERIFY(m_kasse.text.endsWith(QLatin1String(" (x 4,00)")));
+        // A save after the increase keeps it.
+        f->setzeGeaendert();
+        QVERIFY(speichere(f));
+        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 26.0);
+    }
+
+    // The orders window's catalogue: "anzeigen" and, with the setting
+    // Doppelklick 0, a double click open the window on the chosen row.
+    void ausDemAuftrag_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<bool>("doppelklick");
+        QTest::newRow("Leistung anzeigen") << 1 << false;
+        QTest::newRow("Artikel anzeigen") << 2 << false;
+        QTest::newRow("Leistung Doppelklick") << 1 << true;
+        QTest::newRow("Artikel Doppelklick") << 2 << true;
+    }
+    void ausDemAuftrag()
+    {
+        QFETCH(int, typ);
+        QFETCH(bool, doppelklick);
+        Doppelklick = 0;
+        registriereFenster(QString::fromUtf8(TfrmAuftrag::sTabWort), TModul::Abrechnung, frmAuftrag);
+        const qint64 auftrag = wert(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND auftragstyp = 10 LIMIT 1"));
+        TfrmAuftrag* a = oeffneAuftraege(QStringLiteral("aktuell;-"), auftrag);
+        QVERIFY(a);
+        TListenAnsicht* katalog = typ == 1 ? a->lstvLeist : a->lstvArtikel;
+        katalog->waehleZeile(1);
+        const int id = katalog->gewaehlteId();
+        const qint64 zeilen = wert(QStringLiteral("SELECT count(*) FROM verbindauftrag"));
+        if (doppelklick)
+            a->katalogDoppelklick(typ);
+        else
+            katalog->findChild<QAction*>(QStringLiteral("mnuAnzeigen"))->trigger();
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag")), zeilen);
+        if (typ == 1) {
+            QVERIFY(frmLeistungen);
+            QCOMPARE(frmLeistungen->nAnsicht, 0);
+            QCOMPARE(frmLeistungen->nAktLeistung, id);
+        } else {
+            QVERIFY(frmArtikel);
+            QCOMPARE(frmArtikel->nAnsicht, 0);
+            QCOMPARE(frmArtikel->nAktArtikel, id);
+        }
+    }
+};
+
+TARNISEL_TEST_MAIN(TestKatalogFensterUi)
+#include "tst_katalogfensterui.moc"

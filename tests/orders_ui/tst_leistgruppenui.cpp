@@ -1,0 +1,314 @@
+// The groups window, the service profile dialog and the profile invoicing on
+// the demo database: opened from the menu and from the customer's
+// "Profil"; group sums and minutes in the list and the detail, members
+// dropped and double-clicked in, the one-rate rule, a new group's first
+// save; profile entries counted up and the owner's mark; the invoicing grid,
+// its marks and the orders made from them, once.
+#include "AuftragUiHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "besitzerU.h"
+#include "leistgruppeU.h"
+#include "profilU.h"
+#include "uAuftragsRegistrierung.h"
+#include "uBefehlsLeiste.h"
+#include "uHauptmenue.h"
+#include "uRechte.h"
+#include "ufrmLeistgruppen.h"
+#include "ufrmProfil.h"
+#include "ufrmProfilNeu.h"
+
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+qint64 wert(const QString& sql)
+{
+    return zahl(*DBase, sql);
+}
+
+bool speichere(TFormMasterDetail* f)
+{
+    return f->speichereAenderungen();
+}
+
+// Drops the rows of the pick list (as a drag carries them) on the widget.
+void lasseFallen(TListenAnsicht* quelle, const QList<int>& zeilen, QWidget* ziel)
+{
+    QModelIndexList indexe;
+    for (const int z : zeilen)
+        indexe << quelle->modell()->index(z, 0);
+    std::unique_ptr<QMimeData> daten(quelle->modell()->mimeData(indexe));
+    const QPointF punkt(10, 10);
+    QDragEnterEvent hinein(punkt.toPoint(), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &hinein);
+    QDropEvent fallen(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &fallen);
+}
+
+}  // namespace
+
+class TestLeistgruppenUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+    TfrmLeistgruppen* gruppen()
+    {
+        auto* f = qobject_cast<TfrmLeistgruppen*>(oeffneArbeitsfenster(QStringLiteral("L+A-Gruppen")));
+        f->resize(1100, 620);
+        f->show();
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        nRechte = nAlleRechte;
+        registriereAuftragsFenster();
+    }
+    void init()
+    {
+        bereiteAuftragsTestVor(m_ordner);
+        nabrechnungstyp = 0;
+        installiereTestDialoge();
+    }
+    void cleanup()
+    {
+        delete frmLeistgruppen.data();
+        delete frmProfilNeu.data();
+        schliesseAuftragsTest();
+    }
+
+    void menue_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Gruppen") << "mnuLeistgruppen" << "L+A-Gruppen";
+        QTest::newRow("Profile") << "mnuProfilNeu" << "Profil-Bestätigen-Abrechnen";
+    }
+    void menue()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QString, fenster);
+        registriereFensterBefehle();
+        QVERIFY(fuehreBefehlAus(befehl));
+        QWidget* offen = offenesArbeitsfenster(fenster);
+        QVERIFY(offen);
+        delete offen;
+    }
+
+    // The demo groups at level 1 and 3: the price and minutes of the orders'
+    // group price; gross with "Brutto-Anzeige".
+    void gruppenListe()
+    {
+        TfrmLeistgruppen* f = gruppen();
+        QCOMPARE(f->lstvLeistgruppen->anzahl(), int(wert(QStringLiteral("SELECT count(*) FROM leistgruppen WHERE papierkorb = 0"))));
+        const int zeile = f->lstvLeistgruppen->modell()->zeileMitId(1);
+        const auto erwartet = [](int stufe, bool brutto) {
+            double s = 0;
+            for (const TGruppenPreis& t : berechneGruppenPreiseJeSatz(*DBase, 1, stufe))
+                s += brutto ? t.preisEuro * (1 + t.mwst / 100) : t.preisEuro;
+            return betragZuText(s);
+        };
+        const int euroSpalte = 5;
+        QCOMPARE(f->lstvLeistgruppen->modell()->text(zeile, euroSpalte), erwartet(1, false));
+        QCOMPARE(f->lstvLeistgruppen->modell()->text(zeile, 3),
+                 QString::number(berechneGruppenPreiseJeSatz(*DBase, 1, 1).front().arbeitsdauer));
+        f->cmbPreisStufe->setCurrentIndex(2);
+        QCOMPARE(f->lstvLeistgruppen->modell()->text(zeile, euroSpalte), erwartet(3, false));
+        f->chkBrutto->setChecked(true);
+        QCOMPARE(f->lstvLeistgruppen->modell()->text(zeile, euroSpalte), erwartet(3, true));
+        f->chkBrutto->setChecked(false);
+        f->cmbPreisStufe->setCurrentIndex(0);
+        speichereBild(f, QStringLiteral("gruppen_liste.png"));
+        QVERIFY(f->zeigeLeistgruppe(1));
+        QCOMPARE(f->editPreisEuro[0]->text(), erwartet(1, false).remove(QLatin1Char('.')));
+        QCOMPARE(f->lstvPosten->topLevelItemCount(),
+                 int(wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe WHERE leistgruppeindex = 1"))));
+        QVERIFY(f->lblGemischt->isHidden());
+        speichereBild(f, QStringLiteral("gruppen_detail.png"));
+    }
+
+    // A service dropped on a stored group: its count rises, written at once;
+    // an article of another rate is refused with the message.
+    void gliederEinerGespeichertenGruppe()
+    {
+        TfrmLeistgruppen* f = gruppen();
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(f->zeigeLeistgruppe(1));
+        const qint64 leistung = wert(QStringLiteral("SELECT [index] FROM verbindleistgruppe WHERE leistgruppeindex = 1 AND typ = 0 LIMIT 1"));
+        const QString anzahl = QStringLiteral("SELECT anzahl FROM verbindleistgruppe WHERE leistgruppeindex = 1 AND typ = 0 AND [index] = %1").arg(leistung);
+        const qint64 vorher = wert(anzahl);
+        lasseFallen(f->lstvLeist, {f->lstvLeist->modell()->zeileMitId(int(leistung))}, f->lstvPosten->viewport());
+        QCOMPARE(wert(anzahl), vorher + 1);
+        const qint64 fremd = wert(QStringLiteral("SELECT id FROM artikel WHERE mwst <> (SELECT mwst FROM leistungen WHERE id = %1) LIMIT 1").arg(leistung));
+        QVERIFY(fremd > 0);
+        const qint64 glieder = wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe"));
+        Doppelklick = 1;
+        f->pcKatalog->setCurrentWidget(f->lstvArtikel);
+        QVERIFY(f->lstvArtikel->waehleId(int(fremd)));
+        Q_EMIT f->lstvArtikel->doubleClicked(f->lstvArtikel->currentIndex());
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe")), glieder);
+        QVERIFY(dialoge.texte().contains(QStringLiteral("Nur 1 MwSt-Satz pro Leistungsgruppe erlaubt!")));
+    }
+
+    // A new group keeps its members in the window, of any rates (and says
+    // it holds several), until its first save writes them all.
+    void neueGruppe()
+    {
+        TfrmLeistgruppen* f = gruppen();
+        Doppelklick = 1;
+        f->befehle()->geklickt(0, TStammFenster::mNeu);
+        const qint64 leistung = wert(QStringLiteral("SELECT id FROM leistungen WHERE mwst = 19 LIMIT 1"));
+        const qint64 artikel = wert(QStringLiteral("SELECT id FROM artikel WHERE mwst = 7 LIMIT 1"));
+        const qint64 glieder = wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe"));
+        for (int i = 0; i < 2; ++i)
+            f->fuegePostenHinzu(0, int(leistung));
+        lasseFallen(f->lstvArtikel, {f->lstvArtikel->modell()->zeileMitId(int(artikel))}, f->lstvPosten->viewport());
+        QCOMPARE(f->lstvPosten->topLevelItemCount(), 2);
+        QCOMPARE(f->lstvPosten->topLevelItem(0)->text(3), QStringLiteral("2"));
+        QVERIFY(!f->lblGemischt->isHidden());
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe")), glieder);
+        f->editBezeichnung->setText(QStringLiteral("Gemischt"));
+        QVERIFY(speichere(f));
+        const int id = f->nAktLeistgruppe;
+        QVERIFY(id > 0);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe WHERE leistgruppeindex = %1").arg(id)), 2);
+        QCOMPARE(wert(QStringLiteral("SELECT anzahl FROM verbindleistgruppe WHERE leistgruppeindex = %1 AND typ = 0").arg(id)), 2);
+        QCOMPARE(f->lstvLeistgruppen->gewaehlteId(), id);
+        QCOMPARE(f->lstvPosten->topLevelItem(0)->text(5).toLongLong() > 0, true);
+    }
+
+    // The profile dialog: a service double-clicked three times is one entry
+    // of count 3; closing marks the customer; removing the last entry and
+    // closing clears the mark and gives 2.
+    void profilDialog()
+    {
+        const qint64 kunde = wert(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
+        TfrmProfil dialog;
+        dialog.ladeProfil({true, kunde}, QStringLiteral("Kunde"));
+        QVERIFY(dialog.windowTitle().contains(QLatin1String("Kunde")));
+        dialog.lstvLeist->waehleZeile(0);
+        for (int i = 0; i < 3; ++i)
+            Q_EMIT dialog.lstvLeist->doubleClicked(dialog.lstvLeist->currentIndex());
+        QCOMPARE(dialog.lstvProfil->topLevelItemCount(), 1);
+        QCOMPARE(dialog.lstvProfil->topLevelItem(0)->text(3), QStringLiteral("3"));
+        lasseFallen(dialog.lstvArtikel, {0}, dialog.lstvProfil->viewport());
+        QCOMPARE(dialog.lstvProfil->topLevelItemCount(), 2);
+        dialog.show();
+        speichereBild(&dialog, QStringLiteral("profil_dialog.png"));
+        dialog.done(0);
+        QCOMPARE(dialog.result(), 1);
+        QCOMPARE(wert(QStringLiteral("SELECT bProfil FROM besitzer WHERE id = %1").arg(kunde)), 1);
+        auto& dialoge = installiereTestDialoge();
+        while (dialog.lstvProfil->topLevelItemCount() > 0) {
+            dialog.lstvProfil->setCurrentItem(dialog.lstvProfil->topLevelItem(0));
+            dialoge.antworten.enqueue(TAntwort::Ja);
+            dialog.btnLoeschen->click();
+        }
+        dialog.done(0);
+        QCOMPARE(dialog.result(), 2);
+        QCOMPARE(wert(QStringLiteral("SELECT bProfil FROM besitzer WHERE id = %1").arg(kunde)), 0);
+    }
+
+    // The command the customer's "Profil" runs opens the dialog on him.
+    void profilBefehl()
+    {
+        const qint64 kunde = wert(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
+        QString titel;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TfrmProfil*>(w); d && d->isVisible()) {
+                    titel = d->windowTitle();
+                    d->reject();
+                }
+        });
+        QVERIFY(fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("besitzer;%1").arg(kunde)));
+        QVERIFY(titel.startsWith(QStringLiteral("Profil für < ")));
+    }
+
+    // The invoicing grid with and without the filter; a click in the first
+    // column marks a row; "Rechnung erstellen" makes exactly the marked
+    // orders, after which the rows show "W" and no mark, so a second click
+    // makes nothing.
+    void profilRechnungen()
+    {
+        const qint64 kunde = wert(QStringLiteral("SELECT besitzerindex FROM verbind GROUP BY besitzerindex HAVING count(*) >= 2 ORDER BY besitzerindex LIMIT 1"));
+        const qint64 pferd = wert(QStringLiteral("SELECT pferdindex FROM verbind WHERE besitzerindex = %1 ORDER BY pferdindex LIMIT 1").arg(kunde));
+        const qint64 leistung = wert(QStringLiteral("SELECT id FROM leistungen ORDER BY id LIMIT 1"));
+        for (const TProfilInhaber& inhaber : {TProfilInhaber{true, kunde}, TProfilInhaber{false, pferd}}) {
+            fuegeProfilEintragHinzu(*DBase, inhaber, 1, leistung, QStringLiteral("Beschlag"));
+            schreibeProfilKennung(*DBase, inhaber);
+        }
+        auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(QStringLiteral("Profil-Bestätigen-Abrechnen")));
+        QVERIFY(f);
+        f->resize(1100, 600);
+        f->show();
+        QCOMPARE(f->rasterZeilen(), 2);
+        f->chkNurmitProfil->setChecked(false);
+        QVERIFY(f->rasterZeilen() > 2);
+        f->chkNurmitProfil->setChecked(true);
+        QCOMPARE(f->rasterText(0, TfrmProfilNeu::sW), QString());
+        speichereBild(f, QStringLiteral("profil_rechnungen.png"));
+
+        auto& dialoge = installiereTestDialoge();
+        f->erstelleRechnungen();
+        QVERIFY(dialoge.texte().join(QLatin1Char('|')).contains(QLatin1String("Keine Rechnung markiert")));
+        const qint64 vorher = wert(QStringLiteral("SELECT count(*) FROM auftrag"));
+        for (int z = 0; z < 2; ++z)
+            f->zelleGeklickt(z, TfrmProfilNeu::sNr);
+        QCOMPARE(f->rasterText(0, TfrmProfilNeu::sNr), QStringLiteral("-> R"));
+        f->zelleGeklickt(1, TfrmProfilNeu::sNr);
+        QCOMPARE(f->rasterText(1, TfrmProfilNeu::sNr), QStringLiteral("2"));
+        f->zelleGeklickt(1, TfrmProfilNeu::sNr);
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->mnu->geklickt(0, TfrmProfilNeu::mRechnung);
+        QVERIFY(dialoge.fragen.last().contains(QLatin1String("Jetzt 2 Rechnung(en) erstellen?")));
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag WHERE bezeichnung = 'Auto-Auftrag' AND besitzerindex = %1").arg(kunde)), 2);
+        for (int z = 0; z < f->rasterZeilen(); ++z) {
+            QCOMPARE(f->rasterText(z, TfrmProfilNeu::sNr), QString::number(z + 1));
+            QCOMPARE(f->rasterText(z, TfrmProfilNeu::sRech), QStringLiteral("W"));
+        }
+        f->erstelleRechnungen();
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
+    }
+
+    // A line typed into the profile grid's catalogue search is stored at
+    // once; its period numbers are saved by "Speichern" and refused when
+    // they are no whole numbers.
+    void profilZeilen()
+    {
+        const qint64 kunde = wert(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
+        setzeProfilKennung(true, 1, int(kunde));
+        auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(QStringLiteral("Profil-Bestätigen-Abrechnen")));
+        f->show();
+        QCOMPARE(f->inhaber().id, kunde);
+        f->editLst->setText(QStringLiteral("beschlag vo"));
+        Q_EMIT f->editLst->textEdited(f->editLst->text());
+        QVERIFY(!f->lstTreffer->isHidden());
+        QTest::keyClick(f->editLst, Qt::Key_Return);
+        QCOMPARE(f->sgProfil->rowCount(), 1);
+        QCOMPARE(f->sgProfil->item(0, TfrmProfilNeu::pBezeichnung)->text(), QStringLiteral("Beschlag vorne"));
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindprofil WHERE kdindex = %1").arg(kunde)), 1);
+        auto& dialoge = installiereTestDialoge();
+        f->sgProfil->item(0, TfrmProfilNeu::pM)->setText(QStringLiteral("x"));
+        QVERIFY(!f->speichereAlle());
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        f->sgProfil->item(0, TfrmProfilNeu::pM)->setText(QStringLiteral("2"));
+        QVERIFY(f->speichereAlle());
+        QCOMPARE(wert(QStringLiteral("SELECT m FROM verbindprofil WHERE kdindex = %1").arg(kunde)), 2);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestLeistgruppenUi)
+#include "tst_leistgruppenui.moc"

@@ -1,0 +1,209 @@
+// The open-items window on the demo database: reached through the registry
+// (menu, side menu, current-day view, customer window), its rows and sums as
+// the dunning rules compute them, automatic dunning handing only the due
+// rows to the print dialog and the counters recounted after it, booking
+// "bezahlt" removing the row, and the sum button cycling.
+#include "AuftragUiHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "mahnungU.h"
+#include "uAuftragsRegistrierung.h"
+#include "uDruckAnfrage.h"
+#include "uFensterRegister.h"
+#include "uRechte.h"
+#include "ufrmMahnung.h"
+#include "ufrmVerbuchen.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+int faelligeZeilen(const TfrmMahnung* f)
+{
+    int n = 0;
+    for (int i = 0; i < f->lstvMahnungen->topLevelItemCount(); ++i)
+        if (f->lstvMahnungen->topLevelItem(i)->text(TfrmMahnung::spAnmahnen) == QStringLiteral("Ja")) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestMahnungUi : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    int m_anzeigen = 0;
+    std::vector<TDruckAnfrage> m_anfragen;
+    TTestDialoge* m_dialoge = nullptr;
+
+    TfrmMahnung* oeffne(const QString& kontext = {})
+    {
+        sMahnungFilter = kontext;
+        auto* f = qobject_cast<TfrmMahnung*>(oeffneArbeitsfenster(QStringLiteral("Offene Posten")));
+        if (f) f->show();
+        return f;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        bereiteAuftragsTestVor(m_ordner);
+        nRechte = nAlleRechte;
+        leereRegister();
+        registriereAuftragsFenster();
+        m_anzeigen = 0;
+        setzeOffenePostenAnzeige([this] { ++m_anzeigen; });
+        m_anfragen.clear();
+        // The print dialog "prints": it stamps level 1 of every order it got.
+        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
+            m_anfragen.push_back(a);
+            for (const aDruckList& e : a.auftraege)
+                DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mahnstufe1druck = %1 WHERE id = %2")
+                                        .arg(tdArbeitsdatum.datum).arg(e.id));
+            TDruckErgebnis e;
+            e.mahnungGedruckt = true;
+            return e;
+        });
+        m_dialoge = &installiereTestDialoge();
+        zaehleMahnungen(*DBase);
+    }
+    void cleanup()
+    {
+        if (frmMahnung) delete frmMahnung.data();
+        setzeDruckDialog({});
+        setzeOffenePostenAnzeige({});
+        schliesseAuftragsTest();
+    }
+
+    void zeigtDieOffenenPosten()
+    {
+        TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));
+        QVERIFY(f);
+        QCOMPARE(f->cmbJahr->currentIndex(), 0);
+        const int erwartet = int(DBase->oeffneAbfrage(QStringLiteral(
+            "SELECT COUNT(*) AS n FROM auftrag WHERE (papierkorb = 0) AND (abgerechnet = -1) AND "
+            "((gedrucktam > 0) OR (abgerechnetam > 0)) AND (storniert IS NOT 1) AND (auftragstyp <> -99) AND "
+            "(bezahlt IS NOT -1)"))->feldAlsInt("n"));
+        QVERIFY(erwartet > 0);
+        QCOMPARE(f->lstvMahnungen->topLevelItemCount(), erwartet);
+        // The due rows are the side menu's count.
+        QVERIFY(nFaelligeMahnungen > 0);
+        QCOMPARE(faelligeZeilen(f), nFaelligeMahnungen);
+        // Each row's "Offen" is its amount plus fee less paid.
+        for (const TOffenerPosten& p : f->posten()) QCOMPARE(p.betrag.offen(), p.betrag.betrag + p.betrag.gebuehr - p.betrag.bezahlt);
+        QCOMPARE(f->editSumBezahlt->text(), betragZuText(f->summe().offen()) + QLatin1Char(' ') + sWaehrungText);
+        QVERIFY(f->windowTitle().contains(QStringLiteral("< %1 >").arg(erwartet)));
+        speichereBild(f, QStringLiteral("tarnisel_offene_posten.png"));
+    }
+
+    void kundeUndJahr()
+    {
+        const auto t = DBase->oeffneAbfrage(QStringLiteral(
+            "SELECT besitzerindex, COUNT(*) AS n FROM auftrag WHERE (papierkorb = 0) AND (abgerechnet = -1) AND "
+            "(gedrucktam > 0) AND (storniert IS NOT 1) AND (auftragstyp <> -99) AND (bezahlt IS NOT -1) "
+            "GROUP BY besitzerindex ORDER BY n DESC LIMIT 1"));
+        const int kunde = t->feldAlsInt("besitzerindex");
+        TfrmMahnung* f = oeffne(QStringLiteral("kunden;%1").arg(kunde));
+        QCOMPARE(f->lstvMahnungen->topLevelItemCount(), t->feldAlsInt("n"));
+        QVERIFY(f->windowTitle().contains(QStringLiteral("für Kunde [")));
+        // Another year leaves the customer's view.
+        f->cmbJahr->setCurrentIndex(f->cmbJahr->findText(QStringLiteral("2025")));
+        QVERIFY(!f->windowTitle().contains(QStringLiteral("für Kunde")));
+        // The customer window asks the open window for its customer.
+        QVERIFY(oeffneUndRufe(QStringLiteral("Offene Posten"), "zeigeKontext", QStringLiteral("kunden;%1").arg(kunde)));
+        QCOMPARE(f->lstvMahnungen->topLevelItemCount(), t->feldAlsInt("n"));
+    }
+
+    void automatischNurFaellige()
+    {
+        TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));
+        QList<qint64> faellig;
+        for (const TOffenerPosten& p : f->posten())
+            if (p.faellig) faellig << p.id;
+        QVERIFY(!faellig.isEmpty());
+        f->btnAutomatisch->click();
+        QCOMPARE(m_anfragen.size(), size_t(1));
+        QCOMPARE(m_anfragen.front().formular, 9);
+        QList<qint64> gedruckt;
+        for (const aDruckList& e : m_anfragen.front().auftraege) gedruckt << e.id;
+        QCOMPARE(gedruckt, faellig);
+        // Printed: the rows turn "Nein" and the side menu is told.
+        QCOMPARE(m_anzeigen, 1);
+        for (const TOffenerPosten& p : f->posten())
+            if (faellig.contains(p.id) && p.stufe == 1) QVERIFY(!p.faellig);
+        QCOMPARE(faelligeZeilen(f), nFaelligeMahnungen);
+
+        // Nothing due any more at level 1: only the rows at higher levels remain.
+        m_anfragen.clear();
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mahnstufe2druck = %1, mahnstufe3druck = %1, "
+                                           "mahnstufe4druck = %1").arg(tdArbeitsdatum.datum));
+        f->fuelleListe();
+        f->btnAutomatisch->click();
+        QVERIFY(m_anfragen.empty());
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Es stehen keine Mahnungen zum Druck an!"));
+    }
+
+    void ausDerTagesansicht()
+    {
+        // The current-day view's link: all years, then the due letters.
+        QVERIFY(oeffneUndRufe(QStringLiteral("Offene Posten"), "mahneAutomatisch"));
+        QVERIFY(frmMahnung);
+        QCOMPARE(frmMahnung->cmbJahr->currentIndex(), 0);
+        QCOMPARE(m_anfragen.size(), size_t(1));
+        QVERIFY(!m_anfragen.front().auftraege.empty());
+    }
+
+    void manuellMitFesterStufe()
+    {
+        TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));
+        f->lstvMahnungen->topLevelItem(0)->setSelected(true);
+        f->mnuMahnstufe[2]->trigger();
+        QCOMPARE(f->manuelleStufe(), 3);
+        f->btnManuell->click();
+        QCOMPARE(m_anfragen.size(), size_t(1));
+        QCOMPARE(m_anfragen.front().auftraege.size(), size_t(1));
+        QCOMPARE(m_anfragen.front().mahnStufe, 3);
+    }
+
+    void bezahltEntferntDieZeile()
+    {
+        TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));
+        const int vorher = f->lstvMahnungen->topLevelItemCount();
+        const int offenVorher = nOffeneRechnungen;
+        QTreeWidgetItem* zeile = f->lstvMahnungen->topLevelItem(0);
+        const qint64 id = zeile->text(TfrmMahnung::spId).toLongLong();
+        f->lstvMahnungen->setCurrentItem(zeile);
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<TfrmVerbuchen*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->rbBezahlt->click();
+            d->btnOK->click();
+        });
+        f->btnBuchen->click();
+        QCOMPARE(f->lstvMahnungen->topLevelItemCount(), vorher - 1);
+        for (int i = 0; i < f->lstvMahnungen->topLevelItemCount(); ++i)
+            QVERIFY(f->lstvMahnungen->topLevelItem(i)->text(TfrmMahnung::spId).toLongLong() != id);
+        QCOMPARE(m_anzeigen, 1);
+        const bool gedruckt = DBase->oeffneAbfrage(QStringLiteral("SELECT gedrucktam FROM auftrag WHERE id = ?1"), {id})
+                                  ->feldAlsFloat("gedrucktam") > 0;
+        QCOMPARE(nOffeneRechnungen, offenVorher - (gedruckt ? 1 : 0));
+    }
+
+    void summeSchaltet()
+    {
+        TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));
+        nSummenModus = 2;
+        const QStringList folge{QStringLiteral("Summe"), QStringLiteral("Bezahlt"), QStringLiteral("Offen")};
+        const QList<TCent> werte{f->summe().betrag, f->summe().bezahlt, f->summe().offen()};
+        for (int i = 0; i < 3; ++i) {
+            f->btnSumme->click();
+            QCOMPARE(f->btnSumme->text(), folge[i]);
+            QCOMPARE(f->editSumBezahlt->text(), betragZuText(werte[i]) + QLatin1Char(' ') + sWaehrungText);
+        }
+    }
+};
+
+TARNISEL_TEST_MAIN(TestMahnungUi)
+#include "tst_mahnungui.moc"

@@ -1,0 +1,293 @@
+// Dunning letters and the dunning list through the output run: a letter
+// prints the level the dunning rules give, its fee and open amount equal the
+// open-items row to the cent, its level's date is stamped only when the
+// output went out, each letter is archived alone; a letter never shows the
+// date of a letter not printed; the list shows days, level, due state and
+// the fee of the highest printed letter, and its "only due" filter skips rows
+// while the count stays.
+#include "RechnungTestHilfe.h"
+#include "ReportTestHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "offenePostenU.h"
+#include "uDruckLauf.h"
+#include "uMahnFueller.h"
+#include "uReportAusgabe.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <map>
+#include <QTemporaryDir>
+
+namespace {
+
+TDruckAuftragsDaten auftragFuer(TAusgabeArt art, int formular = 9)
+{
+    TDruckAuftragsDaten d;
+    d.formular = formular;
+    d.ausgabe = art;
+    d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2")
+                    .arg(formular == 9 ? QStringLiteral("lstMahnung") : QStringLiteral("lstMahnliste"));
+    d.titel = formular == 9 ? QStringLiteral("Mahnung") : QStringLiteral("Mahnliste");
+    return d;
+}
+
+TDruckAnfrage mahnAnfrage(std::initializer_list<qint64> auftraege, int stufe = 0)
+{
+    TDruckAnfrage a;
+    a.druckTyp = 6;
+    a.formular = 9;
+    a.mahnStufe = stufe;
+    for (qint64 id : auftraege) a.auftraege.push_back({id, QString()});
+    return a;
+}
+
+double wert(TDBase& db, const QString& sql, QVariantList parameter = {})
+{
+    const auto t = db.oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? 0 : t->feldAlsFloat(QStringLiteral("w"));
+}
+
+// The texts of one component on every page, in page order.
+QStringList komponentenTexte(const TReportDokument& d, const QString& name)
+{
+    QStringList r;
+    for (const TSeite& s : d.seiten)
+        for (const TTextLauf& t : s.texte)
+            if (t.komponente.compare(name, Qt::CaseInsensitive) == 0) r << t.text;
+    return r;
+}
+
+// The list's rows: the labels laid out on one line of a page, by name.
+std::vector<QHash<QString, QString>> listenZeilen(const TReportDokument& d)
+{
+    std::map<std::pair<int, int>, QHash<QString, QString>> zeilen;
+    for (size_t s = 0; s < d.seiten.size(); ++s)
+        for (const TTextLauf& t : d.seiten[s].texte)
+            zeilen[{int(s), qRound(t.rechteck.top())}][t.komponente.toLower()] += t.text;
+    std::vector<QHash<QString, QString>> r;
+    for (auto& [lage, zeile] : zeilen)
+        if (zeile.contains(QStringLiteral("qrlabel6"))) r.push_back(zeile);
+    return r;
+}
+
+}  // namespace
+
+class TestMahndruck : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    TDBase& db() { return *DBase; }
+
+    // A demo invoice billed and printed 20 days before the working date.
+    TDemoRechnung gedruckteRechnung(int kundeNr = 0)
+    {
+        const TDemoRechnung r = legeDemoRechnungAn(db(), kundeNr);
+        TDruckAnfrage a;
+        a.druckTyp = 5;
+        a.formular = 7;
+        a.auftraege.push_back({r.auftrag, QStringLiteral("Rechnung")});
+        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Pdf, 7);
+        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/lstRechnung.qr2");
+        if (!fuehreDruckAus(db(), a, d, {}).ausgegeben) qFatal("Rechnung nicht gedruckt");
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1 WHERE id = %2")
+                              .arg(tdArbeitsdatum.datum - 20).arg(r.auftrag));
+        return r;
+    }
+
+    TOffenerPosten posten(qint64 id)
+    {
+        const auto t = db().oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {id});
+        return offenerPosten(*t, tdArbeitsdatum.datum);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        DBase.reset();
+        setzeDruckVorgaben(m_ordner.path());
+        DBase = oeffneDemoKopie(m_ordner.path());
+        legeDruckKatalogAn(db());
+        ladeDemoMandant(db());
+        mahngebuehrein = 1;
+        mahngebuehr = {2.5, 5, 7.5, 10};
+        mahnbiszum = 10;
+        MahngebuehrText = QStringLiteral("inkl. %s Mahngebühren");
+        db().fuehreSqlAus(QStringLiteral("UPDATE settings SET mahnstufe1text = 'Sehr geehrte(r) #name, bitte zahlen Sie bis "
+                                         "zum #biszum. Brief 1: [#mahn1datum] Brief 2: [#mahn2datum] #mandant', "
+                                         "mahnstufe1caption = '', mahnstufe2caption = 'Letzte Erinnerung'"));
+        QDir(m_ordner.filePath(QStringLiteral("PDF"))).removeRecursively();
+        QDir(m_ordner.filePath(QStringLiteral("gedruckt"))).removeRecursively();
+        installiereTestDialoge();
+    }
+    void cleanupTestCase() { DBase.reset(); }
+
+    void briefAlsPdfStempeltUndArchiviert()
+    {
+        const TDemoRechnung r = gedruckteRechnung();
+        QCOMPARE(druckMahnstufe(posten(r.auftrag).daten, tdArbeitsdatum.datum), 1);
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                 tdArbeitsdatum.datum);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe2druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+        QCOMPARE(e.archiv.size(), 1);
+        QVERIFY(e.archiv.front().contains(QStringLiteral("%1_M1").arg(r.auftrag)));
+        QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Mahnung_%1.pdf").arg(posten(r.auftrag).rechnungsNr));
+
+        // The letter's fee and open amount are the open-items row's, now
+        // that letter 1 went out.
+        const TOffenerPosten p = posten(r.auftrag);
+        QCOMPARE(p.betrag.gebuehr, TCent(250));
+        QCOMPARE(p.betrag.betrag, TCent(25966));
+        QCOMPARE(komponentenTexte(e.dokument, QStringLiteral("QRLabel17")),
+                 QStringList{betragZuText(p.betrag.offen()) + QStringLiteral(" EUR")});
+        QCOMPARE(komponentenTexte(e.dokument, QStringLiteral("QRLabel28")), QStringList{QStringLiteral("262,16 EUR")});
+        QCOMPARE(komponentenTexte(e.dokument, QStringLiteral("QRLabel25")),
+                 QStringList{QStringLiteral("inkl. 2,50 EUR Mahngebühren")});
+        const QString pdf = pdfText(e.dateien.front()).simplified();
+        for (const QString& s : {QStringLiteral("1. Mahnung"), QStringLiteral("262,16"), QStringLiteral("259,66"),
+                                 r.kundenName, Mandant.vollerName})
+            QVERIFY2(pdf.contains(s), qPrintable(s));
+        // Letters not printed before have no date: never the day-number origin.
+        QVERIFY(pdf.contains(QStringLiteral("Brief 1: [] Brief 2: []")));
+        QVERIFY(!pdf.contains(QStringLiteral("1899")));
+        QVERIFY(!schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_mahnung")), 110).isEmpty());
+    }
+
+    void zweiterBriefBehaeltErstesDatum()
+    {
+        const TDemoRechnung r = gedruckteRechnung();
+        QVERIFY(fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {}).ausgegeben);
+        const double erstes = tdArbeitsdatum.datum;
+        tdArbeitsdatum = tDatumAus(erstes + 3);
+        // The gap to the next level has not passed: level 1 again, its first date kept.
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        QVERIFY(e.ausgegeben);
+        QVERIFY(e.archiv.front().contains(QStringLiteral("%1_M1").arg(r.auftrag)));
+        QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), erstes);
+        // Fixed level 2 from the manual print: its own caption and the first letter's date.
+        const TDruckLaufErgebnis zwei = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}, 2), auftragFuer(TAusgabeArt::Pdf), {});
+        QVERIFY(zwei.ausgegeben);
+        QCOMPARE(komponentenTexte(zwei.dokument, QStringLiteral("QRLabel24")).join(QString()).trimmed(),
+                 QStringLiteral("Letzte Erinnerung"));
+        QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe2druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+                 tdArbeitsdatum.datum);
+    }
+
+    void fehlgeschlageneAusgabeStempeltNichts()
+    {
+        const TDemoRechnung r = gedruckteRechnung();
+        TAusgabeWege wege;
+        wege.drucker = [](const TReportDokument&, QString* fehler) {
+            *fehler = QStringLiteral("Der Drucker hat den Auftrag abgelehnt.");
+            return false;
+        };
+        QVERIFY(!fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Drucker), wege).ausgegeben);
+        // A preview shows the letter and writes nothing either.
+        TAusgabeWege vorschau;
+        vorschau.vorschau = [](const TReportDokument&) {};
+        QVERIFY(fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Bildschirm), vorschau).ausgegeben);
+        QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+        QVERIFY(QDir(archivOrdner()).entryList({QStringLiteral("*_M*")}, QDir::Files).isEmpty());
+    }
+
+    void jederBriefAufEigenenSeitenArchiviert()
+    {
+        const TDemoRechnung a = gedruckteRechnung(0);
+        const TDemoRechnung b = gedruckteRechnung(1);
+        const TDruckLaufErgebnis e =
+            fuehreDruckAus(db(), mahnAnfrage({a.auftrag, b.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        QVERIFY(e.ausgegeben);
+        QCOMPARE(e.dokument.belege.size(), size_t(2));
+        QCOMPARE(e.archiv.size(), 2);
+        QVERIFY(e.dokument.belege[1].ersteSeite > e.dokument.belege[0].letzteSeite);
+        QCOMPARE(komponentenTexte(e.dokument, QStringLiteral("QRLabel13")).size(), 2);
+    }
+
+    void platzhalter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Name und Frist") << "#name bis #biszum" << "Frau Meier bis 25.03.2024";
+        QTest::newRow("gedruckter Brief") << "vom #mahn1datum" << "vom 01.03.2024";
+        QTest::newRow("nie gedruckter Brief") << "vom #mahn2datum." << "vom .";
+        QTest::newRow("Mandant") << "#mandant" << "Hans Beschlag";
+        QTest::newRow("Groß- und Kleinschreibung") << "#Name" << "#Name";
+    }
+    void platzhalter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, erwartet);
+        const std::array<double, 4> briefe{tagesnummerAusDatum(QDate(2024, 3, 1)), 0, 0, 0};
+        QCOMPARE(ersetzeMahnPlatzhalter(text, QStringLiteral("Frau Meier"), QStringLiteral("25.03.2024"), briefe,
+                                        QStringLiteral("Hans Beschlag")),
+                 erwartet);
+    }
+
+    void mahnliste()
+    {
+        const TDemoRechnung faellig = gedruckteRechnung(0);
+        const TDemoRechnung jung = gedruckteRechnung(1);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1 WHERE id = %2")
+                              .arg(tdArbeitsdatum.datum - 14).arg(jung.auftrag));
+        const TDemoRechnung gemahnt = gedruckteRechnung(2);
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1, mahnstufe1druck = %2, mahnstufe2druck = %3 "
+                                         "WHERE id = %4")
+                              .arg(tdArbeitsdatum.datum - 45).arg(tdArbeitsdatum.datum - 30)
+                              .arg(tdArbeitsdatum.datum - 5).arg(gemahnt.auftrag));
+        for (bool nurFaellige : {false, true}) {
+            TDruckAnfrage a;
+            a.druckTyp = 6;
+            a.formular = 10;
+            a.nurFaellige = nurFaellige;
+            a.sortierung = QStringLiteral("Gedrucktam Desc");
+            a.listenAbfrage = [](int) {
+                TOffenePostenFilter f;
+                f.sortKlausel = QStringLiteral(" ORDER BY gedrucktam DESC");
+                const TSqlBedingung q = offenePostenAbfrage(f);
+                return TListenAbfrage{q.sql, q.parameter};
+            };
+            TReportDokument d;
+            TAusgabeWege wege;
+            wege.vorschau = [&d](const TReportDokument& dok) { d = dok; };
+            QVERIFY(fuehreDruckAus(db(), a, auftragFuer(TAusgabeArt::Bildschirm, 10), wege).ausgegeben);
+            const int alle = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM auftrag WHERE (abgerechnet = -1) "
+                                                           "AND (bezahlt IS NOT -1) AND (papierkorb = 0) AND "
+                                                           "((gedrucktam > 0) OR (abgerechnetam > 0)) AND "
+                                                           "(storniert IS NOT 1) AND (auftragstyp <> -99)")));
+            QCOMPARE(komponentenTexte(d, QStringLiteral("QRLabel16")).front(), QStringLiteral("Brutto(%1)").arg(alle));
+            const std::vector<QHash<QString, QString>> zeilen = listenZeilen(d);
+            auto zeile = [&](const TDemoRechnung& r) -> QHash<QString, QString> {
+                const QString nr = posten(r.auftrag).rechnungsNr;
+                for (const auto& z : zeilen)
+                    if (z.value(QStringLiteral("qrlabel7")) == nr) return z;
+                return {};
+            };
+            const auto f = zeile(faellig), j = zeile(jung), g = zeile(gemahnt);
+            QCOMPARE(f.value(QStringLiteral("qrlabel6")), QStringLiteral("Ja"));
+            QCOMPARE(f.value(QStringLiteral("qrlabel11")), QStringLiteral("1"));
+            QCOMPARE(f.value(QStringLiteral("qrlabel10")), QStringLiteral("20"));
+            QCOMPARE(f.value(QStringLiteral("qrlabel2")), QStringLiteral("259,66"));
+            if (nurFaellige) {
+                QVERIFY(j.isEmpty());
+                QVERIFY(g.isEmpty());
+                for (const auto& z : zeilen) QCOMPARE(z.value(QStringLiteral("qrlabel6")), QStringLiteral("Ja"));
+                continue;
+            }
+            QCOMPARE(j.value(QStringLiteral("qrlabel6")), QStringLiteral("Nein"));
+            QCOMPARE(j.value(QStringLiteral("qrlabel11")), QStringLiteral("0"));
+            // Letters 1 and 2 printed, the second 5 days ago: level 3 by age, not due,
+            // the fee of letter 2.
+            QCOMPARE(g.value(QStringLiteral("qrlabel6")), QStringLiteral("Nein"));
+            QCOMPARE(g.value(QStringLiteral("qrlabel11")), QStringLiteral("3"));
+            QCOMPARE(g.value(QStringLiteral("qrlabel2")), QStringLiteral("264,66"));
+            QCOMPARE(g.value(QStringLiteral("qrlabel12")), datumZuText(tdArbeitsdatum.datum - 30));
+            QCOMPARE(g.value(QStringLiteral("qrlabel14")), QString());
+            QVERIFY(!schreibePngSeiten(d, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_mahnliste")), 110).isEmpty());
+        }
+    }
+};
+
+TARNISEL_TEST_MAIN(TestMahndruck)
+#include "tst_mahndruck.moc"

@@ -1,0 +1,107 @@
+// The main menu's transfer commands reach the stick (the stand-in folder of
+// the main ini) and the file route, on the open company database.
+#include "../controls/ControlsTestHilfe.h"
+#include "TestMain.h"
+#include "uDB.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+#include "uIni.h"
+#include "uJournalMarken.h"
+#include "uLaufwerke.h"
+#include "uRechte.h"
+#include "uRegistrierung.h"
+
+#include <QFile>
+
+class TestTransferBefehle : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    QString m_stick;
+
+    QString stickIni(const QString& abschnitt, const QString& schluessel) const
+    {
+        return TIniDatei(m_stick + QStringLiteral("/__usb_stick.ini")).liesText(abschnitt, schluessel);
+    }
+    QString ortVonKunde1() const
+    {
+        auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT Ort FROM besitzer WHERE id=1"));
+        return t->feldAlsText(u"Ort");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        neueHauptIni(m_ordner);
+        oeffneDemoKopie(m_ordner);
+        sRechnerID = QStringLiteral("MENUE001");
+        nIdBasis = 0;
+        stelleFirmenSchluesselSicher(*DBase);
+        DBase->setzeJournal(true);
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        sReportPfad = QStringLiteral("reports");
+        for (const char* name : {"reports/lstRechnung.qr2", "reports/lstMahnung.qr2"})
+            schreibeDatei(m_ordner.filePath(QString::fromLatin1(name)), "vorlage");
+        m_stick = m_ordner.filePath(QStringLiteral("stick"));
+        QDir().mkpath(m_stick);
+        TIniDatei(sIniDatei).schreibeText(QStringLiteral("USB"), QStringLiteral("Ersatzordner"), m_stick);
+        nRechte = 0xFFFF;
+        sBenutzer = sHauptkonto;
+        leereRegister();
+        registriereSubsysteme();
+    }
+    void cleanup()
+    {
+        DBase.reset();
+        leereRegister();
+        setzeErsatzLaufwerk({});
+    }
+
+    // "Daten auf USB-Stick (->)" writes the stamped database and its keys.
+    void datenbankAufStick()
+    {
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuUSBStick")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUSBStick")));
+        const QString db = stickIni(QStringLiteral("Sicherung"), QStringLiteral("db"));
+        QVERIFY2(db.endsWith(QStringLiteral("_demo.db3")), qPrintable(dialoge.texte().join('\n')));
+        QVERIFY(QFileInfo::exists(m_stick + QLatin1Char('/') + db));
+        QVERIFY(dialoge.texte().value(0).startsWith(QStringLiteral("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick")));
+    }
+
+    // The journal goes to the stick signed; the file route takes a signed
+    // journal of another computer of the company once, and refuses it unsigned.
+    void journalAufStickUndVonDatei()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET Ort='Vorher' WHERE id=1"));
+        installiereTestDialoge();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuJournalaufUSBStick")));
+        const QString name = stickIni(QStringLiteral("Journal"), QStringLiteral("datei"));
+        const QByteArray gesendet = liesDatei(m_stick + QLatin1Char('/') + name);
+        QVERIFY(gesendet.contains("--Signatur="));
+        QCOMPARE(int(pruefeSignatur(gesendet, firmenSchluessel(*DBase), nullptr)), int(TSignatur::Richtig));
+
+        const QByteArray inhalt = "Rechner-ID=ANDERS02_10000000;Nr=1\r\nUPDATE besitzer SET Ort='Signiert' WHERE id=1;\r\n";
+        const QString unsigniert = m_ordner.filePath(QStringLiteral("unsigniert.sql"));
+        schreibeDatei(unsigniert, inhalt);
+        auto& abgelehnt = installiereTestDialoge();
+        abgelehnt.dateien.enqueue(unsigniert);
+        abgelehnt.antworten.enqueue(TAntwort::Nein);  // the main account does not override
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuJournalvonDatei")));
+        QCOMPARE(ortVonKunde1(), QStringLiteral("Vorher"));
+
+        const QString signiert = m_ordner.filePath(QStringLiteral("signiert.sql"));
+        schreibeDatei(signiert, signiereJournal(inhalt, firmenSchluessel(*DBase)));
+        for (int mal = 0; mal < 2; ++mal) {
+            auto& dialoge = installiereTestDialoge();
+            dialoge.dateien.enqueue(signiert);
+            QVERIFY(fuehreBefehlAus(QStringLiteral("mnuJournalvonDatei")));
+            QVERIFY(dialoge.fragen.isEmpty());
+            QCOMPARE(ortVonKunde1(), QStringLiteral("Signiert"));
+            QCOMPARE(leseMarke(*DBase, QStringLiteral("ANDERS02")), 1);
+        }
+    }
+};
+
+TARNISEL_TEST_MAIN(TestTransferBefehle)
+#include "tst_transferbefehle.moc"
