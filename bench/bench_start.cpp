@@ -25,6 +25,7 @@
 //   bench_start [runs]
 #include "uDB_Suche.h"
 #include "uDemoDaten.h"
+#include "uDeutscheSortierung.h"
 #include "uMainForm.h"
 #include "uStart.h"
 
@@ -153,14 +154,21 @@ int rolleLeer(int argc, char** argv, const QString& datenbank, const QString& sq
             SQLITE_OK)
             return 1;
         sqlite3_exec(db, "PRAGMA SYNCHRONOUS=NORMAL; PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
+        // The functions and the collation the program's statements use.
         registriereSuchFunktionen(db);
+        registriereDeutscheSortierung(db);
         qint64 summe = 0;
         while (!datei.atEnd()) {
             QByteArray sql = datei.readLine();
             sql.chop(1);
             sql.replace("\\n", "\n").replace("\\r", "\r").replace("\\\\", "\\");
             sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK || !st) continue;
+            if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+                // A statement skipped makes the baseline lighter than the start: say so.
+                std::fprintf(stderr, "bench_start: baseline skips a statement: %s\n", sqlite3_errmsg(db));
+                continue;
+            }
+            if (!st) continue;
             const int n = sqlite3_column_count(st);
             while (sqlite3_step(st) == SQLITE_ROW)
                 for (int c = 0; c < n; ++c)
