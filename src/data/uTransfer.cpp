@@ -288,7 +288,7 @@ QString behalteJournal(TDBase& db, const QString& datei)
     const QFileInfo fi(datei);
     QString ziel = imOrdner(ordner, fi.fileName());
     for (int n = 2; QFileInfo::exists(ziel) && !gleicherInhalt(datei, ziel); ++n)
-        ziel = imOrdner(ordner, QStringLiteral("%1_%2.%3").arg(fi.completeBaseName()).arg(n).arg(fi.suffix()));
+        ziel = imOrdner(ordner, QStringLiteral("%1_%2.%3").arg(fi.completeBaseName(), QString::number(n), fi.suffix()));
     if (!QFileInfo::exists(ziel)) kopiereNeu(datei, ziel);
     return ziel;
 }

@@ -142,8 +142,8 @@ int zaehleAuftraegeMitEintrag(TDBase& db, TKatalogTabelle tabelle, qint64 id)
 void verschiebeKatalogEintragInPapierkorb(TDBase& db, TKatalogTabelle tabelle, qint64 id, const QString& name)
 {
     TTransaktion transaktion(db);
-    db.fuehreSqlAus(
-        QStringLiteral("UPDATE %1 SET papierkorb = 1 WHERE id = %2").arg(katalogTabellenName(tabelle)).arg(id));
+    db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET papierkorb = 1 WHERE id = %2")
+                        .arg(katalogTabellenName(tabelle), QString::number(id)));
     db.fuegeEinSql(QStringLiteral("INSERT INTO papierkorb (name,tabelle,loeschdatum,[index]) VALUES (%1,%2,%3,%4)")
                        .arg(sqlText(name), sqlText(papierkorbTabelle(tabelle)), floatZuSqlPunkt(jetztTag()),
                             QString::number(id)),

@@ -39,8 +39,7 @@ QString umrechnung(const QString& tabelle, const QStringList& spalten, TSatzPaar
         }
     }
     return QStringLiteral("UPDATE %1 SET %2 WHERE mwst=%3;")
-        .arg(tabelle, zuweisungen.join(QStringLiteral(", ")))
-        .arg(satz.alt);
+        .arg(tabelle, zuweisungen.join(QStringLiteral(", ")), QString::number(satz.alt));
 }
 
 QStringList preisSpalten(const QString& praefix)

@@ -157,6 +157,32 @@ void TPreisFelder::fuelleBasisAusEuro()
         umrechnenInErstwaehrung(euro[0], basis[0], 2);
 }
 
+void TPreisFelder::zeigeAusZeile(const TDBTable& z, TKatalog katalog, const QString& extraSpalte)
+{
+    const double satz = z.feldAlsFloat("mwst");
+    waehleMwSt(cmbMwSt, satz);
+    TPreise basisPreise{}, euroPreise{};
+    for (int stufe = 1; stufe <= 5; ++stufe) {
+        basisPreise[stufe - 1] = z.feldAlsFloat(preisSpalte(katalog, stufe, false));
+        euroPreise[stufe - 1] = z.feldAlsFloat(preisSpalte(katalog, stufe, true));
+    }
+    basisPreise[kExtra] = z.feldAlsFloat(extraSpalte);
+    euroPreise[kExtra] = z.feldAlsFloat(extraSpalte + QStringLiteral("Euro"));
+    zeigeGespeichert(basisPreise, euroPreise, satz);
+}
+
+void TPreisFelder::schreibeInDatensatz(TDatensatz& f, TKatalog katalog, const QString& extraSpalte)
+{
+    fuelleBasisAusEuro();
+    f.setze(QStringLiteral("MwSt"), mwStAusCombo(cmbMwSt));
+    for (int stufe = 1; stufe <= 5; ++stufe) {
+        f.setze(preisSpalte(katalog, stufe, false), gespeichert(stufe - 1, false));
+        f.setze(preisSpalte(katalog, stufe, true), gespeichert(stufe - 1, true));
+    }
+    f.setze(extraSpalte, gespeichert(kExtra, false));
+    f.setze(extraSpalte + QStringLiteral("Euro"), gespeichert(kExtra, true));
+}
+
 void TPreisFelder::feldVerlassen(int index, bool inEuro)
 {
     if (inEuro)

@@ -11,6 +11,8 @@
 // stored value of a field is rechnePreisEingabeUm of what it shows. While the
 // second currency is hidden (2teWaehrung 1) only the main currency's fields
 // are shown, in the Euro column.
+#include "uDatensatz.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -24,6 +26,8 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+class TDBTable;
+enum class TKatalog;
 
 // A category colour as stored ("255"): none for white or no colour.
 QColor katalogFarbe(const QString& farbe);
@@ -65,6 +69,12 @@ public:
     double gespeichert(int index, bool inEuro) const;
     // Fills the empty base price of level 1 from its Euro partner.
     void fuelleBasisAusEuro();
+    // The VAT rate, the five levels in both currencies and the extra pair
+    // (extraSpalte and extraSpalte + "Euro") of a catalogue row.
+    void zeigeAusZeile(const TDBTable& z, TKatalog katalog, const QString& extraSpalte);
+    // The same into the record to save (the base price of level 1 filled
+    // from Euro first); raises EConvertError for a text that is no number.
+    void schreibeInDatensatz(TDatensatz& f, TKatalog katalog, const QString& extraSpalte);
 
 private:
     void eingabeArtGeklickt();

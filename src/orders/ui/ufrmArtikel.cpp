@@ -49,30 +49,18 @@ bool istKnapp(const TDBTable& z)
 }  // namespace
 
 TfrmArtikel::TfrmArtikel(QWidget* parent)
-    : TStammFenster(parent, QStringLiteral("frmArtikel"), sTabWort, kHilfeThema, QStringLiteral("nr"))
+    : TKatalogFenster(parent, {kAbschnitt, sTabWort, kHilfeThema, TKatalogTabelle::Artikel, kAbschnitt, 8, 12})
 {
-    bBruttoAnzeige = liesBruttoAnzeige(kAbschnitt);
     b1click = TIniDatei(sIniDatei).liesBool(kAbschnitt, QStringLiteral("b1click"), false);
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(mnuBefehle);
-    layout->addWidget(pnlListe, 1);
-    layout->addWidget(pnlDetail, 1);
-    setzeHauptliste(lstvArtikel);
+    setzeRahmen(pnlListe, pnlDetail, lstvArtikel, 820, 500);
     // "1-Klick": a click anywhere in a row opens its detail (beyond the
     // first column, which always does).
     connect(lstvArtikel, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (b1click && index.column() > 0 && nAnsicht == 1)
             zeigeDetailAnsicht(true);
     });
-    setzeAnsichten(pnlListe, pnlDetail);
-    setzeSuchfeld(editSuche);
-    setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT artikel.* FROM artikel LIMIT 1"));
-    baueMenue();
-    resize(skaliere(820), skaliere(500));
     ladeAuswahllisten();
     leereDetail();
     fuelleListe();
@@ -80,30 +68,21 @@ TfrmArtikel::TfrmArtikel(QWidget* parent)
 
 TfrmArtikel::~TfrmArtikel() = default;
 
+void TfrmArtikel::bruttoGewechselt()
+{
+    fuelleListe();
+    baueZweiteEbene();
+}
+
 QWidget* TfrmArtikel::baueListe()
 {
     auto* panel = benannt(new QWidget(this), "pnlListe");
-    TKatalogKopf kopf;
-    QHBoxLayout* kopfZeile = baueKatalogKopf(panel, kopf);
-    editSuche = kopf.editSuche;
-    cmbSortier = kopf.cmbSortier;
-    btnSort = kopf.btnSort;
-    chkBrutto = kopf.chkBrutto;
-    cmbPreisStufe = kopf.cmbPreisStufe;
-    chkBrutto->setChecked(bBruttoAnzeige);
-    connect(chkBrutto, &QCheckBox::toggled, this, [this](bool an) {
-        bBruttoAnzeige = an;
-        fuelleListe();
-        baueZweiteEbene();
-    });
-    connect(cmbPreisStufe, &QComboBox::currentIndexChanged, this, [this] { fuelleListe(); });
-
     lstvArtikel = benannt(new TListenAnsicht(panel), "lstvArtikel");
     lstvArtikel->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const auto preisText = [this](bool verkauf) {
         return [this, verkauf](const TDBTable& z) {
             const bool euro = Hauptwaehrung == 1;
-            const QString spalte = verkauf ? preisSpalte(TKatalog::Artikel, cmbPreisStufe->currentIndex() + 1, euro)
+            const QString spalte = verkauf ? preisSpalte(TKatalog::Artikel, preisStufe(), euro)
                                            : (euro ? QStringLiteral("ekpreiseuro") : QStringLiteral("ekpreis"));
             const double preis = z.feldAlsFloat(spalte);
             return preis == 0 ? QString() : betragZuText(preisInArt(preis, z.feldAlsFloat("mwst"), bBruttoAnzeige));
@@ -121,83 +100,42 @@ QWidget* TfrmArtikel::baueListe()
          {QStringLiteral("Lieferant"), 120, Qt::AlignLeft, QStringLiteral("lieferantname"),
           [](const TDBTable& z) { return z.feldAlsText("lieferantname"); }},
          {QStringLiteral("EK-Preis"), 60, Qt::AlignRight, QStringLiteral("ekpreis"), preisText(false)},
-         {QStringLiteral("MwSt"), 38, Qt::AlignRight, QStringLiteral("mwst"),
-          [](const TDBTable& z) {
-              const double satz = z.feldAlsFloat("mwst");
-              return satz == 0 ? QString() : zahlZuText(satz) + QStringLiteral(" %");
-          }},
+         mwstSpalte(38),
          {QStringLiteral("VK-Preis"), 60, Qt::AlignRight, QStringLiteral("vkpreis1"), preisText(true)},
          {QStringLiteral("Lagerbestand"), 85, Qt::AlignRight, QStringLiteral("lagerbestand"),
           [](const TDBTable& z) { return zahlZuText(z.feldAlsFloat("lagerbestand")); }},
          {QStringLiteral("Mindestmenge"), 90, Qt::AlignRight, QStringLiteral("mindestmenge"),
           [](const TDBTable& z) { return zahlZuText(z.feldAlsFloat("mindestmenge")); }},
-         {QStringLiteral("Kat.Farbe"), 0, Qt::AlignRight, QStringLiteral("s_kat_u_farbe"),
-          [](const TDBTable& z) { return holeKategorieFarbe(z.feldAlsText("s_kat_u_farbe")); }}});
+         katFarbeSpalte()});
     lstvArtikel->modell()->setzeZellRegel([](const TDBTable& z, int zeile, int spalte, int rolle) -> QVariant {
-        if (rolle == Qt::BackgroundRole)
-            return listenBandFarbe(zeile, spalte, false, rolle);
-        if (rolle == Qt::FontRole && spalte == 7 && z.feldAlsFloat("mwst") != 0 && z.feldAlsFloat("mwst") != MwSt) {
-            QFont fett;
-            fett.setBold(true);
-            return fett;
-        }
-        if (rolle == Qt::ForegroundRole) {
-            if (istKnapp(z))
-                return QColor(Qt::red);
-            const QColor farbe = katalogFarbe(holeKategorieFarbe(z.feldAlsText("s_kat_u_farbe")));
-            if (spalte > 0 && farbe.isValid())
-                return farbe;
-        }
-        return {};
+        // Low stock outweighs the category's colour.
+        if (rolle == Qt::ForegroundRole && istKnapp(z))
+            return QColor(Qt::red);
+        return katalogZelle(z, zeile, spalte, rolle, 7);
     });
-    lstvArtikel->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* kopie = new QAction(_("Kopie des Artikels anlegen"), lstvArtikel);
-    kopie->setObjectName(QStringLiteral("mnuKopie"));
-    lstvArtikel->addAction(kopie);
-    connect(kopie, &QAction::triggered, this, &TfrmArtikel::kopiereArtikel);
-
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 0, 4, 2);
-    layout->addLayout(kopfZeile);
-    layout->addWidget(lstvArtikel, 1);
-    return panel;
+    return baueListenPanel(panel, lstvArtikel, _("Kopie des Artikels anlegen"));
 }
 
 QWidget* TfrmArtikel::baueDetail()
 {
     auto* panel = benannt(new QWidget(this), "pnlDetail");
-    const auto feld = [panel](QLineEdit*& edit, const char* name, int breite = 0) {
-        edit = benannt(new QLineEdit(panel), name);
-        if (breite > 0)
-            edit->setMaximumWidth(skaliere(breite));
-        return edit;
-    };
-    feld(editNummer, "editNummer", 90);
-    lblBezeichnung = benannt(new QLabel(_("Bezeichnung"), panel), "lblBezeichnung");
-    feld(editBezeichnung, "editBezeichnung");
-    connect(editBezeichnung, &QLineEdit::textChanged, this,
-            [this](const QString& text) { zeigePflichtfeld(lblBezeichnung, text.trimmed().isEmpty()); });
-    feld(editZusatz, "editZusatz");
-    feld(editPosition, "editPosition", 60);
-    connect(editNummer, &QLineEdit::editingFinished, this, [this] {
-        if (editPosition->text().trimmed().isEmpty())
-            editPosition->setText(editNummer->text().trimmed());
-    });
+    baueNummerUndName(panel, true);
+    editZusatz = neuesFeld(panel, "editZusatz");
     memoBeschreibung = benannt(new QPlainTextEdit(panel), "memoBeschreibung");
     memoBeschreibung->setMaximumHeight(skaliere(60));
     cmbEinheit = benannt(new QComboBox(panel), "cmbEinheit");
     cmbLieferant = benannt(new QComboBox(panel), "cmbLieferant");
     kategorie = new TKategorieFeld(panel, QStringLiteral("artikel"));
     connect(kategorie, &TKategorieFeld::geaendert, this, &TfrmArtikel::setzeGeaendert);
-    feld(editLagerNr, "editLagerNr", 90);
-    feld(editLagerOrt, "editLagerOrt");
-    feld(editLagerbestand, "editLagerbestand", 80);
+    editLagerNr = neuesFeld(panel, "editLagerNr", 90);
+    editLagerOrt = neuesFeld(panel, "editLagerOrt");
+    editLagerbestand = neuesFeld(panel, "editLagerbestand", 80);
     editLagerbestand->setAlignment(Qt::AlignRight);
     btnLagerbestand = benannt(new QToolButton(panel), "btnLagerbestand");
     btnLagerbestand->setText(QStringLiteral("..."));
     btnLagerbestand->setToolTip(_("Lagerbestand erhöhen um ..."));
     connect(btnLagerbestand, &QToolButton::clicked, this, &TfrmArtikel::erhoeheLagerbestand);
-    feld(editMindestmenge, "editMindestmenge", 80);
+    editMindestmenge = neuesFeld(panel, "editMindestmenge", 80);
     editMindestmenge->setAlignment(Qt::AlignRight);
     lblMindestmenge = benannt(new QLabel(_("Lagerbestand <= Mindestmenge"), panel), "lblMindestmenge");
     lblMindestmenge->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
@@ -265,46 +203,19 @@ void TfrmArtikel::ladeAuswahllisten()
 {
     cmbEinheit->clear();
     cmbEinheit->addItem(QString(), 0);
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, einheit FROM einheit WHERE (id <> 0) ORDER BY einheit"));
-         !t->istEnde(); t->naechster())
+    for (auto t = ladeEinheiten(*DBase); !t->istEnde(); t->naechster())
         cmbEinheit->addItem(t->feldAlsText("einheit"), t->feldAlsInt("id"));
     fuelleLieferantenCombo(cmbLieferant, 0);
     cmbLieferant->insertItem(0, QString(), 0);
     cmbLieferant->setCurrentIndex(0);
 }
 
-TSqlBedingung TfrmArtikel::baueListenSQL(bool einzelsatz, int id) const
+TKatalogListenFilter TfrmArtikel::listenFilter() const
 {
-    // The join lies inside, so the search and sort columns name the
-    // article's columns alone (the supplier has a name and an addition too).
-    TSqlBedingung abfrage;
-    abfrage.sql = QStringLiteral(
-        "SELECT * FROM (SELECT DISTINCT artikel.*, lieferant.name AS lieferantname FROM artikel LEFT JOIN lieferant ON "
-        "(artikel.lieferantindex = lieferant.id AND lieferant.papierkorb = 0) WHERE (artikel.id <> 0) AND "
-        "(artikel.papierkorb = 0) AND ((artikel.appid = 1) OR (artikel.appid is null))");
-    if (nFilterLieferant > 0) {
-        abfrage.sql += QStringLiteral(" AND (lieferant.id = ?)");
-        abfrage.parameter << nFilterLieferant;
-    }
-    abfrage.sql += QStringLiteral(") WHERE (id <> 0)");
-    if (einzelsatz) {
-        abfrage.sql += QStringLiteral(" AND (id = ?)");
-        abfrage.parameter << id;
-        return abfrage;
-    }
-    haengeAn(abfrage.sql, abfrage.parameter, suchBedingung());
-    if (bNurZuBestellende)
-        abfrage.sql += QStringLiteral(" AND (mindestmenge > 0) AND (IFNULL(lagerbestand, 0) <= mindestmenge)");
-    abfrage.sql += sortierKlausel();
-    return abfrage;
-}
-
-void TfrmArtikel::fuelleListe()
-{
-    const TSqlBedingung abfrage = baueListenSQL(false, 0);
-    lstvArtikel->lade(abfrage.sql, abfrage.parameter);
-    zeigeAnzahl(lstvArtikel->anzahl());
-    listeGefuellt(nAktArtikel);
+    TKatalogListenFilter filter;
+    filter.lieferant = nFilterLieferant;
+    filter.nurZuBestellen = bNurZuBestellende;
+    return filter;
 }
 
 bool TfrmArtikel::zeigeArtikel(int id)
@@ -394,24 +305,12 @@ void TfrmArtikel::ladeDetail(int id)
 {
     leereDetail();
     nAktArtikel = id;
-    const auto z = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM artikel WHERE id = ?1"), {id});
+    const auto z = ladeEintrag(id);
     if (z->istEnde())
         return;
-    editNummer->setText(z->feldAlsText("nr"));
-    editBezeichnung->setText(z->feldAlsText("bezeichnung"));
+    zeigeKopfFelder(*z);
     editZusatz->setText(z->feldAlsText("zusatz"));
-    const double satz = z->feldAlsFloat("mwst");
-    waehleMwSt(preise->cmbMwSt, satz);
-    TPreisFelder::TPreise basis{}, euro{};
-    for (int stufe = 1; stufe <= 5; ++stufe) {
-        basis[stufe - 1] = z->feldAlsFloat(preisSpalte(TKatalog::Artikel, stufe, false));
-        euro[stufe - 1] = z->feldAlsFloat(preisSpalte(TKatalog::Artikel, stufe, true));
-    }
-    basis[TPreisFelder::kExtra] = z->feldAlsFloat("ekpreis");
-    euro[TPreisFelder::kExtra] = z->feldAlsFloat("ekpreiseuro");
-    preise->zeigeGespeichert(basis, euro, satz);
-    const int position = z->feldAlsInt("position");
-    editPosition->setText(position == 0 ? QString() : QString::number(position));
+    preise->zeigeAusZeile(*z, TKatalog::Artikel, QStringLiteral("EKPreis"));
     memoBeschreibung->setPlainText(z->feldAlsText("beschreibung"));
     kategorie->lade(z->feldAlsText("s_kat_u_farbe"));
     const int einheit = cmbEinheit->findData(z->feldAlsInt("einheitindex"));
@@ -432,27 +331,15 @@ bool TfrmArtikel::speichereDatensatz()
 {
     if (nAnsicht != 0)
         return false;
-    const bool neu = !bDatensatzVorhanden || nAktArtikel <= 0;
+    const bool neu = istNeu();
     qint64 id = 0;
     double lagerNeu = 0;
     if (!speichereMitMeldung([&]() -> QString {
-            const QString name = editBezeichnung->text().trimmed();
-            if (name.isEmpty())
-                return formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Bezeichnung")});
-            preise->fuelleBasisAusEuro();
             TDatensatz f;
-            const QString nummer = editNummer->text().trimmed();
-            f.setze(QStringLiteral("Nr"), nummer.isEmpty() ? QStringLiteral("0") : nummer);
-            f.setze(QStringLiteral("Bezeichnung"), name);
+            if (const QString fehler = setzeKopfFelder(f); !fehler.isEmpty())
+                return fehler;
             f.setze(QStringLiteral("Zusatz"), editZusatz->text());
-            f.setze(QStringLiteral("MwSt"), mwStAusCombo(preise->cmbMwSt));
-            for (int stufe = 1; stufe <= 5; ++stufe) {
-                f.setze(preisSpalte(TKatalog::Artikel, stufe, false), preise->gespeichert(stufe - 1, false));
-                f.setze(preisSpalte(TKatalog::Artikel, stufe, true), preise->gespeichert(stufe - 1, true));
-            }
-            f.setze(QStringLiteral("EKPreis"), preise->gespeichert(TPreisFelder::kExtra, false));
-            f.setze(QStringLiteral("EKPreisEuro"), preise->gespeichert(TPreisFelder::kExtra, true));
-            f.setze(QStringLiteral("Position"), ganzeZahlAusFeld(editPosition, _("Position")));
+            preise->schreibeInDatensatz(f, TKatalog::Artikel, QStringLiteral("EKPreis"));
             f.setze(QStringLiteral("Beschreibung"),
                     memoBeschreibung->toPlainText().trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')));
             f.setze(QStringLiteral("Einheitindex"), cmbEinheit->currentData().toInt());
@@ -464,78 +351,20 @@ bool TfrmArtikel::speichereDatensatz()
             f.setze(QStringLiteral("LagerOrt"), editLagerOrt->text());
             lagerNeu = zahlAusFeld(editLagerbestand).value_or(0.0);
             f.setze(QStringLiteral("Mindestmenge"), ganzeZahlAusFeld(editMindestmenge, _("Mindestmenge")));
-            f.setze(QStringLiteral("appID"), 1);
             id = speichereArtikelMitLager(*DBase, neu ? 0 : nAktArtikel, f, lagerNeu - (neu ? 0 : m_lagerGeladen));
             return {};
         }))
         return false;
-    nAktArtikel = int(id);
-    bDatensatzVorhanden = 1;
-    bGeaendert = 0;
-    mnuBefehle->setzeFarbe(0, mSpeichern, {});
-    aktualisiereKatalogListen();
-    leereSuche();
-    fuelleListe();
-    lstvArtikel->waehleId(nAktArtikel);
+    nachDemSpeichern(id);
     kategorie->aktualisiere();
     // The detail shows the stock as it now is, bookings of others included.
     ladeDetail(nAktArtikel);
     return true;
 }
 
-void TfrmArtikel::neuerDatensatz()
+QString TfrmArtikel::mehrzahl() const
 {
-    if (!darfDatensatzVerlassen())
-        return;
-    bDatensatzVorhanden = 0;
-    if (nAnsicht == 1)
-        zeigeDetailAnsicht(false);
-    lstvArtikel->clearSelection();
-    nAktArtikel = 0;
-    leereDetail();
-    editNummer->setFocus();
-}
-
-void TfrmArtikel::loescheDatensatz()
-{
-    const QList<int> ids = gewaehlteIds(lstvArtikel);
-    if (ids.isEmpty())
-        return;
-    const int zeile = lstvArtikel->gewaehlteZeile();
-    if (!verschiebeKatalogInPapierkorb(TKatalogTabelle::Artikel, ids, gewaehlteTexte(lstvArtikel), _("Artikel")))
-        return;
-    aktualisiereKatalogListen();
-    bGeaendert = 0;
-    nAktArtikel = 0;
-    fuelleListe();
-    if (lstvArtikel->anzahl() > 0) {
-        lstvArtikel->waehleZeile(std::min(zeile, lstvArtikel->anzahl() - 1));
-        merkeAktuell(lstvArtikel->gewaehlteId());
-        if (nAnsicht == 0)
-            ladeDetail(nAktArtikel);
-    } else if (nAnsicht == 0) {
-        zeigeListenAnsicht();
-    }
-}
-
-void TfrmArtikel::kopiereArtikel()
-{
-    const int quelle = lstvArtikel->gewaehlteId();
-    if (quelle <= 0 || !darfDatensatzVerlassen())
-        return;
-    qint64 kopie = 0;
-    if (!speichereMitMeldung([&] {
-            kopie = kopiereKatalogEintrag(*DBase, TKatalogTabelle::Artikel, quelle);
-            return QString();
-        }))
-        return;
-    aktualisiereKatalogListen();
-    leereSuche();
-    fuelleListe();
-    lstvArtikel->waehleId(int(kopie));
-    merkeAktuell(int(kopie));
-    if (nAnsicht == 0)
-        ladeDetail(nAktArtikel);
+    return _("Artikel");
 }
 
 void TfrmArtikel::erhoeheLagerbestand()
@@ -587,22 +416,9 @@ void TfrmArtikel::erhoeheLagerbestand()
     zeigeKassenEintragDialog(aufruf, this);
 }
 
-void TfrmArtikel::drucke()
-{
-    TDruckAnfrage anfrage;
-    anfrage.druckTyp = 8;
-    anfrage.formular = 12;
-    anfrage.listenAbfrage = [this](int) {
-        const TSqlBedingung abfrage = baueListenSQL(false, 0);
-        return TListenAbfrage{abfrage.sql, abfrage.parameter};
-    };
-    zeigeDruckDialog(anfrage, this);
-}
-
 void TfrmArtikel::speichereEinstellungen()
 {
-    TStammFenster::speichereEinstellungen();
-    schreibeBruttoAnzeige(kAbschnitt, bBruttoAnzeige);
+    TKatalogFenster::speichereEinstellungen();
     TIniDatei ini(sIniDatei);
     ini.schreibeBool(kAbschnitt, QStringLiteral("b1click"), b1click);
     ini.speichere();

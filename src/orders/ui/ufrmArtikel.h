@@ -9,11 +9,10 @@
 // enter the purchase in the cash book. Other windows open it on an article
 // with zeigeArtikel, or on a supplier's articles with zeigeKontext
 // ("lieferanten;<id>"), through the registry.
-#include "uStammFenster.h"
+#include "uKatalogFenster.h"
 
 #include <QPointer>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +21,7 @@ class QToolButton;
 class TKategorieFeld;
 class TPreisFelder;
 
-class TfrmArtikel : public TStammFenster {
+class TfrmArtikel : public TKatalogFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Artikel";
@@ -35,30 +34,17 @@ public:
     Q_INVOKABLE bool zeigeArtikel(int id);
     // "lieferanten;<id>": only that supplier's articles; empty: all.
     Q_INVOKABLE void zeigeKontext(const QString& kontext);
-    TSqlBedingung baueListenSQL(bool einzelsatz, int id) const;
-    void fuelleListe() override;
-    void kopiereArtikel();
     // "...": asks for the quantity, books it and offers the cash entry.
     void erhoeheLagerbestand();
 
     int nAktArtikel = 0;
-    bool bBruttoAnzeige = false;
     bool b1click = false;
     bool bNurZuBestellende = false;
     int nFilterLieferant = 0;
 
-    QLineEdit* editSuche = nullptr;
-    QComboBox* cmbSortier = nullptr;
-    QToolButton* btnSort = nullptr;
-    QCheckBox* chkBrutto = nullptr;
-    QComboBox* cmbPreisStufe = nullptr;
     TListenAnsicht* lstvArtikel = nullptr;
 
-    QLineEdit* editNummer = nullptr;
-    QLabel* lblBezeichnung = nullptr;
-    QLineEdit* editBezeichnung = nullptr;
     QLineEdit* editZusatz = nullptr;
-    QLineEdit* editPosition = nullptr;
     QPlainTextEdit* memoBeschreibung = nullptr;
     QComboBox* cmbEinheit = nullptr;
     TKategorieFeld* kategorie = nullptr;
@@ -73,11 +59,13 @@ public:
 
 protected:
     bool speichereDatensatz() override;
-    void neuerDatensatz() override;
-    void loescheDatensatz() override;
     void merkeAktuell(int id) override;
+    int aktuelleId() const override { return nAktArtikel; }
     void ladeDetail(int id) override;
-    void drucke() override;
+    void leereDetail() override;
+    TKatalogListenFilter listenFilter() const override;
+    void bruttoGewechselt() override;
+    QString mehrzahl() const override;
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
     void speichereEinstellungen() override;
@@ -85,7 +73,6 @@ protected:
 private:
     QWidget* baueListe();
     QWidget* baueDetail();
-    void leereDetail();
     void ladeAuswahllisten();
     void zeigeLagerWarnung();
 

@@ -43,7 +43,6 @@ QPointer<TfrmLeistgruppen> frmLeistgruppen;
 namespace {
 
 constexpr int kHilfeThema = 6;
-const QString kAbschnitt = QStringLiteral("frmLeistgruppen");
 // The pictures of the pick lists.
 enum TBild { bLeistung = 0, bArtikel, bArtikelKnapp };
 // What a member row keeps beside its cells.
@@ -69,24 +68,13 @@ double summe(const std::vector<TGruppenPreis>& teile, bool euro, bool brutto)
 }  // namespace
 
 TfrmLeistgruppen::TfrmLeistgruppen(QWidget* parent)
-    : TStammFenster(parent, QStringLiteral("frmLeistgruppen"), sTabWort, kHilfeThema, QStringLiteral("nr"))
+    : TKatalogFenster(parent, {QStringLiteral("frmLeistgruppen"), sTabWort, kHilfeThema, TKatalogTabelle::Leistgruppen,
+                               QStringLiteral("frmAuftrag"), 9, 13})
 {
-    bBruttoAnzeige = liesBruttoAnzeige(QStringLiteral("frmAuftrag"));
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(mnuBefehle);
-    layout->addWidget(pnlListe, 1);
-    layout->addWidget(pnlDetail, 1);
     setWindowTitle(_("Leistungs- und Artikel- (L+A) Gruppen"));
-    setzeHauptliste(lstvLeistgruppen);
-    setzeAnsichten(pnlListe, pnlDetail);
-    setzeSuchfeld(editSuche);
-    setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT * FROM leistgruppen LIMIT 1"));
-    baueMenue();
-    resize(skaliere(900), skaliere(520));
+    setzeRahmen(pnlListe, pnlDetail, lstvLeistgruppen, 900, 520);
     leereDetail();
     fuelleKatalog();
     fuelleListe();
@@ -94,26 +82,16 @@ TfrmLeistgruppen::TfrmLeistgruppen(QWidget* parent)
 
 TfrmLeistgruppen::~TfrmLeistgruppen() = default;
 
+void TfrmLeistgruppen::preisStufeGewechselt()
+{
+    fuelleListe();
+    if (nAnsicht == 0)
+        zeigeGruppenPosten();
+}
+
 QWidget* TfrmLeistgruppen::baueListe()
 {
     auto* panel = benannt(new QWidget(this), "pnlListe");
-    TKatalogKopf kopf;
-    QHBoxLayout* kopfZeile = baueKatalogKopf(panel, kopf);
-    editSuche = kopf.editSuche;
-    cmbSortier = kopf.cmbSortier;
-    btnSort = kopf.btnSort;
-    chkBrutto = kopf.chkBrutto;
-    cmbPreisStufe = kopf.cmbPreisStufe;
-    chkBrutto->setChecked(bBruttoAnzeige);
-    connect(chkBrutto, &QCheckBox::toggled, this, [this](bool an) {
-        bBruttoAnzeige = an;
-        fuelleListe();
-    });
-    connect(cmbPreisStufe, &QComboBox::currentIndexChanged, this, [this] {
-        fuelleListe();
-        if (nAnsicht == 0)
-            zeigeGruppenPosten();
-    });
     lstvLeistgruppen = benannt(new TListenAnsicht(panel), "lstvLeistgruppen");
     const auto kosten = [this](bool euro) {
         return [this, euro](const TDBTable& z) {
@@ -150,49 +128,15 @@ QWidget* TfrmLeistgruppen::baueListe()
             return QColor(Qt::red);
         return {};
     });
-    lstvLeistgruppen->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* kopie = new QAction(_("Kopie der Gruppe anlegen"), lstvLeistgruppen);
-    kopie->setObjectName(QStringLiteral("mnuKopie"));
-    lstvLeistgruppen->addAction(kopie);
-    connect(kopie, &QAction::triggered, this, [this] {
-        const int quelle = lstvLeistgruppen->gewaehlteId();
-        if (quelle <= 0 || !darfDatensatzVerlassen())
-            return;
-        qint64 neu = 0;
-        if (!speichereMitMeldung([&] {
-                neu = kopiereKatalogEintrag(*DBase, TKatalogTabelle::Leistgruppen, quelle);
-                return QString();
-            }))
-            return;
-        leereSuche();
-        fuelleListe();
-        lstvLeistgruppen->waehleId(int(neu));
-        merkeAktuell(int(neu));
-    });
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 0, 4, 2);
-    layout->addLayout(kopfZeile);
-    layout->addWidget(lstvLeistgruppen, 1);
-    return panel;
+    return baueListenPanel(panel, lstvLeistgruppen, _("Kopie der Gruppe anlegen"));
 }
 
 QWidget* TfrmLeistgruppen::baueDetail()
 {
     auto* panel = benannt(new QWidget(this), "pnlDetail");
-    const auto feld = [panel](QLineEdit*& edit, const char* name, int breite = 0) {
-        edit = benannt(new QLineEdit(panel), name);
-        if (breite > 0)
-            edit->setMaximumWidth(skaliere(breite));
-        return edit;
-    };
-    feld(editNummer, "editNummer", 90);
-    lblBezeichnung = benannt(new QLabel(_("Bezeichnung"), panel), "lblBezeichnung");
-    feld(editBezeichnung, "editBezeichnung");
-    connect(editBezeichnung, &QLineEdit::textChanged, this,
-            [this](const QString& text) { zeigePflichtfeld(lblBezeichnung, text.trimmed().isEmpty()); });
-    feld(editBemerkung, "editBemerkung");
-    feld(editPosition, "editPosition", 60);
-    feld(editArbeitsdauer, "editArbeitsdauer", 60);
+    baueNummerUndName(panel, false);
+    editBemerkung = neuesFeld(panel, "editBemerkung");
+    editArbeitsdauer = neuesFeld(panel, "editArbeitsdauer", 60);
 
     auto* kopf = benannt(new QGroupBox(_("L+A Gruppe"), panel), "grpGruppe");
     auto* g = new QGridLayout(kopf);
@@ -323,36 +267,11 @@ void TfrmLeistgruppen::fuelleKatalog()
         });
 }
 
-int TfrmLeistgruppen::preisStufe() const
-{
-    return cmbPreisStufe->currentIndex() + 1;
-}
-
-TSqlBedingung TfrmLeistgruppen::baueListenSQL(bool einzelsatz, int id) const
-{
-    TSqlBedingung abfrage;
-    abfrage.sql = QStringLiteral(
-        "SELECT * FROM leistgruppen WHERE (papierkorb = 0) AND ((appid = 1) OR (appid is null))");
-    if (einzelsatz) {
-        abfrage.sql += QStringLiteral(" AND (id = ?)");
-        abfrage.parameter << id;
-        return abfrage;
-    }
-    abfrage.sql += QStringLiteral(" AND (id <> 0)");
-    haengeAn(abfrage.sql, abfrage.parameter, suchBedingung());
-    abfrage.sql += sortierKlausel();
-    return abfrage;
-}
-
-void TfrmLeistgruppen::fuelleListe()
+void TfrmLeistgruppen::vorDemFuellen()
 {
     // The sums of all groups from one query, not one per row.
     m_summen = berechneAlleGruppenPreiseJeSatz(*DBase, preisStufe());
     m_nichtLieferbar = nichtLieferbareGruppen(*DBase);
-    const TSqlBedingung abfrage = baueListenSQL(false, 0);
-    lstvLeistgruppen->lade(abfrage.sql, abfrage.parameter);
-    zeigeAnzahl(lstvLeistgruppen->anzahl());
-    listeGefuellt(nAktLeistgruppe);
 }
 
 bool TfrmLeistgruppen::zeigeLeistgruppe(int id)
@@ -384,14 +303,11 @@ void TfrmLeistgruppen::ladeDetail(int id)
 {
     leereDetail();
     nAktLeistgruppe = id;
-    const auto z = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM leistgruppen WHERE id = ?1"), {id});
+    const auto z = ladeEintrag(id);
     if (z->istEnde())
         return;
-    editNummer->setText(z->feldAlsText("nr"));
-    editBezeichnung->setText(z->feldAlsText("bezeichnung"));
+    zeigeKopfFelder(*z);
     editBemerkung->setText(z->feldAlsText("bemerkung"));
-    const int position = z->feldAlsInt("position");
-    editPosition->setText(position == 0 ? QString() : QString::number(position));
     bDatensatzVorhanden = 1;
     zeigeGruppenPosten();
 }
@@ -404,11 +320,7 @@ void TfrmLeistgruppen::zeigeGruppenPosten()
     }
     lstvPosten->clear();
     const bool euro = Hauptwaehrung == 1;
-    const auto glieder = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT id, typ, [index] AS idx, anzahl FROM verbindleistgruppe WHERE leistgruppeindex = ?1 "
-                       "AND id <> 0 ORDER BY %1id")
-            .arg(LAReihenfolge == 1 ? QStringLiteral("position, ") : QString()),
-        {nAktLeistgruppe});
+    const auto glieder = ladeGruppenGlieder(*DBase, nAktLeistgruppe, LAReihenfolge == 1);
     for (; !glieder->istEnde(); glieder->naechster()) {
         const int typ = glieder->feldAlsInt("typ");
         const qint64 index = glieder->feldAlsInt64("idx");
@@ -422,9 +334,8 @@ void TfrmLeistgruppen::zeigeGruppenPosten()
         zeile->setText(sId, QString::number(index));
         zeile->setText(sAnzahl, zahlZuText(anzahl));
         zeile->setText(sGlied, glieder->feldAlsText("id"));
-        const auto item = DBase->oeffneAbfrage(
-            QStringLiteral("SELECT * FROM %1 WHERE id = ?1").arg(typ == 0 ? QStringLiteral("leistungen") : QStringLiteral("artikel")),
-            {index});
+        const auto item = ladeKatalogEintrag(*DBase, typ == 0 ? TKatalogTabelle::Leistungen : TKatalogTabelle::Artikel,
+                                             index);
         if (item->istEnde()) {
             zeile->setText(sNr, QStringLiteral("-"));
             zeile->setText(sBezeichnung, QStringLiteral("** ") + _("gelöscht") + QStringLiteral(" **"));
@@ -535,9 +446,8 @@ void TfrmLeistgruppen::fuegePostenHinzu(int typ, int id)
         }
     }
     const TKatalog katalog = typ == 0 ? TKatalog::Leistung : TKatalog::Artikel;
-    const auto item = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT * FROM %1 WHERE id = ?1").arg(typ == 0 ? QStringLiteral("leistungen") : QStringLiteral("artikel")),
-        {id});
+    const auto item =
+        ladeKatalogEintrag(*DBase, typ == 0 ? TKatalogTabelle::Leistungen : TKatalogTabelle::Artikel, id);
     if (item->istEnde())
         return;
     QVariantList preise;
@@ -620,22 +530,16 @@ bool TfrmLeistgruppen::speichereDatensatz()
 {
     if (nAnsicht != 0)
         return false;
-    const bool neu = !bDatensatzVorhanden || nAktLeistgruppe <= 0;
+    const bool neu = istNeu();
     qint64 id = 0;
     if (!speichereMitMeldung([&]() -> QString {
-            const QString name = editBezeichnung->text().trimmed();
-            if (name.isEmpty())
-                return formatiere(_("Das Feld < %s > darf nicht leer sein!"), {QStringLiteral("Bezeichnung")});
             TDatensatz f;
-            const QString nummer = editNummer->text().trimmed();
-            f.setze(QStringLiteral("Nr"), nummer.isEmpty() ? QStringLiteral("0") : nummer);
-            f.setze(QStringLiteral("Bezeichnung"), name);
+            if (const QString fehler = setzeKopfFelder(f); !fehler.isEmpty())
+                return fehler;
             f.setze(QStringLiteral("Bemerkung"), editBemerkung->text().trimmed());
-            f.setze(QStringLiteral("Position"), ganzeZahlAusFeld(editPosition, _("Position")));
             f.setze(QStringLiteral("arbeitsdauer"), ganzeZahlAusFeld(editArbeitsdauer, _("Arbeitsdauer")));
             f.setze(QStringLiteral("kosten"), zahlAusFeld(editPreis[0]).value_or(0.0));
             f.setze(QStringLiteral("kosteneuro"), zahlAusFeld(editPreisEuro[0]).value_or(0.0));
-            f.setze(QStringLiteral("appID"), 1);
             if (!neu) {
                 id = speichereKatalogEintrag(*DBase, TKatalogTabelle::Leistgruppen, nAktLeistgruppe, f);
                 return {};
@@ -650,68 +554,12 @@ bool TfrmLeistgruppen::speichereDatensatz()
             return {};
         }))
         return false;
-    nAktLeistgruppe = int(id);
-    bDatensatzVorhanden = 1;
-    bGeaendert = 0;
-    mnuBefehle->setzeFarbe(0, mSpeichern, {});
-    aktualisiereKatalogListen();
-    leereSuche();
-    fuelleListe();
-    lstvLeistgruppen->waehleId(nAktLeistgruppe);
+    nachDemSpeichern(id);
     zeigeGruppenPosten();
     return true;
 }
 
-void TfrmLeistgruppen::neuerDatensatz()
+QString TfrmLeistgruppen::mehrzahl() const
 {
-    if (!darfDatensatzVerlassen())
-        return;
-    bDatensatzVorhanden = 0;
-    if (nAnsicht == 1)
-        zeigeDetailAnsicht(false);
-    lstvLeistgruppen->clearSelection();
-    nAktLeistgruppe = 0;
-    leereDetail();
-    editNummer->setFocus();
-}
-
-void TfrmLeistgruppen::loescheDatensatz()
-{
-    const QList<int> ids = gewaehlteIds(lstvLeistgruppen);
-    if (ids.isEmpty())
-        return;
-    const int zeile = lstvLeistgruppen->gewaehlteZeile();
-    if (!verschiebeKatalogInPapierkorb(TKatalogTabelle::Leistgruppen, ids, gewaehlteTexte(lstvLeistgruppen),
-                                       _("L+A Gruppen")))
-        return;
-    aktualisiereKatalogListen();
-    bGeaendert = 0;
-    nAktLeistgruppe = 0;
-    fuelleListe();
-    if (lstvLeistgruppen->anzahl() > 0) {
-        lstvLeistgruppen->waehleZeile(std::min(zeile, lstvLeistgruppen->anzahl() - 1));
-        merkeAktuell(lstvLeistgruppen->gewaehlteId());
-        if (nAnsicht == 0)
-            ladeDetail(nAktLeistgruppe);
-    } else if (nAnsicht == 0) {
-        zeigeListenAnsicht();
-    }
-}
-
-void TfrmLeistgruppen::drucke()
-{
-    TDruckAnfrage anfrage;
-    anfrage.druckTyp = 9;
-    anfrage.formular = 13;
-    anfrage.listenAbfrage = [this](int) {
-        const TSqlBedingung abfrage = baueListenSQL(false, 0);
-        return TListenAbfrage{abfrage.sql, abfrage.parameter};
-    };
-    zeigeDruckDialog(anfrage, this);
-}
-
-void TfrmLeistgruppen::speichereEinstellungen()
-{
-    TStammFenster::speichereEinstellungen();
-    schreibeBruttoAnzeige(QStringLiteral("frmAuftrag"), bBruttoAnzeige);
+    return _("L+A Gruppen");
 }

@@ -9,24 +9,21 @@
 // a new group keeps its members in the window until its first save. A group
 // whose members carry several rates (from earlier versions) says so: orders
 // bill it as one line per rate.
-#include "uStammFenster.h"
+#include "uKatalogFenster.h"
 
 #include <QPointer>
 #include <QSet>
 #include <unordered_map>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QToolButton;
 class QTreeWidget;
 struct TGruppenPreis;
 
-class TfrmLeistgruppen : public TStammFenster {
+class TfrmLeistgruppen : public TKatalogFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "L+A-Gruppen";
@@ -35,8 +32,6 @@ public:
     ~TfrmLeistgruppen() override;
 
     Q_INVOKABLE bool zeigeLeistgruppe(int id);
-    TSqlBedingung baueListenSQL(bool einzelsatz, int id) const;
-    void fuelleListe() override;
 
     // Adds a service (typ 0) or article (typ 1) to the group shown: written
     // at once for a stored group (one rate per group), kept in the window
@@ -50,20 +45,10 @@ public:
     void zeigeGruppenPosten();
 
     int nAktLeistgruppe = 0;
-    bool bBruttoAnzeige = false;
 
-    QLineEdit* editSuche = nullptr;
-    QComboBox* cmbSortier = nullptr;
-    QToolButton* btnSort = nullptr;
-    QCheckBox* chkBrutto = nullptr;
-    QComboBox* cmbPreisStufe = nullptr;
     TListenAnsicht* lstvLeistgruppen = nullptr;
 
-    QLineEdit* editNummer = nullptr;
-    QLabel* lblBezeichnung = nullptr;
-    QLineEdit* editBezeichnung = nullptr;
     QLineEdit* editBemerkung = nullptr;
-    QLineEdit* editPosition = nullptr;
     QLineEdit* editArbeitsdauer = nullptr;
     std::vector<QLineEdit*> editPreis;      // levels 1..5, base currency
     std::vector<QLineEdit*> editPreisEuro;  // levels 1..5, Euro
@@ -76,20 +61,19 @@ public:
 
 protected:
     bool speichereDatensatz() override;
-    void neuerDatensatz() override;
-    void loescheDatensatz() override;
     void merkeAktuell(int id) override;
+    int aktuelleId() const override { return nAktLeistgruppe; }
     void ladeDetail(int id) override;
-    void drucke() override;
-    void speichereEinstellungen() override;
+    void leereDetail() override;
+    void vorDemFuellen() override;
+    void preisStufeGewechselt() override;
+    QString mehrzahl() const override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     QWidget* baueListe();
     QWidget* baueDetail();
-    void leereDetail();
     void katalogDoppelklick(int typ);
-    int preisStufe() const;
     // The price fields and working time from the members shown.
     void rechnePreisfelder();
 
