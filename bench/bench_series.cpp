@@ -13,9 +13,13 @@
 // queries, every cell read (texts made QStrings), finalize.
 // Each side runs 15 times, alternating; the best time of each is compared.
 // Target: ratio <= 3.
+<<<<<<< HEAD
 // History: ours for the same week on a second database with ten years of
 // single appointments before the week (the same series, the same year
 // after), against ours on the first. Target: ratio <= 1.2.
+=======
+#include "BenchRohAbfrage.h"
+>>>>>>> main
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
@@ -29,7 +33,6 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
@@ -103,6 +106,7 @@ void erzeugeTermine(TDBase& db, double montag, int jahre)
     transaktion.bestaetige();
 }
 
+<<<<<<< HEAD
 // Steps the query and reads every cell, as a caller of the bare API would.
 qint64 leseAlles(TDBase& db, const QByteArray& sql, double von, double bis)
 {
@@ -153,6 +157,8 @@ double unsereWoche(double montag, size_t& eintraege)
     return uhr.nsecsElapsed() / 1e6;
 }
 
+=======
+>>>>>>> main
 }  // namespace
 
 int main(int argc, char** argv)
@@ -184,8 +190,22 @@ int main(int argc, char** argv)
         besteUnsere = qMin(besteUnsere, unsereWoche(montag, eintraege));
         QElapsedTimer uhr;
         uhr.start();
+<<<<<<< HEAD
         summe += leseAlles(*DBase, einzelSql, montag, montag + 7);
         summe += leseAlles(*DBase, serienSql, montag + 7, 0);
+=======
+        {
+            std::vector<aTerminList> liste;
+            fillaTerminListe(liste, 1, montag + 2);
+            fillaTerminListeR(liste, 1, montag + 2);
+            eintraege = liste.size();
+        }
+        besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
+
+        uhr.restart();
+        summe += leseAlleZellen(db, einzelSql, {montag, montag + 7});
+        summe += leseAlleZellen(db, serienSql, {montag + 7});
+>>>>>>> main
         besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
     }
     std::printf("bench_series (%d horses, 5500 series, %d single appointments; one week: %zu appearances; checksum %lld)\n",

@@ -44,6 +44,10 @@ bool starteProgramm(const QString& programm, const QStringList& argumente = {});
 
 // Every "<…>" removed, and every stray ">".
 QString entferneHtmlTags(const QString& text);
+// What the user reads of a small HTML text: the tags removed and the
+// entities turned back into characters. Used for sorting, for keyboard
+// search in HTML lists and for matching names in appointment texts.
+QString htmlZuText(const QString& text);
 // The six hex digits after the first color="# up to the next "> ; empty
 // when there is none.
 QString holeHtmlFarbe(const QString& html);

@@ -331,10 +331,9 @@ double datumAusTDatum(const TDatum& datum)
 
 QString zeitZuText(double zeit)
 {
-    const QDateTime zeitpunkt = datumZeitAusTagesnummer(zeit);
-    if (!zeitpunkt.isValid())
+    const QTime t = zeitAusTagesnummer(zeit);
+    if (!t.isValid())
         return {};
-    const QTime t = zeitpunkt.time();
     return uhrzeitText(t.hour(), t.minute());
 }
 

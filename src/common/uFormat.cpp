@@ -157,7 +157,11 @@ double tagesnummerAusDatumZeit(const QDateTime& zeitpunkt)
 
 QDate datumAusTagesnummer(double tagesnummer)
 {
-    return datumZeitAusTagesnummer(tagesnummer).date();
+    // Straight from the day count: a local QDateTime would ask the time zone
+    // (a file read) for every date of a list.
+    if (!istTagesnummer(tagesnummer))
+        return {};
+    return kNullTag.addDays(qint64(std::trunc(tagesnummer)));
 }
 
 bool istTagesnummer(double tagesnummer)
@@ -166,16 +170,23 @@ bool istTagesnummer(double tagesnummer)
     return std::isfinite(tagesnummer) && tagesnummer >= -693593.0 && tagesnummer < 2958466.0;
 }
 
+QTime zeitAusTagesnummer(double tagesnummer)
+{
+    if (!istTagesnummer(tagesnummer))
+        return {};
+    // A fraction a hair below the next day (23:59:59.9996 rounds up to a
+    // whole day) stays the last millisecond of its own day: the day number
+    // names that day, and an end of day must not become the next day's 00:00.
+    const double ganzeTage = std::trunc(tagesnummer);
+    const qint64 ms = std::min<qint64>(std::llround(std::fabs(tagesnummer - ganzeTage) * kMsProTag), kMsProTag - 1);
+    return QTime::fromMSecsSinceStartOfDay(int(ms));
+}
+
 QDateTime datumZeitAusTagesnummer(double tagesnummer)
 {
     if (!istTagesnummer(tagesnummer))
         return {};
-    const double ganzeTage = std::trunc(tagesnummer);
-    // A fraction a hair below the next day (23:59:59.9996 rounds up to a
-    // whole day) stays the last millisecond of its own day: the day number
-    // names that day, and an end of day must not become the next day's 00:00.
-    const qint64 ms = std::min<qint64>(std::llround(std::fabs(tagesnummer - ganzeTage) * kMsProTag), kMsProTag - 1);
-    return QDateTime(kNullTag.addDays(qint64(ganzeTage)), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return QDateTime(datumAusTagesnummer(tagesnummer), zeitAusTagesnummer(tagesnummer));
 }
 
 QString datumZuText(double tagesnummer)

@@ -46,6 +46,8 @@ double tagesnummerAusDatum(const QDate& datum);
 double tagesnummerAusDatumZeit(const QDateTime& zeitpunkt);
 QDate datumAusTagesnummer(double tagesnummer);
 QDateTime datumZeitAusTagesnummer(double tagesnummer);
+// The time of day of the fraction (invalid for no day number).
+QTime zeitAusTagesnummer(double tagesnummer);
 
 // Date text in the short date format <-> day number (whole day).
 QString datumZuText(double tagesnummer);

@@ -1,5 +1,7 @@
 #include "uHtmlSicher.h"
 
+#include <algorithm>
+
 #include <QList>
 #include <QRegularExpression>
 
@@ -12,15 +14,59 @@ QString bereinigeHtml(const QString& html, const std::function<bool(const QStrin
     static const QRegularExpression ankerEnde(QStringLiteral("^<\\s*/\\s*a\\s*>$"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression entitaet(QStringLiteral("^&(?:[a-zA-Z]{2,8}|#\\d{1,6}|#[xX][0-9a-fA-F]{1,5});"));
 
+    const auto besonders = [](QChar c) {
+        return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"');
+    };
+    // Plain text, the common case of lists, has nothing to escape.
+    if (std::none_of(html.cbegin(), html.cend(), besonders))
+        return html;
+    static const QString einfacheFormen[] = {QStringLiteral("<br>"), QStringLiteral("<b>"), QStringLiteral("</b>"),
+                                             QStringLiteral("<i>"),  QStringLiteral("</i>"), QStringLiteral("<u>"),
+                                             QStringLiteral("</u>")};
+    static const QString ankerAnfang = QStringLiteral("<a href=\"");
     QString ergebnis;
+    ergebnis.reserve(html.size() + 16);
     QList<bool> offeneAnker;  // per open <a>: whether it was kept
     qsizetype i = 0;
     while (i < html.size()) {
         const QChar c = html.at(i);
+        if (!besonders(c)) {
+            // A run of plain characters goes over as it is, in one piece.
+            const qsizetype ab = i;
+            while (i < html.size() && !besonders(html.at(i)))
+                ++i;
+            ergebnis += QStringView(html).mid(ab, i - ab);
+            continue;
+        }
         if (c == QLatin1Char('<')) {
             const qsizetype ende = html.indexOf(QLatin1Char('>'), i);
-            const QString tag = ende < 0 ? QString() : html.mid(i, ende - i + 1);
+            const QStringView tag = ende < 0 ? QStringView() : QStringView(html).mid(i, ende - i + 1);
             if (!tag.isEmpty()) {
+                // The forms our own code writes, without a regular expression.
+                if (std::find(std::begin(einfacheFormen), std::end(einfacheFormen), tag) != std::end(einfacheFormen)) {
+                    ergebnis += tag;
+                    i = ende + 1;
+                    continue;
+                }
+                if (tag.startsWith(ankerAnfang) && tag.endsWith(QLatin1String("\">")) &&
+                    tag.indexOf(QLatin1Char('"'), ankerAnfang.size()) == tag.size() - 2) {
+                    const QString ziel = tag.mid(ankerAnfang.size(), tag.size() - ankerAnfang.size() - 2).toString();
+                    const bool behalten = linkErlaubt && linkErlaubt(ziel);
+                    if (behalten) {
+                        ergebnis += ankerAnfang;
+                        ergebnis += ziel.toHtmlEscaped();
+                        ergebnis += QLatin1String("\">");
+                    }
+                    offeneAnker.append(behalten);
+                    i = ende + 1;
+                    continue;
+                }
+                if (tag == QLatin1String("</a>")) {
+                    if (!offeneAnker.isEmpty() && offeneAnker.takeLast())
+                        ergebnis += QLatin1String("</a>");
+                    i = ende + 1;
+                    continue;
+                }
                 if (const auto m = einfach.match(tag); m.hasMatch()) {
                     ergebnis += QStringLiteral("<%1%2>").arg(m.captured(1), m.captured(2).toLower());
                     i = ende + 1;
@@ -50,10 +96,8 @@ QString bereinigeHtml(const QString& html, const std::function<bool(const QStrin
             continue;
         } else if (c == QLatin1Char('>')) {
             ergebnis += QStringLiteral("&gt;");
-        } else if (c == QLatin1Char('"')) {
-            ergebnis += QStringLiteral("&quot;");
         } else {
-            ergebnis += c;
+            ergebnis += QStringLiteral("&quot;");
         }
         ++i;
     }

@@ -223,7 +223,8 @@ void fuellePferdeListe(TListenAnsicht* liste, const QString& spalte, int wert)
         sIsJoker + QStringLiteral(" null OR pferd.deaktiv = 0)");
     QVariantList parameter;
     if (!spalte.isEmpty()) {
-        static const QStringList erlaubt = {QStringLiteral("verbind.besitzerindex"), QStringLiteral("nTierart")};
+        static const QStringList erlaubt = {QStringLiteral("verbind.besitzerindex"), QStringLiteral("nTierart"),
+                                            QStringLiteral("pferd.id")};
         const QString gewaehlt = erlaubtesSortFeld(spalte, erlaubt, QString());
         if (gewaehlt.isEmpty())
             throw EFehler(QStringLiteral("fuellePferdeListe: unknown column ") + spalte);

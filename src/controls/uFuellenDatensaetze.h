@@ -49,7 +49,8 @@ void fuelleLieferantenCombo(QComboBox* combo, int id);
 void fuellePferdeCombo(THtmlComboBox* combo, bool nurVonBesitzer, int besitzerId, int auswahl, int ordnung);
 // Active horses by name (caption name, then id and status colour); picture
 // by colour scale. `spalte` limits them: "verbind.besitzerindex" (horses of
-// one owner), "nTierart" (one animal kind) or empty (all); the first row is
+// one owner), "nTierart" (one animal kind), "pferd.id" (that horse alone) or
+// empty (all); the first row is
 // selected.
 void fuellePferdeListe(TListenAnsicht* liste, const QString& spalte, int wert);
 

@@ -4,6 +4,7 @@
 // digits from farbeZuHex. Names from the database are escaped first, so a
 // customer called "Mayer & <Söhne>" shows as written and cannot break the
 // markup.
+#include "uAllgemein.h"
 #include "uFarben.h"
 
 #include <QString>
@@ -15,6 +16,4 @@ QString htmlFarbTag(const QString& html, TFarbe farbe);
 // A plain text as a tooltip shows it: one that Qt would take for rich text
 // (it holds a tag) comes escaped, so a note or a name is shown as written.
 QString klartextTipp(const QString& text);
-// What the user reads: the tags removed and the entities turned back into
-// characters. Used for sorting and for keyboard search in HTML lists.
-QString htmlZuText(const QString& text);
+// htmlZuText (what the user reads of such a text) lives in uAllgemein.h.

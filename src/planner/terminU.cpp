@@ -33,17 +33,6 @@ double zeitAusMinuten(int minuten)
     return std::min(minuten, nLetzteMinute) / 1440.0;
 }
 
-// "hh:mm" as minutes after midnight; EConvertError for anything else.
-int minutenAusText(const QString& text)
-{
-    bool stundeOk = false, minuteOk = false;
-    const int stunde = text.mid(0, 2).toInt(&stundeOk);
-    const int minute = text.mid(3, 2).toInt(&minuteOk);
-    if (!stundeOk || !minuteOk || stunde < 0 || stunde > 23 || minute < 0 || minute > 59)
-        throw EConvertError(keineGueltigeUhrzeitMeldung(text));
-    return stunde * 60 + minute;
-}
-
 int planerEinheit()
 {
     return nzeiteinheit > 0 ? nzeiteinheit : 15;
@@ -51,12 +40,23 @@ int planerEinheit()
 
 } // namespace
 
+int minutenAusUhrzeit(const QString& text)
+{
+    bool stundeOk = false, minuteOk = false;
+    const int stunde = text.mid(0, 2).toInt(&stundeOk);
+    const int minute = text.mid(3, 2).toInt(&minuteOk);
+    if (!stundeOk || !minuteOk || stunde < 0 || stunde > 24 ||
+        minute < 0 || minute > 59 || (stunde == 24 && minute != 0))
+        throw EConvertError(keineGueltigeUhrzeitMeldung(text));
+    return stunde * 60 + minute;
+}
+
 int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, double datum,
                   const QString& ursprung, const QString& linkText, const QString& kundenName,
                   const QString& pferdeText, const QString& startZeit, int dauerIndex)
 {
     const bool mitZeit = !startZeit.trimmed().isEmpty();
-    const int beginn = mitZeit ? minutenAusText(startZeit.trimmed()) : 0;
+    const int beginn = mitZeit ? minutenAusUhrzeit(startZeit.trimmed()) : 0;
     // Entry i of the duration list is (i + 1) × 15 minutes; entry 0 writes no
     // end, which the planner shows as half an hour.
     const bool mitEnde = mitZeit && dauerIndex > 0;
@@ -87,15 +87,15 @@ double slotZuUhrzeit(int slot)
     return zeitAusMinuten(std::max(0, slot) * planerEinheit());
 }
 
-void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
+TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
 {
     nTerminArt = 1;
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT ursprung, nvorgang, npferd FROM termine WHERE (id = ?)"),
                                         {terminId});
     if (t->istEnde())
-        return;
+        return TVerschiebung::Keine;
     if (nPlanerAnsicht != 0 && (position < 0 || position >= int(aWochenTage.size())))
-        return;
+        return TVerschiebung::Keine;
     const double tag = nPlanerAnsicht == 0 ? dPlanerDatum : aWochenTage[std::size_t(position)];
     const int einheit = planerEinheit();
     const int beginnMinuten = std::max(0, ersterSlot) * einheit;
@@ -112,6 +112,7 @@ void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
                           .setze(QStringLiteral("ende"), tag)
                           .setze(QStringLiteral("beginnzeit"), beginn)
                           .setze(QStringLiteral("endezeit"), ende));
+    TVerschiebung ergebnis = TVerschiebung::Verschoben;
     const QString ursprung = t->feldAlsText("ursprung").trimmed().toLower();
     const int vorgang = t->feldAlsInt("nvorgang");
     if (ursprung == QLatin1String("pferd")) {
@@ -119,8 +120,8 @@ void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
         if (tag > beschlagsStichtag())
             setzeNaechstenBeschlag(t->feldAlsInt("npferd"), tag);
     } else if (ursprung == QLatin1String("vorgang") || ursprung == QLatin1String("vorg.")) {
-        aendereFallsVorhanden(*DBase, QStringLiteral("auftrag"), sId, vorgang,
-                              TDatensatz().setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), beginn));
+        if (!uebertrageTerminAufVorgang(vorgang, tag, beginn))
+            ergebnis = TVerschiebung::VorgangGesperrt;
     } else if (ursprung == QLatin1String("kasse")) {
         aendereFallsVorhanden(*DBase, QStringLiteral("kasse"), sId, vorgang,
                               TDatensatz()
@@ -130,6 +131,35 @@ void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
                                          std::min(endeMinuten, nLetzteMinute) - std::min(beginnMinuten, nLetzteMinute)));
     }
     transaktion.bestaetige();
+    return ergebnis;
+}
+
+bool uebertrageTerminAufVorgang(int vorgangId, double tag, double uhrzeit, std::optional<int> mitarbeiter)
+{
+    // A billed or posted order is a document that went out: its date stays.
+    const auto t = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT ifnull(abgerechnet, 0) <> 0 OR ifnull(nfibu, 0) <> 0 AS gesperrt FROM auftrag WHERE id = ?"),
+        {vorgangId});
+    if (t->istEnde())
+        return true;
+    if (t->feldAlsInt("gesperrt") != 0)
+        return false;
+    TDatensatz zeile;
+    zeile.setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), uhrzeit);
+    if (mitarbeiter)
+        zeile.setze(QStringLiteral("mitarbeiterindex"), *mitarbeiter);
+    schreibeAenderung(*DBase, QStringLiteral("auftrag"), sId, vorgangId, zeile);
+    return true;
+}
+
+void loescheTermin(int terminId)
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM termine WHERE id=%1").arg(terminId));
+}
+
+void loescheTerminSerie(int serienId)
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM termineR WHERE id=%1").arg(serienId));
 }
 
 bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhythmusNid, double start)

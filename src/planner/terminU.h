@@ -9,6 +9,7 @@
 // writer, the rows of one operation in one transaction.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Kind of appointment for the appointment dialog; verschiebeTermin sets 1.
 extern int nTerminArt;
@@ -39,17 +40,38 @@ int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, do
                   const QString& ursprung, const QString& linkText, const QString& kundenName,
                   const QString& pferdeText, const QString& startZeit, int dauerIndex);
 
+// "hh:mm" as minutes after midnight ("24:00", the end of the day, is
+// 1440); EConvertError "… ist keine gültige Uhrzeit!" for anything else.
+int minutenAusUhrzeit(const QString& text);
+
 // The time of day at which a planner row (slot × nzeiteinheit minutes) begins;
 // at most 23:59.
 double slotZuUhrzeit(int slot);
 
+// What writing a moved item back did.
+enum class TVerschiebung {
+    Keine,            // the appointment is gone (or the position is no shown day)
+    Verschoben,
+    VorgangGesperrt,  // the appointment moved; its order is billed or posted and kept its date
+};
+
 // Writes a moved or resized planner item back: the appointment to the shown
 // day (day view) or the week day at position 0..6, from the first slot to the
-// end slot; an order's appointment also moves the order's date and time, a
-// cash entry's the entry's date, time and working minutes, a horse's
-// shoeing appointment (when moved after this week's Monday at the present
-// time of day) the horse's next shoeing. Nothing for an id that is gone.
-void verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position);
+// end slot; an order's appointment also moves the order's date and time
+// (not those of a billed or posted order), a cash entry's the entry's date,
+// time and working minutes, a horse's shoeing appointment (when moved after
+// this week's Monday at the present time of day) the horse's next shoeing.
+// One transaction.
+TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position);
+
+// An order whose appointment moved follows it: its date, time of day and,
+// when given, its staff member. A billed or posted order keeps them (false);
+// a missing order is left alone.
+bool uebertrageTerminAufVorgang(int vorgangId, double tag, double uhrzeit, std::optional<int> mitarbeiter = {});
+
+// Deletes one appointment, or a whole series with every occurrence.
+void loescheTermin(int terminId);
+void loescheTerminSerie(int serienId);
 
 // The horse's shoeing-rhythm series (one per horse): updated, or inserted
 // (then true). A horse without a rhythm (no rhythm id, or one without days)

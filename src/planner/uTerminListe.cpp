@@ -21,6 +21,9 @@
 double dPlanerDatum = 0;
 int nPlanerAnsicht = 0;
 std::array<double, 7> aWochenTage{};
+int nSelPosition = 0;
+int nSelStart = 0;
+int nSelEnde = 0;
 
 namespace {
 
@@ -57,23 +60,11 @@ std::vector<double> gezeigteTage(int ansicht, double datum)
 }
 
 // The column that tells whether the appointment's horse is deactivated or
-// missing, read with the row instead of one query per appointment.
+// missing, read with the row instead of one query per appointment. The
+// queries name the columns the day list uses, in the order it reads them.
 const QString sPferdAusSpalte = QStringLiteral(
     ", CASE WHEN lower(ursprung) = 'pferd' THEN ifnull((SELECT ifnull(pferd.deaktiv, 0) = 1 FROM pferd "
     "WHERE pferd.id = %1.nPferd LIMIT 1), 1) ELSE 0 END AS pferdAus");
-
-// "kd/A/17" and "pfd/A/4" stand for the customer's or the horse's name.
-QString aufgeloestesThema(const QString& thema)
-{
-    const bool kunde = thema.startsWith(QLatin1String("kd/A/"));
-    if (!kunde && !thema.startsWith(QLatin1String("pfd/A/")))
-        return thema;
-    bool zahl = false;
-    const int id = thema.section(QLatin1Char('/'), 2, 2).trimmed().toInt(&zahl);
-    if (!zahl)
-        return thema.toHtmlEscaped();
-    return (kunde ? holeBesitzerName(id, 2) : holePferdName(id)).toHtmlEscaped();
-}
 
 void setzeZeiten(aTerminList& eintrag, const TDBTable& t)
 {
@@ -90,6 +81,7 @@ void setzeTexte(aTerminList& eintrag, const TDBTable& t, const QString& thema)
     eintrag.sBemerkung = mitHtmlUmbruch(t.feldAlsText("bemerkung"));
     eintrag.sOrt = mitHtmlUmbruch(t.feldAlsText("ort").toHtmlEscaped());
     eintrag.nMitarbeiter = t.feldAlsInt("nMitarbeiter");
+    eintrag.nKategorie = t.feldAlsInt("Kategorie");
 }
 
 // One appearance of a single appointment; false when it is not shown (the
@@ -194,6 +186,19 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
 
 } // namespace
 
+QString aufgeloestesThema(const QString& thema)
+{
+    const bool kunde = thema.startsWith(QLatin1String("kd/A/"));
+    if (!kunde && !thema.startsWith(QLatin1String("pfd/A/")))
+        return thema;
+    bool zahl = false;
+    const int id = thema.section(QLatin1Char('/'), 2, 2).trimmed().toInt(&zahl);
+    if (!zahl)
+        return thema.toHtmlEscaped();
+    return (kunde ? holeBesitzerName(id, 2) : holePferdName(id)).toHtmlEscaped();
+}
+
+
 void setzeWochenTage(double tag)
 {
     const double montag = wochenanfang(tag);
@@ -214,7 +219,9 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
     // the query reads the days shown and that span (and one day more, against
     // rounding), not every earlier year.
     const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT termine.*") + sPferdAusSpalte.arg(QStringLiteral("termine")) +
+        QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, beginnzeit, "
+                       "endezeit") +
+            sPferdAusSpalte.arg(QStringLiteral("termine")) +
             QStringLiteral(" FROM termine WHERE beginn >= ?1 - 1 - max(0, ifnull((SELECT max(ende - beginn) FROM termine), 0)) "
                            "AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1) "
                            "AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC"),
@@ -248,7 +255,9 @@ void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datu
     if (tage.empty())
         return;
     const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT termineR.*") + sPferdAusSpalte.arg(QStringLiteral("termineR")) +
+        QStringLiteral("SELECT zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, bemerkung, "
+                       "ort, nMitarbeiter, Kategorie, endezeit, npferd") +
+            sPferdAusSpalte.arg(QStringLiteral("termineR")) +
             QStringLiteral(" FROM termineR WHERE ((zeitpunkt < ?1) OR (zeitpunkt IS null)) "
                            "AND (ifnull(papierkorb, 0) = 0)"),
         {tage.back().tag + 1});

@@ -26,6 +26,7 @@ struct aTerminList {
     QString sOrt;          // place, escaped, line breaks as <br>
     int nBild = -1;        // 3 order, 4 shoeing, 0 series occurrence, -1 other
     int nMitarbeiter = 0;
+    int nKategorie = 0;    // category of the row (zKategorie), 0 or -1 none
 };
 
 // Display kinds.
@@ -43,6 +44,11 @@ inline constexpr double dHalbeStunde = 0.0208333333332;
 extern double dPlanerDatum;
 extern int nPlanerAnsicht;
 extern std::array<double, 7> aWochenTage;
+// The planner selection handed to the appointment dialog: the position and
+// the first and last slot.
+extern int nSelPosition;
+extern int nSelStart;
+extern int nSelEnde;
 // Monday … Sunday of the week of the day into aWochenTage.
 void setzeWochenTage(double tag);
 
@@ -52,6 +58,9 @@ void setzeWochenTage(double tag);
 void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum);
 // Appends the occurrences of the series in the same period.
 void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datum);
+// A stored subject as shown: "kd/A/17" and "pfd/A/4" stand for the name of
+// customer 17 or horse 4 (escaped); any other subject stays as it is.
+QString aufgeloestesThema(const QString& thema);
 // Order of the day list: -1, 0 or 1 by dTag only.
 int vergleicheTerminTag(const aTerminList& a, const aTerminList& b);
 

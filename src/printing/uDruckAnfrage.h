@@ -15,6 +15,8 @@
 // the dialog reports a missing printer when its printer output is chosen.
 // The dialog is installed by the printing windows (registriereDruckDialog in
 // ui/ufrmDrucken.h), so windows of every subsystem reach it through here.
+#include "uReportSeiten.h"
+
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -59,6 +61,10 @@ struct TDruckAnfrage {
     QString sortierung;                 // list forms: the sort column and " Asc" or " Desc" of the window
     // The SQL of the asking window's list for a form that prints that list.
     std::function<TListenAbfrage(int formular)> listenAbfrage;
+    // A form the asking window lays out itself, without a template (the
+    // planner prints its own view, form 18): its pages.
+    int eigenesFormular = 0;
+    std::function<TReportDokument()> eigeneSeiten;
     // The rows of a list built in memory (see TDruckListenDaten).
     std::shared_ptr<const TDruckListenDaten> listenDaten;
 };

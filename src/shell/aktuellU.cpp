@@ -1,8 +1,8 @@
 #include "aktuellU.h"
 
+
 #include "mahnungU.h"
 #include "uDB.h"
-#include "uDatensatz.h"
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uHtmlSicher.h"
@@ -115,25 +115,14 @@ QList<TAufgabenZeile> offenePostenZeilen()
 QList<TAufgabenZeile> aufgabenZeilen(bool erledigteVerbergen)
 {
     QList<TAufgabenZeile> zeilen;
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nID, fertig, aufgabe FROM aufgaben") +
-                                        (erledigteVerbergen ? QStringLiteral(" WHERE ifnull(fertig, 0) <> 1") : QString()) +
-                                        QStringLiteral(" ORDER BY pos"));
-    for (; !t->istEnde(); t->naechster()) {
+    for (const TAufgabe& a : ladeAufgaben(erledigteVerbergen)) {
         TAufgabenZeile z;
-        z.id = t->feldAlsInt("nID");
-        z.fertig = t->feldAlsInt("fertig") == 1;
-        z.text = t->feldAlsText("aufgabe").toHtmlEscaped();
+        z.id = a.id;
+        z.fertig = a.fertig;
+        z.text = a.text.toHtmlEscaped();
         zeilen.append(z);
     }
     return zeilen;
-}
-
-void setzeAufgabeFertig(int aufgabeId, bool fertig)
-{
-    TDatensatz zeile;
-    zeile.setze(QStringLiteral("fertig"), fertig ? 1 : 0);
-    if (!aendereDatensatz(*DBase, QStringLiteral("aufgaben"), QStringLiteral("nID"), aufgabeId, zeile))
-        throw EFehler(_("Die Aufgabe konnte nicht gespeichert werden.") + QLatin1Char(' ') + DBase->letzterFehler());
 }
 
 QString tagesText(double tag)

@@ -5,6 +5,8 @@
 // the data are HTML-escaped; the links in the cells are only of the kinds
 // the view follows (zerlegeAktuellLink), so a stored text cannot bring its
 // own markup or links.
+#include "aufgabenU.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -43,7 +45,6 @@ QList<TAufgabenZeile> geburtstagsZeilen(double tag);
 QList<TAufgabenZeile> offenePostenZeilen();
 // The tasks in their order; without the done ones when erledigteVerbergen.
 QList<TAufgabenZeile> aufgabenZeilen(bool erledigteVerbergen);
-void setzeAufgabeFertig(int aufgabeId, bool fertig);
 
 // "Freitag, 17.05.2024", the holiday's name of the day (empty on a working
 // day) and whether it is a Sunday.

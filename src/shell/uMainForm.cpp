@@ -231,6 +231,7 @@ void TMainForm::baueOberflaeche()
     pnlSpalte->addWidget(pnl2);
     pnlSpalte->addWidget(m_lst, 1);
     connect(btnAufgabe, &QPushButton::clicked, this, [this] { fuelleAufgaben(*m_lst); });
+    connect(btnTermine, &QPushButton::clicked, this, [this] { fuehreMenuepunktAus(QStringLiteral("mnuTerminplaner")); });
     m_pnl->hide();
 
     m_teiler->setObjectName(QStringLiteral("splitL"));

@@ -8,6 +8,7 @@
 #include "uHauptmenue.h"
 #include "ufrmAuftragNeu.h"
 #include "uPferdeFenster.h"
+#include "uPlanerRegistrierung.h"
 #include "uShellFenster.h"
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
@@ -30,6 +31,7 @@ void registriereSubsysteme()
     registrierePferdeFenster();
     registriereAuftragsFenster();
     registriereAuftragNeu();
+    registrierePlanerFenster();
     registriereFinanzFenster();
     registriereBefehl(QStringLiteral("mnuBenutzer"), TModul::Frei, [] {
         TfrmKennwort dialog(QApplication::activeWindow());

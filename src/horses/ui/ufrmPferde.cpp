@@ -626,6 +626,18 @@ QWidget* TfrmPferde::baueSeiteTermine()
     knoepfe->addWidget(knopf(seite, "btnHufNeu", _("neu"), _("Neues Hufprotokoll ..."), false));
     knoepfe->addWidget(knopf(seite, "btnHufMinus", QStringLiteral("-"), _("Hufprotokoll löschen"), false));
     knoepfe->addWidget(knopf(seite, "btnHufDrucken", _("Drucken"), _("Hufprotokoll / -liste ausdrucken"), false));
+    knoepfe->addSpacing(8);
+    // The horse's appointments: the planner, and a new shoeing appointment
+    // for the horse in the planner's appointment dialog.
+    auto* planer = knopf(seite, "btnTerminplaner", _("Terminplaner"), _("Terminplaner öffnen"));
+    auto* beschlag = knopf(seite, "btnBeschlagstermin", _("Beschlagstermin"), _("Neuer Beschlagstermin für dieses Pferd ..."));
+    connect(planer, &QToolButton::clicked, this, [] { oeffneArbeitsfenster(QStringLiteral("Terminplaner")); });
+    connect(beschlag, &QToolButton::clicked, this, [this] {
+        if (nAktPferd > 0)
+            fuehreBefehlAus(QStringLiteral("beschlagsTermin"), QStringLiteral("pferd;%1").arg(nAktPferd));
+    });
+    knoepfe->addWidget(planer);
+    knoepfe->addWidget(beschlag);
     knoepfe->addStretch(1);
     auto* layout = new QHBoxLayout(seite);
     layout->addWidget(lstvBeschlag, 1);

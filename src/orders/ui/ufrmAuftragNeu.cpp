@@ -1,5 +1,7 @@
 #include "ufrmAuftragNeu.h"
 
+#include "vorgangZuTerminU.h"
+
 #include "uAuftragUiTeile.h"
 
 #include "auftragListeU.h"
@@ -495,7 +497,9 @@ void TfrmAuftragNeu::fuelleParteien()
         break;
     }
     case TVorgangsUrsprung::Terminplaner:
-        // The planner filled the list itself.
+        // The planner filled the list itself; its single owner brings his defaults.
+        if (cmbKunde_o_Lief->currentIndex() >= 0)
+            parteiGewaehlt();
         break;
     default:
         fuelleBesitzerCombo(cmbKunde_o_Lief, QStringLiteral("kein"), -1);
@@ -880,8 +884,35 @@ qint64 neuerVorgang(QWidget* eltern, const QString& ursprung, qint64 hufprotokol
     return dialog.nNeuerAuftrag;
 }
 
+qint64 neuerVorgangZuTermin(QWidget* eltern, const QString& kontext)
+{
+    TVorgangZuTermin v;
+    if (!bereiteVorgangZuTerminVor(kontext, v))
+        return 0;
+    TfrmAuftragNeu dialog(eltern);
+    dialog.sUrsprung = v.ursprung();
+    dialog.nHufprotokoll = v.hufprotokoll;
+    dialog.setzeDatum(v.tag);
+    dialog.cmbUhrzeit->setCurrentText(v.uhrzeit);
+    {
+        // The horse's owners; one is chosen for the user, of several none.
+        const QSignalBlocker sperre(dialog.cmbKunde_o_Lief);
+        dialog.cmbKunde_o_Lief->clear();
+        for (const TVorgangZuTermin::TBesitzer& b : v.besitzer)
+            dialog.cmbKunde_o_Lief->addItem(b.text.toHtmlEscaped(), b.id);
+        dialog.cmbKunde_o_Lief->setPlaceholderText(_("< suchen Sie einen Besitzer aus >"));
+        dialog.cmbKunde_o_Lief->setCurrentIndex(v.besitzer.size() == 1 ? 0 : -1);
+    }
+    if (v.pferdId > 0)
+        fuellePferdeListe(dialog.lstvQuelle, QStringLiteral("pferd.id"), v.pferdId);
+    dialog.exec();
+    return dialog.nNeuerAuftrag;
+}
+
 void registriereAuftragNeu()
 {
+    registriereBefehl(QStringLiteral("vorgangZuTermin"), TModul::Abrechnung,
+                      [](const QString& kontext) { neuerVorgangZuTermin(QApplication::activeWindow(), kontext); });
     registriereBefehl(QStringLiteral("mnuNewAuftrag"), TModul::Abrechnung,
                       [](const QString& ursprung) { neuerVorgang(QApplication::activeWindow(), ursprung); });
 }

@@ -156,6 +156,12 @@ private:
 // the new order's id, 0 when it was cancelled.
 qint64 neuerVorgang(QWidget* eltern, const QString& ursprung, qint64 hufprotokoll = 0);
 
+// The dialog for an appointment that has no order yet (the context text of
+// vorgangZuTerminKontext): its day and time, its hoof protocol, its horse
+// and the horse's owners; OK links the new order to the appointment.
+qint64 neuerVorgangZuTermin(QWidget* eltern, const QString& kontext);
+
 // Announces the dialog to the main window as the command "mnuNewAuftrag",
-// which takes the origin as its context text.
+// which takes the origin as its context text, and the order for an
+// appointment as "vorgangZuTermin".
 void registriereAuftragNeu();

@@ -202,7 +202,7 @@ void TfrmDrucken::baueOberflaeche()
 void TfrmDrucken::fuegeFormularHinzu(const TFormular& formular)
 {
     auto* item = new QTreeWidgetItem(m_lstvListen, {formular.titel, QString::number(formular.nummer)});
-    if (!formular.gebaut) {
+    if (!formular.gebaut && formular.nummer != m_anfrage.eigenesFormular) {
         item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
         item->setToolTip(0, _("Dieses Formular ist in dieser Version noch nicht verfügbar."));
     }
@@ -340,6 +340,10 @@ void TfrmDrucken::drucke()
         return;
     }
     if (!istBelegFormular(formular) && (art == TAusgabeArt::Pdf || art == TAusgabeArt::Email)) return;
+    if (formular == m_anfrage.eigenesFormular && m_anfrage.eigeneSeiten) {
+        gibEigeneSeitenAus(art, drucker);
+        return;
+    }
 
     TDruckAuftragsDaten auftrag;
     auftrag.formular = formular;
@@ -360,6 +364,20 @@ void TfrmDrucken::drucke()
     if (istRechnungsFormular(formular) && formular != 25) m_ergebnis.rechnungGedruckt = true;
     if (istMahnFormular(formular)) m_ergebnis.mahnungGedruckt = true;
     if (art == TAusgabeArt::Pdf && e.dateien.size() == 1) zeigePdf(e.dateien.front());
+}
+
+void TfrmDrucken::gibEigeneSeitenAus(TAusgabeArt art, const QString& drucker)
+{
+    TReportDokument dokument = m_anfrage.eigeneSeiten();
+    dokument.titel = m_lstvListen->currentItem()->text(0);
+    if (dokument.seiten.empty()) return;
+    if (art == TAusgabeArt::Bildschirm) {
+        zeigeVorschau(dokument, m_anfrage.eigenesFormular);
+        return;
+    }
+    QString fehler;
+    if (!druckeDokument(dokument, {drucker, m_editAnzahl->value(), dokument.titel}, &fehler))
+        zeigeFehler(fehler);
 }
 
 void TfrmDrucken::btnLayoutClick()

@@ -55,6 +55,8 @@ protected:
 private:
     void baueOberflaeche();
     void fuegeFormularHinzu(const TFormular& formular);
+    // A form the asking window laid out itself: to the printer or the preview.
+    void gibEigeneSeitenAus(TAusgabeArt art, const QString& drucker);
     void ladeEinstellungen();
     void speichereEinstellungen();
     void fuelleDruckerliste(int index);

@@ -1,0 +1,17 @@
+#pragma once
+// TfrmSuche, "Suche": the planner's search prompt. The text typed is
+// looked for in the subjects and remarks of the listed month.
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class TfrmSuche : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSuche(QWidget* parent = nullptr);
+    QString suchtext() const;
+
+    QLineEdit* editSuchtext = nullptr;
+    QPushButton* btnSuche = nullptr;
+};

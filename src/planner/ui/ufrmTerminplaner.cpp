@@ -1,0 +1,561 @@
+#include "ufrmTerminplaner.h"
+
+#include "ufrmTerminNeu.h"
+
+#include "terminU.h"
+#include "uDatum.h"
+#include "uDialogDienst.h"
+#include "uBeschlag.h"
+#include "uDruckAnfrage.h"
+#include "uFehlerMeldung.h"
+#include "uFeldHelfer.h"
+#include "uFensterRegister.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uHilfe.h"
+#include "uIcons.h"
+#include "uPlanerAnsicht.h"
+#include "uPlanerDruck.h"
+#include "uPlanerLinks.h"
+#include "uUhr.h"
+#include "ufrmKalender.h"
+#include "ufrmSuche.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+QPointer<TfrmTerminplaner> frmTerminplaner;
+
+namespace {
+
+QToolButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis,
+                   const char* icon = nullptr)
+{
+    auto* k = benannt(new QToolButton(eltern), name);
+    k->setText(text);
+    k->setToolTip(hinweis);
+    k->setAutoRaise(true);
+    if (icon) {
+        k->setIcon(ladeIcon(QLatin1String(icon)));
+        k->setIconSize(QSize(skaliere(18), skaliere(18)));
+        k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    return k;
+}
+
+double arbeitsdatum()
+{
+    return std::floor(tdArbeitsdatum.datum != 0 ? tdArbeitsdatum.datum : tagesnummerAusDatum(heute()));
+}
+
+QString uhrzeit(int minute)
+{
+    return QStringLiteral("%1:%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TfrmTerminplaner::TfrmTerminplaner(QWidget* parent)
+    : TArbeitsfenster(parent, QStringLiteral("frmTerminplaner"), sTabWort)
+{
+    stapel = benannt(new QStackedWidget(this), "stapel");
+    planer = new TPlanerAnsicht(stapel);
+    stapel->addWidget(planer);
+    baueListe();
+    stapel->addWidget(lstTermine);
+
+    m_teiler = benannt(new QSplitter(Qt::Horizontal, this), "splitSeite");
+    m_teiler->addWidget(stapel);
+    m_teiler->addWidget(baueSeitenleiste());
+    m_teiler->setStretchFactor(0, 1);
+    m_teiler->setChildrenCollapsible(false);
+    m_teiler->setSizes({skaliere(760), skaliere(250)});
+
+    lblStatus = benannt(new QLabel(this), "lblStatus");
+    lblStatus->setContentsMargins(6, 2, 6, 2);
+    lblStatus->setTextFormat(Qt::PlainText);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(baueKopfleiste());
+    layout->addWidget(m_teiler, 1);
+    layout->addWidget(lblStatus);
+    resize(skaliere(1020), skaliere(640));
+
+    verbindePlaner();
+    dPlanerDatum = arbeitsdatum();
+    nPlanerAnsicht = 1;
+    uebernimmEinstellungen();
+    setzeAnsicht(false);
+    zeigeTermine();
+    ladeAufgaben();
+}
+
+QWidget* TfrmTerminplaner::baueKopfleiste()
+{
+    auto* leiste = benannt(new QWidget(this), "pnlOben");
+    btnNeu = knopf(leiste, "btnNeu", _("Neu"), _("Neuer Termin"), "AKT_NEU");
+    btnLoeschen = knopf(leiste, "btnLoeschen", _("Löschen"), _("Termin Löschen"), "AKT_PAPIERKORB");
+    btnZurueck = knopf(leiste, "btnZurueck", QStringLiteral("<"), _("eine(n) Tag/Woche/Monat zurück"));
+    btnTag = knopf(leiste, "btnTag", _("Tag"), _("umstellen auf 1-Tage-Ansicht"));
+    btnWoche = knopf(leiste, "btnWoche", _("Woche"), _("umstellen auf 7-Tage-Ansicht"));
+    btnMonat = knopf(leiste, "btnMonat", _("Monat"), _("umstellen auf 31-Tage-Ansicht"));
+    btnVor = knopf(leiste, "btnVor", QStringLiteral(">"), _("eine(n) Tag/Woche/Monat vor"));
+    chkOhneVorgang = benannt(new QCheckBox(_("ohne Vorg."), leiste), "chkOhneVorgang");
+    chkOhneVorgang->setToolTip(_("Vorgangs-Termine nicht anzeigen"));
+    btnGeheZu = knopf(leiste, "btnGeheZu", _("Gehe &zu"), _("zu einem bestimmten Datum gehen"), "KALENDER");
+    btnSuche = knopf(leiste, "btnSuche", _("Suche"), _("Suche"));
+    btnEinstellungen = knopf(leiste, "btnEinstellungen", QStringLiteral("E"), _("Einstellungen ..."));
+    btnHilfe = knopf(leiste, "btnHilfe", QStringLiteral("?"), _("Hilfe-Thema zeigen"));
+    btnHilfe->setVisible(sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de"));
+    btnDrucken = knopf(leiste, "btnDrucken", QStringLiteral("D"), _("Drucken"), "AKT_DRUCKER");
+    btnSchliessen = knopf(leiste, "btnSchliessen", _("Schließen"), _("Schließt dieses Fenster (<Esc>)"));
+    btnSeite = knopf(leiste, "btnSeite", QString(), _("Seitenleiste ein- und ausblenden"));
+    btnSeite->setArrowType(Qt::RightArrow);
+    for (QToolButton* k : {btnTag, btnWoche, btnMonat})
+        k->setCheckable(true);
+    auto* ansichten = new QButtonGroup(leiste);
+    ansichten->setExclusive(true);
+    ansichten->addButton(btnTag);
+    ansichten->addButton(btnWoche);
+    ansichten->addButton(btnMonat);
+
+    auto* zeile = new QHBoxLayout(leiste);
+    zeile->setContentsMargins(4, 2, 4, 2);
+    zeile->setSpacing(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnNeu, btnLoeschen})
+        zeile->addWidget(w);
+    zeile->addSpacing(12);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnZurueck, btnTag, btnWoche, btnMonat, btnVor})
+        zeile->addWidget(w);
+    zeile->addSpacing(12);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkOhneVorgang, btnGeheZu, btnSuche})
+        zeile->addWidget(w);
+    zeile->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnEinstellungen, btnHilfe, btnDrucken, btnSchliessen, btnSeite})
+        zeile->addWidget(w);
+
+    connect(btnNeu, &QToolButton::clicked, this, &TfrmTerminplaner::neuerTermin);
+    connect(btnLoeschen, &QToolButton::clicked, this, &TfrmTerminplaner::loescheTermin);
+    connect(btnZurueck, &QToolButton::clicked, this, [this] { blaettere(-1); });
+    connect(btnVor, &QToolButton::clicked, this, [this] { blaettere(1); });
+    connect(btnTag, &QToolButton::clicked, this, [this] { wechsleAnsicht(0); });
+    connect(btnWoche, &QToolButton::clicked, this, [this] { wechsleAnsicht(1); });
+    connect(btnMonat, &QToolButton::clicked, this, [this] { wechsleAnsicht(3); });
+    connect(chkOhneVorgang, &QCheckBox::clicked, this, [this] {
+        setzeAnsicht(true);
+        if (nPlanerAnsicht == 3)
+            ladeListe();
+        else
+            zeigeTermine();
+    });
+    connect(btnGeheZu, &QToolButton::clicked, this, [this] {
+        const QString text = waehleDatum(datumZuText(dPlanerDatum), this);
+        fuehreAusMitFehlerMeldung([&] { geheZu(datumTextZuTagesnummer(text)); });
+    });
+    connect(btnSuche, &QToolButton::clicked, this, [this] {
+        TfrmSuche prompt(this);
+        if (prompt.exec() == QDialog::Accepted)
+            suche(prompt.suchtext());
+    });
+    connect(btnEinstellungen, &QToolButton::clicked, this, [this] {
+        fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QString::fromUtf8(sTabWort));
+        uebernimmEinstellungen();
+    });
+    connect(btnHilfe, &QToolButton::clicked, this, [] { zeigeHilfethema(9); });
+    connect(btnDrucken, &QToolButton::clicked, this, &TfrmTerminplaner::drucke);
+    connect(btnSchliessen, &QToolButton::clicked, this, [this] { schliesseFenster(); });
+    connect(btnSeite, &QToolButton::clicked, this, [this] {
+        pnlSeite->setVisible(!pnlSeite->isVisible());
+        btnSeite->setArrowType(pnlSeite->isVisible() ? Qt::RightArrow : Qt::LeftArrow);
+    });
+    return leiste;
+}
+
+void TfrmTerminplaner::verbindePlaner()
+{
+    planer->aufVerschieben = [this](const TPlanerEintrag& e, int position, int ersterSlot, int endSlot, bool groesse) {
+        return eintragVerschoben(e, position, ersterSlot, endSlot, groesse);
+    };
+    connect(planer, &TPlanerAnsicht::zelleGeklickt, this, &TfrmTerminplaner::zelleGeklickt);
+    connect(planer, &TPlanerAnsicht::eintragGeklickt, this, &TfrmTerminplaner::eintragGeklickt);
+    connect(planer, &TPlanerAnsicht::eintragDoppelklick, this, &TfrmTerminplaner::oeffneEintrag);
+    connect(planer, &TPlanerAnsicht::zelleDoppelklick, this, &TfrmTerminplaner::oeffneZelle);
+    connect(planer, &TPlanerAnsicht::linkGeklickt, this, &TfrmTerminplaner::folgeLink);
+    connect(planer, &TPlanerAnsicht::linkUeber, this, &TfrmTerminplaner::zeigeStatus);
+    connect(planer, &TPlanerAnsicht::kontextmenue, this, &TfrmTerminplaner::zeigeKontextmenue);
+    connect(planer, &TPlanerAnsicht::faelligAbgelegt, this, &TfrmTerminplaner::faelligAbgelegt);
+    connect(planer, &TPlanerAnsicht::blaettern, this, &TfrmTerminplaner::blaettere);
+    connect(planer, &TPlanerAnsicht::loeschTaste, this, &TfrmTerminplaner::loescheTermin);
+    connect(planer, &TPlanerAnsicht::zeichenGetippt, this, &TfrmTerminplaner::tasteGetippt);
+    connect(planer, &TPlanerAnsicht::eingabeTaste, this, [this] {
+        if (planer->gewaehlterEintrag() >= 0)
+            oeffneEintrag(planer->gewaehlterEintrag());
+        else
+            neuerTermin();
+    });
+}
+
+void TfrmTerminplaner::uebernimmEinstellungen()
+{
+    // The options dialog may have changed them while the planner was open.
+    if (m_einheit == nzeiteinheit && m_farbe == nfarbe && m_aktivVon == naktivvon && m_aktivBis == naktivbis)
+        return;
+    m_einheit = nzeiteinheit;
+    m_farbe = nfarbe;
+    m_aktivVon = naktivvon;
+    m_aktivBis = naktivbis;
+    planer->uebernimmEinstellungen();
+    if (nPlanerAnsicht != 3 && !m_laedt) {
+        setzeAnsicht(true);
+        zeigeTermine();
+    }
+}
+
+void TfrmTerminplaner::fensterAktiviert()
+{
+    uebernimmEinstellungen();
+}
+
+void TfrmTerminplaner::zeigeStatus(const QString& text)
+{
+    lblStatus->setText(text.isEmpty() ? QString() : QStringLiteral("  ") + text);
+}
+
+void TfrmTerminplaner::setzeAnsicht(bool scrollBehalten)
+{
+    m_faellige.clear();
+    fuelleFaellige();
+    zeigeStatus({});
+    btnTag->setChecked(nPlanerAnsicht == 0);
+    btnWoche->setChecked(nPlanerAnsicht == 1);
+    btnMonat->setChecked(nPlanerAnsicht == 3);
+    if (nPlanerAnsicht == 3) {
+        stapel->setCurrentWidget(lstTermine);
+        lstTermine->clear();
+        m_gruppeTermine = m_gruppeSerien = nullptr;
+        return;
+    }
+    stapel->setCurrentWidget(planer);
+    const TPlanerKopf kopf = setzePlanerKopf();
+    std::vector<double> tage;
+    if (nPlanerAnsicht == 0)
+        tage.push_back(std::floor(dPlanerDatum));
+    else
+        tage.assign(aWochenTage.begin(), aWochenTage.end());
+    planer->setzeTitel(kopf.titel);
+    planer->setzeTage(tage, kopf.spalten);
+    planer->setzeHeute(arbeitsdatum());
+    planer->setzeEintraege({});
+    const int position = nPlanerAnsicht == 0 ? 0 : wochentag(dPlanerDatum) - 1;
+    if (!scrollBehalten) {
+        planer->zeigeArbeitsbeginn();
+        const int slot = aktivVonMinute() / planer->einheit();
+        planer->setzeAuswahl(position, slot, slot);
+    } else {
+        const auto a = planer->auswahl();
+        planer->setzeAuswahl(position, a.ersterSlot, a.letzterSlot);
+    }
+    if (nPlanerAnsicht == 1)
+        dPlanerDatum = aWochenTage[std::size_t(position)];
+}
+
+void TfrmTerminplaner::zeigeTermine()
+{
+    if (nPlanerAnsicht == 3) {
+        ladeListe();
+        return;
+    }
+    m_laedt = true;
+    fuehreAusMitFehlerMeldung([this] {
+        TPlanerLadung ladung = ladePlaner(nPlanerAnsicht, dPlanerDatum, chkOhneVorgang->isChecked());
+        m_tagesListe = std::move(ladung.tagesListe);
+        m_faellige = std::move(ladung.faellige);
+        planer->setzeEintraege(std::move(ladung.eintraege));
+    });
+    fuelleFaellige();
+    m_laedt = false;
+}
+
+void TfrmTerminplaner::wechsleAnsicht(int ansicht)
+{
+    if (ansicht == nPlanerAnsicht) {
+        setzeAnsicht(true);
+        zeigeTermine();
+        return;
+    }
+    nPlanerAnsicht = ansicht;
+    if (ansicht == 3) {
+        const QDate d = datumAusTagesnummer(dPlanerDatum);
+        dPlanerDatum = tagesnummerAusDatum(QDate(d.year(), d.month(), 1));
+        setzeAnsicht(false);
+        ladeListe();
+        return;
+    }
+    setzeAnsicht(false);
+    zeigeTermine();
+}
+
+void TfrmTerminplaner::blaettere(int richtung)
+{
+    if (nPlanerAnsicht == 3) {
+        const QDate d = datumAusTagesnummer(dPlanerDatum);
+        dPlanerDatum = tagesnummerAusDatum(QDate(d.year(), d.month(), 1).addMonths(richtung));
+        setzeAnsicht(true);
+        ladeListe();
+        return;
+    }
+    dPlanerDatum = datumPlusTage(richtung * (nPlanerAnsicht == 0 ? 1 : 7), dPlanerDatum);
+    setzeAnsicht(true);
+    zeigeTermine();
+}
+
+void TfrmTerminplaner::geheZu(double tag)
+{
+    if (tag <= 0)
+        return;
+    dPlanerDatum = std::floor(tag);
+    setzeAnsicht(true);
+    zeigeTermine();
+}
+
+void TfrmTerminplaner::zeigeDatum(const QString& datumText)
+{
+    fuehreAusMitFehlerMeldung([&] {
+        if (nPlanerAnsicht == 3)
+            nPlanerAnsicht = 1;
+        geheZu(datumTextZuTagesnummer(datumText));
+    });
+}
+
+void TfrmTerminplaner::suche(const QString& text)
+{
+    nPlanerAnsicht = 3;
+    setzeAnsicht(false);
+    ladeListe(text);
+}
+
+void TfrmTerminplaner::zelleGeklickt(int position, int slot)
+{
+    const int minute = slot * planer->einheit();
+    if (nPlanerAnsicht == 0) {
+        zeigeStatus(aTagNamen[std::size_t(wochentag(dPlanerDatum) - 1)] + QStringLiteral(", ") + datumZuText(dPlanerDatum) +
+                    QLatin1Char(' ') + uhrzeit(minute) + QStringLiteral(" ") + _("Uhr"));
+        return;
+    }
+    const double tag = aWochenTage[std::size_t(std::clamp(position, 0, 6))];
+    zeigeStatus(aTagNamen[std::size_t(std::clamp(position, 0, 6))] + QStringLiteral(", ") + datumZuText(tag) + QLatin1Char(' ') +
+                uhrzeit(minute) + QStringLiteral(" ") + _("Uhr"));
+    dPlanerDatum = tag;
+}
+
+void TfrmTerminplaner::eintragGeklickt(int index)
+{
+    const TPlanerEintrag& e = planer->eintraege()[std::size_t(index)];
+    if (e.istFeiertag()) {
+        zeigeStatus(aTagNamen[std::size_t(wochentag(e.tag) - 1)] + QStringLiteral(", ") + datumZuText(e.tag) +
+                    QStringLiteral(" - ") + e.klartext());
+        return;
+    }
+    zeigeStatus(aTagNamen[std::size_t(wochentag(e.tag) - 1)] + QStringLiteral(", ") + datumZuText(e.tag) + QLatin1Char(' ') +
+                uhrzeit(e.beginnMinute) + QStringLiteral(" - ") + uhrzeit(std::min(e.endeMinute, 1439)) +
+                QLatin1Char(' ') + _("Uhr"));
+}
+
+bool TfrmTerminplaner::eintragVerschoben(const TPlanerEintrag& eintrag, int position, int ersterSlot, int endSlot,
+                                         bool groesse)
+{
+    if (eintrag.istFeiertag())
+        return false;
+    if (eintrag.istSerie()) {
+        zeigeInfo(groesse ? _("Sie können eine Termin-Serie (NOCH) nicht ziehen!")
+                          : _("Sie können eine Termin-Serie (NOCH) nicht verschieben!"));
+        return false;
+    }
+    TVerschiebung ergebnis = TVerschiebung::Keine;
+    if (!fuehreAusMitFehlerMeldung([&] { ergebnis = verschiebeTermin(eintrag.id, ersterSlot, endSlot, position); }))
+        return false;
+    if (ergebnis == TVerschiebung::Keine)
+        return false;
+    if (ergebnis == TVerschiebung::VorgangGesperrt)
+        zeigeInfo(_("Der Termin wurde verschoben. Der Vorgang ist abgerechnet oder gebucht; "
+                    "sein Datum und seine Uhrzeit bleiben unverändert."));
+    return true;
+}
+
+void TfrmTerminplaner::oeffneEintrag(int index)
+{
+    if (index < 0 || index >= int(planer->eintraege().size()))
+        return;
+    const TPlanerEintrag e = planer->eintraege()[std::size_t(index)];
+    if (e.istFeiertag()) {
+        zeigeInfo(_("Info:") + QStringLiteral("\r\r") + datumZuText(e.tag) + QStringLiteral(" - ") + e.klartext());
+        return;
+    }
+    // The kind of appointment follows the item's image.
+    const int art = e.bild == 0 ? 0 : e.bild == 3 ? 2 : e.bild == 4 ? 3 : 1;
+    if (oeffneBestehendenTermin(e.id, art)) {
+        setzeAnsicht(true);
+        zeigeTermine();
+    }
+}
+
+void TfrmTerminplaner::oeffneZelle(int position, int slot)
+{
+    planer->setzeAuswahl(position, slot, slot);
+    neuerTermin();
+}
+
+void TfrmTerminplaner::neuerTermin()
+{
+    bTerminGespeichert = 0;
+    nTerminArt = 1;
+    if (nPlanerAnsicht == 3) {
+        nSelPosition = nSelStart = nSelEnde = 1;
+    } else {
+        const TPlanerAnsicht::TAuswahl a = planer->auswahl();
+        nSelPosition = std::min(a.position, planer->geometrie().positionen - 1);
+        nSelStart = a.ersterSlot;
+        nSelEnde = a.letzterSlot;
+    }
+    if (!oeffneNeuenTermin())
+        return;
+    if (bTerminGespeichert == 1 || bTerminGespeichert == 2) {
+        setzeAnsicht(true);
+        zeigeTermine();
+    }
+}
+
+void TfrmTerminplaner::tasteGetippt(const QString& text)
+{
+    oeffneNeuenTermin(text);
+}
+
+void TfrmTerminplaner::loescheTermin()
+{
+    if (nPlanerAnsicht == 3) {
+        loescheListenZeilen();
+        return;
+    }
+    const int index = planer->gewaehlterEintrag();
+    if (index < 0)
+        return;
+    const TPlanerEintrag e = planer->eintraege()[std::size_t(index)];
+    if (e.id == 0 || e.istFeiertag())
+        return;
+    // A series goes with all its appointments: the question says so.
+    const QString frage = e.istSerie()
+                              ? _("Dieser Termin gehört zu einer Termin-Serie. Die ganze Serie mit allen ihren Terminen "
+                                  "wirklich löschen?")
+                              : _("Diesen Termin wirklich löschen?");
+    if (!frageJaNein(frage))
+        return;
+    if (!fuehreAusMitFehlerMeldung([&] { e.istSerie() ? loescheTerminSerie(e.id) : ::loescheTermin(e.id); }))
+        return;
+    const bool serie = e.istSerie();
+    std::erase_if(m_tagesListe, [&](const aTerminList& t) { return t.nID == e.id && (t.nBild == 0) == serie; });
+    planer->entferneEintrag(index);
+    markiereGeplanteBeschlaege();
+}
+
+void TfrmTerminplaner::zeigeKontextmenue(int index, const QPoint& wo)
+{
+    QMenu menue(this);
+    if (index < 0) {
+        menue.addAction(_("&Neuer Termin"), this, &TfrmTerminplaner::neuerTermin);
+    } else {
+        menue.addAction(_("Öffnen"), this, [this, index] { oeffneEintrag(index); });
+        menue.addAction(_("Löschen"), this, &TfrmTerminplaner::loescheTermin);
+    }
+    menue.exec(wo);
+}
+
+void TfrmTerminplaner::folgeLink(const QString& ziel)
+{
+    const TPlanerLink link = zerlegePlanerLink(ziel);
+    if (oeffnePlanerLink(link))
+        return;
+    if (link.art == TPlanerLink::Legende) {
+        zeigeLegende(QCursor::pos());
+    } else if (link.art == TPlanerLink::NaechsteWoche) {
+        if (!fuehreAusMitFehlerMeldung([&] { verschiebeBeschlagUmWoche(link.id); }))
+            return;
+        std::erase_if(m_faellige, [&](const TFaelligerBeschlag& z) { return z.pferdId == link.id && !z.geplant; });
+        fuelleFaellige();
+    }
+}
+
+void TfrmTerminplaner::faelligAbgelegt(const QString& schluessel, int position, int slot)
+{
+    const auto zeile = std::find_if(m_faellige.begin(), m_faellige.end(),
+                                    [&](const TFaelligerBeschlag& z) { return z.schluessel == schluessel; });
+    if (zeile == m_faellige.end() || nPlanerAnsicht == 3)
+        return;
+    TPlanerEintrag eintrag;
+    QString meldung;
+    bool geplant = false;
+    fuehreAusMitFehlerMeldung([&] { geplant = planeFaelligenBeschlag(*zeile, slot, position, eintrag, meldung); });
+    if (!geplant) {
+        if (!meldung.isEmpty())
+            zeigeInfo(meldung);
+        return;
+    }
+    m_faellige.erase(zeile);
+    fuelleFaellige();
+    planer->fuegeEintragHinzu(eintrag);
+}
+
+void TfrmTerminplaner::drucke()
+{
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 13;
+    anfrage.formular = 18;
+    anfrage.eigenesFormular = 18;
+    anfrage.eigeneSeiten = [this] {
+        if (nPlanerAnsicht != 3)
+            return planerSeiten(*planer);
+        std::vector<TListenTermin> termine, serien;
+        fuehreAusMitFehlerMeldung([&] {
+            termine = ladeMonatsTermine(dPlanerDatum);
+            serien = ladeSerien();
+        });
+        const QDate d = datumAusTagesnummer(dPlanerDatum);
+        return listenSeiten(_("Termine") + QStringLiteral(" ") + aMonatsNamen[std::size_t(d.month() - 1)] +
+                                QLatin1Char(' ') + QString::number(d.year()),
+                            termine, serien);
+    };
+    zeigeDruckDialog(anfrage, this);
+}
+
+void TfrmTerminplaner::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape) {
+        schliesseFenster();
+        return;
+    }
+    TArbeitsfenster::keyPressEvent(ereignis);
+}
+
+bool TfrmTerminplaner::oeffneNeuenTermin(const QString& startTaste)
+{
+    zeigeTerminDialog(this, 0, 0, startTaste);
+    return true;
+}
+
+bool TfrmTerminplaner::oeffneBestehendenTermin(int id, int terminArt)
+{
+    nTerminArt = terminArt;
+    return zeigeTerminDialog(this, 1, id) > 0;
+}

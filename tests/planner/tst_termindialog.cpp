@@ -1,0 +1,346 @@
+// The rules of the appointment dialog and of the staff absences without
+// their windows: the times a new appointment starts with, the checks, the
+// save of each kind (a horse's next shoeing, an order following its
+// appointment), the loading with the info panel, and absences entered and
+// removed.
+#include "../data/DBTestHilfe.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "mitarbeiterZeitenU.h"
+#include "terminDialogU.h"
+#include "terminU.h"
+#include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uFehler.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uTerminListe.h"
+#include "uUhr.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+double tag(int j, int m, int t)
+{
+    return tagesnummerAusDatum(QDate(j, m, t));
+}
+
+double wert(const QString& sql)
+{
+    const auto t = DBase->oeffneAbfrage(sql);
+    return t->istEnde() || t->istNull(t->spaltenName(0)) ? -1 : t->feldAlsFloat(t->spaltenName(0));
+}
+
+QString text(const QString& sql)
+{
+    const auto t = DBase->oeffneAbfrage(sql);
+    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
+}
+
+TTerminFelder einzel(const QString& thema = QStringLiteral("Zahnarzt"))
+{
+    TTerminFelder f;
+    f.art = nArtEinzel;
+    f.thema = thema;
+    f.beginn = f.ende = tag(2025, 3, 12);
+    f.beginnZeit = QStringLiteral("10:00");
+    f.endeZeit = QStringLiteral("11:00");
+    return f;
+}
+
+} // namespace
+
+class TestTerminDialog : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+private Q_SLOTS:
+    void initTestCase() { ladeTagUndMonatsnamen(); }
+
+    void init()
+    {
+        DBase = oeffneLeereFirmenKopie(m_ordner.path());
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO zbeschlagsrhythmus (nID, text, tage) VALUES (3, '6 Wochen', 42);"
+            "INSERT INTO pferd (id, name, deaktiv, Beschlagsrhythmus, naechsterbeschlag) VALUES (1, 'Bella <&>', 0, 3, 0);"
+            "INSERT INTO besitzer (id, name, vorname, kundennr, telefonhandy, strasse, plz, ort, papierkorb) VALUES "
+            "(7, 'Huber', 'Anna', 'K7', '0171', 'Weg 1', '80331', 'München', 0),"
+            "(8, 'Maier & <Söhne>', 'Max', 'K8', '', '', '', '', 0);"
+            "INSERT INTO verbind (pferdindex, besitzerindex) VALUES (1, 7), (1, 8);"
+            "INSERT INTO stall (id, name, telefon) VALUES (4, 'Sonnenhof', '089');"
+            "INSERT INTO verbindstall (pferdindex, stallindex) VALUES (1, 4);"
+            "INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, abgerechnet, auftragsnr) VALUES "
+            "(12, 0, 0, 0, 0, 'AUF12'), (13, 0, 0, 0, -1, 'AUF13');"
+            "INSERT INTO vbauftragpferd (nauftragindex, npferdindex) VALUES (12, 1);"
+            "INSERT INTO mitarbeiter (id, name, vorname, nr, papierkorb) VALUES (2, 'Schmid', 'Eva', '1', 0), "
+            "(3, 'Alt', 'Otto', '2', 1);"));
+        aktualisiereTabellenOffsets(*DBase);
+        puffer_Beschlagsrhythmus(*DBase);
+        sBenutzer = QStringLiteral("quosk");
+        nzeiteinheit = 60;
+        nPlanerAnsicht = 1;
+        setzeWochenTage(tag(2025, 3, 12));
+        tdArbeitsdatum = tDatumAus(tag(2025, 3, 12));
+        setzeTestUhr(QDateTime(QDate(2025, 3, 12), QTime(10, 0)));  // a Wednesday
+    }
+    void cleanup()
+    {
+        DBase.reset();
+        setzeTestUhr({});
+    }
+
+    // The selection's slots become the times; one row when both are the same.
+    void vorgabe_data()
+    {
+        QTest::addColumn<int>("einheit");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("ende");
+        QTest::addColumn<double>("tagErwartet");
+        QTest::addColumn<QString>("beginn");
+        QTest::addColumn<QString>("bis");
+        QTest::newRow("8..8 at 60 min") << 60 << 0 << 8 << 8 << tag(2025, 3, 10) << "08:00" << "09:00";
+        QTest::newRow("Friday 36..39 at 15") << 15 << 4 << 36 << 39 << tag(2025, 3, 14) << "09:00" << "09:45";
+        QTest::newRow("last row") << 60 << 6 << 23 << 23 << tag(2025, 3, 16) << "23:00" << "00:00";
+    }
+    void vorgabe()
+    {
+        QFETCH(int, einheit);
+        QFETCH(int, position);
+        QFETCH(int, start);
+        QFETCH(int, ende);
+        nzeiteinheit = einheit;
+        nSelPosition = position;
+        nSelStart = start;
+        nSelEnde = ende;
+        const TTerminFelder f = neuerTerminVorgabe();
+        QTEST(f.beginn, "tagErwartet");
+        QTEST(f.beginnZeit, "beginn");
+        QTEST(f.endeZeit, "bis");
+    }
+
+    // A series begins where the user stands; in the day view it has no
+    // start date, and saving it without one is refused for every type.
+    void serienStart()
+    {
+        nSelPosition = 2;
+        QCOMPARE(serienStartVorgabe(), tag(2025, 3, 12));
+        nPlanerAnsicht = 0;
+        QCOMPARE(serienStartVorgabe(), 0.0);
+        for (const int typ : {nSerieRhythmisch, nSerieWoechentlich, nSerieMonatlich, nSerieJaehrlich}) {
+            TTerminFelder f;
+            f.art = nArtSerie;
+            f.thema = QStringLiteral("Training");
+            f.serienTyp = typ;
+            f.rhythmus = 3;
+            f.wochentag = 3;
+            f.monatstag = 12;
+            QVERIFY2(!pruefeTermin(f).isEmpty(), qPrintable(QString::number(typ)));
+            QVERIFY_THROWS_EXCEPTION(EFehler, speichereTermin(f));
+        }
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termineR")), 0.0);
+    }
+
+    void pruefung_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("thema");
+        QTest::addColumn<int>("serienTyp");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("empty subject") << nArtEinzel << "  " << 0 << "Das Feld < Betreff > darf nicht leer sein!";
+        QTest::newRow("no type") << nArtSerie << "x" << 0 << "Bitte wählen Sie einen Termin-Serientyp (Rhythm./Woche/Monat/Jahr)!";
+        QTest::newRow("no rhythm") << nArtSerie << "x" << nSerieRhythmisch << "Bitte wählen Sie einen Rhythmus!";
+        QTest::newRow("no horse") << nArtBeschlag << "" << 0 << "Wählen Sie ein Pferd aus";
+        QTest::newRow("shoeing needs no subject") << nArtBeschlag << "" << -1 << "";
+    }
+    void pruefung()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, thema);
+        QFETCH(int, serienTyp);
+        TTerminFelder f;
+        f.art = art;
+        f.thema = thema;
+        f.serienTyp = std::max(0, serienTyp);
+        f.pferd = serienTyp < 0 ? 1 : 0;
+        f.serienStart = QStringLiteral("12.03.2025");
+        QTEST(pruefeTermin(f), "meldung");
+    }
+
+    // A single appointment: remark on one line, all day without times, no
+    // category -1; a weekly series stores the weekday as its number.
+    void speichertEinzelUndSerie()
+    {
+        TTerminFelder f = einzel();
+        f.bemerkung = QStringLiteral("Zeile 1\nZeile 2\n");
+        const int id = speichereTermin(f).id;
+        QVERIFY(id > 0);
+        const QString w = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
+        QCOMPARE(text(QStringLiteral("SELECT bemerkung") + w), QStringLiteral("Zeile 1 Zeile 2"));
+        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit") + w), 600 / 1440.0);
+        QCOMPARE(wert(QStringLiteral("SELECT Kategorie") + w), -1.0);
+        QCOMPARE(text(QStringLiteral("SELECT erstelltvon") + w), QStringLiteral("quosk"));
+
+        TTerminFelder g = einzel();
+        g.ganztaegig = true;
+        const int ganz = speichereTermin(g).id;
+        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit + endezeit FROM termine WHERE id = %1").arg(ganz)), 0.0);
+
+        TTerminFelder s;
+        s.art = nArtSerie;
+        s.thema = QStringLiteral("Training");
+        s.serienTyp = nSerieWoechentlich;
+        s.wochentag = 3;
+        s.serienStart = QStringLiteral("12.03.2025");
+        s.beginnZeit = QStringLiteral("18:00");
+        s.endeZeit = QStringLiteral("19:30");
+        const int serie = speichereTermin(s).id;
+        QCOMPARE(text(QStringLiteral("SELECT zeitwoche FROM termineR WHERE id = %1").arg(serie)), QStringLiteral("3"));
+        const TTerminAnsicht geladen = ladeTermin(nArtSerie, serie);
+        QCOMPARE(geladen.felder.wochentag, 3);
+        QCOMPARE(geladen.felder.serienStart, QStringLiteral("12.03.2025"));
+        QCOMPARE(geladen.felder.endeZeit, QStringLiteral("19:30"));
+    }
+
+    // A weekly series of an earlier version names its day in words.
+    void alteWochentageGelesen()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, thema, typ, zeitwoche, zeitpunkt) VALUES (5, 'alt', 2, 'Freitag', 45000)"));
+        QCOMPARE(ladeTermin(nArtSerie, 5).felder.wochentag, 5);
+    }
+
+    // A shoeing appointment lasts 30 minutes and moves the horse's next
+    // shoeing from this week's Monday (the whole day) on, never before it.
+    void beschlag_data()
+    {
+        QTest::addColumn<double>("am");
+        QTest::addColumn<double>("naechster");
+        QTest::newRow("Monday of this week") << tag(2025, 3, 10) << tag(2025, 3, 10);
+        QTest::newRow("next week") << tag(2025, 3, 18) << tag(2025, 3, 18);
+        QTest::newRow("last Friday") << tag(2025, 3, 7) << 0.0;
+    }
+    void beschlag()
+    {
+        QFETCH(double, am);
+        TTerminFelder f;
+        f.art = nArtBeschlag;
+        f.pferd = 1;
+        f.beginn = am;
+        f.beginnZeit = QStringLiteral("09:15");
+        const int id = speichereTermin(f).id;
+        const QString w = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
+        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit") + w), 555 / 1440.0);
+        QCOMPARE(wert(QStringLiteral("SELECT endezeit") + w), 585 / 1440.0);
+        QCOMPARE(wert(QStringLiteral("SELECT ende - beginn") + w), 0.0);
+        QCOMPARE(text(QStringLiteral("SELECT thema") + w), QStringLiteral("Beschlag <a href=\"pferd;1\">Bella &lt;&amp;&gt;</a>"));
+        QTEST(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), "naechster");
+    }
+
+    // A changed order appointment takes its order along, unless the order
+    // is billed; a cash entry's appointment leaves orders alone.
+    void vorgangFolgt_data()
+    {
+        QTest::addColumn<int>("vorgang");
+        QTest::addColumn<QString>("ursprung");
+        QTest::addColumn<bool>("gesperrt");
+        QTest::addColumn<double>("termin");
+        QTest::newRow("open order") << 12 << "Vorg." << false << tag(2025, 3, 13);
+        QTest::newRow("billed order") << 13 << "vorgang" << true << 0.0;
+        QTest::newRow("cash entry") << 12 << "Kasse" << false << 0.0;
+    }
+    void vorgangFolgt()
+    {
+        QFETCH(int, vorgang);
+        QFETCH(QString, ursprung);
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, ursprung, nvorgang, thema, beginn, ende, beginnzeit, endezeit) "
+                                            "VALUES (30, ?, ?, 'Vorg. => x', 45000, 45000, 0.3, 0.35)"),
+                             {ursprung, vorgang});
+        TTerminAnsicht a = ladeTermin(nArtVorgang, 30);
+        QVERIFY(a.gefunden);
+        a.felder.beginn = tag(2025, 3, 13);
+        a.felder.beginnZeit = QStringLiteral("14:00");
+        a.felder.endeZeit = QStringLiteral("15:00");
+        a.felder.mitarbeiter = 2;
+        const TTerminGespeichert g = speichereTermin(a.felder);
+        QTEST(g.vorgangGesperrt, "gesperrt");
+        QTEST(wert(QStringLiteral("SELECT termin FROM auftrag WHERE id = %1").arg(vorgang)), "termin");
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 30")), tag(2025, 3, 13));
+        if (ursprung == QLatin1String("Vorg.")) {
+            QCOMPARE(wert(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 12")), 14 * 60 / 1440.0);
+            QCOMPARE(wert(QStringLiteral("SELECT mitarbeiterindex FROM auftrag WHERE id = 12")), 2.0);
+        }
+    }
+
+    // The info panel of a shoeing appointment: protocol and order links,
+    // the stable once, both owners separated, every name escaped.
+    void infoBeschlag()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, ursprung, npferd, thema, beginn, ende, beginnzeit, endezeit) "
+                                           "VALUES (40, 'pferd', 1, 'Beschlag', 45000, 45000, 0.4, 0.42)"));
+        const TTerminAnsicht a = ladeTermin(nArtBeschlag, 40);
+        QCOMPARE(a.felder.pferd, 1);
+        QVERIFY(a.info.contains(QStringLiteral("<a href=\"hufprotokoll;0;1\">Hufprotokoll</a>")));
+        QVERIFY(a.info.contains(QStringLiteral("<a href=\"vorgang;0;1\">Vorgang</a>")));
+        QCOMPARE(a.info.count(QStringLiteral("href=\"stall;4\"")), 1);
+        QCOMPARE(a.info.count(QStringLiteral("Kunde(n) => ")), 2);
+        QVERIFY(a.info.contains(QStringLiteral("</a><br>    Telefon: 0171")));
+        QVERIFY(a.info.contains(QStringLiteral("<br><br><br><hr><br>Kunde(n)")));
+        QVERIFY(a.info.contains(QStringLiteral("Max Maier &amp; &lt;Söhne&gt; (K8)")));
+        QVERIFY(!a.info.contains(QStringLiteral("<Söhne>")));
+    }
+
+    // An order appointment lists the order's horses and one owner; without
+    // an order the panel stays empty.
+    void infoVorgang()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, ursprung, nvorgang, thema, beginn, ende) VALUES "
+                                           "(41, 'Vorg.', 12, 'x', 45000, 45000), (42, 'Vorg.', 0, 'y', 45000, 45000)"));
+        const TTerminAnsicht a = ladeTermin(nArtVorgang, 41);
+        QVERIFY(a.info.startsWith(QStringLiteral("<br>Pferd(e) => <a href=\"pferd;1\">Bella &lt;&amp;&gt;</a> (1)")));
+        QCOMPARE(a.info.count(QStringLiteral("Kunde(n) => ")), 1);
+        QCOMPARE(ladeTermin(nArtVorgang, 42).info, QString());
+        QVERIFY(!ladeTermin(nArtVorgang, 99).gefunden);
+    }
+
+    // "kd/A/7" stands for the customer's name.
+    void kurzThema()
+    {
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, thema, beginn, ende) VALUES (43, 'kd/A/7', 45000, 45000)"));
+        QCOMPARE(ladeTermin(nArtEinzel, 43).felder.thema, QStringLiteral("Huber, Anna (K7)"));
+    }
+
+    // Absences: entered with an id, clipped to the month, the later one
+    // wins, removed by a day they cover; staff in the recycle bin are left out.
+    void abwesenheiten()
+    {
+        QCOMPARE(ausfallFrage(5, 8, 3, QStringLiteral("Schmid, Eva (1)")),
+                 QStringLiteral("5.3. - 8.3. als Termin für Schmid, Eva (1) speichern?"));
+        const int id = speichereAusfall(2, 2025, 3, 8, 5, 1);
+        QVERIFY(id > 0);
+        QCOMPARE(wert(QStringLiteral("SELECT von FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tag(2025, 3, 5));
+        QCOMPARE(wert(QStringLiteral("SELECT bis FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tag(2025, 3, 8));
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO mitarbeiterzeiten (id, idMitarbeiter, typ, von, bis) VALUES (900, 2, 4, ?, ?)"),
+                             {tag(2025, 2, 28), tag(2025, 3, 6)});
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, auftragsnr) VALUES "
+                                           "(20, %1, 0.5, 2, 'AUF20'), (21, %1, 0.4, 2, 'AUF21')")
+                                .arg(tag(2025, 3, 20)));
+        const TAusfallMonat m = ladeAusfallMonat(2025, 3);
+        QCOMPARE(m.tage, 31);
+        QCOMPARE(m.mitarbeiter.size(), std::size_t(1));
+        QCOMPARE(m.typAm(2, 1), 4);
+        QCOMPARE(m.typAm(2, 6), 4);
+        QCOMPARE(m.typAm(2, 7), 1);
+        QCOMPARE(m.typAm(2, 9), 0);
+        QCOMPARE(m.auftraege.at({2, 20}), QStringLiteral("AUF20"));
+        const auto liste = auftraegeAm(2, tag(2025, 3, 20));
+        QCOMPARE(liste.size(), std::size_t(2));
+        QCOMPARE(liste.front().auftrag, QStringLiteral("AUF21"));
+        QCOMPARE(loescheAusfaelleAm(2, 2025, 3, 6), 2);
+        QCOMPARE(ladeAusfallMonat(2025, 3).ausfaelle.size(), std::size_t(0));
+    }
+};
+
+TARNISEL_TEST_MAIN(TestTerminDialog)
+#include "tst_termindialog.moc"

@@ -1,0 +1,287 @@
+// The planner's side panel on a copy of the demo database: the due
+// shoeings of the week (rhythm occurrences left out when the horse has a
+// shoeing appointment, rows marked planned, "nä.Woche", dropping a row on a
+// time, refusing a planned one), the legend, and the task block (insert,
+// edit, tick, delete) with texts the SQL must not read.
+#include "PlanerUiHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "uHtmlDelegate.h"
+#include "uPlanerAnsicht.h"
+#include "ufrmLegende.h"
+#include "ufrmTerminplaner.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+double wert(const QString& sql, const QVariantList& parameter = {})
+{
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
+}
+
+QString text(const QString& sql, const QVariantList& parameter = {})
+{
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
+}
+
+struct TPferd {
+    int id = 0;
+    QString name;
+};
+
+// Live horses of the demo without an appointment in the week of 30 June 2025.
+QList<TPferd> freiePferde(int anzahl)
+{
+    QList<TPferd> pferde;
+    for (auto t = DBase->oeffneAbfrage(
+             QStringLiteral("SELECT id, name FROM pferd p WHERE ifnull(deaktiv, 0) = 0 AND papierkorb = 0 AND NOT EXISTS "
+                            "(SELECT 1 FROM termine t WHERE t.npferd = p.id AND t.beginn >= ? AND t.beginn < ?) "
+                            "AND name NOT LIKE '% %' ORDER BY id LIMIT ?"),
+             {tagNr(2025, 6, 30), tagNr(2025, 7, 7), anzahl});
+         !t->istEnde(); t->naechster())
+        pferde.append({t->feldAlsInt("id"), t->feldAlsText("name")});
+    return pferde;
+}
+
+int zeileMit(const QTableWidget* g, const QString& schluessel)
+{
+    for (int i = 0; i < g->rowCount(); ++i)
+        if (g->item(i, 0) && g->item(i, 0)->text() == schluessel)
+            return i;
+    return -1;
+}
+
+// Clicks the link of that target in the row of the due list.
+bool klickeLink(QTableWidget* g, int zeile, const QString& ziel)
+{
+    const auto* delegate = qobject_cast<const THtmlDelegate*>(g->itemDelegate());
+    const QRect r = g->visualRect(g->model()->index(zeile, 1));
+    for (int y = r.top(); y < r.bottom(); y += 2)
+        for (int x = r.left(); x < r.right(); x += 2)
+            if (delegate->ankerBei(g, QPoint(x, y)) == ziel) {
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+                return true;
+            }
+    return false;
+}
+
+// Drops the row of the due list on a planner cell, as a drag does.
+void lasseFallen(TfrmTerminplaner* f, int zeile, int position, int slot)
+{
+    QTableWidget* g = f->grdBeschlag;
+    std::unique_ptr<QMimeData> daten(g->model()->mimeData({g->model()->index(zeile, 1)}));
+    QVERIFY(daten);
+    const QPoint punkt = f->planer->zellenMitte(position, slot);
+    QWidget* ziel = f->planer->viewport();
+    QDragEnterEvent hinein(punkt, Qt::MoveAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &hinein);
+    QDragMoveEvent ueber(punkt, Qt::MoveAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &ueber);
+    QVERIFY(ueber.isAccepted());
+    QDropEvent ereignis(punkt, Qt::MoveAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &ereignis);
+}
+
+} // namespace
+
+class TestPlanerSeiteUi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
+    QList<TPferd> m_pferde;
+    int m_serieA = 0;
+    int m_serieB = 0;
+    int m_terminB = 0;
+
+    std::unique_ptr<TfrmTerminplaner> oeffne()
+    {
+        auto f = std::make_unique<TfrmTerminplaner>();
+        f->resize(1200, 760);
+        f->show();
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
+
+    // Horse A: its rhythm due on Tuesday. Horse B: its rhythm due on
+    // Thursday and a shoeing appointment without time on Monday; another
+    // appointment on Wednesday names B. Horse C: its rhythm due on Friday.
+    void init()
+    {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        bereitePlanerTestVor(*m_ordner);
+        m_dialoge = &installiereTestDialoge();
+        m_pferde = freiePferde(3);
+        QCOMPARE(m_pferde.size(), 3);
+        speichereBeschlagsRhythmus(m_pferde[0].id, m_pferde[0].name, 1, tagNr(2025, 7, 1));
+        speichereBeschlagsRhythmus(m_pferde[1].id, m_pferde[1].name, 1, tagNr(2025, 7, 3));
+        speichereBeschlagsRhythmus(m_pferde[2].id, m_pferde[2].name, 1, tagNr(2025, 7, 4));
+        const auto serie = [](int pferd) {
+            return int(wert(QStringLiteral("SELECT id FROM termineR WHERE npferd = ?"), {pferd}));
+        };
+        m_serieA = serie(m_pferde[0].id);
+        m_serieB = serie(m_pferde[1].id);
+        m_terminB = speichereBeschlagsTermin(m_pferde[1].id, m_pferde[1].name, tagNr(2025, 6, 30), tagNr(2025, 6, 30), 0);
+        DBase->oeffneAbfrage(QStringLiteral("UPDATE termine SET beginnzeit = 0, endezeit = 0 WHERE id = ?"), {m_terminB});
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, beginn, ende, beginnzeit, endezeit, thema, papierkorb) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, 0)"),
+                             {DBase->naechsteId(QStringLiteral("termine")), tagNr(2025, 7, 2), tagNr(2025, 7, 2),
+                              10 / 24.0, 11 / 24.0, QStringLiteral("Tierarzt mit %1").arg(m_pferde[1].name)});
+    }
+    void cleanup()
+    {
+        delete frmTerminplaner.data();
+        schliessePlanerTest();
+    }
+
+    void faelligeBeschlaege()
+    {
+        auto f = oeffne();
+        QTableWidget* g = f->grdBeschlag;
+        QVERIFY(f->rbBeschlag->isChecked());
+        const int a = zeileMit(g, QStringLiteral("brhythmus;%1").arg(m_serieA));
+        const int b = zeileMit(g, QStringLiteral("beschlag;%1").arg(m_terminB));
+        QVERIFY(a >= 0);
+        QVERIFY(b >= 0);
+        // B's rhythm is not listed: B has its shoeing appointment.
+        QCOMPARE(zeileMit(g, QStringLiteral("brhythmus;%1").arg(m_serieB)), -1);
+        QVERIFY(g->item(b, 1)->text().endsWith(QStringLiteral(" (geplant)")));
+        QVERIFY(!g->item(b, 1)->icon().isNull());
+        QVERIFY(g->item(a, 1)->text().contains(QStringLiteral("nä.Woche")));
+        QVERIFY(g->item(a, 1)->text().startsWith(QStringLiteral("01.07.2025")));
+        QVERIFY(g->item(a, 1)->icon().isNull());
+        // Marking again adds nothing.
+        f->markiereGeplanteBeschlaege();
+        QCOMPARE(g->item(a, 1)->text().count(QStringLiteral("nä.Woche")), 1);
+        QCOMPARE(g->item(b, 1)->text().count(QStringLiteral("(geplant)")), 1);
+        speichereBild(f.get(), QStringLiteral("planer_faellig.png"));
+    }
+
+    // "nä.Woche" moves the horse's next shoeing and its series by a week.
+    void naechsteWoche()
+    {
+        auto f = oeffne();
+        const int a = zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA));
+        QVERIFY(klickeLink(f->grdBeschlag, a, QStringLiteral("näWo;%1").arg(m_pferde[0].id)));
+        QCOMPARE(zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA)), -1);
+        QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = ?"), {m_serieA}), tagNr(2025, 7, 8));
+    }
+
+    // Dropping A's rhythm on Tuesday 09:00 makes its shoeing appointment
+    // 09:00 to 09:15, shows it at once and sets A's next shoeing.
+    void faelligenEinplanen()
+    {
+        auto f = oeffne();
+        const int a = zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA));
+        const int vorher = int(f->planer->eintraege().size());
+        lasseFallen(f.get(), a, 1, 36);
+        QCOMPARE(int(f->planer->eintraege().size()), vorher + 1);
+        const int id = f->planer->eintraege().back().id;
+        QCOMPARE(text(QStringLiteral("SELECT ursprung FROM termine WHERE id = ?"), {id}), QStringLiteral("pferd"));
+        QCOMPARE(wert(QStringLiteral("SELECT npferd FROM termine WHERE id = ?"), {id}), double(m_pferde[0].id));
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {id}), tagNr(2025, 7, 1));
+        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {id}), 9 / 24.0);
+        QCOMPARE(wert(QStringLiteral("SELECT endezeit FROM termine WHERE id = ?"), {id}), (9 * 60 + 15) / 1440.0);
+        QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = ?"), {m_pferde[0].id}), tagNr(2025, 7, 1));
+        const TPlanerEintrag& e = f->planer->eintraege().back();
+        QCOMPARE(e.bild, 4);
+        QCOMPARE(e.position, 1);
+        QCOMPARE(e.beginnMinute, 540);
+        QCOMPARE(zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA)), -1);
+    }
+
+    // A planned row is refused with the horse's name; nothing changes.
+    void geplantenAblehnen()
+    {
+        auto f = oeffne();
+        const int b = zeileMit(f->grdBeschlag, QStringLiteral("beschlag;%1").arg(m_terminB));
+        lasseFallen(f.get(), b, 2, 40);
+        QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("Das Pferd < %1 > hat diese Woche bereits einen Beschlag / "
+                                                                "Vorgang.\rLegen Sie stattdessen einen Termin manuell an.")
+                                                     .arg(m_pferde[1].name)});
+        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {m_terminB}), 0.0);
+        QVERIFY(zeileMit(f->grdBeschlag, QStringLiteral("beschlag;%1").arg(m_terminB)) >= 0);
+    }
+
+    void legende()
+    {
+        auto f = oeffne();
+        QStringList zeilen;
+        QTimer::singleShot(0, [&] {
+            auto* l = qobject_cast<TfrmLegende*>(QApplication::activeModalWidget());
+            QVERIFY(l);
+            for (int i = 0; i < l->lstLegende->count(); ++i)
+                zeilen << l->lstLegende->item(i)->text();
+            speichereBild(l, QStringLiteral("planer_legende.png"));
+            l->close();
+        });
+        Q_EMIT f->lblBeschlagKopf->linkActivated(QStringLiteral("legende"));
+        QCOMPARE(zeilen.size(), 3);
+        QVERIFY(zeilen[0].startsWith(QStringLiteral("Beschlagsrhythmus<br>")));
+        QVERIFY(zeilen[2].contains(QStringLiteral("Beschlagsrhythmen werden automatisch angezeigt")));
+    }
+
+    // Tasks: a new one comes first and is stored as typed; editing, ticking
+    // and deleting write through; a deleted one shows "GELÖSCHT".
+    void aufgaben()
+    {
+        auto f = oeffne();
+        QTableWidget* g = f->grdAufgaben;
+        f->rbAufgaben->click();
+        const int vorher = g->rowCount();
+        QCOMPARE(g->item(0, 3)->text(), QStringLiteral("Hier klicken, um Aufgabe zu erstellen"));
+        const QString neu = QStringLiteral("Huf'eisen \"Gr. 2\"; DROP TABLE aufgaben; --");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualItemRect(g->item(0, 3)).center());
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString());
+        // What the editor hands back when the user confirms the text.
+        editor->setText(neu);
+        g->itemDelegate()->setModelData(editor, g->model(), g->model()->index(0, 3));
+        QCOMPARE(g->rowCount(), vorher + 1);
+        QCOMPARE(g->item(2, 3)->text(), neu);
+        QCOMPARE(g->item(0, 3)->text(), QStringLiteral("Hier klicken, um Aufgabe zu erstellen"));
+        const int id = g->item(2, 0)->text().toInt();
+        QCOMPARE(text(QStringLiteral("SELECT aufgabe FROM aufgaben WHERE nID = ?"), {id}), neu);
+        QVERIFY(DBase->oeffneAbfrage(QStringLiteral("SELECT pos FROM aufgaben WHERE nID = ?"), {id})->istNull("pos"));
+
+        g->item(2, 3)->setText(QStringLiteral("Eisen 100% \\ _bestellen_"));
+        QCOMPARE(text(QStringLiteral("SELECT aufgabe FROM aufgaben WHERE nID = ?"), {id}),
+                 QStringLiteral("Eisen 100% \\ _bestellen_"));
+        g->item(2, 2)->setCheckState(Qt::Checked);
+        QCOMPARE(wert(QStringLiteral("SELECT fertig FROM aufgaben WHERE nID = ?"), {id}), 1.0);
+
+        // The first row deleted through its menu.
+        QTimer::singleShot(0, [] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menue);
+            menue->actions().first()->trigger();
+            menue->close();
+        });
+        const QPoint punkt = g->visualItemRect(g->item(2, 3)).center();
+        Q_EMIT g->customContextMenuRequested(punkt);
+        QCOMPARE(g->item(2, 3)->text(), QStringLiteral("GELÖSCHT"));
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM aufgaben WHERE nID = ?"), {id}), 0.0);
+        QVERIFY(!(g->item(2, 3)->flags() & Qt::ItemIsEditable));
+        speichereBild(f.get(), QStringLiteral("planer_aufgaben.png"));
+        // After a new load it is gone; the demo's tasks stay.
+        f->ladeAufgaben();
+        QCOMPARE(g->rowCount(), vorher);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestPlanerSeiteUi)
+#include "tst_planerseiteui.moc"

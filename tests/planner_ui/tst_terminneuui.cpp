@@ -1,0 +1,282 @@
+// The appointment dialog on a copy of the demo database, driven through
+// its controls in its four openings: a new appointment at the planner's
+// selection (single, series, shoeing), an existing shoeing appointment with
+// its info panel and links, and a key typed in the planner that opens the
+// order page; the new order for an appointment opened from its link.
+#include "PlanerUiHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "pferdU.h"
+#include "ufrmAuftragNeu.h"
+#include "ufrmTerminNeu.h"
+#include "ufrmTerminplaner.h"
+#include "uPlanerRegistrierung.h"
+#include "uRechte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QToolButton>
+#include "uHtmlDelegate.h"
+#include "uListenModell.h"
+
+namespace {
+
+double wert(const QString& sql, const QVariantList& parameter = {})
+{
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
+}
+
+// A live horse of the demo with exactly one owner: its id and the owner's.
+std::pair<int, int> pferdMitBesitzer()
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral(
+        "SELECT v.pferdindex, min(v.besitzerindex) AS b FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
+        "WHERE ifnull(p.deaktiv, 0) = 0 AND p.papierkorb = 0 GROUP BY v.pferdindex HAVING count(*) = 1 ORDER BY v.pferdindex LIMIT 1"));
+    return {t->feldAlsInt("pferdindex"), t->feldAlsInt("b")};
+}
+
+} // namespace
+
+class TestTerminNeuUi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
+
+    // The week of 30 June 2025, Tuesday selected from slot 8 to 8 of 60 minutes.
+    void waehleWoche(int ansicht = 1)
+    {
+        nPlanerAnsicht = ansicht;
+        dPlanerDatum = tagNr(2025, 7, 1);
+        setzeWochenTage(dPlanerDatum);
+        nzeiteinheit = 60;
+        nSelPosition = 1;
+        nSelStart = nSelEnde = 8;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
+
+    void init()
+    {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        bereitePlanerTestVor(*m_ordner);
+        m_dialoge = &installiereTestDialoge();
+        nTerminArt = 1;
+        bTerminGespeichert = 0;
+        nRechte = nAlleRechte;
+    }
+    void cleanup() { schliessePlanerTest(); }
+
+    // Opening 1: the start page, then a single appointment at the selection.
+    void neuerEinzeltermin()
+    {
+        waehleWoche();
+        TfrmTerminNeu d(0, 0);
+        d.show();
+        QCOMPARE(d.seiten->currentIndex(), 0);
+        speichereBild(&d, QStringLiteral("termin_start.png"));
+        d.btnEinmalig->click();
+        QCOMPARE(d.seiten->currentIndex(), 1);
+        QCOMPARE(d.editBeginnDatum->text(), QStringLiteral("01.07.2025"));
+        QCOMPARE(d.cmbBeginnZeit->currentText(), QStringLiteral("08:00"));
+        QCOMPARE(d.cmbEndeZeit->currentText(), QStringLiteral("09:00"));
+        QVERIFY(!d.lblVergangenheit->isVisibleTo(&d));
+        QVERIFY(!d.grpInfo->isVisibleTo(&d));
+        d.editBetreff->setText(QStringLiteral("Tierarzt Dr. Klein"));
+        d.editOrt->setText(QStringLiteral("Stall Sonnenhof"));
+        speichereBild(&d, QStringLiteral("termin_einzel.png"));
+        d.btnSpeichern->click();
+        QCOMPARE(d.nGespeichert, 1);
+        QCOMPARE(bTerminGespeichert, 1);
+        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {d.nTerminID}), 8 / 24.0);
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {d.nTerminID}), tagNr(2025, 7, 1));
+    }
+
+    // A day before the working date warns; an empty subject stops the save.
+    void vergangenheitUndBetreff()
+    {
+        waehleWoche(0);
+        dPlanerDatum = tagNr(2025, 6, 27);
+        TfrmTerminNeu d(0, 0);
+        d.show();
+        d.btnEinmalig->click();
+        QVERIFY(d.lblVergangenheit->isVisibleTo(&d));
+        const double vorher = wert(QStringLiteral("SELECT count(*) FROM termine"));
+        d.btnSpeichern->click();
+        QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Das Feld < Betreff > darf nicht leer sein!"));
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termine")), vorher);
+        QCOMPARE(d.nGespeichert, -1);
+    }
+
+    // A series made in the day view has no start date and is not saved
+    // without one; in the week view a weekly series takes the selected day.
+    void serie()
+    {
+        waehleWoche(0);
+        {
+            TfrmTerminNeu d(0, 0);
+            d.show();
+            d.btnSerie->click();
+            d.editBetreff->setText(QStringLiteral("Reitstunde"));
+            d.rbWoechentlich->click();
+            QCOMPARE(d.editSerienStart->text(), QString());
+            d.btnSpeichern->click();
+            QVERIFY(m_dialoge->texte().last().contains(QStringLiteral("Startdatum")));
+            QCOMPARE(d.nGespeichert, -1);
+        }
+        waehleWoche(1);
+        TfrmTerminNeu d(0, 0);
+        d.show();
+        d.btnSerie->click();
+        d.editBetreff->setText(QStringLiteral("Reitstunde"));
+        d.rbWoechentlich->click();
+        QCOMPARE(d.editSerienStart->text(), QStringLiteral("01.07.2025"));
+        QCOMPARE(d.cmbWochentag->currentIndex(), 1);
+        QCOMPARE(d.editDauer->text(), QStringLiteral("01:00 Std."));
+        speichereBild(&d, QStringLiteral("termin_serie.png"));
+        d.btnSpeichern->click();
+        QCOMPARE(d.nGespeichert, 1);
+        QCOMPARE(wert(QStringLiteral("SELECT CAST(zeitwoche AS INTEGER) FROM termineR WHERE id = ?"), {d.nTerminID}), 2.0);
+    }
+
+    // A shoeing appointment: the horse's owner is offered, 30 minutes.
+    void beschlag()
+    {
+        waehleWoche();
+        const auto [pferd, besitzer] = pferdMitBesitzer();
+        TfrmTerminNeu d(0, 0);
+        d.show();
+        d.btnBeschlag->click();
+        QVERIFY(d.grpBeschlag->isVisibleTo(&d));
+        d.waehleBeschlagPferd(pferd);
+        QCOMPARE(d.cmbBeschlagKunde->currentData().toInt(), besitzer);
+        speichereBild(&d, QStringLiteral("termin_beschlag.png"));
+        d.btnSpeichern->click();
+        QCOMPARE(d.nGespeichert, 1);
+        QCOMPARE(wert(QStringLiteral("SELECT npferd FROM termine WHERE id = ?"), {d.nTerminID}), double(pferd));
+        QCOMPARE(wert(QStringLiteral("SELECT (endezeit - beginnzeit) * 1440 FROM termine WHERE id = ?"), {d.nTerminID}), 30.0);
+    }
+
+    // Opening 2: an existing shoeing appointment shows its info panel with
+    // both owners; the customer link opens the address window and closes.
+    void bestehenderBeschlagMitInfo()
+    {
+        const auto [pferd, besitzer] = pferdMitBesitzer();
+        const int zweiter = int(wert(QStringLiteral("SELECT id FROM besitzer WHERE id <> ? AND ifnull(papierkorb,0) = 0 LIMIT 1"), {besitzer}));
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO verbind (pferdindex, besitzerindex) VALUES (?, ?)"), {pferd, zweiter});
+        const int id = speichereBeschlagsTermin(pferd, holePferdName(pferd), tagNr(2025, 7, 2), tagNr(2025, 7, 2), 10 / 24.0);
+        nTerminArt = 3;
+        TfrmTerminNeu d(1, id);
+        d.show();
+        QCOMPARE(d.windowTitle(), QStringLiteral("Termin Ändern"));
+        QVERIFY(d.grpInfo->isVisibleTo(&d));
+        const QString html = d.lblInfo->toHtml();
+        QCOMPARE(d.lblInfo->toPlainText().count(QStringLiteral("Kunde(n) =>")), 2);
+        QVERIFY(html.contains(QStringLiteral("hufprotokoll;0;%1").arg(pferd)));
+        QVERIFY(d.lblBetreffHtml->isVisibleTo(&d));
+        QCOMPARE(d.cmbBeginnZeit->currentText(), QStringLiteral("10:00"));
+        speichereBild(&d, QStringLiteral("termin_info.png"));
+        QStringList geoeffnet;
+        registriereFenster(QStringLiteral("Adressen"), TModul::Frei, [&]() -> QWidget* {
+            geoeffnet << QStringLiteral("Adressen");
+            return nullptr;
+        }, []() -> QWidget* { return nullptr; });
+        d.oeffneLink(QStringLiteral("kunde;%1").arg(besitzer));
+        QCOMPARE(geoeffnet, QStringList{QStringLiteral("Adressen")});
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.nGespeichert, -1);
+        leereRegister();
+    }
+
+    // Opening 4: a key typed in the planner opens the order page with the
+    // first customer of that letter; saving creates the order and its
+    // appointment.
+    void tasteOeffnetVorgang()
+    {
+        waehleWoche();
+        TfrmTerminNeu d(0, 0, nullptr, QStringLiteral("h"));
+        d.show();
+        QVERIFY(d.grpVorgang->isVisibleTo(&d));
+        QVERIFY(!d.cmbMitarbeiter->isVisibleTo(&d));
+        QVERIFY(d.cmbVorgangKunde->klartext().startsWith(QLatin1Char('H')));
+        QVERIFY(d.lstKundenPferde->anzahl() >= 0);
+        speichereBild(&d, QStringLiteral("termin_vorgang.png"));
+        const double auftraege = wert(QStringLiteral("SELECT count(*) FROM auftrag"));
+        d.btnSpeichern->click();
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), auftraege + 1);
+        QCOMPARE(bTerminGespeichert, 1);
+        QVERIFY(wert(QStringLiteral("SELECT count(*) FROM termine WHERE nvorgang = (SELECT max(id) FROM auftrag)")) >= 1);
+    }
+
+    // "vorgang;0;" + horse: the new-order dialog with the appointment's day
+    // and time, the horse offered and its single owner chosen.
+    void neuerVorgangZumTermin()
+    {
+        const auto [pferd, besitzer] = pferdMitBesitzer();
+        const int id = speichereBeschlagsTermin(pferd, holePferdName(pferd), tagNr(2025, 7, 3), tagNr(2025, 7, 3), 10.5 / 24.0);
+        registriereAuftragNeu();
+        nTerminArt = 3;
+        TfrmTerminNeu d(1, id);
+        d.show();
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* a = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
+            QVERIFY(a);
+            gesehen = true;
+            // Closed however the checks end, so the test never hangs.
+            const auto schliessen = qScopeGuard([a] {
+                if (a->isVisible())
+                    a->reject();
+            });
+            QCOMPARE(a->datum(), tagNr(2025, 7, 3));
+            QCOMPARE(a->cmbUhrzeit->currentText(), QStringLiteral("10:30"));
+            QCOMPARE(a->partei(), besitzer);
+            QCOMPARE(a->lstvQuelle->anzahl(), 1);
+            QCOMPARE(a->sUrsprung, QStringLiteral("terminplaner;%1").arg(id));
+            speichereBild(a, QStringLiteral("termin_neuer_vorgang.png"));
+        });
+        d.oeffneLink(QStringLiteral("vorgang;0;%1").arg(pferd));
+        QVERIFY(gesehen);
+        QVERIFY(d.isVisible());
+        leereRegister();
+    }
+
+    // The planner opens the dialog through "Neu" and reloads after a save.
+    void planerOeffnetDialog()
+    {
+        auto* f = new TfrmTerminplaner;
+        f->resize(1200, 760);
+        f->show();
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<TfrmTerminNeu*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            gesehen = true;
+            const auto schliessen = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
+            d->btnEinmalig->click();
+            d->editBetreff->setText(QStringLiteral("Neu aus dem Planer"));
+            d->btnSpeichern->click();
+        });
+        f->btnNeu->click();
+        QVERIFY(gesehen);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termine WHERE thema = 'Neu aus dem Planer'")), 1.0);
+        delete f;
+    }
+};
+
+TARNISEL_TEST_MAIN(TestTerminNeuUi)
+#include "tst_terminneuui.moc"
