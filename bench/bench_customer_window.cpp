@@ -10,14 +10,16 @@
 // it; the window closed.
 // Baseline: the list query of all live customers ordered by name and first
 // name, and the three queries of the names beginning with "M", "Me" and
-// "Mey", each prepared, stepped over every row and the twelve list columns
-// read as QStrings, then finalized.
+// "Mey" (folded as the program folds: the range of the folded key of the
+// name, which has its index), each prepared, stepped over every row and the
+// twelve list columns read as QStrings, then finalized.
 // Each side runs 7 times, alternating; the best time of each is compared.
 // Target: ratio <= 3.
 #include "BenchSpalten.h"
 #include "BenchStart.h"
 #include "VL_Menu.h"
 #include "uDB.h"
+#include "uDB_Suche.h"
 #include "uDemoDaten.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -42,9 +44,13 @@ constexpr int kRunden = 7;  // BENCH_RUNDEN overrides
 const std::vector<const char*> kSpalten = {"name", "id", "kundennr", "vorname", "strasse", "land",
                                           "plz", "ort", "telefon", "status", "email", "zahlungsweise"};
 
-qint64 leseAlles(sqlite3* db, const QByteArray& sql, const QByteArray& muster)
+qint64 leseAlles(sqlite3* db, const QByteArray& sql, const QString& anfang)
 {
-    return leseSpaltenAlsText(db, sql, kSpalten, muster.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{muster});
+    if (anfang.isEmpty())
+        return leseSpaltenAlsText(db, sql, kSpalten);
+    const QByteArray von = faltText(anfang).toUtf8();
+    const QByteArray bis = von + QString::fromUcs4(U"\U0010FFFF").toUtf8();
+    return leseSpaltenAlsText(db, sql, kSpalten, {von, bis});
 }
 
 void tippe(QWidget* ziel, QChar zeichen)
@@ -79,9 +85,12 @@ int main(int argc, char** argv)
     const QByteArray alle = QByteArrayLiteral(
         "SELECT besitzer.* FROM besitzer WHERE (besitzer.papierkorb = 0) AND (besitzer.id <> 0) "
         "AND (besitzer.deaktiv IS NOT 1) ORDER BY besitzer.name ASC, besitzer.vorname ASC");
-    const QByteArray gesucht = QByteArrayLiteral(
-        "SELECT besitzer.* FROM besitzer WHERE (besitzer.papierkorb = 0) AND (besitzer.id <> 0) "
-        "AND (besitzer.name LIKE ?) AND (besitzer.deaktiv IS NOT 1) ORDER BY besitzer.name ASC, besitzer.vorname ASC");
+    const QByteArray gesucht =
+        (QStringLiteral("SELECT besitzer.* FROM besitzer WHERE (besitzer.papierkorb = 0) AND (besitzer.id <> 0) "
+                        "AND (%1 BETWEEN ? AND ?) AND (besitzer.deaktiv IS NOT 1) "
+                        "ORDER BY besitzer.name ASC, besitzer.vorname ASC")
+             .arg(faltAusdruck(QStringLiteral("besitzer.name"))))
+            .toUtf8();
 
     qint64 summe = 0;
     int zeilen = 0;
@@ -109,7 +118,8 @@ int main(int argc, char** argv)
 
         uhr.restart();
         summe += leseAlles(DBase->handle(), alle, {});
-        for (const char* muster : {"M%", "Me%", "Mey%"}) summe += leseAlles(DBase->handle(), gesucht, muster);
+        for (const char* anfang : {"M", "Me", "Mey"})
+            summe += leseAlles(DBase->handle(), gesucht, QString::fromLatin1(anfang));
         besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
     }
     std::printf("bench_customer_window (%d customers; window opened, list shown, \"Mey\" typed: %d rows; checksum %lld)\n",

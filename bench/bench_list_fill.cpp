@@ -6,11 +6,12 @@
 // folder.
 // Ours: a customers window on the list-window base (the twelve columns of the
 // customer list, "(d) " before deactivated names), shown offscreen; one fill
-// = its fuelleListe (the list query with search and sort through the base,
-// the rows into the model, the selection kept) and the list painting its
-// visible rows.
-// Baseline: prepare the same statement, sqlite3_step over all rows, the
-// twelve shown columns read as text and made QStrings, finalize.
+// = its fuelleListe (the list query of the columns the list shows, with
+// search and sort through the base, the rows into the model, the selection
+// kept) and the list painting its visible rows.
+// Baseline: prepare the same statement (the same columns), sqlite3_step over
+// all rows, the twelve shown columns read as text and made QStrings,
+// finalize.
 // Each side runs 15 times, alternating; the best time of each is compared.
 // Target: ratio <= 3.
 #include "uDB.h"
@@ -66,7 +67,8 @@ public:
 
     QString listenSql(QVariantList& werte) const
     {
-        QString sql = QStringLiteral("SELECT * FROM besitzer WHERE (papierkorb = 0) AND (besitzer.id <> 0)");
+        QString sql = QStringLiteral("SELECT %1, deaktiv FROM besitzer WHERE (papierkorb = 0) AND (besitzer.id <> 0)")
+                          .arg(kSpalten.join(QStringLiteral(", ")));
         haengeAn(sql, werte, suchBedingung());
         return sql + QStringLiteral(" AND (deaktiv IS NOT 1)") + sortierKlausel();
     }

@@ -2,12 +2,13 @@
 // customers, 15,000 horses; tarnisel_dbgen's benchmark data), in a temporary
 // folder.
 //
-// (a) Order list of one month with its sums: baueAuftragSQL for the rows and
-//     for the sums, each run through our query layer (oeffneAbfrage with the
-//     bound parameters) and 20 list columns of every row read by name,
-//     against the same two SQL texts with the same parameters through the
-//     bare C API (prepare, bind, step, the same 20 columns read, texts made
-//     QStrings). Best of 15 alternating runs. Target: ratio <= 1.5.
+// (a) Order list of one month with its sums: baueAuftragSQL for the rows
+//     (the columns the orders window's list shows) and for the sums, each
+//     run through our query layer (oeffneAbfrage with the bound parameters)
+//     and every column of every row read by name, against the same two SQL
+//     texts with the same parameters through the bare C API (prepare, bind,
+//     step, the same columns read, texts made QStrings). Best of 15
+//     alternating runs. Target: ratio <= 1.5.
 // (b) 1,000 new orders of three lines each through the services
 //     (erstelleAuftrag for a customer's horse with its planner appointment,
 //     then fuegePostenHinzu three times: prices, stock, totals), each order in
@@ -15,7 +16,9 @@
 //     (the order, its horse link, three lines, the appointment, the horse's
 //     two shoeing dates) with fixed values, each order in its own
 //     transaction, on the same connection setting (synchronous NORMAL).
-//     Target: ratio <= 3.
+//     Target: ratio <= 3. The same once more on a copy of the database in a
+//     RAM-backed folder (/dev/shm), the sync settings unchanged: what the
+//     program adds beyond the disk's waits. Target: ratio <= 3.
 #include "auftragListeU.h"
 #include "auftragNeuU.h"
 #include "auftragPostenU.h"
@@ -29,6 +32,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -41,10 +45,13 @@ constexpr int kAuftraege = 100000;
 constexpr int kRunden = 15;
 constexpr int kNeueAuftraege = 1000;
 
-const char* const kListenSpalten[] = {
-    "id",          "auftragsnr",    "rechnungsnr", "termin",       "adresse",      "bezeichnung", "rechbetrag",
-    "rechbetrag2", "davonbezahlt",  "bezahlt",     "abgerechnet",  "skonto",       "skontobetrag", "skontoprozent",
-    "auftragstyp", "storniert",     "waehrung",    "gedrucktam",   "arbeitsdauer", "bezahltam"};
+bool istTextSpalte(const QString& spalte)
+{
+    for (const char* t : {"sAuftyp", "auftragsnr", "rechnungsnr", "adresse", "zahlungsart"})
+        if (spalte.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 int runden()
 {
@@ -52,20 +59,18 @@ int runden()
     return n > 0 ? n : kRunden;
 }
 
-// Our layer: rows and sums, 20 columns of every row by name.
+// Our layer: rows and sums, every column of every row by name.
 double unsereListe(TDBase& db, const TAuftragSQL& zeilen, const TAuftragSQL& summen, qint64& pruefsumme)
 {
     QElapsedTimer uhr;
     uhr.start();
     auto t = db.oeffneAbfrage(zeilen.sql, zeilen.parameter);
     for (; !t->istEnde(); t->naechster()) {
-        for (const char* spalte : kListenSpalten) {
-            const QLatin1StringView name(spalte);
-            if (qstrcmp(spalte, "auftragsnr") == 0 || qstrcmp(spalte, "rechnungsnr") == 0 ||
-                qstrcmp(spalte, "adresse") == 0 || qstrcmp(spalte, "bezeichnung") == 0)
-                pruefsumme += t->feldAlsText(name).size();
+        for (const QString& spalte : auftragsListenSpalten()) {
+            if (istTextSpalte(spalte))
+                pruefsumme += t->feldAlsText(spalte).size();
             else
-                pruefsumme += qint64(t->feldAlsFloat(name));
+                pruefsumme += qint64(t->feldAlsFloat(spalte));
         }
     }
     auto s = db.oeffneAbfrage(summen.sql, summen.parameter);
@@ -97,12 +102,10 @@ double bareListe(sqlite3* h, const TAuftragSQL& zeilen, const TAuftragSQL& summe
     binde(st, zeilen.parameter);
     std::vector<std::pair<int, bool>> spalten;  // index, text
     const int n = sqlite3_column_count(st);
-    for (const char* spalte : kListenSpalten)
+    for (const QString& spalte : auftragsListenSpalten())
         for (int c = 0; c < n; ++c)
-            if (qstricmp(sqlite3_column_name(st, c), spalte) == 0) {
-                const bool text = qstrcmp(spalte, "auftragsnr") == 0 || qstrcmp(spalte, "rechnungsnr") == 0 ||
-                                  qstrcmp(spalte, "adresse") == 0 || qstrcmp(spalte, "bezeichnung") == 0;
-                spalten.emplace_back(c, text);
+            if (spalte.compare(QString::fromUtf8(sqlite3_column_name(st, c)), Qt::CaseInsensitive) == 0) {
+                spalten.emplace_back(c, istTextSpalte(spalte));
                 break;
             }
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -153,6 +156,22 @@ std::vector<qint64> katalog(TDBase& db, const char* tabelle, int anzahl)
     return ids;
 }
 
+// The statements a connection runs (each run of a prepared statement counts);
+// with BENCH_ANWEISUNGEN set, also written to stderr.
+int nAnweisungen = 0;
+
+int zaehleAnweisung(unsigned art, void*, void* p, void*)
+{
+    if (art != SQLITE_TRACE_STMT) return 0;
+    ++nAnweisungen;
+    if (qEnvironmentVariableIsSet("BENCH_ANWEISUNGEN")) {
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+        std::fprintf(stderr, "%s\n", sql ? sql : "?");
+        sqlite3_free(sql);
+    }
+    return 0;
+}
+
 double unsereNeuanlage(TDBase& db)
 {
     const auto kunden = kundenMitPferd(db, kNeueAuftraege);
@@ -163,6 +182,13 @@ double unsereNeuanlage(TDBase& db)
     uhr.start();
     for (int i = 0; i < kNeueAuftraege; ++i) {
         const TKundePferd& k = kunden[size_t(i) % kunden.size()];
+        // The statements of one order, counted apart from the measured ones.
+        if (i == kNeueAuftraege / 2) {
+            nAnweisungen = 0;
+            sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, zaehleAnweisung, nullptr);
+        } else if (i == kNeueAuftraege / 2 + 1) {
+            sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+        }
         TTransaktion transaktion(db);
         TAuftrag a;
         a.nrPraefix = QStringLiteral("AUF");
@@ -254,8 +280,10 @@ int main(int argc, char** argv)
     abfrage.monat = 11;
     abfrage.jahr = 2024;
     abfrage.sortierung = QStringLiteral("termin DESC");
+    abfrage.spalten = auftragsListenSpalten();
     const TAuftragSQL zeilen = baueAuftragSQL(db, abfrage);
     abfrage.zeilen = false;
+    abfrage.spalten.clear();
     abfrage.bruttoSummen = true;
     const TAuftragSQL summen = baueAuftragSQL(db, abfrage);
     const int anzahl = db.oeffneAbfrage(zeilen.sql, zeilen.parameter)->zeilenAnzahl();
@@ -265,20 +293,32 @@ int main(int argc, char** argv)
         besteUnsere = qMin(besteUnsere, unsereListe(db, zeilen, summen, unsereSumme));
         besteBare = qMin(besteBare, bareListe(db.handle(), zeilen, summen, bareSumme));
     }
-    std::printf("bench_orders (%d orders; list of November 2024: %d rows, 20 columns read, and its sums; "
+    std::printf("bench_orders (%d orders; list of November 2024: %d rows, %d columns read, and its sums; "
                 "checksums %lld/%lld)\n",
-                kAuftraege, anzahl, static_cast<long long>(unsereSumme), static_cast<long long>(bareSumme));
+                kAuftraege, anzahl, int(auftragsListenSpalten().size()), static_cast<long long>(unsereSumme),
+                static_cast<long long>(bareSumme));
     std::printf("order list: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", besteUnsere, besteBare,
                 besteUnsere / besteBare);
 
-    // (b)
-    db.setzeJournal(true);
-    const double unsere = unsereNeuanlage(db);
-    db.setzeJournal(false);
-    const double bare = bareNeuanlage(db.handle());
-    std::printf("order creation (%d orders of 3 lines, one transaction each, journal on): ours %.1f ms, "
-                "baseline %.1f ms, ratio %.2f (target <= 3)\n",
-                kNeueAuftraege, unsere, bare, unsere / bare);
+    // (b), on the disk and in RAM.
+    QTemporaryDir speicher(QStringLiteral("/dev/shm/bench_orders-XXXXXX"));
+    const QString imSpeicher = speicher.filePath(QStringLiteral("bench.db3"));
+    const bool mitSpeicher = speicher.isValid() && QFile::copy(pfad, imSpeicher);
+    const auto neuanlage = [](TDBase& ziel, const char* wo) {
+        ziel.setzeJournal(true);
+        const double unsere = unsereNeuanlage(ziel);
+        ziel.setzeJournal(false);
+        const double bare = bareNeuanlage(ziel.handle());
+        std::printf("order creation%s (%d orders of 3 lines, one transaction each, journal on; %d statements "
+                    "an order, the baseline 10): ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n",
+                    wo, kNeueAuftraege, nAnweisungen, unsere, bare, unsere / bare);
+        std::fflush(stdout);
+    };
+    neuanlage(db, "");
+    if (mitSpeicher) {
+        DBase = std::make_unique<TDBase>(imSpeicher);
+        neuanlage(*DBase, " (/dev/shm)");
+    }
     DBase.reset();
     return 0;
 }

@@ -1,15 +1,18 @@
-// Opening the orders window on "* Alle *" of 100,000 orders until its list
-// is shown, against the bare SELECT of the same rows through the C API, in
-// one run.
+// Opening the orders window and choosing "* Alle *" of 100,000 orders until
+// its list is shown, against the bare SELECT of the same rows through the C
+// API, in one run.
 //
 // Database: a generated benchmark database (10,000 customers, 15,000
-// horses, 100,000 orders with their lines) in a temporary folder.
-// Ours: the window opened through the registry on the period "* Alle *"
-// (its controls, side menu, catalogue lists, detail combos, the list query
-// with its model, state pictures and sums), shown and painted; then closed.
-// Baseline: the same SQL text with the same parameters prepared, stepped over
-// every row with the list's fifteen source columns read (texts as QStrings),
-// then finalized.
+// horses, 100,000 orders over five years with their lines) in a temporary
+// folder.
+// Ours: the window opened through the registry (its controls, side menu,
+// catalogue lists, detail combos, the list of the working month), then
+// "* Alle *" chosen in the month and the year box as a user does (the list
+// query of every order with its model, state pictures and sums), shown and
+// painted; then closed (not measured).
+// Baseline: the SQL text of the "* Alle *" list with the same parameters
+// prepared, stepped over every row with the list's fifteen source columns
+// read (texts as QStrings), then finalized.
 // Each side runs 5 times, alternating; the best time of each is compared.
 // Target: ratio <= 3.
 #include "auftragListeU.h"
@@ -97,11 +100,10 @@ int main(int argc, char** argv)
     nRechte = nAlleRechte;
     registriereAuftragsFenster();
 
-    // "* Alle *" for month and year, as the current-day view presets a period.
-    const auto setzeAlle = [] {
-        sAuftragFilter = QStringLiteral("aktuell;0");
-        nAuftragMonat = 0;
-        nAuftragJahr = 1997;
+    const auto waehleAlle = [](TfrmAuftrag* fenster) {
+        fenster->cmbMonat->setCurrentIndex(0);
+        fenster->cmbJahr->setCurrentIndex(0);
+        Q_EMIT fenster->cmbJahr->activated(0);
     };
 
     qint64 summe = 0;
@@ -110,31 +112,35 @@ int main(int argc, char** argv)
     const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN")
                                                                        : kRunden;
     for (int runde = 0; runde < runden; ++runde) {
-        setzeAlle();
+        sAuftragFilter.clear();
         QElapsedTimer uhr;
         uhr.start();
         {
             auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(QStringLiteral("Vorgänge")));
             fenster->resize(1000, 700);
+            waehleAlle(fenster);
             fenster->show();
             fenster->repaint();
             QApplication::processEvents();
+            besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
             zeilen = fenster->lstvAuftraege->modell()->anzahlDatenzeilen();
             fenster->schliesseFenster();
             QApplication::processEvents();
         }
-        besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
 
-        setzeAlle();
+        sAuftragFilter.clear();
+        nAuftragMonat = 0;
+        nAuftragJahr = 1997;
         TAuftragAbfrage abfrage = auftragAbfrageAusKontext();
         abfrage.sortierung = QStringLiteral("auftragsnr ASC");
+        abfrage.spalten = auftragsListenSpalten();
         const TAuftragSQL sql = baueAuftragSQL(*DBase, abfrage);
         uhr.restart();
         summe += leseAlles(DBase->handle(), sql);
         besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
     }
-    std::printf("bench_orders_window (%d orders, \"* Alle *\": %d rows listed; checksum %lld)\n", kAuftraege, zeilen,
-                static_cast<long long>(summe));
+    std::printf("bench_orders_window (%d orders over five years, \"* Alle *\": %d rows listed; checksum %lld)\n",
+                kAuftraege, zeilen, static_cast<long long>(summe));
     std::printf("orders_window: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteUnsere, besteBasis,
                 besteUnsere / besteBasis);
     DBase.reset();

@@ -1,6 +1,8 @@
 // A 3-band report (page header, detail, page footer) of 2,000 records with
 // two-line memos laid out and written as PDF, against drawing the same text
 // runs directly with QPdfWriter and QPainter (positions computed beforehand).
+// The two sides take turns over 9 rounds; the medians and the median of the
+// rounds' ratios are printed.
 #include "BenchTextLaeufe.h"
 #include "uReport.h"
 #include "uReportAusgabe.h"
@@ -10,10 +12,18 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kDatensaetze = 2000;
+constexpr int kRunden = 9;
+
+double median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}
 
 const char* kVorlage =
     "TARNISEL-VORLAGE 1\n"
@@ -61,17 +71,16 @@ int main(int argc, char** argv)
         schreibePdf(r.erzeuge(f), ordner.filePath(QStringLiteral("warm.pdf")));
     }
 
-    // The machine may be busy: the best of three rounds of each counts.
-    double unsere = 1e12, grundlinie = 1e12;
+    std::vector<double> unsere, grundlinie, verhaeltnis;
     int seiten = 0, anzahl = 0;
-    for (int runde = 0; runde < 3; ++runde) {
+    for (int runde = 0; runde < kRunden; ++runde) {
         QElapsedTimer uhr;
         uhr.start();
         TReport report(*vorlage.vorlage);
         TFueller fueller;
         const TReportDokument dokument = report.erzeuge(fueller);
         if (!schreibePdf(dokument, ordner.filePath(QStringLiteral("ours.pdf")))) return 1;
-        unsere = std::min(unsere, double(uhr.nsecsElapsed()) / 1e6);
+        unsere.push_back(double(uhr.nsecsElapsed()) / 1e6);
 
         const std::vector<TLauf> laeufe = textLaeufe(dokument);
         seiten = int(dokument.seiten.size());
@@ -79,9 +88,11 @@ int main(int argc, char** argv)
 
         uhr.restart();
         zeichneLaeufe(laeufe, ordner.filePath(QStringLiteral("baseline.pdf")));
-        grundlinie = std::min(grundlinie, double(uhr.nsecsElapsed()) / 1e6);
+        grundlinie.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        verhaeltnis.push_back(unsere.back() / grundlinie.back());
     }
-    std::printf("report (2000 records, %d pages, %d text runs, PDF): ours %.1f ms, baseline %.1f ms, ratio %.2f\n",
-                seiten, anzahl, unsere, grundlinie, unsere / grundlinie);
+    std::printf("report (2000 records, %d pages, %d text runs, PDF, %d rounds): ours %.1f ms, baseline %.1f ms, "
+                "ratio %.2f\n",
+                seiten, anzahl, kRunden, median(unsere), median(grundlinie), median(verhaeltnis));
     return 0;
 }

@@ -8,6 +8,8 @@
 // the machine's disk. The two sides take turns in blocks of 250 saves; the
 // whole runs twice on fresh files and the best time of each side counts.
 // Target: ratio <= 2.
+// The same once more in a RAM-backed folder (/dev/shm), the sync settings
+// unchanged: what the program adds beyond the disk's waits. Target: ratio <= 2.
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
@@ -66,18 +68,15 @@ QString neueDatei(const QTemporaryDir& dir, const QString& name)
     return pfad;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    sRechnerID = QStringLiteral("BENCH000");
-    nIdBasis = 20000000;
-    QTemporaryDir dir;
-
-    double besteUnsere = 1e300, besteBasis = 1e300;
+struct TErgebnis {
+    double unsere = 1e300;
+    double basis = 1e300;
     int zeilen = 0;
+};
+
+TErgebnis messe(const QTemporaryDir& dir)
+{
+    TErgebnis e;
     for (int runde = 0; runde < 2; ++runde) {
         TDBase db(neueDatei(dir, QStringLiteral("unsere.db3")));
         db.fuehreSkriptAus(QString::fromLatin1(kSchema));
@@ -112,13 +111,35 @@ int main(int argc, char** argv)
             basis += uhr.nsecsElapsed() / 1e6;
         }
         sqlite3_close(h);
-        besteUnsere = qMin(besteUnsere, unsere);
-        besteBasis = qMin(besteBasis, basis);
+        e.unsere = qMin(e.unsere, unsere);
+        e.basis = qMin(e.basis, basis);
         auto t = db.oeffneAbfrage(QStringLiteral("SELECT COUNT(DISTINCT id) AS n FROM kunde"));
-        zeilen = t->feldAlsInt(u"n");
+        e.zeilen = t->feldAlsInt(u"n");
     }
-    std::printf("bench_saves (%d saves, %d distinct ids, journal on)\n", kSpeicherungen, zeilen);
-    std::printf("saves: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", besteUnsere, besteBasis,
-                besteUnsere / besteBasis);
-    return zeilen == kSpeicherungen ? 0 : 1;
+    return e;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    sRechnerID = QStringLiteral("BENCH000");
+    nIdBasis = 20000000;
+    QTemporaryDir platte;
+    const TErgebnis p = messe(platte);
+    std::printf("bench_saves (%d saves, %d distinct ids, journal on)\n", kSpeicherungen, p.zeilen);
+    std::printf("saves: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", p.unsere, p.basis,
+                p.unsere / p.basis);
+    std::fflush(stdout);
+    QTemporaryDir speicher(QStringLiteral("/dev/shm/bench_saves-XXXXXX"));
+    if (!speicher.isValid()) {
+        std::printf("saves (/dev/shm): no RAM-backed folder\n");
+        return p.zeilen == kSpeicherungen ? 0 : 1;
+    }
+    const TErgebnis r = messe(speicher);
+    std::printf("saves (/dev/shm): ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", r.unsere, r.basis,
+                r.unsere / r.basis);
+    return p.zeilen == kSpeicherungen && r.zeilen == kSpeicherungen ? 0 : 1;
 }

@@ -5,13 +5,17 @@
 // Database: the empty company database with 5,000 horses (every 20th
 // deactivated), 5,500 series (5,000 shoeing-rhythm series of the horses,
 // 200 weekly, 150 monthly, 100 yearly, 50 rhythmic ones of their own) and
-// 20,000 single appointments over two years (shoeings, orders, plain ones,
-// some over several days), in a temporary folder.
+// 10,000 single appointments a year (shoeings, orders, plain ones, some over
+// several days) from one year before the week to one year after it, in a
+// temporary folder.
 // Ours: fillaTerminListe + fillaTerminListeR for the week view.
 // Baseline: prepare, sqlite3_step over the rows of the same two period
 // queries, every cell read (texts made QStrings), finalize.
 // Each side runs 15 times, alternating; the best time of each is compared.
 // Target: ratio <= 3.
+// History: ours for the same week on a second database with ten years of
+// single appointments before the week (the same series, the same year
+// after), against ours on the first. Target: ratio <= 1.2.
 #include "BenchRohAbfrage.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
@@ -33,10 +37,12 @@
 namespace {
 
 constexpr int kPferde = 5000;
-constexpr int kEinzeltermine = 20000;
+constexpr int kEinzeltermineJeJahr = 10000;
 constexpr int kRunden = 15;  // BENCH_RUNDEN overrides
 
-void erzeugeTermine(TDBase& db, double montag)
+// The series and, from jahre years before the week to one year after it, the
+// single appointments.
+void erzeugeTermine(TDBase& db, double montag, int jahre)
 {
     QRandomGenerator zufall(4711);
     TTransaktion transaktion(db);
@@ -76,8 +82,9 @@ void erzeugeTermine(TDBase& db, double montag)
                       1 + zufall.bounded(31), beginn, mitZeit ? beginn + 1 / 24.0 : 0.0, zufall.bounded(4),
                       i % 50 == 0 ? 1 : 0});
     }
-    for (int i = 1; i <= kEinzeltermine; ++i) {
-        const double tag = montag - 365 + zufall.bounded(730);
+    const int einzeltermine = kEinzeltermineJeJahr * (jahre + 1);
+    for (int i = 1; i <= einzeltermine; ++i) {
+        const double tag = montag - 365 * jahre + zufall.bounded(365 * (jahre + 1));
         const int art = zufall.bounded(10);  // 0-4 shoeing, 5-7 order, 8 plain, 9 several days
         const bool mitZeit = art != 0 && zufall.bounded(4) != 0;
         const double beginn = zeit(mitZeit);
@@ -96,6 +103,29 @@ void erzeugeTermine(TDBase& db, double montag)
     transaktion.bestaetige();
 }
 
+// A database of the given years of history in the folder.
+QString erzeugeDatenbank(const QTemporaryDir& dir, const QString& name, double montag, int jahre)
+{
+    const QString pfad = dir.filePath(name);
+    erzeugeLeereDatenbankDatei(pfad, {QStringLiteral("8.8.0.0"), QStringLiteral("bench"), QStringLiteral("BENCH000"),
+                                      QDateTime(QDate(2025, 1, 1), QTime(8, 0))});
+    TDBase db(pfad);
+    erzeugeTermine(db, montag, jahre);
+    return pfad;
+}
+
+// Ours: the week's appearances.
+double unsereWoche(double montag, size_t& eintraege)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    std::vector<aTerminList> liste;
+    fillaTerminListe(liste, 1, montag + 2);
+    fillaTerminListeR(liste, 1, montag + 2);
+    eintraege = liste.size();
+    return uhr.nsecsElapsed() / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -104,19 +134,17 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ladeTagUndMonatsnamen();
     QTemporaryDir dir;
-    const QString pfad = dir.filePath(QStringLiteral("bench.db3"));
-    erzeugeLeereDatenbankDatei(pfad, {QStringLiteral("8.8.0.0"), QStringLiteral("bench"), QStringLiteral("BENCH000"),
-                                      QDateTime(QDate(2025, 1, 1), QTime(8, 0))});
-    TDBase db(pfad);
     const double montag = tagesnummerAusDatum(QDate(2025, 6, 30));
-    erzeugeTermine(db, montag);
-    puffer_Beschlagsrhythmus(db);
-    DBase.reset(&db);
+    const QString einJahr = erzeugeDatenbank(dir, QStringLiteral("einjahr.db3"), montag, 1);
+    const QString zehnJahre = erzeugeDatenbank(dir, QStringLiteral("zehnjahre.db3"), montag, 10);
+    DBase = std::make_unique<TDBase>(einJahr);
+    puffer_Beschlagsrhythmus(*DBase);
     setzeWochenTage(montag + 2);
 
     // The same rows ours reads, without its horse column.
     const QByteArray einzelSql =
-        "SELECT * FROM termine WHERE ((beginn >= ?1 AND beginn < ?2) OR (beginn < ?1 AND ende >= ?1)) "
+        "SELECT * FROM termine WHERE beginn >= ?1 - 1 - max(0, ifnull((SELECT max(ende - beginn) FROM termine), 0)) "
+        "AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1) "
         "AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC";
     const QByteArray serienSql =
         "SELECT * FROM termineR WHERE ((zeitpunkt < ?1) OR (zeitpunkt IS null)) AND (ifnull(papierkorb, 0) = 0)";
@@ -126,25 +154,33 @@ int main(int argc, char** argv)
     double besteUnsere = 1e300, besteBasis = 1e300;
     const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : kRunden;
     for (int runde = 0; runde < runden; ++runde) {
+        besteUnsere = qMin(besteUnsere, unsereWoche(montag, eintraege));
         QElapsedTimer uhr;
         uhr.start();
-        {
-            std::vector<aTerminList> liste;
-            fillaTerminListe(liste, 1, montag + 2);
-            fillaTerminListeR(liste, 1, montag + 2);
-            eintraege = liste.size();
-        }
-        besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
-
-        uhr.restart();
-        summe += leseAlleZellen(db, einzelSql, {montag, montag + 7});
-        summe += leseAlleZellen(db, serienSql, {montag + 7});
+        summe += leseAlleZellen(*DBase, einzelSql, {montag, montag + 7});
+        summe += leseAlleZellen(*DBase, serienSql, {montag + 7});
         besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
     }
-    (void)DBase.release();
     std::printf("bench_series (%d horses, 5500 series, %d single appointments; one week: %zu appearances; checksum %lld)\n",
-                kPferde, kEinzeltermine, eintraege, static_cast<long long>(summe));
+                kPferde, kEinzeltermineJeJahr * 2, eintraege, static_cast<long long>(summe));
     std::printf("series: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteUnsere, besteBasis,
                 besteUnsere / besteBasis);
+
+    // The same week after ten years of history, against one year; the two
+    // databases take turns.
+    size_t eintraegeZehn = 0;
+    double besteEin = 1e300, besteZehn = 1e300;
+    auto andere = std::make_unique<TDBase>(zehnJahre);
+    for (int runde = 0; runde < runden; ++runde) {
+        std::swap(DBase, andere);
+        besteZehn = qMin(besteZehn, unsereWoche(montag, eintraegeZehn));
+        std::swap(DBase, andere);
+        besteEin = qMin(besteEin, unsereWoche(montag, eintraege));
+    }
+    std::printf("series history (the same week, %d against %d single appointments; %zu and %zu appearances): "
+                "ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.2)\n",
+                kEinzeltermineJeJahr * 11, kEinzeltermineJeJahr * 2, eintraegeZehn, eintraege, besteZehn, besteEin,
+                besteZehn / besteEin);
+    DBase.reset();
     return 0;
 }

@@ -1,5 +1,7 @@
 // Lookup in the message catalogue: 1M lookups in a catalogue of 5000 texts,
 // against std::lower_bound over a vector of string views built beforehand.
+// The two sides take turns over 9 rounds; the medians and the median of the
+// rounds' ratios are printed.
 #include "uMoKatalog.h"
 
 #include <QByteArrayList>
@@ -37,22 +39,31 @@ int main()
     for (const QByteArray& s : schluessel) sortiert.emplace_back(s.constData(), size_t(s.size()));
     std::sort(sortiert.begin(), sortiert.end());
 
-    QElapsedTimer uhr;
-    qsizetype treffer = 0;
-    uhr.start();
-    for (int i = 0; i < kSuchen; ++i) treffer += katalog.suche(schluessel[i % kTexte]).has_value();
-    const double unsere = double(uhr.nsecsElapsed()) / 1e6;
+    const auto median = [](std::vector<double> werte) {
+        std::sort(werte.begin(), werte.end());
+        return werte[werte.size() / 2];
+    };
+    constexpr int kRunden = 9;
+    std::vector<double> unsere, grundlinie, verhaeltnis;
+    for (int runde = 0; runde < kRunden; ++runde) {
+        QElapsedTimer uhr;
+        qsizetype treffer = 0;
+        uhr.start();
+        for (int i = 0; i < kSuchen; ++i) treffer += katalog.suche(schluessel[i % kTexte]).has_value();
+        unsere.push_back(double(uhr.nsecsElapsed()) / 1e6);
 
-    qsizetype basis = 0;
-    uhr.restart();
-    for (int i = 0; i < kSuchen; ++i) {
-        const QByteArray& s = schluessel[i % kTexte];
-        const std::string_view gesucht(s.constData(), size_t(s.size()));
-        basis += std::binary_search(sortiert.begin(), sortiert.end(), gesucht);
+        qsizetype basis = 0;
+        uhr.restart();
+        for (int i = 0; i < kSuchen; ++i) {
+            const QByteArray& s = schluessel[i % kTexte];
+            const std::string_view gesucht(s.constData(), size_t(s.size()));
+            basis += std::binary_search(sortiert.begin(), sortiert.end(), gesucht);
+        }
+        grundlinie.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        if (treffer != kSuchen || basis != kSuchen) return 1;
+        verhaeltnis.push_back(unsere.back() / grundlinie.back());
     }
-    const double grundlinie = double(uhr.nsecsElapsed()) / 1e6;
-    if (treffer != kSuchen || basis != kSuchen) return 1;
-    std::printf("translation lookup (1M in 5000 texts): ours %.1f ms, baseline %.1f ms, ratio %.2f\n", unsere,
-                grundlinie, unsere / grundlinie);
+    std::printf("translation lookup (1M in 5000 texts, %d rounds): ours %.1f ms, baseline %.1f ms, ratio %.2f\n",
+                kRunden, median(unsere), median(grundlinie), median(verhaeltnis));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "uDB.h"
 #include "uDB_Suche.h"
 #include "uDeutscheSortierung.h"
+#include "uSchema.h"
 
 QString besitzerSortierSpalte(const QString& feld)
 {
@@ -10,6 +11,12 @@ QString besitzerSortierSpalte(const QString& feld)
     if (!spalte.isEmpty() && DBase && DBase->spalteVorhanden(QStringLiteral("besitzer"), spalte))
         return spalte;
     return QStringLiteral("name");
+}
+
+QString besitzerSortierFelderSQL()
+{
+    return QStringLiteral("SELECT %1 FROM besitzer LIMIT 1")
+        .arg(schemaTabelle(QStringLiteral("besitzer")).suchSpalten.join(QStringLiteral(", ")));
 }
 
 TSqlAbfrage baueBesitzerListenSQL(const TBesitzerListenFilter& filter, bool einzelsatz, int id)

@@ -23,10 +23,13 @@ void schreibeAenderung(TDBase& db, const QString& tabelle, const QString& idSpal
 bool aendereFallsVorhanden(TDBase& db, const QString& tabelle, const QString& idSpalte, qint64 id,
                            const TDatensatz& zeile)
 {
+    if (aendereDatensatz(db, tabelle, idSpalte, id, zeile))
+        return true;
+    // Only a failed change asks whether the row is there at all.
+    const QString fehler = db.letzterFehler();
     const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT 1 FROM %1 WHERE [%2] = ? LIMIT 1").arg(tabelle, idSpalte), {id});
     if (t->istEnde())
         return false;
-    schreibeAenderung(db, tabelle, idSpalte, id, zeile);
-    return true;
+    throw EFehler(_("Der Datensatz konnte nicht gespeichert werden:") + QLatin1Char(' ') + fehler);
 }

@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <optional>
 
 std::unique_ptr<TDBase> DBase;
 std::unique_ptr<TDBase> DBase_PLZ;
@@ -125,7 +126,10 @@ void TDBase::schliesse()
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_tiefe = 0;
     m_pufferMarken.clear();
+    m_teilFehlgeschlagen.clear();
     m_journalPuffer.clear();
+    for (const auto& [text, st] : m_abfragen) sqlite3_finalize(st);
+    m_abfragen.clear();
     m_nachCommit.clear();
     m_nachCommitMarken.clear();
     sqlite3_close_v2(m_db);
@@ -183,15 +187,18 @@ bool TDBase::fuehreSqlAus(const QString& sql)
         fuehreDirektAus(sql.toUtf8());
         return true;
     }
-    // The change and its line commit together (a transaction of its own when none is open).
-    TTransaktion transaktion(*this);
+    // The change and its line commit together: a transaction of its own when
+    // none is open; inside one, a statement is atomic by itself and its line
+    // is held back until that transaction commits, so it needs no savepoint.
+    std::optional<TTransaktion> transaktion;
+    if (m_tiefe == 0) transaktion.emplace(*this);
     const QByteArray utf8 = sql.toUtf8();
     qsizetype genutzt = utf8.size();
     fuehreDirektAus(utf8, &genutzt);
     // Only what ran: a second statement of the text was never executed here.
     const bool nurErste = !nurLeerOderKommentar(utf8.constData() + genutzt, utf8.constData() + utf8.size());
     schreibeJournal(nurErste ? QString::fromUtf8(utf8.constData(), genutzt) : sql);
-    transaktion.bestaetige();
+    if (transaktion) transaktion->bestaetige();
     return true;
 }
 
@@ -285,8 +292,14 @@ void TDBase::beginneTransaktion()
         fuehreDirektAus(sp);
     }
     m_pufferMarken.push_back(m_journalPuffer.size());
+    m_teilFehlgeschlagen.push_back(false);
     m_nachCommitMarken.push_back(m_nachCommit.size());
     ++m_tiefe;
+}
+
+void TDBase::teilFehlgeschlagen()
+{
+    if (!m_teilFehlgeschlagen.empty()) m_teilFehlgeschlagen.back() = true;
 }
 
 void TDBase::bestaetigeTransaktion()
@@ -297,13 +310,20 @@ void TDBase::bestaetigeTransaktion()
         fuehreDirektAus(QByteArrayLiteral("COMMIT"));
         return;
     }
+    if (m_teilFehlgeschlagen.back()) {
+        // A part of the operation failed and its writes stand half done.
+        verwerfeTransaktion();
+        throw EFehler(QStringLiteral("A part of the operation failed; the operation was rolled back"));
+    }
     --m_tiefe;
     m_pufferMarken.pop_back();
+    m_teilFehlgeschlagen.pop_back();
     m_nachCommitMarken.pop_back();
     if (sqlite3_get_autocommit(m_db)) {
         // The engine has rolled the whole transaction back (e.g. disk full).
         m_journalPuffer.clear();
         m_pufferMarken.clear();
+        m_teilFehlgeschlagen.clear();
         m_nachCommit.clear();
         m_nachCommitMarken.clear();
         m_tiefe = 0;
@@ -365,6 +385,7 @@ void TDBase::verwerfeTransaktion()
     --m_tiefe;
     m_journalPuffer.truncate(m_pufferMarken.back());
     m_pufferMarken.pop_back();
+    m_teilFehlgeschlagen.pop_back();
     m_nachCommit.resize(m_nachCommitMarken.back());
     m_nachCommitMarken.pop_back();
     if (m_tiefe == 0) m_journalStandBereit = false;  // a table made in it is gone
@@ -384,15 +405,20 @@ void TDBase::verwerfeTransaktion()
     }
 }
 
-TTransaktion::TTransaktion(TDBase& db) : m_db(db), m_offen(false)
+TTransaktion::TTransaktion(TDBase& db, TArt art) : m_db(db), m_offen(false)
 {
-    m_db.beginneTransaktion();
+    m_teil = art == Teil && m_db.transaktionsTiefe() > 0;
+    if (!m_teil) m_db.beginneTransaktion();
     m_offen = true;
 }
 
 TTransaktion::~TTransaktion()
 {
     if (!m_offen) return;
+    if (m_teil) {
+        m_db.teilFehlgeschlagen();
+        return;
+    }
     try {
         m_db.verwerfeTransaktion();
     } catch (...) {
@@ -403,13 +429,17 @@ void TTransaktion::bestaetige()
 {
     if (!m_offen) return;
     m_offen = false;
-    m_db.bestaetigeTransaktion();
+    if (!m_teil) m_db.bestaetigeTransaktion();
 }
 
 void TTransaktion::verwerfe()
 {
     if (!m_offen) return;
     m_offen = false;
+    if (m_teil) {
+        m_db.teilFehlgeschlagen();
+        return;
+    }
     m_db.verwerfeTransaktion();
 }
 
@@ -447,6 +477,41 @@ QString ausnahmeText(const std::exception& e)
 QString& TDBaseIntern::letzterFehler(TDBase& db)
 {
     return db.m_letzterFehler;
+}
+
+namespace {
+constexpr std::size_t kGehalteneAbfragen = 48;
+}  // namespace
+
+int TDBaseIntern::nimmAbfrage(TDBase& db, const QByteArray& sql, sqlite3_stmt** st)
+{
+    auto& gehalten = db.m_abfragen;
+    for (auto it = gehalten.rbegin(); it != gehalten.rend(); ++it) {
+        if (it->first != sql) continue;
+        *st = it->second;
+        gehalten.erase(std::next(it).base());
+        return SQLITE_OK;
+    }
+    *st = nullptr;
+    return sqlite3_prepare_v2(db.m_db, sql.constData(), int(sql.size()), st, nullptr);
+}
+
+void TDBaseIntern::gibAbfrageZurueck(TDBase& db, QByteArray sql, sqlite3_stmt* st)
+{
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    auto& gehalten = db.m_abfragen;
+    // The same text in use twice at once: one copy is enough.
+    for (const auto& [text, halt] : gehalten)
+        if (text == sql) {
+            sqlite3_finalize(st);
+            return;
+        }
+    gehalten.emplace_back(std::move(sql), st);
+    if (gehalten.size() > kGehalteneAbfragen) {
+        sqlite3_finalize(gehalten.front().second);
+        gehalten.erase(gehalten.begin());
+    }
 }
 
 std::optional<std::vector<bool>> geaenderteSpalten(TDBase& db, const QString& tabelle, const QString& idSpalte,

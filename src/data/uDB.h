@@ -39,6 +39,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // An error of the database engine (or of a field access of a result set).
 class ESQLiteException : public EFehler {
@@ -104,9 +105,12 @@ public:
 
     // ---- Transactions (use TTransaktion) -------------------------------
     // BEGIN at depth 0, else SAVEPOINT; COMMIT/RELEASE; ROLLBACK/ROLLBACK TO.
+    // A transaction in which a part failed (teilFehlgeschlagen) is rolled
+    // back by bestaetigeTransaktion, which then raises.
     void beginneTransaktion();
     void bestaetigeTransaktion();
     void verwerfeTransaktion();
+    void teilFehlgeschlagen();
     int transaktionsTiefe() const { return m_tiefe; }
     // Runs `aktion` once the outermost transaction ends in a COMMIT: with true
     // when it succeeded, with false when the COMMIT itself failed (the changes
@@ -130,8 +134,9 @@ public:
 
     // ---- Record ids -------------------------------------------------------
     // Inserts the row collected in sFelder/sWerte (masks already turned into
-    // doubled quotes) and gives it a new id; one transaction (a SAVEPOINT
-    // when nested). Journals the INSERT and "UPDATE t SET id=n WHERE rowid=%d;".
+    // doubled quotes) and gives it a new id; a transaction of its own, or a
+    // part of the open one (TTransaktion::Teil). Journals the INSERT and
+    // "UPDATE t SET id=n WHERE rowid=%d;".
     // 0 when the statement inserted no row.
     int fuegeEin(const QString& tabelle, const QString& idSpalte);
     // The same for a ready INSERT text.
@@ -213,12 +218,15 @@ private:
     int m_tiefe = 0;                       // transaction depth
     QByteArray m_journalPuffer;            // lines held back until COMMIT
     std::vector<qsizetype> m_pufferMarken; // buffer size at each BEGIN/SAVEPOINT
+    std::vector<bool> m_teilFehlgeschlagen; // per BEGIN/SAVEPOINT: a part of it failed
     std::vector<std::function<void(bool)>> m_nachCommit;  // waiting for the outermost COMMIT
     std::vector<size_t> m_nachCommitMarken;                // their count at each BEGIN/SAVEPOINT
     int m_journalFd = -1;                  // kept open between appends
     QByteArray m_journalKennung;           // identity of the open journal file
     bool m_journalStandBereit = false;     // _journalstand exists
     bool m_tblOffsetsGeprueft = false;
+    // Prepared queries kept for their next run, the last used at the end.
+    std::vector<std::pair<QByteArray, sqlite3_stmt*>> m_abfragen;
 };
 
 // A table cell: NULL, a 32-bit integer (declared integer columns), a 64-bit
@@ -327,7 +335,10 @@ private:
     std::unique_ptr<NamensIndex> m_index;
     // Whether a column is the first of its name (only those answer a name).
     std::vector<bool> m_ersterSeinesNamens;
-    mutable int m_vorhersage = 0;
+    // The last column asked for, and for each column (shifted by one, -1
+    // first) the one asked for after it the time before.
+    mutable int m_letzteSpalte = -1;
+    mutable std::vector<int> m_folgeSpalte;
 };
 
 // ---- Program-wide values --------------------------------------------------
@@ -376,9 +387,17 @@ QString sqlJahr(const QString& spalte);        // strftime('%Y',col+2415018.5)
 // A transaction (a SAVEPOINT when one is open already). Rolled back when the
 // scope is left without bestaetige(); held-back journal lines are appended
 // on the outermost commit and dropped on rollback.
+//
+// A step that is always part of a greater operation (the record writer, the
+// totals, an appointment or a stock booking of an order) opens its guard as
+// a Teil: alone it is a transaction of its own; inside the operation's it
+// takes no savepoint, and when it fails the operation can no longer commit
+// (its bestaetige rolls it back and raises), so nothing half done is kept.
+// One savepoint per operation, not one per step.
 class TTransaktion {
 public:
-    explicit TTransaktion(TDBase& db);
+    enum TArt { Eigene, Teil };
+    explicit TTransaktion(TDBase& db, TArt art = Eigene);
     ~TTransaktion();
     TTransaktion(const TTransaktion&) = delete;
     TTransaktion& operator=(const TTransaktion&) = delete;
@@ -388,6 +407,7 @@ public:
 private:
     TDBase& m_db;
     bool m_offen;
+    bool m_teil = false;
 };
 
 // Switches the connection's journal off for the scope and restores the

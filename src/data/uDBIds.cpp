@@ -102,6 +102,17 @@ int TDBase::naechsteId(const QString& tabelle, const QString& idSpalte)
 {
     if (bOffsetIni) return naechsteIdIni(tabelle);
     TJournalAus aus(*this);
+    if (m_tblOffsetsGeprueft) {
+        // The usual case in one statement: the table's counter advanced and
+        // read, while it stays inside this computer's range.
+        auto t = oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=idMax+1 WHERE rowid=(SELECT rowid FROM "
+                                              "_tblOffsets WHERE LOWER(tbl)=?1 ORDER BY idMax DESC LIMIT 1) "
+                                              "AND idMax+1<?2 RETURNING idMax;"),
+                               {tabelle.toLower(), nIdBereich});
+        if (!t->istEnde()) return int(t->feldAlsInt64(u"idMax") + nIdBasis);
+    }
+    // The first one of the connection, a table without its row, or the end
+    // of the range (which raises).
     const int id = naechsteIdTabelle(tabelle, idSpalte);
     erhoeheIdMax(tabelle);
     return id;
@@ -111,7 +122,7 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
 {
     pruefeOffen();
     const bool journal = m_journalAn;
-    TTransaktion transaktion(*this);
+    TTransaktion transaktion(*this, TTransaktion::Teil);
     QString update;
     int id = 0;
     {
@@ -120,7 +131,10 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
         // An INSERT … SELECT that found nothing (or one that was ignored)
         // leaves the row id of an earlier insert: numbering that row would
         // change a record that is not ours. No row, no id, no journal lines.
-        if (anzahlGeaendert() == 0) return 0;
+        if (anzahlGeaendert() == 0) {
+            transaktion.bestaetige();
+            return 0;
+        }
         const qint64 rowId = letzteRowId();
         id = naechsteId(tabelle, idSpalte);
         update = QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=%d;").arg(tabelle, idSpalte, QString::number(id));

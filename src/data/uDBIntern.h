@@ -12,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class TDBase;
 
 // The message of an error caught by a write that reports by its result: an
@@ -21,6 +22,13 @@ QString ausnahmeText(const std::exception& e);
 // Access of the data layer's own units to a connection's inner state.
 struct TDBaseIntern {
     static QString& letzterFehler(TDBase& db);
+    // A prepared query of the text: one the connection keeps from an earlier
+    // run of the same text, else prepared now (the engine's result code; on
+    // an error the statement, if any, is the caller's to finalize). Handed
+    // back, it is reset and kept for the next run; a few dozen are kept, the
+    // longest unused go. A query run again is not parsed again.
+    static int nimmAbfrage(TDBase& db, const QByteArray& sql, sqlite3_stmt** st);
+    static void gibAbfrageZurueck(TDBase& db, QByteArray sql, sqlite3_stmt* st);
 };
 
 // For each column, whether setting it to its literal would change the stored

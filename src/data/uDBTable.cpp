@@ -167,10 +167,26 @@ quint8 deklTypNummer(const char* dekl)
     return 0;
 }
 
-struct StmtLoescher {
-    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+// A prepared query borrowed from the connection's store, handed back (reset)
+// when the result set is loaded or its loading failed.
+class TGeliehen {
+public:
+    TGeliehen(TDBase& db, QByteArray sql, sqlite3_stmt* st) : m_db(db), m_sql(std::move(sql)), m_st(st) {}
+    ~TGeliehen() { gibZurueck(); }
+    TGeliehen(const TGeliehen&) = delete;
+    TGeliehen& operator=(const TGeliehen&) = delete;
+    sqlite3_stmt* get() const { return m_st; }
+    void gibZurueck()
+    {
+        if (m_st) TDBaseIntern::gibAbfrageZurueck(m_db, std::move(m_sql), m_st);
+        m_st = nullptr;
+    }
+
+private:
+    TDBase& m_db;
+    QByteArray m_sql;
+    sqlite3_stmt* m_st;
 };
-using Stmt = std::unique_ptr<sqlite3_stmt, StmtLoescher>;
 
 void binde(sqlite3_stmt* st, const QVariantList& parameter)
 {
@@ -242,12 +258,15 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_keineDaten = true;
     if (!db || !db->m_db) return;
     sqlite3* h = db->m_db;
-    const QByteArray u = sql.toUtf8();
+    QByteArray u = sql.toUtf8();
     sqlite3_stmt* roh = nullptr;
-    const int rc = sqlite3_prepare_v2(h, u.constData(), int(u.size()), &roh, nullptr);
-    Stmt st(roh);
-    if (rc != SQLITE_OK) wirfDbFehler(h, "Error executing SQL", sql);
-    if (!st) wirfDbFehler(h, "Could not prepare SQL statement", sql);
+    const int rc = TDBaseIntern::nimmAbfrage(*db, u, &roh);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(roh);
+        wirfDbFehler(h, "Error executing SQL", sql);
+    }
+    if (!roh) wirfDbFehler(h, "Could not prepare SQL statement", sql);
+    TGeliehen st(*db, std::move(u), roh);
     if (parameter) binde(st.get(), *parameter);
 
     const int n = sqlite3_column_count(st.get());
@@ -364,7 +383,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
         }
         ++m_zeilen;
     }
-    st.reset();
+    st.gibZurueck();
     m_cursor = 0;
     m_keineDaten = false;
 
@@ -376,6 +395,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_index->maske = groesse - 1;
     m_index->hashes.resize(n);
     m_ersterSeinesNamens.assign(size_t(n), true);
+    m_folgeSpalte.assign(size_t(n) + 1, -1);
     for (int c = 0; c < n; ++c) {
         const quint32 hash = namensHash(m_namen[c]);
         m_index->hashes[c] = hash;
@@ -398,12 +418,25 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
 int TDBTable::spaltenIndex(QAnyStringView name) const
 {
     if (!m_index) return -1;
-    // Callers mostly read the columns in order: try the one after the last first.
-    if (m_vorhersage < m_spalten && m_ersterSeinesNamens[size_t(m_vorhersage)] &&
-        (gleichExakt(m_originalNamen[m_vorhersage], name) || gleichGross(m_namen[m_vorhersage], name)))
-        return m_vorhersage++;
-    const int c = sucheImIndex(name);
-    if (c >= 0) m_vorhersage = c + 1;
+    const auto trifft = [&](int c) {
+        return c >= 0 && c < m_spalten && m_ersterSeinesNamens[size_t(c)] &&
+               (gleichExakt(m_originalNamen[c], name) || gleichGross(m_namen[c], name));
+    };
+    // Callers mostly read the columns in order, or in the same order row
+    // after row: try the one after the last, then the one that followed the
+    // last the time before.
+    const size_t nach = size_t(m_letzteSpalte + 1);
+    int c = -1;
+    if (trifft(m_letzteSpalte + 1))
+        c = m_letzteSpalte + 1;
+    else if (trifft(m_folgeSpalte[nach]))
+        c = m_folgeSpalte[nach];
+    else
+        c = sucheImIndex(name);
+    if (c >= 0) {
+        m_folgeSpalte[nach] = c;
+        m_letzteSpalte = c;
+    }
     return c;
 }
 

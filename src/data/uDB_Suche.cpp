@@ -7,6 +7,31 @@
 
 namespace {
 
+// The capitals beyond ASCII that the folded key turns into small letters,
+// before lower() folds ASCII: the umlauts and the capital sharp s, and the
+// accented capitals names bring most often. Few on purpose: each is one more
+// nested replace(), and SQLite's parser refuses an expression nested too
+// deep (in the index as in any tool that reads the schema).
+struct TFaltPaar {
+    char16_t gross;
+    char16_t klein;
+};
+constexpr TFaltPaar kFaltPaare[] = {{u'Ä', u'ä'}, {u'Ö', u'ö'}, {u'Ü', u'ü'}, {u'ẞ', u'ß'}, {u'É', u'é'},
+                                    {u'È', u'è'}, {u'À', u'à'}, {u'Ç', u'ç'}, {u'Å', u'å'}, {u'Ø', u'ø'}};
+
+QChar faltZeichen(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+        return QChar(char16_t(u + (u'a' - u'A')));
+    if (u < 0x80)
+        return c;
+    for (const TFaltPaar& p : kFaltPaare)
+        if (p.gross == u)
+            return QChar(p.klein);
+    return c;
+}
+
 void tfold(sqlite3_context* kontext, int, sqlite3_value** argumente)
 {
     sqlite3_value* wert = argumente[0];
@@ -35,11 +60,11 @@ void tfold(sqlite3_context* kontext, int, sqlite3_value** argumente)
     sqlite3_result_text(kontext, gefaltet.constData(), int(gefaltet.size()), SQLITE_TRANSIENT);
 }
 
-const QString kLike = QStringLiteral("tfold(%1) LIKE ? ESCAPE '\\'");
+const QString kLike = QStringLiteral("tfold(%1) LIKE ? ESCAPE '\\')");
 
 TSqlBedingung muster(const QString& spalte, const QString& vorn, const QString& text, const QString& hinten)
 {
-    return {QLatin1Char('(') + kLike.arg(spalte) + QLatin1Char(')'),
+    return {QLatin1Char('(') + kLike.arg(spalte),
             {vorn + likeMaskiert(faltText(text)) + hinten}};
 }
 
@@ -53,7 +78,19 @@ void registriereSuchFunktionen(sqlite3* db)
 
 QString faltText(const QString& text)
 {
-    return text.toLower();
+    QString ergebnis(text);
+    for (QChar& c : ergebnis)
+        c = faltZeichen(c);
+    return ergebnis;
+}
+
+QString faltAusdruck(const QString& spalte)
+{
+    QString ausdruck = spalte;
+    for (const TFaltPaar& p : kFaltPaare)
+        ausdruck = QStringLiteral("replace(%1,char(%2),char(%3))")
+                       .arg(ausdruck, QString::number(int(p.gross)), QString::number(int(p.klein)));
+    return QStringLiteral("lower(%1)").arg(ausdruck);
 }
 
 QString likeMaskiert(const QString& text)
@@ -70,7 +107,11 @@ QString likeMaskiert(const QString& text)
 
 TSqlBedingung beginntMit(const QString& spalte, const QString& text)
 {
-    return muster(spalte, {}, text, QStringLiteral("%"));
+    // Every folded text that begins with the prefix lies between the prefix
+    // and the prefix followed by the highest code point.
+    const QString anfang = faltText(text);
+    return {QStringLiteral("(%1 BETWEEN ? AND ?)").arg(faltAusdruck(spalte)),
+            {anfang, anfang + QString::fromUcs4(U"\U0010FFFF")}};
 }
 
 TSqlBedingung enthaelt(const QString& spalte, const QString& text)

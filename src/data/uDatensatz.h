@@ -44,7 +44,7 @@ QString sqlWert(const QVariant& wert);
 
 // Inserts the row with a new id (the id allocator of naechsteId, journaled with the
 // "%d" id update like fuegeEin); erstelltam/erstelltvon are NOT added automatically.
-// Returns the new id; 0 when no row was inserted. Atomic (SAVEPOINT when nested).
+// Returns the new id; 0 when no row was inserted. A part of the open transaction (TTransaktion::Teil).
 // Table and column names are the program's own (letters, digits, "_"); any other name
 // is a programming error (EAssertionFailed). Engine errors are raised.
 int fuegeDatensatzEin(TDBase& db, const QString& tabelle, const QString& idSpalte, const TDatensatz& zeile);

@@ -94,6 +94,7 @@ public:
         schreibeKunden();
         schreibePferde();
         erzeugeTermineZukunft();
+        erzeugeSerien();
         erzeugeSonstiges();
         m_zeilen.schreibeAlle();
         schreibeMandant();
@@ -288,14 +289,16 @@ private:
         }
     }
 
-    // The orders of the past two years, spread evenly over the days. Each
+    int tageHistorie() const { return 365 * std::max(1, m_u.jahre); }
+
+    // The orders of the past years, spread evenly over the days. Each
     // visit goes to the customer whose horses are due first, so the horses
     // keep their shoeing rhythm as in a real diary.
     void erzeugeAuftraege()
     {
         if (m_kunden.empty())
             return;
-        const double beginn = m_heute - 730;
+        const double beginn = m_heute - tageHistorie();
         std::set<std::pair<double, int>> faellig;  // (due day, customer index)
         for (std::size_t i = 0; i < m_kunden.size(); ++i) {
             double erster = beginn + 60;
@@ -307,7 +310,7 @@ private:
             faellig.insert({erster, static_cast<int>(i)});
         }
         for (int i = 0; i < m_u.auftraege; ++i) {
-            double tag = std::floor(beginn + (730.0 * i) / std::max(1, m_u.auftraege));
+            double tag = std::floor(beginn + (double(tageHistorie()) * i) / std::max(1, m_u.auftraege));
             if (datumAusTagesnummer(tag).dayOfWeek() == 7)
                 tag -= 1;  // no appointments on Sundays
             const int typWurf = m_z.bis(100);
@@ -645,7 +648,7 @@ private:
                   {k.id, typ, farben.value(typ), k.preisstufe, QString::number(nStartDebitor + k.id), nStartDebitor + k.id,
                    QString(k.frau ? QStringLiteral("Frau") : QStringLiteral("Herr")), k.name, k.vorname, strasse(),
                    QStringLiteral("D"), u8(demo::orte[k.ortIndex].plz), ortName(k.ortIndex), telefon(k.ortIndex),
-                   handy(), mail, k.zahlungsart, m_heute - 730 - m_z.bis(2000), QString(), blz, bank, konto, iban,
+                   handy(), mail, k.zahlungsart, m_heute - tageHistorie() - m_z.bis(2000), QString(), blz, bank, konto, iban,
                    m_heute - 800, sErsteller});
             if (k.stall)
                 zeile(QStringLiteral("verbindbesitzstall"), spalten("id,besitzerindex,stallindex"),
@@ -682,7 +685,7 @@ private:
                    p.rhythmus, QStringLiteral("%1 Wochen").arg(p.tage / 7),
                    p.letzterBeschlag > 0 ? QVariant(p.letzterBeschlag) : QVariant(),
                    p.naechsterBeschlag > 0 ? QVariant(p.naechsterBeschlag) : QVariant(),
-                   m_heute - 730 - m_z.bis(1000), m_heute - 800, sErsteller});
+                   m_heute - tageHistorie() - m_z.bis(1000), m_heute - 800, sErsteller});
             zeile(QStringLiteral("verbind"), verbindSpalten, {p.id, p.id, k.id, 0});
             if (p.stall)
                 zeile(QStringLiteral("verbindstall"), stallSpalten, {++verbindStall, p.id, p.stall});
@@ -706,6 +709,50 @@ private:
                    p.stall ? m_staelle[static_cast<std::size_t>(p.stall - 1)].name : ortName(k.ortIndex),
                    p.naechsterBeschlag, p.naechsterBeschlag, zeit, zeit + 45 / 1440.0,
                    1 + m_z.bis(std::min(3, m_mitarbeiter)), p.barhuf ? 2 : 1, p.letzterBeschlag, sErsteller});
+        }
+    }
+
+    // The planner's series: each horse's shoeing rhythm from its last
+    // shoeing on, as the horse window keeps it; a weekly visit of the bigger
+    // stables and the weekly office afternoon; the monthly fixed dates.
+    void erzeugeSerien()
+    {
+        static const QStringList namen = spalten(
+            "id,ursprung,npferd,thema,ort,typ,rhythmus,zeitpunkt,zeitwoche,zeitmonat,beginnzeit,endezeit,"
+            "nMitarbeiter,Kategorie,erstelltam,erstelltvon");
+        int id = 0;
+        for (const Pferd& p : m_pferde) {
+            const Kunde& k = m_kunden[static_cast<std::size_t>(p.kunde)];
+            const double start = p.letzterBeschlag > 0 ? p.letzterBeschlag : p.naechsterBeschlag - p.tage;
+            zeile(QStringLiteral("termineR"), namen,
+                  {++id, QStringLiteral("pferd"), p.id,
+                   QStringLiteral("Beschl.Rh <a href=\"pferd;%1\">%2</a>").arg(p.id).arg(p.name),
+                   p.stall ? m_staelle[static_cast<std::size_t>(p.stall - 1)].name : ortName(k.ortIndex), 1,
+                   p.rhythmus, start, QVariant(), QVariant(), 0.0, 0.0, 0, p.barhuf ? 2 : 1, start, sErsteller});
+        }
+        const double seit = m_heute - tageHistorie();
+        const auto mitarbeiter = [this](int i) { return 1 + i % std::max(1, std::min(3, m_mitarbeiter)); };
+        const auto woechentlich = [&](const QString& thema, const QString& ort, int wochentag, int vonStunde,
+                                      int bisStunde, int kategorie) {
+            zeile(QStringLiteral("termineR"), namen,
+                  {++id, QString(), 0, thema, ort, 2, 0, seit, QString::number(wochentag), QVariant(),
+                   vonStunde / 24.0, bisStunde / 24.0, mitarbeiter(id), kategorie, seit, sErsteller});
+        };
+        const auto monatlich = [&](const QString& thema, int monatstag) {
+            zeile(QStringLiteral("termineR"), namen,
+                  {++id, QString(), 0, thema, QString(), 3, 0, seit, QVariant(), monatstag, 0.0, 0.0, mitarbeiter(id),
+                   4, seit, sErsteller});
+        };
+        woechentlich(QStringLiteral("Büro: Rechnungen, Mahnungen und Post"), QStringLiteral("Büro"), 5, 15, 18, 4);
+        woechentlich(QStringLiteral("Werkstatt: Eisen vorrichten"), QStringLiteral("Werkstatt"), 6, 8, 11, 3);
+        monatlich(QStringLiteral("Hufeisen und Nägel nachbestellen"), 1);
+        monatlich(QStringLiteral("Umsatzsteuer-Voranmeldung"), 10);
+        for (std::size_t s = 0; s < m_staelle.size(); ++s) {
+            const Stall& stall = m_staelle[s];
+            if (s % 4 == 0)
+                woechentlich(QStringLiteral("Sammeltermin ") + stall.name, stall.name, 1 + int(s / 4) % 5, 8, 12, 1);
+            else if (s % 4 == 2)
+                monatlich(QStringLiteral("Stallrundgang ") + stall.name, 1 + int(s) % 28);
         }
     }
 
@@ -801,10 +848,11 @@ TDemoUmfang demoUmfang()
     return TDemoUmfang();
 }
 
-TDemoUmfang benchUmfang(int kunden, int pferde, int auftraege, quint32 seed)
+TDemoUmfang benchUmfang(int kunden, int pferde, int auftraege, quint32 seed, int jahre)
 {
     TDemoUmfang umfang;
     umfang.seed = seed;
+    umfang.jahre = jahre;
     umfang.kunden = kunden;
     umfang.pferde = std::max(pferde, kunden);
     umfang.auftraege = auftraege;

@@ -2,7 +2,6 @@
 
 #include "uDB.h"
 #include "uDB_Help.h"
-#include "uDB_Suche.h"
 #include "uDatensatz.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -84,14 +83,14 @@ QList<TNotiz> notizenVon(const QString& tabelle, int tabelleId, const QString& t
 QList<TNotiz> sucheNotizen(const QString& suchtext)
 {
     // The markup is no part of what the user reads, so the search runs over
-    // the converted texts, not in SQL.
-    const QString gesucht = faltText(suchtext.trimmed());
+    // the converted texts, not in SQL, and folds every letter.
+    const QString gesucht = suchtext.trimmed().toLower();
     QList<TNotiz> notizen;
     const auto t = DBase->oeffneAbfrage(sSpalten + QStringLiteral("WHERE (nid <> 0) ORDER BY datum DESC, nid DESC"));
     for (; !t->istEnde(); t->naechster()) {
         TNotiz n = notizAus(*t);
         n.text = notizText(n.bemerkung, QStringLiteral(" "));
-        if (gesucht.isEmpty() || faltText(n.text).contains(gesucht))
+        if (gesucht.isEmpty() || n.text.toLower().contains(gesucht))
             notizen.append(n);
     }
     return notizen;

@@ -53,9 +53,14 @@ QString nummernBlockSchluessel(TNummernArt art)
 qint64 nummernBlockGroesse(TDBase& db, TNummernArt art)
 {
     const TArtDaten d = daten(art);
-    if (db.istGeschlossen() || !db.tabelleVorhanden(QStringLiteral("settings2"))) return d.vorgabe;
-    auto t = db.oeffneAbfrage(QStringLiteral("SELECT wert FROM settings2 WHERE LOWER(var)=LOWER(?1) LIMIT 1;"),
-                              {nummernBlockSchluessel(art)});
+    if (db.istGeschlossen()) return d.vorgabe;
+    std::unique_ptr<TDBTable> t;
+    try {
+        t = db.oeffneAbfrage(QStringLiteral("SELECT wert FROM settings2 WHERE LOWER(var)=LOWER(?1) LIMIT 1;"),
+                             {nummernBlockSchluessel(art)});
+    } catch (const ESQLiteException&) {
+        return d.vorgabe;  // a database of a version before settings2
+    }
     if (t->istEnde()) return d.vorgabe;
     bool ok = false;
     const qint64 groesse = t->feldAlsText(u"wert").trimmed().toLongLong(&ok);
@@ -69,7 +74,7 @@ qint64 nummernBlockGroesse(TNummernArt art)
 
 qint64 nummernStart(TDBase& db, TNummernArt art, qint64 startwert)
 {
-    return startwert + rechnerIndex() * nummernBlockGroesse(db, art);
+    return nummernBereich(db, art, startwert).start;
 }
 
 qint64 nummernStart(TNummernArt art, qint64 startwert)
@@ -77,13 +82,18 @@ qint64 nummernStart(TNummernArt art, qint64 startwert)
     return startwert + rechnerIndex() * nummernBlockGroesse(art);
 }
 
+TNummernBereich nummernBereich(TDBase& db, TNummernArt art, qint64 startwert)
+{
+    const qint64 block = nummernBlockGroesse(db, art);
+    const qint64 start = startwert + rechnerIndex() * block;
+    return {start, start + block - 1};
+}
+
 qint64 naechsteNummerImBlock(TDBase& db, const QString& tabelle, const QString& spalte, TNummernArt art,
                              qint64 startwert, const QString& bedingung, const QVariantList& parameter)
 {
     pruefeName(db, tabelle, spalte);
-    const qint64 block = nummernBlockGroesse(db, art);
-    const qint64 start = startwert + rechnerIndex() * block;
-    const qint64 ende = start + block - 1;
+    const auto [start, ende] = nummernBereich(db, art, startwert);
     const QString s = QLatin1Char('[') + spalte + QLatin1Char(']');
     // Whole numbers only: integers, reals without a fraction, texts of digits.
     QString sql = QStringLiteral(

@@ -30,6 +30,12 @@ qint64 nummernBlockGroesse(TDBase& db, TNummernArt art);
 QString nummernBlockSchluessel(TNummernArt art);
 qint64 nummernStart(TNummernArt art, qint64 startwert); // startwert + rechnerIndex()*blockgroesse
 qint64 nummernStart(TDBase& db, TNummernArt art, qint64 startwert);
+// This computer's block of the circle: its first and its last number.
+struct TNummernBereich {
+    qint64 start = 0;
+    qint64 ende = 0;
+};
+TNummernBereich nummernBereich(TDBase& db, TNummernArt art, qint64 startwert);
 
 // The highest integer number in column spalte of tabelle inside this computer's block
 // [start, start+block-1] plus one, or start when none (bound parameters, whitelisted names).

@@ -2,6 +2,7 @@
 
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uDB_Suche.h"
 #include "uFormat.h"
 #include "uKennwort.h"
 #include "uRechte.h"
@@ -11,8 +12,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 
-#include <limits>
+#include <vector>
 
 namespace {
 
@@ -237,27 +240,60 @@ QString createTabelleSql(const QString& name, const QStringList& spalten)
 
 void ergaenzeIndizes(TDBase& db)
 {
+    // Every index of the schema, then those the database lacks.
+    std::vector<TSchemaIndex> gewollt;
     for (const TSchemaTabelle& tabelle : schemaTabellen()) {
-        // One look at the table's columns (none: the table is missing).
-        QStringList vorhanden;
-        if (db.leseSpaltennamen(tabelle.name, vorhanden, std::numeric_limits<int>::max()) == 0)
-            continue;
+        const QString klein = tabelle.name.toLower();
         QStringList spalten = tabelle.verweise;
         if (!tabelle.idSpalte.isEmpty())
             spalten.prepend(tabelle.idSpalte);
         for (const QString& spalte : spalten)
-            if (vorhanden.contains(spalte.toLower()))
-                db.fuehreSqlAus(QStringLiteral("CREATE INDEX IF NOT EXISTS \"idx_%1_%2\" ON \"%1\" ([%2]);")
-                                    .arg(tabelle.name.toLower(), spalte));
+            gewollt.push_back({QStringLiteral("idx_%1_%2").arg(klein, spalte), tabelle.name, {spalte},
+                               QLatin1Char('[') + spalte + QLatin1Char(']'), {}});
+        for (const QString& spalte : tabelle.suchSpalten)
+            gewollt.push_back({QStringLiteral("idx_%1_such_%2").arg(klein, spalte.toLower()), tabelle.name, {spalte},
+                               faltAusdruck(spalte), {}});
     }
-    // Finding the highest order or invoice number reads one index entry
-    // instead of every row.
-    if (db.tabelleVorhanden(QStringLiteral("auftrag")))
-        db.fuehreSqlAus(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_auftrag_nummer ON auftrag (%1);")
-                            .arg(sqlAuftragsNummer()));
-    if (db.spalteVorhanden(QStringLiteral("rechnungsnr"), QStringLiteral("r_start")))
-        db.fuehreSqlAus(QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS idx_rechnungsnr_kreis ON rechnungsnr (r_kreis, r_start, r_nr);"));
+    gewollt.insert(gewollt.end(), schemaIndizes().begin(), schemaIndizes().end());
+
+    QSet<QString> indizes;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT lower(name) AS n FROM sqlite_master WHERE type='index'"));
+         !t->istEnde(); t->naechster())
+        indizes.insert(t->feldAlsText(u"n"));
+    std::erase_if(gewollt, [&](const TSchemaIndex& index) { return indizes.contains(index.name.toLower()); });
+    if (gewollt.empty())
+        return;
+
+    // Only those whose table and columns the database has.
+    QHash<QString, QSet<QString>> spaltenJeTabelle;
+    for (auto t = db.oeffneAbfrage(QStringLiteral(
+             "SELECT lower(m.name) AS t, lower(p.name) AS s FROM sqlite_master m, pragma_table_info(m.name) p "
+             "WHERE m.type='table'"));
+         !t->istEnde(); t->naechster())
+        spaltenJeTabelle[t->feldAlsText(u"t")].insert(t->feldAlsText(u"s"));
+    const auto hat = [&](const TSchemaIndex& index) {
+        const auto gefunden = spaltenJeTabelle.constFind(index.tabelle.toLower());
+        if (gefunden == spaltenJeTabelle.cend())
+            return false;
+        for (const QString& spalte : index.spalten)
+            if (!gefunden->contains(spalte.toLower()))
+                return false;
+        return true;
+    };
+    QStringList fehlend;
+    for (const TSchemaIndex& index : gewollt)
+        if (hat(index))
+            fehlend << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (%3)%4;")
+                           .arg(index.name, index.tabelle, index.ausdruck,
+                                index.bedingung.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.bedingung);
+    if (fehlend.isEmpty())
+        return;
+
+    TJournalAus ohneJournal(db);
+    TTransaktion transaktion(db);
+    for (const QString& sql : std::as_const(fehlend))
+        db.fuehreSqlAus(sql);
+    transaktion.bestaetige();
 }
 
 const QString& sqlAuftragsNummer()

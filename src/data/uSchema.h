@@ -1,7 +1,15 @@
 #pragma once
 // The company database at schema 8.8, created from code: every table with its
-// columns, the indexes on id and reference columns, and the rows a new
-// database ships with (settings, lookup lists, version row, id counters).
+// columns, its indexes, and the rows a new database ships with (settings,
+// lookup lists, version row, id counters).
+//
+// Indexes are this program's own affair: the Parts' schema has none, other
+// computers' copies need not have them, and the journal never carries them.
+// A new database gets them with its tables; any other (an earlier version's,
+// one from a stick) gets the missing ones when a session opens it
+// (ergaenzeIndizes, which does nothing once all are there). Every index is
+// built of SQLite's own functions only, so the file stays readable and
+// writable by any SQLite tool.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -21,11 +29,29 @@ struct TSchemaTabelle {
     QString name;          // as written in the CREATE statement
     QString idSpalte;      // key column; empty for _tblOffsets
     QStringList spalten;   // column definitions "name TYPE[ DEFAULT value]"
-    QStringList verweise;  // reference columns that get an index
+    // Columns with an index of their own: references, and what lists sort
+    // or filter by.
+    QStringList verweise;
+    // Columns whose folded key (faltAusdruck) has an index: the fields a list
+    // window offers to search by.
+    QStringList suchSpalten;
 };
 
 // Every table of the database at 8.8, in creation order.
 const std::vector<TSchemaTabelle>& schemaTabellen();
+// The table of that name (any case); raises for an unknown one.
+const TSchemaTabelle& schemaTabelle(const QString& name);
+
+// An index beyond the plain ones of the table list: on expressions, over
+// several columns, or over part of the rows.
+struct TSchemaIndex {
+    QString name;
+    QString tabelle;
+    QStringList spalten;  // columns it needs: missing ones leave it out
+    QString ausdruck;     // what stands between the parentheses
+    QString bedingung;    // WHERE of a partial index; empty for all rows
+};
+const std::vector<TSchemaIndex>& schemaIndizes();
 
 // The items of a list written "a, b, c" (column definitions, column names).
 QStringList spaltenListe(const char* liste);
@@ -54,11 +80,12 @@ void erzeugeTabelle(TDBase& db, const QString& name);
 // transaction on an open, empty database.
 void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version);
 
-// Creates the missing indexes on the id and reference columns of every
-// table and column present; an upgraded database or a table rebuilt by a
-// copy (the type changes of Anzahl and Lagerbestand) gets them back this way.
-// Also the two indexes the numbering reads: the running number at the end
-// of auftragsnr (sqlAuftragsNummer) and each invoice circle's numbers.
+// The index step, run with the schema and at every session opening: creates
+// the indexes of the schema that the database lacks (of the tables and
+// columns it has), in one transaction with the journal off. One read (of the
+// index names) when nothing is missing. An upgraded database, one of an
+// earlier version or a table rebuilt by a copy (the type changes of Anzahl
+// and Lagerbestand) gets them this way.
 void ergaenzeIndizes(TDBase& db);
 
 // The running number at the end of auftrag.auftragsnr, whatever its prefix,

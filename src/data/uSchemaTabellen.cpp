@@ -4,6 +4,9 @@
 // nothing special here.
 #include "uSchema.h"
 
+#include "uDB_Suche.h"
+#include "uFehler.h"
+
 QStringList spaltenListe(const char* liste)
 {
     if (!*liste)
@@ -29,13 +32,13 @@ QString aktivitaetsSpalten()
 // The plain lookup lists: nID and text.
 TSchemaTabelle nachschlage(const char* name)
 {
-    return {QString::fromUtf8(name), QStringLiteral("nID"), spaltenListe("nID INTEGER, text TEXT"), {}};
+    return {QString::fromUtf8(name), QStringLiteral("nID"), spaltenListe("nID INTEGER, text TEXT"), {}, {}};
 }
 
 TSchemaTabelle tabelle(const char* name, const char* id, const char* spalten,
                        const char* verweise = "")
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(id), spaltenListe(spalten), spaltenListe(verweise)};
+    return {QString::fromUtf8(name), QString::fromUtf8(id), spaltenListe(spalten), spaltenListe(verweise), {}};
 }
 
 std::vector<TSchemaTabelle> baueTabellen()
@@ -60,6 +63,8 @@ std::vector<TSchemaTabelle> baueTabellen()
         "rst_fHinzu REAL, rst_fErhoehtAm INTEGER, bProfil INTEGER, Bemerkung TEXT, foto TEXT, Tags TEXT, "
         "msoutlook INTEGER, erstelltam REAL, erstelltvon TEXT",
         "nStatus, zahlungsweise, mitarbeiterID"));
+    // The fields of the customer list, which its search offers.
+    t.back().suchSpalten = spaltenListe("Name, Vorname, KundenNr, strasse, Land, PLZ, Ort, Telefon, email");
     t.push_back(tabelle("lieferant", "id",
         "id INTEGER, papierkorb INTEGER DEFAULT 0, fibu INTEGER DEFAULT 0, Name TEXT, Zusatz TEXT, strasse TEXT, "
         "land TEXT, PLZ TEXT, Ort TEXT, Telefon TEXT, FAX TEXT, url TEXT, email TEXT, Anrede TEXT, "
@@ -91,7 +96,8 @@ std::vector<TSchemaTabelle> baueTabellen()
             "Beschlagsrhythmus INTEGER, rhythmus TEXT, letzterbeschlag REAL, naechsterBeschlag REAL, "
             "bProfil INTEGER, naechsterVetTermin REAL, nae_termin_vet REAL, ") + aktivitaetsSpalten();
         t.push_back({QStringLiteral("pferd"), QStringLiteral("id"), pferd.split(QStringLiteral(", ")),
-                     spaltenListe("idAdresse, idvet, idStall, idKoppel, RassenIndex, nStatus, nTierart, Beschlagsrhythmus")});
+                     spaltenListe("idAdresse, idvet, idStall, idKoppel, RassenIndex, nStatus, nTierart, Beschlagsrhythmus"),
+                     spaltenListe("Name")});
     }
     t.push_back(tabelle("kennwort", "nID",
         "nID INTEGER, Username TEXT, Group TEXT, Password TEXT, rechte INTEGER DEFAULT 0, rechtecrypt TEXT"));
@@ -113,7 +119,7 @@ std::vector<TSchemaTabelle> baueTabellen()
         "rechnungsnr TEXT, belegnr TEXT, buchungstext TEXT, nfibu INTEGER DEFAULT 0, storniert INTEGER, "
         "Lieferung INTEGER DEFAULT 0, geliefertam REAL DEFAULT 0.0, lieferNotiz TEXT, versandart TEXT, "
         "lieferbedingung TEXT, bemerkung TEXT",
-        "auftragstyp, besitzerindex, mitarbeiterindex, bezahltwie, termin"));
+        "auftragstyp, besitzerindex, mitarbeiterindex, bezahltwie, termin, gedrucktam, bezahltam, auftragsnr"));
     t.push_back(tabelle("rechnungsnr", "id",
         "id INTEGER, rechnungsnr TEXT, auftragsnr TEXT, r_kreis TEXT, r_start INTEGER, r_nr INTEGER"));
     for (const char* name : {"belegnrE", "belegnrA"})
@@ -372,7 +378,7 @@ std::vector<TSchemaTabelle> baueTabellen()
         huf << spaltenListe("z_ges TEXT, z_vl TEXT, z_vr TEXT, z_hl TEXT, z_hr TEXT, txt_vl TEXT, txt_vr TEXT, "
                      "txt_hl TEXT, txt_hr TEXT");
         t.push_back({QStringLiteral("verbindbeschlag"), QStringLiteral("id"), huf,
-                     spaltenListe("pferdindex, auftragindex, id_mit")});
+                     spaltenListe("pferdindex, auftragindex, id_mit"), {}});
     }
     return t;
 }
@@ -383,4 +389,32 @@ const std::vector<TSchemaTabelle>& schemaTabellen()
 {
     static const std::vector<TSchemaTabelle> tabellen = baueTabellen();
     return tabellen;
+}
+
+const TSchemaTabelle& schemaTabelle(const QString& name)
+{
+    for (const TSchemaTabelle& tabelle : schemaTabellen())
+        if (tabelle.name.compare(name, Qt::CaseInsensitive) == 0)
+            return tabelle;
+    throw EFehler(QStringLiteral("Unknown table \"%1\"").arg(name));
+}
+
+const std::vector<TSchemaIndex>& schemaIndizes()
+{
+    static const std::vector<TSchemaIndex> indizes = {
+        // The highest order or invoice number is one index entry, not every row.
+        {QStringLiteral("idx_auftrag_nummer"), QStringLiteral("auftrag"), spaltenListe("auftragsnr"), sqlAuftragsNummer(), {}},
+        {QStringLiteral("idx_rechnungsnr_kreis"), QStringLiteral("rechnungsnr"), spaltenListe("r_kreis, r_start, r_nr"),
+         QStringLiteral("r_kreis, r_start, r_nr"), {}},
+        // The open invoices: the count of due dunning letters reads these
+        // rows alone, however many orders have been paid.
+        {QStringLiteral("idx_auftrag_offen"), QStringLiteral("auftrag"), spaltenListe("gedrucktam, abgerechnet, bezahlt"),
+         QStringLiteral("gedrucktam"), QStringLiteral("abgerechnet = -1 AND bezahlt IS NOT -1")},
+        // The longest appointment, read from the data themselves: the day
+        // lists look back no further than that for appointments that began
+        // earlier and still run.
+        {QStringLiteral("idx_termine_dauer"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
+         QStringLiteral("ende - beginn"), {}},
+    };
+    return indizes;
 }

@@ -41,7 +41,7 @@ void setzeLetztenBeschlag(int pferdId, double tag)
 
 void setzeNaechstenBeschlag(int pferdId, double tag)
 {
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(*DBase, TTransaktion::Teil);
     aendereFallsVorhanden(*DBase, sPferd, sId, pferdId,
                           TDatensatz().setze(QStringLiteral("naechsterbeschlag"), tag));
     for (auto t = beschlagsZeilen(QStringLiteral("termineR"), QStringLiteral("zeitpunkt"), pferdId); !t->istEnde();
@@ -53,7 +53,7 @@ void setzeNaechstenBeschlag(int pferdId, double tag)
 
 void verschiebeBeschlagTermine(int pferdId, double tag)
 {
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(*DBase, TTransaktion::Teil);
     setzeNaechstenBeschlag(pferdId, tag);
     for (auto t = beschlagsZeilen(QStringLiteral("termine"), QStringLiteral("beginn"), pferdId,
                                   QStringLiteral(" AND (beginn >= ?)"), {beschlagsStichtag()});

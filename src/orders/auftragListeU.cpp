@@ -118,7 +118,34 @@ QString zeitraumSpalte(const QString& anzeigeDatum)
     return QStringLiteral("auftrag.termin");
 }
 
+// "auftrag.a, auftrag.b" of the named columns that auftrag has; "auftrag.*"
+// for none.
+QString auswahlSpalten(TDBase& db, const QStringList& namen)
+{
+    QStringList auswahl;
+    for (const QString& name : namen)
+        if (const QString spalte = auftragSpalte(db, name); !spalte.isEmpty())
+            auswahl << QStringLiteral("auftrag.") + spalte;
+    return auswahl.isEmpty() ? QStringLiteral("auftrag.*") : auswahl.join(QStringLiteral(", "));
+}
+
 }  // namespace
+
+const QStringList& auftragsListenSpalten()
+{
+    static const QStringList spalten = {
+        QStringLiteral("id"),           QStringLiteral("sAuftyp"),       QStringLiteral("auftragstyp"),
+        QStringLiteral("termin"),       QStringLiteral("uhrzeit"),       QStringLiteral("auftragsnr"),
+        QStringLiteral("rechnungsnr"),  QStringLiteral("arbeitsdauer"),  QStringLiteral("rechbetrag"),
+        QStringLiteral("rechbetrag2"),  QStringLiteral("mwst"),          QStringLiteral("skonto"),
+        QStringLiteral("skontobetrag"), QStringLiteral("skontoprozent"), QStringLiteral("angebotam"),
+        QStringLiteral("gedrucktam"),   QStringLiteral("abgerechnet"),   QStringLiteral("abgerechnetam"),
+        QStringLiteral("bezahlt"),      QStringLiteral("davonbezahlt"),  QStringLiteral("bezahltam"),
+        QStringLiteral("bezahltwie"),   QStringLiteral("waehrung"),      QStringLiteral("adresse"),
+        QStringLiteral("zahlungsart"),  QStringLiteral("lieferung"),     QStringLiteral("storniert"),
+        QStringLiteral("nfibu"),        QStringLiteral("besitzerindex")};
+    return spalten;
+}
 
 TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
 {
@@ -127,8 +154,10 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
 
     QString auswahl;
     if (a.zeilen)
-        auswahl = art == TKontext::Lieferant ? QStringLiteral("lieferant.name AS Kunde, auftrag.*")
-                                             : QStringLiteral("auftrag.*");
+        auswahl = (art == TKontext::Lieferant ? QStringLiteral("(SELECT lieferant.name FROM lieferant WHERE "
+                                                               "lieferant.id = auftrag.besitzerindex LIMIT 1) AS Kunde, ")
+                                              : QString()) +
+                  auswahlSpalten(db, a.spalten);
     else if (a.bruttoSummen)
         // The paid amount of older orders with a header rate was kept net
         // under net accounting.
@@ -145,47 +174,42 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
     if (!a.mitStornierten)
         bedingung += QStringLiteral(" AND (auftrag.storniert IS NOT 1) AND (auftrag.auftragstyp <> -99)");
 
-    const QString mitBesitzer = QStringLiteral(" FROM auftrag LEFT JOIN besitzer ON (auftrag.besitzerindex = besitzer.id)");
+    const QString vonAuftrag = QStringLiteral(" FROM auftrag");
     const qint64 id = kontextId(a.kontext);
     QString rest;
     switch (art) {
     case TKontext::Kunde:
-    case TKontext::Lieferant: {
+    case TKontext::Lieferant:
         // Customers and suppliers count their ids apart, so a supplier order
         // may carry a customer's number in besitzerindex: the type decides.
-        const bool lieferant = art == TKontext::Lieferant;
-        rest = (lieferant ? QStringLiteral(" FROM auftrag LEFT JOIN lieferant ON (auftrag.besitzerindex = lieferant.id)")
-                          : mitBesitzer) +
-               QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (%2.id = ?1) AND %3%4")
-                   .arg(bedingung, lieferant ? QStringLiteral("lieferant") : QStringLiteral("besitzer"),
-                        lieferant ? QString() : QStringLiteral("NOT "), kLieferantenTyp);
+        rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (auftrag.besitzerindex = ?1) AND %2%3")
+                                .arg(bedingung, art == TKontext::Lieferant ? QString() : QStringLiteral("NOT "),
+                                     kLieferantenTyp);
         ergebnis.parameter << id << QStringLiteral("Bestellung an Lieferant") << _("Bestellung an Lieferant");
         break;
-    }
     case TKontext::Mitarbeiter:
-        rest = mitBesitzer + QStringLiteral(" LEFT JOIN mitarbeiter ON (auftrag.mitarbeiterindex = mitarbeiter.id)"
-                                            " WHERE %1 AND (auftrag.id <> 0) AND (mitarbeiter.id = ?1)")
-                                 .arg(bedingung);
+        rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0) AND (auftrag.mitarbeiterindex = ?1)")
+                                .arg(bedingung);
         ergebnis.parameter << id;
         break;
     case TKontext::Pferd:
         // A subquery, not a join: an order with two lines of the horse is
         // counted once in the sums too.
-        rest = mitBesitzer + QStringLiteral(" WHERE %1 AND (auftrag.id IN (SELECT nauftragindex FROM vbauftragpferd "
-                                            "WHERE npferdindex = ?1))")
-                                 .arg(bedingung);
+        rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id IN (SELECT nauftragindex FROM vbauftragpferd "
+                                           "WHERE npferdindex = ?1))")
+                                .arg(bedingung);
         ergebnis.parameter << id;
         break;
     case TKontext::EinAuftrag:
     case TKontext::Kasse:
-        rest = mitBesitzer + QStringLiteral(" WHERE %1%2 AND (auftrag.id = ?1)")
-                                 .arg(bedingung, art == TKontext::Kasse ? QStringLiteral(" AND (auftrag.id <> 0)")
-                                                                        : QString());
+        rest = vonAuftrag + QStringLiteral(" WHERE %1%2 AND (auftrag.id = ?1)")
+                                .arg(bedingung, art == TKontext::Kasse ? QStringLiteral(" AND (auftrag.id <> 0)")
+                                                                       : QString());
         ergebnis.parameter << id;
         ergebnis.auftragId = id;
         break;
     case TKontext::Liste: {
-        rest = mitBesitzer + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0)").arg(bedingung);
+        rest = vonAuftrag + QStringLiteral(" WHERE %1 AND (auftrag.id <> 0)").arg(bedingung);
         if (a.nurUnbezahlte)
             rest += QStringLiteral(" AND (auftrag.bezahlt IS NOT -1)");
         const QString suchSpalte = auftragSpalte(db, a.suchSpalte);
@@ -213,7 +237,7 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
     }
     }
 
-    ergebnis.sql = QStringLiteral("SELECT DISTINCT ") + auswahl + rest;
+    ergebnis.sql = QStringLiteral("SELECT ") + auswahl + rest;
     if (a.zeilen) {
         const QString klausel = sortierKlausel(db, a.sortierung, art == TKontext::Lieferant);
         if (!klausel.isEmpty())
@@ -240,5 +264,6 @@ TAuftragAbfrage auftragsDruckAbfrage(const TAuftragAbfrage& fenster, bool nurAbg
     a.mitStornierten = true;
     a.nurUnbezahlte = false;
     a.nurAbgerechnete = nurAbgerechnete;
+    a.spalten.clear();  // a form may print any column
     return a;
 }

@@ -14,8 +14,14 @@
 // search pattern are bound parameters (a "%" or "_" typed in the search is
 // searched for as such), the search and sort columns must be columns of
 // auftrag (a sort on another name is dropped), and every column is written
-// with its table, so a column that besitzer also has is never ambiguous.
+// with its table.
+//
+// The query reads auftrag alone (a supplier's name comes by a subquery), so
+// no row can come twice and none is sorted only to find doubles; it reads
+// the columns the caller names, and the list's usual sorts and periods have
+// indexes (auftragsnr, termin, gedrucktam, bezahltam).
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class TDBase;
@@ -42,7 +48,12 @@ struct TAuftragAbfrage {
     bool mitStornierten = true;    // cancelled invoices and their counter-records
     QString suchText;
     QString suchSpalte;
+    QStringList spalten;           // the columns of auftrag the rows carry; empty: all
 };
+
+// The columns of auftrag the orders window's list shows and reads (state
+// picture, sums, colours).
+const QStringList& auftragsListenSpalten();
 
 struct TAuftragSQL {
     QString sql;

@@ -25,13 +25,6 @@ namespace {
 // The first number of an order circle: an empty table always gave 10002.
 constexpr qint64 kErsteAuftragsNr = 10002;
 
-void sichereNummernIndex(TDBase& db)
-{
-    // Databases made before the index was part of the schema get it here.
-    db.fuehreSkriptAus(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_auftrag_nummer ON auftrag (%1)")
-                           .arg(sqlAuftragsNummer()));
-}
-
 struct TPferdEintrag {
     qint64 id = 0;
     double datum = 0;
@@ -77,15 +70,13 @@ qint64 fuegeVerbindungEin(TDBase& db, qint64 auftragId, qint64 pferdId, double d
 
 QString holeNaechsteAuftragsNr(TDBase& db, const QString& praefix)
 {
-    sichereNummernIndex(db);
-    const qint64 block = nummernBlockGroesse(db, TNummernArt::Auftrag);
-    const qint64 start = nummernStart(db, TNummernArt::Auftrag, kErsteAuftragsNr);
+    const auto [start, ende] = nummernBereich(db, TNummernArt::Auftrag, kErsteAuftragsNr);
     const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT MAX(%1) AS m FROM auftrag WHERE %1 BETWEEN ?1 AND ?2").arg(sqlAuftragsNummer()),
-        {start, start + block - 1});
+        {start, ende});
     const qint64 naechste = t->istEnde() || t->istNull("m") ? start : t->feldAlsInt64("m") + 1;
-    if (naechste > start + block - 1)
-        throw EFehler(_("Die Nummern dieses Computers von %1 bis %2 sind aufgebraucht.").arg(start).arg(start + block - 1));
+    if (naechste > ende)
+        throw EFehler(_("Die Nummern dieses Computers von %1 bis %2 sind aufgebraucht.").arg(start).arg(ende));
     return praefix + QString::number(naechste);
 }
 
@@ -127,7 +118,7 @@ TAufResult erstelleAuftrag(const TAuftrag& a)
         pferde.push_back(lesePferdEintrag(eintrag));
 
     const QString typText = holeAuftragstypText(db, a.auftragstyp);
-    const bool lieferant = istLieferantenBestellung(db, a.auftragstyp);
+    const bool lieferant = istLieferantenTyp(typText);
     const QString adresse = lieferant ? holeLieferantName(int(a.idKunde)) : holeBesitzerName(int(a.idKunde), 2);
 
     TTransaktion transaktion(db);

@@ -19,22 +19,30 @@ struct TAuftragsRahmen {
     TKundenUst ust;
     bool abgerechnet = false;
     bool gesperrt = false;
+    TSummenRahmen summen;
 };
 
 TAuftragsRahmen ladeRahmen(TDBase& db, qint64 auftragId)
 {
+    // The order with what its totals need, the text of its type and its
+    // customer's rates in one read.
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT npreisstufe, waehrung, besitzerindex, auftragstyp, abgerechnet, nfibu FROM auftrag WHERE id = ?1"),
+        QStringLiteral("SELECT a.npreisstufe, a.waehrung, a.abgerechnet, a.nfibu, a.mwst, a.auftragstyp, a.skonto, "
+                       "a.davonbezahlt, "
+                       "(SELECT text FROM zauftragstyp WHERE nid = a.auftragstyp) AS typtext, "
+                       "b.id AS kunde, b.ust1, b.ust2 "
+                       "FROM auftrag a LEFT JOIN besitzer b ON b.id = a.besitzerindex WHERE a.id = ?1 LIMIT 1"),
         {auftragId});
     if (t->istEnde())
         throw EFehler(_("Datensatz nicht gefunden!"));
     TAuftragsRahmen r;
     r.stufe = gueltigePreisstufe(t->feldAlsInt("npreisstufe"));
     r.waehrung = t->feldAlsInt("waehrung");
-    if (!istLieferantenBestellung(db, t->feldAlsInt("auftragstyp")))
-        r.ust = holeKundenUst(db, t->feldAlsInt64("besitzerindex"));
+    if (!istLieferantenTyp(t->feldAlsText("typtext")) && !t->istNull("kunde"))
+        r.ust = kundenUst(*t);
     r.abgerechnet = t->feldAlsInt("abgerechnet") != 0;
     r.gesperrt = r.abgerechnet || t->feldAlsInt("nfibu") != 0;
+    r.summen = summenRahmen(*t);
     return r;
 }
 
@@ -122,6 +130,23 @@ void setzeAnzahl(TDBase& db, qint64 zeilenId, double alt, double neu)
                  TDatensatz().setze(QStringLiteral("anzahl"), neu));
 }
 
+// The stock of a line of this kind and item: an article's own, a group's
+// articles of the line's rate.
+void bucheLager(TDBase& db, int typ, qint64 index, double mwst, const TAuftragsRahmen& rahmen, double differenz)
+{
+    if (differenz == 0.0)
+        return;
+    if (typ == 2) {
+        bucheLagerAb(db, index, differenz);
+    } else if (typ == 0) {
+        TTransaktion transaktion(db, TTransaktion::Teil);
+        for (const TGruppenGlied& g : gliederDerZeile(db, index, rahmen.stufe, rahmen.ust, mwst))
+            if (g.artikel)
+                bucheLagerAb(db, g.index, differenz * g.anzahl);
+        transaktion.bestaetige();
+    }
+}
+
 }  // namespace
 
 void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double neueAnzahl)
@@ -134,17 +159,10 @@ void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double 
     if (t->istEnde())
         return;
     const int typ = t->feldAlsInt("typ");
-    if (typ == 2) {
-        bucheLagerAb(db, t->feldAlsInt64("index"), differenz);
-    } else if (typ == 0) {
-        const TAuftragsRahmen rahmen = ladeRahmen(db, t->feldAlsInt64("auftragindex"));
-        TTransaktion transaktion(db);
-        for (const TGruppenGlied& g :
-             gliederDerZeile(db, t->feldAlsInt64("index"), rahmen.stufe, rahmen.ust, t->feldAlsFloat("mwst")))
-            if (g.artikel)
-                bucheLagerAb(db, g.index, differenz * g.anzahl);
-        transaktion.bestaetige();
-    }
+    if (typ != 0 && typ != 2)
+        return;
+    bucheLager(db, typ, t->feldAlsInt64("index"), t->feldAlsFloat("mwst"),
+               typ == 0 ? ladeRahmen(db, t->feldAlsInt64("auftragindex")) : TAuftragsRahmen(), differenz);
 }
 
 std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, int typ, qint64 index, double anzahl,
@@ -152,7 +170,8 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
 {
     const TAuftragsRahmen rahmen = ladeRahmen(db, auftragId);
     pruefeSperre(rahmen, trotzSperre);
-    TTransaktion transaktion(db);
+    // An operation of its own, or a step of an order's making (profile lines).
+    TTransaktion transaktion(db, TTransaktion::Teil);
     if (vbId <= 0)
         vbId = erstePferdVerbindung(db, auftragId);
 
@@ -178,13 +197,14 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
                                                     .setze(QStringLiteral("preis"), z.preis)
                                                     .setze(QStringLiteral("mwst"), z.mwst)
                                                     .setze(QStringLiteral("dauer"), z.dauer));
-            bucheLagerFuerZeile(db, id, 0, anzahl);
+            bucheLager(db, typ, index, z.mwst, rahmen, anzahl);
             if (typ == 0 && rahmen.abgerechnet)
                 friereGruppenEin(db, auftragId, id);
             ids.push_back(id);
         }
     }
-    speichereAuftragsSummen(db, auftragId, trotzSperre);
+    // Adding lines changes none of the frame's columns.
+    speichereAuftragsSummen(db, auftragId, rahmen.summen);
     transaktion.bestaetige();
     return ids;
 }

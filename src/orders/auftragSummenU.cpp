@@ -167,9 +167,14 @@ bool speichereAuftragsSummen(TDBase& db, qint64 auftragId, bool trotzSperre)
         return false;
     if (!trotzSperre && (auftrag->feldAlsInt("abgerechnet") != 0 || auftrag->feldAlsInt("nfibu") != 0))
         return false;
-    const TAuftragsSummen s = berechneAuftragsSummen(db, *auftrag);
-    schreibeBetraege(db, auftragId, ausCent(s.netto), ausCent(s.brutto), s.arbeitsdauer);
+    speichereAuftragsSummen(db, auftragId, summenRahmen(*auftrag));
     return true;
+}
+
+void speichereAuftragsSummen(TDBase& db, qint64 auftragId, const TSummenRahmen& rahmen)
+{
+    const TAuftragsSummen s = berechneSummen(holePosten(db, auftragId), rahmen);
+    schreibeBetraege(db, auftragId, ausCent(s.netto), ausCent(s.brutto), s.arbeitsdauer);
 }
 
 std::vector<TBetragsAbweichung> pruefeAuftragsBetraege(TDBase& db)

@@ -120,6 +120,9 @@ TAuftragsSummen berechneAuftragsSummen(TDBase& db, const TDBTable& auftrag);
 // stored amounts, unless trotzSperre is set (the service mode, in which an
 // administrator edits such an order on purpose). True when written.
 bool speichereAuftragsSummen(TDBase& db, qint64 auftragId, bool trotzSperre = false);
+// The same for an order whose frame (summenRahmen) the caller has read and
+// whose lock it has checked: no second read of the order.
+void speichereAuftragsSummen(TDBase& db, qint64 auftragId, const TSummenRahmen& rahmen);
 
 // One order whose stored amounts differ from its lines.
 struct TBetragsAbweichung {

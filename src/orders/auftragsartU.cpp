@@ -27,8 +27,13 @@ QString holeAuftragstypTitel(TDBase& db, int nid, const QString& vorgabe)
     return titel.isEmpty() ? t->feldAlsText("text") : titel;
 }
 
+bool istLieferantenTyp(const QString& typText)
+{
+    return !typText.isEmpty() &&
+           (typText == QLatin1String("Bestellung an Lieferant") || typText == _("Bestellung an Lieferant"));
+}
+
 bool istLieferantenBestellung(TDBase& db, int auftragstyp)
 {
-    const QString text = holeAuftragstypText(db, auftragstyp);
-    return !text.isEmpty() && (text == QLatin1String("Bestellung an Lieferant") || text == _("Bestellung an Lieferant"));
+    return istLieferantenTyp(holeAuftragstypText(db, auftragstyp));
 }

@@ -15,3 +15,4 @@ QString holeAuftragstypTitel(TDBase& db, int nid, const QString& vorgabe);
 // Whether the type's text is "Bestellung an Lieferant" (in German or in the
 // current language).
 bool istLieferantenBestellung(TDBase& db, int auftragstyp);
+bool istLieferantenTyp(const QString& typText);

@@ -129,10 +129,12 @@ void zaehleMahnungen(TDBase& db)
 {
     nOffeneRechnungen = 0;
     nFaelligeMahnungen = 0;
+    // The first two conditions are those of the index of the open invoices,
+    // so the count reads those rows alone, not every order ever paid.
     const auto t = db.oeffneAbfrage(QStringLiteral(
         "SELECT gedrucktam, mahnstufe1druck, mahnstufe2druck, mahnstufe3druck, mahnstufe4druck, bezahlt, rechbetrag2, "
-        "waehrung, davonbezahlt, mwst, auftragstyp FROM auftrag WHERE (papierkorb = 0) AND (abgerechnet = -1) AND (gedrucktam > 0.0) "
-        "AND (storniert IS NOT 1) AND (bezahlt IS NOT -1) AND (auftragstyp <> -99)"));
+        "waehrung, davonbezahlt, mwst, auftragstyp FROM auftrag WHERE abgerechnet = -1 AND bezahlt IS NOT -1 "
+        "AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1) AND (auftragstyp <> -99)"));
     for (; !t->istEnde(); t->naechster()) {
         ++nOffeneRechnungen;
         const TMahnDaten daten = mahnDatenAus(*t);

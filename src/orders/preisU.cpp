@@ -28,16 +28,19 @@ QString preisSpalteFuerWaehrung(TKatalog katalog, int stufe, int waehrung)
     return preisSpalte(katalog, stufe, waehrung != 0);
 }
 
+TKundenUst kundenUst(const TDBTable& besitzer)
+{
+    // NULL means no override, as -1 does.
+    TKundenUst ust;
+    ust.ust1 = besitzer.istNull("ust1") ? -1 : besitzer.feldAlsFloat("ust1");
+    ust.ust2 = besitzer.istNull("ust2") ? -1 : besitzer.feldAlsFloat("ust2");
+    return ust;
+}
+
 TKundenUst holeKundenUst(TDBase& db, qint64 besitzerId)
 {
-    TKundenUst ust;
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT ust1, ust2 FROM besitzer WHERE id = ?1"), {besitzerId});
-    if (!t->istEnde()) {
-        // NULL means no override, as -1 does.
-        ust.ust1 = t->istNull("ust1") ? -1 : t->feldAlsFloat("ust1");
-        ust.ust2 = t->istNull("ust2") ? -1 : t->feldAlsFloat("ust2");
-    }
-    return ust;
+    return t->istEnde() ? TKundenUst() : kundenUst(*t);
 }
 
 double kundenMwSt(double satz, const TKundenUst& ust)

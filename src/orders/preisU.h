@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class TDBase;
+class TDBTable;
 
 // Catalogue tables whose prices the orders read.
 enum class TKatalog { Leistung, Artikel };
@@ -29,6 +30,8 @@ struct TKundenUst {
     double ust2 = -1;  // replaces the reduced rate MwSt2
 };
 TKundenUst holeKundenUst(TDBase& db, qint64 besitzerId);
+// The rates of a customer row read with its columns ust1 and ust2.
+TKundenUst kundenUst(const TDBTable& besitzer);
 // The rate an item carries in an order of that customer: the standard rate
 // becomes ust1, then a rate equal to the reduced rate becomes ust2 (so with
 // ust1 equal to the reduced rate a standard-rate item ends at ust2).

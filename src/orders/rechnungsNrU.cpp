@@ -127,7 +127,7 @@ QString holeRechnungsNr(TDBase& db, const QString& vorlage, const QString& auftr
     const TRechnungsNrEntwurf entwurf = entwerfeRechnungsNr(db, vorlage, startwert);
     if (!commit)
         return entwurf.nummer;
-    TTransaktion transaktion(db);
+    TTransaktion transaktion(db, TTransaktion::Teil);
     schreibeNummer(db, entwurf, auftragsNr);
     nachDerZiehung(db, entwurf, auftragsNr);
     transaktion.bestaetige();

@@ -165,7 +165,7 @@ void loescheTerminSerie(int serienId)
 bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhythmusNid, double start)
 {
     const bool mitRhythmus = rhythmusNid > 0 && holeRhythmusTage(rhythmusNid) > 0;
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(*DBase, TTransaktion::Teil);
     const auto vorhanden = DBase->oeffneAbfrage(
         QStringLiteral("SELECT id FROM termineR WHERE (nPferd = ?) AND (lower(ursprung) = 'pferd') "
                        "AND (ifnull(papierkorb, 0) = 0) ORDER BY id LIMIT 1"),
@@ -202,7 +202,7 @@ int speichereBeschlagsTermin(int pferdId, const QString& pferdName, double erste
     // on every day of the week and no second one is made.
     const double montag = wochenanfang(tagesnummerAusDatum(heute()));
     const int beginnMinuten = int(std::lround(zeit * 1440));
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(*DBase, TTransaktion::Teil);
     const auto vorhanden = DBase->oeffneAbfrage(
         QStringLiteral("SELECT id FROM termine WHERE (nPferd = ?) AND (lower(ursprung) = 'pferd') AND (beginn >= ?) "
                        "AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, id LIMIT 1"),

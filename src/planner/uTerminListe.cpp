@@ -213,11 +213,17 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
         return;
     const double erster = tage.front();
     const double letzter = tage.back();
+    // An appointment that began before the first day and still runs began at
+    // most the longest duration earlier. That duration is read from the rows
+    // themselves (through the index on ende - beginn), whoever wrote them, so
+    // the query reads the days shown and that span (and one day more, against
+    // rounding), not every earlier year.
     const auto t = DBase->oeffneAbfrage(
         QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, beginnzeit, "
                        "endezeit") +
             sPferdAusSpalte.arg(QStringLiteral("termine")) +
-            QStringLiteral(" FROM termine WHERE ((beginn >= ?1 AND beginn < ?2) OR (beginn < ?1 AND ende >= ?1)) "
+            QStringLiteral(" FROM termine WHERE beginn >= ?1 - 1 - max(0, ifnull((SELECT max(ende - beginn) FROM termine), 0)) "
+                           "AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1) "
                            "AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC"),
         {erster, letzter + 1});
     for (; !t->istEnde(); t->naechster()) {

@@ -5,6 +5,7 @@
 #include "uDB_Sicherung.h"
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
+#include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -115,6 +116,19 @@ void ladeEinstellungen(TDBase& db)
     ladeSettings2(db);
 }
 
+// A database of an earlier version or from a stick gets the indexes it lacks.
+// One that cannot be written (a read-only file, a full disk) works without
+// them, only slower.
+void ergaenzeIndizesWennMoeglich(TDBase& db)
+{
+    if (db.istNurLesbar()) return;
+    try {
+        ergaenzeIndizes(db);
+    } catch (const EFehler& fehler) {
+        debugZeile(QStringLiteral("Indizes nicht ergänzt: ") + fehler.meldung());
+    }
+}
+
 // The rest of a successful login, once the password was accepted.
 bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt, bool einstellungenGeladen)
 {
@@ -122,6 +136,7 @@ bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt,
     if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion,
                          ersatz.empty() ? upgradeSchritte(upgradeDienste()) : ersatz))
         return false;
+    ergaenzeIndizesWennMoeglich(*DBase);
     if (!einstellungenGeladen) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
     if (benutzer == sServicekonto) {

@@ -115,9 +115,12 @@ TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
       m_status(new TStatusLeiste)
 {
     setObjectName(QStringLiteral("MainForm"));
-    // Decoding the side menu's icons takes a while: they are read meanwhile,
-    // and the session takes them up.
+    // Decoding the side menu's icons takes a while, and so does the print
+    // system's first answer (its module loaded, its printers asked): both
+    // run meanwhile; the session takes up the icons, the first showing the
+    // answer.
     m_icons = std::async(std::launch::async, leseMenuIcons);
+    m_druckerDa = std::async(std::launch::async, druckerPruefung());
     baueOberflaeche();
     baueMenue();
     debugZeile(QStringLiteral(" Main: TranslateProperties()"));
@@ -597,7 +600,7 @@ void TMainForm::paintEvent(QPaintEvent* ereignis)
     if (!m_ersteAnzeige) return;
     m_ersteAnzeige = false;
     // The user sees the window before what the start opens in it, and
-    // before the print system is asked for its printers.
+    // before the answer of the print system is waited for.
     QTimer::singleShot(0, this, &TMainForm::ersteAnzeige);
 }
 
@@ -607,7 +610,7 @@ void TMainForm::ersteAnzeige()
     zeigeZaehler();
     debugZeile(QStringLiteral(" Main: druckerVorhanden_und_OK()"));
     // Previews and PDF files need no printer, so a missing one is only noted.
-    m_druckerFehlt = !druckerPruefung()();
+    m_druckerFehlt = !(m_druckerDa.valid() ? m_druckerDa.get() : druckerPruefung()());
     zeigeHinweis();
     if (bErsteSchritte) fuehreWennGebaut(QStringLiteral("mnuErsteSchritte"));
     if (bDebug) oeffneDebugFenster();

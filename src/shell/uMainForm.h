@@ -116,6 +116,9 @@ private:
     bool m_laden = true;  // while created: the bookkeeping choice is not stored
     bool m_ersteAnzeige = true;
     bool m_ersteAnzeigeErledigt = false;
+    // Whether the print system has a printer, asked while the window is
+    // built: loading its module and asking it takes a while.
+    std::future<bool> m_druckerDa;
     bool m_druckerFehlt = false;
 };
 

@@ -22,6 +22,7 @@
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uRechte.h"
+#include "uSchema.h"
 #include "uProzess.h"
 #include "uHauptmenue.h"
 #include "auftragListeU.h"
@@ -229,6 +230,42 @@ private Q_SLOTS:
         Q_EMIT status->activated(status->currentIndex());
         QCOMPARE(liste()->anzahl(),
                  int(zahl(*DBase, QStringLiteral("SELECT count(*) ") + basis + bedingung + QStringLiteral(" AND nstatus = 1"))));
+    }
+
+    // The sort box offers the fields of the list, each with its folded key;
+    // a search in any of them finds what it begins with, capitals and
+    // umlauts alike.
+    void sucheImFeldDerListe_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Ort mit Umlaut") << "Ort" << "DÖR";
+        QTest::newRow("Ort") << "Ort" << "vis";
+        QTest::newRow("PLZ") << "PLZ" << "27";
+        QTest::newRow("Straße") << "Strasse" << "am m";
+        QTest::newRow("Vorname") << "Vorname" << "a";
+    }
+    void sucheImFeldDerListe()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        auto* sortier = kind<QComboBox>("cmbSortier");
+        QStringList angeboten;
+        for (int i = 0; i < sortier->count(); ++i) angeboten << sortier->itemText(i).toLower();
+        QStringList erwartet;
+        for (const QString& spalte : schemaTabelle(QStringLiteral("besitzer")).suchSpalten) erwartet << spalte.toLower();
+        std::sort(angeboten.begin(), angeboten.end());
+        std::sort(erwartet.begin(), erwartet.end());
+        QCOMPARE(angeboten, erwartet);
+
+        sortier->setCurrentIndex(sortier->findText(feld, Qt::MatchFixedString));
+        Q_EMIT sortier->textActivated(sortier->currentText());
+        kind<QLineEdit>("editSuche")->setText(text);
+        const int treffer = int(zahl(*DBase, QStringLiteral("SELECT count(*) FROM besitzer WHERE papierkorb = 0 AND id <> 0 "
+                                                             "AND deaktiv IS NOT 1 AND tfold(%1) LIKE tfold('%2') || '%'")
+                                                 .arg(feld, text)));
+        QVERIFY(treffer > 0);
+        QCOMPARE(liste()->anzahl(), treffer);
     }
 
     void tippenInDerListe()

@@ -1,6 +1,7 @@
 // The write idiom, the logged update, record ids and the
 // journal lines they write; transactions and the scoped guards.
 #include "DBTestHilfe.h"
+#include "TestAnweisungen.h"
 #include "TestMain.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
@@ -366,6 +367,56 @@ private Q_SLOTS:
         const QStringList z = journalZeilen(journal(), &roh);
         QCOMPARE(roh.count('\n'), roh.count("\r\n"));
         QCOMPARE(z.size(), 1 + 3 * int(texte.size()));
+    }
+
+    // A step of an operation takes no savepoint of its own; when it fails,
+    // the operation cannot commit, so none of its writes is kept. Alone, the
+    // step is a transaction.
+    void teilEinerOperation()
+    {
+        m_db->setzeJournal(true);
+        const int vorher = zeilen().size();
+        const qint64 kunden = zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM kunde"));
+        {
+            TAnweisungsKosten kosten(m_db->handle());
+            TTransaktion operation(*m_db);
+            neuerKunde(QStringLiteral("Teil 1"), QString());
+            {
+                TTransaktion teil(*m_db, TTransaktion::Teil);
+                m_db->fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort = 'Verden' WHERE name = 'Teil 1'"));
+                teil.bestaetige();
+            }
+            operation.bestaetige();
+            QCOMPARE(kosten.anzahl(QStringLiteral("SAVEPOINT")), 0);
+            QCOMPARE(kosten.anzahl(QStringLiteral("BEGIN")), 1);
+        }
+        QCOMPARE(zeilen().size(), vorher + 3);
+
+        {
+            TTransaktion operation(*m_db);
+            neuerKunde(QStringLiteral("Teil 2"), QString());
+            {
+                TTransaktion teil(*m_db, TTransaktion::Teil);
+                m_db->fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort = 'halb' WHERE name = 'Teil 2'"));
+                // left without bestaetige, as by an exception the caller caught
+            }
+            QVERIFY_THROWS_EXCEPTION(EFehler, operation.bestaetige());
+        }
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM kunde")), kunden + 1);
+        QCOMPARE(zeilen().size(), vorher + 3);
+        QCOMPARE(m_db->transaktionsTiefe(), 0);
+        QVERIFY(sqlite3_get_autocommit(m_db->handle()));
+
+        {
+            TAnweisungsKosten kosten(m_db->handle());
+            TTransaktion allein(*m_db, TTransaktion::Teil);
+            m_db->fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort = 'allein' WHERE name = 'Teil 1'"));
+            allein.bestaetige();
+            QCOMPARE(kosten.anzahl(QStringLiteral("BEGIN")), 1);
+            QCOMPARE(kosten.anzahl(QStringLiteral("COMMIT")), 1);
+        }
+        QCOMPARE(zeilen().size(), vorher + 4);
+        m_db->setzeJournal(false);
     }
 
     void journalInTransaktionen()

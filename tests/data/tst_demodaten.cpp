@@ -47,6 +47,10 @@ private Q_SLOTS:
         QTest::newRow("Kasse Ausgaben") << "SELECT COUNT(*) FROM kasse WHERE neinaus=1" << 20 << 1000;
         QTest::newRow("Termine kommend") << "SELECT COUNT(*) FROM termine WHERE ursprung='pferd'" << 50 << 300;
         QTest::newRow("Hufprotokolle") << "SELECT COUNT(*) FROM verbindbeschlag" << 1000 << 20000;
+        QTest::newRow("Rhythmus je Pferd") << "SELECT COUNT(DISTINCT npferd) FROM termineR WHERE ursprung='pferd' AND typ=1 AND rhythmus>0 AND zeitpunkt>0" << 300 << 300;
+        QTest::newRow("eine Rhythmus-Serie je Pferd") << "SELECT COUNT(*) FROM termineR WHERE ursprung='pferd'" << 300 << 300;
+        QTest::newRow("wöchentliche Serien") << "SELECT COUNT(*) FROM termineR WHERE typ=2 AND CAST(zeitwoche AS INTEGER) BETWEEN 1 AND 7" << 2 << 20;
+        QTest::newRow("monatliche Serien") << "SELECT COUNT(*) FROM termineR WHERE typ=3 AND zeitmonat BETWEEN 1 AND 28" << 2 << 20;
     }
     void umfang()
     {
@@ -96,6 +100,7 @@ private Q_SLOTS:
         QTest::newRow("vbkassepferd") << "SELECT COUNT(*) FROM vbkassepferd WHERE nkasseindex NOT IN (SELECT id FROM kasse) OR npferdindex NOT IN (SELECT id FROM pferd)";
         QTest::newRow("Termin Pferd") << "SELECT COUNT(*) FROM termine WHERE nPferd IS NOT NULL AND nPferd NOT IN (SELECT id FROM pferd)";
         QTest::newRow("Termin Vorgang") << "SELECT COUNT(*) FROM termine WHERE nVorgang IS NOT NULL AND nVorgang NOT IN (SELECT id FROM auftrag)";
+        QTest::newRow("Serie Pferd") << "SELECT COUNT(*) FROM termineR WHERE ursprung='pferd' AND (npferd NOT IN (SELECT id FROM pferd) OR rhythmus NOT IN (SELECT nID FROM zbeschlagsrhythmus))";
         QTest::newRow("Rechnungsnummer") << "SELECT COUNT(*) FROM auftrag WHERE rechnungsnr IS NOT NULL AND rechnungsnr NOT IN (SELECT rechnungsnr FROM rechnungsnr)";
         QTest::newRow("Beleg") << "SELECT COUNT(*) FROM kasse WHERE Buchungsnr NOT IN (SELECT belegnr FROM belegnrE UNION SELECT belegnr FROM belegnrA)";
         QTest::newRow("Artikel-Lieferant") << "SELECT COUNT(*) FROM Artikel WHERE Lieferantindex NOT IN (SELECT id FROM lieferant)";
@@ -202,6 +207,19 @@ private Q_SLOTS:
         QCOMPARE(t->feldAlsInt("p"), 600);
         QCOMPARE(t->feldAlsInt("a"), 3000);
         QCOMPARE(t->feldAlsInt("w"), 0);
+    }
+
+    // A benchmark database spreads its orders over the years asked for.
+    void benchmarkJahre()
+    {
+        const QString datei = m_ordner.filePath(QStringLiteral("jahre.db3"));
+        const TDemoUmfang umfang = benchUmfang(100, 150, 2000, 4711, 3);
+        erzeugeDemoDatenbankDatei(datei, umfang);
+        TDBase db(datei);
+        const qint64 stichtag = static_cast<qint64>(tagesnummerAusDatum(umfang.referenzDatum));
+        const qint64 erster = zahl(db, QStringLiteral("SELECT CAST(MIN(termin) AS INTEGER) FROM auftrag"));
+        QVERIFY2(erster >= stichtag - 3 * 365 - 1 && erster < stichtag - 2 * 365, qPrintable(QString::number(erster)));
+        QCOMPARE(zahl(db, QStringLiteral("SELECT COUNT(*) FROM termineR WHERE ursprung='pferd'")), 150);
     }
 
     // The build writes the demo and the empty database beside the program.

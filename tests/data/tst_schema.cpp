@@ -1,8 +1,12 @@
 #include "DBTestHilfe.h"
+#include "TestAnweisungen.h"
 #include "TestMain.h"
 #include "uDB.h"
+#include "uDB_Suche.h"
 #include "uFormat.h"
 #include "uSchema.h"
+
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -254,21 +258,105 @@ private Q_SLOTS:
     void listenUndSuchenNutzenIndizes_data()
     {
         QTest::addColumn<QString>("abfrage");
-        QTest::newRow("Kunde nach id") << "SELECT * FROM besitzer WHERE id=5";
-        QTest::newRow("Zeilen eines Vorgangs") << "SELECT * FROM verbindauftrag WHERE auftragindex=7";
-        QTest::newRow("Pferde eines Kunden") << "SELECT * FROM verbind WHERE besitzerindex=3";
-        QTest::newRow("Pferde eines Vorgangs") << "SELECT * FROM vbauftragpferd WHERE nauftragindex=3";
-        QTest::newRow("Nachschlagen") << "SELECT text FROM zpferderassen WHERE nid=4";
-        QTest::newRow("Termine eines Pferds") << "SELECT * FROM termine WHERE npferd=4";
+        QTest::addColumn<QString>("index");  // the index it must use; empty: any
+        QTest::newRow("Kunde nach id") << "SELECT * FROM besitzer WHERE id=5" << "";
+        QTest::newRow("Zeilen eines Vorgangs") << "SELECT * FROM verbindauftrag WHERE auftragindex=7" << "";
+        QTest::newRow("Pferde eines Kunden") << "SELECT * FROM verbind WHERE besitzerindex=3" << "";
+        QTest::newRow("Pferde eines Vorgangs") << "SELECT * FROM vbauftragpferd WHERE nauftragindex=3" << "";
+        QTest::newRow("Nachschlagen") << "SELECT text FROM zpferderassen WHERE nid=4" << "";
+        QTest::newRow("Termine eines Pferds") << "SELECT * FROM termine WHERE npferd=4" << "";
+        for (const char* spalte : {"Name", "Ort", "PLZ", "email"})
+            QTest::newRow(qPrintable(QStringLiteral("Kunden suchen: ") + QLatin1String(spalte)))
+                << QStringLiteral("SELECT * FROM besitzer WHERE (papierkorb = 0) AND (id <> 0) AND (%1 BETWEEN 'mü' "
+                                  "AND 'mz') ORDER BY name")
+                       .arg(faltAusdruck(QStringLiteral("besitzer.") + QLatin1String(spalte)))
+                << QStringLiteral("idx_besitzer_such_") + QString::fromLatin1(spalte).toLower();
+        QTest::newRow("Pferde suchen")
+            << QStringLiteral("SELECT id FROM pferd WHERE %1 BETWEEN 'be' AND 'bf'").arg(faltAusdruck(QStringLiteral("name")))
+            << "idx_pferd_such_name";
+        QTest::newRow("alle Vorgänge nach Nummer")
+            << "SELECT auftrag.id FROM auftrag WHERE (auftrag.papierkorb = 0) AND (auftrag.id <> 0) "
+               "ORDER BY auftrag.auftragsnr ASC"
+            << "idx_auftrag_auftragsnr";
+        QTest::newRow("Vorgänge nach Druckdatum")
+            << "SELECT auftrag.id FROM auftrag WHERE (auftrag.papierkorb = 0) AND (auftrag.gedrucktam >= 45000) "
+               "AND (auftrag.gedrucktam < 45031)"
+            << "idx_auftrag_gedrucktam";
+        QTest::newRow("längster Termin") << "SELECT max(ende - beginn) FROM termine" << "idx_termine_dauer";
     }
     void listenUndSuchenNutzenIndizes()
     {
         QFETCH(QString, abfrage);
+        QFETCH(QString, index);
         auto t = m_db->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + abfrage);
         QString details;
         for (; !t->istEnde(); t->naechster())
             details += t->feldAlsText("detail") + QLatin1Char(' ');
-        QVERIFY2(details.contains(QStringLiteral("USING INDEX")), qPrintable(details));
+        QVERIFY2(details.contains(index.isEmpty() ? QStringLiteral("USING INDEX") : QStringLiteral("INDEX ") + index),
+                 qPrintable(details));
+        // A list sorted by its index is read in order, never sorted apart.
+        if (abfrage.contains(QStringLiteral("ORDER BY auftrag.")))
+            QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
+    }
+
+    // A database of an earlier version has none of our indexes: the index
+    // step adds every one at once and the next run adds nothing. Any SQLite
+    // tool may then write the file, one without the program's functions too,
+    // and it stays sound.
+    void indizesFuerFremdeDatenbank()
+    {
+        const QString datei = m_ordner.filePath(QStringLiteral("frueher.db3"));
+        erzeugeLeereDatenbankDatei(datei, {QStringLiteral("8.8.0.0"), QStringLiteral("quosk"),
+                                           QStringLiteral("abcd1234"), QDateTime(QDate(2025, 1, 2), QTime(12, 0))});
+        {
+            TDBase db(datei);
+            const qint64 alle = zahl(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index'"));
+            QVERIFY(alle > 100);
+            for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'"));
+                 !t->istEnde(); t->naechster())
+                db.fuehreSqlAus(QStringLiteral("DROP INDEX \"%1\"").arg(t->feldAlsText("name")));
+            db.setzeJournal(true);
+            const QString journal = db.journalDatei();
+            const int zeilenVorher = journalZeilen(journal).size();
+            ergaenzeIndizes(db);
+            QCOMPARE(zahl(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index'")), alle);
+            QCOMPARE(journalZeilen(journal).size(), zeilenVorher);  // never journaled
+
+            TAnweisungsKosten kosten(db.handle());
+            ergaenzeIndizes(db);
+            QCOMPARE(kosten.anzahl(QStringLiteral("SELECT")), 1);  // the index names, nothing more
+            QCOMPARE(kosten.anzahl(QStringLiteral("CREATE")) + kosten.anzahl(QStringLiteral("BEGIN")), 0);
+        }
+        sqlite3* roh = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(datei).constData(), &roh, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        const char* schreiben =
+            "INSERT INTO besitzer (id, Name, Vorname, Ort) VALUES (1, 'Österreicher', 'Élise', 'ÜBERLINGEN');"
+            "INSERT INTO pferd (id, Name) VALUES (1, 'ÄSKULAP');"
+            "INSERT INTO auftrag (id, auftragsnr, abgerechnet, bezahlt, gedrucktam) VALUES (1, 'AUF10002', -1, 0, 45000);"
+            "INSERT INTO termine (id, beginn, ende) VALUES (1, 45000, 45003);"
+            "UPDATE besitzer SET Name = 'Ähren' WHERE id = 1;";
+        char* fehler = nullptr;
+        const int rc = sqlite3_exec(roh, schreiben, nullptr, nullptr, &fehler);
+        const QString meldung = QString::fromUtf8(fehler ? fehler : "");
+        sqlite3_free(fehler);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(roh, "PRAGMA integrity_check", -1, &st, nullptr);
+        sqlite3_step(st);
+        const QString pruefung = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(roh);
+        QVERIFY2(rc == SQLITE_OK, qPrintable(meldung));
+        QCOMPARE(pruefung, QStringLiteral("ok"));
+
+        // What the other tool wrote is found by the folded search.
+        TDBase db(datei);
+        const QString gefunden = QStringLiteral("SELECT count(*) FROM besitzer WHERE %1 BETWEEN ?1 AND ?1 || 'zzz'");
+        QCOMPARE(db.oeffneAbfrage(gefunden.arg(faltAusdruck(QStringLiteral("Name"))), {QStringLiteral("äh")})
+                     ->feldAlsInt(u"count(*)"),
+                 1);
+        QCOMPARE(db.oeffneAbfrage(gefunden.arg(faltAusdruck(QStringLiteral("Ort"))), {QStringLiteral("über")})
+                     ->feldAlsInt(u"count(*)"),
+                 1);
     }
 
     // A table rebuilt by a copy loses its indexes; they come back, and a

@@ -104,6 +104,38 @@ private Q_SLOTS:
         QCOMPARE(namen(listenSuche(QStringLiteral("name"), text)), treffer);
     }
 
+    // The folded key SQLite computes from its own functions and the folding
+    // of the typed side agree, so the index on the key finds what is typed.
+    void faltSchluesselWieFaltText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Umlaute") << "ÄÖÜ äöü ß ẞ";
+        QTest::newRow("Akzente") << "ÉÈÀÇÅØ éèàçåø";
+        QTest::newRow("ASCII") << "MiXeD 12 _%\\";
+        QTest::newRow("bleibt") << "ÑŠŁ Ελλάδα";
+    }
+    void faltSchluesselWieFaltText()
+    {
+        QFETCH(QString, text);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT %1 AS f").arg(faltAusdruck(QStringLiteral("?1"))), {text});
+        QCOMPARE(t->feldAlsText("f"), faltText(text));
+        QCOMPARE(faltText(QStringLiteral("ÄÉŠ")), QStringLiteral("äéŠ"));
+    }
+
+    // A search for the beginning of a text reads the index on the column's
+    // folded key, and finds what the scan found.
+    void anfangLiestIndexDesFaltSchluessels()
+    {
+        m_db->fuehreSqlAus(QStringLiteral("CREATE INDEX idx_kunde_falt ON kunde (%1)").arg(faltAusdruck(QStringLiteral("name"))));
+        const TSqlBedingung b = beginntMit(QStringLiteral("name"), QStringLiteral("MÜ"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN SELECT name FROM kunde WHERE ") + b.sql, b.parameter);
+        QString plan;
+        for (; !t->istEnde(); t->naechster()) plan += t->feldAlsText("detail");
+        QVERIFY2(plan.contains(QStringLiteral("idx_kunde_falt")), qPrintable(plan));
+        QCOMPARE(namen(b), (QStringList{"Müller", "MÜLLER-Lüdenscheidt"}));
+        m_db->fuehreSqlAus(QStringLiteral("DROP INDEX idx_kunde_falt"));
+    }
+
     void maskieren()
     {
         QCOMPARE(likeMaskiert(QStringLiteral("50%_a\\b")), QStringLiteral("50\\%\\_a\\\\b"));

@@ -229,6 +229,44 @@ private Q_SLOTS:
         QCOMPARE(t->feldAlsFloat("sum_r"), 238.0);
     }
 
+    // The list reads auftrag alone: no join can bring a row twice, so none is
+    // sorted to find doubles; it carries the columns it is asked for; and
+    // "* Alle *" in the order of the numbers is read along their index.
+    void liestNurAuftrag_data()
+    {
+        QTest::addColumn<QString>("kontext");
+        for (const char* k : {"", "kunden;12", "lieferant;12", "mitarbeiter;3", "pferde;77", "pferdauftrag;345", "kasse;345"})
+            QTest::newRow(*k ? k : "Liste") << QString::fromLatin1(k);
+    }
+    void liestNurAuftrag()
+    {
+        QFETCH(QString, kontext);
+        TAuftragAbfrage a;
+        a.kontext = kontext;
+        a.sortierung = QStringLiteral("auftragsnr ASC");
+        a.spalten = auftragsListenSpalten();
+        const TAuftragSQL s = baueAuftragSQL(*m_db, a);
+        QVERIFY2(!s.sql.contains(QStringLiteral("DISTINCT")) && !s.sql.contains(QStringLiteral("JOIN")), qPrintable(s.sql));
+        auto t = m_db->oeffneAbfrage(s.sql, s.parameter);
+        QVERIFY(!t->istEnde());
+        QCOMPARE(t->anzahlSpalten(), int(auftragsListenSpalten().size()) + (kontext.startsWith(QLatin1String("lieferant")) ? 1 : 0));
+        a.spalten.clear();
+        a.zeilen = false;
+        QVERIFY(!baueAuftragSQL(*m_db, a).sql.contains(QStringLiteral("JOIN")));
+    }
+    void alleNachNummerImIndex()
+    {
+        TAuftragAbfrage a;
+        a.sortierung = QStringLiteral("auftragsnr ASC");
+        a.spalten = auftragsListenSpalten();
+        const TAuftragSQL s = baueAuftragSQL(*m_db, a);
+        QString plan;
+        for (auto t = m_db->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, s.parameter); !t->istEnde(); t->naechster())
+            plan += t->feldAlsText("detail") + QLatin1Char(' ');
+        QVERIFY2(plan.contains(QStringLiteral("idx_auftrag_auftragsnr")) && !plan.contains(QStringLiteral("TEMP B-TREE")),
+                 qPrintable(plan));
+    }
+
     void ausDemKontext()
     {
         sAuftragFilter = QStringLiteral("kunden;13");

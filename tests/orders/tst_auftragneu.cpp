@@ -3,8 +3,12 @@
 // ";"; order numbers from the highest number of this computer's block.
 #include "AuftragTestHilfe.h"
 #include "TestMain.h"
+#include "TestAnweisungen.h"
 #include "auftragNeuU.h"
+#include "auftragPostenU.h"
 #include "uUhr.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -196,6 +200,35 @@ private Q_SLOTS:
         // The second computer draws from its own block.
         nIdBasis = int(nIdBereich);
         QCOMPARE(holeNaechsteAuftragsNr(db(), QStringLiteral("AUF")), QStringLiteral("AUF110010"));
+    }
+
+    // An order made with its lines in one transaction, as the window makes
+    // it: one savepoint for the order, no index made on the way, each line
+    // reading its order once, and the totals right.
+    void auftragMitPostenInEinerOperation()
+    {
+        db().setzeJournal(true);
+        db().fuehreSqlAus(QStringLiteral("UPDATE pferd SET name = name WHERE id = 78"));  // the journal set up
+        TAnweisungsKosten kosten(db().handle());
+        TTransaktion operation(db());
+        const TAufResult r = erstelleAuftrag(auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag))}));
+        const int vorDenPosten = int(kosten.anweisungen().size());
+        fuegePostenHinzu(db(), r.id, 0, 1, 1, 2);
+        const QStringList postenAnweisungen = kosten.anweisungen().mid(vorDenPosten);
+        operation.bestaetige();
+
+        QCOMPARE(kosten.anzahl(QStringLiteral("SAVEPOINT")), 1);
+        QCOMPARE(kosten.anzahl(QStringLiteral("CREATE INDEX")), 0);
+        // Besides the record writer's comparison before it writes the totals.
+        const QRegularExpression liestAuftrag(QStringLiteral("\\bFROM auftrag\\b"), QRegularExpression::CaseInsensitiveOption);
+        int leseAuftrag = 0;
+        for (const QString& anweisung : postenAnweisungen.filter(liestAuftrag))
+            if (!anweisung.contains(QLatin1String("COLLATE BINARY"))) ++leseAuftrag;
+        QCOMPARE(leseAuftrag, 1);
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT CAST(round(rechbetrag2 * 100) AS INTEGER) FROM auftrag WHERE id = %1")
+                                .arg(r.id)),
+                 qint64(2380));
+        db().setzeJournal(false);
     }
 
     void vielePferde()

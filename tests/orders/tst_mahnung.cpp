@@ -1,6 +1,7 @@
 // Dunning levels, the due state in whole days, the level the next letter
 // prints, fees as money, and the counters of the side menu.
 #include "AuftragTestHilfe.h"
+#include "TestAnweisungen.h"
 #include "TestMain.h"
 #include "mahnungU.h"
 
@@ -122,6 +123,36 @@ private Q_SLOTS:
         zaehleMahnungen(*db);
         QCOMPARE(nOffeneRechnungen, 4);
         QCOMPARE(nFaelligeMahnungen, 1);
+    }
+
+    // The count reads the open invoices, however many paid ones there are:
+    // ten years of paid invoices cost it nothing.
+    void zaehlenLiestNurOffeneRechnungen()
+    {
+        QTemporaryDir ordner;
+        auto db = frischeFirmenDb(ordner);
+        tdArbeitsdatum = tDatumAus(kHeute);
+        const QStringList spalten =
+            QString::fromLatin1("id,papierkorb,abgerechnet,gedrucktam,bezahlt,auftragstyp,rechbetrag2").split(QLatin1Char(','));
+        const auto schreibeRechnungen = [&](int von, int bis, int bezahlt) {
+            TTransaktion transaktion(*db);
+            for (int id = von; id < bis; ++id)
+                schreibe(*db, QStringLiteral("auftrag"), spalten, {id, 0, -1, vor(20 + id % 300), bezahlt, 10, 119.0});
+            transaktion.bestaetige();
+        };
+        const auto kosten = [&] {
+            TAnweisungsKosten k(db->handle());
+            zaehleMahnungen(*db);
+            return k.schritte();
+        };
+        schreibeRechnungen(1, 21, 0);
+        schreibeRechnungen(100, 200, -1);
+        const qint64 wenige = kosten();
+        QCOMPARE(nOffeneRechnungen, 20);
+        schreibeRechnungen(200, 5200, -1);
+        const qint64 viele = kosten();
+        QCOMPARE(nOffeneRechnungen, 20);
+        QVERIFY2(viele <= wenige + wenige / 10, qPrintable(QStringLiteral("%1 %2").arg(wenige).arg(viele)));
     }
 };
 

@@ -146,7 +146,12 @@ private Q_SLOTS:
         QCOMPARE(anfrage.auftraege[0].id, aZuerst ? a : b);
         QCOMPARE(anfrage.auftraege[0].titel, m->text(m->zeileMitId(int(anfrage.auftraege[0].id)), 0));
         QVERIFY(anfrage.listenAbfrage);
-        QCOMPARE(anfrage.listenAbfrage(6).sql, m->sql());
+        // The printed list holds the rows of the list, with every column a
+        // form may print.
+        const QString druck = anfrage.listenAbfrage(6).sql;
+        QVERIFY2(druck.startsWith(QStringLiteral("SELECT auftrag.* FROM ")), qPrintable(druck));
+        QCOMPARE(druck.mid(druck.indexOf(QStringLiteral(" FROM "))), m->sql().mid(m->sql().indexOf(QStringLiteral(" FROM "))));
+        QCOMPARE(anfrage.listenAbfrage(6).parameter, m->parameter());
 
         QCOMPARE(m->text(m->zeileMitId(int(a)), 3), QStringLiteral("RE%1").arg(a));
         QCOMPARE(f->editRechNr->text(), QStringLiteral("RE%1").arg(a));

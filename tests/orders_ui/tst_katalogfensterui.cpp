@@ -266,7 +266,9 @@ private Q_SLOTS:
         QCOMPARE(m_anfrage.formular, formular);
         QVERIFY(m_anfrage.listenAbfrage);
         const TListenAbfrage abfrage = m_anfrage.listenAbfrage(formular);
-        QCOMPARE(abfrage.parameter.size(), 1);
+        // The typed text reaches the list's SQL bound: the two ends of its
+        // folded range.
+        QCOMPARE(abfrage.parameter.size(), 2);
         QCOMPARE(DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter)->anzahlSaetze(), f->hauptliste()->anzahl());
     }
 

@@ -1,4 +1,5 @@
 #include "../data/DBTestHilfe.h"
+#include "TestAnweisungen.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uDB.h"
@@ -198,6 +199,62 @@ private Q_SLOTS:
         QCOMPARE(tage(liste(0, QStringLiteral("2025-03-12"))), QStringList());
     }
 
+    // An appointment that began long ago and still runs is shown, whoever
+    // wrote it: the day list looks back as far as the longest appointment
+    // the table holds. Days relative to Monday 2025-03-03.
+    void langeTermineVonFrueher_data()
+    {
+        QTest::addColumn<double>("beginn");
+        QTest::addColumn<double>("ende");
+        QTest::addColumn<QStringList>("erwartet");
+        const QStringList woche = {"2025-03-03", "2025-03-04", "2025-03-05", "2025-03-06",
+                                   "2025-03-07", "2025-03-08", "2025-03-09"};
+        QTest::newRow("seit 300 Tagen, noch 100") << -300.0 << 100.0 << woche;
+        QTest::newRow("endet am Sonntag davor") << -30.0 << -1.0 << QStringList{};
+        QTest::newRow("zwei Jahre bis Montag") << -730.0 << 0.0 << QStringList{"2025-03-03"};
+        QTest::newRow("Beginn mit Uhrzeit bis Montag früh") << -730.4 << 0.25 << QStringList{"2025-03-03"};
+        QTest::newRow("beginnt Sonntag") << 6.0 << 40.0 << QStringList{"2025-03-09"};
+    }
+    void langeTermineVonFrueher()
+    {
+        QFETCH(double, beginn);
+        QFETCH(double, ende);
+        QFETCH(QStringList, erwartet);
+        const double montag = tag(QStringLiteral("2025-03-03"));
+        termin(QStringLiteral("thema, beginn, ende"), QStringLiteral("'kurz', %1, %1").arg(montag - 3));
+        termin(QStringLiteral("thema, beginn, ende"),
+               QStringLiteral("'lang', %1, %2").arg(floatZuSql(montag + beginn), floatZuSql(montag + ende)));
+        QCOMPARE(tage(liste(1, QStringLiteral("2025-03-05"))), erwartet);
+    }
+
+    // The week costs what its appointments cost: ten times the years of
+    // earlier appointments leave it as it was.
+    void wocheUnabhaengigVonDenJahrenDavor()
+    {
+        const double montag = tag(QStringLiteral("2025-03-03"));
+        // Appointments of up to three days, the last ending before the week.
+        const auto fruehere = [&](int von, int bis, int abstand, int tage) {
+            DBase->fuehreSqlAus(QStringLiteral(
+                "INSERT INTO termine (id, thema, beginn, ende, beginnzeit, endezeit) "
+                "WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                "SELECT i, 'früher', %3 - %4 - (i % %5), %3 - %4 - (i % %5) + (i % 3), 0.375, 0.4 FROM n")
+                                    .arg(von).arg(bis).arg(floatZuSql(montag)).arg(abstand).arg(tage));
+        };
+        const auto kosten = [&] {
+            TAnweisungsKosten k(DBase->handle());
+            const auto l = liste(1, QStringLiteral("2025-03-05"));
+            return std::pair{k.schritte(), l.size()};
+        };
+        termin(QStringLiteral("thema, beginn, ende"), QStringLiteral("'diese Woche', %1, %1").arg(montag + 2));
+        fruehere(1000, 1999, 3, 365);
+        const auto einJahr = kosten();
+        fruehere(2000, 10999, 368, 3285);
+        const auto zehnJahre = kosten();
+        QCOMPARE(zehnJahre.second, einJahr.second);
+        QVERIFY2(zehnJahre.first <= einJahr.first + einJahr.first / 5,
+                 qPrintable(QStringLiteral("%1 %2").arg(einJahr.first).arg(zehnJahre.first)));
+    }
+
     void einzeltermine_data()
     {
         QTest::addColumn<QString>("spalten");
@@ -337,7 +394,8 @@ private Q_SLOTS:
     }
 
     // On the demo database a week of the planner holds the due shoeings and
-    // the orders of that week, every one on a day of the week.
+    // the orders of that week, and the occurrences of its series (the
+    // horses' rhythms, the weekly fixed dates), every one on a day of the week.
     void demoDatenbank()
     {
         DBase = oeffneDemoKopie(m_ordner.path());
@@ -352,7 +410,10 @@ private Q_SLOTS:
         const qint64 roh = zahl(*DBase, QStringLiteral("SELECT count(*) FROM termine WHERE beginn >= %1 AND beginn < %2")
                                             .arg(aWochenTage.front())
                                             .arg(aWochenTage.back() + 1));
-        QCOMPARE(qint64(l.size()), roh);
+        const auto einzeln = std::count_if(l.begin(), l.end(), [](const aTerminList& e) { return e.nBild != 0; });
+        QCOMPARE(qint64(einzeln), roh);
+        QVERIFY(std::any_of(l.begin(), l.end(), [](const aTerminList& e) { return e.sHerkunft == QLatin1String("brhythmus"); }));
+        QVERIFY(std::any_of(l.begin(), l.end(), [](const aTerminList& e) { return e.nBild == 0 && e.nArt == nArtMitZeit; }));
     }
 };
 

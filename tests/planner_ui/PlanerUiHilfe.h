@@ -44,6 +44,14 @@ inline void bereitePlanerTestVor(const QTemporaryDir& ordner, double arbeitstag 
     DBase->fuehreSqlAus(QStringLiteral("UPDATE settingsplaner SET nzeiteinheit = 15, naktivvon = 28, naktivbis = 76, nfarbe = 0"));
 }
 
+// The demo's series (each horse's rhythm, weekly and monthly dates) show in
+// every week and month; a test that counts what it wrote itself starts
+// without them.
+inline void entferneDemoSerien()
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM termineR"));
+}
+
 inline void schliessePlanerTest()
 {
     setzeTestUhr({});

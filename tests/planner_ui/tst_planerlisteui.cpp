@@ -81,6 +81,7 @@ private Q_SLOTS:
     {
         m_ordner = std::make_unique<QTemporaryDir>();
         bereitePlanerTestVor(*m_ordner, tagNr(2026, 3, 17));
+        entferneDemoSerien();
         m_dialoge = &installiereTestDialoge();
         m_februar = termin(tagNr(2026, 2, 28), QStringLiteral("Februar"));
         m_erster = termin(tagNr(2026, 3, 1), QStringLiteral("Hufkontrolle Stute"));

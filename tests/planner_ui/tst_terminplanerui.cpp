@@ -141,6 +141,7 @@ private Q_SLOTS:
     // busiest day.
     void mehrtaegigImKopf()
     {
+        entferneDemoSerien();
         const int id = termin(QString(), tagNr(2025, 6, 30), tagNr(2025, 7, 2), 0, 0, QStringLiteral("Lehrgang Huforthopädie"));
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         TPlanerAnsicht* p = f->planer;
@@ -365,6 +366,7 @@ private Q_SLOTS:
     // "D" offers the planner's forms; form 18 is the view itself.
     void drucken()
     {
+        entferneDemoSerien();
         TDruckAnfrage gefragt;
         setzeDruckDialog([&](const TDruckAnfrage& a, QWidget*) {
             gefragt = a;

@@ -12,7 +12,8 @@
 #include <memory>
 #include <optional>
 
-inline QStringList spaltenListe(const char* liste)
+// Names written "a,b,c" (the schema's own spaltenListe splits at ", ").
+inline QStringList kommaListe(const char* liste)
 {
     return QString::fromLatin1(liste).split(QLatin1Char(','));
 }

@@ -18,15 +18,15 @@ namespace {
 // Three services, three articles of one supplier, two groups (one empty).
 void legeKatalogAn(TDBase& db)
 {
-    const QStringList leistung = spaltenListe("id,papierkorb,nr,bezeichnung,arbeitsdauer,mwst,preis1euro,preis2euro,bemerkung");
+    const QStringList leistung = kommaListe("id,papierkorb,nr,bezeichnung,arbeitsdauer,mwst,preis1euro,preis2euro,bemerkung");
     schreibe(db, QStringLiteral("leistungen"), leistung,
              {1, 0, QStringLiteral("101"), QStringLiteral("Beschlag vorne"), 45, 19.0, 80.0, 90.0, QStringLiteral("mit Eisen")});
     schreibe(db, QStringLiteral("leistungen"), leistung,
              {2, 0, QStringLiteral("102"), QStringLiteral("Hufpflege"), 20, -1.0, 30.0, 35.0, QString()});
     schreibe(db, QStringLiteral("leistungen"), leistung,
              {3, 0, QStringLiteral("103"), QStringLiteral("Beratung"), 0, 19.0, 0.0, 0.0, QString()});
-    schreibe(db, QStringLiteral("lieferant"), spaltenListe("id,papierkorb,name"), {1, 0, QStringLiteral("Hufbedarf Nord")});
-    const QStringList artikel = spaltenListe(
+    schreibe(db, QStringLiteral("lieferant"), kommaListe("id,papierkorb,name"), {1, 0, QStringLiteral("Hufbedarf Nord")});
+    const QStringList artikel = kommaListe(
         "id,papierkorb,nr,bezeichnung,zusatz,lieferantindex,mwst,ekpreiseuro,vkpreis1euro,lagernr,lagerbestand,mindestmenge");
     schreibe(db, QStringLiteral("artikel"), artikel,
              {1, 0, QStringLiteral("A1"), QStringLiteral("Eisen Gr. 2"), QStringLiteral("vorne"), 1, 19.0, 5.0, 10.0,
@@ -35,11 +35,11 @@ void legeKatalogAn(TDBase& db)
              {2, 0, QStringLiteral("A2"), QStringLiteral("Nägel"), QString(), 1, 19.0, 0.0, 0.0, QStringLiteral("L-2"), 2, 0.0});
     schreibe(db, QStringLiteral("artikel"), artikel,
              {3, 0, QStringLiteral("A3"), QStringLiteral("Hufschutz"), QString(), 1, 19.0, 20.0, 30.0, QStringLiteral("L-3"), 5.5, 5.0});
-    const QStringList gruppe = spaltenListe("id,papierkorb,nr,bezeichnung,bemerkung");
+    const QStringList gruppe = kommaListe("id,papierkorb,nr,bezeichnung,bemerkung");
     schreibe(db, QStringLiteral("leistgruppen"), gruppe,
              {1, 0, QStringLiteral("G1"), QStringLiteral("Beschlag komplett"), QStringLiteral("Sommer")});
     schreibe(db, QStringLiteral("leistgruppen"), gruppe, {2, 0, QStringLiteral("G2"), QStringLiteral("Leer"), QString()});
-    const QStringList glied = spaltenListe("id,leistgruppeindex,typ,index,anzahl,position");
+    const QStringList glied = kommaListe("id,leistgruppeindex,typ,index,anzahl,position");
     schreibe(db, QStringLiteral("verbindleistgruppe"), glied, {1, 1, 0, 1, 1.0, 1});
     schreibe(db, QStringLiteral("verbindleistgruppe"), glied, {2, 1, 1, 1, 2.0, 2});
 }
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("brutto");
         QTest::addColumn<QStringList>("namen");
         QTest::addColumn<QStringList>("erwartet");
-        const QStringList leistung = spaltenListe("QRLabel1,QRLabel7,QRLabel2,QRLabel3,QRLabel4,QRLabel5");
+        const QStringList leistung = kommaListe("QRLabel1,QRLabel7,QRLabel2,QRLabel3,QRLabel4,QRLabel5");
         QTest::newRow("Leistungen netto, Stufe 1")
             << 11 << 1 << false << leistung
             << QStringList{QStringLiteral("1|101|Beschlag vorne|45 min|80,00 EUR|mit Eisen"),
@@ -102,18 +102,18 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("1|101|Beschlag vorne|45 min|107,10 EUR|mit Eisen"),
                            QStringLiteral("2|102|Hufpflege|20 min|35,00 EUR|"), QStringLiteral("3|103|Beratung|0 min||")};
         QTest::newRow("Artikel: Sortierung, Preise, Bestand")
-            << 12 << 1 << false << spaltenListe("QRLabel13,QRLabel1,QRLabel2,QRLabel3,QRLabel9,QRLabel4,QRLabel5,QRLabel10,QRLabel6,QRLabel7,QRLabel8")
+            << 12 << 1 << false << kommaListe("QRLabel13,QRLabel1,QRLabel2,QRLabel3,QRLabel9,QRLabel4,QRLabel5,QRLabel10,QRLabel6,QRLabel7,QRLabel8")
             << QStringList{QStringLiteral("Sortierkriterium: Nr., aufst.|A1|Eisen Gr. 2|vorne|Hufbedarf Nord|5,00|10,00|EUR|L-1|5|5"),
                            QStringLiteral("Sortierkriterium: Nr., aufst.|A2|Nägel||Hufbedarf Nord|| |EUR|L-2|2|0"),
                            QStringLiteral("Sortierkriterium: Nr., aufst.|A3|Hufschutz||Hufbedarf Nord|20,00|30,00|EUR|L-3|5,5|5")};
-        QTest::newRow("Artikel brutto") << 12 << 1 << true << spaltenListe("QRLabel1,QRLabel4,QRLabel5")
+        QTest::newRow("Artikel brutto") << 12 << 1 << true << kommaListe("QRLabel1,QRLabel4,QRLabel5")
                                         << QStringList{QStringLiteral("A1|5,95|11,90"), QStringLiteral("A2|| "),
                                                        QStringLiteral("A3|23,80|35,70")};
         QTest::newRow("Gruppen: Inhalt, Dauer, Preis")
-            << 13 << 1 << false << spaltenListe("QRLabel1,QRLabel7,QRLabel2,QRLabel6,QRLabel3,QRLabel4,QRLabel5")
+            << 13 << 1 << false << kommaListe("QRLabel1,QRLabel7,QRLabel2,QRLabel6,QRLabel3,QRLabel4,QRLabel5")
             << QStringList{QStringLiteral("1|G1|Beschlag komplett|(1,00 x Beschlag vorne, 2,00 x Eisen Gr. 2)|45 min|100,00 EUR|Sommer"),
                            QStringLiteral("2|G2|Leer||0 min|0,00 EUR|")};
-        QTest::newRow("Gruppen brutto") << 13 << 1 << true << spaltenListe("QRLabel7,QRLabel4")
+        QTest::newRow("Gruppen brutto") << 13 << 1 << true << kommaListe("QRLabel7,QRLabel4")
                                         << QStringList{QStringLiteral("G1|119,00 EUR"), QStringLiteral("G2|0,00 EUR")};
     }
     void baender()

@@ -34,11 +34,11 @@ double tag(const QDate& d)
 // shoeing appointments in the planner.
 void legeDatenAn(TDBase& db)
 {
-    schreibe(db, QStringLiteral("zbeschlagsrhythmus"), spaltenListe("nid,text,tage"), {99, QStringLiteral("alle 6 Wochen"), 42});
-    const QStringList pferd = spaltenListe("id,papierkorb,deaktiv,name,beschlagsrhythmus");
+    schreibe(db, QStringLiteral("zbeschlagsrhythmus"), kommaListe("nid,text,tage"), {99, QStringLiteral("alle 6 Wochen"), 42});
+    const QStringList pferd = kommaListe("id,papierkorb,deaktiv,name,beschlagsrhythmus");
     schreibe(db, QStringLiteral("pferd"), pferd, {1, 0, 0, QStringLiteral("Amira"), 0});
     schreibe(db, QStringLiteral("pferd"), pferd, {2, 0, 0, QStringLiteral("Bruno"), 99});
-    const QStringList kunde = spaltenListe("id,papierkorb,kundennr,anrede,name,vorname,strasse,plz,ort,telefon");
+    const QStringList kunde = kommaListe("id,papierkorb,kundennr,anrede,name,vorname,strasse,plz,ort,telefon");
     schreibe(db, QStringLiteral("besitzer"), kunde,
              {1, 0, QStringLiteral("K-1"), QStringLiteral("Herr"), QStringLiteral("Albers"), QStringLiteral("Bernd"),
               QStringLiteral("Lindenweg 3"), QStringLiteral("30159"), QStringLiteral("Hannover"), QStringLiteral("0511 1234")});
@@ -49,12 +49,12 @@ void legeDatenAn(TDBase& db)
              {3, 0, QStringLiteral("K-3"), QStringLiteral("Frau"), QStringLiteral("Meier"), QStringLiteral("Maria"),
               QStringLiteral("Hofstraße 9"), QStringLiteral("31008"), QStringLiteral("Elze"), QString()});
     for (int besitzer : {1, 3})
-        schreibe(db, QStringLiteral("verbind"), spaltenListe("besitzerindex,pferdindex"), {besitzer, 1});
-    schreibe(db, QStringLiteral("stall"), spaltenListe("id,papierkorb,name,ansprechpartner,ort"),
+        schreibe(db, QStringLiteral("verbind"), kommaListe("besitzerindex,pferdindex"), {besitzer, 1});
+    schreibe(db, QStringLiteral("stall"), kommaListe("id,papierkorb,name,ansprechpartner,ort"),
              {1, 0, QStringLiteral("Hof Sonnental"), QStringLiteral("Sommer"), QStringLiteral("Elze")});
-    schreibe(db, QStringLiteral("verbindstall"), spaltenListe("stallindex,pferdindex"), {1, 1});
+    schreibe(db, QStringLiteral("verbindstall"), kommaListe("stallindex,pferdindex"), {1, 1});
 
-    const QStringList protokoll = spaltenListe(
+    const QStringList protokoll = kommaListe(
         "id,pferdindex,datum,naechstertermin,besonderheitenalt,zehenwandwinkel,zw_vr,zw_hl,zw_hr,hufbreite,strahlfaeule,"
         "hornqualitaet,bemerkung,eisengroesse,besonderheiten,pflegehinweis");
     schreibe(db, QStringLiteral("verbindbeschlag"), protokoll,
@@ -70,10 +70,10 @@ void legeDatenAn(TDBase& db)
              {13, 2, tag(kHeute), 0, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
               QString(), QString(), QString(), QString(), QString()});
 
-    schreibe(db, QStringLiteral("mitarbeiter"), spaltenListe("id,papierkorb,name,vorname,strasse,plz,ort,telefon"),
+    schreibe(db, QStringLiteral("mitarbeiter"), kommaListe("id,papierkorb,name,vorname,strasse,plz,ort,telefon"),
              {1, 0, QStringLiteral("Schmidt"), QStringLiteral("Jan"), QStringLiteral("Ringstraße 2"),
               QStringLiteral("30161"), QStringLiteral("Hannover"), QStringLiteral("0511 1")});
-    const QStringList auftrag = spaltenListe("id,papierkorb,auftragsnr,mitarbeiterindex,besitzerindex,termin,uhrzeit");
+    const QStringList auftrag = kommaListe("id,papierkorb,auftragsnr,mitarbeiterindex,besitzerindex,termin,uhrzeit");
     schreibe(db, QStringLiteral("auftrag"), auftrag, {1, 0, QStringLiteral("V-1"), 1, 1, tag(QDate(2028, 2, 29)), 0.375});
     schreibe(db, QStringLiteral("auftrag"), auftrag, {2, 0, QStringLiteral("V-2"), -1, 2, tag(QDate(2028, 2, 1)), 0});
     schreibe(db, QStringLiteral("auftrag"), auftrag, {3, 0, QStringLiteral("V-3"), 1, 1, tag(QDate(2028, 3, 1)), 0});
@@ -83,7 +83,7 @@ void legeDatenAn(TDBase& db)
 
     // Monday: a timed appointment, a due shoeing of Amira, an all-day one;
     // Wednesday a due shoeing of Bruno; next Monday one more.
-    const QStringList termin = spaltenListe("id,papierkorb,ursprung,npferd,thema,beginn,ende,beginnzeit,endezeit");
+    const QStringList termin = kommaListe("id,papierkorb,ursprung,npferd,thema,beginn,ende,beginnzeit,endezeit");
     schreibe(db, QStringLiteral("termine"), termin,
              {1, 0, QString(), 0, QStringLiteral("Zahnarzt"), tag(kHeute), tag(kHeute), 0.4, 0.45});
     schreibe(db, QStringLiteral("termine"), termin,
@@ -150,31 +150,31 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("erwartet");
         const QString heute = datumZuText(kHeute);
         QTest::newRow("Protokoll mit zwei Besitzern und zwei Fotos")
-            << anfrage(16) << spaltenListe("QRLabel1,QRLabel2,QRLabel14,QRLabel13,QRLabel4,QRLabel11,QRLabel12,qrImage1,qrImage2,qrImage3,qrBox2,qrBox3,qrBox4")
+            << anfrage(16) << kommaListe("QRLabel1,QRLabel2,QRLabel14,QRLabel13,QRLabel4,QRLabel11,QRLabel12,qrImage1,qrImage2,qrImage3,qrBox2,qrBox3,qrBox4")
             << QStringList{QStringLiteral("Amira|%1|Albers, Bernd (K-1), Meier, Maria (K-3)| |52 / 50 / 53 / 51|täglich auskratzen|-|<bild>|<bild>|||<fehlt>|<fehlt>")
                                .arg(heute)};
         TDruckAnfrage bruno = anfrage(16);
         bruno.datensatzId = 13;
         QTest::newRow("Protokoll ohne Besitzer und Fotos, mit Rhythmus")
-            << bruno << spaltenListe("QRLabel1,QRLabel14,QRLabel13,QRLabel12,qrBox1,qrBox4")
+            << bruno << kommaListe("QRLabel1,QRLabel14,QRLabel13,QRLabel12,qrBox1,qrBox4")
             << QStringList{QStringLiteral("Bruno||alle 6 Wochen|-|<fehlt>|<fehlt>")};
         QTest::newRow("alle Protokolle des Pferdes, neueste zuerst")
-            << anfrage(17) << spaltenListe("QRLabel12,QRLabel13,QRLabel1,QRLabel3,QRLabel7,QRLabel11")
+            << anfrage(17) << kommaListe("QRLabel12,QRLabel13,QRLabel1,QRLabel3,QRLabel7,QRLabel11")
             << QStringList{QStringLiteral("Hufprotokolle für Amira|Beschlagsrhythmus: -|%1|52|ruhig|-").arg(heute),
                            QStringLiteral("Hufprotokolle für Amira|Beschlagsrhythmus: -|10.01.2026|50|Eisen neu|%1 10:30")
                                .arg(heute)};
         TDruckAnfrage brunoListe = anfrage(17);
         brunoListe.pferdId = 2;
         QTest::newRow("alle Protokolle, Pferd mit Rhythmus")
-            << brunoListe << spaltenListe("QRLabel12,QRLabel13") << QStringList{QStringLiteral("Hufprotokolle für Bruno|Beschlagsrhythmus: alle 6 Wochen")};
+            << brunoListe << kommaListe("QRLabel12,QRLabel13") << QStringList{QStringLiteral("Hufprotokolle für Bruno|Beschlagsrhythmus: alle 6 Wochen")};
         QTest::newRow("Beschlagstermine des Tages: nur der fällige Beschlag")
-            << anfrage(24) << spaltenListe("QRLabel8,QRLabel1,QRLabel2,QRLabel3,QRLabel4,QRLabel9,QRLabel10")
+            << anfrage(24) << kommaListe("QRLabel8,QRLabel1,QRLabel2,QRLabel3,QRLabel4,QRLabel9,QRLabel10")
             << QStringList{QStringLiteral("Beschlagstermine für den %1|%1|Amira|Albers, Bernd|Lindenweg 3|Hof Sonnental|Sommer").arg(heute)};
         TDruckAnfrage woche = anfrage(24);
         woche.planerAnsicht = 1;
         woche.planerTag = tag(kHeute.addDays(3));
         QTest::newRow("Beschlagstermine der Woche: Montag bis Sonntag")
-            << woche << spaltenListe("QRLabel8,QRLabel1,QRLabel2,QRLabel3")
+            << woche << kommaListe("QRLabel8,QRLabel1,QRLabel2,QRLabel3")
             << QStringList{QStringLiteral("Beschlagstermine für die Woche vom %1 bis %2|%1|Amira|Albers, Bernd")
                                .arg(heute, datumZuText(kHeute.addDays(6))),
                            QStringLiteral("Beschlagstermine für die Woche vom %1 bis %2|%3|Bruno|")

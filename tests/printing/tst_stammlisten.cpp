@@ -20,7 +20,7 @@ namespace {
 
 QStringList spalten(const char* liste)
 {
-    return spaltenListe(liste);
+    return kommaListe(liste);
 }
 
 const QDate kAmiraTermin(2026, 3, 2);

@@ -2,8 +2,10 @@
 // benchmark database of a given size.
 //   tarnisel_dbgen --leer DATEI
 //   tarnisel_dbgen --demo DATEI [--seed N]
-//   tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N]
+//   tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N] [--jahre N]
 //   tarnisel_dbgen --alt KUNDEN PFERDE AUFTRAEGE ZEILEN DATEI [--seed N]
+// A benchmark database spreads its orders over the years before its
+// reference date (5 unless --jahre says otherwise).
 // --alt writes a database of the first version (before every upgrade step),
 // for trying the upgrade by hand.
 #include "uAltDatenbank.h"
@@ -25,7 +27,7 @@ int hilfe()
     QTextStream(stderr) << "Aufruf:\n"
                            "  tarnisel_dbgen --leer DATEI\n"
                            "  tarnisel_dbgen --demo DATEI [--seed N]\n"
-                           "  tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N]\n"
+                           "  tarnisel_dbgen --bench KUNDEN PFERDE AUFTRAEGE DATEI [--seed N] [--jahre N]\n"
                            "  tarnisel_dbgen --alt KUNDEN PFERDE AUFTRAEGE ZEILEN DATEI [--seed N]\n";
     return 2;
 }
@@ -53,6 +55,13 @@ int main(int argc, char** argv)
         umfang.seed = static_cast<quint32>(seed);
         argumente.remove(seedStelle, 2);
     }
+    int jahre = benchUmfang(0, 0, 0).jahre;
+    const qsizetype jahreStelle = argumente.indexOf(QStringLiteral("--jahre"));
+    if (jahreStelle >= 0) {
+        if (jahreStelle + 1 >= argumente.size() || !zahl(argumente[jahreStelle + 1], jahre) || jahre < 1)
+            return hilfe();
+        argumente.remove(jahreStelle, 2);
+    }
     if (argumente.isEmpty())
         return hilfe();
 
@@ -72,7 +81,7 @@ int main(int argc, char** argv)
             if (!zahl(argumente[0], umfang.kunden) || !zahl(argumente[1], umfang.pferde)
                 || !zahl(argumente[2], umfang.auftraege))
                 return hilfe();
-            umfang = benchUmfang(umfang.kunden, umfang.pferde, umfang.auftraege, umfang.seed);
+            umfang = benchUmfang(umfang.kunden, umfang.pferde, umfang.auftraege, umfang.seed, jahre);
             erzeugeDemoDatenbankDatei(neu, umfang);
         } else if (art == QLatin1String("--alt") && argumente.size() == 5) {
             TAltUmfang alt;

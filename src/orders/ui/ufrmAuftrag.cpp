@@ -499,6 +499,7 @@ TAuftragAbfrage TfrmAuftrag::listenAbfrage() const
     abfrage.sortierung = sortierung();
     abfrage.suchText = sBuchstabenFilter;
     abfrage.suchSpalte = cmbSortier->currentText();
+    abfrage.spalten = auftragsListenSpalten();
     return abfrage;
 }
 
