@@ -239,7 +239,8 @@ double median(std::vector<double> werte)
     return werte[werte.size() / 2];
 }
 
-// A data folder with the main ini: login 0, no update check, the database.
+// A data folder with the main ini: login 0, no update check, the VAT notice
+// already dismissed (a modal question would measure the user), the database.
 bool legeDatenOrdnerAn(const QString& appData, const QString& datenbank)
 {
     QFile(appData).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -247,7 +248,7 @@ bool legeDatenOrdnerAn(const QString& appData, const QString& datenbank)
     QDir().mkpath(daten);
     QFile ini(daten + QStringLiteral("/tarnisel.ini"));
     if (!ini.open(QIODevice::WriteOnly)) return false;
-    ini.write("[Allgemein]\r\nlogin=0\r\nAutoCheckUpdateInternet=0\r\n");
+    ini.write("[Allgemein]\r\nlogin=0\r\nAutoCheckUpdateInternet=0\r\nzeige_fenster_mwst=2\r\n");
     if (!datenbank.isEmpty()) ini.write("db_name=" + datenbank.toUtf8() + "\r\n");
     return true;
 }
