@@ -399,6 +399,13 @@ const TSchemaTabelle& schemaTabelle(const QString& name)
     throw EFehler(QStringLiteral("Unknown table \"%1\"").arg(name));
 }
 
+namespace {
+// What the count of due dunning letters reads and filters by, the date first.
+constexpr const char* kOffeneRechnungSpalten =
+    "gedrucktam, abgerechnet, bezahlt, papierkorb, storniert, auftragstyp, mahnstufe1druck, mahnstufe2druck, "
+    "mahnstufe3druck, mahnstufe4druck, rechbetrag2, waehrung, davonbezahlt, mwst";
+}  // namespace
+
 const std::vector<TSchemaIndex>& schemaIndizes()
 {
     static const std::vector<TSchemaIndex> indizes = {
@@ -407,9 +414,10 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         {QStringLiteral("idx_rechnungsnr_kreis"), QStringLiteral("rechnungsnr"), spaltenListe("r_kreis, r_start, r_nr"),
          QStringLiteral("r_kreis, r_start, r_nr"), {}},
         // The open invoices: the count of due dunning letters reads these
-        // rows alone, however many orders have been paid.
-        {QStringLiteral("idx_auftrag_offen"), QStringLiteral("auftrag"), spaltenListe("gedrucktam, abgerechnet, bezahlt"),
-         QStringLiteral("gedrucktam"), QStringLiteral("abgerechnet = -1 AND bezahlt IS NOT -1")},
+        // entries alone, however many orders have been paid, and never the
+        // table's rows, since the index carries every column the count reads.
+        {QStringLiteral("idx_auftrag_offene_rechnungen"), QStringLiteral("auftrag"), spaltenListe(kOffeneRechnungSpalten),
+         QString::fromLatin1(kOffeneRechnungSpalten), QStringLiteral("abgerechnet = -1 AND bezahlt IS NOT -1")},
         // The longest appointment, read from the data themselves: the day
         // lists look back no further than that for appointments that began
         // earlier and still run.

@@ -130,7 +130,8 @@ void zaehleMahnungen(TDBase& db)
     nOffeneRechnungen = 0;
     nFaelligeMahnungen = 0;
     // The first two conditions are those of the index of the open invoices,
-    // so the count reads those rows alone, not every order ever paid.
+    // which holds every column read here: the count reads that index alone,
+    // not every order ever paid.
     const auto t = db.oeffneAbfrage(QStringLiteral(
         "SELECT gedrucktam, mahnstufe1druck, mahnstufe2druck, mahnstufe3druck, mahnstufe4druck, bezahlt, rechbetrag2, "
         "waehrung, davonbezahlt, mwst, auftragstyp FROM auftrag WHERE abgerechnet = -1 AND bezahlt IS NOT -1 "

@@ -282,6 +282,10 @@ private Q_SLOTS:
             << "SELECT auftrag.id FROM auftrag WHERE (auftrag.papierkorb = 0) AND (auftrag.gedrucktam >= 45000) "
                "AND (auftrag.gedrucktam < 45031)"
             << "idx_auftrag_gedrucktam";
+        QTest::newRow("offene Rechnungen")
+            << "SELECT gedrucktam, mahnstufe1druck, rechbetrag2, davonbezahlt FROM auftrag WHERE abgerechnet = -1 "
+               "AND bezahlt IS NOT -1 AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1)"
+            << "idx_auftrag_offene_rechnungen";
         QTest::newRow("längster Termin") << "SELECT max(ende - beginn) FROM termine" << "idx_termine_dauer";
     }
     void listenUndSuchenNutzenIndizes()
@@ -297,6 +301,9 @@ private Q_SLOTS:
         // A list sorted by its index is read in order, never sorted apart.
         if (abfrage.contains(QStringLiteral("ORDER BY auftrag.")))
             QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
+        // The count of the open invoices never reads the table's rows.
+        if (index == QLatin1String("idx_auftrag_offene_rechnungen"))
+            QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(details));
     }
 
     // A database of an earlier version has none of our indexes: the index
