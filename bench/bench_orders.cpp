@@ -65,9 +65,13 @@ double unsereListe(TDBase& db, const TAuftragSQL& zeilen, const TAuftragSQL& sum
     QElapsedTimer uhr;
     uhr.start();
     auto t = db.oeffneAbfrage(zeilen.sql, zeilen.parameter);
+    // Which columns are texts is settled once, as the baseline does.
+    std::vector<std::pair<QString, bool>> spalten;  // name, text
+    for (const QString& spalte : auftragsListenSpalten())
+        spalten.emplace_back(spalte, istTextSpalte(spalte));
     for (; !t->istEnde(); t->naechster()) {
-        for (const QString& spalte : auftragsListenSpalten()) {
-            if (istTextSpalte(spalte))
+        for (const auto& [spalte, text] : spalten) {
+            if (text)
                 pruefsumme += t->feldAlsText(spalte).size();
             else
                 pruefsumme += qint64(t->feldAlsFloat(spalte));
