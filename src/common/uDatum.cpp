@@ -285,20 +285,22 @@ int kalenderwoche(double datum)
 
 int datumsDifferenz(int einheit, double erstes, double zweites)
 {
-    const QDateTime a = datumZeitAusTagesnummer(erstes);
-    const QDateTime b = datumZeitAusTagesnummer(zweites);
-    if (!a.isValid() || !b.isValid())
+    // Date and time of day as written, without a local QDateTime: that would
+    // ask the time zone for every value, and lists compare thousands.
+    if (!istTagesnummer(erstes) || !istTagesnummer(zweites))
         return 0;
-    const qint64 tage = b.date().daysTo(a.date());
-    const QTime ta = a.time();
-    const QTime tb = b.time();
+    const QDate datumA = datumAusTagesnummer(erstes);
+    const QDate datumB = datumAusTagesnummer(zweites);
+    const qint64 tage = datumB.daysTo(datumA);
+    const QTime ta = zeitAusTagesnummer(erstes);
+    const QTime tb = zeitAusTagesnummer(zweites);
     const qint64 stunden = tage * 24 + ta.hour() - tb.hour();
     const qint64 minuten = stunden * 60 + ta.minute() - tb.minute();
     // Seconds across centuries do not fit an int: the result stops at its bounds.
     auto begrenzt = [](qint64 wert) {
         return int(std::clamp<qint64>(wert, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     };
-    const qint64 monate = (qint64(a.date().year()) - b.date().year()) * 12 + a.date().month() - b.date().month();
+    const qint64 monate = (qint64(datumA.year()) - datumB.year()) * 12 + datumA.month() - datumB.month();
     switch (einheit) {
     case deSekunden: return begrenzt(minuten * 60 + ta.second() - tb.second());
     case deMinuten: return begrenzt(minuten);
@@ -306,7 +308,7 @@ int datumsDifferenz(int einheit, double erstes, double zweites)
     case deTage: return begrenzt(tage);
     case deWochen: return begrenzt(tage / 7);
     case deMonate: return begrenzt(monate);
-    case deJahre: return begrenzt(qint64(a.date().year()) - b.date().year());
+    case deJahre: return begrenzt(qint64(datumA.year()) - datumB.year());
     default: return 0;
     }
 }
