@@ -78,13 +78,37 @@ bool istHufprotokollFormular(int formular)
     return formular == 16 || formular == 17;
 }
 
-QStringList hufprotokollKomponenten(int formular)
+std::vector<TVertragsName> hufprotokollKomponenten(int formular)
 {
-    QStringList r;
-    for (int i = 1; i <= 13; ++i) r << QStringLiteral("QRLabel%1").arg(i);
+    // The protocol's fields: one protocol (form 16) prints them from
+    // QRLabel2 on, the list of a horse's protocols (17) one label earlier.
+    const QStringList felder = {_("Datum des Hufprotokolls"),
+                                _("frühere Besonderheiten"),
+                                formular == 16 ? _("Zehenwandwinkel vorne links, vorne rechts, hinten links und hinten rechts")
+                                               : _("Zehenwandwinkel vorne links"),
+                                _("Hufbreite"),
+                                _("Strahlfäule"),
+                                _("Hornqualität"),
+                                _("Bemerkung zum Hufprotokoll"),
+                                _("Eisengröße"),
+                                _("Besonderheiten"),
+                                _("Pflegehinweis"),
+                                _("nächster Termin des Pferdes")};
+    const int erstes = formular == 16 ? 2 : 1;
+    std::vector<TVertragsName> r;
+    for (int i = 0; i < felder.size(); ++i) r.push_back({QStringLiteral("QRLabel%1").arg(erstes + i), felder[i]});
     if (formular == 16) {
-        r << n("QRLabel14") << n("qrLogo");
-        for (int i = 1; i <= kFotoPlaetze; ++i) r << QStringLiteral("qrImage%1").arg(i) << QStringLiteral("qrBox%1").arg(i);
+        r.push_back({n("QRLabel1"), _("Name des Pferdes")});
+        r.push_back({n("QRLabel13"), _("Beschlagsrhythmus des Pferdes")});
+        r.push_back({n("QRLabel14"), _("Besitzer des Pferdes mit Kundennummer")});
+        r.push_back({n("qrLogo"), _("Logo der Firma")});
+        for (int i = 1; i <= kFotoPlaetze; ++i) {
+            r.push_back({QStringLiteral("qrImage%1").arg(i), _("Foto %1 des Hufprotokolls").arg(i)});
+            r.push_back({QStringLiteral("qrBox%1").arg(i), _("Rahmen um Foto %1, ohne das Foto weggelassen").arg(i)});
+        }
+    } else {
+        r.push_back({n("QRLabel12"), _("Überschrift mit dem Namen des Pferdes")});
+        r.push_back({n("QRLabel13"), _("Beschlagsrhythmus des Pferdes")});
     }
     return r;
 }
