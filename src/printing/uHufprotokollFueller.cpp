@@ -81,16 +81,17 @@ bool istHufprotokollFormular(int formular)
 std::vector<TVertragsName> hufprotokollKomponenten(int formular)
 {
     // The protocol's fields: one protocol (form 16) prints them from
-    // QRLabel2 on, the list of a horse's protocols (17) one label earlier.
+    // QRLabel2 on, the list of a horse's protocols (17) one label earlier;
+    // of the values kept per hoof both print the front left one.
     const QStringList felder = {_("Datum des Hufprotokolls"),
                                 _("frühere Besonderheiten"),
                                 formular == 16 ? _("Zehenwandwinkel vorne links, vorne rechts, hinten links und hinten rechts")
                                                : _("Zehenwandwinkel vorne links"),
-                                _("Hufbreite"),
-                                _("Strahlfäule"),
-                                _("Hornqualität"),
+                                _("Hufbreite vorne links"),
+                                _("Strahlfäule vorne links"),
+                                _("Hornqualität vorne links"),
                                 _("Bemerkung zum Hufprotokoll"),
-                                _("Eisengröße"),
+                                _("Eisengröße vorne links"),
                                 _("Besonderheiten"),
                                 _("Pflegehinweis"),
                                 _("nächster Termin des Pferdes")};
