@@ -1,15 +1,18 @@
 #pragma once
-// The record windows (horses, stables, services, articles, groups) share
-// their command bar across the top:
+// The record windows (horses, stables, suppliers, staff, services,
+// articles, groups) share their command bar across the top:
 // the first level (Detail/Gesamt, Speichern, NEU, Löschen, the two arrows,
 // Drucken, Hilfe) and what it runs, the colour of the save entry while the
 // record has unsaved changes, and moving to the previous or next record. A
 // window adds its second level and says how it saves, starts, deletes and
-// takes a record.
+// takes a record. Beside it the steps such windows share: the searched list
+// panel, filling the list after a save, starting a new record and moving
+// the current one into the recycle bin.
 #include "uFormMasterDetail.h"
 
 #include <functional>
 
+class QToolButton;
 class TBefehlsLeiste;
 
 class TStammFenster : public TFormMasterDetail {
@@ -41,6 +44,8 @@ protected:
     virtual void loescheDatensatz() = 0;
     // The record of the list row the user picked (-1 none) is the current one.
     virtual void merkeAktuell(int id) = 0;
+    // Empties the detail for a new record or when no record is left.
+    virtual void leereDetail() {}
     // The second level of the bar, after every change of the view.
     virtual void baueZweiteEbene() {}
     virtual void zweiteEbeneGeklickt(int id) { Q_UNUSED(id); }
@@ -69,12 +74,48 @@ protected:
     void listeGefuellt(int aktuell);
     // Empties the search field without filling the list.
     void leereSuche();
+    // Fills the main list with the query. With einzelsatz the record id is
+    // selected; when the search hides it (a new one) the search gives way.
+    // Then the count in the caption, the current record as listeGefuellt
+    // says, and the focus in the list while it is shown.
+    void fuelleHauptliste(const std::function<TSqlBedingung()>& abfrage, bool einzelsatz, int id, int aktuell);
+    // After a save of the record id: it is the current, stored and
+    // unchanged record.
+    void gespeichertAls(int id);
+    // "NEU": after the question about unsaved changes (false when the user
+    // stays) the detail is shown empty, no row selected, no record current.
+    bool beginneNeuenDatensatz();
+    // "Löschen": asks whether `name` goes into the recycle bin, lets
+    // `verschieben` write it (an error is shown and nothing else happens),
+    // fills the list anew and shows the record in row `zeileDanach` (the
+    // last row when fewer are left), or the empty detail when none is left.
+    // False when nothing was moved.
+    bool verschiebeInPapierkorb(const QString& name, int zeileDanach, const std::function<void()>& verschieben);
+
+    // The list panel "pnlListe" of a searched list: above the list the
+    // search field, the sort combo with its direction button and the box
+    // "alle" (ticking it empties the search, typing a search unticks it),
+    // below it the letter buttons.
+    struct TSuchListe {
+        QWidget* panel = nullptr;
+        TListenAnsicht* liste = nullptr;
+        QLineEdit* suche = nullptr;
+        QComboBox* sortier = nullptr;
+        QToolButton* richtung = nullptr;
+        QCheckBox* alle = nullptr;
+    };
+    TSuchListe baueSuchListe(const char* listenName);
 
     // The command bar above the list and detail panels; the list is the
     // main list, searched by the search field and sorted by the columns of
     // sortSql's result.
     void ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, QLineEdit* suche, QComboBox* sortier,
                  QAbstractButton* richtung, const QString& sortSql);
+    // The same for a list of baueSuchListe; its sort controls are shown
+    // only in German, as they name the German columns.
+    void ordneAn(const TSuchListe& suchListe, QWidget* pnlDetail, const QString& sortSql);
+    // The same for a list without search and sort.
+    void ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste);
     // Builds both levels for the present view.
     void baueMenue();
     void ansichtGewechselt() override;

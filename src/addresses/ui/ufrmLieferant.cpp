@@ -21,7 +21,6 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -84,15 +83,10 @@ void zeigeZeit(QComboBox* combo, const QString& zeit)
 TfrmLieferant::TfrmLieferant(QWidget* parent)
     : TStammFenster(parent, QStringLiteral("frmLieferant"), sTabWort, kHilfeThema)
 {
-    QWidget* pnlListe = baueListe();
+    const TSuchListe suchListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    ordneAn(pnlListe, pnlDetail, lstvLieferant, editSuche, cmbSortier, btnSort,
-            QStringLiteral("SELECT * FROM lieferant LIMIT 1"));
+    ordneAn(suchListe, pnlDetail, QStringLiteral("SELECT * FROM lieferant LIMIT 1"));
     TranslateProperties(this);
-    // The sort controls speak German column names.
-    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
-    cmbSortier->setVisible(deutsch);
-    btnSort->setVisible(deutsch);
     baueMenue();
     resize(skaliere(714), skaliere(430));
     nAktLieferant = 0;
@@ -103,22 +97,10 @@ TfrmLieferant::TfrmLieferant(QWidget* parent)
 
 TfrmLieferant::~TfrmLieferant() = default;
 
-QWidget* TfrmLieferant::baueListe()
+TStammFenster::TSuchListe TfrmLieferant::baueListe()
 {
-    auto* panel = benannt(new QWidget(this), "pnlListe");
-    editSuche = benannt(new QLineEdit(panel), "editSuche");
-    editSuche->setClearButtonEnabled(true);
-    cmbSortier = benannt(new QComboBox(panel), "cmbSortier");
-    btnSort = benannt(new QToolButton(panel), "btnSort");
-    chkAlle = benannt(new QCheckBox(_("alle"), panel), "chkAlle");
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(benannt(new QLabel(_("Suche"), panel), "lblSuche"));
-    kopf->addWidget(editSuche, 2);
-    kopf->addWidget(benannt(new QLabel(_("Sortierung"), panel), "lblSortierung"));
-    kopf->addWidget(cmbSortier, 1);
-    kopf->addWidget(btnSort);
-    kopf->addWidget(chkAlle);
-    lstvLieferant = benannt(new TListenAnsicht(panel), "lstvLieferant");
+    const TSuchListe suchListe = baueSuchListe("lstvLieferant");
+    lstvLieferant = suchListe.liste;
     lstvLieferant->setzeSpalten({{QStringLiteral("Name"), 150, Qt::AlignLeft, QStringLiteral("name")},
                                  {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")},
                                  {QStringLiteral("Straße"), 120, Qt::AlignLeft, QStringLiteral("strasse")},
@@ -128,20 +110,7 @@ QWidget* TfrmLieferant::baueListe()
     lstvLieferant->modell()->setzeZellRegel([](const TDBTable&, int zeile, int spalte, int rolle) {
         return listenBandFarbe(zeile, spalte, false, rolle);
     });
-    connect(chkAlle, &QCheckBox::clicked, this, [this](bool an) {
-        if (!an)
-            return;
-        sBuchstabenFilter.clear();
-        editSuche->clear();
-        fuelleListe();
-    });
-    connect(editSuche, &QLineEdit::textEdited, this, [this] { chkAlle->setChecked(false); });
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 0, 4, 2);
-    layout->addLayout(kopf);
-    layout->addWidget(lstvLieferant, 1);
-    layout->addWidget(erzeugeBuchstabenLeiste(chkAlle));
-    return panel;
+    return suchListe;
 }
 
 QWidget* TfrmLieferant::baueDetail()
@@ -379,19 +348,8 @@ void TfrmLieferant::fuelleListe()
 
 void TfrmLieferant::fuelleListe(bool einzelsatz, int id)
 {
-    const TSqlBedingung abfrage = baueListenSQL(false, 0);
-    lstvLieferant->lade(abfrage.sql, abfrage.parameter);
     // A supplier outside the search (a new one) is shown all the same.
-    if (einzelsatz && !lstvLieferant->waehleId(id)) {
-        leereSuche();
-        const TSqlBedingung alle = baueListenSQL(false, 0);
-        lstvLieferant->lade(alle.sql, alle.parameter);
-        lstvLieferant->waehleId(id);
-    }
-    zeigeAnzahl(lstvLieferant->anzahl());
-    listeGefuellt(nAktLieferant);
-    if (!bAufbau && nAnsicht == 1 && lstvLieferant->isVisibleTo(this))
-        lstvLieferant->setFocus();
+    fuelleHauptliste([this] { return baueListenSQL(false, 0); }, einzelsatz, id, nAktLieferant);
 }
 
 void TfrmLieferant::merkeAktuell(int id)
@@ -406,14 +364,8 @@ bool TfrmLieferant::zeigeLieferant(int id)
 
 void TfrmLieferant::neuerLieferant()
 {
-    if (!darfDatensatzVerlassen())
+    if (!beginneNeuenDatensatz())
         return;
-    bDatensatzVorhanden = 0;
-    if (nAnsicht == 1)
-        zeigeDetailAnsicht(false);
-    lstvLieferant->clearSelection();
-    nAktLieferant = 0;
-    leereDetail();
     editKreditorNr->setText(vorschlagKreditorNrFenster());
     editName->setFocus();
 }
@@ -527,10 +479,7 @@ bool TfrmLieferant::speichereLieferant()
         return false;
     nAktLieferant = g.id;
     fuelleListe(true, g.id);
-    nAktLieferant = g.id;
-    bDatensatzVorhanden = 1;
-    bGeaendert = 0;
-    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    gespeichertAls(g.id);
     if (neu)
         ladeDetail(g.id);   // shows the creditor number drawn
     // The cash book's supplier page shows the new name.
@@ -541,24 +490,14 @@ bool TfrmLieferant::speichereLieferant()
 
 void TfrmLieferant::btnKillClick()
 {
-    if (nAktLieferant == 0)
+    const int id = nAktLieferant;
+    if (id == 0)
         return;
-    const auto gespeichert = ladeLieferant(nAktLieferant);
+    const auto gespeichert = ladeLieferant(id);
     const QString name = gespeichert ? gespeichert->name : lstvLieferant->gewaehlterText(0);
-    if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
-        return;
-    const int zeile = std::max(lstvLieferant->gewaehlteZeile(), 0);
-    if (!fuehreAusMitFehlerMeldung([&] { verschiebeLieferantInPapierkorb(nAktLieferant, name); }))
-        return;
-    fuelleListe();
-    if (lstvLieferant->anzahl() > 0) {
-        lstvLieferant->waehleZeile(std::min(zeile, lstvLieferant->anzahl() - 1));
-        auswahlUebernommen(lstvLieferant->gewaehlteId());
-        ladeDetail(nAktLieferant);
-    } else {
-        nAktLieferant = 0;
-        leereDetail();
-    }
+    // The row that takes its place is shown next.
+    verschiebeInPapierkorb(name, std::max(lstvLieferant->gewaehlteZeile(), 0),
+                           [&] { verschiebeLieferantInPapierkorb(id, name); });
 }
 
 void TfrmLieferant::baueZweiteEbene()

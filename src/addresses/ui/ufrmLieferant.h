@@ -11,7 +11,6 @@
 
 #include <QPointer>
 
-class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFrame;
@@ -60,23 +59,20 @@ protected:
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
 
+    void leereDetail() override;
+
 private:
-    QWidget* baueListe();
+    TSuchListe baueListe();
     QWidget* baueDetail();
     QWidget* baueSeiteInfo();
     QWidget* baueSeiteZahlung();
     QWidget* baueSeiteBank();
     QWidget* baueSeiteFibu();
     QWidget* baueSeiteNotizen();
-    void leereDetail();
     TLieferantFelder sammleFelder() const;
     void fuelleNotizenVon(int id);
     void oeffneVerweis(const QString& fenster);
 
-    QLineEdit* editSuche = nullptr;
-    QComboBox* cmbSortier = nullptr;
-    QToolButton* btnSort = nullptr;
-    QCheckBox* chkAlle = nullptr;
     TListenAnsicht* lstvLieferant = nullptr;
 
     QLabel* lblName = nullptr;

@@ -66,14 +66,7 @@ TfrmMitarbeiter::TfrmMitarbeiter(QWidget* parent)
 {
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(mnuBefehle);
-    layout->addWidget(pnlListe, 1);
-    layout->addWidget(pnlDetail, 1);
-    setzeHauptliste(lstvMitarbeiter);
-    setzeAnsichten(pnlListe, pnlDetail);
+    ordneAn(pnlListe, pnlDetail, lstvMitarbeiter);
     TranslateProperties(this);
     baueMenue();
     resize(skaliere(700), skaliere(420));
@@ -314,14 +307,7 @@ void TfrmMitarbeiter::fuelleListe()
 
 void TfrmMitarbeiter::fuelleListe(bool einzelsatz, int id)
 {
-    const TSqlBedingung abfrage = baueMitarbeiterListenSQL();
-    lstvMitarbeiter->lade(abfrage.sql, abfrage.parameter);
-    if (einzelsatz)
-        lstvMitarbeiter->waehleId(id);
-    zeigeAnzahl(lstvMitarbeiter->anzahl());
-    listeGefuellt(nAktMitarbeiter);
-    if (!bAufbau && nAnsicht == 1 && lstvMitarbeiter->isVisibleTo(this))
-        lstvMitarbeiter->setFocus();
+    fuelleHauptliste([] { return baueMitarbeiterListenSQL(); }, einzelsatz, id, nAktMitarbeiter);
 }
 
 void TfrmMitarbeiter::merkeAktuell(int id)
@@ -336,14 +322,8 @@ bool TfrmMitarbeiter::zeigeMitarbeiter(int id)
 
 void TfrmMitarbeiter::neuerMitarbeiter()
 {
-    if (!darfDatensatzVerlassen())
+    if (!beginneNeuenDatensatz())
         return;
-    bDatensatzVorhanden = 0;
-    if (nAnsicht == 1)
-        zeigeDetailAnsicht(false);
-    lstvMitarbeiter->clearSelection();
-    nAktMitarbeiter = 0;
-    leereDetail();
     cmbAnrede->setFocus();
 }
 
@@ -458,10 +438,7 @@ bool TfrmMitarbeiter::speichereMitarbeiter()
         return false;
     nAktMitarbeiter = g.id;
     fuelleListe(true, g.id);
-    nAktMitarbeiter = g.id;
-    bDatensatzVorhanden = 1;
-    bGeaendert = 0;
-    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    gespeichertAls(g.id);
     if (neu)
         ladeDetail(g.id);   // shows the number drawn
     return true;
@@ -504,24 +481,14 @@ bool TfrmMitarbeiter::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void TfrmMitarbeiter::btnKillClick()
 {
-    if (nAktMitarbeiter == 0)
+    const int id = nAktMitarbeiter;
+    if (id == 0)
         return;
-    const auto gespeichert = ladeMitarbeiter(nAktMitarbeiter);
+    const auto gespeichert = ladeMitarbeiter(id);
     const QString name = gespeichert ? gespeichert->name : lstvMitarbeiter->gewaehlterText(0);
-    if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
-        return;
-    const int zeile = std::max(lstvMitarbeiter->gewaehlteZeile(), 0);
-    if (!fuehreAusMitFehlerMeldung([&] { verschiebeMitarbeiterInPapierkorb(nAktMitarbeiter, name); }))
-        return;
-    fuelleListe();
-    if (lstvMitarbeiter->anzahl() > 0) {
-        lstvMitarbeiter->waehleZeile(std::min(zeile, lstvMitarbeiter->anzahl() - 1));
-        auswahlUebernommen(lstvMitarbeiter->gewaehlteId());
-        ladeDetail(nAktMitarbeiter);
-    } else {
-        nAktMitarbeiter = 0;
-        leereDetail();
-    }
+    // The row that takes its place is shown next.
+    verschiebeInPapierkorb(name, std::max(lstvMitarbeiter->gewaehlteZeile(), 0),
+                           [&] { verschiebeMitarbeiterInPapierkorb(id, name); });
 }
 
 void TfrmMitarbeiter::baueZweiteEbene()

@@ -52,6 +52,7 @@ protected:
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void leereDetail() override;
 
 private:
     QWidget* baueListe();
@@ -59,7 +60,6 @@ private:
     QWidget* baueSeiteInfo();
     QWidget* baueSeiteFoto();
     QWidget* baueSeiteNotizen();
-    void leereDetail();
     TMitarbeiterFelder sammleFelder() const;
     void zeigeFarbe(qint64 farbe);
     void zeigeFoto();

@@ -25,7 +25,6 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -54,14 +53,10 @@ constexpr int kHilfeThema = 25;
 TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmStall"), sTabWort, kHilfeThema)
 {
     bSpringenMerken = false;
-    QWidget* pnlListe = baueListe();
+    const TSuchListe suchListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    ordneAn(pnlListe, pnlDetail, lstvStall, editSuche, cmbSortier, btnSort, QStringLiteral("SELECT * FROM stall LIMIT 1"));
+    ordneAn(suchListe, pnlDetail, QStringLiteral("SELECT * FROM stall LIMIT 1"));
     TranslateProperties(this);
-    // The sort controls speak German column names.
-    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
-    cmbSortier->setVisible(deutsch);
-    btnSort->setVisible(deutsch);
     baueMenue();
     resize(skaliere(728), skaliere(412));
     nAktStall = 0;
@@ -72,22 +67,10 @@ TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("fr
 
 TfrmStall::~TfrmStall() = default;
 
-QWidget* TfrmStall::baueListe()
+TStammFenster::TSuchListe TfrmStall::baueListe()
 {
-    auto* panel = benannt(new QWidget(this), "pnlListe");
-    editSuche = benannt(new QLineEdit(panel), "editSuche");
-    editSuche->setClearButtonEnabled(true);
-    cmbSortier = benannt(new QComboBox(panel), "cmbSortier");
-    btnSort = benannt(new QToolButton(panel), "btnSort");
-    chkAlle = benannt(new QCheckBox(_("alle"), panel), "chkAlle");
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(benannt(new QLabel(_("Suche"), panel), "lblSuche"));
-    kopf->addWidget(editSuche, 2);
-    kopf->addWidget(benannt(new QLabel(_("Sortierung"), panel), "lblSortierung"));
-    kopf->addWidget(cmbSortier, 1);
-    kopf->addWidget(btnSort);
-    kopf->addWidget(chkAlle);
-    lstvStall = benannt(new TListenAnsicht(panel), "lstvStall");
+    const TSuchListe suchListe = baueSuchListe("lstvStall");
+    lstvStall = suchListe.liste;
     lstvStall->setzeSpalten({{QStringLiteral("Name"), 150, Qt::AlignLeft, QStringLiteral("name")},
                              {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")},
                              {QStringLiteral("Anz.Pfd."), 55, Qt::AlignHCenter, QStringLiteral("pferd_anz")},
@@ -99,20 +82,7 @@ QWidget* TfrmStall::baueListe()
     lstvStall->modell()->setzeZellRegel([](const TDBTable&, int zeile, int spalte, int rolle) {
         return listenBandFarbe(zeile, spalte, false, rolle);
     });
-    connect(chkAlle, &QCheckBox::clicked, this, [this](bool an) {
-        if (!an)
-            return;
-        sBuchstabenFilter.clear();
-        editSuche->clear();
-        fuelleListe();
-    });
-    connect(editSuche, &QLineEdit::textEdited, this, [this] { chkAlle->setChecked(false); });
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 0, 4, 2);
-    layout->addLayout(kopf);
-    layout->addWidget(lstvStall, 1);
-    layout->addWidget(erzeugeBuchstabenLeiste(chkAlle));
-    return panel;
+    return suchListe;
 }
 
 QWidget* TfrmStall::baueDetail()
@@ -331,20 +301,9 @@ void TfrmStall::fuelleListe()
 
 void TfrmStall::fuelleListe(bool einzelsatz, int stallId)
 {
-    const TSqlBedingung abfrage = baueListenSQL(false, 0);
-    lstvStall->lade(abfrage.sql, abfrage.parameter);
     // A stable outside the search (a new one, one from the quick entry) is
     // shown all the same.
-    if (einzelsatz && !lstvStall->waehleId(stallId)) {
-        leereSuche();
-        const TSqlBedingung alle = baueListenSQL(false, 0);
-        lstvStall->lade(alle.sql, alle.parameter);
-        lstvStall->waehleId(stallId);
-    }
-    zeigeAnzahl(lstvStall->anzahl());
-    listeGefuellt(nAktStall);
-    if (!bAufbau && nAnsicht == 1 && lstvStall->isVisibleTo(this))
-        lstvStall->setFocus();
+    fuelleHauptliste([this] { return baueListenSQL(false, 0); }, einzelsatz, stallId, nAktStall);
 }
 
 void TfrmStall::merkeAktuell(int id)
@@ -374,16 +333,10 @@ void TfrmStall::neuerStallFuer(int besitzerId, const QString& besitzerName)
 
 void TfrmStall::neuerStall()
 {
-    if (!darfDatensatzVerlassen())
+    if (!beginneNeuenDatensatz())
         return;
     m_neuFuerBesitzer = 0;
-    bDatensatzVorhanden = 0;
-    if (nAnsicht == 1)
-        zeigeDetailAnsicht(false);
-    lstvStall->clearSelection();
     zeigeHinweise(true);
-    nAktStall = 0;
-    leereDetail();
     editName->setFocus();
 }
 
@@ -537,10 +490,7 @@ bool TfrmStall::speichereStall()
         return true;
     }
     fuelleListe(true, g.id);
-    nAktStall = g.id;
-    bDatensatzVorhanden = 1;
-    bGeaendert = 0;
-    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    gespeichertAls(g.id);
     return true;
 }
 
@@ -553,23 +503,14 @@ void TfrmStall::verbindeMitBesitzer(int stallId)
 
 void TfrmStall::btnKillClick()
 {
-    if (nAktStall == 0)
+    const int id = nAktStall;
+    if (id == 0)
         return;
     // Under the detail the stable it shows, whatever the list holds.
-    const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(nAktStall);
+    const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(id);
     const QString name = gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0);
-    if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
-        return;
-    if (!fuehreAusMitFehlerMeldung([&] { verschiebeStallInPapierkorb(nAktStall, name); }))
-        return;
-    fuelleListe();
-    if (lstvStall->anzahl() > 0) {
-        lstvStall->waehleZeile(0);
-        auswahlUebernommen(lstvStall->gewaehlteId());
-        ladeDetail(nAktStall);
-    } else {
-        leereDetail();
-    }
+    // The first stable is shown next.
+    verschiebeInPapierkorb(name, 0, [&] { verschiebeStallInPapierkorb(id, name); });
 }
 
 void TfrmStall::zeigeHinweise(bool zeigen)

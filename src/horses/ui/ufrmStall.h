@@ -10,7 +10,6 @@
 #include <QPointer>
 
 class QComboBox;
-class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -63,10 +62,11 @@ protected:
     void loescheDatensatz() override { btnKillClick(); }
     void merkeAktuell(int id) override;
 
+    void leereDetail() override;
+
 private:
-    QWidget* baueListe();
+    TSuchListe baueListe();
     QWidget* baueDetail();
-    void leereDetail();
     TStallFelder sammleFelder() const;
     void ladePferde(int stallId);
     void ladeKunden(int stallId);
@@ -76,10 +76,6 @@ private:
     void fuelleNotizenVon(int stallId);
 
 
-    QLineEdit* editSuche = nullptr;
-    QComboBox* cmbSortier = nullptr;
-    QToolButton* btnSort = nullptr;
-    QCheckBox* chkAlle = nullptr;
     TListenAnsicht* lstvStall = nullptr;
 
     QLabel* lblName = nullptr;
