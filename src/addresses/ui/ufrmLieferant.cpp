@@ -33,8 +33,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 QPointer<TfrmLieferant> frmLieferant;
@@ -186,7 +184,9 @@ QWidget* TfrmLieferant::baueDetail()
     pcLieferant->addTab(baueSeiteZahlung(), _("Zahlungsbed."));
     pcLieferant->addTab(baueSeiteBank(), _("Bank"));
     pcLieferant->addTab(baueSeiteFibu(), _("FiBu"));
-    pcLieferant->addTab(baueSeiteNotizen(), _("Notizen"));
+    m_notizen = new TNotizSeite(pcLieferant, QLatin1String(sNotizLieferant), "Lieferant", QStringLiteral("N"),
+                                [this] { return bDatensatzVorhanden ? nAktLieferant : 0; });
+    pcLieferant->addTab(m_notizen, _("Notizen"));
 
     auto* links = new QVBoxLayout;
     links->addWidget(adresse);
@@ -301,41 +301,6 @@ QWidget* TfrmLieferant::baueSeiteFibu()
     return seite;
 }
 
-QWidget* TfrmLieferant::baueSeiteNotizen()
-{
-    auto* seite = benannt(new QWidget(pcLieferant), "tabNotizen");
-    grdNotizen = benannt(new QTableWidget(seite), "grdNotizen");
-    QFont klein = grdNotizen->font();
-    klein.setPointSize(8);
-    grdNotizen->setFont(klein);
-    richteNotizGitterEin(grdNotizen);
-    auto* nl = new QHBoxLayout(seite);
-    nl->addWidget(grdNotizen, 1);
-    auto* nk = new QVBoxLayout;
-    for (const auto& [name, text] : {std::pair{"btnNeuNotiz", "N"}, std::pair{"btnEditNotiz", "+"}, std::pair{"btnDelNotiz", "-"}}) {
-        auto* knopf = benannt(new QToolButton(seite), name);
-        knopf->setText(QString::fromLatin1(text));
-        knopf->setEnabled(false);
-        nk->addWidget(knopf);
-        m_notizKnoepfe << knopf;
-    }
-    nk->addStretch(1);
-    const auto lieferant = [this] { return bDatensatzVorhanden ? nAktLieferant : 0; };
-    connect(m_notizKnoepfe[0], &QToolButton::clicked, this, [this, lieferant] {
-        neueNotizImGitter(grdNotizen, QLatin1String(sNotizLieferant), lieferant(), notizTitel("Lieferant"));
-    });
-    const auto bearbeite = [this, lieferant] {
-        bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizLieferant), lieferant(), notizTitel("Lieferant"));
-    };
-    connect(m_notizKnoepfe[1], &QToolButton::clicked, this, bearbeite);
-    connect(grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
-    connect(m_notizKnoepfe[2], &QToolButton::clicked, this, [this, lieferant] {
-        loescheNotizImGitter(grdNotizen, QLatin1String(sNotizLieferant), lieferant());
-    });
-    nl->addLayout(nk);
-    return seite;
-}
-
 TSqlBedingung TfrmLieferant::baueListenSQL(bool einzelsatz, int id) const
 {
     return baueLieferantenListenSQL({sBuchstabenFilter, sSortFeld, nSortRichtung == 1}, einzelsatz, id);
@@ -385,7 +350,7 @@ void TfrmLieferant::leereDetail()
     cmbBis->setCurrentIndex(-1);
     editSkonto->setValue(0);
     editSkontoTage->setValue(0);
-    fuelleNotizenVon(0);
+    m_notizen->zeige(0);
     m_bank->geladen();
     zeigePflichtfeld(lblName, true);
 }
@@ -425,14 +390,7 @@ void TfrmLieferant::ladeDetail(int id)
     m_bank->geladen();
     editKreditorNr->setText(f.kreditorNr);
     bDatensatzVorhanden = 1;
-    fuelleNotizenVon(id);
-}
-
-void TfrmLieferant::fuelleNotizenVon(int id)
-{
-    fuelleNotizen(grdNotizen, QLatin1String(sNotizLieferant), id);
-    for (QToolButton* k : std::as_const(m_notizKnoepfe))
-        k->setEnabled(id != 0);
+    m_notizen->zeige(id);
 }
 
 TLieferantFelder TfrmLieferant::sammleFelder() const

@@ -18,9 +18,8 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
 class TBankFelder;
+class TNotizSeite;
 
 class TfrmLieferant : public TStammFenster {
     Q_OBJECT
@@ -68,9 +67,7 @@ private:
     QWidget* baueSeiteZahlung();
     QWidget* baueSeiteBank();
     QWidget* baueSeiteFibu();
-    QWidget* baueSeiteNotizen();
     TLieferantFelder sammleFelder() const;
-    void fuelleNotizenVon(int id);
     void oeffneVerweis(const QString& fenster);
 
     TListenAnsicht* lstvLieferant = nullptr;
@@ -105,8 +102,7 @@ private:
     QFrame* shpIBAN = nullptr;
     TBankFelder* m_bank = nullptr;
     QLineEdit* editKreditorNr = nullptr;
-    QTableWidget* grdNotizen = nullptr;
-    QList<QToolButton*> m_notizKnoepfe;
+    TNotizSeite* m_notizen = nullptr;
 };
 
 extern QPointer<TfrmLieferant> frmLieferant;

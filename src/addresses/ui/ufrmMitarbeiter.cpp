@@ -35,8 +35,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 QPointer<TfrmMitarbeiter> frmMitarbeiter;
@@ -196,7 +194,9 @@ QWidget* TfrmMitarbeiter::baueDetail()
     pcMitarbeiter = benannt(new QTabWidget(panel), "pcMitarbeiter");
     pcMitarbeiter->addTab(baueSeiteInfo(), _("Tel./Info"));
     pcMitarbeiter->addTab(baueSeiteFoto(), _("Foto"));
-    pcMitarbeiter->addTab(baueSeiteNotizen(), _("Notizen"));
+    m_notizen = new TNotizSeite(pcMitarbeiter, QLatin1String(sNotizMitarbeiter), "Mitarbeiter", QStringLiteral("N"),
+                                [this] { return bDatensatzVorhanden ? nAktMitarbeiter : 0; });
+    pcMitarbeiter->addTab(m_notizen, _("Notizen"));
 
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 2);
@@ -264,42 +264,6 @@ QWidget* TfrmMitarbeiter::baueSeiteFoto()
     return seite;
 }
 
-QWidget* TfrmMitarbeiter::baueSeiteNotizen()
-{
-    auto* seite = benannt(new QWidget(pcMitarbeiter), "tabNotizen");
-    grdNotizen = benannt(new QTableWidget(seite), "grdNotizen");
-    QFont klein = grdNotizen->font();
-    klein.setPointSize(8);
-    grdNotizen->setFont(klein);
-    richteNotizGitterEin(grdNotizen);
-    auto* nl = new QHBoxLayout(seite);
-    nl->addWidget(grdNotizen, 1);
-    auto* nk = new QVBoxLayout;
-    for (const auto& [name, text] : {std::pair{"btnNeuNotiz", "N"}, std::pair{"btnEditNotiz", "+"}, std::pair{"btnDelNotiz", "-"}}) {
-        auto* knopf = benannt(new QToolButton(seite), name);
-        knopf->setText(QString::fromLatin1(text));
-        knopf->setEnabled(false);
-        nk->addWidget(knopf);
-        m_notizKnoepfe << knopf;
-    }
-    nk->addStretch(1);
-    const auto mitarbeiter = [this] { return bDatensatzVorhanden ? nAktMitarbeiter : 0; };
-    connect(m_notizKnoepfe[0], &QToolButton::clicked, this, [this, mitarbeiter] {
-        neueNotizImGitter(grdNotizen, QLatin1String(sNotizMitarbeiter), mitarbeiter(), notizTitel("Mitarbeiter"));
-    });
-    const auto bearbeite = [this, mitarbeiter] {
-        bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizMitarbeiter), mitarbeiter(), notizTitel("Mitarbeiter"));
-    };
-    connect(m_notizKnoepfe[1], &QToolButton::clicked, this, bearbeite);
-    connect(grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
-    connect(m_notizKnoepfe[2], &QToolButton::clicked, this, [this, mitarbeiter] {
-        if (mitarbeiter() != 0)
-            loescheNotizImGitter(grdNotizen, QLatin1String(sNotizMitarbeiter), mitarbeiter());
-    });
-    nl->addLayout(nk);
-    return seite;
-}
-
 void TfrmMitarbeiter::fuelleListe()
 {
     fuelleListe(false, 0);
@@ -343,7 +307,7 @@ void TfrmMitarbeiter::leereDetail()
     memoBemerkung->clear();
     m_foto.clear();
     zeigeFoto();
-    fuelleNotizenVon(0);
+    m_notizen->zeige(0);
     zeigePflichtfeld(lblName, true);
 }
 
@@ -375,14 +339,7 @@ void TfrmMitarbeiter::ladeDetail(int id)
     m_foto = f.foto;
     zeigeFoto();
     bDatensatzVorhanden = 1;
-    fuelleNotizenVon(id);
-}
-
-void TfrmMitarbeiter::fuelleNotizenVon(int id)
-{
-    fuelleNotizen(grdNotizen, QLatin1String(sNotizMitarbeiter), id);
-    for (QToolButton* k : std::as_const(m_notizKnoepfe))
-        k->setEnabled(id != 0);
+    m_notizen->zeige(id);
 }
 
 void TfrmMitarbeiter::zeigeFarbe(qint64 farbe)

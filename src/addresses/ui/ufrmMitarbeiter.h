@@ -17,8 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
+class TNotizSeite;
 
 class TfrmMitarbeiter : public TStammFenster {
     Q_OBJECT
@@ -59,11 +58,9 @@ private:
     QWidget* baueDetail();
     QWidget* baueSeiteInfo();
     QWidget* baueSeiteFoto();
-    QWidget* baueSeiteNotizen();
     TMitarbeiterFelder sammleFelder() const;
     void zeigeFarbe(qint64 farbe);
     void zeigeFoto();
-    void fuelleNotizenVon(int id);
 
     TListenAnsicht* lstvMitarbeiter = nullptr;
     QLabel* lblName = nullptr;
@@ -89,8 +86,7 @@ private:
     QWidget* pnlFoto = nullptr;
     QLabel* imgFoto = nullptr;
     QLabel* lblFotoDrop = nullptr;
-    QTableWidget* grdNotizen = nullptr;
-    QList<QToolButton*> m_notizKnoepfe;
+    TNotizSeite* m_notizen = nullptr;
     qint64 m_farbe = 16777215;
     QString m_foto;
 };

@@ -37,7 +37,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -243,37 +242,11 @@ QWidget* TfrmStall::baueDetail()
     auto* kl = new QVBoxLayout(seiteKunden);
     kl->addWidget(lstvKunden, 1);
     kl->addWidget(pnlHinweisKunden);
-    auto* seiteNotizen = benannt(new QWidget(tabSeiten), "tabNotizen");
-    grdNotizen = benannt(new QTableWidget(seiteNotizen), "grdNotizen");
-    QFont klein = grdNotizen->font();
-    klein.setPointSize(8);
-    grdNotizen->setFont(klein);
-    richteNotizGitterEin(grdNotizen);
-    auto* nl = new QHBoxLayout(seiteNotizen);
-    nl->addWidget(grdNotizen, 1);
-    auto* nk = new QVBoxLayout;
-    for (const auto& [name, text] : {std::pair{"btnNeuNotiz", "neu"}, std::pair{"btnEditNotiz", "+"}, std::pair{"btnDelNotiz", "-"}}) {
-        auto* knopf = benannt(new QToolButton(seiteNotizen), name);
-        knopf->setText(_(text));
-        knopf->setEnabled(false);
-        nk->addWidget(knopf);
-        m_notizKnoepfe << knopf;
-    }
-    nk->addStretch(1);
-    const auto stall = [this] { return bDatensatzVorhanden ? nAktStall : 0; };
-    connect(m_notizKnoepfe[0], &QToolButton::clicked, this,
-            [this, stall] { neueNotizImGitter(grdNotizen, QLatin1String(sNotizStall), stall(), notizTitel("Stall")); });
-    const auto bearbeite = [this, stall] {
-        bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizStall), stall(), notizTitel("Stall"));
-    };
-    connect(m_notizKnoepfe[1], &QToolButton::clicked, this, bearbeite);
-    connect(grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
-    connect(m_notizKnoepfe[2], &QToolButton::clicked, this,
-            [this, stall] { loescheNotizImGitter(grdNotizen, QLatin1String(sNotizStall), stall()); });
-    nl->addLayout(nk);
+    m_notizen = new TNotizSeite(tabSeiten, QLatin1String(sNotizStall), "Stall", _("neu"),
+                                [this] { return bDatensatzVorhanden ? nAktStall : 0; });
     tabSeiten->addTab(seitePferde, _("Pferde"));
     tabSeiten->addTab(seiteKunden, _("Kunden"));
-    tabSeiten->addTab(seiteNotizen, _("Notizen"));
+    tabSeiten->addTab(m_notizen, _("Notizen"));
 
     auto* links = new QVBoxLayout;
     links->addWidget(adresse);
@@ -376,14 +349,8 @@ void TfrmStall::ladeDetail(int id)
     ladePferde(id);
     ladeKunden(id);
     bDatensatzVorhanden = 1;
-    fuelleNotizenVon(id);
+    m_notizen->zeige(id);
     zeigeHinweise(false);
-}
-
-void TfrmStall::fuelleNotizenVon(int stallId)
-{
-    fuelleNotizen(grdNotizen, QLatin1String(sNotizStall), stallId);
-    for (QToolButton* k : std::as_const(m_notizKnoepfe)) k->setEnabled(stallId != 0);
 }
 
 void TfrmStall::leereDetail()
@@ -400,7 +367,7 @@ void TfrmStall::leereDetail()
     memoBemerkung->clear();
     lstvPferde->clear();
     lstvKunden->clear();
-    fuelleNotizenVon(0);
+    m_notizen->zeige(0);
     tabSeiten->setTabText(0, _("Pferde"));
     tabSeiten->setTabText(1, _("Kunden"));
     m_bank->geladen();

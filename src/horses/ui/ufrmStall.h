@@ -15,9 +15,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
 class TBankFelder;
+class TNotizSeite;
 class QTreeWidget;
 class TListenAnsicht;
 
@@ -72,8 +71,6 @@ private:
     void ladeKunden(int stallId);
     void verbindeMitBesitzer(int stallId);
     void zeigeHinweise(bool zeigen);
-    // The notes of the stored stable (none and the buttons off for id 0).
-    void fuelleNotizenVon(int stallId);
 
 
     TListenAnsicht* lstvStall = nullptr;
@@ -103,8 +100,7 @@ private:
     QTabWidget* tabSeiten = nullptr;
     QTreeWidget* lstvPferde = nullptr;
     QTreeWidget* lstvKunden = nullptr;
-    QTableWidget* grdNotizen = nullptr;
-    QList<QToolButton*> m_notizKnoepfe;
+    TNotizSeite* m_notizen = nullptr;
     QLabel* pnlHinweisPferde = nullptr;
     QLabel* pnlHinweisKunden = nullptr;
 };
