@@ -263,25 +263,38 @@ bool TStammFenster::beginneNeuenDatensatz()
     return true;
 }
 
-bool TStammFenster::verschiebeInPapierkorb(const QString& name, int zeileDanach, const std::function<void()>& verschieben)
+bool TStammFenster::verschiebeInPapierkorb(int id, const QString& name, int zeileDanach,
+                                           const std::function<void(int id, const QString& name)>& verschieben)
 {
     if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
         return false;
-    if (!fuehreAusMitFehlerMeldung(verschieben))
+    if (!fuehreAusMitFehlerMeldung([&] { verschieben(id, name); }))
         return false;
     fuelleListe();
     TListenAnsicht* liste = hauptliste();
     if (liste->anzahl() > 0) {
         liste->waehleZeile(std::min(zeileDanach, liste->anzahl() - 1));
-        const int id = liste->gewaehlteId();
-        auswahlUebernommen(id);
-        ladeDetail(std::max(id, 0));
+        const int naechste = liste->gewaehlteId();
+        auswahlUebernommen(naechste);
+        ladeDetail(std::max(naechste, 0));
     } else {
         // The record moved away is no longer the current one.
         merkeAktuell(0);
         leereDetail();
     }
     return true;
+}
+
+void TStammFenster::setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege)
+{
+    QList<TBefehlsLeiste::TEintrag> ebene;
+    for (const auto& [id, text] : eintraege) {
+        TBefehlsLeiste::TEintrag eintrag;
+        eintrag.id = id;
+        eintrag.text = text;
+        ebene << eintrag;
+    }
+    mnuBefehle->setzeEintraege(1, ebene);
 }
 
 void TStammFenster::leereSuche()

@@ -85,12 +85,15 @@ protected:
     // "NEU": after the question about unsaved changes (false when the user
     // stays) the detail is shown empty, no row selected, no record current.
     bool beginneNeuenDatensatz();
-    // "Löschen": asks whether `name` goes into the recycle bin, lets
-    // `verschieben` write it (an error is shown and nothing else happens),
-    // fills the list anew and shows the record in row `zeileDanach` (the
-    // last row when fewer are left), or the empty detail when none is left.
-    // False when nothing was moved.
-    bool verschiebeInPapierkorb(const QString& name, int zeileDanach, const std::function<void()>& verschieben);
+    // "Löschen": asks whether the record id named `name` goes into the
+    // recycle bin, lets `verschieben` write it (an error is shown and nothing
+    // else happens), fills the list anew and shows the record in row
+    // `zeileDanach` (the last row when fewer are left), or the empty detail
+    // when none is left. False when nothing was moved.
+    bool verschiebeInPapierkorb(int id, const QString& name, int zeileDanach,
+                                const std::function<void(int id, const QString& name)>& verschieben);
+    // The second level of the bar: plain entries, their ids and captions.
+    void setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege);
 
     // The list panel "pnlListe" of a searched list: above the list the
     // search field, the sort combo with its direction button and the box

@@ -448,25 +448,17 @@ bool TfrmLieferant::speichereLieferant()
 
 void TfrmLieferant::btnKillClick()
 {
-    const int id = nAktLieferant;
-    if (id == 0)
+    if (nAktLieferant == 0)
         return;
-    const auto gespeichert = ladeLieferant(id);
-    const QString name = gespeichert ? gespeichert->name : lstvLieferant->gewaehlterText(0);
+    const auto gespeichert = ladeLieferant(nAktLieferant);
     // The row that takes its place is shown next.
-    verschiebeInPapierkorb(name, std::max(lstvLieferant->gewaehlteZeile(), 0),
-                           [&] { verschiebeLieferantInPapierkorb(id, name); });
+    verschiebeInPapierkorb(nAktLieferant, gespeichert ? gespeichert->name : lstvLieferant->gewaehlterText(0),
+                           std::max(lstvLieferant->gewaehlteZeile(), 0), verschiebeLieferantInPapierkorb);
 }
 
 void TfrmLieferant::baueZweiteEbene()
 {
-    TBefehlsLeiste::TEintrag kasse;
-    kasse.id = mKasse;
-    kasse.text = _("Kasse");
-    TBefehlsLeiste::TEintrag artikel;
-    artikel.id = mArtikel;
-    artikel.text = QStringLiteral("Artikel");
-    mnuBefehle->setzeEintraege(1, {kasse, artikel});
+    setzeZweiteEbene({{mKasse, _("Kasse")}, {mArtikel, QStringLiteral("Artikel")}});
 }
 
 void TfrmLieferant::zweiteEbeneGeklickt(int id)

@@ -438,25 +438,17 @@ bool TfrmMitarbeiter::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void TfrmMitarbeiter::btnKillClick()
 {
-    const int id = nAktMitarbeiter;
-    if (id == 0)
+    if (nAktMitarbeiter == 0)
         return;
-    const auto gespeichert = ladeMitarbeiter(id);
-    const QString name = gespeichert ? gespeichert->name : lstvMitarbeiter->gewaehlterText(0);
+    const auto gespeichert = ladeMitarbeiter(nAktMitarbeiter);
     // The row that takes its place is shown next.
-    verschiebeInPapierkorb(name, std::max(lstvMitarbeiter->gewaehlteZeile(), 0),
-                           [&] { verschiebeMitarbeiterInPapierkorb(id, name); });
+    verschiebeInPapierkorb(nAktMitarbeiter, gespeichert ? gespeichert->name : lstvMitarbeiter->gewaehlterText(0),
+                           std::max(lstvMitarbeiter->gewaehlteZeile(), 0), verschiebeMitarbeiterInPapierkorb);
 }
 
 void TfrmMitarbeiter::baueZweiteEbene()
 {
-    TBefehlsLeiste::TEintrag vorgaenge;
-    vorgaenge.id = mVorgaenge;
-    vorgaenge.text = _("Vorgänge");
-    TBefehlsLeiste::TEintrag kasse;
-    kasse.id = mKasse;
-    kasse.text = _("Kasse");
-    mnuBefehle->setzeEintraege(1, {vorgaenge, kasse});
+    setzeZweiteEbene({{mVorgaenge, _("Vorgänge")}, {mKasse, _("Kasse")}});
 }
 
 void TfrmMitarbeiter::zweiteEbeneGeklickt(int id)

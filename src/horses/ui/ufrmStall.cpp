@@ -470,14 +470,13 @@ void TfrmStall::verbindeMitBesitzer(int stallId)
 
 void TfrmStall::btnKillClick()
 {
-    const int id = nAktStall;
-    if (id == 0)
+    if (nAktStall == 0)
         return;
     // Under the detail the stable it shows, whatever the list holds.
-    const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(id);
-    const QString name = gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0);
+    const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(nAktStall);
     // The first stable is shown next.
-    verschiebeInPapierkorb(name, 0, [&] { verschiebeStallInPapierkorb(id, name); });
+    verschiebeInPapierkorb(nAktStall, gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0), 0,
+                           verschiebeStallInPapierkorb);
 }
 
 void TfrmStall::zeigeHinweise(bool zeigen)
