@@ -5,6 +5,7 @@
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
+#include "uFensterRegeln.h"
 #include "uListenModell.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
@@ -87,10 +88,35 @@ void TStammFenster::ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsich
 
 void TStammFenster::ordneAn(const TSuchListe& suchListe, QWidget* pnlDetail, const QString& sortSql)
 {
-    ordneAn(suchListe.panel, pnlDetail, suchListe.liste, suchListe.suche, suchListe.sortier, suchListe.richtung, sortSql);
+    ordneAn(suchListe.panel, pnlDetail, suchListe.liste, suchListe.suche, suchListe.sortier, suchListe.richtung,
+            sortSql);
     const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
     suchListe.sortier->setVisible(deutsch);
     suchListe.richtung->setVisible(deutsch);
+}
+
+void TStammFenster::schliesseAufbauAb(int breite, int hoehe)
+{
+    TranslateProperties(this);
+    baueMenue();
+    resize(skaliere(breite), skaliere(hoehe));
+    merkeAktuell(0);
+    leereDetail();
+}
+
+QLineEdit* TStammFenster::feld(QWidget* eltern, QLineEdit*& edit, const char* name)
+{
+    edit = benannt(new QLineEdit(eltern), name);
+    return edit;
+}
+
+void TStammFenster::baueNamensFeld(QWidget* eltern, QLabel*& label, QLineEdit*& edit)
+{
+    label = benannt(new QLabel(_("Name"), eltern), "lblName");
+    feld(eltern, edit, "editName");
+    QLabel* name = label;
+    connect(edit, &QLineEdit::textChanged, this,
+            [name](const QString& text) { zeigePflichtfeld(name, text.trimmed().isEmpty()); });
 }
 
 TStammFenster::TSuchListe TStammFenster::baueSuchListe(const char* listenName)

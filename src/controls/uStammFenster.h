@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QLabel;
 class QToolButton;
 class TBefehlsLeiste;
 
@@ -79,8 +80,28 @@ protected:
     // Then the count in the caption, the current record as listeGefuellt
     // says, and the focus in the list while it is shown.
     void fuelleHauptliste(const std::function<TSqlBedingung()>& abfrage, bool einzelsatz, int id, int aktuell);
-    // After a save of the record id: it is the current, stored and
-    // unchanged record.
+    // "Speichern" under the detail: `speichern(id)` writes the fields over
+    // the stored record id (the current one, `aktuell`) or, with 0, as a new
+    // record, and hands back {id, fehler}: the record saved, or 0 and what
+    // the user is told. The saved record becomes the current one. Its id; 0
+    // when nothing was saved.
+    template <class TSpeichern>
+    int speichereDetail(int aktuell, TSpeichern speichern)
+    {
+        if (nAnsicht != 0)
+            return 0;
+        int id = 0;
+        if (!speichereMitMeldung([&] {
+                const auto gespeichert = speichern(bDatensatzVorhanden ? aktuell : 0);
+                id = gespeichert.id;
+                return gespeichert.fehler;
+            }))
+            return 0;
+        merkeAktuell(id);
+        return id;
+    }
+    // After a save of the record id and the list filled anew: it is the
+    // current, stored and unchanged record.
     void gespeichertAls(int id);
     // "NEU": after the question about unsaved changes (false when the user
     // stays) the detail is shown empty, no row selected, no record current.
@@ -108,6 +129,16 @@ protected:
         QCheckBox* alle = nullptr;
     };
     TSuchListe baueSuchListe(const char* listenName);
+
+    // The end of a window's constructor: the texts translated, the bar
+    // built, the window in its size (unscaled), no record current and the
+    // detail empty.
+    void schliesseAufbauAb(int breite, int hoehe);
+    // A named line edit of the detail, handed back in `edit` too.
+    static QLineEdit* feld(QWidget* eltern, QLineEdit*& edit, const char* name);
+    // The record's name: the label "lblName" and the field "editName", the
+    // label marked as required while the field is empty.
+    void baueNamensFeld(QWidget* eltern, QLabel*& label, QLineEdit*& edit);
 
     // The command bar above the list and detail panels; the list is the
     // main list, searched by the search field and sorted by the columns of

@@ -41,12 +41,6 @@ namespace {
 
 constexpr int kHilfeThema = 36;
 
-QLineEdit* feld(QWidget* eltern, QLineEdit*& edit, const char* name)
-{
-    edit = benannt(new QLineEdit(eltern), name);
-    return edit;
-}
-
 // A field with its "@" or "www" button.
 QWidget* mitKnopf(QLineEdit* edit, QPushButton* knopf)
 {
@@ -84,11 +78,7 @@ TfrmLieferant::TfrmLieferant(QWidget* parent)
     const TSuchListe suchListe = baueListe();
     QWidget* pnlDetail = baueDetail();
     ordneAn(suchListe, pnlDetail, QStringLiteral("SELECT * FROM lieferant LIMIT 1"));
-    TranslateProperties(this);
-    baueMenue();
-    resize(skaliere(714), skaliere(430));
-    nAktLieferant = 0;
-    leereDetail();
+    schliesseAufbauAb(714, 430);
     fuelleAnreden(cmbAnrede);
     fuelleListe();
 }
@@ -114,10 +104,7 @@ TStammFenster::TSuchListe TfrmLieferant::baueListe()
 QWidget* TfrmLieferant::baueDetail()
 {
     auto* panel = benannt(new QWidget(this), "pnlDetail");
-    lblName = benannt(new QLabel(_("Name"), panel), "lblName");
-    feld(panel, editName, "editName");
-    connect(editName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { zeigePflichtfeld(lblName, text.trimmed().isEmpty()); });
+    baueNamensFeld(panel, lblName, editName);
     feld(panel, editZusatz, "editZusatz");
     feld(panel, editStrasse, "editStrasse");
     feld(panel, editPLZ, "editPLZ");
@@ -426,20 +413,15 @@ TLieferantFelder TfrmLieferant::sammleFelder() const
 
 bool TfrmLieferant::speichereLieferant()
 {
-    if (nAnsicht != 0)
-        return false;
     const bool neu = !bDatensatzVorhanden;
-    TLieferantGespeichert g;
-    if (!speichereMitMeldung([&] {
-            g = ::speichereLieferant(sammleFelder(), neu ? 0 : nAktLieferant);
-            return g.fehler;
-        }))
+    const int id =
+        speichereDetail(nAktLieferant, [this](int bisher) { return ::speichereLieferant(sammleFelder(), bisher); });
+    if (id == 0)
         return false;
-    nAktLieferant = g.id;
-    fuelleListe(true, g.id);
-    gespeichertAls(g.id);
+    fuelleListe(true, id);
+    gespeichertAls(id);
     if (neu)
-        ladeDetail(g.id);   // shows the creditor number drawn
+        ladeDetail(id);   // shows the creditor number drawn
     // The cash book's supplier page shows the new name.
     if (QWidget* kasse = offenesArbeitsfenster(QStringLiteral("Kasse")))
         QMetaObject::invokeMethod(kasse, "fuelleLieferanten");

@@ -43,12 +43,6 @@ namespace {
 
 constexpr int kHilfeThema = 27;
 
-QLineEdit* feld(QWidget* eltern, QLineEdit*& edit, const char* name)
-{
-    edit = benannt(new QLineEdit(eltern), name);
-    return edit;
-}
-
 QPushButton* kleinerKnopf(QWidget* eltern, const QString& text, const char* name)
 {
     auto* knopf = benannt(new QPushButton(text, eltern), name);
@@ -65,11 +59,7 @@ TfrmMitarbeiter::TfrmMitarbeiter(QWidget* parent)
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
     ordneAn(pnlListe, pnlDetail, lstvMitarbeiter);
-    TranslateProperties(this);
-    baueMenue();
-    resize(skaliere(700), skaliere(420));
-    nAktMitarbeiter = 0;
-    leereDetail();
+    schliesseAufbauAb(700, 420);
     fuelleAnreden(cmbAnrede);
     fuelleListe();
 }
@@ -117,10 +107,7 @@ QWidget* TfrmMitarbeiter::baueDetail()
     cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");
     cmbAnrede->setEditable(true);
     connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(cmbAnrede); });
-    lblName = benannt(new QLabel(_("Name"), panel), "lblName");
-    feld(panel, editName, "editName");
-    connect(editName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { zeigePflichtfeld(lblName, text.trimmed().isEmpty()); });
+    baueNamensFeld(panel, lblName, editName);
     feld(panel, editVorname, "editVorname");
     feld(panel, editKuerzel, "editKuerzel");
     editKuerzel->setMaximumWidth(skaliere(60));
@@ -384,20 +371,15 @@ TMitarbeiterFelder TfrmMitarbeiter::sammleFelder() const
 
 bool TfrmMitarbeiter::speichereMitarbeiter()
 {
-    if (nAnsicht != 0)
-        return false;
     const bool neu = !bDatensatzVorhanden;
-    TMitarbeiterGespeichert g;
-    if (!speichereMitMeldung([&] {
-            g = ::speichereMitarbeiter(sammleFelder(), neu ? 0 : nAktMitarbeiter);
-            return g.fehler;
-        }))
+    const int id =
+        speichereDetail(nAktMitarbeiter, [this](int bisher) { return ::speichereMitarbeiter(sammleFelder(), bisher); });
+    if (id == 0)
         return false;
-    nAktMitarbeiter = g.id;
-    fuelleListe(true, g.id);
-    gespeichertAls(g.id);
+    fuelleListe(true, id);
+    gespeichertAls(id);
     if (neu)
-        ladeDetail(g.id);   // shows the number drawn
+        ladeDetail(id);   // shows the number drawn
     return true;
 }
 

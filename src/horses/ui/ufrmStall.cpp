@@ -55,11 +55,7 @@ TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("fr
     const TSuchListe suchListe = baueListe();
     QWidget* pnlDetail = baueDetail();
     ordneAn(suchListe, pnlDetail, QStringLiteral("SELECT * FROM stall LIMIT 1"));
-    TranslateProperties(this);
-    baueMenue();
-    resize(skaliere(728), skaliere(412));
-    nAktStall = 0;
-    leereDetail();
+    schliesseAufbauAb(728, 412);
     fuelleAnreden(cmbAnrede);
     fuelleListe();
 }
@@ -87,41 +83,34 @@ TStammFenster::TSuchListe TfrmStall::baueListe()
 QWidget* TfrmStall::baueDetail()
 {
     auto* panel = benannt(new QWidget(this), "pnlDetail");
-    const auto feld = [panel](QLineEdit*& edit, const char* name) {
-        edit = benannt(new QLineEdit(panel), name);
-        return edit;
-    };
-    lblName = benannt(new QLabel(_("Name"), panel), "lblName");
-    feld(editName, "editName");
-    connect(editName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { zeigePflichtfeld(lblName, text.trimmed().isEmpty()); });
-    feld(editStrasse, "editStrasse");
-    feld(editLand, "editLand");
+    baueNamensFeld(panel, lblName, editName);
+    feld(panel, editStrasse, "editStrasse");
+    feld(panel, editLand, "editLand");
     editLand->setMaximumWidth(skaliere(60));
-    feld(editPLZ, "editPLZ");
+    feld(panel, editPLZ, "editPLZ");
     editPLZ->setMaximumWidth(skaliere(70));
     connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt, editLand); });
     cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
     cmbOrt->setEditable(true);
-    feld(editTelefon, "editTelefon");
-    feld(editFax, "editFax");
+    feld(panel, editTelefon, "editTelefon");
+    feld(panel, editFax, "editFax");
     cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");
     cmbAnrede->setEditable(true);
     connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(cmbAnrede); });
-    feld(editAnsprechpartner, "editAnsprechpartner");
-    feld(editTelefonPrivat, "editTelefonPrivat");
-    feld(editTelefonHandy, "editTelefonHandy");
-    feld(editVon, "editVon");
-    feld(editBis, "editBis");
+    feld(panel, editAnsprechpartner, "editAnsprechpartner");
+    feld(panel, editTelefonPrivat, "editTelefonPrivat");
+    feld(panel, editTelefonHandy, "editTelefonHandy");
+    feld(panel, editVon, "editVon");
+    feld(panel, editBis, "editBis");
     for (QLineEdit* zeit : {editVon, editBis}) {
         zeit->setMaximumWidth(skaliere(60));
         connect(zeit, &QLineEdit::editingFinished, this, [zeit] { pruefeUhrzeit(zeit); });
     }
-    feld(editBLZ, "editBLZ");
-    feld(editBank, "editBank");
-    feld(editBIC, "editBIC");
-    feld(editKontoNr, "editKontoNr");
-    feld(editIBAN, "editIBAN");
+    feld(panel, editBLZ, "editBLZ");
+    feld(panel, editBank, "editBank");
+    feld(panel, editBIC, "editBIC");
+    feld(panel, editKontoNr, "editKontoNr");
+    feld(panel, editIBAN, "editIBAN");
     auto* btnIBAN = benannt(new QToolButton(panel), "btnIBAN");
     btnIBAN->setText(_("IBAN"));
     btnIBAN->setToolTip(_("IBAN aus BLZ und Konto-Nr. berechnen"));
@@ -438,26 +427,21 @@ TStallFelder TfrmStall::sammleFelder() const
 
 bool TfrmStall::speichereStall()
 {
-    if (nAnsicht != 0)
-        return false;
-    const bool neu = !bDatensatzVorhanden;
-    const int fuerBesitzer = neu ? m_neuFuerBesitzer : 0;
-    TStallGespeichert g;
-    if (!speichereMitMeldung([&] {
-            g = ::speichereStall(sammleFelder(), neu ? 0 : nAktStall, fuerBesitzer);
-            return g.fehler;
-        }))
+    const int fuerBesitzer = bDatensatzVorhanden ? 0 : m_neuFuerBesitzer;
+    const int id = speichereDetail(nAktStall, [this, fuerBesitzer](int bisher) {
+        return ::speichereStall(sammleFelder(), bisher, fuerBesitzer);
+    });
+    if (id == 0)
         return false;
     zeigeHinweise(false);
-    nAktStall = g.id;
     if (fuerBesitzer != 0) {
         m_neuFuerBesitzer = 0;
-        Q_EMIT stallMitBesitzerVerbunden(g.id, fuerBesitzer);
+        Q_EMIT stallMitBesitzerVerbunden(id, fuerBesitzer);
         schliesseDanach();
         return true;
     }
-    fuelleListe(true, g.id);
-    gespeichertAls(g.id);
+    fuelleListe(true, id);
+    gespeichertAls(id);
     return true;
 }
 
