@@ -289,8 +289,8 @@ bool TStammFenster::beginneNeuenDatensatz()
     return true;
 }
 
-bool TStammFenster::verschiebeInPapierkorb(int id, const QString& name, int zeileDanach,
-                                           const std::function<void(int id, const QString& name)>& verschieben)
+bool TStammFenster::verschiebeAktuellenInPapierkorb(
+    int id, const QString& name, int zeileDanach, const std::function<void(int id, const QString& name)>& verschieben)
 {
     if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
         return false;

@@ -6,8 +6,8 @@
 // record has unsaved changes, and moving to the previous or next record. A
 // window adds its second level and says how it saves, starts, deletes and
 // takes a record. Beside it the steps such windows share: the searched list
-// panel, filling the list after a save, starting a new record and moving
-// the current one into the recycle bin.
+// panel, the name field, filling the list, saving, starting a new record and
+// moving the current one into the recycle bin.
 #include "uFormMasterDetail.h"
 
 #include <functional>
@@ -111,8 +111,8 @@ protected:
     // else happens), fills the list anew and shows the record in row
     // `zeileDanach` (the last row when fewer are left), or the empty detail
     // when none is left. False when nothing was moved.
-    bool verschiebeInPapierkorb(int id, const QString& name, int zeileDanach,
-                                const std::function<void(int id, const QString& name)>& verschieben);
+    bool verschiebeAktuellenInPapierkorb(int id, const QString& name, int zeileDanach,
+                                         const std::function<void(int id, const QString& name)>& verschieben);
     // The second level of the bar: plain entries, their ids and captions.
     void setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege);
 

@@ -433,9 +433,10 @@ void TfrmLieferant::btnKillClick()
     if (nAktLieferant == 0)
         return;
     const auto gespeichert = ladeLieferant(nAktLieferant);
+    const QString name = gespeichert ? gespeichert->name : lstvLieferant->gewaehlterText(0);
     // The row that takes its place is shown next.
-    verschiebeInPapierkorb(nAktLieferant, gespeichert ? gespeichert->name : lstvLieferant->gewaehlterText(0),
-                           std::max(lstvLieferant->gewaehlteZeile(), 0), verschiebeLieferantInPapierkorb);
+    verschiebeAktuellenInPapierkorb(nAktLieferant, name, std::max(lstvLieferant->gewaehlteZeile(), 0),
+                                    verschiebeLieferantInPapierkorb);
 }
 
 void TfrmLieferant::baueZweiteEbene()

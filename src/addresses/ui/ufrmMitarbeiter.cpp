@@ -423,9 +423,10 @@ void TfrmMitarbeiter::btnKillClick()
     if (nAktMitarbeiter == 0)
         return;
     const auto gespeichert = ladeMitarbeiter(nAktMitarbeiter);
+    const QString name = gespeichert ? gespeichert->name : lstvMitarbeiter->gewaehlterText(0);
     // The row that takes its place is shown next.
-    verschiebeInPapierkorb(nAktMitarbeiter, gespeichert ? gespeichert->name : lstvMitarbeiter->gewaehlterText(0),
-                           std::max(lstvMitarbeiter->gewaehlteZeile(), 0), verschiebeMitarbeiterInPapierkorb);
+    verschiebeAktuellenInPapierkorb(nAktMitarbeiter, name, std::max(lstvMitarbeiter->gewaehlteZeile(), 0),
+                                    verschiebeMitarbeiterInPapierkorb);
 }
 
 void TfrmMitarbeiter::baueZweiteEbene()

@@ -458,9 +458,9 @@ void TfrmStall::btnKillClick()
         return;
     // Under the detail the stable it shows, whatever the list holds.
     const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(nAktStall);
+    const QString name = gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0);
     // The first stable is shown next.
-    verschiebeInPapierkorb(nAktStall, gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0), 0,
-                           verschiebeStallInPapierkorb);
+    verschiebeAktuellenInPapierkorb(nAktStall, name, 0, verschiebeStallInPapierkorb);
 }
 
 void TfrmStall::zeigeHinweise(bool zeigen)
