@@ -8,12 +8,58 @@
 #include "uTranslate.h"
 
 #include <QHash>
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-const QString kPersonSpalten = QStringLiteral(
-    "b.id AS kd_id, b.name AS kd_name, b.vorname AS kd_vorname, b.debitornr AS debitornr, b.land AS land");
+// A customer or supplier as the postings need it. The persons are read once
+// per run into a table by id, so no row of the period joins them again.
+struct TPerson {
+    QString name;
+    QString zusatz;     // first name of a customer, addition of a supplier
+    qint64 nummer = 0;  // debitornr or kreditornr
+    QString konto;      // the same as text
+    QString land;
+};
+using TPersonen = QHash<qint64, TPerson>;
+
+TPersonen lesePersonen(TDBase& db, const QString& sql)
+{
+    TPersonen r;
+    const auto t = db.oeffneAbfrage(sql);
+    r.reserve(t->zeilenAnzahl());
+    for (; !t->istEnde(); t->naechster()) {
+        const qint64 id = t->feldAlsInt64("id");
+        if (r.contains(id)) continue;
+        TPerson p;
+        p.name = t->feldAlsText("name");
+        p.zusatz = t->feldAlsText("zusatz");
+        p.nummer = t->feldAlsInt64("nummer");
+        p.konto = QString::number(p.nummer);
+        p.land = t->feldAlsText("land");
+        r.insert(id, std::move(p));
+    }
+    return r;
+}
+
+TPersonen kunden(TDBase& db)
+{
+    return lesePersonen(db, QStringLiteral("SELECT id, name, vorname AS zusatz, debitornr AS nummer, land FROM besitzer"));
+}
+
+TPersonen lieferanten(TDBase& db)
+{
+    return lesePersonen(db, QStringLiteral("SELECT id, name, zusatz, kreditornr AS nummer, NULL AS land FROM lieferant"));
+}
+
+// The person a row refers to; null when the reference is empty or the person is gone.
+const TPerson* person(const TPersonen& personen, bool ohneVerweis, qint64 id)
+{
+    if (ohneVerweis) return nullptr;
+    const auto it = personen.constFind(id);
+    return it == personen.cend() ? nullptr : &it.value();
+}
 
 QString markenBedingung(const QString& tabelle, bool erneut)
 {
@@ -26,35 +72,80 @@ QString datumsSpalte(const TFibuOptions& optionen)
     return optionen.istVersteuerung == 1 ? QStringLiteral("auftrag.bezahltam") : QStringLiteral("auftrag.abgerechnetam");
 }
 
-// The order columns summenRahmen reads, the posting rules' columns and the customer.
-QString auftragsSpalten()
+// The order columns, in the order liesAuftrag reads them: first those
+// summenRahmen reads, then the posting rules' columns. The column the rows
+// are ordered by comes first as "ordnung".
+QString auftragsSpalten(const QString& ordnung)
 {
-    return QStringLiteral(
-               "SELECT auftrag.id AS auf_id, auftrag.id AS id, auftrag.mwst AS mwst, auftrag.auftragstyp AS auftragstyp, "
-               "auftrag.skonto AS skonto, auftrag.davonbezahlt AS davonbezahlt, auftrag.waehrung AS waehrung, "
-               "auftrag.auftragsnr AS auftragsnr, auftrag.rechnungsnr AS rechnungsnr, auftrag.abgerechnetam AS abgerechnetam, "
-               "auftrag.bezahltam AS bezahltam, auftrag.termin AS termin, auftrag.buchungstext AS buchungstext, "
-               "auftrag.nkonto AS nkonto, auftrag.nkonto2 AS nkonto2, auftrag.skontoprozent AS skontoprozent, "
-               "auftrag.bezahlt AS bezahlt, auftrag.bezahltwie AS bezahltwie, auftrag.nfibu AS nfibu, "
-               "auftrag.besitzerindex AS besitzerindex, ") +
-           kPersonSpalten +
-           QStringLiteral(" FROM auftrag LEFT JOIN besitzer b ON b.id = auftrag.besitzerindex "
+    return QStringLiteral("SELECT %1 AS ordnung, auftrag.id AS id, auftrag.mwst AS mwst, "
+                          "auftrag.auftragstyp AS auftragstyp, auftrag.skonto AS skonto, "
+                          "auftrag.davonbezahlt AS davonbezahlt, auftrag.waehrung AS waehrung, "
+                          "auftrag.nfibu AS nfibu, auftrag.auftragsnr AS auftragsnr, auftrag.rechnungsnr AS rechnungsnr, "
+                          "auftrag.abgerechnetam AS abgerechnetam, auftrag.bezahltam AS bezahltam, "
+                          "auftrag.termin AS termin, auftrag.buchungstext AS buchungstext, auftrag.nkonto AS nkonto, "
+                          "auftrag.nkonto2 AS nkonto2, auftrag.skontoprozent AS skontoprozent, "
+                          "auftrag.bezahlt AS bezahlt, auftrag.bezahltwie AS bezahltwie, "
+                          "auftrag.besitzerindex AS besitzerindex FROM auftrag "
                           "WHERE (auftrag.papierkorb = 0) AND ((auftrag.abgerechnet = -1) OR (auftrag.abgerechnet = 1)) "
-                          "AND (auftrag.auftragstyp IS NOT -99) AND (auftrag.storniert IS NOT 1)");
+                          "AND (auftrag.auftragstyp IS NOT -99) AND (auftrag.storniert IS NOT 1)")
+        .arg(ordnung);
+}
+
+// The orders a period hands over; dates bound: ?1 the first day, ?2 the last.
+QString baueRechnungsAbfrage(const TFibuOptions& optionen, bool erneut)
+{
+    const QString spalte = datumsSpalte(optionen);
+    return auftragsSpalten(spalte) + markenBedingung(QStringLiteral("auftrag"), erneut) +
+           QStringLiteral(" AND (%1 >= ?1) AND (%1 < ?2 + 1)").arg(spalte);
 }
 
 // Payments are chosen by their own date, whatever the basis, and only
 // for invoices handed over before (erneut: also those whose payment was).
 QString baueZahlungsAbfrage(bool erneut)
 {
-    return auftragsSpalten() +
+    return auftragsSpalten(QStringLiteral("auftrag.bezahltam")) +
            (erneut ? QStringLiteral(" AND (auftrag.nfibu IN (1, 2))") : QStringLiteral(" AND (auftrag.nfibu = 1)")) +
-           QStringLiteral(" AND (auftrag.bezahlt = -1) AND (auftrag.bezahltam >= ?1) AND (auftrag.bezahltam < ?2 + 1)"
-                          " ORDER BY auftrag.bezahltam, auftrag.id");
+           QStringLiteral(" AND (auftrag.bezahlt = -1) AND (auftrag.bezahltam >= ?1) AND (auftrag.bezahltam < ?2 + 1)");
 }
 
-// The lines of the orders in one query, by order; the ids bound as one
-// JSON array, however many orders the period holds.
+// The cash entries of the period.
+QString baueKassenAbfrage(bool erneut)
+{
+    return QStringLiteral(
+               "SELECT kasse.termin AS ordnung, kasse.id AS id, kasse.neinaus AS neinaus, kasse.nfibu AS nfibu, "
+               "kasse.mwst AS mwst, kasse.betrag AS betrag, kasse.buchungsnr AS buchungsnr, "
+               "kasse.bezahltwie AS bezahltwie, kasse.nkonto AS nkonto, kasse.buchungstext AS buchungstext, "
+               "kasse.besitzerindex AS besitzerindex, kasse.lieferantindex AS lieferantindex "
+               "FROM kasse WHERE (kasse.papierkorb = 0)") +
+           markenBedingung(QStringLiteral("kasse"), erneut) +
+           QStringLiteral(" AND (kasse.termin >= ?1) AND (kasse.termin < ?2 + 1)");
+}
+
+// The rows of a result set in the order of the column "ordnung" and the id.
+// Sorted here rather than by the engine: it saves sorting whole wide rows.
+std::vector<int> geordneteZeilen(TDBTable& t)
+{
+    struct TSchluessel {
+        double ordnung;
+        qint64 id;
+        int zeile;
+    };
+    std::vector<TSchluessel> schluessel;
+    schluessel.reserve(size_t(t.zeilenAnzahl()));
+    for (t.ersterSatz(); !t.istEnde(); t.naechster())
+        schluessel.push_back({t.feldAlsFloat("ordnung"), t.feldAlsInt64("id"), t.cursor()});
+    std::stable_sort(schluessel.begin(), schluessel.end(), [](const TSchluessel& a, const TSchluessel& b) {
+        return a.ordnung < b.ordnung || (a.ordnung == b.ordnung && a.id < b.id);
+    });
+    std::vector<int> zeilen;
+    zeilen.reserve(schluessel.size());
+    for (const TSchluessel& s : schluessel) zeilen.push_back(s.zeile);
+    return zeilen;
+}
+
+// The lines of the orders in one query, by order and in the order they were
+// stored, which the index on auftragindex gives without sorting; the ids
+// bound as one JSON array, however many orders the period holds.
 void postenAus(TDBase& db, const QList<qint64>& ids, QHash<qint64, std::vector<TPosten>>& jeAuftrag)
 {
     if (ids.isEmpty()) return;
@@ -67,58 +158,129 @@ void postenAus(TDBase& db, const QList<qint64>& ids, QHash<qint64, std::vector<T
     jeAuftrag.reserve(ids.size());
     const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag "
-                       "WHERE auftragindex IN (SELECT value FROM json_each(?1)) ORDER BY auftragindex, id"),
+                       "WHERE auftragindex IN (SELECT value FROM json_each(?1)) ORDER BY auftragindex, rowid"),
         {QString::fromLatin1(liste)});
     for (; !t->istEnde(); t->naechster())
         jeAuftrag[t->feldAlsInt64("auftragindex")].push_back(
             {t->feldAlsFloat("anzahl"), t->feldAlsFloat("preis"), t->feldAlsFloat("mwst"), t->feldAlsFloat("dauer")});
 }
 
+const std::vector<TPosten>& postenVon(const QHash<qint64, std::vector<TPosten>>& jeAuftrag, qint64 id)
+{
+    static const std::vector<TPosten> keine;
+    const auto it = jeAuftrag.constFind(id);
+    return it == jeAuftrag.cend() ? keine : it.value();
+}
+
+// One order row, read once in the order of its columns.
+struct TAuftragsSatz {
+    qint64 id = 0;
+    TSummenRahmen rahmen;
+    int nfibu = 0;
+    QString auftragsnr;
+    QString rechnungsnr;
+    double abgerechnetam = 0;
+    double bezahltam = 0;
+    double termin = 0;
+    QString buchungstext;
+    bool nkontoLeer = true;
+    qint64 nkonto = 0;
+    bool nkonto2Leer = true;
+    qint64 nkonto2 = 0;
+    double skontoprozent = 0;
+    int bezahlt = 0;
+    int bezahltwie = 0;
+    bool ohneKunde = true;
+    qint64 besitzerindex = 0;
+};
+
+TAuftragsSatz liesAuftrag(const TDBTable& t)
+{
+    TAuftragsSatz a;
+    a.id = t.feldAlsInt64("id");
+    a.rahmen = summenRahmen(t);
+    a.nfibu = t.feldAlsInt("nfibu");
+    a.auftragsnr = t.feldAlsText("auftragsnr");
+    a.rechnungsnr = t.feldAlsText("rechnungsnr");
+    a.abgerechnetam = t.feldAlsFloat("abgerechnetam");
+    a.bezahltam = t.feldAlsFloat("bezahltam");
+    a.termin = t.feldAlsFloat("termin");
+    a.buchungstext = t.feldAlsText("buchungstext");
+    a.nkontoLeer = t.istNull("nkonto");
+    a.nkonto = t.feldAlsInt64("nkonto");
+    a.nkonto2Leer = t.istNull("nkonto2");
+    a.nkonto2 = t.feldAlsInt64("nkonto2");
+    a.skontoprozent = t.feldAlsFloat("skontoprozent");
+    a.bezahlt = t.feldAlsInt("bezahlt");
+    a.bezahltwie = t.feldAlsInt("bezahltwie");
+    a.ohneKunde = t.istNull("besitzerindex");
+    a.besitzerindex = t.feldAlsInt64("besitzerindex");
+    return a;
+}
+
+// The order rows of a query in the order of their date and id.
+std::vector<TAuftragsSatz> leseAuftraege(TDBase& db, const QString& sql, const QVariantList& zeitraum)
+{
+    const auto t = db.oeffneAbfrage(sql, zeitraum);
+    std::vector<TAuftragsSatz> r;
+    r.reserve(size_t(t->zeilenAnzahl()));
+    for (const int zeile : geordneteZeilen(*t)) {
+        t->geheZuSatz(zeile);
+        r.push_back(liesAuftrag(*t));
+    }
+    return r;
+}
+
 // The fields every order posting shares.
-TFiBuBuchung auftragsBuchung(const TDBTable& t, const TFiBuEinstellungen& e)
+TFiBuBuchung auftragsBuchung(const TAuftragsSatz& a, const TPerson* kunde, const TFiBuEinstellungen& e)
 {
     TFiBuBuchung b;
-    b.satzId = t.feldAlsInt64("auf_id");
-    b.markeVorher = t.feldAlsInt("nfibu");
-    b.vorgangsNr = t.feldAlsText("auftragsnr");
-    b.termin = t.feldAlsFloat("termin");
-    b.belegNrRoh = t.feldAlsText("rechnungsnr");
+    b.satzId = a.id;
+    b.markeVorher = a.nfibu;
+    b.vorgangsNr = a.auftragsnr;
+    b.termin = a.termin;
+    b.belegNrRoh = a.rechnungsnr;
     b.belegNr = belegfeld(b.belegNrRoh, e.ohneBuchstaben);
     b.belegNr12 = b.belegNr.left(12);
-    b.personFehlt = t.istNull("kd_id");
-    b.personNr = t.feldAlsInt64("debitornr");
-    b.konto = QString::number(b.personNr);
-    b.land = t.feldAlsText("land");
-    b.bezahltwie = t.feldAlsInt("bezahltwie");
-    b.bezahlt = t.feldAlsInt("bezahlt") == -1;
-    b.name = b.personFehlt ? _("nicht gefunden!") : t.feldAlsText("kd_name");
-    b.text = buchungstext(t.feldAlsText("buchungstext"), t.feldAlsText("kd_name"), t.feldAlsText("kd_vorname"));
-    if (b.personFehlt) b.fehler = _("Kunde nicht gefunden");
+    b.bezahltwie = a.bezahltwie;
+    b.bezahlt = a.bezahlt == -1;
+    if (!kunde) {
+        b.personFehlt = true;
+        b.konto = QStringLiteral("0");
+        b.name = _("nicht gefunden!");
+        b.text = buchungstext(a.buchungstext, {}, {});
+        b.fehler = _("Kunde nicht gefunden");
+        return b;
+    }
+    b.personNr = kunde->nummer;
+    b.konto = kunde->konto;
+    b.land = kunde->land;
+    b.name = kunde->name;
+    b.text = buchungstext(a.buchungstext, kunde->name, kunde->zusatz);
     return b;
 }
 
 void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, const TFiBuEinstellungen& e,
-                      QList<TFiBuBuchung>& buchungen)
+                      const TPersonen& kundenJeId, QList<TFiBuBuchung>& buchungen)
 {
     const QVariantList zeitraum{e.von, e.bis};
-    const auto rechnungen = db.oeffneAbfrage(baueRechnungsAbfrage(optionen, erneut), zeitraum);
-    const auto zahlungen = e.zahlungen ? db.oeffneAbfrage(baueZahlungsAbfrage(erneut), zeitraum) : nullptr;
+    const std::vector<TAuftragsSatz> rechnungen = leseAuftraege(db, baueRechnungsAbfrage(optionen, erneut), zeitraum);
+    const std::vector<TAuftragsSatz> zahlungen =
+        e.zahlungen ? leseAuftraege(db, baueZahlungsAbfrage(erneut), zeitraum) : std::vector<TAuftragsSatz>();
 
     QList<qint64> ids;
-    for (; !rechnungen->istEnde(); rechnungen->naechster()) ids << rechnungen->feldAlsInt64("auf_id");
-    if (zahlungen)
-        for (; !zahlungen->istEnde(); zahlungen->naechster()) ids << zahlungen->feldAlsInt64("auf_id");
+    ids.reserve(qsizetype(rechnungen.size() + zahlungen.size()));
+    for (const TAuftragsSatz& a : rechnungen) ids << a.id;
+    for (const TAuftragsSatz& a : zahlungen) ids << a.id;
     QHash<qint64, std::vector<TPosten>> posten;
     postenAus(db, ids, posten);
     buchungen.reserve(buchungen.size() + 2 * ids.size());
 
-    for (rechnungen->ersterSatz(); !rechnungen->istEnde(); rechnungen->naechster()) {
-        const TDBTable& t = *rechnungen;
-        const TAuftragsSummen summen = berechneSummen(posten.value(t.feldAlsInt64("auf_id")), summenRahmen(t));
-        const qint64 nkonto = t.feldAlsInt64("nkonto");
-        const double datum = optionen.istVersteuerung == 1 ? t.feldAlsFloat("bezahltam") : t.feldAlsFloat("abgerechnetam");
-        const double skontoProzent = t.feldAlsFloat("skontoprozent");
-        const TFiBuBuchung vorlage = auftragsBuchung(t, e);
+    for (const TAuftragsSatz& a : rechnungen) {
+        const TAuftragsSummen summen = berechneSummen(postenVon(posten, a.id), a.rahmen);
+        const double datum = optionen.istVersteuerung == 1 ? a.bezahltam : a.abgerechnetam;
+        const QString kontoGespeichert = a.nkontoLeer ? QString() : QString::number(a.nkonto);
+        const TFiBuBuchung vorlage = auftragsBuchung(a, person(kundenJeId, a.ohneKunde, a.besitzerindex), e);
         for (const TMwStAnteil& anteil : summen.mwst) {
             TFiBuBuchung b = vorlage;
             b.art = baRechnung;
@@ -127,75 +289,78 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
             b.nettoBetrag = anteil.netto;
             b.anzahlSaetze = int(summen.mwst.size());
             b.datum = datum;
-            b.kontoGespeichert = t.istNull("nkonto") ? QString() : QString::number(nkonto);
-            b.gegenkonto = gegenkonto(nkonto, b.satz, e);
-            if (skontoProzent > 0 && e.abrechnungstyp == 0) b.skonto = prozentVon(b.betrag, skontoProzent);
+            b.kontoGespeichert = kontoGespeichert;
+            b.gegenkonto = gegenkonto(a.nkonto, b.satz, e);
+            if (a.skontoprozent > 0 && e.abrechnungstyp == 0) b.skonto = prozentVon(b.betrag, a.skontoprozent);
             if (b.fehler.isEmpty() && b.gegenkonto.isEmpty())
                 b.fehler = _("kein Gegenkonto für den MwSt-Satz %1 %").arg(fibuSatz(anteil.satz));
             buchungen << std::move(b);
         }
     }
-    if (!zahlungen) return;
-    for (zahlungen->ersterSatz(); !zahlungen->istEnde(); zahlungen->naechster()) {
-        const TDBTable& t = *zahlungen;
-        const TAuftragsSummen summen = berechneSummen(posten.value(t.feldAlsInt64("auf_id")), summenRahmen(t));
-        TFiBuBuchung b = auftragsBuchung(t, e);
+    for (const TAuftragsSatz& a : zahlungen) {
+        const TAuftragsSummen summen = berechneSummen(postenVon(posten, a.id), a.rahmen);
+        TFiBuBuchung b = auftragsBuchung(a, person(kundenJeId, a.ohneKunde, a.besitzerindex), e);
         b.art = baZahlung;
         b.haben = true;
         b.satz = summen.mwst.empty() ? 0 : summen.mwst.front().satz;
         b.betrag = summen.bezahlt != 0 ? summen.bezahlt : summen.brutto;
         b.nettoBetrag = summen.netto;
         b.anzahlSaetze = int(summen.mwst.size());
-        b.datum = t.feldAlsFloat("bezahltam");
-        const qint64 nkonto2 = t.feldAlsInt64("nkonto2");
-        b.kontoGespeichert = t.istNull("nkonto2") ? QString() : QString::number(nkonto2);
-        b.gegenkonto = QString::number(nkonto2 > 0 ? nkonto2 : e.konten.buchen);
-        buchungen << b;
+        b.datum = a.bezahltam;
+        b.kontoGespeichert = a.nkonto2Leer ? QString() : QString::number(a.nkonto2);
+        b.gegenkonto = QString::number(a.nkonto2 > 0 ? a.nkonto2 : e.konten.buchen);
+        buchungen << std::move(b);
     }
 }
 
-void sammleKasse(TDBase& db, bool erneut, const TFiBuEinstellungen& e, QList<TFiBuBuchung>& buchungen)
+void sammleKasse(TDBase& db, bool erneut, const TFiBuEinstellungen& e, const TPersonen& kundenJeId,
+                 QList<TFiBuBuchung>& buchungen)
 {
-    for (auto t = db.oeffneAbfrage(baueKassenAbfrage(erneut), {e.von, e.bis}); !t->istEnde(); t->naechster()) {
+    const auto t = db.oeffneAbfrage(baueKassenAbfrage(erneut), {e.von, e.bis});
+    const TPersonen lieferantenJeId = lieferanten(db);
+    buchungen.reserve(buchungen.size() + t->zeilenAnzahl());
+    for (const int zeile : geordneteZeilen(*t)) {
+        t->geheZuSatz(zeile);
         const int richtung = t->feldAlsInt("neinaus");
         if (richtung != 0 && richtung != 1) continue;
         TFiBuBuchung b;
         b.art = richtung == 0 ? baKasseEin : baKasseAus;
         b.haben = richtung == 1;
-        b.satzId = t->feldAlsInt64("auf_id");
+        b.satzId = t->feldAlsInt64("id");
+        b.termin = t->feldAlsFloat("ordnung");
+        b.datum = b.termin;
         b.markeVorher = t->feldAlsInt("nfibu");
         b.satz = t->feldAlsFloat("mwst");
         b.nettoBetrag = inCent(t->feldAlsFloat("betrag"));
         b.betrag = e.abrechnungstyp == 0 ? bruttoVonNetto(b.nettoBetrag, b.satz) : b.nettoBetrag;
-        b.termin = t->feldAlsFloat("termin");
-        b.datum = b.termin;
         b.belegNrRoh = t->feldAlsText("buchungsnr");
         b.belegNr = belegfeld(b.belegNrRoh, e.ohneBuchstaben);
         b.belegNr12 = b.belegNr.left(12);
         b.bezahltwie = t->feldAlsInt("bezahltwie");
         b.bezahlt = true;
+        const bool ohneKonto = t->istNull("nkonto");
         const qint64 nkonto = t->feldAlsInt64("nkonto");
-        b.kontoGespeichert = t->istNull("nkonto") ? QString() : QString::number(nkonto);
+        b.kontoGespeichert = ohneKonto ? QString() : QString::number(nkonto);
+        const QString eigenerText = t->feldAlsText("buchungstext");
+        const TPerson* p = nullptr;
         if (b.art == baKasseEin) {
-            b.personFehlt = t->istNull("kd_id");
-            b.personNr = t->feldAlsInt64("debitornr");
-            b.konto = QString::number(b.personNr);
+            p = person(kundenJeId, t->istNull("besitzerindex"), t->feldAlsInt64("besitzerindex"));
             b.gegenkonto = gegenkonto(nkonto, b.satz, e);
-            b.name = t->feldAlsText("kd_name");
-            b.text = buchungstext(t->feldAlsText("buchungstext"), t->feldAlsText("kd_name"), t->feldAlsText("kd_vorname"));
-            if (b.personFehlt) b.fehler = _("kein Debitor");
+            if (!p) b.fehler = _("kein Debitor");
             else if (b.gegenkonto.isEmpty()) b.fehler = _("kein Gegenkonto für den MwSt-Satz %1 %").arg(fibuSatz(b.satz));
         } else {
-            b.personFehlt = t->istNull("lf_id");
-            b.personNr = t->feldAlsInt64("kreditornr");
+            p = person(lieferantenJeId, t->istNull("lieferantindex"), t->feldAlsInt64("lieferantindex"));
             b.konto = b.kontoGespeichert;
-            b.gegenkonto = QString::number(b.personNr);
-            b.name = t->feldAlsText("lf_name");
-            b.text = buchungstext(t->feldAlsText("buchungstext"), t->feldAlsText("lf_name"), t->feldAlsText("lf_zusatz"));
-            if (b.personFehlt) b.fehler = _("kein Kreditor");
+            if (!p) b.fehler = _("kein Kreditor");
         }
-        if (b.personFehlt) b.name = _("nicht gefunden!");
-        buchungen << b;
+        b.personFehlt = !p;
+        b.personNr = p ? p->nummer : 0;
+        const QString personKonto = p ? p->konto : QStringLiteral("0");
+        if (b.art == baKasseEin) b.konto = personKonto;
+        else b.gegenkonto = personKonto;
+        b.name = p ? p->name : _("nicht gefunden!");
+        b.text = p ? buchungstext(eigenerText, p->name, p->zusatz) : buchungstext(eigenerText, {}, {});
+        buchungen << std::move(b);
     }
 }
 
@@ -223,34 +388,14 @@ TFiBuEinstellungen fiBuEinstellungen(TDBase& db, double von, double bis)
     return e;
 }
 
-QString baueRechnungsAbfrage(const TFibuOptions& optionen, bool erneut)
-{
-    const QString spalte = datumsSpalte(optionen);
-    return auftragsSpalten() + markenBedingung(QStringLiteral("auftrag"), erneut) +
-           QStringLiteral(" AND (%1 >= ?1) AND (%1 < ?2 + 1) ORDER BY %1, auftrag.id").arg(spalte);
-}
-
-QString baueKassenAbfrage(bool erneut)
-{
-    return QStringLiteral(
-               "SELECT kasse.id AS auf_id, kasse.id AS id, kasse.neinaus AS neinaus, kasse.buchungsnr AS buchungsnr, "
-               "kasse.buchungstext AS buchungstext, kasse.termin AS termin, kasse.mwst AS mwst, kasse.betrag AS betrag, "
-               "kasse.nkonto AS nkonto, kasse.bezahltwie AS bezahltwie, kasse.nfibu AS nfibu, "
-               "kasse.besitzerindex AS besitzerindex, kasse.lieferantindex AS lieferantindex, "
-               "b.id AS kd_id, b.name AS kd_name, b.vorname AS kd_vorname, b.debitornr AS debitornr, "
-               "l.id AS lf_id, l.name AS lf_name, l.zusatz AS lf_zusatz, l.kreditornr AS kreditornr "
-               "FROM kasse LEFT JOIN besitzer b ON b.id = kasse.besitzerindex "
-               "LEFT JOIN lieferant l ON l.id = kasse.lieferantindex WHERE (kasse.papierkorb = 0)") +
-           markenBedingung(QStringLiteral("kasse"), erneut) +
-           QStringLiteral(" AND (kasse.termin >= ?1) AND (kasse.termin < ?2 + 1) ORDER BY kasse.termin, kasse.id");
-}
-
 QList<TFiBuBuchung> sammleBuchungen(TDBase& db, const TFibuOptions& optionen, bool erneut,
                                     const TFiBuEinstellungen& einstellungen)
 {
     QList<TFiBuBuchung> buchungen;
-    if (einstellungen.rechnungen) sammleRechnungen(db, optionen, erneut, einstellungen, buchungen);
-    if (einstellungen.kasse) sammleKasse(db, erneut, einstellungen, buchungen);
+    if (!einstellungen.rechnungen && !einstellungen.kasse) return buchungen;
+    const TPersonen kundenJeId = kunden(db);
+    if (einstellungen.rechnungen) sammleRechnungen(db, optionen, erneut, einstellungen, kundenJeId, buchungen);
+    if (einstellungen.kasse) sammleKasse(db, erneut, einstellungen, kundenJeId, buchungen);
     return buchungen;
 }
 

@@ -97,13 +97,6 @@ struct TFiBuBuchung {
     int anzahlSaetze = 1;      // VAT rates of the order
 };
 
-// The SQL of the orders a period hands over, one row per order with its
-// customer (LEFT JOIN: a lost customer shows as NULL), in the order of the
-// date column and id. Dates are bound: ?1 the first day, ?2 the last.
-QString baueRechnungsAbfrage(const TFibuOptions& optionen, bool erneut);
-// The SQL of the cash entries of the period with customer and supplier.
-QString baueKassenAbfrage(bool erneut);
-
 // Every posting the period hands over (erneut: whatever the marks), in the
 // order invoices and payments, then cash entries. Postings of a record whose
 // person is gone carry fehler and are never written.

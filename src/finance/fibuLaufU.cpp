@@ -32,12 +32,34 @@ struct TMarken {
     QList<qint64> lieferanten;
 };
 
-QString idListe(const QList<qint64>& ids)
+// "The id is one of ids" (sorted, each once) in a short form: runs of
+// consecutive ids as ranges, the others as one list. A run's records mostly
+// have neighbouring ids, so the statement and its journal line stay short
+// however many records a run marks.
+QString idBedingung(const QList<qint64>& ids)
 {
-    QStringList r;
-    r.reserve(ids.size());
-    for (const qint64 id : ids) r << QString::number(id);
-    return r.join(QLatin1Char(','));
+    QStringList teile;
+    QStringList einzelne;
+    for (qsizetype i = 0; i < ids.size();) {
+        qsizetype j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1) ++j;
+        if (j - i >= 2) {
+            teile << QStringLiteral("id BETWEEN ") + QString::number(ids[i]) + QStringLiteral(" AND ") +
+                         QString::number(ids[j]);
+        } else {
+            for (qsizetype k = i; k <= j; ++k) einzelne << QString::number(ids[k]);
+        }
+        i = j + 1;
+    }
+    if (!einzelne.isEmpty()) teile << QStringLiteral("id IN (") + einzelne.join(QLatin1Char(',')) + QLatin1Char(')');
+    return QLatin1Char('(') + teile.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QList<qint64> sortiertOhneDoppelte(QList<qint64> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 // One statement per table and kind; a mark is never lowered, so a posting
@@ -46,18 +68,16 @@ void setzeMarken(TDBase& db, const QString& tabelle, const QHash<qint64, int>& m
 {
     std::map<int, QList<qint64>> jeArt;
     for (auto it = marken.cbegin(); it != marken.cend(); ++it) jeArt[it.value()] << it.key();
-    for (auto& [art, ids] : jeArt) {
-        std::sort(ids.begin(), ids.end());
-        db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET nfibu=%2 WHERE id IN (%3) AND ((nfibu IS NULL) OR (nfibu < %2))")
-                            .arg(tabelle, QString::number(art), idListe(ids)));
+    for (const auto& [art, ids] : jeArt) {
+        db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET nfibu=%2 WHERE %3 AND ((nfibu IS NULL) OR (nfibu < %2))")
+                            .arg(tabelle, QString::number(art), idBedingung(sortiertOhneDoppelte(ids))));
     }
 }
 
-void setzePersonenMarken(TDBase& db, const QString& tabelle, QList<qint64> ids)
+void setzePersonenMarken(TDBase& db, const QString& tabelle, const QList<qint64>& ids)
 {
     if (ids.isEmpty()) return;
-    std::sort(ids.begin(), ids.end());
-    db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET fibu=1 WHERE id IN (%2)").arg(tabelle, idListe(ids)));
+    db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET fibu=1 WHERE %2").arg(tabelle, idBedingung(sortiertOhneDoppelte(ids))));
 }
 
 void markiere(TDBase& db, const TMarken& m)
