@@ -96,6 +96,9 @@ struct TFiBuBuchung {
     TCent nettoBetrag = 0;     // the rate's net (orders) or the stored amount (cash)
     int anzahlSaetze = 1;      // VAT rates of the order
 };
+// Its members move as plain bytes, so a list of tens of thousands of
+// postings grows without moving each one by hand.
+Q_DECLARE_TYPEINFO(TFiBuBuchung, Q_RELOCATABLE_TYPE);
 
 // Every posting the period hands over (erneut: whatever the marks), in the
 // order invoices and payments, then cash entries. Postings of a record whose

@@ -7,6 +7,7 @@
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
+#include "uKodierung.h"
 #include "uOrdner.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -103,20 +104,22 @@ bool schliesseAb(TDBase& db, const TMarken& marken, TFiBuDateien& dateien, QStri
 struct TZeilen {
     QStringList zeilen;
     TMarken marken;
+    int geschrieben = 0;
     int ausgelassen = 0;
 };
 
-template <typename Schreiber>
-TZeilen baueZeilen(const QList<TFiBuBuchung>& buchungen, Schreiber schreiber)
+// Hands every posting that is written to schreibe and notes its mark;
+// postings whose person is gone are counted as left out.
+template <typename Schreibe>
+void schreibeBuchungen(const QList<TFiBuBuchung>& buchungen, TZeilen& r, Schreibe schreibe)
 {
-    TZeilen r;
-    r.zeilen.reserve(buchungen.size() + 1);
     for (const TFiBuBuchung& b : buchungen) {
         if (b.personFehlt) {
             ++r.ausgelassen;
             continue;
         }
-        r.zeilen << schreiber(b);
+        schreibe(b);
+        ++r.geschrieben;
         if (b.art == baRechnung || b.art == baZahlung) {
             int& marke = r.marken.auftraege[b.satzId];
             marke = std::max(marke, b.art);
@@ -124,6 +127,14 @@ TZeilen baueZeilen(const QList<TFiBuBuchung>& buchungen, Schreiber schreiber)
             r.marken.kasse[b.satzId] = b.art;
         }
     }
+}
+
+template <typename Schreiber>
+TZeilen baueZeilen(const QList<TFiBuBuchung>& buchungen, Schreiber schreiber)
+{
+    TZeilen r;
+    r.zeilen.reserve(buchungen.size() + 1);
+    schreibeBuchungen(buchungen, r, [&](const TFiBuBuchung& b) { r.zeilen << schreiber(b); });
     return r;
 }
 
@@ -168,8 +179,11 @@ TFiBuErgebnis fehlschlag(const QString& meldung)
 
 TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
 {
-    TZeilen z = baueZeilen(buchungen, datevCsvZeile);
-    z.zeilen.prepend(datevCsvKopf());
+    // The file's bytes built in one buffer, header first.
+    QByteArray inhalt = textZuCp1252(datevCsvKopf() + QStringLiteral("\r\n"));
+    inhalt.reserve(inhalt.size() + buchungen.size() * 192);
+    TZeilen z;
+    schreibeBuchungen(buchungen, z, [&](const TFiBuBuchung& b) { haengeDatevCsvZeileAn(inhalt, b); });
     const TStammdaten stamm = debKredCsv(db);
     uebernimmStammdaten(z.marken, stamm);
 
@@ -180,7 +194,7 @@ TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
     QString fehler;
     const bool mitStamm = stamm.anzahl() > 0;
     const QString stammDatei = imOrdner(datevOrdner(), QStringLiteral("deb_kred.txt"));
-    bool gut = dateien.schreibe(r.datei, z.zeilen, fehler) &&
+    bool gut = dateien.schreibe(r.datei, inhalt, fehler) &&
                (!mitStamm || dateien.schreibe(stammDatei, stamm.zeilen, fehler));
     const QString lauf = gut ? dateien.ordner(r.laufVerz, fehler) : QString();
     gut = gut && !lauf.isEmpty();
@@ -189,7 +203,7 @@ TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
           (!mitStamm || dateien.verknuepfe(stammDatei, lauf + QStringLiteral("/deb_kred.txt"), fehler));
     if (!gut || !schliesseAb(db, z.marken, dateien, fehler)) return fehlschlag(fehler);
     r.ok = true;
-    r.anzahl = int(z.zeilen.size()) - 1;
+    r.anzahl = z.geschrieben;
     r.personen = stamm.anzahl();
     r.ausgelassen = z.ausgelassen;
     return r;
