@@ -274,7 +274,8 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
     for (const TAuftragsSatz& a : zahlungen) ids << a.id;
     QHash<qint64, std::vector<TPosten>> posten;
     postenAus(db, ids, posten);
-    buchungen.reserve(buchungen.size() + 2 * ids.size());
+    // Reserved while the list is empty: QList::reserve copies what it holds.
+    if (buchungen.isEmpty()) buchungen.reserve(2 * ids.size());
 
     for (const TAuftragsSatz& a : rechnungen) {
         const TAuftragsSummen summen = berechneSummen(postenVon(posten, a.id), a.rahmen);
@@ -318,7 +319,6 @@ void sammleKasse(TDBase& db, bool erneut, const TFiBuEinstellungen& e, const TPe
 {
     const auto t = db.oeffneAbfrage(baueKassenAbfrage(erneut), {e.von, e.bis});
     const TPersonen lieferantenJeId = lieferanten(db);
-    buchungen.reserve(buchungen.size() + t->zeilenAnzahl());
     for (const int zeile : geordneteZeilen(*t)) {
         t->geheZuSatz(zeile);
         const int richtung = t->feldAlsInt("neinaus");
