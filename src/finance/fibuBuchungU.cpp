@@ -143,26 +143,40 @@ std::vector<int> geordneteZeilen(TDBTable& t)
     return zeilen;
 }
 
-// The lines of the orders in one query, by order and in the order they were
-// stored, which the index on auftragindex gives without sorting; the ids
-// bound as one JSON array, however many orders the period holds.
-void postenAus(TDBase& db, const QList<qint64>& ids, QHash<qint64, std::vector<TPosten>>& jeAuftrag)
+void liesPosten(TDBase& db, const QString& bedingung, const QVariantList& werte,
+                QHash<qint64, std::vector<TPosten>>& jeAuftrag)
 {
-    if (ids.isEmpty()) return;
-    QByteArray liste = "[";
-    for (const qint64 id : ids) {
-        liste += QByteArray::number(id);
-        liste += ',';
-    }
-    liste.back() = ']';
-    jeAuftrag.reserve(ids.size());
-    const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag "
-                       "WHERE auftragindex IN (SELECT value FROM json_each(?1)) ORDER BY auftragindex, rowid"),
-        {QString::fromLatin1(liste)});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag "
+                                                   "WHERE %1 ORDER BY auftragindex, rowid").arg(bedingung),
+                                    werte);
     for (; !t->istEnde(); t->naechster())
         jeAuftrag[t->feldAlsInt64("auftragindex")].push_back(
             {t->feldAlsFloat("anzahl"), t->feldAlsFloat("preis"), t->feldAlsFloat("mwst"), t->feldAlsFloat("dauer")});
+}
+
+// The lines of the orders, by order and in the order they were stored,
+// which the index on auftragindex gives without sorting. Long runs of
+// neighbouring order ids are read as ranges of that index; the other ids
+// go bound as one JSON array, however many there are.
+void postenAus(TDBase& db, const QList<qint64>& ids, QHash<qint64, std::vector<TPosten>>& jeAuftrag)
+{
+    constexpr qint64 kLangerLauf = 32;
+    jeAuftrag.reserve(ids.size());
+    QByteArray einzelne;
+    for (const TIdLauf& lauf : idLaeufe(ids)) {
+        if (lauf.laenge() >= kLangerLauf) {
+            liesPosten(db, QStringLiteral("auftragindex BETWEEN ?1 AND ?2"), {lauf.von, lauf.bis}, jeAuftrag);
+            continue;
+        }
+        for (qint64 id = lauf.von; id <= lauf.bis; ++id) {
+            einzelne += einzelne.isEmpty() ? '[' : ',';
+            einzelne += QByteArray::number(id);
+        }
+    }
+    if (einzelne.isEmpty()) return;
+    einzelne += ']';
+    liesPosten(db, QStringLiteral("auftragindex IN (SELECT value FROM json_each(?1))"), {QString::fromLatin1(einzelne)},
+               jeAuftrag);
 }
 
 const std::vector<TPosten>& postenVon(const QHash<qint64, std::vector<TPosten>>& jeAuftrag, qint64 id)
@@ -397,6 +411,17 @@ QList<TFiBuBuchung> sammleBuchungen(TDBase& db, const TFibuOptions& optionen, bo
     if (einstellungen.rechnungen) sammleRechnungen(db, optionen, erneut, einstellungen, kundenJeId, buchungen);
     if (einstellungen.kasse) sammleKasse(db, erneut, einstellungen, kundenJeId, buchungen);
     return buchungen;
+}
+
+std::vector<TIdLauf> idLaeufe(QList<qint64> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    std::vector<TIdLauf> laeufe;
+    for (const qint64 id : std::as_const(ids)) {
+        if (!laeufe.empty() && id <= laeufe.back().bis + 1) laeufe.back().bis = std::max(laeufe.back().bis, id);
+        else laeufe.push_back({id, id});
+    }
+    return laeufe;
 }
 
 QString gegenkonto(qint64 nkonto, double satz, const TFiBuEinstellungen& e)

@@ -35,6 +35,7 @@
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 class TDBase;
 
@@ -105,6 +106,16 @@ Q_DECLARE_TYPEINFO(TFiBuBuchung, Q_RELOCATABLE_TYPE);
 // person is gone carry fehler and are never written.
 QList<TFiBuBuchung> sammleBuchungen(TDBase& db, const TFibuOptions& optionen, bool erneut,
                                     const TFiBuEinstellungen& einstellungen);
+
+// Ids (in any order, repeats allowed) as runs of consecutive ids, ascending:
+// the records of a run mostly have neighbouring ids, so their rows are read
+// and marked by ranges rather than one by one.
+struct TIdLauf {
+    qint64 von = 0;
+    qint64 bis = 0;
+    qint64 laenge() const { return bis - von + 1; }
+};
+std::vector<TIdLauf> idLaeufe(QList<qint64> ids);
 
 // The counter account of an invoice or cash income by its stored account
 // and rate; empty when an automatic account has no rule for the rate.

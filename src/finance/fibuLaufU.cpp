@@ -33,34 +33,22 @@ struct TMarken {
     QList<qint64> lieferanten;
 };
 
-// "The id is one of ids" (sorted, each once) in a short form: runs of
-// consecutive ids as ranges, the others as one list. A run's records mostly
-// have neighbouring ids, so the statement and its journal line stay short
-// however many records a run marks.
+// "The id is one of ids" in a short form: runs of three or more
+// consecutive ids as ranges, the others as one list, so the statement and
+// its journal line stay short however many records a run marks.
 QString idBedingung(const QList<qint64>& ids)
 {
     QStringList teile;
     QStringList einzelne;
-    for (qsizetype i = 0; i < ids.size();) {
-        qsizetype j = i;
-        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1) ++j;
-        if (j - i >= 2) {
-            teile << QStringLiteral("id BETWEEN ") + QString::number(ids[i]) + QStringLiteral(" AND ") +
-                         QString::number(ids[j]);
-        } else {
-            for (qsizetype k = i; k <= j; ++k) einzelne << QString::number(ids[k]);
+    for (const TIdLauf& lauf : idLaeufe(ids)) {
+        if (lauf.laenge() >= 3) {
+            teile << QStringLiteral("id BETWEEN %1 AND %2").arg(QString::number(lauf.von), QString::number(lauf.bis));
+            continue;
         }
-        i = j + 1;
+        for (qint64 id = lauf.von; id <= lauf.bis; ++id) einzelne << QString::number(id);
     }
-    if (!einzelne.isEmpty()) teile << QStringLiteral("id IN (") + einzelne.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (!einzelne.isEmpty()) teile << QStringLiteral("id IN (%1)").arg(einzelne.join(QLatin1Char(',')));
     return QLatin1Char('(') + teile.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
-
-QList<qint64> sortiertOhneDoppelte(QList<qint64> ids)
-{
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return ids;
 }
 
 // One statement per table and kind; a mark is never lowered, so a posting
@@ -71,14 +59,14 @@ void setzeMarken(TDBase& db, const QString& tabelle, const QHash<qint64, int>& m
     for (auto it = marken.cbegin(); it != marken.cend(); ++it) jeArt[it.value()] << it.key();
     for (const auto& [art, ids] : jeArt) {
         db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET nfibu=%2 WHERE %3 AND ((nfibu IS NULL) OR (nfibu < %2))")
-                            .arg(tabelle, QString::number(art), idBedingung(sortiertOhneDoppelte(ids))));
+                            .arg(tabelle, QString::number(art), idBedingung(ids)));
     }
 }
 
 void setzePersonenMarken(TDBase& db, const QString& tabelle, const QList<qint64>& ids)
 {
     if (ids.isEmpty()) return;
-    db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET fibu=1 WHERE %2").arg(tabelle, idBedingung(sortiertOhneDoppelte(ids))));
+    db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET fibu=1 WHERE %2").arg(tabelle, idBedingung(ids)));
 }
 
 void markiere(TDBase& db, const TMarken& m)
