@@ -53,14 +53,6 @@ TPersonen lieferanten(TDBase& db)
     return lesePersonen(db, QStringLiteral("SELECT id, name, zusatz, kreditornr AS nummer, NULL AS land FROM lieferant"));
 }
 
-// The person a row refers to; null when the reference is empty or the person is gone.
-const TPerson* person(const TPersonen& personen, bool ohneVerweis, qint64 id)
-{
-    if (ohneVerweis) return nullptr;
-    const auto it = personen.constFind(id);
-    return it == personen.cend() ? nullptr : &it.value();
-}
-
 QString markenBedingung(const QString& tabelle, bool erneut)
 {
     if (erneut) return {};
@@ -112,7 +104,7 @@ QString baueZahlungsAbfrage(bool erneut)
 QString baueKassenAbfrage(bool erneut)
 {
     return QStringLiteral(
-               "SELECT kasse.termin AS ordnung, kasse.id AS id, kasse.neinaus AS neinaus, kasse.nfibu AS nfibu, "
+               "SELECT kasse.neinaus AS neinaus, kasse.id AS id, kasse.termin AS ordnung, kasse.nfibu AS nfibu, "
                "kasse.mwst AS mwst, kasse.betrag AS betrag, kasse.buchungsnr AS buchungsnr, "
                "kasse.bezahltwie AS bezahltwie, kasse.nkonto AS nkonto, kasse.buchungstext AS buchungstext, "
                "kasse.besitzerindex AS besitzerindex, kasse.lieferantindex AS lieferantindex "
@@ -121,8 +113,15 @@ QString baueKassenAbfrage(bool erneut)
            QStringLiteral(" AND (kasse.termin >= ?1) AND (kasse.termin < ?2 + 1)");
 }
 
-// The rows of a result set in the order of the column "ordnung" and the id.
-// Sorted here rather than by the engine: it saves sorting whole wide rows.
+// The order of the postings: by the date ("ordnung"), then the id. The rows
+// are sorted here rather than by the engine, which would sort whole rows.
+template <typename T>
+bool frueher(const T& a, const T& b)
+{
+    return a.ordnung < b.ordnung || (a.ordnung == b.ordnung && a.id < b.id);
+}
+
+// The rows of a result set in that order.
 std::vector<int> geordneteZeilen(TDBTable& t)
 {
     struct TSchluessel {
@@ -134,9 +133,7 @@ std::vector<int> geordneteZeilen(TDBTable& t)
     schluessel.reserve(size_t(t.zeilenAnzahl()));
     for (t.ersterSatz(); !t.istEnde(); t.naechster())
         schluessel.push_back({t.feldAlsFloat("ordnung"), t.feldAlsInt64("id"), t.cursor()});
-    std::stable_sort(schluessel.begin(), schluessel.end(), [](const TSchluessel& a, const TSchluessel& b) {
-        return a.ordnung < b.ordnung || (a.ordnung == b.ordnung && a.id < b.id);
-    });
+    std::stable_sort(schluessel.begin(), schluessel.end(), frueher<TSchluessel>);
     std::vector<int> zeilen;
     zeilen.reserve(schluessel.size());
     for (const TSchluessel& s : schluessel) zeilen.push_back(s.zeile);
@@ -186,8 +183,29 @@ const std::vector<TPosten>& postenVon(const QHash<qint64, std::vector<TPosten>>&
     return it == jeAuftrag.cend() ? keine : it.value();
 }
 
+// An integer column that may be empty, read once.
+struct TGanzzahl {
+    bool leer = true;
+    qint64 wert = 0;
+};
+
+TGanzzahl ganzzahl(const TDBTable& t, const char* spalte)
+{
+    const QVariant v = t.feldAlsVariant(spalte);
+    return {v.isNull(), v.toLongLong()};
+}
+
+// The person a row refers to; null when the reference is empty or the person is gone.
+const TPerson* person(const TPersonen& personen, const TGanzzahl& verweis)
+{
+    if (verweis.leer) return nullptr;
+    const auto it = personen.constFind(verweis.wert);
+    return it == personen.cend() ? nullptr : &it.value();
+}
+
 // One order row, read once in the order of its columns.
 struct TAuftragsSatz {
+    double ordnung = 0;
     qint64 id = 0;
     TSummenRahmen rahmen;
     int nfibu = 0;
@@ -197,20 +215,18 @@ struct TAuftragsSatz {
     double bezahltam = 0;
     double termin = 0;
     QString buchungstext;
-    bool nkontoLeer = true;
-    qint64 nkonto = 0;
-    bool nkonto2Leer = true;
-    qint64 nkonto2 = 0;
+    TGanzzahl nkonto;
+    TGanzzahl nkonto2;
     double skontoprozent = 0;
     int bezahlt = 0;
     int bezahltwie = 0;
-    bool ohneKunde = true;
-    qint64 besitzerindex = 0;
+    TGanzzahl besitzer;
 };
 
 TAuftragsSatz liesAuftrag(const TDBTable& t)
 {
     TAuftragsSatz a;
+    a.ordnung = t.feldAlsFloat("ordnung");
     a.id = t.feldAlsInt64("id");
     a.rahmen = summenRahmen(t);
     a.nfibu = t.feldAlsInt("nfibu");
@@ -220,28 +236,23 @@ TAuftragsSatz liesAuftrag(const TDBTable& t)
     a.bezahltam = t.feldAlsFloat("bezahltam");
     a.termin = t.feldAlsFloat("termin");
     a.buchungstext = t.feldAlsText("buchungstext");
-    a.nkontoLeer = t.istNull("nkonto");
-    a.nkonto = t.feldAlsInt64("nkonto");
-    a.nkonto2Leer = t.istNull("nkonto2");
-    a.nkonto2 = t.feldAlsInt64("nkonto2");
+    a.nkonto = ganzzahl(t, "nkonto");
+    a.nkonto2 = ganzzahl(t, "nkonto2");
     a.skontoprozent = t.feldAlsFloat("skontoprozent");
     a.bezahlt = t.feldAlsInt("bezahlt");
     a.bezahltwie = t.feldAlsInt("bezahltwie");
-    a.ohneKunde = t.istNull("besitzerindex");
-    a.besitzerindex = t.feldAlsInt64("besitzerindex");
+    a.besitzer = ganzzahl(t, "besitzerindex");
     return a;
 }
 
-// The order rows of a query in the order of their date and id.
+// The order rows of a query in the order of the postings.
 std::vector<TAuftragsSatz> leseAuftraege(TDBase& db, const QString& sql, const QVariantList& zeitraum)
 {
-    const auto t = db.oeffneAbfrage(sql, zeitraum);
     std::vector<TAuftragsSatz> r;
+    const auto t = db.oeffneAbfrage(sql, zeitraum);
     r.reserve(size_t(t->zeilenAnzahl()));
-    for (const int zeile : geordneteZeilen(*t)) {
-        t->geheZuSatz(zeile);
-        r.push_back(liesAuftrag(*t));
-    }
+    for (; !t->istEnde(); t->naechster()) r.push_back(liesAuftrag(*t));
+    std::stable_sort(r.begin(), r.end(), frueher<TAuftragsSatz>);
     return r;
 }
 
@@ -294,10 +305,12 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
     for (const TAuftragsSatz& a : rechnungen) {
         const TAuftragsSummen summen = berechneSummen(postenVon(posten, a.id), a.rahmen);
         const double datum = optionen.istVersteuerung == 1 ? a.bezahltam : a.abgerechnetam;
-        const QString kontoGespeichert = a.nkontoLeer ? QString() : QString::number(a.nkonto);
-        const TFiBuBuchung vorlage = auftragsBuchung(a, person(kundenJeId, a.ohneKunde, a.besitzerindex), e);
-        for (const TMwStAnteil& anteil : summen.mwst) {
-            TFiBuBuchung b = vorlage;
+        const QString kontoGespeichert = a.nkonto.leer ? QString() : QString::number(a.nkonto.wert);
+        TFiBuBuchung vorlage = auftragsBuchung(a, person(kundenJeId, a.besitzer), e);
+        for (size_t i = 0; i < summen.mwst.size(); ++i) {
+            const TMwStAnteil& anteil = summen.mwst[i];
+            // The last rate takes the shared fields over instead of copying them.
+            TFiBuBuchung b = i + 1 < summen.mwst.size() ? vorlage : std::move(vorlage);
             b.art = baRechnung;
             b.satz = anteil.satz;
             b.betrag = anteil.brutto();
@@ -305,7 +318,7 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
             b.anzahlSaetze = int(summen.mwst.size());
             b.datum = datum;
             b.kontoGespeichert = kontoGespeichert;
-            b.gegenkonto = gegenkonto(a.nkonto, b.satz, e);
+            b.gegenkonto = gegenkonto(a.nkonto.wert, b.satz, e);
             if (a.skontoprozent > 0 && e.abrechnungstyp == 0) b.skonto = prozentVon(b.betrag, a.skontoprozent);
             if (b.fehler.isEmpty() && b.gegenkonto.isEmpty())
                 b.fehler = _("kein Gegenkonto für den MwSt-Satz %1 %").arg(fibuSatz(anteil.satz));
@@ -314,7 +327,7 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
     }
     for (const TAuftragsSatz& a : zahlungen) {
         const TAuftragsSummen summen = berechneSummen(postenVon(posten, a.id), a.rahmen);
-        TFiBuBuchung b = auftragsBuchung(a, person(kundenJeId, a.ohneKunde, a.besitzerindex), e);
+        TFiBuBuchung b = auftragsBuchung(a, person(kundenJeId, a.besitzer), e);
         b.art = baZahlung;
         b.haben = true;
         b.satz = summen.mwst.empty() ? 0 : summen.mwst.front().satz;
@@ -322,8 +335,8 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
         b.nettoBetrag = summen.netto;
         b.anzahlSaetze = int(summen.mwst.size());
         b.datum = a.bezahltam;
-        b.kontoGespeichert = a.nkonto2Leer ? QString() : QString::number(a.nkonto2);
-        b.gegenkonto = QString::number(a.nkonto2 > 0 ? a.nkonto2 : e.konten.buchen);
+        b.kontoGespeichert = a.nkonto2.leer ? QString() : QString::number(a.nkonto2.wert);
+        b.gegenkonto = QString::number(a.nkonto2.wert > 0 ? a.nkonto2.wert : e.konten.buchen);
         buchungen << std::move(b);
     }
 }
@@ -352,18 +365,19 @@ void sammleKasse(TDBase& db, bool erneut, const TFiBuEinstellungen& e, const TPe
         b.belegNr12 = b.belegNr.left(12);
         b.bezahltwie = t->feldAlsInt("bezahltwie");
         b.bezahlt = true;
-        const bool ohneKonto = t->istNull("nkonto");
-        const qint64 nkonto = t->feldAlsInt64("nkonto");
-        b.kontoGespeichert = ohneKonto ? QString() : QString::number(nkonto);
+        const TGanzzahl nkonto = ganzzahl(*t, "nkonto");
+        b.kontoGespeichert = nkonto.leer ? QString() : QString::number(nkonto.wert);
         const QString eigenerText = t->feldAlsText("buchungstext");
+        const TGanzzahl kunde = ganzzahl(*t, "besitzerindex");
+        const TGanzzahl lieferant = ganzzahl(*t, "lieferantindex");
         const TPerson* p = nullptr;
         if (b.art == baKasseEin) {
-            p = person(kundenJeId, t->istNull("besitzerindex"), t->feldAlsInt64("besitzerindex"));
-            b.gegenkonto = gegenkonto(nkonto, b.satz, e);
+            p = person(kundenJeId, kunde);
+            b.gegenkonto = gegenkonto(nkonto.wert, b.satz, e);
             if (!p) b.fehler = _("kein Debitor");
             else if (b.gegenkonto.isEmpty()) b.fehler = _("kein Gegenkonto für den MwSt-Satz %1 %").arg(fibuSatz(b.satz));
         } else {
-            p = person(lieferantenJeId, t->istNull("lieferantindex"), t->feldAlsInt64("lieferantindex"));
+            p = person(lieferantenJeId, lieferant);
             b.konto = b.kontoGespeichert;
             if (!p) b.fehler = _("kein Kreditor");
         }
