@@ -66,6 +66,7 @@ QString filtereDatevTextLaenge(const QString& text, int maxLaenge)
 
 QString bereinigeBelegfeld(const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), istBelegZeichen)) return text;
     QString r;
     r.reserve(text.size());
     for (const QChar c : text)
