@@ -251,8 +251,10 @@ std::vector<TAuftragsSatz> leseAuftraege(TDBase& db, const QString& sql, const Q
     std::vector<TAuftragsSatz> r;
     const auto t = db.oeffneAbfrage(sql, zeitraum);
     r.reserve(size_t(t->zeilenAnzahl()));
-    for (; !t->istEnde(); t->naechster()) r.push_back(liesAuftrag(*t));
-    std::stable_sort(r.begin(), r.end(), frueher<TAuftragsSatz>);
+    for (const int zeile : geordneteZeilen(*t)) {
+        t->geheZuSatz(zeile);
+        r.push_back(liesAuftrag(*t));
+    }
     return r;
 }
 
@@ -285,8 +287,10 @@ TFiBuBuchung auftragsBuchung(const TAuftragsSatz& a, const TPerson* kunde, const
     return b;
 }
 
+// The postings of the orders; the list is sized for them and `weitere`
+// postings that follow.
 void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, const TFiBuEinstellungen& e,
-                      const TPersonen& kundenJeId, QList<TFiBuBuchung>& buchungen)
+                      const TPersonen& kundenJeId, qsizetype weitere, QList<TFiBuBuchung>& buchungen)
 {
     const QVariantList zeitraum{e.von, e.bis};
     const std::vector<TAuftragsSatz> rechnungen = leseAuftraege(db, baueRechnungsAbfrage(optionen, erneut), zeitraum);
@@ -299,11 +303,19 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
     for (const TAuftragsSatz& a : zahlungen) ids << a.id;
     QHash<qint64, std::vector<TPosten>> posten;
     postenAus(db, ids, posten);
-    // Reserved while the list is empty: QList::reserve copies what it holds.
-    if (buchungen.isEmpty()) buchungen.reserve(2 * ids.size());
-
+    std::vector<TAuftragsSummen> summenJeRechnung;
+    summenJeRechnung.reserve(rechnungen.size());
+    qsizetype anzahl = weitere + qsizetype(zahlungen.size());
     for (const TAuftragsSatz& a : rechnungen) {
-        const TAuftragsSummen summen = berechneSummen(postenVon(posten, a.id), a.rahmen);
+        summenJeRechnung.push_back(berechneSummen(postenVon(posten, a.id), a.rahmen));
+        anzahl += qsizetype(summenJeRechnung.back().mwst.size());
+    }
+    // Sized once: QList::reserve copies what the list holds.
+    buchungen.reserve(anzahl);
+
+    for (size_t n = 0; n < rechnungen.size(); ++n) {
+        const TAuftragsSatz& a = rechnungen[n];
+        const TAuftragsSummen& summen = summenJeRechnung[n];
         const double datum = optionen.istVersteuerung == 1 ? a.bezahltam : a.abgerechnetam;
         const QString kontoGespeichert = a.nkonto.leer ? QString() : QString::number(a.nkonto.wert);
         TFiBuBuchung vorlage = auftragsBuchung(a, person(kundenJeId, a.besitzer), e);
@@ -341,10 +353,10 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
     }
 }
 
-void sammleKasse(TDBase& db, bool erneut, const TFiBuEinstellungen& e, const TPersonen& kundenJeId,
+// The postings of the cash entries of a result set of baueKassenAbfrage.
+void sammleKasse(TDBase& db, TDBTable* t, const TFiBuEinstellungen& e, const TPersonen& kundenJeId,
                  QList<TFiBuBuchung>& buchungen)
 {
-    const auto t = db.oeffneAbfrage(baueKassenAbfrage(erneut), {e.von, e.bis});
     const TPersonen lieferantenJeId = lieferanten(db);
     for (const int zeile : geordneteZeilen(*t)) {
         t->geheZuSatz(zeile);
@@ -422,8 +434,16 @@ QList<TFiBuBuchung> sammleBuchungen(TDBase& db, const TFibuOptions& optionen, bo
     QList<TFiBuBuchung> buchungen;
     if (!einstellungen.rechnungen && !einstellungen.kasse) return buchungen;
     const TPersonen kundenJeId = kunden(db);
-    if (einstellungen.rechnungen) sammleRechnungen(db, optionen, erneut, einstellungen, kundenJeId, buchungen);
-    if (einstellungen.kasse) sammleKasse(db, erneut, einstellungen, kundenJeId, buchungen);
+    // The cash entries are read first, so the list of postings is sized once.
+    const auto kasse = einstellungen.kasse
+                           ? db.oeffneAbfrage(baueKassenAbfrage(erneut), {einstellungen.von, einstellungen.bis})
+                           : nullptr;
+    const qsizetype kassenZeilen = kasse ? kasse->zeilenAnzahl() : 0;
+    if (einstellungen.rechnungen)
+        sammleRechnungen(db, optionen, erneut, einstellungen, kundenJeId, kassenZeilen, buchungen);
+    else
+        buchungen.reserve(kassenZeilen);
+    if (kasse) sammleKasse(db, kasse.get(), einstellungen, kundenJeId, buchungen);
     return buchungen;
 }
 
