@@ -64,23 +64,22 @@ QString datumsSpalte(const TFibuOptions& optionen)
     return optionen.istVersteuerung == 1 ? QStringLiteral("auftrag.bezahltam") : QStringLiteral("auftrag.abgerechnetam");
 }
 
-// The order columns, in the order liesAuftrag reads them: first those
-// summenRahmen reads, then the posting rules' columns. The column the rows
-// are ordered by comes first as "ordnung".
-QString auftragsSpalten(const QString& ordnung)
+// The order columns, in the order liesAuftrag reads them: first the
+// posting's date (the column that chooses and orders the rows) as "datum",
+// then those summenRahmen reads, then the posting rules' columns.
+QString auftragsSpalten(const QString& datum)
 {
-    return QStringLiteral("SELECT %1 AS ordnung, auftrag.id AS id, auftrag.mwst AS mwst, "
+    return QStringLiteral("SELECT %1 AS datum, auftrag.id AS id, auftrag.mwst AS mwst, "
                           "auftrag.auftragstyp AS auftragstyp, auftrag.skonto AS skonto, "
                           "auftrag.davonbezahlt AS davonbezahlt, auftrag.waehrung AS waehrung, "
                           "auftrag.nfibu AS nfibu, auftrag.auftragsnr AS auftragsnr, auftrag.rechnungsnr AS rechnungsnr, "
-                          "auftrag.abgerechnetam AS abgerechnetam, auftrag.bezahltam AS bezahltam, "
                           "auftrag.termin AS termin, auftrag.buchungstext AS buchungstext, auftrag.nkonto AS nkonto, "
                           "auftrag.nkonto2 AS nkonto2, auftrag.skontoprozent AS skontoprozent, "
                           "auftrag.bezahlt AS bezahlt, auftrag.bezahltwie AS bezahltwie, "
                           "auftrag.besitzerindex AS besitzerindex FROM auftrag "
                           "WHERE (auftrag.papierkorb = 0) AND ((auftrag.abgerechnet = -1) OR (auftrag.abgerechnet = 1)) "
                           "AND (auftrag.auftragstyp IS NOT -99) AND (auftrag.storniert IS NOT 1)")
-        .arg(ordnung);
+        .arg(datum);
 }
 
 // The orders a period hands over; dates bound: ?1 the first day, ?2 the last.
@@ -100,11 +99,11 @@ QString baueZahlungsAbfrage(bool erneut)
            QStringLiteral(" AND (auftrag.bezahlt = -1) AND (auftrag.bezahltam >= ?1) AND (auftrag.bezahltam < ?2 + 1)");
 }
 
-// The cash entries of the period.
+// The cash entries of the period, the columns in the order the postings read them.
 QString baueKassenAbfrage(bool erneut)
 {
     return QStringLiteral(
-               "SELECT kasse.neinaus AS neinaus, kasse.id AS id, kasse.termin AS ordnung, kasse.nfibu AS nfibu, "
+               "SELECT kasse.neinaus AS neinaus, kasse.id AS id, kasse.termin AS datum, kasse.nfibu AS nfibu, "
                "kasse.mwst AS mwst, kasse.betrag AS betrag, kasse.buchungsnr AS buchungsnr, "
                "kasse.bezahltwie AS bezahltwie, kasse.nkonto AS nkonto, kasse.buchungstext AS buchungstext, "
                "kasse.besitzerindex AS besitzerindex, kasse.lieferantindex AS lieferantindex "
@@ -113,26 +112,26 @@ QString baueKassenAbfrage(bool erneut)
            QStringLiteral(" AND (kasse.termin >= ?1) AND (kasse.termin < ?2 + 1)");
 }
 
-// The order of the postings: by the date ("ordnung"), then the id. The rows
-// are sorted here rather than by the engine, which would sort whole rows.
+// The order of the postings: by their date, then the id. The rows are
+// sorted here rather than by the engine, which would sort whole rows.
 template <typename T>
 bool frueher(const T& a, const T& b)
 {
-    return a.ordnung < b.ordnung || (a.ordnung == b.ordnung && a.id < b.id);
+    return a.datum < b.datum || (a.datum == b.datum && a.id < b.id);
 }
 
 // The rows of a result set in that order.
 std::vector<int> geordneteZeilen(TDBTable& t)
 {
     struct TSchluessel {
-        double ordnung;
+        double datum;
         qint64 id;
         int zeile;
     };
     std::vector<TSchluessel> schluessel;
     schluessel.reserve(size_t(t.zeilenAnzahl()));
     for (t.ersterSatz(); !t.istEnde(); t.naechster())
-        schluessel.push_back({t.feldAlsFloat("ordnung"), t.feldAlsInt64("id"), t.cursor()});
+        schluessel.push_back({t.feldAlsFloat("datum"), t.feldAlsInt64("id"), t.cursor()});
     std::stable_sort(schluessel.begin(), schluessel.end(), frueher<TSchluessel>);
     std::vector<int> zeilen;
     zeilen.reserve(schluessel.size());
@@ -205,14 +204,12 @@ const TPerson* person(const TPersonen& personen, const TGanzzahl& verweis)
 
 // One order row, read once in the order of its columns.
 struct TAuftragsSatz {
-    double ordnung = 0;
+    double datum = 0;  // the posting's date
     qint64 id = 0;
     TSummenRahmen rahmen;
     int nfibu = 0;
     QString auftragsnr;
     QString rechnungsnr;
-    double abgerechnetam = 0;
-    double bezahltam = 0;
     double termin = 0;
     QString buchungstext;
     TGanzzahl nkonto;
@@ -226,14 +223,12 @@ struct TAuftragsSatz {
 TAuftragsSatz liesAuftrag(const TDBTable& t)
 {
     TAuftragsSatz a;
-    a.ordnung = t.feldAlsFloat("ordnung");
+    a.datum = t.feldAlsFloat("datum");
     a.id = t.feldAlsInt64("id");
     a.rahmen = summenRahmen(t);
     a.nfibu = t.feldAlsInt("nfibu");
     a.auftragsnr = t.feldAlsText("auftragsnr");
     a.rechnungsnr = t.feldAlsText("rechnungsnr");
-    a.abgerechnetam = t.feldAlsFloat("abgerechnetam");
-    a.bezahltam = t.feldAlsFloat("bezahltam");
     a.termin = t.feldAlsFloat("termin");
     a.buchungstext = t.feldAlsText("buchungstext");
     a.nkonto = ganzzahl(t, "nkonto");
@@ -316,7 +311,6 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
     for (size_t n = 0; n < rechnungen.size(); ++n) {
         const TAuftragsSatz& a = rechnungen[n];
         const TAuftragsSummen& summen = summenJeRechnung[n];
-        const double datum = optionen.istVersteuerung == 1 ? a.bezahltam : a.abgerechnetam;
         const QString kontoGespeichert = a.nkonto.leer ? QString() : QString::number(a.nkonto.wert);
         TFiBuBuchung vorlage = auftragsBuchung(a, person(kundenJeId, a.besitzer), e);
         for (size_t i = 0; i < summen.mwst.size(); ++i) {
@@ -328,7 +322,7 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
             b.betrag = anteil.brutto();
             b.nettoBetrag = anteil.netto;
             b.anzahlSaetze = int(summen.mwst.size());
-            b.datum = datum;
+            b.datum = a.datum;
             b.kontoGespeichert = kontoGespeichert;
             b.gegenkonto = gegenkonto(a.nkonto.wert, b.satz, e);
             if (a.skontoprozent > 0 && e.abrechnungstyp == 0) b.skonto = prozentVon(b.betrag, a.skontoprozent);
@@ -346,7 +340,7 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
         b.betrag = summen.bezahlt != 0 ? summen.bezahlt : summen.brutto;
         b.nettoBetrag = summen.netto;
         b.anzahlSaetze = int(summen.mwst.size());
-        b.datum = a.bezahltam;
+        b.datum = a.datum;
         b.kontoGespeichert = a.nkonto2.leer ? QString() : QString::number(a.nkonto2.wert);
         b.gegenkonto = QString::number(a.nkonto2.wert > 0 ? a.nkonto2.wert : e.konten.buchen);
         buchungen << std::move(b);
@@ -366,7 +360,7 @@ void sammleKasse(TDBase& db, TDBTable* t, const TFiBuEinstellungen& e, const TPe
         b.art = richtung == 0 ? baKasseEin : baKasseAus;
         b.haben = richtung == 1;
         b.satzId = t->feldAlsInt64("id");
-        b.termin = t->feldAlsFloat("ordnung");
+        b.termin = t->feldAlsFloat("datum");
         b.datum = b.termin;
         b.markeVorher = t->feldAlsInt("nfibu");
         b.satz = t->feldAlsFloat("mwst");
