@@ -84,6 +84,7 @@ TDBase::TDBase(const QString& datei)
         throw ESQLiteException(meldung, rc);
     }
     m_db = db;
+    m_anweisungen = std::make_unique<TAnweisungsPuffer>(m_db);
     // Another connection (a backup being taken, the start's password check)
     // may be reading just now: wait for it rather than fail.
     sqlite3_busy_timeout(m_db, kSperrWartezeitMs);
@@ -105,6 +106,7 @@ TDBase::TDBase(const QString& datei)
         fuehreDirektAus(QByteArrayLiteral("PRAGMA cache_size = -32768;"));
         gleicheJournalAb();
     } catch (...) {
+        m_anweisungen->leere();
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         throw;
@@ -128,6 +130,7 @@ void TDBase::schliesse()
     m_journalPuffer.clear();
     m_nachCommit.clear();
     m_nachCommitMarken.clear();
+    m_anweisungen->leere();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -447,6 +450,11 @@ QString ausnahmeText(const std::exception& e)
 QString& TDBaseIntern::letzterFehler(TDBase& db)
 {
     return db.m_letzterFehler;
+}
+
+TAnweisungsPuffer& TDBaseIntern::anweisungen(TDBase& db)
+{
+    return *db.m_anweisungen;
 }
 
 std::optional<std::vector<bool>> geaenderteSpalten(TDBase& db, const QString& tabelle, const QString& idSpalte,

@@ -53,6 +53,7 @@ private:
 };
 
 class TDBTable;
+class TAnweisungsPuffer;
 
 class TDBase {
 public:
@@ -219,6 +220,7 @@ private:
     QByteArray m_journalKennung;           // identity of the open journal file
     bool m_journalStandBereit = false;     // _journalstand exists
     bool m_tblOffsetsGeprueft = false;
+    std::unique_ptr<TAnweisungsPuffer> m_anweisungen;  // the queries' prepared statements
 };
 
 // A table cell: NULL, a 32-bit integer (declared integer columns), a 64-bit
