@@ -3,8 +3,8 @@
 #include "LieferantU.h"
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uAnsprechpartner.h"
 #include "uDeutscheSortierung.h"
-#include "uErreichbar.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uNeueZeile.h"
@@ -74,21 +74,12 @@ std::optional<TLieferantFelder> ladeLieferant(int id)
     f.fax = t->feldAlsText("FAX");
     f.url = t->feldAlsText("url");
     f.email = t->feldAlsText("email");
-    f.anrede = t->feldAlsText("Anrede");
-    f.ansprechpartner = t->feldAlsText("Ansprechpartner");
-    f.telefonPrivat = t->feldAlsText("ATelefonPrivat");
-    f.telefonHandy = t->feldAlsText("ATelefonHandy");
+    liesAnsprechpartnerUndBank(*t, f);
     f.aemail = t->feldAlsText("aemail");
-    f.erreichVon = erreichbarAus(t->feldAlsText("AErreichVon"));
-    f.erreichBis = erreichbarAus(t->feldAlsText("AErreichBis"));
     f.zahlungsbed = t->feldAlsText("zahlungsbed");
     f.zahlungsweise = t->feldAlsText("zahlungsweise");
     f.skonto = zahlZuText(t->feldAlsFloat("skonto"), formatEinstellungen().dezimalTrenner);
     f.skontotage = QString::number(t->feldAlsInt("skontotage"));
-    f.blz = BLZAuto == 1 ? formatiereBLZ(t->feldAlsText("BLZ")) : t->feldAlsText("BLZ");
-    f.bank = t->feldAlsText("bank");
-    f.kontoNr = t->feldAlsText("KontoNr");
-    f.iban = t->feldAlsText("iban");
     f.kreditorNr = t->istNull("KreditorNr") ? QString() : QString::number(t->feldAlsInt64("KreditorNr"));
     return f;
 }
@@ -111,17 +102,8 @@ TLieferantGespeichert speichereLieferant(const TLieferantFelder& f, int id)
         .setze(QStringLiteral("PLZ"), f.plz)
         .setze(QStringLiteral("Ort"), f.ort)
         .setze(QStringLiteral("Telefon"), f.telefon)
-        .setze(QStringLiteral("FAX"), f.fax)
-        .setze(QStringLiteral("Anrede"), f.anrede)
-        .setze(QStringLiteral("Ansprechpartner"), f.ansprechpartner)
-        .setze(QStringLiteral("ATelefonPrivat"), f.telefonPrivat)
-        .setze(QStringLiteral("ATelefonHandy"), f.telefonHandy)
-        .setze(QStringLiteral("AErreichVon"), erreichbarWert(f.erreichVon))
-        .setze(QStringLiteral("AErreichBis"), erreichbarWert(f.erreichBis))
-        .setze(QStringLiteral("BLZ"), entferneLeerzeichen(f.blz))
-        .setze(QStringLiteral("bank"), f.bank)
-        .setze(QStringLiteral("KontoNr"), f.kontoNr)
-        .setze(QStringLiteral("iban"), f.iban);
+        .setze(QStringLiteral("FAX"), f.fax);
+    setzeAnsprechpartnerUndBank(zeile, f, entferneLeerzeichen(f.blz));
     if (!kreditorAutomatisch)
         zeile.setze(QStringLiteral("KreditorNr"), kreditorNr);
     zeile.setze(QStringLiteral("url"), f.url)
@@ -150,8 +132,5 @@ QString vorschlagKreditorNrFenster()
 
 void verschiebeLieferantInPapierkorb(int id, const QString& name)
 {
-    TTransaktion transaktion(*DBase);
-    schreibeAenderung(*DBase, sLieferant, sId, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
-    legeInPapierkorb(name, QStringLiteral("Lieferant"), id);
-    transaktion.bestaetige();
+    verschiebeDatensatzInPapierkorb(sLieferant, id, name, QStringLiteral("Lieferant"));
 }

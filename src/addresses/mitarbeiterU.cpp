@@ -156,8 +156,5 @@ void setzeMitarbeiterFoto(int id, const QString& pfad)
 
 void verschiebeMitarbeiterInPapierkorb(int id, const QString& name)
 {
-    TTransaktion transaktion(*DBase);
-    schreibeAenderung(*DBase, sMitarbeiter, sId, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
-    legeInPapierkorb(name, QStringLiteral("Mitarbeiter"), id);
-    transaktion.bestaetige();
+    verschiebeDatensatzInPapierkorb(sMitarbeiter, id, name, QStringLiteral("Mitarbeiter"));
 }

@@ -34,10 +34,18 @@ QString cp1252ZuText(const QByteArray& bytes)
 
 QByteArray textZuCp1252(const QString& text)
 {
+    QByteArray bytes;
+    haengeCp1252An(bytes, text);
+    return bytes;
+}
+
+void haengeCp1252An(QByteArray& ziel, QStringView text)
+{
     // Written in place: the bookkeeping export converts files of many
     // thousand lines.
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* p = bytes.data();
+    const qsizetype anfang = ziel.size();
+    ziel.resize(anfang + text.size());
+    char* p = ziel.data() + anfang;
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
         char b = '?';
@@ -49,7 +57,6 @@ QByteArray textZuCp1252(const QString& text)
         }
         *p++ = b;
     }
-    return bytes;
 }
 
 QString textAusBytes(const char* data, qsizetype laenge)

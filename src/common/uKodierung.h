@@ -5,6 +5,7 @@
 // are read as Windows-1252 and keep their umlauts.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 QString textAusBytes(const QByteArray& bytes);
@@ -16,3 +17,5 @@ bool istGueltigesUtf8(const char* data, qsizetype laenge);
 // lacks become '?'.
 QString cp1252ZuText(const QByteArray& bytes);
 QByteArray textZuCp1252(const QString& text);
+// The same appended to bytes already there (files built in one buffer).
+void haengeCp1252An(QByteArray& ziel, QStringView text);

@@ -5,12 +5,16 @@
 #include "uFehlerMeldung.h"
 #include "uFormat.h"
 #include "uHtmlText.h"
+#include "uI.h"
 #include "uNotizen.h"
 #include "uTranslate.h"
 #include "ufrmMiniEdit.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -133,4 +137,48 @@ bool loescheNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabe
         return false;
     fuelleNotizen(gitter, tabelle, tabelleId);
     return true;
+}
+
+TNotizSeite::TNotizSeite(QWidget* eltern, const QString& tabelle, const char* titelWort, const QString& neuText,
+                         std::function<int()> datensatz)
+    : QWidget(eltern), m_tabelle(tabelle)
+{
+    setObjectName(QStringLiteral("tabNotizen"));
+    m_gitter = new QTableWidget(this);
+    m_gitter->setObjectName(QStringLiteral("grdNotizen"));
+    QFont klein = m_gitter->font();
+    klein.setPointSize(8);
+    m_gitter->setFont(klein);
+    richteNotizGitterEin(m_gitter);
+    auto* nl = new QHBoxLayout(this);
+    nl->addWidget(m_gitter, 1);
+    auto* nk = new QVBoxLayout;
+    for (const auto& [name, text] : {std::pair{"btnNeuNotiz", neuText}, std::pair{"btnEditNotiz", QStringLiteral("+")},
+                                     std::pair{"btnDelNotiz", QStringLiteral("-")}}) {
+        auto* knopf = new QToolButton(this);
+        knopf->setObjectName(QLatin1String(name));
+        knopf->setText(text);
+        knopf->setEnabled(false);
+        nk->addWidget(knopf);
+        m_knoepfe << knopf;
+    }
+    nk->addStretch(1);
+    connect(m_knoepfe[0], &QToolButton::clicked, this, [this, datensatz, titelWort] {
+        neueNotizImGitter(m_gitter, m_tabelle, datensatz(), notizTitel(titelWort));
+    });
+    const auto bearbeite = [this, datensatz, titelWort] {
+        bearbeiteNotizImGitter(m_gitter, m_tabelle, datensatz(), notizTitel(titelWort));
+    };
+    connect(m_knoepfe[1], &QToolButton::clicked, this, bearbeite);
+    connect(m_gitter, &QTableWidget::cellDoubleClicked, this, bearbeite);
+    connect(m_knoepfe[2], &QToolButton::clicked, this,
+            [this, datensatz] { loescheNotizImGitter(m_gitter, m_tabelle, datensatz()); });
+    nl->addLayout(nk);
+}
+
+void TNotizSeite::zeige(int id)
+{
+    fuelleNotizen(m_gitter, m_tabelle, id);
+    for (QToolButton* k : std::as_const(m_knoepfe))
+        k->setEnabled(id != 0);
 }

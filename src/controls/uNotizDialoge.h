@@ -11,10 +11,14 @@
 //     bearbeiteNotizImGitter(grdNotizen, sNotizPferd, nAktPferd, notizTitel("Pferd"));
 //     // button "-"
 //     loescheNotizImGitter(grdNotizen, sNotizPferd, nAktPferd);
+#include <QList>
 #include <QString>
+#include <QWidget>
+
+#include <functional>
 
 class QTableWidget;
-class QWidget;
+class QToolButton;
 
 // "Notiz für %s bearbeiten" with the translation of the caption word.
 QString notizTitel(const char* wort);
@@ -41,3 +45,22 @@ int notizIdImGitter(const QTableWidget* gitter);
 bool neueNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabelleId, const QString& titel);
 bool bearbeiteNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabelleId, const QString& titel);
 bool loescheNotizImGitter(QTableWidget* gitter, const QString& tabelle, int tabelleId);
+
+// The notes page of a record window ("tabNotizen"): the grid "grdNotizen" in
+// small type and beside it the buttons "btnNeuNotiz" (caption neuText),
+// "btnEditNotiz" ("+", a double click on a note does the same) and
+// "btnDelNotiz" ("-"). They act on the notes of the kind `tabelle` of the
+// record `datensatz` names (0 while the record is not stored); the note
+// editor's caption names the record by `titelWort`.
+class TNotizSeite : public QWidget {
+public:
+    TNotizSeite(QWidget* eltern, const QString& tabelle, const char* titelWort, const QString& neuText,
+                std::function<int()> datensatz);
+    // The notes of the record id; the buttons work for a stored one (not 0).
+    void zeige(int id);
+
+private:
+    QString m_tabelle;
+    QTableWidget* m_gitter;
+    QList<QToolButton*> m_knoepfe;
+};

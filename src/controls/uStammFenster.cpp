@@ -3,16 +3,25 @@
 #include "uBefehlsLeiste.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uFehlerMeldung.h"
+#include "uFeldHelfer.h"
+#include "uFensterRegeln.h"
 #include "uListenModell.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uI.h"
+#include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QVBoxLayout>
-
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 
 TStammFenster::TStammFenster(QWidget* parent, const QString& formName, const char* tabWort, int hilfeThema,
@@ -57,8 +66,7 @@ void TStammFenster::ansichtGewechselt()
     baueMenue();
 }
 
-void TStammFenster::ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, QLineEdit* suche,
-                            QComboBox* sortier, QAbstractButton* richtung, const QString& sortSql)
+void TStammFenster::ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -68,8 +76,82 @@ void TStammFenster::ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsich
     layout->addWidget(pnlDetail, 1);
     setzeHauptliste(liste);
     setzeAnsichten(pnlListe, pnlDetail);
+}
+
+void TStammFenster::ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, QLineEdit* suche,
+                            QComboBox* sortier, QAbstractButton* richtung, const QString& sortSql)
+{
+    ordneAn(pnlListe, pnlDetail, liste);
     setzeSuchfeld(suche);
     setzeSortierung(sortier, richtung, sortSql);
+}
+
+void TStammFenster::ordneAn(const TSuchListe& suchListe, QWidget* pnlDetail, const QString& sortSql)
+{
+    ordneAn(suchListe.panel, pnlDetail, suchListe.liste, suchListe.suche, suchListe.sortier, suchListe.richtung,
+            sortSql);
+    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
+    suchListe.sortier->setVisible(deutsch);
+    suchListe.richtung->setVisible(deutsch);
+}
+
+void TStammFenster::schliesseAufbauAb(int breite, int hoehe)
+{
+    TranslateProperties(this);
+    baueMenue();
+    resize(skaliere(breite), skaliere(hoehe));
+    merkeAktuell(0);
+    leereDetail();
+}
+
+QLineEdit* TStammFenster::feld(QWidget* eltern, QLineEdit*& edit, const char* name)
+{
+    edit = benannt(new QLineEdit(eltern), name);
+    return edit;
+}
+
+void TStammFenster::baueNamensFeld(QWidget* eltern, QLabel*& label, QLineEdit*& edit)
+{
+    label = benannt(new QLabel(_("Name"), eltern), "lblName");
+    feld(eltern, edit, "editName");
+    QLabel* name = label;
+    connect(edit, &QLineEdit::textChanged, this,
+            [name](const QString& text) { zeigePflichtfeld(name, text.trimmed().isEmpty()); });
+}
+
+TStammFenster::TSuchListe TStammFenster::baueSuchListe(const char* listenName)
+{
+    TSuchListe s;
+    s.panel = benannt(new QWidget(this), "pnlListe");
+    s.suche = benannt(new QLineEdit(s.panel), "editSuche");
+    s.suche->setClearButtonEnabled(true);
+    s.sortier = benannt(new QComboBox(s.panel), "cmbSortier");
+    s.richtung = benannt(new QToolButton(s.panel), "btnSort");
+    s.alle = benannt(new QCheckBox(_("alle"), s.panel), "chkAlle");
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(benannt(new QLabel(_("Suche"), s.panel), "lblSuche"));
+    kopf->addWidget(s.suche, 2);
+    kopf->addWidget(benannt(new QLabel(_("Sortierung"), s.panel), "lblSortierung"));
+    kopf->addWidget(s.sortier, 1);
+    kopf->addWidget(s.richtung);
+    kopf->addWidget(s.alle);
+    s.liste = benannt(new TListenAnsicht(s.panel), listenName);
+    QLineEdit* suche = s.suche;
+    QCheckBox* alle = s.alle;
+    connect(alle, &QCheckBox::clicked, this, [this, suche](bool an) {
+        if (!an)
+            return;
+        sBuchstabenFilter.clear();
+        suche->clear();
+        fuelleListe();
+    });
+    connect(suche, &QLineEdit::textEdited, this, [alle] { alle->setChecked(false); });
+    auto* layout = new QVBoxLayout(s.panel);
+    layout->setContentsMargins(4, 0, 4, 2);
+    layout->addLayout(kopf);
+    layout->addWidget(s.liste, 1);
+    layout->addWidget(erzeugeBuchstabenLeiste(alle));
+    return s;
 }
 
 void TStammFenster::geaendertMarkiert()
@@ -166,6 +248,79 @@ void TStammFenster::btnNextClick()
     auswahlUebernommen(id);
     if (id != -1 && nAnsicht == 0)
         zeigeDetailAnsicht(true);
+}
+
+void TStammFenster::fuelleHauptliste(const std::function<TSqlBedingung()>& abfrage, bool einzelsatz, int id,
+                                     int aktuell)
+{
+    TListenAnsicht* liste = hauptliste();
+    const TSqlBedingung gesucht = abfrage();
+    liste->lade(gesucht.sql, gesucht.parameter);
+    if (einzelsatz && !liste->waehleId(id)) {
+        leereSuche();
+        const TSqlBedingung alle = abfrage();
+        liste->lade(alle.sql, alle.parameter);
+        liste->waehleId(id);
+    }
+    zeigeAnzahl(liste->anzahl());
+    listeGefuellt(aktuell);
+    if (!bAufbau && nAnsicht == 1 && liste->isVisibleTo(this))
+        liste->setFocus();
+}
+
+void TStammFenster::gespeichertAls(int id)
+{
+    merkeAktuell(id);
+    bDatensatzVorhanden = 1;
+    bGeaendert = 0;
+    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+}
+
+bool TStammFenster::beginneNeuenDatensatz()
+{
+    if (!darfDatensatzVerlassen())
+        return false;
+    bDatensatzVorhanden = 0;
+    if (nAnsicht == 1)
+        zeigeDetailAnsicht(false);
+    hauptliste()->clearSelection();
+    merkeAktuell(0);
+    leereDetail();
+    return true;
+}
+
+bool TStammFenster::verschiebeAktuellenInPapierkorb(
+    int id, const QString& name, int zeileDanach, const std::function<void(int id, const QString& name)>& verschieben)
+{
+    if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
+        return false;
+    if (!fuehreAusMitFehlerMeldung([&] { verschieben(id, name); }))
+        return false;
+    fuelleListe();
+    TListenAnsicht* liste = hauptliste();
+    if (liste->anzahl() > 0) {
+        liste->waehleZeile(std::min(zeileDanach, liste->anzahl() - 1));
+        const int naechste = liste->gewaehlteId();
+        auswahlUebernommen(naechste);
+        ladeDetail(std::max(naechste, 0));
+    } else {
+        // The record moved away is no longer the current one.
+        merkeAktuell(0);
+        leereDetail();
+    }
+    return true;
+}
+
+void TStammFenster::setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege)
+{
+    QList<TBefehlsLeiste::TEintrag> ebene;
+    for (const auto& [id, text] : eintraege) {
+        TBefehlsLeiste::TEintrag eintrag;
+        eintrag.id = id;
+        eintrag.text = text;
+        ebene << eintrag;
+    }
+    mnuBefehle->setzeEintraege(1, ebene);
 }
 
 void TStammFenster::leereSuche()

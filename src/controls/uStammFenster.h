@@ -1,15 +1,19 @@
 #pragma once
-// The record windows (horses, stables, services, articles, groups) share
-// their command bar across the top:
+// The record windows (horses, stables, suppliers, staff, services,
+// articles, groups) share their command bar across the top:
 // the first level (Detail/Gesamt, Speichern, NEU, Löschen, the two arrows,
 // Drucken, Hilfe) and what it runs, the colour of the save entry while the
 // record has unsaved changes, and moving to the previous or next record. A
 // window adds its second level and says how it saves, starts, deletes and
-// takes a record.
+// takes a record. Beside it the steps such windows share: the searched list
+// panel, the name field, filling the list, saving, starting a new record and
+// moving the current one into the recycle bin.
 #include "uFormMasterDetail.h"
 
 #include <functional>
 
+class QLabel;
+class QToolButton;
 class TBefehlsLeiste;
 
 class TStammFenster : public TFormMasterDetail {
@@ -41,6 +45,8 @@ protected:
     virtual void loescheDatensatz() = 0;
     // The record of the list row the user picked (-1 none) is the current one.
     virtual void merkeAktuell(int id) = 0;
+    // Empties the detail for a new record or when no record is left.
+    virtual void leereDetail() {}
     // The second level of the bar, after every change of the view.
     virtual void baueZweiteEbene() {}
     virtual void zweiteEbeneGeklickt(int id) { Q_UNUSED(id); }
@@ -69,12 +75,81 @@ protected:
     void listeGefuellt(int aktuell);
     // Empties the search field without filling the list.
     void leereSuche();
+    // Fills the main list with the query. With einzelsatz the record id is
+    // selected; when the search hides it (a new one) the search gives way.
+    // Then the count in the caption, the current record as listeGefuellt
+    // says, and the focus in the list while it is shown.
+    void fuelleHauptliste(const std::function<TSqlBedingung()>& abfrage, bool einzelsatz, int id, int aktuell);
+    // "Speichern" under the detail: `speichern(id)` writes the fields over
+    // the stored record id (the current one, `aktuell`) or, with 0, as a new
+    // record, and hands back {id, fehler}: the record saved, or 0 and what
+    // the user is told. The saved record becomes the current one. Its id; 0
+    // when nothing was saved.
+    template <class TSpeichern>
+    int speichereDetail(int aktuell, TSpeichern speichern)
+    {
+        if (nAnsicht != 0)
+            return 0;
+        int id = 0;
+        if (!speichereMitMeldung([&] {
+                const auto gespeichert = speichern(bDatensatzVorhanden ? aktuell : 0);
+                id = gespeichert.id;
+                return gespeichert.fehler;
+            }))
+            return 0;
+        merkeAktuell(id);
+        return id;
+    }
+    // After a save of the record id and the list filled anew: it is the
+    // current, stored and unchanged record.
+    void gespeichertAls(int id);
+    // "NEU": after the question about unsaved changes (false when the user
+    // stays) the detail is shown empty, no row selected, no record current.
+    bool beginneNeuenDatensatz();
+    // "Löschen": asks whether the record id named `name` goes into the
+    // recycle bin, lets `verschieben` write it (an error is shown and nothing
+    // else happens), fills the list anew and shows the record in row
+    // `zeileDanach` (the last row when fewer are left), or the empty detail
+    // when none is left. False when nothing was moved.
+    bool verschiebeAktuellenInPapierkorb(int id, const QString& name, int zeileDanach,
+                                         const std::function<void(int id, const QString& name)>& verschieben);
+    // The second level of the bar: plain entries, their ids and captions.
+    void setzeZweiteEbene(const QList<std::pair<int, QString>>& eintraege);
+
+    // The list panel "pnlListe" of a searched list: above the list the
+    // search field, the sort combo with its direction button and the box
+    // "alle" (ticking it empties the search, typing a search unticks it),
+    // below it the letter buttons.
+    struct TSuchListe {
+        QWidget* panel = nullptr;
+        TListenAnsicht* liste = nullptr;
+        QLineEdit* suche = nullptr;
+        QComboBox* sortier = nullptr;
+        QToolButton* richtung = nullptr;
+        QCheckBox* alle = nullptr;
+    };
+    TSuchListe baueSuchListe(const char* listenName);
+
+    // The end of a window's constructor: the texts translated, the bar
+    // built, the window in its size (unscaled), no record current and the
+    // detail empty.
+    void schliesseAufbauAb(int breite, int hoehe);
+    // A named line edit of the detail, handed back in `edit` too.
+    static QLineEdit* feld(QWidget* eltern, QLineEdit*& edit, const char* name);
+    // The record's name: the label "lblName" and the field "editName", the
+    // label marked as required while the field is empty.
+    void baueNamensFeld(QWidget* eltern, QLabel*& label, QLineEdit*& edit);
 
     // The command bar above the list and detail panels; the list is the
     // main list, searched by the search field and sorted by the columns of
     // sortSql's result.
     void ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, QLineEdit* suche, QComboBox* sortier,
                  QAbstractButton* richtung, const QString& sortSql);
+    // The same for a list of baueSuchListe; its sort controls are shown
+    // only in German, as they name the German columns.
+    void ordneAn(const TSuchListe& suchListe, QWidget* pnlDetail, const QString& sortSql);
+    // The same for a list without search and sort.
+    void ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste);
     // Builds both levels for the present view.
     void baueMenue();
     void ansichtGewechselt() override;

@@ -397,12 +397,13 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
 int TDBTable::spaltenIndex(QAnyStringView name) const
 {
     if (!m_index) return -1;
-    // Callers mostly read the columns in order: try the one after the last first.
-    if (m_vorhersage < m_spalten && m_ersterSeinesNamens[size_t(m_vorhersage)] &&
-        (gleichExakt(m_originalNamen[m_vorhersage], name) || gleichGross(m_namen[m_vorhersage], name)))
-        return m_vorhersage++;
-    const int c = sucheImIndex(name);
-    if (c >= 0) m_vorhersage = c + 1;
+    // Callers mostly read the columns in order, row after row: try the one
+    // after the last first (after the last column, the first).
+    int c = m_vorhersage;
+    const bool getroffen = c < m_spalten && m_ersterSeinesNamens[size_t(c)] &&
+                           (gleichExakt(m_originalNamen[c], name) || gleichGross(m_namen[c], name));
+    if (!getroffen) c = sucheImIndex(name);
+    if (c >= 0) m_vorhersage = c + 1 < m_spalten ? c + 1 : 0;
     return c;
 }
 

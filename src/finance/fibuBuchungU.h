@@ -35,6 +35,7 @@
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 class TDBase;
 
@@ -96,19 +97,25 @@ struct TFiBuBuchung {
     TCent nettoBetrag = 0;     // the rate's net (orders) or the stored amount (cash)
     int anzahlSaetze = 1;      // VAT rates of the order
 };
-
-// The SQL of the orders a period hands over, one row per order with its
-// customer (LEFT JOIN: a lost customer shows as NULL), in the order of the
-// date column and id. Dates are bound: ?1 the first day, ?2 the last.
-QString baueRechnungsAbfrage(const TFibuOptions& optionen, bool erneut);
-// The SQL of the cash entries of the period with customer and supplier.
-QString baueKassenAbfrage(bool erneut);
+// Its members move as plain bytes, so a list of tens of thousands of
+// postings grows without moving each one by hand.
+Q_DECLARE_TYPEINFO(TFiBuBuchung, Q_RELOCATABLE_TYPE);
 
 // Every posting the period hands over (erneut: whatever the marks), in the
 // order invoices and payments, then cash entries. Postings of a record whose
 // person is gone carry fehler and are never written.
 QList<TFiBuBuchung> sammleBuchungen(TDBase& db, const TFibuOptions& optionen, bool erneut,
                                     const TFiBuEinstellungen& einstellungen);
+
+// Ids (in any order, repeats allowed) as runs of consecutive ids, ascending:
+// the records of a run mostly have neighbouring ids, so their rows are read
+// and marked by ranges rather than one by one.
+struct TIdLauf {
+    qint64 von = 0;
+    qint64 bis = 0;
+    qint64 laenge() const { return bis - von + 1; }
+};
+std::vector<TIdLauf> idLaeufe(QList<qint64> ids);
 
 // The counter account of an invoice or cash income by its stored account
 // and rate; empty when an automatic account has no rule for the rate.

@@ -26,22 +26,27 @@ QString TFiBuDateien::unfertig(const QString& ziel)
 
 bool TFiBuDateien::schreibe(const QString& ziel, const QStringList& zeilen, QString& fehler)
 {
-    const QString ordner = QFileInfo(ziel).absolutePath();
-    if (!QDir().mkpath(ordner)) {
-        fehler = _("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
-        return false;
-    }
     qsizetype laenge = 0;
     for (const QString& zeile : zeilen) laenge += zeile.size() + 2;
     QByteArray bytes;
     bytes.reserve(laenge);
     for (const QString& zeile : zeilen) {
-        bytes += textZuCp1252(zeile);
+        haengeCp1252An(bytes, zeile);
         bytes += "\r\n";
+    }
+    return schreibe(ziel, bytes, fehler);
+}
+
+bool TFiBuDateien::schreibe(const QString& ziel, const QByteArray& inhalt, QString& fehler)
+{
+    const QString ordner = QFileInfo(ziel).absolutePath();
+    if (!QDir().mkpath(ordner)) {
+        fehler = _("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
+        return false;
     }
     QFile datei(unfertig(ziel));
     m_eintraege.append({ziel, false});
-    const bool gut = datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(bytes) == bytes.size() &&
+    const bool gut = datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(inhalt) == inhalt.size() &&
                      datei.flush() && ::fsync(datei.handle()) == 0;
     if (!gut) {
         fehler = _("Die Datei %1 kann nicht geschrieben werden: %2")

@@ -4,6 +4,7 @@
 // run folder as a folder of that name), and only once the records are marked
 // and the marks committed are they renamed into place, replacing files of
 // the same name. Whatever is still unfinished when the set goes is removed.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ public:
     // the file's unfinished name, creating its folder; false with the
     // reason in fehler.
     bool schreibe(const QString& ziel, const QStringList& zeilen, QString& fehler);
+    // The same for the file's bytes as they are.
+    bool schreibe(const QString& ziel, const QByteArray& inhalt, QString& fehler);
     // Makes the unfinished folder of a run folder; returns its path, empty
     // with fehler when it cannot be made.
     QString ordner(const QString& ziel, QString& fehler);

@@ -7,6 +7,7 @@
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
+#include "uKodierung.h"
 #include "uOrdner.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -32,12 +33,22 @@ struct TMarken {
     QList<qint64> lieferanten;
 };
 
-QString idListe(const QList<qint64>& ids)
+// "The id is one of ids" in a short form: runs of three or more
+// consecutive ids as ranges, the others as one list, so the statement and
+// its journal line stay short however many records a run marks.
+QString idBedingung(const QList<qint64>& ids)
 {
-    QStringList r;
-    r.reserve(ids.size());
-    for (const qint64 id : ids) r << QString::number(id);
-    return r.join(QLatin1Char(','));
+    QStringList teile;
+    QStringList einzelne;
+    for (const TIdLauf& lauf : idLaeufe(ids)) {
+        if (lauf.laenge() >= 3) {
+            teile << QStringLiteral("id BETWEEN %1 AND %2").arg(QString::number(lauf.von), QString::number(lauf.bis));
+            continue;
+        }
+        for (qint64 id = lauf.von; id <= lauf.bis; ++id) einzelne << QString::number(id);
+    }
+    if (!einzelne.isEmpty()) teile << QStringLiteral("id IN (%1)").arg(einzelne.join(QLatin1Char(',')));
+    return QLatin1Char('(') + teile.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 // One statement per table and kind; a mark is never lowered, so a posting
@@ -46,18 +57,16 @@ void setzeMarken(TDBase& db, const QString& tabelle, const QHash<qint64, int>& m
 {
     std::map<int, QList<qint64>> jeArt;
     for (auto it = marken.cbegin(); it != marken.cend(); ++it) jeArt[it.value()] << it.key();
-    for (auto& [art, ids] : jeArt) {
-        std::sort(ids.begin(), ids.end());
-        db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET nfibu=%2 WHERE id IN (%3) AND ((nfibu IS NULL) OR (nfibu < %2))")
-                            .arg(tabelle, QString::number(art), idListe(ids)));
+    for (const auto& [art, ids] : jeArt) {
+        db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET nfibu=%2 WHERE %3 AND ((nfibu IS NULL) OR (nfibu < %2))")
+                            .arg(tabelle, QString::number(art), idBedingung(ids)));
     }
 }
 
-void setzePersonenMarken(TDBase& db, const QString& tabelle, QList<qint64> ids)
+void setzePersonenMarken(TDBase& db, const QString& tabelle, const QList<qint64>& ids)
 {
     if (ids.isEmpty()) return;
-    std::sort(ids.begin(), ids.end());
-    db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET fibu=1 WHERE id IN (%2)").arg(tabelle, idListe(ids)));
+    db.fuehreSqlAus(QStringLiteral("UPDATE %1 SET fibu=1 WHERE %2").arg(tabelle, idBedingung(ids)));
 }
 
 void markiere(TDBase& db, const TMarken& m)
@@ -83,20 +92,22 @@ bool schliesseAb(TDBase& db, const TMarken& marken, TFiBuDateien& dateien, QStri
 struct TZeilen {
     QStringList zeilen;
     TMarken marken;
+    int geschrieben = 0;
     int ausgelassen = 0;
 };
 
-template <typename Schreiber>
-TZeilen baueZeilen(const QList<TFiBuBuchung>& buchungen, Schreiber schreiber)
+// Hands every posting that is written to schreibe and notes its mark;
+// postings whose person is gone are counted as left out.
+template <typename Schreibe>
+void schreibeBuchungen(const QList<TFiBuBuchung>& buchungen, TZeilen& r, Schreibe schreibe)
 {
-    TZeilen r;
-    r.zeilen.reserve(buchungen.size() + 1);
     for (const TFiBuBuchung& b : buchungen) {
         if (b.personFehlt) {
             ++r.ausgelassen;
             continue;
         }
-        r.zeilen << schreiber(b);
+        schreibe(b);
+        ++r.geschrieben;
         if (b.art == baRechnung || b.art == baZahlung) {
             int& marke = r.marken.auftraege[b.satzId];
             marke = std::max(marke, b.art);
@@ -104,6 +115,14 @@ TZeilen baueZeilen(const QList<TFiBuBuchung>& buchungen, Schreiber schreiber)
             r.marken.kasse[b.satzId] = b.art;
         }
     }
+}
+
+template <typename Schreiber>
+TZeilen baueZeilen(const QList<TFiBuBuchung>& buchungen, Schreiber schreiber)
+{
+    TZeilen r;
+    r.zeilen.reserve(buchungen.size() + 1);
+    schreibeBuchungen(buchungen, r, [&](const TFiBuBuchung& b) { r.zeilen << schreiber(b); });
     return r;
 }
 
@@ -148,8 +167,11 @@ TFiBuErgebnis fehlschlag(const QString& meldung)
 
 TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
 {
-    TZeilen z = baueZeilen(buchungen, datevCsvZeile);
-    z.zeilen.prepend(datevCsvKopf());
+    // The file's bytes built in one buffer, header first.
+    QByteArray inhalt = textZuCp1252(datevCsvKopf() + QStringLiteral("\r\n"));
+    inhalt.reserve(inhalt.size() + buchungen.size() * 192);
+    TZeilen z;
+    schreibeBuchungen(buchungen, z, [&](const TFiBuBuchung& b) { haengeDatevCsvZeileAn(inhalt, b); });
     const TStammdaten stamm = debKredCsv(db);
     uebernimmStammdaten(z.marken, stamm);
 
@@ -160,7 +182,7 @@ TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
     QString fehler;
     const bool mitStamm = stamm.anzahl() > 0;
     const QString stammDatei = imOrdner(datevOrdner(), QStringLiteral("deb_kred.txt"));
-    bool gut = dateien.schreibe(r.datei, z.zeilen, fehler) &&
+    bool gut = dateien.schreibe(r.datei, inhalt, fehler) &&
                (!mitStamm || dateien.schreibe(stammDatei, stamm.zeilen, fehler));
     const QString lauf = gut ? dateien.ordner(r.laufVerz, fehler) : QString();
     gut = gut && !lauf.isEmpty();
@@ -169,7 +191,7 @@ TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
           (!mitStamm || dateien.verknuepfe(stammDatei, lauf + QStringLiteral("/deb_kred.txt"), fehler));
     if (!gut || !schliesseAb(db, z.marken, dateien, fehler)) return fehlschlag(fehler);
     r.ok = true;
-    r.anzahl = int(z.zeilen.size()) - 1;
+    r.anzahl = z.geschrieben;
     r.personen = stamm.anzahl();
     r.ausgelassen = z.ausgelassen;
     return r;

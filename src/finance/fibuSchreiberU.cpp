@@ -3,6 +3,7 @@
 #include "fibuTexteU.h"
 #include "uDB.h"
 #include "uIni.h"
+#include "uKodierung.h"
 #include "uTranslate.h"
 #include "zahlungskondU.h"
 
@@ -105,27 +106,26 @@ QString datevCsvKopf()
     return mitSemikolon(felder);
 }
 
-QString datevCsvZeile(const TFiBuBuchung& b)
+void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b)
 {
-    // Built in one piece: a run writes tens of thousands of these lines.
-    static const QString kRest(79, kSemikolon);
+    // Written straight into the file's bytes: a run writes tens of
+    // thousands of these lines.
+    static const QByteArray kRest(79, ';');
     static const QString kMuster = QStringLiteral("ddMMyyyy");
-    QString z;
-    z.reserve(200);
-    z += fibuBetrag(betragOhneVorzeichen(b));
-    z += aufHabenSeite(b) ? QLatin1String(";\"H\";\"EUR\";;;;") : QLatin1String(";\"S\";\"EUR\";;;;");
-    z += sicheresFeld(b.konto, kSemikolon);
-    z += kSemikolon;
-    z += sicheresFeld(b.gegenkonto, kSemikolon);
-    z += QLatin1String(";;");
-    z += fibuDatum(b.datum, kMuster);
-    z += QLatin1String(";\"");
-    z += sicheresFeld(b.belegNr12, kSemikolon);
-    z += QLatin1String("\";;;\"");
-    z += datevFeld(b.text);
-    z += QLatin1String("\";");
-    z += kRest;
-    return z;
+    haengeCp1252An(datei, fibuBetrag(betragOhneVorzeichen(b)));
+    datei += aufHabenSeite(b) ? ";\"H\";\"EUR\";;;;" : ";\"S\";\"EUR\";;;;";
+    haengeCp1252An(datei, sicheresFeld(b.konto, kSemikolon));
+    datei += ';';
+    haengeCp1252An(datei, sicheresFeld(b.gegenkonto, kSemikolon));
+    datei += ";;";
+    haengeCp1252An(datei, fibuDatum(b.datum, kMuster));
+    datei += ";\"";
+    haengeCp1252An(datei, sicheresFeld(b.belegNr12, kSemikolon));
+    datei += "\";;;\"";
+    haengeCp1252An(datei, datevFeld(b.text));
+    datei += "\";";
+    datei += kRest;
+    datei += "\r\n";
 }
 
 QString gripsZeile(const TFiBuBuchung& b)

@@ -35,6 +35,7 @@
 //   other customers) and 4400 for automatic accounts, 1600 becomes 5400.
 #include "fibuBuchungU.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,7 +44,8 @@ class TDBase;
 
 QString datevKonverterZeile(const TFiBuBuchung& b);
 QString datevCsvKopf();
-QString datevCsvZeile(const TFiBuBuchung& b);
+// Appends the posting's line, Windows-1252 with CR LF, to the file's bytes.
+void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b);
 QString gripsZeile(const TFiBuBuchung& b);
 
 // ---- Column lists of Banana and FlexFibu (flexFibu.ini) --------------------

@@ -66,6 +66,7 @@ QString filtereDatevTextLaenge(const QString& text, int maxLaenge)
 
 QString bereinigeBelegfeld(const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), istBelegZeichen)) return text;
     QString r;
     r.reserve(text.size());
     for (const QChar c : text)
@@ -93,8 +94,10 @@ QString entferneBuchstaben(const QString& text)
 
 QString sicheresFeld(const QString& text, QChar trenner)
 {
-    const auto harmlos = [trenner](QChar c) { return c.unicode() >= 32 && c != trenner && c != QLatin1Char('"') && c != QChar(0x2028) && c != QChar(0x2029); };
-    if (std::all_of(text.begin(), text.end(), harmlos)) return text;
+    const char16_t t = trenner.unicode();
+    const auto harmlos = [t](char16_t c) { return c >= 32 && c != t && c != u'"' && c != 0x2028 && c != 0x2029; };
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    if (std::all_of(p, p + text.size(), harmlos)) return text;
     QString r;
     r.reserve(text.size());
     for (const QChar c : text) {
@@ -156,20 +159,23 @@ QString fibuDatum(double tag, const QString& muster)
         r += QChar(u'0' + zahl / 10 % 10);
         r += QChar(u'0' + zahl % 10);
     };
-    const QStringView m(muster);
-    for (qsizetype i = 0; i < m.size();) {
-        if (m.mid(i, 4) == QLatin1String("yyyy")) {
+    const qsizetype n = muster.size();
+    const QChar* m = muster.constData();
+    // How many times the character repeats from position i on.
+    const auto folge = [&](qsizetype i) {
+        qsizetype k = i + 1;
+        while (k < n && m[k] == m[i]) ++k;
+        return k - i;
+    };
+    for (qsizetype i = 0; i < n;) {
+        const char16_t z = m[i].unicode();
+        const qsizetype lang = folge(i);
+        if (z == u'y' && lang >= 4) {
             zweiStellen(jahr / 100);
             zweiStellen(jahr);
             i += 4;
-        } else if (m.mid(i, 2) == QLatin1String("yy")) {
-            zweiStellen(jahr);
-            i += 2;
-        } else if (m.mid(i, 2) == QLatin1String("MM")) {
-            zweiStellen(monat);
-            i += 2;
-        } else if (m.mid(i, 2) == QLatin1String("dd")) {
-            zweiStellen(t);
+        } else if ((z == u'y' || z == u'M' || z == u'd') && lang >= 2) {
+            zweiStellen(z == u'y' ? jahr : z == u'M' ? monat : t);
             i += 2;
         } else {
             r += m[i++];

@@ -2,8 +2,8 @@
 
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uAnsprechpartner.h"
 #include "uDeutscheSortierung.h"
-#include "uErreichbar.h"
 #include "uSortierSpalte.h"
 #include "uGlobal.h"
 #include "uNeueZeile.h"
@@ -63,16 +63,7 @@ std::optional<TStallFelder> ladeStall(int id)
     f.ort = t->feldAlsText("Ort");
     f.telefon = t->feldAlsText("Telefon");
     f.fax = t->feldAlsText("FAX");
-    f.anrede = t->feldAlsText("Anrede");
-    f.ansprechpartner = t->feldAlsText("Ansprechpartner");
-    f.telefonPrivat = t->feldAlsText("ATelefonPrivat");
-    f.telefonHandy = t->feldAlsText("ATelefonHandy");
-    f.erreichVon = erreichbarAus(t->feldAlsText("AErreichVon"));
-    f.erreichBis = erreichbarAus(t->feldAlsText("AErreichBis"));
-    f.blz = BLZAuto == 1 ? formatiereBLZ(t->feldAlsText("BLZ")) : t->feldAlsText("BLZ");
-    f.bank = t->feldAlsText("bank");
-    f.kontoNr = t->feldAlsText("KontoNr");
-    f.iban = t->feldAlsText("iban");
+    liesAnsprechpartnerUndBank(*t, f);
     f.bemerkung = t->feldAlsText("Bemerkung");
     return f;
 }
@@ -88,18 +79,9 @@ TStallGespeichert speichereStall(const TStallFelder& f, int id, int fuerBesitzer
         .setze(QStringLiteral("PLZ"), f.plz)
         .setze(QStringLiteral("Ort"), f.ort)
         .setze(QStringLiteral("Telefon"), f.telefon)
-        .setze(QStringLiteral("FAX"), f.fax)
-        .setze(QStringLiteral("Anrede"), f.anrede)
-        .setze(QStringLiteral("Ansprechpartner"), f.ansprechpartner)
-        .setze(QStringLiteral("ATelefonPrivat"), f.telefonPrivat)
-        .setze(QStringLiteral("ATelefonHandy"), f.telefonHandy)
-        .setze(QStringLiteral("AErreichVon"), erreichbarWert(f.erreichVon))
-        .setze(QStringLiteral("AErreichBis"), erreichbarWert(f.erreichBis))
-        .setze(QStringLiteral("BLZ"), BLZAuto == 1 ? entferneLeerzeichen(f.blz) : f.blz)
-        .setze(QStringLiteral("bank"), f.bank)
-        .setze(QStringLiteral("KontoNr"), f.kontoNr)
-        .setze(QStringLiteral("iban"), f.iban)
-        .setze(QStringLiteral("Bemerkung"), f.bemerkung);
+        .setze(QStringLiteral("FAX"), f.fax);
+    setzeAnsprechpartnerUndBank(zeile, f, BLZAuto == 1 ? entferneLeerzeichen(f.blz) : f.blz);
+    zeile.setze(QStringLiteral("Bemerkung"), f.bemerkung);
     TTransaktion transaktion(*DBase);
     if (id == 0) {
         id = fuegeDatensatzEin(*DBase, sStall, sId, setzeErstellung(zeile));
@@ -120,10 +102,7 @@ void verbindeStallMitBesitzer(int stallId, int besitzerId)
 
 void verschiebeStallInPapierkorb(int id, const QString& name)
 {
-    TTransaktion transaktion(*DBase);
-    schreibeAenderung(*DBase, sStall, sId, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
-    legeInPapierkorb(name, QStringLiteral("Stall"), id);
-    transaktion.bestaetige();
+    verschiebeDatensatzInPapierkorb(sStall, id, name, QStringLiteral("Stall"));
 }
 
 QList<TStallPferd> holeStallPferde(int stallId)

@@ -35,13 +35,40 @@ QString besitzer(const TDBTable& t)
 
 }  // namespace
 
-QStringList auftragslistenKomponenten(int formular)
+std::vector<TVertragsName> auftragslistenKomponenten(int formular)
 {
-    QStringList r;
-    const std::vector<int> nummern = formular == 6 ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
-                                                   : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-    for (int i : nummern) r << QStringLiteral("QRLabel%1").arg(i);
-    return r;
+    if (formular == 6)
+        return {{n("QRLabel1"), _("interne Nummer des Auftrags")},
+                {n("QRLabel2"), _("Text des Auftrags")},
+                {n("QRLabel3"), _("Betrag des Auftrags, netto oder brutto wie im Fenster")},
+                {n("QRLabel4"), _("Termin des Auftrags mit Uhrzeit")},
+                {n("QRLabel5"), _("Kunde des Auftrags")},
+                {n("QRLabel6"), _("Pferde und Termine des Vorgangs")},
+                {n("QRLabel7"), _("Auftragsnummer")},
+                {n("QRLabel8"), _("Arbeitsdauer des Auftrags")},
+                {n("QRLabel9"), _("Sortierkriterium der Liste")},
+                {n("QRLabel10"), _("Datum des Ausdrucks")},
+                {n("QRLabel11"), _("Währung des Auftrags")},
+                {n("QRLabel12"), _("Summe der Beträge")}};
+    if (formular == 8)
+        return {{n("QRLabel1"), _("interne Nummer des Vorgangs")},
+                {n("QRLabel2"), _("Text des Vorgangs")},
+                {n("QRLabel3"), _("Rechnungsbetrag, netto oder brutto wie im Fenster")},
+                {n("QRLabel4"), _("Rechnungsdatum")},
+                {n("QRLabel5"), _("Kunde der Rechnung")},
+                {n("QRLabel6"), _("Pferde und Termine des Vorgangs")},
+                {n("QRLabel7"), _("Rechnungsnummer")},
+                {n("QRLabel8"), _("bezahlter Betrag")},
+                {n("QRLabel9"), _("Währung der Rechnung")},
+                {n("QRLabel10"), _("Summe der Rechnungsbeträge")},
+                {n("QRLabel11"), _("Summe bezahlt")},
+                {n("QRLabel12"), _("Summe offen, nur bei Bruttobeträgen")},
+                {n("QRLabel13"), _("Sortierkriterium der Liste")},
+                {n("QRLabel14"), _("Überschrift mit Monat und Jahr")},
+                {n("QRLabel15"), _("Datum der Zahlung")},
+                {n("QRLabel16"), _("Mitarbeiter des Vorgangs")},
+                {n("QRLabel17"), _("Zahlungsart")}};
+    return {};
 }
 
 QString sortierZeile(const QString& sortierung)

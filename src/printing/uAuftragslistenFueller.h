@@ -12,13 +12,16 @@
 #include "geldU.h"
 #include "uDruckAnfrage.h"
 #include "uReport.h"
+#include "uVorlagenVertrag.h"
 
-#include <QStringList>
+#include <vector>
 
 class TDBase;
 class TDBTable;
 
-QStringList auftragslistenKomponenten(int formular);
+// The components the filler of form 6 or 8 writes, with what it writes there
+// (the templates' contract).
+std::vector<TVertragsName> auftragslistenKomponenten(int formular);
 
 // "Sortierkriterium: <column>, aufst." from the window's sort ("<column> ASC"
 // or "<column> DESC"); no direction for any other text.

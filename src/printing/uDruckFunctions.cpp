@@ -275,6 +275,15 @@ void fuellePferdBesitzer(TReport& report, qint64 pferdId)
                feld("telefon").trimmed().isEmpty() ? feld("telefonhandy") : feld("telefon"));
 }
 
+std::vector<TVertragsName> pferdBesitzerKomponenten()
+{
+    return {{QStringLiteral("QRLabel3"), _("Name und Vorname des Besitzers")},
+            {QStringLiteral("QRLabel4"), _("Straße des Besitzers")},
+            {QStringLiteral("QRLabel5"), _("PLZ des Besitzers")},
+            {QStringLiteral("QRLabel6"), _("Ort des Besitzers")},
+            {QStringLiteral("QRLabel7"), _("Telefon des Besitzers, ohne Telefon sein Mobiltelefon")}};
+}
+
 void fuellePferdStall(TReport& report, qint64 pferdId)
 {
     const auto t = DBase->oeffneAbfrage(
@@ -290,4 +299,14 @@ void fuellePferdStall(TReport& report, qint64 pferdId)
     setzeLabel(report, QStringLiteral("QRLabel13"), feld("ort"));
     setzeLabel(report, QStringLiteral("QRLabel14"),
                feld("telefon").trimmed().isEmpty() ? feld("atelefonhandy") : feld("telefon"));
+}
+
+std::vector<TVertragsName> pferdStallKomponenten()
+{
+    return {{QStringLiteral("QRLabel9"), _("Name des Stalls")},
+            {QStringLiteral("QRLabel10"), _("Ansprechpartner des Stalls")},
+            {QStringLiteral("QRLabel11"), _("Straße des Stalls")},
+            {QStringLiteral("QRLabel12"), _("PLZ des Stalls")},
+            {QStringLiteral("QRLabel13"), _("Ort des Stalls")},
+            {QStringLiteral("QRLabel14"), _("Telefon des Stalls, ohne Telefon das Mobiltelefon des Ansprechpartners")}};
 }

@@ -5,6 +5,7 @@
 // setters then return -1 (and the report notes the name), so each template
 // only carries the names it prints.
 #include "uReport.h"
+#include "uVorlagenVertrag.h"
 
 struct TMandant;
 
@@ -12,6 +13,7 @@ struct TMandant;
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 // Template name of each form (index 0 is form 1); the file is the name
 // followed by ".qr2". Names that begin with "..." are place-holders.
@@ -85,7 +87,10 @@ QString bankZeile(const QString& bank, const QString& blz, const QString& konto,
 
 // Owner block of a horse into QRLabel3 … QRLabel7 (name with first name,
 // street, postcode, town, phone or mobile phone); emptied without owner.
+// Its components with what it writes there.
 void fuellePferdBesitzer(TReport& report, qint64 pferdId);
+std::vector<TVertragsName> pferdBesitzerKomponenten();
 // Stable block of a horse into QRLabel9 … QRLabel14 (name, contact, street,
 // postcode, town, phone or the contact's mobile phone); emptied without stable.
 void fuellePferdStall(TReport& report, qint64 pferdId);
+std::vector<TVertragsName> pferdStallKomponenten();

@@ -24,6 +24,15 @@ QString wert(const TDBTable& t, const char* spalte)
     return t.spaltenIndex(spalte) < 0 ? QString() : t.feldAlsText(spalte);
 }
 
+// The four hooves' values of a field kept per hoof, front left first:
+// "vl / vr / hl / hr". The plain column holds the front left hoof.
+QString jeHuf(const TDBTable& t, const char* vorneLinks, const char* praefix)
+{
+    QStringList werte{wert(t, vorneLinks)};
+    for (const char* huf : {"vr", "hl", "hr"}) werte << wert(t, (QByteArray(praefix) + '_' + huf).constData());
+    return werte.join(QStringLiteral(" / "));
+}
+
 // "<date> <time>", the date alone at midnight; "-" without a next appointment.
 QString naechsterTermin(const TDBTable& t)
 {
@@ -78,13 +87,43 @@ bool istHufprotokollFormular(int formular)
     return formular == 16 || formular == 17;
 }
 
-QStringList hufprotokollKomponenten(int formular)
+std::vector<TVertragsName> hufprotokollKomponenten(int formular)
 {
-    QStringList r;
-    for (int i = 1; i <= 13; ++i) r << QStringLiteral("QRLabel%1").arg(i);
+    // The protocol's fields: one protocol (form 16) prints them from
+    // QRLabel2 on with all four hooves, the list of a horse's protocols (17)
+    // one label earlier with the front left hoof in its narrow columns.
+    const bool einzeln = formular == 16;
+    const QStringList felder = {_("Datum des Hufprotokolls"),
+                                _("frühere Besonderheiten"),
+                                einzeln ? _("Zehenwandwinkel vorne links, vorne rechts, hinten links und hinten rechts")
+                                        : _("Zehenwandwinkel vorne links"),
+                                einzeln ? _("Hufbreite vorne links, vorne rechts, hinten links und hinten rechts")
+                                        : _("Hufbreite vorne links"),
+                                einzeln ? _("Strahlfäule vorne links, vorne rechts, hinten links und hinten rechts")
+                                        : _("Strahlfäule vorne links"),
+                                einzeln ? _("Hornqualität vorne links, vorne rechts, hinten links und hinten rechts")
+                                        : _("Hornqualität vorne links"),
+                                _("Bemerkung zum Hufprotokoll"),
+                                einzeln ? _("Eisengröße vorne links, vorne rechts, hinten links und hinten rechts")
+                                        : _("Eisengröße vorne links"),
+                                _("Besonderheiten"),
+                                _("Pflegehinweis"),
+                                _("nächster Termin des Pferdes")};
+    const int erstes = formular == 16 ? 2 : 1;
+    std::vector<TVertragsName> r;
+    for (int i = 0; i < felder.size(); ++i) r.push_back({QStringLiteral("QRLabel%1").arg(erstes + i), felder[i]});
     if (formular == 16) {
-        r << n("QRLabel14") << n("qrLogo");
-        for (int i = 1; i <= kFotoPlaetze; ++i) r << QStringLiteral("qrImage%1").arg(i) << QStringLiteral("qrBox%1").arg(i);
+        r.push_back({n("QRLabel1"), _("Name des Pferdes")});
+        r.push_back({n("QRLabel13"), _("Beschlagsrhythmus des Pferdes")});
+        r.push_back({n("QRLabel14"), _("Besitzer des Pferdes mit Kundennummer")});
+        r.push_back({n("qrLogo"), _("Logo der Firma")});
+        for (int i = 1; i <= kFotoPlaetze; ++i) {
+            r.push_back({QStringLiteral("qrImage%1").arg(i), _("Foto %1 des Hufprotokolls").arg(i)});
+            r.push_back({QStringLiteral("qrBox%1").arg(i), _("Rahmen um Foto %1, ohne das Foto weggelassen").arg(i)});
+        }
+    } else {
+        r.push_back({n("QRLabel12"), _("Überschrift mit dem Namen des Pferdes")});
+        r.push_back({n("QRLabel13"), _("Beschlagsrhythmus des Pferdes")});
     }
     return r;
 }
@@ -124,13 +163,12 @@ void THufprotokollFueller::fuelleProtokoll(TReport& r)
     }
     setzeLabel(r, n("QRLabel2"), t.feldAlsDatum("datum"));
     setzeLabel(r, n("QRLabel3"), wert(t, "besonderheitenalt"));
-    setzeLabel(r, n("QRLabel4"), QStringList{wert(t, "zehenwandwinkel"), wert(t, "zw_vr"), wert(t, "zw_hl"), wert(t, "zw_hr")}
-                                     .join(n(" / ")));
-    setzeLabel(r, n("QRLabel5"), wert(t, "hufbreite"));
-    setzeLabel(r, n("QRLabel6"), wert(t, "strahlfaeule"));
-    setzeLabel(r, n("QRLabel7"), wert(t, "hornqualitaet"));
+    setzeLabel(r, n("QRLabel4"), jeHuf(t, "zehenwandwinkel", "zw"));
+    setzeLabel(r, n("QRLabel5"), jeHuf(t, "hufbreite", "hufbreite"));
+    setzeLabel(r, n("QRLabel6"), jeHuf(t, "strahlfaeule", "strahlfaeule"));
+    setzeLabel(r, n("QRLabel7"), jeHuf(t, "hornqualitaet", "hornqualitaet"));
     setzeLabel(r, n("QRLabel8"), wert(t, "bemerkung"));
-    setzeLabel(r, n("QRLabel9"), wert(t, "eisengroesse"));
+    setzeLabel(r, n("QRLabel9"), jeHuf(t, "eisengroesse", "eisengroesse"));
     setzeLabel(r, n("QRLabel10"), wert(t, "besonderheiten"));
     setzeLabel(r, n("QRLabel11"), wert(t, "pflegehinweis"));
     setzeLabel(r, n("QRLabel12"), naechsterTermin(t));

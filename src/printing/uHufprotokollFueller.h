@@ -4,15 +4,17 @@
 // (form 16), and all protocols of a horse, one band each under the horse's
 // name and rhythm (form 17). A photo place without photo loses its frame.
 #include "uReport.h"
+#include "uVorlagenVertrag.h"
 
-#include <QStringList>
+#include <vector>
 
 class TDBase;
 class TDBTable;
 
 bool istHufprotokollFormular(int formular);
-// The component names the filler of such a form writes (the templates' contract).
-QStringList hufprotokollKomponenten(int formular);
+// The components the filler of such a form writes, with what it writes
+// there (the templates' contract).
+std::vector<TVertragsName> hufprotokollKomponenten(int formular);
 
 class THufprotokollFueller : public TReportEreignisse {
 public:

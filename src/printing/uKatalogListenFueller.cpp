@@ -43,18 +43,38 @@ bool istKatalogListenFormular(int formular)
     return formular == 11 || formular == 12 || formular == 13;
 }
 
-QStringList katalogListenKomponenten(int formular)
+std::vector<TVertragsName> katalogListenKomponenten(int formular)
 {
-    std::vector<int> nummern;
     switch (formular) {
-    case 11: nummern = {1, 2, 3, 4, 5, 7}; break;
-    case 12: nummern = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}; break;
-    case 13: nummern = {1, 2, 3, 4, 5, 6, 7}; break;
-    default: break;
+    case 11:
+        return {{n("QRLabel1"), _("interne Nummer der Leistung")},
+                {n("QRLabel2"), _("Bezeichnung der Leistung")},
+                {n("QRLabel3"), _("Arbeitsdauer der Leistung")},
+                {n("QRLabel4"), _("Preis der Leistung in der Preisstufe des Fensters, mit Währung")},
+                {n("QRLabel5"), _("Bemerkung zur Leistung")},
+                {n("QRLabel7"), _("Nummer der Leistung")}};
+    case 12:
+        return {{n("QRLabel1"), _("Nummer des Artikels")},
+                {n("QRLabel2"), _("Bezeichnung des Artikels")},
+                {n("QRLabel3"), _("Zusatz des Artikels")},
+                {n("QRLabel4"), _("Einkaufspreis des Artikels")},
+                {n("QRLabel5"), _("Verkaufspreis in der Preisstufe des Fensters")},
+                {n("QRLabel6"), _("Lagernummer des Artikels")},
+                {n("QRLabel7"), _("Lagerbestand, rot, sobald er den Mindestbestand erreicht")},
+                {n("QRLabel8"), _("Mindestbestand, rot wie der Lagerbestand")},
+                {n("QRLabel9"), _("Lieferant des Artikels")},
+                {n("QRLabel10"), _("Währung der Preise")},
+                {n("QRLabel13"), _("Sortierkriterium der Liste")}};
+    case 13:
+        return {{n("QRLabel1"), _("interne Nummer der Gruppe")},
+                {n("QRLabel2"), _("Bezeichnung der Gruppe")},
+                {n("QRLabel3"), _("Arbeitsdauer der Gruppe")},
+                {n("QRLabel4"), _("Preis der Gruppe in der Preisstufe des Fensters, mit Währung")},
+                {n("QRLabel5"), _("Bemerkung zur Gruppe")},
+                {n("QRLabel6"), _("Leistungen und Artikel der Gruppe mit ihrer Anzahl")},
+                {n("QRLabel7"), _("Nummer der Gruppe")}};
+    default: return {};
     }
-    QStringList r;
-    for (int i : nummern) r << QStringLiteral("QRLabel%1").arg(i);
-    return r;
 }
 
 TKatalogListenFueller::TKatalogListenFueller(TDBase& db, TDBTable* daten, const TDruckAnfrage& anfrage, int formular)

@@ -8,15 +8,17 @@
 // the top of every page.
 #include "uDruckAnfrage.h"
 #include "uReport.h"
+#include "uVorlagenVertrag.h"
 
-#include <QStringList>
+#include <vector>
 
 class TDBase;
 class TDBTable;
 
 bool istKatalogListenFormular(int formular);
-// The component names the filler of such a form writes (the templates' contract).
-QStringList katalogListenKomponenten(int formular);
+// The components the filler of such a form writes, with what it writes
+// there (the templates' contract).
+std::vector<TVertragsName> katalogListenKomponenten(int formular);
 
 class TKatalogListenFueller : public TReportEreignisse {
 public:

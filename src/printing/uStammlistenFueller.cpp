@@ -11,45 +11,39 @@
 
 namespace {
 
-using TSpalten = std::vector<std::pair<const char*, const char*>>;  // label, column
-
 // The labels that take one column each, per form.
-const TSpalten& einfacheSpalten(int formular)
+std::vector<TFuellerSpalte> einfacheSpalten(int formular)
 {
-    static const TSpalten kunden = {{"QRLabel3", "Vorname"}, {"QRLabel10", "zusatz"}, {"QRLabel4", "strasse"},
-                                    {"QRLabel5", "PLZ"},     {"QRLabel6", "Ort"},     {"QRLabel7", "Telefon"},
-                                    {"QRLabel8", "Kundennr"}, {"QRLabel9", "land"},   {"QRLabel11", "debitornr"},
-                                    {"QRLabel12", "Email"}};
-    static const TSpalten kundenMitPferden = {{"QRLabel2", "besitzer_name"}, {"QRLabel3", "vorname"},
-                                              {"QRLabel10", "zusatz"},       {"QRLabel4", "strasse"},
-                                              {"QRLabel5", "PLZ"},           {"QRLabel6", "Ort"},
-                                              {"QRLabel7", "Telefon"},       {"QRLabel8", "Kundennr"},
-                                              {"QRLabel9", "land"}};
-    static const TSpalten staelle = {{"QRLabel1", "ID"},  {"QRLabel2", "Name"}, {"QRLabel4", "strasse"},
-                                     {"QRLabel5", "PLZ"}, {"QRLabel6", "Ort"},  {"QRLabel7", "land"}};
-    static const TSpalten staelleMitPferden = {{"QRLabel1", "stall_ID"}, {"QRLabel2", "stall_name"},
-                                               {"QRLabel4", "strasse"},  {"QRLabel5", "PLZ"},
-                                               {"QRLabel6", "Ort"},      {"QRLabel7", "land"}};
-    static const TSpalten lieferanten = {{"QRLabel1", "ID"},  {"QRLabel2", "Name"}, {"QRLabel4", "strasse"},
-                                         {"QRLabel5", "PLZ"}, {"QRLabel6", "Ort"},  {"QRLabel7", "Telefon"}};
-    static const TSpalten mitarbeiter = {{"QRLabel1", "ID"},           {"QRLabel2", "Name"},
-                                         {"QRLabel3", "Vorname"},      {"QRLabel4", "strasse"},
-                                         {"QRLabel5", "plz"},          {"QRLabel6", "ort"},
-                                         {"QRLabel7", "telefon"},      {"QRLabel8", "telefonprivat"},
-                                         {"QRLabel9", "telefonhandy"}, {"QRLabel10", "fax"}};
-    static const TSpalten pferde = {{"QRLabel1", "ID"}, {"QRLabel3", "Alter"}};
-    static const TSpalten aufgaben = {{"QRLabel1", "aufgabe"}};
-    static const TSpalten keine;
     switch (formular) {
-    case 1: return pferde;
-    case 2: case 29: return kunden;
-    case 30: return kundenMitPferden;
-    case 3: return staelle;
-    case 31: return staelleMitPferden;
-    case 14: return lieferanten;
-    case 15: return mitarbeiter;
-    case 26: return aufgaben;
-    default: return keine;
+    case 1: return {{"QRLabel1", "ID", _("Nummer des Pferdes")}, {"QRLabel3", "Alter", _("Alter des Pferdes")}};
+    case 2: case 29:
+        return {{"QRLabel3", "Vorname", _("Vorname des Kunden")},     {"QRLabel10", "zusatz", _("Zusatz zum Namen des Kunden")},
+                {"QRLabel4", "strasse", _("Straße des Kunden")},      {"QRLabel5", "PLZ", _("PLZ des Kunden")},
+                {"QRLabel6", "Ort", _("Ort des Kunden")},             {"QRLabel7", "Telefon", _("Telefon des Kunden")},
+                {"QRLabel8", "Kundennr", _("Kundennummer")},          {"QRLabel9", "land", _("Land des Kunden")},
+                {"QRLabel11", "debitornr", _("Debitorennummer des Kunden")},
+                {"QRLabel12", "Email", _("E-Mail-Adresse des Kunden")}};
+    case 30:
+        return {{"QRLabel2", "besitzer_name", _("Name des Kunden")}, {"QRLabel3", "vorname", _("Vorname des Kunden")},
+                {"QRLabel10", "zusatz", _("Zusatz zum Namen des Kunden")}, {"QRLabel4", "strasse", _("Straße des Kunden")},
+                {"QRLabel5", "PLZ", _("PLZ des Kunden")},             {"QRLabel6", "Ort", _("Ort des Kunden")},
+                {"QRLabel7", "Telefon", _("Telefon des Kunden")},     {"QRLabel8", "Kundennr", _("Kundennummer")},
+                {"QRLabel9", "land", _("Land des Kunden")}};
+    case 3:
+        return {{"QRLabel1", "ID", _("Nummer des Stalls")},  {"QRLabel2", "Name", _("Name des Stalls")},
+                {"QRLabel4", "strasse", _("Straße des Stalls")}, {"QRLabel5", "PLZ", _("PLZ des Stalls")},
+                {"QRLabel6", "Ort", _("Ort des Stalls")},    {"QRLabel7", "land", _("Land des Stalls")}};
+    case 31:
+        return {{"QRLabel1", "stall_ID", _("Nummer des Stalls")}, {"QRLabel2", "stall_name", _("Name des Stalls")},
+                {"QRLabel4", "strasse", _("Straße des Stalls")},  {"QRLabel5", "PLZ", _("PLZ des Stalls")},
+                {"QRLabel6", "Ort", _("Ort des Stalls")},         {"QRLabel7", "land", _("Land des Stalls")}};
+    case 14:
+        return {{"QRLabel1", "ID", _("Nummer des Lieferanten")},      {"QRLabel2", "Name", _("Name des Lieferanten")},
+                {"QRLabel4", "strasse", _("Straße des Lieferanten")}, {"QRLabel5", "PLZ", _("PLZ des Lieferanten")},
+                {"QRLabel6", "Ort", _("Ort des Lieferanten")},        {"QRLabel7", "Telefon", _("Telefon des Lieferanten")}};
+    case 15: return mitarbeiterSpalten();
+    case 26: return {{"QRLabel1", "aufgabe", _("Text der Aufgabe")}};
+    default: return {};
     }
 }
 
@@ -90,26 +84,53 @@ bool istStammlistenFormular(int formular)
     }
 }
 
-QStringList stammlistenKomponenten(int formular)
+std::vector<TFuellerSpalte> mitarbeiterSpalten()
 {
-    QStringList r;
-    for (const auto& [label, spalte] : einfacheSpalten(formular)) r << n(label);
+    return {{"QRLabel1", "id", _("Nummer des Mitarbeiters")},
+            {"QRLabel2", "name", _("Name des Mitarbeiters")},
+            {"QRLabel3", "vorname", _("Vorname des Mitarbeiters")},
+            {"QRLabel4", "strasse", _("Straße des Mitarbeiters")},
+            {"QRLabel5", "plz", _("PLZ des Mitarbeiters")},
+            {"QRLabel6", "ort", _("Ort des Mitarbeiters")},
+            {"QRLabel7", "telefon", _("Telefon des Mitarbeiters")},
+            {"QRLabel8", "telefonprivat", _("private Telefonnummer des Mitarbeiters")},
+            {"QRLabel9", "telefonhandy", _("Mobiltelefon des Mitarbeiters")},
+            {"QRLabel10", "fax", _("Fax des Mitarbeiters")}};
+}
+
+std::vector<TVertragsName> stammlistenKomponenten(int formular)
+{
+    std::vector<TVertragsName> r;
+    for (const TFuellerSpalte& s : einfacheSpalten(formular)) r.push_back({n(s.label), s.zweck});
+    const QString ansprechpartner = _("Anrede und Ansprechpartner des Stalls");
     switch (formular) {
-    case 1: r << n("QRLabel2") << n("QRLabel4") << n("Memo1"); break;
-    case 2: case 29: r << n("QRLabel2"); break;
-    case 3: r << n("QRLabel3"); break;
-    case 14: r << n("QRLabel3"); break;
-    case 26: r << n("QRLabel2"); break;
-    case 30: r << n("QRLabel11"); break;
-    case 31: r << n("QRLabel3") << n("QRLabel11"); break;
+    case 1:
+        r.push_back({n("QRLabel2"), _("Name des Pferdes, ein deaktiviertes mit \"(d)\" davor")});
+        r.push_back({n("QRLabel4"), _("Rasse des Pferdes")});
+        r.push_back({n("Memo1"), _("Bemerkung zum Pferd")});
+        break;
+    case 2: case 29: r.push_back({n("QRLabel2"), _("Name des Kunden, ein deaktivierter mit \"(d)\" davor")}); break;
+    case 3: r.push_back({n("QRLabel3"), ansprechpartner}); break;
+    case 14: r.push_back({n("QRLabel3"), _("Anrede und Ansprechpartner des Lieferanten")}); break;
+    case 26: r.push_back({n("QRLabel2"), _("\"ja\", wenn die Aufgabe erledigt ist, sonst \"nein\"")}); break;
+    case 30: r.push_back({n("QRLabel11"), _("Namen der Pferde des Kunden, durch Kommas getrennt")}); break;
+    case 31:
+        r.push_back({n("QRLabel3"), ansprechpartner});
+        r.push_back({n("QRLabel11"), _("Namen der Pferde im Stall, durch Kommas getrennt")});
+        break;
     case 32:
-        for (const char* l : {"QRLabel1", "QRLabel2", "QRLabel3", "QRLabel4", "QRLabel6", "QRLabel7", "QRLabel8",
-                              "QRLabel20", "QRLabel21"})
-            r << n(l);
+        r.push_back({n("QRLabel1"), _("Name des Stalls")});
+        r.push_back({n("QRLabel2"), _("Nummer des Stalls in Klammern")});
+        r.push_back({n("QRLabel3"), _("Straße des Stalls")});
+        r.push_back({n("QRLabel4"), _("PLZ und Ort des Stalls")});
+        r.push_back({n("QRLabel6"), _("Land des Stalls")});
+        r.push_back({n("QRLabel7"), _("Telefon des Stalls")});
+        r.push_back({n("QRLabel8"), ansprechpartner});
+        r.push_back({n("QRLabel20"), _("Name des Pferdes und sein nächster Termin")});
+        r.push_back({n("QRLabel21"), _("Besitzer des Pferdes mit Kundennummer und Telefonnummern")});
         break;
     default: break;
     }
-    r.sort();
     return r;
 }
 
@@ -146,7 +167,7 @@ void TStammlistenFueller::datensatz(TReport& r, bool& weitere)
 void TStammlistenFueller::fuelleZeile(TReport& r)
 {
     TDBTable& t = *m_daten;
-    for (const auto& [label, spalte] : einfacheSpalten(m_formular)) setzeLabel(r, n(label), wert(t, spalte));
+    for (const TFuellerSpalte& s : einfacheSpalten(m_formular)) setzeLabel(r, n(s.label), wert(t, s.spalte));
     switch (m_formular) {
     case 1: {
         setzeLabel(r, n("QRLabel2"), deaktivMarke(t) + wert(t, "Name"));

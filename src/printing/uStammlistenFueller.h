@@ -13,14 +13,26 @@
 // prints "-"). The row of a stable without horses is skipped; when it is
 // the only row the stable's lines print alone.
 #include "uReport.h"
+#include "uVorlagenVertrag.h"
 
-#include <QStringList>
+#include <vector>
 
 class TDBTable;
 
 bool istStammlistenFormular(int formular);
-// The component names the filler of such a form writes (the templates' contract).
-QStringList stammlistenKomponenten(int formular);
+// The components the filler of such a form writes, with what it writes
+// there (the templates' contract).
+std::vector<TVertragsName> stammlistenKomponenten(int formular);
+
+// A label that takes one column of the row as it stands, and what it shows.
+struct TFuellerSpalte {
+    const char* label;
+    const char* spalte;
+    QString zweck;
+};
+// The lines of a staff member, QRLabel1 … QRLabel10: the staff list prints
+// them per row, the staff deployments at the head of each member's pages.
+std::vector<TFuellerSpalte> mitarbeiterSpalten();
 
 class TStammlistenFueller : public TReportEreignisse {
 public:

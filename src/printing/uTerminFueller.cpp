@@ -6,6 +6,7 @@
 #include "uDatum.h"
 #include "uDruckFunctions.h"
 #include "uFormat.h"
+#include "uStammlistenFueller.h"
 #include "uTerminListe.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -38,13 +39,25 @@ bool istTerminFormular(int formular)
     return formular == 23 || formular == 24;
 }
 
-QStringList terminKomponenten(int formular)
+std::vector<TVertragsName> terminKomponenten(int formular)
 {
-    QStringList r;
+    std::vector<TVertragsName> r;
     if (formular == 23) {
-        for (int i = 1; i <= 17; ++i) r << QStringLiteral("QRLabel%1").arg(i);
+        for (const TFuellerSpalte& s : mitarbeiterSpalten()) r.push_back({n(s.label), s.zweck});
+        r.front().verwendung = _("Nummer des Mitarbeiters oder \"< keinem Mitarbeiter zugeordnet >\"");
+        r.push_back({n("QRLabel11"), _("Datum des Auftrags")});
+        r.push_back({n("QRLabel12"), _("Uhrzeit des Auftrags")});
+        r.push_back({n("QRLabel13"), _("Auftragsnummer")});
+        r.push_back({n("QRLabel14"), _("Anrede, Vorname und Name des Kunden")});
+        r.push_back({n("QRLabel15"), _("Straße des Kunden")});
+        r.push_back({n("QRLabel16"), _("PLZ und Ort des Kunden")});
+        r.push_back({n("QRLabel17"), _("Überschrift mit Monat und Jahr")});
     } else if (formular == 24) {
-        for (int i = 1; i <= 14; ++i) r << QStringLiteral("QRLabel%1").arg(i);
+        r.push_back({n("QRLabel1"), _("Tag des fälligen Beschlags")});
+        r.push_back({n("QRLabel2"), _("Pferd, ohne Pferd das Thema des Termins")});
+        r.push_back({n("QRLabel8"), _("Überschrift mit dem Tag oder der Woche")});
+        for (const TVertragsName& k : pferdBesitzerKomponenten()) r.push_back(k);
+        for (const TVertragsName& k : pferdStallKomponenten()) r.push_back(k);
     }
     return r;
 }
@@ -89,13 +102,10 @@ void TEinsatzFueller::datensatz(TReport& r, bool& weitere)
 // the lines of the staff member before it.
 void TEinsatzFueller::fuelleMitarbeiterKopf(TReport& r)
 {
-    static const char* const kSpalten[] = {"id",  "name",    "vorname",       "strasse",      "plz",
-                                           "ort", "telefon", "telefonprivat", "telefonhandy", "fax"};
     const qint64 id = m_daten->feldAlsInt64("mitarbeiterindex");
     const auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT * FROM mitarbeiter WHERE id = ?1"), {id});
     const bool gefunden = id > 0 && !t->istEnde();
-    for (int i = 0; i < 10; ++i)
-        setzeLabel(r, QStringLiteral("QRLabel%1").arg(i + 1), gefunden ? wert(*t, kSpalten[i]) : QString());
+    for (const TFuellerSpalte& s : mitarbeiterSpalten()) setzeLabel(r, n(s.label), gefunden ? wert(*t, s.spalte) : QString());
     if (!gefunden)
         setzeLabel(r, n("QRLabel1"), QStringLiteral("< ") + _("keinem Mitarbeiter zugeordnet") + QStringLiteral(" >"));
 }

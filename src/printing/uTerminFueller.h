@@ -9,16 +9,17 @@
 //   under the title of the day or week.
 #include "uDruckAnfrage.h"
 #include "uReport.h"
+#include "uVorlagenVertrag.h"
 
-#include <QStringList>
 #include <vector>
 
 class TDBase;
 class TDBTable;
 
 bool istTerminFormular(int formular);
-// The component names the filler of such a form writes (the templates' contract).
-QStringList terminKomponenten(int formular);
+// The components the filler of such a form writes, with what it writes
+// there (the templates' contract).
+std::vector<TVertragsName> terminKomponenten(int formular);
 
 class TEinsatzFueller : public TReportEreignisse {
 public:

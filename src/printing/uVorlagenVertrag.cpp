@@ -230,20 +230,10 @@ TVertrag quittung()
             {QStringLiteral("QRLabel14"), _("bezahlter Teilbetrag")}};
 }
 
-// A list whose detail labels are the columns, in the template's order.
-TVertrag spalten(const QStringList& woerter)
-{
-    TVertrag v;
-    for (int i = 0; i < woerter.size(); ++i)
-        v.push_back({QStringLiteral("QRLabel%1").arg(i + 1), _("Spalte %1").arg(woerter[i])});
-    return v;
-}
+// The list forms: each filler names the components it writes.
+const std::vector<int> kListenFormulare = {1, 2, 3, 6, 8, 11, 12, 13, 14, 15, 16, 17, 23, 24, 26, 29, 30, 31, 32};
 
-// The list forms whose fillers name the components they write; the
-// designer shows them as values of the list.
-const std::vector<int> kListenFormulare = {2, 6, 8, 11, 12, 13, 16, 17, 23, 24, 29, 30, 31, 32};
-
-QStringList listenKomponenten(int formular)
+TVertrag listenKomponenten(int formular)
 {
     if (istStammlistenFormular(formular)) return stammlistenKomponenten(formular);
     if (formular == 6 || formular == 8) return auftragslistenKomponenten(formular);
@@ -254,11 +244,9 @@ QStringList listenKomponenten(int formular)
 
 TVertrag listenVertrag(const QString& name)
 {
-    TVertrag v;
     for (int f : kListenFormulare)
-        if (vorlagenName(f).compare(name, Qt::CaseInsensitive) == 0)
-            for (const QString& k : listenKomponenten(f)) v.push_back({k, _("Wert der Liste")});
-    return v;
+        if (vorlagenName(f).compare(name, Qt::CaseInsensitive) == 0) return listenKomponenten(f);
+    return {};
 }
 
 }  // namespace
@@ -276,19 +264,6 @@ std::vector<TVertragsName> vorlagenVertrag(const QString& vorlagenName)
     if (n == QLatin1String("lstbrief2")) return brief(true);
     if (n == QLatin1String("lstkassenbuch")) return kassenbuch();
     if (n == QLatin1String("lstquittung") || n == QLatin1String("lstquittunga5")) return quittung();
-    if (n == QLatin1String("lstpferde")) {
-        TVertrag v = spalten({_("ID"), _("Name"), _("Alter"), _("Rasse")});
-        v.push_back({QStringLiteral("Memo1"), _("Bemerkung zum Pferd")});
-        return v;
-    }
-    if (n == QLatin1String("lststall"))
-        return spalten({_("ID"), _("Name"), _("Ansprechpartner"), _("Straße"), _("PLZ"), _("Ort"), _("Land")});
-    if (n == QLatin1String("lstlieferanten"))
-        return spalten({_("ID"), _("Name"), _("Ansprechpartner"), _("Straße"), _("PLZ"), _("Ort"), _("Telefon")});
-    if (n == QLatin1String("lstmitarbeiter"))
-        return spalten({_("ID"), _("Name"), _("Vorname"), _("Straße"), _("PLZ"), _("Ort"), _("Telefon"), _("privat"),
-                        _("mobil"), _("Fax")});
-    if (n == QLatin1String("lstaufgaben")) return spalten({_("Aufgabe"), _("erledigt")});
     return {};
 }
 
@@ -299,12 +274,10 @@ std::vector<TVertragsName> vertragDesFormulars(int formular)
 
 QStringList vertragsVorlagen()
 {
-    QStringList r = {QStringLiteral("lstPferde"),      QStringLiteral("lstStall"),      QStringLiteral("lstLieferanten"),
-            QStringLiteral("lstMitarbeiter"), QStringLiteral("lstAufgaben"),   QStringLiteral("lstRechnung"),
-            QStringLiteral("lstRechnung2"),   QStringLiteral("lstRechnung_Mac"), QStringLiteral("lstQuittungVorg"),
-            QStringLiteral("lstKassenbuch"),  QStringLiteral("lstQuittung"),   QStringLiteral("lstQuittungA5"),
-            QStringLiteral("lstMahnung"),     QStringLiteral("lstMahnliste"),  QStringLiteral("lstBrief"),
-            QStringLiteral("lstBrief2")};
+    QStringList r = {QStringLiteral("lstRechnung"),   QStringLiteral("lstRechnung2"), QStringLiteral("lstRechnung_Mac"),
+                     QStringLiteral("lstQuittungVorg"), QStringLiteral("lstKassenbuch"), QStringLiteral("lstQuittung"),
+                     QStringLiteral("lstQuittungA5"), QStringLiteral("lstMahnung"),    QStringLiteral("lstMahnliste"),
+                     QStringLiteral("lstBrief"),      QStringLiteral("lstBrief2")};
     for (int f : kListenFormulare) r << vorlagenName(f);
     return r;
 }

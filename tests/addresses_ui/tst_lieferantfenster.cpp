@@ -2,10 +2,10 @@
 // the list with its search, a supplier saved with its reachable hours and
 // creditor number, the cash-book and article jumps, the recycle bin; and
 // the window on the demo database.
-#include "../controls/ControlsTestHilfe.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
+#include "TestFenster.h"
 #include "TestMain.h"
 #include "uBefehlsLeiste.h"
 #include "uFensterRegister.h"
@@ -23,14 +23,7 @@
 
 namespace {
 
-// A window of another subsystem as far as the supplier window asks it.
-class TKontextProbe : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    Q_INVOKABLE void zeigeKontext(const QString& kontext) { kontexte << kontext; }
-    QStringList kontexte;
-};
+// Windows of other subsystems as far as the supplier window asks them.
 QPointer<TKontextProbe> frmKasseProbe;
 QPointer<TKontextProbe> frmArtikelProbe;
 
@@ -44,20 +37,10 @@ QStringList namen(TfrmLieferant* f)
 
 }  // namespace
 
-class TestLieferantFenster : public QObject {
+class TestLieferantFenster : public TFensterTest {
     Q_OBJECT
 
-    QTemporaryDir m_ordner;
-    TTabProtokoll m_tabs;
-    TTestDialoge* m_dialoge = nullptr;
-
-    TfrmLieferant* oeffne()
-    {
-        TfrmLieferant* f = oeffneArbeitsfenster(frmLieferant);
-        f->resize(1000, 600);
-        f->show();
-        return f;
-    }
+    TfrmLieferant* oeffne() { return oeffneGezeigt(frmLieferant); }
 
     void kleineDb()
     {
@@ -71,26 +54,20 @@ class TestLieferantFenster : public QObject {
 private Q_SLOTS:
     void init()
     {
-        neueHauptIni(m_ordner);
-        m_tabs.installiere();
-        m_dialoge = &installiereTestDialoge();
+        richteFensterEin();
         BLZAuto = 0;
         PLZAuto = 0;
         AutoKreditor = 1;
         StartKreditor = 70000;
         nIdBasis = 0;
-        nRechte = nAlleRechte;
         sBenutzer = QStringLiteral("quosk");
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
     }
     void cleanup()
     {
         delete frmLieferant;
         delete frmKasseProbe;
         delete frmArtikelProbe;
-        leereRegister();
-        DBase.reset();
-        TTabProtokoll::entferne();
+        raeumeFensterAuf();
     }
 
     void ausDemMenue()

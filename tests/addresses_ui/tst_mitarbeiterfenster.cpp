@@ -2,10 +2,10 @@
 // staff member saved with the proposed number and the initials, the colour
 // written at once, the orders and cash-book jumps, the recycle bin; and the
 // window on the demo database.
-#include "../controls/ControlsTestHilfe.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
+#include "TestFenster.h"
 #include "TestMain.h"
 #include "uBefehlsLeiste.h"
 #include "uFarbWahl.h"
@@ -21,32 +21,15 @@
 
 namespace {
 
-class TKontextProbe : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    Q_INVOKABLE void zeigeKontext(const QString& kontext) { kontexte << kontext; }
-    QStringList kontexte;
-};
 QPointer<TKontextProbe> frmVorgaengeProbe;
 QPointer<TKontextProbe> frmKasseProbe;
 
 }  // namespace
 
-class TestMitarbeiterFenster : public QObject {
+class TestMitarbeiterFenster : public TFensterTest {
     Q_OBJECT
 
-    QTemporaryDir m_ordner;
-    TTabProtokoll m_tabs;
-    TTestDialoge* m_dialoge = nullptr;
-
-    TfrmMitarbeiter* oeffne()
-    {
-        TfrmMitarbeiter* f = oeffneArbeitsfenster(frmMitarbeiter);
-        f->resize(1000, 600);
-        f->show();
-        return f;
-    }
+    TfrmMitarbeiter* oeffne() { return oeffneGezeigt(frmMitarbeiter); }
 
     void kleineDb()
     {
@@ -58,14 +41,10 @@ class TestMitarbeiterFenster : public QObject {
 private Q_SLOTS:
     void init()
     {
-        neueHauptIni(m_ordner);
-        m_tabs.installiere();
-        m_dialoge = &installiereTestDialoge();
+        richteFensterEin();
         PLZAuto = 0;
         nIdBasis = 0;
-        nRechte = nAlleRechte;
         sBenutzer = QStringLiteral("quosk");
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
     }
     void cleanup()
     {
@@ -73,9 +52,7 @@ private Q_SLOTS:
         delete frmVorgaengeProbe;
         delete frmKasseProbe;
         setzeFarbWahl({});
-        leereRegister();
-        DBase.reset();
-        TTabProtokoll::entferne();
+        raeumeFensterAuf();
     }
 
     void ausDemMenue()

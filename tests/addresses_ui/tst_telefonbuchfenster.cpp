@@ -2,17 +2,16 @@
 // list over the three tables with its kinds and switches, an entry edited
 // through its dialog into its own table, the export through the shared list
 // export; and the window on the demo database.
-#include "../controls/ControlsTestHilfe.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
+#include "TestFenster.h"
 #include "TestMain.h"
 #include "TestDateien.h"
 #include "uFensterRegister.h"
 #include "uHauptmenue.h"
 #include "uIni.h"
 #include "uListenModell.h"
-#include "uRechte.h"
 #include "ufrmBesitzer.h"
 #include "ufrmTelefonbuch.h"
 
@@ -39,20 +38,10 @@ QStringList zeilen(TfrmTelefonbuch* f)
 
 }  // namespace
 
-class TestTelefonbuchFenster : public QObject {
+class TestTelefonbuchFenster : public TFensterTest {
     Q_OBJECT
 
-    QTemporaryDir m_ordner;
-    TTabProtokoll m_tabs;
-    TTestDialoge* m_dialoge = nullptr;
-
-    TfrmTelefonbuch* oeffne()
-    {
-        TfrmTelefonbuch* f = oeffneArbeitsfenster(frmTelefonbuch);
-        f->resize(1100, 500);
-        f->show();
-        return f;
-    }
+    TfrmTelefonbuch* oeffne() { return oeffneGezeigt(frmTelefonbuch, 1100, 500); }
 
     void kleineDb()
     {
@@ -68,19 +57,13 @@ class TestTelefonbuchFenster : public QObject {
 private Q_SLOTS:
     void init()
     {
-        neueHauptIni(m_ordner);
-        m_tabs.installiere();
-        m_dialoge = &installiereTestDialoge();
-        nRechte = nAlleRechte;
+        richteFensterEin();
         sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
     }
     void cleanup()
     {
         delete frmTelefonbuch;
-        leereRegister();
-        DBase.reset();
-        TTabProtokoll::entferne();
+        raeumeFensterAuf();
     }
 
     void ausDemMenue()

@@ -474,6 +474,78 @@ private Q_SLOTS:
         }
     }
 
+    // A period of many orders: postings in the order of date and id, order
+    // lines read alike for long runs of ids and for scattered ones, and
+    // exactly the records written marked, whatever lies between their ids.
+    void vieleAuftraegeMitLuecken()
+    {
+        const QStringList spalten = QString::fromLatin1(
+            "id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,abgerechnet,abgerechnetam,termin,nkonto,"
+            "papierkorb,nfibu,waehrung,skonto").split(QLatin1Char(','));
+        const auto auftrag = [&](int id, double tag) {
+            schreibe(db(), QStringLiteral("auftrag"), spalten,
+                     {id, QStringLiteral("AUF%1").arg(id), QStringLiteral("RE%1").arg(id), 10, 1, 0, -1, tag, tag, -1, 0,
+                      0, 1, 0});
+        };
+        for (int id = 10; id <= 49; ++id) {  // 19 March, one line each
+            auftrag(id, 45370);
+            schreibePosten(db(), id * 10, id, 1, 10, 19);
+        }
+        schreibePosten(db(), 305, 30, 1, 20, 7);  // a second rate, after the first
+        auftrag(55, 45400);                        // April: not in the period
+        schreibePosten(db(), 550, 55, 1, 10, 19);
+        auftrag(60, 45352);                        // 1 March, before every other
+        schreibePosten(db(), 600, 60, 1, 10, 7);
+        schreibePosten(db(), 601, 60, 1, 10, 19);
+        auftrag(61, 45356);                        // 5 March, the day of RE10001
+        schreibePosten(db(), 610, 61, 1, 10, 19);
+
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.anzahl, 6 + 40 + 1 + 2 + 1);
+        QList<QByteArray> belege;
+        QList<QByteArray> betraege;
+        for (const QByteArray& zeile : lies(r.datei).split('\n').mid(1)) {
+            const QList<QByteArray> f = zeile.split(';');
+            if (f.size() < 11) continue;
+            belege << f[10];
+            betraege << f[0];
+        }
+        QCOMPARE(belege.mid(0, 7), (QList<QByteArray>{"\"RE60\"", "\"RE60\"", "\"RE10001\"", "\"RE61\"",
+                                                      "\"RE10002\"", "\"RE10002\"", "\"RE-2024/0003\""}));
+        QCOMPARE(betraege.mid(0, 2), (QList<QByteArray>{"10,70", "11,90"}));
+        QCOMPARE(belege.value(7), QByteArray("\"RE10\""));
+        const qsizetype re30 = belege.indexOf("\"RE30\"");
+        QCOMPARE(belege.value(re30 + 1), QByteArray("\"RE30\""));
+        QCOMPARE(betraege.value(re30), QByteArray("11,90"));
+        QCOMPARE(betraege.value(re30 + 1), QByteArray("21,40"));
+        QCOMPARE(belege.mid(belege.size() - 3), (QList<QByteArray>{"\"RE49\"", "\"E7\"", "\"A1001\""}));
+
+        for (const int id : {1, 2, 3, 10, 29, 30, 31, 49, 60, 61}) QCOMPARE(marke("auftrag", id), 1);
+        QCOMPARE(marke("auftrag", 55), 0);
+        QCOMPARE(kassenMarken(), (QList<int>{3, 4}));
+    }
+
+    void idLaeufe_data()
+    {
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<QList<qint64>>("grenzen");  // von, bis of each run
+        QTest::newRow("keine") << QList<qint64>{} << QList<qint64>{};
+        QTest::newRow("eine") << QList<qint64>{7} << QList<qint64>{7, 7};
+        QTest::newRow("ungeordnet mit doppelten") << QList<qint64>{5, 3, 4, 4, 9, 3}
+                                                  << QList<qint64>{3, 5, 9, 9};
+        QTest::newRow("Bereiche zweier Rechner") << QList<qint64>{10000002, 1, 2, 10000001, 3}
+                                                 << QList<qint64>{1, 3, 10000001, 10000002};
+    }
+    void idLaeufe()
+    {
+        QFETCH(QList<qint64>, ids);
+        QFETCH(QList<qint64>, grenzen);
+        QList<qint64> ist;
+        for (const TIdLauf& lauf : ::idLaeufe(ids)) ist << lauf.von << lauf.bis;
+        QCOMPARE(ist, grenzen);
+    }
+
     void istVersteuerungNurBezahlte()
     {
         TFibuOptions ist = soll();

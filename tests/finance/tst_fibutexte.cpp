@@ -1,5 +1,6 @@
 // The texts of the bookkeeping files: DATEV's character filter, the receipt
-// field, amounts exact to the cent in the fixed form, and the booking text.
+// field, amounts exact to the cent and dates in the fixed forms, and the
+// booking text.
 #include "TestMain.h"
 #include "fibuBuchungU.h"
 #include "fibuTexteU.h"
@@ -61,6 +62,28 @@ private Q_SLOTS:
         QFETCH(qint64, cent);
         QFETCH(QString, text);
         QCOMPARE(fibuBetrag(cent), text);
+    }
+
+    void datum_data()
+    {
+        QTest::addColumn<double>("tag");
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("DATEV-CSV") << 45356.0 << "ddMMyyyy" << "05032024";
+        QTest::newRow("Konverter") << 45356.0 << "ddMM" << "0503";
+        QTest::newRow("Vorlauf") << 45356.0 << "ddMMyy" << "050324";
+        QTest::newRow("GRIPS") << 45356.0 << "dd.MM.yyyy" << "05.03.2024";
+        QTest::newRow("Banana") << 45356.0 << "yyyy-MM-dd" << "2024-03-05";
+        QTest::newRow("Wirtschaftsjahr") << 45356.0 << "yyyy" << "2024";
+        QTest::newRow("Uhrzeit im Tag") << 45356.75 << "ddMMyyyy" << "05032024";
+        QTest::newRow("kein Datum") << 0.0 << "ddMMyyyy" << "";
+    }
+    void datum()
+    {
+        QFETCH(double, tag);
+        QFETCH(QString, muster);
+        QFETCH(QString, erwartet);
+        QCOMPARE(fibuDatum(tag, muster), erwartet);
     }
 
     void buchungstexte()

@@ -243,6 +243,25 @@ private Q_SLOTS:
         QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("50% Hof"));
     }
 
+    // With the last stable gone the detail holds none: what is typed next is
+    // a new stable, and the one in the recycle bin stays as it was.
+    void papierkorbDesLetzten()
+    {
+        oeffneFirmaMit(m_ordner.path(), QStringLiteral("INSERT INTO stall (id, name, papierkorb) VALUES (1, 'Lindenhof', 0);"));
+        TfrmStall* f = oeffne();
+        QVERIFY(f->zeigeStall(1));
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        klickeBefehl(f->befehle(), 0, TStammFenster::mLoeschen);
+        QCOMPARE(f->liste()->anzahl(), 0);
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QString());
+        kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Birkenhof"));
+        QVERIFY(f->speichereStall());
+        QCOMPARE(feld(QStringLiteral("SELECT name || '|' || papierkorb FROM stall WHERE id = 1")), QStringLiteral("Lindenhof|1"));
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM stall WHERE name = 'Birkenhof' AND papierkorb = 0")),
+                 QStringLiteral("1"));
+        QCOMPARE(zeilen(f), QStringList{"Birkenhof=0"});
+    }
+
     // The customers window: choose a stable for him, or enter a new one.
     void fuerBesitzer()
     {

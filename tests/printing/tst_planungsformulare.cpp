@@ -56,19 +56,20 @@ void legeDatenAn(TDBase& db)
 
     const QStringList protokoll = spaltenListe(
         "id,pferdindex,datum,naechstertermin,besonderheitenalt,zehenwandwinkel,zw_vr,zw_hl,zw_hr,hufbreite,strahlfaeule,"
-        "hornqualitaet,bemerkung,eisengroesse,besonderheiten,pflegehinweis");
+        "hornqualitaet,bemerkung,eisengroesse,besonderheiten,pflegehinweis,hufbreite_vr,hufbreite_hl,hufbreite_hr");
     schreibe(db, QStringLiteral("verbindbeschlag"), protokoll,
              {11, 1, tag(kHeute), 0, QStringLiteral("Eisen locker"), QStringLiteral("52"), QStringLiteral("50"),
               QStringLiteral("53"), QStringLiteral("51"), QStringLiteral("12 cm"), QStringLiteral("leicht"),
               QStringLiteral("gut"), QStringLiteral("ruhig"), QStringLiteral("2"), QStringLiteral("keine"),
-              QStringLiteral("täglich auskratzen")});
+              QStringLiteral("täglich auskratzen"), QStringLiteral("12 cm"), QStringLiteral("11,5 cm"),
+              QStringLiteral("11,5 cm")});
     schreibe(db, QStringLiteral("verbindbeschlag"), protokoll,
              {12, 1, tag(QDate(2026, 1, 10)), tagesnummerAusDatumZeit(kNaechster), QString(), QStringLiteral("50"),
               QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral("Eisen neu"), QString(),
-              QString(), QString()});
+              QString(), QString(), QString(), QString(), QString()});
     schreibe(db, QStringLiteral("verbindbeschlag"), protokoll,
              {13, 2, tag(kHeute), 0, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
-              QString(), QString(), QString(), QString(), QString()});
+              QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString()});
 
     schreibe(db, QStringLiteral("mitarbeiter"), spaltenListe("id,papierkorb,name,vorname,strasse,plz,ort,telefon"),
              {1, 0, QStringLiteral("Schmidt"), QStringLiteral("Jan"), QStringLiteral("Ringstraße 2"),
@@ -150,8 +151,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("erwartet");
         const QString heute = datumZuText(kHeute);
         QTest::newRow("Protokoll mit zwei Besitzern und zwei Fotos")
-            << anfrage(16) << spaltenListe("QRLabel1,QRLabel2,QRLabel14,QRLabel13,QRLabel4,QRLabel11,QRLabel12,qrImage1,qrImage2,qrImage3,qrBox2,qrBox3,qrBox4")
-            << QStringList{QStringLiteral("Amira|%1|Albers, Bernd (K-1), Meier, Maria (K-3)| |52 / 50 / 53 / 51|täglich auskratzen|-|<bild>|<bild>|||<fehlt>|<fehlt>")
+            << anfrage(16) << spaltenListe("QRLabel1,QRLabel2,QRLabel14,QRLabel13,QRLabel4,QRLabel5,QRLabel6,QRLabel11,QRLabel12,qrImage1,qrImage2,qrImage3,qrBox2,qrBox3,qrBox4")
+            << QStringList{QStringLiteral("Amira|%1|Albers, Bernd (K-1), Meier, Maria (K-3)| |52 / 50 / 53 / 51|12 cm / 12 cm / 11,5 cm / 11,5 cm|leicht /  /  / |täglich auskratzen|-|<bild>|<bild>|||<fehlt>|<fehlt>")
                                .arg(heute)};
         TDruckAnfrage bruno = anfrage(16);
         bruno.datensatzId = 13;

@@ -14,6 +14,7 @@
 #include "TestMaus.h"
 #include "uDesignerSzene.h"
 #include "uDruckFormulare.h"
+#include "uDruckFunctions.h"
 #include "uDruckLauf.h"
 #include "uReportDrucker.h"
 #include "uReportSeiten.h"
@@ -295,7 +296,7 @@ private Q_SLOTS:
         dialoge.antworten.enqueue(TAntwort::Nein);
         aktion(d, "actLoeschen")->trigger();
         QVERIFY(d.entwurf().komponente(QStringLiteral("QRLabel2")));
-        QVERIFY(dialoge.fragen.back().contains(QStringLiteral("QRLabel2: Spalte Name")));
+        QVERIFY(dialoge.fragen.back().contains(QStringLiteral("QRLabel2: Name des Stalls")));
         d.waehleKomponente(QStringLiteral("lblFrei1"));
         aktion(d, "actLoeschen")->trigger();
         QVERIFY(!d.entwurf().komponente(QStringLiteral("lblFrei1")));
@@ -325,6 +326,43 @@ private Q_SLOTS:
         QCOMPARE(komponentenNamen(*gespeichert.vorlage).filter(QStringLiteral("Frei")),
                  (QStringList{QStringLiteral("memFrei1"), QStringLiteral("rtfFrei1"), QStringLiteral("imgFrei1"),
                               QStringLiteral("shpFrei1")}));
+    }
+
+    // A list template shows for each component what its filler writes there,
+    // in full beside the page.
+    void listenVorlageZeigtWasDasProgrammFuellt_data()
+    {
+        QTest::addColumn<int>("formular");
+        QTest::addColumn<QString>("komponente");
+        QTest::addColumn<QString>("verwendung");
+        QTest::newRow("Adressen") << 2 << QStringLiteral("QRLabel7") << QStringLiteral("Telefon des Kunden");
+        QTest::newRow("Hufprotokoll") << 16 << QStringLiteral("qrImage3") << QStringLiteral("Foto 3 des Hufprotokolls");
+        QTest::newRow("fällige Beschläge")
+            << 24 << QStringLiteral("QRLabel14")
+            << QStringLiteral("Telefon des Stalls, ohne Telefon das Mobiltelefon des Ansprechpartners");
+    }
+    void listenVorlageZeigtWasDasProgrammFuellt()
+    {
+        QFETCH(int, formular);
+        QFETCH(QString, komponente);
+        QFETCH(QString, verwendung);
+        const QString pfad = m_ordner.filePath(vorlagenName(formular) + QStringLiteral(".qr2"));
+        QFile::remove(pfad);
+        QVERIFY(QFile::copy(QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/") + vorlagenName(formular)
+                                + QStringLiteral(".qr2"),
+                            pfad));
+        TVorlageErgebnis v = ladeVorlage(pfad);
+        QVERIFY(v);
+        TfrmVorlagenDesigner d(*v.vorlage, pfad, vertragDesFormulars(formular));
+        d.resize(1400, 1000);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.waehleKomponente(komponente);
+        QCOMPARE(d.gewaehlteKomponente(), komponente);
+        PRUEFE_BILD(&d, QStringLiteral("tarnisel_designer_liste%1.png").arg(formular),
+                    {"viewSeite", "edtName", "lblArt", "lblVerwendung"});
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblVerwendung"))->text(),
+                 QStringLiteral("Das Programm füllt sie beim Druck: ") + verwendung);
     }
 
     void vorschauOeffnetDenDesigner()

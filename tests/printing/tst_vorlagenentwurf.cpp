@@ -11,7 +11,7 @@
 
 namespace {
 
-// The horse list's contract: QRLabel1 is its ID column.
+// The horse list's contract: QRLabel1 is the number of the horse.
 TVorlage kleineVorlage()
 {
     const QByteArray text = "TARNISEL-VORLAGE 1\n"
@@ -113,8 +113,8 @@ private Q_SLOTS:
         QTest::newRow("Leerzeichen") << "lblFix" << "lbl Titel" << true << false << "" << "Buchstaben";
         QTest::newRow("vergeben") << "lblFix" << "qrlabel2" << true << false << "" << "\"qrlabel2\" ist schon vergeben";
         QTest::newRow("nur Groß/Klein") << "QRLabel1" << "qrLabel1" << true << true << "" << "";
-        QTest::newRow("Vertrag, nein") << "QRLabel1" << "lblId" << false << false << "Spalte ID" << "";
-        QTest::newRow("Vertrag, ja") << "QRLabel1" << "lblId" << true << true << "Spalte ID" << "";
+        QTest::newRow("Vertrag, nein") << "QRLabel1" << "lblId" << false << false << "Nummer des Pferdes" << "";
+        QTest::newRow("Vertrag, ja") << "QRLabel1" << "lblId" << true << true << "Nummer des Pferdes" << "";
     }
     void umbenennen()
     {
@@ -148,7 +148,7 @@ private Q_SLOTS:
         d.antworten.enqueue(TAntwort::Nein);
         QVERIFY(!e.loescheKomponente(QStringLiteral("QRLabel2")));
         QVERIFY(e.komponente(QStringLiteral("QRLabel2")));
-        QVERIFY(d.fragen.back().contains(QStringLiteral("QRLabel2: Spalte Name")));
+        QVERIFY(d.fragen.back().contains(QStringLiteral("QRLabel2: Name des Pferdes")));
         d.antworten.enqueue(TAntwort::Ja);
         QVERIFY(e.loescheKomponente(QStringLiteral("QRLabel2")));
         QVERIFY(!e.komponente(QStringLiteral("QRLabel2")));
@@ -176,8 +176,8 @@ private Q_SLOTS:
         // The detail band holds what the fillers write: asked, refused, kept.
         d.antworten.enqueue(TAntwort::Nein);
         QVERIFY(!e.loescheBand(2));
-        QVERIFY(d.fragen.back().contains(QStringLiteral("QRLabel1: Spalte ID")));
-        QVERIFY(d.fragen.back().contains(QStringLiteral("QRLabel2: Spalte Name")));
+        QVERIFY(d.fragen.back().contains(QStringLiteral("QRLabel1: Nummer des Pferdes")));
+        QVERIFY(d.fragen.back().contains(QStringLiteral("QRLabel2: Name des Pferdes")));
         QCOMPARE(e.vorlage().baender.size(), size_t(4));
         QVERIFY(e.loescheBand(1));  // empty: no question
         QCOMPARE(d.fragen.size(), 1);

@@ -21,7 +21,6 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -34,8 +33,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 QPointer<TfrmLieferant> frmLieferant;
@@ -43,12 +40,6 @@ QPointer<TfrmLieferant> frmLieferant;
 namespace {
 
 constexpr int kHilfeThema = 36;
-
-QLineEdit* feld(QWidget* eltern, QLineEdit*& edit, const char* name)
-{
-    edit = benannt(new QLineEdit(eltern), name);
-    return edit;
-}
 
 // A field with its "@" or "www" button.
 QWidget* mitKnopf(QLineEdit* edit, QPushButton* knopf)
@@ -84,41 +75,20 @@ void zeigeZeit(QComboBox* combo, const QString& zeit)
 TfrmLieferant::TfrmLieferant(QWidget* parent)
     : TStammFenster(parent, QStringLiteral("frmLieferant"), sTabWort, kHilfeThema)
 {
-    QWidget* pnlListe = baueListe();
+    const TSuchListe suchListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    ordneAn(pnlListe, pnlDetail, lstvLieferant, editSuche, cmbSortier, btnSort,
-            QStringLiteral("SELECT * FROM lieferant LIMIT 1"));
-    TranslateProperties(this);
-    // The sort controls speak German column names.
-    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
-    cmbSortier->setVisible(deutsch);
-    btnSort->setVisible(deutsch);
-    baueMenue();
-    resize(skaliere(714), skaliere(430));
-    nAktLieferant = 0;
-    leereDetail();
+    ordneAn(suchListe, pnlDetail, QStringLiteral("SELECT * FROM lieferant LIMIT 1"));
+    schliesseAufbauAb(714, 430);
     fuelleAnreden(cmbAnrede);
     fuelleListe();
 }
 
 TfrmLieferant::~TfrmLieferant() = default;
 
-QWidget* TfrmLieferant::baueListe()
+TStammFenster::TSuchListe TfrmLieferant::baueListe()
 {
-    auto* panel = benannt(new QWidget(this), "pnlListe");
-    editSuche = benannt(new QLineEdit(panel), "editSuche");
-    editSuche->setClearButtonEnabled(true);
-    cmbSortier = benannt(new QComboBox(panel), "cmbSortier");
-    btnSort = benannt(new QToolButton(panel), "btnSort");
-    chkAlle = benannt(new QCheckBox(_("alle"), panel), "chkAlle");
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(benannt(new QLabel(_("Suche"), panel), "lblSuche"));
-    kopf->addWidget(editSuche, 2);
-    kopf->addWidget(benannt(new QLabel(_("Sortierung"), panel), "lblSortierung"));
-    kopf->addWidget(cmbSortier, 1);
-    kopf->addWidget(btnSort);
-    kopf->addWidget(chkAlle);
-    lstvLieferant = benannt(new TListenAnsicht(panel), "lstvLieferant");
+    const TSuchListe suchListe = baueSuchListe("lstvLieferant");
+    lstvLieferant = suchListe.liste;
     lstvLieferant->setzeSpalten({{QStringLiteral("Name"), 150, Qt::AlignLeft, QStringLiteral("name")},
                                  {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")},
                                  {QStringLiteral("Straße"), 120, Qt::AlignLeft, QStringLiteral("strasse")},
@@ -128,29 +98,13 @@ QWidget* TfrmLieferant::baueListe()
     lstvLieferant->modell()->setzeZellRegel([](const TDBTable&, int zeile, int spalte, int rolle) {
         return listenBandFarbe(zeile, spalte, false, rolle);
     });
-    connect(chkAlle, &QCheckBox::clicked, this, [this](bool an) {
-        if (!an)
-            return;
-        sBuchstabenFilter.clear();
-        editSuche->clear();
-        fuelleListe();
-    });
-    connect(editSuche, &QLineEdit::textEdited, this, [this] { chkAlle->setChecked(false); });
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 0, 4, 2);
-    layout->addLayout(kopf);
-    layout->addWidget(lstvLieferant, 1);
-    layout->addWidget(erzeugeBuchstabenLeiste(chkAlle));
-    return panel;
+    return suchListe;
 }
 
 QWidget* TfrmLieferant::baueDetail()
 {
     auto* panel = benannt(new QWidget(this), "pnlDetail");
-    lblName = benannt(new QLabel(_("Name"), panel), "lblName");
-    feld(panel, editName, "editName");
-    connect(editName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { zeigePflichtfeld(lblName, text.trimmed().isEmpty()); });
+    baueNamensFeld(panel, lblName, editName);
     feld(panel, editZusatz, "editZusatz");
     feld(panel, editStrasse, "editStrasse");
     feld(panel, editPLZ, "editPLZ");
@@ -217,7 +171,9 @@ QWidget* TfrmLieferant::baueDetail()
     pcLieferant->addTab(baueSeiteZahlung(), _("Zahlungsbed."));
     pcLieferant->addTab(baueSeiteBank(), _("Bank"));
     pcLieferant->addTab(baueSeiteFibu(), _("FiBu"));
-    pcLieferant->addTab(baueSeiteNotizen(), _("Notizen"));
+    m_notizen = new TNotizSeite(pcLieferant, QLatin1String(sNotizLieferant), "Lieferant", QStringLiteral("N"),
+                                [this] { return bDatensatzVorhanden ? nAktLieferant : 0; });
+    pcLieferant->addTab(m_notizen, _("Notizen"));
 
     auto* links = new QVBoxLayout;
     links->addWidget(adresse);
@@ -332,41 +288,6 @@ QWidget* TfrmLieferant::baueSeiteFibu()
     return seite;
 }
 
-QWidget* TfrmLieferant::baueSeiteNotizen()
-{
-    auto* seite = benannt(new QWidget(pcLieferant), "tabNotizen");
-    grdNotizen = benannt(new QTableWidget(seite), "grdNotizen");
-    QFont klein = grdNotizen->font();
-    klein.setPointSize(8);
-    grdNotizen->setFont(klein);
-    richteNotizGitterEin(grdNotizen);
-    auto* nl = new QHBoxLayout(seite);
-    nl->addWidget(grdNotizen, 1);
-    auto* nk = new QVBoxLayout;
-    for (const auto& [name, text] : {std::pair{"btnNeuNotiz", "N"}, std::pair{"btnEditNotiz", "+"}, std::pair{"btnDelNotiz", "-"}}) {
-        auto* knopf = benannt(new QToolButton(seite), name);
-        knopf->setText(QString::fromLatin1(text));
-        knopf->setEnabled(false);
-        nk->addWidget(knopf);
-        m_notizKnoepfe << knopf;
-    }
-    nk->addStretch(1);
-    const auto lieferant = [this] { return bDatensatzVorhanden ? nAktLieferant : 0; };
-    connect(m_notizKnoepfe[0], &QToolButton::clicked, this, [this, lieferant] {
-        neueNotizImGitter(grdNotizen, QLatin1String(sNotizLieferant), lieferant(), notizTitel("Lieferant"));
-    });
-    const auto bearbeite = [this, lieferant] {
-        bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizLieferant), lieferant(), notizTitel("Lieferant"));
-    };
-    connect(m_notizKnoepfe[1], &QToolButton::clicked, this, bearbeite);
-    connect(grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
-    connect(m_notizKnoepfe[2], &QToolButton::clicked, this, [this, lieferant] {
-        loescheNotizImGitter(grdNotizen, QLatin1String(sNotizLieferant), lieferant());
-    });
-    nl->addLayout(nk);
-    return seite;
-}
-
 TSqlBedingung TfrmLieferant::baueListenSQL(bool einzelsatz, int id) const
 {
     return baueLieferantenListenSQL({sBuchstabenFilter, sSortFeld, nSortRichtung == 1}, einzelsatz, id);
@@ -379,19 +300,8 @@ void TfrmLieferant::fuelleListe()
 
 void TfrmLieferant::fuelleListe(bool einzelsatz, int id)
 {
-    const TSqlBedingung abfrage = baueListenSQL(false, 0);
-    lstvLieferant->lade(abfrage.sql, abfrage.parameter);
     // A supplier outside the search (a new one) is shown all the same.
-    if (einzelsatz && !lstvLieferant->waehleId(id)) {
-        leereSuche();
-        const TSqlBedingung alle = baueListenSQL(false, 0);
-        lstvLieferant->lade(alle.sql, alle.parameter);
-        lstvLieferant->waehleId(id);
-    }
-    zeigeAnzahl(lstvLieferant->anzahl());
-    listeGefuellt(nAktLieferant);
-    if (!bAufbau && nAnsicht == 1 && lstvLieferant->isVisibleTo(this))
-        lstvLieferant->setFocus();
+    fuelleHauptliste([this] { return baueListenSQL(false, 0); }, einzelsatz, id, nAktLieferant);
 }
 
 void TfrmLieferant::merkeAktuell(int id)
@@ -406,14 +316,8 @@ bool TfrmLieferant::zeigeLieferant(int id)
 
 void TfrmLieferant::neuerLieferant()
 {
-    if (!darfDatensatzVerlassen())
+    if (!beginneNeuenDatensatz())
         return;
-    bDatensatzVorhanden = 0;
-    if (nAnsicht == 1)
-        zeigeDetailAnsicht(false);
-    lstvLieferant->clearSelection();
-    nAktLieferant = 0;
-    leereDetail();
     editKreditorNr->setText(vorschlagKreditorNrFenster());
     editName->setFocus();
 }
@@ -433,7 +337,7 @@ void TfrmLieferant::leereDetail()
     cmbBis->setCurrentIndex(-1);
     editSkonto->setValue(0);
     editSkontoTage->setValue(0);
-    fuelleNotizenVon(0);
+    m_notizen->zeige(0);
     m_bank->geladen();
     zeigePflichtfeld(lblName, true);
 }
@@ -473,14 +377,7 @@ void TfrmLieferant::ladeDetail(int id)
     m_bank->geladen();
     editKreditorNr->setText(f.kreditorNr);
     bDatensatzVorhanden = 1;
-    fuelleNotizenVon(id);
-}
-
-void TfrmLieferant::fuelleNotizenVon(int id)
-{
-    fuelleNotizen(grdNotizen, QLatin1String(sNotizLieferant), id);
-    for (QToolButton* k : std::as_const(m_notizKnoepfe))
-        k->setEnabled(id != 0);
+    m_notizen->zeige(id);
 }
 
 TLieferantFelder TfrmLieferant::sammleFelder() const
@@ -516,23 +413,15 @@ TLieferantFelder TfrmLieferant::sammleFelder() const
 
 bool TfrmLieferant::speichereLieferant()
 {
-    if (nAnsicht != 0)
-        return false;
     const bool neu = !bDatensatzVorhanden;
-    TLieferantGespeichert g;
-    if (!speichereMitMeldung([&] {
-            g = ::speichereLieferant(sammleFelder(), neu ? 0 : nAktLieferant);
-            return g.fehler;
-        }))
+    const int id =
+        speichereDetail(nAktLieferant, [this](int bisher) { return ::speichereLieferant(sammleFelder(), bisher); });
+    if (id == 0)
         return false;
-    nAktLieferant = g.id;
-    fuelleListe(true, g.id);
-    nAktLieferant = g.id;
-    bDatensatzVorhanden = 1;
-    bGeaendert = 0;
-    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    fuelleListe(true, id);
+    gespeichertAls(id);
     if (neu)
-        ladeDetail(g.id);   // shows the creditor number drawn
+        ladeDetail(id);   // shows the creditor number drawn
     // The cash book's supplier page shows the new name.
     if (QWidget* kasse = offenesArbeitsfenster(QStringLiteral("Kasse")))
         QMetaObject::invokeMethod(kasse, "fuelleLieferanten");
@@ -545,31 +434,14 @@ void TfrmLieferant::btnKillClick()
         return;
     const auto gespeichert = ladeLieferant(nAktLieferant);
     const QString name = gespeichert ? gespeichert->name : lstvLieferant->gewaehlterText(0);
-    if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
-        return;
-    const int zeile = std::max(lstvLieferant->gewaehlteZeile(), 0);
-    if (!fuehreAusMitFehlerMeldung([&] { verschiebeLieferantInPapierkorb(nAktLieferant, name); }))
-        return;
-    fuelleListe();
-    if (lstvLieferant->anzahl() > 0) {
-        lstvLieferant->waehleZeile(std::min(zeile, lstvLieferant->anzahl() - 1));
-        auswahlUebernommen(lstvLieferant->gewaehlteId());
-        ladeDetail(nAktLieferant);
-    } else {
-        nAktLieferant = 0;
-        leereDetail();
-    }
+    // The row that takes its place is shown next.
+    verschiebeAktuellenInPapierkorb(nAktLieferant, name, std::max(lstvLieferant->gewaehlteZeile(), 0),
+                                    verschiebeLieferantInPapierkorb);
 }
 
 void TfrmLieferant::baueZweiteEbene()
 {
-    TBefehlsLeiste::TEintrag kasse;
-    kasse.id = mKasse;
-    kasse.text = _("Kasse");
-    TBefehlsLeiste::TEintrag artikel;
-    artikel.id = mArtikel;
-    artikel.text = QStringLiteral("Artikel");
-    mnuBefehle->setzeEintraege(1, {kasse, artikel});
+    setzeZweiteEbene({{mKasse, _("Kasse")}, {mArtikel, QStringLiteral("Artikel")}});
 }
 
 void TfrmLieferant::zweiteEbeneGeklickt(int id)

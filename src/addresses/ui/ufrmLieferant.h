@@ -11,7 +11,6 @@
 
 #include <QPointer>
 
-class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFrame;
@@ -19,9 +18,8 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
 class TBankFelder;
+class TNotizSeite;
 
 class TfrmLieferant : public TStammFenster {
     Q_OBJECT
@@ -60,23 +58,18 @@ protected:
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
 
+    void leereDetail() override;
+
 private:
-    QWidget* baueListe();
+    TSuchListe baueListe();
     QWidget* baueDetail();
     QWidget* baueSeiteInfo();
     QWidget* baueSeiteZahlung();
     QWidget* baueSeiteBank();
     QWidget* baueSeiteFibu();
-    QWidget* baueSeiteNotizen();
-    void leereDetail();
     TLieferantFelder sammleFelder() const;
-    void fuelleNotizenVon(int id);
     void oeffneVerweis(const QString& fenster);
 
-    QLineEdit* editSuche = nullptr;
-    QComboBox* cmbSortier = nullptr;
-    QToolButton* btnSort = nullptr;
-    QCheckBox* chkAlle = nullptr;
     TListenAnsicht* lstvLieferant = nullptr;
 
     QLabel* lblName = nullptr;
@@ -109,8 +102,7 @@ private:
     QFrame* shpIBAN = nullptr;
     TBankFelder* m_bank = nullptr;
     QLineEdit* editKreditorNr = nullptr;
-    QTableWidget* grdNotizen = nullptr;
-    QList<QToolButton*> m_notizKnoepfe;
+    TNotizSeite* m_notizen = nullptr;
 };
 
 extern QPointer<TfrmLieferant> frmLieferant;

@@ -35,8 +35,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 QPointer<TfrmMitarbeiter> frmMitarbeiter;
@@ -44,12 +42,6 @@ QPointer<TfrmMitarbeiter> frmMitarbeiter;
 namespace {
 
 constexpr int kHilfeThema = 27;
-
-QLineEdit* feld(QWidget* eltern, QLineEdit*& edit, const char* name)
-{
-    edit = benannt(new QLineEdit(eltern), name);
-    return edit;
-}
 
 QPushButton* kleinerKnopf(QWidget* eltern, const QString& text, const char* name)
 {
@@ -66,19 +58,8 @@ TfrmMitarbeiter::TfrmMitarbeiter(QWidget* parent)
 {
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(mnuBefehle);
-    layout->addWidget(pnlListe, 1);
-    layout->addWidget(pnlDetail, 1);
-    setzeHauptliste(lstvMitarbeiter);
-    setzeAnsichten(pnlListe, pnlDetail);
-    TranslateProperties(this);
-    baueMenue();
-    resize(skaliere(700), skaliere(420));
-    nAktMitarbeiter = 0;
-    leereDetail();
+    ordneAn(pnlListe, pnlDetail, lstvMitarbeiter);
+    schliesseAufbauAb(700, 420);
     fuelleAnreden(cmbAnrede);
     fuelleListe();
 }
@@ -126,10 +107,7 @@ QWidget* TfrmMitarbeiter::baueDetail()
     cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");
     cmbAnrede->setEditable(true);
     connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(cmbAnrede); });
-    lblName = benannt(new QLabel(_("Name"), panel), "lblName");
-    feld(panel, editName, "editName");
-    connect(editName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { zeigePflichtfeld(lblName, text.trimmed().isEmpty()); });
+    baueNamensFeld(panel, lblName, editName);
     feld(panel, editVorname, "editVorname");
     feld(panel, editKuerzel, "editKuerzel");
     editKuerzel->setMaximumWidth(skaliere(60));
@@ -203,7 +181,9 @@ QWidget* TfrmMitarbeiter::baueDetail()
     pcMitarbeiter = benannt(new QTabWidget(panel), "pcMitarbeiter");
     pcMitarbeiter->addTab(baueSeiteInfo(), _("Tel./Info"));
     pcMitarbeiter->addTab(baueSeiteFoto(), _("Foto"));
-    pcMitarbeiter->addTab(baueSeiteNotizen(), _("Notizen"));
+    m_notizen = new TNotizSeite(pcMitarbeiter, QLatin1String(sNotizMitarbeiter), "Mitarbeiter", QStringLiteral("N"),
+                                [this] { return bDatensatzVorhanden ? nAktMitarbeiter : 0; });
+    pcMitarbeiter->addTab(m_notizen, _("Notizen"));
 
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 2);
@@ -271,42 +251,6 @@ QWidget* TfrmMitarbeiter::baueSeiteFoto()
     return seite;
 }
 
-QWidget* TfrmMitarbeiter::baueSeiteNotizen()
-{
-    auto* seite = benannt(new QWidget(pcMitarbeiter), "tabNotizen");
-    grdNotizen = benannt(new QTableWidget(seite), "grdNotizen");
-    QFont klein = grdNotizen->font();
-    klein.setPointSize(8);
-    grdNotizen->setFont(klein);
-    richteNotizGitterEin(grdNotizen);
-    auto* nl = new QHBoxLayout(seite);
-    nl->addWidget(grdNotizen, 1);
-    auto* nk = new QVBoxLayout;
-    for (const auto& [name, text] : {std::pair{"btnNeuNotiz", "N"}, std::pair{"btnEditNotiz", "+"}, std::pair{"btnDelNotiz", "-"}}) {
-        auto* knopf = benannt(new QToolButton(seite), name);
-        knopf->setText(QString::fromLatin1(text));
-        knopf->setEnabled(false);
-        nk->addWidget(knopf);
-        m_notizKnoepfe << knopf;
-    }
-    nk->addStretch(1);
-    const auto mitarbeiter = [this] { return bDatensatzVorhanden ? nAktMitarbeiter : 0; };
-    connect(m_notizKnoepfe[0], &QToolButton::clicked, this, [this, mitarbeiter] {
-        neueNotizImGitter(grdNotizen, QLatin1String(sNotizMitarbeiter), mitarbeiter(), notizTitel("Mitarbeiter"));
-    });
-    const auto bearbeite = [this, mitarbeiter] {
-        bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizMitarbeiter), mitarbeiter(), notizTitel("Mitarbeiter"));
-    };
-    connect(m_notizKnoepfe[1], &QToolButton::clicked, this, bearbeite);
-    connect(grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
-    connect(m_notizKnoepfe[2], &QToolButton::clicked, this, [this, mitarbeiter] {
-        if (mitarbeiter() != 0)
-            loescheNotizImGitter(grdNotizen, QLatin1String(sNotizMitarbeiter), mitarbeiter());
-    });
-    nl->addLayout(nk);
-    return seite;
-}
-
 void TfrmMitarbeiter::fuelleListe()
 {
     fuelleListe(false, 0);
@@ -314,14 +258,7 @@ void TfrmMitarbeiter::fuelleListe()
 
 void TfrmMitarbeiter::fuelleListe(bool einzelsatz, int id)
 {
-    const TSqlBedingung abfrage = baueMitarbeiterListenSQL();
-    lstvMitarbeiter->lade(abfrage.sql, abfrage.parameter);
-    if (einzelsatz)
-        lstvMitarbeiter->waehleId(id);
-    zeigeAnzahl(lstvMitarbeiter->anzahl());
-    listeGefuellt(nAktMitarbeiter);
-    if (!bAufbau && nAnsicht == 1 && lstvMitarbeiter->isVisibleTo(this))
-        lstvMitarbeiter->setFocus();
+    fuelleHauptliste([] { return baueMitarbeiterListenSQL(); }, einzelsatz, id, nAktMitarbeiter);
 }
 
 void TfrmMitarbeiter::merkeAktuell(int id)
@@ -336,14 +273,8 @@ bool TfrmMitarbeiter::zeigeMitarbeiter(int id)
 
 void TfrmMitarbeiter::neuerMitarbeiter()
 {
-    if (!darfDatensatzVerlassen())
+    if (!beginneNeuenDatensatz())
         return;
-    bDatensatzVorhanden = 0;
-    if (nAnsicht == 1)
-        zeigeDetailAnsicht(false);
-    lstvMitarbeiter->clearSelection();
-    nAktMitarbeiter = 0;
-    leereDetail();
     cmbAnrede->setFocus();
 }
 
@@ -363,7 +294,7 @@ void TfrmMitarbeiter::leereDetail()
     memoBemerkung->clear();
     m_foto.clear();
     zeigeFoto();
-    fuelleNotizenVon(0);
+    m_notizen->zeige(0);
     zeigePflichtfeld(lblName, true);
 }
 
@@ -395,14 +326,7 @@ void TfrmMitarbeiter::ladeDetail(int id)
     m_foto = f.foto;
     zeigeFoto();
     bDatensatzVorhanden = 1;
-    fuelleNotizenVon(id);
-}
-
-void TfrmMitarbeiter::fuelleNotizenVon(int id)
-{
-    fuelleNotizen(grdNotizen, QLatin1String(sNotizMitarbeiter), id);
-    for (QToolButton* k : std::as_const(m_notizKnoepfe))
-        k->setEnabled(id != 0);
+    m_notizen->zeige(id);
 }
 
 void TfrmMitarbeiter::zeigeFarbe(qint64 farbe)
@@ -447,23 +371,15 @@ TMitarbeiterFelder TfrmMitarbeiter::sammleFelder() const
 
 bool TfrmMitarbeiter::speichereMitarbeiter()
 {
-    if (nAnsicht != 0)
-        return false;
     const bool neu = !bDatensatzVorhanden;
-    TMitarbeiterGespeichert g;
-    if (!speichereMitMeldung([&] {
-            g = ::speichereMitarbeiter(sammleFelder(), neu ? 0 : nAktMitarbeiter);
-            return g.fehler;
-        }))
+    const int id =
+        speichereDetail(nAktMitarbeiter, [this](int bisher) { return ::speichereMitarbeiter(sammleFelder(), bisher); });
+    if (id == 0)
         return false;
-    nAktMitarbeiter = g.id;
-    fuelleListe(true, g.id);
-    nAktMitarbeiter = g.id;
-    bDatensatzVorhanden = 1;
-    bGeaendert = 0;
-    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    fuelleListe(true, id);
+    gespeichertAls(id);
     if (neu)
-        ladeDetail(g.id);   // shows the number drawn
+        ladeDetail(id);   // shows the number drawn
     return true;
 }
 
@@ -508,31 +424,14 @@ void TfrmMitarbeiter::btnKillClick()
         return;
     const auto gespeichert = ladeMitarbeiter(nAktMitarbeiter);
     const QString name = gespeichert ? gespeichert->name : lstvMitarbeiter->gewaehlterText(0);
-    if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
-        return;
-    const int zeile = std::max(lstvMitarbeiter->gewaehlteZeile(), 0);
-    if (!fuehreAusMitFehlerMeldung([&] { verschiebeMitarbeiterInPapierkorb(nAktMitarbeiter, name); }))
-        return;
-    fuelleListe();
-    if (lstvMitarbeiter->anzahl() > 0) {
-        lstvMitarbeiter->waehleZeile(std::min(zeile, lstvMitarbeiter->anzahl() - 1));
-        auswahlUebernommen(lstvMitarbeiter->gewaehlteId());
-        ladeDetail(nAktMitarbeiter);
-    } else {
-        nAktMitarbeiter = 0;
-        leereDetail();
-    }
+    // The row that takes its place is shown next.
+    verschiebeAktuellenInPapierkorb(nAktMitarbeiter, name, std::max(lstvMitarbeiter->gewaehlteZeile(), 0),
+                                    verschiebeMitarbeiterInPapierkorb);
 }
 
 void TfrmMitarbeiter::baueZweiteEbene()
 {
-    TBefehlsLeiste::TEintrag vorgaenge;
-    vorgaenge.id = mVorgaenge;
-    vorgaenge.text = _("Vorgänge");
-    TBefehlsLeiste::TEintrag kasse;
-    kasse.id = mKasse;
-    kasse.text = _("Kasse");
-    mnuBefehle->setzeEintraege(1, {vorgaenge, kasse});
+    setzeZweiteEbene({{mVorgaenge, _("Vorgänge")}, {mKasse, _("Kasse")}});
 }
 
 void TfrmMitarbeiter::zweiteEbeneGeklickt(int id)

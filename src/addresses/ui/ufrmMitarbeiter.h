@@ -17,8 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
+class TNotizSeite;
 
 class TfrmMitarbeiter : public TStammFenster {
     Q_OBJECT
@@ -52,18 +51,16 @@ protected:
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void leereDetail() override;
 
 private:
     QWidget* baueListe();
     QWidget* baueDetail();
     QWidget* baueSeiteInfo();
     QWidget* baueSeiteFoto();
-    QWidget* baueSeiteNotizen();
-    void leereDetail();
     TMitarbeiterFelder sammleFelder() const;
     void zeigeFarbe(qint64 farbe);
     void zeigeFoto();
-    void fuelleNotizenVon(int id);
 
     TListenAnsicht* lstvMitarbeiter = nullptr;
     QLabel* lblName = nullptr;
@@ -89,8 +86,7 @@ private:
     QWidget* pnlFoto = nullptr;
     QLabel* imgFoto = nullptr;
     QLabel* lblFotoDrop = nullptr;
-    QTableWidget* grdNotizen = nullptr;
-    QList<QToolButton*> m_notizKnoepfe;
+    TNotizSeite* m_notizen = nullptr;
     qint64 m_farbe = 16777215;
     QString m_foto;
 };

@@ -25,7 +25,6 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -38,7 +37,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -54,40 +52,20 @@ constexpr int kHilfeThema = 25;
 TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmStall"), sTabWort, kHilfeThema)
 {
     bSpringenMerken = false;
-    QWidget* pnlListe = baueListe();
+    const TSuchListe suchListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    ordneAn(pnlListe, pnlDetail, lstvStall, editSuche, cmbSortier, btnSort, QStringLiteral("SELECT * FROM stall LIMIT 1"));
-    TranslateProperties(this);
-    // The sort controls speak German column names.
-    const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
-    cmbSortier->setVisible(deutsch);
-    btnSort->setVisible(deutsch);
-    baueMenue();
-    resize(skaliere(728), skaliere(412));
-    nAktStall = 0;
-    leereDetail();
+    ordneAn(suchListe, pnlDetail, QStringLiteral("SELECT * FROM stall LIMIT 1"));
+    schliesseAufbauAb(728, 412);
     fuelleAnreden(cmbAnrede);
     fuelleListe();
 }
 
 TfrmStall::~TfrmStall() = default;
 
-QWidget* TfrmStall::baueListe()
+TStammFenster::TSuchListe TfrmStall::baueListe()
 {
-    auto* panel = benannt(new QWidget(this), "pnlListe");
-    editSuche = benannt(new QLineEdit(panel), "editSuche");
-    editSuche->setClearButtonEnabled(true);
-    cmbSortier = benannt(new QComboBox(panel), "cmbSortier");
-    btnSort = benannt(new QToolButton(panel), "btnSort");
-    chkAlle = benannt(new QCheckBox(_("alle"), panel), "chkAlle");
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(benannt(new QLabel(_("Suche"), panel), "lblSuche"));
-    kopf->addWidget(editSuche, 2);
-    kopf->addWidget(benannt(new QLabel(_("Sortierung"), panel), "lblSortierung"));
-    kopf->addWidget(cmbSortier, 1);
-    kopf->addWidget(btnSort);
-    kopf->addWidget(chkAlle);
-    lstvStall = benannt(new TListenAnsicht(panel), "lstvStall");
+    const TSuchListe suchListe = baueSuchListe("lstvStall");
+    lstvStall = suchListe.liste;
     lstvStall->setzeSpalten({{QStringLiteral("Name"), 150, Qt::AlignLeft, QStringLiteral("name")},
                              {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")},
                              {QStringLiteral("Anz.Pfd."), 55, Qt::AlignHCenter, QStringLiteral("pferd_anz")},
@@ -99,60 +77,40 @@ QWidget* TfrmStall::baueListe()
     lstvStall->modell()->setzeZellRegel([](const TDBTable&, int zeile, int spalte, int rolle) {
         return listenBandFarbe(zeile, spalte, false, rolle);
     });
-    connect(chkAlle, &QCheckBox::clicked, this, [this](bool an) {
-        if (!an)
-            return;
-        sBuchstabenFilter.clear();
-        editSuche->clear();
-        fuelleListe();
-    });
-    connect(editSuche, &QLineEdit::textEdited, this, [this] { chkAlle->setChecked(false); });
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 0, 4, 2);
-    layout->addLayout(kopf);
-    layout->addWidget(lstvStall, 1);
-    layout->addWidget(erzeugeBuchstabenLeiste(chkAlle));
-    return panel;
+    return suchListe;
 }
 
 QWidget* TfrmStall::baueDetail()
 {
     auto* panel = benannt(new QWidget(this), "pnlDetail");
-    const auto feld = [panel](QLineEdit*& edit, const char* name) {
-        edit = benannt(new QLineEdit(panel), name);
-        return edit;
-    };
-    lblName = benannt(new QLabel(_("Name"), panel), "lblName");
-    feld(editName, "editName");
-    connect(editName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { zeigePflichtfeld(lblName, text.trimmed().isEmpty()); });
-    feld(editStrasse, "editStrasse");
-    feld(editLand, "editLand");
+    baueNamensFeld(panel, lblName, editName);
+    feld(panel, editStrasse, "editStrasse");
+    feld(panel, editLand, "editLand");
     editLand->setMaximumWidth(skaliere(60));
-    feld(editPLZ, "editPLZ");
+    feld(panel, editPLZ, "editPLZ");
     editPLZ->setMaximumWidth(skaliere(70));
     connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt, editLand); });
     cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
     cmbOrt->setEditable(true);
-    feld(editTelefon, "editTelefon");
-    feld(editFax, "editFax");
+    feld(panel, editTelefon, "editTelefon");
+    feld(panel, editFax, "editFax");
     cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");
     cmbAnrede->setEditable(true);
     connect(cmbAnrede->lineEdit(), &QLineEdit::editingFinished, this, [this] { vervollstaendigeAnrede(cmbAnrede); });
-    feld(editAnsprechpartner, "editAnsprechpartner");
-    feld(editTelefonPrivat, "editTelefonPrivat");
-    feld(editTelefonHandy, "editTelefonHandy");
-    feld(editVon, "editVon");
-    feld(editBis, "editBis");
+    feld(panel, editAnsprechpartner, "editAnsprechpartner");
+    feld(panel, editTelefonPrivat, "editTelefonPrivat");
+    feld(panel, editTelefonHandy, "editTelefonHandy");
+    feld(panel, editVon, "editVon");
+    feld(panel, editBis, "editBis");
     for (QLineEdit* zeit : {editVon, editBis}) {
         zeit->setMaximumWidth(skaliere(60));
         connect(zeit, &QLineEdit::editingFinished, this, [zeit] { pruefeUhrzeit(zeit); });
     }
-    feld(editBLZ, "editBLZ");
-    feld(editBank, "editBank");
-    feld(editBIC, "editBIC");
-    feld(editKontoNr, "editKontoNr");
-    feld(editIBAN, "editIBAN");
+    feld(panel, editBLZ, "editBLZ");
+    feld(panel, editBank, "editBank");
+    feld(panel, editBIC, "editBIC");
+    feld(panel, editKontoNr, "editKontoNr");
+    feld(panel, editIBAN, "editIBAN");
     auto* btnIBAN = benannt(new QToolButton(panel), "btnIBAN");
     btnIBAN->setText(_("IBAN"));
     btnIBAN->setToolTip(_("IBAN aus BLZ und Konto-Nr. berechnen"));
@@ -273,37 +231,11 @@ QWidget* TfrmStall::baueDetail()
     auto* kl = new QVBoxLayout(seiteKunden);
     kl->addWidget(lstvKunden, 1);
     kl->addWidget(pnlHinweisKunden);
-    auto* seiteNotizen = benannt(new QWidget(tabSeiten), "tabNotizen");
-    grdNotizen = benannt(new QTableWidget(seiteNotizen), "grdNotizen");
-    QFont klein = grdNotizen->font();
-    klein.setPointSize(8);
-    grdNotizen->setFont(klein);
-    richteNotizGitterEin(grdNotizen);
-    auto* nl = new QHBoxLayout(seiteNotizen);
-    nl->addWidget(grdNotizen, 1);
-    auto* nk = new QVBoxLayout;
-    for (const auto& [name, text] : {std::pair{"btnNeuNotiz", "neu"}, std::pair{"btnEditNotiz", "+"}, std::pair{"btnDelNotiz", "-"}}) {
-        auto* knopf = benannt(new QToolButton(seiteNotizen), name);
-        knopf->setText(_(text));
-        knopf->setEnabled(false);
-        nk->addWidget(knopf);
-        m_notizKnoepfe << knopf;
-    }
-    nk->addStretch(1);
-    const auto stall = [this] { return bDatensatzVorhanden ? nAktStall : 0; };
-    connect(m_notizKnoepfe[0], &QToolButton::clicked, this,
-            [this, stall] { neueNotizImGitter(grdNotizen, QLatin1String(sNotizStall), stall(), notizTitel("Stall")); });
-    const auto bearbeite = [this, stall] {
-        bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizStall), stall(), notizTitel("Stall"));
-    };
-    connect(m_notizKnoepfe[1], &QToolButton::clicked, this, bearbeite);
-    connect(grdNotizen, &QTableWidget::cellDoubleClicked, this, bearbeite);
-    connect(m_notizKnoepfe[2], &QToolButton::clicked, this,
-            [this, stall] { loescheNotizImGitter(grdNotizen, QLatin1String(sNotizStall), stall()); });
-    nl->addLayout(nk);
+    m_notizen = new TNotizSeite(tabSeiten, QLatin1String(sNotizStall), "Stall", _("neu"),
+                                [this] { return bDatensatzVorhanden ? nAktStall : 0; });
     tabSeiten->addTab(seitePferde, _("Pferde"));
     tabSeiten->addTab(seiteKunden, _("Kunden"));
-    tabSeiten->addTab(seiteNotizen, _("Notizen"));
+    tabSeiten->addTab(m_notizen, _("Notizen"));
 
     auto* links = new QVBoxLayout;
     links->addWidget(adresse);
@@ -331,20 +263,9 @@ void TfrmStall::fuelleListe()
 
 void TfrmStall::fuelleListe(bool einzelsatz, int stallId)
 {
-    const TSqlBedingung abfrage = baueListenSQL(false, 0);
-    lstvStall->lade(abfrage.sql, abfrage.parameter);
     // A stable outside the search (a new one, one from the quick entry) is
     // shown all the same.
-    if (einzelsatz && !lstvStall->waehleId(stallId)) {
-        leereSuche();
-        const TSqlBedingung alle = baueListenSQL(false, 0);
-        lstvStall->lade(alle.sql, alle.parameter);
-        lstvStall->waehleId(stallId);
-    }
-    zeigeAnzahl(lstvStall->anzahl());
-    listeGefuellt(nAktStall);
-    if (!bAufbau && nAnsicht == 1 && lstvStall->isVisibleTo(this))
-        lstvStall->setFocus();
+    fuelleHauptliste([this] { return baueListenSQL(false, 0); }, einzelsatz, stallId, nAktStall);
 }
 
 void TfrmStall::merkeAktuell(int id)
@@ -374,16 +295,10 @@ void TfrmStall::neuerStallFuer(int besitzerId, const QString& besitzerName)
 
 void TfrmStall::neuerStall()
 {
-    if (!darfDatensatzVerlassen())
+    if (!beginneNeuenDatensatz())
         return;
     m_neuFuerBesitzer = 0;
-    bDatensatzVorhanden = 0;
-    if (nAnsicht == 1)
-        zeigeDetailAnsicht(false);
-    lstvStall->clearSelection();
     zeigeHinweise(true);
-    nAktStall = 0;
-    leereDetail();
     editName->setFocus();
 }
 
@@ -423,14 +338,8 @@ void TfrmStall::ladeDetail(int id)
     ladePferde(id);
     ladeKunden(id);
     bDatensatzVorhanden = 1;
-    fuelleNotizenVon(id);
+    m_notizen->zeige(id);
     zeigeHinweise(false);
-}
-
-void TfrmStall::fuelleNotizenVon(int stallId)
-{
-    fuelleNotizen(grdNotizen, QLatin1String(sNotizStall), stallId);
-    for (QToolButton* k : std::as_const(m_notizKnoepfe)) k->setEnabled(stallId != 0);
 }
 
 void TfrmStall::leereDetail()
@@ -447,7 +356,7 @@ void TfrmStall::leereDetail()
     memoBemerkung->clear();
     lstvPferde->clear();
     lstvKunden->clear();
-    fuelleNotizenVon(0);
+    m_notizen->zeige(0);
     tabSeiten->setTabText(0, _("Pferde"));
     tabSeiten->setTabText(1, _("Kunden"));
     m_bank->geladen();
@@ -518,29 +427,21 @@ TStallFelder TfrmStall::sammleFelder() const
 
 bool TfrmStall::speichereStall()
 {
-    if (nAnsicht != 0)
-        return false;
-    const bool neu = !bDatensatzVorhanden;
-    const int fuerBesitzer = neu ? m_neuFuerBesitzer : 0;
-    TStallGespeichert g;
-    if (!speichereMitMeldung([&] {
-            g = ::speichereStall(sammleFelder(), neu ? 0 : nAktStall, fuerBesitzer);
-            return g.fehler;
-        }))
+    const int fuerBesitzer = bDatensatzVorhanden ? 0 : m_neuFuerBesitzer;
+    const int id = speichereDetail(nAktStall, [this, fuerBesitzer](int bisher) {
+        return ::speichereStall(sammleFelder(), bisher, fuerBesitzer);
+    });
+    if (id == 0)
         return false;
     zeigeHinweise(false);
-    nAktStall = g.id;
     if (fuerBesitzer != 0) {
         m_neuFuerBesitzer = 0;
-        Q_EMIT stallMitBesitzerVerbunden(g.id, fuerBesitzer);
+        Q_EMIT stallMitBesitzerVerbunden(id, fuerBesitzer);
         schliesseDanach();
         return true;
     }
-    fuelleListe(true, g.id);
-    nAktStall = g.id;
-    bDatensatzVorhanden = 1;
-    bGeaendert = 0;
-    mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    fuelleListe(true, id);
+    gespeichertAls(id);
     return true;
 }
 
@@ -558,18 +459,8 @@ void TfrmStall::btnKillClick()
     // Under the detail the stable it shows, whatever the list holds.
     const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(nAktStall);
     const QString name = gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0);
-    if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {name})))
-        return;
-    if (!fuehreAusMitFehlerMeldung([&] { verschiebeStallInPapierkorb(nAktStall, name); }))
-        return;
-    fuelleListe();
-    if (lstvStall->anzahl() > 0) {
-        lstvStall->waehleZeile(0);
-        auswahlUebernommen(lstvStall->gewaehlteId());
-        ladeDetail(nAktStall);
-    } else {
-        leereDetail();
-    }
+    // The first stable is shown next.
+    verschiebeAktuellenInPapierkorb(nAktStall, name, 0, verschiebeStallInPapierkorb);
 }
 
 void TfrmStall::zeigeHinweise(bool zeigen)

@@ -10,15 +10,13 @@
 #include <QPointer>
 
 class QComboBox;
-class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
 class TBankFelder;
+class TNotizSeite;
 class QTreeWidget;
 class TListenAnsicht;
 
@@ -63,23 +61,18 @@ protected:
     void loescheDatensatz() override { btnKillClick(); }
     void merkeAktuell(int id) override;
 
+    void leereDetail() override;
+
 private:
-    QWidget* baueListe();
+    TSuchListe baueListe();
     QWidget* baueDetail();
-    void leereDetail();
     TStallFelder sammleFelder() const;
     void ladePferde(int stallId);
     void ladeKunden(int stallId);
     void verbindeMitBesitzer(int stallId);
     void zeigeHinweise(bool zeigen);
-    // The notes of the stored stable (none and the buttons off for id 0).
-    void fuelleNotizenVon(int stallId);
 
 
-    QLineEdit* editSuche = nullptr;
-    QComboBox* cmbSortier = nullptr;
-    QToolButton* btnSort = nullptr;
-    QCheckBox* chkAlle = nullptr;
     TListenAnsicht* lstvStall = nullptr;
 
     QLabel* lblName = nullptr;
@@ -107,8 +100,7 @@ private:
     QTabWidget* tabSeiten = nullptr;
     QTreeWidget* lstvPferde = nullptr;
     QTreeWidget* lstvKunden = nullptr;
-    QTableWidget* grdNotizen = nullptr;
-    QList<QToolButton*> m_notizKnoepfe;
+    TNotizSeite* m_notizen = nullptr;
     QLabel* pnlHinweisPferde = nullptr;
     QLabel* pnlHinweisKunden = nullptr;
 };

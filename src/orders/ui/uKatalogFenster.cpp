@@ -192,14 +192,8 @@ void TKatalogFenster::nachDemSpeichern(qint64 id)
 
 void TKatalogFenster::neuerDatensatz()
 {
-    if (!darfDatensatzVerlassen())
+    if (!beginneNeuenDatensatz())
         return;
-    bDatensatzVorhanden = 0;
-    if (nAnsicht == 1)
-        zeigeDetailAnsicht(false);
-    hauptliste()->clearSelection();
-    merkeAktuell(0);
-    leereDetail();
     editNummer->setFocus();
 }
 

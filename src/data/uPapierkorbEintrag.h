@@ -5,3 +5,8 @@
 #include <QString>
 
 void legeInPapierkorb(const QString& name, const QString& tabelle, int id);
+
+// The record id of the table into the recycle bin, in one transaction: its
+// mark papierkorb set and its row in papierkorb (caption name, kind word
+// eintrag). The record's links stay.
+void verschiebeDatensatzInPapierkorb(const QString& tabelle, int id, const QString& name, const QString& eintrag);

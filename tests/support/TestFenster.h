@@ -1,0 +1,48 @@
+#pragma once
+// The common frame of the tests that drive a work window: a temporary
+// folder with an empty main ini, the tab hooks recorded, scripted dialogs,
+// every right and the program folder of the build; afterwards the registry
+// emptied, the database closed and the tab hooks reset. A test class derives
+// from TFensterTest, calls richteFensterEin() in its init() and, after
+// closing its windows, raeumeFensterAuf() in its cleanup().
+#include "../controls/ControlsTestHilfe.h"
+#include "TestDialoge.h"
+#include "uArbeitsfenster.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+class TFensterTest : public QObject {
+    Q_OBJECT
+
+protected:
+    void richteFensterEin();
+    void raeumeFensterAuf();
+
+    // The window opened as the registry opens it, in the size given, shown.
+    template <class T>
+    T* oeffneGezeigt(QPointer<T>& fenster, int breite = 1000, int hoehe = 600)
+    {
+        T* f = oeffneArbeitsfenster(fenster);
+        f->resize(breite, hoehe);
+        f->show();
+        return f;
+    }
+
+    QTemporaryDir m_ordner;
+    TTabProtokoll m_tabs;
+    TTestDialoge* m_dialoge = nullptr;
+};
+
+// A window of another subsystem as far as a record window asks it for the
+// rows of one record: the contexts it was asked for.
+class TKontextProbe : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    Q_INVOKABLE void zeigeKontext(const QString& kontext) { kontexte << kontext; }
+    QStringList kontexte;
+};
