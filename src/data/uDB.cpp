@@ -85,6 +85,7 @@ TDBase::TDBase(const QString& datei)
         throw ESQLiteException(meldung, rc);
     }
     m_db = db;
+    m_anweisungen = std::make_unique<TAnweisungsPuffer>(m_db);
     // Another connection (a backup being taken, the start's password check)
     // may be reading just now: wait for it rather than fail.
     sqlite3_busy_timeout(m_db, kSperrWartezeitMs);
@@ -106,6 +107,7 @@ TDBase::TDBase(const QString& datei)
         fuehreDirektAus(QByteArrayLiteral("PRAGMA cache_size = -32768;"));
         gleicheJournalAb();
     } catch (...) {
+        m_anweisungen->leere();
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         throw;
@@ -128,10 +130,9 @@ void TDBase::schliesse()
     m_pufferMarken.clear();
     m_teilFehlgeschlagen.clear();
     m_journalPuffer.clear();
-    for (const auto& [text, st] : m_abfragen) sqlite3_finalize(st);
-    m_abfragen.clear();
     m_nachCommit.clear();
     m_nachCommitMarken.clear();
+    m_anweisungen->leere();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -479,39 +480,9 @@ QString& TDBaseIntern::letzterFehler(TDBase& db)
     return db.m_letzterFehler;
 }
 
-namespace {
-constexpr std::size_t kGehalteneAbfragen = 48;
-}  // namespace
-
-int TDBaseIntern::nimmAbfrage(TDBase& db, const QByteArray& sql, sqlite3_stmt** st)
+TAnweisungsPuffer& TDBaseIntern::anweisungen(TDBase& db)
 {
-    auto& gehalten = db.m_abfragen;
-    for (auto it = gehalten.rbegin(); it != gehalten.rend(); ++it) {
-        if (it->first != sql) continue;
-        *st = it->second;
-        gehalten.erase(std::next(it).base());
-        return SQLITE_OK;
-    }
-    *st = nullptr;
-    return sqlite3_prepare_v2(db.m_db, sql.constData(), int(sql.size()), st, nullptr);
-}
-
-void TDBaseIntern::gibAbfrageZurueck(TDBase& db, QByteArray sql, sqlite3_stmt* st)
-{
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    auto& gehalten = db.m_abfragen;
-    // The same text in use twice at once: one copy is enough.
-    for (const auto& [text, halt] : gehalten)
-        if (text == sql) {
-            sqlite3_finalize(st);
-            return;
-        }
-    gehalten.emplace_back(std::move(sql), st);
-    if (gehalten.size() > kGehalteneAbfragen) {
-        sqlite3_finalize(gehalten.front().second);
-        gehalten.erase(gehalten.begin());
-    }
+    return *db.m_anweisungen;
 }
 
 std::optional<std::vector<bool>> geaenderteSpalten(TDBase& db, const QString& tabelle, const QString& idSpalte,

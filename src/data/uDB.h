@@ -54,6 +54,7 @@ private:
 };
 
 class TDBTable;
+class TAnweisungsPuffer;
 
 class TDBase {
 public:
@@ -225,8 +226,7 @@ private:
     QByteArray m_journalKennung;           // identity of the open journal file
     bool m_journalStandBereit = false;     // _journalstand exists
     bool m_tblOffsetsGeprueft = false;
-    // Prepared queries kept for their next run, the last used at the end.
-    std::vector<std::pair<QByteArray, sqlite3_stmt*>> m_abfragen;
+    std::unique_ptr<TAnweisungsPuffer> m_anweisungen;  // the queries' prepared statements
 };
 
 // A table cell: NULL, a 32-bit integer (declared integer columns), a 64-bit

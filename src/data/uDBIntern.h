@@ -20,15 +20,10 @@ class TDBase;
 QString ausnahmeText(const std::exception& e);
 
 // Access of the data layer's own units to a connection's inner state.
+class TAnweisungsPuffer;
 struct TDBaseIntern {
     static QString& letzterFehler(TDBase& db);
-    // A prepared query of the text: one the connection keeps from an earlier
-    // run of the same text, else prepared now (the engine's result code; on
-    // an error the statement, if any, is the caller's to finalize). Handed
-    // back, it is reset and kept for the next run; a few dozen are kept, the
-    // longest unused go. A query run again is not parsed again.
-    static int nimmAbfrage(TDBase& db, const QByteArray& sql, sqlite3_stmt** st);
-    static void gibAbfrageZurueck(TDBase& db, QByteArray sql, sqlite3_stmt* st);
+    static TAnweisungsPuffer& anweisungen(TDBase& db);
 };
 
 // For each column, whether setting it to its literal would change the stored
@@ -84,3 +79,41 @@ inline bool istAscii(const char* p, qsizetype laenge)
     for (; i < laenge; ++i) oder |= static_cast<unsigned char>(p[i]);
     return (oder & 0x8080808080808080ull) == 0;
 }
+
+struct sqlite3_stmt;
+
+// The prepared statements of a connection's queries, kept by their text: a
+// query that runs again (once per document of a print run, once per row of
+// an import) is not compiled again. A statement is lent out while it runs, so
+// a second use of the same text meanwhile compiles one of its own, and comes
+// back reset with its bindings cleared. A kept statement is compiled again by
+// the engine itself when the schema or the authorizer changed since; what was
+// compiled under the replay's settings (double-quoted strings, authorizer) is
+// dropped with leere(). The least recently used statement gives way once
+// kPlaetze are kept; all are finalized before the connection closes.
+class TAnweisungsPuffer {
+public:
+    static constexpr int kPlaetze = 64;
+
+    explicit TAnweisungsPuffer(sqlite3* db) : m_db(db) {}
+    ~TAnweisungsPuffer() { leere(); }
+    TAnweisungsPuffer(const TAnweisungsPuffer&) = delete;
+    TAnweisungsPuffer& operator=(const TAnweisungsPuffer&) = delete;
+
+    // The statement of the text's first statement; raises the engine's error.
+    sqlite3_stmt* leihe(const QString& sql);
+    // Back after use; a statement whose run failed is finalized.
+    void gibZurueck(const QString& sql, sqlite3_stmt* anweisung, bool gelungen);
+    void leere();
+    int anzahl() const { return int(m_plaetze.size()); }
+
+private:
+    struct TPlatz {
+        QString sql;
+        sqlite3_stmt* anweisung;
+        quint64 zuletzt;
+    };
+    sqlite3* m_db;
+    std::vector<TPlatz> m_plaetze;
+    quint64 m_uhr = 0;
+};

@@ -601,6 +601,15 @@ struct TDqsWaechter {
     }
 };
 
+// What the engine compiles under the replay's settings (double-quoted
+// strings, the authorizer) stays in the replay: the connection's kept
+// statements are dropped when it begins and once the settings are back.
+struct TFrischeAnweisungen {
+    TAnweisungsPuffer& puffer;
+    explicit TFrischeAnweisungen(TAnweisungsPuffer& p) : puffer(p) { puffer.leere(); }
+    ~TFrischeAnweisungen() { puffer.leere(); }
+};
+
 struct TJournalZeile {
     QByteArray sql;  // UTF-8, without line end
     QByteArray roh;  // as it stood in the file
@@ -823,6 +832,7 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
         TJournalAus journalAus(db);
         TTransaktion transaktion(db);
         {
+            const TFrischeAnweisungen frisch(TDBaseIntern::anweisungen(db));
             TDqsWaechter dqs(h, e.altesFormat);
             TAutorisiererWaechter waechter(h, &kontext);
             TGrenzenWaechter grenzen(h);

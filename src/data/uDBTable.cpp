@@ -167,27 +167,6 @@ quint8 deklTypNummer(const char* dekl)
     return 0;
 }
 
-// A prepared query borrowed from the connection's store, handed back (reset)
-// when the result set is loaded or its loading failed.
-class TGeliehen {
-public:
-    TGeliehen(TDBase& db, QByteArray sql, sqlite3_stmt* st) : m_db(db), m_sql(std::move(sql)), m_st(st) {}
-    ~TGeliehen() { gibZurueck(); }
-    TGeliehen(const TGeliehen&) = delete;
-    TGeliehen& operator=(const TGeliehen&) = delete;
-    sqlite3_stmt* get() const { return m_st; }
-    void gibZurueck()
-    {
-        if (m_st) TDBaseIntern::gibAbfrageZurueck(m_db, std::move(m_sql), m_st);
-        m_st = nullptr;
-    }
-
-private:
-    TDBase& m_db;
-    QByteArray m_sql;
-    sqlite3_stmt* m_st;
-};
-
 void binde(sqlite3_stmt* st, const QVariantList& parameter)
 {
     for (int i = 0; i < parameter.size(); ++i) {
@@ -258,28 +237,31 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_keineDaten = true;
     if (!db || !db->m_db) return;
     sqlite3* h = db->m_db;
-    QByteArray u = sql.toUtf8();
-    sqlite3_stmt* roh = nullptr;
-    const int rc = TDBaseIntern::nimmAbfrage(*db, u, &roh);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(roh);
-        wirfDbFehler(h, "Error executing SQL", sql);
-    }
-    if (!roh) wirfDbFehler(h, "Could not prepare SQL statement", sql);
-    TGeliehen st(*db, std::move(u), roh);
-    if (parameter) binde(st.get(), *parameter);
+    // Lent from the connection's kept statements; back once read whole.
+    struct TLeihe {
+        TAnweisungsPuffer& puffer;
+        const QString& sql;
+        sqlite3_stmt* anweisung;
+        bool gelungen = false;
+        ~TLeihe() { puffer.gibZurueck(sql, anweisung, gelungen); }
+    } leihe{*db->m_anweisungen, sql, db->m_anweisungen->leihe(sql)};
+    sqlite3_stmt* s = leihe.anweisung;
+    if (parameter) binde(s, *parameter);
+    // The first step compiles a kept statement again when the schema changed
+    // since it was compiled: its columns are read after that step.
+    int schritt = sqlite3_step(s);
 
-    const int n = sqlite3_column_count(st.get());
+    const int n = sqlite3_column_count(s);
     m_spalten = n;
     m_namen.resize(n);
     m_originalNamen.resize(n);
     m_typen.resize(n);
     m_deklTyp.resize(n);
     for (int c = 0; c < n; ++c) {
-        const char* name = sqlite3_column_name(st.get(), c);
+        const char* name = sqlite3_column_name(s, c);
         m_originalNamen[c] = QString::fromUtf8(name ? name : "");
         m_namen[c] = grossName(name);
-        const char* dekl = sqlite3_column_decltype(st.get(), c);
+        const char* dekl = sqlite3_column_decltype(s, c);
         m_deklTyp[c] = deklTypNummer(dekl);
         if (!dekl)
             m_typen[c] = Typ::Frei;
@@ -329,9 +311,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     const bool zellenImPool = (zeilenBytes << m_blockBits) <= kPoolBlock;
     const int blockMaske = (1 << m_blockBits) - 1;
 
-    sqlite3_stmt* s = st.get();
-    for (;;) {
-        const int schritt = sqlite3_step(s);
+    for (;; schritt = sqlite3_step(s)) {
         if (schritt == SQLITE_DONE) break;
         if (schritt == SQLITE_BUSY) wirfDbFehler(h, "Could not prepare SQL statement", sql);
         if (schritt != SQLITE_ROW) wirfDbFehler(h, "Could not retrieve data", sql);
@@ -383,7 +363,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
         }
         ++m_zeilen;
     }
-    st.gibZurueck();
+    leihe.gelungen = true;
     m_cursor = 0;
     m_keineDaten = false;
 

@@ -13,7 +13,8 @@ constexpr double kToleranz = 0.5;
 
 }  // namespace
 
-TReport::TReport(TVorlage vorlage) : m_vorlage(std::move(vorlage)), m_titel(m_vorlage.titel)
+TReport::TReport(TVorlage vorlage)
+    : m_vorlage(std::move(vorlage)), m_titel(m_vorlage.titel), m_satzPuffer(erzeugeSatzPuffer())
 {
     for (int b = 0; b < int(m_vorlage.baender.size()); ++b)
         for (int k = 0; k < int(m_vorlage.baender[b].komponenten.size()); ++k)
@@ -145,11 +146,12 @@ void TReport::beginneSeite()
     for (int i = 0; i < bandAnzahl(); ++i) {
         const TBandArt art = m_vorlage.baender[i].art;
         if (art == TBandArt::Seitenkopf || (art == TBandArt::Titel && m_dokument.seiten.size() == 1)) {
-            legeAb(i, setzeBand(m_vorlage.baender[i], seitenNummer()));
+            legeAb(i, setzeBand(m_vorlage.baender[i], seitenNummer(), m_satzPuffer.get()));
         }
     }
     for (int i = 0; i < bandAnzahl(); ++i)
-        if (m_vorlage.baender[i].art == TBandArt::Spaltenkopf) legeAb(i, setzeBand(m_vorlage.baender[i], seitenNummer()));
+        if (m_vorlage.baender[i].art == TBandArt::Spaltenkopf)
+            legeAb(i, setzeBand(m_vorlage.baender[i], seitenNummer(), m_satzPuffer.get()));
     m_koerperOben = m_y;
 }
 
@@ -161,7 +163,8 @@ void TReport::schliesseSeite()
     m_seitenWechsel = false;
     m_y = m_unten;
     for (int i = 0; i < bandAnzahl(); ++i)
-        if (m_vorlage.baender[i].art == TBandArt::Seitenfuss) legeAb(i, setzeBand(m_vorlage.baender[i], seitenNummer()));
+        if (m_vorlage.baender[i].art == TBandArt::Seitenfuss)
+            legeAb(i, setzeBand(m_vorlage.baender[i], seitenNummer(), m_satzPuffer.get()));
 }
 
 void TReport::setzeBaender(TBandArt art)
@@ -176,12 +179,12 @@ void TReport::platziere(int bandIndex)
         schliesseSeite();
         beginneSeite();
     }
-    TBandInhalt inhalt = setzeBand(m_vorlage.baender[bandIndex], seitenNummer());
+    TBandInhalt inhalt = setzeBand(m_vorlage.baender[bandIndex], seitenNummer(), m_satzPuffer.get());
     if (m_y + inhalt.hoehe > m_unten + kToleranz) {
         if (inhalt.hoehe <= m_unten - m_koerperOben + kToleranz) {
             schliesseSeite();
             beginneSeite();
-            inhalt = setzeBand(m_vorlage.baender[bandIndex], seitenNummer());
+            inhalt = setzeBand(m_vorlage.baender[bandIndex], seitenNummer(), m_satzPuffer.get());
         } else {
             // Taller than a page: the band runs on over the next pages.
             while (m_y + inhalt.hoehe > m_unten + kToleranz && !m_dokument.abgebrochen) {

@@ -27,9 +27,11 @@
 
 #include <QHash>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TReport;
+class TSatzPuffer;
 struct TBandInhalt;
 
 // The events a filler answers; every one does nothing unless overridden.
@@ -120,4 +122,5 @@ private:
     int m_belegStart = 0;
     bool m_belegEndeFaellig = false;
     QString m_belegSchluessel;
+    std::shared_ptr<TSatzPuffer> m_satzPuffer;  // texts laid out on earlier pages
 };

@@ -4,6 +4,7 @@
 #include "uRtf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -212,6 +213,96 @@ double setzeRichText(const TKomponente& k, double breite, std::vector<TTextLauf>
     return hoehe;
 }
 
+// The text of a component laid out at the given width, runs relative to its
+// top left corner; the height of the text.
+double setzeText(const TKomponente& k, const QString& caption, double breite, std::vector<TTextLauf>& laeufe)
+{
+    switch (k.art) {
+    case TKomponentenArt::RichText: return setzeRichText(k, breite, laeufe);
+    case TKomponentenArt::Memo: return setzeSchlichtenText(k, absaetzeVon(k.zeilen), breite, laeufe);
+    default:
+        return istEinfacheZeile(k, caption) ? setzeEinfacheZeile(k, caption, breite, laeufe)
+                                            : setzeSchlichtenText(k, absaetzeVon({caption}), breite, laeufe);
+    }
+}
+
+// Everything setzeText reads of a component.
+struct TSatzSchluessel {
+    TKomponentenArt art;
+    QString name;
+    TSchrift schrift;
+    TFarbe farbe;
+    Qt::Alignment ausrichtung;
+    bool umbruch;
+    double breite;
+    QString text;
+    QStringList zeilen;
+    QByteArray rtf;
+
+    TSatzSchluessel(const TKomponente& k, const QString& caption, double b)
+        : art(k.art), name(k.name), schrift(k.schrift), farbe(k.farbe), ausrichtung(k.ausrichtung),
+          umbruch(k.umbruch), breite(b), text(k.art == TKomponentenArt::Label ? caption : QString()),
+          zeilen(k.art == TKomponentenArt::Memo ? k.zeilen : QStringList()),
+          rtf(k.art == TKomponentenArt::RichText ? k.rtf : QByteArray())
+    {
+    }
+
+    bool operator==(const TSatzSchluessel& o) const
+    {
+        return art == o.art && breite == o.breite && farbe == o.farbe && ausrichtung == o.ausrichtung
+               && umbruch == o.umbruch && schrift.groesse == o.schrift.groesse && schrift.fett == o.schrift.fett
+               && schrift.kursiv == o.schrift.kursiv && schrift.unterstrichen == o.schrift.unterstrichen
+               && text == o.text && name == o.name && schrift.familie == o.schrift.familie && zeilen == o.zeilen
+               && rtf == o.rtf;
+    }
+};
+
+size_t qHash(const TSatzSchluessel& s, size_t seed = 0)
+{
+    return qHashMulti(seed, int(s.art), s.name, s.schrift.familie, s.schrift.groesse, s.schrift.fett,
+                      s.schrift.kursiv, s.schrift.unterstrichen, s.farbe, int(s.ausrichtung), s.umbruch, s.breite,
+                      s.text, s.zeilen, s.rtf);
+}
+
+struct TSatz {
+    std::vector<TTextLauf> laeufe;
+    double hoehe = 0;
+};
+
+}  // namespace
+
+class TSatzPuffer {
+public:
+    // Two generations: when the young one is full, it becomes the old one;
+    // a text found in the old one moves back to the young one.
+    static constexpr qsizetype kGeneration = 2048;
+
+    const TSatz& satz(const TKomponente& k, const QString& caption, double breite)
+    {
+        TSatzSchluessel schluessel(k, caption, breite);
+        if (const auto it = m_jung.constFind(schluessel); it != m_jung.constEnd()) return *it;
+        TSatz satz;
+        if (const auto it = m_alt.constFind(schluessel); it != m_alt.constEnd()) {
+            satz = *it;
+        } else {
+            satz.hoehe = setzeText(k, caption, breite, satz.laeufe);
+        }
+        if (m_jung.size() >= kGeneration) m_alt = std::exchange(m_jung, {});
+        return *m_jung.insert(std::move(schluessel), std::move(satz));
+    }
+
+private:
+    QHash<TSatzSchluessel, TSatz> m_jung;
+    QHash<TSatzSchluessel, TSatz> m_alt;
+};
+
+std::shared_ptr<TSatzPuffer> erzeugeSatzPuffer()
+{
+    return std::make_shared<TSatzPuffer>();
+}
+
+namespace {
+
 // One component laid out in its template rectangle; zuwachs is how much a
 // stretching text grew beyond it.
 struct TGesetzt {
@@ -222,7 +313,7 @@ struct TGesetzt {
     double versatz = 0;   // moved down by what grew above it
 };
 
-TGesetzt setzeKomponente(const TKomponente& k, int seite)
+TGesetzt setzeKomponente(const TKomponente& k, int seite, TSatzPuffer* puffer)
 {
     TGesetzt g{&k, QRectF(mmZuPunkte(k.rechteck.x()), mmZuPunkte(k.rechteck.y()), mmZuPunkte(k.rechteck.width()),
                           mmZuPunkte(k.rechteck.height())),
@@ -233,13 +324,13 @@ TGesetzt setzeKomponente(const TKomponente& k, int seite)
     case TKomponentenArt::Label:
     case TKomponentenArt::Memo:
     case TKomponentenArt::RichText: {
-        std::vector<TTextLauf> laeufe;
         QString caption = k.text;
         if (seite > 0) caption.replace(QLatin1String("{seite}"), QString::number(seite));
-        const double hoehe = k.art == TKomponentenArt::RichText ? setzeRichText(k, r.width(), laeufe)
-                             : k.art == TKomponentenArt::Memo   ? setzeSchlichtenText(k, absaetzeVon(k.zeilen), r.width(), laeufe)
-                             : istEinfacheZeile(k, caption)     ? setzeEinfacheZeile(k, caption, r.width(), laeufe)
-                                                                : setzeSchlichtenText(k, absaetzeVon({caption}), r.width(), laeufe);
+        TSatz eigener;
+        if (!puffer) eigener.hoehe = setzeText(k, caption, r.width(), eigener.laeufe);
+        const TSatz& satz = puffer ? puffer->satz(k, caption, r.width()) : eigener;
+        std::vector<TTextLauf> laeufe = satz.laeufe;
+        const double hoehe = satz.hoehe;
         // Memos and rich texts that do not grow show the lines that fit.
         const bool beschneiden = !k.dehnen && k.art != TKomponentenArt::Label;
         for (TTextLauf& l : laeufe) {
@@ -313,13 +404,13 @@ void verschiebe(std::vector<TGesetzt>& teile)
 
 }  // namespace
 
-TBandInhalt setzeBand(const TBand& band, int seite)
+TBandInhalt setzeBand(const TBand& band, int seite, TSatzPuffer* puffer)
 {
     TBandInhalt inhalt;
     const double hoehe = mmZuPunkte(band.hoehe);
     std::vector<TGesetzt> teile;
     for (const TKomponente& k : band.komponenten)
-        if (k.aktiv) teile.push_back(setzeKomponente(k, seite));
+        if (k.aktiv) teile.push_back(setzeKomponente(k, seite, puffer));
     verschiebe(teile);
     double unten = hoehe;
     for (TGesetzt& t : teile) {

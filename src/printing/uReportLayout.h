@@ -4,6 +4,8 @@
 // and the band's height after its stretching components grew.
 #include "uReportSeiten.h"
 
+#include <memory>
+
 struct TBandInhalt {
     double hoehe = 0;  // Punkte
     std::vector<TFormElement> formen;
@@ -11,9 +13,19 @@ struct TBandInhalt {
     std::vector<TTextLauf> texte;
 };
 
+// Texts laid out once and kept for the next band that shows the same text
+// in the same component: a run lays out the captions of its headers and
+// footers on every page, most of them unchanged, and the lines of its
+// records repeat. A text's layout depends on nothing but the component's
+// font, colour, alignment, wrapping, name and width and the text itself, so
+// a kept layout is the layout. The texts of the last pages stay; older ones
+// give way.
+class TSatzPuffer;
+std::shared_ptr<TSatzPuffer> erzeugeSatzPuffer();
+
 // Positions are relative to the band's top left corner. In label captions
 // "{seite}" becomes the page number; "{seiten}" stays for setzeSeitenzahl.
-TBandInhalt setzeBand(const TBand& band, int seite = 0);
+TBandInhalt setzeBand(const TBand& band, int seite = 0, TSatzPuffer* puffer = nullptr);
 
 // Fills the page count into the one-line labels that ask for it ("{seiten}")
 // and places them again by their alignment.

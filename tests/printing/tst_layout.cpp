@@ -1,6 +1,8 @@
 #include "TestMain.h"
 #include "uReportLayout.h"
 
+#include <functional>
+
 namespace {
 
 TKomponente text(TKomponentenArt art, const QString& name, double breite)
@@ -32,6 +34,20 @@ TKomponente rahmen(const QString& name, const QRectF& rechteck)
     return k;
 }
 
+// Everything a run shows, for comparing two layouts of a band.
+QStringList gezeichnet(const TBandInhalt& b)
+{
+    QStringList r{QString::number(b.hoehe)};
+    for (const TTextLauf& t : b.texte)
+        r << QStringLiteral("%1|%2|%3|%4,%5,%6,%7|%8|%9")
+                 .arg(t.text, t.schrift.toString(), t.farbe.name(), QString::number(t.rechteck.left()),
+                      QString::number(t.rechteck.top()), QString::number(t.rechteck.width()),
+                      QString::number(t.rechteck.height()), QString::number(t.grundlinie), t.komponente);
+    return r;
+}
+
+using TAenderung = std::function<void(TKomponente&)>;
+
 QStringList texte(const TBandInhalt& b)
 {
     QStringList r;
@@ -40,6 +56,9 @@ QStringList texte(const TBandInhalt& b)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TAenderung)
+Q_DECLARE_METATYPE(TKomponentenArt)
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -109,6 +128,65 @@ private Q_SLOTS:
         const TBandInhalt b = setze(k);
         QCOMPARE(texte(b), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(b.hoehe, mmZuPunkte(10));
+    }
+
+    // A report keeps the texts it laid out for the next pages: a component
+    // changed in anything that shows is laid out anew, exactly as without
+    // the kept texts, and the unchanged one again as before.
+    void gleichesLayoutMitPuffer_data()
+    {
+        QTest::addColumn<TKomponentenArt>("art");
+        QTest::addColumn<TAenderung>("aenderung");
+        const auto label = TKomponentenArt::Label;
+        const auto memo = TKomponentenArt::Memo;
+        const auto rich = TKomponentenArt::RichText;
+        QTest::newRow("Text") << label << TAenderung([](TKomponente& k) { k.text += QStringLiteral(" mehr"); });
+        QTest::newRow("Seitenzahl") << label << TAenderung([](TKomponente& k) { k.text = QStringLiteral("{seite}"); });
+        QTest::newRow("fett") << label << TAenderung([](TKomponente& k) { k.schrift.fett = true; });
+        QTest::newRow("kursiv") << label << TAenderung([](TKomponente& k) { k.schrift.kursiv = true; });
+        QTest::newRow("unterstrichen") << label << TAenderung([](TKomponente& k) { k.schrift.unterstrichen = true; });
+        QTest::newRow("Größe") << label << TAenderung([](TKomponente& k) { k.schrift.groesse = 14; });
+        QTest::newRow("Familie") << label << TAenderung([](TKomponente& k) {
+            k.schrift.familie = QStringLiteral("Courier New");
+        });
+        QTest::newRow("Farbe") << label << TAenderung([](TKomponente& k) { k.farbe = clRed; });
+        QTest::newRow("rechts") << label << TAenderung([](TKomponente& k) { k.ausrichtung = Qt::AlignRight; });
+        QTest::newRow("schmaler") << label << TAenderung([](TKomponente& k) { k.rechteck.setWidth(12); });
+        QTest::newRow("Umbruch") << label << TAenderung([](TKomponente& k) {
+            k.umbruch = true;
+            k.rechteck.setWidth(15);
+        });
+        QTest::newRow("Name") << label << TAenderung([](TKomponente& k) { k.name = QStringLiteral("andere"); });
+        QTest::newRow("Memozeilen") << memo
+                                    << TAenderung([](TKomponente& k) { k.zeilen << QStringLiteral("dritte Zeile"); });
+        QTest::newRow("Memo schmaler") << memo << TAenderung([](TKomponente& k) { k.rechteck.setWidth(15); });
+        QTest::newRow("Richtext") << rich << TAenderung([](TKomponente& k) {
+            k.rtf = QByteArrayLiteral("{\\rtf1 {\\b fett} und mehr}");
+        });
+    }
+    void gleichesLayoutMitPuffer()
+    {
+        QFETCH(TKomponentenArt, art);
+        QFETCH(TAenderung, aenderung);
+        TKomponente k = text(art, QStringLiteral("qrLabel1"), 100);
+        k.text = QStringLiteral("Rechnungsbetrag inkl. Umsatzsteuer");
+        k.zeilen = {QStringLiteral("Nettobetrag"), QStringLiteral("Umsatzsteuer 19,0 %")};
+        k.rtf = QByteArrayLiteral("{\\rtf1 Zahlbar {\\i sofort} ohne Abzug}");
+        TKomponente geaendert = k;
+        aenderung(geaendert);
+        auto band = [](const TKomponente& komponente) {
+            TBand b;
+            b.hoehe = 10;
+            b.dehnen = true;
+            b.komponenten.push_back(komponente);
+            return b;
+        };
+        const std::shared_ptr<TSatzPuffer> puffer = erzeugeSatzPuffer();
+        const QStringList vorher = gezeichnet(setzeBand(band(k), 2));
+        QCOMPARE(gezeichnet(setzeBand(band(k), 2, puffer.get())), vorher);
+        QCOMPARE(gezeichnet(setzeBand(band(geaendert), 2, puffer.get())), gezeichnet(setzeBand(band(geaendert), 2)));
+        QVERIFY(gezeichnet(setzeBand(band(geaendert), 2)) != vorher);
+        QCOMPARE(gezeichnet(setzeBand(band(k), 2, puffer.get())), vorher);
     }
 
     void seitenzahlenRechtsbuendig()
