@@ -152,6 +152,15 @@ private Q_SLOTS:
             // The invoice as it prints: its bands and every component.
             QCOMPARE(d.entwurf().vorlage().baender.size(), ladeVorlage(arbeitsKopie()).vorlage->baender.size());
             for (const QString& n : komponentenNamen(d.entwurf().vorlage())) QVERIFY2(d.szene().komponentenElement(n), qPrintable(n));
+            // Bands that grow with their content, stored without a height of
+            // their own, show as tall as their components reach: none lies
+            // over the next band.
+            const auto& baender = d.entwurf().vorlage().baender;
+            for (int i = 0; i < int(baender.size()); ++i)
+                for (const TKomponente& k : baender[size_t(i)].dehnen ? baender[size_t(i)].komponenten
+                                                                      : std::vector<TKomponente>{})
+                    QVERIFY2(d.szene().bandOben(i) + mmZuPunkte(k.rechteck.bottom()) <= d.szene().bandOben(i + 1) + 0.01,
+                             qPrintable(k.name));
             d.waehleKomponente(QStringLiteral("qrLabel52"));
             const QStringList maengel = pruefeBild(&d, QStringLiteral("tarnisel_designer.png"),
                                                    {"viewSeite", "edtName", "lblArt", "lblVerwendung", "spnX", "spnY",

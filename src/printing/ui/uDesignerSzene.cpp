@@ -36,6 +36,17 @@ QFont hinweisSchrift(const QPainter& maler, double punkte, bool kursiv = true)
     return f;
 }
 
+// The height a band takes on screen: a band that grows with its content is
+// often stored with no height of its own, and would hide its components
+// under the next band; it shows as tall as they reach.
+double bildHoehe(const TBand& band)
+{
+    double hoehe = band.hoehe;
+    if (band.dehnen)
+        for (const TKomponente& k : band.komponenten) hoehe = qMax(hoehe, k.rechteck.bottom());
+    return hoehe;
+}
+
 class TKomponentenElement : public QGraphicsItem {
 public:
     TKomponentenElement(TDesignerSzene& szene, const TKomponente& k) : m_szene(szene), m_name(k.name)
@@ -155,7 +166,7 @@ private:
 class TBandElement : public QGraphicsItem {
 public:
     TBandElement(TDesignerSzene& szene, int index, const TBand& band, double breite)
-        : m_szene(szene), m_index(index), m_rechteck(0, 0, breite, mmZuPunkte(band.hoehe))
+        : m_szene(szene), m_index(index), m_rechteck(0, 0, breite, mmZuPunkte(bildHoehe(band)))
     {
         setFlags(ItemIsSelectable);
         setAcceptHoverEvents(true);
@@ -275,7 +286,7 @@ void TDesignerSzene::zeige(const TVorlage& v, const QString& komponente, int ban
     double y = m_ursprung.y();
     for (const TBand& b : v.baender) {
         m_bandOben.push_back(y);
-        y += mmZuPunkte(b.hoehe);
+        y += mmZuPunkte(bildHoehe(b));
     }
     m_bandOben.push_back(y);
     // Bands that reach beyond the page make the page longer on screen.
