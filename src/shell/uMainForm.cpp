@@ -117,19 +117,24 @@ TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     // Decoding the side menu's icons takes a while, and so does the print
     // system's first answer (its module loaded, its printers asked): both
-    // run meanwhile; the session takes up the icons, the first showing the
-    // answer.
+    // run beside the main thread; the session takes up the icons, the first
+    // showing the answer. The print system starts only once the menus are
+    // built: while it loads its libraries, the menu bar would wait for the
+    // loader to load its own.
     m_icons = std::async(std::launch::async, leseMenuIcons);
-    m_druckerDa = std::async(std::launch::async, druckerPruefung());
     baueOberflaeche();
     baueMenue();
+    m_druckerDa = std::async(std::launch::async, druckerPruefung());
     debugZeile(QStringLiteral(" Main: TranslateProperties()"));
     TranslateProperties(this);
     m_mnu->bSuchfeld = true;
     installiereTabHaken();
     halteArbeitsfensterImBereich(m_mdi);
     bEnterWeiter = true;
-    resize(990, 650);
+    // Where the user left the window, before it is first shown; the title
+    // gets the database's version with the session.
+    wendePlatzAn();
+    setWindowTitle(QStringLiteral("%1 %2").arg(_("Tarnisel"), sVersion));
 }
 
 void TMainForm::beginneSitzung()
@@ -164,6 +169,8 @@ void TMainForm::beginneSitzung()
     }
     merkeMitte();
     m_laden = false;
+    m_sitzungBegonnen = true;
+    planeErsteAnzeige();
 }
 
 TMainForm::~TMainForm()
@@ -282,7 +289,11 @@ void TMainForm::ladeEinstellungen()
         zeigeInfo(_("Anzahl Nachkommastellen auf 2 (Minimum) gesetzt.\n\ns. Einstellungen - Rechnung 3"));
     }
     waehleFiBu(sFiBuSystem);
-    const THauptfensterPlatz platz = liesHauptfensterPlatz(ini);
+}
+
+void TMainForm::wendePlatzAn()
+{
+    const THauptfensterPlatz platz = liesHauptfensterPlatz(TIniDatei(sIniDatei));
     QList<QRect> schirme;
     for (const QScreen* schirm : QGuiApplication::screens()) schirme << schirm->availableGeometry();
     const QRect ort = legeAufBildschirm(platz.rechteck, schirme, THauptfensterPlatz().rechteck);
@@ -597,10 +608,20 @@ void TMainForm::showEvent(QShowEvent* ereignis)
 void TMainForm::paintEvent(QPaintEvent* ereignis)
 {
     QMainWindow::paintEvent(ereignis);
-    if (!m_ersteAnzeige) return;
-    m_ersteAnzeige = false;
+    if (m_gezeichnet) return;
+    m_gezeichnet = true;
+    QTimer::singleShot(0, this, [this] {
+        Q_EMIT erstmalsGezeichnet();
+        planeErsteAnzeige();
+    });
+}
+
+void TMainForm::planeErsteAnzeige()
+{
     // The user sees the window before what the start opens in it, and
     // before the answer of the print system is waited for.
+    if (!m_gezeichnet || !m_sitzungBegonnen || m_ersteAnzeigeGeplant) return;
+    m_ersteAnzeigeGeplant = true;
     QTimer::singleShot(0, this, &TMainForm::ersteAnzeige);
 }
 

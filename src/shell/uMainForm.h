@@ -39,7 +39,8 @@ public:
     void beginneSitzung();
     // Whether the first-shown actions (the side menu's counts, the windows
     // the settings open at the start, the printer check, the questions) have
-    // run; they follow the window's first paint.
+    // run; they follow the window's first paint and the session's start,
+    // whichever comes later.
     bool ersteAnzeigeErledigt() const { return m_ersteAnzeigeErledigt; }
     ~TMainForm() override;
 
@@ -76,6 +77,11 @@ public:
     // system answer through this.
     static void setzeDruckerPruefung(std::function<bool()> pruefung);
 
+Q_SIGNALS:
+    // The window has been painted for the first time, and the event loop
+    // has turned since.
+    void erstmalsGezeichnet();
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
@@ -89,6 +95,7 @@ private:
     void installiereTabHaken();
     void ladeEinstellungen();
     void wendePlatzAn();
+    void planeErsteAnzeige();
     void ersteAnzeige();
     void oeffneErsteGruppe();
     // The counts behind the side menu's alarm colours (due vaccinations,
@@ -114,10 +121,12 @@ private:
     QMenu* m_popup = nullptr;
     std::future<TMenuIconBilder> m_icons;
     bool m_laden = true;  // while created: the bookkeeping choice is not stored
-    bool m_ersteAnzeige = true;
+    bool m_gezeichnet = false;
+    bool m_sitzungBegonnen = false;
+    bool m_ersteAnzeigeGeplant = false;
     bool m_ersteAnzeigeErledigt = false;
-    // Whether the print system has a printer, asked while the window is
-    // built: loading its module and asking it takes a while.
+    // Whether the print system has a printer, asked from the end of the
+    // window's building on: loading its module and asking it takes a while.
     std::future<bool> m_druckerDa;
     bool m_druckerFehlt = false;
 };

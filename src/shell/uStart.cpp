@@ -97,7 +97,7 @@ void beginneAnmeldungOhneDialog()
     beginneKennwortPruefung(Pfad + db_name, sHauptkonto, QString());
 }
 
-bool meldeAn()
+bool meldeAn(const std::function<void()>& vorDemDialog)
 {
     bStartAbbruch = gibNull() != 0;
     if (nLogin != 1) {
@@ -108,6 +108,7 @@ bool meldeAn()
             // the dialog shows the error when the user tries again
         }
     }
+    if (vorDemDialog) vorDemDialog();
     return zeigeLogin();
 }
 
@@ -121,17 +122,36 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
     installiereHilfeTaste();
     registriereSubsysteme();
     TMainForm hauptfenster{TMainForm::TOhneSitzung{}};
-    const bool angemeldet = meldeAn();
-    // SQL texts use "." whatever the locale; the locale's own separator is
-    // what the user types and sees.
-    cSystemDezimaltrenner = QLocale().decimalPoint().at(0);
-    if (!angemeldet) {
-        schliesseDatenbanken();
-        return 0;
+    // False when the login was cancelled.
+    const auto oeffneSitzung = [&hauptfenster, &nachAnzeige] {
+        // A dialog after all is shown alone, as without the quiet login.
+        const bool angemeldet = meldeAn([&hauptfenster] { hauptfenster.hide(); });
+        // SQL texts use "." whatever the locale; the locale's own separator is
+        // what the user types and sees.
+        cSystemDezimaltrenner = QLocale().decimalPoint().at(0);
+        if (!angemeldet) return false;
+        hauptfenster.beginneSitzung();
+        hauptfenster.show();
+        if (nachAnzeige) QTimer::singleShot(0, &hauptfenster, [&hauptfenster, &nachAnzeige] { nachAnzeige(hauptfenster); });
+        return true;
+    };
+    if (nLogin == 1) {
+        if (!oeffneSitzung()) {
+            schliesseDatenbanken();
+            return 0;
+        }
+    } else {
+        // Without the dialog the window appears at once, and the login
+        // follows its first paint: the main account's password check has
+        // been running meanwhile. Nothing of the database shows before it.
+        QObject::connect(
+            &hauptfenster, &TMainForm::erstmalsGezeichnet, &hauptfenster,
+            [&oeffneSitzung] {
+                if (!oeffneSitzung()) QApplication::exit(0);
+            },
+            Qt::SingleShotConnection);
+        hauptfenster.show();
     }
-    hauptfenster.beginneSitzung();
-    hauptfenster.show();
-    if (nachAnzeige) QTimer::singleShot(0, &hauptfenster, [&hauptfenster, &nachAnzeige] { nachAnzeige(hauptfenster); });
     const int ergebnis = QApplication::exec();
     schliesseDatenbanken();
     return ergebnis;

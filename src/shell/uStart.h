@@ -28,12 +28,15 @@ bool bereiteStartVor(std::unique_ptr<TInstanzSperre>& sperre);
 // password check begun on a thread of its own, for meldeAn to take up.
 void beginneAnmeldungOhneDialog();
 // The login: with the dialog while key login of the main ini is 1, else the
-// main account without it, falling back to the dialog. False when the user
-// cancelled (bStartAbbruch set): the start ends without the main window.
-bool meldeAn();
+// main account without it, falling back to the dialog (vorDemDialog runs
+// just before it). False when the user cancelled (bStartAbbruch set): the
+// start ends without the main window.
+bool meldeAn(const std::function<void()>& vorDemDialog = {});
 
 // The whole run up to the end of the main window's message loop; the exit
-// code. nachAnzeige runs once the main window is shown.
+// code. nachAnzeige runs once the main window is shown with its session.
+// With key login 0 the window is shown before the login, which follows its
+// first paint.
 int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnzeige = {});
 
 // What the main window loads when it is created: the id base and counter

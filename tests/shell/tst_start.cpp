@@ -13,6 +13,7 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uKennwort.h"
+#include "uMainForm.h"
 #include "uRechte.h"
 #include "uInstanzSperre.h"
 #include "uStart.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -50,6 +52,30 @@ bool laeuftBisZumHauptfenster()
         QApplication::quit();
     });
     return ergebnis == 0 && gezeigt;
+}
+
+// Notes, at the main window's first paint, whether a database was open.
+class TErsteZeichnung : public QObject {
+public:
+    bool gezeichnet = false;
+    bool mitDatenbank = false;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (!gezeichnet && ereignis->type() == QEvent::Paint && qobject_cast<TMainForm*>(objekt)) {
+            gezeichnet = true;
+            mitDatenbank = DBase != nullptr;
+        }
+        return false;
+    }
+};
+
+bool hauptfensterSichtbar()
+{
+    const auto fenster = QApplication::topLevelWidgets();
+    return std::any_of(fenster.begin(), fenster.end(),
+                       [](QWidget* w) { return qobject_cast<TMainForm*>(w) && w->isVisible(); });
 }
 
 void klicke(QWidget* dialog, const char* name)
@@ -185,11 +211,17 @@ private Q_SLOTS:
         QVERIFY(wieder.istGesperrt());
     }
 
-    // login 0: the main account without the dialog, into the main window.
+    // login 0: the main account without the dialog, into the main window,
+    // which appears before the login and its database.
     void ohneDialogInsHauptfenster()
     {
         richteArbeitsplatzEin(QStringLiteral("0"));
+        TErsteZeichnung zeichnung;
+        qApp->installEventFilter(&zeichnung);
         QVERIFY(laeuftBisZumHauptfenster());
+        qApp->removeEventFilter(&zeichnung);
+        QVERIFY(zeichnung.gezeichnet);
+        QVERIFY(!zeichnung.mitDatenbank);
         QVERIFY(m_dialoge->meldungen.isEmpty());
         QCOMPARE(sBenutzer, QStringLiteral("quosk"));
         QCOMPARE(nRechte, nAlleRechte);
@@ -204,7 +236,7 @@ private Q_SLOTS:
     }
 
     // login 0 while the main account has a password: the dialog, without a
-    // message before it.
+    // message before it, and alone: the main window shown early goes.
     void ohneDialogMitKennwortZeigtDenDialog()
     {
         richteArbeitsplatzEin(QStringLiteral("0"), QStringLiteral("Hufe2024"));
@@ -212,6 +244,7 @@ private Q_SLOTS:
         beimLoginDialog([this, &dialogGesehen](QWidget* dialog) {
             dialogGesehen = true;
             QVERIFY(m_dialoge->meldungen.isEmpty());
+            QVERIFY(!hauptfensterSichtbar());
             dialog->findChild<QLineEdit*>(QStringLiteral("editPasswort"))->setText(QStringLiteral("Hufe2024"));
             klicke(dialog, "btnOK");
         });
