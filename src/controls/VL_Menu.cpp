@@ -184,7 +184,10 @@ void TVL_Menu::erneuerePuffer()
 
 void TVL_Menu::erzeugePuffer()
 {
-    m_puffer = QPixmap(std::max(1, width()), std::max(1, height()));
+    // A buffer of the right size is drawn over again: a new one costs the
+    // system fresh pages each time, and the menu is redrawn often.
+    const QSize groesse(std::max(1, width()), std::max(1, height()));
+    if (m_puffer.size() != groesse) m_puffer = QPixmap(groesse);
     m_puffer.fill(zuQColor(clBtnFace));
     m_textHoehe = fontMetrics().height();
 }

@@ -212,6 +212,12 @@ bool kennwortPasst(const QString& gespeichert, const QString& eingabe)
     return rechnePasst(gespeichert, eingabe);
 }
 
+bool istKennwortPruefungBegonnen(const QString& eingabe)
+{
+    const std::lock_guard sperre(vorabSperre);
+    return vorabPruefung && vorabPruefung->eingabe == eingabe;
+}
+
 void beginneKennwortPruefung(const QString& datei, const QString& benutzer, const QString& eingabe)
 {
     auto ergebnis = std::async(std::launch::async, [datei, benutzer, eingabe] {

@@ -57,3 +57,5 @@ bool kennwortPasst(const QString& gespeichert, const QString& eingabe);
 // otherwise. The start uses it for the main account, whose check then runs
 // while the main window is being built.
 void beginneKennwortPruefung(const QString& datei, const QString& benutzer, const QString& eingabe);
+// Whether such a check has begun for this input and not been taken up yet.
+bool istKennwortPruefungBegonnen(const QString& eingabe);

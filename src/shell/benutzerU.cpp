@@ -74,7 +74,10 @@ TAnmeldePruefung::TAnmeldePruefung(TDBase& db, const QString& benutzer, const QS
     auto t = db.oeffneAbfrage(QStringLiteral("SELECT nID, Password FROM kennwort WHERE Username=?1 ORDER BY nID"),
                               {benutzer});
     for (; !t->istEnde(); t->naechster()) zeilen.append({t->feldAlsInt(u"nID"), t->feldAlsText(u"Password")});
-    m_rechnung = std::async(std::launch::async, [zeilen, kennwort]() -> std::pair<int, bool> {
+    // A check begun ahead computes already: waiting for it needs no thread
+    // of its own, and creating one may wait for a library being loaded.
+    const auto art = istKennwortPruefungBegonnen(kennwort) ? std::launch::deferred : std::launch::async;
+    m_rechnung = std::async(art, [zeilen, kennwort]() -> std::pair<int, bool> {
         for (const auto& [nid, gespeichert] : zeilen)
             if (kennwortPasst(gespeichert, kennwort)) return {nid, !istKennwortHash(gespeichert)};
         return {0, false};

@@ -115,16 +115,11 @@ TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
       m_status(new TStatusLeiste)
 {
     setObjectName(QStringLiteral("MainForm"));
-    // Decoding the side menu's icons takes a while, and so does the print
-    // system's first answer (its module loaded, its printers asked): both
-    // run beside the main thread; the session takes up the icons, the first
-    // showing the answer. The print system starts only once the menus are
-    // built: while it loads its libraries, the menu bar would wait for the
-    // loader to load its own.
+    // Decoding the side menu's icons takes a while: it runs beside the
+    // main thread, and the session takes them up.
     m_icons = std::async(std::launch::async, leseMenuIcons);
     baueOberflaeche();
     baueMenue();
-    m_druckerDa = std::async(std::launch::async, druckerPruefung());
     debugZeile(QStringLiteral(" Main: TranslateProperties()"));
     TranslateProperties(this);
     m_mnu->bSuchfeld = true;
@@ -611,9 +606,15 @@ void TMainForm::paintEvent(QPaintEvent* ereignis)
     if (m_gezeichnet) return;
     m_gezeichnet = true;
     QTimer::singleShot(0, this, [this] {
+        beginneDruckerPruefung();
         Q_EMIT erstmalsGezeichnet();
         planeErsteAnzeige();
     });
+}
+
+void TMainForm::beginneDruckerPruefung()
+{
+    if (!m_druckerDa.valid() && !m_druckerGeprueft) m_druckerDa = std::async(std::launch::async, druckerPruefung());
 }
 
 void TMainForm::planeErsteAnzeige()
@@ -632,6 +633,7 @@ void TMainForm::ersteAnzeige()
     debugZeile(QStringLiteral(" Main: druckerVorhanden_und_OK()"));
     // Previews and PDF files need no printer, so a missing one is only noted.
     m_druckerFehlt = !(m_druckerDa.valid() ? m_druckerDa.get() : druckerPruefung()());
+    m_druckerGeprueft = true;
     zeigeHinweis();
     if (bErsteSchritte) fuehreWennGebaut(QStringLiteral("mnuErsteSchritte"));
     if (bDebug) oeffneDebugFenster();

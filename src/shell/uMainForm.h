@@ -73,6 +73,12 @@ public:
     void sucheSchnell();
     // A click on a hit: the note editor for a new note of its customer or horse.
     void lstSucheClick();
+    // Asks the print system for a printer on a thread of its own, unless
+    // that has begun already; the first showing takes up the answer. It
+    // begins by itself with the first paint: while the print system loads
+    // its libraries, the window's building and painting would wait for the
+    // loader to load theirs.
+    void beginneDruckerPruefung();
     // Whether a usable printer exists; tests and machines without a print
     // system answer through this.
     static void setzeDruckerPruefung(std::function<bool()> pruefung);
@@ -125,9 +131,10 @@ private:
     bool m_sitzungBegonnen = false;
     bool m_ersteAnzeigeGeplant = false;
     bool m_ersteAnzeigeErledigt = false;
-    // Whether the print system has a printer, asked from the end of the
-    // window's building on: loading its module and asking it takes a while.
+    // Whether the print system has a printer: loading its module and
+    // asking it takes a while.
     std::future<bool> m_druckerDa;
+    bool m_druckerGeprueft = false;
     bool m_druckerFehlt = false;
 };
 

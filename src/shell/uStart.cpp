@@ -20,6 +20,7 @@
 #include "uOrdner.h"
 #include "uQtUebersetzung.h"
 #include "uRechte.h"
+#include "uStartSpeicher.h"
 #include "uStr.h"
 #include "uSystem.h"
 #include "uTranslate.h"
@@ -27,10 +28,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QTimer>
 
-#include <thread>
+#include <future>
 
 
 namespace {
@@ -115,6 +117,11 @@ bool meldeAn(const std::function<void()>& vorDemDialog)
 int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnzeige)
 {
     std::unique_ptr<TInstanzSperre> sperre;
+    richteStartSpeicherEin();
+    // Qt reads the system's font configuration when it first measures a
+    // text, which takes a while: a thread reads it while the start goes on
+    // (the database is guarded), and the run ends only after it.
+    const auto schriften = std::async(std::launch::async, [] { QFontDatabase::families(); });
     if (!bereiteStartVor(sperre)) return 1;
     // The password check of the main account runs on a thread of its own
     // while the window is built, which needs no database.
@@ -136,6 +143,8 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
         return true;
     };
     if (nLogin == 1) {
+        // The print system answers while the user logs in.
+        hauptfenster.beginneDruckerPruefung();
         if (!oeffneSitzung()) {
             schliesseDatenbanken();
             return 0;

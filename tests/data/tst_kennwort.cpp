@@ -137,11 +137,14 @@ private Q_SLOTS:
         };
         setze(vorher);
         beginneKennwortPruefung(dateiDa ? datei : ordner.filePath(QStringLiteral("fehlt.db3")), benutzer, QString());
+        QVERIFY(istKennwortPruefungBegonnen(QString()));
+        QVERIFY(!istKennwortPruefungBegonnen(QStringLiteral("x")));
         setze(danach);
         const QString gespeichert =
             db->oeffneAbfrage(QStringLiteral("SELECT Password FROM kennwort WHERE Username=?1"), {sHauptkonto})
                 ->feldAlsText(u"Password");
         QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
+        QCOMPARE(istKennwortPruefungBegonnen(QString()), !eingabe.isEmpty());
         // Handed out once: a second check computes, and agrees.
         QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
     }

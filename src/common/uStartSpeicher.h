@@ -1,0 +1,9 @@
+#pragma once
+// The start touches some thousand pages of memory for the first time, and
+// each first touch is a trip into the kernel; on a virtual machine a long
+// one (about 13 µs each, some 20 ms in all). So the heap grows in large
+// steps, its first block in memory the kernel may back with large pages,
+// the window's picture comes from it too, and what is freed stays there
+// for the next use.
+// Called once, before the start allocates much.
+void richteStartSpeicherEin();
