@@ -354,7 +354,7 @@ void TDBase::bestaetigeTransaktion()
             }
         }
         if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        m_journalStandBereit = false;
+        m_journalStandBereit = m_markenBereit = false;
         for (const auto& aktion : nachher) {
             try {
                 aktion(false);
@@ -389,7 +389,7 @@ void TDBase::verwerfeTransaktion()
     m_teilFehlgeschlagen.pop_back();
     m_nachCommit.resize(m_nachCommitMarken.back());
     m_nachCommitMarken.pop_back();
-    if (m_tiefe == 0) m_journalStandBereit = false;  // a table made in it is gone
+    if (m_tiefe == 0) m_journalStandBereit = m_markenBereit = false;  // a table made in it is gone
     if (sqlite3_get_autocommit(m_db)) {
         if (m_tiefe == 0) m_journalPuffer.clear();
         return;  // nothing left to roll back

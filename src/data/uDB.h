@@ -225,6 +225,7 @@ private:
     int m_journalFd = -1;                  // kept open between appends
     QByteArray m_journalKennung;           // identity of the open journal file
     bool m_journalStandBereit = false;     // _journalstand exists
+    bool m_markenBereit = false;           // _marken exists
     bool m_tblOffsetsGeprueft = false;
     std::unique_ptr<TAnweisungsPuffer> m_anweisungen;  // the queries' prepared statements
 };

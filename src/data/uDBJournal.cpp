@@ -271,10 +271,12 @@ qint64 TDBase::leseJournalStand(QByteArray& kennung)
 namespace {
 
 // Raises this computer's mark by the lines a commit appends (see
-// uJournalMarken.h); runs inside that commit's transaction.
-void hebeEigeneMarke(TDBase& db, qsizetype neueZeilen, qint64 laengeVorher)
+// uJournalMarken.h); runs inside that commit's transaction. markenDa
+// remembers that the table exists, which every commit would ask again.
+void hebeEigeneMarke(TDBase& db, bool& markenDa, qsizetype neueZeilen, qint64 laengeVorher)
 {
-    if (db.tabelleVorhanden(sMarkenTabelle)) {
+    if (markenDa || db.tabelleVorhanden(sMarkenTabelle)) {
+        markenDa = true;
         db.fuehreSkriptAus(QStringLiteral("UPDATE _marken SET nr=nr+%1 WHERE rechner=%2;")
                                .arg(QString::number(neueZeilen), sqlText(sRechnerID)));
         if (sqlite3_changes(db.handle()) > 0) return;
@@ -290,6 +292,7 @@ void hebeEigeneMarke(TDBase& db, qsizetype neueZeilen, qint64 laengeVorher)
         marke = (kopf && kopf->nummeriert() ? kopf->ersteNr : 1) - 1 + qMax<qsizetype>(0, zeilen - 1);
     }
     setzeMarke(db, sRechnerID, marke + neueZeilen);
+    markenDa = true;  // a rollback clears it again
 }
 
 }  // namespace
@@ -331,7 +334,7 @@ qint64 TDBase::schreibeJournalVorCommit(const QByteArray& zeilen)
         // Bookkeeping rows must not change what letzteRowId answers the caller.
         const sqlite3_int64 rowId = sqlite3_last_insert_rowid(m_db);
         schreibeJournalStand(vorher + zeilen.size());
-        hebeEigeneMarke(*this, zeilen.count('\n'), vorher);
+        hebeEigeneMarke(*this, m_markenBereit, zeilen.count('\n'), vorher);
         sqlite3_set_last_insert_rowid(m_db, rowId);
     } catch (...) {
         if (::ftruncate(fd, off_t(vorher)) != 0) schliesseJournalDatei();

@@ -57,7 +57,11 @@ int TStatusLeiste::panelBei(int x) const
 
 QRect TStatusLeiste::panelRechteck(int panel) const
 {
-    const QList<int> b = breiten();
+    return panelRechteck(breiten(), panel);
+}
+
+QRect TStatusLeiste::panelRechteck(const QList<int>& b, int panel) const
+{
     int links = 0;
     for (int i = 0; i < panel; ++i) links += b.at(i);
     return QRect(links, 0, b.at(panel), height());
@@ -78,11 +82,13 @@ void TStatusLeiste::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     const QFontMetrics fm(font());
+    // Measured once: each panel's text width goes into every rectangle.
+    const QList<int> b = breiten();
     const auto schreibe = [&](const QRect& r, int x, int y, const QString& text) {
         p.drawText(r.left() + x, r.top() + y + fm.ascent(), text);
     };
     for (int i = 0; i < kPanels; ++i) {
-        const QRect r = panelRechteck(i);
+        const QRect r = panelRechteck(b, i);
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
         const QString& text = m_texte.at(i);
@@ -99,7 +105,7 @@ void TStatusLeiste::paintEvent(QPaintEvent*)
             // At the right edge, clear of the size grip; an empty notice
             // panel lends its room.
             const bool hinweisLeer = m_texte.at(pHinweis).isEmpty() && !bNurLesbar && sUpdateHinweis.isEmpty();
-            const QRect platz = (hinweisLeer ? r.united(panelRechteck(pHinweis)) : r).adjusted(4, 0, -20, 0);
+            const QRect platz = (hinweisLeer ? r.united(panelRechteck(b, pHinweis)) : r).adjusted(4, 0, -20, 0);
             p.drawText(platz, Qt::AlignRight | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideMiddle, platz.width()));
             break;
         }

@@ -37,5 +37,7 @@ protected:
 
 private:
     QRect panelRechteck(int panel) const;
+    // The panel's rectangle for the widths b of breiten().
+    QRect panelRechteck(const QList<int>& b, int panel) const;
     QList<QString> m_texte;
 };
