@@ -253,6 +253,18 @@ private Q_SLOTS:
         QVERIFY(m_dialoge->meldungen.isEmpty());
     }
 
+    // The same, cancelled: the program ends, and the main window shown
+    // early has gone.
+    void ohneDialogMitKennwortAbbrechen()
+    {
+        richteArbeitsplatzEin(QStringLiteral("0"), QStringLiteral("Hufe2024"));
+        beimLoginDialog([](QWidget* dialog) { klicke(dialog, "btnAbbruch"); });
+        QVERIFY(!laeuftBisZumHauptfenster());
+        QVERIFY(bStartAbbruch);
+        QVERIFY(!DBase);
+        QVERIFY(!hauptfensterSichtbar());
+    }
+
     // login 1: the dialog asks, filled with the user and today; OK logs in.
     void mitDialog()
     {
