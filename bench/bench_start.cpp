@@ -9,7 +9,7 @@
 // (2) Until the start is complete: the work deferred to after the first
 //     paint done (the side menu's counts, the printer check, the windows the
 //     settings open, here the current-day view with its day list) and the
-//     window painted with it. Baseline: the empty main window painted once,
+//     whole window painted once with it. Baseline: the empty main window painted once,
 //     after the same SQL the start runs (the login row, the settings loaders,
 //     the side menu's counts, the day list …) stepped through the C API with
 //     every cell read. That SQL is recorded from a start of ours beforehand
@@ -56,9 +56,9 @@ void melde(const char* zeile)
     std::fflush(stdout);
 }
 
-// Reports the first paint of the main window, once its paint has been
-// handed to the screen: the filter sees the paint event before the window
-// draws, so the line follows from the event loop's next turn.
+// Calls danach once the main window's next paint has been handed to the
+// screen: the filter sees the paint event before the window draws, so
+// danach follows from the event loop's next turn.
 class TErsteZeichnung : public QObject {
 public:
     explicit TErsteZeichnung(std::function<void(QWidget&)> danach) : m_danach(std::move(danach)) {}
@@ -70,10 +70,7 @@ protected:
             static_cast<QWidget*>(objekt)->isWindow() && qobject_cast<QMainWindow*>(objekt)) {
             m_gemeldet = true;
             auto* fenster = static_cast<QWidget*>(objekt);
-            QTimer::singleShot(0, fenster, [this, fenster] {
-                melde(kGezeichnet);
-                m_danach(*fenster);
-            });
+            QTimer::singleShot(0, fenster, [this, fenster] { m_danach(*fenster); });
         }
         return false;
     }
@@ -122,18 +119,23 @@ int rolleTarnisel(int argc, char** argv, bool aufzeichnen)
         aufzeichnung = &datei;
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(verfolgeVerbindung));
     }
-    // Complete: the deferred work done and the window painted with its result.
-    TErsteZeichnung filter([](QWidget& fenster) {
-        auto* pruefen = new QTimer(&fenster);
-        QObject::connect(pruefen, &QTimer::timeout, &fenster, [pruefen, &fenster] {
-            auto* haupt = qobject_cast<TMainForm*>(&fenster);
-            if (haupt && !haupt->ersteAnzeigeErledigt()) return;
-            pruefen->stop();
-            fenster.repaint();
-            melde(kFertig);
-            QApplication::quit();
-        });
-        pruefen->start(0);
+    // Complete: the deferred work done and the whole window painted once
+    // with its result; what the work left to paint merges into that paint.
+    TErsteZeichnung mitErgebnis([](QWidget&) {
+        melde(kFertig);
+        QApplication::quit();
+    });
+    TErsteZeichnung filter([&app, &mitErgebnis](QWidget& fenster) {
+        melde(kGezeichnet);
+        auto* haupt = qobject_cast<TMainForm*>(&fenster);
+        const auto zeichneMitErgebnis = [&app, &mitErgebnis, &fenster] {
+            app.installEventFilter(&mitErgebnis);
+            fenster.update();
+        };
+        if (haupt && !haupt->ersteAnzeigeErledigt())
+            QObject::connect(haupt, &TMainForm::ersteAnzeigeFertig, haupt, zeichneMitErgebnis);
+        else
+            zeichneMitErgebnis();
     });
     app.installEventFilter(&filter);
     const int ergebnis = fuehreProgrammAus();
@@ -188,6 +190,7 @@ int rolleLeer(int argc, char** argv, const QString& datenbank, const QString& sq
         if (summe == 42) std::fputs("", stderr);  // the sum is used
     }
     TErsteZeichnung filter([](QWidget&) {
+        melde(kGezeichnet);
         melde(kFertig);
         QApplication::quit();
     });

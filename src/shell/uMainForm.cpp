@@ -652,6 +652,7 @@ void TMainForm::ersteAnzeige()
         m_status->setzeText(TStatusLeiste::pMandant, statusMandant(Mandant));
     fuehreWennGebaut(QStringLiteral("StartUpdatePruefung"));
     m_ersteAnzeigeErledigt = true;
+    Q_EMIT ersteAnzeigeFertig();
 }
 
 void TMainForm::merkeMitte()

@@ -87,6 +87,8 @@ Q_SIGNALS:
     // The window has been painted for the first time, and the event loop
     // has turned since.
     void erstmalsGezeichnet();
+    // The first-shown actions have run: the start is complete.
+    void ersteAnzeigeFertig();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
