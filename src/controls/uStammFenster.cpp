@@ -128,7 +128,7 @@ TStammFenster::TSuchListe TStammFenster::baueSuchListe(const char* listenName)
     s.sortier = benannt(new QComboBox(s.panel), "cmbSortier");
     s.richtung = benannt(new QToolButton(s.panel), "btnSort");
     s.alle = benannt(new QCheckBox(_("alle"), s.panel), "chkAlle");
-    auto* kopf = new QHBoxLayout;
+    auto* kopf = s.kopf = new QHBoxLayout;
     kopf->addWidget(benannt(new QLabel(_("Suche"), s.panel), "lblSuche"));
     kopf->addWidget(s.suche, 2);
     kopf->addWidget(benannt(new QLabel(_("Sortierung"), s.panel), "lblSortierung"));

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class TBefehlsLeiste;
@@ -127,6 +128,7 @@ protected:
         QComboBox* sortier = nullptr;
         QToolButton* richtung = nullptr;
         QCheckBox* alle = nullptr;
+        QHBoxLayout* kopf = nullptr;  // the row above the list, for a window's own controls
     };
     TSuchListe baueSuchListe(const char* listenName);
 

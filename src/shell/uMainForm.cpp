@@ -614,7 +614,7 @@ void TMainForm::paintEvent(QPaintEvent* ereignis)
 
 void TMainForm::beginneDruckerPruefung()
 {
-    if (!m_druckerDa.valid() && !m_druckerGeprueft) m_druckerDa = std::async(std::launch::async, druckerPruefung());
+    if (!m_druckerDa.valid()) m_druckerDa = std::async(std::launch::async, druckerPruefung());
 }
 
 void TMainForm::planeErsteAnzeige()
@@ -633,7 +633,6 @@ void TMainForm::ersteAnzeige()
     debugZeile(QStringLiteral(" Main: druckerVorhanden_und_OK()"));
     // Previews and PDF files need no printer, so a missing one is only noted.
     m_druckerFehlt = !(m_druckerDa.valid() ? m_druckerDa.get() : druckerPruefung()());
-    m_druckerGeprueft = true;
     zeigeHinweis();
     if (bErsteSchritte) fuehreWennGebaut(QStringLiteral("mnuErsteSchritte"));
     if (bDebug) oeffneDebugFenster();

@@ -136,7 +136,6 @@ private:
     // Whether the print system has a printer: loading its module and
     // asking it takes a while.
     std::future<bool> m_druckerDa;
-    bool m_druckerGeprueft = false;
     bool m_druckerFehlt = false;
 };
 

@@ -55,11 +55,6 @@ int TStatusLeiste::panelBei(int x) const
     return panelBeiX(breiten(), x);
 }
 
-QRect TStatusLeiste::panelRechteck(int panel) const
-{
-    return panelRechteck(breiten(), panel);
-}
-
 QRect TStatusLeiste::panelRechteck(const QList<int>& b, int panel) const
 {
     int links = 0;

@@ -36,7 +36,6 @@ protected:
     QSize sizeHint() const override;
 
 private:
-    QRect panelRechteck(int panel) const;
     // The panel's rectangle for the widths b of breiten().
     QRect panelRechteck(const QList<int>& b, int panel) const;
     QList<QString> m_texte;

@@ -106,47 +106,28 @@ void TfrmPferde::baueOberflaeche()
 
 QWidget* TfrmPferde::baueListe()
 {
-    auto* panel = benannt(new QWidget(this), "pnlListe");
-    editSuche = benannt(new QLineEdit(panel), "editSuche");
-    editSuche->setClearButtonEnabled(true);
-    cmbSortier = benannt(new QComboBox(panel), "cmbSortier");
-    btnSort = benannt(new QToolButton(panel), "btnSort");
-    cmbStatus1 = benannt(new THtmlComboBox(panel), "cmbStatus1");
-    chkAlle = benannt(new QCheckBox(_("alle"), panel), "chkAlle");
-    lblLoad = benannt(new QLabel(panel), "lblLoad");
+    const TSuchListe s = baueSuchListe("lstvPferde");
+    editSuche = s.suche;
+    cmbSortier = s.sortier;
+    btnSort = s.richtung;
+    chkAlle = s.alle;
+    lstvPferde = s.liste;
+    // The horse's status before "alle", the time the list took after it.
+    cmbStatus1 = benannt(new THtmlComboBox(s.panel), "cmbStatus1");
+    lblLoad = benannt(new QLabel(s.panel), "lblLoad");
     lblLoad->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(beschriftung(panel, "lblSuche", _("Suche")));
-    kopf->addWidget(editSuche, 2);
-    kopf->addWidget(beschriftung(panel, "lblSortierung", _("Sortierung")));
-    kopf->addWidget(cmbSortier, 1);
-    kopf->addWidget(btnSort);
-    kopf->addWidget(beschriftung(panel, "lblStatus1", _("Status")));
-    kopf->addWidget(cmbStatus1, 1);
-    kopf->addWidget(chkAlle);
-    kopf->addWidget(lblLoad);
-
-    lstvPferde = benannt(new TListenAnsicht(panel), "lstvPferde");
+    const int vorAlle = s.kopf->indexOf(chkAlle);
+    s.kopf->insertWidget(vorAlle, beschriftung(s.panel, "lblStatus1", _("Status")));
+    s.kopf->insertWidget(vorAlle + 1, cmbStatus1, 1);
+    s.kopf->addWidget(lblLoad);
+    setTabOrder(btnSort, cmbStatus1);
+    setTabOrder(cmbStatus1, chkAlle);
     lstvPferde->setToolTip(_("Öffnen per Klick auf den Namen"));
     richteSpaltenEin();
     lstvPferde->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lstvPferde->header(), &QHeaderView::customContextMenuRequested, this, &TfrmPferde::zeigeSpaltenMenue);
-    connect(chkAlle, &QCheckBox::clicked, this, [this](bool an) {
-        if (!an)
-            return;
-        sBuchstabenFilter.clear();
-        editSuche->clear();
-        fuelleListe();
-    });
-    connect(editSuche, &QLineEdit::textEdited, this, [this] { chkAlle->setChecked(false); });
     connect(cmbStatus1, &QComboBox::activated, this, [this] { fuelleListe(); });
-
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 0, 4, 2);
-    layout->addLayout(kopf);
-    layout->addWidget(lstvPferde, 1);
-    layout->addWidget(erzeugeBuchstabenLeiste(chkAlle));
-    return panel;
+    return s.panel;
 }
 
 void TfrmPferde::richteSpaltenEin()
