@@ -36,11 +36,13 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -76,6 +78,19 @@ const QList<QPair<QString, QString>>& fiBuPunkte()
 }
 
 const char* const kFensterListe = "fensterListe";
+
+// Qt fills large areas with a gradient (the style's scroll bars) on threads
+// of a pool it makes at the first such fill: made on the main thread, that
+// holds up the paint. A fill of this kind on a thread of its own makes them
+// there instead.
+void bereiteMalFaedenVor()
+{
+    QImage bild(8, 1024, QImage::Format_ARGB32_Premultiplied);
+    QLinearGradient verlauf(0, 0, bild.width(), 0);
+    verlauf.setColorAt(0, Qt::white);
+    verlauf.setColorAt(1, Qt::gray);
+    QPainter(&bild).fillRect(bild.rect(), verlauf);
+}
 
 // What the start runs by itself, not at the user's request: only once it is
 // built, without a word otherwise.
@@ -607,6 +622,7 @@ void TMainForm::paintEvent(QPaintEvent* ereignis)
     m_gezeichnet = true;
     QTimer::singleShot(0, this, [this] {
         beginneDruckerPruefung();
+        m_malFaeden = std::async(std::launch::async, bereiteMalFaedenVor);
         Q_EMIT erstmalsGezeichnet();
         planeErsteAnzeige();
     });

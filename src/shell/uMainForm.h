@@ -137,6 +137,7 @@ private:
     // asking it takes a while.
     std::future<bool> m_druckerDa;
     bool m_druckerFehlt = false;
+    std::future<void> m_malFaeden;
 };
 
 // Fills a card list with the tasks of table aufgaben, "task (id)" each.

@@ -306,7 +306,7 @@ void TfrmAktuell::fillTerminGrid()
         m_grdKalender->item(i, kKalenderZeit)->setData(nHtmlRolle, true);
         m_grdKalender->item(i, kKalenderText)->setData(nHtmlRolle, true);
     }
-    passeZeilenhoehenAn();
+    planeZeilenhoehen();
 }
 
 void TfrmAktuell::zeigeSonderTage()
@@ -343,7 +343,19 @@ void TfrmAktuell::fuelleAufgabenSpalte()
                 m_grdAufgaben->item(i, spalte)->setBackground(z.hintergrund);
     }
     m_fuellen = false;
-    passeZeilenhoehenAn();
+    planeZeilenhoehen();
+}
+
+void TfrmAktuell::planeZeilenhoehen()
+{
+    // Filling both columns and the layout that follows measure the rows
+    // once, with the widths the columns end up with.
+    if (m_zeilenhoehenGeplant) return;
+    m_zeilenhoehenGeplant = true;
+    QTimer::singleShot(0, this, [this] {
+        m_zeilenhoehenGeplant = false;
+        passeZeilenhoehenAn();
+    });
 }
 
 void TfrmAktuell::passeZeilenhoehenAn()
@@ -417,7 +429,7 @@ bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
     const THtmlDelegate* delegate = kalender ? m_delegateKalender : m_delegateAufgaben;
     if (ereignis->type() == QEvent::Resize) {
         // The text columns follow the window's width, and their rows with them.
-        QTimer::singleShot(0, this, &TfrmAktuell::passeZeilenhoehenAn);
+        planeZeilenhoehen();
     } else if (ereignis->type() == QEvent::MouseMove) {
         const QPoint punkt = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
         gitter->viewport()->setCursor(delegate->ankerBei(gitter, punkt).isEmpty() ? Qt::ArrowCursor

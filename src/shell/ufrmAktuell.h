@@ -43,6 +43,7 @@ private:
     void verbindeBildlauf();
     void richteBildlaufEin();
     // Each row as high as its text wrapped at its column's width.
+    void planeZeilenhoehen();
     void passeZeilenhoehenAn();
 
     QLabel* m_lblTag = nullptr;
@@ -55,6 +56,7 @@ private:
     QScrollBar* m_bildlauf = nullptr;
     bool m_fuellen = false;
     bool m_bildlaufLaeuft = false;
+    bool m_zeilenhoehenGeplant = false;
 };
 
 extern QPointer<TfrmAktuell> frmAktuell;
