@@ -15,6 +15,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -35,15 +36,39 @@ struct TZerlegterHash {
 // check's time off the start.
 constexpr size_t kGrosseSeite = size_t(2) << 20;
 
-int holeSpeicher(uint8_t** speicher, size_t bytes)
+size_t aufGrosseSeiten(size_t bytes)
 {
-    const size_t gerundet = (bytes + kGrosseSeite - 1) / kGrosseSeite * kGrosseSeite;
+    return (bytes + kGrosseSeite - 1) / kGrosseSeite * kGrosseSeite;
+}
+
+void* holeGrosseSeiten(size_t bytes)
+{
+    const size_t gerundet = aufGrosseSeiten(bytes);
     void* p = std::aligned_alloc(kGrosseSeite, gerundet);
-    if (!p) return ARGON2_MEMORY_ALLOCATION_ERROR;
+    if (!p) return nullptr;
     madvise(p, gerundet, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
     madvise(p, gerundet, MADV_POPULATE_WRITE);  // older kernels refuse it, and the pages come one by one
 #endif
+    return p;
+}
+
+// A work memory made ready while the stored hash was being read, taken by
+// the next hash on the same thread when its size fits.
+struct TVorrat {
+    void* speicher = nullptr;
+    size_t bytes = 0;
+};
+thread_local TVorrat vorrat;
+
+int holeSpeicher(uint8_t** speicher, size_t bytes)
+{
+    void* p = nullptr;
+    if (vorrat.speicher && vorrat.bytes == aufGrosseSeiten(bytes))
+        p = std::exchange(vorrat, {}).speicher;
+    else
+        p = holeGrosseSeiten(bytes);
+    if (!p) return ARGON2_MEMORY_ALLOCATION_ERROR;
     *speicher = static_cast<uint8_t*>(p);
     return ARGON2_OK;
 }
@@ -221,10 +246,16 @@ bool istKennwortPruefungBegonnen(const QString& eingabe)
 void beginneKennwortPruefung(const QString& datei, const QString& benutzer, const QString& eingabe)
 {
     auto ergebnis = std::async(std::launch::async, [datei, benutzer, eingabe] {
+                        // The memory of a hash with the default parameters is made
+                        // ready while the stored one is read.
+                        const size_t bytes = size_t(TArgon2Parameter().speicherKiB) * 1024;
+                        auto speicher = std::async(std::launch::async, holeGrosseSeiten, bytes);
                         std::optional<std::pair<QString, bool>> ergebnis;
                         const QString gespeichert = liesGespeichertesKennwort(datei, benutzer);
+                        vorrat = {speicher.get(), aufGrosseSeiten(bytes)};
                         // Clear texts of earlier versions are compared at once anyway.
                         if (istKennwortHash(gespeichert)) ergebnis.emplace(gespeichert, rechnePasst(gespeichert, eingabe));
+                        std::free(std::exchange(vorrat, {}).speicher);
                         return ergebnis;
                     }).share();
     const std::lock_guard sperre(vorabSperre);
