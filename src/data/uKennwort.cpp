@@ -248,7 +248,7 @@ void beginneKennwortPruefung(const QString& datei, const QString& benutzer, cons
     auto ergebnis = std::async(std::launch::async, [datei, benutzer, eingabe] {
                         // The memory of a hash with the default parameters is made
                         // ready while the stored one is read.
-                        const size_t bytes = size_t(TArgon2Parameter().speicherKiB) * 1024;
+                        const size_t bytes = size_t(TArgon2Parameter().speicherKiB) * 1024;  // blocks of 1 KiB
                         auto speicher = std::async(std::launch::async, holeGrosseSeiten, bytes);
                         std::optional<std::pair<QString, bool>> ergebnis;
                         const QString gespeichert = liesGespeichertesKennwort(datei, benutzer);

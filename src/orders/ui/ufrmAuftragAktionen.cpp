@@ -70,8 +70,9 @@ void TfrmAuftrag::gibAuswahlAlsPdfAus(bool perEmail)
     anfrage.druckTyp = 5;
     anfrage.formular = 7;
     anfrage.auftraege = liste.auftraege;
-    const TPdfLaufErgebnis e =
-        fuehrePdfLaufAus(*DBase, anfrage, {7, perEmail ? TPdfModus::EmailJeBeleg : TPdfModus::EineDatei});
+    TPdfLauf lauf;
+    lauf.modus = perEmail ? TPdfModus::EmailJeBeleg : TPdfModus::EineDatei;
+    const TPdfLaufErgebnis e = fuehrePdfLaufAus(*DBase, anfrage, lauf);
     if (!e.lauf.ausgegeben)
         return;
     if (!perEmail && !e.lauf.dateien.isEmpty())
