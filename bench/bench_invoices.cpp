@@ -11,6 +11,7 @@
 // a fresh copy of it, on either side.
 // The two sides take turns over 7 rounds; the medians and the median of the
 // rounds' ratios are printed.
+#include "BenchMedian.h"
 #include "BenchTextLaeufe.h"
 #include "uDB.h"
 #include "uDatum.h"
@@ -143,12 +144,6 @@ void bareAbrechnung(const QString& datei, const std::vector<qint64>& ids)
     sqlite3_finalize(auftrag);
     sqlite3_finalize(druck);
     sqlite3_close(h);
-}
-
-double median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
 }
 
 }  // namespace

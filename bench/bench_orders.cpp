@@ -19,6 +19,9 @@
 //     Target: ratio <= 3. The same once more on a copy of the database in a
 //     RAM-backed folder (/dev/shm), the sync settings unchanged: what the
 //     program adds beyond the disk's waits. Target: ratio <= 3.
+//     Both sides take turns over 3 rounds of 1,000 orders each; the medians
+//     are compared, since one round alone follows the machine's moods.
+#include "BenchMedian.h"
 #include "auftragListeU.h"
 #include "auftragNeuU.h"
 #include "auftragPostenU.h"
@@ -38,12 +41,14 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kAuftraege = 100000;
 constexpr int kRunden = 15;
 constexpr int kNeueAuftraege = 1000;
+constexpr int kNeuanlageRunden = 3;
 
 bool istTextSpalte(const QString& spalte)
 {
@@ -218,7 +223,7 @@ double unsereNeuanlage(TDBase& db)
     return uhr.nsecsElapsed() / 1e6;
 }
 
-double bareNeuanlage(sqlite3* h)
+double bareNeuanlage(sqlite3* h, int runde)
 {
     const auto ausfuehren = [h](const char* sql) { sqlite3_exec(h, sql, nullptr, nullptr, nullptr); };
     const char* const zeilen[] = {
@@ -252,7 +257,7 @@ double bareNeuanlage(sqlite3* h)
         ausfuehren("BEGIN");
         for (sqlite3_stmt* st : anweisungen) {
             if (sqlite3_bind_parameter_count(st) > 0)
-                sqlite3_bind_int64(st, 1, 90000000 + i);
+                sqlite3_bind_int64(st, 1, 90000000 + runde * kNeueAuftraege + i);
             sqlite3_step(st);
             sqlite3_reset(st);
         }
@@ -309,13 +314,21 @@ int main(int argc, char** argv)
     const QString imSpeicher = speicher.filePath(QStringLiteral("bench.db3"));
     const bool mitSpeicher = speicher.isValid() && QFile::copy(pfad, imSpeicher);
     const auto neuanlage = [](TDBase& ziel, const char* wo) {
-        ziel.setzeJournal(true);
-        const double unsere = unsereNeuanlage(ziel);
-        ziel.setzeJournal(false);
-        const double bare = bareNeuanlage(ziel.handle());
+        std::vector<double> unsereRunden, bareRunden;
+        int anweisungen = 0;  // of the first round: later ones find the horses' dates set already
+        for (int runde = 0; runde < kNeuanlageRunden; ++runde) {
+            ziel.setzeJournal(true);
+            unsereRunden.push_back(unsereNeuanlage(ziel));
+            if (runde == 0) anweisungen = nAnweisungen;
+            ziel.setzeJournal(false);
+            bareRunden.push_back(bareNeuanlage(ziel.handle(), runde));
+        }
+        const double unsere = median(unsereRunden);
+        const double bare = median(bareRunden);
         std::printf("order creation%s (%d orders of 3 lines, one transaction each, journal on; %d statements "
-                    "an order, the baseline 10): ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n",
-                    wo, kNeueAuftraege, nAnweisungen, unsere, bare, unsere / bare);
+                    "an order, the baseline 10; medians of %d rounds): ours %.1f ms, baseline %.1f ms, ratio %.2f "
+                    "(target <= 3)\n",
+                    wo, kNeueAuftraege, anweisungen, kNeuanlageRunden, unsere, bare, unsere / bare);
         std::fflush(stdout);
     };
     neuanlage(db, "");

@@ -3,6 +3,7 @@
 // runs directly with QPdfWriter and QPainter (positions computed beforehand).
 // The two sides take turns over 9 rounds; the medians and the median of the
 // rounds' ratios are printed.
+#include "BenchMedian.h"
 #include "BenchTextLaeufe.h"
 #include "uReport.h"
 #include "uReportAusgabe.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr int kDatensaetze = 2000;
 constexpr int kRunden = 9;
-
-double median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
 
 const char* kVorlage =
     "TARNISEL-VORLAGE 1\n"

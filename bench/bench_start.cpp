@@ -23,6 +23,7 @@
 // The roles alternate run by run; the medians are compared.
 //
 //   bench_start [runs]
+#include "BenchMedian.h"
 #include "uDB_Suche.h"
 #include "uDemoDaten.h"
 #include "uDeutscheSortierung.h"
@@ -234,12 +235,6 @@ TZeiten laufe(const QStringList& argumente, const QString& appData, const QStrin
     kind.waitForFinished(60000);
     if (kind.exitCode() != 0) return {};
     return zeiten;
-}
-
-double median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
 }
 
 // A data folder with the main ini: login 0, no update check, the VAT notice

@@ -137,10 +137,10 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
         }
         const qint64 rowId = letzteRowId();
         id = naechsteId(tabelle, idSpalte);
+        // The journal's line names the row by the replaying side's own row
+        // id; here the statement is the same for every row, and kept ready.
         update = QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=%d;").arg(tabelle, idSpalte, QString::number(id));
-        QString ausgefuellt = update;
-        ausgefuellt.replace(QLatin1String("%d"), QString::number(rowId));
-        fuehreDirektAus(ausgefuellt.toUtf8());
+        oeffneAbfrage(QStringLiteral("UPDATE %1 SET %2=?1 WHERE rowid=?2;").arg(tabelle, idSpalte), {id, rowId});
     }
     if (journal) schreibeJournalZeilen(insertSql, update);  // held back until the commit
     transaktion.bestaetige();

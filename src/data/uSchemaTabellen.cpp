@@ -423,6 +423,10 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // earlier and still run.
         {QStringLiteral("idx_termine_dauer"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
          QStringLiteral("ende - beginn"), {}},
+        // Each new row draws its id from its table's counter here: found by
+        // its entry, not by reading every table's row.
+        {QStringLiteral("idx__tbloffsets_tbl"), QStringLiteral("_tblOffsets"), spaltenListe("tbl, idMax"),
+         QStringLiteral("LOWER(tbl), idMax"), {}},
     };
     return indizes;
 }
