@@ -287,6 +287,9 @@ private Q_SLOTS:
                "AND bezahlt IS NOT -1 AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1)"
             << "idx_auftrag_offene_rechnungen";
         QTest::newRow("längster Termin") << "SELECT max(ende - beginn) FROM termine" << "idx_termine_dauer";
+        QTest::newRow("Zähler einer Tabelle")
+            << "SELECT rowid FROM _tblOffsets WHERE LOWER(tbl)='auftrag' ORDER BY idMax DESC LIMIT 1"
+            << "idx__tbloffsets_tbl";
     }
     void listenUndSuchenNutzenIndizes()
     {
