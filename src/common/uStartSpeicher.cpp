@@ -31,3 +31,20 @@ void richteStartSpeicherEin()
     if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
     std::free(anstoss);
 }
+
+std::size_t aufGrosseSeiten(std::size_t bytes)
+{
+    return (bytes + kGrosseSeite - 1) / kGrosseSeite * kGrosseSeite;
+}
+
+void* holeGrosseSeiten(std::size_t bytes)
+{
+    const std::size_t gerundet = aufGrosseSeiten(bytes);
+    void* p = std::aligned_alloc(kGrosseSeite, gerundet);
+    if (!p) return nullptr;
+    madvise(p, gerundet, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    madvise(p, gerundet, MADV_POPULATE_WRITE);  // older kernels refuse it, and the pages come one by one
+#endif
+    return p;
+}

@@ -7,3 +7,12 @@
 // for the next use.
 // Called once, before the start allocates much.
 void richteStartSpeicherEin();
+
+#include <cstddef>
+
+// The size rounded up to whole large pages (2 MiB).
+std::size_t aufGrosseSeiten(std::size_t bytes);
+// A block of aufGrosseSeiten(bytes), aligned to a large page, in large pages
+// where the system offers them and filled in in one call rather than page by
+// page; null when there is no memory. Freed with std::free.
+void* holeGrosseSeiten(std::size_t bytes);

@@ -2,6 +2,7 @@
 
 #include "uFehler.h"
 #include "uRoheVerbindung.h"
+#include "uStartSpeicher.h"
 #include "uTranslate.h"
 
 #include <QFileInfo>
@@ -9,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <argon2.h>
-#include <sys/mman.h>
 
 #include <cstdlib>
 #include <future>
@@ -30,29 +30,6 @@ struct TZerlegterHash {
     QByteArray hash;
 };
 
-// The work memory of one hash lies in huge pages where the system offers
-// them, and is filled in in one call: a fresh process then takes a handful
-// of page faults instead of some five thousand, which takes most of the
-// check's time off the start.
-constexpr size_t kGrosseSeite = size_t(2) << 20;
-
-size_t aufGrosseSeiten(size_t bytes)
-{
-    return (bytes + kGrosseSeite - 1) / kGrosseSeite * kGrosseSeite;
-}
-
-void* holeGrosseSeiten(size_t bytes)
-{
-    const size_t gerundet = aufGrosseSeiten(bytes);
-    void* p = std::aligned_alloc(kGrosseSeite, gerundet);
-    if (!p) return nullptr;
-    madvise(p, gerundet, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-    madvise(p, gerundet, MADV_POPULATE_WRITE);  // older kernels refuse it, and the pages come one by one
-#endif
-    return p;
-}
-
 // A work memory made ready while the stored hash was being read, taken by
 // the next hash on the same thread when its size fits.
 struct TVorrat {
@@ -61,6 +38,10 @@ struct TVorrat {
 };
 thread_local TVorrat vorrat;
 
+// The work memory of one hash lies in huge pages where the system offers
+// them, and is filled in in one call: a fresh process then takes a handful
+// of page faults instead of some five thousand, which takes most of the
+// check's time off the start.
 int holeSpeicher(uint8_t** speicher, size_t bytes)
 {
     void* p = nullptr;
