@@ -32,31 +32,54 @@ QString cp1252ZuText(const QByteArray& bytes)
     return text;
 }
 
-QByteArray textZuCp1252(const QString& text)
+QByteArray textZuCp1252(const QString& text, qsizetype* ersetzt)
 {
     QByteArray bytes;
-    haengeCp1252An(bytes, text);
+    haengeCp1252An(bytes, text, ersetzt);
     return bytes;
 }
 
-void haengeCp1252An(QByteArray& ziel, QStringView text)
+namespace {
+
+// The Windows-1252 byte of one UTF-16 unit, or 0 when the code page lacks it.
+char cp1252Byte(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+    for (int i = 0; i < 32; ++i)
+        if (kBereich80[i] == u) return static_cast<char>(0x80 + i);
+    return 0;
+}
+
+}  // namespace
+
+void haengeCp1252An(QByteArray& ziel, QStringView text, qsizetype* ersetzt)
 {
     // Written in place: the bookkeeping export converts files of many
     // thousand lines.
     const qsizetype anfang = ziel.size();
     ziel.resize(anfang + text.size());
     char* p = ziel.data() + anfang;
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        char b = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            b = static_cast<char>(u);
-        } else {
-            for (int i = 0; i < 32; ++i)
-                if (kBereich80[i] == u) b = static_cast<char>(0x80 + i);
+    qsizetype fehlend = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        char b = cp1252Byte(u);
+        if (b == 0 && u != 0) {
+            b = '?';
+            ++fehlend;
+            // A surrogate pair is one character and gets one '?'.
+            if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
         }
         *p++ = b;
     }
+    ziel.resize(p - ziel.data());
+    if (ersetzt) *ersetzt += fehlend;
+}
+
+bool passtInCp1252(QStringView text)
+{
+    for (const QChar ch : text)
+        if (ch.unicode() != 0 && cp1252Byte(ch.unicode()) == 0) return false;
+    return true;
 }
 
 QString textAusBytes(const char* data, qsizetype laenge)

@@ -13,9 +13,14 @@ QString textAusBytes(const char* data, qsizetype laenge);
 
 bool istGueltigesUtf8(const char* data, qsizetype laenge);
 
-// Windows-1252, for files read by outside programs. Characters the code page
-// lacks become '?'.
+// Windows-1252, for files read by outside programs. A character the code page
+// lacks becomes one '?', also when it takes two UTF-16 units (an emoji).
+// Every writer of such files goes through these, so all of them replace alike;
+// `ersetzt`, when given, is raised by the number of characters replaced, so a
+// run can say how many texts it changed.
 QString cp1252ZuText(const QByteArray& bytes);
-QByteArray textZuCp1252(const QString& text);
+QByteArray textZuCp1252(const QString& text, qsizetype* ersetzt = nullptr);
 // The same appended to bytes already there (files built in one buffer).
-void haengeCp1252An(QByteArray& ziel, QStringView text);
+void haengeCp1252An(QByteArray& ziel, QStringView text, qsizetype* ersetzt = nullptr);
+// True when every character of the text has its byte in Windows-1252.
+bool passtInCp1252(QStringView text);

@@ -25,6 +25,27 @@ private Q_SLOTS:
         const QString text = QStringLiteral("Größe ß € „Zitat“ Ω");
         QCOMPARE(cp1252ZuText(textZuCp1252(text)), QStringLiteral("Größe ß € „Zitat“ ?"));
     }
+    // One '?' per character the code page lacks, counted, whatever its UTF-16 length.
+    void cp1252ErsetztJeZeichen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("ersetzt");
+        QTest::newRow("passt") << QStringLiteral("Müller €") << QByteArray("M\xfcller \x80") << 0;
+        QTest::newRow("polnisch") << QStringLiteral("Łódź") << QByteArray("?\xf3d?") << 2;
+        QTest::newRow("emoji") << QStringLiteral("A\U0001F434B") << QByteArray("A?B") << 1;
+        QTest::newRow("leer") << QString() << QByteArray() << 0;
+    }
+    void cp1252ErsetztJeZeichen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, ersetzt);
+        qsizetype gezaehlt = 0;
+        QCOMPARE(textZuCp1252(text, &gezaehlt), bytes);
+        QCOMPARE(gezaehlt, qsizetype(ersetzt));
+        QCOMPARE(passtInCp1252(text), ersetzt == 0);
+    }
 };
 
 TARNISEL_TEST_MAIN(TestKodierung)
