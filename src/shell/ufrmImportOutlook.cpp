@@ -196,6 +196,7 @@ void TfrmImportOutlook::fuelleKontakte()
             hinweis = karte.erster(QStringLiteral("ORG"));
         zeile->setText(0, _("nicht importierbar: ohne Namen") +
                               (hinweis.isEmpty() ? QString() : QStringLiteral(" (") + hinweis + QLatin1Char(')')));
+        zeile->setToolTip(0, zeile->text(0));
         zeile->setForeground(0, Qt::gray);
         zeile->setData(0, kNichtImportierbar, true);
     }
