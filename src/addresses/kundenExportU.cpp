@@ -32,13 +32,19 @@ QString sicheresFeld(QString wert, bool& ersetzt)
     return wert;
 }
 
-void haengeSatzAn(QString& text, const QString (&felder)[7])
+// Appends the record in Windows-1252; true when a letter the code page lacks
+// became "?".
+bool haengeSatzAn(QByteArray& inhalt, const QString (&felder)[7])
 {
+    QString text;
     for (const QString& feld : felder) {
         text += feld;
         text += QLatin1Char(';');
     }
     text += QLatin1Char('|');
+    qsizetype fehlend = 0;
+    haengeCp1252An(inhalt, text, &fehlend);
+    return fehlend > 0;
 }
 
 }  // namespace
@@ -46,7 +52,6 @@ void haengeSatzAn(QString& text, const QString (&felder)[7])
 TKundenExport bildeKundenExport()
 {
     TKundenExport ergebnis;
-    QString text;
     const QString kopf[7] = {QStringLiteral("Debitornummer (10000)"),
                              QStringLiteral("Anrede (Herr)"),
                              QStringLiteral("Vor- und Nachname(Max Mustermann)"),
@@ -54,7 +59,7 @@ TKundenExport bildeKundenExport()
                              QStringLiteral("Strasse und Hausnr. (Hufeisenweg 12)"),
                              QStringLiteral("PLZ und Ort (12345 Musterhausen)"),
                              QString()};
-    haengeSatzAn(text, kopf);
+    haengeSatzAn(ergebnis.inhalt, kopf);
 
     for (auto t = DBase->oeffneAbfrage(QStringLiteral(
              "SELECT debitornr, anrede, vorname, name, strasse, plz, ort FROM besitzer WHERE (id <> 0)"));
@@ -70,13 +75,13 @@ TKundenExport bildeKundenExport()
             sicheresFeld(t->feldAlsText("plz"), ersetzt) + QLatin1Char(' ') +
                 sicheresFeld(t->feldAlsText("ort"), ersetzt),
             name};
-        haengeSatzAn(text, satz);
+        if (haengeSatzAn(ergebnis.inhalt, satz))
+            ++ergebnis.ohneCp1252;
         ++ergebnis.anzahl;
         if (ersetzt)
             ++ergebnis.ersetzt;
     }
-    text += QStringLiteral("\r\n");
-    ergebnis.inhalt = textZuCp1252(text);
+    ergebnis.inhalt += "\r\n";
     return ergebnis;
 }
 
@@ -111,6 +116,11 @@ bool exportiereKundenCSV()
                    _("In %1 Datensätzen standen \";\", \"|\" oder Zeilenumbrüche; sie wurden durch \",\", \"/\" "
                      "und Leerzeichen ersetzt, weil das Format sie nicht kennt.")
                        .arg(exportDaten.ersetzt);
+    if (exportDaten.ohneCp1252 > 0)
+        meldung += QStringLiteral("\n\n") +
+                   _("In %1 Datensätzen standen Buchstaben, die der Zeichensatz der Datei (Windows-1252) nicht "
+                     "kennt; sie wurden durch \"?\" ersetzt.")
+                       .arg(exportDaten.ohneCp1252);
     zeigeInfo(meldung);
     return true;
 }

@@ -10,7 +10,9 @@
 // town", name. The format knows no quoting, so a ";", "|" or line break
 // inside a value would shift every following record in the reader: such
 // characters are replaced (";" by ",", "|" by "/", line breaks by a blank)
-// and the user is told how many records were affected.
+// and the user is told how many records were affected. Letters the code page
+// lacks ("Ł" of "Łódź") become "?", and the user is told how many records
+// lost letters so.
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +20,7 @@ struct TKundenExport {
     QByteArray inhalt;       // the file's bytes
     int anzahl = 0;          // customer records (header not counted)
     int ersetzt = 0;         // records in which characters were replaced
+    int ohneCp1252 = 0;      // records with letters Windows-1252 lacks, written as "?"
 };
 
 // Builds the file from the customers of the company connection DBase.

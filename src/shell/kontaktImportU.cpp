@@ -7,6 +7,7 @@
 #include "uTranslate.h"
 
 #include <QDate>
+#include <QFile>
 
 namespace {
 
@@ -77,6 +78,8 @@ void setzeAdresse(QStringList& w, int basis, const TVCardEigenschaft* adr, const
     w[basis] = teile.join(QLatin1Char('\n'));
 }
 
+// The birthday as "dd.MM.yyyy"; a text that is no date stays as it is, so
+// that the import can name it.
 QString geburtstag(const QString& bday)
 {
     const QString t = bday.trimmed();
@@ -85,7 +88,19 @@ QString geburtstag(const QString& bday)
         if (d.isValid())
             return d.toString(QStringLiteral("dd.MM.yyyy"));
     }
-    return {};
+    return t;
+}
+
+// Surname and first name from a display name: "Name, Vorname" as our list
+// and our export write it, else "Vorname … Name".
+QPair<QString, QString> teileAnzeigeName(const QString& fn)
+{
+    if (const qsizetype komma = fn.indexOf(QLatin1Char(',')); komma >= 0)
+        return {fn.left(komma).trimmed(), fn.mid(komma + 1).trimmed()};
+    const qsizetype blank = fn.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {fn, QString()};
+    return {fn.mid(blank + 1), fn.left(blank).trimmed()};
 }
 
 }  // namespace
@@ -119,6 +134,44 @@ QString kontaktAnzeigeName(const TVCard& karte)
     return vorname.isEmpty() ? name : name + QStringLiteral(", ") + vorname;
 }
 
+bool kontaktHatNamen(const TVCard& karte)
+{
+    return !kontaktWerte(karte).at(fNachname).isEmpty();
+}
+
+bool leseKontaktDatei(const QString& pfad, QList<TVCard>& karten, QString& fehler)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler = _("Die Datei %1 kann nicht gelesen werden.").arg(pfad);
+        return false;
+    }
+    const QByteArray bytes = datei.readAll();
+    if (bytes.trimmed().isEmpty()) {
+        fehler = _("Die Datei %1 ist leer.").arg(pfad);
+        return false;
+    }
+    if (bytes.contains('\0')) {
+        fehler = _("Die Datei %1 ist keine Textdatei.").arg(pfad);
+        return false;
+    }
+    const QList<TVCard> gelesen = leseVCards(bytes);
+    if (gelesen.isEmpty()) {
+        fehler = _("Die Datei %1 enthält keine vCard-Kontakte.").arg(pfad);
+        return false;
+    }
+    for (int k = 0; k < gelesen.size(); ++k)
+        if (!gelesen.at(k).vollstaendig) {
+            const QString name = kontaktAnzeigeName(gelesen.at(k));
+            fehler = _("Die Karte %1 (\"%2\") endet nicht mit END:VCARD: die Datei %3 ist unvollständig. Es wurde "
+                       "nichts übernommen.")
+                         .arg(QString::number(k + 1), name.isEmpty() ? _("ohne Namen") : name, pfad);
+            return false;
+        }
+    karten = gelesen;
+    return true;
+}
+
 QStringList kontaktWerte(const TVCard& karte)
 {
     QStringList w;
@@ -131,6 +184,8 @@ QStringList kontaktWerte(const TVCard& karte)
         w[fAnrede] = n.first()->teile.value(3).trimmed();
     }
     w[fBetreff] = karte.erster(QStringLiteral("FN")).trimmed();
+    if (w[fNachname].isEmpty() && !w[fBetreff].isEmpty())
+        std::tie(w[fNachname], w[fVorname]) = teileAnzeigeName(w[fBetreff]);
 
     // Addresses and their labels (2.1 and 3.0 write LABEL with the same types).
     const TVCardEigenschaft* adresse[3] = {nullptr, nullptr, nullptr};  // work, home, other
@@ -239,6 +294,8 @@ TKontaktImportErgebnis importiereKontakte(const QList<TVCard>& karten, const QLi
             kartenNr = index + 1;
             const QStringList werte = kontaktWerte(karten.at(index));
             TDatensatz zeile;
+            QString name;
+            QStringList weggelassen;
             for (int feld = 0; feld < kAnzahlKontaktFelder; ++feld) {
                 const int ziel = zuordnung.ziel(feld);
                 if (ziel == 0)
@@ -248,10 +305,21 @@ TKontaktImportErgebnis importiereKontakte(const QList<TVCard>& karten, const QLi
                     const QDate datum = QDate::fromString(werte[feld], QStringLiteral("dd.MM.yyyy"));
                     if (datum.isValid())
                         zeile.setze(spalte, datum);
+                    else if (!werte[feld].isEmpty())
+                        weggelassen << _(kundenZiel(ziel).text) + QStringLiteral(" \"") + werte[feld] +
+                                           QLatin1Char('"');
                 } else {
                     zeile.setze(spalte, werte[feld]);
+                    if (spalte == QStringLiteral("name"))
+                        name = werte[feld];
                 }
             }
+            if (name.trimmed().isEmpty()) {
+                ++ergebnis.ohneNamen;
+                continue;
+            }
+            for (const QString& wert : weggelassen)
+                ergebnis.weggelassen << kontaktAnzeigeName(karten.at(index)) + QStringLiteral(": ") + wert;
             ergaenzeNeuenKunden(zeile, status);
             if (fuegeDatensatzEin(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), zeile) == 0)
                 throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
@@ -260,9 +328,22 @@ TKontaktImportErgebnis importiereKontakte(const QList<TVCard>& karten, const QLi
         transaktion.bestaetige();
     } catch (const EFehler& e) {
         transaktion.verwerfe();
-        ergebnis.eingefuegt = 0;
+        ergebnis = TKontaktImportErgebnis();
         ergebnis.fehler = _("Kontakt %1 kann nicht importiert werden: %2\nEs wurde nichts übernommen.")
                               .arg(QString::number(kartenNr), e.meldung());
     }
     return ergebnis;
+}
+
+QString kontaktImportMeldung(const TKontaktImportErgebnis& ergebnis)
+{
+    QString text = _("Fertig!") + QStringLiteral("\n\n") + _("Es wurden %1 Kontakte übernommen.").arg(ergebnis.eingefuegt);
+    if (ergebnis.ohneNamen > 0)
+        text += QStringLiteral("\n\n") +
+                _("%1 Kontakte ohne Namen sind nicht importierbar und wurden übersprungen.")
+                    .arg(ergebnis.ohneNamen);
+    if (!ergebnis.weggelassen.isEmpty())
+        text += QStringLiteral("\n\n") + _("Diese Werte sind kein gültiges Datum und wurden weggelassen:") +
+                QStringLiteral("\n") + ergebnis.weggelassen.join(QLatin1Char('\n'));
+    return text;
 }

@@ -6,8 +6,10 @@
 // mapping assigns a contact field to each of the 19 customer fields
 // (kKundenZiele), at most one contact field per customer field.
 //
-// Where the fields come from: the name from N (family, given, prefix),
-// FN as subject; addresses from ADR typed WORK, HOME or neither (PO box,
+// Where the fields come from: the name from N (family, given, prefix), FN
+// as subject; a card whose N has no family name takes surname and first
+// name from FN, split as the contact list shows it ("Name, Vorname", else
+// the last word as surname); addresses from ADR typed WORK, HOME or neither (PO box,
 // extended, street, locality, region, postal code, country), the whole
 // address from LABEL or joined from its parts; the first three EMAIL;
 // phones from TEL by type (FAX before CELL before CAR before WORK before
@@ -37,10 +39,20 @@ struct TKundenZiel {
 };
 const TKundenZiel& kundenZiel(int ziel);  // ziel 1 .. 19
 
-// The 56 values of a card; a birthday as "dd.MM.yyyy".
+// The 56 values of a card; a birthday as "dd.MM.yyyy", or as the card has it
+// when it is no date.
 QStringList kontaktWerte(const TVCard& karte);
 // What the contact list shows for a card: FN, else "Name, Vorname".
 QString kontaktAnzeigeName(const TVCard& karte);
+// Whether the card gives a surname (from N or FN); one without cannot become
+// a customer, whom the customer window would refuse to save.
+bool kontaktHatNamen(const TVCard& karte);
+
+// Reads the cards of a vCard file. False with the message in fehler when the
+// file cannot be read, is empty, is no text, holds no card, or holds a card
+// cut off before its END:VCARD (named by number and name): such a file was
+// cut short, so none of it is taken.
+bool leseKontaktDatei(const QString& pfad, QList<TVCard>& karten, QString& fehler);
 
 // The mapping: for each contact field (index 0 .. 55) its target (1 .. 19),
 // 0 when it fills nothing.
@@ -59,13 +71,20 @@ private:
 
 struct TKontaktImportErgebnis {
     int eingefuegt = 0;
-    QString fehler;  // nothing was written when not empty
+    int ohneNamen = 0;      // chosen cards skipped because their row got no name
+    QStringList weggelassen;  // "contact: value" of each birthday that is no date
+    QString fehler;         // nothing was written when not empty
 };
 
 // Inserts the chosen cards (0-based indices) as new customers in one
 // transaction, with the columns of the mapping and what ergaenzeNeuenKunden
 // adds (person type unless status is -1, dates, user, debtor number with
-// AutoDebitor). A birthday that is no date is left out of the row. Works on
-// the company connection DBase.
+// AutoDebitor). A card whose row would get no name is skipped and counted; a
+// birthday that is no date is left out of its row and named in weggelassen.
+// Works on the company connection DBase.
 TKontaktImportErgebnis importiereKontakte(const QList<TVCard>& karten, const QList<int>& auswahl,
                                           const TKontaktZuordnung& zuordnung, int status);
+
+// The final message of an import that succeeded: the count, the skipped
+// cards and the dropped values.
+QString kontaktImportMeldung(const TKontaktImportErgebnis& ergebnis);

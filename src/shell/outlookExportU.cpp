@@ -1,5 +1,6 @@
 #include "outlookExportU.h"
 
+#include "kalenderZoneU.h"
 #include "uDB.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -87,12 +88,38 @@ icaltimetype icalZeit(const QDateTime& zeit, icaltimezone* zone)
     return t;
 }
 
-// Adds DTSTART or DTEND, with the TZID of the zone when there is one.
-void fuegeZeitHinzu(icalcomponent* termin, icalproperty* eigenschaft, icaltimezone* zone)
+icalcomponent* vtimezone(const TKalenderZone& zone)
 {
-    if (zone)
-        icalproperty_add_parameter(eigenschaft, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));
-    icalcomponent_add_property(termin, eigenschaft);
+    icalcomponent* vtz = icalcomponent_new(ICAL_VTIMEZONE_COMPONENT);
+    icalcomponent_add_property(vtz, icalproperty_new_tzid(zone.tzid.constData()));
+    for (const TZonenRegel& r : zone.regeln) {
+        icalcomponent* teil = icalcomponent_new(r.sommerzeit ? ICAL_XDAYLIGHT_COMPONENT : ICAL_XSTANDARD_COMPONENT);
+        icalcomponent_add_property(teil, icalproperty_new_dtstart(icalZeit(r.beginn, nullptr)));
+        icalcomponent_add_property(teil, icalproperty_new_tzoffsetfrom(r.vonSekunden));
+        icalcomponent_add_property(teil, icalproperty_new_tzoffsetto(r.nachSekunden));
+        if (!r.kuerzel.isEmpty())
+            icalcomponent_add_property(teil, icalproperty_new_tzname(r.kuerzel.toUtf8().constData()));
+        if (!r.wiederholung.isEmpty())
+            icalcomponent_add_property(
+                teil, icalproperty_new_rrule(icalrecurrencetype_from_string(r.wiederholung.toLatin1().constData())));
+        icalcomponent_add_component(vtz, teil);
+    }
+    return vtz;
+}
+
+// Adds DTSTART or DTEND: the wall-clock time with the zone's TZID while its
+// rules hold, else the same moment in UTC.
+void fuegeZeitHinzu(icalcomponent* termin, icalproperty* (*neu)(icaltimetype), const QDateTime& lokal,
+                    const TKalenderZone& zone)
+{
+    if (zone.gilt(lokal.date())) {
+        icalproperty* eigenschaft = neu(icalZeit(lokal, nullptr));
+        icalproperty_add_parameter(eigenschaft, icalparameter_new_tzid(zone.tzid.constData()));
+        icalcomponent_add_property(termin, eigenschaft);
+        return;
+    }
+    const QDateTime utc = QDateTime(lokal.date(), lokal.time(), zone.zone).toUTC();
+    icalcomponent_add_property(termin, neu(icalZeit(utc, icaltimezone_get_utc_timezone())));
 }
 
 }  // namespace
@@ -111,13 +138,13 @@ int zaehleNeueKontakte()
 
 TOutlookExportErgebnis exportiereTermine(const QString& pfad, std::optional<TExportMonat> monat)
 {
-    icaltimezone* zone = icaltimezone_get_builtin_timezone(QTimeZone::systemTimeZoneId().constData());
+    const TKalenderZone zone = kalenderZone(QTimeZone::systemTimeZone(), jetzt().date().year());
     icalcomponent* kalender = icalcomponent_vanew(
         ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
         icalproperty_new_prodid("-//Tarnisel//Hufschmied-Büro//DE"), icalproperty_new_calscale("GREGORIAN"),
         nullptr);
-    if (zone)
-        icalcomponent_add_component(kalender, icalcomponent_new_clone(icaltimezone_get_component(zone)));
+    if (!zone.tzid.isEmpty())
+        icalcomponent_add_component(kalender, vtimezone(zone));
 
     const QDateTime stempel = jetzt().toUTC();
     icaltimetype dtstamp = icalZeit(stempel, nullptr);
@@ -131,10 +158,11 @@ TOutlookExportErgebnis exportiereTermine(const QString& pfad, std::optional<TExp
                  QStringLiteral(" ORDER BY beginn, beginnzeit, id"),
              f.parameter);
          !t->istEnde(); t->naechster()) {
+        // Wall-clock times, held as UTC so that none falls into the hour the clocks skip.
         const QDateTime beginn(datumAusTagesnummer(t->feldAlsFloat("beginn")),
-                               zeitAusTagesnummer(t->feldAlsFloat("beginnzeit")));
+                               zeitAusTagesnummer(t->feldAlsFloat("beginnzeit")), QTimeZone::utc());
         const QDateTime ende(datumAusTagesnummer(t->feldAlsFloat("ende")),
-                             zeitAusTagesnummer(t->feldAlsFloat("endezeit")));
+                             zeitAusTagesnummer(t->feldAlsFloat("endezeit")), QTimeZone::utc());
         if (ende < beginn) {
             ++ergebnis.uebersprungen;
             continue;
@@ -144,8 +172,8 @@ TOutlookExportErgebnis exportiereTermine(const QString& pfad, std::optional<TExp
         icalcomponent* termin = icalcomponent_vanew(
             ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()), icalproperty_new_dtstamp(dtstamp),
             nullptr);
-        fuegeZeitHinzu(termin, icalproperty_new_dtstart(icalZeit(beginn, zone)), zone);
-        fuegeZeitHinzu(termin, icalproperty_new_dtend(icalZeit(ende, zone)), zone);
+        fuegeZeitHinzu(termin, icalproperty_new_dtstart, beginn, zone);
+        fuegeZeitHinzu(termin, icalproperty_new_dtend, ende, zone);
         icalcomponent_add_property(termin, icalproperty_new_summary(t->feldAlsText("thema").toUtf8().constData()));
         if (const QString ort = t->feldAlsText("ort"); !ort.isEmpty())
             icalcomponent_add_property(termin, icalproperty_new_location(ort.toUtf8().constData()));

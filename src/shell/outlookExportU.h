@@ -8,8 +8,9 @@
 // second export writes only what is new.
 //
 // iCalendar: one VEVENT per appointment with UID "termine-<id>@<computer>",
-// DTSTAMP (UTC), DTSTART/DTEND in the computer's time zone (TZID with its
-// VTIMEZONE; floating local time when libical does not know the zone),
+// DTSTAMP (UTC), DTSTART/DTEND in the computer's time zone (its plain name
+// as TZID and a VTIMEZONE of the current rules only, kalenderZoneU.h; in UTC
+// where those rules do not reach),
 // SUMMARY = thema, LOCATION = ort. An appointment whose end lies before its
 // start is skipped and stays unmarked.
 // vCard: FN "Name, Vorname", N, BDAY when set, ADR;TYPE=WORK (street,

@@ -8,6 +8,7 @@
 #include "uTranslate.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -22,6 +23,17 @@ qsizetype satzTrennerBei(QStringView text, qsizetype i, bool zeilenende, QString
         return text[i] == QLatin1Char('\n') ? 1 : 0;
     }
     return text.sliced(i).startsWith(trenner) ? trenner.size() : 0;
+}
+
+// The line (from 1) that position i lies on; CR LF, LF and CR each end a line.
+int zeileBei(QStringView text, qsizetype i)
+{
+    int zeile = 1;
+    for (qsizetype k = 0; k < i; ++k)
+        if (text[k] == QLatin1Char('\n') ||
+            (text[k] == QLatin1Char('\r') && (k + 1 >= text.size() || text[k + 1] != QLatin1Char('\n'))))
+            ++zeile;
+    return zeile;
 }
 
 }  // namespace
@@ -70,8 +82,9 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
         if (!feldBegonnen && feld.isEmpty() && t[i] == QLatin1Char('"')) {
             // A quoted field: up to the closing quote, "" is one quote.
             feldBegonnen = true;
-            ++i;
-            while (i < t.size()) {
+            const qsizetype anfang = i++;
+            bool geschlossen = false;
+            while (i < t.size() && !geschlossen) {
                 if (t[i] == QLatin1Char('"')) {
                     if (i + 1 < t.size() && t[i + 1] == QLatin1Char('"')) {
                         feld += QLatin1Char('"');
@@ -79,9 +92,15 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
                         continue;
                     }
                     ++i;
-                    break;
+                    geschlossen = true;
+                    continue;
                 }
                 feld += t[i++];
+            }
+            if (!geschlossen) {
+                TTextSaetze offen;
+                offen.offenesAnfuehrungsZeichen = zeileBei(t, anfang);
+                return offen;
             }
             continue;
         }
@@ -103,15 +122,38 @@ TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, co
     return ergebnis;
 }
 
-bool leseImportDatei(const QString& pfad, QString& text)
+QString schnittFehler(const TTextSaetze& schnitt)
 {
+    if (schnitt.offenesAnfuehrungsZeichen > 0)
+        return _("Das Anführungszeichen in Zeile %1 wird bis zum Ende der Datei nicht geschlossen; alle Sätze "
+                 "dahinter gingen verloren. Die Datei kann so nicht importiert werden.")
+            .arg(schnitt.offenesAnfuehrungsZeichen);
+    return {};
+}
+
+bool leseImportDatei(const QString& pfad, QString& text, QString* fehler)
+{
+    auto melde = [fehler](const QString& meldung) {
+        if (fehler)
+            *fehler = meldung;
+        return false;
+    };
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        return false;
+        return melde(_("Die Datei %1 kann nicht gelesen werden.").arg(pfad));
     QByteArray bytes = datei.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    text = textAusBytes(bytes);
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = utf16.decode(bytes.mid(2));
+    } else {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        text = textAusBytes(bytes);
+    }
+    if (text.trimmed().isEmpty())
+        return melde(_("Die Datei %1 ist leer.").arg(pfad));
+    if (text.contains(QChar(0)))
+        return melde(_("Die Datei %1 ist keine Textdatei.").arg(pfad));
     return true;
 }
 

@@ -7,7 +7,9 @@
 // field separators (and line breaks) inside it belong to the value, and a
 // doubled quote inside it stands for one quote. The last record counts even
 // without a separator after it; an empty rest after the last separator is no
-// record. The number of fields is the largest over all records.
+// record. The number of fields is the largest over all records. A quote still
+// open at the end of the text would swallow every record after it, so such a
+// text gives no records at all and names the line where the quote opened.
 //
 // The file is outside input: only the tables of importTabellen() are
 // offered, a column must be one of the table's own, values are bound, and
@@ -31,16 +33,23 @@ QString trennerText(const QString& code);
 
 struct TTextSaetze {
     QList<QStringList> saetze;
-    int anzahlFelder = 0;  // the largest number of fields of a record
+    int anzahlFelder = 0;          // the largest number of fields of a record
+    int offenesAnfuehrungsZeichen = 0;  // line (from 1) of a quote never closed; 0 when none
 };
 
 // Cuts the text; an empty record separator gives no records. An empty field
 // separator keeps each record whole as one field.
 TTextSaetze schneideText(const QString& text, const QString& satzTrennerCode, const QString& feldTrenner);
 
-// The file's text: UTF-8 (a byte order mark dropped) when its bytes are valid
-// UTF-8, else Windows-1252. False when it cannot be read.
-bool leseImportDatei(const QString& pfad, QString& text);
+// The file's text: UTF-16 when it begins with its byte order mark (spreadsheet
+// programs write "Unicode text" so), UTF-8 (a byte order mark dropped) when
+// its bytes are valid UTF-8, else Windows-1252. False, with the reason in
+// fehler when given, when it cannot be read, is empty or is no text (it holds
+// NUL characters, as pictures and databases do).
+bool leseImportDatei(const QString& pfad, QString& text, QString* fehler = nullptr);
+
+// Why the cut text cannot be imported; empty when it can.
+QString schnittFehler(const TTextSaetze& schnitt);
 
 // The tables a text import may write, in the order offered.
 const QStringList& importTabellen();

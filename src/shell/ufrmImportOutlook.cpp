@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +29,8 @@ namespace {
 
 // Columns of the mapping list.
 enum { kFeld = 0, kFeldIdx = 1, kZiel = 2, kZielIdx = 3 };
+// Marks a contact row whose card gives no name.
+constexpr int kNichtImportierbar = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -138,7 +139,8 @@ TfrmImportOutlook::TfrmImportOutlook(QWidget* parent)
     connect(btnWeiter1, &QPushButton::clicked, this, [this] { pcSchritte->setCurrentIndex(1); });
     connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool an) {
         for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i)
-            lstvKontakte->topLevelItem(i)->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
+            if (!lstvKontakte->topLevelItem(i)->data(0, kNichtImportierbar).toBool())
+                lstvKontakte->topLevelItem(i)->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
         zeigeAnzahl();
     });
     connect(lstvKontakte, &QTreeWidget::itemChanged, this, [this] { zeigeAnzahl(); });
@@ -160,14 +162,10 @@ void TfrmImportOutlook::waehleDatei()
 
 bool TfrmImportOutlook::ladeDatei(const QString& pfad)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        zeigeFehler(_("Die Datei %1 kann nicht gelesen werden.").arg(pfad));
-        return false;
-    }
-    const QList<TVCard> karten = leseVCards(datei.readAll());
-    if (karten.isEmpty()) {
-        zeigeWarnung(_("Die Datei %1 enthält keine vCard-Kontakte.").arg(pfad));
+    QList<TVCard> karten;
+    QString fehler;
+    if (!leseKontaktDatei(pfad, karten, fehler)) {
+        zeigeFehler(fehler);
         return false;
     }
     m_karten = karten;
@@ -182,11 +180,25 @@ void TfrmImportOutlook::fuelleKontakte()
     const QSignalBlocker sperre(lstvKontakte);
     lstvKontakte->clear();
     for (int k = 0; k < m_karten.size(); ++k) {
+        const TVCard& karte = m_karten.at(k);
         auto* zeile = new QTreeWidgetItem(lstvKontakte);
-        zeile->setText(0, kontaktAnzeigeName(m_karten.at(k)));
         zeile->setText(1, QStringLiteral("%1").arg(k + 1, 3));
         zeile->setData(1, Qt::UserRole, k);
-        zeile->setCheckState(0, Qt::Checked);
+        if (kontaktHatNamen(karte)) {
+            zeile->setText(0, kontaktAnzeigeName(karte));
+            zeile->setCheckState(0, Qt::Checked);
+            continue;
+        }
+        // Shown with what the card has, so that the user finds it in the
+        // address book; without a check box, and counted as skipped.
+        QString hinweis = karte.erster(QStringLiteral("EMAIL"));
+        if (hinweis.isEmpty())
+            hinweis = karte.erster(QStringLiteral("ORG"));
+        zeile->setText(0, _("nicht importierbar: ohne Namen") +
+                              (hinweis.isEmpty() ? QString() : QStringLiteral(" (") + hinweis + QLatin1Char(')')));
+        zeile->setToolTip(0, zeile->text(0));
+        zeile->setForeground(0, Qt::gray);
+        zeile->setData(0, kNichtImportierbar, true);
     }
     lstvKontakte->sortByColumn(0, Qt::AscendingOrder);
     chkSelectAll->setChecked(true);
@@ -253,14 +265,20 @@ void TfrmImportOutlook::vergleichGeklickt(QTreeWidgetItem* zeile)
 void TfrmImportOutlook::importiere()
 {
     QList<int> auswahl;
-    for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i)
-        if (lstvKontakte->topLevelItem(i)->checkState(0) == Qt::Checked)
-            auswahl << lstvKontakte->topLevelItem(i)->data(1, Qt::UserRole).toInt();
+    int nichtImportierbar = 0;
+    for (int i = 0; i < lstvKontakte->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* zeile = lstvKontakte->topLevelItem(i);
+        if (zeile->data(0, kNichtImportierbar).toBool())
+            ++nichtImportierbar;
+        else if (zeile->checkState(0) == Qt::Checked)
+            auswahl << zeile->data(1, Qt::UserRole).toInt();
+    }
     std::sort(auswahl.begin(), auswahl.end());
     const int status = cmbStatus->currentIndex() > 0 ? cmbStatus->currentData().toInt() : -1;
     ProgressBar1->setRange(0, 0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TKontaktImportErgebnis ergebnis = importiereKontakte(m_karten, auswahl, m_zuordnung, status);
+    TKontaktImportErgebnis ergebnis = importiereKontakte(m_karten, auswahl, m_zuordnung, status);
+    ergebnis.ohneNamen += nichtImportierbar;
     QApplication::restoreOverrideCursor();
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(ergebnis.fehler.isEmpty() ? 1 : 0);
@@ -269,7 +287,7 @@ void TfrmImportOutlook::importiere()
         return;
     }
     zeigeAdressenAnzahl();
-    zeigeInfo(_("Fertig!") + QStringLiteral("\n\n") + _("Es wurden %1 Kontakte übernommen.").arg(ergebnis.eingefuegt));
+    zeigeInfo(kontaktImportMeldung(ergebnis));
 }
 
 void TfrmImportOutlook::schalteBreite()

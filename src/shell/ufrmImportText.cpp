@@ -249,16 +249,27 @@ void TfrmImportText::waehleDatei()
 bool TfrmImportText::ladeDatei(const QString& pfad)
 {
     QString text;
-    if (!leseImportDatei(pfad, text)) {
-        zeigeFehler(_("Die Datei %1 kann nicht gelesen werden.").arg(pfad));
+    QString fehler;
+    if (!leseImportDatei(pfad, text, &fehler)) {
+        zeigeFehler(fehler);
+        return false;
+    }
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    const bool csv = endung == QStringLiteral("csv");
+    QString satzTrenner = editTrennzeichen2->text();
+    if (csv || satzTrenner.isEmpty())
+        satzTrenner = kZeilenende;
+    // A file that cannot be cut whole is refused before anything of it is shown.
+    const QString schnittFehlerText =
+        schnittFehler(schneideText(text, satzTrenner, csv ? QStringLiteral(";") : feldTrenner()));
+    if (!schnittFehlerText.isEmpty()) {
+        zeigeFehler(_("Die Datei %1 wird nicht importiert.").arg(pfad) + QStringLiteral("\n\n") + schnittFehlerText);
         return false;
     }
     m_text = text;
     editPfad->setText(pfad);
-    const QString endung = QFileInfo(pfad).suffix().toLower();
-    if (endung == QStringLiteral("csv")) {
+    if (csv) {
         lblDateiTyp->setText(_("CSV-Datei"));
-        editTrennzeichen2->setText(kZeilenende);
         chkSemikolon->setChecked(true);
         chkKopfzeile->setChecked(true);
     } else if (endung == QStringLiteral("txt")) {
@@ -266,8 +277,7 @@ bool TfrmImportText::ladeDatei(const QString& pfad)
     } else {
         lblDateiTyp->setText(_("unbekannte Datei (%1)").arg(QFileInfo(pfad).suffix()));
     }
-    if (editTrennzeichen2->text().isEmpty())
-        editTrennzeichen2->setText(kZeilenende);
+    editTrennzeichen2->setText(satzTrenner);
     schneide();
     return true;
 }
@@ -292,6 +302,9 @@ QString TfrmImportText::feldTrenner() const
 void TfrmImportText::schneide()
 {
     m_schnitt = schneideText(m_text, editTrennzeichen2->text(), feldTrenner());
+    // Other separators can leave a quote open that the first cut closed.
+    if (const QString fehler = schnittFehler(m_schnitt); !fehler.isEmpty())
+        zeigeFehler(fehler);
     m_zuordnung = QStringList();
     for (int k = 0; k < m_schnitt.anzahlFelder; ++k)
         m_zuordnung << QString();

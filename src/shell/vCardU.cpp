@@ -161,6 +161,8 @@ QList<TVCard> leseVCards(const QByteArray& bytes)
             karten << TVCard();
             inKarte = true;
         } else if (e.name == QStringLiteral("END") && e.wert().trimmed().toUpper() == QStringLiteral("VCARD")) {
+            if (inKarte)
+                karten.last().vollstaendig = true;
             inKarte = false;
         } else if (inKarte && !e.name.isEmpty()) {
             karten.last().eigenschaften << e;

@@ -11,7 +11,9 @@
 // "\\;", "\\n" and "\\\\" are unescaped; structured values (N, ADR, ORG) are
 // cut at the unescaped ";" first. Without CHARSET the bytes are read as UTF-8,
 // or as Windows-1252 when they are not valid UTF-8. Several cards per file;
-// lines outside BEGIN:VCARD ... END:VCARD are ignored.
+// lines outside BEGIN:VCARD ... END:VCARD are ignored. A card that a new
+// BEGIN:VCARD or the end of the file cuts off before its END:VCARD is kept
+// but marked incomplete: the file was cut short and the card may lack lines.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,6 +29,7 @@ struct TVCardEigenschaft {
 
 struct TVCard {
     QList<TVCardEigenschaft> eigenschaften;
+    bool vollstaendig = false;  // its END:VCARD was read
     // The properties of that name in file order.
     QList<const TVCardEigenschaft*> alle(const QString& name) const;
     // The value of the first property of that name; empty when none.

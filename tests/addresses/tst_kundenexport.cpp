@@ -56,6 +56,7 @@ private Q_SLOTS:
         QCOMPARE(e.inhalt, golden());
         QCOMPARE(e.anzahl, 2);
         QCOMPARE(e.ersetzt, 1);
+        QCOMPARE(e.ohneCp1252, 0);
     }
 
     void ohneKundenNurDerKopf()
@@ -84,6 +85,27 @@ private Q_SLOTS:
         for (const QByteArray& satz : saetze)
             QCOMPARE(satz.count(';'), 7);
         QVERIFY(saetze.at(2).startsWith(";; B;"));  // the record after it starts in place
+    }
+
+    void buchstabenAusserhalbVonWindows1252WerdenGezaehlt()
+    {
+        // One record with two such letters counts once; "ü" is in the code page.
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, ort) VALUES (5, 'Nowak', 'Łódź'), (6, 'Müller', 'Bremen'), "
+            "(7, 'Pferdehof 🐴', '');"));
+        const TKundenExport e = bildeKundenExport();
+        QCOMPARE(e.ohneCp1252, 2);
+        QVERIFY(e.inhalt.contains(";Nowak;") && e.inhalt.contains(" ?\xF3" "d?;"));
+        QVERIFY(e.inhalt.contains("M\xFCller"));
+        QVERIFY(e.inhalt.contains(" Pferdehof ?;"));
+
+        auto& d = installiereTestDialoge();
+        d.eingaben.enqueue(m_ordner.filePath(QStringLiteral("kunden.txt")));
+        QVERIFY(exportiereKundenCSV());
+        QVERIFY2(d.texte().join('\n').contains(QStringLiteral(
+                     "In 2 Datensätzen standen Buchstaben, die der Zeichensatz der Datei (Windows-1252) nicht kennt; "
+                     "sie wurden durch \"?\" ersetzt.")),
+                 qPrintable(d.texte().join('\n')));
     }
 
     void dialogSchreibtDateiUndMerktPfad()

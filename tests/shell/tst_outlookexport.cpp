@@ -1,10 +1,12 @@
 // The calendar and contact export: what the files hold (read back with
-// libical and our vCard reader), the month window, skipped appointments,
+// libical and our vCard reader), the compact time zone and the times it
+// gives for summer and winter, the month window, skipped appointments,
 // the marks that keep a second export from writing anything twice, and a
 // failed write that marks nothing.
 #include "../data/DBTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
+#include "kalenderZoneU.h"
 #include "outlookExportU.h"
 #include "uDB.h"
 #include "uGlobal.h"
@@ -100,14 +102,85 @@ private Q_SLOTS:
         QVERIFY(ics.contains("UID:termine-1@ab12cd34"));
         // The tests run in Europe/Berlin: its zone goes with the times.
         QVERIFY(ics.contains("BEGIN:VTIMEZONE"));
-        // libical names its zones "/freeassociation.sourceforge.net/<Olson name>"; the
-        // VTIMEZONE beside them tells every calendar program what they mean.
         const QByteArray entfaltet = QByteArray(ics).replace("\r\n ", "");
         QVERIFY(entfaltet.contains("DTSTART;TZID="));
         QVERIFY(entfaltet.contains("Europe/Berlin:20240201T090000"));
         // The skipped and the March appointment stay unmarked.
         QCOMPARE(markierte("termine"), 4);
         QCOMPARE(zaehleNeueTermine(std::nullopt), 2);
+    }
+
+    void zeitzoneWieKalenderprogrammeSieLesen()
+    {
+        // 15 Jul 2024 (summer time) and 1 Jul 1990, before today's rules began
+        // in 1996; the winter appointment is "Erster" on 1 Feb 2024.
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "DELETE FROM termine WHERE id <> 1;"
+            "INSERT INTO termine (id, thema, ort, beginn, beginnzeit, ende, endezeit, msoutlook) VALUES "
+            "(7, 'Sommer', '', 45488, 0.375, 45488, 0.4375, 0), (8, 'Früher', '', 33055, 0.375, 33055, 0.4375, 0);"));
+        const QString pfad = m_ordner.filePath("zone.ics");
+        QCOMPARE(exportiereTermine(pfad, std::nullopt).geschrieben, 3);
+        const QByteArray ics = QByteArray(lies(pfad)).replace("\r\n ", "");
+        // The plain zone name and two rules without an end, which every reader takes.
+        QVERIFY(ics.contains("TZID:Europe/Berlin\r\n"));
+        QVERIFY(!ics.contains("freeassociation"));
+        QVERIFY(!ics.contains("UNTIL"));
+        QCOMPARE(ics.count("BEGIN:STANDARD"), 1);
+        QCOMPARE(ics.count("BEGIN:DAYLIGHT"), 1);
+        QVERIFY(ics.contains("RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3"));
+        QVERIFY(ics.contains("RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10"));
+
+        // Read back: the times, converted by the file's own VTIMEZONE, in UTC.
+        icalcomponent* kalender = icalparser_parse_string(ics.constData());
+        QVERIFY(kalender);
+        icalcomponent* vtz = icalcomponent_get_first_component(kalender, ICAL_VTIMEZONE_COMPONENT);
+        QVERIFY(vtz);
+        icaltimezone* zone = icaltimezone_new();
+        icaltimezone_set_component(zone, icalcomponent_new_clone(vtz));
+        QStringList zeiten;
+        for (icalcomponent* t = icalcomponent_get_first_component(kalender, ICAL_VEVENT_COMPONENT); t;
+             t = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT)) {
+            icalproperty* beginn = icalcomponent_get_first_property(t, ICAL_DTSTART_PROPERTY);
+            icaltimetype zeit = icalproperty_get_dtstart(beginn);
+            const bool mitZone = icalproperty_get_first_parameter(beginn, ICAL_TZID_PARAMETER) != nullptr;
+            if (mitZone)
+                zeit = icaltime_convert_to_zone(icaltime_set_timezone(&zeit, zone), icaltimezone_get_utc_timezone());
+            zeiten << QString::fromUtf8(icalcomponent_get_summary(t)) + (mitZone ? " (Zone) " : " (UTC) ") +
+                          QString::fromUtf8(icaltime_as_ical_string(zeit));
+        }
+        icaltimezone_free(zone, 1);
+        icalcomponent_free(kalender);
+        QCOMPARE(zeiten, (QStringList{"Früher (UTC) 19900701T070000Z", "Erster (Zone) 20240201T080000Z",
+                                      "Sommer (Zone) 20240715T070000Z"}));
+    }
+
+    void regelnAndererZonen_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QStringList>("regeln");
+        QTest::newRow("UTC: Zeiten in UTC") << QByteArray("UTC") << QStringList{};
+        QTest::newRow("fester Versatz") << QByteArray("Asia/Tokyo") << QStringList{"STANDARD 32400 32400 "};
+        QTest::newRow("zweiter Sonntag") << QByteArray("America/New_York")
+                                         << QStringList{"DAYLIGHT -18000 -14400 FREQ=YEARLY;BYMONTH=3;BYDAY=2SU",
+                                                        "STANDARD -14400 -18000 FREQ=YEARLY;BYMONTH=11;BYDAY=1SU"};
+        QTest::newRow("Südhalbkugel") << QByteArray("Australia/Sydney")
+                                      << QStringList{"STANDARD 39600 36000 FREQ=YEARLY;BYMONTH=4;BYDAY=1SU",
+                                                     "DAYLIGHT 36000 39600 FREQ=YEARLY;BYMONTH=10;BYDAY=1SU"};
+    }
+    void regelnAndererZonen()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QStringList, regeln);
+        const TKalenderZone z = kalenderZone(QTimeZone(zone), 2026);
+        QCOMPARE(z.tzid.isEmpty(), regeln.isEmpty());
+        QStringList gefunden;
+        for (const TZonenRegel& r : z.regeln)
+            gefunden << QStringLiteral("%1 %2 %3 %4")
+                            .arg(r.sommerzeit ? "DAYLIGHT" : "STANDARD")
+                            .arg(r.vonSekunden)
+                            .arg(r.nachSekunden)
+                            .arg(r.wiederholung);
+        QCOMPARE(gefunden, regeln);
     }
 
     void zweiterExportSchreibtNichtsNeues()

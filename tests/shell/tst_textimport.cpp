@@ -73,6 +73,42 @@ private Q_SLOTS:
         QCOMPARE(s.anzahlFelder, felder);
     }
 
+    void offenesAnfuehrungszeichenNenntSeineZeile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("satzTrenner");
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("CR LF") << "Name;Ort\r\nGut;Berlin\r\n\"Kaputt;Hamburg\r\nNach;Köln\r\n" << kZeilenende << 3;
+        QTest::newRow("nach geschlossenem Feld mit Zeilenumbruch")
+            << "\"a\nb\";x\n\"c\";y\nz;\"offen" << kZeilenende << 4;
+        QTest::newRow("nur CR") << "a\r\"b\rc" << kZeilenende << 2;
+        QTest::newRow("eigener Satztrenner") << "a;1|\"b;2|c;3" << "|" << 1;
+        QTest::newRow("geschlossen") << "a;\"b\"\n\"c\"\"\";d" << kZeilenende << 0;
+    }
+    void offenesAnfuehrungszeichenNenntSeineZeile()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, satzTrenner);
+        QFETCH(int, zeile);
+        const TTextSaetze s = schneideText(text, satzTrenner, ";");
+        QCOMPARE(s.offenesAnfuehrungsZeichen, zeile);
+        QCOMPARE(s.saetze.isEmpty(), zeile > 0);  // nothing of a text cut short is offered
+        QCOMPARE(schnittFehler(s).contains(QStringLiteral("Zeile %1 ").arg(zeile)), zeile > 0);
+    }
+
+    void dateiUtf16MitByteOrderMark()
+    {
+        const QString pfad = m_ordner.filePath(QStringLiteral("unicode.txt"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"Jäger\tŁódź"), 20));
+        f.close();
+        QString text;
+        QString fehler;
+        QVERIFY2(leseImportDatei(pfad, text, &fehler), qPrintable(fehler));
+        QCOMPARE(text, QStringLiteral("Jäger\tŁódź"));
+    }
+
     void dateiUtf8OderWindows1252()
     {
         const QString pfad = m_ordner.filePath(QStringLiteral("a.csv"));
