@@ -182,9 +182,14 @@ bool istBelegFormular(int formular)
     return istRechnungsFormular(formular) || istMahnFormular(formular);
 }
 
+bool bietetPdfUndEmail(int formular)
+{
+    return formular == 7 || formular == 9;
+}
+
 bool istFormularGebaut(int formular)
 {
-    return istRechnungsFormular(formular) || formular == 6 || formular == 8 || formular == 9 || formular == 10
+    return istRechnungsFormular(formular) || formular == 6 || formular == 8 || istMahnFormular(formular) || formular == 10
            || formular == 27 || formular == 28 || istStammlistenFormular(formular) || istKatalogListenFormular(formular)
            || istHufprotokollFormular(formular) || istTerminFormular(formular)
            || fuellerRegister().contains(formular);
@@ -206,7 +211,7 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
 {
     if (istRechnungsFormular(k.formular))
         return std::make_unique<TRechnungFueller>(k.db, k.anfrage.auftraege, k.formular, k.commit, k.hufprotokollPferd);
-    if (k.formular == 9)
+    if (istMahnFormular(k.formular))
         return std::make_unique<TMahnungFueller>(k.db, k.anfrage.auftraege, k.anfrage.mahnStufe, k.commit);
     if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.daten, k.anfrage);
     if (k.formular == 27 || k.formular == 28) return std::make_unique<TSerienbriefFueller>(k.daten, k.briefText);

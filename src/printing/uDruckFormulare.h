@@ -30,8 +30,11 @@ bool istFormularGebaut(int formular);
 
 bool istRechnungsFormular(int formular);  // 7, 34, 35 and the order receipt 25
 bool istMahnFormular(int formular);       // 9, 33
-// Forms that print documents of the print list and may go to PDF and e-mail.
+// Forms that print documents of the print list.
 bool istBelegFormular(int formular);
+// The forms the dialog offers as PDF and e-mail: the invoice (7) and the
+// dunning letter (9). Their other layouts print and preview only.
+bool bietetPdfUndEmail(int formular);
 
 // Template files. The working copy of a template lies in the report
 // folder of the data folder (sReportPfad); it is the user's and is made from
