@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,6 +46,9 @@ bool bietetPdfUndEmail(int formular);
 // The template of a form: the original with original, else the working
 // copy (invoices, form 7: the order type's own template, rechnungsFormularName).
 QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege = {});
+// The templates an order type may name: those of the report folder and the
+// shipped ones, each name once, sorted without regard to case.
+QStringList verfuegbareVorlagen();
 // Copies the original of a form over the working copy; false with a
 // message when that fails.
 bool kopiereOriginalVorlage(int formular);

@@ -846,6 +846,39 @@ private Q_SLOTS:
         QVERIFY(pdfText(e.dateien.front()).contains(QStringLiteral("259,66")));
         schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_%1").arg(vorlage)), 90);
     }
+
+    // The demo's invoice RE12267 (order 2600): eight lines of two horses, the
+    // hoof-protocol heading and the box of the customer's open invoices. Its
+    // closing text fits on the first page, so nothing goes to a second one.
+    void demoRechnungBrauchtEineSeite_data()
+    {
+        QTest::addColumn<int>("formular");
+        QTest::addColumn<QString>("vorlage");
+        QTest::newRow("Rechnung") << 7 << QStringLiteral("lstRechnung");
+        QTest::newRow("Rechnung 2") << 34 << QStringLiteral("lstRechnung2");
+        QTest::newRow("Rechnung (Mac)") << 35 << QStringLiteral("lstRechnung_Mac");
+    }
+    void demoRechnungBrauchtEineSeite()
+    {
+        QFETCH(int, formular);
+        QFETCH(QString, vorlage);
+        hufprotokollaufrechnung = QStringLiteral("1");
+        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Bildschirm, formular);
+        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
+        TReportDokument gezeigt;
+        TAusgabeWege wege;
+        wege.vorschau = [&gezeigt](const TReportDokument& dok) { gezeigt = dok; };
+        QVERIFY(fuehreDruckAus(db(), anfrageFuer({2600}), d, wege).ausgegeben);
+        hufprotokollaufrechnung.clear();
+        schreibePngSeiten(gezeigt, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_RE12267_") + vorlage), 60);
+        const QStringList texte = seitenTexte(gezeigt, 0);
+        QVERIFY(texte.contains(QStringLiteral("RE12267")));
+        QVERIFY(!texte.filter(QStringLiteral("Hufprotokoll")).isEmpty());
+        QVERIFY(!texte.filter(QStringLiteral("offen")).isEmpty());
+        QCOMPARE(int(gezeigt.seiten.size()), 1);
+        QVERIFY(texte.contains(QStringLiteral("Vielen Dank für Ihren Auftrag!")));
+        QVERIFY(!texte.contains(QStringLiteral("bitte wenden!")));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestRechnungsdruck)
