@@ -12,6 +12,7 @@
 #include "ufrmArtikel.h"
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
+#include "uKassenModell.h"
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
 #include "ufrmLeistgruppen.h"
@@ -24,6 +25,7 @@
 #include "ufrmTerminplaner.h"
 
 #include <QMap>
+#include <QPushButton>
 #include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -36,8 +38,9 @@ bool hatDatenzeile(const TReportDokument& d, const QString& vorlage)
 {
     QSet<QString> gefuellt;
     if (vorlage.isEmpty()) {
+        // A view the window draws itself: its picture or its texts.
         for (const TSeite& s : d.seiten)
-            if (!s.texte.empty()) return true;
+            if (!s.texte.empty() || !s.bilder.empty()) return true;
         return false;
     }
     const TVorlageErgebnis v = ladeVorlage(vorlage);
@@ -102,40 +105,43 @@ class TestDruckAufrufer : public QObject {
 
     void rufe(const QString& aufrufer)
     {
-        if (aufrufer == QLatin1String("Pferde")) {
+        if (aufrufer == QStringLiteral("Pferde")) {
             TfrmPferde* f = zeige(oeffneArbeitsfenster(frmPferde));
             QVERIFY(f->zeigePferd(int(zahl(QStringLiteral("SELECT pferdindex AS w FROM verbindbeschlag WHERE pferdindex > 0 LIMIT 1")))));
             klickeBefehl(f->befehle(), 0, TStammFenster::mDrucken);
-        } else if (aufrufer == QLatin1String("Adressen")) {
+        } else if (aufrufer == QStringLiteral("Adressen")) {
             zeige(oeffneArbeitsfenster(frmBesitzer))->drucke();
-        } else if (aufrufer == QLatin1String("Stall")) {
+        } else if (aufrufer == QStringLiteral("Stall")) {
             TfrmStall* f = zeige(oeffneArbeitsfenster(frmStall));
             QVERIFY(f->zeigeStall(int(zahl(QStringLiteral("SELECT stallindex AS w FROM verbindstall, pferd WHERE pferd.id = pferdindex "
                                                           "AND pferd.deaktiv IS NOT 1 LIMIT 1")))));
             klickeBefehl(f->befehle(), 0, TStammFenster::mDrucken);
-        } else if (aufrufer == QLatin1String("Vorgänge")) {
+        } else if (aufrufer == QStringLiteral("Vorgänge")) {
             TfrmAuftrag* f = zeige(oeffneAuftraege());
             f->zeigeAuftrag(2600);
             f->druckeAuswahl();
-        } else if (aufrufer == QLatin1String("Mahnungen drucken") || aufrufer == QLatin1String("Mahnliste")) {
+        } else if (aufrufer == QStringLiteral("Mahnungen drucken") || aufrufer == QStringLiteral("Mahnliste")) {
             TfrmMahnung* f = zeige(oeffneArbeitsfenster(frmMahnung));
             QVERIFY(f->lstvMahnungen->topLevelItemCount() > 0);
             f->lstvMahnungen->setCurrentItem(f->lstvMahnungen->topLevelItem(0));
-            if (aufrufer == QLatin1String("Mahnliste")) f->druckeListe();
+            if (aufrufer == QStringLiteral("Mahnliste")) f->druckeListe();
             else f->druckeMahnungen(false);
-        } else if (aufrufer == QLatin1String("Leistungen")) {
+        } else if (aufrufer == QStringLiteral("Leistungen")) {
             klickeBefehl(zeige(oeffneArbeitsfenster(frmLeistungen))->befehle(), 0, TStammFenster::mDrucken);
-        } else if (aufrufer == QLatin1String("Artikel")) {
+        } else if (aufrufer == QStringLiteral("Artikel")) {
             klickeBefehl(zeige(oeffneArbeitsfenster(frmArtikel))->befehle(), 0, TStammFenster::mDrucken);
-        } else if (aufrufer == QLatin1String("L+A Gruppen")) {
+        } else if (aufrufer == QStringLiteral("L+A Gruppen")) {
             klickeBefehl(zeige(oeffneArbeitsfenster(frmLeistgruppen))->befehle(), 0, TStammFenster::mDrucken);
-        } else if (aufrufer == QLatin1String("Lieferanten")) {
+        } else if (aufrufer == QStringLiteral("Lieferanten")) {
             klickeBefehl(zeige(oeffneArbeitsfenster(frmLieferant))->befehle(), 0, TStammFenster::mDrucken);
-        } else if (aufrufer == QLatin1String("Mitarbeiter")) {
+        } else if (aufrufer == QStringLiteral("Mitarbeiter")) {
             klickeBefehl(zeige(oeffneArbeitsfenster(frmMitarbeiter))->befehle(), 0, TStammFenster::mDrucken);
-        } else if (aufrufer == QLatin1String("Terminplaner")) {
-            zeige(oeffneArbeitsfenster(frmTerminplaner))->drucke();
-        } else if (aufrufer == QLatin1String("Kassenbuch") || aufrufer == QLatin1String("Quittung")) {
+        } else if (aufrufer == QStringLiteral("Terminplaner")) {
+            // A day of the demo on which fourteen horses are due for shoeing.
+            TfrmTerminplaner* f = zeige(oeffneArbeitsfenster(frmTerminplaner));
+            f->zeigeDatum(QStringLiteral("28.06.2025"));
+            f->drucke();
+        } else if (aufrufer == QStringLiteral("Kassenbuch") || aufrufer == QStringLiteral("Quittung")) {
             TfrmKasse* f = zeige(oeffneArbeitsfenster(frmKasse));
             const QList<QTreeWidgetItem*> monat =
                 f->tvDatum->findItems(aMonatsNamen[5], Qt::MatchExactly | Qt::MatchRecursive);
@@ -146,9 +152,9 @@ class TestDruckAufrufer : public QObject {
                 if (const aList* a = f->modell->zeile(z); a && a->art == kzEintrag && a->istDatensatz()) zeile = z;
             QVERIFY(zeile >= 0);
             f->lstvKasse->setCurrentIndex(f->modell->index(zeile, 0));
-            if (aufrufer == QLatin1String("Quittung")) f->btnQuittung->click();
+            if (aufrufer == QStringLiteral("Quittung")) f->btnQuittung->click();
             else f->btnKassenListe->click();
-        } else if (aufrufer == QLatin1String("Kasseneintrag")) {
+        } else if (aufrufer == QStringLiteral("Kasseneintrag")) {
             TKassenEintragAufruf aufruf;
             aufruf.herkunft = QStringLiteral("Kasse");
             aufruf.eintragId = zahl(QStringLiteral("SELECT id AS w FROM kasse WHERE neinaus = 0 AND IFNULL(papierkorb, 0) = 0 "

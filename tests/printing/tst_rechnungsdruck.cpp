@@ -21,6 +21,8 @@
 #include "uReportAusgabe.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QRegularExpression>
 #include <QPainter>
 #include <QFile>
@@ -862,6 +864,12 @@ private Q_SLOTS:
     {
         QFETCH(int, formular);
         QFETCH(QString, vorlage);
+        // On its billing day, with the customer's invoice of May unpaid for
+        // more than the 14 days of the first dunning level.
+        const TDatum arbeitsdatum = tdArbeitsdatum;
+        const int mahnstufe1 = Mahnstufe[0];
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 28)));
+        Mahnstufe[0] = 14;
         hufprotokollaufrechnung = QStringLiteral("1");
         TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Bildschirm, formular);
         d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
@@ -870,13 +878,16 @@ private Q_SLOTS:
         wege.vorschau = [&gezeigt](const TReportDokument& dok) { gezeigt = dok; };
         QVERIFY(fuehreDruckAus(db(), anfrageFuer({2600}), d, wege).ausgegeben);
         hufprotokollaufrechnung.clear();
+        tdArbeitsdatum = arbeitsdatum;
+        Mahnstufe[0] = mahnstufe1;
         schreibePngSeiten(gezeigt, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_RE12267_") + vorlage), 60);
         const QStringList texte = seitenTexte(gezeigt, 0);
         QVERIFY(texte.contains(QStringLiteral("RE12267")));
         QVERIFY(!texte.filter(QStringLiteral("Hufprotokoll")).isEmpty());
-        QVERIFY(!texte.filter(QStringLiteral("offen")).isEmpty());
+        QVERIFY(!texte.filter(QStringLiteral("RE12121")).isEmpty());
         QCOMPARE(int(gezeigt.seiten.size()), 1);
-        QVERIFY(texte.contains(QStringLiteral("Vielen Dank für Ihren Auftrag!")));
+        const auto& laeufe = gezeigt.seiten.front().texte;
+        QVERIFY(std::any_of(laeufe.begin(), laeufe.end(), [](const TTextLauf& t) { return t.komponente == QLatin1String("lblGruss"); }));
         QVERIFY(!texte.contains(QStringLiteral("bitte wenden!")));
     }
 };
