@@ -7,6 +7,8 @@
 #include "RechnungTestHilfe.h"
 #include "TestMain.h"
 #include "uDruckFormulare.h"
+#include "uReportAusgabe.h"
+#include "TestBild.h"
 #include "uRegistrierung.h"
 #include "uStammFenster.h"
 #include "ufrmArtikel.h"
@@ -137,7 +139,11 @@ class TestDruckAufrufer : public QObject {
         } else if (aufrufer == QStringLiteral("Mitarbeiter")) {
             klickeBefehl(zeige(oeffneArbeitsfenster(frmMitarbeiter))->befehle(), 0, TStammFenster::mDrucken);
         } else if (aufrufer == QStringLiteral("Terminplaner")) {
-            // A day of the demo on which fourteen horses are due for shoeing.
+            // A horse due for shoeing on the day the planner shows.
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, papierkorb, ursprung, nPferd, thema, beginn, ende, "
+                                               "beginnzeit, endezeit) VALUES (990001, 0, 'pferd', %1, 'Beschlag', %2, %2, 0, 0)")
+                                    .arg(zahl(QStringLiteral("SELECT id AS w FROM pferd WHERE deaktiv IS NOT 1 LIMIT 1")))
+                                    .arg(tagesnummerAusDatum(QDate(2025, 6, 28))));
             TfrmTerminplaner* f = zeige(oeffneArbeitsfenster(frmTerminplaner));
             f->zeigeDatum(QStringLiteral("28.06.2025"));
             f->drucke();
@@ -221,6 +227,9 @@ private Q_SLOTS:
             QVERIFY2(m_vorschau.contains(f.nummer), qPrintable(name + QStringLiteral(": keine Vorschau")));
             QVERIFY2(hatDatenzeile(m_vorschau[f.nummer], m_vorlage.value(f.nummer)),
                      qPrintable(name + QStringLiteral(": keine Zeile mit Daten")));
+            if (!qEnvironmentVariableIsEmpty("TARNISEL_BILDER"))
+                schreibePngSeiten(m_vorschau[f.nummer].ausschnitt(0, 0),
+                                  QDir(bildOrdner({})).filePath(QStringLiteral("tarnisel_formular_%1").arg(f.nummer)), 60);
         }
     }
 };
