@@ -227,6 +227,15 @@ private Q_SLOTS:
             QVERIFY2(m_vorschau.contains(f.nummer), qPrintable(name + QStringLiteral(": keine Vorschau")));
             QVERIFY2(hatDatenzeile(m_vorschau[f.nummer], m_vorlage.value(f.nummer)),
                      qPrintable(name + QStringLiteral(": keine Zeile mit Daten")));
+            if (f.nummer == 20) {
+                // Cash entries in the base currency "EUR" and orders in Euro,
+                // one money at the factor 1: the column names it once.
+                QSet<QString> waehrungen;
+                for (const TSeite& s : m_vorschau[20].seiten)
+                    for (const TTextLauf& t : s.texte)
+                        if (t.komponente == QLatin1String("QRLabel5")) waehrungen.insert(t.text);
+                QCOMPARE(waehrungen, QSet<QString>{QStringLiteral("Euro")});
+            }
             if (!qEnvironmentVariableIsEmpty("TARNISEL_BILDER"))
                 schreibePngSeiten(m_vorschau[f.nummer].ausschnitt(0, 0),
                                   QDir(bildOrdner({})).filePath(QStringLiteral("tarnisel_formular_%1").arg(f.nummer)), 60);
