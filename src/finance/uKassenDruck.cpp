@@ -25,6 +25,14 @@ QString n(const char* name)
     return QString::fromLatin1(name);
 }
 
+// One money, one name: a currency that converts one to one into the main
+// currency (a base currency "EUR" beside the Euro) prints under the main
+// currency's name, so the column never shows "EUR" beside "Euro".
+QString waehrungsSpalte(int waehrung)
+{
+    return inHauptwaehrung(100, waehrung) == 100 ? waehrungsText(hauptwaehrungsNummer()) : waehrungsText(waehrung);
+}
+
 QString betrag(TCent cent)
 {
     return betragZuText(ausCent(cent), 2);
@@ -93,7 +101,7 @@ void TKassenbuchFueller::vorDruck(TReport& r)
     const aList& anfang = l.zeilen.front();
     setzeLabel(r, n("QRLabel7"), anfangsbestandText());
     setzeLabel(r, n("QRLabel8"), betrag(anfang.eingang));
-    setzeLabel(r, n("QRLabel10"), waehrungsText(anfang.waehrung));
+    setzeLabel(r, n("QRLabel10"), waehrungsSpalte(anfang.waehrung));
 }
 
 void TKassenbuchFueller::seitenAnfang(TReport& r)
@@ -163,7 +171,7 @@ void TKassenbuchFueller::fuelleZeile(TReport& r, const aList& z)
         text[n("qrLabel31")] = mitSatz ? z.satzText + QStringLiteral(" %") : QString();
         text[n("qrLabel32")] = mitSatz || z.mwst != 0 ? mwstBetrag(z.mwst) : QString();
     }
-    text[n("QRLabel5")] = waehrungsText(z.waehrung);
+    text[n("QRLabel5")] = waehrungsSpalte(z.waehrung);
     text[n("QRLabel27")] = z.nummer;
     text[n("QRLabel28")] = z.person;
     // Expenses print their amount, rate, VAT and currency in red, a
@@ -207,6 +215,20 @@ void TKassenbuchFueller::fuelleSchluss(TReport& r)
 }
 
 // ---- Receipts -----------------------------------------------------------------------
+
+std::optional<TKassenDruckDaten> kassenbuchDesTages(TDBase& db, double tag)
+{
+    TKassenAbfrage abfrage;
+    abfrage.modus = TKassenModus::Tag;
+    abfrage.datum = tag;
+    TKassenDruckDaten d;
+    d.liste = fuelleKassenListe(db, abfrage);
+    if (d.liste.datenZeilen == 0 && !d.liste.mitAnfangszeile) return std::nullopt;
+    d.seite = TKassenDruckDaten::TSeite::Datum;
+    d.zeitraum = datumZuText(tag);
+    d.zeitraumArt = QStringLiteral("tag");
+    return d;
+}
 
 QString pferdeZuKasse(TDBase& db, qint64 kasseId)
 {

@@ -22,6 +22,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class TDBase;
 class TDBTable;
@@ -35,6 +36,11 @@ struct TKassenDruckDaten : TDruckListenDaten {
     QString zeitraumArt;   // "monat", "tag" or empty: how the header words it
     QString person;        // the person of a person page, as the header prints it
 };
+
+// The cash book of one day as the window's date page shows it; none when
+// the day has neither rows nor an opening stock. The cash entry dialog
+// prints it for the day of its entry.
+std::optional<TKassenDruckDaten> kassenbuchDesTages(TDBase& db, double tag);
 
 // The components the fillers write; the shipped templates carry them all.
 QStringList kassenbuchKomponenten();

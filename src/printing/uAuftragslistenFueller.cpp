@@ -10,6 +10,7 @@
 #include "uDruckFunctions.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uKalenderAuswahl.h"
 #include "uTranslate.h"
 
 #include <QDate>
@@ -71,20 +72,25 @@ std::vector<TVertragsName> auftragslistenKomponenten(int formular)
     return {};
 }
 
+TSortierAngabe teileSortierung(const QString& sortierung)
+{
+    const QString text = sortierung.trimmed();
+    const QString letztes = text.section(QLatin1Char(' '), -1);
+    TSortierAngabe s;
+    s.spalte = text;
+    if (!text.contains(QLatin1Char(' '))) return s;
+    s.aufsteigend = letztes.compare(n("Asc"), Qt::CaseInsensitive) == 0;
+    s.absteigend = letztes.compare(n("Desc"), Qt::CaseInsensitive) == 0;
+    if (s.aufsteigend || s.absteigend) s.spalte = text.section(QLatin1Char(' '), 0, -2).trimmed();
+    return s;
+}
+
 QString sortierZeile(const QString& sortierung)
 {
-    // The column may have blanks ("Nr. Lieferant"): the direction is the last word.
-    const QString text = sortierung.trimmed();
-    QString spalte = text, richtung;
-    const QString letztes = text.section(QLatin1Char(' '), -1);
-    if (text.contains(QLatin1Char(' '))
-        && (letztes.compare(n("Asc"), Qt::CaseInsensitive) == 0 || letztes.compare(n("Desc"), Qt::CaseInsensitive) == 0)) {
-        spalte = text.section(QLatin1Char(' '), 0, -2).trimmed();
-        richtung = letztes;
-    }
-    QString zeile = _("Sortierkriterium") + QStringLiteral(": ") + spalte;
-    if (richtung.compare(n("Asc"), Qt::CaseInsensitive) == 0) zeile += n(", aufst.");
-    if (richtung.compare(n("Desc"), Qt::CaseInsensitive) == 0) zeile += n(", abst.");
+    const TSortierAngabe s = teileSortierung(sortierung);
+    QString zeile = _("Sortierkriterium") + QStringLiteral(": ") + s.spalte;
+    if (s.aufsteigend) zeile += n(", aufst.");
+    if (s.absteigend) zeile += n(", abst.");
     return zeile;
 }
 
@@ -103,7 +109,7 @@ void TAuftragslistenFueller::seitenAnfang(TReport& r)
 {
     if (m_formular == 6) {
         setzeLabel(r, n("QRLabel9"), sortierZeile(m_anfrage.sortierung));
-        setzeLabel(r, n("QRLabel10"), _("Datum") + QStringLiteral(": ") + datumZuText(QDate::currentDate()));
+        setzeLabel(r, n("QRLabel10"), _("Datum") + QStringLiteral(": ") + datumZuText(tagesnummerAusDatum(TKalenderAuswahl::arbeitsdatum())));
         return;
     }
     setzeLabel(r, n("QRLabel13"), sortierZeile(m_anfrage.sortierung));

@@ -23,8 +23,17 @@ class TDBTable;
 // (the templates' contract).
 std::vector<TVertragsName> auftragslistenKomponenten(int formular);
 
-// "Sortierkriterium: <column>, aufst." from the window's sort ("<column> ASC"
-// or "<column> DESC"); no direction for any other text.
+// The window's sort ("<column> ASC" or "<column> DESC") taken apart; the
+// column may have blanks ("Nr. Lieferant"), the direction is the last word,
+// and a text without one is the column alone.
+struct TSortierAngabe {
+    QString spalte;
+    bool aufsteigend = false;
+    bool absteigend = false;
+};
+TSortierAngabe teileSortierung(const QString& sortierung);
+// "Sortierkriterium: <column>, aufst." from the window's sort; no direction
+// for any other text.
 QString sortierZeile(const QString& sortierung);
 
 class TAuftragslistenFueller : public TReportEreignisse {

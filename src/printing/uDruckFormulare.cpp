@@ -19,6 +19,9 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,13 +73,20 @@ QString arbeitsOrdner()
     return sDatenPfad + sReportPfad;
 }
 
-// The installed version's template: the language's own when the program
-// has one, else the German one.
+// The folders of the installed version's templates: the language's own
+// when the program has one, then the German one.
+QStringList originalOrdner()
+{
+    return {sProgPfad + sOriginalPfad, sProgPfad + QStringLiteral("reports/original")};
+}
+
+// The installed version's template, from the first of its folders that has it.
 QString originalPfad(const QString& datei)
 {
-    const QString eigene = pfadOhneGrossKlein(sProgPfad + sOriginalPfad, datei);
-    if (QFile::exists(eigene)) return eigene;
-    return pfadOhneGrossKlein(sProgPfad + QStringLiteral("reports/original"), datei);
+    const QStringList ordner = originalOrdner();
+    for (const QString& o : ordner)
+        if (const QString pfad = pfadOhneGrossKlein(o, datei); QFile::exists(pfad)) return pfad;
+    return pfadOhneGrossKlein(ordner.last(), datei);
 }
 
 // The file in the folder, copied there from the source when missing.
@@ -101,11 +111,23 @@ QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<
 {
     const QString datei = vorlagenName(formular) + QStringLiteral(".qr2");
     if (original) return originalPfad(datei);
-    if (formular == 7) {
-        arbeitsPfad(datei);
-        return arbeitsPfad(rechnungsFormularName(db, auftraege, arbeitsOrdner()));
-    }
+    if (formular == 7) return arbeitsPfad(rechnungsFormularName(db, auftraege));
     return arbeitsPfad(datei);
+}
+
+QStringList verfuegbareVorlagen()
+{
+    // The report folder first: its spelling of a name wins.
+    QStringList r;
+    QSet<QString> gesehen;
+    for (const QString& ordner : QStringList{arbeitsOrdner()} + originalOrdner())
+        for (const QString& name : QDir(ordner).entryList({QStringLiteral("*.qr2")}, QDir::Files))
+            if (!gesehen.contains(name.toLower())) {
+                gesehen.insert(name.toLower());
+                r << name;
+            }
+    std::sort(r.begin(), r.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return r;
 }
 
 bool kopiereOriginalVorlage(int formular)
@@ -182,9 +204,14 @@ bool istBelegFormular(int formular)
     return istRechnungsFormular(formular) || istMahnFormular(formular);
 }
 
+bool bietetPdfUndEmail(int formular)
+{
+    return formular == 7 || formular == 9;
+}
+
 bool istFormularGebaut(int formular)
 {
-    return istRechnungsFormular(formular) || formular == 6 || formular == 8 || formular == 9 || formular == 10
+    return istRechnungsFormular(formular) || formular == 6 || formular == 8 || istMahnFormular(formular) || formular == 10
            || formular == 27 || formular == 28 || istStammlistenFormular(formular) || istKatalogListenFormular(formular)
            || istHufprotokollFormular(formular) || istTerminFormular(formular)
            || fuellerRegister().contains(formular);
@@ -206,9 +233,9 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
 {
     if (istRechnungsFormular(k.formular))
         return std::make_unique<TRechnungFueller>(k.db, k.anfrage.auftraege, k.formular, k.commit, k.hufprotokollPferd);
-    if (k.formular == 9)
+    if (istMahnFormular(k.formular))
         return std::make_unique<TMahnungFueller>(k.db, k.anfrage.auftraege, k.anfrage.mahnStufe, k.commit);
-    if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.daten, k.anfrage.nurFaellige, k.anfrage.sortierung);
+    if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.daten, k.anfrage);
     if (k.formular == 27 || k.formular == 28) return std::make_unique<TSerienbriefFueller>(k.daten, k.briefText);
     if (k.formular == 6 || k.formular == 8)
         return std::make_unique<TAuftragslistenFueller>(k.db, k.daten, k.anfrage, k.formular);

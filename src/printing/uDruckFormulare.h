@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,8 +31,11 @@ bool istFormularGebaut(int formular);
 
 bool istRechnungsFormular(int formular);  // 7, 34, 35 and the order receipt 25
 bool istMahnFormular(int formular);       // 9, 33
-// Forms that print documents of the print list and may go to PDF and e-mail.
+// Forms that print documents of the print list.
 bool istBelegFormular(int formular);
+// The forms the dialog offers as PDF and e-mail: the invoice (7) and the
+// dunning letter (9). Their other layouts print and preview only.
+bool bietetPdfUndEmail(int formular);
 
 // Template files. The working copy of a template lies in the report
 // folder of the data folder (sReportPfad); it is the user's and is made from
@@ -42,6 +46,9 @@ bool istBelegFormular(int formular);
 // The template of a form: the original with original, else the working
 // copy (invoices, form 7: the order type's own template, rechnungsFormularName).
 QString vorlagenPfad(TDBase& db, int formular, bool original, const std::vector<aDruckList>& auftraege = {});
+// The templates an order type may name: those of the report folder and the
+// shipped ones, each name once, sorted without regard to case.
+QStringList verfuegbareVorlagen();
 // Copies the original of a form over the working copy; false with a
 // message when that fails.
 bool kopiereOriginalVorlage(int formular);

@@ -3,6 +3,7 @@
 #include "auftragSummenU.h"
 #include "LieferantU.h"
 #include "auftragU.h"
+#include "uAuftragslistenFueller.h"
 #include "auftragsartU.h"
 #include "besitzerU.h"
 #include "offenePostenU.h"
@@ -196,19 +197,19 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
 
 // ---- The list ------------------------------------------------------------------------------
 
-TMahnlisteFueller::TMahnlisteFueller(TDBTable* daten, bool nurFaellige, QString sortierung)
-    : m_daten(daten), m_nurFaellige(nurFaellige), m_sortierung(std::move(sortierung))
+TMahnlisteFueller::TMahnlisteFueller(TDBTable* daten, const TDruckAnfrage& anfrage)
+    : m_daten(daten), m_nurFaellige(anfrage.nurFaellige), m_brutto(anfrage.brutto), m_sortierung(anfrage.sortierung)
 {
     if (m_daten) m_anzahl = m_daten->zeilenAnzahl();
 }
 
 void TMahnlisteFueller::seitenAnfang(TReport& r)
 {
-    setzeLabel(r, n("QRLabel16"), _("Brutto") + QStringLiteral("(%1)").arg(m_anzahl));
-    const QString richtung = m_sortierung.section(QLatin1Char(' '), -1).trimmed();
-    QString sortiert = _("Sortierkriterium") + QStringLiteral(": ") + m_sortierung.section(QLatin1Char(' '), 0, 0);
-    if (richtung.compare(n("Asc"), Qt::CaseInsensitive) == 0) sortiert += QStringLiteral(", ") + _("aufst.");
-    if (richtung.compare(n("Desc"), Qt::CaseInsensitive) == 0) sortiert += QStringLiteral(", ") + _("abst.");
+    setzeLabel(r, n("QRLabel16"), (m_brutto ? _("Brutto") : QString()) + QStringLiteral("(%1)").arg(m_anzahl));
+    const TSortierAngabe sortierung = teileSortierung(m_sortierung);
+    QString sortiert = _("Sortierkriterium") + QStringLiteral(": ") + sortierung.spalte;
+    if (sortierung.aufsteigend) sortiert += QStringLiteral(", ") + _("aufst.");
+    if (sortierung.absteigend) sortiert += QStringLiteral(", ") + _("abst.");
     sortiert += QLatin1Char(' ') + (m_nurFaellige ? _("(nur Anzumahnende)") : _("(auch nicht anzumahnende)"));
     setzeLabel(r, n("QRLabel17"), sortiert);
 }

@@ -55,7 +55,8 @@ private:
 
 class TMahnlisteFueller : public TReportEreignisse {
 public:
-    TMahnlisteFueller(TDBTable* daten, bool nurFaellige, QString sortierung);
+    // The request's "only due" box, gross display and sort.
+    TMahnlisteFueller(TDBTable* daten, const TDruckAnfrage& anfrage);
 
     void seitenAnfang(TReport& r) override;
     void datensatz(TReport& r, bool& weitere) override;
@@ -63,6 +64,7 @@ public:
 private:
     TDBTable* m_daten;
     bool m_nurFaellige;
+    bool m_brutto;
     QString m_sortierung;
     int m_anzahl = 0;
     qint64 m_betrag = 0, m_gebuehr = 0, m_bezahlt = 0;

@@ -5,13 +5,10 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
-#include "uOrdner.h"
 #include "uRtf.h"
 #include "uTranslate.h"
 #include "uUhr.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -143,7 +140,7 @@ TOffeneRechnungen holeOffeneRechnungen(TDBase& db, qint64 kundeId, qint64 ausser
     return r;
 }
 
-QString rechnungsFormularName(TDBase& db, const std::vector<aDruckList>& auftraege, const QString& reportOrdner)
+QString rechnungsFormularName(TDBase& db, const std::vector<aDruckList>& auftraege)
 {
     const QString vorgabe = QStringLiteral("lstRechnung.qr2");
     if (auftraege.empty()) return vorgabe;
@@ -154,15 +151,11 @@ QString rechnungsFormularName(TDBase& db, const std::vector<aDruckList>& auftrae
                        " ON auftrag.auftragstyp = zauftragstyp.nid WHERE auftrag.id = ?1"),
         {auftraege.front().id});
     const QString name = t->istEnde() ? QString() : t->feldAlsText("report").trimmed();
-    // The name comes from the data: only a bare template name inside the
-    // report folder counts.
+    // The name comes from the data: only a bare template name counts.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name.startsWith(QLatin1Char('.')) || !name.endsWith(QLatin1String(".qr2"), Qt::CaseInsensitive))
         return vorgabe;
-    const QFileInfo datei(pfadOhneGrossKlein(reportOrdner, name));
-    if (!datei.isFile() || QDir(reportOrdner).relativeFilePath(datei.absoluteFilePath()).contains(QLatin1Char('/')))
-        return vorgabe;
-    return datei.fileName();
+    return name;
 }
 
 bool istAngebot(const TDBTable& auftrag)

@@ -57,11 +57,13 @@ struct TOffeneRechnungen {
 };
 TOffeneRechnungen holeOffeneRechnungen(TDBase& db, qint64 kundeId, qint64 ausserAuftrag);
 
-// The template file of an invoice run inside the report folder: the order
-// type's own template when every order of the list has the same caption and
-// that template lies in the folder (a bare file name; anything else is
-// ignored), otherwise "lstRechnung.qr2".
-QString rechnungsFormularName(TDBase& db, const std::vector<aDruckList>& auftraege, const QString& reportOrdner);
+// The template file of an invoice run: the order type's own template when
+// every order of the list has the same caption and the type names one (a bare
+// ".qr2" file name; a name with a folder is ignored), otherwise
+// "lstRechnung.qr2". The name is looked up in the report folder, then among
+// the shipped templates (vorlagenPfad); one found in neither stops the run
+// with its message instead of printing another.
+QString rechnungsFormularName(TDBase& db, const std::vector<aDruckList>& auftraege);
 
 // Whether the order is an offer (sAuftyp holds "Angebot").
 bool istAngebot(const TDBTable& auftrag);

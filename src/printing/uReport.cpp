@@ -180,7 +180,11 @@ void TReport::platziere(int bandIndex)
         beginneSeite();
     }
     TBandInhalt inhalt = setzeBand(m_vorlage.baender[bandIndex], seitenNummer(), m_satzPuffer.get());
-    if (m_y + inhalt.hoehe > m_unten + kToleranz) {
+    // A band goes to the next page only when what it prints does not fit;
+    // the empty room below its content may fall into the page's foot, and a
+    // band that prints nothing never starts a page.
+    const double belegt = belegteHoehe(inhalt);
+    if (belegt > 0 && m_y + belegt > m_unten + kToleranz) {
         if (inhalt.hoehe <= m_unten - m_koerperOben + kToleranz) {
             schliesseSeite();
             beginneSeite();

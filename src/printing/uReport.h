@@ -11,9 +11,11 @@
 //      first call and false on every later call; when it goes out true the
 //      detail bands are laid out (and, when the event called belegEnde, the
 //      document-end bands after them); when it goes out false the records end
-//   4. a band that does not fit ends the page: seitenEnde, the page footer at
-//      the bottom, then the next page begins as in 2 (a band taller than a
-//      whole page is split between its lines)
+//   4. a band whose printed content does not fit ends the page: seitenEnde,
+//      the page footer at the bottom, then the next page begins as in 2 (a
+//      band taller than a whole page is split between its lines); the empty
+//      room a template leaves below a band's content may fall into the foot,
+//      and a band that prints nothing never starts a page
 //   5. after the last record: the summary bands, then seitenEnde and the
 //      page footer of the last page
 // neueSeite() may be called from datensatz: it ends the page and begins the

@@ -404,6 +404,15 @@ void verschiebe(std::vector<TGesetzt>& teile)
 
 }  // namespace
 
+double belegteHoehe(const TBandInhalt& band)
+{
+    double unten = 0;
+    for (const TFormElement& f : band.formen) unten = qMax(unten, f.rechteck.bottom());
+    for (const TBildElement& b : band.bilder) unten = qMax(unten, b.rechteck.bottom());
+    for (const TTextLauf& t : band.texte) unten = qMax(unten, t.rechteck.bottom());
+    return unten;
+}
+
 TBandInhalt setzeBand(const TBand& band, int seite, TSatzPuffer* puffer)
 {
     TBandInhalt inhalt;

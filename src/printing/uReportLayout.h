@@ -37,5 +37,9 @@ void setzeSeitenzahl(std::vector<TSeite>& seiten);
 // pictures that cross the cut stay above, cut to it.
 TBandInhalt teileBand(TBandInhalt& band, double oben);
 
+// The bottom of the band's lowest element (Punkte from its top); 0 for a band
+// that prints nothing. What lies below it is the room the template left.
+double belegteHoehe(const TBandInhalt& band);
+
 // Adds the band's elements to the page at the given offset.
 void legeAufSeite(const TBandInhalt& band, QPointF versatz, TSeite& seite);

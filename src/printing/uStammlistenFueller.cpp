@@ -1,7 +1,11 @@
 #include "uStammlistenFueller.h"
 
 #include "besitzerU.h"
+#include "pferdListeU.h"
 #include "pferdU.h"
+#include "uFormat.h"
+#include "uKalenderAuswahl.h"
+#include "uUhr.h"
 #include "uDB.h"
 #include "uDruckFunctions.h"
 #include "uTranslate.h"
@@ -15,7 +19,7 @@ namespace {
 std::vector<TFuellerSpalte> einfacheSpalten(int formular)
 {
     switch (formular) {
-    case 1: return {{"QRLabel1", "ID", _("Nummer des Pferdes")}, {"QRLabel3", "Alter", _("Alter des Pferdes")}};
+    case 1: return {{"QRLabel1", "ID", _("Nummer des Pferdes")}};
     case 2: case 29:
         return {{"QRLabel3", "Vorname", _("Vorname des Kunden")},     {"QRLabel10", "zusatz", _("Zusatz zum Namen des Kunden")},
                 {"QRLabel4", "strasse", _("Straße des Kunden")},      {"QRLabel5", "PLZ", _("PLZ des Kunden")},
@@ -106,6 +110,7 @@ std::vector<TVertragsName> stammlistenKomponenten(int formular)
     switch (formular) {
     case 1:
         r.push_back({n("QRLabel2"), _("Name des Pferdes, ein deaktiviertes mit \"(d)\" davor")});
+        r.push_back({n("QRLabel3"), _("Alter des Pferdes")});
         r.push_back({n("QRLabel4"), _("Rasse des Pferdes")});
         r.push_back({n("Memo1"), _("Bemerkung zum Pferd")});
         break;
@@ -171,6 +176,9 @@ void TStammlistenFueller::fuelleZeile(TReport& r)
     switch (m_formular) {
     case 1: {
         setzeLabel(r, n("QRLabel2"), deaktivMarke(t) + wert(t, "Name"));
+        // As the horse window's list shows it: from the birth date, else the
+        // entered age counted on to the working date's year.
+        setzeLabel(r, n("QRLabel3"), pferdAlterText(t, tagesnummerAusDatumZeit(jetzt()), TKalenderAuswahl::arbeitsdatum().year()));
         const int rasse = zahl(t, "RassenIndex").toInt();
         setzeLabel(r, n("QRLabel4"), rasse == 0 ? n(" ") : holeRasse(rasse));
         leereMemo(r, n("Memo1"));

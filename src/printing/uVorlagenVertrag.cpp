@@ -258,7 +258,7 @@ std::vector<TVertragsName> vorlagenVertrag(const QString& vorlagenName)
     if (n == QLatin1String("lstrechnung") || n == QLatin1String("lstrechnung2") || n == QLatin1String("lstrechnung_mac")
         || n == QLatin1String("lstquittungvorg"))
         return rechnung();
-    if (n == QLatin1String("lstmahnung")) return mahnung();
+    if (n == QLatin1String("lstmahnung") || n == QLatin1String("lstmahnung_mac")) return mahnung();
     if (n == QLatin1String("lstmahnliste")) return mahnliste();
     if (n == QLatin1String("lstbrief")) return brief(false);
     if (n == QLatin1String("lstbrief2")) return brief(true);
@@ -276,7 +276,7 @@ QStringList vertragsVorlagen()
 {
     QStringList r = {QStringLiteral("lstRechnung"),   QStringLiteral("lstRechnung2"), QStringLiteral("lstRechnung_Mac"),
                      QStringLiteral("lstQuittungVorg"), QStringLiteral("lstKassenbuch"), QStringLiteral("lstQuittung"),
-                     QStringLiteral("lstQuittungA5"), QStringLiteral("lstMahnung"),    QStringLiteral("lstMahnliste"),
+                     QStringLiteral("lstQuittungA5"), QStringLiteral("lstMahnung"),    QStringLiteral("lstMahnung_Mac"), QStringLiteral("lstMahnliste"),
                      QStringLiteral("lstBrief"),      QStringLiteral("lstBrief2")};
     for (int f : kListenFormulare) r << vorlagenName(f);
     return r;

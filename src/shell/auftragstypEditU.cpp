@@ -6,7 +6,6 @@
 #include "uFehler.h"
 #include "uGlobal.h"
 
-#include <QDir>
 
 TAuftragstyp ladeAuftragstyp(TDBase& db, int id)
 {
@@ -30,13 +29,6 @@ int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ)
     if (!aendereDatensatz(db, QStringLiteral("zauftragstyp"), QStringLiteral("nid"), typ.id, zeile))
         throw EFehler(db.letzterFehler());
     return typ.id;
-}
-
-QStringList reportVorlagen(const QString& ordner)
-{
-    QDir dir(ordner);
-    QStringList vorlagen = dir.entryList({QStringLiteral("*.qr2")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    return vorlagen;
 }
 
 int vorlagenIndex(const QStringList& vorlagen, const QString& report)

@@ -22,8 +22,6 @@ TAuftragstyp ladeAuftragstyp(TDBase& db, int id);
 // 50 characters.
 int speichereAuftragstyp(TDBase& db, const TAuftragstyp& typ);
 
-// The report templates ("*.qr2", any case) of the folder, sorted.
-QStringList reportVorlagen(const QString& ordner);
 // The entry of the list that names the template, compared without regard to
 // case; -1 when none does.
 int vorlagenIndex(const QStringList& vorlagen, const QString& report);

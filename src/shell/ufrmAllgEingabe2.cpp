@@ -2,6 +2,7 @@
 
 #include "auftragstypEditU.h"
 #include "uDB.h"
+#include "uDruckFormulare.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFeldHelfer.h"
@@ -26,6 +27,7 @@ TfrmAllgEingabe2::TfrmAllgEingabe2(QWidget* parent) : QDialog(parent)
     lblTyp = benannt(new QLabel(_("Formular"), this), "lblTyp");
     cmbTyp = benannt(new QComboBox(this), "cmbTyp");
     cmbTyp->setEditable(true);
+    // The shipped templates and the data folder's own, which the print finds alike.
     const QString ordner = sDatenPfad + sReportPfad + QLatin1Char('/');
     cmbTyp->setToolTip(QDir::toNativeSeparators(ordner) + QStringLiteral("*.qr2"));
     auto* lblTitel = benannt(new QLabel(_("Titel"), this), "Label7");
@@ -61,7 +63,7 @@ void TfrmAllgEingabe2::showEvent(QShowEvent* ereignis)
         const TAuftragstyp typ = ladeAuftragstyp(*DBase, nID);
         editBez->setText(typ.text);
         editTitel->setText(typ.titel);
-        const QStringList vorlagen = reportVorlagen(sDatenPfad + sReportPfad);
+        const QStringList vorlagen = verfuegbareVorlagen();
         cmbTyp->addItems(vorlagen);
         // A template that is no longer in the folder shows no text.
         cmbTyp->setCurrentIndex(vorlagenIndex(vorlagen, typ.report));

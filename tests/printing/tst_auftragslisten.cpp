@@ -11,6 +11,7 @@
 #include "uDruckDaten.h"
 #include "uDruckFormulare.h"
 #include "uDruckLauf.h"
+#include "uDatum.h"
 #include "uFormat.h"
 
 #include <QTemporaryDir>
@@ -103,7 +104,12 @@ private Q_SLOTS:
         QVERIFY(r);
         TAuftragslistenFueller f(db(), daten.daten.get(), a, formular);
         f.vorDruck(*r);
+        // The order list is dated by the working date, whatever the clock says.
+        const TDatum arbeitsdatum = tdArbeitsdatum;
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2026, 2, 14)));
         f.seitenAnfang(*r);
+        tdArbeitsdatum = arbeitsdatum;
+        if (formular == 6) QCOMPARE(r->komponente(QStringLiteral("QRLabel10"))->text, QStringLiteral("Datum: 14.02.2026"));
         QStringList baender;
         bool weitere = true;
         while (baender.size() < 10) {

@@ -8,7 +8,10 @@
 #include "uDB_Help.h"
 #include "uRechnungDaten.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 class TestDruckDaten : public QObject {
     Q_OBJECT
@@ -138,7 +141,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("eigene Vorlage") << "eigene.QR2" << "eigene.QR2";
         QTest::newRow("Groß und klein") << "EIGENE.qr2" << "eigene.QR2";
-        QTest::newRow("fehlt") << "lstBestellung.QR2" << "lstRechnung.qr2";
+        // A shipped template prints at once, from its copy in the report folder.
+        QTest::newRow("mitgeliefert") << "lstRechnung2.qr2" << "lstRechnung2.qr2";
+        // One found nowhere is not replaced by another: its load fails.
+        QTest::newRow("fehlt") << "lstBestellung.QR2" << "lstBestellung.QR2";
         QTest::newRow("Ordner") << "../eigene.QR2" << "lstRechnung.qr2";
         QTest::newRow("absolut") << "/etc/passwd" << "lstRechnung.qr2";
         QTest::newRow("keine Vorlage") << "eigene.txt" << "lstRechnung.qr2";
@@ -148,7 +154,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, report);
         QFETCH(QString, erwartet);
-        const QString ordner = m_ordner.filePath(QStringLiteral("vorlagen"));
+        const QString ordner = sDatenPfad + sReportPfad;
         schreibeDatei(ordner + QStringLiteral("/eigene.QR2"), "TARNISEL-VORLAGE 1\n");
         schreibeDatei(m_ordner.filePath(QStringLiteral("eigene.QR2")), "TARNISEL-VORLAGE 1\n");
         db().fuehreSqlAus(QStringLiteral("UPDATE zauftragstyp SET report = %1 WHERE nid = 10").arg(sqlText(report)));
@@ -156,10 +162,28 @@ private Q_SLOTS:
         a.id = 99601;
         schreibeAuftrag(db(), a);
         const std::vector<aDruckList> liste{{99601, QStringLiteral("Rechnung")}, {99601, QStringLiteral("Rechnung")}};
-        QCOMPARE(rechnungsFormularName(db(), liste, ordner), erwartet);
+        const QString pfad = vorlagenPfad(db(), 7, false, liste);
+        QCOMPARE(pfad, ordner + QLatin1Char('/') + erwartet);
+        QCOMPARE(QFile::exists(pfad), report != QLatin1String("lstBestellung.QR2"));
         // Orders of different kinds print with the standard template.
         const std::vector<aDruckList> gemischt{{99601, QStringLiteral("Rechnung")}, {99601, QStringLiteral("Storno")}};
-        QCOMPARE(rechnungsFormularName(db(), gemischt, ordner), QStringLiteral("lstRechnung.qr2"));
+        QCOMPARE(vorlagenPfad(db(), 7, false, gemischt), ordner + QStringLiteral("/lstRechnung.qr2"));
+    }
+
+    void vorlagenDerAuftragsarten()
+    {
+        // A fresh data folder lists the shipped templates; a template of its
+        // own joins them, and a copy of a shipped one is listed once.
+        const QString ordner = sDatenPfad + sReportPfad;
+        QDir(ordner).removeRecursively();
+        QVERIFY(verfuegbareVorlagen().contains(QStringLiteral("lstRechnung2.qr2")));
+        schreibeDatei(ordner + QStringLiteral("/lstangebot.qr2"), "TARNISEL-VORLAGE 1\n");
+        schreibeDatei(ordner + QStringLiteral("/lstrechnung.qr2"), "TARNISEL-VORLAGE 1\n");
+        const QStringList vorlagen = verfuegbareVorlagen();
+        QVERIFY(vorlagen.contains(QStringLiteral("lstangebot.qr2")));
+        QCOMPARE(vorlagen.filter(QStringLiteral("lstrechnung.qr2"), Qt::CaseInsensitive), QStringList{QStringLiteral("lstrechnung.qr2")});
+        QVERIFY(std::is_sorted(vorlagen.begin(), vorlagen.end(),
+                               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
     }
 
     void druckliste_data()

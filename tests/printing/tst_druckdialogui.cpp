@@ -216,15 +216,30 @@ private Q_SLOTS:
         QCOMPARE(liesDatei(arbeitsKopie), mitGruss("Gruß der neuen Version"));
     }
 
+    void pdfUndEmailNurFuerBelege_data()
+    {
+        QTest::addColumn<int>("druckTyp");
+        QTest::addColumn<int>("formular");
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("Rechnung") << 5 << 7 << true;
+        QTest::newRow("Rechnung 2") << 5 << 34 << false;
+        QTest::newRow("Rechnung (Mac)") << 5 << 35 << false;
+        QTest::newRow("Rechnungs-Liste") << 5 << 8 << false;
+        QTest::newRow("Mahnung") << 6 << 9 << true;
+        QTest::newRow("Mahnung (Mac)") << 6 << 33 << false;
+    }
     void pdfUndEmailNurFuerBelege()
     {
+        QFETCH(int, druckTyp);
+        QFETCH(int, formular);
+        QFETCH(bool, pdf);
         TDruckAnfrage a;
-        a.druckTyp = 5;
-        a.formular = 7;
+        a.druckTyp = druckTyp;
+        a.formular = formular;
         TfrmDrucken d(a);
         d.show();
-        QVERIFY(d.findChild<QToolButton*>(QStringLiteral("shpPDF"))->isVisible());
-        QVERIFY(d.findChild<QToolButton*>(QStringLiteral("shpEmail"))->isVisible());
+        QCOMPARE(d.findChild<QToolButton*>(QStringLiteral("shpPDF"))->isVisible(), pdf);
+        QCOMPARE(d.findChild<QToolButton*>(QStringLiteral("shpEmail"))->isVisible(), pdf);
         d.findChild<QTreeWidget*>(QStringLiteral("lstvListen"))->clearSelection();
         QVERIFY(!d.findChild<QToolButton*>(QStringLiteral("shpPDF"))->isVisible());
     }

@@ -241,7 +241,9 @@ private Q_SLOTS:
             a.druckTyp = 6;
             a.formular = 10;
             a.nurFaellige = nurFaellige;
-            a.sortierung = QStringLiteral("Gedrucktam Desc");
+            a.brutto = !nurFaellige;
+            // A caption of several words is printed whole.
+            a.sortierung = QStringLiteral("gedruckt am Desc");
             a.listenAbfrage = [](int) {
                 TOffenePostenFilter f;
                 f.sortKlausel = QStringLiteral(" ORDER BY gedrucktam DESC");
@@ -256,7 +258,11 @@ private Q_SLOTS:
                                                            "AND (bezahlt IS NOT -1) AND (papierkorb = 0) AND "
                                                            "((gedrucktam > 0) OR (abgerechnetam > 0)) AND "
                                                            "(storniert IS NOT 1) AND (auftragstyp <> -99)")));
-            QCOMPARE(komponentenTexte(d, QStringLiteral("QRLabel16")).front(), QStringLiteral("Brutto(%1)").arg(alle));
+            QCOMPARE(komponentenTexte(d, QStringLiteral("QRLabel16")).front(),
+                     QStringLiteral("%1(%2)").arg(a.brutto ? QStringLiteral("Brutto") : QString()).arg(alle));
+            QCOMPARE(komponentenTexte(d, QStringLiteral("QRLabel17")).front(),
+                     QStringLiteral("Sortierkriterium: gedruckt am, abst. %1")
+                         .arg(nurFaellige ? QStringLiteral("(nur Anzumahnende)") : QStringLiteral("(auch nicht anzumahnende)")));
             const std::vector<QHash<QString, QString>> zeilen = listenZeilen(d);
             auto zeile = [&](const TDemoRechnung& r) -> QHash<QString, QString> {
                 const QString nr = posten(r.auftrag).rechnungsNr;

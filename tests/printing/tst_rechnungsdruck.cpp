@@ -21,6 +21,8 @@
 #include "uReportAusgabe.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QRegularExpression>
 #include <QPainter>
 #include <QFile>
@@ -845,6 +847,48 @@ private Q_SLOTS:
                  formular == 25 ? 0.0 : -1.0);
         QVERIFY(pdfText(e.dateien.front()).contains(QStringLiteral("259,66")));
         schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_%1").arg(vorlage)), 90);
+    }
+
+    // The demo's invoice RE12267 (order 2600): eight lines of two horses, the
+    // hoof-protocol heading and the box of the customer's open invoices. Its
+    // closing text fits on the first page, so nothing goes to a second one.
+    void demoRechnungBrauchtEineSeite_data()
+    {
+        QTest::addColumn<int>("formular");
+        QTest::addColumn<QString>("vorlage");
+        QTest::newRow("Rechnung") << 7 << QStringLiteral("lstRechnung");
+        QTest::newRow("Rechnung 2") << 34 << QStringLiteral("lstRechnung2");
+        QTest::newRow("Rechnung (Mac)") << 35 << QStringLiteral("lstRechnung_Mac");
+    }
+    void demoRechnungBrauchtEineSeite()
+    {
+        QFETCH(int, formular);
+        QFETCH(QString, vorlage);
+        // On its billing day, with the customer's invoice of May unpaid for
+        // more than the 14 days of the first dunning level.
+        const TDatum arbeitsdatum = tdArbeitsdatum;
+        const int mahnstufe1 = Mahnstufe[0];
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 28)));
+        Mahnstufe[0] = 14;
+        hufprotokollaufrechnung = QStringLiteral("1");
+        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Bildschirm, formular);
+        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
+        TReportDokument gezeigt;
+        TAusgabeWege wege;
+        wege.vorschau = [&gezeigt](const TReportDokument& dok) { gezeigt = dok; };
+        QVERIFY(fuehreDruckAus(db(), anfrageFuer({2600}), d, wege).ausgegeben);
+        hufprotokollaufrechnung.clear();
+        tdArbeitsdatum = arbeitsdatum;
+        Mahnstufe[0] = mahnstufe1;
+        schreibePngSeiten(gezeigt, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_RE12267_") + vorlage), 60);
+        const QStringList texte = seitenTexte(gezeigt, 0);
+        QVERIFY(texte.contains(QStringLiteral("RE12267")));
+        QVERIFY(!texte.filter(QStringLiteral("Hufprotokoll")).isEmpty());
+        QVERIFY(!texte.filter(QStringLiteral("RE12121")).isEmpty());
+        QCOMPARE(int(gezeigt.seiten.size()), 1);
+        const auto& laeufe = gezeigt.seiten.front().texte;
+        QVERIFY(std::any_of(laeufe.begin(), laeufe.end(), [](const TTextLauf& t) { return t.komponente == QLatin1String("lblGruss"); }));
+        QVERIFY(!texte.contains(QStringLiteral("bitte wenden!")));
     }
 };
 

@@ -196,6 +196,25 @@ private Q_SLOTS:
         QCOMPARE(seiteVon(d, QStringLiteral("Nr 30")), 3);
     }
 
+    void leererRaumUnterDemInhaltFaelltInDenFuss()
+    {
+        // Bands of 30 mm whose label takes the top 5 mm: seven fill 210 of
+        // the first page's 237 mm; the eighth prints its label in the 27 mm
+        // left and stays, the ninth begins the next page.
+        TVorlage v = testVorlage();
+        for (TBand& b : v.baender)
+            if (b.art == TBandArt::Detail) {
+                b.hoehe = 30;
+                b.dehnen = false;
+                for (TKomponente& k : b.komponenten) k.aktiv = k.name == QLatin1String("QRLabel1");
+            }
+        TReport r(v);
+        TListenFueller f(9, [](TReport& r, int i) { setzeLabel(r, QStringLiteral("QRLabel1"), QStringLiteral("Nr %1").arg(i + 1)); });
+        const TReportDokument d = r.erzeuge(f);
+        QCOMPARE(seiteVon(d, QStringLiteral("Nr 8")), 0);
+        QCOMPARE(seiteVon(d, QStringLiteral("Nr 9")), 1);
+    }
+
     void bandUeberMehrereSeiten()
     {
         // A memo of 150 lines is taller than a page: it runs on over the next

@@ -12,6 +12,8 @@
 #include "uDruckFunctions.h"
 #include "uDruckLauf.h"
 #include "uFormat.h"
+#include "uKalenderAuswahl.h"
+#include "uUhr.h"
 #include "uStammlistenFueller.h"
 
 #include <QTemporaryDir>
@@ -33,13 +35,19 @@ const QDate kCaesarTermin(2026, 4, 15);
 void legeStammdatenAn(TDBase& db)
 {
     schreibe(db, QStringLiteral("zpferderassen"), spalten("nID,text"), {99, QStringLiteral("Haflinger")});
-    const QStringList pferd = spalten("id,papierkorb,deaktiv,Name,RassenIndex,Alter,Bemerkung,naechsterbeschlag");
-    schreibe(db, QStringLiteral("pferd"), pferd, {1, 0, 0, QStringLiteral("Amira"), 0, QStringLiteral("7"),
+    // Amira's age was entered this year, Bella's comes from her birth date
+    // (the age column keeps an old entry the list ignores).
+    const double diesesJahr = tagesnummerAusDatum(TKalenderAuswahl::arbeitsdatum());
+    const double bellasGeburt = tagesnummerAusDatum(heute().addYears(-12).addDays(-20));
+    const QStringList pferd = spalten("id,papierkorb,deaktiv,Name,RassenIndex,Alter,alteram,geburtsdatum,Bemerkung,naechsterbeschlag");
+    schreibe(db, QStringLiteral("pferd"), pferd, {1, 0, 0, QStringLiteral("Amira"), 0, QStringLiteral("7"), diesesJahr, 0,
                                                   QStringLiteral("scheut beim Aufhalten"), tagesnummerAusDatum(kAmiraTermin)});
-    schreibe(db, QStringLiteral("pferd"), pferd, {2, 0, 1, QStringLiteral("Bella"), 99, QStringLiteral("12"), QString(), 0});
-    schreibe(db, QStringLiteral("pferd"), pferd, {3, 0, 0, QStringLiteral("Cäsar"), 0, QStringLiteral("4"), QString(),
-                                                  tagesnummerAusDatum(kCaesarTermin)});
-    schreibe(db, QStringLiteral("pferd"), pferd, {4, 0, 0, QStringLiteral("Dino"), 0, QStringLiteral("9"), QString(), 0});
+    schreibe(db, QStringLiteral("pferd"), pferd,
+             {2, 0, 1, QStringLiteral("Bella"), 99, QStringLiteral("3"), 0, bellasGeburt, QString(), 0});
+    schreibe(db, QStringLiteral("pferd"), pferd, {3, 0, 0, QStringLiteral("Cäsar"), 0, QStringLiteral("4"), diesesJahr, 0,
+                                                  QString(), tagesnummerAusDatum(kCaesarTermin)});
+    // An age without the day it was entered is unknown.
+    schreibe(db, QStringLiteral("pferd"), pferd, {4, 0, 0, QStringLiteral("Dino"), 0, QStringLiteral("9"), 0, 0, QString(), 0});
     const QStringList kunde = spalten("id,papierkorb,deaktiv,KundenNr,DebitorNr,Anrede,Name,Vorname,Zusatz,strasse,Land,"
                                       "PLZ,Ort,Telefon,TelefonHandy,email");
     schreibe(db, QStringLiteral("besitzer"), kunde,
@@ -126,10 +134,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("namen");
         QTest::addColumn<QStringList>("erwartet");
         const QString amira = datumZuText(kAmiraTermin), caesar = datumZuText(kCaesarTermin);
-        QTest::newRow("Pferde: Marke, Rasse, Bemerkung")
+        QTest::newRow("Pferde: Marke, Alter wie im Fenster, Rasse, Bemerkung")
             << 1 << spalten("QRLabel1,QRLabel2,QRLabel3,QRLabel4,Memo1")
             << QStringList{QStringLiteral("1|Amira|7| |scheut beim Aufhalten"), QStringLiteral("2|(d) Bella|12|Haflinger|"),
-                           QStringLiteral("3|Cäsar|4| |"), QStringLiteral("4|Dino|9| |")};
+                           QStringLiteral("3|Cäsar|4| |"), QStringLiteral("4|Dino|| |")};
         QTest::newRow("Adressen: deaktiviert markiert")
             << 2 << spalten("QRLabel2,QRLabel3,QRLabel10,QRLabel4,QRLabel5,QRLabel6,QRLabel7,QRLabel8,QRLabel9,QRLabel11,QRLabel12")
             << QStringList{QStringLiteral("(d) Albers|Bernd|Gestüt Lindenhof|Lindenweg 3|30159|Hannover|0511 1234|K-1|D|10001|"

@@ -179,7 +179,7 @@ private Q_SLOTS:
             ziehe(d, griffpunkt, griffpunkt + QPointF(mmZuPunkte(30), 0));
             const TKomponente* k = d.entwurf().komponente(QStringLiteral("lblGruss"));
             QCOMPARE(k->rechteck.x(), 50.0);
-            QCOMPARE(k->rechteck.y(), 5.0);
+            QCOMPARE(k->rechteck.y(), 2.5);  // unchanged by the drag
             QCOMPARE(d.findChild<QDoubleSpinBox*>(QStringLiteral("spnX"))->value(), 50.0);
             Q_UNUSED(mitte);
 

@@ -342,7 +342,13 @@ private Q_SLOTS:
         QStringList maengel;
         beimModalenDialog<TfrmAllgEingabe2>([&maengel](TfrmAllgEingabe2* e) {
             QCOMPARE(e->windowTitle(), QStringLiteral("neuer Vorgangstyp"));
-            QCOMPARE(e->cmbTyp->count(), 2);
+            // The data folder's own templates and the shipped ones, each name once.
+            QStringList vorlagen;
+            for (int i = 0; i < e->cmbTyp->count(); ++i) vorlagen << e->cmbTyp->itemText(i);
+            QVERIFY(vorlagen.contains(QStringLiteral("lstAngebot.QR2")));
+            QVERIFY(vorlagen.contains(QStringLiteral("lstRechnung2.qr2")));
+            QCOMPARE(vorlagen.filter(QStringLiteral("lstrechnung.qr2"), Qt::CaseInsensitive),
+                     QStringList{QStringLiteral("lstrechnung.qr2")});
             e->editBez->setText(QStringLiteral("Reparatur"));
             e->cmbTyp->setCurrentText(QStringLiteral("LSTRECHNUNG.QR2"));
             e->editTitel->setText(QString(60, QLatin1Char('T')));

@@ -60,6 +60,8 @@ public:
     void kopiereEintrag();
     void druckeListe();
     void druckeQuittung();
+    // The print dialog's request for the form, with the data of all its forms.
+    TDruckAnfrage druckAnfrage(int formular) const;
     // Writes the shown lines as CSV (";", Windows-1252) or HTML.
     bool exportiereListe(const QString& datei);
 

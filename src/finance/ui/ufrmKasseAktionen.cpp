@@ -219,33 +219,41 @@ void TfrmKasse::kopiereEintrag()
     waehleEintrag(kzEintrag, neu);
 }
 
+// Every form of the cash book's print context prints from here: the list
+// (form 20) from the rows the window shows, the receipts from the chosen entry.
+TDruckAnfrage TfrmKasse::druckAnfrage(int formular) const
+{
+    TDruckAnfrage anfrage;
+    anfrage.druckTyp = 14;
+    anfrage.formular = formular;
+    std::optional<TKassenDruckDaten> daten = sammleEintraege();
+    if (daten && (daten->liste.datenZeilen > 0 || daten->liste.mitAnfangszeile))
+        anfrage.listenDaten = std::make_shared<const TKassenDruckDaten>(std::move(*daten));
+    if (const aList* a = modell->zeile(gewaehlteZeile()); a && a->istDatensatz()) {
+        anfrage.quittungQuelle = a->art;
+        anfrage.kassenEintragId = a->id;
+    }
+    return anfrage;
+}
+
 void TfrmKasse::druckeListe()
 {
-    std::optional<TKassenDruckDaten> daten = sammleEintraege();
-    if (!daten || (daten->liste.datenZeilen == 0 && !daten->liste.mitAnfangszeile)) {
+    const TDruckAnfrage anfrage = druckAnfrage(20);
+    if (!anfrage.listenDaten) {
         zeigeInfo(_("Der Ausdruck ergibt nur eine leere Seite!"));
         return;
     }
-    TDruckAnfrage anfrage;
-    anfrage.druckTyp = 14;
-    anfrage.formular = 20;
-    anfrage.listenDaten = std::make_shared<const TKassenDruckDaten>(std::move(*daten));
     sDruckTitel = formatiere(_("%s-Liste"), {_("Kassenbuch")});
     zeigeDruckDialog(anfrage, this);
 }
 
 void TfrmKasse::druckeQuittung()
 {
-    const aList* a = modell->zeile(gewaehlteZeile());
-    if (!a || !a->istDatensatz()) {
+    const TDruckAnfrage anfrage = druckAnfrage(21);
+    if (anfrage.kassenEintragId == 0) {
         zeigeInfo(_("Kein Eintrag gewählt."));
         return;
     }
-    TDruckAnfrage anfrage;
-    anfrage.druckTyp = 14;
-    anfrage.formular = 21;
-    anfrage.quittungQuelle = a->art;
-    anfrage.kassenEintragId = a->id;
     sDruckTitel = _("Quittung");
     zeigeDruckDialog(anfrage, this);
 }

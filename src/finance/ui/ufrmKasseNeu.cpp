@@ -4,6 +4,7 @@
 #include "TagViewer.h"
 #include "kassenEintragU.h"
 #include "kassenListeU.h"
+#include "uKassenDruck.h"
 #include "kasseU.h"
 #include "kontenrahmenU.h"
 #include "pferdU.h"
@@ -868,6 +869,9 @@ void TfrmKasseNeu::btnQuittungClick()
     anfrage.formular = 21;
     anfrage.quittungQuelle = 1;
     anfrage.kassenEintragId = nKassenEintragID;
+    // The dialog's list form is the cash book of the entry's day.
+    if (std::optional<TKassenDruckDaten> tag = kassenbuchDesTages(*DBase, tagVon(dtp)))
+        anfrage.listenDaten = std::make_shared<const TKassenDruckDaten>(std::move(*tag));
     sDruckTitel = _("Quittung");
     zeigeDruckDialog(anfrage, this);
 }

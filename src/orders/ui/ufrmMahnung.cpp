@@ -306,9 +306,8 @@ int TfrmMahnung::manuelleStufe() const
     return 0;
 }
 
-void TfrmMahnung::fuelleListe()
+TOffenePostenFilter TfrmMahnung::filter() const
 {
-    const qint64 gewaehlt = gewaehlteId();
     TOffenePostenFilter f;
     f.kundeId = m_kundeId;
     f.jahr = cmbJahr->currentIndex() > 0 ? cmbJahr->currentText().toInt() : 0;
@@ -319,7 +318,13 @@ void TfrmMahnung::fuelleListe()
     f.suchText = editSuche->text();
     f.sortKlausel = sortierKlausel(f.suchSpalte, btnSort->property("richtung").toInt());
     f.keineAusgeglichenen = chkAusgebucht->isChecked();
-    m_posten = ladeOffenePosten(*DBase, offenePostenAbfrage(f), tdArbeitsdatum.datum);
+    return f;
+}
+
+void TfrmMahnung::fuelleListe()
+{
+    const qint64 gewaehlt = gewaehlteId();
+    m_posten = ladeOffenePosten(*DBase, offenePostenAbfrage(filter()), tdArbeitsdatum.datum);
 
     lstvMahnungen->setUpdatesEnabled(false);
     lstvMahnungen->clear();
@@ -394,13 +399,28 @@ std::vector<aDruckList> TfrmMahnung::druckListe(bool nurFaellige) const
     return liste;
 }
 
+// Every form of the dialog prints from here: the letters from the print
+// list, the list (form 10) from the window's own query as it shows it.
+TDruckAnfrage TfrmMahnung::druckAnfrage(int formular, const std::vector<aDruckList>& auftraege) const
+{
+    TDruckAnfrage a;
+    a.druckTyp = 6;
+    a.formular = formular;
+    a.auftraege = auftraege;
+    a.brutto = true;  // the window shows the gross amounts
+    a.sortierung = cmbSortier->currentText() +
+                   (btnSort->property("richtung").toInt() == 1 ? QStringLiteral(" Asc") : QStringLiteral(" Desc"));
+    a.listenAbfrage = [this](int) {
+        const TSqlBedingung q = offenePostenAbfrage(filter());
+        return TListenAbfrage{q.sql, q.parameter};
+    };
+    return a;
+}
+
 void TfrmMahnung::druckeMahnungen(bool automatisch)
 {
     if (lstvMahnungen->topLevelItemCount() == 0) return;
-    TDruckAnfrage a;
-    a.druckTyp = 6;
-    a.formular = 9;
-    a.auftraege = druckListe(automatisch);
+    TDruckAnfrage a = druckAnfrage(9, druckListe(automatisch));
     a.mahnStufe = automatisch ? 0 : manuelleStufe();
     if (a.auftraege.empty()) {
         if (automatisch) zeigeInfo(_("Es stehen keine Mahnungen zum Druck an!"));
@@ -411,22 +431,7 @@ void TfrmMahnung::druckeMahnungen(bool automatisch)
 
 void TfrmMahnung::druckeListe()
 {
-    TDruckAnfrage a;
-    a.druckTyp = 6;
-    a.formular = 10;
-    a.auftraege = druckListe(false);
-    a.sortierung = cmbSortier->currentText() +
-                   (btnSort->property("richtung").toInt() == 1 ? QStringLiteral(" Asc") : QStringLiteral(" Desc"));
-    a.listenAbfrage = [this](int) {
-        TOffenePostenFilter f;
-        f.kundeId = m_kundeId;
-        f.jahr = cmbJahr->currentIndex() > 0 ? cmbJahr->currentText().toInt() : 0;
-        f.keineAusgeglichenen = chkAusgebucht->isChecked();
-        f.sortKlausel = sortierKlausel(cmbSortier->currentText().toLower(), btnSort->property("richtung").toInt());
-        const TSqlBedingung q = offenePostenAbfrage(f);
-        return TListenAbfrage{q.sql, q.parameter};
-    };
-    nachDruck(zeigeDruckDialog(a, this).mahnungGedruckt);
+    nachDruck(zeigeDruckDialog(druckAnfrage(10, druckListe(false)), this).mahnungGedruckt);
 }
 
 void TfrmMahnung::nachDruck(bool gedruckt)

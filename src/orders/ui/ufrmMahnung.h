@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void mahneAutomatisch();
 
     void fuelleListe();
+    // The request of the print dialog for the form and print list.
+    TDruckAnfrage druckAnfrage(int formular, const std::vector<aDruckList>& auftraege) const;
     // Prints the due letters (automatic) or the selected ones.
     void druckeMahnungen(bool automatisch);
     void druckeListe();
@@ -87,6 +89,8 @@ private:
     void baueOberflaeche();
     void zeigeSumme();
     std::vector<aDruckList> druckListe(bool nurFaellige) const;
+    // The window's filters, search and sort as the list shows them.
+    TOffenePostenFilter filter() const;
     qint64 gewaehlteId() const;
     void nachDruck(bool gedruckt);
 

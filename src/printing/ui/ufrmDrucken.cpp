@@ -219,9 +219,9 @@ int TfrmDrucken::gewaehltesFormular() const
 void TfrmDrucken::lstvListenClick()
 {
     const int formular = gewaehltesFormular();
-    const bool beleg = istBelegFormular(formular);
-    m_shpPDF->setVisible(beleg);
-    m_shpEmail->setVisible(beleg);
+    const bool pdf = bietetPdfUndEmail(formular);
+    m_shpPDF->setVisible(pdf);
+    m_shpEmail->setVisible(pdf);
 }
 
 void TfrmDrucken::ladeEinstellungen()
@@ -342,7 +342,7 @@ void TfrmDrucken::drucke()
         zeigeInfo(_("Es stehen keine Mahnungen zum Druck an!"));
         return;
     }
-    if (!istBelegFormular(formular) && (art == TAusgabeArt::Pdf || art == TAusgabeArt::Email)) return;
+    if (!bietetPdfUndEmail(formular) && (art == TAusgabeArt::Pdf || art == TAusgabeArt::Email)) return;
     if (formular == m_anfrage.eigenesFormular && m_anfrage.eigeneSeiten) {
         gibEigeneSeitenAus(art, drucker);
         return;
