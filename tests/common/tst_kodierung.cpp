@@ -32,7 +32,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("ersetzt");
         QTest::newRow("passt") << QStringLiteral("Müller €") << QByteArray("M\xfcller \x80") << 0;
-        QTest::newRow("polnisch") << QStringLiteral("Łódź") << QByteArray("?\xf3d?") << 2;
+        QTest::newRow("polnisch") << QStringLiteral("Łódź") << QByteArray("?\xf3" "d?") << 2;
         QTest::newRow("emoji") << QStringLiteral("A\U0001F434B") << QByteArray("A?B") << 1;
         QTest::newRow("leer") << QString() << QByteArray() << 0;
     }
