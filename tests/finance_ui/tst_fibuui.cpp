@@ -198,6 +198,9 @@ private Q_SLOTS:
         QCOMPARE(f->btnDatev->text(), QStringLiteral("Banana"));
         QVERIFY(f->btnProtokoll->isHidden());
         QVERIFY(!f->btnUebersicht->isHidden());
+        QApplication::processEvents();
+        QVERIFY2(pruefeBild(f, QStringLiteral("fibu_banana.png")).isEmpty(),
+                 qPrintable(pruefeBild(f, QStringLiteral("fibu_banana.png")).join(QLatin1Char('\n'))));
         sFiBuSystem = QStringLiteral("Grips");
         QVERIFY(QMetaObject::invokeMethod(f, "fiBuSystemGewechselt"));
         QCOMPARE(f->btnDiskette->text(), QStringLiteral("nach Grips exportieren"));
@@ -221,6 +224,7 @@ private Q_SLOTS:
         QVERIFY(i >= 0);
         QCOMPARE(spalte(f->lstvFiBu, fsTauglichkeit)[i], QStringLiteral("keine Positionen: wird nicht übergeben"));
         QCOMPARE(spalte(f->lstvFiBu, fsSaetze)[i], QStringLiteral("0"));
+        speichereBild(f, QStringLiteral("fibu_ohne_posten.png"));
         f->cmbAnzeige->setCurrentIndex(1);
         QVERIFY(!spalte(f->lstvFiBu, fsId).contains(QString::number(id)));
     }
