@@ -38,6 +38,25 @@ QByteArray felder(const QMap<int, QByteArray>& werte, int anzahl)
     return r;
 }
 
+// A DATEV-CSV booking line of 93 fields.
+QByteArray datevCsvBuchung(const QByteArray& betrag, const QByteArray& seite, const QByteArray& konto,
+                           const QByteArray& gegen, const QByteArray& datum, const QByteArray& beleg,
+                           const QByteArray& text)
+{
+    return felder({{1, betrag}, {2, '"' + seite + '"'}, {3, "\"EUR\""}, {7, konto}, {8, gegen}, {10, datum},
+                   {11, '"' + beleg + '"'}, {14, '"' + text + '"'}},
+                  93);
+}
+
+// A GRIPS booking line of 15 fields.
+QByteArray gripsBuchung(const QByteArray& datum, const QByteArray& text, const QByteArray& beleg,
+                        const QByteArray& betrag, const QByteArray& person, const QByteArray& konto)
+{
+    return felder({{1, "0"}, {2, datum}, {3, text}, {4, beleg}, {5, betrag}, {6, person}, {7, konto}, {12, person},
+                   {15, "auto_import(dasTarnisel)"}},
+                  15);
+}
+
 QByteArray zeilen(const QList<QByteArray>& liste)
 {
     QByteArray r;
@@ -148,23 +167,27 @@ class TestFiBuExport : public QObject {
         schreibePosten(db(), 202, 2, 2, 25, 7);
         schreibePosten(db(), 301, 3, 2, 100, 19);
 
-        TTestEintrag ein;
-        ein.id = 1;
-        ein.nummer = QStringLiteral("E7");
-        ein.betrag = 50;
-        ein.kunde = 1;
-        ein.termin = 45366;
-        schreibeEintrag(db(), ein);
-        TTestEintrag aus;
-        aus.id = 2;
-        aus.richtung = 1;
-        aus.nummer = QStringLiteral("A1001");
-        aus.betrag = 20;
-        aus.lieferant = 1;
-        aus.termin = 45371;
-        schreibeEintrag(db(), aus);
-        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=-1, buchungstext='Barverkauf Salbe' WHERE id=1"));
-        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=1600, buchungstext=NULL WHERE id=2"));
+        schreibeKasse(1, 0, QStringLiteral("E7"), 50, 1, 45366, -1, QStringLiteral("Barverkauf Salbe"));
+        schreibeKasse(2, 1, QStringLiteral("A1001"), 20, 1, 45371, 1600, QString());
+    }
+
+    // A cash entry at 19 % of a customer (income) or the supplier (expense);
+    // a null text stays NULL.
+    void schreibeKasse(qint64 id, int richtung, const QString& nummer, double betrag, qint64 person, double termin,
+                       qint64 nkonto, const QString& text)
+    {
+        TTestEintrag e;
+        e.id = id;
+        e.richtung = richtung;
+        e.nummer = nummer;
+        e.betrag = betrag;
+        (richtung == 0 ? e.kunde : e.lieferant) = person;
+        e.termin = termin;
+        schreibeEintrag(db(), e);
+        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=%1, buchungstext=%2 WHERE id=%3")
+                              .arg(QString::number(nkonto),
+                                   text.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + text + QLatin1Char('\''),
+                                   QString::number(id)));
     }
 
     TFiBuEinstellungen einstellungen(const QString& system)
@@ -242,24 +265,9 @@ class TestFiBuExport : public QObject {
                   0, QString(), 0, 0, 1, 0, 0});
         schreibePosten(db(), 1101, 11, 1, 100, 19);
         schreibePosten(db(), 1201, 12, 1, 26.89, 19);
-        TTestEintrag aus;
-        aus.id = 11;
-        aus.richtung = 1;
-        aus.nummer = QStringLiteral("A-77");
-        aus.betrag = 250;
-        aus.lieferant = 1;
-        aus.termin = 45392;
-        schreibeEintrag(db(), aus);
-        TTestEintrag ein;
-        ein.id = 12;
-        ein.nummer = QStringLiteral("E12");
-        ein.betrag = 0.42;
-        ein.kunde = 2;
-        ein.termin = 45394;
-        schreibeEintrag(db(), ein);
-        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=1000, buchungstext='%1' WHERE id=11")
-                              .arg(QString::fromUtf8("Eisen \xF0\x9F\x90\xB4 f\xC3\xBCr \xC5\x81ukasz")));
-        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=-1, buchungstext='Salbe' WHERE id=12"));
+        schreibeKasse(11, 1, QStringLiteral("A-77"), 250, 1, 45392, 1000,
+                      QString::fromUtf8("Eisen \xF0\x9F\x90\xB4 f\xC3\xBCr \xC5\x81ukasz"));
+        schreibeKasse(12, 0, QStringLiteral("E12"), 0.42, 2, 45394, -1, QStringLiteral("Salbe"));
     }
 
     // The run of the cases, and its file's lines without the header.
@@ -354,21 +362,14 @@ private Q_SLOTS:
         const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"));
         QVERIFY2(r.ok, qPrintable(r.meldung));
         QCOMPARE(r.anzahl, 6);
-        const auto buchung = [](const QByteArray& betrag, const QByteArray& seite, const QByteArray& konto,
-                                const QByteArray& gegen, const QByteArray& datum, const QByteArray& beleg,
-                                const QByteArray& text) {
-            return felder({{1, betrag}, {2, '"' + seite + '"'}, {3, "\"EUR\""}, {7, konto}, {8, gegen}, {10, datum},
-                           {11, '"' + beleg + '"'}, {14, '"' + text + '"'}},
-                          93);
-        };
         const QByteArray erwartet = zeilen({
             kDatevCsvKopf,
-            buchung("119,00", "S", "10001", "8400", "05032024", "RE10001", "Hufbeschlag M\xe4rz"),
-            buchung("119,00", "S", "10002", "8400", "10032024", "RE10002", "Meier"),
-            buchung("53,50", "S", "10002", "8300", "10032024", "RE10002", "Meier"),
-            buchung("238,00", "S", "10001", "8401", "15032024", "RE-2024/0003", "Beschlag vorn neu"),
-            buchung("59,50", "S", "10001", "8400", "15032024", "E7", "Barverkauf Salbe"),
-            buchung("23,80", "H", "1600", "70001", "20032024", "A1001", "Schmiedebedarf GmbH, Lager Nor"),
+            datevCsvBuchung("119,00", "S", "10001", "8400", "05032024", "RE10001", "Hufbeschlag M\xe4rz"),
+            datevCsvBuchung("119,00", "S", "10002", "8400", "10032024", "RE10002", "Meier"),
+            datevCsvBuchung("53,50", "S", "10002", "8300", "10032024", "RE10002", "Meier"),
+            datevCsvBuchung("238,00", "S", "10001", "8401", "15032024", "RE-2024/0003", "Beschlag vorn neu"),
+            datevCsvBuchung("59,50", "S", "10001", "8400", "15032024", "E7", "Barverkauf Salbe"),
+            datevCsvBuchung("23,80", "H", "1600", "70001", "20032024", "A1001", "Schmiedebedarf GmbH, Lager Nor"),
         });
         QCOMPARE(lies(datevOrdner() + QStringLiteral("/buchung.csv")), erwartet);
 
@@ -397,20 +398,14 @@ private Q_SLOTS:
     {
         const TFiBuErgebnis r = lauf(QStringLiteral("Grips"));
         QVERIFY2(r.ok, qPrintable(r.meldung));
-        const auto buchung = [](const QByteArray& datum, const QByteArray& text, const QByteArray& beleg,
-                                const QByteArray& betrag, const QByteArray& person, const QByteArray& konto) {
-            return felder({{1, "0"}, {2, datum}, {3, text}, {4, beleg}, {5, betrag}, {6, person}, {7, konto},
-                           {12, person}, {15, "auto_import(dasTarnisel)"}},
-                          15);
-        };
         QCOMPARE(lies(sGripsBuchungen),
-                 zeilen({buchung("05.03.2024", "Hufbeschlag M\xe4rz", "RE10001", "119,00", "10001", "8400"),
-                         buchung("10.03.2024", "Meier", "RE10002", "119,00", "10002", "8400"),
-                         buchung("10.03.2024", "Meier", "RE10002", "53,50", "10002", "8300"),
+                 zeilen({gripsBuchung("05.03.2024", "Hufbeschlag M\xe4rz", "RE10001", "119,00", "10001", "8400"),
+                         gripsBuchung("10.03.2024", "Meier", "RE10002", "119,00", "10002", "8400"),
+                         gripsBuchung("10.03.2024", "Meier", "RE10002", "53,50", "10002", "8300"),
                          // The whole receipt number and the text's brackets stay; quotes and ";" never.
-                         buchung("15.03.2024", "Beschlag vorn [neu]", "RE-2024/0003X", "238,00", "10001", "8401"),
-                         buchung("15.03.2024", "Barverkauf Salbe", "E7", "59,50", "10001", "8400"),
-                         buchung("20.03.2024", "Schmiedebedarf GmbH, Lager Nor", "A1001", "23,80", "70001", "1600")}));
+                         gripsBuchung("15.03.2024", "Beschlag vorn [neu]", "RE-2024/0003X", "238,00", "10001", "8401"),
+                         gripsBuchung("15.03.2024", "Barverkauf Salbe", "E7", "59,50", "10001", "8400"),
+                         gripsBuchung("20.03.2024", "Schmiedebedarf GmbH, Lager Nor", "A1001", "23,80", "70001", "1600")}));
         // Only the customer not yet handed over becomes a cost centre; a second run writes none.
         QCOMPARE(lies(sGripsKostenstellen), zeilen({"10001;M\xfcller, Anna;;"}));
         QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 1);
@@ -490,33 +485,20 @@ private Q_SLOTS:
 
     void faelleDatevCsv_data()
     {
-        const auto buchung = [](const QByteArray& betrag, const QByteArray& seite, const QByteArray& konto,
-                                const QByteArray& gegen, const QByteArray& datum, const QByteArray& beleg,
-                                const QByteArray& text) {
-            return felder({{1, betrag}, {2, '"' + seite + '"'}, {3, "\"EUR\""}, {7, konto}, {8, gegen}, {10, datum},
-                           {11, '"' + beleg + '"'}, {14, '"' + text + '"'}},
-                          93);
-        };
-        faelle({buchung("119,00", "S", "10001", "8400", "02042024", "2025/0002", "Hufbeschlag April"),
-                buchung("32,00", "S", "10002", "8401", "05042024", "-2025-0007", "Meier"),
-                buchung("297,50", "H", "1000", "70001", "10042024", "-77", "Eisen ? f\xfcr ?ukasz"),
-                buchung("0,50", "S", "10002", "8400", "12042024", "12", "Salbe")});
+        faelle({datevCsvBuchung("119,00", "S", "10001", "8400", "02042024", "2025/0002", "Hufbeschlag April"),
+                datevCsvBuchung("32,00", "S", "10002", "8401", "05042024", "-2025-0007", "Meier"),
+                datevCsvBuchung("297,50", "H", "1000", "70001", "10042024", "-77", "Eisen ? f\xfcr ?ukasz"),
+                datevCsvBuchung("0,50", "S", "10002", "8400", "12042024", "12", "Salbe")});
     }
     void faelleDatevCsv() { pruefeFall(QStringLiteral("DATEVCSV")); }
 
     void faelleGrips_data()
     {
         // date; text; receipt field (whole); amount; person; account
-        const auto buchung = [](const QByteArray& datum, const QByteArray& text, const QByteArray& beleg,
-                                const QByteArray& betrag, const QByteArray& person, const QByteArray& konto) {
-            return felder({{1, "0"}, {2, datum}, {3, text}, {4, beleg}, {5, betrag}, {6, person}, {7, konto},
-                           {12, person}, {15, "auto_import(dasTarnisel)"}},
-                          15);
-        };
-        faelle({buchung("02.04.2024", "Hufbeschlag April", "2025/0002-", "119,00", "10001", "8400"),
-                buchung("05.04.2024", "Meier", "-2025-0007-", "32,00", "10002", "8401"),
-                buchung("10.04.2024", "Eisen ? f\xfcr ?ukasz", "-77", "297,50", "70001", "1000"),
-                buchung("12.04.2024", "Salbe", "12", "0,50", "10002", "8400")});
+        faelle({gripsBuchung("02.04.2024", "Hufbeschlag April", "2025/0002-", "119,00", "10001", "8400"),
+                gripsBuchung("05.04.2024", "Meier", "-2025-0007-", "32,00", "10002", "8401"),
+                gripsBuchung("10.04.2024", "Eisen ? f\xfcr ?ukasz", "-77", "297,50", "70001", "1000"),
+                gripsBuchung("12.04.2024", "Salbe", "12", "0,50", "10002", "8400")});
     }
     void faelleGrips() { pruefeFall(QStringLiteral("Grips")); }
 

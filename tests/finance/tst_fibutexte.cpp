@@ -34,11 +34,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ohneBuchstaben");
         QTest::addColumn<QString>("pruefung");
         QTest::addColumn<QString>("feld");
-        QTest::newRow("erlaubt") << "RE-2024/17" << false << "" << "RE-2024/17";
-        QTest::newRow("mit #") << "RE#17" << false << "RE17" << "RE17";
-        QTest::newRow("nur Unerlaubtes") << "#?" << false << "" << "";
-        QTest::newRow("ohne Buchstaben") << "AB1234-567" << true << "" << "1234-567";
-        QTest::newRow("Zeichen $%&*+") << "$%&*+" << false << "" << "$%&*+";
+        // The first 12 characters are cut before letters and refused
+        // characters go, so nothing from behind moves up into the field.
+        QTest::addColumn<QString>("feld12");
+        QTest::newRow("erlaubt") << "RE-2024/17" << false << "" << "RE-2024/17" << "RE-2024/17";
+        QTest::newRow("mit #") << "RE#17" << false << "RE17" << "RE17" << "RE17";
+        QTest::newRow("nur Unerlaubtes") << "#?" << false << "" << "" << "";
+        QTest::newRow("ohne Buchstaben") << "AB1234-567" << true << "" << "1234-567" << "1234-567";
+        QTest::newRow("Zeichen $%&*+") << "$%&*+" << false << "" << "$%&*+" << "$%&*+";
+        QTest::newRow("lang, Buchstaben entfernt") << "RE-2025-0007-XYZ" << true << "" << "-2025-0007-" << "-2025-0007";
+        QTest::newRow("lang mit Buchstaben") << "RE-2025-0007-XYZ" << false << "" << "RE-2025-0007-XYZ"
+                                             << "RE-2025-0007";
+        QTest::newRow("# in den ersten 12") << "RE#2025/0002-AB" << false << "RE2025/0002-AB" << "RE2025/0002-AB"
+                                            << "RE2025/0002";
+        QTest::newRow("# und Buchstaben") << "RE#2025/0002-AB" << true << "RE2025/0002-AB" << "2025/0002-"
+                                          << "2025/0002";
     }
     void belegfeld()
     {
@@ -46,32 +56,10 @@ private Q_SLOTS:
         QFETCH(bool, ohneBuchstaben);
         QFETCH(QString, pruefung);
         QFETCH(QString, feld);
+        QFETCH(QString, feld12);
         QCOMPARE(pruefeBelegfeld(nummer), pruefung);
         QCOMPARE(::belegfeld(nummer, ohneBuchstaben), feld);
-    }
-
-    // The first 12 characters are cut before letters and refused characters
-    // go, so nothing from behind moves up into the field.
-    void belegfeld12_data()
-    {
-        QTest::addColumn<QString>("nummer");
-        QTest::addColumn<bool>("ohneBuchstaben");
-        QTest::addColumn<QString>("feld12");
-        QTest::addColumn<QString>("feld");
-        QTest::newRow("Buchstaben entfernt") << "RE-2025-0007-XYZ" << true << "-2025-0007" << "-2025-0007-";
-        QTest::newRow("mit Buchstaben") << "RE-2025-0007-XYZ" << false << "RE-2025-0007" << "RE-2025-0007-XYZ";
-        QTest::newRow("# in den ersten 12") << "RE#2025/0002-AB" << false << "RE2025/0002" << "RE2025/0002-AB";
-        QTest::newRow("# und Buchstaben") << "RE#2025/0002-AB" << true << "2025/0002" << "2025/0002-";
-        QTest::newRow("kurz") << "E7" << false << "E7" << "E7";
-    }
-    void belegfeld12()
-    {
-        QFETCH(QString, nummer);
-        QFETCH(bool, ohneBuchstaben);
-        QFETCH(QString, feld12);
-        QFETCH(QString, feld);
         QCOMPARE(::belegfeld12(nummer, ohneBuchstaben), feld12);
-        QCOMPARE(::belegfeld(nummer, ohneBuchstaben), feld);
     }
 
     // The converter's amount: the amount text without its comma.
