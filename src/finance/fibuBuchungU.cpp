@@ -263,7 +263,7 @@ TFiBuBuchung auftragsBuchung(const TAuftragsSatz& a, const TPerson* kunde, const
     b.termin = a.termin;
     b.belegNrRoh = a.rechnungsnr;
     b.belegNr = belegfeld(b.belegNrRoh, e.ohneBuchstaben);
-    b.belegNr12 = b.belegNr.left(12);
+    b.belegNr12 = belegfeld12(b.belegNrRoh, e.ohneBuchstaben);
     b.bezahltwie = a.bezahltwie;
     b.bezahlt = a.bezahlt == -1;
     if (!kunde) {
@@ -303,7 +303,7 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
     qsizetype anzahl = weitere + qsizetype(zahlungen.size());
     for (const TAuftragsSatz& a : rechnungen) {
         summenJeRechnung.push_back(berechneSummen(postenVon(posten, a.id), a.rahmen));
-        anzahl += qsizetype(summenJeRechnung.back().mwst.size());
+        anzahl += qsizetype(std::max<size_t>(summenJeRechnung.back().mwst.size(), 1));
     }
     // Sized once: QList::reserve copies what the list holds.
     buchungen.reserve(anzahl);
@@ -313,6 +313,14 @@ void sammleRechnungen(TDBase& db, const TFibuOptions& optionen, bool erneut, con
         const TAuftragsSummen& summen = summenJeRechnung[n];
         const QString kontoGespeichert = a.nkonto.leer ? QString() : QString::number(a.nkonto.wert);
         TFiBuBuchung vorlage = auftragsBuchung(a, person(kundenJeId, a.besitzer), e);
+        if (summen.mwst.empty()) {
+            vorlage.ohnePosten = true;
+            vorlage.anzahlSaetze = 0;
+            vorlage.datum = a.datum;
+            vorlage.kontoGespeichert = kontoGespeichert;
+            buchungen << std::move(vorlage);
+            continue;
+        }
         for (size_t i = 0; i < summen.mwst.size(); ++i) {
             const TMwStAnteil& anteil = summen.mwst[i];
             // The last rate takes the shared fields over instead of copying them.
@@ -368,7 +376,7 @@ void sammleKasse(TDBase& db, TDBTable* t, const TFiBuEinstellungen& e, const TPe
         b.betrag = e.abrechnungstyp == 0 ? bruttoVonNetto(b.nettoBetrag, b.satz) : b.nettoBetrag;
         b.belegNrRoh = t->feldAlsText("buchungsnr");
         b.belegNr = belegfeld(b.belegNrRoh, e.ohneBuchstaben);
-        b.belegNr12 = b.belegNr.left(12);
+        b.belegNr12 = belegfeld12(b.belegNrRoh, e.ohneBuchstaben);
         b.bezahltwie = t->feldAlsInt("bezahltwie");
         b.bezahlt = true;
         const TGanzzahl nkonto = ganzzahl(*t, "nkonto");
@@ -464,6 +472,11 @@ QString gegenkonto(qint64 nkonto, double satz, const TFiBuEinstellungen& e)
 QString belegfeld(const QString& nummer, bool ohneBuchstaben)
 {
     return bereinigeBelegfeld(ohneBuchstaben ? entferneBuchstaben(nummer) : nummer);
+}
+
+QString belegfeld12(const QString& nummer, bool ohneBuchstaben)
+{
+    return belegfeld(nummer.left(12), ohneBuchstaben);
 }
 
 QString buchungstext(const QString& eigenerText, const QString& name, const QString& zusatz)

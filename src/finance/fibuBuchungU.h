@@ -27,8 +27,8 @@
 //    revenue account, the second rate the second revenue account; any other
 //    rate has no account and the posting is faulty;
 //  - the receipt field is the invoice or receipt number without the
-//    characters DATEV refuses (and without letters when asked), cut to 12
-//    characters where the target takes no more;
+//    characters DATEV refuses (and without letters when asked); where the
+//    target takes no more than 12 characters, the number is cut to 12 first;
 //  - the booking text is the record's own, else the person's name, cut to 30.
 #include "geldU.h"
 #include "kontenrahmenU.h"
@@ -93,6 +93,7 @@ struct TFiBuBuchung {
     QString vorgangsNr;        // auftragsnr; empty for cash entries
     QString name;              // the person's name as the list shows it
     bool personFehlt = false;  // the customer or supplier is gone
+    bool ohnePosten = false;   // a billed order without lines: nothing to book, never written
     bool bezahlt = false;      // the order is paid (orders)
     TCent nettoBetrag = 0;     // the rate's net (orders) or the stored amount (cash)
     int anzahlSaetze = 1;      // VAT rates of the order
@@ -103,7 +104,9 @@ Q_DECLARE_TYPEINFO(TFiBuBuchung, Q_RELOCATABLE_TYPE);
 
 // Every posting the period hands over (erneut: whatever the marks), in the
 // order invoices and payments, then cash entries. Postings of a record whose
-// person is gone carry fehler and are never written.
+// person is gone carry fehler and are never written; a billed order without
+// lines gives one posting of 0 marked ohnePosten, which the check list shows
+// and the run leaves out.
 QList<TFiBuBuchung> sammleBuchungen(TDBase& db, const TFibuOptions& optionen, bool erneut,
                                     const TFiBuEinstellungen& einstellungen);
 
@@ -121,8 +124,12 @@ std::vector<TIdLauf> idLaeufe(QList<qint64> ids);
 // and rate; empty when an automatic account has no rule for the rate.
 QString gegenkonto(qint64 nkonto, double satz, const TFiBuEinstellungen& einstellungen);
 
-// The receipt field of a number: cleaned, letters removed when asked.
+// The receipt field of a number: letters removed when asked, then cleaned.
 QString belegfeld(const QString& nummer, bool ohneBuchstaben);
+// The same of the number's first 12 characters, for the targets that take no
+// more: the cut comes first, so what is removed never lets later characters
+// move up ("RE-2025-0007-XYZ" without letters gives "-2025-0007").
+QString belegfeld12(const QString& nummer, bool ohneBuchstaben);
 
 // The booking text: the record's own, else the name with ", " and the
 // first name (customers) or the addition (suppliers); 30 characters at most.

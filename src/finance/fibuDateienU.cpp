@@ -31,7 +31,9 @@ bool TFiBuDateien::schreibe(const QString& ziel, const QStringList& zeilen, QStr
     QByteArray bytes;
     bytes.reserve(laenge);
     for (const QString& zeile : zeilen) {
-        haengeCp1252An(bytes, zeile);
+        qsizetype ersetzt = 0;
+        haengeCp1252An(bytes, zeile, &ersetzt);
+        if (ersetzt > 0) ++m_ersetzteZeilen;
         bytes += "\r\n";
     }
     return schreibe(ziel, bytes, fehler);

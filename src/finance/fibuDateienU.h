@@ -18,7 +18,8 @@ public:
 
     // Writes the lines as Windows-1252 with CR LF (each line ended) under
     // the file's unfinished name, creating its folder; false with the
-    // reason in fehler.
+    // reason in fehler. A character the code page lacks becomes one "?";
+    // the lines so changed are counted in ersetzteZeilen.
     bool schreibe(const QString& ziel, const QStringList& zeilen, QString& fehler);
     // The same for the file's bytes as they are.
     bool schreibe(const QString& ziel, const QByteArray& inhalt, QString& fehler);
@@ -37,6 +38,8 @@ public:
     bool vollziehe(QString& fehler);
     // The unfinished name of a target.
     static QString unfertig(const QString& ziel);
+    // Lines of all files written so far that had characters replaced.
+    int ersetzteZeilen() const { return m_ersetzteZeilen; }
 
 private:
     struct Eintrag {
@@ -45,6 +48,7 @@ private:
     };
     QList<Eintrag> m_eintraege;
     bool m_vollzogen = false;
+    int m_ersetzteZeilen = 0;
 };
 
 // A name made safe for a file of its own: no folder separators, no leading

@@ -94,14 +94,20 @@ struct TZeilen {
     TMarken marken;
     int geschrieben = 0;
     int ausgelassen = 0;
+    int ohnePosten = 0;
 };
 
 // Hands every posting that is written to schreibe and notes its mark;
-// postings whose person is gone are counted as left out.
+// postings whose person is gone and orders without lines are counted as
+// left out.
 template <typename Schreibe>
 void schreibeBuchungen(const QList<TFiBuBuchung>& buchungen, TZeilen& r, Schreibe schreibe)
 {
     for (const TFiBuBuchung& b : buchungen) {
+        if (b.ohnePosten) {
+            ++r.ohnePosten;
+            continue;
+        }
         if (b.personFehlt) {
             ++r.ausgelassen;
             continue;
@@ -130,7 +136,7 @@ TZeilen baueZeilen(const QList<TFiBuBuchung>& buchungen, Schreiber schreiber)
 QString unschreibbareBuchung(const QList<TFiBuBuchung>& buchungen)
 {
     for (const TFiBuBuchung& b : buchungen) {
-        if (b.personFehlt || b.fehler.isEmpty()) continue;
+        if (b.personFehlt || b.ohnePosten || b.fehler.isEmpty()) continue;
         const QString satz = b.art <= baZahlung ? _("Vorgang %1").arg(b.vorgangsNr) : _("Kassenbuch-Eintrag %1").arg(b.belegNrRoh);
         return _("Der FiBu-Lauf wurde nicht gestartet: %1 (%2). Es wurde nichts geschrieben.").arg(b.fehler, satz);
     }
@@ -163,6 +169,15 @@ TFiBuErgebnis fehlschlag(const QString& meldung)
     return r;
 }
 
+// What every successful run reports of its postings.
+void uebernimmZaehler(TFiBuErgebnis& r, const TZeilen& z, int ersetzt)
+{
+    r.ok = true;
+    r.ausgelassen = z.ausgelassen;
+    r.ohnePosten = z.ohnePosten;
+    r.ersetzt = ersetzt;
+}
+
 // ---- DATEV-CSV -------------------------------------------------------------------
 
 TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
@@ -171,7 +186,8 @@ TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
     QByteArray inhalt = textZuCp1252(datevCsvKopf() + QStringLiteral("\r\n"));
     inhalt.reserve(inhalt.size() + buchungen.size() * 192);
     TZeilen z;
-    schreibeBuchungen(buchungen, z, [&](const TFiBuBuchung& b) { haengeDatevCsvZeileAn(inhalt, b); });
+    int ersetzt = 0;
+    schreibeBuchungen(buchungen, z, [&](const TFiBuBuchung& b) { haengeDatevCsvZeileAn(inhalt, b, ersetzt); });
     const TStammdaten stamm = debKredCsv(db);
     uebernimmStammdaten(z.marken, stamm);
 
@@ -190,10 +206,9 @@ TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
     gut = gut && dateien.verknuepfe(r.datei, lauf + QStringLiteral("/buchung.csv"), fehler) &&
           (!mitStamm || dateien.verknuepfe(stammDatei, lauf + QStringLiteral("/deb_kred.txt"), fehler));
     if (!gut || !schliesseAb(db, z.marken, dateien, fehler)) return fehlschlag(fehler);
-    r.ok = true;
+    uebernimmZaehler(r, z, ersetzt + dateien.ersetzteZeilen());
     r.anzahl = z.geschrieben;
     r.personen = stamm.anzahl();
-    r.ausgelassen = z.ausgelassen;
     return r;
 }
 
@@ -209,10 +224,12 @@ struct TKonverterDateien {
     }
 };
 
-bool schreibeDirekt(const QString& ziel, const QStringList& zeilen, QString& fehler)
+bool schreibeDirekt(const QString& ziel, const QStringList& zeilen, int& ersetzt, QString& fehler)
 {
     TFiBuDateien d;
-    return d.schreibe(ziel, zeilen, fehler) && d.vollziehe(fehler);
+    const bool gut = d.schreibe(ziel, zeilen, fehler) && d.vollziehe(fehler);
+    ersetzt += d.ersetzteZeilen();
+    return gut;
 }
 
 bool starteKonverter(const QString& format, QString& fehler)
@@ -327,8 +344,10 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
     for (const QString& alt : std::as_const(konverter.ausgaben)) QFile::remove(alt);
 
     QString fehler;
+    int ersetzt = 0;
     schreibeKonverterEinstellungen(db, e, r.datentraegerNr);
-    bool gut = schreibeDirekt(r.datei, z.zeilen, fehler) && (!mitStamm || schreibeDirekt(stammDatei, stamm.zeilen, fehler));
+    bool gut = schreibeDirekt(r.datei, z.zeilen, ersetzt, fehler) &&
+               (!mitStamm || schreibeDirekt(stammDatei, stamm.zeilen, ersetzt, fehler));
     gut = gut && (!mitStamm || konvertiere(stammDatei, QStringLiteral("OPOS-ST-KNE"), fehler));
     gut = gut && konvertiere(r.datei, QStringLiteral("FBOP-BW-KNE"), fehler);
 
@@ -350,10 +369,9 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
     }
     if (!gut || !schliesseAb(db, z.marken, dateien, fehler)) return fehlschlag(fehler);
     protokolliereLauf(r.datentraegerNr, int(z.zeilen.size()), r.laufVerz);
-    r.ok = true;
+    uebernimmZaehler(r, z, ersetzt);
     r.anzahl = int(z.zeilen.size());
     r.personen = stamm.anzahl();
-    r.ausgelassen = z.ausgelassen;
     r.datei = r.laufVerz + QStringLiteral("/buchung.txt");
     return r;
 }
@@ -372,10 +390,9 @@ TFiBuErgebnis laufEinfach(TDBase& db, TZeilen z, const QString& datei, const TSt
     const bool gut = dateien.schreibe(datei, z.zeilen, fehler) &&
                      (!mitStamm || dateien.schreibe(stammDatei, stamm->zeilen, fehler));
     if (!gut || !schliesseAb(db, z.marken, dateien, fehler)) return fehlschlag(fehler);
-    r.ok = true;
+    uebernimmZaehler(r, z, dateien.ersetzteZeilen());
     r.anzahl = int(z.zeilen.size());
     r.personen = mitStamm ? stamm->anzahl() : 0;
-    r.ausgelassen = z.ausgelassen;
     return r;
 }
 

@@ -11,8 +11,10 @@
 // their posting kind, never lowering a mark; customers and suppliers whose
 // master data went out with fibu 1); only after the COMMIT are the files
 // renamed into place. Any failure before leaves no mark and no file, and the
-// result says why. Postings of a record whose customer or supplier is gone
-// are left out and the record stays unmarked.
+// result says why. Postings of a record whose customer or supplier is gone,
+// and orders without lines, are left out and the record stays unmarked.
+// Every file is Windows-1252: a character the code page lacks becomes one
+// "?" in every target, and the result counts the lines so changed.
 //
 // Targets, below the data folder:
 //   "DATEV"     fibu/datev: buchung.txt and deb_kred.txt for the converter,
@@ -50,6 +52,8 @@ struct TFiBuErgebnis {
     QString laufVerz;          // the run folder (DATEV, DATEVCSV)
     int datentraegerNr = 0;    // the data medium of a converter run
     int ausgelassen = 0;       // postings left out: customer or supplier gone
+    int ohnePosten = 0;        // billed orders without lines, left out
+    int ersetzt = 0;           // lines whose characters outside Windows-1252 became "?"
 };
 
 // The run for einstellungen.system over the period of einstellungen.

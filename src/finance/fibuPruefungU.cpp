@@ -81,6 +81,10 @@ TFiBuPruefung pruefeBuchungen(const QList<TFiBuBuchung>& buchungen, const TFiBuA
         if (z.geschrieben) {
             ++r.geschrieben;
             urteil = _("schon geschrieben");
+        } else if (b.ohnePosten) {
+            z.ausgelassen = true;
+            ++r.ausgelassen;
+            urteil = _("keine Positionen: wird nicht übergeben");
         } else {
             const QStringList m = meldungen(b, ansicht, e, beleg, z.korrigiert);
             z.fehlerhaft = !m.isEmpty();
@@ -90,7 +94,7 @@ TFiBuPruefung pruefeBuchungen(const QList<TFiBuBuchung>& buchungen, const TFiBuA
                                                  : _("okay!");
         }
         if (ansicht.anzeige == 1 && urteil != _("okay!")) continue;
-        if (ansicht.anzeige == 2 && (z.geschrieben || !(z.fehlerhaft || z.korrigiert))) continue;
+        if (ansicht.anzeige == 2 && (z.geschrieben || !(z.fehlerhaft || z.korrigiert || z.ausgelassen))) continue;
 
         const TCent betrag = ansicht.brutto || b.art == baZahlung ? b.betrag : b.nettoBetrag;
         z.spalten = QStringList(fsAnzahl);
@@ -132,8 +136,9 @@ QString laufHindernis(const TFiBuPruefung& pruefung, const TFiBuEinstellungen& e
             return _("Folgende Datei(en) fehlen:\n\n%1\n\nPrüfen Sie die Installation!").arg(fehlend.join(QLatin1Char('\n')));
     }
     if (e.von <= 0) return _("Wählen Sie einen Zeitraum!");
-    if (pruefung.alle == 0) return _("Keine Sätze vorhanden!");
+    const int zuSchreiben = pruefung.alle - pruefung.ausgelassen;
+    if (zuSchreiben == 0) return _("Keine Sätze vorhanden!");
     if (pruefung.fehlerhaft > 0) return _("Es gibt noch fehlerhafte Rechnungs-Sätze, korrigieren Sie diese zunächst.");
-    if (pruefung.geschrieben == pruefung.alle) return _("Sämtliche angezeigten Sätze sind bereits geschrieben.");
+    if (pruefung.geschrieben == zuSchreiben) return _("Sämtliche angezeigten Sätze sind bereits geschrieben.");
     return {};
 }

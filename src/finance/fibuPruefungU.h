@@ -12,6 +12,9 @@
 // an automatic account at 0 % for a domestic customer (or a cash entry on
 // 5400 at 0 %) replaces them by "MwSt=0 Satz bei Konten-Automatik". A row
 // without any is "okay!". Written rows ("schon geschrieben") are not checked.
+// A billed order without lines is not faulty but is never handed over: its
+// row says so, shows under "Alle" and "Fehlerhafte Rechnungs-Sätze", and does
+// not count as a row to write.
 #include "fibuBuchungU.h"
 
 #include <QList>
@@ -39,6 +42,7 @@ struct TFiBuPruefZeile {
     bool geschrieben = false;
     bool fehlerhaft = false;
     bool korrigiert = false;
+    bool ausgelassen = false;  // an order without lines: shown, never written
 };
 
 struct TFiBuPruefung {
@@ -46,6 +50,7 @@ struct TFiBuPruefung {
     int alle = 0;                   // rows before the filter
     int fehlerhaft = 0;             // faulty rows of all
     int geschrieben = 0;            // written rows of all
+    int ausgelassen = 0;            // rows of all the run leaves out
 };
 
 // The rows of the postings under the switches.

@@ -106,26 +106,28 @@ QString datevCsvKopf()
     return mitSemikolon(felder);
 }
 
-void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b)
+void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b, int& ersetzteZeilen)
 {
     // Written straight into the file's bytes: a run writes tens of
     // thousands of these lines.
     static const QByteArray kRest(79, ';');
     static const QString kMuster = QStringLiteral("ddMMyyyy");
+    qsizetype ersetzt = 0;
     haengeCp1252An(datei, fibuBetrag(betragOhneVorzeichen(b)));
     datei += aufHabenSeite(b) ? ";\"H\";\"EUR\";;;;" : ";\"S\";\"EUR\";;;;";
-    haengeCp1252An(datei, sicheresFeld(b.konto, kSemikolon));
+    haengeCp1252An(datei, sicheresFeld(b.konto, kSemikolon), &ersetzt);
     datei += ';';
-    haengeCp1252An(datei, sicheresFeld(b.gegenkonto, kSemikolon));
+    haengeCp1252An(datei, sicheresFeld(b.gegenkonto, kSemikolon), &ersetzt);
     datei += ";;";
     haengeCp1252An(datei, fibuDatum(b.datum, kMuster));
     datei += ";\"";
-    haengeCp1252An(datei, sicheresFeld(b.belegNr12, kSemikolon));
+    haengeCp1252An(datei, sicheresFeld(b.belegNr12, kSemikolon), &ersetzt);
     datei += "\";;;\"";
-    haengeCp1252An(datei, datevFeld(b.text));
+    haengeCp1252An(datei, datevFeld(b.text), &ersetzt);
     datei += "\";";
     datei += kRest;
     datei += "\r\n";
+    if (ersetzt > 0) ++ersetzteZeilen;
 }
 
 QString gripsZeile(const TFiBuBuchung& b)
@@ -194,14 +196,11 @@ QString bananaZeile(const TFiBuBuchung& b, const QList<TFlexFibuSpalte>& spalten
     const QString person = QString::number(b.personNr);
     // Debit and credit accounts: an invoice or income debits the person and
     // credits the revenue account; a payment debits the money account and
-    // credits the person; an expense debits its account and credits the supplier.
+    // credits the person; an expense debits the supplier and credits the
+    // entry's account, as the DATEV lines book it.
     QString soll = person;
-    QString haben = b.gegenkonto;
+    QString haben = b.art == baKasseAus ? b.konto : b.gegenkonto;
     if (b.art == baZahlung) std::swap(soll, haben);
-    if (b.art == baKasseAus) {
-        soll = b.konto;
-        haben = person;
-    }
     QStringList werte;
     for (const TFlexFibuSpalte& s : spalten) {
         const QString& t = s.typ;

@@ -29,7 +29,10 @@
 //   supplier's number where an income carries the debtor's.
 // GRIPS cost centres: "[<debtor number>;]<name[, first name]>;;".
 // Banana: tab-separated, a header of the column titles, dates yyyy-MM-dd;
-//   one column per entry of the column list.
+//   one column per entry of the column list. KONTO_SOLL and KONTO_HABEN:
+//   invoice and income the person and the counter account, payment the
+//   payment account and the debtor, expense the supplier and the entry's
+//   account.
 // FlexFibu: per entry of the column list its value and ";", no header,
 //   dates dd.MM.yyyy, fixed accounts 1800 (money), 4120/4125 (0 %, Swiss or
 //   other customers) and 4400 for automatic accounts, 1600 becomes 5400.
@@ -44,8 +47,9 @@ class TDBase;
 
 QString datevKonverterZeile(const TFiBuBuchung& b);
 QString datevCsvKopf();
-// Appends the posting's line, Windows-1252 with CR LF, to the file's bytes.
-void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b);
+// Appends the posting's line, Windows-1252 with CR LF, to the file's bytes;
+// ersetzteZeilen counts it when a character had to become "?".
+void haengeDatevCsvZeileAn(QByteArray& datei, const TFiBuBuchung& b, int& ersetzteZeilen);
 QString gripsZeile(const TFiBuBuchung& b);
 
 // ---- Column lists of Banana and FlexFibu (flexFibu.ini) --------------------

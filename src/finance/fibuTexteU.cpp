@@ -1,5 +1,6 @@
 #include "fibuTexteU.h"
 
+#include "uKodierung.h"
 
 #include <QDate>
 #include <algorithm>
@@ -32,7 +33,9 @@ bool istDatevZeichen(QChar c)
     const char16_t u = c.unicode();
     if (u >= 32 && u <= 90) return true;
     if (u >= 95 && u <= 122) return true;  // _ ` a … z
-    return istErlaubtesSonderzeichen(c);
+    if (istErlaubtesSonderzeichen(c)) return true;
+    // Outside the code page: left for the encoding's "?".
+    return u > 0xFF && !passtInCp1252(QStringView(&c, 1));
 }
 
 bool istBelegZeichen(QChar c)
@@ -135,7 +138,7 @@ QString fibuBetrag(TCent cent)
 
 QString fibuCent(TCent cent)
 {
-    return QString::number(cent);
+    return fibuBetrag(cent).remove(QLatin1Char(','));
 }
 
 QString fibuSatz(double satz)

@@ -10,8 +10,10 @@
 #include <QString>
 
 // Keeps what DATEV takes in a text field, judged in Windows-1252: blank to
-// "Z", "_", "`", "a" to "z", and €, •, §, Ä, Ö, Ü, ß, ä, ö, ü; everything
-// else is dropped.
+// "Z", "_", "`", "a" to "z", and €, •, §, Ä, Ö, Ü, ß, ä, ö, ü; every other
+// character of the code page is dropped. A character the code page lacks
+// stays: the file's encoding writes it as "?" (which DATEV takes) and counts
+// it, as in every other bookkeeping file.
 QString filtereDatevText(const QString& text);
 // Filters and then cuts to the maximum length.
 QString filtereDatevTextLaenge(const QString& text, int maxLaenge);
@@ -33,7 +35,8 @@ QString sicheresFeld(const QString& text, QChar trenner);
 
 // An amount as "1234,50" (cents exact, comma, no thousands separator).
 QString fibuBetrag(TCent cent);
-// The same without the comma, in cents ("123450").
+// The same without the comma ("123450"); amounts below 1,00 keep the zero
+// in front ("064", "-050"), as readers of fixed-width fields expect.
 QString fibuCent(TCent cent);
 // A rate in its shortest decimal form with a comma ("19", "7", "7,5").
 QString fibuSatz(double satz);

@@ -449,6 +449,9 @@ void TMainForm::waehleFiBu(const QString& name)
         if (!m_laden) speichereFiBuSystem(name);
         sFiBuSystem = name;
         if (auto* menue = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFiBu"))) aktualisiereMenueZustand(menue);
+        // An open bookkeeping window shows the buttons of the new program.
+        if (QWidget* fibuFenster = offenesArbeitsfenster(QStringLiteral("FiBu")))
+            QMetaObject::invokeMethod(fibuFenster, "fiBuSystemGewechselt");
     }
 }
 

@@ -38,6 +38,25 @@ QByteArray felder(const QMap<int, QByteArray>& werte, int anzahl)
     return r;
 }
 
+// A DATEV-CSV booking line of 93 fields.
+QByteArray datevCsvBuchung(const QByteArray& betrag, const QByteArray& seite, const QByteArray& konto,
+                           const QByteArray& gegen, const QByteArray& datum, const QByteArray& beleg,
+                           const QByteArray& text)
+{
+    return felder({{1, betrag}, {2, '"' + seite + '"'}, {3, "\"EUR\""}, {7, konto}, {8, gegen}, {10, datum},
+                   {11, '"' + beleg + '"'}, {14, '"' + text + '"'}},
+                  93);
+}
+
+// A GRIPS booking line of 15 fields.
+QByteArray gripsBuchung(const QByteArray& datum, const QByteArray& text, const QByteArray& beleg,
+                        const QByteArray& betrag, const QByteArray& person, const QByteArray& konto)
+{
+    return felder({{1, "0"}, {2, datum}, {3, text}, {4, beleg}, {5, betrag}, {6, person}, {7, konto}, {12, person},
+                   {15, "auto_import(dasTarnisel)"}},
+                  15);
+}
+
 QByteArray zeilen(const QList<QByteArray>& liste)
 {
     QByteArray r;
@@ -148,23 +167,27 @@ class TestFiBuExport : public QObject {
         schreibePosten(db(), 202, 2, 2, 25, 7);
         schreibePosten(db(), 301, 3, 2, 100, 19);
 
-        TTestEintrag ein;
-        ein.id = 1;
-        ein.nummer = QStringLiteral("E7");
-        ein.betrag = 50;
-        ein.kunde = 1;
-        ein.termin = 45366;
-        schreibeEintrag(db(), ein);
-        TTestEintrag aus;
-        aus.id = 2;
-        aus.richtung = 1;
-        aus.nummer = QStringLiteral("A1001");
-        aus.betrag = 20;
-        aus.lieferant = 1;
-        aus.termin = 45371;
-        schreibeEintrag(db(), aus);
-        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=-1, buchungstext='Barverkauf Salbe' WHERE id=1"));
-        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=1600, buchungstext=NULL WHERE id=2"));
+        schreibeKasse(1, 0, QStringLiteral("E7"), 50, 1, 45366, -1, QStringLiteral("Barverkauf Salbe"));
+        schreibeKasse(2, 1, QStringLiteral("A1001"), 20, 1, 45371, 1600, QString());
+    }
+
+    // A cash entry at 19 % of a customer (income) or the supplier (expense);
+    // a null text stays NULL.
+    void schreibeKasse(qint64 id, int richtung, const QString& nummer, double betrag, qint64 person, double termin,
+                       qint64 nkonto, const QString& text)
+    {
+        TTestEintrag e;
+        e.id = id;
+        e.richtung = richtung;
+        e.nummer = nummer;
+        e.betrag = betrag;
+        (richtung == 0 ? e.kunde : e.lieferant) = person;
+        e.termin = termin;
+        schreibeEintrag(db(), e);
+        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET nkonto=%1, buchungstext=%2 WHERE id=%3")
+                              .arg(QString::number(nkonto),
+                                   text.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + text + QLatin1Char('\''),
+                                   QString::number(id)));
     }
 
     TFiBuEinstellungen einstellungen(const QString& system)
@@ -218,6 +241,76 @@ class TestFiBuExport : public QObject {
         schreibeText(ordner + QStringLiteral("/output32.ini"), "");
     }
 
+    // ---- The posting cases of April 2024 ------------------------------------------------
+    // With letters removed from receipt numbers (RechNrAlpha):
+    //   RE#2025/0002-AB   2.4. invoice 100 @19 % of Müller, automatic account
+    //   RE-2025-0007-XYZ  5.4. invoice 26,89 @19 % (32,00 gross) of Meier on 8401, 2 % discount (0,64)
+    //   A-77             10.4. cash expense 250 @19 % (297,50) to the supplier from account 1000,
+    //                          a text with characters outside Windows-1252
+    //   E12              12.4. cash income 0,42 @19 % (0,50) of Meier, automatic account
+    // Lines in this order: the invoices, then the cash entries by day.
+    static constexpr double kAprilVon = 45383;
+    static constexpr double kAprilBis = 45412;
+
+    void schreibeFaelle()
+    {
+        const QStringList auftrag = QString::fromLatin1(
+            "id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,abgerechnet,abgerechnetam,termin,nkonto,nkonto2,"
+            "skontoprozent,bezahlt,buchungstext,papierkorb,nfibu,waehrung,skonto,davonbezahlt").split(QLatin1Char(','));
+        schreibe(db(), QStringLiteral("auftrag"), auftrag,
+                 {11, QStringLiteral("AUF11"), QStringLiteral("RE#2025/0002-AB"), 10, 1, 0, -1, 45384, 45384, -1, 0, 0, 0,
+                  QStringLiteral("Hufbeschlag April"), 0, 0, 1, 0, 0});
+        schreibe(db(), QStringLiteral("auftrag"), auftrag,
+                 {12, QStringLiteral("AUF12"), QStringLiteral("RE-2025-0007-XYZ"), 10, 2, 0, -1, 45387, 45387, 8401, 0, 2,
+                  0, QString(), 0, 0, 1, 0, 0});
+        schreibePosten(db(), 1101, 11, 1, 100, 19);
+        schreibePosten(db(), 1201, 12, 1, 26.89, 19);
+        schreibeKasse(11, 1, QStringLiteral("A-77"), 250, 1, 45392, 1000,
+                      QString::fromUtf8("Eisen \xF0\x9F\x90\xB4 f\xC3\xBCr \xC5\x81ukasz"));
+        schreibeKasse(12, 0, QStringLiteral("E12"), 0.42, 2, 45394, -1, QStringLiteral("Salbe"));
+    }
+
+    // The run of the cases, and its file's lines without the header.
+    QList<QByteArray> faelleLauf(const QString& system, TFiBuErgebnis& r)
+    {
+        schreibeFaelle();
+        RechNrAlpha = 1;
+        TFiBuEinstellungen e = fiBuEinstellungen(db(), kAprilVon, kAprilBis);
+        e.system = system;
+        TFibuOptions o = soll();
+        o.zeitraum = QStringLiteral("Apr.'24");
+        r = exportiereFiBu(db(), o, false, e);
+        const QString datei = system == QLatin1String("DATEV") ? r.laufVerz + QStringLiteral("/buchung.txt") : r.datei;
+        QList<QByteArray> z = lies(datei).split('\n');
+        for (QByteArray& zeile : z) zeile.chop(1);  // the CR
+        z.removeLast();                           // after the last line end
+        if (system == QLatin1String("Banana") || system == QLatin1String("DATEVCSV")) z.removeFirst();
+        return z;
+    }
+
+    // One row per case: its line in the file.
+    static void faelle(const QList<QByteArray>& zeilen)
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QByteArray>("zeile");
+        const char* namen[] = {"Rechnung mit Buchstaben und #", "Skonto unter 1,00", "Barausgabe",
+                               "Bareinnahme unter 1,00"};
+        for (int i = 0; i < 4; ++i) QTest::newRow(namen[i]) << i << zeilen[i];
+    }
+
+    void pruefeFall(const QString& system)
+    {
+        QFETCH(int, nr);
+        QFETCH(QByteArray, zeile);
+        TFiBuErgebnis r;
+        const QList<QByteArray> z = faelleLauf(system, r);
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(z.size(), 4);
+        QCOMPARE(z[nr], zeile);
+        // The expense's text lost two characters to the code page: one line changed.
+        QCOMPARE(r.ersetzt, 1);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -269,21 +362,14 @@ private Q_SLOTS:
         const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"));
         QVERIFY2(r.ok, qPrintable(r.meldung));
         QCOMPARE(r.anzahl, 6);
-        const auto buchung = [](const QByteArray& betrag, const QByteArray& seite, const QByteArray& konto,
-                                const QByteArray& gegen, const QByteArray& datum, const QByteArray& beleg,
-                                const QByteArray& text) {
-            return felder({{1, betrag}, {2, '"' + seite + '"'}, {3, "\"EUR\""}, {7, konto}, {8, gegen}, {10, datum},
-                           {11, '"' + beleg + '"'}, {14, '"' + text + '"'}},
-                          93);
-        };
         const QByteArray erwartet = zeilen({
             kDatevCsvKopf,
-            buchung("119,00", "S", "10001", "8400", "05032024", "RE10001", "Hufbeschlag M\xe4rz"),
-            buchung("119,00", "S", "10002", "8400", "10032024", "RE10002", "Meier"),
-            buchung("53,50", "S", "10002", "8300", "10032024", "RE10002", "Meier"),
-            buchung("238,00", "S", "10001", "8401", "15032024", "RE-2024/0003", "Beschlag vorn neu"),
-            buchung("59,50", "S", "10001", "8400", "15032024", "E7", "Barverkauf Salbe"),
-            buchung("23,80", "H", "1600", "70001", "20032024", "A1001", "Schmiedebedarf GmbH, Lager Nor"),
+            datevCsvBuchung("119,00", "S", "10001", "8400", "05032024", "RE10001", "Hufbeschlag M\xe4rz"),
+            datevCsvBuchung("119,00", "S", "10002", "8400", "10032024", "RE10002", "Meier"),
+            datevCsvBuchung("53,50", "S", "10002", "8300", "10032024", "RE10002", "Meier"),
+            datevCsvBuchung("238,00", "S", "10001", "8401", "15032024", "RE-2024/0003", "Beschlag vorn neu"),
+            datevCsvBuchung("59,50", "S", "10001", "8400", "15032024", "E7", "Barverkauf Salbe"),
+            datevCsvBuchung("23,80", "H", "1600", "70001", "20032024", "A1001", "Schmiedebedarf GmbH, Lager Nor"),
         });
         QCOMPARE(lies(datevOrdner() + QStringLiteral("/buchung.csv")), erwartet);
 
@@ -312,20 +398,14 @@ private Q_SLOTS:
     {
         const TFiBuErgebnis r = lauf(QStringLiteral("Grips"));
         QVERIFY2(r.ok, qPrintable(r.meldung));
-        const auto buchung = [](const QByteArray& datum, const QByteArray& text, const QByteArray& beleg,
-                                const QByteArray& betrag, const QByteArray& person, const QByteArray& konto) {
-            return felder({{1, "0"}, {2, datum}, {3, text}, {4, beleg}, {5, betrag}, {6, person}, {7, konto},
-                           {12, person}, {15, "auto_import(dasTarnisel)"}},
-                          15);
-        };
         QCOMPARE(lies(sGripsBuchungen),
-                 zeilen({buchung("05.03.2024", "Hufbeschlag M\xe4rz", "RE10001", "119,00", "10001", "8400"),
-                         buchung("10.03.2024", "Meier", "RE10002", "119,00", "10002", "8400"),
-                         buchung("10.03.2024", "Meier", "RE10002", "53,50", "10002", "8300"),
+                 zeilen({gripsBuchung("05.03.2024", "Hufbeschlag M\xe4rz", "RE10001", "119,00", "10001", "8400"),
+                         gripsBuchung("10.03.2024", "Meier", "RE10002", "119,00", "10002", "8400"),
+                         gripsBuchung("10.03.2024", "Meier", "RE10002", "53,50", "10002", "8300"),
                          // The whole receipt number and the text's brackets stay; quotes and ";" never.
-                         buchung("15.03.2024", "Beschlag vorn [neu]", "RE-2024/0003X", "238,00", "10001", "8401"),
-                         buchung("15.03.2024", "Barverkauf Salbe", "E7", "59,50", "10001", "8400"),
-                         buchung("20.03.2024", "Schmiedebedarf GmbH, Lager Nor", "A1001", "23,80", "70001", "1600")}));
+                         gripsBuchung("15.03.2024", "Beschlag vorn [neu]", "RE-2024/0003X", "238,00", "10001", "8401"),
+                         gripsBuchung("15.03.2024", "Barverkauf Salbe", "E7", "59,50", "10001", "8400"),
+                         gripsBuchung("20.03.2024", "Schmiedebedarf GmbH, Lager Nor", "A1001", "23,80", "70001", "1600")}));
         // Only the customer not yet handed over becomes a cost centre; a second run writes none.
         QCOMPARE(lies(sGripsKostenstellen), zeilen({"10001;M\xfcller, Anna;;"}));
         QCOMPARE(marke("besitzer", 1, QStringLiteral("fibu")), 1);
@@ -383,6 +463,95 @@ private Q_SLOTS:
                          "19.03.2024;RE10004;1800;4120;80,00;0,0;Nein;Nein;;",
                          "15.03.2024;E7;1800;4400;59,50;19,0;Ja;Nein;;",
                          "20.03.2024;A1001;5400;1800;23,80;19,0;Ja;Nein;;"}));
+    }
+
+    // ---- One table of posting cases per writer ----------------------------------------
+    // Every column that books: the accounts of both sides, amount, date and
+    // receipt field (cut to 12 before it is cleaned where the target takes 12).
+
+    void faelleDatevKonverter_data()
+    {
+        // amount; counter account; receipt field 12; date; account; discount; text
+        faelle({"+11900;;8400;2025/0002;;0204;10001;;;;;Hufbeschlag April;;;EUR;;;",
+                "+3200;;8401;-2025-0007;;0504;10002;;;;064;Meier;;;EUR;;;",
+                "-29750;;70001;-77;;1004;1000;;;;;Eisen ? f\xfcr ?ukasz;;;EUR;;;",
+                "+050;;8400;12;;1204;10002;;;;;Salbe;;;EUR;;;"});
+    }
+    void faelleDatevKonverter()
+    {
+        installiereKonverter();
+        pruefeFall(QStringLiteral("DATEV"));
+    }
+
+    void faelleDatevCsv_data()
+    {
+        faelle({datevCsvBuchung("119,00", "S", "10001", "8400", "02042024", "2025/0002", "Hufbeschlag April"),
+                datevCsvBuchung("32,00", "S", "10002", "8401", "05042024", "-2025-0007", "Meier"),
+                datevCsvBuchung("297,50", "H", "1000", "70001", "10042024", "-77", "Eisen ? f\xfcr ?ukasz"),
+                datevCsvBuchung("0,50", "S", "10002", "8400", "12042024", "12", "Salbe")});
+    }
+    void faelleDatevCsv() { pruefeFall(QStringLiteral("DATEVCSV")); }
+
+    void faelleGrips_data()
+    {
+        // date; text; receipt field (whole); amount; person; account
+        faelle({gripsBuchung("02.04.2024", "Hufbeschlag April", "2025/0002-", "119,00", "10001", "8400"),
+                gripsBuchung("05.04.2024", "Meier", "-2025-0007-", "32,00", "10002", "8401"),
+                gripsBuchung("10.04.2024", "Eisen ? f\xfcr ?ukasz", "-77", "297,50", "70001", "1000"),
+                gripsBuchung("12.04.2024", "Salbe", "12", "0,50", "10002", "8400")});
+    }
+    void faelleGrips() { pruefeFall(QStringLiteral("Grips")); }
+
+    void faelleBanana_data()
+    {
+        // date, receipt, text, debit, credit, person, account, income, expense, VAT code
+        faelle({"2024-04-02\t2025/0002-\tHufbeschlag April\t10001\t8400\t10001\t8400\t119,00\t\tV190",
+                "2024-04-05\t-2025-0007-\tMeier\t10002\t8401\t10002\t8401\t32,00\t\tV190",
+                "2024-04-10\t-77\tEisen ? f\xfcr ?ukasz\t70001\t1000\t70001\t1000\t\t297,50\tM190",
+                "2024-04-12\t12\tSalbe\t10002\t8400\t10002\t8400\t0,50\t\tV190"});
+    }
+    void faelleBanana()
+    {
+        schreibeText(bananaSpaltenDatei(),
+                     "[Feld1]\r\nTyp=DATUM\r\nExTitel=Date\r\n[Feld2]\r\nTyp=BELEGNR\r\nExTitel=Doc\r\n"
+                     "[Feld3]\r\nTyp=BUCHUNGSTEXT\r\nExTitel=Description\r\n"
+                     "[Feld4]\r\nTyp=KONTO_SOLL\r\nExTitel=AccountDebit\r\n[Feld5]\r\nTyp=KONTO_HABEN\r\nExTitel=AccountCredit\r\n"
+                     "[Feld6]\r\nTyp=KRED_DEB_ITOR\r\nExTitel=Person\r\n[Feld7]\r\nTyp=KONTO\r\nExTitel=Account\r\n"
+                     "[Feld8]\r\nTyp=BETRAG_E\r\nExTitel=Income\r\n[Feld9]\r\nTyp=BETRAG_A\r\nExTitel=Expenses\r\n"
+                     "[Feld10]\r\nTyp=MWST_CODE\r\nExTitel=VatCode\r\n");
+        pruefeFall(QStringLiteral("Banana"));
+    }
+
+    void faelleFlexFibu_data()
+    {
+        faelle({"02.04.2024;2025/0002-;Hufbeschlag April;1800;4400;119,00;19,0;",
+                "05.04.2024;-2025-0007-;Meier;1800;8401;32,00;19,0;",
+                "10.04.2024;-77;Eisen ? f\xfcr ?ukasz;1000;1800;297,50;19,0;",
+                "12.04.2024;12;Salbe;1800;4400;0,50;19,0;"});
+    }
+    void faelleFlexFibu()
+    {
+        schreibeText(flexFibuSpaltenDatei(),
+                     "[Feld1]\r\nTyp=DATUM\r\n[Feld2]\r\nTyp=BELEGNR\r\n[Feld3]\r\nTyp=BUCHUNGSTEXT\r\n"
+                     "[Feld4]\r\nTyp=KONTO_SOLL\r\n[Feld5]\r\nTyp=KONTO_HABEN\r\n[Feld6]\r\nTyp=BETRAG\r\n"
+                     "[Feld7]\r\nTyp=MWST\r\n");
+        pruefeFall(QStringLiteral("FlexFibu"));
+    }
+
+    // A billed order without lines has nothing to book: the run leaves it
+    // out unmarked and says so.
+    void auftragOhnePosten()
+    {
+        schreibe(db(), QStringLiteral("auftrag"),
+                 QString::fromLatin1("id,auftragsnr,rechnungsnr,auftragstyp,besitzerindex,mwst,abgerechnet,abgerechnetam,"
+                                     "termin,nkonto,papierkorb,nfibu,waehrung,skonto,davonbezahlt").split(QLatin1Char(',')),
+                 {4, QStringLiteral("AUF4"), QStringLiteral("RE10004"), 10, 1, 0, -1, 45370, 45370, 8400, 0, 0, 1, 0, 0});
+        const TFiBuErgebnis r = lauf(QStringLiteral("DATEVCSV"));
+        QVERIFY2(r.ok, qPrintable(r.meldung));
+        QCOMPARE(r.anzahl, 6);
+        QCOMPARE(r.ohnePosten, 1);
+        QCOMPARE(marke("auftrag", 4), 0);
+        QVERIFY(!lies(r.datei).contains("RE10004"));
     }
 
     void datevKonverter()

@@ -17,6 +17,9 @@ private Q_SLOTS:
         QTest::newRow("Klammern und Tilde") << "[Huf] ~Eisen~ {x} a\\b|c^" << "Huf Eisen x abc";
         QTest::newRow("Akzente und Zeilenumbruch") << "Café\r\nRené" << "CafRen";
         QTest::newRow("Unterstrich, Gravis") << "a_b`c" << "a_b`c";
+        // Outside Windows-1252: left for the file's "?", as in every writer.
+        QTest::newRow("außerhalb Windows-1252") << QString::fromUtf8("\xC5\x81ukasz \xF0\x9F\x90\xB4 \xE2\x80\x9E")
+                                                 << QString::fromUtf8("\xC5\x81ukasz \xF0\x9F\x90\xB4 ");
     }
     void datevText()
     {
@@ -31,11 +34,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ohneBuchstaben");
         QTest::addColumn<QString>("pruefung");
         QTest::addColumn<QString>("feld");
-        QTest::newRow("erlaubt") << "RE-2024/17" << false << "" << "RE-2024/17";
-        QTest::newRow("mit #") << "RE#17" << false << "RE17" << "RE17";
-        QTest::newRow("nur Unerlaubtes") << "#?" << false << "" << "";
-        QTest::newRow("ohne Buchstaben") << "AB1234-567" << true << "" << "1234-567";
-        QTest::newRow("Zeichen $%&*+") << "$%&*+" << false << "" << "$%&*+";
+        // The first 12 characters are cut before letters and refused
+        // characters go, so nothing from behind moves up into the field.
+        QTest::addColumn<QString>("feld12");
+        QTest::newRow("erlaubt") << "RE-2024/17" << false << "" << "RE-2024/17" << "RE-2024/17";
+        QTest::newRow("mit #") << "RE#17" << false << "RE17" << "RE17" << "RE17";
+        QTest::newRow("nur Unerlaubtes") << "#?" << false << "" << "" << "";
+        QTest::newRow("ohne Buchstaben") << "AB1234-567" << true << "" << "1234-567" << "1234-567";
+        QTest::newRow("Zeichen $%&*+") << "$%&*+" << false << "" << "$%&*+" << "$%&*+";
+        QTest::newRow("lang, Buchstaben entfernt") << "RE-2025-0007-XYZ" << true << "" << "-2025-0007-" << "-2025-0007";
+        QTest::newRow("lang mit Buchstaben") << "RE-2025-0007-XYZ" << false << "" << "RE-2025-0007-XYZ"
+                                             << "RE-2025-0007";
+        QTest::newRow("# in den ersten 12") << "RE#2025/0002-AB" << false << "RE2025/0002-AB" << "RE2025/0002-AB"
+                                            << "RE2025/0002";
+        QTest::newRow("# und Buchstaben") << "RE#2025/0002-AB" << true << "RE2025/0002-AB" << "2025/0002-"
+                                          << "2025/0002";
     }
     void belegfeld()
     {
@@ -43,8 +56,28 @@ private Q_SLOTS:
         QFETCH(bool, ohneBuchstaben);
         QFETCH(QString, pruefung);
         QFETCH(QString, feld);
+        QFETCH(QString, feld12);
         QCOMPARE(pruefeBelegfeld(nummer), pruefung);
         QCOMPARE(::belegfeld(nummer, ohneBuchstaben), feld);
+        QCOMPARE(::belegfeld12(nummer, ohneBuchstaben), feld12);
+    }
+
+    // The converter's amount: the amount text without its comma.
+    void centText_data()
+    {
+        QTest::addColumn<qint64>("cent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("119") << qint64(11900) << "11900";
+        QTest::newRow("Skonto 0,64") << qint64(64) << "064";
+        QTest::newRow("0,50") << qint64(50) << "050";
+        QTest::newRow("0,05") << qint64(5) << "005";
+        QTest::newRow("negativ unter 1") << qint64(-50) << "-050";
+    }
+    void centText()
+    {
+        QFETCH(qint64, cent);
+        QFETCH(QString, text);
+        QCOMPARE(fibuCent(cent), text);
     }
 
     void betragsText_data()

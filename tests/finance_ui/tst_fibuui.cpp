@@ -17,6 +17,7 @@
 #include "uGlobal.h"
 #include "uHauptmenue.h"
 #include "uIni.h"
+#include "uMandant.h"
 #include "uRechte.h"
 #include "ufrmFiBu.h"
 #include "ufrmFiBuEinstellungen.h"
@@ -160,6 +161,15 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         TfrmFiBu* f = oeffne();
         f->chkErneut->setChecked(true);
+        // Without the company's own address nothing is run or sent.
+        Mandant.email.clear();
+        f->btnEMailClick();
+        QCOMPARE(dialoge.meldungen.last().text,
+                 QStringLiteral("Geben Sie zuerst Ihre E-Mail Adresse (Menü \"Datei\" -> \"Mandant(en)\")"));
+        QVERIFY(!QFile::exists(datevOrdner() + QStringLiteral("/buchung.csv")));
+        QVERIFY(!QFile::exists(protokoll));
+
+        Mandant.email = QStringLiteral("huf@example.org");
         dialoge.antworten.enqueue(TAntwort::Ja);
         f->btnEMailClick();
         const QString meldung = dialoge.meldungen.last().text;
@@ -171,6 +181,52 @@ private Q_SLOTS:
         for (qsizetype i = 0; i + 1 < argumente.size(); ++i)
             if (argumente[i] == QLatin1String("--attach")) anhaenge << QFileInfo(argumente[i + 1]).fileName();
         QCOMPARE(anhaenge, (QStringList{QStringLiteral("deb_kred.txt"), QStringLiteral("buchung.csv")}));
+    }
+
+    // Choosing another program in the main menu while the window is open.
+    void knoepfeFolgenDemProgramm()
+    {
+        installiereTestDialoge();
+        TfrmFiBu* f = oeffne();
+        QVERIFY(f);
+        QCOMPARE(f->btnDiskette->text(), QStringLiteral("DATEV exportieren"));
+        sFiBuSystem = QStringLiteral("Banana");
+        // As the main window tells the open window.
+        QVERIFY(QMetaObject::invokeMethod(f, "fiBuSystemGewechselt"));
+        QCOMPARE(f->btnDiskette->text(), QStringLiteral("zu Banana exportieren"));
+        QCOMPARE(f->btnEMail->text(), QStringLiteral("Banana starten"));
+        QCOMPARE(f->btnDatev->text(), QStringLiteral("Banana"));
+        QVERIFY(f->btnProtokoll->isHidden());
+        QVERIFY(!f->btnUebersicht->isHidden());
+        QApplication::processEvents();
+        QVERIFY2(pruefeBild(f, QStringLiteral("fibu_banana.png")).isEmpty(),
+                 qPrintable(pruefeBild(f, QStringLiteral("fibu_banana.png")).join(QLatin1Char('\n'))));
+        sFiBuSystem = QStringLiteral("Grips");
+        QVERIFY(QMetaObject::invokeMethod(f, "fiBuSystemGewechselt"));
+        QCOMPARE(f->btnDiskette->text(), QStringLiteral("nach Grips exportieren"));
+        QVERIFY(f->btnUebersicht->isHidden());
+    }
+
+    // A billed order without lines is listed with the reason it is not handed over.
+    void auftragOhnePostenInDerListe()
+    {
+        installiereTestDialoge();
+        const qint64 id = zahl(*DBase, QStringLiteral(
+            "SELECT id FROM auftrag WHERE abgerechnet IN (-1, 1) AND papierkorb = 0 AND auftragstyp IS NOT -99 "
+            "AND storniert IS NOT 1 AND abgerechnetam >= 45748 AND abgerechnetam < 45839 ORDER BY id LIMIT 1"));
+        QVERIFY(id > 0);
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = %1").arg(id));
+        TfrmFiBu* f = oeffne();
+        QVERIFY(f);
+        f->cmbAnzeige->setCurrentIndex(2);
+        const QStringList ids = spalte(f->lstvFiBu, fsId);
+        const qsizetype i = ids.indexOf(QString::number(id));
+        QVERIFY(i >= 0);
+        QCOMPARE(spalte(f->lstvFiBu, fsTauglichkeit)[i], QStringLiteral("keine Positionen: wird nicht übergeben"));
+        QCOMPARE(spalte(f->lstvFiBu, fsSaetze)[i], QStringLiteral("0"));
+        speichereBild(f, QStringLiteral("fibu_ohne_posten.png"));
+        f->cmbAnzeige->setCurrentIndex(1);
+        QVERIFY(!spalte(f->lstvFiBu, fsId).contains(QString::number(id)));
     }
 
     void einstellungsDialoge()

@@ -287,6 +287,13 @@ void TfrmFiBu::baueOberflaeche()
     connect(btnClose, &QPushButton::clicked, this, [this] { schliesseFenster(); });
 }
 
+void TfrmFiBu::fiBuSystemGewechselt()
+{
+    richteKnoepfeEin();
+    // The checks depend on the program (Banana takes longer receipt numbers).
+    fuelleFiBuListe();
+}
+
 void TfrmFiBu::richteKnoepfeEin()
 {
     btnDatev->setText(systemName());
@@ -375,11 +382,11 @@ void TfrmFiBu::zeigeZeilen()
 {
     const QString gewaehlt = lstvFiBu->currentItem() ? lstvFiBu->currentItem()->text(fsId) : QString();
     lstvFiBu->clear();
-    const QColor gruen(0, 128, 0), grau(128, 128, 128), rot(255, 0, 0);
+    const QColor gruen(0, 128, 0), grau(128, 128, 128), rot(255, 0, 0), braun(160, 90, 0);
     QList<QTreeWidgetItem*> eintraege;
     for (const TFiBuPruefZeile& z : std::as_const(m_pruefung.zeilen)) {
         auto* e = new QTreeWidgetItem(z.spalten);
-        const QColor farbe = z.geschrieben ? grau : z.fehlerhaft ? rot : gruen;
+        const QColor farbe = z.geschrieben ? grau : z.fehlerhaft ? rot : z.ausgelassen ? braun : gruen;
         for (int i = 0; i < fsAnzahl; ++i) {
             e->setForeground(i, farbe);
             e->setTextAlignment(i, kSpalten[i].ausrichtung | Qt::AlignVCenter);
@@ -496,6 +503,12 @@ QString TfrmFiBu::laufMeldung(const TFiBuErgebnis& e) const
                    QDir::toNativeSeparators(e.laufVerz.isEmpty() ? e.datei : e.laufVerz) + QLatin1Char(')');
     if (e.ausgelassen > 0)
         text += QStringLiteral("\n\n") + _("%1 Sätze ohne Kunde oder Lieferant wurden nicht übergeben.").arg(e.ausgelassen);
+    if (e.ohnePosten > 0)
+        text += QStringLiteral("\n\n") + _("%1 Vorgänge ohne Positionen wurden nicht übergeben.").arg(e.ohnePosten);
+    if (e.ersetzt > 0)
+        text += QStringLiteral("\n\n") +
+                _("In %1 Zeilen standen Zeichen, die es in der Zeichentabelle Windows-1252 nicht gibt; jedes wurde durch ein \"?\" ersetzt.")
+                    .arg(e.ersetzt);
     if (sFiBuSystem == QLatin1String("DATEV"))
         text += QStringLiteral("\n\n") + _("Datenträger-Nr. %1").arg(e.datentraegerNr);
     else if (sFiBuSystem == QLatin1String("Grips"))
@@ -527,6 +540,12 @@ void TfrmFiBu::btnEMailClick()
     if (berater.email.isEmpty()) {
         zeigeInfo(_("Geben Sie zuerst die E-Mail Adresse Ihres Beraters ein") + QLatin1Char('\n') +
                   _("Menü \"Optionen\" -> \"FiBu\" -> \"Einstellungen ( DATEV )\""));
+        return;
+    }
+    // Checked before the run: a run whose files could not go out would
+    // leave its records marked as handed over.
+    if (Mandant.email.trimmed().isEmpty()) {
+        zeigeInfo(_("Geben Sie zuerst Ihre E-Mail Adresse (Menü \"Datei\" -> \"Mandant(en)\")"));
         return;
     }
     TFiBuErgebnis ergebnis;

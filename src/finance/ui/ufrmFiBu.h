@@ -5,7 +5,8 @@
 // the run for the chosen bookkeeping program (fibuLaufU.h), the mail of a
 // DATEV run to the tax adviser through the one mail layer, the start of the
 // GRIPS or Banana program, and the settings dialogs. The list exports
-// through the shared list export.
+// through the shared list export. The buttons follow the program chosen in
+// the main menu also while the window is open.
 #include "fibuLaufU.h"
 #include "fibuPruefungU.h"
 #include "fibuZeitraumU.h"
@@ -73,6 +74,9 @@ public:
     void btnProtokollClick();
     // Opens the order or cash entry of the list's current row.
     void oeffneZeile();
+    // The main menu chose another bookkeeping program (sFiBuSystem): the
+    // buttons and the list follow it.
+    Q_INVOKABLE void fiBuSystemGewechselt();
 
 protected:
     void speichereEinstellungen() override;
