@@ -173,6 +173,12 @@ private Q_SLOTS:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.Version2->text(), QStringLiteral("Version 8.8.0.0"));
+        // The web site and the mail address; the change notes of this version
+        // and the thanks with the licences ship beside the program.
+        QVERIFY(d.HTMLabel1->text().contains(QStringLiteral("<a href=\"https://www.tarnisel.de\">Web</a>  |  ")));
+        QVERIFY(d.HTMLabel1->text().contains(QStringLiteral(">Email</a>")));
+        QVERIFY(d.memoAend->toPlainText().startsWith(QStringLiteral("8.8.0.0\n")));
+        QVERIFY(d.memoDanke->toPlainText().contains(QStringLiteral("SQLite 3: gemeinfrei")));
         PRUEFE_BILD(&d, QStringLiteral("about_version.png"), {QStringLiteral("lblProduct"), QStringLiteral("Version2")});
         d.PageControl1->setCurrentIndex(2);
         QCOMPARE(d.DBPfad->toolTip(), QDir::toNativeSeparators(DBase->datei()));
