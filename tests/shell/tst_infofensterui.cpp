@@ -158,6 +158,37 @@ private Q_SLOTS:
         QCOMPARE(fenster.statusLeiste()->sUpdateHinweis, QStringLiteral("Aktualisierung im Internet: 8.9.0.1"));
     }
 
+    // A click on the notice opens the dialog right above the notice panel.
+    void hinweisOeffnetDialogDarueber()
+    {
+        richteDownloadEin(m_server.adresse() + QStringLiteral("/neu/"));
+        AutoCheckUpdateInternet = false;
+        TMainForm fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        TStatusLeiste& leiste = *fenster.statusLeiste();
+        leiste.sUpdateHinweis = QStringLiteral("Aktualisierung im Internet: 8.9.0.1");
+        QRect dialogRahmen;
+        QString name;
+        QTimer waechter;
+        waechter.setInterval(20);
+        connect(&waechter, &QTimer::timeout, qApp, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+                name = w->objectName();
+                dialogRahmen = w->frameGeometry();
+                w->close();
+            }
+        });
+        waechter.start();
+        fenster.panelKlick(TStatusLeiste::pHinweis);
+        waechter.stop();
+        QCOMPARE(name, QStringLiteral("frmInternet"));
+        const QPoint panel = leiste.mapToGlobal(QPoint(leiste.panelFlaeche(TStatusLeiste::pHinweis).left(), 0));
+        QCOMPARE(dialogRahmen.left(), panel.x());
+        QCOMPARE(dialogRahmen.bottom() + 1, panel.y());
+    }
+
     void aboutTexte()
     {
         QCOMPARE(datenbankGroesseText(1572864), QStringLiteral("Datenbank-Größe: 1,500 Mb"));
