@@ -10,6 +10,7 @@
 #include "uTranslate.h"
 #include "ufrmAbout.h"
 #include "ufrmInitial.h"
+#include "ufrmKarte.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -188,6 +189,10 @@ void registriereInfoBefehle()
     });
     registriereBefehl(QStringLiteral("HelpAboutItem"), TModul::Frei, [] {
         TAboutBox dialog(hauptfenster());
+        dialog.exec();
+    });
+    registriereBefehl(QStringLiteral("mnuUebersichtskarte"), TModul::Frei, [] {
+        TfrmKarte dialog(hauptfenster());
         dialog.exec();
     });
     registriereBefehl(QStringLiteral("mnuErsteSchritte"), TModul::Frei, [] { zeigeErsteSchritte(hauptfenster()); });

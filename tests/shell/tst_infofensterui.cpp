@@ -21,6 +21,7 @@
 #include "ufrmAbout.h"
 #include "ufrmInitial.h"
 #include "ufrmInternet.h"
+#include "ufrmKarte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -219,6 +220,49 @@ private Q_SLOTS:
         QVERIFY(d.lblDbVersion->text().startsWith(QStringLiteral("Datenbank-Version: 8")));
         PRUEFE_BILD(&d, QStringLiteral("about_technik.png"),
                     {QStringLiteral("Label3"), QStringLiteral("Label5"), QStringLiteral("DBPfad"), QStringLiteral("lbl_inifile")});
+    }
+
+    // The hidden menu item's command shows the map of Germany drawn at
+    // build time, in a window of fixed size.
+    void uebersichtskarte()
+    {
+        QString titel;
+        QSize groesse, kleinste, groesste, bild;
+        QTimer waechter;
+        waechter.setInterval(20);
+        connect(&waechter, &QTimer::timeout, qApp, [&] {
+            if (auto* karte = qobject_cast<TfrmKarte*>(QApplication::activeModalWidget()); karte && karte->isVisible()) {
+                titel = karte->windowTitle();
+                groesse = karte->size();
+                kleinste = karte->minimumSize();
+                groesste = karte->maximumSize();
+                bild = karte->Image1->pixmap().size();
+                karte->close();
+            }
+        });
+        waechter.start();
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUebersichtskarte")));
+        waechter.stop();
+        QCOMPARE(titel, QStringLiteral("Übersichtskarte"));
+        QCOMPARE(bild, QSize(520, 649));
+        QCOMPARE(kleinste, groesse);
+        QCOMPARE(groesste, groesse);
+    }
+
+    // Escape closes the window like its close button: the choice of
+    // "Nicht mehr zeigen" is written by "weiter >>" alone.
+    void ersteSchritteEscapeSchreibtNichts()
+    {
+        bErsteSchritte = true;
+        fuehreBefehlAus(QStringLiteral("mnuErsteSchritte"));
+        QVERIFY(frmInitial);
+        frmInitial->chkVerbergen->setChecked(true);
+        frmInitial->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmInitial));
+        QTest::keyClick(frmInitial, Qt::Key_Escape);
+        QTRY_VERIFY(!frmInitial);
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("bErsteSchritte"), 9), 9);
+        QVERIFY(bErsteSchritte);
     }
 
     // The circles follow the marks; "Leere Datenbank" makes a new database
