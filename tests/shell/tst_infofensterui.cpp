@@ -33,6 +33,9 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 class TestInfoFensterUi : public QObject {
     Q_OBJECT
 
@@ -46,6 +49,21 @@ class TestInfoFensterUi : public QObject {
         ini.schreibeText(QStringLiteral("Server"), QStringLiteral("DownloadBasis"), basis);
         ini.schreibeText(QStringLiteral("Server"), QStringLiteral("CADatei"), m_server.caDatei());
         ini.speichere();
+    }
+
+    // Closes each modal window as soon as it is up, after showing it to `sieh`.
+    static std::unique_ptr<QTimer> schliesseModale(std::function<void(QWidget*)> sieh)
+    {
+        auto waechter = std::make_unique<QTimer>();
+        waechter->setInterval(20);
+        QObject::connect(waechter.get(), &QTimer::timeout, qApp, [sieh] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+                sieh(w);
+                w->close();
+            }
+        });
+        waechter->start();
+        return waechter;
     }
 
 private Q_SLOTS:
@@ -116,23 +134,14 @@ private Q_SLOTS:
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QStringList geoeffnet;
-        // Closes each modal window as soon as it is up, noting its name.
-        QTimer waechter;
-        waechter.setInterval(20);
-        connect(&waechter, &QTimer::timeout, qApp, [&] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
-                geoeffnet << w->objectName();
-                w->close();
-            }
-        });
-        waechter.start();
+        auto waechter = schliesseModale([&](QWidget* w) { geoeffnet << w->objectName(); });
         TVL_Menu* mnu = fenster.seitenMenue();
         const QPoint inetUpd(mnu->width() / 8, skaliere(25));
         bewegeMaus(mnu, inetUpd);
         QCOMPARE(mnu->hinweisBei(inetUpd), QStringLiteral("Neue Version prüfen"));
         QTest::mouseClick(mnu, Qt::LeftButton, {}, inetUpd);
         fenster.menuBar()->findChild<QAction*>(QStringLiteral("HelpAboutItem"))->trigger();
-        waechter.stop();
+        waechter->stop();
         QCOMPARE(geoeffnet, (QStringList{QStringLiteral("frmInternet"), QStringLiteral("AboutBox")}));
     }
 
@@ -143,15 +152,7 @@ private Q_SLOTS:
         richteDownloadEin(m_server.adresse() + QStringLiteral("/neu/"));
         AutoCheckUpdateInternet = true;
         QStringList geoeffnet;
-        QTimer waechter;
-        waechter.setInterval(20);
-        connect(&waechter, &QTimer::timeout, qApp, [&] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
-                geoeffnet << w->objectName();
-                w->close();
-            }
-        });
-        waechter.start();
+        auto waechter = schliesseModale([&](QWidget* w) { geoeffnet << w->objectName(); });
         TMainForm fenster;
         fenster.show();
         QTRY_VERIFY(fenster.ersteAnzeigeErledigt());
@@ -172,18 +173,12 @@ private Q_SLOTS:
         leiste.sUpdateHinweis = QStringLiteral("Aktualisierung im Internet: 8.9.0.1");
         QRect dialogRahmen;
         QString name;
-        QTimer waechter;
-        waechter.setInterval(20);
-        connect(&waechter, &QTimer::timeout, qApp, [&] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
-                name = w->objectName();
-                dialogRahmen = w->frameGeometry();
-                w->close();
-            }
+        auto waechter = schliesseModale([&](QWidget* w) {
+            name = w->objectName();
+            dialogRahmen = w->frameGeometry();
         });
-        waechter.start();
         fenster.panelKlick(TStatusLeiste::pHinweis);
-        waechter.stop();
+        waechter->stop();
         QCOMPARE(name, QStringLiteral("frmInternet"));
         const QPoint panel = leiste.mapToGlobal(QPoint(leiste.panelFlaeche(TStatusLeiste::pHinweis).left(), 0));
         QCOMPARE(dialogRahmen.left(), panel.x());
@@ -228,21 +223,17 @@ private Q_SLOTS:
     {
         QString titel;
         QSize groesse, kleinste, groesste, bild;
-        QTimer waechter;
-        waechter.setInterval(20);
-        connect(&waechter, &QTimer::timeout, qApp, [&] {
-            if (auto* karte = qobject_cast<TfrmKarte*>(QApplication::activeModalWidget()); karte && karte->isVisible()) {
-                titel = karte->windowTitle();
-                groesse = karte->size();
-                kleinste = karte->minimumSize();
-                groesste = karte->maximumSize();
-                bild = karte->Image1->pixmap().size();
-                karte->close();
-            }
+        auto waechter = schliesseModale([&](QWidget* w) {
+            auto* karte = qobject_cast<TfrmKarte*>(w);
+            QVERIFY(karte);
+            titel = karte->windowTitle();
+            groesse = karte->size();
+            kleinste = karte->minimumSize();
+            groesste = karte->maximumSize();
+            bild = karte->Image1->pixmap().size();
         });
-        waechter.start();
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUebersichtskarte")));
-        waechter.stop();
+        waechter->stop();
         QCOMPARE(titel, QStringLiteral("Übersichtskarte"));
         QCOMPARE(bild, QSize(520, 649));
         QCOMPARE(kleinste, groesse);
