@@ -30,7 +30,12 @@ bool ladeAdresseLieferant(int lieferantId, tAdresse& adresse)
 
 QString holeLieferantName(int lieferantId)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT name FROM lieferant WHERE id = ?"), {lieferantId});
+    return holeLieferantName(*DBase, lieferantId);
+}
+
+QString holeLieferantName(TDBase& db, int lieferantId)
+{
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT name FROM lieferant WHERE id = ?"), {lieferantId});
     return t->istEnde() ? QString() : t->feldAlsText("name");
 }
 

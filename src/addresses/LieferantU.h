@@ -7,13 +7,17 @@
 #include <QString>
 #include <QtGlobal>
 
+class TDBase;
+
 // Fills name (also both name forms), addition, street, postcode and town,
 // country, the creditor number as customer number, e-mail and bank; the
 // salutation and the other fields keep their contents; a missing row leaves
 // the record as it was (false).
 bool ladeAdresseLieferant(int lieferantId, tAdresse& adresse);
 
-// The supplier's name; "" when there is no such supplier.
+// The supplier's name; "" when there is no such supplier. Read from the
+// given database, or from the company database.
+QString holeLieferantName(TDBase& db, int lieferantId);
 QString holeLieferantName(int lieferantId);
 
 // Cash-discount percent and days; 0 and 0 when there is no such supplier.

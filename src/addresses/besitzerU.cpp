@@ -61,7 +61,12 @@ bool ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
 
 QString holeBesitzerName(int besitzerId, quint8 modus)
 {
-    const auto t = DBase->oeffneAbfrage(
+    return holeBesitzerName(*DBase, besitzerId, modus);
+}
+
+QString holeBesitzerName(TDBase& db, int besitzerId, quint8 modus)
+{
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT name, vorname, kundennr, id FROM besitzer WHERE id = ?"), {besitzerId});
     if (t->istEnde())
         return {};

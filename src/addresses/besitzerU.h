@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class TDBase;
+
 // The current customer of the record windows (0 none), the caption of the
 // selected customer row ("Name, Vorname"), and a one-shot filter of the next
 // customer list ("Pfd": only the owners of the current horse).
@@ -28,6 +30,8 @@ bool ladeAdresseBesitzer(int besitzerId, tAdresse& adresse);
 
 // Mode 0: the name; 1: ", " and the first name added when there is one;
 // 2 and above: then " (" customer number ")" when there is one. No row: "".
+// Read from the given database, or from the company database.
+QString holeBesitzerName(TDBase& db, int besitzerId, quint8 modus);
 QString holeBesitzerName(int besitzerId, quint8 modus);
 
 // Nine lines joined by a carriage return (no line break after the last):

@@ -30,18 +30,19 @@ bool bOffsetIni = false;
 // Engine helpers
 // ---------------------------------------------------------------------------
 
-QString dbFehlerText(sqlite3* db, const char* text, const QString& sql)
+QString dbFehlerText(sqlite3* db, const QString& wasFehlte, const QString& sql)
 {
     const int code = db ? sqlite3_errcode(db) : SQLITE_OK;
+    QStringList detail;
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
-        return QStringLiteral("%1 \"%2\" : %3")
-            .arg(QLatin1String(text), sql, QString::fromUtf8(sqlite3_errmsg(db)));
-    return QLatin1String(text);
+        detail << QString::fromUtf8(sqlite3_errmsg(db));
+    if (!sql.isEmpty()) detail << sql;
+    return detail.isEmpty() ? wasFehlte : wasFehlte + QStringLiteral("\n\n") + detail.join(QLatin1Char('\n'));
 }
 
-[[noreturn]] void wirfDbFehler(sqlite3* db, const char* text, const QString& sql)
+[[noreturn]] void wirfDbFehler(sqlite3* db, const QString& wasFehlte, const QString& sql)
 {
-    throw ESQLiteException(dbFehlerText(db, text, sql), db ? sqlite3_errcode(db) : 0);
+    throw ESQLiteException(dbFehlerText(db, wasFehlte, sql), db ? sqlite3_errcode(db) : 0);
 }
 
 // The first keyword of a statement text, upper case (ASCII), and the one after it.
@@ -75,12 +76,8 @@ TDBase::TDBase(const QString& datei)
     const QByteArray pfad = QFileInfo(datei).absoluteFilePath().toUtf8();
     const int rc = sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        QString meldung;
-        if (db)
-            meldung = QStringLiteral("Failed to open database \"%1\" : %2")
-                          .arg(datei, QString::fromUtf8(sqlite3_errmsg(db)));
-        else
-            meldung = QStringLiteral("Failed to open database \"%1\" : unknown error").arg(datei);
+        const QString meldung = _("Die Datenbank %1 konnte nicht geöffnet werden.").arg(datei) + QStringLiteral("\n\n")
+            + (db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
         if (db) sqlite3_close_v2(db);
         throw ESQLiteException(meldung, rc);
     }
@@ -155,12 +152,13 @@ void TDBase::fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt)
     if (genutzt) *genutzt = rest ? qsizetype(rest - sql.constData()) : sql.size();
     if (rc != SQLITE_OK) {
         if (st) sqlite3_finalize(st);
-        wirfDbFehler(m_db, "Error executing SQL", QString::fromUtf8(sql));
+        wirfDbFehler(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), QString::fromUtf8(sql));
     }
-    if (!st) wirfDbFehler(m_db, "Could not prepare SQL statement", QString::fromUtf8(sql));
+    if (!st) wirfDbFehler(m_db, _("Die Datenbank-Anweisung konnte nicht vorbereitet werden."), QString::fromUtf8(sql));
     const int schritt = sqlite3_step(st);
     if (schritt != SQLITE_DONE) {
-        QString meldung = dbFehlerText(m_db, "Error executing SQL statement", QString::fromUtf8(sql));
+        QString meldung =
+            dbFehlerText(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), QString::fromUtf8(sql));
         const int code = sqlite3_errcode(m_db);
         sqlite3_finalize(st);
         throw ESQLiteException(meldung, schritt == SQLITE_ROW ? SQLITE_ROW : code);
@@ -210,8 +208,8 @@ void TDBase::fuehreSkriptAus(const QString& sql)
     char* fehler = nullptr;
     const int rc = sqlite3_exec(m_db, u.constData(), nullptr, nullptr, &fehler);
     if (rc != SQLITE_OK) {
-        const QString meldung = QStringLiteral("Error executing SQL \"%1\" : %2")
-                                    .arg(sql, QString::fromUtf8(fehler ? fehler : sqlite3_errstr(rc)));
+        const QString meldung = _("Die Datenbank-Anweisungen konnten nicht ausgeführt werden.") + QStringLiteral("\n\n")
+            + QString::fromUtf8(fehler ? fehler : sqlite3_errstr(rc)) + QLatin1Char('\n') + sql;
         sqlite3_free(fehler);
         throw ESQLiteException(meldung, rc);
     }

@@ -1,5 +1,6 @@
 // The prepared statements a connection keeps for its queries (uDBIntern.h).
 #include "uDBIntern.h"
+#include "uTranslate.h"
 
 #include <sqlite3.h>
 
@@ -23,9 +24,9 @@ sqlite3_stmt* TAnweisungsPuffer::leihe(const QString& sql)
     const int rc = sqlite3_prepare_v2(m_db, u.constData(), int(u.size()), &anweisung, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(anweisung);
-        wirfDbFehler(m_db, "Error executing SQL", sql);
+        wirfDbFehler(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), sql);
     }
-    if (!anweisung) wirfDbFehler(m_db, "Could not prepare SQL statement", sql);
+    if (!anweisung) wirfDbFehler(m_db, _("Die Datenbank-Anweisung konnte nicht vorbereitet werden."), sql);
     return anweisung;
 }
 

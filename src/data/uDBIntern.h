@@ -36,10 +36,12 @@ std::optional<std::vector<bool>> geaenderteSpalten(TDBase& db, const QString& ta
                                                    qint64 id, const QStringList& spalten,
                                                    const QStringList& literale);
 
-// The message of an engine error: the text, followed by
-// ' "statement" : engine message' while the engine holds an error code.
-QString dbFehlerText(sqlite3* db, const char* text, const QString& sql);
-[[noreturn]] void wirfDbFehler(sqlite3* db, const char* text, const QString& sql);
+// The message of an engine error: what failed, in the user's language (the
+// caller's translated text), then after a blank line the detail for the
+// maker: the engine's own message while it holds an error code, and the
+// statement.
+QString dbFehlerText(sqlite3* db, const QString& wasFehlte, const QString& sql);
+[[noreturn]] void wirfDbFehler(sqlite3* db, const QString& wasFehlte, const QString& sql);
 
 struct TSqlWoerter {
     QString erstes;   // upper case

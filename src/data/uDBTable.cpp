@@ -10,6 +10,7 @@
 #include "uDBIntern.h"
 #include "uFormat.h"
 #include "uKodierung.h"
+#include "uTranslate.h"
 
 #include <sqlite3.h>
 
@@ -313,8 +314,9 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
 
     for (;; schritt = sqlite3_step(s)) {
         if (schritt == SQLITE_DONE) break;
-        if (schritt == SQLITE_BUSY) wirfDbFehler(h, "Could not prepare SQL statement", sql);
-        if (schritt != SQLITE_ROW) wirfDbFehler(h, "Could not retrieve data", sql);
+        if (schritt == SQLITE_BUSY)
+            wirfDbFehler(h, _("Die Datenbank ist gerade belegt; die Daten konnten nicht gelesen werden."), sql);
+        if (schritt != SQLITE_ROW) wirfDbFehler(h, _("Die Daten konnten nicht aus der Datenbank gelesen werden."), sql);
         if ((m_zeilen & blockMaske) == 0) {
             if (zellenImPool)
                 m_zellBloecke.emplace_back(holeBlock(), true);

@@ -2,10 +2,13 @@
 
 #include "uDB.h"
 #include "uDB_Help.h"
+#include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uSchema.h"
 #include "uTranslate.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -279,6 +282,11 @@ QStringList renummerierungsSkript(TDBase& db)
 void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt)
 {
     const auto iniIds = neueIniIds(db);
+    // The ini cannot be taken back: an ini that could not be written after
+    // the renumbering would be left naming rows by their old ids.
+    const QFileInfo iniDatei(sIniDatei);
+    if (!iniIds.empty() && !(iniDatei.exists() ? iniDatei.isWritable() : QFileInfo(iniDatei.absolutePath()).isWritable()))
+        throw EFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(sIniDatei));
     TTransaktion transaktion(db);
     const std::vector<TIdTabelle>& liste = renummerierungsListe();
     const auto anzahl = quint16(liste.size() - 1);
@@ -291,12 +299,18 @@ void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt)
     }
     db.fuehreSkriptAus(sqlSerienThemen(db).join(QLatin1Char('\n')));
     transaktion.bestaetige();
-    // Last, once the rows have their new ids: the ini cannot be taken back.
     if (iniIds.empty())
         return;
-    TIniDatei ini(sIniDatei);
-    for (const auto& [eintrag, wert] : iniIds)
-        ini.schreibeText(QString::fromLatin1(eintrag->abschnitt), QString::fromLatin1(eintrag->schluessel), wert);
-    if (!ini.speichere())
-        throw EFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(sIniDatei));
+    // Only once the step that holds the renumbering has committed: after a
+    // rollback the ini still matches the rows, and a second attempt maps
+    // each id once.
+    db.nachCommit([iniIds](bool gelungen) {
+        if (!gelungen)
+            return;
+        TIniDatei ini(sIniDatei);
+        for (const auto& [eintrag, wert] : iniIds)
+            ini.schreibeText(QString::fromLatin1(eintrag->abschnitt), QString::fromLatin1(eintrag->schluessel), wert);
+        if (!ini.speichere())
+            zeigeFehler(_("Die Datei \"%1\" kann nicht geschrieben werden.").arg(sIniDatei));
+    });
 }

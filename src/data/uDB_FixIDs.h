@@ -48,5 +48,7 @@ QStringList renummerierungsSkript(TDBase& db);
 
 // Runs that script in one transaction, reporting each entry of the list;
 // then the ids the main ini keeps of order types and payment kinds (the
-// standard order type, the payment kinds counted as cash) follow their rows.
+// standard order type, the payment kinds counted as cash) follow their rows,
+// written once the outermost transaction (the upgrade step's) has
+// committed, never after a rollback.
 void korrigiereIDs(TDBase& db, const TFortschrittProc& fortschritt);

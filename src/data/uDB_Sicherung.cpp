@@ -1,6 +1,6 @@
 #include "uDB_Sicherung.h"
 
-#include "uDatum.h"
+#include "uUhr.h"
 #include "uFehler.h"
 #include "uRoheVerbindung.h"
 #include "uTranslate.h"
@@ -71,7 +71,13 @@ QString sichereDatenbank(const QString& datei)
     if (!QDir().mkpath(ordner))
         throw EFehler(_("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner)));
 
-    const QString ziel = ordner + QLatin1Char('/') + zeitstempel() + QLatin1Char('_') + original.fileName();
+    // Zero-padded, without blanks; a second copy within the same second gets
+    // a counter, so the first one (often the untouched file) is never replaced.
+    const QString stempel = jetzt().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    QString ziel = ordner + QLatin1Char('/') + stempel + QLatin1Char('_') + original.fileName();
+    for (int zaehler = 2; QFileInfo::exists(ziel) || QFileInfo::exists(ziel + QStringLiteral(".part")); ++zaehler)
+        ziel = ordner + QLatin1Char('/') + stempel + QLatin1Char('-') + QString::number(zaehler) + QLatin1Char('_')
+            + original.fileName();
     kopiereDatenbank(datei, ziel);
     return ziel;
 }

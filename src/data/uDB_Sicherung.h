@@ -4,8 +4,9 @@
 #include <QString>
 
 // Copies the database file into the folder "savebase" beside it, under the
-// name zeitstempel() + "_" + the file's name (an older copy of that name is
-// replaced), and checks the copy: it must hold every page of the original
+// name "2026-03-05-09-00-00_" + the file's name (the moment of the copy; a
+// second copy in the same second is named "2026-03-05-09-00-00-2_" and so
+// on, so no copy replaces another), and checks the copy: it must hold every page of the original
 // and pass SQLite's integrity check. The copy is taken through the engine,
 // so it is consistent even while a connection has the file open. Returns the
 // copy's path; raises EFehler with the reason when no sound copy could be

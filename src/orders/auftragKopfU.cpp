@@ -35,9 +35,9 @@ void verschiebeAuftragsTermin(TDBase& db, qint64 auftragId, const TAuftragsKopf&
 
 }  // namespace
 
-QString auftragsAdresse(qint64 besitzerindex, bool lieferant)
+QString auftragsAdresse(TDBase& db, qint64 besitzerindex, bool lieferant)
 {
-    return lieferant ? holeLieferantName(int(besitzerindex)) : holeBesitzerName(int(besitzerindex), 2);
+    return lieferant ? holeLieferantName(db, int(besitzerindex)) : holeBesitzerName(db, int(besitzerindex), 2);
 }
 
 void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& kopf, bool trotzSperre)
@@ -70,7 +70,7 @@ void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& ko
     zeile.setze(QStringLiteral("belegnr"), kopf.belegnr)
         .setze(QStringLiteral("buchungstext"), kopf.buchungstext)
         .setze(QStringLiteral("bemerkung"), kopf.bemerkung)
-        .setze(QStringLiteral("adresse"), auftragsAdresse(kopf.besitzerindex, lieferant))
+        .setze(QStringLiteral("adresse"), auftragsAdresse(db, kopf.besitzerindex, lieferant))
         .setze(QStringLiteral("nkonto"), kopf.konto);
 
     TTransaktion transaktion(db);

@@ -37,8 +37,8 @@ struct TAuftragsKopf {
 };
 
 // The party's name as an order keeps it: a supplier's name, or the
-// customer's name, first name and customer number.
-QString auftragsAdresse(qint64 besitzerindex, bool lieferant);
+// customer's name, first name and customer number, read from the database.
+QString auftragsAdresse(TDBase& db, qint64 besitzerindex, bool lieferant);
 
 // Writes the header; the stored totals follow the lines (also of a billed
 // order opened in service mode).

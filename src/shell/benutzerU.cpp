@@ -68,19 +68,24 @@ bool sichereHauptkonto(TDBase& db)
 }
 
 TAnmeldePruefung::TAnmeldePruefung(TDBase& db, const QString& benutzer, const QString& kennwort)
-    : m_db(db), m_kennwort(kennwort)
+    : m_db(db), m_benutzer(benutzer), m_kennwort(kennwort), m_ohneBenutzer(brauchtHauptkonto(db))
 {
-    QList<std::pair<int, QString>> zeilen;
-    auto t = db.oeffneAbfrage(QStringLiteral("SELECT nID, Password FROM kennwort WHERE Username=?1 ORDER BY nID"),
-                              {benutzer});
-    for (; !t->istEnde(); t->naechster()) zeilen.append({t->feldAlsInt(u"nID"), t->feldAlsText(u"Password")});
+    if (m_ohneBenutzer) {
+        std::promise<std::optional<QString>> sofort;
+        sofort.set_value(benutzer == sHauptkonto && kennwort.isEmpty() ? std::optional(QString()) : std::nullopt);
+        m_rechnung = sofort.get_future();
+        return;
+    }
+    QStringList gespeichert;
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT Password FROM kennwort WHERE Username=?1 ORDER BY nID"), {benutzer});
+    for (; !t->istEnde(); t->naechster()) gespeichert.append(t->feldAlsText(u"Password"));
     // A check begun ahead computes already: waiting for it needs no thread
     // of its own, and creating one may wait for a library being loaded.
     const auto art = istKennwortPruefungBegonnen(kennwort) ? std::launch::deferred : std::launch::async;
-    m_rechnung = std::async(art, [zeilen, kennwort]() -> std::pair<int, bool> {
-        for (const auto& [nid, gespeichert] : zeilen)
-            if (kennwortPasst(gespeichert, kennwort)) return {nid, !istKennwortHash(gespeichert)};
-        return {0, false};
+    m_rechnung = std::async(art, [gespeichert, kennwort]() -> std::optional<QString> {
+        for (const QString& wert : gespeichert)
+            if (kennwortPasst(wert, kennwort)) return wert;
+        return std::nullopt;
     });
 }
 
@@ -89,20 +94,37 @@ TAnmeldePruefung::~TAnmeldePruefung()
     if (m_rechnung.valid()) m_rechnung.wait();
 }
 
-int TAnmeldePruefung::ergebnis()
+bool TAnmeldePruefung::angenommen()
 {
-    const auto [nid, klartext] = m_rechnung.get();
-    if (klartext) {
-        // Each copy of the database hashes its own clear texts.
-        TJournalAus ohneJournal(m_db);
-        setzeKennwort(m_db, nid, m_kennwort);
+    if (m_rechnung.valid()) m_treffer = m_rechnung.get();
+    return m_treffer.has_value();
+}
+
+int TAnmeldePruefung::speichere()
+{
+    if (!angenommen()) return 0;
+    TJournalAus ohneJournal(m_db);
+    TTransaktion transaktion(m_db);
+    if (m_ohneBenutzer) sichereHauptkonto(m_db);
+    // The row is found by the value that matched: a hash is unique by its
+    // salt, and the upgrade may have given the row another nid.
+    int nid = 0;
+    auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT nID, Password FROM kennwort WHERE Username=?1 ORDER BY nID"),
+                                {m_benutzer});
+    for (; !t->istEnde(); t->naechster()) {
+        const QString gespeichert = t->feldAlsText(u"Password");
+        if (!m_ohneBenutzer && gespeichert != *m_treffer) continue;
+        nid = t->feldAlsInt(u"nID");
+        if (!istKennwortHash(gespeichert)) setzeKennwort(m_db, nid, m_kennwort);
+        break;
     }
+    transaktion.bestaetige();
     return nid;
 }
 
 int pruefeAnmeldung(TDBase& db, const QString& benutzer, const QString& kennwort)
 {
-    return TAnmeldePruefung(db, benutzer, kennwort).ergebnis();
+    return TAnmeldePruefung(db, benutzer, kennwort).speichere();
 }
 
 QList<TBenutzer> benutzerListe(TDBase& db, const QString& angemeldet)

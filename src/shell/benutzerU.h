@@ -14,7 +14,6 @@
 #include <QtGlobal>
 #include <future>
 #include <optional>
-#include <utility>
 
 class TDBase;
 
@@ -35,7 +34,12 @@ bool brauchtHauptkonto(TDBase& db);
 
 // The check of a login, begun at once and finished later: the user's rows
 // are read when it is created, and the costly hash computation runs on a
-// worker thread while the caller goes on with work that only reads.
+// worker thread while the caller goes on with work that only reads. The
+// check itself writes nothing, so a database of an earlier version stays as
+// it was until the user has agreed to its upgrade.
+//
+// A database whose user table is missing or empty lets in exactly the main
+// account with an empty password: the row sichereHauptkonto would write.
 class TAnmeldePruefung {
 public:
     TAnmeldePruefung(TDBase& db, const QString& benutzer, const QString& kennwort);
@@ -43,19 +47,29 @@ public:
     TAnmeldePruefung(const TAnmeldePruefung&) = delete;
     TAnmeldePruefung& operator=(const TAnmeldePruefung&) = delete;
 
-    // Waits for the computation: the nid of the user's row whose stored
-    // password matches, 0 when there is none (no row, wrong password). A
-    // matching clear-text password of an earlier version is replaced by its
-    // hash.
-    int ergebnis();
+    // Waits for the computation: whether the user may log in.
+    bool angenommen();
+
+    // What an accepted login owes the database, written once it may be
+    // changed (for one of an earlier version: after its upgrade), in a
+    // transaction and not journaled, since each copy does this for itself:
+    // the main account of a database without users, or the hash in place of
+    // a clear-text password of an earlier version. Returns the nid of the
+    // user's row (read afresh: the upgrade may have renumbered it).
+    int speichere();
 
 private:
     TDBase& m_db;
+    QString m_benutzer;
     QString m_kennwort;
-    std::future<std::pair<int, bool>> m_rechnung;  // nid and whether it was clear text
+    bool m_ohneBenutzer = false;
+    // The stored value the password matched; none when it matched nothing.
+    std::future<std::optional<QString>> m_rechnung;
+    std::optional<QString> m_treffer;
 };
 
-// The same check at once.
+// The same check at once, with its writes: the nid of the user's row, 0 when
+// the login is refused (no row, wrong password).
 int pruefeAnmeldung(TDBase& db, const QString& benutzer, const QString& kennwort);
 
 // ---- Users dialog -------------------------------------------------------------

@@ -129,15 +129,39 @@ void ergaenzeIndizesWennMoeglich(TDBase& db)
     }
 }
 
-// The rest of a successful login, once the password was accepted.
-bool oeffneSitzung(const QString& benutzer, const TFortschrittProc& fortschritt, bool einstellungenGeladen)
+// The login's own writes, after the upgrade: the main account's row of a
+// database without users is the first write to a file that may come from
+// elsewhere, so a checked copy goes first (the upgrade has made one already).
+bool speichereAnmeldung(TAnmeldePruefung& pruefung, bool aktualisiert, bool melden)
+{
+    if (!aktualisiert && brauchtHauptkonto(*DBase)) {
+        try {
+            sichereDatenbank(DBase->datei());
+        } catch (const EFehler& fehler) {
+            if (melden)
+                zeigeFehler(_("Die Sicherungskopie der Datenbank konnte nicht angelegt werden; "
+                              "die Datenbank wird nicht geöffnet.")
+                            + QStringLiteral("\n\n") + fehler.meldung());
+            return false;
+        }
+    }
+    pruefung.speichere();
+    return true;
+}
+
+// The rest of a successful login, once the password was accepted. A current
+// database has its settings loaded already; an older one gets them after
+// its upgrade.
+bool oeffneSitzung(TAnmeldePruefung& pruefung, const QString& benutzer, const TFortschrittProc& fortschritt,
+                   bool aktuell, bool melden)
 {
     const std::vector<TUpgradeSchritt>& ersatz = upgradeSchritteDerAnmeldung();
     if (!pruefeDbVersion(*DBase, benutzer, fortschritt, fSchemaVersion,
                          ersatz.empty() ? upgradeSchritte(upgradeDienste()) : ersatz))
         return false;
+    if (!speichereAnmeldung(pruefung, !aktuell, melden)) return false;
     ergaenzeIndizesWennMoeglich(*DBase);
-    if (!einstellungenGeladen) ladeEinstellungen(*DBase);
+    if (!aktuell) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
     if (benutzer == sServicekonto) {
         bServiceModus = true;
@@ -281,34 +305,22 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
             if (melden) zeigeFehler(ablehnung);
             return false;
         }
-        // The main account's row is the first write to a database that may
-        // come from elsewhere: a checked copy goes first.
-        if (brauchtHauptkonto(*DBase)) {
-            try {
-                sichereDatenbank(datei);
-            } catch (const EFehler& fehler) {
-                schliesseDatenbanken();
-                if (melden)
-                    zeigeFehler(_("Die Sicherungskopie der Datenbank konnte nicht angelegt werden; "
-                                  "die Datenbank wird nicht geöffnet.")
-                                + QStringLiteral("\n\n") + fehler.meldung());
-                return false;
-            }
-        }
-        sichereHauptkonto(*DBase);
+        // Nothing is written before the password was accepted and, for a
+        // database of an earlier version, before the user agreed to its
+        // upgrade and its untouched copy exists: an older program sharing
+        // the file must still be able to open it after a "Nein". While the
+        // password is checked: what only reads. A database at the required
+        // version gets its settings now; an older one after its upgrade.
         TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);
-        // While the password is checked: what only reads. A database at the
-        // required version gets its settings now; an older one after its
-        // upgrade, which waits for the password.
         const bool aktuell = std::abs(leseDbVersion(*DBase) - fSchemaVersion) <= 0.01;
         if (aktuell) ladeEinstellungen(*DBase);
-        if (pruefung.ergebnis() == 0) {
+        if (!pruefung.angenommen()) {
             schliesseDatenbanken();
             if (melden)
                 zeigeFehler(_("Ungültiger Benutzername und/oder Passwort!") + QStringLiteral("\nkeine Zugriffsrechte"));
             return false;
         }
-        if (oeffneSitzung(benutzer, fortschritt, aktuell)) {
+        if (oeffneSitzung(pruefung, benutzer, fortschritt, aktuell, melden)) {
             uebernimmLoginDatum(datumText);
             return true;
         }

@@ -604,7 +604,7 @@ void TMainForm::panelKlick(int panel)
         fuehreMenuepunktAus(QStringLiteral("mnuMandanten"));
         break;
     case TStatusLeiste::pHinweis:
-        if (!m_status->sUpdateHinweis.isEmpty()) fuehreMenuepunktAus(QStringLiteral("mnuNeueVersion"));
+        if (!m_status->sUpdateHinweis.isEmpty()) fuehreBefehlAus(QStringLiteral("UpdateUeberHinweis"));
         break;
     default: break;
     }

@@ -19,6 +19,8 @@ public:
     // The widths of the panels; the database panel takes the rest.
     QList<int> breiten() const;
     int panelBei(int x) const;
+    // Where the panel lies in the bar, as last laid out.
+    QRect panelFlaeche(int panel) const { return panelRechteck(breiten(), panel); }
 
     bool bArbeitsdatumAnders = false;  // working date other than today
     bool bNurLesbar = false;           // the company database is read-only

@@ -43,7 +43,7 @@ TUpgradeDienste upgradeDienste()
         return std::pair{ausCent(summen.netto), ausCent(summen.brutto)};
     };
     dienste.auftragsAdresse = [](TDBase& db, int auftragstyp, int besitzerindex) {
-        return auftragsAdresse(besitzerindex, istLieferantenBestellung(db, auftragstyp));
+        return auftragsAdresse(db, besitzerindex, istLieferantenBestellung(db, auftragstyp));
     };
     return dienste;
 }

@@ -26,6 +26,8 @@
 
 namespace {
 
+const QString kWebseite = QStringLiteral("https://www.tarnisel.de");
+
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text = {})
 {
     auto* l = new QLabel(text, eltern);
@@ -102,8 +104,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     const QString mail = herstellerEMail();
     HTMLabel1 = beschriftung(GroupBox1, "HTMLabel1");
     HTMLabel1->setAlignment(Qt::AlignCenter);
-    HTMLabel1->setText(QStringLiteral("<a href=\"%1\">Email</a>").arg(QUrl(QStringLiteral("mailto:") + mail).toString().toHtmlEscaped()));
-    HTMLabel1->setToolTip(mail);
+    HTMLabel1->setText(QStringLiteral("<a href=\"%1\">Web</a>  |  <a href=\"%2\">Email</a>")
+                           .arg(kWebseite.toHtmlEscaped(),
+                                QUrl(QStringLiteral("mailto:") + mail).toString().toHtmlEscaped()));
+    HTMLabel1->setToolTip(kWebseite + QStringLiteral("  |  ") + mail);
     HTMLabel1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(HTMLabel1, &QLabel::linkActivated, this, [](const QString& link) { oeffneLink(QUrl(link)); });
     auto* kontakt = new QVBoxLayout(GroupBox1);

@@ -10,10 +10,12 @@
 #include "uTranslate.h"
 #include "ufrmAbout.h"
 #include "ufrmInitial.h"
+#include "ufrmKarte.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -155,6 +157,22 @@ void registriereInfoBefehle()
         TfrmInternet dialog(hauptfenster());
         dialog.exec();
     });
+    // From the status bar's notice the dialog stands right above the notice,
+    // where the user's eye already is.
+    registriereBefehl(QStringLiteral("UpdateUeberHinweis"), TModul::Frei, [] {
+        TfrmInternet dialog(hauptfenster());
+        if (TMainForm* f = hauptfenster()) {
+            // Its final height: the layout may still grow it when shown. The
+            // frame is not there before showing; the main window's frame tells
+            // how much the window manager adds.
+            dialog.layout()->activate();
+            const int rahmen = f->frameGeometry().height() - f->geometry().height();
+            const TStatusLeiste& leiste = *f->statusLeiste();
+            const QPoint links = leiste.mapToGlobal(QPoint(leiste.panelFlaeche(TStatusLeiste::pHinweis).left(), 0));
+            dialog.move(links.x(), links.y() - dialog.height() - rahmen);
+        }
+        dialog.exec();
+    });
     // The check at the start: quiet unless the server has a newer version.
     registriereBefehl(QStringLiteral("StartUpdatePruefung"), TModul::Frei, [] {
         if (!AutoCheckUpdateInternet) return;
@@ -171,6 +189,10 @@ void registriereInfoBefehle()
     });
     registriereBefehl(QStringLiteral("HelpAboutItem"), TModul::Frei, [] {
         TAboutBox dialog(hauptfenster());
+        dialog.exec();
+    });
+    registriereBefehl(QStringLiteral("mnuUebersichtskarte"), TModul::Frei, [] {
+        TfrmKarte dialog(hauptfenster());
         dialog.exec();
     });
     registriereBefehl(QStringLiteral("mnuErsteSchritte"), TModul::Frei, [] { zeigeErsteSchritte(hauptfenster()); });

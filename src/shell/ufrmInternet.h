@@ -44,6 +44,8 @@ private:
     bool m_geprueft = false;
 };
 
-// The command "mnuNeueVersion" and the start's check "StartUpdatePruefung",
-// the about box "HelpAboutItem" and the first steps "mnuErsteSchritte".
+// The command "mnuNeueVersion", the same from the status bar's notice
+// "UpdateUeberHinweis" and the start's check "StartUpdatePruefung", the about
+// box "HelpAboutItem", the overview map "mnuUebersichtskarte" and the first
+// steps "mnuErsteSchritte".
 void registriereInfoBefehle();

@@ -11,13 +11,14 @@
 #include "uGlobal.h"
 #include "uI.h"
 #include "uMwStFelder.h"
+#include "uProzess.h"
 #include "uRechte.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 QPointer<TfrmService> frmService;
@@ -407,7 +407,11 @@ void TfrmService::btnSQLClick()
 
 void TfrmService::btnIniClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(sIniDatei));
+    // A desktop without a program for ".ini" files opens nothing: the user
+    // then learns where the file lies to open it by hand.
+    if (!oeffneDatei(sIniDatei))
+        zeigeInfo(_("Die Datei konnte mit keinem Programm geöffnet werden. Sie liegt hier:") + QStringLiteral("\n")
+                  + QDir::toNativeSeparators(sIniDatei));
 }
 
 void zeigeServiceFenster()

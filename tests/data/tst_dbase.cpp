@@ -138,33 +138,43 @@ private Q_SLOTS:
         QCOMPARE(m_db->letzteRowId(), qint64(1));
     }
 
+    // The user reads in German what failed; the engine's message and the
+    // statement follow as the detail.
     void fehlerTexte()
     {
+        const QString ausfuehren = QStringLiteral("Die Datenbank-Anweisung konnte nicht ausgeführt werden.\n\n");
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
         try {
             m_db->fuehreSqlAus(QStringLiteral("SELECT * FROM t"));
             QFAIL("no error");
         } catch (const ESQLiteException& e) {
-            QVERIFY2(e.meldung().startsWith(QStringLiteral("Error executing SQL statement")), qPrintable(e.meldung()));
+            QCOMPARE(e.meldung(), ausfuehren + QStringLiteral("SELECT * FROM t"));
         }
         try {
             m_db->fuehreSqlAus(QStringLiteral("SELEKT x"));
             QFAIL("no error");
         } catch (const ESQLiteException& e) {
-            QVERIFY2(e.meldung().startsWith(QStringLiteral("Error executing SQL \"SELEKT x\" : ")),
-                     qPrintable(e.meldung()));
+            QCOMPARE(e.meldung(), ausfuehren + QStringLiteral("near \"SELEKT\": syntax error\nSELEKT x"));
         }
         try {
             m_db->fuehreSqlAus(QStringLiteral("  -- nur ein Kommentar"));
             QFAIL("no error");
         } catch (const ESQLiteException& e) {
-            QCOMPARE(e.meldung(), QStringLiteral("Could not prepare SQL statement"));
+            QCOMPARE(e.meldung(), QStringLiteral("Die Datenbank-Anweisung konnte nicht vorbereitet werden.\n\n"
+                                                 "  -- nur ein Kommentar"));
         }
         try {
             m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM gibtsnicht"));
             QFAIL("no error");
         } catch (const ESQLiteException& e) {
-            QVERIFY(e.meldung().startsWith(QStringLiteral("Error executing SQL \"SELECT * FROM gibtsnicht\"")));
+            QCOMPARE(e.meldung(), ausfuehren + QStringLiteral("no such table: gibtsnicht\nSELECT * FROM gibtsnicht"));
+        }
+        try {
+            m_db->fuehreSkriptAus(QStringLiteral("CREATE TABLE t (id INTEGER);"));
+            QFAIL("no error");
+        } catch (const ESQLiteException& e) {
+            QCOMPARE(e.meldung(), QStringLiteral("Die Datenbank-Anweisungen konnten nicht ausgeführt werden.\n\n"
+                                                 "table t already exists\nCREATE TABLE t (id INTEGER);"));
         }
     }
 

@@ -350,6 +350,29 @@ private Q_SLOTS:
         QTEST(datei.liesText(QStringLiteral("Vorgang"), QStringLiteral("ZahlungsartKasse")), "kasseNachher");
     }
 
+    // Inside the upgrade step the ini follows only its commit: after a
+    // rollback it still names the rows by the ids they have again.
+    void iniIdsErstNachDemCommit()
+    {
+        ini(QStringLiteral("Vorgang"), QStringLiteral("StdAuftragsTyp"), QStringLiteral("11"));
+        aktualisiereBis59();
+        bereiteRenummerierungVor(*m_db);
+        const auto typ = [] {
+            return TIniDatei(sIniDatei).liesText(QStringLiteral("Vorgang"), QStringLiteral("StdAuftragsTyp"));
+        };
+        {
+            TTransaktion schritt(*m_db);
+            korrigiereIDs(*m_db, {});
+            QCOMPARE(typ(), QStringLiteral("11"));
+        }
+        QCOMPARE(typ(), QStringLiteral("11"));
+        TTransaktion schritt(*m_db);
+        korrigiereIDs(*m_db, {});
+        QCOMPARE(typ(), QStringLiteral("11"));
+        schritt.bestaetige();
+        QCOMPARE(typ(), QStringLiteral("2"));
+    }
+
     // A step that fails is taken back whole and says so; the file stays at
     // the version before it, and the next attempt asks again and completes.
     void fehlschlagUndWiederholung()
@@ -376,7 +399,8 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->fragen.size(), 2);
         QCOMPARE(leseDbVersion(*m_db), double(5.9f));
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM rechnungsnr WHERE r_kreis='RE'")), 1);
-        QCOMPARE(QDir(datei("savebase")).entryList(QDir::Files).size(), 1);
+        // Each attempt keeps its own copy, even within the same second.
+        QCOMPARE(QDir(datei("savebase")).entryList(QDir::Files).size(), 2);
     }
 
     // A file that is no company database, or one of a newer version, is

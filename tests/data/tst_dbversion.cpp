@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -162,9 +163,9 @@ private Q_SLOTS:
         QVERIFY(gelaufen.isEmpty());
         QCOMPARE(liesDatei(m_datei), vorher);
 
-        // The copy is named by the stamp and the file name and is a sound database.
-        QCOMPARE(dateienIn(savebase()), QStringList{QStringLiteral("2016-03-07- 9- 5-41_firma.db3")});
-        TDBase kopie(savebase() + QStringLiteral("/2016-03-07- 9- 5-41_firma.db3"));
+        // The copy is named by the zero-padded moment and the file name and is a sound database.
+        QCOMPARE(dateienIn(savebase()), QStringList{QStringLiteral("2016-03-07-09-05-41_firma.db3")});
+        TDBase kopie(savebase() + QStringLiteral("/2016-03-07-09-05-41_firma.db3"));
         QCOMPARE(kopie.oeffneAbfrage(QStringLiteral("PRAGMA integrity_check"))->feldNachIndex(0),
                  QStringLiteral("ok"));
         QCOMPARE(kopie.oeffneAbfrage(QStringLiteral("SELECT db_version FROM _dbversion"))->feldAlsText("db_version"),
@@ -197,14 +198,20 @@ private Q_SLOTS:
         QVERIFY(dateienIn(savebase()).isEmpty());
     }
 
-    void sicherungErsetztAeltereGleichenNamens()
+    // Copies within one second never replace each other: the first one,
+    // taken of the untouched file, stays as it was.
+    void zweiSicherungenInEinerSekunde()
     {
-        const QString ziel = savebase() + QStringLiteral("/2016-03-07- 9- 5-41_firma.db3");
-        schreibeDatei(ziel, "alt");
-        QCOMPARE(sichereDatenbank(m_datei), ziel);
-        QCOMPARE(dateienIn(savebase()), QStringList{QStringLiteral("2016-03-07- 9- 5-41_firma.db3")});
-        QCOMPARE(TDBase(ziel).oeffneAbfrage(QStringLiteral("PRAGMA integrity_check"))->feldNachIndex(0),
-                 QStringLiteral("ok"));
+        const QString erste = sichereDatenbank(m_datei);
+        setze(QStringLiteral("CREATE TABLE spaeter (id INTEGER)"));
+        const QString zweite = sichereDatenbank(m_datei);
+        const QString dritte = sichereDatenbank(m_datei);
+        QCOMPARE(QFileInfo(erste).fileName(), QStringLiteral("2016-03-07-09-05-41_firma.db3"));
+        QCOMPARE(QFileInfo(zweite).fileName(), QStringLiteral("2016-03-07-09-05-41-2_firma.db3"));
+        QCOMPARE(QFileInfo(dritte).fileName(), QStringLiteral("2016-03-07-09-05-41-3_firma.db3"));
+        QCOMPARE(dateienIn(savebase()).size(), 3);
+        QVERIFY(!TDBase(erste).tabelleVorhanden(QStringLiteral("spaeter")));
+        QVERIFY(TDBase(zweite).tabelleVorhanden(QStringLiteral("spaeter")));
     }
 
     void schritteNachWaechter_data()

@@ -34,6 +34,7 @@ QString text(const QString& datei, const QString& sql)
     return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
 }
 
+const QString kBenutzerZeilen = QStringLiteral("SELECT group_concat(Username||'='||Password) FROM kennwort");
 const QString kFalsch = QStringLiteral("Ungültiger Benutzername und/oder Passwort!\nkeine Zugriffsrechte");
 
 }  // namespace
@@ -297,6 +298,47 @@ private Q_SLOTS:
         QVERIFY(!DBase);
         QVERIFY(m_dialoge->texte().isEmpty());
         QCOMPARE(QDir(m_u->daten.filePath(QStringLiteral("savebase"))).entryList(QDir::Files).size(), 1);
+    }
+
+    // A database of an earlier version stays byte for byte as it was when
+    // the upgrade is declined: neither the hash of a clear-text password nor
+    // the main account of a database without users is written before the
+    // user agreed. After "Ja" both are written once the upgrade is through,
+    // and the first copy in savebase is the untouched file.
+    void neinLaesstAlteDatenbankUnveraendert_data()
+    {
+        QTest::addColumn<QString>("vorbereitung");
+        QTest::addColumn<QString>("kennwort");
+        QTest::newRow("Klartext-Kennwort") << "UPDATE kennwort SET Password='Hufe2024';" << "Hufe2024";
+        QTest::newRow("ohne Benutzer") << "DELETE FROM kennwort;" << "";
+    }
+    void neinLaesstAlteDatenbankUnveraendert()
+    {
+        QFETCH(QString, vorbereitung);
+        QFETCH(QString, kennwort);
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("UPDATE _dbversion SET db_version='8.6';") + vorbereitung);
+        const QByteArray vorher = liesDatei(datei);
+        const QString benutzerVorher = text(datei, kBenutzerZeilen);
+        m_dialoge->antworten.enqueue(TAntwort::Nein);
+        QVERIFY(!melde(QStringLiteral("quosk"), kennwort));
+        QVERIFY(!DBase);
+        QCOMPARE(m_dialoge->fragen.size(), 1);
+        QCOMPARE(liesDatei(datei), vorher);
+
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        QVERIFY(melde(QStringLiteral("quosk"), kennwort));
+        schliesseDatenbanken();
+        QCOMPARE(zahl(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort WHERE Username='quosk'")), 1);
+        QVERIFY(istKennwortHash(text(datei, QStringLiteral("SELECT Password FROM kennwort"))));
+        const QDir sicherung(m_u->daten.filePath(QStringLiteral("savebase")));
+        const QStringList kopien = sicherung.entryList(QDir::Files);
+        QCOMPARE(kopien.size(), 2);
+        for (const QString& kopie : kopien) {
+            QCOMPARE(text(sicherung.filePath(kopie), kBenutzerZeilen), benutzerVorher);
+            QCOMPARE(text(sicherung.filePath(kopie), QStringLiteral("SELECT db_version FROM _dbversion")),
+                     QStringLiteral("8.6"));
+        }
     }
 
     // A name that is not a database file gives way to its ".db3" twin.

@@ -151,6 +151,17 @@ private Q_SLOTS:
         QVERIFY(!anmelden(QStringLiteral("06.05.2024"), QStringLiteral("quosk"), QString(), {}, false));
     }
 
+    // The order's address of step 6.7 is read from the database the step
+    // works on, not from the company connection (none is open here).
+    void auftragsAdresseAusDerGegebenenDatenbank()
+    {
+        auto db = altDb(m_u->daten.filePath(QStringLiteral("alt.db3")));
+        QVERIFY(!DBase);
+        const TUpgradeDienste dienste = upgradeDienste();
+        QCOMPARE(dienste.auftragsAdresse(*db, 10, 20), QStringLiteral("Albers, Anna (K1)"));
+        QCOMPARE(dienste.auftragsAdresse(*db, 11, 20), QStringLiteral("Nagel AG"));
+    }
+
     // A file that is no company database is refused before anything is
     // written to it (not even the main account's row).
     void fremdeDateiBleibtUnberuehrt()

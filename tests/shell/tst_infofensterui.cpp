@@ -21,6 +21,7 @@
 #include "ufrmAbout.h"
 #include "ufrmInitial.h"
 #include "ufrmInternet.h"
+#include "ufrmKarte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 class TestInfoFensterUi : public QObject {
     Q_OBJECT
@@ -45,6 +49,21 @@ class TestInfoFensterUi : public QObject {
         ini.schreibeText(QStringLiteral("Server"), QStringLiteral("DownloadBasis"), basis);
         ini.schreibeText(QStringLiteral("Server"), QStringLiteral("CADatei"), m_server.caDatei());
         ini.speichere();
+    }
+
+    // Closes each modal window as soon as it is up, after showing it to `sieh`.
+    static std::unique_ptr<QTimer> schliesseModale(std::function<void(QWidget*)> sieh)
+    {
+        auto waechter = std::make_unique<QTimer>();
+        waechter->setInterval(20);
+        QObject::connect(waechter.get(), &QTimer::timeout, qApp, [sieh] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+                sieh(w);
+                w->close();
+            }
+        });
+        waechter->start();
+        return waechter;
     }
 
 private Q_SLOTS:
@@ -115,23 +134,14 @@ private Q_SLOTS:
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QStringList geoeffnet;
-        // Closes each modal window as soon as it is up, noting its name.
-        QTimer waechter;
-        waechter.setInterval(20);
-        connect(&waechter, &QTimer::timeout, qApp, [&] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
-                geoeffnet << w->objectName();
-                w->close();
-            }
-        });
-        waechter.start();
+        auto waechter = schliesseModale([&](QWidget* w) { geoeffnet << w->objectName(); });
         TVL_Menu* mnu = fenster.seitenMenue();
         const QPoint inetUpd(mnu->width() / 8, skaliere(25));
         bewegeMaus(mnu, inetUpd);
         QCOMPARE(mnu->hinweisBei(inetUpd), QStringLiteral("Neue Version prüfen"));
         QTest::mouseClick(mnu, Qt::LeftButton, {}, inetUpd);
         fenster.menuBar()->findChild<QAction*>(QStringLiteral("HelpAboutItem"))->trigger();
-        waechter.stop();
+        waechter->stop();
         QCOMPARE(geoeffnet, (QStringList{QStringLiteral("frmInternet"), QStringLiteral("AboutBox")}));
     }
 
@@ -142,20 +152,37 @@ private Q_SLOTS:
         richteDownloadEin(m_server.adresse() + QStringLiteral("/neu/"));
         AutoCheckUpdateInternet = true;
         QStringList geoeffnet;
-        QTimer waechter;
-        waechter.setInterval(20);
-        connect(&waechter, &QTimer::timeout, qApp, [&] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
-                geoeffnet << w->objectName();
-                w->close();
-            }
-        });
-        waechter.start();
+        auto waechter = schliesseModale([&](QWidget* w) { geoeffnet << w->objectName(); });
         TMainForm fenster;
         fenster.show();
         QTRY_VERIFY(fenster.ersteAnzeigeErledigt());
         QCOMPARE(geoeffnet, QStringList{QStringLiteral("frmInternet")});
         QCOMPARE(fenster.statusLeiste()->sUpdateHinweis, QStringLiteral("Aktualisierung im Internet: 8.9.0.1"));
+    }
+
+    // A click on the notice opens the dialog right above the notice panel.
+    void hinweisOeffnetDialogDarueber()
+    {
+        richteDownloadEin(m_server.adresse() + QStringLiteral("/neu/"));
+        AutoCheckUpdateInternet = false;
+        TMainForm fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        TStatusLeiste& leiste = *fenster.statusLeiste();
+        leiste.sUpdateHinweis = QStringLiteral("Aktualisierung im Internet: 8.9.0.1");
+        QRect dialogRahmen;
+        QString name;
+        auto waechter = schliesseModale([&](QWidget* w) {
+            name = w->objectName();
+            dialogRahmen = w->frameGeometry();
+        });
+        fenster.panelKlick(TStatusLeiste::pHinweis);
+        waechter->stop();
+        QCOMPARE(name, QStringLiteral("frmInternet"));
+        const QPoint panel = leiste.mapToGlobal(QPoint(leiste.panelFlaeche(TStatusLeiste::pHinweis).left(), 0));
+        QCOMPARE(dialogRahmen.left(), panel.x());
+        QCOMPARE(dialogRahmen.bottom() + 1, panel.y());
     }
 
     void aboutTexte()
@@ -173,6 +200,12 @@ private Q_SLOTS:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(d.Version2->text(), QStringLiteral("Version 8.8.0.0"));
+        // The web site and the mail address; the change notes of this version
+        // and the thanks with the licences ship beside the program.
+        QVERIFY(d.HTMLabel1->text().contains(QStringLiteral("<a href=\"https://www.tarnisel.de\">Web</a>  |  ")));
+        QVERIFY(d.HTMLabel1->text().contains(QStringLiteral(">Email</a>")));
+        QVERIFY(d.memoAend->toPlainText().startsWith(QStringLiteral("8.8.0.0\n")));
+        QVERIFY(d.memoDanke->toPlainText().contains(QStringLiteral("SQLite 3: gemeinfrei")));
         PRUEFE_BILD(&d, QStringLiteral("about_version.png"), {QStringLiteral("lblProduct"), QStringLiteral("Version2")});
         d.PageControl1->setCurrentIndex(2);
         QCOMPARE(d.DBPfad->toolTip(), QDir::toNativeSeparators(DBase->datei()));
@@ -182,6 +215,45 @@ private Q_SLOTS:
         QVERIFY(d.lblDbVersion->text().startsWith(QStringLiteral("Datenbank-Version: 8")));
         PRUEFE_BILD(&d, QStringLiteral("about_technik.png"),
                     {QStringLiteral("Label3"), QStringLiteral("Label5"), QStringLiteral("DBPfad"), QStringLiteral("lbl_inifile")});
+    }
+
+    // The hidden menu item's command shows the map of Germany drawn at
+    // build time, in a window of fixed size.
+    void uebersichtskarte()
+    {
+        QString titel;
+        QSize groesse, kleinste, groesste, bild;
+        auto waechter = schliesseModale([&](QWidget* w) {
+            auto* karte = qobject_cast<TfrmKarte*>(w);
+            QVERIFY(karte);
+            titel = karte->windowTitle();
+            groesse = karte->size();
+            kleinste = karte->minimumSize();
+            groesste = karte->maximumSize();
+            bild = karte->Image1->pixmap().size();
+        });
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuUebersichtskarte")));
+        waechter->stop();
+        QCOMPARE(titel, QStringLiteral("Übersichtskarte"));
+        QCOMPARE(bild, QSize(520, 649));
+        QCOMPARE(kleinste, groesse);
+        QCOMPARE(groesste, groesse);
+    }
+
+    // Escape closes the window like its close button: the choice of
+    // "Nicht mehr zeigen" is written by "weiter >>" alone.
+    void ersteSchritteEscapeSchreibtNichts()
+    {
+        bErsteSchritte = true;
+        fuehreBefehlAus(QStringLiteral("mnuErsteSchritte"));
+        QVERIFY(frmInitial);
+        frmInitial->chkVerbergen->setChecked(true);
+        frmInitial->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmInitial));
+        QTest::keyClick(frmInitial, Qt::Key_Escape);
+        QTRY_VERIFY(!frmInitial);
+        QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("Allgemein"), QStringLiteral("bErsteSchritte"), 9), 9);
+        QVERIFY(bErsteSchritte);
     }
 
     // The circles follow the marks; "Leere Datenbank" makes a new database

@@ -139,6 +139,7 @@ private Q_SLOTS:
         const QStringList kopien = QDir(m_ordner.filePath(QStringLiteral("savebase"))).entryList(QDir::Files);
         QCOMPARE(kopien.size(), 1);
         QVERIFY(kopien.first().endsWith(QStringLiteral("_firma.db3")));
+        QVERIFY2(!kopien.first().contains(QLatin1Char(' ')), qPrintable(kopien.first()));
         sqlite3* kopie = nullptr;
         QCOMPARE(sqlite3_open_v2(m_ordner.filePath(QStringLiteral("savebase/") + kopien.first()).toUtf8().constData(),
                                  &kopie, SQLITE_OPEN_READONLY, nullptr),

@@ -5,6 +5,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uFensterRegister.h"
+#include "uProzess.h"
 #include "uI.h"
 #include "uRechte.h"
 #include "uWartungsFenster.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -149,6 +151,18 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT Basiswaehrung FROM settings")), QStringLiteral("CHF"));
         QFile journal(DBase->journalDatei());
         QVERIFY(!journal.open(QIODevice::ReadOnly) || !journal.readAll().contains("'CHF'"));
+    }
+
+    // Where no program opens the ini, the user is told where it lies.
+    void iniOhneProgrammSagtWoSieLiegt()
+    {
+        TfrmService fenster;
+        setzeUrlOeffner([](const QUrl&) { return false; });
+        fenster.btnIni->click();
+        setzeUrlOeffner({});
+        QCOMPARE(m_dialoge->texte(),
+                 QStringList{QStringLiteral("Die Datei konnte mit keinem Programm geöffnet werden. Sie liegt hier:\n")
+                             + QDir::toNativeSeparators(sIniDatei)});
     }
 };
 
