@@ -1,5 +1,7 @@
 #include "uDatenMelder.h"
 
+#include "uDB.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -35,8 +37,9 @@ void TDatenMelder::meldeJetzt()
 {
     m_geplant = false;
     m_letzte.clear();
-    if (m_tabellen.isEmpty()) return;
     const QSet<QString> tabellen = std::exchange(m_tabellen, {});
+    // A session closed meanwhile has nothing to show.
+    if (tabellen.isEmpty() || !DBase || DBase->istGeschlossen()) return;
     Q_EMIT geaendert(tabellen);
 }
 

@@ -29,7 +29,9 @@
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDB_Puffer.h"
+#include "uDatensatz.h"
 #include "uDatum.h"
+#include "uFormat.h"
 #include "uPferdeFenster.h"
 #include "uSettings.h"
 #include "ufrmAuftrag.h"
@@ -359,6 +361,19 @@ private Q_SLOTS:
         QCOMPARE(zeile->feldAlsText("telefonprivat"), QStringLiteral("0461 12345"));
         QCOMPARE(zeile->feldAlsText("telefonhandy"), QStringLiteral("0171 555"));
         QCOMPARE(feld("editTelefonPrivat")->text(), QStringLiteral("0461 12345"));
+    }
+
+    // A horse's next shoeing moved in the planner shows in the open customer.
+    void pferdeFolgenDemPlaner()
+    {
+        zeigeBesitzerFenster(29);
+        auto* pferde = kind<TListenAnsicht>("lstvPferde");
+        QVERIFY(pferde->anzahl() > 0);
+        const int pferd = pferde->modell()->zeile(0)->feldAlsInt("pferd_id");
+        const double neu = tagesnummerAusDatum(QDate(2031, 5, 6));
+        QVERIFY(aendereDatensatz(*DBase, QStringLiteral("pferd"), QStringLiteral("id"), pferd,
+                                 TDatensatz().setze(QStringLiteral("naechsterbeschlag"), neu)));
+        QTRY_COMPARE(pferde->modell()->zeile(0)->feldAlsFloat("naechsterbeschlag"), neu);
     }
 
     void neuerKunde()
