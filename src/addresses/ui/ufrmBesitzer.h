@@ -115,6 +115,8 @@ private:
     void zeigeFelder(const TBesitzerFelder& felder);
     // The record as stored now, with the user's unsaved changes kept.
     void zeigeGespeichertenStand();
+    // The stored record in the fields, as the one the user's changes are told from.
+    void zeigeGespeichert(const TBesitzerFelder& gespeichert);
     void zeigeDeaktivStatus();
     void zeigeOffenePosten();
     void editNameChange();

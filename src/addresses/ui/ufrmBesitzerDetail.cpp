@@ -373,18 +373,23 @@ void TfrmBesitzer::zeigeGespeichertenStand()
     if (!gespeichert || *gespeichert == m_geladen) return;
     // The user's own changes stay on top of the stored record.
     const TBesitzerFelder eigene = mitEigenenAenderungen(m_angezeigt, liesFelder(), *gespeichert);
-    const bool deaktivGeaendert = m_angezeigt.value(QStringLiteral("deaktiv")) != eigene.value(QStringLiteral("deaktiv"));
+    zeigeGespeichert(*gespeichert);
     nDetailLaden = 1;
-    m_deaktiv = istBesitzerDeaktiv(*gespeichert);
-    zeigeFelder(*gespeichert);
-    m_geladen = *gespeichert;
-    m_angezeigt = liesFelder();
     zeigeFelder(eigene);
-    if (deaktivGeaendert) m_deaktiv = eigene.value(QStringLiteral("deaktiv")) == QLatin1String("1");
     m_profil = hatBesitzerProfil(*gespeichert);
     m_tagViewer->SetText(gespeichert->value(QStringLiteral("Tags")));
     nDetailLaden = 0;
     if (nAnsicht == 0) aktualisiereSeitenMenue();
+}
+
+void TfrmBesitzer::zeigeGespeichert(const TBesitzerFelder& gespeichert)
+{
+    nDetailLaden = 1;
+    m_deaktiv = istBesitzerDeaktiv(gespeichert);
+    zeigeFelder(gespeichert);
+    m_geladen = gespeichert;
+    m_angezeigt = liesFelder();
+    nDetailLaden = 0;
 }
 
 void TfrmBesitzer::fuelleDetailCombos()
@@ -566,14 +571,7 @@ bool TfrmBesitzer::speichereBesitzer()
     nAktBesitzer = gespeichert.id;
     bDatensatzVorhanden = 1;
     // The detail shows the record as stored now, changes from elsewhere included.
-    if (const auto jetzt = ladeBesitzerDetail(gespeichert.id)) {
-        nDetailLaden = 1;
-        m_deaktiv = istBesitzerDeaktiv(*jetzt);
-        zeigeFelder(*jetzt);
-        m_geladen = *jetzt;
-        m_angezeigt = liesFelder();
-        nDetailLaden = 0;
-    }
+    if (const auto jetzt = ladeBesitzerDetail(gespeichert.id)) zeigeGespeichert(*jetzt);
     bGeaendert = 0;
     setzeSpeichernFarbe(false);
     zeigeAdressenAnzahl();
