@@ -172,13 +172,34 @@ bool zeigeOrdner(const QString& ordner)
     return oeffneUrl(QUrl::fromLocalFile(QFileInfo(ordner).canonicalFilePath()));
 }
 
+bool hatProgrammFuer(const QString& mimeTyp)
+{
+    // A desktop put in by a test takes every file it is handed.
+    if (urlOeffner()) return true;
+    const QString abfrage = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (abfrage.isEmpty()) return true;  // not to be asked: the opener's answer decides
+    QProcess prozess;
+    prozess.start(abfrage, {QStringLiteral("query"), QStringLiteral("default"), mimeTyp});
+    if (!prozess.waitForFinished(kOeffnerWarteMs)) {
+        prozess.kill();
+        prozess.waitForFinished(1000);
+        return true;
+    }
+    if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0) return true;
+    return !QString::fromLocal8Bit(prozess.readAllStandardOutput()).trimmed().isEmpty();
+}
+
 void zeigePdf(const QString& datei)
 {
-    if (oeffneDatei(datei)) return;
+    // xdg-open may report success although no program shows the file, so the
+    // desktop is asked first whether any program is set up for PDF files.
+    const bool betrachter = hatProgrammFuer(QStringLiteral("application/pdf"));
+    if (betrachter && oeffneDatei(datei)) return;
     const QString ordner = QFileInfo(datei).absolutePath();
+    const QString grund = betrachter ? _("Es konnte kein Programm zum Anzeigen geöffnet werden.")
+                                     : _("Auf diesem Rechner ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.");
     const QString text = _("Die PDF-Datei wurde gespeichert:") + QStringLiteral("\n") + QDir::toNativeSeparators(datei)
-                         + QStringLiteral("\n\n") + _("Es konnte kein Programm zum Anzeigen geöffnet werden.") + QLatin1Char(' ')
-                         + _("Möchten Sie den Ordner öffnen?");
+                         + QStringLiteral("\n\n") + grund + QLatin1Char(' ') + _("Möchten Sie den Ordner öffnen?");
     if (frageJaNein(text) && !zeigeOrdner(ordner))
         zeigeInfo(_("Der Ordner konnte nicht geöffnet werden:") + QStringLiteral("\n") + QDir::toNativeSeparators(ordner));
 }

@@ -32,6 +32,9 @@ int fuehreBatchAus(const QString& programm, const QStringList& argumente, const 
 bool oeffneDatei(const QString& dateiOderLink);
 // Shows a folder inside the data or program folder in the file manager.
 bool zeigeOrdner(const QString& ordner);
+// Whether the desktop names a program for files of the MIME type
+// ("application/pdf"); true when it cannot be asked.
+bool hatProgrammFuer(const QString& mimeTyp);
 // A PDF file just written: shown in the desktop's PDF viewer; when none
 // opens, the user is told where the file lies and may open its folder.
 void zeigePdf(const QString& datei);

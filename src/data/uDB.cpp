@@ -7,6 +7,7 @@
 
 #include "uDBIntern.h"
 #include "uDB_Help.h"
+#include "uDatenMelder.h"
 #include "uFormat.h"
 #include "uOrdner.h"
 #include "uRoheVerbindung.h"
@@ -95,6 +96,9 @@ TDBase::TDBase(const QString& datei)
     sqlite3_extended_result_codes(m_db, 0);
     registriereSuchFunktionen(m_db);
     registriereDeutscheSortierung(m_db);
+    sqlite3_update_hook(
+        m_db, [](void*, int, const char*, const char* tabelle, sqlite3_int64) { merkeGeschriebeneTabelle(tabelle); },
+        nullptr);
     try {
         fuehreDirektAus(QByteArrayLiteral("PRAGMA SYNCHRONOUS=NORMAL;"));
         fuehreDirektAus(QByteArrayLiteral("PRAGMA temp_store = MEMORY;"));

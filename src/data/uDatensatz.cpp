@@ -52,6 +52,14 @@ QVariant TDatensatz::wert(const QString& spalte) const
     return i >= 0 ? m_felder[i].second : QVariant();
 }
 
+TDatensatz nurGeaenderte(const TDatensatz& vorher, const TDatensatz& nachher)
+{
+    TDatensatz ergebnis;
+    for (const auto& [spalte, wert] : nachher.felder())
+        if (!vorher.enthaelt(spalte) || sqlWert(vorher.wert(spalte)) != sqlWert(wert)) ergebnis.setze(spalte, wert);
+    return ergebnis;
+}
+
 QString sqlWert(const QVariant& wert)
 {
     if (!wert.isValid() || wert.isNull()) return QStringLiteral("NULL");

@@ -37,6 +37,10 @@ private:
     QList<QPair<QString, QVariant>> m_felder;
 };
 
+// The columns of `nachher` whose value differs from `vorher`'s (or that
+// `vorher` lacks): what a window changed since it showed the record.
+TDatensatz nurGeaenderte(const TDatensatz& vorher, const TDatensatz& nachher);
+
 // The SQL literal of a value (texts through the one literal function sqlText, numbers with a
 // point, day numbers, NULL). A QTime is the fraction of its day, a QByteArray a blob, a
 // double that is not a number NULL; an invalid QDate/QDateTime/QTime is NULL.

@@ -40,10 +40,10 @@ QString auftragsAdresse(TDBase& db, qint64 besitzerindex, bool lieferant)
     return lieferant ? holeLieferantName(db, int(besitzerindex)) : holeBesitzerName(db, int(besitzerindex), 2);
 }
 
-void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& kopf, bool trotzSperre)
+namespace {
+
+TDatensatz kopfZeile(TDBase& db, const TAuftragsKopf& kopf)
 {
-    if (!trotzSperre && istAuftragGesperrt(db, auftragId))
-        throw EFehler(_("Der Vorgang ist abgerechnet oder gebucht und kann nicht mehr geändert werden."));
     TDatensatz zeile;
     zeile.setze(QStringLiteral("Auftragstyp"), kopf.auftragstyp)
         .setze(QStringLiteral("sAuftyp"), kopf.typText)
@@ -72,11 +72,34 @@ void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& ko
         .setze(QStringLiteral("bemerkung"), kopf.bemerkung)
         .setze(QStringLiteral("adresse"), auftragsAdresse(db, kopf.besitzerindex, lieferant))
         .setze(QStringLiteral("nkonto"), kopf.konto);
+    return zeile;
+}
+
+}  // namespace
+
+void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& kopf, bool trotzSperre,
+                           const TAuftragsKopf* angezeigt)
+{
+    if (!trotzSperre && istAuftragGesperrt(db, auftragId))
+        throw EFehler(_("Der Vorgang ist abgerechnet oder gebucht und kann nicht mehr geändert werden."));
+    TDatensatz zeile = kopfZeile(db, kopf);
+    if (angezeigt) zeile = nurGeaenderte(kopfZeile(db, *angezeigt), zeile);
 
     TTransaktion transaktion(db);
     aendereZeile(db, QStringLiteral("auftrag"), QStringLiteral("id"), auftragId, zeile);
     speichereAuftragsSummen(db, auftragId, true);
-    verschiebeAuftragsTermin(db, auftragId, kopf);
+    // The appointment follows the order's date, time and length as stored
+    // now; untouched here, it stays where the planner put it.
+    if (!angezeigt || angezeigt->termin != kopf.termin || angezeigt->uhrzeit != kopf.uhrzeit ||
+        angezeigt->dauer != kopf.dauer) {
+        TAuftragsKopf termin = kopf;
+        const auto t = db.oeffneAbfrage(QStringLiteral("SELECT termin, uhrzeit FROM auftrag WHERE id = ?1"), {auftragId});
+        if (!t->istEnde()) {
+            termin.termin = t->feldAlsFloat("termin");
+            termin.uhrzeit = t->feldAlsFloat("uhrzeit");
+        }
+        verschiebeAuftragsTermin(db, auftragId, termin);
+    }
     transaktion.bestaetige();
 }
 

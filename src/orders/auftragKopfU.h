@@ -41,8 +41,11 @@ struct TAuftragsKopf {
 QString auftragsAdresse(TDBase& db, qint64 besitzerindex, bool lieferant);
 
 // Writes the header; the stored totals follow the lines (also of a billed
-// order opened in service mode).
-void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& kopf, bool trotzSperre = false);
+// order opened in service mode). With the header as the window showed it
+// (`angezeigt`), only the columns the user changed since are written, so a
+// change made elsewhere meanwhile (a date moved in the planner) stays.
+void speichereAuftragsKopf(TDBase& db, qint64 auftragId, const TAuftragsKopf& kopf, bool trotzSperre = false,
+                           const TAuftragsKopf* angezeigt = nullptr);
 
 // Writes the remark (RTF or plain text) of the order alone, under the same
 // lock as the header.

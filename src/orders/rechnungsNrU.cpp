@@ -182,7 +182,7 @@ QString rechneAuftragAb(TDBase& db, qint64 auftragId, bool commit)
     }
     friereGruppenEin(db, auftragId);
     TDatensatz zeile;
-    setzeZahlungskond(zeile, ladeZahlungskond(db, auftragId, TKondQuelle::Auftrag));
+    setzeZahlungskond(zeile, ladeAbrechnungsKond(db, auftragId));
     zeile.setze(QStringLiteral("rechnungsnr"), nummer)
         .setze(QStringLiteral("abgerechnet"), -1)
         .setze(QStringLiteral("abgerechnetam"), tdArbeitsdatum.datum);

@@ -46,6 +46,17 @@ TZahlungskond ladeZahlungskond(TDBase& db, qint64 schluessel, TKondQuelle quelle
     return kond;
 }
 
+TZahlungskond ladeAbrechnungsKond(TDBase& db, qint64 auftragId)
+{
+    const auto gewaehlt = db.oeffneAbfrage(
+        QStringLiteral("SELECT zskonto.nid FROM auftrag, zskonto WHERE auftrag.id = ?1 AND zskonto.nid <> 0"
+                       " AND zskonto.text <> '' AND zskonto.text = auftrag.zahlungsart ORDER BY zskonto.nid LIMIT 1"),
+        {auftragId});
+    if (!gewaehlt->istEnde())
+        return ladeZahlungskond(db, gewaehlt->feldAlsInt64("nid"), TKondQuelle::Kondition);
+    return ladeZahlungskond(db, auftragId, TKondQuelle::Auftrag);
+}
+
 void setzeZahlungskond(TDatensatz& zeile, const TZahlungskond& kond)
 {
     zeile.setze(QStringLiteral("zahlungsart"), kond.rechText)

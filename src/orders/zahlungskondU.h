@@ -29,6 +29,11 @@ enum class TKondQuelle {
 // The condition; a key without a row gives an empty one (tage 0, not -1).
 TZahlungskond ladeZahlungskond(TDBase& db, qint64 schluessel, TKondQuelle quelle);
 
+// The condition billing copies into an order: the one the user chose in the
+// order window (the zskonto row whose name the order's zahlungsart holds),
+// otherwise the condition of the order's payment kind.
+TZahlungskond ladeAbrechnungsKond(TDBase& db, qint64 auftragId);
+
 // The four order columns billing copies from a condition: zahlungsart (the
 // invoice sentence), skontotage, skontoprozent, skontobetrag.
 void setzeZahlungskond(TDatensatz& zeile, const TZahlungskond& kond);

@@ -44,10 +44,12 @@ TZahlungsbedingung zahlungsbedingungText(TDBase& db, const TDBTable& auftrag, do
                        " FROM auftrag, zzahlungsart, zskonto WHERE auftrag.bezahltwie = zzahlungsart.nid"
                        " AND zzahlungsart.nskonto = zskonto.nid AND auftrag.id = ?1"),
         {auftrag.feldAlsInt64("id")});
+    // The order holds its own terms once the order window saved them (the
+    // condition chosen there); a billed invoice keeps those written at billing.
+    const bool eigeneBedingung = abgerechnet || !bedingung.trimmed().isEmpty();
     if (!art->istEnde()) {
-        bedingung = art->feldAlsText("rechtext");
-        // A billed invoice keeps the condition written at billing.
-        if (!abgerechnet) {
+        if (bedingung.trimmed().isEmpty()) bedingung = art->feldAlsText("rechtext");
+        if (!eigeneBedingung) {
             b.kond.tage = art->feldAlsInt("tage");
             b.kond.betrag = art->feldAlsFloat("betrag");
             b.kond.prozent = art->feldAlsFloat("prozent");

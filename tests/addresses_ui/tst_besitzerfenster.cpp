@@ -29,7 +29,9 @@
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDB_Puffer.h"
+#include "uDatensatz.h"
 #include "uDatum.h"
+#include "uFormat.h"
 #include "uPferdeFenster.h"
 #include "uSettings.h"
 #include "ufrmAuftrag.h"
@@ -323,6 +325,55 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE idAdresse = 29 AND adresse <> 'Neumann, Nele'")), 0);
         QVERIFY(liste()->modell()->text(liste()->gewaehlteZeile(), 0) == QStringLiteral("Neumann"));
         QCOMPARE(m_fenster->bGeaendert, 0);
+    }
+
+    // A change from outside (a journal from the USB stick) shows in the open
+    // customer at once; the user's own edit, made before or after it, is
+    // saved beside it and never writes the old value back.
+    void fremdeAenderungBleibt_data()
+    {
+        QTest::addColumn<bool>("vorher");
+        QTest::newRow("Eingabe nach dem Journal") << false;
+        QTest::newRow("Eingabe vor dem Journal") << true;
+    }
+    void fremdeAenderungBleibt()
+    {
+        QFETCH(bool, vorher);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET telefonprivat = '', telefonhandy = '' WHERE id = 29"));
+        zeigeBesitzerFenster(29);
+        QCOMPARE(feld("editTelefonPrivat")->text(), QString());
+        const auto tippe = [this] {
+            feld("editTelefonHandy")->setFocus();
+            QTest::keyClicks(feld("editTelefonHandy"), QStringLiteral("0171 555"));
+        };
+        if (vorher) tippe();
+        const QString journal = m_ordner.filePath(QStringLiteral("stick.sql"));
+        schreibeDatei(journal, "Rechner-ID=WXYZ0000_20000000\n"
+                               "UPDATE besitzer SET telefonprivat = '0461 12345' WHERE id = 29;\n");
+        TJournalErgebnis e;
+        QCOMPARE(uebernehmeJournal(*DBase, journal, true, &e), 1);
+        QTRY_COMPARE(feld("editTelefonPrivat")->text(), QStringLiteral("0461 12345"));
+        if (vorher) QCOMPARE(feld("editTelefonHandy")->text(), QStringLiteral("0171 555"));
+        else tippe();
+        klickeMenue(0, 1);  // "Speichern"
+        QVERIFY(installiereTestDialoge().texte().isEmpty());
+        auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT telefonprivat, telefonhandy FROM besitzer WHERE id = 29"));
+        QCOMPARE(zeile->feldAlsText("telefonprivat"), QStringLiteral("0461 12345"));
+        QCOMPARE(zeile->feldAlsText("telefonhandy"), QStringLiteral("0171 555"));
+        QCOMPARE(feld("editTelefonPrivat")->text(), QStringLiteral("0461 12345"));
+    }
+
+    // A horse's next shoeing moved in the planner shows in the open customer.
+    void pferdeFolgenDemPlaner()
+    {
+        zeigeBesitzerFenster(29);
+        auto* pferde = kind<TListenAnsicht>("lstvPferde");
+        QVERIFY(pferde->anzahl() > 0);
+        const int pferd = pferde->modell()->zeile(0)->feldAlsInt("pferd_id");
+        const double neu = tagesnummerAusDatum(QDate(2031, 5, 6));
+        QVERIFY(aendereDatensatz(*DBase, QStringLiteral("pferd"), QStringLiteral("id"), pferd,
+                                 TDatensatz().setze(QStringLiteral("naechsterbeschlag"), neu)));
+        QTRY_COMPARE(pferde->modell()->zeile(0)->feldAlsFloat("naechsterbeschlag"), neu);
     }
 
     void neuerKunde()

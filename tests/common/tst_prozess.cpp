@@ -200,6 +200,49 @@ private Q_SLOTS:
             QCOMPARE(m_geoeffnet.front(), QUrl::fromLocalFile(pdf));
         }
     }
+    // On the real desktop: without a program set up for PDF files the user
+    // is told so with the file's path; with one that does not open, that
+    // it could not be opened. The desktop's settings are empty folders here.
+    void pdfOhneBetrachter_data()
+    {
+        QTest::addColumn<bool>("eingerichtet");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("keiner eingerichtet")
+            << false << QStringLiteral("Auf diesem Rechner ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.");
+        QTest::newRow("eingerichtet, öffnet nicht")
+            << true << QStringLiteral("Es konnte kein Programm zum Anzeigen geöffnet werden.");
+    }
+    void pdfOhneBetrachter()
+    {
+        QFETCH(bool, eingerichtet);
+        QFETCH(QString, grund);
+        QTemporaryDir desktop;
+        const QString d = desktop.path();
+        if (eingerichtet) {
+            schreibeDatei(d + QStringLiteral("/applications/betrachter.desktop"),
+                          "[Desktop Entry]\nType=Application\nName=Betrachter\nExec=true %f\nMimeType=application/pdf;\n");
+            schreibeDatei(d + QStringLiteral("/mimeapps.list"),
+                          "[Default Applications]\napplication/pdf=betrachter.desktop\n");
+        }
+        const QList<QByteArray> variablen{"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"};
+        for (const QByteArray& v : variablen) qputenv(v.constData(), d.toLocal8Bit());
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        qunsetenv("DESKTOP_SESSION");
+        setzeUrlOeffner({});
+        QCOMPARE(hatProgrammFuer(QStringLiteral("application/pdf")), eingerichtet);
+
+        TTestDialoge& dialoge = installiereTestDialoge();
+        const QString pdf = QDir(m_tmp.path()).filePath(QStringLiteral("daten/PDF/RE-2.pdf"));
+        schreibeDatei(pdf);
+        sDatenPfad = QDir(m_tmp.path()).filePath(QStringLiteral("daten")) + QLatin1Char('/');
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        zeigePdf(pdf);
+        for (const QByteArray& v : variablen) qunsetenv(v.constData());
+        QCOMPARE(dialoge.fragen.size(), 1);
+        QVERIFY(dialoge.fragen.front().contains(QDir::toNativeSeparators(pdf)));
+        QVERIFY2(dialoge.fragen.front().contains(grund), qPrintable(dialoge.fragen.front()));
+        QVERIFY(dialoge.fragen.front().contains(QStringLiteral("Möchten Sie den Ordner öffnen?")));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestProzess)

@@ -4,6 +4,7 @@
 // change unless the service mode is on.
 #include "AuftragUiHilfe.h"
 #include "TestMain.h"
+#include "uDatensatz.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uHtmlDelegate.h"
@@ -194,6 +195,31 @@ private Q_SLOTS:
         QCOMPARE(textFeld(zweiter, "zahlungsart"), QStringLiteral("Sonderkondition 2019"));
         QCOMPARE(feld(zweiter, "skontotage"), 14.0);
         QCOMPARE(feld(zweiter, "skontoprozent"), 1.5);
+    }
+
+    // An order left open while the planner moves its appointment: saving a
+    // changed title writes the title and keeps the moved date and time, of
+    // the order and of its appointment.
+    void gespeichertWirdNurDieEigeneAenderung()
+    {
+        const qint64 id = offenerAuftrag();
+        TfrmAuftrag* f = oeffne(id);
+        const double tag = tagesnummerAusDatum(QDate(2025, 7, 3));
+        const double zeit = (9 * 60 + 15) / 1440.0;
+        QVERIFY(aendereDatensatz(*DBase, QStringLiteral("auftrag"), QStringLiteral("id"), id,
+                                 TDatensatz().setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), zeit)));
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE termine SET beginn = %1, ende = %1, beginnzeit = %2 WHERE nvorgang = %3")
+                                .arg(tag).arg(zeit).arg(id));
+        f->editBezeichnung->setFocus();
+        QTest::keyClicks(f->editBezeichnung, QStringLiteral(" zuletzt"));
+        QVERIFY(f->speichereAuftrag());
+        QVERIFY(textFeld(id, "bezeichnung").endsWith(QLatin1String(" zuletzt")));
+        QCOMPARE(feld(id, "termin"), tag);
+        QCOMPARE(qRound(feld(id, "uhrzeit") * 1440), 9 * 60 + 15);
+        const auto termin = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT beginn, beginnzeit FROM termine WHERE nvorgang = %1 AND ursprung = 'vorgang'").arg(id));
+        QCOMPARE(termin->feldAlsFloat("beginn"), tag);
+        QCOMPARE(qRound(termin->feldAlsFloat("beginnzeit") * 1440), 9 * 60 + 15);
     }
 
     // Unsaved changes of the header are never dropped without a word.

@@ -13,6 +13,7 @@
 #include "uRechte.h"
 #include "ufrmMahnung.h"
 #include "ufrmVerbuchen.h"
+#include "zahlungsAbgleichU.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,6 +190,33 @@ private Q_SLOTS:
         const bool gedruckt = DBase->oeffneAbfrage(QStringLiteral("SELECT gedrucktam FROM auftrag WHERE id = ?1"), {id})
                                   ->feldAlsFloat("gedrucktam") > 0;
         QCOMPARE(nOffeneRechnungen, offenVorher - (gedruckt ? 1 : 0));
+    }
+
+    // A bank statement booked elsewhere shows at once: the paid invoice's
+    // row is paid in full or gone, without switching the year.
+    void bankBuchungZeigtSich()
+    {
+        TfrmMahnung* f = oeffne(QStringLiteral("aktuell;-"));
+        QTreeWidgetItem* zeile = f->lstvMahnungen->topLevelItem(0);
+        const qint64 id = zeile->text(TfrmMahnung::spId).toLongLong();
+        QVERIFY(zeile->text(TfrmMahnung::spBezahlt) != zeile->text(TfrmMahnung::spBetrag));
+        QVector<TOffeneRechnung> rechnungen = ladeOffeneRechnungen(*DBase);
+        for (TOffeneRechnung& r : rechnungen) {
+            if (r.id != id) continue;
+            r.zumBuchen = true;
+            r.angewendet = 100000000;
+        }
+        TKontoauszug auszug;
+        QCOMPARE(bucheZahlungen(*DBase, rechnungen, auszug, {}), 1);
+        const auto bezahlt = [f, id] {
+            for (int i = 0; i < f->lstvMahnungen->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* z = f->lstvMahnungen->topLevelItem(i);
+                if (z->text(TfrmMahnung::spId).toLongLong() == id)
+                    return z->text(TfrmMahnung::spBezahlt) == z->text(TfrmMahnung::spBetrag);
+            }
+            return true;
+        };
+        QTRY_VERIFY(bezahlt());
     }
 
     void summeSchaltet()

@@ -77,6 +77,7 @@ private Q_SLOTS:
         QCOMPARE(d->lblKopf->text(), QStringLiteral("Rechnung RE777 buchen"));
         QCOMPARE(d->editRBetrag1->text(), QStringLiteral("119,00"));
         QCOMPARE(d->editRBetrag->text(), QStringLiteral("100,00"));
+        QCOMPARE(d->editBezahlt->text(), QStringLiteral("0,00"));
         QVERIFY(d->chkSkonto->isChecked());
         d->editBezahltam->setText(QStringLiteral("12.03.2024"));
         QCOMPARE(d->editSkonto1->text(), QStringLiteral("0,00"));
@@ -139,6 +140,7 @@ private Q_SLOTS:
             auto d = dialog();
             QVERIFY(d->rbTeilbezahlt->isChecked());
             QCOMPARE(d->editBezahlt1->text(), QStringLiteral("30,00"));
+            QCOMPARE(d->editBezahlt->text(), QStringLiteral("30,00"));
             QCOMPARE(d->editRestBetrag1->text(), QStringLiteral("89,00"));
             d->editTeilzahlung1->setText(QStringLiteral("89"));
             QCOMPARE(d->editRestBetrag1->text(), QStringLiteral("0,00"));

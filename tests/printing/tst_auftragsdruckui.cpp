@@ -9,6 +9,7 @@
 #include "uProzess.h"
 #include "ufrmDrucken.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTimer>
@@ -96,6 +97,56 @@ private Q_SLOTS:
         f->menueGeklickt(0, 7);
         QCOMPARE(rechnungsNr(r.auftrag), nummer);
         QCOMPARE(m_geoeffnet.size(), 2);
+    }
+
+    // The payment condition chosen in the window shows its days and value at
+    // once, is saved, billed and printed on the invoice; the empty entry
+    // keeps the condition of the payment kind ("Überweisung": 14 days net).
+    void gewaehlteKonditionAufDerRechnung_data()
+    {
+        QTest::addColumn<QString>("kondition");
+        QTest::addColumn<QString>("tage");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<double>("prozent");
+        QTest::addColumn<QString>("satz");
+        QTest::newRow("8 Tage 2 %") << QStringLiteral("8 Tage 2 % Skonto") << QStringLiteral("8") << QStringLiteral("2")
+                                    << 2.0 << QStringLiteral("Bei Zahlung innerhalb von 8 Tagen gewähren wir 2 % Skonto.");
+        QTest::newRow("leer: Zahlungsart") << QString() << QStringLiteral("14") << QStringLiteral("0") << 0.0
+                                           << QStringLiteral("Zahlbar innerhalb von 14 Tagen ohne Abzug.");
+    }
+    void gewaehlteKonditionAufDerRechnung()
+    {
+        QFETCH(QString, kondition);
+        QFETCH(QString, tage);
+        QFETCH(QString, wert);
+        QFETCH(double, prozent);
+        QFETCH(QString, satz);
+        const TDemoRechnung r = legeDemoRechnungAn(*DBase);
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahltwie = 2 WHERE id = %1").arg(r.auftrag));
+        TfrmAuftrag* f = oeffneAuftraege();
+        f->show();
+        f->zeigeAuftrag(r.auftrag);
+        QCOMPARE(f->editSkontoTage->text(), QStringLiteral("14"));
+
+        const int eintrag = f->cmbZahlungskond->findText(kondition);
+        QVERIFY(eintrag >= 0);
+        QCOMPARE(f->cmbZahlungskond->itemData(eintrag).toInt() == 0, kondition.isEmpty());
+        f->cmbZahlungskond->setCurrentIndex(eintrag);
+        Q_EMIT f->cmbZahlungskond->activated(eintrag);
+        QCOMPARE(f->editSkontoTage->text(), tage);
+        QCOMPARE(f->editSkontoProzent->text(), wert);
+        QVERIFY(f->speichereAuftrag());
+
+        klickeImDialog("shpPDF");
+        f->menueGeklickt(0, 7);
+        QCOMPARE(m_geoeffnet.size(), 1);
+        const QString text = pdfText(m_geoeffnet.front().toLocalFile()).simplified();
+        QVERIFY2(text.contains(satz), qPrintable(text));
+        const auto a = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT zahlungsart, skontotage, skontoprozent FROM auftrag WHERE id = ?1"), {r.auftrag});
+        QCOMPARE(a->feldAlsText("zahlungsart"), satz);
+        QCOMPARE(a->feldAlsInt("skontotage"), tage.toInt());
+        QCOMPARE(a->feldAlsFloat("skontoprozent"), prozent);
     }
 };
 

@@ -113,6 +113,10 @@ private:
     // ---- Detail (ufrmBesitzerDetail.cpp) ----------------------------------------
     TBesitzerFelder liesFelder() const;
     void zeigeFelder(const TBesitzerFelder& felder);
+    // The record as stored now, with the user's unsaved changes kept.
+    void zeigeGespeichertenStand();
+    // The stored record in the fields, as the one the user's changes are told from.
+    void zeigeGespeichert(const TBesitzerFelder& gespeichert);
     void zeigeDeaktivStatus();
     void zeigeOffenePosten();
     void editNameChange();
@@ -208,6 +212,8 @@ private:
     QMap<QString, QWidget*> m_felder;
     QString m_foto;             // the picture shown
     bool m_deaktiv = false;     // the shown customer is deactivated
+    TBesitzerFelder m_geladen;   // the stored record as last loaded; empty without one
+    TBesitzerFelder m_angezeigt; // the fields as they showed it, to tell the user's own changes
     bool m_profil = false;
     int m_offenePosten = 0;     // counted when the detail was filled
     bool m_erzeugen = true;     // set while the window is created

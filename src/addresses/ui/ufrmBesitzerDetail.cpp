@@ -11,7 +11,9 @@
 #include "uBankFelder.h"
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
+#include "uDatenMelder.h"
 #include "uDialogDienst.h"
+#include "uFeldAbgleich.h"
 #include "uFehlerMeldung.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
@@ -347,6 +349,47 @@ void TfrmBesitzer::folgeEinstellungen()
         fuelleComboAusSQL(m_cmbZahlungsart, QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"),
                           QStringLiteral("nid"), QStringLiteral("text"), QString());
     });
+    // Records changed elsewhere (a journal replayed, another window, a
+    // booking, the planner) show at once.
+    folgeDaten(this, {QStringLiteral("besitzer")}, [this] { zeigeGespeichertenStand(); });
+    folgeDaten(this, {QStringLiteral("pferd"), QStringLiteral("verbind"), QStringLiteral("termine")}, [this] {
+        if (bDatensatzVorhanden != 0 && nAktBesitzer > 0 && !m_geladen.isEmpty()) fuellePferde(nAktBesitzer);
+    });
+    folgeDaten(this, {QStringLiteral("auftrag")}, [this] {
+        if (bDatensatzVorhanden == 0 || nAktBesitzer <= 0 || m_geladen.isEmpty()) return;
+        m_offenePosten = zaehleOffenePosten(nAktBesitzer);
+        aktualisiereSeitenMenue();
+    });
+}
+
+void TfrmBesitzer::zeigeGespeichertenStand()
+{
+    if (nDetailLaden != 0) return;
+    const int id = nAktBesitzer;
+    m_lstvBesitzer->ladeNeu();
+    if (id > 0) m_lstvBesitzer->waehleId(id);
+    if (bDatensatzVorhanden == 0 || id <= 0 || m_geladen.isEmpty()) return;
+    const auto gespeichert = ladeBesitzerDetail(id);
+    if (!gespeichert || *gespeichert == m_geladen) return;
+    // The user's own changes stay on top of the stored record.
+    const TBesitzerFelder eigene = mitEigenenAenderungen(m_angezeigt, liesFelder(), *gespeichert);
+    zeigeGespeichert(*gespeichert);
+    nDetailLaden = 1;
+    zeigeFelder(eigene);
+    m_profil = hatBesitzerProfil(*gespeichert);
+    m_tagViewer->SetText(gespeichert->value(QStringLiteral("Tags")));
+    nDetailLaden = 0;
+    if (nAnsicht == 0) aktualisiereSeitenMenue();
+}
+
+void TfrmBesitzer::zeigeGespeichert(const TBesitzerFelder& gespeichert)
+{
+    nDetailLaden = 1;
+    m_deaktiv = istBesitzerDeaktiv(gespeichert);
+    zeigeFelder(gespeichert);
+    m_geladen = gespeichert;
+    m_angezeigt = liesFelder();
+    nDetailLaden = 0;
 }
 
 void TfrmBesitzer::fuelleDetailCombos()
@@ -439,6 +482,8 @@ void TfrmBesitzer::leereDetail()
     fuelleStaelle(0);
     fuelleNotizen(0);
     editNameChange();
+    m_geladen.clear();
+    m_angezeigt.clear();
     nDetailLaden = 0;
 }
 
@@ -459,6 +504,8 @@ void TfrmBesitzer::ladeDetail(int id)
         bDatensatzVorhanden = 1;
         m_pnlHinweisPferde->hide();
         m_pnlHinweisStaelle->hide();
+        m_geladen = *felder;
+        m_angezeigt = liesFelder();
     }
     m_offenePosten = zaehleOffenePosten(id);
     aktualisiereSeitenMenue();
@@ -499,7 +546,12 @@ bool TfrmBesitzer::speichereBesitzer()
     const bool neu = bDatensatzVorhanden == 0 || nAktBesitzer == 0;
     TBesitzerGespeichert gespeichert;
     if (!fuehreAusMitFehlerMeldung([&] {
-            gespeichert = ::speichereBesitzer(liesFelder(), neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
+            TBesitzerFelder felder = liesFelder();
+            // Only what the user changed goes over the record as it is stored now.
+            if (!neu && !m_geladen.isEmpty())
+                if (const auto jetzt = ladeBesitzerDetail(nAktBesitzer))
+                    felder = mitEigenenAenderungen(m_angezeigt, felder, *jetzt);
+            gespeichert = ::speichereBesitzer(felder, neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
         }))
         return false;
     if (gespeichert.id == 0) {
@@ -518,6 +570,8 @@ bool TfrmBesitzer::speichereBesitzer()
     fuelleListe(true, gespeichert.id);
     nAktBesitzer = gespeichert.id;
     bDatensatzVorhanden = 1;
+    // The detail shows the record as stored now, changes from elsewhere included.
+    if (const auto jetzt = ladeBesitzerDetail(gespeichert.id)) zeigeGespeichert(*jetzt);
     bGeaendert = 0;
     setzeSpeichernFarbe(false);
     zeigeAdressenAnzahl();

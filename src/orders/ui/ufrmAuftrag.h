@@ -16,6 +16,7 @@
 #include "auftragListeU.h"
 #include "uDruckAnfrage.h"
 #include "uFormMasterDetail.h"
+#include "auftragKopfU.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -284,6 +285,10 @@ private:
     void zeigeBetrag();
     void zeigeZahlungsbedingung(int tage, double betrag, double prozent);
     void cmbZahlungsartChange();
+    void cmbZahlungskondChange();
+    TZahlungskond gewaehlteZahlungskond() const;
+    // The header as the fields hold it; EFehler for a field that is no number.
+    TAuftragsKopf liesKopf() const;
     void cmbBesitzerChange();
     void cmbTypChange();
     void editKontoChange();
@@ -314,6 +319,7 @@ private:
     QButtonGroup* m_kontoGruppe = nullptr;
     int m_tageLinks = 0;
     bool m_laedt = true;
+    std::optional<TAuftragsKopf> m_angezeigterKopf;  // the header as loaded or last saved
     bool m_listeVeraltet = false;  // an order changed in the detail: refill when the list shows again
     TSpeichern m_speichern = TSpeichern::Normal;
 };

@@ -363,6 +363,7 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     zahlRaster->setRowStretch(4, 1);
     PageControl3->addTab(zahl, _("Zahlung"));
     connect(cmbZahlungsart, &QComboBox::activated, this, &TfrmAuftrag::cmbZahlungsartChange);
+    connect(cmbZahlungskond, &QComboBox::activated, this, &TfrmAuftrag::cmbZahlungskondChange);
     connect(editPreisStufe, &QLineEdit::textEdited, this, &TfrmAuftrag::editChanged);
 
     // "FiBu": the revenue account, receipt number and posting text.
@@ -526,7 +527,8 @@ void TfrmAuftrag::ladeDetail(qint64 id)
             zeigeZahlungsbedingung(t->feldAlsInt("skontotage"), t->feldAlsFloat("skontobetrag"),
                                    t->feldAlsFloat("skontoprozent"));
         } else {
-            const TZahlungskond k = ladeZahlungskond(*DBase, id, TKondQuelle::Auftrag);
+            // What billing will copy: the chosen condition, else the payment kind's.
+            const TZahlungskond k = ladeAbrechnungsKond(*DBase, id);
             zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
         }
         const int konto = t->feldAlsInt("nkonto");
@@ -589,6 +591,14 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         }
     }
     PageControl2->setCurrentIndex(0);
+    // The header as shown, to tell the user's own changes at saving.
+    m_angezeigterKopf.reset();
+    if (!t->istEnde()) {
+        try {
+            m_angezeigterKopf = liesKopf();
+        } catch (const EFehler&) {
+        }
+    }
     m_laedt = vorher;
 }
 
@@ -687,6 +697,24 @@ void TfrmAuftrag::cmbZahlungsartChange()
     editChanged();
 }
 
+// The condition the two boxes choose: the condition's own entry, or with the
+// empty entry the condition of the chosen payment kind.
+TZahlungskond TfrmAuftrag::gewaehlteZahlungskond() const
+{
+    const int nid = cmbZahlungskond->currentData().toInt();
+    if (nid != 0)
+        return ladeZahlungskond(*DBase, nid, TKondQuelle::Kondition);
+    return ladeZahlungskond(*DBase, cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt(),
+                            TKondQuelle::Zahlungsart);
+}
+
+void TfrmAuftrag::cmbZahlungskondChange()
+{
+    const TZahlungskond k = gewaehlteZahlungskond();
+    zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
+    editChanged();
+}
+
 void TfrmAuftrag::cmbBesitzerChange()
 {
     if (bLieferantenAuftrag)
@@ -730,6 +758,41 @@ void TfrmAuftrag::setzeSpeichernZustand(TSpeichern zustand)
 
 // ---- Saving ------------------------------------------------------------------------------
 
+TAuftragsKopf TfrmAuftrag::liesKopf() const
+{
+    TAuftragsKopf kopf;
+    kopf.auftragstyp = cmbTyp->currentData().toInt();
+    kopf.typText = cmbTyp->currentText();
+    kopf.auftragsnr = editAuftragsNr->text();
+    kopf.bezeichnung = editBezeichnung->text();
+    kopf.besitzerindex = cmbBesitzer->currentData().toInt();
+    kopf.mitarbeiterindex = cmbMitarbeiter->currentIndex() < 0 ? -1 : cmbMitarbeiter->currentData().toInt();
+    kopf.termin = tagAus(editDate);
+    kopf.uhrzeit = zeitAus(cmbUhrzeit);
+    bool ok = false;
+    kopf.preisstufe = editPreisStufe->text().trimmed().toInt(&ok);
+    if (!ok)
+        keinGueltigerIntegerwert(editPreisStufe->text());
+    kopf.bezahltwie = cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt();
+    if (cmbZahlungskond->currentIndex() >= 0)
+        kopf.bedingung = gewaehlteZahlungskond();
+    kopf.geliefertam = tagAus(editLieferdatum);
+    kopf.versandart = cmbVersandart->currentText();
+    kopf.lieferbedingung = cmbLieferbed->currentText();
+    if (RechNrAuto == 0)
+        kopf.rechnungsnr = editRechNr->text();
+    kopf.belegnr = editBelegNr->text();
+    kopf.buchungstext = editBuchungstext->text();
+    kopf.bemerkung = holeRtfText(RichEdit1);
+    kopf.konto = rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty()
+                     ? editKonto->text().trimmed().toInt(&ok)
+                     : -1;
+    if (rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty() && !ok)
+        keinGueltigerIntegerwert(editKonto->text());
+    kopf.dauer = editDauer->text().trimmed().toInt();
+    return kopf;
+}
+
 bool TfrmAuftrag::speichereAuftrag()
 {
     if (nAuftragID <= 0)
@@ -740,43 +803,16 @@ bool TfrmAuftrag::speichereAuftrag()
     }
     TAuftragsKopf kopf;
     try {
-        kopf.auftragstyp = cmbTyp->currentData().toInt();
-        kopf.typText = cmbTyp->currentText();
-        kopf.auftragsnr = editAuftragsNr->text();
-        kopf.bezeichnung = editBezeichnung->text();
-        kopf.besitzerindex = cmbBesitzer->currentData().toInt();
-        kopf.mitarbeiterindex = cmbMitarbeiter->currentIndex() < 0 ? -1 : cmbMitarbeiter->currentData().toInt();
-        kopf.termin = tagAus(editDate);
-        kopf.uhrzeit = zeitAus(cmbUhrzeit);
-        bool ok = false;
-        kopf.preisstufe = editPreisStufe->text().trimmed().toInt(&ok);
-        if (!ok)
-            keinGueltigerIntegerwert(editPreisStufe->text());
-        kopf.bezahltwie = cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt();
-        if (cmbZahlungskond->currentIndex() >= 0) {
-            const int nid = cmbZahlungskond->currentData().toInt();
-            kopf.bedingung = nid != 0 ? ladeZahlungskond(*DBase, nid, TKondQuelle::Kondition)
-                                      : ladeZahlungskond(*DBase, kopf.bezahltwie, TKondQuelle::Zahlungsart);
-        }
-        kopf.geliefertam = tagAus(editLieferdatum);
-        kopf.versandart = cmbVersandart->currentText();
-        kopf.lieferbedingung = cmbLieferbed->currentText();
-        if (RechNrAuto == 0)
-            kopf.rechnungsnr = editRechNr->text();
-        kopf.belegnr = editBelegNr->text();
-        kopf.buchungstext = editBuchungstext->text();
-        kopf.bemerkung = holeRtfText(RichEdit1);
-        kopf.konto = rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty()
-                         ? editKonto->text().trimmed().toInt(&ok)
-                         : -1;
-        if (rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty() && !ok)
-            keinGueltigerIntegerwert(editKonto->text());
-        kopf.dauer = editDauer->text().trimmed().toInt();
-        speichereAuftragsKopf(*DBase, nAuftragID, kopf, bServiceModus);
+        kopf = liesKopf();
+        // Only what the user changed: a date moved in the planner or a
+        // change replayed meanwhile is not written back.
+        speichereAuftragsKopf(*DBase, nAuftragID, kopf, bServiceModus,
+                              m_angezeigterKopf ? &*m_angezeigterKopf : nullptr);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
         return false;
     }
+    m_angezeigterKopf = kopf;
     zeigeBetrag();
     m_listeVeraltet = true;
     setzeSpeichernZustand(TSpeichern::Normal);

@@ -4,6 +4,7 @@
 #include "besitzerU.h"
 #include "uAuftragUiTeile.h"
 #include "uDB.h"
+#include "uDatenMelder.h"
 #include "uDatum.h"
 #include "uDatumFelder.h"
 #include "uDialogDienst.h"
@@ -104,6 +105,9 @@ TfrmMahnung::TfrmMahnung(QWidget* parent)
     merkeSpaltenbreiten(lstvMahnungen);
     zeigeKontext(m_kontext);
     m_aufbau = false;
+    // A payment booked elsewhere (a bank statement, the orders window) or a
+    // journal replayed shows at once.
+    folgeDaten(this, {QStringLiteral("auftrag")}, [this] { fuelleListe(); });
 }
 
 void TfrmMahnung::baueOberflaeche()

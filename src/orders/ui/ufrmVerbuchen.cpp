@@ -356,7 +356,7 @@ void TfrmVerbuchen::ladeAuftrag()
         rbBezahlt->setChecked(true);
     else if (m_auftrag.bezahlt != 0)
         rbTeilbezahlt->setChecked(true);
-    editBezahlt->setText(feldBetragText(ausCent(m_auftrag.bezahlt) / faktor(), 4));
+    zeigeBetrag(editBezahlt, inCent(ausCent(m_auftrag.bezahlt) / faktor()));
     zeigeBetrag(editBezahlt1, m_auftrag.bezahlt);
     rechne();
     m_setzt = false;

@@ -1,0 +1,54 @@
+#include "uDatenMelder.h"
+
+#include "uDB.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+TDatenMelder& datenMelder()
+{
+    static TDatenMelder melder;
+    return melder;
+}
+
+void merkeGeschriebeneTabelle(const char* tabelle)
+{
+    // Windows live on the main thread; other threads (the start's password
+    // check, benchmarks) write only their own connections.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) datenMelder().merke(tabelle);
+}
+
+void TDatenMelder::merke(const char* tabelle)
+{
+    // The program's own bookkeeping tables (_journalstand, _tbloffsets) and
+    // the engine's are nobody's records.
+    if (tabelle[0] == '_' || qstrncmp(tabelle, "sqlite_", 7) == 0) return;
+    // Bulk writes touch the same table row after row.
+    if (m_geplant && m_letzte == tabelle) return;
+    m_letzte = tabelle;
+    m_tabellen.insert(QString::fromUtf8(tabelle).toLower());
+    if (m_geplant) return;
+    m_geplant = true;
+    QMetaObject::invokeMethod(this, &TDatenMelder::meldeJetzt, Qt::QueuedConnection);
+}
+
+void TDatenMelder::meldeJetzt()
+{
+    m_geplant = false;
+    m_letzte.clear();
+    const QSet<QString> tabellen = std::exchange(m_tabellen, {});
+    // A session closed meanwhile has nothing to show.
+    if (tabellen.isEmpty() || !DBase || DBase->istGeschlossen()) return;
+    Q_EMIT geaendert(tabellen);
+}
+
+void folgeDaten(QObject* empfaenger, const QStringList& tabellen, std::function<void()> aktualisiere)
+{
+    QSet<QString> namen;
+    for (const QString& t : tabellen) namen.insert(t.toLower());
+    QObject::connect(&datenMelder(), &TDatenMelder::geaendert, empfaenger,
+                     [namen, aktualisiere = std::move(aktualisiere)](const QSet<QString>& geaendert) {
+                         if (namen.intersects(geaendert)) aktualisiere();
+                     });
+}
