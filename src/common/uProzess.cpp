@@ -76,6 +76,15 @@ bool liegtIn(const QString& pfad, const QString& ordner)
     return !basis.isEmpty() && (pfad == basis || pfad.startsWith(basis + QLatin1Char('/')));
 }
 
+// A file that the desktop would run rather than show.
+bool istStartbar(const QString& echt)
+{
+    const QFileInfo ziel(echt);
+    static const QStringList kStartbar = {"desktop", "sh", "bash", "exe", "bat", "cmd", "com",
+                                          "appimage", "run", "bin", "jar", "py", "pl"};
+    return ziel.isExecutable() || kStartbar.contains(ziel.suffix().toLower());
+}
+
 bool istUnsereDatei(const QString& pfad, bool ordnerErwartet)
 {
     const QFileInfo info(pfad);
@@ -84,12 +93,7 @@ bool istUnsereDatei(const QString& pfad, bool ordnerErwartet)
     const QString echt = info.canonicalFilePath();
     if (!liegtIn(echt, sDatenPfad) && !liegtIn(echt, sProgPfad))
         return false;
-    if (ordnerErwartet)
-        return true;
-    const QFileInfo ziel(echt);
-    static const QStringList kStartbar = {"desktop", "sh", "bash", "exe", "bat", "cmd", "com",
-                                          "appimage", "run", "bin", "jar", "py", "pl"};
-    return !ziel.isExecutable() && !kStartbar.contains(ziel.suffix().toLower());
+    return ordnerErwartet || !istStartbar(echt);
 }
 
 bool istErlaubterLink(const QUrl& url)
@@ -163,6 +167,14 @@ bool oeffneDatei(const QString& dateiOderLink)
         return false;
     const QUrl url(dateiOderLink);
     return oeffneUrl(url.scheme().size() > 1 ? url : QUrl::fromLocalFile(dateiOderLink));
+}
+
+bool oeffneGewaehlteDatei(const QString& datei)
+{
+    const QFileInfo info(datei);
+    if (!info.isFile() || istStartbar(info.canonicalFilePath()))
+        return false;
+    return oeffneUrl(QUrl::fromLocalFile(info.canonicalFilePath()));
 }
 
 bool zeigeOrdner(const QString& ordner)

@@ -30,6 +30,10 @@ int fuehreBatchAus(const QString& programm, const QStringList& argumente, const 
 // folder, with the desktop's default program; returns at once. Executables
 // and desktop launchers are refused. False when refused or not opened.
 bool oeffneDatei(const QString& dateiOderLink);
+// A file the user picked himself in an open dialog, wherever it lies: opened
+// with the desktop's default program like oeffneDatei; executables and
+// desktop launchers are still refused. False when refused or not opened.
+bool oeffneGewaehlteDatei(const QString& datei);
 // Shows a folder inside the data or program folder in the file manager.
 bool zeigeOrdner(const QString& ordner);
 // Whether the desktop names a program for files of the MIME type

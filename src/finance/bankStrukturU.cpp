@@ -68,10 +68,11 @@ void pruefeTrenner(THBCIDaten& d, QStringList& fehler)
         fehler << _("Dezimaltrenner und Tausendertrenner sind gleich.");
     if (!d.tausendertrenner.isNull() && d.tausendertrenner.isDigit())
         fehler << _("Der Tausendertrenner darf keine Ziffer sein.");
+    // The field separator may also stand in the amounts ("," in "1.234,50"):
+    // the file then quotes them, and a record whose amount it did not quote
+    // has a field too many and is refused with its line.
     if (d.trennzeichen == QLatin1Char('"') || d.trennzeichen.isDigit() || d.trennzeichen.isNull())
         fehler << formatiere(_("„%s“ kann kein Feldtrenner sein."), {QString(d.trennzeichen)});
-    else if (d.trennzeichen == d.dezimaltrenner || d.trennzeichen == d.tausendertrenner)
-        fehler << _("Der Feldtrenner steht auch in den Beträgen.");
 }
 
 // 1 to 15 digits, optionally grouped by the thousands separator in threes.

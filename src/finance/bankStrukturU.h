@@ -9,7 +9,8 @@
 //   [Aufbau]   fuehrende_zeilen  0..255       lines skipped at the top
 //              titel_zeile       0/1          the next line holds the titles
 //              anz_felder        1..255       fields of a record
-//              trennzeichen      one char     field separator ("TAB" or \t for a tab)
+//              trennzeichen      one char     field separator ("TAB" or \t for a tab); it
+//                                             may be the decimal separator when amounts are quoted
 //              dezimaltrenner    , or .       decimal separator of the amounts (required)
 //              tausendertrenner  one char     thousands separator (none when missing)
 //              prefix_feld, postfix_feld      cut from the start / end of every field

@@ -16,6 +16,7 @@ using TFeld = QByteArray;
 
 struct TSatz {
     QVector<TFeld> felder;
+    QVector<bool> inAnfz;          // per field: it stood in quotes
     qsizetype ende = 0;            // offset after the record's line end
     int zeilen = 1;                // physical lines it spans
     bool offenesAnfz = false;      // a quote not closed by the end of the file
@@ -63,6 +64,7 @@ TSatz leseSatz(const QByteArray& d, qsizetype pos, char trenner)
     bool feldBegonnen = false;    // a character other than a blank was seen
     const auto schliesseFeld = [&] {
         s.felder.push_back(warAnfz ? feld : ohneBlanks(feld));
+        s.inAnfz.push_back(warAnfz);
         feld.clear();
         warAnfz = false;
         feldBegonnen = false;
@@ -120,8 +122,10 @@ TSatz leseSatz(const QByteArray& d, qsizetype pos, char trenner)
     return s;
 }
 
-QByteArray schneideRaender(QByteArray feld, const QByteArray& prefix, const QByteArray& postfix)
+QByteArray schneideRaender(QByteArray feld, bool inAnfz, const QByteArray& prefix, const QByteArray& postfix)
 {
+    if (inAnfz)
+        return feld;
     if (!prefix.isEmpty() && feld.startsWith(prefix))
         feld.remove(0, prefix.size());
     if (!postfix.isEmpty() && feld.size() > postfix.size() && feld.endsWith(postfix))
@@ -149,21 +153,39 @@ struct TLeser {
     {
         return n >= 1 && n <= felder.size() ? felder.at(n - 1) : QByteArray();
     }
+    // The same with prefix and postfix cut off.
+    QByteArray feldOhneRaender(const TSatz& satz, int n) const
+    {
+        return schneideRaender(feld(satz.felder, n), n <= satz.inAnfz.size() && satz.inAnfz.at(n - 1), prefix, postfix);
+    }
 };
+
+// The record holds the structure's fields: exactly anz_felder, or more when
+// the further ones are empty.
+bool hatFelderDerStruktur(const TSatz& satz, int anzFelder)
+{
+    if (satz.felder.size() < anzFelder)
+        return false;
+    for (qsizetype i = anzFelder; i < satz.felder.size(); ++i)
+        if (!satz.felder.at(i).isEmpty() || satz.inAnfz.at(i))
+            return false;
+    return true;
+}
 
 int zeilenNummer(const QVector<qsizetype>& anfaenge, qsizetype pos)
 {
     return int(std::upper_bound(anfaenge.begin(), anfaenge.end(), pos) - anfaenge.begin());
 }
 
-void fuegeZeileHinzu(TKontoauszug& auszug, const TLeser& l, const QVector<TFeld>& roh, int zeile)
+// False when the record makes no row (its error is reported).
+bool fuegeZeileHinzu(TKontoauszug& auszug, const TLeser& l, const TSatz& satz, int zeile)
 {
     const THBCIDaten& s = l.s;
     TAuszugsZeile z;
     z.zeile = zeile;
     QByteArray hashText;
     for (int n = 1; n <= s.anzFelder; ++n) {
-        const QByteArray f = schneideRaender(TLeser::feld(roh, n), l.prefix, l.postfix);
+        const QByteArray f = l.feldOhneRaender(satz, n);
         hashText += f;
         z.felder << l.text(f);
     }
@@ -172,16 +194,16 @@ void fuegeZeileHinzu(TKontoauszug& auszug, const TLeser& l, const QVector<TFeld>
     const std::optional<TCent> betrag = textZuBetrag(betragText, s);
     if (!betrag) {
         auszug.fehler.push_back({zeile, formatiere(_("Zeile %d: Der Betrag „%s“ ist keine Zahl."),
-                                                   {zeile, betragText})});
-        return;
+                                                   {zeile, zitat(betragText)})});
+        return false;
     }
     const QString datumText = feldText(s.fBuchungsdatum).trimmed();
     if (!datumText.isEmpty()) {
         z.datum = textZuBankDatum(datumText, s);
         if (!z.datum.isValid()) {
             auszug.fehler.push_back({zeile, formatiere(_("Zeile %d: Das Datum „%s“ passt nicht zur Strukturdatei."),
-                                                       {zeile, datumText})});
-            return;
+                                                       {zeile, zitat(datumText)})});
+            return false;
         }
     }
     z.betrag = *betrag;
@@ -191,6 +213,33 @@ void fuegeZeileHinzu(TKontoauszug& auszug, const TLeser& l, const QVector<TFeld>
     z.waehrung = feldText(s.fWaehrung);
     z.hash = zeilenHash(hashText);
     auszug.zeilen.push_back(std::move(z));
+    return true;
+}
+
+// A continuation line's texts join the purpose of the row before it, so an
+// invoice number the bank put there is found; the row's hash stays that of
+// its own record.
+void setzeFort(TAuszugsZeile& z, const TLeser& l, const TSatz& satz)
+{
+    const int info = l.s.fInfo;
+    if (info < 1 || info > l.s.anzFelder)
+        return;
+    QStringList texte;
+    for (int n = 1; n <= satz.felder.size(); ++n)
+        if (const QString t = l.text(l.feldOhneRaender(satz, n)).trimmed(); !t.isEmpty())
+            texte << t;
+    if (texte.isEmpty())
+        return;
+    QString& feld = z.felder[info - 1];
+    feld = (feld.trimmed() + QLatin1Char(' ') + texte.join(QLatin1Char(' '))).trimmed();
+    z.verwendung = feld;
+}
+
+TKontoauszug abgelehnt(const QString& text)
+{
+    TKontoauszug a;
+    a.abgelehnt = text;
+    return a;
 }
 
 }  // namespace
@@ -200,8 +249,10 @@ QString zeilenHash(const QByteArray& bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper());
 }
 
-TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktur)
+TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktur, const QString& datei)
 {
+    if (const QString grund = keinText(inhalt, datei); !grund.isEmpty())
+        return abgelehnt(grund);
     TKontoauszug auszug;
     const bool utf8 = istGueltigesUtf8(inhalt.constData(), inhalt.size());
     TLeser l{inhalt, struktur, utf8, {}, {}};
@@ -221,6 +272,14 @@ TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktu
         pos = naechsteZeile(inhalt, pos);
     bool titel = struktur.titelZeile;
     int ueberspringen = 0;
+    int vorige = -1;               // the row the record before made
+    const auto passtNicht = [&](int zeile, const TSatz& satz) {
+        return abgelehnt(formatiere(
+            _("%s, Zeile %d: %d Felder, die Strukturdatei nennt %d. Die Strukturdatei passt nicht zu dieser Datei "
+              "(ein Betrag mit dem Feldtrenner ohne Anführungszeichen, eine abgeschnittene Zeile?); die Datei wird "
+              "nicht gelesen."),
+            {datei, zeile, int(satz.felder.size()), struktur.anzFelder}));
+    };
     while (pos < inhalt.size()) {
         const int zeile = zeilenNummer(anfaenge, pos);
         const TSatz satz = leseSatz(inhalt, pos, trenner);
@@ -232,28 +291,40 @@ TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktu
                                                        {zeile})});
             pos = naechsteZeile(inhalt, pos);
             titel = false;
+            vorige = -1;
             continue;
         }
         pos = satz.ende;
         if (titel) {
             titel = false;
+            if (!hatFelderDerStruktur(satz, struktur.anzFelder))
+                return passtNicht(zeile, satz);
             for (int i = 0; i < struktur.anzFelder; ++i)
                 auszug.spalten[i] = l.text(TLeser::feld(satz.felder, i + 1));
             continue;
         }
         if (ueberspringen > 0) {
             --ueberspringen;
+            vorige = -1;
             continue;
         }
         const QByteArray erstes = ohneBlanks(TLeser::feld(satz.felder, 1));
         if (erstes == "CLNR") {
             ueberspringen = 2;
+            vorige = -1;
             continue;
         }
-        if (erstes.isEmpty())
+        if (erstes.isEmpty()) {
+            if (vorige >= 0)
+                setzeFort(auszug.zeilen[vorige], l, satz);
             continue;
-        fuegeZeileHinzu(auszug, l, satz.felder, zeile);
+        }
+        if (!hatFelderDerStruktur(satz, struktur.anzFelder))
+            return passtNicht(zeile, satz);
+        vorige = fuegeZeileHinzu(auszug, l, satz, zeile) ? int(auszug.zeilen.size()) - 1 : -1;
     }
+    if (auszug.zeilen.isEmpty() && auszug.fehler.isEmpty())
+        return abgelehnt(keineKontoauszuege(datei));
     return auszug;
 }
 
@@ -262,7 +333,7 @@ std::optional<TKontoauszug> leseKontoauszugDatei(const QString& pfad, const THBC
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return leseKontoauszug(datei.readAll(), struktur);
+    return leseKontoauszug(datei.readAll(), struktur, pfad);
 }
 
 bool istMT940Datei(const QString& pfad)
@@ -281,4 +352,51 @@ QString kuerzeLeerraum(const QString& text)
             ergebnis += c;
     }
     return ergebnis;
+}
+
+namespace {
+
+// UTF-16 without its mark: in Latin text every other byte is null, the
+// others are not.
+bool istUtf16OhneMarke(const QByteArray& inhalt)
+{
+    const qsizetype n = qMin<qsizetype>(inhalt.size(), 200) & ~qsizetype(1);
+    if (n < 4)
+        return false;
+    for (const int null : {0, 1}) {
+        bool passt = true;
+        for (qsizetype i = 0; i < n && passt; ++i)
+            passt = (inhalt.at(i) == '\0') == (i % 2 == null);
+        if (passt)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString keinText(const QByteArray& inhalt, const QString& datei)
+{
+    const bool bom16 = inhalt.startsWith("\xFF\xFE") || inhalt.startsWith("\xFE\xFF");
+    const qsizetype null = inhalt.indexOf('\0');
+    if (!bom16 && null < 0)
+        return {};
+    if (bom16 || istUtf16OhneMarke(inhalt))
+        return formatiere(_("keine Kontoauszüge in %s\nDie Datei ist in UTF-16 (Unicode) gespeichert. Erwartet wird "
+                            "UTF-8 oder Windows-1252 (ANSI): speichern Sie sie in einer dieser Kodierungen."),
+                          {datei});
+    const int zeile = int(inhalt.left(null).count('\n') + 1);
+    return formatiere(_("keine Kontoauszüge in %s\nZeile %d enthält Nullbytes: die Datei ist keine Textdatei."),
+                      {datei, zeile});
+}
+
+QString keineKontoauszuege(const QString& datei)
+{
+    return formatiere(_("keine Kontoauszüge in %s"), {datei});
+}
+
+QString zitat(const QString& text)
+{
+    constexpr int kLaenge = 60;
+    return text.size() <= kLaenge ? text : text.left(kLaenge) + QStringLiteral("…");
 }

@@ -14,13 +14,18 @@
 //    that would swallow records of more fields than the structure has, is an
 //    error of the record it starts in: that record is reported and reading
 //    goes on with the line after it;
-//  - prefix_feld is cut from the start of a field, postfix_feld from its end
-//    (only where the field ends with it);
+//  - prefix_feld is cut from the start of an unquoted field, postfix_feld
+//    from its end (only where the field ends with it); the quotes of a quoted
+//    field already are its marks, and what stands inside them is kept;
 //  - fuehrende_zeilen lines are skipped, then the title record when
 //    titel_zeile is set; a record whose first field is "CLNR" is skipped with
 //    the two records after it; a record whose first field is empty is a
-//    continuation line and skipped; fields beyond anz_felder are ignored,
-//    missing ones are empty;
+//    continuation line: its texts join the purpose of the row before it;
+//  - the title and every record that makes a row hold exactly anz_felder
+//    fields (empty fields after them are allowed, as a closing separator
+//    leaves one): a record of other shape means the structure does not fit
+//    the file (an amount with the separator in it and no quotes, a line cut
+//    off), and the file is refused naming that line;
 //  - the amount is field f_haben, the date field f_buchungsdatum, read with
 //    the structure's separators and date mask; a record whose amount or date
 //    cannot be read is reported with its line and left out.
@@ -29,7 +34,9 @@
 // joined without separators, written as 40 upper-case hexadecimal digits:
 // the table buchung keeps the hashes of booked rows, so a row booked once
 // shows as booked when the file is read again. Texts are shown decoded: a
-// file of valid UTF-8 as UTF-8, any other as Windows-1252.
+// file of valid UTF-8 as UTF-8, any other as Windows-1252; a UTF-16 file or
+// one with null bytes (no text at all) is refused, and so is a file that
+// holds no row.
 #include "bankStrukturU.h"
 #include "geldU.h"
 
@@ -44,7 +51,9 @@ struct TAuszugsZeile {
     int zeile = 0;                 // line in the file where the row starts, from 1
     QStringList felder;            // the texts of the statement's columns
     QString hash;                  // 40 upper-case hex digits
-    bool gebucht = false;          // buchung holds the hash for this row
+    bool gebucht = false;          // booked whole (buchung, see bankGebuchtU.h)
+    TCent gebuchtTeil = 0;         // what earlier bookings took of it when not booked whole
+    QVector<qint64> buchungen;     // the rows of buchung that account for it
     QDate datum;                   // booking date; invalid when the row has none
     TCent betrag = 0;              // the amount received (negative: paid out)
     TCent rest = 0;                // what is still to be assigned
@@ -62,15 +71,17 @@ struct TLeseFehler {
 struct TKontoauszug {
     QStringList spalten;           // captions of the field columns
     QVector<TAuszugsZeile> zeilen;
-    QVector<TLeseFehler> fehler;
+    QVector<TLeseFehler> fehler;   // rows left out, each with its line
+    QString abgelehnt;             // why nothing of the file is read (names file and line); empty when read
     bool mt940 = false;
 };
 
 // SHA-1 of the bytes, 40 upper-case hexadecimal digits.
 QString zeilenHash(const QByteArray& bytes);
 
-// The statement in the bytes of a delimited file, read by a usable structure.
-TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktur);
+// The statement in the bytes of a delimited file, read by a usable
+// structure; datei names the file in the messages.
+TKontoauszug leseKontoauszug(const QByteArray& inhalt, const THBCIDaten& struktur, const QString& datei = {});
 // The same for a file; nullopt when it does not exist or cannot be read.
 std::optional<TKontoauszug> leseKontoauszugDatei(const QString& pfad, const THBCIDaten& struktur);
 
@@ -79,3 +90,11 @@ bool istMT940Datei(const QString& pfad);
 
 // Runs of more than two blanks cut to two, as the window shows field texts.
 QString kuerzeLeerraum(const QString& text);
+
+// Why the bytes are no text a statement can stand in (UTF-16, null bytes),
+// as the message naming the file; empty for text.
+QString keinText(const QByteArray& inhalt, const QString& datei);
+// The message for a file without a single statement row.
+QString keineKontoauszuege(const QString& datei);
+// A text of the file as a message quotes it: at most 60 characters.
+QString zitat(const QString& text);

@@ -18,6 +18,7 @@ struct TRohZeile {
 
 struct TUmsatz {
     int zeile = 0;
+    QByteArray zeile61Roh;         // the :61: line as it stands, tag included
     QByteArray zeile61;            // the :61: content with its further lines
     QByteArray roh;                // bytes of its :61: and :86: lines
     QVector<QByteArray> texte86;   // the :86: content, line by line
@@ -53,18 +54,21 @@ QVector<TRohZeile> zeilenVon(const QByteArray& d)
     return zeilen;
 }
 
-// The tag of a line (":20:" gives "20", ":28C:" "28C"); empty for none.
+// The tag of a line (":20:" gives "20", ":28C:" "28C", ":6l:" "6l"): one
+// to four characters, no blank among them, between two colons at the start
+// of the line; empty for none (":60 Tage Ziel" is text).
 QByteArray tagVon(const QByteArray& zeile, qsizetype& inhaltAb)
 {
-    if (zeile.size() < 4 || zeile.at(0) != ':')
+    if (zeile.size() < 3 || zeile.at(0) != ':')
         return {};
-    qsizetype i = 1;
-    while (i < zeile.size() && i <= 4 && (std::isalnum(static_cast<unsigned char>(zeile.at(i)))))
-        ++i;
-    if (i < 3 || i >= zeile.size() || zeile.at(i) != ':')
+    const qsizetype ende = zeile.indexOf(':', 1);
+    if (ende < 2 || ende > 5)
         return {};
-    inhaltAb = i + 1;
-    return zeile.mid(1, i - 1);
+    for (qsizetype i = 1; i < ende; ++i)
+        if (static_cast<unsigned char>(zeile.at(i)) <= ' ')
+            return {};
+    inhaltAb = ende + 1;
+    return zeile.mid(1, ende - 1);
 }
 
 bool ziffern(const QByteArray& b, qsizetype von, qsizetype anzahl)
@@ -133,9 +137,14 @@ std::optional<TBuchungsZeile> lese61(const QByteArray& inhalt)
     }
     if (i < s.size() && std::isalpha(static_cast<unsigned char>(s.at(i))))
         ++i;  // the funds code, the third letter of the currency
+    // At most 15 characters, the comma included; a longer amount is no
+    // amount of this format and is not cut to one.
+    const auto imBetrag = [&](qsizetype p) { return p < s.size() && ((s.at(p) >= '0' && s.at(p) <= '9') || s.at(p) == ','); };
     const qsizetype anfang = i;
-    while (i < s.size() && i - anfang < 15 && ((s.at(i) >= '0' && s.at(i) <= '9') || s.at(i) == ','))
+    while (imBetrag(i))
         ++i;
+    if (i - anfang > 15)
+        return std::nullopt;
     const std::optional<TCent> betrag = swiftBetrag(s.mid(anfang, i - anfang));
     if (!betrag || i == anfang)
         return std::nullopt;
@@ -178,13 +187,30 @@ struct TText86 {
     QByteArray verwendung;
 };
 
+// The lines of a text joined as the Part's multi-purpose field shows them:
+// after one blank, except after a line of the format's full 65 characters,
+// which the bank cut by width (inside a word or a number): that one joins
+// the next without a blank.
+QByteArray verbindeZeilen(const QVector<QByteArray>& zeilen, qsizetype ersteBreite)
+{
+    QByteArray text;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (i > 0 && zeilen.at(i - 1).size() < (i == 1 ? ersteBreite : 65))
+            text += ' ';
+        text += zeilen.at(i);
+    }
+    return text.trimmed();
+}
+
+// zeilen: the content of the :86: line (after its tag) and its further lines.
 TText86 lese86(const QVector<QByteArray>& zeilen)
 {
     TText86 t;
+    // The first line's content is four characters (":86:") short of 65.
+    t.text = verbindeZeilen(zeilen, 61);
     const QByteArray zusammen = zeilen.join(QByteArray());
     const bool strukturiert = zusammen.size() > 4 && ziffern(zusammen, 0, 3) && zusammen.at(3) == '?';
     if (!strukturiert) {
-        t.text = zeilen.join(' ').trimmed();
         t.verwendung = t.text;
         return t;
     }
@@ -208,14 +234,13 @@ TText86 lese86(const QVector<QByteArray>& zeilen)
     }
     t.verwendung = t.verwendung.trimmed();
     t.name = t.name.trimmed();
-    t.text = t.name.isEmpty() ? t.verwendung : t.name + ", " + t.verwendung;
     return t;
 }
 
 class TMT940Leser {
 public:
-    explicit TMT940Leser(const QByteArray& inhalt)
-        : m_utf8(istGueltigesUtf8(inhalt.constData(), inhalt.size())), m_zeilen(zeilenVon(inhalt))
+    TMT940Leser(const QByteArray& inhalt, const QString& datei)
+        : m_utf8(istGueltigesUtf8(inhalt.constData(), inhalt.size())), m_datei(datei), m_zeilen(zeilenVon(inhalt))
     {
         m_auszug.mt940 = true;
         m_auszug.spalten = mt940Spalten();
@@ -224,28 +249,50 @@ public:
     TKontoauszug lies()
     {
         for (const TRohZeile& z : m_zeilen)
-            liesZeile(z);
+            if (!liesZeile(z))
+                return abgelehnt(m_abgelehnt);
         schliesseAuszug();
+        if (m_auszug.zeilen.isEmpty() && m_auszug.fehler.isEmpty())
+            return abgelehnt(keineKontoauszuege(m_datei));
         return std::move(m_auszug);
     }
 
 private:
     QString text(const QByteArray& b) const { return m_utf8 ? QString::fromUtf8(b) : cp1252ZuText(b); }
 
-    void liesZeile(const TRohZeile& z)
+    TKontoauszug abgelehnt(const QString& text) const
+    {
+        TKontoauszug a;
+        a.mt940 = true;
+        a.spalten = m_auszug.spalten;
+        a.abgelehnt = text;
+        return a;
+    }
+
+    // False when the line stops the read (m_abgelehnt says why).
+    bool liesZeile(const TRohZeile& z)
     {
         const QByteArray& b = z.bytes;
         if (b.startsWith('{'))
-            return;
+            return true;
         if (b.trimmed() == "-" || b.startsWith("-}")) {
             schliesseAuszug();
-            return;
+            return true;
         }
         qsizetype ab = 0;
         const QByteArray tag = tagVon(b, ab);
         if (tag.isEmpty()) {
             setzeFort(b);
-            return;
+            return true;
+        }
+        // Every tag starts with two digits; a mistyped one (":6l:") would
+        // lose its transaction and glue the text after it onto the one
+        // before, so the file is not read at all.
+        if (!ziffern(tag, 0, 2)) {
+            m_abgelehnt = formatiere(_("%s, Zeile %d: „%s“ ist kein MT940-Feld (nach dem Doppelpunkt stehen zwei "
+                                       "Ziffern). Die Datei wird nicht gelesen."),
+                                     {m_datei, z.nr, text(b.left(ab))});
+            return false;
         }
         const QByteArray inhalt = b.mid(ab);
         m_tag = tag;
@@ -255,7 +302,7 @@ private:
             m_akt = TAuszug();
             m_akt.zeile = z.nr;
             m_akt.referenz = inhalt.trimmed();
-            return;
+            return true;
         }
         if (!m_offen) {
             m_offen = true;
@@ -277,6 +324,7 @@ private:
         } else if (tag == "61") {
             TUmsatz u;
             u.zeile = z.nr;
+            u.zeile61Roh = b;
             u.zeile61 = inhalt;
             u.roh = b;
             m_akt.umsaetze.push_back(u);
@@ -286,6 +334,7 @@ private:
         } else {
             m_tag = "?";  // passed over with its further lines
         }
+        return true;
     }
 
     void setzeFort(const QByteArray& b)
@@ -335,7 +384,7 @@ private:
             if (!b) {
                 m_auszug.fehler.push_back(
                     {u.zeile, formatiere(_("Zeile %d: Die Umsatzzeile „%s“ ist nicht lesbar."),
-                                         {u.zeile, text(u.zeile61.left(u.zeile61.indexOf('\n')))})});
+                                         {u.zeile, zitat(text(u.zeile61Roh))})});
                 continue;
             }
             const TText86 t86 = lese86(u.texte86);
@@ -355,6 +404,8 @@ private:
     }
 
     bool m_utf8;
+    QString m_datei;
+    QString m_abgelehnt;
     QVector<TRohZeile> m_zeilen;
     TKontoauszug m_auszug;
     TAuszug m_akt;
@@ -370,9 +421,16 @@ QStringList mt940Spalten()
             _("Betrag"), _("Bankreferenz"), _("Mehrzweckfeld"), _("Schlußsaldo"), _("Aktueller Valutensaldo")};
 }
 
-TKontoauszug leseMT940(const QByteArray& inhalt)
+TKontoauszug leseMT940(const QByteArray& inhalt, const QString& datei)
 {
-    return TMT940Leser(inhalt).lies();
+    if (const QString grund = keinText(inhalt, datei); !grund.isEmpty()) {
+        TKontoauszug a;
+        a.mt940 = true;
+        a.spalten = mt940Spalten();
+        a.abgelehnt = grund;
+        return a;
+    }
+    return TMT940Leser(inhalt, datei).lies();
 }
 
 std::optional<TKontoauszug> leseMT940Datei(const QString& pfad)
@@ -380,5 +438,5 @@ std::optional<TKontoauszug> leseMT940Datei(const QString& pfad)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return leseMT940(datei.readAll());
+    return leseMT940(datei.readAll(), pfad);
 }

@@ -9,6 +9,7 @@
 #include "uGlobal.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <algorithm>
 #include <cstdlib>
@@ -202,9 +203,10 @@ void sammleSchluessel(const QString& text, QSet<QString>& schluessel)
     }
 }
 
+// Money received that earlier bookings did not take whole.
 bool kannZahlen(const TAuszugsZeile& z)
 {
-    return !z.gebucht && z.betrag > 0;
+    return !z.gebucht && z.betrag - z.gebuchtTeil > 0;
 }
 
 void setzeZurueck(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug)
@@ -218,7 +220,7 @@ void setzeZurueck(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug)
         r.zahlungsdatum = {};
     }
     for (TAuszugsZeile& z : auszug.zeilen) {
-        z.rest = z.betrag;
+        z.rest = z.gebucht ? 0 : z.betrag - z.gebuchtTeil;
         z.rechnungen.clear();
     }
 }
@@ -258,7 +260,6 @@ struct TPaar {
     int rechnung = 0;
     int zeile = 0;
     int punkte = 0;
-    bool vorgezogen = false;
 };
 
 }  // namespace
@@ -368,62 +369,59 @@ void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug
             const int p = punkte(m, zeilen.at(zi), r.offen, auszug.zeilen.at(zi).betrag);
             r.punkte = qMax(r.punkte, p);
             if (p >= 2)
-                paare.push_back({ri, zi, p, false});
+                paare.push_back({ri, zi, p});
         }
     }
 
-    // Ties: a row whose best score several invoices share and whose money
-    // does not pay them all.
-    if (frage) {
-        QHash<int, QVector<int>> nachZeile;
-        for (int i = 0; i < int(paare.size()); ++i)
-            nachZeile[paare[i].zeile].push_back(i);
-        QList<int> zeilenNummern = nachZeile.keys();
-        std::sort(zeilenNummern.begin(), zeilenNummern.end());
-        QSet<int> abgelehnt;
-        for (const int zi : std::as_const(zeilenNummern)) {
-            const QVector<int>& ihre = nachZeile[zi];
-            int beste = 0;
-            for (const int i : ihre)
-                beste = qMax(beste, paare[i].punkte);
-            QVector<int> gleich;
-            TCent summe = 0;
-            for (const int i : ihre)
-                if (paare[i].punkte == beste) {
-                    gleich.push_back(paare[i].rechnung);
-                    summe += rechnungen.at(paare[i].rechnung).offen;
-                }
-            if (gleich.size() < 2 || auszug.zeilen.at(zi).betrag >= summe)
-                continue;
-            const int wahl = frage(auszug.zeilen.at(zi), gleich);
-            if (!gleich.contains(wahl)) {
-                abgelehnt.insert(zi);
-                continue;
-            }
-            for (const int i : ihre)
-                paare[i].vorgezogen = paare[i].rechnung == wahl;
-        }
-        std::erase_if(paare, [&](const TPaar& p) { return abgelehnt.contains(p.zeile); });
-    }
-
+    // The pairs by score, the best first; within one score row by row in
+    // list order. Each group (one row at one score) is applied in turn.
     std::stable_sort(paare.begin(), paare.end(), [](const TPaar& a, const TPaar& b) {
         if (a.punkte != b.punkte)
             return a.punkte > b.punkte;
-        if (a.vorgezogen != b.vorgezogen)
-            return a.vorgezogen;
         if (a.zeile != b.zeile)
             return a.zeile < b.zeile;
         return a.rechnung < b.rechnung;
     });
-    for (const TPaar& p : paare) {
-        TOffeneRechnung& r = rechnungen[p.rechnung];
-        TAuszugsZeile& z = auszug.zeilen[p.zeile];
-        const TCent betrag = qMin(r.offen, z.rest);
-        if (betrag <= 0)
-            continue;
-        wendeAn(r, p.rechnung, z, p.zeile, betrag);
-        if (p.punkte >= 3)
-            r.zumBuchen = true;
+    QHash<int, int> beste;
+    for (const TPaar& p : paare)
+        beste[p.zeile] = qMax(beste.value(p.zeile), p.punkte);
+    QSet<int> abgelehnt;
+    for (auto gruppe = paare.begin(); gruppe != paare.end();) {
+        const auto ende = std::find_if(gruppe, paare.end(), [&](const TPaar& p) {
+            return p.punkte != gruppe->punkte || p.zeile != gruppe->zeile;
+        });
+        const int zi = gruppe->zeile;
+        TAuszugsZeile& z = auszug.zeilen[zi];
+        if (frage && gruppe->punkte == beste.value(zi) && !abgelehnt.contains(zi)) {
+            // A tie is asked only now, when the better pairs of every row
+            // have paid: an invoice one of them paid in full is out of the
+            // question, and with one invoice left there is nothing to ask.
+            QVector<int> gleich;
+            TCent summe = 0;
+            for (auto p = gruppe; p != ende; ++p)
+                if (rechnungen.at(p->rechnung).offen > 0) {
+                    gleich.push_back(p->rechnung);
+                    summe += rechnungen.at(p->rechnung).offen;
+                }
+            if (gleich.size() >= 2 && z.rest > 0 && z.rest < summe) {
+                const int wahl = frage(z, gleich);
+                if (!gleich.contains(wahl))
+                    abgelehnt.insert(zi);
+                else
+                    std::stable_partition(gruppe, ende, [&](const TPaar& p) { return p.rechnung == wahl; });
+            }
+        }
+        if (!abgelehnt.contains(zi))
+            for (auto p = gruppe; p != ende; ++p) {
+                TOffeneRechnung& r = rechnungen[p->rechnung];
+                const TCent betrag = qMin(r.offen, z.rest);
+                if (betrag <= 0)
+                    continue;
+                wendeAn(r, p->rechnung, z, zi, betrag);
+                if (p->punkte >= 3)
+                    r.zumBuchen = true;
+            }
+        gruppe = ende;
     }
 }
 
@@ -451,7 +449,7 @@ int bucheZahlungen(TDBase& db, QVector<TOffeneRechnung>& rechnungen, TKontoauszu
                    const TBankBuchungsWahl& wahl)
 {
     int anzahl = 0;
-    QSet<int> bezahlendeZeilen;
+    QMap<int, TCent> gebuchtJeZeile;   // what this booking takes of each statement row
     TTransaktion transaktion(db);
     for (TOffeneRechnung& r : rechnungen) {
         if (!r.zumBuchen || r.angewendet <= 0)
@@ -479,15 +477,29 @@ int bucheZahlungen(TDBase& db, QVector<TOffeneRechnung>& rechnungen, TKontoauszu
         b.konto = a.konto;
         bucheZahlung(db, a, b);
         ++anzahl;
-        for (const TZahlungsAnteil& anteil : std::as_const(r.anteile))
-            bezahlendeZeilen.insert(anteil.zeile);
+        // The rows' shares in the order they were applied, up to what was booked.
+        TCent uebrig = b.eingabe.zahlung;
+        for (const TZahlungsAnteil& anteil : std::as_const(r.anteile)) {
+            const TCent teil = qMin(anteil.betrag, uebrig);
+            if (teil > 0)
+                gebuchtJeZeile[anteil.zeile] += teil;
+            uebrig -= teil;
+        }
     }
-    QList<int> zeilen = bezahlendeZeilen.values();
-    std::sort(zeilen.begin(), zeilen.end());
-    for (const int zi : std::as_const(zeilen))
-        merkeGebucht(db, auszug.zeilen.at(zi).hash);
+    // A row is booked for the money booked, no more: what an unmarked
+    // invoice received from it stays its rest, to be assigned later.
+    for (auto it = gebuchtJeZeile.cbegin(); it != gebuchtJeZeile.cend(); ++it) {
+        const TAuszugsZeile& z = auszug.zeilen.at(it.key());
+        const bool ganz = z.gebuchtTeil == 0 && it.value() >= z.betrag;
+        merkeGebucht(db, z.hash, ganz ? std::nullopt : std::optional<TCent>(it.value()));
+    }
     transaktion.bestaetige();
-    for (const int zi : std::as_const(zeilen))
-        auszug.zeilen[zi].gebucht = true;
+    for (auto it = gebuchtJeZeile.cbegin(); it != gebuchtJeZeile.cend(); ++it) {
+        TAuszugsZeile& z = auszug.zeilen[it.key()];
+        z.gebuchtTeil += it.value();
+        z.gebucht = z.gebuchtTeil >= z.betrag;
+        if (z.gebucht)
+            z.gebuchtTeil = 0;
+    }
     return anzahl;
 }

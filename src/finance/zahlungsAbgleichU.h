@@ -24,16 +24,19 @@
 // pays first the invoice it matches best, and what is left of it the next
 // best, never more than an invoice still has open; an invoice can take
 // several rows. When a row's best score is shared by several invoices and
-// its money does not pay them all, the caller is asked which comes first
-// (without a question: the first in list order). What no invoice takes stays
-// with the row as its rest. An invoice that received money from a pair of 3
-// points or more is marked for booking.
+// its money does not pay those of them still open once every better pair
+// (of any row) has paid, the caller is asked which comes first (without a
+// question: the first in list order). What no invoice takes stays with the
+// row as its rest. An invoice that received money from a pair of 3 points or
+// more is marked for booking.
 //
 // Booking writes each marked invoice's payment through the payment posting
 // of the orders (zahlungU.h: its rest, its paid flag, its net or gross rule)
 // as a part payment without terms, dated the statement's booking date, and
-// stores the hash of every statement row that paid into a booked invoice in
-// buchung; all of it in one transaction, so a failure books nothing.
+// marks every statement row that paid into a booked invoice booked for the
+// money booked from it (bankGebuchtU.h): a row that also paid an unmarked
+// invoice keeps that money as its rest. All of it in one transaction, so a
+// failure books nothing.
 #include "kontoauszugU.h"
 
 #include <functional>

@@ -152,6 +152,24 @@ private Q_SLOTS:
         QCOMPARE(oeffneDatei(ziel), erlaubt);
         QCOMPARE(m_geoeffnet.size(), erlaubt ? 1 : 0);
     }
+    // A file the user picked himself opens wherever it lies; programs and
+    // launchers never.
+    void gewaehlteDatei()
+    {
+        QDir basis(m_tmp.path());
+        sDatenPfad = basis.filePath(QStringLiteral("daten")) + QLatin1Char('/');
+        for (const char* name : {"woanders/auszug.csv", "woanders/start.desktop", "woanders/prog"})
+            schreibeDatei(basis.filePath(QString::fromLatin1(name)));
+        QFile::setPermissions(basis.filePath(QStringLiteral("woanders/prog")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(oeffneGewaehlteDatei(basis.filePath(QStringLiteral("woanders/auszug.csv"))));
+        QVERIFY(!oeffneGewaehlteDatei(basis.filePath(QStringLiteral("woanders/start.desktop"))));
+        QVERIFY(!oeffneGewaehlteDatei(basis.filePath(QStringLiteral("woanders/prog"))));
+        QVERIFY(!oeffneGewaehlteDatei(basis.filePath(QStringLiteral("woanders/fehlt.csv"))));
+        QVERIFY(!oeffneGewaehlteDatei(basis.filePath(QStringLiteral("woanders"))));
+        QCOMPARE(m_geoeffnet, (QList<QUrl>{QUrl::fromLocalFile(
+                                  QFileInfo(basis.filePath(QStringLiteral("woanders/auszug.csv"))).canonicalFilePath())}));
+    }
     void ordnerZeigen()
     {
         QDir basis(m_tmp.path());

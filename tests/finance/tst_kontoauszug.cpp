@@ -166,18 +166,23 @@ private Q_SLOTS:
         QTest::newRow("CLNR überspringt drei Sätze")
             << t0 << QByteArray("CLNR;;;;\na;b;c;1,00;d\ne;f;g;2,00;h\n01.03.2024;Anna;x;1,00;EUR\n") << 1
             << "01.03.2024|Anna|x|1,00|EUR" << "";
-        QTest::newRow("Folgezeile") << t0 << QByteArray("01.03.2024;Anna;x;1,00;EUR\n;;Fortsetzung;;\n")
-                                    << 1 << "01.03.2024|Anna|x|1,00|EUR" << "";
+        QTest::newRow("Folgezeile zum Zweck") << t0 << QByteArray("01.03.2024;Anna;x;1,00;EUR\n;;Fortsetzung;RE 7\n")
+                                              << 1 << "01.03.2024|Anna|x Fortsetzung RE 7|1,00|EUR" << "";
+        QTest::newRow("Folgezeile nach CLNR") << t0 << QByteArray("CLNR;;;;\na\nb\n;;Fortsetzung;;\n01.03.2024;Anna;x;1,00;EUR\n")
+                                              << 1 << "01.03.2024|Anna|x|1,00|EUR" << "";
         QTest::newRow("Präfix und Postfix") << t0 + "prefix_feld=#\r\npostfix_feld=*\r\n"
                                             << QByteArray("01.03.2024;#Anna*;x*y;#1,00*;EUR\n") << 1
                                             << "01.03.2024|Anna|x*y|1,00|EUR" << "";
+        QTest::newRow("in Anführungszeichen kein Präfix und Postfix")
+            << t0 + "prefix_feld=#\r\npostfix_feld=*\r\n" << QByteArray("01.03.2024;\"#Anna*\";x*;#1,00*;EUR\n") << 1
+            << "01.03.2024|#Anna*|x|1,00|EUR" << "";
         QTest::newRow("Betrag unlesbar, Rest gelesen")
             << t0 << QByteArray("01.03.2024;Anna;x;12.50;EUR\n02.03.2024;Bert;y;3,00;EUR\n") << 1
             << "02.03.2024|Bert|y|3,00|EUR" << "1";
         QTest::newRow("Datum unlesbar") << t0 << QByteArray("31.02.2024;Anna;x;1,00;EUR\n") << 0 << ""
                                         << "1";
-        QTest::newRow("fehlende Felder leer") << t0 << QByteArray("01.03.2024;Anna;x;1,00\n") << 1
-                                              << "01.03.2024|Anna|x|1,00|" << "";
+        QTest::newRow("leere Felder am Ende") << t0 << QByteArray("01.03.2024;Anna;x;1,00;EUR;;\n") << 1
+                                              << "01.03.2024|Anna|x|1,00|EUR" << "";
         QTest::newRow("Windows-1252") << t0 << QByteArray("01.03.2024;M\xfcller;x;1,00;EUR\n") << 1
                                       << QStringLiteral("01.03.2024|Müller|x|1,00|EUR") << "";
         QTest::newRow("leere Datei") << t0 << QByteArray() << 0 << "" << "";
@@ -246,9 +251,42 @@ private Q_SLOTS:
         QVERIFY(a.zeilen.at(2).gebucht);
         QCOMPARE(anzahlGebucht(*db, a.zeilen.at(0).hash), 1);
 
-        hebeGebuchtAuf(*db, a.zeilen.at(2).hash);
+        hebeGebuchtAuf(*db, a.zeilen.at(2));
         markiereGebuchte(*db, a);
         QVERIFY(!a.zeilen.at(2).gebucht);
+
+        // Of two equal rows booked, taking the mark of one leaves the other.
+        merkeGebucht(*db, a.zeilen.at(1).hash);
+        markiereGebuchte(*db, a);
+        QVERIFY(a.zeilen.at(0).gebucht && a.zeilen.at(1).gebucht);
+        hebeGebuchtAuf(*db, a.zeilen.at(1));
+        markiereGebuchte(*db, a);
+        QVERIFY(a.zeilen.at(0).gebucht);
+        QVERIFY(!a.zeilen.at(1).gebucht);
+        QCOMPARE(anzahlGebucht(*db, a.zeilen.at(0).hash), 1);
+    }
+
+    // "," as field separator, its amounts quoted with their decimal comma; a
+    // record whose amount is not quoted has a field too many, and the file
+    // is refused naming its line.
+    void kommaAlsFeldtrenner()
+    {
+        const TBankStruktur s = struktur(QByteArray(kStruktur).replace("trennzeichen=;", "trennzeichen=,"));
+        QVERIFY2(s.nutzbar(), qPrintable(s.fehler.join(QLatin1Char('\n'))));
+        const QByteArray gut = "01.03.2024,Anna,\"RE 1, RE 2\",\"1.234,50\",EUR\r\n02.03.2024,Bert,y,\"3,00\",EUR\r\n";
+        TKontoauszug a = leseKontoauszug(gut, s.daten, QStringLiteral("auszug.csv"));
+        QVERIFY(a.abgelehnt.isEmpty());
+        QCOMPARE(a.zeilen.size(), 2);
+        QCOMPARE(a.zeilen.at(0).betrag, TCent(123450));
+        QCOMPARE(a.zeilen.at(0).verwendung, QStringLiteral("RE 1, RE 2"));
+        QCOMPARE(a.zeilen.at(1).betrag, TCent(300));
+
+        a = leseKontoauszug(gut + "03.03.2024,Carl,z,4,00,EUR\r\n", s.daten, QStringLiteral("auszug.csv"));
+        QVERIFY(a.zeilen.isEmpty());
+        QCOMPARE(a.abgelehnt,
+                 QStringLiteral("auszug.csv, Zeile 3: 6 Felder, die Strukturdatei nennt 5. Die Strukturdatei passt nicht zu "
+                                "dieser Datei (ein Betrag mit dem Feldtrenner ohne Anführungszeichen, eine abgeschnittene "
+                                "Zeile?); die Datei wird nicht gelesen."));
     }
 
     // A long statement is checked whole: booked rows far down the file, and

@@ -52,6 +52,11 @@ private Q_SLOTS:
         QTest::newRow("Datum falsch") << QByteArray("241315C1,00NTRF") << QDate() << qint64(0) << "Fehler";
         QTest::newRow("zu kurz") << QByteArray("2403") << QDate() << qint64(0) << "Fehler";
         QTest::newRow("zwei Kommas") << QByteArray("240315C1,0,0NTRF") << QDate() << qint64(0) << "Fehler";
+        QTest::newRow("15 Zeichen") << QByteArray("240315C123456789012,34NTRF") << QDate(2024, 3, 15)
+                                    << qint64(12345678901234) << "";
+        QTest::newRow("Betrag zu lang") << QByteArray("240315C1234567890123,45NTRF") << QDate() << qint64(0) << "Fehler";
+        QTest::newRow("Betrag riesig") << QByteArray("240315C") + QByteArray(5000, '9') + ",00NTRF" << QDate()
+                                       << qint64(0) << "Fehler";
     }
     void umsatzZeile()
     {
@@ -65,6 +70,11 @@ private Q_SLOTS:
             QCOMPARE(a.zeilen.size(), 0);
             QCOMPARE(a.fehler.size(), 1);
             QCOMPARE(a.fehler.first().zeile, 5);
+            // The message quotes the line, cut to a readable length.
+            QVERIFY2(a.fehler.first().text.startsWith(QStringLiteral("Zeile 5: Die Umsatzzeile „:61:") +
+                                                       QString::fromLatin1(zeile61.left(4))),
+                     qPrintable(a.fehler.first().text));
+            QVERIFY(a.fehler.first().text.size() < 120);
             return;
         }
         QCOMPARE(a.fehler.size(), 0);
@@ -107,6 +117,10 @@ private Q_SLOTS:
 
         QTest::newRow("einfach") << QByteArray(":86:Rechnung RE-1\r\nAnna Meier\r\n") << ""
                                  << "Rechnung RE-1 Anna Meier";
+        const QByteArray voll = "Rechnung RE-1002 Hufbeschlag Stute Bella und Wallach Max RE-1";  // 61 characters
+        QTest::newRow("volle Zeile nach Breite geteilt")
+            << QByteArray(":86:" + voll + "\r\n0023 danke\r\n") << ""
+            << QString::fromLatin1(voll + "0023 danke");
         QTest::newRow("Tag im Text") << QByteArray(":86:Zahlung\r\n:60 Tage Ziel, :20: Stueck\r\n") << ""
                                      << "Zahlung :60 Tage Ziel, :20: Stueck";
         QTest::newRow("Bindestrich am Zeilenanfang") << QByteArray(":86:Rechnung RE\r\n-10023\r\n") << ""
@@ -128,6 +142,21 @@ private Q_SLOTS:
         QCOMPARE(a.zeilen.first().name, name);
         QCOMPARE(a.zeilen.first().verwendung, verwendung);
         QCOMPARE(a.fehler.size(), 0);
+        if (name.isEmpty())
+            QCOMPARE(a.zeilen.first().felder.at(7), verwendung);
+    }
+
+    // The multi-purpose column shows a structured :86: whole: posting text,
+    // IBAN and BIC too, not only name and purpose.
+    void mehrzweckfeldGanz()
+    {
+        const TKontoauszug a = leseMT940(auszug(":61:240315C50,NTRFNONREF\r\n:86:166?00GUTSCHRIFT?20RE-10023?30BYLADEM1001\r\n"
+                                                "?31DE02120300000000202051?32MUELLER ANNA\r\n"));
+        QCOMPARE(a.zeilen.size(), 1);
+        QCOMPARE(a.zeilen.first().felder.at(7),
+                 QStringLiteral("166?00GUTSCHRIFT?20RE-10023?30BYLADEM1001 ?31DE02120300000000202051?32MUELLER ANNA"));
+        QCOMPARE(a.zeilen.first().verwendung, QStringLiteral("RE-10023"));
+        QCOMPARE(a.zeilen.first().name, QStringLiteral("MUELLER ANNA"));
     }
 
     void mehrereAuszuege()
@@ -187,17 +216,43 @@ private Q_SLOTS:
         QCOMPARE(a.fehler.first().zeile, fehlerZeile);
     }
 
-    // Unknown tags are passed over with their lines; SWIFT block headers too.
+    // Tags of two digits that are not read are passed over with their
+    // lines; SWIFT block headers too.
     void unbekannteTags()
     {
         const QByteArray datei = "{1:F01BANKDEFFAXXX0000000000}{2:I940BANKDEFFXXXXN}{4:\r\n" +
-                                 auszug(":NS:22Kontoinhaber\r\nweiter\r\n:61:240315C50,NTRFNONREF\r\n:86:eins\r\n"
-                                        ":34F:EURC0,\r\n:13D:2403151200+0100\r\n") +
+                                 auszug(":21:NONREF\r\nweiter\r\n:61:240315C50,NTRFNONREF\r\n:86:eins\r\n"
+                                        ":34F:EURC0,\r\n:13D:2403151200+0100\r\n:65:C240401EUR1,\r\n") +
                                  "-}\r\n";
         const TKontoauszug a = leseMT940(datei);
         QCOMPARE(a.fehler.size(), 0);
         QCOMPARE(a.zeilen.size(), 1);
         QCOMPARE(a.zeilen.first().verwendung, QStringLiteral("eins"));
+    }
+
+    // A tag whose first two characters are not digits stops the read: its
+    // transaction would be lost and its text glued onto the one before.
+    void falscheTags_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("l statt 1") << QByteArray(":61:240315C50,NTRFNONREF\r\n:86:eins\r\n:6l:240316C60,NTRFNONREF\r\n")
+                                   << ":6l:";
+        QTest::newRow("NS") << QByteArray(":NS:22Kontoinhaber\r\n:61:240315C50,NTRFNONREF\r\n") << ":NS:";
+        QTest::newRow("eine Ziffer") << QByteArray(":6:240316C60,NTRFNONREF\r\n") << ":6:";
+    }
+    void falscheTags()
+    {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QString, tag);
+        const TKontoauszug a = leseMT940(auszug(zeilen), QStringLiteral("/x/auszug.mt940"));
+        QVERIFY(a.zeilen.isEmpty());
+        QVERIFY(a.fehler.isEmpty());
+        const int zeile = int(auszug(zeilen).left(auszug(zeilen).indexOf(tag.toLatin1())).count('\n')) + 1;
+        QCOMPARE(a.abgelehnt, QStringLiteral("/x/auszug.mt940, Zeile %1: „%2“ ist kein MT940-Feld (nach dem Doppelpunkt "
+                                             "stehen zwei Ziffern). Die Datei wird nicht gelesen.")
+                                  .arg(zeile)
+                                  .arg(tag));
     }
 };
 

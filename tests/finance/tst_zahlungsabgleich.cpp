@@ -214,6 +214,24 @@ private Q_SLOTS:
         QCOMPARE(a.zeilen.first().rest, TCent(1000));
     }
 
+    // A tie is asked only after the better pairs have paid: when a better
+    // row pays one of the tied invoices in full, the other is all that is
+    // left, and nobody is asked.
+    void keineUnnoetigeFrage()
+    {
+        QVector<TOffeneRechnung> r{rechnung("RE-1", "Meier, Hans (K3)", 3000),
+                                   rechnung("RE-2", "Meier, Hans (K3)", 4000)};
+        TKontoauszug a;
+        a.zeilen = {zeile("Hans Meier", "Hans Meier Hufbeschlag", 5000), zeile("Bank", "RE-1", 3000)};
+        bool gefragt = false;
+        ordneZahlungenZu(r, a, [&](const TAuszugsZeile&, const QVector<int>&) { return gefragt = true, 0; });
+        QVERIFY(!gefragt);
+        QCOMPARE(r.at(0).anteile.size(), 1);
+        QCOMPARE(r.at(0).anteile.first().zeile, 1);
+        QCOMPARE(r.at(1).angewendet, TCent(4000));
+        QCOMPARE(a.zeilen.at(0).rest, TCent(1000));
+    }
+
     // The best match pays first, whatever the list order; an invoice takes
     // no more than it has open, and the rest stays with the row.
     void besterZuerst()
@@ -325,6 +343,54 @@ private Q_SLOTS:
         ordneZahlungenZu(r, wieder);
         QCOMPARE(bucheZahlungen(*m_db, r, wieder, {2, QString()}), 0);
         QCOMPARE(feld(2, "davonbezahlt"), 98.0);
+    }
+
+    // A row that pays a marked invoice and an unmarked one is booked for the
+    // marked money only: read again, it is open for the rest, which pays the
+    // other invoice at the next booking; after that it is booked whole.
+    void halbGebucht()
+    {
+        kundeInDb(1, QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("K3"));
+        rechnungInDb(1, QStringLiteral("RE-10023"), 50, 1);   // 59.50, named in the purpose
+        rechnungInDb(2, QStringLiteral("RE-10024"), 50, 1);   // 59.50, the name only
+        const QByteArray datei = "20.03.2024;Hans Meier;Hans Meier RE-10023;119,00;EUR\r\n";
+        TKontoauszug a = lies(datei);
+        QVector<TOffeneRechnung> r = ladeOffeneRechnungen(*m_db);
+        const auto nr = [&](qint64 id) {
+            return int(std::find_if(r.cbegin(), r.cend(), [&](const TOffeneRechnung& x) { return x.id == id; }) - r.cbegin());
+        };
+        ordneZahlungenZu(r, a);
+        QVERIFY(r.at(nr(1)).zumBuchen);
+        QVERIFY(!r.at(nr(2)).zumBuchen);
+        QCOMPARE(r.at(nr(2)).angewendet, TCent(5950));
+        QCOMPARE(bucheZahlungen(*m_db, r, a, {}), 1);
+        QCOMPARE(feld(1, "bezahlt"), -1.0);
+        QCOMPARE(feld(2, "davonbezahlt"), 0.0);
+        QVERIFY(!a.zeilen.first().gebucht);
+
+        a = lies(datei);
+        QVERIFY(!a.zeilen.first().gebucht);
+        QCOMPARE(a.zeilen.first().gebuchtTeil, TCent(5950));
+        QCOMPARE(a.zeilen.first().rest, TCent(5950));
+        r = ladeOffeneRechnungen(*m_db);
+        QCOMPARE(r.size(), 1);
+        ordneZahlungenZu(r, a);
+        QCOMPARE(r.first().angewendet, TCent(5950));
+        QCOMPARE(a.zeilen.first().rest, TCent(0));
+        r.first().zumBuchen = true;  // ticked by the user
+        QCOMPARE(bucheZahlungen(*m_db, r, a, {}), 1);
+        QCOMPARE(feld(2, "bezahlt"), -1.0);
+        QCOMPARE(feld(2, "davonbezahlt"), 59.5);
+
+        a = lies(datei);
+        QVERIFY(a.zeilen.first().gebucht);
+        QCOMPARE(a.zeilen.first().buchungen.size(), 2);
+        // Unmarked, the row is open for its whole amount again.
+        hebeGebuchtAuf(*m_db, a.zeilen.first());
+        a = lies(datei);
+        QVERIFY(!a.zeilen.first().gebucht);
+        QCOMPARE(a.zeilen.first().rest, TCent(11900));
+        QCOMPARE(zahl(*m_db, "SELECT COUNT(*) FROM buchung"), 0);
     }
 
     // The paid amount of an order with a header rate is kept net only under

@@ -196,6 +196,11 @@ private Q_SLOTS:
         f->markiere(true);
         QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung"), 1);
         QCOMPARE(f->lstvBuchungen->topLevelItem(2)->text(5), QStringLiteral("gebucht"));
+        // A booked row is not marked a second time.
+        f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
+        f->markiere(true);
+        QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung"), 1);
+        QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("Eintrag ist schon gebucht"));
         f->lstvBuchungen->setCurrentItem(f->lstvBuchungen->topLevelItem(2));
         f->markiere(false);
         QCOMPARE(zahl(*DBase, "SELECT COUNT(*) FROM buchung"), 0);
@@ -344,6 +349,96 @@ private Q_SLOTS:
         QCOMPARE(ini.liesText(QStringLiteral("Allgemein"), QStringLiteral("HBCIini")), zweite);
         QCOMPARE(ini.liesText(QStringLiteral("Allgemein"), QStringLiteral("HBCI_") + m_ordner.path() + QLatin1Char('/')),
                  zweite);
+        // A file picked outside the data folder opens too.
+        QTemporaryDir anderswo;
+        const QString fremd = anderswo.filePath(QStringLiteral("fremd.csv"));
+        QFile::copy(m_datei, fremd);
+        QVERIFY(f->ladeBuchungsdatei(fremd));
+        setzeUrlOeffner([&](const QUrl& url) { geoeffnet << url; return true; });
+        f->btnZeigeBuchDatei->click();
+        setzeUrlOeffner({});
+        QCOMPARE(geoeffnet.last(), QUrl::fromLocalFile(QFileInfo(fremd).canonicalFilePath()));
+    }
+
+    // Malformed files, one per row: the message the window gives (%1 stands
+    // for the file), nothing listed, nothing written, and "Buchen" books
+    // nothing.
+    void kaputteDateien_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("meldung");
+
+        const QByteArray titel = "Datum;Name;Verwendungszweck;Betrag;Whr\r\n";
+        const QByteArray mt940Kopf = ":20:STARTUMS\r\n:25:10020030/1234567\r\n:28C:5/1\r\n:60F:C250601EUR0,\r\n";
+        const QByteArray mt940Ende = ":62F:C250630EUR0,\r\n-\r\n";
+        const QString keine = QStringLiteral("keine Kontoauszüge in %1");
+        const QString utf16 = keine + QStringLiteral("\nDie Datei ist in UTF-16 (Unicode) gespeichert. Erwartet wird "
+                                                     "UTF-8 oder Windows-1252 (ANSI): speichern Sie sie in einer dieser "
+                                                     "Kodierungen.");
+        const QString unlesbar = QStringLiteral("Diese Zeilen von %1 sind nicht lesbar und fehlen in der Liste:\n");
+        QTest::newRow("leer") << "leer.csv" << QByteArray() << keine;
+        QTest::newRow("leer MT940") << "leer.mt940" << QByteArray() << keine;
+        QTest::newRow("nur Titel") << "titel.csv" << titel << keine;
+        QTest::newRow("MT940 ohne Auszug") << "brief.mt940" << QByteArray("Sehr geehrte Damen und Herren,\r\n") << keine;
+        const auto alsUtf16 = [](const QString& t) {
+            return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+        };
+        QTest::newRow("UTF-16") << "utf16.csv" << QByteArray("\xFF\xFE", 2) + alsUtf16(QString::fromLatin1(titel))
+                                << utf16;
+        QTest::newRow("UTF-16 ohne Marke") << "utf16.mt940" << alsUtf16(QString::fromLatin1(mt940Kopf)) << utf16;
+        QTest::newRow("binär") << "bild.csv" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                               << keine + QStringLiteral("\nZeile 3 enthält Nullbytes: die Datei ist keine Textdatei.");
+        QTest::newRow("abgeschnitten") << "kurz.csv" << titel + "20.06.2025;Kunde;Rechnung 1;12,00;EUR\r\n21.06.2025;Ku"
+                                       << QStringLiteral("%1, Zeile 3: 2 Felder, die Strukturdatei nennt 5. Die "
+                                                         "Strukturdatei passt nicht zu dieser Datei (ein Betrag mit dem "
+                                                         "Feldtrenner ohne Anführungszeichen, eine abgeschnittene Zeile?); "
+                                                         "die Datei wird nicht gelesen.");
+        QTest::newRow("riesiges Feld") << "gross.csv" << titel + "20.06.2025;Kunde;x;" + QByteArray(100000, '1') + ";EUR\r\n"
+                                       << unlesbar + QStringLiteral("Zeile 2: Der Betrag „") + QString(60, QLatin1Char('1')) +
+                                              QStringLiteral("…“ ist keine Zahl.");
+        QTest::newRow("MT940 falsches Tag")
+            << "tag.mt940" << mt940Kopf + ":61:250620C12,NTRFNONREF\r\n:86:eins\r\n:6l:250621C13,NTRFNONREF\r\n" + mt940Ende
+            << QStringLiteral("%1, Zeile 7: „:6l:“ ist kein MT940-Feld (nach dem Doppelpunkt stehen zwei Ziffern). "
+                              "Die Datei wird nicht gelesen.");
+        QTest::newRow("MT940 riesiger Betrag")
+            << "betrag.mt940" << mt940Kopf + ":61:250620C" + QByteArray(3000, '9') + ",NTRF\r\n" + mt940Ende
+            << unlesbar + QStringLiteral("Zeile 5: Die Umsatzzeile „:61:250620C") + QString(49, QLatin1Char('9')) +
+                   QStringLiteral("…“ ist nicht lesbar.");
+        QTest::newRow("MT940 abgeschnitten") << "ende.mt940" << mt940Kopf + ":61:250620C12,NTRF"
+                                             << unlesbar + QStringLiteral("Zeile 1: Der Auszug „STARTUMS“ endet vor seinem "
+                                                                          "Schlusssaldo. Die Datei ist unvollständig, der "
+                                                                          "Auszug wurde nicht gelesen.");
+    }
+    void kaputteDateien()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, meldung);
+        const QString pfad = m_ordner.filePath(name);
+        schreibeDatei(pfad, inhalt);
+        const auto stand = [] {
+            return DBase->oeffneAbfrage(QStringLiteral("SELECT (SELECT COUNT(*) FROM buchung) || '/' || "
+                                                       "(SELECT TOTAL(davonbezahlt) FROM auftrag) || '/' || "
+                                                       "(SELECT TOTAL(bezahlt) FROM auftrag) AS s"))
+                ->feldAlsText(u"s");
+        };
+        const QString vorher = stand();
+        TfrmHBCI* f = oeffne();
+        QVERIFY(f->ladeBuchungsdatei(m_datei));
+        QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 3);
+        m_dialoge->meldungen.clear();
+        f->ladeBuchungsdatei(pfad);
+        QVERIFY(!m_dialoge->meldungen.isEmpty());
+        QCOMPARE(m_dialoge->meldungen.first().text, meldung.arg(pfad));
+        if (!meldung.startsWith(QLatin1String("Diese Zeilen")))
+            QCOMPARE(f->lstvBuchungen->topLevelItemCount(), 0);
+        QCOMPARE(f->editBuchdatei->text(), pfad);
+        f->btnBuchen->click();
+        QVERIFY(std::any_of(m_dialoge->meldungen.cbegin(), m_dialoge->meldungen.cend(), [](const auto& m) {
+            return m.text == QStringLiteral("Es wurden 0 Vorgänge / Rechnungen verbucht.");
+        }));
+        QCOMPARE(stand(), vorher);
     }
 
     // Without a usable structure a delimited file is not read; the user is told.

@@ -265,9 +265,11 @@ void TfrmHBCI::oeffneImEditor(const QString& pfad)
 {
     if (pfad.isEmpty() || !QFileInfo::exists(pfad))
         return;
-    if (!oeffneDatei(pfad))
+    // The user picked the file himself, so it may lie anywhere.
+    if (!oeffneGewaehlteDatei(pfad))
         dialoge().meldung(TMeldungsArt::Warnung,
-                          formatiere(_("Die Datei %s kann nicht geöffnet werden: sie liegt nicht im Datenordner des Programms oder kein Programm ist für sie eingerichtet."),
+                          formatiere(_("Die Datei %s kann nicht geöffnet werden: kein Programm ist für sie eingerichtet "
+                                       "oder sie ist ein Programm."),
                                      {pfad}),
                           tabTitel());
 }
@@ -300,8 +302,19 @@ bool TfrmHBCI::ladeBuchungsdatei(const QString& pfad)
     }
     if (!auszug)
         return false;
+    // The path stays shown even for a refused file, so "zeige" opens it at
+    // the line the message names.
     editBuchdatei->setText(pfad);
     editBuchdatei->setToolTip(pfad);
+    if (!auszug->abgelehnt.isEmpty()) {
+        m_auszug = {};
+        fuelleRechnungen();
+        zeigeBuchungen();
+        lblInfo->setText(_("Datei nicht gelesen"));
+        lblInfo->setToolTip(auszug->abgelehnt);
+        dialoge().meldung(TMeldungsArt::Fehler, auszug->abgelehnt, tabTitel());
+        return false;
+    }
     m_auszug = std::move(*auszug);
     if (!fuehreAusMitFehlerMeldung([this] { markiereGebuchte(*DBase, m_auszug); }))
         return false;
@@ -315,7 +328,10 @@ bool TfrmHBCI::ladeBuchungsdatei(const QString& pfad)
                                       : formatiere(_("%d Zeilen nicht lesbar"), {int(fehler.size())}));
     lblInfo->setToolTip(fehler.join(QLatin1Char('\n')));
     if (!fehler.isEmpty())
-        dialoge().meldung(TMeldungsArt::Warnung, fehler.join(QLatin1Char('\n')), tabTitel());
+        dialoge().meldung(TMeldungsArt::Warnung,
+                          formatiere(_("Diese Zeilen von %s sind nicht lesbar und fehlen in der Liste:\n%s"),
+                                     {pfad, fehler.join(QLatin1Char('\n'))}),
+                          tabTitel());
     return true;
 }
 
@@ -506,12 +522,18 @@ void TfrmHBCI::markiere(bool gebucht)
     const int b = gewaehlteBuchung();
     if (b < 0)
         return;
-    const QString hash = m_auszug.zeilen.at(b).hash;
+    const TAuszugsZeile zeile = m_auszug.zeilen.at(b);
+    if (gebucht && zeile.gebucht) {
+        dialoge().meldung(TMeldungsArt::Information, _("Eintrag ist schon gebucht"), tabTitel());
+        return;
+    }
+    if (!gebucht && zeile.buchungen.isEmpty())
+        return;
     if (!fuehreAusMitFehlerMeldung([&] {
             if (gebucht)
-                merkeGebucht(*DBase, hash);
+                merkeGebucht(*DBase, zeile.hash);
             else
-                hebeGebuchtAuf(*DBase, hash);
+                hebeGebuchtAuf(*DBase, zeile);
             markiereGebuchte(*DBase, m_auszug);
         }))
         return;

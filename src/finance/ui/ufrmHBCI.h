@@ -34,6 +34,8 @@ public:
     void aktualisiere();        // btnF5
     void weiseZuVonHand();      // btnZuweisen
     void buche();               // btnBuchen
+    // "markieren" books the chosen row whole (a booked row is not booked a
+    // second time); "Markierung aufheben" takes the marks of that row only.
     void markiere(bool gebucht);
     // The chosen row as an expense of the cash book (the cash entry dialog).
     void inDieKasse();
