@@ -125,8 +125,8 @@ private Q_SLOTS:
         const QString vorher = zeileAlsText(*m_db, id);
         m_db.reset();
         auto kopie = std::make_unique<TDBase>(b);
-        TJournalErgebnis e;
-        uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), true, &e);
+        TJournalAbgleich e;
+        uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), {.still = true}, &e);
         QCOMPARE(e.fehler, 0);
         QCOMPARE(zeileAlsText(*kopie, id), vorher);
     }
@@ -199,3 +199,4 @@ private Q_SLOTS:
 
 TARNISEL_TEST_MAIN(TestDatensatz)
 #include "tst_datensatz.moc"
+#include "uJournalMarken.h"

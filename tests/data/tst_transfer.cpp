@@ -36,6 +36,7 @@ class TestTransfer : public QObject {
 private Q_SLOTS:
     void init()
     {
+        bOffsetIni = true;  // the computers are set up for sync
         installiereTestDialoge();
         const QString wurzel = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
                                               QString::fromLatin1(QTest::currentDataTag()));
@@ -47,6 +48,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        bOffsetIni = false;
         a.schliesse();
         b.schliesse();
         setzeTestUhr({});

@@ -70,8 +70,8 @@ private Q_SLOTS:
         QTemporaryDir anderer;
         DBase = oeffneLeereFirmenKopie(anderer.path());
         schreibeAuftrag(*DBase, TTestAuftrag());
-        TJournalErgebnis ergebnis;
-        uebernehmeJournal(journal, true, &ergebnis);
+        TJournalAbgleich ergebnis;
+        uebernehmeJournal(*DBase, journal, {.still = true}, &ergebnis);
         QCOMPARE(ergebnis.fehler, 0);
         QCOMPARE(DBase->oeffneAbfrage(QStringLiteral("SELECT bezeichnung FROM verbindauftrag WHERE id = ?1"), {id})
                      ->feldAlsText("bezeichnung"),
@@ -156,3 +156,4 @@ private Q_SLOTS:
 
 TARNISEL_TEST_MAIN(TestManuellerPosten)
 #include "tst_manuellerposten.moc"
+#include "uJournalMarken.h"
