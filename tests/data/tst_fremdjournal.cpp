@@ -87,6 +87,7 @@ private Q_SLOTS:
             TJournalAus aus(*r->db);
             r->db->fuehreSkriptAus(
                 QStringLiteral("CREATE TABLE settings2 (var TEXT, wert TEXT);"
+                               "CREATE TABLE IF NOT EXISTS _marken (rechner TEXT PRIMARY KEY, nr INTEGER NOT NULL);"
                                "INSERT INTO settings2 VALUES ('NrBlockRechnung', '3');"
                                "INSERT INTO kennwort VALUES (1, 'quosk', %1, 31);"
                                "INSERT INTO kennwort VALUES (2, 'anna', %2, 3);")
