@@ -239,9 +239,6 @@ struct TNetzZiel {
     TNetzZielErgebnis ergebnis;
     std::unique_ptr<QLockFile> sperre;
     bool vorhanden = false;  // a database file is there (else the copy makes it)
-    QMap<QString, qint64> marken;         // the target's marks
-    std::vector<TJournalUmfang> journale; // its journal and those kept beside it
-    QStringList abspielen;                // kept journals that cover its marks, in order
 };
 
 QMap<QString, qint64> markenVon(const TRoheVerbindung& v)
@@ -293,47 +290,25 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     } catch (const EFehler& f) {
         return f.meldung();
     }
-    // What the target holds beyond this database must be in a journal this
-    // computer can read: the target's own, one kept in its journal folder
-    // (a journal that left by stick, file or server) or in that of another
-    // target or of this computer.
+    // What the target holds beyond this database must be in its own journal.
+    std::optional<TJournalUmfang> umfang;
     if (QFileInfo::exists(journal)) {
-        const auto umfang = journalUmfang(liesAlles(journal));
+        umfang = journalUmfang(liesAlles(journal));
         if (!umfang && zaehleZeilen(liesAlles(journal)) > 0)
             return QStringLiteral("Das Journal neben %1 stammt von einer älteren Version; die Datenbank bleibt "
                                   "unverändert.")
                 .arg(name);
-        if (umfang) {
-            ziel.journale.push_back(*umfang);
-            ziel.journale.back().datei = journal;
-        }
     }
-    for (const TJournalUmfang& u : behalteneJournale(imOrdner(QFileInfo(datei).absolutePath(),
-                                                              QStringLiteral("journal")),
-                                                     firmenSchluessel(db)))
-        ziel.journale.push_back(u);
-    ziel.marken = marken;
-    return {};
-}
-
-// Which journals bring this database up to the target's marks; empty when
-// a line is in none that can be read (meldung says what to do first).
-QString deckeZielAb(TDBase& db, TNetzZiel& ziel, const std::vector<TJournalUmfang>& alle)
-{
     const QMap<QString, qint64> eigene = leseMarken(db);
-    for (auto it = ziel.marken.cbegin(); it != ziel.marken.cend(); ++it) {
-        const qint64 hier = eigene.value(it.key(), 0);
-        if (it.value() <= hier) continue;
-        const auto dateien = deckeAb(alle, it.key(), hier, it.value());
-        if (!dateien)
+    for (auto it = marken.cbegin(); it != marken.cend(); ++it) {
+        qint64 abgedeckt = eigene.value(it.key(), 0);
+        if (umfang && umfang->rechner == it.key() && umfang->erste <= abgedeckt + 1)
+            abgedeckt = qMax(abgedeckt, umfang->letzte);
+        if (it.value() > abgedeckt)
             return QStringLiteral("Die Datenbank %1 enthält Änderungen von Rechner %2 (Zeilen %3 bis %4), die dieser "
-                                  "Datenbank fehlen und in keinem erreichbaren Journal stehen; sie bleibt unverändert.\n\n"
-                                  "Laden Sie zuerst das Journal von Rechner %2 mit diesen Zeilen (vom Stick, aus der "
-                                  "Datei oder vom Server) auf Rechner %5 und starten Sie den Abgleich dann erneut.")
-                .arg(nativ(ziel.ergebnis.datenbank), it.key(), QString::number(hier + 1), QString::number(it.value()),
-                     sRechnerID);
-        for (const QString& d : *dateien)
-            if (!ziel.abspielen.contains(d)) ziel.abspielen << d;
+                                  "Datenbank fehlen und nicht in ihrem Journal stehen; sie bleibt unverändert. "
+                                  "Starten Sie den Abgleich auf dem Rechner dieser Datenbank.")
+                .arg(name, it.key(), QString::number(abgedeckt + 1), QString::number(it.value()));
     }
     return {};
 }
@@ -383,41 +358,25 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
     }
     // Every target is checked before anything changes.
     for (TNetzZiel& z : alle) z.ergebnis.meldung = pruefeZiel(db, z);
-    std::vector<TJournalUmfang> erreichbar = behalteneJournale(journalOrdner(db), firmenSchluessel(db));
-    for (const TNetzZiel& z : alle)
-        if (z.ergebnis.meldung.isEmpty()) erreichbar.insert(erreichbar.end(), z.journale.begin(), z.journale.end());
-    for (TNetzZiel& z : alle)
-        if (z.ergebnis.meldung.isEmpty()) z.ergebnis.meldung = deckeZielAb(db, z, erreichbar);
-    QStringList zielJournale;
-    for (const TNetzZiel& z : alle)
-        if (z.ergebnis.meldung.isEmpty()) zielJournale << netzJournal(z.ergebnis.datenbank);
     const QString stempel = freierStempel({});
     for (TNetzZiel& z : alle) {
         if (!z.ergebnis.meldung.isEmpty()) continue;
-        // The kept journals carry the company's signature; the journals beside
-        // the targets' databases never do (the targets hold this key).
-        QStringList journale = z.abspielen;
         const QString journal = netzJournal(z.ergebnis.datenbank);
         if (QFileInfo::exists(journal)) {
-            journale.removeAll(journal);
-            journale << journal;
-        }
-        for (const QString& datei : journale) {
             TJournalOptionen optionen;
             optionen.still = true;
             optionen.marken = true;
-            optionen.signatur = !zielJournale.contains(datei);
             TJournalAbgleich e;
-            uebernehmeJournal(db, datei, optionen, &e);
+            uebernehmeJournal(db, journal, optionen, &e);
             haltepunkt();
             if (e.abgelehnt) {
                 z.ergebnis.meldung = e.meldung;
-                break;
+                continue;
             }
-            if (!e.eigenes) behalteJournal(db, datei);
-            z.ergebnis.anzahl += e.anzahl;
+            behalteJournal(db, journal);
+            z.ergebnis.anzahl = e.anzahl;
         }
-        z.ergebnis.uebernommen = z.ergebnis.meldung.isEmpty();
+        z.ergebnis.uebernommen = true;
     }
     for (TNetzZiel& z : alle) {
         if (!z.ergebnis.uebernommen) continue;

@@ -442,7 +442,7 @@ void gleicheJournalNummernAb(TDBase& db)
 // Whole database
 // ---------------------------------------------------------------------------
 
-namespace transfer {
+namespace {
 
 // The journals that hold the lines (von, bis] of the computer, in order;
 // none when a line is in none of them.
@@ -465,6 +465,8 @@ std::optional<std::vector<QString>> deckeAb(const std::vector<TJournalUmfang>& a
     return gewaehlt;
 }
 
+// The numbered journals kept in a journal folder (not the files of failed
+// lines); with a key only those that carry its signature.
 std::vector<TJournalUmfang> behalteneJournale(const QString& ordner, const QByteArray& schluessel)
 {
     std::vector<TJournalUmfang> umfaenge;
@@ -482,7 +484,7 @@ std::vector<TJournalUmfang> behalteneJournale(const QString& ordner, const QByte
     return umfaenge;
 }
 
-}  // namespace transfer
+}  // namespace
 
 bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel, bool* luecke)
 {

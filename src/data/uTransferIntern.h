@@ -34,12 +34,5 @@ qint64 zaehleZeilen(const QByteArray& inhalt);
 QByteArray liesAlles(const QString& datei);
 std::optional<TJournalUmfang> umfangVon(const QString& datei);
 QString behalteJournal(TDBase& db, const QString& datei);
-// The journals that hold the lines (von, bis] of the computer, in order;
-// none when a line is in none of them.
-std::optional<std::vector<QString>> deckeAb(const std::vector<TJournalUmfang>& alle, const QString& rechner,
-                                             qint64 von, qint64 bis);
-// The numbered journals kept in a journal folder (not the files of failed
-// lines); with a key only those that carry its signature.
-std::vector<TJournalUmfang> behalteneJournale(const QString& ordner, const QByteArray& schluessel);
 
 }  // namespace transfer

@@ -6,6 +6,7 @@
 #include "uDatensatz.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -199,4 +200,3 @@ private Q_SLOTS:
 
 TARNISEL_TEST_MAIN(TestDatensatz)
 #include "tst_datensatz.moc"
-#include "uJournalMarken.h"

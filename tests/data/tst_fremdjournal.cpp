@@ -2,8 +2,7 @@
 // or read the users, passwords, rights, the company key, the marks or the
 // settings change nothing of them on any route (signed, unsigned under the
 // main account's override, network sync); every route refuses alike a
-// journal of a computer not set up for sync; the network sync reaches the
-// lines that left by stick, file or server.
+// journal of a computer not set up for sync.
 #include "TestMain.h"
 #include "TransferTestHilfe.h"
 #include "uJournalBenutzer.h"
@@ -382,67 +381,6 @@ private Q_SLOTS:
                                            : QStringLiteral("hat dieselbe Basis-ID wie dieser Rechner");
         QVERIFY2(meldung.contains(erwartet), qPrintable(meldung));
         QCOMPARE(b.kunden(), QStringList());
-    }
-
-    // A and B send their journals away (stick, server: the journal leaves
-    // and is kept in its folder); the network sync on A with B and C, then
-    // on B with A and C, reads the kept ones: all three hold the same.
-    void dreiRechnerNachVersand()
-    {
-        a.neuerKunde(QStringLiteral("A1"));
-        b.neuerKunde(QStringLiteral("B1"));
-        c.neuerKunde(QStringLiteral("C1"));
-        a.aktiv();
-        QVERIFY(journalAufUsbStick(*a.db, stick));
-        b.aktiv();
-        QVERIFY(journalAufUsbStick(*b.db, stick));
-        a.neuerKunde(QStringLiteral("A2"));
-        b.neuerKunde(QStringLiteral("B2"));
-        b.schliesse();
-        c.schliesse();
-        a.aktiv();
-        auto e = synchronisiereNetzwerk(*a.db, {b.datei(), c.datei()});
-        QVERIFY2(e[0].uebernommen && e[1].uebernommen, qPrintable(e[0].meldung + QLatin1Char('\n') + e[1].meldung));
-        QCOMPARE(a.kunden(), (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1"),
-                                          QStringLiteral("B2"), QStringLiteral("C1")}));
-        b.oeffne();
-        b.neuerKunde(QStringLiteral("B3"));
-        a.schliesse();
-        b.aktiv();
-        QVERIFY(journalAufUsbStick(*b.db, stick));
-        b.aktiv();
-        e = synchronisiereNetzwerk(*b.db, {a.datei(), c.datei()});
-        QVERIFY2(e[0].uebernommen && e[1].uebernommen, qPrintable(e[0].meldung + QLatin1Char('\n') + e[1].meldung));
-        a.oeffne();
-        c.oeffne();
-        for (TRechner* r : {&a, &c}) {
-            QCOMPARE(r->kunden(), b.kunden());
-            QVERIFY(tabellenInhalt(*r->db) == tabellenInhalt(*b.db));
-        }
-        QCOMPARE(b.kunden().size(), 6);
-    }
-
-    // Lines that reached the target from a computer whose journal is
-    // nowhere to be read: the message says what to do first.
-    void netzwerkNenntFehlendesJournal()
-    {
-        c.neuerKunde(QStringLiteral("C1"));
-        c.aktiv();
-        QVERIFY(journalAufUsbStick(*c.db, stick));
-        b.aktiv();
-        QVERIFY(journalVonUsbStick(*b.db, stick, false));
-        b.schliesse();
-        // The copy b kept is gone (cleared away by hand).
-        for (const QString& f : QDir(b.journalOrdner()).entryList({QStringLiteral("*.sql")}, QDir::Files))
-            QFile::remove(b.journalOrdner() + QLatin1Char('/') + f);
-        c.schliesse();
-        QDir(c.journalOrdner()).removeRecursively();
-        a.aktiv();
-        const auto e = synchronisiereNetzwerk(*a.db, {b.datei()});
-        QVERIFY(!e[0].uebernommen);
-        QVERIFY2(e[0].meldung.contains(QStringLiteral("Laden Sie zuerst das Journal von Rechner CCCC0003")),
-                 qPrintable(e[0].meldung));
-        QVERIFY2(e[0].meldung.contains(a.id), qPrintable(e[0].meldung));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "uDatensatz.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -377,4 +378,3 @@ private Q_SLOTS:
 
 TARNISEL_TEST_MAIN(TestJournalAbsturz)
 #include "tst_journalabsturz.moc"
-#include "uJournalMarken.h"

@@ -7,6 +7,7 @@
 #include "uDatensatz.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 
 namespace {
 
@@ -174,4 +175,3 @@ private Q_SLOTS:
 
 TARNISEL_TEST_MAIN(TestLangeTexte)
 #include "tst_langetexte.moc"
-#include "uJournalMarken.h"

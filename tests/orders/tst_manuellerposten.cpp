@@ -6,6 +6,7 @@
 #include "auftragSummenU.h"
 #include "manuellerPostenU.h"
 #include "uFehler.h"
+#include "uJournalMarken.h"
 
 #include <QFile>
 
@@ -156,4 +157,3 @@ private Q_SLOTS:
 
 TARNISEL_TEST_MAIN(TestManuellerPosten)
 #include "tst_manuellerposten.moc"
-#include "uJournalMarken.h"
