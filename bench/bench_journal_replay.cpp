@@ -13,6 +13,7 @@
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -145,10 +146,10 @@ int main(int argc, char** argv)
 
         QElapsedTimer uhr;
         uhr.start();
-        TJournalErgebnis e;
+        TJournalAbgleich e;
         {
             TDBase db(a);
-            uebernehmeJournal(db, journalDatei, true, &e);
+            uebernehmeJournal(db, journalDatei, {.still = true}, &e);
             kundenUnsere = zaehle(db, QStringLiteral("SELECT COUNT(*) FROM kunde"));
         }
         besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);

@@ -649,8 +649,3 @@ int naechsteId(const QString& tabelle)
 {
     return firmenDB().naechsteId(tabelle);
 }
-
-int uebernehmeJournal(const QString& datei, bool still, TJournalErgebnis* ergebnis)
-{
-    return uebernehmeJournal(firmenDB(), datei, still, ergebnis);
-}

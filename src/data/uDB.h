@@ -440,14 +440,4 @@ struct TJournalErgebnis {
 extern int nJournalZeitGrenzeMs;  // 10000
 inline constexpr int kJournalWertGrenze = 16 * 1024 * 1024;
 
-// Replays the journal file against DBase in one transaction, with the
-// journal off and under an authorizer that allows only INSERT, UPDATE and
-// DELETE on the company's own tables (no recursive CTE; no random(),
-// randomblob(), zeroblob(), printf() or format()), within the time and
-// length limits above. A line that fails or is refused (a second statement,
-// a NUL byte, RETURNING …) is counted, reported and kept beside the journal;
-// a line may end in CR LF, LF or CR. Shows "Keine Änderungen vorhanden." or
-// "Fertig! …" unless silent.
-int uebernehmeJournal(const QString& datei, bool still, TJournalErgebnis* ergebnis = nullptr);
-int uebernehmeJournal(TDBase& db, const QString& datei, bool still,
-                      TJournalErgebnis* ergebnis = nullptr);
+// The replay itself: uebernehmeJournal in uJournalMarken.h.

@@ -19,10 +19,12 @@
 #include "uDB_Help.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
+#include "uJournalBenutzer.h"
 #include "uJournalMarken.h"
 #include "uKodierung.h"
 #include "uTranslate.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -417,8 +419,22 @@ int nJournalZeitGrenzeMs = 10000;
 namespace {
 
 struct TReplayKontext {
-    QSet<QByteArray> tabellen;  // lower case: the company's own tables
+    QSet<QByteArray> tabellen;  // lower case: the tables a line may write
+    // The current line is one of the forms of the users table that
+    // TBenutzerZeilen lets through; only such a line touches kennwort.
+    bool benutzerZeile = false;
+    // What the current line tried that no journal may (read a secret, or
+    // write the users another way): the whole journal is refused.
+    QString verstoss;
 };
+
+// The users and their passwords, and the program's own bookkeeping (company
+// key, marks, journal length, id counters, journals taken): no replayed line
+// reads them.
+bool istGeheim(const QByteArray& tabelle)
+{
+    return tabelle == "kennwort" || tabelle.startsWith('_');
+}
 
 // What is still open at the end of a line: a '…' or "…" literal (its
 // quote) or a /* comment */. An earlier version wrote a text's line breaks as
@@ -536,15 +552,27 @@ bool funktionErlaubt(const char* name)
 
 int autorisierer(void* kontext, int aktion, const char* a, const char* b, const char* dbName, const char*)
 {
-    const auto* k = static_cast<const TReplayKontext*>(kontext);
+    auto* k = static_cast<TReplayKontext*>(kontext);
     const bool main = dbName && std::strcmp(dbName, "main") == 0;
     switch (aktion) {
     case SQLITE_INSERT:
     case SQLITE_DELETE:
-    case SQLITE_UPDATE:
-        return (main && a && k->tabellen.contains(QByteArray(a).toLower())) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_READ:
+    case SQLITE_UPDATE: {
+        const QByteArray tabelle = QByteArray(a ? a : "").toLower();
+        if (tabelle == "kennwort" && !k->benutzerZeile) {
+            k->verstoss = _("schreibt die Benutzer in einer Form, die das Programm nicht schreibt");
+            return SQLITE_DENY;
+        }
+        return (main && k->tabellen.contains(tabelle)) ? SQLITE_OK : SQLITE_DENY;
+    }
+    case SQLITE_READ: {
+        const QByteArray tabelle = QByteArray(a ? a : "").toLower();
+        if (istGeheim(tabelle) && !(tabelle == "kennwort" && k->benutzerZeile)) {
+            k->verstoss = _("liest die Tabelle %1").arg(QString::fromUtf8(a));
+            return SQLITE_DENY;
+        }
         return main ? SQLITE_OK : SQLITE_DENY;
+    }
     case SQLITE_SELECT:
         return SQLITE_OK;
     case SQLITE_RECURSIVE:
@@ -639,6 +667,32 @@ QString meldungLuecke(const QString& datei, const QString& rechner, qint64 von, 
         .arg(QDir::toNativeSeparators(datei), rechner, QString::number(von), QString::number(bis));
 }
 
+QString meldungVerstoss(const QString& datei, const TJournalZeile& z, const QString& grund)
+{
+    return _("Das Journal %1 wird nicht übernommen: seine Zeile %2 %3. Das Programm schreibt eine solche Zeile "
+             "nie; es wurde nichts geändert.\n\n%4")
+        .arg(QDir::toNativeSeparators(datei), QString::number(z.nr), grund, QString::fromUtf8(z.sql.left(120)));
+}
+
+QString meldungSchonUebernommen(const QString& datei)
+{
+    return _("Das Journal %1 ohne Signatur wurde hier schon einmal übernommen; es wird kein zweites Mal "
+             "übernommen.")
+        .arg(QDir::toNativeSeparators(datei));
+}
+
+// The statement lines an unsigned journal is recognised by (line ends and
+// a signature line do not count).
+QByteArray inhaltsHash(const std::vector<TJournalZeile>& zeilen, int start)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (size_t i = size_t(start); i < zeilen.size(); ++i) {
+        h.addData(zeilen[i].sql);
+        h.addData(QByteArrayView("\n"));
+    }
+    return h.result().toHex();
+}
+
 // The position of the placeholder when the line ends in it (blanks and one
 // ";" may follow), else -1.
 qsizetype platzhalterAmEnde(const QByteArray& z)
@@ -661,9 +715,17 @@ QString journalErgebnisText(const TJournalAbgleich& e)
     if (e.schonVorhanden > 0)
         text += QLatin1Char(' ') + _("%1 Zeilen waren hier schon vorhanden und wurden übersprungen.")
                                        .arg(e.schonVorhanden);
-    if (e.ohneNummern)
+    if (e.unsigniert)
+        text += QStringLiteral("\n\n") + _("Das Journal trägt keine Signatur: es wurde ohne Abgleich der "
+                                             "Zeilennummern übernommen, nur in die Geschäftsdaten, und wird kein "
+                                             "zweites Mal angenommen.");
+    else if (e.ohneNummern)
         text += QStringLiteral("\n\n") + _("Das Journal trägt keine Zeilennummern: wird es noch einmal übernommen, "
                                              "werden seine Änderungen doppelt angewendet.");
+    if (e.markeBleibt)
+        text += QStringLiteral("\n\n") + _("Keine Zeile des Journals konnte übernommen werden; es gilt darum nicht "
+                                             "als übernommen und kann nach der Korrektur noch einmal übernommen "
+                                             "werden.");
     if (e.fehler > 0) {
         QString zusatz = _("%d Zeilen konnten nicht übernommen werden; sie stehen in der Datei %s:");
         zusatz.replace(QLatin1String("%d"), QString::number(e.fehler));
@@ -674,16 +736,6 @@ QString journalErgebnisText(const TJournalAbgleich& e)
         if (e.fehlerTexte.size() > zeigen) text += QStringLiteral("\n…");
     }
     return text;
-}
-
-int uebernehmeJournal(TDBase& db, const QString& datei, bool still, TJournalErgebnis* ergebnis)
-{
-    TJournalOptionen optionen;
-    optionen.still = still;
-    TJournalAbgleich abgleich;
-    const int anzahl = uebernehmeJournal(db, datei, optionen, &abgleich);
-    if (ergebnis) *ergebnis = abgleich;
-    return anzahl;
 }
 
 int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& o, TJournalAbgleich* ergebnis)
@@ -780,7 +832,11 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
     const std::optional<TJournalKopf> kopf =
         start >= 1 ? leseJournalKopf(zeilen[0].sql.trimmed()) : std::optional<TJournalKopf>();
     bool mitMarke = false;
-    if (o.marken && kopf && kopf->nummeriert()) {
+    // An unsigned journal taken under the override proves neither its
+    // computer nor its numbers: it applies like a journal of an earlier
+    // version, without marks, and is recorded so that it applies only once.
+    const bool ohneMarken = e.unsigniert;
+    if (o.marken && kopf && kopf->nummeriert() && !ohneMarken) {
         const qint64 anzahl = anzahlZeilen - start;
         e.rechner = kopf->rechner;
         e.ersteNr = kopf->ersteNr;
@@ -821,16 +877,21 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
         {
             auto t = db.oeffneAbfrage(QStringLiteral(
                 "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\';"));
-            // The id counters, the journal's length and the version rows are
-            // each copy's own: never from a journal.
+            // Tables beginning with "_" are each copy's own bookkeeping (version,
+            // id counters, journal length, marks, key): never from a journal. A
+            // journal that does not prove its company writes only the business
+            // tables: never the users and their rights, the settings or number blocks.
             for (; !t->istEnde(); t->naechster()) {
-                const QString name = t->feldAlsText(u"name");
-                if (!istLokaleTabelle(name)) kontext.tabellen.insert(name.toLower().toUtf8());
+                const QByteArray name = t->feldAlsText(u"name").toLower().toUtf8();
+                if (name.startsWith('_') || istLokaleTabelle(QString::fromUtf8(name))) continue;
+                if (e.unsigniert && (name == "kennwort" || istEinstellungsTabelle(name))) continue;
+                kontext.tabellen.insert(name);
             }
-            kontext.tabellen.remove("_dbversion");
-            // A journal that does not prove its company never writes the users and their rights.
-            if (e.unsigniert) kontext.tabellen.remove("kennwort");
         }
+        TBenutzerZeilen benutzer(db);
+        const QByteArray fremdHash = ohneMarken ? inhaltsHash(zeilen, start) : QByteArray();
+        if (!fremdHash.isEmpty() && istFremdjournalBekannt(db, fremdHash))
+            return lehneAb(meldungSchonUebernommen(datei));
 
         TJournalAus journalAus(db);
         TTransaktion transaktion(db);
@@ -871,6 +932,11 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
                     sqlite3_stmt* st = nullptr;
                     const char* rest = nullptr;
                     grenzen.neueZeile();
+                    QString grund;
+                    const TBenutzerZeilen::TArt art = benutzer.pruefe(z.sql, &grund);
+                    if (art == TBenutzerZeilen::TArt::Falsch) return lehneAb(meldungVerstoss(datei, z, grund));
+                    kontext.benutzerZeile = art == TBenutzerZeilen::TArt::Passt;
+                    kontext.verstoss.clear();
                     int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, &rest);
                     if (rc != SQLITE_OK) {
                         fehler = QString::fromUtf8(sqlite3_errmsg(h));
@@ -889,6 +955,9 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
                             fehler = QString::fromUtf8(sqlite3_errmsg(h));
                     }
                     if (st) sqlite3_finalize(st);
+                    // Nothing of a journal that tried to read a secret or to
+                    // write the users another way is kept.
+                    if (!kontext.verstoss.isEmpty()) return lehneAb(meldungVerstoss(datei, z, kontext.verstoss));
                 }
 
                 if (fehler.isEmpty()) {
@@ -931,7 +1000,12 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
             }
             ff.close();
         }
-        if (mitMarke) hebeMarke(db, e.rechner, e.letzteNr);
+        // A journal of which no line could be applied (and none was held)
+        // keeps the mark where it was: mended, it can be taken again.
+        const bool keineZeile = e.schonVorhanden == 0 && fehlgeschlagen.size() == size_t(anzahlZeilen - start);
+        if (mitMarke && keineZeile) e.markeBleibt = true;
+        else if (mitMarke) hebeMarke(db, e.rechner, e.letzteNr);
+        if (!fremdHash.isEmpty()) merkeFremdjournal(db, fremdHash);
         transaktion.bestaetige();
     }
     e.fehler = int(fehlgeschlagen.size());

@@ -4,6 +4,8 @@
 #include "uDB_Help.h"
 
 #include <QMessageAuthenticationCode>
+
+#include <algorithm>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -71,6 +73,25 @@ void setzeMarke(TDBase& db, const QString& rechner, qint64 nr)
                            .arg(sqlText(rechner), QString::number(nr)));
 }
 
+bool istFremdjournalBekannt(TDBase& db, const QByteArray& hash)
+{
+    if (!db.tabelleVorhanden(QStringLiteral("_fremdjournale"))) return false;
+    auto t = db.oeffneAbfrage(QStringLiteral("SELECT 1 FROM _fremdjournale WHERE hash=?1;"), {QString::fromLatin1(hash)});
+    return !t->istEnde();
+}
+
+void merkeFremdjournal(TDBase& db, const QByteArray& hash)
+{
+    db.fuehreSkriptAus(QStringLiteral("CREATE TABLE IF NOT EXISTS _fremdjournale (hash TEXT PRIMARY KEY);"
+                                      "INSERT OR IGNORE INTO _fremdjournale (hash) VALUES (%1);")
+                           .arg(sqlText(QString::fromLatin1(hash))));
+}
+
+bool istEinstellungsTabelle(const QByteArray& tabelle)
+{
+    return tabelle.startsWith("settings");
+}
+
 std::optional<TJournalKopf> leseJournalKopf(const QByteArray& zeile)
 {
     // Rechner-ID=<id>_<base>[;Nr=<first>]
@@ -108,10 +129,9 @@ QByteArray signiereJournal(const QByteArray& inhalt, const QByteArray& schluesse
 
 TSignatur pruefeSignatur(const QByteArray& inhalt, const QByteArray& schluessel, QByteArray* ohneSignatur)
 {
-    // The last line that is not blank.
+    // The last line that is not empty.
     qsizetype ende = inhalt.size();
-    while (ende > 0 && (inhalt[ende - 1] == '\r' || inhalt[ende - 1] == '\n' || inhalt[ende - 1] == ' '))
-        --ende;
+    while (ende > 0 && (inhalt[ende - 1] == '\r' || inhalt[ende - 1] == '\n')) --ende;
     qsizetype anfang = ende;
     while (anfang > 0 && inhalt[anfang - 1] != '\n' && inhalt[anfang - 1] != '\r') --anfang;
     const QByteArray zeile = inhalt.mid(anfang, ende - anfang);
@@ -119,8 +139,14 @@ TSignatur pruefeSignatur(const QByteArray& inhalt, const QByteArray& schluessel,
     if (!zeile.startsWith(kSignaturPraefix)) return TSignatur::Fehlt;
     const QByteArray davor = inhalt.left(anfang);
     if (ohneSignatur) *ohneSignatur = davor;
-    const QByteArray angegeben = QByteArray::fromHex(zeile.mid(qsizetype(sizeof(kSignaturPraefix) - 1)).trimmed());
-    if (schluessel.isEmpty() || angegeben.size() != 32) return TSignatur::Falsch;
+    // Exactly the form signiereJournal writes: 64 lower-case hex digits and
+    // nothing else, so that no second spelling of one signature exists.
+    const QByteArray hex = zeile.mid(qsizetype(sizeof(kSignaturPraefix) - 1));
+    const bool form = hex.size() == 64 && std::all_of(hex.cbegin(), hex.cend(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+    const QByteArray angegeben = QByteArray::fromHex(hex);
+    if (schluessel.isEmpty() || !form) return TSignatur::Falsch;
     if (hmac(davor, schluessel) == angegeben) return TSignatur::Richtig;
     // A mail program may have turned every CR LF into LF.
     if (!davor.contains('\r')) {

@@ -42,6 +42,18 @@ void hebeMarke(TDBase& db, const QString& rechner, qint64 nr);
 // Sets the mark as given (a whole-database load aligns the own mark).
 void setzeMarke(TDBase& db, const QString& rechner, qint64 nr);
 
+// ---- Unsigned journals taken under the override ---------------------------
+// They carry no marks that could be trusted; the hash of their lines is kept
+// (local table _fremdjournale) so that a second offer is refused.
+bool istFremdjournalBekannt(TDBase& db, const QByteArray& hash);
+// Runs in the replay's transaction.
+void merkeFremdjournal(TDBase& db, const QByteArray& hash);
+
+// The settings tables (settings, settings2 with the number blocks,
+// settingsmandant, settingsplaner, SettingsSortier): an unsigned journal
+// never writes them. Lower case.
+bool istEinstellungsTabelle(const QByteArray& tabelle);
+
 // ---- Header -------------------------------------------------------------------
 struct TJournalKopf {
     QString rechner;        // 8-character identifier
@@ -58,9 +70,11 @@ inline constexpr char kSignaturPraefix[] = "--Signatur=";
 // The bytes followed by the signature line.
 QByteArray signiereJournal(const QByteArray& inhalt, const QByteArray& schluessel);
 enum class TSignatur { Richtig, Fehlt, Falsch };
-// Checks the last line. A file whose line ends a mail program turned from
-// CR LF into LF still verifies; after the signature line only blank lines
-// may follow. ohneSignatur gets the bytes before the line.
+// Checks the last line: "--Signatur=" and 64 lower-case hex digits, nothing
+// else (upper case or trailing blanks count as altered). A file whose line
+// ends a mail program turned from CR LF into LF still verifies; after the
+// signature line only empty lines may follow. ohneSignatur gets the bytes
+// before the line.
 TSignatur pruefeSignatur(const QByteArray& inhalt, const QByteArray& schluessel, QByteArray* ohneSignatur);
 
 // ---- Replaying journals from other computers -----------------------------------------
@@ -74,6 +88,7 @@ struct TJournalAbgleich : TJournalErgebnis {
     qint64 ersteNr = 0;       // its first and last line number
     qint64 letzteNr = 0;
     int schonVorhanden = 0;   // lines the database held already (skipped)
+    bool markeBleibt = false; // no line applied: the mark of its computer stays
 };
 
 struct TJournalOptionen {
@@ -86,14 +101,28 @@ struct TJournalOptionen {
     // without numbers, it is refused.
     bool signatur = false;
     // The main account's override: an unsigned journal applies all the same,
-    // but never writes the table kennwort (the users and their rights).
+    // without marks and only once (its hash is kept), and writes only the
+    // business tables: never the users and their rights, the settings and
+    // number blocks, nor any table beginning with "_".
     bool ohneSignatur = false;
     // A whole-database load: this computer's own lines apply too.
     bool eigeneZeilen = false;
 };
 
-// uebernehmeJournal with the rules for journals from other computers. A
-// refusal is not shown: it comes back in the result (abgelehnt, meldung).
+// Replays the journal file against db in one transaction, with the journal
+// off and under an authorizer that allows only INSERT, UPDATE and DELETE on
+// the company's own tables (none beginning with "_"; no recursive CTE; no
+// random(), randomblob(), zeroblob(), printf() or format()) and reads of no
+// secret (kennwort, the tables beginning with "_"), within the time and
+// length limits of uDB.h. Lines of the users table apply only in the forms
+// of uJournalBenutzer.h. A line that reads a secret or writes the users
+// otherwise refuses the whole journal (nothing changed). Any other line that
+// fails or is refused (a second statement, a NUL byte, RETURNING …) is
+// counted, reported and kept beside the journal; a line may end in CR LF,
+// LF or CR. Shows "Keine Änderungen vorhanden." or "Fertig! …" unless
+// still; a refusal is not shown: it comes back in the result (abgelehnt,
+// meldung). A numbered journal raises its computer's mark to its last number
+// unless none of its lines was applied or held (markeBleibt).
 int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& optionen,
                       TJournalAbgleich* ergebnis);
 // "Fertig! …" with what was skipped and what failed.

@@ -35,11 +35,6 @@ QString kb(qint64 bytes, int stellen)
 // Stick state
 // ---------------------------------------------------------------------------
 
-QString syncKennung()
-{
-    return sRechnerID + QLatin1Char('_') + QString::number(nIdBasis);
-}
-
 TStickStatus leseStickStatus(const QString& stick)
 {
     TStickStatus s;
@@ -178,22 +173,6 @@ TSyncSchrittErgebnis fertig(const QString& meldung)
 
 }  // namespace
 
-QString syncModusFehler(const QString& andererRechner)
-{
-    const QString wie = QStringLiteral("Schalten Sie auf der Seite \"Einstellungen\" auf jedem Rechner \"SYNC ein\" "
-                                       "und geben Sie jedem Rechner eine eigene Basis-ID (<< 1, << 2, << 3).");
-    if (!bOffsetIni)
-        return QStringLiteral("SYNC ist auf diesem Rechner aus: die Rechner vergäben dieselben Nummern.\n\n") + wie;
-    const qsizetype trenner = andererRechner.lastIndexOf(QLatin1Char('_'));
-    if (trenner > 0 && andererRechner != syncKennung() &&
-        andererRechner.mid(trenner + 1) == QString::number(nIdBasis))
-        return QStringLiteral("Rechner %1 hat dieselbe Basis-ID wie dieser Rechner (%2): die Rechner vergäben "
-                              "dieselben Nummern.\n\n")
-                   .arg(andererRechner.left(trenner), QString::number(nIdBasis)) +
-               wie;
-    return {};
-}
-
 TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
                                           const TTransferDateien& dateien, bool hauptkonto)
 {
@@ -296,6 +275,8 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
             return QStringLiteral("Neben %1 liegt ein Journal, aber keine Datenbank; sie wird nicht angelegt.").arg(name);
         return {};
     }
+    if (QFileInfo::exists(journal))
+        if (const QString fehler = journalSyncFehler({journal}); !fehler.isEmpty()) return fehler;
     QMap<QString, qint64> marken;
     try {
         const TRoheVerbindung v(datei, SQLITE_OPEN_READONLY);

@@ -31,8 +31,6 @@
 class TDBase;
 
 // ---- Stick state ------------------------------------------------------------------
-// This computer's identifier as it heads the journal: computer and id base.
-QString syncKennung();
 
 struct TStickStatus {
     QString journal;    // Journal/Datei: the journal's file name on the stick
@@ -67,11 +65,6 @@ TSyncSchrittAnzeige syncSchrittAnzeige(int schritt, bool eigener, const QString&
 TSyncSchrittAnzeige syncGrundAnzeige(const QString& stickText);
 // The status text for the stick (journal or database on it, or done).
 QString syncStatusText(const QString& stick, const TStickStatus& status);
-
-// Why computers may not exchange: sync mode off here, or the other computer
-// (its identifier as on the stick, "<computer>_<base>") on the same id base.
-// Empty when they may.
-QString syncModusFehler(const QString& andererRechner);
 
 // ---- One step by stick ------------------------------------------------------------
 struct TSyncSchrittErgebnis {

@@ -338,6 +338,37 @@ QByteArray signierteJournalKopie(TDBase& db)
     return signiereJournal(inhalt, stelleFirmenSchluesselSicher(db));
 }
 
+QString syncKennung()
+{
+    return sRechnerID + QLatin1Char('_') + QString::number(nIdBasis);
+}
+
+QString syncModusFehler(const QString& andererRechner)
+{
+    const QString wie = QStringLiteral("Schalten Sie auf der Seite \"Einstellungen\" auf jedem Rechner \"SYNC ein\" "
+                                       "und geben Sie jedem Rechner eine eigene Basis-ID (<< 1, << 2, << 3).");
+    if (!bOffsetIni)
+        return QStringLiteral("SYNC ist auf diesem Rechner aus: die Rechner vergäben dieselben Nummern.\n\n") + wie;
+    const qsizetype trenner = andererRechner.lastIndexOf(QLatin1Char('_'));
+    if (trenner > 0 && andererRechner != syncKennung() &&
+        andererRechner.mid(trenner + 1) == QString::number(nIdBasis))
+        return QStringLiteral("Rechner %1 hat dieselbe Basis-ID wie dieser Rechner (%2): die Rechner vergäben "
+                              "dieselben Nummern.\n\n")
+                   .arg(andererRechner.left(trenner), QString::number(nIdBasis)) +
+               wie;
+    return {};
+}
+
+QString journalSyncFehler(const QStringList& pfade)
+{
+    for (const QString& pfad : pfade) {
+        const auto kopf = leseJournalKopf(ersteZeile(liesAlles(pfad).left(200)));
+        const QString fehler = syncModusFehler(kopf ? kopf->rechner + QLatin1Char('_') + kopf->basis : QString());
+        if (!fehler.isEmpty()) return fehler;
+    }
+    return {};
+}
+
 TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool still)
 {
     TJournalOptionen optionen;
@@ -349,8 +380,10 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
     haltepunkt();
     if (e.abgelehnt && e.unsigniert && hauptkonto && !still &&
         frageJaNein(e.meldung + QStringLiteral("\n\n") +
-                    _("Als Hauptkonto können Sie es trotzdem übernehmen; Änderungen an Benutzern und Rechten "
-                      "werden dabei nicht übernommen. Trotzdem übernehmen?"))) {
+                    _("Als Hauptkonto können Sie es trotzdem übernehmen. Es ändert dann nur die Geschäftsdaten "
+                      "(Kunden, Pferde, Ställe, Aufträge, Termine, Kasse und dergleichen), nie Benutzer, Kennwörter, "
+                      "Rechte, Einstellungen oder Nummernkreise; es wird ohne Zeilennummern übernommen und nur "
+                      "ein einziges Mal. Trotzdem übernehmen?"))) {
         optionen.ohneSignatur = true;
         uebernehmeJournal(db, datei, optionen, &e);
     }
@@ -432,6 +465,25 @@ std::optional<std::vector<QString>> deckeAb(const std::vector<TJournalUmfang>& a
     return gewaehlt;
 }
 
+// The numbered journals kept in a journal folder (not the files of failed
+// lines); with a key only those that carry its signature.
+std::vector<TJournalUmfang> behalteneJournale(const QString& ordner, const QByteArray& schluessel)
+{
+    std::vector<TJournalUmfang> umfaenge;
+    for (const QFileInfo& fi : QDir(ordner).entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        // The lines a replay could not apply are kept beside it under this
+        // name with the journal's header: they are no journal of that range.
+        if (fi.fileName().endsWith(QLatin1String("_fehler.sql"))) continue;
+        const QByteArray inhalt = liesAlles(fi.absoluteFilePath());
+        if (!schluessel.isEmpty() && pruefeSignatur(inhalt, schluessel, nullptr) != TSignatur::Richtig) continue;
+        if (auto u = journalUmfang(inhalt)) {
+            u->datei = fi.absoluteFilePath();
+            umfaenge.push_back(*u);
+        }
+    }
+    return umfaenge;
+}
+
 }  // namespace
 
 bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel, bool* luecke)
@@ -464,9 +516,7 @@ bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, cons
                 // Every line the local database held beyond the loaded one.
                 std::vector<TJournalUmfang> umfaenge;
                 if (const auto u = umfangVon(journal); u && QFileInfo::exists(journal)) umfaenge.push_back(*u);
-                const QDir ordner(journalOrdner(*db));
-                for (const QFileInfo& fi : ordner.entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-                    if (const auto u = umfangVon(fi.absoluteFilePath())) umfaenge.push_back(*u);
+                for (const TJournalUmfang& u : behalteneJournale(journalOrdner(*db), {})) umfaenge.push_back(u);
                 const QMap<QString, qint64> geladeneMarken = leseMarken(neu);
                 for (auto it = eigeneMarken.cbegin(); it != eigeneMarken.cend(); ++it) {
                     const qint64 geladen = geladeneMarken.value(it.key(), 0);
@@ -676,6 +726,10 @@ bool journalAufUsbStick(TDBase& db, const QString& stick)
 bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
                          bool* luecke)
 {
+    if (const QString fehler = journalSyncFehler(pfade); !fehler.isEmpty()) {
+        zeigeFehler(fehler);
+        return false;
+    }
     // Each computer's journals in the order of their numbers.
     std::vector<std::pair<TJournalUmfang, QString>> journale;
     std::vector<QString> ohneNummern;
@@ -773,6 +827,10 @@ bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto)
 {
     if (!QFileInfo(datei).isFile() || QFileInfo(datei).size() == 0) {
         zeigeInfo(_("Keine Änderungen vorhanden."));
+        return false;
+    }
+    if (const QString fehler = journalSyncFehler({datei}); !fehler.isEmpty()) {
+        zeigeFehler(fehler);
         return false;
     }
     const TJournalAbgleich e = uebernehmeFremdesJournal(db, datei, hauptkonto, false);

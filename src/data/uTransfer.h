@@ -55,6 +55,18 @@ QString journalOrdner(const TDBase& db);
 // (no folder part, not "." or "..").
 bool istBloserDateiname(const QString& name);
 
+// ---- Sync mode and id bases ------------------------------------------------------
+// This computer's identifier as it heads the journal: computer and id base.
+QString syncKennung();
+// Why computers may not exchange: sync mode off here, or the other computer
+// (its identifier as on the stick or in a journal's header,
+// "<computer>_<base>") on the same id base: both would draw the same ids.
+// Empty when they may. The texts are the sync wizard's (German only).
+QString syncModusFehler(const QString& andererRechner);
+// The same for journals about to be applied, each by its header. Every
+// route that applies a journal asks it before it changes anything.
+QString journalSyncFehler(const QStringList& pfade);
+
 // ---- Journals leaving and arriving ------------------------------------------------
 // A journal's computer and the numbers of its first and last line (the
 // signature line left out); none for a journal without numbers.

@@ -6,6 +6,7 @@
 #include "uDatensatz.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -125,8 +126,8 @@ private Q_SLOTS:
         const QString vorher = zeileAlsText(*m_db, id);
         m_db.reset();
         auto kopie = std::make_unique<TDBase>(b);
-        TJournalErgebnis e;
-        uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), true, &e);
+        TJournalAbgleich e;
+        uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), {.still = true}, &e);
         QCOMPARE(e.fehler, 0);
         QCOMPARE(zeileAlsText(*kopie, id), vorher);
     }

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 #include "uKodierung.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ private Q_SLOTS:
                                           QStringLiteral("INSERT INTO kunde (name) VALUES ('Müller');"),
                                           QStringLiteral("UPDATE kunde SET id=20000001 WHERE rowid=%d;")});
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (5, 'schon da')"));
-        QCOMPARE(uebernehmeJournal(j, false), 2);
+        QCOMPARE(uebernehmeJournal(*DBase, j, TJournalOptionen{}, nullptr), 2);
         QCOMPARE(letzteMeldung(), QStringLiteral("Fertig! 2 Änderungen aus Journal übernommen."));
         auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM kunde WHERE name='Müller'"));
         QCOMPARE(t->feldAlsInt(u"id"), 20000001);
@@ -64,8 +65,8 @@ private Q_SLOTS:
         b += "INSERT INTO kunde (name) SELECT name FROM kunde WHERE 0;\r\n";
         b += "UPDATE kunde SET id=20000001 WHERE rowid=%d;\r\n";
         const QString j = schreibe(QStringLiteral("j.sql"), b);
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(j, true, &e), 1);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, &e), 1);
         QCOMPARE(e.fehler, 1);
         QVERIFY2(e.fehlerTexte.value(0).startsWith(QStringLiteral("Zeile 3: ")), qPrintable(e.fehlerTexte.value(0)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
@@ -91,7 +92,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, zeilen);
         const QString j = schreibeZeilen(QStringLiteral("j.sql"), zeilen);
-        QTEST(uebernehmeJournal(j, true), "anzahl");
+        QTEST(uebernehmeJournal(*DBase, j, {.still = true}, nullptr), "anzahl");
         QTEST(int(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde"))), "kunden");
         QVERIFY(m_dialoge->meldungen.isEmpty());  // silent
     }
@@ -99,15 +100,15 @@ private Q_SLOTS:
     void leerOderFehlend()
     {
         const QString j = schreibe(QStringLiteral("leer.sql"), QByteArray());
-        QCOMPARE(uebernehmeJournal(j, false), 0);
+        QCOMPARE(uebernehmeJournal(*DBase, j, TJournalOptionen{}, nullptr), 0);
         QCOMPARE(letzteMeldung(), QStringLiteral("Keine Änderungen vorhanden."));
         QCOMPARE(m_dialoge->meldungen.last().art, TMeldungsArt::Information);
-        QCOMPARE(uebernehmeJournal(m_dir.filePath(QStringLiteral("gibtsnicht.sql")), false), 0);
+        QCOMPARE(uebernehmeJournal(*DBase, m_dir.filePath(QStringLiteral("gibtsnicht.sql")), TJournalOptionen{}, nullptr), 0);
         QCOMPARE(m_dialoge->meldungen.size(), 2);
-        QCOMPARE(uebernehmeJournal(j, true), 0);
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, nullptr), 0);
         QCOMPARE(m_dialoge->meldungen.size(), 2);
         const QString kopf = schreibeZeilen(QStringLiteral("kopf.sql"), {QStringLiteral("Rechner-ID=X_0")});
-        QCOMPARE(uebernehmeJournal(kopf, false), 0);
+        QCOMPARE(uebernehmeJournal(*DBase, kopf, TJournalOptionen{}, nullptr), 0);
         QCOMPARE(letzteMeldung(), QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen."));
     }
 
@@ -124,8 +125,8 @@ private Q_SLOTS:
              QStringLiteral("UPDATE kunde SET id=20000002 WHERE rowid=%d;"),
              QStringLiteral("UPDATE artikel SET nid=20000003 WHERE rowid=%d;"),
              QStringLiteral("UPDATE kunde SET ort='Köln' WHERE id=20000001;")});
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(j, false, &e), 3);  // 6 lines, 3 failed
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, j, TJournalOptionen{}, &e), 3);  // 6 lines, 3 failed
         QCOMPARE(e.fehler, 3);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=7")), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=20000001 AND ort='Köln'")), 1);
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QDir ordner(m_dir.path());
         QVERIFY(ordner.mkdir(QStringLiteral("j_fehler.sql")));  // stands in the way of the file
         try {
-            uebernehmeJournal(j, false);
+            uebernehmeJournal(*DBase, j, TJournalOptionen{}, nullptr);
             QFAIL("no error");
         } catch (const EFehler& fehler) {
             QVERIFY2(fehler.meldung().contains(QStringLiteral("das Journal wurde nicht übernommen")),
@@ -167,8 +168,8 @@ private Q_SLOTS:
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
         QCOMPARE(DBase->transaktionsTiefe(), 0);
         QVERIFY(ordner.rmdir(QStringLiteral("j_fehler.sql")));
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(j, true, &e), 1);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, &e), 1);
         QCOMPARE(e.fehler, 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 1);
         QCOMPARE(journalZeilen(e.fehlerDatei).size(), 2);
@@ -190,8 +191,8 @@ private Q_SLOTS:
         b += "UPDATE kunde SET id=10000002 WHERE rowid=%d;\r\n";
         b += "UPDATE kunde SET ort='Zeile A\r\nZeile B' WHERE id=10000002;\r\n";
         const QString j = schreibe(QStringLiteral("alt.sql"), b);
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(j, true, &e), 5);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, &e), 5);
         QVERIFY(e.altesFormat);
         QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n'))));
         auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM kunde ORDER BY id"));
@@ -218,8 +219,8 @@ private Q_SLOTS:
         b += "INSERT INTO kunde (id, name) VALUES (2, \"abgeschnitten\r\n";
         b += "DELETE FROM kunde\r\n";
         const QString j = schreibe(QStringLiteral("j.sql"), b);
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(j, true, &e), 1);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, &e), 1);
         QCOMPARE(e.fehler, 1);
         QVERIFY2(e.fehlerTexte.value(0).startsWith(QStringLiteral("Zeile 3: ")), qPrintable(e.fehlerTexte.value(0)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=1")), 1);
@@ -237,8 +238,8 @@ private Q_SLOTS:
             {QStringLiteral("Rechner-ID=NEU00000_0"),
              QStringLiteral("INSERT INTO kunde (name, notiz) VALUES ('a', ") + sqlText(text) + QStringLiteral(");"),
              QStringLiteral("UPDATE kunde SET id=1 WHERE rowid=%d;")});
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(j, true, &e), 2);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, &e), 2);
         QVERIFY(!e.altesFormat);
         auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT notiz FROM kunde WHERE id=1"));
         QCOMPARE(t->feld(u"notiz"), text);
@@ -267,8 +268,8 @@ private Q_SLOTS:
              QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, upper('gut'));"),
              QStringLiteral("UPDATE kunde SET ort=(SELECT text FROM artikel LIMIT 1) WHERE id=1;"),
              QStringLiteral("DELETE FROM artikel WHERE nid=99;")});
-        TJournalErgebnis e;
-        const int n = uebernehmeJournal(j, false, &e);
+        TJournalAbgleich e;
+        const int n = uebernehmeJournal(*DBase, j, TJournalOptionen{}, &e);
         QCOMPARE(e.fehler, 13);
         QCOMPARE(n, 3);
         QVERIFY(!QFile::exists(fremd));
@@ -290,7 +291,7 @@ private Q_SLOTS:
         const QString j = schreibeZeilen(QStringLiteral("j.sql"),
                                          {QStringLiteral("Rechner-ID=X_0"),
                                           QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a');")});
-        QCOMPARE(uebernehmeJournal(j, true), 1);
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, nullptr), 1);
         QCOMPARE(journalZeilen(eigenes).size(), 1);  // a replayed journal never reappears
         QVERIFY(DBase->journalAn());
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kunde (id, name) VALUES (2, 'b')"));
@@ -304,7 +305,7 @@ private Q_SLOTS:
                                           QStringLiteral("INSERT INTO kunde (id, name) VALUES (1, 'a');")});
         {
             TTransaktion tr(*DBase);
-            QCOMPARE(uebernehmeJournal(j, true), 1);
+            QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, nullptr), 1);
         }  // rolled back with the outer transaction
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
     }
@@ -357,10 +358,10 @@ private Q_SLOTS:
         nJournalZeitGrenzeMs = 300;
         const QString j = schreibe(QStringLiteral("j.sql"), "Rechner-ID=X_0\r\n" + zeile + "\r\n"
                                                              "UPDATE kunde SET name='danach' WHERE id=2;\r\n");
-        TJournalErgebnis e;
+        TJournalAbgleich e;
         QElapsedTimer uhr;
         uhr.start();
-        const int n = uebernehmeJournal(j, true, &e);
+        const int n = uebernehmeJournal(*DBase, j, {.still = true}, &e);
         nJournalZeitGrenzeMs = vorher;
         QVERIFY(uhr.elapsed() < 5000);
         QCOMPARE(e.fehler, 1);
@@ -381,8 +382,8 @@ private Q_SLOTS:
                                                              "UPDATE kunde SET ort='x' /* O'Brien */ WHERE id=1;\r\n"
                                                              "UPDATE kunde SET ort='y' WHERE id=2; -- it's fine\r\n"
                                                              "UPDATE kunde SET name='z' WHERE id=2;\r\n");
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(j, true, &e), 3);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, j, {.still = true}, &e), 3);
         QCOMPARE(e.fehler, 0);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE ort='x'")), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE ort='y' AND name='z'")), 1);
@@ -413,8 +414,8 @@ private Q_SLOTS:
         const QString journal = DBase->journalDatei();
         const auto erwartet = tabellenInhalt(*DBase);
         DBase = std::make_unique<TDBase>(b);
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(journal, true, &e), 4);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, journal, {.still = true}, &e), 4);
         QCOMPARE(e.fehler, 0);
         QVERIFY(tabellenInhalt(*DBase) == erwartet);
     }
@@ -427,8 +428,8 @@ private Q_SLOTS:
             DBase->fuehreSqlAus(QStringLiteral("DELETE FROM kunde"));
             QByteArray b = zeilen;
             b.replace('|', ende);
-            TJournalErgebnis e;
-            QCOMPARE(uebernehmeJournal(schreibe(QStringLiteral("j.sql"), b), true, &e), 3);
+            TJournalAbgleich e;
+            QCOMPARE(uebernehmeJournal(*DBase, schreibe(QStringLiteral("j.sql"), b), {.still = true}, &e), 3);
             QCOMPARE(e.fehler, 0);
             QCOMPARE(zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id=1 AND ort='b'")), 1);
         }

@@ -6,6 +6,7 @@
 #include "uDB_Help.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 #include "uSchema.h"
 
 #include <QRandomGenerator>
@@ -150,8 +151,8 @@ private Q_SLOTS:
         DBase = std::make_unique<TDBase>(b);
         QVERIFY(tabellenInhalt(*DBase) != inhaltA);
         nIdBasis = 30000000;  // the replaying computer's own base plays no part
-        TJournalErgebnis e;
-        const int n = uebernehmeJournal(journal, true, &e);
+        TJournalAbgleich e;
+        const int n = uebernehmeJournal(*DBase, journal, {.still = true}, &e);
         QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n'))));
         QVERIFY(!e.altesFormat);
         QVERIFY(n > 250);
@@ -201,8 +202,8 @@ private Q_SLOTS:
                                        QStringLiteral("besitzer"), 7, QStringLiteral("id")));
         }
         TDBase kopie(b);
-        TJournalErgebnis e;
-        uebernehmeJournal(kopie, m_dir.filePath(QStringLiteral("ua.sql")), true, &e);
+        TJournalAbgleich e;
+        uebernehmeJournal(kopie, m_dir.filePath(QStringLiteral("ua.sql")), {.still = true}, &e);
         QCOMPARE(e.fehler, 0);
         TDBase original(a);
         QCOMPARE(tabellenInhalt(kopie).value(QStringLiteral("besitzer")),

@@ -9,6 +9,7 @@
 #include "uDatensatz.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -139,8 +140,8 @@ class TestJournalAbsturz : public QObject {
         const QByteArray j = liesDatei(journal);
         QVERIFY2(j.isEmpty() || j.endsWith("\r\n"), j.right(40).constData());
         auto kopie = std::make_unique<TDBase>(frischeKopie(QStringLiteral("b.db3")));
-        TJournalErgebnis e;
-        uebernehmeJournal(*kopie, journal, true, &e);
+        TJournalAbgleich e;
+        uebernehmeJournal(*kopie, journal, {.still = true}, &e);
         QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n'))));
         const auto inhalt = tabellenInhalt(*kopie);
         QCOMPARE(inhalt.keys(), erwartet.keys());
@@ -368,8 +369,8 @@ private Q_SLOTS:
         schreibeDatei(j, "Rechner-ID=X_0\r\nUPDATE _journalstand SET laenge=0;\r\n"
                          "INSERT INTO _journalstand (nr, kennung, laenge) VALUES (2, 'x', 0);\r\n");
         TDBase db(a);
-        TJournalErgebnis e;
-        uebernehmeJournal(db, j, true, &e);
+        TJournalAbgleich e;
+        uebernehmeJournal(db, j, {.still = true}, &e);
         QCOMPARE(e.fehler, 2);
         QCOMPARE(zahl(db, QStringLiteral("SELECT COUNT(*) FROM _journalstand WHERE laenge>0")), 1);
     }

@@ -7,6 +7,7 @@
 #include "uDatensatz.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
+#include "uJournalMarken.h"
 
 namespace {
 
@@ -121,8 +122,8 @@ private Q_SLOTS:
         const QString b = m_dir.filePath(QStringLiteral("b.db3"));
         QVERIFY(QFile::copy(start, b));
         TDBase kopie(b);
-        TJournalErgebnis e;
-        uebernehmeJournal(kopie, journal, true, &e);
+        TJournalAbgleich e;
+        uebernehmeJournal(kopie, journal, {.still = true}, &e);
         QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n')).left(2000)));
         QCOMPARE(e.anzahl, int(zeilen.size()) - 1);
         QVERIFY(tabellenInhalt(kopie) == erwartet);
@@ -165,8 +166,8 @@ private Q_SLOTS:
         const QString j = m_dir.filePath(QStringLiteral("alt_journal.sql"));
         schreibeDatei(j, "Rechner-ID=ALT00000_0\r\n"
                          "INSERT INTO kunde (id, name) VALUES (1, 'a'||char(13,10)||'b'||char(10)||'c');\r\n");
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(*db, j, true, &e), 1);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*db, j, {.still = true}, &e), 1);
         QCOMPARE(text(*db, QStringLiteral("kunde"), QStringLiteral("name"), QStringLiteral("id"), 1),
                  QStringLiteral("a\r\nb\nc"));
     }

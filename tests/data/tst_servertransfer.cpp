@@ -61,6 +61,7 @@ private Q_SLOTS:
     }
     void init()
     {
+        bOffsetIni = true;  // the computers are set up for sync
         installiereTestDialoge();
         const QString name = QString::fromLatin1(QTest::currentTestFunction()) +
                              QString::fromUtf8(QTest::currentDataTag()).remove(QLatin1Char(' '));
@@ -75,6 +76,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        bOffsetIni = false;
         a.schliesse();
         b.schliesse();
         c.schliesse();

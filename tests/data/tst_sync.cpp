@@ -4,7 +4,9 @@
 #include "TestMain.h"
 #include "TransferTestHilfe.h"
 #include "uDatenbankSperre.h"
+#include "uDatensatz.h"
 #include "uIni.h"
+#include "uKennwort.h"
 #include "uNummernBlock.h"
 #include "uRoheVerbindung.h"
 #include "uSync.h"
@@ -265,10 +267,15 @@ private Q_SLOTS:
         if (!drei) c.schliesse();
         // A user and a password change on the first computer travel too.
         a.aktiv();
-        sFelder = QStringLiteral("Username%sPassword");
-        sWerte = QStringLiteral("'Lena','alt'");
-        const int lena = a.db->fuegeEin(QStringLiteral("kennwort"), QStringLiteral("nID"));
-        QVERIFY(a.db->fuehreSqlAus(QStringLiteral("UPDATE kennwort SET Password='neu' WHERE nID=%1;").arg(lena)));
+        // (in the forms the program writes: other lines on users are refused)
+        const QString neu = kennwortHash(QStringLiteral("neues123"));
+        const int lena = fuegeDatensatzEin(*a.db, QStringLiteral("kennwort"), QStringLiteral("nID"),
+                                           TDatensatz()
+                                               .setze(QStringLiteral("Username"), QStringLiteral("Lena"))
+                                               .setze(QStringLiteral("Password"), kennwortHash(QStringLiteral("altes123")))
+                                               .setze(QStringLiteral("rechte"), 3));
+        QVERIFY(aendereDatensatz(*a.db, QStringLiteral("kennwort"), QStringLiteral("nID"), lena,
+                                 TDatensatz().setze(QStringLiteral("Password"), neu)));
         for (const QString& paar : reihe.split(QLatin1Char(' '))) {
             tausche(rechner(paar[0]), rechner(paar[1]));
             if (QTest::currentTestFailed()) return;
@@ -292,7 +299,7 @@ private Q_SLOTS:
             QVERIFY(tabellenInhalt(*r->db) == tabellenInhalt(*a.db));
         }
         auto pw = a.db->oeffneAbfrage(QStringLiteral("SELECT Password FROM kennwort WHERE Username='Lena'"));
-        QCOMPARE(pw->feldAlsText(u"Password"), QStringLiteral("neu"));
+        QCOMPARE(pw->feldAlsText(u"Password"), neu);
     }
 
     // Only PC2: its journal replayed here and kept, its database backed up

@@ -6,6 +6,7 @@
 #include "TransferTestHilfe.h"
 #include "uDatum.h"
 #include "uIni.h"
+#include "uKennwort.h"
 #include "uUhr.h"
 
 #include <QDirIterator>
@@ -36,6 +37,7 @@ class TestTransfer : public QObject {
 private Q_SLOTS:
     void init()
     {
+        bOffsetIni = true;  // the computers are set up for sync
         installiereTestDialoge();
         const QString wurzel = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
                                               QString::fromLatin1(QTest::currentDataTag()));
@@ -47,6 +49,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        bOffsetIni = false;
         a.schliesse();
         b.schliesse();
         setzeTestUhr({});
@@ -79,7 +82,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("erwartet");
         QTest::newRow("unverändert") << QByteArray() << int(TSignatur::Richtig);
         QTest::newRow("Zeilenenden LF (Mailprogramm)") << QByteArray("lf") << int(TSignatur::Richtig);
-        QTest::newRow("Hex in Großbuchstaben") << QByteArray("gross") << int(TSignatur::Richtig);
+        QTest::newRow("Hex in Großbuchstaben") << QByteArray("gross") << int(TSignatur::Falsch);  // one spelling only
         QTest::newRow("ein Byte geändert") << QByteArray("byte") << int(TSignatur::Falsch);
         QTest::newRow("Zeile nach der Signatur") << QByteArray("danach") << int(TSignatur::Fehlt);
         QTest::newRow("ohne Signatur") << QByteArray("ohne") << int(TSignatur::Fehlt);
@@ -181,7 +184,9 @@ private Q_SLOTS:
         TRechner c{QStringLiteral("CCCC0003"), 20000000, m_dir.filePath(QStringLiteral("fremd")), {}};
         richteFirmaEin({}, {&c});
         c.neuerKunde(QStringLiteral("Fremd"));
-        c.aktiv().fuehreSqlAus(QStringLiteral("INSERT INTO kennwort (nID, Username, Password, rechte) VALUES (9, 'x', 'y', 31)"));
+        // A user in the form the program writes: even so, never taken from an unsigned journal.
+        c.aktiv().fuehreSqlAus(QStringLiteral("INSERT INTO kennwort ([Username],[Password],[rechte]) VALUES ('xaver',%1,31);")
+                                   .arg(sqlText(kennwortHash(QStringLiteral("geheim123")))));
         QVERIFY(journalAufUsbStick(c.aktiv(), stick));
         c.schliesse();
 

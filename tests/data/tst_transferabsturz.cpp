@@ -77,6 +77,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         installiereTestDialoge();
+        bOffsetIni = true;  // the computers are set up for sync
         m_start = m_dir.filePath(QStringLiteral("start"));
         TAustausch x(m_start);
         QDir().mkpath(x.stick);

@@ -6,6 +6,7 @@
 #include "auftragSummenU.h"
 #include "manuellerPostenU.h"
 #include "uFehler.h"
+#include "uJournalMarken.h"
 
 #include <QFile>
 
@@ -70,8 +71,8 @@ private Q_SLOTS:
         QTemporaryDir anderer;
         DBase = oeffneLeereFirmenKopie(anderer.path());
         schreibeAuftrag(*DBase, TTestAuftrag());
-        TJournalErgebnis ergebnis;
-        uebernehmeJournal(journal, true, &ergebnis);
+        TJournalAbgleich ergebnis;
+        uebernehmeJournal(*DBase, journal, {.still = true}, &ergebnis);
         QCOMPARE(ergebnis.fehler, 0);
         QCOMPARE(DBase->oeffneAbfrage(QStringLiteral("SELECT bezeichnung FROM verbindauftrag WHERE id = ?1"), {id})
                      ->feldAlsText("bezeichnung"),

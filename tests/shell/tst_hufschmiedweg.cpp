@@ -18,6 +18,7 @@
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uIBAN.h"
+#include "uJournalMarken.h"
 #include "uMainForm.h"
 #include "uProzess.h"
 #include "uRegistrierung.h"
@@ -375,8 +376,8 @@ private Q_SLOTS:
         hauptfenster.close();
         schliesseDatenbanken();
         DBase = std::make_unique<TDBase>(vergleich);
-        TJournalErgebnis e;
-        uebernehmeJournal(journal, true, &e);
+        TJournalAbgleich e;
+        uebernehmeJournal(*DBase, journal, {.still = true}, &e);
         QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n'))));
         const auto inhaltB = tabellenInhalt(*DBase);
         QCOMPARE(inhaltB.keys(), inhaltA.keys());
