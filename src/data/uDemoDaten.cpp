@@ -599,6 +599,11 @@ private:
             zeile(QStringLiteral("kasse"), namen,
                   {++m_kasseId, 0, QStringLiteral("Verkauf ") + u8(a.bezeichnung), beleg, QString(), k.id, 0, 1, 0,
                    tag, 0.5, 0, satz, betrag, m_waehrung, tag, nZahlungsartBar, 0, 0, 0, tag, sErsteller});
+            // Bought for the customer's horse: the entry names it, as the
+            // dialog links the horse chosen.
+            if (!k.pferde.empty())
+                zeile(QStringLiteral("vbkassepferd"), spalten("nID,nkasseindex,npferdindex,nhufprotokoll,termin"),
+                      {++m_vbKassePferdId, m_kasseId, m_pferde[static_cast<std::size_t>(k.pferde.front())].id, 0, tag});
         }
     }
 
@@ -849,7 +854,7 @@ private:
     std::vector<Kunde> m_kunden;
     std::vector<Pferd> m_pferde;
     int m_auftragId = 0, m_vbAuftragPferdId = 0, m_zeilenId = 0, m_hufprotokollId = 0, m_terminId = 0;
-    int m_rechnungsNr = 0, m_belegE = 0, m_belegA = 0, m_kasseId = 0;
+    int m_rechnungsNr = 0, m_belegE = 0, m_belegA = 0, m_kasseId = 0, m_vbKassePferdId = 0;
 };
 
 } // namespace
