@@ -96,6 +96,7 @@ public:
         erzeugeTermineZukunft();
         erzeugeSerien();
         erzeugeSonstiges();
+        erzeugeKassenverkaeufe();
         m_zeilen.schreibeAlle();
         schreibeMandant();
     }
@@ -124,11 +125,12 @@ private:
 
     void leseMwSt()
     {
-        auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT MwSt, mwst2, Hauptwaehrung FROM settings"));
+        auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT MwSt, mwst2, Hauptwaehrung, nabrechnungstyp FROM settings"));
         m_mwst1 = t->istEnde() ? 19.0 : t->feldAlsFloat("MwSt");
         m_mwst2 = t->istEnde() ? 7.0 : t->feldAlsFloat("mwst2");
         // New orders are made in the main currency.
         m_waehrung = t->istEnde() ? 0 : (t->feldAlsInt("Hauptwaehrung") != 0 ? 1 : 0);
+        m_bruttoAbrechnung = !t->istEnde() && t->feldAlsInt("nabrechnungstyp") == 1;
     }
 
     // A shipped lookup list by id: the rows copy its texts as the program does.
@@ -427,7 +429,7 @@ private:
 
         // Invoice and payment by age and kind.
         QVariant abgerechnet = 0, abgerechnetam, gedrucktam, bezahlt = 0, bezahltam, bezahltwie, davonBezahlt = 0.0;
-        QVariant rechnungsnr, belegnr, angebotam, mahnung1;
+        QVariant rechnungsnr, angebotam, mahnung1;
         if (typ == nAuftragstypAngebot) {
             angebotam = tag;
         } else {
@@ -439,8 +441,9 @@ private:
                 bezahlt = -1;
                 bezahltam = tag;
                 bezahltwie = nZahlungsartBar;
+                // Paid at once: the cash book lists the paid order itself, as
+                // the payment dialog leaves it; no cash entry beside it.
                 davonBezahlt = brutto;
-                belegnr = kassenEinnahme(k, pferde, auftragId, tag, uhrzeit, brutto, mitarbeiter);
             } else {
                 rechnungsnr = QStringLiteral("RE%1").arg(nRechStart + (++m_rechnungsNr));
                 zeile(QStringLiteral("rechnungsnr"), spalten("id,rechnungsnr,auftragsnr,r_kreis,r_start,r_nr"),
@@ -462,7 +465,7 @@ private:
             "id,auftragsnr,auftragstyp,sAuftyp,bezeichnung,erstelltam,erstelltvon,besitzerindex,adresse,"
             "mitarbeiterindex,termin,uhrzeit,angebotam,gedrucktam,abgerechnet,abgerechnetam,mahnstufe1druck,"
             "waehrung,npreisstufe,mwst,rechbetrag,rechbetrag2,arbeitsdauer,zahlungsart,skontotage,skontoprozent,"
-            "skonto,bezahlt,davonBezahlt,bezahltam,bezahltwie,rechnungsnr,belegnr,storniert");
+            "skonto,bezahlt,davonBezahlt,bezahltam,bezahltwie,rechnungsnr,storniert");
         static const char* typText[] = {"", "Angebot", "", "", "", "Barzahlungs-Vorgang", "", "", "", "", "Rechnung"};
         // The title and currency the new-order dialog gives the order.
         zeile(QStringLiteral("auftrag"), auftragSpalten,
@@ -470,7 +473,7 @@ private:
                tag, sErsteller, k.id, k.adresse, mitarbeiter, tag, uhrzeit, angebotam, gedrucktam, abgerechnet,
                abgerechnetam, mahnung1, m_waehrung, k.preisstufe, 0.0, netto, brutto, dauer,
                m_zahlungsarten.value(typ == nAuftragstypBar ? nZahlungsartBar : k.zahlungsart), 0, 0.0, 0.0, bezahlt,
-               davonBezahlt, bezahltam, bezahltwie, rechnungsnr, belegnr, 0});
+               davonBezahlt, bezahltam, bezahltwie, rechnungsnr, 0});
 
         static const QStringList terminSpalten = spalten(
             "id,ursprung,nPferd,nVorgang,thema,ort,beginn,ende,beginnzeit,endezeit,nMitarbeiter,Kategorie,erstelltam,"
@@ -514,27 +517,6 @@ private:
         return id;
     }
 
-    QString kassenEinnahme(const Kunde& k, const std::vector<int>& pferde, int auftragId, double tag,
-                           double uhrzeit, double brutto, int mitarbeiter)
-    {
-        const QString beleg = QStringLiteral("E%1").arg(++m_belegE);
-        zeile(QStringLiteral("belegnrE"), spalten("id,belegnr,nr,b_kreis,b_start,b_nr"),
-              {m_belegE, beleg, m_belegE, QStringLiteral("E"), 1, m_belegE - 1});
-        const int kasseId = ++m_kasseId;
-        static const QStringList namen = spalten(
-            "id,neinaus,Bezeichnung,Buchungsnr,Buchungstext,Besitzerindex,Lieferantindex,Mitarbeiterindex,"
-            "pferdindex,Termin,Uhrzeit,mwst,Betrag,Waehrung,bezahltam,bezahltwie,Bemerkung,erstelltam,erstelltvon");
-        zeile(QStringLiteral("kasse"), namen,
-              {kasseId, 0, QStringLiteral("Barzahlung Vorgang %1").arg(auftragId), beleg,
-               QStringLiteral("Hufbearbeitung ") + k.name, k.id, 0, mitarbeiter,
-               m_pferde[static_cast<std::size_t>(pferde[0])].id, tag, uhrzeit, m_mwst1, brutto, 0, tag,
-               nZahlungsartBar, QString(), tag, sErsteller});
-        for (int pIndex : pferde)
-            zeile(QStringLiteral("vbkassepferd"), spalten("nID,nkasseindex,npferdindex,nhufprotokoll,termin"),
-                  {++m_vbKassePferdId, kasseId, m_pferde[static_cast<std::size_t>(pIndex)].id, 0, tag});
-        return beleg;
-    }
-
     // Supplier orders: shoes and nails once a month.
     void erzeugeBestellungen()
     {
@@ -560,7 +542,7 @@ private:
                 netto += rundeBetrag(a.ekPreis * anzahl);
                 zeile(QStringLiteral("Verbindauftrag"), zeilenSpalten,
                       {++m_zeilenId, auftragId, vbId, 2, artikel, artikel, u8(a.nr), u8(a.bezeichnung), anzahl,
-                       a.ekPreis, m_mwst1, 0, QStringLiteral("ja")});
+                       a.ekPreis, m_mwst1, 0, static_cast<int>(anzahl)});
             }
             netto = rundeBetrag(netto);
             zeile(QStringLiteral("auftrag"), auftragSpalten,
@@ -589,6 +571,39 @@ private:
                    tanken ? 0 : m_lieferanten >= 5 ? 5 : 0, 1, 0, tag, 0.5, m_mwst1,
                    rundeBetrag(tanken ? 60.0 + m_z.bis(4000) / 100.0 : 15.0 + m_z.bis(3000) / 100.0), 0, tag,
                    nZahlungsartBar, tag, sErsteller});
+        }
+    }
+
+    // Care products sold over the counter, booked in the cash book as its
+    // entry dialog books them: the amount net under net accounting, gross
+    // under gross accounting. Made last, so the other data keep their draws.
+    void erzeugeKassenverkaeufe()
+    {
+        if (m_kunden.empty())
+            return;
+        static const QStringList namen = spalten(
+            "id,neinaus,Bezeichnung,Buchungsnr,Buchungstext,Besitzerindex,Lieferantindex,Mitarbeiterindex,"
+            "pferdindex,Termin,Uhrzeit,Arbeitsdauer,mwst,Betrag,Waehrung,bezahltam,bezahltwie,papierkorb,nfibu,"
+            "prozentual,erstelltam,erstelltvon");
+        static const int produkte[] = {10, 11, 7};  // Huföl, Hufmineral, Hufpolster
+        for (int woche = 102; woche >= 1; woche -= 2) {
+            const double tag = m_heute - woche * 7 + 3;
+            const Kunde& k = m_kunden[static_cast<std::size_t>(m_z.bis(static_cast<int>(m_kunden.size())))];
+            const auto& a = demo::artikel[m_z.wahl(produkte) - 1];
+            const double satz = mwstSatz(a.satz);
+            const double netto = rundeBetrag(a.preis * (1 + m_z.bis(2)));
+            const double betrag = m_bruttoAbrechnung ? rundeBetrag(netto + rundeBetrag(netto * satz / 100.0)) : netto;
+            const QString beleg = QStringLiteral("E%1").arg(++m_belegE);
+            zeile(QStringLiteral("belegnrE"), spalten("id,belegnr,nr,b_kreis,b_start,b_nr"),
+                  {m_belegE, beleg, m_belegE, QStringLiteral("E"), 1, m_belegE - 1});
+            zeile(QStringLiteral("kasse"), namen,
+                  {++m_kasseId, 0, QStringLiteral("Verkauf ") + u8(a.bezeichnung), beleg, QString(), k.id, 0, 1, 0,
+                   tag, 0.5, 0, satz, betrag, m_waehrung, tag, nZahlungsartBar, 0, 0, 0, tag, sErsteller});
+            // Bought for the customer's horse: the entry names it, as the
+            // dialog links the horse chosen.
+            if (!k.pferde.empty())
+                zeile(QStringLiteral("vbkassepferd"), spalten("nID,nkasseindex,npferdindex,nhufprotokoll,termin"),
+                      {++m_vbKassePferdId, m_kasseId, m_pferde[static_cast<std::size_t>(k.pferde.front())].id, 0, tag});
         }
     }
 
@@ -832,6 +847,7 @@ private:
     QHash<int, QString> m_zahlungsarten;
     QHash<int, QString> m_typTitel;  // zauftragstyp: the title a new order of the type gets
     int m_waehrung = 0;               // of new orders: 1 when the euro is the main currency
+    bool m_bruttoAbrechnung = false;  // the settings' gross accounting: cash amounts are stored gross
     int m_mitarbeiter = 0;
     int m_lieferanten = 0;
     std::vector<Stall> m_staelle;

@@ -157,14 +157,18 @@ private:
             saldo += t->feldAlsInt("neinaus") == 0 ? b : -b;
         }
 
-        sql = QStringLiteral("SELECT auftrag.id, mwst, auftragstyp, skonto, davonbezahlt, bezahlt, waehrung FROM auftrag WHERE ");
-        werte.clear();
-        const TSqlBedingung bezahlt = bezahltFilter(m_db, m_a.zahlart);
-        sql += bezahlt.sql;
-        werte = bezahlt.parameter;
-        haengeAn(sql, werte, {zeit.sql.arg(m_auftragSpalte), zeit.parameter});
-        for (auto t = m_db.oeffneAbfrage(sql, werte); !t->istEnde(); t->naechster())
-            saldo += inHauptwaehrung(bezahlterBetrag(*t, nullptr), t->feldAlsInt("waehrung"));
+        // Paid orders count as the period rows show them, net or gross, so
+        // that one period's closing stock is the next one's opening stock.
+        TSqlBedingung auftraege = bezahltFilter(m_db, m_a.zahlart);
+        haengeAn(auftraege.sql, auftraege.parameter, {zeit.sql.arg(m_auftragSpalte), zeit.parameter});
+        const QHash<qint64, std::vector<TPosten>> posten = lesePosten(auftraege);
+        for (auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT auftrag.id, auftrag.mwst, auftrag.auftragstyp, auftrag.skonto, "
+                                                        "auftrag.davonbezahlt, auftrag.bezahlt, auftrag.waehrung FROM auftrag WHERE ")
+                                             + auftraege.sql,
+                                         auftraege.parameter);
+             !t->istEnde(); t->naechster())
+            saldo += inHauptwaehrung(auftragsAnteil(*t, posten.value(t->feldAlsInt64("id"))).eingang,
+                                     t->feldAlsInt("waehrung"));
 
         m_l.anfangsbestand = saldo;
         aList z;
@@ -304,21 +308,51 @@ private:
         return r;
     }
 
+    // The lines of every order the condition selects, in one query.
+    QHash<qint64, std::vector<TPosten>> lesePosten(const TSqlBedingung& auftraege) const
+    {
+        QHash<qint64, std::vector<TPosten>> posten;
+        for (auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag "
+                                                        "WHERE auftragindex IN (SELECT auftrag.id FROM auftrag WHERE %1)")
+                                             .arg(auftraege.sql),
+                                         auftraege.parameter);
+             !t->istEnde(); t->naechster())
+            posten[t->feldAlsInt64("auftragindex")].push_back(
+                {t->feldAlsFloat("anzahl"), t->feldAlsFloat("preis"), t->feldAlsFloat("mwst"), t->feldAlsFloat("dauer")});
+        return posten;
+    }
+
+    // What a paid order brings into the cash book: the paid amount as the
+    // list shows it (net or gross), the VAT of the paid share and its rates.
+    struct TAuftragsAnteil {
+        TCent eingang = 0;
+        TCent mwst = 0;
+        std::vector<TMwStAnteil> jeSatz;
+        TAuftragsSummen summen;
+    };
+
+    TAuftragsAnteil auftragsAnteil(const TDBTable& t, const std::vector<TPosten>& posten) const
+    {
+        TAuftragsAnteil a;
+        a.summen = berechneSummen(posten, summenRahmen(t));
+        const TCent bezahlt = bezahlterBetrag(t, &a.summen);
+        const double anteil = a.summen.brutto != 0 ? double(bezahlt) / double(a.summen.brutto) : 0.0;
+        for (const TMwStAnteil& s : a.summen.mwst) {
+            const TCent teil = inCent(ausCent(s.mwst) * anteil);
+            a.jeSatz.push_back({.satz = s.satz, .mwst = teil});
+            a.mwst += teil;
+        }
+        a.eingang = m_zeigtBrutto ? bezahlt : bezahlt - a.mwst;
+        return a;
+    }
+
     void leseAuftraege()
     {
         TSqlBedingung filter = bezahltFilter(m_db, m_a.zahlart);
         haengeAn(filter.sql, filter.parameter, personBedingung(m_a, QStringLiteral("auftrag")));
         haengeAn(filter.sql, filter.parameter, zeitBedingung(m_auftragSpalte, m_zeitraum));
 
-        // The lines of every order listed, in one query.
-        QHash<qint64, std::vector<TPosten>> posten;
-        for (auto t = m_db.oeffneAbfrage(QStringLiteral("SELECT auftragindex, anzahl, preis, mwst, dauer FROM verbindauftrag "
-                                                        "WHERE auftragindex IN (SELECT auftrag.id FROM auftrag WHERE %1)")
-                                             .arg(filter.sql),
-                                         filter.parameter);
-             !t->istEnde(); t->naechster())
-            posten[t->feldAlsInt64("auftragindex")].push_back(
-                {t->feldAlsFloat("anzahl"), t->feldAlsFloat("preis"), t->feldAlsFloat("mwst"), t->feldAlsFloat("dauer")});
+        const QHash<qint64, std::vector<TPosten>> posten = lesePosten(filter);
 
         const QString sql = QStringLiteral(
             "SELECT auftrag.id, auftrag.bezeichnung, auftrag.termin, auftrag.bezahltam, auftrag.rechnungsnr, "
@@ -335,7 +369,7 @@ private:
 
     void baueAuftragsZeile(const TDBTable& t, const std::vector<TPosten>& posten)
     {
-        const TAuftragsSummen summen = berechneSummen(posten, summenRahmen(t));
+        const TAuftragsAnteil anteil = auftragsAnteil(t, posten);
         aList z = zeileAus(t, kzAuftrag, "rechnungsnr");
         const bool storno = t.feldAlsInt("auftragstyp") == -99;
         z.text = storno ? m_storno : t.feldAlsText("bezeichnung");
@@ -351,27 +385,21 @@ private:
         if (z.gebucht) z.status = ksFibu;
         if (z.status == ksKeiner) z.status = ksBezahlt;
 
-        // The VAT in what was paid: each rate's VAT in the paid share.
-        const TCent bezahlt = bezahlterBetrag(t, &summen);
-        const double anteil = summen.brutto != 0 ? double(bezahlt) / double(summen.brutto) : 0.0;
         std::vector<double> saetze;
-        TCent mwst = 0;
-        for (const TMwStAnteil& a : summen.mwst) {
-            const TCent teil = inCent(ausCent(a.mwst) * anteil);
-            addiereMwStSatz(m_l.mwstEingang, a.satz, inHauptwaehrung(teil, z.waehrung));
-            mwst += teil;
+        for (const TMwStAnteil& a : anteil.jeSatz) {
+            addiereMwStSatz(m_l.mwstEingang, a.satz, inHauptwaehrung(a.mwst, z.waehrung));
             saetze.push_back(a.satz);
         }
         std::sort(saetze.begin(), saetze.end());
         QStringList texte;
         for (double s : saetze) texte << satzText(s);
         z.satzText = texte.join(QLatin1Char('/'));
-        z.satz = summen.festeMwSt ? summen.festerSatz : saetze.size() == 1 ? saetze.front() : 0.0;
-        z.mwst = mwst;
+        z.satz = anteil.summen.festeMwSt ? anteil.summen.festerSatz : saetze.size() == 1 ? saetze.front() : 0.0;
+        z.mwst = anteil.mwst;
         z.hatEingang = true;
-        z.eingang = m_zeigtBrutto ? bezahlt : bezahlt - mwst;
+        z.eingang = anteil.eingang;
         m_l.einnahmen += inHauptwaehrung(z.eingang, z.waehrung);
-        m_l.mwstEingangSumme += inHauptwaehrung(mwst, z.waehrung);
+        m_l.mwstEingangSumme += inHauptwaehrung(anteil.mwst, z.waehrung);
         m_l.zeilen.push_back(std::move(z));
         ++m_l.datenZeilen;
     }

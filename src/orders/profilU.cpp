@@ -228,6 +228,44 @@ std::vector<TProfilZeile> ladeProfilZeilen(TDBase& db, bool nurMitProfil, double
     return zeilen;
 }
 
+bool istImZeitraumAbgerechnet(const TProfilZeile& zeile)
+{
+    if (zeile.rech.isEmpty())
+        return false;
+    size_t zeitraum = 1;  // the month
+    for (size_t k = 0; k < zeile.summe.size(); ++k)
+        if (zeile.summe[k] != 0) {
+            zeitraum = k;
+            break;
+        }
+    // W lies in M, M in Q, Q in J: a later letter is a wider period.
+    for (size_t k = 0; k <= zeitraum; ++k)
+        if (zeile.rech == QLatin1String(kZeitraeume[k]))
+            return true;
+    return false;
+}
+
+QStringList schonAbgerechnete(const std::vector<TProfilZeile>& zeilen, const std::vector<size_t>& markiert)
+{
+    // A horse row names its customer only when his own row is not listed.
+    QHash<qint64, QString> kunden;
+    for (const TProfilZeile& z : zeilen)
+        if (!z.kunde.isEmpty() && !kunden.contains(z.kundeId))
+            kunden.insert(z.kundeId, z.kunde);
+    QStringList namen;
+    for (const size_t i : markiert) {
+        const TProfilZeile& z = zeilen.at(i);
+        if (!istImZeitraumAbgerechnet(z))
+            continue;
+        QString name = kunden.value(z.kundeId);
+        if (!z.kundenZeile)
+            name += QStringLiteral(" – ") + z.pferd;
+        if (!namen.contains(name))
+            namen << name;
+    }
+    return namen;
+}
+
 qint64 erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double arbeitsdatum)
 {
     quint8 stufe = 1, zahlungsweise = 0;

@@ -65,6 +65,15 @@ QString profilRasterSql();
 // day; empty outside the working date's year.
 QString zeitraumDesTages(double tag, double arbeitsdatum);
 
+// Whether the row's customer already had an order in the row's billing
+// period: the shortest period its profile counts in (W, M, Q, J; the month
+// when it counts in none) holds the period "Rech" shows.
+bool istImZeitraumAbgerechnet(const TProfilZeile& zeile);
+// The customers (and horses) among the marked rows already billed in their
+// period, "Name, Vorname" or "Name, Vorname – Pferd (nr)", each once, in
+// grid order.
+QStringList schonAbgerechnete(const std::vector<TProfilZeile>& zeilen, const std::vector<size_t>& markiert);
+
 // Creates the order "Auto-Auftrag" of the row from its profile at the
 // working date, in the customer's price level and the main currency,
 // without recording a shoeing, with its totals; one transaction. Its id.

@@ -99,20 +99,27 @@ int speichereAusfall(int mitarbeiterId, int jahr, int monat, int vonTag, int bis
     return fuegeDatensatzEin(*DBase, QStringLiteral("mitarbeiterzeiten"), QStringLiteral("id"), z);
 }
 
-int loescheAusfaelleAm(int mitarbeiterId, int jahr, int monat, int tag)
+std::optional<TAusfallEintrag> ausfallAm(int mitarbeiterId, int jahr, int monat, int tag)
 {
-    const double datum = tagNummer(jahr, monat, tag);
-    std::vector<qint64> ids;
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id FROM mitarbeiterzeiten WHERE idMitarbeiter = ?1 "
-                                                      "AND von < ?2 + 1 AND bis >= ?2"),
-                                       {mitarbeiterId, datum});
-         !t->istEnde(); t->naechster())
-        ids.push_back(t->feldAlsInt64("id"));
-    TTransaktion transaktion(*DBase);
-    for (const qint64 id : ids)
-        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM mitarbeiterzeiten WHERE id=%1").arg(id));
-    transaktion.bestaetige();
-    return int(ids.size());
+    // The same absence the day's colour shows: the last one covering it.
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, typ, von, bis FROM mitarbeiterzeiten WHERE idMitarbeiter = ?1 "
+                                                       "AND von < ?2 + 1 AND bis >= ?2 AND typ BETWEEN 1 AND ?3 "
+                                                       "ORDER BY rowid DESC LIMIT 1"),
+                                        {mitarbeiterId, tagNummer(jahr, monat, tag), nAusfallTypen});
+    if (t->istEnde())
+        return std::nullopt;
+    return TAusfallEintrag{t->feldAlsInt64("id"), t->feldAlsInt("typ"), std::floor(t->feldAlsFloat("von")),
+                           std::floor(t->feldAlsFloat("bis"))};
+}
+
+QString ausfallEntfernenFrage(const TAusfallEintrag& a)
+{
+    return _("%1 %2 – %3 entfernen?").arg(ausfallName(a.typ), datumZuText(a.von), datumZuText(a.bis));
+}
+
+void loescheAusfall(qint64 id)
+{
+    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM mitarbeiterzeiten WHERE id=%1").arg(id));
 }
 
 std::vector<TAusfallAuftrag> auftraegeAm(int mitarbeiterId, double tag)

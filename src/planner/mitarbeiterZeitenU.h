@@ -2,12 +2,13 @@
 // Staff absences ("Mitarbeiter Zeiten") without their window: one month of
 // every staff member (not in the recycle bin) with the absences that touch
 // it and the order numbers of their orders per day; entering an absence (a
-// new row of mitarbeiterzeiten with its id) and removing the absences that
-// cover a day; the orders of one staff member on one day for the info popup.
+// new row of mitarbeiterzeiten with its id) and removing one absence whole;
+// the orders of one staff member on one day for the info popup.
 #include <QColor>
 #include <QString>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 // Absence types 1 … 6 (mitarbeiterzeiten.typ) and their colours; entry 0 is
@@ -53,9 +54,19 @@ QString ausfallFrage(int vonTag, int bisTag, int monat, const QString& mitarbeit
 // the month (swapped when given backwards) with a new id; returns it.
 int speichereAusfall(int mitarbeiterId, int jahr, int monat, int vonTag, int bisTag, int typ);
 
-// Removes every absence of the staff member that covers that day of the
-// month; returns how many went.
-int loescheAusfaelleAm(int mitarbeiterId, int jahr, int monat, int tag);
+// One stored absence, whole: its dates are day numbers.
+struct TAusfallEintrag {
+    qint64 id = 0;
+    int typ = 0;
+    double von = 0;
+    double bis = 0;
+};
+// The absence of the staff member whose colour the day of the month shows,
+// with its full range (which may reach into other months).
+std::optional<TAusfallEintrag> ausfallAm(int mitarbeiterId, int jahr, int monat, int tag);
+// "Urlaub 28.11.2023 – 11.12.2023 entfernen?"
+QString ausfallEntfernenFrage(const TAusfallEintrag& ausfall);
+void loescheAusfall(qint64 id);
 
 // The orders of the staff member on the day, by time: time, number (the
 // invoice number when there is one) and the customer.

@@ -243,7 +243,9 @@ void TMahnlisteFueller::datensatz(TReport& r, bool& weitere)
     setzeLabelFarbe(r, n("QRLabel5"), p.besitzer > 0 ? holeBesitzerName(int(p.besitzer), 2) : QString(), farbe);
     setzeLabelFarbe(r, n("QRLabel6"), p.faellig ? n("Ja") : n("Nein"), farbe);
     setzeLabelFarbe(r, n("QRLabel10"), p.tage >= 0 ? QString::number(p.tage) : QString(), farbe);
-    setzeLabelFarbe(r, n("QRLabel11"), QString::number(p.stufe), farbe);
+    // The level of the next letter, the one a dunning run prints; the
+    // window's column shows the level by age.
+    setzeLabelFarbe(r, n("QRLabel11"), QString::number(druckMahnstufe(p.daten, tdArbeitsdatum.datum)), farbe);
     for (int brief = 1; brief <= 4; ++brief) setzeLabel(r, QStringLiteral("QRLabel%1").arg(11 + brief), briefDatum(p, brief));
     weitere = true;
 }

@@ -142,6 +142,15 @@ QString offenePostenText()
            _("(%1 fällig)").arg(nFaelligeMahnungen);
 }
 
+// The due letters counted are those of all years, while the open-items
+// window opens on the current year: the tooltip says so.
+QString hinweisDesItems(const TItem& item)
+{
+    if (item.gruppe == mgFinanzen && qstrcmp(item.befehl, "mnuMahnung") == 0)
+        return _("Zählt die fälligen Mahnungen aller Jahre; „Offene Posten“ öffnet auf dem laufenden Jahr.");
+    return {};
+}
+
 }  // namespace
 
 TMenuIconBilder leseMenuIcons()
@@ -196,6 +205,9 @@ void baueMenuGruppe(TVL_Menu& menu, int gruppe)
         if (item.gruppe != gruppe) continue;
         const int icon = item.icon != 0 && !(item.befehl && istBereit(item.befehl)) ? -item.icon : item.icon;
         menu.fuegeEintragHinzu(1, _(item.beschriftung) + item.rest, item.farbe, item.id, icon);
+        // Ids repeat from group to group: each item sets its own tooltip, if
+        // only an empty one.
+        menu.setzeHinweis(1, item.id, hinweisDesItems(item));
     }
 }
 

@@ -15,13 +15,14 @@ const std::vector<TPapierkorbArt> kArten = {
     {"Storno", "auftrag"},        {"Behandlung", "behandlung"},
 };
 
-// A table emptying purges: what still refers to one of its records (each a
-// condition on the record's id, written r.id), and the link rows deleted
-// with it.
+// A table emptying purges: what still refers to one of its records and
+// keeps it (each a condition on the record's id, written r.id), and the
+// statements that delete the rows hanging on it or clear what else points
+// at it, so that no row names a record that is gone.
 struct TLoeschTabelle {
     const char* tabelle;
     QStringList verweise;
-    QStringList verknuepfungen;  // "DELETE FROM … WHERE (" + condition on %1
+    QStringList verknuepfungen;  // "DELETE FROM …" or "UPDATE …", the record's id in %1
 };
 
 const std::vector<TLoeschTabelle>& loeschTabellen()
@@ -35,7 +36,13 @@ const std::vector<TLoeschTabelle>& loeschTabellen()
           QStringLiteral("SELECT 1 FROM kasse WHERE besitzerindex = r.id"),
           QStringLiteral("SELECT 1 FROM behandlung WHERE idKd = r.id")},
          {QStringLiteral("DELETE FROM verbind WHERE (besitzerindex = %1)"),
-          QStringLiteral("DELETE FROM verbindbesitzstall WHERE (besitzerindex = %1)")}},
+          QStringLiteral("DELETE FROM verbindbesitzstall WHERE (besitzerindex = %1)"),
+          QStringLiteral("DELETE FROM notizen WHERE (tabelle = 'besitzer') AND (tabelle_id = %1)"),
+          // Its horses lost their owner with the links above; as vet it
+          // leaves the horses and examinations it was named on.
+          QStringLiteral("UPDATE pferd SET idAdresse = 0, adresse = '' WHERE (idAdresse = %1)"),
+          QStringLiteral("UPDATE pferd SET idvet = 0 WHERE (idvet = %1)"),
+          QStringLiteral("UPDATE kotuntersuchung SET idVet = 0 WHERE (idVet = %1)")}},
         {"leistgruppen",
          {QStringLiteral("SELECT 1 FROM verbindauftrag WHERE typ = 2 AND [index] = r.id")},
          {QStringLiteral("DELETE FROM verbindleistgruppe WHERE (leistgruppeindex = %1)")}},
@@ -45,7 +52,8 @@ const std::vector<TLoeschTabelle>& loeschTabellen()
         {"lieferant",
          {QStringLiteral("SELECT 1 FROM kasse WHERE lieferantindex = r.id"),
           QStringLiteral("SELECT 1 FROM auftrag WHERE besitzerindex = r.id")},
-         {}},
+         {QStringLiteral("DELETE FROM notizen WHERE (tabelle = 'lieferanten') AND (tabelle_id = %1)"),
+          QStringLiteral("UPDATE artikel SET Lieferantindex = 0 WHERE (Lieferantindex = %1)")}},
         {"pferd",
          {QStringLiteral("SELECT 1 FROM vbauftragpferd WHERE npferdindex = r.id"),
           QStringLiteral("SELECT 1 FROM kasse WHERE pferdindex = r.id"),
@@ -58,13 +66,20 @@ const std::vector<TLoeschTabelle>& loeschTabellen()
           QStringLiteral("DELETE FROM verbindprofil WHERE (pferdindex = %1)"),
           QStringLiteral("DELETE FROM verbindbeschlag WHERE (pferdindex = %1)"),
           QStringLiteral("DELETE FROM verbindstall WHERE (pferdindex = %1)"),
+          QStringLiteral("DELETE FROM notizen WHERE (tabelle = 'pferd') AND (tabelle_id = %1)"),
+          QStringLiteral("UPDATE stallboxen_neu SET idPferd = 0 WHERE (idPferd = %1)"),
           // The horse's appointments went to the bin with it.
           QStringLiteral("DELETE FROM termine WHERE (nPferd = %1) AND (papierkorb = 1)"),
           QStringLiteral("DELETE FROM termineR WHERE (nPferd = %1) AND (papierkorb = 1)")}},
         {"stall",
          {},
          {QStringLiteral("DELETE FROM verbindstall WHERE (stallindex = %1)"),
-          QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1)")}},
+          QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1)"),
+          QStringLiteral("DELETE FROM notizen WHERE (tabelle = 'stall') AND (tabelle_id = %1)"),
+          // Its horses and riding lessons stand in no stable any more.
+          QStringLiteral("UPDATE pferd SET idStall = 0, Stall = '' WHERE (idStall = %1)"),
+          QStringLiteral("UPDATE rstd_stunde SET idStall = 0 WHERE (idStall = %1)"),
+          QStringLiteral("UPDATE rstd_vorgaben SET idstall = 0 WHERE (idstall = %1)")}},
         {"behandlung",
          {},
          {QStringLiteral("DELETE FROM verbindbehandlung WHERE (idbhnd = %1)")}},

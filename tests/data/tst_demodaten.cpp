@@ -107,11 +107,52 @@ private Q_SLOTS:
         QTest::newRow("Notizen") << "SELECT COUNT(*) FROM notizen WHERE (tabelle='besitzer' AND tabelle_id NOT IN (SELECT id FROM besitzer)) OR (tabelle='pferd' AND tabelle_id NOT IN (SELECT id FROM pferd))";
         QTest::newRow("Lastschrift ohne IBAN") << "SELECT COUNT(*) FROM besitzer WHERE zahlungsweise=3 AND COALESCE(iban,'')=''";
         QTest::newRow("doppelte Ids") << "SELECT COUNT(*) - COUNT(DISTINCT id) FROM auftrag";
+        // A cash sale is a paid order; the cash book lists the order, so no
+        // cash entry of the same customer, day and amount stands beside it.
+        QTest::newRow("Barverkauf doppelt") << "SELECT COUNT(*) FROM kasse k JOIN auftrag a ON a.besitzerindex=k.Besitzerindex AND CAST(a.bezahltam AS INTEGER)=CAST(k.Termin AS INTEGER) AND ABS(a.davonBezahlt-k.Betrag)<0.005 WHERE k.neinaus=0";
+        // Counter sales are stored net under net accounting: the catalogue's
+        // net price times the count.
+        QTest::newRow("Verkauf netto") << "SELECT COUNT(*) FROM kasse k WHERE k.neinaus=0 AND NOT EXISTS (SELECT 1 FROM Artikel a WHERE k.Bezeichnung='Verkauf '||a.Bezeichnung AND k.mwst=a.MwSt AND (ABS(k.Betrag-a.VKPreis1)<0.005 OR ABS(k.Betrag-2*a.VKPreis1)<0.005))";
+        // The delivered count of a supplier order line is a whole number, as
+        // the delivery dialog writes it.
+        QTest::newRow("geliefert als Zahl") << "SELECT COUNT(*) FROM verbindauftrag WHERE geliefert IS NOT NULL AND CAST(CAST(geliefert AS INTEGER) AS TEXT) IS NOT geliefert";
     }
     void keineWaisen()
     {
         QFETCH(QString, abfrage);
         QCOMPARE(zahl(*m_db, abfrage), 0);
+    }
+
+    // Every value lies in its column's declared kind: no text or blob in a
+    // numeric column (SQLite keeps what it cannot convert as given).
+    void spaltenTypen()
+    {
+        QStringList fehler;
+        QStringList tabellen;
+        for (auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"));
+             !t->istEnde(); t->naechster())
+            tabellen << t->feldAlsText("name");
+        int geprueft = 0;
+        for (const QString& tabelle : tabellen) {
+            for (auto s = m_db->oeffneAbfrage(QStringLiteral("SELECT name, type FROM pragma_table_info(?1)"), {tabelle});
+                 !s->istEnde(); s->naechster()) {
+                const QString spalte = s->feldAlsText("name");
+                const QString typ = s->feldAlsText("type").toUpper();
+                // SQLite's affinity rules, in their order.
+                const bool text = !typ.contains(QLatin1String("INT"))
+                                  && (typ.contains(QLatin1String("CHAR")) || typ.contains(QLatin1String("CLOB"))
+                                      || typ.contains(QLatin1String("TEXT")));
+                if (text || typ.isEmpty() || typ.contains(QLatin1String("BLOB")))
+                    continue;
+                const QString abfrage = QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE typeof([%2]) IN ('text', 'blob')")
+                                            .arg(tabelle, spalte);
+                if (const qint64 n = zahl(*m_db, abfrage); n > 0)
+                    fehler << QStringLiteral("%1.%2 %3: %4").arg(tabelle, spalte, typ).arg(n);
+                ++geprueft;
+            }
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1String("; "))));
+        QVERIFY(geprueft > 500);
     }
 
     // Net is the sum of the lines in cents; gross adds the VAT per rate of

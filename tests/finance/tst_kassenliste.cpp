@@ -217,6 +217,54 @@ private Q_SLOTS:
         QCOMPARE(vorschlag.zeilen[0].eingang, jahr.endbestandZeile().eingang);
     }
 
+    // Each month's closing stock is the next month's opening stock, in the
+    // net and in the gross display of net accounting and under gross
+    // accounting: paid orders and cash entries count alike on both sides.
+    void endbestandIstNaechsterAnfang_data()
+    {
+        QTest::addColumn<int>("abrechnung");
+        QTest::addColumn<bool>("brutto");
+        QTest::newRow("netto angezeigt") << 0 << false;
+        QTest::newRow("netto, brutto angezeigt") << 0 << true;
+        QTest::newRow("Bruttoabrechnung") << 1 << false;
+    }
+    void endbestandIstNaechsterAnfang()
+    {
+        QFETCH(int, abrechnung);
+        QFETCH(bool, brutto);
+        nabrechnungstyp = abrechnung;
+        for (int m = 1; m <= 12; ++m) {
+            TTestBezahlt b;
+            b.id = m;
+            b.termin = tag(2024, m, 10);
+            b.rechnungsnr = QStringLiteral("RE%1").arg(10000 + m);
+            b.posten = {{100.0 + m, 19}, {50, 7}};
+            b.davonbezahlt = (100.0 + m) * 1.19 + 53.5 - (m % 3 == 0 ? 20 : 0);  // every third a part payment
+            schreibeBezahlt(db(), b);
+            TTestEintrag e;
+            e.id = m;
+            e.termin = tag(2024, m, 20);
+            e.nummer = QStringLiteral("E%1").arg(m + 1);
+            e.richtung = m % 2;
+            e.betrag = 30.0 + m;
+            schreibeEintrag(db(), e);
+        }
+        TKassenAbfrage a;
+        a.modus = TKassenModus::Monat;
+        a.brutto = brutto;
+        TCent vorher = 0;
+        for (int m = 1; m <= 12; ++m) {
+            a.datum = tag(2024, m, 1);
+            const TKassenListe l = fuelleKassenListe(db(), a);
+            QCOMPARE(l.zeilen[0].eingang, vorher);
+            QCOMPARE(l.datenZeilen, 2);
+            vorher = l.endbestandZeile().eingang;
+        }
+        a.modus = TKassenModus::Jahr;
+        a.datum = tag(2024, 1, 1);
+        QCOMPARE(fuelleKassenListe(db(), a).endbestandZeile().eingang, vorher);
+    }
+
     void storniertOhneSumme()
     {
         TTestEintrag e;

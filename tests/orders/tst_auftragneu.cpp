@@ -88,6 +88,11 @@ private Q_SLOTS:
         QCOMPARE(a->feldAlsInt("bezahlt"), 0);
         QCOMPARE(a->feldAlsInt("papierkorb"), 0);
         QCOMPARE(a->feldAlsFloat("mwst"), 0.0);
+        // No lines yet: the totals are 0, not NULL.
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT count(*) FROM auftrag WHERE id = %1 AND typeof(rechbetrag) = 'real' "
+                                           "AND rechbetrag = 0 AND typeof(rechbetrag2) = 'real' AND rechbetrag2 = 0 "
+                                           "AND arbeitsdauer IS 0").arg(r.id)),
+                 1);
         QCOMPARE(a->feldAlsText("erstelltvon"), QStringLiteral("tester"));
         QCOMPARE(a->feldAlsInt("mitarbeiterindex"), 3);
 

@@ -288,6 +288,58 @@ private Q_SLOTS:
             QCOMPARE(z.rech, QStringLiteral("W"));
     }
 
+    // A row counts as billed when "Rech" lies within the shortest period its
+    // profile counts in; without period numbers the month decides.
+    void imZeitraumAbgerechnet_data()
+    {
+        QTest::addColumn<QString>("rech");
+        QTest::addColumn<int>("zeitraum");  // index of the first non-zero sum, -1 none
+        QTest::addColumn<bool>("abgerechnet");
+        QTest::newRow("nie") << "" << 1 << false;
+        QTest::newRow("monatlich, diese Woche") << "W" << 1 << true;
+        QTest::newRow("monatlich, diesen Monat") << "M" << 1 << true;
+        QTest::newRow("monatlich, dieses Quartal") << "Q" << 1 << false;
+        QTest::newRow("wöchentlich, diesen Monat") << "M" << 0 << false;
+        QTest::newRow("jährlich, dieses Jahr") << "J" << 3 << true;
+        QTest::newRow("ohne Zahlen, diesen Monat") << "M" << -1 << true;
+        QTest::newRow("ohne Zahlen, dieses Quartal") << "Q" << -1 << false;
+    }
+    void imZeitraumAbgerechnet()
+    {
+        QFETCH(QString, rech);
+        QFETCH(int, zeitraum);
+        QFETCH(bool, abgerechnet);
+        TProfilZeile z;
+        z.rech = rech;
+        if (zeitraum >= 0) z.summe[size_t(zeitraum)] = 2;
+        QCOMPARE(istImZeitraumAbgerechnet(z), abgerechnet);
+    }
+
+    // After the orders of a customer row and its horse row, marking both
+    // again names the customer once and the horse with him; a customer not
+    // yet billed is not named.
+    void schonAbgerechneteNamen()
+    {
+        const QStringList besitzer = QString::fromLatin1("id,name,vorname,bProfil").split(QLatin1Char(','));
+        schreibe(db(), QStringLiteral("besitzer"), besitzer, {11, QStringLiteral("Adler"), QStringLiteral("Anna"), 1});
+        schreibe(db(), QStringLiteral("besitzer"), besitzer, {12, QStringLiteral("Berg"), QStringLiteral("Bo"), 1});
+        schreibe(db(), QStringLiteral("pferd"), QString::fromLatin1("id,name,nr,bProfil").split(QLatin1Char(',')),
+                 {21, QStringLiteral("Blitz"), QStringLiteral("7"), 1});
+        schreibe(db(), QStringLiteral("verbind"), {QStringLiteral("id"), QStringLiteral("besitzerindex"), QStringLiteral("pferdindex")},
+                 {1, 11, 21});
+        profil(1, true, 11, 1, 501, 1, 1);
+        profil(2, false, 21, 1, 501, 1, 1);
+        profil(3, true, 12, 1, 501, 1, 1);
+        auto zeilen = ladeProfilZeilen(db(), true, kHeute);
+        QCOMPARE(int(zeilen.size()), 3);
+        const std::vector<size_t> alle = {0, 1, 2};
+        QVERIFY(schonAbgerechnete(zeilen, alle).isEmpty());
+        erstelleProfilAuftrag(db(), zeilen[0], kHeute);
+        zeilen = ladeProfilZeilen(db(), true, kHeute);
+        QCOMPARE(schonAbgerechnete(zeilen, alle), (QStringList{QStringLiteral("Adler, Anna"), QStringLiteral("Adler, Anna – Blitz (7)")}));
+        QCOMPARE(schonAbgerechnete(zeilen, {2}), QStringList());
+    }
+
 private:
     double zahlWert(const QString& sql)
     {

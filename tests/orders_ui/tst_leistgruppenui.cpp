@@ -3,7 +3,8 @@
 // "Profil"; group sums and minutes in the list and the detail, members
 // dropped and double-clicked in, the one-rate rule, a new group's first
 // save; profile entries counted up and the owner's mark; the invoicing grid,
-// its marks and the orders made from them, once.
+// its marks and the orders made from them, once; a second run in the same
+// period only after a question naming who was billed.
 #include "AuftragUiHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -281,6 +282,22 @@ private Q_SLOTS:
         }
         f->erstelleRechnungen();
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
+
+        // Marked again in the same period: the question names the customer
+        // and his horse as billed already; "Nein" makes nothing, "Ja" makes
+        // the orders knowingly.
+        const QString name = f->rasterText(0, TfrmProfilNeu::sKunde);
+        const QString pferdText = f->rasterText(1, TfrmProfilNeu::sPferd);
+        for (int z = 0; z < 2; ++z)
+            f->zelleGeklickt(z, TfrmProfilNeu::sNr);
+        dialoge.antworten.enqueue(TAntwort::Nein);
+        f->mnu->geklickt(0, TfrmProfilNeu::mRechnung);
+        QCOMPARE(dialoge.fragen.last(), QStringLiteral("Für ihren Zeitraum schon abgerechnet:\n%1\n%1 – %2\n\n"
+                                                       "Jetzt 2 Rechnung(en) erstellen?").arg(name, pferdText));
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
+        dialoge.antworten.enqueue(TAntwort::Ja);
+        f->mnu->geklickt(0, TfrmProfilNeu::mRechnung);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 4);
     }
 
     // A line typed into the profile grid's catalogue search is stored at

@@ -337,8 +337,16 @@ private Q_SLOTS:
         const auto liste = auftraegeAm(2, tag(2025, 3, 20));
         QCOMPARE(liste.size(), std::size_t(2));
         QCOMPARE(liste.front().auftrag, QStringLiteral("AUF21"));
-        QCOMPARE(loescheAusfaelleAm(2, 2025, 3, 6), 2);
-        QCOMPARE(ladeAusfallMonat(2025, 3).ausfaelle.size(), std::size_t(0));
+        // A right click on the 6th names the absence its colour shows, whole,
+        // and removes that one only.
+        const std::optional<TAusfallEintrag> krank = ausfallAm(2, 2025, 3, 6);
+        QVERIFY(krank);
+        QCOMPARE(krank->id, qint64(900));
+        QCOMPARE(ausfallEntfernenFrage(*krank), QStringLiteral("Krankheit 28.02.2025 – 06.03.2025 entfernen?"));
+        loescheAusfall(krank->id);
+        QCOMPARE(ladeAusfallMonat(2025, 3).ausfaelle.size(), std::size_t(1));
+        QCOMPARE(ausfallAm(2, 2025, 3, 6)->id, qint64(id));
+        QVERIFY(!ausfallAm(2, 2025, 3, 9));
     }
 };
 

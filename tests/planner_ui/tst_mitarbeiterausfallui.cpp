@@ -132,9 +132,43 @@ private Q_SLOTS:
         m_dialoge->antworten.enqueue(TAntwort::Ja);
         const QPoint zelle = f.grdMit->visualRect(f.grdMit->model()->index(1, 7)).center();
         QTest::mouseClick(f.grdMit->viewport(), Qt::RightButton, Qt::NoModifier, zelle);
-        QVERIFY(m_dialoge->fragen.last().contains(name));
+        QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Krankheit 05.06.2025 – 08.06.2025 entfernen?"));
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM mitarbeiterzeiten")), vorher);
         QCOMPARE(farbe(f.grdMit, 1, 7), QColor(Qt::white));
+    }
+
+    // The demo's holiday of the first staff member from 28 November to
+    // 11 December 2023: a right click on the 5th names it whole; "Nein"
+    // keeps it, "Ja" removes it, November included.
+    void entfernenUeberZweiMonate()
+    {
+        TfrmMitarbeiterAusfall f;
+        f.resize(1100, 400);
+        f.show();
+        const int mitarbeiter = f.grdMit->item(1, 0)->text().toInt();
+        const QString zaehle = QStringLiteral("SELECT count(*) FROM mitarbeiterzeiten WHERE idMitarbeiter = %1 AND typ = 1 "
+                                              "AND von = %2 AND bis = %3")
+                                   .arg(mitarbeiter)
+                                   .arg(tagNr(2023, 11, 28))
+                                   .arg(tagNr(2023, 12, 11));
+        QCOMPARE(wert(zaehle), 1.0);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM mitarbeiterzeiten WHERE idMitarbeiter = %1").arg(mitarbeiter)), 2.0);
+        f.zeigeMonat(2023, 12);
+        QCOMPARE(farbe(f.grdMit, 1, 6), aAusfallFarben[1]);
+        const QPoint zelle = f.grdMit->visualRect(f.grdMit->model()->index(1, 6)).center();
+
+        m_dialoge->antworten.enqueue(TAntwort::Nein);
+        QTest::mouseClick(f.grdMit->viewport(), Qt::RightButton, Qt::NoModifier, zelle);
+        QCOMPARE(m_dialoge->fragen.last(), QStringLiteral("Urlaub 28.11.2023 – 11.12.2023 entfernen?"));
+        QCOMPARE(wert(zaehle), 1.0);
+        QCOMPARE(farbe(f.grdMit, 1, 6), aAusfallFarben[1]);
+
+        m_dialoge->antworten.enqueue(TAntwort::Ja);
+        QTest::mouseClick(f.grdMit->viewport(), Qt::RightButton, Qt::NoModifier, zelle);
+        QCOMPARE(wert(zaehle), 0.0);
+        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM mitarbeiterzeiten WHERE idMitarbeiter = %1").arg(mitarbeiter)), 1.0);
+        f.zeigeMonat(2023, 11);
+        QCOMPARE(farbe(f.grdMit, 1, 29), QColor(Qt::white));  // Tuesday 28 November
     }
 
     // The menu item "Mitarbeiter Zeiten" opens the window as "Mit.zeiten".

@@ -101,6 +101,38 @@ class TestMahndruck : public QObject {
         return offenerPosten(*t, tdArbeitsdatum.datum);
     }
 
+    // Form 10 over every open item, as the open-items window prints it.
+    TReportDokument mahnlisteAufDemSchirm(bool nurFaellige, bool brutto = true,
+                                          const QString& sortierung = QStringLiteral("Gedrucktam Desc"))
+    {
+        TDruckAnfrage a;
+        a.druckTyp = 6;
+        a.formular = 10;
+        a.nurFaellige = nurFaellige;
+        a.brutto = brutto;
+        a.sortierung = sortierung;
+        a.listenAbfrage = [](int) {
+            TOffenePostenFilter f;
+            f.sortKlausel = QStringLiteral(" ORDER BY gedrucktam DESC");
+            const TSqlBedingung q = offenePostenAbfrage(f);
+            return TListenAbfrage{q.sql, q.parameter};
+        };
+        TReportDokument d;
+        TAusgabeWege wege;
+        wege.vorschau = [&d](const TReportDokument& dok) { d = dok; };
+        if (!fuehreDruckAus(db(), a, auftragFuer(TAusgabeArt::Bildschirm, 10), wege).ausgegeben) qFatal("Mahnliste nicht gedruckt");
+        return d;
+    }
+
+    // The list's row of an invoice; empty when the list skipped it.
+    QHash<QString, QString> listenZeile(const TReportDokument& d, const TDemoRechnung& r)
+    {
+        const QString nr = posten(r.auftrag).rechnungsNr;
+        for (const auto& z : listenZeilen(d))
+            if (z.value(QStringLiteral("qrlabel7")) == nr) return z;
+        return {};
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -225,6 +257,24 @@ private Q_SLOTS:
                  erwartet);
     }
 
+    // An invoice 40 days old (level 2 by age) whose first letter went out
+    // 5 days ago: the list shows the level the next letter prints, the
+    // letter's own.
+    void listeZeigtStufeDesBriefs()
+    {
+        const TDemoRechnung r = gedruckteRechnung();
+        db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1, mahnstufe1druck = %2 WHERE id = %3")
+                              .arg(tdArbeitsdatum.datum - 40).arg(tdArbeitsdatum.datum - 5).arg(r.auftrag));
+        QCOMPARE(posten(r.auftrag).stufe, 2);
+        const QHash<QString, QString> zeile = listenZeile(mahnlisteAufDemSchirm(false), r);
+        QCOMPARE(zeile.value(QStringLiteral("qrlabel11")), QStringLiteral("1"));
+        QCOMPARE(zeile.value(QStringLiteral("qrlabel6")), QStringLiteral("Nein"));
+        const TDruckLaufErgebnis brief = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        QVERIFY(brief.ausgegeben);
+        QCOMPARE(brief.archiv.size(), 1);
+        QVERIFY2(brief.archiv.front().contains(QStringLiteral("%1_M1").arg(r.auftrag)), qPrintable(brief.archiv.front()));
+    }
+
     void mahnliste()
     {
         const TDemoRechnung faellig = gedruckteRechnung(0);
@@ -237,40 +287,19 @@ private Q_SLOTS:
                               .arg(tdArbeitsdatum.datum - 45).arg(tdArbeitsdatum.datum - 30)
                               .arg(tdArbeitsdatum.datum - 5).arg(gemahnt.auftrag));
         for (bool nurFaellige : {false, true}) {
-            TDruckAnfrage a;
-            a.druckTyp = 6;
-            a.formular = 10;
-            a.nurFaellige = nurFaellige;
-            a.brutto = !nurFaellige;
+            const bool brutto = !nurFaellige;
             // A caption of several words is printed whole.
-            a.sortierung = QStringLiteral("gedruckt am Desc");
-            a.listenAbfrage = [](int) {
-                TOffenePostenFilter f;
-                f.sortKlausel = QStringLiteral(" ORDER BY gedrucktam DESC");
-                const TSqlBedingung q = offenePostenAbfrage(f);
-                return TListenAbfrage{q.sql, q.parameter};
-            };
-            TReportDokument d;
-            TAusgabeWege wege;
-            wege.vorschau = [&d](const TReportDokument& dok) { d = dok; };
-            QVERIFY(fuehreDruckAus(db(), a, auftragFuer(TAusgabeArt::Bildschirm, 10), wege).ausgegeben);
+            const TReportDokument d = mahnlisteAufDemSchirm(nurFaellige, brutto, QStringLiteral("gedruckt am Desc"));
             const int alle = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM auftrag WHERE (abgerechnet = -1) "
                                                            "AND (bezahlt IS NOT -1) AND (papierkorb = 0) AND "
                                                            "((gedrucktam > 0) OR (abgerechnetam > 0)) AND "
                                                            "(storniert IS NOT 1) AND (auftragstyp <> -99)")));
             QCOMPARE(komponentenTexte(d, QStringLiteral("QRLabel16")).front(),
-                     QStringLiteral("%1(%2)").arg(a.brutto ? QStringLiteral("Brutto") : QString()).arg(alle));
+                     QStringLiteral("%1(%2)").arg(brutto ? QStringLiteral("Brutto") : QString()).arg(alle));
             QCOMPARE(komponentenTexte(d, QStringLiteral("QRLabel17")).front(),
                      QStringLiteral("Sortierkriterium: gedruckt am, abst. %1")
                          .arg(nurFaellige ? QStringLiteral("(nur Anzumahnende)") : QStringLiteral("(auch nicht anzumahnende)")));
-            const std::vector<QHash<QString, QString>> zeilen = listenZeilen(d);
-            auto zeile = [&](const TDemoRechnung& r) -> QHash<QString, QString> {
-                const QString nr = posten(r.auftrag).rechnungsNr;
-                for (const auto& z : zeilen)
-                    if (z.value(QStringLiteral("qrlabel7")) == nr) return z;
-                return {};
-            };
-            const auto f = zeile(faellig), j = zeile(jung), g = zeile(gemahnt);
+            const auto f = listenZeile(d, faellig), j = listenZeile(d, jung), g = listenZeile(d, gemahnt);
             QCOMPARE(f.value(QStringLiteral("qrlabel6")), QStringLiteral("Ja"));
             QCOMPARE(f.value(QStringLiteral("qrlabel11")), QStringLiteral("1"));
             QCOMPARE(f.value(QStringLiteral("qrlabel10")), QStringLiteral("20"));
@@ -278,15 +307,16 @@ private Q_SLOTS:
             if (nurFaellige) {
                 QVERIFY(j.isEmpty());
                 QVERIFY(g.isEmpty());
-                for (const auto& z : zeilen) QCOMPARE(z.value(QStringLiteral("qrlabel6")), QStringLiteral("Ja"));
+                for (const auto& z : listenZeilen(d)) QCOMPARE(z.value(QStringLiteral("qrlabel6")), QStringLiteral("Ja"));
                 continue;
             }
             QCOMPARE(j.value(QStringLiteral("qrlabel6")), QStringLiteral("Nein"));
             QCOMPARE(j.value(QStringLiteral("qrlabel11")), QStringLiteral("0"));
-            // Letters 1 and 2 printed, the second 5 days ago: level 3 by age, not due,
+            // Letters 1 and 2 printed, the second 5 days ago: level 3 by age, but
+            // the next letter is letter 2 again while its gap runs; not due,
             // the fee of letter 2.
             QCOMPARE(g.value(QStringLiteral("qrlabel6")), QStringLiteral("Nein"));
-            QCOMPARE(g.value(QStringLiteral("qrlabel11")), QStringLiteral("3"));
+            QCOMPARE(g.value(QStringLiteral("qrlabel11")), QStringLiteral("2"));
             QCOMPARE(g.value(QStringLiteral("qrlabel2")), QStringLiteral("264,66"));
             QCOMPARE(g.value(QStringLiteral("qrlabel12")), datumZuText(tdArbeitsdatum.datum - 30));
             QCOMPARE(g.value(QStringLiteral("qrlabel14")), QString());

@@ -616,6 +616,26 @@ private Q_SLOTS:
         nFaelligeMahnungen = 0;
     }
 
+    // The due-letter counter counts all years; its tooltip says so, as the
+    // open-items window opens on the current year. No other item of the
+    // same place in another group inherits it.
+    void faelligeMahnungenAllerJahreImHinweis()
+    {
+        oeffneDemo();
+        TMainForm fenster;
+        zeige(fenster);
+        TVL_Menu* mnu = fenster.seitenMenue();
+        klickeMenue(mnu, 0, 4);
+        QCOMPARE(mnu->nL1, mgFinanzen);
+        const int x = mnu->zellBreite(0) + mnu->zellBreite(1) / 2;
+        const QPoint offenePosten(x, mnu->versatz() + mnu->stufe(1) + mnu->stufe(1) / 2);
+        QCOMPARE(mnu->hinweisBei(offenePosten),
+                 QStringLiteral("Zählt die fälligen Mahnungen aller Jahre; „Offene Posten“ öffnet auf dem laufenden Jahr."));
+        klickeMenue(mnu, 0, 1);
+        QCOMPARE(mnu->nL1, mgAdressen);
+        QCOMPARE(mnu->hinweisBei(offenePosten), QString());
+    }
+
     // A counter appears once its subsystem registers it, right after the
     // window's first paint.
     void zaehlerDerSubsysteme()

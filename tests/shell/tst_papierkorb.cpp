@@ -146,6 +146,49 @@ private Q_SLOTS:
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = 7").arg(tabelle)), 1);
     }
 
+    // Emptying leaves no row pointing at a purged record: a stable's horses
+    // and lessons stand in no stable, the notes of a customer, horse or
+    // stable go, a purged owner or vet is cleared from the horses, a
+    // purged horse leaves its box.
+    void keinVerweisAufGeloeschtes()
+    {
+        sql(QStringLiteral("INSERT INTO stall (id, name) VALUES (1, 'Reitstall Lindenhof'), (2, 'Hof Birkenweg')"));
+        sql(QStringLiteral("INSERT INTO besitzer (id, name) VALUES (3, 'Kunde'), (4, 'Tierarzt'), (5, 'Bleibt')"));
+        sql(QStringLiteral("INSERT INTO pferd (id, name, idStall, Stall, idAdresse, adresse, idvet) VALUES "
+                           "(6, 'Blitz', 1, 'Reitstall Lindenhof', 3, 'Kunde', 4), (7, 'Sturm', 1, 'Reitstall Lindenhof', 5, 'Bleibt', 4), "
+                           "(8, 'Wind', 2, 'Hof Birkenweg', 5, 'Bleibt', 0), (9, 'Fort', 2, 'Hof Birkenweg', 5, 'Bleibt', 0)"));
+        sql(QStringLiteral("INSERT INTO notizen (nID, tabelle, tabelle_id, bemerkung) VALUES (1, 'besitzer', 3, 'Schlüssel'), "
+                           "(2, 'besitzer', 5, 'bleibt'), (3, 'stall', 1, 'Tor'), (4, 'pferd', 9, 'ruhig'), (5, 'pferd', 8, 'bleibt')"));
+        sql(QStringLiteral("INSERT INTO stallboxen_neu (id, idStallIntern, BoxNr, idPferd) VALUES (1, 2, 1, 9), (2, 2, 2, 8)"));
+        sql(QStringLiteral("INSERT INTO rstd_stunde (id, idStall) VALUES (1, 1)"));
+        sql(QStringLiteral("INSERT INTO rstd_vorgaben (id, idstall) VALUES (1, 1)"));
+        inPapierkorb("stall", 1, "Stall", QStringLiteral("Reitstall Lindenhof"));
+        inPapierkorb("besitzer", 3, "Besitzer", QStringLiteral("Kunde"));
+        inPapierkorb("besitzer", 4, "Besitzer", QStringLiteral("Tierarzt"));
+        inPapierkorb("pferd", 9, "Pferd", QStringLiteral("Fort"));
+
+        QCOMPARE(zaehleLoeschbare(*DBase), 4);
+        QCOMPARE(leerePapierkorb(*DBase).geloescht, 4);
+        const char* verweise[] = {
+            "SELECT COUNT(*) FROM pferd WHERE idStall <> 0 AND idStall NOT IN (SELECT id FROM stall)",
+            "SELECT COUNT(*) FROM pferd WHERE idAdresse <> 0 AND idAdresse NOT IN (SELECT id FROM besitzer)",
+            "SELECT COUNT(*) FROM pferd WHERE idvet <> 0 AND idvet NOT IN (SELECT id FROM besitzer)",
+            "SELECT COUNT(*) FROM notizen WHERE (tabelle = 'besitzer' AND tabelle_id NOT IN (SELECT id FROM besitzer)) "
+            "OR (tabelle = 'stall' AND tabelle_id NOT IN (SELECT id FROM stall)) "
+            "OR (tabelle = 'pferd' AND tabelle_id NOT IN (SELECT id FROM pferd))",
+            "SELECT COUNT(*) FROM stallboxen_neu WHERE idPferd <> 0 AND idPferd NOT IN (SELECT id FROM pferd)",
+            "SELECT COUNT(*) FROM rstd_stunde WHERE idStall <> 0 AND idStall NOT IN (SELECT id FROM stall)",
+            "SELECT COUNT(*) FROM rstd_vorgaben WHERE idstall <> 0 AND idstall NOT IN (SELECT id FROM stall)"};
+        for (const char* verweis : verweise)
+            QVERIFY2(anzahl(QString::fromLatin1(verweis)) == 0, verweis);
+        // What belongs to records that stay is kept.
+        QCOMPARE(wert(QStringLiteral("SELECT Stall FROM pferd WHERE id = 7")), QStringLiteral(""));
+        QCOMPARE(wert(QStringLiteral("SELECT idStall FROM pferd WHERE id = 8")).toInt(), 2);
+        QCOMPARE(wert(QStringLiteral("SELECT group_concat(nID) FROM notizen")), QStringLiteral("2,5"));
+        QCOMPARE(wert(QStringLiteral("SELECT idPferd FROM stallboxen_neu WHERE id = 2")).toInt(), 8);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM pferd")), 3);
+    }
+
     void leererPapierkorbZaehltNull()
     {
         QCOMPARE(zaehleLoeschbare(*DBase), 0);

@@ -438,7 +438,12 @@ void TfrmProfilNeu::erstelleRechnungen()
         zeigeInfo(_("Keine Rechnung markiert. Klicken Sie dafür in die erste Spalte (lfdNr.)."));
         return;
     }
-    if (!frageJaNein(formatiere(_("Jetzt %d Rechnung(en) erstellen?"), {int(markiert.size())})))
+    QString frage = formatiere(_("Jetzt %d Rechnung(en) erstellen?"), {int(markiert.size())});
+    // A second order for the same period is made only knowingly.
+    if (const QStringList schon = schonAbgerechnete(m_zeilen, markiert); !schon.isEmpty())
+        frage = _("Für ihren Zeitraum schon abgerechnet:") + QStringLiteral("\n") + schon.join(QLatin1Char('\n'))
+                + QStringLiteral("\n\n") + frage;
+    if (!frageJaNein(frage))
         return;
     int erstellt = 0;
     for (const size_t i : markiert)

@@ -321,14 +321,12 @@ void TfrmMitarbeiterAusfall::entferneAusfall(int zeile, int spalte)
     if (zeile < 1 || zeile > int(m_monat.mitarbeiter.size()) || spalte < 2 || spalte > m_monat.tage + 1)
         return;
     const TAusfallMitarbeiter& m = m_monat.mitarbeiter[std::size_t(zeile - 1)];
-    const int tag = spalte - 1;
-    const int typ = m_monat.typAm(m.id, tag);
-    if (typ == 0)
+    // The question names the whole absence, as the whole row goes, even
+    // where it reaches into another month.
+    const std::optional<TAusfallEintrag> ausfall = ausfallAm(m.id, m_monat.jahr, m_monat.monat, spalte - 1);
+    if (!ausfall || !frageJaNein(ausfallEntfernenFrage(*ausfall)))
         return;
-    if (!frageJaNein(_("Die Abwesenheit (%1) von %2 am %3 entfernen?")
-                         .arg(ausfallName(typ), m.text, datumZuText(tagesnummerAusDatum(QDate(m_monat.jahr, m_monat.monat, tag))))))
-        return;
-    if (fuehreAusMitFehlerMeldung([&] { loescheAusfaelleAm(m.id, m_monat.jahr, m_monat.monat, tag); }))
+    if (fuehreAusMitFehlerMeldung([&] { loescheAusfall(ausfall->id); }))
         zeigeMonat(m_monat.jahr, m_monat.monat);
 }
 
