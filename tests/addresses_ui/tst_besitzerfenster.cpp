@@ -19,6 +19,7 @@
 #include "uAllgemein.h"
 #include "uAllgemeinDB.h"
 #include "uIBAN.h"
+#include "uJournalMarken.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uRechte.h"
@@ -350,8 +351,8 @@ private Q_SLOTS:
         const QString journal = m_ordner.filePath(QStringLiteral("stick.sql"));
         schreibeDatei(journal, "Rechner-ID=WXYZ0000_20000000\n"
                                "UPDATE besitzer SET telefonprivat = '0461 12345' WHERE id = 29;\n");
-        TJournalErgebnis e;
-        QCOMPARE(uebernehmeJournal(*DBase, journal, true, &e), 1);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, journal, {.still = true}, &e), 1);
         QTRY_COMPARE(feld("editTelefonPrivat")->text(), QStringLiteral("0461 12345"));
         if (vorher) QCOMPARE(feld("editTelefonHandy")->text(), QStringLiteral("0171 555"));
         else tippe();

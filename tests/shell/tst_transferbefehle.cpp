@@ -44,6 +44,7 @@ private Q_SLOTS:
         oeffneDemoKopie(m_ordner);
         sRechnerID = QStringLiteral("MENUE001");
         nIdBasis = 0;
+        bOffsetIni = true;  // journals move only between computers set up for sync
         stelleFirmenSchluesselSicher(*DBase);
         DBase->setzeJournal(true);
         sDatenPfad = m_ordner.path() + QLatin1Char('/');
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void cleanup()
     {
         DBase.reset();
+        bOffsetIni = false;
         leereRegister();
         setzeErsatzLaufwerk({});
     }
