@@ -3,6 +3,7 @@
 #include "LieferantU.h"
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDatensatz.h"
 #include "uAnsprechpartner.h"
 #include "uDeutscheSortierung.h"
 #include "uFormat.h"
@@ -18,7 +19,6 @@ int nAktLieferant = 0;
 namespace {
 
 const QString sLieferant = QStringLiteral("lieferant");
-const QString sId = QStringLiteral("id");
 
 // A number field as typed: comma or point, empty for none.
 double zahlOderNull(const QString& text)
@@ -117,9 +117,9 @@ TLieferantGespeichert speichereLieferant(const TLieferantFelder& f, int id)
     if (neu) {
         if (kreditorAutomatisch)
             zeile.setze(QStringLiteral("KreditorNr"), naechsteKreditorNrImBlock());
-        id = fuegeDatensatzEin(*DBase, sLieferant, sId, setzeErstellung(zeile));
+        id = fuegeDatensatzEin(*DBase, sLieferant, sIdSpalte, setzeErstellung(zeile));
     } else {
-        schreibeAenderung(*DBase, sLieferant, sId, id, zeile);
+        schreibeAenderung(*DBase, sLieferant, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();
     return {id, {}};

@@ -1,6 +1,7 @@
 #include "mitarbeiterU.h"
 
 #include "uDB.h"
+#include "uDatensatz.h"
 #include "uDB_Puffer.h"
 #include "uDeutscheSortierung.h"
 #include "uFormat.h"
@@ -15,7 +16,6 @@ int nAktMitarbeiter = 0;
 namespace {
 
 const QString sMitarbeiter = QStringLiteral("mitarbeiter");
-const QString sId = QStringLiteral("id");
 
 // The staff colours of the lists and the planner come from the cache.
 void frischePufferAuf()
@@ -128,9 +128,9 @@ TMitarbeiterGespeichert speichereMitarbeiter(const TMitarbeiterFelder& f, int id
     if (neu) {
         if (!f.foto.isEmpty())
             zeile.setze(QStringLiteral("foto"), f.foto);
-        id = fuegeDatensatzEin(*DBase, sMitarbeiter, sId, setzeErstellung(zeile));
+        id = fuegeDatensatzEin(*DBase, sMitarbeiter, sIdSpalte, setzeErstellung(zeile));
     } else {
-        schreibeAenderung(*DBase, sMitarbeiter, sId, id, zeile);
+        schreibeAenderung(*DBase, sMitarbeiter, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();
     frischePufferAuf();
@@ -144,13 +144,13 @@ QString mitarbeiterKuerzel(const QString& vorname, const QString& name)
 
 void setzeMitarbeiterFarbe(int id, qint64 farbe)
 {
-    schreibeAenderung(*DBase, sMitarbeiter, sId, id, TDatensatz().setze(QStringLiteral("farbe"), farbe));
+    schreibeAenderung(*DBase, sMitarbeiter, sIdSpalte, id, TDatensatz().setze(QStringLiteral("farbe"), farbe));
     frischePufferAuf();
 }
 
 void setzeMitarbeiterFoto(int id, const QString& pfad)
 {
-    schreibeAenderung(*DBase, sMitarbeiter, sId, id,
+    schreibeAenderung(*DBase, sMitarbeiter, sIdSpalte, id,
                       TDatensatz().setze(QStringLiteral("foto"), pfad.isEmpty() ? QVariant() : QVariant(pfad)));
 }
 

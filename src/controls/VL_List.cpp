@@ -16,11 +16,11 @@ namespace {
 const QColor kHintergrund(204, 204, 204);
 const QColor kCaption(221, 221, 221);
 const QColor kAuswahl(255, 255, 128);
-const QColor kHover(0, 128, 192);
+const QColor kZeileHover(0, 128, 192);
 const QColor kTrennlinie(136, 136, 136);
 const QColor kBalken(128, 128, 128);
 
-constexpr int kTeileMax = 11;
+constexpr int kZeilenMax = 11;
 constexpr int kTextLinks = 10;
 constexpr int kUmbruchBreite = 200;
 
@@ -113,7 +113,7 @@ void TVL_List::zeichneAlle()
         // Only the rows in view.
         const int erste = std::max(0, (-m_versatz - m_captionHoehe) / m_zeilenHoehe);
         const int letzte = std::min(anzahl() - 1, (height() - m_versatz - m_captionHoehe) / m_zeilenHoehe);
-        for (int i = erste; i <= letzte; ++i) zeichneZeile(i, i == m_zeileUnterMausAlt ? kHover : Qt::black);
+        for (int i = erste; i <= letzte; ++i) zeichneZeile(i, i == m_zeileUnterMausAlt ? kZeileHover : Qt::black);
     }
     zeichneCaption();
 }
@@ -151,8 +151,8 @@ void TVL_List::zeichneZeile(int i, const QColor& textFarbe)
         return;
     }
     QStringList teile = text.split(QLatin1Char(';'));
-    if (teile.size() > kTeileMax) teile.resize(kTeileMax);
-    const int zeilen = m_vorlage ? std::min(int(Template.size()), kTeileMax) : int(teile.size());
+    if (teile.size() > kZeilenMax) teile.resize(kZeilenMax);
+    const int zeilen = m_vorlage ? std::min(int(Template.size()), kZeilenMax) : int(teile.size());
     QFont fett = normal;
     fett.setBold(true);
     const int schritt = skaliere(14);
@@ -238,7 +238,7 @@ void TVL_List::mouseMoveEvent(QMouseEvent* ereignis)
         }
     }
     if (m_zeileUnterMaus != m_zeileUnterMausAlt) {
-        zeichneZeile(m_zeileUnterMaus, kHover);
+        zeichneZeile(m_zeileUnterMaus, kZeileHover);
         zeichneZeile(m_zeileUnterMausAlt, Qt::black);
         m_zeileUnterMausAlt = m_zeileUnterMaus;
         zeigePuffer();
@@ -256,8 +256,8 @@ void TVL_List::mousePressEvent(QMouseEvent* ereignis)
     if (pos.y() > m_captionHoehe && m_zeileUnterMaus >= 0 && m_zeileUnterMaus < anzahl()) {
         const int alt = m_itemIndex;
         m_itemIndex = m_zeileUnterMaus;
-        zeichneZeile(alt, alt == m_zeileUnterMausAlt ? kHover : Qt::black);
-        zeichneZeile(m_itemIndex, m_itemIndex == m_zeileUnterMausAlt ? kHover : Qt::black);
+        zeichneZeile(alt, alt == m_zeileUnterMausAlt ? kZeileHover : Qt::black);
+        zeichneZeile(m_itemIndex, m_itemIndex == m_zeileUnterMausAlt ? kZeileHover : Qt::black);
         zeigePuffer();
     }
 }
@@ -310,8 +310,8 @@ void TVL_List::keyReleaseEvent(QKeyEvent* ereignis)
     else if (ereignis->key() == Qt::Key_Down && m_itemIndex < anzahl() - 1)
         ++m_itemIndex;
     if (alt == m_itemIndex) return;
-    zeichneZeile(alt, alt == m_zeileUnterMausAlt ? kHover : Qt::black);
-    zeichneZeile(m_itemIndex, m_itemIndex == m_zeileUnterMausAlt ? kHover : Qt::black);
+    zeichneZeile(alt, alt == m_zeileUnterMausAlt ? kZeileHover : Qt::black);
+    zeichneZeile(m_itemIndex, m_itemIndex == m_zeileUnterMausAlt ? kZeileHover : Qt::black);
     zeigeZeile(m_itemIndex);
     zeigePuffer();
 }

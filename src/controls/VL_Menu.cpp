@@ -29,7 +29,6 @@ const QColor kSchalterAus(221, 221, 221);
 
 constexpr int kTeileMax = 256;
 constexpr int kIconMax = 126;
-constexpr int kOhneIcon = 127;
 
 }  // namespace
 

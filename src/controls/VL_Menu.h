@@ -100,6 +100,9 @@ public:
     void setzeComboBox(QComboBox* combo);
     QComboBox* comboBox() const { return m_combo; }
 
+    // The icon of an enabled entry without icon; a disabled one is its negative.
+    static constexpr int kOhneIcon = 127;
+
     // --- Operations -----------------------------------------------------
     void fuegeEintragHinzu(int ebene, const QString& text, TFarbe farbe, int id, int icon);
     // The tooltip of the entry with that id on that level (2: the top row);

@@ -10,8 +10,8 @@
 namespace {
 
 const QColor kKnoten(221, 221, 221);
-const QColor kUnterMaus(192, 192, 192);
-const QColor kGewaehlt(162, 199, 245);
+const QColor kKnotenUnterMaus(192, 192, 192);
+const QColor kKnotenGewaehlt(162, 199, 245);
 const QColor kMarke(128, 0, 0);
 const QColor kPlus(0, 128, 255);
 
@@ -86,7 +86,7 @@ void TVL_Stammbaum::paintEvent(QPaintEvent*)
 void TVL_Stammbaum::zeichneKnoten(QPainter& p, TPferd_STB& knoten, int x, int y, const QColor& farbe)
 {
     knoten.Rahmen = rechteck(x, y, x + m_breite, y + m_hoehe);
-    const QColor grund = &knoten == m_gewaehlt ? kGewaehlt : &knoten == m_unterMaus ? kUnterMaus : farbe;
+    const QColor grund = &knoten == m_gewaehlt ? kKnotenGewaehlt : &knoten == m_unterMaus ? kKnotenUnterMaus : farbe;
     p.fillRect(knoten.Rahmen, grund);
     p.setPen(Qt::black);
     p.setFont(font());

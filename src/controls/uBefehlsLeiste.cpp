@@ -7,15 +7,13 @@ namespace {
 // The icons of the bar, by their number in the control.
 const char* const kIcons[] = {"MAINICON",       "AKT_DRUCKER", "AKT_HILFE",    "AKT_LINKS",
                               "AKT_NEU",        "AKT_PAPIERKORB", "AKT_RECHTS", "AKT_SPEICHERN"};
-// An enabled entry without icon; a disabled one is its negative.
-constexpr int kOhneIcon = 127;
 
 int iconNummer(const QString& name)
 {
     for (int i = 0; i < int(std::size(kIcons)); ++i)
         if (name == QLatin1String(kIcons[i]))
             return i;
-    return kOhneIcon;
+    return TVL_Menu::kOhneIcon;
 }
 
 }  // namespace
@@ -41,7 +39,7 @@ void TBefehlsLeiste::setzeEintraege(int ebene, const QList<TEintrag>& eintraege)
     leereEbene(ebene);
     for (const TEintrag& e : eintraege) {
         // The icon 0 (the program's icon) would mark a free slot.
-        const int icon = e.bild.isEmpty() || iconNummer(e.bild) == 0 ? kOhneIcon : iconNummer(e.bild);
+        const int icon = e.bild.isEmpty() || iconNummer(e.bild) == 0 ? TVL_Menu::kOhneIcon : iconNummer(e.bild);
         const QString text = e.schalter ? boolZuTF(e.an) + QLatin1Char(';') + e.text : e.text;
         fuegeEintragHinzu(ebene, text, 0, e.id, e.aktiv ? icon : -icon);
     }

@@ -93,11 +93,6 @@ private:
     QPointer<QWidget> m_letzterEmpfaenger;
 };
 
-bool istEnter(const QKeyEvent* taste)
-{
-    return taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-}
-
 bool kannFokusNehmen(const QWidget* w, const QWidget* form)
 {
     return w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
@@ -175,4 +170,9 @@ void installiereTastenVorschau(QWidget* form, TTastenHandler handler)
     if (!handler)
         handler = [form](QKeyEvent* taste) { return formTasteGedrueckt(form, taste); };
     TTastenVorschau::instanz().melde(form, std::move(handler));
+}
+
+bool istEnter(const QKeyEvent* taste)
+{
+    return taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
 }

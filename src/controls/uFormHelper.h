@@ -34,6 +34,8 @@ bool istListenfensterName(const QString& formName);
 // The Enter and Esc rules for a key press in the form; true when the key
 // was used (it then reaches no control).
 bool formTasteGedrueckt(QWidget* form, QKeyEvent* taste);
+// Return and the keypad's Enter alike.
+bool istEnter(const QKeyEvent* taste);
 // The shared key-down hook: nothing of its own; windows call it first and
 // add their keys after.
 bool formTasteNieder(QWidget* form, QKeyEvent* taste);

@@ -43,11 +43,6 @@ bool istSuchzeichen(const QString& text)
     return c == QChar(0xFC) || c == QChar(0xF6) || c == QChar(0xE4) || c == QChar(0xDF);  // ü ö ä ß
 }
 
-bool istEnter(const QKeyEvent* taste)
-{
-    return taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-}
-
 const QStringList& buchstabenKnoepfe()
 {
     static const QStringList knoepfe = {

@@ -12,15 +12,8 @@
 
 namespace {
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList spalten(const char* liste)
-{
-    return QString::fromLatin1(liste).split(QLatin1Char(','));
-}
+using demo::spalten;
+using demo::u8;
 
 // The id of the k-th row (from 1) of a table of n rows: backwards, above n.
 int altId(int k, int n)

@@ -51,6 +51,9 @@ QString sqlWert(const QVariant& wert);
 // Returns the new id; 0 when no row was inserted. A part of the open transaction (TTransaktion::Teil).
 // Table and column names are the program's own (letters, digits, "_"); any other name
 // is a programming error (EAssertionFailed). Engine errors are raised.
+// The key column of most of the company's tables.
+inline const QString sIdSpalte = QStringLiteral("id");
+
 int fuegeDatensatzEin(TDBase& db, const QString& tabelle, const QString& idSpalte, const TDatensatz& zeile);
 
 // The logged update: compares with the stored row (typed, NULL-aware) and writes and

@@ -25,9 +25,9 @@ constexpr int nZahlungsartBar = 1;
 constexpr int nRechStart = 10000;    // invoice numbers RE10001 …
 constexpr int nStartDebitor = 10000;  // as StartDebitor of the shipped settings
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+using demo::u8;
 
-QStringList spalten(const char* liste) { return QString::fromLatin1(liste).split(QLatin1Char(',')); }
+using demo::spalten;
 
 struct Kunde {
     int id = 0;

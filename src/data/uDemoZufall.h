@@ -2,8 +2,22 @@
 // The generator's random numbers: SplitMix64, so a seed gives the same
 // sequence on every platform and compiler (the distributions of <random> are
 // not specified bit for bit).
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
+
+// The generators' literals: UTF-8 texts and comma-separated column lists.
+namespace demo {
+inline QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+inline QStringList spalten(const char* liste)
+{
+    return QString::fromLatin1(liste).split(QLatin1Char(','));
+}
+}  // namespace demo
 
 class TDemoZufall {
 public:

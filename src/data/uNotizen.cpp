@@ -13,7 +13,7 @@
 namespace {
 
 const QString sTabelle = QStringLiteral("notizen");
-const QString sIdSpalte = QStringLiteral("nID");
+const QString sNotizIdSpalte = QStringLiteral("nID");
 
 TNotiz notizAus(const TDBTable& t)
 {
@@ -39,7 +39,7 @@ int fuegeNotizEin(const QString& tabelle, int tabelleId, const QString& bemerkun
         .setze(QStringLiteral("datum"), tagesnummerAusDatum(heute()))
         .setze(QStringLiteral("erstelltam"), tagesnummerAusDatumZeit(jetzt()))
         .setze(QStringLiteral("erstelltvon"), sBenutzer);
-    return fuegeDatensatzEin(*DBase, sTabelle, sIdSpalte, zeile);
+    return fuegeDatensatzEin(*DBase, sTabelle, sNotizIdSpalte, zeile);
 }
 
 bool aendereNotiz(const QString& tabelle, int tabelleId, int notizId, const QString& bemerkung)
@@ -48,7 +48,7 @@ bool aendereNotiz(const QString& tabelle, int tabelleId, int notizId, const QStr
         return false;
     TDatensatz zeile;
     zeile.setze(QStringLiteral("bemerkung"), bemerkung);
-    return aendereDatensatz(*DBase, sTabelle, sIdSpalte, notizId, zeile);
+    return aendereDatensatz(*DBase, sTabelle, sNotizIdSpalte, notizId, zeile);
 }
 
 void loescheNotiz(const QString& tabelle, int tabelleId, int notizId)

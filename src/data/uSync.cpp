@@ -21,7 +21,6 @@ using namespace transfer;
 
 namespace {
 
-const QString kStickIni = QStringLiteral("__usb_stick.ini");
 const QString kSync = QStringLiteral("Sync");
 
 QString kb(qint64 bytes, int stellen)

@@ -15,6 +15,9 @@ struct TJournalUmfang;
 
 namespace transfer {
 
+// The stick's own ini, beside the database and journals it carries.
+extern const QString kStickIni;
+
 void haltepunkt();
 QString nativ(const QString& pfad);
 QString imOrdner(const QString& ordner, const QString& name);

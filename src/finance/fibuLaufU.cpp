@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("Allgemein");
+const QString kIniAllgemein = QStringLiteral("Allgemein");
 
 // The marks of one run: per record the kind of its last posting, and the
 // persons whose master data went out.
@@ -143,7 +143,7 @@ QString unschreibbareBuchung(const QList<TFiBuBuchung>& buchungen)
     return {};
 }
 
-QString imOrdner(const QString& ordner, const QString& name)
+QString imFibuOrdner(const QString& ordner, const QString& name)
 {
     return pfadOhneGrossKlein(mitSchraegstrich(ordner), name);
 }
@@ -192,12 +192,12 @@ TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
     uebernimmStammdaten(z.marken, stamm);
 
     TFiBuErgebnis r;
-    r.datei = imOrdner(datevOrdner(), QStringLiteral("buchung.csv"));
+    r.datei = imFibuOrdner(datevOrdner(), QStringLiteral("buchung.csv"));
     r.laufVerz = freierLaufOrdner();
     TFiBuDateien dateien;
     QString fehler;
     const bool mitStamm = stamm.anzahl() > 0;
-    const QString stammDatei = imOrdner(datevOrdner(), QStringLiteral("deb_kred.txt"));
+    const QString stammDatei = imFibuOrdner(datevOrdner(), QStringLiteral("deb_kred.txt"));
     bool gut = dateien.schreibe(r.datei, inhalt, fehler) &&
                (!mitStamm || dateien.schreibe(stammDatei, stamm.zeilen, fehler));
     const QString lauf = gut ? dateien.ordner(r.laufVerz, fehler) : QString();
@@ -261,11 +261,11 @@ QString ddmmjj(double tag)
 void schreibeKonverterEinstellungen(TDBase& db, const TFiBuEinstellungen& e, int datentraeger)
 {
     const QString ordner = datevOrdner();
-    TIniDatei damo(imOrdner(ordner, QStringLiteral("DAMO32.INI")));
+    TIniDatei damo(imFibuOrdner(ordner, QStringLiteral("DAMO32.INI")));
     const TIniDatei einstellungen(datevIni());
     const QString abschnitt = QStringLiteral("Einstellungen");
     damo.schreibeText(abschnitt, QStringLiteral("Ausgabepfad"), QDir::toNativeSeparators(mitSchraegstrich(ordner)));
-    damo.schreibeText(abschnitt, QStringLiteral("ID-Nummer"), einstellungen.liesText(kAllgemein, QStringLiteral("SelfId"), QStringLiteral("0")));
+    damo.schreibeText(abschnitt, QStringLiteral("ID-Nummer"), einstellungen.liesText(kIniAllgemein, QStringLiteral("SelfId"), QStringLiteral("0")));
     const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT Beraternummer, Mandantennummer FROM kontenrahmen WHERE nid <> 0 ORDER BY nid LIMIT 1"));
     const QString vorlauf = QStringLiteral("Datev-Vorlauf");
@@ -276,7 +276,7 @@ void schreibeKonverterEinstellungen(TDBase& db, const TFiBuEinstellungen& e, int
     damo.schreibeText(vorlauf, QStringLiteral("Datum-bis"), ddmmjj(e.bis));
     damo.speichere();
 
-    TIniDatei output(imOrdner(ordner, QStringLiteral("OUTPUT32.INI")));
+    TIniDatei output(imFibuOrdner(ordner, QStringLiteral("OUTPUT32.INI")));
     const QString wert = QStringLiteral("3,a,C'',M,J,\"%1\",N").arg(datentraeger, 3, 10, QLatin1Char('0'));
     output.schreibeText(QStringLiteral("Satzart-FBOP-Vollvorlauf-KNE"), QStringLiteral("Datentraegernummer"), wert);
     output.schreibeText(QStringLiteral("Satzart-OPOS-Kurzvorlauf-KNE"), QStringLiteral("Datentraegernummer"), wert);
@@ -285,7 +285,7 @@ void schreibeKonverterEinstellungen(TDBase& db, const TFiBuEinstellungen& e, int
 
 bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
 {
-    TIniDatei damo(imOrdner(datevOrdner(), QStringLiteral("DAMO32.INI")));
+    TIniDatei damo(imFibuOrdner(datevOrdner(), QStringLiteral("DAMO32.INI")));
     damo.schreibeText(QStringLiteral("Einstellungen"), QStringLiteral("Eingabedatei"), QDir::toNativeSeparators(eingabe));
     damo.schreibeText(QStringLiteral("Einstellungen"), QStringLiteral("Formatname"), format);
     if (!damo.speichere()) {
@@ -298,7 +298,7 @@ bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
 // Copies a result of the converter into the run folder; false when it is missing.
 bool kopiereErgebnis(const QString& name, const QString& lauf, QString& fehler)
 {
-    const QString quelle = imOrdner(datevOrdner(), name);
+    const QString quelle = imFibuOrdner(datevOrdner(), name);
     if (!QFileInfo(quelle).isFile() || !QFile::copy(quelle, lauf + QLatin1Char('/') + name)) {
         fehler = _("Der DATEV-Konverter hat die Datei %1 nicht erstellt. Es wurde nichts übergeben.").arg(name);
         return false;
@@ -309,7 +309,7 @@ bool kopiereErgebnis(const QString& name, const QString& lauf, QString& fehler)
 void protokolliereLauf(int datentraeger, int anzahl, const QString& laufVerz)
 {
     TIniDatei ini(datevIni());
-    ini.schreibeInt(kAllgemein, QStringLiteral("Datentraegernr"), datentraeger);
+    ini.schreibeInt(kIniAllgemein, QStringLiteral("Datentraegernr"), datentraeger);
     const QString abschnitt = QStringLiteral("FiBu_Laeufe");
     const QString n = QString::number(datentraeger);
     ini.schreibeText(abschnitt, QStringLiteral("lauf") + n, datumZuText(jetzt().date()));
@@ -329,18 +329,18 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
     uebernimmStammdaten(z.marken, stamm);
     const bool mitStamm = stamm.anzahl() > 0;
 
-    const int bisher = TIniDatei(datevIni()).liesInt(kAllgemein, QStringLiteral("Datentraegernr"), -1);
+    const int bisher = TIniDatei(datevIni()).liesInt(kIniAllgemein, QStringLiteral("Datentraegernr"), -1);
     TFiBuErgebnis r;
     r.datentraegerNr = std::max(bisher, 0) + 1;
-    r.datei = imOrdner(datevOrdner(), QStringLiteral("buchung.txt"));
+    r.datei = imFibuOrdner(datevOrdner(), QStringLiteral("buchung.txt"));
     r.laufVerz = freierLaufOrdner();
 
     TKonverterDateien konverter;
-    const QString stammDatei = imOrdner(datevOrdner(), QStringLiteral("deb_kred.txt"));
+    const QString stammDatei = imFibuOrdner(datevOrdner(), QStringLiteral("deb_kred.txt"));
     konverter.eingaben << r.datei;
     if (mitStamm) konverter.eingaben << stammDatei;
     for (const char* name : {"EV01", "ED00001", "ED00002"})
-        konverter.ausgaben << imOrdner(datevOrdner(), QLatin1String(name));
+        konverter.ausgaben << imFibuOrdner(datevOrdner(), QLatin1String(name));
     for (const QString& alt : std::as_const(konverter.ausgaben)) QFile::remove(alt);
 
     QString fehler;
@@ -360,7 +360,7 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
     if (gut) {
         // The protocol, the settings and the inputs go with the results.
         for (const QString& name : {QStringLiteral("Damo32.prt"), QStringLiteral("DAMO32.INI")}) {
-            const QString quelle = imOrdner(datevOrdner(), name);
+            const QString quelle = imFibuOrdner(datevOrdner(), name);
             if (QFileInfo(quelle).isFile()) QFile::copy(quelle, lauf + QLatin1Char('/') + name);
         }
         gut = QFile::copy(r.datei, lauf + QStringLiteral("/buchung.txt")) &&
@@ -439,15 +439,15 @@ TFiBuErgebnis exportiereFiBu(TDBase& db, const TFibuOptions& optionen, bool erne
 }
 
 QString datevOrdner() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/datev")); }
-QString datevIni() { return imOrdner(datevOrdner(), QStringLiteral("tarnisel_datev.ini")); }
+QString datevIni() { return imFibuOrdner(datevOrdner(), QStringLiteral("tarnisel_datev.ini")); }
 QString flexFibuOrdner() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/flexfibu")); }
 QString bananaSpaltenDatei() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/banana/flexFiBu.ini")); }
-QString flexFibuSpaltenDatei() { return imOrdner(flexFibuOrdner(), QStringLiteral("flexFibu.ini")); }
+QString flexFibuSpaltenDatei() { return imFibuOrdner(flexFibuOrdner(), QStringLiteral("flexFibu.ini")); }
 
 QString datevKonverter()
 {
-    const QString vorgabe = imOrdner(datevOrdner(), QStringLiteral("Damo32.exe"));
-    const QString programm = TIniDatei(datevIni()).liesText(kAllgemein, QStringLiteral("Konverter"), vorgabe);
+    const QString vorgabe = imFibuOrdner(datevOrdner(), QStringLiteral("Damo32.exe"));
+    const QString programm = TIniDatei(datevIni()).liesText(kIniAllgemein, QStringLiteral("Konverter"), vorgabe);
     return programm.isEmpty() ? vorgabe : programm;
 }
 
@@ -456,7 +456,7 @@ QStringList fehlendeDatevDateien()
     QStringList fehlend;
     if (!QFileInfo(datevKonverter()).isFile()) fehlend << QDir::toNativeSeparators(datevKonverter());
     for (const char* name : {"Damo32.ini", "input32.ini", "output32.ini"})
-        if (!QFileInfo(imOrdner(datevOrdner(), QLatin1String(name))).isFile()) fehlend << QLatin1String(name);
+        if (!QFileInfo(imFibuOrdner(datevOrdner(), QLatin1String(name))).isFile()) fehlend << QLatin1String(name);
     return fehlend;
 }
 

@@ -33,7 +33,7 @@ QString waehrungsSpalte(int waehrung)
     return inHauptwaehrung(100, waehrung) == 100 ? waehrungsText(hauptwaehrungsNummer()) : waehrungsText(waehrung);
 }
 
-QString betrag(TCent cent)
+QString druckBetrag(TCent cent)
 {
     return betragZuText(ausCent(cent), 2);
 }
@@ -72,7 +72,7 @@ QStringList quittungsKomponenten()
 
 QString mwstSummenText(const QString& wort, TCent betragCent)
 {
-    return wort + QStringLiteral(" = ") + betrag(betragCent);
+    return wort + QStringLiteral(" = ") + druckBetrag(betragCent);
 }
 
 QString mwstZeilenText(const QString& seite, double satz)
@@ -100,7 +100,7 @@ void TKassenbuchFueller::vorDruck(TReport& r)
     // The opening balance stands above the first row.
     const aList& anfang = l.zeilen.front();
     setzeLabel(r, n("QRLabel7"), anfangsbestandText());
-    setzeLabel(r, n("QRLabel8"), betrag(anfang.eingang));
+    setzeLabel(r, n("QRLabel8"), druckBetrag(anfang.eingang));
     setzeLabel(r, n("QRLabel10"), waehrungsSpalte(anfang.waehrung));
 }
 
@@ -162,8 +162,8 @@ void TKassenbuchFueller::fuelleZeile(TReport& r, const aList& z)
     const QString bezahlt = z.bezahltAm > 0 ? datumOhneJahr(z.bezahltAm) : QString();
     text[n("QRLabel30")] = (bezahlt + QLatin1Char(' ') + z.zahlungsart).trimmed();
     text[n("QRLabel2")] = z.text;
-    text[n("QRLabel3")] = z.hatEingang ? betrag(z.eingang) : QString();
-    text[n("QRLabel4")] = z.hatAusgang ? betrag(z.ausgang) : QString();
+    text[n("QRLabel3")] = z.hatEingang ? druckBetrag(z.eingang) : QString();
+    text[n("QRLabel4")] = z.hatAusgang ? druckBetrag(z.ausgang) : QString();
     if (z.storniert) {
         text[n(z.richtung == 0 ? "QRLabel3" : "QRLabel4")] = QStringLiteral("storniert");
     } else {
@@ -190,16 +190,16 @@ void TKassenbuchFueller::fuelleSchluss(TReport& r)
     const TKassenListe& l = m_daten->liste;
     if (m_daten->seite == S::Datum || m_daten->seite == S::Andere) {
         setzeLabel(r, n("QRLabel12"), _("Endbestand"));
-        setzeLabel(r, n("QRLabel13"), betrag(l.endbestand()));
+        setzeLabel(r, n("QRLabel13"), druckBetrag(l.endbestand()));
         setzeLabel(r, n("QRLabel15"), waehrungsText(hauptwaehrungsNummer()));
     } else {
         setzeLabel(r, n("QRLabel15"), {});
     }
-    setzeLabel(r, n("QRLabel23"), betrag(l.einnahmen));
-    setzeLabel(r, n("QRLabel24"), betrag(l.ausgaben));
+    setzeLabel(r, n("QRLabel23"), druckBetrag(l.einnahmen));
+    setzeLabel(r, n("QRLabel24"), druckBetrag(l.ausgaben));
     setzeLabel(r, n("QRLabel25"), waehrungsText(hauptwaehrungsNummer()));
     const TCent differenz = l.einnahmen - l.ausgaben;
-    setzeLabel(r, n("QRLabel26"), (differenz > 0 ? QStringLiteral("+") : QString()) + betrag(differenz));
+    setzeLabel(r, n("QRLabel26"), (differenz > 0 ? QStringLiteral("+") : QString()) + druckBetrag(differenz));
     leereMemo(r, n("qrMemo2"));
     leereMemo(r, n("qrMemo3"));
     if (!r.komponente(n("qrMemo2"), TKomponentenArt::Memo) || !r.komponente(n("qrMemo3"), TKomponentenArt::Memo))
@@ -207,7 +207,7 @@ void TKassenbuchFueller::fuelleSchluss(TReport& r)
     const auto zeilen = [&r](const QString& seite, const TMwStSummen& summen) {
         for (const auto& [satz, summe] : summen) {
             fuegeMemoZeileHinzu(r, n("qrMemo2"), mwstZeilenText(seite, satz));
-            fuegeMemoZeileHinzu(r, n("qrMemo3"), betrag(summe));
+            fuegeMemoZeileHinzu(r, n("qrMemo3"), druckBetrag(summe));
         }
     };
     zeilen(_("Eingang"), l.mwstEingang);
@@ -300,13 +300,13 @@ void TQuittungFueller::seitenAnfang(TReport& r)
         setzeLabel(r, n("QRLabel10"), holePferdeTermineVonAuftrag(t.feldAlsInt("id")));
         datum = t.feldAlsFloat("bezahltam");
     }
-    setzeLabel(r, n("QRLabel7"), betrag(netto));
-    setzeLabel(r, n("QRLabel9"), betrag(brutto));
-    setzeLabel(r, n("QRLabel11"), betrag(brutto - netto));
+    setzeLabel(r, n("QRLabel7"), druckBetrag(netto));
+    setzeLabel(r, n("QRLabel9"), druckBetrag(brutto));
+    setzeLabel(r, n("QRLabel11"), druckBetrag(brutto - netto));
     if (qAbs(bezahlt - brutto) < 1) {
         for (const char* name : {"qrBox", "QRLabel13", "QRLabel14"}) r.entferneKomponente(n(name));
     } else {
-        setzeLabel(r, n("QRLabel14"), betrag(bezahlt));
+        setzeLabel(r, n("QRLabel14"), druckBetrag(bezahlt));
     }
     setzeLabel(r, n("QRLabel8"), datum > 0 ? datumZuText(datum) : QString());
     setzeLabel(r, n("qrLabel37"), waehrungsText(t.feldAlsInt("waehrung") != 0 ? 1 : 0));

@@ -74,7 +74,7 @@ bool enthaeltZiffern(QStringView text, QStringView ziffern)
     return false;
 }
 
-QString klein(const QString& text)
+QString nurKlein(const QString& text)
 {
     return text.toLower();
 }
@@ -101,7 +101,7 @@ struct TZeilenMerkmale {
 TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
 {
     TRechnungsMerkmale m;
-    m.nummer = klein(r.rechnungsnr.trimmed());
+    m.nummer = nurKlein(r.rechnungsnr.trimmed());
     QString buchstaben;
     QString lauf;
     for (const QChar c : m.nummer) {
@@ -142,8 +142,8 @@ TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
         if (vorname.trimmed().isEmpty())
             vorname = name;
     }
-    m.name = klein(name.trimmed());
-    m.vorname = klein(vorname.trimmed());
+    m.name = nurKlein(name.trimmed());
+    m.vorname = nurKlein(vorname.trimmed());
     qsizetype i = 0;
     while (i < m.name.size() && m.name.at(i).isLetter())
         ++i;
@@ -155,8 +155,8 @@ TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
 TZeilenMerkmale merkmale(const TAuszugsZeile& z)
 {
     TZeilenMerkmale m;
-    m.verwendung = klein(z.verwendung);
-    m.name = z.name.trimmed().isEmpty() ? m.verwendung : klein(z.name);
+    m.verwendung = nurKlein(z.verwendung);
+    m.name = z.name.trimmed().isEmpty() ? m.verwendung : nurKlein(z.name);
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include "pferdListeU.h"
 #include "uBeschlag.h"
 #include "uDB.h"
+#include "uDatensatz.h"
 #include "uNeueZeile.h"
 #include "uPapierkorbEintrag.h"
 #include "uStallZuordnung.h"
@@ -12,7 +13,6 @@
 namespace {
 
 const QString sPferd = QStringLiteral("pferd");
-const QString sId = QStringLiteral("id");
 
 // A day number as stored: NULL for none.
 QVariant tagOderNull(double tag)
@@ -151,9 +151,9 @@ int schreibePferd(const TPferdFelder& felder, int id, int geladenerStall)
     TTransaktion transaktion(*DBase);
     TDatensatz zeile = zeileAus(felder);
     if (id == 0)
-        id = fuegeDatensatzEin(*DBase, sPferd, sId, setzeErstellung(zeile));
+        id = fuegeDatensatzEin(*DBase, sPferd, sIdSpalte, setzeErstellung(zeile));
     else
-        schreibeAenderung(*DBase, sPferd, sId, id, zeile);
+        schreibeAenderung(*DBase, sPferd, sIdSpalte, id, zeile);
     // The link follows the stable shown, never one left over from another horse.
     if (felder.idStall != geladenerStall)
         speichereStallZuordnung(id, felder.idStall);
@@ -163,20 +163,20 @@ int schreibePferd(const TPferdFelder& felder, int id, int geladenerStall)
 
 void setzePferdDeaktiv(int id, bool deaktiv)
 {
-    schreibeAenderung(*DBase, sPferd, sId, id, TDatensatz().setze(QStringLiteral("deaktiv"), deaktiv ? 1 : 0));
+    schreibeAenderung(*DBase, sPferd, sIdSpalte, id, TDatensatz().setze(QStringLiteral("deaktiv"), deaktiv ? 1 : 0));
 }
 
 void verschiebePferdInPapierkorb(int id, const QString& titel)
 {
     TTransaktion transaktion(*DBase);
-    schreibeAenderung(*DBase, sPferd, sId, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
+    schreibeAenderung(*DBase, sPferd, sIdSpalte, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
     legeInPapierkorb(titel, QStringLiteral("Pferd"), id);
     const auto inPapierkorb = [](const QString& tabelle, const QString& bedingung, const QVariantList& werte) {
         const auto t = DBase->oeffneAbfrage(
             QStringLiteral("SELECT id FROM %1 WHERE (lower(ursprung) = 'pferd') AND (npferd = ?)%2").arg(tabelle, bedingung),
             werte);
         for (; !t->istEnde(); t->naechster())
-            schreibeAenderung(*DBase, tabelle, sId, t->feldAlsInt64("id"),
+            schreibeAenderung(*DBase, tabelle, sIdSpalte, t->feldAlsInt64("id"),
                               TDatensatz().setze(QStringLiteral("papierkorb"), 1));
     };
     inPapierkorb(QStringLiteral("termineR"), {}, {id});
@@ -187,7 +187,7 @@ void verschiebePferdInPapierkorb(int id, const QString& titel)
 
 void setzePferdStellung(int id, bool vorne, int stellung)
 {
-    schreibeAenderung(*DBase, sPferd, sId, id,
+    schreibeAenderung(*DBase, sPferd, sIdSpalte, id,
                       TDatensatz().setze(vorne ? QStringLiteral("stellungvo") : QStringLiteral("stellunghi"),
                                          stellung > 0 ? QVariant(stellung) : QVariant()));
 }

@@ -2,13 +2,13 @@
 
 #include "besitzerU.h"
 #include "uDB.h"
+#include "uDatensatz.h"
 #include "uNeueZeile.h"
 #include "uStallZuordnung.h"
 #include "uTranslate.h"
 
 namespace {
 
-const QString sId = QStringLiteral("id");
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void setzeBesitzerNameInPferd(int pferdId, int besitzerId)
     QString name = t->feldAlsText("name");
     if (!t->feldAlsText("vorname").isEmpty())
         name += QStringLiteral(", ") + t->feldAlsText("vorname");
-    aendereFallsVorhanden(*DBase, QStringLiteral("pferd"), sId, pferdId, TDatensatz().setze(QStringLiteral("adresse"), name));
+    aendereFallsVorhanden(*DBase, QStringLiteral("pferd"), sIdSpalte, pferdId, TDatensatz().setze(QStringLiteral("adresse"), name));
 }
 
 void loescheBesitzerVerbindung(int pferdId, int besitzerId)
@@ -57,19 +57,19 @@ void speichereVerbindAuswahl(TVerbindModus modus, int pferdId, int auswahlId, co
         const auto vorhanden = DBase->oeffneAbfrage(
             QStringLiteral("SELECT id FROM verbind WHERE (pferdindex = ?) AND (besitzerindex = ?)"), {pferdId, auswahlId});
         if (vorhanden->istEnde())
-            fuegeDatensatzEin(*DBase, QStringLiteral("verbind"), sId,
+            fuegeDatensatzEin(*DBase, QStringLiteral("verbind"), sIdSpalte,
                               TDatensatz().setze(QStringLiteral("pferdindex"), pferdId).setze(QStringLiteral("besitzerindex"), auswahlId));
         setzeBesitzerNameInPferd(pferdId, auswahlId);
         break;
     }
     case TVerbindModus::Veterinaer:
-        schreibeAenderung(*DBase, QStringLiteral("pferd"), sId, pferdId, TDatensatz().setze(QStringLiteral("idvet"), auswahlId));
+        schreibeAenderung(*DBase, QStringLiteral("pferd"), sIdSpalte, pferdId, TDatensatz().setze(QStringLiteral("idvet"), auswahlId));
         break;
     case TVerbindModus::Stall:
         speichereStallZuordnung(pferdId, auswahlId);
         break;
     case TVerbindModus::Koppel:
-        schreibeAenderung(*DBase, QStringLiteral("pferd"), sId, pferdId,
+        schreibeAenderung(*DBase, QStringLiteral("pferd"), sIdSpalte, pferdId,
                           TDatensatz().setze(QStringLiteral("idKoppel"), auswahlId).setze(QStringLiteral("koppel"), titel));
         break;
     case TVerbindModus::Krankheit:
@@ -110,14 +110,14 @@ int speichereKrankheitsVerbindung(int pferdId, int linkId, const TKrankheitsVerb
         .setze(QStringLiteral("therapie"), k.therapie)
         .setze(QStringLiteral("iZustand"), k.zustand);
     if (linkId != 0) {
-        schreibeAenderung(*DBase, QStringLiteral("verbindpferdkrankheit"), sId, linkId, zeile);
+        schreibeAenderung(*DBase, QStringLiteral("verbindpferdkrankheit"), sIdSpalte, linkId, zeile);
         return linkId;
     }
     TDatensatz neu;
     neu.setze(QStringLiteral("pferdindex"), pferdId);
     for (const auto& [spalte, wert] : zeile.felder())
         neu.setze(spalte, wert);
-    return fuegeDatensatzEin(*DBase, QStringLiteral("verbindpferdkrankheit"), sId, neu);
+    return fuegeDatensatzEin(*DBase, QStringLiteral("verbindpferdkrankheit"), sIdSpalte, neu);
 }
 
 void loescheKrankheitsVerbindung(int pferdId, int linkId)

@@ -2,6 +2,7 @@
 
 #include "uAllgemein.h"
 #include "uDB.h"
+#include "uDatensatz.h"
 #include "uAnsprechpartner.h"
 #include "uDeutscheSortierung.h"
 #include "uSortierSpalte.h"
@@ -16,7 +17,6 @@ int nAktStall = 0;
 namespace {
 
 const QString sStall = QStringLiteral("stall");
-const QString sId = QStringLiteral("id");
 
 }  // namespace
 
@@ -84,11 +84,11 @@ TStallGespeichert speichereStall(const TStallFelder& f, int id, int fuerBesitzer
     zeile.setze(QStringLiteral("Bemerkung"), f.bemerkung);
     TTransaktion transaktion(*DBase);
     if (id == 0) {
-        id = fuegeDatensatzEin(*DBase, sStall, sId, setzeErstellung(zeile));
+        id = fuegeDatensatzEin(*DBase, sStall, sIdSpalte, setzeErstellung(zeile));
         if (fuerBesitzer != 0)
             verbindeStallMitBesitzer(id, fuerBesitzer);
     } else {
-        schreibeAenderung(*DBase, sStall, sId, id, zeile);
+        schreibeAenderung(*DBase, sStall, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();
     return {id, {}};
@@ -96,7 +96,7 @@ TStallGespeichert speichereStall(const TStallFelder& f, int id, int fuerBesitzer
 
 void verbindeStallMitBesitzer(int stallId, int besitzerId)
 {
-    fuegeDatensatzEin(*DBase, QStringLiteral("verbindbesitzstall"), sId,
+    fuegeDatensatzEin(*DBase, QStringLiteral("verbindbesitzstall"), sIdSpalte,
                       TDatensatz().setze(QStringLiteral("StallIndex"), stallId).setze(QStringLiteral("BesitzerIndex"), besitzerId));
 }
 

@@ -1,6 +1,7 @@
 #include "uBeschlag.h"
 
 #include "uDB.h"
+#include "uDatensatz.h"
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uNeueZeile.h"
@@ -10,8 +11,7 @@
 
 namespace {
 
-const QString sPferd = QStringLiteral("pferd");
-const QString sId = QStringLiteral("id");
+const QString sPferdTabelle = QStringLiteral("pferd");
 
 // Rows of the horse's shoeing appointments or series (with their values).
 std::unique_ptr<TDBTable> beschlagsZeilen(const QString& tabelle, const QString& spalten, int pferdId,
@@ -35,18 +35,18 @@ double beschlagsStichtag()
 
 void setzeLetztenBeschlag(int pferdId, double tag)
 {
-    aendereFallsVorhanden(*DBase, sPferd, sId, pferdId,
+    aendereFallsVorhanden(*DBase, sPferdTabelle, sIdSpalte, pferdId,
                           TDatensatz().setze(QStringLiteral("letzterbeschlag"), tag));
 }
 
 void setzeNaechstenBeschlag(int pferdId, double tag)
 {
     TTransaktion transaktion(*DBase, TTransaktion::Teil);
-    aendereFallsVorhanden(*DBase, sPferd, sId, pferdId,
+    aendereFallsVorhanden(*DBase, sPferdTabelle, sIdSpalte, pferdId,
                           TDatensatz().setze(QStringLiteral("naechsterbeschlag"), tag));
     for (auto t = beschlagsZeilen(QStringLiteral("termineR"), QStringLiteral("zeitpunkt"), pferdId); !t->istEnde();
          t->naechster())
-        schreibeAenderung(*DBase, QStringLiteral("termineR"), sId, t->feldAlsInt64("id"),
+        schreibeAenderung(*DBase, QStringLiteral("termineR"), sIdSpalte, t->feldAlsInt64("id"),
                           TDatensatz().setze(QStringLiteral("zeitpunkt"), tag));
     transaktion.bestaetige();
 }
@@ -58,7 +58,7 @@ void verschiebeBeschlagTermine(int pferdId, double tag)
     for (auto t = beschlagsZeilen(QStringLiteral("termine"), QStringLiteral("beginn"), pferdId,
                                   QStringLiteral(" AND (beginn >= ?)"), {beschlagsStichtag()});
          !t->istEnde(); t->naechster())
-        schreibeAenderung(*DBase, QStringLiteral("termine"), sId, t->feldAlsInt64("id"),
+        schreibeAenderung(*DBase, QStringLiteral("termine"), sIdSpalte, t->feldAlsInt64("id"),
                           TDatensatz().setze(QStringLiteral("beginn"), tag).setze(QStringLiteral("ende"), tag));
     transaktion.bestaetige();
 }
@@ -77,7 +77,7 @@ void verschiebeBeschlagUmWoche(int pferdId)
         TDatensatz zeile;
         eineWocheSpaeter(*pferd, "naechsterbeschlag", zeile);
         if (!zeile.istLeer())
-            schreibeAenderung(*DBase, sPferd, sId, pferdId, zeile);
+            schreibeAenderung(*DBase, sPferdTabelle, sIdSpalte, pferdId, zeile);
     }
     for (auto t = beschlagsZeilen(QStringLiteral("termine"), QStringLiteral("beginn, ende"), pferdId,
                                   QStringLiteral(" AND (beginn >= ?)"), {beschlagsStichtag()});
@@ -85,14 +85,14 @@ void verschiebeBeschlagUmWoche(int pferdId)
         TDatensatz zeile;
         eineWocheSpaeter(*t, "beginn", zeile);
         eineWocheSpaeter(*t, "ende", zeile);
-        schreibeAenderung(*DBase, QStringLiteral("termine"), sId, t->feldAlsInt64("id"), zeile);
+        schreibeAenderung(*DBase, QStringLiteral("termine"), sIdSpalte, t->feldAlsInt64("id"), zeile);
     }
     for (auto t = beschlagsZeilen(QStringLiteral("termineR"), QStringLiteral("zeitpunkt"), pferdId); !t->istEnde();
          t->naechster()) {
         TDatensatz zeile;
         eineWocheSpaeter(*t, "zeitpunkt", zeile);
         if (!zeile.istLeer())
-            schreibeAenderung(*DBase, QStringLiteral("termineR"), sId, t->feldAlsInt64("id"), zeile);
+            schreibeAenderung(*DBase, QStringLiteral("termineR"), sIdSpalte, t->feldAlsInt64("id"), zeile);
     }
     transaktion.bestaetige();
 }

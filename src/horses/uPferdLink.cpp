@@ -1,19 +1,9 @@
 #include "uPferdLink.h"
+#include "uAllgemein.h"
 
 namespace {
 
 const QString sLinkAnfang = QStringLiteral("<a href=\"pferd;");
-
-// The five entities that QString::toHtmlEscaped writes.
-QString htmlZuText(QString text)
-{
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-        .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return text;
-}
 
 } // namespace
 

@@ -103,7 +103,7 @@ QString suchMuster(const QString& text)
     return sLikeJoker + maskiert + sLikeJoker;
 }
 
-bool istDatumsSpalte(const QString& spalte)
+bool istAuftragsDatumsSpalte(const QString& spalte)
 {
     return spalte == QLatin1String("termin") || spalte == QLatin1String("abgerechnetam") ||
            spalte == QLatin1String("gedrucktam") || spalte == QLatin1String("bezahltam");
@@ -215,7 +215,7 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
         const QString suchSpalte = auftragSpalte(db, a.suchSpalte);
         if (!a.suchText.isEmpty() && !suchSpalte.isEmpty()) {
             QString text = a.suchText;
-            if (istDatumsSpalte(suchSpalte)) {
+            if (istAuftragsDatumsSpalte(suchSpalte)) {
                 try {
                     text = floatZuSqlPunkt(datumTextZuTagesnummer(a.suchText));
                 } catch (const EConvertError&) {

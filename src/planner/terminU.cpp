@@ -5,6 +5,7 @@
 #include "pferdU.h"
 #include "uBeschlag.h"
 #include "uDB.h"
+#include "uDatensatz.h"
 #include "uDatum.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -26,7 +27,6 @@ constexpr int nLetzteMinute = 23 * 60 + 59;
 
 const QString sTermine = QStringLiteral("termine");
 const QString sTermineR = QStringLiteral("termineR");
-const QString sId = QStringLiteral("id");
 
 double zeitAusMinuten(int minuten)
 {
@@ -79,7 +79,7 @@ int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, do
         .setze(QStringLiteral("beginnzeit"), mitZeit ? zeitAusMinuten(beginn) : 0.0)
         .setze(QStringLiteral("endezeit"), mitEnde ? zeitAusMinuten(ende) : 0.0)
         .setze(QStringLiteral("nMitarbeiter"), mitarbeiterId);
-    return fuegeDatensatzEin(*DBase, sTermine, sId, setzeErstellung(zeile));
+    return fuegeDatensatzEin(*DBase, sTermine, sIdSpalte, setzeErstellung(zeile));
 }
 
 double slotZuUhrzeit(int slot)
@@ -106,7 +106,7 @@ TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int po
     const double ende = zeitAusMinuten(endeMinuten);
 
     TTransaktion transaktion(*DBase);
-    schreibeAenderung(*DBase, sTermine, sId, terminId,
+    schreibeAenderung(*DBase, sTermine, sIdSpalte, terminId,
                       TDatensatz()
                           .setze(QStringLiteral("beginn"), tag)
                           .setze(QStringLiteral("ende"), tag)
@@ -123,7 +123,7 @@ TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int po
         if (!uebertrageTerminAufVorgang(vorgang, tag, beginn))
             ergebnis = TVerschiebung::VorgangGesperrt;
     } else if (ursprung == QLatin1String("kasse")) {
-        aendereFallsVorhanden(*DBase, QStringLiteral("kasse"), sId, vorgang,
+        aendereFallsVorhanden(*DBase, QStringLiteral("kasse"), sIdSpalte, vorgang,
                               TDatensatz()
                                   .setze(QStringLiteral("termin"), tag)
                                   .setze(QStringLiteral("uhrzeit"), beginn)
@@ -148,7 +148,7 @@ bool uebertrageTerminAufVorgang(int vorgangId, double tag, double uhrzeit, std::
     zeile.setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), uhrzeit);
     if (mitarbeiter)
         zeile.setze(QStringLiteral("mitarbeiterindex"), *mitarbeiter);
-    schreibeAenderung(*DBase, QStringLiteral("auftrag"), sId, vorgangId, zeile);
+    schreibeAenderung(*DBase, QStringLiteral("auftrag"), sIdSpalte, vorgangId, zeile);
     return true;
 }
 
@@ -172,7 +172,7 @@ bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhyth
         {pferdId});
     if (!mitRhythmus) {
         if (!vorhanden->istEnde())
-            schreibeAenderung(*DBase, sTermineR, sId, vorhanden->feldAlsInt64("id"),
+            schreibeAenderung(*DBase, sTermineR, sIdSpalte, vorhanden->feldAlsInt64("id"),
                               TDatensatz().setze(QStringLiteral("rhythmus"), 0));
         transaktion.bestaetige();
         return false;
@@ -186,10 +186,10 @@ bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhyth
         .setze(QStringLiteral("rhythmus"), rhythmusNid);
     bool eingefuegt = false;
     if (vorhanden->istEnde()) {
-        fuegeDatensatzEin(*DBase, sTermineR, sId, setzeErstellung(zeile));
+        fuegeDatensatzEin(*DBase, sTermineR, sIdSpalte, setzeErstellung(zeile));
         eingefuegt = true;
     } else {
-        schreibeAenderung(*DBase, sTermineR, sId, vorhanden->feldAlsInt64("id"), zeile);
+        schreibeAenderung(*DBase, sTermineR, sIdSpalte, vorhanden->feldAlsInt64("id"), zeile);
     }
     transaktion.bestaetige();
     return eingefuegt;
@@ -217,10 +217,10 @@ int speichereBeschlagsTermin(int pferdId, const QString& pferdName, double erste
         .setze(QStringLiteral("endezeit"), zeitAusMinuten(beginnMinuten + 30));
     int id = 0;
     if (vorhanden->istEnde()) {
-        id = fuegeDatensatzEin(*DBase, sTermine, sId, setzeErstellung(zeile));
+        id = fuegeDatensatzEin(*DBase, sTermine, sIdSpalte, setzeErstellung(zeile));
     } else {
         id = vorhanden->feldAlsInt("id");
-        schreibeAenderung(*DBase, sTermine, sId, id, zeile);
+        schreibeAenderung(*DBase, sTermine, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();
     return id;

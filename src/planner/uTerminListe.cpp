@@ -46,7 +46,7 @@ QString mitHtmlUmbruch(const QString& text)
 }
 
 // The shown days of a view: one, seven, or none.
-std::vector<double> gezeigteTage(int ansicht, double datum)
+std::vector<double> tageDerAnsicht(int ansicht, double datum)
 {
     if (ansicht == 0)
         return {std::floor(datum)};
@@ -208,7 +208,7 @@ void setzeWochenTage(double tag)
 
 void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum)
 {
-    const std::vector<double> tage = gezeigteTage(ansicht, datum);
+    const std::vector<double> tage = tageDerAnsicht(ansicht, datum);
     if (tage.empty())
         return;
     const double erster = tage.front();
@@ -250,7 +250,7 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
 void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datum)
 {
     std::vector<TSerienTag> tage;
-    for (double tag : gezeigteTage(ansicht, datum))
+    for (double tag : tageDerAnsicht(ansicht, datum))
         tage.push_back({tag, datumAusTagesnummer(tag)});
     if (tage.empty())
         return;

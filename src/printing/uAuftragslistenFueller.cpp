@@ -1,4 +1,5 @@
 #include "uAuftragslistenFueller.h"
+#include "uFuellerHilfe.h"
 
 #include "auftragsartU.h"
 #include "besitzerU.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-QString n(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+using fueller::n;
 
 QString datumOderLeer(const TDBTable& t, const char* spalte)
 {

@@ -1,4 +1,5 @@
 #include "uHufprotokollFueller.h"
+#include "uFuellerHilfe.h"
 
 #include "uDB.h"
 #include "uDatum.h"
@@ -14,15 +15,9 @@ namespace {
 
 constexpr int kFotoPlaetze = 4;
 
-QString n(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+using fueller::n;
 
-QString wert(const TDBTable& t, const char* spalte)
-{
-    return t.spaltenIndex(spalte) < 0 ? QString() : t.feldAlsText(spalte);
-}
+using fueller::wert;
 
 // The four hooves' values of a field kept per hoof, front left first:
 // "vl / vr / hl / hr". The plain column holds the front left hoof.

@@ -1,4 +1,5 @@
 #include "uKatalogListenFueller.h"
+#include "uFuellerHilfe.h"
 
 #include "katalogU.h"
 #include "leistgruppeU.h"
@@ -15,16 +16,10 @@
 
 namespace {
 
-QString n(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+using fueller::n;
 
 // A column of the row; empty when the window's query does not carry it.
-QString wert(const TDBTable& t, const char* spalte)
-{
-    return t.spaltenIndex(spalte) < 0 ? QString() : t.feldAlsText(spalte);
-}
+using fueller::wert;
 
 double zahl(const TDBTable& t, const QString& spalte)
 {

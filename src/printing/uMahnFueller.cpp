@@ -1,4 +1,5 @@
 #include "uMahnFueller.h"
+#include "uFuellerHilfe.h"
 
 #include "auftragSummenU.h"
 #include "LieferantU.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-QString n(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+using fueller::n;
 
 // Windows colour values (0x00BBGGRR).
 constexpr qint64 kRot = 255;

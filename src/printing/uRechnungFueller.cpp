@@ -1,4 +1,5 @@
 #include "uRechnungFueller.h"
+#include "uFuellerHilfe.h"
 
 #include "auftragU.h"
 #include "auftragsartU.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-QString n(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+using fueller::n;
 
 const char* const kZeilenLabels[] = {"QRLabel16", "QRLabel18", "QRLabel5", "QRLabel6", "QRLabel7",
                                      "QRLabel8",  "QRLabel9",  "QRLabel10", "qrLabel37", "qrLabel45"};

@@ -17,7 +17,7 @@ namespace {
 // Rounding room in Punkte when lines are compared with a boundary. A fixed
 // memo keeps its first line even when it is taller than the memo: a cut-off
 // first line would hide what the filler put there.
-constexpr double kToleranz = 0.5;
+constexpr double kLayoutToleranz = 0.5;
 
 // Tab stops every half inch, as the word processors the texts come from.
 // The layout takes the distance in pixels of 96 dpi and scales it itself.
@@ -119,16 +119,16 @@ double setzeEinfacheZeile(const TKomponente& k, QString text, double breite, std
 {
     QFont schrift = reportSchrift(k.schrift);
     double textBreite = QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
-    if (breite > 0 && textBreite > breite + kToleranz) {
+    if (breite > 0 && textBreite > breite + kLayoutToleranz) {
         const int grund = schrift.stretch() > 0 ? schrift.stretch() : int(QFont::Unstretched);
         const int engste = grund * kEngsteLaufweite / 100;
         int weite = qMax(engste, int(grund * breite / textBreite));
         for (;; --weite) {
             schrift.setStretch(weite);
             textBreite = QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
-            if (textBreite <= breite + kToleranz || weite <= engste) break;
+            if (textBreite <= breite + kLayoutToleranz || weite <= engste) break;
         }
-        if (textBreite > breite + kToleranz) {
+        if (textBreite > breite + kLayoutToleranz) {
             text = QFontMetricsF(schrift, messGeraet()).elidedText(text, Qt::ElideRight, breite);
             textBreite = QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
         }
@@ -334,7 +334,7 @@ TGesetzt setzeKomponente(const TKomponente& k, int seite, TSatzPuffer* puffer)
         // Memos and rich texts that do not grow show the lines that fit.
         const bool beschneiden = !k.dehnen && k.art != TKomponentenArt::Label;
         for (TTextLauf& l : laeufe) {
-            if (beschneiden && l.rechteck.top() >= kToleranz && l.rechteck.bottom() > r.height() + kToleranz) continue;
+            if (beschneiden && l.rechteck.top() >= kLayoutToleranz && l.rechteck.bottom() > r.height() + kLayoutToleranz) continue;
             l.rechteck.translate(r.topLeft());
             l.grundlinie += r.top();
             l.kastenLinks += r.left();
@@ -363,12 +363,12 @@ TGesetzt setzeKomponente(const TKomponente& k, int seite, TSatzPuffer* puffer)
 
 bool nebeneinander(const QRectF& a, const QRectF& b)
 {
-    return a.left() < b.right() - kToleranz && b.left() < a.right() - kToleranz;
+    return a.left() < b.right() - kLayoutToleranz && b.left() < a.right() - kLayoutToleranz;
 }
 
 bool umschliesst(const QRectF& form, const QRectF& k)
 {
-    return form.adjusted(-kToleranz, -kToleranz, kToleranz, kToleranz).contains(k);
+    return form.adjusted(-kLayoutToleranz, -kLayoutToleranz, kLayoutToleranz, kLayoutToleranz).contains(k);
 }
 
 // What grows pushes down what lies below it (starting at or below its
@@ -384,7 +384,7 @@ void verschiebe(std::vector<TGesetzt>& teile)
     for (TGesetzt* t : vonOben)
         for (const TGesetzt* oben : vonOben) {
             if (oben == t || oben->k->art == TKomponentenArt::Form) continue;
-            if (oben->rechteck.bottom() <= t->rechteck.top() + kToleranz && nebeneinander(oben->rechteck, t->rechteck))
+            if (oben->rechteck.bottom() <= t->rechteck.top() + kLayoutToleranz && nebeneinander(oben->rechteck, t->rechteck))
                 t->versatz = qMax(t->versatz, oben->versatz + oben->zuwachs);
         }
     for (TGesetzt& form : teile) {
@@ -457,7 +457,7 @@ TBandInhalt teileBand(TBandInhalt& band, double oben)
     // A line that crosses the cut moves down whole, and with it the cut.
     double schnitt = oben;
     for (const TTextLauf& t : band.texte)
-        if (t.rechteck.bottom() > oben + kToleranz) schnitt = qMin(schnitt, t.rechteck.top());
+        if (t.rechteck.bottom() > oben + kLayoutToleranz) schnitt = qMin(schnitt, t.rechteck.top());
     schnitt = qMax(0.0, schnitt);
     TBandInhalt rest;
     rest.hoehe = qMax(0.0, band.hoehe - schnitt);
@@ -465,7 +465,7 @@ TBandInhalt teileBand(TBandInhalt& band, double oben)
         using Element = typename std::decay_t<decltype(liste)>::value_type;
         std::vector<Element> oberhalb;
         for (Element& e : liste) {
-            const bool oben = ganz ? e.rechteck.bottom() <= schnitt + kToleranz : e.rechteck.top() < schnitt;
+            const bool oben = ganz ? e.rechteck.bottom() <= schnitt + kLayoutToleranz : e.rechteck.top() < schnitt;
             if (oben) {
                 if (e.rechteck.bottom() > schnitt) e.rechteck.setBottom(schnitt);
                 oberhalb.push_back(std::move(e));

@@ -1,4 +1,5 @@
 #include "uStammlistenFueller.h"
+#include "uFuellerHilfe.h"
 
 #include "besitzerU.h"
 #include "pferdListeU.h"
@@ -51,17 +52,11 @@ std::vector<TFuellerSpalte> einfacheSpalten(int formular)
     }
 }
 
-QString n(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+using fueller::n;
 
 // A column of the row; empty when the window's query does not carry it
 // (a customised list query must not stop the printout).
-QString wert(const TDBTable& t, const char* spalte)
-{
-    return t.spaltenIndex(spalte) < 0 ? QString() : t.feldAlsText(spalte);
-}
+using fueller::wert;
 
 QString zahl(const TDBTable& t, const char* spalte)
 {

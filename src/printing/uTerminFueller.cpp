@@ -1,4 +1,5 @@
 #include "uTerminFueller.h"
+#include "uFuellerHilfe.h"
 
 #include "pferdU.h"
 #include "uAllgemein.h"
@@ -16,15 +17,9 @@
 
 namespace {
 
-QString n(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+using fueller::n;
 
-QString wert(const TDBTable& t, const char* spalte)
-{
-    return t.spaltenIndex(spalte) < 0 ? QString() : t.feldAlsText(spalte);
-}
+using fueller::wert;
 
 // "<a> <b>", or <a> alone when <b> is empty.
 QString mitTeil(const QString& a, const QString& b)

@@ -25,15 +25,15 @@ constexpr qint64 kHoechsteEntpackt = 256 * 1024 * 1024;
 
 // One piece of an XML part: markup ("<…>", comments, declarations) or the
 // text between two pieces of markup.
-struct TStueck {
+struct TXmlStueck {
     qsizetype anfang = 0;
     qsizetype laenge = 0;
     bool text = false;
 };
 
-std::vector<TStueck> zerlege(const QString& xml)
+std::vector<TXmlStueck> zerlegeXml(const QString& xml)
 {
-    std::vector<TStueck> stuecke;
+    std::vector<TXmlStueck> stuecke;
     qsizetype i = 0;
     const qsizetype n = xml.size();
     while (i < n) {
@@ -162,7 +162,7 @@ bool istWordTextOhneLeerzeichen(QStringView markup)
 
 class TErsetzer {
 public:
-    TErsetzer(const QString& xml, const TPlatzhalter& werte) : m_xml(xml), m_werte(werte), m_stuecke(zerlege(xml))
+    TErsetzer(const QString& xml, const TPlatzhalter& werte) : m_xml(xml), m_werte(werte), m_stuecke(zerlegeXml(xml))
     {
         m_texte.resize(m_stuecke.size());
         m_geaendert.assign(m_stuecke.size(), false);
@@ -247,7 +247,7 @@ private:
 
     const QString& m_xml;
     const TPlatzhalter& m_werte;
-    std::vector<TStueck> m_stuecke;
+    std::vector<TXmlStueck> m_stuecke;
     std::vector<QString> m_texte;
     std::vector<bool> m_geaendert;
     bool m_ersetzt = false;

@@ -1,4 +1,5 @@
 #include "eigenschaftenU.h"
+#include "uIniAbschnitte.h"
 
 #include "belegNrU.h"
 #include "rechnungsNrU.h"
@@ -23,11 +24,6 @@
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("Allgemein");
-const QString kInternational = QStringLiteral("International");
-const QString kAbrechnung = QStringLiteral("Abrechnung");
-const QString kAnzeige = QStringLiteral("Anzeige");
-const QString kKasse = QStringLiteral("Kasse");
 const QString kVorgang = QStringLiteral("Vorgang");
 
 struct TLand {

@@ -1,4 +1,5 @@
 #include "erstSchritteU.h"
+#include "uIniAbschnitte.h"
 
 #include "uFehler.h"
 #include "uGlobal.h"
@@ -18,10 +19,9 @@
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("Allgemein");
 constexpr qint64 kMaxNebenDatenbank = qint64(200) << 20;
 
-QString mitSchraegstrich(QString basis)
+QString ordnerMitSchraegstrich(QString basis)
 {
     basis = basis.trimmed();
     if (!basis.endsWith(QLatin1Char('/'))) basis += QLatin1Char('/');
@@ -103,7 +103,7 @@ QMap<QString, QByteArray> leseSha256Liste(const QByteArray& liste)
 QString ladeNebenDatenbanken(const TUpdateServer& server, const QString& land, const QString& zielOrdner)
 {
     if (server.basis.trimmed().isEmpty()) return _("Es ist keine Adresse für die Aktualisierung eingerichtet.");
-    const QString ordner = mitSchraegstrich(server.basis) + QStringLiteral("datenbank/");
+    const QString ordner = ordnerMitSchraegstrich(server.basis) + QStringLiteral("datenbank/");
     THttpsZugang zugang = server.zugang;
     zugang.maxAntwort = kMaxNebenDatenbank;
     const THttpsAntwort liste = httpsHole(zugang, QUrl(ordner + QStringLiteral("SHA256SUMS")));

@@ -1,4 +1,5 @@
 #include "loginU.h"
+#include "uIniAbschnitte.h"
 
 #include "benutzerU.h"
 #include "uDB.h"
@@ -34,8 +35,6 @@ QString db_name = sDemoDatenbank;
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("Allgemein");
-const QString kInternational = QStringLiteral("International");
 
 // ".db3" in any case: copies from Windows often carry ".DB3".
 bool hatDb3Endung(const QString& name)

@@ -1,4 +1,5 @@
 #include "uHauptfenster.h"
+#include "uIniAbschnitte.h"
 
 #include "uAllgemein.h"
 #include "uDB.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const QString kHauptfenster = QStringLiteral("Hauptfenster");
-const QString kAllgemein = QStringLiteral("Allgemein");
 
 }  // namespace
 

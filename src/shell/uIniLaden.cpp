@@ -1,4 +1,5 @@
 #include "uIniLaden.h"
+#include "uIniAbschnitte.h"
 
 #include "uDB_Update_Fcts.h"
 #include "uFormat.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-const QString kAllgemein = QStringLiteral("Allgemein");
-const QString kAbrechnung = QStringLiteral("Abrechnung");
-const QString kKasse = QStringLiteral("Kasse");
-const QString kInternational = QStringLiteral("International");
-const QString kAnzeige = QStringLiteral("Anzeige");
 
 QString gripsOrdner() { return sDatenPfad + QStringLiteral("fibu/grips"); }
 QString bananaOrdner() { return sDatenPfad + QStringLiteral("fibu/banana"); }

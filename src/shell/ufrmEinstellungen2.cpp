@@ -36,7 +36,7 @@ int nEinstellungen2Seite = 0;
 
 namespace {
 
-struct TSeite {
+struct TEinstellungsSeite {
     const char* titel;
     const char* icon;
     const char* objekt;
@@ -45,7 +45,7 @@ struct TSeite {
     const char* ueberschrift;
 };
 
-constexpr TSeite kSeiten[e2AnzahlSeiten] = {
+constexpr TEinstellungsSeite kEinstellungsSeiten[e2AnzahlSeiten] = {
     {"Zahlungsart", "GELD", "tabZahlungsart", "lstvZahlungsart", "zzahlungsart", "Zahlungsart"},
     {"Zahlungskond.", "GELD", "tabZahlungskond", "lstZahlungskond", "zskonto", "Zahlungskonditionen"},
     {"Währung", "GELD", "tabWaehrung", nullptr, "settings", "Währungs-Einstellungen"},
@@ -67,10 +67,10 @@ constexpr TSeite kSeiten[e2AnzahlSeiten] = {
     {"Lieferung 2", "BESTELLUNG", "tabLieferung2", "lstLieferbedingung", "zlieferbedingung", "Lieferbedingung"},
 };
 
-const TSeitenEintrag* seitenEintraege()
+const TSeitenEintrag* einstellungsSeitenEintraege()
 {
     static TSeitenEintrag eintraege[e2AnzahlSeiten];
-    for (int i = 0; i < e2AnzahlSeiten; ++i) eintraege[i] = {kSeiten[i].titel, kSeiten[i].icon};
+    for (int i = 0; i < e2AnzahlSeiten; ++i) eintraege[i] = {kEinstellungsSeiten[i].titel, kEinstellungsSeiten[i].icon};
     return eintraege;
 }
 
@@ -79,7 +79,7 @@ constexpr int kIdSpalte = 1;
 
 QString tabelleVon(int seite)
 {
-    return QLatin1String(kSeiten[seite].tabelle);
+    return QLatin1String(kEinstellungsSeiten[seite].tabelle);
 }
 
 // A small square of the colour, for the state lists.
@@ -130,7 +130,7 @@ void TfrmEinstellungen2::baueOberflaeche()
         else
             PageControl1->addWidget(baueListenSeite(s));
     }
-    cLstBox = baueSeitenListe(this, seitenEintraege(), e2AnzahlSeiten, PageControl1);
+    cLstBox = baueSeitenListe(this, einstellungsSeitenEintraege(), e2AnzahlSeiten, PageControl1);
     connect(cLstBox, &QListWidget::currentRowChanged, this, &TfrmEinstellungen2::cLstBoxClick);
 
     btnNeu = neuerKnopf(this, "btnNeu", _("Ne&u"), _("Neuen Eintrag anlegen"));
@@ -195,7 +195,7 @@ QTreeWidget* TfrmEinstellungen2::neueListenAnsicht(QWidget* eltern, const char* 
 
 QWidget* TfrmEinstellungen2::baueListenSeite(int s)
 {
-    const TSeite& def = kSeiten[s];
+    const TEinstellungsSeite& def = kEinstellungsSeiten[s];
     QWidget* seite = baueSeite(PageControl1, def.objekt, _(def.ueberschrift));
     auto* spalte = static_cast<QVBoxLayout*>(seite->layout());
     if (s == e2PferdeStatus || s == e2AdressStatus) {
@@ -230,8 +230,8 @@ QWidget* TfrmEinstellungen2::baueListenSeite(int s)
 
 QWidget* TfrmEinstellungen2::liste(int s) const
 {
-    if (s < 0 || s >= e2AnzahlSeiten || !kSeiten[s].liste) return nullptr;
-    return PageControl1->widget(s)->findChild<QWidget*>(QLatin1String(kSeiten[s].liste));
+    if (s < 0 || s >= e2AnzahlSeiten || !kEinstellungsSeiten[s].liste) return nullptr;
+    return PageControl1->widget(s)->findChild<QWidget*>(QLatin1String(kEinstellungsSeiten[s].liste));
 }
 
 int TfrmEinstellungen2::seite() const
@@ -445,7 +445,7 @@ void oeffneEinstellungen2(QWidget* eltern, const QString& seite)
     if (!zahl) {
         nummer = -1;
         for (int i = 0; i < e2AnzahlSeiten; ++i)
-            if (seite.trimmed() == QLatin1String(kSeiten[i].objekt)) nummer = i;
+            if (seite.trimmed() == QLatin1String(kEinstellungsSeiten[i].objekt)) nummer = i;
     }
     oeffneEinstellungen2(eltern, nummer);
 }

@@ -42,7 +42,7 @@ QLabel* farbProbe(QWidget* eltern, const QColor& farbe)
     return probe;
 }
 
-QLabel* hinweis(QWidget* eltern, const QString& text)
+QLabel* waehrungsHinweis(QWidget* eltern, const QString& text)
 {
     auto* label = new QLabel(text, eltern);
     label->setWordWrap(true);
@@ -74,7 +74,7 @@ QWidget* TfrmEinstellungen2::baueZahlungsartSeite()
     raster->addWidget(btnZahlungsartKasse, 0, 2);
     raster->addWidget(farbProbe(kasse, kKassenGruen), 0, 3);
     raster->setColumnStretch(4, 1);
-    raster->addWidget(hinweis(kasse, _("Sofern Sie 'Alle' auswählen, werden auch die nicht mit einer Zahlungsart versehenen "
+    raster->addWidget(waehrungsHinweis(kasse, _("Sofern Sie 'Alle' auswählen, werden auch die nicht mit einer Zahlungsart versehenen "
                                        "Rechnungen in der Kasse angezeigt.")),
                       1, 0, 1, 5);
     spalte->addWidget(kasse);
@@ -202,13 +202,13 @@ QWidget* TfrmEinstellungen2::baueWaehrungSeite()
     for (QLabel* l : {lblHauptwaehrungBasis, lblHauptwaehrungEuro})
         l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; padding: 1px 4px; }").arg(kHauptwaehrungBlau.name()));
     raster->addWidget(cmbWaehrung, 0, 0);
-    raster->addWidget(hinweis(waehrung, _("z.B. SFr für \"Nicht-Euro\"-Land Schweiz")), 0, 1, 1, 3);
+    raster->addWidget(waehrungsHinweis(waehrung, _("z.B. SFr für \"Nicht-Euro\"-Land Schweiz")), 0, 1, 1, 3);
     raster->addWidget(rbWaehrung, 1, 0);
     raster->addWidget(lblHauptwaehrungBasis, 1, 1);
     raster->addWidget(rbEuro, 2, 0);
     raster->addWidget(lblHauptwaehrungEuro, 2, 1);
     auto* probe = new QHBoxLayout;
-    QLabel* farbHinweis = hinweis(waehrung, _("Die Hauptwährung wird im Programm durch folgende Farbe gekennzeichnet"));
+    QLabel* farbHinweis = waehrungsHinweis(waehrung, _("Die Hauptwährung wird im Programm durch folgende Farbe gekennzeichnet"));
     farbHinweis->setWordWrap(false);
     probe->addWidget(farbHinweis);
     probe->addWidget(farbProbe(waehrung, kHauptwaehrungBlau));

@@ -35,7 +35,7 @@ namespace {
 
 enum { kSchritt1, kSchritt2, kSchritt3, kSchritt4 };
 // Columns of the mapping list.
-enum { kFeld = 0, kFeldIdx = 1, kZiel = 2, kZielIdx = 3 };
+enum { kTextFeld = 0, kTextFeldIdx = 1, kTextZiel = 2, kTextZielIdx = 3 };
 
 struct TTrennerEintrag {
     const char* text;
@@ -171,9 +171,9 @@ TfrmImportText::TfrmImportText(QWidget* parent)
     lstvVergleich->setHeaderLabels({_("Import-Felder"), _("Import.Idx"), _("\"dasTarnisel\"-Bezeich."),
                                     _("dasTarnisel.Idx")});
     lstvVergleich->setRootIsDecorated(false);
-    lstvVergleich->setColumnWidth(kFeld, 180);
-    lstvVergleich->hideColumn(kFeldIdx);
-    lstvVergleich->hideColumn(kZielIdx);
+    lstvVergleich->setColumnWidth(kTextFeld, 180);
+    lstvVergleich->hideColumn(kTextFeldIdx);
+    lstvVergleich->hideColumn(kTextZielIdx);
     auto* g3 = new QGridLayout(s3);
     g3->addWidget(new QLabel(_("Tabelle"), s3), 0, 0);
     g3->addWidget(cmbTabellen, 0, 1);
@@ -350,11 +350,11 @@ void TfrmImportText::fuelleVergleich()
     const QStringList kopf = m_schnitt.saetze.value(0);
     for (int k = 0; k < m_schnitt.anzahlFelder; ++k) {
         auto* zeile = new QTreeWidgetItem(lstvVergleich);
-        zeile->setText(kFeld, kopf.value(k));
-        zeile->setText(kFeldIdx, QString::number(k + 1));
+        zeile->setText(kTextFeld, kopf.value(k));
+        zeile->setText(kTextFeldIdx, QString::number(k + 1));
         const QString spalte = m_spalten.contains(m_zuordnung.value(k)) ? m_zuordnung.value(k) : QString();
-        zeile->setText(kZiel, spalte);
-        zeile->setText(kZielIdx, spalte.isEmpty() ? QString() : QString::number(m_spalten.indexOf(spalte) + 1));
+        zeile->setText(kTextZiel, spalte);
+        zeile->setText(kTextZielIdx, spalte.isEmpty() ? QString() : QString::number(m_spalten.indexOf(spalte) + 1));
     }
 }
 
@@ -373,12 +373,12 @@ void TfrmImportText::vergleichGeklickt(QTreeWidgetItem* zeile)
 {
     if (!zeile)
         return;
-    const int feld = zeile->text(kFeldIdx).toInt() - 1;
+    const int feld = zeile->text(kTextFeldIdx).toInt() - 1;
     TfrmImport1 dialog(this);
     dialog.Label1->setText(_("Importdatei-Information"));
     dialog.Label3->setText(_("Wählen Sie den Bezeichner von \"dasTarnisel\", in den der Inhalt des Feldes der "
                              "Import-Datei importiert werden soll"));
-    dialog.editOutlook->setText(zeile->text(kFeld));
+    dialog.editOutlook->setText(zeile->text(kTextFeld));
     dialog.cmbDasTarnisel->addItem(QString(), 0);
     for (int i = 0; i < m_spalten.size(); ++i)
         dialog.cmbDasTarnisel->addItem(m_spalten.at(i), i + 1);

@@ -24,14 +24,14 @@
 
 namespace {
 
-TMainForm* hauptfenster()
+TMainForm* internetHauptfenster()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<TMainForm*>(w)) return f;
     return nullptr;
 }
 
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text)
+QLabel* internetBeschriftung(QWidget* eltern, const char* name, const QString& text)
 {
     auto* l = new QLabel(text, eltern);
     l->setObjectName(QLatin1String(name));
@@ -48,13 +48,13 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent), m_server(updateSe
 
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Label1 = beschriftung(Panel1, "Label1", _("Folgende Version ist auf dem Server verfügbar:"));
-    lblBugfix = beschriftung(Panel1, "lblBugfix", QString());
+    Label1 = internetBeschriftung(Panel1, "Label1", _("Folgende Version ist auf dem Server verfügbar:"));
+    lblBugfix = internetBeschriftung(Panel1, "lblBugfix", QString());
     QFont fett = lblBugfix->font();
     fett.setBold(true);
     lblBugfix->setFont(fett);
-    Label3 = beschriftung(Panel1, "Label3", _("Auf Ihrem Rechner zurzeit installiert:"));
-    lblVers_curr = beschriftung(Panel1, "lblVers_curr", sVersion.trimmed());
+    Label3 = internetBeschriftung(Panel1, "Label3", _("Auf Ihrem Rechner zurzeit installiert:"));
+    lblVers_curr = internetBeschriftung(Panel1, "lblVers_curr", sVersion.trimmed());
     auto* oben = new QGridLayout(Panel1);
     oben->addWidget(Label1, 0, 0);
     oben->addWidget(lblBugfix, 0, 1);
@@ -69,8 +69,8 @@ TfrmInternet::TfrmInternet(QWidget* parent) : QDialog(parent), m_server(updateSe
 
     pnlJANEIN = new QWidget(this);
     pnlJANEIN->setObjectName(QStringLiteral("pnlJANEIN"));
-    Label2 = beschriftung(pnlJANEIN, "Label2", _("Es gibt eine neuere Version."));
-    Label5 = beschriftung(pnlJANEIN, "Label5", _("Möchten Sie diese jetzt herunterladen und installieren?"));
+    Label2 = internetBeschriftung(pnlJANEIN, "Label2", _("Es gibt eine neuere Version."));
+    Label5 = internetBeschriftung(pnlJANEIN, "Label5", _("Möchten Sie diese jetzt herunterladen und installieren?"));
     btnJa = neuerKnopf(pnlJANEIN, "btnJa", _("Ja"), _("Öffnet die Seite, von der Sie die neue Version laden"));
     btnJa->setDefault(true);
     btnNein = neuerKnopf(pnlJANEIN, "btnNein", _("Nein"), _("Schließt dieses Fenster (<Esc>)"));
@@ -154,14 +154,14 @@ void TfrmInternet::btnJaClick()
 void registriereInfoBefehle()
 {
     registriereBefehl(QStringLiteral("mnuNeueVersion"), TModul::Frei, [] {
-        TfrmInternet dialog(hauptfenster());
+        TfrmInternet dialog(internetHauptfenster());
         dialog.exec();
     });
     // From the status bar's notice the dialog stands right above the notice,
     // where the user's eye already is.
     registriereBefehl(QStringLiteral("UpdateUeberHinweis"), TModul::Frei, [] {
-        TfrmInternet dialog(hauptfenster());
-        if (TMainForm* f = hauptfenster()) {
+        TfrmInternet dialog(internetHauptfenster());
+        if (TMainForm* f = internetHauptfenster()) {
             // Its final height: the layout may still grow it when shown. The
             // frame is not there before showing; the main window's frame tells
             // how much the window manager adds.
@@ -180,20 +180,20 @@ void registriereInfoBefehle()
         if (server.basis.trimmed().isEmpty()) return;
         const TUpdatePruefung p = pruefeNeueVersion(server, sVersion, sDatenPfad, false);
         if (p.stand != TUpdateStand::Neuer) return;
-        if (TMainForm* f = hauptfenster()) {
+        if (TMainForm* f = internetHauptfenster()) {
             f->statusLeiste()->sUpdateHinweis = _("Aktualisierung im Internet: %s").replace(QLatin1String("%s"), p.serverVersion);
             f->statusLeiste()->update();
         }
-        TfrmInternet dialog(hauptfenster());
+        TfrmInternet dialog(internetHauptfenster());
         dialog.exec();
     });
     registriereBefehl(QStringLiteral("HelpAboutItem"), TModul::Frei, [] {
-        TAboutBox dialog(hauptfenster());
+        TAboutBox dialog(internetHauptfenster());
         dialog.exec();
     });
     registriereBefehl(QStringLiteral("mnuUebersichtskarte"), TModul::Frei, [] {
-        TfrmKarte dialog(hauptfenster());
+        TfrmKarte dialog(internetHauptfenster());
         dialog.exec();
     });
-    registriereBefehl(QStringLiteral("mnuErsteSchritte"), TModul::Frei, [] { zeigeErsteSchritte(hauptfenster()); });
+    registriereBefehl(QStringLiteral("mnuErsteSchritte"), TModul::Frei, [] { zeigeErsteSchritte(internetHauptfenster()); });
 }

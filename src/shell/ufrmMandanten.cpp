@@ -36,7 +36,7 @@ namespace {
 
 const QColor kLogoLeer(198, 251, 202);
 
-void faerbe(QWidget* w, const QColor& farbe)
+void mandantFaerbe(QWidget* w, const QColor& farbe)
 {
     w->setStyleSheet(farbe.isValid() ? QStringLiteral("background-color: %1;").arg(farbe.name()) : QString());
 }
@@ -306,7 +306,7 @@ void TfrmMandanten::berechneIBAN(TBankFelder& f)
 {
     sucheBank(f);
     f.iban->setText(bildeIBAN(f.blz->text(), f.konto->text()).iban);
-    faerbe(f.anzeige, pruefeIBAN(f.iban->text()) ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    mandantFaerbe(f.anzeige, pruefeIBAN(f.iban->text()) ? QColor(0, 255, 0) : QColor(255, 0, 0));
 }
 
 void TfrmMandanten::tauscheBanken()
@@ -342,7 +342,7 @@ bool TfrmMandanten::ladeLogo(const QString& pfad)
     imgLogo->setPixmap(QPixmap::fromImage(bild).scaled(rahmen.expandedTo(QSize(16, 16)), Qt::KeepAspectRatio,
                                                        Qt::SmoothTransformation));
     lblDragDropLogo->hide();
-    faerbe(pnlDragFotos, QColor());
+    mandantFaerbe(pnlDragFotos, QColor());
     imgLogo->show();
     return true;
 }
@@ -350,7 +350,7 @@ bool TfrmMandanten::ladeLogo(const QString& pfad)
 void TfrmMandanten::zeigeLogoLeer(bool fehlt)
 {
     lblDragDropLogo->show();
-    faerbe(pnlDragFotos, kLogoLeer);
+    mandantFaerbe(pnlDragFotos, kLogoLeer);
     imgLogo->hide();
     if (fehlt) {
         grpLogo->setTitle(_("Ihr Logo fehlt!"));

@@ -34,7 +34,7 @@ const char* const kArtIcons[] = {"PFERD",      "ADRESSE",   "STALL",       "AUFT
 
 // The columns: name, kind (translated), kind as stored, deletion date, type,
 // record id, entry key; the last ones are hidden carriers.
-enum TSpalte { sName, sUrsprung, sUrsprungD, sLoeschdatum, sTyp, sIndex, sId, kSpalten };
+enum TPapierkorbSpalte { pkName, pkUrsprung, pkUrsprungD, pkLoeschdatum, pkTyp, pkIndex, pkId, kPapierkorbSpalten };
 
 QIcon artIcon(const QString& wort)
 {
@@ -45,11 +45,11 @@ QIcon artIcon(const QString& wort)
 TPapierkorbEintrag eintragDerZeile(const QTreeWidgetItem* zeile)
 {
     TPapierkorbEintrag e;
-    e.name = zeile->text(sName);
-    e.tabelle = zeile->text(sUrsprungD);
-    e.loeschdatum = zeile->data(sLoeschdatum, Qt::UserRole).toDouble();
-    e.index = zeile->text(sIndex).toInt();
-    e.id = zeile->text(sId).toInt();
+    e.name = zeile->text(pkName);
+    e.tabelle = zeile->text(pkUrsprungD);
+    e.loeschdatum = zeile->data(pkLoeschdatum, Qt::UserRole).toDouble();
+    e.index = zeile->text(pkIndex).toInt();
+    e.id = zeile->text(pkId).toInt();
     return e;
 }
 
@@ -89,11 +89,11 @@ TfrmPapierkorb::TfrmPapierkorb(QWidget* parent) : QDialog(parent)
     lstvPapierkorb->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstvPapierkorb->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstvPapierkorb->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstvPapierkorb->setColumnCount(kSpalten);
+    lstvPapierkorb->setColumnCount(kPapierkorbSpalten);
     lstvPapierkorb->setHeaderLabels({_("Name"), _("Ursprung"), QStringLiteral("Ursprung_d"), _("Löschdatum"), _("Typ"),
                                      _("Index"), QStringLiteral("ID")});
-    const int breiten[kSpalten] = {330, 120, 0, 112, 120, 0, 0};
-    for (int i = 0; i < kSpalten; ++i) {
+    const int breiten[kPapierkorbSpalten] = {330, 120, 0, 112, 120, 0, 0};
+    for (int i = 0; i < kPapierkorbSpalten; ++i) {
         lstvPapierkorb->setColumnWidth(i, skaliere(breiten[i]));
         lstvPapierkorb->setColumnHidden(i, breiten[i] == 0);
     }
@@ -135,15 +135,15 @@ void TfrmPapierkorb::ladeListe()
     lstvPapierkorb->clear();
     for (const TPapierkorbEintrag& e : ladePapierkorb(*DBase)) {
         auto* zeile = new QTreeWidgetItem(lstvPapierkorb);
-        zeile->setText(sName, e.name);
-        zeile->setText(sUrsprung, _(e.tabelle));
-        zeile->setText(sUrsprungD, e.tabelle);
-        zeile->setText(sLoeschdatum, datumZuText(e.loeschdatum));
-        zeile->setData(sLoeschdatum, Qt::UserRole, e.loeschdatum);
-        zeile->setText(sTyp, _("Datensatz"));
-        zeile->setText(sIndex, QString::number(e.index));
-        zeile->setText(sId, QString::number(e.id));
-        zeile->setIcon(sName, artIcon(e.tabelle));
+        zeile->setText(pkName, e.name);
+        zeile->setText(pkUrsprung, _(e.tabelle));
+        zeile->setText(pkUrsprungD, e.tabelle);
+        zeile->setText(pkLoeschdatum, datumZuText(e.loeschdatum));
+        zeile->setData(pkLoeschdatum, Qt::UserRole, e.loeschdatum);
+        zeile->setText(pkTyp, _("Datensatz"));
+        zeile->setText(pkIndex, QString::number(e.index));
+        zeile->setText(pkId, QString::number(e.id));
+        zeile->setIcon(pkName, artIcon(e.tabelle));
     }
     zeigeAnzahl();
 }
@@ -159,8 +159,8 @@ void TfrmPapierkorb::setzeAnsicht(TAnsicht ansicht)
     // show the names only, with large or small symbols.
     const bool details = ansicht == Details;
     lstvPapierkorb->setHeaderHidden(!details);
-    for (int i = sUrsprung; i < kSpalten; ++i)
-        lstvPapierkorb->setColumnHidden(i, !details || i == sUrsprungD || i == sIndex || i == sId);
+    for (int i = pkUrsprung; i < kPapierkorbSpalten; ++i)
+        lstvPapierkorb->setColumnHidden(i, !details || i == pkUrsprungD || i == pkIndex || i == pkId);
     const int groesse = ansicht == GrosseSymbole ? 32 : 16;
     lstvPapierkorb->setIconSize(QSize(groesse, groesse));
 }
@@ -201,7 +201,7 @@ void TfrmPapierkorb::mnuWiederherstellenClick()
     QStringList abgelehnt;
     fuehreAusMitFehlerMeldung([&] {
         for (const QTreeWidgetItem* zeile : zeilen)
-            if (!stelleEintragWiederHer(*DBase, eintragDerZeile(zeile))) abgelehnt << zeile->text(sName);
+            if (!stelleEintragWiederHer(*DBase, eintragDerZeile(zeile))) abgelehnt << zeile->text(pkName);
     });
     ladeListe();
     if (!abgelehnt.isEmpty())

@@ -28,7 +28,7 @@
 
 namespace {
 
-QString zahl(double wert)
+QString skontoZahl(double wert)
 {
     return zahlZuText(wert);
 }
@@ -138,8 +138,8 @@ TfrmSkonto::TfrmSkonto(QWidget* parent) : QDialog(parent)
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     TranslateProperties(this);
     installiereTastenVorschau(this);
-    editBetrag->setText(zahl(0));
-    editProzent->setText(zahl(0));
+    editBetrag->setText(skontoZahl(0));
+    editProzent->setText(skontoZahl(0));
 }
 
 TfrmSkonto::~TfrmSkonto() = default;
@@ -179,8 +179,8 @@ void TfrmSkonto::lade()
     m_betrag = e.betrag;
     m_prozent = e.prozent;
     editBezeichnung->setText(e.bezeichnung);
-    editBetrag->setText(zahl(e.betrag));
-    editProzent->setText(zahl(e.prozent));
+    editBetrag->setText(skontoZahl(e.betrag));
+    editProzent->setText(skontoZahl(e.prozent));
     editTage->setText(QString::number(std::max(e.tage, 0)));
     QRadioButton* wirkung = e.wirkung == TWirkung::Sofort ? rbAutomatik
                             : e.wirkung == TWirkung::Skonto ? rbSkonto
@@ -207,10 +207,10 @@ void TfrmSkonto::waehleArt(QRadioButton* art)
         editBetrag->clear();
         editProzent->clear();
     } else if (art == rbProzent) {
-        editProzent->setText(zahl(m_prozent));
+        editProzent->setText(skontoZahl(m_prozent));
         editBetrag->clear();
     } else if (art == rbFestbetrag) {
-        editBetrag->setText(zahl(m_betrag));
+        editBetrag->setText(skontoZahl(m_betrag));
         editProzent->clear();
     }
     const bool betrag = art == rbFestbetrag, prozent = art == rbProzent;
@@ -312,7 +312,7 @@ void TfrmSkonto::prozentHoch(int schritt)
         return;
     }
     if (schritt < 0 && wert <= 0) return;
-    editProzent->setText(zahl(std::max(0.0, wert + 0.5 * schritt)));
+    editProzent->setText(skontoZahl(std::max(0.0, wert + 0.5 * schritt)));
 }
 
 void TfrmSkonto::betragHoch(int schritt)
@@ -328,7 +328,7 @@ void TfrmSkonto::betragHoch(int schritt)
         return;
     }
     if (schritt < 0 && wert <= 0) return;
-    editBetrag->setText(zahl(std::max(0.0, wert + 5.0 * schritt)));
+    editBetrag->setText(skontoZahl(std::max(0.0, wert + 5.0 * schritt)));
 }
 
 void TfrmSkonto::btnOKClick()

@@ -58,7 +58,7 @@ QFrame* neueForm(QWidget* eltern, const QString& name, int breite, int hoehe)
     return f;
 }
 
-void faerbe(QWidget* w, const QColor& farbe)
+void syncFaerbe(QWidget* w, const QColor& farbe)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, farbe);
@@ -77,7 +77,7 @@ double gigabytes(qint64 bytes)
     return double(bytes) / 1024.0 / 1024.0 / 1024.0;
 }
 
-TMainForm* hauptfenster()
+TMainForm* syncHauptfenster()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<TMainForm*>(w)) return f;
@@ -269,12 +269,12 @@ void TfrmSync::aktualisiereSticks()
     laufwerkeNachTyp(TLaufwerksTyp::Wechseldatentraeger, m_sticks);
     m_stick = 0;
     for (int i = 0; i < 4; ++i) {
-        faerbe(shpUSB[i], Qt::white);
+        syncFaerbe(shpUSB[i], Qt::white);
         labelLaufwerk[i]->setText(kKeinStick);
         labelLaufwerk[i]->setFont(font());
         labelGroesse[i]->clear();
     }
-    for (int i = 0; i < 3; ++i) faerbe(shpSTEP[i], Qt::white);
+    for (int i = 0; i < 3; ++i) syncFaerbe(shpSTEP[i], Qt::white);
     const TSyncSchrittAnzeige grund = syncGrundAnzeige(m_sticks.isEmpty() ? kKeinStick : m_sticks.first());
     for (int i = 0; i < 3; ++i) {
         lblSchritt[i]->setText(grund.text[i]);
@@ -301,10 +301,10 @@ void TfrmSync::aktualisiereSticks()
 void TfrmSync::waehleStick(int n)
 {
     if (n < 1 || n > qMin<int>(4, m_sticks.size())) return;
-    for (int i = 0; i < 4; ++i) faerbe(shpUSB[i], Qt::white);
+    for (int i = 0; i < 4; ++i) syncFaerbe(shpUSB[i], Qt::white);
     m_stick = n;
     zeigeStickStatus(n);
-    faerbe(shpUSB[n - 1], kHellgruen);
+    syncFaerbe(shpUSB[n - 1], kHellgruen);
 }
 
 void TfrmSync::zeigeStickStatus(int n)
@@ -319,10 +319,10 @@ void TfrmSync::zeigeStickStatus(int n)
     for (int i = 0; i < 3; ++i) {
         lblSchritt[i]->setText(a.text[i]);
         if (a.gelb[i])
-            faerbe(lblSchritt[i], kHellgelb);
+            syncFaerbe(lblSchritt[i], kHellgelb);
         else
             fensterFarbe(lblSchritt[i]);
-        faerbe(shpSTEP[i], a.gruen[i] ? kHellgruen : QColor(Qt::white));
+        syncFaerbe(shpSTEP[i], a.gruen[i] ? kHellgruen : QColor(Qt::white));
     }
 }
 
@@ -424,11 +424,11 @@ bool TfrmSync::fuehreUsbAus()
     txtStat->repaint();
     // Every window works on the connection that a database load replaces.
     if (leseStickStatus(stick).schritt == 2)
-        if (TMainForm* f = hauptfenster(); f && !f->schliesseArbeitsfenster()) return false;
+        if (TMainForm* f = syncHauptfenster(); f && !f->schliesseArbeitsfenster()) return false;
     TSyncSchrittErgebnis e;
     const bool gelaufen = fuehreAusMitFehlerMeldung([&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto()); });
     txtStat->setFont(vorher);
-    if (TMainForm* f = hauptfenster()) f->aktualisiereStatus();
+    if (TMainForm* f = syncHauptfenster()) f->aktualisiereStatus();
     if (!gelaufen || !e.fertig) {
         zeigeStickStatus(m_stick);
         return false;
@@ -469,6 +469,6 @@ void TfrmSync::fuehreNetzwerkAus()
 
 void oeffneSyncAssistent()
 {
-    TfrmSync assistent(hauptfenster());
+    TfrmSync assistent(syncHauptfenster());
     assistent.exec();
 }

@@ -51,7 +51,7 @@ const char* const kFensterStaelle = "Ställe";
 const char* const kPferdSignal = SIGNAL(pferdMitBesitzerVerbunden(int, int));
 const char* const kStallSignal = SIGNAL(stallMitBesitzerVerbunden(int, int));
 
-constexpr TFarbe kDeaktivFarbe = 0xEEBBBB;  // "bbbbee"
+constexpr TFarbe kVerweisDeaktivFarbe = 0xEEBBBB;  // "bbbbee"
 
 QPushButton* linkKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
 {
@@ -92,7 +92,7 @@ QWidget* TfrmBesitzer::baueSeitePferde()
     });
     m_lstvPferde->modell()->setzeIdFeld(QStringLiteral("pferd_id"));
     m_lstvPferde->modell()->setzeZellRegel([](const TDBTable& z, int, int, int rolle) -> QVariant {
-        if (rolle == Qt::BackgroundRole && z.feldAlsInt("deaktiv") == 1) return zuQColor(kDeaktivFarbe);
+        if (rolle == Qt::BackgroundRole && z.feldAlsInt("deaktiv") == 1) return zuQColor(kVerweisDeaktivFarbe);
         if (rolle == Qt::ForegroundRole) return lesbareSchrift(z.feldAlsText("status"));
         return {};
     });

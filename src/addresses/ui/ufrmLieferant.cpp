@@ -39,7 +39,7 @@ QPointer<TfrmLieferant> frmLieferant;
 
 namespace {
 
-constexpr int kHilfeThema = 36;
+constexpr int kHilfeThemaLieferant = 36;
 
 // A field with its "@" or "www" button.
 QWidget* mitKnopf(QLineEdit* edit, QPushButton* knopf)
@@ -73,7 +73,7 @@ void zeigeZeit(QComboBox* combo, const QString& zeit)
 }  // namespace
 
 TfrmLieferant::TfrmLieferant(QWidget* parent)
-    : TStammFenster(parent, QStringLiteral("frmLieferant"), sTabWort, kHilfeThema)
+    : TStammFenster(parent, QStringLiteral("frmLieferant"), sTabWort, kHilfeThemaLieferant)
 {
     const TSuchListe suchListe = baueListe();
     QWidget* pnlDetail = baueDetail();

@@ -41,7 +41,7 @@ QPointer<TfrmMitarbeiter> frmMitarbeiter;
 
 namespace {
 
-constexpr int kHilfeThema = 27;
+constexpr int kHilfeThemaMitarbeiter = 27;
 
 QPushButton* kleinerKnopf(QWidget* eltern, const QString& text, const char* name)
 {
@@ -54,7 +54,7 @@ QPushButton* kleinerKnopf(QWidget* eltern, const QString& text, const char* name
 }  // namespace
 
 TfrmMitarbeiter::TfrmMitarbeiter(QWidget* parent)
-    : TStammFenster(parent, QStringLiteral("frmMitarbeiter"), sTabWort, kHilfeThema)
+    : TStammFenster(parent, QStringLiteral("frmMitarbeiter"), sTabWort, kHilfeThemaMitarbeiter)
 {
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();

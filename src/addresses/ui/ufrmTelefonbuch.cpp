@@ -32,7 +32,7 @@ QPointer<TfrmTelefonbuch> frmTelefonbuch;
 
 namespace {
 
-constexpr int kHilfeThema = 88;
+constexpr int kHilfeThemaTelefonbuch = 88;
 const QString sSchluesselSchrift = QStringLiteral("schriftgroesse");
 
 TTelefonArt artAus(const TDBTable& zeile)
@@ -82,7 +82,7 @@ TfrmTelefonbuch::TfrmTelefonbuch(QWidget* parent)
     btnHilfe->setAutoDefault(false);
     btnHilfe->setFixedWidth(btnHilfe->fontMetrics().horizontalAdvance(QStringLiteral("?")) + skaliere(24));
     btnHilfe->setVisible(hilfeInSprache());
-    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(kHilfeThema); });
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(kHilfeThemaTelefonbuch); });
     auto* btnSchliessen = benannt(new QPushButton(_("Schließen"), this), "btnSchliessen");
     btnSchliessen->setAutoDefault(false);
     connect(btnSchliessen, &QPushButton::clicked, this, [this] { schliesseFenster(); });

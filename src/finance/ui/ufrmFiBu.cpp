@@ -40,7 +40,7 @@ QPointer<TfrmFiBu> frmFiBu;
 
 namespace {
 
-const QString kAbschnitt = QStringLiteral("frmFiBu");
+const QString kAbschnittFiBu = QStringLiteral("frmFiBu");
 
 struct TSpalte {
     const char* titel;
@@ -73,9 +73,9 @@ TfrmFiBu::TfrmFiBu(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
 {
     baueOberflaeche();
     const TIniDatei ini(sIniDatei);
-    chkBruttoAnzeige->setChecked(ini.liesInt(kAbschnitt, QStringLiteral("brutto"), 0) == 1 || nabrechnungstyp == 1);
+    chkBruttoAnzeige->setChecked(ini.liesInt(kAbschnittFiBu, QStringLiteral("brutto"), 0) == 1 || nabrechnungstyp == 1);
     chkBruttoAnzeige->setEnabled(nabrechnungstyp != 1);
-    (ini.liesInt(kAbschnitt, QStringLiteral("versteuerung"), 0) == 1 ? rbSoll : rbIst)->setChecked(true);
+    (ini.liesInt(kAbschnittFiBu, QStringLiteral("versteuerung"), 0) == 1 ? rbSoll : rbIst)->setChecked(true);
     zeitraum.datum = datumAusTagesnummer(tdArbeitsdatum.datum);
     richteKnoepfeEin();
     m_aufbau = false;
@@ -573,8 +573,8 @@ void TfrmFiBu::btnEMailClick()
 void TfrmFiBu::speichereEinstellungen()
 {
     TIniDatei ini(sIniDatei);
-    ini.schreibeInt(kAbschnitt, QStringLiteral("brutto"), chkBruttoAnzeige->isChecked() ? 1 : 0);
-    ini.schreibeInt(kAbschnitt, QStringLiteral("versteuerung"), rbIst->isChecked() ? 0 : 1);
+    ini.schreibeInt(kAbschnittFiBu, QStringLiteral("brutto"), chkBruttoAnzeige->isChecked() ? 1 : 0);
+    ini.schreibeInt(kAbschnittFiBu, QStringLiteral("versteuerung"), rbIst->isChecked() ? 0 : 1);
     ini.speichere();
 }
 

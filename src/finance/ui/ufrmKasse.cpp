@@ -43,7 +43,7 @@ QPointer<TfrmKasse> frmKasse;
 
 namespace {
 
-const QString kAbschnitt = QStringLiteral("frmKasse");
+const QString kAbschnittKasse = QStringLiteral("frmKasse");
 
 // The kinds of the date tree's nodes (Qt::UserRole) and their value (+1).
 enum TKnoten { knJahr = 0, knMonat, knTag, knQuartal, knQuartale };
@@ -76,7 +76,7 @@ QString summenText(TCent cent)
 
 }  // namespace
 
-TfrmKasse::TfrmKasse(QWidget* parent) : TArbeitsfenster(parent, kAbschnitt, sTabWort)
+TfrmKasse::TfrmKasse(QWidget* parent) : TArbeitsfenster(parent, kAbschnittKasse, sTabWort)
 {
     setWindowIcon(ladeIcon(QStringLiteral("KASSE")));
     auto* oben = new QHBoxLayout;
@@ -90,7 +90,7 @@ TfrmKasse::TfrmKasse(QWidget* parent) : TArbeitsfenster(parent, kAbschnitt, sTab
     installiereTastenVorschau(this, [this](QKeyEvent* e) { return taste(e); });
 
     const TIniDatei ini(sIniDatei);
-    setzeDatumsArt(ini.liesText(kAbschnitt, QStringLiteral("Anzeige"), QStringLiteral("T")).startsWith(QLatin1Char('Z'))
+    setzeDatumsArt(ini.liesText(kAbschnittKasse, QStringLiteral("Anzeige"), QStringLiteral("T")).startsWith(QLatin1Char('Z'))
                        ? QLatin1Char('Z')
                        : QLatin1Char('T'));
     verbinde();
@@ -374,7 +374,7 @@ void TfrmKasse::setzeDatumsArt(QChar art)
 void TfrmKasse::speichereEinstellungen()
 {
     TIniDatei ini(sIniDatei);
-    ini.schreibeText(kAbschnitt, QStringLiteral("Anzeige"), QString(m_datumsArt));
+    ini.schreibeText(kAbschnittKasse, QStringLiteral("Anzeige"), QString(m_datumsArt));
     ini.speichere();
 }
 

@@ -54,7 +54,7 @@
 
 namespace {
 
-constexpr int kHilfeThema = 39;
+constexpr int kHilfeThemaKasseNeu = 39;
 
 QToolButton* kleinerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
 {
@@ -470,7 +470,7 @@ QLayout* TfrmKasseNeu::baueKnoepfe()
     connect(btnAbbruch, &QPushButton::clicked, this, [this] { m_gespeichert ? accept() : reject(); });
     connect(btnStorno, &QPushButton::clicked, this, &TfrmKasseNeu::btnStornoClick);
     connect(btnQuittung, &QPushButton::clicked, this, &TfrmKasseNeu::btnQuittungClick);
-    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(kHilfeThema); });
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(kHilfeThemaKasseNeu); });
     connect(btnBreit, &QPushButton::clicked, this, [this] {
         pgcSeiten->setVisible(!pgcSeiten->isVisible());
         btnBreit->setText(pgcSeiten->isVisible() ? QStringLiteral("<<<") : QStringLiteral(">>>"));

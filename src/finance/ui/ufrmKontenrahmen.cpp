@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kHilfeThema = 45;
+constexpr int kHilfeThemaKontenrahmen = 45;
 
 // Rows in bands of two: the first two of every four on a light blue, their
 // number cell a shade darker in the first band than in the second.
@@ -147,7 +147,7 @@ void TfrmKontenrahmen::baueOberflaeche()
     connect(btnDelPosten, &QPushButton::clicked, this, &TfrmKontenrahmen::btnDelPostenClick);
     connect(btnImport, &QPushButton::clicked, this, &TfrmKontenrahmen::btnImportClick);
     connect(btnExport, &QPushButton::clicked, this, &TfrmKontenrahmen::btnExportClick);
-    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(kHilfeThema); });
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(kHilfeThemaKontenrahmen); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 

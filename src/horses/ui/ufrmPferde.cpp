@@ -58,7 +58,7 @@ namespace {
 // Command ids of the bar's second level.
 enum { mDeaktiv = 1, mProfil, mVorgaenge, mNeuerVorgang };
 
-constexpr int kHilfeThema = 91;
+constexpr int kHilfeThemaPferde = 91;
 const char* const kFensterVorgaenge = "Vorgänge";
 const char* const kBefehlNeuerVorgang = "mnuNewAuftrag";
 const QString kSpaltenSchluessel = QStringLiteral("Spalten");
@@ -81,7 +81,7 @@ QLabel* beschriftung(QWidget* parent, const char* name, const QString& text)
 
 }  // namespace
 
-TfrmPferde::TfrmPferde(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmPferde"), sTabWort, kHilfeThema)
+TfrmPferde::TfrmPferde(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmPferde"), sTabWort, kHilfeThemaPferde)
 {
     fuelleFesteListenPferd();
     baueOberflaeche();

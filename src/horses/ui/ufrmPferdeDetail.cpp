@@ -48,7 +48,7 @@
 
 namespace {
 
-enum { mDeaktiv = 1, mProfil = 2 };
+enum { mDetailDeaktiv = 1, mDetailProfil = 2 };
 
 double jetztTag()
 {
@@ -120,7 +120,7 @@ void TfrmPferde::leereDetail()
     mnuBefehle->setzeFarbe(0, mSpeichern, {});
     if (nAnsicht == 0) {
         zeigeDeaktivEintrag(false);
-        mnuBefehle->setzeFarbe(1, mProfil, {});
+        mnuBefehle->setzeFarbe(1, mDetailProfil, {});
     }
     for (QComboBox* combo : {cmbTierart, static_cast<QComboBox*>(cmbStatus), cmbRasse, cmbRhythmus, cmbGeschlecht})
         combo->setCurrentIndex(-1);
@@ -204,7 +204,7 @@ void TfrmPferde::ladeDetail(int id)
         Memo1->setPlainText(f.bemerkung);
         zeigeStellung(true, f.stellungVo);
         zeigeStellung(false, f.stellungHi);
-        mnuBefehle->setzeFarbe(1, mProfil, f.profil ? kFarbeGeaendert : QColor());
+        mnuBefehle->setzeFarbe(1, mDetailProfil, f.profil ? kFarbeGeaendert : QColor());
         editVersNr->setText(f.versnr);
         editLebensNr->setText(f.lebensnr);
         editSchrankNr->setText(f.schranknr);
@@ -390,8 +390,8 @@ void TfrmPferde::zeigeDeaktivEintrag(bool deaktiv)
 {
     if (nAnsicht != 0)
         return;
-    mnuBefehle->setzeText(1, mDeaktiv, deaktiv ? _("deaktiv") : _("aktiv"));
-    mnuBefehle->setzeFarbe(1, mDeaktiv, deaktiv ? kFarbeDeaktiv : QColor());
+    mnuBefehle->setzeText(1, mDetailDeaktiv, deaktiv ? _("deaktiv") : _("aktiv"));
+    mnuBefehle->setzeFarbe(1, mDetailDeaktiv, deaktiv ? kFarbeDeaktiv : QColor());
 }
 
 void TfrmPferde::zeigeStellung(bool vorne, int stellung)

@@ -45,11 +45,11 @@ QPointer<TfrmStall> frmStall;
 
 namespace {
 
-constexpr int kHilfeThema = 25;
+constexpr int kHilfeThemaStall = 25;
 
 }  // namespace
 
-TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmStall"), sTabWort, kHilfeThema)
+TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("frmStall"), sTabWort, kHilfeThemaStall)
 {
     bSpringenMerken = false;
     const TSuchListe suchListe = baueListe();

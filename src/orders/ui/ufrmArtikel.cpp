@@ -38,8 +38,8 @@ QPointer<TfrmArtikel> frmArtikel;
 
 namespace {
 
-constexpr int kHilfeThema = 35;
-const QString kAbschnitt = QStringLiteral("frmArtikel");
+constexpr int kHilfeThemaArtikel = 35;
+const QString kAbschnittArtikel = QStringLiteral("frmArtikel");
 
 bool istKnapp(const TDBTable& z)
 {
@@ -49,9 +49,9 @@ bool istKnapp(const TDBTable& z)
 }  // namespace
 
 TfrmArtikel::TfrmArtikel(QWidget* parent)
-    : TKatalogFenster(parent, {kAbschnitt, sTabWort, kHilfeThema, TKatalogTabelle::Artikel, kAbschnitt, 8, 12})
+    : TKatalogFenster(parent, {kAbschnittArtikel, sTabWort, kHilfeThemaArtikel, TKatalogTabelle::Artikel, kAbschnittArtikel, 8, 12})
 {
-    b1click = TIniDatei(sIniDatei).liesBool(kAbschnitt, QStringLiteral("b1click"), false);
+    b1click = TIniDatei(sIniDatei).liesBool(kAbschnittArtikel, QStringLiteral("b1click"), false);
     QWidget* pnlListe = baueListe();
     QWidget* pnlDetail = baueDetail();
     setzeRahmen(pnlListe, pnlDetail, lstvArtikel, 820, 500);
@@ -420,6 +420,6 @@ void TfrmArtikel::speichereEinstellungen()
 {
     TKatalogFenster::speichereEinstellungen();
     TIniDatei ini(sIniDatei);
-    ini.schreibeBool(kAbschnitt, QStringLiteral("b1click"), b1click);
+    ini.schreibeBool(kAbschnittArtikel, QStringLiteral("b1click"), b1click);
     ini.speichere();
 }

@@ -55,7 +55,7 @@ QPointer<TfrmAuftrag> frmAuftrag;
 
 namespace {
 
-const QString kAbschnitt = QStringLiteral("frmAuftrag");
+const QString kAbschnittAuftrag = QStringLiteral("frmAuftrag");
 
 // The columns of the order list; the first is the row's caption, the
 // others its sub-items 0 to 14.
@@ -82,19 +82,18 @@ qint64 jetztMs()
 }
 
 // The colours of the save entry (Windows colour numbers, blue in the high byte).
-constexpr TFarbe kFarbeGeaendert = 0x71FFB8;  // RGB(184, 255, 113)
+constexpr TFarbe kMenueFarbeGeaendert = 0x71FFB8;  // RGB(184, 255, 113)
 constexpr TFarbe kFarbeGesperrt = 0x8899F9;   // RGB(249, 153, 136)
 
 // Icons of the side menu, in the order of their numbers.
 const char* const kMenueIcons[] = {"MAINICON",  "AKT_DRUCKER", "AKT_HILFE", "AKT_LINKS",   "AKT_NEU",
                                    "AKT_PAPIERKORB", "AKT_RECHTS", "AKT_SPEICHERN", "SYNC"};
-constexpr int kOhneIcon = 127;
 constexpr int kGesperrt = -1;  // an entry that cannot be chosen here
 
 }  // namespace
 
 TfrmAuftrag::TfrmAuftrag(QWidget* parent)
-    : TFormMasterDetail(parent, kAbschnitt, sTabWort, QStringLiteral("auftragsnr"))
+    : TFormMasterDetail(parent, kAbschnittAuftrag, sTabWort, QStringLiteral("auftragsnr"))
 {
     m_laedt = true;
     ladeIniWerte();
@@ -180,9 +179,9 @@ TfrmAuftrag::~TfrmAuftrag()
 void TfrmAuftrag::ladeIniWerte()
 {
     TIniDatei ini(sIniDatei);
-    b1click = ini.liesBool(kAbschnitt, QStringLiteral("b1click"), false);
-    bBruttoAnzeige = ini.liesInt(kAbschnitt, QStringLiteral("brutto"), 0) != 0;
-    m_anzeigeDatum = ini.liesText(kAbschnitt, QStringLiteral("Anzeige"), QStringLiteral("T"));
+    b1click = ini.liesBool(kAbschnittAuftrag, QStringLiteral("b1click"), false);
+    bBruttoAnzeige = ini.liesInt(kAbschnittAuftrag, QStringLiteral("brutto"), 0) != 0;
+    m_anzeigeDatum = ini.liesText(kAbschnittAuftrag, QStringLiteral("Anzeige"), QStringLiteral("T"));
     if (m_anzeigeDatum != QLatin1String("D") && m_anzeigeDatum != QLatin1String("Z"))
         m_anzeigeDatum = QStringLiteral("T");
     sAnzeigeDatum = m_anzeigeDatum;
@@ -193,10 +192,10 @@ void TfrmAuftrag::speichereEinstellungen()
     TFormMasterDetail::speichereEinstellungen();
     sAuftragFilter.clear();
     TIniDatei ini(sIniDatei);
-    ini.schreibeInt(kAbschnitt, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
-    ini.schreibeText(kAbschnitt, QStringLiteral("Anzeige"), m_anzeigeDatum);
-    ini.schreibeInt(kAbschnitt, QStringLiteral("Splitter"), Splitter1->sizes().value(0));
-    ini.schreibeBool(kAbschnitt, QStringLiteral("b1click"), b1click);
+    ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
+    ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_anzeigeDatum);
+    ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("Splitter"), Splitter1->sizes().value(0));
+    ini.schreibeBool(kAbschnittAuftrag, QStringLiteral("b1click"), b1click);
     ini.speichere();
 }
 
@@ -208,10 +207,10 @@ void TfrmAuftrag::baueMenue()
     mnu->leereEbene(0);
     mnu->leereEbene(1);
     const TFarbe speichern = m_speichern == TSpeichern::Gesperrt    ? kFarbeGesperrt
-                             : m_speichern == TSpeichern::Geaendert ? kFarbeGeaendert
+                             : m_speichern == TSpeichern::Geaendert ? kMenueFarbeGeaendert
                                                                     : TFarbe(0);
     const TMonatsPfeile pfeile = liste ? monatsPfeile(cmbMonat->currentIndex()) : TMonatsPfeile{};
-    mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, 1, kOhneIcon);
+    mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, 1, TVL_Menu::kOhneIcon);
     mnu->fuegeEintragHinzu(0, _("Speichern"), speichern, 2, liste ? kGesperrt : 7);
     mnu->fuegeEintragHinzu(0, _("NEU"), 0, 3, 4);
     mnu->fuegeEintragHinzu(0, _("Ausblenden"), 0, 4, 5);
@@ -220,16 +219,16 @@ void TfrmAuftrag::baueMenue()
     mnu->fuegeEintragHinzu(0, _("Drucken"), 0, 7, 1);
     if (hilfeInSprache()) mnu->fuegeEintragHinzu(0, _("Hilfe"), 0, 8, 2);
     mnu->fuegeEintragHinzu(0, _("Aktualisieren"), 0, 9, 8);
-    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QStringLiteral(";1-Klick"), 0, 1, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Buchen"), 0, 3, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, 4, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, 5, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Rechn.heute"), 0, 6, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("Statistik"), 0, 8, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("als PDF ausgeben"), 0, 9, kOhneIcon);
-    mnu->fuegeEintragHinzu(1, _("per Email versenden"), 0, 10, kOhneIcon);
+    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(b1click) + QStringLiteral(";1-Klick"), 0, 1, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, TVL_Menu::boolZuTF(bBruttoAnzeige) + QLatin1Char(';') + _("Brutto"), 0, 2, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Buchen"), 0, 3, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Stornieren"), 0, 4, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Hufprotokoll"), 0, 5, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Rechn.heute"), 0, 6, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Einstellungen"), 0, 7, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("Statistik"), 0, 8, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("als PDF ausgeben"), 0, 9, TVL_Menu::kOhneIcon);
+    mnu->fuegeEintragHinzu(1, _("per Email versenden"), 0, 10, TVL_Menu::kOhneIcon);
     mnu->setzeHinweis(0, 5, liste ? _("voriger Monat") : _("vorheriger Vorgang"));
     mnu->setzeHinweis(0, 6, liste ? _("nächster Monat") : _("nächster Vorgang"));
     if (m_laedt)

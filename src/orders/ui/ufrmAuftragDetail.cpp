@@ -53,7 +53,7 @@
 namespace {
 
 const QColor kEditierbar(0xb8, 0xff, 0x71);
-const QColor kGesperrt(0xf9, 0x99, 0x88);
+const QColor kZeileGesperrt(0xf9, 0x99, 0x88);
 const QColor kBerechnet(0x83, 0xf3, 0x7c);
 const QColor kWaehrungFeld(0xa0, 0xfb, 0x97);
 const QColor kHauptwaehrung(0xad, 0xd3, 0xfa);
@@ -90,7 +90,7 @@ double zeitAus(const QComboBox* combo)
     return zeit.msecsSinceStartOfDay() / 86400000.0;
 }
 
-QLabel* beschriftung(QWidget* eltern, const QString& text)
+QLabel* detailBeschriftung(QWidget* eltern, const QString& text)
 {
     return new QLabel(text, eltern);
 }
@@ -188,7 +188,7 @@ QWidget* TfrmAuftrag::baueKopf()
     auto* terminReihe = new QHBoxLayout;
     terminReihe->addWidget(editDate);
     terminReihe->addWidget(btnKalender);
-    terminReihe->addWidget(beschriftung(kopf, _("Uhr")));
+    terminReihe->addWidget(detailBeschriftung(kopf, _("Uhr")));
     terminReihe->addWidget(cmbUhrzeit);
     terminReihe->addStretch(1);
     auto* kundenReihe = new QHBoxLayout;
@@ -196,17 +196,17 @@ QWidget* TfrmAuftrag::baueKopf()
     kundenReihe->addWidget(btnZeigeKunde);
 
     int zeile = 0;
-    raster->addWidget(beschriftung(kopf, _("Vorgangs-Nr.")), zeile, 0);
+    raster->addWidget(detailBeschriftung(kopf, _("Vorgangs-Nr.")), zeile, 0);
     raster->addWidget(editAuftragsNr, zeile++, 1);
-    raster->addWidget(beschriftung(kopf, _("Auftragstyp")), zeile, 0);
+    raster->addWidget(detailBeschriftung(kopf, _("Auftragstyp")), zeile, 0);
     raster->addWidget(cmbTyp, zeile++, 1);
-    raster->addWidget(beschriftung(kopf, _("Termin")), zeile, 0);
+    raster->addWidget(detailBeschriftung(kopf, _("Termin")), zeile, 0);
     raster->addLayout(terminReihe, zeile++, 1);
     raster->addWidget(lblBesitzer, zeile, 0);
     raster->addLayout(kundenReihe, zeile++, 1);
-    raster->addWidget(beschriftung(kopf, _("Mitarbeiter")), zeile, 0);
+    raster->addWidget(detailBeschriftung(kopf, _("Mitarbeiter")), zeile, 0);
     raster->addWidget(cmbMitarbeiter, zeile++, 1);
-    raster->addWidget(beschriftung(kopf, _("Titel")), zeile, 0);
+    raster->addWidget(detailBeschriftung(kopf, _("Titel")), zeile, 0);
     raster->addWidget(editBezeichnung, zeile++, 1);
     raster->setColumnStretch(1, 1);
     raster->setRowStretch(zeile, 1);
@@ -258,14 +258,14 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
         ->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }").arg(kHauptwaehrung.name()));
     infoRaster->addWidget(waehrung, 0, 0, 1, 2);
     infoRaster->addWidget(waehrungHinweis, 0, 2, 1, 2);
-    infoRaster->addWidget(beschriftung(info, _("Kosten")), 1, 0);
+    infoRaster->addWidget(detailBeschriftung(info, _("Kosten")), 1, 0);
     infoRaster->addWidget(lblWaehrung2, 1, 1);
     infoRaster->addWidget(editKosten, 1, 2);
     // With the second currency hidden both share one row; one is shown.
     const int euroZeile = ZweiteWaehrung == 1 ? 1 : 2;
     infoRaster->addWidget(lblEuro, euroZeile, 1);
     infoRaster->addWidget(editKostenEuro, euroZeile, 2);
-    infoRaster->addWidget(beschriftung(info, _("Dauer (min)")), 3, 0);
+    infoRaster->addWidget(detailBeschriftung(info, _("Dauer (min)")), 3, 0);
     infoRaster->addWidget(editDauer, 3, 2);
     infoRaster->setColumnStretch(3, 1);
     infoRaster->setRowStretch(4, 1);
@@ -293,7 +293,7 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
     }
-    rechRaster->addWidget(beschriftung(rech, _("Rech-Nr.")), 0, 0);
+    rechRaster->addWidget(detailBeschriftung(rech, _("Rech-Nr.")), 0, 0);
     rechRaster->addWidget(editRechNr, 0, 1);
     rechRaster->addWidget(shpAbgerechnet, 0, 2);
     rechRaster->addWidget(lblRechNrAuto, 0, 3);
@@ -352,11 +352,11 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     bedingungReihe->addWidget(editSkontoProzent);
     bedingungReihe->addWidget(lblSkontoProzent);
     bedingungReihe->addStretch(1);
-    zahlRaster->addWidget(beschriftung(zahl, _("Preisstufe")), 0, 0);
+    zahlRaster->addWidget(detailBeschriftung(zahl, _("Preisstufe")), 0, 0);
     zahlRaster->addWidget(editPreisStufe, 0, 1, Qt::AlignLeft);
-    zahlRaster->addWidget(beschriftung(zahl, _("Zahlungsart")), 1, 0);
+    zahlRaster->addWidget(detailBeschriftung(zahl, _("Zahlungsart")), 1, 0);
     zahlRaster->addWidget(cmbZahlungsart, 1, 1);
-    zahlRaster->addWidget(beschriftung(zahl, _("Zahlungskond.")), 2, 0);
+    zahlRaster->addWidget(detailBeschriftung(zahl, _("Zahlungskond.")), 2, 0);
     zahlRaster->addWidget(cmbZahlungskond, 2, 1);
     zahlRaster->addLayout(bedingungReihe, 3, 1);
     zahlRaster->setColumnStretch(1, 1);
@@ -389,9 +389,9 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     fibuRaster->addWidget(rbKonto, 1, 0);
     fibuRaster->addWidget(editKonto, 1, 1);
     fibuRaster->addWidget(btnKonten, 1, 2);
-    fibuRaster->addWidget(beschriftung(fibu, _("Beleg-Nr.")), 2, 0);
+    fibuRaster->addWidget(detailBeschriftung(fibu, _("Beleg-Nr.")), 2, 0);
     fibuRaster->addWidget(editBelegNr, 2, 1, 1, 2);
-    fibuRaster->addWidget(beschriftung(fibu, _("Buchungstext")), 3, 0);
+    fibuRaster->addWidget(detailBeschriftung(fibu, _("Buchungstext")), 3, 0);
     fibuRaster->addWidget(editBuchungstext, 3, 1, 1, 2);
     fibuRaster->setColumnStretch(1, 1);
     fibuRaster->setRowStretch(4, 1);
@@ -408,7 +408,7 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     btnEditBemerkung->setToolTip(_("Bemerkung im Editor bearbeiten"));
     connect(btnEditBemerkung, &QToolButton::clicked, this, &TfrmAuftrag::btnEditBemerkungClick);
     auto* bemKopf = new QHBoxLayout;
-    bemKopf->addWidget(beschriftung(bem, _("...auf der Rechnung")), 1);
+    bemKopf->addWidget(detailBeschriftung(bem, _("...auf der Rechnung")), 1);
     bemKopf->addWidget(btnEditBemerkung);
     bemLayout->addLayout(bemKopf);
     bemLayout->addWidget(RichEdit1, 1);
@@ -648,7 +648,7 @@ void TfrmAuftrag::zeigeBetrag()
 void TfrmAuftrag::sperreDetail(bool sperren)
 {
     bGesperrt = sperren;
-    faerbe(Shape1, sperren ? kGesperrt : kEditierbar);
+    faerbe(Shape1, sperren ? kZeileGesperrt : kEditierbar);
     for (int i = 0; i < PageControl2->count(); ++i)
         if (TListenAnsicht* liste = postenliste(i + 1))
             liste->setEnabled(!sperren);

@@ -67,7 +67,7 @@ const char* const kMimeArt = "pferd";
 const char* const kFensterOffenePosten = "Offene Posten";
 const char* const kIniAbschnitt = "frmAuftrag";
 const char* const kIniProfil = "fuelleProfil";
-constexpr int kHilfeThema = 31;
+constexpr int kHilfeThemaAuftragNeu = 31;
 
 QLabel* beschriftung(QWidget* eltern, const QString& text, const char* name = nullptr)
 {
@@ -194,7 +194,7 @@ void TfrmAuftragNeu::baueOberflaeche()
     btnAbbruch->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, &TfrmAuftragNeu::btnOKClick);
     connect(btnAbbruch, &QPushButton::clicked, this, &TfrmAuftragNeu::btnAbbruchClick);
-    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(kHilfeThema); });
+    connect(btnHilfe, &QPushButton::clicked, this, [] { zeigeHilfethema(kHilfeThemaAuftragNeu); });
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(btnHilfe);
     knoepfe->addStretch(1);

@@ -42,16 +42,16 @@ QPointer<TfrmLeistgruppen> frmLeistgruppen;
 
 namespace {
 
-constexpr int kHilfeThema = 6;
+constexpr int kHilfeThemaLeistgruppen = 6;
 // The pictures of the pick lists.
 enum TBild { bLeistung = 0, bArtikel, bArtikelKnapp };
 // What a member row keeps beside its cells.
 enum TRolle { rTyp = Qt::UserRole + 1, rIndex, rGlied, rAnzahl, rPreise, rDauer, rSatz };
 // Columns of the members list.
-enum TSpalte { sId = 0, sNr, sBezeichnung, sAnzahl, sTyp, sGlied, sPreis, sMwSt };
-const char* const kKatalogArt[] = {"leistung", "artikel"};
+enum TGliedSpalte { sId = 0, sNr, sBezeichnung, sAnzahl, sTyp, sGlied, sPreis, sMwSt };
+const char* const kGliedArt[] = {"leistung", "artikel"};
 
-QString typText(int typ)
+QString gliedTypText(int typ)
 {
     return QStringLiteral("< ") + (typ == 0 ? _("Leistung") : _("Artikel")) + QStringLiteral(" >");
 }
@@ -68,7 +68,7 @@ double summe(const std::vector<TGruppenPreis>& teile, bool euro, bool brutto)
 }  // namespace
 
 TfrmLeistgruppen::TfrmLeistgruppen(QWidget* parent)
-    : TKatalogFenster(parent, {QStringLiteral("frmLeistgruppen"), sTabWort, kHilfeThema, TKatalogTabelle::Leistgruppen,
+    : TKatalogFenster(parent, {QStringLiteral("frmLeistgruppen"), sTabWort, kHilfeThemaLeistgruppen, TKatalogTabelle::Leistgruppen,
                                QStringLiteral("frmAuftrag"), 9, 13})
 {
     QWidget* pnlListe = baueListe();
@@ -226,7 +226,7 @@ QWidget* TfrmLeistgruppen::baueDetail()
     int typ = 0;
     for (TListenAnsicht* liste : {lstvLeist, lstvArtikel}) {
         liste->modell()->setzeBilder(bilder);
-        liste->setzeZiehbar(QString::fromLatin1(kKatalogArt[typ]));
+        liste->setzeZiehbar(QString::fromLatin1(kGliedArt[typ]));
         liste->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* anzeigen = new QAction(_("anzeigen"), liste);
         anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
@@ -352,7 +352,7 @@ void TfrmLeistgruppen::zeigeGruppenPosten()
         if (knapp)
             for (int s = 0; s < lstvPosten->columnCount(); ++s)
                 zeile->setForeground(s, QColor(Qt::red));
-        zeile->setText(sTyp, typText(typ));
+        zeile->setText(sTyp, gliedTypText(typ));
         zeile->setText(sPreis, betragZuText(item->feldAlsFloat(preisSpalte(katalog, preisStufe(), euro))));
         const double satz = item->feldAlsFloat("mwst");
         zeile->setText(sMwSt, satz == 0 ? QString() : QLocale().toString(satz, 'f', 1) + QStringLiteral(" %"));
@@ -467,7 +467,7 @@ void TfrmLeistgruppen::fuegePostenHinzu(int typ, int id)
     zeile->setText(sNr, item->feldAlsText("nr"));
     zeile->setText(sBezeichnung, item->feldAlsText("bezeichnung"));
     zeile->setText(sAnzahl, QStringLiteral("1"));
-    zeile->setText(sTyp, typText(typ));
+    zeile->setText(sTyp, gliedTypText(typ));
     zeile->setText(sPreis, betragZuText(item->feldAlsFloat(preisSpalte(katalog, 1, Hauptwaehrung == 1))));
     const double satz = item->feldAlsFloat("mwst");
     zeile->setText(sMwSt, satz == 0 ? QString() : QLocale().toString(satz, 'f', 1) + QStringLiteral(" %"));
@@ -512,7 +512,7 @@ bool TfrmLeistgruppen::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == lstvPosten->viewport() && (art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(ereignis);
         for (int typ = 0; typ < 2; ++typ) {
-            const QList<int> ids = TListenModell::idsAusMime(drop->mimeData(), QString::fromLatin1(kKatalogArt[typ]));
+            const QList<int> ids = TListenModell::idsAusMime(drop->mimeData(), QString::fromLatin1(kGliedArt[typ]));
             if (ids.isEmpty())
                 continue;
             if (art == QEvent::Drop)

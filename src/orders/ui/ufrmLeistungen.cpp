@@ -36,12 +36,12 @@ QPointer<TfrmLeistungen> frmLeistungen;
 
 namespace {
 
-constexpr int kHilfeThema = 35;
+constexpr int kHilfeThemaLeistungen = 35;
 
 }  // namespace
 
 TfrmLeistungen::TfrmLeistungen(QWidget* parent)
-    : TKatalogFenster(parent, {QStringLiteral("frmLeistungen"), sTabWort, kHilfeThema, TKatalogTabelle::Leistungen,
+    : TKatalogFenster(parent, {QStringLiteral("frmLeistungen"), sTabWort, kHilfeThemaLeistungen, TKatalogTabelle::Leistungen,
                                QStringLiteral("frmLeistungen"), 7, 11})
 {
     QWidget* pnlListe = baueListe();

@@ -32,7 +32,7 @@
 
 namespace {
 
-const char* const kKatalogArt[] = {"leistgruppe", "leistung", "artikel"};
+const char* const kProfilKatalogArt[] = {"leistgruppe", "leistung", "artikel"};
 const char* const kFenster[] = {"L+A-Gruppen", "Leistungen", "Artikel"};
 const char* const kZeige[] = {"zeigeLeistgruppe", "zeigeLeistung", "zeigeArtikel"};
 const char* const kBilder[] = {"LSTGRUPPE", "LEISTUNG", "ARTIKEL", "ARTIKEL_MM"};
@@ -90,7 +90,7 @@ TfrmProfil::TfrmProfil(QWidget* parent) : QDialog(parent)
     for (int typ = 0; typ < 3; ++typ) {
         TListenAnsicht* liste = katalog(typ);
         liste->modell()->setzeBilder(bilder);
-        liste->setzeZiehbar(QString::fromLatin1(kKatalogArt[typ]));
+        liste->setzeZiehbar(QString::fromLatin1(kProfilKatalogArt[typ]));
         liste->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* anzeigen = new QAction(_("anzeigen"), liste);
         anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
@@ -187,7 +187,7 @@ bool TfrmProfil::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == lstvProfil->viewport() && (art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(ereignis);
         for (int typ = 0; typ < 3; ++typ) {
-            const QList<int> ids = TListenModell::idsAusMime(drop->mimeData(), QString::fromLatin1(kKatalogArt[typ]));
+            const QList<int> ids = TListenModell::idsAusMime(drop->mimeData(), QString::fromLatin1(kProfilKatalogArt[typ]));
             if (ids.isEmpty())
                 continue;
             if (art == QEvent::Drop)

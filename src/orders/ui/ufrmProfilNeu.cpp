@@ -32,12 +32,12 @@ QPointer<TfrmProfilNeu> frmProfilNeu;
 
 namespace {
 
-constexpr int kHilfeThema = 24;
+constexpr int kHilfeThemaProfilNeu = 24;
 const QString kMarke = QStringLiteral("-> R");
 // At most this many catalogue matches are offered.
 constexpr int kTrefferGrenze = 20;
 
-QTableWidgetItem* zelle(const QString& text, bool editierbar = false)
+QTableWidgetItem* profilZelle(const QString& text, bool editierbar = false)
 {
     auto* z = new QTableWidgetItem(text);
     if (!editierbar)
@@ -294,14 +294,14 @@ void TfrmProfilNeu::zeigeProfil(int zeile)
 
 void TfrmProfilNeu::fuelleProfilZeile(int zeile, const TProfilPosten& posten)
 {
-    sgProfil->setItem(zeile, pIdVbd, zelle(QString::number(posten.id)));
-    sgProfil->setItem(zeile, pTyp, zelle(QString::number(posten.typ)));
-    sgProfil->setItem(zeile, pId, zelle(QString::number(posten.index)));
-    sgProfil->setItem(zeile, pNr, zelle(QStringLiteral("0")));
-    sgProfil->setItem(zeile, pBezeichnung, zelle(posten.bezeichnung));
+    sgProfil->setItem(zeile, pIdVbd, profilZelle(QString::number(posten.id)));
+    sgProfil->setItem(zeile, pTyp, profilZelle(QString::number(posten.typ)));
+    sgProfil->setItem(zeile, pId, profilZelle(QString::number(posten.index)));
+    sgProfil->setItem(zeile, pNr, profilZelle(QStringLiteral("0")));
+    sgProfil->setItem(zeile, pBezeichnung, profilZelle(posten.bezeichnung));
     for (int k = 0; k < 4; ++k) {
         const QVariant& wert = posten.zeitraum[size_t(k)];
-        QTableWidgetItem* item = zelle(wert.isValid() ? QString::number(wert.toInt()) : QString(), true);
+        QTableWidgetItem* item = profilZelle(wert.isValid() ? QString::number(wert.toInt()) : QString(), true);
         item->setTextAlignment(Qt::AlignCenter);
         sgProfil->setItem(zeile, pW + k, item);
     }
@@ -469,7 +469,7 @@ void TfrmProfilNeu::befehl(int ebene, int id)
         speichereAlle();
         break;
     case mHilfe:
-        zeigeHilfethema(kHilfeThema);
+        zeigeHilfethema(kHilfeThemaProfilNeu);
         break;
     default:
         break;

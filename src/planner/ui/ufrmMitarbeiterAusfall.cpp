@@ -1,4 +1,5 @@
 #include "ufrmMitarbeiterAusfall.h"
+#include "uFeldHelfer.h"
 
 #include "uDatum.h"
 #include "uDatumFelder.h"
@@ -37,13 +38,6 @@ const QColor kWochenende(0xB7, 0xEA, 0xFF);
 const QColor kHeuteKopf(0xFF, 0xFF, 0x00);
 const QColor kHeute(0xFF, 0xFF, 0x80);
 const QColor kMarkiert(0x00, 0x80, 0x80);
-
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QPixmap farbQuadrat(const QColor& farbe)
 {

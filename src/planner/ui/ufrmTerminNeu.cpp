@@ -1,4 +1,5 @@
 #include "ufrmTerminNeu.h"
+#include "uFeldHelfer.h"
 
 #include "auftragNeuDialogU.h"
 #include "auftragU.h"
@@ -105,13 +106,6 @@ QLineEdit* datumEdit(QWidget* eltern, const char* name)
     e->setMinimumWidth(95);
     e->setMaximumWidth(110);
     return e;
-}
-
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
 }
 
 } // namespace

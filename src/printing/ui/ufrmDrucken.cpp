@@ -38,7 +38,7 @@ int nAusgabe = 0;
 
 namespace {
 
-const QString kAbschnitt = QStringLiteral("drucken");
+const QString kAbschnittDrucken = QStringLiteral("drucken");
 
 // Colours of the output buttons: the base, its frame and the highlight of
 // each output (printer, screen, PDF, e-mail).
@@ -227,11 +227,11 @@ void TfrmDrucken::lstvListenClick()
 void TfrmDrucken::ladeEinstellungen()
 {
     const TIniDatei ini(sIniDatei);
-    const int ausgabe = qBound(1, ini.liesInt(kAbschnitt, QStringLiteral("ausgabe"), 2), 4) - 1;
-    const bool liste = ini.liesInt(kAbschnitt, QStringLiteral("liste"), 1) == 1;
-    m_editAnzahl->setValue(qBound(1, ini.liesInt(kAbschnitt, QStringLiteral("anzahl"), 1), 50));
+    const int ausgabe = qBound(1, ini.liesInt(kAbschnittDrucken, QStringLiteral("ausgabe"), 2), 4) - 1;
+    const bool liste = ini.liesInt(kAbschnittDrucken, QStringLiteral("liste"), 1) == 1;
+    m_editAnzahl->setValue(qBound(1, ini.liesInt(kAbschnittDrucken, QStringLiteral("anzahl"), 1), 50));
     m_drucker = druckerListe();
-    fuelleDruckerliste(ini.liesInt(kAbschnitt, QStringLiteral("drucker_nr"), int(m_drucker.indexOf(standardDrucker()))));
+    fuelleDruckerliste(ini.liesInt(kAbschnittDrucken, QStringLiteral("drucker_nr"), int(m_drucker.indexOf(standardDrucker()))));
     hebeHervor(ausgabe);
     m_lstvListen->setIconSize(liste ? QSize(16, 16) : QSize(32, 32));
 }
@@ -468,7 +468,7 @@ void zeigeDruckerEinrichtung(QWidget* eltern)
         return;
     }
     TIniDatei ini(sIniDatei);
-    const int nr = ini.liesInt(kAbschnitt, QStringLiteral("drucker_nr"), int(drucker.indexOf(standardDrucker())));
+    const int nr = ini.liesInt(kAbschnittDrucken, QStringLiteral("drucker_nr"), int(drucker.indexOf(standardDrucker())));
     QPrinter einrichtung;
     einrichtung.setPrinterName(drucker.value(nr, standardDrucker()));
     QPrintDialog dialog(&einrichtung, eltern);
@@ -478,7 +478,7 @@ void zeigeDruckerEinrichtung(QWidget* eltern)
     // The printer chosen here is the one the print dialog offers first.
     const qsizetype gewaehlt = drucker.indexOf(einrichtung.printerName());
     if (gewaehlt < 0) return;
-    ini.schreibeInt(kAbschnitt, QStringLiteral("drucker_nr"), int(gewaehlt));
+    ini.schreibeInt(kAbschnittDrucken, QStringLiteral("drucker_nr"), int(gewaehlt));
     ini.speichere();
 }
 

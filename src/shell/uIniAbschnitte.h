@@ -1,0 +1,9 @@
+#pragma once
+// The sections of the main ini the shell reads and writes.
+#include <QString>
+
+inline const QString kAllgemein = QStringLiteral("Allgemein");
+inline const QString kInternational = QStringLiteral("International");
+inline const QString kAbrechnung = QStringLiteral("Abrechnung");
+inline const QString kAnzeige = QStringLiteral("Anzeige");
+inline const QString kKasse = QStringLiteral("Kasse");
