@@ -431,9 +431,11 @@ void TStammFenster::ladeListeNeu()
     TListenAnsicht* liste = hauptliste();
     const int aktuell = aktuelleId();
     liste->ladeNeu();
-    // Under the detail its record stays the selected row.
-    if (nAnsicht == 0 && aktuell > 0)
+    // Under the detail its record stays the selected row; a new record has none.
+    if (nAnsicht == 0 && aktuell > 0 && bDatensatzVorhanden)
         liste->waehleId(aktuell);
+    else if (nAnsicht == 0)
+        liste->clearSelection();
     zeigeAnzahl(liste->anzahl());
 }
 

@@ -363,7 +363,7 @@ void TfrmPferde::speichereEinstellungen()
 bool TfrmPferde::tasteGedrueckt(QKeyEvent* taste)
 {
     if (taste->key() == Qt::Key_F8 && nAnsicht == 0) {
-        speicherePferd();
+        speichereMitStand();
         return true;
     }
     return TFormMasterDetail::tasteGedrueckt(taste);
