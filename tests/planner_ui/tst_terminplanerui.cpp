@@ -275,6 +275,7 @@ private Q_SLOTS:
         QCOMPARE(p->eintraege()[std::size_t(i)].position, 4);
         QCOMPARE(p->eintraege()[std::size_t(i)].beginnMinute, 14 * 60);
         QCOMPARE(p->gewaehlterEintrag(), i);
+        speichereBild(f.get(), QStringLiteral("planer_status_verschoben.png"));
     }
 
     void loeschen()
