@@ -118,6 +118,7 @@ public:
     void setzeGeaendert();
 
     TListenAnsicht* hauptliste() const { return m_liste; }
+    QWidget* detailTeil() const { return m_detailTeil; }
     QLineEdit* suchfeld() const { return m_suche; }
     QComboBox* sortierCombo() const { return m_sortCombo; }
 

@@ -1,12 +1,15 @@
 #include "uStammFenster.h"
 
 #include "uBefehlsLeiste.h"
+#include "uDatenMelder.h"
+#include "uDetailFelder.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
 #include "uFensterRegeln.h"
 #include "uListenModell.h"
+#include "uFensterDatenFolge.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uHilfe.h"
@@ -14,11 +17,14 @@
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -189,7 +195,7 @@ void TStammFenster::befehlGeklickt(int ebene, int id)
             zeigeListenAnsicht();
         break;
     case mSpeichern:
-        speichereDatensatz();
+        speichereMitStand();
         break;
     case mNeu:
         neuerDatensatz();
@@ -222,6 +228,7 @@ void TStammFenster::drucke()
 
 void TStammFenster::listeGefuellt(int aktuell)
 {
+    m_standListe = datenMelder().stand();
     if (nAnsicht == 1) {
         auswahlUebernommen(hauptliste()->gewaehlteId());
         return;
@@ -274,6 +281,7 @@ void TStammFenster::gespeichertAls(int id)
     bDatensatzVorhanden = 1;
     bGeaendert = 0;
     mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    merkeGezeigtenStand();
 }
 
 bool TStammFenster::beginneNeuenDatensatz()
@@ -388,4 +396,111 @@ void TStammFenster::waehleFuerBesitzer(int besitzerId, const QString& meldung, c
     mnuBefehle->zeigeMeldung(meldung);
     setWindowTitle(titel);
     hauptliste()->setFocus();
+}
+
+// ---- Records changed elsewhere ------------------------------------------------------
+
+void TStammFenster::ladeDetail(int id)
+{
+    ladeDatensatz(id);
+    merkeGezeigtenStand();
+}
+
+void TStammFenster::folgeGespeichertemStand(const QStringList& tabellen)
+{
+    folgeDatenImFenster(this, tabellen, [this] { zeigeGespeichertenStand(); });
+}
+
+TFeldTexte TStammFenster::liesFelder() const
+{
+    TFeldTexte felder = liesDetailFelder(detailTeil());
+    const TFeldTexte weitere = weitereFelder();
+    for (auto it = weitere.cbegin(); it != weitere.cend(); ++it)
+        felder.insert(QStringLiteral("#") + it.key(), it.value());
+    return felder;
+}
+
+void TStammFenster::merkeGezeigtenStand()
+{
+    m_angezeigt = liesFelder();
+    m_standDetail = datenMelder().stand();
+}
+
+void TStammFenster::ladeListeNeu()
+{
+    TListenAnsicht* liste = hauptliste();
+    const int aktuell = aktuelleId();
+    liste->ladeNeu();
+    // Under the detail its record stays the selected row; a new record has none.
+    if (nAnsicht == 0 && aktuell > 0 && bDatensatzVorhanden)
+        liste->waehleId(aktuell);
+    else if (nAnsicht == 0)
+        liste->clearSelection();
+    zeigeAnzahl(liste->anzahl());
+}
+
+void TStammFenster::zeigeGespeichertenStand()
+{
+    // Not while the window loads, saves or refreshes itself, nor while it
+    // waits for the user to choose a record for a customer.
+    if (nDetailLaden != 0 || m_frischt || m_waehlenFuerBesitzer != 0)
+        return;
+    const QScopedValueRollback sperre(m_frischt, true);
+    const quint64 stand = datenMelder().stand();
+    if (hauptliste() && stand != m_standListe) {
+        ladeListeNeu();
+        m_standListe = stand;
+    }
+    holeGespeichertenStand();
+}
+
+void TStammFenster::holeGespeichertenStand()
+{
+    const int id = aktuelleId();
+    if (nAnsicht != 0 || bDatensatzVorhanden == 0 || id <= 0 || nDetailLaden != 0 || m_waehlenFuerBesitzer != 0)
+        return;
+    // Nothing written since the detail was shown (its own save included).
+    if (datenMelder().stand() == m_standDetail)
+        return;
+    const TFeldTexte angezeigt = m_angezeigt;
+    const TFeldTexte eingegeben = liesFelder();
+    const int geaendert = bGeaendert;
+    QPointer<QLineEdit> fokus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const int cursor = fokus ? fokus->cursorPosition() : 0;
+    nDetailLaden = 1;
+    try {
+        ladeDetail(id);
+    } catch (...) {
+        nDetailLaden = 0;
+        throw;
+    }
+    // Only what the user changed since goes back over the stored record.
+    const TFeldTexte gespeichert = m_angezeigt;
+    const TFeldTexte zusammen = mitEigenenAenderungen(angezeigt, eingegeben, gespeichert);
+    TFeldTexte eigene;
+    for (auto it = zusammen.cbegin(); it != zusammen.cend(); ++it)
+        if (!gespeichert.contains(it.key()) || gespeichert.value(it.key()) != it.value())
+            eigene.insert(it.key(), it.value());
+    TFeldTexte weitere;
+    for (auto it = eigene.cbegin(); it != eigene.cend(); ++it)
+        if (it.key().startsWith(QLatin1Char('#')))
+            weitere.insert(it.key().mid(1), it.value());
+    zeigeDetailFelder(detailTeil(), eigene);
+    if (!weitere.isEmpty())
+        zeigeWeitereFelder(weitere);
+    nDetailLaden = 0;
+    bDatensatzVorhanden = 1;
+    bGeaendert = geaendert;
+    if (bGeaendert)
+        geaendertMarkiert();
+    if (fokus && fokus->hasFocus())
+        fokus->setCursorPosition(std::min(cursor, int(fokus->text().size())));
+}
+
+bool TStammFenster::speichereMitStand()
+{
+    // A change from elsewhere not shown yet (its message waits for the
+    // event loop) is taken under the user's edits before anything is written.
+    holeGespeichertenStand();
+    return speichereDatensatz();
 }

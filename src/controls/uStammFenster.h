@@ -8,6 +8,7 @@
 // takes a record. Beside it the steps such windows share: the searched list
 // panel, the name field, filling the list, saving, starting a new record and
 // moving the current one into the recycle bin.
+#include "uFeldAbgleich.h"
 #include "uFormMasterDetail.h"
 
 #include <functional>
@@ -40,7 +41,33 @@ protected:
 
     // Saves the detail; false when nothing was saved (the user was told).
     virtual bool speichereDatensatz() = 0;
-    bool speichereAenderungen() override { return speichereDatensatz(); }
+    bool speichereAenderungen() override { return speichereMitStand(); }
+    // The record the detail shows; 0 none.
+    virtual int aktuelleId() const = 0;
+    // Fills the detail with the stored record id (the window's part of
+    // ladeDetail, which then notes the fields as shown).
+    virtual void ladeDatensatz(int id) = 0;
+    void ladeDetail(int id) final;
+
+    // ---- Records changed elsewhere ------------------------------------------
+    // The window shows rows of these tables (its own first, then those its
+    // detail lists beside the record). When one of them is written from
+    // elsewhere (a journal replayed, a bank booking, another window, the
+    // planner), the list shows the rows anew and the detail the stored
+    // record, with the fields the user changed since it was shown kept on
+    // top; a save then writes those and never a value loaded before.
+    void folgeGespeichertemStand(const QStringList& tabellen);
+    // The fields as shown now are the record as stored (after loading and
+    // after saving); called by ladeDetail and gespeichertAls.
+    void merkeGezeigtenStand();
+    // Values the user changes in the detail that the window keeps beside
+    // its controls (a button's caption, a colour), by a name of its own.
+    virtual TFeldTexte weitereFelder() const { return {}; }
+    virtual void zeigeWeitereFelder(const TFeldTexte& felder) { Q_UNUSED(felder); }
+    // Fills the list anew with the query it was filled with last.
+    virtual void ladeListeNeu();
+    // "Speichern": the changes from elsewhere taken first, then the save.
+    bool speichereMitStand();
     void aenderungenVerworfen() override;
     virtual void neuerDatensatz() = 0;
     virtual void loescheDatensatz() = 0;
@@ -162,6 +189,17 @@ protected:
 
 private:
     void befehlGeklickt(int ebene, int id);
+    TFeldTexte liesFelder() const;
+    void zeigeGespeichertenStand();
+    // The detail shows the stored record with the user's changes on top,
+    // when anything was written since it was shown.
+    void holeGespeichertenStand();
 
     int m_hilfeThema;
+    // The fields as shown after the last load or save, and the data
+    // layer's count of writes then (for the list and for the detail).
+    TFeldTexte m_angezeigt;
+    quint64 m_standDetail = 0;
+    quint64 m_standListe = 0;
+    bool m_frischt = false;
 };

@@ -24,6 +24,7 @@ void TDatenMelder::merke(const char* tabelle)
     // The program's own bookkeeping tables (_journalstand, _tbloffsets) and
     // the engine's are nobody's records.
     if (tabelle[0] == '_' || qstrncmp(tabelle, "sqlite_", 7) == 0) return;
+    ++m_stand;
     // Bulk writes touch the same table row after row.
     if (m_geplant && m_letzte == tabelle) return;
     m_letzte = tabelle;

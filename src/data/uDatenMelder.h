@@ -22,6 +22,11 @@ public:
     // Tells now what was written since the last message (tests, and a
     // caller that must not wait for the event loop).
     void meldeJetzt();
+    // Counts the record rows written so far. A window that notes it after
+    // showing what is stored knows, by comparing later, whether anything
+    // was written since: its own save followed by its own load needs no
+    // second look.
+    quint64 stand() const { return m_stand; }
 Q_SIGNALS:
     void geaendert(const QSet<QString>& tabellen);
 
@@ -29,6 +34,7 @@ private:
     QSet<QString> m_tabellen;
     QByteArray m_letzte;
     bool m_geplant = false;
+    quint64 m_stand = 0;
 };
 TDatenMelder& datenMelder();
 // The connection's hook: a row of the table was written.

@@ -8,6 +8,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestMaus.h"
+#include "uDatensatz.h"
 #include "uDruckAnfrage.h"
 #include "uPlanerAnsicht.h"
 #include "uPlanerRegistrierung.h"
@@ -249,6 +250,32 @@ private Q_SLOTS:
         const TPlanerEintrag& e = p->eintraege()[std::size_t(eintrag(p, id))];
         QCOMPARE(e.position, 3);
         QCOMPARE(e.beginnMinute, 600);
+    }
+
+    // The status line tells the chosen appointment's time as it now is:
+    // after the planner moved it, and after it was moved elsewhere (a
+    // journal, the appointment dialog, the horses window).
+    void statusFolgtDemTermin()
+    {
+        const int id = termin(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(9, 0), uhr(9, 30),
+                              QStringLiteral("Zahnarzt"));
+        std::unique_ptr<TfrmTerminplaner> f(oeffne());
+        TPlanerAnsicht* p = f->planer;
+        ziehe(p, eintrag(p, id), 3, 40);
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("  Donnerstag, 03.07.2025 10:00 - 10:30 Uhr"));
+        QVERIFY(aendereDatensatz(*DBase, QStringLiteral("termine"), QStringLiteral("id"), id,
+                                 TDatensatz()
+                                     .setze(QStringLiteral("beginn"), tagNr(2025, 7, 4))
+                                     .setze(QStringLiteral("ende"), tagNr(2025, 7, 4))
+                                     .setze(QStringLiteral("beginnzeit"), uhr(14, 0))
+                                     .setze(QStringLiteral("endezeit"), uhr(14, 45))));
+        QTRY_COMPARE(f->lblStatus->text(), QStringLiteral("  Freitag, 04.07.2025 14:00 - 14:45 Uhr"));
+        const int i = eintrag(p, id);
+        QVERIFY(i >= 0);
+        QCOMPARE(p->eintraege()[std::size_t(i)].position, 4);
+        QCOMPARE(p->eintraege()[std::size_t(i)].beginnMinute, 14 * 60);
+        QCOMPARE(p->gewaehlterEintrag(), i);
+        speichereBild(f.get(), QStringLiteral("planer_status_verschoben.png"));
     }
 
     void loeschen()

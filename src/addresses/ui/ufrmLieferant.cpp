@@ -81,6 +81,7 @@ TfrmLieferant::TfrmLieferant(QWidget* parent)
     schliesseAufbauAb(714, 430);
     fuelleAnreden(cmbAnrede);
     fuelleListe();
+    folgeGespeichertemStand({QStringLiteral("lieferant"), QStringLiteral("notizen")});
 }
 
 TfrmLieferant::~TfrmLieferant() = default;
@@ -342,7 +343,7 @@ void TfrmLieferant::leereDetail()
     zeigePflichtfeld(lblName, true);
 }
 
-void TfrmLieferant::ladeDetail(int id)
+void TfrmLieferant::ladeDatensatz(int id)
 {
     leereDetail();
     nAktLieferant = id;

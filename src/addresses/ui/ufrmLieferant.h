@@ -49,12 +49,13 @@ public:
 
 protected:
     void fuelleListe() override;
-    void ladeDetail(int id) override;
+    void ladeDatensatz(int id) override;
     void drucke() override;
     bool speichereDatensatz() override { return speichereLieferant(); }
     void neuerDatensatz() override { neuerLieferant(); }
     void loescheDatensatz() override { btnKillClick(); }
     void merkeAktuell(int id) override;
+    int aktuelleId() const override { return nAktLieferant; }
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
 

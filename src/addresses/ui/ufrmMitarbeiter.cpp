@@ -62,6 +62,22 @@ TfrmMitarbeiter::TfrmMitarbeiter(QWidget* parent)
     schliesseAufbauAb(700, 420);
     fuelleAnreden(cmbAnrede);
     fuelleListe();
+    folgeGespeichertemStand({QStringLiteral("mitarbeiter"), QStringLiteral("notizen")});
+}
+
+TFeldTexte TfrmMitarbeiter::weitereFelder() const
+{
+    return {{QStringLiteral("farbe"), QString::number(m_farbe)}, {QStringLiteral("foto"), m_foto}};
+}
+
+void TfrmMitarbeiter::zeigeWeitereFelder(const TFeldTexte& felder)
+{
+    if (felder.contains(QStringLiteral("farbe")))
+        zeigeFarbe(felder.value(QStringLiteral("farbe")).toLongLong());
+    if (felder.contains(QStringLiteral("foto"))) {
+        m_foto = felder.value(QStringLiteral("foto"));
+        zeigeFoto();
+    }
 }
 
 TfrmMitarbeiter::~TfrmMitarbeiter() = default;
@@ -298,7 +314,7 @@ void TfrmMitarbeiter::leereDetail()
     zeigePflichtfeld(lblName, true);
 }
 
-void TfrmMitarbeiter::ladeDetail(int id)
+void TfrmMitarbeiter::ladeDatensatz(int id)
 {
     leereDetail();
     nAktMitarbeiter = id;

@@ -42,12 +42,16 @@ public:
 
 protected:
     void fuelleListe() override;
-    void ladeDetail(int id) override;
+    void ladeDatensatz(int id) override;
     void drucke() override;
     bool speichereDatensatz() override { return speichereMitarbeiter(); }
     void neuerDatensatz() override { neuerMitarbeiter(); }
     void loescheDatensatz() override { btnKillClick(); }
     void merkeAktuell(int id) override;
+    int aktuelleId() const override { return nAktMitarbeiter; }
+    // The colour and the photo chosen in the detail.
+    TFeldTexte weitereFelder() const override;
+    void zeigeWeitereFelder(const TFeldTexte& felder) override;
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -93,6 +93,28 @@ TfrmPferde::TfrmPferde(QWidget* parent) : TStammFenster(parent, QStringLiteral("
     fuelleListen();
     leereDetail();
     fuelleListe();
+    // The next shoeing moves with the planner; owners, stable, illnesses and
+    // history are listed beside the horse.
+    folgeGespeichertemStand({QStringLiteral("pferd"), QStringLiteral("verbind"), QStringLiteral("verbindstall"),
+                             QStringLiteral("stall"), QStringLiteral("besitzer"), QStringLiteral("verbindpferdkrankheit"),
+                             QStringLiteral("verbindbeschlag"), QStringLiteral("vbauftragpferd"),
+                             QStringLiteral("vbkassepferd"), QStringLiteral("notizen")});
+}
+
+int TfrmPferde::aktuelleId() const
+{
+    return nAktPferd;
+}
+
+TFeldTexte TfrmPferde::weitereFelder() const
+{
+    return {{QStringLiteral("kennzeichnung"), btnKennz->text()}};
+}
+
+void TfrmPferde::zeigeWeitereFelder(const TFeldTexte& felder)
+{
+    if (felder.contains(QStringLiteral("kennzeichnung")))
+        btnKennz->setText(felder.value(QStringLiteral("kennzeichnung")));
 }
 
 TfrmPferde::~TfrmPferde() = default;
@@ -341,7 +363,7 @@ void TfrmPferde::speichereEinstellungen()
 bool TfrmPferde::tasteGedrueckt(QKeyEvent* taste)
 {
     if (taste->key() == Qt::Key_F8 && nAnsicht == 0) {
-        speicherePferd();
+        speichereMitStand();
         return true;
     }
     return TFormMasterDetail::tasteGedrueckt(taste);

@@ -74,7 +74,7 @@ Q_SIGNALS:
 
 protected:
     void fuelleListe() override;
-    void ladeDetail(int id) override;
+    void ladeDatensatz(int id) override;
     void drucke() override;
     void druckeFormular(int formular);
     void speichereEinstellungen() override;
@@ -84,6 +84,10 @@ protected:
     void neuerDatensatz() override { neuesPferd(); }
     void loescheDatensatz() override { btnKillClick(); }
     void merkeAktuell(int id) override;
+    int aktuelleId() const override;
+    // The kind of mark (the button's caption).
+    TFeldTexte weitereFelder() const override;
+    void zeigeWeitereFelder(const TFeldTexte& felder) override;
     void baueZweiteEbene() override;
     void zweiteEbeneGeklickt(int id) override;
 

@@ -153,7 +153,7 @@ void TfrmPferde::leereDetail()
     nDetailLaden = vorher;
 }
 
-void TfrmPferde::ladeDetail(int id)
+void TfrmPferde::ladeDatensatz(int id)
 {
     if (m_waehlenFuerBesitzer != 0) {
         // Choose mode: the horse opened goes to the customer.

@@ -58,6 +58,8 @@ TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("fr
     schliesseAufbauAb(728, 412);
     fuelleAnreden(cmbAnrede);
     fuelleListe();
+    folgeGespeichertemStand({QStringLiteral("stall"), QStringLiteral("verbindstall"), QStringLiteral("verbindbesitzstall"),
+                             QStringLiteral("pferd"), QStringLiteral("besitzer"), QStringLiteral("notizen")});
 }
 
 TfrmStall::~TfrmStall() = default;
@@ -273,6 +275,11 @@ void TfrmStall::merkeAktuell(int id)
     nAktStall = std::max(id, 0);
 }
 
+int TfrmStall::aktuelleId() const
+{
+    return nAktStall;
+}
+
 bool TfrmStall::zeigeStall(int stallId)
 {
     return zeigeDatensatz(stallId);
@@ -302,7 +309,7 @@ void TfrmStall::neuerStall()
     editName->setFocus();
 }
 
-void TfrmStall::ladeDetail(int id)
+void TfrmStall::ladeDatensatz(int id)
 {
     if (m_waehlenFuerBesitzer != 0) {
         verbindeMitBesitzer(id);

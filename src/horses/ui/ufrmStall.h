@@ -54,12 +54,13 @@ Q_SIGNALS:
 
 protected:
     void fuelleListe() override;
-    void ladeDetail(int id) override;
+    void ladeDatensatz(int id) override;
     void drucke() override;
     bool speichereDatensatz() override { return speichereStall(); }
     void neuerDatensatz() override { neuerStall(); }
     void loescheDatensatz() override { btnKillClick(); }
     void merkeAktuell(int id) override;
+    int aktuelleId() const override;
 
     void leereDetail() override;
 

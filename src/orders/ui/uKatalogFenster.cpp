@@ -28,6 +28,12 @@ TKatalogFenster::TKatalogFenster(QWidget* parent, const TKatalogFensterArt& art)
     , m_art(art)
 {
     bBruttoAnzeige = liesBruttoAnzeige(art.bruttoAbschnitt);
+    // A group lists services and articles with their prices.
+    QStringList tabellen{katalogTabellenName(art.tabelle)};
+    if (art.tabelle == TKatalogTabelle::Leistgruppen)
+        tabellen << QStringLiteral("verbindleistgruppe") << katalogTabellenName(TKatalogTabelle::Leistungen)
+                 << katalogTabellenName(TKatalogTabelle::Artikel);
+    folgeGespeichertemStand(tabellen);
 }
 
 void TKatalogFenster::setzeRahmen(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, int breite,
@@ -152,6 +158,12 @@ void TKatalogFenster::fuelleListe()
     listeGefuellt(aktuelleId());
 }
 
+void TKatalogFenster::ladeListeNeu()
+{
+    vorDemFuellen();
+    TStammFenster::ladeListeNeu();
+}
+
 std::unique_ptr<TDBTable> TKatalogFenster::ladeEintrag(int id) const
 {
     return ladeKatalogEintrag(*DBase, m_art.tabelle, id);
@@ -184,6 +196,7 @@ void TKatalogFenster::nachDemSpeichern(qint64 id)
     bDatensatzVorhanden = 1;
     bGeaendert = 0;
     mnuBefehle->setzeFarbe(0, mSpeichern, {});
+    merkeGezeigtenStand();
     aktualisiereKatalogListen();
     leereSuche();
     fuelleListe();

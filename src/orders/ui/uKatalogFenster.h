@@ -75,13 +75,13 @@ protected:
     // text colour from the second column on.
     static QVariant katalogZelle(const TDBTable& z, int zeile, int spalte, int rolle, int mwstSpalte);
 
-    // The current record's id, and the detail emptied for a new one.
-    virtual int aktuelleId() const = 0;
-    virtual void leereDetail() = 0;
+    // The detail emptied for a new record.
+    void leereDetail() override = 0;
     // Filters of the window beyond the search (the articles have some).
     virtual TKatalogListenFilter listenFilter() const;
     // Before the list is filled (the groups compute their sums).
     virtual void vorDemFuellen() {}
+    void ladeListeNeu() override;
     virtual void bruttoGewechselt() { fuelleListe(); }
     virtual void preisStufeGewechselt() { fuelleListe(); }
     // The recycle bin's question names the entries in this plural.

@@ -301,7 +301,7 @@ void TfrmArtikel::zeigeLagerWarnung()
     lblMindestmenge->setVisible(istLagerKnapp(zahl(editMindestmenge), zahl(editLagerbestand)));
 }
 
-void TfrmArtikel::ladeDetail(int id)
+void TfrmArtikel::ladeDatensatz(int id)
 {
     leereDetail();
     nAktArtikel = id;

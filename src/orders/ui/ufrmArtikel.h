@@ -61,7 +61,7 @@ protected:
     bool speichereDatensatz() override;
     void merkeAktuell(int id) override;
     int aktuelleId() const override { return nAktArtikel; }
-    void ladeDetail(int id) override;
+    void ladeDatensatz(int id) override;
     void leereDetail() override;
     TKatalogListenFilter listenFilter() const override;
     void bruttoGewechselt() override;

@@ -299,7 +299,7 @@ void TfrmLeistgruppen::leereDetail()
     zeigePflichtfeld(lblBezeichnung, true);
 }
 
-void TfrmLeistgruppen::ladeDetail(int id)
+void TfrmLeistgruppen::ladeDatensatz(int id)
 {
     leereDetail();
     nAktLeistgruppe = id;

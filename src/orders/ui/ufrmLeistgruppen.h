@@ -63,7 +63,7 @@ protected:
     bool speichereDatensatz() override;
     void merkeAktuell(int id) override;
     int aktuelleId() const override { return nAktLeistgruppe; }
-    void ladeDetail(int id) override;
+    void ladeDatensatz(int id) override;
     void leereDetail() override;
     void vorDemFuellen() override;
     void preisStufeGewechselt() override;

@@ -154,6 +154,17 @@ void TfrmLeistungen::merkeAktuell(int id)
     nAktLeistung = std::max(id, 0);
 }
 
+TFeldTexte TfrmLeistungen::weitereFelder() const
+{
+    return {{QStringLiteral("tags"), tagViewer->Selected()}};
+}
+
+void TfrmLeistungen::zeigeWeitereFelder(const TFeldTexte& felder)
+{
+    if (felder.contains(QStringLiteral("tags")))
+        tagViewer->SetSelected(felder.value(QStringLiteral("tags")));
+}
+
 void TfrmLeistungen::leereDetail()
 {
     mnuBefehle->setzeFarbe(0, mSpeichern, {});
@@ -166,7 +177,7 @@ void TfrmLeistungen::leereDetail()
     zeigePflichtfeld(lblBezeichnung, true);
 }
 
-void TfrmLeistungen::ladeDetail(int id)
+void TfrmLeistungen::ladeDatensatz(int id)
 {
     leereDetail();
     nAktLeistung = id;

@@ -46,8 +46,11 @@ protected:
     bool speichereDatensatz() override;
     void merkeAktuell(int id) override;
     int aktuelleId() const override { return nAktLeistung; }
-    void ladeDetail(int id) override;
+    void ladeDatensatz(int id) override;
     void leereDetail() override;
+    // The tags chosen.
+    TFeldTexte weitereFelder() const override;
+    void zeigeWeitereFelder(const TFeldTexte& felder) override;
     QString mehrzahl() const override;
 
 private:

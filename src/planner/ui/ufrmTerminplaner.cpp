@@ -3,12 +3,14 @@
 #include "ufrmTerminNeu.h"
 
 #include "terminU.h"
+#include "uDatenMelder.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uBeschlag.h"
 #include "uDruckAnfrage.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
+#include "uFensterDatenFolge.h"
 #include "uFensterRegister.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -21,7 +23,9 @@
 #include "ufrmKalender.h"
 #include "ufrmSuche.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QTableWidget>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QCursor>
@@ -33,7 +37,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 QPointer<TfrmTerminplaner> frmTerminplaner;
 
@@ -101,6 +107,47 @@ TfrmTerminplaner::TfrmTerminplaner(QWidget* parent)
     setzeAnsicht(false);
     zeigeTermine();
     ladeAufgaben();
+    // Appointments moved or made elsewhere (a journal, the horses window,
+    // an order) and the planner's own moves, whose horses' next shoeings the
+    // due list shows, appear at once; so do tasks written elsewhere.
+    folgeDatenImFenster(this, {QStringLiteral("termine"), QStringLiteral("termineR"), QStringLiteral("pferd")},
+                        [this] { zeigeGespeicherteTermine(); });
+    folgeDatenImFenster(this, {QStringLiteral("aufgaben")}, [this] {
+        // Not under a task being typed (its editor holds the focus).
+        const QWidget* fokus = QApplication::focusWidget();
+        const bool tippt = fokus && fokus != grdAufgaben && grdAufgaben->isAncestorOf(fokus);
+        if (datenMelder().stand() != m_standAufgaben && !tippt)
+            ladeAufgaben();
+    });
+}
+
+void TfrmTerminplaner::zeigeGespeicherteTermine()
+{
+    if (m_laedt || datenMelder().stand() == m_standTermine)
+        return;
+    if (nPlanerAnsicht == 3) {
+        ladeListe(m_suchtext);
+        return;
+    }
+    // The appointment chosen stays chosen, and the status line tells its
+    // time as stored now.
+    const int gewaehlt = planer->gewaehlterEintrag();
+    const bool mitStatus = gewaehlt >= 0 && !lblStatus->text().isEmpty();
+    std::optional<TPlanerEintrag> vorher;
+    if (gewaehlt >= 0)
+        vorher = planer->eintraege()[std::size_t(gewaehlt)];
+    zeigeTermine();
+    if (!vorher)
+        return;
+    const auto& eintraege = planer->eintraege();
+    for (int i = 0; i < int(eintraege.size()); ++i)
+        if (eintraege[std::size_t(i)].id == vorher->id && eintraege[std::size_t(i)].istSerie() == vorher->istSerie()
+            && (!vorher->istSerie() || eintraege[std::size_t(i)].tag == vorher->tag)) {
+            planer->waehleEintrag(i);
+            if (mitStatus)
+                eintragGeklickt(i);
+            return;
+        }
 }
 
 QWidget* TfrmTerminplaner::baueKopfleiste()
@@ -287,6 +334,7 @@ void TfrmTerminplaner::zeigeTermine()
     });
     fuelleFaellige();
     m_laedt = false;
+    m_standTermine = datenMelder().stand();
 }
 
 void TfrmTerminplaner::wechsleAnsicht(int ansicht)
@@ -392,6 +440,14 @@ bool TfrmTerminplaner::eintragVerschoben(const TPlanerEintrag& eintrag, int posi
     if (ergebnis == TVerschiebung::VorgangGesperrt)
         zeigeInfo(_("Der Termin wurde verschoben. Der Vorgang ist abgerechnet oder gebucht; "
                     "sein Datum und seine Uhrzeit bleiben unverändert."));
+    // The status line tells where the appointment now is, as verschiebeTermin stored it.
+    const double tag = nPlanerAnsicht == 0 ? dPlanerDatum : aWochenTage[std::size_t(std::clamp(position, 0, 6))];
+    const int einheit = planer->einheit();
+    const int beginn = std::max(0, ersterSlot) * einheit;
+    const int ende = std::max(0, endSlot) * einheit;
+    zeigeStatus(aTagNamen[std::size_t(wochentag(tag) - 1)] + QStringLiteral(", ") + datumZuText(tag) + QLatin1Char(' ') +
+                uhrzeit(beginn) + QStringLiteral(" - ") + uhrzeit(std::min(ende == beginn ? beginn + einheit : ende, 1439)) +
+                QLatin1Char(' ') + _("Uhr"));
     return true;
 }
 

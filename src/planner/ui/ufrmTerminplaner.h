@@ -102,6 +102,9 @@ private:
     void baueListe();
     void verbindePlaner();
     void zeigeStatus(const QString& text);
+    // The view anew after appointments were written (elsewhere, or a move
+    // here whose horse's next shoeing the due list shows).
+    void zeigeGespeicherteTermine();
     void zelleGeklickt(int position, int slot);
     void eintragGeklickt(int index);
     bool eintragVerschoben(const TPlanerEintrag& eintrag, int position, int ersterSlot, int endSlot, bool groesse);
@@ -137,6 +140,11 @@ private:
     QTreeWidgetItem* m_gruppeSerien = nullptr;
     bool m_aufgabenFuellen = false;
     bool m_laedt = false;
+    // The data layer's count of writes when the appointments and the tasks
+    // were last loaded or written here; the search of the month list.
+    quint64 m_standTermine = 0;
+    quint64 m_standAufgaben = 0;
+    QString m_suchtext;
     int m_einheit = 0;
     int m_farbe = -1;
     int m_aktivVon = -1;

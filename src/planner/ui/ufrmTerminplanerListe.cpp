@@ -3,6 +3,7 @@
 #include "ufrmTerminplaner.h"
 
 #include "terminU.h"
+#include "uDatenMelder.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
@@ -76,6 +77,8 @@ void TfrmTerminplaner::fuelleListenZeile(QTreeWidgetItem* zeile, const TListenTe
 
 void TfrmTerminplaner::ladeListe(const QString& suchtext)
 {
+    m_suchtext = suchtext;
+    m_standTermine = datenMelder().stand();
     lstTermine->clear();
     std::vector<TListenTermin> termine, serien;
     if (!fuehreAusMitFehlerMeldung([&] {

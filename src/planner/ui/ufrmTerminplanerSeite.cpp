@@ -3,6 +3,7 @@
 #include "ufrmTerminplaner.h"
 
 #include "aufgabenU.h"
+#include "uDatenMelder.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
@@ -207,6 +208,7 @@ void TfrmTerminplaner::ladeAufgaben()
         grdAufgaben->setItem(zeile, kSpalteText, text);
     }
     m_aufgabenFuellen = false;
+    m_standAufgaben = datenMelder().stand();
 }
 
 void TfrmTerminplaner::aufgabeGeklickt(int zeile, int spalte)
@@ -261,6 +263,7 @@ void TfrmTerminplaner::aufgabeGeaendert(int zeile, int spalte)
         zelle->setText(hinweis());
         zelle->setForeground(QColor(0x70, 0x70, 0x70));
         m_aufgabenFuellen = false;
+        m_standAufgaben = datenMelder().stand();
         return;
     }
     if (zeile < kErsteAufgabe)
@@ -274,6 +277,8 @@ void TfrmTerminplaner::aufgabeGeaendert(int zeile, int spalte)
         fuehreAusMitFehlerMeldung([&] { aendereAufgabe(id, zelle->text()); });
     else if (spalte == kSpalteHaken)
         fuehreAusMitFehlerMeldung([&] { setzeAufgabeFertig(id, zelle->checkState() == Qt::Checked); });
+    // The block already shows what was written.
+    m_standAufgaben = datenMelder().stand();
 }
 
 void TfrmTerminplaner::aufgabenMenue(const QPoint& wo)
@@ -301,4 +306,5 @@ void TfrmTerminplaner::aufgabenMenue(const QPoint& wo)
     if (QTableWidgetItem* haken = grdAufgaben->item(zeile, kSpalteHaken))
         haken->setFlags(Qt::NoItemFlags);
     m_aufgabenFuellen = false;
+    m_standAufgaben = datenMelder().stand();
 }

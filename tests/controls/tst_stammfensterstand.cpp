@@ -1,0 +1,181 @@
+// Every record window on a copy of the demo database follows a change that
+// arrives from elsewhere (a journal from the USB stick): the field it
+// changed shows the new value, a field the user typed into keeps the user's
+// text, before or after the journal came, and "Speichern" writes both, never
+// the value loaded before. The window's own save brings no second reload.
+#include "../controls/ControlsTestHilfe.h"
+#include "../horses/PferdTestHilfe.h"
+#include "TestDateien.h"
+#include "TestDemoDb.h"
+#include "TestDialoge.h"
+#include "TestMain.h"
+#include "uDatenMelder.h"
+#include "uGlobal.h"
+#include "uJournalMarken.h"
+#include "uListenModell.h"
+#include "uSettings.h"
+#include "ufrmArtikel.h"
+#include "ufrmLeistgruppen.h"
+#include "ufrmLeistungen.h"
+#include "ufrmLieferant.h"
+#include "ufrmMitarbeiter.h"
+#include "ufrmPferde.h"
+#include "ufrmStall.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+using TFensterBau = std::function<TStammFenster*()>;
+
+QString text(const QWidget* feld)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(feld))
+        return edit->text();
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(feld))
+        return memo->toPlainText();
+    return {};
+}
+
+QString spalte(const QString& tabelle, const QString& name, int id)
+{
+    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3").arg(name, tabelle).arg(id));
+    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TFensterBau)
+
+class TestStammFensterStand : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    QPointer<TStammFenster> m_fenster;
+    TTestDialoge* m_dialoge = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        DBase = oeffneDemoKopie(m_ordner.path());
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        schreibeDatei(sIniDatei, {});
+        m_dialoge = &installiereTestDialoge();
+        ladeSettings(*DBase);
+        nIdBasis = 0;
+        PLZAuto = BLZAuto = 0;
+        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sBenutzer = QStringLiteral("quosk");
+    }
+    void cleanup()
+    {
+        if (m_fenster) {
+            m_fenster->verwirfAenderungen();
+            delete m_fenster.data();
+        }
+        DBase.reset();
+    }
+
+    void fremdeAenderungBleibt_data()
+    {
+        QTest::addColumn<TFensterBau>("bau");
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("fremdSpalte");   // what the journal changes ...
+        QTest::addColumn<QString>("fremdFeld");     // ... and where the window shows it
+        QTest::addColumn<QString>("eigenesFeld");   // where the user types ...
+        QTest::addColumn<QString>("eigeneSpalte");  // ... and where it is stored
+        QTest::addColumn<bool>("vorher");           // the user typed before the journal came
+
+        struct TFall {
+            const char* name;
+            TFensterBau bau;
+            const char* tabelle;
+            int id;
+            const char* fremdSpalte;
+            const char* fremdFeld;
+            const char* eigenesFeld;
+            const char* eigeneSpalte;
+        };
+        const TFall faelle[] = {
+            {"Pferd", [] { return new TfrmPferde; }, "pferd", 1, "versnr", "editVersNr", "editKennzNr", "kennz_nr"},
+            {"Stall", [] { return new TfrmStall; }, "stall", 1, "fax", "editFax", "editAnsprechpartner", "ansprechpartner"},
+            {"Lieferant", [] { return new TfrmLieferant; }, "lieferant", 1, "fax", "editFax", "editZusatz", "zusatz"},
+            {"Mitarbeiter", [] { return new TfrmMitarbeiter; }, "mitarbeiter", 1, "telefon", "editTelefon", "editKuerzel",
+             "kuerzel"},
+            {"Leistung", [] { return new TfrmLeistungen; }, "leistungen", 1, "bemerkung", "memoBemerkung", "editBezeichnung",
+             "bezeichnung"},
+            {"Artikel", [] { return new TfrmArtikel; }, "artikel", 1, "zusatz", "editZusatz", "editLagerOrt", "lagerort"},
+            {"L+A Gruppe", [] { return new TfrmLeistgruppen; }, "leistgruppen", 1, "bemerkung", "editBemerkung",
+             "editBezeichnung", "bezeichnung"},
+        };
+        for (const TFall& f : faelle)
+            for (const bool vorher : {false, true})
+                QTest::addRow("%s, Eingabe %s dem Journal", f.name, vorher ? "vor" : "nach")
+                    << f.bau << QString::fromLatin1(f.tabelle) << f.id << QString::fromLatin1(f.fremdSpalte)
+                    << QString::fromLatin1(f.fremdFeld) << QString::fromLatin1(f.eigenesFeld)
+                    << QString::fromLatin1(f.eigeneSpalte) << vorher;
+    }
+    void fremdeAenderungBleibt()
+    {
+        QFETCH(TFensterBau, bau);
+        QFETCH(QString, tabelle);
+        QFETCH(int, id);
+        QFETCH(QString, fremdSpalte);
+        QFETCH(QString, fremdFeld);
+        QFETCH(QString, eigenesFeld);
+        QFETCH(QString, eigeneSpalte);
+        QFETCH(bool, vorher);
+
+        m_fenster = bau();
+        m_fenster->resize(1100, 700);
+        m_fenster->show();
+        QVERIFY(m_fenster->zeigeDatensatz(id));
+        QCOMPARE(m_fenster->nAnsicht, 0);
+        auto* eigenes = kind<QLineEdit>(m_fenster, eigenesFeld.toLatin1().constData());
+        QWidget* fremd = kind<QWidget>(m_fenster, fremdFeld.toLatin1().constData());
+        const QString eingabe = eigenes->text() + QStringLiteral("Neu");
+        const auto tippe = [&] {
+            eigenes->setFocus();
+            eigenes->end(false);
+            QTest::keyClicks(eigenes, QStringLiteral("Neu"));
+            QCOMPARE(eigenes->text(), eingabe);
+        };
+        if (vorher)
+            tippe();
+
+        const QString journal = m_ordner.filePath(QStringLiteral("stick.sql"));
+        schreibeDatei(journal, QStringLiteral("Rechner-ID=WXYZ0000_20000000\nUPDATE %1 SET %2 = 'Von woanders' WHERE id = %3;\n")
+                                   .arg(tabelle, fremdSpalte)
+                                   .arg(id)
+                                   .toUtf8());
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, journal, {.still = true}, &e), 1);
+        QTRY_COMPARE(text(fremd), QStringLiteral("Von woanders"));
+        if (vorher)
+            QCOMPARE(eigenes->text(), eingabe);
+        else
+            tippe();
+
+        klickeBefehl(m_fenster->befehle(), 0, TStammFenster::mSpeichern);
+        QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
+        QCOMPARE(spalte(tabelle, fremdSpalte, id), QStringLiteral("Von woanders"));
+        QCOMPARE(spalte(tabelle, eigeneSpalte, id), eingabe);
+        QCOMPARE(text(fremd), QStringLiteral("Von woanders"));
+        QCOMPARE(m_fenster->bGeaendert, 0);
+
+        // The window's own save is shown already: its message reloads nothing.
+        QSignalSpy geladen(m_fenster->hauptliste(), &TListenAnsicht::geladen);
+        const quint64 stand = datenMelder().stand();
+        QTest::qWait(50);
+        QCOMPARE(geladen.count(), 0);
+        QCOMPARE(datenMelder().stand(), stand);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestStammFensterStand)
+#include "tst_stammfensterstand.moc"
