@@ -332,6 +332,14 @@ QString pruefeAbdeckung(TDBase& db, const TNetzZiel& ziel, const std::vector<TJo
     for (auto it = ziel.marken.cbegin(); it != ziel.marken.cend(); ++it) {
         const qint64 hier = eigene.value(it.key(), 0);
         if (it.value() <= hier) continue;
+        if (it.key() == sRechnerID) {
+            // A replay never applies this computer's own lines: this database
+            // is older than the target (a restored copy) and must not replace it.
+            return QStringLiteral("Die Datenbank %1 enthält Änderungen dieses Rechners (Zeilen %2 bis %3), die dieser "
+                                  "Datenbank fehlen (wurde sie aus einer älteren Kopie zurückgeholt?); sie bleibt "
+                                  "unverändert. Starten Sie den Abgleich auf dem Rechner dieser Datenbank.")
+                .arg(name, QString::number(hier + 1), QString::number(it.value()));
+        }
         if (const auto dateien = deckeAb(alle, it.key(), hier, it.value())) {
             if (const QString fehler = journalSyncFehler(QStringList(dateien->begin(), dateien->end()));
                 !fehler.isEmpty())

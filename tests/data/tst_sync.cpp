@@ -369,6 +369,7 @@ private Q_SLOTS:
         QTest::newRow("fremde Firma") << "fremd";
         QTest::newRow("ohne Schlüssel") << "ohne";
         QTest::newRow("Änderungen fehlen hier") << "fehlen";
+        QTest::newRow("eigene Änderungen fehlen hier") << "eigene";
     }
     void netzwerkVerweigert()
     {
@@ -385,6 +386,22 @@ private Q_SLOTS:
             verlassen = TIniDatei(stick + QStringLiteral("/__usb_stick.ini")).liesText(QStringLiteral("Journal"), QStringLiteral("datei"));
             QVERIFY(QFile::remove(c.journalOrdner() + QLatin1Char('/') + verlassen));
             neu(c);
+        }
+        if (fall == QLatin1String("eigene")) {
+            // A's database comes back from an older copy after its journal
+            // reached C: C holds lines of A that A lacks, and no replay here
+            // applies A's own lines.
+            a.schliesse();
+            QVERIFY(QFile::copy(a.datei(), wurzel + QStringLiteral("/alt.db")));
+            a.oeffne();
+            neu(a);
+            QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+            QVERIFY(journalVonUsbStick(c.aktiv(), stick, false));
+            a.schliesse();
+            QFile::remove(a.datei());
+            QVERIFY(QFile::copy(wurzel + QStringLiteral("/alt.db"), a.datei()));
+            a.oeffne();
+            gemacht.removeLast();
         }
         b.schliesse();
         c.schliesse();
@@ -406,6 +423,9 @@ private Q_SLOTS:
         QVERIFY(!e[1].meldung.isEmpty());
         // The message names the journal that holds the missing lines and the
         // computer to take it on.
+        if (fall == QLatin1String("eigene"))
+            QVERIFY2(e[1].meldung.contains(QStringLiteral("Änderungen dieses Rechners (Zeilen 1 bis 4)")),
+                     qPrintable(e[1].meldung));
         if (!verlassen.isEmpty())
             QVERIFY2(e[1].meldung.contains(QStringLiteral("Laden Sie zuerst das Journal %1 auf Rechner %2")
                                                .arg(verlassen, a.id)),
