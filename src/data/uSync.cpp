@@ -317,7 +317,12 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     }
     // A journal that left by stick, file or server lies signed in the
     // folder; one that lost its signature or never had it proves nothing.
-    for (const TJournalUmfang& u : behalteneJournale(zielJournalOrdner(datei), schluessel)) ziel.quellen.push_back(u);
+    try {
+        for (const TJournalUmfang& u : behalteneJournale(zielJournalOrdner(datei), schluessel))
+            ziel.quellen.push_back(u);
+    } catch (const EFehler& f) {
+        return f.meldung();
+    }
     return {};
 }
 
