@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
+#include <QSet>
 
 // The wizard's texts are German only, as the rest of the wizard.
 
@@ -237,7 +238,13 @@ namespace {
 struct TNetzZiel {
     TNetzZielErgebnis ergebnis;
     std::unique_ptr<QLockFile> sperre;
-    bool vorhanden = false;  // a database file is there (else the copy makes it)
+    bool vorhanden = false;           // a database file is there (else the copy makes it)
+    QMap<QString, qint64> marken;     // what the target holds, per computer
+    QString rechner;                  // the computer of its own journal, when it has one
+    // The journals that hold its lines: the one beside it (read as this
+    // company's, like the database) and those kept in its journal folder
+    // that carry the company's signature.
+    std::vector<TJournalUmfang> quellen;
 };
 
 QMap<QString, qint64> markenVon(const TRoheVerbindung& v)
@@ -252,7 +259,13 @@ QMap<QString, qint64> markenVon(const TRoheVerbindung& v)
     return marken;
 }
 
-// Why the target may not be taken over; empty when it may.
+QString zielJournalOrdner(const QString& datenbank)
+{
+    return imOrdner(QFileInfo(datenbank).absolutePath(), QStringLiteral("journal"));
+}
+
+// Why the target may not be taken over by itself (lock, key, journal beside
+// it); empty when it may. Gathers its marks and the journals beside it.
 QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
 {
     const QString datei = ziel.ergebnis.datenbank;
@@ -276,38 +289,105 @@ QString pruefeZiel(TDBase& db, TNetzZiel& ziel)
     }
     if (QFileInfo::exists(journal))
         if (const QString fehler = journalSyncFehler({journal}); !fehler.isEmpty()) return fehler;
-    QMap<QString, qint64> marken;
+    const QByteArray schluessel = firmenSchluessel(db);
     try {
         const TRoheVerbindung v(datei, SQLITE_OPEN_READONLY);
-        const QString schluessel = v.wert("SELECT hex(schluessel) FROM _firmenschluessel WHERE nr=1;");
-        if (schluessel.isEmpty() ||
-            schluessel.compare(QString::fromLatin1(firmenSchluessel(db).toHex()), Qt::CaseInsensitive) != 0)
+        const QString seiner = v.wert("SELECT hex(schluessel) FROM _firmenschluessel WHERE nr=1;");
+        if (seiner.isEmpty() || seiner.compare(QString::fromLatin1(schluessel.toHex()), Qt::CaseInsensitive) != 0)
             return QStringLiteral("Die Datenbank %1 gehört nicht zu dieser Firma (oder wurde für sich allein "
                                   "eingerichtet); sie bleibt unverändert.")
                 .arg(name);
-        marken = markenVon(v);
+        ziel.marken = markenVon(v);
     } catch (const EFehler& f) {
         return f.meldung();
     }
-    // What the target holds beyond this database must be in its own journal.
-    std::optional<TJournalUmfang> umfang;
     if (QFileInfo::exists(journal)) {
-        umfang = journalUmfang(liesAlles(journal));
-        if (!umfang && zaehleZeilen(liesAlles(journal)) > 0)
+        const QByteArray inhalt = liesAlles(journal);
+        auto umfang = journalUmfang(inhalt);
+        if (!umfang && zaehleZeilen(inhalt) > 0)
             return QStringLiteral("Das Journal neben %1 stammt von einer älteren Version; die Datenbank bleibt "
                                   "unverändert.")
                 .arg(name);
+        if (umfang) {
+            umfang->datei = journal;
+            ziel.rechner = umfang->rechner;
+            ziel.quellen.push_back(*umfang);
+        }
     }
+    // A journal that left by stick, file or server lies signed in the
+    // folder; one that lost its signature or never had it proves nothing.
+    try {
+        for (const TJournalUmfang& u : behalteneJournale(zielJournalOrdner(datei), schluessel))
+            ziel.quellen.push_back(u);
+    } catch (const EFehler& f) {
+        return f.meldung();
+    }
+    return {};
+}
+
+// Why the target may not be taken over since it holds lines this database
+// lacks that no journal at hand holds; empty when every such line is covered
+// by the journals of all targets.
+QString pruefeAbdeckung(TDBase& db, const TNetzZiel& ziel, const std::vector<TJournalUmfang>& alle,
+                        const std::vector<TNetzZiel>& ziele)
+{
+    const QString name = nativ(ziel.ergebnis.datenbank);
     const QMap<QString, qint64> eigene = leseMarken(db);
-    for (auto it = marken.cbegin(); it != marken.cend(); ++it) {
-        qint64 abgedeckt = eigene.value(it.key(), 0);
-        if (umfang && umfang->rechner == it.key() && umfang->erste <= abgedeckt + 1)
-            abgedeckt = qMax(abgedeckt, umfang->letzte);
-        if (it.value() > abgedeckt)
-            return QStringLiteral("Die Datenbank %1 enthält Änderungen von Rechner %2 (Zeilen %3 bis %4), die dieser "
-                                  "Datenbank fehlen und nicht in ihrem Journal stehen; sie bleibt unverändert. "
-                                  "Starten Sie den Abgleich auf dem Rechner dieser Datenbank.")
-                .arg(name, it.key(), QString::number(abgedeckt + 1), QString::number(it.value()));
+    for (auto it = ziel.marken.cbegin(); it != ziel.marken.cend(); ++it) {
+        const qint64 hier = eigene.value(it.key(), 0);
+        if (it.value() <= hier) continue;
+        if (it.key() == sRechnerID) {
+            // A replay never applies this computer's own lines: this database
+            // is older than the target (a restored copy) and must not replace it.
+            return QStringLiteral("Die Datenbank %1 enthält Änderungen dieses Rechners (Zeilen %2 bis %3), die dieser "
+                                  "Datenbank fehlen (wurde sie aus einer älteren Kopie zurückgeholt?); sie bleibt "
+                                  "unverändert. Starten Sie den Abgleich auf dem Rechner dieser Datenbank.")
+                .arg(name, QString::number(hier + 1), QString::number(it.value()));
+        }
+        if (const auto dateien = deckeAb(alle, it.key(), hier, it.value())) {
+            if (const QString fehler = journalSyncFehler(QStringList(dateien->begin(), dateien->end()));
+                !fehler.isEmpty())
+                return fehler;
+            continue;
+        }
+        // The first line no journal holds.
+        qint64 fehlt = hier + 1;
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (const TJournalUmfang& u : alle)
+                if (u.rechner == it.key() && u.erste <= fehlt && u.letzte >= fehlt) {
+                    fehlt = u.letzte + 1;
+                    weiter = true;
+                }
+        }
+        QString text = QStringLiteral("Die Datenbank %1 enthält Änderungen von Rechner %2 (Zeilen %3 bis %4), die "
+                                      "dieser Datenbank fehlen und in keinem Journal neben ihr stehen; sie bleibt "
+                                      "unverändert.")
+                           .arg(name, it.key(), QString::number(fehlt), QString::number(it.value()));
+        // The journal that left with that line, as the folders beside the
+        // targets record it: taken here, it covers the line.
+        QString datei;
+        for (const TNetzZiel& z : ziele) {
+            const QString ordner = zielJournalOrdner(z.ergebnis.datenbank);
+            if (const QString n = verlassenesJournal(ordner, it.key(), fehlt); !n.isEmpty()) {
+                datei = n;
+                break;
+            }
+        }
+        if (datei.isEmpty() && it.key() == ziel.rechner) {
+            // The target's own lines and no journal of them left from there:
+            // its database is the one that must travel.
+            text += QStringLiteral(" Starten Sie den Abgleich auf Rechner %1 (dem Rechner dieser Datenbank).")
+                        .arg(it.key());
+        } else {
+            if (datei.isEmpty())
+                datei = QStringLiteral("von Rechner %1 mit den Zeilen %2 bis %3")
+                            .arg(it.key(), QString::number(fehlt), QString::number(it.value()));
+            text += QStringLiteral(" Laden Sie zuerst das Journal %1 auf Rechner %2 und starten Sie den Abgleich dann "
+                                   "erneut.")
+                        .arg(datei, sRechnerID);
+        }
+        return text;
     }
     return {};
 }
@@ -345,7 +425,7 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
 {
     std::vector<TNetzZiel> alle;
     if (const QString fehler = syncModusFehler({}); !fehler.isEmpty()) {
-        for (const QString& d : ziele) alle.push_back({{d, false, 0, fehler}, nullptr, false});
+        for (const QString& d : ziele) alle.push_back({{d, false, 0, fehler}, nullptr, false, {}, {}, {}});
         std::vector<TNetzZielErgebnis> ergebnisse;
         for (TNetzZiel& z : alle) ergebnisse.push_back(z.ergebnis);
         return ergebnisse;
@@ -355,26 +435,81 @@ std::vector<TNetzZielErgebnis> synchronisiereNetzwerk(TDBase& db, const QStringL
         z.ergebnis.datenbank = d;
         alle.push_back(std::move(z));
     }
-    // Every target is checked before anything changes.
+    // Every target is checked before anything changes. The lines a target
+    // holds beyond this database may come from the journals of any target
+    // (one that left another computer by stick lies kept in the folder of
+    // the computer that took it).
     for (TNetzZiel& z : alle) z.ergebnis.meldung = pruefeZiel(db, z);
+    std::vector<TJournalUmfang> quellen;
+    QSet<QString> beiDerDatenbank;  // the journals beside the targets: read without signature
+    for (const TNetzZiel& z : alle) {
+        if (!z.ergebnis.meldung.isEmpty()) continue;
+        for (const TJournalUmfang& u : z.quellen) quellen.push_back(u);
+        beiDerDatenbank.insert(netzJournal(z.ergebnis.datenbank));
+    }
+    for (TNetzZiel& z : alle)
+        if (z.ergebnis.meldung.isEmpty()) z.ergebnis.meldung = pruefeAbdeckung(db, z, quellen, alle);
+
+    const QByteArray schluessel = firmenSchluessel(db);
     const QString stempel = freierStempel({});
+    QSet<QString> genommen;  // kept here already
+    // Replays one journal with marks; the one beside a target database is
+    // kept here signed, so that it serves later exchanges like any other.
+    auto spiele = [&](const QString& journal, TJournalAbgleich& e) {
+        TJournalOptionen optionen;
+        optionen.still = true;
+        optionen.marken = true;
+        optionen.signatur = !beiDerDatenbank.contains(journal);
+        uebernehmeJournal(db, journal, optionen, &e);
+        haltepunkt();
+        if (e.abgelehnt || genommen.contains(journal)) return;
+        genommen.insert(journal);
+        if (optionen.signatur) {
+            behalteJournal(db, journal);
+        } else {
+            const QByteArray signiert = signiereJournal(liesAlles(journal), schluessel);
+            behalteJournal(db, journal, &signiert);
+        }
+    };
     for (TNetzZiel& z : alle) {
         if (!z.ergebnis.meldung.isEmpty()) continue;
+        int anzahl = 0;
+        bool abgelehnt = false;
+        // What it holds beyond this database, from the journals at hand in
+        // the order of their numbers.
+        for (auto it = z.marken.cbegin(); it != z.marken.cend() && !abgelehnt; ++it) {
+            const qint64 hier = leseMarke(db, it.key());
+            if (it.value() <= hier) continue;
+            const auto dateien = deckeAb(quellen, it.key(), hier, it.value());
+            if (!dateien) {
+                z.ergebnis.meldung = pruefeAbdeckung(db, z, quellen, alle);
+                abgelehnt = true;
+                break;
+            }
+            for (const QString& d : *dateien) {
+                TJournalAbgleich e;
+                spiele(d, e);
+                if (e.abgelehnt) {
+                    z.ergebnis.meldung = e.meldung;
+                    abgelehnt = true;
+                    break;
+                }
+                anzahl += e.anzahl;
+            }
+        }
+        if (abgelehnt) continue;
+        // Its journal beside it, also the lines its marks do not count yet.
         const QString journal = netzJournal(z.ergebnis.datenbank);
         if (QFileInfo::exists(journal)) {
-            TJournalOptionen optionen;
-            optionen.still = true;
-            optionen.marken = true;
             TJournalAbgleich e;
-            uebernehmeJournal(db, journal, optionen, &e);
-            haltepunkt();
+            spiele(journal, e);
             if (e.abgelehnt) {
                 z.ergebnis.meldung = e.meldung;
                 continue;
             }
-            behalteJournal(db, journal);
-            z.ergebnis.anzahl = e.anzahl;
+            anzahl += e.anzahl;
         }
+        z.ergebnis.anzahl = anzahl;
         z.ergebnis.uebernommen = true;
     }
     for (TNetzZiel& z : alle) {

@@ -16,10 +16,18 @@
 // Network sync: the other computers' databases (files on shares) are
 // checked first, all of them, before anything changes. A target is refused
 // when a running program holds its lock, when it holds another company's
-// key or none, or when, counting the lines of its own journal, it holds
-// changes this database lacks. Each accepted target's journal is replayed
-// here and kept; then its database is backed up into its journal folder and
-// replaced by this one. The local journal stays in place.
+// key or none, or when it holds changes this database lacks that no journal
+// at hand holds. The journals at hand are, for every target, the journal
+// beside its database (read as this company's, like the database itself)
+// and the journals kept in the folder "journal" beside it that carry the
+// company's signature (those that left it by stick, file or server, and
+// those it took). The lines a target holds beyond this database are
+// replayed from them in number order, then its own journal; each is kept
+// here (the one beside the database as a signed copy). Then its database is
+// backed up into its journal folder and replaced by this one. The local
+// journal stays in place. Where a line is in no journal at hand, the
+// message names the journal to load here first (as the journal folders
+// record the journals that left) or the computer to start on.
 #include "uTransfer.h"
 
 #include <QString>

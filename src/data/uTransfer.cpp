@@ -36,6 +36,7 @@ const QString kStickIni = QStringLiteral("__usb_stick.ini");
 const QString kJournalIni = QStringLiteral("journal.ini");
 const QString kSicherung = QStringLiteral("Sicherung");
 const QString kJournal = QStringLiteral("Journal");
+const QString kVerlassen = QStringLiteral("Verlassen");
 
 void haltepunkt()
 {
@@ -271,17 +272,81 @@ std::optional<TJournalUmfang> umfangVon(const QString& datei)
 
 // Keeps a journal that leaves or is accepted in the journal folder under its
 // own name (a file of that name with other bytes: the name gets a number).
-QString behalteJournal(TDBase& db, const QString& datei)
+QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhalt)
 {
     const QString ordner = journalOrdner(db);
-    if (QFileInfo(datei).absolutePath() == QFileInfo(ordner).absoluteFilePath()) return datei;
+    if (!inhalt && QFileInfo(datei).absolutePath() == QFileInfo(ordner).absoluteFilePath()) return datei;
     stelleOrdnerSicher(ordner);
     const QFileInfo fi(datei);
+    auto gleich = [&](const QString& ziel) {
+        if (!inhalt) return gleicherInhalt(datei, ziel);
+        QFile f(ziel);
+        return f.size() == inhalt->size() && f.open(QIODevice::ReadOnly) && f.readAll() == *inhalt;
+    };
     QString ziel = imOrdner(ordner, fi.fileName());
-    for (int n = 2; QFileInfo::exists(ziel) && !gleicherInhalt(datei, ziel); ++n)
+    for (int n = 2; QFileInfo::exists(ziel) && !gleich(ziel); ++n)
         ziel = imOrdner(ordner, QStringLiteral("%1_%2.%3").arg(fi.completeBaseName(), QString::number(n), fi.suffix()));
-    if (!QFileInfo::exists(ziel)) kopiereNeu(datei, ziel);
+    if (!QFileInfo::exists(ziel)) {
+        if (inhalt)
+            schreibeNeu(*inhalt, ziel);
+        else
+            kopiereNeu(datei, ziel);
+    }
     return ziel;
+}
+
+// The journals that hold the lines (von, bis] of the computer, in order;
+// none when a line is in none of them.
+std::optional<std::vector<QString>> deckeAb(const std::vector<TJournalUmfang>& alle, const QString& rechner,
+                                             qint64 von, qint64 bis)
+{
+    std::vector<TJournalUmfang> seine;
+    for (const auto& u : alle)
+        if (u.rechner == rechner && u.letzte >= u.erste) seine.push_back(u);
+    std::vector<QString> gewaehlt;
+    qint64 naechste = von + 1;
+    while (naechste <= bis) {
+        const TJournalUmfang* bester = nullptr;
+        for (const auto& u : seine)
+            if (u.erste <= naechste && u.letzte >= naechste && (!bester || u.letzte > bester->letzte)) bester = &u;
+        if (!bester) return std::nullopt;
+        gewaehlt.push_back(bester->datei);
+        naechste = bester->letzte + 1;
+    }
+    return gewaehlt;
+}
+
+// The numbered journals kept in a journal folder (not the files of failed
+// lines); with a key only those that carry its signature.
+std::vector<TJournalUmfang> behalteneJournale(const QString& ordner, const QByteArray& schluessel)
+{
+    std::vector<TJournalUmfang> umfaenge;
+    for (const QFileInfo& fi : QDir(ordner).entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        // The lines a replay could not apply are kept beside it under this
+        // name with the journal's header: they are no journal of that range.
+        if (fi.fileName().endsWith(QLatin1String("_fehler.sql"))) continue;
+        const QByteArray inhalt = liesAlles(fi.absoluteFilePath());
+        if (!schluessel.isEmpty() && pruefeSignatur(inhalt, schluessel, nullptr) != TSignatur::Richtig) continue;
+        if (auto u = journalUmfang(inhalt)) {
+            u->datei = fi.absoluteFilePath();
+            umfaenge.push_back(*u);
+        }
+    }
+    return umfaenge;
+}
+
+
+QString verlassenesJournal(const QString& ordner, const QString& rechner, qint64 nr)
+{
+    const QString pfad = imOrdner(ordner, kJournalIni);
+    if (!QFileInfo::exists(pfad)) return {};
+    const TIniDatei log(pfad);
+    for (const QString& name : log.schluessel(kVerlassen)) {
+        const QStringList teile = log.liesText(kVerlassen, name).split(QLatin1Char(';'));
+        if (teile.size() == 3 && teile[0] == rechner && teile[1].toLongLong() <= nr && teile[2].toLongLong() >= nr)
+            return name;
+    }
+    return {};
 }
 
 void schreibeLog(TDBase& db, const QString& abschnitt, const QString& stempel, const QString& wert)
@@ -417,6 +482,11 @@ void journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& nam
     const QString journal = db.journalDatei();
     stelleOrdnerSicher(journalOrdner(db));
     schreibeNeu(kopie, imOrdner(journalOrdner(db), name));
+    // Should the kept copy be lost, the network sync can still name the
+    // journal that holds these lines.
+    if (const auto u = journalUmfang(kopie); u && u->letzte >= u->erste)
+        schreibeLog(db, kVerlassen, name,
+                    QStringLiteral("%1;%2;%3").arg(u->rechner, QString::number(u->erste), QString::number(u->letzte)));
     if (!QFile::remove(journal)) {
         zeigeFehler(_("Fehler beim Sichern des Datenbank-Journals"));
         return;
@@ -441,50 +511,6 @@ void gleicheJournalNummernAb(TDBase& db)
 // ---------------------------------------------------------------------------
 // Whole database
 // ---------------------------------------------------------------------------
-
-namespace {
-
-// The journals that hold the lines (von, bis] of the computer, in order;
-// none when a line is in none of them.
-std::optional<std::vector<QString>> deckeAb(const std::vector<TJournalUmfang>& alle, const QString& rechner,
-                                             qint64 von, qint64 bis)
-{
-    std::vector<TJournalUmfang> seine;
-    for (const auto& u : alle)
-        if (u.rechner == rechner && u.letzte >= u.erste) seine.push_back(u);
-    std::vector<QString> gewaehlt;
-    qint64 naechste = von + 1;
-    while (naechste <= bis) {
-        const TJournalUmfang* bester = nullptr;
-        for (const auto& u : seine)
-            if (u.erste <= naechste && u.letzte >= naechste && (!bester || u.letzte > bester->letzte)) bester = &u;
-        if (!bester) return std::nullopt;
-        gewaehlt.push_back(bester->datei);
-        naechste = bester->letzte + 1;
-    }
-    return gewaehlt;
-}
-
-// The numbered journals kept in a journal folder (not the files of failed
-// lines); with a key only those that carry its signature.
-std::vector<TJournalUmfang> behalteneJournale(const QString& ordner, const QByteArray& schluessel)
-{
-    std::vector<TJournalUmfang> umfaenge;
-    for (const QFileInfo& fi : QDir(ordner).entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        // The lines a replay could not apply are kept beside it under this
-        // name with the journal's header: they are no journal of that range.
-        if (fi.fileName().endsWith(QLatin1String("_fehler.sql"))) continue;
-        const QByteArray inhalt = liesAlles(fi.absoluteFilePath());
-        if (!schluessel.isEmpty() && pruefeSignatur(inhalt, schluessel, nullptr) != TSignatur::Richtig) continue;
-        if (auto u = journalUmfang(inhalt)) {
-            u->datei = fi.absoluteFilePath();
-            umfaenge.push_back(*u);
-        }
-    }
-    return umfaenge;
-}
-
-}  // namespace
 
 bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel, bool* luecke)
 {

@@ -36,6 +36,18 @@ void stelleOrdnerSicher(const QString& ordner);
 qint64 zaehleZeilen(const QByteArray& inhalt);
 QByteArray liesAlles(const QString& datei);
 std::optional<TJournalUmfang> umfangVon(const QString& datei);
-QString behalteJournal(TDBase& db, const QString& datei);
+// Keeps the journal (or, given, the bytes in its place) in the journal folder.
+QString behalteJournal(TDBase& db, const QString& datei, const QByteArray* inhalt = nullptr);
+// The journals that hold the lines (von, bis] of the computer, in order;
+// none when a line is in none of them.
+std::optional<std::vector<QString>> deckeAb(const std::vector<TJournalUmfang>& alle, const QString& rechner,
+                                             qint64 von, qint64 bis);
+// The numbered journals kept in a journal folder (not the files of failed
+// lines); with a key only those that carry its signature.
+std::vector<TJournalUmfang> behalteneJournale(const QString& ordner, const QByteArray& schluessel);
+// The journals that left this computer, as the journal folder's journal.ini
+// records them (section Verlassen: name = computer;first;last); the file
+// that holds the line nr of the computer, empty when none is recorded.
+QString verlassenesJournal(const QString& journalOrdner, const QString& rechner, qint64 nr);
 
 }  // namespace transfer

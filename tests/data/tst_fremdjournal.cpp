@@ -1,10 +1,15 @@
 // Journals from other computers as outside input: crafted lines that write
 // or read the users, passwords, rights, the company key, the marks or the
 // settings change nothing of them on any route (signed, unsigned under the
-// main account's override, network sync); every route refuses alike a
-// journal of a computer not set up for sync.
+// main account's override, network sync); every route (stick, file,
+// server, wizard, network) refuses alike a journal that does not prove its
+// company, has a gap or comes from a computer not set up for sync.
 #include "TestMain.h"
+#include "TestWebDav.h"
 #include "TransferTestHilfe.h"
+#include "uIni.h"
+#include "uServerTransfer.h"
+#include "uZip.h"
 #include "uJournalBenutzer.h"
 #include "uKennwort.h"
 #include "uSync.h"
@@ -32,7 +37,45 @@ class TestFremdjournal : public QObject {
     QString stick;
     TTestDialoge* m_dialoge = nullptr;
 
+    TRechner d{QStringLiteral("DDDD0004"), 40000000, {}, {}};  // of another company
+    TTestWebDav m_server{m_dir.filePath(QStringLiteral("server"))};
+    bool m_serverLaeuft = false;
+    QString m_serverGrund;
+
     enum TWeg { Signiert, OhneSignatur, Netzwerk };
+    enum TFall { OhneSignaturFall, AndererSchluessel, AndereFirma, ByteGeaendert, Luecke, Zweimal, SyncAus, GleicheBasis };
+
+    THttpsZugang serverZugang() const
+    {
+        THttpsZugang z;
+        z.konto = TTestWebDav::konto();
+        z.kennwort = TTestWebDav::kennwort();
+        z.caDatei = m_server.caDatei();
+        return z;
+    }
+
+    // Every table of the database, the local ones (marks, key, journals
+    // taken under the override) included.
+    QString alleTabellen(TDBase& db)
+    {
+        QStringList teile;
+        auto tabellen = db.oeffneAbfrage(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
+        for (; !tabellen->istEnde(); tabellen->naechster()) {
+            const QString tabelle = tabellen->feldAlsText(u"name");
+            QStringList spalten;
+            db.leseSpaltennamen(tabelle, spalten, 1000);
+            QStringList felder;
+            for (const QString& s : spalten) felder << QStringLiteral("quote([%1])").arg(s);
+            auto t = db.oeffneAbfrage(
+                QStringLiteral("SELECT %1 AS z FROM \"%2\"").arg(felder.join(QStringLiteral("||'|'||")), tabelle));
+            QStringList zeilen;
+            for (; !t->istEnde(); t->naechster()) zeilen << t->feldAlsText(u"z");
+            zeilen.sort();
+            teile << tabelle + QLatin1Char(':') + zeilen.join(QLatin1Char(';'));
+        }
+        return teile.join(QLatin1Char('\n'));
+    }
 
     // The tables no crafted line may change, as text.
     QString geschuetzt(TDBase& db, const QString& ohneMarkeVon = {})
@@ -69,6 +112,12 @@ class TestFremdjournal : public QObject {
     QString texte() const { return m_dialoge->texte().join(QLatin1Char('\n')); }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // Without rclone only the server's rows are skipped.
+        m_serverLaeuft = m_server.starte(&m_serverGrund) == TTestWebDav::TStart::Laeuft;
+        if (m_serverLaeuft) QVERIFY(QDir().mkpath(m_server.wurzel() + QStringLiteral("/mob/transfer")));
+    }
     void init()
     {
         m_dialoge = &installiereTestDialoge();
@@ -98,6 +147,7 @@ private Q_SLOTS:
         a.schliesse();
         b.schliesse();
         c.schliesse();
+        d.schliesse();
         bOffsetIni = false;
     }
 
@@ -326,59 +376,137 @@ private Q_SLOTS:
         QCOMPARE(pruefeSignatur(s, schluessel, nullptr) == TSignatur::Richtig, richtig);
     }
 
-    // Every route that applies a journal refuses alike, before it changes
-    // anything, a journal of a computer not set up for sync.
+    // Every route that applies a journal (stick, file, server, the wizard's
+    // second step, the network sync) refuses alike, before it changes
+    // anything: a journal without the company's signature, signed with
+    // another key, of another company, with a changed byte, after a gap, of
+    // a computer not set up for sync. Offered twice, it changes nothing the
+    // second time. The network sync reads the journal beside the database
+    // as the company's: there the same faults lie in the journal that left
+    // the other computer and is kept in its journal folder.
     void wegeVerweigern_data()
     {
         QTest::addColumn<QString>("weg");
-        QTest::addColumn<int>("fall");  // 0 sync off here, 1 the same base as here
-        for (const char* w : {"Stick", "Datei", "Assistent", "Netzwerk"}) {
-            QTest::addRow("%s, SYNC aus", w) << QString::fromLatin1(w) << 0;
-            QTest::addRow("%s, gleiche Basis", w) << QString::fromLatin1(w) << 1;
-        }
+        QTest::addColumn<int>("fall");
+        const char* faelle[] = {"ohne Signatur", "anderer Schlüssel", "andere Firma", "Byte geändert",
+                                "Lücke",         "zweimal",           "SYNC aus",     "gleiche Basis"};
+        for (const char* w : {"Stick", "Datei", "Server", "Assistent", "Netzwerk"})
+            for (int f = OhneSignaturFall; f <= GleicheBasis; ++f)
+                QTest::addRow("%s, %s", w, faelle[f]) << QString::fromLatin1(w) << f;
     }
     void wegeVerweigern()
     {
         QFETCH(QString, weg);
         QFETCH(int, fall);
-        if (fall == 1) {
+        const bool netz = weg == QLatin1String("Netzwerk");
+        if (weg == QLatin1String("Server") && !m_serverLaeuft) QSKIP(qPrintable(m_serverGrund));
+        if (fall == GleicheBasis) {
             // The journal's header names the base it was begun with.
             a.basis = b.basis;
             QVERIFY(sichereJournal(a.aktiv(), QStringLiteral("0")));
         }
+        if (fall == Luecke) {
+            // Lines that left for another computer only.
+            a.neuerKunde(QStringLiteral("Verloren"));
+            journalHatVerlassen(a.aktiv(), signierteJournalKopie(*a.db), QStringLiteral("verloren.sql"));
+        }
         a.neuerKunde(QStringLiteral("Von A"));
-        QByteArray vorher;
-        if (weg == QLatin1String("Netzwerk")) {
-            a.schliesse();
-        } else if (weg == QLatin1String("Datei")) {
-            schreibeDatei(wurzel + QStringLiteral("/a.sql"), signierteJournalKopie(*a.db));
+        QString ziel = a.datei();  // the network sync's target
+        QByteArray j;
+        const QByteArray roh = liesDatei(a.journal());
+        const QByteArray fremderSchluessel(32, 'z');
+        if (fall == AndereFirma) {
+            d.ordner = wurzel + QStringLiteral("/d");
+            richteFirmaEin(wurzel, {&d});
+            d.neuerKunde(QStringLiteral("Von D"));
+            j = signierteJournalKopie(d.aktiv());
+            ziel = d.datei();
+            d.schliesse();
+        } else if (netz && fall != SyncAus && fall != GleicheBasis) {
+            // The journal left a: its lines lie only in the copy kept there.
+            const QString kopie = a.journalOrdner() + QStringLiteral("/weg.sql");
+            journalHatVerlassen(a.aktiv(), signierteJournalKopie(*a.db), QStringLiteral("weg.sql"));
+            if (fall == OhneSignaturFall) schreibeDatei(kopie, roh);
+            if (fall == AndererSchluessel) schreibeDatei(kopie, signiereJournal(roh, fremderSchluessel));
+            if (fall == ByteGeaendert) schreibeDatei(kopie, liesDatei(kopie).replace("Von A", "Von X"));
+            if (fall == Luecke) QVERIFY(QFile::remove(a.journalOrdner() + QStringLiteral("/verloren.sql")));
         } else {
-            a.aktiv();
-            QVERIFY(journalAufUsbStick(*a.db, stick));
-            if (weg == QLatin1String("Assistent")) schreibeStickSchritt(stick, 1, syncKennung());
+            j = signierteJournalKopie(a.aktiv());
+            if (fall == OhneSignaturFall) j = roh;
+            if (fall == AndererSchluessel) j = signiereJournal(roh, fremderSchluessel);
+            if (fall == ByteGeaendert) j.replace("Von A", "Von X");
         }
-        if (fall == 0) bOffsetIni = false;
-        b.aktiv();
-        auto& d = *m_dialoge;
-        d.meldungen.clear();
-        QString meldung;
-        if (weg == QLatin1String("Stick")) {
-            QVERIFY(!journalVonUsbStick(*b.db, stick, true));
-            meldung = texte();
-        } else if (weg == QLatin1String("Datei")) {
-            QVERIFY(!journalAusDatei(*b.db, wurzel + QStringLiteral("/a.sql"), true));
-            meldung = texte();
-        } else if (weg == QLatin1String("Assistent")) {
-            const auto e = fuehreSyncSchrittAus(b.db, stick, b.dateien(), true);
-            QVERIFY(!e.fertig);
-            meldung = texte();
-        } else {
-            const auto e = synchronisiereNetzwerk(*b.db, {a.datei()});
-            QVERIFY(!e[0].uebernommen);
-            meldung = e[0].meldung;
+        a.schliesse();
+
+        auto& dialoge = *m_dialoge;
+        const QString austausch = QStringLiteral("Wege") + QString::number(weg.size()) + QString::number(fall) +
+                                  weg.left(3);
+        const TServerZiel server{m_server.adresse(), austausch, serverZugang()};
+        auto biete = [&]() -> bool {
+            b.aktiv();
+            dialoge.meldungen.clear();
+            if (weg == QLatin1String("Stick") || weg == QLatin1String("Assistent")) {
+                schreibeDatei(stick + QStringLiteral("/a.sql"), j);
+                TIniDatei ini(stick + QStringLiteral("/__usb_stick.ini"));
+                ini.schreibeText(QStringLiteral("Journal"), QStringLiteral("datei"), QStringLiteral("a.sql"));
+                ini.speichere();
+                if (weg == QLatin1String("Stick")) return journalVonUsbStick(*b.db, stick, false);
+                const auto kopf = leseJournalKopf(j.left(j.indexOf('\r')));
+                schreibeStickSchritt(stick, 1, kopf ? kopf->rechner + QLatin1Char('_') + kopf->basis : QString());
+                const bool fertig = fuehreSyncSchrittAus(b.db, stick, b.dateien(), false).fertig;
+                b.aktiv();
+                return fertig;
+            }
+            if (weg == QLatin1String("Datei")) {
+                schreibeDatei(wurzel + QStringLiteral("/a.sql"), j);
+                return journalAusDatei(*b.db, wurzel + QStringLiteral("/a.sql"), false);
+            }
+            if (weg == QLatin1String("Server")) {
+                const auto u = journalUmfang(j);
+                if (!u) return false;
+                schreibeDatei(m_server.wurzel() + QStringLiteral("/mob/transfer/") +
+                                  journalArchivName(austausch, u->rechner, u->erste, u->letzte),
+                              packeEinzeln(QStringLiteral("firma.sql"), j));
+                return journalHerunterladen(*b.db, server, false);
+            }
+            const auto e = synchronisiereNetzwerk(*b.db, {ziel});
+            dialoge.meldungen.clear();
+            if (!e[0].uebernommen) zeigeFehler(e[0].meldung);
+            return e[0].uebernommen;
+        };
+
+        if (fall == SyncAus) bOffsetIni = false;
+        if (fall == Zweimal) {
+            QVERIFY2(biete(), qPrintable(texte()));
+            QCOMPARE(b.kunden(), QStringList{QStringLiteral("Von A")});
         }
-        const QString erwartet = fall == 0 ? QStringLiteral("SYNC ist auf diesem Rechner aus")
-                                           : QStringLiteral("hat dieselbe Basis-ID wie dieser Rechner");
+        const QString vorher = alleTabellen(*b.db);
+        const bool angenommen = biete();
+        const QString meldung = texte();
+        QCOMPARE(alleTabellen(*b.db), vorher);
+        if (fall == Zweimal) return;
+        QVERIFY2(!angenommen, qPrintable(meldung));
+        QString erwartet;
+        switch (fall) {
+        case SyncAus:
+            erwartet = QStringLiteral("SYNC ist auf diesem Rechner aus");
+            break;
+        case GleicheBasis:
+            erwartet = QStringLiteral("hat dieselbe Basis-ID wie dieser Rechner");
+            break;
+        case AndereFirma:
+            erwartet = netz ? QStringLiteral("gehört nicht zu dieser Firma")
+                            : QStringLiteral("stammt nicht von einem Rechner dieser Firma");
+            break;
+        case Luecke:
+            erwartet = netz ? QStringLiteral("Laden Sie zuerst das Journal verloren.sql auf Rechner BBBB0002")
+                            : QStringLiteral("dieser Datenbank fehlen davor die Zeilen 1 bis 2");
+            break;
+        default:
+            erwartet = netz ? QStringLiteral("Laden Sie zuerst das Journal weg.sql auf Rechner BBBB0002")
+                            : QStringLiteral("stammt nicht von einem Rechner dieser Firma");
+            break;
+        }
         QVERIFY2(meldung.contains(erwartet), qPrintable(meldung));
         QCOMPARE(b.kunden(), QStringList());
     }

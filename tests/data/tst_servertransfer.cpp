@@ -7,6 +7,7 @@
 #include "TransferTestHilfe.h"
 #include "uIni.h"
 #include "uServerTransfer.h"
+#include "uSync.h"
 #include "uZip.h"
 
 #include <QDir>
@@ -208,6 +209,55 @@ private Q_SLOTS:
         QCOMPARE(a.kunden(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Carla")}));
         QCOMPARE(wert(c, QStringLiteral("ort") + QStringLiteral("||notiz||geburt"), QStringLiteral("Anna")),
                  QStringLiteral("BonnHufrehe40000.0"));
+    }
+
+    // A and B upload; their journals then lie only on the server and in the
+    // journal folders beside their databases. The network sync on A with B
+    // and C, then on B with A and C, takes them from there: all three end
+    // with the same tables, each customer once.
+    void netzwerkNachUpload()
+    {
+        a.neuerKunde(QStringLiteral("Anna"));
+        b.neuerKunde(QStringLiteral("Bert"));
+        c.neuerKunde(QStringLiteral("Carla"));
+        QVERIFY(hoch(a));
+        QVERIFY(hoch(b));
+        b.aktiv().fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='Bonn' WHERE name='Bert'"));
+        b.schliesse();
+        c.schliesse();
+        a.aktiv();
+        auto e = synchronisiereNetzwerk(*a.db, {b.datei(), c.datei()});
+        QVERIFY2(e[0].uebernommen && e[1].uebernommen, qPrintable(e[0].meldung + '\n' + e[1].meldung));
+        QCOMPARE(e[0].anzahl, 3);
+        QCOMPARE(e[1].anzahl, 2);
+        b.oeffne();
+        c.oeffne();
+        b.neuerKunde(QStringLiteral("Berta"));
+        c.neuerKunde(QStringLiteral("Cora"));
+        a.schliesse();
+        c.schliesse();
+        b.aktiv();
+        e = synchronisiereNetzwerk(*b.db, {a.datei(), c.datei()});
+        QVERIFY2(e[0].uebernommen && e[1].uebernommen, qPrintable(e[0].meldung + '\n' + e[1].meldung));
+        QCOMPARE(e[0].anzahl, 0);
+        QCOMPARE(e[1].anzahl, 2);
+        a.oeffne();
+        c.oeffne();
+        const QStringList alle{QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Berta"),
+                               QStringLiteral("Carla"), QStringLiteral("Cora")};
+        for (TRechner* r : {&a, &b, &c}) {
+            QCOMPARE(r->kunden(), alle);
+            QCOMPARE(zahl(*r->db, QStringLiteral("SELECT count(*) - count(DISTINCT id) FROM kunde")), 0);
+            QCOMPARE(tabellenInhalt(*r->db), tabellenInhalt(*b.db));
+            QVERIFY(r->journalStimmt());
+        }
+        QCOMPARE(wert(c, QStringLiteral("ort"), QStringLiteral("Bert")), QStringLiteral("Bonn"));
+        // The server's journals change nothing more.
+        for (TRechner* r : {&a, &b, &c}) {
+            const QString vorher = tabellenInhalt(*r->db).value(QStringLiteral("kunde")).join(QLatin1Char(';'));
+            runter(*r);
+            QCOMPARE(tabellenInhalt(*r->db).value(QStringLiteral("kunde")).join(QLatin1Char(';')), vorher);
+        }
     }
 
     // A journal of a database made apart under the same exchange name is

@@ -369,6 +369,7 @@ private Q_SLOTS:
         QTest::newRow("fremde Firma") << "fremd";
         QTest::newRow("ohne Schlüssel") << "ohne";
         QTest::newRow("Änderungen fehlen hier") << "fehlen";
+        QTest::newRow("eigene Änderungen fehlen hier") << "eigene";
     }
     void netzwerkVerweigert()
     {
@@ -376,11 +377,31 @@ private Q_SLOTS:
         neu(b);
         neu(c);
         std::unique_ptr<QLockFile> sperre;
+        QString verlassen;
         if (fall == QLatin1String("fehlen")) {
-            // C's journal left for B only: C holds lines that are in no journal beside it.
+            // C's journal left for B only and its copy kept beside C is gone:
+            // C holds lines that are in no journal at hand.
             c.aktiv();
             QVERIFY(journalAufUsbStick(*c.db, stick));
+            verlassen = TIniDatei(stick + QStringLiteral("/__usb_stick.ini")).liesText(QStringLiteral("Journal"), QStringLiteral("datei"));
+            QVERIFY(QFile::remove(c.journalOrdner() + QLatin1Char('/') + verlassen));
             neu(c);
+        }
+        if (fall == QLatin1String("eigene")) {
+            // A's database comes back from an older copy after its journal
+            // reached C: C holds lines of A that A lacks, and no replay here
+            // applies A's own lines.
+            a.schliesse();
+            QVERIFY(QFile::copy(a.datei(), wurzel + QStringLiteral("/alt.db")));
+            a.oeffne();
+            neu(a);
+            QVERIFY(journalAufUsbStick(a.aktiv(), stick));
+            QVERIFY(journalVonUsbStick(c.aktiv(), stick, false));
+            a.schliesse();
+            QFile::remove(a.datei());
+            QVERIFY(QFile::copy(wurzel + QStringLiteral("/alt.db"), a.datei()));
+            a.oeffne();
+            gemacht.removeLast();
         }
         b.schliesse();
         c.schliesse();
@@ -400,10 +421,58 @@ private Q_SLOTS:
         QVERIFY(e[0].uebernommen);
         QVERIFY(!e[1].uebernommen);
         QVERIFY(!e[1].meldung.isEmpty());
+        // The message names the journal that holds the missing lines and the
+        // computer to take it on.
+        if (fall == QLatin1String("eigene"))
+            QVERIFY2(e[1].meldung.contains(QStringLiteral("Änderungen dieses Rechners (Zeilen 1 bis 4)")),
+                     qPrintable(e[1].meldung));
+        if (!verlassen.isEmpty())
+            QVERIFY2(e[1].meldung.contains(QStringLiteral("Laden Sie zuerst das Journal %1 auf Rechner %2")
+                                               .arg(verlassen, a.id)),
+                     qPrintable(e[1].meldung));
         QCOMPARE(liesDatei(c.datei()), c3);
         QCOMPARE(liesDatei(c.journal()), c3Journal);
         QVERIFY(!QDir(c.journalOrdner()).exists() || QDir(c.journalOrdner()).entryList({QStringLiteral("*_firma.db")}).isEmpty());
         QCOMPARE(a.kunden().size(), 1);
+    }
+
+    // A and B sent their journals away by stick; they lie kept in the
+    // journal folder beside each database. The network sync on A with B and
+    // C, then on B with A and C, takes them from there: all three hold the
+    // same tables, each change once, and every journal ends on its mark.
+    void netzwerkNachAbgang()
+    {
+        for (TRechner* r : {&a, &b, &c}) neu(*r);
+        for (TRechner* r : {&a, &b}) {
+            neu(*r);
+            QVERIFY(journalAufUsbStick(r->aktiv(), stick));
+        }
+        neu(a);  // after the journal left: in A's fresh journal
+        b.schliesse();
+        c.schliesse();
+        a.aktiv();
+        auto e = synchronisiereNetzwerk(*a.db, {b.datei(), c.datei()});
+        QVERIFY2(e[0].uebernommen && e[1].uebernommen, qPrintable(e[0].meldung + '\n' + e[1].meldung));
+        QCOMPARE(e[0].anzahl, 8);  // B's two customers with their invoices, from the kept journal
+        QCOMPARE(e[1].anzahl, 4);
+        b.oeffne();
+        c.oeffne();
+        neu(b);
+        neu(c);
+        a.schliesse();
+        c.schliesse();
+        b.aktiv();
+        e = synchronisiereNetzwerk(*b.db, {a.datei(), c.datei()});
+        QVERIFY2(e[0].uebernommen && e[1].uebernommen, qPrintable(e[0].meldung + '\n' + e[1].meldung));
+        QCOMPARE(e[0].anzahl, 0);
+        QCOMPARE(e[1].anzahl, 4);
+        a.oeffne();
+        c.oeffne();
+        for (TRechner* r : {&a, &b, &c}) {
+            pruefeEinmal(*r);
+            QCOMPARE(r->kunden().size(), gemacht.size());
+            QVERIFY(tabellenInhalt(*r->db) == tabellenInhalt(*b.db));
+        }
     }
 
     // A running program holds the lock beside its database.

@@ -163,6 +163,9 @@ private Q_SLOTS:
         int getoetet = 0;
         for (int punkt = 1; punkt < 500; ++punkt) {
             const QString wurzel = m_dir.filePath(QStringLiteral("lauf%1").arg(punkt));
+            // The last run of the previous row stays (it was not killed): its
+            // journal folders must not mix with this one's.
+            QDir(wurzel).removeRecursively();
             kopiereOrdner(start, wurzel);
             const QString schrittDatei = wurzel + QStringLiteral("/schritt");
             const pid_t kind = ::fork();
