@@ -309,13 +309,14 @@ int main(int argc, char** argv)
     // (3)
     const QDate heute = QDate::currentDate();
     QTemporaryDir klein, gross;
-    const TDemoUmfang demo = demoUmfang();
+    const TDemoUmfang demoGroesse = demoUmfang();
     for (const auto& [ordner, faktor] : {std::pair{&klein, 1}, std::pair{&gross, 100}}) {
         if (!legeDatenOrdnerAn(ordner->path(), QStringLiteral("bench.db3"))) return 1;
         TDemoUmfang umfang =
-            benchUmfang(demo.kunden * faktor, demo.pferde * faktor, demo.auftraege * faktor, demo.seed, demo.jahre);
-        umfang.staelle = demo.staelle * faktor;
-        umfang.lieferanten = demo.lieferanten * faktor;
+            benchUmfang(demoGroesse.kunden * faktor, demoGroesse.pferde * faktor, demoGroesse.auftraege * faktor,
+                        demoGroesse.seed, demoGroesse.jahre);
+        umfang.staelle = demoGroesse.staelle * faktor;
+        umfang.lieferanten = demoGroesse.lieferanten * faktor;
         umfang.referenzDatum = heute;
         erzeugeDemoDatenbankDatei(ordner->filePath(QStringLiteral("dasTarnisel/bench.db3")), umfang);
         if (laufe({tarnisel}, ordner->path()).fertig < 0) {
