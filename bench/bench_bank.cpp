@@ -1,13 +1,24 @@
 // Bank statements, in a temporary folder.
 //
-// (a) Matching 800 statement rows against 1,500 open invoices (every pair
-//     scored, applied best first) against a nested loop doing one
-//     precomputed contains per pair (the invoice number in the lower-cased
-//     purpose text). Target: ratio <= 4.
+// (a) Matching statement rows against open invoices (every pair that may
+//     score found, scored, applied best first), at two sizes: 1,500
+//     invoices and 800 rows, and four times as many. The customers carry
+//     realistic names: 320 surnames drawn unevenly (a few very common, many
+//     rare) and 60 first names, about four invoices each; a row pays one
+//     invoice by its number, by its digits, by the customer's name and the
+//     amount, or belongs to no invoice. Baseline: the same keyed work in
+//     plain SQL on an in-memory database: the invoices' keys (number
+//     digits, surname with first name, surname with the amount in 50-cent
+//     steps) and the rows' words in indexed tables, one query joining them
+//     to the candidate pairs and scoring each (instr on the lower-cased
+//     texts), keeping those of 2 points or more in order of score.
+//     Target: ratio <= 2 at each size; the larger size within 5 times the
+//     smaller (linear growth).
 // (b) Reading a delimited file of 5,000 rows and checking each against
 //     100,000 hashes already booked in buchung, against reading the same
 //     file without the check. Target: ratio <= 1.5.
-// Best of 7 alternating runs (BENCH_RUNDEN overrides).
+// Medians of 7 alternating runs (BENCH_RUNDEN overrides).
+#include "BenchMedian.h"
 #include "BenchStart.h"
 #include "bankGebuchtU.h"
 #include "kontoauszugU.h"
@@ -16,6 +27,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -31,47 +44,89 @@ constexpr int kGebucht = 100000;
 
 int runden()
 {
-    const int n = qEnvironmentVariableIntValue("BENCH_RUNDEN");
-    return n > 0 ? n : 7;
+    return benchRunden(7);
 }
 
-const char* const kNamen[] = {"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker",
-                              "Schulz", "Hoffmann", "Koch", "Bauer", "Richter", "Klein", "Wolf", "Neumann"};
-const char* const kVornamen[] = {"Anna", "Hans", "Eva", "Karl", "Lena", "Paul", "Marie", "Jonas"};
+const char* const kSilben[] = {"Ber", "Hof", "Lin", "Mar", "Sch", "Wal", "Kra", "Bra",
+                               "Sei", "Fri", "Hen", "Kel", "Rot", "Wei", "Zim", "Lüd"};
+const char* const kEndungen[] = {"mann", "er", "ner", "berg", "ke", "feld", "hardt", "bach", "ler", "dorf",
+                                 "mayer", "huber", "sen", "inger", "rich", "stein", "wald", "ig", "ow", "eck"};
+const char* const kVornamen[] = {
+    "Anna", "Hans", "Eva", "Karl", "Lena", "Paul", "Marie", "Jonas", "Sophie", "Lukas", "Emma", "Felix",
+    "Mia", "Leon", "Hannah", "Ben", "Lea", "Elias", "Clara", "Noah", "Lina", "Finn", "Ida", "Emil",
+    "Greta", "Anton", "Frieda", "Moritz", "Jana", "Tim", "Sarah", "Jan", "Laura", "Max", "Julia", "Tom",
+    "Nina", "Erik", "Petra", "Uwe", "Heike", "Jürgen", "Sabine", "Dirk", "Karin", "Rolf", "Birgit", "Olaf",
+    "Ute", "Bernd", "Gisela", "Horst", "Ingrid", "Dieter", "Renate", "Klaus", "Monika", "Wolfgang", "Ursula", "Peter"};
 
-QVector<TOffeneRechnung> rechnungen()
+struct TFall {
+    QVector<TOffeneRechnung> rechnungen;
+    TKontoauszug auszug;
+};
+
+// Surnames drawn unevenly: the square of a uniform number favours the first.
+QString nachname(QRandomGenerator& z)
 {
-    QVector<TOffeneRechnung> r;
-    for (int i = 0; i < kRechnungen; ++i) {
+    const double u = z.generateDouble();
+    const int i = int(u * u * 320);
+    return QString::fromUtf8(kSilben[i % 16]) + QString::fromUtf8(kEndungen[i / 16]);
+}
+
+TFall fall(int faktor)
+{
+    QRandomGenerator z(1234);
+    TFall f;
+    const int rechnungen = kRechnungen * faktor;
+    const int kunden = rechnungen / 4;
+    QStringList namen, vornamen;
+    for (int k = 0; k < kunden; ++k) {
+        namen << nachname(z);
+        vornamen << QString::fromUtf8(kVornamen[z.bounded(60)]);
+    }
+    for (int i = 0; i < rechnungen; ++i) {
+        const int k = z.bounded(kunden);
         TOffeneRechnung x;
         x.rechnungsnr = QStringLiteral("RE-%1").arg(10000 + i);
-        x.kunde = QStringLiteral("%1, %2 (K%3)")
-                      .arg(QString::fromUtf8(kNamen[i % 16]), QString::fromUtf8(kVornamen[i % 8]))
-                      .arg(i % 400);
-        x.offenAnfangs = 5000 + (i % 97) * 100;
+        x.kunde = QStringLiteral("%1, %2 (K%3)").arg(namen[k], vornamen[k]).arg(k);
+        x.offenAnfangs = 3000 + z.bounded(40000);
         x.offen = x.offenAnfangs;
-        r.push_back(x);
+        f.rechnungen.push_back(x);
     }
-    return r;
-}
-
-TKontoauszug auszug()
-{
-    TKontoauszug a;
-    for (int i = 0; i < kZeilen; ++i) {
-        TAuszugsZeile z;
-        const int n = (i * 7) % kRechnungen;
-        z.name = QStringLiteral("%1 %2").arg(QString::fromUtf8(kVornamen[n % 8]), QString::fromUtf8(kNamen[n % 16]))
-                     .toUpper();
-        z.verwendung = i % 3 == 0 ? QStringLiteral("Rechnung RE-%1 Hufbeschlag vom 1.3.2024").arg(10000 + n)
-                                  : QStringLiteral("Beschlag %1 Pferd Nr. %2, Kunde %3").arg(i).arg(n).arg(n % 400);
-        z.betrag = 5000 + (n % 97) * 100;
-        z.rest = z.betrag;
-        z.datum = QDate(2024, 3, 1 + i % 28);
-        z.hash = zeilenHash(QByteArray::number(i));
-        a.zeilen.push_back(z);
+    for (int i = 0; i < kZeilen * faktor; ++i) {
+        TAuszugsZeile zeile;
+        const int n = z.bounded(rechnungen);
+        const TOffeneRechnung& r = f.rechnungen.at(n);
+        const QString name = r.kunde.section(QLatin1Char(','), 0, 0);
+        const QString vorname = r.kunde.section(QLatin1Char(','), 1).section(QStringLiteral(" ("), 0, 0).trimmed();
+        zeile.betrag = r.offenAnfangs;
+        switch (i % 5) {
+        case 0:
+            zeile.name = (vorname + QLatin1Char(' ') + name).toUpper();
+            zeile.verwendung = QStringLiteral("Rechnung %1 Hufbeschlag vom 1.3.2024").arg(r.rechnungsnr);
+            break;
+        case 1:
+            zeile.name = name.toUpper() + QStringLiteral(", ") + vorname.toUpper();
+            zeile.verwendung = QStringLiteral("RG %1 Kd.-Nr. %2").arg(10000 + n).arg(n % 997);
+            break;
+        case 2:
+            zeile.name = vorname + QLatin1Char(' ') + name;
+            zeile.verwendung = QStringLiteral("Hufschmied Beschlag Pferd %1 %2").arg(name, vorname);
+            break;
+        case 3:
+            zeile.name = vorname + QLatin1Char(' ') + name;
+            zeile.verwendung = QStringLiteral("Danke fuer die Arbeit, Stute Luna");
+            zeile.betrag += z.bounded(2) * 20;
+            break;
+        default:
+            zeile.name = QString::fromUtf8(kVornamen[z.bounded(60)]) + QLatin1Char(' ') + nachname(z);
+            zeile.verwendung = QStringLiteral("Miete Weide Maerz 2024 Vertrag %1").arg(z.bounded(100000));
+            zeile.betrag = 1000 + z.bounded(90000);
+        }
+        zeile.rest = zeile.betrag;
+        zeile.datum = QDate(2024, 3, 1 + i % 28);
+        zeile.hash = zeilenHash(QByteArray::number(i));
+        f.auszug.zeilen.push_back(zeile);
     }
-    return a;
+    return f;
 }
 
 double miss(const std::function<void()>& lauf)
@@ -82,38 +137,157 @@ double miss(const std::function<void()>& lauf)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void melde(const char* name, double unser, double basis)
+void melde(const char* name, double unser, double basis, const char* ziel)
 {
-    std::printf("%s: ours %.2f ms, baseline %.2f ms, ratio %.2f\n", name, unser, basis, unser / basis);
+    std::printf("%s: ours %.2f ms, baseline %.2f ms, ratio %.2f (target <= %s)\n", name, unser, basis, unser / basis,
+                ziel);
 }
 
-void abgleich()
+// The letter runs and digit runs of a text, lower case.
+QStringList woerter(const QString& text)
 {
-    const QVector<TOffeneRechnung> r0 = rechnungen();
-    const TKontoauszug a0 = auszug();
-    double unser = 1e99;
-    double basis = 1e99;
-    int treffer = 0;
-    for (int runde = 0; runde < runden(); ++runde) {
-        QVector<TOffeneRechnung> r = r0;
-        TKontoauszug a = a0;
-        unser = qMin(unser, miss([&] { ordneZahlungenZu(r, a); }));
-        basis = qMin(basis, miss([&] {
-            QStringList zwecke;
-            for (const TAuszugsZeile& z : a0.zeilen)
-                zwecke << z.verwendung.toLower();
-            QStringList nummern;
-            for (const TOffeneRechnung& x : r0)
-                nummern << x.rechnungsnr.toLower();
-            int n = 0;
-            for (const QString& nummer : std::as_const(nummern))
-                for (const QString& zweck : std::as_const(zwecke))
-                    n += zweck.contains(nummer);
-            treffer = n;
-        }));
+    QStringList w;
+    const QString t = text.toLower();
+    qsizetype i = 0;
+    while (i < t.size()) {
+        qsizetype e = i + 1;
+        if (t.at(i).isLetter())
+            while (e < t.size() && t.at(e).isLetter()) ++e;
+        else if (t.at(i).isDigit())
+            while (e < t.size() && t.at(e).isDigit()) ++e;
+        else {
+            i = e;
+            continue;
+        }
+        w << t.mid(i, e - i);
+        i = e;
     }
-    std::printf("  (%d contains hits)\n", treffer);
-    melde("bank_matching", unser, basis);
+    return w;
+}
+
+void binde(sqlite3_stmt* st, int i, const QString& text)
+{
+    const QByteArray b = text.toUtf8();
+    sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+// The baseline: the keyed work in plain SQL; returns the pairs of 2 points
+// or more.
+int basisAbgleich(const TFall& f)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE r (ri INTEGER PRIMARY KEY, nummer TEXT, ziffern TEXT, form TEXT, name TEXT, vorname TEXT, "
+                 "offen INTEGER);"
+                 "CREATE TABLE rk (k TEXT, ri INTEGER);"
+                 "CREATE TABLE z (zi INTEGER PRIMARY KEY, name TEXT, zweck TEXT, betrag INTEGER);"
+                 "CREATE TABLE zk (zi INTEGER, k TEXT);"
+                 "BEGIN;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* r = nullptr;
+    sqlite3_stmt* rk = nullptr;
+    sqlite3_stmt* z = nullptr;
+    sqlite3_stmt* zk = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO r VALUES (?, ?, ?, ?, ?, ?, ?)", -1, &r, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO rk VALUES (?, ?)", -1, &rk, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO z VALUES (?, ?, ?, ?)", -1, &z, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO zk VALUES (?, ?)", -1, &zk, nullptr);
+    const auto schluessel = [&](const QString& k, int ri) {
+        binde(rk, 1, k);
+        sqlite3_bind_int(rk, 2, ri);
+        sqlite3_step(rk);
+        sqlite3_reset(rk);
+    };
+    for (int ri = 0; ri < f.rechnungen.size(); ++ri) {
+        const TOffeneRechnung& x = f.rechnungen.at(ri);
+        const QString nummer = x.rechnungsnr.toLower();
+        QString ziffern, buchstaben;
+        for (const QChar c : nummer) {
+            if (c.isDigit())
+                ziffern += c;
+            else if (c.isLetter())
+                buchstaben += c;
+        }
+        const QString name = x.kunde.section(QLatin1Char(','), 0, 0).trimmed().toLower();
+        const QString vorname = x.kunde.section(QLatin1Char(','), 1).section(QStringLiteral(" ("), 0, 0).trimmed().toLower();
+        sqlite3_bind_int(r, 1, ri);
+        binde(r, 2, nummer);
+        binde(r, 3, ziffern);
+        binde(r, 4, buchstaben + QLatin1Char(' ') + ziffern);
+        binde(r, 5, name);
+        binde(r, 6, vorname);
+        sqlite3_bind_int64(r, 7, x.offen);
+        sqlite3_step(r);
+        sqlite3_reset(r);
+        schluessel(ziffern, ri);
+        schluessel(name + QLatin1Char('|') + vorname, ri);
+        schluessel(name + QStringLiteral("|#") + QString::number(x.offen / 50), ri);
+    }
+    for (int zi = 0; zi < f.auszug.zeilen.size(); ++zi) {
+        const TAuszugsZeile& x = f.auszug.zeilen.at(zi);
+        sqlite3_bind_int(z, 1, zi);
+        binde(z, 2, x.name.toLower());
+        binde(z, 3, x.verwendung.toLower());
+        sqlite3_bind_int64(z, 4, x.betrag);
+        sqlite3_step(z);
+        sqlite3_reset(z);
+        const QStringList w = woerter(x.name + QLatin1Char(' ') + x.verwendung);
+        for (const QString& k : QSet<QString>(w.cbegin(), w.cend())) {
+            sqlite3_bind_int(zk, 1, zi);
+            binde(zk, 2, k);
+            sqlite3_step(zk);
+            sqlite3_reset(zk);
+        }
+    }
+    for (sqlite3_stmt* st : {r, rk, z, zk})
+        sqlite3_finalize(st);
+    sqlite3_exec(db,
+                 "COMMIT; CREATE INDEX rk_k ON rk (k); CREATE INDEX zk_zi ON zk (zi, k); CREATE INDEX zk_k ON zk (k, zi);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "WITH kandidat(ri, zi) AS ("
+        " SELECT rk.ri, a.zi FROM zk a JOIN rk ON rk.k = a.k"
+        " UNION SELECT rk.ri, a.zi FROM zk a JOIN zk b ON b.zi = a.zi JOIN rk ON rk.k = a.k || '|' || b.k"
+        " UNION SELECT rk.ri, a.zi FROM zk a JOIN z ON z.zi = a.zi JOIN rk"
+        "  ON rk.k IN (a.k || '|#' || (z.betrag / 50 - 1), a.k || '|#' || (z.betrag / 50), a.k || '|#' || (z.betrag / 50 + 1))),"
+        " punkte(ri, zi, p) AS (SELECT k.ri, k.zi,"
+        "  (instr(z.name, r.name) > 0 AND instr(z.name, r.vorname) > 0)"
+        "  + (instr(z.zweck, r.name) > 0 AND instr(z.zweck, r.vorname) > 0)"
+        "  + (length(r.ziffern) >= 3 AND instr(z.zweck, r.ziffern) > 0)"
+        "  + ((instr(z.name, r.name) > 0 OR instr(z.zweck, r.name) > 0) AND abs(r.offen - z.betrag) < 50)"
+        "  + 4 * (instr(z.zweck, r.nummer) > 0) + 3 * (instr(z.zweck, r.form) > 0)"
+        "  FROM kandidat k JOIN r ON r.ri = k.ri JOIN z ON z.zi = k.zi)"
+        " SELECT ri, zi, p FROM punkte WHERE p >= 2 ORDER BY p DESC, zi, ri",
+        -1, &q, nullptr);
+    int paare = 0;
+    while (sqlite3_step(q) == SQLITE_ROW)
+        ++paare;
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return paare;
+}
+
+// Ours and the baseline at one size; returns the median of ours.
+double abgleich(int faktor)
+{
+    const TFall f0 = fall(faktor);
+    std::vector<double> unser, basis;
+    int zugeordnet = 0, paare = 0;
+    for (int runde = 0; runde < runden(); ++runde) {
+        TFall f = f0;
+        unser.push_back(miss([&] { ordneZahlungenZu(f.rechnungen, f.auszug); }));
+        zugeordnet = int(std::count_if(f.auszug.zeilen.cbegin(), f.auszug.zeilen.cend(),
+                                       [](const TAuszugsZeile& z) { return !z.rechnungen.isEmpty(); }));
+        basis.push_back(miss([&] { paare = basisAbgleich(f0); }));
+    }
+    std::printf("  (%d invoices, %d rows: %d rows assigned; baseline %d pairs of 2 points or more)\n",
+                int(f0.rechnungen.size()), int(f0.auszug.zeilen.size()), zugeordnet, paare);
+    const QByteArray name = faktor == 1 ? QByteArray("bank_matching") : QByteArray("bank_matching_x") + QByteArray::number(faktor);
+    melde(name.constData(), median(unser), median(basis), "2");
+    return median(unser);
 }
 
 QByteArray datei()
@@ -168,23 +342,22 @@ void lesen()
     s.fHaben = 4;
     s.fWaehrung = 5;
     const QByteArray inhalt = datei();
-    double unser = 1e99;
-    double basis = 1e99;
+    std::vector<double> unser, basis;
     int gebucht = 0;
     for (int runde = 0; runde < runden(); ++runde) {
-        basis = qMin(basis, miss([&] {
+        basis.push_back(miss([&] {
             const TKontoauszug a = leseKontoauszug(inhalt, s);
             if (a.zeilen.size() != kDateiZeilen)
                 std::abort();
         }));
-        unser = qMin(unser, miss([&] {
+        unser.push_back(miss([&] {
             TKontoauszug a = leseKontoauszug(inhalt, s);
             markiereGebuchte(db, a);
             gebucht = int(std::count_if(a.zeilen.cbegin(), a.zeilen.cend(), [](const TAuszugsZeile& z) { return z.gebucht; }));
         }));
     }
     std::printf("  (%d of %d rows booked)\n", gebucht, kDateiZeilen);
-    melde("bank_read_booked", unser, basis);
+    melde("bank_read_booked", median(unser), median(basis), "1.5");
 }
 
 }  // namespace
@@ -193,7 +366,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     richteDeutschesFormatEin();
-    abgleich();
+    const double klein = abgleich(1);
+    const double gross = abgleich(4);
+    std::printf("bank_matching growth (4 times the invoices and rows): ours %.2f ms, baseline %.2f ms, ratio %.2f "
+                "(target <= 5)\n",
+                gross, klein, gross / klein);
     lesen();
     return 0;
 }

@@ -12,7 +12,8 @@
 // (b) Filling the window's model with that year view (the list built, its
 //     lines laid out, the model reset, the cells of the first screen read)
 //     against building the list alone. Target: ratio <= 2.
-// Best of 7 alternating runs (BENCH_RUNDEN overrides).
+// Medians of 7 alternating runs (BENCH_RUNDEN overrides).
+#include "BenchMedian.h"
 #include "BenchStart.h"
 #include "kassenListeU.h"
 #include "uDB.h"
@@ -155,7 +156,6 @@ void erzeugeDaten(sqlite3* db)
     sqlite3_finalize(auftrag);
     sqlite3_finalize(zeile);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE INDEX IF NOT EXISTS idx_bench_vb ON verbindauftrag (auftragindex); ANALYZE;", nullptr, nullptr, nullptr);
 }
 
 // Steps the statement, reading the columns as the builder needs them.
@@ -234,7 +234,7 @@ int main(int argc, char** argv)
     abfrage.datum = tagesnummerAusDatum(QDate(jahr, 1, 1));
     const double von = abfrage.datum, bis = tagesnummerAusDatum(QDate(jahr + 1, 1, 1));
 
-    double besteListe = 1e300, besteBasis = 1e300, besteModell = 1e300;
+    std::vector<double> rundenListe, rundenBasis, rundenModell;
     qint64 pruefsumme = 0;
     int zeilen = 0, linien = 0;
     TKassenModell modell;
@@ -242,28 +242,31 @@ int main(int argc, char** argv)
         QElapsedTimer uhr;
         uhr.start();
         const TKassenListe liste = fuelleKassenListe(*DBase, abfrage);
-        besteListe = qMin(besteListe, uhr.nsecsElapsed() / 1e6);
+        rundenListe.push_back(uhr.nsecsElapsed() / 1e6);
         zeilen = liste.datenZeilen;
         pruefsumme += liste.endbestand();
 
         uhr.restart();
         pruefsumme += basis(DBase->handle(), von, bis);
-        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+        rundenBasis.push_back(uhr.nsecsElapsed() / 1e6);
 
         uhr.restart();
         modell.zeige(fuelleKassenListe(*DBase, abfrage), QLatin1Char('T'));
         for (int z = 0; z < qMin(40, modell.rowCount()); ++z)
             for (int s = 0; s < kspAnzahl; ++s)
                 pruefsumme += modell.data(modell.index(z, s), Qt::DisplayRole).toString().size();
-        besteModell = qMin(besteModell, uhr.nsecsElapsed() / 1e6);
+        rundenModell.push_back(uhr.nsecsElapsed() / 1e6);
         linien = modell.rowCount();
     }
     std::printf("bench_cash_book (%d years of %d entries and %d paid orders; year %d: %d rows, %d lines; checksum %lld)\n",
                 kJahre, kEintraegeJeJahr, kAuftraegeJeJahr, jahr, zeilen, linien, static_cast<long long>(pruefsumme));
-    std::printf("cash_book_year: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteListe, besteBasis,
-                besteListe / besteBasis);
-    std::printf("cash_book_model: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", besteModell, besteListe,
-                besteModell / besteListe);
+    const double mittelListe = median(rundenListe);
+    const double mittelBasis = median(rundenBasis);
+    const double mittelModell = median(rundenModell);
+    std::printf("cash_book_year: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", mittelListe, mittelBasis,
+                mittelListe / mittelBasis);
+    std::printf("cash_book_model: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", mittelModell, mittelListe,
+                mittelModell / mittelListe);
     DBase.reset();
     return 0;
 }

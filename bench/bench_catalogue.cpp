@@ -15,8 +15,9 @@
 // profile filter: every customer and horse, the period sums and the
 // invoiced periods, into the grid. Baseline: the grid query and the orders
 // query of the working year, stepped and read.
-// Each side runs BENCH_RUNDEN times (default 7), alternating; the best time
+// Each side runs BENCH_RUNDEN times (default 7), alternating; the median time
 // of each is compared. Targets: groups ratio <= 5, profiles ratio <= 3.
+#include "BenchMedian.h"
 #include "BenchStart.h"
 #include "profilU.h"
 #include "uDB.h"
@@ -65,22 +66,22 @@ qint64 basisAbfrage(sqlite3* db, const QByteArray& sql)
     return summe;
 }
 
-// The best time of each side over the runs, alternating.
+// The median time of each side over the runs, alternating.
 std::pair<double, double> vergleiche(const std::function<void()>& unsere, const std::function<void()>& basis)
 {
     const int runden =
         qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : 7;
-    double a = 1e300, b = 1e300;
+    std::vector<double> a, b;
     for (int r = 0; r < runden; ++r) {
         QElapsedTimer uhr;
         uhr.start();
         unsere();
-        a = qMin(a, uhr.nsecsElapsed() / 1e6);
+        a.push_back(uhr.nsecsElapsed() / 1e6);
         uhr.restart();
         basis();
-        b = qMin(b, uhr.nsecsElapsed() / 1e6);
+        b.push_back(uhr.nsecsElapsed() / 1e6);
     }
-    return {a, b};
+    return {median(a), median(b)};
 }
 
 // 300 groups of 2 to 6 members (services and articles in turn).

@@ -8,16 +8,19 @@
 // menu, the list query and its model), shown and painted; then "M", "e",
 // "y" typed into the search field, each filling the list anew and painting
 // it; the window closed.
-// Baseline: the list query of all live customers ordered by name and first
-// name, and the three queries of the names beginning with "M", "Me" and
-// "Mey" (folded as the program folds: the range of the folded key of the
-// name, which has its index), each prepared, stepped over every row and the
-// twelve list columns read as QStrings, then finalized.
-// Each side runs 7 times, alternating; the best time of each is compared.
+// Baseline: the window's list query (the columns it shows, sorted by name
+// and first name with the same German collation) of all live customers and
+// of the names beginning with "M", "Me" and "Mey" (folded as the program
+// folds: the range of the folded key of the name, which has its index), each
+// prepared, stepped over every row and the twelve list columns read as
+// QStrings, then finalized.
+// Each side runs 7 times, alternating; the medians are compared.
 // Target: ratio <= 3.
+#include "BenchMedian.h"
 #include "BenchSpalten.h"
 #include "BenchStart.h"
 #include "VL_Menu.h"
+#include "besitzerListeU.h"
 #include "uDB.h"
 #include "uDB_Suche.h"
 #include "uDemoDaten.h"
@@ -44,13 +47,18 @@ constexpr int kRunden = 7;  // BENCH_RUNDEN overrides
 const std::vector<const char*> kSpalten = {"name", "id", "kundennr", "vorname", "strasse", "land",
                                           "plz", "ort", "telefon", "status", "email", "zahlungsweise"};
 
-qint64 leseAlles(sqlite3* db, const QByteArray& sql, const QString& anfang)
+// The list query the window runs for a search text (the shown columns, the
+// same order and collation), its values bound as texts.
+qint64 leseAlles(sqlite3* db, const QString& suchtext)
 {
-    if (anfang.isEmpty())
-        return leseSpaltenAlsText(db, sql, kSpalten);
-    const QByteArray von = faltText(anfang).toUtf8();
-    const QByteArray bis = von + QString::fromUcs4(U"\U0010FFFF").toUtf8();
-    return leseSpaltenAlsText(db, sql, kSpalten, {von, bis});
+    TBesitzerListenFilter filter;
+    filter.nurListenSpalten = true;
+    filter.suchtext = suchtext;
+    const TSqlAbfrage abfrage = baueBesitzerListenSQL(filter);
+    QList<QByteArray> werte;
+    for (const QVariant& wert : abfrage.parameter)
+        werte << wert.toString().toUtf8();
+    return leseSpaltenAlsText(db, abfrage.sql.toUtf8(), kSpalten, werte);
 }
 
 void tippe(QWidget* ziel, QChar zeichen)
@@ -82,19 +90,9 @@ int main(int argc, char** argv)
     nRechte = nAlleRechte;
     registriereAdressenFenster();
 
-    const QByteArray alle = QByteArrayLiteral(
-        "SELECT besitzer.* FROM besitzer WHERE (besitzer.papierkorb = 0) AND (besitzer.id <> 0) "
-        "AND (besitzer.deaktiv IS NOT 1) ORDER BY besitzer.name ASC, besitzer.vorname ASC");
-    const QByteArray gesucht =
-        (QStringLiteral("SELECT besitzer.* FROM besitzer WHERE (besitzer.papierkorb = 0) AND (besitzer.id <> 0) "
-                        "AND (%1 BETWEEN ? AND ?) AND (besitzer.deaktiv IS NOT 1) "
-                        "ORDER BY besitzer.name ASC, besitzer.vorname ASC")
-             .arg(faltAusdruck(QStringLiteral("besitzer.name"))))
-            .toUtf8();
-
     qint64 summe = 0;
     int zeilen = 0;
-    double besteUnsere = 1e300, besteBasis = 1e300;
+    std::vector<double> unsere, basis;
     const int runden = benchRunden(kRunden);
     for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
@@ -114,16 +112,16 @@ int main(int argc, char** argv)
             fenster->schliesseFenster();
             QApplication::processEvents();
         }
-        besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
+        unsere.push_back(uhr.nsecsElapsed() / 1e6);
 
         uhr.restart();
-        summe += leseAlles(DBase->handle(), alle, {});
-        for (const char* anfang : {"M", "Me", "Mey"})
-            summe += leseAlles(DBase->handle(), gesucht, QString::fromLatin1(anfang));
-        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+        for (const char* anfang : {"", "M", "Me", "Mey"})
+            summe += leseAlles(DBase->handle(), QString::fromLatin1(anfang));
+        basis.push_back(uhr.nsecsElapsed() / 1e6);
     }
     std::printf("bench_customer_window (%d customers; window opened, list shown, \"Mey\" typed: %d rows; checksum %lld)\n",
                 kKunden, zeilen, static_cast<long long>(summe));
+    const double besteUnsere = median(unsere), besteBasis = median(basis);
     std::printf("customer_window: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteUnsere, besteBasis,
                 besteUnsere / besteBasis);
     DBase.reset();

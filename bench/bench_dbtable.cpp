@@ -8,7 +8,8 @@
 // Baseline: prepare, sqlite3_step over all rows, every cell through
 // sqlite3_column_int64 / _double / _text, texts made QStrings (the caller
 // needs them as QString either way); finalize.
-// Each side runs 15 times, alternating; the best time of each is compared. Target: ratio <= 1.5.
+// Each side runs 15 times, alternating; the medians are compared. Target: ratio <= 1.5.
+#include "BenchMedian.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
     const QByteArray sqlUtf8 = sql.toUtf8();
 
     qint64 summe = 0;
-    double besteUnsere = 1e300, besteBasis = 1e300;
+    std::vector<double> rundenUnsere, rundenBasis;
     const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : kRunden;
     for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
                 }
             }
         }
-        besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
+        rundenUnsere.push_back(uhr.nsecsElapsed() / 1e6);
 
         uhr.restart();
         {
@@ -121,11 +122,13 @@ int main(int argc, char** argv)
             }
             sqlite3_finalize(st);
         }
-        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+        rundenBasis.push_back(uhr.nsecsElapsed() / 1e6);
     }
     std::printf("bench_dbtable (%d rows x %d columns, every cell read; checksum %lld)\n", kZeilen, int(sp.size()),
                 static_cast<long long>(summe));
-    std::printf("dbtable: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", besteUnsere, besteBasis,
-                besteUnsere / besteBasis);
+    const double mittelUnsere = median(rundenUnsere);
+    const double mittelBasis = median(rundenBasis);
+    std::printf("dbtable: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", mittelUnsere, mittelBasis,
+                mittelUnsere / mittelBasis);
     return 0;
 }

@@ -10,8 +10,9 @@
 // baseline: the same booking file's bytes written and synced, plus the marks
 //           as one "UPDATE … WHERE id IN (temp table)" per table in one
 //           transaction.
-// Target: ratio <= 3. Best of 5 alternating runs (BENCH_RUNDEN overrides);
+// Target: ratio <= 3. Medians of 5 alternating runs (BENCH_RUNDEN overrides);
 // the marks are cleared between runs.
+#include "BenchMedian.h"
 #include "BenchStart.h"
 #include "fibuLaufU.h"
 #include "geldU.h"
@@ -148,8 +149,6 @@ void erzeugeDaten(sqlite3* db, double anfang)
     }
     sqlite3_finalize(eintrag);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE INDEX IF NOT EXISTS idx_bench_vb ON verbindauftrag (auftragindex); ANALYZE;", nullptr,
-                 nullptr, nullptr);
 }
 
 void loescheMarken(sqlite3* db)
@@ -214,14 +213,14 @@ int main(int argc, char** argv)
 
     TFibuOptions optionen;
     optionen.istVersteuerung = 0;
-    double besteLauf = 1e300, besteBasis = 1e300;
+    std::vector<double> rundenLauf, rundenBasis;
     int zeilen = 0;
     for (int runde = 0; runde < runden(); ++runde) {
         loescheMarken(DBase->handle());
         QElapsedTimer uhr;
         uhr.start();
         const TFiBuErgebnis r = exportiereFiBu(*DBase, optionen, false, fiBuEinstellungen(*DBase, von, bis));
-        besteLauf = qMin(besteLauf, uhr.nsecsElapsed() / 1e6);
+        rundenLauf.push_back(uhr.nsecsElapsed() / 1e6);
         if (!r.ok) {
             std::fprintf(stderr, "%s\n", qPrintable(r.meldung));
             return 1;
@@ -235,11 +234,13 @@ int main(int argc, char** argv)
         loescheMarken(DBase->handle());
         uhr.restart();
         basis(DBase->handle(), inhalt, ordner.filePath(QStringLiteral("basis.csv")));
-        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+        rundenBasis.push_back(uhr.nsecsElapsed() / 1e6);
     }
     std::printf("bench_export (%d orders, %d cash entries: %d postings)\n", kAuftraege, kEintraege, zeilen);
-    std::printf("export_datevcsv: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteLauf, besteBasis,
-                besteLauf / besteBasis);
+    const double mittelLauf = median(rundenLauf);
+    const double mittelBasis = median(rundenBasis);
+    std::printf("export_datevcsv: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", mittelLauf, mittelBasis,
+                mittelLauf / mittelBasis);
     DBase.reset();
     return 0;
 }

@@ -5,9 +5,11 @@
 //                  database writes; baseline: one linear split of the same
 //                  text into lines and each line at ";".
 // customer_export: ours: bildeKundenExport over 10,000 customers and the
-//                  file written; baseline: the same columns written by the
-//                  sqlite3 shell's list mode into a file.
-// Target: ratio <= 2 each. Best of 5 rounds (BENCH_RUNDEN overrides).
+//                  file written; baseline: the same columns read through
+//                  the C API, joined into records and written in
+//                  Windows-1252 (in the process, as ours: no program start).
+// Target: ratio <= 2 each. Medians of 5 rounds (BENCH_RUNDEN overrides).
+#include "BenchMedian.h"
 #include "BenchStart.h"
 #include "kundenExportU.h"
 #include "textImportU.h"
@@ -17,7 +19,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QStringEncoder>
+#include <sqlite3.h>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -54,20 +57,19 @@ int main(int argc, char** argv)
 
     // Text import.
     const QString text = csvText();
-    double unser = std::numeric_limits<double>::max();
-    double basis = unser;
+    std::vector<double> unser, basis;
     qsizetype kontrolle = 0;
     for (int r = 0; r < runden; ++r) {
-        unser = qMin(unser, miss([&] { kontrolle += schneideText(text, kZeilenende, QStringLiteral(";")).saetze.size(); }));
-        basis = qMin(basis, miss([&] {
+        unser.push_back(miss([&] { kontrolle += schneideText(text, kZeilenende, QStringLiteral(";")).saetze.size(); }));
+        basis.push_back(miss([&] {
                          QList<QStringList> saetze;
                          for (const QString& zeile : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
                              saetze << zeile.split(QLatin1Char(';'));
                          kontrolle += saetze.size();
                      }));
     }
-    std::printf("import_text: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", unser, basis,
-                unser / basis);
+    std::printf("import_text: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", median(unser),
+                median(basis), median(unser) / median(basis));
 
     // Customer export.
     QTemporaryDir ordner;
@@ -82,28 +84,42 @@ int main(int argc, char** argv)
         "'28' || (100 + i % 900), 'Bremen' FROM n;"));
     const QString ziel = ordner.filePath(QStringLiteral("adr.txt"));
     const QString zielBasis = ordner.filePath(QStringLiteral("adr_sqlite3.txt"));
-    unser = basis = std::numeric_limits<double>::max();
+    unser.clear();
+    basis.clear();
     for (int r = 0; r < runden; ++r) {
-        unser = qMin(unser, miss([&] {
+        unser.push_back(miss([&] {
                          const TKundenExport e = bildeKundenExport();
                          QFile f(ziel);
                          f.open(QIODevice::WriteOnly);
                          f.write(e.inhalt);
                      }));
-        basis = qMin(basis, miss([&] {
-                         QProcess sqlite;
-                         sqlite.setStandardOutputFile(zielBasis);
-                         sqlite.start(QStringLiteral("sqlite3"),
-                                      {QStringLiteral("-list"), QStringLiteral("-separator"), QStringLiteral(";"),
-                                       datei,
-                                       QStringLiteral("SELECT debitornr, anrede, trim(vorname) || ' ' || trim(name), "
-                                                      "'', strasse, plz || ' ' || ort, trim(name) FROM besitzer "
-                                                      "WHERE id <> 0")});
-                         sqlite.waitForFinished(-1);
-                     }));
+        basis.push_back(miss([&] {
+            // The same columns through the C API, each record's fields
+            // joined by ";" and ended by "|", in Windows-1252.
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(DBase->handle(),
+                               "SELECT debitornr, anrede, trim(vorname) || ' ' || trim(name), '', strasse, "
+                               "plz || ' ' || ort, trim(name) FROM besitzer WHERE id <> 0",
+                               -1, &st, nullptr);
+            QString text;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int c = 0; c < 7; ++c) {
+                    if (c > 0)
+                        text += QLatin1Char(';');
+                    text += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                              sqlite3_column_bytes(st, c));
+                }
+                text += QLatin1Char('|');
+            }
+            sqlite3_finalize(st);
+            QStringEncoder cp1252("windows-1252");
+            QFile f(zielBasis);
+            f.open(QIODevice::WriteOnly);
+            f.write(cp1252.encode(text));
+        }));
     }
     DBase.reset();
-    std::printf("customer_export: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", unser, basis,
-                unser / basis);
+    std::printf("customer_export: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", median(unser),
+                median(basis), median(unser) / median(basis));
     return kontrolle > 0 ? 0 : 1;
 }

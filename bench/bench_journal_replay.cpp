@@ -10,6 +10,13 @@
 // Baseline: `sqlite3 copy.db3 < script`, the script being BEGIN; the same
 // lines with each "%d" written as last_insert_rowid(); COMMIT; (process start
 // included). Target: ratio <= 1.3.
+// The same for a journal of an earlier version (no line numbers, no
+// signature) replayed under the main account's override on the empty company
+// database: 100,000 inserts of customers, each with its own values, and their
+// id updates (200,000 lines).
+// Medians of 5 alternating rounds (BENCH_RUNDEN overrides).
+#include "BenchMedian.h"
+#include "BenchStart.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
@@ -43,6 +50,58 @@ int zaehle(TDBase& db, const QString& sql)
 }
 
 }  // namespace
+
+// Replays the journal on one copy of the database and the script through
+// the command-line program on another, in turns; prints the medians.
+bool vergleiche(const char* name, const QString& cli, const QString& urbild, const QTemporaryDir& dir,
+                const QString& journalDatei, const QByteArray& skript, const TJournalOptionen& optionen, int zeilen,
+                const QString& tabelle)
+{
+    std::vector<double> unsere, basis;
+    int kundenUnsere = 0, kundenBasis = 0;
+    for (int runde = 0; runde < benchRunden(5); ++runde) {
+        const QString a = dir.filePath(QStringLiteral("a.db3"));
+        const QString b = dir.filePath(QStringLiteral("b.db3"));
+        QFile::remove(a);
+        QFile::remove(b);
+        QFile::copy(urbild, a);
+        QFile::copy(urbild, b);
+
+        QElapsedTimer uhr;
+        uhr.start();
+        TJournalAbgleich e;
+        {
+            TDBase db(a);
+            uebernehmeJournal(db, journalDatei, optionen, &e);
+            kundenUnsere = zaehle(db, QStringLiteral("SELECT COUNT(*) FROM ") + tabelle);
+        }
+        unsere.push_back(uhr.nsecsElapsed() / 1e6);
+        if (e.fehler) {
+            std::printf("%s: %d lines failed: %s\n", name, e.fehler, qPrintable(e.fehlerTexte.value(0)));
+            return false;
+        }
+
+        uhr.restart();
+        QProcess p;
+        p.start(cli, {b});
+        p.write(skript);
+        p.closeWriteChannel();
+        p.waitForFinished(600000);
+        basis.push_back(uhr.nsecsElapsed() / 1e6);
+        if (p.exitCode() != 0) {
+            std::printf("%s: sqlite3 failed: %s\n", name, p.readAllStandardError().constData());
+            return false;
+        }
+        TDBase db(b);
+        kundenBasis = zaehle(db, QStringLiteral("SELECT COUNT(*) FROM ") + tabelle);
+    }
+    std::printf("%s (%d journal lines; rows afterwards: ours %d, sqlite3 %d)\n", name, zeilen, kundenUnsere,
+                kundenBasis);
+    const double mittelUnsere = median(unsere), mittelBasis = median(basis);
+    std::printf("%s: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.3)\n", name, mittelUnsere, mittelBasis,
+                mittelUnsere / mittelBasis);
+    return kundenUnsere == kundenBasis;
+}
 
 int main(int argc, char** argv)
 {
@@ -134,47 +193,42 @@ int main(int argc, char** argv)
     }
     skript += "COMMIT;\n";
 
-    double besteUnsere = 1e300, besteBasis = 1e300;
-    int kundenUnsere = 0, kundenBasis = 0;
-    for (int runde = 0; runde < 3; ++runde) {
-        const QString a = dir.filePath(QStringLiteral("a.db3"));
-        const QString b = dir.filePath(QStringLiteral("b.db3"));
-        QFile::remove(a);
-        QFile::remove(b);
-        QFile::copy(urbild, a);
-        QFile::copy(urbild, b);
+    if (!vergleiche("journal_replay", cli, urbild, dir, journalDatei, skript, {.still = true}, zeilen,
+                    QStringLiteral("kunde")))
+        return 1;
 
-        QElapsedTimer uhr;
-        uhr.start();
-        TJournalAbgleich e;
-        {
-            TDBase db(a);
-            uebernehmeJournal(db, journalDatei, {.still = true}, &e);
-            kundenUnsere = zaehle(db, QStringLiteral("SELECT COUNT(*) FROM kunde"));
-        }
-        besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
-        if (e.fehler) {
-            std::printf("journal_replay: %d lines failed: %s\n", e.fehler, qPrintable(e.fehlerTexte.value(0)));
-            return 1;
-        }
-
-        uhr.restart();
-        QProcess p;
-        p.start(cli, {b});
-        p.write(skript);
-        p.closeWriteChannel();
-        p.waitForFinished(600000);
-        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
-        if (p.exitCode() != 0) {
-            std::printf("journal_replay: sqlite3 failed: %s\n", p.readAllStandardError().constData());
-            return 1;
-        }
-        TDBase db(b);
-        kundenBasis = zaehle(db, QStringLiteral("SELECT COUNT(*) FROM kunde"));
+    // A journal of an earlier version, taken under the main account's
+    // override: no numbers, no signature, 200,000 INSERT lines each with
+    // its own values and its id update.
+    QByteArray alt = "Rechner-ID=ALTPC001_20000000\r\n";
+    QByteArray altSkript = "BEGIN;\n";
+    for (int i = 0; i < 100000; ++i) {
+        const QByteArray einfuegen =
+            QStringLiteral("INSERT INTO besitzer (name, vorname, strasse, plz, ort, telefon, email, kundennr, papierkorb, "
+                           "deaktiv, erstelltam, erstelltvon) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, 0, 0, %9, 'Chef');")
+                .arg(sqlText(kunde(i)), sqlText(QStringLiteral("Anna")), sqlText(QStringLiteral("Weg %1").arg(i)),
+                     sqlText(QString::number(20000 + i % 9000)), sqlText(QStringLiteral("Ort %1").arg(i % 300)),
+                     sqlText(QStringLiteral("0421 %1").arg(i)), sqlText(QStringLiteral("k%1@example.org").arg(i)))
+                .arg(i)
+                .arg(floatZuSqlPunkt(45000 + i * 0.001))
+                .toUtf8();
+        const QByteArray id = QByteArray("UPDATE besitzer SET id=") + QByteArray::number(30000000 + i) + " WHERE rowid=";
+        alt += einfuegen + "\r\n" + id + "%d;\r\n";
+        altSkript += einfuegen + '\n' + id + "last_insert_rowid();\n";
     }
-    std::printf("bench_journal_replay (%d journal lines; rows afterwards: ours %d, sqlite3 %d)\n", zeilen, kundenUnsere,
-                kundenBasis);
-    std::printf("journal_replay: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.3)\n", besteUnsere, besteBasis,
-                besteUnsere / besteBasis);
-    return kundenUnsere == kundenBasis ? 0 : 1;
+    altSkript += "COMMIT;\n";
+    const QString altDatei = dir.filePath(QStringLiteral("alt.sql"));
+    {
+        QFile f(altDatei);
+        f.open(QIODevice::WriteOnly);
+        f.write(alt);
+    }
+    const QString firma = dir.filePath(QStringLiteral("firma.db3"));
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tarnisel_d.db3"), firma);
+    QFile::setPermissions(firma, QFile::ReadOwner | QFile::WriteOwner);
+    if (!vergleiche("journal_replay_old", cli, firma, dir, altDatei, altSkript,
+                    {.still = true, .marken = true, .signatur = true, .ohneSignatur = true}, 200000,
+                    QStringLiteral("besitzer")))
+        return 1;
+    return 0;
 }

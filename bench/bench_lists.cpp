@@ -1,6 +1,7 @@
 // The customer list form (the shipped template and its filler) over 5,000
 // customers, laid out and written as PDF, against drawing the same text runs
 // directly with QPdfWriter and QPainter (positions computed beforehand).
+#include "BenchMedian.h"
 #include "BenchStart.h"
 #include "BenchTextLaeufe.h"
 #include "uDB.h"
@@ -48,15 +49,15 @@ int main(int argc, char** argv)
     // Warm-up: font loading is not what is measured.
     schreibePdf(kundenListe(*vorlage.vorlage), ordner.filePath(QStringLiteral("warm.pdf")));
 
-    // The machine may be busy: the best of three rounds of each counts.
-    double unsere = 1e12, grundlinie = 1e12;
+    // The machine may be busy: the median of five rounds of each counts.
+    std::vector<double> unsereRunden, grundlinieRunden;
     int seiten = 0, anzahl = 0;
-    for (int runde = 0; runde < 3; ++runde) {
+    for (int runde = 0; runde < benchRunden(5); ++runde) {
         QElapsedTimer uhr;
         uhr.start();
         const TReportDokument dokument = kundenListe(*vorlage.vorlage);
         if (!schreibePdf(dokument, ordner.filePath(QStringLiteral("ours.pdf")))) return 1;
-        unsere = std::min(unsere, double(uhr.nsecsElapsed()) / 1e6);
+        unsereRunden.push_back(double(uhr.nsecsElapsed()) / 1e6);
 
         const std::vector<TLauf> laeufe = textLaeufe(dokument);
         seiten = int(dokument.seiten.size());
@@ -64,8 +65,9 @@ int main(int argc, char** argv)
 
         uhr.restart();
         zeichneLaeufe(laeufe, ordner.filePath(QStringLiteral("baseline.pdf")));
-        grundlinie = std::min(grundlinie, double(uhr.nsecsElapsed()) / 1e6);
+        grundlinieRunden.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
+    const double unsere = median(unsereRunden), grundlinie = median(grundlinieRunden);
     std::printf("lists (customer list, %d customers, %d pages, %d text runs, PDF): ours %.1f ms, baseline %.1f ms, ratio %.2f\n",
                 kKunden, seiten, anzahl, unsere, grundlinie, unsere / grundlinie);
     return 0;

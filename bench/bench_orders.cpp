@@ -7,7 +7,7 @@
 //     run through our query layer (oeffneAbfrage with the bound parameters)
 //     and every column of every row read by name, against the same two SQL
 //     texts with the same parameters through the bare C API (prepare, bind,
-//     step, the same columns read, texts made QStrings). Best of 15
+//     step, the same columns read, texts made QStrings). Medians of 15
 //     alternating runs. Target: ratio <= 1.5.
 // (b) 1,000 new orders of three lines each through the services
 //     (erstelleAuftrag for a customer's horse with its planner appointment,
@@ -297,17 +297,19 @@ int main(int argc, char** argv)
     const TAuftragSQL summen = baueAuftragSQL(db, abfrage);
     const int anzahl = db.oeffneAbfrage(zeilen.sql, zeilen.parameter)->zeilenAnzahl();
     qint64 unsereSumme = 0, bareSumme = 0;
-    double besteUnsere = 1e300, besteBare = 1e300;
+    std::vector<double> rundenUnsere, rundenBare;
     for (int i = 0; i < runden(); ++i) {
-        besteUnsere = qMin(besteUnsere, unsereListe(db, zeilen, summen, unsereSumme));
-        besteBare = qMin(besteBare, bareListe(db.handle(), zeilen, summen, bareSumme));
+        rundenUnsere.push_back(unsereListe(db, zeilen, summen, unsereSumme));
+        rundenBare.push_back(bareListe(db.handle(), zeilen, summen, bareSumme));
     }
     std::printf("bench_orders (%d orders; list of November 2024: %d rows, %d columns read, and its sums; "
                 "checksums %lld/%lld)\n",
                 kAuftraege, anzahl, int(auftragsListenSpalten().size()), static_cast<long long>(unsereSumme),
                 static_cast<long long>(bareSumme));
-    std::printf("order list: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", besteUnsere, besteBare,
-                besteUnsere / besteBare);
+    const double mittelUnsere = median(rundenUnsere);
+    const double mittelBare = median(rundenBare);
+    std::printf("order list: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", mittelUnsere, mittelBare,
+                mittelUnsere / mittelBare);
 
     // (b), on the disk and in RAM.
     QTemporaryDir speicher(QStringLiteral("/dev/shm/bench_orders-XXXXXX"));

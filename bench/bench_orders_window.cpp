@@ -13,8 +13,9 @@
 // Baseline: the SQL text of the "* Alle *" list with the same parameters
 // prepared, stepped over every row with the list's fifteen source columns
 // read (texts as QStrings), then finalized.
-// Each side runs 5 times, alternating; the best time of each is compared.
+// Each side runs 5 times, alternating; the medians are compared.
 // Target: ratio <= 3.
+#include "BenchMedian.h"
 #include "auftragListeU.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
 
     qint64 summe = 0;
     int zeilen = 0;
-    double besteUnsere = 1e300, besteBasis = 1e300;
+    std::vector<double> rundenUnsere, rundenBasis;
     const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN")
                                                                        : kRunden;
     for (int runde = 0; runde < runden; ++runde) {
@@ -122,7 +123,7 @@ int main(int argc, char** argv)
             fenster->show();
             fenster->repaint();
             QApplication::processEvents();
-            besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
+            rundenUnsere.push_back(uhr.nsecsElapsed() / 1e6);
             zeilen = fenster->lstvAuftraege->modell()->anzahlDatenzeilen();
             fenster->schliesseFenster();
             QApplication::processEvents();
@@ -137,12 +138,14 @@ int main(int argc, char** argv)
         const TAuftragSQL sql = baueAuftragSQL(*DBase, abfrage);
         uhr.restart();
         summe += leseAlles(DBase->handle(), sql);
-        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+        rundenBasis.push_back(uhr.nsecsElapsed() / 1e6);
     }
     std::printf("bench_orders_window (%d orders over five years, \"* Alle *\": %d rows listed; checksum %lld)\n",
                 kAuftraege, zeilen, static_cast<long long>(summe));
-    std::printf("orders_window: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteUnsere, besteBasis,
-                besteUnsere / besteBasis);
+    const double mittelUnsere = median(rundenUnsere);
+    const double mittelBasis = median(rundenBasis);
+    std::printf("orders_window: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", mittelUnsere, mittelBasis,
+                mittelUnsere / mittelBasis);
     DBase.reset();
     return 0;
 }

@@ -5,6 +5,8 @@
 // plus the same billing writes through the SQLite C API in one transaction.
 // Run for 300 and for 600 invoices: the second line shows how the time
 // grows when the invoices double.
+#include "BenchMedian.h"
+#include "BenchStart.h"
 #include "BenchTextLaeufe.h"
 #include "auftragNeuU.h"
 #include "auftragPostenU.h"
@@ -116,12 +118,13 @@ bool billeDirekt(const QString& datei, const std::vector<qint64>& ids)
 }
 
 struct TMessung {
-    double unsere = 1e12;
-    double grundlinie = 1e12;
+    double unsere = 0;             // medians of the rounds
+    double grundlinie = 0;
     int seiten = 0;
 };
 
-// The best of two rounds, each on a fresh copy of the unbilled database.
+// The medians of five rounds (BENCH_RUNDEN overrides), each on a fresh copy
+// of the unbilled database.
 bool miss(const QString& vorrat, const std::vector<qint64>& ids, const QString& ordner, TMessung& m)
 {
     TDruckAnfrage anfrage;
@@ -130,7 +133,8 @@ bool miss(const QString& vorrat, const std::vector<qint64>& ids, const QString& 
     for (qint64 id : ids) anfrage.auftraege.push_back({id, QStringLiteral("Rechnung")});
     TPdfLauf lauf;
     lauf.vorlage = sProgPfad + QStringLiteral("reports/original/lstRechnung.qr2");
-    for (int runde = 0; runde < 2; ++runde) {
+    std::vector<double> unsere, grundlinie;
+    for (int runde = 0; runde < benchRunden(5); ++runde) {
         const QString datei = ordner + QStringLiteral("/lauf.db3");
         QFile::remove(datei);
         QFile::copy(vorrat, datei);
@@ -141,7 +145,7 @@ bool miss(const QString& vorrat, const std::vector<qint64>& ids, const QString& 
         uhr.start();
         const TPdfLaufErgebnis e = fuehrePdfLaufAus(*DBase, anfrage, lauf);
         if (!e.lauf.ausgegeben) return false;
-        m.unsere = std::min(m.unsere, double(uhr.nsecsElapsed()) / 1e6);
+        unsere.push_back(double(uhr.nsecsElapsed()) / 1e6);
         m.seiten = int(e.lauf.dokument.seiten.size());
         DBase.reset();
 
@@ -152,8 +156,10 @@ bool miss(const QString& vorrat, const std::vector<qint64>& ids, const QString& 
         uhr.restart();
         zeichneLaeufe(laeufe, ordner + QStringLiteral("/baseline.pdf"));
         if (!billeDirekt(datei, ids)) return false;
-        m.grundlinie = std::min(m.grundlinie, double(uhr.nsecsElapsed()) / 1e6);
+        grundlinie.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
+    m.unsere = median(unsere);
+    m.grundlinie = median(grundlinie);
     return true;
 }
 

@@ -11,8 +11,9 @@
 // Baseline: the same two query texts with the same bound values prepared,
 // stepped over every row, the nine shown columns read as QStrings,
 // finalized.
-// Each side runs 7 times, alternating; the best time of each is compared.
+// Each side runs 7 times, alternating; the medians are compared.
 // Target: ratio <= 3.
+#include "BenchMedian.h"
 #include "BenchSpalten.h"
 #include "BenchStart.h"
 #include "telefonbuchU.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv)
 
     qint64 summe = 0;
     int zeilenAlle = 0, zeilenM = 0;
-    double besteUnsere = 1e300, besteBasis = 1e300;
+    std::vector<double> rundenUnsere, rundenBasis;
     const int runden = benchRunden(kRunden);
     for (int runde = 0; runde < runden; ++runde) {
         QElapsedTimer uhr;
@@ -111,17 +112,19 @@ int main(int argc, char** argv)
         fenster->repaint();
         zeilenM = fenster->liste()->anzahl();
         QApplication::processEvents();
-        besteUnsere = qMin(besteUnsere, uhr.nsecsElapsed() / 1e6);
+        rundenUnsere.push_back(uhr.nsecsElapsed() / 1e6);
 
         uhr.restart();
         summe += leseAlles(DBase->handle(), abfrageAlle);
         summe += leseAlles(DBase->handle(), abfrageM);
-        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+        rundenBasis.push_back(uhr.nsecsElapsed() / 1e6);
     }
     std::printf("bench_phonebook (%d customers, %d suppliers, %d staff; %d rows, %d for \"M\"; checksum %lld)\n", kKunden,
                 kLieferanten, kMitarbeiter, zeilenAlle, zeilenM, static_cast<long long>(summe));
-    std::printf("phonebook: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteUnsere, besteBasis,
-                besteUnsere / besteBasis);
+    const double mittelUnsere = median(rundenUnsere);
+    const double mittelBasis = median(rundenBasis);
+    std::printf("phonebook: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", mittelUnsere, mittelBasis,
+                mittelUnsere / mittelBasis);
     fenster->schliesseFenster();
     DBase.reset();
     return 0;

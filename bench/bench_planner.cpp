@@ -15,8 +15,9 @@
 // by its end), finalize.
 // Month, ours: ladeMonatsTermine and ladeSerien for the month.
 // Month, baseline: the same two queries stepped the same way.
-// Each side runs 15 times, alternating; the best time of each is compared.
+// Each side runs 15 times, alternating; the medians are compared.
 // Target: ratio <= 2 for both.
+#include "BenchMedian.h"
 #include "BenchRohAbfrage.h"
 #include "planerListeU.h"
 #include "planerU.h"
@@ -123,8 +124,8 @@ void erzeugeDaten(TDBase& db, double montag)
 }
 
 struct TMessung {
-    double unsere = 1e300;
-    double basis = 1e300;
+    std::vector<double> unsere;
+    std::vector<double> basis;
 };
 
 } // namespace
@@ -155,9 +156,15 @@ int main(int argc, char** argv)
     const QByteArray pferdAus =
         ", CASE WHEN lower(ursprung) = 'pferd' THEN ifnull((SELECT ifnull(pferd.deaktiv, 0) = 1 FROM pferd "
         "WHERE pferd.id = %1.nPferd LIMIT 1), 1) ELSE 0 END AS pferdAus";
-    const QByteArray wocheSql = "SELECT termine.*" + QByteArray(pferdAus).replace("%1", "termine") +
-                                " FROM termine WHERE ((beginn >= ?1 AND beginn < ?2) OR (beginn < ?1 AND ende >= ?1)) "
-                                "AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC";
+    // The week's appointments: those that began in the month before the
+    // week or in it, and the long ones still running (through their index).
+    const QByteArray terminSpalten = "SELECT termine.*" + QByteArray(pferdAus).replace("%1", "termine");
+    const QByteArray zurueck = QByteArray::number(kLangerTermin + 1);
+    const QByteArray wocheSql =
+        terminSpalten + " FROM termine WHERE beginn >= ?1 - " + zurueck +
+        " AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1) AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) UNION ALL " +
+        terminSpalten + " FROM termine WHERE " + sqlLangerTermin().toUtf8() + " AND ende >= ?1 AND +beginn < ?1 - " +
+        zurueck + " AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC";
     const QByteArray serienSql = "SELECT termineR.*" + QByteArray(pferdAus).replace("%1", "termineR") +
                                  " FROM termineR WHERE ((zeitpunkt < ?1) OR (zeitpunkt IS null)) AND (ifnull(papierkorb, 0) = 0)";
     const QByteArray monatSql = "SELECT * FROM termine WHERE beginn >= ? AND beginn < ? AND ifnull(papierkorb, 0) = 0 "
@@ -178,27 +185,26 @@ int main(int argc, char** argv)
             eintraege = l.eintraege.size();
             faellige = l.faellige.size();
         }
-        woche.unsere = qMin(woche.unsere, uhr.nsecsElapsed() / 1e6);
+        woche.unsere.push_back(uhr.nsecsElapsed() / 1e6);
         uhr.restart();
         summe += leseAlleZellen(db, wocheSql, {montag, montag + 7});
         summe += leseAlleZellen(db, serienSql, {montag + 7});
-        woche.basis = qMin(woche.basis, uhr.nsecsElapsed() / 1e6);
+        woche.basis.push_back(uhr.nsecsElapsed() / 1e6);
 
         uhr.restart();
         listenZeilen = ladeMonatsTermine(monatsErster).size() + ladeSerien().size();
-        monat.unsere = qMin(monat.unsere, uhr.nsecsElapsed() / 1e6);
+        monat.unsere.push_back(uhr.nsecsElapsed() / 1e6);
         uhr.restart();
         summe += leseAlleZellen(db, monatSql, {monatsErster, letzterTagDesMonats(monatsErster) + 1});
         summe += leseAlleZellen(db, alleSerienSql, {});
-        monat.basis = qMin(monat.basis, uhr.nsecsElapsed() / 1e6);
+        monat.basis.push_back(uhr.nsecsElapsed() / 1e6);
     }
     (void)DBase.release();
     std::printf("bench_planner (%d horse rhythm series, %d other series, %d single appointments in the week; "
                 "week: %zu items, %zu due shoeings; month list: %zu rows; checksum %lld)\n",
                 kPferde, kAndereSerien, kWochenTermine, eintraege, faellige, listenZeilen, static_cast<long long>(summe));
-    std::printf("planner week: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", woche.unsere, woche.basis,
-                woche.unsere / woche.basis);
-    std::printf("planner month list: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", monat.unsere, monat.basis,
-                monat.unsere / monat.basis);
+    for (const auto& [name, m] : {std::pair{"planner week", &woche}, std::pair{"planner month list", &monat}})
+        std::printf("%s: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", name, median(m->unsere),
+                    median(m->basis), median(m->unsere) / median(m->basis));
     return 0;
 }

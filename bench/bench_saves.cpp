@@ -6,10 +6,12 @@
 //
 // Database: kunde (20 columns) with an index on id, in a temporary folder on
 // the machine's disk. The two sides take turns in blocks of 250 saves; the
-// whole runs twice on fresh files and the best time of each side counts.
+// whole runs five times on fresh files and the median of each side counts.
 // Target: ratio <= 2.
 // The same once more in a RAM-backed folder (/dev/shm), the sync settings
 // unchanged: what the program adds beyond the disk's waits. Target: ratio <= 2.
+#include "BenchMedian.h"
+#include "BenchStart.h"
 #include "uDB.h"
 #include "uDB_Help.h"
 #include "uGlobal.h"
@@ -69,15 +71,16 @@ QString neueDatei(const QTemporaryDir& dir, const QString& name)
 }
 
 struct TErgebnis {
-    double unsere = 1e300;
-    double basis = 1e300;
+    double unsere = 0;             // medians of the rounds
+    double basis = 0;
     int zeilen = 0;
 };
 
 TErgebnis messe(const QTemporaryDir& dir)
 {
     TErgebnis e;
-    for (int runde = 0; runde < 2; ++runde) {
+    std::vector<double> unsereRunden, basisRunden;
+    for (int runde = 0; runde < benchRunden(5); ++runde) {
         TDBase db(neueDatei(dir, QStringLiteral("unsere.db3")));
         db.fuehreSkriptAus(QString::fromLatin1(kSchema));
         db.setzeJournal(true);
@@ -111,11 +114,13 @@ TErgebnis messe(const QTemporaryDir& dir)
             basis += uhr.nsecsElapsed() / 1e6;
         }
         sqlite3_close(h);
-        e.unsere = qMin(e.unsere, unsere);
-        e.basis = qMin(e.basis, basis);
+        unsereRunden.push_back(unsere);
+        basisRunden.push_back(basis);
         auto t = db.oeffneAbfrage(QStringLiteral("SELECT COUNT(DISTINCT id) AS n FROM kunde"));
         e.zeilen = t->feldAlsInt(u"n");
     }
+    e.unsere = median(unsereRunden);
+    e.basis = median(basisRunden);
     return e;
 }
 

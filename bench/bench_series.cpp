@@ -6,16 +6,18 @@
 // deactivated), 5,500 series (5,000 shoeing-rhythm series of the horses,
 // 200 weekly, 150 monthly, 100 yearly, 50 rhythmic ones of their own) and
 // 10,000 single appointments a year (shoeings, orders, plain ones, some over
-// several days) from one year before the week to one year after it, in a
-// temporary folder.
+// several days) from one year before the week to one year after it, and long
+// ones (one over four years through the week, five a year of one to twelve
+// months), in a temporary folder.
 // Ours: fillaTerminListe + fillaTerminListeR for the week view.
 // Baseline: prepare, sqlite3_step over the rows of the same two period
 // queries, every cell read (texts made QStrings), finalize.
-// Each side runs 15 times, alternating; the best time of each is compared.
+// Each side runs 15 times, alternating; the medians are compared.
 // Target: ratio <= 3.
 // History: ours for the same week on a second database with ten years of
 // single appointments before the week (the same series, the same year
 // after), against ours on the first. Target: ratio <= 1.2.
+#include "BenchMedian.h"
 #include "BenchRohAbfrage.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
@@ -99,6 +101,21 @@ void erzeugeTermine(TDBase& db, double montag, int jahre)
                       tag, art == 9 ? tag + 1 + zufall.bounded(4) : tag, beginn, mitZeit ? beginn + 1 / 24.0 : 0.0,
                       zufall.bounded(4), i % 40 == 0 ? 1 : 0});
     }
+    // Long appointments (a stay at a clinic, a lease, a holiday): one over
+    // four years that runs through the week, and in every year of the
+    // history a few of one to twelve months.
+    int id = einzeltermine;
+    const auto lang = [&](double beginn, double ende) {
+        zeilen.zeile(QStringLiteral("termine"), terminSpalten,
+                     {++id, QString(), 0, 0, QStringLiteral("Pension Lindenhof"), QStringLiteral("Weide"), QString(),
+                      beginn, ende, 0.0, 0.0, -1, 0});
+    };
+    lang(montag - 4 * 365, montag + 100);
+    for (int jahr = 0; jahr <= jahre; ++jahr)
+        for (int k = 0; k < 5; ++k) {
+            const double beginn = montag - 365.0 * jahr + zufall.bounded(300);
+            lang(beginn, beginn + 30 + zufall.bounded(330));
+        }
     zeilen.schreibeAlle();
     transaktion.bestaetige();
 }
@@ -141,42 +158,49 @@ int main(int argc, char** argv)
     puffer_Beschlagsrhythmus(*DBase);
     setzeWochenTage(montag + 2);
 
-    // The same rows ours reads, without its horse column.
+    // The same rows ours reads, without its horse column: those that began
+    // in the month before the week or in it, and the long ones still running.
     const QByteArray einzelSql =
-        "SELECT * FROM termine WHERE beginn >= ?1 - 1 - max(0, ifnull((SELECT max(ende - beginn) FROM termine), 0)) "
-        "AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1) "
-        "AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC";
+        (QStringLiteral("SELECT * FROM termine WHERE beginn >= ?1 - %1 AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1) "
+                        "AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) UNION ALL "
+                        "SELECT * FROM termine WHERE %2 AND ende >= ?1 AND +beginn < ?1 - %1 "
+                        "AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC")
+             .arg(kLangerTermin + 1)
+             .arg(sqlLangerTermin()))
+            .toUtf8();
     const QByteArray serienSql =
         "SELECT * FROM termineR WHERE ((zeitpunkt < ?1) OR (zeitpunkt IS null)) AND (ifnull(papierkorb, 0) = 0)";
 
     qint64 summe = 0;
     size_t eintraege = 0;
-    double besteUnsere = 1e300, besteBasis = 1e300;
+    std::vector<double> unsere, basis;
     const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN") : kRunden;
     for (int runde = 0; runde < runden; ++runde) {
-        besteUnsere = qMin(besteUnsere, unsereWoche(montag, eintraege));
+        unsere.push_back(unsereWoche(montag, eintraege));
         QElapsedTimer uhr;
         uhr.start();
         summe += leseAlleZellen(*DBase, einzelSql, {montag, montag + 7});
         summe += leseAlleZellen(*DBase, serienSql, {montag + 7});
-        besteBasis = qMin(besteBasis, uhr.nsecsElapsed() / 1e6);
+        basis.push_back(uhr.nsecsElapsed() / 1e6);
     }
     std::printf("bench_series (%d horses, 5500 series, %d single appointments; one week: %zu appearances; checksum %lld)\n",
                 kPferde, kEinzeltermineJeJahr * 2, eintraege, static_cast<long long>(summe));
+    const double besteUnsere = median(unsere), besteBasis = median(basis);
     std::printf("series: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", besteUnsere, besteBasis,
                 besteUnsere / besteBasis);
 
     // The same week after ten years of history, against one year; the two
     // databases take turns.
     size_t eintraegeZehn = 0;
-    double besteEin = 1e300, besteZehn = 1e300;
+    std::vector<double> ein, zehn;
     auto andere = std::make_unique<TDBase>(zehnJahre);
     for (int runde = 0; runde < runden; ++runde) {
         std::swap(DBase, andere);
-        besteZehn = qMin(besteZehn, unsereWoche(montag, eintraegeZehn));
+        zehn.push_back(unsereWoche(montag, eintraegeZehn));
         std::swap(DBase, andere);
-        besteEin = qMin(besteEin, unsereWoche(montag, eintraege));
+        ein.push_back(unsereWoche(montag, eintraege));
     }
+    const double besteEin = median(ein), besteZehn = median(zehn);
     std::printf("series history (the same week, %d against %d single appointments; %zu and %zu appearances): "
                 "ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.2)\n",
                 kEinzeltermineJeJahr * 11, kEinzeltermineJeJahr * 2, eintraegeZehn, eintraege, besteZehn, besteEin,

@@ -17,8 +17,9 @@
 //     Target: ratio <= 2.
 // Both on the demo database.
 // (3) The complete start on generated databases with today as their
-//     reference date: 300,000 orders against 10,000 (the same 2,000
-//     customers, 3,000 horses and their series, five years of history).
+//     reference date: every table 100 times the demo's size (15,000
+//     customers, 30,000 horses and their series, 260,000 orders, stables and
+//     suppliers along) against the demo's size (150, 300, 2,600).
 //     Target: ratio <= 1.2.
 // The roles alternate run by run; the medians are compared.
 //
@@ -308,9 +309,14 @@ int main(int argc, char** argv)
     // (3)
     const QDate heute = QDate::currentDate();
     QTemporaryDir klein, gross;
-    for (const auto& [ordner, auftraege] : {std::pair{&klein, 10000}, std::pair{&gross, 300000}}) {
+    const TDemoUmfang demoGroesse = demoUmfang();
+    for (const auto& [ordner, faktor] : {std::pair{&klein, 1}, std::pair{&gross, 100}}) {
         if (!legeDatenOrdnerAn(ordner->path(), QStringLiteral("bench.db3"))) return 1;
-        TDemoUmfang umfang = benchUmfang(2000, 3000, auftraege);
+        TDemoUmfang umfang =
+            benchUmfang(demoGroesse.kunden * faktor, demoGroesse.pferde * faktor, demoGroesse.auftraege * faktor,
+                        demoGroesse.seed, demoGroesse.jahre);
+        umfang.staelle = demoGroesse.staelle * faktor;
+        umfang.lieferanten = demoGroesse.lieferanten * faktor;
         umfang.referenzDatum = heute;
         erzeugeDemoDatenbankDatei(ordner->filePath(QStringLiteral("dasTarnisel/bench.db3")), umfang);
         if (laufe({tarnisel}, ordner->path()).fertig < 0) {
@@ -327,8 +333,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_start: a start failed\n");
         return 1;
     }
-    std::printf("start complete, 300,000 against 10,000 orders: ours %.1f ms, baseline %.1f ms, ratio %.2f "
-                "(target <= 1.2)\n",
+    std::printf("start complete, every table 100 times the demo against the demo: ours %.1f ms, baseline %.1f ms, "
+                "ratio %.2f (target <= 1.2)\n",
                 median(fertigGross), median(fertigKlein), median(fertigGross) / median(fertigKlein));
     return 0;
 }

@@ -5,8 +5,9 @@
 // Each of the nine statistics for all years and for 2024: berechneStatistik
 // (its queries through our query layer, the rows read by name, the table
 // filled) against the same SQL texts with the same bound values stepped
-// through the bare C API with every cell read (texts made QStrings). Best of
+// through the bare C API with every cell read (texts made QStrings). Medians of
 // 7 alternating runs (BENCH_RUNDEN overrides). Target: ratio <= 2.
+#include "BenchMedian.h"
 #include "BenchStart.h"
 #include "statistikU.h"
 #include "uDB.h"
@@ -92,16 +93,17 @@ int main(int argc, char** argv)
             const auto art = TStatistikArt(e);
             const QList<TSqlBedingung> abfragen = statistikAbfragen(db, art, jahr);
             qint64 u = 0, b = 0;
-            double besteUnsere = 1e300, besteBare = 1e300;
+            std::vector<double> rundenUnsere, rundenBare;
             for (int i = 0; i < benchRunden(7); ++i) {
-                besteUnsere = qMin(besteUnsere, unsere(db, art, jahr, u));
-                besteBare = qMin(besteBare, bare(db.handle(), abfragen, b));
+                rundenUnsere.push_back(unsere(db, art, jahr, u));
+                rundenBare.push_back(bare(db.handle(), abfragen, b));
             }
-            summeUnsere += besteUnsere;
-            summeBare += besteBare;
+            const double mittelUnsere = median(rundenUnsere), mittelBare = median(rundenBare);
+            summeUnsere += mittelUnsere;
+            summeBare += mittelBare;
             const QByteArray name = (statistikName(art) + (jahr ? QStringLiteral(" 2024") : QStringLiteral(" alle Jahre"))).toUtf8();
-            std::printf("%s: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", name.constData(), besteUnsere,
-                        besteBare, besteUnsere / besteBare);
+            std::printf("%s: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", name.constData(), mittelUnsere,
+                        mittelBare, mittelUnsere / mittelBare);
         }
     std::printf("statistics (all 18): ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", summeUnsere, summeBare,
                 summeUnsere / summeBare);

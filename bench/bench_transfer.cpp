@@ -7,8 +7,10 @@
 //
 // Database: one table of 200,000 rows of about 1 KB text, in a temporary
 // folder on the machine's disk; the stick is another folder there. Each side
-// runs three times, alternating; the best time of each counts.
+// runs five times, alternating; the medians count.
 // Target: ratio <= 1.2 (the save copies the file, it does not use the backup API).
+#include "BenchMedian.h"
+#include "BenchStart.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
 #include "uGlobal.h"
@@ -78,24 +80,24 @@ int main(int argc, char** argv)
     stelleFirmenSchluesselSicher(db);
     const double mb = double(QFileInfo(datei).size()) / 1024.0 / 1024.0;
 
-    double unser = std::numeric_limits<double>::max();
-    double basis = std::numeric_limits<double>::max();
-    for (int lauf = 0; lauf < 3; ++lauf) {
+    std::vector<double> unsere, basen;
+    for (int lauf = 0; lauf < benchRunden(5); ++lauf) {
         const QString stick = ordner.filePath(QStringLiteral("stick%1").arg(lauf));
         QDir().mkpath(stick);
         QElapsedTimer t;
         t.start();
         if (!sichereAufUsbStick(db, stick, dateien)) return 1;
-        unser = std::min(unser, double(t.nsecsElapsed()) / 1e6);
+        unsere.push_back(double(t.nsecsElapsed()) / 1e6);
 
         const QString ziel = ordner.filePath(QStringLiteral("cp%1.db").arg(lauf));
         t.start();
         if (QProcess::execute(QStringLiteral("cp"), {datei, ziel}) != 0) return 1;
         if (QProcess::execute(QStringLiteral("sync"), {ziel}) != 0) return 1;
-        basis = std::min(basis, double(t.nsecsElapsed()) / 1e6);
+        basen.push_back(double(t.nsecsElapsed()) / 1e6);
         QDir(stick).removeRecursively();
         QFile::remove(ziel);
     }
+    const double unser = median(unsere), basis = median(basen);
     std::printf("transfer (database save to the stick, %.0f MB): ours %.1f ms, baseline %.1f ms, ratio %.2f\n", mb,
                 unser, basis, unser / basis);
     return 0;

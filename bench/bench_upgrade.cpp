@@ -21,6 +21,7 @@
 // computes order by order through the services, are computed by one UPDATE
 // over all orders. Target: ratio <= 3. Both end databases are compared table
 // by table.
+#include "BenchMedian.h"
 #include "BenchVergleich.h"
 #include "uAltDatenbank.h"
 #include "uDB.h"
@@ -77,8 +78,8 @@ void bereiteRenummerierungVor(TDBase& db)
 }
 
 struct TMessung {
-    double unsere = 1e300;
-    double basis = 1e300;
+    double unsere = 0;             // medians of the rounds
+    double basis = 0;
 };
 
 // Runs the script through the command-line program on the file; the time in ms.
@@ -97,13 +98,14 @@ double sqlite3Lauf(const QString& cli, const QString& datei, const QByteArray& s
     return ms;
 }
 
-// The best of some rounds, each on two fresh copies of the file: the
+// The medians of the rounds, each on two fresh copies of the file: the
 // program's work (returning its time) on one, the script on the other; then
 // both end databases must agree.
 TMessung messeRunden(int runden, const QString& urbild, const std::function<double(const QString&)>& unsere,
                      const QString& cli, const QByteArray& skript, QTemporaryDir& ordner)
 {
     TMessung m;
+    std::vector<double> unsereRunden, basisRunden;
     for (int runde = 0; runde < runden; ++runde) {
         const QString a = ordner.filePath(QStringLiteral("a.db3"));
         const QString b = ordner.filePath(QStringLiteral("b.db3"));
@@ -111,11 +113,13 @@ TMessung messeRunden(int runden, const QString& urbild, const std::function<doub
         QFile::remove(b);
         QFile::copy(urbild, a);
         QFile::copy(urbild, b);
-        m.unsere = qMin(m.unsere, unsere(a));
-        m.basis = qMin(m.basis, sqlite3Lauf(cli, b, skript));
+        unsereRunden.push_back(unsere(a));
+        basisRunden.push_back(sqlite3Lauf(cli, b, skript));
         if (const QString unterschied = vergleicheDatenbanken(a, b); !unterschied.isEmpty())
             throw EFehler(QStringLiteral("the end databases differ: ") + unterschied.left(2000));
     }
+    m.unsere = median(unsereRunden);
+    m.basis = median(basisRunden);
     return m;
 }
 
@@ -152,7 +156,7 @@ TMessung messeRenummerierung(const QString& cli, QTemporaryDir& ordner)
         korrigiereIDs(db, {});
         return uhr.nsecsElapsed() / 1e6;
     };
-    return messeRunden(3, urbild, renummeriere, cli, skript, ordner);
+    return messeRunden(5, urbild, renummeriere, cli, skript, ordner);
 }
 
 // The statements of a connection that write, in order (transaction
@@ -244,7 +248,7 @@ TMessung messeUpgrade(const QString& cli, QTemporaryDir& ordner)
     upgradeLauf(spurDatei, &spur);
     const QByteArray skript = mengenbasiertesSkript(spur);
 
-    return messeRunden(2, urbild, [](const QString& datei) { return upgradeLauf(datei); }, cli, skript, ordner);
+    return messeRunden(5, urbild, [](const QString& datei) { return upgradeLauf(datei); }, cli, skript, ordner);
 }
 
 } // namespace

@@ -19,12 +19,25 @@ QString besitzerSortierFelderSQL()
         .arg(schemaTabelle(QStringLiteral("besitzer")).suchSpalten.join(QStringLiteral(", ")));
 }
 
+const QStringList& besitzerListenSpalten()
+{
+    static const QStringList spalten = spaltenListe(
+        "name, id, kundennr, vorname, strasse, land, plz, ort, telefon, status, email, zahlungsweise, deaktiv");
+    return spalten;
+}
+
 TSqlAbfrage baueBesitzerListenSQL(const TBesitzerListenFilter& filter, bool einzelsatz, int id)
 {
     TSqlAbfrage abfrage;
     QString& sql = abfrage.sql;
     QVariantList& p = abfrage.parameter;
-    sql = QStringLiteral("SELECT besitzer.* FROM besitzer");
+    if (filter.nurListenSpalten) {
+        QStringList spalten;
+        for (const QString& spalte : besitzerListenSpalten()) spalten << QStringLiteral("besitzer.") + spalte;
+        sql = QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM besitzer");
+    } else {
+        sql = QStringLiteral("SELECT besitzer.* FROM besitzer");
+    }
     if (filter.nurBesitzerVonPferd != 0)
         sql += QStringLiteral(" LEFT JOIN verbind ON besitzer.id = verbind.besitzerindex");
     sql += QStringLiteral(" WHERE (besitzer.papierkorb = 0)");

@@ -8,6 +8,7 @@
 // regard to case (umlauts too); the sort column must be a column of
 // besitzer, any other falls back to "name".
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 struct TSqlAbfrage {
@@ -22,7 +23,14 @@ struct TBesitzerListenFilter {
     int status = 0;                // nid of the person type; 0 all
     bool zeigeDeaktivierte = false;
     int nurBesitzerVonPferd = 0;   // a horse id: only its owners (the one-shot "Pfd")
+    // Only the columns the list shows and colours (besitzerListenSpalten);
+    // the printed lists read every column, their templates may name any.
+    bool nurListenSpalten = false;
 };
+
+// The columns of the customer list, in the order it shows them, and the
+// deactivated flag its first column and colours read.
+const QStringList& besitzerListenSpalten();
 
 // The list query; with einzelsatz only the live customer of that id (no
 // other condition, no order), as the refresh of one row needs it.

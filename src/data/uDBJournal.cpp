@@ -28,9 +28,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -693,6 +695,156 @@ QByteArray inhaltsHash(const std::vector<TJournalZeile>& zeilen, int start)
     return h.result().toHex();
 }
 
+// An INSERT ... VALUES line (or an id update) in a form with its values
+// taken out: the text with each literal after VALUES (SET) written as "?",
+// and the literals. Lines of
+// one form are compiled once and then only bound and run: an old journal
+// holds hundreds of thousands of inserts that differ in their values alone,
+// and compiling an insert into a table with many indexes on expressions
+// costs more than running it. Only what binds exactly as it reads is taken
+// out: texts in '...' (and in "..." where double-quoted strings are on, which
+// in a VALUES list name no column), integers that fit 64 bits, decimals of at
+// most 15 digits without exponent. Any other token (NULL, functions, blobs,
+// hex numbers, comments, quoted names) stays in the text or leaves the line
+// to be compiled as it is.
+struct TLiteral {
+    enum class TTyp { Text, Ganz, Real } typ = TTyp::Text;
+    QByteArray text;
+    qint64 ganz = 0;
+    double real = 0;
+};
+
+struct TInsertForm {
+    QByteArray schluessel;
+    std::vector<TLiteral> werte;
+};
+
+bool istWortzeichen(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Reads a quoted token from z[p] (the quote) with doubled quotes inside;
+// p ends behind it. False when it does not end.
+bool liesZitat(const QByteArray& z, qsizetype& p, QByteArray* inhalt)
+{
+    const char q = z[p] == '[' ? ']' : z[p];
+    const qsizetype n = z.size();
+    for (++p; p < n; ++p) {
+        if (z[p] != q) {
+            if (inhalt) *inhalt += z[p];
+            continue;
+        }
+        if (q != ']' && p + 1 < n && z[p + 1] == q) {
+            if (inhalt) *inhalt += q;
+            ++p;
+            continue;
+        }
+        ++p;
+        return true;
+    }
+    return false;
+}
+
+// wort: the keyword after which the literals are taken out ("VALUES" of an
+// insert, "SET" of an id update).
+bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort = "VALUES")
+{
+    qsizetype p = 0;
+    const QByteArray erstes = erstesWort(z, p);
+    if (erstes != "INSERT" && erstes != "UPDATE") return false;
+    const qsizetype n = z.size();
+    const qsizetype wortLaenge = qsizetype(std::strlen(wort));
+    // The keyword outside every quote.
+    qsizetype werteAb = -1;
+    while (p < n && werteAb < 0) {
+        const char c = z[p];
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            if (!liesZitat(z, p, nullptr)) return false;
+        } else if ((c == '-' && p + 1 < n && z[p + 1] == '-') || (c == '/' && p + 1 < n && z[p + 1] == '*')) {
+            return false;
+        } else if (istWortzeichen(c)) {
+            const qsizetype start = p;
+            while (p < n && istWortzeichen(z[p])) ++p;
+            if (p - start == wortLaenge && qstrnicmp(z.constData() + start, wort, uint(wortLaenge)) == 0) werteAb = p;
+        } else {
+            ++p;
+        }
+    }
+    if (werteAb < 0) return false;
+    f.schluessel = z.left(werteAb);
+    f.werte.clear();
+    while (p < n) {
+        const char c = z[p];
+        if (c == '\'' || (c == '"' && dqs)) {
+            if (!f.schluessel.isEmpty() && istWortzeichen(f.schluessel.back())) return false;  // x'..' and the like
+            TLiteral w;
+            if (!liesZitat(z, p, &w.text)) return false;
+            f.werte.push_back(std::move(w));
+            f.schluessel += '?';
+        } else if (c == '"' || c == '`' || c == '[') {
+            return false;
+        } else if ((c == '-' && p + 1 < n && z[p + 1] == '-') || (c == '/' && p + 1 < n && z[p + 1] == '*')) {
+            return false;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                   (c == '.' && p + 1 < n && std::isdigit(static_cast<unsigned char>(z[p + 1])))) {
+            const qsizetype start = p;
+            int ziffern = 0;
+            bool punkt = false;
+            while (p < n && (std::isdigit(static_cast<unsigned char>(z[p])) || (z[p] == '.' && !punkt))) {
+                if (z[p] == '.') punkt = true;
+                else ++ziffern;
+                ++p;
+            }
+            if (p < n && (istWortzeichen(z[p]) || z[p] == '.')) return false;  // exponent, hex, 1abc
+            const QByteArray zahl = z.mid(start, p - start);
+            TLiteral w;
+            bool ok = false;
+            if (punkt) {
+                if (ziffern > 15) return false;
+                w.typ = TLiteral::TTyp::Real;
+                w.real = zahl.toDouble(&ok);
+            } else {
+                w.typ = TLiteral::TTyp::Ganz;
+                w.ganz = zahl.toLongLong(&ok);
+            }
+            if (!ok) return false;
+            f.werte.push_back(std::move(w));
+            f.schluessel += '?';
+        } else if (istWortzeichen(c)) {
+            const qsizetype start = p;
+            while (p < n && istWortzeichen(z[p])) ++p;
+            f.schluessel += z.mid(start, p - start);
+        } else {
+            f.schluessel += c;
+            ++p;
+        }
+    }
+    return !f.werte.empty() && f.werte.size() <= 999;
+}
+
+void binde(sqlite3_stmt* st, const std::vector<TLiteral>& werte)
+{
+    for (size_t i = 0; i < werte.size(); ++i) {
+        const TLiteral& w = werte[i];
+        const int nr = int(i) + 1;
+        switch (w.typ) {
+        case TLiteral::TTyp::Text: sqlite3_bind_text(st, nr, w.text.constData(), int(w.text.size()), SQLITE_STATIC); break;
+        case TLiteral::TTyp::Ganz: sqlite3_bind_int64(st, nr, w.ganz); break;
+        case TLiteral::TTyp::Real: sqlite3_bind_double(st, nr, w.real); break;
+        }
+    }
+}
+
+// The statements compiled for the forms of one replay, finalized with it.
+struct TFormenSpeicher {
+    QHash<QByteArray, sqlite3_stmt*> anweisungen;
+    ~TFormenSpeicher()
+    {
+        for (sqlite3_stmt* st : std::as_const(anweisungen)) sqlite3_finalize(st);
+    }
+};
+
 // The position of the placeholder when the line ends in it (blanks and one
 // ";" may follow), else -1.
 qsizetype platzhalterAmEnde(const QByteArray& z)
@@ -900,6 +1052,7 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
             TDqsWaechter dqs(h, e.altesFormat);
             TAutorisiererWaechter waechter(h, &kontext);
             TGrenzenWaechter grenzen(h);
+            TFormenSpeicher formen;  // finalized before the guards end
 
             bool insertOk = false;
             QByteArray insertTabelle;
@@ -937,8 +1090,42 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
                     if (art == TBenutzerZeilen::TArt::Falsch) return lehneAb(meldungVerstoss(datei, z, grund));
                     kontext.benutzerZeile = art == TBenutzerZeilen::TArt::Passt;
                     kontext.verstoss.clear();
-                    int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, &rest);
-                    if (rc != SQLITE_OK) {
+                    // An insert or id update of a form met before runs its compiled
+                    // statement; the first of a form compiles it (under the
+                    // same authorizer) for the others. A form that does not
+                    // compile leaves the line to the path below, which
+                    // reports it as it reads.
+                    sqlite3_stmt* form = nullptr;
+                    TInsertForm insert;
+                    if (art == TBenutzerZeilen::TArt::Fremd &&
+                        ((istInsert && insertForm(z.sql, e.altesFormat, insert)) ||
+                         (istIdUpdate && insertForm(text, false, insert, "SET")))) {
+                        form = formen.anweisungen.value(insert.schluessel);
+                        if (!form) {
+                            sqlite3_stmt* neu = nullptr;
+                            const char* formRest = nullptr;
+                            const bool gut =
+                                sqlite3_prepare_v2(h, insert.schluessel.constData(), int(insert.schluessel.size()), &neu,
+                                                   &formRest) == SQLITE_OK &&
+                                neu && nurLeerOderKommentar(formRest, insert.schluessel.constData() + insert.schluessel.size()) &&
+                                sqlite3_column_count(neu) == 0 && sqlite3_bind_parameter_count(neu) == int(insert.werte.size()) &&
+                                kontext.verstoss.isEmpty();
+                            if (gut) formen.anweisungen.insert(insert.schluessel, form = neu);
+                            else if (neu) sqlite3_finalize(neu);
+                            kontext.verstoss.clear();
+                        }
+                    }
+                    int rc = SQLITE_OK;
+                    if (form) {
+                        binde(form, insert.werte);
+                        rc = sqlite3_step(form);
+                        if (rc == SQLITE_INTERRUPT)
+                            fehler = _("die Zeile hat die Zeitgrenze überschritten");
+                        else if (rc != SQLITE_DONE)
+                            fehler = QString::fromUtf8(sqlite3_errmsg(h));
+                        sqlite3_reset(form);
+                        sqlite3_clear_bindings(form);
+                    } else if ((rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, &rest)) != SQLITE_OK) {
                         fehler = QString::fromUtf8(sqlite3_errmsg(h));
                     } else if (!st) {
                         fehler = QStringLiteral("Could not prepare SQL statement");

@@ -303,6 +303,12 @@ const QString& sqlAuftragsNummer()
     return ausdruck;
 }
 
+const QString& sqlLangerTermin()
+{
+    static const QString bedingung = QStringLiteral("ende - beginn > %1").arg(kLangerTermin);
+    return bedingung;
+}
+
 namespace {
 
 // The highest id of this computer's range in the table, less the base; 0

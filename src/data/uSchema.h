@@ -92,6 +92,14 @@ void ergaenzeIndizes(TDBase& db);
 // as the expression its index is built on (a query must use the same text).
 const QString& sqlAuftragsNummer();
 
+// A long appointment lasts more than kLangerTermin days. The long ones have
+// an index of their own (on ende, holding only them), so the day lists find
+// those that began long before the days shown without reading the years in
+// between; sqlLangerTermin() is its condition, which a query must repeat
+// word for word for the index to serve it.
+inline constexpr int kLangerTermin = 31;
+const QString& sqlLangerTermin();
+
 // Sets idMax of every table's _tblOffsets row to the highest id the table
 // holds in this computer's range (nIdBasis), less the base; run after rows
 // were written with explicit ids.

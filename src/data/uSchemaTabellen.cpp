@@ -418,11 +418,11 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // table's rows, since the index carries every column the count reads.
         {QStringLiteral("idx_auftrag_offene_rechnungen"), QStringLiteral("auftrag"), spaltenListe(kOffeneRechnungSpalten),
          QString::fromLatin1(kOffeneRechnungSpalten), QStringLiteral("abgerechnet = -1 AND bezahlt IS NOT -1")},
-        // The longest appointment, read from the data themselves: the day
-        // lists look back no further than that for appointments that began
-        // earlier and still run.
-        {QStringLiteral("idx_termine_dauer"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
-         QStringLiteral("ende - beginn"), {}},
+        // The long appointments by their last day: the day lists find those
+        // that began long before the days shown and still run here, not in
+        // every earlier appointment.
+        {QStringLiteral("idx_termine_lang"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
+         QStringLiteral("ende"), sqlLangerTermin()},
         // Each new row draws its id from its table's counter here: found by
         // its entry, not by reading every table's row.
         {QStringLiteral("idx__tbloffsets_tbl"), QStringLiteral("_tblOffsets"), spaltenListe("tbl, idMax"),

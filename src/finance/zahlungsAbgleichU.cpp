@@ -331,42 +331,79 @@ void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug
 {
     setzeZurueck(rechnungen, auszug);
 
-    // The rows under their words and numbers, so an invoice is compared
-    // only with the rows that hold its surname or its number at all.
-    QVector<TZeilenMerkmale> zeilen(auszug.zeilen.size());
-    QHash<QString, QVector<int>> nachSchluessel;
-    QVector<int> alleZeilen;
-    for (int zi = 0; zi < auszug.zeilen.size(); ++zi) {
-        if (!kannZahlen(auszug.zeilen.at(zi)))
+    // The invoices under the keys a row must hold for a pair to score at
+    // all: the number (its last run of digits, all its digits), the surname
+    // with the first name, the surname with the open amount (in steps of 50
+    // cents, the closeness the score asks for). A row looks up the keys its
+    // words make, so each row meets only the invoices it may match and the
+    // work grows with the rows and invoices, not with their pairs, however
+    // often a surname repeats. Every pair that scores a point is among them.
+    QVector<TRechnungsMerkmale> merkmaleJeRechnung(rechnungen.size());
+    QHash<QString, QVector<int>> nachNummer;
+    QHash<QString, QVector<int>> nachName;          // surname, unit separator, first name or amount step
+    QSet<QString> nachnamen;
+    QVector<int> immer;                             // compared with every row
+    const QChar trenner(0x1f);
+    // Amounts less than 50 cents apart lie in the same or a neighbouring step.
+    const auto stufe = [](TCent betrag) { return betrag >= 0 ? betrag / 50 : -((-betrag + 49) / 50); };
+    const auto erstesWort = [](const QString& text) {
+        qsizetype i = 0;
+        while (i < text.size() && text.at(i).isLetter())
+            ++i;
+        return text.left(i);
+    };
+    for (int ri = 0; ri < rechnungen.size(); ++ri) {
+        const TOffeneRechnung& r = rechnungen.at(ri);
+        if (r.offen <= 0)
             continue;
-        zeilen[zi] = merkmale(auszug.zeilen.at(zi));
-        alleZeilen.push_back(zi);
-        QSet<QString> schluessel;
-        sammleSchluessel(zeilen.at(zi).name, schluessel);
-        sammleSchluessel(zeilen.at(zi).verwendung, schluessel);
-        for (const QString& s : std::as_const(schluessel))
-            nachSchluessel[s].push_back(zi);
+        const TRechnungsMerkmale& m = merkmaleJeRechnung[ri] = merkmale(r);
+        if (m.ohneSchluessel) {
+            immer.push_back(ri);
+            continue;
+        }
+        for (const QString& k : {m.letzteZiffern, m.ziffern})
+            if (!k.isEmpty() && !nachNummer.value(k).endsWith(ri))
+                nachNummer[k].push_back(ri);
+        if (m.nameSchluessel.isEmpty())
+            continue;
+        nachnamen.insert(m.nameSchluessel);
+        const QString vorname = erstesWort(m.vorname);
+        // A first name that starts with no letter has no key: the surname
+        // alone finds such an invoice.
+        if (!m.vorname.isEmpty())
+            nachName[m.nameSchluessel + trenner + vorname].push_back(ri);
+        nachName[m.nameSchluessel + trenner + QLatin1Char('#') + QString::number(stufe(r.offen))].push_back(ri);
     }
 
     std::vector<TPaar> paare;
+    QVector<TZeilenMerkmale> zeilen(auszug.zeilen.size());
     QVector<int> kandidaten;
-    for (int ri = 0; ri < rechnungen.size(); ++ri) {
-        TOffeneRechnung& r = rechnungen[ri];
-        if (r.offen <= 0)
+    QSet<QString> schluessel;
+    for (int zi = 0; zi < auszug.zeilen.size(); ++zi) {
+        const TAuszugsZeile& zeile = auszug.zeilen.at(zi);
+        if (!kannZahlen(zeile))
             continue;
-        const TRechnungsMerkmale m = merkmale(r);
-        kandidaten.clear();
-        if (m.ohneSchluessel) {
-            kandidaten = alleZeilen;
-        } else {
-            for (const QString& s : {m.letzteZiffern, m.ziffern, m.nameSchluessel})
-                if (!s.isEmpty())
-                    kandidaten += nachSchluessel.value(s);
-            std::sort(kandidaten.begin(), kandidaten.end());
-            kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        const TZeilenMerkmale& z = zeilen[zi] = merkmale(zeile);
+        schluessel.clear();
+        sammleSchluessel(z.name, schluessel);
+        sammleSchluessel(z.verwendung, schluessel);
+        kandidaten = immer;
+        for (const QString& k : std::as_const(schluessel)) {
+            kandidaten += nachNummer.value(k);
+            if (!nachnamen.contains(k))
+                continue;
+            kandidaten += nachName.value(k + trenner);
+            for (const QString& v : std::as_const(schluessel))
+                if (v.front().isLetter())
+                    kandidaten += nachName.value(k + trenner + v);
+            for (TCent d = -1; d <= 1; ++d)
+                kandidaten += nachName.value(k + trenner + QLatin1Char('#') + QString::number(stufe(zeile.betrag) + d));
         }
-        for (const int zi : std::as_const(kandidaten)) {
-            const int p = punkte(m, zeilen.at(zi), r.offen, auszug.zeilen.at(zi).betrag);
+        std::sort(kandidaten.begin(), kandidaten.end());
+        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        for (const int ri : std::as_const(kandidaten)) {
+            TOffeneRechnung& r = rechnungen[ri];
+            const int p = punkte(merkmaleJeRechnung.at(ri), z, r.offen, zeile.betrag);
             r.punkte = qMax(r.punkte, p);
             if (p >= 2)
                 paare.push_back({ri, zi, p});

@@ -12,6 +12,7 @@
 #include "uDebugProtokoll.h"
 #include "uFormat.h"
 #include "uHtmlSicher.h"
+#include "uSchema.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
 
@@ -213,19 +214,28 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
         return;
     const double erster = tage.front();
     const double letzter = tage.back();
-    // An appointment that began before the first day and still runs began at
-    // most the longest duration earlier. That duration is read from the rows
-    // themselves (through the index on ende - beginn), whoever wrote them, so
-    // the query reads the days shown and that span (and one day more, against
-    // rounding), not every earlier year.
-    const auto t = DBase->oeffneAbfrage(
+    // An appointment that began before the first day and still runs is
+    // either short (found among those that began at most kLangerTermin days
+    // before the first day, through the index on beginn) or long, and the
+    // long ones have an index of their own (idx_termine_lang, on ende) in
+    // which only those still running are read. So the query reads the days
+    // shown and a month before them, however old or long the other
+    // appointments are. The two halves exclude each other by beginn; in the
+    // second, "+beginn" keeps the engine off the index on beginn, which
+    // would walk every earlier year.
+    const QString spalten =
         QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, beginnzeit, "
                        "endezeit") +
-            sPferdAusSpalte.arg(QStringLiteral("termine")) +
-            QStringLiteral(" FROM termine WHERE beginn >= ?1 - 1 - max(0, ifnull((SELECT max(ende - beginn) FROM termine), 0)) "
-                           "AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1) "
-                           "AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, beginnzeit ASC"),
-        {erster, letzter + 1});
+        sPferdAusSpalte.arg(QStringLiteral("termine"));
+    const QString lebend = QStringLiteral(" AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0)");
+    const auto t = DBase->oeffneAbfrage(
+        spalten +
+            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1)") +
+            lebend + QStringLiteral(" UNION ALL ") + spalten + QStringLiteral(" FROM termine WHERE ") +
+            sqlLangerTermin() +
+            QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3 AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)"
+                           " ORDER BY beginn, beginnzeit ASC"),
+        {erster, letzter + 1, double(kLangerTermin + 1)});
     for (; !t->istEnde(); t->naechster()) {
         const double beginnTag = std::floor(t->feldAlsFloat("beginn"));
         const double endeTag = std::max(beginnTag, std::floor(t->feldAlsFloat("ende")));

@@ -94,6 +94,18 @@ private Q_SLOTS:
         f.zeigeDeaktivierte = deaktivierte;
         f.nurBesitzerVonPferd = pferd;
         QCOMPARE(namen(f), erwartet);
+        // The window's list reads only the columns it shows, the same rows
+        // in the same order.
+        f.nurListenSpalten = true;
+        QCOMPARE(namen(f), erwartet);
+        if (erwartet.isEmpty())
+            return;
+        const TSqlAbfrage abfrage = baueBesitzerListenSQL(f);
+        const auto t = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter);
+        QStringList spalten;
+        for (int i = 0; i < t->anzahlSpalten(); ++i)
+            spalten << t->spaltenNameOriginal(i).toLower();
+        QCOMPARE(spalten, besitzerListenSpalten());
     }
 
     // German order: ö as o, so "Böttcher" lies between "Bischoff" and

@@ -209,6 +209,43 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ESQLiteException, DBase->fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort=\"x\"")));
     }
 
+    // Inserts that differ only in their values run one compiled statement,
+    // their values bound: each row must come out as the line compiled by
+    // itself gives it, whatever the spelling of its values (the direct run
+    // on a second database is the measure).
+    void gleicheFormenGebenDieGeschriebenenWerte()
+    {
+        const QStringList werte = {
+            "'a', 1.5, 3",
+            "'O''Brien', -2.25, -7",
+            "'Zeile'||char(13,10)||'zwei', 0.1, 9223372036854775807",
+            "NULL, .5, '12'",
+            "'x', 1e3, 0x10",
+            "x'41', 123456789012.3456, 1",
+            "'100%', 3., 007",
+            "'', 0.000000000000001, -9223372036854775808",
+            "'Müller', 12345678901234.5, 2.0",
+            "'ä''ö', -0.0, '7.5'",
+        };
+        QStringList zeilen = {QStringLiteral("Rechner-ID=WXYZ0000_20000000")};
+        for (const QString& w : werte)
+            zeilen << QStringLiteral("INSERT INTO artikel (text, preis, menge) VALUES (%1);").arg(w);
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, schreibeZeilen(QStringLiteral("formen.sql"), zeilen), {.still = true}, &e),
+                 int(werte.size()));
+        QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n'))));
+
+        auto direkt = kleineDb(m_dir.filePath(QStringLiteral("direkt.db3")));
+        for (const QString& w : werte)
+            direkt->fuehreSqlAus(QStringLiteral("INSERT INTO artikel (text, preis, menge) VALUES (%1);").arg(w));
+        const QString sql = QStringLiteral(
+            "SELECT group_concat(quote(text) || '|' || quote(preis) || '|' || typeof(preis) || '|' || quote(menge) || '|' "
+            "|| typeof(menge), ';') AS z FROM (SELECT * FROM artikel ORDER BY rowid)");
+        const QString erwartet = direkt->oeffneAbfrage(sql)->feldAlsText(u"z");
+        direkt.reset();
+        QCOMPARE(DBase->oeffneAbfrage(sql)->feldAlsText(u"z"), erwartet);
+    }
+
     void offenesLiteralBisZumEnde()
     {
         // A literal still open at the end of the file: that statement fails, is

@@ -286,7 +286,8 @@ private Q_SLOTS:
             << "SELECT gedrucktam, mahnstufe1druck, rechbetrag2, davonbezahlt FROM auftrag WHERE abgerechnet = -1 "
                "AND bezahlt IS NOT -1 AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1)"
             << "idx_auftrag_offene_rechnungen";
-        QTest::newRow("längster Termin") << "SELECT max(ende - beginn) FROM termine" << "idx_termine_dauer";
+        QTest::newRow("lange Termine") << "SELECT id FROM termine WHERE ende - beginn > 31 AND ende >= 45000"
+                                       << "idx_termine_lang";
         QTest::newRow("Zähler einer Tabelle")
             << "SELECT rowid FROM _tblOffsets WHERE LOWER(tbl)='auftrag' ORDER BY idMax DESC LIMIT 1"
             << "idx__tbloffsets_tbl";

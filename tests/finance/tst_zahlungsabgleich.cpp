@@ -150,6 +150,16 @@ private Q_SLOTS:
         QTest::newRow("ohne Nummer") << "" << "Huber, Josef" << qint64(100) << "Josef Huber" << "Box" << qint64(100)
                                      << 2;
         QTest::newRow("leerer Name findet nichts") << "" << "" << qint64(100) << "" << "" << qint64(100) << 0;
+        QTest::newRow("Name, Betrag knapp darüber") << "RE-5" << "Meier, Hans (K3)" << qint64(5000) << "Volksbank"
+                                                    << "Meier Hufbeschlag" << qint64(5049) << 1;
+        QTest::newRow("Name, Betrag knapp darunter") << "RE-5" << "Meier, Hans (K3)" << qint64(5000) << "Volksbank"
+                                                     << "Meier Hufbeschlag" << qint64(4951) << 1;
+        QTest::newRow("Vorname mit Bindestrich") << "" << "Meier, Hans-Peter (K3)" << qint64(100) << "HANS-PETER MEIER"
+                                                 << "Box" << qint64(300) << 1;
+        QTest::newRow("Nachname aus zwei Wörtern") << "" << "von Berg, Eva (K4)" << qint64(100) << "Eva von Berg"
+                                                   << "Eva von Berg Box" << qint64(100) << 3;
+        QTest::newRow("Vorname ohne Buchstaben vorn") << "" << "Meier, 2. Hans (K3)" << qint64(100) << "2. Hans Meier"
+                                                      << "Box" << qint64(300) << 1;
         QTest::newRow("Name fehlt, Zweck zählt") << "" << "Meier, Hans (K3)" << qint64(100) << ""
                                                  << "Hans Meier" << qint64(100) << 3;
     }

@@ -214,6 +214,13 @@ private Q_SLOTS:
         QTest::newRow("zwei Jahre bis Montag") << -730.0 << 0.0 << QStringList{"2025-03-03"};
         QTest::newRow("Beginn mit Uhrzeit bis Montag früh") << -730.4 << 0.25 << QStringList{"2025-03-03"};
         QTest::newRow("beginnt Sonntag") << 6.0 << 40.0 << QStringList{"2025-03-09"};
+        // Around the length from which an appointment counts as long.
+        QTest::newRow("31 Tage bis Mittwoch") << -29.0 << 2.0 << woche.mid(0, 3);
+        QTest::newRow("32 Tage bis Montag") << -32.0 << 0.0 << QStringList{"2025-03-03"};
+        QTest::newRow("33 Tage bis Montag") << -33.0 << 0.0 << QStringList{"2025-03-03"};
+        QTest::newRow("32,5 Tage bis Montag früh") << -32.25 << 0.25 << QStringList{"2025-03-03"};
+        QTest::newRow("vier Jahre, endet am Sonntag davor") << -1461.0 << -1.0 << QStringList{};
+        QTest::newRow("vier Jahre bis Mittwoch") << -1461.0 << 2.0 << woche.mid(0, 3);
     }
     void langeTermineVonFrueher()
     {
@@ -228,7 +235,8 @@ private Q_SLOTS:
     }
 
     // The week costs what its appointments cost: ten times the years of
-    // earlier appointments leave it as it was.
+    // earlier appointments leave it as it was, also when one appointment
+    // runs through all those years.
     void wocheUnabhaengigVonDenJahrenDavor()
     {
         const double montag = tag(QStringLiteral("2025-03-03"));
@@ -246,6 +254,8 @@ private Q_SLOTS:
             return std::pair{k.schritte(), l.size()};
         };
         termin(QStringLiteral("thema, beginn, ende"), QStringLiteral("'diese Woche', %1, %1").arg(montag + 2));
+        termin(QStringLiteral("thema, beginn, ende"),
+               QStringLiteral("'zwölf Jahre', %1, %2").arg(floatZuSql(montag - 4380), floatZuSql(montag + 100)));
         fruehere(1000, 1999, 3, 365);
         const auto einJahr = kosten();
         fruehere(2000, 10999, 368, 3285);

@@ -249,7 +249,12 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
 {
     QElapsedTimer uhr;
     uhr.start();
-    const TSqlAbfrage abfrage = baueListenSQL(false, 0);
+    // The list reads only what it shows; the print (baueListenSQL) reads
+    // every column for its templates.
+    TBesitzerListenFilter filter = listenFilter();
+    filter.nurListenSpalten = true;
+    const TSqlAbfrage abfrage = baueBesitzerListenSQL(filter, false, 0);
+    sBesitzerFilter.clear();  // counts for one build only
     m_lstvBesitzer->lade(abfrage.sql, abfrage.parameter);
     // A saved customer that the search would hide is shown all the same:
     // the search is emptied, which fills the list anew.
