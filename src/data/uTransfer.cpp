@@ -202,7 +202,7 @@ QString gestempelt(const QString& stempel, const QString& datei)
 // transfers in one second), the stamp with a number, so nothing is replaced.
 QString freierStempel(const std::vector<std::pair<QString, QString>>& ordnerUndDatei)
 {
-    const QString basis = zeitstempel();
+    const QString basis = dateiZeitstempel();
     QString stempel = basis;
     for (int n = 2;; ++n) {
         const bool frei = std::none_of(ordnerUndDatei.begin(), ordnerUndDatei.end(), [&](const auto& od) {
@@ -767,7 +767,11 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
             ablehnungen << e.meldung;
             continue;
         }
-        if (e.eigenes) continue;
+        if (e.eigenes) {
+            // Its changes were made here; the result names why they count 0.
+            ++summe.eigene;
+            continue;
+        }
         summe.anzahl += e.anzahl;
         summe.fehler += e.fehler;
         summe.schonVorhanden += e.schonVorhanden;

@@ -9,7 +9,9 @@
 #include "uKennwort.h"
 #include "uUhr.h"
 
+#include <QRegularExpression>
 #include <QDirIterator>
+#include <QLocale>
 
 namespace {
 
@@ -146,10 +148,13 @@ private Q_SLOTS:
 
         // The own journal coming back applies nothing.
         QVERIFY(journalAufUsbStick(b.aktiv(), stick));
-        installiereTestDialoge();
+        auto& dritte = installiereTestDialoge();
         a.aktiv();
         journalVonUsbStick(a.aktiv(), stick, false);
         QCOMPARE(a.kunden(), b.kunden());
+        // The result names why A's own journals add nothing.
+        QVERIFY2(text(dritte).contains(QStringLiteral("2 Journale stammen von diesem Rechner selbst und wurden übersprungen")),
+                 qPrintable(text(dritte)));
         QCOMPARE(tabellenInhalt(*a.db), tabellenInhalt(*b.db));
     }
 
@@ -247,10 +252,15 @@ private Q_SLOTS:
         a.neuerKunde(QStringLiteral("Arno noch im Journal"));
         b.neuerKunde(QStringLiteral("Berta auf B"));
         setzeTestUhr(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
-        installiereTestDialoge();
+        auto& dialoge = installiereTestDialoge();
         QVERIFY(journalVonUsbStick(b.aktiv(), stick, false));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QVERIFY(sichereAufUsbStick(b.aktiv(), stick, b.dateien()));
-        const QString stamm = QStringLiteral("2024-03-05- 9- 7- 3_");
+        QLocale::setDefault(QLocale::c());
+        // The size line is the same text in every language, its number with ".".
+        QVERIFY2(QRegularExpression(QStringLiteral("Size DATABASE: \\d+\\.\\d\\d MB")).match(text(dialoge)).hasMatch(),
+                 qPrintable(text(dialoge)));
+        const QString stamm = QStringLiteral("2024-03-05-09-07-03_");
         for (const QString& name : {QStringLiteral("firma.db"), QStringLiteral("lstRechnung.qr2"),
                                     QStringLiteral("lstMahnung.qr2"), QStringLiteral("logo.png")})
             QVERIFY2(QFileInfo::exists(stick + QLatin1Char('/') + stamm + name), qPrintable(name));
