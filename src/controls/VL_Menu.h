@@ -133,6 +133,11 @@ public:
     int eintragBei(int ebene, int position) const;
     // The text shown as the entry's caption (after "FREI" and switches).
     QString angezeigteBeschriftung(int ebene, int index) const;
+    // The width the caption of an entry takes as drawn (a horizontal bar's
+    // caption on two lines when it needs them) and the room a caption of the
+    // level has: more than that room is cut.
+    int benoetigteBreite(int ebene, int index) const;
+    int verfuegbareBreite(int ebene) const;
     const QPixmap& puffer() const { return m_puffer; }
 
 Q_SIGNALS:
