@@ -10,6 +10,7 @@
 #include "uTerminListe.h"
 #include "uTranslate.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -437,8 +438,10 @@ private Q_SLOTS:
         QFETCH(QString, englisch);
         QCOMPARE(terminTextInSprache(gespeichert), gespeichert);
         setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        TranslateProperties(qApp);
         const QString ergebnis = terminTextInSprache(gespeichert);
         setzeUebersetzung(QStringLiteral("deutsch"), QString());
+        TranslateProperties(qApp);
         QCOMPARE(ergebnis, englisch);
     }
 };

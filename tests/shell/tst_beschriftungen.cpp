@@ -99,6 +99,7 @@ void setzeSprache(const QString& kurz)
     sSprache = englisch ? QStringLiteral("english") : QStringLiteral("deutsch");
     sSpracheKurz = kurz;
     setzeUebersetzung(sSprache, englisch ? QStringLiteral(TARNISEL_BIN_DIR "/") : QString());
+    TranslateProperties(qApp);
     ladeQtUebersetzung(kurz);
 }
 
