@@ -67,6 +67,7 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
