@@ -172,7 +172,7 @@ inline void pruefeReiter(const QTabBar* reiter, QStringList& befunde)
 // Every caption of the side menu's levels in its cell.
 inline void pruefeMenue(const TVL_Menu* menue, QStringList& befunde)
 {
-    const int ebenen = menue->List2().isEmpty() ? 1 : 2;
+    const int ebenen = menue->List2().isEmpty() || !menue->bZweiteEbene ? 1 : 2;
     for (int ebene = 0; ebene < ebenen; ++ebene) {
         const int anzahl = int((ebene == 0 ? menue->List() : menue->List2()).size());
         for (int i = 0; i < anzahl; ++i) {
