@@ -749,7 +749,7 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
     TJournalAbgleich summe;
     QStringList ablehnungen;
     bool angenommen = false;
-    const QString stempel = zeitstempel();
+    const QString stempel = dateiZeitstempel();
     for (const QString& pfad : reihe) {
         const TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, true);
         if (e.abgelehnt && e.unsigniert && hauptkonto) {
@@ -843,7 +843,7 @@ bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto)
         zeigeInfo(_("Das Journal stammt von diesem Rechner; seine Änderungen sind hier schon vorhanden."));
         return false;
     }
-    if (e.anzahl > 0) schreibeLog(db, QStringLiteral("From_File"), zeitstempel(), QFileInfo(datei).absoluteFilePath());
+    if (e.anzahl > 0) schreibeLog(db, QStringLiteral("From_File"), dateiZeitstempel(), QFileInfo(datei).absoluteFilePath());
     if (e.fehler > 0 || e.ohneNummern)
         zeigeWarnung(journalErgebnisText(e));
     else
