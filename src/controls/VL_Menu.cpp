@@ -185,7 +185,7 @@ int TVL_Menu::benoetigteBreite(int ebene, int index) const
 {
     const TTeile t = zerlege(liste(ebene).at(index).text);
     const QString beschriftung = angezeigteBeschriftung(ebene, index);
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(schriftDerEbene(ebene));
     int breite = 0;
     if (m_direction == mdVertical) {
         breite = fm.horizontalAdvance(beschriftung);
@@ -198,6 +198,12 @@ int TVL_Menu::benoetigteBreite(int ebene, int index) const
             breite = std::max(breite, fm.horizontalAdvance(zeile));
     }
     return breite;
+}
+
+QFont TVL_Menu::schriftDerEbene(int ebene) const
+{
+    const QFont& schrift = m_ebene[ebene].schrift;
+    return m_direction == mdHorizontal && schrift != QFont() ? schrift : font();
 }
 
 bool TVL_Menu::istAktiv(const TVL_MenuObject& objekt) const
@@ -363,6 +369,19 @@ void TVL_Menu::zeichneEbene(int ebene)
     if (m_listen[0].isEmpty() || eintraege.isEmpty()) return;
     const int laenge = m_direction == mdVertical ? height() : width();
     m_ebene[ebene].stufe = std::max((laenge - m_versatz) / int(eintraege.size()), m_nStufe);
+    if (m_direction == mdHorizontal) {
+        // Captions that fit neither on one line nor on two take a smaller
+        // font, down to two thirds of the bar's own.
+        m_ebene[ebene].schrift = font();
+        const qreal kleinste = font().pointSizeF() * 2 / 3;
+        auto passt = [&] {
+            for (int i = 0; i < eintraege.size(); ++i)
+                if (benoetigteBreite(ebene, i) > verfuegbareBreite(ebene)) return false;
+            return true;
+        };
+        while (!passt() && m_ebene[ebene].schrift.pointSizeF() - 0.5 >= kleinste)
+            m_ebene[ebene].schrift.setPointSizeF(m_ebene[ebene].schrift.pointSizeF() - 0.5);
+    }
     for (int i = 0; i < eintraege.size(); ++i) zeichneZelle(ebene, i);
 }
 
@@ -421,7 +440,7 @@ void TVL_Menu::zeichneEintrag(int ebene, int index, bool hover)
 
     QPainter p(&m_puffer);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(font());
+    p.setFont(schriftDerEbene(ebene));
     const QFontMetrics fm = p.fontMetrics();
     if (hatIcon && aktiv) {
         const QList<QPixmap>& bilder = hover ? imgFarbe : imgGrau;

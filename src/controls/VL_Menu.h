@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QFont>
 #include <QWidget>
 
 #include <QComboBox>
@@ -138,6 +139,8 @@ public:
     // level has: more than that room is cut.
     int benoetigteBreite(int ebene, int index) const;
     int verfuegbareBreite(int ebene) const;
+    // The font of a level's captions.
+    QFont schriftDerEbene(int ebene) const;
     const QPixmap& puffer() const { return m_puffer; }
 
 Q_SIGNALS:
@@ -161,6 +164,7 @@ private:
         int stufe = 0;
         int hover = -1;        // during one pointer move
         int hoverAlt = -1;     // from the last pointer move
+        QFont schrift;         // a horizontal level: smaller when a caption needs it
     };
     // The parts of an entry text and what follows from them.
     struct TTeile {
