@@ -2,6 +2,7 @@
 
 #include "uDialogDienst.h"
 #include "uFehler.h"
+#include "uGlobal.h"
 #include "uKodierung.h"
 
 #include <QDir>
@@ -53,4 +54,40 @@ bool waehleOrdner(QString& ordner, const QString& titel)
         return false;
     ordner = gewaehlt;
     return true;
+}
+
+namespace {
+QString& letzterDateiDialogOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+}  // namespace
+
+QString dateiDialogStart(const QString& gewuenscht)
+{
+    if (!gewuenscht.isEmpty() && QDir::isAbsolutePath(gewuenscht)) {
+        const QFileInfo info(gewuenscht);
+        if (info.exists()) return gewuenscht;
+        if (info.absoluteDir().exists()) return info.absolutePath();
+    }
+    const QString letzter = letzterDateiDialogOrdner();
+    return !letzter.isEmpty() && QFileInfo(letzter).isDir() ? letzter : sDatenPfad;
+}
+
+QString speicherDialogVorschlag(const QString& vorschlag)
+{
+    const QFileInfo info(vorschlag);
+    if (!vorschlag.isEmpty() && QDir::isAbsolutePath(vorschlag) && (info.isDir() || info.absoluteDir().exists()))
+        return vorschlag;
+    const QString ordner = dateiDialogStart(QString());
+    const bool mitName = !vorschlag.isEmpty() && !vorschlag.endsWith(QLatin1Char('/')) && !info.fileName().isEmpty();
+    return mitName ? QDir(ordner).filePath(info.fileName()) : ordner;
+}
+
+void merkeDateiDialogOrdner(const QString& gewaehlt)
+{
+    if (gewaehlt.isEmpty()) return;
+    const QFileInfo info(gewaehlt);
+    letzterDateiDialogOrdner() = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
 }

@@ -17,3 +17,14 @@ bool leseTextdateiInListe(const QString& datei, QStringList& liste);
 // The folder dialog of the dialog service; on OK the chosen path goes into
 // ordner and the result is true; on cancel ordner stays.
 bool waehleOrdner(QString& ordner, const QString& titel);
+
+// Where an open or folder dialog starts: the folder or file the caller asks
+// for when it exists (or the folder it would lie in); otherwise the folder the
+// user chose last in a file dialog during this run; otherwise the data
+// folder. Never the folder the program was started from.
+QString dateiDialogStart(const QString& gewuenscht);
+// The same for a save dialog's suggestion: kept when its folder exists,
+// otherwise its file name in the folder dateiDialogStart falls back to.
+QString speicherDialogVorschlag(const QString& vorschlag);
+// Remembers the folder of a file (or the folder) the user has just chosen.
+void merkeDateiDialogOrdner(const QString& gewaehlt);

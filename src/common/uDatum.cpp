@@ -356,6 +356,11 @@ QString zeitstempel()
                              z.date().day(), z.time().hour(), z.time().minute(), z.time().second());
 }
 
+QString dateiZeitstempel()
+{
+    return jetzt().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+}
+
 QString normalisiereDatum(const QString& text)
 {
     const QString getrimmt = text.trimmed();

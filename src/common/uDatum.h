@@ -94,6 +94,9 @@ double datumAusTDatum(const TDatum& datum);
 QString zeitZuText(double zeit);      // "09:05"
 QString sekundenZuText(double zeit);  // whole seconds ":" milliseconds, "75:004"
 QString zeitstempel();                // "2024-03-05- 9- 7- 3"
+// The same moment for file names, every number zero-padded: no blank in a
+// name that is copied to sticks and shown in messages.
+QString dateiZeitstempel();           // "2024-03-05-09-07-03"
 // Read as a date (a time after it is allowed and dropped) and written back in
 // the short date format; throws EConvertError.
 QString normalisiereDatum(const QString& text);

@@ -1,5 +1,6 @@
 // The widget implementation of the dialog service.
 #include "uDialogDienst.h"
+#include "uDateien.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -67,7 +68,9 @@ public:
 
     QString dateiOeffnen(const QString& titel, const QString& ordner, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(elternFenster(), titel, ordner, filter);
+        const QString datei = QFileDialog::getOpenFileName(elternFenster(), titel, dateiDialogStart(ordner), filter);
+        merkeDateiDialogOrdner(datei);
+        return datei;
     }
 
     QString dateiOeffnenMitFilter(const QString& titel, const QString& ordner, const QString& filter,
@@ -75,7 +78,9 @@ public:
     {
         const QStringList filterListe = filter.split(QStringLiteral(";;"));
         QString gewaehlt = filterListe.value(filterIndex);
-        const QString datei = QFileDialog::getOpenFileName(elternFenster(), titel, ordner, filter, &gewaehlt);
+        const QString datei =
+            QFileDialog::getOpenFileName(elternFenster(), titel, dateiDialogStart(ordner), filter, &gewaehlt);
+        merkeDateiDialogOrdner(datei);
         if (!datei.isEmpty() && filterListe.contains(gewaehlt))
             filterIndex = int(filterListe.indexOf(gewaehlt));
         return datei;
@@ -83,12 +88,17 @@ public:
 
     QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(elternFenster(), titel, vorschlag, filter);
+        const QString datei =
+            QFileDialog::getSaveFileName(elternFenster(), titel, speicherDialogVorschlag(vorschlag), filter);
+        merkeDateiDialogOrdner(datei);
+        return datei;
     }
 
     QString ordnerWaehlen(const QString& titel, const QString& ordner) override
     {
-        return QFileDialog::getExistingDirectory(elternFenster(), titel, ordner);
+        const QString gewaehlt = QFileDialog::getExistingDirectory(elternFenster(), titel, dateiDialogStart(ordner));
+        merkeDateiDialogOrdner(gewaehlt);
+        return gewaehlt;
     }
 };
 

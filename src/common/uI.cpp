@@ -101,6 +101,14 @@ int notizTextBreite(const QTableWidget* gitter)
 
 }  // namespace
 
+void passeBreiteAnTitelAn(QWidget* form)
+{
+    if (!form || form->windowTitle().isEmpty()) return;
+    // The icon and three buttons of a title bar take about this much.
+    const int noetig = form->fontMetrics().horizontalAdvance(form->windowTitle()) + skaliere(120);
+    if (form->width() < noetig) form->resize(noetig, form->height());
+}
+
 void zentriereFormular(QWidget* form)
 {
     if (!form)

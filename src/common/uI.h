@@ -44,6 +44,10 @@ extern QPointer<QMdiArea> mdiHauptbereich;
 // (Enter belongs to the dialog's default button).
 QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis);
 
+// Widens a dialog so its title bar shows the whole title beside the icon and
+// the window buttons. Call it once the title is set.
+void passeBreiteAnTitelAn(QWidget* form);
+
 // Centres a dialog on ptHauptfensterMitte, or on the screen while the main
 // window has not recorded its centre. Call it after the size is set.
 void zentriereFormular(QWidget* form);

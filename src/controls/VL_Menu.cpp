@@ -9,11 +9,13 @@
 #include "uTranslate.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -127,6 +129,22 @@ void TVL_Menu::setzeComboBox(QComboBox* combo)
     if (combo) combo->setParent(this);
 }
 
+namespace {
+
+// A caption wider than its cell of a horizontal bar goes on two lines, split
+// at the blank nearest its middle; one without a blank stays one line.
+QStringList zeilenFuerZelle(const QString& text, const QFontMetrics& fm, int platz)
+{
+    if (fm.horizontalAdvance(text) <= platz) return {text};
+    qsizetype beste = -1;
+    for (qsizetype i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1))
+        if (beste < 0 || std::abs(i - text.size() / 2) < std::abs(beste - text.size() / 2)) beste = i;
+    if (beste < 0) return {text};
+    return {text.left(beste), text.mid(beste + 1)};
+}
+
+}  // namespace
+
 TVL_Menu::TTeile TVL_Menu::zerlege(const QString& text) const
 {
     TTeile t;
@@ -154,6 +172,37 @@ QString TVL_Menu::angezeigteBeschriftung(int ebene, int index) const
     const TVL_MenuEintrag& eintrag = liste(ebene).at(index);
     if (eintrag.objekt.icon == 0 && !imgFarbe.isEmpty()) return _("FREI");
     return zerlege(eintrag.text).beschriftung;
+}
+
+int TVL_Menu::verfuegbareBreite(int ebene) const
+{
+    const TEbene& e = m_ebene[ebene];
+    return m_direction == mdVertical ? e.zellBreite : e.stufe - skaliere(4);
+}
+
+int TVL_Menu::benoetigteBreite(int ebene, int index) const
+{
+    const TTeile t = zerlege(liste(ebene).at(index).text);
+    const QString beschriftung = angezeigteBeschriftung(ebene, index);
+    const QFontMetrics fm(schriftDerEbene(ebene));
+    int breite = 0;
+    if (m_direction == mdVertical) {
+        breite = fm.horizontalAdvance(beschriftung);
+        if (liste(ebene).at(index).objekt.icon != 0) breite = std::max(breite, fm.horizontalAdvance(t.zeile2));
+    } else if (t.schalter) {
+        const int r = (skaliere(26) - skaliere(7)) / 2;
+        breite = fm.horizontalAdvance(beschriftung) + skaliere(5) + 4 * r;
+    } else {
+        for (const QString& zeile : zeilenFuerZelle(beschriftung, fm, verfuegbareBreite(ebene)))
+            breite = std::max(breite, fm.horizontalAdvance(zeile));
+    }
+    return breite;
+}
+
+QFont TVL_Menu::schriftDerEbene(int ebene) const
+{
+    const QFont& schrift = m_ebene[ebene].schrift;
+    return m_direction == mdHorizontal && schrift != QFont() ? schrift : font();
 }
 
 bool TVL_Menu::istAktiv(const TVL_MenuObject& objekt) const
@@ -209,8 +258,15 @@ void TVL_Menu::zeichneHintergrund()
         e.zellHoehe = h / n;
     }
     if (m_direction == mdHorizontal && bZweiteEbene) {
-        m_ebene[1].zellHoehe = skaliere(28);
-        m_ebene[0].zellHoehe = h - skaliere(28);
+        // The second row grows to two lines when a caption needs them.
+        const QFontMetrics fm(font());
+        const int stufe = std::max((w - m_versatz) / std::max<int>(1, int(m_listen[1].size())), m_nStufe);
+        int zeilen = 1;
+        for (int i = 0; i < m_listen[1].size(); ++i)
+            zeilen = std::max<int>(zeilen, int(zeilenFuerZelle(angezeigteBeschriftung(1, i), fm, stufe - skaliere(4)).size()));
+        const int hoehe = std::max(skaliere(28), zeilen * fm.height() + skaliere(4));
+        m_ebene[1].zellHoehe = hoehe;
+        m_ebene[0].zellHoehe = h - hoehe;
     }
     const int b1 = m_ebene[0].zellBreite, h1 = m_ebene[0].zellHoehe;
     if (m_direction == mdVertical) {
@@ -312,6 +368,19 @@ void TVL_Menu::zeichneEbene(int ebene)
     if (m_listen[0].isEmpty() || eintraege.isEmpty()) return;
     const int laenge = m_direction == mdVertical ? height() : width();
     m_ebene[ebene].stufe = std::max((laenge - m_versatz) / int(eintraege.size()), m_nStufe);
+    if (m_direction == mdHorizontal) {
+        // Captions that fit neither on one line nor on two take a smaller
+        // font, down to two thirds of the bar's own.
+        m_ebene[ebene].schrift = font();
+        const qreal kleinste = font().pointSizeF() * 2 / 3;
+        auto passt = [&] {
+            for (int i = 0; i < eintraege.size(); ++i)
+                if (benoetigteBreite(ebene, i) > verfuegbareBreite(ebene)) return false;
+            return true;
+        };
+        while (!passt() && m_ebene[ebene].schrift.pointSizeF() - 0.5 >= kleinste)
+            m_ebene[ebene].schrift.setPointSizeF(m_ebene[ebene].schrift.pointSizeF() - 0.5);
+    }
     for (int i = 0; i < eintraege.size(); ++i) zeichneZelle(ebene, i);
 }
 
@@ -370,7 +439,7 @@ void TVL_Menu::zeichneEintrag(int ebene, int index, bool hover)
 
     QPainter p(&m_puffer);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(font());
+    p.setFont(schriftDerEbene(ebene));
     const QFontMetrics fm = p.fontMetrics();
     if (hatIcon && aktiv) {
         const QList<QPixmap>& bilder = hover ? imgFarbe : imgGrau;
@@ -396,8 +465,13 @@ void TVL_Menu::zeichneEintrag(int ebene, int index, bool hover)
         zeichneSchalter(p, x, ankerY + skaliere(7), r, t.an, farbe);
         hintergrundText(x + skaliere(5) + 4 * r, ankerY + skaliere(10), beschriftung);
     } else {
-        const int x = m_versatz + index * e.stufe + (e.stufe - fm.horizontalAdvance(beschriftung)) / 2;
-        hintergrundText(x, ankerY + (hatIcon && aktiv ? skaliere(24) : skaliere(10)), beschriftung);
+        const QStringList zeilen = zeilenFuerZelle(beschriftung, fm, e.stufe - skaliere(4));
+        int y = ankerY + (hatIcon && aktiv ? skaliere(24) : skaliere(10));
+        if (zeilen.size() > 1 && !(hatIcon && aktiv)) y = o.y() + (e.zellHoehe - int(zeilen.size()) * fm.height()) / 2;
+        for (const QString& zeile : zeilen) {
+            hintergrundText(m_versatz + index * e.stufe + (e.stufe - fm.horizontalAdvance(zeile)) / 2, y, zeile);
+            y += fm.height();
+        }
     }
 
     if (m_direction == mdVertical && !m_listen[1].isEmpty()) {

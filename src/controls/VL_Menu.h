@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QFont>
 #include <QWidget>
 
 #include <QComboBox>
@@ -136,6 +137,13 @@ public:
     int eintragBei(int ebene, int position) const;
     // The text shown as the entry's caption (after "FREI" and switches).
     QString angezeigteBeschriftung(int ebene, int index) const;
+    // The width the caption of an entry takes as drawn (a horizontal bar's
+    // caption on two lines when it needs them) and the room a caption of the
+    // level has: more than that room is cut.
+    int benoetigteBreite(int ebene, int index) const;
+    int verfuegbareBreite(int ebene) const;
+    // The font of a level's captions.
+    QFont schriftDerEbene(int ebene) const;
     const QPixmap& puffer() const { return m_puffer; }
 
 Q_SIGNALS:
@@ -159,6 +167,7 @@ private:
         int stufe = 0;
         int hover = -1;        // during one pointer move
         int hoverAlt = -1;     // from the last pointer move
+        QFont schrift;         // a horizontal level: smaller when a caption needs it
     };
     // The parts of an entry text and what follows from them.
     struct TTeile {

@@ -222,6 +222,13 @@ bool istDialogGebaut(const QString& name)
     return reg().dialoge.contains(name);
 }
 
+QStringList gebauteDialoge()
+{
+    QStringList namen = reg().dialoge.keys();
+    namen.sort();
+    return namen;
+}
+
 qint64 zeigeDialog(const QString& name, QWidget* eltern, qint64 wert, const QString& text)
 {
     const TDialogEintrag eintrag = reg().dialoge.value(name);

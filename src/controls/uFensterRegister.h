@@ -113,6 +113,8 @@ bool fuehreBefehlAus(const QString& name, const QString& kontext);
 using TDialogAufruf = std::function<qint64(QWidget* eltern, qint64 wert)>;
 void registriereDialog(const QString& name, TModul modul, TDialogAufruf aufruf);
 bool istDialogGebaut(const QString& name);
+// The names of every registered dialog, sorted.
+QStringList gebauteDialoge();
 // A dialog that also takes a text from its opener, such as the caption
 // addition "für Blitz" of the new-customer dialog opened for a horse.
 using TDialogAufrufMitText = std::function<qint64(QWidget* eltern, qint64 wert, const QString& text)>;

@@ -195,6 +195,8 @@ void fuellePferdeCombo(THtmlComboBox* combo, bool nurVonBesitzer, int besitzerId
     if (nurVonBesitzer) {
         sql += QStringLiteral(" AND (verbind.besitzerindex = ?)");
         parameter << besitzerId;
+        // A horse linked to the customer twice is still one horse.
+        sql += QStringLiteral(" GROUP BY pferd.id");
     }
     sql += ordnung == 1 ? QStringLiteral(" ORDER BY stall COLLATE DEUTSCH") : QStringLiteral(" ORDER BY name COLLATE DEUTSCH");
     auto t = DBase->oeffneAbfrage(sql, parameter);

@@ -187,6 +187,13 @@ void THtmlComboBox::keyPressEvent(QKeyEvent* taste)
     taste->accept();
 }
 
+void THtmlComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    if (currentIndex() >= 0)
+        view()->scrollTo(model()->index(currentIndex(), modelColumn()), QAbstractItemView::PositionAtCenter);
+}
+
 void THtmlComboBox::paintEvent(QPaintEvent*)
 {
     QStylePainter maler(this);

@@ -62,6 +62,9 @@ public:
     // The same for any entry.
     QString eintragsText(int index) const;
 
+    // The list opens at the current entry, not wherever it was scrolled last.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* taste) override;

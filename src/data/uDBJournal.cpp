@@ -867,6 +867,12 @@ QString journalErgebnisText(const TJournalAbgleich& e)
     if (e.schonVorhanden > 0)
         text += QLatin1Char(' ') + _("%1 Zeilen waren hier schon vorhanden und wurden übersprungen.")
                                        .arg(e.schonVorhanden);
+    if (e.eigene > 0)
+        text += QLatin1Char(' ') + (e.eigene == 1 ? _("1 Journal stammt von diesem Rechner selbst und wurde übersprungen: "
+                                                     "seine Änderungen sind hier schon vorhanden.")
+                                                   : _("%1 Journale stammen von diesem Rechner selbst und wurden "
+                                                       "übersprungen: ihre Änderungen sind hier schon vorhanden.")
+                                                         .arg(e.eigene));
     if (e.unsigniert)
         text += QStringLiteral("\n\n") + _("Das Journal trägt keine Signatur: es wurde ohne Abgleich der "
                                              "Zeilennummern übernommen, nur in die Geschäftsdaten, und wird kein "

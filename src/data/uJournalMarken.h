@@ -88,6 +88,7 @@ struct TJournalAbgleich : TJournalErgebnis {
     qint64 ersteNr = 0;       // its first and last line number
     qint64 letzteNr = 0;
     int schonVorhanden = 0;   // lines the database held already (skipped)
+    int eigene = 0;           // journals of this computer among several (skipped)
     bool markeBleibt = false; // no line applied: the mark of its computer stays
 };
 

@@ -203,7 +203,7 @@ QString gestempelt(const QString& stempel, const QString& datei)
 // transfers in one second), the stamp with a number, so nothing is replaced.
 QString freierStempel(const std::vector<std::pair<QString, QString>>& ordnerUndDatei)
 {
-    const QString basis = zeitstempel();
+    const QString basis = dateiZeitstempel();
     QString stempel = basis;
     for (int n = 2;; ++n) {
         const bool frei = std::none_of(ordnerUndDatei.begin(), ordnerUndDatei.end(), [&](const auto& od) {
@@ -775,7 +775,7 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
     TJournalAbgleich summe;
     QStringList ablehnungen;
     bool angenommen = false;
-    const QString stempel = zeitstempel();
+    const QString stempel = dateiZeitstempel();
     for (const QString& pfad : reihe) {
         const TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, true);
         if (e.abgelehnt && e.unsigniert && hauptkonto) {
@@ -793,7 +793,11 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
             ablehnungen << e.meldung;
             continue;
         }
-        if (e.eigenes) continue;
+        if (e.eigenes) {
+            // Its changes were made here; the result names why they count 0.
+            ++summe.eigene;
+            continue;
+        }
         summe.anzahl += e.anzahl;
         summe.fehler += e.fehler;
         summe.schonVorhanden += e.schonVorhanden;
@@ -865,7 +869,7 @@ bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto)
         zeigeInfo(_("Das Journal stammt von diesem Rechner; seine Änderungen sind hier schon vorhanden."));
         return false;
     }
-    if (e.anzahl > 0) schreibeLog(db, QStringLiteral("From_File"), zeitstempel(), QFileInfo(datei).absoluteFilePath());
+    if (e.anzahl > 0) schreibeLog(db, QStringLiteral("From_File"), dateiZeitstempel(), QFileInfo(datei).absoluteFilePath());
     if (e.fehler > 0 || e.ohneNummern)
         zeigeWarnung(journalErgebnisText(e));
     else

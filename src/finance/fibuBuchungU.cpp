@@ -400,7 +400,9 @@ void sammleKasse(TDBase& db, TDBTable* t, const TFiBuEinstellungen& e, const TPe
         const QString personKonto = p ? p->konto : QStringLiteral("0");
         if (b.art == baKasseEin) b.konto = personKonto;
         else b.gegenkonto = personKonto;
-        b.name = p ? p->name : _("nicht gefunden!");
+        // An entry that names no person shows none; one whose person is gone says so.
+        const TGanzzahl& index = b.art == baKasseEin ? kunde : lieferant;
+        b.name = p ? p->name : (index.leer || index.wert <= 0 ? QString() : _("nicht gefunden!"));
         b.text = p ? buchungstext(eigenerText, p->name, p->zusatz) : buchungstext(eigenerText, {}, {});
         buchungen << std::move(b);
     }

@@ -138,7 +138,10 @@ QString laufHindernis(const TFiBuPruefung& pruefung, const TFiBuEinstellungen& e
     if (e.von <= 0) return _("Wählen Sie einen Zeitraum!");
     const int zuSchreiben = pruefung.alle - pruefung.ausgelassen;
     if (zuSchreiben == 0) return _("Keine Sätze vorhanden!");
-    if (pruefung.fehlerhaft > 0) return _("Es gibt noch fehlerhafte Rechnungs-Sätze, korrigieren Sie diese zunächst.");
+    if (pruefung.fehlerhaft > 0)
+        return _("Es gibt noch fehlerhafte Rechnungs-Sätze, korrigieren Sie diese zunächst.") + QStringLiteral("\n\n") +
+               _("Die Liste dieses Fensters zeigt sie jetzt unter „Fehlerhafte Rechnungs-Sätze“; die Spalte "
+                 "„FiBu-Tauglichkeit“ nennt bei jedem Satz, was ihm fehlt.");
     if (pruefung.geschrieben == zuSchreiben) return _("Sämtliche angezeigten Sätze sind bereits geschrieben.");
     return {};
 }

@@ -239,11 +239,11 @@ bool planeFaelligenBeschlag(const TFaelligerBeschlag& zeile, int slot, int posit
     termin.nBild = 4;
     termin.sThema = _("Beschlag") + QLatin1Char(' ') + pferdLink(zeile.pferdId, zeile.pferdName);
     if (!t->istEnde()) {
-        termin.sThema = t->feldAlsText("thema").replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        termin.sThema = terminTextInSprache(t->feldAlsText("thema")).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
         termin.dBeginn = t->feldAlsFloat("beginnzeit");
         termin.dEnde = t->feldAlsFloat("endezeit");
         termin.sOrt = t->feldAlsText("ort").toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-        termin.sBemerkung = t->feldAlsText("bemerkung").replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        termin.sBemerkung = terminTextInSprache(t->feldAlsText("bemerkung")).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
         termin.nMitarbeiter = t->feldAlsInt("nMitarbeiter");
         termin.nKategorie = t->feldAlsInt("Kategorie");
     }

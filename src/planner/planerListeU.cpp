@@ -111,12 +111,12 @@ TListenTermin einzeltermin(const TDBTable& t, TListenTexte& texte)
 {
     TListenTermin z;
     z.id = t.feldAlsInt("id");
-    z.thema = planerHtml(mitUmbruch(t.feldAlsText("thema")));
+    z.thema = planerHtml(mitUmbruch(terminTextInSprache(t.feldAlsText("thema"))));
     z.ort = t.feldAlsText("ort");
     z.beginnTag = std::floor(t.feldAlsFloat("beginn"));
     z.beginn = texte.datumUndZeit(z.beginnTag, t.feldAlsFloat("beginnzeit"), QLatin1StringView(" "));
     z.ende = texte.datumUndZeit(std::floor(t.feldAlsFloat("ende")), t.feldAlsFloat("endezeit"), QLatin1StringView("  "));
-    z.bemerkung = planerHtml(mitUmbruch(t.feldAlsText("bemerkung")));
+    z.bemerkung = planerHtml(mitUmbruch(terminTextInSprache(t.feldAlsText("bemerkung"))));
     z.aktion = aktionen(t, texte);
     return z;
 }
@@ -147,12 +147,12 @@ TListenTermin serie(const TDBTable& t, TListenTexte& texte)
     TListenTermin z;
     z.id = t.feldAlsInt("id");
     z.serie = true;
-    z.thema = planerHtml(mitUmbruch(t.feldAlsText("thema")));
+    z.thema = planerHtml(mitUmbruch(terminTextInSprache(t.feldAlsText("thema"))));
     z.ort = t.feldAlsText("ort");
     z.beginn = texte.datumUndZeit(t.feldAlsFloat("zeitpunkt"), t.feldAlsFloat("beginnzeit"), QLatin1StringView("  "));
     z.ende = texte.zeit(t.feldAlsFloat("endezeit"));
     z.art = serienArt(t, texte);
-    z.bemerkung = planerHtml(mitUmbruch(t.feldAlsText("bemerkung")));
+    z.bemerkung = planerHtml(mitUmbruch(terminTextInSprache(t.feldAlsText("bemerkung"))));
     return z;
 }
 

@@ -15,6 +15,7 @@
 #include "uSchema.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
+#include "uTranslate.h"
 
 #include <QTime>
 #include <cmath>
@@ -78,8 +79,8 @@ void setzeZeiten(aTerminList& eintrag, const TDBTable& t)
 
 void setzeTexte(aTerminList& eintrag, const TDBTable& t, const QString& thema)
 {
-    eintrag.sThema = mitHtmlUmbruch(thema);
-    eintrag.sBemerkung = mitHtmlUmbruch(t.feldAlsText("bemerkung"));
+    eintrag.sThema = mitHtmlUmbruch(terminTextInSprache(thema));
+    eintrag.sBemerkung = mitHtmlUmbruch(terminTextInSprache(t.feldAlsText("bemerkung")));
     eintrag.sOrt = mitHtmlUmbruch(t.feldAlsText("ort").toHtmlEscaped());
     eintrag.nMitarbeiter = t.feldAlsInt("nMitarbeiter");
     eintrag.nKategorie = t.feldAlsInt("Kategorie");
@@ -186,6 +187,27 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
 }
 
 } // namespace
+
+QString terminTextInSprache(const QString& text)
+{
+    // The prefixes at the start of a subject or remark, and the horse line
+    // after the customer line of an order's or cash entry's remark.
+    static const char* const amAnfang[][2] = {{"Vorg.", " => "}, {"Kasse", " => "}, {"Kunde", " => "},
+                                              {"Beschl.Rh", " "}, {"Beschlag", " "}};
+    QString r = text;
+    for (const auto& [wort, trenner] : amAnfang) {
+        const QString deutsch = QString::fromUtf8(wort) + QLatin1String(trenner);
+        if (r.startsWith(deutsch)) {
+            r = _(wort) + QLatin1String(trenner) + r.mid(deutsch.size());
+            break;
+        }
+    }
+    static const QString pferde = QStringLiteral("<br>Pferd(e) => ");
+    const qsizetype stelle = r.indexOf(pferde);
+    if (stelle >= 0)
+        r = r.left(stelle) + QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + r.mid(stelle + pferde.size());
+    return r;
+}
 
 QString aufgeloestesThema(const QString& thema)
 {
@@ -343,13 +365,13 @@ void fuelleTagesTermine(QStringList& eintraege, double tag)
         QString text = zeitZuText(beginn) + QStringLiteral(" - ") + zeitZuText(ende);
         // Subject and remark hold a little HTML (links the day list does not
         // follow): only the harmless tags of it are shown as such.
-        const QString thema = bereinigeHtml(t->feldAlsText("thema"), {});
+        const QString thema = bereinigeHtml(terminTextInSprache(t->feldAlsText("thema")), {});
         if (!thema.isEmpty())
             text += QStringLiteral("<br>") + mitHtmlUmbruch(thema);
         const QString ort = t->feldAlsText("ort");
         if (!ort.isEmpty())
             text += QStringLiteral("<br>") + mitHtmlUmbruch(ort.toHtmlEscaped());
-        const QString bemerkung = bereinigeHtml(t->feldAlsText("bemerkung"), {});
+        const QString bemerkung = bereinigeHtml(terminTextInSprache(t->feldAlsText("bemerkung")), {});
         if (!bemerkung.isEmpty())
             text += QStringLiteral("<br>") + mitHtmlUmbruch(bemerkung);
         eintraege << text + QStringLiteral("<hr>");

@@ -61,6 +61,11 @@ void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datu
 // A stored subject as shown: "kd/A/17" and "pfd/A/4" stand for the name of
 // customer 17 or horse 4 (escaped); any other subject stays as it is.
 QString aufgeloestesThema(const QString& thema);
+// A stored subject or remark in the language shown: the words the program
+// itself writes into them ("Vorg. => ", "Kasse => ", "Beschl.Rh ",
+// "Beschlag ", "Kunde => ", "<br>Pferd(e) => ") were written in the language
+// of that day and are translated anew; the user's own text stays as it is.
+QString terminTextInSprache(const QString& text);
 // Order of the day list: -1, 0 or 1 by dTag only.
 int vergleicheTerminTag(const aTerminList& a, const aTerminList& b);
 

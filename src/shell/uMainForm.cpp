@@ -23,6 +23,7 @@
 #include "uIcons.h"
 #include "uIni.h"
 #include "uMandant.h"
+#include "uOrdner.h"
 #include "uReportDrucker.h"
 #include "uSchnellsuche.h"
 #include "uStart.h"
@@ -34,6 +35,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
@@ -725,6 +727,14 @@ void TMainForm::closeEvent(QCloseEvent* ereignis)
     schreibeHauptfensterPlatz(ini, platz);
     ini.schreibeInt(QStringLiteral("Allgemein"), QStringLiteral("Doppelklick"), Doppelklick);
     ini.speichere();
+    // A language chosen during this run starts next time with its own main
+    // ini: the window comes back where it is now, not at the first size.
+    const QString naechsteIni = pfadOhneGrossKlein(sDatenPfad, iniDateiName(sSpracheKurz));
+    if (QFileInfo(naechsteIni).fileName().compare(QFileInfo(sIniDatei).fileName(), Qt::CaseInsensitive) != 0) {
+        TIniDatei neue(naechsteIni);
+        schreibeHauptfensterPlatz(neue, platz);
+        neue.speichere();
+    }
     gibPersonentypenFrei();
     // The help window would keep the program running.
     zeigeHilfe(hhSchliessen, 0);

@@ -113,6 +113,7 @@ void TfrmAllgEingabe::showEvent(QShowEvent* ereignis)
         m_eingerichtet = true;
         richteModusEin();
         adjustSize();
+        passeBreiteAnTitelAn(this);
         zentriereFormular(this);
     }
     QDialog::showEvent(ereignis);

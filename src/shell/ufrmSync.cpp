@@ -446,7 +446,9 @@ void TfrmSync::fuehreNetzwerkAus()
     fuehreAusMitFehlerMeldung([&] { ergebnisse = synchronisiereNetzwerk(*DBase, ziele); });
     int i = 0;
     for (auto [box, label] : {std::pair{chkPC2, Label6}, std::pair{chkPC3, Label7}}) {
-        QString text = QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen.");
+        // A computer not ticked adds nothing; the text says why.
+        QString text = _("Fertig! %d Änderungen aus Journal übernommen.").replace(QLatin1String("%d"), QStringLiteral("0")) +
+                       QLatin1Char(' ') + _("(%1 nicht gewählt)").arg(box->text());
         bool gut = true;
         if (box->isChecked() && i < int(ergebnisse.size())) {
             text = ergebnisse[size_t(i)].meldung;

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "uDateien.h"
 #include "uFehler.h"
+#include "uGlobal.h"
 #include "uLaufwerke.h"
 
 #include <QDir>
@@ -102,6 +103,30 @@ private Q_SLOTS:
         QCOMPARE(holeLaufwerksName(stick), QStringLiteral("[stick]"));
         QVERIFY(laufwerkGueltig(stick));
         QVERIFY(!laufwerkGueltig(m_tmp.filePath(QStringLiteral("weg"))));
+    }
+    // File dialogs start where asked when that exists, then in the folder
+    // chosen last, then in the data folder: never in the folder the program
+    // was started from.
+    void dateiDialogStartOrdner()
+    {
+        const QString daten = m_tmp.filePath(QStringLiteral("daten")) + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(daten + QStringLiteral("hbci")));
+        sDatenPfad = daten;
+        QCOMPARE(dateiDialogStart(daten + QStringLiteral("hbci/")), daten + QStringLiteral("hbci/"));
+        QCOMPARE(dateiDialogStart(daten + QStringLiteral("hbci/auszug.csv")), daten + QStringLiteral("hbci"));
+        for (const QString& weg : {QString(), QStringLiteral("relativ"), m_tmp.filePath(QStringLiteral("gibt/es/nicht"))})
+            QCOMPARE(dateiDialogStart(weg), daten);
+        QCOMPARE(speicherDialogVorschlag(QStringLiteral("liste.csv")), QDir(daten).filePath(QStringLiteral("liste.csv")));
+        QCOMPARE(speicherDialogVorschlag(daten + QStringLiteral("liste.csv")), daten + QStringLiteral("liste.csv"));
+
+        // The folder of the file chosen last wins over the data folder.
+        const QString anderswo = m_tmp.filePath(QStringLiteral("anderswo"));
+        QVERIFY(QDir().mkpath(anderswo));
+        merkeDateiDialogOrdner(anderswo + QStringLiteral("/auszug.mt940"));
+        QCOMPARE(dateiDialogStart(QString()), anderswo);
+        QCOMPARE(speicherDialogVorschlag(QStringLiteral("/gibt/es/nicht/liste.csv")),
+                 QDir(anderswo).filePath(QStringLiteral("liste.csv")));
+        QCOMPARE(dateiDialogStart(daten + QStringLiteral("hbci/")), daten + QStringLiteral("hbci/"));
     }
     void keinLaufwerk()
     {

@@ -362,16 +362,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QDateTime>("jetzt");
         QTest::addColumn<QString>("stempel");
-        QTest::newRow("einstellig") << QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)) << "2024-03-05- 9- 7- 3";
-        QTest::newRow("zweistellig") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)) << "2024-12-31-23-59-58";
-        QTest::newRow("Mitternacht") << QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)) << "2024-01-01- 0- 0- 0";
+        QTest::addColumn<QString>("dateiStempel");
+        QTest::newRow("einstellig") << QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)) << "2024-03-05- 9- 7- 3"
+                                    << "2024-03-05-09-07-03";
+        QTest::newRow("zweistellig") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)) << "2024-12-31-23-59-58"
+                                     << "2024-12-31-23-59-58";
+        QTest::newRow("Mitternacht") << QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)) << "2024-01-01- 0- 0- 0"
+                                     << "2024-01-01-00-00-00";
     }
     void zeitstempel()
     {
         QFETCH(QDateTime, jetzt);
         QFETCH(QString, stempel);
+        QFETCH(QString, dateiStempel);
         setzeTestUhr(jetzt);
         QCOMPARE(::zeitstempel(), stempel);
+        // File names carry no blank.
+        QCOMPARE(::dateiZeitstempel(), dateiStempel);
     }
 
     void zeitTexte()

@@ -146,6 +146,11 @@ private Q_SLOTS:
         fuellePferdeCombo(&combo, false, 0, 0, ordnung);
         QCOMPARE(combo.count(), 300);
         QCOMPARE(combo.currentIndex(), -1);
+        // A horse linked to its owner twice is offered once, and chosen.
+        sql(QStringLiteral("INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (99901, 1, 1)"));
+        fuellePferdeCombo(&combo, true, 1, 1, ordnung);
+        QCOMPARE(combo.count(), 2);
+        QCOMPARE(combo.currentData().toInt(), 1);
     }
 
     void pferdeListe_data()

@@ -9,7 +9,9 @@
 #include "uKennwort.h"
 #include "uUhr.h"
 
+#include <QRegularExpression>
 #include <QDirIterator>
+#include <QLocale>
 
 namespace {
 
@@ -146,10 +148,13 @@ private Q_SLOTS:
 
         // The own journal coming back applies nothing.
         QVERIFY(journalAufUsbStick(b.aktiv(), stick));
-        installiereTestDialoge();
+        auto& dritte = installiereTestDialoge();
         a.aktiv();
         journalVonUsbStick(a.aktiv(), stick, false);
         QCOMPARE(a.kunden(), b.kunden());
+        // The result names why A's own journals add nothing.
+        QVERIFY2(text(dritte).contains(QStringLiteral("2 Journale stammen von diesem Rechner selbst und wurden übersprungen")),
+                 qPrintable(text(dritte)));
         QCOMPARE(tabellenInhalt(*a.db), tabellenInhalt(*b.db));
     }
 
@@ -247,10 +252,16 @@ private Q_SLOTS:
         a.neuerKunde(QStringLiteral("Arno noch im Journal"));
         b.neuerKunde(QStringLiteral("Berta auf B"));
         setzeTestUhr(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
-        installiereTestDialoge();
+        auto& stickDialoge = installiereTestDialoge();
         QVERIFY(journalVonUsbStick(b.aktiv(), stick, false));
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QVERIFY(sichereAufUsbStick(b.aktiv(), stick, b.dateien()));
-        const QString stamm = QStringLiteral("2024-03-05- 9- 7- 3_");
+        QLocale::setDefault(vorher);
+        // The size line is the same text in every language, its number with ".".
+        QVERIFY2(QRegularExpression(QStringLiteral("Size DATABASE: \\d+\\.\\d\\d MB")).match(text(stickDialoge)).hasMatch(),
+                 qPrintable(text(stickDialoge)));
+        const QString stamm = QStringLiteral("2024-03-05-09-07-03_");
         for (const QString& name : {QStringLiteral("firma.db"), QStringLiteral("lstRechnung.qr2"),
                                     QStringLiteral("lstMahnung.qr2"), QStringLiteral("logo.png")})
             QVERIFY2(QFileInfo::exists(stick + QLatin1Char('/') + stamm + name), qPrintable(name));
@@ -267,7 +278,7 @@ private Q_SLOTS:
                                           QStringLiteral("Berta auf B")}));
         QCOMPARE(liesDatei(a.dateien().rechnungVorlage), QByteArray("Rechnung von BBBB0002"));
         QCOMPARE(liesDatei(a.dateien().logo), QByteArray("Logo von BBBB0002"));
-        const QString alt = QStringLiteral("2024-03-05-10- 0- 0_");
+        const QString alt = QStringLiteral("2024-03-05-10-00-00_");
         QVERIFY(QFileInfo::exists(a.ordner + QLatin1Char('/') + alt + QStringLiteral("firma.db")));
         QCOMPARE(liesDatei(a.ordner + QStringLiteral("/reports/") + alt + QStringLiteral("lstRechnung.qr2")),
                  QByteArray("Rechnung von AAAA0001"));

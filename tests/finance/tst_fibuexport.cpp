@@ -15,6 +15,7 @@
 #include "TestMain.h"
 #include "fibuBuchungU.h"
 #include "fibuLaufU.h"
+#include "fibuPruefungU.h"
 #include "fibuSchreiberU.h"
 #include "fibuTexteU.h"
 #include "uGlobal.h"
@@ -745,6 +746,29 @@ private Q_SLOTS:
         QVERIFY(r.ok);
         QCOMPARE(r.anzahl, 0);
         QCOMPARE(lies(r.datei), zeilen({kDatevCsvKopf}));
+    }
+
+    // A cash sale that names no customer: its row in the check list says
+    // what it lacks and shows no person, and the refusal of the run says
+    // where those rows are.
+    void barverkaufOhneKunde()
+    {
+        db().fuehreSqlAus(QStringLiteral("UPDATE kasse SET besitzerindex=0 WHERE id=1"));
+        const TFiBuEinstellungen e = einstellungen(QStringLiteral("DATEVCSV"));
+        const TFiBuPruefung p = fuelleFiBuListe(db(), soll(), TFiBuAnsicht{}, e);
+        const auto zeile = std::find_if(p.zeilen.begin(), p.zeilen.end(),
+                                        [](const TFiBuPruefZeile& z) { return z.spalten[fsId] == QLatin1String("K1"); });
+        QVERIFY(zeile != p.zeilen.end());
+        QVERIFY(zeile->fehlerhaft);
+        QCOMPARE(zeile->spalten[fsTauglichkeit], QStringLiteral("kein Debitor"));
+        QCOMPARE(zeile->spalten[fsPersonNr], QStringLiteral("-"));
+        QCOMPARE(zeile->spalten[fsName], QString());
+        const QString hindernis = laufHindernis(p, e, false);
+        QVERIFY2(hindernis.startsWith(QStringLiteral("Es gibt noch fehlerhafte Rechnungs-Sätze, korrigieren Sie diese zunächst.")),
+                 qPrintable(hindernis));
+        QVERIFY2(hindernis.contains(QStringLiteral("„Fehlerhafte Rechnungs-Sätze“")) &&
+                     hindernis.contains(QStringLiteral("„FiBu-Tauglichkeit“")),
+                 qPrintable(hindernis));
     }
 
     // A record whose person is gone is left out and stays unmarked.

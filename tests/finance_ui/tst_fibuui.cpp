@@ -118,6 +118,16 @@ private Q_SLOTS:
         // Faulty rows keep the run from starting.
         f->btnDiskette->click();
         QVERIFY(dialoge.meldungen.last().text.contains(QStringLiteral("fehlerhafte Rechnungs-Sätze")));
+        // The message says where they are, and the list now shows just them, each with what it lacks.
+        QVERIFY(dialoge.meldungen.last().text.contains(QStringLiteral("„FiBu-Tauglichkeit“")));
+        QCOMPARE(f->cmbAnzeige->currentIndex(), 2);
+        int nenntMangel = 0;
+        for (const QString& urteil : spalte(f->lstvFiBu, fsTauglichkeit))
+            if (!urteil.isEmpty() && !urteil.startsWith(QStringLiteral("okay!")) &&
+                !urteil.startsWith(QStringLiteral("keine Positionen")))
+                ++nenntMangel;
+        QCOMPARE(nenntMangel, f->pruefung().fehlerhaft);
+        f->cmbAnzeige->setCurrentIndex(0);
         dialoge.antworten.enqueue(TAntwort::Ja);
         f->btnKontenAnbindenClick();
         QVERIFY2(dialoge.meldungen.last().text.contains(QStringLiteral("geändert")), qPrintable(dialoge.meldungen.last().text));

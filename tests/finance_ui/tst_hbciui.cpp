@@ -333,6 +333,11 @@ private Q_SLOTS:
         m_dialoge->filterWahl = 0;
         f->btnBuchDatei->click();
         QCOMPARE(m_dialoge->filterStart, 3);
+        // Without a folder used before, the statements' folder of the data
+        // folder; the first filter shows every kind of statement.
+        QCOMPARE(m_dialoge->dateiOrdner, sDatenPfad + QStringLiteral("hbci/"));
+        QVERIFY2(m_dialoge->dateiFilter.startsWith(QStringLiteral("Kontoauszüge (*.csv *.txt *.kto *.mt940);;")),
+                 qPrintable(m_dialoge->dateiFilter));
         f->btnZeigeBuchDatei->click();
         f->btnEditStruktDatei->click();
         setzeUrlOeffner({});

@@ -29,6 +29,8 @@
 #include "uDB_Puffer.h"
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
+#include "vorgangZuTerminU.h"
+#include "zahlungskondU.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -463,6 +465,79 @@ private Q_SLOTS:
         QCOMPARE(frmAuftrag->lstvAuftraege->gewaehlteId(), int(id));
         QCOMPARE(frmAuftrag->nAnsicht, 0);
         QCOMPARE(frmAuftrag->editAuftragsNr->text(), a->feldAlsText("auftragsnr"));
+    }
+
+    // An order for a shoeing appointment ("jetzt einen Vorgang anlegen"):
+    // the customer's price level, payment kind and staff member reach the
+    // order, and with them the payment kind's condition; with two owners
+    // the one the user chooses brings his.
+    void ausEinemTerminMitKundenVorgaben_data()
+    {
+        QTest::addColumn<int>("besitzer");
+        QTest::newRow("ein Besitzer") << 1;
+        QTest::newRow("zwei Besitzer") << 2;
+    }
+    void ausEinemTerminMitKundenVorgaben()
+    {
+        QFETCH(int, besitzer);
+        const int pferd = m_pferde[0];
+        const int kunde = m_kunde;
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbind WHERE pferdindex = %1 AND besitzerindex <> %2").arg(pferd).arg(kunde));
+        int zweiter = 0;
+        if (besitzer == 2) {
+            // A second owner whose defaults the user's choice must bring.
+            zweiter = int(wert(QStringLiteral("SELECT MIN(id) FROM besitzer WHERE id > 0 AND id <> ?1 AND papierkorb = 0"), {kunde}));
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (%1, %2, %3)")
+                                    .arg(DBase->naechsteId(QStringLiteral("verbind")))
+                                    .arg(pferd)
+                                    .arg(zweiter));
+        }
+        const int gemeint = besitzer == 2 ? zweiter : kunde;
+        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET preisstufe = 3, zahlungsweise = 2, mitarbeiterid = 2 WHERE id = %1")
+                                .arg(gemeint));
+        const int terminId = DBase->naechsteId(QStringLiteral("termine"));
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, beginn, ende, beginnzeit, endezeit, thema, ursprung, npferd, "
+                                           "nvorgang, nhufprotokoll, papierkorb) VALUES (%1, %2, %2, 0.4375, 0.458333, 'Beschlag', "
+                                           "'pferd', %3, 0, 0, 0)")
+                                .arg(terminId)
+                                .arg(kTag + 2)
+                                .arg(pferd));
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            gesehen = true;
+            if (besitzer == 2) {
+                QCOMPARE(d->cmbKunde_o_Lief->currentIndex(), -1);
+                d->cmbKunde_o_Lief->setCurrentIndex(d->cmbKunde_o_Lief->findData(zweiter));
+            }
+            QCOMPARE(d->partei(), gemeint);
+            QCOMPARE(d->cmbPreisStufe->currentData().toInt(), 3);
+            QCOMPARE(d->cmbZahlungsart->currentData().toInt(), 2);
+            QCOMPARE(d->cmbMitarbeiter->currentData().toInt(), 2);
+            QVERIFY(d->lstvQuelle->waehleId(pferd));
+            d->btnHinzu->click();
+            d->btnOK->click();
+        });
+        QVERIFY(fuehreBefehlAus(QStringLiteral("vorgangZuTermin"),
+                                vorgangZuTerminKontext(terminId, QStringLiteral("10:30"), pferd, kTag + 2)));
+        QVERIFY(gesehen);
+        const qint64 id = wert(QStringLiteral("SELECT nvorgang FROM termine WHERE id = ?1"), {terminId});
+        QVERIFY(id > 0);
+        const auto a = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {id});
+        QCOMPARE(a->feldAlsInt("besitzerindex"), gemeint);
+        QCOMPARE(a->feldAlsInt("npreisstufe"), 3);
+        QCOMPARE(a->feldAlsInt("bezahltwie"), 2);
+        QCOMPARE(a->feldAlsInt("mitarbeiterindex"), 2);
+        const TZahlungskond kond = ladeAbrechnungsKond(*DBase, id);
+        QCOMPARE(kond.tage, int(wert(QStringLiteral("SELECT tage FROM zskonto, zzahlungsart WHERE zzahlungsart.nid = 2 "
+                                                   "AND zskonto.nid = zzahlungsart.nskonto"))));
+        QVERIFY(kond.tage != 0);
+        // No second appointment: the order belongs to this one.
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM termine WHERE nvorgang = ?1"), {id}), 1);
+        // The orders window shows the condition's days.
+        QVERIFY(frmAuftrag);
+        QCOMPARE(frmAuftrag->editSkontoTage->text(), QString::number(kond.tage));
     }
 
     // "NEU" of the orders window: the dialog of origin "Vorgang", and OK

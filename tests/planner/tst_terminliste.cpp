@@ -8,7 +8,9 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uTerminListe.h"
+#include "uTranslate.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -424,6 +426,33 @@ private Q_SLOTS:
         QCOMPARE(qint64(einzeln), roh);
         QVERIFY(std::any_of(l.begin(), l.end(), [](const aTerminList& e) { return e.sHerkunft == QLatin1String("brhythmus"); }));
         QVERIFY(std::any_of(l.begin(), l.end(), [](const aTerminList& e) { return e.nBild == 0 && e.nArt == nArtMitZeit; }));
+    }
+
+    // The words the program wrote into an appointment in German read in the
+    // language shown; the user's own words stay.
+    void texteInDerSpracheDerAnzeige_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("englisch");
+        QTest::newRow("Vorgang") << R"(Vorg. => <a href="Vorg.;1;7">AUF10007</a>)"
+                                 << R"(Ord. => <a href="Vorg.;1;7">AUF10007</a>)";
+        QTest::newRow("Bemerkung") << R"(Kunde => <a href="kunde;3">Meier</a><br>Pferd(e) => <a href="pferd;5">Bella</a>)"
+                                   << R"(Customer => <a href="kunde;3">Meier</a><br>Horse(s) => <a href="pferd;5">Bella</a>)";
+        QTest::newRow("Serie") << R"(Beschl.Rh <a href="pferd;5">Bella</a>)" << R"(Shoeing rh. <a href="pferd;5">Bella</a>)";
+        QTest::newRow("eigener Text") << "Kunde: Meier anrufen" << "Kunde: Meier anrufen";
+        QTest::newRow("leer") << "" << "";
+    }
+    void texteInDerSpracheDerAnzeige()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, englisch);
+        QCOMPARE(terminTextInSprache(gespeichert), gespeichert);
+        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        TranslateProperties(qApp);
+        const QString ergebnis = terminTextInSprache(gespeichert);
+        setzeUebersetzung(QStringLiteral("deutsch"), QString());
+        TranslateProperties(qApp);
+        QCOMPARE(ergebnis, englisch);
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -42,6 +44,24 @@ void schliesseNaechstenDialog()
 class TestVorschauUi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A landscape page (the cash book's) opens whole in width inside a window
+    // that fits the screen.
+    void querformatPasstInsFenster()
+    {
+        TReportDokument dokument = fuenfzigPferde();
+        for (TSeite& seite : dokument.seiten) seite.groesse = QSizeF(mmZuPunkte(297), mmZuPunkte(210));
+        TfrmReportVorschau v(std::move(dokument));
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        const QRect schirm = v.screen()->availableGeometry();
+        QVERIFY(v.width() <= schirm.width() && v.height() <= schirm.height());
+        auto* bereich = v.findChild<QScrollArea*>(QStringLiteral("scrSeite"));
+        QVERIFY(bereich);
+        QVERIFY2(bereich->widget()->width() <= bereich->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(bereich->widget()->width()).arg(bereich->viewport()->width())));
+        QVERIFY(v.zoom() <= 1.0);
+    }
+
     void blaettertUndZeigtSeiten()
     {
         TfrmReportVorschau v(fuenfzigPferde());

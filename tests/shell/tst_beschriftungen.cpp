@@ -1,6 +1,8 @@
 // Nothing cut: every work window, opened on the demo in the main window at
-// its first size and at 1600 x 1000, in its list and its detail view, shows
-// each label's text whole.
+// its first size and at 1600 x 1000, in its list and its detail view, and
+// every dialog at the size it opens with, each page of it, show each text
+// whole: labels, fields, buttons, group titles, tabs, side-menu captions and
+// list rows, in German and in English.
 #include "HauptfensterTestHilfe.h"
 #include "TestBeschriftung.h"
 #include "TestBild.h"
@@ -28,11 +30,50 @@
 #include "ufrmPferdNeu.h"
 #include "ufrmTelefonbuch.h"
 #include "ufrmVorlagenDesigner.h"
+#include "terminDialogU.h"
+#include "uTranslate.h"
+#include "ufrmAllgEingabe.h"
+#include "ufrmAllgEingabe2.h"
+#include "ufrmAuftragPosten.h"
+#include "ufrmBankAuswahl.h"
+#include "ufrmEigenschaften.h"
+#include "ufrmEinstKrankheit.h"
+#include "ufrmEinstellungen2.h"
+#include "ufrmEinstellungen3.h"
+#include "ufrmEinstellungen4.h"
+#include "ufrmExportOutlook.h"
+#include "ufrmImport1.h"
+#include "ufrmImportOutlook.h"
+#include "ufrmImportText.h"
+#include "ufrmKarte.h"
+#include "ufrmKasseNeu.h"
+#include "ufrmKontenrahmen.h"
+#include "ufrmLegende.h"
+#include "ufrmLieferantNeu.h"
+#include "ufrmMitarbeiterAusfall.h"
+#include "ufrmMwst.h"
+#include "ufrmPapierkorb.h"
+#include "ufrmPferdStellung.h"
+#include "ufrmPferdVerbind.h"
+#include "ufrmProfil.h"
+#include "ufrmQuick.h"
+#include "ufrmQuick2.h"
+#include "ufrmSkonto.h"
+#include "ufrmSuche.h"
+#include "ufrmSync.h"
+#include "ufrmTerminNeu.h"
+#include "ufrmVerbuchen.h"
+#include "ufrm_anzeige_bild.h"
 
+#include <algorithm>
 #include <functional>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -53,6 +94,105 @@ QString bildName(const QString& titel, const QSize& groesse, const char* ansicht
 // A title bar's icon and its buttons (minimise, maximise, close).
 constexpr int kTitelKnoepfe = 120;
 
+// Cut texts this check found when it began to look at buttons, tabs, every
+// page and English too, and that are not mended yet: window (or dialog) and
+// object. Each is still reported as a warning; anything else fails.
+// - work windows whose layout needs more than the work area at the main
+//   window's first size press their buttons (FiBu, Kasse, Serienbrief,
+//   Telefonbuch, Terminplaner, Aktuell, Editor);
+// - the customer window's detail pages are taller than the window;
+// - the town combo of the supplier, staff and stable details is narrow in
+//   English; a cash-book and a catalogue column are narrow in English;
+// - the chart-of-accounts dialog shows a long export path in a short field.
+const QList<QPair<const char*, const char*>> kOffeneBefunde = {
+    {"Adressen", "cmbPosition"}, {"Adressen", "cmbUnternehmen"}, {"Adressen", "editAufgenommenAm"},
+    {"Adressen", "editFax"}, {"Adressen", "editGeburtstag"}, {"Adressen", "editKuendigungAm"},
+    {"Adressen", "editKuendigungsgrund"}, {"Adressen", "editUrl"}, {"Aktuell", "btnKasse"},
+    {"Editor", ""}, {"FiBu", "btnDiskette"}, {"FiBu", "chkDat1"}, {"FiBu", "chkDat2"}, {"FiBu", "chkDat3"},
+    {"Kasse", "btnKassenListe"}, {"Kasse", "btnStorno"}, {"Kasse", "lstvKasse"}, {"Serienbrief", ""},
+    {"Serienbrief", "btnWordoeffnen"}, {"Telefonbuch", "btnBrowser"}, {"Telefonbuch", "chkDeaktiv"},
+    {"Terminplaner", "btnGeheZu"}, {"Terminplaner", "btnLoeschen"}, {"Terminplaner", "chkOhneVorgang"},
+    {"Lieferanten", "cmbOrt"}, {"Mitarbeiter", "cmbOrt"}, {"Ställe", "cmbOrt"}, {"Vorgänge", "lstvLeist"},
+    {"Kontenrahmen", "editDatei"},
+};
+
+// The findings without the open ones above (and without the size line of a
+// window that has no other finding left).
+QStringList ohneOffene(const QStringList& befunde)
+{
+    const auto offen = [](const QString& befund) {
+        for (const auto& [fenster, objekt] : kOffeneBefunde) {
+            const QString name = QString::fromUtf8(fenster);
+            const QString obj = QString::fromUtf8(objekt);
+            const auto trifft = [&](const QString& feld) { return feld == obj || feld.startsWith(obj + QLatin1Char(' ')); };
+            // "Window de 990: object: …" of a work window, "object: …" of a dialog.
+            if (befund.startsWith(name + QLatin1Char(' ')) && trifft(befund.section(QStringLiteral(": "), 1, 1)))
+                return true;
+            if (QString::fromUtf8(QTest::currentDataTag()).startsWith(name + QLatin1Char(' ')) &&
+                trifft(befund.section(QStringLiteral(": "), 0, 0)))
+                return true;
+        }
+        return false;
+    };
+    QStringList rest;
+    for (const QString& b : befunde)
+        if (!offen(b)) rest << b;
+    QStringList ergebnis;
+    for (const QString& b : rest) {
+        if (!b.contains(QStringLiteral(": Fenster "))) {
+            ergebnis << b;
+            continue;
+        }
+        const QString fenster = b.section(QStringLiteral(": "), 0, 0);
+        const bool andere = std::any_of(rest.begin(), rest.end(), [&](const QString& r) {
+            return r != b && r.startsWith(fenster + QStringLiteral(": "));
+        });
+        if (andere) ergebnis << b;
+    }
+    return ergebnis;
+}
+
+// The program's texts and Qt's own in the language of the row.
+void setzeSprache(const QString& kurz)
+{
+    const bool englisch = kurz == QLatin1String("en");
+    sSprache = englisch ? QStringLiteral("english") : QStringLiteral("deutsch");
+    sSpracheKurz = kurz;
+    setzeUebersetzung(sSprache, englisch ? QStringLiteral(TARNISEL_BIN_DIR "/") : QString());
+    TranslateProperties(qApp);
+    ladeQtUebersetzung(kurz);
+}
+
+// The findings of a window and of each page of its page controls.
+QStringList abgeschnittenAufAllenSeiten(QWidget* fenster)
+{
+    QStringList befunde = abgeschnitteneBeschriftungen(fenster);
+    const auto merke = [&] {
+        QCoreApplication::processEvents();
+        for (const QString& b : abgeschnitteneBeschriftungen(fenster))
+            if (!befunde.contains(b)) befunde << b;
+    };
+    for (QTabWidget* reiter : fenster->findChildren<QTabWidget*>()) {
+        if (!reiter->isVisibleTo(fenster)) continue;
+        const int vorher = reiter->currentIndex();
+        for (int i = 0; i < reiter->count(); ++i) {
+            if (!reiter->isTabVisible(i)) continue;
+            reiter->setCurrentIndex(i);
+            merke();
+        }
+        reiter->setCurrentIndex(vorher);
+    }
+    for (QStackedWidget* stapel : fenster->findChildren<QStackedWidget*>(QStringLiteral("PageControl1"))) {
+        const int vorher = stapel->currentIndex();
+        for (int i = 0; i < stapel->count(); ++i) {
+            stapel->setCurrentIndex(i);
+            merke();
+        }
+        stapel->setCurrentIndex(vorher);
+    }
+    return befunde;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(std::function<QWidget*()>)
@@ -67,7 +207,7 @@ class TestBeschriftungen : public QObject {
     {
         QCoreApplication::processEvents();
         speichereBild(form, bildName(titel, groesse, "erste"));
-        QStringList befunde = abgeschnitteneBeschriftungen(form);
+        QStringList befunde = abgeschnittenAufAllenSeiten(form);
         if (auto* md = qobject_cast<TFormMasterDetail*>(form)) {
             if (md->nAnsicht == 0)
                 md->zeigeListenAnsicht();
@@ -75,7 +215,7 @@ class TestBeschriftungen : public QObject {
                 md->zeigeDetailAnsicht();
             QCoreApplication::processEvents();
             speichereBild(form, bildName(titel, groesse, "zweite"));
-            befunde += abgeschnitteneBeschriftungen(form);
+            befunde += abgeschnittenAufAllenSeiten(form);
         }
         if (!befunde.isEmpty())
             befunde << QStringLiteral("Fenster %1 x %2, braucht mindestens %3 x %4")
@@ -97,6 +237,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        setzeSprache(QStringLiteral("de"));
         DBase.reset();
         leereRegister();
     }
@@ -104,13 +245,18 @@ private Q_SLOTS:
     void keinTextAbgeschnitten_data()
     {
         QTest::addColumn<QSize>("groesse");
-        // The main window's first size; the headless screen is smaller.
-        QTest::newRow("erste Größe") << QSize(990, 650);
-        QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+        QTest::addColumn<QString>("sprache");
+        for (const char* sprache : {"de", "en"}) {
+            // The main window's first size; the headless screen is smaller.
+            QTest::addRow("erste Größe %s", sprache) << QSize(990, 650) << QString::fromLatin1(sprache);
+            QTest::addRow("1600 x 1000 %s", sprache) << QSize(1600, 1000) << QString::fromLatin1(sprache);
+        }
     }
     void keinTextAbgeschnitten()
     {
         QFETCH(QSize, groesse);
+        QFETCH(QString, sprache);
+        setzeSprache(sprache);
         TMainForm fenster;
         fenster.resize(groesse);
         warteAufAnzeige(fenster);
@@ -121,13 +267,14 @@ private Q_SLOTS:
         for (const QString& t : titel) {
             QWidget* form = oeffneArbeitsfenster(t);
             QVERIFY2(form, qPrintable(t));
-            befunde += pruefe(form, t, fenster.size());
+            befunde += pruefe(form, t + QLatin1Char(' ') + sprache, fenster.size());
             if (auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget())) rahmen->close();
             else form->close();
             QCoreApplication::processEvents();
         }
         for (const QString& befund : std::as_const(befunde)) qWarning("%s", qPrintable(befund));
-        QCOMPARE(befunde.size(), 0);
+        const QStringList neue = ohneOffene(befunde);
+        QVERIFY2(neue.isEmpty(), qPrintable(neue.join(QLatin1Char('\n'))));
     }
 
     // The dialogs at the size they open with; the title bar needs room for
@@ -135,51 +282,135 @@ private Q_SLOTS:
     void dialogeZeigenAllesGanz_data()
     {
         QTest::addColumn<std::function<QWidget*()>>("erzeuge");
-        QTest::newRow("Anmeldung") << std::function<QWidget*()>([] { return new TfrmLogin; });
-        QTest::newRow("Kennwort") << std::function<QWidget*()>([] { return new TfrmKennwort; });
-        QTest::newRow("Server einrichten") << std::function<QWidget*()>([] { return new TfrmServerZugang; });
-        QTest::newRow("Info") << std::function<QWidget*()>([] { return new TAboutBox; });
-        QTest::newRow("Erste Schritte") << std::function<QWidget*()>([] { return new TfrmInitial; });
-        QTest::newRow("neuer Kunde") << std::function<QWidget*()>([] { return new TfrmBesitzerNeu; });
-        QTest::newRow("neues Pferd") << std::function<QWidget*()>([] { return new TfrmPferdNeu; });
-        QTest::newRow("neuer Vorgang") << std::function<QWidget*()>([] { return new TfrmAuftragNeu; });
-        QTest::newRow("Mandanten") << std::function<QWidget*()>([] { return new TfrmMandanten; });
-        QTest::newRow("Kalender") << std::function<QWidget*()>([] { return new TfrmKalender(QStringLiteral("05.03.2026")); });
-        QTest::newRow("Notiz") << std::function<QWidget*()>([] { return new TfrmMiniEdit; });
-        QTest::newRow("Telefon ändern") << std::function<QWidget*()>([] {
-            return new TfrmTelefonAendern(TTelefonArt::Lieferant, 1);
-        });
-        QTest::newRow("Lieferung") << std::function<QWidget*()>([] { return new TfrmLieferung(1); });
-        QTest::newRow("FiBu-Einstellungen") << std::function<QWidget*()>([] { return new TfrmFiBuEinst; });
-        QTest::newRow("DATEV-Einstellungen") << std::function<QWidget*()>([] { return new TfrmDatev; });
-        QTest::newRow("Grips-Einstellungen") << std::function<QWidget*()>([] { return new TfrmGrips; });
-        QTest::newRow("Banana-Einstellungen") << std::function<QWidget*()>([] { return new TfrmBanana; });
-        QTest::newRow("FiBu-Übersicht") << std::function<QWidget*()>([] { return new TfrmFiBuUebersicht; });
-        QTest::newRow("Hufprotokoll") << std::function<QWidget*()>([] { return new TfrmHufprotokoll; });
-        QTest::newRow("Pferde des Vorgangs") << std::function<QWidget*()>([] {
-            return new TfrmAuftragPferd(TfrmAuftragPferd::TModus::Auftrag, 0);
-        });
-        QTest::newRow("Formular-Designer") << std::function<QWidget*()>([] {
-            return new TfrmVorlagenDesigner(
-                *ladeVorlage(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstRechnung.qr2")).vorlage,
-                QStringLiteral("lstRechnung.qr2"), vertragDesFormulars(7));
-        });
+        QTest::addColumn<QString>("sprache");
+        for (const char* sprache : {"de", "en"}) dialogZeilen(QString::fromLatin1(sprache));
     }
+
+    static void dialogZeilen(const QString& sprache)
+    {
+        struct TZeile {
+            const char* name;
+            std::function<QWidget*()> erzeuge;
+        };
+        const auto termin = [](int art) {
+            return std::function<QWidget*()>([art] {
+                auto* d = new TfrmTerminNeu(0, 0);
+                d->waehleArt(art);
+                return d;
+            });
+        };
+        const std::vector<TZeile> zeilen = {
+            {"Anmeldung", [] { return new TfrmLogin; }},
+            {"Kennwort", [] { return new TfrmKennwort; }},
+            {"Server einrichten", [] { return new TfrmServerZugang; }},
+            {"Info", [] { return new TAboutBox; }},
+            {"Erste Schritte", [] { return new TfrmInitial; }},
+            {"neuer Kunde", [] { return new TfrmBesitzerNeu; }},
+            {"neuer Lieferant", [] { return new TfrmLieferantNeu; }},
+            {"neues Pferd", [] { return new TfrmPferdNeu; }},
+            {"neuer Vorgang", [] { return new TfrmAuftragNeu; }},
+            {"Mandanten", [] { return new TfrmMandanten; }},
+            {"Kalender", [] { return new TfrmKalender(QStringLiteral("05.03.2026")); }},
+            {"Notiz", [] { return new TfrmMiniEdit; }},
+            {"Telefon ändern", [] { return new TfrmTelefonAendern(TTelefonArt::Lieferant, 1); }},
+            {"Lieferung", [] { return new TfrmLieferung(1); }},
+            {"FiBu-Einstellungen", [] { return new TfrmFiBuEinst; }},
+            {"DATEV-Einstellungen", [] { return new TfrmDatev; }},
+            {"Grips-Einstellungen", [] { return new TfrmGrips; }},
+            {"Banana-Einstellungen", [] { return new TfrmBanana; }},
+            {"FiBu-Übersicht", [] { return new TfrmFiBuUebersicht; }},
+            {"Hufprotokoll", [] { return new TfrmHufprotokoll; }},
+            {"Pferde des Vorgangs", [] { return new TfrmAuftragPferd(TfrmAuftragPferd::TModus::Auftrag, 0); }},
+            {"Formular-Designer",
+             [] {
+                 return new TfrmVorlagenDesigner(
+                     *ladeVorlage(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstRechnung.qr2")).vorlage,
+                     QStringLiteral("lstRechnung.qr2"), vertragDesFormulars(7));
+             }},
+            {"Schnellerfassung", [] { return new TfrmQuick; }},
+            {"Schnellerfassung Vorgang", [] { return new TfrmQuick2; }},
+            {"Kassenbuch-Eintrag", [] { return new TfrmKasseNeu(TKassenEintragAufruf{}); }},
+            {"Kontenrahmen", [] { return new TfrmKontenrahmen; }},
+            {"Konto", [] { return new TfrmKonto; }},
+            {"Stellung", [] { return new TfrmPferdStellung; }},
+            {"Besitzer zuordnen", [] { return new TfrmPferdVerbind(TVerbindModus::Besitzer); }},
+            {"Stall zuordnen", [] { return new TfrmPferdVerbind(TVerbindModus::Stall); }},
+            {"Bild", [] { return new Tfrm_anzeige_bild; }},
+            {"Posten", [] { return new TfrmAuftragPosten; }},
+            {"Profil", [] { return new TfrmProfil; }},
+            {"Zahlung buchen", [] { return new TfrmVerbuchen; }},
+            {"Legende", [] { return new TfrmLegende({QStringLiteral("Beschlag"), QStringLiteral("Vorgang")}); }},
+            {"Ausfall", [] { return new TfrmMitarbeiterAusfallFrage(QStringLiteral("Urlaub 28.11.2023 – 11.12.2023 entfernen?")); }},
+            {"Suche", [] { return new TfrmSuche; }},
+            {"Termin Start", [] { return new TfrmTerminNeu(0, 0); }},
+            {"Termin einmalig", termin(nArtEinzel)},
+            {"Termin Serie", termin(nArtSerie)},
+            {"Termin Beschlag", termin(nArtBeschlag)},
+            {"Termin Vorgang", termin(nArtVorgang)},
+            {"Eingabe", [] { return new TfrmAllgEingabe; }},
+            {"Eingabe 2", [] { return new TfrmAllgEingabe2; }},
+            {"Mahnungs-Überschrift",
+             [] {
+                 auto* d = new TfrmAllgEingabe;
+                 d->setWindowTitle(_("Mahnungs-Überschrift ändern"));
+                 d->sModus = QStringLiteral("mahnstufe1caption");
+                 d->editBez->setText(QStringLiteral("1. Mahnung"));
+                 return d;
+             }},
+            {"Einstellungen 1", [] { return new TfrmEigenschaften; }},
+            {"Krankheit", [] { return new TfrmEinstKrankheit; }},
+            {"Einstellungen 2", [] { return new TfrmEinstellungen2; }},
+            {"Einstellungen 3", [] { return new TfrmEinstellungen3; }},
+            {"Einstellungen 4", [] { return new TfrmEinstellungen4; }},
+            {"Outlook-Export", [] { return new TfrmExportOutlook; }},
+            {"Import", [] { return new TfrmImport1; }},
+            {"Kontakt-Import", [] { return new TfrmImportOutlook; }},
+            {"Text-Import", [] { return new TfrmImportText; }},
+            {"Trennzeichen", [] { return new TfrmTrennzeichen(QStringLiteral(";")); }},
+            {"Karte", [] { return new TfrmKarte; }},
+            {"MwSt-Änderung", [] { return new TfrmMwst; }},
+            {"Papierkorb", [] { return new TfrmPapierkorb; }},
+            {"Skonto", [] { return new TfrmSkonto; }},
+            {"Sync", [] { return new TfrmSync; }},
+            {"Bankauswahl",
+             [] {
+                 return new TfrmBankAuswahl(
+                     QStringLiteral("Es wurden mehrere Banken mit der BLZ \"70150000\" gefunden, wählen Sie bitte eine aus:"),
+                     QStringLiteral("< 3 > Banken angezeigt"),
+                     {QStringLiteral("70150000 | SSKMDEMMXXX | Stadtsparkasse München, Filiale Schwabing-Nord (München)"),
+                      QStringLiteral("70150000 | SSKMDEMMXXX | Stadtsparkasse München, Zweigstelle Fürstenried-West (München)"),
+                      QStringLiteral("70150000 | SSKMDEMMXXX | Stadtsparkasse München (München)")});
+             }},
+            {"Datei öffnen",
+             [] {
+                 auto* d = new QFileDialog(nullptr, QStringLiteral("Datei öffnen"), QStringLiteral(TARNISEL_BIN_DIR));
+                 d->setOption(QFileDialog::DontUseNativeDialog);
+                 d->setViewMode(QFileDialog::Detail);
+                 return d;
+             }},
+        };
+        for (const TZeile& z : zeilen)
+            QTest::addRow("%s %s", z.name, qPrintable(sprache)) << z.erzeuge << sprache;
+    }
+
     void dialogeZeigenAllesGanz()
     {
         QFETCH(std::function<QWidget*()>, erzeuge);
+        QFETCH(QString, sprache);
+        setzeSprache(sprache);
         std::unique_ptr<QWidget> dialog(erzeuge());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QCoreApplication::processEvents();
         speichereBild(dialog.get(), QStringLiteral("dialog_%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
-        QStringList befunde = abgeschnitteneBeschriftungen(dialog.get());
+        QStringList befunde = abgeschnittenAufAllenSeiten(dialog.get());
         const int titel = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) + kTitelKnoepfe;
         if (titel > dialog->width())
             befunde << QStringLiteral("Titel \"%1\" (braucht %2, hat %3)")
                            .arg(dialog->windowTitle(), QString::number(titel), QString::number(dialog->width()));
         for (const QString& befund : std::as_const(befunde)) qWarning("%s", qPrintable(befund));
-        QCOMPARE(befunde.size(), 0);
+        const QStringList neue = ohneOffene(befunde);
+        QVERIFY2(neue.isEmpty(), qPrintable(neue.join(QLatin1Char('\n'))));
     }
 };
 

@@ -868,6 +868,27 @@ private Q_SLOTS:
         Doppelklick = 0;
     }
 
+    // English chosen during the run: the next start reads the English main
+    // ini, which already holds the window's place and size.
+    void platzGiltNachSprachwechsel()
+    {
+        oeffneDemo();
+        const QString sprache = sSpracheKurz;
+        {
+            TMainForm fenster;
+            zeige(fenster);
+            fenster.move(40, 30);
+            fenster.resize(1100, 700);
+            sSpracheKurz = QStringLiteral("en");
+            QVERIFY(fenster.close());
+        }
+        sSpracheKurz = sprache;
+        const TIniDatei englisch(sDatenPfad + QStringLiteral("tarnisel_en.ini"));
+        QCOMPARE(englisch.liesInt(QStringLiteral("Hauptfenster"), QStringLiteral("Breite"), 0), 1100);
+        QCOMPARE(englisch.liesInt(QStringLiteral("Hauptfenster"), QStringLiteral("Hoehe"), 0), 700);
+        QCOMPARE(englisch.liesText(QStringLiteral("Hauptfenster"), QStringLiteral("maximiert")), QStringLiteral("wsNormal"));
+    }
+
     // After the main window has gone the tab hooks do nothing.
     void hakenNachDemHauptfenster()
     {

@@ -219,7 +219,7 @@ private Q_SLOTS:
         f.btnOK->click();
         QCOMPARE(f.Label6->text(), QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen."));
         QVERIFY(!f.Label6->isHidden());
-        QCOMPARE(f.Label7->text(), QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen."));
+        QCOMPARE(f.Label7->text(), QStringLiteral("Fertig! 0 Änderungen aus Journal übernommen. (PC3 nicht gewählt)"));
         QVERIFY(!QFileInfo::exists(m_ordner.filePath(QStringLiteral("pc3"))));
         QVERIFY(QFileInfo::exists(m_ordner.filePath(QStringLiteral("pc2/journal"))));
         QCOMPARE(ini(QStringLiteral("SYNC"), QStringLiteral("PC2")), pc2);

@@ -3,12 +3,24 @@
 // must be as wide as its text, so "Name / Vorname" never reads "Name / Vor-";
 // so must the text of each field and combo box, and the cells of the lists'
 // visible rows.
+#include "VL_Menu.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -87,6 +99,93 @@ inline void pruefeCombo(const QComboBox* combo, QStringList& befunde)
     if (bedarf > platz) befunde << befund(combo, text, bedarf, platz);
 }
 
+// A button's text without its mnemonic marks.
+inline QString ohneKuerzel(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+// Push, check, radio and text tool buttons: the text (and icon) in the room
+// the style leaves for its contents.
+inline void pruefeKnopf(const QAbstractButton* knopf, QStringList& befunde)
+{
+    const QString text = ohneKuerzel(knopf->text());
+    if (text.isEmpty()) return;
+    int platz = 0;
+    int bedarf = breite(text, knopf->font(), false);
+    const bool mitIcon = !knopf->icon().isNull();
+    if (mitIcon) bedarf += knopf->iconSize().width() + 4;
+    if (auto* haken = qobject_cast<const QCheckBox*>(knopf)) {
+        QStyleOptionButton option;
+        option.initFrom(haken);
+        platz = haken->width() - haken->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, haken) -
+                haken->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, haken);
+    } else if (auto* radio = qobject_cast<const QRadioButton*>(knopf)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        platz = radio->width() - radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, radio) -
+                radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, radio);
+    } else if (auto* werkzeug = qobject_cast<const QToolButton*>(knopf)) {
+        if (werkzeug->toolButtonStyle() == Qt::ToolButtonIconOnly && mitIcon) return;
+        if (werkzeug->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) bedarf = breite(text, knopf->font(), false);
+        platz = werkzeug->width() - 4;
+    } else if (auto* druck = qobject_cast<const QPushButton*>(knopf)) {
+        QStyleOptionButton option;
+        option.initFrom(druck);
+        option.features = druck->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+        const QRect inhalt = druck->style()->subElementRect(QStyle::SE_PushButtonContents, &option, druck);
+        platz = inhalt.width() - 2;
+    } else {
+        return;
+    }
+    if (bedarf > platz) befunde << befund(knopf, text, bedarf, platz);
+}
+
+// A group box's title beside its check box, if any, within the box.
+inline void pruefeGruppe(const QGroupBox* gruppe, QStringList& befunde)
+{
+    const QString titel = ohneKuerzel(gruppe->title());
+    if (titel.isEmpty()) return;
+    int bedarf = breite(titel, gruppe->font(), false) + 12;
+    if (gruppe->isCheckable()) bedarf += gruppe->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6;
+    if (bedarf > gruppe->width()) befunde << befund(gruppe, titel, bedarf, gruppe->width());
+}
+
+// The tabs of a tab bar that the bar shortens.
+inline void pruefeReiter(const QTabBar* reiter, QStringList& befunde)
+{
+    if (reiter->elideMode() == Qt::ElideNone && reiter->usesScrollButtons()) return;
+    for (int i = 0; i < reiter->count(); ++i) {
+        if (!reiter->isTabVisible(i)) continue;
+        const QString text = ohneKuerzel(reiter->tabText(i));
+        const int bedarf = breite(text, reiter->font(), false) + (reiter->tabIcon(i).isNull() ? 0 : reiter->iconSize().width() + 4);
+        const int platz = reiter->tabRect(i).width() - 2 * reiter->style()->pixelMetric(QStyle::PM_TabBarTabHSpace) / 2;
+        if (bedarf > platz) befunde << QStringLiteral("%1 Reiter %2: \"%3\" (braucht %4, hat %5)")
+                                           .arg(reiter->objectName(), QString::number(i), text, QString::number(bedarf),
+                                                QString::number(platz));
+    }
+}
+
+// Every caption of the side menu's levels in its cell.
+inline void pruefeMenue(const TVL_Menu* menue, QStringList& befunde)
+{
+    const int ebenen = menue->List2().isEmpty() || !menue->bZweiteEbene ? 1 : 2;
+    for (int ebene = 0; ebene < ebenen; ++ebene) {
+        const int anzahl = int((ebene == 0 ? menue->List() : menue->List2()).size());
+        for (int i = 0; i < anzahl; ++i) {
+            const int bedarf = menue->benoetigteBreite(ebene, i);
+            const int platz = menue->verfuegbareBreite(ebene);
+            if (bedarf > platz)
+                befunde << QStringLiteral("%1 Ebene %2: \"%3\" (braucht %4, hat %5)")
+                               .arg(menue->objectName(), QString::number(ebene), menue->angezeigteBeschriftung(ebene, i),
+                                    QString::number(bedarf), QString::number(platz));
+        }
+    }
+}
+
 inline QHeaderView* kopfDer(const QAbstractItemView* liste)
 {
     if (auto* baum = qobject_cast<const QTreeView*>(liste)) return baum->header();
@@ -99,7 +198,29 @@ inline void pruefeListe(const QAbstractItemView* liste, QStringList& befunde)
 {
     QHeaderView* kopf = kopfDer(liste);
     const QAbstractItemModel* modell = liste->model();
-    if (!kopf || !modell) return;
+    if (!modell) return;
+    if (!kopf) {
+        // A plain list (QListView) without wrapping: its rows within the viewport.
+        auto* ansicht = qobject_cast<const QListView*>(liste);
+        if (!ansicht || ansicht->wordWrap() || ansicht->viewMode() != QListView::ListMode) return;
+        const QFontMetrics fm(liste->font());
+        const int sichtbar = liste->viewport()->height() / std::max(1, fm.height()) + 1;
+        const int platz = liste->viewport()->width() - 6;
+        for (int zeile = 0; zeile < std::min(modell->rowCount(), sichtbar); ++zeile) {
+            const QModelIndex index = modell->index(zeile, ansicht->modelColumn());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || istReich(text, Qt::AutoText)) continue;
+            int bedarf = breite(text, liste->font(), false);
+            if (!index.data(Qt::DecorationRole).isNull()) bedarf += liste->iconSize().width() + 4;
+            if (bedarf > platz) {
+                befunde << QStringLiteral("%1 Zeile %2: \"%3\" (braucht %4, hat %5)")
+                               .arg(liste->objectName(), QString::number(zeile), text, QString::number(bedarf),
+                                    QString::number(platz));
+                break;
+            }
+        }
+        return;
+    }
     const QFontMetrics fm(liste->font());
     const int sichtbar = liste->viewport()->height() / std::max(1, fm.height()) + 1;
     for (int spalte = 0; spalte < modell->columnCount(); ++spalte) {
@@ -136,8 +257,9 @@ inline void pruefeListe(const QAbstractItemView* liste, QStringList& befunde)
 
 }  // namespace beschriftung
 
-// "objectName: text (needs n, has m)" for each shown label, field, combo box
-// and list cell of the window whose text is wider than the room it has.
+// "objectName: text (needs n, has m)" for each shown label, field, combo box,
+// button, group box title, tab, side-menu caption and list cell of the
+// window whose text is wider than the room it has.
 inline QStringList abgeschnitteneBeschriftungen(const QWidget* fenster)
 {
     QStringList befunde;
@@ -148,6 +270,10 @@ inline QStringList abgeschnitteneBeschriftungen(const QWidget* fenster)
             if (!qobject_cast<const QComboBox*>(feld->parentWidget())) beschriftung::pruefeFeld(feld, befunde);
         } else if (auto* combo = qobject_cast<const QComboBox*>(w)) beschriftung::pruefeCombo(combo, befunde);
         else if (auto* liste = qobject_cast<const QAbstractItemView*>(w)) beschriftung::pruefeListe(liste, befunde);
+        else if (auto* knopf = qobject_cast<const QAbstractButton*>(w)) beschriftung::pruefeKnopf(knopf, befunde);
+        else if (auto* gruppe = qobject_cast<const QGroupBox*>(w)) beschriftung::pruefeGruppe(gruppe, befunde);
+        else if (auto* reiter = qobject_cast<const QTabBar*>(w)) beschriftung::pruefeReiter(reiter, befunde);
+        else if (auto* menue = qobject_cast<const TVL_Menu*>(w)) beschriftung::pruefeMenue(menue, befunde);
         // A field pressed below its height cuts its text at the top and bottom.
         // (The line edit inside a combo or spin box is the box's business.)
         const bool eigenesFeld = qobject_cast<const QLineEdit*>(w) &&

@@ -24,8 +24,10 @@ std::optional<QString> TTestDialoge::eingabe(const QString&, const QString& auff
     return eingaben.isEmpty() ? std::nullopt : eingaben.dequeue();
 }
 
-QString TTestDialoge::dateiOeffnen(const QString&, const QString&, const QString&)
+QString TTestDialoge::dateiOeffnen(const QString&, const QString& ordner, const QString& filter)
 {
+    dateiOrdner = ordner;
+    dateiFilter = filter;
     return dateien.isEmpty() ? QString() : dateien.dequeue();
 }
 
@@ -37,13 +39,16 @@ QString TTestDialoge::dateiOeffnenMitFilter(const QString& titel, const QString&
     return dateiOeffnen(titel, ordner, filter);
 }
 
-QString TTestDialoge::dateiSpeichern(const QString&, const QString&, const QString&)
+QString TTestDialoge::dateiSpeichern(const QString&, const QString& vorschlag, const QString& filter)
 {
+    dateiOrdner = vorschlag;
+    dateiFilter = filter;
     return dateien.isEmpty() ? QString() : dateien.dequeue();
 }
 
-QString TTestDialoge::ordnerWaehlen(const QString&, const QString&)
+QString TTestDialoge::ordnerWaehlen(const QString&, const QString& ordner)
 {
+    dateiOrdner = ordner;
     return dateien.isEmpty() ? QString() : dateien.dequeue();
 }
 

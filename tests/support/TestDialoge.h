@@ -20,6 +20,8 @@ public:
     QQueue<QString> dateien;  // answers of the three file dialogs, in order
     int filterStart = -1;     // the filter entry the last open dialog showed first
     int filterWahl = -1;      // the entry "chosen" there; -1 keeps the one shown
+    QString dateiOrdner;      // the folder (or suggestion) the last file dialog was asked to start in
+    QString dateiFilter;      // the filter of the last file dialog
 
     void meldung(TMeldungsArt art, const QString& text, const QString& titel) override;
     TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override;

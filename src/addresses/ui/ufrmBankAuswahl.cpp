@@ -9,7 +9,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfrmBankAuswahl::TfrmBankAuswahl(const QString& frage, const QString& anzahl, const QStringList& zeilen,
                                  QWidget* parent)
@@ -41,7 +45,12 @@ TfrmBankAuswahl::TfrmBankAuswahl(const QString& frage, const QString& anzahl, co
     layout->addWidget(m_lstBLZ, 1);
     layout->addWidget(lblAnzahl);
     layout->addWidget(knoepfe);
-    resize(skaliere(520), skaliere(300));
+    // Wide enough for the longest branch name, as far as the screen allows.
+    const int zeilenBreite = m_lstBLZ->sizeHintForColumn(0) + 2 * m_lstBLZ->frameWidth() +
+                             m_lstBLZ->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + skaliere(30);
+    int breite = std::max(skaliere(520), zeilenBreite);
+    if (const QScreen* schirm = screen()) breite = std::min(breite, schirm->availableGeometry().width() - skaliere(40));
+    resize(breite, skaliere(300));
     TranslateProperties(this);
     zentriereFormular(this);
 }

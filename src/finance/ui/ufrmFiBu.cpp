@@ -478,6 +478,8 @@ bool TfrmFiBu::fuehreLaufAus(TFiBuErgebnis& ergebnis)
 {
     const QString hindernis = laufHindernis(m_pruefung, einstellungen(), chkErneut->isChecked());
     if (!hindernis.isEmpty()) {
+        // The message points at the faulty rows: the list shows just them.
+        if (m_pruefung.fehlerhaft > 0 && !chkErneut->isChecked()) cmbAnzeige->setCurrentIndex(2);
         zeigeInfo(hindernis);
         return false;
     }

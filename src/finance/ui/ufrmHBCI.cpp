@@ -228,9 +228,14 @@ void TfrmHBCI::waehleBuchungsdatei()
 {
     TIniDatei ini(sIniDatei);
     int filter = ini.liesInt(kAllgemein, QStringLiteral("HBCI_filtIndex"), 0);
+    // The folder used last, else the statements' folder of the data folder;
+    // the first filter shows every kind of statement the window reads.
+    QString ordner = ini.liesText(kAllgemein, QStringLiteral("HBCI_buchdir"));
+    if (ordner.isEmpty()) ordner = sDatenPfad + QStringLiteral("hbci/");
     const QString pfad = dialoge().dateiOeffnenMitFilter(
-        _("Buchungsdatei"), ini.liesText(kAllgemein, QStringLiteral("HBCI_buchdir")),
-        _("CSV-Datei (*.csv);;Textdatei (*.txt);;Konto-Auszug (*.kto);;Konto-Auszug (*.mt940);;Alle Dateien (*)"),
+        _("Buchungsdatei"), ordner,
+        _("Kontoauszüge (*.csv *.txt *.kto *.mt940)") + QStringLiteral(";;") +
+            _("CSV-Datei (*.csv);;Textdatei (*.txt);;Konto-Auszug (*.kto);;Konto-Auszug (*.mt940);;Alle Dateien (*)"),
         filter);
     if (pfad.isEmpty())
         return;

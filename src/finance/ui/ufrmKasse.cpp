@@ -149,7 +149,9 @@ QWidget* TfrmKasse::baueLinks()
     layout->addLayout(zahlReihe);
 
     pgcSeiten = benannt(new QTabWidget(pnlLinks), "pgcSeiten");
-    pgcSeiten->setUsesScrollButtons(false);
+    // A narrow panel scrolls its tabs rather than cutting their names.
+    pgcSeiten->setUsesScrollButtons(true);
+    pgcSeiten->setElideMode(Qt::ElideNone);
     pgcSeiten->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
 
     auto* tabKunde = benannt(new QWidget(pgcSeiten), "tabKunde");

@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 // The current page, drawn from the display list at the chosen zoom.
@@ -126,7 +128,20 @@ TfrmReportVorschau::TfrmReportVorschau(TReportDokument dokument, QWidget* parent
     connect(m_btnLayout, &QToolButton::clicked, this, [this] {
         if (m_layout) m_layout();
     });
-    resize(900, 1000);
+    // Within the screen, and the page's width within the window: the largest
+    // zoom step up to 100 % at which the whole width shows.
+    QSize groesse(900, 1000);
+    if (const QScreen* schirm = screen())
+        groesse = groesse.boundedTo(schirm->availableGeometry().size() - QSize(40, 60));
+    resize(groesse);
+    if (!m_dokument.seiten.empty()) {
+        const double seitenBreite = m_dokument.seiten.front().groesse.width() * logicalDpiX() / kPunkteJeZoll;
+        const int platz = groesse.width() - 2 * layout->contentsMargins().left() -
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * m_rollbereich->frameWidth() - 8;
+        m_zoom = kZoomStufen[0];
+        for (double stufe : kZoomStufen)
+            if (stufe <= 1.0 && seitenBreite * stufe <= platz) m_zoom = stufe;
+    }
     aktualisiere();
 }
 
