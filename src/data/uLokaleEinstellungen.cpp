@@ -38,3 +38,14 @@ void loescheLokaleEinstellung(TDBase& db, const QString& schluessel)
     if (!db.tabelleVorhanden(sLokaleEinstellungenTabelle)) return;
     db.fuehreSkriptAus(QStringLiteral("DELETE FROM _lokaleinstellungen WHERE schluessel=%1;").arg(sqlText(schluessel)));
 }
+
+QStringList lokaleEinstellungsSchluessel(TDBase& db, const QString& praefix)
+{
+    QStringList schluessel;
+    if (!db.tabelleVorhanden(sLokaleEinstellungenTabelle)) return schluessel;
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT schluessel FROM _lokaleinstellungen"
+                                                   " WHERE substr(schluessel, 1, length(?1)) = ?1 ORDER BY schluessel;"),
+                                    {praefix});
+    for (; !t->istEnde(); t->naechster()) schluessel << t->feldAlsText(u"schluessel");
+    return schluessel;
+}

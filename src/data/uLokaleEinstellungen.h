@@ -19,3 +19,5 @@ bool istLokaleEinstellungGesetzt(TDBase& db, const QString& schluessel);
 // else on its own. Engine errors (a read-only file) are raised.
 void schreibeLokaleEinstellung(TDBase& db, const QString& schluessel, const QString& wert);
 void loescheLokaleEinstellung(TDBase& db, const QString& schluessel);
+// The keys that begin with the prefix (case counts), in key order.
+QStringList lokaleEinstellungsSchluessel(TDBase& db, const QString& praefix);

@@ -189,17 +189,14 @@ QString gibArchivEigenenNamen(const QString& pfad)
     return QFile::rename(unfertig, frei) ? frei : QString();
 }
 
-// The run's files and its record go; its mark, when the database holds it.
-void beendeBelegLauf(TDBase& db, const TBelegLauf& lauf, bool dateienEntfernen)
+// The run's record goes, with its unfinished files when it was rolled back.
+// Its mark stays: deleting it would take a COMMIT of its own after every
+// run; the next login drops the marks whose records are gone.
+void beendeBelegLauf(const TBelegLauf& lauf, bool dateienEntfernen)
 {
     if (dateienEntfernen) {
         for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
         for (const QString& a : lauf.archiv) QFile::remove(a + kUnfertig);
-    }
-    try {
-        loescheLokaleEinstellung(db, laufMarke(lauf.id));
-    } catch (const std::exception&) {
-        // A mark left behind names a run whose record is gone: harmless.
     }
     QFile::remove(laufDatei(lauf.id));
 }
@@ -298,7 +295,20 @@ QStringList vollendeUnfertigeBelege(TDBase& db)
                 if (!genannt.isEmpty()) vollendet << genannt;
             }
         }
-        beendeBelegLauf(db, *lauf, !bestaetigt);
+        beendeBelegLauf(*lauf, !bestaetigt);
+    }
+    // The marks of runs that ended (their record is gone) have done their work.
+    try {
+        const QStringList marken = lokaleEinstellungsSchluessel(db, laufMarke(QString()));
+        std::optional<TTransaktion> transaktion;
+        for (const QString& marke : marken) {
+            if (QFile::exists(laufDatei(marke.mid(laufMarke(QString()).size())))) continue;
+            if (!transaktion) transaktion.emplace(db);
+            loescheLokaleEinstellung(db, marke);
+        }
+        if (transaktion) transaktion->bestaetige();
+    } catch (const std::exception&) {
+        // A read-only or busy file keeps them until a later login.
     }
     return vollendet;
 }
@@ -462,7 +472,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     for (QString& a : ergebnis.archiv) a = gibArchivEigenenNamen(a);
     ergebnis.archiv.removeAll(QString());
     haltepunkt(TDruckSchritt::NachArchiv);
-    beendeBelegLauf(db, lauf, false);
+    beendeBelegLauf(lauf, false);
     if (!archivFehler.isEmpty()) zeigeFehler(archivFehler);
     fueller->nachDruck(*report);
 
