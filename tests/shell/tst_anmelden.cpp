@@ -5,6 +5,8 @@
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "uDB_Sicherung.h"
+#include "uDruckLauf.h"
+#include "uLokaleEinstellungen.h"
 #include "uDatum.h"
 #include "uSettings.h"
 #include "uUhr.h"
@@ -237,6 +239,36 @@ private Q_SLOTS:
         QVERIFY(!liesDatei(DBase->journalDatei()).contains("lokaleinstellungen"));
         schliesseDatenbanken();
         setzeTestUhr({});
+    }
+
+    // The login completes the documents of a print run that was killed after
+    // its COMMIT (its mark is in the database), and removes those of a run
+    // that was rolled back (no mark).
+    void anmeldungVollendetBelege()
+    {
+        const QString datei = m_u->datenbank();
+        QDir().mkpath(pdfOrdner());
+        QDir().mkpath(archivOrdner());
+        auto lauf = [&](const QString& id, const QString& nummer) {
+            const QString pdf = QDir(pdfOrdner()).filePath(QStringLiteral("Rechnung_%1.pdf").arg(nummer));
+            const QString qrs = QDir(archivOrdner()).filePath(QStringLiteral("%1_R.qrs").arg(nummer));
+            schreibeDatei(pdf + QStringLiteral(".unfertig"), "pdf");
+            schreibeDatei(qrs + QStringLiteral(".unfertig"), "qrs");
+            schreibeDatei(QDir(archivOrdner()).filePath(id + QStringLiteral(".beleglauf")),
+                          QStringLiteral("Lauf=%1\nDatenbank=%2\nPdf=0%3\nArchiv=%4\n").arg(id, datei, pdf, qrs).toUtf8());
+        };
+        lauf(QStringLiteral("bestaetigt"), QStringLiteral("RE1"));
+        lauf(QStringLiteral("verworfen"), QStringLiteral("RE2"));
+        {
+            TDBase db(datei);
+            schreibeLokaleEinstellung(db, QStringLiteral("Beleglauf_bestaetigt"), QStringLiteral("1"));
+            schreibeLokaleEinstellung(db, QStringLiteral("Beleglauf_frueher"), QStringLiteral("1"));
+        }
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files), QStringList{QStringLiteral("Rechnung_RE1.pdf")});
+        QCOMPARE(QDir(archivOrdner()).entryList(QDir::Files), QStringList{QStringLiteral("RE1_R.qrs")});
+        // The marks have done their work.
+        QVERIFY(lokaleEinstellungsSchluessel(*DBase, QStringLiteral("Beleglauf_")).isEmpty());
     }
 
     // A clear text of an earlier version becomes a hash at its first login.
