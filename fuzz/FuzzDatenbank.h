@@ -44,7 +44,10 @@ inline TDBase& fuzzDatenbank()
         const QString pfad = fuzzOrdner() + QStringLiteral("fuzz.db3");
         erzeugeLeereDatenbankDatei(pfad, {QStringLiteral("8.8.0.0"), sBenutzer, sRechnerID,
                                           QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC)});
-        return std::make_unique<TDBase>(pfad);
+        auto db = std::make_unique<TDBase>(pfad);
+        // Every input is rolled back: nothing needs to reach the disk.
+        db->fuehreSkriptAus(QStringLiteral("PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF;"));
+        return db;
     }();
     return *db;
 }
