@@ -373,7 +373,7 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     TBelegLauf lauf;
     QString archivFehler;
     // The files and the record of the run go when it is rolled back.
-    const auto verwirf = [&db, &lauf, &ergebnis]() {
+    const auto verwirf = [&lauf, &ergebnis]() {
         for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(unfertigerName(d));
         for (const QString& a : std::as_const(ergebnis.archiv)) QFile::remove(unfertigerName(a));
         if (!lauf.id.isEmpty()) QFile::remove(laufDatei(lauf.id));
