@@ -57,7 +57,8 @@ lauf() {
   # A target's own seeds (fuzz/korpus/<target>) join the run when present.
   local saat=()
   [ -d "fuzz/korpus/$ziel" ] && saat=("fuzz/korpus/$ziel")
-  if QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  if QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       "build-fuzz/fuzz/$ziel" -max_total_time="$sekunden" -timeout=25 -rss_limit_mb=4096 \
       -artifact_prefix="build-fuzz/funde/$ziel/" "build-fuzz/korpus/$ziel" "${saat[@]}" \
       >"build-fuzz/logs/$ziel.log" 2>&1; then
