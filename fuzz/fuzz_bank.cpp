@@ -1,6 +1,9 @@
 // The readers of bank statement files: delimited files by a structure and
 // MT940 files. The first byte chooses the reader and, for delimited files,
-// the separator, the field count and the cut texts of the structure.
+// the separator (";", tab, or "," with the amounts in quotes since their
+// decimal comma is the separator too), the decimal and thousands separators,
+// the title line and the cut texts of the structure; the second byte the
+// field count and the field of the amount.
 #include "FuzzHilfe.h"
 #include "kontoauszugU.h"
 #include "mt940U.h"
@@ -10,28 +13,30 @@ TARNISEL_FUZZ_INIT
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    if (groesse == 0) return 0;
+    if (groesse < 2) return 0;
     const std::uint8_t wahl = daten[0];
-    const QByteArray roh = bytes(daten + 1, groesse - 1);
+    const std::uint8_t felder = daten[1];
+    const QByteArray roh = bytes(daten + 2, groesse - 2);
     TKontoauszug auszug;
     if (wahl & 1) {
         auszug = leseMT940(roh);
     } else {
+        static const char trenner[] = {';', '\t', ',', ','};
         THBCIDaten s;
-        s.anzFelder = 1 + (wahl >> 4);
-        s.trennzeichen = QLatin1Char((wahl & 2) ? ';' : '\t');
-        s.dezimaltrenner = QLatin1Char((wahl & 4) ? ',' : '.');
-        s.tausendertrenner = QLatin1Char((wahl & 4) ? '.' : ',');
-        s.titelZeile = wahl & 8;
-        if (wahl & 8) {
+        s.anzFelder = 1 + (felder & 15);
+        s.trennzeichen = QLatin1Char(trenner[(wahl >> 1) & 3]);
+        s.dezimaltrenner = QLatin1Char((wahl & 8) ? ',' : '.');
+        s.tausendertrenner = QLatin1Char((wahl & 8) ? '.' : ',');
+        s.titelZeile = wahl & 16;
+        if ((wahl & 16) && s.trennzeichen != QLatin1Char(',')) {
             s.prefixFeld = QStringLiteral("\"");
             s.postfixFeld = QStringLiteral("*");
         }
         s.fBuchungsdatum = 1;
         s.fName = 2;
         s.fInfo = 3;
-        s.fHaben = 2 + (wahl >> 5);
-        s.formatDatum = (wahl & 16) ? QStringLiteral("dd.mm.yy") : QString();
+        s.fHaben = 1 + (felder >> 4) % 8;
+        s.formatDatum = (wahl & 32) ? QStringLiteral("dd.mm.yy") : QString();
         auszug = leseKontoauszug(roh, s);
     }
     // What was read goes on into the matching, as in the window.

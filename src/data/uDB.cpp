@@ -462,9 +462,11 @@ TJournalAus::~TJournalAus()
 
 bool istLokaleTabelle(const QString& tabelle)
 {
-    // The marks, the company key and the record of journals taken under the
-    // override travel inside whole copies of the database, never in a journal.
+    // The marks, the company key, the record of journals taken under the
+    // override and the local settings travel inside whole copies of the
+    // database, never in a journal.
     return tabelle.compare(QLatin1String("_tblOffsets"), Qt::CaseInsensitive) == 0 ||
+           tabelle.compare(QLatin1String("_lokaleinstellungen"), Qt::CaseInsensitive) == 0 ||
            tabelle.compare(QLatin1String("_fremdjournale"), Qt::CaseInsensitive) == 0 ||
            tabelle.compare(sJournalStandTabelle, Qt::CaseInsensitive) == 0 ||
            tabelle.compare(QLatin1String("_marken"), Qt::CaseInsensitive) == 0 ||

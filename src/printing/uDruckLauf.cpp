@@ -6,6 +6,7 @@
 #include "rechnungsNrU.h"
 #include "uDB.h"
 #include "uDialogDienst.h"
+#include "uLokaleEinstellungen.h"
 #include "uDruckDaten.h"
 #include "uDruckFormulare.h"
 #include "uDruckFunctions.h"
@@ -20,6 +21,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QUuid>
 #include <optional>
 #include <utility>
 
@@ -96,6 +100,112 @@ QString gibEigenenNamen(const QString& unfertig, const QString& pfad, bool erset
     return QFile::rename(unfertig, frei) ? frei : QString();
 }
 
+// The record of a run whose files wait for its COMMIT, the file
+// "<run>.beleglauf" in the archive folder, written before the COMMIT (UTF-8,
+// one entry a line):
+//   Lauf=<run id>
+//   Datenbank=<database file>
+//   Pdf=<1: replaces an older file, else 0><final path of a PDF file>
+//   Archiv=<final path of an archived document>
+// Until the run completes each named file exists only with ".unfertig"
+// appended. The run's mark, the local setting "Beleglauf_<run id>", is
+// written in the run's own transaction: the next start that finds it knows
+// the COMMIT happened and completes the files; without it the run was rolled
+// back, and they are removed. Paths outside the PDF, data and archive
+// folders are ignored when read.
+struct TBelegLauf {
+    QString id;
+    QString datenbank;
+    std::vector<std::pair<QString, bool>> pdfs;  // final path, replaces an older file
+    QStringList archiv;                          // final paths
+};
+
+const QString kLaufEndung = QStringLiteral(".beleglauf");
+
+QString laufMarke(const QString& id)
+{
+    return QStringLiteral("Beleglauf_") + id;
+}
+
+QString laufDatei(const QString& id)
+{
+    return QDir(archivOrdner()).filePath(id + kLaufEndung);
+}
+
+bool liegtIn(const QString& pfad, const QString& ordner)
+{
+    const QFileInfo info(pfad);
+    return !ordner.isEmpty() && info.isAbsolute() && !info.fileName().isEmpty()
+           && info.absolutePath() == QDir(ordner).absolutePath();
+}
+
+bool schreibeBelegLauf(const TBelegLauf& lauf, QString* fehler)
+{
+    QByteArray inhalt = "Lauf=" + lauf.id.toUtf8() + "\nDatenbank=" + lauf.datenbank.toUtf8() + '\n';
+    for (const auto& [pfad, ersetzen] : lauf.pdfs)
+        inhalt += "Pdf=" + QByteArray(ersetzen ? "1" : "0") + pfad.toUtf8() + '\n';
+    for (const QString& pfad : lauf.archiv) inhalt += "Archiv=" + pfad.toUtf8() + '\n';
+    const QString datei = laufDatei(lauf.id);
+    QDir().mkpath(archivOrdner());
+    QSaveFile f(datei);
+    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit()) return true;
+    if (fehler) *fehler = _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei));
+    return false;
+}
+
+std::optional<TBelegLauf> liesBelegLauf(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 4 * 1024 * 1024) return std::nullopt;
+    TBelegLauf lauf;
+    for (const QByteArray& roh : f.readAll().split('\n')) {
+        const QString zeile = QString::fromUtf8(roh);
+        if (zeile.startsWith(QLatin1String("Lauf="))) {
+            lauf.id = zeile.mid(5);
+        } else if (zeile.startsWith(QLatin1String("Datenbank="))) {
+            lauf.datenbank = zeile.mid(10);
+        } else if (zeile.startsWith(QLatin1String("Pdf=")) && zeile.size() > 5) {
+            const QString pfad = zeile.mid(5);
+            if (liegtIn(pfad, pdfOrdner()) || liegtIn(pfad, sDatenPfad))
+                lauf.pdfs.emplace_back(pfad, zeile.at(4) == QLatin1Char('1'));
+        } else if (zeile.startsWith(QLatin1String("Archiv="))) {
+            const QString pfad = zeile.mid(7);
+            if (liegtIn(pfad, archivOrdner()) && pfad.endsWith(QLatin1String(".qrs"))) lauf.archiv << pfad;
+        }
+    }
+    // The file's own name is the run's id.
+    if (lauf.id.isEmpty() || QFileInfo(datei).fileName() != lauf.id + kLaufEndung) return std::nullopt;
+    return lauf;
+}
+
+// The archived copy takes its own name, the next free one when that
+// meanwhile appeared; empty when it could not.
+QString gibArchivEigenenNamen(const QString& pfad)
+{
+    const QString unfertig = pfad + kUnfertig;
+    if (!QFile::exists(pfad) && QFile::rename(unfertig, pfad)) return pfad;
+    const QString frei = freierDateiName(QFileInfo(pfad).absolutePath(), QFileInfo(pfad).completeBaseName(),
+                                         QStringLiteral(".qrs"), kUnfertig);
+    return QFile::rename(unfertig, frei) ? frei : QString();
+}
+
+// The run's record goes, with its unfinished files when it was rolled back.
+// Its mark stays: deleting it would take a COMMIT of its own after every
+// run; the next login drops the marks whose records are gone.
+void beendeBelegLauf(const TBelegLauf& lauf, bool dateienEntfernen)
+{
+    if (dateienEntfernen) {
+        for (const auto& pdf : lauf.pdfs) QFile::remove(pdf.first + kUnfertig);
+        for (const QString& a : lauf.archiv) QFile::remove(a + kUnfertig);
+    }
+    QFile::remove(laufDatei(lauf.id));
+}
+
+void haltepunkt(TDruckSchritt schritt)
+{
+    if (fDruckHaltepunkt) fDruckHaltepunkt(schritt);
+}
+
 bool schreibePdfDatei(const TReportDokument& d, const QString& pfad, int von, int bis, QString* fehler)
 {
     const QString ordner = QFileInfo(pfad).absolutePath();
@@ -130,15 +240,77 @@ std::optional<TMail> belegNachricht(TDBase& db, int formular, qint64 auftragId, 
 
 }  // namespace
 
+std::function<void(TDruckSchritt)> fDruckHaltepunkt;
+
 void entferneUnfertigeBelege()
 {
-    // The unattended runs write their one file into the data folder itself.
-    for (const QString& pfad : {pdfOrdner(), sDatenPfad}) {
-        if (pfad.isEmpty()) continue;
-        QDir ordner(pfad);
-        for (const QString& name : ordner.entryList({QStringLiteral("*.pdf") + kUnfertig}, QDir::Files | QDir::Hidden))
-            ordner.remove(name);
+    // What a recorded run names waits for the login to its database.
+    QSet<QString> vermerkt;
+    if (!sDatenPfad.isEmpty()) {
+        const QDir archiv(archivOrdner());
+        for (const QString& name : archiv.entryList({QStringLiteral("*") + kLaufEndung}, QDir::Files)) {
+            const std::optional<TBelegLauf> lauf = liesBelegLauf(archiv.filePath(name));
+            if (!lauf) continue;
+            for (const auto& pdf : lauf->pdfs) vermerkt.insert(QFileInfo(pdf.first + kUnfertig).absoluteFilePath());
+            for (const QString& a : lauf->archiv) vermerkt.insert(QFileInfo(a + kUnfertig).absoluteFilePath());
+        }
     }
+    // The unattended runs write their one file into the data folder itself.
+    const std::pair<QString, QString> orte[] = {{pdfOrdner(), QStringLiteral("*.pdf")},
+                                                 {sDatenPfad, QStringLiteral("*.pdf")},
+                                                 {archivOrdner(), QStringLiteral("*.qrs")}};
+    for (const auto& [pfad, muster] : orte) {
+        if (sDatenPfad.isEmpty()) continue;
+        QDir ordner(pfad);
+        for (const QString& name : ordner.entryList({muster + kUnfertig}, QDir::Files | QDir::Hidden))
+            if (!vermerkt.contains(QFileInfo(ordner.filePath(name)).absoluteFilePath())) ordner.remove(name);
+    }
+}
+
+QStringList vollendeUnfertigeBelege(TDBase& db)
+{
+    QStringList vollendet;
+    if (sDatenPfad.isEmpty()) return vollendet;
+    const QDir archiv(archivOrdner());
+    const QString unsere = QFileInfo(db.datei()).canonicalFilePath();
+    for (const QString& name : archiv.entryList({QStringLiteral("*") + kLaufEndung}, QDir::Files)) {
+        std::optional<TBelegLauf> lauf = liesBelegLauf(archiv.filePath(name));
+        // A run of another database waits for the login to that one.
+        if (!lauf || QFileInfo(lauf->datenbank).canonicalFilePath() != unsere) continue;
+        bool bestaetigt = false;
+        try {
+            bestaetigt = istLokaleEinstellungGesetzt(db, laufMarke(lauf->id));
+        } catch (const std::exception&) {
+            continue;  // decided at a later login
+        }
+        if (bestaetigt) {
+            for (const auto& [pfad, ersetzen] : lauf->pdfs) {
+                if (!QFile::exists(pfad + kUnfertig)) continue;  // renamed before the run ended
+                const QString genannt = gibEigenenNamen(pfad + kUnfertig, pfad, ersetzen);
+                if (!genannt.isEmpty()) vollendet << genannt;
+            }
+            for (const QString& a : std::as_const(lauf->archiv)) {
+                if (!QFile::exists(a + kUnfertig)) continue;
+                const QString genannt = gibArchivEigenenNamen(a);
+                if (!genannt.isEmpty()) vollendet << genannt;
+            }
+        }
+        beendeBelegLauf(*lauf, !bestaetigt);
+    }
+    // The marks of runs that ended (their record is gone) have done their work.
+    try {
+        const QStringList marken = lokaleEinstellungsSchluessel(db, laufMarke(QString()));
+        std::optional<TTransaktion> transaktion;
+        for (const QString& marke : marken) {
+            if (QFile::exists(laufDatei(marke.mid(laufMarke(QString()).size())))) continue;
+            if (!transaktion) transaktion.emplace(db);
+            loescheLokaleEinstellung(db, marke);
+        }
+        if (transaktion) transaktion->bestaetige();
+    } catch (const std::exception&) {
+        // A read-only or busy file keeps them until a later login.
+    }
+    return vollendet;
 }
 
 QString pdfOrdner()
@@ -198,9 +370,25 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
         return sauber(_("Mahnung") + QLatin1Char('_') + belegAngaben(db, id).nummer);
     };
     std::vector<std::pair<TBeleg, QString>> emailDateien;
+    TBelegLauf lauf;
+    QString archivFehler;
+    // The files and the record of the run go when it is rolled back.
+    const auto verwirf = [&lauf, &ergebnis]() {
+        for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(unfertigerName(d));
+        for (const QString& a : std::as_const(ergebnis.archiv)) QFile::remove(unfertigerName(a));
+        if (!lauf.id.isEmpty()) QFile::remove(laufDatei(lauf.id));
+        ergebnis.dateien.clear();
+        ergebnis.archiv.clear();
+    };
     try {
         std::optional<TTransaktion> transaktion;
-        if (commit) transaktion.emplace(db);
+        if (commit) {
+            transaktion.emplace(db);
+            if (fDruckHaltepunkt)
+                db.nachCommit([](bool gelungen) {
+                    if (gelungen) haltepunkt(TDruckSchritt::NachCommit);
+                });
+        }
         ergebnis.dokument = report->erzeuge(*fueller);
         const TReportDokument& dokument = ergebnis.dokument;
         QString fehler;
@@ -237,19 +425,34 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
             break;
         }
         if (!ergebnis.ausgegeben) {
-            for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(unfertigerName(d));
-            ergebnis.dateien.clear();
+            verwirf();
             if (!fehler.isEmpty()) zeigeFehler(fehler);
             return ergebnis;
         }
+        // The archived copies are written unfinished too, and the run is
+        // recorded with its files before the COMMIT, its mark inside it: a
+        // run killed after the COMMIT is completed at the next start.
+        ergebnis.archiv = archiviereBelege(dokument, archivOrdner(), auftrag.ausgabe, &archivFehler, true);
+        lauf.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        lauf.datenbank = QFileInfo(db.datei()).absoluteFilePath();
+        for (const QString& d : std::as_const(ergebnis.dateien)) lauf.pdfs.emplace_back(d, d == auftrag.pdfDatei);
+        lauf.archiv = ergebnis.archiv;
+        if (!schreibeBelegLauf(lauf, &fehler)) {
+            ergebnis.ausgegeben = false;
+            verwirf();
+            zeigeFehler(fehler);
+            return ergebnis;
+        }
+        schreibeLokaleEinstellung(db, laufMarke(lauf.id), QStringLiteral("1"));
+        haltepunkt(TDruckSchritt::VorCommit);
         if (transaktion) transaktion->bestaetige();
     } catch (const EFehler& e) {
-        for (const QString& d : std::as_const(ergebnis.dateien)) QFile::remove(unfertigerName(d));
-        ergebnis.dateien.clear();
+        verwirf();
         ergebnis.ausgegeben = false;
         zeigeFehler(e.meldung());
         return ergebnis;
     }
+    haltepunkt(TDruckSchritt::NachIni);
 
     // Billed and committed: now the files may show their numbers.
     for (QString& pfad : ergebnis.dateien) {
@@ -264,10 +467,13 @@ TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, cons
     }
     ergebnis.dateien.removeAll(QString());
     std::erase_if(emailDateien, [](const auto& e) { return e.second.isEmpty(); });
+    haltepunkt(TDruckSchritt::NachUmbenennen);
 
-    QString fehler;
-    ergebnis.archiv = archiviereBelege(ergebnis.dokument, archivOrdner(), auftrag.ausgabe, &fehler);
-    if (!fehler.isEmpty()) zeigeFehler(fehler);
+    for (QString& a : ergebnis.archiv) a = gibArchivEigenenNamen(a);
+    ergebnis.archiv.removeAll(QString());
+    haltepunkt(TDruckSchritt::NachArchiv);
+    beendeBelegLauf(lauf, false);
+    if (!archivFehler.isEmpty()) zeigeFehler(archivFehler);
     fueller->nachDruck(*report);
 
     for (const auto& [beleg, pfad] : emailDateien) {

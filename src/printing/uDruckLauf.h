@@ -13,10 +13,13 @@
 //     no number used and nothing stamped; then each document's pages are
 //     archived and, for e-mail, each document's file is handed to the mail
 //     program with the document's recipient.
-// A PDF file is written under its name with ".unfertig" appended and gets
-// its own name only after the COMMIT: a crash in between leaves no file that
-// shows a number the database never billed (and would give to the next
-// order). The next start removes such leftovers (entferneUnfertigeBelege).
+// A PDF file, and each archived copy, is written under its name with
+// ".unfertig" appended and gets its own name only after the COMMIT: a crash
+// before it leaves no file that shows a number the database never billed
+// (and would give to the next order); the next start removes such leftovers
+// (entferneUnfertigeBelege). A crash after it leaves billed numbers whose
+// files the next login completes (vollendeUnfertigeBelege), so a billed
+// invoice always has its document.
 #include "uDruckAnfrage.h"
 #include "uMail.h"
 #include "uReportArchiv.h"
@@ -67,9 +70,24 @@ struct TDruckLaufErgebnis {
 TDruckLaufErgebnis fuehreDruckAus(TDBase& db, const TDruckAnfrage& anfrage, const TDruckAuftragsDaten& auftrag,
                                   const TAusgabeWege& wege);
 
-// Removes the unfinished PDF files a run that never committed left behind.
-// Called at the start, when no other instance of the program can be writing.
+// Removes the unfinished PDF and archive files that no recorded run names
+// (a run killed before it recorded them cannot have committed). Called at
+// the start, when no other instance of the program can be writing.
 void entferneUnfertigeBelege();
+// The recorded runs of this database: a run whose COMMIT happened (its mark
+// is in the database) gets its unfinished files completed, named and
+// archived as the run would have done; one that was rolled back loses them,
+// so no file shows a number the database never billed. Runs of other
+// databases wait for the login to theirs. Called after the login. The paths
+// completed.
+QStringList vollendeUnfertigeBelege(TDBase& db);
+
+// The steps of a run at which the tests kill it: before the COMMIT, after it
+// (before the actions that follow a COMMIT, such as the ini of the invoice
+// numbers), after those actions, after the PDF files got their names, after
+// the archived copies got theirs.
+enum class TDruckSchritt { VorCommit, NachCommit, NachIni, NachUmbenennen, NachArchiv };
+extern std::function<void(TDruckSchritt)> fDruckHaltepunkt;
 
 // Folders of the outputs in the data folder.
 QString pdfOrdner();     // "PDF"

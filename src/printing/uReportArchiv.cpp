@@ -195,7 +195,7 @@ std::optional<TReportDokument> ladeArchiv(const QString& pfad, QString* fehler)
 }
 
 QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, const QString& ordner,
-                        TAusgabeArt ausgabe, QString* fehler)
+                        TAusgabeArt ausgabe, QString* fehler, bool unfertig)
 {
     if (ausgabe == TAusgabeArt::Bildschirm || beleg.schluessel.isEmpty()) return {};
     if (!istBlosserName(beleg.schluessel) || beleg.ersteSeite < 0 || beleg.letzteSeite < beleg.ersteSeite
@@ -207,7 +207,8 @@ QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, co
         if (fehler) *fehler = _("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ordner));
         return {};
     }
-    const QString pfad = freierArchivName(ordner, beleg.schluessel);
+    const QString zwilling = unfertig ? QStringLiteral(".unfertig") : QString();
+    const QString pfad = freierDateiName(ordner, beleg.schluessel, QStringLiteral(".qrs"), zwilling);
     // Written beside its name and renamed once whole, so an archived file is
     // complete or absent; not synced to disk one by one, which would make a
     // run of many invoices wait for the disk once per invoice.
@@ -216,7 +217,7 @@ QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, co
         const QByteArray daten = archivDaten(dokument.ausschnitt(beleg.ersteSeite, beleg.letzteSeite));
         const bool geschrieben = datei.write(daten) == daten.size();
         datei.close();
-        if (geschrieben && datei.error() == QFileDevice::NoError && datei.rename(pfad)) return pfad;
+        if (geschrieben && datei.error() == QFileDevice::NoError && datei.rename(pfad + zwilling)) return pfad;
         datei.remove();
     }
     if (fehler) *fehler = _("Die Datei \"%1\" kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
@@ -224,11 +225,11 @@ QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, co
 }
 
 QStringList archiviereBelege(const TReportDokument& dokument, const QString& ordner, TAusgabeArt ausgabe,
-                             QString* fehler)
+                             QString* fehler, bool unfertig)
 {
     QStringList pfade;
     for (const TBeleg& b : dokument.belege) {
-        const QString pfad = archiviereBeleg(dokument, b, ordner, ausgabe, fehler);
+        const QString pfad = archiviereBeleg(dokument, b, ordner, ausgabe, fehler, unfertig);
         if (!pfad.isEmpty()) pfade.append(pfad);
     }
     return pfade;

@@ -22,12 +22,15 @@ QString freierArchivName(const QString& ordner, const QString& schluessel);
 
 // Archives the pages of the document under its key; nothing for a preview or
 // a document without key. The path of the written file, or empty (with the
-// reason in fehler when something failed). The folder is created.
+// reason in fehler when something failed). The folder is created. With
+// unfertig the file is written under the returned name with ".unfertig"
+// appended (the name chosen so that both are free): a print run renames it
+// once its COMMIT has happened.
 QString archiviereBeleg(const TReportDokument& dokument, const TBeleg& beleg, const QString& ordner,
-                        TAusgabeArt ausgabe, QString* fehler = nullptr);
+                        TAusgabeArt ausgabe, QString* fehler = nullptr, bool unfertig = false);
 // Every document of a run that carries a key; the paths written.
 QStringList archiviereBelege(const TReportDokument& dokument, const QString& ordner, TAusgabeArt ausgabe,
-                             QString* fehler = nullptr);
+                             QString* fehler = nullptr, bool unfertig = false);
 
 // Writes and reads the archive format (see uReportArchiv.cpp).
 QByteArray archivDaten(const TReportDokument& dokument);

@@ -74,7 +74,7 @@ QStringList ladeBriefVorlagen()
 {
     // Matched in any case: "*.RTF" of a folder copied from Windows too.
     QStringList namen = QDir(serienbriefOrdner()).entryList({QStringLiteral("*.rtf")}, QDir::Files | QDir::Hidden | QDir::System);
-    QCollator deutsch(QLocale(QLocale::German));
+    QCollator deutsch{QLocale(QLocale::German)};
     deutsch.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(namen.begin(), namen.end(), deutsch);
     return namen;

@@ -1,5 +1,9 @@
 #include "anmeldeBremseU.h"
 
+#include "uDB.h"
+#include "uLokaleEinstellungen.h"
+#include "uUhr.h"
+
 #include <algorithm>
 
 TAnmeldeBremse::TAnmeldeBremse(int grundzeitMs, int hoechstzeitMs)
@@ -15,14 +19,20 @@ void TAnmeldeBremse::fehlversuch()
 void TAnmeldeBremse::erfolg()
 {
     m_fehlversuche = 0;
+    m_gespeichertMs = 0;
 }
 
 int TAnmeldeBremse::wartezeitMs() const
 {
-    if (m_fehlversuche == 0) return 0;
+    return std::max(wartezeitMs(m_fehlversuche), m_gespeichertMs);
+}
+
+int TAnmeldeBremse::wartezeitMs(int fehlversuche) const
+{
+    if (fehlversuche <= 0) return 0;
     // Doubling stops at the longest wait long before the shift could overflow.
     qint64 warte = m_grundzeitMs;
-    for (int i = 1; i < m_fehlversuche && warte < m_hoechstzeitMs; ++i) warte *= 2;
+    for (int i = 1; i < fehlversuche && warte < m_hoechstzeitMs; ++i) warte *= 2;
     return int(std::min<qint64>(warte, m_hoechstzeitMs));
 }
 
@@ -30,4 +40,62 @@ TAnmeldeBremse& anmeldeBremse()
 {
     static TAnmeldeBremse bremse;
     return bremse;
+}
+
+namespace {
+
+// One key per user name in lower case, so that a name typed in another case
+// does not dodge the brake.
+QString schluessel(const QString& benutzer)
+{
+    return QStringLiteral("Anmeldefehler_") + benutzer.toLower();
+}
+
+}  // namespace
+
+TAnmeldeFehler leseAnmeldeFehler(TDBase& db, const QString& benutzer)
+{
+    TAnmeldeFehler f;
+    // "<count>;<time of the last failure, ISO 8601 UTC>"
+    const QString wert = leseLokaleEinstellung(db, schluessel(benutzer));
+    const qsizetype trenner = wert.indexOf(QLatin1Char(';'));
+    if (trenner < 0) return f;
+    f.anzahl = std::clamp(wert.left(trenner).toInt(), 0, 1000);
+    f.letzter = QDateTime::fromString(wert.mid(trenner + 1), Qt::ISODateWithMs);
+    if (!f.letzter.isValid()) f.anzahl = 0;
+    return f;
+}
+
+int merkeAnmeldeFehler(TDBase& db, const QString& benutzer)
+{
+    try {
+        if (db.istNurLesbar()) return 0;
+        const int anzahl = std::min(leseAnmeldeFehler(db, benutzer).anzahl + 1, 1000);
+        schreibeLokaleEinstellung(db, schluessel(benutzer),
+                                  QString::number(anzahl) + QLatin1Char(';')
+                                      + jetzt().toUTC().toString(Qt::ISODateWithMs));
+        return anzahl;
+    } catch (const std::exception&) {
+        // A busy or read-only file: the dialog's own count still brakes.
+        return 0;
+    }
+}
+
+void vergissAnmeldeFehler(TDBase& db, const QString& benutzer)
+{
+    try {
+        if (!db.istNurLesbar()) loescheLokaleEinstellung(db, schluessel(benutzer));
+    } catch (const std::exception&) {
+        // The record stays; it only delays the next failed login of the user.
+    }
+}
+
+int restWartezeitMs(TDBase& db, const QString& benutzer, const TAnmeldeBremse& bremse)
+{
+    const TAnmeldeFehler f = leseAnmeldeFehler(db, benutzer);
+    const int warte = bremse.wartezeitMs(f.anzahl);
+    if (warte <= 0) return 0;
+    const qint64 vergangen = f.letzter.msecsTo(jetzt().toUTC());
+    // A clock set back counts as no time passed.
+    return int(std::clamp<qint64>(warte - std::max<qint64>(vergangen, 0), 0, warte));
 }

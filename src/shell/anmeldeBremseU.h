@@ -2,8 +2,16 @@
 // Password guessing at the login dialog is made slow: after each failed
 // login the next try waits longer (the first wait one second, each further
 // one twice as long, at most half a minute), and a successful login starts
-// afresh. The count lives as long as the program runs.
+// afresh. The dialog counts the failures of its session; besides, the
+// database keeps per user the count of failed logins and the time of the
+// last one in its local settings (never journaled), so that a restart of
+// the program does not cut the wait short: a login that comes too soon is
+// refused before its password is checked.
+#include <QDateTime>
+#include <QString>
 #include <QtGlobal>
+
+class TDBase;
 
 class TAnmeldeBremse {
 public:
@@ -13,14 +21,35 @@ public:
     void fehlversuch();
     void erfolg();
     int fehlversuche() const { return m_fehlversuche; }
-    // The wait before the next try, 0 before the first failure.
+    // The wait before the next try, 0 before the first failure; at least the
+    // wait the database asked for at the last login.
     int wartezeitMs() const;
+    // The wait after that many failures.
+    int wartezeitMs(int fehlversuche) const;
+    // The wait the database's record asks for after the last login (0: none).
+    void setzeGespeicherteWartezeit(int ms) { m_gespeichertMs = std::max(0, ms); }
 
 private:
     int m_grundzeitMs;
     int m_hoechstzeitMs;
     int m_fehlversuche = 0;
+    int m_gespeichertMs = 0;
 };
 
 // The program's one brake, used by the login dialog (tests shorten its times).
 TAnmeldeBremse& anmeldeBremse();
+
+// ---- The database's record, per user ---------------------------------------
+struct TAnmeldeFehler {
+    int anzahl = 0;
+    QDateTime letzter;  // UTC
+};
+TAnmeldeFehler leseAnmeldeFehler(TDBase& db, const QString& benutzer);
+// One more failure, now (the program's clock); the count afterwards. A
+// database that cannot be written (read-only) keeps no record: 0.
+int merkeAnmeldeFehler(TDBase& db, const QString& benutzer);
+// A successful login forgets the user's failures.
+void vergissAnmeldeFehler(TDBase& db, const QString& benutzer);
+// The time the user still has to wait before the next try, by the brake's
+// times: 0 when the last failure lies long enough back.
+int restWartezeitMs(TDBase& db, const QString& benutzer, const TAnmeldeBremse& bremse = anmeldeBremse());

@@ -1,12 +1,14 @@
 #include "loginU.h"
 #include "uIniAbschnitte.h"
 
+#include "anmeldeBremseU.h"
 #include "benutzerU.h"
 #include "uDB.h"
 #include "uDB_Sicherung.h"
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
+#include "uDruckLauf.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFormat.h"
@@ -159,6 +161,7 @@ bool oeffneSitzung(TAnmeldePruefung& pruefung, const QString& benutzer, const TF
                          ersatz.empty() ? upgradeSchritte(upgradeDienste()) : ersatz))
         return false;
     if (!speichereAnmeldung(pruefung, !aktuell, melden)) return false;
+    vergissAnmeldeFehler(*DBase, benutzer);
     ergaenzeIndizesWennMoeglich(*DBase);
     if (!aktuell) ladeEinstellungen(*DBase);
     sBenutzer = benutzer;
@@ -175,6 +178,8 @@ bool oeffneSitzung(TAnmeldePruefung& pruefung, const QString& benutzer, const TF
     stelleFirmenSchluesselSicher(*DBase);
     DBase->setzeJournal(true);
     gleicheJournalNummernAb(*DBase);
+    // A print run killed after billing left its documents unfinished.
+    vollendeUnfertigeBelege(*DBase);
     return true;
 }
 
@@ -310,10 +315,28 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
         // the file must still be able to open it after a "Nein". While the
         // password is checked: what only reads. A database at the required
         // version gets its settings now; an older one after its upgrade.
+        // A person's try too soon after failed ones is refused before its
+        // password is checked, however often the program was started
+        // meanwhile. The quiet start without the dialog tries only the
+        // built-in main account without a password: no guess, not braked.
+        anmeldeBremse().setzeGespeicherteWartezeit(0);
+        if (const int rest = melden ? restWartezeitMs(*DBase, benutzer) : 0; rest > 0) {
+            schliesseDatenbanken();
+            anmeldeBremse().setzeGespeicherteWartezeit(rest);
+            zeigeFehler(_("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch %1 Sekunden.")
+                            .arg((rest + 999) / 1000));
+            return false;
+        }
         TAnmeldePruefung pruefung(*DBase, benutzer, kennwort);
         const bool aktuell = std::abs(leseDbVersion(*DBase) - fSchemaVersion) <= 0.01;
         if (aktuell) ladeEinstellungen(*DBase);
         if (!pruefung.angenommen()) {
+            // The one write of a refused login: the failure, in the local
+            // settings that no journal carries and no older program reads.
+            if (melden) {
+                const int fehlversuche = merkeAnmeldeFehler(*DBase, benutzer);
+                anmeldeBremse().setzeGespeicherteWartezeit(anmeldeBremse().wartezeitMs(fehlversuche));
+            }
             schliesseDatenbanken();
             if (melden)
                 zeigeFehler(_("Ungültiger Benutzername und/oder Passwort!") + QStringLiteral("\nkeine Zugriffsrechte"));

@@ -5,13 +5,18 @@
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "uDB_Sicherung.h"
+#include "uDruckLauf.h"
+#include "uLokaleEinstellungen.h"
 #include "uDatum.h"
 #include "uSettings.h"
+#include "uUhr.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -32,6 +37,42 @@ QString text(const QString& datei, const QString& sql)
     TDBase db(datei);
     auto t = db.oeffneAbfrage(sql);
     return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
+}
+
+// The file's schema and every row, read without writing, leaving out the
+// record of failed logins: the one thing a refused login writes.
+QStringList inhaltOhneAnmeldeFehler(const QString& datei)
+{
+    QStringList inhalt;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {QStringLiteral("nicht lesbar")};
+    }
+    auto lies = [db](const QByteArray& sql) {
+        QStringList zeilen;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) return QStringList{QString::fromUtf8(sql)};
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList zellen;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                zellen << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+            zeilen << zellen.join(QLatin1Char('|'));
+        }
+        sqlite3_finalize(st);
+        return zeilen;
+    };
+    const QStringList tabellen = lies("SELECT name FROM sqlite_master WHERE type='table' AND name <> '_lokaleinstellungen'"
+                                      " ORDER BY name");
+    inhalt << lies("SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE '%lokaleinstellungen%' ORDER BY name")
+           << lies("PRAGMA user_version");
+    for (const QString& t : tabellen) {
+        QStringList zeilen = lies("SELECT * FROM \"" + t.toUtf8() + "\"");
+        zeilen.sort();
+        inhalt << t << zeilen;
+    }
+    sqlite3_close(db);
+    return inhalt;
 }
 
 const QString kBenutzerZeilen = QStringLiteral("SELECT group_concat(Username||'='||Password) FROM kennwort");
@@ -122,6 +163,7 @@ private Q_SLOTS:
         TAnmeldeUmgebung::fuehreAus(datei, zeilen);
         m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), dbName);
         const QByteArray vorher = pruefsumme(datei);
+        const QStringList inhaltVorher = inhaltOhneAnmeldeFehler(datei);
 
         QCOMPARE(melde(benutzer, kennwort), erfolg);
         meldung.replace(QLatin1String("{pfad}"), QDir::toNativeSeparators(m_u->daten.path() + QLatin1Char('/')));
@@ -132,13 +174,101 @@ private Q_SLOTS:
             QCOMPARE(m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User")), benutzer);
             QCOMPARE(sLoginDatum, QStringLiteral("05.03.2026"));
         } else {
-            // Refused: no connection left, nothing written, not even the name.
+            // Refused: no connection left, nothing written, not even the
+            // name; only a refused password leaves its failure behind, in
+            // the local settings (the login brake).
             QVERIFY(!DBase);
-            QCOMPARE(pruefsumme(datei), vorher);
+            if (meldung == kFalsch) {
+                QCOMPARE(inhaltOhneAnmeldeFehler(datei), inhaltVorher);
+                TDBase db(datei);
+                QCOMPARE(leseAnmeldeFehler(db, benutzer).anzahl, 1);
+                QCOMPARE(db.oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM _lokaleinstellungen"))->feldAlsInt("n"), 1);
+            } else {
+                QCOMPARE(pruefsumme(datei), vorher);
+            }
             QVERIFY(!QFileInfo::exists(m_u->daten.filePath(QStringLiteral("firma.sql"))));
             QCOMPARE(m_u->ini(QStringLiteral("Allgemein"), QStringLiteral("Anmeldung_User")), QString());
             QCOMPARE(sBenutzer, QStringLiteral("quosk"));  // as the start read it, not the refused name
         }
+    }
+
+    // The brake outlives the program: the failures of a user and the time of
+    // the last one stay in the database's local settings, so a try too soon
+    // after a restart is refused before its password is checked, while
+    // another user is not held up; a success forgets them. The record is
+    // never journaled.
+    void bremseUeberlebtNeustart()
+    {
+        const QString datei = m_u->datenbank();
+        TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("INSERT INTO kennwort (nID, Username, Password, rechte) "
+                                                          "VALUES (2, 'anna', '{hash:Sattel7}', 3);"));
+        anmeldeBremse() = TAnmeldeBremse(1000, 30000);
+        const QDateTime t0(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC);
+        setzeTestUhr(t0);
+        QVERIFY(!melde(QStringLiteral("quosk"), QStringLiteral("falsch")));  // then 1 s
+        setzeTestUhr(t0.addMSecs(1500));
+        QVERIFY(!melde(QStringLiteral("quosk"), QStringLiteral("falsch")));  // then 2 s
+        QCOMPARE(anmeldeBremse().wartezeitMs(), 2000);
+
+        // The program ends; the database reopened keeps the record.
+        schliesseDatenbanken();
+        anmeldeBremse() = TAnmeldeBremse(1000, 30000);
+        {
+            TDBase db(datei);
+            const TAnmeldeFehler f = leseAnmeldeFehler(db, QStringLiteral("quosk"));
+            QCOMPARE(f.anzahl, 2);
+            QCOMPARE(f.letzter, t0.addMSecs(1500));
+        }
+        m_dialoge = &installiereTestDialoge();
+        setzeTestUhr(t0.addMSecs(2600));
+        QVERIFY(!melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(m_dialoge->texte(),
+                 QStringList{QStringLiteral("Zu viele fehlgeschlagene Anmeldungen. Bitte warten Sie noch 1 Sekunden.")});
+        QCOMPARE(anmeldeBremse().wartezeitMs(), 900);
+        QVERIFY(!DBase);
+        {
+            TDBase db(datei);
+            QCOMPARE(leseAnmeldeFehler(db, QStringLiteral("QUOSK")).anzahl, 2);  // the refusal counts no failure
+        }
+        QVERIFY(melde(QStringLiteral("anna"), QStringLiteral("Sattel7")));
+        schliesseDatenbanken();
+
+        setzeTestUhr(t0.addMSecs(3500));
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(leseAnmeldeFehler(*DBase, QStringLiteral("quosk")).anzahl, 0);
+        QVERIFY(!liesDatei(DBase->journalDatei()).contains("lokaleinstellungen"));
+        schliesseDatenbanken();
+        setzeTestUhr({});
+    }
+
+    // The login completes the documents of a print run that was killed after
+    // its COMMIT (its mark is in the database), and removes those of a run
+    // that was rolled back (no mark).
+    void anmeldungVollendetBelege()
+    {
+        const QString datei = m_u->datenbank();
+        QDir().mkpath(pdfOrdner());
+        QDir().mkpath(archivOrdner());
+        auto lauf = [&](const QString& id, const QString& nummer) {
+            const QString pdf = QDir(pdfOrdner()).filePath(QStringLiteral("Rechnung_%1.pdf").arg(nummer));
+            const QString qrs = QDir(archivOrdner()).filePath(QStringLiteral("%1_R.qrs").arg(nummer));
+            schreibeDatei(pdf + QStringLiteral(".unfertig"), "pdf");
+            schreibeDatei(qrs + QStringLiteral(".unfertig"), "qrs");
+            schreibeDatei(QDir(archivOrdner()).filePath(id + QStringLiteral(".beleglauf")),
+                          QStringLiteral("Lauf=%1\nDatenbank=%2\nPdf=0%3\nArchiv=%4\n").arg(id, datei, pdf, qrs).toUtf8());
+        };
+        lauf(QStringLiteral("bestaetigt"), QStringLiteral("RE1"));
+        lauf(QStringLiteral("verworfen"), QStringLiteral("RE2"));
+        {
+            TDBase db(datei);
+            schreibeLokaleEinstellung(db, QStringLiteral("Beleglauf_bestaetigt"), QStringLiteral("1"));
+            schreibeLokaleEinstellung(db, QStringLiteral("Beleglauf_frueher"), QStringLiteral("1"));
+        }
+        QVERIFY(melde(QStringLiteral("quosk"), QString()));
+        QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files), QStringList{QStringLiteral("Rechnung_RE1.pdf")});
+        QCOMPARE(QDir(archivOrdner()).entryList(QDir::Files), QStringList{QStringLiteral("RE1_R.qrs")});
+        // The marks have done their work.
+        QVERIFY(lokaleEinstellungsSchluessel(*DBase, QStringLiteral("Beleglauf_")).isEmpty());
     }
 
     // A clear text of an earlier version becomes a hash at its first login.

@@ -1,0 +1,217 @@
+// A billed invoice always has its document: a child process prints two
+// invoices (to one PDF, as e-mail with a file each, to the printer) and is
+// killed at each step of the run (before the COMMIT, after it, after the
+// actions that follow it, after the files got their names, after the
+// archived copies got theirs). After the next start every billed number has
+// its PDF and its archived copy, no PDF shows a number the database did not
+// bill, and nothing unfinished is left.
+#include "RechnungTestHilfe.h"
+#include "TestMain.h"
+#include "uDruckLauf.h"
+#include "uLokaleEinstellungen.h"
+#include "uRechnungFueller.h"
+#include "uReportArchiv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TDruckAnfrage anfrageFuer(const QList<qint64>& auftraege)
+{
+    TDruckAnfrage a;
+    a.druckTyp = 5;
+    a.formular = 7;
+    for (qint64 id : auftraege) a.auftraege.push_back({id, QStringLiteral("Rechnung")});
+    return a;
+}
+
+TDruckAuftragsDaten auftragFuer(TAusgabeArt art)
+{
+    TDruckAuftragsDaten d;
+    d.formular = 7;
+    d.ausgabe = art;
+    d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/lstRechnung.qr2");
+    d.titel = QStringLiteral("Rechnung");
+    return d;
+}
+
+TAusgabeWege stilleWege()
+{
+    TAusgabeWege wege;
+    wege.drucker = [](const TReportDokument&, QString*) { return true; };
+    wege.email = [](const TMail&, QString*) { return true; };
+    wege.nachricht = [](qint64, const QString& pdf) {
+        TMail m;
+        m.empfaenger = QStringLiteral("kunde@example.org");
+        m.anhaenge << pdf;
+        return std::optional<TMail>(m);
+    };
+    return wege;
+}
+
+// Every file below the folder, relative to it.
+QStringList alleDateien(const QString& ordner)
+{
+    QStringList r;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) r << QDir(ordner).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+}  // namespace
+
+class TestBelegAbsturz : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+
+private Q_SLOTS:
+    void initTestCase() { installiereTestDialoge(); }
+    void cleanupTestCase() { DBase.reset(); }
+
+    void jederSchritt_data()
+    {
+        QTest::addColumn<int>("artZahl");
+        QTest::addColumn<int>("schritt");
+        const std::pair<const char*, TAusgabeArt> arten[] = {
+            {"PDF", TAusgabeArt::Pdf}, {"E-Mail", TAusgabeArt::Email}, {"Drucker", TAusgabeArt::Drucker}};
+        const std::pair<const char*, TDruckSchritt> schritte[] = {{"vor dem COMMIT", TDruckSchritt::VorCommit},
+                                                                  {"nach dem COMMIT", TDruckSchritt::NachCommit},
+                                                                  {"nach der Ini", TDruckSchritt::NachIni},
+                                                                  {"nach dem Umbenennen", TDruckSchritt::NachUmbenennen},
+                                                                  {"nach dem Archiv", TDruckSchritt::NachArchiv}};
+        for (const auto& [artName, art] : arten)
+            for (const auto& [schrittName, schritt] : schritte)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(artName), QLatin1String(schrittName))))
+                    << int(art) << int(schritt);
+    }
+    void jederSchritt()
+    {
+        QFETCH(int, artZahl);
+        QFETCH(int, schritt);
+        const auto art = TAusgabeArt(artZahl);
+        const QString daten = m_ordner.filePath(QString::number(artZahl * 10 + schritt));
+        QDir().mkpath(daten);
+        DBase.reset();
+        setzeDruckVorgaben(daten);
+        DBase = oeffneDemoKopie(daten);
+        legeDruckKatalogAn(*DBase);
+        ladeDemoMandant(*DBase);
+        const QList<qint64> auftraege{legeDemoRechnungAn(*DBase, 0).auftrag, legeDemoRechnungAn(*DBase, 1).auftrag};
+        const QString datei = DBase->datei();
+        DBase.reset();
+
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            fDruckHaltepunkt = [schritt](TDruckSchritt s) {
+                if (int(s) == schritt) ::raise(SIGKILL);
+            };
+            try {
+                TDBase db(datei);
+                fuehreDruckAus(db, anfrageFuer(auftraege), auftragFuer(art), stilleWege());
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString::number(status)));
+
+        // The next start: leftovers of runs that cannot have committed go,
+        // then the login completes what the database billed.
+        entferneUnfertigeBelege();
+        DBase = std::make_unique<TDBase>(datei);
+        vollendeUnfertigeBelege(*DBase);
+
+        QStringList nummern;
+        for (qint64 id : auftraege) {
+            const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {id});
+            const QString nr = t->feldAlsText("rechnungsnr");
+            if (!nr.isEmpty()) nummern << nr;
+            // Its archived copy, when billed; none otherwise.
+            const QStringList archiv = QDir(archivOrdner()).entryList(
+                {TRechnungFueller::belegSchluessel(id) + QStringLiteral("*.qrs")}, QDir::Files);
+            QCOMPARE(archiv.size(), nr.isEmpty() ? 0 : 1);
+        }
+        QCOMPARE(nummern.size(), schritt == int(TDruckSchritt::VorCommit) ? 0 : 2);
+
+        const QStringList pdfs = QDir(pdfOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QString allePdfTexte;
+        for (const QString& pdf : pdfs) {
+            const QString text = pdfText(QDir(pdfOrdner()).filePath(pdf));
+            // Every number a PDF shows is billed.
+            static const QRegularExpression nummer(QStringLiteral("RE\\d{4,}"));
+            for (auto it = nummer.globalMatch(text); it.hasNext();) {
+                const QString gezeigt = it.next().captured();
+                QVERIFY2(nummern.contains(gezeigt), qPrintable(pdf + QStringLiteral(": ") + gezeigt));
+            }
+            allePdfTexte += text;
+        }
+        // Every billed number has its PDF.
+        if (art != TAusgabeArt::Drucker)
+            for (const QString& nr : std::as_const(nummern)) QVERIFY2(allePdfTexte.contains(nr), qPrintable(nr));
+        QCOMPARE(pdfs.size(), art == TAusgabeArt::Drucker || nummern.isEmpty() ? 0 : art == TAusgabeArt::Pdf ? 1 : 2);
+
+        // Nothing unfinished, no record and no mark of the run remains.
+        for (const QString& f : alleDateien(daten))
+            QVERIFY2(!f.endsWith(QLatin1String(".unfertig")) && !f.endsWith(QLatin1String(".beleglauf")), qPrintable(f));
+        const auto marken = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE name = '_lokaleinstellungen'"));
+        if (marken->feldAlsInt("n") > 0)
+            QCOMPARE(DBase->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM _lokaleinstellungen"
+                                                         " WHERE schluessel LIKE 'Beleglauf%'"))
+                         ->feldAlsInt("n"),
+                     0);
+    }
+
+    // A run of another database waits for the login to that one: its files
+    // stay unfinished, and the start's clean-up leaves them too.
+    void laufEinerAnderenDatenbankWartet()
+    {
+        const QString daten = m_ordner.filePath(QStringLiteral("andere"));
+        QDir().mkpath(daten);
+        DBase.reset();
+        setzeDruckVorgaben(daten);
+        DBase = oeffneDemoKopie(daten);
+        legeDruckKatalogAn(*DBase);
+        ladeDemoMandant(*DBase);
+        const qint64 auftrag = legeDemoRechnungAn(*DBase, 0).auftrag;
+        const QString datei = DBase->datei();
+        DBase.reset();
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            fDruckHaltepunkt = [](TDruckSchritt s) {
+                if (s == TDruckSchritt::NachCommit) ::raise(SIGKILL);
+            };
+            TDBase db(datei);
+            fuehreDruckAus(db, anfrageFuer({auftrag}), auftragFuer(TAusgabeArt::Pdf), stilleWege());
+            _exit(0);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        QVERIFY(WIFSIGNALED(status));
+
+        const QString andere = QDir(daten).filePath(QStringLiteral("andere.db3"));
+        QVERIFY(QFile::copy(datei, andere));
+        QFile::setPermissions(andere, QFile::ReadOwner | QFile::WriteOwner);
+        entferneUnfertigeBelege();
+        DBase = std::make_unique<TDBase>(andere);
+        QVERIFY(vollendeUnfertigeBelege(*DBase).isEmpty());
+        QCOMPARE(QDir(pdfOrdner()).entryList({QStringLiteral("*.unfertig")}, QDir::Files).size(), 1);
+        DBase = std::make_unique<TDBase>(datei);
+        QCOMPARE(vollendeUnfertigeBelege(*DBase).size(), 2);  // the PDF and the archived copy
+        QCOMPARE(QDir(pdfOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+        QCOMPARE(QDir(archivOrdner()).entryList({QStringLiteral("*.qrs")}, QDir::Files).size(), 1);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestBelegAbsturz)
+#include "tst_belegabsturz.moc"
