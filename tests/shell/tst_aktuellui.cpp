@@ -21,6 +21,7 @@
 #include "ufrmKasse.h"
 #include "ufrmKasseNeu.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
@@ -127,6 +128,11 @@ private Q_SLOTS:
     {
         delete frmAktuell;
         delete frmPferdeAttrappe;
+        // The windows the buttons opened (a customer, a horse) follow the
+        // data of the database closed here: they close with it.
+        const QWidgetList fenster = QApplication::topLevelWidgets();
+        const QList<QPointer<QWidget>> offen(fenster.cbegin(), fenster.cend());
+        for (const QPointer<QWidget>& w : offen) delete w.data();
         DBase.reset();
         leereRegister();
         setzeTestUhr({});
