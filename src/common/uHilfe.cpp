@@ -89,6 +89,7 @@ constexpr THilfeThema kHilfeThemen[] = {
     {0, "frmTrennzeichen", "import_text.html#trennzeichen"},
     {0, "frmSync", "sync.html"},
     {0, "frmInternet", "programm.html#update"},
+    {0, "frmKarte", "programm.html#karte"},
     {0, "AboutBox", "programm.html#info"},
     {0, "frmInitial", "programm.html#erste"},
     {0, "frmAllgEingabe", "einstellungen.html#eintrag"},
