@@ -27,16 +27,11 @@ int zeilenZahl(const QString& datei)
     return n;
 }
 
-QString imOrdner(const QString& ordner, const QString& name)
-{
-    return pfadOhneGrossKlein(mitSchraegstrich(ordner), name);
-}
-
 // The first of the names that exists in the folder; empty when none.
 QString vorhandeneDatei(const QString& ordner, const QStringList& namen)
 {
     for (const QString& name : namen) {
-        const QString pfad = imOrdner(ordner, name);
+        const QString pfad = fibuDatei(ordner, name);
         if (QFileInfo(pfad).isFile()) return pfad;
     }
     return {};
@@ -143,13 +138,13 @@ bool speichereBanana(const TBananaEinstellungen& b)
 QString gripsProgramm()
 {
     const QString programm = TIniDatei(gripsIni()).liesText(kAllgemein, QStringLiteral("Programm"));
-    return programm.isEmpty() ? imOrdner(sGripsVerzeichnis, QStringLiteral("buch.exe")) : programm;
+    return programm.isEmpty() ? fibuDatei(sGripsVerzeichnis, QStringLiteral("buch.exe")) : programm;
 }
 
 QString bananaProgramm()
 {
     const QString programm = TIniDatei(bananaIni()).liesText(kAllgemein, QStringLiteral("Programm"));
-    return programm.isEmpty() ? imOrdner(sBananaVerzeichnis, QStringLiteral("banana50.exe")) : programm;
+    return programm.isEmpty() ? fibuDatei(sBananaVerzeichnis, QStringLiteral("banana50.exe")) : programm;
 }
 
 QList<TFiBuLaufZeile> fiBuUebersicht(const QString& system)

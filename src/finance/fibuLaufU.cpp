@@ -143,11 +143,6 @@ QString unschreibbareBuchung(const QList<TFiBuBuchung>& buchungen)
     return {};
 }
 
-QString imFibuOrdner(const QString& ordner, const QString& name)
-{
-    return pfadOhneGrossKlein(mitSchraegstrich(ordner), name);
-}
-
 QString freierLaufOrdner()
 {
     const QString basis = mitSchraegstrich(datevOrdner()) + laufOrdnerName();
@@ -192,12 +187,12 @@ TFiBuErgebnis laufDatevCsv(TDBase& db, const QList<TFiBuBuchung>& buchungen)
     uebernimmStammdaten(z.marken, stamm);
 
     TFiBuErgebnis r;
-    r.datei = imFibuOrdner(datevOrdner(), QStringLiteral("buchung.csv"));
+    r.datei = fibuDatei(datevOrdner(), QStringLiteral("buchung.csv"));
     r.laufVerz = freierLaufOrdner();
     TFiBuDateien dateien;
     QString fehler;
     const bool mitStamm = stamm.anzahl() > 0;
-    const QString stammDatei = imFibuOrdner(datevOrdner(), QStringLiteral("deb_kred.txt"));
+    const QString stammDatei = fibuDatei(datevOrdner(), QStringLiteral("deb_kred.txt"));
     bool gut = dateien.schreibe(r.datei, inhalt, fehler) &&
                (!mitStamm || dateien.schreibe(stammDatei, stamm.zeilen, fehler));
     const QString lauf = gut ? dateien.ordner(r.laufVerz, fehler) : QString();
@@ -261,7 +256,7 @@ QString ddmmjj(double tag)
 void schreibeKonverterEinstellungen(TDBase& db, const TFiBuEinstellungen& e, int datentraeger)
 {
     const QString ordner = datevOrdner();
-    TIniDatei damo(imFibuOrdner(ordner, QStringLiteral("DAMO32.INI")));
+    TIniDatei damo(fibuDatei(ordner, QStringLiteral("DAMO32.INI")));
     const TIniDatei einstellungen(datevIni());
     const QString abschnitt = QStringLiteral("Einstellungen");
     damo.schreibeText(abschnitt, QStringLiteral("Ausgabepfad"), QDir::toNativeSeparators(mitSchraegstrich(ordner)));
@@ -276,7 +271,7 @@ void schreibeKonverterEinstellungen(TDBase& db, const TFiBuEinstellungen& e, int
     damo.schreibeText(vorlauf, QStringLiteral("Datum-bis"), ddmmjj(e.bis));
     damo.speichere();
 
-    TIniDatei output(imFibuOrdner(ordner, QStringLiteral("OUTPUT32.INI")));
+    TIniDatei output(fibuDatei(ordner, QStringLiteral("OUTPUT32.INI")));
     const QString wert = QStringLiteral("3,a,C'',M,J,\"%1\",N").arg(datentraeger, 3, 10, QLatin1Char('0'));
     output.schreibeText(QStringLiteral("Satzart-FBOP-Vollvorlauf-KNE"), QStringLiteral("Datentraegernummer"), wert);
     output.schreibeText(QStringLiteral("Satzart-OPOS-Kurzvorlauf-KNE"), QStringLiteral("Datentraegernummer"), wert);
@@ -285,7 +280,7 @@ void schreibeKonverterEinstellungen(TDBase& db, const TFiBuEinstellungen& e, int
 
 bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
 {
-    TIniDatei damo(imFibuOrdner(datevOrdner(), QStringLiteral("DAMO32.INI")));
+    TIniDatei damo(fibuDatei(datevOrdner(), QStringLiteral("DAMO32.INI")));
     damo.schreibeText(QStringLiteral("Einstellungen"), QStringLiteral("Eingabedatei"), QDir::toNativeSeparators(eingabe));
     damo.schreibeText(QStringLiteral("Einstellungen"), QStringLiteral("Formatname"), format);
     if (!damo.speichere()) {
@@ -298,7 +293,7 @@ bool konvertiere(const QString& eingabe, const QString& format, QString& fehler)
 // Copies a result of the converter into the run folder; false when it is missing.
 bool kopiereErgebnis(const QString& name, const QString& lauf, QString& fehler)
 {
-    const QString quelle = imFibuOrdner(datevOrdner(), name);
+    const QString quelle = fibuDatei(datevOrdner(), name);
     if (!QFileInfo(quelle).isFile() || !QFile::copy(quelle, lauf + QLatin1Char('/') + name)) {
         fehler = _("Der DATEV-Konverter hat die Datei %1 nicht erstellt. Es wurde nichts übergeben.").arg(name);
         return false;
@@ -332,15 +327,15 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
     const int bisher = TIniDatei(datevIni()).liesInt(kIniAllgemein, QStringLiteral("Datentraegernr"), -1);
     TFiBuErgebnis r;
     r.datentraegerNr = std::max(bisher, 0) + 1;
-    r.datei = imFibuOrdner(datevOrdner(), QStringLiteral("buchung.txt"));
+    r.datei = fibuDatei(datevOrdner(), QStringLiteral("buchung.txt"));
     r.laufVerz = freierLaufOrdner();
 
     TKonverterDateien konverter;
-    const QString stammDatei = imFibuOrdner(datevOrdner(), QStringLiteral("deb_kred.txt"));
+    const QString stammDatei = fibuDatei(datevOrdner(), QStringLiteral("deb_kred.txt"));
     konverter.eingaben << r.datei;
     if (mitStamm) konverter.eingaben << stammDatei;
     for (const char* name : {"EV01", "ED00001", "ED00002"})
-        konverter.ausgaben << imFibuOrdner(datevOrdner(), QLatin1String(name));
+        konverter.ausgaben << fibuDatei(datevOrdner(), QLatin1String(name));
     for (const QString& alt : std::as_const(konverter.ausgaben)) QFile::remove(alt);
 
     QString fehler;
@@ -360,7 +355,7 @@ TFiBuErgebnis laufDatevKonverter(TDBase& db, const QList<TFiBuBuchung>& buchunge
     if (gut) {
         // The protocol, the settings and the inputs go with the results.
         for (const QString& name : {QStringLiteral("Damo32.prt"), QStringLiteral("DAMO32.INI")}) {
-            const QString quelle = imFibuOrdner(datevOrdner(), name);
+            const QString quelle = fibuDatei(datevOrdner(), name);
             if (QFileInfo(quelle).isFile()) QFile::copy(quelle, lauf + QLatin1Char('/') + name);
         }
         gut = QFile::copy(r.datei, lauf + QStringLiteral("/buchung.txt")) &&
@@ -439,14 +434,14 @@ TFiBuErgebnis exportiereFiBu(TDBase& db, const TFibuOptions& optionen, bool erne
 }
 
 QString datevOrdner() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/datev")); }
-QString datevIni() { return imFibuOrdner(datevOrdner(), QStringLiteral("tarnisel_datev.ini")); }
+QString datevIni() { return fibuDatei(datevOrdner(), QStringLiteral("tarnisel_datev.ini")); }
 QString flexFibuOrdner() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/flexfibu")); }
 QString bananaSpaltenDatei() { return pfadOhneGrossKlein(sDatenPfad, QStringLiteral("fibu/banana/flexFiBu.ini")); }
-QString flexFibuSpaltenDatei() { return imFibuOrdner(flexFibuOrdner(), QStringLiteral("flexFibu.ini")); }
+QString flexFibuSpaltenDatei() { return fibuDatei(flexFibuOrdner(), QStringLiteral("flexFibu.ini")); }
 
 QString datevKonverter()
 {
-    const QString vorgabe = imFibuOrdner(datevOrdner(), QStringLiteral("Damo32.exe"));
+    const QString vorgabe = fibuDatei(datevOrdner(), QStringLiteral("Damo32.exe"));
     const QString programm = TIniDatei(datevIni()).liesText(kIniAllgemein, QStringLiteral("Konverter"), vorgabe);
     return programm.isEmpty() ? vorgabe : programm;
 }
@@ -456,11 +451,16 @@ QStringList fehlendeDatevDateien()
     QStringList fehlend;
     if (!QFileInfo(datevKonverter()).isFile()) fehlend << QDir::toNativeSeparators(datevKonverter());
     for (const char* name : {"Damo32.ini", "input32.ini", "output32.ini"})
-        if (!QFileInfo(imFibuOrdner(datevOrdner(), QLatin1String(name))).isFile()) fehlend << QLatin1String(name);
+        if (!QFileInfo(fibuDatei(datevOrdner(), QLatin1String(name))).isFile()) fehlend << QLatin1String(name);
     return fehlend;
 }
 
 QString laufOrdnerName()
 {
     return jetzt().toString(QStringLiteral("yyyy-MM-dd_HH.mm.ss"));
+}
+
+QString fibuDatei(const QString& ordner, const QString& name)
+{
+    return pfadOhneGrossKlein(mitSchraegstrich(ordner), name);
 }

@@ -61,6 +61,8 @@ TFiBuErgebnis exportiereFiBu(TDBase& db, const TFibuOptions& optionen, bool erne
                              const TFiBuEinstellungen& einstellungen);
 
 // ---- Folders and files --------------------------------------------------------
+// The file of that name in a bookkeeping folder, found whatever its case.
+QString fibuDatei(const QString& ordner, const QString& name);
 QString datevOrdner();                 // fibu/datev in the data folder
 QString datevIni();                    // its tarnisel_datev.ini
 QString flexFibuOrdner();              // fibu/flexfibu
