@@ -3,8 +3,9 @@
 // columns, its indexes, and the rows a new database ships with (settings,
 // lookup lists, version row, id counters).
 //
-// Indexes are this program's own affair: the Parts' schema has none, other
-// computers' copies need not have them, and the journal never carries them.
+// Indexes are this program's own affair: the databases of earlier versions
+// have none, other computers' copies need not have them, and the journal
+// never carries them.
 // A new database gets them with its tables; any other (an earlier version's,
 // one from a stick) gets the missing ones when a session opens it
 // (ergaenzeIndizes, which does nothing once all are there). Every index is

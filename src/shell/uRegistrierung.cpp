@@ -17,10 +17,10 @@
 
 #include <QApplication>
 
-// Each subsystem's window library offers one function that registers its
-// windows, commands and counters (e.g. registriereAdressFenster() in
-// src/addresses/ui); its call is added here when the subsystem's windows
-// land. Menu items whose window is not registered stay disabled.
+// Each window library offers one function that registers its windows,
+// commands and counters (e.g. registriereAdressenFenster() in
+// src/addresses/ui); a new library's call is added here. What no library
+// registers says so when chosen (meldeNochNichtVerfuegbar).
 void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();

@@ -7,7 +7,7 @@
 //
 // OK checks every page first (eigenschaftenU.h) and only then writes, so a
 // refused value leaves every setting OK writes as it was; the dialog then
-// shows the page of the refused value. What the Parts store at once keeps its
+// shows the page of the refused value. What the pages store at once keeps its
 // effect whatever OK or "Abbruch" do: the price increases, the order types
 // and the standard type, the dunning captions and texts, the number of
 // decimals, the rounding mode and "neu hochzählen". The previews change

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QDir(m_ordner.filePath(QStringLiteral("savebase"))).removeRecursively();
     }
 
-    // The Part's cases of each button, net and gross catalogues.
+    // Every button's choices (keep net, keep gross), each over a net and a gross catalogue.
     void preiseJeKnopf_data()
     {
         QTest::addColumn<TMwStRichtung>("richtung");
