@@ -1,16 +1,48 @@
 #include "uDialogDienst.h"
 #include "uDialogDienstTausch.h"
 
-std::unique_ptr<TDialogDienst> erzeugeWidgetDialoge();  // uDialogDienstWidgets.cpp
+#include <cstdio>
 
 namespace {
+
 std::unique_ptr<TDialogDienst> g_dienst;
-}
+TDialogFabrik g_fabrik = nullptr;
+
+// The service of a program without windows: nobody could answer a box, so
+// the run goes on as if every question were declined.
+class TKonsolenDialoge final : public TDialogDienst {
+public:
+    void meldung(TMeldungsArt art, const QString& text, const QString& titel) override
+    {
+        (void)art;
+        const QString zeile = titel.isEmpty() ? text : titel + QStringLiteral(": ") + text;
+        std::fprintf(stderr, "%s\n", qUtf8Printable(zeile));
+    }
+    TAntwort frage(const QString& text, const QString& titel, bool mitAbbrechen) override
+    {
+        meldung(TMeldungsArt::Information, text, titel);
+        return mitAbbrechen ? TAntwort::Abbrechen : TAntwort::Nein;
+    }
+    std::optional<QString> eingabe(const QString&, const QString&, const QString&, const QStringList&) override
+    {
+        return std::nullopt;
+    }
+    QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
+    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
+    QString ordnerWaehlen(const QString&, const QString&) override { return {}; }
+};
+
+}  // namespace
 
 TDialogDienst& dialoge()
 {
-    if (!g_dienst) g_dienst = erzeugeWidgetDialoge();
+    if (!g_dienst) g_dienst = g_fabrik ? g_fabrik() : std::make_unique<TKonsolenDialoge>();
     return *g_dienst;
+}
+
+void setzeDialogFabrik(TDialogFabrik fabrik)
+{
+    g_fabrik = fabrik;
 }
 
 void setzeDialogDienst(std::unique_ptr<TDialogDienst> dienst)

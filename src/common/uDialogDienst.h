@@ -1,7 +1,8 @@
 #pragma once
 // Every message box, question, input box and file dialog of the program goes
 // through this service. Logic units use it without knowing about widgets; the
-// program installs the widget implementation, tests a scripted one.
+// program's start installs the widget implementation (uDialogDienstWidgets.h,
+// common/ui), tests a scripted one.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -36,8 +37,14 @@ public:
 };
 
 TDialogDienst& dialoge();
-// Installs another service (tests); none brings back the widget one.
+// Installs another service (tests); none brings back the one the factory makes.
 void setzeDialogDienst(std::unique_ptr<TDialogDienst> dienst);
+
+// How the service is made when none is installed: the windows' library hands
+// over the widget one. Without a factory (a tool that has no window) messages
+// go to the error output and every question is declined.
+using TDialogFabrik = std::unique_ptr<TDialogDienst> (*)();
+void setzeDialogFabrik(TDialogFabrik fabrik);
 
 // Shorthands for the common cases.
 void zeigeInfo(const QString& text, const QString& titel = {});

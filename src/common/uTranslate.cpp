@@ -3,7 +3,6 @@
 #include "uDialogDienst.h"
 #include "uGlobal.h"
 #include "uMoKatalog.h"
-#include "uTranslateBaum.h"
 
 #include <QStringDecoder>
 
@@ -14,7 +13,7 @@ enum class TKatalogZustand { Ungeoeffnet, Offen, Unbrauchbar };
 struct TUebersetzung {
     QString sprache;
     QString programmOrdner;
-    QString code;  // empty until TranslateProperties; "de" translates nothing
+    QString code;  // empty until leiteSprachcodeAb; "de" translates nothing
     TKatalogZustand zustand = TKatalogZustand::Ungeoeffnet;
     TMoKatalog katalog;
 };
@@ -100,12 +99,11 @@ void setzeUebersetzung(const QString& sprache, const QString& programmOrdner)
     u.programmOrdner = programmOrdner;
 }
 
-void TranslateProperties(QObject* root)
+bool leiteSprachcodeAb()
 {
     TUebersetzung& u = uebersetzung();
     u.code = sprachCode(u.sprache);
-    if (u.code == QLatin1String("de") || !root) return;
-    uebersetzeObjektbaum(root);
+    return u.code != QLatin1String("de");
 }
 
 bool pruefeUebersetzung()

@@ -5,8 +5,6 @@
 // the catalogue does not hold stays German.
 #include <QString>
 
-class QObject;
-
 // The German text's translation in the current catalogue; the text itself
 // when there is no catalogue or no entry. An empty text stays empty.
 QString _(const char* deutsch);
@@ -20,14 +18,14 @@ QString katalogPfad(const QString& programmOrdner, const QString& code);
 
 // The start-up hands over the language name and the program folder (with
 // trailing '/'); an open catalogue is closed and the language code is
-// derived anew by the next TranslateProperties.
+// derived anew by the next leiteSprachcodeAb.
 void setzeUebersetzung(const QString& sprache, const QString& programmOrdner);
 
-// Derives the language code from the language name and translates the texts
-// of root and of every object it owns (titles, captions, tool tips, tab
-// texts, header labels). Forms call it while they are created; the start-up
-// calls it once with the application object.
-void TranslateProperties(QObject* root);
+// Derives the language code from the language name handed over; from then on
+// _() looks its texts up in the catalogue. The windows' TranslateProperties
+// (uTranslateBaum.h) calls it each time. False for German, which translates
+// nothing.
+bool leiteSprachcodeAb();
 
 // Start-up check of the catalogue of sSpracheKurz below sProgPfad: a missing
 // or unusable catalogue is reported ("Error! translation file not found:")

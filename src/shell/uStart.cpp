@@ -7,6 +7,7 @@
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
+#include "uDialogDienstWidgets.h"
 #include "uDruckLauf.h"
 #include "uFehler.h"
 #include "uRegistrierung.h"
@@ -23,7 +24,7 @@
 #include "uStartSpeicher.h"
 #include "uStr.h"
 #include "uSystem.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 #include "ufrmLogin.h"
 
 #include <QApplication>
@@ -116,6 +117,9 @@ bool meldeAn(const std::function<void()>& vorDemDialog)
 
 int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnzeige)
 {
+    // Boxes from here on are the program's windows; a service a test
+    // installed stays.
+    installiereWidgetDialoge();
     std::unique_ptr<TInstanzSperre> sperre;
     richteStartSpeicherEin();
     // Qt reads the system's font configuration when it first measures a

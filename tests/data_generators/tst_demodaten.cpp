@@ -1,4 +1,4 @@
-#include "DBTestHilfe.h"
+#include "../data/DBTestHilfe.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDemoDaten.h"

@@ -1,5 +1,5 @@
 // The widget implementation of the dialog service.
-#include "uDialogDienst.h"
+#include "uDialogDienstWidgets.h"
 #include "uDateien.h"
 
 #include <QApplication>
@@ -107,4 +107,9 @@ public:
 std::unique_ptr<TDialogDienst> erzeugeWidgetDialoge()
 {
     return std::make_unique<TWidgetDialoge>();
+}
+
+void installiereWidgetDialoge()
+{
+    setzeDialogFabrik(&erzeugeWidgetDialoge);
 }

@@ -7,7 +7,7 @@
 // colours in uFarben.
 #include "uFarben.h"
 #include "uFensterRegeln.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

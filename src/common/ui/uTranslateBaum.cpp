@@ -103,3 +103,9 @@ void bleibtUnuebersetzt(QObject* objekt)
 {
     objekt->setProperty(kUnuebersetzt, true);
 }
+
+void TranslateProperties(QObject* root)
+{
+    if (!leiteSprachcodeAb() || !root) return;
+    uebersetzeObjektbaum(root);
+}

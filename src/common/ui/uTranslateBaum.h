@@ -1,6 +1,14 @@
 #pragma once
 // Translates the texts a form shows by walking the objects it owns.
+#include "uTranslate.h"
+
 class QObject;
+
+// Derives the language code (leiteSprachcodeAb) and translates the texts of
+// root and of every object it owns (titles, captions, tool tips, tab texts,
+// header labels). Forms call it while they are created; the start-up calls it
+// once with the application object.
+void TranslateProperties(QObject* root);
 
 // Every non-empty title, caption, tool tip, status tip, placeholder, tab text
 // and header label of root and of its children, recursively, passes through
