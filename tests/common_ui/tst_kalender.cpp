@@ -2,7 +2,7 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uKalenderAuswahl.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 #include "uUhr.h"
 #include "ufrmKalender.h"
 

@@ -4,7 +4,7 @@
 #include "uDemoDaten.h"
 #include "uFormHelper.h"
 #include "uFuellen.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 #include "uHtmlDelegate.h"
 #include "uHtmlText.h"
 #include "uListenEinstellungen.h"

@@ -8,7 +8,7 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uTerminListe.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -31,7 +31,7 @@
 #include "ufrmTelefonbuch.h"
 #include "ufrmVorlagenDesigner.h"
 #include "terminDialogU.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 #include "ufrmAllgEingabe.h"
 #include "ufrmAllgEingabe2.h"
 #include "ufrmAuftragPosten.h"

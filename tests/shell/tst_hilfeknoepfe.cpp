@@ -10,7 +10,7 @@
 #include "uFensterRegister.h"
 #include "uHilfe.h"
 #include "uMainForm.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 #include "ufrmAuftragPferd.h"
 #include "ufrmHufprotokoll.h"
 #include "ufrmHufprotokoll1.h"

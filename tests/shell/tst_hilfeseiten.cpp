@@ -10,7 +10,7 @@
 #include "uHauptmenue.h"
 #include "uHilfe.h"
 #include "uRechte.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uIniLaden.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 #include "uOrdner.h"
 #include "uUhr.h"
 

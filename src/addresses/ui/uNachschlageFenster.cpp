@@ -3,7 +3,7 @@
 #include "uGlobal.h"
 #include "uFormHelper.h"
 #include "uHilfe.h"
-#include "uTranslate.h"
+#include "uTranslateBaum.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
