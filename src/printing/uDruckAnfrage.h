@@ -17,6 +17,7 @@
 // ui/ufrmDrucken.h), so windows of every subsystem reach it through here.
 #include "uReportSeiten.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -73,6 +74,8 @@ struct TDruckAnfrage {
     // The rows of a list built in memory (see TDruckListenDaten).
     std::shared_ptr<const TDruckListenDaten> listenDaten;
 };
+// Carried in a QVariant, e.g. as a row of a table test.
+Q_DECLARE_METATYPE(TDruckAnfrage)
 
 struct TDruckErgebnis {
     int formular = 0;               // the form last output, 0 when none was

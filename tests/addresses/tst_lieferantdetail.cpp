@@ -14,7 +14,7 @@
 
 namespace {
 
-QStringList namen(const TSqlBedingung& abfrage)
+QStringList namenLieferantdetail(const TSqlBedingung& abfrage)
 {
     QStringList n;
     for (auto t = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter); !t->istEnde(); t->naechster())
@@ -87,9 +87,9 @@ private Q_SLOTS:
         QFETCH(QString, sortierung);
         QFETCH(bool, aufsteigend);
         QFETCH(QStringList, erwartet);
-        QCOMPARE(namen(baueLieferantenListenSQL({suche, sortierung, aufsteigend})), erwartet);
-        QCOMPARE(namen(baueLieferantenListenSQL({}, true, 4)), QStringList{});
-        QCOMPARE(namen(baueLieferantenListenSQL({}, true, 2)), QStringList{"Beschlag & Co"});
+        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL({suche, sortierung, aufsteigend})), erwartet);
+        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL({}, true, 4)), QStringList{});
+        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL({}, true, 2)), QStringList{"Beschlag & Co"});
     }
 
     void speichernUndLesen()
@@ -193,7 +193,7 @@ private Q_SLOTS:
         const auto eintrag = DBase->oeffneAbfrage(QStringLiteral("SELECT tabelle, [index] FROM papierkorb"));
         QCOMPARE(eintrag->feldAlsText("tabelle") + QLatin1Char(';') + eintrag->feldAlsText("index"),
                  QStringLiteral("Lieferant;2"));
-        QVERIFY(!namen(baueLieferantenListenSQL({})).contains(QStringLiteral("Beschlag & Co")));
+        QVERIFY(!namenLieferantdetail(baueLieferantenListenSQL({})).contains(QStringLiteral("Beschlag & Co")));
     }
 };
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString feldVon(int id, const QString& spalte)
+QString feldVonMitarbeiter(int id, const QString& spalte)
 {
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT [%1] FROM mitarbeiter WHERE id = ?").arg(spalte), {id});
     return t->istEnde() ? QStringLiteral("<keine>") : t->feldAlsText(spalte);
@@ -101,10 +101,10 @@ private Q_SLOTS:
         f.foto = QStringLiteral("/bilder/ida.jpg");
         const TMitarbeiterGespeichert g = speichereMitarbeiter(f, 0);
         QVERIFY(g.fehler.isEmpty());
-        QCOMPARE(feldVon(g.id, QStringLiteral("nr")), QStringLiteral("10"));
-        QCOMPARE(feldVon(g.id, QStringLiteral("name")), QStringLiteral("Brückner"));
-        QCOMPARE(feldVon(g.id, QStringLiteral("kuerzel")), QStringLiteral("IB"));
-        QCOMPARE(feldVon(g.id, QStringLiteral("foto")), QStringLiteral("/bilder/ida.jpg"));
+        QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("nr")), QStringLiteral("10"));
+        QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("name")), QStringLiteral("Brückner"));
+        QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("kuerzel")), QStringLiteral("IB"));
+        QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("foto")), QStringLiteral("/bilder/ida.jpg"));
         const auto gelesen = ladeMitarbeiter(g.id);
         QVERIFY(gelesen);
         QCOMPARE(gelesen->geburtstag, datumZuText(QDate(1990, 12, 24)));
@@ -114,12 +114,12 @@ private Q_SLOTS:
         geaendert.nr = QStringLiteral("12");
         geaendert.geburtstag.clear();
         QVERIFY(speichereMitarbeiter(geaendert, g.id).fehler.isEmpty());
-        QCOMPARE(feldVon(g.id, QStringLiteral("nr")), QStringLiteral("12"));
+        QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("nr")), QStringLiteral("12"));
         QVERIFY(DBase->oeffneAbfrage(QStringLiteral("SELECT geburtstag FROM mitarbeiter WHERE id = ?"), {g.id})->istNull("geburtstag"));
         setzeMitarbeiterFoto(g.id, {});
         QVERIFY(DBase->oeffneAbfrage(QStringLiteral("SELECT foto FROM mitarbeiter WHERE id = ?"), {g.id})->istNull("foto"));
         setzeMitarbeiterFarbe(g.id, 0x00FF00);
-        QCOMPARE(feldVon(g.id, QStringLiteral("farbe")), QString::number(0x00FF00));
+        QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("farbe")), QString::number(0x00FF00));
     }
 
     void nichtsGeschriebenBeiFehlern()

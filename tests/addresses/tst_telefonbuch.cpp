@@ -25,7 +25,7 @@ QStringList zeilen(const TTelefonbuchFilter& filter)
     return z;
 }
 
-QStringList namen(const TTelefonbuchFilter& filter)
+QStringList namenTelefonbuch(const TTelefonbuchFilter& filter)
 {
     QStringList n;
     for (const QString& z : zeilen(filter))
@@ -95,7 +95,7 @@ private Q_SLOTS:
         f.sortierung = sortierung;
         f.aufsteigend = aufsteigend;
         f.deaktiveZeigen = deaktive;
-        QCOMPARE(namen(f), erwartet);
+        QCOMPARE(namenTelefonbuch(f), erwartet);
     }
 
     // Each edit writes the columns of the entry's own table.

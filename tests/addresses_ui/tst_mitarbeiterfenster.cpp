@@ -22,7 +22,7 @@
 namespace {
 
 QPointer<TKontextProbe> frmVorgaengeProbe;
-QPointer<TKontextProbe> frmKasseProbe;
+QPointer<TKontextProbe> frmKasseProbeMitarbeiterfenster;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ private Q_SLOTS:
     {
         delete frmMitarbeiter;
         delete frmVorgaengeProbe;
-        delete frmKasseProbe;
+        delete frmKasseProbeMitarbeiterfenster;
         setzeFarbWahl({});
         raeumeFensterAuf();
     }
@@ -109,15 +109,15 @@ private Q_SLOTS:
     {
         kleineDb();
         registriereFenster(QStringLiteral("Vorgänge"), TModul::Abrechnung, frmVorgaengeProbe);
-        registriereFenster(QStringLiteral("Kasse"), TModul::Finanzen, frmKasseProbe);
+        registriereFenster(QStringLiteral("Kasse"), TModul::Finanzen, frmKasseProbeMitarbeiterfenster);
         TfrmMitarbeiter* f = oeffne();
         QVERIFY(f->zeigeMitarbeiter(1));
         klickeBefehl(f->befehle(), 1, TfrmMitarbeiter::mVorgaenge);
         QVERIFY(frmVorgaengeProbe);
         QCOMPARE(frmVorgaengeProbe->kontexte, QStringList{"mitarbeiter;1"});
         klickeBefehl(f->befehle(), 1, TfrmMitarbeiter::mKasse);
-        QVERIFY(frmKasseProbe);
-        QCOMPARE(frmKasseProbe->kontexte, QStringList{"mitarbeiter;1"});
+        QVERIFY(frmKasseProbeMitarbeiterfenster);
+        QCOMPARE(frmKasseProbeMitarbeiterfenster->kontexte, QStringList{"mitarbeiter;1"});
     }
 
     void papierkorb()

@@ -39,7 +39,7 @@
 
 namespace {
 
-qint64 anzahl(const QString& sql)
+qint64 anzahlSchnelleingabefenster(const QString& sql)
 {
     return zahl(*DBase, sql);
 }
@@ -99,7 +99,7 @@ private Q_SLOTS:
     // stable; the second page is kept while the first is shown again.
     void besitzerPferdeStall()
     {
-        const qint64 kunden = anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
+        const qint64 kunden = anzahlSchnelleingabefenster(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
         QStringList maengel;
         imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [&](TfrmQuick* d) {
             QVERIFY(d->windowTitle().startsWith(QStringLiteral("Schnelleingabe [ Besitzer, Pferd und Stall ]")));
@@ -125,7 +125,7 @@ private Q_SLOTS:
             QVERIFY(!d->isVisible());
         });
         QCOMPARE(maengel, QStringList());
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden + 1);
+        QCOMPARE(anzahlSchnelleingabefenster(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden + 1);
         const QString id = feld(QStringLiteral("SELECT MAX(id) FROM besitzer WHERE name = 'Hansen'"));
         QCOMPARE(feld(QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT p.name FROM pferd p JOIN verbind v "
                                      "ON v.pferdindex = p.id WHERE v.besitzerindex = %1 ORDER BY p.id)").arg(id)),
@@ -204,7 +204,7 @@ private Q_SLOTS:
     // 19 % included giving the net price 100.
     void auftragAusText()
     {
-        const qint64 auftraege = anzahl(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
+        const qint64 auftraege = anzahlSchnelleingabefenster(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
         QStringList maengel;
         imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Schnelleingabe [ Kunde, Tier, Auftrag ]"));
@@ -221,7 +221,7 @@ private Q_SLOTS:
             QVERIFY(!d->isVisible());
         });
         QCOMPARE(maengel, QStringList());
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM auftrag")), auftraege + 1);
+        QCOMPARE(anzahlSchnelleingabefenster(QStringLiteral("SELECT COUNT(*) FROM auftrag")), auftraege + 1);
         QCOMPARE(feld(QStringLiteral("SELECT b.vorname || '|' || b.telefonhandy || '|' || va.preis FROM verbindauftrag va "
                                      "JOIN auftrag a ON a.id = va.auftragindex JOIN besitzer b ON b.id = a.besitzerindex "
                                      "WHERE va.bezeichnung = 'Hufe ausgeschnitten'")),
@@ -277,7 +277,7 @@ private Q_SLOTS:
     // A customer picked from the list: no new customer, the order is his.
     void kundeAusListe()
     {
-        const qint64 kunden = anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
+        const qint64 kunden = anzahlSchnelleingabefenster(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
         int gewaehlt = 0;
         imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [&](TfrmQuick2* d) {
             kind<QPushButton>(d, "btnKundeListe")->click();
@@ -293,7 +293,7 @@ private Q_SLOTS:
             kind<QPushButton>(d, "btnOK")->click();
             QVERIFY(!d->isVisible());
         });
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden);
+        QCOMPARE(anzahlSchnelleingabefenster(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden);
         QCOMPARE(feld(QStringLiteral("SELECT a.besitzerindex FROM verbindauftrag va JOIN auftrag a ON a.id = va.auftragindex "
                                      "WHERE va.bezeichnung = 'Eisen nachgeschlagen'")),
                  QString::number(gewaehlt));
@@ -302,7 +302,7 @@ private Q_SLOTS:
     // A missing customer is reported and nothing is written; the dialog stays.
     void fehlenderKunde()
     {
-        const qint64 kunden = anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
+        const qint64 kunden = anzahlSchnelleingabefenster(QStringLiteral("SELECT COUNT(*) FROM besitzer"));
         imDialog<TfrmQuick2>(QStringLiteral("mnuAuftragSchnell"), [](TfrmQuick2* d) {
             kind<QCheckBox>(d, "cbTier")->setChecked(false);
             kind<QPlainTextEdit>(d, "memoBehandlung")->setPlainText(QStringLiteral("Beschlag"));
@@ -311,7 +311,7 @@ private Q_SLOTS:
             QVERIFY(d->isVisible());
         });
         QVERIFY(m_dialoge->texte().contains(QStringLiteral("Geben Sie zuerst einen Kunden ein!")));
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden);
+        QCOMPARE(anzahlSchnelleingabefenster(QStringLiteral("SELECT COUNT(*) FROM besitzer")), kunden);
     }
 };
 

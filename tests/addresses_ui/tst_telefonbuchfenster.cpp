@@ -27,7 +27,7 @@
 namespace {
 
 // "name|kind|private|mobile" per row.
-QStringList zeilen(TfrmTelefonbuch* f)
+QStringList zeilenTelefonbuchfenster(TfrmTelefonbuch* f)
 {
     QStringList z;
     TListenModell* m = f->liste()->modell();
@@ -80,12 +80,12 @@ private Q_SLOTS:
     {
         kleineDb();
         TfrmTelefonbuch* f = oeffne();
-        QCOMPARE(zeilen(f), (QStringList{"Ibsen|Kunde|0421 1|0170 9", "Iwan|Mitarbeiter|0422 7|0171 1",
+        QCOMPARE(zeilenTelefonbuchfenster(f), (QStringList{"Ibsen|Kunde|0421 1|0170 9", "Iwan|Mitarbeiter|0422 7|0171 1",
                                          "Zange GmbH|Lieferant|0423 3|0152 4"}));
         kind<QCheckBox>(f, "chkDeaktiv")->setChecked(true);
-        QVERIFY(zeilen(f).contains(QStringLiteral("(d) Kohl|Kunde||0160 5")));
+        QVERIFY(zeilenTelefonbuchfenster(f).contains(QStringLiteral("(d) Kohl|Kunde||0160 5")));
         kind<QComboBox>(f, "cmbSortier")->setCurrentIndex(3);  // Mobil
-        QCOMPARE(zeilen(f).first(), QStringLiteral("Zange GmbH|Lieferant|0423 3|0152 4"));
+        QCOMPARE(zeilenTelefonbuchfenster(f).first(), QStringLiteral("Zange GmbH|Lieferant|0423 3|0152 4"));
         // With "Alle" ticked a letter only moves the selection.
         kind<QComboBox>(f, "cmbSortier")->setCurrentIndex(0);  // Name
         kind<QToolButton>(f, "btnBuchstabe_K")->click();

@@ -42,7 +42,7 @@ QString text(const QWidget* feld)
     return {};
 }
 
-QString spalte(const QString& tabelle, const QString& name, int id)
+QString spalteStammfensterstand(const QString& tabelle, const QString& name, int id)
 {
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3").arg(name, tabelle).arg(id));
     return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
@@ -163,8 +163,8 @@ private Q_SLOTS:
 
         klickeBefehl(m_fenster->befehle(), 0, TStammFenster::mSpeichern);
         QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
-        QCOMPARE(spalte(tabelle, fremdSpalte, id), QStringLiteral("Von woanders"));
-        QCOMPARE(spalte(tabelle, eigeneSpalte, id), eingabe);
+        QCOMPARE(spalteStammfensterstand(tabelle, fremdSpalte, id), QStringLiteral("Von woanders"));
+        QCOMPARE(spalteStammfensterstand(tabelle, eigeneSpalte, id), eingabe);
         QCOMPARE(text(fremd), QStringLiteral("Von woanders"));
         QCOMPARE(m_fenster->bGeaendert, 0);
 

@@ -35,7 +35,7 @@ QPoint mitteSenkrecht(const TVL_Menu& menu, int ebene, int i)
 }
 
 // A key that types the given text, as the keyboard layout delivers it.
-void tippe(QWidget* ziel, Qt::Key taste, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier)
+void tippeVlmenu(QWidget* ziel, Qt::Key taste, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QKeyEvent ereignis(QEvent::KeyPress, taste, mods, text);
     QApplication::sendEvent(ziel, &ereignis);
@@ -213,9 +213,9 @@ private Q_SLOTS:
         QTest::keyClick(&a.menu, Qt::Key_Return);
         QTest::keyClick(&a.menu, Qt::Key_Shift);
         QCOMPARE(a.menu.SuchText, QStringLiteral("A"));
-        tippe(&a.menu, Qt::Key_Udiaeresis, QStringLiteral("ü"));
-        tippe(&a.menu, Qt::Key_7, QStringLiteral("7"), Qt::KeypadModifier);
-        tippe(&a.menu, Qt::Key_Left, {});
+        tippeVlmenu(&a.menu, Qt::Key_Udiaeresis, QStringLiteral("ü"));
+        tippeVlmenu(&a.menu, Qt::Key_7, QStringLiteral("7"), Qt::KeypadModifier);
+        tippeVlmenu(&a.menu, Qt::Key_Left, {});
         QCOMPARE(a.menu.SuchText, QStringLiteral("AÜ7"));
         QTest::keyClick(&a.menu, Qt::Key_Escape);
         QVERIFY(a.menu.SuchText.isEmpty());

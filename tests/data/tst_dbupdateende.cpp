@@ -20,7 +20,7 @@ namespace {
 
 const QStringList kOhne = {QStringLiteral("pferdimpfung_OLD")};
 
-QStringList zeilen(TDBase& db, const QString& sql)
+QStringList zeilenDbupdateende(TDBase& db, const QString& sql)
 {
     QStringList ergebnis;
     for (auto t = db.oeffneAbfrage(sql); !t->istEnde(); t->naechster()) ergebnis << t->feldNachIndex(0);
@@ -42,8 +42,8 @@ void vergleicheDaten(const QMap<QString, QStringList>& ist, const QMap<QString, 
 {
     QCOMPARE(ist.keys(), soll.keys());
     for (auto it = soll.cbegin(); it != soll.cend(); ++it) {
-        const QStringList zeilen = ist.value(it.key());
-        QVERIFY2(zeilen == it.value(), qPrintable(it.key() + QStringLiteral(": ") + zeilen.join(QStringLiteral(" ; ")) +
+        const QStringList zeilenDbupdateende = ist.value(it.key());
+        QVERIFY2(zeilenDbupdateende == it.value(), qPrintable(it.key() + QStringLiteral(": ") + zeilenDbupdateende.join(QStringLiteral(" ; ")) +
                                                   QStringLiteral("  instead of  ") + it.value().join(QStringLiteral(" ; "))));
     }
 }
@@ -159,7 +159,7 @@ private Q_SLOTS:
         // upgrade step that brings older databases along. Add that step.
         const QString unterschied = schemaUnterschied(schemaBild(*db, kOhne), m_neu);
         QVERIFY2(unterschied.isEmpty(), qPrintable(unterschied));
-        const QStringList versionen = zeilen(*db, QStringLiteral("SELECT db_version FROM _dbversion ORDER BY rowid"));
+        const QStringList versionen = zeilenDbupdateende(*db, QStringLiteral("SELECT db_version FROM _dbversion ORDER BY rowid"));
         QCOMPARE(versionen.size(), 42);
         QCOMPARE(versionen.mid(13, 10), (QStringList{"6", "6.09999990463257", "6.19999980926514", "6.30000019073486",
                                                      "6.40000009536743", "6.5", "6.59999990463257", "6.69999980926514",
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QFETCH(double, version);
         QFETCH(QString, vorher);
         QFETCH(QString, abfrage);
-        QTEST(zeilen(aktualisiert(version, vorher), abfrage), "erwartet");
+        QTEST(zeilenDbupdateende(aktualisiert(version, vorher), abfrage), "erwartet");
     }
 
     // Step 6.5 gives the catalogue lists their column widths, step 8.8 lets

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QStringList kTexte = {QStringLiteral("Müller"), QStringLiteral("O'Brien"), QStringLiteral("a+!b"),
+const QStringList kTexteJournalabsturz = {QStringLiteral("Müller"), QStringLiteral("O'Brien"), QStringLiteral("a+!b"),
                             QStringLiteral("Zeile 1\r\nZeile 2"), QString(), QStringLiteral("100% %d")};
 
 int irgendeinKunde(TDBase& db, QRandomGenerator& z)
@@ -37,7 +37,7 @@ int irgendeinKunde(TDBase& db, QRandomGenerator& z)
 // One save of a kind the program makes, chosen by the generator.
 void speichereEinmal(TDBase& db, QRandomGenerator& z)
 {
-    const QString text = kTexte[z.bounded(kTexte.size())] + QString::number(z.bounded(1000));
+    const QString text = kTexteJournalabsturz[z.bounded(kTexteJournalabsturz.size())] + QString::number(z.bounded(1000));
     const int id = irgendeinKunde(db, z);
     switch (z.bounded(8)) {
     case 0:
@@ -47,7 +47,7 @@ void speichereEinmal(TDBase& db, QRandomGenerator& z)
         break;
     case 1: {
         TDatensatz d;
-        d.setze(QStringLiteral("name"), text).setze(QStringLiteral("notiz"), kTexte[3]).setze(QStringLiteral("papierkorb"), false);
+        d.setze(QStringLiteral("name"), text).setze(QStringLiteral("notiz"), kTexteJournalabsturz[3]).setze(QStringLiteral("papierkorb"), false);
         fuegeDatensatzEin(db, QStringLiteral("kunde"), QStringLiteral("id"), d);
         break;
     }

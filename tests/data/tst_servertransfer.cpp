@@ -14,7 +14,7 @@
 
 namespace {
 
-QString text(const TTestDialoge& d)
+QString textServertransfer(const TTestDialoge& d)
 {
     return d.texte().join(QStringLiteral("\n---\n"));
 }
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(hoch(a));
         const QString name = QStringLiteral("journal_%1_AAAA0001_1-2.zip").arg(m_austausch);
         QCOMPARE(archive(), QStringList{name});
-        QVERIFY2(text(dialoge).contains(name), qPrintable(text(dialoge)));
+        QVERIFY2(textServertransfer(dialoge).contains(name), qPrintable(textServertransfer(dialoge)));
         const auto eintrag = entpackeEinzeln(liesDatei(ablage() + QLatin1Char('/') + name), 1 << 20);
         QVERIFY(eintrag);
         QCOMPARE(eintrag->name, QStringLiteral("firma.sql"));
@@ -177,7 +177,7 @@ private Q_SLOTS:
 
         auto& dialoge = installiereTestDialoge();
         QVERIFY(runter(b));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("Fertig! 5 Änderungen")), qPrintable(text(dialoge)));
+        QVERIFY2(textServertransfer(dialoge).contains(QStringLiteral("Fertig! 5 Änderungen")), qPrintable(textServertransfer(dialoge)));
         QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
         QCOMPARE(leseMarke(*b.db, a.id), 5);
 
@@ -272,7 +272,7 @@ private Q_SLOTS:
 
         auto& dialoge = installiereTestDialoge();
         QVERIFY(!runter(b));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("stammt nicht von einem Rechner dieser Firma")), qPrintable(text(dialoge)));
+        QVERIFY2(textServertransfer(dialoge).contains(QStringLiteral("stammt nicht von einem Rechner dieser Firma")), qPrintable(textServertransfer(dialoge)));
         QVERIFY(b.kunden().isEmpty());
         QCOMPARE(leseMarke(*b.db, d.id), 0);
     }
@@ -300,8 +300,8 @@ private Q_SLOTS:
         if (fall == QLatin1String("http")) z.adresse.replace(QStringLiteral("https:"), QStringLiteral("http:"));
         auto& dialoge = installiereTestDialoge();
         QVERIFY(!journalHochladen(a.aktiv(), z));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("es bleibt hier")), qPrintable(text(dialoge)));
-        QVERIFY2(text(dialoge).contains(meldung), qPrintable(text(dialoge)));
+        QVERIFY2(textServertransfer(dialoge).contains(QStringLiteral("es bleibt hier")), qPrintable(textServertransfer(dialoge)));
+        QVERIFY2(textServertransfer(dialoge).contains(meldung), qPrintable(textServertransfer(dialoge)));
         QCOMPARE(liesDatei(a.journal()), vorher);
         QVERIFY(!QFileInfo::exists(a.journalOrdner()));
         QVERIFY(archive().isEmpty());
@@ -331,7 +331,7 @@ private Q_SLOTS:
 
         auto& dialoge = installiereTestDialoge();
         QVERIFY(!runter(b));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("es wurde nichts übernommen")), qPrintable(text(dialoge)));
+        QVERIFY2(textServertransfer(dialoge).contains(QStringLiteral("es wurde nichts übernommen")), qPrintable(textServertransfer(dialoge)));
         QVERIFY(b.kunden().isEmpty());
         QCOMPARE(leseMarke(*b.db, a.id), 0);
         QVERIFY(!QFileInfo::exists(b.journalOrdner() + QStringLiteral("/journal.ini")));

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString text(const TTestDialoge& d)
+QString textTransfer(const TTestDialoge& d)
 {
     return d.texte().join(QStringLiteral("\n---\n"));
 }
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(b.kunden(), a.kunden());
         QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
         QCOMPARE(iniWert(ini, QStringLiteral("Journal"), QStringLiteral("SYNCed")), QStringLiteral("1"));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("Fertig! 5 Änderungen")), qPrintable(text(dialoge)));
+        QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("Fertig! 5 Änderungen")), qPrintable(textTransfer(dialoge)));
         QCOMPARE(leseMarke(*b.db, a.id), 5);
         QCOMPARE(QDir(b.journalOrdner()).entryList({QStringLiteral("*.sql")}).size(), 2);
         QVERIFY(TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).hatAbschnitt(QStringLiteral("From_Stick")));
@@ -142,8 +142,8 @@ private Q_SLOTS:
         auto& zweite = installiereTestDialoge();
         QVERIFY(journalVonUsbStick(b.aktiv(), stick, false));
         QVERIFY(zweite.fragen.isEmpty());
-        QVERIFY2(text(zweite).contains(QStringLiteral("Fertig! 0 Änderungen")), qPrintable(text(zweite)));
-        QVERIFY2(text(zweite).contains(QStringLiteral("5 Zeilen waren hier schon vorhanden")), qPrintable(text(zweite)));
+        QVERIFY2(textTransfer(zweite).contains(QStringLiteral("Fertig! 0 Änderungen")), qPrintable(textTransfer(zweite)));
+        QVERIFY2(textTransfer(zweite).contains(QStringLiteral("5 Zeilen waren hier schon vorhanden")), qPrintable(textTransfer(zweite)));
         QCOMPARE(b.kunden(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Carla")}));
 
         // The own journal coming back applies nothing.
@@ -153,8 +153,8 @@ private Q_SLOTS:
         journalVonUsbStick(a.aktiv(), stick, false);
         QCOMPARE(a.kunden(), b.kunden());
         // The result names why A's own journals add nothing.
-        QVERIFY2(text(dritte).contains(QStringLiteral("2 Journale stammen von diesem Rechner selbst und wurden übersprungen")),
-                 qPrintable(text(dritte)));
+        QVERIFY2(textTransfer(dritte).contains(QStringLiteral("2 Journale stammen von diesem Rechner selbst und wurden übersprungen")),
+                 qPrintable(textTransfer(dritte)));
         QCOMPARE(tabellenInhalt(*a.db), tabellenInhalt(*b.db));
     }
 
@@ -173,9 +173,9 @@ private Q_SLOTS:
 
         auto& dialoge = installiereTestDialoge();
         QVERIFY(!journalVonUsbStick(b.aktiv(), stick, false));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("fehlen davor die Zeilen 1 bis 2 dieses Rechners")),
-                 qPrintable(text(dialoge)));
-        QVERIFY(text(dialoge).contains(a.id));
+        QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("fehlen davor die Zeilen 1 bis 2 dieses Rechners")),
+                 qPrintable(textTransfer(dialoge)));
+        QVERIFY(textTransfer(dialoge).contains(a.id));
         QVERIFY(b.kunden().isEmpty());
         QCOMPARE(leseMarke(*b.db, a.id), 0);
         QCOMPARE(iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Journal"), QStringLiteral("SYNCed")),
@@ -197,8 +197,8 @@ private Q_SLOTS:
 
         auto& dialoge = installiereTestDialoge();
         QVERIFY(!journalVonUsbStick(b.aktiv(), stick, false));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("stammt nicht von einem Rechner dieser Firma")), qPrintable(text(dialoge)));
-        QVERIFY(text(dialoge).contains(QStringLiteral("Daten von USB-Stick (<-)")));
+        QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("stammt nicht von einem Rechner dieser Firma")), qPrintable(textTransfer(dialoge)));
+        QVERIFY(textTransfer(dialoge).contains(QStringLiteral("Daten von USB-Stick (<-)")));
         QVERIFY(b.kunden().isEmpty());
 
         auto& hauptkonto = installiereTestDialoge();
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(a.journal(), blank));
         auto& abgelehnt = installiereTestDialoge();
         QVERIFY(!journalAusDatei(b.aktiv(), blank, false));
-        QVERIFY2(text(abgelehnt).contains(QStringLiteral("auf USB-Stick (->)")), qPrintable(text(abgelehnt)));
+        QVERIFY2(textTransfer(abgelehnt).contains(QStringLiteral("auf USB-Stick (->)")), qPrintable(textTransfer(abgelehnt)));
         QVERIFY(b.kunden().isEmpty());
 
         QVERIFY(journalAufUsbStick(a.aktiv(), stick));
@@ -229,7 +229,7 @@ private Q_SLOTS:
                                          QStringLiteral("datei"));
         auto& dialoge = installiereTestDialoge();
         QVERIFY(journalAusDatei(b.aktiv(), signiert, false));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("Fertig! 3 Änderungen")), qPrintable(text(dialoge)));
+        QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("Fertig! 3 Änderungen")), qPrintable(textTransfer(dialoge)));
         QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
         QVERIFY(QFileInfo::exists(b.journalOrdner() + QLatin1Char('/') + QFileInfo(signiert).fileName()));
         const TIniDatei log(b.journalOrdner() + QStringLiteral("/journal.ini"));
@@ -259,8 +259,8 @@ private Q_SLOTS:
         QVERIFY(sichereAufUsbStick(b.aktiv(), stick, b.dateien()));
         QLocale::setDefault(vorher);
         // The size line is the same text in every language, its number with ".".
-        QVERIFY2(QRegularExpression(QStringLiteral("Size DATABASE: \\d+\\.\\d\\d MB")).match(text(stickDialoge)).hasMatch(),
-                 qPrintable(text(stickDialoge)));
+        QVERIFY2(QRegularExpression(QStringLiteral("Size DATABASE: \\d+\\.\\d\\d MB")).match(textTransfer(stickDialoge)).hasMatch(),
+                 qPrintable(textTransfer(stickDialoge)));
         const QString stamm = QStringLiteral("2024-03-05-09-07-03_");
         for (const QString& name : {QStringLiteral("firma.db"), QStringLiteral("lstRechnung.qr2"),
                                     QStringLiteral("lstMahnung.qr2"), QStringLiteral("logo.png")})
@@ -272,7 +272,7 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         a.aktiv();
         QVERIFY(ladeVonUsbStick(a.db, stick, a.dateien()));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("erfolgreich vom Stick")), qPrintable(text(dialoge)));
+        QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("erfolgreich vom Stick")), qPrintable(textTransfer(dialoge)));
         a.aktiv();
         QCOMPARE(a.kunden(), (QStringList{QStringLiteral("Anna nur auf A"), QStringLiteral("Arno noch im Journal"),
                                           QStringLiteral("Berta auf B")}));
@@ -311,7 +311,7 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         a.aktiv();
         QVERIFY(!ladeVonUsbStick(a.db, stick, a.dateien()));
-        QVERIFY2(text(dialoge).contains(QStringLiteral("Rechner AAAA0001 (Zeilen 1 bis 2)")), qPrintable(text(dialoge)));
+        QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("Rechner AAAA0001 (Zeilen 1 bis 2)")), qPrintable(textTransfer(dialoge)));
         QCOMPARE(tabellenInhalt(a.aktiv()), vorher);
         QCOMPARE(liesDatei(a.dateien().rechnungVorlage), QByteArray("Rechnung von AAAA0001"));
         QVERIFY(!QFileInfo::exists(a.datei() + QStringLiteral(".laden")));

@@ -16,7 +16,7 @@
 
 namespace {
 
-void kopiereOrdner(const QString& von, const QString& nach)
+void kopiereOrdnerTransferabsturz(const QString& von, const QString& nach)
 {
     QDir().mkpath(nach);
     QDirIterator it(von, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -30,12 +30,12 @@ void kopiereOrdner(const QString& von, const QString& nach)
     }
 }
 
-struct TAustausch {
+struct TAustauschTransferabsturz {
     TRechner a{QStringLiteral("AAAA0001"), 0, {}, {}};
     TRechner b{QStringLiteral("BBBB0002"), 10000000, {}, {}};
     QString stick;
 
-    explicit TAustausch(const QString& wurzel)
+    explicit TAustauschTransferabsturz(const QString& wurzel)
     {
         a.ordner = wurzel + QStringLiteral("/a");
         b.ordner = wurzel + QStringLiteral("/b");
@@ -79,7 +79,7 @@ private Q_SLOTS:
         installiereTestDialoge();
         bOffsetIni = true;  // the computers are set up for sync
         m_start = m_dir.filePath(QStringLiteral("start"));
-        TAustausch x(m_start);
+        TAustauschTransferabsturz x(m_start);
         QDir().mkpath(x.stick);
         richteFirmaEin(m_start, {&x.a, &x.b});
         x.a.neuerKunde(QStringLiteral("Anna"));
@@ -96,7 +96,7 @@ private Q_SLOTS:
         int getoetet = 0;
         for (int punkt = 1; punkt < 500; ++punkt) {
             const QString wurzel = m_dir.filePath(QStringLiteral("lauf%1").arg(punkt));
-            kopiereOrdner(m_start, wurzel);
+            kopiereOrdnerTransferabsturz(m_start, wurzel);
             const QString schrittDatei = wurzel + QStringLiteral("/schritt");
             const pid_t kind = ::fork();
             if (kind == 0) {
@@ -105,7 +105,7 @@ private Q_SLOTS:
                     if (++gezaehlt == punkt) ::raise(SIGKILL);
                 };
                 try {
-                    TAustausch x(wurzel);
+                    TAustauschTransferabsturz x(wurzel);
                     for (int i = 1; i <= kSchritte; ++i) {
                         schreibeDatei(schrittDatei, QByteArray::number(i));
                         x.schritt(i, false);
@@ -124,7 +124,7 @@ private Q_SLOTS:
             QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
             ++getoetet;
             // The command that was killed runs again; then the rest.
-            TAustausch x(wurzel);
+            TAustauschTransferabsturz x(wurzel);
             const int abgebrochen = liesDatei(schrittDatei).toInt();
             for (int i = abgebrochen; i <= kSchritte; ++i) x.schritt(i, i == abgebrochen);
             x.a.oeffne();

@@ -35,7 +35,7 @@ TAuszugsZeile zeile(const QString& name, const QString& verwendung, TCent betrag
     return z;
 }
 
-const QByteArray kStruktur =
+const QByteArray kStrukturZahlungsabgleich =
     "[Main]\r\nname=Sparkasse Nord\r\nkonto=12345\r\n"
     "[Aufbau]\r\nanz_felder=5\r\ntrennzeichen=;\r\ndezimaltrenner=,\r\ntausendertrenner=.\r\n"
     "titel_zeile=1\r\nformat_datum=dd.mm.yyyy\r\n"
@@ -79,7 +79,7 @@ class TestZahlungsabgleich : public QObject {
     TKontoauszug lies(const QByteArray& datei)
     {
         const QString pfad = m_ordner.filePath(QStringLiteral("bank.ini"));
-        schreibeDatei(pfad, kStruktur);
+        schreibeDatei(pfad, kStrukturZahlungsabgleich);
         const TBankStruktur s = ladeBankStruktur(pfad);
         TKontoauszug a = leseKontoauszug("Datum;Name;Zweck;Betrag;Whr\r\n" + datei, s.daten);
         markiereGebuchte(*m_db, a);

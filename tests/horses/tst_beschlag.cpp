@@ -12,7 +12,7 @@
 
 namespace {
 
-double tag(int j, int m, int t, int stunde = 0, int minute = 0)
+double tagBeschlag(int j, int m, int t, int stunde = 0, int minute = 0)
 {
     return tagesnummerAusDatumZeit(QDateTime(QDate(j, m, t), QTime(stunde, minute)));
 }
@@ -53,12 +53,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("pferd");
         QTest::addColumn<double>("von");
         QTest::addColumn<double>("erwartet");
-        QTest::newRow("42 Tage ab 1. März") << 1 << tag(2025, 3, 1) << tag(2025, 4, 12);
-        QTest::newRow("Uhrzeit fällt weg") << 1 << tag(2025, 3, 1, 10, 30) << tag(2025, 4, 12);
-        QTest::newRow("über den Jahreswechsel") << 1 << tag(2024, 12, 1) << tag(2025, 1, 12);
-        QTest::newRow("kein Rhythmus") << 2 << tag(2025, 3, 1) << 0.0;
-        QTest::newRow("Rhythmus ohne Tage") << 3 << tag(2025, 3, 1) << 0.0;
-        QTest::newRow("kein Pferd") << 9 << tag(2025, 3, 1) << 0.0;
+        QTest::newRow("42 Tage ab 1. März") << 1 << tagBeschlag(2025, 3, 1) << tagBeschlag(2025, 4, 12);
+        QTest::newRow("Uhrzeit fällt weg") << 1 << tagBeschlag(2025, 3, 1, 10, 30) << tagBeschlag(2025, 4, 12);
+        QTest::newRow("über den Jahreswechsel") << 1 << tagBeschlag(2024, 12, 1) << tagBeschlag(2025, 1, 12);
+        QTest::newRow("kein Rhythmus") << 2 << tagBeschlag(2025, 3, 1) << 0.0;
+        QTest::newRow("Rhythmus ohne Tage") << 3 << tagBeschlag(2025, 3, 1) << 0.0;
+        QTest::newRow("kein Pferd") << 9 << tagBeschlag(2025, 3, 1) << 0.0;
     }
     void naechsterBeschlag()
     {
@@ -70,17 +70,17 @@ private Q_SLOTS:
 
     void setzeDaten()
     {
-        setzeLetztenBeschlag(1, tag(2025, 3, 1));
-        QCOMPARE(wert(QStringLiteral("SELECT letzterbeschlag FROM pferd WHERE id = 1")), tag(2025, 3, 1));
-        setzeNaechstenBeschlag(1, tag(2025, 4, 12));
-        QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), tag(2025, 4, 12));
-        QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), tag(2025, 4, 12));
+        setzeLetztenBeschlag(1, tagBeschlag(2025, 3, 1));
+        QCOMPARE(wert(QStringLiteral("SELECT letzterbeschlag FROM pferd WHERE id = 1")), tagBeschlag(2025, 3, 1));
+        setzeNaechstenBeschlag(1, tagBeschlag(2025, 4, 12));
+        QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), tagBeschlag(2025, 4, 12));
+        QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), tagBeschlag(2025, 4, 12));
         // Another horse's series and a plain series of the same horse stay.
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 2")), 45000.0);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 3")), 45000.0);
         // A horse that is gone is left alone.
-        setzeLetztenBeschlag(9, tag(2025, 3, 1));
-        setzeNaechstenBeschlag(9, tag(2025, 3, 1));
+        setzeLetztenBeschlag(9, tagBeschlag(2025, 3, 1));
+        setzeNaechstenBeschlag(9, tagBeschlag(2025, 3, 1));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd")), qint64(3));
     }
 
@@ -106,19 +106,19 @@ private Q_SLOTS:
             "INSERT INTO termine (id, ursprung, npferd, beginn, ende, beginnzeit) VALUES "
             "(1, 'pferd', 1, %1, %1, 0.5), (2, 'pferd', 1, %2, %2, 0), (3, 'pferd', 1, %3, %3, 0), "
             "(4, 'Vorg.', 1, %2, %2, 0), (5, 'pferd', 2, %2, %2, 0);")
-                                   .arg(floatZuSql(tag(2025, 3, 3, 8, 0)))
-                                   .arg(tag(2025, 3, 11))
-                                   .arg(tag(2025, 2, 25)));
-        const double neu = tag(2025, 4, 14);
+                                   .arg(floatZuSql(tagBeschlag(2025, 3, 3, 8, 0)))
+                                   .arg(tagBeschlag(2025, 3, 11))
+                                   .arg(tagBeschlag(2025, 2, 25)));
+        const double neu = tagBeschlag(2025, 4, 14);
         verschiebeBeschlagTermine(1, neu);
         QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), neu);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), neu);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 1")), montagVerschoben ? neu : tag(2025, 3, 3, 8, 0));
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 1")), montagVerschoben ? neu : tagBeschlag(2025, 3, 3, 8, 0));
         QCOMPARE(wert(QStringLiteral("SELECT ende FROM termine WHERE id = 2")), neu);
         QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = 1")), 0.5);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 3")), tag(2025, 2, 25));
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 4")), tag(2025, 3, 11));
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 5")), tag(2025, 3, 11));
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 3")), tagBeschlag(2025, 2, 25));
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 4")), tagBeschlag(2025, 3, 11));
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 5")), tagBeschlag(2025, 3, 11));
     }
 
     // A write that fails takes the whole move back: the horse keeps its
@@ -129,8 +129,8 @@ private Q_SLOTS:
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO termine (id, ursprung, npferd, beginn, ende) VALUES (1, 'pferd', 1, %1, %1);"
             "CREATE TRIGGER gesperrt BEFORE UPDATE ON termine BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;")
-                                   .arg(tag(2025, 3, 6)));
-        QVERIFY_THROWS_EXCEPTION(EFehler, verschiebeBeschlagTermine(1, tag(2025, 4, 14)));
+                                   .arg(tagBeschlag(2025, 3, 6)));
+        QVERIFY_THROWS_EXCEPTION(EFehler, verschiebeBeschlagTermine(1, tagBeschlag(2025, 4, 14)));
         QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), 45000.0);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), 45000.0);
         QCOMPARE(DBase->transaktionsTiefe(), 0);
@@ -142,17 +142,17 @@ private Q_SLOTS:
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO termine (id, ursprung, npferd, beginn, ende) VALUES "
             "(1, 'pferd', 1, %1, %1), (2, 'pferd', 1, %2, NULL), (3, 'pferd', 1, %3, %3);")
-                                   .arg(tag(2025, 3, 6))
-                                   .arg(tag(2025, 3, 20))
-                                   .arg(tag(2025, 2, 20)));
+                                   .arg(tagBeschlag(2025, 3, 6))
+                                   .arg(tagBeschlag(2025, 3, 20))
+                                   .arg(tagBeschlag(2025, 2, 20)));
         verschiebeBeschlagUmWoche(1);
         QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), 45007.0);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), 45007.0);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 1")), tag(2025, 3, 13));
-        QCOMPARE(wert(QStringLiteral("SELECT ende FROM termine WHERE id = 1")), tag(2025, 3, 13));
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 2")), tag(2025, 3, 27));
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 1")), tagBeschlag(2025, 3, 13));
+        QCOMPARE(wert(QStringLiteral("SELECT ende FROM termine WHERE id = 1")), tagBeschlag(2025, 3, 13));
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 2")), tagBeschlag(2025, 3, 27));
         QCOMPARE(wert(QStringLiteral("SELECT ende FROM termine WHERE id = 2")), -1.0);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 3")), tag(2025, 2, 20));
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 3")), tagBeschlag(2025, 2, 20));
         // Unset dates stay unset.
         verschiebeBeschlagUmWoche(2);
         QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 2")), -1.0);

@@ -9,7 +9,7 @@
 
 namespace {
 
-double tag(int j, int m, int t)
+double tagPferd(int j, int m, int t)
 {
     return tagesnummerAusDatum(QDate(j, m, t));
 }
@@ -88,8 +88,8 @@ private Q_SLOTS:
     {
         DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO vbauftragpferd (nID, nauftragindex, npferdindex, termin) "
                                               "VALUES (1, 5, 3, %1), (2, 5, 1, %2), (3, 5, 2, 0);")
-                                   .arg(tag(2025, 3, 1))
-                                   .arg(tag(2025, 3, 1)));
+                                   .arg(tagPferd(2025, 3, 1))
+                                   .arg(tagPferd(2025, 3, 1)));
         QCOMPARE(holePferdeTermineVonAuftrag(5), QStringLiteral("Max, Bella - 01.03.2025, Moritz - 01.03.2025"));
         QCOMPARE(holePferdeTermineVonAuftrag(6), QString());
     }
@@ -106,10 +106,10 @@ private Q_SLOTS:
                 "INSERT INTO verbindbeschlag (id, pferdindex, datum) VALUES (40, 1, %4), (41, 2, %4);"
                 "INSERT INTO kasse (id, papierkorb) VALUES (50, 0);"
                 "INSERT INTO vbkassepferd (nID, nkasseindex, npferdindex, termin) VALUES (1, 50, 1, NULL);")
-                .arg(tag(2025, 3, 1))
-                .arg(tag(2025, 3, 15))
-                .arg(tag(2025, 3, 10))
-                .arg(tag(2025, 3, 20)));
+                .arg(tagPferd(2025, 3, 1))
+                .arg(tagPferd(2025, 3, 15))
+                .arg(tagPferd(2025, 3, 10))
+                .arg(tagPferd(2025, 3, 20)));
         const QList<TPferdHistorienZeile> zeilen = holePferdHistorie(1);
         QStringList texte;
         for (const auto& z : zeilen)
@@ -123,7 +123,7 @@ private Q_SLOTS:
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO zpferdekrankheiten (nID, text, typ) VALUES (300, 'Hufrehe', 'Huf');"
             "INSERT INTO verbindpferdkrankheit (id, pferdindex, krankheitindex, von, bis) VALUES "
-            "(8, 1, 300, %1, 0), (9, 2, 300, 0, 0);").arg(tag(2024, 5, 2)));
+            "(8, 1, 300, %1, 0), (9, 2, 300, 0, 0);").arg(tagPferd(2024, 5, 2)));
         const auto zeilen = holePferdKrankheiten(1);
         QCOMPARE(zeilen.size(), 1);
         QCOMPARE(QStringList({zeilen[0].id, zeilen[0].typ, zeilen[0].text, zeilen[0].von, zeilen[0].bis}),

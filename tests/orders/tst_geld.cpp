@@ -116,8 +116,8 @@ private Q_SLOTS:
 
     void betragText()
     {
-        QCOMPARE(betragZuText(123456), QStringLiteral("1.234,56"));
-        QCOMPARE(betragZuText(-320), QStringLiteral("-3,20"));
+        QCOMPARE(betragZuText(TCent{123456}), QStringLiteral("1.234,56"));
+        QCOMPARE(betragZuText(TCent{-320}), QStringLiteral("-3,20"));
         Basiswaehrung = QStringLiteral("DM");
         QCOMPARE(waehrungsText(0), QStringLiteral("DM"));
         QCOMPARE(waehrungsText(1), QStringLiteral("Euro"));

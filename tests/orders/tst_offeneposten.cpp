@@ -10,11 +10,11 @@
 
 namespace {
 
-const double kHeute = 45366;  // 15 March 2024
+const double kHeuteOffeneposten = 45366;  // 15 March 2024
 
-double vor(int tage)
+double vorOffeneposten(int tage)
 {
-    return tage < 0 ? 0.0 : kHeute - tage;
+    return tage < 0 ? 0.0 : kHeuteOffeneposten - tage;
 }
 
 const QStringList kSpalten = QString::fromLatin1(
@@ -27,8 +27,8 @@ const QStringList kSpalten = QString::fromLatin1(
 QVariantList rechnung(qint64 id, int gedruckt, QList<int> briefe = {-1, -1, -1, -1}, double bezahlt = 0,
                       int waehrung = 1)
 {
-    return {id, 0, -1, vor(30), vor(gedruckt), 0, 0, 10, 100.0, 119.0, bezahlt, 0.0, waehrung, kHeute - 40, 0,
-            QStringLiteral("RE%1").arg(id), vor(briefe[0]), vor(briefe[1]), vor(briefe[2]), vor(briefe[3]), 0.0,
+    return {id, 0, -1, vorOffeneposten(30), vorOffeneposten(gedruckt), 0, 0, 10, 100.0, 119.0, bezahlt, 0.0, waehrung, kHeuteOffeneposten - 40, 0,
+            QStringLiteral("RE%1").arg(id), vorOffeneposten(briefe[0]), vorOffeneposten(briefe[1]), vorOffeneposten(briefe[2]), vorOffeneposten(briefe[3]), 0.0,
             0.0, 2.0};
 }
 
@@ -41,14 +41,14 @@ class TestOffenePosten : public QObject {
 
     std::vector<TOffenerPosten> lade(const TOffenePostenFilter& f = {})
     {
-        return ladeOffenePosten(*m_db, offenePostenAbfrage(f), kHeute);
+        return ladeOffenePosten(*m_db, offenePostenAbfrage(f), kHeuteOffeneposten);
     }
 
 private Q_SLOTS:
     void init()
     {
         setzeAbrechnungsVorgaben();
-        tdArbeitsdatum = tDatumAus(kHeute);
+        tdArbeitsdatum = tDatumAus(kHeuteOffeneposten);
         m_db = frischeFirmenDb(m_ordner);
         mahngebuehrein = 1;
         mahngebuehr = {2.5, 5, 7.5, 10};
@@ -115,7 +115,7 @@ private Q_SLOTS:
     {
         const std::vector<TOffenerPosten> posten = lade();
         const auto p = std::find_if(posten.begin(), posten.end(), [](const TOffenerPosten& x) { return x.id == 3; });
-        QCOMPARE(briefDatum(*p, 1), datumZuText(vor(16)));
+        QCOMPARE(briefDatum(*p, 1), datumZuText(vorOffeneposten(16)));
         QCOMPARE(briefDatum(*p, 2), QString());
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("ids");
         QTest::newRow("Rechnungsnummer") << "rechnungsnr" << "RE3" << qint64(0) << 0 << QList<qint64>{3};
         QTest::newRow("Eingabe bleibt Wert") << "rechnungsnr" << "') OR 1=1 --" << qint64(0) << 0 << QList<qint64>{};
-        QTest::newRow("Datum") << "gedrucktam" << datumZuText(vor(15)) << qint64(0) << 0 << QList<qint64>{2};
+        QTest::newRow("Datum") << "gedrucktam" << datumZuText(vorOffeneposten(15)) << qint64(0) << 0 << QList<qint64>{2};
         QTest::newRow("kein Datum") << "gedrucktam" << "morgen" << qint64(0) << 0 << QList<qint64>{1, 2, 3, 4, 5, 6};
         QTest::newRow("Kunde") << "" << "" << qint64(7) << 0 << QList<qint64>{4};
         QTest::newRow("Jahr 2024") << "" << "" << qint64(0) << 2024 << QList<qint64>{1, 2, 3, 4, 5, 6};

@@ -12,7 +12,7 @@
 
 namespace {
 
-const double kHeute = 45366;  // Friday, 15 March 2024
+const double kHeuteProfil = 45366;  // Friday, 15 March 2024
 
 double gruppenSumme(const std::vector<TGruppenPreis>& teile, bool brutto)
 {
@@ -177,7 +177,7 @@ private Q_SLOTS:
     {
         QFETCH(QDate, tag);
         QFETCH(QString, erwartet);
-        QCOMPARE(zeitraumDesTages(tagesnummerAusDatum(tag), kHeute), erwartet);
+        QCOMPARE(zeitraumDesTages(tagesnummerAusDatum(tag), kHeuteProfil), erwartet);
     }
 
     // The grid with and without the filter: a customer without profile
@@ -210,7 +210,7 @@ private Q_SLOTS:
         schreibe(db(), QStringLiteral("verbind"), verbind, {3, 12, 23});
         schreibe(db(), QStringLiteral("verbind"), verbind, {4, 12, 24});
         QStringList ist;
-        for (const TProfilZeile& z : ladeProfilZeilen(db(), nurMitProfil, kHeute))
+        for (const TProfilZeile& z : ladeProfilZeilen(db(), nurMitProfil, kHeuteProfil))
             ist << (z.kundenZeile ? QStringLiteral("K:") + z.kunde : QStringLiteral("P:") + z.kunde + QLatin1Char('|') + z.pferd);
         QCOMPARE(ist, zeilen);
     }
@@ -238,7 +238,7 @@ private Q_SLOTS:
             a.termin = tagesnummerAusDatum(tag);
             schreibeAuftrag(db(), a);
         }
-        const auto zeilen = ladeProfilZeilen(db(), true, kHeute);
+        const auto zeilen = ladeProfilZeilen(db(), true, kHeuteProfil);
         QCOMPARE(int(zeilen.size()), 3);
         QCOMPARE(zeilen[0].summe[0], 3);
         QCOMPARE(zeilen[1].summe[0], 4);
@@ -261,10 +261,10 @@ private Q_SLOTS:
                  {1, 11, 21});
         profil(1, true, 11, 1, 501, 2);
         profil(2, false, 21, 2, 502, 3);
-        const auto zeilen = ladeProfilZeilen(db(), true, kHeute);
+        const auto zeilen = ladeProfilZeilen(db(), true, kHeuteProfil);
         QCOMPARE(int(zeilen.size()), 2);
-        const qint64 kundenAuftrag = erstelleProfilAuftrag(db(), zeilen[0], kHeute);
-        const qint64 pferdAuftrag = erstelleProfilAuftrag(db(), zeilen[1], kHeute);
+        const qint64 kundenAuftrag = erstelleProfilAuftrag(db(), zeilen[0], kHeuteProfil);
+        const qint64 pferdAuftrag = erstelleProfilAuftrag(db(), zeilen[1], kHeuteProfil);
         QCOMPARE(text(QStringLiteral("SELECT group_concat(typ || ':' || [index] || 'x' || anzahl) FROM verbindauftrag "
                                      "WHERE auftragindex = %1").arg(kundenAuftrag)),
                  QStringLiteral("1:501x2.0"));
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(kundenAuftrag)) == 20.0);
         Hauptwaehrung = 1;
         // Both rows now show the order of this week.
-        for (const TProfilZeile& z : ladeProfilZeilen(db(), true, kHeute))
+        for (const TProfilZeile& z : ladeProfilZeilen(db(), true, kHeuteProfil))
             QCOMPARE(z.rech, QStringLiteral("W"));
     }
 
@@ -330,12 +330,12 @@ private Q_SLOTS:
         profil(1, true, 11, 1, 501, 1, 1);
         profil(2, false, 21, 1, 501, 1, 1);
         profil(3, true, 12, 1, 501, 1, 1);
-        auto zeilen = ladeProfilZeilen(db(), true, kHeute);
+        auto zeilen = ladeProfilZeilen(db(), true, kHeuteProfil);
         QCOMPARE(int(zeilen.size()), 3);
         const std::vector<size_t> alle = {0, 1, 2};
         QVERIFY(schonAbgerechnete(zeilen, alle).isEmpty());
-        erstelleProfilAuftrag(db(), zeilen[0], kHeute);
-        zeilen = ladeProfilZeilen(db(), true, kHeute);
+        erstelleProfilAuftrag(db(), zeilen[0], kHeuteProfil);
+        zeilen = ladeProfilZeilen(db(), true, kHeuteProfil);
         QCOMPARE(schonAbgerechnete(zeilen, alle), (QStringList{QStringLiteral("Adler, Anna"), QStringLiteral("Adler, Anna – Blitz (7)")}));
         QCOMPARE(schonAbgerechnete(zeilen, {2}), QStringList());
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-double tag(int monat, int tagImMonat)
+double tagZahlung(int monat, int tagImMonat)
 {
     return tagesnummerAusDatum(QDate(2024, monat, tagImMonat));
 }
@@ -23,7 +23,7 @@ class TestZahlung : public QObject {
 
     // Order 1: one line 1 × 100.00 at 19 % (gross 119.00), billed, first
     // printed on 1 March 2024, with the given terms.
-    void rechnung(int tage, double betrag, double prozent, double gedruckt = tag(3, 1))
+    void rechnung(int tage, double betrag, double prozent, double gedruckt = tagZahlung(3, 1))
     {
         TTestAuftrag a;
         a.abgerechnet = -1;
@@ -76,7 +76,7 @@ private Q_SLOTS:
     {
         m_db = frischeFirmenDb(m_ordner);
         mahngebuehrein = 0;
-        tdArbeitsdatum = tDatumAus(tag(3, 20));
+        tdArbeitsdatum = tDatumAus(tagZahlung(3, 20));
     }
     void cleanup() { m_db.reset(); }
 
@@ -90,17 +90,17 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("skonto");
         QTest::addColumn<qint64>("endbetrag");
 
-        QTest::newRow("2 % in 10 Tagen, am 11.3.") << 10 << 0.0 << 2.0 << tag(3, 11) << qint64(238) << qint64(11662);
-        QTest::newRow("2 % in 10 Tagen, am 12.3.") << 10 << 0.0 << 2.0 << tag(3, 12) << qint64(0) << qint64(11900);
-        QTest::newRow("-3 % nach 30 Tagen, Tag 30") << 30 << 0.0 << -3.0 << tag(3, 31) << qint64(0) << qint64(11900);
-        QTest::newRow("-3 % nach 30 Tagen, Tag 31") << 30 << 0.0 << -3.0 << tag(4, 1) << qint64(-357)
+        QTest::newRow("2 % in 10 Tagen, am 11.3.") << 10 << 0.0 << 2.0 << tagZahlung(3, 11) << qint64(238) << qint64(11662);
+        QTest::newRow("2 % in 10 Tagen, am 12.3.") << 10 << 0.0 << 2.0 << tagZahlung(3, 12) << qint64(0) << qint64(11900);
+        QTest::newRow("-3 % nach 30 Tagen, Tag 30") << 30 << 0.0 << -3.0 << tagZahlung(3, 31) << qint64(0) << qint64(11900);
+        QTest::newRow("-3 % nach 30 Tagen, Tag 31") << 30 << 0.0 << -3.0 << tagZahlung(4, 1) << qint64(-357)
                                                     << qint64(12257);
-        QTest::newRow("5,00 fest vor 2 %") << 10 << 5.0 << 2.0 << tag(3, 5) << qint64(500) << qint64(11400);
-        QTest::newRow("-5,00 Aufschlag, zu spät") << 10 << -5.0 << 0.0 << tag(3, 20) << qint64(-500) << qint64(12400);
-        QTest::newRow("-5,00 Aufschlag, pünktlich") << 10 << -5.0 << 0.0 << tag(3, 10) << qint64(0) << qint64(11900);
-        QTest::newRow("sofort 2 %, am Rechnungstag") << -1 << 0.0 << 2.0 << tag(3, 1) << qint64(238) << qint64(11662);
-        QTest::newRow("sofort 2 %, einen Tag später") << -1 << 0.0 << 2.0 << tag(3, 2) << qint64(0) << qint64(11900);
-        QTest::newRow("keine Bedingung") << 0 << 0.0 << 0.0 << tag(3, 2) << qint64(0) << qint64(11900);
+        QTest::newRow("5,00 fest vor 2 %") << 10 << 5.0 << 2.0 << tagZahlung(3, 5) << qint64(500) << qint64(11400);
+        QTest::newRow("-5,00 Aufschlag, zu spät") << 10 << -5.0 << 0.0 << tagZahlung(3, 20) << qint64(-500) << qint64(12400);
+        QTest::newRow("-5,00 Aufschlag, pünktlich") << 10 << -5.0 << 0.0 << tagZahlung(3, 10) << qint64(0) << qint64(11900);
+        QTest::newRow("sofort 2 %, am Rechnungstag") << -1 << 0.0 << 2.0 << tagZahlung(3, 1) << qint64(238) << qint64(11662);
+        QTest::newRow("sofort 2 %, einen Tag später") << -1 << 0.0 << 2.0 << tagZahlung(3, 2) << qint64(0) << qint64(11900);
+        QTest::newRow("keine Bedingung") << 0 << 0.0 << 0.0 << tagZahlung(3, 2) << qint64(0) << qint64(11900);
     }
     void bedingungen()
     {
@@ -122,10 +122,10 @@ private Q_SLOTS:
     {
         rechnung(10, 0, 2, 0);
         const TZahlungsAuftrag a = ladeZahlungsAuftrag(*m_db, 1);
-        QCOMPARE(a.rechnungsdatum, tag(3, 20));
-        QCOMPARE(skontoFrist(a), tag(3, 30));
-        QCOMPARE(amTag(tag(3, 30)).skonto, TCent(238));
-        QCOMPARE(amTag(tag(3, 31)).skonto, TCent(0));
+        QCOMPARE(a.rechnungsdatum, tagZahlung(3, 20));
+        QCOMPARE(skontoFrist(a), tagZahlung(3, 30));
+        QCOMPARE(amTag(tagZahlung(3, 30)).skonto, TCent(238));
+        QCOMPARE(amTag(tagZahlung(3, 31)).skonto, TCent(0));
     }
 
     // The terms switched off grant nothing, whatever the date.
@@ -134,7 +134,7 @@ private Q_SLOTS:
         rechnung(10, 0, 2);
         const TZahlungsAuftrag a = ladeZahlungsAuftrag(*m_db, 1);
         TZahlungsEingabe e = eingabeAusAuftrag(a);
-        e.zahlungsdatum = tag(3, 5);
+        e.zahlungsdatum = tagZahlung(3, 5);
         e.skontoAn = false;
         const TZahlungsBetraege b = berechneZahlung(a, e);
         QCOMPARE(b.skonto, TCent(0));
@@ -150,9 +150,9 @@ private Q_SLOTS:
         NachkommaRunden = 2;
         mahngebuehrein = 1;
         mahngebuehr = {2.5f, 5.0f, 0, 0};
-        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mahnstufe1druck = %1 WHERE id = 1").arg(tag(3, 16)));
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET mahnstufe1druck = %1 WHERE id = 1").arg(tagZahlung(3, 16)));
         // 119.00 - 2.98 + 2.50 = 118.52, on 0 or 5 cents: 118.50.
-        const TZahlungsBetraege b = amTag(tag(3, 5), 1000);
+        const TZahlungsBetraege b = amTag(tagZahlung(3, 5), 1000);
         QCOMPARE(b.skonto, TCent(298));
         QCOMPARE(b.endbetrag, TCent(11850));
         QCOMPARE(b.rest, TCent(10850));
@@ -165,10 +165,10 @@ private Q_SLOTS:
         m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET davonbezahlt = 50 WHERE id = 1"));
         const TZahlungsAuftrag a = ladeZahlungsAuftrag(*m_db, 1);
         QCOMPARE(ausgleichsBetrag(a, eingabeAusAuftrag(a)), TCent(6900));
-        buche(TZahlungsWahl::Ausgleichen, tag(3, 20), TCent(0));
+        buche(TZahlungsWahl::Ausgleichen, tagZahlung(3, 20), TCent(0));
         QCOMPARE(feld("davonbezahlt"), 119.0);
         QCOMPARE(int(feld("bezahlt")), -1);
-        QCOMPARE(feld("bezahltam"), tag(3, 20));
+        QCOMPARE(feld("bezahltam"), tagZahlung(3, 20));
         QCOMPARE(int(feld("bezahltwie")), 2);
         QCOMPARE(int(feld("nKonto2")), 1200);
         QCOMPARE(m_db->oeffneAbfrage(QStringLiteral("SELECT bezahltwo FROM auftrag"))->feldAlsText("bezahltwo"),
@@ -180,14 +180,14 @@ private Q_SLOTS:
     void teilzahlungen()
     {
         rechnung(0, 0, 0);
-        buche(TZahlungsWahl::Teilbezahlt, tag(3, 20), TCent(3000));
+        buche(TZahlungsWahl::Teilbezahlt, tagZahlung(3, 20), TCent(3000));
         QCOMPARE(feld("davonbezahlt"), 30.0);
         QCOMPARE(int(feld("bezahlt")), 0);
-        buche(TZahlungsWahl::Teilbezahlt, tag(3, 21), TCent(3000));
+        buche(TZahlungsWahl::Teilbezahlt, tagZahlung(3, 21), TCent(3000));
         QCOMPARE(feld("davonbezahlt"), 60.0);
         QCOMPARE(int(feld("bezahlt")), 0);
-        QCOMPARE(amTag(tag(3, 22)).rest, TCent(5900));
-        buche(TZahlungsWahl::Teilbezahlt, tag(3, 22), TCent(5900));
+        QCOMPARE(amTag(tagZahlung(3, 22)).rest, TCent(5900));
+        buche(TZahlungsWahl::Teilbezahlt, tagZahlung(3, 22), TCent(5900));
         QCOMPARE(feld("davonbezahlt"), 119.0);
         QCOMPARE(int(feld("bezahlt")), -1);
     }
@@ -197,7 +197,7 @@ private Q_SLOTS:
     void skontoNurEinmal()
     {
         rechnung(10, 0, 2);
-        buche(TZahlungsWahl::Teilbezahlt, tag(3, 11), TCent(10000));
+        buche(TZahlungsWahl::Teilbezahlt, tagZahlung(3, 11), TCent(10000));
         QCOMPARE(feld("skonto"), 2.38);
         QCOMPARE(feld("skontoprozent"), 2.0);
         QCOMPARE(feld("rechbetrag2"), 116.62);
@@ -205,11 +205,11 @@ private Q_SLOTS:
         const TZahlungsAuftrag a = ladeZahlungsAuftrag(*m_db, 1);
         QCOMPARE(a.rechnungsbetrag, TCent(11900));
         QCOMPARE(a.bezahlt, TCent(10000));
-        const TZahlungsBetraege b = amTag(tag(3, 11));
+        const TZahlungsBetraege b = amTag(tagZahlung(3, 11));
         QCOMPARE(b.skonto, TCent(238));
         QCOMPARE(b.endbetrag, TCent(11662));
         QCOMPARE(b.rest, TCent(1662));
-        buche(TZahlungsWahl::Teilbezahlt, tag(3, 11), TCent(1662));
+        buche(TZahlungsWahl::Teilbezahlt, tagZahlung(3, 11), TCent(1662));
         QCOMPARE(feld("skonto"), 2.38);
         QCOMPARE(feld("rechbetrag2"), 116.62);
         QCOMPARE(feld("davonbezahlt"), 116.62);
@@ -222,7 +222,7 @@ private Q_SLOTS:
     {
         rechnung(0, 0, 0);
         m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET davonbezahlt = 20 WHERE id = 1"));
-        buche(TZahlungsWahl::Bezahlt, tag(3, 20), std::nullopt);
+        buche(TZahlungsWahl::Bezahlt, tagZahlung(3, 20), std::nullopt);
         QCOMPARE(int(feld("bezahlt")), -1);
         QCOMPARE(feld("davonbezahlt"), 20.0);
     }
@@ -275,7 +275,7 @@ private Q_SLOTS:
         const TZahlungsAuftrag a = ladeZahlungsAuftrag(*m_db, 1);
         QCOMPARE(a.rechnungsbetrag, TCent(-11900));
         QCOMPARE(ausgleichsBetrag(a, eingabeAusAuftrag(a)), TCent(-6900));
-        buche(TZahlungsWahl::Ausgleichen, tag(3, 5), TCent(0));
+        buche(TZahlungsWahl::Ausgleichen, tagZahlung(3, 5), TCent(0));
         QCOMPARE(feld("davonbezahlt"), 119.0);
         QCOMPARE(ladeZahlungsAuftrag(*m_db, 1).bezahlt, TCent(-11900));
         QCOMPARE(int(feld("bezahlt")), -1);
@@ -292,11 +292,11 @@ private Q_SLOTS:
         QVERIFY(a.storno);
         QCOMPARE(a.rechnungsbetrag, TCent(-11900));
         QCOMPARE(a.bezahlt, TCent(-1900));
-        const TZahlungsBetraege b = amTag(tag(3, 5));
+        const TZahlungsBetraege b = amTag(tagZahlung(3, 5));
         QCOMPARE(b.skonto, TCent(-238));
         QCOMPARE(b.endbetrag, TCent(-11662));
         QCOMPARE(b.rest, TCent(-9762));
-        buche(TZahlungsWahl::Ausgleichen, tag(3, 5), TCent(0));
+        buche(TZahlungsWahl::Ausgleichen, tagZahlung(3, 5), TCent(0));
         QCOMPARE(feld("davonbezahlt"), 116.62);
         QCOMPARE(feld("skonto"), 2.38);
         QCOMPARE(feld("rechbetrag2"), -116.62);
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QFETCH(qint64, zahlung);
         QFETCH(int, ergebnis);
         rechnung(0, 0, 0);
-        const TZahlungsBetraege b = amTag(tag(3, 20), leer ? 0 : zahlung);
+        const TZahlungsBetraege b = amTag(tagZahlung(3, 20), leer ? 0 : zahlung);
         QCOMPARE(int(pruefeZahlung(TZahlungsWahl(wahl), leer, b, zahlung)), ergebnis);
     }
 
@@ -334,7 +334,7 @@ private Q_SLOTS:
     {
         rechnung(0, 0, 0);
         m_db->setzeJournal(true);
-        buche(TZahlungsWahl::Teilbezahlt, tag(3, 20), TCent(3000));
+        buche(TZahlungsWahl::Teilbezahlt, tagZahlung(3, 20), TCent(3000));
         const QStringList zeilen = journalZeilen(m_db->journalDatei());
         QCOMPARE(zeilen.size(), 2);
         QVERIFY(zeilen[1].startsWith(QLatin1String("UPDATE auftrag SET")));

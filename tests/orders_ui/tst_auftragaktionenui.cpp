@@ -29,7 +29,7 @@
 
 namespace {
 
-double feld(qint64 id, const char* spalte)
+double feldAuftragaktionenui(qint64 id, const char* spalte)
 {
     return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
         ->feldAlsFloat(spalte);
@@ -185,7 +185,7 @@ private Q_SLOTS:
 
         RechNrAuto = 0;
         alsPdf->trigger();
-        QCOMPARE(feld(a, "abgerechnet"), 0.0);
+        QCOMPARE(feldAuftragaktionenui(a, "abgerechnet"), 0.0);
         QVERIFY(geoeffnet.isEmpty());
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Keine Rechnungs-Nr. angegeben!")});
 
@@ -194,7 +194,7 @@ private Q_SLOTS:
         alsPdf->trigger();
         setzeUrlOeffner({});
         QVERIFY(m_anfragen.empty());
-        QVERIFY(feld(a, "abgerechnet") != 0.0);
+        QVERIFY(feldAuftragaktionenui(a, "abgerechnet") != 0.0);
         QCOMPARE(geoeffnet.size(), 1);
         QCOMPARE(geoeffnet.front().toLocalFile(), rechnungPdfDatei());
         QVERIFY(QFile::exists(rechnungPdfDatei()));
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(m_anfragen.front().ohneRechnungsNr);
         QCOMPARE(m_anfragen.front().auftraege.size(), size_t(1));
         QVERIFY(!f->bGesperrt);
-        QCOMPARE(feld(a, "abgerechnet"), 0.0);
+        QCOMPARE(feldAuftragaktionenui(a, "abgerechnet"), 0.0);
     }
 
     // A sum row alone prints nothing; no selection prints the first row.
@@ -246,7 +246,7 @@ private Q_SLOTS:
         d.antworten.enqueue(TAntwort::Ja);
         f->menueGeklickt(1, 4);
         QCOMPARE(d.fragen, QStringList{QStringLiteral("Wollen Sie die Rechnung RE4711 wirklich stornieren?")});
-        QCOMPARE(feld(id, "storniert"), 1.0);
+        QCOMPARE(feldAuftragaktionenui(id, "storniert"), 1.0);
         const qint64 storno = zahl(*DBase, QStringLiteral("SELECT id FROM auftrag WHERE rechnungsnr = 'RE4711' AND auftragstyp = -99"));
         QVERIFY(storno > 0);
         TListenModell* m = f->lstvAuftraege->modell();
@@ -279,7 +279,7 @@ private Q_SLOTS:
         d.antworten.enqueue(TAntwort::Nein);
         f->menueGeklickt(1, 4);
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM auftrag WHERE auftragstyp = -99 AND rechnungsnr = 'RE4711'")), 0);
-        QCOMPARE(feld(id, "storniert"), 0.0);
+        QCOMPARE(feldAuftragaktionenui(id, "storniert"), 0.0);
     }
 
     // An open order goes to the recycle bin with the Del key after asking;
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(d.meldungen.size(), 1);
         QCOMPARE(d.meldungen.last().text,
                  QStringLiteral("Eine abgerechnete Rechnung kann nicht in den Papierkorb verschoben werden. Stornieren Sie sie."));
-        QCOMPARE(feld(billed, "papierkorb"), 0.0);
+        QCOMPARE(feldAuftragaktionenui(billed, "papierkorb"), 0.0);
 
         f->lstvAuftraege->waehleId(int(id));
         const int zeile = m->zeileMitId(int(id));
@@ -311,7 +311,7 @@ private Q_SLOTS:
         QTest::keyClick(f->lstvAuftraege, Qt::Key_Delete);
         QCOMPARE(d.fragen.size(), 1);
         QCOMPARE(d.fragen.last(), QStringLiteral("Soll \"%1\" wirklich in den Papierkorb verschoben werden?").arg(titel));
-        QCOMPARE(feld(id, "papierkorb"), 1.0);
+        QCOMPARE(feldAuftragaktionenui(id, "papierkorb"), 1.0);
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM papierkorb WHERE [index] = %1 AND tabelle = 'Auftrag'").arg(id)), 1);
         QCOMPARE(m->zeileMitId(int(id)), -1);
         QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), zeile);
@@ -365,8 +365,8 @@ private Q_SLOTS:
             auto* editor = qobject_cast<TfrmMiniEdit*>(QApplication::activeModalWidget());
             QVERIFY(editor);
             QVERIFY(editor->windowTitle().contains(QStringLiteral("bearbeiten")));
-            auto* feld = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
-            feld->setHtml(QStringLiteral("<b>Eisen</b> neu<br>Zahlung bar"));
+            auto* feldAuftragaktionenui = editor->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+            feldAuftragaktionenui->setHtml(QStringLiteral("<b>Eisen</b> neu<br>Zahlung bar"));
             editor->accept();
         });
         f->btnEditBemerkung->click();
@@ -387,7 +387,7 @@ private Q_SLOTS:
     {
         registriereFenster(TModul::Frei, frmKundenProbe);
         const qint64 id = offenerAuftrag();
-        const int kunde = int(feld(id, "besitzerindex"));
+        const int kunde = int(feldAuftragaktionenui(id, "besitzerindex"));
         TfrmAuftrag* f = fenster();
         f->zeigeAuftrag(id);
         QVERIFY(f->btnZeigeKunde->isEnabled());

@@ -26,7 +26,7 @@ qint64 wert(const QString& sql)
     return zahl(*DBase, sql);
 }
 
-double feld(qint64 id, const char* spalte)
+double feldAuftragdetail(qint64 id, const char* spalte)
 {
     return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
         ->feldAlsFloat(spalte);
@@ -78,10 +78,10 @@ private Q_SLOTS:
         QCOMPARE(f->nAnsicht, 0);
         QCOMPARE(f->editAuftragsNr->text(), textFeld(id, "auftragsnr"));
         QCOMPARE(f->editBezeichnung->text(), textFeld(id, "bezeichnung"));
-        QCOMPARE(f->editDate->text(), datumZuText(feld(id, "termin")));
-        QCOMPARE(f->cmbBesitzer->currentData().toLongLong(), qint64(feld(id, "besitzerindex")));
+        QCOMPARE(f->editDate->text(), datumZuText(feldAuftragdetail(id, "termin")));
+        QCOMPARE(f->cmbBesitzer->currentData().toLongLong(), qint64(feldAuftragdetail(id, "besitzerindex")));
         QCOMPARE(f->cmbTyp->currentText(), textFeld(id, "sAuftyp"));
-        QCOMPARE(betragsFeld(f)->text(), feldBetragText(feld(id, "rechbetrag"), 2));
+        QCOMPARE(betragsFeld(f)->text(), feldBetragText(feldAuftragdetail(id, "rechbetrag"), 2));
         QVERIFY(f->lstvAuftrag1->isEnabled());
         QVERIFY(!f->bGesperrt);
         QVERIFY(!f->PageControl3->isTabVisible(f->PageControl3->indexOf(f->tabMeldung)));
@@ -110,16 +110,16 @@ private Q_SLOTS:
         f->menueGeklickt(0, 2);
         QVERIFY(!f->bGeaendert);
         const double tag = tagesnummerAusDatum(QDate(2025, 6, 20));
-        QCOMPARE(feld(id, "termin"), tag);
-        QCOMPARE(qRound(feld(id, "uhrzeit") * 1440), 14 * 60 + 30);
+        QCOMPARE(feldAuftragdetail(id, "termin"), tag);
+        QCOMPARE(qRound(feldAuftragdetail(id, "uhrzeit") * 1440), 14 * 60 + 30);
         QVERIFY(textFeld(id, "bezeichnung").endsWith(QLatin1String(" \"neu\"")));
         QVERIFY(textFeld(id, "bemerkung").startsWith(QLatin1String("{\\rtf")));
         QVERIFY(textFeld(id, "adresse").contains(QLatin1String("(")));
         // Totals from the lines.
         const auto summe = DBase->oeffneAbfrage(
             QStringLiteral("SELECT SUM(anzahl * preis) AS s FROM verbindauftrag WHERE auftragindex = %1").arg(id));
-        QCOMPARE(feld(id, "rechbetrag"), rundeBetrag(summe->feldAlsFloat("s")));
-        QVERIFY(feld(id, "rechbetrag2") > feld(id, "rechbetrag"));
+        QCOMPARE(feldAuftragdetail(id, "rechbetrag"), rundeBetrag(summe->feldAlsFloat("s")));
+        QVERIFY(feldAuftragdetail(id, "rechbetrag2") > feldAuftragdetail(id, "rechbetrag"));
         // The appointment.
         const auto termin = DBase->oeffneAbfrage(
             QStringLiteral("SELECT beginn, ende, beginnzeit, endezeit FROM termine WHERE nvorgang = %1 AND ursprung = 'vorgang'")
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(termin->feldAlsFloat("beginn"), tag);
         QCOMPARE(termin->feldAlsFloat("ende"), tag);
         QCOMPARE(qRound(termin->feldAlsFloat("beginnzeit") * 1440), 14 * 60 + 30);
-        const int dauer = int(feld(id, "arbeitsdauer"));
+        const int dauer = int(feldAuftragdetail(id, "arbeitsdauer"));
         QCOMPARE(qRound(termin->feldAlsFloat("endezeit") * 1440), 14 * 60 + 30 + (dauer > 0 ? dauer : 30));
         // The remark comes back as it was typed.
         f->ladeAuftrag(id);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QLabel* beschriftung = waehrung == 1 ? f->lblEuro : f->lblWaehrung2;
         QVERIFY(gefuellt->isVisibleTo(f));
         QVERIFY(beschriftung->isVisibleTo(f));
-        QCOMPARE(gefuellt->text(), feldBetragText(feld(id, "rechbetrag"), 2));
+        QCOMPARE(gefuellt->text(), feldBetragText(feldAuftragdetail(id, "rechbetrag"), 2));
         QVERIFY(andere->text().isEmpty());
         QCOMPARE(andere->isVisibleTo(f), zweiteAus == 0);
     }
@@ -193,8 +193,8 @@ private Q_SLOTS:
         QVERIFY(f->speichereAuftrag());
         QCOMPARE(textFeld(zweiter, "bezeichnung"), QStringLiteral("im Servicemodus"));
         QCOMPARE(textFeld(zweiter, "zahlungsart"), QStringLiteral("Sonderkondition 2019"));
-        QCOMPARE(feld(zweiter, "skontotage"), 14.0);
-        QCOMPARE(feld(zweiter, "skontoprozent"), 1.5);
+        QCOMPARE(feldAuftragdetail(zweiter, "skontotage"), 14.0);
+        QCOMPARE(feldAuftragdetail(zweiter, "skontoprozent"), 1.5);
     }
 
     // An order left open while the planner moves its appointment: saving a
@@ -214,8 +214,8 @@ private Q_SLOTS:
         QTest::keyClicks(f->editBezeichnung, QStringLiteral(" zuletzt"));
         QVERIFY(f->speichereAuftrag());
         QVERIFY(textFeld(id, "bezeichnung").endsWith(QLatin1String(" zuletzt")));
-        QCOMPARE(feld(id, "termin"), tag);
-        QCOMPARE(qRound(feld(id, "uhrzeit") * 1440), 9 * 60 + 15);
+        QCOMPARE(feldAuftragdetail(id, "termin"), tag);
+        QCOMPARE(qRound(feldAuftragdetail(id, "uhrzeit") * 1440), 9 * 60 + 15);
         const auto termin = DBase->oeffneAbfrage(
             QStringLiteral("SELECT beginn, beginnzeit FROM termine WHERE nvorgang = %1 AND ursprung = 'vorgang'").arg(id));
         QCOMPARE(termin->feldAlsFloat("beginn"), tag);
@@ -300,9 +300,9 @@ private Q_SLOTS:
         // Saved with the kind's terms.
         f->cmbZahlungskond->setCurrentIndex(f->cmbZahlungskond->findData(0));
         QVERIFY(f->speichereAuftrag());
-        QCOMPARE(feld(nAuftragID, "skontotage"), -1.0);
-        QCOMPARE(feld(nAuftragID, "skontoprozent"), 2.0);
-        QCOMPARE(int(feld(nAuftragID, "bezahltwie")), 91);
+        QCOMPARE(feldAuftragdetail(nAuftragID, "skontotage"), -1.0);
+        QCOMPARE(feldAuftragdetail(nAuftragID, "skontoprozent"), 2.0);
+        QCOMPARE(int(feldAuftragdetail(nAuftragID, "bezahltwie")), 91);
     }
 
     // A billed order and a posted one are locked: nothing can be typed, saved
@@ -366,7 +366,7 @@ private Q_SLOTS:
         TfrmAuftrag* f = oeffne(id);
         QVERIFY(f->bLieferantenAuftrag);
         QCOMPARE(f->lblBesitzer->text(), QStringLiteral("Lieferant"));
-        QCOMPARE(f->cmbBesitzer->currentData().toLongLong(), qint64(feld(id, "besitzerindex")));
+        QCOMPARE(f->cmbBesitzer->currentData().toLongLong(), qint64(feldAuftragdetail(id, "besitzerindex")));
         QCOMPARE(f->dKundenUst1, -1.0);
         QCOMPARE(f->dKundenUst2, -1.0);
     }

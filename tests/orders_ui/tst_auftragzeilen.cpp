@@ -22,7 +22,7 @@
 
 namespace {
 
-qint64 wert(const QString& sql)
+qint64 wertAuftragzeilen(const QString& sql)
 {
     return zahl(*DBase, sql);
 }
@@ -64,7 +64,7 @@ class TestAuftragZeilen : public QObject {
     // A new invoice of a customer with two horses, at level 3.
     TfrmAuftrag* neuerAuftrag(int waehrung = 0)
     {
-        m_kunde = wert(QStringLiteral("SELECT besitzerindex FROM verbind GROUP BY besitzerindex "
+        m_kunde = wertAuftragzeilen(QStringLiteral("SELECT besitzerindex FROM verbind GROUP BY besitzerindex "
                                       "HAVING count(*) >= 2 ORDER BY besitzerindex LIMIT 1"));
         TAuftrag a;
         a.idKunde = m_kunde;
@@ -195,7 +195,7 @@ private Q_SLOTS:
     // The customer's own rate replaces the standard rate.
     void kundenSteuersatz()
     {
-        m_kunde = wert(QStringLiteral("SELECT besitzerindex FROM verbind GROUP BY besitzerindex "
+        m_kunde = wertAuftragzeilen(QStringLiteral("SELECT besitzerindex FROM verbind GROUP BY besitzerindex "
                                       "HAVING count(*) >= 2 ORDER BY besitzerindex LIMIT 1"));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET ust1 = 7, ust2 = -1 WHERE id = %1").arg(m_kunde));
         TfrmAuftrag* f = neuerAuftrag();
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(lager(1), vorher1);
         QCOMPARE(lager(2), vorher2);
         QCOMPARE(lager(5), vorher5);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(m_auftrag)), qint64(0));
+        QCOMPARE(wertAuftragzeilen(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(m_auftrag)), qint64(0));
         QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)), 0.0);
         // "Nein" keeps the line.
         doppelklick(f, f->lstvArtikel, 2, 1);
@@ -300,7 +300,7 @@ private Q_SLOTS:
         doppelklick(f, f->lstvArtikel, 2, 1);
         const double vorher = lager(1);
         TListenAnsicht* liste = f->lstvAuftrag1;
-        liste->waehleId(int(wert(QStringLiteral("SELECT id FROM verbindauftrag WHERE auftragindex = %1 AND typ = 2").arg(m_auftrag))));
+        liste->waehleId(int(wertAuftragzeilen(QStringLiteral("SELECT id FROM verbindauftrag WHERE auftragindex = %1 AND typ = 2").arg(m_auftrag))));
         beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
             QCOMPARE(d->editAnzahl->text(), QStringLiteral("2"));
             d->editAnzahl->setText(QStringLiteral("5"));
@@ -346,7 +346,7 @@ private Q_SLOTS:
         f->btnNeuPosten->click();
         QVERIFY(f->pferdVerbindung(f->lstvAuftrag1) > 0);
         QCOMPARE(f->lstvAuftrag1->anzahl(), 1);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag)),
+        QCOMPARE(wertAuftragzeilen(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag)),
                  qint64(1));
     }
 

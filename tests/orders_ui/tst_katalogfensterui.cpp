@@ -28,12 +28,12 @@
 
 namespace {
 
-qint64 wert(const QString& sql)
+qint64 wertKatalogfensterui(const QString& sql)
 {
     return zahl(*DBase, sql);
 }
 
-double zahlWert(const QString& sql)
+double zahlWertKatalogfensterui(const QString& sql)
 {
     const auto t = DBase->oeffneAbfrage(sql);
     return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
@@ -135,14 +135,14 @@ private Q_SLOTS:
     void leistungsListe()
     {
         TfrmLeistungen* f = leistungen();
-        const int anzahl = int(wert(QStringLiteral("SELECT count(*) FROM leistungen WHERE papierkorb = 0")));
+        const int anzahl = int(wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM leistungen WHERE papierkorb = 0")));
         QVERIFY(anzahl > 3);
         QCOMPARE(f->lstvLeistungen->anzahl(), anzahl);
-        const qint64 id = wert(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
         const int zeile = f->lstvLeistungen->modell()->zeileMitId(int(id));
         QVERIFY(zeile >= 0);
         const auto preis = [&](int stufe) {
-            return zahlWert(QStringLiteral("SELECT preis%1euro FROM leistungen WHERE id = %2").arg(stufe).arg(id));
+            return zahlWertKatalogfensterui(QStringLiteral("SELECT preis%1euro FROM leistungen WHERE id = %2").arg(stufe).arg(id));
         };
         QCOMPARE(f->lstvLeistungen->modell()->text(zeile, 5), betragZuText(preis(1)));
         f->cmbPreisStufe->setCurrentIndex(2);
@@ -163,7 +163,7 @@ private Q_SLOTS:
     void eingabeNettoBrutto()
     {
         TfrmLeistungen* f = leistungen();
-        const qint64 id = wert(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE leistungen SET preis1 = 100, preis1euro = 100, mwst = 19 WHERE id = %1").arg(id));
         f->preise->setzeEingabeBrutto(true);
         QVERIFY(f->zeigeLeistung(int(id)));
@@ -174,10 +174,10 @@ private Q_SLOTS:
         f->preise->euro[0]->setText(QStringLiteral("238"));
         f->setzeGeaendert();
         QVERIFY(speichere(f));
-        QCOMPARE(zahlWert(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = %1").arg(id)), 200.0);
+        QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = %1").arg(id)), 200.0);
         // The wage is kept as typed.
-        QCOMPARE(zahlWert(QStringLiteral("SELECT preisma FROM leistungen WHERE id = %1").arg(id)),
-                 zahlWert(QStringLiteral("SELECT preismaeuro FROM leistungen WHERE id = %1").arg(id)));
+        QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT preisma FROM leistungen WHERE id = %1").arg(id)),
+                 zahlWertKatalogfensterui(QStringLiteral("SELECT preismaeuro FROM leistungen WHERE id = %1").arg(id)));
     }
 
     // "NEU" with the Euro price only: the base price follows through the
@@ -201,8 +201,8 @@ private Q_SLOTS:
         QVERIFY(speichere(f));
         Eurofaktor1 = 1;
         const qint64 id = f->nAktLeistung;
-        QCOMPARE(zahlWert(QStringLiteral("SELECT preis1 FROM leistungen WHERE id = %1").arg(id)), 80.0);
-        QCOMPARE(wert(QStringLiteral("SELECT position FROM leistungen WHERE id = %1").arg(id)), 777);
+        QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT preis1 FROM leistungen WHERE id = %1").arg(id)), 80.0);
+        QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT position FROM leistungen WHERE id = %1").arg(id)), 777);
         QCOMPARE(f->lstvLeistungen->anzahl(), vorher + 1);
         QCOMPARE(f->lstvLeistungen->gewaehlteId(), int(id));
         // The orders window's catalogue offers it at once.
@@ -215,7 +215,7 @@ private Q_SLOTS:
     {
         TfrmLeistungen* f = leistungen();
         auto& dialoge = installiereTestDialoge();
-        const qint64 id = wert(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM leistungen WHERE bezeichnung = 'Beschlag vorne'"));
         QVERIFY(f->lstvLeistungen->waehleId(int(id)));
         f->findChild<QAction*>(QStringLiteral("mnuKopie"))->trigger();
         const int kopie = f->lstvLeistungen->gewaehlteId();
@@ -235,11 +235,11 @@ private Q_SLOTS:
         QCOMPARE(dialoge.fragen.size(), 1);
         QVERIFY(dialoge.fragen.first().contains(QLatin1String("Sollen 2 Leistungen")));
         QVERIFY(dialoge.fragen.first().contains(QStringLiteral("%1 Vorgängen").arg(auftraege)));
-        QCOMPARE(wert(QStringLiteral("SELECT papierkorb FROM leistungen WHERE id = %1").arg(id)), 0);
+        QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT papierkorb FROM leistungen WHERE id = %1").arg(id)), 0);
         dialoge.antworten.enqueue(TAntwort::Ja);
         f->befehle()->geklickt(0, TStammFenster::mLoeschen);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM leistungen WHERE papierkorb = 1")), 2);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM papierkorb WHERE tabelle = 'Leistungen'")), 2);
+        QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM leistungen WHERE papierkorb = 1")), 2);
+        QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM papierkorb WHERE tabelle = 'Leistungen'")), 2);
         QCOMPARE(f->lstvLeistungen->modell()->zeileMitId(int(id)), -1);
     }
 
@@ -276,11 +276,11 @@ private Q_SLOTS:
     // filter of the articles to order.
     void artikelListe()
     {
-        const qint64 knapp = wert(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
+        const qint64 knapp = wertKatalogfensterui(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = 5, mindestmenge = 5 WHERE id = %1").arg(knapp));
         TfrmArtikel* f = artikel();
         const int alle = f->lstvArtikel->anzahl();
-        QCOMPARE(alle, int(wert(QStringLiteral("SELECT count(*) FROM artikel WHERE papierkorb = 0"))));
+        QCOMPARE(alle, int(wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM artikel WHERE papierkorb = 0"))));
         const int zeile = f->lstvArtikel->modell()->zeileMitId(int(knapp));
         QVERIFY(f->lstvArtikel->modell()->text(zeile, 0).startsWith(QLatin1String("[!] ")));
         QVERIFY(!f->lstvArtikel->modell()->text(zeile, 5).isEmpty());
@@ -304,7 +304,7 @@ private Q_SLOTS:
     // receipt, opens the cash entry with purchase price × quantity.
     void lagerbestand()
     {
-        const qint64 id = wert(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
+        const qint64 id = wertKatalogfensterui(QStringLiteral("SELECT id FROM artikel ORDER BY id LIMIT 1"));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = 20, mindestmenge = 0, ekpreis = 4.5, "
                                            "ekpreiseuro = 4.5 WHERE id = %1").arg(id));
         TfrmArtikel* f = artikel();
@@ -315,23 +315,23 @@ private Q_SLOTS:
         f->editZusatz->setText(QStringLiteral("neu sortiert"));
         f->setzeGeaendert();
         QVERIFY(speichere(f));
-        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 17.0);
+        QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 17.0);
         QCOMPARE(f->editLagerbestand->text(), QStringLiteral("17"));
 
         // Cancel changes nothing; OK and "Nein" only the stock.
         m_kassen = 0;
         dialoge.eingaben.enqueue(std::nullopt);
         f->btnLagerbestand->click();
-        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 17.0);
+        QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 17.0);
         dialoge.eingaben.enqueue(QStringLiteral("5"));
         dialoge.antworten.enqueue(TAntwort::Nein);
         f->btnLagerbestand->click();
-        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 22.0);
+        QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 22.0);
         QCOMPARE(m_kassen, 0);
         dialoge.eingaben.enqueue(QStringLiteral("4"));
         dialoge.antworten.enqueue(TAntwort::Ja);
         f->btnLagerbestand->click();
-        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 26.0);
+        QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 26.0);
         QCOMPARE(f->editLagerbestand->text(), QStringLiteral("26"));
         QCOMPARE(m_kassen, 1);
         QCOMPARE(m_kasse.herkunft, QStringLiteral("Artikel"));
@@ -341,7 +341,7 @@ private Q_SLOTS:
         // A save after the increase keeps it.
         f->setzeGeaendert();
         QVERIFY(speichere(f));
-        QCOMPARE(zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 26.0);
+        QCOMPARE(zahlWertKatalogfensterui(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(id)), 26.0);
     }
 
     // The orders window's catalogue: "anzeigen" and, with the setting
@@ -361,18 +361,18 @@ private Q_SLOTS:
         QFETCH(bool, doppelklick);
         Doppelklick = 0;
         registriereFenster(QString::fromUtf8(TfrmAuftrag::sTabWort), TModul::Abrechnung, frmAuftrag);
-        const qint64 auftrag = wert(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND auftragstyp = 10 LIMIT 1"));
+        const qint64 auftrag = wertKatalogfensterui(QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND auftragstyp = 10 LIMIT 1"));
         TfrmAuftrag* a = oeffneAuftraege(QStringLiteral("aktuell;-"), auftrag);
         QVERIFY(a);
         TListenAnsicht* katalog = typ == 1 ? a->lstvLeist : a->lstvArtikel;
         katalog->waehleZeile(1);
         const int id = katalog->gewaehlteId();
-        const qint64 zeilen = wert(QStringLiteral("SELECT count(*) FROM verbindauftrag"));
+        const qint64 zeilen = wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM verbindauftrag"));
         if (doppelklick)
             a->katalogDoppelklick(typ);
         else
             katalog->findChild<QAction*>(QStringLiteral("mnuAnzeigen"))->trigger();
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag")), zeilen);
+        QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM verbindauftrag")), zeilen);
         if (typ == 1) {
             QVERIFY(frmLeistungen);
             QCOMPARE(frmLeistungen->nAnsicht, 0);

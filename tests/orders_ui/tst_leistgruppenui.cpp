@@ -32,12 +32,12 @@
 
 namespace {
 
-qint64 wert(const QString& sql)
+qint64 wertLeistgruppenui(const QString& sql)
 {
     return zahl(*DBase, sql);
 }
 
-bool speichere(TFormMasterDetail* f)
+bool speichereLeistgruppenui(TFormMasterDetail* f)
 {
     return f->speichereAenderungen();
 }
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void gruppenListe()
     {
         TfrmLeistgruppen* f = gruppen();
-        QCOMPARE(f->lstvLeistgruppen->anzahl(), int(wert(QStringLiteral("SELECT count(*) FROM leistgruppen WHERE papierkorb = 0"))));
+        QCOMPARE(f->lstvLeistgruppen->anzahl(), int(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM leistgruppen WHERE papierkorb = 0"))));
         const int zeile = f->lstvLeistgruppen->modell()->zeileMitId(1);
         const auto erwartet = [](int stufe, bool brutto) {
             double s = 0;
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(f->zeigeLeistgruppe(1));
         QCOMPARE(f->editPreisEuro[0]->text(), erwartet(1, false).remove(QLatin1Char('.')));
         QCOMPARE(f->lstvPosten->topLevelItemCount(),
-                 int(wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe WHERE leistgruppeindex = 1"))));
+                 int(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM verbindleistgruppe WHERE leistgruppeindex = 1"))));
         QVERIFY(f->lblGemischt->isHidden());
         speichereBild(f, QStringLiteral("gruppen_detail.png"));
     }
@@ -146,19 +146,19 @@ private Q_SLOTS:
         TfrmLeistgruppen* f = gruppen();
         auto& dialoge = installiereTestDialoge();
         QVERIFY(f->zeigeLeistgruppe(1));
-        const qint64 leistung = wert(QStringLiteral("SELECT [index] FROM verbindleistgruppe WHERE leistgruppeindex = 1 AND typ = 0 LIMIT 1"));
+        const qint64 leistung = wertLeistgruppenui(QStringLiteral("SELECT [index] FROM verbindleistgruppe WHERE leistgruppeindex = 1 AND typ = 0 LIMIT 1"));
         const QString anzahl = QStringLiteral("SELECT anzahl FROM verbindleistgruppe WHERE leistgruppeindex = 1 AND typ = 0 AND [index] = %1").arg(leistung);
-        const qint64 vorher = wert(anzahl);
+        const qint64 vorher = wertLeistgruppenui(anzahl);
         lasseFallen(f->lstvLeist, {f->lstvLeist->modell()->zeileMitId(int(leistung))}, f->lstvPosten->viewport());
-        QCOMPARE(wert(anzahl), vorher + 1);
-        const qint64 fremd = wert(QStringLiteral("SELECT id FROM artikel WHERE mwst <> (SELECT mwst FROM leistungen WHERE id = %1) LIMIT 1").arg(leistung));
+        QCOMPARE(wertLeistgruppenui(anzahl), vorher + 1);
+        const qint64 fremd = wertLeistgruppenui(QStringLiteral("SELECT id FROM artikel WHERE mwst <> (SELECT mwst FROM leistungen WHERE id = %1) LIMIT 1").arg(leistung));
         QVERIFY(fremd > 0);
-        const qint64 glieder = wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe"));
+        const qint64 glieder = wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM verbindleistgruppe"));
         Doppelklick = 1;
         f->pcKatalog->setCurrentWidget(f->lstvArtikel);
         QVERIFY(f->lstvArtikel->waehleId(int(fremd)));
         Q_EMIT f->lstvArtikel->doubleClicked(f->lstvArtikel->currentIndex());
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe")), glieder);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM verbindleistgruppe")), glieder);
         QVERIFY(dialoge.texte().contains(QStringLiteral("Nur 1 MwSt-Satz pro Leistungsgruppe erlaubt!")));
     }
 
@@ -169,22 +169,22 @@ private Q_SLOTS:
         TfrmLeistgruppen* f = gruppen();
         Doppelklick = 1;
         f->befehle()->geklickt(0, TStammFenster::mNeu);
-        const qint64 leistung = wert(QStringLiteral("SELECT id FROM leistungen WHERE mwst = 19 LIMIT 1"));
-        const qint64 artikel = wert(QStringLiteral("SELECT id FROM artikel WHERE mwst = 7 LIMIT 1"));
-        const qint64 glieder = wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe"));
+        const qint64 leistung = wertLeistgruppenui(QStringLiteral("SELECT id FROM leistungen WHERE mwst = 19 LIMIT 1"));
+        const qint64 artikel = wertLeistgruppenui(QStringLiteral("SELECT id FROM artikel WHERE mwst = 7 LIMIT 1"));
+        const qint64 glieder = wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM verbindleistgruppe"));
         for (int i = 0; i < 2; ++i)
             f->fuegePostenHinzu(0, int(leistung));
         lasseFallen(f->lstvArtikel, {f->lstvArtikel->modell()->zeileMitId(int(artikel))}, f->lstvPosten->viewport());
         QCOMPARE(f->lstvPosten->topLevelItemCount(), 2);
         QCOMPARE(f->lstvPosten->topLevelItem(0)->text(3), QStringLiteral("2"));
         QVERIFY(!f->lblGemischt->isHidden());
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe")), glieder);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM verbindleistgruppe")), glieder);
         f->editBezeichnung->setText(QStringLiteral("Gemischt"));
-        QVERIFY(speichere(f));
+        QVERIFY(speichereLeistgruppenui(f));
         const int id = f->nAktLeistgruppe;
         QVERIFY(id > 0);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindleistgruppe WHERE leistgruppeindex = %1").arg(id)), 2);
-        QCOMPARE(wert(QStringLiteral("SELECT anzahl FROM verbindleistgruppe WHERE leistgruppeindex = %1 AND typ = 0").arg(id)), 2);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM verbindleistgruppe WHERE leistgruppeindex = %1").arg(id)), 2);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT anzahl FROM verbindleistgruppe WHERE leistgruppeindex = %1 AND typ = 0").arg(id)), 2);
         QCOMPARE(f->lstvLeistgruppen->gewaehlteId(), id);
         QCOMPARE(f->lstvPosten->topLevelItem(0)->text(5).toLongLong() > 0, true);
     }
@@ -194,7 +194,7 @@ private Q_SLOTS:
     // closing clears the mark and gives 2.
     void profilDialog()
     {
-        const qint64 kunde = wert(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
+        const qint64 kunde = wertLeistgruppenui(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
         TfrmProfil dialog;
         dialog.ladeProfil({true, kunde}, QStringLiteral("Kunde"));
         QVERIFY(dialog.windowTitle().contains(QLatin1String("Kunde")));
@@ -209,7 +209,7 @@ private Q_SLOTS:
         speichereBild(&dialog, QStringLiteral("profil_dialog.png"));
         dialog.done(0);
         QCOMPARE(dialog.result(), 1);
-        QCOMPARE(wert(QStringLiteral("SELECT bProfil FROM besitzer WHERE id = %1").arg(kunde)), 1);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT bProfil FROM besitzer WHERE id = %1").arg(kunde)), 1);
         auto& dialoge = installiereTestDialoge();
         while (dialog.lstvProfil->topLevelItemCount() > 0) {
             dialog.lstvProfil->setCurrentItem(dialog.lstvProfil->topLevelItem(0));
@@ -218,13 +218,13 @@ private Q_SLOTS:
         }
         dialog.done(0);
         QCOMPARE(dialog.result(), 2);
-        QCOMPARE(wert(QStringLiteral("SELECT bProfil FROM besitzer WHERE id = %1").arg(kunde)), 0);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT bProfil FROM besitzer WHERE id = %1").arg(kunde)), 0);
     }
 
     // The command the customer's "Profil" runs opens the dialog on him.
     void profilBefehl()
     {
-        const qint64 kunde = wert(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
+        const qint64 kunde = wertLeistgruppenui(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
         QString titel;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -243,9 +243,9 @@ private Q_SLOTS:
     // makes nothing.
     void profilRechnungen()
     {
-        const qint64 kunde = wert(QStringLiteral("SELECT besitzerindex FROM verbind GROUP BY besitzerindex HAVING count(*) >= 2 ORDER BY besitzerindex LIMIT 1"));
-        const qint64 pferd = wert(QStringLiteral("SELECT pferdindex FROM verbind WHERE besitzerindex = %1 ORDER BY pferdindex LIMIT 1").arg(kunde));
-        const qint64 leistung = wert(QStringLiteral("SELECT id FROM leistungen ORDER BY id LIMIT 1"));
+        const qint64 kunde = wertLeistgruppenui(QStringLiteral("SELECT besitzerindex FROM verbind GROUP BY besitzerindex HAVING count(*) >= 2 ORDER BY besitzerindex LIMIT 1"));
+        const qint64 pferd = wertLeistgruppenui(QStringLiteral("SELECT pferdindex FROM verbind WHERE besitzerindex = %1 ORDER BY pferdindex LIMIT 1").arg(kunde));
+        const qint64 leistung = wertLeistgruppenui(QStringLiteral("SELECT id FROM leistungen ORDER BY id LIMIT 1"));
         for (const TProfilInhaber& inhaber : {TProfilInhaber{true, kunde}, TProfilInhaber{false, pferd}}) {
             fuegeProfilEintragHinzu(*DBase, inhaber, 1, leistung, QStringLiteral("Beschlag"));
             schreibeProfilKennung(*DBase, inhaber);
@@ -264,7 +264,7 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         f->erstelleRechnungen();
         QVERIFY(dialoge.texte().join(QLatin1Char('|')).contains(QLatin1String("Keine Rechnung markiert")));
-        const qint64 vorher = wert(QStringLiteral("SELECT count(*) FROM auftrag"));
+        const qint64 vorher = wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM auftrag"));
         for (int z = 0; z < 2; ++z)
             f->zelleGeklickt(z, TfrmProfilNeu::sNr);
         QCOMPARE(f->rasterText(0, TfrmProfilNeu::sNr), QStringLiteral("-> R"));
@@ -274,14 +274,14 @@ private Q_SLOTS:
         dialoge.antworten.enqueue(TAntwort::Ja);
         f->mnu->geklickt(0, TfrmProfilNeu::mRechnung);
         QVERIFY(dialoge.fragen.last().contains(QLatin1String("Jetzt 2 Rechnung(en) erstellen?")));
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag WHERE bezeichnung = 'Auto-Auftrag' AND besitzerindex = %1").arg(kunde)), 2);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM auftrag WHERE bezeichnung = 'Auto-Auftrag' AND besitzerindex = %1").arg(kunde)), 2);
         for (int z = 0; z < f->rasterZeilen(); ++z) {
             QCOMPARE(f->rasterText(z, TfrmProfilNeu::sNr), QString::number(z + 1));
             QCOMPARE(f->rasterText(z, TfrmProfilNeu::sRech), QStringLiteral("W"));
         }
         f->erstelleRechnungen();
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
 
         // Marked again in the same period: the question names the customer
         // and his horse as billed already; "Nein" makes nothing, "Ja" makes
@@ -294,10 +294,10 @@ private Q_SLOTS:
         f->mnu->geklickt(0, TfrmProfilNeu::mRechnung);
         QCOMPARE(dialoge.fragen.last(), QStringLiteral("Für ihren Zeitraum schon abgerechnet:\n%1\n%1 – %2\n\n"
                                                        "Jetzt 2 Rechnung(en) erstellen?").arg(name, pferdText));
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 2);
         dialoge.antworten.enqueue(TAntwort::Ja);
         f->mnu->geklickt(0, TfrmProfilNeu::mRechnung);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 4);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM auftrag")), vorher + 4);
     }
 
     // A line typed into the profile grid's catalogue search is stored at
@@ -305,7 +305,7 @@ private Q_SLOTS:
     // they are no whole numbers.
     void profilZeilen()
     {
-        const qint64 kunde = wert(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
+        const qint64 kunde = wertLeistgruppenui(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
         setzeProfilKennung(true, 1, int(kunde));
         auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(QStringLiteral("Profil-Bestätigen-Abrechnen")));
         f->show();
@@ -316,14 +316,14 @@ private Q_SLOTS:
         QTest::keyClick(f->editLst, Qt::Key_Return);
         QCOMPARE(f->sgProfil->rowCount(), 1);
         QCOMPARE(f->sgProfil->item(0, TfrmProfilNeu::pBezeichnung)->text(), QStringLiteral("Beschlag vorne"));
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindprofil WHERE kdindex = %1").arg(kunde)), 1);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT count(*) FROM verbindprofil WHERE kdindex = %1").arg(kunde)), 1);
         auto& dialoge = installiereTestDialoge();
         f->sgProfil->item(0, TfrmProfilNeu::pM)->setText(QStringLiteral("x"));
         QVERIFY(!f->speichereAlle());
         QCOMPARE(dialoge.meldungen.size(), 1);
         f->sgProfil->item(0, TfrmProfilNeu::pM)->setText(QStringLiteral("2"));
         QVERIFY(f->speichereAlle());
-        QCOMPARE(wert(QStringLiteral("SELECT m FROM verbindprofil WHERE kdindex = %1").arg(kunde)), 2);
+        QCOMPARE(wertLeistgruppenui(QStringLiteral("SELECT m FROM verbindprofil WHERE kdindex = %1").arg(kunde)), 2);
     }
 };
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-double feld(qint64 id, const char* spalte)
+double feldVerbuchenui(qint64 id, const char* spalte)
 {
     return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
         ->feldAlsFloat(spalte);
@@ -92,11 +92,11 @@ private Q_SLOTS:
         d->btnOK->click();
         QCOMPARE(d->result(), int(QDialog::Accepted));
         QVERIFY(bZahlungGebucht);
-        QCOMPARE(int(feld(m_id, "bezahlt")), -1);
-        QCOMPARE(feld(m_id, "davonbezahlt"), 116.62);
-        QCOMPARE(feld(m_id, "skonto"), 2.38);
-        QCOMPARE(feld(m_id, "rechbetrag2"), 116.62);
-        QCOMPARE(feld(m_id, "bezahltam"), 45362.0);
+        QCOMPARE(int(feldVerbuchenui(m_id, "bezahlt")), -1);
+        QCOMPARE(feldVerbuchenui(m_id, "davonbezahlt"), 116.62);
+        QCOMPARE(feldVerbuchenui(m_id, "skonto"), 2.38);
+        QCOMPARE(feldVerbuchenui(m_id, "rechbetrag2"), 116.62);
+        QCOMPARE(feldVerbuchenui(m_id, "bezahltam"), 45362.0);
     }
 
     // "sofort": the discount on the invoice date itself.
@@ -134,8 +134,8 @@ private Q_SLOTS:
             QCOMPARE(d->editRestBetrag1->text(), QStringLiteral("89,00"));
             d->btnOK->click();
         }
-        QCOMPARE(int(feld(m_id, "bezahlt")), 0);
-        QCOMPARE(feld(m_id, "davonbezahlt"), 30.0);
+        QCOMPARE(int(feldVerbuchenui(m_id, "bezahlt")), 0);
+        QCOMPARE(feldVerbuchenui(m_id, "davonbezahlt"), 30.0);
         {
             auto d = dialog();
             QVERIFY(d->rbTeilbezahlt->isChecked());
@@ -146,8 +146,8 @@ private Q_SLOTS:
             QCOMPARE(d->editRestBetrag1->text(), QStringLiteral("0,00"));
             d->btnOK->click();
         }
-        QCOMPARE(int(feld(m_id, "bezahlt")), -1);
-        QCOMPARE(feld(m_id, "davonbezahlt"), 119.0);
+        QCOMPARE(int(feldVerbuchenui(m_id, "bezahlt")), -1);
+        QCOMPARE(feldVerbuchenui(m_id, "davonbezahlt"), 119.0);
     }
 
     // The checks: no choice, no amount, too much (refused), a text.
@@ -167,12 +167,12 @@ private Q_SLOTS:
                               QStringLiteral("Geben Sie einen Betrag ein!")}));
         QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Dieser Betrag übersteigt den Rechnungswert! Trotzdem buchen?")});
         QVERIFY(d->isVisible());
-        QCOMPARE(feld(m_id, "davonbezahlt"), 0.0);
+        QCOMPARE(feldVerbuchenui(m_id, "davonbezahlt"), 0.0);
         d->editKonto->setText(QStringLiteral("12a"));
         d->editTeilzahlung1->setText(QStringLiteral("10"));
         d->btnOK->click();
         QCOMPARE(dialoge.meldungen.size(), 3);
-        QCOMPARE(feld(m_id, "davonbezahlt"), 0.0);
+        QCOMPARE(feldVerbuchenui(m_id, "davonbezahlt"), 0.0);
         d->btnQuit->click();
         QVERIFY(!bZahlungGebucht);
     }
@@ -219,7 +219,7 @@ private Q_SLOTS:
         });
         f->menueGeklickt(1, 3);
         QVERIFY(bZahlungGebucht);
-        QCOMPARE(int(feld(m_id, "bezahlt")), -1);
+        QCOMPARE(int(feldVerbuchenui(m_id, "bezahlt")), -1);
         TListenModell* m = f->lstvAuftraege->modell();
         QCOMPARE(m->bildIndex(m->zeileMitId(int(m_id))), int(TAuftragsBild::Geld));
         QCOMPARE(m->text(m->zeileMitId(int(m_id)), 9), QStringLiteral("ja"));

@@ -27,7 +27,7 @@
 
 namespace {
 
-double tag(int j, int m, int t)
+double tagPlaner(int j, int m, int t)
 {
     return tagesnummerAusDatum(QDate(j, m, t));
 }
@@ -179,16 +179,16 @@ private Q_SLOTS:
     void wocheLaden()
     {
         nPlanerAnsicht = 1;
-        setzeWochenTage(tag(2025, 12, 31));
+        setzeWochenTage(tagPlaner(2025, 12, 31));
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO termine (id, beginn, ende, beginnzeit, endezeit, thema, nMitarbeiter, papierkorb, ursprung) VALUES "
             "(1, %1, %1, %2, %3, 'A', 1, 0, ''), (2, %1, %1, %2, %3, 'B', 2, 0, ''), "
             "(3, %4, %5, 0, 0, 'Urlaub', -1, 0, ''), (4, %1, %1, %2, %3, 'weg', 2, 1, '')")
-                                   .arg(tag(2025, 12, 30))
+                                   .arg(tagPlaner(2025, 12, 30))
                                    .arg(floatZuSql(uhr(9, 0)), floatZuSql(uhr(10, 0)))
-                                   .arg(tag(2025, 12, 31))
-                                   .arg(tag(2026, 1, 2)));
-        const TPlanerLadung l = ladePlaner(1, tag(2025, 12, 31), false);
+                                   .arg(tagPlaner(2025, 12, 31))
+                                   .arg(tagPlaner(2026, 1, 2)));
+        const TPlanerLadung l = ladePlaner(1, tagPlaner(2025, 12, 31), false);
         QStringList feiertage;
         std::map<int, QColor> farben;
         int urlaub = 0;
@@ -254,21 +254,21 @@ private Q_SLOTS:
         QFETCH(bool, folgt);
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, abgerechnet, nfibu) "
                                             "VALUES (12, ?, ?, 1, ?, ?)"),
-                             {tag(2025, 3, 4), uhr(9, 0), abgerechnet == -99 ? QVariant() : QVariant(abgerechnet),
+                             {tagPlaner(2025, 3, 4), uhr(9, 0), abgerechnet == -99 ? QVariant() : QVariant(abgerechnet),
                               nfibu == -99 ? QVariant() : QVariant(nfibu)});
-        QCOMPARE(uebertrageTerminAufVorgang(12, tag(2025, 3, 6), uhr(10, 0), 2), folgt);
-        QCOMPARE(wert(QStringLiteral("SELECT termin FROM auftrag WHERE id = 12")), folgt ? tag(2025, 3, 6) : tag(2025, 3, 4));
+        QCOMPARE(uebertrageTerminAufVorgang(12, tagPlaner(2025, 3, 6), uhr(10, 0), 2), folgt);
+        QCOMPARE(wert(QStringLiteral("SELECT termin FROM auftrag WHERE id = 12")), folgt ? tagPlaner(2025, 3, 6) : tagPlaner(2025, 3, 4));
         QCOMPARE(wert(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 12")), folgt ? uhr(10, 0) : uhr(9, 0));
         QCOMPARE(wert(QStringLiteral("SELECT mitarbeiterindex FROM auftrag WHERE id = 12")), folgt ? 2.0 : 1.0);
-        QVERIFY(uebertrageTerminAufVorgang(999, tag(2025, 3, 6), uhr(10, 0)));
+        QVERIFY(uebertrageTerminAufVorgang(999, tagPlaner(2025, 3, 6), uhr(10, 0)));
 
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, ursprung, nVorgang, beginn, ende, beginnzeit, endezeit) "
                                             "VALUES (50, 'vorgang', 12, ?, ?, ?, ?)"),
-                             {tag(2025, 3, 4), tag(2025, 3, 4), uhr(9, 0), uhr(9, 30)});
+                             {tagPlaner(2025, 3, 4), tagPlaner(2025, 3, 4), uhr(9, 0), uhr(9, 30)});
         nPlanerAnsicht = 0;
-        dPlanerDatum = tag(2025, 3, 7);
+        dPlanerDatum = tagPlaner(2025, 3, 7);
         QCOMPARE(verschiebeTermin(50, 44, 46, 0), folgt ? TVerschiebung::Verschoben : TVerschiebung::VorgangGesperrt);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tag(2025, 3, 7));
+        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tagPlaner(2025, 3, 7));
         QCOMPARE(verschiebeTermin(51, 44, 46, 0), TVerschiebung::Keine);
     }
 
@@ -293,11 +293,11 @@ private Q_SLOTS:
         // The day's only appointment runs from 08:00 to 09:00; the working day begins at 08:00.
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, ursprung, npferd, nhufprotokoll, beginn, ende, beginnzeit, "
                                             "endezeit, papierkorb) VALUES (60, 'pferd', ?, 88, ?, ?, ?, ?, 0)"),
-                             {pferd, tag(2025, 3, 12), tag(2025, 3, 12), uhr(8, 0), uhr(9, 0)});
+                             {pferd, tagPlaner(2025, 3, 12), tagPlaner(2025, 3, 12), uhr(8, 0), uhr(9, 0)});
         TVorgangZuTermin v;
-        QVERIFY(bereiteVorgangZuTerminVor(vorgangZuTerminKontext(60, uhrzeit, pferd, tag(2025, 3, 12)), v));
+        QVERIFY(bereiteVorgangZuTerminVor(vorgangZuTerminKontext(60, uhrzeit, pferd, tagPlaner(2025, 3, 12)), v));
         QCOMPARE(v.ursprung(), QStringLiteral("terminplaner;60"));
-        QCOMPARE(v.tag, tag(2025, 3, 12));
+        QCOMPARE(v.tag, tagPlaner(2025, 3, 12));
         QCOMPARE(v.uhrzeit, erwartet);
         QCOMPARE(v.hufprotokoll, qint64(88));
         QCOMPARE(v.pferdId, pferd == 77 ? 0 : pferd);

@@ -22,12 +22,12 @@
 
 namespace {
 
-double tag(int j, int m, int t)
+double tagTermindialog(int j, int m, int t)
 {
     return tagesnummerAusDatum(QDate(j, m, t));
 }
 
-double wert(const QString& sql)
+double wertTermindialog(const QString& sql)
 {
     const auto t = DBase->oeffneAbfrage(sql);
     return t->istEnde() || t->istNull(t->spaltenName(0)) ? -1 : t->feldAlsFloat(t->spaltenName(0));
@@ -44,7 +44,7 @@ TTerminFelder einzel(const QString& thema = QStringLiteral("Zahnarzt"))
     TTerminFelder f;
     f.art = nArtEinzel;
     f.thema = thema;
-    f.beginn = f.ende = tag(2025, 3, 12);
+    f.beginn = f.ende = tagTermindialog(2025, 3, 12);
     f.beginnZeit = QStringLiteral("10:00");
     f.endeZeit = QStringLiteral("11:00");
     return f;
@@ -81,8 +81,8 @@ private Q_SLOTS:
         sBenutzer = QStringLiteral("quosk");
         nzeiteinheit = 60;
         nPlanerAnsicht = 1;
-        setzeWochenTage(tag(2025, 3, 12));
-        tdArbeitsdatum = tDatumAus(tag(2025, 3, 12));
+        setzeWochenTage(tagTermindialog(2025, 3, 12));
+        tdArbeitsdatum = tDatumAus(tagTermindialog(2025, 3, 12));
         setzeTestUhr(QDateTime(QDate(2025, 3, 12), QTime(10, 0)));  // a Wednesday
     }
     void cleanup()
@@ -101,9 +101,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("tagErwartet");
         QTest::addColumn<QString>("beginn");
         QTest::addColumn<QString>("bis");
-        QTest::newRow("8..8 at 60 min") << 60 << 0 << 8 << 8 << tag(2025, 3, 10) << "08:00" << "09:00";
-        QTest::newRow("Friday 36..39 at 15") << 15 << 4 << 36 << 39 << tag(2025, 3, 14) << "09:00" << "09:45";
-        QTest::newRow("last row") << 60 << 6 << 23 << 23 << tag(2025, 3, 16) << "23:00" << "00:00";
+        QTest::newRow("8..8 at 60 min") << 60 << 0 << 8 << 8 << tagTermindialog(2025, 3, 10) << "08:00" << "09:00";
+        QTest::newRow("Friday 36..39 at 15") << 15 << 4 << 36 << 39 << tagTermindialog(2025, 3, 14) << "09:00" << "09:45";
+        QTest::newRow("last row") << 60 << 6 << 23 << 23 << tagTermindialog(2025, 3, 16) << "23:00" << "00:00";
     }
     void vorgabe()
     {
@@ -126,7 +126,7 @@ private Q_SLOTS:
     void serienStart()
     {
         nSelPosition = 2;
-        QCOMPARE(serienStartVorgabe(), tag(2025, 3, 12));
+        QCOMPARE(serienStartVorgabe(), tagTermindialog(2025, 3, 12));
         nPlanerAnsicht = 0;
         QCOMPARE(serienStartVorgabe(), 0.0);
         for (const int typ : {nSerieRhythmisch, nSerieWoechentlich, nSerieMonatlich, nSerieJaehrlich}) {
@@ -140,7 +140,7 @@ private Q_SLOTS:
             QVERIFY2(!pruefeTermin(f).isEmpty(), qPrintable(QString::number(typ)));
             QVERIFY_THROWS_EXCEPTION(EFehler, speichereTermin(f));
         }
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termineR")), 0.0);
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT count(*) FROM termineR")), 0.0);
     }
 
     void pruefung_data()
@@ -179,14 +179,14 @@ private Q_SLOTS:
         QVERIFY(id > 0);
         const QString w = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
         QCOMPARE(text(QStringLiteral("SELECT bemerkung") + w), QStringLiteral("Zeile 1 Zeile 2"));
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit") + w), 600 / 1440.0);
-        QCOMPARE(wert(QStringLiteral("SELECT Kategorie") + w), -1.0);
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginnzeit") + w), 600 / 1440.0);
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT Kategorie") + w), -1.0);
         QCOMPARE(text(QStringLiteral("SELECT erstelltvon") + w), QStringLiteral("quosk"));
 
         TTerminFelder g = einzel();
         g.ganztaegig = true;
         const int ganz = speichereTermin(g).id;
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit + endezeit FROM termine WHERE id = %1").arg(ganz)), 0.0);
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginnzeit + endezeit FROM termine WHERE id = %1").arg(ganz)), 0.0);
 
         TTerminFelder s;
         s.art = nArtSerie;
@@ -217,9 +217,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("am");
         QTest::addColumn<double>("naechster");
-        QTest::newRow("Monday of this week") << tag(2025, 3, 10) << tag(2025, 3, 10);
-        QTest::newRow("next week") << tag(2025, 3, 18) << tag(2025, 3, 18);
-        QTest::newRow("last Friday") << tag(2025, 3, 7) << 0.0;
+        QTest::newRow("Monday of this week") << tagTermindialog(2025, 3, 10) << tagTermindialog(2025, 3, 10);
+        QTest::newRow("next week") << tagTermindialog(2025, 3, 18) << tagTermindialog(2025, 3, 18);
+        QTest::newRow("last Friday") << tagTermindialog(2025, 3, 7) << 0.0;
     }
     void beschlag()
     {
@@ -231,11 +231,11 @@ private Q_SLOTS:
         f.beginnZeit = QStringLiteral("09:15");
         const int id = speichereTermin(f).id;
         const QString w = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit") + w), 555 / 1440.0);
-        QCOMPARE(wert(QStringLiteral("SELECT endezeit") + w), 585 / 1440.0);
-        QCOMPARE(wert(QStringLiteral("SELECT ende - beginn") + w), 0.0);
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginnzeit") + w), 555 / 1440.0);
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT endezeit") + w), 585 / 1440.0);
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT ende - beginn") + w), 0.0);
         QCOMPARE(text(QStringLiteral("SELECT thema") + w), QStringLiteral("Beschlag <a href=\"pferd;1\">Bella &lt;&amp;&gt;</a>"));
-        QTEST(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), "naechster");
+        QTEST(wertTermindialog(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), "naechster");
     }
 
     // A changed order appointment takes its order along, unless the order
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ursprung");
         QTest::addColumn<bool>("gesperrt");
         QTest::addColumn<double>("termin");
-        QTest::newRow("open order") << 12 << "Vorg." << false << tag(2025, 3, 13);
+        QTest::newRow("open order") << 12 << "Vorg." << false << tagTermindialog(2025, 3, 13);
         QTest::newRow("billed order") << 13 << "vorgang" << true << 0.0;
         QTest::newRow("cash entry") << 12 << "Kasse" << false << 0.0;
     }
@@ -259,17 +259,17 @@ private Q_SLOTS:
                              {ursprung, vorgang});
         TTerminAnsicht a = ladeTermin(nArtVorgang, 30);
         QVERIFY(a.gefunden);
-        a.felder.beginn = tag(2025, 3, 13);
+        a.felder.beginn = tagTermindialog(2025, 3, 13);
         a.felder.beginnZeit = QStringLiteral("14:00");
         a.felder.endeZeit = QStringLiteral("15:00");
         a.felder.mitarbeiter = 2;
         const TTerminGespeichert g = speichereTermin(a.felder);
         QTEST(g.vorgangGesperrt, "gesperrt");
-        QTEST(wert(QStringLiteral("SELECT termin FROM auftrag WHERE id = %1").arg(vorgang)), "termin");
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 30")), tag(2025, 3, 13));
+        QTEST(wertTermindialog(QStringLiteral("SELECT termin FROM auftrag WHERE id = %1").arg(vorgang)), "termin");
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginn FROM termine WHERE id = 30")), tagTermindialog(2025, 3, 13));
         if (ursprung == QLatin1String("Vorg.")) {
-            QCOMPARE(wert(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 12")), 14 * 60 / 1440.0);
-            QCOMPARE(wert(QStringLiteral("SELECT mitarbeiterindex FROM auftrag WHERE id = 12")), 2.0);
+            QCOMPARE(wertTermindialog(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 12")), 14 * 60 / 1440.0);
+            QCOMPARE(wertTermindialog(QStringLiteral("SELECT mitarbeiterindex FROM auftrag WHERE id = 12")), 2.0);
         }
     }
 
@@ -319,13 +319,13 @@ private Q_SLOTS:
                  QStringLiteral("5.3. - 8.3. als Termin für Schmid, Eva (1) speichern?"));
         const int id = speichereAusfall(2, 2025, 3, 8, 5, 1);
         QVERIFY(id > 0);
-        QCOMPARE(wert(QStringLiteral("SELECT von FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tag(2025, 3, 5));
-        QCOMPARE(wert(QStringLiteral("SELECT bis FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tag(2025, 3, 8));
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT von FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tagTermindialog(2025, 3, 5));
+        QCOMPARE(wertTermindialog(QStringLiteral("SELECT bis FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tagTermindialog(2025, 3, 8));
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO mitarbeiterzeiten (id, idMitarbeiter, typ, von, bis) VALUES (900, 2, 4, ?, ?)"),
-                             {tag(2025, 2, 28), tag(2025, 3, 6)});
+                             {tagTermindialog(2025, 2, 28), tagTermindialog(2025, 3, 6)});
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, auftragsnr) VALUES "
                                            "(20, %1, 0.5, 2, 'AUF20'), (21, %1, 0.4, 2, 'AUF21')")
-                                .arg(tag(2025, 3, 20)));
+                                .arg(tagTermindialog(2025, 3, 20)));
         const TAusfallMonat m = ladeAusfallMonat(2025, 3);
         QCOMPARE(m.tage, 31);
         QCOMPARE(m.mitarbeiter.size(), std::size_t(1));
@@ -334,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(m.typAm(2, 7), 1);
         QCOMPARE(m.typAm(2, 9), 0);
         QCOMPARE(m.auftraege.at({2, 20}), QStringLiteral("AUF20"));
-        const auto liste = auftraegeAm(2, tag(2025, 3, 20));
+        const auto liste = auftraegeAm(2, tagTermindialog(2025, 3, 20));
         QCOMPARE(liste.size(), std::size_t(2));
         QCOMPARE(liste.front().auftrag, QStringLiteral("AUF21"));
         // A right click on the 6th names the absence its colour shows, whole,

@@ -16,7 +16,7 @@
 
 namespace {
 
-double tag(const QString& iso)
+double tagTerminliste(const QString& iso)
 {
     return tagesnummerAusDatum(QDate::fromString(iso, Qt::ISODate));
 }
@@ -44,9 +44,9 @@ const char* kRhythmen =
 std::vector<aTerminList> liste(int ansicht, const QString& datum)
 {
     std::vector<aTerminList> l;
-    setzeWochenTage(tag(datum));
-    fillaTerminListe(l, ansicht, tag(datum));
-    fillaTerminListeR(l, ansicht, tag(datum));
+    setzeWochenTage(tagTerminliste(datum));
+    fillaTerminListe(l, ansicht, tagTerminliste(datum));
+    fillaTerminListeR(l, ansicht, tagTerminliste(datum));
     return l;
 }
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("datum");
         QTest::addColumn<QStringList>("erwartet");
 
-        const QString mi = QString::number(tag(QStringLiteral("2025-03-05")));  // a Wednesday
+        const QString mi = QString::number(tagTerminliste(QStringLiteral("2025-03-05")));  // a Wednesday
         const QString rhythmus = QStringLiteral("typ, rhythmus, zeitpunkt");
         QTest::newRow("14 Tage: Starttag") << rhythmus << "1, 20, " + mi << 1 << "2025-03-03" << QStringList{"2025-03-05"};
         QTest::newRow("14 Tage: Woche dazwischen") << rhythmus << "1, 20, " + mi << 1 << "2025-03-12" << QStringList{};
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QTest::newRow("Wochentag leer") << woche << "2, '', NULL" << 1 << "2025-03-05" << QStringList{};
         QTest::newRow("Sonntag: Sommerzeit beginnt") << woche << "2, '7', " + mi << 1 << "2025-03-24" << QStringList{"2025-03-30"};
         QTest::newRow("Sonntag: Sommerzeit endet") << woche << "2, '7', " + mi << 1 << "2025-10-22" << QStringList{"2025-10-26"};
-        const QString so = QString::number(tag(QStringLiteral("2025-03-16")));
+        const QString so = QString::number(tagTerminliste(QStringLiteral("2025-03-16")));
         QTest::newRow("14 Tage: Sommerzeit beginnt") << rhythmus << "1, 20, " + so << 1 << "2025-03-24" << QStringList{"2025-03-30"};
         QTest::newRow("14 Tage: Sommerzeit endet") << rhythmus << "1, 20, " + so << 1 << "2025-10-20" << QStringList{"2025-10-26"};
 
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QTest::newRow("Monatstag 0") << monat << "3, 0, NULL" << 1 << "2025-04-28" << QStringList{};
 
         const QString jahr = QStringLiteral("typ, zeitpunkt");
-        const QString schalttag = QString::number(tag(QStringLiteral("2024-02-29")));
+        const QString schalttag = QString::number(tagTerminliste(QStringLiteral("2024-02-29")));
         QTest::newRow("29. Februar") << jahr << "4, " + schalttag << 1 << "2024-02-26" << QStringList{"2024-02-29"};
         QTest::newRow("29. Februar ohne Schaltjahr") << jahr << "4, " + schalttag << 1 << "2025-02-24" << QStringList{};
         QTest::newRow("29. Februar vier Jahre später") << jahr << "4, " + schalttag << 0 << "2028-02-29" << QStringList{"2028-02-29"};
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
     void serienEintrag()
     {
-        const QString mi = QString::number(tag(QStringLiteral("2025-03-05")));
+        const QString mi = QString::number(tagTerminliste(QStringLiteral("2025-03-05")));
         serie(QStringLiteral("typ, rhythmus, zeitpunkt, ursprung, npferd, thema, ort, nMitarbeiter"),
               "1, 20, " + mi + ", 'pferd', 3, 'Beschl.Rh Moritz', 'Stall <Nord>\r\nBox 4', 2");
         const auto l = liste(0, QStringLiteral("2025-03-05"));
@@ -189,7 +189,7 @@ private Q_SLOTS:
     void mehrtaegig()
     {
         termin(QStringLiteral("thema, beginn, ende"),
-               QStringLiteral("'Urlaub', %1, %2").arg(tag(QStringLiteral("2025-03-07"))).arg(tag(QStringLiteral("2025-03-11"))));
+               QStringLiteral("'Urlaub', %1, %2").arg(tagTerminliste(QStringLiteral("2025-03-07"))).arg(tagTerminliste(QStringLiteral("2025-03-11"))));
         auto l = liste(1, QStringLiteral("2025-03-05"));
         QCOMPARE(tage(l), QStringList({"2025-03-07", "2025-03-08", "2025-03-09"}));
         for (const auto& e : l)
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QFETCH(double, beginn);
         QFETCH(double, ende);
         QFETCH(QStringList, erwartet);
-        const double montag = tag(QStringLiteral("2025-03-03"));
+        const double montag = tagTerminliste(QStringLiteral("2025-03-03"));
         termin(QStringLiteral("thema, beginn, ende"), QStringLiteral("'kurz', %1, %1").arg(montag - 3));
         termin(QStringLiteral("thema, beginn, ende"),
                QStringLiteral("'lang', %1, %2").arg(floatZuSql(montag + beginn), floatZuSql(montag + ende)));
@@ -241,7 +241,7 @@ private Q_SLOTS:
     // runs through all those years.
     void wocheUnabhaengigVonDenJahrenDavor()
     {
-        const double montag = tag(QStringLiteral("2025-03-03"));
+        const double montag = tagTerminliste(QStringLiteral("2025-03-03"));
         // Appointments of up to three days, the last ending before the week.
         const auto fruehere = [&](int von, int bis, int abstand, int tage) {
             DBase->fuehreSqlAus(QStringLiteral(
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QFETCH(double, beginn);
         QFETCH(double, ende);
         QFETCH(QString, thema);
-        const double t = tag(QStringLiteral("2025-03-05"));
+        const double t = tagTerminliste(QStringLiteral("2025-03-05"));
         termin(spalten + QStringLiteral(", beginn, ende"), werte + QStringLiteral(", %1, %1").arg(t));
         // "=>" written by the fixture as it stands is shown as the text it is.
         const auto l = liste(1, QStringLiteral("2025-03-05"));
@@ -330,7 +330,7 @@ private Q_SLOTS:
 
     void nichtGezeigt()
     {
-        const double t = tag(QStringLiteral("2025-03-05"));
+        const double t = tagTerminliste(QStringLiteral("2025-03-05"));
         termin(QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 2, %1, %1").arg(t));
         termin(QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 9, %1, %1").arg(t));
         termin(QStringLiteral("thema, beginn, ende, papierkorb"), QStringLiteral("'weg', %1, %1, 1").arg(t));
@@ -343,7 +343,7 @@ private Q_SLOTS:
     // write it) is shown on that day, not as a span of days.
     void beginnMitUhrzeit()
     {
-        const double t = tag(QStringLiteral("2025-03-09"));
+        const double t = tagTerminliste(QStringLiteral("2025-03-09"));
         termin(QStringLiteral("thema, beginn, ende"), QStringLiteral("'x', %1, %2").arg(floatZuSql(t + 0.375), floatZuSql(t + 0.40625)));
         const auto l = liste(1, QStringLiteral("2025-03-05"));
         QCOMPARE(tage(l), QStringList({"2025-03-09"}));
@@ -371,7 +371,7 @@ private Q_SLOTS:
 
     void tagesTermine()
     {
-        const double t = tag(QStringLiteral("2025-03-05"));
+        const double t = tagTerminliste(QStringLiteral("2025-03-05"));
         termin(QStringLiteral("thema, ort, bemerkung, beginn, ende, beginnzeit, endezeit"),
                QStringLiteral("'<b>Vorg.</b>', 'Hof <Nord>', 'Zeile 1\r\nZeile 2', %1, %1, 0.5, 0.5625").arg(t));
         termin(QStringLiteral("thema, beginn, ende, beginnzeit"), QStringLiteral("'früh', %1, %1, 0.375").arg(t));
@@ -394,7 +394,7 @@ private Q_SLOTS:
     // (a picture from the disk, a script, a foreign link) shows as text.
     void tagesTermineZeigenKeinFremdesHtml()
     {
-        const double t = tag(QStringLiteral("2025-03-05"));
+        const double t = tagTerminliste(QStringLiteral("2025-03-05"));
         termin(QStringLiteral("thema, bemerkung, beginn, ende, beginnzeit"),
                QStringLiteral("'Beschl.Rh <a href=\"pferd;7\">Bella</a> <img src=\"/etc/passwd\">',"
                               " '<script>x</script> & <i>gut</i>', %1, %1, 0.5").arg(t));

@@ -16,23 +16,23 @@
 
 namespace {
 
-double tag(int j, int m, int t)
+double tagTerminu(int j, int m, int t)
 {
     return tagesnummerAusDatum(QDate(j, m, t));
 }
 
-double uhr(int stunde, int minute)
+double uhrTerminu(int stunde, int minute)
 {
     return (stunde * 60 + minute) / 1440.0;
 }
 
-double wert(const QString& sql)
+double wertTerminu(const QString& sql)
 {
     const auto t = DBase->oeffneAbfrage(sql);
     return t->istEnde() || t->istNull(t->spaltenName(0)) ? -1 : t->feldAlsFloat(t->spaltenName(0));
 }
 
-QString text(const QString& sql)
+QString textTerminu(const QString& sql)
 {
     const auto t = DBase->oeffneAbfrage(sql);
     return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
@@ -81,12 +81,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("dauer");
         QTest::addColumn<double>("beginn");
         QTest::addColumn<double>("ende");
-        QTest::newRow("08:00 eine Stunde") << "08:00" << 3 << uhr(8, 0) << uhr(9, 0);
-        QTest::newRow("08:00 30 Minuten") << "08:00" << 1 << uhr(8, 0) << uhr(8, 30);
-        QTest::newRow("Index 0 schreibt kein Ende") << "08:00" << 0 << uhr(8, 0) << 0.0;
+        QTest::newRow("08:00 eine Stunde") << "08:00" << 3 << uhrTerminu(8, 0) << uhrTerminu(9, 0);
+        QTest::newRow("08:00 30 Minuten") << "08:00" << 1 << uhrTerminu(8, 0) << uhrTerminu(8, 30);
+        QTest::newRow("Index 0 schreibt kein Ende") << "08:00" << 0 << uhrTerminu(8, 0) << 0.0;
         QTest::newRow("ohne Uhrzeit") << "" << 3 << 0.0 << 0.0;
-        QTest::newRow("nach Mitternacht bleibt 23:59") << "23:30" << 3 << uhr(23, 30) << uhr(23, 59);
-        QTest::newRow("12 Stunden") << "14:15" << 47 << uhr(14, 15) << uhr(23, 59);
+        QTest::newRow("nach Mitternacht bleibt 23:59") << "23:30" << 3 << uhrTerminu(23, 30) << uhrTerminu(23, 59);
+        QTest::newRow("12 Stunden") << "14:15" << 47 << uhrTerminu(14, 15) << uhrTerminu(23, 59);
     }
     void erzeugeZeiten()
     {
@@ -94,37 +94,37 @@ private Q_SLOTS:
         QFETCH(int, dauer);
         QFETCH(double, beginn);
         QFETCH(double, ende);
-        const int id = erzeugeTermin(12, 1, 2, 17, tag(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("AUF-12"),
+        const int id = erzeugeTermin(12, 1, 2, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("AUF-12"),
                                      QStringLiteral("Meyer"), QStringLiteral("<a href=\"pferd;1\">Bella</a>"), start, dauer);
         QVERIFY(id > 0);
         const QString wo = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit") + wo), beginn);
-        QCOMPARE(wert(QStringLiteral("SELECT endezeit") + wo), ende);
-        QVERIFY(wert(QStringLiteral("SELECT endezeit") + wo) == 0 || ende >= beginn);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginnzeit") + wo), beginn);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit") + wo), ende);
+        QVERIFY(wertTerminu(QStringLiteral("SELECT endezeit") + wo) == 0 || ende >= beginn);
     }
 
     void erzeugeTexte()
     {
-        const int id = erzeugeTermin(12, 1, 2, 17, tag(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("AUF-12"),
+        const int id = erzeugeTermin(12, 1, 2, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("AUF-12"),
                                      QStringLiteral("Meyer & <Söhne>"), QStringLiteral("<a href=\"pferd;1\">Bella</a>"),
                                      QStringLiteral("09:00"), 3);
         const QString wo = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
-        QCOMPARE(text(QStringLiteral("SELECT thema") + wo), QStringLiteral("Vorg. => <a href=\"Vorg.;1;12\">AUF-12</a>"));
-        QCOMPARE(text(QStringLiteral("SELECT bemerkung") + wo),
+        QCOMPARE(textTerminu(QStringLiteral("SELECT thema") + wo), QStringLiteral("Vorg. => <a href=\"Vorg.;1;12\">AUF-12</a>"));
+        QCOMPARE(textTerminu(QStringLiteral("SELECT bemerkung") + wo),
                  QStringLiteral("Kunde => <a href=\"kunde;17\">Meyer &amp; &lt;Söhne&gt;</a><br>Pferd(e) => "
                                 "<a href=\"pferd;1\">Bella</a>"));
-        QCOMPARE(text(QStringLiteral("SELECT ursprung") + wo), QStringLiteral("Vorg."));
-        QCOMPARE(wert(QStringLiteral("SELECT nVorgang") + wo), 12.0);
-        QCOMPARE(wert(QStringLiteral("SELECT nPferd") + wo), 1.0);
-        QCOMPARE(wert(QStringLiteral("SELECT nMitarbeiter") + wo), 2.0);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn") + wo), tag(2025, 3, 6));
-        QCOMPARE(wert(QStringLiteral("SELECT ende") + wo), tag(2025, 3, 6));
-        QCOMPARE(text(QStringLiteral("SELECT erstelltvon") + wo), QStringLiteral("quosk"));
-        QCOMPARE(wert(QStringLiteral("SELECT papierkorb") + wo), 0.0);
+        QCOMPARE(textTerminu(QStringLiteral("SELECT ursprung") + wo), QStringLiteral("Vorg."));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT nVorgang") + wo), 12.0);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT nPferd") + wo), 1.0);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT nMitarbeiter") + wo), 2.0);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn") + wo), tagTerminu(2025, 3, 6));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT ende") + wo), tagTerminu(2025, 3, 6));
+        QCOMPARE(textTerminu(QStringLiteral("SELECT erstelltvon") + wo), QStringLiteral("quosk"));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT papierkorb") + wo), 0.0);
 
         // The planner shows it as the order's appointment.
         std::vector<aTerminList> liste;
-        fillaTerminListe(liste, 0, tag(2025, 3, 6));
+        fillaTerminListe(liste, 0, tagTerminu(2025, 3, 6));
         QCOMPARE(liste.size(), size_t(1));
         QCOMPARE(liste[0].sHerkunft, QStringLiteral("vorgang"));
         QCOMPARE(liste[0].nBild, 3);
@@ -134,12 +134,12 @@ private Q_SLOTS:
     // cash entry's an all-day item.
     void ohneUhrzeit()
     {
-        erzeugeTermin(12, 0, 0, 17, tag(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("A"), QStringLiteral("K"),
+        erzeugeTermin(12, 0, 0, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("A"), QStringLiteral("K"),
                       QString(), QString(), 0);
-        erzeugeTermin(13, 0, 0, 17, tag(2025, 3, 6), QStringLiteral("Kasse"), QStringLiteral("E1"), QStringLiteral("K"),
+        erzeugeTermin(13, 0, 0, 17, tagTerminu(2025, 3, 6), QStringLiteral("Kasse"), QStringLiteral("E1"), QStringLiteral("K"),
                       QString(), QString(), 0);
         std::vector<aTerminList> liste;
-        fillaTerminListe(liste, 0, tag(2025, 3, 6));
+        fillaTerminListe(liste, 0, tagTerminu(2025, 3, 6));
         QCOMPARE(liste.size(), size_t(2));
         QCOMPARE(liste[0].nArt, nArtMitZeit);
         QCOMPARE(liste[1].nArt, nArtGanztags);
@@ -156,44 +156,44 @@ private Q_SLOTS:
     void falscheUhrzeit()
     {
         QFETCH(QString, start);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, erzeugeTermin(12, 1, 2, 17, tag(2025, 3, 6), QStringLiteral("Vorg."),
+        QVERIFY_THROWS_EXCEPTION(EConvertError, erzeugeTermin(12, 1, 2, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."),
                                                              QStringLiteral("A"), QStringLiteral("K"), QString(), start, 3));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termine")), qint64(0));
     }
 
     void slots()
     {
-        QCOMPARE(slotZuUhrzeit(32), uhr(8, 0));
+        QCOMPARE(slotZuUhrzeit(32), uhrTerminu(8, 0));
         nzeiteinheit = 60;
-        QCOMPARE(slotZuUhrzeit(9), uhr(9, 0));
-        QCOMPARE(slotZuUhrzeit(24), uhr(23, 59));
+        QCOMPARE(slotZuUhrzeit(9), uhrTerminu(9, 0));
+        QCOMPARE(slotZuUhrzeit(24), uhrTerminu(23, 59));
         nzeiteinheit = 10;
-        QCOMPARE(slotZuUhrzeit(51), uhr(8, 30));
+        QCOMPARE(slotZuUhrzeit(51), uhrTerminu(8, 30));
     }
 
     void verschieben()
     {
         termin(50, QStringLiteral("ursprung, nVorgang, beginn, ende, beginnzeit, endezeit"),
-               QStringLiteral("'Vorg.', 12, %1, %1, %2, %3").arg(tag(2025, 3, 4)).arg(floatZuSql(uhr(9, 0)), floatZuSql(uhr(10, 0))));
+               QStringLiteral("'Vorg.', 12, %1, %1, %2, %3").arg(tagTerminu(2025, 3, 4)).arg(floatZuSql(uhrTerminu(9, 0)), floatZuSql(uhrTerminu(10, 0))));
         // Week view, Thursday 10:00 to 11:00.
         nPlanerAnsicht = 1;
-        setzeWochenTage(tag(2025, 3, 5));
+        setzeWochenTage(tagTerminu(2025, 3, 5));
         nTerminArt = 0;
         verschiebeTermin(50, 40, 44, 3);
         QCOMPARE(nTerminArt, 1);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tag(2025, 3, 6));
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = 50")), uhr(10, 0));
-        QCOMPARE(wert(QStringLiteral("SELECT endezeit FROM termine WHERE id = 50")), uhr(11, 0));
-        QCOMPARE(wert(QStringLiteral("SELECT termin FROM auftrag WHERE id = 12")), tag(2025, 3, 6));
-        QCOMPARE(wert(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 12")), uhr(10, 0));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tagTerminu(2025, 3, 6));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = 50")), uhrTerminu(10, 0));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit FROM termine WHERE id = 50")), uhrTerminu(11, 0));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT termin FROM auftrag WHERE id = 12")), tagTerminu(2025, 3, 6));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 12")), uhrTerminu(10, 0));
 
         // Day view: the shown day; first and end slot equal give one slot.
         nPlanerAnsicht = 0;
-        dPlanerDatum = tag(2025, 3, 7);
+        dPlanerDatum = tagTerminu(2025, 3, 7);
         verschiebeTermin(50, 32, 32, 0);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tag(2025, 3, 7));
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = 50")), uhr(8, 0));
-        QCOMPARE(wert(QStringLiteral("SELECT endezeit FROM termine WHERE id = 50")), uhr(8, 15));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tagTerminu(2025, 3, 7));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = 50")), uhrTerminu(8, 0));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit FROM termine WHERE id = 50")), uhrTerminu(8, 15));
 
         // Gone: nothing happens.
         verschiebeTermin(999, 32, 36, 0);
@@ -202,12 +202,12 @@ private Q_SLOTS:
     void verschiebeKasse()
     {
         termin(51, QStringLiteral("ursprung, nVorgang, beginn, ende, beginnzeit, endezeit"),
-               QStringLiteral("'Kasse', 13, %1, %1, %2, %3").arg(tag(2025, 3, 4)).arg(floatZuSql(uhr(10, 0)), floatZuSql(uhr(11, 0))));
-        dPlanerDatum = tag(2025, 3, 4);
+               QStringLiteral("'Kasse', 13, %1, %1, %2, %3").arg(tagTerminu(2025, 3, 4)).arg(floatZuSql(uhrTerminu(10, 0)), floatZuSql(uhrTerminu(11, 0))));
+        dPlanerDatum = tagTerminu(2025, 3, 4);
         verschiebeTermin(51, 56, 62, 0);
-        QCOMPARE(wert(QStringLiteral("SELECT uhrzeit FROM kasse WHERE id = 13")), uhr(14, 0));
-        QCOMPARE(wert(QStringLiteral("SELECT arbeitsdauer FROM kasse WHERE id = 13")), 90.0);
-        QCOMPARE(wert(QStringLiteral("SELECT termin FROM kasse WHERE id = 13")), tag(2025, 3, 4));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT uhrzeit FROM kasse WHERE id = 13")), uhrTerminu(14, 0));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT arbeitsdauer FROM kasse WHERE id = 13")), 90.0);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT termin FROM kasse WHERE id = 13")), tagTerminu(2025, 3, 4));
     }
 
     // A shoeing moved after this week's Monday (at the present time of day)
@@ -216,35 +216,35 @@ private Q_SLOTS:
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, ursprung, npferd, typ, zeitpunkt, rhythmus) "
                                            "VALUES (60, 'pferd', 1, 1, 45000, 3)"));
-        termin(52, QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 1, %1, %1").arg(tag(2025, 3, 6)));
-        dPlanerDatum = tag(2025, 2, 28);
+        termin(52, QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 1, %1, %1").arg(tagTerminu(2025, 3, 6)));
+        dPlanerDatum = tagTerminu(2025, 2, 28);
         verschiebeTermin(52, 36, 40, 0);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 52")), tag(2025, 2, 28));
-        QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), -1.0);
-        QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 60")), 45000.0);
-        dPlanerDatum = tag(2025, 3, 3);  // this Monday, before 10:00
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 52")), tagTerminu(2025, 2, 28));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), -1.0);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 60")), 45000.0);
+        dPlanerDatum = tagTerminu(2025, 3, 3);  // this Monday, before 10:00
         verschiebeTermin(52, 36, 40, 0);
-        QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), -1.0);
-        dPlanerDatum = tag(2025, 3, 10);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), -1.0);
+        dPlanerDatum = tagTerminu(2025, 3, 10);
         verschiebeTermin(52, 36, 40, 0);
-        QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), tag(2025, 3, 10));
-        QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 60")), tag(2025, 3, 10));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), tagTerminu(2025, 3, 10));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 60")), tagTerminu(2025, 3, 10));
     }
 
     void rhythmus()
     {
-        QVERIFY(speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 3, tag(2025, 4, 12)));
-        QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 4, tag(2025, 4, 19)));
+        QVERIFY(speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 3, tagTerminu(2025, 4, 12)));
+        QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 4, tagTerminu(2025, 4, 19)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termineR")), qint64(1));
         const QString wo = QStringLiteral(" FROM termineR WHERE npferd = 1");
-        QCOMPARE(text(QStringLiteral("SELECT thema") + wo), QStringLiteral("Beschl.Rh <a href=\"pferd;1\">Bella</a>"));
-        QCOMPARE(wert(QStringLiteral("SELECT rhythmus") + wo), 4.0);
-        QCOMPARE(wert(QStringLiteral("SELECT typ") + wo), 1.0);
-        QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt") + wo), tag(2025, 4, 19));
-        QCOMPARE(text(QStringLiteral("SELECT ursprung") + wo), QStringLiteral("pferd"));
-        QCOMPARE(text(QStringLiteral("SELECT erstelltvon") + wo), QStringLiteral("quosk"));
+        QCOMPARE(textTerminu(QStringLiteral("SELECT thema") + wo), QStringLiteral("Beschl.Rh <a href=\"pferd;1\">Bella</a>"));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT rhythmus") + wo), 4.0);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT typ") + wo), 1.0);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT zeitpunkt") + wo), tagTerminu(2025, 4, 19));
+        QCOMPARE(textTerminu(QStringLiteral("SELECT ursprung") + wo), QStringLiteral("pferd"));
+        QCOMPARE(textTerminu(QStringLiteral("SELECT erstelltvon") + wo), QStringLiteral("quosk"));
         std::vector<aTerminList> liste;
-        fillaTerminListeR(liste, 0, tag(2025, 4, 19));
+        fillaTerminListeR(liste, 0, tagTerminu(2025, 4, 19));
         QCOMPARE(liste.size(), size_t(1));
     }
 
@@ -260,12 +260,12 @@ private Q_SLOTS:
     void ohneRhythmus()
     {
         QFETCH(int, nid);
-        QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), nid, tag(2025, 4, 12)));
+        QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), nid, tagTerminu(2025, 4, 12)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termineR")), qint64(0));
-        QVERIFY(speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 3, tag(2025, 4, 12)));
-        QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), nid, tag(2025, 4, 12)));
+        QVERIFY(speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 3, tagTerminu(2025, 4, 12)));
+        QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), nid, tagTerminu(2025, 4, 12)));
         std::vector<aTerminList> liste;
-        fillaTerminListeR(liste, 0, tag(2025, 4, 12));
+        fillaTerminListeR(liste, 0, tagTerminu(2025, 4, 12));
         QVERIFY(liste.empty());
     }
 
@@ -274,29 +274,29 @@ private Q_SLOTS:
     void beschlagsTermin()
     {
         termin(70, QStringLiteral("ursprung, nPferd, beginn, ende, thema"),
-               QStringLiteral("'pferd', 1, %1, %1, 'alt'").arg(tag(2025, 3, 3)));
+               QStringLiteral("'pferd', 1, %1, %1, 'alt'").arg(tagTerminu(2025, 3, 3)));
         termin(71, QStringLiteral("ursprung, nPferd, beginn, ende, papierkorb"),
-               QStringLiteral("'pferd', 1, %1, %1, 1").arg(tag(2025, 3, 2)));
-        const int id = speichereBeschlagsTermin(1, QStringLiteral("Bella"), tag(2025, 4, 14), tag(2025, 4, 14), 0.5);
+               QStringLiteral("'pferd', 1, %1, %1, 1").arg(tagTerminu(2025, 3, 2)));
+        const int id = speichereBeschlagsTermin(1, QStringLiteral("Bella"), tagTerminu(2025, 4, 14), tagTerminu(2025, 4, 14), 0.5);
         QCOMPARE(id, 70);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termine")), qint64(2));
         const QString wo = QStringLiteral(" FROM termine WHERE id = 70");
-        QCOMPARE(text(QStringLiteral("SELECT thema") + wo), QStringLiteral("Beschlag <a href=\"pferd;1\">Bella</a>"));
-        QCOMPARE(wert(QStringLiteral("SELECT beginn") + wo), tag(2025, 4, 14));
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit") + wo), 0.5);
-        QCOMPARE(wert(QStringLiteral("SELECT endezeit") + wo), uhr(12, 30));
-        QCOMPARE(speichereBeschlagsTermin(1, QStringLiteral("Bella"), tag(2025, 4, 21), tag(2025, 4, 21), 0.5), 70);
+        QCOMPARE(textTerminu(QStringLiteral("SELECT thema") + wo), QStringLiteral("Beschlag <a href=\"pferd;1\">Bella</a>"));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn") + wo), tagTerminu(2025, 4, 14));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginnzeit") + wo), 0.5);
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit") + wo), uhrTerminu(12, 30));
+        QCOMPARE(speichereBeschlagsTermin(1, QStringLiteral("Bella"), tagTerminu(2025, 4, 21), tagTerminu(2025, 4, 21), 0.5), 70);
     }
 
     void beschlagsTerminNeu()
     {
         // Only one of last week: a new appointment.
-        termin(72, QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 1, %1, %1").arg(tag(2025, 3, 2)));
-        const int id = speichereBeschlagsTermin(1, QStringLiteral("Bella"), tag(2025, 4, 14), tag(2025, 4, 14), uhr(23, 45));
+        termin(72, QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 1, %1, %1").arg(tagTerminu(2025, 3, 2)));
+        const int id = speichereBeschlagsTermin(1, QStringLiteral("Bella"), tagTerminu(2025, 4, 14), tagTerminu(2025, 4, 14), uhrTerminu(23, 45));
         QVERIFY(id != 72 && id > 0);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 72")), tag(2025, 3, 2));
-        QCOMPARE(wert(QStringLiteral("SELECT endezeit FROM termine WHERE id = %1").arg(id)), uhr(23, 59));
-        QCOMPARE(text(QStringLiteral("SELECT erstelltvon FROM termine WHERE id = %1").arg(id)), QStringLiteral("quosk"));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 72")), tagTerminu(2025, 3, 2));
+        QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit FROM termine WHERE id = %1").arg(id)), uhrTerminu(23, 59));
+        QCOMPARE(textTerminu(QStringLiteral("SELECT erstelltvon FROM termine WHERE id = %1").arg(id)), QStringLiteral("quosk"));
     }
 
     void freierTermin_data()
@@ -319,7 +319,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, termine);
         QFETCH(int, slot);
-        const double morgen = tag(2025, 3, 6);
+        const double morgen = tagTerminu(2025, 3, 6);
         int id = 80;
         for (const QString& t : termine.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             if (t == QLatin1String("g")) {
@@ -347,13 +347,13 @@ private Q_SLOTS:
     void freierTerminKonflikt()
     {
         termin(90, QStringLiteral("beginn, ende, beginnzeit, endezeit, thema"),
-               QStringLiteral("%1, %1, %2, %3, 'Bella'").arg(tag(2025, 3, 6)).arg(floatZuSql(uhr(8, 0)), floatZuSql(uhr(9, 30))));
+               QStringLiteral("%1, %1, %2, %3, 'Bella'").arg(tagTerminu(2025, 3, 6)).arg(floatZuSql(uhrTerminu(8, 0)), floatZuSql(uhrTerminu(9, 30))));
         QString konflikt, html;
-        QCOMPARE(findeFreienTermin(konflikt, html, tag(2025, 3, 6)), 39);
+        QCOMPARE(findeFreienTermin(konflikt, html, tagTerminu(2025, 3, 6)), 39);
         QCOMPARE(konflikt, QStringLiteral("Es findet bereits ein Termin statt: von 08:00 bis 09:30\r\rThema: Bella"));
         // Without a planner row the search starts at midnight.
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM settingsplaner"));
-        QCOMPARE(findeFreienTermin(konflikt, html, tag(2025, 3, 6)), 1);
+        QCOMPARE(findeFreienTermin(konflikt, html, tagTerminu(2025, 3, 6)), 1);
         QCOMPARE(konflikt, QString());
     }
 
@@ -372,16 +372,16 @@ private Q_SLOTS:
         QFETCH(int, slot);
         setzeTestUhr(QDateTime(QDate(2025, 3, 5), jetzt));
         QString konflikt, html;
-        QCOMPARE(findeFreienTermin(konflikt, html, tag(2025, 3, 5)), slot);
+        QCOMPARE(findeFreienTermin(konflikt, html, tagTerminu(2025, 3, 5)), slot);
     }
 
     void planerKopf()
     {
-        dPlanerDatum = tag(2025, 3, 9);  // a Sunday
+        dPlanerDatum = tagTerminu(2025, 3, 9);  // a Sunday
         nPlanerAnsicht = 1;
         TPlanerKopf kopf = setzePlanerKopf();
-        QCOMPARE(aWochenTage.front(), tag(2025, 3, 3));
-        QCOMPARE(aWochenTage.back(), tag(2025, 3, 9));
+        QCOMPARE(aWochenTage.front(), tagTerminu(2025, 3, 3));
+        QCOMPARE(aWochenTage.back(), tagTerminu(2025, 3, 9));
         QCOMPARE(kopf.spalten.size(), 7);
         QCOMPARE(kopf.spalten.first(), QStringLiteral("   Mo, 03.03."));
         QCOMPARE(kopf.spalten.last(), QStringLiteral("   So, 09.03."));
@@ -394,10 +394,10 @@ private Q_SLOTS:
     // Names reach the day list's HTML escaped.
     void tagesListeMaskiert()
     {
-        erzeugeTermin(12, 1, 0, 17, tag(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("<b>A</b>"),
+        erzeugeTermin(12, 1, 0, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("<b>A</b>"),
                       QStringLiteral("<img src=x>"), QString(), QStringLiteral("08:00"), 3);
         QStringList eintraege;
-        fuelleTagesTermine(eintraege, tag(2025, 3, 6));
+        fuelleTagesTermine(eintraege, tagTerminu(2025, 3, 6));
         QCOMPARE(eintraege.size(), 2);
         QVERIFY(!eintraege[0].contains(QLatin1String("<img")));
         QVERIFY(!eintraege[0].contains(QLatin1String("<b>A")));
@@ -416,7 +416,7 @@ private Q_SLOTS:
             "SELECT a.id, a.auftragsnr, a.besitzerindex, b.name FROM auftrag a JOIN besitzer b ON b.id = a.besitzerindex "
             "WHERE a.auftragstyp <> 11 LIMIT 1"));
         QVERIFY(!a->istEnde());
-        const double tagDemo = tag(2025, 7, 2);
+        const double tagDemo = tagTerminu(2025, 7, 2);
         std::vector<aTerminList> vorher;
         fillaTerminListe(vorher, 0, tagDemo);
         const int id = erzeugeTermin(a->feldAlsInt("id"), 0, 1, a->feldAlsInt("besitzerindex"), tagDemo,

@@ -59,7 +59,7 @@ inline void schliessePlanerTest()
 }
 
 template <class T>
-T* kind(QWidget* eltern, const char* name)
+T* planerKind(QWidget* eltern, const char* name)
 {
     T* w = eltern->findChild<T*>(QLatin1String(name));
     if (!w)

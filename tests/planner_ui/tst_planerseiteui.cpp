@@ -24,7 +24,7 @@
 
 namespace {
 
-double wert(const QString& sql, const QVariantList& parameter = {})
+double wertPlanerseiteui(const QString& sql, const QVariantList& parameter = {})
 {
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
@@ -130,7 +130,7 @@ private Q_SLOTS:
         speichereBeschlagsRhythmus(m_pferde[1].id, m_pferde[1].name, 1, tagNr(2025, 7, 3));
         speichereBeschlagsRhythmus(m_pferde[2].id, m_pferde[2].name, 1, tagNr(2025, 7, 4));
         const auto serie = [](int pferd) {
-            return int(wert(QStringLiteral("SELECT id FROM termineR WHERE npferd = ?"), {pferd}));
+            return int(wertPlanerseiteui(QStringLiteral("SELECT id FROM termineR WHERE npferd = ?"), {pferd}));
         };
         m_serieA = serie(m_pferde[0].id);
         m_serieB = serie(m_pferde[1].id);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         const int a = zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA));
         QVERIFY(klickeLink(f->grdBeschlag, a, QStringLiteral("näWo;%1").arg(m_pferde[0].id)));
         QCOMPARE(zeileMit(f->grdBeschlag, QStringLiteral("brhythmus;%1").arg(m_serieA)), -1);
-        QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = ?"), {m_serieA}), tagNr(2025, 7, 8));
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = ?"), {m_serieA}), tagNr(2025, 7, 8));
     }
 
     // Dropping A's rhythm on Tuesday 09:00 makes its shoeing appointment
@@ -191,11 +191,11 @@ private Q_SLOTS:
         QCOMPARE(int(f->planer->eintraege().size()), vorher + 1);
         const int id = f->planer->eintraege().back().id;
         QCOMPARE(text(QStringLiteral("SELECT ursprung FROM termine WHERE id = ?"), {id}), QStringLiteral("pferd"));
-        QCOMPARE(wert(QStringLiteral("SELECT npferd FROM termine WHERE id = ?"), {id}), double(m_pferde[0].id));
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {id}), tagNr(2025, 7, 1));
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {id}), 9 / 24.0);
-        QCOMPARE(wert(QStringLiteral("SELECT endezeit FROM termine WHERE id = ?"), {id}), (9 * 60 + 15) / 1440.0);
-        QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = ?"), {m_pferde[0].id}), tagNr(2025, 7, 1));
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT npferd FROM termine WHERE id = ?"), {id}), double(m_pferde[0].id));
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {id}), tagNr(2025, 7, 1));
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {id}), 9 / 24.0);
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT endezeit FROM termine WHERE id = ?"), {id}), (9 * 60 + 15) / 1440.0);
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = ?"), {m_pferde[0].id}), tagNr(2025, 7, 1));
         const TPlanerEintrag& e = f->planer->eintraege().back();
         QCOMPARE(e.bild, 4);
         QCOMPARE(e.position, 1);
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("Das Pferd < %1 > hat diese Woche bereits einen Beschlag / "
                                                                 "Vorgang.\rLegen Sie stattdessen einen Termin manuell an.")
                                                      .arg(m_pferde[1].name)});
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {m_terminB}), 0.0);
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {m_terminB}), 0.0);
         QVERIFY(zeileMit(f->grdBeschlag, QStringLiteral("beschlag;%1").arg(m_terminB)) >= 0);
     }
 
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(text(QStringLiteral("SELECT aufgabe FROM aufgaben WHERE nID = ?"), {id}),
                  QStringLiteral("Eisen 100% \\ _bestellen_"));
         g->item(2, 2)->setCheckState(Qt::Checked);
-        QCOMPARE(wert(QStringLiteral("SELECT fertig FROM aufgaben WHERE nID = ?"), {id}), 1.0);
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT fertig FROM aufgaben WHERE nID = ?"), {id}), 1.0);
 
         // The first row deleted through its menu.
         QTimer::singleShot(0, [] {
@@ -274,7 +274,7 @@ private Q_SLOTS:
         const QPoint punkt = g->visualItemRect(g->item(2, 3)).center();
         Q_EMIT g->customContextMenuRequested(punkt);
         QCOMPARE(g->item(2, 3)->text(), QStringLiteral("GELÖSCHT"));
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM aufgaben WHERE nID = ?"), {id}), 0.0);
+        QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT count(*) FROM aufgaben WHERE nID = ?"), {id}), 0.0);
         QVERIFY(!(g->item(2, 3)->flags() & Qt::ItemIsEditable));
         speichereBild(f.get(), QStringLiteral("planer_aufgaben.png"));
         // After a new load it is gone; the demo's tasks stay.

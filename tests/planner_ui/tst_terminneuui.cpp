@@ -31,7 +31,7 @@
 
 namespace {
 
-double wert(const QString& sql, const QVariantList& parameter = {})
+double wertTerminneuui(const QString& sql, const QVariantList& parameter = {})
 {
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
@@ -99,8 +99,8 @@ private Q_SLOTS:
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
         QCOMPARE(bTerminGespeichert, 1);
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {d.nTerminID}), 8 / 24.0);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {d.nTerminID}), tagNr(2025, 7, 1));
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {d.nTerminID}), 8 / 24.0);
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {d.nTerminID}), tagNr(2025, 7, 1));
     }
 
     // A day before the working date warns; an empty subject stops the save.
@@ -112,10 +112,10 @@ private Q_SLOTS:
         d.show();
         d.btnEinmalig->click();
         QVERIFY(d.lblVergangenheit->isVisibleTo(&d));
-        const double vorher = wert(QStringLiteral("SELECT count(*) FROM termine"));
+        const double vorher = wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine"));
         d.btnSpeichern->click();
         QCOMPARE(m_dialoge->texte().last(), QStringLiteral("Das Feld < Betreff > darf nicht leer sein!"));
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termine")), vorher);
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine")), vorher);
         QCOMPARE(d.nGespeichert, -1);
     }
 
@@ -147,7 +147,7 @@ private Q_SLOTS:
         speichereBild(&d, QStringLiteral("termin_serie.png"));
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
-        QCOMPARE(wert(QStringLiteral("SELECT CAST(zeitwoche AS INTEGER) FROM termineR WHERE id = ?"), {d.nTerminID}), 2.0);
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT CAST(zeitwoche AS INTEGER) FROM termineR WHERE id = ?"), {d.nTerminID}), 2.0);
     }
 
     // A shoeing appointment: the horse's owner is offered, 30 minutes.
@@ -164,8 +164,8 @@ private Q_SLOTS:
         speichereBild(&d, QStringLiteral("termin_beschlag.png"));
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
-        QCOMPARE(wert(QStringLiteral("SELECT npferd FROM termine WHERE id = ?"), {d.nTerminID}), double(pferd));
-        QCOMPARE(wert(QStringLiteral("SELECT (endezeit - beginnzeit) * 1440 FROM termine WHERE id = ?"), {d.nTerminID}), 30.0);
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT npferd FROM termine WHERE id = ?"), {d.nTerminID}), double(pferd));
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT (endezeit - beginnzeit) * 1440 FROM termine WHERE id = ?"), {d.nTerminID}), 30.0);
     }
 
     // Opening 2: an existing shoeing appointment shows its info panel with
@@ -173,7 +173,7 @@ private Q_SLOTS:
     void bestehenderBeschlagMitInfo()
     {
         const auto [pferd, besitzer] = pferdMitBesitzer();
-        const int zweiter = int(wert(QStringLiteral("SELECT id FROM besitzer WHERE id <> ? AND ifnull(papierkorb,0) = 0 LIMIT 1"), {besitzer}));
+        const int zweiter = int(wertTerminneuui(QStringLiteral("SELECT id FROM besitzer WHERE id <> ? AND ifnull(papierkorb,0) = 0 LIMIT 1"), {besitzer}));
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO verbind (pferdindex, besitzerindex) VALUES (?, ?)"), {pferd, zweiter});
         const int id = speichereBeschlagsTermin(pferd, holePferdName(pferd), tagNr(2025, 7, 2), tagNr(2025, 7, 2), 10 / 24.0);
         nTerminArt = 3;
@@ -212,11 +212,11 @@ private Q_SLOTS:
         QVERIFY(d.cmbVorgangKunde->klartext().startsWith(QLatin1Char('H')));
         QVERIFY(d.lstKundenPferde->anzahl() >= 0);
         speichereBild(&d, QStringLiteral("termin_vorgang.png"));
-        const double auftraege = wert(QStringLiteral("SELECT count(*) FROM auftrag"));
+        const double auftraege = wertTerminneuui(QStringLiteral("SELECT count(*) FROM auftrag"));
         d.btnSpeichern->click();
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag")), auftraege + 1);
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT count(*) FROM auftrag")), auftraege + 1);
         QCOMPARE(bTerminGespeichert, 1);
-        QVERIFY(wert(QStringLiteral("SELECT count(*) FROM termine WHERE nvorgang = (SELECT max(id) FROM auftrag)")) >= 1);
+        QVERIFY(wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine WHERE nvorgang = (SELECT max(id) FROM auftrag)")) >= 1);
     }
 
     // "vorgang;0;" + horse: the new-order dialog with the appointment's day
@@ -273,7 +273,7 @@ private Q_SLOTS:
         });
         f->btnNeu->click();
         QVERIFY(gesehen);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termine WHERE thema = 'Neu aus dem Planer'")), 1.0);
+        QCOMPARE(wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine WHERE thema = 'Neu aus dem Planer'")), 1.0);
         delete f;
     }
 };

@@ -28,13 +28,13 @@ double uhr(int stunde, int minute)
     return (stunde * 60 + minute) / 1440.0;
 }
 
-double wert(const QString& sql, const QVariantList& parameter = {})
+double wertTerminplanerui(const QString& sql, const QVariantList& parameter = {})
 {
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
 }
 
-int termin(const QString& ursprung, double beginn, double ende, double von, double bis, const QString& thema,
+int terminTerminplanerui(const QString& ursprung, double beginn, double ende, double von, double bis, const QString& thema,
            int vorgang = 0, int mitarbeiter = -1)
 {
     const int id = DBase->naechsteId(QStringLiteral("termine"));
@@ -143,7 +143,7 @@ private Q_SLOTS:
     void mehrtaegigImKopf()
     {
         entferneDemoSerien();
-        const int id = termin(QString(), tagNr(2025, 6, 30), tagNr(2025, 7, 2), 0, 0, QStringLiteral("Lehrgang Huforthopädie"));
+        const int id = terminTerminplanerui(QString(), tagNr(2025, 6, 30), tagNr(2025, 7, 2), 0, 0, QStringLiteral("Lehrgang Huforthopädie"));
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         TPlanerAnsicht* p = f->planer;
         for (int pos = 0; pos < 3; ++pos) {
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(eintrag(p, id, false, 3), -1);
         QCOMPARE(p->kopfZeilen(), 1);
         QCOMPARE(p->kopf()->height(), 24 + 40);
-        termin(QString(), tagNr(2025, 6, 30), tagNr(2025, 6, 30), 0, 0, QStringLiteral("Messe"));
+        terminTerminplanerui(QString(), tagNr(2025, 6, 30), tagNr(2025, 6, 30), 0, 0, QStringLiteral("Messe"));
         f->zeigeTermine();
         QCOMPARE(p->kopfZeilen(), 2);
         QCOMPARE(p->kopf()->height(), 24 + 60);
@@ -231,20 +231,20 @@ private Q_SLOTS:
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, abgerechnet, nfibu, papierkorb) "
                                             "VALUES (777001, ?, ?, ?, ?, 0)"),
                              {tagNr(2025, 7, 1), uhr(9, 0), abgerechnet, nfibu});
-        const int id = termin(QStringLiteral("Vorg."), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(9, 0), uhr(9, 30),
+        const int id = terminTerminplanerui(QStringLiteral("Vorg."), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(9, 0), uhr(9, 30),
                               QStringLiteral("Vorg. => <a href=\"Vorg.;1;777001\">AUF-777001</a>"), 777001);
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         TPlanerAnsicht* p = f->planer;
         const int i = eintrag(p, id);
         QVERIFY(i >= 0);
         ziehe(p, i, 3, 40);
-        QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {id}), tagNr(2025, 7, 3));
-        QCOMPARE(wert(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {id}), uhr(10, 0));
-        QCOMPARE(wert(QStringLiteral("SELECT endezeit FROM termine WHERE id = ?"), {id}), uhr(10, 30));
+        QCOMPARE(wertTerminplanerui(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {id}), tagNr(2025, 7, 3));
+        QCOMPARE(wertTerminplanerui(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {id}), uhr(10, 0));
+        QCOMPARE(wertTerminplanerui(QStringLiteral("SELECT endezeit FROM termine WHERE id = ?"), {id}), uhr(10, 30));
         const bool gesperrt = abgerechnet != 0 || nfibu != 0;
-        QCOMPARE(wert(QStringLiteral("SELECT termin FROM auftrag WHERE id = 777001")),
+        QCOMPARE(wertTerminplanerui(QStringLiteral("SELECT termin FROM auftrag WHERE id = 777001")),
                  gesperrt ? tagNr(2025, 7, 1) : tagNr(2025, 7, 3));
-        QCOMPARE(wert(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 777001")), gesperrt ? uhr(9, 0) : uhr(10, 0));
+        QCOMPARE(wertTerminplanerui(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 777001")), gesperrt ? uhr(9, 0) : uhr(10, 0));
         QCOMPARE(m_dialoge->meldungen.size(), gesperrt ? 1 : 0);
         // The block stays where it was dropped, without a reload.
         const TPlanerEintrag& e = p->eintraege()[std::size_t(eintrag(p, id))];
@@ -257,7 +257,7 @@ private Q_SLOTS:
     // journal, the appointment dialog, the horses window).
     void statusFolgtDemTermin()
     {
-        const int id = termin(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(9, 0), uhr(9, 30),
+        const int id = terminTerminplanerui(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(9, 0), uhr(9, 30),
                               QStringLiteral("Zahnarzt"));
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         TPlanerAnsicht* p = f->planer;
@@ -280,7 +280,7 @@ private Q_SLOTS:
 
     void loeschen()
     {
-        const int id = termin(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(16, 0), uhr(17, 0),
+        const int id = terminTerminplanerui(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(16, 0), uhr(17, 0),
                               QStringLiteral("Zahnarzt"));
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         TPlanerAnsicht* p = f->planer;
@@ -292,7 +292,7 @@ private Q_SLOTS:
         m_dialoge->antworten.enqueue(TAntwort::Ja);
         QTest::keyClick(p, Qt::Key_Delete);
         QCOMPARE(eintrag(p, id), -1);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termine WHERE id = ?"), {id}), 0.0);
+        QCOMPARE(wertTerminplanerui(QStringLiteral("SELECT count(*) FROM termine WHERE id = ?"), {id}), 0.0);
     }
 
     // "<" on Monday 7 January shows the week of 31 December; the keys move
@@ -344,9 +344,9 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("UPDATE mitarbeiter SET farbe = 40 WHERE id = 1"));
         DBase->fuehreSqlAus(QStringLiteral("UPDATE mitarbeiter SET farbe = 8421631 WHERE id = 2"));  // #FF8080
         puffer_MitarbeiterFarben(*DBase);
-        const int weiss = termin(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(16, 0), uhr(17, 0),
+        const int weiss = terminTerminplanerui(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(16, 0), uhr(17, 0),
                                  QStringLiteral("A"), 0, 1);
-        const int rot = termin(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(18, 0), uhr(19, 0),
+        const int rot = terminTerminplanerui(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(18, 0), uhr(19, 0),
                                QStringLiteral("B"), 0, 2);
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         QCOMPARE(f->planer->eintraege()[std::size_t(eintrag(f->planer, weiss))].farbe, QColor(Qt::white));
@@ -356,9 +356,9 @@ private Q_SLOTS:
     // "ohne Vorg." hides the appointments of orders, not the shoeings.
     void ohneVorgaenge()
     {
-        const int vorgang = termin(QStringLiteral("Vorg."), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(9, 0), uhr(9, 30),
+        const int vorgang = terminTerminplanerui(QStringLiteral("Vorg."), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(9, 0), uhr(9, 30),
                                    QStringLiteral("Vorg. => <a href=\"Vorg.;1;5\">AUF-5</a>"), 5);
-        const int vorgespraech = termin(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(11, 0), uhr(11, 30),
+        const int vorgespraech = terminTerminplanerui(QString(), tagNr(2025, 7, 1), tagNr(2025, 7, 1), uhr(11, 0), uhr(11, 30),
                                         QStringLiteral("Vorgespräch Stallbau"));
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         const int beschlaege = int(std::count_if(f->planer->eintraege().begin(), f->planer->eintraege().end(),

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString pdfText(const QString& pfad, int seite = 0)
+QString pdfTextAusgabe(const QString& pfad, int seite = 0)
 {
     QProcess p;
     QStringList argumente{QStringLiteral("-layout")};
@@ -65,14 +65,14 @@ private Q_SLOTS:
         QCOMPARE(f.nachDruckAufrufe, 1);
         QCOMPARE(pdfSeiten(pfad), 3);
         QCOMPARE(int(d.seiten.size()), 3);
-        const QString seite1 = pdfText(pfad, 1);
+        const QString seite1 = pdfTextAusgabe(pfad, 1);
         QVERIFY2(seite1.contains(QStringLiteral("Kopfzeile")), qPrintable(seite1));
         QVERIFY(seite1.contains(QStringLiteral("Titelzeile")));
         QVERIFY(seite1.contains(QStringLiteral("Stute Nr. 1 ")) || seite1.contains(QStringLiteral("Stute Nr. 1\n")));
         QVERIFY(seite1.contains(QStringLiteral("Hufe vorn 123.456,78")));
         QVERIFY(seite1.contains(QStringLiteral("Übermäßig große Hufe")));
         QVERIFY(seite1.contains(QStringLiteral("Fusszeile")));
-        const QString seite3 = pdfText(pfad, 3);
+        const QString seite3 = pdfTextAusgabe(pfad, 3);
         QVERIFY(seite3.contains(QStringLiteral("Stute Nr. 50")));
         QVERIFY(seite3.contains(QStringLiteral("Summe")));
         QVERIFY(!seite3.contains(QStringLiteral("Titelzeile")));
@@ -87,8 +87,8 @@ private Q_SLOTS:
         const QString pfad = ordner.filePath(QStringLiteral("teil.pdf"));
         QVERIFY(schreibePdf(d, pfad, nullptr, 1, 2));
         QCOMPARE(pdfSeiten(pfad), 2);
-        QVERIFY(pdfText(pfad).contains(QStringLiteral("R2 Größe 1")));
-        QVERIFY(!pdfText(pfad).contains(QStringLiteral("R1 Größe 1")));
+        QVERIFY(pdfTextAusgabe(pfad).contains(QStringLiteral("R2 Größe 1")));
+        QVERIFY(!pdfTextAusgabe(pfad).contains(QStringLiteral("R1 Größe 1")));
         QString fehler;
         QVERIFY(!schreibePdf(d, ordner.filePath(QStringLiteral("fehlt/x.pdf")), &fehler));
         QVERIFY(!fehler.isEmpty());

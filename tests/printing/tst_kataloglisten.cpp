@@ -46,7 +46,7 @@ void legeKatalogAn(TDBase& db)
 
 // The request of the catalogue window of the form: its list by number, its
 // price level and gross display, the article list sorted by "Nr." upwards.
-TDruckAnfrage anfrageFuer(int formular, int stufe, bool brutto)
+TDruckAnfrage anfrageFuerKataloglisten(int formular, int stufe, bool brutto)
 {
     static const TKatalogTabelle tabellen[] = {TKatalogTabelle::Leistungen, TKatalogTabelle::Artikel,
                                                TKatalogTabelle::Leistgruppen};
@@ -124,14 +124,14 @@ private Q_SLOTS:
         QFETCH(QStringList, namen);
         QFETCH(QStringList, erwartet);
         QVERIFY(istFormularGebaut(formular));
-        QCOMPARE(fuelleBaender(db(), anfrageFuer(formular, stufe, brutto), formular, namen), erwartet);
+        QCOMPARE(fuelleBaender(db(), anfrageFuerKataloglisten(formular, stufe, brutto), formular, namen), erwartet);
     }
 
     // Red from the minimum on: minimum 5 with stock 5 red, with 5.5 black;
     // no minimum black whatever the stock.
     void bestandUnterMindestmengeRot()
     {
-        const TDruckAnfrage a = anfrageFuer(12, 1, false);
+        const TDruckAnfrage a = anfrageFuerKataloglisten(12, 1, false);
         TDruckDaten daten = bereiteDatenVor(db(), 12, a);
         std::optional<TReport> r = TReport::lade(vorlagenPfad(db(), 12, true));
         QVERIFY(r && daten.weiter);
@@ -158,7 +158,7 @@ private Q_SLOTS:
     {
         QFETCH(int, formular);
         QFETCH(QStringList, texte);
-        const QString text = gibListeAlsPdfAus(db(), anfrageFuer(formular, 1, false), formular, m_ordner.path());
+        const QString text = gibListeAlsPdfAus(db(), anfrageFuerKataloglisten(formular, 1, false), formular, m_ordner.path());
         QVERIFY(!text.isEmpty());
         for (const QString& t : texte) QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" fehlt in:\n") + text));
     }

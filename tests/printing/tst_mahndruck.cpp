@@ -22,7 +22,7 @@
 
 namespace {
 
-TDruckAuftragsDaten auftragFuer(TAusgabeArt art, int formular = 9)
+TDruckAuftragsDaten auftragFuerMahndruck(TAusgabeArt art, int formular = 9)
 {
     TDruckAuftragsDaten d;
     d.formular = formular;
@@ -87,7 +87,7 @@ class TestMahndruck : public QObject {
         a.druckTyp = 5;
         a.formular = 7;
         a.auftraege.push_back({r.auftrag, QStringLiteral("Rechnung")});
-        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Pdf, 7);
+        TDruckAuftragsDaten d = auftragFuerMahndruck(TAusgabeArt::Pdf, 7);
         d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/lstRechnung.qr2");
         if (!fuehreDruckAus(db(), a, d, {}).ausgegeben) qFatal("Rechnung nicht gedruckt");
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1 WHERE id = %2")
@@ -120,7 +120,7 @@ class TestMahndruck : public QObject {
         TReportDokument d;
         TAusgabeWege wege;
         wege.vorschau = [&d](const TReportDokument& dok) { d = dok; };
-        if (!fuehreDruckAus(db(), a, auftragFuer(TAusgabeArt::Bildschirm, 10), wege).ausgegeben) qFatal("Mahnliste nicht gedruckt");
+        if (!fuehreDruckAus(db(), a, auftragFuerMahndruck(TAusgabeArt::Bildschirm, 10), wege).ausgegeben) qFatal("Mahnliste nicht gedruckt");
         return d;
     }
 
@@ -158,7 +158,7 @@ private Q_SLOTS:
     {
         const TDemoRechnung r = gedruckteRechnung();
         QCOMPARE(druckMahnstufe(posten(r.auftrag).daten, tdArbeitsdatum.datum), 1);
-        const TDruckLaufErgebnis e = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Pdf), {});
         QVERIFY(e.ausgegeben);
         QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  tdArbeitsdatum.datum);
@@ -190,16 +190,16 @@ private Q_SLOTS:
     void zweiterBriefBehaeltErstesDatum()
     {
         const TDemoRechnung r = gedruckteRechnung();
-        QVERIFY(fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {}).ausgegeben);
+        QVERIFY(fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Pdf), {}).ausgegeben);
         const double erstes = tdArbeitsdatum.datum;
         tdArbeitsdatum = tDatumAus(erstes + 3);
         // The gap to the next level has not passed: level 1 again, its first date kept.
-        const TDruckLaufErgebnis e = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Pdf), {});
         QVERIFY(e.ausgegeben);
         QVERIFY(e.archiv.front().contains(QStringLiteral("%1_M1").arg(r.auftrag)));
         QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), erstes);
         // Fixed level 2 from the manual print: its own caption and the first letter's date.
-        const TDruckLaufErgebnis zwei = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}, 2), auftragFuer(TAusgabeArt::Pdf), {});
+        const TDruckLaufErgebnis zwei = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}, 2), auftragFuerMahndruck(TAusgabeArt::Pdf), {});
         QVERIFY(zwei.ausgegeben);
         QCOMPARE(komponentenTexte(zwei.dokument, QStringLiteral("QRLabel24")).join(QString()).trimmed(),
                  QStringLiteral("Letzte Erinnerung"));
@@ -215,11 +215,11 @@ private Q_SLOTS:
             *fehler = QStringLiteral("Der Drucker hat den Auftrag abgelehnt.");
             return false;
         };
-        QVERIFY(!fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Drucker), wege).ausgegeben);
+        QVERIFY(!fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Drucker), wege).ausgegeben);
         // A preview shows the letter and writes nothing either.
         TAusgabeWege vorschau;
         vorschau.vorschau = [](const TReportDokument&) {};
-        QVERIFY(fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Bildschirm), vorschau).ausgegeben);
+        QVERIFY(fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Bildschirm), vorschau).ausgegeben);
         QCOMPARE(wert(db(), QStringLiteral("SELECT mahnstufe1druck AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
         QVERIFY(QDir(archivOrdner()).entryList({QStringLiteral("*_M*")}, QDir::Files).isEmpty());
     }
@@ -229,7 +229,7 @@ private Q_SLOTS:
         const TDemoRechnung a = gedruckteRechnung(0);
         const TDemoRechnung b = gedruckteRechnung(1);
         const TDruckLaufErgebnis e =
-            fuehreDruckAus(db(), mahnAnfrage({a.auftrag, b.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+            fuehreDruckAus(db(), mahnAnfrage({a.auftrag, b.auftrag}), auftragFuerMahndruck(TAusgabeArt::Pdf), {});
         QVERIFY(e.ausgegeben);
         QCOMPARE(e.dokument.belege.size(), size_t(2));
         QCOMPARE(e.archiv.size(), 2);
@@ -269,7 +269,7 @@ private Q_SLOTS:
         const QHash<QString, QString> zeile = listenZeile(mahnlisteAufDemSchirm(false), r);
         QCOMPARE(zeile.value(QStringLiteral("qrlabel11")), QStringLiteral("1"));
         QCOMPARE(zeile.value(QStringLiteral("qrlabel6")), QStringLiteral("Nein"));
-        const TDruckLaufErgebnis brief = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        const TDruckLaufErgebnis brief = fuehreDruckAus(db(), mahnAnfrage({r.auftrag}), auftragFuerMahndruck(TAusgabeArt::Pdf), {});
         QVERIFY(brief.ausgegeben);
         QCOMPARE(brief.archiv.size(), 1);
         QVERIFY2(brief.archiv.front().contains(QStringLiteral("%1_M1").arg(r.auftrag)), qPrintable(brief.archiv.front()));

@@ -19,7 +19,7 @@
 
 namespace {
 
-TDruckAnfrage anfrageFuer(const std::vector<qint64>& auftraege, int formular = 7)
+TDruckAnfrage anfrageFuerPdflauf(const std::vector<qint64>& auftraege, int formular = 7)
 {
     TDruckAnfrage a;
     a.druckTyp = formular == 7 ? 5 : 6;
@@ -38,7 +38,7 @@ TPdfLauf laufFuer(TPdfModus modus, int formular = 7)
     return l;
 }
 
-QString text(TDBase& db, const QString& sql, qint64 id)
+QString textPdflauf(TDBase& db, const QString& sql, qint64 id)
 {
     const auto t = db.oeffneAbfrage(sql, {id});
     return t->istEnde() ? QString() : t->feldAlsText(QStringLiteral("w"));
@@ -46,7 +46,7 @@ QString text(TDBase& db, const QString& sql, qint64 id)
 
 QString rechnungsNr(TDBase& db, qint64 id)
 {
-    return text(db, QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), id);
+    return textPdflauf(db, QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), id);
 }
 
 // The texts of one component on one page.
@@ -59,10 +59,10 @@ QStringList texteVon(const TSeite& s, const QString& name)
 }
 
 // "1.234,50" (with or without words around it) in cents.
-TCent centAus(const QString& text)
+TCent centAus(const QString& textPdflauf)
 {
     static const QRegularExpression betrag(QStringLiteral("-?[0-9.]+,[0-9]{2}"));
-    QString z = betrag.match(text).captured(0);
+    QString z = betrag.match(textPdflauf).captured(0);
     z.remove(QLatin1Char('.'));
     z.replace(QLatin1Char(','), QLatin1Char('.'));
     return TCent(qRound64(z.toDouble() * 100));
@@ -114,7 +114,7 @@ class TestPdfLauf : public QObject {
     TDemoRechnung faelligeRechnung(int kundeNr)
     {
         const TDemoRechnung r = legeDemoRechnungAn(db(), kundeNr);
-        if (!fuehrePdfLaufAus(db(), anfrageFuer({r.auftrag}), laufFuer(TPdfModus::EineDatei)).lauf.ausgegeben)
+        if (!fuehrePdfLaufAus(db(), anfrageFuerPdflauf({r.auftrag}), laufFuer(TPdfModus::EineDatei)).lauf.ausgegeben)
             qFatal("Rechnung nicht ausgegeben");
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1 WHERE id = %2")
                               .arg(tdArbeitsdatum.datum - 20)
@@ -152,7 +152,7 @@ private Q_SLOTS:
         const TDemoRechnung b = legeDemoRechnungAn(db(), 1);
         const TDemoRechnung c = legeDemoRechnungAn(db(), 2);
         const TPdfLaufErgebnis e =
-            fuehrePdfLaufAus(db(), anfrageFuer({c.auftrag, a.auftrag, b.auftrag}), laufFuer(TPdfModus::EineDatei));
+            fuehrePdfLaufAus(db(), anfrageFuerPdflauf({c.auftrag, a.auftrag, b.auftrag}), laufFuer(TPdfModus::EineDatei));
         QVERIFY(e.lauf.ausgegeben);
         QCOMPARE(e.lauf.dateien, QStringList{rechnungPdfDatei()});
         QCOMPARE(QFileInfo(rechnungPdfDatei()).fileName(), QStringLiteral("Rechnung.pdf"));
@@ -169,7 +169,7 @@ private Q_SLOTS:
         zeigeSeite(e.lauf.dokument.seiten[0], QStringLiteral("pdflauf_seite1.png"));
 
         // The next run writes the same file anew; the billed invoice keeps its number.
-        QVERIFY(fuehrePdfLaufAus(db(), anfrageFuer({a.auftrag}), laufFuer(TPdfModus::EineDatei)).lauf.ausgegeben);
+        QVERIFY(fuehrePdfLaufAus(db(), anfrageFuerPdflauf({a.auftrag}), laufFuer(TPdfModus::EineDatei)).lauf.ausgegeben);
         const QString neu = pdfText(rechnungPdfDatei());
         QVERIFY(neu.contains(nrA));
         QVERIFY(!neu.contains(nrC));
@@ -187,7 +187,7 @@ private Q_SLOTS:
         db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET email = 'a@example.org' WHERE id = %1").arg(a.kunde));
         db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET email = '' WHERE id = %1").arg(b.kunde));
         const TPdfLaufErgebnis e =
-            fuehrePdfLaufAus(db(), anfrageFuer({a.auftrag, b.auftrag}), laufFuer(TPdfModus::EmailJeBeleg), mailWege());
+            fuehrePdfLaufAus(db(), anfrageFuerPdflauf({a.auftrag, b.auftrag}), laufFuer(TPdfModus::EmailJeBeleg), mailWege());
         QVERIFY(e.lauf.ausgegeben);
         QCOMPARE(e.lauf.emails, 2);
         QCOMPARE(int(m_mails.size()), 2);
@@ -212,7 +212,7 @@ private Q_SLOTS:
         // Sent again, the same invoice gets a new file: the one a mail
         // program may still be reading stays as it is.
         m_mails.clear();
-        QVERIFY(fuehrePdfLaufAus(db(), anfrageFuer({a.auftrag}), laufFuer(TPdfModus::EmailJeBeleg), mailWege())
+        QVERIFY(fuehrePdfLaufAus(db(), anfrageFuerPdflauf({a.auftrag}), laufFuer(TPdfModus::EmailJeBeleg), mailWege())
                     .lauf.ausgegeben);
         QCOMPARE(int(m_mails.size()), 1);
         QVERIFY(m_mails[0].anhaenge.front() != e.lauf.dateien.front());
@@ -239,12 +239,12 @@ private Q_SLOTS:
 
         const TDemoRechnung r = legeDemoRechnungAn(db());
         const TPdfLaufErgebnis e =
-            fuehrePdfLaufAus(db(), anfrageFuer({r.auftrag}), laufFuer(TPdfModus(modus)), mailWege());
+            fuehrePdfLaufAus(db(), anfrageFuerPdflauf({r.auftrag}), laufFuer(TPdfModus(modus)), mailWege());
         QDir(rechnungPdfDatei() + QStringLiteral(".unfertig")).removeRecursively();
         QVERIFY(!e.lauf.ausgegeben);
         QVERIFY(m_mails.empty());
-        QCOMPARE(text(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), r.auftrag).toDouble(), 0.0);
-        QCOMPARE(text(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), r.auftrag).toDouble(), 0.0);
+        QCOMPARE(textPdflauf(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), r.auftrag).toDouble(), 0.0);
+        QCOMPARE(textPdflauf(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), r.auftrag).toDouble(), 0.0);
         QVERIFY(rechnungsNr(db(), r.auftrag).isEmpty());
         QVERIFY(!QFile::exists(rechnungPdfDatei()));
         QVERIFY(dialoge.fragen.isEmpty());
@@ -262,7 +262,7 @@ private Q_SLOTS:
         f.write("kein Bild");
         f.close();
         const TDemoRechnung r = legeDemoRechnungAn(db());
-        const TPdfLaufErgebnis e = fuehrePdfLaufAus(db(), anfrageFuer({r.auftrag}), laufFuer(TPdfModus::EineDatei));
+        const TPdfLaufErgebnis e = fuehrePdfLaufAus(db(), anfrageFuerPdflauf({r.auftrag}), laufFuer(TPdfModus::EineDatei));
         Logo.clear();
         QVERIFY(e.lauf.ausgegeben);
         QVERIFY(!rechnungsNr(db(), r.auftrag).isEmpty());
@@ -287,7 +287,7 @@ private Q_SLOTS:
         }
         // As every change of a line does, the order keeps its totals.
         QVERIFY(speichereAuftragsSummen(db(), r.auftrag));
-        const TPdfLaufErgebnis e = fuehrePdfLaufAus(db(), anfrageFuer({r.auftrag}), laufFuer(TPdfModus::EineDatei));
+        const TPdfLaufErgebnis e = fuehrePdfLaufAus(db(), anfrageFuerPdflauf({r.auftrag}), laufFuer(TPdfModus::EineDatei));
         QVERIFY(e.lauf.ausgegeben);
         const std::vector<TSeite>& seiten = e.lauf.dokument.seiten;
         QVERIFY(seiten.size() >= 2);
@@ -335,7 +335,7 @@ private Q_SLOTS:
         const TDemoRechnung a = faelligeRechnung(0);
         const TDemoRechnung b = faelligeRechnung(1);
         const TPdfLaufErgebnis e =
-            fuehrePdfLaufAus(db(), anfrageFuer({b.auftrag, a.auftrag}, 9), laufFuer(TPdfModus::EineDatei, 9));
+            fuehrePdfLaufAus(db(), anfrageFuerPdflauf({b.auftrag, a.auftrag}, 9), laufFuer(TPdfModus::EineDatei, 9));
         QVERIFY(e.lauf.ausgegeben);
         QCOMPARE(e.lauf.dateien, QStringList{mahnungPdfDatei()});
         QCOMPARE(QFileInfo(mahnungPdfDatei()).fileName(), QStringLiteral("Mahnung.pdf"));
@@ -358,16 +358,16 @@ private Q_SLOTS:
         const TDemoRechnung b = faelligeRechnung(1);
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET auftragstyp = 11, besitzerindex = 1 WHERE id = %1").arg(a.auftrag));
         const TPdfLaufErgebnis e =
-            fuehrePdfLaufAus(db(), anfrageFuer({a.auftrag, b.auftrag}, 9), laufFuer(TPdfModus::EineDatei, 9));
+            fuehrePdfLaufAus(db(), anfrageFuerPdflauf({a.auftrag, b.auftrag}, 9), laufFuer(TPdfModus::EineDatei, 9));
         QVERIFY(e.lauf.ausgegeben);
         QCOMPARE(int(e.lauf.dokument.seiten.size()), 2);
         const QStringList lieferant = e.lauf.dokument.seiten[0].alleTexte();
         const QStringList kunde = e.lauf.dokument.seiten[1].alleTexte();
         QVERIFY(lieferant.contains(QStringLiteral("Kred-Nr.")));
         QVERIFY(lieferant.contains(QStringLiteral("Auftr.-Nr.")));
-        QVERIFY(lieferant.contains(text(db(), QStringLiteral("SELECT auftragsnr AS w FROM auftrag WHERE id = ?1"), a.auftrag)));
+        QVERIFY(lieferant.contains(textPdflauf(db(), QStringLiteral("SELECT auftragsnr AS w FROM auftrag WHERE id = ?1"), a.auftrag)));
         QVERIFY(lieferant.join(QLatin1Char(' ')).contains(
-            text(db(), QStringLiteral("SELECT name AS w FROM lieferant WHERE id = ?1"), 1)));
+            textPdflauf(db(), QStringLiteral("SELECT name AS w FROM lieferant WHERE id = ?1"), 1)));
         QVERIFY(kunde.contains(QStringLiteral("Kunden-Nr.")));
         QVERIFY(kunde.contains(QStringLiteral("Rechnungs-Nr.")));
         QVERIFY(kunde.contains(rechnungsNr(db(), b.auftrag)));
@@ -380,7 +380,7 @@ private Q_SLOTS:
         const TDemoRechnung a = faelligeRechnung(0);
         const TDemoRechnung b = faelligeRechnung(1);
         db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET email = 'x@example.org'"));
-        const TPdfLaufErgebnis e = fuehrePdfLaufAus(db(), anfrageFuer({a.auftrag, b.auftrag}, 9),
+        const TPdfLaufErgebnis e = fuehrePdfLaufAus(db(), anfrageFuerPdflauf({a.auftrag, b.auftrag}, 9),
                                                     laufFuer(TPdfModus::EmailJeBeleg, 9), mailWege());
         QVERIFY(e.lauf.ausgegeben);
         QCOMPARE(int(m_mails.size()), 2);
@@ -389,7 +389,7 @@ private Q_SLOTS:
             const TMail& m = m_mails[size_t(i)];
             QCOMPARE(m.betreff, QStringLiteral("Zahlungserinnerung / Mahnung"));
             const qint64 kunde = rechnungen[i]->kunde;
-            const QString anrede = text(db(), QStringLiteral("SELECT anrede AS w FROM besitzer WHERE id = ?1"), kunde);
+            const QString anrede = textPdflauf(db(), QStringLiteral("SELECT anrede AS w FROM besitzer WHERE id = ?1"), kunde);
             QVERIFY2(m.text.startsWith(QStringLiteral("Sehr geehrte(r) %1 %2\n\n").arg(anrede, rechnungen[i]->kundenName)),
                      qPrintable(m.text));
             QVERIFY(m.text.contains(QStringLiteral("Bitte beachten Sie unser Erinnerungsschreiben in der Anlage (PDF-Dokument).")));

@@ -72,7 +72,7 @@ private Q_SLOTS:
         f->resize(1100, 700);
         f->show();
         QVERIFY(f->zeigeDatensatz(int(pferd)));
-        QToolButton* knopf = kind<QToolButton>(f, "btnHufDrucken");
+        QToolButton* knopf = planerKind<QToolButton>(f, "btnHufDrucken");
         QVERIFY(knopf);
         knopf->click();
         pruefeAnfrage(1, 17);
@@ -89,7 +89,7 @@ private Q_SLOTS:
         d.nModus = 1;
         d.nProtokollID = protokoll;
         d.show();
-        QPushButton* knopf = kind<QPushButton>(&d, "btnDrucken");
+        QPushButton* knopf = planerKind<QPushButton>(&d, "btnDrucken");
         QVERIFY(knopf);
         knopf->click();
         pruefeAnfrage(12, 16);
@@ -104,7 +104,7 @@ private Q_SLOTS:
         TfrmMitarbeiterAusfall f;
         f.resize(1100, 400);
         f.show();
-        kind<QPushButton>(&f, "btnDrucken")->click();
+        planerKind<QPushButton>(&f, "btnDrucken")->click();
         pruefeAnfrage(15, 23);
         QCOMPARE(m_gefragt->monat, 6);
         QCOMPARE(m_gefragt->jahr, 2025);
@@ -116,7 +116,7 @@ private Q_SLOTS:
         f->resize(1200, 760);
         f->show();
         QTest::qWait(1);
-        kind<QToolButton>(f, "btnDrucken")->click();
+        planerKind<QToolButton>(f, "btnDrucken")->click();
         pruefeAnfrage(13, 18);
         QCOMPARE(m_gefragt->planerAnsicht, nPlanerAnsicht);
         QCOMPARE(m_gefragt->planerTag, dPlanerDatum);

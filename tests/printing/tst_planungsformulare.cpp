@@ -16,14 +16,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-Q_DECLARE_METATYPE(TDruckAnfrage)
-
 namespace {
 
 const QDate kHeute(2026, 3, 2);        // a Monday
 const QDateTime kNaechster(QDate(2026, 3, 2), QTime(10, 30));
 
-double tag(const QDate& d)
+double tagPlanungsformulare(const QDate& d)
 {
     return tagesnummerAusDatum(d);
 }
@@ -58,45 +56,45 @@ void legeDatenAn(TDBase& db)
         "id,pferdindex,datum,naechstertermin,besonderheitenalt,zehenwandwinkel,zw_vr,zw_hl,zw_hr,hufbreite,strahlfaeule,"
         "hornqualitaet,bemerkung,eisengroesse,besonderheiten,pflegehinweis,hufbreite_vr,hufbreite_hl,hufbreite_hr");
     schreibe(db, QStringLiteral("verbindbeschlag"), protokoll,
-             {11, 1, tag(kHeute), 0, QStringLiteral("Eisen locker"), QStringLiteral("52"), QStringLiteral("50"),
+             {11, 1, tagPlanungsformulare(kHeute), 0, QStringLiteral("Eisen locker"), QStringLiteral("52"), QStringLiteral("50"),
               QStringLiteral("53"), QStringLiteral("51"), QStringLiteral("12 cm"), QStringLiteral("leicht"),
               QStringLiteral("gut"), QStringLiteral("ruhig"), QStringLiteral("2"), QStringLiteral("keine"),
               QStringLiteral("täglich auskratzen"), QStringLiteral("12 cm"), QStringLiteral("11,5 cm"),
               QStringLiteral("11,5 cm")});
     schreibe(db, QStringLiteral("verbindbeschlag"), protokoll,
-             {12, 1, tag(QDate(2026, 1, 10)), tagesnummerAusDatumZeit(kNaechster), QString(), QStringLiteral("50"),
+             {12, 1, tagPlanungsformulare(QDate(2026, 1, 10)), tagesnummerAusDatumZeit(kNaechster), QString(), QStringLiteral("50"),
               QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral("Eisen neu"), QString(),
               QString(), QString(), QString(), QString(), QString()});
     schreibe(db, QStringLiteral("verbindbeschlag"), protokoll,
-             {13, 2, tag(kHeute), 0, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+             {13, 2, tagPlanungsformulare(kHeute), 0, QString(), QString(), QString(), QString(), QString(), QString(), QString(),
               QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString()});
 
     schreibe(db, QStringLiteral("mitarbeiter"), kommaListe("id,papierkorb,name,vorname,strasse,plz,ort,telefon"),
              {1, 0, QStringLiteral("Schmidt"), QStringLiteral("Jan"), QStringLiteral("Ringstraße 2"),
               QStringLiteral("30161"), QStringLiteral("Hannover"), QStringLiteral("0511 1")});
     const QStringList auftrag = kommaListe("id,papierkorb,auftragsnr,mitarbeiterindex,besitzerindex,termin,uhrzeit");
-    schreibe(db, QStringLiteral("auftrag"), auftrag, {1, 0, QStringLiteral("V-1"), 1, 1, tag(QDate(2028, 2, 29)), 0.375});
-    schreibe(db, QStringLiteral("auftrag"), auftrag, {2, 0, QStringLiteral("V-2"), -1, 2, tag(QDate(2028, 2, 1)), 0});
-    schreibe(db, QStringLiteral("auftrag"), auftrag, {3, 0, QStringLiteral("V-3"), 1, 1, tag(QDate(2028, 3, 1)), 0});
-    schreibe(db, QStringLiteral("auftrag"), auftrag, {4, 1, QStringLiteral("V-4"), 1, 1, tag(QDate(2028, 2, 10)), 0});
-    schreibe(db, QStringLiteral("auftrag"), auftrag, {5, 0, QStringLiteral("V-5"), 7, 3, tag(QDate(2028, 2, 5)), 0});
-    schreibe(db, QStringLiteral("auftrag"), auftrag, {6, 0, QStringLiteral("V-6"), 1, 3, tag(QDate(2028, 2, 1)), 0.5});
+    schreibe(db, QStringLiteral("auftrag"), auftrag, {1, 0, QStringLiteral("V-1"), 1, 1, tagPlanungsformulare(QDate(2028, 2, 29)), 0.375});
+    schreibe(db, QStringLiteral("auftrag"), auftrag, {2, 0, QStringLiteral("V-2"), -1, 2, tagPlanungsformulare(QDate(2028, 2, 1)), 0});
+    schreibe(db, QStringLiteral("auftrag"), auftrag, {3, 0, QStringLiteral("V-3"), 1, 1, tagPlanungsformulare(QDate(2028, 3, 1)), 0});
+    schreibe(db, QStringLiteral("auftrag"), auftrag, {4, 1, QStringLiteral("V-4"), 1, 1, tagPlanungsformulare(QDate(2028, 2, 10)), 0});
+    schreibe(db, QStringLiteral("auftrag"), auftrag, {5, 0, QStringLiteral("V-5"), 7, 3, tagPlanungsformulare(QDate(2028, 2, 5)), 0});
+    schreibe(db, QStringLiteral("auftrag"), auftrag, {6, 0, QStringLiteral("V-6"), 1, 3, tagPlanungsformulare(QDate(2028, 2, 1)), 0.5});
 
     // Monday: a timed appointment, a due shoeing of Amira, an all-day one;
     // Wednesday a due shoeing of Bruno; next Monday one more.
     const QStringList termin = kommaListe("id,papierkorb,ursprung,npferd,thema,beginn,ende,beginnzeit,endezeit");
     schreibe(db, QStringLiteral("termine"), termin,
-             {1, 0, QString(), 0, QStringLiteral("Zahnarzt"), tag(kHeute), tag(kHeute), 0.4, 0.45});
+             {1, 0, QString(), 0, QStringLiteral("Zahnarzt"), tagPlanungsformulare(kHeute), tagPlanungsformulare(kHeute), 0.4, 0.45});
     schreibe(db, QStringLiteral("termine"), termin,
-             {2, 0, QStringLiteral("pferd"), 1, QStringLiteral("Beschlag Amira"), tag(kHeute), tag(kHeute), 0, 0});
+             {2, 0, QStringLiteral("pferd"), 1, QStringLiteral("Beschlag Amira"), tagPlanungsformulare(kHeute), tagPlanungsformulare(kHeute), 0, 0});
     schreibe(db, QStringLiteral("termine"), termin,
-             {3, 0, QString(), 0, QStringLiteral("Messe"), tag(kHeute), tag(kHeute), 0, 0});
+             {3, 0, QString(), 0, QStringLiteral("Messe"), tagPlanungsformulare(kHeute), tagPlanungsformulare(kHeute), 0, 0});
     schreibe(db, QStringLiteral("termine"), termin,
-             {4, 0, QStringLiteral("pferd"), 2, QStringLiteral("Beschlag Bruno"), tag(kHeute.addDays(2)),
-              tag(kHeute.addDays(2)), 0, 0});
+             {4, 0, QStringLiteral("pferd"), 2, QStringLiteral("Beschlag Bruno"), tagPlanungsformulare(kHeute.addDays(2)),
+              tagPlanungsformulare(kHeute.addDays(2)), 0, 0});
     schreibe(db, QStringLiteral("termine"), termin,
-             {5, 0, QStringLiteral("pferd"), 2, QStringLiteral("Beschlag Bruno"), tag(kHeute.addDays(7)),
-              tag(kHeute.addDays(7)), 0, 0});
+             {5, 0, QStringLiteral("pferd"), 2, QStringLiteral("Beschlag Bruno"), tagPlanungsformulare(kHeute.addDays(7)),
+              tagPlanungsformulare(kHeute.addDays(7)), 0, 0});
 }
 
 void legeFotosAn()
@@ -108,7 +106,7 @@ void legeFotosAn()
     for (const char* name : {"hufpro11_b.png", "hufpro11_a.png"}) bild.save(ordner + QLatin1Char('/') + QLatin1String(name));
 }
 
-TDruckAnfrage anfrage(int formular)
+TDruckAnfrage anfragePlanungsformulare(int formular)
 {
     TDruckAnfrage a;
     a.formular = formular;
@@ -117,7 +115,7 @@ TDruckAnfrage anfrage(int formular)
     a.monat = 2;
     a.jahr = 2028;
     a.planerAnsicht = 0;
-    a.planerTag = tag(kHeute);
+    a.planerTag = tagPlanungsformulare(kHeute);
     return a;
 }
 
@@ -151,29 +149,29 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("erwartet");
         const QString heute = datumZuText(kHeute);
         QTest::newRow("Protokoll mit zwei Besitzern und zwei Fotos")
-            << anfrage(16) << kommaListe("QRLabel1,QRLabel2,QRLabel14,QRLabel13,QRLabel4,QRLabel5,QRLabel6,QRLabel11,QRLabel12,qrImage1,qrImage2,qrImage3,qrBox2,qrBox3,qrBox4")
+            << anfragePlanungsformulare(16) << kommaListe("QRLabel1,QRLabel2,QRLabel14,QRLabel13,QRLabel4,QRLabel5,QRLabel6,QRLabel11,QRLabel12,qrImage1,qrImage2,qrImage3,qrBox2,qrBox3,qrBox4")
             << QStringList{QStringLiteral("Amira|%1|Albers, Bernd (K-1), Meier, Maria (K-3)| |52 / 50 / 53 / 51|12 cm / 12 cm / 11,5 cm / 11,5 cm|leicht /  /  / |täglich auskratzen|-|<bild>|<bild>|||<fehlt>|<fehlt>")
                                .arg(heute)};
-        TDruckAnfrage bruno = anfrage(16);
+        TDruckAnfrage bruno = anfragePlanungsformulare(16);
         bruno.datensatzId = 13;
         QTest::newRow("Protokoll ohne Besitzer und Fotos, mit Rhythmus")
             << bruno << kommaListe("QRLabel1,QRLabel14,QRLabel13,QRLabel12,qrBox1,qrBox4")
             << QStringList{QStringLiteral("Bruno||alle 6 Wochen|-|<fehlt>|<fehlt>")};
         QTest::newRow("alle Protokolle des Pferdes, neueste zuerst")
-            << anfrage(17) << kommaListe("QRLabel12,QRLabel13,QRLabel1,QRLabel3,QRLabel7,QRLabel11")
+            << anfragePlanungsformulare(17) << kommaListe("QRLabel12,QRLabel13,QRLabel1,QRLabel3,QRLabel7,QRLabel11")
             << QStringList{QStringLiteral("Hufprotokolle für Amira|Beschlagsrhythmus: -|%1|52|ruhig|-").arg(heute),
                            QStringLiteral("Hufprotokolle für Amira|Beschlagsrhythmus: -|10.01.2026|50|Eisen neu|%1 10:30")
                                .arg(heute)};
-        TDruckAnfrage brunoListe = anfrage(17);
+        TDruckAnfrage brunoListe = anfragePlanungsformulare(17);
         brunoListe.pferdId = 2;
         QTest::newRow("alle Protokolle, Pferd mit Rhythmus")
             << brunoListe << kommaListe("QRLabel12,QRLabel13") << QStringList{QStringLiteral("Hufprotokolle für Bruno|Beschlagsrhythmus: alle 6 Wochen")};
         QTest::newRow("Beschlagstermine des Tages: nur der fällige Beschlag")
-            << anfrage(24) << kommaListe("QRLabel8,QRLabel1,QRLabel2,QRLabel3,QRLabel4,QRLabel9,QRLabel10")
+            << anfragePlanungsformulare(24) << kommaListe("QRLabel8,QRLabel1,QRLabel2,QRLabel3,QRLabel4,QRLabel9,QRLabel10")
             << QStringList{QStringLiteral("Beschlagstermine für den %1|%1|Amira|Albers, Bernd|Lindenweg 3|Hof Sonnental|Sommer").arg(heute)};
-        TDruckAnfrage woche = anfrage(24);
+        TDruckAnfrage woche = anfragePlanungsformulare(24);
         woche.planerAnsicht = 1;
-        woche.planerTag = tag(kHeute.addDays(3));
+        woche.planerTag = tagPlanungsformulare(kHeute.addDays(3));
         QTest::newRow("Beschlagstermine der Woche: Montag bis Sonntag")
             << woche << kommaListe("QRLabel8,QRLabel1,QRLabel2,QRLabel3")
             << QStringList{QStringLiteral("Beschlagstermine für die Woche vom %1 bis %2|%1|Amira|Albers, Bernd")
@@ -196,7 +194,7 @@ private Q_SLOTS:
     // of a leap-year February is in, the 1st of March and deleted orders out.
     void einsaetzeJeMitarbeiterEineSeite()
     {
-        const TDruckAnfrage a = anfrage(23);
+        const TDruckAnfrage a = anfragePlanungsformulare(23);
         TDruckDaten daten = bereiteDatenVor(db(), 23, a);
         std::optional<TReport> r = TReport::lade(vorlagenPfad(db(), 23, true));
         QVERIFY(r && daten.weiter);
@@ -222,10 +220,10 @@ private Q_SLOTS:
 
     void ohneFaelligeBeschlaegeNichts()
     {
-        TDruckAnfrage a = anfrage(24);
-        a.planerTag = tag(kHeute.addDays(1));
+        TDruckAnfrage a = anfragePlanungsformulare(24);
+        a.planerTag = tagPlanungsformulare(kHeute.addDays(1));
         QVERIFY(!bereiteDatenVor(db(), 24, a).weiter);
-        QVERIFY(faelligeBeschlagTermine(db(), 3, tag(kHeute)).empty());
+        QVERIFY(faelligeBeschlagTermine(db(), 3, tagPlanungsformulare(kHeute)).empty());
     }
 
     void pdfZeigtDieWerte_data()
@@ -242,7 +240,7 @@ private Q_SLOTS:
     {
         QFETCH(int, formular);
         QFETCH(QStringList, texte);
-        const QString text = gibListeAlsPdfAus(db(), anfrage(formular), formular, m_ordner.path());
+        const QString text = gibListeAlsPdfAus(db(), anfragePlanungsformulare(formular), formular, m_ordner.path());
         QVERIFY(!text.isEmpty());
         for (const QString& t : texte) QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" fehlt in:\n") + text));
     }

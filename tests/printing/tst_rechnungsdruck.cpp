@@ -37,7 +37,7 @@ QString vorlage(const char* name = "lstRechnung")
     return QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(QLatin1String(name));
 }
 
-TDruckAnfrage anfrageFuer(std::initializer_list<qint64> auftraege)
+TDruckAnfrage anfrageFuerRechnungsdruck(std::initializer_list<qint64> auftraege)
 {
     TDruckAnfrage a;
     a.druckTyp = 5;
@@ -46,7 +46,7 @@ TDruckAnfrage anfrageFuer(std::initializer_list<qint64> auftraege)
     return a;
 }
 
-TDruckAuftragsDaten auftragFuer(TAusgabeArt art, int formular = 7, const char* name = "lstRechnung")
+TDruckAuftragsDaten auftragFuerRechnungsdruck(TAusgabeArt art, int formular = 7, const char* name = "lstRechnung")
 {
     TDruckAuftragsDaten d;
     d.formular = formular;
@@ -56,13 +56,13 @@ TDruckAuftragsDaten auftragFuer(TAusgabeArt art, int formular = 7, const char* n
     return d;
 }
 
-double wert(TDBase& db, const QString& sql, QVariantList parameter = {})
+double wertRechnungsdruck(TDBase& db, const QString& sql, QVariantList parameter = {})
 {
     const auto t = db.oeffneAbfrage(sql, parameter);
     return t->istEnde() ? 0 : t->feldAlsFloat(QStringLiteral("w"));
 }
 
-QString text(TDBase& db, const QString& sql, QVariantList parameter = {})
+QString textRechnungsdruck(TDBase& db, const QString& sql, QVariantList parameter = {})
 {
     const auto t = db.oeffneAbfrage(sql, parameter);
     return t->istEnde() ? QString() : t->feldAlsText(QStringLiteral("w"));
@@ -100,7 +100,7 @@ QStringList summen(TDBase& db, qint64 auftrag, bool skonto = false)
 // The invoice as the preview would show it.
 TReportDokument vorschau(TDBase& db, const TDruckAnfrage& a, int formular = 7)
 {
-    TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Bildschirm, formular);
+    TDruckAuftragsDaten d = auftragFuerRechnungsdruck(TAusgabeArt::Bildschirm, formular);
     TReportDokument gezeigt;
     TAusgabeWege wege;
     wege.vorschau = [&](const TReportDokument& dok) { gezeigt = dok; };
@@ -129,7 +129,7 @@ class TestRechnungsdruck : public QObject {
 
     bool fehuehre(qint64 auftrag, TAusgabeArt art, const TAusgabeWege& wege, TDruckLaufErgebnis* ergebnis = nullptr)
     {
-        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuer({auftrag}), auftragFuer(art), wege);
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuerRechnungsdruck({auftrag}), auftragFuerRechnungsdruck(art), wege);
         if (ergebnis) *ergebnis = e;
         return e.ausgegeben;
     }
@@ -166,10 +166,10 @@ private Q_SLOTS:
         hufprotokollaufrechnung = QStringLiteral("1245");
 
         const TDemoRechnung r = legeDemoRechnungAn(db());
-        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuer({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuerRechnungsdruck({r.auftrag}), auftragFuerRechnungsdruck(TAusgabeArt::Pdf), {});
         QVERIFY(e.ausgegeben);
         QCOMPARE(e.dateien.size(), 1);
-        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const QString nummer = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
         QVERIFY(nummer.startsWith(QStringLiteral("RE")));
         QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Rechnung_%1.pdf").arg(nummer));
 
@@ -186,10 +186,10 @@ private Q_SLOTS:
         QCOMPARE(pdf.count(QStringLiteral("Umsatzsteuer ")), 2);
 
         // The stored totals are the printed ones.
-        QCOMPARE(wert(db(), QStringLiteral("SELECT rechbetrag AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 220.80);
-        QCOMPARE(wert(db(), QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 259.66);
-        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), -1.0);
-        QCOMPARE(wert(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT rechbetrag AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 220.80);
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 259.66);
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), -1.0);
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  tdArbeitsdatum.datum);
         QCOMPARE(e.archiv.size(), 1);
 
@@ -289,12 +289,12 @@ private Q_SLOTS:
         a.abgerechnet = -1;
         a.waehrung = 0;
         schreibeAuftrag(db(), a);
-        QString text;
+        QString textRechnungsdruck;
         for (int i = 1; i <= 11; ++i)
-            text += QStringLiteral("#!%1l=Glied %1;0;1;%1;N%1;%2.0000;%2.0000;19.0000;").arg(i).arg(i * 10);
+            textRechnungsdruck += QStringLiteral("#!%1l=Glied %1;0;1;%1;N%1;%2.0000;%2.0000;19.0000;").arg(i).arg(i * 10);
         db().fuehreSqlAus(QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], nr,"
                                          " bezeichnung, anzahl, preis, mwst, freezeLAGrp) VALUES (99002, 99102, 0, 0, 9021,"
-                                         " 'G9', 'Gruppe', 1, 660, 19, '%1')").arg(text));
+                                         " 'G9', 'Gruppe', 1, 660, 19, '%1')").arg(textRechnungsdruck));
         LAGruppeRechnung = 2;
         const QStringList z = zeilen(db(), a.id);
         QCOMPARE(z.size(), 12);
@@ -306,10 +306,10 @@ private Q_SLOTS:
     void vorschauAendertNichts()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
-        const int nummern = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
-        const TReportDokument d = vorschau(db(), anfrageFuer({r.auftrag}));
+        const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        const TReportDokument d = vorschau(db(), anfrageFuerRechnungsdruck({r.auftrag}));
         QVERIFY(seitenTexte(d, 0).contains(QStringLiteral("beim \"Ausdruck\"")));
-        QCOMPARE(int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
         const auto t = db().oeffneAbfrage(QStringLiteral("SELECT abgerechnet, gedrucktam, rechnungsnr FROM auftrag WHERE id = ?1"),
                                           {r.auftrag});
         QCOMPARE(t->feldAlsInt("abgerechnet"), 0);
@@ -320,16 +320,16 @@ private Q_SLOTS:
     void zweiterDruckOhneNeueNummer()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
-        QVERIFY(fuehreDruckAus(db(), anfrageFuer({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {}).ausgegeben);
-        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
-        const int nummern = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        QVERIFY(fuehreDruckAus(db(), anfrageFuerRechnungsdruck({r.auftrag}), auftragFuerRechnungsdruck(TAusgabeArt::Pdf), {}).ausgegeben);
+        const QString nummer = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
         tdArbeitsdatum = tDatumAus(tdArbeitsdatum.datum + 3);
-        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuer({r.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuerRechnungsdruck({r.auftrag}), auftragFuerRechnungsdruck(TAusgabeArt::Pdf), {});
         QVERIFY(e.ausgegeben);
-        QCOMPARE(text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), nummer);
-        QCOMPARE(int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        QCOMPARE(textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), nummer);
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
         // The first print date stays, and the file of the first print too.
-        QCOMPARE(wert(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  tdArbeitsdatum.datum - 3);
         QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Rechnung_%1-2.pdf").arg(nummer));
         QCOMPARE(e.archiv.size(), 1);
@@ -339,7 +339,7 @@ private Q_SLOTS:
     void fehlgeschlageneAusgabeHinterlaesstNichts()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
-        const int nummern = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
         TTestDialoge& dialoge = installiereTestDialoge();
         TAusgabeWege wege;
         wege.drucker = [](const TReportDokument&, QString* fehler) {
@@ -352,7 +352,7 @@ private Q_SLOTS:
         schreibeDatei(pdfOrdner());
         QVERIFY(!fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
         QVERIFY(!fehuehre(r.auftrag, TAusgabeArt::Email, {}));
-        QCOMPARE(int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
         const auto t = db().oeffneAbfrage(QStringLiteral("SELECT abgerechnet, gedrucktam, rechnungsnr FROM auftrag WHERE id = ?1"),
                                           {r.auftrag});
         QCOMPARE(t->feldAlsInt("abgerechnet"), 0);
@@ -397,7 +397,7 @@ private Q_SLOTS:
         QVERIFY(!beimCommit.isEmpty());
         for (const QString& name : std::as_const(beimCommit))
             QVERIFY2(name.endsWith(QLatin1String(".pdf.unfertig")), qPrintable(name));
-        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const QString nummer = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
         const QString name = QStringLiteral("Rechnung_%1.pdf").arg(nummer);
         QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         QCOMPARE(e.dateien, QStringList{QDir(pdfOrdner()).filePath(name)});
@@ -409,13 +409,13 @@ private Q_SLOTS:
     void scheiternderCommitHinterlaesstNichts()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
-        const int nummern = int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
+        const int nummern = int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr")));
         installiereTestDialoge();
         sqlite3_commit_hook(db().handle(), [](void*) { return 1; }, nullptr);
         const bool ausgegeben = fehuehre(r.auftrag, TAusgabeArt::Pdf, {});
         sqlite3_commit_hook(db().handle(), nullptr, nullptr);
         QVERIFY(!ausgegeben);
-        QCOMPARE(int(wert(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
+        QCOMPARE(int(wertRechnungsdruck(db(), QStringLiteral("SELECT COUNT(*) AS w FROM rechnungsnr"))), nummern);
         QCOMPARE(QDir(pdfOrdner()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
@@ -451,7 +451,7 @@ private Q_SLOTS:
         QVERIFY(bRechKreisNeu);
         QCOMPARE(RechStart, 10000);
         QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
-        QCOMPARE(text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+        QCOMPARE(textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  QStringLiteral("N3-10001"));
         QVERIFY(!bRechKreisNeu);
     }
@@ -492,17 +492,17 @@ private Q_SLOTS:
         const TAuftragsSummen s = berechneAuftragsSummen(db(), a.id);
         QCOMPARE(betragZuText(brutto ? s.rechnungsbetrag : s.netto), summe);
         QCOMPARE(baueSummenBlock(s, {}).gesamt, betragZuText(s.rechnungsbetrag));
-        QCOMPARE(wert(db(), QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag WHERE id = ?1"), {a.id}), ausCent(s.brutto));
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag WHERE id = ?1"), {a.id}), ausCent(s.brutto));
         RechpostenBrutto = false;
     }
 
     void vorlageFehltRechnetNichtAb()
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
-        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Pdf);
+        TDruckAuftragsDaten d = auftragFuerRechnungsdruck(TAusgabeArt::Pdf);
         d.vorlage = m_ordner.filePath(QStringLiteral("fehlt.qr2"));
-        QVERIFY(!fuehreDruckAus(db(), anfrageFuer({r.auftrag}), d, {}).ausgegeben);
-        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+        QVERIFY(!fuehreDruckAus(db(), anfrageFuerRechnungsdruck({r.auftrag}), d, {}).ausgegeben);
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
     }
 
     void mehrereRechnungenJeEigeneSeiten()
@@ -519,7 +519,7 @@ private Q_SLOTS:
                                   .arg(a.vb[0])
                                   .arg(i + 1));
         const TDruckLaufErgebnis e =
-            fuehreDruckAus(db(), anfrageFuer({a.auftrag, b.auftrag}), auftragFuer(TAusgabeArt::Pdf), {});
+            fuehreDruckAus(db(), anfrageFuerRechnungsdruck({a.auftrag, b.auftrag}), auftragFuerRechnungsdruck(TAusgabeArt::Pdf), {});
         QVERIFY(e.ausgegeben);
         const TReportDokument& d = e.dokument;
         QCOMPARE(int(d.belege.size()), 2);
@@ -527,8 +527,8 @@ private Q_SLOTS:
         QCOMPARE(d.belege[1].schluessel, QStringLiteral("%1_R").arg(b.auftrag));
         QVERIFY(d.belege[0].letzteSeite >= 1);
         QCOMPARE(d.belege[1].ersteSeite, d.belege[0].letzteSeite + 1);
-        const QString nrA = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {a.auftrag});
-        const QString nrB = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {b.auftrag});
+        const QString nrA = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {a.auftrag});
+        const QString nrB = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {b.auftrag});
         QVERIFY(nrA != nrB);
         for (int s = 0; s < int(d.seiten.size()); ++s) {
             const bool ersteRechnung = s <= d.belege[0].letzteSeite;
@@ -564,14 +564,14 @@ private Q_SLOTS:
             return true;
         };
         const TDruckLaufErgebnis e =
-            fuehreDruckAus(db(), anfrageFuer({a.auftrag, b.auftrag}), auftragFuer(TAusgabeArt::Email), wege);
+            fuehreDruckAus(db(), anfrageFuerRechnungsdruck({a.auftrag, b.auftrag}), auftragFuerRechnungsdruck(TAusgabeArt::Email), wege);
         QVERIFY(e.ausgegeben);
         QCOMPARE(e.emails, 2);
         QCOMPARE(int(mails.size()), 2);
         QCOMPARE(mails[0].empfaenger, QStringLiteral("a@example.org"));
         QCOMPARE(mails[1].empfaenger, QStringLiteral("b@example.org"));
-        const QString nrA = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {a.auftrag});
-        const QString nrB = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {b.auftrag});
+        const QString nrA = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {a.auftrag});
+        const QString nrB = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {b.auftrag});
         QCOMPARE(mails[0].betreff, QStringLiteral("Rechnung ") + nrA);
         QVERIFY(mails[0].text.contains(Mandant.vollerName));
         // One file per invoice, each holding only its own invoice.
@@ -589,7 +589,7 @@ private Q_SLOTS:
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
         QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
-        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const QString nummer = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
         const double rechnungsDatum = tdArbeitsdatum.datum;
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt = -1, bezahltam = %1 WHERE id = %2")
                               .arg(rechnungsDatum)
@@ -620,7 +620,7 @@ private Q_SLOTS:
                                      QStringLiteral("Zahlungsbedingungen")})
             QVERIFY2(!alles.contains(fremd), qPrintable(fremd));
         // The first print dates the cancellation; the invoice keeps its number.
-        QCOMPARE(wert(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {storno}),
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {storno}),
                  tdArbeitsdatum.datum);
         QCOMPARE(QFileInfo(e.dateien.front()).fileName(), QStringLiteral("Storno_%1.pdf").arg(nummer));
         schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_storno")), 90);
@@ -632,13 +632,13 @@ private Q_SLOTS:
     {
         const TDemoRechnung r = legeDemoRechnungAn(db());
         QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
-        const QString nummer = text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const QString nummer = textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
         const qint64 storno = storniereRechnung(db(), r.auftrag);
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = 0 WHERE id = %1").arg(storno));
         TDruckLaufErgebnis e;
         QVERIFY(fehuehre(storno, TAusgabeArt::Pdf, {}, &e));
-        QCOMPARE(text(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {storno}), nummer);
-        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {storno}), 0.0);
+        QCOMPARE(textRechnungsdruck(db(), QStringLiteral("SELECT rechnungsnr AS w FROM auftrag WHERE id = ?1"), {storno}), nummer);
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {storno}), 0.0);
         QVERIFY(seitenTexte(e.dokument, 0).join(QLatin1Char('|')).contains(QStringLiteral("Storno zur Rechnung ") + nummer));
     }
 
@@ -648,13 +648,13 @@ private Q_SLOTS:
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET sAuftyp = 'Angebot', auftragstyp = 1 WHERE id = %1").arg(r.auftrag));
         setzeTestUhr(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
-        const double erstes = wert(db(), QStringLiteral("SELECT angebotam AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const double erstes = wertRechnungsdruck(db(), QStringLiteral("SELECT angebotam AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
         setzeTestUhr(QDateTime(QDate(2024, 3, 16), QTime(11, 0)));
         QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}));
         setzeTestUhr({});
-        QVERIFY(wert(db(), QStringLiteral("SELECT angebotam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}) > erstes);
-        QCOMPARE(wert(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
-        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+        QVERIFY(wertRechnungsdruck(db(), QStringLiteral("SELECT angebotam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}) > erstes);
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT gedrucktam AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}), 0.0);
     }
 
     void beschriftungen_data()
@@ -692,15 +692,15 @@ private Q_SLOTS:
         TDruckLaufErgebnis e;
         QVERIFY(fehuehre(r.auftrag, TAusgabeArt::Pdf, {}, &e));
         const QStringList t = seitenTexte(e.dokument, 0);
-        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  abgerechnet ? -1.0 : 0.0);
         QVERIFY2(t.contains(datumTitel), qPrintable(t.join(QLatin1Char('|'))));
         QVERIFY(t.contains(nummerTitel));
         QVERIFY(t.contains(kundenTitel));
-        const QString auftragsNr = text(db(), QStringLiteral("SELECT auftragsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
+        const QString auftragsNr = textRechnungsdruck(db(), QStringLiteral("SELECT auftragsnr AS w FROM auftrag WHERE id = ?1"), {r.auftrag});
         if (!abgerechnet || datumTitel == QLatin1String("Datum")) QVERIFY(t.contains(auftragsNr));
         if (typ == 11) {
-            const QString name = text(db(), QStringLiteral("SELECT name AS w FROM lieferant WHERE id = ?1"), {lieferant});
+            const QString name = textRechnungsdruck(db(), QStringLiteral("SELECT name AS w FROM lieferant WHERE id = ?1"), {lieferant});
             QVERIFY(t.join(QLatin1Char(' ')).contains(name));
             QVERIFY(!t.contains(QStringLiteral("Zahlungsbedingungen")));
         }
@@ -729,7 +729,7 @@ private Q_SLOTS:
                               .arg(tdArbeitsdatum.datum - 3));
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt = -1 WHERE besitzerindex = %1 AND id < 99000").arg(r.kunde));
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET bezahlt = -1 WHERE id = %1").arg(r.auftrag));
-        const QStringList t = seitenTexte(vorschau(db(), anfrageFuer({r.auftrag})), 0);
+        const QStringList t = seitenTexte(vorschau(db(), anfrageFuerRechnungsdruck({r.auftrag})), 0);
         QVERIFY(t.contains(QStringLiteral("Betrag am %1 dankend erhalten.").arg(datumZuText(tdArbeitsdatum.datum - 1))));
         QVERIFY2(t.contains(QStringLiteral("Sie haben 1 offene Rechnung(en):")), qPrintable(t.join(QLatin1Char('|'))));
         QVERIFY(t.contains(QStringLiteral("%1: RE-ALT (100,00 EUR)").arg(datumZuText(tdArbeitsdatum.datum - 40))));
@@ -752,7 +752,7 @@ private Q_SLOTS:
         QCOMPARE(hufprotokollFuerRechnung(db(), r.auftrag), QStringLiteral("Hufprotokoll für ") + r.pferd1);
         // On the invoice, below the totals.
         hufprotokollaufrechnung = QStringLiteral("4");
-        QVERIFY(seitenTexte(vorschau(db(), anfrageFuer({r.auftrag})), 0).join(QLatin1Char(' ')).contains(
+        QVERIFY(seitenTexte(vorschau(db(), anfrageFuerRechnungsdruck({r.auftrag})), 0).join(QLatin1Char(' ')).contains(
             QStringLiteral("Bemerkung: ruhig beim Beschlag")));
     }
 
@@ -774,7 +774,7 @@ private Q_SLOTS:
                                  TDatensatz().setze(QStringLiteral("bemerkung"), bemerkung)));
         schreibeHufprotokoll(db(), 99501, r.auftrag, QStringLiteral("Łada ✓"), QStringLiteral("Żelazo ✓"));
         hufprotokollaufrechnung = QStringLiteral("4");
-        const QStringList t = seitenTexte(vorschau(db(), anfrageFuer({r.auftrag})), 0);
+        const QStringList t = seitenTexte(vorschau(db(), anfrageFuerRechnungsdruck({r.auftrag})), 0);
         for (const QString& s : {QStringLiteral("Hufe kühlen, Łukasiewicz ✓"), QStringLiteral("Hufprotokoll für Łada ✓"),
                                  QStringLiteral("Bemerkung: Żelazo ✓")})
             QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" | ") + t.join(QLatin1Char('|'))));
@@ -801,12 +801,12 @@ private Q_SLOTS:
                          QStringLiteral("29162394"), QStringLiteral("DE12 2916 2394 1234 5678 90"), QStringLiteral("GENODEF1SHR")};
         Mandant.bank2 = {QStringLiteral("Kreissparkasse Verden"), QStringLiteral("12345678"), QStringLiteral("29152670"),
                          QStringLiteral("DE17 2915 2670 0012 3456 78"), QStringLiteral("BRLADE21VER")};
-        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Bildschirm, formular);
+        TDruckAuftragsDaten d = auftragFuerRechnungsdruck(TAusgabeArt::Bildschirm, formular);
         d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
         TReportDokument gezeigt;
         TAusgabeWege wege;
         wege.vorschau = [&](const TReportDokument& dok) { gezeigt = dok; };
-        fuehreDruckAus(db(), anfrageFuer({legeDemoRechnungAn(db()).auftrag}), d, wege);
+        fuehreDruckAus(db(), anfrageFuerRechnungsdruck({legeDemoRechnungAn(db()).auftrag}), d, wege);
         QVERIFY(!gezeigt.seiten.empty());
         const TSeite& seite = gezeigt.seiten.front();
         QRectF bank1, bank2, kasten;
@@ -837,13 +837,13 @@ private Q_SLOTS:
         QFETCH(int, formular);
         QFETCH(QString, vorlage);
         const TDemoRechnung r = legeDemoRechnungAn(db());
-        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Pdf, formular);
+        TDruckAuftragsDaten d = auftragFuerRechnungsdruck(TAusgabeArt::Pdf, formular);
         d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
-        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuer({r.auftrag}), d, {});
+        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuerRechnungsdruck({r.auftrag}), d, {});
         QVERIFY(e.ausgegeben);
         QCOMPARE(int(e.dokument.seiten.size()), 1);
         // Form 25, a receipt, bills nothing; the invoice forms do.
-        QCOMPARE(wert(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
+        QCOMPARE(wertRechnungsdruck(db(), QStringLiteral("SELECT abgerechnet AS w FROM auftrag WHERE id = ?1"), {r.auftrag}),
                  formular == 25 ? 0.0 : -1.0);
         QVERIFY(pdfText(e.dateien.front()).contains(QStringLiteral("259,66")));
         schreibePngSeiten(e.dokument, QDir(bildOrdner(m_ordner.path())).filePath(QStringLiteral("tarnisel_%1").arg(vorlage)), 90);
@@ -871,12 +871,12 @@ private Q_SLOTS:
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 28)));
         Mahnstufe[0] = 14;
         hufprotokollaufrechnung = QStringLiteral("1");
-        TDruckAuftragsDaten d = auftragFuer(TAusgabeArt::Bildschirm, formular);
+        TDruckAuftragsDaten d = auftragFuerRechnungsdruck(TAusgabeArt::Bildschirm, formular);
         d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
         TReportDokument gezeigt;
         TAusgabeWege wege;
         wege.vorschau = [&gezeigt](const TReportDokument& dok) { gezeigt = dok; };
-        QVERIFY(fuehreDruckAus(db(), anfrageFuer({2600}), d, wege).ausgegeben);
+        QVERIFY(fuehreDruckAus(db(), anfrageFuerRechnungsdruck({2600}), d, wege).ausgegeben);
         hufprotokollaufrechnung.clear();
         tdArbeitsdatum = arbeitsdatum;
         Mahnstufe[0] = mahnstufe1;

@@ -33,7 +33,7 @@
 
 namespace {
 
-const QByteArray kBrief = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
+const QByteArray kBriefSerienbriefui = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
                           "Sehr geehrte(r) #anrede #name,\\par\\par zu unserem Sommerfest am Samstag laden wir Sie "
                           "und Ihre Pferde herzlich ein.\\par\\par Mit freundlichen Gr\\'fc\\'dfen\\par}";
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
         schreibeDatei(sIniDatei, {});
         QDir(sDatenPfad + QStringLiteral("RTF")).removeRecursively();
-        schreibeDatei(sDatenPfad + QStringLiteral("RTF/Sommerfest.rtf"), kBrief);
+        schreibeDatei(sDatenPfad + QStringLiteral("RTF/Sommerfest.rtf"), kBriefSerienbriefui);
         installiereTestDialoge();
         leereRegister();
         nRechte = nAlleRechte;
@@ -202,7 +202,7 @@ private Q_SLOTS:
         dialoge.eingaben.enqueue(QStringLiteral("sommerfest"));
         klicke("btnNeu");
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Eine Vorlage \"sommerfest\" gibt es schon.")});
-        QCOMPARE(liesDatei(sDatenPfad + QStringLiteral("RTF/Sommerfest.rtf")), kBrief);
+        QCOMPARE(liesDatei(sDatenPfad + QStringLiteral("RTF/Sommerfest.rtf")), kBriefSerienbriefui);
 
         dialoge.eingaben.enqueue(QStringLiteral("Rundschreiben März"));
         QString titel;

@@ -89,7 +89,7 @@ void legeStammdatenAn(TDBase& db)
 // The request of the window that prints the form: its list (all horses or
 // customers, deactivated ones shown, by name; the stables by name), the
 // stable of form 32.
-TDruckAnfrage anfrageFuer(int formular)
+TDruckAnfrage anfrageFuerStammlisten(int formular)
 {
     TDruckAnfrage a;
     a.formular = formular;
@@ -184,12 +184,12 @@ private Q_SLOTS:
         QFETCH(QStringList, namen);
         QFETCH(QStringList, erwartet);
         QVERIFY(istFormularGebaut(formular));
-        QCOMPARE(fuelleBaender(db(), anfrageFuer(formular), formular, namen), erwartet);
+        QCOMPARE(fuelleBaender(db(), anfrageFuerStammlisten(formular), formular, namen), erwartet);
     }
 
     void stallOhnePferdeDruecktSeineZeilen()
     {
-        TDruckAnfrage a = anfrageFuer(32);
+        TDruckAnfrage a = anfrageFuerStammlisten(32);
         a.datensatzId = 2;
         TDruckDaten daten = bereiteDatenVor(db(), 32, a);
         QVERIFY(daten.weiter);
@@ -221,7 +221,7 @@ private Q_SLOTS:
     {
         QFETCH(int, formular);
         QFETCH(QStringList, texte);
-        const QString text = gibListeAlsPdfAus(db(), anfrageFuer(formular), formular, m_ordner.path());
+        const QString text = gibListeAlsPdfAus(db(), anfrageFuerStammlisten(formular), formular, m_ordner.path());
         QVERIFY(!text.isEmpty());
         for (const QString& t : texte) QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" fehlt in:\n") + text));
     }

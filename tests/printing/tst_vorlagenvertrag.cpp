@@ -20,8 +20,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-Q_DECLARE_METATYPE(TDruckAnfrage)
-
 namespace {
 
 QStringList namenDes(const std::vector<TVertragsName>& vertrag)

@@ -55,7 +55,7 @@ namespace {
 
 QPointer<TfrmPferdeAttrappe> frmPferdeAttrappe;
 
-double tag(const char* iso)
+double tagAktuellui(const char* iso)
 {
     return tagesnummerAusDatum(QDate::fromString(QLatin1String(iso), Qt::ISODate));
 }
@@ -106,7 +106,7 @@ private Q_SLOTS:
         sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
         QFile::remove(sIniDatei);
         setzeTestUhr(QDateTime(QDate(2024, 5, 17), QTime(8, 0)));
-        tdArbeitsdatum = tDatumAus(tag("2024-05-16"));
+        tdArbeitsdatum = tDatumAus(tagAktuellui("2024-05-16"));
         nRechte = 0xFFFF;
         nOffeneRechnungen = 4;
         nFaelligeMahnungen = 1;
@@ -121,8 +121,8 @@ private Q_SLOTS:
             "INSERT INTO termine (id, thema, ursprung, nPferd, beginn, ende, beginnzeit, endezeit) VALUES "
             "(10, 'Beschlag <a href=\"pferd;5\">Blitz</a>', 'pferd', 5, %3, %3, 0.375, 0.4166666666666667);"
             "INSERT INTO pferd (id, name, deaktiv) VALUES (5, 'Blitz', 0);")
-                                   .arg(floatZuSql(tag("1980-05-16")), floatZuSql(tag("1975-05-17")),
-                                        floatZuSql(tag("2024-05-16"))));
+                                   .arg(floatZuSql(tagAktuellui("1980-05-16")), floatZuSql(tagAktuellui("1975-05-17")),
+                                        floatZuSql(tagAktuellui("2024-05-16"))));
     }
     void cleanup()
     {
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->styleSheet(), QStringLiteral("color: black;"));
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Pfingstmontag"));
         f->findChild<QPushButton*>(QStringLiteral("btnZurueck"))->click();
-        QCOMPARE(dtAktuellDatum, tag("2024-05-19"));
+        QCOMPARE(dtAktuellDatum, tagAktuellui("2024-05-19"));
     }
 
     void aufgabeAbhaken()
@@ -297,7 +297,7 @@ private Q_SLOTS:
     void bildAufDerDemo()
     {
         DBase = oeffneDemoKopie(m_ordner.path());
-        tdArbeitsdatum = tDatumAus(tag("2025-07-05"));
+        tdArbeitsdatum = tDatumAus(tagAktuellui("2025-07-05"));
         zaehleMahnungen(*DBase);
         TfrmAktuell* f = oeffne();
         f->resize(980, 560);

@@ -25,14 +25,14 @@ QByteArray pruefsumme(const QString& datei)
     return QCryptographicHash::hash(liesDatei(datei), QCryptographicHash::Sha256);
 }
 
-qint64 zahl(const QString& datei, const QString& sql)
+qint64 zahlAnmelden(const QString& datei, const QString& sql)
 {
     TDBase db(datei);
     auto t = db.oeffneAbfrage(sql);
     return t->istEnde() ? -1 : t->feldAlsInt64(t->spaltenName(0));
 }
 
-QString text(const QString& datei, const QString& sql)
+QString textAnmelden(const QString& datei, const QString& sql)
 {
     TDBase db(datei);
     auto t = db.oeffneAbfrage(sql);
@@ -277,7 +277,7 @@ private Q_SLOTS:
         const QString datei = m_u->datenbank();
         TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("UPDATE kennwort SET Password='alt1234';"));
         QVERIFY(melde(QStringLiteral("quosk"), QStringLiteral("alt1234")));
-        const QString gespeichert = text(datei, QStringLiteral("SELECT Password FROM kennwort"));
+        const QString gespeichert = textAnmelden(datei, QStringLiteral("SELECT Password FROM kennwort"));
         QVERIFY(gespeichert.startsWith(QLatin1String("$argon2id$v=19$m=19456,t=2,p=1$")));
         QVERIFY(kennwortPasst(gespeichert, QStringLiteral("alt1234")));
         // The conversion stays on this computer: the journal has no line for it.
@@ -312,13 +312,13 @@ private Q_SLOTS:
         const QDir sicherung(m_u->daten.filePath(QStringLiteral("savebase")));
         const QStringList kopien = sicherung.entryList(QDir::Files);
         QCOMPARE(kopien.size(), 1);
-        QCOMPARE(zahl(sicherung.filePath(kopien.first()), kopieHat), 0);
-        QCOMPARE(zahl(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort")), 1);
-        QCOMPARE(zahl(datei, QStringLiteral("SELECT rechte FROM kennwort WHERE Username='quosk'")), rechte);
+        QCOMPARE(zahlAnmelden(sicherung.filePath(kopien.first()), kopieHat), 0);
+        QCOMPARE(zahlAnmelden(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort")), 1);
+        QCOMPARE(zahlAnmelden(datei, QStringLiteral("SELECT rechte FROM kennwort WHERE Username='quosk'")), rechte);
         // numbered in this computer's range
-        const qint64 nid = zahl(datei, QStringLiteral("SELECT nID FROM kennwort"));
+        const qint64 nid = zahlAnmelden(datei, QStringLiteral("SELECT nID FROM kennwort"));
         QVERIFY2(nid > 20000000 && nid < 30000000, qPrintable(QString::number(nid)));
-        QVERIFY(istKennwortHash(text(datei, QStringLiteral("SELECT Password FROM kennwort"))));
+        QVERIFY(istKennwortHash(textAnmelden(datei, QStringLiteral("SELECT Password FROM kennwort"))));
         QCOMPARE(nRechte, quint16(rechte));
     }
 
@@ -334,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->texte().size(), 1);
         QVERIFY(m_dialoge->texte().first().startsWith(
             QStringLiteral("Die Sicherungskopie der Datenbank konnte nicht angelegt werden; die Datenbank wird nicht geöffnet.")));
-        QCOMPARE(zahl(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort")), 0);
+        QCOMPARE(zahlAnmelden(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort")), 0);
     }
 
     // The journal's header names this computer and its id base.
@@ -414,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->fragen.size(), 1);
         QCOMPARE(QDir(m_u->daten.filePath(QStringLiteral("savebase"))).entryList(QDir::Files).size(), 1);
         schliesseDatenbanken();
-        QCOMPARE(text(datei, QStringLiteral("SELECT user FROM _dbversion ORDER BY rowid DESC LIMIT 1")),
+        QCOMPARE(textAnmelden(datei, QStringLiteral("SELECT user FROM _dbversion ORDER BY rowid DESC LIMIT 1")),
                  QStringLiteral("quosk"));
     }
 
@@ -449,7 +449,7 @@ private Q_SLOTS:
         const QString datei = m_u->datenbank();
         TAnmeldeUmgebung::fuehreAus(datei, QStringLiteral("UPDATE _dbversion SET db_version='8.6';") + vorbereitung);
         const QByteArray vorher = liesDatei(datei);
-        const QString benutzerVorher = text(datei, kBenutzerZeilen);
+        const QString benutzerVorher = textAnmelden(datei, kBenutzerZeilen);
         m_dialoge->antworten.enqueue(TAntwort::Nein);
         QVERIFY(!melde(QStringLiteral("quosk"), kennwort));
         QVERIFY(!DBase);
@@ -459,14 +459,14 @@ private Q_SLOTS:
         m_dialoge->antworten.enqueue(TAntwort::Ja);
         QVERIFY(melde(QStringLiteral("quosk"), kennwort));
         schliesseDatenbanken();
-        QCOMPARE(zahl(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort WHERE Username='quosk'")), 1);
-        QVERIFY(istKennwortHash(text(datei, QStringLiteral("SELECT Password FROM kennwort"))));
+        QCOMPARE(zahlAnmelden(datei, QStringLiteral("SELECT COUNT(*) FROM kennwort WHERE Username='quosk'")), 1);
+        QVERIFY(istKennwortHash(textAnmelden(datei, QStringLiteral("SELECT Password FROM kennwort"))));
         const QDir sicherung(m_u->daten.filePath(QStringLiteral("savebase")));
         const QStringList kopien = sicherung.entryList(QDir::Files);
         QCOMPARE(kopien.size(), 2);
         for (const QString& kopie : kopien) {
-            QCOMPARE(text(sicherung.filePath(kopie), kBenutzerZeilen), benutzerVorher);
-            QCOMPARE(text(sicherung.filePath(kopie), QStringLiteral("SELECT db_version FROM _dbversion")),
+            QCOMPARE(textAnmelden(sicherung.filePath(kopie), kBenutzerZeilen), benutzerVorher);
+            QCOMPARE(textAnmelden(sicherung.filePath(kopie), QStringLiteral("SELECT db_version FROM _dbversion")),
                      QStringLiteral("8.6"));
         }
     }

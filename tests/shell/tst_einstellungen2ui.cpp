@@ -27,7 +27,7 @@
 
 namespace {
 
-QStringList texte(QWidget* liste)
+QStringList texteEinstellungen2ui(QWidget* liste)
 {
     QStringList t;
     if (auto* l = qobject_cast<QListWidget*>(liste))
@@ -153,7 +153,7 @@ private Q_SLOTS:
         m_dialoge->antworten.enqueue(TAntwort::Ja);
         dialog.btnDelPostenClick();
         QCOMPARE(zahl(*DBase, anzahl), vorher);
-        for (const QString& t : texte(liste)) QVERIFY(!t.startsWith(QStringLiteral("Test-Eintrag")));
+        for (const QString& t : texteEinstellungen2ui(liste)) QVERIFY(!t.startsWith(QStringLiteral("Test-Eintrag")));
     }
 
     // A rhythm changed from 42 to 56 days shows 56 in its list.
@@ -202,7 +202,7 @@ private Q_SLOTS:
         m_dialoge->antworten.enqueue(TAntwort::Ja);
         dialog.btnDelPostenClick();
         QVERIFY(m_dialoge->texte().last().contains(QString::number(pferde)));
-        QVERIFY(texte(dialog.liste(e2Rasse)).contains(rasse));
+        QVERIFY(texteEinstellungen2ui(dialog.liste(e2Rasse)).contains(rasse));
     }
 
     void krankheitUndZahlungskondition()
@@ -384,10 +384,10 @@ private Q_SLOTS:
         dialog.show();
         for (int s = 0; s < e2AnzahlSeiten; ++s) {
             dialog.zeigeSeite(s);
-            if (QWidget* liste = dialog.liste(s)) QVERIFY2(!texte(liste).isEmpty(), qPrintable(QString::number(s)));
+            if (QWidget* liste = dialog.liste(s)) QVERIFY2(!texteEinstellungen2ui(liste).isEmpty(), qPrintable(QString::number(s)));
             PRUEFE_BILD(&dialog, QStringLiteral("einstellungen2_%1.png").arg(s, 2, 10, QLatin1Char('0')), {});
         }
-        QCOMPARE(texte(dialog.liste(e2Anrede)), (QStringList{QStringLiteral("Familie"), QStringLiteral("Firma"),
+        QCOMPARE(texteEinstellungen2ui(dialog.liste(e2Anrede)), (QStringList{QStringLiteral("Familie"), QStringLiteral("Firma"),
                                                             QStringLiteral("Frau"), QStringLiteral("Herr (Herrn)")}));
     }
 };

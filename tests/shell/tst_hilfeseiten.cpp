@@ -105,7 +105,7 @@ QHash<QString, QStringList> seitenMenue()
     return gruppen;
 }
 
-void setzeSprache(const TSprache& sprache)
+void setzeSpracheHilfeseiten(const TSprache& sprache)
 {
     setzeUebersetzung(QString::fromLatin1(sprache.name), QStringLiteral(TARNISEL_BIN_DIR "/"));
     TranslateProperties(qApp);
@@ -119,7 +119,7 @@ class TestHilfeSeiten : public QObject {
 
 private Q_SLOTS:
     void init() { nRechte = 0xFFFF; }
-    void cleanup() { setzeSprache(kSprachen[0]); }
+    void cleanup() { setzeSpracheHilfeseiten(kSprachen[0]); }
 
     // Both languages have the same pages.
     void jedeSeiteInBeidenSprachen()
@@ -144,7 +144,7 @@ private Q_SLOTS:
     {
         QFETCH(int, sprache);
         QFETCH(QString, datei);
-        setzeSprache(kSprachen[sprache]);
+        setzeSpracheHilfeseiten(kSprachen[sprache]);
         const QString ordner = kHilfe + QLatin1String(kSprachen[sprache].ordner);
         const QString html = liesSeite(ordner + datei);
         QVERIFY(!html.isEmpty());

@@ -81,17 +81,17 @@ void klickeMenue(TVL_Menu* menu, int ebene, int index)
 }
 
 // Leaves the field with Tab, as the user does after typing.
-void verlasse(QWidget* feld)
+void verlasseHufschmiedweg(QWidget* feld)
 {
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_Tab);
 }
 
-void tippe(QLineEdit* feld, const QString& text)
+void tippeHufschmiedweg(QLineEdit* feld, const QString& textHufschmiedweg)
 {
     feld->setFocus();
     feld->clear();
-    QTest::keyClicks(feld, text);
+    QTest::keyClicks(feld, textHufschmiedweg);
 }
 
 // Selects, on its page, the first entry of the catalogue list that may be
@@ -129,13 +129,13 @@ void klickeBefehl(TBefehlsLeiste* leiste, int id)
     QTest::mouseClick(leiste, Qt::LeftButton, {}, punkt);
 }
 
-qint64 wert(const QString& sql, const QVariantList& parameter = {})
+qint64 wertHufschmiedweg(const QString& sql, const QVariantList& parameter = {})
 {
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     return t->istEnde() ? -1 : t->feldNachIndex(0).toLongLong();
 }
 
-QString text(const QString& sql, const QVariantList& parameter = {})
+QString textHufschmiedweg(const QString& sql, const QVariantList& parameter = {})
 {
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
@@ -205,28 +205,28 @@ private Q_SLOTS:
         QPointer<TfrmBesitzer> kunden = frmBesitzer.data();
         QVERIFY(kunden);
         klickeMenue(kunden->seitenMenue(), 0, 2);  // "NEU"
-        tippe(kindMitName<QLineEdit>(kunden, "editName"), QStringLiteral("Hufnagel"));
-        tippe(kindMitName<QLineEdit>(kunden, "editVorname"), QStringLiteral("Hanna"));
-        tippe(kindMitName<QLineEdit>(kunden, "editStrasse"), QStringLiteral("Am Anger 7"));
+        tippeHufschmiedweg(kindMitName<QLineEdit>(kunden, "editName"), QStringLiteral("Hufnagel"));
+        tippeHufschmiedweg(kindMitName<QLineEdit>(kunden, "editVorname"), QStringLiteral("Hanna"));
+        tippeHufschmiedweg(kindMitName<QLineEdit>(kunden, "editStrasse"), QStringLiteral("Am Anger 7"));
         auto* plz = kindMitName<QLineEdit>(kunden, "editPLZ");
-        tippe(plz, QStringLiteral("24986"));
-        verlasse(plz);
+        tippeHufschmiedweg(plz, QStringLiteral("24986"));
+        verlasseHufschmiedweg(plz);
         QCOMPARE(kindMitName<QComboBox>(kunden, "cmbOrt")->currentText(), QStringLiteral("Mittelangeln"));
         kindMitName<QTabWidget>(kunden, "pcBesitzer")->setCurrentWidget(kindMitName<QWidget>(kunden, "tabBank"));
         auto* blz = kindMitName<QLineEdit>(kunden, "editBLZ");
-        tippe(blz, QStringLiteral("37050198"));
-        verlasse(blz);
+        tippeHufschmiedweg(blz, QStringLiteral("37050198"));
+        verlasseHufschmiedweg(blz);
         QCOMPARE(kindMitName<QLineEdit>(kunden, "editBank")->text(), QStringLiteral("Sparkasse KölnBonn"));
-        tippe(kindMitName<QLineEdit>(kunden, "editKontoNr"), QStringLiteral("1234567"));
+        tippeHufschmiedweg(kindMitName<QLineEdit>(kunden, "editKontoNr"), QStringLiteral("1234567"));
         kindMitName<QPushButton>(kunden, "btnIBAN1")->click();
         const QString iban = kindMitName<QLineEdit>(kunden, "editIBAN")->text();
         QVERIFY(pruefeIBAN(iban));
         klickeMenue(kunden->seitenMenue(), 0, 1);  // "Speichern"
-        const int kunde = int(wert(QStringLiteral("SELECT id FROM besitzer WHERE name = 'Hufnagel'")));
+        const int kunde = int(wertHufschmiedweg(QStringLiteral("SELECT id FROM besitzer WHERE name = 'Hufnagel'")));
         QVERIFY(kunde > 0);
-        QCOMPARE(text(QStringLiteral("SELECT plz || ' ' || ort FROM besitzer WHERE id = ?1"), {kunde}),
+        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT plz || ' ' || ort FROM besitzer WHERE id = ?1"), {kunde}),
                  QStringLiteral("24986 Mittelangeln"));
-        QCOMPARE(text(QStringLiteral("SELECT iban FROM besitzer WHERE id = ?1"), {kunde}).remove(QLatin1Char(' ')),
+        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT iban FROM besitzer WHERE id = ?1"), {kunde}).remove(QLatin1Char(' ')),
                  QString(iban).remove(QLatin1Char(' ')));
 
         // ---- A new horse for her, shod every six weeks -------------------------------------------
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QPointer<TfrmPferde> pferde = frmPferde.data();
         QVERIFY(pferde);
         QCOMPARE(pferde->windowTitle(), QStringLiteral("Neues Pferd anlegen für Hufnagel, Hanna"));
-        tippe(kindMitName<QLineEdit>(pferde, "editName"), QStringLiteral("Sternschnuppe"));
+        tippeHufschmiedweg(kindMitName<QLineEdit>(pferde, "editName"), QStringLiteral("Sternschnuppe"));
         auto* rhythmus = kindMitName<QComboBox>(pferde, "cmbRhythmus");
         const int sechsWochen = rhythmus->findText(QStringLiteral("6 Wochen (42 T.)"));
         QVERIFY(sechsWochen >= 0);
@@ -245,22 +245,22 @@ private Q_SLOTS:
         QCOMPARE(kindMitName<QLineEdit>(pferde, "editDate")->text(), QStringLiteral("14.04.2025"));
         klickeBefehl(pferde->befehle(), TStammFenster::mSpeichern);
         QTRY_VERIFY(!pferde);
-        const int pferd = int(wert(QStringLiteral("SELECT id FROM pferd WHERE name = 'Sternschnuppe'")));
+        const int pferd = int(wertHufschmiedweg(QStringLiteral("SELECT id FROM pferd WHERE name = 'Sternschnuppe'")));
         QVERIFY(pferd > 0);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = ?1 AND besitzerindex = ?2"), {pferd, kunde}),
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = ?1 AND besitzerindex = ?2"), {pferd, kunde}),
                  1);
-        QCOMPARE(wert(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE nid = "
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE nid = "
                                      "(SELECT beschlagsrhythmus FROM pferd WHERE id = ?1)"),
                       {pferd}),
                  42);
-        QCOMPARE(text(QStringLiteral("SELECT rhythmus FROM pferd WHERE id = ?1"), {pferd}), QStringLiteral("6 Wochen (42 T.)"));
-        QCOMPARE(wert(QStringLiteral("SELECT CAST(naechsterbeschlag AS INTEGER) FROM pferd WHERE id = ?1"), {pferd}),
+        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT rhythmus FROM pferd WHERE id = ?1"), {pferd}), QStringLiteral("6 Wochen (42 T.)"));
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT CAST(naechsterbeschlag AS INTEGER) FROM pferd WHERE id = ?1"), {pferd}),
                  qint64(tagesnummerAusDatum(QDate(2025, 4, 14))));
         QCOMPARE(pferdeDerKundin->anzahl(), 1);
 
         // ---- The new order for the customer and her horse ---------------------------------------
         qint64 auftrag = 0;
-        const qint64 termineVorher = wert(QStringLiteral("SELECT count(*) FROM termine"));
+        const qint64 termineVorher = wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM termine"));
         beimDialog("frmAuftragNeu", [&](QWidget* w) {
             auto* d = static_cast<TfrmAuftragNeu*>(w);
             [&] {
@@ -281,10 +281,10 @@ private Q_SLOTS:
         });
         klickeMenue(kunden->seitenMenue(), 1, 3);  // "Neuer Vorgang"
         QVERIFY(auftrag > 0);
-        QCOMPARE(wert(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1"), {auftrag}), qint64(kunde));
-        QCOMPARE(wert(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag}), qint64(pferd));
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termine")), termineVorher + 1);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM termine WHERE nvorgang = ?1"), {auftrag}), 1);
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1"), {auftrag}), qint64(kunde));
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag}), qint64(pferd));
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM termine")), termineVorher + 1);
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM termine WHERE nvorgang = ?1"), {auftrag}), 1);
 
         // It lands in the orders window, open on the new order with a page for the horse.
         QPointer<TfrmAuftrag> vorgaenge = frmAuftrag.data();
@@ -303,23 +303,23 @@ private Q_SLOTS:
         QVERIFY(artikel > 0);
         // One unit leaves the stock.
         const QString bestand = QStringLiteral("SELECT CAST(round(lagerbestand * 100) AS INTEGER) FROM artikel WHERE id = ?1");
-        const qint64 bestandVorher = wert(bestand, {artikel});
+        const qint64 bestandVorher = wertHufschmiedweg(bestand, {artikel});
         doppelklicke(vorgaenge->lstvArtikel);
-        QCOMPARE(wert(bestand, {artikel}), bestandVorher - 100);
+        QCOMPARE(wertHufschmiedweg(bestand, {artikel}), bestandVorher - 100);
         QCOMPARE(vorgaenge->aktivePostenliste()->anzahl(), 2);
-        const qint64 verbindung = wert(QStringLiteral("SELECT nid FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag});
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2"),
+        const qint64 verbindung = wertHufschmiedweg(QStringLiteral("SELECT nid FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag});
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2"),
                       {auftrag, verbindung}),
                  2);
         // Each line at the catalogue's price of the customer's level, in the order's euro.
-        QCOMPARE(text(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 1 AND [index] = ?2"),
+        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 1 AND [index] = ?2"),
                       {auftrag, leistung}),
-                 text(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}));
-        QCOMPARE(text(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2 AND [index] = ?2"),
+                 textHufschmiedweg(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}));
+        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2 AND [index] = ?2"),
                       {auftrag, artikel}),
-                 text(QStringLiteral("SELECT vkpreis1euro FROM artikel WHERE id = ?1"), {artikel}));
-        QVERIFY(text(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}).toDouble() > 0);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2"), {auftrag}), 1);
+                 textHufschmiedweg(QStringLiteral("SELECT vkpreis1euro FROM artikel WHERE id = ?1"), {artikel}));
+        QVERIFY(textHufschmiedweg(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}).toDouble() > 0);
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2"), {auftrag}), 1);
 
         // ---- Billed with the next invoice number: the invoice printed as PDF ----------------------
         const QString naechsteNr = entwerfeRechnungsNr(*DBase, RechKreis, RechStart).nummer;
@@ -338,10 +338,10 @@ private Q_SLOTS:
         QVERIFY(pdfText(geoeffnet.front().toLocalFile()).contains(naechsteNr));
         QCOMPARE(vorgaenge->editRechNr->text(), naechsteNr);
         QVERIFY(vorgaenge->bGesperrt);
-        QCOMPARE(wert(QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = ?1"), {auftrag}), -1);
-        QCOMPARE(text(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag}), naechsteNr);
-        QCOMPARE(wert(QStringLiteral("SELECT skontotage FROM auftrag WHERE id = ?1"), {auftrag}), 8);
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM rechnungsnr WHERE rechnungsnr = ?1"), {naechsteNr}), 1);
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = ?1"), {auftrag}), -1);
+        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag}), naechsteNr);
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT skontotage FROM auftrag WHERE id = ?1"), {auftrag}), 8);
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM rechnungsnr WHERE rechnungsnr = ?1"), {naechsteNr}), 1);
 
         // ---- The payment a week later, with the cash discount ----------------------------------------
         QString skonto;
@@ -360,16 +360,16 @@ private Q_SLOTS:
                 d->reject();
         });
         klickeMenue(vorgaenge->mnu, 1, 2);  // "Buchen"
-        QCOMPARE(wert(QStringLiteral("SELECT bezahlt FROM auftrag WHERE id = ?1"), {auftrag}), -1);
-        const qint64 gezahlt = wert(QStringLiteral("SELECT CAST(round(davonbezahlt * 100) AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag});
-        const qint64 abzug = wert(QStringLiteral("SELECT CAST(round(skonto * 100) AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag});
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT bezahlt FROM auftrag WHERE id = ?1"), {auftrag}), -1);
+        const qint64 gezahlt = wertHufschmiedweg(QStringLiteral("SELECT CAST(round(davonbezahlt * 100) AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag});
+        const qint64 abzug = wertHufschmiedweg(QStringLiteral("SELECT CAST(round(skonto * 100) AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag});
         QVERIFY(abzug > 0);
         QCOMPARE(QLocale().toString(abzug / 100.0, 'f', 2), skonto);
         // 2 % of the gross amount, rounded to the cent.
         QCOMPARE(abzug, qRound64((gezahlt + abzug) * 0.02));
-        QCOMPARE(wert(QStringLiteral("SELECT CAST(bezahltam AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag}),
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT CAST(bezahltam AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag}),
                  qint64(tagesnummerAusDatum(QDate(2025, 3, 10))));
-        QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = ?1"), {kunde}), 1);
+        QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = ?1"), {kunde}), 1);
 
         // ---- The journal, replayed on the second copy, gives equal tables -------------------------
         const auto inhaltA = tabellenInhalt(*DBase);

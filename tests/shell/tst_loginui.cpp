@@ -23,10 +23,10 @@
 
 namespace {
 
-const QString kFalsch = QStringLiteral("Ungültiger Benutzername und/oder Passwort!\nkeine Zugriffsrechte");
+const QString kFalschLoginui = QStringLiteral("Ungültiger Benutzername und/oder Passwort!\nkeine Zugriffsrechte");
 
 template <typename T>
-T* teil(QWidget& dialog, const char* name)
+T* teilLoginui(QWidget& dialog, const char* name)
 {
     T* w = dialog.findChild<T*>(QLatin1String(name));
     if (!w) qFatal("no %s", name);
@@ -65,29 +65,29 @@ private Q_SLOTS:
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(teil<QLineEdit>(dialog, "editBenutzer")->text(), QStringLiteral("quosk"));
-        QVERIFY(teil<QLineEdit>(dialog, "editBenutzer")->toolTip().contains(QLatin1String("quosk")));
-        QCOMPARE(teil<QLineEdit>(dialog, "editDatum")->text(), sLoginDatum);
-        QCOMPARE(teil<QLineEdit>(dialog, "editPasswort")->echoMode(), QLineEdit::Password);
-        QVERIFY(teil<QLineEdit>(dialog, "editPasswort")->text().isEmpty());
-        QCOMPARE(teil<QLabel>(dialog, "lblVersion")->text(), QStringLiteral("Version 8.8.0.0"));
-        QVERIFY(teil<QLabel>(dialog, "lblDbEngine")->text().startsWith(QLatin1String("DBEngine SQLite 3.")));
-        QVERIFY(teil<QPushButton>(dialog, "btnHilfe")->isVisible());
+        QCOMPARE(teilLoginui<QLineEdit>(dialog, "editBenutzer")->text(), QStringLiteral("quosk"));
+        QVERIFY(teilLoginui<QLineEdit>(dialog, "editBenutzer")->toolTip().contains(QLatin1String("quosk")));
+        QCOMPARE(teilLoginui<QLineEdit>(dialog, "editDatum")->text(), sLoginDatum);
+        QCOMPARE(teilLoginui<QLineEdit>(dialog, "editPasswort")->echoMode(), QLineEdit::Password);
+        QVERIFY(teilLoginui<QLineEdit>(dialog, "editPasswort")->text().isEmpty());
+        QCOMPARE(teilLoginui<QLabel>(dialog, "lblVersion")->text(), QStringLiteral("Version 8.8.0.0"));
+        QVERIFY(teilLoginui<QLabel>(dialog, "lblDbEngine")->text().startsWith(QLatin1String("DBEngine SQLite 3.")));
+        QVERIFY(teilLoginui<QPushButton>(dialog, "btnHilfe")->isVisible());
         // The password field has the focus, the list is folded away.
-        QTRY_COMPARE(QApplication::focusWidget(), teil<QLineEdit>(dialog, "editPasswort"));
-        QVERIFY(!teil<QListWidget>(dialog, "lstDatenbanken")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), teilLoginui<QLineEdit>(dialog, "editPasswort"));
+        QVERIFY(!teilLoginui<QListWidget>(dialog, "lstDatenbanken")->isVisible());
         bild(dialog, "login.png");
 
         const int zugeklappt = dialog.width();
-        teil<QToolButton>(dialog, "updownDBRechts")->click();
-        auto* liste = teil<QListWidget>(dialog, "lstDatenbanken");
+        teilLoginui<QToolButton>(dialog, "updownDBRechts")->click();
+        auto* liste = teilLoginui<QListWidget>(dialog, "lstDatenbanken");
         QVERIFY(liste->isVisible());
         QCOMPARE(liste->count(), 2);
         QCOMPARE(liste->item(0)->text(), QStringLiteral("tarnisel_demo.db3"));
         QCOMPARE(liste->currentItem()->text(), QStringLiteral("tarnisel_demo.db3"));
         QTRY_VERIFY(dialog.width() > zugeklappt + skaliere(200));
         bild(dialog, "login_aufgeklappt.png");
-        teil<QToolButton>(dialog, "updownDBLinks")->click();
+        teilLoginui<QToolButton>(dialog, "updownDBLinks")->click();
         QVERIFY(!liste->isVisible());
         QVERIFY(m_dialoge->meldungen.isEmpty());
     }
@@ -121,17 +121,17 @@ private Q_SLOTS:
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        teil<QLineEdit>(dialog, "editPasswort")->setText(QStringLiteral("falsch"));
-        teil<QPushButton>(dialog, "btnOK")->click();
-        QCOMPARE(m_dialoge->texte(), QStringList{kFalsch});
+        teilLoginui<QLineEdit>(dialog, "editPasswort")->setText(QStringLiteral("falsch"));
+        teilLoginui<QPushButton>(dialog, "btnOK")->click();
+        QCOMPARE(m_dialoge->texte(), QStringList{kFalschLoginui});
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.istAufgeklappt());
-        QVERIFY(teil<QListWidget>(dialog, "lstDatenbanken")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), teil<QLineEdit>(dialog, "editPasswort"));
+        QVERIFY(teilLoginui<QListWidget>(dialog, "lstDatenbanken")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), teilLoginui<QLineEdit>(dialog, "editPasswort"));
         QVERIFY(!DBase);
 
-        teil<QLineEdit>(dialog, "editPasswort")->clear();
-        teil<QPushButton>(dialog, "btnOK")->click();
+        teilLoginui<QLineEdit>(dialog, "editPasswort")->clear();
+        teilLoginui<QPushButton>(dialog, "btnOK")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(DBase);
     }
@@ -146,8 +146,8 @@ private Q_SLOTS:
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* ok = teil<QPushButton>(dialog, "btnOK");
-        auto* passwort = teil<QLineEdit>(dialog, "editPasswort");
+        auto* ok = teilLoginui<QPushButton>(dialog, "btnOK");
+        auto* passwort = teilLoginui<QLineEdit>(dialog, "editPasswort");
         passwort->setText(QStringLiteral("falsch"));
         ok->click();
         QVERIFY(!ok->isEnabled());
@@ -157,7 +157,7 @@ private Q_SLOTS:
         // The right password, but too soon.
         passwort->setText(QString());
         QTest::keyClick(passwort, Qt::Key_Return);
-        auto* liste = teil<QListWidget>(dialog, "lstDatenbanken");
+        auto* liste = teilLoginui<QListWidget>(dialog, "lstDatenbanken");
         QTRY_VERIFY(liste->visualItemRect(liste->item(0)).isValid());
         QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
         QVERIFY(!DBase);
@@ -190,15 +190,15 @@ private Q_SLOTS:
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* datum = teil<QLineEdit>(dialog, "editDatum");
+        auto* datum = teilLoginui<QLineEdit>(dialog, "editDatum");
         datum->setText(QStringLiteral("31.02.2026"));
-        teil<QPushButton>(dialog, "btnOK")->click();
+        teilLoginui<QPushButton>(dialog, "btnOK")->click();
         QCOMPARE(m_dialoge->texte(), QStringList{QStringLiteral("'31.02.2026' ist kein gültiges Datum")});
         QVERIFY(dialog.isVisible());
         QVERIFY(!DBase);
 
         datum->setText(QStringLiteral("02.03.2026"));
-        teil<QPushButton>(dialog, "btnOK")->click();
+        teilLoginui<QPushButton>(dialog, "btnOK")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(tdArbeitsdatum.datumText, QStringLiteral("02.03.2026"));
         QCOMPARE(int(tdArbeitsdatum.monat), 3);
@@ -217,12 +217,12 @@ private Q_SLOTS:
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        teil<QToolButton>(dialog, "updownDBRechts")->click();
+        teilLoginui<QToolButton>(dialog, "updownDBRechts")->click();
         m_dialoge->dateien.enqueue(anderer);
-        teil<QPushButton>(dialog, "btnWaehleVerzeichnis")->click();
-        auto* liste = teil<QListWidget>(dialog, "lstDatenbanken");
+        teilLoginui<QPushButton>(dialog, "btnWaehleVerzeichnis")->click();
+        auto* liste = teilLoginui<QListWidget>(dialog, "lstDatenbanken");
         QCOMPARE(liste->count(), 1);
-        teil<QCheckBox>(dialog, "chkDBStandard")->setChecked(true);
+        teilLoginui<QCheckBox>(dialog, "chkDBStandard")->setChecked(true);
         QTRY_VERIFY(liste->visualItemRect(liste->item(0)).isValid());
         const QPoint stelle = liste->visualItemRect(liste->item(0)).center();
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, stelle);
@@ -243,8 +243,8 @@ private Q_SLOTS:
         TfrmLogin dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* eingaben = teil<QWidget>(dialog, "pnlBottom");
-        auto* balken = teil<QProgressBar>(dialog, "pbar");
+        auto* eingaben = teilLoginui<QWidget>(dialog, "pnlBottom");
+        auto* balken = teilLoginui<QProgressBar>(dialog, "pbar");
         bool waehrendVerborgen = false;
         upgradeSchritteDerAnmeldung() = {{8.8, 8.8, [&](TDBase&, const TFortschrittProc& fortschritt) {
                                               fortschritt(0, 0, 0, 0, 0);
@@ -255,7 +255,7 @@ private Q_SLOTS:
                                               throw EFehler(QStringLiteral("Spalte fehlt"));
                                           }}};
         m_dialoge->antworten.enqueue(TAntwort::Ja);
-        teil<QPushButton>(dialog, "btnOK")->click();
+        teilLoginui<QPushButton>(dialog, "btnOK")->click();
         QVERIFY(waehrendVerborgen);
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QVERIFY(m_dialoge->texte().first().endsWith(QLatin1String("Spalte fehlt")));
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialoge->texte().first(), QStringLiteral("Datenbank nicht gefunden!\n\nPfad => ")
                                                  + QDir::toNativeSeparators(m_u->daten.filePath(QStringLiteral("fehlt.db3"))));
         QVERIFY(dialog.istAufgeklappt());
-        QVERIFY(teil<QLabel>(dialog, "lblDatenbank")->styleSheet().contains(QLatin1String("red")));
+        QVERIFY(teilLoginui<QLabel>(dialog, "lblDatenbank")->styleSheet().contains(QLatin1String("red")));
     }
 
     void abbrechen()
@@ -282,7 +282,7 @@ private Q_SLOTS:
         m_u->datenbank();
         TfrmLogin dialog;
         dialog.show();
-        teil<QPushButton>(dialog, "btnAbbruch")->click();
+        teilLoginui<QPushButton>(dialog, "btnAbbruch")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(bStartAbbruch);
         QVERIFY(!DBase);
@@ -306,7 +306,7 @@ private Q_SLOTS:
         sSpracheKurz = sprache;
         TfrmLogin dialog;
         dialog.show();
-        QCOMPARE(teil<QPushButton>(dialog, "btnHilfe")->isVisible(), sichtbar);
+        QCOMPARE(teilLoginui<QPushButton>(dialog, "btnHilfe")->isVisible(), sichtbar);
         sSpracheKurz = QStringLiteral("de");
     }
 };

@@ -93,7 +93,7 @@ public:
     }
 };
 
-QPointer<TPlatzFenster> frmPferde;
+QPointer<TPlatzFenster> testFrmPferde;
 
 // Work windows on the program's work-window base.
 class TfrmStallTest : public TArbeitsfenster {
@@ -143,17 +143,17 @@ public:
 QPointer<TfrmGeaendertA> frmGeaendertA;
 QPointer<TfrmGeaendertB> frmGeaendertB;
 
-QPointer<TfrmStallTest> frmStall;
-QPointer<TfrmKasseTest> frmKasse;
-QPointer<TLeeresFenster> frmBesitzer;
+QPointer<TfrmStallTest> testFrmStall;
+QPointer<TfrmKasseTest> testFrmKasse;
+QPointer<TLeeresFenster> testFrmBesitzer;
 
-QAction* aktion(TMainForm& fenster, const char* name)
+QAction* aktionMainform(TMainForm& fenster, const char* name)
 {
     return fenster.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
 }
 
 // A click on the middle of entry i of a level of the side menu.
-void klickeMenue(TVL_Menu* menu, int ebene, int i)
+void klickeMenueMainform(TVL_Menu* menu, int ebene, int i)
 {
     const int x = ebene == 0 ? menu->zellBreite(0) / 2 : menu->zellBreite(0) + menu->zellBreite(1) / 2;
     const QPoint punkt(x, menu->versatz() + i * menu->stufe(ebene) + menu->stufe(ebene) / 2);
@@ -197,10 +197,10 @@ private Q_SLOTS:
     {
         delete frmGeaendertA;
         delete frmGeaendertB;
-        delete frmPferde;
-        delete frmBesitzer;
-        delete frmStall;
-        delete frmKasse;
+        delete testFrmPferde;
+        delete testFrmBesitzer;
+        delete testFrmStall;
+        delete testFrmKasse;
         DBase.reset();
         setzeUrlOeffner({});
         bDebug = false;
@@ -327,37 +327,37 @@ private Q_SLOTS:
         // Only this test's window is built, whatever the subsystems register.
         leereRegister();
         registriereFensterBefehle();
-        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
+        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, testFrmPferde);
         TMainForm fenster;
         zeige(fenster);
-        QAction* pferde = aktion(fenster, "mnuPferde");
+        QAction* pferde = aktionMainform(fenster, "mnuPferde");
         QVERIFY(pferde->isEnabled());
         // Not built yet: clickable, and it says so.
-        QVERIFY(aktion(fenster, "mnuKasse")->isEnabled());
-        QVERIFY(aktion(fenster, "mnuKasse")->isVisible());
+        QVERIFY(aktionMainform(fenster, "mnuKasse")->isEnabled());
+        QVERIFY(aktionMainform(fenster, "mnuKasse")->isVisible());
         auto& hinweise = installiereTestDialoge();
-        aktion(fenster, "mnuKasse")->trigger();
+        aktionMainform(fenster, "mnuKasse")->trigger();
         QCOMPARE(hinweise.texte(), QStringList{QStringLiteral("\"Kasse\" ist noch nicht verfügbar.")});
 
         pferde->trigger();
-        QVERIFY(frmPferde);
+        QVERIFY(testFrmPferde);
         QCOMPARE(fenster.tabLeiste()->count(), 1);
         QCOMPARE(pferde->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
         TVL_Menu* mnu = fenster.seitenMenue();
-        klickeMenue(mnu, 0, 0);  // the group "Pferde"
+        klickeMenueMainform(mnu, 0, 0);  // the group "Pferde"
         QCOMPARE(mnu->nL1, int(mgPferde));
         mnu->grab();
         QCOMPARE(mnu->List2().at(0).objekt.icon, 39);   // "Übersicht": built
         QCOMPARE(mnu->List2().at(1).objekt.icon, 43);   // "Ställe": not built, says so when clicked
-        klickeMenue(mnu, 1, 0);
+        klickeMenueMainform(mnu, 1, 0);
         QCOMPARE(fenster.tabLeiste()->count(), 1);
         QCOMPARE(fenster.mdiArea()->subWindowList().size(), 1);
 
-        fensterRahmen(frmPferde)->setGeometry(20, 30, 320, 240);
+        fensterRahmen(testFrmPferde)->setGeometry(20, 30, 320, 240);
         QTabBar* tabs = fenster.tabLeiste();
         QVERIFY(tabs->tabsClosable());
         Q_EMIT tabs->tabCloseRequested(0);
-        QTRY_VERIFY(!frmPferde);
+        QTRY_VERIFY(!testFrmPferde);
         QCOMPARE(tabs->count(), 0);
         QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("frmPlatz"), QStringLiteral("Fenster")),
                  QStringLiteral("30,20,240,320"));
@@ -367,27 +367,27 @@ private Q_SLOTS:
     // closing removes it and keeps the place.
     void arbeitsfensterAufDerBasis()
     {
-        registriereFenster(TModul::Staelle, frmStall);
-        registriereFenster(TModul::Finanzen, frmKasse);
+        registriereFenster(TModul::Staelle, testFrmStall);
+        registriereFenster(TModul::Finanzen, testFrmKasse);
         TMainForm fenster;
         zeige(fenster);
         TVL_Menu* mnu = fenster.seitenMenue();
-        klickeMenue(mnu, 1, 1);  // "Ställe" in the open group "Pferde"
-        QVERIFY(frmStall);
-        aktion(fenster, "mnuKasse")->trigger();
-        QVERIFY(frmKasse);
+        klickeMenueMainform(mnu, 1, 1);  // "Ställe" in the open group "Pferde"
+        QVERIFY(testFrmStall);
+        aktionMainform(fenster, "mnuKasse")->trigger();
+        QVERIFY(testFrmKasse);
         QTabBar* tabs = fenster.tabLeiste();
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->currentIndex(), 1);
-        fenster.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fensterRahmen(frmStall)));
+        fenster.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fensterRahmen(testFrmStall)));
         QCOMPARE(tabs->currentIndex(), 0);
         oeffneArbeitsfenster(QStringLiteral("Kasse"));
         QCOMPARE(tabs->currentIndex(), 1);
         QCOMPARE(fenster.mdiArea()->subWindowList().size(), 2);
 
-        fensterRahmen(frmStall)->setGeometry(10, 15, 380, 260);
+        fensterRahmen(testFrmStall)->setGeometry(10, 15, 380, 260);
         Q_EMIT tabs->tabCloseRequested(0);
-        QTRY_VERIFY(!frmStall);
+        QTRY_VERIFY(!testFrmStall);
         QCOMPARE(tabs->count(), 1);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Kasse"));
         QCOMPARE(TIniDatei(sIniDatei).liesText(QStringLiteral("frmStallTest"), QStringLiteral("Fenster")),
@@ -423,10 +423,10 @@ private Q_SLOTS:
         frmGeaendertA->speichernGeht = frmGeaendertB->speichernGeht = speichernGeht;
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort(antwort));
-        aktion(fenster, "mnuEnde")->trigger();
+        aktionMainform(fenster, "mnuEnde")->trigger();
         QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Ungespeicherte Änderungen in: Adressen, Ställe\n\n"
                                                             "Möchten Sie die Änderungen speichern?")});
-        QCOMPARE(aktion(fenster, "mnuEnde")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(aktionMainform(fenster, "mnuEnde")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         if (beendet) {
             QTRY_VERIFY(!frmGeaendertA && !frmGeaendertB);
             QVERIFY(!fenster.isVisible());
@@ -450,9 +450,9 @@ private Q_SLOTS:
         TMainForm fenster;
         zeige(fenster);
         for (QMenu* menue : fenster.menuBar()->findChildren<QMenu*>()) Q_EMIT menue->aboutToShow();
-        QCOMPARE(aktion(fenster, "mnuPostleitzahlen")->text(), QStringLiteral("Postleitzahlen (aus)"));
-        QVERIFY(!aktion(fenster, "mnuPostleitzahlen")->isEnabled());
-        QCOMPARE(aktion(fenster, "mnuBanken")->text(), QStringLiteral("Banken"));
+        QCOMPARE(aktionMainform(fenster, "mnuPostleitzahlen")->text(), QStringLiteral("Postleitzahlen (aus)"));
+        QVERIFY(!aktionMainform(fenster, "mnuPostleitzahlen")->isEnabled());
+        QCOMPARE(aktionMainform(fenster, "mnuBanken")->text(), QStringLiteral("Banken"));
         PLZAuto = 1;
 
         setzeDruckerQuelle({QStringLiteral("Büro"), QStringLiteral("Stall")}, [](const QString&) {
@@ -465,7 +465,7 @@ private Q_SLOTS:
                 qobject_cast<QDialog*>(d)->reject();
             }
         });
-        aktion(fenster, "mnuPrinterPrefs")->trigger();
+        aktionMainform(fenster, "mnuPrinterPrefs")->trigger();
         QCOMPARE(titel, QStringLiteral("Druckereinstellungen"));
         setzeDruckerQuelle({}, {});
     }
@@ -525,14 +525,14 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM kennwort"));
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO kennwort (nID, username, rechte) VALUES (1, '%1', %2)")
                                 .arg(sBenutzer).arg(rechte));
-        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
-        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, frmBesitzer);
+        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, testFrmPferde);
+        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, testFrmBesitzer);
         TMainForm fenster;
         zeige(fenster);
         QCOMPARE(nRechte, rechte);
         const QStringList alle{"mnuPferde", "mnuBesitzer", "mnuStall", "mnuAuftragswesen", "mnuFiBu", "mnuKasse"};
         for (const QString& name : alle)
-            QVERIFY2(aktion(fenster, name.toLatin1().constData())->isVisible() == sichtbar.contains(name), qPrintable(name));
+            QVERIFY2(aktionMainform(fenster, name.toLatin1().constData())->isVisible() == sichtbar.contains(name), qPrintable(name));
         QStringList gezeigt;
         for (int i = 0; i < fenster.seitenMenue()->List().size(); ++i)
             gezeigt << fenster.seitenMenue()->angezeigteBeschriftung(0, i);
@@ -541,13 +541,13 @@ private Q_SLOTS:
 
         auto& dialoge = installiereTestDialoge();
         const bool pferdeErlaubt = (rechte & 1) != 0;
-        aktion(fenster, "mnuPferde")->trigger();                // menu or shortcut
-        QCOMPARE(bool(frmPferde), pferdeErlaubt);
-        delete frmPferde;
+        aktionMainform(fenster, "mnuPferde")->trigger();                // menu or shortcut
+        QCOMPARE(bool(testFrmPferde), pferdeErlaubt);
+        delete testFrmPferde;
         QCOMPARE(bool(oeffneArbeitsfenster(QStringLiteral("Pferde"))), pferdeErlaubt);  // link, other windows
-        delete frmPferde;
+        delete testFrmPferde;
         fenster.panelKlick(TStatusLeiste::pAdressen);            // status panel
-        QCOMPARE(bool(frmBesitzer), (rechte & 2) != 0);
+        QCOMPARE(bool(testFrmBesitzer), (rechte & 2) != 0);
         const int verweigert = (pferdeErlaubt ? 0 : 2) + ((rechte & 2) ? 0 : 1);
         QCOMPARE(dialoge.meldungen.size(), verweigert);
     }
@@ -625,13 +625,13 @@ private Q_SLOTS:
         TMainForm fenster;
         zeige(fenster);
         TVL_Menu* mnu = fenster.seitenMenue();
-        klickeMenue(mnu, 0, 4);
+        klickeMenueMainform(mnu, 0, 4);
         QCOMPARE(mnu->nL1, mgFinanzen);
         const int x = mnu->zellBreite(0) + mnu->zellBreite(1) / 2;
         const QPoint offenePosten(x, mnu->versatz() + mnu->stufe(1) + mnu->stufe(1) / 2);
         QCOMPARE(mnu->hinweisBei(offenePosten),
                  QStringLiteral("Zählt die fälligen Mahnungen aller Jahre; „Offene Posten“ öffnet auf dem laufenden Jahr."));
-        klickeMenue(mnu, 0, 1);
+        klickeMenueMainform(mnu, 0, 1);
         QCOMPARE(mnu->nL1, mgAdressen);
         QCOMPARE(mnu->hinweisBei(offenePosten), QString());
     }
@@ -908,7 +908,7 @@ private Q_SLOTS:
         {
             TMainForm fenster;
             QCOMPARE(fenster.menuBar()->findChild<QMenu*>(QStringLiteral("mnuDatei"))->title(), QStringLiteral("&File"));
-            QCOMPARE(aktion(fenster, "mnuEnde")->text(), QStringLiteral("Exit"));
+            QCOMPARE(aktionMainform(fenster, "mnuEnde")->text(), QStringLiteral("Exit"));
             QCOMPARE(fenster.statusLeiste()->text(TStatusLeiste::pArbeitsdatum),
                      QStringLiteral("Thursday, 05.03.2026 / KW 10"));
             QCOMPARE(fenster.seitenMenue()->List().at(1).text, QStringLiteral("Addresses"));
@@ -957,7 +957,7 @@ private Q_SLOTS:
         QCOMPARE(status->datumsFarbe(), QColor(0, 255, 255));
         QCOMPARE(status->grab().toImage().pixelColor(x + 100, 2), QColor(0, 255, 255));
 
-        QAction* menue = aktion(fenster, "mnuArbeitsdatum");
+        QAction* menue = aktionMainform(fenster, "mnuArbeitsdatum");
         QVERIFY(!menue->shortcut().isEmpty());
         waehle(QDate(2026, 3, 5));
         menue->trigger();
@@ -975,7 +975,7 @@ private Q_SLOTS:
             return true;
         });
         TMainForm fenster;
-        aktion(fenster, "Hilfethemen1")->trigger();
+        aktionMainform(fenster, "Hilfethemen1")->trigger();
         QVERIFY(geoeffnet.isEmpty());
         QPointer<TfrmHilfe> hilfe = hilfeFenster();
         QVERIFY(hilfe && hilfe->isVisible());

@@ -20,7 +20,7 @@
 
 namespace {
 
-QLineEdit* feld(QWidget* dialog, const char* name)
+QLineEdit* feldMandant(QWidget* dialog, const char* name)
 {
     auto* f = dialog->findChild<QLineEdit*>(QLatin1String(name));
     if (!f)
@@ -33,13 +33,13 @@ void klicke(QWidget* dialog, const char* name)
     dialog->findChild<QPushButton*>(QLatin1String(name))->click();
 }
 
-QString spalte(const char* name)
+QString spalteMandant(const char* name)
 {
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM settingsmandant WHERE nID=1").arg(QLatin1String(name)));
     return t->feldAlsText(name);
 }
 
-QString bild(const QString& pfad, const QSize& groesse, Qt::GlobalColor farbe)
+QString bildMandant(const QString& pfad, const QSize& groesse, Qt::GlobalColor farbe)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     QImage b(groesse, QImage::Format_RGB32);
@@ -78,12 +78,12 @@ private Q_SLOTS:
     {
         TfrmMandanten dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Mandant(en)"));
-        QCOMPARE(feld(&dialog, "editName")->text(), QStringLiteral("Mustermann"));
-        QCOMPARE(feld(&dialog, "editVorname")->text(), QStringLiteral("Max"));
-        QCOMPARE(feld(&dialog, "editBezeichnung")->text(), QStringLiteral("Hufbeschlag"));
-        QCOMPARE(feld(&dialog, "editLand")->text(), QStringLiteral("D"));
-        QCOMPARE(feld(&dialog, "editWebseite")->text(), QStringLiteral("http://"));
-        QVERIFY(feld(&dialog, "editBank")->isEnabled());
+        QCOMPARE(feldMandant(&dialog, "editName")->text(), QStringLiteral("Mustermann"));
+        QCOMPARE(feldMandant(&dialog, "editVorname")->text(), QStringLiteral("Max"));
+        QCOMPARE(feldMandant(&dialog, "editBezeichnung")->text(), QStringLiteral("Hufbeschlag"));
+        QCOMPARE(feldMandant(&dialog, "editLand")->text(), QStringLiteral("D"));
+        QCOMPARE(feldMandant(&dialog, "editWebseite")->text(), QStringLiteral("http://"));
+        QVERIFY(feldMandant(&dialog, "editBank")->isEnabled());
         // The logo of a new installation is missing.
         QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("grpLogo"))->title(), QStringLiteral("Ihr Logo fehlt!"));
     }
@@ -94,24 +94,24 @@ private Q_SLOTS:
     {
         QVERIFY(istMandantPlatzhalter(Mandant));
         TfrmMandanten dialog;
-        feld(&dialog, "editName")->setText(QStringLiteral("O'Brien"));
-        feld(&dialog, "editVorname")->setText(QStringLiteral("Sean"));
-        feld(&dialog, "editBezeichnung")->setText(QStringLiteral("Huf & Co \"Nord\""));
-        feld(&dialog, "editStrasse")->setText(QStringLiteral("Am Anger 3"));
-        feld(&dialog, "editPLZ")->setText(QStringLiteral("27283"));
+        feldMandant(&dialog, "editName")->setText(QStringLiteral("O'Brien"));
+        feldMandant(&dialog, "editVorname")->setText(QStringLiteral("Sean"));
+        feldMandant(&dialog, "editBezeichnung")->setText(QStringLiteral("Huf & Co \"Nord\""));
+        feldMandant(&dialog, "editStrasse")->setText(QStringLiteral("Am Anger 3"));
+        feldMandant(&dialog, "editPLZ")->setText(QStringLiteral("27283"));
         dialog.findChild<QComboBox*>(QStringLiteral("cmbOrt"))->setEditText(QStringLiteral("Verden"));
-        feld(&dialog, "editEMail")->setText(QStringLiteral("info@obrien.example"));
-        feld(&dialog, "editBLZ")->setText(QStringLiteral("12 345 678"));
-        feld(&dialog, "editUStIdNr")->setText(QStringLiteral("DE123"));
+        feldMandant(&dialog, "editEMail")->setText(QStringLiteral("info@obrien.example"));
+        feldMandant(&dialog, "editBLZ")->setText(QStringLiteral("12 345 678"));
+        feldMandant(&dialog, "editUStIdNr")->setText(QStringLiteral("DE123"));
         klicke(&dialog, "btnOk");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(spalte("name"), QStringLiteral("O'Brien"));
-        QCOMPARE(spalte("vorname"), QStringLiteral("Sean"));
-        QCOMPARE(spalte("bezeichnung"), QStringLiteral("Huf & Co \"Nord\""));
-        QCOMPARE(spalte("ort"), QStringLiteral("Verden"));
-        QCOMPARE(spalte("blz1"), QStringLiteral("12345678"));
-        QCOMPARE(spalte("ustidnummer"), QStringLiteral("DE123"));
-        QCOMPARE(spalte("webseite"), QString());
+        QCOMPARE(spalteMandant("name"), QStringLiteral("O'Brien"));
+        QCOMPARE(spalteMandant("vorname"), QStringLiteral("Sean"));
+        QCOMPARE(spalteMandant("bezeichnung"), QStringLiteral("Huf & Co \"Nord\""));
+        QCOMPARE(spalteMandant("ort"), QStringLiteral("Verden"));
+        QCOMPARE(spalteMandant("blz1"), QStringLiteral("12345678"));
+        QCOMPARE(spalteMandant("ustidnummer"), QStringLiteral("DE123"));
+        QCOMPARE(spalteMandant("webseite"), QString());
         QCOMPARE(Mandant.vollerName, QStringLiteral("Sean O'Brien"));
         QCOMPARE(Mandant.plzOrt, QStringLiteral("27283 Verden"));
         QVERIFY(!istMandantPlatzhalter(Mandant));
@@ -121,7 +121,7 @@ private Q_SLOTS:
 
         BLZAuto = 1;
         TfrmMandanten wieder;
-        QCOMPARE(feld(&wieder, "editBLZ")->text(), QStringLiteral("123 456 78"));
+        QCOMPARE(feldMandant(&wieder, "editBLZ")->text(), QStringLiteral("123 456 78"));
     }
 
     void fehlgeschlagenesSpeichernWirdGemeldet()
@@ -130,40 +130,40 @@ private Q_SLOTS:
                                               "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
         auto& dialoge = installiereTestDialoge();
         TfrmMandanten dialog;
-        feld(&dialog, "editName")->setText(QStringLiteral("Brandt"));
+        feldMandant(&dialog, "editName")->setText(QStringLiteral("Brandt"));
         klicke(&dialog, "btnOk");
         QVERIFY(dialog.result() != QDialog::Accepted);
         QCOMPARE(dialoge.meldungen.size(), 1);
         QCOMPARE(dialoge.meldungen[0].art, TMeldungsArt::Fehler);
         QVERIFY(dialoge.meldungen[0].text.contains(QStringLiteral("gesperrt")));
-        QCOMPARE(spalte("name"), QStringLiteral("Mustermann"));
+        QCOMPARE(spalteMandant("name"), QStringLiteral("Mustermann"));
         QCOMPARE(Mandant.name, QStringLiteral("Mustermann"));
     }
 
     void bankenTauschenUndIBAN()
     {
         TfrmMandanten dialog;
-        feld(&dialog, "editBLZ")->setText(QStringLiteral("37040044"));
-        feld(&dialog, "editKonto")->setText(QStringLiteral("532013000"));
-        feld(&dialog, "editBank")->setText(QStringLiteral("Commerzbank"));
-        feld(&dialog, "editBLZ2")->setText(QStringLiteral("29152670"));
-        feld(&dialog, "editKonto2")->setText(QStringLiteral("12x"));
+        feldMandant(&dialog, "editBLZ")->setText(QStringLiteral("37040044"));
+        feldMandant(&dialog, "editKonto")->setText(QStringLiteral("532013000"));
+        feldMandant(&dialog, "editBank")->setText(QStringLiteral("Commerzbank"));
+        feldMandant(&dialog, "editBLZ2")->setText(QStringLiteral("29152670"));
+        feldMandant(&dialog, "editKonto2")->setText(QStringLiteral("12x"));
         klicke(&dialog, "btnIBAN1");
-        QCOMPARE(feld(&dialog, "editIBAN")->text(), QStringLiteral("DE89370400440532013000"));
+        QCOMPARE(feldMandant(&dialog, "editIBAN")->text(), QStringLiteral("DE89370400440532013000"));
         QVERIFY(dialog.findChild<QFrame*>(QStringLiteral("shpIBAN"))->styleSheet().contains(QStringLiteral("#00ff00")));
         klicke(&dialog, "btnIBAN2");
-        QCOMPARE(feld(&dialog, "editIBAN2")->text(), QString());
+        QCOMPARE(feldMandant(&dialog, "editIBAN2")->text(), QString());
         QVERIFY(dialog.findChild<QFrame*>(QStringLiteral("shpIBAN2"))->styleSheet().contains(QStringLiteral("#ff0000")));
 
         klicke(&dialog, "btnTausche");
         klicke(&dialog, "btnTausche");
-        QCOMPARE(feld(&dialog, "editBank")->text(), QStringLiteral("Commerzbank"));
+        QCOMPARE(feldMandant(&dialog, "editBank")->text(), QStringLiteral("Commerzbank"));
         klicke(&dialog, "btnTausche");
-        QCOMPARE(feld(&dialog, "editBLZ")->text(), QStringLiteral("29152670"));
+        QCOMPARE(feldMandant(&dialog, "editBLZ")->text(), QStringLiteral("29152670"));
         klicke(&dialog, "btnOk");
-        QCOMPARE(spalte("bank2"), QStringLiteral("Commerzbank"));
-        QCOMPARE(spalte("iban2"), QStringLiteral("DE89370400440532013000"));
-        QCOMPARE(spalte("blz1"), QStringLiteral("29152670"));
+        QCOMPARE(spalteMandant("bank2"), QStringLiteral("Commerzbank"));
+        QCOMPARE(spalteMandant("iban2"), QStringLiteral("DE89370400440532013000"));
+        QCOMPARE(spalteMandant("blz1"), QStringLiteral("29152670"));
         QCOMPARE(Mandant.bank2.konto, QStringLiteral("532013000"));
     }
 
@@ -172,7 +172,7 @@ private Q_SLOTS:
     // same name chosen again replaces both.
     void logoWirdUebernommen()
     {
-        const QString eigenes = bild(m_ordner.filePath(QStringLiteral("bilder/firma.jpeg")), {200, 100}, Qt::red);
+        const QString eigenes = bildMandant(m_ordner.filePath(QStringLiteral("bilder/firma.jpeg")), {200, 100}, Qt::red);
         TfrmMandanten dialog;
         QVERIFY(dialog.ladeLogo(eigenes));
         QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("grpLogo"))->title(), QStringLiteral("Ihr Logo (200x100)"));
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(QImage(sDatenPfad + QStringLiteral("logo/firma.jbmp"), "BMP").size(), QSize(200, 100));
         QCOMPARE(QDir(m_ordner.filePath(QStringLiteral("bilder"))).entryList(QDir::Files), QStringList{QStringLiteral("firma.jpeg")});
 
-        bild(eigenes, {120, 120}, Qt::blue);
+        bildMandant(eigenes, {120, 120}, Qt::blue);
         TfrmMandanten nochmal;
         QVERIFY(nochmal.ladeLogo(eigenes));
         klicke(&nochmal, "btnOk");
@@ -199,7 +199,7 @@ private Q_SLOTS:
     {
         Logo = QStringLiteral("/vorher.png");
         TfrmMandanten dialog;
-        QVERIFY(dialog.ladeLogo(bild(m_ordner.filePath(QStringLiteral("bilder/neu.jpg")), {50, 50}, Qt::green)));
+        QVERIFY(dialog.ladeLogo(bildMandant(m_ordner.filePath(QStringLiteral("bilder/neu.jpg")), {50, 50}, Qt::green)));
         klicke(&dialog, "btnAbbruch");
         QCOMPARE(Logo, QStringLiteral("/vorher.png"));
         QVERIFY(!TIniDatei(sIniDatei).hatSchluessel(QStringLiteral("Allgemein"), QStringLiteral("Logo")));
@@ -223,8 +223,8 @@ private Q_SLOTS:
     {
         auto& dialoge = installiereTestDialoge();
         TfrmMandanten dialog;
-        const QString a = bild(m_ordner.filePath(QStringLiteral("bilder/a.jpg")), {10, 10}, Qt::red);
-        const QString b = bild(m_ordner.filePath(QStringLiteral("bilder/b.jpg")), {10, 10}, Qt::red);
+        const QString a = bildMandant(m_ordner.filePath(QStringLiteral("bilder/a.jpg")), {10, 10}, Qt::red);
+        const QString b = bildMandant(m_ordner.filePath(QStringLiteral("bilder/b.jpg")), {10, 10}, Qt::red);
         dialog.logoFallenGelassen({a, b});
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("You can drop only one image file at a time!")});
         QVERIFY(dialog.logo() != a && dialog.logo() != b);
@@ -258,7 +258,7 @@ private Q_SLOTS:
     {
         DBase = oeffneDemoKopie(m_ordner.path());
         ladeMandant(*DBase, 1, Mandant);
-        speichereLogo(uebernimmLogo(bild(m_ordner.filePath(QStringLiteral("bilder/brandt.jpg")), {240, 90}, Qt::darkCyan)));
+        speichereLogo(uebernimmLogo(bildMandant(m_ordner.filePath(QStringLiteral("bilder/brandt.jpg")), {240, 90}, Qt::darkCyan)));
         TfrmMandanten dialog;
         dialog.show();
         QCoreApplication::processEvents();

@@ -20,7 +20,7 @@ const char* kDaten =
     "(6, 'Axe', '', '', 0);"
     "INSERT INTO pferd (id, name) VALUES (10, 'Mümmel'), (11, 'A_B'), (12, 'Meteor');";
 
-QStringList texte(const QList<TSchnellTreffer>& treffer)
+QStringList texteSchnellsuche(const QList<TSchnellTreffer>& treffer)
 {
     QStringList r;
     for (const TSchnellTreffer& t : treffer)
@@ -68,7 +68,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, suche);
         QFETCH(QStringList, erwartet);
-        QCOMPARE(texte(sucheSchnell(suche)), erwartet);
+        QCOMPARE(texteSchnellsuche(sucheSchnell(suche)), erwartet);
         QCOMPARE(istSuchtextLangGenug(suche), suche.size() >= 2);
     }
 
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QFETCH(int, rechte);
         QFETCH(QStringList, erwartet);
         nRechte = quint16(rechte);
-        QCOMPARE(texte(sucheSchnell(QStringLiteral("me"))), erwartet);
+        QCOMPARE(texteSchnellsuche(sucheSchnell(QStringLiteral("me"))), erwartet);
         const int notizen = zahl(*DBase, QStringLiteral("SELECT COUNT(*) FROM notizen"));
         if (!erwartet.join(QString()).contains(QLatin1String("[ Kd ]")))
             QCOMPARE(oeffneNotizZumTreffer(QStringLiteral("[ Kd ] - Meyer, Otto;0171 555"), 2), 0);

@@ -78,7 +78,7 @@ bool hauptfensterSichtbar()
                        [](QWidget* w) { return qobject_cast<TMainForm*>(w) && w->isVisible(); });
 }
 
-void klicke(QWidget* dialog, const char* name)
+void klickeStart(QWidget* dialog, const char* name)
 {
     auto* knopf = dialog->findChild<QPushButton*>(QLatin1String(name));
     QVERIFY(knopf);
@@ -246,7 +246,7 @@ private Q_SLOTS:
             QVERIFY(m_dialoge->meldungen.isEmpty());
             QVERIFY(!hauptfensterSichtbar());
             dialog->findChild<QLineEdit*>(QStringLiteral("editPasswort"))->setText(QStringLiteral("Hufe2024"));
-            klicke(dialog, "btnOK");
+            klickeStart(dialog, "btnOK");
         });
         QVERIFY(laeuftBisZumHauptfenster());
         QVERIFY(dialogGesehen);
@@ -258,7 +258,7 @@ private Q_SLOTS:
     void ohneDialogMitKennwortAbbrechen()
     {
         richteArbeitsplatzEin(QStringLiteral("0"), QStringLiteral("Hufe2024"));
-        beimLoginDialog([](QWidget* dialog) { klicke(dialog, "btnAbbruch"); });
+        beimLoginDialog([](QWidget* dialog) { klickeStart(dialog, "btnAbbruch"); });
         QVERIFY(!laeuftBisZumHauptfenster());
         QVERIFY(bStartAbbruch);
         QVERIFY(!DBase);
@@ -273,7 +273,7 @@ private Q_SLOTS:
             QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("editBenutzer"))->text(), QStringLiteral("quosk"));
             QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("editDatum"))->text(), QStringLiteral("31.12.2026"));
             QVERIFY(dialog->findChild<QLineEdit*>(QStringLiteral("editPasswort"))->text().isEmpty());
-            klicke(dialog, "btnOK");
+            klickeStart(dialog, "btnOK");
         });
         QVERIFY(laeuftBisZumHauptfenster());
         QCOMPARE(sBenutzer, QStringLiteral("quosk"));
@@ -307,7 +307,7 @@ private Q_SLOTS:
     void abbrechenOhneHauptfenster()
     {
         richteArbeitsplatzEin(QStringLiteral("1"));
-        beimLoginDialog([](QWidget* dialog) { klicke(dialog, "btnAbbruch"); });
+        beimLoginDialog([](QWidget* dialog) { klickeStart(dialog, "btnAbbruch"); });
         QVERIFY(!laeuftBisZumHauptfenster());
         QVERIFY(bStartAbbruch);
         QVERIFY(!DBase);

@@ -1,7 +1,67 @@
 #include "TestMain.h"
 
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Filled while the program's static objects are made, before main.
+std::map<std::string, TTestLauf>& angemeldeteTests()
+{
+    static std::map<std::string, TTestLauf> tests;
+    return tests;
+}
+
+void zeigeTests(const char* programm)
+{
+    std::fprintf(stderr, "Aufruf: %s <Test> [QtTest-Optionen]\nTests:", programm);
+    for (const auto& [name, lauf] : angemeldeteTests())
+        std::fprintf(stderr, " %s", name.c_str());
+    std::fprintf(stderr, "\n");
+}
+
+}  // namespace
+
 void bereiteTestUmgebungVor()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     installiereTestDialoge();
+}
+
+bool meldeTestAn(const char* datei, TTestLauf lauf)
+{
+    // tests/orders/tst_auftrag.cpp is the test "auftrag" of tst_orders.
+    std::string name = QFileInfo(QString::fromLocal8Bit(datei)).completeBaseName().toStdString();
+    if (name.rfind("tst_", 0) == 0)
+        name.erase(0, 4);
+    if (!angemeldeteTests().emplace(name, lauf).second) {
+        std::fprintf(stderr, "Test %s ist zweimal angemeldet (%s)\n", name.c_str(), datei);
+        std::abort();
+    }
+    return true;
+}
+
+int fuehreTestAus(int argc, char** argv)
+{
+    const auto gefunden = argc < 2 ? angemeldeteTests().end() : angemeldeteTests().find(argv[1]);
+    if (gefunden == angemeldeteTests().end()) {
+        if (argc >= 2)
+            std::fprintf(stderr, "Unbekannter Test: %s\n", argv[1]);
+        zeigeTests(argv[0]);
+        return 2;
+    }
+    // The test sees the program name and its own options, as if it were alone.
+    std::vector<char*> argumente{argv[0]};
+    argumente.insert(argumente.end(), argv + 2, argv + argc);
+    argumente.push_back(nullptr);
+    int anzahl = argc - 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(anzahl, argumente.data());
+    bereiteTestUmgebungVor();
+    return gefunden->second(anzahl, argumente.data());
 }

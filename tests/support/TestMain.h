@@ -1,5 +1,9 @@
 #pragma once
-// The main function of every test program: headless, German locale, and the
+// The test programs: the test files of one tests/<folder> are linked into one
+// program, tst_<folder>, so the libraries are linked once per folder instead of
+// once per file. Each file announces its QtTest class under its own name (the
+// file name without "tst_"); `tst_<folder> <name> [QtTest options]` runs that one
+// class in a process of its own, headless, with a German locale and the
 // scripted dialog service, so no test can block on a message box.
 #include "TestDialoge.h"
 
@@ -9,13 +13,20 @@
 
 void bereiteTestUmgebungVor();
 
-#define TARNISEL_TEST_MAIN(TestKlasse)                      \
-    int main(int argc, char** argv)                         \
-    {                                                       \
-        qputenv("QT_QPA_PLATFORM", "offscreen");            \
-        QApplication app(argc, argv);                       \
-        bereiteTestUmgebungVor();                           \
-        TestKlasse test;                                    \
-        QTEST_SET_MAIN_SOURCE_PATH                          \
-        return QTest::qExec(&test, argc, argv);             \
+using TTestLauf = int (*)(int argc, char** argv);
+
+// Announces the test class of `datei` (its __FILE__); called before main.
+bool meldeTestAn(const char* datei, TTestLauf lauf);
+
+// Runs the test named in argv[1] with the remaining arguments (the body of main).
+int fuehreTestAus(int argc, char** argv);
+
+#define TARNISEL_TEST_MAIN(TestKlasse)                                                      \
+    namespace {                                                                             \
+    [[maybe_unused]] const bool tarniselTestAngemeldet_##TestKlasse =                       \
+        meldeTestAn(__FILE__, [](int argc, char** argv) {                                   \
+            TestKlasse test;                                                                \
+            QTEST_SET_MAIN_SOURCE_PATH                                                      \
+            return QTest::qExec(&test, argc, argv);                                         \
+        });                                                                                 \
     }
