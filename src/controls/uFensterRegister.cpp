@@ -281,6 +281,43 @@ void setzeOffenePostenAnzeige(std::function<void()> anzeige)
     reg().offenePosten = std::move(anzeige);
 }
 
+namespace {
+
+// Apart from the registry: leereRegister leaves them to the main window that
+// installed them.
+struct THauptfensterHaken {
+    std::function<void()> statusAktualisieren;
+    std::function<bool()> arbeitsfensterSchliessen;
+};
+
+THauptfensterHaken& haken()
+{
+    static THauptfensterHaken h;
+    return h;
+}
+
+}  // namespace
+
+void aktualisiereHauptfensterStatus()
+{
+    if (haken().statusAktualisieren) haken().statusAktualisieren();
+}
+
+void setzeStatusAktualisierung(std::function<void()> aktualisiere)
+{
+    haken().statusAktualisieren = std::move(aktualisiere);
+}
+
+bool schliesseAlleArbeitsfenster()
+{
+    return !haken().arbeitsfensterSchliessen || haken().arbeitsfensterSchliessen();
+}
+
+void setzeArbeitsfensterSchliessen(std::function<bool()> schliesse)
+{
+    haken().arbeitsfensterSchliessen = std::move(schliesse);
+}
+
 void leereRegister()
 {
     reg() = TRegister();

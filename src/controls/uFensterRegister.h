@@ -155,5 +155,18 @@ extern int nFaelligeFahrzeuge;
 void aktualisiereOffenePosten();
 void setzeOffenePostenAnzeige(std::function<void()> anzeige);
 
-// Forgets every registration (tests).
+// --- The main window, for the windows and commands of other libraries ------------
+
+// The main window installs these while it lives; until then and after it
+// they do nothing. A command that replaced the database, the company or the
+// user refreshes the status bar's texts through aktualisiereHauptfensterStatus.
+void aktualisiereHauptfensterStatus();
+void setzeStatusAktualisierung(std::function<void()> aktualisiere);
+// Closes every work window, asking once about unsaved records, before a
+// command replaces the connection they work on; false when one stays open
+// (the command then stops). True while no main window is installed.
+bool schliesseAlleArbeitsfenster();
+void setzeArbeitsfensterSchliessen(std::function<bool()> schliesse);
+
+// Forgets every registration (tests); the main window's hooks stay.
 void leereRegister();

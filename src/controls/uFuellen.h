@@ -52,7 +52,8 @@ void fuelleKategorieFarben(QComboBox* combo, const QString& tabelle);
 // title; keyed by nid.
 void fuelleAuftragstypen(TListenAnsicht* liste, int markierterTyp);
 // Payment conditions: "name / condition" sorted (fuelleSkontoListe) or the
-// condition alone (fuelleSkontoCombo); both append, the caller clears.
+// condition alone (fuelleSkontoCombo), the condition worded by skontoZeile
+// (uSkontoZeile.h); both append, the caller clears.
 void fuelleSkontoListe(QListWidget* liste);
 void fuelleSkontoCombo(QComboBox* combo);
 // The sortable columns of the statement's result ("SELECT * FROM stall
@@ -60,9 +61,5 @@ void fuelleSkontoCombo(QComboBox* combo);
 // (any case) is selected. Empty when the statement gives no row.
 void fuelleSortierCombo(QComboBox* combo, const QString& sql, const QString& aktuell);
 
-// The line of a payment condition: "sofort - 2,0 % Skonto", "bis 10 Tage -
-// 2,0 % Skonto", "größer 30 Tage - 3,0 % Aufschlag", or its invoice text
-// when it has neither amount nor percent.
-QString skontoZeile(int tage, double betrag, double prozent, const QString& rechtext);
 // Whether a result column is offered for sorting.
 bool istSortierSpalte(const QString& spaltenname);

@@ -1,5 +1,4 @@
 #include "uHauptfenster.h"
-#include "uIniAbschnitte.h"
 
 #include "uAllgemein.h"
 #include "uDB.h"
@@ -8,19 +7,12 @@
 #include "uDatum.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
-#include "uIni.h"
 #include "uMandant.h"
 #include "mahnungU.h"
 #include "uTranslate.h"
 
 #include <QFileInfo>
 #include <algorithm>
-
-namespace {
-
-const QString kHauptfenster = QStringLiteral("Hauptfenster");
-
-}  // namespace
 
 int zaehleFuhrparkFaellig(TDBase& db, double datum)
 {
@@ -92,58 +84,4 @@ int panelBeiX(const QList<int>& breiten, int x)
         if (rechts > x) return i;
     }
     return -1;
-}
-
-THauptfensterPlatz liesHauptfensterPlatz(const TIniDatei& ini)
-{
-    THauptfensterPlatz platz;
-    platz.zustand = ini.liesText(kHauptfenster, QStringLiteral("maximiert"), QStringLiteral("wsNormal"));
-    platz.rechteck = QRect(ini.liesInt(kHauptfenster, QStringLiteral("Links"), 100),
-                           ini.liesInt(kHauptfenster, QStringLiteral("Oben"), 50),
-                           ini.liesInt(kHauptfenster, QStringLiteral("Breite"), 990),
-                           ini.liesInt(kHauptfenster, QStringLiteral("Hoehe"), 650));
-    return platz;
-}
-
-void schreibeHauptfensterPlatz(TIniDatei& ini, const THauptfensterPlatz& platz)
-{
-    ini.schreibeText(kHauptfenster, QStringLiteral("maximiert"), platz.zustand);
-    ini.schreibeInt(kHauptfenster, QStringLiteral("Links"), platz.rechteck.left());
-    ini.schreibeInt(kHauptfenster, QStringLiteral("Oben"), platz.rechteck.top());
-    ini.schreibeInt(kHauptfenster, QStringLiteral("Breite"), platz.rechteck.width());
-    ini.schreibeInt(kHauptfenster, QStringLiteral("Hoehe"), platz.rechteck.height());
-}
-
-bool ladeHauptfensterEinstellungen(TIniDatei& ini)
-{
-    if (!debuggerAktiv()) bDebug = ini.liesBool(kAllgemein, QStringLiteral("b_debug_win"), false);
-    bErsteSchritte = ini.liesBool(kAllgemein, QStringLiteral("bErsteSchritte"), false);
-    Einfache_Darstellung = ini.liesInt(kAllgemein, QStringLiteral("Einfache_Darstellung"), 0);
-    Doppelklick = ini.liesInt(kAllgemein, QStringLiteral("Doppelklick"), 0);
-    ZweiteWaehrung = ini.liesInt(QStringLiteral("International"), QStringLiteral("2teWaehrung"), 1);
-    sFiBuSystem = ini.liesText(kAllgemein, QStringLiteral("FiBu"), QStringLiteral("DATEVCSV"));
-    StdAuftragsTyp = ini.liesInt(QStringLiteral("Vorgang"), QStringLiteral("StdAuftragsTyp"), 10);
-    ZahlungsartKasse = ini.liesText(QStringLiteral("Vorgang"), QStringLiteral("ZahlungsartKasse"));
-    const QString abrechnung = QStringLiteral("Abrechnung");
-    Nachkommastellen = ini.liesInt(abrechnung, QStringLiteral("Nachkommastellen"), 2);
-    NachkommaRunden = ini.liesInt(abrechnung, QStringLiteral("NachkommaRunden"), 0);
-    ZahlenBis = ini.liesText(abrechnung, QStringLiteral("ZahlenBis"),
-                             _("Bitte zahlen Sie innerhalb von %d Tagen ab Rechnungsdatum zum %s"));
-    BezahltText = ini.liesText(abrechnung, QStringLiteral("BezahltText"), _("Betrag erhalten."));
-    ZahlungsZielTextErgaenzen = ini.liesInt(abrechnung, QStringLiteral("ZahlungsZielTextErgaenzen"), 1);
-    MahngebuehrText = ini.liesText(QStringLiteral("Mahnung"), QStringLiteral("MahngebuehrText"),
-                                   _("inkl. %s Mahngebühren"));
-    zeige_fenster_mwst = ini.liesInt(kAllgemein, QStringLiteral("zeige_fenster_mwst"), 1);
-    if (Nachkommastellen >= 2) return false;
-    Nachkommastellen = 2;
-    ini.schreibeInt(abrechnung, QStringLiteral("Nachkommastellen"), 2);
-    return true;
-}
-
-void speichereFiBuSystem(const QString& name)
-{
-    sFiBuSystem = name;
-    TIniDatei ini(sIniDatei);
-    ini.schreibeText(kAllgemein, QStringLiteral("FiBu"), name);
-    ini.speichere();
 }

@@ -22,6 +22,7 @@
 #include "uI.h"
 #include "uIcons.h"
 #include "uIni.h"
+#include "uIniLaden.h"
 #include "uMandant.h"
 #include "uOrdner.h"
 #include "uReportDrucker.h"
@@ -322,6 +323,15 @@ void TMainForm::wendePlatzAn()
 void TMainForm::installiereTabHaken()
 {
     mdiHauptbereich = m_mdi;
+    // Commands of other libraries reach the open main window through the
+    // register; these find it when they run, so they need no removing.
+    setzeStatusAktualisierung([] {
+        if (TMainForm* f = offenesHauptfenster()) f->aktualisiereStatus();
+    });
+    setzeArbeitsfensterSchliessen([] {
+        TMainForm* f = offenesHauptfenster();
+        return !f || f->schliesseArbeitsfenster();
+    });
     fuegeTabHinzu = [this](const QString& titel) {
         m_tabs->setCurrentIndex(m_tabs->addTab(titel));
     };
@@ -743,6 +753,13 @@ void TMainForm::closeEvent(QCloseEvent* ereignis)
 }
 
 // --- Tasks ---------------------------------------------------------------------------------------
+
+TMainForm* offenesHauptfenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TMainForm*>(w)) return f;
+    return nullptr;
+}
 
 void fuelleAufgaben(TVL_List& liste)
 {

@@ -142,3 +142,6 @@ private:
 
 // Fills a card list with the tasks of table aufgaben, "task (id)" each.
 void fuelleAufgaben(TVL_List& liste);
+
+// The main window while one is open; none else.
+TMainForm* offenesHauptfenster();

@@ -24,13 +24,6 @@
 
 namespace {
 
-TMainForm* internetHauptfenster()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<TMainForm*>(w)) return f;
-    return nullptr;
-}
-
 QLabel* internetBeschriftung(QWidget* eltern, const char* name, const QString& text)
 {
     auto* l = new QLabel(text, eltern);
@@ -154,14 +147,14 @@ void TfrmInternet::btnJaClick()
 void registriereInfoBefehle()
 {
     registriereBefehl(QStringLiteral("mnuNeueVersion"), TModul::Frei, [] {
-        TfrmInternet dialog(internetHauptfenster());
+        TfrmInternet dialog(offenesHauptfenster());
         dialog.exec();
     });
     // From the status bar's notice the dialog stands right above the notice,
     // where the user's eye already is.
     registriereBefehl(QStringLiteral("UpdateUeberHinweis"), TModul::Frei, [] {
-        TfrmInternet dialog(internetHauptfenster());
-        if (TMainForm* f = internetHauptfenster()) {
+        TfrmInternet dialog(offenesHauptfenster());
+        if (TMainForm* f = offenesHauptfenster()) {
             // Its final height: the layout may still grow it when shown. The
             // frame is not there before showing; the main window's frame tells
             // how much the window manager adds.
@@ -180,20 +173,20 @@ void registriereInfoBefehle()
         if (server.basis.trimmed().isEmpty()) return;
         const TUpdatePruefung p = pruefeNeueVersion(server, sVersion, sDatenPfad, false);
         if (p.stand != TUpdateStand::Neuer) return;
-        if (TMainForm* f = internetHauptfenster()) {
+        if (TMainForm* f = offenesHauptfenster()) {
             f->statusLeiste()->sUpdateHinweis = _("Aktualisierung im Internet: %s").replace(QLatin1String("%s"), p.serverVersion);
             f->statusLeiste()->update();
         }
-        TfrmInternet dialog(internetHauptfenster());
+        TfrmInternet dialog(offenesHauptfenster());
         dialog.exec();
     });
     registriereBefehl(QStringLiteral("HelpAboutItem"), TModul::Frei, [] {
-        TAboutBox dialog(internetHauptfenster());
+        TAboutBox dialog(offenesHauptfenster());
         dialog.exec();
     });
     registriereBefehl(QStringLiteral("mnuUebersichtskarte"), TModul::Frei, [] {
-        TfrmKarte dialog(internetHauptfenster());
+        TfrmKarte dialog(offenesHauptfenster());
         dialog.exec();
     });
-    registriereBefehl(QStringLiteral("mnuErsteSchritte"), TModul::Frei, [] { zeigeErsteSchritte(internetHauptfenster()); });
+    registriereBefehl(QStringLiteral("mnuErsteSchritte"), TModul::Frei, [] { zeigeErsteSchritte(offenesHauptfenster()); });
 }

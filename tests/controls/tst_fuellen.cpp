@@ -7,6 +7,7 @@
 #include "uHtmlDelegate.h"
 #include "uIni.h"
 #include "uListenModell.h"
+#include "uSkontoZeile.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -12,7 +12,6 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
-#include "uHauptfenster.h"
 #include "uIni.h"
 #include "uIniLaden.h"
 #include "uSettings.h"

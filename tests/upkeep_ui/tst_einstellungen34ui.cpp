@@ -1,6 +1,6 @@
 // The shoeing-periods window and the categories window: reached through
 // their commands, they show the stored rows and store what the user enters.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestWidgets.h"

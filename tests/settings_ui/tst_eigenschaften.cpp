@@ -3,7 +3,7 @@
 // nothing, the actions that run at once (price increases, order types,
 // dunning captions and texts), stored values the lists do not offer, and
 // the page each opener asks for.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestWidgets.h"

@@ -1,7 +1,7 @@
 // The recycle-bin window: opened from the main menu's command, it lists the
 // entries, restores the selected rows, and empties the bin after asking
 // about the records it deletes, telling which ones stay.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestWidgets.h"

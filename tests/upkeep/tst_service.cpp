@@ -1,6 +1,6 @@
 // The maintenance tools, each on a small fixture: what it changes, what it
 // leaves, and that the repairs by local rowid never reach the journal.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestMain.h"
 #include "serviceU.h"
 #include "uDatensatz.h"

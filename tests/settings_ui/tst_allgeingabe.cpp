@@ -2,7 +2,7 @@
 // value, the date of a horse link (which moves the horse's shoeing only
 // after this week's Monday), the dunning captions, and the dialog as the
 // windows of other subsystems reach it through the registry.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestWidgets.h"

@@ -2,7 +2,7 @@
 // on every list, entries still in use kept with the count, the state
 // colours with their caches, the cash-book choice of the payment kinds, the
 // currency page, and the page the dialog opens on.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestWidgets.h"

@@ -1,7 +1,7 @@
 // The maintenance window: reached from the menu command, one window at most,
 // "Anpassungen vornehmen" enabled by its check boxes, the tools' results in
 // the log, and the SQL box and the duplicate finder kept to the main account.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uFensterRegister.h"

@@ -1,7 +1,7 @@
 // The change of the VAT rates: the prices of each button on net and gross
 // catalogues, the checked backup before any change, one transaction, and
 // the dialog driven through its buttons.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "mwstWechselU.h"

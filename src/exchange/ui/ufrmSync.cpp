@@ -4,11 +4,11 @@
 #include "uDateien.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
+#include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uI.h"
 #include "uIni.h"
 #include "uLaufwerke.h"
-#include "uMainForm.h"
 #include "uProzess.h"
 #include "uRechte.h"
 #include "uSync.h"
@@ -75,13 +75,6 @@ void fensterFarbe(QWidget* w)
 double gigabytes(qint64 bytes)
 {
     return double(bytes) / 1024.0 / 1024.0 / 1024.0;
-}
-
-TMainForm* syncHauptfenster()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<TMainForm*>(w)) return f;
-    return nullptr;
 }
 
 }  // namespace
@@ -424,11 +417,11 @@ bool TfrmSync::fuehreUsbAus()
     txtStat->repaint();
     // Every window works on the connection that a database load replaces.
     if (leseStickStatus(stick).schritt == 2)
-        if (TMainForm* f = syncHauptfenster(); f && !f->schliesseArbeitsfenster()) return false;
+        if (!schliesseAlleArbeitsfenster()) return false;
     TSyncSchrittErgebnis e;
     const bool gelaufen = fuehreAusMitFehlerMeldung([&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto()); });
     txtStat->setFont(vorher);
-    if (TMainForm* f = syncHauptfenster()) f->aktualisiereStatus();
+    aktualisiereHauptfensterStatus();
     if (!gelaufen || !e.fertig) {
         zeigeStickStatus(m_stick);
         return false;
@@ -471,6 +464,6 @@ void TfrmSync::fuehreNetzwerkAus()
 
 void oeffneSyncAssistent()
 {
-    TfrmSync assistent(syncHauptfenster());
+    TfrmSync assistent(QApplication::activeWindow());
     assistent.exec();
 }

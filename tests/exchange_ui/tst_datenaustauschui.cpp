@@ -35,7 +35,7 @@
 
 namespace {
 
-const QString kVCards = QStringLiteral(TARNISEL_SOURCE_DIR "/tests/shell/daten/drei_kontakte.vcf");
+const QString kVCards = QStringLiteral(TARNISEL_SOURCE_DIR "/tests/exchange/daten/drei_kontakte.vcf");
 
 int kunden()
 {

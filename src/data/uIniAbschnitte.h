@@ -1,5 +1,6 @@
 #pragma once
-// The sections of the main ini the shell reads and writes.
+// The sections of the main ini that the ini loaders, the login and the
+// options read and write.
 #include <QString>
 
 inline const QString kAllgemein = QStringLiteral("Allgemein");

@@ -9,7 +9,6 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uLaufwerke.h"
-#include "uMainForm.h"
 #include "uRechte.h"
 #include "uServerTransfer.h"
 #include "uServerZugang.h"
@@ -23,13 +22,6 @@
 #include <optional>
 
 namespace {
-
-TMainForm* hauptfenster()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<TMainForm*>(w)) return f;
-    return nullptr;
-}
 
 QString stick(const char* titel)
 {
@@ -53,14 +45,9 @@ TTransferDateien transferDateien()
 
 namespace {
 
-void aktualisiereStatus()
-{
-    if (TMainForm* f = hauptfenster()) f->aktualisiereStatus();
-}
-
 bool richteServerEin()
 {
-    TfrmServerZugang dialog(hauptfenster());
+    TfrmServerZugang dialog(QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -88,9 +75,9 @@ void registriereTransferBefehle()
         const QString s = stick("von USB-Stick laden");
         if (s.isEmpty()) return;
         // Every window works on the connection that the load replaces.
-        if (TMainForm* f = hauptfenster(); f && !f->schliesseArbeitsfenster()) return;
+        if (!schliesseAlleArbeitsfenster()) return;
         fuehreAusMitFehlerMeldung([&] { ladeVonUsbStick(DBase, s, transferDateien()); });
-        aktualisiereStatus();
+        aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuJournalaufUSBStick"), TModul::Frei, [] {
         const QString s = stick("USB-Stick speichern");
@@ -101,7 +88,7 @@ void registriereTransferBefehle()
         const QString s = stick("von USB-Stick laden");
         if (s.isEmpty()) return;
         fuehreAusMitFehlerMeldung([&] { journalVonUsbStick(*DBase, s, istHauptkonto()); });
-        aktualisiereStatus();
+        aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuAssistent"), TModul::Frei, [] { oeffneSyncAssistent(); });
     registriereBefehl(QStringLiteral("mnuJournalServerEinrichten"), TModul::Frei, [] { richteServerEin(); });
@@ -114,13 +101,13 @@ void registriereTransferBefehle()
         const auto ziel = serverZiel();
         if (!ziel) return;
         fuehreAusMitFehlerMeldung([&] { journalHerunterladen(*DBase, *ziel, istHauptkonto()); });
-        aktualisiereStatus();
+        aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuJournalvonDatei"), TModul::Frei, [] {
         const QString datei =
             dialoge().dateiOeffnen(_("Journal öffnen"), QString(), _("Datenbank-Journal (*.sql)") + QStringLiteral(";;*.sql"));
         if (datei.isEmpty()) return;
         fuehreAusMitFehlerMeldung([&] { journalAusDatei(*DBase, datei, istHauptkonto()); });
-        aktualisiereStatus();
+        aktualisiereHauptfensterStatus();
     });
 }

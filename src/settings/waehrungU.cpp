@@ -3,10 +3,10 @@
 #include "uDB.h"
 #include "uFehler.h"
 #include "uFormat.h"
-#include "uFuellen.h"
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uSettings.h"
+#include "uSkontoZeile.h"
 #include "uTranslate.h"
 
 namespace {

@@ -17,7 +17,7 @@ namespace {
 
 QList<TVCard> fixture()
 {
-    QFile f(QStringLiteral(TARNISEL_SOURCE_DIR "/tests/shell/daten/drei_kontakte.vcf"));
+    QFile f(QStringLiteral(TARNISEL_SOURCE_DIR "/tests/exchange/daten/drei_kontakte.vcf"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return leseVCards(f.readAll());

@@ -1,7 +1,7 @@
 // The disease editor: the entry with its sketch file in the folder "sonst",
 // renamed with the disease, copied only on OK, never outside that folder,
 // and what the user typed kept when the editor becomes active again.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "krankheitU.h"

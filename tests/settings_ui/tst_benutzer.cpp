@@ -1,6 +1,6 @@
 // Users and rights: the rules of benutzerU as tables of cases, and the users
 // dialog driven through its controls.
-#include "AnmeldeTestHilfe.h"
+#include "../shell/AnmeldeTestHilfe.h"
 #include "TestBild.h"
 #include "TestDateien.h"
 #include "TestMain.h"

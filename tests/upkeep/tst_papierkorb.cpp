@@ -1,7 +1,7 @@
 // The recycle bin's rules: kind words through the fixed table, restoring
 // with appointments, and emptying that deletes only what nothing refers to
 // and asks about exactly the records it deletes.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestMain.h"
 #include "papierkorbU.h"
 

@@ -5,6 +5,7 @@
 // missing file gives the defaults. The login runs ladeDatevIni,
 // ladeGripsIni, ladeBananaIni, ladeRechKreis, ladeEinstellungenIni in this
 // order; the options dialog runs the last two again.
+#include <QRect>
 #include <QString>
 
 class TIniDatei;
@@ -28,3 +29,15 @@ QString liesLogoPfad(const TIniDatei& ini);
 QString datevIniDatei();
 QString gripsIniDatei();
 QString bananaIniDatei();
+
+// The main ini keys of the main window (section Hauptfenster and the values
+// it loads when it is created); a Nachkommastellen below 2 is set to 2 and
+// written back, reported by the flag.
+struct THauptfensterPlatz {
+    QString zustand = QStringLiteral("wsNormal");  // wsNormal, wsMinimized, wsMaximized
+    QRect rechteck{100, 50, 990, 650};
+};
+THauptfensterPlatz liesHauptfensterPlatz(const TIniDatei& ini);
+void schreibeHauptfensterPlatz(TIniDatei& ini, const THauptfensterPlatz& platz);
+bool ladeHauptfensterEinstellungen(TIniDatei& ini);
+void speichereFiBuSystem(const QString& name);

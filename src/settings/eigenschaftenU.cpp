@@ -10,7 +10,6 @@
 #include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
-#include "uHauptfenster.h"
 #include "uIni.h"
 #include "uIniLaden.h"
 #include "uOrdner.h"

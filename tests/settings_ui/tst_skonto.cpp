@@ -1,7 +1,7 @@
 // The payment-condition editor: every kind of condition opens as stored and
 // stores unchanged, the checks of OK, the proposed invoice texts, and the
 // editor driven through its controls.
-#include "EinstellungenTestHilfe.h"
+#include "../settings/EinstellungenTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "skontoU.h"
