@@ -94,26 +94,13 @@ QString bildName(const QString& titel, const QSize& groesse, const char* ansicht
 // A title bar's icon and its buttons (minimise, maximise, close).
 constexpr int kTitelKnoepfe = 120;
 
-// Cut texts this check found when it began to look at buttons, tabs, every
-// page and English too, and that are not mended yet: window (or dialog) and
-// object. Each is still reported as a warning; anything else fails.
-// - work windows whose layout needs more than the work area at the main
-//   window's first size press their buttons (FiBu, Kasse, Serienbrief,
-//   Telefonbuch, Terminplaner, Aktuell, Editor);
-// - the customer window's detail pages are taller than the window;
-// - the town combo of the supplier, staff and stable details is narrow in
-//   English; a cash-book and a catalogue column are narrow in English;
-// - the chart-of-accounts dialog shows a long export path in a short field.
+// Cut texts this check found and that are not mended yet: window (or
+// dialog) and object. Each is still reported as a warning; anything else
+// fails.
+// - a catalogue column of the order window, filled while its page is hidden,
+//   is narrower than a row that comes into view later.
 const QList<QPair<const char*, const char*>> kOffeneBefunde = {
-    {"Adressen", "cmbPosition"}, {"Adressen", "cmbUnternehmen"}, {"Adressen", "editAufgenommenAm"},
-    {"Adressen", "editFax"}, {"Adressen", "editGeburtstag"}, {"Adressen", "editKuendigungAm"},
-    {"Adressen", "editKuendigungsgrund"}, {"Adressen", "editUrl"}, {"Aktuell", "btnKasse"},
-    {"Editor", ""}, {"FiBu", "btnDiskette"}, {"FiBu", "chkDat1"}, {"FiBu", "chkDat2"}, {"FiBu", "chkDat3"},
-    {"Kasse", "btnKassenListe"}, {"Kasse", "btnStorno"}, {"Kasse", "lstvKasse"}, {"Serienbrief", ""},
-    {"Serienbrief", "btnWordoeffnen"}, {"Telefonbuch", "btnBrowser"}, {"Telefonbuch", "chkDeaktiv"},
-    {"Terminplaner", "btnGeheZu"}, {"Terminplaner", "btnLoeschen"}, {"Terminplaner", "chkOhneVorgang"},
-    {"Lieferanten", "cmbOrt"}, {"Mitarbeiter", "cmbOrt"}, {"Ställe", "cmbOrt"}, {"Vorgänge", "lstvLeist"},
-    {"Kontenrahmen", "editDatei"},
+    {"Vorgänge", "lstvLeist"},
 };
 
 // The findings without the open ones above (and without the size line of a
