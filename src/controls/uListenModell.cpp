@@ -443,11 +443,3 @@ void TListenAnsicht::resizeEvent(QResizeEvent* ereignis)
     QTreeView::resizeEvent(ereignis);
     passeLetzteSpalteAn(this);
 }
-
-// A list filled while hidden (a page not yet chosen) measured the few rows
-// its hidden viewport held; shown, it measures the rows now in view.
-void TListenAnsicht::showEvent(QShowEvent* ereignis)
-{
-    QTreeView::showEvent(ereignis);
-    passeLetzteSpalteAn(this);
-}

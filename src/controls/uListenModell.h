@@ -174,7 +174,6 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
 

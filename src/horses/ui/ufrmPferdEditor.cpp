@@ -172,7 +172,7 @@ TfrmPferdEditor::TfrmPferdEditor(QWidget* parent) : TArbeitsfenster(parent, QStr
     skizze->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int rand = 2 * skizze->frameWidth();
     skizze->setMaximumSize(Image1->width() + rand, Image1->height() + rand);
-    layout->addWidget(skizze, 1, Qt::AlignTop);
+    layout->addWidget(skizze, 2, Qt::AlignTop);
     layout->addLayout(rechts, 1);
     setWindowTitle(_("Skala"));
 
