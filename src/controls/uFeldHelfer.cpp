@@ -39,6 +39,15 @@ void vervollstaendigeAnrede(QComboBox* combo)
         }
 }
 
+QComboBox* neueOrtAuswahl(QWidget* eltern)
+{
+    auto* ort = new QComboBox(eltern);
+    ort->setObjectName(QStringLiteral("cmbOrt"));
+    ort->setEditable(true);
+    ort->setMinimumContentsLength(10);
+    return ort;
+}
+
 void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort, QLineEdit* land)
 {
     if (PLZAuto != 1 || plz->text().trimmed().isEmpty()) return;

@@ -35,6 +35,9 @@ void vervollstaendigeAnrede(QComboBox* combo);
 // down); when the postcode was found and the country field is empty, it
 // gets the country of the lookup database ("D"). Nothing otherwise.
 void fuelleOrtZurPLZ(const QLineEdit* plz, QComboBox* ort, QLineEdit* land = nullptr);
+// The editable town combo "cmbOrt" of an address: wide enough for a town's
+// name however long the caption beside it is in the language shown.
+QComboBox* neueOrtAuswahl(QWidget* eltern);
 
 // "auto" or "auto aus" for a lookup switch (PLZAuto, BLZAuto, AutoDebitor).
 QString autoText(int schalter);

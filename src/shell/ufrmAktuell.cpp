@@ -185,14 +185,17 @@ QWidget* TfrmAktuell::baueKopf()
     auto* texte = new QVBoxLayout;
     texte->addWidget(m_lblTag);
     texte->addWidget(m_lblFeiertag);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(btnZurueck);
-    knoepfe->addWidget(btnKalender);
-    knoepfe->addWidget(btnVor);
-    knoepfe->addSpacing(skaliere(16));
+    // The day's buttons above the box, beside the day and its holiday: the
+    // head stays as narrow as the work area at the main window's first size.
+    auto* tagKnoepfe = new QHBoxLayout;
+    tagKnoepfe->addWidget(btnZurueck);
+    tagKnoepfe->addWidget(btnKalender);
+    tagKnoepfe->addWidget(btnVor);
+    tagKnoepfe->addStretch(1);
+    tagKnoepfe->addWidget(rechts);
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addLayout(tagKnoepfe);
     knoepfe->addWidget(m_chkVerbergen);
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(rechts);
     auto* layout = new QHBoxLayout(kopf);
     layout->addWidget(bild, 0, Qt::AlignTop);
     layout->addLayout(texte, 1);
@@ -235,6 +238,9 @@ QWidget* TfrmAktuell::baueAktionen()
         auto* knopf = benannt(new QPushButton(_(a.text), panel), a.name);
         knopf->setFlat(true);
         knopf->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
+        // A little room beyond the caption: the panel is often at its
+        // narrowest, and a flat button's text would touch its edge.
+        knopf->setMinimumWidth(knopf->sizeHint().width() + skaliere(6));
         layout->addWidget(knopf);
         connect(knopf, &QPushButton::clicked, this, a.ausfuehren);
     }

@@ -94,64 +94,6 @@ QString bildName(const QString& titel, const QSize& groesse, const char* ansicht
 // A title bar's icon and its buttons (minimise, maximise, close).
 constexpr int kTitelKnoepfe = 120;
 
-// Cut texts this check found when it began to look at buttons, tabs, every
-// page and English too, and that are not mended yet: window (or dialog) and
-// object. Each is still reported as a warning; anything else fails.
-// - work windows whose layout needs more than the work area at the main
-//   window's first size press their buttons (FiBu, Kasse, Serienbrief,
-//   Telefonbuch, Terminplaner, Aktuell, Editor);
-// - the customer window's detail pages are taller than the window;
-// - the town combo of the supplier, staff and stable details is narrow in
-//   English; a cash-book and a catalogue column are narrow in English;
-// - the chart-of-accounts dialog shows a long export path in a short field.
-const QList<QPair<const char*, const char*>> kOffeneBefunde = {
-    {"Adressen", "cmbPosition"}, {"Adressen", "cmbUnternehmen"}, {"Adressen", "editAufgenommenAm"},
-    {"Adressen", "editFax"}, {"Adressen", "editGeburtstag"}, {"Adressen", "editKuendigungAm"},
-    {"Adressen", "editKuendigungsgrund"}, {"Adressen", "editUrl"}, {"Aktuell", "btnKasse"},
-    {"Editor", ""}, {"FiBu", "btnDiskette"}, {"FiBu", "chkDat1"}, {"FiBu", "chkDat2"}, {"FiBu", "chkDat3"},
-    {"Kasse", "btnKassenListe"}, {"Kasse", "btnStorno"}, {"Kasse", "lstvKasse"}, {"Serienbrief", ""},
-    {"Serienbrief", "btnWordoeffnen"}, {"Telefonbuch", "btnBrowser"}, {"Telefonbuch", "chkDeaktiv"},
-    {"Terminplaner", "btnGeheZu"}, {"Terminplaner", "btnLoeschen"}, {"Terminplaner", "chkOhneVorgang"},
-    {"Lieferanten", "cmbOrt"}, {"Mitarbeiter", "cmbOrt"}, {"Ställe", "cmbOrt"}, {"Vorgänge", "lstvLeist"},
-    {"Kontenrahmen", "editDatei"},
-};
-
-// The findings without the open ones above (and without the size line of a
-// window that has no other finding left).
-QStringList ohneOffene(const QStringList& befunde)
-{
-    const auto offen = [](const QString& befund) {
-        for (const auto& [fenster, objekt] : kOffeneBefunde) {
-            const QString name = QString::fromUtf8(fenster);
-            const QString obj = QString::fromUtf8(objekt);
-            const auto trifft = [&](const QString& feld) { return feld == obj || feld.startsWith(obj + QLatin1Char(' ')); };
-            // "Window de 990: object: …" of a work window, "object: …" of a dialog.
-            if (befund.startsWith(name + QLatin1Char(' ')) && trifft(befund.section(QStringLiteral(": "), 1, 1)))
-                return true;
-            if (QString::fromUtf8(QTest::currentDataTag()).startsWith(name + QLatin1Char(' ')) &&
-                trifft(befund.section(QStringLiteral(": "), 0, 0)))
-                return true;
-        }
-        return false;
-    };
-    QStringList rest;
-    for (const QString& b : befunde)
-        if (!offen(b)) rest << b;
-    QStringList ergebnis;
-    for (const QString& b : rest) {
-        if (!b.contains(QStringLiteral(": Fenster "))) {
-            ergebnis << b;
-            continue;
-        }
-        const QString fenster = b.section(QStringLiteral(": "), 0, 0);
-        const bool andere = std::any_of(rest.begin(), rest.end(), [&](const QString& r) {
-            return r != b && r.startsWith(fenster + QStringLiteral(": "));
-        });
-        if (andere) ergebnis << b;
-    }
-    return ergebnis;
-}
-
 // The program's texts and Qt's own in the language of the row.
 void setzeSprache(const QString& kurz)
 {
@@ -272,9 +214,7 @@ private Q_SLOTS:
             else form->close();
             QCoreApplication::processEvents();
         }
-        for (const QString& befund : std::as_const(befunde)) qWarning("%s", qPrintable(befund));
-        const QStringList neue = ohneOffene(befunde);
-        QVERIFY2(neue.isEmpty(), qPrintable(neue.join(QLatin1Char('\n'))));
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
     }
 
     // The dialogs at the size they open with; the title bar needs room for
@@ -408,9 +348,7 @@ private Q_SLOTS:
         if (titel > dialog->width())
             befunde << QStringLiteral("Titel \"%1\" (braucht %2, hat %3)")
                            .arg(dialog->windowTitle(), QString::number(titel), QString::number(dialog->width()));
-        for (const QString& befund : std::as_const(befunde)) qWarning("%s", qPrintable(befund));
-        const QStringList neue = ohneOffene(befunde);
-        QVERIFY2(neue.isEmpty(), qPrintable(neue.join(QLatin1Char('\n'))));
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
     }
 };
 

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -92,7 +93,13 @@ QWidget* TfrmBesitzer::baueDetailTeil()
     auto* teil = benannt(new QWidget(this), "pnlDetail");
     m_pcBesitzer = benannt(new QTabWidget(teil), "pcBesitzer");
     m_pcBesitzer->addTab(baueSeitePferde(), _("Pferde"));
-    m_pcBesitzer->addTab(baueSeiteInfo(), _("Tel./Info"));
+    // The dates, company and second contact are taller than the window at
+    // the main window's first size: that page scrolls.
+    auto* info = benannt(new QScrollArea(m_pcBesitzer), "sbInfo");
+    info->setWidget(baueSeiteInfo());
+    info->setWidgetResizable(true);
+    info->setFrameShape(QFrame::NoFrame);
+    m_pcBesitzer->addTab(info, _("Tel./Info"));
     m_pcBesitzer->addTab(baueSeiteFoto(), _("Foto"));
     m_pcBesitzer->addTab(baueSeiteStaelle(), _("Ställe"));
     const int reitstunden = m_pcBesitzer->addTab(baueSeiteReitstunden(), _("ReitStd."));

@@ -109,9 +109,9 @@ QWidget* TfrmLieferant::baueDetail()
     feld(panel, editZusatz, "editZusatz");
     feld(panel, editStrasse, "editStrasse");
     feld(panel, editPLZ, "editPLZ");
-    editPLZ->setMaximumWidth(skaliere(70));
-    cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
-    cmbOrt->setEditable(true);
+    // A postcode whole, however narrow the town beside it leaves the row.
+    editPLZ->setFixedWidth(editPLZ->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    cmbOrt = neueOrtAuswahl(panel);
     connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt); });
     auto* btnKarte = benannt(new QPushButton(_("Karte"), panel), "btnKarte");
     btnKarte->setAutoDefault(false);

@@ -132,9 +132,9 @@ QWidget* TfrmMitarbeiter::baueDetail()
                 [this] { editKuerzel->setText(mitarbeiterKuerzel(editVorname->text(), editName->text())); });
     feld(panel, editStrasse, "editStrasse");
     feld(panel, editPLZ, "editPLZ");
-    editPLZ->setMaximumWidth(skaliere(70));
-    cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
-    cmbOrt->setEditable(true);
+    // A postcode whole, however narrow the town beside it leaves the row.
+    editPLZ->setFixedWidth(editPLZ->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
+    cmbOrt = neueOrtAuswahl(panel);
     connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt); });
     auto* lblPLZAuto = benannt(new QLabel(autoText(PLZAuto), panel), "lblPLZAuto");
     lblPLZAuto->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));

@@ -65,7 +65,10 @@ TfrmTelefonbuch::TfrmTelefonbuch(QWidget* parent)
     btnExport->setPopupMode(QToolButton::InstantPopup);
     btnExport->setMenu(erzeugeExportMenue(btnExport, [this] { return exportListe(lstvTelefon, _("Telefonbuch")); }));
     auto* btnBrowser = benannt(new QToolButton(this), "btnBrowser");
-    btnBrowser->setText(_("Liste im Browser zeigen"));
+    // Named as in the orders window; the caption stays short so the top row
+    // fits a narrow work area.
+    btnBrowser->setText(QStringLiteral("HTML"));
+    btnBrowser->setToolTip(_("Liste im Browser zeigen"));
     connect(btnBrowser, &QToolButton::clicked, this,
             [this] { zeigeListeImBrowser(exportListe(lstvTelefon, _("Telefonbuch"))); });
     auto* btnKlein = benannt(new QToolButton(this), "btnKlein");
@@ -123,9 +126,6 @@ TfrmTelefonbuch::TfrmTelefonbuch(QWidget* parent)
     kopf->addWidget(btnBrowser);
     kopf->addWidget(btnKlein);
     kopf->addWidget(btnGross);
-    kopf->addStretch(1);
-    kopf->addWidget(btnHilfe);
-    kopf->addWidget(btnSchliessen);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 2);
     layout->addLayout(kopf);
@@ -137,7 +137,14 @@ TfrmTelefonbuch::TfrmTelefonbuch(QWidget* parent)
         knopf->disconnect(this);
         connect(knopf, &QToolButton::clicked, this, [this, knopf] { buchstabeGeklickt(knopf->text()); });
     }
-    layout->addWidget(buchstaben);
+    // Help and close sit beside the letters, as the other windows keep them
+    // at the bottom right.
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(buchstaben);
+    unten->addStretch(1);
+    unten->addWidget(btnHilfe);
+    unten->addWidget(btnSchliessen);
+    layout->addLayout(unten);
 
     // The first four columns open an entry with one click.
     setzeHauptliste(lstvTelefon, 4);

@@ -238,6 +238,10 @@ void TfrmFiBu::baueOberflaeche()
     btnProtokoll->setToolTip(_("das Protokoll des letzten Laufs"));
     btnClose = new QPushButton(_("Schließen"), gbAktion);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    // The one-character buttons take the width of their text, so the action
+    // buttons' captions keep theirs in a narrow work area.
+    for (QPushButton* k : {btnKalender, btnHilfe, btnUebersicht, btnProtokoll})
+        k->setFixedWidth(k->fontMetrics().horizontalAdvance(k->text()) + skaliere(24));
     aktionLayout->addWidget(btnDiskette, 0, 0);
     aktionLayout->addWidget(btnEMail, 1, 0);
     aktionLayout->addWidget(btnUebersicht, 0, 1);

@@ -34,10 +34,13 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QPointer<TfrmKasse> frmKasse;
 
@@ -244,7 +247,17 @@ QWidget* TfrmKasse::baueListe()
     lblAnzahl = benannt(new QLabel(rechts), "lblAnzahl");
     lblLadezeit = benannt(new QLabel(rechts), "lblLadezeit");
     lblLadezeit->setStyleSheet(QStringLiteral("color: gray;"));
+    // The arrows that hide and show the choice on the left sit at the list's
+    // left edge, beside the panel they move.
+    btnLinks = benannt(new QToolButton(rechts), "btnLinks");
+    btnLinks->setArrowType(Qt::LeftArrow);
+    btnLinks->setToolTip(_("Auswahl ausblenden"));
+    btnRechts = benannt(new QToolButton(rechts), "btnRechts");
+    btnRechts->setArrowType(Qt::RightArrow);
+    btnRechts->setToolTip(_("Auswahl einblenden"));
     auto* kopf = new QHBoxLayout;
+    kopf->addWidget(btnLinks);
+    kopf->addWidget(btnRechts);
     kopf->addWidget(lblAnzahl, 1);
     kopf->addWidget(lblLadezeit);
     lstvKasse = benannt(new QTreeView(rechts), "lstvKasse");
@@ -263,6 +276,7 @@ QWidget* TfrmKasse::baueListe()
         lstvKasse->setColumnWidth(i, skaliere(breiten[i]));
         lstvKasse->setColumnHidden(i, breiten[i] == 0);
     }
+    sichereSatzBreite();
     layout->addLayout(kopf);
     layout->addWidget(lstvKasse, 1);
 
@@ -275,14 +289,22 @@ QWidget* TfrmKasse::baueListe()
     return rechts;
 }
 
+void TfrmKasse::sichereSatzBreite()
+{
+    int breite = lstvKasse->columnWidth(kspUSt);
+    for (const char* wort : {"USt.E", "USt.A", "Saldo"})
+        breite = std::max(breite, lstvKasse->fontMetrics().horizontalAdvance(_(wort) + QLatin1Char('=')) + skaliere(12));
+    if (breite != lstvKasse->columnWidth(kspUSt)) lstvKasse->setColumnWidth(kspUSt, breite);
+}
+
+void TfrmKasse::showEvent(QShowEvent* ereignis)
+{
+    TArbeitsfenster::showEvent(ereignis);
+    sichereSatzBreite();
+}
+
 QLayout* TfrmKasse::baueKnoepfe()
 {
-    btnLinks = benannt(new QToolButton(this), "btnLinks");
-    btnLinks->setArrowType(Qt::LeftArrow);
-    btnLinks->setToolTip(_("Auswahl ausblenden"));
-    btnRechts = benannt(new QToolButton(this), "btnRechts");
-    btnRechts->setArrowType(Qt::RightArrow);
-    btnRechts->setToolTip(_("Auswahl einblenden"));
     btnNeuE = neuerKnopf(this, "btnNeuE", _("Eingang"), _("Neuer Eingang"));
     btnNeuE->setIcon(ladeIcon(QStringLiteral("KASSE_EIN")));
     btnNeuA = neuerKnopf(this, "btnNeuA", _("Ausgang"), _("Neuer Ausgang"));
@@ -300,8 +322,6 @@ QLayout* TfrmKasse::baueKnoepfe()
         k->setFixedWidth(skaliere(28));
     btnHilfe->setVisible(hilfeInSprache());
     auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(btnLinks);
-    knoepfe->addWidget(btnRechts);
     for (QPushButton* k : {btnNeuE, btnNeuA, btnStorno, btnKassenListe, btnQuittung, btnExport})
         knoepfe->addWidget(k);
     knoepfe->addStretch(1);

@@ -106,8 +106,12 @@ public:
 
 protected:
     void speichereEinstellungen() override;
+    void showEvent(class QShowEvent* ereignis) override;
 
 private:
+    // The rate column at least as wide as the sums' captions ("USt.A=") in
+    // the language shown, also over a narrower stored width.
+    void sichereSatzBreite();
     QWidget* baueLinks();
     QWidget* baueListe();
     QLayout* baueKnoepfe();

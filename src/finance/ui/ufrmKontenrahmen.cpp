@@ -109,16 +109,22 @@ void TfrmKontenrahmen::baueOberflaeche()
     lblHinweis = benannt(new QLabel(_("Wählen Sie per *Doppelklick* ein Konto aus"), this), "lblHinweis");
 
     pnlDatei = benannt(new QWidget(this), "pnlDatei");
-    auto* datei = new QHBoxLayout(pnlDatei);
-    datei->setContentsMargins(0, 0, 0, 0);
+    // The export path gets the dialog's whole width; its buttons the row below.
+    auto* dateiZeilen = new QVBoxLayout(pnlDatei);
+    dateiZeilen->setContentsMargins(0, 0, 0, 0);
+    auto* datei = new QHBoxLayout;
+    auto* dateiKnoepfe = new QHBoxLayout;
+    dateiZeilen->addLayout(datei);
+    dateiZeilen->addLayout(dateiKnoepfe);
     editDatei = benannt(new QLineEdit(sGripsKonten, pnlDatei), "editDatei");
     editDatei->setToolTip(_("Datei für den Export der Konten"));
     btnImport = neuerKnopf(pnlDatei, "btnImport", _("Importieren"), _("Kontenrahmen aus einer Textdatei einlesen"));
     btnExport = neuerKnopf(pnlDatei, "btnExport", _("Exportieren"), _("Konten in die Datei schreiben"));
     datei->addWidget(new QLabel(_("Datei"), pnlDatei));
     datei->addWidget(editDatei, 1);
-    datei->addWidget(btnImport);
-    datei->addWidget(btnExport);
+    dateiKnoepfe->addStretch(1);
+    dateiKnoepfe->addWidget(btnImport);
+    dateiKnoepfe->addWidget(btnExport);
 
     btnNeuPosten = neuerKnopf(this, "btnNeuPosten", QStringLiteral("N"), _("Neues Konto anlegen"));
     btnEditPosten = neuerKnopf(this, "btnEditPosten", QStringLiteral("+"), _("Vorhandenes Konto ändern"));

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -99,6 +100,18 @@ private:
     TfrmPferdEditor* m_fenster;
 };
 
+// Asks for the whole sketch where there is room (a plain scroll area asks
+// for less than a sketch's height).
+class TSkizzenRollbereich : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int rand = 2 * frameWidth();
+        return widget() ? widget()->size() + QSize(rand, rand) : QScrollArea::sizeHint();
+    }
+};
+
 TfrmPferdEditor::TfrmPferdEditor(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("frmPferdEditor"), sTabWort)
 {
     cmbTierart = benannt(new QComboBox(this), "cmbTierart");
@@ -136,7 +149,9 @@ TfrmPferdEditor::TfrmPferdEditor(QWidget* parent) : TArbeitsfenster(parent, QStr
     auto* editorLayout = new QVBoxLayout(editor);
     editorLayout->addWidget(new QLabel(_("Bisher definierte Regionen"), editor));
     editorLayout->addWidget(lstRegionen, 1);
-    editorLayout->addWidget(new QLabel(_("Klicken Sie die Ecken einer neuen Region an; ein Doppelklick schließt sie."), editor));
+    auto* anleitung = new QLabel(_("Klicken Sie die Ecken einer neuen Region an; ein Doppelklick schließt sie."), editor);
+    anleitung->setWordWrap(true);
+    editorLayout->addWidget(anleitung);
     editorLayout->addWidget(btnLaden);
     editorLayout->addWidget(btnSpeichern);
     pgSeiten->addTab(editor, _("Editor"));
@@ -150,7 +165,14 @@ TfrmPferdEditor::TfrmPferdEditor(QWidget* parent) : TArbeitsfenster(parent, QStr
     rechts->addWidget(cmbTierart);
     rechts->addWidget(pgSeiten, 1);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(Image1, 0, Qt::AlignTop);
+    // The sketch keeps its size (the regions are its pixels); where the work
+    // area is narrower it scrolls rather than pressing the pages beside it.
+    auto* skizze = benannt(new TSkizzenRollbereich(this), "sbSkizze");
+    skizze->setWidget(Image1);
+    skizze->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int rand = 2 * skizze->frameWidth();
+    skizze->setMaximumSize(Image1->width() + rand, Image1->height() + rand);
+    layout->addWidget(skizze, 2, Qt::AlignTop);
     layout->addLayout(rechts, 1);
     setWindowTitle(_("Skala"));
 

@@ -9,6 +9,7 @@
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
+#include "uFeldHelfer.h"
 #include "uFensterRegister.h"
 #include "uFensterTeile.h"
 #include "uFuellen.h"
@@ -90,10 +91,10 @@ QWidget* TfrmStall::baueDetail()
     feld(panel, editLand, "editLand");
     editLand->setMaximumWidth(skaliere(60));
     feld(panel, editPLZ, "editPLZ");
-    editPLZ->setMaximumWidth(skaliere(70));
+    // A postcode whole, however narrow the town beside it leaves the row.
+    editPLZ->setFixedWidth(editPLZ->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
     connect(editPLZ, &QLineEdit::editingFinished, this, [this] { fuelleOrtZurPLZ(editPLZ, cmbOrt, editLand); });
-    cmbOrt = benannt(new QComboBox(panel), "cmbOrt");
-    cmbOrt->setEditable(true);
+    cmbOrt = neueOrtAuswahl(panel);
     feld(panel, editTelefon, "editTelefon");
     feld(panel, editFax, "editFax");
     cmbAnrede = benannt(new QComboBox(panel), "cmbAnrede");

@@ -32,8 +32,11 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -278,6 +281,21 @@ void TfrmAuftrag::fuelleKatalog()
             return QColor(Qt::red);
         return {};
     });
+    // The catalogues are filled while their pages are hidden, so a list
+    // measures only its first rows; their names are short lists, so the name
+    // column takes the width of the longest one.
+    for (TListenAnsicht* katalog : {lstvLeistGruppe, lstvLeist, lstvArtikel}) {
+        const QAbstractItemModel* modell = katalog->model();
+        const int bild = katalog->iconSize().isValid() ? katalog->iconSize().width()
+                                                       : katalog->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        int breite = katalog->header()->sectionSize(0);
+        for (int zeile = 0; zeile < modell->rowCount(); ++zeile) {
+            const QModelIndex index = modell->index(zeile, 0);
+            const int rand = index.data(Qt::DecorationRole).isNull() ? 0 : bild + 4;
+            breite = std::max(breite, katalog->fontMetrics().horizontalAdvance(index.data().toString()) + rand + 12);
+        }
+        katalog->header()->resizeSection(0, breite);
+    }
 }
 
 // ---- Adding and deleting ---------------------------------------------------------------

@@ -97,7 +97,16 @@ TfrmTerminplaner::TfrmTerminplaner(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(baueKopfleiste());
     layout->addWidget(m_teiler, 1);
-    layout->addWidget(lblStatus);
+    // Settings, help, print and close share the status line at the bottom,
+    // so the top row keeps the planner's own buttons whole in a narrow work
+    // area.
+    auto* unten = new QHBoxLayout;
+    unten->setContentsMargins(0, 0, 4, 2);
+    unten->setSpacing(2);
+    unten->addWidget(lblStatus, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnEinstellungen, btnHilfe, btnDrucken, btnSchliessen})
+        unten->addWidget(w);
+    layout->addLayout(unten);
     resize(skaliere(1020), skaliere(640));
 
     verbindePlaner();
@@ -191,8 +200,7 @@ QWidget* TfrmTerminplaner::baueKopfleiste()
     for (QWidget* w : std::initializer_list<QWidget*>{chkOhneVorgang, btnGeheZu, btnSuche})
         zeile->addWidget(w);
     zeile->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnEinstellungen, btnHilfe, btnDrucken, btnSchliessen, btnSeite})
-        zeile->addWidget(w);
+    zeile->addWidget(btnSeite);
 
     connect(btnNeu, &QToolButton::clicked, this, &TfrmTerminplaner::neuerTermin);
     connect(btnLoeschen, &QToolButton::clicked, this, &TfrmTerminplaner::loescheTermin);

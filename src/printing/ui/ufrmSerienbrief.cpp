@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -238,12 +239,14 @@ QWidget* TfrmSerienbrief::baueSeiten()
     auto* btnWordoeffnen = benannt(new QPushButton(_("In Textverarbeitung öffnen"), vorlagen), "btnWordoeffnen");
     auto* btnVerzeichnis = benannt(new QPushButton(ladeIcon(QStringLiteral("FOLDER")), _("Ordner"), vorlagen),
                                    "btnVerzeichnis");
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(btnNeu);
-    knoepfe->addWidget(btnAendern);
-    knoepfe->addWidget(btnWordoeffnen);
-    knoepfe->addWidget(btnVerzeichnis);
-    knoepfe->addStretch(1);
+    // Two rows, so the page keeps every caption whole beside the customer
+    // list in a narrow work area.
+    auto* knoepfe = new QGridLayout;
+    knoepfe->addWidget(btnNeu, 0, 0);
+    knoepfe->addWidget(btnAendern, 0, 1);
+    knoepfe->addWidget(btnVerzeichnis, 0, 2);
+    knoepfe->addWidget(btnWordoeffnen, 1, 0, 1, 2);
+    knoepfe->setColumnStretch(3, 1);
     auto* vorlagenLayout = new QVBoxLayout(vorlagen);
     vorlagenLayout->addWidget(m_lstvVorlagen, 1);
     vorlagenLayout->addLayout(knoepfe);
@@ -252,7 +255,9 @@ QWidget* TfrmSerienbrief::baueSeiten()
     auto* email = benannt(new QWidget(seiten), "tsEmail");
     m_memoEmail = benannt(new QPlainTextEdit(email), "memoEmail");
     auto* emailLayout = new QVBoxLayout(email);
-    emailLayout->addWidget(new QLabel(_("Die E-Mail-Adressen der Empfänger, zum Kopieren in Ihr E-Mail-Programm:"), email));
+    auto* emailHinweis = new QLabel(_("Die E-Mail-Adressen der Empfänger, zum Kopieren in Ihr E-Mail-Programm:"), email);
+    emailHinweis->setWordWrap(true);
+    emailLayout->addWidget(emailHinweis);
     emailLayout->addWidget(m_memoEmail, 1);
     seiten->addTab(email, _("Email"));
 
