@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ at the repository root.
 #
-#   scripts/build.sh [--sanitize] [-j JOBS]
+#   scripts/build.sh [--sanitize] [-j JOBS | -jJOBS]
 #
 #   --sanitize  the checking build into build-asan/ instead: AddressSanitizer
 #               (with leak checks) and UndefinedBehaviorSanitizer, optimised
@@ -19,6 +19,7 @@ while [ $# -gt 0 ]; do
       optionen=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DTARNISEL_SANITIZE=ON)
       shift ;;
     -j) jobs="$2"; shift 2 ;;
+    -j[0-9]*) jobs="${1#-j}"; shift ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
 done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test headless.
 #
-#   scripts/test.sh [--sanitize] [-j JOBS]
+#   scripts/test.sh [--sanitize] [-j JOBS | -jJOBS]
 #
 #   --sanitize  build into build-asan/ with AddressSanitizer and
 #               UndefinedBehaviorSanitizer and run every test there; any
@@ -16,6 +16,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) ordner=build-asan; bauen+=(--sanitize); shift ;;
     -j) jobs="$2"; shift 2 ;;
+    -j[0-9]*) jobs="${1#-j}"; shift ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
 done

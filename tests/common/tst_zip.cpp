@@ -19,11 +19,13 @@ QByteArray archivMit(const QList<QPair<QString, QByteArray>>& eintraege)
     zip_source_keep(puffer);
     zip_t* z = zip_open_from_source(puffer, ZIP_TRUNCATE, &fehler);
     for (const auto& [name, daten] : eintraege) {
-        zip_source_t* q = zip_source_buffer(z, daten.constData(), zip_uint64_t(daten.size()), 0);
-        if (name.endsWith(QLatin1Char('/')))
+        // A folder entry has no content: a source made for it would never be freed.
+        if (name.endsWith(QLatin1Char('/'))) {
             zip_dir_add(z, name.toUtf8().constData(), 0);
-        else
-            zip_file_add(z, name.toUtf8().constData(), q, 0);
+            continue;
+        }
+        zip_source_t* q = zip_source_buffer(z, daten.constData(), zip_uint64_t(daten.size()), 0);
+        zip_file_add(z, name.toUtf8().constData(), q, 0);
     }
     zip_close(z);
     zip_stat_t st;

@@ -38,18 +38,22 @@ struct TRechner {
                 ordner + QStringLiteral("/reports/lstMahnung.qr2"), ordner + QStringLiteral("/logo.png")};
     }
     // This computer becomes the one the program runs on.
-    TDBase& aktiv()
+    void wirdAktiv()
     {
         sRechnerID = id;
         nIdBasis = basis;
+    }
+    TDBase& aktiv()
+    {
+        wirdAktiv();
         return *db;
     }
     void oeffne()
     {
-        aktiv();
+        wirdAktiv();  // before the database opens: there is none to hand out yet
         db = std::make_unique<TDBase>(datei());
         db->setzeJournal(true);
-        aktiv();
+        wirdAktiv();
         gleicheJournalNummernAb(*db);  // as the login does
     }
     void schliesse() { db.reset(); }
