@@ -190,9 +190,10 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
 // The series that may occur on the shown days, as a condition on termineR
 // with its texts bound from ?2 on: every series serienTage would find on one
 // of the days, and none of the many it would not (a shoeing rhythm per horse
-// grows with the horses). It only sorts out; serienTage decides, so a value
-// of a kind the condition does not know (a text where a number belongs)
-// keeps its row.
+// grows with the horses). It reads only columns of idx_terminer_serie, so the
+// rows of the other series are never read. It only sorts out; serienTage
+// decides, so a value of a kind the condition does not know (a text where a
+// number belongs) keeps its row.
 QString serienKannVorkommen(const std::vector<TSerienTag>& tage, QVariantList& parameter)
 {
     // Rhythm: a day at a multiple of the interval from the start's day.
@@ -304,14 +305,15 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
     const double erster = tage.front();
     const double letzter = tage.back();
     // An appointment that began before the first day and still runs is
-    // either short (found among those that began at most kLangerTermin days
-    // before the first day, through the index on beginn) or long, and the
-    // long ones have an index of their own (idx_termine_lang, on ende) in
-    // which only those still running are read. So the query reads the days
-    // shown and a month before them, however old or long the other
-    // appointments are. The two halves exclude each other by beginn; in the
-    // second, "+beginn" keeps the engine off the index on beginn, which
-    // would walk every earlier year.
+    // either short (found among the appointments over more than one day
+    // that began at most kLangerTermin days before the first day, through
+    // their index idx_termine_mehrtaegig) or long, and the long ones have an
+    // index of their own (idx_termine_lang, on ende) in which only those
+    // still running are read. So the query reads the days shown and the
+    // few appointments over several days of the month before them, however
+    // old or long the other appointments are. The three parts exclude each
+    // other by beginn; in the third, "+beginn" keeps the engine off the
+    // index on beginn, which would walk every earlier year.
     const QString spalten =
         QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, beginnzeit, "
                        "endezeit") +
@@ -319,7 +321,9 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
     const QString lebend = QStringLiteral(" AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0)");
     const auto t = DBase->oeffneAbfrage(
         spalten +
-            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1)") +
+            QStringLiteral(" FROM termine WHERE beginn >= ?1 AND beginn < ?2") + lebend + QStringLiteral(" UNION ALL ") +
+            spalten +
+            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?1 AND ende > beginn AND ende >= ?1") +
             lebend + QStringLiteral(" UNION ALL ") + spalten + QStringLiteral(" FROM termine WHERE ") +
             sqlLangerTermin() +
             QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3 AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)"
@@ -359,9 +363,9 @@ void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datu
         QStringLiteral("SELECT zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, bemerkung, "
                        "ort, nMitarbeiter, Kategorie, endezeit, npferd") +
             sPferdAusSpalte.arg(QStringLiteral("termineR")) +
-            QStringLiteral(" FROM termineR WHERE ((zeitpunkt < ?1) OR (zeitpunkt IS null)) "
-                           "AND (ifnull(papierkorb, 0) = 0) AND ") +
-            kannVorkommen,
+            QStringLiteral(" FROM termineR WHERE rowid IN (SELECT rowid FROM termineR WHERE ((zeitpunkt < ?1) OR "
+                           "(zeitpunkt IS null)) AND (ifnull(papierkorb, 0) = 0) AND ") +
+            kannVorkommen + QLatin1Char(')'),
         parameter);
     for (; !t->istEnde(); t->naechster()) {
         const std::vector<double> treffer = serienTage(*t, tage);
