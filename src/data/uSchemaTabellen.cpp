@@ -442,6 +442,14 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // found by day and month instead of reading every customer.
         {QStringLiteral("idx_besitzer_geburtstag"), QStringLiteral("besitzer"), spaltenListe("geburtstag"),
          QStringLiteral("strftime('%m-%d', geburtstag + 2415018.5)"), QStringLiteral("ifnull(geburtstag, 0) <> 0")},
+        // The statistics of services and articles count the order lines of
+        // one kind by their text: read in this index in the order of the
+        // texts, each line's order found in the next, never a row of either
+        // table.
+        {QStringLiteral("idx_verbindauftrag_posten"), QStringLiteral("verbindauftrag"),
+         spaltenListe("typ, bezeichnung, auftragindex"), QStringLiteral("typ, bezeichnung, auftragindex"), {}},
+        {QStringLiteral("idx_auftrag_id_termin"), QStringLiteral("auftrag"), spaltenListe("id, papierkorb, termin"),
+         QStringLiteral("id, papierkorb, termin"), {}},
         // Each new row draws its id from its table's counter here: found by
         // its entry, not by reading every table's row.
         {QStringLiteral("idx__tbloffsets_tbl"), QStringLiteral("_tblOffsets"), spaltenListe("tbl, idMax"),

@@ -302,6 +302,12 @@ private Q_SLOTS:
             << "SELECT id FROM besitzer WHERE ifnull(papierkorb, 0) = 0 AND ifnull(geburtstag, 0) <> 0 AND "
                "strftime('%m-%d', geburtstag + 2415018.5) = strftime('%m-%d', 45000 + 2415018.5)"
             << "idx_besitzer_geburtstag";
+        QTest::newRow("Statistik der Leistungen")
+            << "SELECT verbindauftrag.bezeichnung, COUNT(*) FROM verbindauftrag, auftrag "
+               "WHERE (verbindauftrag.auftragindex = auftrag.id) AND (auftrag.papierkorb = 0) AND "
+               "(verbindauftrag.typ = 1) AND (auftrag.termin >= 45000 AND auftrag.termin < 45365) "
+               "GROUP BY verbindauftrag.bezeichnung"
+            << "idx_verbindauftrag_posten";
         QTest::newRow("Zähler einer Tabelle")
             << "SELECT rowid FROM _tblOffsets WHERE LOWER(tbl)='auftrag' ORDER BY idMax DESC LIMIT 1"
             << "idx__tbloffsets_tbl";
@@ -316,13 +322,16 @@ private Q_SLOTS:
             details += t->feldAlsText("detail") + QLatin1Char(' ');
         QVERIFY2(details.contains(index.isEmpty() ? QStringLiteral("USING INDEX") : QStringLiteral("INDEX ") + index),
                  qPrintable(details));
+        // The order lines of the statistics find their order's date in an index too.
+        if (index == QLatin1String("idx_verbindauftrag_posten"))
+            QVERIFY2(details.contains(QStringLiteral("COVERING INDEX idx_auftrag_id_termin")), qPrintable(details));
         // A list sorted by its index is read in order, never sorted apart.
         if (abfrage.contains(QStringLiteral("ORDER BY auftrag.")))
             QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
         // The count of the open invoices, the series of a day and the count of
         // the customers never read the table's rows.
         if (index == QLatin1String("idx_auftrag_offene_rechnungen") || index == QLatin1String("idx_terminer_serie") ||
-            index == QLatin1String("idx_besitzer_aktiv"))
+            index == QLatin1String("idx_besitzer_aktiv") || index == QLatin1String("idx_verbindauftrag_posten"))
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(details));
     }
 
