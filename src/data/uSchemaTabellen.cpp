@@ -434,10 +434,6 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         {QStringLiteral("idx_terminer_serie"), QStringLiteral("termineR"),
          spaltenListe("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
          QStringLiteral("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"), {}},
-        // The side menu's count of customers reads this index, not every
-        // customer's row.
-        {QStringLiteral("idx_besitzer_aktiv"), QStringLiteral("besitzer"), spaltenListe("papierkorb, id"),
-         QStringLiteral("id, papierkorb"), QStringLiteral("papierkorb = 0")},
         // The customers whose birthday is today, for the current-day view:
         // found by day and month instead of reading every customer.
         {QStringLiteral("idx_besitzer_geburtstag"), QStringLiteral("besitzer"), spaltenListe("geburtstag"),

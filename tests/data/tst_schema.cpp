@@ -296,8 +296,6 @@ private Q_SLOTS:
                "(ifnull(papierkorb, 0) = 0) AND (typ = 4 OR (typ = 1 AND rhythmus = 20 AND "
                "(45000 - CAST(zeitpunkt AS INTEGER)) % 14 = 0) OR (typ = 2 AND zeitwoche NOT IN ('1', '2')))"
             << "idx_terminer_serie";
-        QTest::newRow("Kunden zählen") << "SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"
-                                       << "idx_besitzer_aktiv";
         QTest::newRow("Geburtstage eines Tages")
             << "SELECT id FROM besitzer WHERE ifnull(papierkorb, 0) = 0 AND ifnull(geburtstag, 0) <> 0 AND "
                "strftime('%m-%d', geburtstag + 2415018.5) = strftime('%m-%d', 45000 + 2415018.5)"
@@ -328,10 +326,10 @@ private Q_SLOTS:
         // A list sorted by its index is read in order, never sorted apart.
         if (abfrage.contains(QStringLiteral("ORDER BY auftrag.")))
             QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
-        // The count of the open invoices, the series of a day and the count of
-        // the customers never read the table's rows.
+        // The count of the open invoices, the series of a day and the order
+        // lines of the statistics never read the table's rows.
         if (index == QLatin1String("idx_auftrag_offene_rechnungen") || index == QLatin1String("idx_terminer_serie") ||
-            index == QLatin1String("idx_besitzer_aktiv") || index == QLatin1String("idx_verbindauftrag_posten"))
+            index == QLatin1String("idx_verbindauftrag_posten"))
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(details));
     }
 
