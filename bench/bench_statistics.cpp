@@ -7,6 +7,10 @@
 // filled) against the same SQL texts with the same bound values stepped
 // through the bare C API with every cell read (texts made QStrings). Medians of
 // 7 alternating runs (BENCH_RUNDEN overrides). Target: ratio <= 2.
+//
+// Then the wait a user sees: each statistic over all years on a database of
+// 100 times the demo (every table scaled, 260,000 orders), its median of 5
+// runs. Target: the slowest under 500 ms.
 #include "BenchMedian.h"
 #include "BenchStart.h"
 #include "statistikU.h"
@@ -107,6 +111,33 @@ int main(int argc, char** argv)
         }
     std::printf("statistics (all 18): ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", summeUnsere, summeBare,
                 summeUnsere / summeBare);
+    DBase.reset();
+
+    const TDemoUmfang demo = demoUmfang();
+    TDemoUmfang gross = benchUmfang(demo.kunden * 100, demo.pferde * 100, demo.auftraege * 100, demo.seed, demo.jahre);
+    gross.staelle = demo.staelle * 100;
+    gross.lieferanten = demo.lieferanten * 100;
+    const QString pfadGross = ordner.filePath(QStringLiteral("gross.db3"));
+    erzeugeDemoDatenbankDatei(pfadGross, gross);
+    DBase = std::make_unique<TDBase>(pfadGross);
+    double langsamste = 0;
+    QByteArray langsamsteName;
+    for (int e = 0; e < kAnzahlStatistiken; ++e) {
+        const auto art = TStatistikArt(e);
+        qint64 u = 0;
+        std::vector<double> runden;
+        for (int i = 0; i < benchRunden(5); ++i)
+            runden.push_back(unsere(*DBase, art, 0, u));
+        const QByteArray name = statistikName(art).toUtf8();
+        std::printf("%s, all years, 100 times the demo (%d orders): %.1f ms\n", name.constData(), gross.auftraege,
+                    median(runden));
+        if (median(runden) > langsamste) {
+            langsamste = median(runden);
+            langsamsteName = name;
+        }
+    }
+    std::printf("slowest statistic over all years at 100 times the demo (%s): %.1f ms (target < 500 ms)\n",
+                langsamsteName.constData(), langsamste);
     DBase.reset();
     return 0;
 }

@@ -96,6 +96,11 @@ int holeRhythmusTageAusPuffer(int nid)
     return g_rhythmusTage.value(nid, 0);
 }
 
+const QHash<int, int>& rhythmusTageImPuffer()
+{
+    return g_rhythmusTage;
+}
+
 QString holeRhythmusTextAusPuffer(int nid)
 {
     return g_rhythmusText.value(nid);

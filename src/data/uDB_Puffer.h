@@ -6,6 +6,7 @@
 // (20000005 …) are found like the shipped ones.
 #include "uFarben.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -36,6 +37,8 @@ void gibPersonentypenFrei();
 
 // The interval's days; 0 for an unknown nid.
 int holeRhythmusTageAusPuffer(int nid);
+// Every interval's days by its nid.
+const QHash<int, int>& rhythmusTageImPuffer();
 // The interval's text; empty for an unknown nid.
 QString holeRhythmusTextAusPuffer(int nid);
 

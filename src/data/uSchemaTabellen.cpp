@@ -423,6 +423,29 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // every earlier appointment.
         {QStringLiteral("idx_termine_lang"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
          QStringLiteral("ende"), sqlLangerTermin()},
+        // The appointments over more than one day by their first: the day
+        // lists find those that began in the month before the days shown
+        // and still run here among these few, not among every appointment
+        // of that month.
+        {QStringLiteral("idx_termine_mehrtaegig"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
+         QStringLiteral("beginn"), QStringLiteral("ende > beginn")},
+        // What tells on which days a series occurs: the day lists sort the
+        // series out in this index and read only the rows of those shown.
+        {QStringLiteral("idx_terminer_serie"), QStringLiteral("termineR"),
+         spaltenListe("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
+         QStringLiteral("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"), {}},
+        // The customers whose birthday is today, for the current-day view:
+        // found by day and month instead of reading every customer.
+        {QStringLiteral("idx_besitzer_geburtstag"), QStringLiteral("besitzer"), spaltenListe("geburtstag"),
+         QStringLiteral("strftime('%m-%d', geburtstag + 2415018.5)"), QStringLiteral("ifnull(geburtstag, 0) <> 0")},
+        // The statistics of services and articles count the order lines of
+        // one kind by their text: read in this index in the order of the
+        // texts, each line's order found in the next, never a row of either
+        // table.
+        {QStringLiteral("idx_verbindauftrag_posten"), QStringLiteral("verbindauftrag"),
+         spaltenListe("typ, bezeichnung, auftragindex"), QStringLiteral("typ, bezeichnung, auftragindex"), {}},
+        {QStringLiteral("idx_auftrag_id_termin"), QStringLiteral("auftrag"), spaltenListe("id, papierkorb, termin"),
+         QStringLiteral("id, papierkorb, termin"), {}},
         // Each new row draws its id from its table's counter here: found by
         // its entry, not by reading every table's row.
         {QStringLiteral("idx__tbloffsets_tbl"), QStringLiteral("_tblOffsets"), spaltenListe("tbl, idMax"),

@@ -17,6 +17,7 @@
 #include "uTranslate.h"
 #include "uTranslate.h"
 
+#include <QSet>
 #include <QTime>
 #include <cmath>
 
@@ -186,6 +187,73 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
     return treffer;
 }
 
+// The series that may occur on the shown days, as a condition on termineR
+// with its texts bound from ?2 on: every series serienTage would find on one
+// of the days, and none of the many it would not (a shoeing rhythm per horse
+// grows with the horses). It reads only columns of idx_terminer_serie, so the
+// rows of the other series are never read. It only sorts out; serienTage
+// decides, so a value of a kind the condition does not know (a text where a
+// number belongs) keeps its row.
+QString serienKannVorkommen(const std::vector<TSerienTag>& tage, QVariantList& parameter)
+{
+    // Rhythm: a day at a multiple of the interval from the start's day.
+    QStringList abstaende;
+    const QHash<int, int>& rhythmen = rhythmusTageImPuffer();
+    for (auto it = rhythmen.cbegin(); it != rhythmen.cend(); ++it)
+        if (it.key() > 0 && it.key() < nRhythmusGrenze && it.value() > 0)
+            abstaende << QStringLiteral("WHEN %1 THEN %2").arg(it.key()).arg(it.value());
+    QStringList rhythmusTage;
+    if (!abstaende.isEmpty()) {
+        const QString abstand = QStringLiteral("(CASE rhythmus ") + abstaende.join(QLatin1Char(' ')) +
+                                QStringLiteral(" END)");
+        for (const TSerienTag& d : tage) {
+            const QString tag = QString::number(qint64(d.tag));
+            rhythmusTage << QStringLiteral("(%1 >= CAST(zeitpunkt AS INTEGER) AND (%1 - CAST(zeitpunkt AS INTEGER)) % "
+                                           "%2 = 0)")
+                                .arg(tag, abstand);
+        }
+    }
+    QString bedingung = QStringLiteral(
+        "typeof(typ) NOT IN ('integer', 'null') OR typ = 4 OR (typ = 1 AND (typeof(rhythmus) <> 'integer' OR "
+        "typeof(zeitpunkt) NOT IN ('integer', 'real')");
+    if (!rhythmusTage.isEmpty())
+        bedingung += QStringLiteral(" OR (zeitpunkt > 0 AND (") + rhythmusTage.join(QStringLiteral(" OR ")) +
+                     QStringLiteral("))");
+    bedingung += QStringLiteral("))");
+
+    // Weekly: the texts that name a weekday not shown (or none) are left out.
+    QSet<int> wochentage;
+    for (const TSerienTag& d : tage)
+        wochentage.insert(d.datum.dayOfWeek());
+    static const char* const deutsch[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag",
+                                          "Freitag", "Samstag", "Sonntag"};
+    QStringList texte{QString()};
+    for (int i = 0; i < 7; ++i)
+        texte << QString::number(i + 1) << aTagNamen[std::size_t(i)] << QString::fromUtf8(deutsch[i]);
+    QStringList platzhalter;
+    for (const QString& text : texte)
+        if (!wochentage.contains(wochentagAusZeitwoche(text))) {
+            parameter << text;
+            platzhalter << QStringLiteral("?%1").arg(parameter.size());
+        }
+    bedingung += QStringLiteral(" OR (typ = 2 AND zeitwoche IS NOT NULL AND NOT (typeof(zeitwoche) = 'text' AND "
+                                "zeitwoche IN (") +
+                 platzhalter.join(QStringLiteral(", ")) + QStringLiteral(")))");
+
+    // Monthly: the days of the month that fall on a shown day.
+    QStringList monatstage;
+    for (int monatstag = 1; monatstag <= 31; ++monatstag)
+        for (const TSerienTag& d : tage)
+            if (d.datum.day() == std::min(monatstag, d.datum.daysInMonth())) {
+                monatstage << QString::number(monatstag);
+                break;
+            }
+    bedingung += QStringLiteral(" OR (typ = 3 AND zeitmonat IS NOT NULL AND NOT (typeof(zeitmonat) = 'integer' AND "
+                                "zeitmonat NOT IN (") +
+                 monatstage.join(QStringLiteral(", ")) + QStringLiteral(")))");
+    return QLatin1Char('(') + bedingung + QLatin1Char(')');
+}
+
 } // namespace
 
 QString terminTextInSprache(const QString& text)
@@ -237,14 +305,15 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
     const double erster = tage.front();
     const double letzter = tage.back();
     // An appointment that began before the first day and still runs is
-    // either short (found among those that began at most kLangerTermin days
-    // before the first day, through the index on beginn) or long, and the
-    // long ones have an index of their own (idx_termine_lang, on ende) in
-    // which only those still running are read. So the query reads the days
-    // shown and a month before them, however old or long the other
-    // appointments are. The two halves exclude each other by beginn; in the
-    // second, "+beginn" keeps the engine off the index on beginn, which
-    // would walk every earlier year.
+    // either short (found among the appointments over more than one day
+    // that began at most kLangerTermin days before the first day, through
+    // their index idx_termine_mehrtaegig) or long, and the long ones have an
+    // index of their own (idx_termine_lang, on ende) in which only those
+    // still running are read. So the query reads the days shown and the
+    // few appointments over several days of the month before them, however
+    // old or long the other appointments are. The three parts exclude each
+    // other by beginn; in the third, "+beginn" keeps the engine off the
+    // index on beginn, which would walk every earlier year.
     const QString spalten =
         QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, beginnzeit, "
                        "endezeit") +
@@ -252,7 +321,9 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
     const QString lebend = QStringLiteral(" AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0)");
     const auto t = DBase->oeffneAbfrage(
         spalten +
-            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?2 AND (beginn >= ?1 OR ende >= ?1)") +
+            QStringLiteral(" FROM termine WHERE beginn >= ?1 AND beginn < ?2") + lebend + QStringLiteral(" UNION ALL ") +
+            spalten +
+            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?1 AND ende > beginn AND ende >= ?1") +
             lebend + QStringLiteral(" UNION ALL ") + spalten + QStringLiteral(" FROM termine WHERE ") +
             sqlLangerTermin() +
             QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3 AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)"
@@ -286,13 +357,16 @@ void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datu
         tage.push_back({tag, datumAusTagesnummer(tag)});
     if (tage.empty())
         return;
+    QVariantList parameter{tage.back().tag + 1};
+    const QString kannVorkommen = serienKannVorkommen(tage, parameter);
     const auto t = DBase->oeffneAbfrage(
         QStringLiteral("SELECT zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, bemerkung, "
                        "ort, nMitarbeiter, Kategorie, endezeit, npferd") +
             sPferdAusSpalte.arg(QStringLiteral("termineR")) +
-            QStringLiteral(" FROM termineR WHERE ((zeitpunkt < ?1) OR (zeitpunkt IS null)) "
-                           "AND (ifnull(papierkorb, 0) = 0)"),
-        {tage.back().tag + 1});
+            QStringLiteral(" FROM termineR WHERE rowid IN (SELECT rowid FROM termineR WHERE ((zeitpunkt < ?1) OR "
+                           "(zeitpunkt IS null)) AND (ifnull(papierkorb, 0) = 0) AND ") +
+            kannVorkommen + QLatin1Char(')'),
+        parameter);
     for (; !t->istEnde(); t->naechster()) {
         const std::vector<double> treffer = serienTage(*t, tage);
         if (treffer.empty())

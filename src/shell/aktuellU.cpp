@@ -76,6 +76,7 @@ QList<TKalenderZeile> kalenderZeilen(double tag)
 QList<TAufgabenZeile> geburtstagsZeilen(double tag)
 {
     QList<TAufgabenZeile> zeilen;
+    // The day and month and the condition are those of idx_besitzer_geburtstag.
     const auto t = DBase->oeffneAbfrage(
         QStringLiteral("SELECT id, name, vorname FROM besitzer WHERE ifnull(papierkorb, 0) = 0 "
                        "AND ifnull(geburtstag, 0) <> 0 "

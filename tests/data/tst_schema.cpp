@@ -288,6 +288,24 @@ private Q_SLOTS:
             << "idx_auftrag_offene_rechnungen";
         QTest::newRow("lange Termine") << "SELECT id FROM termine WHERE ende - beginn > 31 AND ende >= 45000"
                                        << "idx_termine_lang";
+        QTest::newRow("mehrtägige Termine")
+            << "SELECT id FROM termine WHERE beginn >= 44968 AND beginn < 45000 AND ende > beginn AND ende >= 45000"
+            << "idx_termine_mehrtaegig";
+        QTest::newRow("Serien eines Tages")
+            << "SELECT rowid FROM termineR WHERE ((zeitpunkt < 45001) OR (zeitpunkt IS null)) AND "
+               "(ifnull(papierkorb, 0) = 0) AND (typ = 4 OR (typ = 1 AND rhythmus = 20 AND "
+               "(45000 - CAST(zeitpunkt AS INTEGER)) % 14 = 0) OR (typ = 2 AND zeitwoche NOT IN ('1', '2')))"
+            << "idx_terminer_serie";
+        QTest::newRow("Geburtstage eines Tages")
+            << "SELECT id FROM besitzer WHERE ifnull(papierkorb, 0) = 0 AND ifnull(geburtstag, 0) <> 0 AND "
+               "strftime('%m-%d', geburtstag + 2415018.5) = strftime('%m-%d', 45000 + 2415018.5)"
+            << "idx_besitzer_geburtstag";
+        QTest::newRow("Statistik der Leistungen")
+            << "SELECT verbindauftrag.bezeichnung, COUNT(*) FROM verbindauftrag, auftrag "
+               "WHERE (verbindauftrag.auftragindex = auftrag.id) AND (auftrag.papierkorb = 0) AND "
+               "(verbindauftrag.typ = 1) AND (auftrag.termin >= 45000 AND auftrag.termin < 45365) "
+               "GROUP BY verbindauftrag.bezeichnung"
+            << "idx_verbindauftrag_posten";
         QTest::newRow("Zähler einer Tabelle")
             << "SELECT rowid FROM _tblOffsets WHERE LOWER(tbl)='auftrag' ORDER BY idMax DESC LIMIT 1"
             << "idx__tbloffsets_tbl";
@@ -302,11 +320,16 @@ private Q_SLOTS:
             details += t->feldAlsText("detail") + QLatin1Char(' ');
         QVERIFY2(details.contains(index.isEmpty() ? QStringLiteral("USING INDEX") : QStringLiteral("INDEX ") + index),
                  qPrintable(details));
+        // The order lines of the statistics find their order's date in an index too.
+        if (index == QLatin1String("idx_verbindauftrag_posten"))
+            QVERIFY2(details.contains(QStringLiteral("COVERING INDEX idx_auftrag_id_termin")), qPrintable(details));
         // A list sorted by its index is read in order, never sorted apart.
         if (abfrage.contains(QStringLiteral("ORDER BY auftrag.")))
             QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
-        // The count of the open invoices never reads the table's rows.
-        if (index == QLatin1String("idx_auftrag_offene_rechnungen"))
+        // The count of the open invoices, the series of a day and the order
+        // lines of the statistics never read the table's rows.
+        if (index == QLatin1String("idx_auftrag_offene_rechnungen") || index == QLatin1String("idx_terminer_serie") ||
+            index == QLatin1String("idx_verbindauftrag_posten"))
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(details));
     }
 

@@ -102,6 +102,13 @@ private Q_SLOTS:
         QTest::newRow("Rhythmus ab 150") << rhythmus << "1, 150, " + mi << 1 << "2025-03-03" << QStringList{};
         QTest::newRow("kein Rhythmus") << rhythmus << "1, 0, " + mi << 1 << "2025-03-03" << QStringList{};
         QTest::newRow("Rhythmus ohne Start") << rhythmus << "1, 20, NULL" << 1 << "2025-03-03" << QStringList{};
+        // Values stored in forms other programs write: the day is the start's day.
+        QTest::newRow("14 Tage: Start mit Uhrzeit") << rhythmus << "1, 20, " + mi + ".75" << 0 << "2025-03-19"
+                                                   << QStringList{"2025-03-19"};
+        QTest::newRow("14 Tage: Start als Text") << rhythmus << "1, 20, '" + mi + "'" << 0 << "2025-03-19"
+                                                << QStringList{"2025-03-19"};
+        QTest::newRow("14 Tage: Rhythmus als Text") << rhythmus << "1, '20 ', " + mi << 0 << "2025-03-19"
+                                                   << QStringList{"2025-03-19"};
 
         const QString woche = QStringLiteral("typ, zeitwoche, zeitpunkt");
         QTest::newRow("Montag: nicht vor dem Start") << woche << "2, '1', " + mi << 1 << "2025-03-05" << QStringList{};
@@ -112,6 +119,8 @@ private Q_SLOTS:
         QTest::newRow("Montag ohne Start") << woche << "2, '1', NULL" << 1 << "2025-03-05" << QStringList{"2025-03-03"};
         QTest::newRow("Wochentag unbekannt") << woche << "2, 'Mondtag', NULL" << 1 << "2025-03-05" << QStringList{};
         QTest::newRow("Wochentag leer") << woche << "2, '', NULL" << 1 << "2025-03-05" << QStringList{};
+        QTest::newRow("Montag mit Leerzeichen") << woche << "2, ' 1 ', NULL" << 0 << "2025-03-10" << QStringList{"2025-03-10"};
+        QTest::newRow("Montag als Zahl") << woche << "2, 1, NULL" << 0 << "2025-03-10" << QStringList{"2025-03-10"};
         QTest::newRow("Sonntag: Sommerzeit beginnt") << woche << "2, '7', " + mi << 1 << "2025-03-24" << QStringList{"2025-03-30"};
         QTest::newRow("Sonntag: Sommerzeit endet") << woche << "2, '7', " + mi << 1 << "2025-10-22" << QStringList{"2025-10-26"};
         const QString so = QString::number(tagTerminliste(QStringLiteral("2025-03-16")));
@@ -126,6 +135,8 @@ private Q_SLOTS:
         QTest::newRow("15.: Tag") << monat << "3, 15, NULL" << 0 << "2025-04-15" << QStringList{"2025-04-15"};
         QTest::newRow("15.: nicht vor dem Start") << monat << "3, 15, " + mi << 1 << "2025-02-12" << QStringList{};
         QTest::newRow("Monatstag 0") << monat << "3, 0, NULL" << 1 << "2025-04-28" << QStringList{};
+        QTest::newRow("Monatstag als Text") << monat << "3, ' 15', NULL" << 0 << "2025-04-15" << QStringList{"2025-04-15"};
+        QTest::newRow("Monatstag mit Komma") << monat << "3, 15.0, NULL" << 0 << "2025-04-15" << QStringList{"2025-04-15"};
 
         const QString jahr = QStringLiteral("typ, zeitpunkt");
         const QString schalttag = QString::number(tagTerminliste(QStringLiteral("2024-02-29")));
