@@ -1,6 +1,7 @@
 // The new-customer dialog driven through its controls: what it writes,
 // the debtor number drawn once, the town of the postcode, and an empty name.
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -36,7 +37,7 @@ private Q_SLOTS:
         AutoDebitor = 1;
         StartDebitor = 10000;
         PLZAuto = 1;
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
         sLand = QStringLiteral("D");
         oeffneTestSeitenDb();
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 2, 3)));

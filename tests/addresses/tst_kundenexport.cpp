@@ -2,6 +2,7 @@
 // golden file (Windows-1252, one line, CR LF), values with ";" or "|" that
 // must not shift the records, and the dialog run with its ini key.
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
@@ -20,7 +21,7 @@ class TestKundenExport : public QObject {
 
     static QByteArray golden()
     {
-        QFile f(QStringLiteral(TARNISEL_SOURCE_DIR "/tests/addresses/daten/kundenexport_zwei.txt"));
+        QFile f(testQuellOrdner() + QStringLiteral("/tests/addresses/daten/kundenexport_zwei.txt"));
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return f.readAll();

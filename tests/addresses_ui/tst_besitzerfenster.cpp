@@ -4,6 +4,7 @@
 // recycle bin, the postcode and bank lookups, the linked records and the
 // contact links.
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "TagViewer.h"
 #include "TestDemoDb.h"
@@ -119,7 +120,7 @@ class TestBesitzerFenster : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
         sLand = QStringLiteral("D");
         setzeUrlOeffner([this](const QUrl& url) {
             m_geoeffnet << url;

@@ -2,6 +2,7 @@
 // dialog, driven through their controls on the databases the build places
 // beside the program.
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestSeitenDb.h"
 #include "plzBlzU.h"
@@ -32,7 +33,7 @@ class TestNachschlageFenster : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
         sLand = QStringLiteral("D");
         oeffneTestSeitenDb();
     }

@@ -1,6 +1,7 @@
 // The two quick-entry dialogs driven as the user drives them: opened from
 // their menu commands, filled, saved, and drawn on the demo database.
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
@@ -76,7 +77,7 @@ private Q_SLOTS:
         m_dialoge = &installiereTestDialoge();
         nRechte = nAlleRechte;
         sBenutzer = QStringLiteral("tester");
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
         AutoDebitor = 1;
         StartDebitor = 10000;
         sWaehrungText = QStringLiteral("EUR");

@@ -1,6 +1,7 @@
 // Every German text the program passes to _() has an English translation in
 // the catalogue the build ships, so no English user meets a German text.
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "uMoKatalog.h"
 #include "uTranslate.h"
 
@@ -14,7 +15,7 @@ private Q_SLOTS:
     {
         TMoKatalog katalog;
         QString fehler;
-        QVERIFY2(katalog.oeffne(katalogPfad(QStringLiteral(TARNISEL_BIN_DIR "/"), QStringLiteral("en")), &fehler),
+        QVERIFY2(katalog.oeffne(katalogPfad(testBinOrdner() + QStringLiteral("/"), QStringLiteral("en")), &fehler),
                  qPrintable(fehler));
 
         // _("…") with a plain literal; adjacent literals and escapes are rare
@@ -22,7 +23,7 @@ private Q_SLOTS:
         static const QRegularExpression aufruf(QStringLiteral("\\b_\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
         QStringList fehlend;
         int gefunden = 0;
-        QDirIterator dateien(QStringLiteral(TARNISEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+        QDirIterator dateien(testQuellOrdner() + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                              QDir::Files, QDirIterator::Subdirectories);
         while (dateien.hasNext()) {
             QFile datei(dateien.next());

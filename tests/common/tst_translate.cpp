@@ -1,4 +1,5 @@
 #include "TestDateien.h"
+#include "TestOrdner.h"
 #include "TestMain.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
@@ -331,7 +332,7 @@ private Q_SLOTS:
     // The catalogue the build places beside the program.
     void englischerKatalogDesProgramms()
     {
-        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
         TranslateProperties(qApp);
         QCOMPARE(_("Wählen Sie ein Datum aus"), QStringLiteral("Choose a date"));
         QVERIFY(m_dialoge->meldungen.isEmpty());

@@ -1,4 +1,5 @@
 #include "TestBild.h"
+#include "TestOrdner.h"
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "uGlobal.h"
@@ -282,7 +283,7 @@ private Q_SLOTS:
     // The shipped help in its window, two pages, for a look by eye.
     void ausgelieferteSeiten()
     {
-        sProgPfad = QStringLiteral(TARNISEL_SOURCE_DIR "/");
+        sProgPfad = testQuellOrdner() + QStringLiteral("/");
         for (const auto& [kontext, bild] : {std::pair{0, "hilfe_inhalt.png"}, std::pair{38, "hilfe_kasse.png"},
                                          std::pair{23, "hilfe_adressen.png"}}) {
             QCOMPARE(kontext == 0 ? zeigeHilfe(hhInhalt, 0) : zeigeHilfethema(kontext), 1);

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uKalenderAuswahl.h"
@@ -339,7 +340,7 @@ private Q_SLOTS:
 
     void englisch()
     {
-        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
         TranslateProperties(qApp);
         TfrmKalender kalender(QStringLiteral("0"));
         QCOMPARE(kalender.windowTitle(), QStringLiteral("Choose a date"));

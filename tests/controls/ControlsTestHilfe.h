@@ -3,6 +3,7 @@
 // main ini, the tab hooks recorded, and DBase on a copy of the demo database
 // or on an empty company database with a few customers of the test's own.
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "uDB.h"
 #include "uDB_Help.h"
@@ -48,7 +49,7 @@ inline void oeffneDemoKopie(const QTemporaryDir& ordner)
     const QString ziel = ordner.filePath(QStringLiteral("demo.db3"));
     DBase.reset();
     QFile::remove(ziel);
-    QVERIFY(QFile::copy(QStringLiteral(TARNISEL_BIN_DIR "/tarnisel_demo.db3"), ziel));
+    QVERIFY(QFile::copy(testBinOrdner() + QStringLiteral("/tarnisel_demo.db3"), ziel));
     QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
     DBase = std::make_unique<TDBase>(ziel);
 }

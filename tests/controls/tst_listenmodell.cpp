@@ -1,5 +1,6 @@
 // The list model over a query, the report list and the HTML delegate.
 #include "ControlsTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestMain.h"
 #include "uDemoDaten.h"
 #include "uFormHelper.h"
@@ -315,7 +316,7 @@ private Q_SLOTS:
 
     void kopfZeilenUebersetzt()
     {
-        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
         TranslateProperties(qApp);
         TListenAnsicht liste;
         fuelleAuftragstypen(&liste, 1);

@@ -4,6 +4,7 @@
 // text, before or after the journal came, and "Speichern" writes both, never
 // the value loaded before. The window's own save brings no second reload.
 #include "../controls/ControlsTestHilfe.h"
+#include "TestOrdner.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
@@ -68,7 +69,7 @@ private Q_SLOTS:
         ladeSettings(*DBase);
         nIdBasis = 0;
         PLZAuto = BLZAuto = 0;
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
         sBenutzer = QStringLiteral("quosk");
     }
     void cleanup()

@@ -2,6 +2,7 @@
 // memory and in the engine, on every kind of connection the program opens,
 // and never stored in the database file itself.
 #include "DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uDeutscheSortierung.h"
@@ -97,7 +98,7 @@ private Q_SLOTS:
     void dateiBrauchtNichtsVonUns()
     {
         for (const char* name : {"tarnisel_d.db3", "tarnisel_demo.db3"}) {
-            const QString pfad = QStringLiteral(TARNISEL_BIN_DIR) + QLatin1Char('/') + QLatin1String(name);
+            const QString pfad = testBinOrdner() + QLatin1Char('/') + QLatin1String(name);
             QVERIFY2(QFileInfo::exists(pfad), name);
             sqlite3* db = nullptr;
             QCOMPARE(sqlite3_open_v2(QFile::encodeName(pfad).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);

@@ -1,4 +1,5 @@
 #include "TestDateien.h"
+#include "TestOrdner.h"
 #include "TestMain.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -162,10 +163,10 @@ private Q_SLOTS:
     {
         neueDaten(QStringLiteral("en"));
         QObject wurzel;
-        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
         TranslateProperties(&wurzel);
         ladeEinstellungenIni();
-        setzeUebersetzung(QStringLiteral("deutsch"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        setzeUebersetzung(QStringLiteral("deutsch"), testBinOrdner() + QStringLiteral("/"));
         TranslateProperties(&wurzel);
         QCOMPARE(Summe1, QStringLiteral("Net amount"));
         QCOMPARE(Summe6, QStringLiteral("Invoice amount with credit"));

@@ -1,4 +1,5 @@
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDemoDaten.h"
@@ -275,7 +276,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, datei);
         QFETCH(int, kunden);
-        const QString pfad = QStringLiteral(TARNISEL_BIN_DIR "/") + datei;
+        const QString pfad = testBinOrdner() + QStringLiteral("/") + datei;
         if (!QFile::exists(pfad))
             QSKIP("Die Datenbanken des Builds fehlen (Ziel databases nicht gebaut).");
         TDBase db(pfad);

@@ -3,6 +3,7 @@
 // read into the contact fields, the default mapping and the field chooser's
 // rule, and the import of the chosen cards as customers.
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "kontaktImportU.h"
@@ -17,7 +18,7 @@ namespace {
 
 QList<TVCard> fixture()
 {
-    QFile f(QStringLiteral(TARNISEL_SOURCE_DIR "/tests/exchange/daten/drei_kontakte.vcf"));
+    QFile f(testQuellOrdner() + QStringLiteral("/tests/exchange/daten/drei_kontakte.vcf"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return leseVCards(f.readAll());

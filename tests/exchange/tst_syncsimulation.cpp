@@ -8,6 +8,7 @@
 // database must hold exactly the changes its marks say it holds (the rest
 // wait in journals for it), never one twice, and no id or number twice.
 #include "../data/TransferTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestMain.h"
 #include "auftragNeuU.h"
 #include "benutzerU.h"
@@ -269,7 +270,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
-        QVERIFY(QFileInfo::exists(QStringLiteral(TARNISEL_BIN_DIR "/tarnisel_d.db3")));
+        QVERIFY(QFileInfo::exists(testBinOrdner() + QStringLiteral("/tarnisel_d.db3")));
     }
 
     void init()
@@ -299,7 +300,7 @@ private Q_SLOTS:
         // The company's database as a new company gets it, opened once on
         // the first computer (main account, company key) and copied.
         QDir().mkpath(a.ordner);
-        QVERIFY(QFile::copy(QStringLiteral(TARNISEL_BIN_DIR "/tarnisel_d.db3"), a.datei()));
+        QVERIFY(QFile::copy(testBinOrdner() + QStringLiteral("/tarnisel_d.db3"), a.datei()));
         QFile::setPermissions(a.datei(), QFile::ReadOwner | QFile::WriteOwner);
         {
             TDBase db(a.datei());
@@ -403,7 +404,7 @@ private Q_SLOTS:
         c.schliesse();
         QFile::remove(c.datei());
         QFile::remove(c.journal());
-        QVERIFY(QFile::copy(QStringLiteral(TARNISEL_BIN_DIR "/tarnisel_d.db3"), c.datei()));
+        QVERIFY(QFile::copy(testBinOrdner() + QStringLiteral("/tarnisel_d.db3"), c.datei()));
         QFile::setPermissions(c.datei(), QFile::ReadOwner | QFile::WriteOwner);
         c.oeffne();
         stelleFirmenSchluesselSicher(*c.db);

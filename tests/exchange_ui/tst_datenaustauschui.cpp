@@ -7,6 +7,7 @@
 // database as it was; cards without N, without any name or with a birthday
 // that is no date are imported with a fallback the final message names.
 #include "../controls/ControlsTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-const QString kVCards = QStringLiteral(TARNISEL_SOURCE_DIR "/tests/exchange/daten/drei_kontakte.vcf");
+const QString kVCards = testQuellOrdner() + QStringLiteral("/tests/exchange/daten/drei_kontakte.vcf");
 
 int kunden()
 {

@@ -2,6 +2,7 @@
 // balance, red expenses and cancellations, the closing lines and the VAT per
 // rate; receipts of cash entries and of paid orders with the paid box.
 #include "KasseTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uDruckLauf.h"
@@ -56,7 +57,7 @@ class TestKassenDruck : public QObject {
         TDruckAuftragsDaten auftrag;
         auftrag.formular = formular;
         auftrag.ausgabe = TAusgabeArt::Bildschirm;
-        auftrag.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/") + vorlagenName(formular) + QStringLiteral(".qr2");
+        auftrag.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/") + vorlagenName(formular) + QStringLiteral(".qr2");
         auftrag.titel = formularTitel(formular);
         const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrage, auftrag, {});
         if (!e.ausgegeben) qWarning("nicht ausgegeben");

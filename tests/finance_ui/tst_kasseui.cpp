@@ -3,6 +3,7 @@
 // entry and to a new income, the entry dialog saving through its controls,
 // cancelling and copying in the list, and the print requests it hands on.
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -321,7 +322,7 @@ private Q_SLOTS:
         const auto drucke = [this](const TDruckAnfrage& a, int formular, const QString& name) {
             TDruckAuftragsDaten auftrag;
             auftrag.formular = formular;
-            auftrag.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/") + vorlagenName(formular) + QStringLiteral(".qr2");
+            auftrag.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/") + vorlagenName(formular) + QStringLiteral(".qr2");
             const TReportDokument d = fuehreDruckAus(db(), a, auftrag, {}).dokument;
             if (!qEnvironmentVariable("TARNISEL_BILDER").isEmpty()) {
                 const QString pdf = m_ordner.filePath(name + QStringLiteral(".pdf"));

@@ -2,6 +2,7 @@
 // count and search, a stable saved and read back, the customer modes, the
 // recycle bin; and the window on the demo database.
 #include "../controls/ControlsTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "../horses/PferdTestHilfe.h"
 #include "TestDemoDb.h"
@@ -84,7 +85,7 @@ private Q_SLOTS:
         m_dialoge = &installiereTestDialoge();
         BLZAuto = 0;
         PLZAuto = 0;
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
         sLand = QStringLiteral("D");
     }
     void cleanup()

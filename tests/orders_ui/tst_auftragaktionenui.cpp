@@ -2,6 +2,7 @@
 // print dialog (what it is asked, and the reload and lock after an invoice
 // went out), cancelling an invoice, the recycle bin, and the customer link.
 #include "AuftragUiHilfe.h"
+#include "TestOrdner.h"
 #include "TestDatumsEingabe.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
@@ -166,7 +167,7 @@ private Q_SLOTS:
     {
         TTestDialoge& dialoge = installiereTestDialoge();
         sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
         sReportPfad = QStringLiteral("reports");
         sOriginalPfad = QStringLiteral("reports/original");
         QList<QUrl> geoeffnet;

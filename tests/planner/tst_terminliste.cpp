@@ -1,4 +1,5 @@
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestAnweisungen.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -458,7 +459,7 @@ private Q_SLOTS:
         QFETCH(QString, gespeichert);
         QFETCH(QString, englisch);
         QCOMPARE(terminTextInSprache(gespeichert), gespeichert);
-        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
         TranslateProperties(qApp);
         const QString ergebnis = terminTextInSprache(gespeichert);
         setzeUebersetzung(QStringLiteral("deutsch"), QString());

@@ -10,6 +10,7 @@
 // Net 220,80; VAT 19 % of 195,00 = 37,05; VAT 7 % of 25,80 = 1,806 -> 1,81;
 // invoice amount 259,66; less 2 % discount (5,19) 254,47.
 #include "../orders/AuftragTestHilfe.h"
+#include "TestOrdner.h"
 #include "auftragNeuU.h"
 #include "auftragPostenU.h"
 #include "uDB.h"
@@ -46,7 +47,7 @@ inline void setzeDruckVorgaben(const QString& datenPfad)
     ZahlungsZielTextErgaenzen = 1;
     Logo.clear();
     sDatenPfad = datenPfad + QLatin1Char('/');
-    sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+    sProgPfad = testBinOrdner() + QStringLiteral("/");
     sReportPfad = QStringLiteral("reports");
     sOriginalPfad = QStringLiteral("reports/original");
     sIniDatei.clear();

@@ -2,6 +2,7 @@
 // Shared by the report tests: the test template and a filler that walks a
 // list of records.
 #include "uReport.h"
+#include "TestOrdner.h"
 
 #include <QProcess>
 #include <QTest>
@@ -9,7 +10,7 @@
 
 inline TVorlage testVorlage()
 {
-    TVorlageErgebnis e = ladeVorlage(QStringLiteral(TARNISEL_SOURCE_DIR "/tests/printing/daten/testbericht.qr2"));
+    TVorlageErgebnis e = ladeVorlage(testQuellOrdner() + QStringLiteral("/tests/printing/daten/testbericht.qr2"));
     if (!e) qFatal("Testvorlage: %s", qPrintable(e.fehler));
     return *e.vorlage;
 }

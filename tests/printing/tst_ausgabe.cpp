@@ -1,4 +1,5 @@
 #include "ReportTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "uDruckFunctions.h"
@@ -319,7 +320,7 @@ private Q_SLOTS:
             QStringLiteral("Kann Formular \"%1\" nicht laden (QReportDesigner).").arg(QDir::toNativeSeparators(pfad))));
         QVERIFY(dialoge.meldungen[0].text.contains(QStringLiteral("keine Tarnisel-Vorlage")));
         QVERIFY(!TReport::lade(ordner.filePath(QStringLiteral("fehlt.qr2"))));
-        QVERIFY(TReport::lade(QStringLiteral(TARNISEL_SOURCE_DIR "/tests/printing/daten/testbericht.qr2")));
+        QVERIFY(TReport::lade(testQuellOrdner() + QStringLiteral("/tests/printing/daten/testbericht.qr2")));
     }
 };
 

@@ -6,6 +6,7 @@
 // its PDF and its archived copy, no PDF shows a number the database did not
 // bill, and nothing unfinished is left.
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestMain.h"
 #include "uDruckLauf.h"
 #include "uLokaleEinstellungen.h"
@@ -37,7 +38,7 @@ TDruckAuftragsDaten auftragFuer(TAusgabeArt art)
     TDruckAuftragsDaten d;
     d.formular = 7;
     d.ausgabe = art;
-    d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/lstRechnung.qr2");
+    d.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/lstRechnung.qr2");
     d.titel = QStringLiteral("Rechnung");
     return d;
 }

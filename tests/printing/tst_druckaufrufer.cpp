@@ -3,6 +3,7 @@
 // context. The real dialog is opened on each request and every form it
 // offers is shown as preview; each preview has a page with a filled row.
 #include "../horses/PferdTestHilfe.h"
+#include "TestOrdner.h"
 #include "../orders_ui/AuftragUiHilfe.h"
 #include "RechnungTestHilfe.h"
 #include "TestMain.h"
@@ -182,7 +183,7 @@ private Q_SLOTS:
     {
         bereiteAuftragsTestVor(m_ordner);
         sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
         sReportPfad = QStringLiteral("reports");
         sOriginalPfad = QStringLiteral("reports/original");
         ladeDemoMandant(*DBase);

@@ -3,6 +3,7 @@
 // in the ini, the checks before an output, and invoices printed, written as
 // PDF and mailed through its buttons.
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "ReportTestHilfe.h"
 #include "TestDateien.h"
@@ -176,7 +177,7 @@ private Q_SLOTS:
     // them there. The user's copy is made from the original only when missing.
     void originaleDesProgramms()
     {
-        const QByteArray vorlage = liesDatei(QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/lstRechnung.qr2"));
+        const QByteArray vorlage = liesDatei(testQuellOrdner() + QStringLiteral("/reports/original/lstRechnung.qr2"));
         const auto mitGruss = [&](const char* gruss) {
             return QByteArray(vorlage).replace("Vielen Dank für Ihren Auftrag!", gruss);
         };

@@ -6,6 +6,7 @@
 // the fee of the highest printed letter, and its "only due" filter skips rows
 // while the count stays.
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "ReportTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -27,7 +28,7 @@ TDruckAuftragsDaten auftragFuerMahndruck(TAusgabeArt art, int formular = 9)
     TDruckAuftragsDaten d;
     d.formular = formular;
     d.ausgabe = art;
-    d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2")
+    d.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/%1.qr2")
                     .arg(formular == 9 ? QStringLiteral("lstMahnung") : QStringLiteral("lstMahnliste"));
     d.titel = formular == 9 ? QStringLiteral("Mahnung") : QStringLiteral("Mahnliste");
     return d;
@@ -88,7 +89,7 @@ class TestMahndruck : public QObject {
         a.formular = 7;
         a.auftraege.push_back({r.auftrag, QStringLiteral("Rechnung")});
         TDruckAuftragsDaten d = auftragFuerMahndruck(TAusgabeArt::Pdf, 7);
-        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/lstRechnung.qr2");
+        d.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/lstRechnung.qr2");
         if (!fuehreDruckAus(db(), a, d, {}).ausgegeben) qFatal("Rechnung nicht gedruckt");
         db().fuehreSqlAus(QStringLiteral("UPDATE auftrag SET gedrucktam = %1 WHERE id = %2")
                               .arg(tdArbeitsdatum.datum - 20).arg(r.auftrag));

@@ -6,6 +6,7 @@
 // "bitte wenden!"; the amounts equal the order's totals and the open-items
 // row to the cent.
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
 #include "auftragSummenU.h"
@@ -33,7 +34,7 @@ TPdfLauf laufFuer(TPdfModus modus, int formular = 7)
     TPdfLauf l;
     l.formular = formular;
     l.modus = modus;
-    l.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2")
+    l.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/%1.qr2")
                     .arg(formular == 7 ? QStringLiteral("lstRechnung") : QStringLiteral("lstMahnung"));
     return l;
 }

@@ -4,6 +4,7 @@
 // twice, never by a preview; each invoice of a run on its own pages with its
 // own header, and each one archived alone; e-mail with one file per invoice.
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
@@ -34,7 +35,7 @@ namespace {
 
 QString vorlage(const char* name = "lstRechnung")
 {
-    return QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(QLatin1String(name));
+    return (testQuellOrdner() + QStringLiteral("/reports/original/%1.qr2")).arg(QLatin1String(name));
 }
 
 TDruckAnfrage anfrageFuerRechnungsdruck(std::initializer_list<qint64> auftraege)
@@ -802,7 +803,7 @@ private Q_SLOTS:
         Mandant.bank2 = {QStringLiteral("Kreissparkasse Verden"), QStringLiteral("12345678"), QStringLiteral("29152670"),
                          QStringLiteral("DE17 2915 2670 0012 3456 78"), QStringLiteral("BRLADE21VER")};
         TDruckAuftragsDaten d = auftragFuerRechnungsdruck(TAusgabeArt::Bildschirm, formular);
-        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
+        d.vorlage = (testQuellOrdner() + QStringLiteral("/reports/original/%1.qr2")).arg(vorlage);
         TReportDokument gezeigt;
         TAusgabeWege wege;
         wege.vorschau = [&](const TReportDokument& dok) { gezeigt = dok; };
@@ -838,7 +839,7 @@ private Q_SLOTS:
         QFETCH(QString, vorlage);
         const TDemoRechnung r = legeDemoRechnungAn(db());
         TDruckAuftragsDaten d = auftragFuerRechnungsdruck(TAusgabeArt::Pdf, formular);
-        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
+        d.vorlage = (testQuellOrdner() + QStringLiteral("/reports/original/%1.qr2")).arg(vorlage);
         const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrageFuerRechnungsdruck({r.auftrag}), d, {});
         QVERIFY(e.ausgegeben);
         QCOMPARE(int(e.dokument.seiten.size()), 1);
@@ -872,7 +873,7 @@ private Q_SLOTS:
         Mahnstufe[0] = 14;
         hufprotokollaufrechnung = QStringLiteral("1");
         TDruckAuftragsDaten d = auftragFuerRechnungsdruck(TAusgabeArt::Bildschirm, formular);
-        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlage);
+        d.vorlage = (testQuellOrdner() + QStringLiteral("/reports/original/%1.qr2")).arg(vorlage);
         TReportDokument gezeigt;
         TAusgabeWege wege;
         wege.vorschau = [&gezeigt](const TReportDokument& dok) { gezeigt = dok; };

@@ -4,6 +4,7 @@
 // recipient's address, in database order; a template that cannot be read
 // stops the run with a message instead of printing a placeholder text.
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
@@ -62,7 +63,7 @@ class TestSerienbrief : public QObject {
         TDruckAuftragsDaten d;
         d.formular = formular;
         d.ausgabe = TAusgabeArt::Bildschirm;
-        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2")
+        d.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/%1.qr2")
                         .arg(formular == 27 ? QStringLiteral("lstBrief") : QStringLiteral("lstBrief2"));
         d.titel = QStringLiteral("Brief");
         TAusgabeWege wege;

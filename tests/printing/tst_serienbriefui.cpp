@@ -5,6 +5,7 @@
 // the recipients and the template, and the letters it prints hold one
 // recipient each.
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
@@ -162,7 +163,7 @@ private Q_SLOTS:
         TDruckAuftragsDaten d;
         d.formular = 27;
         d.ausgabe = TAusgabeArt::Bildschirm;
-        d.vorlage = QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/lstBrief.qr2");
+        d.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/lstBrief.qr2");
         TAusgabeWege wege;
         wege.vorschau = [](const TReportDokument&) {};
         const TDruckLaufErgebnis e = fuehreDruckAus(*DBase, *m_anfrage, d, wege);

@@ -6,6 +6,7 @@
 // components added, resized and deleted through the window, and the question
 // about unsaved changes when it closes.
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "ReportTestHilfe.h"
 #include "TestBild.h"
 #include "TestDateien.h"
@@ -231,7 +232,7 @@ private Q_SLOTS:
         // "Original kopieren" brings the shipped template back.
         dialoge.antworten.enqueue(TAntwort::Ja);
         druck.findChild<QPushButton*>(QStringLiteral("btnOriginal"))->click();
-        QCOMPARE(liesDatei(arbeitsKopie()), liesDatei(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstRechnung.qr2")));
+        QCOMPARE(liesDatei(arbeitsKopie()), liesDatei(testBinOrdner() + QStringLiteral("/reports/original/lstRechnung.qr2")));
     }
 
     void ohneFormularKeinDesigner()
@@ -260,7 +261,7 @@ private Q_SLOTS:
         TTestDialoge& dialoge = installiereTestDialoge();
         const QString pfad = m_ordner.filePath(QStringLiteral("stall.qr2"));
         QFile::remove(pfad);
-        QVERIFY(QFile::copy(QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/lstStall.qr2"), pfad));
+        QVERIFY(QFile::copy(testQuellOrdner() + QStringLiteral("/reports/original/lstStall.qr2"), pfad));
         TVorlageErgebnis v = ladeVorlage(pfad);
         QVERIFY(v);
         TfrmVorlagenDesigner d(*v.vorlage, pfad, vertragDesFormulars(3));
@@ -357,7 +358,7 @@ private Q_SLOTS:
         QFETCH(QString, verwendung);
         const QString pfad = m_ordner.filePath(vorlagenName(formular) + QStringLiteral(".qr2"));
         QFile::remove(pfad);
-        QVERIFY(QFile::copy(QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/") + vorlagenName(formular)
+        QVERIFY(QFile::copy(testQuellOrdner() + QStringLiteral("/reports/original/") + vorlagenName(formular)
                                 + QStringLiteral(".qr2"),
                             pfad));
         TVorlageErgebnis v = ladeVorlage(pfad);

@@ -1,4 +1,5 @@
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
 #include "TestMain.h"
@@ -44,7 +45,7 @@ QStringList geschriebeneKomponenten(int formular, const TDruckAnfrage& a)
     TDruckDaten daten = bereiteDatenVor(*DBase, formular, a);
     if (!daten.weiter) return {};
     TVorlageErgebnis e =
-        ladeVorlage(QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original/%1.qr2").arg(vorlagenName(formular)));
+        ladeVorlage((testQuellOrdner() + QStringLiteral("/reports/original/%1.qr2")).arg(vorlagenName(formular)));
     if (!e) return {};
     for (TBand& b : e.vorlage->baender) b.komponenten.clear();
     TReport r(*e.vorlage);
@@ -91,7 +92,7 @@ private Q_SLOTS:
     void jedeVorlageTraegtIhreNamen_data()
     {
         QTest::addColumn<QString>("datei");
-        const QDir ordner(QStringLiteral(TARNISEL_SOURCE_DIR "/reports/original"));
+        const QDir ordner(testQuellOrdner() + QStringLiteral("/reports/original"));
         const QStringList dateien = ordner.entryList({QStringLiteral("*.qr2")}, QDir::Files, QDir::Name);
         QVERIFY(!dateien.isEmpty());
         for (const QString& d : dateien) QTest::newRow(qPrintable(d)) << ordner.filePath(d);
@@ -223,7 +224,7 @@ private Q_SLOTS:
 
     void ausgelieferteVorlagenLiegenBeimProgramm()
     {
-        QVERIFY(QFile::exists(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstStall.qr2")));
+        QVERIFY(QFile::exists(testBinOrdner() + QStringLiteral("/reports/original/lstStall.qr2")));
     }
 };
 

@@ -4,6 +4,7 @@
 // one and its name kept to the folder; the shipped sample carries all
 // fourteen placeholders.
 #include "RechnungTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QString kMuster = QStringLiteral(TARNISEL_SOURCE_DIR "/word/Einstellvertrag.odt");
+const QString kMuster = testQuellOrdner() + QStringLiteral("/word/Einstellvertrag.odt");
 
 const QStringList kAlle = {
     QStringLiteral("<MAND_VORNAME>"), QStringLiteral("<MAND_NAME>"), QStringLiteral("<MAND_NAME_VOR>"),

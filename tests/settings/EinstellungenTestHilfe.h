@@ -5,6 +5,7 @@
 // main ini, the settings of both loaded into the program-wide values, the
 // working date, and the scripted dialogs.
 #include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"
 #include "uDB.h"
@@ -28,7 +29,7 @@ inline TTestDialoge& bereiteEinstellungenVor(const QTemporaryDir& ordner, bool d
     QDir(sDatenPfad).removeRecursively();
     QDir().mkpath(sDatenPfad);
     sReportPfad = QStringLiteral("reports");
-    sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+    sProgPfad = testBinOrdner() + QStringLiteral("/");
     sIniDatei = sDatenPfad + QStringLiteral("tarnisel.ini");
     sSprache = QStringLiteral("deutsch");
     sSpracheKurz = QStringLiteral("de");

@@ -2,6 +2,7 @@
 // A data folder of the test's own, with copies of the shipped databases and
 // a main ini, for the tests of the start, the login and the users.
 #include "anmeldeBremseU.h"
+#include "TestOrdner.h"
 #include "loginU.h"
 #include "uDB.h"
 #include "uGlobal.h"
@@ -21,7 +22,7 @@ public:
 
     TAnmeldeUmgebung()
     {
-        setzeOrdner(daten.path(), QStringLiteral(TARNISEL_BIN_DIR));
+        setzeOrdner(daten.path(), testBinOrdner());
         sSprache = QStringLiteral("deutsch");
         sSpracheKurz = QStringLiteral("de");
         setzeSprachabhaengigeNamen();
@@ -49,7 +50,7 @@ public:
     {
         const QString ziel = daten.filePath(name);
         QFile::remove(ziel);
-        if (!QFile::copy(QStringLiteral(TARNISEL_BIN_DIR "/") + vorlage, ziel)) qFatal("cannot copy %s", qPrintable(vorlage));
+        if (!QFile::copy(testBinOrdner() + QStringLiteral("/") + vorlage, ziel)) qFatal("cannot copy %s", qPrintable(vorlage));
         QFile(ziel).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ini(QStringLiteral("Allgemein"), QStringLiteral("db_name"), name);
         return ziel;

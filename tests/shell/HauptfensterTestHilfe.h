@@ -4,6 +4,7 @@
 // at 9 o'clock of the given day, that day as the working date, every
 // subsystem registered, printers taken as usable and the scripted dialogs.
 #include "TestDialoge.h"
+#include "TestOrdner.h"
 #include "loginU.h"
 #include "uDatum.h"
 #include "uFensterRegister.h"
@@ -23,7 +24,7 @@
 
 inline void bereiteHauptfensterTestVor(const QTemporaryDir& daten, const QDate& tag)
 {
-    setzeOrdner(daten.path(), QStringLiteral(TARNISEL_BIN_DIR));
+    setzeOrdner(daten.path(), testBinOrdner());
     setzeSprachabhaengigeNamen();
     QFile::remove(sIniDatei);
     {

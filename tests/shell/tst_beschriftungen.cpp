@@ -4,6 +4,7 @@
 // whole: labels, fields, buttons, group titles, tabs, side-menu captions and
 // list rows, in German and in English.
 #include "HauptfensterTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBeschriftung.h"
 #include "TestBild.h"
 #include "ufrmFiBuEinstellungen.h"
@@ -100,7 +101,7 @@ void setzeSprache(const QString& kurz)
     const bool englisch = kurz == QLatin1String("en");
     sSprache = englisch ? QStringLiteral("english") : QStringLiteral("deutsch");
     sSpracheKurz = kurz;
-    setzeUebersetzung(sSprache, englisch ? QStringLiteral(TARNISEL_BIN_DIR "/") : QString());
+    setzeUebersetzung(sSprache, englisch ? testBinOrdner() + QStringLiteral("/") : QString());
     TranslateProperties(qApp);
     ladeQtUebersetzung(kurz);
 }
@@ -264,7 +265,7 @@ private Q_SLOTS:
             {"Formular-Designer",
              [] {
                  return new TfrmVorlagenDesigner(
-                     *ladeVorlage(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstRechnung.qr2")).vorlage,
+                     *ladeVorlage(testBinOrdner() + QStringLiteral("/reports/original/lstRechnung.qr2")).vorlage,
                      QStringLiteral("lstRechnung.qr2"), vertragDesFormulars(7));
              }},
             {"Schnellerfassung", [] { return new TfrmQuick; }},
@@ -323,7 +324,7 @@ private Q_SLOTS:
              }},
             {"Datei öffnen",
              [] {
-                 auto* d = new QFileDialog(nullptr, QStringLiteral("Datei öffnen"), QStringLiteral(TARNISEL_BIN_DIR));
+                 auto* d = new QFileDialog(nullptr, QStringLiteral("Datei öffnen"), testBinOrdner());
                  d->setOption(QFileDialog::DontUseNativeDialog);
                  d->setViewMode(QFileDialog::Detail);
                  return d;

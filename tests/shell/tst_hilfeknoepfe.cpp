@@ -2,6 +2,7 @@
 // the "Hilfe" entry of its side menu) and F1 show its own page, a real one,
 // in the language in use; the menu's help topics show the contents.
 #include "HauptfensterTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestMain.h"
 #include "TestMaus.h"
 #include "VL_Menu.h"
@@ -69,7 +70,7 @@ QString gezeigt()
 {
     if (!hilfeFenster()) return {};
     const QUrl quelle = hilfeFenster()->findChild<QTextBrowser*>(QStringLiteral("txtHilfe"))->source();
-    return QDir(QStringLiteral(TARNISEL_BIN_DIR)).relativeFilePath(quelle.toLocalFile());
+    return QDir(testBinOrdner()).relativeFilePath(quelle.toLocalFile());
 }
 
 QString seiteDesFensters(const QString& fenster, const QString& sprache = {})
@@ -80,7 +81,7 @@ QString seiteDesFensters(const QString& fenster, const QString& sprache = {})
 // A page that says what its window is for, not one that waits for its window.
 bool istEchteSeite(const QString& seite)
 {
-    QFile datei(QStringLiteral(TARNISEL_BIN_DIR "/") + seite);
+    QFile datei(testBinOrdner() + QStringLiteral("/") + seite);
     if (!datei.open(QIODevice::ReadOnly)) return false;
     const QString html = QString::fromUtf8(datei.readAll());
     return html.size() > 2000 && !html.contains(QStringLiteral("noch nicht.</b>")) &&
@@ -235,7 +236,7 @@ private Q_SLOTS:
         case 16: dialog = std::make_unique<TfrmHufprotokoll>(); break;
         case 17:
             dialog = std::make_unique<TfrmVorlagenDesigner>(
-                *ladeVorlage(QStringLiteral(TARNISEL_BIN_DIR "/reports/original/lstStall.qr2")).vorlage,
+                *ladeVorlage(testBinOrdner() + QStringLiteral("/reports/original/lstStall.qr2")).vorlage,
                 QStringLiteral("lstStall.qr2"), vertragDesFormulars(3));
             break;
         }
@@ -307,7 +308,7 @@ private Q_SLOTS:
     // In English the help buttons are there and show the English pages.
     void englisch()
     {
-        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
         TranslateProperties(qApp);
         sSpracheKurz = QStringLiteral("en");
         TfrmKennwort dialog;

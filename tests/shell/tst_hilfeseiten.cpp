@@ -4,6 +4,7 @@
 // its anchor), every window's page exists in German and English, and the
 // contents list every page.
 #include "TestMain.h"
+#include "TestOrdner.h"
 #include "VL_Menu.h"
 #include "mainU.h"
 #include "uGlobal.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QString kHilfe = QStringLiteral(TARNISEL_SOURCE_DIR "/help/");
+const QString kHilfe = testQuellOrdner() + QStringLiteral("/help/");
 const QString kPfeil = QStringLiteral("→");
 
 struct TSprache {
@@ -107,7 +108,7 @@ QHash<QString, QStringList> seitenMenue()
 
 void setzeSpracheHilfeseiten(const TSprache& sprache)
 {
-    setzeUebersetzung(QString::fromLatin1(sprache.name), QStringLiteral(TARNISEL_BIN_DIR "/"));
+    setzeUebersetzung(QString::fromLatin1(sprache.name), testBinOrdner() + QStringLiteral("/"));
     TranslateProperties(qApp);
     sSpracheKurz = QString::fromLatin1(sprache.code);
 }
@@ -250,7 +251,7 @@ private Q_SLOTS:
         static const QRegularExpression nummer(
             QStringLiteral(R"((?:zeigeHilfethema\(|kHilfeThema = |TNachschlageFenster\(QStringLiteral\("\w+"\), )(\d+))"));
         QMap<int, QString> gefunden;
-        QDirIterator it(QStringLiteral(TARNISEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+        QDirIterator it(testQuellOrdner() + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString datei = it.next();

@@ -1,6 +1,7 @@
 // The login dialog: what it shows, a refused login, the database list, the
 // standard database, and the inputs coming back after a failed upgrade.
 #include "AnmeldeTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestDateien.h"
 #include "TestMain.h"
@@ -212,7 +213,7 @@ private Q_SLOTS:
         m_u->datenbank(QStringLiteral("firma.db3"));
         const QString anderer = m_u->daten.filePath(QStringLiteral("andere"));
         QDir().mkpath(anderer);
-        QVERIFY(QFile::copy(QStringLiteral(TARNISEL_BIN_DIR "/tarnisel_d.db3"), anderer + QStringLiteral("/zweite.db3")));
+        QVERIFY(QFile::copy(testBinOrdner() + QStringLiteral("/tarnisel_d.db3"), anderer + QStringLiteral("/zweite.db3")));
         QFile(anderer + QStringLiteral("/zweite.db3")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         TfrmLogin dialog;
         dialog.show();

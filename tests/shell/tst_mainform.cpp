@@ -1,4 +1,5 @@
 #include "HauptfensterTestHilfe.h"
+#include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestMaus.h"
@@ -902,7 +903,7 @@ private Q_SLOTS:
 
     void englischesHauptfenster()
     {
-        setzeUebersetzung(QStringLiteral("english"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
         TranslateProperties(qApp);
         ladeTagUndMonatsnamen();
         {
@@ -913,7 +914,7 @@ private Q_SLOTS:
                      QStringLiteral("Thursday, 05.03.2026 / KW 10"));
             QCOMPARE(fenster.seitenMenue()->List().at(1).text, QStringLiteral("Addresses"));
         }
-        setzeUebersetzung(QStringLiteral("deutsch"), QStringLiteral(TARNISEL_BIN_DIR "/"));
+        setzeUebersetzung(QStringLiteral("deutsch"), testBinOrdner() + QStringLiteral("/"));
         TranslateProperties(qApp);
         ladeTagUndMonatsnamen();
     }

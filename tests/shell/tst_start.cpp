@@ -3,6 +3,7 @@
 // login runs without the dialog (login 0) or through it, and cancelling it
 // ends the program without the main window.
 #include "TestDateien.h"
+#include "TestOrdner.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "uDB.h"
@@ -100,7 +101,7 @@ class TestStart : public QObject {
     {
         const QString demo = datenPfad() + QStringLiteral("tarnisel_demo.db3");
         QDir().mkpath(datenPfad());
-        QVERIFY(QFile::copy(QStringLiteral(TARNISEL_BIN_DIR "/tarnisel_demo.db3"), demo));
+        QVERIFY(QFile::copy(testBinOrdner() + QStringLiteral("/tarnisel_demo.db3"), demo));
         QFile(demo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!kennwortDesHauptkontos.isEmpty()) {
             TDBase db(demo);

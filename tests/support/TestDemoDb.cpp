@@ -1,4 +1,5 @@
 #include "TestDemoDb.h"
+#include "TestOrdner.h"
 
 #include "uDB.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 std::unique_ptr<TDBase> oeffneKopie(const QString& name, const QString& ordner, const QString& zielName)
 {
-    const QString quelle = QStringLiteral(TARNISEL_BIN_DIR "/") + name;
+    const QString quelle = testBinOrdner() + QStringLiteral("/") + name;
     const QString ziel = QDir(ordner).filePath(zielName);
     QFile::remove(ziel);
     QFile::remove(QDir(ordner).filePath(QFileInfo(zielName).completeBaseName() + QStringLiteral(".sql")));

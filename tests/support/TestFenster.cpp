@@ -1,4 +1,5 @@
 #include "TestFenster.h"
+#include "TestOrdner.h"
 
 #include "uFensterRegister.h"
 #include "uRechte.h"
@@ -9,7 +10,7 @@ void TFensterTest::richteFensterEin()
     m_tabs.installiere();
     m_dialoge = &installiereTestDialoge();
     nRechte = nAlleRechte;
-    sProgPfad = QStringLiteral(TARNISEL_BIN_DIR "/");
+    sProgPfad = testBinOrdner() + QStringLiteral("/");
 }
 
 void TFensterTest::raeumeFensterAuf()

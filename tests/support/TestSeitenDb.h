@@ -2,12 +2,13 @@
 // The postcode and bank-code side databases opened as the login opens them
 // (read-only), from the build's program folder or from a test's own folder.
 #include "uDB.h"
+#include "TestOrdner.h"
 
 #include <QDir>
 #include <QTest>
 #include <memory>
 
-inline void oeffneTestSeitenDb(const QString& ordner = QStringLiteral(TARNISEL_BIN_DIR))
+inline void oeffneTestSeitenDb(const QString& ordner = testBinOrdner())
 {
     const auto oeffne = [&](std::unique_ptr<TDBase>& db, const char* name) {
         const QString datei = QDir(ordner).filePath(QLatin1String(name));
