@@ -19,7 +19,7 @@
 // The old mask stays for writers that collect a text as
 // "'" + anfzMaskieren(text) + "'": the mask "+!" stands for one ' and becomes
 // '' when the statement is finished (maskeZuAnfzPaar, fuelleVorlage).
-// Widget helpers (editDatumZuSql, comboObjektId …) are in uDB_HelpWidgets.h.
+// Widget helpers (editDatumZuSql, comboObjektId …) are in uDB_HelpWidgets.h of the controls.
 #include <QString>
 #include <QStringList>
 
