@@ -3,7 +3,6 @@
 // field helpers of every record window (uFeldHelfer.h, with the date and
 // number fields): the banded rows of the report lists, the colours of the
 // command bar's entries.
-#include "uBefehlsLeiste.h"
 #include "uFarben.h"
 #include "uFeldHelfer.h"
 
