@@ -124,13 +124,13 @@ QVariant schreibe(const QString& text, TArt art)
     case TArt::Geburtstag:
         return t.isEmpty() || t == QLatin1String("0") ? QVariant() : QVariant(datumTextZuDatum(t));
     case TArt::Zahl:
-        return t.isEmpty() ? 0.0 : textZuZahl(t);
+        return eingabeZuZahl(t, 0.0);
     case TArt::Ganz:
         return ganzeZahl(t);
     case TArt::BLZ:
         return BLZAuto ? entferneLeerzeichen(text) : text;
     case TArt::USt:
-        return t.isEmpty() || t == keineUStAngabe() || t == QLatin1String("n/a") ? -1.0 : textZuZahl(t);
+        return t.isEmpty() || t == keineUStAngabe() || t == QLatin1String("n/a") ? -1.0 : eingabeZuZahl(t);
     case TArt::Flag:
         return t == QLatin1String("1") ? 1 : 0;
     case TArt::Auswahl:

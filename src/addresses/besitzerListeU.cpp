@@ -13,10 +13,9 @@ QString besitzerSortierSpalte(const QString& feld)
     return QStringLiteral("name");
 }
 
-QString besitzerSortierFelderSQL()
+QStringList besitzerSortierFelder()
 {
-    return QStringLiteral("SELECT %1 FROM besitzer LIMIT 1")
-        .arg(schemaTabelle(QStringLiteral("besitzer")).suchSpalten.join(QStringLiteral(", ")));
+    return schemaTabelle(QStringLiteral("besitzer")).suchSpalten;
 }
 
 const QStringList& besitzerListenSpalten()

@@ -39,7 +39,7 @@ TSqlAbfrage baueBesitzerListenSQL(const TBesitzerListenFilter& filter, bool einz
 // The sort column as the query uses it: a column of besitzer, else "name".
 QString besitzerSortierSpalte(const QString& feld);
 
-// The query the sort combo takes its fields from: the fields of the list,
-// each with an index on its folded key, so a search by any of them costs
-// what its hits cost.
-QString besitzerSortierFelderSQL();
+// The fields the sort combo offers: the fields of the list, each with an
+// index on its folded key, so a search by any of them costs what its hits
+// cost.
+QStringList besitzerSortierFelder();

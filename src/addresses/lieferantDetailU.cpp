@@ -23,8 +23,7 @@ const QString sLieferant = QStringLiteral("lieferant");
 // A number field as typed: comma or point, empty for none.
 double zahlOderNull(const QString& text)
 {
-    const QString t = text.trimmed();
-    return t.isEmpty() ? 0.0 : textZuZahl(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), QLatin1Char('.'));
+    return eingabeZuZahl(text, 0.0);
 }
 
 qint64 ganzzahlOderNull(const QString& text)

@@ -108,7 +108,7 @@ double textZuBetrag(const QString& text)
             bereinigt += c;
     }
     // An amount keeps four decimals, as the currency type always did.
-    return std::round(textZuZahl(bereinigt) * 10000.0) / 10000.0;
+    return std::round(eingabeZuZahl(bereinigt) * 10000.0) / 10000.0;
 }
 
 bool starteProgramm(const QString& programm, const QStringList& argumente)

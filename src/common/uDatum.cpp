@@ -254,6 +254,11 @@ int wochentag(double datum)
     return datumAusTagesnummer(datum).dayOfWeek();
 }
 
+QDate arbeitsdatumOderHeute()
+{
+    return tdArbeitsdatum.datum != 0 ? datumAusTagesnummer(tdArbeitsdatum.datum) : heute();
+}
+
 int wochentagArbeitsdatum()
 {
     return wochentag(tdArbeitsdatum.datum);

@@ -4,6 +4,7 @@
 // week numbers, date arithmetic and small conversions between date values and
 // texts. Date values are day numbers since 30 December 1899 with the time of
 // day as fraction; 0 means no date.
+#include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -19,6 +20,9 @@ struct TDatum {
 
 // The working date: used instead of today by new records and overviews.
 extern TDatum tdArbeitsdatum;
+// The working date as a date; today (by the program's clock) while none is
+// set, before the login.
+QDate arbeitsdatumOderHeute();
 // The date text of the login.
 extern QString sLoginDatum;
 

@@ -140,6 +140,84 @@ double textZuZahl(const QString& text, QChar dezimalTrenner)
     return wert;
 }
 
+namespace {
+
+// The largest amount whose cents a double still holds exactly.
+constexpr double kGroessteEingabe = 1e15;
+
+// Digits grouped by threes: "1", "12", "1.234", "12.345.678".
+bool gueltigeGruppen(QStringView ziffern, QChar gruppe)
+{
+    const auto teile = ziffern.split(gruppe);
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        const qsizetype laenge = teile[i].size();
+        if (i == 0 ? (laenge < 1 || laenge > 3) : laenge != 3)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<double> eingabeAlsZahl(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^([+-]?)([0-9.,]*)([eE][+-]?[0-9]+)?$"));
+    const QRegularExpressionMatch teile = form.match(text.trimmed());
+    if (!teile.hasMatch())
+        return std::nullopt;
+    const QString rumpf = teile.captured(2);
+    const qsizetype letzterPunkt = rumpf.lastIndexOf(QLatin1Char('.'));
+    const qsizetype letztesKomma = rumpf.lastIndexOf(QLatin1Char(','));
+    qsizetype dezimal = -1;
+    QChar gruppe;
+    if (letzterPunkt >= 0 && letztesKomma >= 0) {
+        dezimal = std::max(letzterPunkt, letztesKomma);
+        gruppe = rumpf.at(std::min(letzterPunkt, letztesKomma));
+        if (rumpf.count(rumpf.at(dezimal)) != 1)
+            return std::nullopt;
+    } else if (letzterPunkt >= 0 || letztesKomma >= 0) {
+        const QChar zeichen = letzterPunkt >= 0 ? QChar(QLatin1Char('.')) : QChar(QLatin1Char(','));
+        if (rumpf.count(zeichen) == 1)
+            dezimal = rumpf.indexOf(zeichen);
+        else
+            gruppe = zeichen;
+    }
+    const QStringView ganz = QStringView(rumpf).left(dezimal >= 0 ? dezimal : rumpf.size());
+    const QStringView bruch = dezimal >= 0 ? QStringView(rumpf).mid(dezimal + 1) : QStringView();
+    if (ganz.isEmpty() && bruch.isEmpty())
+        return std::nullopt;
+    if (!gruppe.isNull() && !gueltigeGruppen(ganz, gruppe))
+        return std::nullopt;
+    if (bruch.contains(QLatin1Char('.')) || bruch.contains(QLatin1Char(',')))
+        return std::nullopt;
+    QString ganzZiffern = ganz.isEmpty() ? QStringLiteral("0") : ganz.toString();
+    if (!gruppe.isNull())
+        ganzZiffern.remove(gruppe);
+    QString c = teile.captured(1) + ganzZiffern;
+    if (!bruch.isEmpty())
+        c += QLatin1Char('.') + bruch.toString();
+    c += teile.captured(3);
+    bool ok = false;
+    const double wert = c.toDouble(&ok);
+    if (!ok || !std::isfinite(wert) || std::fabs(wert) > kGroessteEingabe)
+        return std::nullopt;
+    return wert;
+}
+
+double eingabeZuZahl(const QString& text)
+{
+    const std::optional<double> wert = eingabeAlsZahl(text);
+    if (!wert)
+        keinGueltigerWert(text);
+    return *wert;
+}
+
+double eingabeZuZahl(const QString& text, double leer)
+{
+    return text.trimmed().isEmpty() ? leer : eingabeZuZahl(text);
+}
+
 double tagesnummerAusDatum(const QDate& datum)
 {
     return datum.isValid() ? double(kNullTag.daysTo(datum)) : 0.0;

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 struct TFormatEinstellungen {
     QChar dezimalTrenner = QLatin1Char(',');
     QChar tausenderTrenner = QLatin1Char('.');
@@ -37,6 +39,20 @@ QString zahlZuText(double wert, QChar dezimalTrenner);
 // Throws EConvertError "'%s' ist kein gültiger Fließkommawert".
 double textZuZahl(const QString& text);
 double textZuZahl(const QString& text, QChar dezimalTrenner);
+
+// A number as a user types it into a field, whatever the settings: "12,5",
+// "12.5", "1.234,5", "1,234.5", " 7 ", "-0,005". With both a point and a
+// comma in the text the last one is the decimal separator and the other
+// groups thousands; one of them alone, once, is the decimal separator; alone
+// more than once it groups thousands. Blanks at both ends are allowed, and
+// so is an exponent ("1E5"), which stored numbers may carry. Amounts beyond a
+// thousand billion are no such number: a double no longer holds their cents.
+// Nothing for an empty text or one that is no such number.
+std::optional<double> eingabeAlsZahl(const QString& text);
+// The same for a field that must hold a number; empty gives `leer`.
+// Throws EConvertError "'%s' ist kein gültiger Fließkommawert".
+double eingabeZuZahl(const QString& text);
+double eingabeZuZahl(const QString& text, double leer);
 
 // Day numbers <-> Qt values. A day number that is not finite or lies outside
 // the years 1 to 9999 is no date: it gives an invalid QDate/QDateTime (and an

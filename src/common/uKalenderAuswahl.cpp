@@ -10,7 +10,7 @@
 TKalenderAuswahl::TKalenderAuswahl(const QString& startText)
     : m_datumText(startText)
 {
-    QDate start = arbeitsdatum();
+    QDate start = arbeitsdatumOderHeute();
     if (!startText.isEmpty() && startText != QLatin1String("0")) {
         try {
             start = datumTextZuDatum(startText);
@@ -21,16 +21,11 @@ TKalenderAuswahl::TKalenderAuswahl(const QString& startText)
     zeige(start);
 }
 
-QDate TKalenderAuswahl::arbeitsdatum()
-{
-    return tdArbeitsdatum.datum != 0 ? datumAusTagesnummer(tdArbeitsdatum.datum) : heute();
-}
-
 void TKalenderAuswahl::zeige(const QDate& datum)
 {
     const QDate erstes(kErstesJahr, 1, 1);
     const QDate letztes(kLetztesJahr, 12, 31);
-    m_datum = datum.isValid() ? std::clamp(datum, erstes, letztes) : arbeitsdatum();
+    m_datum = datum.isValid() ? std::clamp(datum, erstes, letztes) : arbeitsdatumOderHeute();
 }
 
 void TKalenderAuswahl::waehleMonat(int monat)

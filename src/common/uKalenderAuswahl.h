@@ -16,9 +16,6 @@ public:
     // is no date shows the working date.
     explicit TKalenderAuswahl(const QString& startText = {});
 
-    // The working date, today while none is set (before the login).
-    static QDate arbeitsdatum();
-
     QDate datum() const { return m_datum; }
     quint16 jahr() const { return quint16(m_datum.year()); }
     quint16 monat() const { return quint16(m_datum.month()); }

@@ -77,10 +77,9 @@ QVariant listenBandFarbe(int zeile, int spalte, bool deaktiviert, int rolle)
 
 std::optional<double> zahlAusFeld(const QLineEdit* feld)
 {
-    const QString text = feld->text().trimmed();
-    if (text.isEmpty())
+    if (feld->text().trimmed().isEmpty())
         return std::nullopt;
-    return textZuZahl(QString(text).replace(QLatin1Char('.'), formatEinstellungen().dezimalTrenner));
+    return eingabeZuZahl(feld->text());
 }
 
 QWidget* datumsFeld(QWidget* parent, QLineEdit*& feld, QToolButton*& knopf, const char* feldName,

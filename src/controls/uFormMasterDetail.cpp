@@ -248,13 +248,13 @@ void TFormMasterDetail::setzeSuchfeld(QLineEdit* suche)
     });
 }
 
-void TFormMasterDetail::setzeSortierung(QComboBox* sortCombo, QAbstractButton* sortKnopf, const QString& sortSql)
+void TFormMasterDetail::setzeSortierung(QComboBox* sortCombo, QAbstractButton* sortKnopf, const QStringList& sortSpalten)
 {
     m_sortCombo = sortCombo;
     m_sortKnopf = sortKnopf;
-    if (m_sortCombo && !sortSql.isEmpty()) {
+    if (m_sortCombo && !sortSpalten.isEmpty()) {
         const QSignalBlocker sperre(m_sortCombo);
-        fuelleSortierCombo(m_sortCombo, sortSql, m_sortFeldAusIni);
+        fuelleSortierCombo(m_sortCombo, sortSpalten, m_sortFeldAusIni);
     }
     setzeSortFeld(m_sortFeldAusIni);
     if (m_sortCombo) {

@@ -151,10 +151,10 @@ protected:
     void setzeAnsichten(QWidget* listenTeil, QWidget* detailTeil);
     // The search field: changing it sets sBuchstabenFilter and fills the list.
     void setzeSuchfeld(QLineEdit* suche);
-    // The sort combo (filled with the columns of sortSql, e.g. "SELECT * FROM
-    // stall LIMIT 1") and the button that flips the direction; either may be
-    // missing. Chooses the sort column read from the ini.
-    void setzeSortierung(QComboBox* sortCombo, QAbstractButton* sortKnopf, const QString& sortSql = {});
+    // The sort combo (filled with the columns given, e.g. spaltenVon("stall"))
+    // and the button that flips the direction; either may be missing. Chooses
+    // the sort column read from the ini.
+    void setzeSortierung(QComboBox* sortCombo, QAbstractButton* sortKnopf, const QStringList& sortSpalten = {});
     // The row of letter buttons ("123", "A" … "YZ", with "Sch" when asked);
     // with the jump box ticked they jump to the first matching row instead of
     // filtering. The box starts as the ini's Zeige_Alle says.

@@ -138,6 +138,20 @@ void fuelleComboAusSQL(QComboBox* combo, const QString& sql, const QString& idSp
     fuelleAusSql(combo, sql, idSpalte, textSpalte, auswahl, parameter);
 }
 
+void fuelleAuftragstypCombo(QComboBox* combo, const QString& auswahl)
+{
+    fuelleAusSql(combo, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text COLLATE DEUTSCH"),
+                 QStringLiteral("nid"), QStringLiteral("text"), auswahl, {});
+}
+
+void fuelleRassenCombo(QComboBox* combo, int keineRasse)
+{
+    fuelleAusSql(combo, QStringLiteral("SELECT nid, text FROM zpferderassen WHERE nid <> 0 ORDER BY text COLLATE DEUTSCH"),
+                 QStringLiteral("nid"), QStringLiteral("text"), {}, {});
+    combo->insertItem(0, QString(), keineRasse);
+    combo->setCurrentIndex(0);
+}
+
 void fuelleListeAusSQL(QListWidget* liste, const QString& sql, const QString& idSpalte, const QString& textSpalte,
                        const QString& auswahl, const QVariantList& parameter)
 {
@@ -323,17 +337,14 @@ bool istSortierSpalte(const QString& spaltenname)
     return !name.startsWith(QLatin1Char('_')) && !name.startsWith(QLatin1String("gen_"));
 }
 
-void fuelleSortierCombo(QComboBox* combo, const QString& sql, const QString& aktuell)
+void fuelleSortierCombo(QComboBox* combo, const QStringList& spalten, const QString& aktuell)
 {
     std::vector<TEintrag> eintraege;
-    auto t = abfrage(sql);
-    if (!t->istEnde()) {
-        for (int i = 0; i < t->anzahlSpalten(); ++i) {
-            const QString name = t->spaltenNameOriginal(i).toLower();
-            if (!istSortierSpalte(name))
-                continue;
-            eintraege.push_back({name.left(1).toUpper() + name.mid(1), {}});
-        }
+    for (const QString& spalte : spalten) {
+        const QString name = spalte.toLower();
+        if (!istSortierSpalte(name))
+            continue;
+        eintraege.push_back({name.left(1).toUpper() + name.mid(1), {}});
     }
     sortiere(eintraege);
     combo->clear();

@@ -36,6 +36,12 @@ void fuelleZCombo(const QString& tabelle, QComboBox* combo);
 // is selected (0: nothing is selected).
 void fuelleZComboMitAuswahl(const QString& tabelle, QComboBox* combo, int auswahl);
 void fuelleZTabelle(const QString& tabelle, QComboBox* combo);
+// The order types in German order (the type 0 is none of them); the one
+// whose text is `auswahl` is selected.
+void fuelleAuftragstypCombo(QComboBox* combo, const QString& auswahl = {});
+// The breeds in German order after an empty first entry, which carries
+// `keineRasse` as its data and is selected.
+void fuelleRassenCombo(QComboBox* combo, int keineRasse = 0);
 // Shoeing intervals: "6 Wochen (42 T.)", the days only when not 0.
 void fuelleRhythmusCombo(QComboBox* combo);
 // The rows in their colour (`farbe`) into both combos; the second begins
@@ -59,7 +65,7 @@ void fuelleSkontoCombo(QComboBox* combo);
 // The sortable columns of the statement's result ("SELECT * FROM stall
 // LIMIT 1"), first letter upper-cased, sorted; the entry equal to `aktuell`
 // (any case) is selected. Empty when the statement gives no row.
-void fuelleSortierCombo(QComboBox* combo, const QString& sql, const QString& aktuell);
+void fuelleSortierCombo(QComboBox* combo, const QStringList& spalten, const QString& aktuell);
 
 // Whether a result column is offered for sorting.
 bool istSortierSpalte(const QString& spaltenname);

@@ -29,7 +29,7 @@ std::optional<bool> partnerHatWert(const QLineEdit* partner)
     if (istLeer(partner))
         return false;
     try {
-        return textZuZahl(partner->text()) != 0;
+        return eingabeZuZahl(partner->text()) != 0;
     } catch (const EConvertError& fehler) {
         zeigeFehler(QString::fromUtf8(fehler.what()));
         return std::nullopt;
@@ -118,11 +118,7 @@ double mwStAusCombo(const QComboBox* combo)
     const QString text = combo->currentText().trimmed();
     if (text.isEmpty())
         return 0;
-    try {
-        return textZuZahl(text);
-    } catch (const EConvertError&) {
-        return 0;
-    }
+    return eingabeAlsZahl(text).value_or(0.0);
 }
 
 QString feldBetragText(double betrag, int nachkommastellen)

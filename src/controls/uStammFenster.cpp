@@ -85,17 +85,17 @@ void TStammFenster::ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsich
 }
 
 void TStammFenster::ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, QLineEdit* suche,
-                            QComboBox* sortier, QAbstractButton* richtung, const QString& sortSql)
+                            QComboBox* sortier, QAbstractButton* richtung, const QStringList& sortSpalten)
 {
     ordneAn(pnlListe, pnlDetail, liste);
     setzeSuchfeld(suche);
-    setzeSortierung(sortier, richtung, sortSql);
+    setzeSortierung(sortier, richtung, sortSpalten);
 }
 
-void TStammFenster::ordneAn(const TSuchListe& suchListe, QWidget* pnlDetail, const QString& sortSql)
+void TStammFenster::ordneAn(const TSuchListe& suchListe, QWidget* pnlDetail, const QStringList& sortSpalten)
 {
     ordneAn(suchListe.panel, pnlDetail, suchListe.liste, suchListe.suche, suchListe.sortier, suchListe.richtung,
-            sortSql);
+            sortSpalten);
     const bool deutsch = sSpracheKurz.isEmpty() || sSpracheKurz == QLatin1String("de");
     suchListe.sortier->setVisible(deutsch);
     suchListe.richtung->setVisible(deutsch);

@@ -170,13 +170,13 @@ protected:
     void baueNamensFeld(QWidget* eltern, QLabel*& label, QLineEdit*& edit);
 
     // The command bar above the list and detail panels; the list is the
-    // main list, searched by the search field and sorted by the columns of
-    // sortSql's result.
+    // main list, searched by the search field and sorted by the columns
+    // given.
     void ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste, QLineEdit* suche, QComboBox* sortier,
-                 QAbstractButton* richtung, const QString& sortSql);
+                 QAbstractButton* richtung, const QStringList& sortSpalten);
     // The same for a list of baueSuchListe; its sort controls are shown
     // only in German, as they name the German columns.
-    void ordneAn(const TSuchListe& suchListe, QWidget* pnlDetail, const QString& sortSql);
+    void ordneAn(const TSuchListe& suchListe, QWidget* pnlDetail, const QStringList& sortSpalten);
     // The same for a list without search and sort.
     void ordneAn(QWidget* pnlListe, QWidget* pnlDetail, TListenAnsicht* liste);
     // Builds both levels for the present view.

@@ -164,10 +164,8 @@ QString textOderNull(const QString& text)
 QString zahlTextOderNull(const QString& text)
 {
     if (text.isEmpty()) return QStringLiteral("null");
-    QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     // Only a number may reach the SQL text; anything else would change the statement.
-    return floatZuSqlPunkt(textZuZahl(t, QLatin1Char('.')));
+    return floatZuSqlPunkt(eingabeZuZahl(text));
 }
 
 QString textZuSqlZahl(const QString& text)

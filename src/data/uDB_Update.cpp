@@ -51,9 +51,7 @@ double leseDbVersion(TDBase& db)
         QStringLiteral("SELECT db_version FROM _dbversion ORDER BY CAST(db_version AS REAL) DESC LIMIT 1"));
     if (t->istEnde())
         return 0.0;
-    QString text = t->feldSql("db_version").trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return textZuZahl(text, QLatin1Char('.'));
+    return eingabeZuZahl(t->feldSql("db_version"));
 }
 
 bool istFirmenDatenbank(TDBase& db)

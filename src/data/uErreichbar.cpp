@@ -1,6 +1,7 @@
 #include "uErreichbar.h"
 
 #include "uDatum.h"
+#include "uFormat.h"
 
 #include <cmath>
 
@@ -13,9 +14,8 @@ QString erreichbarAus(const QString& gespeichert)
         return text.left(5);
     // An older row: the index of the quarter-hour list times 30 minutes,
     // as a fraction of a day.
-    bool ok = false;
-    const double wert = text.toDouble(&ok);
-    if (!ok || !std::isfinite(wert) || wert <= 0)
+    const double wert = eingabeAlsZahl(text).value_or(0.0);
+    if (wert <= 0)
         return {};
     const long index = std::lround(wert * 48.0);
     if (index >= long(aViertelstunden.size()))

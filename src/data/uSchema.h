@@ -42,6 +42,9 @@ struct TSchemaTabelle {
 const std::vector<TSchemaTabelle>& schemaTabellen();
 // The table of that name (any case); raises for an unknown one.
 const TSchemaTabelle& schemaTabelle(const QString& name);
+// Its column names in lower case, in creation order: what a sort combo
+// offers, known without reading a row (an empty table has its columns too).
+QStringList spaltenVon(const QString& tabelle);
 
 // An index beyond the plain ones of the table list: on expressions, over
 // several columns, or over part of the rows.

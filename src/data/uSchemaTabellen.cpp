@@ -399,6 +399,14 @@ const TSchemaTabelle& schemaTabelle(const QString& name)
     throw EFehler(QStringLiteral("Unknown table \"%1\"").arg(name));
 }
 
+QStringList spaltenVon(const QString& tabelle)
+{
+    QStringList namen;
+    for (const QString& definition : schemaTabelle(tabelle).spalten)
+        namen << definition.section(QLatin1Char(' '), 0, 0).toLower();
+    return namen;
+}
+
 namespace {
 // What the count of due dunning letters reads and filters by, the date first.
 constexpr const char* kOffeneRechnungSpalten =

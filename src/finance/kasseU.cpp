@@ -1,6 +1,7 @@
 #include "kasseU.h"
 
 #include "uDB.h"
+#include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
@@ -139,7 +140,7 @@ QStringList holeKassenWerte(TDBase& db, const QString& spalte, qint64 lieferant,
     const QString s = spalte.toLower();
     if (s != QLatin1String("bezeichnung") && s != QLatin1String("bezahltwo"))
         return {};
-    const int jahr = datumAusTagesnummer(datum).isValid() ? datumAusTagesnummer(datum).year() : QDate::currentDate().year();
+    const int jahr = (datumAusTagesnummer(datum).isValid() ? datumAusTagesnummer(datum) : arbeitsdatumOderHeute()).year();
     QString sql = QStringLiteral("SELECT DISTINCT %1 FROM kasse WHERE (IFNULL(%1, '') <> '') AND (termin >= ?) AND (termin < ?)").arg(s);
     QVariantList werte{tagesnummerAusDatum(QDate(jahr, 1, 1)), tagesnummerAusDatum(QDate(jahr + 1, 1, 1))};
     if (lieferant != 0) {

@@ -25,7 +25,7 @@ struct TZeitraum {
 QDate datumOderArbeitsdatum(double datum)
 {
     const QDate d = datumAusTagesnummer(datum);
-    return d.isValid() ? d : QDate::currentDate();
+    return d.isValid() ? d : arbeitsdatumOderHeute();
 }
 
 TZeitraum zeitraumVon(TKassenModus modus, double datum)

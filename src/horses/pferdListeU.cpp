@@ -129,9 +129,7 @@ QString pferdAlterText(const TDBTable& zeile, double jetzt, int bezugsJahr)
 
 double zahlAusTextFeld(const TDBTable& zeile, const char* spalte)
 {
-    bool ok = false;
-    const double wert = zeile.feldSql(spalte).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && std::isfinite(wert) ? wert : 0.0;
+    return eingabeAlsZahl(zeile.feldSql(spalte)).value_or(0.0);
 }
 
 int geschlechtIndex(const TDBTable& zeile)

@@ -14,7 +14,7 @@ QString holeNaechsteVertragsNr(const QString& buchstabe, const QString& spalte)
                                         QStringLiteral("koppel_vertrag")};
     if (!spalten.contains(spalte.toLower()))
         throw EAssertionFailed(QStringLiteral("Keine Spalte der Vertragsnummern: ") + spalte);
-    const int jahr = tdArbeitsdatum.jahr > 0 ? tdArbeitsdatum.jahr : QDate::currentDate().year();
+    const int jahr = arbeitsdatumOderHeute().year();
     const QString praefix = QStringLiteral("%1-%2-").arg(buchstabe, QString::number(jahr));
     const qint64 start = nummernStart(TNummernArt::Vertrag, 1);
     const qint64 ende = start + nummernBlockGroesse(TNummernArt::Vertrag) - 1;

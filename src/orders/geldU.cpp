@@ -3,7 +3,6 @@
 #include "uFormat.h"
 #include "uGlobal.h"
 
-#include <QLocale>
 
 TCent inCent(double betrag)
 {
@@ -72,5 +71,5 @@ QString waehrungsText(int waehrung)
 
 QString betragZuText(TCent cent)
 {
-    return QLocale().toString(ausCent(cent), 'f', 2);
+    return betragZuText(ausCent(cent), 2);
 }

@@ -48,13 +48,8 @@ constexpr double kHoechsteGliedZahl = 1e9;
 
 double feldZahl(const QString& feld)
 {
-    if (feld.trimmed().isEmpty())
-        return -1;
-    QString punkt = feld.trimmed();
-    punkt.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double wert = punkt.toDouble(&ok);
-    return ok && std::isfinite(wert) && std::abs(wert) <= kHoechsteGliedZahl ? wert : -1;
+    const std::optional<double> wert = eingabeAlsZahl(feld);
+    return wert && std::abs(*wert) <= kHoechsteGliedZahl ? *wert : -1;
 }
 
 // Whole numbers: the bound keeps them inside int.

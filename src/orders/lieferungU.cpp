@@ -3,6 +3,7 @@
 #include "artikelU.h"
 #include "uDB.h"
 #include "uFehler.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 #include "uNeueZeile.h"
 #include "uTextFormat.h"
@@ -28,9 +29,7 @@ std::optional<int> geliefertAus(const TLieferZeile& z)
 
 int gebuchtAus(const QString& gespeichert)
 {
-    bool ok = false;
-    const double wert = gespeichert.trimmed().toDouble(&ok);
-    return ok && std::isfinite(wert) ? int(std::lround(wert)) : 0;
+    return int(std::lround(eingabeAlsZahl(gespeichert).value_or(0.0)));
 }
 
 }  // namespace

@@ -12,17 +12,17 @@
 
 namespace {
 
-// "5 €", "2 %", "K2 %" for a surcharge, "-" for nothing.
+// "5 EUR", "2 %", "K2 %" for a surcharge, "-" for nothing.
 QString skontoBedingung(double betrag, double prozent)
 {
     double wert = betrag;
-    QString einheit = QStringLiteral("€");
+    QString einheit = sWaehrungText;
     if (betrag == 0.0) {
         wert = prozent;
         einheit = QStringLiteral("%");
     }
     if (wert == 0.0) return QStringLiteral("-");
-    const QString zahl = QLocale().toString(std::abs(wert), 'g', 15);
+    const QString zahl = zahlZuText(std::abs(wert));
     return (wert < 0 ? QStringLiteral("K") : QString()) + zahl + QLatin1Char(' ') + einheit;
 }
 
@@ -33,7 +33,7 @@ QString gebuchtesSkonto(const TDBTable& z)
     const TCent cent = inCent(skonto);
     if (cent == 0) return QStringLiteral("-");
     if (cent > 0) return betragZuText(cent);
-    return QStringLiteral("K") + betragZuText(-cent) + QStringLiteral(" €");
+    return QStringLiteral("K") + betragZuText(-cent) + QLatin1Char(' ') + sWaehrungText;
 }
 
 }  // namespace

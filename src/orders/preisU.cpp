@@ -56,9 +56,9 @@ double rechnePreisEingabeUm(const QString& preisText, const QString& mwstText, i
 {
     if (preisText.trimmed().isEmpty())
         return 0;
-    double preis = textZuZahl(preisText.trimmed());
+    double preis = eingabeZuZahl(preisText);
     const QString satzText = mwstText.trimmed();
-    const double faktor = satzText.isEmpty() || satzText == QLatin1String("0") ? 1.0 : 1.0 + textZuZahl(satzText) / 100.0;
+    const double faktor = satzText.isEmpty() || satzText == QLatin1String("0") ? 1.0 : 1.0 + eingabeZuZahl(satzText) / 100.0;
     if (nabrechnungstyp == 0 && preisArt == 1)
         preis /= faktor;
     else if (nabrechnungstyp == 1 && preisArt == 0)

@@ -3,6 +3,7 @@
 #include "uDB.h"
 #include "uDatensatz.h"
 #include "uFormat.h"
+#include "uGlobal.h"
 
 #include <cmath>
 
@@ -87,7 +88,7 @@ QString formatiereSkonto(bool bedingungZeigen, const TDBTable& auftrag)
         const double wert = betrag != 0.0 ? betrag : prozent;
         if (wert == 0.0)
             return QStringLiteral("-");
-        const QString einheit = betrag != 0.0 ? QStringLiteral("€") : QStringLiteral("%");
+        const QString einheit = betrag != 0.0 ? sWaehrungText : QStringLiteral("%");
         const QString zahl = zahlZuText(std::abs(wert)) + QLatin1Char(' ') + einheit;
         return wert < 0 ? QLatin1Char('K') + zahl : zahl;
     }

@@ -107,7 +107,7 @@ void TAuftragslistenFueller::seitenAnfang(TReport& r)
 {
     if (m_formular == 6) {
         setzeLabel(r, n("QRLabel9"), sortierZeile(m_anfrage.sortierung));
-        setzeLabel(r, n("QRLabel10"), _("Datum") + QStringLiteral(": ") + datumZuText(tagesnummerAusDatum(TKalenderAuswahl::arbeitsdatum())));
+        setzeLabel(r, n("QRLabel10"), _("Datum") + QStringLiteral(": ") + datumZuText(tagesnummerAusDatum(arbeitsdatumOderHeute())));
         return;
     }
     setzeLabel(r, n("QRLabel13"), sortierZeile(m_anfrage.sortierung));

@@ -173,7 +173,7 @@ void TStammlistenFueller::fuelleZeile(TReport& r)
         setzeLabel(r, n("QRLabel2"), deaktivMarke(t) + wert(t, "Name"));
         // As the horse window's list shows it: from the birth date, else the
         // entered age counted on to the working date's year.
-        setzeLabel(r, n("QRLabel3"), pferdAlterText(t, tagesnummerAusDatumZeit(jetzt()), TKalenderAuswahl::arbeitsdatum().year()));
+        setzeLabel(r, n("QRLabel3"), pferdAlterText(t, tagesnummerAusDatumZeit(jetzt()), arbeitsdatumOderHeute().year()));
         const int rasse = zahl(t, "RassenIndex").toInt();
         setzeLabel(r, n("QRLabel4"), rasse == 0 ? n(" ") : holeRasse(rasse));
         leereMemo(r, n("Memo1"));

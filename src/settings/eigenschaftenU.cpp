@@ -406,7 +406,7 @@ QString mahngebuehrVorschau(const QString& text)
 
 double preisFaktor(const QString& prozent)
 {
-    const double wert = textZuZahl(prozent);
+    const double wert = eingabeZuZahl(prozent);
     if (wert <= -100.0)
         throw EFehler(_("Eine Senkung um 100 % oder mehr ist nicht möglich: die Preise wären 0 oder negativ."));
     return wert * 0.01 + 1.0;

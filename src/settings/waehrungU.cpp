@@ -11,11 +11,6 @@
 
 namespace {
 
-double zahlOder(const QString& text, double leer)
-{
-    return text.trimmed().isEmpty() ? leer : textZuZahl(text);
-}
-
 double datumOder0(const QString& text)
 {
     return text.trimmed().isEmpty() ? 0.0 : datumTextZuTagesnummer(text);
@@ -51,11 +46,11 @@ std::optional<QString> pruefeWaehrung(const TWaehrungEingabe& e)
 {
     try {
         for (const QString* satz : {&e.mwst, &e.mwst2}) {
-            const double wert = zahlOder(*satz, 0);
+            const double wert = eingabeZuZahl(*satz, 0);
             if (wert < 0 || wert >= 100) return _("Der Mehrwertsteuersatz muss zwischen 0 und 100 % liegen.");
         }
         for (const QString* faktor : {&e.euro1, &e.euro2})
-            if (zahlOder(*faktor, 1) <= 0)
+            if (eingabeZuZahl(*faktor, 1) <= 0)
                 return _("Der Eurofaktor muss größer als 0 sein: mit ihm werden die Preise der anderen Währung umgerechnet.");
         datumOder0(e.euro1Seit);
         datumOder0(e.euro2Seit);
@@ -69,12 +64,12 @@ void speichereWaehrung(TDBase& db, const TWaehrungEingabe& e)
 {
     if (const auto meldung = pruefeWaehrung(e)) throw EFehler(*meldung);
     if (e.hauptwaehrung == 0 || e.hauptwaehrung == 1) Hauptwaehrung = quint8(e.hauptwaehrung);
-    Eurofaktor1 = zahlOder(e.euro1, 1);
+    Eurofaktor1 = eingabeZuZahl(e.euro1, 1);
     Eurofaktor1seit = datumOder0(e.euro1Seit);
-    Eurofaktor2 = zahlOder(e.euro2, 1);
+    Eurofaktor2 = eingabeZuZahl(e.euro2, 1);
     Eurofaktor2seit = datumOder0(e.euro2Seit);
-    MwSt = zahlOder(e.mwst, 0);
-    MwSt2 = zahlOder(e.mwst2, 0);
+    MwSt = eingabeZuZahl(e.mwst, 0);
+    MwSt2 = eingabeZuZahl(e.mwst2, 0);
     Basiswaehrung = e.basiswaehrung.trimmed();
     try {
         speichereSettings(db);

@@ -80,7 +80,7 @@ const TAktion kAktionen[] = {
 
 TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("frmAktuell"), sTabWort)
 {
-    const double arbeitsdatum = tdArbeitsdatum.datum != 0 ? tdArbeitsdatum.datum : tagesnummerAusDatum(heute());
+    const double arbeitsdatum = tagesnummerAusDatum(arbeitsdatumOderHeute());
     dtAktuellDatum = std::floor(arbeitsdatum);
 
     m_grdKalender = baueGitter("grdKalender", 3, _("Kalender"));

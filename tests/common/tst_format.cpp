@@ -86,6 +86,57 @@ private Q_SLOTS:
         }
     }
 
+    // What each typed text gives, the same under German and English settings.
+    void eingabeZuZahl_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("zahl");
+        QTest::addColumn<double>("wert");
+        QTest::newRow("Komma") << QStringLiteral("12,5") << true << 12.5;
+        QTest::newRow("Punkt") << QStringLiteral("12.5") << true << 12.5;
+        QTest::newRow("Tausender deutsch") << QStringLiteral("1.234,5") << true << 1234.5;
+        QTest::newRow("Tausender englisch") << QStringLiteral("1,234.5") << true << 1234.5;
+        QTest::newRow("nur Tausender") << QStringLiteral("12.345.678") << true << 12345678.0;
+        QTest::newRow("leer") << QString() << false << 0.0;
+        QTest::newRow("nur Blanks") << QStringLiteral("   ") << false << 0.0;
+        QTest::newRow("Blanks") << QStringLiteral(" 7 ") << true << 7.0;
+        QTest::newRow("Wort") << QStringLiteral("abc") << false << 0.0;
+        QTest::newRow("negativ klein") << QStringLiteral("-0,005") << true << -0.005;
+        QTest::newRow("ohne Vorkomma") << QStringLiteral(",5") << true << 0.5;
+        QTest::newRow("Exponent") << QStringLiteral("1,5E-7") << true << 1.5e-7;
+        QTest::newRow("zu gross") << QStringLiteral("99999999999999999999") << false << 0.0;
+        QTest::newRow("unendlich") << QStringLiteral("1E400") << false << 0.0;
+        QTest::newRow("Gruppen falsch") << QStringLiteral("1.23,5") << false << 0.0;
+        QTest::newRow("zwei Dezimalzeichen") << QStringLiteral("1,234,5.6.7") << false << 0.0;
+        QTest::newRow("nur Zeichen") << QStringLiteral("-,") << false << 0.0;
+        QTest::newRow("Waehrung") << QStringLiteral("12,50 €") << false << 0.0;
+    }
+    void eingabeZuZahl()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, zahl);
+        QFETCH(double, wert);
+        TFormatEinstellungen englisch = formatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const TFormatEinstellungen& e : {formatAusLocale(QLocale(QLocale::German, QLocale::Germany)), englisch}) {
+            uebernehmeFormatEinstellungen(e);
+            const std::optional<double> gelesen = eingabeAlsZahl(text);
+            QCOMPARE(gelesen.has_value(), zahl);
+            if (zahl) {
+                QCOMPARE(*gelesen, wert);
+                QCOMPARE(::eingabeZuZahl(text), wert);
+            } else if (text.trimmed().isEmpty()) {
+                QCOMPARE(::eingabeZuZahl(text, -1.0), -1.0);
+            } else {
+                try {
+                    ::eingabeZuZahl(text, 0.0);
+                    QFAIL("keine Ausnahme");
+                } catch (const EConvertError& f) {
+                    QCOMPARE(f.meldung(), QStringLiteral("'%1' ist kein gültiger Fließkommawert").arg(text));
+                }
+            }
+        }
+    }
+
     void tagesnummern_data()
     {
         QTest::addColumn<double>("nummer");

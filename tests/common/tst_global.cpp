@@ -258,6 +258,9 @@ private Q_SLOTS:
         QTest::newRow("negativ") << "-3,1" << -3.1;
         QTest::newRow("ganz") << "7" << 7.0;
         QTest::newRow("vier Nachkommastellen") << "1,23456" << 1.2346;
+        // Typed amounts are read as every typed number: thousands grouped.
+        QTest::newRow("Tausender") << "1.234,50 €" << 1234.5;
+        QTest::newRow("Punkt") << "12.50" << 12.5;
     }
     void textZuBetrag()
     {
@@ -271,7 +274,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("leer") << "EUR" << "'' ist kein gültiger Fließkommawert";
-        QTest::newRow("Tausender") << "1.234,50" << "'1.234,50' ist kein gültiger Fließkommawert";
+        QTest::newRow("Gruppen falsch") << "1.23,50" << "'1.23,50' ist kein gültiger Fließkommawert";
         QTest::newRow("Schraegstrich") << "1/2" << "'1/2' ist kein gültiger Fließkommawert";
     }
     void textZuBetragFehler()

@@ -72,7 +72,7 @@ public:
         setzeHauptliste(lstvBesitzer);
         setzeAnsichten(pnlListe, pnlDetail);
         setzeSuchfeld(editSuche);
-        setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT * FROM besitzer LIMIT 1"));
+        setzeSortierung(cmbSortier, btnSort, spaltenVon(QStringLiteral("besitzer")));
         layout->insertWidget(0, erzeugeBuchstabenLeiste(chkAlle));
         setzeDeaktiveSchluessel(QStringLiteral("zeigedeaktive"));
         resize(700, 500);
@@ -465,3 +465,4 @@ private Q_SLOTS:
 
 TARNISEL_TEST_MAIN(TestFormMasterDetail)
 #include "tst_formmasterdetail.moc"
+#include "uSchema.h"

@@ -7,6 +7,7 @@
 #include "uHtmlDelegate.h"
 #include "uIni.h"
 #include "uListenModell.h"
+#include "uSchema.h"
 #include "uSkontoZeile.h"
 
 #include <QComboBox>
@@ -226,16 +227,18 @@ private Q_SLOTS:
     void sortierCombo()
     {
         QComboBox combo;
-        fuelleSortierCombo(&combo, QStringLiteral("SELECT * FROM stall LIMIT 1"), QStringLiteral("ORT"));
+        fuelleSortierCombo(&combo, spaltenVon(QStringLiteral("stall")), QStringLiteral("ORT"));
         const QStringList texte = eintraege(combo).texte;
         QCOMPARE(texte, (QStringList{"Aerreichbis", "Aerreichvon", "Anrede", "Ansprechpartner", "Atelefonhandy",
                                      "Atelefonprivat", "Bank", "Blz", "Fax", "Iban", "Kontonr", "Land", "Name",
                                      "Ort", "Plz", "Strasse", "Tags", "Telefon"}));
         QCOMPARE(combo.currentText(), QStringLiteral("Ort"));
 
+        // A table without rows still offers its columns (a new database's).
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM stall"));
-        fuelleSortierCombo(&combo, QStringLiteral("SELECT * FROM stall LIMIT 1"), QStringLiteral("name"));
-        QCOMPARE(combo.count(), 0);
+        fuelleSortierCombo(&combo, spaltenVon(QStringLiteral("stall")), QStringLiteral("name"));
+        QCOMPARE(eintraege(combo).texte, texte);
+        QCOMPARE(combo.currentText(), QStringLiteral("Name"));
     }
 
     void sortierSpalten_data()

@@ -7,6 +7,10 @@
 #include "AuftragTestHilfe.h"
 #include "TestMain.h"
 #include "offenePostenU.h"
+#include "uGlobal.h"
+
+#include <QScopeGuard>
+#include <utility>
 
 namespace {
 
@@ -199,7 +203,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("Prozent") << 0.0 << 2.0 << "2 %";
         QTest::newRow("Aufschlag") << 0.0 << -2.0 << "K2 %";
-        QTest::newRow("fester Betrag gewinnt") << 5.0 << 2.0 << "5 €";
+        // A fixed amount carries the currency of the settings.
+        QTest::newRow("fester Betrag gewinnt") << 5.0 << 2.0 << "5 CHF";
         QTest::newRow("nichts") << 0.0 << 0.0 << "-";
     }
     void skontoText()
@@ -207,6 +212,8 @@ private Q_SLOTS:
         QFETCH(double, betrag);
         QFETCH(double, prozent);
         QFETCH(QString, text);
+        const QString waehrung = std::exchange(sWaehrungText, QStringLiteral("CHF"));
+        const auto zurueck = qScopeGuard([waehrung] { sWaehrungText = waehrung; });
         m_db->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET skontoBetrag = %1, skontoProzent = %2").arg(betrag).arg(prozent));
         QCOMPARE(lade().front().skonto, text);
     }

@@ -4,7 +4,11 @@
 #include "TestMain.h"
 #include "uDatensatz.h"
 #include "uFormat.h"
+#include "uGlobal.h"
 #include "zahlungskondU.h"
+
+#include <QScopeGuard>
+#include <utility>
 
 class TestZahlungskond : public QObject {
     Q_OBJECT
@@ -93,7 +97,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("bezahlt");
         QTest::addColumn<int>("typ");
         QTest::addColumn<QString>("text");
-        QTest::newRow("fester Betrag gewinnt") << false << 0.0 << 5.0 << 3.0 << 0 << 10 << QStringLiteral("5 €");
+        // A fixed amount carries the currency of the settings.
+        QTest::newRow("fester Betrag gewinnt") << false << 0.0 << 5.0 << 3.0 << 0 << 10 << QStringLiteral("5 CHF");
         QTest::newRow("Aufschlag offen") << false << 0.0 << 0.0 << -1.5 << 0 << 10 << QStringLiteral("K1,5 %");
         QTest::newRow("bezahlt mit Aufschlag") << false << -3.2 << 0.0 << -1.5 << -1 << 10 << QStringLiteral("K3,20");
         QTest::newRow("Prozent offen") << false << 0.0 << 0.0 << 2.0 << 0 << 10 << QStringLiteral("2 %");
@@ -112,6 +117,8 @@ private Q_SLOTS:
         QFETCH(int, bezahlt);
         QFETCH(int, typ);
         QFETCH(QString, text);
+        const QString waehrung = std::exchange(sWaehrungText, QStringLiteral("CHF"));
+        const auto zurueck = qScopeGuard([waehrung] { sWaehrungText = waehrung; });
         auto zeile = m_db->oeffneAbfrage(
             QStringLiteral("SELECT ?1 AS skonto, ?2 AS skontoBetrag, ?3 AS skontoProzent, ?4 AS bezahlt, ?5 AS auftragstyp"),
             {skonto, betrag, prozent, bezahlt, typ});

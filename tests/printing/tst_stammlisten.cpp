@@ -37,7 +37,7 @@ void legeStammdatenAn(TDBase& db)
     schreibe(db, QStringLiteral("zpferderassen"), spalten("nID,text"), {99, QStringLiteral("Haflinger")});
     // Amira's age was entered this year, Bella's comes from her birth date
     // (the age column keeps an old entry the list ignores).
-    const double diesesJahr = tagesnummerAusDatum(TKalenderAuswahl::arbeitsdatum());
+    const double diesesJahr = tagesnummerAusDatum(arbeitsdatumOderHeute());
     const double bellasGeburt = tagesnummerAusDatum(heute().addYears(-12).addDays(-20));
     const QStringList pferd = spalten("id,papierkorb,deaktiv,Name,RassenIndex,Alter,alteram,geburtsdatum,Bemerkung,naechsterbeschlag");
     schreibe(db, QStringLiteral("pferd"), pferd, {1, 0, 0, QStringLiteral("Amira"), 0, QStringLiteral("7"), diesesJahr, 0,

@@ -193,7 +193,7 @@ QWidget* TfrmBesitzer::baueListenTeil()
         });
     setzeHauptliste(m_lstvBesitzer, 4);
     setzeSuchfeld(m_editSuche);
-    setzeSortierung(m_cmbSortier, m_btnSort, besitzerSortierFelderSQL());
+    setzeSortierung(m_cmbSortier, m_btnSort, besitzerSortierFelder());
     fuelleFarbCombo(nullptr, m_cmbStatus1, QStringLiteral("zpersonentypen"));
     connect(m_cmbStatus1, &QComboBox::activated, this, [this] { fuelleListe(false, 0); });
     connect(m_editSuche, &QLineEdit::textEdited, this, [this] { m_chkAlle->setChecked(false); });

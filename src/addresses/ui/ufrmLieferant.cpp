@@ -18,6 +18,7 @@
 #include "uListenModell.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
+#include "uSchema.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
@@ -77,7 +78,7 @@ TfrmLieferant::TfrmLieferant(QWidget* parent)
 {
     const TSuchListe suchListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    ordneAn(suchListe, pnlDetail, QStringLiteral("SELECT * FROM lieferant LIMIT 1"));
+    ordneAn(suchListe, pnlDetail, spaltenVon(QStringLiteral("lieferant")));
     schliesseAufbauAb(714, 430);
     fuelleAnreden(cmbAnrede);
     fuelleListe();

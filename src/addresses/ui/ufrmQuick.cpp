@@ -36,16 +36,6 @@
 
 namespace {
 
-const QString sRassenSql =
-    QStringLiteral("SELECT * FROM zpferderassen WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH ASC");
-
-void fuelleRassen(QComboBox* combo)
-{
-    fuelleComboAusSQL(combo, sRassenSql, QStringLiteral("nid"), QStringLiteral("text"), {});
-    combo->insertItem(0, QString(), -1);
-    combo->setCurrentIndex(0);
-}
-
 void waehleNachDaten(QComboBox* combo, int wert)
 {
     const int i = combo->findData(wert);
@@ -231,7 +221,7 @@ void TfrmQuick::baueOberflaeche()
     connect(btnRasseNeu, &QPushButton::clicked, this, [this] {
         const int nid = int(zeigeDialog(QStringLiteral("AllgEingabe.zpferderassen"), this));
         if (nid > 0) {
-            fuelleRassen(m_cmbRasse);
+            fuelleRassenCombo(m_cmbRasse, -1);
             waehleNachDaten(m_cmbRasse, nid);
         }
     });
@@ -275,7 +265,7 @@ void TfrmQuick::leereAlles()
         m_editDebitorNr->setText(QString::number(naechsteDebitorNrVorschlag()));
         m_editKundenNr->setText(m_editDebitorNr->text());
     }
-    fuelleRassen(m_cmbRasse);
+    fuelleRassenCombo(m_cmbRasse, -1);
     fuelleRhythmusCombo(m_cmbRhythmus);
     m_seiten = {recPferd{}};
     m_seite = 0;

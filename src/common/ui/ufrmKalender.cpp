@@ -66,7 +66,7 @@ TfrmKalender::TfrmKalender(const QString& startText, QWidget* parent)
     TranslateProperties(this);
     setWindowTitle(_("Wählen Sie ein Datum aus"));
     m_grdKW->item(0, 0)->setText(_("KW"));
-    m_btnHeute->setText(_("Heute") + QStringLiteral("  [ %1 ]").arg(datumZuText(TKalenderAuswahl::arbeitsdatum())));
+    m_btnHeute->setText(_("Heute") + QStringLiteral("  [ %1 ]").arg(datumZuText(arbeitsdatumOderHeute())));
     zeigeAuswahl();
     m_grdMonth->setFocus();
 }
@@ -260,7 +260,7 @@ void TfrmKalender::Calendar1Change()
 
 void TfrmKalender::btnHeuteClick()
 {
-    m_auswahl.zeige(TKalenderAuswahl::arbeitsdatum());
+    m_auswahl.zeige(arbeitsdatumOderHeute());
     zeigeAuswahl();
     uebernimm();
 }

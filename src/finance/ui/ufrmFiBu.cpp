@@ -5,6 +5,7 @@
 #include "uDB.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
+#include "uFehler.h"
 #include "uFehlerMeldung.h"
 #include "uFensterRegeln.h"
 #include "uFormat.h"
@@ -259,10 +260,12 @@ void TfrmFiBu::baueOberflaeche()
         setzeZeitraum();
     });
     connect(btnKalender, &QPushButton::clicked, this, [this] {
-        const QString text = waehleDatum(zeitraum.datum.toString(QStringLiteral("dd.MM.yyyy")), this);
-        const QDate tag = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-        if (!tag.isValid()) return;
-        zeitraum.datum = tag;
+        const QString text = waehleDatum(datumZuText(zeitraum.datum), this);
+        try {
+            zeitraum.datum = datumTextZuDatum(text);
+        } catch (const EConvertError&) {
+            return;
+        }
         setzeZeitraum();
     });
     for (QCheckBox* box : {chkGeschriebene, chkErneut, chkKorrigieren, chkBruttoAnzeige})

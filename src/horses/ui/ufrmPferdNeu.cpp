@@ -157,10 +157,7 @@ void TfrmPferdNeu::leereFelder()
     for (QLineEdit* feld : {m_editPName, m_editAlter, m_editTermin, m_editStall, m_editSStrasse, m_editSLand,
                             m_editSPlz, m_editSAnsprechpartner})
         feld->clear();
-    fuelleComboAusSQL(m_cmbRasse, QStringLiteral("SELECT * FROM zpferderassen WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH ASC"),
-                      QStringLiteral("nid"), QStringLiteral("text"), {});
-    m_cmbRasse->insertItem(0, QString(), 0);
-    m_cmbRasse->setCurrentIndex(0);
+    fuelleRassenCombo(m_cmbRasse);
     fuelleRhythmusCombo(m_cmbBeschlRhythmus);
     fuelleAnreden(m_cmbSAnrede);
     m_cmbSOrt->clear();
@@ -188,7 +185,7 @@ void TfrmPferdNeu::btnMoreClick()
 void TfrmPferdNeu::cmbBeschlRhythmusChange()
 {
     const int tage = holeRhythmusTage(m_cmbBeschlRhythmus->currentData().toInt());
-    const double arbeitstag = tagesnummerAusDatum(TKalenderAuswahl::arbeitsdatum());
+    const double arbeitstag = tagesnummerAusDatum(arbeitsdatumOderHeute());
     m_editTermin->setText(tage > 0 ? datumZuText(datumPlusTage(tage, arbeitstag)) : QString());
 }
 

@@ -26,6 +26,7 @@
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 #include "uPferdFotoSeite.h"
+#include "uSchema.h"
 #include "uStellungsBild.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
@@ -123,7 +124,7 @@ void TfrmPferde::baueOberflaeche()
 {
     pnlListe = baueListe();
     pnlDetail = baueDetail();
-    ordneAn(pnlListe, pnlDetail, lstvPferde, editSuche, cmbSortier, btnSort, QStringLiteral("SELECT * FROM pferd LIMIT 1"));
+    ordneAn(pnlListe, pnlDetail, lstvPferde, editSuche, cmbSortier, btnSort, spaltenVon(QStringLiteral("pferd")));
 }
 
 QWidget* TfrmPferde::baueListe()
@@ -168,7 +169,7 @@ void TfrmPferde::richteSpaltenEin()
         {},
         // An entered age counts on to the working date's year.
         [](const TDBTable& z) {
-            return pferdAlterText(z, tagesnummerAusDatumZeit(jetzt()), TKalenderAuswahl::arbeitsdatum().year());
+            return pferdAlterText(z, tagesnummerAusDatumZeit(jetzt()), arbeitsdatumOderHeute().year());
         },
         [](const TDBTable& z) { return aGeschlechter[size_t(geschlechtIndex(z))]; },
         {},
@@ -199,7 +200,7 @@ void TfrmPferde::richteSpaltenEin()
         // An overdue next shoeing stands out in red.
         if (spalte == 11) {
             const double naechster = z.feldAlsFloat("naechsterbeschlag");
-            if (naechster > 0 && naechster < tagesnummerAusDatum(TKalenderAuswahl::arbeitsdatum()))
+            if (naechster > 0 && naechster < tagesnummerAusDatum(arbeitsdatumOderHeute()))
                 return QColor(Qt::red);
         }
         const QColor farbe = statusSchrift(z.feldAlsText("status"));

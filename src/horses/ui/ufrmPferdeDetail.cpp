@@ -81,9 +81,7 @@ void TfrmPferde::fuelleListen()
     for (const QString& geschlecht : aGeschlechter)
         cmbGeschlecht->addItem(geschlecht);
     fuelleRhythmusCombo(cmbRhythmus);
-    fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH ASC"),
-                      QStringLiteral("nid"), QStringLiteral("text"), {});
-    cmbRasse->insertItem(0, QString(), 0);
+    fuelleRassenCombo(cmbRasse);
     fuelleZTabelle(QStringLiteral("zHaltung"), cmbHaltung);
     // Qt keeps a box's smallest width from before it was filled: each is at
     // least as wide as its longest entry, so "Shetlandpony" shows whole.
@@ -100,9 +98,10 @@ void TfrmPferde::fuelleListen()
                      [this] { fuelleFarbCombo(nullptr, cmbStatus1, QStringLiteral("zpferdestatus")); });
     folgeNachschlage(cmbRhythmus, {QStringLiteral("zbeschlagsrhythmus")}, [this] { fuelleRhythmusCombo(cmbRhythmus); });
     folgeNachschlage(cmbRasse, {QStringLiteral("zpferderassen")}, [this] {
-        fuelleComboAusSQL(cmbRasse, QStringLiteral("SELECT * FROM zPferderassen WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH ASC"),
-                          QStringLiteral("nid"), QStringLiteral("text"), {});
-        cmbRasse->insertItem(0, QString(), 0);
+        // The shown horse keeps its breed while the list changes under it.
+        const QVariant rasse = cmbRasse->currentData();
+        fuelleRassenCombo(cmbRasse);
+        cmbRasse->setCurrentIndex(std::max(0, cmbRasse->findData(rasse)));
     });
     folgeNachschlage(cmbHaltung, {QStringLiteral("zhaltung")}, [this] { fuelleZTabelle(QStringLiteral("zHaltung"), cmbHaltung); });
 }
@@ -640,7 +639,7 @@ void TfrmPferde::rhythmusGewaehlt()
 {
     const int tage = holeRhythmusTage(cmbRhythmus->currentData().toInt());
     if (tage > 0)
-        editDate->setText(datumZuText(datumPlusTage(tage, tagesnummerAusDatum(TKalenderAuswahl::arbeitsdatum()))));
+        editDate->setText(datumZuText(datumPlusTage(tage, tagesnummerAusDatum(arbeitsdatumOderHeute()))));
     zeigeDatumsWarnung(lblRhythmus, cmbRhythmus->currentData().toInt(), 1);
     markiereGeaendert();
 }

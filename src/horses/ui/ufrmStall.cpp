@@ -23,6 +23,7 @@
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
 #include "uPferdeFenster.h"
+#include "uSchema.h"
 #include "uTextFormat.h"
 #include "uTranslate.h"
 
@@ -55,7 +56,7 @@ TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("fr
     bSpringenMerken = false;
     const TSuchListe suchListe = baueListe();
     QWidget* pnlDetail = baueDetail();
-    ordneAn(suchListe, pnlDetail, QStringLiteral("SELECT * FROM stall LIMIT 1"));
+    ordneAn(suchListe, pnlDetail, spaltenVon(QStringLiteral("stall")));
     schliesseAufbauAb(728, 412);
     fuelleAnreden(cmbAnrede);
     fuelleListe();

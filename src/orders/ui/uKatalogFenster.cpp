@@ -9,6 +9,7 @@
 #include "uFensterRegeln.h"
 #include "uGlobal.h"
 #include "uI.h"
+#include "uSchema.h"
 #include "uTextFormat.h"
 #include "uKatalogTeile.h"
 #include "uListenModell.h"
@@ -40,8 +41,7 @@ void TKatalogFenster::setzeRahmen(QWidget* pnlListe, QWidget* pnlDetail, TListen
                                   int hoehe)
 {
     // The sort combo offers the table's columns.
-    ordneAn(pnlListe, pnlDetail, liste, editSuche, cmbSortier, btnSort,
-            QStringLiteral("SELECT * FROM ") + katalogTabellenName(m_art.tabelle) + QStringLiteral(" LIMIT 1"));
+    ordneAn(pnlListe, pnlDetail, liste, editSuche, cmbSortier, btnSort, spaltenVon(katalogTabellenName(m_art.tabelle)));
     baueMenue();
     resize(skaliere(breite), skaliere(hoehe));
 }

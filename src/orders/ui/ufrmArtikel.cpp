@@ -375,7 +375,7 @@ void TfrmArtikel::erhoeheLagerbestand()
         return;
     double menge = 0;
     try {
-        menge = textZuZahl(eingabe->trimmed());
+        menge = eingabeZuZahl(*eingabe);
     } catch (const EConvertError& fehler) {
         zeigeFehler(QString::fromUtf8(fehler.what()));
         return;

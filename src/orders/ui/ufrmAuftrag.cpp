@@ -7,6 +7,7 @@
 #include "auftragListeU.h"
 #include "auftragU.h"
 #include "auftragsartU.h"
+#include "uSchema.h"
 #include "ufrmAuftragNeu.h"
 #include "ufrmAuftragPosten.h"
 #include "ufrmVerbuchen.h"
@@ -129,7 +130,7 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
 
     setzeHauptliste(lstvAuftraege, 5);
     setzeAnsichten(pnlGesamt, pnlDetail);
-    setzeSortierung(cmbSortier, btnSort, QStringLiteral("SELECT * FROM auftrag LIMIT 1"));
+    setzeSortierung(cmbSortier, btnSort, spaltenVon(QStringLiteral("auftrag")));
     if (sSpracheKurz != QLatin1String("de")) {
         cmbSortier->hide();
         btnSort->hide();

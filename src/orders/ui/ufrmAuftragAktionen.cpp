@@ -178,7 +178,7 @@ void TfrmAuftrag::zeigeKunde()
     // The customer and supplier windows belong to the addresses: they open
     // through the main window and show the record they are asked for.
     if (bLieferantenAuftrag)
-        oeffneUndRufe(_("Lieferanten"), "zeigeLieferant", id);
+        oeffneUndRufe(QStringLiteral("Lieferanten"), "zeigeLieferant", id);
     else
         oeffneUndRufe(QStringLiteral("Adressen"), "zeigeBesitzer", id);
 }

@@ -437,8 +437,7 @@ void TfrmAuftrag::fuelleDetailCombos()
     fuelleZCombo(QStringLiteral("zskonto"), cmbZahlungskond);
     fuelleZCombo(QStringLiteral("zversandart"), cmbVersandart);
     fuelleZCombo(QStringLiteral("zlieferbedingung"), cmbLieferbed);
-    fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text COLLATE DEUTSCH"),
-                      QStringLiteral("nid"), QStringLiteral("text"), QString());
+    fuelleAuftragstypCombo(cmbTyp);
     cmbTyp->setCurrentIndex(-1);
 }
 
@@ -451,8 +450,7 @@ void TfrmAuftrag::folgeEinstellungen()
         folgeNachschlage(combo, {name}, [name, combo] { fuelleZCombo(name, combo); });
     }
     folgeNachschlage(cmbTyp, {QStringLiteral("zauftragstyp")}, [this] {
-        fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text"),
-                          QStringLiteral("nid"), QStringLiteral("text"), QString());
+        fuelleAuftragstypCombo(cmbTyp);
     });
     folgeNachschlage(this, {QStringLiteral("settings")}, [this] {
         rbWaehrung->setText(Basiswaehrung);

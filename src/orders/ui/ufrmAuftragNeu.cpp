@@ -147,7 +147,7 @@ TfrmAuftragNeu::TfrmAuftragNeu(QWidget* parent) : QDialog(parent)
     for (const QString& dauer : aDauer)
         cmbDauer->addItem(dauer);
     cmbDauer->setCurrentIndex(1);
-    const double arbeitsdatum = tdArbeitsdatum.datum != 0 ? tdArbeitsdatum.datum : tagesnummerAusDatum(heute());
+    const double arbeitsdatum = tagesnummerAusDatum(arbeitsdatumOderHeute());
     setzeDatum(arbeitsdatum);
     ladeVorgaben();
     zeigeTag();
@@ -440,8 +440,7 @@ void TfrmAuftragNeu::ladeVorgaben()
 {
     const TStandardTyp standard = holeStandardTyp(*DBase, StdAuftragsTyp);
     editBezeichnung->setText(standard.titel);
-    fuelleComboAusSQL(cmbTyp, QStringLiteral("SELECT * FROM zauftragstyp WHERE (nid <> 0) ORDER BY text COLLATE DEUTSCH"),
-                      QStringLiteral("nid"), QStringLiteral("text"), standard.text);
+    fuelleAuftragstypCombo(cmbTyp, standard.text);
     {
         const QSignalBlocker sperre(cmbZahlungsart);
         fuelleZCombo(QStringLiteral("zzahlungsart"), cmbZahlungsart);

@@ -249,11 +249,7 @@ void TfrmAuftragPosten::UpDown1Click(bool hoch)
     if (!hoch && text == QLatin1String("0"))
         return;
     double anzahl = 0;
-    try {
-        anzahl = text.isEmpty() ? 0 : textZuZahl(text);
-    } catch (const EConvertError&) {
-        anzahl = 0;
-    }
+    anzahl = eingabeAlsZahl(text).value_or(0.0);
     editAnzahl->setText(zahlZuText(qMax(0.0, anzahl + (hoch ? 1 : -1))));
 }
 
@@ -304,7 +300,7 @@ bool TfrmAuftragPosten::speicherePosten()
 {
     TPostenWerte werte;
     try {
-        werte.anzahl = textZuZahl(editAnzahl->text().trimmed());
+        werte.anzahl = eingabeZuZahl(editAnzahl->text());
     } catch (const EConvertError&) {
         zeigeInfo(_("Geben Sie eine gültige Anzahl ein."));
         editAnzahl->setFocus();

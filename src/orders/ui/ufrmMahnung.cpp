@@ -16,6 +16,7 @@
 #include "uIcons.h"
 #include "uListenEinstellungen.h"
 #include "uListenExport.h"
+#include "uSchema.h"
 #include "uTranslate.h"
 #include "uUhr.h"
 #include "ufrmAuftrag.h"
@@ -226,7 +227,7 @@ void TfrmMahnung::baueOberflaeche()
     const TSortierung sortierung = liesSortierung(objectName());
     {
         const QSignalBlocker sperre(cmbSortier);
-        fuelleSortierCombo(cmbSortier, QStringLiteral("SELECT * FROM auftrag LIMIT 1"),
+        fuelleSortierCombo(cmbSortier, spaltenVon(QStringLiteral("auftrag")),
                            sortierung.feld.isEmpty() ? QString::fromUtf8(kStandardSortFeld) : sortierung.feld);
         if (cmbSortier->currentIndex() < 0) cmbSortier->setCurrentIndex(cmbSortier->findText(QString::fromUtf8(kStandardSortFeld)));
     }

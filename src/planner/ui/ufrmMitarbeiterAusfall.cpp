@@ -175,10 +175,9 @@ TfrmMitarbeiterAusfall::TfrmMitarbeiterAusfall(QWidget* parent)
         zeigeDruckDialog(anfrage, this);
     });
 
-    const QDate heute = datumAusTagesnummer(tdArbeitsdatum.datum);
+    const QDate tag = arbeitsdatumOderHeute();
     resize(1000, 420);
-    zeigeMonat(heute.isValid() ? heute.year() : QDate::currentDate().year(),
-               heute.isValid() ? heute.month() : QDate::currentDate().month());
+    zeigeMonat(tag.year(), tag.month());
 }
 
 void TfrmMitarbeiterAusfall::zeigeMonat(int jahr, int monat)

@@ -543,8 +543,7 @@ void TfrmTerminNeu::waehleArt(int art)
     if (neu && art == nArtVorgang && cmbAuftragstyp->count() == 0) {
         fuehreAusMitFehlerMeldung([&] {
             const TStandardTyp standard = holeStandardTyp(*DBase, StdAuftragsTyp);
-            fuelleComboAusSQL(cmbAuftragstyp, QStringLiteral("SELECT * FROM zauftragstyp WHERE (nid <> 0) ORDER BY text"),
-                              QStringLiteral("nid"), QStringLiteral("text"), standard.text);
+            fuelleAuftragstypCombo(cmbAuftragstyp, standard.text);
             fuelleZCombo(QStringLiteral("zzahlungsart"), cmbZahlungsart);
             fuelleMitarbeiterCombo(cmbVorgangMitarbeiter, -1);
             cmbVorgangMitarbeiter->insertItem(0, QString(), -1);

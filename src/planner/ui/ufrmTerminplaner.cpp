@@ -62,7 +62,7 @@ QToolButton* knopf(QWidget* eltern, const char* name, const QString& text, const
 
 double arbeitsdatum()
 {
-    return std::floor(tdArbeitsdatum.datum != 0 ? tdArbeitsdatum.datum : tagesnummerAusDatum(heute()));
+    return tagesnummerAusDatum(arbeitsdatumOderHeute());
 }
 
 QString uhrzeit(int minute)

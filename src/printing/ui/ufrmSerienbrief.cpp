@@ -8,6 +8,7 @@
 #include "uFarben.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
+#include "uSchema.h"
 #include "uTextFormat.h"
 #include "uFuellen.h"
 #include "uGlobal.h"
@@ -167,7 +168,7 @@ QWidget* TfrmSerienbrief::baueQuelle()
     const TSortierung sortierung = liesSortierung(QStringLiteral("frmBesitzer"));
     m_sortFeld = sortierung.feld.isEmpty() ? QStringLiteral("name") : sortierung.feld;
     m_sortRichtung = sortierung.richtung;
-    fuelleSortierCombo(m_cmbSortier, QStringLiteral("SELECT * FROM besitzer LIMIT 1"), m_sortFeld);
+    fuelleSortierCombo(m_cmbSortier, spaltenVon(QStringLiteral("besitzer")), m_sortFeld);
     m_btnSort->setText(m_sortRichtung == 1 ? QStringLiteral("A-Z") : QStringLiteral("Z-A"));
     m_tgvKd = benannt(new TTagViewer(teil), "tgvKd");
     m_tgvKd->SetText(QString());

@@ -217,7 +217,7 @@ bool TfrmService::anpassungMwSt()
 {
     double satz = 0;
     try {
-        satz = textZuZahl(cmbMwSt->currentText());
+        satz = eingabeZuZahl(cmbMwSt->currentText());
     } catch (const EFehler&) {
         dialoge().meldung(TMeldungsArt::Warnung, _("Bitte wählen Sie einen MwSt-Satz."), windowTitle());
         return false;
