@@ -2,7 +2,7 @@
 # Builds every fuzz target of fuzz/ with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ and runs each for a given time.
 #
-#   scripts/fuzz.sh [-s SECONDS] [-j BUILD_JOBS] [-p RUNS_AT_ONCE] [--build-only] [TARGET...]
+#   scripts/fuzz.sh [-s SECONDS] [-j BUILD_JOBS | -jBUILD_JOBS] [-p RUNS_AT_ONCE] [--build-only] [TARGET...]
 #
 #   -s  seconds per target (default 300)
 #   -j  parallel compile jobs (default 3)
@@ -24,6 +24,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     -s) sekunden="$2"; shift 2 ;;
     -j) jobs="$2"; shift 2 ;;
+    -j[0-9]*) jobs="${1#-j}"; shift ;;
     -p) gleichzeitig="$2"; shift 2 ;;
     --build-only) nurBauen=1; shift ;;
     -h|--help) sed -n '2,14p' "$0"; exit 0 ;;

@@ -201,7 +201,7 @@ void TFormMasterDetail::zeigeListenAnsicht()
     ansichtGewechselt();
 }
 
-// ---- Parts handed over --------------------------------------------------------
+// ---- Widgets handed over ------------------------------------------------------
 
 void TFormMasterDetail::setzeHauptliste(TListenAnsicht* liste, int klickSpalten)
 {

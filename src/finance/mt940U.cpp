@@ -187,7 +187,7 @@ struct TText86 {
     QByteArray verwendung;
 };
 
-// The lines of a text joined as the Part's multi-purpose field shows them:
+// The lines of a text joined as the statement's multi-purpose field shows them:
 // after one blank, except after a line of the format's full 65 characters,
 // which the bank cut by width (inside a word or a number): that one joins
 // the next without a blank.

@@ -1,6 +1,7 @@
 #include "uRegistrierung.h"
 
 #include "uAuftragsRegistrierung.h"
+#include "uDatenaustauschBefehle.h"
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
@@ -10,6 +11,8 @@
 #include "uPferdeFenster.h"
 #include "uPlanerRegistrierung.h"
 #include "uShellFenster.h"
+#include "uTransferBefehle.h"
+#include "uWartungsFenster.h"
 #include "ufrmBesitzer.h"
 #include "ufrmDrucken.h"
 #include "ufrmSerienbrief.h"
@@ -17,14 +20,18 @@
 
 #include <QApplication>
 
-// Each window library offers one function that registers its windows,
-// commands and counters (e.g. registriereAdressenFenster() in
-// src/addresses/ui); a new library's call is added here. What no library
-// registers says so when chosen (meldeNochNichtVerfuegbar).
+// Every window library registers its windows, commands and counters through
+// its own functions (e.g. registriereAdressenFenster() in src/addresses/ui,
+// registriereTransferBefehle() in src/exchange/ui); all of them are called
+// here, and so are a new library's. What no library registers says so when
+// chosen (meldeNochNichtVerfuegbar).
 void registriereSubsysteme()
 {
     registriereHauptfensterZaehler();
     registriereShellFenster();
+    registriereTransferBefehle();
+    registriereWartungsFenster();
+    registriereDatenaustauschBefehle();
     registriereEinstellungsFenster();
     registriereFensterBefehle();
     registriereAdressenFenster();

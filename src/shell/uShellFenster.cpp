@@ -1,12 +1,9 @@
 #include "uShellFenster.h"
 
 #include "uAllgemein.h"
-#include "uDatenaustauschBefehle.h"
 #include "uDruckFunctions.h"
 #include "uFensterRegister.h"
 #include "uMailBefehle.h"
-#include "uTransferBefehle.h"
-#include "uWartungsFenster.h"
 #include "ufrmInternet.h"
 #include "ufrmAktuell.h"
 #include "ufrmMandanten.h"
@@ -28,8 +25,5 @@ void registriereShellFenster()
                       [] { pruefeEMail(herstellerEMail(), QString(), QString()); });
     // The whole database with every customer leaves the computer.
     registriereBefehl(QStringLiteral("mnuEMail"), TModul::Hauptkonto, [] { sendeDatenPerMail(); });
-    registriereTransferBefehle();
     registriereInfoBefehle();
-    registriereWartungsFenster();
-    registriereDatenaustauschBefehle();
 }

@@ -2,7 +2,7 @@
 // the list with its search, a supplier saved with its reachable hours and
 // creditor number, the cash-book and article jumps, the recycle bin; and
 // the window on the demo database.
-#include "../horses/PferdTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestFenster.h"

@@ -2,7 +2,7 @@
 // staff member saved with the proposed number and the initials, the colour
 // written at once, the orders and cash-book jumps, the recycle bin; and the
 // window on the demo database.
-#include "../horses/PferdTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestFenster.h"

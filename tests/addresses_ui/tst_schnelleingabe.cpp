@@ -1,7 +1,7 @@
 // The two quick entries without a window: reading the free text, and what
 // one save writes, in which order, or, when a step fails, not at all.
 #include "../data/DBTestHilfe.h"
-#include "../horses/PferdTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "schnellEingabeU.h"

@@ -2,7 +2,7 @@
 // their menu commands, filled, saved, and drawn on the demo database.
 #include "../data/DBTestHilfe.h"
 #include "TestOrdner.h"
-#include "../horses/PferdTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"

@@ -2,7 +2,7 @@
 // list over the three tables with its kinds and switches, an entry edited
 // through its dialog into its own table, the export through the shared list
 // export; and the window on the demo database.
-#include "../horses/PferdTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestFenster.h"

@@ -1,4 +1,5 @@
 #include "TestDateien.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uPLZOrte.h"

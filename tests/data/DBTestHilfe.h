@@ -3,6 +3,7 @@
 // schema of its own, an empty company database, the first value of a query,
 // and reading a journal back.
 #include "TestDateien.h"
+#include "TestDb.h"
 #include "uDB.h"
 #include "uSchema.h"
 

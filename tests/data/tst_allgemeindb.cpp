@@ -1,4 +1,5 @@
 #include "TestDateien.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "uAllgemeinDB.h"
 #include "uDB.h"

@@ -1,6 +1,7 @@
 // A connection keeps the compiled statements of its queries: what a query
 // answers never depends on what ran before it.
 #include "TestDateien.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDBIntern.h"

@@ -1,5 +1,6 @@
 // Connection and result sets.
 #include "TestDateien.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDB_Help.h"

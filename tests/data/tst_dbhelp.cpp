@@ -1,5 +1,6 @@
 // SQL literal helpers and the template filler.
 #include "TestDateien.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDB_Help.h"

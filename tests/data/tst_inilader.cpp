@@ -4,7 +4,7 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uIniLaden.h"
-#include "uTranslateBaum.h"
+#include "uTranslate.h"
 #include "uOrdner.h"
 #include "uUhr.h"
 
@@ -162,12 +162,13 @@ private Q_SLOTS:
     void summenUebersetzt()
     {
         neueDaten(QStringLiteral("en"));
-        QObject wurzel;
+        // The language switch as the start makes it, without a window to
+        // translate: the totals' words need only the language code.
         setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
-        TranslateProperties(&wurzel);
+        leiteSprachcodeAb();
         ladeEinstellungenIni();
         setzeUebersetzung(QStringLiteral("deutsch"), testBinOrdner() + QStringLiteral("/"));
-        TranslateProperties(&wurzel);
+        leiteSprachcodeAb();
         QCOMPARE(Summe1, QStringLiteral("Net amount"));
         QCOMPARE(Summe6, QStringLiteral("Invoice amount with credit"));
     }

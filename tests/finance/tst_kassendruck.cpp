@@ -3,7 +3,6 @@
 // rate; receipts of cash entries and of paid orders with the paid box.
 #include "KasseTestHilfe.h"
 #include "TestOrdner.h"
-#include "TestBild.h"
 #include "TestMain.h"
 #include "uDruckLauf.h"
 #include "uDruckFormulare.h"
@@ -11,6 +10,7 @@
 #include "uKassenDruck.h"
 #include "uReportAusgabe.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace {

@@ -4,7 +4,7 @@
 // lines stored by OK with the appointments' remark, and the horses of a cash
 // entry not stored yet handed back. Each is reached the way a user reaches it.
 #include "../controls/ControlsTestHilfe.h"
-#include "../horses/PferdTestHilfe.h"
+#include "PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDialoge.h"
 #include "TestMain.h"

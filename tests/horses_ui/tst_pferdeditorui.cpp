@@ -2,7 +2,7 @@
 // file, a horse's colours kept in its colour scale, a new region drawn and
 // named, the question before closing with changes, a damaged file refused.
 #include "../controls/ControlsTestHilfe.h"
-#include "../horses/PferdTestHilfe.h"
+#include "PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uGlobal.h"

@@ -4,7 +4,7 @@
 // recycle bin, the stance chooser; and the window on the demo database.
 #include "../controls/ControlsTestHilfe.h"
 #include "TestBild.h"
-#include "../horses/PferdTestHilfe.h"
+#include "PferdUiHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "besitzerU.h"

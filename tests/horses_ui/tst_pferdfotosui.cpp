@@ -3,7 +3,7 @@
 // with their descriptions, fitting and actual size; the viewer serves every
 // photo of the program.
 #include "../controls/ControlsTestHilfe.h"
-#include "../horses/PferdTestHilfe.h"
+#include "PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"

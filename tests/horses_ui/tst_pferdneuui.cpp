@@ -3,7 +3,7 @@
 // cancelling and missing names leave.
 #include "../data/DBTestHilfe.h"
 #include "TestBild.h"
-#include "../horses/PferdTestHilfe.h"
+#include "PferdUiHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "uDB.h"

@@ -2,7 +2,7 @@
 // and that choosing only writes nothing.
 #include "../data/DBTestHilfe.h"
 #include "TestBild.h"
-#include "../horses/PferdTestHilfe.h"
+#include "PferdUiHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "pferdU.h"

@@ -4,7 +4,7 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
-#include "../horses/PferdTestHilfe.h"
+#include "PferdUiHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "TestSeitenDb.h"

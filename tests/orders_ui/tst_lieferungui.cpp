@@ -2,7 +2,7 @@
 // window's "Lieferung" for a supplier order only, shows the stored state,
 // "ja" fills today's date and the ordered counts, and OK books the stock.
 #include "../controls/ControlsTestHilfe.h"
-#include "../horses/PferdTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uGlobal.h"

@@ -9,9 +9,8 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uTerminListe.h"
-#include "uTranslateBaum.h"
+#include "uTranslate.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -459,11 +458,13 @@ private Q_SLOTS:
         QFETCH(QString, gespeichert);
         QFETCH(QString, englisch);
         QCOMPARE(terminTextInSprache(gespeichert), gespeichert);
+        // The language switch as the start makes it, without a window to
+        // translate: the words of the list need only the language code.
         setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
-        TranslateProperties(qApp);
+        leiteSprachcodeAb();
         const QString ergebnis = terminTextInSprache(gespeichert);
         setzeUebersetzung(QStringLiteral("deutsch"), QString());
-        TranslateProperties(qApp);
+        leiteSprachcodeAb();
         QCOMPARE(ergebnis, englisch);
     }
 };

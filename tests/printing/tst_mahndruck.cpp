@@ -8,7 +8,6 @@
 #include "RechnungTestHilfe.h"
 #include "TestOrdner.h"
 #include "ReportTestHilfe.h"
-#include "TestBild.h"
 #include "TestMain.h"
 #include "offenePostenU.h"
 #include "uDruckLauf.h"

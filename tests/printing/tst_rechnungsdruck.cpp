@@ -5,7 +5,6 @@
 // own header, and each one archived alone; e-mail with one file per invoice.
 #include "RechnungTestHilfe.h"
 #include "TestOrdner.h"
-#include "TestBild.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
 #include "auftragSummenU.h"

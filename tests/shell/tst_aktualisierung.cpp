@@ -4,6 +4,7 @@
 // Also the side databases of the first steps, fetched only when their
 // checksum, integrity and table are right.
 #include "TestDateien.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "TestWebDav.h"
 #include "erstSchritteU.h"

@@ -3,6 +3,7 @@
 // any write, the journal header, the side databases, the user of the run).
 #include "AnmeldeTestHilfe.h"
 #include "TestDateien.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "uDB_Sicherung.h"
 #include "uDruckLauf.h"

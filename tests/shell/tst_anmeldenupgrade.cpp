@@ -4,6 +4,7 @@
 #include "../data/AltDbHilfe.h"
 #include "AnmeldeTestHilfe.h"
 #include "TestDateien.h"
+#include "TestDb.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uDB_Update.h"

@@ -1,7 +1,5 @@
 #include "TestDateien.h"
 
-#include "uDB.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,13 +17,4 @@ QByteArray liesDatei(const QString& pfad)
 {
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-std::unique_ptr<TDBase> neueDb(const QString& pfad, const QString& skript)
-{
-    QFile::remove(pfad);
-    schreibeDatei(pfad);
-    auto db = std::make_unique<TDBase>(pfad);
-    if (!skript.isEmpty()) db->fuehreSkriptAus(skript);
-    return db;
 }

@@ -46,7 +46,7 @@ bool meldeTestAn(const char* datei, TTestLauf lauf)
     return true;
 }
 
-int fuehreTestAus(int argc, char** argv)
+int fuehreTestAus(int argc, char** argv, TAnwendungBau baueAnwendung)
 {
     const auto gefunden = argc < 2 ? angemeldeteTests().end() : angemeldeteTests().find(argv[1]);
     if (gefunden == angemeldeteTests().end()) {
@@ -61,7 +61,7 @@ int fuehreTestAus(int argc, char** argv)
     argumente.push_back(nullptr);
     int anzahl = argc - 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(anzahl, argumente.data());
+    const std::unique_ptr<QCoreApplication> app = baueAnwendung(anzahl, argumente.data());
     bereiteTestUmgebungVor();
     return gefunden->second(anzahl, argumente.data());
 }

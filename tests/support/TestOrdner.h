@@ -5,6 +5,15 @@
 // themselves carry no absolute path and a clone in another folder finds
 // them in the compiler cache.
 #include <QString>
+#include <QtGlobal>
 
 QString testBinOrdner();
 QString testQuellOrdner();
+
+// The folder for pictures of pages: TARNISEL_BILDER when it names one, the
+// test's own temporary folder otherwise.
+inline QString bildOrdner(const QString& testOrdner)
+{
+    const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
+    return ordner.isEmpty() ? testOrdner : ordner;
+}

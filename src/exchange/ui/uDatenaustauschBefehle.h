@@ -3,5 +3,5 @@
 // menu's data-exchange group: the customer export file (mnuExportTXT), the
 // contact import from vCard files (mnuMSOutlook), the text import
 // (mnuCSVDatei) and the calendar and contact export (mnuExMSOutlook).
-// Called once by registriereShellFenster.
+// Called once by registriereSubsysteme.
 void registriereDatenaustauschBefehle();

@@ -8,6 +8,7 @@
 // [USB] Ersatzordner names a folder that stands in for a stick.
 #include "uTransfer.h"
 
+// Called once by registriereSubsysteme.
 void registriereTransferBefehle();
 
 // The files that travel with the whole database of the open company.

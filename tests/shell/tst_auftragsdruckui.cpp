@@ -3,8 +3,8 @@
 // detail is locked; a preview from the same window bills nothing, and a
 // second print draws no new number.
 #include "../orders_ui/AuftragUiHilfe.h"
-#include "RechnungTestHilfe.h"
-#include "ReportTestHilfe.h"
+#include "../printing/RechnungTestHilfe.h"
+#include "../printing/ReportTestHilfe.h"
 #include "TestMain.h"
 #include "uProzess.h"
 #include "ufrmDrucken.h"

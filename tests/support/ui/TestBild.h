@@ -2,7 +2,10 @@
 // Pictures of windows: what a picture must show is checked (PRUEFE_BILD),
 // and the picture itself is written for a look by eye only when
 // TARNISEL_BILDER names a folder: tests write nothing outside their temporary
-// folders otherwise.
+// folders otherwise. The folder for pictures of pages is bildOrdner()
+// (TestOrdner.h), which needs no widget.
+#include "TestOrdner.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -14,14 +17,6 @@ inline void speichereBild(QWidget* fenster, const QString& name)
     const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
     if (!ordner.isEmpty())
         fenster->grab().save(QDir(ordner).filePath(name));
-}
-
-// The folder for pictures of pages: TARNISEL_BILDER when it names one, the
-// test's own temporary folder otherwise.
-inline QString bildOrdner(const QString& testOrdner)
-{
-    const QString ordner = qEnvironmentVariable("TARNISEL_BILDER");
-    return ordner.isEmpty() ? testOrdner : ordner;
 }
 
 // What is wrong with the window as the user sees it, one line per fault:

@@ -2,7 +2,7 @@
 // dialog in the window's context, and the list it hands over fills the
 // form with the rows the window shows.
 #include "../controls/ControlsTestHilfe.h"
-#include "../horses/PferdTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestMain.h"
 #include "uDB.h"
 #include "uDruckDaten.h"

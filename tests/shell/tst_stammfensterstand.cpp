@@ -5,7 +5,7 @@
 // the value loaded before. The window's own save brings no second reload.
 #include "../controls/ControlsTestHilfe.h"
 #include "TestOrdner.h"
-#include "../horses/PferdTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"

@@ -1,4 +1,4 @@
-#include "RechnungTestHilfe.h"
+#include "../printing/RechnungTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestDemoDb.h"
 #include "TestDialoge.h"

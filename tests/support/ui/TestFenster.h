@@ -5,7 +5,7 @@
 // emptied, the database closed and the tab hooks reset. A test class derives
 // from TFensterTest, calls richteFensterEin() in its init() and, after
 // closing its windows, raeumeFensterAuf() in its cleanup().
-#include "../controls/ControlsTestHilfe.h"
+#include "../../controls/ControlsTestHilfe.h"
 #include "TestDialoge.h"
 #include "uArbeitsfenster.h"
 

@@ -5,9 +5,9 @@
 // "Original kopieren" brings the shipped template back. Bands and
 // components added, resized and deleted through the window, and the question
 // about unsaved changes when it closes.
-#include "RechnungTestHilfe.h"
+#include "../printing/RechnungTestHilfe.h"
 #include "TestOrdner.h"
-#include "ReportTestHilfe.h"
+#include "../printing/ReportTestHilfe.h"
 #include "TestBild.h"
 #include "TestDateien.h"
 #include "TestDialoge.h"

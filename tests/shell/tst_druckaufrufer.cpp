@@ -2,10 +2,10 @@
 // dialog, on the demo database, hands over the data of every form of its
 // context. The real dialog is opened on each request and every form it
 // offers is shown as preview; each preview has a page with a filled row.
-#include "../horses/PferdTestHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestOrdner.h"
 #include "../orders_ui/AuftragUiHilfe.h"
-#include "RechnungTestHilfe.h"
+#include "../printing/RechnungTestHilfe.h"
 #include "TestMain.h"
 #include "uDruckFormulare.h"
 #include "uReportAusgabe.h"

@@ -2,10 +2,10 @@
 // form selected and the forms not built yet disabled, the remembered output
 // in the ini, the checks before an output, and invoices printed, written as
 // PDF and mailed through its buttons.
-#include "RechnungTestHilfe.h"
+#include "../printing/RechnungTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
-#include "ReportTestHilfe.h"
+#include "../printing/ReportTestHilfe.h"
 #include "TestDateien.h"
 #include "TestMain.h"
 #include "uDruckFormulare.h"

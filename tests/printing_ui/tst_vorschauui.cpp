@@ -1,4 +1,4 @@
-#include "ReportTestHilfe.h"
+#include "../printing/ReportTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uDruckFunctions.h"

@@ -4,7 +4,7 @@
 // processor, and printing: the print dialog gets context 17 with form 27,
 // the recipients and the template, and the letters it prints hold one
 // recipient each.
-#include "RechnungTestHilfe.h"
+#include "../printing/RechnungTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TestDateien.h"
