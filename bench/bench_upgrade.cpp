@@ -90,7 +90,7 @@ struct TMessung {
 double skriptLauf(const QString& datei, const QByteArray& skript)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open(datei.toUtf8().constData(), &db) != SQLITE_OK)
+    if (sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         throw EFehler(QStringLiteral("cannot open %1").arg(datei));
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768;", nullptr, nullptr,
                  nullptr);
@@ -108,8 +108,8 @@ double skriptLauf(const QString& datei, const QByteArray& skript)
 }
 
 // The medians of the rounds, each on two fresh copies of the file: the
-// program's work (returning its time) on one, the script on the other; then
-// both end databases must agree.
+// program's work (returning its time) on one, the script on the other, each
+// going first in every other round; then both end databases must agree.
 TMessung messeRunden(int runden, const QString& urbild, const std::function<double(const QString&)>& unsere,
                      const QByteArray& skript, QTemporaryDir& ordner)
 {
@@ -122,8 +122,14 @@ TMessung messeRunden(int runden, const QString& urbild, const std::function<doub
         QFile::remove(b);
         QFile::copy(urbild, a);
         QFile::copy(urbild, b);
-        unsereRunden.push_back(unsere(a));
-        basisRunden.push_back(skriptLauf(b, skript));
+        // The sides take turns at going first.
+        if (runde % 2) {
+            basisRunden.push_back(skriptLauf(b, skript));
+            unsereRunden.push_back(unsere(a));
+        } else {
+            unsereRunden.push_back(unsere(a));
+            basisRunden.push_back(skriptLauf(b, skript));
+        }
         if (const QString unterschied = vergleicheDatenbanken(a, b); !unterschied.isEmpty())
             throw EFehler(QStringLiteral("the end databases differ: ") + unterschied.left(2000));
     }
