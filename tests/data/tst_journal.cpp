@@ -248,7 +248,8 @@ private Q_SLOTS:
 
     // Updates and deletes of one form run one compiled statement too: the
     // rows must come out as each line compiled by itself leaves them. A
-    // number after ORDER BY names a column, never a value.
+    // number after ORDER BY names a column, never a value, in an insert's
+    // values as well.
     void gleicheFormenBeiAenderungUndLoeschung()
     {
         QStringList zeilen;
@@ -265,7 +266,8 @@ private Q_SLOTS:
                << QStringLiteral("DELETE FROM artikel WHERE text='O''Brien' AND rowid > 5;")
                << QStringLiteral("DELETE FROM artikel WHERE text='Eisen 6';")
                << QStringLiteral("DELETE FROM artikel WHERE text=x'45';")
-               << QStringLiteral("UPDATE artikel SET menge=menge+1 WHERE rowid IN (1, 3, 5);");
+               << QStringLiteral("UPDATE artikel SET menge=menge+1 WHERE rowid IN (1, 3, 5);")
+               << QStringLiteral("INSERT INTO artikel (text, preis, menge) VALUES ('neu', (SELECT preis FROM artikel ORDER BY 1 LIMIT 1), 5);");
         QStringList journal = {QStringLiteral("Rechner-ID=WXYZ0000_20000000")};
         journal += zeilen;
         TJournalAbgleich e;
