@@ -3,17 +3,20 @@
 // (a) Matching statement rows against open invoices (every pair that may
 //     score found, scored, applied best first), at two sizes: 1,500
 //     invoices and 800 rows, and four times as many. The customers carry
-//     realistic names: 320 surnames drawn unevenly (a few very common, many
-//     rare) and 60 first names, about four invoices each; a row pays one
+//     realistic names: 320 surnames (the demo's 57 alone and joined two
+//     by two) drawn unevenly (a few very common, many rare) and the demo's
+//     80 first names, about four invoices each; a row pays one
 //     invoice by its number, by its digits, by the customer's name and the
 //     amount, or belongs to no invoice. Baseline: the same keyed work in
 //     plain SQL on an in-memory database: the invoices' keys (number
 //     digits, surname with first name, surname with the amount in 50-cent
-//     steps) and the rows' words in indexed tables, one query joining them
+//     steps; of each name its first word, as the program keys them) and the rows' words in indexed tables, one query joining them
 //     to the candidate pairs and scoring each (instr on the lower-cased
 //     texts), keeping those of 2 points or more in order of score.
 //     Target: ratio <= 2 at each size; the larger size within 5 times the
-//     smaller (linear growth).
+//     smaller (linear growth). The surnames do not grow with the data, so
+//     each name's invoices do: a row meets more candidates at the larger
+//     size, on both sides alike.
 // (b) Reading a delimited file of 5,000 rows and checking each against
 //     100,000 hashes already booked in buchung, against reading the same
 //     file without the check. Target: ratio <= 1.5.
@@ -22,6 +25,7 @@
 #include "BenchStart.h"
 #include "bankGebuchtU.h"
 #include "kontoauszugU.h"
+#include "uDemoNamen.h"
 #include "uDB.h"
 #include "zahlungsAbgleichU.h"
 
@@ -33,6 +37,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <iterator>
 #include <functional>
 
 namespace {
@@ -47,16 +52,27 @@ int runden()
     return benchRunden(7);
 }
 
-const char* const kSilben[] = {"Ber", "Hof", "Lin", "Mar", "Sch", "Wal", "Kra", "Bra",
-                               "Sei", "Fri", "Hen", "Kel", "Rot", "Wei", "Zim", "Lüd"};
-const char* const kEndungen[] = {"mann", "er", "ner", "berg", "ke", "feld", "hardt", "bach", "ler", "dorf",
-                                 "mayer", "huber", "sen", "inger", "rich", "stein", "wald", "ig", "ow", "eck"};
-const char* const kVornamen[] = {
-    "Anna", "Hans", "Eva", "Karl", "Lena", "Paul", "Marie", "Jonas", "Sophie", "Lukas", "Emma", "Felix",
-    "Mia", "Leon", "Hannah", "Ben", "Lea", "Elias", "Clara", "Noah", "Lina", "Finn", "Ida", "Emil",
-    "Greta", "Anton", "Frieda", "Moritz", "Jana", "Tim", "Sarah", "Jan", "Laura", "Max", "Julia", "Tom",
-    "Nina", "Erik", "Petra", "Uwe", "Heike", "Jürgen", "Sabine", "Dirk", "Karin", "Rolf", "Birgit", "Olaf",
-    "Ute", "Bernd", "Gisela", "Horst", "Ingrid", "Dieter", "Renate", "Klaus", "Monika", "Wolfgang", "Ursula", "Peter"};
+// The demo's surnames, alone and joined two by two ("Müller-Behrens"), give
+// the surnames; its first names the first names.
+constexpr int kEinfach = int(std::size(demo::nachnamen));
+constexpr int kNachnamen = 320;
+constexpr int kVornamen = int(std::size(demo::vornamenWeiblich) + std::size(demo::vornamenMaennlich));
+
+QString nachnameNr(int i)
+{
+    if (i < kEinfach)
+        return QString::fromUtf8(demo::nachnamen[i]);
+    const int j = i - kEinfach;
+    return QString::fromUtf8(demo::nachnamen[j % kEinfach]) + QLatin1Char('-') +
+           QString::fromUtf8(demo::nachnamen[(j / kEinfach + 1 + j % kEinfach) % kEinfach]);
+}
+
+QString zufallsVorname(QRandomGenerator& z)
+{
+    const int i = z.bounded(kVornamen);
+    const int w = int(std::size(demo::vornamenWeiblich));
+    return QString::fromUtf8(i < w ? demo::vornamenWeiblich[i] : demo::vornamenMaennlich[i - w]);
+}
 
 struct TFall {
     QVector<TOffeneRechnung> rechnungen;
@@ -67,8 +83,7 @@ struct TFall {
 QString nachname(QRandomGenerator& z)
 {
     const double u = z.generateDouble();
-    const int i = int(u * u * 320);
-    return QString::fromUtf8(kSilben[i % 16]) + QString::fromUtf8(kEndungen[i / 16]);
+    return nachnameNr(int(u * u * kNachnamen));
 }
 
 TFall fall(int faktor)
@@ -80,7 +95,7 @@ TFall fall(int faktor)
     QStringList namen, vornamen;
     for (int k = 0; k < kunden; ++k) {
         namen << nachname(z);
-        vornamen << QString::fromUtf8(kVornamen[z.bounded(60)]);
+        vornamen << zufallsVorname(z);
     }
     for (int i = 0; i < rechnungen; ++i) {
         const int k = z.bounded(kunden);
@@ -117,7 +132,7 @@ TFall fall(int faktor)
             zeile.betrag += z.bounded(2) * 20;
             break;
         default:
-            zeile.name = QString::fromUtf8(kVornamen[z.bounded(60)]) + QLatin1Char(' ') + nachname(z);
+            zeile.name = zufallsVorname(z) + QLatin1Char(' ') + nachname(z);
             zeile.verwendung = QStringLiteral("Miete Weide Maerz 2024 Vertrag %1").arg(z.bounded(100000));
             zeile.betrag = 1000 + z.bounded(90000);
         }
@@ -163,6 +178,14 @@ QStringList woerter(const QString& text)
         i = e;
     }
     return w;
+}
+
+QString erstesWort(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isLetter())
+        ++i;
+    return text.left(i);
 }
 
 void binde(sqlite3_stmt* st, int i, const QString& text)
@@ -220,9 +243,12 @@ int basisAbgleich(const TFall& f)
         sqlite3_bind_int64(r, 7, x.offen);
         sqlite3_step(r);
         sqlite3_reset(r);
+        // Keyed, like the program, by the first word of each name: a row's
+        // words are letter runs, so "müller-behrens" is found as "müller".
+        const QString nameWort = erstesWort(name), vornameWort = erstesWort(vorname);
         schluessel(ziffern, ri);
-        schluessel(name + QLatin1Char('|') + vorname, ri);
-        schluessel(name + QStringLiteral("|#") + QString::number(x.offen / 50), ri);
+        schluessel(nameWort + QLatin1Char('|') + vornameWort, ri);
+        schluessel(nameWort + QStringLiteral("|#") + QString::number(x.offen / 50), ri);
     }
     for (int zi = 0; zi < f.auszug.zeilen.size(); ++zi) {
         const TAuszugsZeile& x = f.auszug.zeilen.at(zi);
@@ -270,14 +296,23 @@ int basisAbgleich(const TFall& f)
     return paare;
 }
 
-// Ours and the baseline at one size; returns the median of ours.
-double abgleich(int faktor)
+struct TGroessenZeit {
+    double unser = 0;              // medians
+    double basis = 0;
+};
+
+// Ours and the baseline at one size; returns both medians.
+TGroessenZeit abgleich(int faktor)
 {
     const TFall f0 = fall(faktor);
     std::vector<double> unser, basis;
     int zugeordnet = 0, paare = 0;
     for (int runde = 0; runde < runden(); ++runde) {
+        // A copy of its own, as the window holds: sharing with f0 would
+        // time the copy on the first write.
         TFall f = f0;
+        f.rechnungen.detach();
+        f.auszug.zeilen.detach();
         unser.push_back(miss([&] { ordneZahlungenZu(f.rechnungen, f.auszug); }));
         zugeordnet = int(std::count_if(f.auszug.zeilen.cbegin(), f.auszug.zeilen.cend(),
                                        [](const TAuszugsZeile& z) { return !z.rechnungen.isEmpty(); }));
@@ -287,7 +322,7 @@ double abgleich(int faktor)
                 int(f0.rechnungen.size()), int(f0.auszug.zeilen.size()), zugeordnet, paare);
     const QByteArray name = faktor == 1 ? QByteArray("bank_matching") : QByteArray("bank_matching_x") + QByteArray::number(faktor);
     melde(name.constData(), median(unser), median(basis), "2");
-    return median(unser);
+    return {median(unser), median(basis)};
 }
 
 QByteArray datei()
@@ -366,11 +401,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     richteDeutschesFormatEin();
-    const double klein = abgleich(1);
-    const double gross = abgleich(4);
-    std::printf("bank_matching growth (4 times the invoices and rows): ours %.2f ms, baseline %.2f ms, ratio %.2f "
-                "(target <= 5)\n",
-                gross, klein, gross / klein);
+    const TGroessenZeit klein = abgleich(1);
+    const TGroessenZeit gross = abgleich(4);
+    std::printf("bank_matching growth (4 times the invoices and rows): ours %.2f -> %.2f ms, %.2f times "
+                "(target <= 5); baseline %.2f -> %.2f ms, %.2f times\n",
+                klein.unser, gross.unser, gross.unser / klein.unser, klein.basis, gross.basis,
+                gross.basis / klein.basis);
     lesen();
     return 0;
 }

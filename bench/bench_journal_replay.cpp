@@ -9,7 +9,8 @@
 // and line breaks (written by sqlText with replace()).
 // Baseline: `sqlite3 copy.db3 < script`, the script being BEGIN; the same
 // lines with each "%d" written as last_insert_rowid(); COMMIT; (process start
-// included). Target: ratio <= 1.3.
+// included). Target: ratio <= 0.8: the program compiles each form of line
+// once, the shell every line.
 // The same for a journal of an earlier version (no line numbers, no
 // signature) replayed under the main account's override on the empty company
 // database: 100,000 inserts of customers, each with its own values, and their
@@ -98,7 +99,7 @@ bool vergleiche(const char* name, const QString& cli, const QString& urbild, con
     std::printf("%s (%d journal lines; rows afterwards: ours %d, sqlite3 %d)\n", name, zeilen, kundenUnsere,
                 kundenBasis);
     const double mittelUnsere = median(unsere), mittelBasis = median(basis);
-    std::printf("%s: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.3)\n", name, mittelUnsere, mittelBasis,
+    std::printf("%s: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 0.8)\n", name, mittelUnsere, mittelBasis,
                 mittelUnsere / mittelBasis);
     return kundenUnsere == kundenBasis;
 }

@@ -19,7 +19,7 @@
 //     Target: ratio <= 3. The same once more on a copy of the database in a
 //     RAM-backed folder (/dev/shm), the sync settings unchanged: what the
 //     program adds beyond the disk's waits. Target: ratio <= 3.
-//     Both sides take turns over 3 rounds of 1,000 orders each; the medians
+//     Both sides take turns over 5 rounds of 1,000 orders each; the medians
 //     are compared, since one round alone follows the machine's moods.
 #include "BenchMedian.h"
 #include "auftragListeU.h"
@@ -48,7 +48,7 @@ namespace {
 constexpr int kAuftraege = 100000;
 constexpr int kRunden = 15;
 constexpr int kNeueAuftraege = 1000;
-constexpr int kNeuanlageRunden = 3;
+constexpr int kNeuanlageRunden = 5;
 
 bool istTextSpalte(const QString& spalte)
 {

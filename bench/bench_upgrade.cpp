@@ -5,23 +5,27 @@
 // refers to them (orders, order lines, order horses, appointments, hoof
 // protocols, diseases, profiles, cash entries, cash horses, notes), brought
 // to the shape before the renumbering by the program's own steps. Baseline:
-// the same temporary-map script (renummerierungsSkript) run through the
-// sqlite3 command-line program in one transaction on a copy of the same file
-// (process start included), with the connection settings of the program.
+// the same temporary-map script (renummerierungsSkript) run in one
+// transaction on a copy of the same file by sqlite3_exec on a plain
+// connection of this process with the program's connection settings.
 // Target: ratio <= 2. Both end databases are compared table by table.
 //
 // upgrade: the whole upgrade (aktualisiereDb with the program's steps and the
 // services of the login) of a generated database of the first version with
 // 5,000 customers, 8,000 horses, 50,000 orders and 200,000 order lines (and
 // 20,000 rows in each further table that refers to horses) up to 8.8.
-// Baseline: a set-based script through the sqlite3 command-line program that
-// produces the same end state: every statement of the upgrade that writes
+// Baseline: a set-based script, run like the renumbering's, that produces
+// the same end state: every statement of the upgrade that writes
 // (each step's transaction included), as a traced run of the program wrote
 // it, except that the order amounts and address texts, which the program
 // computes order by order through the services, are computed by one UPDATE
 // over all orders. Target: ratio <= 3. Both end databases are compared table
 // by table.
+// The baselines run the same statements as the program, or fewer, on the
+// same engine without a process start: the program can only come close.
+// Medians of 5 rounds (BENCH_RUNDEN overrides).
 #include "BenchMedian.h"
+#include "BenchStart.h"
 #include "BenchVergleich.h"
 #include "uAltDatenbank.h"
 #include "uDB.h"
@@ -37,8 +41,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -82,27 +84,34 @@ struct TMessung {
     double basis = 0;
 };
 
-// Runs the script through the command-line program on the file; the time in ms.
-double sqlite3Lauf(const QString& cli, const QString& datei, const QByteArray& skript)
+// Runs the script on the file through a plain connection of this process
+// with the program's connection settings; the time in ms (the opening, as
+// on the program's side, not counted).
+double skriptLauf(const QString& datei, const QByteArray& skript)
 {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(datei.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        throw EFehler(QStringLiteral("cannot open %1").arg(datei));
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768;", nullptr, nullptr,
+                 nullptr);
     QElapsedTimer uhr;
     uhr.start();
-    QProcess p;
-    p.start(cli, {datei});
-    p.write(skript);
-    p.closeWriteChannel();
-    p.waitForFinished(600000);
+    char* fehler = nullptr;
+    const int rc = sqlite3_exec(db, skript.constData(), nullptr, nullptr, &fehler);
     const double ms = uhr.nsecsElapsed() / 1e6;
-    if (p.exitCode() != 0 || !p.readAllStandardError().isEmpty())
-        throw EFehler(QStringLiteral("sqlite3 failed on %1").arg(datei));
+    const QString text = QString::fromUtf8(fehler ? fehler : "");
+    sqlite3_free(fehler);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw EFehler(QStringLiteral("the script failed on %1: %2").arg(datei, text));
     return ms;
 }
 
 // The medians of the rounds, each on two fresh copies of the file: the
-// program's work (returning its time) on one, the script on the other; then
-// both end databases must agree.
+// program's work (returning its time) on one, the script on the other, each
+// going first in every other round; then both end databases must agree.
 TMessung messeRunden(int runden, const QString& urbild, const std::function<double(const QString&)>& unsere,
-                     const QString& cli, const QByteArray& skript, QTemporaryDir& ordner)
+                     const QByteArray& skript, QTemporaryDir& ordner)
 {
     TMessung m;
     std::vector<double> unsereRunden, basisRunden;
@@ -113,8 +122,14 @@ TMessung messeRunden(int runden, const QString& urbild, const std::function<doub
         QFile::remove(b);
         QFile::copy(urbild, a);
         QFile::copy(urbild, b);
-        unsereRunden.push_back(unsere(a));
-        basisRunden.push_back(sqlite3Lauf(cli, b, skript));
+        // The sides take turns at going first.
+        if (runde % 2) {
+            basisRunden.push_back(skriptLauf(b, skript));
+            unsereRunden.push_back(unsere(a));
+        } else {
+            unsereRunden.push_back(unsere(a));
+            basisRunden.push_back(skriptLauf(b, skript));
+        }
         if (const QString unterschied = vergleicheDatenbanken(a, b); !unterschied.isEmpty())
             throw EFehler(QStringLiteral("the end databases differ: ") + unterschied.left(2000));
     }
@@ -123,15 +138,15 @@ TMessung messeRunden(int runden, const QString& urbild, const std::function<doub
     return m;
 }
 
-// The connection settings of the program, then the statements in one transaction.
+// The statements in one transaction.
 QByteArray alsSkript(const QStringList& anweisungen)
 {
-    QByteArray skript = "PRAGMA synchronous=NORMAL;\nPRAGMA temp_store=MEMORY;\nBEGIN;\n";
+    QByteArray skript = "BEGIN;\n";
     for (const QString& anweisung : anweisungen) skript += anweisung.toUtf8() + '\n';
     return skript + "COMMIT;\n";
 }
 
-TMessung messeRenummerierung(const QString& cli, QTemporaryDir& ordner)
+TMessung messeRenummerierung(QTemporaryDir& ordner)
 {
     const QString urbild = ordner.filePath(QStringLiteral("renummerierung.db3"));
     TAltUmfang umfang;
@@ -156,7 +171,7 @@ TMessung messeRenummerierung(const QString& cli, QTemporaryDir& ordner)
         korrigiereIDs(db, {});
         return uhr.nsecsElapsed() / 1e6;
     };
-    return messeRunden(5, urbild, renummeriere, cli, skript, ordner);
+    return messeRunden(benchRunden(5), urbild, renummeriere, skript, ordner);
 }
 
 // The statements of a connection that write, in order (transaction
@@ -226,12 +241,12 @@ QByteArray mengenbasiertesSkript(const QStringList& spur)
         }
         anweisungen << (sql.endsWith(QLatin1Char(';')) ? sql : sql + QLatin1Char(';'));
     }
-    QByteArray skript = "PRAGMA synchronous=NORMAL;\nPRAGMA temp_store=MEMORY;\n";
+    QByteArray skript;
     for (const QString& anweisung : anweisungen) skript += anweisung.toUtf8() + '\n';
     return skript;
 }
 
-TMessung messeUpgrade(const QString& cli, QTemporaryDir& ordner)
+TMessung messeUpgrade(QTemporaryDir& ordner)
 {
     const QString urbild = ordner.filePath(QStringLiteral("upgrade.db3"));
     TAltUmfang umfang;
@@ -248,7 +263,7 @@ TMessung messeUpgrade(const QString& cli, QTemporaryDir& ordner)
     upgradeLauf(spurDatei, &spur);
     const QByteArray skript = mengenbasiertesSkript(spur);
 
-    return messeRunden(5, urbild, [](const QString& datei) { return upgradeLauf(datei); }, cli, skript, ordner);
+    return messeRunden(benchRunden(5), urbild, [](const QString& datei) { return upgradeLauf(datei); }, skript, ordner);
 }
 
 } // namespace
@@ -260,22 +275,17 @@ int main(int argc, char** argv)
     sRechnerID = QStringLiteral("BENCH000");
     sVersion = QStringLiteral("8.8.0.0");
     setzeDialogDienst(std::make_unique<TStilleDialoge>());
-    const QString cli = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (cli.isEmpty()) {
-        std::printf("upgrade: sqlite3 command-line program not found\n");
-        return 1;
-    }
     QTemporaryDir ordner;
     sIniDatei = ordner.filePath(QStringLiteral("tarnisel.ini"));
     // The version rows of every run carry the same moment.
     setzeTestUhr(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
     try {
-        const TMessung r = messeRenummerierung(cli, ordner);
+        const TMessung r = messeRenummerierung(ordner);
         std::printf("bench_upgrade (renumbering: 5,000 customers, 20,000 horses, 50,000 rows per referring table; "
                     "end databases equal)\n");
         std::printf("renumbering: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", r.unsere, r.basis,
                     r.unsere / r.basis);
-        const TMessung u = messeUpgrade(cli, ordner);
+        const TMessung u = messeUpgrade(ordner);
         std::printf("bench_upgrade (upgrade 1.0 -> 8.8: 5,000 customers, 8,000 horses, 50,000 orders, 200,000 lines; "
                     "end databases equal)\n");
         std::printf("upgrade: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", u.unsere, u.basis,

@@ -695,13 +695,14 @@ QByteArray inhaltsHash(const std::vector<TJournalZeile>& zeilen, int start)
     return h.result().toHex();
 }
 
-// An INSERT ... VALUES line (or an id update) in a form with its values
-// taken out: the text with each literal after VALUES (SET) written as "?",
-// and the literals. Lines of
-// one form are compiled once and then only bound and run: an old journal
-// holds hundreds of thousands of inserts that differ in their values alone,
-// and compiling an insert into a table with many indexes on expressions
-// costs more than running it. Only what binds exactly as it reads is taken
+// An INSERT ... VALUES line, an UPDATE or a DELETE in a form with its values
+// taken out: the text with each literal after VALUES (SET, WHERE) written as
+// "?", and the literals. Lines of one form are compiled once and then only
+// bound and run: an old journal holds hundreds of thousands of inserts that
+// differ in their values alone, a newer one as many updates and deletes by
+// id, and compiling a statement on a table with many indexes on expressions
+// costs more than running it. A number after ORDER BY or GROUP BY names a
+// column, so a line with either is compiled as it is. Only what binds exactly as it reads is taken
 // out: texts in '...' (and in "..." where double-quoted strings are on, which
 // in a VALUES list name no column), integers that fit 64 bits, decimals of at
 // most 15 digits without exponent. Any other token (NULL, functions, blobs,
@@ -752,7 +753,7 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort 
 {
     qsizetype p = 0;
     const QByteArray erstes = erstesWort(z, p);
-    if (erstes != "INSERT" && erstes != "UPDATE") return false;
+    if (erstes != "INSERT" && erstes != "UPDATE" && erstes != "DELETE") return false;
     const qsizetype n = z.size();
     const qsizetype wortLaenge = qsizetype(std::strlen(wort));
     // The keyword outside every quote.
@@ -814,6 +815,9 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort 
         } else if (istWortzeichen(c)) {
             const qsizetype start = p;
             while (p < n && istWortzeichen(z[p])) ++p;
+            if (p - start == 5 && (qstrnicmp(z.constData() + start, "ORDER", 5) == 0 ||
+                                   qstrnicmp(z.constData() + start, "GROUP", 5) == 0))
+                return false;
             f.schluessel += z.mid(start, p - start);
         } else {
             f.schluessel += c;
@@ -1096,16 +1100,19 @@ int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& 
                     if (art == TBenutzerZeilen::TArt::Falsch) return lehneAb(meldungVerstoss(datei, z, grund));
                     kontext.benutzerZeile = art == TBenutzerZeilen::TArt::Passt;
                     kontext.verstoss.clear();
-                    // An insert or id update of a form met before runs its compiled
-                    // statement; the first of a form compiles it (under the
-                    // same authorizer) for the others. A form that does not
+                    // An insert, update or delete of a form met before runs its
+                    // compiled statement; the first of a form compiles it (under
+                    // the same authorizer) for the others. A form that does not
                     // compile leaves the line to the path below, which
-                    // reports it as it reads.
+                    // reports it as it reads. Only an insert's values may be
+                    // double-quoted texts: elsewhere such a token may name a
+                    // column, and the line is compiled as it is.
                     sqlite3_stmt* form = nullptr;
                     TInsertForm insert;
                     if (art == TBenutzerZeilen::TArt::Fremd &&
                         ((istInsert && insertForm(z.sql, e.altesFormat, insert)) ||
-                         (istIdUpdate && insertForm(text, false, insert, "SET")))) {
+                         (wort == "UPDATE" && insertForm(text, false, insert, "SET")) ||
+                         (wort == "DELETE" && insertForm(text, false, insert, "WHERE")))) {
                         form = formen.anweisungen.value(insert.schluessel);
                         if (!form) {
                             sqlite3_stmt* neu = nullptr;

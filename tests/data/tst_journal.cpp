@@ -246,6 +246,47 @@ private Q_SLOTS:
         QCOMPARE(DBase->oeffneAbfrage(sql)->feldAlsText(u"z"), erwartet);
     }
 
+    // Updates and deletes of one form run one compiled statement too: the
+    // rows must come out as each line compiled by itself leaves them. A
+    // number after ORDER BY names a column, never a value, in an insert's
+    // values as well.
+    void gleicheFormenBeiAenderungUndLoeschung()
+    {
+        QStringList zeilen;
+        for (int i = 0; i < 8; ++i)
+            zeilen << QStringLiteral("INSERT INTO artikel (text, preis, menge) VALUES ('Eisen %1', %2, %3);")
+                          .arg(i)
+                          .arg(10 + (i * 7) % 8)
+                          .arg(i % 3);
+        zeilen << QStringLiteral("UPDATE artikel SET preis=1.5, text='O''Brien' WHERE menge = 1;")
+               << QStringLiteral("UPDATE artikel SET preis=-2, text='x' WHERE menge = '2';")
+               << QStringLiteral("UPDATE artikel SET preis=3., text='Zeile'||char(13,10) WHERE menge = 0 AND preis > 11;")
+               << QStringLiteral("UPDATE artikel SET menge=99 WHERE preis = (SELECT preis FROM artikel ORDER BY 1 DESC LIMIT 1);")
+               << QStringLiteral("UPDATE artikel SET menge=98 WHERE preis = (SELECT preis FROM artikel ORDER BY 1 LIMIT 1);")
+               << QStringLiteral("DELETE FROM artikel WHERE text='O''Brien' AND rowid > 5;")
+               << QStringLiteral("DELETE FROM artikel WHERE text='Eisen 6';")
+               << QStringLiteral("DELETE FROM artikel WHERE text=x'45';")
+               << QStringLiteral("UPDATE artikel SET menge=menge+1 WHERE rowid IN (1, 3, 5);")
+               << QStringLiteral("INSERT INTO artikel (text, preis, menge) VALUES ('neu', (SELECT preis FROM artikel ORDER BY 1 LIMIT 1), 5);");
+        QStringList journal = {QStringLiteral("Rechner-ID=WXYZ0000_20000000")};
+        journal += zeilen;
+        TJournalAbgleich e;
+        QCOMPARE(uebernehmeJournal(*DBase, schreibeZeilen(QStringLiteral("formen2.sql"), journal), {.still = true}, &e),
+                 int(zeilen.size()));
+        QVERIFY2(e.fehler == 0, qPrintable(e.fehlerTexte.join(QLatin1Char('\n'))));
+
+        auto direkt = kleineDb(m_dir.filePath(QStringLiteral("direkt2.db3")));
+        for (const QString& z : std::as_const(zeilen))
+            direkt->fuehreSqlAus(z);
+        const QString sql = QStringLiteral(
+            "SELECT group_concat(rowid || '|' || quote(text) || '|' || quote(preis) || '|' || quote(menge), ';') AS z "
+            "FROM (SELECT rowid, * FROM artikel ORDER BY rowid)");
+        const QString erwartet = direkt->oeffneAbfrage(sql)->feldAlsText(u"z");
+        direkt.reset();
+        QVERIFY(erwartet.contains(QLatin1String("|99")) && erwartet.contains(QLatin1String("|98")));
+        QCOMPARE(DBase->oeffneAbfrage(sql)->feldAlsText(u"z"), erwartet);
+    }
+
     void offenesLiteralBisZumEnde()
     {
         // A literal still open at the end of the file: that statement fails, is

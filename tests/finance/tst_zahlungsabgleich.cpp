@@ -11,6 +11,8 @@
 #include "uDB_Help.h"
 #include "zahlungsAbgleichU.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 TOffeneRechnung rechnung(const QString& nummer, const QString& kunde, TCent offen)
@@ -274,6 +276,89 @@ private Q_SLOTS:
         ordneZahlungenZu(r, a);
         QCOMPARE(r.first().angewendet, TCent(0));
         QCOMPARE(r.first().punkte, 0);
+    }
+
+    // Many invoices of few names, statement rows that name them in every
+    // way: the matching looks at the pairs its keys find, and must come to
+    // what scoring every pair of invoice and row and applying them best
+    // first comes to.
+    void vieleGleicheNamen()
+    {
+        const QStringList namen{"Müller", "Meier", "Müller-Meier", "von Berg", "Schmidt"};
+        const QStringList vornamen{"Hans", "Anna", "Hans-Peter"};
+        QRandomGenerator z(7);
+        QVector<TOffeneRechnung> r;
+        for (int i = 0; i < 60; ++i)
+            r.push_back(rechnung(QStringLiteral("RE-%1").arg(1000 + i),
+                                 QStringLiteral("%1, %2 (K%3)").arg(namen.at(z.bounded(5)), vornamen.at(z.bounded(3))).arg(i % 7),
+                                 1000 * (1 + z.bounded(4))));
+        TKontoauszug a;
+        for (int i = 0; i < 80; ++i) {
+            const int ri = z.bounded(60);
+            const QString kunde = r.at(ri).kunde;
+            const QString name = kunde.section(QLatin1Char(','), 0, 0);
+            const QString vorname = kunde.section(QStringLiteral(", "), 1).section(QStringLiteral(" ("), 0, 0);
+            const TCent betrag = r.at(ri).offenAnfangs + (z.bounded(3) - 1) * 49;
+            switch (i % 6) {
+            case 0: a.zeilen.push_back(zeile(vorname + QLatin1Char(' ') + name, r.at(ri).rechnungsnr, betrag)); break;
+            case 1: a.zeilen.push_back(zeile(name.toUpper(), QStringLiteral("Rg %1").arg(1000 + ri), betrag)); break;
+            case 2: a.zeilen.push_back(zeile(QStringLiteral("Bank"), name + QLatin1Char(' ') + vorname, betrag)); break;
+            case 3: a.zeilen.push_back(zeile(vorname + QLatin1Char(' ') + name, QStringLiteral("Beschlag"), betrag)); break;
+            case 4: a.zeilen.push_back(zeile(name, QStringLiteral("re %1 und RE%2").arg(1000 + ri).arg(1000 + z.bounded(60)), betrag)); break;
+            default: a.zeilen.push_back(zeile(QStringLiteral("Weide"), QStringLiteral("Miete %1").arg(z.bounded(100)), betrag));
+            }
+        }
+
+        // Every pair scored, applied best first (no question asked).
+        struct Paar {
+            int p, zi, ri;
+        };
+        std::vector<Paar> paare;
+        QVector<int> punkte(r.size(), 0);
+        for (int zi = 0; zi < a.zeilen.size(); ++zi)
+            for (int ri = 0; ri < r.size(); ++ri) {
+                const int p = bewerte(r.at(ri), a.zeilen.at(zi));
+                punkte[ri] = qMax(punkte.at(ri), p);
+                if (p >= 2)
+                    paare.push_back({p, zi, ri});
+            }
+        std::stable_sort(paare.begin(), paare.end(), [](const Paar& x, const Paar& y) {
+            return x.p != y.p ? x.p > y.p : x.zi != y.zi ? x.zi < y.zi : x.ri < y.ri;
+        });
+        QVector<TCent> offen, rest;
+        QVector<bool> zumBuchen(r.size(), false);
+        QVector<QVector<int>> zeilenJeRechnung(r.size()), rechnungenJeZeile(a.zeilen.size());
+        for (const TOffeneRechnung& x : r)
+            offen.push_back(x.offenAnfangs);
+        for (const TAuszugsZeile& x : a.zeilen)
+            rest.push_back(x.betrag);
+        for (const Paar& x : paare) {
+            const TCent betrag = qMin(offen.at(x.ri), rest.at(x.zi));
+            if (betrag <= 0)
+                continue;
+            offen[x.ri] -= betrag;
+            rest[x.zi] -= betrag;
+            zeilenJeRechnung[x.ri].push_back(x.zi);
+            if (!rechnungenJeZeile.at(x.zi).contains(x.ri))
+                rechnungenJeZeile[x.zi].push_back(x.ri);
+            zumBuchen[x.ri] = zumBuchen.at(x.ri) || x.p >= 3;
+        }
+        QVERIFY(paare.size() > 80);
+
+        ordneZahlungenZu(r, a);
+        for (int ri = 0; ri < r.size(); ++ri) {
+            QCOMPARE(r.at(ri).punkte, punkte.at(ri));
+            QCOMPARE(r.at(ri).offen, offen.at(ri));
+            QCOMPARE(r.at(ri).zumBuchen, zumBuchen.at(ri));
+            QVector<int> zeilen;
+            for (const TZahlungsAnteil& anteil : r.at(ri).anteile)
+                zeilen.push_back(anteil.zeile);
+            QCOMPARE(zeilen, zeilenJeRechnung.at(ri));
+        }
+        for (int zi = 0; zi < a.zeilen.size(); ++zi) {
+            QCOMPARE(a.zeilen.at(zi).rest, rest.at(zi));
+            QCOMPARE(a.zeilen.at(zi).rechnungen, rechnungenJeZeile.at(zi));
+        }
     }
 
     // By hand: the row's earlier invoice and the invoice's earlier row get
