@@ -172,7 +172,10 @@ private Q_SLOTS:
     {
         QRandomGenerator zufall(20240611);
         int abgeschnitten = 0;  // rounds killed between the append and the COMMIT
-        for (int runde = 0; runde < 60; ++runde) {
+        // Sixty rounds, and more (up to 300) while fewer than four kills have
+        // landed between a line and its COMMIT: a slower build (the sanitizers')
+        // saves at another pace, and the window is hit less often.
+        for (int runde = 0; runde < 300 && (runde < 60 || abgeschnitten <= 3); ++runde) {
             const QString a = frischeKopie(QStringLiteral("a.db3"));
             int rohr[2];
             QVERIFY(::pipe(rohr) == 0);
