@@ -193,6 +193,35 @@ private Q_SLOTS:
         QCOMPARE(t.titel + QLatin1Char('|') + t.xTitel, titel);
     }
 
+    // The statistics that sum up every order read the orders in their index
+    // alone, never the table's rows, over all years and over one year.
+    void auftragsSummenLesenNurDenIndex_data()
+    {
+        QTest::addColumn<TStatistikArt>("art");
+        QTest::addColumn<int>("jahr");
+        for (const TStatistikArt art : {TStatistikArt::Kunden, TStatistikArt::Mitarbeiter,
+                                        TStatistikArt::AuftraegeProMonat, TStatistikArt::Zahlungsmoral})
+            for (const int jahr : {0, 2024})
+                QTest::newRow(qPrintable(statistikName(art) + QLatin1Char(' ') + QString::number(jahr))) << art << jahr;
+    }
+    void auftragsSummenLesenNurDenIndex()
+    {
+        QFETCH(TStatistikArt, art);
+        QFETCH(int, jahr);
+        const QList<TSqlBedingung> abfragen = statistikAbfragen(*DBase, art, jahr);
+        QCOMPARE(abfragen.size(), 1);
+        QStringList auftragZeilen;
+        for (auto t = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + abfragen[0].sql, abfragen[0].parameter);
+             !t->istEnde(); t->naechster())
+            if (t->feldAlsText("detail").contains(QStringLiteral(" auftrag ")))
+                auftragZeilen << t->feldAlsText("detail");
+        QCOMPARE(auftragZeilen.size(), 1);
+        // Over one year the months and the payment delays may take the
+        // orders of that year by their date instead.
+        if ((art == TStatistikArt::Zahlungsmoral || art == TStatistikArt::AuftraegeProMonat) && jahr > 0) return;
+        QVERIFY2(auftragZeilen[0].contains(QStringLiteral("COVERING INDEX idx_auftrag_umsatz")), qPrintable(auftragZeilen[0]));
+    }
+
     // 40 service texts, text i on i lines: the 30 most frequent, most frequent first.
     void top30SchneidetAb()
     {
