@@ -75,22 +75,15 @@ TSqlBedingung postenTop30(TStatistikArt art, int jahr)
     return a;
 }
 
-// The day of an order's date as a whole number (rounded down, a time of day
-// dropped): the months are found from the days, so the month and year are
-// worked out once per day, not once per order.
-QString tagAusdruck(const QString& spalte)
-{
-    return QStringLiteral("(CAST(%1 AS INTEGER) - (%1 < CAST(%1 AS INTEGER)))").arg(spalte);
-}
-
+// Summed per date first, in the order of idx_auftrag_termin_betrag (no sort):
+// the month and year are then worked out once per date, not once per order.
 TSqlBedingung auftraegeProMonat(int jahr)
 {
     const TSqlBedingung cent = centInHauptwaehrung(QStringLiteral("rechbetrag"), QStringLiteral("waehrung"));
-    TSqlBedingung tage{QStringLiteral("SELECT %1 AS tag, SUM(%2) AS summe FROM auftrag WHERE (papierkorb = 0)")
-                           .arg(tagAusdruck(QStringLiteral("termin")), cent.sql),
+    TSqlBedingung tage{QStringLiteral("SELECT termin AS tag, SUM(%1) AS summe FROM auftrag WHERE (papierkorb = 0)").arg(cent.sql),
                        cent.parameter};
     haengeBedingungAn(tage, jahresFilter(QStringLiteral("termin"), jahr));
-    tage.sql += QStringLiteral(" GROUP BY tag");
+    tage.sql += QStringLiteral(" GROUP BY termin");
     return {QStringLiteral("SELECT %1 AS m, %2 AS j, SUM(summe) AS summe FROM (%3) GROUP BY j, m ORDER BY j, m")
                 .arg(monat(QStringLiteral("tag")), jahrAusdruck(QStringLiteral("tag")), tage.sql),
             tage.parameter};

@@ -216,10 +216,12 @@ private Q_SLOTS:
             if (t->feldAlsText("detail").contains(QStringLiteral(" auftrag ")))
                 auftragZeilen << t->feldAlsText("detail");
         QCOMPARE(auftragZeilen.size(), 1);
-        // Over one year the months and the payment delays may take the
-        // orders of that year by their date instead.
-        if ((art == TStatistikArt::Zahlungsmoral || art == TStatistikArt::AuftraegeProMonat) && jahr > 0) return;
-        QVERIFY2(auftragZeilen[0].contains(QStringLiteral("COVERING INDEX idx_auftrag_umsatz")), qPrintable(auftragZeilen[0]));
+        // Over one year the payment delays may take the orders of that year
+        // by their date instead.
+        if (art == TStatistikArt::Zahlungsmoral && jahr > 0) return;
+        const QString index = art == TStatistikArt::AuftraegeProMonat ? QStringLiteral("idx_auftrag_termin_betrag")
+                                                                       : QStringLiteral("idx_auftrag_umsatz");
+        QVERIFY2(auftragZeilen[0].contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(auftragZeilen[0]));
     }
 
     // 40 service texts, text i on i lines: the 30 most frequent, most frequent first.
