@@ -168,13 +168,14 @@ TSqlBedingung mitarbeiter(int jahr)
 }
 
 // Days from billing to payment, rounded; an order paid on its billing day
-// (or one in the recycle bin) is not a delay. The orders are read in
-// idx_auftrag_umsatz: "+" keeps the engine off the index on bezahltam, which
-// would read the row of nearly every order.
+// (or one in the recycle bin) is not a delay. Each customer's orders are
+// read in idx_auftrag_umsatz (CROSS JOIN: the customers outside, so each
+// customer's row is read once, not once per order); "+" keeps the engine off
+// the index on bezahltam, which would read the row of nearly every order.
 TSqlBedingung zahlungsmoral(int jahr)
 {
     TSqlBedingung a{QStringLiteral("SELECT ROUND(auftrag.bezahltam - auftrag.abgerechnetam) AS diff, besitzer.name AS name, "
-                                   "besitzer.vorname AS vorname, besitzer.kundennr AS kundennr FROM auftrag, besitzer "
+                                   "besitzer.vorname AS vorname, besitzer.kundennr AS kundennr FROM besitzer CROSS JOIN auftrag "
                                    "WHERE (besitzer.id = auftrag.besitzerindex) AND (auftrag.papierkorb = 0) "
                                    "AND (auftrag.abgerechnetam > 0) AND (+auftrag.bezahltam > 0) "
                                    "AND (ROUND(auftrag.bezahltam - auftrag.abgerechnetam) >= 1)"),

@@ -216,9 +216,6 @@ private Q_SLOTS:
             if (t->feldAlsText("detail").contains(QStringLiteral(" auftrag ")))
                 auftragZeilen << t->feldAlsText("detail");
         QCOMPARE(auftragZeilen.size(), 1);
-        // Over one year the payment delays may take the orders of that year
-        // by their date instead.
-        if (art == TStatistikArt::Zahlungsmoral && jahr > 0) return;
         const QString index = art == TStatistikArt::AuftraegeProMonat ? QStringLiteral("idx_auftrag_termin_betrag")
                                                                        : QStringLiteral("idx_auftrag_umsatz");
         QVERIFY2(auftragZeilen[0].contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(auftragZeilen[0]));
