@@ -460,11 +460,11 @@ const std::vector<TSchemaIndex>& schemaIndizes()
              .arg(sqlAuftragsJahr()),
          {}},
         // The statistics of the months sum the orders per date in this
-        // index's order, never reading a row; it leads with the date, as the
-        // lists' own index on it does.
+        // index's order, the profitability its paid orders, never reading a
+        // row; it leads with the date, as the lists' own index on it does.
         {QStringLiteral("idx_auftrag_termin_betrag"), QStringLiteral("auftrag"),
-         spaltenListe("termin, papierkorb, rechbetrag, waehrung"), QStringLiteral("termin, papierkorb, rechbetrag, waehrung"),
-         {}},
+         spaltenListe("termin, papierkorb, rechbetrag, waehrung, bezahlt, davonbezahlt, bezahltwie"),
+         QStringLiteral("termin, papierkorb, rechbetrag, waehrung, bezahlt, davonbezahlt, bezahltwie"), {}},
         // Each new row draws its id from its table's counter here: found by
         // its entry, not by reading every table's row.
         {QStringLiteral("idx__tbloffsets_tbl"), QStringLiteral("_tblOffsets"), spaltenListe("tbl, idMax"),

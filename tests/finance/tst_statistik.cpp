@@ -199,8 +199,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<TStatistikArt>("art");
         QTest::addColumn<int>("jahr");
-        for (const TStatistikArt art : {TStatistikArt::Kunden, TStatistikArt::Mitarbeiter,
-                                        TStatistikArt::AuftraegeProMonat, TStatistikArt::Zahlungsmoral})
+        for (const TStatistikArt art : {TStatistikArt::Kunden, TStatistikArt::Mitarbeiter, TStatistikArt::AuftraegeProMonat,
+                                        TStatistikArt::Zahlungsmoral, TStatistikArt::Rentabilitaet})
             for (const int jahr : {0, 2024})
                 QTest::newRow(qPrintable(statistikName(art) + QLatin1Char(' ') + QString::number(jahr))) << art << jahr;
     }
@@ -208,16 +208,19 @@ private Q_SLOTS:
     {
         QFETCH(TStatistikArt, art);
         QFETCH(int, jahr);
+        // Of the profitability's three series the second sums the paid orders.
         const QList<TSqlBedingung> abfragen = statistikAbfragen(*DBase, art, jahr);
-        QCOMPARE(abfragen.size(), 1);
+        const TSqlBedingung& abfrage = art == TStatistikArt::Rentabilitaet ? abfragen.value(1) : abfragen.value(0);
+        QCOMPARE(abfragen.size(), art == TStatistikArt::Rentabilitaet ? 3 : 1);
         QStringList auftragZeilen;
-        for (auto t = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + abfragen[0].sql, abfragen[0].parameter);
+        for (auto t = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + abfrage.sql, abfrage.parameter);
              !t->istEnde(); t->naechster())
             if (t->feldAlsText("detail").contains(QStringLiteral(" auftrag ")))
                 auftragZeilen << t->feldAlsText("detail");
         QCOMPARE(auftragZeilen.size(), 1);
-        const QString index = art == TStatistikArt::AuftraegeProMonat ? QStringLiteral("idx_auftrag_termin_betrag")
-                                                                       : QStringLiteral("idx_auftrag_umsatz");
+        const QString index = art == TStatistikArt::AuftraegeProMonat || art == TStatistikArt::Rentabilitaet
+                                  ? QStringLiteral("idx_auftrag_termin_betrag")
+                                  : QStringLiteral("idx_auftrag_umsatz");
         QVERIFY2(auftragZeilen[0].contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(auftragZeilen[0]));
     }
 
