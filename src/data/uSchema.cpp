@@ -303,6 +303,12 @@ const QString& sqlAuftragsNummer()
     return ausdruck;
 }
 
+const QString& sqlAuftragsJahr()
+{
+    static const QString ausdruck = QStringLiteral("CAST(%1 AS INTEGER)").arg(sqlJahr(QStringLiteral("termin")));
+    return ausdruck;
+}
+
 const QString& sqlLangerTermin()
 {
     static const QString bedingung = QStringLiteral("ende - beginn > %1").arg(kLangerTermin);

@@ -96,6 +96,11 @@ void ergaenzeIndizes(TDBase& db);
 // as the expression its index is built on (a query must use the same text).
 const QString& sqlAuftragsNummer();
 
+// The calendar year of an order's date (auftrag.termin) as a number, as the
+// expression the index of the order statistics (idx_auftrag_umsatz) is built
+// on: a query that groups by the year must use the same text to read it.
+const QString& sqlAuftragsJahr();
+
 // A long appointment lasts more than kLangerTermin days. The long ones have
 // an index of their own (on ende, holding only them), so the day lists find
 // those that began long before the days shown without reading the years in

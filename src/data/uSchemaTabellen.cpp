@@ -454,6 +454,25 @@ const std::vector<TSchemaIndex>& schemaIndizes()
          spaltenListe("typ, bezeichnung, auftragindex"), QStringLiteral("typ, bezeichnung, auftragindex"), {}},
         {QStringLiteral("idx_auftrag_id_termin"), QStringLiteral("auftrag"), spaltenListe("id, papierkorb, termin"),
          QStringLiteral("id, papierkorb, termin"), {}},
+        // The statistics of customers, staff, months and payment delays sum
+        // up every order: read in this index, never the rows. It leads with
+        // the customer and the order's year (sqlAuftragsJahr), so the sums
+        // per customer and year come in the index's order without a sort;
+        // leading with the customer, it never looks better to the engine
+        // than the search and list indexes (one on papierkorb would).
+        {QStringLiteral("idx_auftrag_umsatz"), QStringLiteral("auftrag"),
+         spaltenListe("besitzerindex, termin, papierkorb, rechbetrag, waehrung, mitarbeiterindex, abgerechnetam, "
+                      "bezahltam"),
+         QStringLiteral("besitzerindex, %1, papierkorb, termin, rechbetrag, waehrung, mitarbeiterindex, abgerechnetam, "
+                        "bezahltam")
+             .arg(sqlAuftragsJahr()),
+         {}},
+        // The statistics of the months sum the orders per date in this
+        // index's order, the profitability its paid orders, never reading a
+        // row; it leads with the date, as the lists' own index on it does.
+        {QStringLiteral("idx_auftrag_termin_betrag"), QStringLiteral("auftrag"),
+         spaltenListe("termin, papierkorb, rechbetrag, waehrung, bezahlt, davonbezahlt, bezahltwie"),
+         QStringLiteral("termin, papierkorb, rechbetrag, waehrung, bezahlt, davonbezahlt, bezahltwie"), {}},
         // Each new row draws its id from its table's counter here: found by
         // its entry, not by reading every table's row.
         {QStringLiteral("idx__tbloffsets_tbl"), QStringLiteral("_tblOffsets"), spaltenListe("tbl, idMax"),

@@ -4,6 +4,7 @@
 #include "uDB.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uSchema.h"
 #include "uTranslate.h"
 
 #include <QDate>
@@ -74,17 +75,18 @@ TSqlBedingung postenTop30(TStatistikArt art, int jahr)
     return a;
 }
 
+// Summed per date first, in the order of idx_auftrag_termin_betrag (no sort):
+// the month and year are then worked out once per date, not once per order.
 TSqlBedingung auftraegeProMonat(int jahr)
 {
     const TSqlBedingung cent = centInHauptwaehrung(QStringLiteral("rechbetrag"), QStringLiteral("waehrung"));
-    const QString m = monat(QStringLiteral("termin"));
-    const QString j = jahrAusdruck(QStringLiteral("termin"));
-    TSqlBedingung a{QStringLiteral("SELECT %1 AS m, %2 AS j, SUM(%3) AS summe FROM auftrag WHERE (papierkorb = 0)")
-                        .arg(m, j, cent.sql),
-                    cent.parameter};
-    haengeBedingungAn(a, jahresFilter(QStringLiteral("termin"), jahr));
-    a.sql += QStringLiteral(" GROUP BY j, m ORDER BY j, m");
-    return a;
+    TSqlBedingung tage{QStringLiteral("SELECT termin AS tag, SUM(%1) AS summe FROM auftrag WHERE (papierkorb = 0)").arg(cent.sql),
+                       cent.parameter};
+    haengeBedingungAn(tage, jahresFilter(QStringLiteral("termin"), jahr));
+    tage.sql += QStringLiteral(" GROUP BY termin");
+    return {QStringLiteral("SELECT %1 AS m, %2 AS j, SUM(summe) AS summe FROM (%3) GROUP BY j, m ORDER BY j, m")
+                .arg(monat(QStringLiteral("tag")), jahrAusdruck(QStringLiteral("tag")), tage.sql),
+            tage.parameter};
 }
 
 // The three series of the profitability: cash income (without the opening
@@ -128,40 +130,54 @@ TSqlBedingung kassenEintraege(int jahr)
     return a;
 }
 
+// The orders are summed per customer and year in idx_auftrag_umsatz, in its
+// order (the year by the index's own expression); only these sums meet the
+// customers' rows.
 TSqlBedingung kunden(int jahr)
 {
-    const TSqlBedingung cent = centInHauptwaehrung(QStringLiteral("auftrag.rechbetrag"), QStringLiteral("auftrag.waehrung"));
-    TSqlBedingung a{QStringLiteral("SELECT besitzer.name AS name, besitzer.vorname AS vorname, besitzer.kundennr AS kundennr, "
-                                   "SUM(%1) AS re_summe, %2 AS j FROM besitzer, auftrag "
-                                   "WHERE (besitzer.id = auftrag.besitzerindex) AND (auftrag.papierkorb = 0)")
-                        .arg(cent.sql, jahrAusdruck(QStringLiteral("auftrag.termin"))),
-                    cent.parameter};
-    haengeBedingungAn(a, jahresFilter(QStringLiteral("auftrag.termin"), jahr));
-    a.sql += QStringLiteral(" GROUP BY j, besitzer.id ORDER BY re_summe DESC, besitzer.name, besitzer.vorname LIMIT 30");
-    return a;
+    const TSqlBedingung cent = centInHauptwaehrung(QStringLiteral("rechbetrag"), QStringLiteral("waehrung"));
+    TSqlBedingung summen{QStringLiteral("SELECT besitzerindex, %1 AS j, SUM(%2) AS re_summe FROM auftrag "
+                                        "WHERE (papierkorb = 0)")
+                             .arg(sqlAuftragsJahr(), cent.sql),
+                         cent.parameter};
+    haengeBedingungAn(summen, jahresFilter(QStringLiteral("+termin"), jahr));
+    summen.sql += QStringLiteral(" GROUP BY besitzerindex, j");
+    return {QStringLiteral("SELECT besitzer.name AS name, besitzer.vorname AS vorname, besitzer.kundennr AS kundennr, "
+                           "SUM(s.re_summe) AS re_summe, s.j AS j FROM (%1) AS s, besitzer "
+                           "WHERE (besitzer.id = s.besitzerindex) GROUP BY s.j, besitzer.id "
+                           "ORDER BY re_summe DESC, besitzer.name, besitzer.vorname LIMIT 30")
+                .arg(summen.sql),
+            summen.parameter};
 }
 
+// Summed per member of staff first; "+" keeps the engine off the index on
+// mitarbeiterindex, whose order would cost a read of every order's row.
 TSqlBedingung mitarbeiter(int jahr)
 {
-    const TSqlBedingung cent = centInHauptwaehrung(QStringLiteral("auftrag.rechbetrag"), QStringLiteral("auftrag.waehrung"));
-    TSqlBedingung a{QStringLiteral("SELECT mitarbeiter.name AS name, mitarbeiter.vorname AS vorname, SUM(%1) AS re_summe "
-                                   "FROM mitarbeiter, auftrag WHERE (mitarbeiter.id = auftrag.mitarbeiterindex) "
-                                   "AND (auftrag.papierkorb = 0)")
-                        .arg(cent.sql),
-                    cent.parameter};
-    haengeBedingungAn(a, jahresFilter(QStringLiteral("auftrag.termin"), jahr));
-    a.sql += QStringLiteral(" GROUP BY mitarbeiter.id ORDER BY mitarbeiter.name, mitarbeiter.vorname LIMIT 30");
-    return a;
+    const TSqlBedingung cent = centInHauptwaehrung(QStringLiteral("rechbetrag"), QStringLiteral("waehrung"));
+    TSqlBedingung summen{QStringLiteral("SELECT mitarbeiterindex, SUM(%1) AS re_summe FROM auftrag WHERE (papierkorb = 0)")
+                             .arg(cent.sql),
+                         cent.parameter};
+    haengeBedingungAn(summen, jahresFilter(QStringLiteral("+termin"), jahr));
+    summen.sql += QStringLiteral(" GROUP BY +mitarbeiterindex");
+    return {QStringLiteral("SELECT mitarbeiter.name AS name, mitarbeiter.vorname AS vorname, SUM(s.re_summe) AS re_summe "
+                           "FROM (%1) AS s, mitarbeiter WHERE (mitarbeiter.id = s.mitarbeiterindex) "
+                           "GROUP BY mitarbeiter.id ORDER BY mitarbeiter.name, mitarbeiter.vorname LIMIT 30")
+                .arg(summen.sql),
+            summen.parameter};
 }
 
 // Days from billing to payment, rounded; an order paid on its billing day
-// (or one in the recycle bin) is not a delay.
+// (or one in the recycle bin) is not a delay. Each customer's orders are
+// read in idx_auftrag_umsatz (CROSS JOIN: the customers outside, so each
+// customer's row is read once, not once per order); "+" keeps the engine off
+// the index on bezahltam, which would read the row of nearly every order.
 TSqlBedingung zahlungsmoral(int jahr)
 {
     TSqlBedingung a{QStringLiteral("SELECT ROUND(auftrag.bezahltam - auftrag.abgerechnetam) AS diff, besitzer.name AS name, "
-                                   "besitzer.vorname AS vorname, besitzer.kundennr AS kundennr FROM auftrag, besitzer "
+                                   "besitzer.vorname AS vorname, besitzer.kundennr AS kundennr FROM besitzer CROSS JOIN auftrag "
                                    "WHERE (besitzer.id = auftrag.besitzerindex) AND (auftrag.papierkorb = 0) "
-                                   "AND (auftrag.abgerechnetam > 0) AND (auftrag.bezahltam > 0) "
+                                   "AND (auftrag.abgerechnetam > 0) AND (+auftrag.bezahltam > 0) "
                                    "AND (ROUND(auftrag.bezahltam - auftrag.abgerechnetam) >= 1)"),
                     {}};
     haengeBedingungAn(a, jahresFilter(QStringLiteral("auftrag.termin"), jahr));

@@ -1,12 +1,12 @@
 #include "aktuellU.h"
 
 
+#include "faelligU.h"
 #include "mahnungU.h"
 #include "uDB.h"
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uHtmlSicher.h"
-#include "uPferdLink.h"
 #include "uTerminListe.h"
 #include "uTranslate.h"
 
@@ -20,14 +20,6 @@ namespace {
 // A day's appointments without time last from 0 to half an hour.
 constexpr double dGanztagsGrenze = 0.021;
 
-int pferdImThema(const aTerminList& termin)
-{
-    int id = 0;
-    QString name;
-    zerlegePferdLink(termin.sThema, id, name);
-    return id;
-}
-
 const QString sHtmlTrennung = QStringLiteral("<br>");
 
 } // namespace
@@ -40,16 +32,6 @@ QString terminZeitText(const aTerminList& termin)
            QStringLiteral("</b>");
 }
 
-bool istDoppelterRhythmus(const aTerminList& termin, const std::vector<aTerminList>& liste)
-{
-    if (termin.sHerkunft != QLatin1String("brhythmus"))
-        return false;
-    const int pferd = pferdImThema(termin);
-    return pferd != 0 && std::any_of(liste.begin(), liste.end(), [pferd](const aTerminList& anderer) {
-               return anderer.sHerkunft == QLatin1String("beschlag") && pferdImThema(anderer) == pferd;
-           });
-}
-
 QList<TKalenderZeile> kalenderZeilen(double tag)
 {
     std::vector<aTerminList> liste;
@@ -59,9 +41,12 @@ QList<TKalenderZeile> kalenderZeilen(double tag)
     // times; the day reads as one order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const aTerminList& a, const aTerminList& b) { return a.dBeginn < b.dBeginn; });
+    // The horses shod that day are gathered once: a busy day holds hundreds
+    // of appointments and reminders.
+    const QSet<int> beschlagenePferde = pferdeMitBeschlag(liste);
     QList<TKalenderZeile> zeilen;
     for (const aTerminList& termin : liste) {
-        if (istDoppelterRhythmus(termin, liste))
+        if (beschlagSchonGeplant(termin, beschlagenePferde))
             continue;
         QString text = sicheresHtml(termin.sThema);
         // A rhythm reminder keeps its horse's id where others keep a remark.

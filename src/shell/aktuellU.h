@@ -28,7 +28,6 @@ struct TKalenderZeile {
 // appointment that day.
 QList<TKalenderZeile> kalenderZeilen(double tag);
 QString terminZeitText(const aTerminList& termin);
-bool istDoppelterRhythmus(const aTerminList& termin, const std::vector<aTerminList>& liste);
 
 // One row of the task column.
 struct TAufgabenZeile {

@@ -366,8 +366,27 @@ void TfrmAktuell::planeZeilenhoehen()
 
 void TfrmAktuell::passeZeilenhoehenAn()
 {
+    // Measured anew with the columns' widths now: every row starts at its
+    // least height, and those in view (and a page below) are measured.
+    m_gemessen = {0, 0};
+    for (QTableWidget* gitter : {m_grdKalender, m_grdAufgaben})
+        for (int i = 0; i < gitter->rowCount(); ++i)
+            gitter->setRowHeight(i, mindestHoehe(gitter));
+    messeZeilenImBlick();
+    richteBildlaufEin();
+}
+
+int TfrmAktuell::mindestHoehe(const QTableWidget* gitter) const
+{
+    return gitter == m_grdKalender ? fontMetrics().lineSpacing() + skaliere(10) : skaliere(20);
+}
+
+void TfrmAktuell::messeZeilenImBlick()
+{
     // The subject and, below it, the remark; a long one wraps onto further
-    // lines rather than being cut at the column's edge.
+    // lines rather than being cut at the column's edge. A busy day holds
+    // hundreds of rows: only those the user scrolls to are laid out, from
+    // the top down, so the rows above the view always have their height.
     const auto hoehe = [](const QTableWidget* gitter, int zeile, int spalte, int mindestens) {
         const QTableWidgetItem* zelle = gitter->item(zeile, spalte);
         if (!zelle || zelle->text().isEmpty()) return mindestens;
@@ -377,11 +396,23 @@ void TfrmAktuell::passeZeilenhoehenAn()
         dokument.setTextWidth(std::max(skaliere(20), gitter->columnWidth(spalte) - skaliere(8)));
         return std::max(mindestens, int(std::ceil(dokument.size().height())) + skaliere(2));
     };
-    for (int i = 0; i < m_grdKalender->rowCount(); ++i)
-        m_grdKalender->setRowHeight(i, hoehe(m_grdKalender, i, kKalenderText, fontMetrics().lineSpacing() + skaliere(10)));
-    for (int i = 0; i < m_grdAufgaben->rowCount(); ++i)
-        m_grdAufgaben->setRowHeight(i, hoehe(m_grdAufgaben, i, kAufgabeText, skaliere(20)));
-    richteBildlaufEin();
+    // A row grown moves the scroll bars, which ask for this again.
+    if (m_misst) return;
+    m_misst = true;
+    const std::array<QTableWidget*, 2> gitterListe{m_grdKalender, m_grdAufgaben};
+    bool gemessen = false;
+    for (std::size_t g = 0; g < gitterListe.size(); ++g) {
+        QTableWidget* gitter = gitterListe[g];
+        const int spalte = gitter == m_grdKalender ? kKalenderText : kAufgabeText;
+        const int bis = gitter->verticalHeader()->offset() + 2 * std::max(gitter->viewport()->height(), skaliere(460));
+        int& zeile = m_gemessen[g];
+        for (; zeile < gitter->rowCount() && gitter->verticalHeader()->sectionPosition(zeile) <= bis; ++zeile) {
+            gitter->setRowHeight(zeile, hoehe(gitter, zeile, spalte, mindestHoehe(gitter)));
+            gemessen = true;
+        }
+    }
+    m_misst = false;
+    if (gemessen) richteBildlaufEin();
 }
 
 void TfrmAktuell::aufgabeGeaendert(int zeile, int spalte)
@@ -463,6 +494,7 @@ void TfrmAktuell::verbindeBildlauf()
         connect(g->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int wert) {
             if (!m_bildlaufLaeuft)
                 m_bildlauf->setValue(wert);
+            messeZeilenImBlick();
         });
     }
     connect(m_bildlauf, &QScrollBar::valueChanged, this, [this](int wert) {

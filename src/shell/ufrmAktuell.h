@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <array>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -45,6 +47,8 @@ private:
     // Each row as high as its text wrapped at its column's width.
     void planeZeilenhoehen();
     void passeZeilenhoehenAn();
+    void messeZeilenImBlick();
+    int mindestHoehe(const QTableWidget* gitter) const;
 
     QLabel* m_lblTag = nullptr;
     QLabel* m_lblFeiertag = nullptr;
@@ -57,6 +61,9 @@ private:
     bool m_fuellen = false;
     bool m_bildlaufLaeuft = false;
     bool m_zeilenhoehenGeplant = false;
+    // Per column (calendar, tasks): the rows from the top measured so far.
+    std::array<int, 2> m_gemessen{0, 0};
+    bool m_misst = false;
 };
 
 extern QPointer<TfrmAktuell> frmAktuell;

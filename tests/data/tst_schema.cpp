@@ -282,6 +282,24 @@ private Q_SLOTS:
             << "SELECT auftrag.id FROM auftrag WHERE (auftrag.papierkorb = 0) AND (auftrag.gedrucktam >= 45000) "
                "AND (auftrag.gedrucktam < 45031)"
             << "idx_auftrag_gedrucktam";
+        // The index of the order statistics leads with the customer: it must
+        // not take the place of the lists' own indexes.
+        QTest::newRow("Vorgänge eines Kunden")
+            << "SELECT auftrag.id FROM auftrag WHERE (auftrag.papierkorb = 0) AND (auftrag.storniert IS NOT 1) AND "
+               "(auftrag.id <> 0) AND (auftrag.besitzerindex = 5)"
+            << "idx_auftrag_besitzerindex";
+        QTest::newRow("Vorgänge eines Mitarbeiters")
+            << "SELECT auftrag.id FROM auftrag WHERE (auftrag.papierkorb = 0) AND (auftrag.id <> 0) AND "
+               "(auftrag.mitarbeiterindex = 5)"
+            << "idx_auftrag_mitarbeiterindex";
+        QTest::newRow("Vorgänge eines Monats")
+            << "SELECT auftrag.id FROM auftrag WHERE (auftrag.papierkorb = 0) AND (auftrag.id <> 0) AND "
+               "(auftrag.termin >= 45292) AND (auftrag.termin < 45323)"
+            << "idx_auftrag_termin";
+        QTest::newRow("alle Vorgänge nach Datum")
+            << "SELECT auftrag.id FROM auftrag WHERE (auftrag.papierkorb = 0) AND (auftrag.id <> 0) "
+               "ORDER BY auftrag.termin DESC"
+            << "idx_auftrag_termin";
         QTest::newRow("offene Rechnungen")
             << "SELECT gedrucktam, mahnstufe1druck, rechbetrag2, davonbezahlt FROM auftrag WHERE abgerechnet = -1 "
                "AND bezahlt IS NOT -1 AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1)"

@@ -193,6 +193,37 @@ private Q_SLOTS:
         QCOMPARE(t.titel + QLatin1Char('|') + t.xTitel, titel);
     }
 
+    // The statistics that sum up every order read the orders in their index
+    // alone, never the table's rows, over all years and over one year.
+    void auftragsSummenLesenNurDenIndex_data()
+    {
+        QTest::addColumn<TStatistikArt>("art");
+        QTest::addColumn<int>("jahr");
+        for (const TStatistikArt art : {TStatistikArt::Kunden, TStatistikArt::Mitarbeiter, TStatistikArt::AuftraegeProMonat,
+                                        TStatistikArt::Zahlungsmoral, TStatistikArt::Rentabilitaet})
+            for (const int jahr : {0, 2024})
+                QTest::newRow(qPrintable(statistikName(art) + QLatin1Char(' ') + QString::number(jahr))) << art << jahr;
+    }
+    void auftragsSummenLesenNurDenIndex()
+    {
+        QFETCH(TStatistikArt, art);
+        QFETCH(int, jahr);
+        // Of the profitability's three series the second sums the paid orders.
+        const QList<TSqlBedingung> abfragen = statistikAbfragen(*DBase, art, jahr);
+        const TSqlBedingung& abfrage = art == TStatistikArt::Rentabilitaet ? abfragen.value(1) : abfragen.value(0);
+        QCOMPARE(abfragen.size(), art == TStatistikArt::Rentabilitaet ? 3 : 1);
+        QStringList auftragZeilen;
+        for (auto t = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + abfrage.sql, abfrage.parameter);
+             !t->istEnde(); t->naechster())
+            if (t->feldAlsText("detail").contains(QStringLiteral(" auftrag ")))
+                auftragZeilen << t->feldAlsText("detail");
+        QCOMPARE(auftragZeilen.size(), 1);
+        const QString index = art == TStatistikArt::AuftraegeProMonat || art == TStatistikArt::Rentabilitaet
+                                  ? QStringLiteral("idx_auftrag_termin_betrag")
+                                  : QStringLiteral("idx_auftrag_umsatz");
+        QVERIFY2(auftragZeilen[0].contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(auftragZeilen[0]));
+    }
+
     // 40 service texts, text i on i lines: the 30 most frequent, most frequent first.
     void top30SchneidetAb()
     {

@@ -277,6 +277,38 @@ private Q_SLOTS:
         QCOMPARE(bildlauf->value(), 10);
     }
 
+    // A busy day: the rows in view are as high as their wrapped text at
+    // once, those further down when the user scrolls to them.
+    void zeilenhoehenBeimBlaettern()
+    {
+        QString termine;
+        const QString bemerkung = QStringLiteral("Hufe vorne kürzen, hinten neu beschlagen, Eisen mitbringen und "
+                                                 "den Besitzer vorher anrufen");
+        for (int i = 0; i < 300; ++i)
+            termine += QStringLiteral("INSERT INTO termine (id, thema, bemerkung, ursprung, beginn, ende, beginnzeit, endezeit) "
+                                      "VALUES (%1, 'Termin %1', '%2', 'termin', %3, %3, 0.5, 0.52);")
+                           .arg(QString::number(100 + i), bemerkung, floatZuSql(tagAktuellui("2024-05-16")));
+        DBase->fuehreSkriptAus(termine);
+        TfrmAktuell* f = oeffne();
+        f->resize(700, 300);
+        QCoreApplication::processEvents();
+        auto* kalender = f->findChild<QTableWidget*>(QStringLiteral("grdKalender"));
+        auto* bildlauf = f->findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+        QCOMPARE(kalender->rowCount(), 301);
+        const int gemessen = kalender->rowHeight(1);
+        const int letzte = kalender->rowCount() - 1;
+        // Subject and remark wrap onto more than one line.
+        QVERIFY2(gemessen > kalender->rowHeight(letzte), qPrintable(QString::number(gemessen)));
+        for (int i = 0; i < 200 && bildlauf->value() < bildlauf->maximum() - 1; ++i) {
+            bildlauf->setValue(bildlauf->maximum());
+            QCoreApplication::processEvents();
+        }
+        bildlauf->setValue(bildlauf->maximum());
+        QCoreApplication::processEvents();
+        QCOMPARE(kalender->rowHeight(letzte), gemessen);
+        QCOMPARE(kalender->verticalScrollBar()->value(), kalender->verticalScrollBar()->maximum());
+    }
+
     void druckenZeigtDieAufgabenliste()
     {
         std::optional<TDruckAnfrage> gefragt;
