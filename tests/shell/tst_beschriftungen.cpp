@@ -70,6 +70,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -324,7 +325,9 @@ private Q_SLOTS:
              }},
             {"Datei öffnen",
              [] {
-                 auto* d = new QFileDialog(nullptr, QStringLiteral("Datei öffnen"), testBinOrdner());
+                 // The root folder: the folder box shows the path, which must not
+                 // depend on where the checkout lies (a deep one does not fit).
+                 auto* d = new QFileDialog(nullptr, QStringLiteral("Datei öffnen"), QDir::rootPath());
                  d->setOption(QFileDialog::DontUseNativeDialog);
                  d->setViewMode(QFileDialog::Detail);
                  return d;
