@@ -22,6 +22,10 @@ std::function<bool(const QUrl&)>& urlOeffner()
 }
 
 constexpr int kOeffnerWarteMs = 3000;
+// xdg-mime is a shell script that reads the desktop's lists: on a busy
+// machine it may need more than a moment, and a late answer must not count
+// as a program being set up.
+constexpr int kMimeAbfrageWarteMs = 10000;
 
 // The desktop's opener (xdg-open) answers whether a program took the link or
 // file; QDesktopServices tells only whether it could start that opener, so a
@@ -192,7 +196,7 @@ bool hatProgrammFuer(const QString& mimeTyp)
     if (abfrage.isEmpty()) return true;  // not to be asked: the opener's answer decides
     QProcess prozess;
     prozess.start(abfrage, {QStringLiteral("query"), QStringLiteral("default"), mimeTyp});
-    if (!prozess.waitForFinished(kOeffnerWarteMs)) {
+    if (!prozess.waitForFinished(kMimeAbfrageWarteMs)) {
         prozess.kill();
         prozess.waitForFinished(1000);
         return true;
