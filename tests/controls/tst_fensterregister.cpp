@@ -39,7 +39,7 @@ public:
     QList<int> ids;
     QStringList kontexte;
 };
-QPointer<TDatensatzProbe> frmProbe;
+QPointer<TDatensatzProbe> frmDatensatzProbe;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete frmPferde;
-        delete frmProbe;
+        delete frmDatensatzProbe;
         leereRegister();
         nRechte = 0xFFFF;
     }
@@ -120,14 +120,14 @@ private Q_SLOTS:
         QVERIFY(!zeigeDatensatzIn(QStringLiteral("Adressen"), 17));
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Adressen\" ist noch nicht verfügbar.")});
 
-        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, frmProbe);
+        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, frmDatensatzProbe);
         registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
         QVERIFY(!offenesDatensatzFenster(QStringLiteral("Adressen")));
         QVERIFY(zeigeDatensatzIn(QStringLiteral("Adressen"), 17));
         QVERIFY(zeigeKontextIn(QStringLiteral("Adressen"), QStringLiteral("kunden;17")));
-        QCOMPARE(frmProbe->ids, QList<int>{17});
-        QCOMPARE(frmProbe->kontexte, QStringList{QStringLiteral("kunden;17")});
-        QCOMPARE(offenesDatensatzFenster(QStringLiteral("Adressen")), static_cast<TDatensatzFenster*>(frmProbe.data()));
+        QCOMPARE(frmDatensatzProbe->ids, QList<int>{17});
+        QCOMPARE(frmDatensatzProbe->kontexte, QStringList{QStringLiteral("kunden;17")});
+        QCOMPARE(offenesDatensatzFenster(QStringLiteral("Adressen")), static_cast<TDatensatzFenster*>(frmDatensatzProbe.data()));
         QVERIFY(!legeNeuAnIn(QStringLiteral("Adressen")));
         QVERIFY(!oeffneDatensatzFenster(QStringLiteral("Adressen"))->mahneAutomatisch());
         QVERIFY(!zeigeDatensatzIn(QStringLiteral("Pferde"), 3));
@@ -136,7 +136,7 @@ private Q_SLOTS:
 
         nRechte = 0x1D;  // no addresses
         QVERIFY(!zeigeDatensatzIn(QStringLiteral("Adressen"), 18));
-        QCOMPARE(frmProbe->ids, QList<int>{17});
+        QCOMPARE(frmDatensatzProbe->ids, QList<int>{17});
         QCOMPARE(dialoge.meldungen.size(), 2);
         QVERIFY(dialoge.meldungen.last().text.startsWith(QStringLiteral("Keine Berechtigung")));
     }

@@ -39,6 +39,7 @@
 #include "ufrmStall.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -52,7 +53,7 @@ qint64 zahlVerweise(const QString& sql)
 }
 
 // The ids a record list shows.
-QList<int> idsIn(TListenAnsicht* liste)
+QList<int> idsVerweise(TListenAnsicht* liste)
 {
     QList<int> ids;
     for (int z = 0; z < liste->anzahl(); ++z) ids << liste->modell()->id(z);
@@ -60,7 +61,7 @@ QList<int> idsIn(TListenAnsicht* liste)
 }
 
 // The row of a small list whose column holds the id.
-QTreeWidgetItem* zeileMitId(QTreeWidget* liste, int spalte, int id)
+QTreeWidgetItem* zeileVerweise(QTreeWidget* liste, int spalte, int id)
 {
     for (int i = 0; i < liste->topLevelItemCount(); ++i)
         if (liste->topLevelItem(i)->text(spalte).toInt() == id) return liste->topLevelItem(i);
@@ -106,8 +107,11 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        // Closing one window may take others with it.
+        QList<QPointer<QWidget>> fenster;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TArbeitsfenster*>(w)) delete w;
+            if (qobject_cast<TArbeitsfenster*>(w)) fenster << w;
+        for (const QPointer<QWidget>& w : fenster) delete w.data();
         englisch(false);
         DBase.reset();
         leereRegister();
@@ -125,14 +129,18 @@ private Q_SLOTS:
     void auftragZeigtKundeUndLieferant()
     {
         QFETCH(bool, lieferant);
-        const qint64 auftrag = zahlVerweise(QStringLiteral("SELECT id FROM auftrag WHERE papierkorb = 0 AND besitzerindex > 0 AND ")
-                                            + (lieferant ? QStringLiteral("auftragstyp = 11") : QStringLiteral("auftragstyp <> 11"))
-                                            + QStringLiteral(" ORDER BY id LIMIT 1"));
+        const qint64 auftrag = zahlVerweise(
+            lieferant ? QStringLiteral("SELECT a.id FROM auftrag a JOIN lieferant l ON l.id = a.besitzerindex WHERE a.papierkorb = 0 "
+                                       "AND a.auftragstyp = 11 ORDER BY a.id LIMIT 1")
+                      : QStringLiteral("SELECT a.id FROM auftrag a JOIN besitzer b ON b.id = a.besitzerindex WHERE a.papierkorb = 0 "
+                                       "AND a.abgerechnet = 0 AND a.auftragstyp <> 11 AND a.auftragstyp <> -99 AND b.papierkorb = 0 "
+                                       "AND b.deaktiv = 0 ORDER BY a.id LIMIT 1"));
         QVERIFY(auftrag > 0);
         const int wer = int(zahlVerweise(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(auftrag)));
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Vorgänge")));
+        // The order alone, as a horse's history asks for it.
+        QVERIFY(zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("pferdauftrag;%1").arg(auftrag)));
         QVERIFY(frmAuftrag);
-        frmAuftrag->zeigeAuftrag(auftrag);
+        QCOMPARE(nAuftragID, auftrag);
         QCOMPARE(frmAuftrag->bLieferantenAuftrag, lieferant);
         QCOMPARE(frmAuftrag->cmbBesitzer->currentData().toInt(), wer);
         frmAuftrag->btnZeigeKunde->click();
@@ -211,13 +219,13 @@ private Q_SLOTS:
             "JOIN besitzer b ON b.id = v.besitzerindex WHERE p.papierkorb = 0 AND p.deaktiv = 0 AND b.papierkorb = 0 "
             "AND b.deaktiv = 0 AND (SELECT count(*) FROM verbind w WHERE w.besitzerindex = v.besitzerindex) >= 2 "
             "ORDER BY v.besitzerindex, v.pferdindex DESC LIMIT 1"));
-        QVERIFY(!paar->eof());
+        QVERIFY(!paar->istEnde());
         const int kunde = paar->feldAlsInt("k");
         const int pferd = paar->feldAlsInt("p");
         QVERIFY(zeigeDatensatzIn(QStringLiteral("Adressen"), kunde));
         QVERIFY(frmBesitzer);
         auto* pferde = kindMitName<TListenAnsicht>(frmBesitzer.data(), "lstvPferde");
-        const QList<int> seinePferde = idsIn(pferde);
+        const QList<int> seinePferde = idsVerweise(pferde);
         QVERIFY(seinePferde.size() >= 2);
         const int zeile = int(seinePferde.indexOf(pferd));
         QVERIFY(zeile >= 0);
@@ -229,7 +237,7 @@ private Q_SLOTS:
         QCOMPARE(kindMitName<QLineEdit>(frmPferde.data(), "editName")->text(),
                  DBase->oeffneAbfrage(QStringLiteral("SELECT name FROM pferd WHERE id = %1").arg(pferd))->feldAlsText("name"));
         // The horses window lists his horses alone.
-        for (int id : idsIn(frmPferde->liste())) QVERIFY2(seinePferde.contains(id), qPrintable(QString::number(id)));
+        for (int id : idsVerweise(frmPferde->liste())) QVERIFY2(seinePferde.contains(id), qPrintable(QString::number(id)));
 
         const int stall = int(zahlVerweise(QStringLiteral(
             "SELECT v.besitzerindex FROM verbindbesitzstall v JOIN stall s ON s.id = v.stallindex JOIN besitzer b ON b.id = v.besitzerindex "
@@ -304,8 +312,8 @@ private Q_SLOTS:
         QVERIFY(zeigeDatensatzIn(QStringLiteral("Lieferanten"), lieferant));
         kindMitName<QLineEdit>(frmLieferant.data(), "editName")->setText(QStringLiteral("Eisenhandel Neu"));
         QVERIFY(frmLieferant->speichereLieferant());
-        QTRY_VERIFY(zeileMitId(liste, 1, lieferant));
-        QTRY_COMPARE(zeileMitId(liste, 1, lieferant)->text(0), QStringLiteral("Eisenhandel Neu"));
+        QTRY_VERIFY(zeileVerweise(liste, 1, lieferant));
+        QTRY_COMPARE(zeileVerweise(liste, 1, lieferant)->text(0), QStringLiteral("Eisenhandel Neu"));
         QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
     }
 
