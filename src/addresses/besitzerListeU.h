@@ -22,7 +22,7 @@ struct TBesitzerListenFilter {
     bool aufsteigend = true;
     int status = 0;                // nid of the person type; 0 all
     bool zeigeDeaktivierte = false;
-    int nurBesitzerVonPferd = 0;   // a horse id: only its owners (the one-shot "Pfd")
+    int nurBesitzerVonPferd = 0;   // a horse id: only its owners (asked for from the horse)
     // Only the columns the list shows and colours (besitzerListenSpalten);
     // the printed lists read every column, their templates may name any.
     bool nurListenSpalten = false;

@@ -7,7 +7,6 @@
 
 int nAktBesitzer = 0;
 QString sAktBesitzer;
-QString sBesitzerFilter;
 
 namespace {
 

@@ -15,12 +15,10 @@
 
 class TDBase;
 
-// The current customer of the record windows (0 none), the caption of the
-// selected customer row ("Name, Vorname"), and a one-shot filter of the next
-// customer list ("Pfd": only the owners of the current horse).
+// The current customer of the record windows (0 none) and the caption of the
+// selected customer row ("Name, Vorname").
 extern int nAktBesitzer;
 extern QString sAktBesitzer;
-extern QString sBesitzerFilter;
 
 // Fills salutation, name, both name forms, addition, street, postcode and
 // town, country, customer number, e-mail and bank;

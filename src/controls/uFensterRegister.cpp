@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QMap>
-#include <QMetaObject>
 #include <QWidget>
 
 int nFaelligeImpfungen = 0;
@@ -110,36 +109,32 @@ QWidget* oeffneArbeitsfenster(const QString& titel)
     return oeffne();
 }
 
-namespace {
-
-// The window of that caption, opened, when it offers the function with that
-// parameter list.
-QWidget* oeffneMitFunktion(const QString& titel, const char* funktion, const char* parameter)
+TDatensatzFenster* oeffneDatensatzFenster(const QString& titel)
 {
-    QWidget* fenster = oeffneArbeitsfenster(titel);
-    if (!fenster) return nullptr;
-    const QByteArray signatur = QMetaObject::normalizedSignature(QByteArray(funktion) + parameter);
-    return fenster->metaObject()->indexOfMethod(signatur.constData()) < 0 ? nullptr : fenster;
+    return dynamic_cast<TDatensatzFenster*>(oeffneArbeitsfenster(titel));
 }
 
-}  // namespace
-
-bool oeffneUndRufe(const QString& titel, const char* funktion)
+TDatensatzFenster* offenesDatensatzFenster(const QString& titel)
 {
-    QWidget* fenster = oeffneMitFunktion(titel, funktion, "()");
-    return fenster && QMetaObject::invokeMethod(fenster, funktion);
+    return dynamic_cast<TDatensatzFenster*>(offenesArbeitsfenster(titel));
 }
 
-bool oeffneUndRufe(const QString& titel, const char* funktion, int id)
+bool zeigeDatensatzIn(const QString& titel, int id)
 {
-    QWidget* fenster = oeffneMitFunktion(titel, funktion, "(int)");
-    return fenster && QMetaObject::invokeMethod(fenster, funktion, Q_ARG(int, id));
+    TDatensatzFenster* fenster = oeffneDatensatzFenster(titel);
+    return fenster && fenster->zeigeId(id);
 }
 
-bool oeffneUndRufe(const QString& titel, const char* funktion, const QString& kontext)
+bool zeigeKontextIn(const QString& titel, const QString& kontext)
 {
-    QWidget* fenster = oeffneMitFunktion(titel, funktion, "(QString)");
-    return fenster && QMetaObject::invokeMethod(fenster, funktion, Q_ARG(QString, kontext));
+    TDatensatzFenster* fenster = oeffneDatensatzFenster(titel);
+    return fenster && fenster->zeigeKontext(kontext);
+}
+
+bool legeNeuAnIn(const QString& titel)
+{
+    TDatensatzFenster* fenster = oeffneDatensatzFenster(titel);
+    return fenster && fenster->legeNeuAn();
 }
 
 QWidget* offenesArbeitsfenster(const QString& titel)

@@ -6,13 +6,15 @@
 // the main-menu item that runs them, "mnuPferde"). The main window, its menus,
 // the side menu, the status bar, links in the current-day view and the
 // windows of other subsystems open them through here, so one rights check
-// covers every way a window can be asked for. What is not registered yet
+// covers every way a window can be asked for. A window asked for a record
+// answers through TDatensatzFenster (uDatensatzFenster.h). What is not registered yet
 // stays clickable and tells the user that it is not available yet
 // (meldeNochNichtVerfuegbar), wherever it is asked for.
 //
 // The counts the side menu and the current-day view show (open and dunnable
 // invoices, due vaccinations and vehicles) come from counters the owning
 // subsystems register.
+#include "uDatensatzFenster.h"
 #include "uI.h"
 #include "uRechte.h"
 
@@ -75,14 +77,19 @@ TModul modulDesFensters(const QString& titel);
 // built (openers that run by themselves, not at the user's request, ask
 // istFensterGebaut first).
 QWidget* oeffneArbeitsfenster(const QString& titel);
-// Opens the window as oeffneArbeitsfenster and calls one of its invokable
-// functions (Q_INVOKABLE) without argument, with an id or with a context text,
-// such as the orders window's zeigeKontext with "kunden;17"; the window of
-// another subsystem needs no header for it. False when the window could not
-// be opened (not built, no right) or does not offer the function.
-bool oeffneUndRufe(const QString& titel, const char* funktion);
-bool oeffneUndRufe(const QString& titel, const char* funktion, int id);
-bool oeffneUndRufe(const QString& titel, const char* funktion, const QString& kontext);
+// The record window of that caption (uDatensatzFenster.h), opened as
+// oeffneArbeitsfenster opens it (with its rights check and the message for a
+// window not built yet); none when it could not be opened or is no record
+// window. The caption is the German one the window is registered under.
+TDatensatzFenster* oeffneDatensatzFenster(const QString& titel);
+// The open record window of that caption; none else (nothing is opened).
+TDatensatzFenster* offenesDatensatzFenster(const QString& titel);
+// Opens the window and asks it for the record, for its records of a context
+// ("kunden;17") or for a new record. False when the window could not be
+// opened (not built, no right) or does not take the request.
+bool zeigeDatensatzIn(const QString& titel, int id);
+bool zeigeKontextIn(const QString& titel, const QString& kontext);
+bool legeNeuAnIn(const QString& titel);
 // The open window whose German or translated caption this is; none else.
 QWidget* offenesArbeitsfenster(const QString& titel);
 

@@ -18,7 +18,9 @@ class QComboBox;
 class TNachschlageMelder : public QObject {
     Q_OBJECT
 Q_SIGNALS:
-    // The table's name in lower case ("zpferderassen", "settings").
+    // The table's name in lower case ("zpferderassen", "settings"), or
+    // "fibusystem": the main menu chose another bookkeeping program
+    // (sFiBuSystem, kept in the INI file).
     void geaendert(const QString& tabelle);
 };
 TNachschlageMelder& nachschlageMelder();

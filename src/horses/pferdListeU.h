@@ -20,7 +20,7 @@ struct TPferdListenFilter {
     bool aufsteigend = true;
     int status = 0;                // nid of zpferdestatus; 0 all
     bool zeigeDeaktivierte = false;
-    int nurVonBesitzer = 0;        // a customer id: only his horses (the one-shot "Kd")
+    int nurVonBesitzer = 0;        // a customer id: only his horses (asked for from the customer)
 };
 
 // The list query; with einzelsatz only the live horse of that id, as the

@@ -7,7 +7,6 @@
 std::array<QString, 4> aHistorienArten;
 std::array<QString, 4> aGeschlechter;
 std::array<QString, 20> aFarben;
-QString sPferdFilter;
 int nAktPferd = 0;
 QString sAktPferd;
 

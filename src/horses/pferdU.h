@@ -22,9 +22,7 @@ extern std::array<QString, 20> aFarben;
 // so when it is created; until then they are empty).
 void fuelleFesteListenPferd();
 
-// One-shot filter of the next horse list ("Kd": only the horses of
-// nAktBesitzer), the current horse (0 none) and its list caption.
-extern QString sPferdFilter;
+// The current horse (0 none) and its list caption.
 extern int nAktPferd;
 extern QString sAktPferd;
 

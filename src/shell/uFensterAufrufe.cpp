@@ -24,5 +24,5 @@ void neuerKunde()
 // set from here, its detail could save onto a horse it does not show.
 void zeigePferdFenster(int pferdId)
 {
-    oeffneUndRufe(QStringLiteral("Pferde"), "zeigePferd", pferdId);
+    zeigeDatensatzIn(QStringLiteral("Pferde"), pferdId);
 }

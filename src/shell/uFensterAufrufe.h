@@ -2,18 +2,11 @@
 // The shell's windows (current-day view, notes window) open the windows of
 // other subsystems only through the main window's registry, so its rights
 // check applies, and then ask the opened window for the record. The
-// customers and orders windows are asked through their own functions
-// (ufrmBesitzer.h, ufrmAuftrag.h), the others through a function they offer
-// (Q_INVOKABLE):
-//
-//   window (tab)     functions
-//   "Pferde"         zeigePferd(int), neuesPferd()
-//   "Ställe"         neuerStall()
-//   "Kasse"          zeigeKassenEintrag(int), neueEinnahme()
-//   "Offene Posten"  mahneAutomatisch()
-//
-// While a window is not built, or does not offer the function, nothing
-// happens. The calls go through oeffneUndRufe of the registry.
+// customers window is asked through its own functions (ufrmBesitzer.h), the
+// others as record windows (uDatensatzFenster.h): zeigeDatensatzIn("Pferde",
+// id), legeNeuAnIn("Ställe"), mahneAutomatisch of "Offene Posten" …
+// While a window is not built, the user is told so; a window that does not
+// take the request does nothing.
 #include "uFensterRegister.h"
 
 #include <QString>

@@ -24,6 +24,7 @@
 #include "uIni.h"
 #include "uIniLaden.h"
 #include "uMandant.h"
+#include "uNachschlageMelder.h"
 #include "uOrdner.h"
 #include "uReportDrucker.h"
 #include "uSchnellsuche.h"
@@ -462,8 +463,7 @@ void TMainForm::waehleFiBu(const QString& name)
         sFiBuSystem = name;
         if (auto* menue = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFiBu"))) aktualisiereMenueZustand(menue);
         // An open bookkeeping window shows the buttons of the new program.
-        if (QWidget* fibuFenster = offenesArbeitsfenster(QStringLiteral("FiBu")))
-            QMetaObject::invokeMethod(fibuFenster, "fiBuSystemGewechselt");
+        meldeNachschlageGeaendert(QStringLiteral("fibusystem"));
     }
 }
 

@@ -70,10 +70,10 @@ struct TAktion {
 };
 const TAktion kAktionen[] = {
     {"btnKunde", "Neuer Kunde", neuerKunde},
-    {"btnPferd", "Neues Pferd", [] { oeffneUndRufe(QStringLiteral("Pferde"), "neuesPferd"); }},
-    {"btnStall", "Neuer Stall", [] { oeffneUndRufe(QStringLiteral("Ställe"), "neuerStall"); }},
+    {"btnPferd", "Neues Pferd", [] { legeNeuAnIn(QStringLiteral("Pferde")); }},
+    {"btnStall", "Neuer Stall", [] { legeNeuAnIn(QStringLiteral("Ställe")); }},
     {"btnAuftrag", "Neuer Auftrag", [] { fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")); }},
-    {"btnKasse", "Neuer Kassenbuch-Eintrag", [] { oeffneUndRufe(QStringLiteral("Kasse"), "neueEinnahme"); }},
+    {"btnKasse", "Neuer Kassenbuch-Eintrag", [] { legeNeuAnIn(QStringLiteral("Kasse")); }},
 };
 
 } // namespace
@@ -449,10 +449,11 @@ void TfrmAktuell::folgeLink(const QString& anker)
         return;
     }
     case TAktuellLink::Kasse:
-        oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", link.id);
+        zeigeDatensatzIn(QStringLiteral("Kasse"), link.id);
         return;
     case TAktuellLink::OffenePosten:
-        oeffneUndRufe(QStringLiteral("Offene Posten"), "mahneAutomatisch");
+        if (TDatensatzFenster* fenster = oeffneDatensatzFenster(QStringLiteral("Offene Posten")))
+            fenster->mahneAutomatisch();
         return;
     }
 }

@@ -22,6 +22,25 @@ public:
 };
 QPointer<TfrmKasseTest> frmKasse;
 
+// A record window that serves records and contexts, nothing else.
+class TDatensatzProbe : public QWidget, public TDatensatzFenster {
+public:
+    explicit TDatensatzProbe(QWidget* parent = nullptr) : QWidget(parent) {}
+    bool zeigeId(int id) override
+    {
+        ids << id;
+        return true;
+    }
+    bool zeigeKontext(const QString& kontext) override
+    {
+        kontexte << kontext;
+        return true;
+    }
+    QList<int> ids;
+    QStringList kontexte;
+};
+QPointer<TDatensatzProbe> frmDatensatzProbe;
+
 }  // namespace
 
 class TestFensterRegister : public QObject {
@@ -36,6 +55,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete frmPferde;
+        delete frmDatensatzProbe;
         leereRegister();
         nRechte = 0xFFFF;
     }
@@ -90,6 +110,37 @@ private Q_SLOTS:
         QVERIFY(dialoge.meldungen.first().text.startsWith(QStringLiteral("Keine Berechtigung")));
     }
 
+    // A record window is asked through the registry by its German caption:
+    // what it serves is done, what it does not serve and a window that is no
+    // record window answer false; the rights check and the message for a
+    // window not built yet are the opener's.
+    void datensatzFenster()
+    {
+        auto& dialoge = installiereTestDialoge();
+        QVERIFY(!zeigeDatensatzIn(QStringLiteral("Adressen"), 17));
+        QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("\"Adressen\" ist noch nicht verfügbar.")});
+
+        registriereFenster(QStringLiteral("Adressen"), TModul::Adressen, frmDatensatzProbe);
+        registriereFenster(QStringLiteral("Pferde"), TModul::Pferde, frmPferde);
+        QVERIFY(!offenesDatensatzFenster(QStringLiteral("Adressen")));
+        QVERIFY(zeigeDatensatzIn(QStringLiteral("Adressen"), 17));
+        QVERIFY(zeigeKontextIn(QStringLiteral("Adressen"), QStringLiteral("kunden;17")));
+        QCOMPARE(frmDatensatzProbe->ids, QList<int>{17});
+        QCOMPARE(frmDatensatzProbe->kontexte, QStringList{QStringLiteral("kunden;17")});
+        QCOMPARE(offenesDatensatzFenster(QStringLiteral("Adressen")), static_cast<TDatensatzFenster*>(frmDatensatzProbe.data()));
+        QVERIFY(!legeNeuAnIn(QStringLiteral("Adressen")));
+        QVERIFY(!oeffneDatensatzFenster(QStringLiteral("Adressen"))->mahneAutomatisch());
+        QVERIFY(!zeigeDatensatzIn(QStringLiteral("Pferde"), 3));
+        QVERIFY(frmPferde);
+        QCOMPARE(dialoge.texte().size(), 1);
+
+        nRechte = 0x1D;  // no addresses
+        QVERIFY(!zeigeDatensatzIn(QStringLiteral("Adressen"), 18));
+        QCOMPARE(frmDatensatzProbe->ids, QList<int>{17});
+        QCOMPARE(dialoge.meldungen.size(), 2);
+        QVERIFY(dialoge.meldungen.last().text.startsWith(QStringLiteral("Keine Berechtigung")));
+    }
+
     // A command that takes the opener's context, and a dialog of another
     // subsystem that hands back the record it made; both pass the rights check.
     void kontextBefehleUndDialoge()
@@ -125,7 +176,7 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuKasse")));
         QVERIFY(!oeffneArbeitsfenster(QStringLiteral("Offene Posten")));
-        QVERIFY(!oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", 3));
+        QVERIFY(!zeigeDatensatzIn(QStringLiteral("Kasse"), 3));
         QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuHBCI")));
         QCOMPARE(zeigeDialog(QStringLiteral("Kontenrahmen"), nullptr), 0);
         QCOMPARE(dialoge.texte(), QStringList({QStringLiteral("\"Kasse\" ist noch nicht verfügbar."),

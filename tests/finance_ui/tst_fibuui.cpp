@@ -18,6 +18,7 @@
 #include "uHauptmenue.h"
 #include "uIni.h"
 #include "uMandant.h"
+#include "uNachschlageMelder.h"
 #include "uRechte.h"
 #include "ufrmFiBu.h"
 #include "ufrmFiBuEinstellungen.h"
@@ -202,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(f->btnDiskette->text(), QStringLiteral("DATEV exportieren"));
         sFiBuSystem = QStringLiteral("Banana");
         // As the main window tells the open window.
-        QVERIFY(QMetaObject::invokeMethod(f, "fiBuSystemGewechselt"));
+        meldeNachschlageGeaendert(QStringLiteral("fibusystem"));
         QCOMPARE(f->btnDiskette->text(), QStringLiteral("zu Banana exportieren"));
         QCOMPARE(f->btnEMail->text(), QStringLiteral("Banana starten"));
         QCOMPARE(f->btnDatev->text(), QStringLiteral("Banana"));
@@ -212,7 +213,7 @@ private Q_SLOTS:
         QVERIFY2(pruefeBild(f, QStringLiteral("fibu_banana.png")).isEmpty(),
                  qPrintable(pruefeBild(f, QStringLiteral("fibu_banana.png")).join(QLatin1Char('\n'))));
         sFiBuSystem = QStringLiteral("Grips");
-        QVERIFY(QMetaObject::invokeMethod(f, "fiBuSystemGewechselt"));
+        meldeNachschlageGeaendert(QStringLiteral("fibusystem"));
         QCOMPARE(f->btnDiskette->text(), QStringLiteral("nach Grips exportieren"));
         QVERIFY(f->btnUebersicht->isHidden());
     }

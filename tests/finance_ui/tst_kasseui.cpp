@@ -166,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(!t->istEnde());
         const qint64 kunde = t->feldAlsInt64("besitzerindex");
         tdArbeitsdatum = tDatumAus(t->feldAlsFloat("termin"));
-        QVERIFY(oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKontext", QStringLiteral("kunden;%1").arg(kunde)));
+        QVERIFY(zeigeKontextIn(QStringLiteral("Kasse"), QStringLiteral("kunden;%1").arg(kunde)));
         TfrmKasse* f = frmKasse;
         QCOMPARE(f->pgcSeiten->currentIndex(), int(TfrmKasse::sKunde));
         QCOMPARE(f->lstvBesitzer->currentItem()->text(1).toLongLong(), kunde);
@@ -202,7 +202,7 @@ private Q_SLOTS:
             maengel = pruefeBild(d, QStringLiteral("kasse_eintrag.png"), {"cmbBezeichnung", "dtp", "editBelegNr", "btnStorno"});
             d->btnAbbruch->click();
         });
-        QVERIFY(oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", int(id)));
+        QVERIFY(zeigeDatensatzIn(QStringLiteral("Kasse"), int(id)));
         QVERIFY(geoeffnet);
         QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
         TfrmKasse* f = frmKasse;
@@ -229,7 +229,7 @@ private Q_SLOTS:
             d->btnOK->click();
             neu = d->nKassenEintragID;
         });
-        QVERIFY(oeffneUndRufe(QStringLiteral("Kasse"), "neueEinnahme"));
+        QVERIFY(legeNeuAnIn(QStringLiteral("Kasse")));
         QVERIFY(neu > 0);
         const TKassenEintrag e = *ladeKassenEintrag(db(), neu);
         QCOMPARE(e.betrag, inCent(100));

@@ -67,15 +67,18 @@ private Q_SLOTS:
         QCOMPARE(m_tabs.hinzugefuegt, QStringList{"Pferde"});
 
         // Another subsystem shows a horse without linking this library.
-        QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Pferde"));
-        QCOMPARE(fenster, static_cast<QWidget*>(frmPferde.data()));
-        bool gezeigt = false;
-        QVERIFY(QMetaObject::invokeMethod(fenster, "zeigePferd", Q_RETURN_ARG(bool, gezeigt), Q_ARG(int, 2)));
-        QVERIFY(gezeigt);
+        TDatensatzFenster* fenster = oeffneDatensatzFenster(QStringLiteral("Pferde"));
+        QCOMPARE(fenster, static_cast<TDatensatzFenster*>(frmPferde.data()));
+        QVERIFY(fenster->zeigeId(2));
         QCOMPARE(frmPferde->nAnsicht, 0);
 
-        QWidget* staelle = oeffneArbeitsfenster(QStringLiteral("Ställe"));
-        QVERIFY(QMetaObject::invokeMethod(staelle, "neuerStallFuer", Q_ARG(int, 7), Q_ARG(QString, QStringLiteral("Brandt"))));
+        TDatensatzFenster* staelle = oeffneDatensatzFenster(QStringLiteral("Ställe"));
+        QVERIFY(staelle);
+        TBesitzerVerknuepfung neu;
+        neu.besitzerId = 7;
+        neu.besitzerName = QStringLiteral("Brandt");
+        neu.neu = true;
+        QVERIFY(staelle->verknuepfeMitBesitzer(neu));
         QCOMPARE(frmStall->windowTitle(), QStringLiteral("Neuen Stall anlegen für Brandt"));
     }
 

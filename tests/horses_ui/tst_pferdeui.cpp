@@ -95,7 +95,6 @@ private Q_SLOTS:
         setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));
         nAktBesitzer = 0;
-        sPferdFilter.clear();
     }
     void cleanup()
     {
@@ -144,21 +143,22 @@ private Q_SLOTS:
         status->setCurrentIndex(0);
         Q_EMIT status->activated(0);
 
-        // The customers window's one-shot filter.
-        sPferdFilter = QStringLiteral("Kd");
-        nAktBesitzer = 7;
+        // The customers window's filter: his horses until the list is
+        // filled anew.
         f->zeigePferdeVonBesitzer(7);
         QCOMPARE(namen(f), QStringList{"Emma"});
         kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("E"));
         kind<QLineEdit>(f, "editSuche")->clear();
         QCOMPARE(namen(f).size(), 4);
-        // Asked for while the window is open, the filter acts when it is
-        // brought up.
-        sPferdFilter = QStringLiteral("Kd");
-        QApplication::setActiveWindow(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        QTRY_COMPARE(namen(f), QStringList{"Emma"});
-        QVERIFY(sPferdFilter.isEmpty());
+        // Asked for one of his horses while the window is open, with a
+        // search that hides it: the list becomes his horses at once, the
+        // search emptied, and the horse is shown.
+        kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("B"));
+        QVERIFY(f->zeigeIdUnter(6, 7));
+        QCOMPARE(namen(f), QStringList{"Emma"});
+        QVERIFY(kind<QLineEdit>(f, "editSuche")->text().isEmpty());
+        QCOMPARE(nAktPferd, 6);
+        QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Emma"));
         kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("E"));
         kind<QLineEdit>(f, "editSuche")->clear();
 

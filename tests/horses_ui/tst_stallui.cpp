@@ -27,12 +27,12 @@
 namespace {
 
 // The customers window as far as the stables window uses it.
-class TBesitzerProbe : public QWidget {
+class TBesitzerProbe : public QWidget, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Adressen";
     using QWidget::QWidget;
-    Q_INVOKABLE bool zeigeBesitzer(int id)
+    bool zeigeId(int id) override
     {
         gezeigt << id;
         return true;

@@ -41,12 +41,12 @@ int zaehle(const QString& sql)
     return int(zahl(*DBase, sql));
 }
 
-class TKundenProbe : public QWidget {
+class TKundenProbe : public QWidget, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Adressen";
     using QWidget::QWidget;
-    Q_INVOKABLE bool zeigeBesitzer(int id)
+    bool zeigeId(int id) override
     {
         gezeigt << id;
         return true;

@@ -113,7 +113,7 @@ private Q_SLOTS:
         f->cmbJahr->setCurrentIndex(f->cmbJahr->findText(QStringLiteral("2025")));
         QVERIFY(!f->windowTitle().contains(QStringLiteral("für Kunde")));
         // The customer window asks the open window for its customer.
-        QVERIFY(oeffneUndRufe(QStringLiteral("Offene Posten"), "zeigeKontext", QStringLiteral("kunden;%1").arg(kunde)));
+        QVERIFY(zeigeKontextIn(QStringLiteral("Offene Posten"), QStringLiteral("kunden;%1").arg(kunde)));
         QCOMPARE(f->lstvMahnungen->topLevelItemCount(), t->feldAlsInt("n"));
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void ausDerTagesansicht()
     {
         // The current-day view's link: all years, then the due letters.
-        QVERIFY(oeffneUndRufe(QStringLiteral("Offene Posten"), "mahneAutomatisch"));
+        QVERIFY(oeffneDatensatzFenster(QStringLiteral("Offene Posten"))->mahneAutomatisch());
         QVERIFY(frmMahnung);
         QCOMPARE(frmMahnung->cmbJahr->currentIndex(), 0);
         QCOMPARE(m_anfragen.size(), size_t(1));

@@ -7,6 +7,7 @@
 #include "PlanerUiHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "uDatensatzFenster.h"
 #include "uHtmlDelegate.h"
 #include "ufrmTerminplaner.h"
 #include "vorgangZuTerminU.h"
@@ -49,10 +50,14 @@ QTreeWidgetItem* zeile(const QTreeWidget* liste, int id)
 }
 
 // A stand-in for the orders window, which tells what it was asked to show.
-class TVorgaengeAttrappe : public QWidget {
+class TVorgaengeAttrappe : public QWidget, public TDatensatzFenster {
     Q_OBJECT
 public:
-    Q_INVOKABLE void zeigeKontext(const QString& kontext) { gezeigt = kontext; }
+    bool zeigeKontext(const QString& kontext) override
+    {
+        gezeigt = kontext;
+        return true;
+    }
     QString gezeigt;
 };
 QPointer<TVorgaengeAttrappe> attrappe;

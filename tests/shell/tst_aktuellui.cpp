@@ -33,7 +33,7 @@
 #include <QTemporaryDir>
 
 // A horses window as the horses subsystem offers it: it notes what it was asked.
-class TfrmPferdeAttrappe : public TArbeitsfenster {
+class TfrmPferdeAttrappe : public TArbeitsfenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Pferde";
@@ -41,12 +41,16 @@ public:
         : TArbeitsfenster(parent, QStringLiteral("frmPferdeAttrappe"), sTabWort)
     {
     }
-    Q_INVOKABLE bool zeigePferd(int id)
+    bool zeigeId(int id) override
     {
         gezeigt << id;
         return true;
     }
-    Q_INVOKABLE void neuesPferd() { ++neue; }
+    bool legeNeuAn() override
+    {
+        ++neue;
+        return true;
+    }
     QList<int> gezeigt;
     int neue = 0;
 };

@@ -117,8 +117,7 @@ private Q_SLOTS:
         if (tabelle == QLatin1String("besitzer"))
             zeigeBesitzerFenster(id);
         else
-            QVERIFY(QMetaObject::invokeMethod(w, tabelle == QLatin1String("pferd") ? "zeigePferd" : "zeigeStall",
-                                              Q_ARG(int, id)));
+            QVERIFY(dynamic_cast<TDatensatzFenster*>(w)->zeigeId(id));
         QVERIFY(neu->isEnabled());
 
         QString titel;
@@ -159,7 +158,7 @@ private Q_SLOTS:
     void ohneDatensatzAus()
     {
         QWidget* w = oeffneArbeitsfenster(QStringLiteral("Pferde"));
-        QVERIFY(QMetaObject::invokeMethod(w, "neuesPferd"));
+        QVERIFY(legeNeuAnIn(QStringLiteral("Pferde")));
         QVERIFY(!w->findChild<QAbstractButton*>(QStringLiteral("btnNeuNotiz"))->isEnabled());
     }
 };

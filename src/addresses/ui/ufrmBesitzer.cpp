@@ -234,14 +234,14 @@ TBesitzerListenFilter TfrmBesitzer::listenFilter() const
     filter.aufsteigend = nSortRichtung == 1;
     filter.status = m_cmbStatus1->currentIndex() > 0 ? m_cmbStatus1->currentData().toInt() : 0;
     filter.zeigeDeaktivierte = bZeigeDeaktive != 0;
-    if (sBesitzerFilter == QLatin1String("Pfd")) filter.nurBesitzerVonPferd = nAktPferd;
+    filter.nurBesitzerVonPferd = m_nurBesitzerVonPferd;
     return filter;
 }
 
 TSqlAbfrage TfrmBesitzer::baueListenSQL(bool einzelsatz, int id)
 {
     const TSqlAbfrage abfrage = baueBesitzerListenSQL(listenFilter(), einzelsatz, id);
-    sBesitzerFilter.clear();  // counts for one build only
+    m_nurBesitzerVonPferd = 0;  // counts for one build only
     return abfrage;
 }
 
@@ -254,7 +254,7 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
     TBesitzerListenFilter filter = listenFilter();
     filter.nurListenSpalten = true;
     const TSqlAbfrage abfrage = baueBesitzerListenSQL(filter, false, 0);
-    sBesitzerFilter.clear();  // counts for one build only
+    m_nurBesitzerVonPferd = 0;  // counts for one build only
     m_lstvBesitzer->lade(abfrage.sql, abfrage.parameter);
     // A saved customer that the search would hide is shown all the same:
     // the search is emptied, which fills the list anew.
@@ -308,6 +308,14 @@ bool TfrmBesitzer::zeigeBesitzer(int id)
 {
     nAktBesitzer = id;
     return zeigeBesitzer();
+}
+
+bool TfrmBesitzer::zeigeIdUnter(int id, int pferdId)
+{
+    if (!darfDatensatzVerlassen()) return false;
+    m_nurBesitzerVonPferd = pferdId;
+    fuelleListe(false, 0);
+    return zeigeBesitzer(id);
 }
 
 void TfrmBesitzer::vorigerOderNaechster(bool naechster)
@@ -519,9 +527,8 @@ void TfrmBesitzer::zeigeVorgaenge()
 {
     if (nAktBesitzer <= 0) return;
     // The orders window is another subsystem's: it opens through the main
-    // window and is asked by name for the customer's orders.
-    oeffneUndRufe(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
-                  QStringLiteral("kunden;") + QString::number(nAktBesitzer));
+    // window and is asked for the customer's orders.
+    zeigeKontextIn(QString::fromUtf8(kFensterVorgaenge), QStringLiteral("kunden;") + QString::number(nAktBesitzer));
 }
 
 TfrmBesitzer* zeigeBesitzerFenster(int besitzerId)

@@ -9,6 +9,7 @@
 // controls.
 #include "besitzerDetailU.h"
 #include "besitzerListeU.h"
+#include "uDatensatzFenster.h"
 #include "uFormMasterDetail.h"
 
 #include <QMap>
@@ -31,7 +32,7 @@ class THtmlComboBox;
 class TTagViewer;
 class TVL_Menu;
 
-class TfrmBesitzer : public TFormMasterDetail {
+class TfrmBesitzer : public TFormMasterDetail, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Adressen";
@@ -43,7 +44,11 @@ public:
     bool zeigeBesitzer();
     // The same for that customer: how windows of other subsystems, which
     // reach this one through the main window, ask for a customer.
-    Q_INVOKABLE bool zeigeBesitzer(int id);
+    bool zeigeBesitzer(int id);
+    bool zeigeId(int id) override { return zeigeBesitzer(id); }
+    // The customer, the list filled anew with the owners of that horse
+    // alone (until it is filled again).
+    bool zeigeIdUnter(int id, int pferdId) override;
     // The query of the list as the filters stand; with einzelsatz only the
     // customer of that id. Used by the print dialog for the current list.
     TSqlAbfrage baueListenSQL(bool einzelsatz, int id);
@@ -74,9 +79,6 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
-private Q_SLOTS:
-    // A horse or stable window linked a record to a customer.
-    void verbindungGemacht(int datensatzId, int besitzerId);
 
 private:
     // ---- Construction (ufrmBesitzer.cpp, ufrmBesitzerDetail.cpp) ----------
@@ -145,7 +147,9 @@ private:
     void btnSkypeClick();
     void btnKarteClick();
     void oeffneVerweis(const QString& titel);
-    void verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden);
+    void verknuepfeUeber(const char* fensterTitel, bool neu);
+    // A horse or stable window linked a record to the customer.
+    void verbindungGemacht(int besitzerId);
     void aktualisiereVerweisKnoepfe();
     // The boarding contract of the current customer, filled and opened.
     void btnEinstellvertragClick();
@@ -217,6 +221,7 @@ private:
     bool m_profil = false;
     int m_offenePosten = 0;     // counted when the detail was filled
     bool m_erzeugen = true;     // set while the window is created
+    int m_nurBesitzerVonPferd = 0;  // the next list: only this horse's owners
 };
 
 extern QPointer<TfrmBesitzer> frmBesitzer;

@@ -47,9 +47,6 @@ namespace {
 // The windows of the horses and the stables, opened on the customer's records.
 const char* const kFensterPferde = "Pferde";
 const char* const kFensterStaelle = "Ställe";
-// What those windows report once a record is linked to the customer.
-const char* const kPferdSignal = SIGNAL(pferdMitBesitzerVerbunden(int, int));
-const char* const kStallSignal = SIGNAL(stallMitBesitzerVerbunden(int, int));
 
 constexpr TFarbe kVerweisDeaktivFarbe = 0xEEBBBB;  // "bbbbee"
 
@@ -117,8 +114,8 @@ QWidget* TfrmBesitzer::baueSeitePferde()
 
     // A new horse for the customer and the choice of an existing one come
     // with the horses window; until it is built they stay disabled.
-    connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "neuesPferdFuer", kPferdSignal); });
-    connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, "waehlePferdFuer", kPferdSignal); });
+    connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, true); });
+    connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterPferde, false); });
     connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnPferdMinusClick);
     connect(m_lstvPferde, &QAbstractItemView::doubleClicked, this, &TfrmBesitzer::lstvPferdeDblClick);
     m_lstvPferde->installEventFilter(this);
@@ -150,8 +147,8 @@ QWidget* TfrmBesitzer::baueSeiteStaelle()
     layout->addWidget(m_pnlHinweisStaelle);
     layout->addWidget(m_lstvStall, 1);
     layout->addLayout(knoepfe);
-    connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterStaelle, "neuerStallFuer", kStallSignal); });
-    connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterStaelle, "waehleStallFuer", kStallSignal); });
+    connect(btnNeu, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterStaelle, true); });
+    connect(btnPlus, &QPushButton::clicked, this, [this] { verknuepfeUeber(kFensterStaelle, false); });
     connect(btnMinus, &QPushButton::clicked, this, &TfrmBesitzer::btnStallMinusClick);
     connect(m_lstvStall, &QAbstractItemView::doubleClicked, this, &TfrmBesitzer::lstvStallDblClick);
     m_lstvStall->installEventFilter(this);
@@ -293,40 +290,44 @@ void TfrmBesitzer::lstvPferdeDblClick()
 {
     const int pferd = m_lstvPferde->gewaehlteId();
     if (pferd < 0 || nAktBesitzer <= 0) return;
-    sPferdFilter = QStringLiteral("Kd");
-    oeffneUndRufe(QString::fromUtf8(kFensterPferde), "zeigePferd", pferd);
+    if (TDatensatzFenster* fenster = oeffneDatensatzFenster(QString::fromUtf8(kFensterPferde)))
+        fenster->zeigeIdUnter(pferd, nAktBesitzer);
 }
 
 void TfrmBesitzer::lstvStallDblClick()
 {
     const int stall = m_lstvStall->gewaehlteId();
     if (stall < 0 || nAktBesitzer <= 0) return;
-    oeffneUndRufe(QString::fromUtf8(kFensterStaelle), "zeigeStall", stall);
+    zeigeDatensatzIn(QString::fromUtf8(kFensterStaelle), stall);
 }
 
 void TfrmBesitzer::oeffneVerweis(const QString& titel)
 {
     if (nAktBesitzer <= 0) return;
     // The window shows this customer's records when it offers that.
-    oeffneUndRufe(titel, "zeigeKontext", QStringLiteral("kunden;%1").arg(nAktBesitzer));
+    zeigeKontextIn(titel, QStringLiteral("kunden;%1").arg(nAktBesitzer));
 }
 
 // The horses and stables windows belong to another subsystem: they open
-// through the main window's registry and are asked by name to start a record
-// for the customer or to let the user choose one; the link they make comes
-// back as their signal.
-void TfrmBesitzer::verknuepfeUeber(const char* fensterTitel, const char* methode, const char* verbunden)
+// through the main window's registry and are asked to start a record for the
+// customer or to let the user choose one; the link they make is reported
+// back here.
+void TfrmBesitzer::verknuepfeUeber(const char* fensterTitel, bool neu)
 {
-    const QString titel = QString::fromUtf8(fensterTitel);
     if (!istGespeichert()) return;
-    QWidget* fenster = oeffneArbeitsfenster(titel);
+    TDatensatzFenster* fenster = oeffneDatensatzFenster(QString::fromUtf8(fensterTitel));
     if (!fenster) return;
-    connect(fenster, verbunden, this, SLOT(verbindungGemacht(int, int)), Qt::UniqueConnection);
-    const QString name = m_editName->text().trimmed() + QStringLiteral(", ") + m_editVorname->text().trimmed();
-    QMetaObject::invokeMethod(fenster, methode, Q_ARG(int, nAktBesitzer), Q_ARG(QString, name));
+    TBesitzerVerknuepfung verknuepfung;
+    verknuepfung.besitzerId = nAktBesitzer;
+    verknuepfung.besitzerName = m_editName->text().trimmed() + QStringLiteral(", ") + m_editVorname->text().trimmed();
+    verknuepfung.neu = neu;
+    verknuepfung.verbunden = [kunden = QPointer<TfrmBesitzer>(this), besitzer = nAktBesitzer](int) {
+        if (kunden) kunden->verbindungGemacht(besitzer);
+    };
+    fenster->verknuepfeMitBesitzer(verknuepfung);
 }
 
-void TfrmBesitzer::verbindungGemacht(int, int besitzerId)
+void TfrmBesitzer::verbindungGemacht(int besitzerId)
 {
     if (besitzerId != nAktBesitzer || !istGespeichert()) return;
     fuellePferde(besitzerId);

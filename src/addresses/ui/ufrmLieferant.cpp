@@ -424,9 +424,6 @@ bool TfrmLieferant::speichereLieferant()
     gespeichertAls(id);
     if (neu)
         ladeDetail(id);   // shows the creditor number drawn
-    // The cash book's supplier page shows the new name.
-    if (QWidget* kasse = offenesArbeitsfenster(QStringLiteral("Kasse")))
-        QMetaObject::invokeMethod(kasse, "fuelleLieferanten");
     return true;
 }
 
@@ -460,7 +457,7 @@ void TfrmLieferant::oeffneVerweis(const QString& fenster)
         return;
     // The cash book and the articles are other subsystems' windows: they
     // open through the main window and are asked for this supplier's rows.
-    oeffneUndRufe(fenster, "zeigeKontext", QStringLiteral("lieferanten;") + QString::number(nAktLieferant));
+    zeigeKontextIn(fenster, QStringLiteral("lieferanten;") + QString::number(nAktLieferant));
 }
 
 void TfrmLieferant::drucke()

@@ -7,6 +7,7 @@
 // article catalogue on its articles. What it does with the data is
 // lieferantDetailU's.
 #include "lieferantDetailU.h"
+#include "uDatensatzFenster.h"
 #include "uStammFenster.h"
 
 #include <QPointer>
@@ -21,7 +22,7 @@ class QTabWidget;
 class TBankFelder;
 class TNotizSeite;
 
-class TfrmLieferant : public TStammFenster {
+class TfrmLieferant : public TStammFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Lieferanten";
@@ -30,10 +31,16 @@ public:
 
     // Selects the supplier and shows its detail; false (nothing changed
     // but the message) when the list does not hold it.
-    Q_INVOKABLE bool zeigeLieferant(int id);
+    bool zeigeLieferant(int id);
+    bool zeigeId(int id) override { return zeigeLieferant(id); }
     // The same for nAktLieferant.
     bool zeigeLieferant() { return zeigeLieferant(nAktLieferant); }
-    Q_INVOKABLE void neuerLieferant();
+    void neuerLieferant();
+    bool legeNeuAn() override
+    {
+        neuerLieferant();
+        return true;
+    }
     // Fills the list; with einzelsatz the row of that supplier is refreshed
     // (added when missing) and selected.
     void fuelleListe(bool einzelsatz, int id);

@@ -458,9 +458,9 @@ void TfrmMitarbeiter::zweiteEbeneGeklickt(int id)
     // The orders window and the cash book are other subsystems' windows: they
     // open through the main window and are asked for this member's rows.
     if (id == mVorgaenge)
-        oeffneUndRufe(QStringLiteral("Vorgänge"), "zeigeKontext", kontext);
+        zeigeKontextIn(QStringLiteral("Vorgänge"), kontext);
     else if (id == mKasse)
-        oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKontext", kontext);
+        zeigeKontextIn(QStringLiteral("Kasse"), kontext);
 }
 
 void TfrmMitarbeiter::drucke()

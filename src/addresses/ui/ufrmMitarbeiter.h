@@ -6,6 +6,7 @@
 // and the cash book on that member's entries. What it does with the data
 // is mitarbeiterU's.
 #include "mitarbeiterU.h"
+#include "uDatensatzFenster.h"
 #include "uStammFenster.h"
 
 #include <QPointer>
@@ -19,15 +20,21 @@ class QPlainTextEdit;
 class QTabWidget;
 class TNotizSeite;
 
-class TfrmMitarbeiter : public TStammFenster {
+class TfrmMitarbeiter : public TStammFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Mitarbeiter";
     explicit TfrmMitarbeiter(QWidget* parent = nullptr);
     ~TfrmMitarbeiter() override;
 
-    Q_INVOKABLE bool zeigeMitarbeiter(int id);
-    Q_INVOKABLE void neuerMitarbeiter();
+    bool zeigeMitarbeiter(int id);
+    void neuerMitarbeiter();
+    bool zeigeId(int id) override { return zeigeMitarbeiter(id); }
+    bool legeNeuAn() override
+    {
+        neuerMitarbeiter();
+        return true;
+    }
     void fuelleListe(bool einzelsatz, int id);
     bool speichereMitarbeiter();
     void btnKillClick();

@@ -462,8 +462,8 @@ void aktualisiereOffeneListen(int besitzerId, int stallId, int pferdId)
     // are reached through the registry.
     const auto fuelle = [](const char* titel, int id) {
         if (id <= 0) return;
-        if (QWidget* fenster = offenesArbeitsfenster(QString::fromUtf8(titel)))
-            QMetaObject::invokeMethod(fenster, "fuelleListe", Q_ARG(bool, true), Q_ARG(int, id));
+        if (TDatensatzFenster* fenster = offenesDatensatzFenster(QString::fromUtf8(titel)))
+            fenster->fuelleListeMit(id);
     };
     fuelle("Ställe", stallId);
     fuelle("Pferde", pferdId);

@@ -16,6 +16,7 @@
 #include "uListenExport.h"
 #include "uMail.h"
 #include "uMandant.h"
+#include "uNachschlageMelder.h"
 #include "uOrdner.h"
 #include "uProzess.h"
 #include "uTranslate.h"
@@ -83,6 +84,7 @@ TfrmFiBu::TfrmFiBu(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("fr
     setzeZeitraum();
     merkeSpaltenbreiten(lstvFiBu);
     resize(skaliere(900), skaliere(520));
+    folgeNachschlage(this, {QStringLiteral("fibusystem")}, [this] { fiBuSystemGewechselt(); });
 }
 
 void TfrmFiBu::baueOberflaeche()
@@ -434,7 +436,7 @@ void TfrmFiBu::oeffneZeile()
         zeigeDialog(QStringLiteral("KassenEintrag"), this, id);
         fuelleFiBuListe();
     } else {
-        oeffneUndRufe(QStringLiteral("Vorgänge"), "zeigeKontext", QStringLiteral("fibu;%1").arg(id));
+        zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("fibu;%1").arg(id));
     }
 }
 

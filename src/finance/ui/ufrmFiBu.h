@@ -74,9 +74,10 @@ public:
     void btnProtokollClick();
     // Opens the order or cash entry of the list's current row.
     void oeffneZeile();
-    // The main menu chose another bookkeeping program (sFiBuSystem): the
-    // buttons and the list follow it.
-    Q_INVOKABLE void fiBuSystemGewechselt();
+    // The main menu chose another bookkeeping program (sFiBuSystem, told
+    // as "fibusystem" through uNachschlageMelder.h): the buttons and the
+    // list follow it.
+    void fiBuSystemGewechselt();
 
 protected:
     void speichereEinstellungen() override;

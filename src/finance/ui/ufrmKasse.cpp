@@ -7,6 +7,7 @@
 #include "uDatumFelder.h"
 #include "uDialogDienst.h"
 #include "uFeldHelfer.h"
+#include "uFensterDatenFolge.h"
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uGlobal.h"
@@ -101,6 +102,8 @@ TfrmKasse::TfrmKasse(QWidget* parent) : TArbeitsfenster(parent, kAbschnittKasse,
     fuelleDatumBaum(tdArbeitsdatum.monat, tdArbeitsdatum.tag);
     m_aufbau = false;
     zeigeEintraege();
+    // A supplier saved in the suppliers window shows under his new name.
+    folgeDatenImFenster(this, {QStringLiteral("lieferant")}, [this] { fuelleLieferanten(); });
 }
 
 QWidget* TfrmKasse::baueLinks()
@@ -556,7 +559,7 @@ void TfrmKasse::jahrGewechselt()
     zeigeEintraege();
 }
 
-void TfrmKasse::zeigeKontext(const QString& kontext)
+bool TfrmKasse::zeigeKontext(const QString& kontext)
 {
     const QString art = kontext.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
     const qint64 id = kontext.section(QLatin1Char(';'), 1, 1).trimmed().toLongLong();
@@ -565,7 +568,7 @@ void TfrmKasse::zeigeKontext(const QString& kontext)
     if (art.startsWith(QLatin1String("kunde"))) { liste = lstvBesitzer; seite = sKunde; }
     else if (art.startsWith(QLatin1String("lieferant"))) { liste = lstvLieferanten; seite = sLieferant; }
     else if (art.startsWith(QLatin1String("mitarbeiter"))) { liste = lstvMitarbeiter; seite = sMitarbeiter; }
-    if (!liste || id <= 0) return;
+    if (!liste || id <= 0) return true;
     {
         const QSignalBlocker sperre(pgcSeiten);
         pgcSeiten->setCurrentIndex(seite);
@@ -581,6 +584,7 @@ void TfrmKasse::zeigeKontext(const QString& kontext)
             liste->setCurrentItem(liste->topLevelItem(i));
     if (liste->currentItem()) liste->scrollToItem(liste->currentItem());
     zeigeEintraege();
+    return true;
 }
 
 // ---- The entry list ----------------------------------------------------------------------

@@ -5,11 +5,13 @@
 // on the right the entries and paid orders with the opening and closing
 // stock, the sums and the VAT per rate (kassenListeU.h, uKassenModell.h).
 //
-// Other windows open it on a person with zeigeKontext ("kunden;17",
-// "lieferanten;4", "mitarbeiter;2"), on an entry with zeigeKassenEintrag
+// Other windows open it (uDatensatzFenster.h) on a person with zeigeKontext
+// ("kunden;17", "lieferanten;4", "mitarbeiter;2"), on an entry with zeigeId
 // (the current-day view's "kasse;" links) and for a new income with
-// neueEinnahme ("Neuer Kassenbuch-Eintrag").
+// legeNeuAn ("Neuer Kassenbuch-Eintrag"). The supplier page follows the
+// stored suppliers.
 #include "uArbeitsfenster.h"
+#include "uDatensatzFenster.h"
 #include "uKassenDruck.h"
 
 #include <QPointer>
@@ -28,16 +30,26 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TKassenModell;
 
-class TfrmKasse : public TArbeitsfenster {
+class TfrmKasse : public TArbeitsfenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Kasse";
     explicit TfrmKasse(QWidget* parent = nullptr);
 
-    Q_INVOKABLE void zeigeKontext(const QString& kontext);
-    Q_INVOKABLE void zeigeKassenEintrag(int id);
-    Q_INVOKABLE void neueEinnahme();
-    Q_INVOKABLE void fuelleLieferanten();
+    bool zeigeKontext(const QString& kontext) override;
+    void zeigeKassenEintrag(int id);
+    void neueEinnahme();
+    bool zeigeId(int id) override
+    {
+        zeigeKassenEintrag(id);
+        return true;
+    }
+    bool legeNeuAn() override
+    {
+        neueEinnahme();
+        return true;
+    }
+    void fuelleLieferanten();
 
     // The pages in their order.
     enum TSeite { sKunde = 0, sLieferant, sDatum, sMitarbeiter, sKategorie, sSuche };

@@ -1,8 +1,8 @@
 #pragma once
 // Openers of the horses and stables windows and the registration of both
 // with the main window. Windows of other subsystems reach them through the
-// main window's registry (captions "Pferde" and "Ställe") and call the
-// invokable functions of TfrmPferde and TfrmStall on the window it returns.
+// main window's registry (captions "Pferde" and "Ställe") and ask them as
+// record windows (uDatensatzFenster.h).
 class QWidget;
 class TfrmPferde;
 class TfrmStall;

@@ -94,6 +94,9 @@ TfrmPferde::TfrmPferde(QWidget* parent) : TStammFenster(parent, QStringLiteral("
     fuelleListen();
     leereDetail();
     fuelleListe();
+    connect(this, &TfrmPferde::pferdMitBesitzerVerbunden, this, [this](int pferdId, int) {
+        if (m_verbunden) m_verbunden(pferdId);
+    });
     // The next shoeing moves with the planner; owners, stable, illnesses and
     // history are listed beside the horse.
     folgeGespeichertemStand({QStringLiteral("pferd"), QStringLiteral("verbind"), QStringLiteral("verbindstall"),
@@ -267,8 +270,7 @@ void TfrmPferde::zweiteEbeneGeklickt(int id)
         // The orders are another subsystem's: its window and its new-order
         // dialog open through the main window.
         if (id == mVorgaenge)
-            oeffneUndRufe(QString::fromUtf8(kFensterVorgaenge), "zeigeKontext",
-                          QStringLiteral("pferde;") + QString::number(pferd));
+            zeigeKontextIn(QString::fromUtf8(kFensterVorgaenge), QStringLiteral("pferde;") + QString::number(pferd));
         else
             fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("pferd;") + QString::number(pferd));
         return;
@@ -299,11 +301,6 @@ void TfrmPferde::fuelleListe()
 {
     QElapsedTimer uhr;
     uhr.start();
-    // The customers window's one-shot filter acts on this one list only.
-    if (sPferdFilter == QLatin1String("Kd")) {
-        m_nurVonBesitzer = nAktBesitzer;
-        sPferdFilter.clear();
-    }
     const TSqlBedingung abfrage = baueListenSQL(false, 0);
     m_nurVonBesitzer = 0;
     lstvPferde->lade(abfrage.sql, abfrage.parameter);
@@ -324,12 +321,6 @@ void TfrmPferde::fuelleListe(bool einzelsatz, int pferdId)
     }
 }
 
-void TfrmPferde::fensterAktiviert()
-{
-    if (sPferdFilter == QLatin1String("Kd"))
-        fuelleListe();
-}
-
 void TfrmPferde::zeigePferdeVonBesitzer(int besitzerId)
 {
     m_nurVonBesitzer = besitzerId;
@@ -338,12 +329,17 @@ void TfrmPferde::zeigePferdeVonBesitzer(int besitzerId)
 
 bool TfrmPferde::zeigePferd(int pferdId)
 {
-    // The customers window asks for his horses with the one to show: the
-    // list becomes his horses first, or it would do so later under the detail.
-    if (sPferdFilter == QLatin1String("Kd")) {
-        leereSuche();
-        fuelleListe();
-    }
+    return zeigeDatensatz(pferdId);
+}
+
+bool TfrmPferde::zeigeIdUnter(int pferdId, int besitzerId)
+{
+    // The list becomes his horses before the detail shows, or the horse
+    // would be shown over a list that does not hold it.
+    if (nAnsicht == 0 && !darfDatensatzVerlassen())
+        return false;
+    leereSuche();
+    zeigePferdeVonBesitzer(besitzerId);
     return zeigeDatensatz(pferdId);
 }
 
@@ -374,6 +370,16 @@ void TfrmPferde::waehlePferdFuer(int besitzerId, const QString& besitzerName)
 {
     waehleFuerBesitzer(besitzerId, formatiere(_("Wählen Sie per Klick ein Pferd aus für \"%s\""), {besitzerName}),
                        _("Es gibt noch keine Pferde!"), _("Alle Pferde"));
+}
+
+bool TfrmPferde::verknuepfeMitBesitzer(const TBesitzerVerknuepfung& verknuepfung)
+{
+    m_verbunden = verknuepfung.verbunden;
+    if (verknuepfung.neu)
+        neuesPferdFuer(verknuepfung.besitzerId, verknuepfung.besitzerName);
+    else
+        waehlePferdFuer(verknuepfung.besitzerId, verknuepfung.besitzerName);
+    return true;
 }
 
 void TfrmPferde::neuesPferdFuer(int besitzerId, const QString& besitzerName)

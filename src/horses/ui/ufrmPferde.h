@@ -4,11 +4,12 @@
 // horse with its head (name, kind, status, stable, vet, paddock, rhythm and
 // next shoeing), its owners and its pages (more data and illnesses,
 // history, hoof stances; notes and photos, and the pages kept hidden).
-// Other windows open it on a record through the invokable functions below
-// (QMetaObject::invokeMethod on the window the main window's registry
-// opened), so they need not link this library.
+// Other windows open it on a record through its record-window functions
+// (uDatensatzFenster.h) on the window the main window's registry opened, so
+// they need not link this library.
 #include "pferdDetailU.h"
 #include "uDB_Suche.h"
+#include "uDatensatzFenster.h"
 #include "uStammFenster.h"
 
 #include <QPointer>
@@ -30,7 +31,7 @@ class THtmlComboBox;
 class TListenAnsicht;
 class TStellungsBild;
 
-class TfrmPferde : public TStammFenster {
+class TfrmPferde : public TStammFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Pferde";
@@ -40,20 +41,36 @@ public:
     // --- Opening on a record -------------------------------------------------
     // Selects the horse in the list and shows its detail; "Datensatz nicht
     // gefunden!" and false when the list does not hold it.
-    Q_INVOKABLE bool zeigePferd(int pferdId);
+    bool zeigePferd(int pferdId);
+    bool zeigeId(int id) override { return zeigePferd(id); }
+    // The customers window asks for one of his horses: the list becomes
+    // his horses (the search emptied), then the horse is shown.
+    bool zeigeIdUnter(int pferdId, int besitzerId) override;
     // The list shows the customer's horses until it is filled anew.
-    Q_INVOKABLE void zeigePferdeVonBesitzer(int besitzerId);
+    void zeigePferdeVonBesitzer(int besitzerId);
     // Fills the list; with einzelsatz the row of that horse (a new one from
     // the quick entry) is refreshed, shown even when the search hid it, and
     // selected.
-    Q_INVOKABLE void fuelleListe(bool einzelsatz, int pferdId);
+    void fuelleListe(bool einzelsatz, int pferdId);
+    bool fuelleListeMit(int id) override
+    {
+        fuelleListe(true, id);
+        return true;
+    }
     // Starts a new horse that its save links to the customer, then closes.
-    Q_INVOKABLE void neuesPferdFuer(int besitzerId, const QString& besitzerName);
+    void neuesPferdFuer(int besitzerId, const QString& besitzerName);
     // Choose mode: the horse the user opens is linked to the customer and
     // the window closes.
-    Q_INVOKABLE void waehlePferdFuer(int besitzerId, const QString& besitzerName);
+    void waehlePferdFuer(int besitzerId, const QString& besitzerName);
+    // One of the two for the customer; the link is reported to his window.
+    bool verknuepfeMitBesitzer(const TBesitzerVerknuepfung& verknuepfung) override;
     // Starts a new horse.
-    Q_INVOKABLE void neuesPferd();
+    void neuesPferd();
+    bool legeNeuAn() override
+    {
+        neuesPferd();
+        return true;
+    }
 
     // The list's query as shown (the print dialog prints it); with
     // einzelsatz only that horse.
@@ -78,8 +95,6 @@ protected:
     void drucke() override;
     void druckeFormular(int formular);
     void speichereEinstellungen() override;
-    // The customers window may have asked for his horses ("Kd") meanwhile.
-    void fensterAktiviert() override;
     bool speichereDatensatz() override { return speicherePferd(); }
     void neuerDatensatz() override { neuesPferd(); }
     void loescheDatensatz() override { btnKillClick(); }
@@ -146,6 +161,8 @@ private:
 
     // The customer whose horses alone the next list shows.
     int m_nurVonBesitzer = 0;
+    // Told of a horse linked to the customer who asked for it.
+    std::function<void(int pferdId)> m_verbunden;
 
     // The loaded horse and the ids its fields stand for.
     TPferdFelder m_geladen;

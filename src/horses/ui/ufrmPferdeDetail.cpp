@@ -511,10 +511,8 @@ void TfrmPferde::besitzerMinus()
 void TfrmPferde::oeffneBesitzerFuerPferd(int besitzerId)
 {
     // The customer list then shows only the owners of this horse.
-    sBesitzerFilter = QStringLiteral("Pfd");
-    nAktBesitzer = besitzerId;
-    if (QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Adressen")))
-        QMetaObject::invokeMethod(fenster, "zeigeBesitzer", Q_ARG(int, besitzerId));
+    if (TDatensatzFenster* fenster = oeffneDatensatzFenster(QStringLiteral("Adressen")))
+        fenster->zeigeIdUnter(besitzerId, nAktPferd);
 }
 
 void TfrmPferde::krankheit(bool aendern)
@@ -564,7 +562,7 @@ void TfrmPferde::oeffneHistorienEintrag(QTreeWidgetItem* zeile)
         if (istAuftragImPapierkorb(*DBase, id))
             zeigeInfo(_("Objekt liegt im Papierkorb"));
         else
-            oeffneUndRufe(QStringLiteral("Vorgänge"), "zeigeKontext", QStringLiteral("pferdauftrag;") + zeile->text(0));
+            zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("pferdauftrag;") + zeile->text(0));
     } else if (zeile->text(1) == aHistorienArten[2]) {
         if (zeigeDialog(QStringLiteral("KassenEintrag"), this, id) > 0)
             fuelleHistorie();

@@ -62,6 +62,9 @@ TfrmStall::TfrmStall(QWidget* parent) : TStammFenster(parent, QStringLiteral("fr
     fuelleListe();
     folgeGespeichertemStand({QStringLiteral("stall"), QStringLiteral("verbindstall"), QStringLiteral("verbindbesitzstall"),
                              QStringLiteral("pferd"), QStringLiteral("besitzer"), QStringLiteral("notizen")});
+    connect(this, &TfrmStall::stallMitBesitzerVerbunden, this, [this](int stallId, int) {
+        if (m_verbunden) m_verbunden(stallId);
+    });
 }
 
 TfrmStall::~TfrmStall() = default;
@@ -221,9 +224,7 @@ QWidget* TfrmStall::baueDetail()
             return;
         // The customers window belongs to another subsystem: it opens
         // through the main window and shows the customer it is asked for.
-        nAktBesitzer = zeile->text(1).toInt();
-        if (QWidget* fenster = oeffneArbeitsfenster(QStringLiteral("Adressen")))
-            QMetaObject::invokeMethod(fenster, "zeigeBesitzer", Q_ARG(int, nAktBesitzer));
+        zeigeDatensatzIn(QStringLiteral("Adressen"), zeile->text(1).toInt());
     });
     pnlHinweisKunden = benannt(new QLabel(_("Kunden können hier nicht angebunden werden!  Wechseln Sie dafür in die Kunden-Stammdaten"),
                                           seiteKunden),
@@ -291,6 +292,16 @@ void TfrmStall::waehleStallFuer(int besitzerId, const QString& besitzerName)
 {
     waehleFuerBesitzer(besitzerId, formatiere(_("Wählen Sie per Klick ein Stall aus für \"%s\""), {besitzerName}),
                        _("Es gibt noch keine Ställe!"), _("Alle Ställe"));
+}
+
+bool TfrmStall::verknuepfeMitBesitzer(const TBesitzerVerknuepfung& verknuepfung)
+{
+    m_verbunden = verknuepfung.verbunden;
+    if (verknuepfung.neu)
+        neuerStallFuer(verknuepfung.besitzerId, verknuepfung.besitzerName);
+    else
+        waehleStallFuer(verknuepfung.besitzerId, verknuepfung.besitzerName);
+    return true;
 }
 
 void TfrmStall::neuerStallFuer(int besitzerId, const QString& besitzerName)

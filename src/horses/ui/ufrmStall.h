@@ -3,8 +3,9 @@
 // horses in each, and the detail of one stable with its address, contact
 // person and hours, bank data, its horses and its customers. The customers
 // window uses it to choose a stable for a customer or to enter a new one
-// for him, through the invokable functions below.
+// for him, through its record-window functions (uDatensatzFenster.h).
 #include "stallU.h"
+#include "uDatensatzFenster.h"
 #include "uStammFenster.h"
 
 #include <QPointer>
@@ -20,7 +21,7 @@ class TNotizSeite;
 class QTreeWidget;
 class TListenAnsicht;
 
-class TfrmStall : public TStammFenster {
+class TfrmStall : public TStammFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Ställe";
@@ -29,16 +30,29 @@ public:
 
     // Selects the stable and shows its detail; "Datensatz nicht gefunden!"
     // and false when the list does not hold it.
-    Q_INVOKABLE bool zeigeStall(int stallId);
+    bool zeigeStall(int stallId);
+    bool zeigeId(int id) override { return zeigeStall(id); }
     // Choose mode: the stable the user opens is linked to the customer and
     // the window closes.
-    Q_INVOKABLE void waehleStallFuer(int besitzerId, const QString& besitzerName);
+    void waehleStallFuer(int besitzerId, const QString& besitzerName);
     // A new stable that its save links to the customer, then the window closes.
-    Q_INVOKABLE void neuerStallFuer(int besitzerId, const QString& besitzerName);
-    Q_INVOKABLE void neuerStall();
+    void neuerStallFuer(int besitzerId, const QString& besitzerName);
+    // One of the two for the customer; the link is reported to his window.
+    bool verknuepfeMitBesitzer(const TBesitzerVerknuepfung& verknuepfung) override;
+    void neuerStall();
+    bool legeNeuAn() override
+    {
+        neuerStall();
+        return true;
+    }
     // Fills the list; with einzelsatz the row of that stable is refreshed
     // (added when missing) and selected.
-    Q_INVOKABLE void fuelleListe(bool einzelsatz, int stallId);
+    void fuelleListe(bool einzelsatz, int stallId);
+    bool fuelleListeMit(int id) override
+    {
+        fuelleListe(true, id);
+        return true;
+    }
 
     // The list's query (the print dialog prints it).
     TSqlBedingung baueListenSQL(bool einzelsatz, int id) const;
@@ -73,6 +87,9 @@ private:
     void verbindeMitBesitzer(int stallId);
     void zeigeHinweise(bool zeigen);
 
+
+    // Told of a stable linked to the customer who asked for it.
+    std::function<void(int stallId)> m_verbunden;
 
     TListenAnsicht* lstvStall = nullptr;
 

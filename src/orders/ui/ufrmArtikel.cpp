@@ -223,15 +223,16 @@ bool TfrmArtikel::zeigeArtikel(int id)
     return zeigeDatensatz(id);
 }
 
-void TfrmArtikel::zeigeKontext(const QString& kontext)
+bool TfrmArtikel::zeigeKontext(const QString& kontext)
 {
     const QString praefix = QStringLiteral("lieferanten;");
     nFilterLieferant = kontext.startsWith(praefix) ? kontext.mid(praefix.size()).toInt() : 0;
     if (nAnsicht == 0 && !darfDatensatzVerlassen())
-        return;
+        return true;
     if (nAnsicht == 0)
         zeigeListenAnsicht();
     fuelleListe();
+    return true;
 }
 
 void TfrmArtikel::merkeAktuell(int id)

@@ -9,6 +9,7 @@
 // enter the purchase in the cash book. Other windows open it on an article
 // with zeigeArtikel, or on a supplier's articles with zeigeKontext
 // ("lieferanten;<id>"), through the registry.
+#include "uDatensatzFenster.h"
 #include "uKatalogFenster.h"
 
 #include <QPointer>
@@ -21,7 +22,7 @@ class QToolButton;
 class TKategorieFeld;
 class TPreisFelder;
 
-class TfrmArtikel : public TKatalogFenster {
+class TfrmArtikel : public TKatalogFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Artikel";
@@ -31,9 +32,10 @@ public:
     explicit TfrmArtikel(QWidget* parent = nullptr);
     ~TfrmArtikel() override;
 
-    Q_INVOKABLE bool zeigeArtikel(int id);
+    bool zeigeArtikel(int id);
+    bool zeigeId(int id) override { return zeigeArtikel(id); }
     // "lieferanten;<id>": only that supplier's articles; empty: all.
-    Q_INVOKABLE void zeigeKontext(const QString& kontext);
+    bool zeigeKontext(const QString& kontext) override;
     // "...": asks for the quantity, books it and offers the cash entry.
     void erhoeheLagerbestand();
 

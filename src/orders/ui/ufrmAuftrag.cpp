@@ -776,10 +776,10 @@ void TfrmAuftrag::zeigeAuftrag(qint64 id)
         zeigeDetailAnsicht();
 }
 
-void TfrmAuftrag::zeigeKontext(const QString& kontext)
+bool TfrmAuftrag::zeigeKontext(const QString& kontext)
 {
     if (!darfDatensatzVerlassen())
-        return;
+        return true;
     sAuftragFilter = kontext;
     fuelleListe();
     leereDetail();
@@ -788,6 +788,7 @@ void TfrmAuftrag::zeigeKontext(const QString& kontext)
         lstvAuftraege->setFocus();
         ladeAuftrag(erstes);
     }
+    return true;
 }
 
 void TfrmAuftrag::zeigeNeuenAuftrag(qint64 id, const QDate& tag)

@@ -15,6 +15,7 @@
 #include "auftragFensterU.h"
 #include "auftragListeU.h"
 #include "uDruckAnfrage.h"
+#include "uDatensatzFenster.h"
 #include "uFormMasterDetail.h"
 #include "auftragKopfU.h"
 
@@ -41,7 +42,7 @@ class THtmlComboBox;
 class TPfeilPaar;
 class TVL_Menu;
 
-class TfrmAuftrag : public TFormMasterDetail {
+class TfrmAuftrag : public TFormMasterDetail, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Vorgänge";
@@ -57,7 +58,7 @@ public:
     void zeigeAuftrag(qint64 id);
     // The list of another window's context ("kunden;17", "pferde;40" …):
     // the detail emptied, the first order of the list selected and loaded.
-    Q_INVOKABLE void zeigeKontext(const QString& kontext);
+    bool zeigeKontext(const QString& kontext) override;
     // An order just made: the list of its day's month, by appointment date,
     // with the order selected and shown.
     void zeigeNeuenAuftrag(qint64 id, const QDate& tag);

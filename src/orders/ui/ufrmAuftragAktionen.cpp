@@ -178,9 +178,9 @@ void TfrmAuftrag::zeigeKunde()
     // The customer and supplier windows belong to the addresses: they open
     // through the main window and show the record they are asked for.
     if (bLieferantenAuftrag)
-        oeffneUndRufe(QStringLiteral("Lieferanten"), "zeigeLieferant", id);
+        zeigeDatensatzIn(QStringLiteral("Lieferanten"), id);
     else
-        oeffneUndRufe(QStringLiteral("Adressen"), "zeigeBesitzer", id);
+        zeigeDatensatzIn(QStringLiteral("Adressen"), id);
 }
 
 void TfrmAuftrag::btnEditBemerkungClick()

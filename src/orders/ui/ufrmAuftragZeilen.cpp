@@ -393,8 +393,7 @@ void TfrmAuftrag::zeigeKatalogEintrag(int typ)
     // The catalogue windows belong to this subsystem, but are reached as
     // every other window is: through the registry, with its rights check.
     static const char* const fenster[] = {"L+A-Gruppen", "Leistungen", "Artikel"};
-    static const char* const funktion[] = {"zeigeLeistgruppe", "zeigeLeistung", "zeigeArtikel"};
-    oeffneUndRufe(QString::fromUtf8(fenster[typ]), funktion[typ], id);
+    zeigeDatensatzIn(QString::fromUtf8(fenster[typ]), id);
 }
 
 // ---- The manual-line dialog -----------------------------------------------------------

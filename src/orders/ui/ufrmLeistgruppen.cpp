@@ -233,8 +233,7 @@ QWidget* TfrmLeistgruppen::baueDetail()
         liste->addAction(anzeigen);
         connect(anzeigen, &QAction::triggered, this, [liste, typ] {
             if (liste->gewaehlteId() > 0)
-                oeffneUndRufe(typ == 0 ? QStringLiteral("Leistungen") : QStringLiteral("Artikel"),
-                              typ == 0 ? "zeigeLeistung" : "zeigeArtikel", liste->gewaehlteId());
+                zeigeDatensatzIn(typ == 0 ? QStringLiteral("Leistungen") : QStringLiteral("Artikel"), liste->gewaehlteId());
         });
         connect(liste, &QAbstractItemView::doubleClicked, this, [this, typ] { katalogDoppelklick(typ); });
         ++typ;
@@ -502,8 +501,7 @@ void TfrmLeistgruppen::katalogDoppelklick(int typ)
     if (Doppelklick != 0)
         fuegePostenHinzu(typ, liste->gewaehlteId());
     else if (liste->gewaehlteId() > 0)
-        oeffneUndRufe(typ == 0 ? QStringLiteral("Leistungen") : QStringLiteral("Artikel"),
-                      typ == 0 ? "zeigeLeistung" : "zeigeArtikel", liste->gewaehlteId());
+        zeigeDatensatzIn(typ == 0 ? QStringLiteral("Leistungen") : QStringLiteral("Artikel"), liste->gewaehlteId());
 }
 
 bool TfrmLeistgruppen::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -9,6 +9,7 @@
 // a new group keeps its members in the window until its first save. A group
 // whose members carry several rates (from earlier versions) says so: orders
 // bill it as one line per rate.
+#include "uDatensatzFenster.h"
 #include "uKatalogFenster.h"
 
 #include <QPointer>
@@ -23,7 +24,7 @@ class QTabWidget;
 class QTreeWidget;
 struct TGruppenPreis;
 
-class TfrmLeistgruppen : public TKatalogFenster {
+class TfrmLeistgruppen : public TKatalogFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "L+A-Gruppen";
@@ -31,7 +32,8 @@ public:
     explicit TfrmLeistgruppen(QWidget* parent = nullptr);
     ~TfrmLeistgruppen() override;
 
-    Q_INVOKABLE bool zeigeLeistgruppe(int id);
+    bool zeigeLeistgruppe(int id);
+    bool zeigeId(int id) override { return zeigeLeistgruppe(id); }
 
     // Adds a service (typ 0) or article (typ 1) to the group shown: written
     // at once for a stored group (one rate per group), kept in the window

@@ -6,8 +6,9 @@
 // level, net or gross ("Brutto-Anzeige"); the detail edits one service with
 // net or gross input. New, copy ("<name> (Kopie)"), save and the recycle bin
 // (after a question that says how many orders use the service) are the
-// catalogue windows' own. Other windows open it on a service with zeigeLeistung (through
-// the registry: oeffneUndRufe("Leistungen", "zeigeLeistung", id)).
+// catalogue windows' own. Other windows open it on a service through the
+// registry: zeigeDatensatzIn("Leistungen", id).
+#include "uDatensatzFenster.h"
 #include "uKatalogFenster.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ class TKategorieFeld;
 class TPreisFelder;
 class TTagViewer;
 
-class TfrmLeistungen : public TKatalogFenster {
+class TfrmLeistungen : public TKatalogFenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Leistungen";
@@ -30,7 +31,8 @@ public:
 
     // Selects the service and opens its detail; "Datensatz nicht gefunden!"
     // when the list does not hold it.
-    Q_INVOKABLE bool zeigeLeistung(int id);
+    bool zeigeLeistung(int id);
+    bool zeigeId(int id) override { return zeigeLeistung(id); }
 
     int nAktLeistung = 0;
 

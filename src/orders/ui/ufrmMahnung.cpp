@@ -281,7 +281,7 @@ void TfrmMahnung::baueOberflaeche()
             [this](const QPoint& p) { mnuListe->popup(lstvMahnungen->viewport()->mapToGlobal(p)); });
 }
 
-void TfrmMahnung::zeigeKontext(const QString& kontext)
+bool TfrmMahnung::zeigeKontext(const QString& kontext)
 {
     m_kontext = kontext;
     m_kundeId = 0;
@@ -296,12 +296,14 @@ void TfrmMahnung::zeigeKontext(const QString& kontext)
         cmbJahr->setCurrentIndex(jahr >= 0 ? jahr : 0);
     }
     fuelleListe();
+    return true;
 }
 
-void TfrmMahnung::mahneAutomatisch()
+bool TfrmMahnung::mahneAutomatisch()
 {
     zeigeKontext(QStringLiteral("aktuell;-"));
     druckeMahnungen(true);
+    return true;
 }
 
 int TfrmMahnung::manuelleStufe() const
@@ -468,7 +470,7 @@ void TfrmMahnung::zeigeKunde()
     const qint64 id = gewaehlteId();
     if (id <= 0) return;
     const int kunde = holeBesitzerVonAuftrag(int(id));
-    if (kunde > 0) oeffneUndRufe(QStringLiteral("Adressen"), "zeigeBesitzer", kunde);
+    if (kunde > 0) zeigeDatensatzIn(QStringLiteral("Adressen"), kunde);
 }
 
 void TfrmMahnung::zeigeVorgang()

@@ -9,6 +9,7 @@
 // letters' print dates are stamped by the letter filler, only once the
 // output went out.
 #include "uArbeitsfenster.h"
+#include "uDatensatzFenster.h"
 #include "offenePostenU.h"
 #include "uDruckAnfrage.h"
 
@@ -23,7 +24,7 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 
-class TfrmMahnung : public TArbeitsfenster {
+class TfrmMahnung : public TArbeitsfenster, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Offene Posten";
@@ -38,9 +39,9 @@ public:
 
     // "kunden;17": that customer's invoices of all years; "aktuell;-": all
     // years; anything else: the year of the working date.
-    Q_INVOKABLE void zeigeKontext(const QString& kontext);
+    bool zeigeKontext(const QString& kontext) override;
     // "automatisch" from the current-day view: all years, then the due letters.
-    Q_INVOKABLE void mahneAutomatisch();
+    bool mahneAutomatisch() override;
 
     void fuelleListe();
     // The request of the print dialog for the form and print list.

@@ -6,20 +6,20 @@ bool oeffnePlanerLink(const TPlanerLink& link)
 {
     switch (link.art) {
     case TPlanerLink::Pferd:
-        oeffneUndRufe(QStringLiteral("Pferde"), "zeigePferd", link.id);
+        zeigeDatensatzIn(QStringLiteral("Pferde"), link.id);
         return true;
     case TPlanerLink::Kunde:
-        oeffneUndRufe(QStringLiteral("Adressen"), "zeigeBesitzer", link.id);
+        zeigeDatensatzIn(QStringLiteral("Adressen"), link.id);
         return true;
     case TPlanerLink::Stall:
-        oeffneUndRufe(QStringLiteral("Ställe"), "zeigeStall", link.id);
+        zeigeDatensatzIn(QStringLiteral("Ställe"), link.id);
         return true;
     case TPlanerLink::Vorgang:
         // The orders window lists that order alone.
-        oeffneUndRufe(QStringLiteral("Vorgänge"), "zeigeKontext", QStringLiteral("terminplaner;%1").arg(link.id));
+        zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("terminplaner;%1").arg(link.id));
         return true;
     case TPlanerLink::Kasse:
-        oeffneUndRufe(QStringLiteral("Kasse"), "zeigeKassenEintrag", link.id);
+        zeigeDatensatzIn(QStringLiteral("Kasse"), link.id);
         return true;
     default:
         return false;

@@ -87,7 +87,7 @@ public:
     void uebernimmEinstellungen();
 
     // Opens the planner on a day (the week view of it).
-    Q_INVOKABLE void zeigeDatum(const QString& datumText);
+    void zeigeDatum(const QString& datumText);
 
     const std::vector<TFaelligerBeschlag>& faellige() const { return m_faellige; }
 

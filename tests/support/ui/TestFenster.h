@@ -8,6 +8,7 @@
 #include "../../controls/ControlsTestHilfe.h"
 #include "TestDialoge.h"
 #include "uArbeitsfenster.h"
+#include "uDatensatzFenster.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,10 +40,14 @@ protected:
 
 // A window of another subsystem as far as a record window asks it for the
 // rows of one record: the contexts it was asked for.
-class TKontextProbe : public QWidget {
+class TKontextProbe : public QWidget, public TDatensatzFenster {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    Q_INVOKABLE void zeigeKontext(const QString& kontext) { kontexte << kontext; }
+    bool zeigeKontext(const QString& kontext) override
+    {
+        kontexte << kontext;
+        return true;
+    }
     QStringList kontexte;
 };
