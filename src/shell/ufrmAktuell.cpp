@@ -80,8 +80,7 @@ const TAktion kAktionen[] = {
 
 TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiteral("frmAktuell"), sTabWort)
 {
-    const double arbeitsdatum = tagesnummerAusDatum(arbeitsdatumOderHeute());
-    dtAktuellDatum = std::floor(arbeitsdatum);
+    dtAktuellDatum = tagesnummerAusDatum(arbeitsdatumOderHeute());
 
     m_grdKalender = baueGitter("grdKalender", 3, _("Kalender"));
     // The time span in bold stays on one line in any font.
