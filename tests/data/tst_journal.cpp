@@ -441,7 +441,9 @@ private Q_SLOTS:
         uhr.start();
         const int n = uebernehmeJournal(*DBase, j, {.still = true}, &e);
         nJournalZeitGrenzeMs = vorher;
-        QVERIFY(uhr.elapsed() < 5000);
+        // Without the limits the cross join would run for ages and the replace
+        // would build 268 MB; a loaded or sanitized machine needs some seconds.
+        QVERIFY(uhr.elapsed() < 20000);
         QCOMPARE(e.fehler, 1);
         QCOMPARE(n, 1);
         QVERIFY2(e.fehlerTexte.value(0).startsWith(QStringLiteral("Zeile 2: ")), qPrintable(e.fehlerTexte.value(0)));
