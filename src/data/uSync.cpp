@@ -174,7 +174,7 @@ TSyncSchrittErgebnis fertig(const QString& meldung)
 }  // namespace
 
 TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
-                                          const TTransferDateien& dateien, bool hauptkonto)
+                                          const TTransferDateien& dateien, bool hauptkonto, TTransferFragen* fragen)
 {
     const TStickStatus status = leseStickStatus(stick);
     const TSyncAktion aktion = syncAktion(status.schritt, status.eigener);
@@ -193,7 +193,7 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
         return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn in den zweiten Rechner."));
     case TSyncAktion::JournalEinbinden: {
         bool luecke = false;
-        if (!journalVonUsbStick(*db, stick, hauptkonto, &luecke)) {
+        if (!journalVonUsbStick(*db, stick, hauptkonto, &luecke, fragen)) {
             // This computer lacks lines that reached the first one from a
             // third: its database must be the one that travels.
             return luecke ? setzeZurueck(stick, syncKennung()) : TSyncSchrittErgebnis{};
@@ -206,7 +206,7 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
     }
     case TSyncAktion::DatenbankLaden: {
         bool luecke = false;
-        if (!ladeVonUsbStick(db, stick, dateien, &luecke)) {
+        if (!ladeVonUsbStick(db, stick, dateien, &luecke, fragen)) {
             // This computer holds changes the stick's database lacks and
             // whose journal is gone: its database must be the one that travels,
             // so the other computer begins.

@@ -81,9 +81,11 @@ struct TSyncSchrittErgebnis {
     QString meldung;            // the information shown (already shown to the user)
 };
 // Runs the step the stick's state asks for. Messages go through the
-// dialog service; a failure leaves the step unchanged.
+// dialog service, questions to fragen (uTransferFragen.h); a failure leaves
+// the step unchanged.
 TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
-                                          const TTransferDateien& dateien, bool hauptkonto);
+                                          const TTransferDateien& dateien, bool hauptkonto,
+                                          TTransferFragen* fragen = nullptr);
 
 // ---- Network sync -------------------------------------------------------------------
 struct TNetzZielErgebnis {

@@ -203,7 +203,7 @@ private Q_SLOTS:
 
         auto& hauptkonto = installiereTestDialoge();
         hauptkonto.antworten.enqueue(TAntwort::Ja);
-        QVERIFY(journalVonUsbStick(b.aktiv(), stick, true));
+        QVERIFY(journalVonUsbStick(b.aktiv(), stick, true, nullptr, dialogFragen()));
         QCOMPARE(hauptkonto.fragen.size(), 1);
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Fremd")});
         QCOMPARE(zahl(*b.db, QStringLiteral("SELECT count(*) FROM kennwort")), 0);
@@ -329,7 +329,7 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort::Nein);
         a.aktiv();
-        QVERIFY(!ladeVonUsbStick(a.db, stick, a.dateien()));
+        QVERIFY(!ladeVonUsbStick(a.db, stick, a.dateien(), nullptr, dialogFragen()));
         QCOMPARE(dialoge.fragen.size(), 1);
         a.aktiv();
         QCOMPARE(a.kunden(), QStringList{QStringLiteral("Anna")});

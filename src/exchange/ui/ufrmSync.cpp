@@ -419,7 +419,7 @@ bool TfrmSync::fuehreUsbAus()
     if (leseStickStatus(stick).schritt == 2)
         if (!schliesseAlleArbeitsfenster()) return false;
     TSyncSchrittErgebnis e;
-    const bool gelaufen = fuehreAusMitFehlerMeldung([&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto()); });
+    const bool gelaufen = fuehreAusMitFehlerMeldung([&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto(), &dialogTransferFragen()); });
     txtStat->setFont(vorher);
     aktualisiereHauptfensterStatus();
     if (!gelaufen || !e.fertig) {
