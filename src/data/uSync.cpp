@@ -8,6 +8,7 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uJournalMarken.h"
+#include "uLaufwerke.h"
 #include "uRoheVerbindung.h"
 #include "uTransferIntern.h"
 
@@ -15,6 +16,8 @@
 #include <QLockFile>
 #include <QMap>
 #include <QSet>
+
+#include <limits>
 
 // The wizard's texts are German only, as the rest of the wizard.
 
@@ -30,6 +33,53 @@ QString kb(qint64 bytes, int stellen)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Settings
+// ---------------------------------------------------------------------------
+
+TSyncEinstellungen leseSyncEinstellungen(const QString& iniDatei)
+{
+    const TIniDatei ini(iniDatei);
+    TSyncEinstellungen e;
+    e.an = ini.liesInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), 0) == 1;
+    e.basis = ini.liesInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), 0);
+    e.pc2 = ini.liesText(QStringLiteral("SYNC"), QStringLiteral("PC2"));
+    e.pc3 = ini.liesText(QStringLiteral("SYNC"), QStringLiteral("PC3"));
+    return e;
+}
+
+std::optional<int> leseBasisId(const QString& text)
+{
+    bool zahl = false;
+    const qint64 basis = text.trimmed().toLongLong(&zahl);
+    if (!zahl || basis < 0 || basis > std::numeric_limits<int>::max() - nIdBereich) return std::nullopt;
+    return int(basis);
+}
+
+bool speichereSyncModus(const QString& iniDatei, bool an, int basis)
+{
+    TIniDatei ini(iniDatei);
+    ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), an ? 1 : 0);
+    ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), basis);
+    if (!ini.speichere()) return false;
+    bOffsetIni = an;
+    nIdBasis = basis;
+    return true;
+}
+
+void merkeNetzZiele(const QString& iniDatei, const QString& pc2, const QString& pc3)
+{
+    TIniDatei ini(iniDatei);
+    if (!pc2.isEmpty()) ini.schreibeText(QStringLiteral("SYNC"), QStringLiteral("PC2"), pc2);
+    if (!pc3.isEmpty()) ini.schreibeText(QStringLiteral("SYNC"), QStringLiteral("PC3"), pc3);
+    ini.speichere();
+}
+
+void stelleErsatzStickEin(const QString& iniDatei)
+{
+    setzeErsatzLaufwerk(TIniDatei(iniDatei).liesText(QStringLiteral("USB"), QStringLiteral("Ersatzordner")));
+}
 
 // ---------------------------------------------------------------------------
 // Stick state

@@ -7,11 +7,11 @@
 #include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
-#include "uIni.h"
 #include "uLaufwerke.h"
 #include "uRechte.h"
 #include "uServerTransfer.h"
 #include "uServerZugang.h"
+#include "uSync.h"
 #include "uTransfer.h"
 #include "uTranslate.h"
 #include "ufrmServerZugang.h"
@@ -60,7 +60,7 @@ namespace {
 
 QString stick(const char* titel)
 {
-    setzeErsatzLaufwerk(TIniDatei(sIniDatei).liesText(QStringLiteral("USB"), QStringLiteral("Ersatzordner")));
+    stelleErsatzStickEin(sIniDatei);
     return waehleUsbStick(QString::fromUtf8(titel));
 }
 
