@@ -201,6 +201,12 @@ private Q_SLOTS:
         QVERIFY(textTransfer(dialoge).contains(QStringLiteral("Daten von USB-Stick (<-)")));
         QVERIFY(b.kunden().isEmpty());
 
+        // With nobody to ask, the main account's override is declined.
+        auto& ohneFragen = installiereTestDialoge();
+        QVERIFY(!journalVonUsbStick(b.aktiv(), stick, true));
+        QVERIFY(ohneFragen.fragen.isEmpty());
+        QVERIFY(b.kunden().isEmpty());
+
         auto& hauptkonto = installiereTestDialoge();
         hauptkonto.antworten.enqueue(TAntwort::Ja);
         QVERIFY(journalVonUsbStick(b.aktiv(), stick, true, nullptr, dialogFragen()));
