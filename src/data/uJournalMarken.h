@@ -123,7 +123,8 @@ struct TJournalOptionen {
 // LF or CR. Shows "Keine Änderungen vorhanden." or "Fertig! …" unless
 // still; a refusal is not shown: it comes back in the result (abgelehnt,
 // meldung). A numbered journal raises its computer's mark to its last number
-// unless none of its lines was applied or held (markeBleibt).
+// unless none of its lines was applied or held (markeBleibt). It runs the
+// read, decide and apply steps of uJournalUebernahme.h.
 int uebernehmeJournal(TDBase& db, const QString& datei, const TJournalOptionen& optionen,
                       TJournalAbgleich* ergebnis);
 // "Fertig! …" with what was skipped and what failed.

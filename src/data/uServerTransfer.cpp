@@ -114,7 +114,7 @@ bool journalHochladen(TDBase& db, const TServerZiel& ziel)
     return true;
 }
 
-bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto)
+bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto, TTransferFragen* fragen)
 {
     const QByteArray frage =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
@@ -173,5 +173,5 @@ bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto)
             throw EFehler(_("Kann nicht schreiben:") + QLatin1Char(' ') + QDir::toNativeSeparators(pfad));
         pfade << pfad;
     }
-    return uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Server"));
+    return uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Server"), nullptr, fragen);
 }

@@ -13,6 +13,7 @@
 //   local journal is never touched. Every accepted journal is kept in the
 //   journal folder.
 #include "uHttps.h"
+#include "uTransferFragen.h"
 
 #include <QString>
 #include <optional>
@@ -40,5 +41,6 @@ std::optional<TArchivAngaben> leseJournalArchivName(const QString& name, const Q
 // journal moves aside. Shows its messages; true when the journal left.
 bool journalHochladen(TDBase& db, const TServerZiel& ziel);
 // The other computers' archives this database lacks, replayed in number
-// order per computer. Shows its messages; true when a journal was accepted.
-bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto);
+// order per computer. Shows its messages; an unsigned one goes to the main
+// account through fragen. True when a journal was accepted.
+bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto, TTransferFragen* fragen = nullptr);

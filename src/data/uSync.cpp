@@ -8,6 +8,7 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uJournalMarken.h"
+#include "uLaufwerke.h"
 #include "uRoheVerbindung.h"
 #include "uTransferIntern.h"
 
@@ -15,6 +16,8 @@
 #include <QLockFile>
 #include <QMap>
 #include <QSet>
+
+#include <limits>
 
 // The wizard's texts are German only, as the rest of the wizard.
 
@@ -30,6 +33,53 @@ QString kb(qint64 bytes, int stellen)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Settings
+// ---------------------------------------------------------------------------
+
+TSyncEinstellungen leseSyncEinstellungen(const QString& iniDatei)
+{
+    const TIniDatei ini(iniDatei);
+    TSyncEinstellungen e;
+    e.an = ini.liesInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), 0) == 1;
+    e.basis = ini.liesInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), 0);
+    e.pc2 = ini.liesText(QStringLiteral("SYNC"), QStringLiteral("PC2"));
+    e.pc3 = ini.liesText(QStringLiteral("SYNC"), QStringLiteral("PC3"));
+    return e;
+}
+
+std::optional<int> leseBasisId(const QString& text)
+{
+    bool zahl = false;
+    const qint64 basis = text.trimmed().toLongLong(&zahl);
+    if (!zahl || basis < 0 || basis > std::numeric_limits<int>::max() - nIdBereich) return std::nullopt;
+    return int(basis);
+}
+
+bool speichereSyncModus(const QString& iniDatei, bool an, int basis)
+{
+    TIniDatei ini(iniDatei);
+    ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), an ? 1 : 0);
+    ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), basis);
+    if (!ini.speichere()) return false;
+    bOffsetIni = an;
+    nIdBasis = basis;
+    return true;
+}
+
+void merkeNetzZiele(const QString& iniDatei, const QString& pc2, const QString& pc3)
+{
+    TIniDatei ini(iniDatei);
+    if (!pc2.isEmpty()) ini.schreibeText(QStringLiteral("SYNC"), QStringLiteral("PC2"), pc2);
+    if (!pc3.isEmpty()) ini.schreibeText(QStringLiteral("SYNC"), QStringLiteral("PC3"), pc3);
+    ini.speichere();
+}
+
+void stelleErsatzStickEin(const QString& iniDatei)
+{
+    setzeErsatzLaufwerk(TIniDatei(iniDatei).liesText(QStringLiteral("USB"), QStringLiteral("Ersatzordner")));
+}
 
 // ---------------------------------------------------------------------------
 // Stick state
@@ -174,7 +224,7 @@ TSyncSchrittErgebnis fertig(const QString& meldung)
 }  // namespace
 
 TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
-                                          const TTransferDateien& dateien, bool hauptkonto)
+                                          const TTransferDateien& dateien, bool hauptkonto, TTransferFragen* fragen)
 {
     const TStickStatus status = leseStickStatus(stick);
     const TSyncAktion aktion = syncAktion(status.schritt, status.eigener);
@@ -193,7 +243,7 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
         return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn in den zweiten Rechner."));
     case TSyncAktion::JournalEinbinden: {
         bool luecke = false;
-        if (!journalVonUsbStick(*db, stick, hauptkonto, &luecke)) {
+        if (!journalVonUsbStick(*db, stick, hauptkonto, &luecke, fragen)) {
             // This computer lacks lines that reached the first one from a
             // third: its database must be the one that travels.
             return luecke ? setzeZurueck(stick, syncKennung()) : TSyncSchrittErgebnis{};
@@ -206,7 +256,7 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
     }
     case TSyncAktion::DatenbankLaden: {
         bool luecke = false;
-        if (!ladeVonUsbStick(db, stick, dateien, &luecke)) {
+        if (!ladeVonUsbStick(db, stick, dateien, &luecke, fragen)) {
             // This computer holds changes the stick's database lacks and
             // whose journal is gone: its database must be the one that travels,
             // so the other computer begins.

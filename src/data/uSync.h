@@ -34,9 +34,29 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TDBase;
+
+// ---- The wizard's settings (main ini: [DB] bOffsetIni, idBASIS; [SYNC] PC2, PC3) ----
+struct TSyncEinstellungen {
+    bool an = false;   // SYNC on
+    int basis = 0;     // this computer's id base
+    QString pc2, pc3;  // the network targets last used
+};
+TSyncEinstellungen leseSyncEinstellungen(const QString& iniDatei);
+// The id base as typed: a whole number from 0 up to the last base whose id
+// range still fits; none for anything else.
+std::optional<int> leseBasisId(const QString& text);
+// Writes sync mode and base and takes them over for this session
+// (bOffsetIni, nIdBasis); false when the ini cannot be written, and then
+// nothing is taken over.
+bool speichereSyncModus(const QString& iniDatei, bool an, int basis);
+// Remembers the network targets that were used (an empty one is left as it is).
+void merkeNetzZiele(const QString& iniDatei, const QString& pc2, const QString& pc3);
+// The main ini's [USB] Ersatzordner: the folder that stands in for a stick.
+void stelleErsatzStickEin(const QString& iniDatei);
 
 // ---- Stick state ------------------------------------------------------------------
 
@@ -81,9 +101,11 @@ struct TSyncSchrittErgebnis {
     QString meldung;            // the information shown (already shown to the user)
 };
 // Runs the step the stick's state asks for. Messages go through the
-// dialog service; a failure leaves the step unchanged.
+// dialog service, questions to fragen (uTransferFragen.h); a failure leaves
+// the step unchanged.
 TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
-                                          const TTransferDateien& dateien, bool hauptkonto);
+                                          const TTransferDateien& dateien, bool hauptkonto,
+                                          TTransferFragen* fragen = nullptr);
 
 // ---- Network sync -------------------------------------------------------------------
 struct TNetzZielErgebnis {

@@ -8,7 +8,6 @@
 #include "uGlobal.h"
 #include "uIni.h"
 #include "uJournalMarken.h"
-#include "uLaufwerke.h"
 #include "uRoheVerbindung.h"
 #include "uTranslate.h"
 #include "uUhr.h"
@@ -434,7 +433,8 @@ QString journalSyncFehler(const QStringList& pfade)
     return {};
 }
 
-TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool still)
+TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool still,
+                                          TTransferFragen* fragen)
 {
     TJournalOptionen optionen;
     optionen.still = true;
@@ -444,11 +444,13 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
     uebernehmeJournal(db, datei, optionen, &e);
     haltepunkt();
     if (e.abgelehnt && e.unsigniert && hauptkonto && !still &&
-        frageJaNein(e.meldung + QStringLiteral("\n\n") +
-                    _("Als Hauptkonto können Sie es trotzdem übernehmen. Es ändert dann nur die Geschäftsdaten "
-                      "(Kunden, Pferde, Ställe, Aufträge, Termine, Kasse und dergleichen), nie Benutzer, Kennwörter, "
-                      "Rechte, Einstellungen oder Nummernkreise; es wird ohne Zeilennummern übernommen und nur "
-                      "ein einziges Mal. Trotzdem übernehmen?"))) {
+        bestaetigt(fragen,
+                   {TTransferFrage::TArt::UnsigniertesJournal,
+                    e.meldung + QStringLiteral("\n\n") +
+                        _("Als Hauptkonto können Sie es trotzdem übernehmen. Es ändert dann nur die Geschäftsdaten "
+                          "(Kunden, Pferde, Ställe, Aufträge, Termine, Kasse und dergleichen), nie Benutzer, "
+                          "Kennwörter, Rechte, Einstellungen oder Nummernkreise; es wird ohne Zeilennummern "
+                          "übernommen und nur ein einziges Mal. Trotzdem übernehmen?")})) {
         optionen.ohneSignatur = true;
         uebernehmeJournal(db, datei, optionen, &e);
     }
@@ -512,7 +514,8 @@ void gleicheJournalNummernAb(TDBase& db)
 // Whole database
 // ---------------------------------------------------------------------------
 
-bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel, bool* luecke)
+bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel, bool* luecke,
+                        TTransferFragen* fragen)
 {
     const QString datei = db->datei();
     const QString journal = db->journalDatei();
@@ -531,10 +534,12 @@ bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, cons
             TDBase neu(zwischen);
             const QByteArray geladenerSchluessel = firmenSchluessel(neu);
             if (geladenerSchluessel != eigenerSchluessel) {
-                if (!frageJaNein(_("Die Datenbank auf dem Stick stammt nicht aus dieser Datenbank: sie gehört zu einer "
+                if (!bestaetigt(fragen,
+                                {TTransferFrage::TArt::FremdeDatenbank,
+                                 _("Die Datenbank auf dem Stick stammt nicht aus dieser Datenbank: sie gehört zu einer "
                                    "anderen Firma oder wurde auf ihrem Rechner für sich allein eingerichtet.\n\n"
                                    "Wird sie geladen, bleiben die Änderungen dieses Rechners, die ihr fehlen, nur in "
-                                   "der gesicherten Kopie der bisherigen Datenbank. Trotzdem laden?"))) {
+                                   "der gesicherten Kopie der bisherigen Datenbank. Trotzdem laden?")})) {
                     QFile::remove(zwischen);
                     return false;
                 }
@@ -607,26 +612,6 @@ bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, cons
 // USB stick
 // ---------------------------------------------------------------------------
 
-QString waehleUsbStick(const QString& titel)
-{
-    QStringList sticks;
-    laufwerkeNachTyp(TLaufwerksTyp::Wechseldatentraeger, sticks);
-    if (sticks.isEmpty()) {
-        if (!frageJaNein(_("Sie haben keinen USB-Stick gesteckt.") + QStringLiteral("\n\n") +
-                         _("Möchten Sie das Laufwerk manuell wählen?")))
-            return {};
-        return dialoge().ordnerWaehlen(_("Bitte wählen Sie:"), QString());
-    }
-    if (sticks.size() == 1) return sticks.first();
-    const auto antwort = dialoge().eingabe(_(titel),
-                                           _("Bitte wählen Sie:") + QLatin1Char(' ') + sticks.join(_(" oder ")),
-                                           sticks.first(), sticks);
-    if (!antwort) return {};
-    for (const QString& s : sticks)
-        if (s.compare(*antwort, Qt::CaseInsensitive) == 0) return s;
-    return {};
-}
-
 bool pruefeUsbStick(const QString& stick, const QString& datei)
 {
     if (stick.isEmpty()) return false;
@@ -675,7 +660,8 @@ bool sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien
     return true;
 }
 
-bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d, bool* luecke)
+bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d, bool* luecke,
+                     TTransferFragen* fragen)
 {
     if (stick.isEmpty()) return false;
     const TIniDatei ini(imOrdner(stick, kStickIni));
@@ -697,7 +683,7 @@ bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TT
     const QString stempel = freierStempel({{QFileInfo(d.datenbank).absolutePath(), d.datenbank},
                                            {reportOrdner, d.rechnungVorlage}, {reportOrdner, d.mahnungVorlage},
                                            {reportOrdner, d.logo}});
-    if (!ladeGanzeDatenbank(db, imOrdner(stick, dbName), stempel, luecke)) return false;
+    if (!ladeGanzeDatenbank(db, imOrdner(stick, dbName), stempel, luecke, fragen)) return false;
     // The templates and the logo: each local file kept under the stamp first.
     auto uebernimm = [&](const QString& vomStick, const QString& lokal) {
         if (QFileInfo::exists(lokal)) {
@@ -750,7 +736,7 @@ bool journalAufUsbStick(TDBase& db, const QString& stick)
 }
 
 bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
-                         bool* luecke)
+                         bool* luecke, TTransferFragen* fragen)
 {
     if (const QString fehler = journalSyncFehler(pfade); !fehler.isEmpty()) {
         zeigeFehler(fehler);
@@ -780,7 +766,7 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
         const TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, true);
         if (e.abgelehnt && e.unsigniert && hauptkonto) {
             // The main account decides on each unsigned journal by itself.
-            const TJournalAbgleich zweiter = uebernehmeFremdesJournal(db, pfad, hauptkonto, false);
+            const TJournalAbgleich zweiter = uebernehmeFremdesJournal(db, pfad, hauptkonto, false, fragen);
             if (zweiter.abgelehnt) continue;
             summe.anzahl += zweiter.anzahl;
             summe.fehler += zweiter.fehler;
@@ -817,7 +803,7 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
     return angenommen;
 }
 
-bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool* luecke)
+bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool* luecke, TTransferFragen* fragen)
 {
     if (stick.isEmpty()) return false;
     if (!QFileInfo::exists(imOrdner(stick, kStickIni))) {
@@ -845,7 +831,7 @@ bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool*
         zeigeFehler(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
         return false;
     }
-    const bool angenommen = uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Stick"), luecke);
+    const bool angenommen = uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Stick"), luecke, fragen);
     if (angenommen) {
         ini.schreibeText(kJournal, QStringLiteral("SYNCed"), QStringLiteral("1"));
         speichereIni(ini);
@@ -853,7 +839,7 @@ bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool*
     return angenommen;
 }
 
-bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto)
+bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto, TTransferFragen* fragen)
 {
     if (!QFileInfo(datei).isFile() || QFileInfo(datei).size() == 0) {
         zeigeInfo(_("Keine Änderungen vorhanden."));
@@ -863,7 +849,7 @@ bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto)
         zeigeFehler(fehler);
         return false;
     }
-    const TJournalAbgleich e = uebernehmeFremdesJournal(db, datei, hauptkonto, false);
+    const TJournalAbgleich e = uebernehmeFremdesJournal(db, datei, hauptkonto, false, fragen);
     if (e.abgelehnt) return false;
     if (e.eigenes) {
         zeigeInfo(_("Das Journal stammt von diesem Rechner; seine Änderungen sind hier schon vorhanden."));

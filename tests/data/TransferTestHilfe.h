@@ -7,6 +7,7 @@
 #include "uDB_Help.h"
 #include "uGlobal.h"
 #include "uJournalMarken.h"
+#include "uDialogDienst.h"
 #include "uTransfer.h"
 
 #include <QDir>
@@ -18,6 +19,17 @@ inline QString transferTestOrdner()
 {
     const QString basis = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     return basis + QStringLiteral("/tarnisel-transfer-XXXXXX");
+}
+
+// The transfers' questions asked through the scripted dialog service, as the
+// commands ask them: a test queues the answer and reads the question.
+inline TTransferFragen* dialogFragen()
+{
+    struct TDialogFragen : TTransferFragen {
+        bool bestaetige(const TTransferFrage& frage) override { return frageJaNein(frage.text); }
+    };
+    static TDialogFragen fragen;
+    return &fragen;
 }
 
 inline const char* kTransferSchema =

@@ -221,7 +221,7 @@ private Q_SLOTS:
             const QString datei = schreibe(QStringLiteral("a.sql"), weg == Signiert ? signiert(j) : j);
             if (weg == OhneSignatur) d.antworten.enqueue(TAntwort::Ja);
             b.aktiv();
-            QCOMPARE(journalAusDatei(*b.db, datei, true), !ganz);
+            QCOMPARE(journalAusDatei(*b.db, datei, true, dialogFragen()), !ganz);
             if (ganz) QVERIFY2(texte().contains(QStringLiteral("Zeile 4")), qPrintable(texte()));
         }
         b.aktiv();
@@ -318,10 +318,10 @@ private Q_SLOTS:
         auto& d = *m_dialoge;
         d.antworten.enqueue(TAntwort::Ja);
         b.aktiv();
-        QVERIFY(journalAusDatei(*b.db, datei, true));
+        QVERIFY(journalAusDatei(*b.db, datei, true, dialogFragen()));
         QCOMPARE(leseMarke(*b.db, a.id), 0);
         d.antworten.enqueue(TAntwort::Ja);
-        QVERIFY(!journalAusDatei(*b.db, datei, true));
+        QVERIFY(!journalAusDatei(*b.db, datei, true, dialogFragen()));
         QVERIFY2(texte().contains(QStringLiteral("schon einmal übernommen")), qPrintable(texte()));
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Einmal")});
         // The real one, signed: its lines are not held here by any mark.

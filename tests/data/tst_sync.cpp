@@ -48,7 +48,7 @@ class TestSync : public QObject {
     TSyncSchrittErgebnis schritt(TRechner& r)
     {
         r.aktiv();
-        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true);
+        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, dialogFragen());
         r.aktiv();
         return e;
     }

@@ -201,9 +201,15 @@ private Q_SLOTS:
         QVERIFY(textTransfer(dialoge).contains(QStringLiteral("Daten von USB-Stick (<-)")));
         QVERIFY(b.kunden().isEmpty());
 
+        // With nobody to ask, the main account's override is declined.
+        auto& ohneFragen = installiereTestDialoge();
+        QVERIFY(!journalVonUsbStick(b.aktiv(), stick, true));
+        QVERIFY(ohneFragen.fragen.isEmpty());
+        QVERIFY(b.kunden().isEmpty());
+
         auto& hauptkonto = installiereTestDialoge();
         hauptkonto.antworten.enqueue(TAntwort::Ja);
-        QVERIFY(journalVonUsbStick(b.aktiv(), stick, true));
+        QVERIFY(journalVonUsbStick(b.aktiv(), stick, true, nullptr, dialogFragen()));
         QCOMPARE(hauptkonto.fragen.size(), 1);
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Fremd")});
         QCOMPARE(zahl(*b.db, QStringLiteral("SELECT count(*) FROM kennwort")), 0);
@@ -329,7 +335,7 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort::Nein);
         a.aktiv();
-        QVERIFY(!ladeVonUsbStick(a.db, stick, a.dateien()));
+        QVERIFY(!ladeVonUsbStick(a.db, stick, a.dateien(), nullptr, dialogFragen()));
         QCOMPARE(dialoge.fragen.size(), 1);
         a.aktiv();
         QCOMPARE(a.kunden(), QStringList{QStringLiteral("Anna")});

@@ -172,7 +172,7 @@ class TestSyncSimulation : public QObject {
     TSyncSchrittErgebnis schritt(TRechner& r)
     {
         r.aktiv();
-        return fuehreSyncSchrittAus(r.db, stick, r.dateien(), true);
+        return fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, dialogFragen());
     }
 
     // The database holds every change its marks cover, once, and none

@@ -7,11 +7,11 @@
 #include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
-#include "uIni.h"
 #include "uLaufwerke.h"
 #include "uRechte.h"
 #include "uServerTransfer.h"
 #include "uServerZugang.h"
+#include "uSync.h"
 #include "uTransfer.h"
 #include "uTranslate.h"
 #include "ufrmServerZugang.h"
@@ -23,9 +23,44 @@
 
 namespace {
 
+class TDialogTransferFragen : public TTransferFragen {
+public:
+    bool bestaetige(const TTransferFrage& frage) override { return frageJaNein(frage.text); }
+};
+
+}  // namespace
+
+TTransferFragen& dialogTransferFragen()
+{
+    static TDialogTransferFragen fragen;
+    return fragen;
+}
+
+QString waehleUsbStick(const QString& titel)
+{
+    QStringList sticks;
+    laufwerkeNachTyp(TLaufwerksTyp::Wechseldatentraeger, sticks);
+    if (sticks.isEmpty()) {
+        if (!frageJaNein(_("Sie haben keinen USB-Stick gesteckt.") + QStringLiteral("\n\n") +
+                         _("Möchten Sie das Laufwerk manuell wählen?")))
+            return {};
+        return dialoge().ordnerWaehlen(_("Bitte wählen Sie:"), QString());
+    }
+    if (sticks.size() == 1) return sticks.first();
+    const auto antwort = dialoge().eingabe(_(titel),
+                                           _("Bitte wählen Sie:") + QLatin1Char(' ') + sticks.join(_(" oder ")),
+                                           sticks.first(), sticks);
+    if (!antwort) return {};
+    for (const QString& s : sticks)
+        if (s.compare(*antwort, Qt::CaseInsensitive) == 0) return s;
+    return {};
+}
+
+namespace {
+
 QString stick(const char* titel)
 {
-    setzeErsatzLaufwerk(TIniDatei(sIniDatei).liesText(QStringLiteral("USB"), QStringLiteral("Ersatzordner")));
+    stelleErsatzStickEin(sIniDatei);
     return waehleUsbStick(QString::fromUtf8(titel));
 }
 
@@ -76,7 +111,7 @@ void registriereTransferBefehle()
         if (s.isEmpty()) return;
         // Every window works on the connection that the load replaces.
         if (!schliesseAlleArbeitsfenster()) return;
-        fuehreAusMitFehlerMeldung([&] { ladeVonUsbStick(DBase, s, transferDateien()); });
+        fuehreAusMitFehlerMeldung([&] { ladeVonUsbStick(DBase, s, transferDateien(), nullptr, &dialogTransferFragen()); });
         aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuJournalaufUSBStick"), TModul::Frei, [] {
@@ -87,7 +122,7 @@ void registriereTransferBefehle()
     registriereBefehl(QStringLiteral("mnuJournalvonUSBStick"), TModul::Frei, [] {
         const QString s = stick("von USB-Stick laden");
         if (s.isEmpty()) return;
-        fuehreAusMitFehlerMeldung([&] { journalVonUsbStick(*DBase, s, istHauptkonto()); });
+        fuehreAusMitFehlerMeldung([&] { journalVonUsbStick(*DBase, s, istHauptkonto(), nullptr, &dialogTransferFragen()); });
         aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuAssistent"), TModul::Frei, [] { oeffneSyncAssistent(); });
@@ -100,14 +135,14 @@ void registriereTransferBefehle()
     registriereBefehl(QStringLiteral("mnuJournalvonServer"), TModul::Frei, [] {
         const auto ziel = serverZiel();
         if (!ziel) return;
-        fuehreAusMitFehlerMeldung([&] { journalHerunterladen(*DBase, *ziel, istHauptkonto()); });
+        fuehreAusMitFehlerMeldung([&] { journalHerunterladen(*DBase, *ziel, istHauptkonto(), &dialogTransferFragen()); });
         aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuJournalvonDatei"), TModul::Frei, [] {
         const QString datei =
             dialoge().dateiOeffnen(_("Journal öffnen"), QString(), _("Datenbank-Journal (*.sql)") + QStringLiteral(";;*.sql"));
         if (datei.isEmpty()) return;
-        fuehreAusMitFehlerMeldung([&] { journalAusDatei(*DBase, datei, istHauptkonto()); });
+        fuehreAusMitFehlerMeldung([&] { journalAusDatei(*DBase, datei, istHauptkonto(), &dialogTransferFragen()); });
         aktualisiereHauptfensterStatus();
     });
 }

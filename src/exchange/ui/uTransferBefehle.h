@@ -13,3 +13,11 @@ void registriereTransferBefehle();
 
 // The files that travel with the whole database of the open company.
 TTransferDateien transferDateien();
+
+// The transfers' questions (uTransferFragen.h) asked through the dialog
+// service, for the commands and the sync wizard.
+TTransferFragen& dialogTransferFragen();
+
+// Asks for the stick: the removable volumes (the stand-in folder first); none:
+// offers a folder choice; several: an input box. Empty when none was chosen.
+QString waehleUsbStick(const QString& titel);

@@ -7,7 +7,6 @@
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uI.h"
-#include "uIni.h"
 #include "uLaufwerke.h"
 #include "uProzess.h"
 #include "uRechte.h"
@@ -31,7 +30,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <limits>
 
 // The wizard's texts are German only.
 
@@ -224,7 +222,7 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
     connect(btnAktualisieren, &QPushButton::clicked, this, [this] { btnAktualisierenClick(); });
 
     ladeEinstellungen();
-    setzeErsatzLaufwerk(TIniDatei(sIniDatei).liesText(QStringLiteral("USB"), QStringLiteral("Ersatzordner")));
+    stelleErsatzStickEin(sIniDatei);
     const QString journal = DBase ? DBase->journalDatei() : QString();
     lblStatPC->setText(QStringLiteral("PC (%1) Journal, Größe = %2 KB")
                            .arg(syncKennung(), QString::number(double(QFileInfo(journal).size()) / 1024.0, 'f', 3)));
@@ -236,12 +234,12 @@ TfrmSync::TfrmSync(QWidget* parent) : QDialog(parent)
 
 void TfrmSync::ladeEinstellungen()
 {
-    const TIniDatei ini(sIniDatei);
-    chkSYNC->setChecked(ini.liesInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), 0) == 1);
-    editBasisID->setText(QString::number(ini.liesInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), 0)));
+    const TSyncEinstellungen e = leseSyncEinstellungen(sIniDatei);
+    chkSYNC->setChecked(e.an);
+    editBasisID->setText(QString::number(e.basis));
     setzeSyncSchalter();
-    editPC2->setText(ini.liesText(QStringLiteral("SYNC"), QStringLiteral("PC2")));
-    editPC3->setText(ini.liesText(QStringLiteral("SYNC"), QStringLiteral("PC3")));
+    editPC2->setText(e.pc2);
+    editPC3->setText(e.pc3);
     chkPC2->setChecked(QFileInfo(editPC2->text()).isFile());
     chkPC3->setChecked(QFileInfo(editPC3->text()).isFile());
 }
@@ -373,21 +371,15 @@ void TfrmSync::btnOKClick()
     const QWidget* seite = PageControl1->currentWidget();
     if (seite == tabEinstellungen) {
         // The base is checked before anything is written.
-        bool zahl = false;
-        const qint64 basis = editBasisID->text().trimmed().toLongLong(&zahl);
-        if (!zahl || basis < 0 || basis > std::numeric_limits<int>::max() - nIdBereich) {
+        const std::optional<int> basis = leseBasisId(editBasisID->text());
+        if (!basis) {
             zeigeFehler(QStringLiteral("\"%1\" ist keine gültige Basis-ID.").arg(editBasisID->text()));
             return;
         }
-        TIniDatei ini(sIniDatei);
-        ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), chkSYNC->isChecked() ? 1 : 0);
-        ini.schreibeInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), int(basis));
-        if (!ini.speichere()) {
-            zeigeFehler(QStringLiteral("Kann nicht schreiben: %1").arg(ini.pfad()));
+        if (!speichereSyncModus(sIniDatei, chkSYNC->isChecked(), *basis)) {
+            zeigeFehler(QStringLiteral("Kann nicht schreiben: %1").arg(sIniDatei));
             return;
         }
-        bOffsetIni = chkSYNC->isChecked();
-        nIdBasis = int(basis);
         accept();
         return;
     }
@@ -419,7 +411,7 @@ bool TfrmSync::fuehreUsbAus()
     if (leseStickStatus(stick).schritt == 2)
         if (!schliesseAlleArbeitsfenster()) return false;
     TSyncSchrittErgebnis e;
-    const bool gelaufen = fuehreAusMitFehlerMeldung([&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto()); });
+    const bool gelaufen = fuehreAusMitFehlerMeldung([&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto(), &dialogTransferFragen()); });
     txtStat->setFont(vorher);
     aktualisiereHauptfensterStatus();
     if (!gelaufen || !e.fertig) {
@@ -456,10 +448,8 @@ void TfrmSync::fuehreNetzwerkAus()
     for (const auto& e : ergebnisse)
         if (!e.uebernommen) fehler << e.meldung;
     if (!fehler.isEmpty()) zeigeFehler(fehler.join(QStringLiteral("\n\n")));
-    TIniDatei ini(sIniDatei);
-    if (chkPC2->isChecked()) ini.schreibeText(QStringLiteral("SYNC"), QStringLiteral("PC2"), editPC2->text());
-    if (chkPC3->isChecked()) ini.schreibeText(QStringLiteral("SYNC"), QStringLiteral("PC3"), editPC3->text());
-    ini.speichere();
+    merkeNetzZiele(sIniDatei, chkPC2->isChecked() ? editPC2->text() : QString(),
+                   chkPC3->isChecked() ? editPC3->text() : QString());
 }
 
 void oeffneSyncAssistent()
