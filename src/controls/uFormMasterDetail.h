@@ -37,7 +37,7 @@
 //             setzeHauptliste(lstvStall);
 //             setzeAnsichten(pnlListe, pnlDetail);
 //             setzeSuchfeld(editSuche);
-//             setzeSortierung(cmbSortier, btnSort, "SELECT * FROM stall LIMIT 1");
+//             setzeSortierung(cmbSortier, btnSort, spaltenVon("stall"));
 //             layout->addWidget(erzeugeBuchstabenLeiste(chkAlle));
 //             fuelleListe();
 //         }

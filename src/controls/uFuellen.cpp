@@ -138,9 +138,16 @@ void fuelleComboAusSQL(QComboBox* combo, const QString& sql, const QString& idSp
     fuelleAusSql(combo, sql, idSpalte, textSpalte, auswahl, parameter);
 }
 
+namespace {
+
+// The order types' one order, in the combos and in the options' list alike.
+const QString kAuftragstypOrdnung = QStringLiteral(" ORDER BY text COLLATE DEUTSCH, nid");
+
+}  // namespace
+
 void fuelleAuftragstypCombo(QComboBox* combo, const QString& auswahl)
 {
-    fuelleAusSql(combo, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0 ORDER BY text COLLATE DEUTSCH"),
+    fuelleAusSql(combo, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0") + kAuftragstypOrdnung,
                  QStringLiteral("nid"), QStringLiteral("text"), auswahl, {});
 }
 
@@ -289,7 +296,7 @@ void fuelleAuftragstypen(TListenAnsicht* liste, int markierterTyp)
                          {QStringLiteral("Formular"), 100, Qt::AlignLeft, QStringLiteral("report")},
                          {QStringLiteral("Titel"), 100, Qt::AlignLeft, QStringLiteral("titel")}},
                         true);
-    liste->lade(QStringLiteral("SELECT * FROM zauftragstyp WHERE (nid <> 0)"));
+    liste->lade(QStringLiteral("SELECT * FROM zauftragstyp WHERE (nid <> 0)") + kAuftragstypOrdnung);
 }
 
 namespace {

@@ -55,7 +55,7 @@ void fuelleKategorieCombo(THtmlComboBox* combo);
 // `tabelle` is a table name from the program's code.
 void fuelleKategorieFarben(QComboBox* combo, const QString& tabelle);
 // The order types: number, "-1" for the type to mark, text, report form and
-// title; keyed by nid.
+// title; keyed by nid, in the order of fuelleAuftragstypCombo.
 void fuelleAuftragstypen(TListenAnsicht* liste, int markierterTyp);
 // Payment conditions: "name / condition" sorted (fuelleSkontoListe) or the
 // condition alone (fuelleSkontoCombo), the condition worded by skontoZeile

@@ -22,7 +22,7 @@ int naechsteDebitorNr()
 int naechsteKreditorNr()
 {
     auto tabelle = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT * FROM lieferant ORDER BY kreditornr DESC LIMIT 1"));
+        QStringLiteral("SELECT kreditornr FROM lieferant ORDER BY kreditornr DESC LIMIT 1"));
     if (tabelle->istEnde()) return StartKreditor;
     return tabelle->feldAlsInt("kreditornr") + 1;
 }

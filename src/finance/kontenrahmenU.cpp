@@ -101,6 +101,12 @@ qint64 standardKontoKasse(TDBase& db)
     return ladeStandardkonten(db).kasse;
 }
 
+QString kontenListeSql()
+{
+    return QStringLiteral("SELECT nid, kontonr, kontoname, bemerkung FROM konten WHERE nid <> 0 "
+                          "ORDER BY ltrim(kontonr) ASC, nid");
+}
+
 QList<TKonto> holeKonten(TDBase& db)
 {
     QList<TKonto> r;

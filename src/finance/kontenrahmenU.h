@@ -56,6 +56,9 @@ qint64 standardKontoKasse(TDBase& db);
 
 // Every account (nID <> 0) in the order of its number's text.
 QList<TKonto> holeKonten(TDBase& db);
+// The chart window's list query: the accounts with number, name and remark,
+// ordered by the number's text without leading blanks.
+QString kontenListeSql();
 std::optional<TKonto> holeKonto(TDBase& db, qint64 id);
 
 // The picture of an account in the list: 0 a revenue default, 1 the

@@ -90,6 +90,18 @@ TStornierteRechnung stornierteRechnung(TDBase& db, const TDBTable& storno)
     return r;
 }
 
+std::vector<THufprotokollPferd> hufprotokollPferde(TDBase& db, qint64 auftragId)
+{
+    std::vector<THufprotokollPferd> pferde;
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT DISTINCT pferd.id, pferd.name FROM verbindbeschlag, pferd WHERE (verbindbeschlag.id <> 0)"
+                       " AND (verbindbeschlag.auftragindex = ?1) AND (pferd.id = verbindbeschlag.pferdindex)"
+                       " ORDER BY pferd.name COLLATE DEUTSCH"),
+        {auftragId});
+    for (; !t->istEnde(); t->naechster()) pferde.push_back({t->feldAlsInt64("id"), t->feldAlsText("name")});
+    return pferde;
+}
+
 QString hufprotokollFuerRechnung(TDBase& db, qint64 auftragId, qint64 pferdId)
 {
     QString sql = QStringLiteral("SELECT pferd.name AS pferd_name, verbindbeschlag.* FROM verbindbeschlag, pferd"

@@ -46,6 +46,13 @@ TStornierteRechnung stornierteRechnung(TDBase& db, const TDBTable& storno);
 // items the setting hufprotokollaufrechnung names by their digits 1..7.
 // Empty when the order has no protocol.
 QString hufprotokollFuerRechnung(TDBase& db, qint64 auftragId, qint64 pferdId = -1);
+// The horses that have a protocol in the order, by name: the choice of the
+// summary's horse when there are several.
+struct THufprotokollPferd {
+    qint64 id = 0;
+    QString name;
+};
+std::vector<THufprotokollPferd> hufprotokollPferde(TDBase& db, qint64 auftragId);
 
 // The customer's other billed, printed, unpaid invoices that are neither
 // cancelled nor in the recycle bin and were printed more than Mahnstufe1 days

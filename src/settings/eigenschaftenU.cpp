@@ -19,6 +19,7 @@
 #include "uTranslate.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -437,6 +438,63 @@ int erhoehePreise(TDBase& db, const QString& tabelle, double faktor)
     const int anzahl = db.anzahlGeaendert();
     transaktion.bestaetige();
     return anzahl;
+}
+
+namespace {
+
+// The settings column of a dunning level's caption or text; the level is the
+// only part that varies, so nothing else reaches the SQL text.
+QString mahnSpalte(int stufe, const char* art)
+{
+    if (stufe < 1 || stufe > 4) throw EFehler(formatiere(_("Mahnstufe %d gibt es nicht."), {stufe}));
+    return QStringLiteral("mahnstufe%1%2").arg(stufe).arg(QLatin1String(art));
+}
+
+QString leseSettingsText(TDBase& db, const QString& spalte)
+{
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT %1 FROM settings").arg(spalte));
+    return t->istEnde() ? QString() : t->feldAlsText(spalte);
+}
+
+void schreibeSettingsText(TDBase& db, const QString& spalte, const QString& text)
+{
+    db.fuehreSqlAus(QStringLiteral("UPDATE settings SET %1=%2").arg(spalte, sqlText(text)));
+}
+
+}  // namespace
+
+QString mahnUeberschrift(TDBase& db, int stufe)
+{
+    return leseSettingsText(db, mahnSpalte(stufe, "caption"));
+}
+
+QString mahnUeberschriftVorschlag(TDBase& db, int stufe)
+{
+    const QString gespeichert = mahnUeberschrift(db, stufe);
+    if (!gespeichert.trimmed().isEmpty()) return gespeichert;
+    return QString::number(stufe) + QStringLiteral(". ") + _("Mahnung");
+}
+
+void speichereMahnUeberschrift(TDBase& db, int stufe, const QString& text)
+{
+    schreibeSettingsText(db, mahnSpalte(stufe, "caption"), text);
+}
+
+QString mahnText(TDBase& db, int stufe)
+{
+    return leseSettingsText(db, mahnSpalte(stufe, "text"));
+}
+
+void speichereMahnText(TDBase& db, int stufe, const QString& text)
+{
+    schreibeSettingsText(db, mahnSpalte(stufe, "text"), text);
+}
+
+int mahnUeberschriftStufe(const QString& modus)
+{
+    static const QRegularExpression muster(QStringLiteral("^mahnstufe([1-4])caption$"));
+    const QRegularExpressionMatch treffer = muster.match(modus.toLower());
+    return treffer.hasMatch() ? treffer.captured(1).toInt() : 0;
 }
 
 void setzeStandardAuftragstyp(int id)

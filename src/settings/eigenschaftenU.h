@@ -141,6 +141,20 @@ int zaehlePreisZeilen(TDBase& db, const QString& tabelle);
 // transaction; returns the rows changed.
 int erhoehePreise(TDBase& db, const QString& tabelle, double faktor);
 
+// --- The dunning letters' captions and texts --------------------------------
+// The caption (settings.mahnstufeNcaption) and the letter text
+// (settings.mahnstufeNtext) of the dunning levels 1 to 4, as stored; empty
+// when there is none. Another level is refused with EFehler.
+QString mahnUeberschrift(TDBase& db, int stufe);
+// What the caption's editor proposes: the stored caption, else "N. Mahnung".
+QString mahnUeberschriftVorschlag(TDBase& db, int stufe);
+void speichereMahnUeberschrift(TDBase& db, int stufe, const QString& text);
+QString mahnText(TDBase& db, int stufe);
+void speichereMahnText(TDBase& db, int stufe, const QString& text);
+// The dunning level whose caption a general input mode writes
+// ("mahnstufe1caption" … "mahnstufe4caption", any case); 0 for another mode.
+int mahnUeberschriftStufe(const QString& modus);
+
 // The standard order type (main ini Vorgang/StdAuftragsTyp and its
 // program-wide value).
 void setzeStandardAuftragstyp(int id);

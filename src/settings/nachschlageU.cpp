@@ -216,6 +216,68 @@ int loescheNachschlageEintrag(TDBase& db, const QString& tabelle, int id)
     return 0;
 }
 
+namespace {
+
+// The lookup table of that name as the program spells it; EFehler for any
+// other name, so no name from outside reaches the SQL text.
+QString nachschlageTabellenName(const QString& tabelle)
+{
+    if (const auto t = nachschlageTabelle(tabelle)) return t->tabelle;
+    if (const TVerweise* v = verweiseVon(tabelle)) return QLatin1String(v->lookup);
+    throw EFehler(_("Unbekannte Nachschlagetabelle: %1").arg(tabelle));
+}
+
+QString spalteOderLeer(const TDBTable& t, const char* spalte)
+{
+    return t.spaltenIndex(QLatin1String(spalte)) >= 0 ? t.feldAlsText(QLatin1String(spalte)) : QString();
+}
+
+TNachschlageZeile nachschlageZeileAus(const TDBTable& t, const QString& idSpalte, const QString& textSpalte)
+{
+    TNachschlageZeile z;
+    z.id = t.feldAlsInt(idSpalte);
+    z.text = t.feldAlsText(textSpalte);
+    z.tage = spalteOderLeer(t, "tage");
+    z.beschreibung = spalteOderLeer(t, "beschreibung");
+    z.farbe = spalteOderLeer(t, "farbe");
+    z.typ = spalteOderLeer(t, "typ");
+    z.briefanrede = spalteOderLeer(t, "briefanrede");
+    z.kondition = t.spaltenIndex(QLatin1String("nskonto")) >= 0 ? t.feldAlsInt("nskonto") : 0;
+    return z;
+}
+
+}  // namespace
+
+QList<TNachschlageZeile> ladeNachschlageZeilen(TDBase& db, const QString& tabelle)
+{
+    const QString name = nachschlageTabellenName(tabelle);
+    const QString idSpalte = idSpalteVon(name);
+    const QString bedingung = idSpalte == QLatin1String("id") ? QString() : QStringLiteral(" WHERE nid <> 0");
+    QList<TNachschlageZeile> zeilen;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM ") + name + bedingung); !t->istEnde(); t->naechster())
+        zeilen << nachschlageZeileAus(*t, idSpalte, textSpalteVon(name));
+    return zeilen;
+}
+
+std::optional<TNachschlageZeile> ladeNachschlageZeile(TDBase& db, const QString& tabelle, int id)
+{
+    const QString name = nachschlageTabellenName(tabelle);
+    const QString idSpalte = idSpalteVon(name);
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(name, idSpalte), {id});
+    if (t->istEnde()) return std::nullopt;
+    return nachschlageZeileAus(*t, idSpalte, textSpalteVon(name));
+}
+
+void setzeNachschlageFarbe(TDBase& db, const QString& tabelle, int id, qint64 farbe)
+{
+    QString name;
+    for (const char* mitFarbe : {"zpferdestatus", "zpersonentypen"})
+        if (tabelle.compare(QLatin1String(mitFarbe), Qt::CaseInsensitive) == 0) name = QLatin1String(mitFarbe);
+    if (name.isEmpty()) throw EFehler(_("Unbekannte Nachschlagetabelle: %1").arg(tabelle));
+    if (!aendereDatensatz(db, name, QStringLiteral("nid"), id, TDatensatz().setze(QStringLiteral("farbe"), QString::number(farbe))))
+        throw EFehler(db.letzterFehler());
+}
+
 QString verwendetMeldung(int anzahl)
 {
     if (anzahl == 1)

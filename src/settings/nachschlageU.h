@@ -9,6 +9,7 @@
 // deleted. An entry that records still use is not deleted: the caller learns
 // how many use it and tells the user (verwendetMeldung). Writes go through
 // the record writer, so quotes and any other text are stored as typed.
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -34,6 +35,31 @@ std::optional<TNachschlageTabelle> nachschlageTabelle(const QString& modus);
 // already adds nothing and gives that entry's id.
 int speichereNachschlageEintrag(TDBase& db, const TNachschlageTabelle& tabelle, int id, const QString& text,
                                 const QVariant& zweiterWert = {});
+
+// One entry of a lookup table as the lookup-lists dialog and the entry's
+// editor show it; a column the table lacks stays empty.
+struct TNachschlageZeile {
+    int id = 0;
+    QString text;         // the units: einheit
+    QString tage;         // shoeing rhythms: the days as stored (empty for none)
+    QString beschreibung; // horse and address states
+    QString farbe;        // horse and address states: the colour as stored
+    QString typ;          // diseases
+    QString briefanrede;  // salutations
+    int kondition = 0;    // payment kinds: the payment condition (nskonto)
+};
+
+// The entries of a lookup table in stored order, the reserved row 0 left out
+// (the units, which reserve none, with every row). A table that is no lookup
+// table is refused with EFehler.
+QList<TNachschlageZeile> ladeNachschlageZeilen(TDBase& db, const QString& tabelle);
+// One entry of a lookup table; none when the row is missing.
+std::optional<TNachschlageZeile> ladeNachschlageZeile(TDBase& db, const QString& tabelle, int id);
+
+// Sets the colour of an entry of the horse or address states (zpferdestatus,
+// zpersonentypen), stored as its decimal text. Another table, or a failed
+// write, raises EFehler; nothing is written then.
+void setzeNachschlageFarbe(TDBase& db, const QString& tabelle, int id, qint64 farbe);
 
 // The records that use the entry, those in the recycle bin included: found
 // by the entry's id, or by its text where the records keep the text (the

@@ -100,6 +100,24 @@ QString zahlungsKonditionText(const QString& name, int tage, double betrag, doub
     return skontoZeile(tage, betrag, prozent, rechtext);
 }
 
+QList<TZahlungsartZeile> ladeZahlungsarten(TDBase& db)
+{
+    QList<TZahlungsartZeile> zeilen;
+    const auto t = db.oeffneAbfrage(QStringLiteral(
+        "SELECT DISTINCT zzahlungsart.nid, zzahlungsart.text, zskonto.text AS zText, tage, betrag, prozent, rechtext "
+        "FROM zzahlungsart LEFT JOIN zskonto ON zzahlungsart.nskonto = zskonto.nid WHERE (zzahlungsart.nid <> 0)"));
+    for (; !t->istEnde(); t->naechster()) {
+        TZahlungsartZeile z;
+        z.id = t->feldAlsInt("nid");
+        z.text = t->feldAlsText("text");
+        z.kondition = zahlungsKonditionText(t->feldAlsText("zText"), t->feldAlsInt("tage"), t->feldAlsFloat("betrag"),
+                                            t->feldAlsFloat("prozent"), t->feldAlsText("rechtext"));
+        zeilen << z;
+    }
+    for (TZahlungsartZeile& z : zeilen) z.anzahl = zaehleZahlungsartVerwendung(db, z.id);
+    return zeilen;
+}
+
 void speichereZahlungsartKasse(const QString& wert)
 {
     ZahlungsartKasse = wert;

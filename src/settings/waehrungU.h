@@ -5,6 +5,7 @@
 // lookup-lists dialog: the condition each kind carries, how many orders use
 // it, and which kinds the cash book shows (main ini Vorgang /
 // ZahlungsartKasse: "alle", or the ids joined by ",").
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -43,5 +44,14 @@ int zaehleZahlungsartVerwendung(TDBase& db, int id);
 // The condition of a payment kind as its list shows it: the condition's
 // name, or what it grants when it has none.
 QString zahlungsKonditionText(const QString& name, int tage, double betrag, double prozent, const QString& rechtext);
+// A payment kind as the lookup-lists dialog lists it.
+struct TZahlungsartZeile {
+    int id = 0;
+    QString text;
+    QString kondition;  // zahlungsKonditionText of its condition
+    int anzahl = 0;     // the orders that use it
+};
+// The payment kinds in stored order, the reserved row 0 left out.
+QList<TZahlungsartZeile> ladeZahlungsarten(TDBase& db);
 // Writes ZahlungsartKasse to the main ini at once and sets its value.
 void speichereZahlungsartKasse(const QString& wert);

@@ -2,6 +2,7 @@
 
 #include "VL_List.h"
 #include "VL_Menu.h"
+#include "aufgabenU.h"
 #include "mainU.h"
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
@@ -765,10 +766,8 @@ void fuelleAufgaben(TVL_List& liste)
 {
     liste.Caption = _("Aufgaben");
     liste.List.clear();
-    if (DBase) {
-        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nID, fertig, aufgabe FROM aufgaben ORDER BY pos"));
-        for (; !t->istEnde(); t->naechster())
-            liste.fuegeHinzu(QStringLiteral("%1 (%2)").arg(t->feldAlsText("aufgabe"), QString::number(t->feldAlsInt("nID"))));
-    }
+    if (DBase)
+        for (const TAufgabe& a : ladeAufgaben())
+            liste.fuegeHinzu(QStringLiteral("%1 (%2)").arg(a.text, QString::number(a.id)));
     liste.Repaint();
 }

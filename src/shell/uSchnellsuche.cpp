@@ -2,65 +2,9 @@
 
 #include "besitzerU.h"
 #include "pferdU.h"
-#include "uDB.h"
-#include "uDB_Suche.h"
 #include "uFensterRegister.h"
 #include "uNotizDialoge.h"
 #include "uNotizen.h"
-
-namespace {
-
-const QString sKunde = QStringLiteral("[ Kd ]");
-const QString sPferd = QStringLiteral("[ Pfd ]");
-
-} // namespace
-
-bool istSuchtextLangGenug(const QString& suchtext)
-{
-    return suchtext.size() >= 2;
-}
-
-QList<TSchnellTreffer> sucheSchnell(const QString& suchtext)
-{
-    if (!istSuchtextLangGenug(suchtext))
-        return {};
-    // Customers only for users with the right to the addresses, horses only
-    // with the right to the horses.
-    const bool kunden = darf(TModul::Adressen);
-    const bool pferde = darf(TModul::Pferde);
-    if (!kunden && !pferde)
-        return {};
-    const TSqlBedingung name = beginntMit(QStringLiteral("name"), suchtext);
-    const TSqlBedingung telefon = beginntMit(QStringLiteral("telefon"), suchtext);
-    // Recycle-bin rows are found too: a note may still be wanted for them.
-    QStringList teile;
-    QVariantList parameter;
-    if (kunden) {
-        teile << QStringLiteral("SELECT id, name, vorname, telefon AS t1, 1 AS typ, tfold(name) AS sortname, "
-                                "tfold(vorname) AS sortvorname FROM besitzer WHERE %1 OR %2")
-                     .arg(name.sql, telefon.sql);
-        parameter << name.parameter << telefon.parameter;
-    }
-    if (pferde) {
-        teile << QStringLiteral("SELECT id, name, '' AS vorname, '' AS t1, 2 AS typ, tfold(name) AS sortname, "
-                                "'' AS sortvorname FROM pferd WHERE %1")
-                     .arg(name.sql);
-        parameter << name.parameter;
-    }
-    const QString sql = teile.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY sortname COLLATE DEUTSCH, sortvorname COLLATE DEUTSCH");
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    QList<TSchnellTreffer> treffer;
-    for (; !t->istEnde(); t->naechster()) {
-        TSchnellTreffer z;
-        z.id = t->feldAlsInt("id");
-        z.kunde = t->feldAlsInt("typ") == 1;
-        z.text = z.kunde ? sKunde + QStringLiteral(" - ") + t->feldAlsText("name") + QStringLiteral(", ") +
-                               t->feldAlsText("vorname") + QLatin1Char(';') + t->feldAlsText("t1")
-                         : sPferd + QStringLiteral(" - ") + t->feldAlsText("name");
-        treffer.append(z);
-    }
-    return treffer;
-}
 
 int neueNotizBesitzer(int besitzerId)
 {
@@ -74,9 +18,9 @@ int neueNotizPferd(int pferdId)
 
 int oeffneNotizZumTreffer(const QString& eintrag, int id)
 {
-    if (eintrag.contains(sKunde))
+    if (eintrag.contains(sSchnellKunde))
         return darf(TModul::Adressen) ? neueNotizBesitzer(id) : 0;
-    if (eintrag.contains(sPferd))
+    if (eintrag.contains(sSchnellPferd))
         return darf(TModul::Pferde) ? neueNotizPferd(id) : 0;
     return 0;
 }

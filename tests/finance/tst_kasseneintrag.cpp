@@ -263,6 +263,23 @@ private Q_SLOTS:
         nBelegAuto = false;
         QCOMPARE(ladeKassenEintrag(db(), kopiereKassenEintrag(db(), 501))->buchungsnr, QString());
     }
+
+    // What a new entry proposes: the customer's staff member, and the VAT
+    // rate of the latest entry with the same text.
+    void vorschlaegeDerEingabe()
+    {
+        db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET mitarbeiterID = 3 WHERE id = 12"));
+        QCOMPARE(kundenMitarbeiter(db(), 12), 3);
+        QCOMPARE(kundenMitarbeiter(db(), 999), 0);
+        const QStringList spalten{QStringLiteral("id"), QStringLiteral("bezeichnung"), QStringLiteral("mwst")};
+        schreibe(db(), QStringLiteral("kasse"), spalten, {401, QStringLiteral("Hufeisen"), 7.0});
+        schreibe(db(), QStringLiteral("kasse"), spalten, {402, QStringLiteral("Hufeisen"), 19.0});
+        schreibe(db(), QStringLiteral("kasse"), spalten, {403, QStringLiteral("Nägel"), 7.0});
+        QCOMPARE(letzteMwStZumText(db(), QStringLiteral("Hufeisen")), std::optional<double>(19.0));
+        QCOMPARE(letzteMwStZumText(db(), QStringLiteral("Nägel")), std::optional<double>(7.0));
+        QVERIFY(!letzteMwStZumText(db(), QStringLiteral("Hufeisen ")));
+        QVERIFY(!letzteMwStZumText(db(), QStringLiteral("Raspel")));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestKassenEintrag)

@@ -754,6 +754,13 @@ private Q_SLOTS:
         hufprotokollaufrechnung = QStringLiteral("4");
         QVERIFY(seitenTexte(vorschau(db(), anfrageFuerRechnungsdruck({r.auftrag})), 0).join(QLatin1Char(' ')).contains(
             QStringLiteral("Bemerkung: ruhig beim Beschlag")));
+        // The horses to choose the summary's from: each once, by name.
+        schreibeHufprotokoll(db(), 99503, r.auftrag, r.pferd2, QStringLiteral("zweites"));
+        const std::vector<THufprotokollPferd> pferde = hufprotokollPferde(db(), r.auftrag);
+        QCOMPARE(pferde.size(), size_t(2));
+        QVERIFY(QString::localeAwareCompare(pferde[0].name, pferde[1].name) <= 0);
+        QVERIFY(pferde[0].id == pferd2 || pferde[1].id == pferd2);
+        QVERIFY(hufprotokollPferde(db(), r.auftrag + 1000000).empty());
     }
 
     // Names and remarks print every letter as typed, also those Windows-1252

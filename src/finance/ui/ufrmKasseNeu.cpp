@@ -619,9 +619,9 @@ void TfrmKasseNeu::personGewaehlt()
     if (richtung() == 0) {
         if (cmbPferd->isVisible() && cmbPferd->currentIndex() <= 0) fuellePferde();
         if (id > 0) {
-            const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT mitarbeiterID FROM besitzer WHERE id = ?1"), {id});
-            if (!t->istEnde() && t->feldAlsInt("mitarbeiterID") != 0 && m_mitarbeiter <= 0)
-                cmbMitarbeiter->setCurrentIndex(qMax(0, cmbMitarbeiter->findData(t->feldAlsInt("mitarbeiterID"))));
+            const int mitarbeiter = kundenMitarbeiter(*DBase, id);
+            if (mitarbeiter != 0 && m_mitarbeiter <= 0)
+                cmbMitarbeiter->setCurrentIndex(qMax(0, cmbMitarbeiter->findData(mitarbeiter)));
         }
     } else {
         // The texts this supplier was paid for, the current one first.
@@ -655,9 +655,7 @@ void TfrmKasseNeu::textGeaendert()
     zeigePflichtfeld(lblBezeichnung, text.isEmpty());
     if (m_init || text.isEmpty() || bAendern) return;
     // An earlier entry of that text gives its VAT rate.
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT mwst FROM kasse WHERE bezeichnung = ?1 ORDER BY id DESC LIMIT 1"),
-                                        {text});
-    if (!t->istEnde()) waehleMwSt(cmbMwSt, t->feldAlsFloat("mwst"));
+    if (const std::optional<double> mwst = letzteMwStZumText(*DBase, text)) waehleMwSt(cmbMwSt, *mwst);
 }
 
 void TfrmKasseNeu::eingabeArtGewechselt()

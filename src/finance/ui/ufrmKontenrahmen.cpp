@@ -163,8 +163,7 @@ void TfrmKontenrahmen::ladeKonten()
     pgcKonten->setTabText(0, standard.name.isEmpty() ? _("Kontenrahmen") : standard.name);
     lstvKonten->modell()->setzeBildRegel(
         [standard](const TDBTable& z) { return kontoBild(z.feldAlsText("kontonr").trimmed().toLongLong(), standard); });
-    lstvKonten->lade(QStringLiteral("SELECT nid, kontonr, kontoname, bemerkung FROM konten WHERE nid <> 0 "
-                                    "ORDER BY ltrim(kontonr) ASC, nid"));
+    lstvKonten->lade(kontenListeSql());
 }
 
 bool TfrmKontenrahmen::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -278,23 +278,15 @@ qint64 TfrmDrucken::waehleHufprotokoll()
     for (QChar c = QLatin1Char('1'); c <= QLatin1Char('7'); c = QChar(c.unicode() + 1))
         mitProtokoll = mitProtokoll || hufprotokollaufrechnung.contains(c);
     if (!mitProtokoll || m_anfrage.auftraege.size() != 1) return -1;
-    const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT DISTINCT pferd.id, pferd.name FROM verbindbeschlag, pferd WHERE (verbindbeschlag.id <> 0)"
-                       " AND (verbindbeschlag.auftragindex = ?1) AND (pferd.id = verbindbeschlag.pferdindex)"
-                       " ORDER BY pferd.name COLLATE DEUTSCH"),
-        {m_anfrage.auftraege.front().id});
-    if (t->zeilenAnzahl() <= 1) return -1;
+    const std::vector<THufprotokollPferd> pferde = hufprotokollPferde(*DBase, m_anfrage.auftraege.front().id);
+    if (pferde.size() <= 1) return -1;
     QStringList namen;
-    std::vector<qint64> ids;
-    for (; !t->istEnde(); t->naechster()) {
-        namen << t->feldAlsText("name");
-        ids.push_back(t->feldAlsInt64("id"));
-    }
+    for (const THufprotokollPferd& p : pferde) namen << p.name;
     const std::optional<QString> wahl =
         dialoge().eingabe(_("Hufprotokoll"), _("Das Hufprotokoll welches Pferdes soll auf die Rechnung?"), namen.front(), namen);
     if (!wahl) return 0;
     const qsizetype i = namen.indexOf(*wahl);
-    return i >= 0 ? ids[size_t(i)] : 0;
+    return i >= 0 ? pferde[size_t(i)].id : 0;
 }
 
 void TfrmDrucken::zeigeVorschau(const TReportDokument& dokument, int formular)

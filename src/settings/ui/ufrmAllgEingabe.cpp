@@ -1,10 +1,9 @@
 #include "ufrmAllgEingabe.h"
 
+#include "allgEingabeU.h"
+#include "eigenschaftenU.h"
 #include "nachschlageU.h"
-#include "uBeschlag.h"
 #include "uDB.h"
-#include "uDB_Help.h"
-#include "uDatensatz.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
@@ -23,23 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 
 QPointer<TfrmAllgEingabe> frmAllgEingabe;
-
-namespace {
-
-// The grey of a new feed-plan type.
-constexpr int kFutterplanFarbe = 8421504;
-
-bool istMahnUeberschrift(const QString& modus)
-{
-    static const QRegularExpression muster(QStringLiteral("^mahnstufe[1-4]caption$"));
-    return muster.match(modus.toLower()).hasMatch();
-}
-
-}  // namespace
 
 TfrmAllgEingabe::TfrmAllgEingabe(QWidget* parent) : QDialog(parent)
 {
@@ -132,8 +117,8 @@ void TfrmAllgEingabe::richteModusEin()
         lblTyp->setText(_("Tage"));
         for (int tage = 0; tage <= 365; ++tage) cmbTyp->addItem(QString::number(tage), tage);
         cmbTyp->setCurrentIndex(-1);
-        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE nid = ?1"), {nID});
-        if (nEdit == 1 && !t->istEnde()) cmbTyp->setCurrentIndex(t->feldAlsInt("tage"));
+        if (nEdit == 1)
+            if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID)) cmbTyp->setCurrentIndex(z->tage.toInt());
     } else if (sModus == QLatin1String("zzahlungsart")) {
         lblTyp->setText(_("Zahlungskondition"));
         cmbTyp->addItem(QString(), -1);
@@ -141,18 +126,20 @@ void TfrmAllgEingabe::richteModusEin()
         // A changed payment kind shows the condition it carries; the text
         // only where the row does not say.
         int index = cmbTyp->findText(sZahlungsartText);
-        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nskonto FROM zzahlungsart WHERE nid = ?1"), {nID});
-        if (nEdit == 1 && !t->istEnde() && t->feldAlsInt("nskonto") != 0) index = cmbTyp->findData(t->feldAlsInt("nskonto"));
+        if (nEdit == 1)
+            if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID); z && z->kondition != 0)
+                index = cmbTyp->findData(z->kondition);
         cmbTyp->setCurrentIndex(index >= 0 ? index : 0);
     } else if (sModus == QLatin1String("zanrede")) {
         lblTyp->setText(_("Briefanr."));
         cmbTyp->setEditable(true);
         for (const char* anrede : {"Herrn", "Frau", "Familie", "Firma"}) cmbTyp->addItem(_(anrede));
         cmbTyp->setEditText(QString());
-        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM zanrede WHERE nid = ?1"), {nID});
-        if (nEdit == 1 && !t->istEnde()) {
-            editBez->setText(t->feldAlsText("text"));
-            cmbTyp->setEditText(t->feldAlsText("briefanrede"));
+        if (nEdit == 1) {
+            if (const auto z = ladeNachschlageZeile(*DBase, sModus, nID)) {
+                editBez->setText(z->text);
+                cmbTyp->setEditText(z->briefanrede);
+            }
         }
     } else if (sModus == QLatin1String("futterplan")) {
         lblFeld->setText(_("Futterplan-Typ"));
@@ -193,13 +180,9 @@ void TfrmAllgEingabe::btnOKClick()
                 zeigeWarnung(formatiere(_("Das Feld < %s > darf nicht leer sein!"), {lblFeld->text()}));
                 return;
             }
-            nErgebnisId = fuegeDatensatzEin(*DBase, QStringLiteral("futterplantempl"), QStringLiteral("id"),
-                                            TDatensatz()
-                                                .setze(QStringLiteral("name"), editBez->text())
-                                                .setze(QStringLiteral("namekurz"), cmbTyp->currentText())
-                                                .setze(QStringLiteral("farbe"), kFutterplanFarbe));
-        } else if (istMahnUeberschrift(sModus)) {
-            DBase->fuehreSqlAus(QStringLiteral("UPDATE settings SET %1=%2").arg(sModus.toLower(), sqlText(editBez->text())));
+            nErgebnisId = legeFutterplanTypAn(*DBase, editBez->text(), cmbTyp->currentText());
+        } else if (const int stufe = mahnUeberschriftStufe(sModus)) {
+            speichereMahnUeberschrift(*DBase, stufe, editBez->text());
         }
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
@@ -230,12 +213,5 @@ void TfrmAllgEingabe::speichereDatum()
 {
     m_datum = datumTextZuTagesnummer(editBez->text());
     if (sModus == QLatin1String("auftragneu")) return;
-    TTransaktion transaktion(*DBase);
-    if (!aendereDatensatz(*DBase, sModus, QStringLiteral("nid"), nID, TDatensatz().setze(QStringLiteral("termin"), m_datum)))
-        throw EFehler(DBase->letzterFehler());
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT npferdindex FROM %1 WHERE nid = ?1").arg(sModus), {nID});
-    const int pferd = t->istEnde() ? 0 : t->feldAlsInt("npferdindex");
-    // Appointments before this week's Monday are history and stay where they are.
-    if (pferd > 0 && m_datum > beschlagsStichtag()) verschiebeBeschlagTermine(pferd, m_datum);
-    transaktion.bestaetige();
+    setzePferdVerbindungsDatum(*DBase, sModus, nID, m_datum);
 }

@@ -543,23 +543,18 @@ void TfrmEigenschaften::btnAufTypDelClick()
 
 void TfrmEigenschaften::btnMahnClick(int stufe)
 {
-    const QString spalte = QStringLiteral("mahnstufe%1caption").arg(stufe);
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM settings").arg(spalte));
-    QString vorschlag = t->istEnde() ? QString() : t->feldAlsText(spalte);
-    if (vorschlag.trimmed().isEmpty()) vorschlag = QString::number(stufe) + QStringLiteral(". ") + _("Mahnung");
+    const QString vorschlag = mahnUeberschriftVorschlag(*DBase, stufe);
     TfrmAllgEingabe dialog(this);
     dialog.setWindowTitle(_("Mahnungs-Überschrift ändern"));
-    dialog.sModus = spalte;
+    dialog.sModus = QStringLiteral("mahnstufe%1caption").arg(stufe);
     dialog.editBez->setText(vorschlag);
     dialog.exec();
 }
 
 void TfrmEigenschaften::btnEditMahnClick(int stufe)
 {
-    const QString spalte = QStringLiteral("mahnstufe%1text").arg(stufe);
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM settings").arg(spalte));
     TfrmMiniEdit editor(this);
-    editor.setzeText(t->istEnde() ? QString() : t->feldAlsText(spalte));
+    editor.setzeText(mahnText(*DBase, stufe));
     editor.setWindowTitle(formatiere(_("Text für Mahnstufe %d bearbeiten"), {stufe}));
     QString legende = QStringLiteral("<font face=\"Arial Narrow\"><b>") + _("Mahnung") + QStringLiteral("</b><br><br>") +
                       _("Folgende Variablen können Sie frei in den Text einsetzen:") + QStringLiteral("<br><br>");
@@ -572,7 +567,7 @@ void TfrmEigenschaften::btnEditMahnClick(int stufe)
     sEditorLegende = legende;
     editor.zeigeLegende(true);
     if (editor.exec() != QDialog::Accepted) return;
-    DBase->fuehreSqlAus(QStringLiteral("UPDATE settings SET %1=%2").arg(spalte, sqlText(editor.text())));
+    speichereMahnText(*DBase, stufe, editor.text());
 }
 
 void TfrmEigenschaften::setzeFensterpositionZurueck()

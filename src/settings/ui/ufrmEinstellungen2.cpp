@@ -2,7 +2,6 @@
 
 #include "nachschlageU.h"
 #include "uDB.h"
-#include "uDatensatz.h"
 #include "uDialogDienst.h"
 #include "uFarbWahl.h"
 #include "uFehler.h"
@@ -266,20 +265,19 @@ void TfrmEinstellungen2::fuelleListe(int s, int auswahl)
     if (auto* baum = qobject_cast<QTreeWidget*>(w)) {
         baum->clear();
         const bool rhythmus = s == e2Rhythmus;
-        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM %1 WHERE nid <> 0").arg(tabelleVon(s)));
-        for (; !t->istEnde(); t->naechster()) {
+        for (const TNachschlageZeile& z : ladeNachschlageZeilen(*DBase, tabelleVon(s))) {
             auto* zeile = new QTreeWidgetItem(baum);
-            zeile->setText(0, t->feldAlsText("text"));
-            zeile->setText(kIdSpalte, QString::number(t->feldAlsInt("nid")));
-            zeile->setData(0, Qt::UserRole, t->feldAlsInt("nid"));
+            zeile->setText(0, z.text);
+            zeile->setText(kIdSpalte, QString::number(z.id));
+            zeile->setData(0, Qt::UserRole, z.id);
             if (rhythmus) {
-                zeile->setText(2, t->feldAlsText("tage"));
+                zeile->setText(2, z.tage);
                 zeile->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
                 continue;
             }
-            zeile->setText(2, t->feldAlsText("beschreibung"));
-            zeile->setText(3, t->feldAlsText("farbe"));
-            const qint64 farbe = t->feldAlsText("farbe").toLongLong();
+            zeile->setText(2, z.beschreibung);
+            zeile->setText(3, z.farbe);
+            const qint64 farbe = z.farbe.toLongLong();
             zeile->setText(4, farbe >= 1 ? QStringLiteral("#") + farbeZuHex(TFarbe(farbe)) : QString());
         }
         if (!rhythmus) faerbeStatusZeilen(baum);
@@ -294,14 +292,13 @@ void TfrmEinstellungen2::fuelleListe(int s, int auswahl)
     if (s == e2Zahlungskond) {
         fuelleSkontoListe(lst);
     } else if (s == e2Einheit) {
-        fuelleListeAusSQL(lst, QStringLiteral("SELECT * FROM einheit"), QStringLiteral("id"), QStringLiteral("einheit"), {});
+        for (const TNachschlageZeile& z : ladeNachschlageZeilen(*DBase, tabelleVon(s)))
+            (new QListWidgetItem(z.text, lst))->setData(Qt::UserRole, z.id);
     } else if (s == e2Krankheit || s == e2Anrede) {
-        const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM %1 WHERE nid <> 0").arg(tabelleVon(s)));
-        for (; !t->istEnde(); t->naechster()) {
-            const QString text = s == e2Krankheit ? krankheitListenText(t->feldAlsText("typ"), t->feldAlsText("text"))
-                                                  : anredeListenText(t->feldAlsText("text"), t->feldAlsText("briefanrede"));
+        for (const TNachschlageZeile& z : ladeNachschlageZeilen(*DBase, tabelleVon(s))) {
+            const QString text = s == e2Krankheit ? krankheitListenText(z.typ, z.text) : anredeListenText(z.text, z.briefanrede);
             auto* eintrag = new QListWidgetItem(text, lst);
-            eintrag->setData(Qt::UserRole, t->feldAlsInt("nid"));
+            eintrag->setData(Qt::UserRole, z.id);
         }
         lst->sortItems();
     } else {
@@ -423,9 +420,10 @@ void TfrmEinstellungen2::waehleFarbe(QTreeWidget* liste, const QString& tabelle)
     const QColor farbe = waehleFarbeDialog(alt, this);
     if (!farbe.isValid()) return;
     const int id = zeile->text(kIdSpalte).toInt();
-    if (!aendereDatensatz(*DBase, tabelle, QStringLiteral("nid"), id,
-                          TDatensatz().setze(QStringLiteral("farbe"), QString::number(zuTFarbe(farbe))))) {
-        zeigeFehler(DBase->letzterFehler());
+    try {
+        setzeNachschlageFarbe(*DBase, tabelle, id, zuTFarbe(farbe));
+    } catch (const EFehler& fehler) {
+        zeigeFehler(fehler.meldung());
         return;
     }
     // The caches of both state lists follow, whatever the id.

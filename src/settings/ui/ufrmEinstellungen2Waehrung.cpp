@@ -90,22 +90,17 @@ void TfrmEinstellungen2::fuelleZahlungsarten(int auswahl)
     const bool vorher = m_fuellt;
     m_fuellt = true;
     lstvZahlungsart->clear();
-    const auto t = DBase->oeffneAbfrage(QStringLiteral(
-        "SELECT DISTINCT zzahlungsart.nid, zzahlungsart.text, zskonto.text AS zText, tage, betrag, prozent, rechtext "
-        "FROM zzahlungsart LEFT JOIN zskonto ON zzahlungsart.nskonto = zskonto.nid WHERE (zzahlungsart.nid <> 0)"));
-    for (; !t->istEnde(); t->naechster()) {
-        const int id = t->feldAlsInt("nid");
+    for (const TZahlungsartZeile& z : ladeZahlungsarten(*DBase)) {
+        const int id = z.id;
         auto* zeile = new QTreeWidgetItem(lstvZahlungsart);
         zeile->setFlags(zeile->flags() | Qt::ItemIsUserCheckable);
-        zeile->setText(zsText, t->feldAlsText("text"));
+        zeile->setText(zsText, z.text);
         zeile->setText(zsId, QString::number(id == 0 ? -1 : id));
         const bool inKasse = ZahlungsartKasse == QLatin1String("alle") || istInListe(QString::number(id), ZahlungsartKasse);
         zeile->setText(zsInKasse, inKasse ? QStringLiteral("-1") : QString());
         zeile->setCheckState(zsText, inKasse ? Qt::Checked : Qt::Unchecked);
-        zeile->setText(zsKondition, zahlungsKonditionText(t->feldAlsText("zText"), t->feldAlsInt("tage"),
-                                                          t->feldAlsFloat("betrag"), t->feldAlsFloat("prozent"),
-                                                          t->feldAlsText("rechtext")));
-        zeile->setText(zsAnzahl, QString::number(zaehleZahlungsartVerwendung(*DBase, id)));
+        zeile->setText(zsKondition, z.kondition);
+        zeile->setText(zsAnzahl, QString::number(z.anzahl));
         zeile->setTextAlignment(zsAnzahl, Qt::AlignRight | Qt::AlignVCenter);
         if (id == auswahl) lstvZahlungsart->setCurrentItem(zeile);
     }
