@@ -490,11 +490,23 @@ private Q_SLOTS:
     {
         m_u->datenbank();
         QVERIFY(melde(QStringLiteral("quosk"), QString()));
-        TDBase* erste = DBase.get();
+        // A temporary table lives only as long as its connection: it marks the first
+        // one (a freed connection's address may well be taken by the next).
+        QCOMPARE(sqlite3_exec(DBase->handle(), "CREATE TEMP TABLE erste_verbindung (x)", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const auto merkmal = [] {
+            return DBase
+                ->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_temp_master "
+                                               "WHERE name = 'erste_verbindung'"),
+                                {})
+                ->feldAlsInt("n");
+        };
+        QCOMPARE(merkmal(), 1);
         QVERIFY(!melde(QStringLiteral("quosk"), QStringLiteral("falsch")));
         QVERIFY(!DBase);
         QVERIFY(melde(QStringLiteral("quosk"), QString()));
-        QVERIFY(DBase && DBase.get() != erste && DBase->journalAn());
+        QVERIFY(DBase && DBase->journalAn());
+        QCOMPARE(merkmal(), 0);
     }
 
     // Side databases open read-only; one that is missing switches its lookup off.
