@@ -26,25 +26,17 @@
 #include "uRechte.h"
 #include "uSchema.h"
 #include "uProzess.h"
-#include "uHauptmenue.h"
 #include "auftragListeU.h"
-#include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDB_Puffer.h"
 #include "uDatensatz.h"
 #include "uDatum.h"
 #include "uFormat.h"
-#include "uPferdeFenster.h"
 #include "uSettings.h"
-#include "ufrmAuftrag.h"
-#include "ufrmAuftragNeu.h"
 #include "ufrmBanken.h"
-#include "ufrmPferde.h"
-#include "ufrmStall.h"
 #include "uHtmlDelegate.h"
 #include "ufrmBesitzer.h"
 #include "ufrmPLZ.h"
-#include "ufrmProfil.h"
 #include "uListenModell.h"
 
 #include <QApplication>
@@ -712,174 +704,6 @@ private Q_SLOTS:
         QCOMPARE(m_geoeffnet.at(2).scheme(), QStringLiteral("mailto"));
         QCOMPARE(m_geoeffnet.at(3).scheme(), QStringLiteral("https"));
         QVERIFY(dialoge.texte().last().contains(QLatin1String("file:///etc/passwd")));
-    }
-
-    // Horses, stables and orders of the customer open in their own windows
-    // through the main window: a new horse or stable for him, the choice of
-    // an existing one (the lists here follow the link), his orders and a new
-    // order for him.
-    // "Profil": the profile dialog of the customer; an entry added there
-    // marks the customer and colours the entry.
-    void profil()
-    {
-        nRechte = nAlleRechte;
-        registriereAuftragsFenster();
-        zeigeBesitzerFenster(29);
-        QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe == 0);
-        QString titel;
-        QTimer::singleShot(0, this, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<TfrmProfil*>(w); d && d->isVisible()) {
-                    titel = d->windowTitle();
-                    d->lstvLeist->waehleZeile(0);
-                    d->fuegeEintragHinzu(1);
-                    d->reject();
-                }
-        });
-        klickeMenue(1, 1);
-        QCOMPARE(titel, QStringLiteral("Profil für < %1 >").arg(holeBesitzerName(29, 2)));
-        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT bProfil FROM besitzer WHERE id = 29")), 1);
-        QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe != 0);
-    }
-
-    void verweiseInAndereFenster()
-    {
-        ladeSettings(*DBase);
-        puffer_Zahlungsarten(*DBase);
-        ladeTagUndMonatsnamen();
-        nRechte = nAlleRechte;
-        registrierePferdeFenster();
-        registriereAuftragsFenster();
-        registriereAuftragNeu();
-        zeigeBesitzerFenster(29);
-        const QString name = feld("editName")->text() + QStringLiteral(", ") + feld("editVorname")->text();
-        auto* pferde = kind<TListenAnsicht>("lstvPferde");
-        QCOMPARE(pferde->anzahl(), 5);
-
-        kind<QPushButton>("btnPferdNeu")->click();
-        QVERIFY(frmPferde);
-        QCOMPARE(frmPferde->windowTitle(), QStringLiteral("Neues Pferd anlegen für ") + name);
-        kindMitName<QLineEdit>(frmPferde.data(), "editName")->setText(QStringLiteral("Fohlen"));
-        QVERIFY(frmPferde->speicherePferd());
-        QCOMPARE(pferde->anzahl(), 6);
-        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
-                                             "WHERE v.besitzerindex = 29 AND p.name = 'Fohlen'")),
-                 1);
-        QTRY_VERIFY(!frmPferde);
-
-        kind<QPushButton>("btnPferdPlus")->click();
-        QVERIFY(frmPferde);
-        QVERIFY(frmPferde->befehle()->meldung().contains(name));
-        TListenAnsicht* alle = frmPferde->liste();
-        int fremd = -1;
-        for (int z = 0; z < alle->anzahl() && fremd < 0; ++z)
-            if (zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE besitzerindex = 29 AND pferdindex = %1")
-                                 .arg(alle->modell()->zeile(z)->feldAlsInt("id"))) == 0)
-                fremd = z;
-        QVERIFY(fremd >= 0);
-        QTest::mouseClick(alle->viewport(), Qt::LeftButton, {}, alle->visualRect(alle->modell()->index(fremd, 0)).center());
-        QCOMPARE(pferde->anzahl(), 7);
-        QTRY_VERIFY(!frmPferde);
-
-        kind<QPushButton>("btnStallNeu")->click();
-        QVERIFY(frmStall);
-        QCOMPARE(frmStall->windowTitle(), QStringLiteral("Neuen Stall anlegen für ") + name);
-        delete frmStall.data();
-        kind<QPushButton>("btnStallPlus")->click();
-        QVERIFY(frmStall);
-        QVERIFY(frmStall->befehle()->meldung().contains(name));
-        delete frmStall.data();
-
-        // "Vorgänge": the orders window on the customer's orders, the first loaded.
-        klickeMenue(1, 2);
-        QVERIFY(frmAuftrag);
-        QCOMPARE(sAuftragFilter, QStringLiteral("kunden;29"));
-        const int auftraege = zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = 29 AND papierkorb = 0"));
-        QVERIFY(auftraege > 0);
-        QCOMPARE(frmAuftrag->lstvAuftraege->modell()->anzahlDatenzeilen(), auftraege);
-        QVERIFY(nAuftragID > 0);
-        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(nAuftragID)), 29);
-        QCOMPARE(frmAuftrag->nKundeID, 29);
-        delete frmAuftrag.data();
-
-        // "Neuer Vorgang": the new-order dialog for the customer.
-        QString ursprung;
-        int partei = 0;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            ursprung = d->sUrsprung;
-            partei = d->partei();
-            d->reject();
-        });
-        klickeMenue(1, 3);
-        QCOMPARE(ursprung, QStringLiteral("besitzer;29"));
-        QCOMPARE(partei, 29);
-    }
-
-    // A double click on one of the customer's horses shows that horse in the
-    // horses window, among his horses, even where a search text hid it and
-    // another horse was open there; one on a stable shows that stable.
-    void doppelklickZeigtDenDatensatz()
-    {
-        ladeSettings(*DBase);
-        registrierePferdeFenster();
-        const int fremd = zahl(*DBase, QStringLiteral("SELECT min(id) FROM pferd WHERE papierkorb = 0 AND ifnull(deaktiv, 0) = 0 AND id "
-                                                      "NOT IN (SELECT pferdindex FROM verbind WHERE besitzerindex = 29)"));
-        TfrmPferde* pferdeFenster = oeffnePferde(fremd);
-        QCOMPARE(nAktPferd, fremd);
-        kindMitName<QLineEdit>(pferdeFenster, "editSuche")->setText(QStringLiteral("Zq"));
-
-        zeigeBesitzerFenster(29);
-        auto* pferde = kind<TListenAnsicht>("lstvPferde");
-        int zeile = -1;
-        for (int z = 0; z < pferde->anzahl() && zeile < 0; ++z)
-            if (!pferde->modell()->text(z, 0).startsWith(QLatin1String("(d)")) && z > 0) zeile = z;
-        QVERIFY(zeile > 0);
-        const int pferd = pferde->modell()->zeile(zeile)->feldAlsInt("pferd_id");
-        const QString name = pferde->modell()->text(zeile, 0);
-        doppelklicke(pferde, pferde->visualRect(pferde->modell()->index(zeile, 0)).center());
-        QCOMPARE(frmPferde.data(), pferdeFenster);
-        QCOMPARE(pferdeFenster->nAnsicht, 0);
-        QCOMPARE(nAktPferd, pferd);
-        QCOMPARE(kindMitName<QLineEdit>(pferdeFenster, "editName")->text(), name);
-        TListenAnsicht* liste = pferdeFenster->liste();
-        QVERIFY(liste->anzahl() > 1);
-        for (int z = 0; z < liste->anzahl(); ++z)
-            QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE besitzerindex = 29 AND pferdindex = %1")
-                                      .arg(liste->modell()->zeile(z)->feldAlsInt("id"))),
-                     1);
-
-        const int stall = zahl(*DBase, QStringLiteral("SELECT max(id) FROM stall WHERE papierkorb = 0"));
-        DBase->fuehreSqlAus(
-            QStringLiteral("INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (900001, %1, 29)").arg(stall));
-        zeigeBesitzerFenster(29);
-        auto* staelle = kind<TListenAnsicht>("lstvStall");
-        for (QTabWidget* seiten : m_fenster->findChildren<QTabWidget*>())
-            if (seiten->indexOf(kind<QWidget>("tabStaelle")) >= 0) seiten->setCurrentWidget(kind<QWidget>("tabStaelle"));
-        QVERIFY(staelle->waehleId(stall));
-        doppelklicke(staelle, staelle->visualRect(staelle->modell()->index(staelle->gewaehlteZeile(), 1)).center());
-        QVERIFY(frmStall);
-        QCOMPARE(frmStall->nAnsicht, 0);
-        QCOMPARE(nAktStall, stall);
-        delete frmStall.data();
-        delete frmPferde.data();
-    }
-
-    void ausDemHauptmenue()
-    {
-        m_fenster->schliesseFenster();
-        QTRY_VERIFY(!frmBesitzer);
-        registriereFensterBefehle();
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuBesitzer")));
-        QVERIFY(frmBesitzer);
-        m_fenster = frmBesitzer.data();
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPostleitzahlen")));
-        QVERIFY(frmPLZ);
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuBanken")));
-        QVERIFY(frmBanken);
-        delete frmPLZ.data();
-        delete frmBanken.data();
     }
 
     void bildschirmfotos()

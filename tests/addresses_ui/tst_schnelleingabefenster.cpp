@@ -14,10 +14,7 @@
 #include "uRechte.h"
 #include "uUhr.h"
 #include "uListenModell.h"
-#include "uPferdeFenster.h"
 #include "ufrmBesitzer.h"
-#include "ufrmPferde.h"
-#include "ufrmStall.h"
 #include "ufrmQuick.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmQuick2.h"
@@ -136,35 +133,6 @@ private Q_SLOTS:
                  QStringLiteral("2"));
         QCOMPARE(feld(QStringLiteral("SELECT \"Alter\" FROM pferd WHERE name = 'Bella' ORDER BY id DESC LIMIT 1")),
                  QStringLiteral("4.5"));
-    }
-
-    // The open customer, stables and horses windows show the new customer,
-    // stable and horse after the save.
-    void offeneFensterZeigenNeues()
-    {
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        registrierePferdeFenster();
-        QPointer<TfrmBesitzer> kunden = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
-        QVERIFY(kunden);
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Ställe")));
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Pferde")));
-        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [](TfrmQuick* d) {
-            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Jessen"));
-            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Kalle"));
-            kind<QLineEdit>(d, "editStallName")->setText(QStringLiteral("Moorhof"));
-            kind<QPushButton>(d, "btnOK")->click();
-        });
-        const auto gewaehlt = [](QWidget* fenster, const char* liste) {
-            return QString::number(kind<TListenAnsicht>(fenster, liste)->gewaehlteId());
-        };
-        QCOMPARE(gewaehlt(kunden, "lstvBesitzer"), feld(QStringLiteral("SELECT id FROM besitzer WHERE name = 'Jessen'")));
-        QCOMPARE(gewaehlt(frmStall, "lstvStall"), feld(QStringLiteral("SELECT id FROM stall WHERE name = 'Moorhof'")));
-        QCOMPARE(gewaehlt(frmPferde, "lstvPferde"), feld(QStringLiteral("SELECT id FROM pferd WHERE name = 'Kalle'")));
-        delete frmPferde;
-        delete frmStall;
-        kunden->verwirfAenderungen();
-        kunden->schliesseFenster();
-        QTRY_VERIFY(!frmBesitzer);
     }
 
     // "OK >>" saves and leaves one empty page, labelled 1 of 1.

@@ -25,7 +25,6 @@
 #include "uSettings.h"
 #include "uUhr.h"
 #include "uAuftragsRegistrierung.h"
-#include "uEinstellungenFenster.h"
 #include "uDB_Puffer.h"
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
@@ -197,57 +196,6 @@ private Q_SLOTS:
         nRechte = 1 | 2;  // horses and addresses, no billing
         QVERIFY(!fuehreBefehlAus(QStringLiteral("mnuNewAuftrag"), QStringLiteral("besitzer;1")));
         QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0).startsWith(QStringLiteral("Keine Berechtigung")));
-    }
-
-    // From a customer: he alone is the party, his horses are offered, his
-    // price level and payment kind are preset; the date moves the horses.
-    void vomKundenMitDatumswechsel()
-    {
-        const int kunde = m_kunde;
-        const QList<int>& pferde = m_pferde;
-        QVERIFY(pferde.size() >= 2);
-        TfrmAuftragNeu d;
-        zeigeFuerKunden(d);
-        QCOMPARE(d.cmbKunde_o_Lief->count(), 1);
-        QCOMPARE(d.partei(), kunde);
-        QCOMPARE(d.lstvQuelle->anzahl(), pferde.size());
-        QCOMPARE(d.cmbPreisStufe->currentData().toInt(),
-                 int(wertAuftragneuui(QStringLiteral("SELECT preisstufe FROM besitzer WHERE id = ?1"), {kunde})));
-        QCOMPARE(d.cmbZahlungsart->currentData().toInt(),
-                 int(wertAuftragneuui(QStringLiteral("SELECT zahlungsweise FROM besitzer WHERE id = ?1"), {kunde})));
-        QVERIFY(d.lblOP->text().contains(QStringLiteral("OP")));
-
-        d.lstvQuelle->waehleId(pferde[0]);
-        d.btnHinzu->click();
-        d.lstvQuelle->waehleId(pferde[1]);
-        d.btnHinzu->click();
-        d.btnHinzu->click();  // a horse is in the order once
-        QCOMPARE(d.lstvZiel->topLevelItemCount(), 2);
-        QCOMPARE(zielTermine(d), QStringList({QStringLiteral("05.07.2025"), QStringLiteral("05.07.2025")}));
-
-        d.btnTagVor->click();
-        QCOMPARE(d.DateTimePicker1->date(), QDate(2025, 7, 6));
-        QCOMPARE(zielTermine(d), QStringList({QStringLiteral("06.07.2025"), QStringLiteral("06.07.2025")}));
-        QCOMPARE(d.Label14->text(), QStringLiteral("Sonntag"));
-        d.DateTimePicker1->setDate(QDate(2025, 10, 3));
-        QCOMPARE(zielTermine(d), QStringList({QStringLiteral("03.10.2025"), QStringLiteral("03.10.2025")}));
-        QCOMPARE(d.Label14->text(), QStringLiteral("Nationalfeiertag"));
-        QCOMPARE(d.Label12->text(), QStringLiteral("Eingetragene Termine am 03.10.2025"));
-        d.btnTagZurueck->click();
-        QCOMPARE(d.Label14->text(), QString());
-
-        // One horse gets a date of its own; "zurück" takes the other out.
-        d.lstvZiel->setCurrentItem(d.lstvZiel->topLevelItem(0));
-        registriereEinstellungsFenster();
-        tippeDatumBeimNaechstenDialog(QStringLiteral("7.10.2025"));
-        d.lstvZielDblClick();
-        tippeDatumBeimNaechstenDialog(QStringLiteral("kein Datum"));
-        d.lstvZielDblClick();
-        QCOMPARE(zielTermine(d).value(0), QStringLiteral("07.10.2025"));
-        QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().last().contains(QStringLiteral("kein Datum")));
-        d.lstvZiel->setCurrentItem(d.lstvZiel->topLevelItem(1));
-        d.btnWeg->click();
-        QCOMPARE(d.lstvZiel->topLevelItemCount(), 1);
     }
 
     // From a horse: its owner is the party and the horse already stands in

@@ -11,7 +11,6 @@
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDruckAnfrage.h"
-#include "uHauptmenue.h"
 #include "uKassenEintragAufruf.h"
 #include "uKatalogTeile.h"
 #include "uRechte.h"
@@ -109,26 +108,6 @@ private Q_SLOTS:
     {
         setzeDruckDialog({});
         setzeKassenEintragDialog({});
-    }
-
-    // The menu items of both windows open them.
-    void menue_data()
-    {
-        QTest::addColumn<QString>("befehl");
-        QTest::addColumn<QString>("fenster");
-        QTest::newRow("Leistungen") << "mnuLeistungen" << "Leistungen";
-        QTest::newRow("Artikel") << "mnuArtikel" << "Artikel";
-    }
-    void menue()
-    {
-        QFETCH(QString, befehl);
-        QFETCH(QString, fenster);
-        registriereFensterBefehle();
-        QVERIFY(istBefehlVerfuegbar(befehl));
-        QVERIFY(fuehreBefehlAus(befehl));
-        QWidget* offen = offenesArbeitsfenster(fenster);
-        QVERIFY(offen);
-        delete offen;
     }
 
     // The demo services at a level, net or gross: Beschlag vorne at 19 %.

@@ -1,0 +1,90 @@
+// The staff absences window reached through its main menu item.
+#include "../planner_ui/PlanerUiHilfe.h"
+#include "TestBild.h"
+#include "TestMain.h"
+#include "uHauptmenue.h"
+#include "uPlanerRegistrierung.h"
+#include "uRechte.h"
+#include "ufrmMitarbeiterAusfall.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+double wert(const QString& sql, const QVariantList& parameter = {})
+{
+    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
+}
+
+QColor farbe(QTableWidget* g, int zeile, int spalte)
+{
+    return g->item(zeile, spalte)->background().color();
+}
+
+// Answers the absence question: the type (0: "Nein") and the text it showed.
+void beantworteFrage(int typ, QString& frage)
+{
+    QTimer::singleShot(0, [typ, &frage] {
+        auto* d = qobject_cast<TfrmMitarbeiterAusfallFrage*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        const auto schliessen = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
+        frage = d->findChild<QLabel*>(QStringLiteral("lblFrage"))->text();
+        if (typ == 0)
+            return;
+        // "Ja" without a type keeps the question open.
+        d->btnJa->click();
+        if (!d->isVisible())
+            return;
+        d->typ(typ)->setChecked(true);
+        d->btnJa->click();
+    });
+}
+
+} // namespace
+
+class TestMitarbeiterAusfallMenue : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    TTestDialoge* m_dialoge = nullptr;
+
+private Q_SLOTS:
+    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
+    void init()
+    {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        bereitePlanerTestVor(*m_ordner);
+        m_dialoge = &installiereTestDialoge();
+        nRechte = nAlleRechte;
+    }
+    void cleanup() { schliessePlanerTest(); }
+
+    // The menu item "Mitarbeiter Zeiten" opens the window as "Mit.zeiten".
+    void erreichbar()
+    {
+        leereRegister();
+        registriereFensterBefehle();
+        registrierePlanerFenster();
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuMAAusfall")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuMAAusfall")));
+        QVERIFY(frmMitarbeiterAusfall);
+        QCOMPARE(frmMitarbeiterAusfall->tabWort(), QStringLiteral("Mit.zeiten"));
+        delete frmMitarbeiterAusfall.data();
+        leereRegister();
+    }
+};
+
+TARNISEL_TEST_MAIN(TestMitarbeiterAusfallMenue)
+#include "tst_mitarbeiterausfallmenue.moc"
