@@ -4,6 +4,7 @@
 // recycle bin, the postcode and bank lookups, the linked records and the
 // contact links.
 #include "../data/DBTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TagViewer.h"
@@ -58,12 +59,6 @@ QPoint eintrag(const TVL_Menu* menu, int ebene, int index)
 {
     if (ebene == 0) return {menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2, menu->zellHoehe(0) / 2};
     return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
-}
-
-QString text(const QString& sql)
-{
-    auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
 }
 
 // A double click as the user makes it: a click, then the second press.
@@ -283,7 +278,7 @@ private Q_SLOTS:
         TfrmBesitzer* fenster = zeigeBesitzerFenster(29);
         QCOMPARE(fenster, m_fenster.data());
         QCOMPARE(m_fenster->nAnsicht, 0);
-        QCOMPARE(feld("editName")->text(), text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")));
+        QCOMPARE(feld("editName")->text(), abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")));
         QCOMPARE(kind<TListenAnsicht>("lstvPferde")->anzahl(), 5);
         QCOMPARE(kind<QLabel>("lblPferde")->text(), QStringLiteral("Pferde (5)"));
         // A customer the filters hide: nothing changes.
@@ -313,9 +308,9 @@ private Q_SLOTS:
         QCOMPARE(zeile->feldAlsInt("preisstufe"), 3);
         QCOMPARE(zeile->feldAlsInt("fibu"), -1);
         const QString kundenNr = zeile->feldAlsText("kundennr");
-        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")),
                  QStringLiteral("Neumann, Nele (%1)").arg(kundenNr));
-        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900001")), QStringLiteral("Lieferant"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900001")), QStringLiteral("Lieferant"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE idAdresse = 29 AND adresse <> 'Neumann, Nele'")), 0);
         QVERIFY(liste()->modell()->text(liste()->gewaehlteZeile(), 0) == QStringLiteral("Neumann"));
         QCOMPARE(m_fenster->bGeaendert, 0);
@@ -392,7 +387,7 @@ private Q_SLOTS:
         const int id = int(zahl(*DBase, QStringLiteral("SELECT id FROM besitzer WHERE name = 'Zander'")));
         QVERIFY(id > 0);
         QCOMPARE(nAktBesitzer, id);
-        QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(id)),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(id)),
                  debitor + QLatin1Char('/') + debitor);
         QCOMPARE(liste()->gewaehlteId(), id);
         QCOMPARE(statusLeiste, vorher + 1);
@@ -425,9 +420,9 @@ private Q_SLOTS:
         QCOMPARE(dialoge.meldungen.size(), 1);
         QCOMPARE(dialoge.meldungen.front().art, TMeldungsArt::Fehler);
         QVERIFY(dialoge.meldungen.front().text.contains(QLatin1String("Satz gesperrt")));
-        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), alterName);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), alterName);
         QCOMPARE(feld("editName")->text(), QStringLiteral("Anders"));  // nothing typed is lost
-        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")), QStringLiteral("alt"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")), QStringLiteral("alt"));
     }
 
     void platzhalterImNamen()
@@ -438,7 +433,7 @@ private Q_SLOTS:
         feld("editVorname")->setText(QStringLiteral("%3"));
         klickeMenue(0, 1);
         QVERIFY2(dialoge.texte().isEmpty(), qPrintable(dialoge.texte().join(QLatin1Char('\n'))));
-        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), QStringLiteral("%2 & %1"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), QStringLiteral("%2 & %1"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE idAdresse = 29 AND adresse <> '%2 & %1, %3'")), 0);
         QCOMPARE(liste()->modell()->text(liste()->gewaehlteZeile(), 0), QStringLiteral("%2 & %1"));
     }
@@ -466,7 +461,7 @@ private Q_SLOTS:
         klickeMenue(0, 1);
         QCOMPARE(dialoge.meldungen.size(), 2);
         QVERIFY(dialoge.meldungen.back().text.contains(QLatin1String("31.02.1970")));
-        QVERIFY(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")) != QLatin1String("Gut"));
+        QVERIFY(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")) != QLatin1String("Gut"));
     }
 
     void deaktivierenUndPapierkorb()
@@ -474,7 +469,7 @@ private Q_SLOTS:
         zeigeBesitzerFenster(29);
         const int anzahl = liste()->anzahl();
         klickeMenue(1, 0);  // "aktiv" -> deactivated; hidden ones leave the list
-        QCOMPARE(text(QStringLiteral("SELECT deaktiv FROM besitzer WHERE id = 29")), QStringLiteral("1"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT deaktiv FROM besitzer WHERE id = 29")), QStringLiteral("1"));
         QCOMPARE(liste()->anzahl(), anzahl - 1);
         QCOMPARE(nAktBesitzer, 0);
         QVERIFY(feld("editName")->text().isEmpty());
@@ -488,12 +483,12 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort::Ja);
         liste()->waehleId(58);
-        const QString name = text(QStringLiteral("SELECT name || ', ' || vorname FROM besitzer WHERE id = 58"));
+        const QString name = abfrageTextOderKeineZeile(QStringLiteral("SELECT name || ', ' || vorname FROM besitzer WHERE id = 58"));
         QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualRect(liste()->currentIndex()).center());
         klickeMenue(0, 3);  // "Löschen"
         QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Soll \"%1\" wirklich in den Papierkorb verschoben werden?").arg(name)});
-        QCOMPARE(text(QStringLiteral("SELECT papierkorb FROM besitzer WHERE id = 58")), QStringLiteral("1"));
-        QCOMPARE(text(QStringLiteral("SELECT tabelle || '/' || name || '/' || [index] FROM papierkorb")),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT papierkorb FROM besitzer WHERE id = 58")), QStringLiteral("1"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT tabelle || '/' || name || '/' || [index] FROM papierkorb")),
                  QStringLiteral("Besitzer/%1/58").arg(name));
         QCOMPARE(liste()->anzahl(), anzahl - 1);
         QVERIFY(liste()->gewaehlteZeile() >= 0);
@@ -540,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(feld("editBIC2")->text(), QStringLiteral("BYLADEM1001"));
 
         klickeMenue(0, 1);
-        QCOMPARE(text(QStringLiteral("SELECT blz || '/' || bic_swift || '/' || blz2 FROM besitzer WHERE id = 29")),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT blz || '/' || bic_swift || '/' || blz2 FROM besitzer WHERE id = 29")),
                  QStringLiteral("37050198/COLSDE33XXX/12030000"));
     }
 
@@ -613,7 +608,7 @@ private Q_SLOTS:
         QFETCH(QString, weg);
         QFETCH(int, antwort);
         zeigeBesitzerFenster(29);
-        const QString alt = text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29"));
+        const QString alt = abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29"));
         feld("editName")->setFocus();
         feld("editName")->end(false);
         QTest::keyClicks(feld("editName"), QStringLiteral("x"));
@@ -630,7 +625,7 @@ private Q_SLOTS:
             m_fenster->schliesseFenster();
         QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
         const bool ja = antwort == int(TAntwort::Ja);
-        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), ja ? alt + QLatin1Char('x') : alt);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), ja ? alt + QLatin1Char('x') : alt);
         if (antwort == int(TAntwort::Abbrechen)) {
             QVERIFY(m_fenster);
             QCOMPARE(m_fenster->nAnsicht, 0);
@@ -687,7 +682,7 @@ private Q_SLOTS:
         dialoge.eingaben.enqueue(QStringLiteral("Winter"));
         kind<QPushButton>("btnTag")->click();
         kind<QPushButton>("btnTag")->click();
-        QCOMPARE(text(QStringLiteral("SELECT trim(tags) FROM besitzer WHERE id = 29")), QStringLiteral("Turnier Winter"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT trim(tags) FROM besitzer WHERE id = 29")), QStringLiteral("Turnier Winter"));
 
         feld("editUrl")->setText(QStringLiteral("www.hufbeschlag-nord.de"));
         kind<QPushButton>("btnWWW")->click();

@@ -4,6 +4,7 @@
 // appointments, offers and supplier orders, new customers and horses from
 // the dialog, and OK writing the order, its horse links and its planner
 // appointment in one go and landing in the orders window.
+#include "TestAbfrage.h"
 #include "TestDatumsEingabe.h"
 #include "TestDemoDb.h"
 #include "TestBild.h"
@@ -56,12 +57,6 @@ qint64 wertAuftragneuui(const QString& sql, const QVariantList& parameter = {})
 {
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     return t->istEnde() ? 0 : t->feldNachIndex(0).toLongLong();
-}
-
-QString text(const QString& sql, const QVariantList& parameter = {})
-{
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? QString() : t->feldNachIndex(0);
 }
 
 // A customer of the demo with at least two horses, and his horses' ids.
@@ -265,9 +260,9 @@ private Q_SLOTS:
         QCOMPARE(d.editBezeichnung->text(), QStringLiteral("Angebot"));
         d.btnOK->click();
         QVERIFY(d.nNeuerAuftrag > 0);
-        QVERIFY(text(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag})
+        QVERIFY(abfrageText(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag})
                     .startsWith(QStringLiteral("ANG")));
-        QCOMPARE(text(QStringLiteral("SELECT sAuftyp FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), QStringLiteral("Angebot"));
+        QCOMPARE(abfrageText(QStringLiteral("SELECT sAuftyp FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), QStringLiteral("Angebot"));
         // Without horses the order still has its one horse link.
         QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = ?1 AND npferdindex = 0"),
                       {d.nNeuerAuftrag}),
@@ -299,7 +294,7 @@ private Q_SLOTS:
         d.btnOK->click();
         QVERIFY(d.nNeuerAuftrag > 0);
         QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), lieferant);
-        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}),
+        QCOMPARE(abfrageText(QStringLiteral("SELECT adresse FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}),
                  QStringLiteral("Equi-Huf Handels GmbH"));
 
         TfrmAuftragNeu zurueck;

@@ -5,6 +5,7 @@
 // the print request, and the orders window's "anzeigen" and double click
 // opening them on the chosen row.
 #include "AuftragUiHilfe.h"
+#include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "katalogU.h"
@@ -43,12 +44,6 @@ double zahlWertKatalogfensterui(const QString& sql)
 bool speichere(TFormMasterDetail* f)
 {
     return f->speichereAenderungen();
-}
-
-QString textWert(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
 }
 
 }  // namespace
@@ -199,7 +194,7 @@ private Q_SLOTS:
         f->findChild<QAction*>(QStringLiteral("mnuKopie"))->trigger();
         const int kopie = f->lstvLeistungen->gewaehlteId();
         QVERIFY(kopie != int(id));
-        QCOMPARE(textWert(QStringLiteral("SELECT bezeichnung FROM leistungen WHERE id = %1").arg(kopie)),
+        QCOMPARE(abfrageText(QStringLiteral("SELECT bezeichnung FROM leistungen WHERE id = %1").arg(kopie)),
                  QStringLiteral("Beschlag vorne (Kopie)"));
 
         const int auftraege = zaehleAuftraegeMitEintrag(*DBase, TKatalogTabelle::Leistungen, id);

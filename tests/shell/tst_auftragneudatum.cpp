@@ -55,12 +55,6 @@ qint64 wertAuftragneuui(const QString& sql, const QVariantList& parameter = {})
     return t->istEnde() ? 0 : t->feldNachIndex(0).toLongLong();
 }
 
-QString text(const QString& sql, const QVariantList& parameter = {})
-{
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? QString() : t->feldNachIndex(0);
-}
-
 // A customer of the demo with at least two horses, and his horses' ids.
 int kundeMitPferden(QList<int>& pferde)
 {

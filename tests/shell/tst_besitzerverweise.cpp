@@ -68,12 +68,6 @@ QPoint eintrag(const TVL_Menu* menu, int ebene, int index)
     return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
 }
 
-QString text(const QString& sql)
-{
-    auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
-}
-
 // A double click as the user makes it: a click, then the second press.
 void doppelklicke(TListenAnsicht* liste, QPoint ort)
 {

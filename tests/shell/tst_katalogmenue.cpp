@@ -41,12 +41,6 @@ bool speichere(TFormMasterDetail* f)
     return f->speichereAenderungen();
 }
 
-QString textWert(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
-}
-
 }  // namespace
 
 class TestKatalogMenue : public QObject {
