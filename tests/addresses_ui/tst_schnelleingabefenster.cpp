@@ -5,6 +5,7 @@
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
+#include "TestFenster.h"
 #include "TestMain.h"
 #include "uAdressenAnzahl.h"
 #include "uDatum.h"
@@ -40,22 +41,6 @@ namespace {
 qint64 anzahlSchnelleingabefenster(const QString& sql)
 {
     return zahl(*DBase, sql);
-}
-
-// Runs the command and, once its modal dialog is up, `fuelle` on it.
-template <class TDialog>
-void imDialog(const QString& befehl, std::function<void(TDialog*)> fuelle)
-{
-    bool gesehen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        gesehen = true;
-        fuelle(dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    QVERIFY(fuehreBefehlAus(befehl));
-    QVERIFY(gesehen);
 }
 
 }  // namespace
