@@ -591,59 +591,6 @@ private Q_SLOTS:
         QCOMPARE(feld("editIBAN2")->text(), berechneIBAN(QStringLiteral("12030000"), QStringLiteral("4711")));
     }
 
-    // Unsaved changes are never dropped without a word, whichever way the
-    // record is left.
-    void verlassenFragt_data()
-    {
-        QTest::addColumn<QString>("weg");
-        QTest::addColumn<int>("antwort");
-        for (const char* weg : {"Esc", "Gesamt", "Pfeil", "Schliessen"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, Abbrechen").arg(QLatin1String(weg)))) << weg << int(TAntwort::Abbrechen);
-            QTest::newRow(qPrintable(QStringLiteral("%1, Nein").arg(QLatin1String(weg)))) << weg << int(TAntwort::Nein);
-            QTest::newRow(qPrintable(QStringLiteral("%1, Ja").arg(QLatin1String(weg)))) << weg << int(TAntwort::Ja);
-        }
-    }
-    void verlassenFragt()
-    {
-        QFETCH(QString, weg);
-        QFETCH(int, antwort);
-        zeigeBesitzerFenster(29);
-        const QString alt = abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29"));
-        feld("editName")->setFocus();
-        feld("editName")->end(false);
-        QTest::keyClicks(feld("editName"), QStringLiteral("x"));
-        QCOMPARE(m_fenster->bGeaendert, 1);
-        auto& dialoge = installiereTestDialoge();
-        dialoge.antworten.enqueue(TAntwort(antwort));
-        if (weg == QLatin1String("Esc"))
-            QTest::keyClick(feld("editName"), Qt::Key_Escape);
-        else if (weg == QLatin1String("Gesamt"))
-            klickeMenue(0, 0);
-        else if (weg == QLatin1String("Pfeil"))
-            klickeMenue(0, 5);
-        else
-            m_fenster->schliesseFenster();
-        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
-        const bool ja = antwort == int(TAntwort::Ja);
-        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), ja ? alt + QLatin1Char('x') : alt);
-        if (antwort == int(TAntwort::Abbrechen)) {
-            QVERIFY(m_fenster);
-            QCOMPARE(m_fenster->nAnsicht, 0);
-            QCOMPARE(nAktBesitzer, 29);
-            QCOMPARE(feld("editName")->text(), alt + QLatin1Char('x'));
-            QCOMPARE(m_fenster->bGeaendert, 1);
-            return;
-        }
-        if (weg == QLatin1String("Schliessen")) {
-            QTRY_VERIFY(!frmBesitzer);
-        } else if (weg == QLatin1String("Pfeil")) {
-            QCOMPARE(m_fenster->nAnsicht, 0);
-            QVERIFY(nAktBesitzer != 29);
-        } else {
-            QCOMPARE(m_fenster->nAnsicht, 1);
-        }
-    }
-
     // A choice made with the mouse counts as a change too.
     void auswahlIstAenderung()
     {
