@@ -61,13 +61,6 @@ QPoint eintrag(const TVL_Menu* menu, int ebene, int index)
     return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
 }
 
-// A double click as the user makes it: a click, then the second press.
-void doppelklicke(TListenAnsicht* liste, QPoint ort)
-{
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
-    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ort);
-}
-
 } // namespace
 
 class TestBesitzerFenster : public QObject {

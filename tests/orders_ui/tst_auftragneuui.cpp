@@ -82,14 +82,6 @@ void waehleTyp(TfrmAuftragNeu& d, const QString& typ)
     d.cmbTyp->activated(i);
 }
 
-QStringList zielTermine(const TfrmAuftragNeu& d)
-{
-    QStringList t;
-    for (int i = 0; i < d.lstvZiel->topLevelItemCount(); ++i)
-        t << d.lstvZiel->topLevelItem(i)->text(3);
-    return t;
-}
-
 }  // namespace
 
 class TestAuftragNeuUi : public QObject {

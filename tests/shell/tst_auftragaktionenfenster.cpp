@@ -30,12 +30,6 @@
 
 namespace {
 
-double feldAuftragaktionenui(qint64 id, const char* spalte)
-{
-    return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
-        ->feldAlsFloat(spalte);
-}
-
 int zaehle(const QString& sql)
 {
     return int(zahl(*DBase, sql));

@@ -70,14 +70,6 @@ int kundeMitPferden(QList<int>& pferde)
     return kunde;
 }
 
-void waehleTyp(TfrmAuftragNeu& d, const QString& typ)
-{
-    const int i = d.cmbTyp->findText(typ);
-    QVERIFY2(i >= 0, qPrintable(typ));
-    d.cmbTyp->setCurrentIndex(i);
-    d.cmbTyp->activated(i);
-}
-
 QStringList zielTermine(const TfrmAuftragNeu& d)
 {
     QStringList t;

@@ -40,16 +40,6 @@
 #include <QTreeWidget>
 #include <QProcess>
 
-namespace {
-
-QTreeWidgetItem* knoten(QTreeWidget* baum, const QString& text)
-{
-    const QList<QTreeWidgetItem*> treffer = baum->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return treffer.isEmpty() ? nullptr : treffer.front();
-}
-
-}  // namespace
-
 class TestKasseMenue : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;

@@ -21,28 +21,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-namespace {
-
-qint64 wertKatalogfensterui(const QString& sql)
-{
-    return zahl(*DBase, sql);
-}
-
-double zahlWertKatalogfensterui(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
-}
-
-// The save the side menu's "Speichern" runs, as the question on leaving
-// a changed record runs it.
-bool speichere(TFormMasterDetail* f)
-{
-    return f->speichereAenderungen();
-}
-
-}  // namespace
-
 class TestKatalogMenue : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;

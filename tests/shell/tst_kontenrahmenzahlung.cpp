@@ -45,11 +45,6 @@ const char* const kSkr03 =
     "8400;Erlöse 19 % USt;;Hufbeschlag\r\n"
     "10000;Sammelkonto Kunden;;\r\n";
 
-QPoint zelle(TListenAnsicht* liste, int zeile, int spalte)
-{
-    return liste->visualRect(liste->modell()->index(zeile, spalte)).center();
-}
-
 }  // namespace
 
 class TestKontenrahmenZahlung : public QObject {

@@ -25,34 +25,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-namespace {
-
-qint64 wertLeistgruppenui(const QString& sql)
-{
-    return zahl(*DBase, sql);
-}
-
-bool speichereLeistgruppenui(TFormMasterDetail* f)
-{
-    return f->speichereAenderungen();
-}
-
-// Drops the rows of the pick list (as a drag carries them) on the widget.
-void lasseFallen(TListenAnsicht* quelle, const QList<int>& zeilen, QWidget* ziel)
-{
-    QModelIndexList indexe;
-    for (const int z : zeilen)
-        indexe << quelle->modell()->index(z, 0);
-    std::unique_ptr<QMimeData> daten(quelle->modell()->mimeData(indexe));
-    const QPointF punkt(10, 10);
-    QDragEnterEvent hinein(punkt.toPoint(), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(ziel, &hinein);
-    QDropEvent fallen(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(ziel, &fallen);
-}
-
-}  // namespace
-
 class TestLeistgruppenMenue : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;

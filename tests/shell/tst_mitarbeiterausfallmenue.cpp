@@ -17,44 +17,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
-
-double wert(const QString& sql, const QVariantList& parameter = {})
-{
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
-}
-
-QColor farbe(QTableWidget* g, int zeile, int spalte)
-{
-    return g->item(zeile, spalte)->background().color();
-}
-
-// Answers the absence question: the type (0: "Nein") and the text it showed.
-void beantworteFrage(int typ, QString& frage)
-{
-    QTimer::singleShot(0, [typ, &frage] {
-        auto* d = qobject_cast<TfrmMitarbeiterAusfallFrage*>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        const auto schliessen = qScopeGuard([d] {
-            if (d->isVisible())
-                d->reject();
-        });
-        frage = d->findChild<QLabel*>(QStringLiteral("lblFrage"))->text();
-        if (typ == 0)
-            return;
-        // "Ja" without a type keeps the question open.
-        d->btnJa->click();
-        if (!d->isVisible())
-            return;
-        d->typ(typ)->setChecked(true);
-        d->btnJa->click();
-    });
-}
-
-} // namespace
-
 class TestMitarbeiterAusfallMenue : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> m_ordner;

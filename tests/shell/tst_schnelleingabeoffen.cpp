@@ -39,15 +39,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
-
-qint64 anzahlSchnelleingabefenster(const QString& sql)
-{
-    return zahl(*DBase, sql);
-}
-
-}  // namespace
-
 class TestSchnelleingabeOffen : public QObject {
     Q_OBJECT
 

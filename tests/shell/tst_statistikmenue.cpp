@@ -36,22 +36,6 @@
 
 Q_DECLARE_METATYPE(TStatistikArt)
 
-namespace {
-
-bool istLinie(TfrmStatistik* f)
-{
-    const QList<QAbstractSeries*> reihen = f->AABsoftGraph1->chart()->series();
-    return !reihen.isEmpty() && qobject_cast<QLineSeries*>(reihen.front());
-}
-
-QString achsenTitel(TfrmStatistik* f, Qt::Orientation richtung)
-{
-    const QList<QAbstractAxis*> achsen = f->AABsoftGraph1->chart()->axes(richtung);
-    return achsen.isEmpty() ? QString() : achsen.front()->titleText();
-}
-
-}  // namespace
-
 class TestStatistikMenue : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;

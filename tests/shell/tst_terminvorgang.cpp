@@ -28,12 +28,6 @@
 
 namespace {
 
-double wertTerminneuui(const QString& sql, const QVariantList& parameter = {})
-{
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
-}
-
 // A live horse of the demo with exactly one owner: its id and the owner's.
 std::pair<int, int> pferdMitBesitzer()
 {
