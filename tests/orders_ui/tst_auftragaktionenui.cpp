@@ -3,7 +3,6 @@
 // went out), cancelling an invoice, the recycle bin, and the customer link.
 #include "AuftragUiHilfe.h"
 #include "TestOrdner.h"
-#include "TestDatumsEingabe.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "uDruckAnfrage.h"

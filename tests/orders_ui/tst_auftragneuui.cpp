@@ -5,7 +5,6 @@
 // the dialog, and OK writing the order, its horse links and its planner
 // appointment in one go and landing in the orders window.
 #include "TestAbfrage.h"
-#include "TestDatumsEingabe.h"
 #include "TestDemoDb.h"
 #include "TestBild.h"
 #include "TestMain.h"

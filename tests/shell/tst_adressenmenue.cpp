@@ -1,5 +1,6 @@
 // The main menu's items of the supplier, staff and phone-book windows open
 // them on the company's rows.
+#include "../horses/PferdTestHilfe.h"
 #include "TestFenster.h"
 #include "TestMain.h"
 #include "uFensterRegister.h"

@@ -69,7 +69,7 @@ QPoint eintrag(const TVL_Menu* menu, int ebene, int index)
 }
 
 // A double click as the user makes it: a click, then the second press.
-void doppelklicke(TListenAnsicht* liste, QPoint ort)
+void doppelklickeBesitzerverweise(TListenAnsicht* liste, QPoint ort)
 {
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ort);
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(zeile > 0);
         const int pferd = pferde->modell()->zeile(zeile)->feldAlsInt("pferd_id");
         const QString name = pferde->modell()->text(zeile, 0);
-        doppelklicke(pferde, pferde->visualRect(pferde->modell()->index(zeile, 0)).center());
+        doppelklickeBesitzerverweise(pferde, pferde->visualRect(pferde->modell()->index(zeile, 0)).center());
         QCOMPARE(frmPferde.data(), pferdeFenster);
         QCOMPARE(pferdeFenster->nAnsicht, 0);
         QCOMPARE(nAktPferd, pferd);
@@ -299,7 +299,7 @@ private Q_SLOTS:
         for (QTabWidget* seiten : m_fenster->findChildren<QTabWidget*>())
             if (seiten->indexOf(kind<QWidget>("tabStaelle")) >= 0) seiten->setCurrentWidget(kind<QWidget>("tabStaelle"));
         QVERIFY(staelle->waehleId(stall));
-        doppelklicke(staelle, staelle->visualRect(staelle->modell()->index(staelle->gewaehlteZeile(), 1)).center());
+        doppelklickeBesitzerverweise(staelle, staelle->visualRect(staelle->modell()->index(staelle->gewaehlteZeile(), 1)).center());
         QVERIFY(frmStall);
         QCOMPARE(frmStall->nAnsicht, 0);
         QCOMPARE(nAktStall, stall);
