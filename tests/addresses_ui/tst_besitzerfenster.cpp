@@ -4,6 +4,7 @@
 // recycle bin, the postcode and bank lookups, the linked records and the
 // contact links.
 #include "../data/DBTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TagViewer.h"
@@ -26,25 +27,17 @@
 #include "uRechte.h"
 #include "uSchema.h"
 #include "uProzess.h"
-#include "uHauptmenue.h"
 #include "auftragListeU.h"
-#include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDB_Puffer.h"
 #include "uDatensatz.h"
 #include "uDatum.h"
 #include "uFormat.h"
-#include "uPferdeFenster.h"
 #include "uSettings.h"
-#include "ufrmAuftrag.h"
-#include "ufrmAuftragNeu.h"
 #include "ufrmBanken.h"
-#include "ufrmPferde.h"
-#include "ufrmStall.h"
 #include "uHtmlDelegate.h"
 #include "ufrmBesitzer.h"
 #include "ufrmPLZ.h"
-#include "ufrmProfil.h"
 #include "uListenModell.h"
 
 #include <QApplication>
@@ -66,19 +59,6 @@ QPoint eintrag(const TVL_Menu* menu, int ebene, int index)
 {
     if (ebene == 0) return {menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2, menu->zellHoehe(0) / 2};
     return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
-}
-
-QString text(const QString& sql)
-{
-    auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
-}
-
-// A double click as the user makes it: a click, then the second press.
-void doppelklicke(TListenAnsicht* liste, QPoint ort)
-{
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
-    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ort);
 }
 
 } // namespace
@@ -291,7 +271,7 @@ private Q_SLOTS:
         TfrmBesitzer* fenster = zeigeBesitzerFenster(29);
         QCOMPARE(fenster, m_fenster.data());
         QCOMPARE(m_fenster->nAnsicht, 0);
-        QCOMPARE(feld("editName")->text(), text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")));
+        QCOMPARE(feld("editName")->text(), abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")));
         QCOMPARE(kind<TListenAnsicht>("lstvPferde")->anzahl(), 5);
         QCOMPARE(kind<QLabel>("lblPferde")->text(), QStringLiteral("Pferde (5)"));
         // A customer the filters hide: nothing changes.
@@ -321,9 +301,9 @@ private Q_SLOTS:
         QCOMPARE(zeile->feldAlsInt("preisstufe"), 3);
         QCOMPARE(zeile->feldAlsInt("fibu"), -1);
         const QString kundenNr = zeile->feldAlsText("kundennr");
-        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")),
                  QStringLiteral("Neumann, Nele (%1)").arg(kundenNr));
-        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900001")), QStringLiteral("Lieferant"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900001")), QStringLiteral("Lieferant"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE idAdresse = 29 AND adresse <> 'Neumann, Nele'")), 0);
         QVERIFY(liste()->modell()->text(liste()->gewaehlteZeile(), 0) == QStringLiteral("Neumann"));
         QCOMPARE(m_fenster->bGeaendert, 0);
@@ -400,7 +380,7 @@ private Q_SLOTS:
         const int id = int(zahl(*DBase, QStringLiteral("SELECT id FROM besitzer WHERE name = 'Zander'")));
         QVERIFY(id > 0);
         QCOMPARE(nAktBesitzer, id);
-        QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(id)),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(id)),
                  debitor + QLatin1Char('/') + debitor);
         QCOMPARE(liste()->gewaehlteId(), id);
         QCOMPARE(statusLeiste, vorher + 1);
@@ -433,9 +413,9 @@ private Q_SLOTS:
         QCOMPARE(dialoge.meldungen.size(), 1);
         QCOMPARE(dialoge.meldungen.front().art, TMeldungsArt::Fehler);
         QVERIFY(dialoge.meldungen.front().text.contains(QLatin1String("Satz gesperrt")));
-        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), alterName);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), alterName);
         QCOMPARE(feld("editName")->text(), QStringLiteral("Anders"));  // nothing typed is lost
-        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")), QStringLiteral("alt"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 900002")), QStringLiteral("alt"));
     }
 
     void platzhalterImNamen()
@@ -446,7 +426,7 @@ private Q_SLOTS:
         feld("editVorname")->setText(QStringLiteral("%3"));
         klickeMenue(0, 1);
         QVERIFY2(dialoge.texte().isEmpty(), qPrintable(dialoge.texte().join(QLatin1Char('\n'))));
-        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), QStringLiteral("%2 & %1"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), QStringLiteral("%2 & %1"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE idAdresse = 29 AND adresse <> '%2 & %1, %3'")), 0);
         QCOMPARE(liste()->modell()->text(liste()->gewaehlteZeile(), 0), QStringLiteral("%2 & %1"));
     }
@@ -474,7 +454,7 @@ private Q_SLOTS:
         klickeMenue(0, 1);
         QCOMPARE(dialoge.meldungen.size(), 2);
         QVERIFY(dialoge.meldungen.back().text.contains(QLatin1String("31.02.1970")));
-        QVERIFY(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")) != QLatin1String("Gut"));
+        QVERIFY(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")) != QLatin1String("Gut"));
     }
 
     void deaktivierenUndPapierkorb()
@@ -482,7 +462,7 @@ private Q_SLOTS:
         zeigeBesitzerFenster(29);
         const int anzahl = liste()->anzahl();
         klickeMenue(1, 0);  // "aktiv" -> deactivated; hidden ones leave the list
-        QCOMPARE(text(QStringLiteral("SELECT deaktiv FROM besitzer WHERE id = 29")), QStringLiteral("1"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT deaktiv FROM besitzer WHERE id = 29")), QStringLiteral("1"));
         QCOMPARE(liste()->anzahl(), anzahl - 1);
         QCOMPARE(nAktBesitzer, 0);
         QVERIFY(feld("editName")->text().isEmpty());
@@ -496,12 +476,12 @@ private Q_SLOTS:
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort::Ja);
         liste()->waehleId(58);
-        const QString name = text(QStringLiteral("SELECT name || ', ' || vorname FROM besitzer WHERE id = 58"));
+        const QString name = abfrageTextOderKeineZeile(QStringLiteral("SELECT name || ', ' || vorname FROM besitzer WHERE id = 58"));
         QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualRect(liste()->currentIndex()).center());
         klickeMenue(0, 3);  // "Löschen"
         QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Soll \"%1\" wirklich in den Papierkorb verschoben werden?").arg(name)});
-        QCOMPARE(text(QStringLiteral("SELECT papierkorb FROM besitzer WHERE id = 58")), QStringLiteral("1"));
-        QCOMPARE(text(QStringLiteral("SELECT tabelle || '/' || name || '/' || [index] FROM papierkorb")),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT papierkorb FROM besitzer WHERE id = 58")), QStringLiteral("1"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT tabelle || '/' || name || '/' || [index] FROM papierkorb")),
                  QStringLiteral("Besitzer/%1/58").arg(name));
         QCOMPARE(liste()->anzahl(), anzahl - 1);
         QVERIFY(liste()->gewaehlteZeile() >= 0);
@@ -548,7 +528,7 @@ private Q_SLOTS:
         QCOMPARE(feld("editBIC2")->text(), QStringLiteral("BYLADEM1001"));
 
         klickeMenue(0, 1);
-        QCOMPARE(text(QStringLiteral("SELECT blz || '/' || bic_swift || '/' || blz2 FROM besitzer WHERE id = 29")),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT blz || '/' || bic_swift || '/' || blz2 FROM besitzer WHERE id = 29")),
                  QStringLiteral("37050198/COLSDE33XXX/12030000"));
     }
 
@@ -604,59 +584,6 @@ private Q_SLOTS:
         QCOMPARE(feld("editIBAN2")->text(), berechneIBAN(QStringLiteral("12030000"), QStringLiteral("4711")));
     }
 
-    // Unsaved changes are never dropped without a word, whichever way the
-    // record is left.
-    void verlassenFragt_data()
-    {
-        QTest::addColumn<QString>("weg");
-        QTest::addColumn<int>("antwort");
-        for (const char* weg : {"Esc", "Gesamt", "Pfeil", "Schliessen"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, Abbrechen").arg(QLatin1String(weg)))) << weg << int(TAntwort::Abbrechen);
-            QTest::newRow(qPrintable(QStringLiteral("%1, Nein").arg(QLatin1String(weg)))) << weg << int(TAntwort::Nein);
-            QTest::newRow(qPrintable(QStringLiteral("%1, Ja").arg(QLatin1String(weg)))) << weg << int(TAntwort::Ja);
-        }
-    }
-    void verlassenFragt()
-    {
-        QFETCH(QString, weg);
-        QFETCH(int, antwort);
-        zeigeBesitzerFenster(29);
-        const QString alt = text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29"));
-        feld("editName")->setFocus();
-        feld("editName")->end(false);
-        QTest::keyClicks(feld("editName"), QStringLiteral("x"));
-        QCOMPARE(m_fenster->bGeaendert, 1);
-        auto& dialoge = installiereTestDialoge();
-        dialoge.antworten.enqueue(TAntwort(antwort));
-        if (weg == QLatin1String("Esc"))
-            QTest::keyClick(feld("editName"), Qt::Key_Escape);
-        else if (weg == QLatin1String("Gesamt"))
-            klickeMenue(0, 0);
-        else if (weg == QLatin1String("Pfeil"))
-            klickeMenue(0, 5);
-        else
-            m_fenster->schliesseFenster();
-        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
-        const bool ja = antwort == int(TAntwort::Ja);
-        QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), ja ? alt + QLatin1Char('x') : alt);
-        if (antwort == int(TAntwort::Abbrechen)) {
-            QVERIFY(m_fenster);
-            QCOMPARE(m_fenster->nAnsicht, 0);
-            QCOMPARE(nAktBesitzer, 29);
-            QCOMPARE(feld("editName")->text(), alt + QLatin1Char('x'));
-            QCOMPARE(m_fenster->bGeaendert, 1);
-            return;
-        }
-        if (weg == QLatin1String("Schliessen")) {
-            QTRY_VERIFY(!frmBesitzer);
-        } else if (weg == QLatin1String("Pfeil")) {
-            QCOMPARE(m_fenster->nAnsicht, 0);
-            QVERIFY(nAktBesitzer != 29);
-        } else {
-            QCOMPARE(m_fenster->nAnsicht, 1);
-        }
-    }
-
     // A choice made with the mouse counts as a change too.
     void auswahlIstAenderung()
     {
@@ -695,7 +622,7 @@ private Q_SLOTS:
         dialoge.eingaben.enqueue(QStringLiteral("Winter"));
         kind<QPushButton>("btnTag")->click();
         kind<QPushButton>("btnTag")->click();
-        QCOMPARE(text(QStringLiteral("SELECT trim(tags) FROM besitzer WHERE id = 29")), QStringLiteral("Turnier Winter"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT trim(tags) FROM besitzer WHERE id = 29")), QStringLiteral("Turnier Winter"));
 
         feld("editUrl")->setText(QStringLiteral("www.hufbeschlag-nord.de"));
         kind<QPushButton>("btnWWW")->click();
@@ -712,174 +639,6 @@ private Q_SLOTS:
         QCOMPARE(m_geoeffnet.at(2).scheme(), QStringLiteral("mailto"));
         QCOMPARE(m_geoeffnet.at(3).scheme(), QStringLiteral("https"));
         QVERIFY(dialoge.texte().last().contains(QLatin1String("file:///etc/passwd")));
-    }
-
-    // Horses, stables and orders of the customer open in their own windows
-    // through the main window: a new horse or stable for him, the choice of
-    // an existing one (the lists here follow the link), his orders and a new
-    // order for him.
-    // "Profil": the profile dialog of the customer; an entry added there
-    // marks the customer and colours the entry.
-    void profil()
-    {
-        nRechte = nAlleRechte;
-        registriereAuftragsFenster();
-        zeigeBesitzerFenster(29);
-        QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe == 0);
-        QString titel;
-        QTimer::singleShot(0, this, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<TfrmProfil*>(w); d && d->isVisible()) {
-                    titel = d->windowTitle();
-                    d->lstvLeist->waehleZeile(0);
-                    d->fuegeEintragHinzu(1);
-                    d->reject();
-                }
-        });
-        klickeMenue(1, 1);
-        QCOMPARE(titel, QStringLiteral("Profil für < %1 >").arg(holeBesitzerName(29, 2)));
-        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT bProfil FROM besitzer WHERE id = 29")), 1);
-        QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe != 0);
-    }
-
-    void verweiseInAndereFenster()
-    {
-        ladeSettings(*DBase);
-        puffer_Zahlungsarten(*DBase);
-        ladeTagUndMonatsnamen();
-        nRechte = nAlleRechte;
-        registrierePferdeFenster();
-        registriereAuftragsFenster();
-        registriereAuftragNeu();
-        zeigeBesitzerFenster(29);
-        const QString name = feld("editName")->text() + QStringLiteral(", ") + feld("editVorname")->text();
-        auto* pferde = kind<TListenAnsicht>("lstvPferde");
-        QCOMPARE(pferde->anzahl(), 5);
-
-        kind<QPushButton>("btnPferdNeu")->click();
-        QVERIFY(frmPferde);
-        QCOMPARE(frmPferde->windowTitle(), QStringLiteral("Neues Pferd anlegen für ") + name);
-        kindMitName<QLineEdit>(frmPferde.data(), "editName")->setText(QStringLiteral("Fohlen"));
-        QVERIFY(frmPferde->speicherePferd());
-        QCOMPARE(pferde->anzahl(), 6);
-        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
-                                             "WHERE v.besitzerindex = 29 AND p.name = 'Fohlen'")),
-                 1);
-        QTRY_VERIFY(!frmPferde);
-
-        kind<QPushButton>("btnPferdPlus")->click();
-        QVERIFY(frmPferde);
-        QVERIFY(frmPferde->befehle()->meldung().contains(name));
-        TListenAnsicht* alle = frmPferde->liste();
-        int fremd = -1;
-        for (int z = 0; z < alle->anzahl() && fremd < 0; ++z)
-            if (zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE besitzerindex = 29 AND pferdindex = %1")
-                                 .arg(alle->modell()->zeile(z)->feldAlsInt("id"))) == 0)
-                fremd = z;
-        QVERIFY(fremd >= 0);
-        QTest::mouseClick(alle->viewport(), Qt::LeftButton, {}, alle->visualRect(alle->modell()->index(fremd, 0)).center());
-        QCOMPARE(pferde->anzahl(), 7);
-        QTRY_VERIFY(!frmPferde);
-
-        kind<QPushButton>("btnStallNeu")->click();
-        QVERIFY(frmStall);
-        QCOMPARE(frmStall->windowTitle(), QStringLiteral("Neuen Stall anlegen für ") + name);
-        delete frmStall.data();
-        kind<QPushButton>("btnStallPlus")->click();
-        QVERIFY(frmStall);
-        QVERIFY(frmStall->befehle()->meldung().contains(name));
-        delete frmStall.data();
-
-        // "Vorgänge": the orders window on the customer's orders, the first loaded.
-        klickeMenue(1, 2);
-        QVERIFY(frmAuftrag);
-        QCOMPARE(sAuftragFilter, QStringLiteral("kunden;29"));
-        const int auftraege = zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = 29 AND papierkorb = 0"));
-        QVERIFY(auftraege > 0);
-        QCOMPARE(frmAuftrag->lstvAuftraege->modell()->anzahlDatenzeilen(), auftraege);
-        QVERIFY(nAuftragID > 0);
-        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(nAuftragID)), 29);
-        QCOMPARE(frmAuftrag->nKundeID, 29);
-        delete frmAuftrag.data();
-
-        // "Neuer Vorgang": the new-order dialog for the customer.
-        QString ursprung;
-        int partei = 0;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            ursprung = d->sUrsprung;
-            partei = d->partei();
-            d->reject();
-        });
-        klickeMenue(1, 3);
-        QCOMPARE(ursprung, QStringLiteral("besitzer;29"));
-        QCOMPARE(partei, 29);
-    }
-
-    // A double click on one of the customer's horses shows that horse in the
-    // horses window, among his horses, even where a search text hid it and
-    // another horse was open there; one on a stable shows that stable.
-    void doppelklickZeigtDenDatensatz()
-    {
-        ladeSettings(*DBase);
-        registrierePferdeFenster();
-        const int fremd = zahl(*DBase, QStringLiteral("SELECT min(id) FROM pferd WHERE papierkorb = 0 AND ifnull(deaktiv, 0) = 0 AND id "
-                                                      "NOT IN (SELECT pferdindex FROM verbind WHERE besitzerindex = 29)"));
-        TfrmPferde* pferdeFenster = oeffnePferde(fremd);
-        QCOMPARE(nAktPferd, fremd);
-        kindMitName<QLineEdit>(pferdeFenster, "editSuche")->setText(QStringLiteral("Zq"));
-
-        zeigeBesitzerFenster(29);
-        auto* pferde = kind<TListenAnsicht>("lstvPferde");
-        int zeile = -1;
-        for (int z = 0; z < pferde->anzahl() && zeile < 0; ++z)
-            if (!pferde->modell()->text(z, 0).startsWith(QLatin1String("(d)")) && z > 0) zeile = z;
-        QVERIFY(zeile > 0);
-        const int pferd = pferde->modell()->zeile(zeile)->feldAlsInt("pferd_id");
-        const QString name = pferde->modell()->text(zeile, 0);
-        doppelklicke(pferde, pferde->visualRect(pferde->modell()->index(zeile, 0)).center());
-        QCOMPARE(frmPferde.data(), pferdeFenster);
-        QCOMPARE(pferdeFenster->nAnsicht, 0);
-        QCOMPARE(nAktPferd, pferd);
-        QCOMPARE(kindMitName<QLineEdit>(pferdeFenster, "editName")->text(), name);
-        TListenAnsicht* liste = pferdeFenster->liste();
-        QVERIFY(liste->anzahl() > 1);
-        for (int z = 0; z < liste->anzahl(); ++z)
-            QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE besitzerindex = 29 AND pferdindex = %1")
-                                      .arg(liste->modell()->zeile(z)->feldAlsInt("id"))),
-                     1);
-
-        const int stall = zahl(*DBase, QStringLiteral("SELECT max(id) FROM stall WHERE papierkorb = 0"));
-        DBase->fuehreSqlAus(
-            QStringLiteral("INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (900001, %1, 29)").arg(stall));
-        zeigeBesitzerFenster(29);
-        auto* staelle = kind<TListenAnsicht>("lstvStall");
-        for (QTabWidget* seiten : m_fenster->findChildren<QTabWidget*>())
-            if (seiten->indexOf(kind<QWidget>("tabStaelle")) >= 0) seiten->setCurrentWidget(kind<QWidget>("tabStaelle"));
-        QVERIFY(staelle->waehleId(stall));
-        doppelklicke(staelle, staelle->visualRect(staelle->modell()->index(staelle->gewaehlteZeile(), 1)).center());
-        QVERIFY(frmStall);
-        QCOMPARE(frmStall->nAnsicht, 0);
-        QCOMPARE(nAktStall, stall);
-        delete frmStall.data();
-        delete frmPferde.data();
-    }
-
-    void ausDemHauptmenue()
-    {
-        m_fenster->schliesseFenster();
-        QTRY_VERIFY(!frmBesitzer);
-        registriereFensterBefehle();
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuBesitzer")));
-        QVERIFY(frmBesitzer);
-        m_fenster = frmBesitzer.data();
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuPostleitzahlen")));
-        QVERIFY(frmPLZ);
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuBanken")));
-        QVERIFY(frmBanken);
-        delete frmPLZ.data();
-        delete frmBanken.data();
     }
 
     void bildschirmfotos()

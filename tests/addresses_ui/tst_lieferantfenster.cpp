@@ -1,7 +1,7 @@
-// The supplier window driven as the user drives it: opened from the menu,
-// the list with its search, a supplier saved with its reachable hours and
-// creditor number, the cash-book and article jumps, the recycle bin; and
-// the window on the demo database.
+// The supplier window driven as the user drives it: the list with its
+// search, a supplier saved with its reachable hours and creditor number,
+// the cash-book and article jumps, the recycle bin; and the window on the
+// demo database (its menu item: tests/shell/tst_adressenmenue.cpp).
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
@@ -9,7 +9,6 @@
 #include "TestMain.h"
 #include "uBefehlsLeiste.h"
 #include "uFensterRegister.h"
-#include "uHauptmenue.h"
 #include "uListenModell.h"
 #include "uRechte.h"
 #include "ufrmBesitzer.h"
@@ -68,17 +67,6 @@ private Q_SLOTS:
         delete frmKasseProbe;
         delete frmArtikelProbe;
         raeumeFensterAuf();
-    }
-
-    void ausDemMenue()
-    {
-        kleineDb();
-        registriereAdressenFenster();
-        registriereFensterBefehle();
-        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuLieferanten")));
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuLieferanten")));
-        QVERIFY(frmLieferant);
-        QCOMPARE(frmLieferant->windowTitle(), QStringLiteral("< 3 > Lieferanten angezeigt"));
     }
 
     void listeUndSuche()

@@ -1,7 +1,7 @@
-// The staff window driven as the user drives it: opened from the menu, a
-// staff member saved with the proposed number and the initials, the colour
-// written at once, the orders and cash-book jumps, the recycle bin; and the
-// window on the demo database.
+// The staff window driven as the user drives it: a staff member saved with
+// the proposed number and the initials, the colour written at once, the
+// orders and cash-book jumps, the recycle bin; and the window on the demo
+// database (its menu item: tests/shell/tst_adressenmenue.cpp).
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
@@ -10,7 +10,6 @@
 #include "uBefehlsLeiste.h"
 #include "uFarbWahl.h"
 #include "uFensterRegister.h"
-#include "uHauptmenue.h"
 #include "uListenModell.h"
 #include "uRechte.h"
 #include "ufrmBesitzer.h"
@@ -53,17 +52,6 @@ private Q_SLOTS:
         delete frmKasseProbeMitarbeiterfenster;
         setzeFarbWahl({});
         raeumeFensterAuf();
-    }
-
-    void ausDemMenue()
-    {
-        kleineDb();
-        registriereAdressenFenster();
-        registriereFensterBefehle();
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuMitarbeiter1")));
-        QVERIFY(frmMitarbeiter);
-        QCOMPARE(frmMitarbeiter->windowTitle(), QStringLiteral("< 2 > Mitarbeiter angezeigt"));
-        QCOMPARE(frmMitarbeiter->liste()->modell()->text(0, 2), QStringLiteral("9"));
     }
 
     void neuerMitarbeiter()

@@ -5,6 +5,7 @@
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
+#include "TestFenster.h"
 #include "TestMain.h"
 #include "uAdressenAnzahl.h"
 #include "uDatum.h"
@@ -14,10 +15,7 @@
 #include "uRechte.h"
 #include "uUhr.h"
 #include "uListenModell.h"
-#include "uPferdeFenster.h"
 #include "ufrmBesitzer.h"
-#include "ufrmPferde.h"
-#include "ufrmStall.h"
 #include "ufrmQuick.h"
 #include "ufrmMiniEdit.h"
 #include "ufrmQuick2.h"
@@ -43,22 +41,6 @@ namespace {
 qint64 anzahlSchnelleingabefenster(const QString& sql)
 {
     return zahl(*DBase, sql);
-}
-
-// Runs the command and, once its modal dialog is up, `fuelle` on it.
-template <class TDialog>
-void imDialog(const QString& befehl, std::function<void(TDialog*)> fuelle)
-{
-    bool gesehen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        gesehen = true;
-        fuelle(dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    QVERIFY(fuehreBefehlAus(befehl));
-    QVERIFY(gesehen);
 }
 
 }  // namespace
@@ -136,35 +118,6 @@ private Q_SLOTS:
                  QStringLiteral("2"));
         QCOMPARE(feld(QStringLiteral("SELECT \"Alter\" FROM pferd WHERE name = 'Bella' ORDER BY id DESC LIMIT 1")),
                  QStringLiteral("4.5"));
-    }
-
-    // The open customer, stables and horses windows show the new customer,
-    // stable and horse after the save.
-    void offeneFensterZeigenNeues()
-    {
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        registrierePferdeFenster();
-        QPointer<TfrmBesitzer> kunden = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
-        QVERIFY(kunden);
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Ställe")));
-        QVERIFY(oeffneArbeitsfenster(QStringLiteral("Pferde")));
-        imDialog<TfrmQuick>(QStringLiteral("mnuSchnelleingabe"), [](TfrmQuick* d) {
-            kind<QLineEdit>(d, "editName")->setText(QStringLiteral("Jessen"));
-            kind<QLineEdit>(d, "editPferdName")->setText(QStringLiteral("Kalle"));
-            kind<QLineEdit>(d, "editStallName")->setText(QStringLiteral("Moorhof"));
-            kind<QPushButton>(d, "btnOK")->click();
-        });
-        const auto gewaehlt = [](QWidget* fenster, const char* liste) {
-            return QString::number(kind<TListenAnsicht>(fenster, liste)->gewaehlteId());
-        };
-        QCOMPARE(gewaehlt(kunden, "lstvBesitzer"), feld(QStringLiteral("SELECT id FROM besitzer WHERE name = 'Jessen'")));
-        QCOMPARE(gewaehlt(frmStall, "lstvStall"), feld(QStringLiteral("SELECT id FROM stall WHERE name = 'Moorhof'")));
-        QCOMPARE(gewaehlt(frmPferde, "lstvPferde"), feld(QStringLiteral("SELECT id FROM pferd WHERE name = 'Kalle'")));
-        delete frmPferde;
-        delete frmStall;
-        kunden->verwirfAenderungen();
-        kunden->schliesseFenster();
-        QTRY_VERIFY(!frmBesitzer);
     }
 
     // "OK >>" saves and leaves one empty page, labelled 1 of 1.

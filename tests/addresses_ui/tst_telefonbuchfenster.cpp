@@ -1,7 +1,7 @@
-// The phone book driven as the user drives it: opened from the menu, the
-// list over the three tables with its kinds and switches, an entry edited
-// through its dialog into its own table, the export through the shared list
-// export; and the window on the demo database.
+// The phone book driven as the user drives it: the list over the three
+// tables with its kinds and switches, an entry edited through its dialog
+// into its own table, the export through the shared list export; and the
+// window on the demo database (its menu item: tests/shell/tst_adressenmenue.cpp).
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
@@ -9,7 +9,6 @@
 #include "TestMain.h"
 #include "TestDateien.h"
 #include "uFensterRegister.h"
-#include "uHauptmenue.h"
 #include "uIni.h"
 #include "uListenModell.h"
 #include "ufrmBesitzer.h"
@@ -64,16 +63,6 @@ private Q_SLOTS:
     {
         delete frmTelefonbuch;
         raeumeFensterAuf();
-    }
-
-    void ausDemMenue()
-    {
-        kleineDb();
-        registriereAdressenFenster();
-        registriereFensterBefehle();
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuTelefonbuch")));
-        QVERIFY(frmTelefonbuch);
-        QCOMPARE(frmTelefonbuch->windowTitle(), QStringLiteral("Telefonbuch < 3 > Einträge angezeigt"));
     }
 
     void listeUndSchalter()

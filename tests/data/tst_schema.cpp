@@ -1,4 +1,5 @@
 #include "DBTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestAnweisungen.h"
 #include "TestMain.h"
 #include "uDB.h"
@@ -131,12 +132,6 @@ class TestSchema : public QObject {
     QTemporaryDir m_ordner;
     std::unique_ptr<TDBase> m_db;
 
-    QString text(const QString& sql)
-    {
-        auto t = m_db->oeffneAbfrage(sql);
-        return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -195,17 +190,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, tabelle);
         QFETCH(QString, muss);
-        const QString sql = text(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND lower(name)='%1'").arg(tabelle));
+        const QString sql = abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND lower(name)='%1'").arg(tabelle));
         QVERIFY2(sql.contains(muss), qPrintable(sql.left(200)));
     }
 
     void versionsZeile()
     {
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM _dbversion")), 1);
-        QCOMPARE(text(QStringLiteral("SELECT db_version FROM _dbversion")), QStringLiteral("8.80000019073486"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT db_version FROM _dbversion")), QStringLiteral("8.80000019073486"));
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT nID FROM _dbversion")), 1);
-        QCOMPARE(text(QStringLiteral("SELECT user FROM _dbversion")), QStringLiteral("quosk"));
-        QCOMPARE(text(QStringLiteral("SELECT rechnerid FROM _dbversion")), QStringLiteral("abcd1234"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT user FROM _dbversion")), QStringLiteral("quosk"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT rechnerid FROM _dbversion")), QStringLiteral("abcd1234"));
         auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT changedate FROM _dbversion"));
         QCOMPARE(t->feldAlsFloat("changedate"), tagesnummerAusDatumZeit(QDateTime(QDate(2025, 1, 2), QTime(12, 0))));
     }
@@ -215,14 +210,14 @@ private Q_SLOTS:
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM settings")), 1);
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM settingsplaner")), 1);
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM settingsmandant WHERE nID=1 AND nMandantNr=1")), 1);
-        QCOMPARE(text(QStringLiteral("SELECT group_concat(var||'='||wert||'/'||kuerzel, ';') FROM (SELECT * FROM settings2 ORDER BY id)")),
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT group_concat(var||'='||wert||'/'||kuerzel, ';') FROM (SELECT * FROM settings2 ORDER BY id)")),
                  QStringLiteral("W=Weide/Koppel/W;L=Longieren/L;R=Reiten/R;S=(Frei-)springen/S;F=Führen/F;V=Verschiedenes/V"));
-        QCOMPARE(text(QStringLiteral("SELECT MwSt FROM settings")), QStringLiteral("19"));
-        QCOMPARE(text(QStringLiteral("SELECT mwst2 FROM settings")), QStringLiteral("7"));
-        QCOMPARE(text(QStringLiteral("SELECT titel FROM zauftragstyp WHERE text='Bestellung an Lieferant'")), QStringLiteral("Bestellung"));
-        QCOMPARE(text(QStringLiteral("SELECT report FROM zauftragstyp WHERE text='Bestellung an Lieferant'")), QStringLiteral("lstBestellung.QR2"));
-        QCOMPARE(text(QStringLiteral("SELECT titel FROM zauftragstyp WHERE text='Barzahlungs-Vorgang'")), QStringLiteral("Barzahlung"));
-        QCOMPARE(text(QStringLiteral("SELECT text FROM zauftragstyp WHERE nID=10")), QStringLiteral("Rechnung"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT MwSt FROM settings")), QStringLiteral("19"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT mwst2 FROM settings")), QStringLiteral("7"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT titel FROM zauftragstyp WHERE text='Bestellung an Lieferant'")), QStringLiteral("Bestellung"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT report FROM zauftragstyp WHERE text='Bestellung an Lieferant'")), QStringLiteral("lstBestellung.QR2"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT titel FROM zauftragstyp WHERE text='Barzahlungs-Vorgang'")), QStringLiteral("Barzahlung"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT text FROM zauftragstyp WHERE nID=10")), QStringLiteral("Rechnung"));
         QVERIFY(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM zzahlungsart WHERE text='Lastschrift'")) == 1);
     }
 
@@ -450,7 +445,7 @@ private Q_SLOTS:
     {
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, Name) VALUES (900, 'Probe')"));
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM besitzer WHERE papierkorb = 0 AND id=900")), 1);
-        QCOMPARE(text(QStringLiteral("SELECT USt1 FROM besitzer WHERE id=900")), QStringLiteral("-1"));
+        QCOMPARE(abfrageTextOderKeineZeile(*m_db, QStringLiteral("SELECT USt1 FROM besitzer WHERE id=900")), QStringLiteral("-1"));
         m_db->fuehreSqlAus(QStringLiteral("DELETE FROM besitzer WHERE id=900"));
     }
 };

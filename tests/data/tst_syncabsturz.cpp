@@ -12,26 +12,11 @@
 #include "uSync.h"
 #include "uUhr.h"
 
-#include <QDirIterator>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-void kopiereOrdner(const QString& von, const QString& nach)
-{
-    QDir().mkpath(nach);
-    QDirIterator it(von, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString quelle = it.next();
-        const QString ziel = nach + quelle.mid(von.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(ziel);
-        else
-            QFile::copy(quelle, ziel);
-    }
-}
 
 // One step of a scenario: "<computer> <what>", what being "S<stick>" (the
 // wizard with stick 1 or 2), "+<name>" (a new customer) or "N<targets>"

@@ -9,26 +9,11 @@
 #include "TransferTestHilfe.h"
 #include "uUhr.h"
 
-#include <QDirIterator>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-void kopiereOrdnerTransferabsturz(const QString& von, const QString& nach)
-{
-    QDir().mkpath(nach);
-    QDirIterator it(von, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString quelle = it.next();
-        const QString ziel = nach + quelle.mid(von.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(ziel);
-        else
-            QFile::copy(quelle, ziel);
-    }
-}
 
 struct TAustauschTransferabsturz {
     TRechner a{QStringLiteral("AAAA0001"), 0, {}, {}};
@@ -96,7 +81,7 @@ private Q_SLOTS:
         int getoetet = 0;
         for (int punkt = 1; punkt < 500; ++punkt) {
             const QString wurzel = m_dir.filePath(QStringLiteral("lauf%1").arg(punkt));
-            kopiereOrdnerTransferabsturz(m_start, wurzel);
+            kopiereOrdner(m_start, wurzel);
             const QString schrittDatei = wurzel + QStringLiteral("/schritt");
             const pid_t kind = ::fork();
             if (kind == 0) {

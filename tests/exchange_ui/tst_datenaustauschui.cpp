@@ -13,10 +13,10 @@
 #include "TestDialoge.h"
 #include "TestMain.h"
 #include "uDB.h"
+#include "uDatenaustauschBefehle.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uRechte.h"
-#include "uRegistrierung.h"
 #include "ufrmExportOutlook.h"
 #include "ufrmImport1.h"
 #include "ufrmImportOutlook.h"
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, befehl);
         QFETCH(QString, dialog);
         leereRegister();
-        registriereSubsysteme();
+        registriereDatenaustauschBefehle();
         QVERIFY(istBefehlVerfuegbar(befehl));
         QString gezeigt;
         QTimer::singleShot(0, [&gezeigt] {

@@ -11,8 +11,8 @@
 #include "uJournalMarken.h"
 #include "uLaufwerke.h"
 #include "uRechte.h"
-#include "uRegistrierung.h"
 #include "uSync.h"
+#include "uTransferBefehle.h"
 #include "ufrmSync.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ private Q_SLOTS:
         nRechte = 0xFFFF;
         sBenutzer = sHauptkonto;
         leereRegister();
-        registriereSubsysteme();
+        registriereTransferBefehle();
     }
     void cleanup()
     {

@@ -10,8 +10,8 @@
 #include "uJournalMarken.h"
 #include "uLaufwerke.h"
 #include "uRechte.h"
-#include "uRegistrierung.h"
 #include "uServerZugang.h"
+#include "uTransferBefehle.h"
 #include "ufrmServerZugang.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@ private Q_SLOTS:
         nRechte = 0xFFFF;
         sBenutzer = sHauptkonto;
         leereRegister();
-        registriereSubsysteme();
+        registriereTransferBefehle();
     }
     void cleanup()
     {

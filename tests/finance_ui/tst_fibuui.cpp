@@ -15,7 +15,6 @@
 #include "uFensterRegister.h"
 #include "uFinanzRegistrierung.h"
 #include "uGlobal.h"
-#include "uHauptmenue.h"
 #include "uIni.h"
 #include "uMandant.h"
 #include "uNachschlageMelder.h"
@@ -295,26 +294,6 @@ private Q_SLOTS:
         speichereBild(&u, QStringLiteral("fibu_uebersicht.png"));
     }
 
-    void menueFolgtDemProgramm_data()
-    {
-        QTest::addColumn<QString>("system");
-        QTest::addColumn<QList<bool>>("erlaubt");  // mnuDatev1, mnuGrips1, mnuBanana1
-        QTest::newRow("DATEV-CSV") << "DATEVCSV" << QList<bool>{true, false, false};
-        QTest::newRow("DATEV") << "DATEV" << QList<bool>{true, false, false};
-        QTest::newRow("Grips") << "Grips" << QList<bool>{false, true, false};
-        QTest::newRow("Banana") << "Banana" << QList<bool>{false, false, true};
-        QTest::newRow("FlexFibu") << "FlexFibu" << QList<bool>{false, false, false};
-    }
-    void menueFolgtDemProgramm()
-    {
-        QFETCH(QString, system);
-        QFETCH(QList<bool>, erlaubt);
-        const QList<bool> ist{fiBuEinstellungGilt(QStringLiteral("mnuDatev1"), system),
-                              fiBuEinstellungGilt(QStringLiteral("mnuGrips1"), system),
-                              fiBuEinstellungGilt(QStringLiteral("mnuBanana1"), system)};
-        QCOMPARE(ist, erlaubt);
-        QVERIFY(fiBuEinstellungGilt(QStringLiteral("mnuFiBuEinst"), system));
-    }
 };
 
 TARNISEL_TEST_MAIN(TestFiBuUi)

@@ -21,7 +21,6 @@
 #include "../orders/AuftragTestHilfe.h"
 #include "uFormat.h"
 #include "uGlobal.h"
-#include "uHauptmenue.h"
 #include "uRechte.h"
 #include "uSettings.h"
 #include "ufrmHBCI.h"
@@ -115,15 +114,6 @@ private Q_SLOTS:
     {
         if (frmHBCI) frmHBCI->schliesseFenster();
         QApplication::processEvents();
-    }
-
-    void menue()
-    {
-        registriereFensterBefehle();
-        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuHBCI")));
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuHBCI")));
-        QVERIFY(frmHBCI);
-        QCOMPARE(frmHBCI->tabWort(), QStringLiteral("HBCI"));
     }
 
     // A file read, matched, looked at, booked; read again, its rows are booked.

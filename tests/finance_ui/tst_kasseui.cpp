@@ -18,7 +18,6 @@
 #include "uFinanzRegistrierung.h"
 #include "uFormat.h"
 #include "uGlobal.h"
-#include "uHauptmenue.h"
 #include "uKassenModell.h"
 #include "uDruckFunctions.h"
 #include "uDruckLauf.h"
@@ -100,18 +99,6 @@ private Q_SLOTS:
     {
         if (frmKasse) frmKasse->schliesseFenster();
         QApplication::processEvents();
-    }
-
-    // The menu item "Kasse" (and the side menu's, the same command) opens the
-    // window; the chart of accounts has its menu item too.
-    void menue()
-    {
-        registriereFensterBefehle();
-        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuKasse")));
-        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuFibuKontenrahmen")));
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuKasse")));
-        QVERIFY(frmKasse);
-        QCOMPARE(frmKasse->tabWort(), QStringLiteral("Kasse"));
     }
 
     void jahrUndMonat()

@@ -16,7 +16,6 @@
 #include "uListenModell.h"
 #include "uRechte.h"
 #include "ufrmKontenrahmen.h"
-#include "ufrmVerbuchen.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -181,22 +180,6 @@ private Q_SLOTS:
         QCOMPARE(dialoge.fragen.last(), QStringLiteral("Möchten Sie jetzt den alten Kontenrahmen durch den neuen ersetzen?"));
     }
 
-    // The payment dialog's accounts button opens the chooser and takes the
-    // account picked.
-    void zahlungsDialogWaehltKonto()
-    {
-        TfrmVerbuchen dialog;
-        auto* knopf = kindMitName<QToolButton>(&dialog, "btnKonten");
-        QVERIFY(knopf->isEnabled());
-        beimModalenDialog<TfrmKontenrahmen>([](TfrmKontenrahmen* d) {
-            QVERIFY(d->bAuswahl);
-            for (int z = 0; z < d->lstvKonten->anzahl(); ++z)
-                if (d->lstvKonten->modell()->text(z, 1) == QLatin1String("1200")) d->lstvKonten->waehleZeile(z);
-            d->lstvKonten->doubleClicked(d->lstvKonten->currentIndex());
-        });
-        knopf->click();
-        QCOMPARE(kindMitName<QLineEdit>(&dialog, "editKonto")->text(), QStringLiteral("1200"));
-    }
 };
 
 TARNISEL_TEST_MAIN(TestKontenrahmenUi)

@@ -48,19 +48,6 @@ inline void verlasseDatensatz(TStammFenster* fenster, QWidget* feld, const QStri
         fenster->schliesseFenster();
 }
 
-// The ways and answers every record window is tried with.
-inline void verlassenFaelle()
-{
-    QTest::addColumn<QString>("weg");
-    QTest::addColumn<int>("antwort");
-    QTest::newRow("Esc, Ja") << "Esc" << int(TAntwort::Ja);
-    QTest::newRow("Gesamt, Nein") << "Gesamt" << int(TAntwort::Nein);
-    QTest::newRow("Pfeil, Abbrechen") << "Pfeil" << int(TAntwort::Abbrechen);
-    QTest::newRow("Pfeil, Ja") << "Pfeil" << int(TAntwort::Ja);
-    QTest::newRow("Schliessen, Abbrechen") << "Schliessen" << int(TAntwort::Abbrechen);
-    QTest::newRow("Schliessen, Nein") << "Schliessen" << int(TAntwort::Nein);
-}
-
 // Runs the function on the next modal dialog of that class once it shows.
 template <class TDialog>
 void beiDialog(std::function<void(TDialog*)> aktion)

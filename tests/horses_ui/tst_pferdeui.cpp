@@ -468,38 +468,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!frmPferde);
     }
 
-    // Unsaved changes are never dropped without a word.
-    void verlassenFragt_data() { verlassenFaelle(); }
-    void verlassenFragt()
-    {
-        QFETCH(QString, weg);
-        QFETCH(int, antwort);
-        kleineDb();
-        TfrmPferde* f = oeffne();
-        QVERIFY(f->zeigePferd(1));
-        auto* name = kind<QLineEdit>(f, "editName");
-        name->setFocus();
-        name->end(false);
-        QTest::keyClicks(name, QStringLiteral("x"));
-        QCOMPARE(f->bGeaendert, 1);
-        m_dialoge->antworten.enqueue(TAntwort(antwort));
-        verlasseDatensatz(f, name, weg);
-        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
-        QCOMPARE(feld(QStringLiteral("SELECT name FROM pferd WHERE id = 1")),
-                 antwort == int(TAntwort::Ja) ? QStringLiteral("Bellax") : QStringLiteral("Bella"));
-        if (antwort == int(TAntwort::Abbrechen)) {
-            QVERIFY(frmPferde);
-            QCOMPARE(f->nAnsicht, 0);
-            QCOMPARE(nAktPferd, 1);
-            QCOMPARE(name->text(), QStringLiteral("Bellax"));
-            f->verwirfAenderungen();
-        } else if (weg == QLatin1String("Schliessen")) {
-            QTRY_VERIFY(!frmPferde);
-        } else {
-            QCOMPARE(f->nAnsicht, weg == QLatin1String("Pfeil") ? 0 : 1);
-        }
-    }
-
     // "neu" beside the owners: the customers' quick entry, opened through
     // the registry for the horse, and the new customer becomes an owner.
     void neuerBesitzer()

@@ -171,35 +171,6 @@ private Q_SLOTS:
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM stall")), QStringLiteral("5"));
     }
 
-    // Unsaved changes are never dropped without a word.
-    void verlassenFragt_data() { verlassenFaelle(); }
-    void verlassenFragt()
-    {
-        QFETCH(QString, weg);
-        QFETCH(int, antwort);
-        kleineDb();
-        TfrmStall* f = oeffne();
-        QVERIFY(f->zeigeStall(1));
-        auto* name = kind<QLineEdit>(f, "editName");
-        name->setFocus();
-        name->end(false);
-        QTest::keyClicks(name, QStringLiteral("x"));
-        QCOMPARE(f->bGeaendert, 1);
-        m_dialoge->antworten.enqueue(TAntwort(antwort));
-        verlasseDatensatz(f, name, weg);
-        QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
-        QCOMPARE(feld(QStringLiteral("SELECT name FROM stall WHERE id = 1")),
-                 antwort == int(TAntwort::Ja) ? QStringLiteral("Lindenhofx") : QStringLiteral("Lindenhof"));
-        if (antwort == int(TAntwort::Abbrechen)) {
-            QVERIFY(frmStall);
-            QCOMPARE(f->nAnsicht, 0);
-            QCOMPARE(nAktStall, 1);
-            f->verwirfAenderungen();
-        } else if (weg == QLatin1String("Schliessen")) {
-            QTRY_VERIFY(!frmStall);
-        }
-    }
-
     // The bank code is looked up as in the customers window, the postcode
     // brings the country; the jump box starts unticked every time.
     void bankUndLand()

@@ -222,48 +222,6 @@ private Q_SLOTS:
         QCOMPARE(qRound(termin->feldAlsFloat("beginnzeit") * 1440), 9 * 60 + 15);
     }
 
-    // Unsaved changes of the header are never dropped without a word.
-    void verlassenFragt_data()
-    {
-        QTest::addColumn<QString>("weg");
-        QTest::addColumn<int>("antwort");
-        QTest::newRow("Esc, Ja") << "Esc" << int(TAntwort::Ja);
-        QTest::newRow("Gesamt, Nein") << "Gesamt" << int(TAntwort::Nein);
-        QTest::newRow("Schliessen, Abbrechen") << "Schliessen" << int(TAntwort::Abbrechen);
-        QTest::newRow("Schliessen, Nein") << "Schliessen" << int(TAntwort::Nein);
-    }
-    void verlassenFragt()
-    {
-        QFETCH(QString, weg);
-        QFETCH(int, antwort);
-        const qint64 id = offenerAuftrag();
-        const QString alt = textFeld(id, "bezeichnung");
-        TfrmAuftrag* f = oeffne(id);
-        f->editBezeichnung->setFocus();
-        f->editBezeichnung->end(false);
-        QTest::keyClicks(f->editBezeichnung, QStringLiteral("x"));
-        QVERIFY(f->bGeaendert);
-        auto& dialoge = installiereTestDialoge();
-        dialoge.antworten.enqueue(TAntwort(antwort));
-        if (weg == QLatin1String("Esc"))
-            QTest::keyClick(f->editBezeichnung, Qt::Key_Escape);
-        else if (weg == QLatin1String("Gesamt"))
-            f->menueGeklickt(0, 1);
-        else
-            f->schliesseFenster();
-        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
-        QCOMPARE(textFeld(id, "bezeichnung"), antwort == int(TAntwort::Ja) ? alt + QLatin1Char('x') : alt);
-        if (antwort == int(TAntwort::Abbrechen)) {
-            QVERIFY(frmAuftrag);
-            QCOMPARE(f->nAnsicht, 0);
-            QCOMPARE(f->editBezeichnung->text(), alt + QLatin1Char('x'));
-        } else if (weg == QLatin1String("Schliessen")) {
-            QTRY_VERIFY(!frmAuftrag);
-        } else {
-            QCOMPARE(f->nAnsicht, 1);
-        }
-    }
-
     // A price level that is no number stops the save with a message.
     void speichernMitFehler()
     {

@@ -4,7 +4,7 @@
 // appointments, offers and supplier orders, new customers and horses from
 // the dialog, and OK writing the order, its horse links and its planner
 // appointment in one go and landing in the orders window.
-#include "TestDatumsEingabe.h"
+#include "TestAbfrage.h"
 #include "TestDemoDb.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -25,7 +25,6 @@
 #include "uSettings.h"
 #include "uUhr.h"
 #include "uAuftragsRegistrierung.h"
-#include "uEinstellungenFenster.h"
 #include "uDB_Puffer.h"
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragNeu.h"
@@ -59,12 +58,6 @@ qint64 wertAuftragneuui(const QString& sql, const QVariantList& parameter = {})
     return t->istEnde() ? 0 : t->feldNachIndex(0).toLongLong();
 }
 
-QString text(const QString& sql, const QVariantList& parameter = {})
-{
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? QString() : t->feldNachIndex(0);
-}
-
 // A customer of the demo with at least two horses, and his horses' ids.
 int kundeMitPferden(QList<int>& pferde)
 {
@@ -86,14 +79,6 @@ void waehleTyp(TfrmAuftragNeu& d, const QString& typ)
     QVERIFY2(i >= 0, qPrintable(typ));
     d.cmbTyp->setCurrentIndex(i);
     d.cmbTyp->activated(i);
-}
-
-QStringList zielTermine(const TfrmAuftragNeu& d)
-{
-    QStringList t;
-    for (int i = 0; i < d.lstvZiel->topLevelItemCount(); ++i)
-        t << d.lstvZiel->topLevelItem(i)->text(3);
-    return t;
 }
 
 }  // namespace
@@ -199,57 +184,6 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0).startsWith(QStringLiteral("Keine Berechtigung")));
     }
 
-    // From a customer: he alone is the party, his horses are offered, his
-    // price level and payment kind are preset; the date moves the horses.
-    void vomKundenMitDatumswechsel()
-    {
-        const int kunde = m_kunde;
-        const QList<int>& pferde = m_pferde;
-        QVERIFY(pferde.size() >= 2);
-        TfrmAuftragNeu d;
-        zeigeFuerKunden(d);
-        QCOMPARE(d.cmbKunde_o_Lief->count(), 1);
-        QCOMPARE(d.partei(), kunde);
-        QCOMPARE(d.lstvQuelle->anzahl(), pferde.size());
-        QCOMPARE(d.cmbPreisStufe->currentData().toInt(),
-                 int(wertAuftragneuui(QStringLiteral("SELECT preisstufe FROM besitzer WHERE id = ?1"), {kunde})));
-        QCOMPARE(d.cmbZahlungsart->currentData().toInt(),
-                 int(wertAuftragneuui(QStringLiteral("SELECT zahlungsweise FROM besitzer WHERE id = ?1"), {kunde})));
-        QVERIFY(d.lblOP->text().contains(QStringLiteral("OP")));
-
-        d.lstvQuelle->waehleId(pferde[0]);
-        d.btnHinzu->click();
-        d.lstvQuelle->waehleId(pferde[1]);
-        d.btnHinzu->click();
-        d.btnHinzu->click();  // a horse is in the order once
-        QCOMPARE(d.lstvZiel->topLevelItemCount(), 2);
-        QCOMPARE(zielTermine(d), QStringList({QStringLiteral("05.07.2025"), QStringLiteral("05.07.2025")}));
-
-        d.btnTagVor->click();
-        QCOMPARE(d.DateTimePicker1->date(), QDate(2025, 7, 6));
-        QCOMPARE(zielTermine(d), QStringList({QStringLiteral("06.07.2025"), QStringLiteral("06.07.2025")}));
-        QCOMPARE(d.Label14->text(), QStringLiteral("Sonntag"));
-        d.DateTimePicker1->setDate(QDate(2025, 10, 3));
-        QCOMPARE(zielTermine(d), QStringList({QStringLiteral("03.10.2025"), QStringLiteral("03.10.2025")}));
-        QCOMPARE(d.Label14->text(), QStringLiteral("Nationalfeiertag"));
-        QCOMPARE(d.Label12->text(), QStringLiteral("Eingetragene Termine am 03.10.2025"));
-        d.btnTagZurueck->click();
-        QCOMPARE(d.Label14->text(), QString());
-
-        // One horse gets a date of its own; "zurück" takes the other out.
-        d.lstvZiel->setCurrentItem(d.lstvZiel->topLevelItem(0));
-        registriereEinstellungsFenster();
-        tippeDatumBeimNaechstenDialog(QStringLiteral("7.10.2025"));
-        d.lstvZielDblClick();
-        tippeDatumBeimNaechstenDialog(QStringLiteral("kein Datum"));
-        d.lstvZielDblClick();
-        QCOMPARE(zielTermine(d).value(0), QStringLiteral("07.10.2025"));
-        QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().last().contains(QStringLiteral("kein Datum")));
-        d.lstvZiel->setCurrentItem(d.lstvZiel->topLevelItem(1));
-        d.btnWeg->click();
-        QCOMPARE(d.lstvZiel->topLevelItemCount(), 1);
-    }
-
     // From a horse: its owner is the party and the horse already stands in
     // the order's list with the chosen date.
     void vomPferd()
@@ -317,9 +251,9 @@ private Q_SLOTS:
         QCOMPARE(d.editBezeichnung->text(), QStringLiteral("Angebot"));
         d.btnOK->click();
         QVERIFY(d.nNeuerAuftrag > 0);
-        QVERIFY(text(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag})
+        QVERIFY(abfrageText(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag})
                     .startsWith(QStringLiteral("ANG")));
-        QCOMPARE(text(QStringLiteral("SELECT sAuftyp FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), QStringLiteral("Angebot"));
+        QCOMPARE(abfrageText(QStringLiteral("SELECT sAuftyp FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), QStringLiteral("Angebot"));
         // Without horses the order still has its one horse link.
         QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = ?1 AND npferdindex = 0"),
                       {d.nNeuerAuftrag}),
@@ -351,7 +285,7 @@ private Q_SLOTS:
         d.btnOK->click();
         QVERIFY(d.nNeuerAuftrag > 0);
         QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), lieferant);
-        QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}),
+        QCOMPARE(abfrageText(QStringLiteral("SELECT adresse FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}),
                  QStringLiteral("Equi-Huf Handels GmbH"));
 
         TfrmAuftragNeu zurueck;

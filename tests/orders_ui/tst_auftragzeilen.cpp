@@ -5,6 +5,7 @@
 // the window, with several text lines and net or gross prices.
 #include "AuftragUiHilfe.h"
 #include "TestMain.h"
+#include "TestWidgets.h"
 #include "auftragNeuU.h"
 #include "auftragSummenU.h"
 #include "uHtmlDelegate.h"
@@ -36,20 +37,6 @@ double zahlWert(const QString& sql)
 double lager(int artikel)
 {
     return zahlWert(QStringLiteral("SELECT lagerbestand FROM artikel WHERE id = %1").arg(artikel));
-}
-
-// Runs the action on the modal dialog of type D as soon as it is shown.
-template <class D>
-void beimDialog(std::function<void(D*)> aktion)
-{
-    QTimer::singleShot(0, [aktion] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            qWarning("no dialog");
-            return;
-        }
-        aktion(dialog);
-    });
 }
 
 }  // namespace
@@ -281,7 +268,7 @@ private Q_SLOTS:
     void manuellerPosten()
     {
         TfrmAuftrag* f = neuerAuftrag();
-        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+        beimModalenDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
             d->memoBezeichnung->setPlainText(QStringLiteral("Sonderbeschlag \"Eisen\"\nmit Stollen"));
             d->editAnzahl->setText(QStringLiteral("2"));
             d->cmbMwSt->setCurrentIndex(1);
@@ -301,7 +288,7 @@ private Q_SLOTS:
         const double vorher = lager(1);
         TListenAnsicht* liste = f->lstvAuftrag1;
         liste->waehleId(int(wertAuftragzeilen(QStringLiteral("SELECT id FROM verbindauftrag WHERE auftragindex = %1 AND typ = 2").arg(m_auftrag))));
-        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+        beimModalenDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
             QCOMPARE(d->editAnzahl->text(), QStringLiteral("2"));
             d->editAnzahl->setText(QStringLiteral("5"));
             d->btnOk->click();
@@ -315,7 +302,7 @@ private Q_SLOTS:
     void manuellerPostenInEuro()
     {
         TfrmAuftrag* f = neuerAuftrag(1);
-        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+        beimModalenDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
             QCOMPARE(d->nWaehrung, 1);
             d->memoBezeichnung->setPlainText(QStringLiteral("Anfahrt"));
             d->cmbMwSt->setCurrentIndex(1);
@@ -338,7 +325,7 @@ private Q_SLOTS:
         f->ladeAuftrag(m_auftrag);
         QCOMPARE(f->PageControl2->count(), 1);
         QCOMPARE(f->pferdVerbindung(f->lstvAuftrag1), qint64(-1));
-        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+        beimModalenDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
             d->memoBezeichnung->setPlainText(QStringLiteral("Beratung"));
             d->editPreis->setText(QStringLiteral("20"));
             d->btnOk->click();
@@ -355,7 +342,7 @@ private Q_SLOTS:
     {
         TfrmAuftrag* f = neuerAuftrag();
         auto& dialoge = installiereTestDialoge();
-        beimDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
+        beimModalenDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
             d->editPreis->setText(QStringLiteral("10"));
             d->btnOk->click();  // no text: stays open
             QVERIFY(d->isVisible());

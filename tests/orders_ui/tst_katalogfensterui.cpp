@@ -5,13 +5,13 @@
 // the print request, and the orders window's "anzeigen" and double click
 // opening them on the chosen row.
 #include "AuftragUiHilfe.h"
+#include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "katalogU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
 #include "uDruckAnfrage.h"
-#include "uHauptmenue.h"
 #include "uKassenEintragAufruf.h"
 #include "uKatalogTeile.h"
 #include "uRechte.h"
@@ -44,12 +44,6 @@ double zahlWertKatalogfensterui(const QString& sql)
 bool speichere(TFormMasterDetail* f)
 {
     return f->speichereAenderungen();
-}
-
-QString textWert(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
 }
 
 }  // namespace
@@ -109,26 +103,6 @@ private Q_SLOTS:
     {
         setzeDruckDialog({});
         setzeKassenEintragDialog({});
-    }
-
-    // The menu items of both windows open them.
-    void menue_data()
-    {
-        QTest::addColumn<QString>("befehl");
-        QTest::addColumn<QString>("fenster");
-        QTest::newRow("Leistungen") << "mnuLeistungen" << "Leistungen";
-        QTest::newRow("Artikel") << "mnuArtikel" << "Artikel";
-    }
-    void menue()
-    {
-        QFETCH(QString, befehl);
-        QFETCH(QString, fenster);
-        registriereFensterBefehle();
-        QVERIFY(istBefehlVerfuegbar(befehl));
-        QVERIFY(fuehreBefehlAus(befehl));
-        QWidget* offen = offenesArbeitsfenster(fenster);
-        QVERIFY(offen);
-        delete offen;
     }
 
     // The demo services at a level, net or gross: Beschlag vorne at 19 %.
@@ -220,7 +194,7 @@ private Q_SLOTS:
         f->findChild<QAction*>(QStringLiteral("mnuKopie"))->trigger();
         const int kopie = f->lstvLeistungen->gewaehlteId();
         QVERIFY(kopie != int(id));
-        QCOMPARE(textWert(QStringLiteral("SELECT bezeichnung FROM leistungen WHERE id = %1").arg(kopie)),
+        QCOMPARE(abfrageText(QStringLiteral("SELECT bezeichnung FROM leistungen WHERE id = %1").arg(kopie)),
                  QStringLiteral("Beschlag vorne (Kopie)"));
 
         const int auftraege = zaehleAuftraegeMitEintrag(*DBase, TKatalogTabelle::Leistungen, id);

@@ -13,7 +13,6 @@
 #include "profilU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
-#include "uHauptmenue.h"
 #include "uRechte.h"
 #include "ufrmLeistgruppen.h"
 #include "ufrmProfil.h"
@@ -87,24 +86,6 @@ private Q_SLOTS:
         delete frmLeistgruppen.data();
         delete frmProfilNeu.data();
         schliesseAuftragsTest();
-    }
-
-    void menue_data()
-    {
-        QTest::addColumn<QString>("befehl");
-        QTest::addColumn<QString>("fenster");
-        QTest::newRow("Gruppen") << "mnuLeistgruppen" << "L+A-Gruppen";
-        QTest::newRow("Profile") << "mnuProfilNeu" << "Profil-Bestätigen-Abrechnen";
-    }
-    void menue()
-    {
-        QFETCH(QString, befehl);
-        QFETCH(QString, fenster);
-        registriereFensterBefehle();
-        QVERIFY(fuehreBefehlAus(befehl));
-        QWidget* offen = offenesArbeitsfenster(fenster);
-        QVERIFY(offen);
-        delete offen;
     }
 
     // The demo groups at level 1 and 3: the price and minutes of the orders'

@@ -4,6 +4,7 @@
 // appointment), the loading with the info panel, and absences entered and
 // removed.
 #include "../data/DBTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "mitarbeiterZeitenU.h"
@@ -31,12 +32,6 @@ double wertTermindialog(const QString& sql)
 {
     const auto t = DBase->oeffneAbfrage(sql);
     return t->istEnde() || t->istNull(t->spaltenName(0)) ? -1 : t->feldAlsFloat(t->spaltenName(0));
-}
-
-QString text(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
 }
 
 TTerminFelder einzel(const QString& thema = QStringLiteral("Zahnarzt"))
@@ -178,10 +173,10 @@ private Q_SLOTS:
         const int id = speichereTermin(f).id;
         QVERIFY(id > 0);
         const QString w = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
-        QCOMPARE(text(QStringLiteral("SELECT bemerkung") + w), QStringLiteral("Zeile 1 Zeile 2"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT bemerkung") + w), QStringLiteral("Zeile 1 Zeile 2"));
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginnzeit") + w), 600 / 1440.0);
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT Kategorie") + w), -1.0);
-        QCOMPARE(text(QStringLiteral("SELECT erstelltvon") + w), QStringLiteral("quosk"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT erstelltvon") + w), QStringLiteral("quosk"));
 
         TTerminFelder g = einzel();
         g.ganztaegig = true;
@@ -197,7 +192,7 @@ private Q_SLOTS:
         s.beginnZeit = QStringLiteral("18:00");
         s.endeZeit = QStringLiteral("19:30");
         const int serie = speichereTermin(s).id;
-        QCOMPARE(text(QStringLiteral("SELECT zeitwoche FROM termineR WHERE id = %1").arg(serie)), QStringLiteral("3"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT zeitwoche FROM termineR WHERE id = %1").arg(serie)), QStringLiteral("3"));
         const TTerminAnsicht geladen = ladeTermin(nArtSerie, serie);
         QCOMPARE(geladen.felder.wochentag, 3);
         QCOMPARE(geladen.felder.serienStart, QStringLiteral("12.03.2025"));
@@ -234,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginnzeit") + w), 555 / 1440.0);
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT endezeit") + w), 585 / 1440.0);
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT ende - beginn") + w), 0.0);
-        QCOMPARE(text(QStringLiteral("SELECT thema") + w), QStringLiteral("Beschlag <a href=\"pferd;1\">Bella &lt;&amp;&gt;</a>"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT thema") + w), QStringLiteral("Beschlag <a href=\"pferd;1\">Bella &lt;&amp;&gt;</a>"));
         QTEST(wertTermindialog(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), "naechster");
     }
 

@@ -1,4 +1,5 @@
 #include "../data/DBTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "terminU.h"
@@ -30,12 +31,6 @@ double wertTerminu(const QString& sql)
 {
     const auto t = DBase->oeffneAbfrage(sql);
     return t->istEnde() || t->istNull(t->spaltenName(0)) ? -1 : t->feldAlsFloat(t->spaltenName(0));
-}
-
-QString textTerminu(const QString& sql)
-{
-    const auto t = DBase->oeffneAbfrage(sql);
-    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
 }
 
 } // namespace
@@ -109,17 +104,17 @@ private Q_SLOTS:
                                      QStringLiteral("Meyer & <Söhne>"), QStringLiteral("<a href=\"pferd;1\">Bella</a>"),
                                      QStringLiteral("09:00"), 3);
         const QString wo = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
-        QCOMPARE(textTerminu(QStringLiteral("SELECT thema") + wo), QStringLiteral("Vorg. => <a href=\"Vorg.;1;12\">AUF-12</a>"));
-        QCOMPARE(textTerminu(QStringLiteral("SELECT bemerkung") + wo),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT thema") + wo), QStringLiteral("Vorg. => <a href=\"Vorg.;1;12\">AUF-12</a>"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT bemerkung") + wo),
                  QStringLiteral("Kunde => <a href=\"kunde;17\">Meyer &amp; &lt;Söhne&gt;</a><br>Pferd(e) => "
                                 "<a href=\"pferd;1\">Bella</a>"));
-        QCOMPARE(textTerminu(QStringLiteral("SELECT ursprung") + wo), QStringLiteral("Vorg."));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT ursprung") + wo), QStringLiteral("Vorg."));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT nVorgang") + wo), 12.0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT nPferd") + wo), 1.0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT nMitarbeiter") + wo), 2.0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn") + wo), tagTerminu(2025, 3, 6));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT ende") + wo), tagTerminu(2025, 3, 6));
-        QCOMPARE(textTerminu(QStringLiteral("SELECT erstelltvon") + wo), QStringLiteral("quosk"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT erstelltvon") + wo), QStringLiteral("quosk"));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT papierkorb") + wo), 0.0);
 
         // The planner shows it as the order's appointment.
@@ -237,12 +232,12 @@ private Q_SLOTS:
         QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 4, tagTerminu(2025, 4, 19)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termineR")), qint64(1));
         const QString wo = QStringLiteral(" FROM termineR WHERE npferd = 1");
-        QCOMPARE(textTerminu(QStringLiteral("SELECT thema") + wo), QStringLiteral("Beschl.Rh <a href=\"pferd;1\">Bella</a>"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT thema") + wo), QStringLiteral("Beschl.Rh <a href=\"pferd;1\">Bella</a>"));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT rhythmus") + wo), 4.0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT typ") + wo), 1.0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT zeitpunkt") + wo), tagTerminu(2025, 4, 19));
-        QCOMPARE(textTerminu(QStringLiteral("SELECT ursprung") + wo), QStringLiteral("pferd"));
-        QCOMPARE(textTerminu(QStringLiteral("SELECT erstelltvon") + wo), QStringLiteral("quosk"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT ursprung") + wo), QStringLiteral("pferd"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT erstelltvon") + wo), QStringLiteral("quosk"));
         std::vector<aTerminList> liste;
         fillaTerminListeR(liste, 0, tagTerminu(2025, 4, 19));
         QCOMPARE(liste.size(), size_t(1));
@@ -281,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(id, 70);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termine")), qint64(2));
         const QString wo = QStringLiteral(" FROM termine WHERE id = 70");
-        QCOMPARE(textTerminu(QStringLiteral("SELECT thema") + wo), QStringLiteral("Beschlag <a href=\"pferd;1\">Bella</a>"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT thema") + wo), QStringLiteral("Beschlag <a href=\"pferd;1\">Bella</a>"));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn") + wo), tagTerminu(2025, 4, 14));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginnzeit") + wo), 0.5);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit") + wo), uhrTerminu(12, 30));
@@ -296,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(id != 72 && id > 0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 72")), tagTerminu(2025, 3, 2));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit FROM termine WHERE id = %1").arg(id)), uhrTerminu(23, 59));
-        QCOMPARE(textTerminu(QStringLiteral("SELECT erstelltvon FROM termine WHERE id = %1").arg(id)), QStringLiteral("quosk"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT erstelltvon FROM termine WHERE id = %1").arg(id)), QStringLiteral("quosk"));
     }
 
     void freierTermin_data()

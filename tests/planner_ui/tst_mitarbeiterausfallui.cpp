@@ -5,7 +5,6 @@
 #include "PlanerUiHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
-#include "uHauptmenue.h"
 #include "uPlanerRegistrierung.h"
 #include "uRechte.h"
 #include "ufrmMitarbeiterAusfall.h"
@@ -171,19 +170,6 @@ private Q_SLOTS:
         QCOMPARE(farbe(f.grdMit, 1, 29), QColor(Qt::white));  // Tuesday 28 November
     }
 
-    // The menu item "Mitarbeiter Zeiten" opens the window as "Mit.zeiten".
-    void erreichbar()
-    {
-        leereRegister();
-        registriereFensterBefehle();
-        registrierePlanerFenster();
-        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuMAAusfall")));
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuMAAusfall")));
-        QVERIFY(frmMitarbeiterAusfall);
-        QCOMPARE(frmMitarbeiterAusfall->tabWort(), QStringLiteral("Mit.zeiten"));
-        delete frmMitarbeiterAusfall.data();
-        leereRegister();
-    }
 };
 
 TARNISEL_TEST_MAIN(TestMitarbeiterAusfallUi)

@@ -4,6 +4,7 @@
 // time, refusing a planned one), the legend, and the task block (insert,
 // edit, tick, delete) with texts the SQL must not read.
 #include "PlanerUiHilfe.h"
+#include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uHtmlDelegate.h"
@@ -28,12 +29,6 @@ double wertPlanerseiteui(const QString& sql, const QVariantList& parameter = {})
 {
     const auto t = DBase->oeffneAbfrage(sql, parameter);
     return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
-}
-
-QString text(const QString& sql, const QVariantList& parameter = {})
-{
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
 }
 
 struct TPferd {
@@ -190,7 +185,7 @@ private Q_SLOTS:
         lasseFallen(f.get(), a, 1, 36);
         QCOMPARE(int(f->planer->eintraege().size()), vorher + 1);
         const int id = f->planer->eintraege().back().id;
-        QCOMPARE(text(QStringLiteral("SELECT ursprung FROM termine WHERE id = ?"), {id}), QStringLiteral("pferd"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT ursprung FROM termine WHERE id = ?"), {id}), QStringLiteral("pferd"));
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT npferd FROM termine WHERE id = ?"), {id}), double(m_pferde[0].id));
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {id}), tagNr(2025, 7, 1));
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {id}), 9 / 24.0);
@@ -255,11 +250,11 @@ private Q_SLOTS:
         QCOMPARE(g->item(2, 3)->text(), neu);
         QCOMPARE(g->item(0, 3)->text(), QStringLiteral("Hier klicken, um Aufgabe zu erstellen"));
         const int id = g->item(2, 0)->text().toInt();
-        QCOMPARE(text(QStringLiteral("SELECT aufgabe FROM aufgaben WHERE nID = ?"), {id}), neu);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT aufgabe FROM aufgaben WHERE nID = ?"), {id}), neu);
         QVERIFY(DBase->oeffneAbfrage(QStringLiteral("SELECT pos FROM aufgaben WHERE nID = ?"), {id})->istNull("pos"));
 
         g->item(2, 3)->setText(QStringLiteral("Eisen 100% \\ _bestellen_"));
-        QCOMPARE(text(QStringLiteral("SELECT aufgabe FROM aufgaben WHERE nID = ?"), {id}),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT aufgabe FROM aufgaben WHERE nID = ?"), {id}),
                  QStringLiteral("Eisen 100% \\ _bestellen_"));
         g->item(2, 2)->setCheckState(Qt::Checked);
         QCOMPARE(wertPlanerseiteui(QStringLiteral("SELECT fertig FROM aufgaben WHERE nID = ?"), {id}), 1.0);

@@ -7,7 +7,6 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "pferdU.h"
-#include "ufrmAuftragNeu.h"
 #include "ufrmTerminNeu.h"
 #include "ufrmTerminplaner.h"
 #include "uPlanerRegistrierung.h"
@@ -217,39 +216,6 @@ private Q_SLOTS:
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT count(*) FROM auftrag")), auftraege + 1);
         QCOMPARE(bTerminGespeichert, 1);
         QVERIFY(wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine WHERE nvorgang = (SELECT max(id) FROM auftrag)")) >= 1);
-    }
-
-    // "vorgang;0;" + horse: the new-order dialog with the appointment's day
-    // and time, the horse offered and its single owner chosen.
-    void neuerVorgangZumTermin()
-    {
-        const auto [pferd, besitzer] = pferdMitBesitzer();
-        const int id = speichereBeschlagsTermin(pferd, holePferdName(pferd), tagNr(2025, 7, 3), tagNr(2025, 7, 3), 10.5 / 24.0);
-        registriereAuftragNeu();
-        nTerminArt = 3;
-        TfrmTerminNeu d(1, id);
-        d.show();
-        bool gesehen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* a = qobject_cast<TfrmAuftragNeu*>(QApplication::activeModalWidget());
-            QVERIFY(a);
-            gesehen = true;
-            // Closed however the checks end, so the test never hangs.
-            const auto schliessen = qScopeGuard([a] {
-                if (a->isVisible())
-                    a->reject();
-            });
-            QCOMPARE(a->datum(), tagNr(2025, 7, 3));
-            QCOMPARE(a->cmbUhrzeit->currentText(), QStringLiteral("10:30"));
-            QCOMPARE(a->partei(), besitzer);
-            QCOMPARE(a->lstvQuelle->anzahl(), 1);
-            QCOMPARE(a->sUrsprung, QStringLiteral("terminplaner;%1").arg(id));
-            speichereBild(a, QStringLiteral("termin_neuer_vorgang.png"));
-        });
-        d.oeffneLink(QStringLiteral("vorgang;0;%1").arg(pferd));
-        QVERIFY(gesehen);
-        QVERIFY(d.isVisible());
-        leereRegister();
     }
 
     // The planner opens the dialog through "Neu" and reloads after a save.

@@ -13,7 +13,6 @@
 #include "uPlanerAnsicht.h"
 #include "uPlanerRegistrierung.h"
 #include "ufrmTerminplaner.h"
-#include "uHauptmenue.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -421,19 +420,6 @@ private Q_SLOTS:
         setzeDruckDialog({});
     }
 
-    // Every way to the planner: the menu command and the top-row entry.
-    void erreichbar()
-    {
-        leereRegister();
-        registriereFensterBefehle();
-        registrierePlanerFenster();
-        QVERIFY(istFensterGebaut(QStringLiteral("Terminplaner")));
-        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuTerminplaner")));
-        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuTerminplaner")));
-        QVERIFY(frmTerminplaner);
-        QCOMPARE(frmTerminplaner->tabWort(), QStringLiteral("Terminplaner"));
-        leereRegister();
-    }
 };
 
 TARNISEL_TEST_MAIN(TestTerminplanerUi)

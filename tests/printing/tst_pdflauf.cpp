@@ -6,6 +6,7 @@
 // "bitte wenden!"; the amounts equal the order's totals and the open-items
 // row to the cent.
 #include "RechnungTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestOrdner.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
@@ -41,8 +42,7 @@ TPdfLauf laufFuer(TPdfModus modus, int formular = 7)
 
 QString textPdflauf(TDBase& db, const QString& sql, qint64 id)
 {
-    const auto t = db.oeffneAbfrage(sql, {id});
-    return t->istEnde() ? QString() : t->feldAlsText(QStringLiteral("w"));
+    return abfrageText(db, sql, {id});
 }
 
 QString rechnungsNr(TDBase& db, qint64 id)

@@ -4,6 +4,7 @@
 // twice, never by a preview; each invoice of a run on its own pages with its
 // own header, and each one archived alone; e-mail with one file per invoice.
 #include "RechnungTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestOrdner.h"
 #include "ReportTestHilfe.h"
 #include "TestMain.h"
@@ -64,8 +65,7 @@ double wertRechnungsdruck(TDBase& db, const QString& sql, QVariantList parameter
 
 QString textRechnungsdruck(TDBase& db, const QString& sql, QVariantList parameter = {})
 {
-    const auto t = db.oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? QString() : t->feldAlsText(QStringLiteral("w"));
+    return abfrageText(db, sql, parameter);
 }
 
 QStringList seitenTexte(const TReportDokument& d, int seite)

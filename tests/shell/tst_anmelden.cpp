@@ -2,6 +2,7 @@
 // rows and database files, and the order of its work (authentication before
 // any write, the journal header, the side databases, the user of the run).
 #include "AnmeldeTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestDateien.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -36,8 +37,7 @@ qint64 zahlAnmelden(const QString& datei, const QString& sql)
 QString textAnmelden(const QString& datei, const QString& sql)
 {
     TDBase db(datei);
-    auto t = db.oeffneAbfrage(sql);
-    return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
+    return abfrageText(db, sql);
 }
 
 // The file's schema and every row, read without writing, leaving out the

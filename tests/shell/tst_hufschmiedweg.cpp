@@ -9,6 +9,7 @@
 #include "../data/DBTestHilfe.h"
 #include "../printing/RechnungTestHilfe.h"
 #include "AnmeldeTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestMain.h"
 #include "TestMaus.h"
 #include "TestWidgets.h"
@@ -135,12 +136,6 @@ qint64 wertHufschmiedweg(const QString& sql, const QVariantList& parameter = {})
     return t->istEnde() ? -1 : t->feldNachIndex(0).toLongLong();
 }
 
-QString textHufschmiedweg(const QString& sql, const QVariantList& parameter = {})
-{
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldNachIndex(0);
-}
-
 }  // namespace
 
 class TestHufschmiedWeg : public QObject {
@@ -224,9 +219,9 @@ private Q_SLOTS:
         klickeMenue(kunden->seitenMenue(), 0, 1);  // "Speichern"
         const int kunde = int(wertHufschmiedweg(QStringLiteral("SELECT id FROM besitzer WHERE name = 'Hufnagel'")));
         QVERIFY(kunde > 0);
-        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT plz || ' ' || ort FROM besitzer WHERE id = ?1"), {kunde}),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT plz || ' ' || ort FROM besitzer WHERE id = ?1"), {kunde}),
                  QStringLiteral("24986 Mittelangeln"));
-        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT iban FROM besitzer WHERE id = ?1"), {kunde}).remove(QLatin1Char(' ')),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT iban FROM besitzer WHERE id = ?1"), {kunde}).remove(QLatin1Char(' ')),
                  QString(iban).remove(QLatin1Char(' ')));
 
         // ---- A new horse for her, shod every six weeks -------------------------------------------
@@ -253,7 +248,7 @@ private Q_SLOTS:
                                      "(SELECT beschlagsrhythmus FROM pferd WHERE id = ?1)"),
                       {pferd}),
                  42);
-        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT rhythmus FROM pferd WHERE id = ?1"), {pferd}), QStringLiteral("6 Wochen (42 T.)"));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT rhythmus FROM pferd WHERE id = ?1"), {pferd}), QStringLiteral("6 Wochen (42 T.)"));
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT CAST(naechsterbeschlag AS INTEGER) FROM pferd WHERE id = ?1"), {pferd}),
                  qint64(tagesnummerAusDatum(QDate(2025, 4, 14))));
         QCOMPARE(pferdeDerKundin->anzahl(), 1);
@@ -312,13 +307,13 @@ private Q_SLOTS:
                       {auftrag, verbindung}),
                  2);
         // Each line at the catalogue's price of the customer's level, in the order's euro.
-        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 1 AND [index] = ?2"),
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 1 AND [index] = ?2"),
                       {auftrag, leistung}),
-                 textHufschmiedweg(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}));
-        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2 AND [index] = ?2"),
+                 abfrageTextOderKeineZeile(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}));
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT preis FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2 AND [index] = ?2"),
                       {auftrag, artikel}),
-                 textHufschmiedweg(QStringLiteral("SELECT vkpreis1euro FROM artikel WHERE id = ?1"), {artikel}));
-        QVERIFY(textHufschmiedweg(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}).toDouble() > 0);
+                 abfrageTextOderKeineZeile(QStringLiteral("SELECT vkpreis1euro FROM artikel WHERE id = ?1"), {artikel}));
+        QVERIFY(abfrageTextOderKeineZeile(QStringLiteral("SELECT preis1euro FROM leistungen WHERE id = ?1"), {leistung}).toDouble() > 0);
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND typ = 2"), {auftrag}), 1);
 
         // ---- Billed with the next invoice number: the invoice printed as PDF ----------------------
@@ -339,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(vorgaenge->editRechNr->text(), naechsteNr);
         QVERIFY(vorgaenge->bGesperrt);
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = ?1"), {auftrag}), -1);
-        QCOMPARE(textHufschmiedweg(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag}), naechsteNr);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag}), naechsteNr);
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT skontotage FROM auftrag WHERE id = ?1"), {auftrag}), 8);
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM rechnungsnr WHERE rechnungsnr = ?1"), {naechsteNr}), 1);
 

@@ -4,6 +4,7 @@
 // text, before or after the journal came, and "Speichern" writes both, never
 // the value loaded before. The window's own save brings no second reload.
 #include "../controls/ControlsTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestOrdner.h"
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestDateien.h"
@@ -45,8 +46,7 @@ QString text(const QWidget* feld)
 
 QString spalteStammfensterstand(const QString& tabelle, const QString& name, int id)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3").arg(name, tabelle).arg(id));
-    return t->istEnde() ? QStringLiteral("<keine Zeile>") : t->feldAlsText(t->spaltenName(0));
+    return abfrageTextOderKeineZeile(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3").arg(name, tabelle).arg(id));
 }
 
 }  // namespace

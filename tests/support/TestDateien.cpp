@@ -1,6 +1,7 @@
 #include "TestDateien.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -17,4 +18,18 @@ QByteArray liesDatei(const QString& pfad)
 {
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void kopiereOrdner(const QString& von, const QString& nach)
+{
+    QDir().mkpath(nach);
+    QDirIterator it(von, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString quelle = it.next();
+        const QString ziel = nach + quelle.mid(von.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(ziel);
+        else
+            QFile::copy(quelle, ziel);
+    }
 }

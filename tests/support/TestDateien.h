@@ -9,3 +9,6 @@
 void schreibeDatei(const QString& pfad, const QByteArray& inhalt = {});
 // The whole file; empty when it cannot be read.
 QByteArray liesDatei(const QString& pfad);
+// Copies the folder with its subfolders and files into `nach` (made first);
+// files already there stay.
+void kopiereOrdner(const QString& von, const QString& nach);

@@ -9,12 +9,35 @@
 #include "TestDialoge.h"
 #include "uArbeitsfenster.h"
 #include "uDatensatzFenster.h"
+#include "uFensterRegister.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+
+// Runs the registered command and, once its modal dialog of type TDialog is
+// up, `fuelle` on it; a dialog `fuelle` left open is closed. Fails the
+// running test when the command fails or its dialog does not come up.
+template <class TDialog>
+void imDialog(const QString& befehl, std::function<void(TDialog*)> fuelle)
+{
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        gesehen = true;
+        fuelle(dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    QVERIFY(fuehreBefehlAus(befehl));
+    QVERIFY(gesehen);
+}
 
 class TFensterTest : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // caption and menu command, on a record by other subsystems through their
 // invokable functions, and the count of due vaccinations for the badge.
 #include "../controls/ControlsTestHilfe.h"
-#include "PferdUiHilfe.h"
+#include "../horses_ui/PferdUiHilfe.h"
 #include "TestMain.h"
 #include "auftragListeU.h"
 #include "uAuftragsRegistrierung.h"

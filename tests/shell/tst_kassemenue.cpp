@@ -1,0 +1,108 @@
+// The cash-book window and the chart of accounts reached through their main
+// menu items.
+#include "../data/DBTestHilfe.h"
+#include "TestOrdner.h"
+#include "TestBild.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "TestWidgets.h"
+#include "kassenEintragU.h"
+#include "kassenListeU.h"
+#include "uDB.h"
+#include "uDB_Puffer.h"
+#include "uDatum.h"
+#include "uDruckAnfrage.h"
+#include "uFensterRegister.h"
+#include "uFinanzRegistrierung.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uHauptmenue.h"
+#include "uKassenModell.h"
+#include "uDruckFunctions.h"
+#include "uDruckLauf.h"
+#include "uMandant.h"
+#include "uReportAusgabe.h"
+#include "uRechte.h"
+#include "uSettings.h"
+#include "ufrmKasse.h"
+#include "ufrmKasseNeu.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QProcess>
+
+class TestKasseMenue : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    TDruckAnfrage m_anfrage;
+    int m_drucke = 0;
+
+    TDBase& db() { return *DBase; }
+
+    TfrmKasse* oeffne()
+    {
+        auto* f = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(QStringLiteral("Kasse")));
+        if (f) {
+            f->resize(1100, 620);
+            f->show();
+        }
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        nRechte = nAlleRechte;
+        ladeTagUndMonatsnamen();
+        registriereFinanzFenster();
+        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
+            m_anfrage = a;
+            ++m_drucke;
+            return TDruckErgebnis{};
+        });
+    }
+    void init()
+    {
+        DBase.reset();
+        DBase = oeffneDemoKopie(m_ordner.path());
+        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+        sDatenPfad = m_ordner.path() + QLatin1Char('/');
+        ladeSettings(db());
+        puffer_Zahlungsarten(db());
+        uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
+        sBenutzer = QStringLiteral("tester");
+        installiereTestDialoge();
+        m_drucke = 0;
+    }
+    void cleanup()
+    {
+        if (frmKasse) frmKasse->schliesseFenster();
+        QApplication::processEvents();
+    }
+
+    // The menu item "Kasse" (and the side menu's, the same command) opens the
+    // window; the chart of accounts has its menu item too.
+    void menue()
+    {
+        registriereFensterBefehle();
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuKasse")));
+        QVERIFY(istBefehlVerfuegbar(QStringLiteral("mnuFibuKontenrahmen")));
+        QVERIFY(fuehreBefehlAus(QStringLiteral("mnuKasse")));
+        QVERIFY(frmKasse);
+        QCOMPARE(frmKasse->tabWort(), QStringLiteral("Kasse"));
+    }
+
+};
+
+TARNISEL_TEST_MAIN(TestKasseMenue)
+#include "tst_kassemenue.moc"

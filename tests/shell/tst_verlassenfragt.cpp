@@ -1,0 +1,329 @@
+// Unsaved changes are never dropped without a word, whichever way the record
+// is left: one table over the record windows of the customers, stables,
+// horses and orders (their subsystems' windows together, hence here and not
+// in tests/controls, whose tests link the controls alone). A name typed into
+// and then left by "Esc", "Gesamt", "Pfeil" (the next record) or by closing
+// the window asks once; "Ja" saves, "Nein" drops, "Abbrechen" stays on the
+// record with the change.
+#include "../horses_ui/PferdUiHilfe.h"
+#include "../orders_ui/AuftragUiHilfe.h"
+#include "TestAbfrage.h"
+#include "TestDateien.h"
+#include "TestDemoDb.h"
+#include "TestMain.h"
+#include "TestOrdner.h"
+#include "TestSeitenDb.h"
+#include "TestWidgets.h"
+#include "VL_Menu.h"
+#include "plzBlzU.h"
+#include "uAdressenAnzahl.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+#include "uPferdeFenster.h"
+#include "uRechte.h"
+#include "ufrmAuftrag.h"
+#include "ufrmBesitzer.h"
+#include "ufrmPferde.h"
+#include "ufrmStall.h"
+
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+// The centre of an entry of the customer window's side menu.
+QPoint seitenMenueEintragVerlassen(const TVL_Menu* menu, int ebene, int index)
+{
+    if (ebene == 0) return {menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2, menu->zellHoehe(0) / 2};
+    return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
+}
+
+QString auftragsTextVerlassen(qint64 id, const char* spalte)
+{
+    return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
+        ->feldAlsText(spalte);
+}
+
+}  // namespace
+
+class TestVerlassenFragt : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    TTabProtokoll m_tabs;
+
+    // The customer window on the demo's customer 29.
+    void besitzer(const QString& weg, int antwort)
+    {
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
+        sLand = QStringLiteral("D");
+        DBase = oeffneDemoKopie(m_ordner->path());
+        sIniDatei = m_ordner->filePath(QStringLiteral("tarnisel.ini"));
+        schreibeDatei(sIniDatei, {});
+        installiereTestDialoge();
+        nIdBasis = 0;
+        PLZAuto = BLZAuto = 1;
+        AutoDebitor = 1;
+        StartDebitor = 10000;
+        oeffneTestSeitenDb();
+        leereRegister();
+        nRechte = nAlleRechte;
+        registriereAdressenFenster();
+        setzeBankAuswahl({});
+        QPointer<TfrmBesitzer> fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
+        const auto aufraeumen = qScopeGuard([&fenster] {
+            if (fenster) {
+                fenster->verwirfAenderungen();
+                fenster->schliesseFenster();
+            }
+            QTRY_VERIFY(!frmBesitzer);
+            DBase.reset();
+            schliesseTestSeitenDb();
+            zeigeAdressenZahl = [](int) {};
+            leereRegister();
+        });
+        QVERIFY(fenster);
+        fenster->resize(1100, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        const auto klickeMenue = [&fenster](int ebene, int index) {
+            TVL_Menu* menu = fenster->seitenMenue();
+            menu->grab();  // lays the entries out
+            const QPoint punkt = seitenMenueEintragVerlassen(menu, ebene, index);
+            bewegeMaus(menu, punkt);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
+        };
+        auto* name = kindMitName<QLineEdit>(fenster.data(), "editName");
+
+        zeigeBesitzerFenster(29);
+        const QString alt = abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29"));
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("x"));
+        QCOMPARE(fenster->bGeaendert, 1);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort(antwort));
+        if (weg == QLatin1String("Esc"))
+            QTest::keyClick(name, Qt::Key_Escape);
+        else if (weg == QLatin1String("Gesamt"))
+            klickeMenue(0, 0);
+        else if (weg == QLatin1String("Pfeil"))
+            klickeMenue(0, 5);
+        else
+            fenster->schliesseFenster();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        const bool ja = antwort == int(TAntwort::Ja);
+        QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT name FROM besitzer WHERE id = 29")), ja ? alt + QLatin1Char('x') : alt);
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(fenster);
+            QCOMPARE(fenster->nAnsicht, 0);
+            QCOMPARE(nAktBesitzer, 29);
+            QCOMPARE(name->text(), alt + QLatin1Char('x'));
+            QCOMPARE(fenster->bGeaendert, 1);
+            return;
+        }
+        if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmBesitzer);
+        } else if (weg == QLatin1String("Pfeil")) {
+            QCOMPARE(fenster->nAnsicht, 0);
+            QVERIFY(nAktBesitzer != 29);
+        } else {
+            QCOMPARE(fenster->nAnsicht, 1);
+        }
+    }
+
+    // The stables window on a small company database.
+    void stall(const QString& weg, int antwort)
+    {
+        neueHauptIni(*m_ordner);
+        m_tabs.installiere();
+        TTestDialoge* dialoge = &installiereTestDialoge();
+        BLZAuto = 0;
+        PLZAuto = 0;
+        sProgPfad = testBinOrdner() + QStringLiteral("/");
+        sLand = QStringLiteral("D");
+        const auto aufraeumen = qScopeGuard([] {
+            if (frmStall)
+                delete frmStall;
+            DBase.reset();
+            TTabProtokoll::entferne();
+        });
+        oeffneFirmaMit(m_ordner->path(), QStringLiteral(
+            "INSERT INTO stall (id, name, ort, papierkorb) VALUES (1, 'Lindenhof', 'Oyten', 0), (2, 'Isernhof', 'Achim', 0),"
+            "(3, '50% Hof', 'Verden', 0), (4, '500 Hof', 'Verden', 0);"
+            "INSERT INTO pferd (id, name, deaktiv, papierkorb) VALUES (1, 'Bella', 0, 0), (2, 'Max', 1, 0);"
+            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 1), (2, 2, 1);"
+            "INSERT INTO besitzer (id, name, vorname, kundennr, papierkorb) VALUES (7, 'Brandt', 'Claudia', '10007', 0);"
+            "INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (1, 1, 7);"));
+        TfrmStall* f = oeffneStaelle();
+        f->resize(1000, 600);
+        f->show();
+
+        QVERIFY(f->zeigeStall(1));
+        auto* name = kind<QLineEdit>(f, "editName");
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("x"));
+        QCOMPARE(f->bGeaendert, 1);
+        dialoge->antworten.enqueue(TAntwort(antwort));
+        verlasseDatensatz(f, name, weg);
+        QCOMPARE(dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(feld(QStringLiteral("SELECT name FROM stall WHERE id = 1")),
+                 antwort == int(TAntwort::Ja) ? QStringLiteral("Lindenhofx") : QStringLiteral("Lindenhof"));
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(frmStall);
+            QCOMPARE(f->nAnsicht, 0);
+            QCOMPARE(nAktStall, 1);
+            f->verwirfAenderungen();
+        } else if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmStall);
+        }
+    }
+
+    // The horses window on a small company database.
+    void pferde(const QString& weg, int antwort)
+    {
+        neueHauptIni(*m_ordner);
+        m_tabs.installiere();
+        TTestDialoge* dialoge = &installiereTestDialoge();
+        setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
+        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));
+        nAktBesitzer = 0;
+        const auto aufraeumen = qScopeGuard([] {
+            if (frmPferde)
+                delete frmPferde;
+            DBase.reset();
+            setzeTestUhr({});
+            TTabProtokoll::entferne();
+        });
+        oeffneFirmaMit(m_ordner->path(), QStringLiteral(
+            "INSERT INTO stall (id, name, papierkorb) VALUES (5, 'Lindenhof', 0), (6, 'Am Deich', 0);"
+            "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (7, 'Brandt', 'Claudia', 0);"
+            "INSERT INTO pferd (id, name, papierkorb, deaktiv, nstatus, [Alter], alteram, geburtsdatum) VALUES "
+            "(1, 'Bella', 0, 0, 1, '5', 44562, NULL), (2, 'Max', 0, NULL, 2, '61', 44927, NULL),"
+            "(3, 'Ilka', 0, 0, 1, NULL, NULL, 42064), (4, 'Jolly', 0, 1, 1, NULL, NULL, NULL),"
+            "(5, 'Zorro', 1, 0, 1, NULL, NULL, NULL), (6, 'Emma', 0, 0, 1, NULL, NULL, NULL);"
+            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 6, 7);"
+            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 5);"
+            "UPDATE pferd SET idStall = 5, stall = 'Lindenhof' WHERE id = 1;"));
+        TfrmPferde* f = oeffnePferde();
+        f->resize(1000, 600);
+        f->show();
+
+        QVERIFY(f->zeigePferd(1));
+        auto* name = kind<QLineEdit>(f, "editName");
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("x"));
+        QCOMPARE(f->bGeaendert, 1);
+        dialoge->antworten.enqueue(TAntwort(antwort));
+        verlasseDatensatz(f, name, weg);
+        QCOMPARE(dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(feld(QStringLiteral("SELECT name FROM pferd WHERE id = 1")),
+                 antwort == int(TAntwort::Ja) ? QStringLiteral("Bellax") : QStringLiteral("Bella"));
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(frmPferde);
+            QCOMPARE(f->nAnsicht, 0);
+            QCOMPARE(nAktPferd, 1);
+            QCOMPARE(name->text(), QStringLiteral("Bellax"));
+            f->verwirfAenderungen();
+        } else if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmPferde);
+        } else {
+            QCOMPARE(f->nAnsicht, weg == QLatin1String("Pfeil") ? 0 : 1);
+        }
+    }
+
+    // The orders window on an unbilled order of June 2025 of the demo; the
+    // header's name is the field left.
+    void auftrag(const QString& weg, int antwort)
+    {
+        bereiteAuftragsTestVor(*m_ordner);
+        bServiceModus = false;
+        const auto aufraeumen = qScopeGuard([] {
+            bServiceModus = false;
+            schliesseAuftragsTest();
+        });
+        const qint64 id = zahl(*DBase, QStringLiteral(
+            "SELECT a.id FROM auftrag a JOIN termine t ON t.nvorgang = a.id AND t.ursprung = 'vorgang' "
+            "WHERE a.abgerechnet = 0 AND a.termin >= 45809 ORDER BY a.id LIMIT 1"));
+        QVERIFY(id > 0);
+        const QString alt = auftragsTextVerlassen(id, "bezeichnung");
+        TfrmAuftrag* f = oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(id), id);
+        f->resize(1000, 650);
+        f->show();
+        f->editBezeichnung->setFocus();
+        f->editBezeichnung->end(false);
+        QTest::keyClicks(f->editBezeichnung, QStringLiteral("x"));
+        QVERIFY(f->bGeaendert);
+        auto& dialoge = installiereTestDialoge();
+        dialoge.antworten.enqueue(TAntwort(antwort));
+        if (weg == QLatin1String("Esc"))
+            QTest::keyClick(f->editBezeichnung, Qt::Key_Escape);
+        else if (weg == QLatin1String("Gesamt"))
+            f->menueGeklickt(0, 1);
+        else
+            f->schliesseFenster();
+        QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        QCOMPARE(auftragsTextVerlassen(id, "bezeichnung"), antwort == int(TAntwort::Ja) ? alt + QLatin1Char('x') : alt);
+        if (antwort == int(TAntwort::Abbrechen)) {
+            QVERIFY(frmAuftrag);
+            QCOMPARE(f->nAnsicht, 0);
+            QCOMPARE(f->editBezeichnung->text(), alt + QLatin1Char('x'));
+        } else if (weg == QLatin1String("Schliessen")) {
+            QTRY_VERIFY(!frmAuftrag);
+        } else {
+            QCOMPARE(f->nAnsicht, 1);
+        }
+    }
+
+    static void fall(const char* fenster, const char* weg, TAntwort antwort)
+    {
+        static const char* const namen[] = {"Ja", "Nein", "Abbrechen"};
+        const char* antwortName = antwort == TAntwort::Ja ? namen[0] : antwort == TAntwort::Nein ? namen[1] : namen[2];
+        QTest::addRow("%s: %s, %s", fenster, weg, antwortName) << fenster << weg << int(antwort);
+    }
+
+private Q_SLOTS:
+    void init() { m_ordner = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_ordner.reset(); }
+
+    void verlassenFragt_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("antwort");
+        for (const char* weg : {"Esc", "Gesamt", "Pfeil", "Schliessen"})
+            for (TAntwort antwort : {TAntwort::Abbrechen, TAntwort::Nein, TAntwort::Ja})
+                fall("Besitzer", weg, antwort);
+        for (const char* fenster : {"Stall", "Pferde"}) {
+            fall(fenster, "Esc", TAntwort::Ja);
+            fall(fenster, "Gesamt", TAntwort::Nein);
+            fall(fenster, "Pfeil", TAntwort::Abbrechen);
+            fall(fenster, "Pfeil", TAntwort::Ja);
+            fall(fenster, "Schliessen", TAntwort::Abbrechen);
+            fall(fenster, "Schliessen", TAntwort::Nein);
+        }
+        fall("Auftrag", "Esc", TAntwort::Ja);
+        fall("Auftrag", "Gesamt", TAntwort::Nein);
+        fall("Auftrag", "Schliessen", TAntwort::Abbrechen);
+        fall("Auftrag", "Schliessen", TAntwort::Nein);
+    }
+    void verlassenFragt()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(QString, weg);
+        QFETCH(int, antwort);
+        if (fenster == QLatin1String("Besitzer"))
+            besitzer(weg, antwort);
+        else if (fenster == QLatin1String("Stall"))
+            stall(weg, antwort);
+        else if (fenster == QLatin1String("Pferde"))
+            pferde(weg, antwort);
+        else
+            auftrag(weg, antwort);
+    }
+};
+
+TARNISEL_TEST_MAIN(TestVerlassenFragt)
+#include "tst_verlassenfragt.moc"

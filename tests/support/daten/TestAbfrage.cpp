@@ -1,0 +1,33 @@
+#include "TestAbfrage.h"
+
+#include "uDB.h"
+
+namespace {
+
+QString ersterWert(TDBase& db, const QString& sql, const QVariantList& parameter, const QString& ohneZeile)
+{
+    const auto t = parameter.isEmpty() ? db.oeffneAbfrage(sql) : db.oeffneAbfrage(sql, parameter);
+    return t->istEnde() ? ohneZeile : t->feldAlsText(t->spaltenName(0));
+}
+
+}  // namespace
+
+QString abfrageText(TDBase& db, const QString& sql, const QVariantList& parameter)
+{
+    return ersterWert(db, sql, parameter, QString());
+}
+
+QString abfrageText(const QString& sql, const QVariantList& parameter)
+{
+    return abfrageText(*DBase, sql, parameter);
+}
+
+QString abfrageTextOderKeineZeile(TDBase& db, const QString& sql, const QVariantList& parameter)
+{
+    return ersterWert(db, sql, parameter, QStringLiteral("<keine Zeile>"));
+}
+
+QString abfrageTextOderKeineZeile(const QString& sql, const QVariantList& parameter)
+{
+    return abfrageTextOderKeineZeile(*DBase, sql, parameter);
+}
