@@ -224,37 +224,17 @@ void TfrmAuftrag::fuellePosten(qint64 id)
     for (int n = 1; n <= PageControl2->count(); ++n)
         if (const qint64 v = pferdVerbindung(postenliste(n)); v > 0)
             seitenLinks << v;
-    QStringList platzhalter;
-    QVariantList werte{id};
-    for (const qint64 v : std::as_const(seitenLinks)) {
-        platzhalter << QStringLiteral("?%1").arg(werte.size() + 1);
-        werte << v;
-    }
-    const QString ohneSeite = QStringLiteral("(nvbauftragindex IS NULL OR nvbauftragindex NOT IN (%1))")
-                                  .arg(platzhalter.join(QLatin1Char(',')));
     bool seiteOhnePferd = false;
     for (int n = 1; n <= PageControl2->count(); ++n)
         seiteOhnePferd = seiteOhnePferd || pferdVerbindung(postenliste(n)) <= 0;
-    if (!seiteOhnePferd) {
-        const auto t = DBase->oeffneAbfrage(
-            QStringLiteral("SELECT 1 FROM verbindauftrag WHERE auftragindex = ?1 AND ") + ohneSeite + QStringLiteral(" LIMIT 1"),
-            werte);
-        if (!t->istEnde())
-            erzeugePostenliste(_("< kein Pferd >"), PageControl2->count() + 1, -1);
-    }
-    const QString ordnung = LAReihenfolge == 1 ? QStringLiteral(" ORDER BY position, id") : QStringLiteral(" ORDER BY rowid");
+    if (!seiteOhnePferd && hatPostenOhneSeite(*DBase, id, seitenLinks))
+        erzeugePostenliste(_("< kein Pferd >"), PageControl2->count() + 1, -1);
     for (int n = 1; n <= PageControl2->count(); ++n) {
         TListenAnsicht* liste = postenliste(n);
         if (!liste)
             continue;
-        const qint64 link = pferdVerbindung(liste);
-        if (link > 0)
-            liste->lade(QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2") +
-                            ordnung,
-                        {id, link});
-        else
-            liste->lade(QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND ") + ohneSeite + ordnung,
-                        werte);
+        const TPostenSeitenSQL sql = postenSeitenSQL(id, pferdVerbindung(liste), seitenLinks, LAReihenfolge == 1);
+        liste->lade(sql.sql, sql.parameter);
     }
 }
 
@@ -356,11 +336,10 @@ void TfrmAuftrag::loescheGewaehltenPosten()
 // horse in an order with horses): the line appears there.
 void TfrmAuftrag::merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId)
 {
-    const auto z =
-        DBase->oeffneAbfrage(QStringLiteral("SELECT nvbauftragindex FROM verbindauftrag WHERE id = ?1"), {zeilenId});
-    if (z->istEnde())
+    const std::optional<qint64> gefunden = verbindungDerZeile(*DBase, zeilenId);
+    if (!gefunden)
         return;
-    const qint64 link = z->feldAlsInt64("nvbauftragindex");
+    const qint64 link = *gefunden;
     for (int n = 1; n <= PageControl2->count(); ++n)
         if (pferdVerbindung(postenliste(n)) == link)
             return;
