@@ -4,6 +4,7 @@
 #include "ufrmAuftrag.h"
 
 #include "auftragKopfU.h"
+#include "auftragPferdU.h"
 #include "uAuftragUiTeile.h"
 #include "auftragListeU.h"
 #include "auftragSummenU.h"
@@ -501,58 +502,52 @@ void TfrmAuftrag::ladeDetail(qint64 id)
     m_laedt = true;
     leereDetail();
     entferneWeiterePferdeSeiten();
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {id});
-    if (!t->istEnde()) {
-        const double satz = t->feldAlsFloat("mwst");
-        bFesteMwSt = satz != 0.0;
-        dFesteMwSt = bFesteMwSt ? satz : -1;
-        faerbe(shpAbgerechnet, t->feldAlsText("rechnungsnr").isEmpty() ? QColor(Qt::white) : kBerechnet);
-        editAuftragsNr->setText(t->feldAlsText("auftragsnr"));
-        editBezeichnung->setText(t->feldAlsText("bezeichnung"));
-        editDate->setText(datumText(t->feldAlsFloat("termin")));
-        const double zeit = t->feldAlsFloat("uhrzeit");
-        cmbUhrzeit->setCurrentText(zeit > 0 ? zeitZuText(zeit) : QString());
-        const int mitarbeiter = t->feldAlsInt("mitarbeiterindex");
-        cmbMitarbeiter->setCurrentIndex(mitarbeiter > 0 ? cmbMitarbeiter->findData(mitarbeiter) : -1);
-        zeigeWaehrung(t->feldAlsInt("waehrung"));
-        editPreisStufe->setText(t->feldAlsText("npreisstufe"));
-        editDauer->setText(t->feldAlsText("arbeitsdauer"));
+    const std::optional<TGespeicherterKopf> gespeichert = ladeGespeichertenKopf(*DBase, id);
+    if (gespeichert) {
+        const TGespeicherterKopf& t = *gespeichert;
+        bFesteMwSt = t.mwst != 0.0;
+        dFesteMwSt = bFesteMwSt ? t.mwst : -1;
+        faerbe(shpAbgerechnet, t.rechnungsnr.isEmpty() ? QColor(Qt::white) : kBerechnet);
+        editAuftragsNr->setText(t.auftragsnr);
+        editBezeichnung->setText(t.bezeichnung);
+        editDate->setText(datumText(t.termin));
+        cmbUhrzeit->setCurrentText(t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
+        cmbMitarbeiter->setCurrentIndex(t.mitarbeiterindex > 0 ? cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
+        zeigeWaehrung(t.waehrung);
+        editPreisStufe->setText(t.preisstufe);
+        editDauer->setText(t.arbeitsdauer);
         zeigeBetrag();
 
-        bAuftragAbgerechnet = t->feldAlsInt("abgerechnet") == -1;
-        sperreDetail(istDetailGesperrt(t->feldAlsInt("abgerechnet"), t->feldAlsInt("nfibu"), bServiceModus));
-        if (t->feldAlsInt("abgerechnet") != 0) {
-            zeigeZahlungsbedingung(t->feldAlsInt("skontotage"), t->feldAlsFloat("skontobetrag"),
-                                   t->feldAlsFloat("skontoprozent"));
+        bAuftragAbgerechnet = t.abgerechnet == -1;
+        sperreDetail(istDetailGesperrt(t.abgerechnet, t.nfibu, bServiceModus));
+        if (t.abgerechnet != 0) {
+            zeigeZahlungsbedingung(t.skontotage, t.skontobetrag, t.skontoprozent);
         } else {
             // What billing will copy: the chosen condition, else the payment kind's.
             const TZahlungskond k = ladeAbrechnungsKond(*DBase, id);
             zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
         }
-        const int konto = t->feldAlsInt("nkonto");
-        if (konto == -1) {
+        if (t.konto == -1) {
             rbAutoKonto->setChecked(true);
-        } else if (konto != 0) {
+        } else if (t.konto != 0) {
             rbKonto->setChecked(true);
-            editKonto->setText(QString::number(konto));
+            editKonto->setText(QString::number(t.konto));
         }
-        editBelegNr->setText(t->feldAlsText("belegnr"));
-        editBuchungstext->setText(t->feldAlsText("buchungstext"));
-        const int fibu = t->feldAlsInt("nfibu");
-        PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), fibu >= 1 && fibu <= 3);
-        setzeRtfText(t->feldAlsText("bemerkung"), RichEdit1);
-        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, t->feldAlsInt("bezahltwie"));
-        const int kond = cmbZahlungskond->findText(t->feldAlsText("zahlungsart"));
+        editBelegNr->setText(t.belegnr);
+        editBuchungstext->setText(t.buchungstext);
+        PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), t.nfibu >= 1 && t.nfibu <= 3);
+        setzeRtfText(t.bemerkung, RichEdit1);
+        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, t.bezahltwie);
+        const int kond = cmbZahlungskond->findText(t.zahlungsart);
         if (kond >= 0)
             cmbZahlungskond->setCurrentIndex(kond);
-        editLieferdatum->setText(datumText(t->feldAlsFloat("geliefertam")));
-        cmbVersandart->setEditText(t->feldAlsText("versandart"));
-        cmbLieferbed->setEditText(t->feldAlsText("lieferbedingung"));
-        editRechNr->setText(t->feldAlsText("rechnungsnr"));
-        const int typ = t->feldAlsInt("auftragstyp");
-        cmbTyp->setCurrentIndex(cmbTyp->findText(holeAuftragstypText(*DBase, typ)));
-        nKundeID = t->feldAlsInt64("besitzerindex");
-        bLieferantenAuftrag = istLieferantenBestellung(*DBase, typ);
+        editLieferdatum->setText(datumText(t.geliefertam));
+        cmbVersandart->setEditText(t.versandart);
+        cmbLieferbed->setEditText(t.lieferbedingung);
+        editRechNr->setText(t.rechnungsnr);
+        cmbTyp->setCurrentIndex(cmbTyp->findText(holeAuftragstypText(*DBase, t.auftragstyp)));
+        nKundeID = t.besitzerindex;
+        bLieferantenAuftrag = istLieferantenBestellung(*DBase, t.auftragstyp);
         btnLieferung->setEnabled(bLieferantenAuftrag);
         if (bLieferantenAuftrag) {
             fuelleLieferantenCombo(cmbBesitzer, int(nKundeID));
@@ -570,28 +565,22 @@ void TfrmAuftrag::ladeDetail(qint64 id)
     }
 
     // One page per horse link, the first page reused.
-    const auto pferde = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT DISTINCT nid, npferdindex, vbauftragpferd.termin AS termin, pferd.name AS pfd_name "
-                       "FROM vbauftragpferd LEFT JOIN pferd ON npferdindex = pferd.id "
-                       "WHERE nauftragindex = ?1 ORDER BY vbauftragpferd.termin, nid"),
-        {id});
     const double kopfDatum = editDate->text().isEmpty() ? 0 : tagAus(editDate);
-    for (int n = 1; !pferde->istEnde(); pferde->naechster(), ++n) {
-        const qint64 nid = pferde->feldAlsInt64("nid");
-        const double termin = pferde->feldAlsFloat("termin");
-        const QString titel = pferdSeitenTitel(pferde->feldAlsText("pfd_name"), pferde->feldAlsInt64("npferdindex"),
-                                               termin > 0 ? termin : kopfDatum);
+    int n = 1;
+    for (const TPferdZeile& seite : ladeAuftragsPferdSeiten(*DBase, id)) {
+        const QString titel = pferdSeitenTitel(seite.name, seite.pferd, seite.termin > 0 ? seite.termin : kopfDatum);
         if (n == 1) {
             PageControl2->setTabText(0, titel);
-            lstvAuftrag1->setProperty("verbindung", nid > 0 ? nid : qint64(-1));
+            lstvAuftrag1->setProperty("verbindung", seite.nid > 0 ? seite.nid : qint64(-1));
         } else {
-            erzeugePostenliste(titel, n, nid > 0 ? nid : -1);
+            erzeugePostenliste(titel, n, seite.nid > 0 ? seite.nid : -1);
         }
+        ++n;
     }
     PageControl2->setCurrentIndex(0);
     // The header as shown, to tell the user's own changes at saving.
     m_angezeigterKopf.reset();
-    if (!t->istEnde()) {
+    if (gespeichert) {
         try {
             m_angezeigterKopf = liesKopf();
         } catch (const EFehler&) {
