@@ -54,6 +54,12 @@
 
 QPointer<TfrmAuftrag> frmAuftrag;
 
+TAuftragListenStand& TfrmAuftrag::listenStand()
+{
+    static TAuftragListenStand stand;
+    return stand;
+}
+
 namespace {
 
 const QString kAbschnittAuftrag = QStringLiteral("frmAuftrag");
@@ -138,14 +144,14 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     TranslateProperties(this);
 
     // The period: the caller's for the current-day view, else the working month.
-    if (!sAuftragFilter.startsWith(QLatin1String("aktuell"))) {
-        nAuftragMonat = tdArbeitsdatum.monat;
-        nAuftragJahr = tdArbeitsdatum.jahr;
+    if (!m_stand.kontext.startsWith(QLatin1String("aktuell"))) {
+        m_stand.monat = tdArbeitsdatum.monat;
+        m_stand.jahr = tdArbeitsdatum.jahr;
     }
     {
         const QSignalBlocker m(cmbMonat), j(cmbJahr);
-        cmbMonat->setCurrentIndex(qBound(0, nAuftragMonat, 12));
-        cmbJahr->setCurrentIndex(qMax(0, cmbJahr->findText(QString::number(nAuftragJahr))));
+        cmbMonat->setCurrentIndex(qBound(0, m_stand.monat, 12));
+        cmbJahr->setCurrentIndex(qMax(0, cmbJahr->findText(QString::number(m_stand.jahr))));
     }
     setzeMonatsPfeile();
 
@@ -156,7 +162,7 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     }
     fuelleDetailCombos();
     folgeEinstellungen();
-    nAuftragID = 0;
+    m_stand.auftragId = 0;
     leereDetail();
     editSuche->clear();
     lblRechNrAuto->setText(QStringLiteral("  (") + (RechNrAuto != 0 ? _("auto") : _("manuell")) +
@@ -185,13 +191,13 @@ void TfrmAuftrag::ladeIniWerte()
     m_anzeigeDatum = ini.liesText(kAbschnittAuftrag, QStringLiteral("Anzeige"), QStringLiteral("T"));
     if (m_anzeigeDatum != QLatin1String("D") && m_anzeigeDatum != QLatin1String("Z"))
         m_anzeigeDatum = QStringLiteral("T");
-    sAnzeigeDatum = m_anzeigeDatum;
+    m_stand.anzeigeDatum = m_anzeigeDatum;
 }
 
 void TfrmAuftrag::speichereEinstellungen()
 {
     TFormMasterDetail::speichereEinstellungen();
-    sAuftragFilter.clear();
+    m_stand.kontext.clear();
     TIniDatei ini(sIniDatei);
     ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
     ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_anzeigeDatum);
@@ -495,7 +501,7 @@ QString TfrmAuftrag::sortierung() const
 
 TAuftragAbfrage TfrmAuftrag::listenAbfrage() const
 {
-    TAuftragAbfrage abfrage = auftragAbfrageAusKontext();
+    TAuftragAbfrage abfrage = auftragAbfrageAusStand(m_stand);
     abfrage.sortierung = sortierung();
     abfrage.suchText = sBuchstabenFilter;
     abfrage.suchSpalte = cmbSortier->currentText();
@@ -510,13 +516,13 @@ void TfrmAuftrag::fuelleListe()
     ++nListenFuellungen;
     const TAuftragSQL sql = baueAuftragSQL(*DBase, listenAbfrage());
     if (sql.auftragId >= 0)
-        nAuftragID = sql.auftragId;
+        m_stand.auftragId = sql.auftragId;
     lstvAuftraege->lade(sql.sql, sql.parameter);
     if (sql.auftragId >= 0)
         lstvAuftraege->waehleId(int(sql.auftragId));
     schreibeSummenZeilen();
     const int id = lstvAuftraege->gewaehlteId();
-    nAuftragID = id > 0 ? id : 0;
+    m_stand.auftragId = id > 0 ? id : 0;
     zeigeAnzahl(lstvAuftraege->modell()->anzahlDatenzeilen());
     lblLoad->setText(sekundenZuText(uhr.elapsed() / 86400000.0) + QStringLiteral(" [s]"));
     if (!m_laedt && nAnsicht == 1 && lstvAuftraege->isVisible())
@@ -566,9 +572,9 @@ void TfrmAuftrag::waehleMonatUndJahr(TMonatsWahl wahl)
 
 void TfrmAuftrag::monatOderJahrGewaehlt()
 {
-    sAuftragFilter.clear();
-    nAuftragMonat = cmbMonat->currentIndex();
-    nAuftragJahr = cmbJahr->currentIndex() + 1997;
+    m_stand.kontext.clear();
+    m_stand.monat = cmbMonat->currentIndex();
+    m_stand.jahr = cmbJahr->currentIndex() + 1997;
     setzeMonatsPfeile();
     fuelleListe();
 }
@@ -598,7 +604,7 @@ void TfrmAuftrag::setzeMonatsPfeile()
 void TfrmAuftrag::setzeAnzeigeDatum(const QString& art)
 {
     m_anzeigeDatum = art;
-    sAnzeigeDatum = art;
+    m_stand.anzeigeDatum = art;
     btnAnzeigeTyp->setText(art);
     for (QAction* a : m_anzeigeMenue->actions())
         a->setChecked(a->objectName().at(3) == art.at(0));
@@ -668,15 +674,15 @@ void TfrmAuftrag::spalteGeklickt(int spalte)
 void TfrmAuftrag::rechnungenHeute()
 {
     // A choice of the period, like the month box: the context ends.
-    sAuftragFilter.clear();
+    m_stand.kontext.clear();
     if (editSuche->text() == tdArbeitsdatum.datumText) {
         {
             const QSignalBlocker m(cmbMonat), j(cmbJahr);
             cmbMonat->setCurrentIndex(m_rechnungenHeuteVorher.monat);
             cmbJahr->setCurrentIndex(m_rechnungenHeuteVorher.jahr);
         }
-        nAuftragMonat = cmbMonat->currentIndex();
-        nAuftragJahr = cmbJahr->currentIndex() + 1997;
+        m_stand.monat = cmbMonat->currentIndex();
+        m_stand.jahr = cmbJahr->currentIndex() + 1997;
         setzeMonatsPfeile();
         editSuche->clear();
         sBuchstabenFilter.clear();
@@ -684,8 +690,8 @@ void TfrmAuftrag::rechnungenHeute()
         return;
     }
     m_rechnungenHeuteVorher = {cmbMonat->currentIndex(), cmbJahr->currentIndex()};
-    nAuftragMonat = tdArbeitsdatum.monat;
-    nAuftragJahr = tdArbeitsdatum.jahr;
+    m_stand.monat = tdArbeitsdatum.monat;
+    m_stand.jahr = tdArbeitsdatum.jahr;
     {
         const QSignalBlocker m(cmbMonat), j(cmbJahr), s(cmbSortier), e(editSuche);
         cmbSortier->setCurrentIndex(cmbSortier->findText(QStringLiteral("Termin"), Qt::MatchFixedString));
@@ -705,7 +711,7 @@ void TfrmAuftrag::alleVorgaengeDesKunden()
     if (id <= 0)
         return;
     const qint64 kunde = holeAuftragsKunde(*DBase, id);
-    sAuftragFilter = (holeAuftragstypTextZuAuftrag(*DBase, id) == sLieferantenBestellung ? QStringLiteral("lieferant;")
+    m_stand.kontext = (holeAuftragstypTextZuAuftrag(*DBase, id) == sLieferantenBestellung ? QStringLiteral("lieferant;")
                                                                                          : QStringLiteral("kunden;")) +
                      QString::number(kunde);
     fuelleListe();
@@ -715,7 +721,7 @@ void TfrmAuftrag::alleVorgaengeDesKunden()
 
 void TfrmAuftrag::auswahlUebernommen(int id)
 {
-    nAuftragID = id;
+    m_stand.auftragId = id;
     setzeSpeichernZustand(TSpeichern::Normal);
 }
 
@@ -728,7 +734,7 @@ void TfrmAuftrag::ladeAuftrag(qint64 id)
 {
     const bool vorher = m_laedt;
     m_laedt = true;
-    nAuftragID = id;
+    m_stand.auftragId = id;
     ladeDetail(id);
     fuellePosten(id);
     m_laedt = vorher;
@@ -737,8 +743,8 @@ void TfrmAuftrag::ladeAuftrag(qint64 id)
 void TfrmAuftrag::ansichtGewechselt()
 {
     if (nAnsicht == 0) {
-        nAuftragID = lstvAuftraege->gewaehlteId();
-        if (nAuftragID <= 0) {
+        m_stand.auftragId = lstvAuftraege->gewaehlteId();
+        if (m_stand.auftragId <= 0) {
             leereDetail();
             entferneWeiterePferdeSeiten();
             lstvAuftrag1->modell()->leere();
@@ -764,7 +770,7 @@ void TfrmAuftrag::zeigeAuftrag(qint64 id)
 {
     if (!darfDatensatzVerlassen())
         return;
-    nAuftragID = id;
+    m_stand.auftragId = id;
     if (lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
         return;
     if (!lstvAuftraege->waehleId(int(id))) {
@@ -780,7 +786,7 @@ bool TfrmAuftrag::zeigeKontext(const QString& kontext)
 {
     if (!darfDatensatzVerlassen())
         return true;
-    sAuftragFilter = kontext;
+    m_stand.kontext = kontext;
     fuelleListe();
     leereDetail();
     const int erstes = lstvAuftraege->modell()->anzahlDatenzeilen() > 0 ? lstvAuftraege->modell()->zeile(0)->feldAlsInt("id") : -1;
@@ -793,7 +799,7 @@ bool TfrmAuftrag::zeigeKontext(const QString& kontext)
 
 void TfrmAuftrag::zeigeNeuenAuftrag(qint64 id, const QDate& tag)
 {
-    nAuftragTag = tag.day();
+    m_stand.tag = tag.day();
     {
         const QSignalBlocker m(cmbMonat), j(cmbJahr);
         cmbMonat->setCurrentIndex(tag.month());
@@ -832,9 +838,9 @@ void TfrmAuftrag::waehleNachbarn(bool vor)
     if (nAnsicht == 0 && !darfDatensatzVerlassen())
         return;
     lstvAuftraege->waehleZeile(ziel);
-    nAuftragID = lstvAuftraege->gewaehlteId();
+    m_stand.auftragId = lstvAuftraege->gewaehlteId();
     if (nAnsicht == 0)
-        ladeAuftrag(nAuftragID);
+        ladeAuftrag(m_stand.auftragId);
 }
 
 void TfrmAuftrag::menueGeklickt(int ebene, int id)
@@ -899,8 +905,8 @@ bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
             verschiebeAuswahlInPapierkorb();
             return true;
         }
-        if (taste->key() == Qt::Key_F5 && nAuftragID > 0) {
-            ladeAuftrag(nAuftragID);
+        if (taste->key() == Qt::Key_F5 && m_stand.auftragId > 0) {
+            ladeAuftrag(m_stand.auftragId);
             return true;
         }
     }
@@ -909,7 +915,7 @@ bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
 
 TfrmAuftrag* oeffneAuftraege(const QString& kontext, qint64 auftragId)
 {
-    sAuftragFilter = kontext;
+    TfrmAuftrag::listenStand().kontext = kontext;
     const bool offen = frmAuftrag;
     // Through the registry when the main window has it (the rights check is
     // there), else straight.

@@ -10,8 +10,8 @@
 // stay editable.
 //
 // Other windows open it on a record through oeffneAuftraege (a context text
-// such as "kunden;17" and the order to show), or set sAuftragFilter
-// (auftragListeU.h) and call fuelleListe / zeigeAuftrag on the open window.
+// such as "kunden;17" and the order to show), or set the context of
+// listenStand() and call fuelleListe / zeigeAuftrag on the open window.
 #include "auftragFensterU.h"
 #include "auftragListeU.h"
 #include "uDruckAnfrage.h"
@@ -49,8 +49,13 @@ public:
     explicit TfrmAuftrag(QWidget* parent = nullptr);
     ~TfrmAuftrag() override;
 
+    // The list's context, period and current order. One for the program:
+    // it outlives the window, so a reopened window shows the period chosen
+    // last, and the windows that open this one set the context before.
+    static TAuftragListenStand& listenStand();
+
     // ---- What other windows call -------------------------------------------
-    // Fills the list anew from sAuftragFilter, the period, the search and the
+    // Fills the list anew from the list's context, the period, the search and the
     // sort; the order selected before stays selected while it is listed.
     void fuelleListe() override;
     // Selects the order and opens its detail; "Datensatz nicht gefunden!"
@@ -72,7 +77,7 @@ public:
     void leereDetail();
     void ladeDetail(qint64 id);
     void fuellePosten(qint64 id);
-    // Saves the header of nAuftragID; refused while the order is locked.
+    // Saves the header of the current order; refused while the order is locked.
     bool speichereAuftrag();
     bool speichereAenderungen() override { return speichereAuftrag(); }
     // A locked order has nothing to save.
@@ -308,6 +313,7 @@ private:
     void merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId);
     bool nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis);
 
+    TAuftragListenStand& m_stand = listenStand();
     QList<QIcon> m_bilder;
     QElapsedTimer m_suchUhr;
     qint64 m_suchZeit = 0;       // ms of the clock (jetzt) when the search clock was last set

@@ -617,9 +617,9 @@ void TfrmAuftrag::zeigeWaehrung(int waehrung)
 
 void TfrmAuftrag::zeigeBetrag()
 {
-    if (nAuftragID <= 0)
+    if (m_stand.auftragId <= 0)
         return;
-    const TAuftragsSummen s = berechneAuftragsSummen(*DBase, nAuftragID);
+    const TAuftragsSummen s = berechneAuftragsSummen(*DBase, m_stand.auftragId);
     if (!s.vorhanden)
         return;
     TCent betrag = bBruttoAnzeige ? s.brutto : s.netto;
@@ -782,7 +782,7 @@ TAuftragsKopf TfrmAuftrag::liesKopf() const
 
 bool TfrmAuftrag::speichereAuftrag()
 {
-    if (nAuftragID <= 0)
+    if (m_stand.auftragId <= 0)
         return false;
     if (bGesperrt) {
         setzeSpeichernZustand(TSpeichern::Gesperrt);
@@ -793,7 +793,7 @@ bool TfrmAuftrag::speichereAuftrag()
         kopf = liesKopf();
         // Only what the user changed: a date moved in the planner or a
         // change replayed meanwhile is not written back.
-        speichereAuftragsKopf(*DBase, nAuftragID, kopf, bServiceModus,
+        speichereAuftragsKopf(*DBase, m_stand.auftragId, kopf, bServiceModus,
                               m_angezeigterKopf ? &*m_angezeigterKopf : nullptr);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());

@@ -282,7 +282,7 @@ void TfrmAuftrag::fuelleKatalog()
 
 void TfrmAuftrag::fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
 {
-    if (nAuftragID <= 0 || katalogId <= 0 || !ziel)
+    if (m_stand.auftragId <= 0 || katalogId <= 0 || !ziel)
         return;
     TListenAnsicht* katalog = typ == 0 ? lstvLeistGruppe : typ == 1 ? lstvLeist : lstvArtikel;
     const int katalogZeile = katalog->modell()->zeileMitId(katalogId);
@@ -297,14 +297,14 @@ void TfrmAuftrag::fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
     }
     try {
         const std::vector<qint64> zeilen =
-            ::fuegePostenHinzu(*DBase, nAuftragID, pferdVerbindung(ziel), typ, katalogId, 1, bServiceModus);
+            ::fuegePostenHinzu(*DBase, m_stand.auftragId, pferdVerbindung(ziel), typ, katalogId, 1, bServiceModus);
         if (pferdVerbindung(ziel) <= 0 && !zeilen.empty())
             merkeVerbindungDerZeile(ziel, zeilen.front());
     } catch (const EFehler& fehler) {
         zeigeWarnung(fehler.meldung());
         return;
     }
-    nachPostenAenderung(nAuftragID);
+    nachPostenAenderung(m_stand.auftragId);
     // The stock of articles changed; the added row stays chosen.
     if (typ != 1) {
         fuelleKatalog();
@@ -316,7 +316,7 @@ void TfrmAuftrag::loescheGewaehltenPosten()
 {
     TListenAnsicht* liste = aktivePostenliste();
     const int zeile = liste->gewaehlteId();
-    if (nAuftragID <= 0 || zeile <= 0)
+    if (m_stand.auftragId <= 0 || zeile <= 0)
         return;
     if (!frageJaNein(_("Soll der Posten wirklich gelöscht werden?") + QStringLiteral("\n\n") +
                      _("(Artikel werden ggf. in den Lagerbestand zurückgebucht.)")))
@@ -327,7 +327,7 @@ void TfrmAuftrag::loescheGewaehltenPosten()
         zeigeWarnung(fehler.meldung());
         return;
     }
-    nachPostenAenderung(nAuftragID);
+    nachPostenAenderung(m_stand.auftragId);
     fuelleKatalog();
 }
 
@@ -379,12 +379,12 @@ void TfrmAuftrag::zeigeKatalogEintrag(int typ)
 
 void TfrmAuftrag::btnNeuPostenClick()
 {
-    if (nAuftragID <= 0)
+    if (m_stand.auftragId <= 0)
         return;
     TListenAnsicht* liste = aktivePostenliste();
     TfrmAuftragPosten dialog(this);
     dialog.bearbeiten = 0;
-    dialog.nAuftragID = nAuftragID;
+    dialog.nAuftragID = m_stand.auftragId;
     dialog.nPferdVerbindung = pferdVerbindung(liste);
     dialog.nWaehrung = rbEuro->isChecked() ? 1 : 0;
     dialog.bTrotzSperre = bServiceModus;
@@ -395,13 +395,13 @@ void TfrmAuftrag::btnNeuPostenClick()
     dialog.exec();
     if (pferdVerbindung(liste) <= 0 && dialog.nGespeichertID > 0)
         merkeVerbindungDerZeile(liste, dialog.nGespeichertID);
-    nachPostenAenderung(nAuftragID);
+    nachPostenAenderung(m_stand.auftragId);
 }
 
 void TfrmAuftrag::btnEditPostenClick()
 {
     TListenAnsicht* liste = aktivePostenliste();
-    if (nAuftragID <= 0 || liste->gewaehlteId() <= 0 || !liste->isEnabled())
+    if (m_stand.auftragId <= 0 || liste->gewaehlteId() <= 0 || !liste->isEnabled())
         return;
     TfrmAuftragPosten dialog(this);
     dialog.bearbeiten = 1;
@@ -412,7 +412,7 @@ void TfrmAuftrag::btnEditPostenClick()
     dialog.setzePferd(PageControl2->tabText(PageControl2->currentIndex()));
     dialog.ladePosten();
     if (dialog.exec() == QDialog::Accepted)
-        nachPostenAenderung(nAuftragID);
+        nachPostenAenderung(m_stand.auftragId);
 }
 
 // ---- Drag and drop, keys --------------------------------------------------------------
@@ -439,7 +439,7 @@ bool TfrmAuftrag::eventFilter(QObject* objekt, QEvent* ereignis)
     const QEvent::Type art = ereignis->type();
     if (art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop) {
         auto* ziel = qobject_cast<TListenAnsicht*>(objekt->parent());
-        if (ziel && ziel->objectName().startsWith(QLatin1String("lstvAuftrag")) && nAuftragID > 0)
+        if (ziel && ziel->objectName().startsWith(QLatin1String("lstvAuftrag")) && m_stand.auftragId > 0)
             return nimmKatalogDrop(ziel, ereignis);
     }
     if (art == QEvent::KeyRelease && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Delete) {
