@@ -181,6 +181,9 @@ TfrmAuftrag::~TfrmAuftrag()
     lstvAuftraege->removeEventFilter(this);
     lstvAuftraege->viewport()->removeEventFilter(this);
     delete lstvAuftraege;
+    // The lines part asks this window for its order: it goes before the
+    // header fields it reads.
+    delete m_zeilen;
 }
 
 void TfrmAuftrag::ladeIniWerte()
@@ -746,7 +749,7 @@ void TfrmAuftrag::ansichtGewechselt()
         m_stand.auftragId = lstvAuftraege->gewaehlteId();
         if (m_stand.auftragId <= 0) {
             leereDetail();
-            entferneWeiterePferdeSeiten();
+            m_zeilen->entferneWeiterePferdeSeiten();
             lstvAuftrag1->modell()->leere();
         }
     } else if (m_listeVeraltet) {

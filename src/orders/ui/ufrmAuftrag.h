@@ -18,6 +18,7 @@
 #include "uDatensatzFenster.h"
 #include "uFormMasterDetail.h"
 #include "auftragKopfU.h"
+#include "ufrmAuftragZeilen.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -71,12 +72,12 @@ public:
     void neuerVorgang();
     // The catalogue lists beside the lines, anew (after the catalogue
     // windows saved or deleted an entry).
-    void fuelleKatalog();
+    void fuelleKatalog() { m_zeilen->fuelleKatalog(); }
     // The header of the order (ladeDetail) and its lines (fuellePosten).
     void ladeAuftrag(qint64 id);
     void leereDetail();
     void ladeDetail(qint64 id);
-    void fuellePosten(qint64 id);
+    void fuellePosten(qint64 id) { m_zeilen->fuellePosten(id); }
     // Saves the header of the current order; refused while the order is locked.
     bool speichereAuftrag();
     bool speichereAenderungen() override { return speichereAuftrag(); }
@@ -220,27 +221,20 @@ public:
     TListenAnsicht* lstvArtikel = nullptr;
     QSplitter* Splitter1 = nullptr;
 
-    // ---- The lines (also for tests) ----------------------------------------------
-    // The line list of the active horse page, and of page n (1 …).
-    TListenAnsicht* aktivePostenliste() const;
-    TListenAnsicht* postenliste(int nummer) const;
-    // The horse link of a line list (-1 none).
-    qint64 pferdVerbindung(const TListenAnsicht* liste) const;
-    // Adds one unit of a catalogue row (typ 0 group, 1 service, 2 article) to
-    // the line list's horse page; "[!]" rows are refused with a message.
-    void fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel);
-    // Deletes the selected line of the active page after asking.
-    void loescheGewaehltenPosten();
-    // The manual-line dialog: a new line on the active page, or the selected
-    // line changed.
-    void btnNeuPostenClick();
-    void btnEditPostenClick();
-    // A double click in a catalogue list: with the setting Doppelklick the
-    // row goes into the order, else its catalogue window opens on it.
-    void katalogDoppelklick(int typ);
-    // "anzeigen": the catalogue window of the list (0 groups, 1 services,
-    // 2 articles) on its selected row.
-    void zeigeKatalogEintrag(int typ);
+    // ---- The lines (also for tests), in the lines part -------------------------
+    TAuftragZeilen* zeilen() const { return m_zeilen; }
+    TListenAnsicht* aktivePostenliste() const { return m_zeilen->aktivePostenliste(); }
+    TListenAnsicht* postenliste(int nummer) const { return m_zeilen->postenliste(nummer); }
+    qint64 pferdVerbindung(const TListenAnsicht* liste) const { return m_zeilen->pferdVerbindung(liste); }
+    void fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
+    {
+        m_zeilen->fuegePostenHinzu(typ, katalogId, ziel);
+    }
+    void loescheGewaehltenPosten() { m_zeilen->loescheGewaehltenPosten(); }
+    void btnNeuPostenClick() { m_zeilen->btnNeuPostenClick(); }
+    void btnEditPostenClick() { m_zeilen->btnEditPostenClick(); }
+    void katalogDoppelklick(int typ) { m_zeilen->katalogDoppelklick(typ); }
+    void zeigeKatalogEintrag(int typ) { m_zeilen->zeigeKatalogEintrag(typ); }
 
 protected:
     void ladeDetail(int id) override;
@@ -250,7 +244,6 @@ protected:
     void auswahlUebernommen(int id) override;
     void speichereEinstellungen() override;
     bool tasteGedrueckt(QKeyEvent* taste) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // Selects the first row when none is; false for an empty list or a sum row.
@@ -262,7 +255,8 @@ private:
     void baueDetailTeil();
     QWidget* baueKopf();
     QWidget* baueKopfSeiten();
-    QWidget* baueZeilenTeil();
+    // What the lines part needs of the order in the detail.
+    TAuftragZeilen::TAuftrag zeilenAuftrag() const;
     void baueMenue();
     void setzeSpalten();
     void ladeIniWerte();
@@ -304,16 +298,10 @@ private:
     // The save entry of the side menu: as usual, changed (green) or refused (red).
     enum class TSpeichern { Normal, Geaendert, Gesperrt };
     void setzeSpeichernZustand(TSpeichern zustand);
-    // Lines (ufrmAuftragZeilen.cpp).
-    TListenAnsicht* erzeugePostenliste(const QString& titel, int nummer, qint64 verbindung);
-    void richtePostenlisteEin(TListenAnsicht* liste);
-    void entferneWeiterePferdeSeiten();
     QString pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const;
-    void nachPostenAenderung(qint64 auftragId);
-    void merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId);
-    bool nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis);
 
     TAuftragListenStand& m_stand = listenStand();
+    TAuftragZeilen* m_zeilen = nullptr;
     QList<QIcon> m_bilder;
     QElapsedTimer m_suchUhr;
     qint64 m_suchZeit = 0;       // ms of the clock (jetzt) when the search clock was last set

@@ -111,53 +111,40 @@ void TfrmAuftrag::baueDetailTeil()
     oben->addWidget(baueKopf(), 3);
     oben->addWidget(baueKopfSeiten(), 4);
 
-    Splitter1 = benannt(new QSplitter(Qt::Horizontal, pnlDetail), "Splitter1");
-    Splitter1->addWidget(baueZeilenTeil());
-    auto* katalogTeil = new QWidget(Splitter1);
-    auto* katalogLayout = new QVBoxLayout(katalogTeil);
-    katalogLayout->setContentsMargins(0, 0, 0, 0);
-    katalogLayout->addWidget(benannt(new QLabel(_("L+A Gruppen") + QStringLiteral(" / ") + _("Leistungen") +
-                                                    QStringLiteral(" / ") + _("Artikel"),
-                                                katalogTeil),
-                                     "lblKatalog"));
-    PageControl1 = benannt(new QTabWidget(katalogTeil), "PageControl1");
-    const auto katalogListe = [this](const char* name, const QString& titel) {
-        auto* liste = benannt(new TListenAnsicht(PageControl1), name);
-        liste->modell()->setzeBilder(m_bilder);
-        PageControl1->addTab(liste, titel);
+    m_zeilen = new TAuftragZeilen(m_bilder, [this] { return zeilenAuftrag(); }, pnlDetail);
+    Splitter1 = m_zeilen->Splitter1;
+    PageControl2 = m_zeilen->PageControl2;
+    lstvAuftrag1 = m_zeilen->lstvAuftrag1;
+    pnlBottom = m_zeilen->pnlBottom;
+    btnNeuPosten = m_zeilen->btnNeuPosten;
+    btnEditPosten = m_zeilen->btnEditPosten;
+    btnDelPosten = m_zeilen->btnDelPosten;
+    btnPferd = m_zeilen->btnPferd;
+    btnTermin = m_zeilen->btnTermin;
+    btnProtokoll2 = m_zeilen->btnProtokoll2;
+    btnLieferung = m_zeilen->btnLieferung;
+    PageControl1 = m_zeilen->PageControl1;
+    lstvLeistGruppe = m_zeilen->lstvLeistGruppe;
+    lstvLeist = m_zeilen->lstvLeist;
+    lstvArtikel = m_zeilen->lstvArtikel;
+    for (TListenAnsicht* liste : {lstvAuftrag1, lstvLeistGruppe, lstvLeist, lstvArtikel})
         merkeSpaltenbreiten(liste);
-        return liste;
-    };
-    lstvLeistGruppe = katalogListe("lstvLeistGruppe", _("L+A Gruppen"));
-    lstvLeist = katalogListe("lstvLeist", _("Leistungen"));
-    lstvArtikel = katalogListe("lstvArtikel", _("Artikel"));
-    lstvLeistGruppe->setzeZiehbar(QStringLiteral("leistgruppe"));
-    lstvLeist->setzeZiehbar(QStringLiteral("leistung"));
-    lstvArtikel->setzeZiehbar(QStringLiteral("artikel"));
-    int typ = 0;
-    for (TListenAnsicht* katalog : {lstvLeistGruppe, lstvLeist, lstvArtikel}) {
-        katalog->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* anzeigen = new QAction(_("anzeigen"), katalog);
-        anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
-        katalog->addAction(anzeigen);
-        connect(anzeigen, &QAction::triggered, this, [this, typ] { zeigeKatalogEintrag(typ); });
-        ++typ;
-    }
-    connect(lstvLeistGruppe, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(0); });
-    connect(lstvLeist, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(1); });
-    connect(lstvArtikel, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(2); });
-    katalogLayout->addWidget(PageControl1, 1);
-    Splitter1->addWidget(katalogTeil);
-    const int links = TIniDatei(sIniDatei).liesInt(QStringLiteral("frmAuftrag"), QStringLiteral("Splitter"), 424);
-    Splitter1->setSizes({skaliere(qMax(links, 200)), skaliere(360)});
-    Splitter1->setStretchFactor(0, 1);
+    connect(btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
+    connect(btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
+    connect(btnLieferung, &QPushButton::clicked, this, &TfrmAuftrag::btnLieferungClick);
+    connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
+    connect(m_zeilen, &TAuftragZeilen::postenGeaendert, this, [this] {
+        zeigeBetrag();
+        // The list row shows the new amount once the list is shown again.
+        m_listeVeraltet = true;
+    });
 
     auto* layout = new QVBoxLayout(pnlDetail);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     layout->addWidget(Shape1);
     layout->addLayout(oben);
-    layout->addWidget(Splitter1, 1);
+    layout->addWidget(m_zeilen, 1);
 }
 
 QWidget* TfrmAuftrag::baueKopf()
@@ -501,7 +488,7 @@ void TfrmAuftrag::ladeDetail(qint64 id)
     const bool vorher = m_laedt;
     m_laedt = true;
     leereDetail();
-    entferneWeiterePferdeSeiten();
+    m_zeilen->entferneWeiterePferdeSeiten();
     const std::optional<TGespeicherterKopf> gespeichert = ladeGespeichertenKopf(*DBase, id);
     if (gespeichert) {
         const TGespeicherterKopf& t = *gespeichert;
@@ -573,7 +560,7 @@ void TfrmAuftrag::ladeDetail(qint64 id)
             PageControl2->setTabText(0, titel);
             lstvAuftrag1->setProperty("verbindung", seite.nid > 0 ? seite.nid : qint64(-1));
         } else {
-            erzeugePostenliste(titel, n, seite.nid > 0 ? seite.nid : -1);
+            m_zeilen->erzeugePostenliste(titel, n, seite.nid > 0 ? seite.nid : -1);
         }
         ++n;
     }
@@ -587,6 +574,18 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         }
     }
     m_laedt = vorher;
+}
+
+TAuftragZeilen::TAuftrag TfrmAuftrag::zeilenAuftrag() const
+{
+    TAuftragZeilen::TAuftrag a;
+    a.id = m_stand.auftragId;
+    a.kunde = nKundeID;
+    a.lieferant = bLieferantenAuftrag;
+    a.euro = rbEuro->isChecked();
+    if (bFesteMwSt)
+        a.festeMwSt = dFesteMwSt;
+    return a;
 }
 
 QString TfrmAuftrag::pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const
