@@ -1,8 +1,10 @@
 // The frame of the orders window and its list: set-up, the columns with their
 // colours and the sum rows, the period, the delayed search, the sort, the
-// side menu and the keys. The detail is in ufrmAuftragDetail.cpp, the lines in
+// side menu and the keys. The list frame's widgets are in
+// ufrmAuftragListe.cpp, the detail in ufrmAuftragDetail.cpp, the lines in
 // ufrmAuftragZeilen.cpp.
 #include "ufrmAuftrag.h"
+#include "ufrmAuftragListe.h"
 
 #include "auftragListeU.h"
 #include "auftragU.h"
@@ -160,8 +162,8 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }
-    fuelleDetailCombos();
-    folgeEinstellungen();
+    m_detail->fuelleCombos();
+    m_detail->folgeEinstellungen();
     m_stand.auftragId = 0;
     leereDetail();
     editSuche->clear();
@@ -280,96 +282,21 @@ void TfrmAuftrag::oeffneZahlungseingang()
 
 void TfrmAuftrag::baueListenTeil()
 {
-    pnlGesamt = new QWidget(this);
-    pnlGesamt->setObjectName(QStringLiteral("pnlGesamt"));
-    auto* leiste = new QHBoxLayout;
-    cmbMonat = new QComboBox(pnlGesamt);
-    cmbMonat->setObjectName(QStringLiteral("cmbMonat"));
-    cmbMonat->addItem(_("* Alle *"));
-    for (const QString& name : aMonatsNamen)
-        cmbMonat->addItem(name);
-    cmbJahr = new QComboBox(pnlGesamt);
-    cmbJahr->setObjectName(QStringLiteral("cmbJahr"));
-    fuelleJahre(cmbJahr);
-    UpDown1 = new TPfeilPaar(pnlGesamt);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    btnAnzeigeTyp = new QToolButton(pnlGesamt);
-    btnAnzeigeTyp->setObjectName(QStringLiteral("btnAnzeigeTyp"));
-    btnAnzeigeTyp->setToolTip(_("Datum der Anzeige: Termin, Druck- oder Zahlungsdatum"));
-    m_anzeigeMenue = new QMenu(btnAnzeigeTyp);
-    const auto anzeigeEintrag = [this](const char* name, const QString& text, const QString& art) {
-        QAction* a = m_anzeigeMenue->addAction(text);
-        a->setObjectName(QLatin1String(name));
-        a->setCheckable(true);
-        a->setChecked(art == m_anzeigeDatum);
-        connect(a, &QAction::triggered, this, [this, art] { setzeAnzeigeDatum(art); });
-    };
-    anzeigeEintrag("mnuTdatum", _("T - Termin"), QStringLiteral("T"));
-    anzeigeEintrag("mnuDdatum", _("D - Druckdatum"), QStringLiteral("D"));
-    anzeigeEintrag("mnuZdatum", _("Z - Zahlungsdatum"), QStringLiteral("Z"));
-    btnAnzeigeTyp->setMenu(m_anzeigeMenue);
-    btnAnzeigeTyp->setPopupMode(QToolButton::InstantPopup);
-    btnAnzeigeTyp->setText(m_anzeigeDatum);
-    auto* lblSuche = new QLabel(_("Suche:"), pnlGesamt);
-    editSuche = new QLineEdit(pnlGesamt);
-    editSuche->setObjectName(QStringLiteral("editSuche"));
-    editSuche->setClearButtonEnabled(true);
-    cmbSortier = new QComboBox(pnlGesamt);
-    cmbSortier->setObjectName(QStringLiteral("cmbSortier"));
-    btnSort = new QToolButton(pnlGesamt);
-    btnSort->setObjectName(QStringLiteral("btnSort"));
-    lblLoad = new QLabel(pnlGesamt);
-    lblLoad->setObjectName(QStringLiteral("lblLoad"));
-    lblLoad->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
-    leiste->addWidget(cmbMonat);
-    leiste->addWidget(cmbJahr);
-    leiste->addWidget(UpDown1);
-    leiste->addWidget(btnAnzeigeTyp);
-    leiste->addSpacing(12);
-    leiste->addWidget(lblSuche);
-    leiste->addWidget(editSuche, 1);
-    leiste->addWidget(cmbSortier);
-    leiste->addWidget(btnSort);
-    leiste->addWidget(lblLoad);
-
-    // The list as shown: exported to a file, or shown in the browser.
-    auto* btnExport = new QToolButton(pnlGesamt);
-    btnExport->setObjectName(QStringLiteral("btnExport"));
-    btnExport->setText(_("Export"));
-    btnExport->setToolTip(_("Liste exportieren"));
-    btnExport->setMenu(erzeugeExportMenue(btnExport, [this] { return exportListe(lstvAuftraege, tabTitel()); }));
-    btnExport->setPopupMode(QToolButton::InstantPopup);
-    auto* btnHtml = new QToolButton(pnlGesamt);
-    btnHtml->setObjectName(QStringLiteral("btnHtml"));
-    btnHtml->setText(QStringLiteral("HTML"));
-    btnHtml->setToolTip(_("Liste im Browser zeigen"));
-    connect(btnHtml, &QToolButton::clicked, this, [this] { zeigeListeImBrowser(exportListe(lstvAuftraege, tabTitel())); });
-    leiste->addWidget(btnExport);
-    leiste->addWidget(btnHtml);
-
-    lstvAuftraege = new TListenAnsicht(pnlGesamt);
-    lstvAuftraege->setObjectName(QStringLiteral("lstvAuftraege"));
-    lstvAuftraege->setSelectionMode(b1click ? QAbstractItemView::SingleSelection
-                                            : QAbstractItemView::ExtendedSelection);
-    lstvAuftraege->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* alleDesKunden = new QAction(_("alle Vorgänge des Kunden"), lstvAuftraege);
-    alleDesKunden->setObjectName(QStringLiteral("mnuAlleVorgdesKunden"));
-    lstvAuftraege->addAction(alleDesKunden);
-    connect(alleDesKunden, &QAction::triggered, this, &TfrmAuftrag::alleVorgaengeDesKunden);
-    auto* alsPdf = new QAction(_("als PDF ausgeben"), lstvAuftraege);
-    alsPdf->setObjectName(QStringLiteral("mnuAlsPDF"));
-    lstvAuftraege->addAction(alsPdf);
-    connect(alsPdf, &QAction::triggered, this, [this] { gibAuswahlAlsPdfAus(false); });
-    auto* perEmail = new QAction(_("per Email versenden"), lstvAuftraege);
-    perEmail->setObjectName(QStringLiteral("mnuPerEmail"));
-    lstvAuftraege->addAction(perEmail);
-    connect(perEmail, &QAction::triggered, this, [this] { gibAuswahlAlsPdfAus(true); });
+    m_liste = new TAuftragListe(m_anzeigeDatum, b1click, [this] { return tabTitel(); }, this);
+    pnlGesamt = m_liste;
+    lstvAuftraege = m_liste->lstvAuftraege;
+    cmbMonat = m_liste->cmbMonat;
+    cmbJahr = m_liste->cmbJahr;
+    cmbSortier = m_liste->cmbSortier;
+    btnSort = m_liste->btnSort;
+    editSuche = m_liste->editSuche;
+    btnAnzeigeTyp = m_liste->btnAnzeigeTyp;
+    UpDown1 = m_liste->UpDown1;
+    lblLoad = m_liste->lblLoad;
+    connect(m_liste, &TAuftragListe::anzeigeDatumGewaehlt, this, &TfrmAuftrag::setzeAnzeigeDatum);
+    connect(m_liste, &TAuftragListe::alleVorgaengeDesKunden, this, &TfrmAuftrag::alleVorgaengeDesKunden);
+    connect(m_liste, &TAuftragListe::alsPdfAusgeben, this, &TfrmAuftrag::gibAuswahlAlsPdfAus);
     setzeSpalten();
-
-    auto* layout = new QVBoxLayout(pnlGesamt);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(leiste);
-    layout->addWidget(lstvAuftraege, 1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -608,9 +535,7 @@ void TfrmAuftrag::setzeAnzeigeDatum(const QString& art)
 {
     m_anzeigeDatum = art;
     m_stand.anzeigeDatum = art;
-    btnAnzeigeTyp->setText(art);
-    for (QAction* a : m_anzeigeMenue->actions())
-        a->setChecked(a->objectName().at(3) == art.at(0));
+    m_liste->zeigeAnzeigeDatum(art);
     monatOderJahrGewaehlt();
     const QString spalte = art == QLatin1String("D")   ? QStringLiteral("Gedrucktam")
                            : art == QLatin1String("Z") ? QStringLiteral("Bezahltam")

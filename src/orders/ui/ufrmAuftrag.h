@@ -6,6 +6,12 @@
 // header, its lines per horse with the catalogue beside them, manual lines
 // and the booking of payments.
 //
+// It is built of three parts: the list frame (TAuftragListe), the header of
+// the detail (TAuftragDetail) and the lines with the catalogue
+// (TAuftragZeilen); the window keeps the pointers to their controls under the
+// names the callers and tests use, and ties the parts together (what the list
+// shows, loading, locking and saving an order).
+//
 // In the service mode (bServiceModus, uRechte.h) billed and posted orders
 // stay editable.
 //
@@ -18,6 +24,7 @@
 #include "uDatensatzFenster.h"
 #include "uFormMasterDetail.h"
 #include "auftragKopfU.h"
+#include "ufrmAuftragDetail.h"
 #include "ufrmAuftragZeilen.h"
 
 #include <QElapsedTimer>
@@ -40,6 +47,7 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class THtmlComboBox;
+class TAuftragListe;
 class TPfeilPaar;
 class TVL_Menu;
 
@@ -221,8 +229,12 @@ public:
     TListenAnsicht* lstvArtikel = nullptr;
     QSplitter* Splitter1 = nullptr;
 
-    // ---- The lines (also for tests), in the lines part -------------------------
+    // ---- The three parts --------------------------------------------------------
+    TAuftragListe* liste() const { return m_liste; }
+    TAuftragDetail* detail() const { return m_detail; }
     TAuftragZeilen* zeilen() const { return m_zeilen; }
+
+    // ---- The lines (also for tests), answered by the lines part ------------------
     TListenAnsicht* aktivePostenliste() const { return m_zeilen->aktivePostenliste(); }
     TListenAnsicht* postenliste(int nummer) const { return m_zeilen->postenliste(nummer); }
     qint64 pferdVerbindung(const TListenAnsicht* liste) const { return m_zeilen->pferdVerbindung(liste); }
@@ -253,8 +265,6 @@ private:
     // Set-up (ufrmAuftrag.cpp).
     void baueListenTeil();
     void baueDetailTeil();
-    QWidget* baueKopf();
-    QWidget* baueKopfSeiten();
     // What the lines part needs of the order in the detail.
     TAuftragZeilen::TAuftrag zeilenAuftrag() const;
     void baueMenue();
@@ -279,21 +289,10 @@ private:
     void waehleNachbarn(bool vor);
     void zeigeGewaehltenStatus();
     // Detail (ufrmAuftragDetail.cpp).
-    void fuelleDetailCombos();
-    void folgeEinstellungen();
     void sperreDetail(bool sperren);
     void zeigeBetrag();
-    void zeigeZahlungsbedingung(int tage, double betrag, double prozent);
-    void cmbZahlungsartChange();
-    void cmbZahlungskondChange();
-    TZahlungskond gewaehlteZahlungskond() const;
-    // The header as the fields hold it; EFehler for a field that is no number.
-    TAuftragsKopf liesKopf() const;
     void cmbBesitzerChange();
-    void cmbTypChange();
-    void editKontoChange();
     void zeigeKostenInListe();
-    void zeigeWaehrung(int waehrung);
     void editChanged();
     // The save entry of the side menu: as usual, changed (green) or refused (red).
     enum class TSpeichern { Normal, Geaendert, Gesperrt };
@@ -301,6 +300,8 @@ private:
     QString pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const;
 
     TAuftragListenStand& m_stand = listenStand();
+    TAuftragListe* m_liste = nullptr;
+    TAuftragDetail* m_detail = nullptr;
     TAuftragZeilen* m_zeilen = nullptr;
     QList<QIcon> m_bilder;
     QElapsedTimer m_suchUhr;
@@ -309,9 +310,6 @@ private:
     QString m_anzeigeDatum;
     TMonatsWahl m_rechnungenHeuteVorher;
     QString m_suchSpalte;
-    QMenu* m_anzeigeMenue = nullptr;
-    QButtonGroup* m_waehrungGruppe = nullptr;
-    QButtonGroup* m_kontoGruppe = nullptr;
     int m_tageLinks = 0;
     bool m_laedt = true;
     std::optional<TAuftragsKopf> m_angezeigterKopf;  // the header as loaded or last saved

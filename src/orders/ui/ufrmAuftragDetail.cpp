@@ -1,6 +1,8 @@
-// The detail of the orders window: its header, how an order is loaded into
-// it and cleared, when it is locked, how the payment terms follow the payment
-// kind, and how the header is saved.
+// The detail of the orders window: the header part (TAuftragDetail, its
+// fields and how the payment terms follow the payment kind), and the
+// window's side of the detail: how an order is loaded into it and cleared,
+// when it is locked, and how the header is saved.
+#include "ufrmAuftragDetail.h"
 #include "ufrmAuftrag.h"
 
 #include "auftragKopfU.h"
@@ -98,58 +100,27 @@ QLabel* detailBeschriftung(QWidget* eltern, const QString& text)
 
 }  // namespace
 
-// ---- Set-up -----------------------------------------------------------------------
+// ---- The header part (TAuftragDetail) ------------------------------------------------
 
-void TfrmAuftrag::baueDetailTeil()
+TAuftragDetail::TAuftragDetail(QWidget* parent) : QWidget(parent)
 {
-    pnlDetail = benannt(new QWidget(this), "pnlDetail");
-    Shape1 = benannt(new QWidget(pnlDetail), "Shape1");
+    setObjectName(QStringLiteral("pnlDetailKopf"));
+    Shape1 = benannt(new QWidget(this), "Shape1");
     Shape1->setFixedHeight(6);
     faerbe(Shape1, kEditierbar);
-
     auto* oben = new QHBoxLayout;
     oben->addWidget(baueKopf(), 3);
     oben->addWidget(baueKopfSeiten(), 4);
-
-    m_zeilen = new TAuftragZeilen(m_bilder, [this] { return zeilenAuftrag(); }, pnlDetail);
-    Splitter1 = m_zeilen->Splitter1;
-    PageControl2 = m_zeilen->PageControl2;
-    lstvAuftrag1 = m_zeilen->lstvAuftrag1;
-    pnlBottom = m_zeilen->pnlBottom;
-    btnNeuPosten = m_zeilen->btnNeuPosten;
-    btnEditPosten = m_zeilen->btnEditPosten;
-    btnDelPosten = m_zeilen->btnDelPosten;
-    btnPferd = m_zeilen->btnPferd;
-    btnTermin = m_zeilen->btnTermin;
-    btnProtokoll2 = m_zeilen->btnProtokoll2;
-    btnLieferung = m_zeilen->btnLieferung;
-    PageControl1 = m_zeilen->PageControl1;
-    lstvLeistGruppe = m_zeilen->lstvLeistGruppe;
-    lstvLeist = m_zeilen->lstvLeist;
-    lstvArtikel = m_zeilen->lstvArtikel;
-    for (TListenAnsicht* liste : {lstvAuftrag1, lstvLeistGruppe, lstvLeist, lstvArtikel})
-        merkeSpaltenbreiten(liste);
-    connect(btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
-    connect(btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
-    connect(btnLieferung, &QPushButton::clicked, this, &TfrmAuftrag::btnLieferungClick);
-    connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
-    connect(m_zeilen, &TAuftragZeilen::postenGeaendert, this, [this] {
-        zeigeBetrag();
-        // The list row shows the new amount once the list is shown again.
-        m_listeVeraltet = true;
-    });
-
-    auto* layout = new QVBoxLayout(pnlDetail);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     layout->addWidget(Shape1);
     layout->addLayout(oben);
-    layout->addWidget(m_zeilen, 1);
 }
 
-QWidget* TfrmAuftrag::baueKopf()
+QWidget* TAuftragDetail::baueKopf()
 {
-    auto* kopf = benannt(new QWidget(pnlDetail), "pnlKopf");
+    auto* kopf = benannt(new QWidget(this), "pnlKopf");
     auto* raster = new QGridLayout(kopf);
     raster->setContentsMargins(2, 2, 2, 2);
     editAuftragsNr = benannt(new QLineEdit(kopf), "editAuftragsNr");
@@ -168,7 +139,6 @@ QWidget* TfrmAuftrag::baueKopf()
     btnZeigeKunde = benannt(new QToolButton(kopf), "btnZeigeKunde");
     btnZeigeKunde->setText(QStringLiteral(">"));
     btnZeigeKunde->setToolTip(_("Kunde bzw. Lieferant anzeigen"));
-    connect(btnZeigeKunde, &QToolButton::clicked, this, &TfrmAuftrag::zeigeKunde);
     cmbMitarbeiter = benannt(new QComboBox(kopf), "cmbMitarbeiter");
     editBezeichnung = benannt(new QLineEdit(kopf), "editBezeichnung");
     editBezeichnung->setMaxLength(50);
@@ -205,15 +175,14 @@ QWidget* TfrmAuftrag::baueKopf()
             editDate->setText(gewaehlt);
     });
     connect(editDate, &QLineEdit::editingFinished, this, [this] { pruefeDatum(editDate); });
-    connect(cmbTyp, &QComboBox::activated, this, &TfrmAuftrag::cmbTypChange);
-    connect(cmbBesitzer, &QComboBox::activated, this, &TfrmAuftrag::cmbBesitzerChange);
-    connect(editBezeichnung, &QLineEdit::textEdited, this, &TfrmAuftrag::editChanged);
+    connect(cmbTyp, &QComboBox::activated, this, &TAuftragDetail::cmbTypChange);
+    connect(editBezeichnung, &QLineEdit::textEdited, this, &TAuftragDetail::geaendert);
     return kopf;
 }
 
-QWidget* TfrmAuftrag::baueKopfSeiten()
+QWidget* TAuftragDetail::baueKopfSeiten()
 {
-    PageControl3 = benannt(new QTabWidget(pnlDetail), "PageControl3");
+    PageControl3 = benannt(new QTabWidget(this), "PageControl3");
 
     // "Info": currency, amount and duration.
     auto* info = benannt(new QWidget(PageControl3), "tabInfo");
@@ -350,9 +319,9 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     zahlRaster->setColumnStretch(1, 1);
     zahlRaster->setRowStretch(4, 1);
     PageControl3->addTab(zahl, _("Zahlung"));
-    connect(cmbZahlungsart, &QComboBox::activated, this, &TfrmAuftrag::cmbZahlungsartChange);
-    connect(cmbZahlungskond, &QComboBox::activated, this, &TfrmAuftrag::cmbZahlungskondChange);
-    connect(editPreisStufe, &QLineEdit::textEdited, this, &TfrmAuftrag::editChanged);
+    connect(cmbZahlungsart, &QComboBox::activated, this, &TAuftragDetail::cmbZahlungsartChange);
+    connect(cmbZahlungskond, &QComboBox::activated, this, &TAuftragDetail::cmbZahlungskondChange);
+    connect(editPreisStufe, &QLineEdit::textEdited, this, &TAuftragDetail::geaendert);
 
     // "FiBu": the revenue account, receipt number and posting text.
     auto* fibu = benannt(new QWidget(PageControl3), "tabFibu");
@@ -384,7 +353,7 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     fibuRaster->setColumnStretch(1, 1);
     fibuRaster->setRowStretch(4, 1);
     PageControl3->addTab(fibu, _("FiBu"));
-    connect(editKonto, &QLineEdit::textEdited, this, &TfrmAuftrag::editKontoChange);
+    connect(editKonto, &QLineEdit::textEdited, this, &TAuftragDetail::editKontoChange);
 
     // "Bemerkung": the remark printed on the invoice.
     auto* bem = benannt(new QWidget(PageControl3), "tabBemerkung");
@@ -394,7 +363,6 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     btnEditBemerkung = benannt(new QToolButton(bem), "btnEditBemerkung");
     btnEditBemerkung->setText(QStringLiteral("+"));
     btnEditBemerkung->setToolTip(_("Bemerkung im Editor bearbeiten"));
-    connect(btnEditBemerkung, &QToolButton::clicked, this, &TfrmAuftrag::btnEditBemerkungClick);
     auto* bemKopf = new QHBoxLayout;
     bemKopf->addWidget(detailBeschriftung(bem, _("...auf der Rechnung")), 1);
     bemKopf->addWidget(btnEditBemerkung);
@@ -417,7 +385,7 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     return PageControl3;
 }
 
-void TfrmAuftrag::fuelleDetailCombos()
+void TAuftragDetail::fuelleCombos()
 {
     fuelleBesitzerCombo(cmbBesitzer, QStringLiteral("kein"), 0);
     fuelleMitarbeiterCombo(cmbMitarbeiter, -1);
@@ -429,7 +397,7 @@ void TfrmAuftrag::fuelleDetailCombos()
     cmbTyp->setCurrentIndex(-1);
 }
 
-void TfrmAuftrag::folgeEinstellungen()
+void TAuftragDetail::folgeEinstellungen()
 {
     // The lookup lists and the currency follow the settings dialogs while the window is open.
     for (auto [tabelle, combo] : {std::pair{"zzahlungsart", cmbZahlungsart}, std::pair{"zskonto", cmbZahlungskond},
@@ -446,13 +414,8 @@ void TfrmAuftrag::folgeEinstellungen()
     });
 }
 
-// ---- Clearing and loading ------------------------------------------------------------
-
-void TfrmAuftrag::leereDetail()
+void TAuftragDetail::leere()
 {
-    const bool vorher = m_laedt;
-    m_laedt = true;
-    setzeSpeichernZustand(TSpeichern::Normal);
     for (QLineEdit* feld : {editAuftragsNr, editBezeichnung, editPreisStufe, editDate, editDauer, editKosten,
                             editKostenEuro, editSkontoTage, editSkontoProzent, editLieferdatum, editBelegNr,
                             editBuchungstext, editKonto})
@@ -469,9 +432,6 @@ void TfrmAuftrag::leereDetail()
     cmbLieferbed->setCurrentIndex(-1);
     cmbLieferbed->setEditText(QString());
     RichEdit1->clear();
-    PageControl2->setTabText(0, _("< kein Pferd >"));
-    lstvAuftrag1->modell()->leere();
-    lstvAuftrag1->setProperty("verbindung", qint64(-1));
     PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), false);
     editRechNr->setText(RechNrAuto != 0 ? _("*automatisch vergeben*") : QString());
     editRechNr->setReadOnly(RechNrAuto != 0);
@@ -479,6 +439,234 @@ void TfrmAuftrag::leereDetail()
     rbAutoKonto->setChecked(false);
     rbKonto->setChecked(false);
     m_kontoGruppe->setExclusive(true);
+}
+
+void TAuftragDetail::zeigeWaehrung(int waehrung)
+{
+    const bool euro = waehrung == 1;
+    (euro ? rbEuro : rbWaehrung)->setChecked(true);
+    faerbe(editKosten, Qt::white);
+    faerbe(editKostenEuro, Qt::white);
+    if (ZweiteWaehrung != 1) {
+        faerbe(euro ? editKostenEuro : editKosten, kWaehrungFeld);
+        return;
+    }
+    // With the second currency hidden the one amount shown is the order's,
+    // whichever currency is the main one.
+    editKosten->setVisible(!euro);
+    lblWaehrung2->setVisible(!euro);
+    editKostenEuro->setVisible(euro);
+    lblEuro->setVisible(euro);
+}
+
+void TAuftragDetail::sperre(bool sperren)
+{
+    faerbe(Shape1, sperren ? kZeileGesperrt : kEditierbar);
+    for (QWidget* w : std::initializer_list<QWidget*>{editAuftragsNr, cmbTyp, editDate, btnKalender, cmbUhrzeit,
+                                                      cmbBesitzer, cmbMitarbeiter, editBezeichnung, editRechNr,
+                                                      cmbVersandart, cmbLieferbed, editLieferdatum, btnLieferdatum,
+                                                      editPreisStufe, cmbZahlungsart, cmbZahlungskond, rbAutoKonto,
+                                                      rbKonto, editKonto, editBelegNr, editBuchungstext, RichEdit1,
+                                                      btnEditBemerkung})
+        w->setEnabled(!sperren);
+    btnKonten->setEnabled(!sperren);
+}
+
+// The terms of d days (-1 "sofort"), a fixed amount b and a percent p.
+void TAuftragDetail::zeigeZahlungsbedingung(int tage, double betrag, double prozent)
+{
+    editSkontoTage->setVisible(tage != -1);
+    lblSkontoTage->setText(tage == -1 ? _("sofort") : _("Tage"));
+    editSkontoTage->setText(tage == -1 ? QString() : QString::number(tage));
+    const double wert = betrag != 0.0 ? betrag : prozent;
+    lblSkontoProzent->setText(betrag != 0.0 ? QStringLiteral("Euro") : QStringLiteral("%"));
+    if (wert > 0) {
+        editSkontoProzent->setText(zahlZuText(wert));
+        lblZKond->setText(_("Skonto"));
+        lblZKond->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    } else if (wert < 0) {
+        editSkontoProzent->setText(zahlZuText(-wert));
+        lblZKond->setText(_("Kredit"));
+        lblZKond->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
+    } else {
+        editSkontoProzent->setText(QStringLiteral("0"));
+        lblZKond->setText(_("Skonto"));
+        lblZKond->setStyleSheet(QString());
+    }
+    editSkontoProzent->setProperty("kredit", wert < 0);
+}
+
+void TAuftragDetail::cmbZahlungsartChange()
+{
+    const TZahlungskond k =
+        ladeZahlungskond(*DBase, cmbZahlungsart->currentData().toInt(), TKondQuelle::Zahlungsart);
+    zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
+    Q_EMIT geaendert();
+}
+
+// The condition the two boxes choose: the condition's own entry, or with the
+// empty entry the condition of the chosen payment kind.
+TZahlungskond TAuftragDetail::gewaehlteZahlungskond() const
+{
+    const int nid = cmbZahlungskond->currentData().toInt();
+    if (nid != 0)
+        return ladeZahlungskond(*DBase, nid, TKondQuelle::Kondition);
+    return ladeZahlungskond(*DBase, cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt(),
+                            TKondQuelle::Zahlungsart);
+}
+
+void TAuftragDetail::cmbZahlungskondChange()
+{
+    const TZahlungskond k = gewaehlteZahlungskond();
+    zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
+    Q_EMIT geaendert();
+}
+
+void TAuftragDetail::cmbTypChange()
+{
+    editBezeichnung->setText(holeAuftragstypTitel(*DBase, cmbTyp->currentData().toInt(), editBezeichnung->text()));
+    Q_EMIT geaendert();
+}
+
+void TAuftragDetail::editKontoChange()
+{
+    (editKonto->text().isEmpty() ? rbAutoKonto : rbKonto)->setChecked(true);
+    Q_EMIT geaendert();
+}
+
+TAuftragsKopf TAuftragDetail::liesKopf() const
+{
+    TAuftragsKopf kopf;
+    kopf.auftragstyp = cmbTyp->currentData().toInt();
+    kopf.typText = cmbTyp->currentText();
+    kopf.auftragsnr = editAuftragsNr->text();
+    kopf.bezeichnung = editBezeichnung->text();
+    kopf.besitzerindex = cmbBesitzer->currentData().toInt();
+    kopf.mitarbeiterindex = cmbMitarbeiter->currentIndex() < 0 ? -1 : cmbMitarbeiter->currentData().toInt();
+    kopf.termin = tagAus(editDate);
+    kopf.uhrzeit = zeitAus(cmbUhrzeit);
+    bool ok = false;
+    kopf.preisstufe = editPreisStufe->text().trimmed().toInt(&ok);
+    if (!ok)
+        keinGueltigerIntegerwert(editPreisStufe->text());
+    kopf.bezahltwie = cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt();
+    if (cmbZahlungskond->currentIndex() >= 0)
+        kopf.bedingung = gewaehlteZahlungskond();
+    kopf.geliefertam = tagAus(editLieferdatum);
+    kopf.versandart = cmbVersandart->currentText();
+    kopf.lieferbedingung = cmbLieferbed->currentText();
+    if (RechNrAuto == 0)
+        kopf.rechnungsnr = editRechNr->text();
+    kopf.belegnr = editBelegNr->text();
+    kopf.buchungstext = editBuchungstext->text();
+    kopf.bemerkung = holeRtfText(RichEdit1);
+    kopf.konto = rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty()
+                     ? editKonto->text().trimmed().toInt(&ok)
+                     : -1;
+    if (rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty() && !ok)
+        keinGueltigerIntegerwert(editKonto->text());
+    kopf.dauer = editDauer->text().trimmed().toInt();
+    return kopf;
+}
+
+// ---- The window's side: building, clearing, loading, locking and saving the detail ----
+
+void TfrmAuftrag::baueDetailTeil()
+{
+    pnlDetail = benannt(new QWidget(this), "pnlDetail");
+    m_detail = new TAuftragDetail(pnlDetail);
+    Shape1 = m_detail->Shape1;
+    editAuftragsNr = m_detail->editAuftragsNr;
+    cmbTyp = m_detail->cmbTyp;
+    editDate = m_detail->editDate;
+    btnKalender = m_detail->btnKalender;
+    cmbUhrzeit = m_detail->cmbUhrzeit;
+    lblBesitzer = m_detail->lblBesitzer;
+    cmbBesitzer = m_detail->cmbBesitzer;
+    btnZeigeKunde = m_detail->btnZeigeKunde;
+    cmbMitarbeiter = m_detail->cmbMitarbeiter;
+    rbWaehrung = m_detail->rbWaehrung;
+    rbEuro = m_detail->rbEuro;
+    editKosten = m_detail->editKosten;
+    editKostenEuro = m_detail->editKostenEuro;
+    lblWaehrung2 = m_detail->lblWaehrung2;
+    lblEuro = m_detail->lblEuro;
+    editDauer = m_detail->editDauer;
+    editBezeichnung = m_detail->editBezeichnung;
+    PageControl3 = m_detail->PageControl3;
+    editRechNr = m_detail->editRechNr;
+    lblRechNrAuto = m_detail->lblRechNrAuto;
+    shpAbgerechnet = m_detail->shpAbgerechnet;
+    cmbVersandart = m_detail->cmbVersandart;
+    cmbLieferbed = m_detail->cmbLieferbed;
+    editLieferdatum = m_detail->editLieferdatum;
+    btnLieferdatum = m_detail->btnLieferdatum;
+    editPreisStufe = m_detail->editPreisStufe;
+    cmbZahlungsart = m_detail->cmbZahlungsart;
+    cmbZahlungskond = m_detail->cmbZahlungskond;
+    editSkontoTage = m_detail->editSkontoTage;
+    editSkontoProzent = m_detail->editSkontoProzent;
+    lblZKond = m_detail->lblZKond;
+    lblSkontoTage = m_detail->lblSkontoTage;
+    lblSkontoProzent = m_detail->lblSkontoProzent;
+    rbAutoKonto = m_detail->rbAutoKonto;
+    rbKonto = m_detail->rbKonto;
+    editKonto = m_detail->editKonto;
+    btnKonten = m_detail->btnKonten;
+    editBelegNr = m_detail->editBelegNr;
+    editBuchungstext = m_detail->editBuchungstext;
+    RichEdit1 = m_detail->RichEdit1;
+    btnEditBemerkung = m_detail->btnEditBemerkung;
+    tabMeldung = m_detail->tabMeldung;
+    connect(m_detail, &TAuftragDetail::geaendert, this, &TfrmAuftrag::editChanged);
+    connect(cmbBesitzer, &QComboBox::activated, this, &TfrmAuftrag::cmbBesitzerChange);
+    connect(btnZeigeKunde, &QToolButton::clicked, this, &TfrmAuftrag::zeigeKunde);
+    connect(btnEditBemerkung, &QToolButton::clicked, this, &TfrmAuftrag::btnEditBemerkungClick);
+
+    m_zeilen = new TAuftragZeilen(m_bilder, [this] { return zeilenAuftrag(); }, pnlDetail);
+    Splitter1 = m_zeilen->Splitter1;
+    PageControl2 = m_zeilen->PageControl2;
+    lstvAuftrag1 = m_zeilen->lstvAuftrag1;
+    pnlBottom = m_zeilen->pnlBottom;
+    btnNeuPosten = m_zeilen->btnNeuPosten;
+    btnEditPosten = m_zeilen->btnEditPosten;
+    btnDelPosten = m_zeilen->btnDelPosten;
+    btnPferd = m_zeilen->btnPferd;
+    btnTermin = m_zeilen->btnTermin;
+    btnProtokoll2 = m_zeilen->btnProtokoll2;
+    btnLieferung = m_zeilen->btnLieferung;
+    PageControl1 = m_zeilen->PageControl1;
+    lstvLeistGruppe = m_zeilen->lstvLeistGruppe;
+    lstvLeist = m_zeilen->lstvLeist;
+    lstvArtikel = m_zeilen->lstvArtikel;
+    for (TListenAnsicht* liste : {lstvAuftrag1, lstvLeistGruppe, lstvLeist, lstvArtikel})
+        merkeSpaltenbreiten(liste);
+    connect(btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
+    connect(btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
+    connect(btnLieferung, &QPushButton::clicked, this, &TfrmAuftrag::btnLieferungClick);
+    connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
+    connect(m_zeilen, &TAuftragZeilen::postenGeaendert, this, [this] {
+        zeigeBetrag();
+        // The list row shows the new amount once the list is shown again.
+        m_listeVeraltet = true;
+    });
+
+    auto* layout = new QVBoxLayout(pnlDetail);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addWidget(m_detail);
+    layout->addWidget(m_zeilen, 1);
+}
+
+void TfrmAuftrag::leereDetail()
+{
+    const bool vorher = m_laedt;
+    m_laedt = true;
+    setzeSpeichernZustand(TSpeichern::Normal);
+    m_detail->leere();
+    PageControl2->setTabText(0, _("< kein Pferd >"));
+    lstvAuftrag1->modell()->leere();
+    lstvAuftrag1->setProperty("verbindung", qint64(-1));
     bGesperrt = false;
     m_laedt = vorher;
 }
@@ -500,7 +688,7 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         editDate->setText(datumText(t.termin));
         cmbUhrzeit->setCurrentText(t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
         cmbMitarbeiter->setCurrentIndex(t.mitarbeiterindex > 0 ? cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
-        zeigeWaehrung(t.waehrung);
+        m_detail->zeigeWaehrung(t.waehrung);
         editPreisStufe->setText(t.preisstufe);
         editDauer->setText(t.arbeitsdauer);
         zeigeBetrag();
@@ -508,11 +696,11 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         bAuftragAbgerechnet = t.abgerechnet == -1;
         sperreDetail(istDetailGesperrt(t.abgerechnet, t.nfibu, bServiceModus));
         if (t.abgerechnet != 0) {
-            zeigeZahlungsbedingung(t.skontotage, t.skontobetrag, t.skontoprozent);
+            m_detail->zeigeZahlungsbedingung(t.skontotage, t.skontobetrag, t.skontoprozent);
         } else {
             // What billing will copy: the chosen condition, else the payment kind's.
             const TZahlungskond k = ladeAbrechnungsKond(*DBase, id);
-            zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
+            m_detail->zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
         }
         if (t.konto == -1) {
             rbAutoKonto->setChecked(true);
@@ -569,7 +757,7 @@ void TfrmAuftrag::ladeDetail(qint64 id)
     m_angezeigterKopf.reset();
     if (gespeichert) {
         try {
-            m_angezeigterKopf = liesKopf();
+            m_angezeigterKopf = m_detail->liesKopf();
         } catch (const EFehler&) {
         }
     }
@@ -596,24 +784,6 @@ QString TfrmAuftrag::pferdSeitenTitel(const QString& name, qint64 pferd, double 
     return titel + QStringLiteral(", ") + (termin > 0 ? datumOhneJahr(termin) : QString());
 }
 
-void TfrmAuftrag::zeigeWaehrung(int waehrung)
-{
-    const bool euro = waehrung == 1;
-    (euro ? rbEuro : rbWaehrung)->setChecked(true);
-    faerbe(editKosten, Qt::white);
-    faerbe(editKostenEuro, Qt::white);
-    if (ZweiteWaehrung != 1) {
-        faerbe(euro ? editKostenEuro : editKosten, kWaehrungFeld);
-        return;
-    }
-    // With the second currency hidden the one amount shown is the order's,
-    // whichever currency is the main one.
-    editKosten->setVisible(!euro);
-    lblWaehrung2->setVisible(!euro);
-    editKostenEuro->setVisible(euro);
-    lblEuro->setVisible(euro);
-}
-
 void TfrmAuftrag::zeigeBetrag()
 {
     if (m_stand.auftragId <= 0)
@@ -634,71 +804,11 @@ void TfrmAuftrag::zeigeBetrag()
 void TfrmAuftrag::sperreDetail(bool sperren)
 {
     bGesperrt = sperren;
-    faerbe(Shape1, sperren ? kZeileGesperrt : kEditierbar);
+    m_detail->sperre(sperren);
     for (int i = 0; i < PageControl2->count(); ++i)
         if (TListenAnsicht* liste = postenliste(i + 1))
             liste->setEnabled(!sperren);
     pnlBottom->setEnabled(!sperren);
-    for (QWidget* w : std::initializer_list<QWidget*>{editAuftragsNr, cmbTyp, editDate, btnKalender, cmbUhrzeit,
-                                                      cmbBesitzer, cmbMitarbeiter, editBezeichnung, editRechNr,
-                                                      cmbVersandart, cmbLieferbed, editLieferdatum, btnLieferdatum,
-                                                      editPreisStufe, cmbZahlungsart, cmbZahlungskond, rbAutoKonto,
-                                                      rbKonto, editKonto, editBelegNr, editBuchungstext, RichEdit1,
-                                                      btnEditBemerkung})
-        w->setEnabled(!sperren);
-    btnKonten->setEnabled(!sperren);
-}
-
-// The terms of d days (-1 "sofort"), a fixed amount b and a percent p.
-void TfrmAuftrag::zeigeZahlungsbedingung(int tage, double betrag, double prozent)
-{
-    editSkontoTage->setVisible(tage != -1);
-    lblSkontoTage->setText(tage == -1 ? _("sofort") : _("Tage"));
-    editSkontoTage->setText(tage == -1 ? QString() : QString::number(tage));
-    const double wert = betrag != 0.0 ? betrag : prozent;
-    lblSkontoProzent->setText(betrag != 0.0 ? QStringLiteral("Euro") : QStringLiteral("%"));
-    if (wert > 0) {
-        editSkontoProzent->setText(zahlZuText(wert));
-        lblZKond->setText(_("Skonto"));
-        lblZKond->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
-    } else if (wert < 0) {
-        editSkontoProzent->setText(zahlZuText(-wert));
-        lblZKond->setText(_("Kredit"));
-        lblZKond->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
-    } else {
-        editSkontoProzent->setText(QStringLiteral("0"));
-        lblZKond->setText(_("Skonto"));
-        lblZKond->setStyleSheet(QString());
-    }
-    editSkontoProzent->setProperty("kredit", wert < 0);
-}
-
-// ---- Handlers ---------------------------------------------------------------------------
-
-void TfrmAuftrag::cmbZahlungsartChange()
-{
-    const TZahlungskond k =
-        ladeZahlungskond(*DBase, cmbZahlungsart->currentData().toInt(), TKondQuelle::Zahlungsart);
-    zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
-    editChanged();
-}
-
-// The condition the two boxes choose: the condition's own entry, or with the
-// empty entry the condition of the chosen payment kind.
-TZahlungskond TfrmAuftrag::gewaehlteZahlungskond() const
-{
-    const int nid = cmbZahlungskond->currentData().toInt();
-    if (nid != 0)
-        return ladeZahlungskond(*DBase, nid, TKondQuelle::Kondition);
-    return ladeZahlungskond(*DBase, cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt(),
-                            TKondQuelle::Zahlungsart);
-}
-
-void TfrmAuftrag::cmbZahlungskondChange()
-{
-    const TZahlungskond k = gewaehlteZahlungskond();
-    zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
-    editChanged();
 }
 
 void TfrmAuftrag::cmbBesitzerChange()
@@ -709,20 +819,8 @@ void TfrmAuftrag::cmbBesitzerChange()
     editPreisStufe->setText(QString::number(v.preisstufe));
     if (v.zahlungsweise != 0) {
         cmbZahlungsart->setCurrentIndex(cmbZahlungsart->findData(v.zahlungsweise));
-        cmbZahlungsartChange();
+        m_detail->cmbZahlungsartChange();
     }
-    editChanged();
-}
-
-void TfrmAuftrag::cmbTypChange()
-{
-    editBezeichnung->setText(holeAuftragstypTitel(*DBase, cmbTyp->currentData().toInt(), editBezeichnung->text()));
-    editChanged();
-}
-
-void TfrmAuftrag::editKontoChange()
-{
-    (editKonto->text().isEmpty() ? rbAutoKonto : rbKonto)->setChecked(true);
     editChanged();
 }
 
@@ -742,43 +840,6 @@ void TfrmAuftrag::setzeSpeichernZustand(TSpeichern zustand)
     baueMenue();
 }
 
-// ---- Saving ------------------------------------------------------------------------------
-
-TAuftragsKopf TfrmAuftrag::liesKopf() const
-{
-    TAuftragsKopf kopf;
-    kopf.auftragstyp = cmbTyp->currentData().toInt();
-    kopf.typText = cmbTyp->currentText();
-    kopf.auftragsnr = editAuftragsNr->text();
-    kopf.bezeichnung = editBezeichnung->text();
-    kopf.besitzerindex = cmbBesitzer->currentData().toInt();
-    kopf.mitarbeiterindex = cmbMitarbeiter->currentIndex() < 0 ? -1 : cmbMitarbeiter->currentData().toInt();
-    kopf.termin = tagAus(editDate);
-    kopf.uhrzeit = zeitAus(cmbUhrzeit);
-    bool ok = false;
-    kopf.preisstufe = editPreisStufe->text().trimmed().toInt(&ok);
-    if (!ok)
-        keinGueltigerIntegerwert(editPreisStufe->text());
-    kopf.bezahltwie = cmbZahlungsart->currentIndex() < 0 ? -1 : cmbZahlungsart->currentData().toInt();
-    if (cmbZahlungskond->currentIndex() >= 0)
-        kopf.bedingung = gewaehlteZahlungskond();
-    kopf.geliefertam = tagAus(editLieferdatum);
-    kopf.versandart = cmbVersandart->currentText();
-    kopf.lieferbedingung = cmbLieferbed->currentText();
-    if (RechNrAuto == 0)
-        kopf.rechnungsnr = editRechNr->text();
-    kopf.belegnr = editBelegNr->text();
-    kopf.buchungstext = editBuchungstext->text();
-    kopf.bemerkung = holeRtfText(RichEdit1);
-    kopf.konto = rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty()
-                     ? editKonto->text().trimmed().toInt(&ok)
-                     : -1;
-    if (rbKonto->isChecked() && !editKonto->text().trimmed().isEmpty() && !ok)
-        keinGueltigerIntegerwert(editKonto->text());
-    kopf.dauer = editDauer->text().trimmed().toInt();
-    return kopf;
-}
-
 bool TfrmAuftrag::speichereAuftrag()
 {
     if (m_stand.auftragId <= 0)
@@ -789,7 +850,7 @@ bool TfrmAuftrag::speichereAuftrag()
     }
     TAuftragsKopf kopf;
     try {
-        kopf = liesKopf();
+        kopf = m_detail->liesKopf();
         // Only what the user changed: a date moved in the planner or a
         // change replayed meanwhile is not written back.
         speichereAuftragsKopf(*DBase, m_stand.auftragId, kopf, bServiceModus,
