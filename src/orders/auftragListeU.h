@@ -61,7 +61,7 @@ const QStringList& auftragsListenSpalten();
 struct TAuftragSQL {
     QString sql;
     QVariantList parameter;
-    qint64 auftragId = -1;  // the order of a one-order context (the caller's nAuftragID), else -1
+    qint64 auftragId = -1;  // the order of a one-order context (the list state's auftragId), else -1
 };
 
 TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& abfrage);

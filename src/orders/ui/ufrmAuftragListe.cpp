@@ -23,19 +23,18 @@ TAuftragListe::TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::fu
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlGesamt"));
-    QWidget* pnlGesamt = this;
     auto* leiste = new QHBoxLayout;
-    cmbMonat = new QComboBox(pnlGesamt);
+    cmbMonat = new QComboBox(this);
     cmbMonat->setObjectName(QStringLiteral("cmbMonat"));
     cmbMonat->addItem(_("* Alle *"));
     for (const QString& name : aMonatsNamen)
         cmbMonat->addItem(name);
-    cmbJahr = new QComboBox(pnlGesamt);
+    cmbJahr = new QComboBox(this);
     cmbJahr->setObjectName(QStringLiteral("cmbJahr"));
     fuelleJahre(cmbJahr);
-    UpDown1 = new TPfeilPaar(pnlGesamt);
+    UpDown1 = new TPfeilPaar(this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    btnAnzeigeTyp = new QToolButton(pnlGesamt);
+    btnAnzeigeTyp = new QToolButton(this);
     btnAnzeigeTyp->setObjectName(QStringLiteral("btnAnzeigeTyp"));
     btnAnzeigeTyp->setToolTip(_("Datum der Anzeige: Termin, Druck- oder Zahlungsdatum"));
     m_anzeigeMenue = new QMenu(btnAnzeigeTyp);
@@ -52,15 +51,15 @@ TAuftragListe::TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::fu
     btnAnzeigeTyp->setMenu(m_anzeigeMenue);
     btnAnzeigeTyp->setPopupMode(QToolButton::InstantPopup);
     btnAnzeigeTyp->setText(anzeigeDatum);
-    auto* lblSuche = new QLabel(_("Suche:"), pnlGesamt);
-    editSuche = new QLineEdit(pnlGesamt);
+    auto* lblSuche = new QLabel(_("Suche:"), this);
+    editSuche = new QLineEdit(this);
     editSuche->setObjectName(QStringLiteral("editSuche"));
     editSuche->setClearButtonEnabled(true);
-    cmbSortier = new QComboBox(pnlGesamt);
+    cmbSortier = new QComboBox(this);
     cmbSortier->setObjectName(QStringLiteral("cmbSortier"));
-    btnSort = new QToolButton(pnlGesamt);
+    btnSort = new QToolButton(this);
     btnSort->setObjectName(QStringLiteral("btnSort"));
-    lblLoad = new QLabel(pnlGesamt);
+    lblLoad = new QLabel(this);
     lblLoad->setObjectName(QStringLiteral("lblLoad"));
     lblLoad->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
     leiste->addWidget(cmbMonat);
@@ -75,13 +74,13 @@ TAuftragListe::TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::fu
     leiste->addWidget(lblLoad);
 
     // The list as shown: exported to a file, or shown in the browser.
-    auto* btnExport = new QToolButton(pnlGesamt);
+    auto* btnExport = new QToolButton(this);
     btnExport->setObjectName(QStringLiteral("btnExport"));
     btnExport->setText(_("Export"));
     btnExport->setToolTip(_("Liste exportieren"));
     btnExport->setMenu(erzeugeExportMenue(btnExport, [this, titel] { return exportListe(lstvAuftraege, titel()); }));
     btnExport->setPopupMode(QToolButton::InstantPopup);
-    auto* btnHtml = new QToolButton(pnlGesamt);
+    auto* btnHtml = new QToolButton(this);
     btnHtml->setObjectName(QStringLiteral("btnHtml"));
     btnHtml->setText(QStringLiteral("HTML"));
     btnHtml->setToolTip(_("Liste im Browser zeigen"));
@@ -90,7 +89,7 @@ TAuftragListe::TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::fu
     leiste->addWidget(btnExport);
     leiste->addWidget(btnHtml);
 
-    lstvAuftraege = new TListenAnsicht(pnlGesamt);
+    lstvAuftraege = new TListenAnsicht(this);
     lstvAuftraege->setObjectName(QStringLiteral("lstvAuftraege"));
     lstvAuftraege->setSelectionMode(einKlick ? QAbstractItemView::SingleSelection
                                             : QAbstractItemView::ExtendedSelection);
@@ -108,7 +107,7 @@ TAuftragListe::TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::fu
     lstvAuftraege->addAction(perEmail);
     connect(perEmail, &QAction::triggered, this, [this] { Q_EMIT alsPdfAusgeben(true); });
 
-    auto* layout = new QVBoxLayout(pnlGesamt);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(leiste);
     layout->addWidget(lstvAuftraege, 1);
