@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN")
                                                                        : kRunden;
     for (int runde = 0; runde < runden; ++runde) {
-        sAuftragFilter.clear();
+        TfrmAuftrag::listenStand().kontext.clear();
         QElapsedTimer uhr;
         uhr.start();
         {
@@ -129,10 +129,10 @@ int main(int argc, char** argv)
             QApplication::processEvents();
         }
 
-        sAuftragFilter.clear();
-        nAuftragMonat = 0;
-        nAuftragJahr = 1997;
-        TAuftragAbfrage abfrage = auftragAbfrageAusKontext();
+        TAuftragListenStand stand;
+        stand.monat = 0;
+        stand.jahr = 1997;
+        TAuftragAbfrage abfrage = auftragAbfrageAusStand(stand);
         abfrage.sortierung = QStringLiteral("auftragsnr ASC");
         abfrage.spalten = auftragsListenSpalten();
         const TAuftragSQL sql = baueAuftragSQL(*DBase, abfrage);

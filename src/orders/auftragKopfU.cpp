@@ -35,6 +35,46 @@ void verschiebeAuftragsTermin(TDBase& db, qint64 auftragId, const TAuftragsKopf&
 
 }  // namespace
 
+std::optional<TGespeicherterKopf> ladeGespeichertenKopf(TDBase& db, qint64 auftragId)
+{
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT mwst, auftragsnr, rechnungsnr, bezeichnung, auftragstyp, besitzerindex, mitarbeiterindex, "
+                       "termin, uhrzeit, waehrung, npreisstufe, arbeitsdauer, abgerechnet, nfibu, skontotage, "
+                       "skontobetrag, skontoprozent, nkonto, belegnr, buchungstext, bemerkung, bezahltwie, "
+                       "zahlungsart, geliefertam, versandart, lieferbedingung FROM auftrag WHERE id = ?1"),
+        {auftragId});
+    if (t->istEnde())
+        return std::nullopt;
+    TGespeicherterKopf k;
+    k.mwst = t->feldAlsFloat("mwst");
+    k.auftragsnr = t->feldAlsText("auftragsnr");
+    k.rechnungsnr = t->feldAlsText("rechnungsnr");
+    k.bezeichnung = t->feldAlsText("bezeichnung");
+    k.auftragstyp = t->feldAlsInt("auftragstyp");
+    k.besitzerindex = t->feldAlsInt64("besitzerindex");
+    k.mitarbeiterindex = t->feldAlsInt("mitarbeiterindex");
+    k.termin = t->feldAlsFloat("termin");
+    k.uhrzeit = t->feldAlsFloat("uhrzeit");
+    k.waehrung = t->feldAlsInt("waehrung");
+    k.preisstufe = t->feldAlsText("npreisstufe");
+    k.arbeitsdauer = t->feldAlsText("arbeitsdauer");
+    k.abgerechnet = t->feldAlsInt("abgerechnet");
+    k.nfibu = t->feldAlsInt("nfibu");
+    k.skontotage = t->feldAlsInt("skontotage");
+    k.skontobetrag = t->feldAlsFloat("skontobetrag");
+    k.skontoprozent = t->feldAlsFloat("skontoprozent");
+    k.konto = t->feldAlsInt("nkonto");
+    k.belegnr = t->feldAlsText("belegnr");
+    k.buchungstext = t->feldAlsText("buchungstext");
+    k.bemerkung = t->feldAlsText("bemerkung");
+    k.bezahltwie = t->feldAlsInt("bezahltwie");
+    k.zahlungsart = t->feldAlsText("zahlungsart");
+    k.geliefertam = t->feldAlsFloat("geliefertam");
+    k.versandart = t->feldAlsText("versandart");
+    k.lieferbedingung = t->feldAlsText("lieferbedingung");
+    return k;
+}
+
 QString auftragsAdresse(TDBase& db, qint64 besitzerindex, bool lieferant)
 {
     return lieferant ? holeLieferantName(db, int(besitzerindex)) : holeBesitzerName(db, int(besitzerindex), 2);

@@ -36,6 +36,38 @@ struct TAuftragsKopf {
     int dauer = 0;               // working minutes: the appointment's length (none: 30 minutes)
 };
 
+// The stored header of an order as the orders window shows it.
+struct TGespeicherterKopf {
+    double mwst = 0;             // the header VAT rate of an older order; 0 none
+    QString auftragsnr;
+    QString rechnungsnr;
+    QString bezeichnung;
+    int auftragstyp = 0;
+    qint64 besitzerindex = 0;
+    int mitarbeiterindex = 0;
+    double termin = 0;
+    double uhrzeit = 0;
+    int waehrung = 0;
+    QString preisstufe;          // npreisstufe and arbeitsdauer as stored
+    QString arbeitsdauer;
+    int abgerechnet = 0;
+    int nfibu = 0;
+    int skontotage = 0;
+    double skontobetrag = 0;
+    double skontoprozent = 0;
+    int konto = 0;               // nkonto: -1 automatic, 0 none
+    QString belegnr;
+    QString buchungstext;
+    QString bemerkung;
+    int bezahltwie = 0;
+    QString zahlungsart;         // the name of the chosen terms
+    double geliefertam = 0;
+    QString versandart;
+    QString lieferbedingung;
+};
+// The header; nothing when there is no such order.
+std::optional<TGespeicherterKopf> ladeGespeichertenKopf(TDBase& db, qint64 auftragId);
+
 // The party's name as an order keeps it: a supplier's name, or the
 // customer's name, first name and customer number, read from the database.
 QString auftragsAdresse(TDBase& db, qint64 besitzerindex, bool lieferant);

@@ -11,13 +11,6 @@
 
 #include <QStringList>
 
-QString sAuftragFilter;
-QString sAnzeigeDatum = QStringLiteral("T");
-int nAuftragMonat = 0;
-int nAuftragJahr = 1997;
-int nAuftragTag = 0;
-qint64 nAuftragID = 0;
-
 namespace {
 
 // The order types that make supplier orders, with their text bound as ?2 and ?3.
@@ -246,13 +239,13 @@ TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& a)
     return ergebnis;
 }
 
-TAuftragAbfrage auftragAbfrageAusKontext()
+TAuftragAbfrage auftragAbfrageAusStand(const TAuftragListenStand& stand)
 {
     TAuftragAbfrage a;
-    a.kontext = sAuftragFilter;
-    a.anzeigeDatum = sAnzeigeDatum.isEmpty() ? QStringLiteral("T") : sAnzeigeDatum;
-    a.monat = nAuftragMonat;
-    a.jahr = nAuftragJahr;
+    a.kontext = stand.kontext;
+    a.anzeigeDatum = stand.anzeigeDatum.isEmpty() ? QStringLiteral("T") : stand.anzeigeDatum;
+    a.monat = stand.monat;
+    a.jahr = stand.jahr;
     return a;
 }
 

@@ -26,17 +26,20 @@
 
 class TDBase;
 
-// Program-wide values of the order list, shared by the windows that open the
-// orders window on a record (set by the caller, consumed by the list).
-extern QString sAuftragFilter;   // view context, "" = plain list
-extern QString sAnzeigeDatum;    // "T", "D" or "Z"
-extern int nAuftragMonat;        // 0 = the whole year
-extern int nAuftragJahr;         // below 1998 = every year
-extern int nAuftragTag;
-extern qint64 nAuftragID;        // the current order; 0 or -1 = none
+// What the orders window's list shows: the view context, the period and
+// the order in the detail. The window keeps it (TfrmAuftrag::listenStand);
+// the windows that open it on a record set the context through it.
+struct TAuftragListenStand {
+    QString kontext;                                // "" = plain list
+    QString anzeigeDatum = QStringLiteral("T");     // "T", "D" or "Z"
+    int monat = 0;                                  // 0 = the whole year
+    int jahr = 1997;                                // below 1998 = every year
+    int tag = 0;
+    qint64 auftragId = 0;                           // the current order; 0 or -1 = none
+};
 
 struct TAuftragAbfrage {
-    QString kontext;               // sAuftragFilter
+    QString kontext;               // the view context
     QString anzeigeDatum;          // "T" termin, "D" gedrucktam, "Z" bezahltam; empty = "T"
     int monat = 0;                 // 0 the whole year, 1..12
     int jahr = 1997;               // below 1998: no period
@@ -58,14 +61,14 @@ const QStringList& auftragsListenSpalten();
 struct TAuftragSQL {
     QString sql;
     QVariantList parameter;
-    qint64 auftragId = -1;  // the order of a one-order context (the caller's nAuftragID), else -1
+    qint64 auftragId = -1;  // the order of a one-order context (the list state's auftragId), else -1
 };
 
 TAuftragSQL baueAuftragSQL(TDBase& db, const TAuftragAbfrage& abfrage);
 
-// An order list query with the context and period of the program-wide
-// values sAuftragFilter, sAnzeigeDatum, nAuftragMonat and nAuftragJahr.
-TAuftragAbfrage auftragAbfrageAusKontext();
+// An order list query with the context, date kind and period of the list's
+// state.
+TAuftragAbfrage auftragAbfrageAusStand(const TAuftragListenStand& stand);
 
 // What the order list and the invoice list print of the window's list: its
 // context, period, date kind and sort, but not its search (which only helps

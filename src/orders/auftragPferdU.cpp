@@ -26,6 +26,20 @@ void pruefeOffen(TPferdSatz satz, qint64 satzId)
 
 }  // namespace
 
+QList<TPferdZeile> ladeAuftragsPferdSeiten(TDBase& db, qint64 auftragId)
+{
+    QList<TPferdZeile> seiten;
+    for (auto t = db.oeffneAbfrage(
+             QStringLiteral("SELECT DISTINCT nid, npferdindex, vbauftragpferd.termin AS termin, pferd.name AS pfd_name "
+                            "FROM vbauftragpferd LEFT JOIN pferd ON npferdindex = pferd.id "
+                            "WHERE nauftragindex = ?1 ORDER BY vbauftragpferd.termin, nid"),
+             {auftragId});
+         !t->istEnde(); t->naechster())
+        seiten.append({t->feldAlsInt64("nid"), int(t->feldAlsInt64("npferdindex")), t->feldAlsText("pfd_name"),
+                       t->feldAlsFloat("termin")});
+    return seiten;
+}
+
 QString pferdZeilenTabelle(TPferdSatz satz)
 {
     return satz == TPferdSatz::Auftrag ? QStringLiteral("vbauftragpferd") : QStringLiteral("vbkassepferd");

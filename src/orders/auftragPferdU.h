@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+class TDBase;
+
 enum class TPferdSatz { Auftrag, Kassenbuch };
 
 struct TPferdZeile {
@@ -18,6 +20,9 @@ struct TPferdZeile {
 
 // The record's lines with a horse, by horse name.
 QList<TPferdZeile> holePferdZeilen(TPferdSatz satz, qint64 satzId);
+// The pages of an order in the orders window: its horse lines (also those
+// without a horse or whose horse is gone), by date, then as written.
+QList<TPferdZeile> ladeAuftragsPferdSeiten(TDBase& db, qint64 auftragId);
 // The table of the record's horse lines: "vbauftragpferd" or "vbkassepferd".
 QString pferdZeilenTabelle(TPferdSatz satz);
 // The date of a stored line; 0 none.

@@ -232,3 +232,52 @@ void loeschePosten(TDBase& db, qint64 zeilenId, bool trotzSperre)
     speichereAuftragsSummen(db, gruppe.auftragId, trotzSperre);
     transaktion.bestaetige();
 }
+
+namespace {
+
+// The lines of the order that no page of the links shows, as a condition
+// whose parameters follow the order id (?1).
+QString postenOhneSeiteBedingung(const QList<qint64>& seitenVerbindungen, QVariantList& werte)
+{
+    QStringList platzhalter;
+    for (const qint64 v : seitenVerbindungen) {
+        platzhalter << QStringLiteral("?%1").arg(werte.size() + 1);
+        werte << v;
+    }
+    return QStringLiteral("(nvbauftragindex IS NULL OR nvbauftragindex NOT IN (%1))")
+        .arg(platzhalter.join(QLatin1Char(',')));
+}
+
+}  // namespace
+
+TPostenSeitenSQL postenSeitenSQL(qint64 auftragId, qint64 verbindung, const QList<qint64>& seitenVerbindungen,
+                                 bool nachPosition)
+{
+    const QString ordnung = nachPosition ? QStringLiteral(" ORDER BY position, id") : QStringLiteral(" ORDER BY rowid");
+    if (verbindung > 0)
+        return {QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2") + ordnung,
+                {auftragId, verbindung}};
+    QVariantList werte{auftragId};
+    const QString ohneSeite = postenOhneSeiteBedingung(seitenVerbindungen, werte);
+    return {QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND ") + ohneSeite + ordnung, werte};
+}
+
+bool hatPostenOhneSeite(TDBase& db, qint64 auftragId, const QList<qint64>& seitenVerbindungen)
+{
+    QVariantList werte{auftragId};
+    const QString ohneSeite = postenOhneSeiteBedingung(seitenVerbindungen, werte);
+    return !db.oeffneAbfrage(
+                  QStringLiteral("SELECT 1 FROM verbindauftrag WHERE auftragindex = ?1 AND ") + ohneSeite +
+                      QStringLiteral(" LIMIT 1"),
+                  werte)
+                ->istEnde();
+}
+
+std::optional<qint64> verbindungDerZeile(TDBase& db, qint64 zeilenId)
+{
+    const auto z =
+        db.oeffneAbfrage(QStringLiteral("SELECT nvbauftragindex FROM verbindauftrag WHERE id = ?1"), {zeilenId});
+    if (z->istEnde())
+        return std::nullopt;
+    return z->feldAlsInt64("nvbauftragindex");
+}

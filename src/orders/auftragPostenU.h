@@ -13,7 +13,11 @@
 //
 // A billed or posted order is locked: every change is refused with EFehler,
 // unless trotzSperre is set (the service mode).
+#include <QList>
+#include <QString>
+#include <QVariantList>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 class TDBase;
@@ -34,3 +38,20 @@ void loeschePosten(TDBase& db, qint64 zeilenId, bool trotzSperre = false);
 // no stock. Callers that change counts themselves (the manual-line dialog,
 // the horses of an order) book through here.
 void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double neueAnzahl);
+
+// The lines of an order as the orders window shows them: one page per horse
+// link the order has, and one page for the lines that no page's link holds
+// (no link, 0, -1, or a link that is gone), so that every line is shown.
+struct TPostenSeitenSQL {
+    QString sql;
+    QVariantList parameter;
+};
+// The query of one page: with verbindung above 0 the lines of that link,
+// else the lines of no link in seitenVerbindungen (the links the pages
+// show). Ordered by position (then id) or as written.
+TPostenSeitenSQL postenSeitenSQL(qint64 auftragId, qint64 verbindung, const QList<qint64>& seitenVerbindungen,
+                                 bool nachPosition);
+// Whether the order has a line that no page of seitenVerbindungen shows.
+bool hatPostenOhneSeite(TDBase& db, qint64 auftragId, const QList<qint64>& seitenVerbindungen);
+// The horse link of a line (0 for none); nothing when there is no line.
+std::optional<qint64> verbindungDerZeile(TDBase& db, qint64 zeilenId);

@@ -50,8 +50,13 @@ qint64 holeAuftragsKunde(TDBase& db, qint64 auftragId)
 
 bool hatFesteMwSt(TDBase& db, qint64 auftragId)
 {
+    return festerMwStSatz(db, auftragId) != 0.0;
+}
+
+double festerMwStSatz(TDBase& db, qint64 auftragId)
+{
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT mwst FROM auftrag WHERE id = ?1"), {auftragId});
-    return !t->istEnde() && t->feldAlsFloat("mwst") != 0.0;
+    return t->istEnde() ? 0.0 : t->feldAlsFloat("mwst");
 }
 
 int holeArbeitsdauer(TDBase& db, qint64 auftragId)

@@ -28,6 +28,8 @@ bool istAuftragImPapierkorb(TDBase& db, qint64 auftragId);
 qint64 holeAuftragsKunde(TDBase& db, qint64 auftragId);
 // Whether the order carries one header VAT rate (orders of older databases).
 bool hatFesteMwSt(TDBase& db, qint64 auftragId);
+// That header rate; 0 when the order has none (or there is no order).
+double festerMwStSatz(TDBase& db, qint64 auftragId);
 // SUM(anzahl × dauer) of the order's lines in minutes; 0 without lines.
 int holeArbeitsdauer(TDBase& db, qint64 auftragId);
 // Whether the order may no longer change: billed (abgerechnet <> 0) or

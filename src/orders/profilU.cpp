@@ -115,6 +115,18 @@ qint64 speichereProfilPosten(TDBase& db, const TProfilInhaber& inhaber, const TP
     return id;
 }
 
+std::vector<qint64> speichereProfilPostenListe(TDBase& db, const TProfilInhaber& inhaber,
+                                               const std::vector<TProfilPosten>& posten)
+{
+    TTransaktion transaktion(db);
+    std::vector<qint64> ids;
+    ids.reserve(posten.size());
+    for (const TProfilPosten& p : posten)
+        ids.push_back(speichereProfilPosten(db, inhaber, p));
+    transaktion.bestaetige();
+    return ids;
+}
+
 QString zeitraumDesTages(double tag, double arbeitsdatum)
 {
     const TDatum d = tDatumAus(arbeitsdatum);

@@ -42,6 +42,11 @@ std::vector<TProfilPosten> ladeProfilPosten(TDBase& db, const TProfilInhaber& in
 // Stores the entry (new or changed) and marks the owner as having a profile;
 // the entry's id.
 qint64 speichereProfilPosten(TDBase& db, const TProfilInhaber& inhaber, const TProfilPosten& posten);
+// Stores every entry of the list as speichereProfilPosten does, in one
+// transaction; their ids in the list's order. When one fails nothing is
+// stored and the error is raised.
+std::vector<qint64> speichereProfilPostenListe(TDBase& db, const TProfilInhaber& inhaber,
+                                               const std::vector<TProfilPosten>& posten);
 
 // ---- The invoicing grid -------------------------------------------------------
 

@@ -62,6 +62,21 @@ TBedingungsArt bedingungsArt(double festerBetrag, double prozent)
     return TBedingungsArt::Keine;
 }
 
+QStringList bezahltAufVorschlaege(TDBase& db)
+{
+    QStringList orte;
+    const auto mandant = db.oeffneAbfrage(QStringLiteral("SELECT bank1, bank2 FROM settingsmandant WHERE nMandantNr = 1"));
+    for (const char* bank : {"bank1", "bank2"})
+        if (!mandant->istEnde() && !mandant->feldAlsText(bank).isEmpty())
+            orte << mandant->feldAlsText(bank);
+    for (auto t = db.oeffneAbfrage(
+             QStringLiteral("SELECT DISTINCT bezahltwo FROM auftrag WHERE bezahltwo <> '' ORDER BY bezahltwo"));
+         !t->istEnde(); t->naechster())
+        if (!orte.contains(t->feldAlsText("bezahltwo")))
+            orte << t->feldAlsText("bezahltwo");
+    return orte;
+}
+
 int standardKontoBuchen(TDBase& db)
 {
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT standardkontobuchen FROM kontenrahmen LIMIT 1"));

@@ -23,6 +23,7 @@
 #include "geldU.h"
 
 #include <QString>
+#include <QStringList>
 
 class TDBase;
 
@@ -65,6 +66,10 @@ TZahlungsAuftrag ladeZahlungsAuftrag(TDBase& db, qint64 auftragId);
 // The default account of incoming payments (kontenrahmen.standardkontobuchen);
 // 0 when there is none.
 int standardKontoBuchen(TDBase& db);
+
+// What "bezahlt auf" offers: the company's two banks (those named), then
+// every other place an order was paid to, by name; each once.
+QStringList bezahltAufVorschlaege(TDBase& db);
 
 // What the user has chosen in the dialog.
 struct TZahlungsEingabe {

@@ -441,8 +441,8 @@ void TfrmAktuell::folgeLink(const QString& anker)
         return;
     case TAktuellLink::Vorgang: {
         const QDate tag = datumAusTagesnummer(dtAktuellDatum);
-        nAuftragMonat = tag.month();
-        nAuftragJahr = tag.year();
+        TfrmAuftrag::listenStand().monat = tag.month();
+        TfrmAuftrag::listenStand().jahr = tag.year();
         // The order alone, whatever month it was written in.
         oeffneAuftraege(QStringLiteral("aktuell;%1").arg(link.id), link.id);
         return;

@@ -269,15 +269,15 @@ private Q_SLOTS:
 
     void ausDemKontext()
     {
-        sAuftragFilter = QStringLiteral("kunden;13");
-        sAnzeigeDatum.clear();
-        nAuftragMonat = 2;
-        nAuftragJahr = 2024;
-        const TAuftragAbfrage a = auftragAbfrageAusKontext();
+        TAuftragListenStand stand;
+        stand.kontext = QStringLiteral("kunden;13");
+        stand.anzeigeDatum.clear();
+        stand.monat = 2;
+        stand.jahr = 2024;
+        const TAuftragAbfrage a = auftragAbfrageAusStand(stand);
         QCOMPARE(a.kontext, QStringLiteral("kunden;13"));
         QCOMPARE(a.anzeigeDatum, QStringLiteral("T"));
         QCOMPARE(ids(a), (QList<qint64>{3, 8, 345}));
-        sAuftragFilter.clear();
     }
 };
 

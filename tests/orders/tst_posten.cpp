@@ -167,6 +167,62 @@ private Q_SLOTS:
         QCOMPARE(v.mitarbeiter, 4);
         QCOMPARE(holeKundenVorgaben(*m_db, 99).preisstufe, 0);
     }
+
+    // Every line of an order is on a page: a page of a link shows that
+    // link's lines, the page without a link every line no other page shows
+    // (no link, 0, -1 or a link that is gone); other orders' lines never.
+    void postenSeiten_data()
+    {
+        QTest::addColumn<QList<qint64>>("seiten");
+        QTest::addColumn<qint64>("verbindung");
+        QTest::addColumn<bool>("nachPosition");
+        QTest::addColumn<QList<qint64>>("zeilen");
+        QTest::newRow("Pferd 5") << QList<qint64>{5, 6} << qint64(5) << false << QList<qint64>{10, 15};
+        QTest::newRow("Pferd 5 nach Position") << QList<qint64>{5, 6} << qint64(5) << true << QList<qint64>{15, 10};
+        QTest::newRow("ohne Seite") << QList<qint64>{5, 6} << qint64(-1) << false << QList<qint64>{12, 13, 14, 16};
+        QTest::newRow("ohne Seite, Pferd 6 nicht gezeigt")
+            << QList<qint64>{5} << qint64(0) << false << QList<qint64>{11, 12, 13, 14, 16};
+        QTest::newRow("keine Seite mit Pferd")
+            << QList<qint64>{} << qint64(-1) << false << QList<qint64>{10, 11, 12, 13, 14, 15, 16};
+    }
+
+    void postenSeiten()
+    {
+        QFETCH(QList<qint64>, seiten);
+        QFETCH(qint64, verbindung);
+        QFETCH(bool, nachPosition);
+        QFETCH(QList<qint64>, zeilen);
+        // Lines 10..16 of order 1 on the links 5, 6, none, 0, -1, 5 and the
+        // gone link 9; line 17 belongs to order 2.
+        const QList<QVariant> links{5, 6, QVariant(), 0, -1, 5, 9};
+        for (int i = 0; i < links.size(); ++i)
+            schreibe(*m_db, QStringLiteral("verbindauftrag"),
+                     QString::fromLatin1("id,auftragindex,nvbauftragindex,position").split(QLatin1Char(',')),
+                     {10 + i, 1, links[i], 10 - i});
+        schreibe(*m_db, QStringLiteral("verbindauftrag"),
+                 QString::fromLatin1("id,auftragindex,nvbauftragindex").split(QLatin1Char(',')), {17, 2, 0});
+        const TPostenSeitenSQL sql = postenSeitenSQL(1, verbindung, seiten, nachPosition);
+        QList<qint64> gelesen;
+        for (auto t = m_db->oeffneAbfrage(sql.sql, sql.parameter); !t->istEnde(); t->naechster())
+            gelesen << t->feldAlsInt64("id");
+        QCOMPARE(gelesen, zeilen);
+        QCOMPARE(hatPostenOhneSeite(*m_db, 1, seiten), true);
+        QCOMPARE(verbindungDerZeile(*m_db, 12), std::optional<qint64>(0));
+        QCOMPARE(verbindungDerZeile(*m_db, 16), std::optional<qint64>(9));
+        QVERIFY(!verbindungDerZeile(*m_db, 99));
+    }
+
+    // Whether the page without a horse is needed: only when a line lies
+    // outside the links the pages show.
+    void postenOhneSeite()
+    {
+        for (const int link : {5, 6})
+            schreibe(*m_db, QStringLiteral("verbindauftrag"),
+                     QString::fromLatin1("id,auftragindex,nvbauftragindex").split(QLatin1Char(',')), {link, 1, link});
+        QVERIFY(!hatPostenOhneSeite(*m_db, 1, {5, 6}));
+        QVERIFY(hatPostenOhneSeite(*m_db, 1, {5}));
+        QVERIFY(!hatPostenOhneSeite(*m_db, 2, {}));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestPosten)

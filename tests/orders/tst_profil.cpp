@@ -161,6 +161,38 @@ private Q_SLOTS:
         QCOMPARE(zaehleProfilEintraege(db(), kunde), 2);
     }
 
+    // The invoicing window stores its whole list at once: all rows or, when
+    // one fails, none (the new row written before the failing one included).
+    void profilListeGanzOderGarNicht()
+    {
+        schreibe(db(), QStringLiteral("besitzer"), {QStringLiteral("id"), QStringLiteral("name")}, {7, QStringLiteral("Kunde")});
+        const TProfilInhaber kunde{true, 7};
+        TProfilPosten a, b;
+        a.index = 501;
+        a.bezeichnung = QStringLiteral("A");
+        b.index = 502;
+        b.bezeichnung = QStringLiteral("B");
+        const std::vector<qint64> ids = speichereProfilPostenListe(db(), kunde, {a, b});
+        QCOMPARE(ids.size(), size_t(2));
+        QVERIFY(ids[0] > 0 && ids[1] > 0 && ids[0] != ids[1]);
+        QCOMPARE(zaehleProfilEintraege(db(), kunde), 2);
+
+        db().fuehreSqlAus(QStringLiteral("CREATE TEMP TRIGGER profil_fehler BEFORE INSERT ON verbindprofil "
+                                         "WHEN NEW.bezeichnung = 'FEHLER' BEGIN SELECT RAISE(ABORT, 'FEHLER'); END"));
+        TProfilPosten neu = a, fehler = a;
+        neu.bezeichnung = QStringLiteral("C");
+        fehler.bezeichnung = QStringLiteral("FEHLER");
+        bool geworfen = false;
+        try {
+            speichereProfilPostenListe(db(), kunde, {neu, fehler});
+        } catch (const EFehler&) {
+            geworfen = true;
+        }
+        QVERIFY(geworfen);
+        QCOMPARE(zaehleProfilEintraege(db(), kunde), 2);
+        QCOMPARE(zahl(db(), QStringLiteral("SELECT COUNT(*) FROM verbindprofil WHERE bezeichnung = 'C'")), 0);
+    }
+
     void zeitraum_data()
     {
         QTest::addColumn<QDate>("tag");

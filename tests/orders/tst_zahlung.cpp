@@ -354,6 +354,25 @@ private Q_SLOTS:
         QCOMPARE(ladeZahlungsAuftrag(*m_db, 1).konto, 1200);
         QVERIFY(!ladeZahlungsAuftrag(*m_db, 99).vorhanden);
     }
+
+    // "bezahlt auf" offers the company's banks first, then the other places
+    // orders were paid to, each once and none empty.
+    void bezahltAufVorschlaege()
+    {
+        m_db->fuehreSqlAus(
+            QStringLiteral("UPDATE settingsmandant SET bank1 = 'Sparkasse', bank2 = '' WHERE nMandantNr = 1"));
+        int id = 0;
+        for (const char* ort : {"Volksbank", "Sparkasse", "", "Bar", "Volksbank"}) {
+            TTestAuftrag a;
+            a.id = ++id;
+            a.auftragsnr = QStringLiteral("AUF%1").arg(id);
+            schreibeAuftrag(*m_db, a);
+            m_db->fuehreSqlAus(
+                QStringLiteral("UPDATE auftrag SET bezahltwo = '%1' WHERE id = %2").arg(QLatin1String(ort)).arg(id));
+        }
+        QCOMPARE(::bezahltAufVorschlaege(*m_db),
+                 (QStringList{QStringLiteral("Sparkasse"), QStringLiteral("Bar"), QStringLiteral("Volksbank")}));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestZahlung)

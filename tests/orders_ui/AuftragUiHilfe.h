@@ -30,8 +30,8 @@ inline void bereiteAuftragsTestVor(const QTemporaryDir& ordner)
     ladeTagUndMonatsnamen();
     tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 15)));
     setzeTestUhr(QDateTime(QDate(2025, 6, 15), QTime(10, 0)));
-    sAuftragFilter.clear();
-    nAuftragID = 0;
+    TfrmAuftrag::listenStand().kontext.clear();
+    TfrmAuftrag::listenStand().auftragId = 0;
     bool gesetzt = false;
     ZweiteWaehrung = qEnvironmentVariableIntValue("TARNISEL_TEST_2TEWAEHRUNG", &gesetzt);
     if (!gesetzt)

@@ -310,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM papierkorb WHERE [index] = %1 AND tabelle = 'Auftrag'").arg(id)), 1);
         QCOMPARE(m->zeileMitId(int(id)), -1);
         QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), zeile);
-        if (nachfolger > 0) QCOMPARE(nAuftragID, qint64(nachfolger));
+        if (nachfolger > 0) QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(nachfolger));
     }
 
     // "+" on the page "Bemerkung" edits the remark in the rich-text editor

@@ -258,9 +258,9 @@ private Q_SLOTS:
         // Saved with the kind's terms.
         f->cmbZahlungskond->setCurrentIndex(f->cmbZahlungskond->findData(0));
         QVERIFY(f->speichereAuftrag());
-        QCOMPARE(feldAuftragdetail(nAuftragID, "skontotage"), -1.0);
-        QCOMPARE(feldAuftragdetail(nAuftragID, "skontoprozent"), 2.0);
-        QCOMPARE(int(feldAuftragdetail(nAuftragID, "bezahltwie")), 91);
+        QCOMPARE(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "skontotage"), -1.0);
+        QCOMPARE(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "skontoprozent"), 2.0);
+        QCOMPARE(int(feldAuftragdetail(TfrmAuftrag::listenStand().auftragId, "bezahltwie")), 91);
     }
 
     // A billed order and a posted one are locked: nothing can be typed, saved

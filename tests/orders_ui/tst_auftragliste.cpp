@@ -99,20 +99,20 @@ private Q_SLOTS:
         f->cmbMonat->setCurrentIndex(0);
         f->cmbJahr->setCurrentIndex(0);
         Q_EMIT f->cmbJahr->activated(0);
-        QVERIFY(sAuftragFilter.isEmpty());
+        QVERIFY(TfrmAuftrag::listenStand().kontext.isEmpty());
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND id <> 0"))));
 
         // A whole year.
         f->cmbJahr->setCurrentIndex(f->cmbJahr->findText(QStringLiteral("2024")));
         Q_EMIT f->cmbJahr->activated(f->cmbJahr->currentIndex());
-        QCOMPARE(nAuftragJahr, 2024);
+        QCOMPARE(TfrmAuftrag::listenStand().jahr, 2024);
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND "
                                                      "termin >= 45292 AND termin < 45658"))));
 
         const qint64 id = anzahl(QStringLiteral("SELECT max(id) FROM auftrag"));
         oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(id));
         QCOMPARE(daten(f), 1);
-        QCOMPARE(nAuftragID, id);
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
     }
 
     // The separator and the sums below the orders, from the stored amounts.
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(daten(f), 0);
         QCOMPARE(f->lstvAuftraege->anzahl(), 4);
         QCOMPARE(text(f, 1, 6), QStringLiteral("0,00"));
-        QCOMPARE(nAuftragID, qint64(0));
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(0));
         QCOMPARE(f->windowTitle(), QStringLiteral("< 0 > Vorgänge angezeigt"));
     }
 
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(f->UpDown1->btnHoch->toolTip(), QStringLiteral("Juli >>"));
         QTest::mouseClick(f->UpDown1->btnRunter, Qt::LeftButton);
         QCOMPARE(f->cmbMonat->currentIndex(), 5);
-        QCOMPARE(nAuftragMonat, 5);
+        QCOMPARE(TfrmAuftrag::listenStand().monat, 5);
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE papierkorb = 0 AND "
                                                      "termin >= 45778 AND termin < 45809"))));
         f->cmbMonat->setCurrentIndex(1);
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTest::mouseClick(f->UpDown1->btnHoch, Qt::LeftButton);
         QCOMPARE(f->cmbMonat->currentIndex(), 1);
         QCOMPARE(f->cmbJahr->currentText(), QStringLiteral("1998"));
-        QCOMPARE(nAuftragJahr, 1998);
+        QCOMPARE(TfrmAuftrag::listenStand().jahr, 1998);
         f->cmbMonat->setCurrentIndex(12);
         f->cmbJahr->setCurrentIndex(f->cmbJahr->findText(QStringLiteral("2024")));
         QTest::mouseClick(f->UpDown1->btnHoch, Qt::LeftButton);
@@ -287,7 +287,7 @@ private Q_SLOTS:
         f->lstvAuftraege->waehleZeile(0);
         const qint64 kunde = f->lstvAuftraege->modell()->zeile(0)->feldAlsInt64("besitzerindex");
         f->lstvAuftraege->findChild<QAction*>(QStringLiteral("mnuAlleVorgdesKunden"))->trigger();
-        QCOMPARE(sAuftragFilter, QStringLiteral("kunden;%1").arg(kunde));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("kunden;%1").arg(kunde));
         QCOMPARE(daten(f), int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = %1 "
                                                      "AND auftragstyp <> 11 AND papierkorb = 0")
                                           .arg(kunde))));
@@ -374,14 +374,14 @@ private Q_SLOTS:
                                  QStringLiteral(" ORDER BY id DESC LIMIT 1"));
         TfrmAuftrag* f = oeffneAuftraege(QString(), id);
         QCOMPARE(f->nAnsicht, 0);
-        QCOMPARE(nAuftragID, id);
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
         QCOMPARE(f->editAuftragsNr->text(),
                  DBase->oeffneAbfrage(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = %1").arg(id))
                      ->feldAlsText("auftragsnr"));
         auto& dialoge = installiereTestDialoge();
         f->zeigeAuftrag(1);
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Datensatz nicht gefunden!")});
-        QCOMPARE(nAuftragID, qint64(1));
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(1));
         // Back to the list: Esc.
         QTest::keyClick(f, Qt::Key_Escape);
         QCOMPARE(f->nAnsicht, 1);

@@ -119,7 +119,7 @@ private Q_SLOTS:
         registriereAuftragsFenster();
         puffer_Zahlungsarten(*DBase);
         ladeTagUndMonatsnamen();
-        nAuftragID = 0;
+        TfrmAuftrag::listenStand().auftragId = 0;
         m_pferde.clear();
         m_kunde = kundeMitPferden(m_pferde);
         QVERIFY(m_pferde.size() >= 2);
@@ -388,12 +388,12 @@ private Q_SLOTS:
         QCOMPARE(TIniDatei(sIniDatei).liesInt(QStringLiteral("frmAuftrag"), QStringLiteral("fuelleProfil"), 1), 0);
         // The orders window shows July 2025 with the new order open in its detail.
         QVERIFY(frmAuftrag);
-        QCOMPARE(nAuftragID, id);
-        QCOMPARE(sAnzeigeDatum, QStringLiteral("T"));
-        QCOMPARE(nAuftragTag, 8);
-        QCOMPARE(nAuftragMonat, 7);
-        QCOMPARE(nAuftragJahr, 2025);
-        QVERIFY(sAuftragFilter.isEmpty());
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
+        QCOMPARE(TfrmAuftrag::listenStand().anzeigeDatum, QStringLiteral("T"));
+        QCOMPARE(TfrmAuftrag::listenStand().tag, 8);
+        QCOMPARE(TfrmAuftrag::listenStand().monat, 7);
+        QCOMPARE(TfrmAuftrag::listenStand().jahr, 2025);
+        QVERIFY(TfrmAuftrag::listenStand().kontext.isEmpty());
         QCOMPARE(frmAuftrag->cmbMonat->currentIndex(), 7);
         QCOMPARE(frmAuftrag->cmbJahr->currentText(), QStringLiteral("2025"));
         QCOMPARE(frmAuftrag->lstvAuftraege->gewaehlteId(), int(id));
@@ -534,12 +534,12 @@ private Q_SLOTS:
     // Cancelling from the orders window leaves no current order.
     void abbruchAusDenVorgaengen()
     {
-        nAuftragID = 5;
+        TfrmAuftrag::listenStand().auftragId = 5;
         TfrmAuftragNeu d;
         d.sUrsprung = QStringLiteral("Vorgang");
         d.show();
         d.btnAbbruch->click();
-        QCOMPARE(nAuftragID, qint64(-1));
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(-1));
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
 

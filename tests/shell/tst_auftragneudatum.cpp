@@ -116,7 +116,7 @@ private Q_SLOTS:
         registriereAuftragsFenster();
         puffer_Zahlungsarten(*DBase);
         ladeTagUndMonatsnamen();
-        nAuftragID = 0;
+        TfrmAuftrag::listenStand().auftragId = 0;
         m_pferde.clear();
         m_kunde = kundeMitPferden(m_pferde);
         QVERIFY(m_pferde.size() >= 2);

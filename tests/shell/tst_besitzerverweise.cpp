@@ -234,12 +234,12 @@ private Q_SLOTS:
         // "Vorgänge": the orders window on the customer's orders, the first loaded.
         klickeMenue(1, 2);
         QVERIFY(frmAuftrag);
-        QCOMPARE(sAuftragFilter, QStringLiteral("kunden;29"));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("kunden;29"));
         const int auftraege = zahl(*DBase, QStringLiteral("SELECT count(*) FROM auftrag WHERE besitzerindex = 29 AND papierkorb = 0"));
         QVERIFY(auftraege > 0);
         QCOMPARE(frmAuftrag->lstvAuftraege->modell()->anzahlDatenzeilen(), auftraege);
-        QVERIFY(nAuftragID > 0);
-        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(nAuftragID)), 29);
+        QVERIFY(TfrmAuftrag::listenStand().auftragId > 0);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = %1").arg(TfrmAuftrag::listenStand().auftragId)), 29);
         QCOMPARE(frmAuftrag->nKundeID, 29);
         delete frmAuftrag.data();
 

@@ -93,8 +93,8 @@ private Q_SLOTS:
         ladeSettings(*DBase);
         puffer_Zahlungsarten(*DBase);
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 15)));
-        sAuftragFilter.clear();
-        nAuftragID = 0;
+        TfrmAuftrag::listenStand().kontext.clear();
+        TfrmAuftrag::listenStand().auftragId = 0;
         nAktBesitzer = 0;
         nAktPferd = 0;
         nAktStall = 0;
@@ -140,7 +140,7 @@ private Q_SLOTS:
         // The order alone, as a horse's history asks for it.
         QVERIFY(zeigeKontextIn(QStringLiteral("Vorgänge"), QStringLiteral("pferdauftrag;%1").arg(auftrag)));
         QVERIFY(frmAuftrag);
-        QCOMPARE(nAuftragID, auftrag);
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, auftrag);
         QCOMPARE(frmAuftrag->bLieferantenAuftrag, lieferant);
         QCOMPARE(frmAuftrag->cmbBesitzer->currentData().toInt(), wer);
         frmAuftrag->btnZeigeKunde->click();
@@ -199,9 +199,9 @@ private Q_SLOTS:
             break;
         case TPlanerLink::Vorgang:
             QVERIFY(frmAuftrag);
-            QCOMPARE(sAuftragFilter, QStringLiteral("terminplaner;%1").arg(id));
+            QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("terminplaner;%1").arg(id));
             QCOMPARE(frmAuftrag->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
-            QCOMPARE(nAuftragID, id);
+            QCOMPARE(TfrmAuftrag::listenStand().auftragId, id);
             break;
         case TPlanerLink::Kasse:
             QVERIFY(frmKasse);

@@ -296,7 +296,7 @@ private Q_SLOTS:
         const int auftragId = auftrag->feldAlsInt("id");
         frmAktuell->folgeLink(QStringLiteral("vorgang;1;%1").arg(auftragId));
         QVERIFY(frmAuftrag);
-        QCOMPARE(nAuftragID, qint64(auftragId));
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(auftragId));
 
         auto* btnStall = frmAktuell->findChild<QPushButton*>(QStringLiteral("btnStall"));
         QVERIFY(btnStall->isEnabled());

@@ -104,8 +104,8 @@ private Q_SLOTS:
 
         klickeBefehl(f->befehle(), 1, 3);
         QVERIFY(frmAuftrag);
-        QCOMPARE(sAuftragFilter, QStringLiteral("pferde;1"));
-        QCOMPARE(nAuftragID, qint64(40));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("pferde;1"));
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(40));
         delete frmAuftrag.data();
 
         auto* historie = kind<QTreeWidget>(f, "lstvBeschlag");
@@ -116,9 +116,9 @@ private Q_SLOTS:
         QVERIFY(zeile);
         Q_EMIT historie->itemDoubleClicked(zeile, 0);
         QVERIFY(frmAuftrag);
-        QCOMPARE(sAuftragFilter, QStringLiteral("pferdauftrag;40"));
+        QCOMPARE(TfrmAuftrag::listenStand().kontext, QStringLiteral("pferdauftrag;40"));
         QCOMPARE(frmAuftrag->lstvAuftraege->modell()->anzahlDatenzeilen(), 1);
-        QCOMPARE(nAuftragID, qint64(40));
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(40));
         delete frmAuftrag.data();
 
         QString ursprung;

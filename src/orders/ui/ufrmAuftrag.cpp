@@ -1,8 +1,10 @@
 // The frame of the orders window and its list: set-up, the columns with their
 // colours and the sum rows, the period, the delayed search, the sort, the
-// side menu and the keys. The detail is in ufrmAuftragDetail.cpp, the lines in
+// side menu and the keys. The list frame's widgets are in
+// ufrmAuftragListe.cpp, the detail in ufrmAuftragDetail.cpp, the lines in
 // ufrmAuftragZeilen.cpp.
 #include "ufrmAuftrag.h"
+#include "ufrmAuftragListe.h"
 
 #include "auftragListeU.h"
 #include "auftragU.h"
@@ -53,6 +55,12 @@
 #include <QVBoxLayout>
 
 QPointer<TfrmAuftrag> frmAuftrag;
+
+TAuftragListenStand& TfrmAuftrag::listenStand()
+{
+    static TAuftragListenStand stand;
+    return stand;
+}
 
 namespace {
 
@@ -138,14 +146,14 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     TranslateProperties(this);
 
     // The period: the caller's for the current-day view, else the working month.
-    if (!sAuftragFilter.startsWith(QLatin1String("aktuell"))) {
-        nAuftragMonat = tdArbeitsdatum.monat;
-        nAuftragJahr = tdArbeitsdatum.jahr;
+    if (!m_stand.kontext.startsWith(QLatin1String("aktuell"))) {
+        m_stand.monat = tdArbeitsdatum.monat;
+        m_stand.jahr = tdArbeitsdatum.jahr;
     }
     {
         const QSignalBlocker m(cmbMonat), j(cmbJahr);
-        cmbMonat->setCurrentIndex(qBound(0, nAuftragMonat, 12));
-        cmbJahr->setCurrentIndex(qMax(0, cmbJahr->findText(QString::number(nAuftragJahr))));
+        cmbMonat->setCurrentIndex(qBound(0, m_stand.monat, 12));
+        cmbJahr->setCurrentIndex(qMax(0, cmbJahr->findText(QString::number(m_stand.jahr))));
     }
     setzeMonatsPfeile();
 
@@ -154,9 +162,9 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }
-    fuelleDetailCombos();
-    folgeEinstellungen();
-    nAuftragID = 0;
+    m_detail->fuelleCombos();
+    m_detail->folgeEinstellungen();
+    m_stand.auftragId = 0;
     leereDetail();
     editSuche->clear();
     lblRechNrAuto->setText(QStringLiteral("  (") + (RechNrAuto != 0 ? _("auto") : _("manuell")) +
@@ -175,6 +183,9 @@ TfrmAuftrag::~TfrmAuftrag()
     lstvAuftraege->removeEventFilter(this);
     lstvAuftraege->viewport()->removeEventFilter(this);
     delete lstvAuftraege;
+    // The lines part asks this window for its order: it goes before the
+    // header fields it reads.
+    delete m_zeilen;
 }
 
 void TfrmAuftrag::ladeIniWerte()
@@ -185,13 +196,13 @@ void TfrmAuftrag::ladeIniWerte()
     m_anzeigeDatum = ini.liesText(kAbschnittAuftrag, QStringLiteral("Anzeige"), QStringLiteral("T"));
     if (m_anzeigeDatum != QLatin1String("D") && m_anzeigeDatum != QLatin1String("Z"))
         m_anzeigeDatum = QStringLiteral("T");
-    sAnzeigeDatum = m_anzeigeDatum;
+    m_stand.anzeigeDatum = m_anzeigeDatum;
 }
 
 void TfrmAuftrag::speichereEinstellungen()
 {
     TFormMasterDetail::speichereEinstellungen();
-    sAuftragFilter.clear();
+    m_stand.kontext.clear();
     TIniDatei ini(sIniDatei);
     ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
     ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_anzeigeDatum);
@@ -271,96 +282,21 @@ void TfrmAuftrag::oeffneZahlungseingang()
 
 void TfrmAuftrag::baueListenTeil()
 {
-    pnlGesamt = new QWidget(this);
-    pnlGesamt->setObjectName(QStringLiteral("pnlGesamt"));
-    auto* leiste = new QHBoxLayout;
-    cmbMonat = new QComboBox(pnlGesamt);
-    cmbMonat->setObjectName(QStringLiteral("cmbMonat"));
-    cmbMonat->addItem(_("* Alle *"));
-    for (const QString& name : aMonatsNamen)
-        cmbMonat->addItem(name);
-    cmbJahr = new QComboBox(pnlGesamt);
-    cmbJahr->setObjectName(QStringLiteral("cmbJahr"));
-    fuelleJahre(cmbJahr);
-    UpDown1 = new TPfeilPaar(pnlGesamt);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    btnAnzeigeTyp = new QToolButton(pnlGesamt);
-    btnAnzeigeTyp->setObjectName(QStringLiteral("btnAnzeigeTyp"));
-    btnAnzeigeTyp->setToolTip(_("Datum der Anzeige: Termin, Druck- oder Zahlungsdatum"));
-    m_anzeigeMenue = new QMenu(btnAnzeigeTyp);
-    const auto anzeigeEintrag = [this](const char* name, const QString& text, const QString& art) {
-        QAction* a = m_anzeigeMenue->addAction(text);
-        a->setObjectName(QLatin1String(name));
-        a->setCheckable(true);
-        a->setChecked(art == m_anzeigeDatum);
-        connect(a, &QAction::triggered, this, [this, art] { setzeAnzeigeDatum(art); });
-    };
-    anzeigeEintrag("mnuTdatum", _("T - Termin"), QStringLiteral("T"));
-    anzeigeEintrag("mnuDdatum", _("D - Druckdatum"), QStringLiteral("D"));
-    anzeigeEintrag("mnuZdatum", _("Z - Zahlungsdatum"), QStringLiteral("Z"));
-    btnAnzeigeTyp->setMenu(m_anzeigeMenue);
-    btnAnzeigeTyp->setPopupMode(QToolButton::InstantPopup);
-    btnAnzeigeTyp->setText(m_anzeigeDatum);
-    auto* lblSuche = new QLabel(_("Suche:"), pnlGesamt);
-    editSuche = new QLineEdit(pnlGesamt);
-    editSuche->setObjectName(QStringLiteral("editSuche"));
-    editSuche->setClearButtonEnabled(true);
-    cmbSortier = new QComboBox(pnlGesamt);
-    cmbSortier->setObjectName(QStringLiteral("cmbSortier"));
-    btnSort = new QToolButton(pnlGesamt);
-    btnSort->setObjectName(QStringLiteral("btnSort"));
-    lblLoad = new QLabel(pnlGesamt);
-    lblLoad->setObjectName(QStringLiteral("lblLoad"));
-    lblLoad->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
-    leiste->addWidget(cmbMonat);
-    leiste->addWidget(cmbJahr);
-    leiste->addWidget(UpDown1);
-    leiste->addWidget(btnAnzeigeTyp);
-    leiste->addSpacing(12);
-    leiste->addWidget(lblSuche);
-    leiste->addWidget(editSuche, 1);
-    leiste->addWidget(cmbSortier);
-    leiste->addWidget(btnSort);
-    leiste->addWidget(lblLoad);
-
-    // The list as shown: exported to a file, or shown in the browser.
-    auto* btnExport = new QToolButton(pnlGesamt);
-    btnExport->setObjectName(QStringLiteral("btnExport"));
-    btnExport->setText(_("Export"));
-    btnExport->setToolTip(_("Liste exportieren"));
-    btnExport->setMenu(erzeugeExportMenue(btnExport, [this] { return exportListe(lstvAuftraege, tabTitel()); }));
-    btnExport->setPopupMode(QToolButton::InstantPopup);
-    auto* btnHtml = new QToolButton(pnlGesamt);
-    btnHtml->setObjectName(QStringLiteral("btnHtml"));
-    btnHtml->setText(QStringLiteral("HTML"));
-    btnHtml->setToolTip(_("Liste im Browser zeigen"));
-    connect(btnHtml, &QToolButton::clicked, this, [this] { zeigeListeImBrowser(exportListe(lstvAuftraege, tabTitel())); });
-    leiste->addWidget(btnExport);
-    leiste->addWidget(btnHtml);
-
-    lstvAuftraege = new TListenAnsicht(pnlGesamt);
-    lstvAuftraege->setObjectName(QStringLiteral("lstvAuftraege"));
-    lstvAuftraege->setSelectionMode(b1click ? QAbstractItemView::SingleSelection
-                                            : QAbstractItemView::ExtendedSelection);
-    lstvAuftraege->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* alleDesKunden = new QAction(_("alle Vorgänge des Kunden"), lstvAuftraege);
-    alleDesKunden->setObjectName(QStringLiteral("mnuAlleVorgdesKunden"));
-    lstvAuftraege->addAction(alleDesKunden);
-    connect(alleDesKunden, &QAction::triggered, this, &TfrmAuftrag::alleVorgaengeDesKunden);
-    auto* alsPdf = new QAction(_("als PDF ausgeben"), lstvAuftraege);
-    alsPdf->setObjectName(QStringLiteral("mnuAlsPDF"));
-    lstvAuftraege->addAction(alsPdf);
-    connect(alsPdf, &QAction::triggered, this, [this] { gibAuswahlAlsPdfAus(false); });
-    auto* perEmail = new QAction(_("per Email versenden"), lstvAuftraege);
-    perEmail->setObjectName(QStringLiteral("mnuPerEmail"));
-    lstvAuftraege->addAction(perEmail);
-    connect(perEmail, &QAction::triggered, this, [this] { gibAuswahlAlsPdfAus(true); });
+    m_liste = new TAuftragListe(m_anzeigeDatum, b1click, [this] { return tabTitel(); }, this);
+    pnlGesamt = m_liste;
+    lstvAuftraege = m_liste->lstvAuftraege;
+    cmbMonat = m_liste->cmbMonat;
+    cmbJahr = m_liste->cmbJahr;
+    cmbSortier = m_liste->cmbSortier;
+    btnSort = m_liste->btnSort;
+    editSuche = m_liste->editSuche;
+    btnAnzeigeTyp = m_liste->btnAnzeigeTyp;
+    UpDown1 = m_liste->UpDown1;
+    lblLoad = m_liste->lblLoad;
+    connect(m_liste, &TAuftragListe::anzeigeDatumGewaehlt, this, &TfrmAuftrag::setzeAnzeigeDatum);
+    connect(m_liste, &TAuftragListe::alleVorgaengeDesKunden, this, &TfrmAuftrag::alleVorgaengeDesKunden);
+    connect(m_liste, &TAuftragListe::alsPdfAusgeben, this, &TfrmAuftrag::gibAuswahlAlsPdfAus);
     setzeSpalten();
-
-    auto* layout = new QVBoxLayout(pnlGesamt);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(leiste);
-    layout->addWidget(lstvAuftraege, 1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -495,7 +431,7 @@ QString TfrmAuftrag::sortierung() const
 
 TAuftragAbfrage TfrmAuftrag::listenAbfrage() const
 {
-    TAuftragAbfrage abfrage = auftragAbfrageAusKontext();
+    TAuftragAbfrage abfrage = auftragAbfrageAusStand(m_stand);
     abfrage.sortierung = sortierung();
     abfrage.suchText = sBuchstabenFilter;
     abfrage.suchSpalte = cmbSortier->currentText();
@@ -510,13 +446,13 @@ void TfrmAuftrag::fuelleListe()
     ++nListenFuellungen;
     const TAuftragSQL sql = baueAuftragSQL(*DBase, listenAbfrage());
     if (sql.auftragId >= 0)
-        nAuftragID = sql.auftragId;
+        m_stand.auftragId = sql.auftragId;
     lstvAuftraege->lade(sql.sql, sql.parameter);
     if (sql.auftragId >= 0)
         lstvAuftraege->waehleId(int(sql.auftragId));
     schreibeSummenZeilen();
     const int id = lstvAuftraege->gewaehlteId();
-    nAuftragID = id > 0 ? id : 0;
+    m_stand.auftragId = id > 0 ? id : 0;
     zeigeAnzahl(lstvAuftraege->modell()->anzahlDatenzeilen());
     lblLoad->setText(sekundenZuText(uhr.elapsed() / 86400000.0) + QStringLiteral(" [s]"));
     if (!m_laedt && nAnsicht == 1 && lstvAuftraege->isVisible())
@@ -566,9 +502,9 @@ void TfrmAuftrag::waehleMonatUndJahr(TMonatsWahl wahl)
 
 void TfrmAuftrag::monatOderJahrGewaehlt()
 {
-    sAuftragFilter.clear();
-    nAuftragMonat = cmbMonat->currentIndex();
-    nAuftragJahr = cmbJahr->currentIndex() + 1997;
+    m_stand.kontext.clear();
+    m_stand.monat = cmbMonat->currentIndex();
+    m_stand.jahr = cmbJahr->currentIndex() + 1997;
     setzeMonatsPfeile();
     fuelleListe();
 }
@@ -598,10 +534,8 @@ void TfrmAuftrag::setzeMonatsPfeile()
 void TfrmAuftrag::setzeAnzeigeDatum(const QString& art)
 {
     m_anzeigeDatum = art;
-    sAnzeigeDatum = art;
-    btnAnzeigeTyp->setText(art);
-    for (QAction* a : m_anzeigeMenue->actions())
-        a->setChecked(a->objectName().at(3) == art.at(0));
+    m_stand.anzeigeDatum = art;
+    m_liste->zeigeAnzeigeDatum(art);
     monatOderJahrGewaehlt();
     const QString spalte = art == QLatin1String("D")   ? QStringLiteral("Gedrucktam")
                            : art == QLatin1String("Z") ? QStringLiteral("Bezahltam")
@@ -668,15 +602,15 @@ void TfrmAuftrag::spalteGeklickt(int spalte)
 void TfrmAuftrag::rechnungenHeute()
 {
     // A choice of the period, like the month box: the context ends.
-    sAuftragFilter.clear();
+    m_stand.kontext.clear();
     if (editSuche->text() == tdArbeitsdatum.datumText) {
         {
             const QSignalBlocker m(cmbMonat), j(cmbJahr);
             cmbMonat->setCurrentIndex(m_rechnungenHeuteVorher.monat);
             cmbJahr->setCurrentIndex(m_rechnungenHeuteVorher.jahr);
         }
-        nAuftragMonat = cmbMonat->currentIndex();
-        nAuftragJahr = cmbJahr->currentIndex() + 1997;
+        m_stand.monat = cmbMonat->currentIndex();
+        m_stand.jahr = cmbJahr->currentIndex() + 1997;
         setzeMonatsPfeile();
         editSuche->clear();
         sBuchstabenFilter.clear();
@@ -684,8 +618,8 @@ void TfrmAuftrag::rechnungenHeute()
         return;
     }
     m_rechnungenHeuteVorher = {cmbMonat->currentIndex(), cmbJahr->currentIndex()};
-    nAuftragMonat = tdArbeitsdatum.monat;
-    nAuftragJahr = tdArbeitsdatum.jahr;
+    m_stand.monat = tdArbeitsdatum.monat;
+    m_stand.jahr = tdArbeitsdatum.jahr;
     {
         const QSignalBlocker m(cmbMonat), j(cmbJahr), s(cmbSortier), e(editSuche);
         cmbSortier->setCurrentIndex(cmbSortier->findText(QStringLiteral("Termin"), Qt::MatchFixedString));
@@ -705,7 +639,7 @@ void TfrmAuftrag::alleVorgaengeDesKunden()
     if (id <= 0)
         return;
     const qint64 kunde = holeAuftragsKunde(*DBase, id);
-    sAuftragFilter = (holeAuftragstypTextZuAuftrag(*DBase, id) == sLieferantenBestellung ? QStringLiteral("lieferant;")
+    m_stand.kontext = (holeAuftragstypTextZuAuftrag(*DBase, id) == sLieferantenBestellung ? QStringLiteral("lieferant;")
                                                                                          : QStringLiteral("kunden;")) +
                      QString::number(kunde);
     fuelleListe();
@@ -715,7 +649,7 @@ void TfrmAuftrag::alleVorgaengeDesKunden()
 
 void TfrmAuftrag::auswahlUebernommen(int id)
 {
-    nAuftragID = id;
+    m_stand.auftragId = id;
     setzeSpeichernZustand(TSpeichern::Normal);
 }
 
@@ -728,7 +662,7 @@ void TfrmAuftrag::ladeAuftrag(qint64 id)
 {
     const bool vorher = m_laedt;
     m_laedt = true;
-    nAuftragID = id;
+    m_stand.auftragId = id;
     ladeDetail(id);
     fuellePosten(id);
     m_laedt = vorher;
@@ -737,10 +671,10 @@ void TfrmAuftrag::ladeAuftrag(qint64 id)
 void TfrmAuftrag::ansichtGewechselt()
 {
     if (nAnsicht == 0) {
-        nAuftragID = lstvAuftraege->gewaehlteId();
-        if (nAuftragID <= 0) {
+        m_stand.auftragId = lstvAuftraege->gewaehlteId();
+        if (m_stand.auftragId <= 0) {
             leereDetail();
-            entferneWeiterePferdeSeiten();
+            m_zeilen->entferneWeiterePferdeSeiten();
             lstvAuftrag1->modell()->leere();
         }
     } else if (m_listeVeraltet) {
@@ -764,7 +698,7 @@ void TfrmAuftrag::zeigeAuftrag(qint64 id)
 {
     if (!darfDatensatzVerlassen())
         return;
-    nAuftragID = id;
+    m_stand.auftragId = id;
     if (lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
         return;
     if (!lstvAuftraege->waehleId(int(id))) {
@@ -780,7 +714,7 @@ bool TfrmAuftrag::zeigeKontext(const QString& kontext)
 {
     if (!darfDatensatzVerlassen())
         return true;
-    sAuftragFilter = kontext;
+    m_stand.kontext = kontext;
     fuelleListe();
     leereDetail();
     const int erstes = lstvAuftraege->modell()->anzahlDatenzeilen() > 0 ? lstvAuftraege->modell()->zeile(0)->feldAlsInt("id") : -1;
@@ -793,7 +727,7 @@ bool TfrmAuftrag::zeigeKontext(const QString& kontext)
 
 void TfrmAuftrag::zeigeNeuenAuftrag(qint64 id, const QDate& tag)
 {
-    nAuftragTag = tag.day();
+    m_stand.tag = tag.day();
     {
         const QSignalBlocker m(cmbMonat), j(cmbJahr);
         cmbMonat->setCurrentIndex(tag.month());
@@ -832,9 +766,9 @@ void TfrmAuftrag::waehleNachbarn(bool vor)
     if (nAnsicht == 0 && !darfDatensatzVerlassen())
         return;
     lstvAuftraege->waehleZeile(ziel);
-    nAuftragID = lstvAuftraege->gewaehlteId();
+    m_stand.auftragId = lstvAuftraege->gewaehlteId();
     if (nAnsicht == 0)
-        ladeAuftrag(nAuftragID);
+        ladeAuftrag(m_stand.auftragId);
 }
 
 void TfrmAuftrag::menueGeklickt(int ebene, int id)
@@ -899,8 +833,8 @@ bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
             verschiebeAuswahlInPapierkorb();
             return true;
         }
-        if (taste->key() == Qt::Key_F5 && nAuftragID > 0) {
-            ladeAuftrag(nAuftragID);
+        if (taste->key() == Qt::Key_F5 && m_stand.auftragId > 0) {
+            ladeAuftrag(m_stand.auftragId);
             return true;
         }
     }
@@ -909,7 +843,7 @@ bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
 
 TfrmAuftrag* oeffneAuftraege(const QString& kontext, qint64 auftragId)
 {
-    sAuftragFilter = kontext;
+    TfrmAuftrag::listenStand().kontext = kontext;
     const bool offen = frmAuftrag;
     // Through the registry when the main window has it (the rights check is
     // there), else straight.

@@ -6,18 +6,26 @@
 // header, its lines per horse with the catalogue beside them, manual lines
 // and the booking of payments.
 //
+// It is built of three parts: the list frame (TAuftragListe), the header of
+// the detail (TAuftragDetail) and the lines with the catalogue
+// (TAuftragZeilen); the window keeps the pointers to their controls under the
+// names the callers and tests use, and ties the parts together (what the list
+// shows, loading, locking and saving an order).
+//
 // In the service mode (bServiceModus, uRechte.h) billed and posted orders
 // stay editable.
 //
 // Other windows open it on a record through oeffneAuftraege (a context text
-// such as "kunden;17" and the order to show), or set sAuftragFilter
-// (auftragListeU.h) and call fuelleListe / zeigeAuftrag on the open window.
+// such as "kunden;17" and the order to show), or set the context of
+// listenStand() and call fuelleListe / zeigeAuftrag on the open window.
 #include "auftragFensterU.h"
 #include "auftragListeU.h"
 #include "uDruckAnfrage.h"
 #include "uDatensatzFenster.h"
 #include "uFormMasterDetail.h"
 #include "auftragKopfU.h"
+#include "ufrmAuftragDetail.h"
+#include "ufrmAuftragZeilen.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -39,6 +47,7 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class THtmlComboBox;
+class TAuftragListe;
 class TPfeilPaar;
 class TVL_Menu;
 
@@ -49,8 +58,13 @@ public:
     explicit TfrmAuftrag(QWidget* parent = nullptr);
     ~TfrmAuftrag() override;
 
+    // The list's context, period and current order. One for the program:
+    // it outlives the window, so a reopened window shows the period chosen
+    // last, and the windows that open this one set the context before.
+    static TAuftragListenStand& listenStand();
+
     // ---- What other windows call -------------------------------------------
-    // Fills the list anew from sAuftragFilter, the period, the search and the
+    // Fills the list anew from the list's context, the period, the search and the
     // sort; the order selected before stays selected while it is listed.
     void fuelleListe() override;
     // Selects the order and opens its detail; "Datensatz nicht gefunden!"
@@ -66,13 +80,13 @@ public:
     void neuerVorgang();
     // The catalogue lists beside the lines, anew (after the catalogue
     // windows saved or deleted an entry).
-    void fuelleKatalog();
+    void fuelleKatalog() { m_zeilen->fuelleKatalog(); }
     // The header of the order (ladeDetail) and its lines (fuellePosten).
     void ladeAuftrag(qint64 id);
     void leereDetail();
     void ladeDetail(qint64 id);
-    void fuellePosten(qint64 id);
-    // Saves the header of nAuftragID; refused while the order is locked.
+    void fuellePosten(qint64 id) { m_zeilen->fuellePosten(id); }
+    // Saves the header of the current order; refused while the order is locked.
     bool speichereAuftrag();
     bool speichereAenderungen() override { return speichereAuftrag(); }
     // A locked order has nothing to save.
@@ -215,27 +229,24 @@ public:
     TListenAnsicht* lstvArtikel = nullptr;
     QSplitter* Splitter1 = nullptr;
 
-    // ---- The lines (also for tests) ----------------------------------------------
-    // The line list of the active horse page, and of page n (1 …).
-    TListenAnsicht* aktivePostenliste() const;
-    TListenAnsicht* postenliste(int nummer) const;
-    // The horse link of a line list (-1 none).
-    qint64 pferdVerbindung(const TListenAnsicht* liste) const;
-    // Adds one unit of a catalogue row (typ 0 group, 1 service, 2 article) to
-    // the line list's horse page; "[!]" rows are refused with a message.
-    void fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel);
-    // Deletes the selected line of the active page after asking.
-    void loescheGewaehltenPosten();
-    // The manual-line dialog: a new line on the active page, or the selected
-    // line changed.
-    void btnNeuPostenClick();
-    void btnEditPostenClick();
-    // A double click in a catalogue list: with the setting Doppelklick the
-    // row goes into the order, else its catalogue window opens on it.
-    void katalogDoppelklick(int typ);
-    // "anzeigen": the catalogue window of the list (0 groups, 1 services,
-    // 2 articles) on its selected row.
-    void zeigeKatalogEintrag(int typ);
+    // ---- The three parts --------------------------------------------------------
+    TAuftragListe* liste() const { return m_liste; }
+    TAuftragDetail* detail() const { return m_detail; }
+    TAuftragZeilen* zeilen() const { return m_zeilen; }
+
+    // ---- The lines (also for tests), answered by the lines part ------------------
+    TListenAnsicht* aktivePostenliste() const { return m_zeilen->aktivePostenliste(); }
+    TListenAnsicht* postenliste(int nummer) const { return m_zeilen->postenliste(nummer); }
+    qint64 pferdVerbindung(const TListenAnsicht* liste) const { return m_zeilen->pferdVerbindung(liste); }
+    void fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
+    {
+        m_zeilen->fuegePostenHinzu(typ, katalogId, ziel);
+    }
+    void loescheGewaehltenPosten() { m_zeilen->loescheGewaehltenPosten(); }
+    void btnNeuPostenClick() { m_zeilen->btnNeuPostenClick(); }
+    void btnEditPostenClick() { m_zeilen->btnEditPostenClick(); }
+    void katalogDoppelklick(int typ) { m_zeilen->katalogDoppelklick(typ); }
+    void zeigeKatalogEintrag(int typ) { m_zeilen->zeigeKatalogEintrag(typ); }
 
 protected:
     void ladeDetail(int id) override;
@@ -245,7 +256,6 @@ protected:
     void auswahlUebernommen(int id) override;
     void speichereEinstellungen() override;
     bool tasteGedrueckt(QKeyEvent* taste) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // Selects the first row when none is; false for an empty list or a sum row.
@@ -255,9 +265,8 @@ private:
     // Set-up (ufrmAuftrag.cpp).
     void baueListenTeil();
     void baueDetailTeil();
-    QWidget* baueKopf();
-    QWidget* baueKopfSeiten();
-    QWidget* baueZeilenTeil();
+    // What the lines part needs of the order in the detail.
+    TAuftragZeilen::TAuftrag zeilenAuftrag() const;
     void baueMenue();
     void setzeSpalten();
     void ladeIniWerte();
@@ -280,34 +289,20 @@ private:
     void waehleNachbarn(bool vor);
     void zeigeGewaehltenStatus();
     // Detail (ufrmAuftragDetail.cpp).
-    void fuelleDetailCombos();
-    void folgeEinstellungen();
     void sperreDetail(bool sperren);
     void zeigeBetrag();
-    void zeigeZahlungsbedingung(int tage, double betrag, double prozent);
-    void cmbZahlungsartChange();
-    void cmbZahlungskondChange();
-    TZahlungskond gewaehlteZahlungskond() const;
-    // The header as the fields hold it; EFehler for a field that is no number.
-    TAuftragsKopf liesKopf() const;
     void cmbBesitzerChange();
-    void cmbTypChange();
-    void editKontoChange();
     void zeigeKostenInListe();
-    void zeigeWaehrung(int waehrung);
     void editChanged();
     // The save entry of the side menu: as usual, changed (green) or refused (red).
     enum class TSpeichern { Normal, Geaendert, Gesperrt };
     void setzeSpeichernZustand(TSpeichern zustand);
-    // Lines (ufrmAuftragZeilen.cpp).
-    TListenAnsicht* erzeugePostenliste(const QString& titel, int nummer, qint64 verbindung);
-    void richtePostenlisteEin(TListenAnsicht* liste);
-    void entferneWeiterePferdeSeiten();
     QString pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const;
-    void nachPostenAenderung(qint64 auftragId);
-    void merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId);
-    bool nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis);
 
+    TAuftragListenStand& m_stand = listenStand();
+    TAuftragListe* m_liste = nullptr;
+    TAuftragDetail* m_detail = nullptr;
+    TAuftragZeilen* m_zeilen = nullptr;
     QList<QIcon> m_bilder;
     QElapsedTimer m_suchUhr;
     qint64 m_suchZeit = 0;       // ms of the clock (jetzt) when the search clock was last set
@@ -315,9 +310,6 @@ private:
     QString m_anzeigeDatum;
     TMonatsWahl m_rechnungenHeuteVorher;
     QString m_suchSpalte;
-    QMenu* m_anzeigeMenue = nullptr;
-    QButtonGroup* m_waehrungGruppe = nullptr;
-    QButtonGroup* m_kontoGruppe = nullptr;
     int m_tageLinks = 0;
     bool m_laedt = true;
     std::optional<TAuftragsKopf> m_angezeigterKopf;  // the header as loaded or last saved

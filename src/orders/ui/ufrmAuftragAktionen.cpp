@@ -51,8 +51,8 @@ void TfrmAuftrag::zeigeAbgerechnet()
     // detail, header and lines, is shown as it now stands, locked even in
     // the service mode.
     fuelleListe();
-    if (nAuftragID > 0) {
-        ladeAuftrag(nAuftragID);
+    if (m_stand.auftragId > 0) {
+        ladeAuftrag(m_stand.auftragId);
         sperreDetail(true);
     }
 }
@@ -99,8 +99,8 @@ void TfrmAuftrag::druckeAuswahl()
     };
     anfrage.sortierung = sortierung();
     anfrage.brutto = bBruttoAnzeige;
-    anfrage.monat = nAuftragMonat;
-    anfrage.jahr = nAuftragJahr;
+    anfrage.monat = m_stand.monat;
+    anfrage.jahr = m_stand.jahr;
     const TDruckErgebnis ergebnis = zeigeDruckDialog(anfrage, this);
     if (istRechnungsDruck(ergebnis))
         zeigeAbgerechnet();
@@ -159,13 +159,13 @@ void TfrmAuftrag::verschiebeAuswahlInPapierkorb()
     const int anzahl = lstvAuftraege->anzahl();
     const int neu = zeile < anzahl ? zeile : anzahl - 1;
     leereDetail();
-    nAuftragID = 0;
+    m_stand.auftragId = 0;
     if (neu < 0)
         return;
     lstvAuftraege->waehleZeile(neu);
     const int neueId = lstvAuftraege->modell()->id(neu);
     if (neueId > 0) {
-        nAuftragID = neueId;
+        m_stand.auftragId = neueId;
         ladeAuftrag(neueId);
     }
 }
@@ -185,7 +185,7 @@ void TfrmAuftrag::zeigeKunde()
 
 void TfrmAuftrag::btnEditBemerkungClick()
 {
-    if (nAuftragID <= 0 || bGesperrt)
+    if (m_stand.auftragId <= 0 || bGesperrt)
         return;
     TfrmMiniEdit editor(this);
     editor.zeigeLegende(false);
@@ -195,7 +195,7 @@ void TfrmAuftrag::btnEditBemerkungClick()
         return;
     setzeRtfText(editor.text(), RichEdit1);
     try {
-        speichereAuftragsBemerkung(*DBase, nAuftragID, holeRtfText(RichEdit1), bServiceModus);
+        speichereAuftragsBemerkung(*DBase, m_stand.auftragId, holeRtfText(RichEdit1), bServiceModus);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }

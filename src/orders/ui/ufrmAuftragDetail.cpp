@@ -1,9 +1,12 @@
-// The detail of the orders window: its header, how an order is loaded into
-// it and cleared, when it is locked, how the payment terms follow the payment
-// kind, and how the header is saved.
+// The detail of the orders window: the header part (TAuftragDetail, its
+// fields and how the payment terms follow the payment kind), and the
+// window's side of the detail: how an order is loaded into it and cleared,
+// when it is locked, and how the header is saved.
+#include "ufrmAuftragDetail.h"
 #include "ufrmAuftrag.h"
 
 #include "auftragKopfU.h"
+#include "auftragPferdU.h"
 #include "uAuftragUiTeile.h"
 #include "auftragListeU.h"
 #include "auftragSummenU.h"
@@ -97,71 +100,27 @@ QLabel* detailBeschriftung(QWidget* eltern, const QString& text)
 
 }  // namespace
 
-// ---- Set-up -----------------------------------------------------------------------
+// ---- The header part (TAuftragDetail) ------------------------------------------------
 
-void TfrmAuftrag::baueDetailTeil()
+TAuftragDetail::TAuftragDetail(QWidget* parent) : QWidget(parent)
 {
-    pnlDetail = benannt(new QWidget(this), "pnlDetail");
-    Shape1 = benannt(new QWidget(pnlDetail), "Shape1");
+    setObjectName(QStringLiteral("pnlDetailKopf"));
+    Shape1 = benannt(new QWidget(this), "Shape1");
     Shape1->setFixedHeight(6);
     faerbe(Shape1, kEditierbar);
-
     auto* oben = new QHBoxLayout;
     oben->addWidget(baueKopf(), 3);
     oben->addWidget(baueKopfSeiten(), 4);
-
-    Splitter1 = benannt(new QSplitter(Qt::Horizontal, pnlDetail), "Splitter1");
-    Splitter1->addWidget(baueZeilenTeil());
-    auto* katalogTeil = new QWidget(Splitter1);
-    auto* katalogLayout = new QVBoxLayout(katalogTeil);
-    katalogLayout->setContentsMargins(0, 0, 0, 0);
-    katalogLayout->addWidget(benannt(new QLabel(_("L+A Gruppen") + QStringLiteral(" / ") + _("Leistungen") +
-                                                    QStringLiteral(" / ") + _("Artikel"),
-                                                katalogTeil),
-                                     "lblKatalog"));
-    PageControl1 = benannt(new QTabWidget(katalogTeil), "PageControl1");
-    const auto katalogListe = [this](const char* name, const QString& titel) {
-        auto* liste = benannt(new TListenAnsicht(PageControl1), name);
-        liste->modell()->setzeBilder(m_bilder);
-        PageControl1->addTab(liste, titel);
-        merkeSpaltenbreiten(liste);
-        return liste;
-    };
-    lstvLeistGruppe = katalogListe("lstvLeistGruppe", _("L+A Gruppen"));
-    lstvLeist = katalogListe("lstvLeist", _("Leistungen"));
-    lstvArtikel = katalogListe("lstvArtikel", _("Artikel"));
-    lstvLeistGruppe->setzeZiehbar(QStringLiteral("leistgruppe"));
-    lstvLeist->setzeZiehbar(QStringLiteral("leistung"));
-    lstvArtikel->setzeZiehbar(QStringLiteral("artikel"));
-    int typ = 0;
-    for (TListenAnsicht* katalog : {lstvLeistGruppe, lstvLeist, lstvArtikel}) {
-        katalog->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* anzeigen = new QAction(_("anzeigen"), katalog);
-        anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
-        katalog->addAction(anzeigen);
-        connect(anzeigen, &QAction::triggered, this, [this, typ] { zeigeKatalogEintrag(typ); });
-        ++typ;
-    }
-    connect(lstvLeistGruppe, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(0); });
-    connect(lstvLeist, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(1); });
-    connect(lstvArtikel, &QAbstractItemView::doubleClicked, this, [this] { katalogDoppelklick(2); });
-    katalogLayout->addWidget(PageControl1, 1);
-    Splitter1->addWidget(katalogTeil);
-    const int links = TIniDatei(sIniDatei).liesInt(QStringLiteral("frmAuftrag"), QStringLiteral("Splitter"), 424);
-    Splitter1->setSizes({skaliere(qMax(links, 200)), skaliere(360)});
-    Splitter1->setStretchFactor(0, 1);
-
-    auto* layout = new QVBoxLayout(pnlDetail);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     layout->addWidget(Shape1);
     layout->addLayout(oben);
-    layout->addWidget(Splitter1, 1);
 }
 
-QWidget* TfrmAuftrag::baueKopf()
+QWidget* TAuftragDetail::baueKopf()
 {
-    auto* kopf = benannt(new QWidget(pnlDetail), "pnlKopf");
+    auto* kopf = benannt(new QWidget(this), "pnlKopf");
     auto* raster = new QGridLayout(kopf);
     raster->setContentsMargins(2, 2, 2, 2);
     editAuftragsNr = benannt(new QLineEdit(kopf), "editAuftragsNr");
@@ -180,7 +139,6 @@ QWidget* TfrmAuftrag::baueKopf()
     btnZeigeKunde = benannt(new QToolButton(kopf), "btnZeigeKunde");
     btnZeigeKunde->setText(QStringLiteral(">"));
     btnZeigeKunde->setToolTip(_("Kunde bzw. Lieferant anzeigen"));
-    connect(btnZeigeKunde, &QToolButton::clicked, this, &TfrmAuftrag::zeigeKunde);
     cmbMitarbeiter = benannt(new QComboBox(kopf), "cmbMitarbeiter");
     editBezeichnung = benannt(new QLineEdit(kopf), "editBezeichnung");
     editBezeichnung->setMaxLength(50);
@@ -217,15 +175,14 @@ QWidget* TfrmAuftrag::baueKopf()
             editDate->setText(gewaehlt);
     });
     connect(editDate, &QLineEdit::editingFinished, this, [this] { pruefeDatum(editDate); });
-    connect(cmbTyp, &QComboBox::activated, this, &TfrmAuftrag::cmbTypChange);
-    connect(cmbBesitzer, &QComboBox::activated, this, &TfrmAuftrag::cmbBesitzerChange);
-    connect(editBezeichnung, &QLineEdit::textEdited, this, &TfrmAuftrag::editChanged);
+    connect(cmbTyp, &QComboBox::activated, this, &TAuftragDetail::cmbTypChange);
+    connect(editBezeichnung, &QLineEdit::textEdited, this, &TAuftragDetail::geaendert);
     return kopf;
 }
 
-QWidget* TfrmAuftrag::baueKopfSeiten()
+QWidget* TAuftragDetail::baueKopfSeiten()
 {
-    PageControl3 = benannt(new QTabWidget(pnlDetail), "PageControl3");
+    PageControl3 = benannt(new QTabWidget(this), "PageControl3");
 
     // "Info": currency, amount and duration.
     auto* info = benannt(new QWidget(PageControl3), "tabInfo");
@@ -362,9 +319,9 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     zahlRaster->setColumnStretch(1, 1);
     zahlRaster->setRowStretch(4, 1);
     PageControl3->addTab(zahl, _("Zahlung"));
-    connect(cmbZahlungsart, &QComboBox::activated, this, &TfrmAuftrag::cmbZahlungsartChange);
-    connect(cmbZahlungskond, &QComboBox::activated, this, &TfrmAuftrag::cmbZahlungskondChange);
-    connect(editPreisStufe, &QLineEdit::textEdited, this, &TfrmAuftrag::editChanged);
+    connect(cmbZahlungsart, &QComboBox::activated, this, &TAuftragDetail::cmbZahlungsartChange);
+    connect(cmbZahlungskond, &QComboBox::activated, this, &TAuftragDetail::cmbZahlungskondChange);
+    connect(editPreisStufe, &QLineEdit::textEdited, this, &TAuftragDetail::geaendert);
 
     // "FiBu": the revenue account, receipt number and posting text.
     auto* fibu = benannt(new QWidget(PageControl3), "tabFibu");
@@ -396,7 +353,7 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     fibuRaster->setColumnStretch(1, 1);
     fibuRaster->setRowStretch(4, 1);
     PageControl3->addTab(fibu, _("FiBu"));
-    connect(editKonto, &QLineEdit::textEdited, this, &TfrmAuftrag::editKontoChange);
+    connect(editKonto, &QLineEdit::textEdited, this, &TAuftragDetail::editKontoChange);
 
     // "Bemerkung": the remark printed on the invoice.
     auto* bem = benannt(new QWidget(PageControl3), "tabBemerkung");
@@ -406,7 +363,6 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     btnEditBemerkung = benannt(new QToolButton(bem), "btnEditBemerkung");
     btnEditBemerkung->setText(QStringLiteral("+"));
     btnEditBemerkung->setToolTip(_("Bemerkung im Editor bearbeiten"));
-    connect(btnEditBemerkung, &QToolButton::clicked, this, &TfrmAuftrag::btnEditBemerkungClick);
     auto* bemKopf = new QHBoxLayout;
     bemKopf->addWidget(detailBeschriftung(bem, _("...auf der Rechnung")), 1);
     bemKopf->addWidget(btnEditBemerkung);
@@ -429,7 +385,7 @@ QWidget* TfrmAuftrag::baueKopfSeiten()
     return PageControl3;
 }
 
-void TfrmAuftrag::fuelleDetailCombos()
+void TAuftragDetail::fuelleCombos()
 {
     fuelleBesitzerCombo(cmbBesitzer, QStringLiteral("kein"), 0);
     fuelleMitarbeiterCombo(cmbMitarbeiter, -1);
@@ -441,7 +397,7 @@ void TfrmAuftrag::fuelleDetailCombos()
     cmbTyp->setCurrentIndex(-1);
 }
 
-void TfrmAuftrag::folgeEinstellungen()
+void TAuftragDetail::folgeEinstellungen()
 {
     // The lookup lists and the currency follow the settings dialogs while the window is open.
     for (auto [tabelle, combo] : {std::pair{"zzahlungsart", cmbZahlungsart}, std::pair{"zskonto", cmbZahlungskond},
@@ -458,13 +414,8 @@ void TfrmAuftrag::folgeEinstellungen()
     });
 }
 
-// ---- Clearing and loading ------------------------------------------------------------
-
-void TfrmAuftrag::leereDetail()
+void TAuftragDetail::leere()
 {
-    const bool vorher = m_laedt;
-    m_laedt = true;
-    setzeSpeichernZustand(TSpeichern::Normal);
     for (QLineEdit* feld : {editAuftragsNr, editBezeichnung, editPreisStufe, editDate, editDauer, editKosten,
                             editKostenEuro, editSkontoTage, editSkontoProzent, editLieferdatum, editBelegNr,
                             editBuchungstext, editKonto})
@@ -481,9 +432,6 @@ void TfrmAuftrag::leereDetail()
     cmbLieferbed->setCurrentIndex(-1);
     cmbLieferbed->setEditText(QString());
     RichEdit1->clear();
-    PageControl2->setTabText(0, _("< kein Pferd >"));
-    lstvAuftrag1->modell()->leere();
-    lstvAuftrag1->setProperty("verbindung", qint64(-1));
     PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), false);
     editRechNr->setText(RechNrAuto != 0 ? _("*automatisch vergeben*") : QString());
     editRechNr->setReadOnly(RechNrAuto != 0);
@@ -491,124 +439,9 @@ void TfrmAuftrag::leereDetail()
     rbAutoKonto->setChecked(false);
     rbKonto->setChecked(false);
     m_kontoGruppe->setExclusive(true);
-    bGesperrt = false;
-    m_laedt = vorher;
 }
 
-void TfrmAuftrag::ladeDetail(qint64 id)
-{
-    const bool vorher = m_laedt;
-    m_laedt = true;
-    leereDetail();
-    entferneWeiterePferdeSeiten();
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {id});
-    if (!t->istEnde()) {
-        const double satz = t->feldAlsFloat("mwst");
-        bFesteMwSt = satz != 0.0;
-        dFesteMwSt = bFesteMwSt ? satz : -1;
-        faerbe(shpAbgerechnet, t->feldAlsText("rechnungsnr").isEmpty() ? QColor(Qt::white) : kBerechnet);
-        editAuftragsNr->setText(t->feldAlsText("auftragsnr"));
-        editBezeichnung->setText(t->feldAlsText("bezeichnung"));
-        editDate->setText(datumText(t->feldAlsFloat("termin")));
-        const double zeit = t->feldAlsFloat("uhrzeit");
-        cmbUhrzeit->setCurrentText(zeit > 0 ? zeitZuText(zeit) : QString());
-        const int mitarbeiter = t->feldAlsInt("mitarbeiterindex");
-        cmbMitarbeiter->setCurrentIndex(mitarbeiter > 0 ? cmbMitarbeiter->findData(mitarbeiter) : -1);
-        zeigeWaehrung(t->feldAlsInt("waehrung"));
-        editPreisStufe->setText(t->feldAlsText("npreisstufe"));
-        editDauer->setText(t->feldAlsText("arbeitsdauer"));
-        zeigeBetrag();
-
-        bAuftragAbgerechnet = t->feldAlsInt("abgerechnet") == -1;
-        sperreDetail(istDetailGesperrt(t->feldAlsInt("abgerechnet"), t->feldAlsInt("nfibu"), bServiceModus));
-        if (t->feldAlsInt("abgerechnet") != 0) {
-            zeigeZahlungsbedingung(t->feldAlsInt("skontotage"), t->feldAlsFloat("skontobetrag"),
-                                   t->feldAlsFloat("skontoprozent"));
-        } else {
-            // What billing will copy: the chosen condition, else the payment kind's.
-            const TZahlungskond k = ladeAbrechnungsKond(*DBase, id);
-            zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
-        }
-        const int konto = t->feldAlsInt("nkonto");
-        if (konto == -1) {
-            rbAutoKonto->setChecked(true);
-        } else if (konto != 0) {
-            rbKonto->setChecked(true);
-            editKonto->setText(QString::number(konto));
-        }
-        editBelegNr->setText(t->feldAlsText("belegnr"));
-        editBuchungstext->setText(t->feldAlsText("buchungstext"));
-        const int fibu = t->feldAlsInt("nfibu");
-        PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), fibu >= 1 && fibu <= 3);
-        setzeRtfText(t->feldAlsText("bemerkung"), RichEdit1);
-        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, t->feldAlsInt("bezahltwie"));
-        const int kond = cmbZahlungskond->findText(t->feldAlsText("zahlungsart"));
-        if (kond >= 0)
-            cmbZahlungskond->setCurrentIndex(kond);
-        editLieferdatum->setText(datumText(t->feldAlsFloat("geliefertam")));
-        cmbVersandart->setEditText(t->feldAlsText("versandart"));
-        cmbLieferbed->setEditText(t->feldAlsText("lieferbedingung"));
-        editRechNr->setText(t->feldAlsText("rechnungsnr"));
-        const int typ = t->feldAlsInt("auftragstyp");
-        cmbTyp->setCurrentIndex(cmbTyp->findText(holeAuftragstypText(*DBase, typ)));
-        nKundeID = t->feldAlsInt64("besitzerindex");
-        bLieferantenAuftrag = istLieferantenBestellung(*DBase, typ);
-        btnLieferung->setEnabled(bLieferantenAuftrag);
-        if (bLieferantenAuftrag) {
-            fuelleLieferantenCombo(cmbBesitzer, int(nKundeID));
-            lblBesitzer->setText(_("Lieferant"));
-            dKundenUst1 = dKundenUst2 = -1;
-        } else {
-            fuelleBesitzerCombo(cmbBesitzer, QStringLiteral("kein"), 0);
-            lblBesitzer->setText(_("Kunde"));
-            const TKundenUst ust = holeKundenUst(*DBase, nKundeID);
-            dKundenUst1 = ust.ust1;
-            dKundenUst2 = ust.ust2;
-        }
-        if (nKundeID != 0)
-            cmbBesitzer->setCurrentIndex(cmbBesitzer->findData(int(nKundeID)));
-    }
-
-    // One page per horse link, the first page reused.
-    const auto pferde = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT DISTINCT nid, npferdindex, vbauftragpferd.termin AS termin, pferd.name AS pfd_name "
-                       "FROM vbauftragpferd LEFT JOIN pferd ON npferdindex = pferd.id "
-                       "WHERE nauftragindex = ?1 ORDER BY vbauftragpferd.termin, nid"),
-        {id});
-    const double kopfDatum = editDate->text().isEmpty() ? 0 : tagAus(editDate);
-    for (int n = 1; !pferde->istEnde(); pferde->naechster(), ++n) {
-        const qint64 nid = pferde->feldAlsInt64("nid");
-        const double termin = pferde->feldAlsFloat("termin");
-        const QString titel = pferdSeitenTitel(pferde->feldAlsText("pfd_name"), pferde->feldAlsInt64("npferdindex"),
-                                               termin > 0 ? termin : kopfDatum);
-        if (n == 1) {
-            PageControl2->setTabText(0, titel);
-            lstvAuftrag1->setProperty("verbindung", nid > 0 ? nid : qint64(-1));
-        } else {
-            erzeugePostenliste(titel, n, nid > 0 ? nid : -1);
-        }
-    }
-    PageControl2->setCurrentIndex(0);
-    // The header as shown, to tell the user's own changes at saving.
-    m_angezeigterKopf.reset();
-    if (!t->istEnde()) {
-        try {
-            m_angezeigterKopf = liesKopf();
-        } catch (const EFehler&) {
-        }
-    }
-    m_laedt = vorher;
-}
-
-QString TfrmAuftrag::pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const
-{
-    QString titel = name;
-    if (titel.trimmed().isEmpty() && pferd <= 0)
-        titel = _("< kein Pferd >");
-    return titel + QStringLiteral(", ") + (termin > 0 ? datumOhneJahr(termin) : QString());
-}
-
-void TfrmAuftrag::zeigeWaehrung(int waehrung)
+void TAuftragDetail::zeigeWaehrung(int waehrung)
 {
     const bool euro = waehrung == 1;
     (euro ? rbEuro : rbWaehrung)->setChecked(true);
@@ -626,31 +459,9 @@ void TfrmAuftrag::zeigeWaehrung(int waehrung)
     lblEuro->setVisible(euro);
 }
 
-void TfrmAuftrag::zeigeBetrag()
+void TAuftragDetail::sperre(bool sperren)
 {
-    if (nAuftragID <= 0)
-        return;
-    const TAuftragsSummen s = berechneAuftragsSummen(*DBase, nAuftragID);
-    if (!s.vorhanden)
-        return;
-    TCent betrag = bBruttoAnzeige ? s.brutto : s.netto;
-    if (s.festeMwSt)
-        betrag += s.skonto;
-    const QString text = feldBetragText(ausCent(betrag), 2);
-    const bool euro = rbEuro->isChecked();
-    (euro ? editKostenEuro : editKosten)->setText(text);
-    (euro ? editKosten : editKostenEuro)->clear();
-    editDauer->setText(QString::number(s.arbeitsdauer));
-}
-
-void TfrmAuftrag::sperreDetail(bool sperren)
-{
-    bGesperrt = sperren;
     faerbe(Shape1, sperren ? kZeileGesperrt : kEditierbar);
-    for (int i = 0; i < PageControl2->count(); ++i)
-        if (TListenAnsicht* liste = postenliste(i + 1))
-            liste->setEnabled(!sperren);
-    pnlBottom->setEnabled(!sperren);
     for (QWidget* w : std::initializer_list<QWidget*>{editAuftragsNr, cmbTyp, editDate, btnKalender, cmbUhrzeit,
                                                       cmbBesitzer, cmbMitarbeiter, editBezeichnung, editRechNr,
                                                       cmbVersandart, cmbLieferbed, editLieferdatum, btnLieferdatum,
@@ -662,7 +473,7 @@ void TfrmAuftrag::sperreDetail(bool sperren)
 }
 
 // The terms of d days (-1 "sofort"), a fixed amount b and a percent p.
-void TfrmAuftrag::zeigeZahlungsbedingung(int tage, double betrag, double prozent)
+void TAuftragDetail::zeigeZahlungsbedingung(int tage, double betrag, double prozent)
 {
     editSkontoTage->setVisible(tage != -1);
     lblSkontoTage->setText(tage == -1 ? _("sofort") : _("Tage"));
@@ -685,19 +496,17 @@ void TfrmAuftrag::zeigeZahlungsbedingung(int tage, double betrag, double prozent
     editSkontoProzent->setProperty("kredit", wert < 0);
 }
 
-// ---- Handlers ---------------------------------------------------------------------------
-
-void TfrmAuftrag::cmbZahlungsartChange()
+void TAuftragDetail::cmbZahlungsartChange()
 {
     const TZahlungskond k =
         ladeZahlungskond(*DBase, cmbZahlungsart->currentData().toInt(), TKondQuelle::Zahlungsart);
     zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
-    editChanged();
+    Q_EMIT geaendert();
 }
 
 // The condition the two boxes choose: the condition's own entry, or with the
 // empty entry the condition of the chosen payment kind.
-TZahlungskond TfrmAuftrag::gewaehlteZahlungskond() const
+TZahlungskond TAuftragDetail::gewaehlteZahlungskond() const
 {
     const int nid = cmbZahlungskond->currentData().toInt();
     if (nid != 0)
@@ -706,57 +515,26 @@ TZahlungskond TfrmAuftrag::gewaehlteZahlungskond() const
                             TKondQuelle::Zahlungsart);
 }
 
-void TfrmAuftrag::cmbZahlungskondChange()
+void TAuftragDetail::cmbZahlungskondChange()
 {
     const TZahlungskond k = gewaehlteZahlungskond();
     zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
-    editChanged();
+    Q_EMIT geaendert();
 }
 
-void TfrmAuftrag::cmbBesitzerChange()
-{
-    if (bLieferantenAuftrag)
-        return editChanged();
-    const TKundenVorgaben v = holeKundenVorgaben(*DBase, cmbBesitzer->currentData().toInt());
-    editPreisStufe->setText(QString::number(v.preisstufe));
-    if (v.zahlungsweise != 0) {
-        cmbZahlungsart->setCurrentIndex(cmbZahlungsart->findData(v.zahlungsweise));
-        cmbZahlungsartChange();
-    }
-    editChanged();
-}
-
-void TfrmAuftrag::cmbTypChange()
+void TAuftragDetail::cmbTypChange()
 {
     editBezeichnung->setText(holeAuftragstypTitel(*DBase, cmbTyp->currentData().toInt(), editBezeichnung->text()));
-    editChanged();
+    Q_EMIT geaendert();
 }
 
-void TfrmAuftrag::editKontoChange()
+void TAuftragDetail::editKontoChange()
 {
     (editKonto->text().isEmpty() ? rbAutoKonto : rbKonto)->setChecked(true);
-    editChanged();
+    Q_EMIT geaendert();
 }
 
-void TfrmAuftrag::editChanged()
-{
-    if (m_laedt)
-        return;
-    bGeaendert = 1;
-    setzeSpeichernZustand(TSpeichern::Geaendert);
-}
-
-void TfrmAuftrag::setzeSpeichernZustand(TSpeichern zustand)
-{
-    m_speichern = zustand;
-    if (zustand == TSpeichern::Normal)
-        bGeaendert = 0;
-    baueMenue();
-}
-
-// ---- Saving ------------------------------------------------------------------------------
-
-TAuftragsKopf TfrmAuftrag::liesKopf() const
+TAuftragsKopf TAuftragDetail::liesKopf() const
 {
     TAuftragsKopf kopf;
     kopf.auftragstyp = cmbTyp->currentData().toInt();
@@ -791,9 +569,280 @@ TAuftragsKopf TfrmAuftrag::liesKopf() const
     return kopf;
 }
 
+// ---- The window's side: building, clearing, loading, locking and saving the detail ----
+
+void TfrmAuftrag::baueDetailTeil()
+{
+    pnlDetail = benannt(new QWidget(this), "pnlDetail");
+    m_detail = new TAuftragDetail(pnlDetail);
+    Shape1 = m_detail->Shape1;
+    editAuftragsNr = m_detail->editAuftragsNr;
+    cmbTyp = m_detail->cmbTyp;
+    editDate = m_detail->editDate;
+    btnKalender = m_detail->btnKalender;
+    cmbUhrzeit = m_detail->cmbUhrzeit;
+    lblBesitzer = m_detail->lblBesitzer;
+    cmbBesitzer = m_detail->cmbBesitzer;
+    btnZeigeKunde = m_detail->btnZeigeKunde;
+    cmbMitarbeiter = m_detail->cmbMitarbeiter;
+    rbWaehrung = m_detail->rbWaehrung;
+    rbEuro = m_detail->rbEuro;
+    editKosten = m_detail->editKosten;
+    editKostenEuro = m_detail->editKostenEuro;
+    lblWaehrung2 = m_detail->lblWaehrung2;
+    lblEuro = m_detail->lblEuro;
+    editDauer = m_detail->editDauer;
+    editBezeichnung = m_detail->editBezeichnung;
+    PageControl3 = m_detail->PageControl3;
+    editRechNr = m_detail->editRechNr;
+    lblRechNrAuto = m_detail->lblRechNrAuto;
+    shpAbgerechnet = m_detail->shpAbgerechnet;
+    cmbVersandart = m_detail->cmbVersandart;
+    cmbLieferbed = m_detail->cmbLieferbed;
+    editLieferdatum = m_detail->editLieferdatum;
+    btnLieferdatum = m_detail->btnLieferdatum;
+    editPreisStufe = m_detail->editPreisStufe;
+    cmbZahlungsart = m_detail->cmbZahlungsart;
+    cmbZahlungskond = m_detail->cmbZahlungskond;
+    editSkontoTage = m_detail->editSkontoTage;
+    editSkontoProzent = m_detail->editSkontoProzent;
+    lblZKond = m_detail->lblZKond;
+    lblSkontoTage = m_detail->lblSkontoTage;
+    lblSkontoProzent = m_detail->lblSkontoProzent;
+    rbAutoKonto = m_detail->rbAutoKonto;
+    rbKonto = m_detail->rbKonto;
+    editKonto = m_detail->editKonto;
+    btnKonten = m_detail->btnKonten;
+    editBelegNr = m_detail->editBelegNr;
+    editBuchungstext = m_detail->editBuchungstext;
+    RichEdit1 = m_detail->RichEdit1;
+    btnEditBemerkung = m_detail->btnEditBemerkung;
+    tabMeldung = m_detail->tabMeldung;
+    connect(m_detail, &TAuftragDetail::geaendert, this, &TfrmAuftrag::editChanged);
+    connect(cmbBesitzer, &QComboBox::activated, this, &TfrmAuftrag::cmbBesitzerChange);
+    connect(btnZeigeKunde, &QToolButton::clicked, this, &TfrmAuftrag::zeigeKunde);
+    connect(btnEditBemerkung, &QToolButton::clicked, this, &TfrmAuftrag::btnEditBemerkungClick);
+
+    m_zeilen = new TAuftragZeilen(m_bilder, [this] { return zeilenAuftrag(); }, pnlDetail);
+    Splitter1 = m_zeilen->Splitter1;
+    PageControl2 = m_zeilen->PageControl2;
+    lstvAuftrag1 = m_zeilen->lstvAuftrag1;
+    pnlBottom = m_zeilen->pnlBottom;
+    btnNeuPosten = m_zeilen->btnNeuPosten;
+    btnEditPosten = m_zeilen->btnEditPosten;
+    btnDelPosten = m_zeilen->btnDelPosten;
+    btnPferd = m_zeilen->btnPferd;
+    btnTermin = m_zeilen->btnTermin;
+    btnProtokoll2 = m_zeilen->btnProtokoll2;
+    btnLieferung = m_zeilen->btnLieferung;
+    PageControl1 = m_zeilen->PageControl1;
+    lstvLeistGruppe = m_zeilen->lstvLeistGruppe;
+    lstvLeist = m_zeilen->lstvLeist;
+    lstvArtikel = m_zeilen->lstvArtikel;
+    for (TListenAnsicht* liste : {lstvAuftrag1, lstvLeistGruppe, lstvLeist, lstvArtikel})
+        merkeSpaltenbreiten(liste);
+    connect(btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
+    connect(btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
+    connect(btnLieferung, &QPushButton::clicked, this, &TfrmAuftrag::btnLieferungClick);
+    connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
+    connect(m_zeilen, &TAuftragZeilen::postenGeaendert, this, [this] {
+        zeigeBetrag();
+        // The list row shows the new amount once the list is shown again.
+        m_listeVeraltet = true;
+    });
+
+    auto* layout = new QVBoxLayout(pnlDetail);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    layout->addWidget(m_detail);
+    layout->addWidget(m_zeilen, 1);
+}
+
+void TfrmAuftrag::leereDetail()
+{
+    const bool vorher = m_laedt;
+    m_laedt = true;
+    setzeSpeichernZustand(TSpeichern::Normal);
+    m_detail->leere();
+    PageControl2->setTabText(0, _("< kein Pferd >"));
+    lstvAuftrag1->modell()->leere();
+    lstvAuftrag1->setProperty("verbindung", qint64(-1));
+    bGesperrt = false;
+    m_laedt = vorher;
+}
+
+void TfrmAuftrag::ladeDetail(qint64 id)
+{
+    const bool vorher = m_laedt;
+    m_laedt = true;
+    leereDetail();
+    m_zeilen->entferneWeiterePferdeSeiten();
+    const std::optional<TGespeicherterKopf> gespeichert = ladeGespeichertenKopf(*DBase, id);
+    if (gespeichert) {
+        const TGespeicherterKopf& t = *gespeichert;
+        bFesteMwSt = t.mwst != 0.0;
+        dFesteMwSt = bFesteMwSt ? t.mwst : -1;
+        faerbe(shpAbgerechnet, t.rechnungsnr.isEmpty() ? QColor(Qt::white) : kBerechnet);
+        editAuftragsNr->setText(t.auftragsnr);
+        editBezeichnung->setText(t.bezeichnung);
+        editDate->setText(datumText(t.termin));
+        cmbUhrzeit->setCurrentText(t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
+        cmbMitarbeiter->setCurrentIndex(t.mitarbeiterindex > 0 ? cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
+        m_detail->zeigeWaehrung(t.waehrung);
+        editPreisStufe->setText(t.preisstufe);
+        editDauer->setText(t.arbeitsdauer);
+        zeigeBetrag();
+
+        bAuftragAbgerechnet = t.abgerechnet == -1;
+        sperreDetail(istDetailGesperrt(t.abgerechnet, t.nfibu, bServiceModus));
+        if (t.abgerechnet != 0) {
+            m_detail->zeigeZahlungsbedingung(t.skontotage, t.skontobetrag, t.skontoprozent);
+        } else {
+            // What billing will copy: the chosen condition, else the payment kind's.
+            const TZahlungskond k = ladeAbrechnungsKond(*DBase, id);
+            m_detail->zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
+        }
+        if (t.konto == -1) {
+            rbAutoKonto->setChecked(true);
+        } else if (t.konto != 0) {
+            rbKonto->setChecked(true);
+            editKonto->setText(QString::number(t.konto));
+        }
+        editBelegNr->setText(t.belegnr);
+        editBuchungstext->setText(t.buchungstext);
+        PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), t.nfibu >= 1 && t.nfibu <= 3);
+        setzeRtfText(t.bemerkung, RichEdit1);
+        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, t.bezahltwie);
+        const int kond = cmbZahlungskond->findText(t.zahlungsart);
+        if (kond >= 0)
+            cmbZahlungskond->setCurrentIndex(kond);
+        editLieferdatum->setText(datumText(t.geliefertam));
+        cmbVersandart->setEditText(t.versandart);
+        cmbLieferbed->setEditText(t.lieferbedingung);
+        editRechNr->setText(t.rechnungsnr);
+        cmbTyp->setCurrentIndex(cmbTyp->findText(holeAuftragstypText(*DBase, t.auftragstyp)));
+        nKundeID = t.besitzerindex;
+        bLieferantenAuftrag = istLieferantenBestellung(*DBase, t.auftragstyp);
+        btnLieferung->setEnabled(bLieferantenAuftrag);
+        if (bLieferantenAuftrag) {
+            fuelleLieferantenCombo(cmbBesitzer, int(nKundeID));
+            lblBesitzer->setText(_("Lieferant"));
+            dKundenUst1 = dKundenUst2 = -1;
+        } else {
+            fuelleBesitzerCombo(cmbBesitzer, QStringLiteral("kein"), 0);
+            lblBesitzer->setText(_("Kunde"));
+            const TKundenUst ust = holeKundenUst(*DBase, nKundeID);
+            dKundenUst1 = ust.ust1;
+            dKundenUst2 = ust.ust2;
+        }
+        if (nKundeID != 0)
+            cmbBesitzer->setCurrentIndex(cmbBesitzer->findData(int(nKundeID)));
+    }
+
+    // One page per horse link, the first page reused.
+    const double kopfDatum = editDate->text().isEmpty() ? 0 : tagAus(editDate);
+    int n = 1;
+    for (const TPferdZeile& seite : ladeAuftragsPferdSeiten(*DBase, id)) {
+        const QString titel = pferdSeitenTitel(seite.name, seite.pferd, seite.termin > 0 ? seite.termin : kopfDatum);
+        if (n == 1) {
+            PageControl2->setTabText(0, titel);
+            lstvAuftrag1->setProperty("verbindung", seite.nid > 0 ? seite.nid : qint64(-1));
+        } else {
+            m_zeilen->erzeugePostenliste(titel, n, seite.nid > 0 ? seite.nid : -1);
+        }
+        ++n;
+    }
+    PageControl2->setCurrentIndex(0);
+    // The header as shown, to tell the user's own changes at saving.
+    m_angezeigterKopf.reset();
+    if (gespeichert) {
+        try {
+            m_angezeigterKopf = m_detail->liesKopf();
+        } catch (const EFehler&) {
+        }
+    }
+    m_laedt = vorher;
+}
+
+TAuftragZeilen::TAuftrag TfrmAuftrag::zeilenAuftrag() const
+{
+    TAuftragZeilen::TAuftrag a;
+    a.id = m_stand.auftragId;
+    a.kunde = nKundeID;
+    a.lieferant = bLieferantenAuftrag;
+    a.euro = rbEuro->isChecked();
+    if (bFesteMwSt)
+        a.festeMwSt = dFesteMwSt;
+    return a;
+}
+
+QString TfrmAuftrag::pferdSeitenTitel(const QString& name, qint64 pferd, double termin) const
+{
+    QString titel = name;
+    if (titel.trimmed().isEmpty() && pferd <= 0)
+        titel = _("< kein Pferd >");
+    return titel + QStringLiteral(", ") + (termin > 0 ? datumOhneJahr(termin) : QString());
+}
+
+void TfrmAuftrag::zeigeBetrag()
+{
+    if (m_stand.auftragId <= 0)
+        return;
+    const TAuftragsSummen s = berechneAuftragsSummen(*DBase, m_stand.auftragId);
+    if (!s.vorhanden)
+        return;
+    TCent betrag = bBruttoAnzeige ? s.brutto : s.netto;
+    if (s.festeMwSt)
+        betrag += s.skonto;
+    const QString text = feldBetragText(ausCent(betrag), 2);
+    const bool euro = rbEuro->isChecked();
+    (euro ? editKostenEuro : editKosten)->setText(text);
+    (euro ? editKosten : editKostenEuro)->clear();
+    editDauer->setText(QString::number(s.arbeitsdauer));
+}
+
+void TfrmAuftrag::sperreDetail(bool sperren)
+{
+    bGesperrt = sperren;
+    m_detail->sperre(sperren);
+    for (int i = 0; i < PageControl2->count(); ++i)
+        if (TListenAnsicht* liste = postenliste(i + 1))
+            liste->setEnabled(!sperren);
+    pnlBottom->setEnabled(!sperren);
+}
+
+void TfrmAuftrag::cmbBesitzerChange()
+{
+    if (bLieferantenAuftrag)
+        return editChanged();
+    const TKundenVorgaben v = holeKundenVorgaben(*DBase, cmbBesitzer->currentData().toInt());
+    editPreisStufe->setText(QString::number(v.preisstufe));
+    if (v.zahlungsweise != 0) {
+        cmbZahlungsart->setCurrentIndex(cmbZahlungsart->findData(v.zahlungsweise));
+        m_detail->cmbZahlungsartChange();
+    }
+    editChanged();
+}
+
+void TfrmAuftrag::editChanged()
+{
+    if (m_laedt)
+        return;
+    bGeaendert = 1;
+    setzeSpeichernZustand(TSpeichern::Geaendert);
+}
+
+void TfrmAuftrag::setzeSpeichernZustand(TSpeichern zustand)
+{
+    m_speichern = zustand;
+    if (zustand == TSpeichern::Normal)
+        bGeaendert = 0;
+    baueMenue();
+}
+
 bool TfrmAuftrag::speichereAuftrag()
 {
-    if (nAuftragID <= 0)
+    if (m_stand.auftragId <= 0)
         return false;
     if (bGesperrt) {
         setzeSpeichernZustand(TSpeichern::Gesperrt);
@@ -801,10 +850,10 @@ bool TfrmAuftrag::speichereAuftrag()
     }
     TAuftragsKopf kopf;
     try {
-        kopf = liesKopf();
+        kopf = m_detail->liesKopf();
         // Only what the user changed: a date moved in the planner or a
         // change replayed meanwhile is not written back.
-        speichereAuftragsKopf(*DBase, nAuftragID, kopf, bServiceModus,
+        speichereAuftragsKopf(*DBase, m_stand.auftragId, kopf, bServiceModus,
                               m_angezeigterKopf ? &*m_angezeigterKopf : nullptr);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());

@@ -860,7 +860,7 @@ void TfrmAuftragNeu::btnOKClick()
 
 void TfrmAuftragNeu::oeffneAuftraegeAufNeuem(double tag)
 {
-    nAuftragID = nNeuerAuftrag;
+    TfrmAuftrag::listenStand().auftragId = nNeuerAuftrag;
     if (TfrmAuftrag* fenster = oeffneAuftraege())
         fenster->zeigeNeuenAuftrag(nNeuerAuftrag, datumAusTagesnummer(tag));
 }
@@ -868,7 +868,7 @@ void TfrmAuftragNeu::oeffneAuftraegeAufNeuem(double tag)
 void TfrmAuftragNeu::btnAbbruchClick()
 {
     if (m_ursprung.art == TVorgangsUrsprung::Vorgang)
-        nAuftragID = -1;
+        TfrmAuftrag::listenStand().auftragId = -1;
     reject();
 }
 

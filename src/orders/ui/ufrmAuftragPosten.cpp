@@ -176,9 +176,8 @@ void TfrmAuftragPosten::ladePosten()
     preisFeld()->setText(feldBetragText(p.werte.preis, 4));
     editDauer->setText(QString::number(p.werte.dauer));
     waehleMwSt(cmbMwSt, p.werte.mwst);
-    const auto kopf = DBase->oeffneAbfrage(QStringLiteral("SELECT mwst FROM auftrag WHERE id = ?1"), {p.auftragId});
-    if (!kopf->istEnde() && kopf->feldAlsFloat("mwst") != 0.0)
-        setzeFesteMwSt(kopf->feldAlsFloat("mwst"));
+    if (const double satz = festerMwStSatz(*DBase, p.auftragId); satz != 0.0)
+        setzeFesteMwSt(satz);
 }
 
 void TfrmAuftragPosten::setzeFesteMwSt(double satz)

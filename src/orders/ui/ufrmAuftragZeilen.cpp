@@ -1,12 +1,12 @@
 // The lines of the orders window: one page per horse of the order, the
 // catalogue beside them, adding by drag and drop or double click, deleting,
 // and the manual-line dialog.
-#include "ufrmAuftrag.h"
+#include "ufrmAuftragZeilen.h"
 #include "uKatalogTeile.h"
 
 #include "uFensterRegister.h"
 
-#include "auftragListeU.h"
+#include "auftragFensterU.h"
 #include "uAuftragUiTeile.h"
 #include "auftragPostenU.h"
 #include "auftragU.h"
@@ -19,6 +19,9 @@
 #include "uFormat.h"
 #include "uFuellenDatensaetze.h"
 #include "uGlobal.h"
+#include "uIni.h"
+#include "uFensterRegeln.h"
+#include "uFeldHelfer.h"
 #include "uListenModell.h"
 #include "uTranslate.h"
 
@@ -32,6 +35,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -54,14 +58,28 @@ QString typText(int typ)
     return QString::number(typ);
 }
 
-
 }  // namespace
 
 // ---- Set-up ------------------------------------------------------------------------
 
-QWidget* TfrmAuftrag::baueZeilenTeil()
+TAuftragZeilen::TAuftragZeilen(const QList<QIcon>& bilder, std::function<TAuftrag()> auftrag, QWidget* parent)
+    : QWidget(parent), m_bilder(bilder), m_auftrag(std::move(auftrag))
 {
-    auto* teil = new QWidget(pnlDetail);
+    setObjectName(QStringLiteral("pnlZeilen"));
+    Splitter1 = benannt(new QSplitter(Qt::Horizontal, this), "Splitter1");
+    Splitter1->addWidget(baueZeilenSeiten());
+    Splitter1->addWidget(baueKatalog());
+    const int links = TIniDatei(sIniDatei).liesInt(QStringLiteral("frmAuftrag"), QStringLiteral("Splitter"), 424);
+    Splitter1->setSizes({skaliere(qMax(links, 200)), skaliere(360)});
+    Splitter1->setStretchFactor(0, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Splitter1);
+}
+
+QWidget* TAuftragZeilen::baueZeilenSeiten()
+{
+    auto* teil = new QWidget(this);
     PageControl2 = new QTabWidget(teil);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     auto* seite1 = new QWidget(PageControl2);
@@ -74,7 +92,6 @@ QWidget* TfrmAuftrag::baueZeilenTeil()
     seitenLayout->addWidget(lstvAuftrag1);
     PageControl2->addTab(seite1, _("< kein Pferd >"));
     richtePostenlisteEin(lstvAuftrag1);
-    merkeSpaltenbreiten(lstvAuftrag1);
 
     pnlBottom = new QWidget(teil);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
@@ -96,10 +113,6 @@ QWidget* TfrmAuftrag::baueZeilenTeil()
     btnLieferung = knopf("btnLieferung", _("Lieferung"), QString());
     // The delivery is for supplier orders only.
     btnLieferung->setEnabled(false);
-    connect(btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
-    connect(btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
-    connect(btnLieferung, &QPushButton::clicked, this, &TfrmAuftrag::btnLieferungClick);
-    connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
     auto* knopfReihe = new QHBoxLayout;
     knopfReihe->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* k : {btnNeuPosten, btnEditPosten, btnDelPosten})
@@ -122,16 +135,56 @@ QWidget* TfrmAuftrag::baueZeilenTeil()
     layout->addWidget(PageControl2, 1);
     layout->addWidget(pnlBottom);
 
-    connect(btnNeuPosten, &QPushButton::clicked, this, &TfrmAuftrag::btnNeuPostenClick);
-    connect(btnEditPosten, &QPushButton::clicked, this, &TfrmAuftrag::btnEditPostenClick);
-    connect(btnDelPosten, &QPushButton::clicked, this, &TfrmAuftrag::loescheGewaehltenPosten);
+    connect(btnNeuPosten, &QPushButton::clicked, this, &TAuftragZeilen::btnNeuPostenClick);
+    connect(btnEditPosten, &QPushButton::clicked, this, &TAuftragZeilen::btnEditPostenClick);
+    connect(btnDelPosten, &QPushButton::clicked, this, &TAuftragZeilen::loescheGewaehltenPosten);
     return teil;
 }
 
-void TfrmAuftrag::richtePostenlisteEin(TListenAnsicht* liste)
+QWidget* TAuftragZeilen::baueKatalog()
+{
+    auto* katalogTeil = new QWidget(this);
+    auto* katalogLayout = new QVBoxLayout(katalogTeil);
+    katalogLayout->setContentsMargins(0, 0, 0, 0);
+    katalogLayout->addWidget(benannt(new QLabel(_("L+A Gruppen") + QStringLiteral(" / ") + _("Leistungen") +
+                                                    QStringLiteral(" / ") + _("Artikel"),
+                                                katalogTeil),
+                                     "lblKatalog"));
+    PageControl1 = benannt(new QTabWidget(katalogTeil), "PageControl1");
+    const auto katalogListe = [this](const char* name, const QString& titel) {
+        auto* liste = benannt(new TListenAnsicht(PageControl1), name);
+        liste->modell()->setzeBilder(m_bilder);
+        PageControl1->addTab(liste, titel);
+        return liste;
+    };
+    lstvLeistGruppe = katalogListe("lstvLeistGruppe", _("L+A Gruppen"));
+    lstvLeist = katalogListe("lstvLeist", _("Leistungen"));
+    lstvArtikel = katalogListe("lstvArtikel", _("Artikel"));
+    lstvLeistGruppe->setzeZiehbar(QStringLiteral("leistgruppe"));
+    lstvLeist->setzeZiehbar(QStringLiteral("leistung"));
+    lstvArtikel->setzeZiehbar(QStringLiteral("artikel"));
+    for (int typ = 0; typ < 3; ++typ) {
+        TListenAnsicht* liste = katalog(typ);
+        liste->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* anzeigen = new QAction(_("anzeigen"), liste);
+        anzeigen->setObjectName(QStringLiteral("mnuAnzeigen"));
+        liste->addAction(anzeigen);
+        connect(anzeigen, &QAction::triggered, this, [this, typ] { zeigeKatalogEintrag(typ); });
+        connect(liste, &QAbstractItemView::doubleClicked, this, [this, typ] { katalogDoppelklick(typ); });
+    }
+    katalogLayout->addWidget(PageControl1, 1);
+    return katalogTeil;
+}
+
+TListenAnsicht* TAuftragZeilen::katalog(int typ) const
+{
+    return typ == 0 ? lstvLeistGruppe : typ == 1 ? lstvLeist : lstvArtikel;
+}
+
+void TAuftragZeilen::richtePostenlisteEin(TListenAnsicht* liste)
 {
     const auto mwstText = [this](const TDBTable& z) {
-        const double satz = bFesteMwSt ? dFesteMwSt : z.feldAlsFloat("mwst");
+        const double satz = m_auftrag().festeMwSt.value_or(z.feldAlsFloat("mwst"));
         return satz == -1 ? QString() : QLocale().toString(satz, 'f', 1) + QStringLiteral(" %");
     };
     liste->setzeSpalten({
@@ -163,11 +216,11 @@ void TfrmAuftrag::richtePostenlisteEin(TListenAnsicht* liste)
     auto* loeschen = new QAction(_("&löschen"), liste);
     loeschen->setObjectName(QStringLiteral("pmnuDelete"));
     liste->addAction(loeschen);
-    connect(loeschen, &QAction::triggered, this, &TfrmAuftrag::loescheGewaehltenPosten);
-    connect(liste, &QAbstractItemView::doubleClicked, this, &TfrmAuftrag::btnEditPostenClick);
+    connect(loeschen, &QAction::triggered, this, &TAuftragZeilen::loescheGewaehltenPosten);
+    connect(liste, &QAbstractItemView::doubleClicked, this, &TAuftragZeilen::btnEditPostenClick);
 }
 
-TListenAnsicht* TfrmAuftrag::erzeugePostenliste(const QString& titel, int nummer, qint64 verbindung)
+TListenAnsicht* TAuftragZeilen::erzeugePostenliste(const QString& titel, int nummer, qint64 verbindung)
 {
     auto* seite = new QWidget(PageControl2);
     seite->setObjectName(QStringLiteral("TSheet%1").arg(nummer));
@@ -185,7 +238,7 @@ TListenAnsicht* TfrmAuftrag::erzeugePostenliste(const QString& titel, int nummer
     return liste;
 }
 
-void TfrmAuftrag::entferneWeiterePferdeSeiten()
+void TAuftragZeilen::entferneWeiterePferdeSeiten()
 {
     while (PageControl2->count() > 1) {
         QWidget* seite = PageControl2->widget(PageControl2->count() - 1);
@@ -194,28 +247,28 @@ void TfrmAuftrag::entferneWeiterePferdeSeiten()
     }
 }
 
-TListenAnsicht* TfrmAuftrag::postenliste(int nummer) const
+TListenAnsicht* TAuftragZeilen::postenliste(int nummer) const
 {
     if (nummer == 1)
         return lstvAuftrag1;
     return PageControl2->findChild<TListenAnsicht*>(QStringLiteral("lstvAuftrag%1").arg(nummer));
 }
 
-TListenAnsicht* TfrmAuftrag::aktivePostenliste() const
+TListenAnsicht* TAuftragZeilen::aktivePostenliste() const
 {
     QWidget* seite = PageControl2->currentWidget();
     auto* liste = seite ? seite->findChild<TListenAnsicht*>() : nullptr;
     return liste ? liste : lstvAuftrag1;
 }
 
-qint64 TfrmAuftrag::pferdVerbindung(const TListenAnsicht* liste) const
+qint64 TAuftragZeilen::pferdVerbindung(const TListenAnsicht* liste) const
 {
     return liste ? liste->property("verbindung").toLongLong() : -1;
 }
 
 // ---- Filling -------------------------------------------------------------------------
 
-void TfrmAuftrag::fuellePosten(qint64 id)
+void TAuftragZeilen::fuellePosten(qint64 id)
 {
     // Every line is shown: a line whose horse link no page shows (none, 0,
     // -1, or a link that is gone) goes on the page "< kein Pferd >", made
@@ -224,41 +277,21 @@ void TfrmAuftrag::fuellePosten(qint64 id)
     for (int n = 1; n <= PageControl2->count(); ++n)
         if (const qint64 v = pferdVerbindung(postenliste(n)); v > 0)
             seitenLinks << v;
-    QStringList platzhalter;
-    QVariantList werte{id};
-    for (const qint64 v : std::as_const(seitenLinks)) {
-        platzhalter << QStringLiteral("?%1").arg(werte.size() + 1);
-        werte << v;
-    }
-    const QString ohneSeite = QStringLiteral("(nvbauftragindex IS NULL OR nvbauftragindex NOT IN (%1))")
-                                  .arg(platzhalter.join(QLatin1Char(',')));
     bool seiteOhnePferd = false;
     for (int n = 1; n <= PageControl2->count(); ++n)
         seiteOhnePferd = seiteOhnePferd || pferdVerbindung(postenliste(n)) <= 0;
-    if (!seiteOhnePferd) {
-        const auto t = DBase->oeffneAbfrage(
-            QStringLiteral("SELECT 1 FROM verbindauftrag WHERE auftragindex = ?1 AND ") + ohneSeite + QStringLiteral(" LIMIT 1"),
-            werte);
-        if (!t->istEnde())
-            erzeugePostenliste(_("< kein Pferd >"), PageControl2->count() + 1, -1);
-    }
-    const QString ordnung = LAReihenfolge == 1 ? QStringLiteral(" ORDER BY position, id") : QStringLiteral(" ORDER BY rowid");
+    if (!seiteOhnePferd && hatPostenOhneSeite(*DBase, id, seitenLinks))
+        erzeugePostenliste(_("< kein Pferd >"), PageControl2->count() + 1, -1);
     for (int n = 1; n <= PageControl2->count(); ++n) {
         TListenAnsicht* liste = postenliste(n);
         if (!liste)
             continue;
-        const qint64 link = pferdVerbindung(liste);
-        if (link > 0)
-            liste->lade(QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2") +
-                            ordnung,
-                        {id, link});
-        else
-            liste->lade(QStringLiteral("SELECT * FROM verbindauftrag WHERE auftragindex = ?1 AND ") + ohneSeite + ordnung,
-                        werte);
+        const TPostenSeitenSQL sql = postenSeitenSQL(id, pferdVerbindung(liste), seitenLinks, LAReihenfolge == 1);
+        liste->lade(sql.sql, sql.parameter);
     }
 }
 
-void TfrmAuftrag::fuelleKatalog()
+void TAuftragZeilen::fuelleKatalog()
 {
     fuelleLeistgruppenListe(lstvLeistGruppe, int(TAuftragsBild::LstGruppe),
                             [](int gruppe) { return istGruppeLieferbar(*DBase, gruppe); });
@@ -268,8 +301,8 @@ void TfrmAuftrag::fuelleKatalog()
         liste->modell()->setzeZellRegel([this, typ](const TDBTable& z, int, int, int rolle) -> QVariant {
             if (rolle != Qt::ForegroundRole)
                 return {};
-            if (typ == 2 && bLieferantenAuftrag)
-                return z.feldAlsInt64("lieferantindex") == nKundeID ? QColor(Qt::black) : QColor(0xdd, 0xdd, 0xdd);
+            if (const TAuftrag a = typ == 2 ? m_auftrag() : TAuftrag(); a.lieferant)
+                return z.feldAlsInt64("lieferantindex") == a.kunde ? QColor(Qt::black) : QColor(0xdd, 0xdd, 0xdd);
             const QColor c = katalogFarbe(holeKategorieFarbe(z.feldAlsText("s_kat_u_farbe")));
             return c.isValid() ? QVariant(c) : QVariant();
         });
@@ -300,13 +333,14 @@ void TfrmAuftrag::fuelleKatalog()
 
 // ---- Adding and deleting ---------------------------------------------------------------
 
-void TfrmAuftrag::fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
+void TAuftragZeilen::fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
 {
-    if (nAuftragID <= 0 || katalogId <= 0 || !ziel)
+    const qint64 auftragId = m_auftrag().id;
+    if (auftragId <= 0 || katalogId <= 0 || !ziel)
         return;
-    TListenAnsicht* katalog = typ == 0 ? lstvLeistGruppe : typ == 1 ? lstvLeist : lstvArtikel;
-    const int katalogZeile = katalog->modell()->zeileMitId(katalogId);
-    if (katalog->modell()->text(katalogZeile, 0).startsWith(QLatin1String("[!]"))) {
+    TListenAnsicht* liste = katalog(typ);
+    const int katalogZeile = liste->modell()->zeileMitId(katalogId);
+    if (liste->modell()->text(katalogZeile, 0).startsWith(QLatin1String("[!]"))) {
         if (typ == 2)
             zeigeWarnung(_("Mindestmenge des Artikels erreicht!") + QStringLiteral("\n\n") +
                          _("Artikel wurde nicht zum Auftrag hinzugefügt."));
@@ -317,26 +351,27 @@ void TfrmAuftrag::fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
     }
     try {
         const std::vector<qint64> zeilen =
-            ::fuegePostenHinzu(*DBase, nAuftragID, pferdVerbindung(ziel), typ, katalogId, 1, bServiceModus);
+            ::fuegePostenHinzu(*DBase, auftragId, pferdVerbindung(ziel), typ, katalogId, 1, bServiceModus);
         if (pferdVerbindung(ziel) <= 0 && !zeilen.empty())
             merkeVerbindungDerZeile(ziel, zeilen.front());
     } catch (const EFehler& fehler) {
         zeigeWarnung(fehler.meldung());
         return;
     }
-    nachPostenAenderung(nAuftragID);
+    nachPostenAenderung(auftragId);
     // The stock of articles changed; the added row stays chosen.
     if (typ != 1) {
         fuelleKatalog();
-        katalog->waehleId(katalogId);
+        liste->waehleId(katalogId);
     }
 }
 
-void TfrmAuftrag::loescheGewaehltenPosten()
+void TAuftragZeilen::loescheGewaehltenPosten()
 {
     TListenAnsicht* liste = aktivePostenliste();
     const int zeile = liste->gewaehlteId();
-    if (nAuftragID <= 0 || zeile <= 0)
+    const qint64 auftragId = m_auftrag().id;
+    if (auftragId <= 0 || zeile <= 0)
         return;
     if (!frageJaNein(_("Soll der Posten wirklich gelöscht werden?") + QStringLiteral("\n\n") +
                      _("(Artikel werden ggf. in den Lagerbestand zurückgebucht.)")))
@@ -347,47 +382,42 @@ void TfrmAuftrag::loescheGewaehltenPosten()
         zeigeWarnung(fehler.meldung());
         return;
     }
-    nachPostenAenderung(nAuftragID);
+    nachPostenAenderung(auftragId);
     fuelleKatalog();
 }
 
 // A page without horse link shows the link the service made for its first
 // line, unless another page shows that link (the page of lines without a
 // horse in an order with horses): the line appears there.
-void TfrmAuftrag::merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId)
+void TAuftragZeilen::merkeVerbindungDerZeile(TListenAnsicht* liste, qint64 zeilenId)
 {
-    const auto z =
-        DBase->oeffneAbfrage(QStringLiteral("SELECT nvbauftragindex FROM verbindauftrag WHERE id = ?1"), {zeilenId});
-    if (z->istEnde())
+    const std::optional<qint64> gefunden = verbindungDerZeile(*DBase, zeilenId);
+    if (!gefunden)
         return;
-    const qint64 link = z->feldAlsInt64("nvbauftragindex");
+    const qint64 link = *gefunden;
     for (int n = 1; n <= PageControl2->count(); ++n)
         if (pferdVerbindung(postenliste(n)) == link)
             return;
     liste->setProperty("verbindung", link);
 }
 
-void TfrmAuftrag::nachPostenAenderung(qint64 auftragId)
+void TAuftragZeilen::nachPostenAenderung(qint64 auftragId)
 {
     fuellePosten(auftragId);
-    zeigeBetrag();
-    // The list row shows the new amount once the list is shown again.
-    m_listeVeraltet = true;
+    Q_EMIT postenGeaendert();
 }
 
-void TfrmAuftrag::katalogDoppelklick(int typ)
+void TAuftragZeilen::katalogDoppelklick(int typ)
 {
-    TListenAnsicht* katalog = typ == 0 ? lstvLeistGruppe : typ == 1 ? lstvLeist : lstvArtikel;
     if (Doppelklick != 0)
-        fuegePostenHinzu(typ, katalog->gewaehlteId(), aktivePostenliste());
+        fuegePostenHinzu(typ, katalog(typ)->gewaehlteId(), aktivePostenliste());
     else
         zeigeKatalogEintrag(typ);
 }
 
-void TfrmAuftrag::zeigeKatalogEintrag(int typ)
+void TAuftragZeilen::zeigeKatalogEintrag(int typ)
 {
-    TListenAnsicht* katalog = typ == 0 ? lstvLeistGruppe : typ == 1 ? lstvLeist : lstvArtikel;
-    const int id = katalog->gewaehlteId();
+    const int id = katalog(typ)->gewaehlteId();
     if (id <= 0)
         return;
     // The catalogue windows belong to this subsystem, but are reached as
@@ -398,47 +428,49 @@ void TfrmAuftrag::zeigeKatalogEintrag(int typ)
 
 // ---- The manual-line dialog -----------------------------------------------------------
 
-void TfrmAuftrag::btnNeuPostenClick()
+void TAuftragZeilen::btnNeuPostenClick()
 {
-    if (nAuftragID <= 0)
+    const TAuftrag auftrag = m_auftrag();
+    if (auftrag.id <= 0)
         return;
     TListenAnsicht* liste = aktivePostenliste();
     TfrmAuftragPosten dialog(this);
     dialog.bearbeiten = 0;
-    dialog.nAuftragID = nAuftragID;
+    dialog.nAuftragID = auftrag.id;
     dialog.nPferdVerbindung = pferdVerbindung(liste);
-    dialog.nWaehrung = rbEuro->isChecked() ? 1 : 0;
+    dialog.nWaehrung = auftrag.euro ? 1 : 0;
     dialog.bTrotzSperre = bServiceModus;
     dialog.setWindowTitle(_("neuer Vorgangs-Posten < manuell >"));
     dialog.setzePferd(PageControl2->tabText(PageControl2->currentIndex()));
-    if (bFesteMwSt)
-        dialog.setzeFesteMwSt(dFesteMwSt);
+    if (auftrag.festeMwSt)
+        dialog.setzeFesteMwSt(*auftrag.festeMwSt);
     dialog.exec();
     if (pferdVerbindung(liste) <= 0 && dialog.nGespeichertID > 0)
         merkeVerbindungDerZeile(liste, dialog.nGespeichertID);
-    nachPostenAenderung(nAuftragID);
+    nachPostenAenderung(auftrag.id);
 }
 
-void TfrmAuftrag::btnEditPostenClick()
+void TAuftragZeilen::btnEditPostenClick()
 {
     TListenAnsicht* liste = aktivePostenliste();
-    if (nAuftragID <= 0 || liste->gewaehlteId() <= 0 || !liste->isEnabled())
+    const TAuftrag auftrag = m_auftrag();
+    if (auftrag.id <= 0 || liste->gewaehlteId() <= 0 || !liste->isEnabled())
         return;
     TfrmAuftragPosten dialog(this);
     dialog.bearbeiten = 1;
     dialog.nPostenID = liste->gewaehlteId();
-    dialog.nWaehrung = rbEuro->isChecked() ? 1 : 0;
+    dialog.nWaehrung = auftrag.euro ? 1 : 0;
     dialog.bTrotzSperre = bServiceModus;
     dialog.setWindowTitle(_("Vorgangs-Posten ändern"));
     dialog.setzePferd(PageControl2->tabText(PageControl2->currentIndex()));
     dialog.ladePosten();
     if (dialog.exec() == QDialog::Accepted)
-        nachPostenAenderung(nAuftragID);
+        nachPostenAenderung(auftrag.id);
 }
 
 // ---- Drag and drop, keys --------------------------------------------------------------
 
-bool TfrmAuftrag::nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis)
+bool TAuftragZeilen::nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis)
 {
     const QMimeData* daten = static_cast<QDropEvent*>(ereignis)->mimeData();
     for (int typ = 0; typ < 3; ++typ) {
@@ -455,21 +487,20 @@ bool TfrmAuftrag::nimmKatalogDrop(TListenAnsicht* ziel, QEvent* ereignis)
     return false;
 }
 
-bool TfrmAuftrag::eventFilter(QObject* objekt, QEvent* ereignis)
+bool TAuftragZeilen::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     const QEvent::Type art = ereignis->type();
     if (art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop) {
         auto* ziel = qobject_cast<TListenAnsicht*>(objekt->parent());
-        if (ziel && ziel->objectName().startsWith(QLatin1String("lstvAuftrag")) && nAuftragID > 0)
+        if (ziel && ziel->objectName().startsWith(QLatin1String("lstvAuftrag")) && m_auftrag().id > 0)
             return nimmKatalogDrop(ziel, ereignis);
     }
     if (art == QEvent::KeyRelease && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Delete) {
         auto* liste = qobject_cast<TListenAnsicht*>(objekt);
-        if (liste && liste->objectName().startsWith(QLatin1String("lstvAuftrag")) &&
-            liste->objectName() != QLatin1String("lstvAuftraege")) {
+        if (liste && liste->objectName().startsWith(QLatin1String("lstvAuftrag"))) {
             loescheGewaehltenPosten();
             return true;
         }
     }
-    return TFormMasterDetail::eventFilter(objekt, ereignis);
+    return QWidget::eventFilter(objekt, ereignis);
 }

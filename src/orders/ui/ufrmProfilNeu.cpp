@@ -337,14 +337,14 @@ bool TfrmProfilNeu::speichereAlle()
         }
         posten.push_back(p);
     }
-    return fuehreAusMitFehlerMeldung([&] {
-        TTransaktion transaktion(*DBase);
-        for (size_t i = 0; i < posten.size(); ++i) {
-            const qint64 id = speichereProfilPosten(*DBase, m_inhaber, posten[i]);
-            sgProfil->item(int(i), pIdVbd)->setText(QString::number(id));
-        }
-        transaktion.bestaetige();
-    });
+    // The grid takes the ids only once all are stored: after a failure it
+    // must not hold ids of rows that were rolled back.
+    std::vector<qint64> ids;
+    if (!fuehreAusMitFehlerMeldung([&] { ids = speichereProfilPostenListe(*DBase, m_inhaber, posten); }))
+        return false;
+    for (size_t i = 0; i < ids.size(); ++i)
+        sgProfil->item(int(i), pIdVbd)->setText(QString::number(ids[i]));
+    return true;
 }
 
 void TfrmProfilNeu::uebernehmeLeistung(const QString& eintrag)

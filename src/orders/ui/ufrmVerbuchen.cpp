@@ -273,16 +273,7 @@ QWidget* TfrmVerbuchen::baueBetraege()
 void TfrmVerbuchen::fuelleBezahltAuf()
 {
     cmbBezahltAuf->clear();
-    const auto mandant =
-        DBase->oeffneAbfrage(QStringLiteral("SELECT bank1, bank2 FROM settingsmandant WHERE nMandantNr = 1"));
-    for (const char* bank : {"bank1", "bank2"})
-        if (!mandant->istEnde() && !mandant->feldAlsText(bank).isEmpty())
-            cmbBezahltAuf->addItem(mandant->feldAlsText(bank));
-    for (auto t = DBase->oeffneAbfrage(
-             QStringLiteral("SELECT DISTINCT bezahltwo FROM auftrag WHERE bezahltwo <> '' ORDER BY bezahltwo"));
-         !t->istEnde(); t->naechster())
-        if (cmbBezahltAuf->findText(t->feldAlsText("bezahltwo")) < 0)
-            cmbBezahltAuf->addItem(t->feldAlsText("bezahltwo"));
+    cmbBezahltAuf->addItems(bezahltAufVorschlaege(*DBase));
     cmbBezahltAuf->setCurrentIndex(-1);
 }
 
