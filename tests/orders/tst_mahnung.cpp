@@ -189,6 +189,23 @@ private Q_SLOTS:
             QVERIFY(faellige > 50);
     }
 
+    // A text where a date or amount belongs is no number: the count goes on
+    // and takes it as 0 (the invoice is open, not due).
+    void zaehlenMitTextStattZahl()
+    {
+        QTemporaryDir ordner;
+        auto db = frischeFirmenDb(ordner);
+        tdArbeitsdatum = tDatumAus(kHeute);
+        const QStringList spalten =
+            QString::fromLatin1("id,papierkorb,abgerechnet,gedrucktam,bezahlt,auftragstyp,rechbetrag2").split(QLatin1Char(','));
+        schreibe(*db, QStringLiteral("auftrag"), spalten, {1, 0, -1, vor(20), 0, 10, 119.0});
+        schreibe(*db, QStringLiteral("auftrag"), spalten, {2, 0, -1, QStringLiteral("gestern"), 0, 10, 119.0});
+        schreibe(*db, QStringLiteral("auftrag"), spalten, {3, 0, -1, vor(20), 0, 10, QStringLiteral("viel")});
+        zaehleMahnungen(*db);
+        QCOMPARE(nOffeneRechnungen, 3);
+        QCOMPARE(nFaelligeMahnungen, 1);
+    }
+
     // The count reads the open invoices, however many paid ones there are:
     // ten years of paid invoices cost it nothing.
     void zaehlenLiestNurOffeneRechnungen()
