@@ -7,12 +7,13 @@
 //     by two) drawn unevenly (a few very common, many rare) and the demo's
 //     80 first names, about four invoices each; a row pays one
 //     invoice by its number, by its digits, by the customer's name and the
-//     amount, or belongs to no invoice. Baseline: the same keyed work in
-//     plain SQL on an in-memory database: the invoices' keys (number
-//     digits, surname with first name, surname with the amount in 50-cent
-//     steps; of each name its first word, as the program keys them) and the rows' words in indexed tables, one query joining them
-//     to the candidate pairs and scoring each (instr on the lower-cased
-//     texts), keeping those of 2 points or more in order of score.
+//     amount, or belongs to no invoice. Baseline: the same keyed work by
+//     the plainest means, in plain C++: the invoices' keys (number digits,
+//     surname with first name, surname with the amount in 50-cent steps; of
+//     each name its first word, as the program keys them) in a hash table,
+//     each row's words (alone, in pairs, and with the amount) looked up
+//     there for the candidate pairs, each scored (contains on the
+//     lower-cased texts), those of 2 points or more kept in order of score.
 //     Target: ratio <= 2 at each size; the larger size within 5 times the
 //     smaller (linear growth). The surnames do not grow with the data, so
 //     each name's invoices do: a row meets more candidates at the larger
@@ -32,11 +33,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <functional>
 
@@ -188,112 +192,81 @@ QString erstesWort(const QString& text)
     return text.left(i);
 }
 
-void binde(sqlite3_stmt* st, int i, const QString& text)
-{
-    const QByteArray b = text.toUtf8();
-    sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-}
-
-// The baseline: the keyed work in plain SQL; returns the pairs of 2 points
-// or more.
+// The baseline: the same keyed work by the plainest means, a hash table of
+// the invoices' keys and each row's words looked up in it; returns the
+// pairs of 2 points or more.
 int basisAbgleich(const TFall& f)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open(":memory:", &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE r (ri INTEGER PRIMARY KEY, nummer TEXT, ziffern TEXT, form TEXT, name TEXT, vorname TEXT, "
-                 "offen INTEGER);"
-                 "CREATE TABLE rk (k TEXT, ri INTEGER);"
-                 "CREATE TABLE z (zi INTEGER PRIMARY KEY, name TEXT, zweck TEXT, betrag INTEGER);"
-                 "CREATE TABLE zk (zi INTEGER, k TEXT);"
-                 "BEGIN;",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* r = nullptr;
-    sqlite3_stmt* rk = nullptr;
-    sqlite3_stmt* z = nullptr;
-    sqlite3_stmt* zk = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO r VALUES (?, ?, ?, ?, ?, ?, ?)", -1, &r, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO rk VALUES (?, ?)", -1, &rk, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO z VALUES (?, ?, ?, ?)", -1, &z, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO zk VALUES (?, ?)", -1, &zk, nullptr);
-    const auto schluessel = [&](const QString& k, int ri) {
-        binde(rk, 1, k);
-        sqlite3_bind_int(rk, 2, ri);
-        sqlite3_step(rk);
-        sqlite3_reset(rk);
+    struct TRechnung {
+        QString nummer, ziffern, form, name, vorname;
+        qint64 offen;
     };
+    std::vector<TRechnung> r;
+    r.reserve(size_t(f.rechnungen.size()));
+    QHash<QString, std::vector<int>> schluessel;
     for (int ri = 0; ri < f.rechnungen.size(); ++ri) {
         const TOffeneRechnung& x = f.rechnungen.at(ri);
-        const QString nummer = x.rechnungsnr.toLower();
-        QString ziffern, buchstaben;
-        for (const QChar c : nummer) {
+        TRechnung e;
+        e.nummer = x.rechnungsnr.toLower();
+        QString buchstaben;
+        for (const QChar c : e.nummer) {
             if (c.isDigit())
-                ziffern += c;
+                e.ziffern += c;
             else if (c.isLetter())
                 buchstaben += c;
         }
-        const QString name = x.kunde.section(QLatin1Char(','), 0, 0).trimmed().toLower();
-        const QString vorname = x.kunde.section(QLatin1Char(','), 1).section(QStringLiteral(" ("), 0, 0).trimmed().toLower();
-        sqlite3_bind_int(r, 1, ri);
-        binde(r, 2, nummer);
-        binde(r, 3, ziffern);
-        binde(r, 4, buchstaben + QLatin1Char(' ') + ziffern);
-        binde(r, 5, name);
-        binde(r, 6, vorname);
-        sqlite3_bind_int64(r, 7, x.offen);
-        sqlite3_step(r);
-        sqlite3_reset(r);
+        e.form = buchstaben + QLatin1Char(' ') + e.ziffern;
+        e.name = x.kunde.section(QLatin1Char(','), 0, 0).trimmed().toLower();
+        e.vorname = x.kunde.section(QLatin1Char(','), 1).section(QStringLiteral(" ("), 0, 0).trimmed().toLower();
+        e.offen = x.offen;
         // Keyed, like the program, by the first word of each name: a row's
         // words are letter runs, so "müller-behrens" is found as "müller".
-        const QString nameWort = erstesWort(name), vornameWort = erstesWort(vorname);
-        schluessel(ziffern, ri);
-        schluessel(nameWort + QLatin1Char('|') + vornameWort, ri);
-        schluessel(nameWort + QStringLiteral("|#") + QString::number(x.offen / 50), ri);
+        const QString nameWort = erstesWort(e.name), vornameWort = erstesWort(e.vorname);
+        schluessel[e.ziffern].push_back(ri);
+        schluessel[nameWort + QLatin1Char('|') + vornameWort].push_back(ri);
+        schluessel[nameWort + QStringLiteral("|#") + QString::number(e.offen / 50)].push_back(ri);
+        r.push_back(std::move(e));
     }
+    struct TPaar {
+        int p, zi, ri;
+    };
+    std::vector<TPaar> paare;
+    std::vector<int> kandidaten;
     for (int zi = 0; zi < f.auszug.zeilen.size(); ++zi) {
         const TAuszugsZeile& x = f.auszug.zeilen.at(zi);
-        sqlite3_bind_int(z, 1, zi);
-        binde(z, 2, x.name.toLower());
-        binde(z, 3, x.verwendung.toLower());
-        sqlite3_bind_int64(z, 4, x.betrag);
-        sqlite3_step(z);
-        sqlite3_reset(z);
-        const QStringList w = woerter(x.name + QLatin1Char(' ') + x.verwendung);
-        for (const QString& k : QSet<QString>(w.cbegin(), w.cend())) {
-            sqlite3_bind_int(zk, 1, zi);
-            binde(zk, 2, k);
-            sqlite3_step(zk);
-            sqlite3_reset(zk);
+        const QString name = x.name.toLower(), zweck = x.verwendung.toLower();
+        const QStringList liste = woerter(x.name + QLatin1Char(' ') + x.verwendung);
+        const QSet<QString> w(liste.cbegin(), liste.cend());
+        kandidaten.clear();
+        const auto nimm = [&](const QString& k) {
+            const auto it = schluessel.constFind(k);
+            if (it != schluessel.cend())
+                kandidaten.insert(kandidaten.end(), it->cbegin(), it->cend());
+        };
+        for (const QString& a : w) {
+            nimm(a);
+            for (const QString& b : w)
+                nimm(a + QLatin1Char('|') + b);
+            for (qint64 d = -1; d <= 1; ++d)
+                nimm(a + QStringLiteral("|#") + QString::number(x.betrag / 50 + d));
+        }
+        std::sort(kandidaten.begin(), kandidaten.end());
+        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        for (const int ri : kandidaten) {
+            const TRechnung& e = r[size_t(ri)];
+            const bool imNamen = name.contains(e.name), imZweck = zweck.contains(e.name);
+            const int p = int(imNamen && name.contains(e.vorname)) + int(imZweck && zweck.contains(e.vorname)) +
+                          int(e.ziffern.size() >= 3 && zweck.contains(e.ziffern)) +
+                          int((imNamen || imZweck) && std::abs(e.offen - x.betrag) < 50) +
+                          4 * int(zweck.contains(e.nummer)) + 3 * int(zweck.contains(e.form));
+            if (p >= 2)
+                paare.push_back({p, zi, ri});
         }
     }
-    for (sqlite3_stmt* st : {r, rk, z, zk})
-        sqlite3_finalize(st);
-    sqlite3_exec(db,
-                 "COMMIT; CREATE INDEX rk_k ON rk (k); CREATE INDEX zk_zi ON zk (zi, k); CREATE INDEX zk_k ON zk (k, zi);",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "WITH kandidat(ri, zi) AS ("
-        " SELECT rk.ri, a.zi FROM zk a JOIN rk ON rk.k = a.k"
-        " UNION SELECT rk.ri, a.zi FROM zk a JOIN zk b ON b.zi = a.zi JOIN rk ON rk.k = a.k || '|' || b.k"
-        " UNION SELECT rk.ri, a.zi FROM zk a JOIN z ON z.zi = a.zi JOIN rk"
-        "  ON rk.k IN (a.k || '|#' || (z.betrag / 50 - 1), a.k || '|#' || (z.betrag / 50), a.k || '|#' || (z.betrag / 50 + 1))),"
-        " punkte(ri, zi, p) AS (SELECT k.ri, k.zi,"
-        "  (instr(z.name, r.name) > 0 AND instr(z.name, r.vorname) > 0)"
-        "  + (instr(z.zweck, r.name) > 0 AND instr(z.zweck, r.vorname) > 0)"
-        "  + (length(r.ziffern) >= 3 AND instr(z.zweck, r.ziffern) > 0)"
-        "  + ((instr(z.name, r.name) > 0 OR instr(z.zweck, r.name) > 0) AND abs(r.offen - z.betrag) < 50)"
-        "  + 4 * (instr(z.zweck, r.nummer) > 0) + 3 * (instr(z.zweck, r.form) > 0)"
-        "  FROM kandidat k JOIN r ON r.ri = k.ri JOIN z ON z.zi = k.zi)"
-        " SELECT ri, zi, p FROM punkte WHERE p >= 2 ORDER BY p DESC, zi, ri",
-        -1, &q, nullptr);
-    int paare = 0;
-    while (sqlite3_step(q) == SQLITE_ROW)
-        ++paare;
-    sqlite3_finalize(q);
-    sqlite3_close(db);
-    return paare;
+    std::sort(paare.begin(), paare.end(), [](const TPaar& a, const TPaar& b) {
+        return a.p != b.p ? a.p > b.p : a.zi != b.zi ? a.zi < b.zi : a.ri < b.ri;
+    });
+    return int(paare.size());
 }
 
 struct TGroessenZeit {

@@ -7,9 +7,12 @@
 // Database: kunde (20 columns) with an index on id, in a temporary folder on
 // the machine's disk. The two sides take turns in blocks of 250 saves; the
 // whole runs five times on fresh files and the median of each side counts.
-// Target: ratio <= 2.
+// On the disk each save waits for its syncs, which on a busy machine take
+// milliseconds each: there the rounds save 1,000 rows, so that five of them
+// end in minutes. Target: ratio <= 2.
 // The same once more in a RAM-backed folder (/dev/shm), the sync settings
-// unchanged: what the program adds beyond the disk's waits. Target: ratio <= 2.
+// unchanged, with all 5,000 saves a round: what the program adds beyond the
+// disk's waits. Target: ratio <= 1.5.
 #include "BenchMedian.h"
 #include "BenchStart.h"
 #include "uDB.h"
@@ -28,6 +31,7 @@
 namespace {
 
 constexpr int kSpeicherungen = 5000;
+constexpr int kSpeicherungenPlatte = 1000;
 constexpr int kBlock = 250;
 
 const char* kSchema =
@@ -76,7 +80,7 @@ struct TErgebnis {
     int zeilen = 0;
 };
 
-TErgebnis messe(const QTemporaryDir& dir)
+TErgebnis messe(const QTemporaryDir& dir, int speicherungen)
 {
     TErgebnis e;
     std::vector<double> unsereRunden, basisRunden;
@@ -92,7 +96,7 @@ TErgebnis messe(const QTemporaryDir& dir)
         // The two sides take turns in blocks, so a disk busy with other work
         // for a while slows both alike.
         double unsere = 0, basis = 0;
-        for (int block = 0; block < kSpeicherungen / kBlock; ++block) {
+        for (int block = 0; block < speicherungen / kBlock; ++block) {
             QElapsedTimer uhr;
             uhr.start();
             for (int i = block * kBlock; i < (block + 1) * kBlock; ++i) {
@@ -133,18 +137,19 @@ int main(int argc, char** argv)
     sRechnerID = QStringLiteral("BENCH000");
     nIdBasis = 20000000;
     QTemporaryDir platte;
-    const TErgebnis p = messe(platte);
-    std::printf("bench_saves (%d saves, %d distinct ids, journal on)\n", kSpeicherungen, p.zeilen);
-    std::printf("saves: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", p.unsere, p.basis,
-                p.unsere / p.basis);
+    const TErgebnis p = messe(platte, kSpeicherungenPlatte);
+    std::printf("bench_saves (journal on; %d saves a round on the disk, %d in /dev/shm; %d rounds, medians)\n",
+                kSpeicherungenPlatte, kSpeicherungen, benchRunden(5));
+    std::printf("saves (%d distinct ids): ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", p.zeilen, p.unsere,
+                p.basis, p.unsere / p.basis);
     std::fflush(stdout);
     QTemporaryDir speicher(QStringLiteral("/dev/shm/bench_saves-XXXXXX"));
     if (!speicher.isValid()) {
         std::printf("saves (/dev/shm): no RAM-backed folder\n");
-        return p.zeilen == kSpeicherungen ? 0 : 1;
+        return p.zeilen == kSpeicherungenPlatte ? 0 : 1;
     }
-    const TErgebnis r = messe(speicher);
-    std::printf("saves (/dev/shm): ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 2)\n", r.unsere, r.basis,
-                r.unsere / r.basis);
-    return p.zeilen == kSpeicherungen && r.zeilen == kSpeicherungen ? 0 : 1;
+    const TErgebnis r = messe(speicher, kSpeicherungen);
+    std::printf("saves (/dev/shm, %d distinct ids): ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", r.zeilen,
+                r.unsere, r.basis, r.unsere / r.basis);
+    return p.zeilen == kSpeicherungenPlatte && r.zeilen == kSpeicherungen ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 // Each of the nine statistics for all years and for 2024: berechneStatistik
 // (its queries through our query layer, the rows read by name, the table
 // filled) against the same SQL texts with the same bound values stepped
-// through the bare C API with every cell read (texts made QStrings). Medians of
+// through the bare C API with every cell read (texts made QStrings). The
+// services, articles and groups count the lines against the orders' ids in
+// the program; their baseline is the join that gives the same columns. Medians of
 // 7 alternating runs (BENCH_RUNDEN overrides). Target: ratio <= 2.
 //
 // Then the wait a user sees: each statistic over all years on a database of

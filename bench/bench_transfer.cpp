@@ -98,7 +98,8 @@ int main(int argc, char** argv)
         QFile::remove(ziel);
     }
     const double unser = median(unsere), basis = median(basen);
-    std::printf("transfer (database save to the stick, %.0f MB): ours %.1f ms, baseline %.1f ms, ratio %.2f\n", mb,
-                unser, basis, unser / basis);
+    std::printf("transfer (database save to the stick, %.0f MB): ours %.1f ms, baseline %.1f ms, ratio %.2f "
+                "(target <= 1.2)\n",
+                mb, unser, basis, unser / basis);
     return 0;
 }

@@ -467,6 +467,14 @@ const std::vector<TSchemaIndex>& schemaIndizes()
                         "bezahltam")
              .arg(sqlAuftragsJahr()),
          {}},
+        // The statistics of the staff sum each member's orders in this
+        // index, never a row and never a sort of every order. The member of
+        // staff alone leads and no list filters on the next column, so the
+        // lists of a member's orders keep their own (narrower) index; only a
+        // query this index covers takes it.
+        {QStringLiteral("idx_auftrag_mitarbeiter_umsatz"), QStringLiteral("auftrag"),
+         spaltenListe("mitarbeiterindex, rechbetrag, waehrung, papierkorb, termin"),
+         QStringLiteral("mitarbeiterindex, rechbetrag, waehrung, papierkorb, termin"), {}},
         // The statistics of the months sum the orders per date in this
         // index's order, the profitability its paid orders, never reading a
         // row; it leads with the date, as the lists' own index on it does.

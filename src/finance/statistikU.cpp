@@ -2,6 +2,7 @@
 
 #include "kasseU.h"
 #include "uDB.h"
+#include "uFehler.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uSchema.h"
@@ -10,8 +11,14 @@
 #include <QDate>
 #include <QLocale>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <cstring>
+#include <map>
+#include <vector>
 
 quint8 nStatistikTyp = 1;
 quint16 nStatistikJahr = 0;
@@ -150,21 +157,20 @@ TSqlBedingung kunden(int jahr)
             summen.parameter};
 }
 
-// Summed per member of staff first; "+" keeps the engine off the index on
-// mitarbeiterindex, whose order would cost a read of every order's row.
+// Each member of staff's orders are summed in idx_auftrag_mitarbeiter_umsatz
+// (CROSS JOIN: the staff outside, each member's entries one range of the
+// index), so no order's row is read and nothing but the few members is sorted.
 TSqlBedingung mitarbeiter(int jahr)
 {
-    const TSqlBedingung cent = centInHauptwaehrung(QStringLiteral("rechbetrag"), QStringLiteral("waehrung"));
-    TSqlBedingung summen{QStringLiteral("SELECT mitarbeiterindex, SUM(%1) AS re_summe FROM auftrag WHERE (papierkorb = 0)")
-                             .arg(cent.sql),
-                         cent.parameter};
-    haengeBedingungAn(summen, jahresFilter(QStringLiteral("+termin"), jahr));
-    summen.sql += QStringLiteral(" GROUP BY +mitarbeiterindex");
-    return {QStringLiteral("SELECT mitarbeiter.name AS name, mitarbeiter.vorname AS vorname, SUM(s.re_summe) AS re_summe "
-                           "FROM (%1) AS s, mitarbeiter WHERE (mitarbeiter.id = s.mitarbeiterindex) "
-                           "GROUP BY mitarbeiter.id ORDER BY mitarbeiter.name, mitarbeiter.vorname LIMIT 30")
-                .arg(summen.sql),
-            summen.parameter};
+    const TSqlBedingung cent = centInHauptwaehrung(QStringLiteral("auftrag.rechbetrag"), QStringLiteral("auftrag.waehrung"));
+    TSqlBedingung a{QStringLiteral("SELECT mitarbeiter.name AS name, mitarbeiter.vorname AS vorname, SUM(%1) AS re_summe "
+                                   "FROM mitarbeiter CROSS JOIN auftrag WHERE (auftrag.mitarbeiterindex = mitarbeiter.id) "
+                                   "AND (auftrag.papierkorb = 0)")
+                        .arg(cent.sql),
+                    cent.parameter};
+    haengeBedingungAn(a, jahresFilter(QStringLiteral("+auftrag.termin"), jahr));
+    a.sql += QStringLiteral(" GROUP BY mitarbeiter.id ORDER BY mitarbeiter.name, mitarbeiter.vorname LIMIT 30");
+    return a;
 }
 
 // Days from billing to payment, rounded; an order paid on its billing day
@@ -208,17 +214,134 @@ qint64 ganz(const TDBTable& t, const char* feld)
     return qint64(std::llround(t.feldAlsFloat(feld)));
 }
 
+// A prepared statement of the connection, finalised when it goes.
+class TAnweisung {
+public:
+    TAnweisung(TDBase& db, const QString& sql, const QVariantList& parameter)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
+            throw EFehler(QString::fromUtf8(sqlite3_errmsg(db.handle())));
+        for (int i = 0; i < parameter.size(); ++i)
+            if (parameter[i].typeId() == QMetaType::Double)
+                sqlite3_bind_double(m_st, i + 1, parameter[i].toDouble());
+            else
+                sqlite3_bind_int64(m_st, i + 1, parameter[i].toLongLong());
+    }
+    ~TAnweisung() { sqlite3_finalize(m_st); }
+    TAnweisung(const TAnweisung&) = delete;
+    TAnweisung& operator=(const TAnweisung&) = delete;
+    bool zeile() { return sqlite3_step(m_st) == SQLITE_ROW; }
+    sqlite3_stmt* st() const { return m_st; }
+
+private:
+    sqlite3_stmt* m_st = nullptr;
+};
+
+// A text of the order lines as the engine groups and sorts it: NULL before
+// texts before blobs, texts and blobs by their bytes.
+struct TPostenText {
+    int art = SQLITE_NULL;
+    QByteArray bytes;
+    auto operator<=>(const TPostenText& b) const
+    {
+        const auto rang = [](int a) { return a == SQLITE_NULL ? 0 : a == SQLITE_TEXT ? 1 : 2; };
+        if (rang(art) != rang(b.art)) return rang(art) <=> rang(b.art);
+        const int v = std::memcmp(bytes.constData(), b.bytes.constData(), size_t(std::min(bytes.size(), b.bytes.size())));
+        return v != 0 ? v <=> 0 : bytes.size() <=> b.bytes.size();
+    }
+    bool operator==(const TPostenText& b) const { return (*this <=> b) == 0; }
+};
+
+struct TPostenAnzahl {
+    QString text;
+    qint64 anzahl;
+};
+
+// The 30 most frequent texts of the order lines of one kind whose order
+// counts (not in the recycle bin, of the year), as postenTop30 gives them.
+// Its join looks up each line's order in an index, hundreds of thousands of
+// searches at a large company; instead the orders that count are read once,
+// in the order of their ids, and each line's order is found among them by
+// bisection, the lines read in idx_verbindauftrag_posten alone.
+// An order id that is no whole number (never written by the program) takes
+// the join.
+std::vector<TPostenAnzahl> postenAnzahlen(TDBase& db, TStatistikArt art, int jahr)
+{
+    const int kind = art == TStatistikArt::Leistungen ? 1 : art == TStatistikArt::Artikel ? 2 : 0;
+    std::vector<TPostenAnzahl> ergebnis;
+    {
+        TAnweisung gibt(db, QStringLiteral("SELECT 1 FROM verbindauftrag WHERE (typ = ?) LIMIT 1"), {kind});
+        if (!gibt.zeile()) return ergebnis;  // no line of the kind: no order to read
+    }
+    std::vector<qint64> ids;
+    {
+        TSqlBedingung auftraege{QStringLiteral("SELECT id FROM auftrag WHERE (papierkorb = 0)"), {}};
+        haengeBedingungAn(auftraege, jahresFilter(QStringLiteral("termin"), jahr));
+        auftraege.sql += QStringLiteral(" ORDER BY id");
+        TAnweisung a(db, auftraege.sql, auftraege.parameter);
+        bool ganzeZahlen = true;
+        while (ganzeZahlen && a.zeile()) {
+            if (sqlite3_column_type(a.st(), 0) == SQLITE_NULL) continue;  // equal to no line
+            ganzeZahlen = sqlite3_column_type(a.st(), 0) == SQLITE_INTEGER;
+            ids.push_back(sqlite3_column_int64(a.st(), 0));
+        }
+        if (!ganzeZahlen) {
+            for (auto t = oeffne(db, postenTop30(art, jahr)); !t->istEnde(); t->naechster())
+                ergebnis.push_back({t->feldAlsText("bezeichnung"), t->feldAlsInt64("anz")});
+            return ergebnis;
+        }
+    }
+    std::map<TPostenText, qint64> anzahlen;
+    TAnweisung zeilen(db, QStringLiteral("SELECT bezeichnung, auftragindex FROM verbindauftrag WHERE (typ = ?) "
+                                         "ORDER BY bezeichnung, auftragindex"),
+                      {kind});
+    TPostenText text;
+    qint64* anzahl = nullptr;
+    auto ab = ids.cbegin();
+    qint64 letzte = 0;
+    while (zeilen.zeile()) {
+        sqlite3_stmt* st = zeilen.st();
+        const int textArt = sqlite3_column_type(st, 0);
+        const char* bytes = textArt == SQLITE_NULL ? nullptr
+                            : textArt == SQLITE_BLOB ? static_cast<const char*>(sqlite3_column_blob(st, 0))
+                                                     : reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const int laenge = sqlite3_column_bytes(st, 0);
+        if (!anzahl || textArt != text.art || text.bytes.size() != laenge ||
+            (laenge > 0 && std::memcmp(text.bytes.constData(), bytes, size_t(laenge)) != 0)) {
+            text = {textArt, textArt == SQLITE_NULL ? QByteArray() : QByteArray(bytes, laenge)};
+            anzahl = &anzahlen[text];
+            ab = ids.cbegin();
+            letzte = 0;
+        }
+        // Only a whole number equals a whole-number id.
+        if (sqlite3_column_type(st, 1) != SQLITE_INTEGER) continue;
+        const qint64 id = sqlite3_column_int64(st, 1);
+        if (id < letzte) ab = ids.cbegin();  // the lines of a text come by their order
+        letzte = id;
+        const auto [von, bis] = std::equal_range(ab, ids.cend(), id);
+        *anzahl += bis - von;  // once per order of that id, as the join counts
+        ab = von;
+    }
+    std::vector<std::pair<TPostenText, qint64>> liste;
+    for (const auto& [t, n] : anzahlen)
+        if (n > 0) liste.emplace_back(t, n);
+    std::stable_sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (size_t i = 0; i < liste.size() && i < 30; ++i)
+        ergebnis.push_back({QString::fromUtf8(liste[i].first.bytes), liste[i].second});
+    return ergebnis;
+}
+
 void fuellePosten(TDBase& db, TStatistikArt art, int jahr, TStatistikTabelle& tab)
 {
     const QString text = art == TStatistikArt::Leistungen ? _("Leistungen")
                          : art == TStatistikArt::Artikel  ? _("Artikel")
                                                           : _("Leistungsgruppen");
     int spalte = 0;
-    for (auto t = oeffne(db, postenTop30(art, jahr)); !t->istEnde(); t->naechster()) {
-        const qint64 anzahl = t->feldAlsInt64("anz");
-        if (anzahl <= 0) continue;
-        tab.setzeWert(1, ++spalte, anzahl);
-        tab.setzeSpaltenText(spalte, t->feldAlsText("bezeichnung"));
+    for (const TPostenAnzahl& p : postenAnzahlen(db, art, jahr)) {
+        if (p.anzahl <= 0) continue;
+        tab.setzeWert(1, ++spalte, p.anzahl);
+        tab.setzeSpaltenText(spalte, p.text);
     }
     tab.setzeLegende(1, text);
     tab.titel = text;

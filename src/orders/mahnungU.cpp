@@ -3,9 +3,11 @@
 #include "auftragSummenU.h"
 #include "uDB.h"
 #include "uDatum.h"
+#include "uFormat.h"
 #include "uGlobal.h"
 
 #include <algorithm>
+#include <cmath>
 
 int nOffeneRechnungen = 0;
 QString sMahnungFilter;
@@ -125,21 +127,65 @@ TMahnBetrag mahnBetrag(const TMahnDaten& daten, int gebuehrStufe)
     return b;
 }
 
+namespace {
+
+// A stored number as the rule reads it (TDBTable::feldAlsFloat): NULL and
+// anything that is no number count as 0.
+QString alsZahl(const QString& spalte)
+{
+    return QStringLiteral("(CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 ELSE 0 END)").arg(spalte);
+}
+
+// tageSeit in SQL: whole days between the dates of two day numbers, 0 when
+// either is no date (istTagesnummer); the cast truncates as std::trunc does.
+QString tageSeitSql(const QString& spalte, double arbeitsdatum)
+{
+    if (!istTagesnummer(arbeitsdatum))
+        return QStringLiteral("0");
+    const QString zahl = alsZahl(spalte);
+    return QStringLiteral("(CASE WHEN %1 >= -693593.0 AND %1 < 2958466.0 THEN %2 - CAST(%1 AS INTEGER) ELSE 0 END)")
+        .arg(zahl, QString::number(qint64(std::trunc(arbeitsdatum))));
+}
+
+}  // namespace
+
+QString sqlMahnungFaellig(double arbeitsdatum)
+{
+    // rechbetrag2 > 0, bezahlt (as a 32-bit int, feldAlsInt) not -1.
+    const QString bezahlt =
+        QStringLiteral("(CASE typeof(bezahlt) WHEN 'integer' THEN bezahlt WHEN 'real' THEN (CASE WHEN bezahlt > -9.2e18 AND "
+                       "bezahlt < 9.2e18 THEN CAST(bezahlt AS INTEGER) ELSE 0 END) ELSE 0 END)");
+    QString sql = QStringLiteral("(%1 > 0 AND (%2 & 4294967295) <> 4294967295").arg(alsZahl(QStringLiteral("rechbetrag2")), bezahlt);
+    // mahnstufe: printed, and more days ago than the lowest level's.
+    const int niedrigste = *std::min_element(Mahnstufe.cbegin(), Mahnstufe.cend());
+    sql += QStringLiteral(" AND %1 > 0 AND %2 > %3")
+               .arg(alsZahl(QStringLiteral("gedrucktam")), tageSeitSql(QStringLiteral("gedrucktam"), arbeitsdatum))
+               .arg(niedrigste);
+    // pruefeMahnabstand letter by letter: the first letter not printed makes
+    // it due, the first printed within its gap not.
+    sql += QStringLiteral(" AND (CASE");
+    for (int brief = 1; brief <= 4; ++brief) {
+        const QString spalte = QStringLiteral("mahnstufe%1druck").arg(brief);
+        sql += QStringLiteral(" WHEN NOT (%1 > 0) THEN 1 WHEN %2 <= %3 THEN 0")
+                   .arg(alsZahl(spalte), tageSeitSql(spalte, arbeitsdatum))
+                   .arg(abstandNachBrief(brief));
+    }
+    return sql + QStringLiteral(" ELSE 1 END) = 1)");
+}
+
 void zaehleMahnungen(TDBase& db)
 {
     nOffeneRechnungen = 0;
     nFaelligeMahnungen = 0;
     // The first two conditions are those of the index of the open invoices,
     // which holds every column read here: the count reads that index alone,
-    // not every order ever paid.
-    const auto t = db.oeffneAbfrage(QStringLiteral(
-        "SELECT gedrucktam, mahnstufe1druck, mahnstufe2druck, mahnstufe3druck, mahnstufe4druck, bezahlt, rechbetrag2, "
-        "waehrung, davonbezahlt, mwst, auftragstyp FROM auftrag WHERE abgerechnet = -1 AND bezahlt IS NOT -1 "
-        "AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1) AND (auftragstyp <> -99)"));
-    for (; !t->istEnde(); t->naechster()) {
-        ++nOffeneRechnungen;
-        const TMahnDaten daten = mahnDatenAus(*t);
-        if (daten.rechbetrag2 > 0 && daten.bezahlt != -1 && istMahnungFaellig(daten, tdArbeitsdatum.datum))
-            ++nFaelligeMahnungen;
-    }
+    // not every order ever paid. The rule of a due letter (istMahnungFaellig)
+    // is counted by the engine, so no invoice is loaded.
+    const auto t = db.oeffneAbfrage(
+        QStringLiteral("SELECT COUNT(*) AS offen, TOTAL(%1) AS faellig FROM auftrag WHERE abgerechnet = -1 AND "
+                       "bezahlt IS NOT -1 AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1) AND "
+                       "(auftragstyp <> -99)")
+            .arg(sqlMahnungFaellig(tdArbeitsdatum.datum)));
+    nOffeneRechnungen = t->feldAlsInt("offen");
+    nFaelligeMahnungen = int(t->feldAlsInt64("faellig"));
 }

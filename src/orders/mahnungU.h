@@ -76,3 +76,6 @@ extern QString sMahnungFilter;
 // counter-records, nor in the recycle bin, and those of them that are due
 // (with an amount above 0), on the working date.
 void zaehleMahnungen(TDBase& db);
+// istMahnungFaellig with rechbetrag2 > 0 and not paid, as an SQL condition on
+// a row of auftrag (the count of the side menu).
+QString sqlMahnungFaellig(double arbeitsdatum);

@@ -319,6 +319,19 @@ private Q_SLOTS:
                "(verbindauftrag.typ = 1) AND (auftrag.termin >= 45000 AND auftrag.termin < 45365) "
                "GROUP BY verbindauftrag.bezeichnung"
             << "idx_verbindauftrag_posten";
+        // The statistics of services and articles read the lines of a kind
+        // in the order of their texts and orders, and the ids of the orders
+        // that count in id order, both in an index alone and unsorted.
+        QTest::newRow("Zeilen der Statistik der Leistungen")
+            << "SELECT bezeichnung, auftragindex FROM verbindauftrag WHERE (typ = 1) ORDER BY bezeichnung, auftragindex"
+            << "idx_verbindauftrag_posten";
+        QTest::newRow("Aufträge der Statistik der Leistungen")
+            << "SELECT id FROM auftrag WHERE (papierkorb = 0) ORDER BY id" << "idx_auftrag_id_termin";
+        QTest::newRow("Statistik der Mitarbeiter")
+            << "SELECT mitarbeiter.name, SUM(auftrag.rechbetrag) FROM mitarbeiter CROSS JOIN auftrag "
+               "WHERE (auftrag.mitarbeiterindex = mitarbeiter.id) AND (auftrag.papierkorb = 0) AND "
+               "(+auftrag.termin >= 45000 AND +auftrag.termin < 45365) GROUP BY mitarbeiter.id"
+            << "idx_auftrag_mitarbeiter_umsatz";
         QTest::newRow("Zähler einer Tabelle")
             << "SELECT rowid FROM _tblOffsets WHERE LOWER(tbl)='auftrag' ORDER BY idMax DESC LIMIT 1"
             << "idx__tbloffsets_tbl";
@@ -334,15 +347,17 @@ private Q_SLOTS:
         QVERIFY2(details.contains(index.isEmpty() ? QStringLiteral("USING INDEX") : QStringLiteral("INDEX ") + index),
                  qPrintable(details));
         // The order lines of the statistics find their order's date in an index too.
-        if (index == QLatin1String("idx_verbindauftrag_posten"))
+        if (index == QLatin1String("idx_verbindauftrag_posten") && abfrage.contains(QStringLiteral("auftrag.id")))
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX idx_auftrag_id_termin")), qPrintable(details));
         // A list sorted by its index is read in order, never sorted apart.
-        if (abfrage.contains(QStringLiteral("ORDER BY auftrag.")))
+        if (abfrage.contains(QStringLiteral("ORDER BY auftrag.")) || abfrage.contains(QStringLiteral("ORDER BY bezeichnung")) ||
+            abfrage.contains(QStringLiteral("ORDER BY id")))
             QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
         // The count of the open invoices, the series of a day and the order
         // lines of the statistics never read the table's rows.
         if (index == QLatin1String("idx_auftrag_offene_rechnungen") || index == QLatin1String("idx_terminer_serie") ||
-            index == QLatin1String("idx_verbindauftrag_posten"))
+            index == QLatin1String("idx_verbindauftrag_posten") || index == QLatin1String("idx_auftrag_id_termin") ||
+            index == QLatin1String("idx_auftrag_mitarbeiter_umsatz"))
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(details));
     }
 

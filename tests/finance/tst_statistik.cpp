@@ -220,8 +220,114 @@ private Q_SLOTS:
         QCOMPARE(auftragZeilen.size(), 1);
         const QString index = art == TStatistikArt::AuftraegeProMonat || art == TStatistikArt::Rentabilitaet
                                   ? QStringLiteral("idx_auftrag_termin_betrag")
-                                  : QStringLiteral("idx_auftrag_umsatz");
+                              : art == TStatistikArt::Mitarbeiter ? QStringLiteral("idx_auftrag_mitarbeiter_umsatz")
+                                                                  : QStringLiteral("idx_auftrag_umsatz");
         QVERIFY2(auftragZeilen[0].contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(auftragZeilen[0]));
+    }
+
+    // The services, articles and groups count the lines of the orders that
+    // count by bisection among the orders' ids: on each of these companies
+    // they give what the join of the lines with their orders gives
+    // (statistikAbfragen), over all years and over one year.
+    void postenWieDieVerknuepfung_data()
+    {
+        QTest::addColumn<QStringList>("zusatz");
+        const QString zeile = QStringLiteral("INSERT INTO verbindauftrag (id, auftragindex, typ, bezeichnung) VALUES ");
+        QTest::newRow("Grundfirma") << QStringList();
+        QTest::newRow("Auftrag zweimal mit derselben Id")
+            << QStringList{QStringLiteral("INSERT INTO auftrag (id, termin, papierkorb) VALUES (1, %1, 0)").arg(tag(2024, 6, 1))};
+        QTest::newRow("Zeilen ohne Auftrag, ohne Auftragsnummer, mit Text als Nummer")
+            << QStringList{zeile + QStringLiteral("(20, 99, 1, 'Beschlag'), (21, NULL, 1, 'Beschlag'), (22, 'x', 2, 'Eisen')")};
+        QTest::newRow("Auftrag ohne Id") << QStringList{
+            QStringLiteral("INSERT INTO auftrag (id, termin, papierkorb) VALUES (NULL, %1, 0)").arg(tag(2024, 6, 1)),
+            zeile + QStringLiteral("(20, NULL, 1, 'Beschlag')")};
+        QTest::newRow("Texte NULL, leer, Umlaut, Groß und klein bei gleicher Zahl")
+            << QStringList{zeile + QStringLiteral("(20, 1, 1, NULL), (21, 2, 1, ''), (22, 1, 1, 'Ösen'), (23, 2, 1, 'zange'), "
+                                                  "(24, 4, 1, 'Zange'), (25, 4, 1, NULL), (26, 5, 1, 'Ösen'), (27, 2, 2, ''), "
+                                                  "(28, 4, 0, 'Gruppe B'), (29, 4, 0, 'Gruppe A'), (30, 7, 0, 'Gruppe B')")};
+        QTest::newRow("Zeilen eines Textes nicht nach Auftrag")
+            << QStringList{zeile + QStringLiteral("(20, 5, 1, 'Raspeln'), (21, 1, 1, 'Raspeln'), (22, 4, 1, 'Raspeln'), "
+                                                  "(23, 2, 1, 'Raspeln'), (24, 5, 1, 'Raspeln')")};
+        QTest::newRow("Papierkorb NULL und 2")
+            << QStringList{QStringLiteral("UPDATE auftrag SET papierkorb = NULL WHERE id = 4"),
+                           QStringLiteral("UPDATE auftrag SET papierkorb = 2 WHERE id = 5")};
+        QTest::newRow("Auftrags-Id keine ganze Zahl")
+            << QStringList{QStringLiteral("INSERT INTO auftrag (id, termin, papierkorb) VALUES (2.5, %1, 0)").arg(tag(2024, 6, 1)),
+                           zeile + QStringLiteral("(20, 2.5, 1, 'Halb'), (21, 2.5, 2, 'Halb')")};
+        QString viele;
+        for (int i = 0; i < 35; ++i)
+            viele += QStringLiteral("%1(%2, %3, 1, 'L%4')").arg(i ? QStringLiteral(", ") : QString()).arg(100 + i).arg(1 + i % 5).arg(i % 33);
+        QTest::newRow("mehr als 30 Texte") << QStringList{zeile + viele};
+    }
+    void postenWieDieVerknuepfung()
+    {
+        QFETCH(QStringList, zusatz);
+        schreibeFirma(*DBase);
+        for (const QString& sql : zusatz)
+            QVERIFY(DBase->fuehreSqlAus(sql));
+        for (const TStatistikArt art : {TStatistikArt::Leistungen, TStatistikArt::Artikel, TStatistikArt::Gruppen})
+            for (const int jahr : {0, 2023, 2024}) {
+                QStringList erwartet;
+                const TSqlBedingung verknuepfung = statistikAbfragen(*DBase, art, jahr).value(0);
+                for (auto t = DBase->oeffneAbfrage(verknuepfung.sql, verknuepfung.parameter); !t->istEnde(); t->naechster())
+                    erwartet << t->feldAlsText("bezeichnung") + QLatin1Char('=') + t->feldAlsText("anz");
+                const TStatistikTabelle tab = berechneStatistik(*DBase, art, jahr, 2024);
+                QStringList ist;
+                for (int c = 1; c <= tab.spalten(); ++c)
+                    ist << (tab.spaltenText(c) == QString::number(c) ? QString() : tab.spaltenText(c)) + QLatin1Char('=') +
+                               QString::number(tab.wert(1, c));
+                QCOMPARE(ist, erwartet);
+            }
+    }
+
+    // The staff's sums read each member's orders in their own index; they
+    // are those of the earlier query, which summed per member first and then
+    // met the staff's rows.
+    void mitarbeiterWieVorher_data()
+    {
+        QTest::addColumn<QStringList>("zusatz");
+        QTest::newRow("Grundfirma") << QStringList();
+        QTest::newRow("Mitarbeiter ohne Aufträge, Aufträge ohne Mitarbeiter")
+            << QStringList{QStringLiteral("INSERT INTO mitarbeiter (id, name) VALUES (3, 'Neu')"),
+                           QStringLiteral("UPDATE auftrag SET mitarbeiterindex = 9 WHERE id = 4"),
+                           QStringLiteral("UPDATE auftrag SET mitarbeiterindex = NULL WHERE id = 5")};
+        QTest::newRow("Mitarbeiter nur mit Aufträgen im Papierkorb")
+            << QStringList{QStringLiteral("INSERT INTO mitarbeiter (id, name) VALUES (3, 'Neu')"),
+                           QStringLiteral("UPDATE auftrag SET mitarbeiterindex = 3 WHERE id = 6")};
+    }
+    void mitarbeiterWieVorher()
+    {
+        QFETCH(QStringList, zusatz);
+        schreibeFirma(*DBase);
+        for (const QString& sql : zusatz)
+            QVERIFY(DBase->fuehreSqlAus(sql));
+        for (const int jahr : {0, 2023, 2024}) {
+            const TSqlBedingung neu = statistikAbfragen(*DBase, TStatistikArt::Mitarbeiter, jahr).value(0);
+            // The earlier query: summed per member of staff, then joined.
+            QString summen = QStringLiteral("SELECT mitarbeiterindex, SUM(CASE WHEN (IFNULL(waehrung, 0) <> 0) = ? THEN "
+                                            "ROUND(rechbetrag * 100) ELSE ROUND(rechbetrag * 100 * ? / ?) END) AS re_summe "
+                                            "FROM auftrag WHERE (papierkorb = 0)");
+            QVariantList parameter = neu.parameter.mid(0, 3);
+            if (jahr > 0) {
+                summen += QStringLiteral(" AND (+termin >= ? AND +termin < ?)");
+                parameter << tag(jahr, 1, 1) << tag(jahr + 1, 1, 1);
+            }
+            const QString alt = QStringLiteral("SELECT mitarbeiter.name AS name, mitarbeiter.vorname AS vorname, "
+                                               "SUM(s.re_summe) AS re_summe FROM (%1 GROUP BY +mitarbeiterindex) AS s, mitarbeiter "
+                                               "WHERE (mitarbeiter.id = s.mitarbeiterindex) GROUP BY mitarbeiter.id "
+                                               "ORDER BY mitarbeiter.name, mitarbeiter.vorname LIMIT 30")
+                                    .arg(summen);
+            const auto zeilen = [](std::unique_ptr<TDBTable> t) {
+                QStringList r;
+                for (; !t->istEnde(); t->naechster())
+                    r << t->feldAlsText("name") + QLatin1Char('|') + t->feldAlsText("vorname") + QLatin1Char('=') +
+                             t->feldAlsText("re_summe");
+                return r;
+            };
+            const QStringList vorher = zeilen(DBase->oeffneAbfrage(alt, parameter));
+            QVERIFY(!vorher.isEmpty());
+            QCOMPARE(zeilen(DBase->oeffneAbfrage(neu.sql, neu.parameter)), vorher);
+        }
     }
 
     // 40 service texts, text i on i lines: the 30 most frequent, most frequent first.

@@ -5,6 +5,8 @@
 #include "TestMain.h"
 #include "mahnungU.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 const double kHeute = 45366;  // 15 March 2024
@@ -122,6 +124,85 @@ private Q_SLOTS:
             schreibe(*db, QStringLiteral("auftrag"), spalten, z);
         zaehleMahnungen(*db);
         QCOMPARE(nOffeneRechnungen, 4);
+        QCOMPARE(nFaelligeMahnungen, 1);
+    }
+
+    // The count of due letters runs the rule in SQL (sqlMahnungFaellig): on
+    // every row of a grid of printing dates, letters, amounts, paid marks,
+    // working dates and level settings it says what istMahnungFaellig says
+    // of the row as read.
+    void faelligInSqlWieDieRegel_data()
+    {
+        QTest::addColumn<double>("arbeitsdatum");
+        QTest::addColumn<QList<int>>("stufen");
+        for (const double datum : {kHeute, kHeute + 0.75, -0.25, 3.0e6})
+            for (const QList<int>& stufen : {QList<int>{14, 28, 42, 56}, QList<int>{10, 5, 30, 20}, QList<int>{0, 0, 0, 0},
+                                              QList<int>{-3, 7, 7, 100}})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2,%3,%4,%5")
+                                             .arg(datum)
+                                             .arg(stufen[0])
+                                             .arg(stufen[1])
+                                             .arg(stufen[2])
+                                             .arg(stufen[3])))
+                    << datum << stufen;
+    }
+    void faelligInSqlWieDieRegel()
+    {
+        QFETCH(double, arbeitsdatum);
+        QFETCH(QList<int>, stufen);
+        QTemporaryDir ordner;
+        auto db = frischeFirmenDb(ordner);
+        for (int i = 0; i < 4; ++i)
+            Mahnstufe[std::size_t(i)] = stufen[i];
+        const QList<QVariant> daten = {QVariant(), 0.0, -0.5, 0.25, kHeute, kHeute + 0.99, vor(3), vor(5), vor(7) + 0.5,
+                                       vor(10), vor(14), vor(15), vor(28), vor(29), vor(43), vor(60), vor(400), 2958466.0,
+                                       -693594.0, 1.0e300, qint64(45300)};
+        const QList<QVariant> betraege = {QVariant(), 0.0, 0.01, -5.0, qint64(3)};
+        const QList<QVariant> bezahlt = {QVariant(), 0, 1, -1.5, qint64(4294967295LL), 2.5};
+        QRandomGenerator zufall(4711);
+        const auto eines = [&](const QList<QVariant>& werte) { return werte[zufall.bounded(int(werte.size()))]; };
+        {
+            TTransaktion transaktion(*db);
+            for (int id = 1; id <= 3000; ++id) {
+                QVariantList zeile{id, eines(daten), eines(betraege), eines(bezahlt)};
+                // Letters printed in order, each a date of the grid or none.
+                for (int brief = 0; brief < 4; ++brief)
+                    zeile << (zufall.bounded(3) == 0 ? QVariant(0.0) : eines(daten));
+                schreibe(*db, QStringLiteral("auftrag"),
+                         QString::fromLatin1("id,gedrucktam,rechbetrag2,bezahlt,mahnstufe1druck,mahnstufe2druck,"
+                                             "mahnstufe3druck,mahnstufe4druck").split(QLatin1Char(',')),
+                         zeile);
+            }
+            transaktion.bestaetige();
+        }
+        int faellige = 0;
+        for (auto t = db->oeffneAbfrage(QStringLiteral("SELECT *, %1 AS inSql FROM auftrag").arg(sqlMahnungFaellig(arbeitsdatum)));
+             !t->istEnde(); t->naechster()) {
+            const TMahnDaten d = mahnDatenAus(*t);
+            const bool regel = d.rechbetrag2 > 0 && d.bezahlt != -1 && istMahnungFaellig(d, arbeitsdatum);
+            faellige += regel ? 1 : 0;
+            QVERIFY2(regel == (t->feldAlsInt("inSql") == 1),
+                     qPrintable(QStringLiteral("id %1: Regel %2").arg(t->feldAlsInt("id")).arg(regel)));
+        }
+        // The grid holds due invoices whenever the levels let any be due.
+        if (arbeitsdatum == kHeute && stufen[0] == 14)
+            QVERIFY(faellige > 50);
+    }
+
+    // A text where a date or amount belongs is no number: the count goes on
+    // and takes it as 0 (the invoice is open, not due).
+    void zaehlenMitTextStattZahl()
+    {
+        QTemporaryDir ordner;
+        auto db = frischeFirmenDb(ordner);
+        tdArbeitsdatum = tDatumAus(kHeute);
+        const QStringList spalten =
+            QString::fromLatin1("id,papierkorb,abgerechnet,gedrucktam,bezahlt,auftragstyp,rechbetrag2").split(QLatin1Char(','));
+        schreibe(*db, QStringLiteral("auftrag"), spalten, {1, 0, -1, vor(20), 0, 10, 119.0});
+        schreibe(*db, QStringLiteral("auftrag"), spalten, {2, 0, -1, QStringLiteral("gestern"), 0, 10, 119.0});
+        schreibe(*db, QStringLiteral("auftrag"), spalten, {3, 0, -1, vor(20), 0, 10, QStringLiteral("viel")});
+        zaehleMahnungen(*db);
+        QCOMPARE(nOffeneRechnungen, 3);
         QCOMPARE(nFaelligeMahnungen, 1);
     }
 
