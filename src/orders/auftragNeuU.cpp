@@ -178,7 +178,7 @@ TAufResult erstelleAuftrag(const TAuftrag& a)
     static const QString kPlaner = QStringLiteral("terminplaner");
     if (!a.ursprung.startsWith(kPlaner)) {
         const QString name = a.terminText.isEmpty() ? adresse : entferneHtmlTags(a.terminText);
-        erzeugeTermin(int(ergebnis.id), int(letztesPferd), int(a.idMitarbeiter), int(a.idKunde), a.termin,
+        erzeugeTermin(db, int(ergebnis.id), int(letztesPferd), int(a.idMitarbeiter), int(a.idKunde), a.termin,
                       QStringLiteral("Vorg."), ergebnis.auftragsNr, name, pferdeLinks.join(QStringLiteral(", ")),
                       a.uhrzeit.trimmed(), a.dauer);
     } else {

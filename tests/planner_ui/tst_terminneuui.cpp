@@ -7,6 +7,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "pferdU.h"
+#include "uDB.h"
 #include "ufrmAuftragNeu.h"
 #include "ufrmTerminNeu.h"
 #include "ufrmTerminplaner.h"
@@ -52,16 +53,17 @@ class TestTerminNeuUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> m_ordner;
     TTestDialoge* m_dialoge = nullptr;
+    TPlanerZustand m_zustand;
 
     // The week of 30 June 2025, Tuesday selected from slot 8 to 8 of 60 minutes.
     void waehleWoche(int ansicht = 1)
     {
-        nPlanerAnsicht = ansicht;
-        dPlanerDatum = tagNr(2025, 7, 1);
-        setzeWochenTage(dPlanerDatum);
+        m_zustand = {};
+        m_zustand.ansicht = ansicht;
+        m_zustand.datum = tagNr(2025, 7, 1);
         nzeiteinheit = 60;
-        nSelPosition = 1;
-        nSelStart = nSelEnde = 8;
+        m_zustand.selPosition = 1;
+        m_zustand.selStart = m_zustand.selEnde = 8;
     }
 
 private Q_SLOTS:
@@ -82,7 +84,7 @@ private Q_SLOTS:
     void neuerEinzeltermin()
     {
         waehleWoche();
-        TfrmTerminNeu d(0, 0);
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
         d.show();
         QCOMPARE(d.seiten->currentIndex(), 0);
         speichereBild(&d, QStringLiteral("termin_start.png"));
@@ -107,8 +109,8 @@ private Q_SLOTS:
     void vergangenheitUndBetreff()
     {
         waehleWoche(0);
-        dPlanerDatum = tagNr(2025, 6, 27);
-        TfrmTerminNeu d(0, 0);
+        m_zustand.datum = tagNr(2025, 6, 27);
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
         d.show();
         d.btnEinmalig->click();
         QVERIFY(d.lblVergangenheit->isVisibleTo(&d));
@@ -125,7 +127,7 @@ private Q_SLOTS:
     {
         waehleWoche(0);
         {
-            TfrmTerminNeu d(0, 0);
+            TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
             d.show();
             d.btnSerie->click();
             d.editBetreff->setText(QStringLiteral("Reitstunde"));
@@ -136,7 +138,7 @@ private Q_SLOTS:
             QCOMPARE(d.nGespeichert, -1);
         }
         waehleWoche(1);
-        TfrmTerminNeu d(0, 0);
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
         d.show();
         d.btnSerie->click();
         d.editBetreff->setText(QStringLiteral("Reitstunde"));
@@ -155,7 +157,7 @@ private Q_SLOTS:
     {
         waehleWoche();
         const auto [pferd, besitzer] = pferdMitBesitzer();
-        TfrmTerminNeu d(0, 0);
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
         d.show();
         d.btnBeschlag->click();
         QVERIFY(d.grpBeschlag->isVisibleTo(&d));
@@ -175,7 +177,7 @@ private Q_SLOTS:
         const auto [pferd, besitzer] = pferdMitBesitzer();
         const int zweiter = int(wertTerminneuui(QStringLiteral("SELECT id FROM besitzer WHERE id <> ? AND ifnull(papierkorb,0) = 0 LIMIT 1"), {besitzer}));
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO verbind (pferdindex, besitzerindex) VALUES (?, ?)"), {pferd, zweiter});
-        const int id = speichereBeschlagsTermin(pferd, holePferdName(pferd), tagNr(2025, 7, 2), tagNr(2025, 7, 2), 10 / 24.0);
+        const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(pferd), tagNr(2025, 7, 2), tagNr(2025, 7, 2), 10 / 24.0);
         nTerminArt = 3;
         TfrmTerminNeu d(1, id);
         d.show();
@@ -205,7 +207,7 @@ private Q_SLOTS:
     void tasteOeffnetVorgang()
     {
         waehleWoche();
-        TfrmTerminNeu d(0, 0, nullptr, QStringLiteral("h"));
+        TfrmTerminNeu d(0, 0, nullptr, QStringLiteral("h"), m_zustand);
         d.show();
         QVERIFY(d.grpVorgang->isVisibleTo(&d));
         QVERIFY(!d.cmbMitarbeiter->isVisibleTo(&d));
@@ -224,7 +226,7 @@ private Q_SLOTS:
     void neuerVorgangZumTermin()
     {
         const auto [pferd, besitzer] = pferdMitBesitzer();
-        const int id = speichereBeschlagsTermin(pferd, holePferdName(pferd), tagNr(2025, 7, 3), tagNr(2025, 7, 3), 10.5 / 24.0);
+        const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(pferd), tagNr(2025, 7, 3), tagNr(2025, 7, 3), 10.5 / 24.0);
         registriereAuftragNeu();
         nTerminArt = 3;
         TfrmTerminNeu d(1, id);

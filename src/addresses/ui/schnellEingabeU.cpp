@@ -74,7 +74,7 @@ TSchnellGespeichert speichereSchnelleingabe(const TSchnellEingabe& e)
         QList<int> pferdIds;
         for (const recPferd& p : e.pferde) {
             if (p.name.trimmed().isEmpty()) continue;
-            const TNeuesPferdGespeichert pferd = speichereNeuesPferd(alsNeuesPferd(p), kunde.id);
+            const TNeuesPferdGespeichert pferd = speichereNeuesPferd(*DBase, alsNeuesPferd(p), kunde.id);
             if (pferd.pferdId == 0) throw ESchnellAbbruch{pferd.fehler};
             if (stallId != 0) speichereStallZuordnung(pferd.pferdId, stallId);
             pferdIds << pferd.pferdId;
@@ -150,7 +150,7 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
                 const TTierText t = leseTierText(e.tierText);
                 TNeuesPferd neu;
                 neu.name = t.name;
-                const TNeuesPferdGespeichert pferd = speichereNeuesPferd(neu, 0);
+                const TNeuesPferdGespeichert pferd = speichereNeuesPferd(*DBase, neu, 0);
                 if (pferd.pferdId == 0) throw ESchnellAbbruch{pferd.fehler};
                 pferdId = pferd.pferdId;
                 const int art = findeTierart(t.art);

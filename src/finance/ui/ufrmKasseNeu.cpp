@@ -119,7 +119,7 @@ TfrmKasseNeu::TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent)
     dtp->setDate(datumAusTagesnummer(datum));
     // The first free time of the day in the planner, "00:00" when none is left.
     QString konflikt, html;
-    const int frei = findeFreienTermin(konflikt, html, std::floor(datum));
+    const int frei = findeFreienTermin(*DBase, konflikt, html, std::floor(datum));
     cmbUhrzeit->setCurrentIndex(frei >= 1 ? frei - 1 : 0);
     if (nBelegAuto) {
         lblAuto->setText(_("(auto)"));

@@ -498,7 +498,7 @@ bool TfrmHufprotokoll::speichereProtokoll()
         s.naechsterTag = tagAusFeld(editNaechsterTermin);
         s.viertelstunde = cmbUhrzeit->currentIndex();
         s.terminAnlegen = chkTerminAnlegen->isChecked();
-        nTerminGespeichert = speichereHufprotokoll(s);
+        nTerminGespeichert = speichereHufprotokoll(*DBase, s);
         nProtokollID = s.protokoll.id;
         nModus = 1;
     });
@@ -647,7 +647,7 @@ int zeigeHufprotokollDesTermins(qint64 terminId, const QString& link, QWidget* e
         a.protokoll = id;
     else
         a.pferd = int(id);
-    a.datum = beginnDesTermins(terminId);
+    a.datum = beginnDesTermins(*DBase, terminId);
     a.herkunft = QStringLiteral("terminplaner;") + QString::number(terminId);
     return zeigeHufprotokoll(a, eltern);
 }

@@ -3,6 +3,7 @@
 #include "pferdSpeichernU.h"
 #include "pferdU.h"
 #include "stallU.h"
+#include "uDB.h"
 #include "ufrmPferdVerbind.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
@@ -238,7 +239,7 @@ void TfrmPferdNeu::btnOkClick()
     d.anrede = m_cmbSAnrede->currentText();
     d.ansprechpartner = m_editSAnsprechpartner->text();
     TNeuesPferdGespeichert g;
-    if (!fuehreAusMitFehlerMeldung([&] { g = speichereNeuesPferd(d, nBesitzer); }))
+    if (!fuehreAusMitFehlerMeldung([&] { g = speichereNeuesPferd(*DBase, d, nBesitzer); }))
         return;
     if (!g.fehler.isEmpty()) {
         zeigeInfo(g.fehler);

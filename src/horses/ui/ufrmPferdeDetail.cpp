@@ -316,7 +316,7 @@ bool TfrmPferde::speicherePferd()
     const int fuerBesitzer = neu ? m_neuFuerBesitzer : 0;
     TPferdGespeichert g;
     if (!speichereMitMeldung([&] {
-            g = ::speicherePferd(felder, neu ? TPferdFelder{} : m_geladen, neu ? 0 : nAktPferd, fuerBesitzer);
+            g = ::speicherePferd(*DBase, felder, neu ? TPferdFelder{} : m_geladen, neu ? 0 : nAktPferd, fuerBesitzer);
             return g.fehler;
         }))
         return false;
