@@ -320,7 +320,7 @@ TKontaktImportErgebnis importiereKontakte(const QList<TVCard>& karten, const QLi
             }
             for (const QString& wert : weggelassen)
                 ergebnis.weggelassen << kontaktAnzeigeName(karten.at(index)) + QStringLiteral(": ") + wert;
-            ergaenzeNeuenKunden(zeile, status);
+            ergaenzeNeuenKunden(*DBase, zeile, status);
             if (fuegeDatensatzEin(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), zeile) == 0)
                 throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
             ++ergebnis.eingefuegt;

@@ -20,7 +20,7 @@ constexpr double kTageJeJahr = 365.0;
 
 QString pferdSortierSpalte(const QString& feld)
 {
-    return sortierSpalte(QStringLiteral("pferd"), feld);
+    return sortierSpalte(*DBase, QStringLiteral("pferd"), feld);
 }
 
 TSqlBedingung baueListenSQL(const TPferdListenFilter& filter, bool einzelsatz, int id)

@@ -20,7 +20,7 @@ TSqlBedingung verbindListenSQL(TVerbindModus modus)
     case TVerbindModus::Veterinaer:
         return {QStringLiteral("SELECT * FROM besitzer WHERE (id <> 0) AND (papierkorb = 0) AND (ifnull(nStatus, 0) = ?) "
                                "ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH, id"),
-                {holePersonentyp({_("Tierarzt"), _("Veterinär")})}};
+                {holePersonentyp(*DBase, {_("Tierarzt"), _("Veterinär")})}};
     case TVerbindModus::Stall:
         return {QStringLiteral("SELECT * FROM stall WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH, id"), {}};
     case TVerbindModus::Koppel:

@@ -22,7 +22,7 @@ const QString sStall = QStringLiteral("stall");
 
 QString stallSortierSpalte(const QString& feld)
 {
-    return sortierSpalte(QStringLiteral("stall"), feld);
+    return sortierSpalte(*DBase, QStringLiteral("stall"), feld);
 }
 
 TSqlBedingung baueStallListenSQL(const TStallListenFilter& filter, bool einzelsatz, int id)

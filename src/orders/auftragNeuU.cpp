@@ -119,7 +119,7 @@ TAufResult erstelleAuftrag(const TAuftrag& a)
 
     const QString typText = holeAuftragstypText(db, a.auftragstyp);
     const bool lieferant = istLieferantenTyp(typText);
-    const QString adresse = lieferant ? holeLieferantName(int(a.idKunde)) : holeBesitzerName(int(a.idKunde), 2);
+    const QString adresse = lieferant ? holeLieferantName(db, int(a.idKunde)) : holeBesitzerName(db, int(a.idKunde), 2);
 
     TTransaktion transaktion(db);
     ergebnis.auftragsNr = holeNaechsteAuftragsNr(db, a.nrPraefix);

@@ -64,7 +64,7 @@ QList<TSchnellTreffer> sucheSchnell(const QString& suchtext)
 
 int neueNotizBesitzer(int besitzerId)
 {
-    return neueNotiz(QString::fromLatin1(sNotizBesitzer), besitzerId, neueNotizTitelBesitzer(besitzerId));
+    return neueNotiz(QString::fromLatin1(sNotizBesitzer), besitzerId, neueNotizTitelBesitzer(*DBase, besitzerId));
 }
 
 int neueNotizPferd(int pferdId)

@@ -188,7 +188,7 @@ int ergaenzeKundenNummern(TDBase& db, const TFortschritt& fortschritt)
         t->geheZuSatz(zeile);
         if (fortschritt) fortschritt(zeile, t->zeilenAnzahl() - 1);
         // Each number drawn is stored before the next is drawn.
-        const int nummer = naechsteDebitorNrVorschlag();
+        const int nummer = naechsteDebitorNrVorschlag(db);
         aendereZeile(db, QStringLiteral("besitzer"), QStringLiteral("id"), t->feldAlsInt64("id"),
                      TDatensatz().setze(QStringLiteral("kundennr"), QString::number(nummer))
                          .setze(QStringLiteral("debitornr"), nummer));

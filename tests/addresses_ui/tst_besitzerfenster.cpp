@@ -12,6 +12,7 @@
 #include "TestSeitenDb.h"
 #include "TestMaus.h"
 #include "TestWidgets.h"
+#include "uDB.h"
 #include "VL_Menu.h"
 #include "besitzerU.h"
 #include "pferdU.h"
@@ -175,8 +176,8 @@ private Q_SLOTS:
         QStringList erwartet;
         for (; !sortiert->istEnde(); sortiert->naechster()) erwartet << sortiert->feldAlsText("name");
         QCOMPARE(namen(), erwartet);
-        QCOMPARE(nAktBesitzer, liste()->gewaehlteId());
-        QVERIFY(!sAktBesitzer.isEmpty());
+        QCOMPARE(m_fenster->nAktBesitzer, liste()->gewaehlteId());
+        QVERIFY(!m_fenster->sAktBesitzer.isEmpty());
     }
 
     void einstellvertragKnopf()
@@ -187,7 +188,7 @@ private Q_SLOTS:
         auto zeige = [this](int id) {
             QVERIFY(liste()->waehleId(id));
             QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualRect(liste()->currentIndex()).center());
-            QCOMPARE(nAktBesitzer, id);
+            QCOMPARE(m_fenster->nAktBesitzer, id);
         };
         zeige(29);
         // Without the contract's command there is nothing to press.
@@ -296,7 +297,7 @@ private Q_SLOTS:
         QCOMPARE(kind<QLabel>("lblPferde")->text(), QStringLiteral("Pferde (5)"));
         // A customer the filters hide: nothing changes.
         kind<QLineEdit>("editSuche")->setText(QStringLiteral("Zzz"));
-        nAktBesitzer = 29;
+        m_fenster->nAktBesitzer = 29;
         QVERIFY(!m_fenster->zeigeBesitzer());
     }
 
@@ -399,7 +400,7 @@ private Q_SLOTS:
         klickeMenue(0, 1);
         const int id = int(zahl(*DBase, QStringLiteral("SELECT id FROM besitzer WHERE name = 'Zander'")));
         QVERIFY(id > 0);
-        QCOMPARE(nAktBesitzer, id);
+        QCOMPARE(m_fenster->nAktBesitzer, id);
         QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(id)),
                  debitor + QLatin1Char('/') + debitor);
         QCOMPARE(liste()->gewaehlteId(), id);
@@ -484,7 +485,7 @@ private Q_SLOTS:
         klickeMenue(1, 0);  // "aktiv" -> deactivated; hidden ones leave the list
         QCOMPARE(text(QStringLiteral("SELECT deaktiv FROM besitzer WHERE id = 29")), QStringLiteral("1"));
         QCOMPARE(liste()->anzahl(), anzahl - 1);
-        QCOMPARE(nAktBesitzer, 0);
+        QCOMPARE(m_fenster->nAktBesitzer, 0);
         QVERIFY(feld("editName")->text().isEmpty());
 
         m_fenster->zeigeListenAnsicht();
@@ -642,7 +643,7 @@ private Q_SLOTS:
         if (antwort == int(TAntwort::Abbrechen)) {
             QVERIFY(m_fenster);
             QCOMPARE(m_fenster->nAnsicht, 0);
-            QCOMPARE(nAktBesitzer, 29);
+            QCOMPARE(m_fenster->nAktBesitzer, 29);
             QCOMPARE(feld("editName")->text(), alt + QLatin1Char('x'));
             QCOMPARE(m_fenster->bGeaendert, 1);
             return;
@@ -651,7 +652,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!frmBesitzer);
         } else if (weg == QLatin1String("Pfeil")) {
             QCOMPARE(m_fenster->nAnsicht, 0);
-            QVERIFY(nAktBesitzer != 29);
+            QVERIFY(m_fenster->nAktBesitzer != 29);
         } else {
             QCOMPARE(m_fenster->nAnsicht, 1);
         }
@@ -737,7 +738,7 @@ private Q_SLOTS:
                 }
         });
         klickeMenue(1, 1);
-        QCOMPARE(titel, QStringLiteral("Profil für < %1 >").arg(holeBesitzerName(29, 2)));
+        QCOMPARE(titel, QStringLiteral("Profil für < %1 >").arg(holeBesitzerName(*DBase, 29, 2)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT bProfil FROM besitzer WHERE id = 29")), 1);
         QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe != 0);
     }

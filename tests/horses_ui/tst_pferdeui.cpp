@@ -94,7 +94,6 @@ private Q_SLOTS:
         m_dialoge = &installiereTestDialoge();
         setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));
-        nAktBesitzer = 0;
     }
     void cleanup()
     {

@@ -19,6 +19,7 @@
 #include "pferdVerbindU.h"
 #include "rechnungsNrU.h"
 #include "uDatum.h"
+#include "uDB.h"
 #include "uFormat.h"
 #include "uRechte.h"
 #include "uSync.h"
@@ -97,7 +98,7 @@ class TestSyncSimulation : public QObject {
         TBesitzerFelder kunde;
         kunde.insert(QStringLiteral("Name"), name);
         kunde.insert(QStringLiteral("Vorname"), QStringLiteral("Anna"));
-        const TBesitzerGespeichert k = speichereBesitzer(kunde, 0);
+        const TBesitzerGespeichert k = speichereBesitzer(*DBase, kunde, 0);
         QVERIFY2(k.id > 0, qPrintable(k.fehler));
         merke(r, QStringLiteral("SELECT count(*) FROM besitzer WHERE name = ?1 AND debitornr = ?2"),
               {name, k.debitorNr.toLongLong()});

@@ -60,7 +60,7 @@ TSchnellGespeichert speichereSchnelleingabe(const TSchnellEingabe& e)
     }
     try {
         TTransaktion transaktion(*DBase);
-        const TBesitzerGespeichert kunde = fuegeBesitzerKurzEin(e.kunde);
+        const TBesitzerGespeichert kunde = fuegeBesitzerKurzEin(*DBase, e.kunde);
         if (kunde.id == 0) throw ESchnellAbbruch{kunde.fehler};
         int stallId = 0;
         if (e.stallId != 0) {
@@ -124,7 +124,7 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
             const TKundenText k = leseKundenText(e.kundenText);
             // Every customer gets his own number: the next debtor number,
             // drawn here, is his customer number too.
-            const QString nr = QString::number(naechsteDebitorNrVorschlag());
+            const QString nr = QString::number(naechsteDebitorNrVorschlag(*DBase));
             const TBesitzerFelder felder{
                 {QStringLiteral("KundenNr"), nr},
                 {QStringLiteral("DebitorNr"), nr},
@@ -138,7 +138,7 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
                 {QStringLiteral("Telefonhandy"), e.handy.isEmpty() ? k.handy : e.handy},
                 {QStringLiteral("email"), e.email.isEmpty() ? k.email : e.email},
             };
-            const TBesitzerGespeichert kunde = fuegeBesitzerKurzEin(felder);
+            const TBesitzerGespeichert kunde = fuegeBesitzerKurzEin(*DBase, felder);
             if (kunde.id == 0) throw ESchnellAbbruch{kunde.fehler};
             besitzerId = kunde.id;
         }
@@ -153,12 +153,12 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
                 const TNeuesPferdGespeichert pferd = speichereNeuesPferd(*DBase, neu, 0);
                 if (pferd.pferdId == 0) throw ESchnellAbbruch{pferd.fehler};
                 pferdId = pferd.pferdId;
-                const int art = findeTierart(t.art);
+                const int art = findeTierart(*DBase, t.art);
                 if (!t.art.isEmpty() && art >= 0)
                     schreibeAenderung(*DBase, QStringLiteral("pferd"), QStringLiteral("id"), pferdId,
                                       TDatensatz()
                                           .setze(QStringLiteral("nTierart"), art)
-                                          .setze(QStringLiteral("tierart"), holeTierartText(art)));
+                                          .setze(QStringLiteral("tierart"), holeTierartText(*DBase, art)));
                 if (!e.notiz.trimmed().isEmpty()) fuegeNotizEin(QLatin1String(sNotizPferd), pferdId, e.notiz);
             }
             speichereVerbindAuswahl(TVerbindModus::Besitzer, pferdId, besitzerId, {});

@@ -205,7 +205,7 @@ QWidget* TfrmBesitzer::baueSeiteNotizen()
     layout->addLayout(knoepfe);
     const auto notizId = [this] { return istGespeichert() ? nAktBesitzer : 0; };
     connect(btnNeu, &QPushButton::clicked, this, [this, notizId] {
-        neueNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), neueNotizTitelBesitzer(notizId()));
+        neueNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), neueNotizTitelBesitzer(*DBase, notizId()));
     });
     const auto bearbeite = [this, notizId] {
         bearbeiteNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), notizTitel("Kunde"));
@@ -270,7 +270,7 @@ bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const std::functi
 void TfrmBesitzer::btnPferdMinusClick()
 {
     if (!istGespeichert() ||
-        !verbindungLoesen(m_lstvPferde, 0, [](int pferdId) { loescheBesitzerVerbindung(pferdId, nAktBesitzer); }))
+        !verbindungLoesen(m_lstvPferde, 0, [this](int pferdId) { loescheBesitzerVerbindung(pferdId, nAktBesitzer); }))
         return;
     fuellePferde(nAktBesitzer);
     fuelleStaelle(nAktBesitzer);
@@ -279,7 +279,7 @@ void TfrmBesitzer::btnPferdMinusClick()
 void TfrmBesitzer::btnStallMinusClick()
 {
     if (!istGespeichert() ||
-        !verbindungLoesen(m_lstvStall, 1, [](int stallId) { loescheStallVerbindung(nAktBesitzer, stallId); }))
+        !verbindungLoesen(m_lstvStall, 1, [this](int stallId) { loescheStallVerbindung(*DBase, nAktBesitzer, stallId); }))
         return;
     fuelleStaelle(nAktBesitzer);
 }
@@ -360,7 +360,7 @@ void TfrmBesitzer::btnTagClick()
     const auto tag = dialoge().eingabe(QStringLiteral("Neuer Tag"), QStringLiteral("Tag"), QString(), {});
     if (!tag || tag->trimmed().isEmpty()) return;
     QString tags;
-    if (fuehreAusMitFehlerMeldung([&] { tags = fuegeBesitzerTagHinzu(nAktBesitzer, *tag); }))
+    if (fuehreAusMitFehlerMeldung([&] { tags = fuegeBesitzerTagHinzu(*DBase, nAktBesitzer, *tag); }))
         m_tagViewer->SetText(tags);
 }
 
@@ -382,7 +382,7 @@ void TfrmBesitzer::setzeFoto(const QString& datei)
         return;
     }
     if (!istGespeichert()) return;  // a new customer takes the picture with its insert
-    fuehreAusMitFehlerMeldung([&] { setzeBesitzerFoto(nAktBesitzer, datei); });
+    fuehreAusMitFehlerMeldung([&] { setzeBesitzerFoto(*DBase, nAktBesitzer, datei); });
 }
 
 void TfrmBesitzer::btnFotoLadenClick()
@@ -402,7 +402,7 @@ void TfrmBesitzer::btnKeinFotoClick()
 void TfrmBesitzer::btnAdresseClick()
 {
     if (nAktBesitzer <= 0 || m_lstvBesitzer->gewaehlteZeile() < 0) return;
-    const QString adresse = holeAdressText(nAktBesitzer);
+    const QString adresse = holeAdressText(*DBase, nAktBesitzer);
     kopiereInZwischenablage(adresse);
     zeigeInfo(adresse + QStringLiteral("\r\r") + _("(s. Zwischenablage)"));
 }

@@ -184,7 +184,7 @@ void TfrmPferde::ladeDatensatz(int id)
         if (f.idKoppel != 0)
             editKoppel->setText(QStringLiteral("%1 (%2)").arg(f.koppel, QString::number(f.idKoppel)));
         m_idVet = f.idVet;
-        editVet->setText(holeBesitzerName(f.idVet, 2));
+        editVet->setText(holeBesitzerName(*DBase, f.idVet, 2));
         editAufnahme->setText(tagText(f.aufgenommenAm));
         editGeburtstag->setText(tagText(f.geburtsdatum));
         editAlter->setText(zahlText(pferdAlter(f.geburtsdatum, f.alter, f.alteram, jetztTag(), heute().year())));
@@ -439,7 +439,7 @@ void TfrmPferde::waehleVerbindung(int modusZahl)
     case TVerbindModus::Veterinaer:
         m_idVet = id;
         m_geladen.idVet = gespeichert ? id : m_geladen.idVet;
-        editVet->setText(gespeichert ? holeBesitzerName(id, 1) : dialog.sAuswahlText);
+        editVet->setText(gespeichert ? holeBesitzerName(*DBase, id, 1) : dialog.sAuswahlText);
         break;
     case TVerbindModus::Stall:
         m_idStall = id;
@@ -661,7 +661,7 @@ void TfrmPferde::fuelleBesitzer()
     if (nAktPferd == 0)
         return;
     QList<TBesitzerListenZeile> zeilen;
-    fuelleBesitzerListe(zeilen, true, nAktPferd, 0);
+    fuelleBesitzerListe(*DBase, zeilen, true, nAktPferd, 0);
     for (const TBesitzerListenZeile& z : zeilen) {
         auto* item = new QTreeWidgetItem(lstvBesitzer, {z.titel, z.id, z.text, z.farbe, z.typ});
         const QColor schrift = statusSchrift(z.farbe);

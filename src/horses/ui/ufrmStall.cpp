@@ -406,7 +406,7 @@ void TfrmStall::ladeKunden(int stallId)
 {
     lstvKunden->clear();
     QList<TBesitzerListenZeile> zeilen;
-    const int anzahl = fuelleBesitzerListe(zeilen, true, 0, stallId);
+    const int anzahl = fuelleBesitzerListe(*DBase, zeilen, true, 0, stallId);
     for (const TBesitzerListenZeile& z : zeilen) {
         auto* item = new QTreeWidgetItem(lstvKunden, {z.titel, z.id, z.text, z.farbe});
         const bool deaktiv = z.text.startsWith(QLatin1String("(d)"));

@@ -549,7 +549,7 @@ void TfrmAuftragNeu::setzeKundenVorgaben(int kundeId)
 
 void TfrmAuftragNeu::zeigeOffenePosten(int kundeId)
 {
-    m_offenePosten = kundeId > 0 ? zaehleOffenePosten(kundeId) : 0;
+    m_offenePosten = kundeId > 0 ? zaehleOffenePosten(*DBase, kundeId) : 0;
     lblOP->setText(offenePostenText(m_offenePosten));
     QPalette p = shpOP->palette();
     p.setColor(QPalette::Window, zuQColor(offenePostenFarbe(m_offenePosten)));
