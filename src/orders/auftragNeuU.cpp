@@ -158,10 +158,10 @@ TAufResult erstelleAuftrag(const TAuftrag& a)
         const qint64 vb = fuegeVerbindungEin(db, ergebnis.id, p.id, p.datum);
         ergebnis.vbIds.push_back(vb);
         if (a.beschlagEintragen) {
-            setzeLetztenBeschlag(int(p.id), p.datum);
-            const double naechster = berechneNaechstenBeschlag(int(p.id), p.datum);
+            setzeLetztenBeschlag(db, int(p.id), p.datum);
+            const double naechster = berechneNaechstenBeschlag(db, int(p.id), p.datum);
             if (naechster > 0)
-                verschiebeBeschlagTermine(int(p.id), naechster);
+                verschiebeBeschlagTermine(db, int(p.id), naechster);
         }
         pferdeLinks << pferdLink(int(p.id), p.name);
         letztesPferd = p.id;

@@ -46,11 +46,11 @@ int speichereHufprotokoll(TDBase& db, THufprotokollSpeichern& s)
                               TDatensatz().setze(QStringLiteral("naechstertermin"), naechster)))
             throw EFehler(db.letzterFehler());
     } else {
-        naechster = berechneNaechstenBeschlag(p.pferd, p.datum);
+        naechster = berechneNaechstenBeschlag(db, p.pferd, p.datum);
     }
-    setzeLetztenBeschlag(p.pferd, p.datum);
+    setzeLetztenBeschlag(db, p.pferd, p.datum);
     if (naechster > 0)
-        verschiebeBeschlagTermine(p.pferd, naechster);
+        verschiebeBeschlagTermine(db, p.pferd, naechster);
     if (s.terminAnlegen && s.naechsterTag > 0) {
         speichereBeschlagsTermin(db, p.pferd, s.pferdName, std::floor(naechster), std::floor(naechster), zeit);
         ergebnis = 2;

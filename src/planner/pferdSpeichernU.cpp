@@ -27,7 +27,7 @@ void verbindeMitBesitzer(TDBase& db, int pferdId, int besitzerId)
 {
     fuegeDatensatzEin(db, QStringLiteral("verbind"), QStringLiteral("id"),
                       TDatensatz().setze(QStringLiteral("pferdindex"), pferdId).setze(QStringLiteral("besitzerindex"), besitzerId));
-    setzeBesitzerNameInPferd(pferdId, besitzerId);
+    setzeBesitzerNameInPferd(db, pferdId, besitzerId);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ TPferdGespeichert speicherePferd(TDBase& db, const TPferdFelder& felder, const T
         return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
     const bool neu = id == 0;
     TTransaktion transaktion(db);
-    id = schreibePferd(felder, id, neu ? 0 : geladen.idStall);
+    id = schreibePferd(db, felder, id, neu ? 0 : geladen.idStall);
     // An unchanged date is not written again: the appointment keeps the time
     // it was given in the planner, and no second one is made for a past day.
     const double tag = felder.naechsterBeschlag;
@@ -96,12 +96,12 @@ TNeuesPferdGespeichert speichereNeuesPferd(TDBase& db, const TNeuesPferd& d, int
             ergebnis.stallId = fuegeDatensatzEin(db, QStringLiteral("stall"), QStringLiteral("id"), setzeErstellung(stall));
         }
         // The horse shows the stable it was put in.
-        speichereStallZuordnung(ergebnis.pferdId, ergebnis.stallId);
+        speichereStallZuordnung(db, ergebnis.pferdId, ergebnis.stallId);
     }
     if (besitzerId != 0) {
         verbindeMitBesitzer(db, ergebnis.pferdId, besitzerId);
         if (ergebnis.stallId != 0)
-            verbindeStallMitBesitzer(ergebnis.stallId, besitzerId);
+            verbindeStallMitBesitzer(db, ergebnis.stallId, besitzerId);
     }
     transaktion.bestaetige();
     return ergebnis;

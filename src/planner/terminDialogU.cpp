@@ -318,7 +318,7 @@ TTerminGespeichert speichereTermin(TDBase& db, const TTerminFelder& f)
         endeZeit = f.beginnZeit.trimmed().isEmpty() ? 0 : std::min(beginnZeit * 1440 + 30, 1439.0) / 1440.0;
         z.setze(QStringLiteral("ursprung"), QStringLiteral("pferd"))
             .setze(QStringLiteral("nPferd"), f.pferd)
-            .setze(QStringLiteral("thema"), _("Beschlag") + QLatin1Char(' ') + pferdLink(f.pferd, holePferdName(f.pferd)))
+            .setze(QStringLiteral("thema"), _("Beschlag") + QLatin1Char(' ') + pferdLink(f.pferd, holePferdName(db, f.pferd)))
             .setze(QStringLiteral("beginn"), std::floor(f.beginn))
             .setze(QStringLiteral("ende"), std::floor(f.beginn));
         setzeZeitenUndZuordnung(z, f, beginnZeit, endeZeit);
@@ -342,7 +342,7 @@ TTerminGespeichert speichereTermin(TDBase& db, const TTerminFelder& f)
         const int pferd = f.pferd;
         const double stichtag = wochenanfang(tagesnummerAusDatum(heute()));
         if (pferd > 0 && std::floor(f.beginn) >= stichtag)
-            setzeNaechstenBeschlag(pferd, std::floor(f.beginn));
+            setzeNaechstenBeschlag(db, pferd, std::floor(f.beginn));
     }
     if (neu) {
         ergebnis.id = fuegeDatensatzEin(db, tabelle, QStringLiteral("id"), setzeErstellung(z));

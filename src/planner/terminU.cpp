@@ -119,7 +119,7 @@ TVerschiebung verschiebeTermin(TDBase& db, const TPlanerZustand& zustand, int te
     if (ursprung == QLatin1String("pferd")) {
         // A shoeing moved back into the past does not change the horse.
         if (tag > beschlagsStichtag())
-            setzeNaechstenBeschlag(t->feldAlsInt("npferd"), tag);
+            setzeNaechstenBeschlag(db, t->feldAlsInt("npferd"), tag);
     } else if (ursprung == QLatin1String("vorgang") || ursprung == QLatin1String("vorg.")) {
         if (!uebertrageTerminAufVorgang(db, vorgang, tag, beginn))
             ergebnis = TVerschiebung::VorgangGesperrt;
@@ -165,7 +165,7 @@ void loescheTerminSerie(TDBase& db, int serienId)
 
 bool speichereBeschlagsRhythmus(TDBase& db, int pferdId, const QString& pferdName, int rhythmusNid, double start)
 {
-    const bool mitRhythmus = rhythmusNid > 0 && holeRhythmusTage(rhythmusNid) > 0;
+    const bool mitRhythmus = rhythmusNid > 0 && holeRhythmusTage(db, rhythmusNid) > 0;
     TTransaktion transaktion(db, TTransaktion::Teil);
     const auto vorhanden = db.oeffneAbfrage(
         QStringLiteral("SELECT id FROM termineR WHERE (nPferd = ?) AND (lower(ursprung) = 'pferd') "

@@ -279,7 +279,7 @@ QString aufgeloestesThema(TDBase& db, const QString& thema)
     const int id = thema.section(QLatin1Char('/'), 2, 2).trimmed().toInt(&zahl);
     if (!zahl)
         return thema.toHtmlEscaped();
-    return (kunde ? holeBesitzerName(db, id, 2) : holePferdName(id)).toHtmlEscaped();
+    return (kunde ? holeBesitzerName(db, id, 2) : holePferdName(db, id)).toHtmlEscaped();
 }
 
 

@@ -160,7 +160,7 @@ void TAuftragslistenFueller::fuelleAuftrag(TReport& r)
     }
     setzeLabel(r, n("QRLabel4"), wann);
     setzeLabel(r, n("QRLabel5"), besitzer(t));
-    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(t.feldAlsInt("id")));
+    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(*DBase, t.feldAlsInt("id")));
 }
 
 void TAuftragslistenFueller::fuelleRechnung(TReport& r)
@@ -186,5 +186,5 @@ void TAuftragslistenFueller::fuelleRechnung(TReport& r)
     setzeLabel(r, n("QRLabel5"), besitzer(t));
     const int mitarbeiter = t.feldAlsInt("mitarbeiterindex");
     setzeLabel(r, n("QRLabel16"), mitarbeiter == 0 ? QString() : holeMitarbeiterName(*DBase, mitarbeiter));
-    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(t.feldAlsInt("id")));
+    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(*DBase, t.feldAlsInt("id")));
 }

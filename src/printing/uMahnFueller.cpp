@@ -143,7 +143,7 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
                                           QStringLiteral(" )"));
     else
         setzeLabel(r, n("QRLabel23"), QString());
-    setzeLabel(r, n("QRLabel16"), holePferdeTermineVonAuftrag(int(auftragId)));
+    setzeLabel(r, n("QRLabel16"), holePferdeTermineVonAuftrag(*DBase, int(auftragId)));
 
     QString anrede, name;
     const bool lieferant = istLieferantenBestellung(m_db, t->feldAlsInt("auftragstyp"));

@@ -155,7 +155,7 @@ void TBeschlagFueller::datensatz(TReport& r, bool& weitere)
     if (!weitere) return;
     const TFaelligerTermin& t = m_termine[m_index++];
     setzeLabel(r, n("QRLabel1"), datumZuText(t.tag));
-    setzeLabel(r, n("QRLabel2"), t.pferd > 0 ? holePferdName(int(t.pferd)) : t.thema);
+    setzeLabel(r, n("QRLabel2"), t.pferd > 0 ? holePferdName(*DBase, int(t.pferd)) : t.thema);
     fuellePferdBesitzer(r, t.pferd);
     fuellePferdStall(r, t.pferd);
 }

@@ -69,7 +69,7 @@ int neueNotizBesitzer(int besitzerId)
 
 int neueNotizPferd(int pferdId)
 {
-    return neueNotiz(QString::fromLatin1(sNotizPferd), pferdId, neueNotizTitelPferd(pferdId));
+    return neueNotiz(QString::fromLatin1(sNotizPferd), pferdId, neueNotizTitelPferd(*DBase, pferdId));
 }
 
 int oeffneNotizZumTreffer(const QString& eintrag, int id)

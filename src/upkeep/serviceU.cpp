@@ -78,11 +78,11 @@ TTerminAbgleich gleicheTermineAb(TDBase& db)
              "WHERE pferd.beschlagsrhythmus = zbeschlagsrhythmus.nid"));
          !t->istEnde(); t->naechster()) {
         const int pferd = t->feldAlsInt("id");
-        const double letzter = holeLetztenAuftragsTermin(pferd);
+        const double letzter = holeLetztenAuftragsTermin(db, pferd);
         if (letzter <= 0) continue;
-        const double faellig = berechneNaechstenBeschlag(pferd, letzter);
+        const double faellig = berechneNaechstenBeschlag(db, pferd, letzter);
         if (faellig <= 0 || faellig == t->feldAlsFloat("naechsterbeschlag")) continue;
-        verschiebeBeschlagTermine(pferd, faellig);
+        verschiebeBeschlagTermine(db, pferd, faellig);
         ++ergebnis.pferde;
     }
     transaktion.bestaetige();

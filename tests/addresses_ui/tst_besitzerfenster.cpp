@@ -828,7 +828,7 @@ private Q_SLOTS:
         const int fremd = zahl(*DBase, QStringLiteral("SELECT min(id) FROM pferd WHERE papierkorb = 0 AND ifnull(deaktiv, 0) = 0 AND id "
                                                       "NOT IN (SELECT pferdindex FROM verbind WHERE besitzerindex = 29)"));
         TfrmPferde* pferdeFenster = oeffnePferde(fremd);
-        QCOMPARE(nAktPferd, fremd);
+        QCOMPARE(pferdeFenster->nAktPferd, fremd);
         kindMitName<QLineEdit>(pferdeFenster, "editSuche")->setText(QStringLiteral("Zq"));
 
         zeigeBesitzerFenster(29);
@@ -842,7 +842,7 @@ private Q_SLOTS:
         doppelklicke(pferde, pferde->visualRect(pferde->modell()->index(zeile, 0)).center());
         QCOMPARE(frmPferde.data(), pferdeFenster);
         QCOMPARE(pferdeFenster->nAnsicht, 0);
-        QCOMPARE(nAktPferd, pferd);
+        QCOMPARE(pferdeFenster->nAktPferd, pferd);
         QCOMPARE(kindMitName<QLineEdit>(pferdeFenster, "editName")->text(), name);
         TListenAnsicht* liste = pferdeFenster->liste();
         QVERIFY(liste->anzahl() > 1);

@@ -89,7 +89,7 @@ private Q_SLOTS:
         f.naechsterBeschlag = tag(2025, 2, 20);  // already past
         const int id = speicherePferd(*DBase, f, {}, 0).id;
         DBase->fuehreSqlAus(QStringLiteral("UPDATE termine SET beginnzeit = 0.375"));
-        TPferdFelder geladen = *ladePferdDetail(id);
+        TPferdFelder geladen = *ladePferdDetail(*DBase, id);
         speicherePferd(*DBase, geladen, geladen, id);
         speicherePferd(*DBase, geladen, geladen, id);
         QCOMPARE(termine(id), QString::number(qint64(tag(2025, 2, 20))) + QStringLiteral("|540"));
@@ -101,9 +101,9 @@ private Q_SLOTS:
                                   QString::number(qint64(tag(2025, 3, 14))) + QStringLiteral("|720"));
         QCOMPARE(serie(id), QString::number(qint64(tag(2025, 3, 14))) + QStringLiteral("|3"));
 
-        TPferdFelder ohne = *ladePferdDetail(id);
+        TPferdFelder ohne = *ladePferdDetail(*DBase, id);
         ohne.beschlagsrhythmus = 0;
-        speicherePferd(*DBase, ohne, *ladePferdDetail(id), id);
+        speicherePferd(*DBase, ohne, *ladePferdDetail(*DBase, id), id);
         QCOMPARE(serie(id), QString::number(qint64(tag(2025, 3, 14))) + QStringLiteral("|0"));
     }
 

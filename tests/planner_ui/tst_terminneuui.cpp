@@ -177,7 +177,7 @@ private Q_SLOTS:
         const auto [pferd, besitzer] = pferdMitBesitzer();
         const int zweiter = int(wertTerminneuui(QStringLiteral("SELECT id FROM besitzer WHERE id <> ? AND ifnull(papierkorb,0) = 0 LIMIT 1"), {besitzer}));
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO verbind (pferdindex, besitzerindex) VALUES (?, ?)"), {pferd, zweiter});
-        const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(pferd), tagNr(2025, 7, 2), tagNr(2025, 7, 2), 10 / 24.0);
+        const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(*DBase, pferd), tagNr(2025, 7, 2), tagNr(2025, 7, 2), 10 / 24.0);
         nTerminArt = 3;
         TfrmTerminNeu d(1, id);
         d.show();
@@ -226,7 +226,7 @@ private Q_SLOTS:
     void neuerVorgangZumTermin()
     {
         const auto [pferd, besitzer] = pferdMitBesitzer();
-        const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(pferd), tagNr(2025, 7, 3), tagNr(2025, 7, 3), 10.5 / 24.0);
+        const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(*DBase, pferd), tagNr(2025, 7, 3), tagNr(2025, 7, 3), 10.5 / 24.0);
         registriereAuftragNeu();
         nTerminArt = 3;
         TfrmTerminNeu d(1, id);

@@ -100,7 +100,7 @@ TDruckAnfrage anfrageFuerStammlisten(int formular)
         if (f == 1) {
             TPferdListenFilter filter;
             filter.zeigeDeaktivierte = true;
-            const TSqlBedingung q = baueListenSQL(filter);
+            const TSqlBedingung q = baueListenSQL(*DBase, filter);
             return {q.sql, q.parameter};
         }
         if (f == 3) return {QStringLiteral("SELECT * FROM stall WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name"), {}};

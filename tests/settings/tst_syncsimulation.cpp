@@ -105,9 +105,9 @@ class TestSyncSimulation : public QObject {
 
         TPferdFelder pferd;
         pferd.name = name + QStringLiteral(" Pferd");
-        const int pferdId = schreibePferd(pferd, 0, 0);
+        const int pferdId = schreibePferd(*DBase, pferd, 0, 0);
         merke(r, QStringLiteral("SELECT count(*) FROM pferd WHERE name = ?1"), {pferd.name});
-        speichereVerbindAuswahl(TVerbindModus::Besitzer, pferdId, k.id, name);
+        speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, pferdId, k.id, name);
         merke(r, QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = ?1 AND besitzerindex = ?2"),
               {pferdId, k.id});
 

@@ -95,7 +95,6 @@ private Q_SLOTS:
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 15)));
         sAuftragFilter.clear();
         nAuftragID = 0;
-        nAktPferd = 0;
         nAktStall = 0;
         nAktLieferant = 0;
         nRechte = 0xFFFF;
@@ -184,7 +183,7 @@ private Q_SLOTS:
         switch (art) {
         case TPlanerLink::Pferd:
             QVERIFY(frmPferde);
-            QCOMPARE(nAktPferd, id);
+            QCOMPARE(frmPferde->nAktPferd, id);
             QCOMPARE(frmPferde->liste()->gewaehlteId(), id);
             break;
         case TPlanerLink::Kunde:
@@ -231,7 +230,7 @@ private Q_SLOTS:
         pferde->waehleZeile(zeile);
         Q_EMIT pferde->doubleClicked(pferde->modell()->index(zeile, 0));
         QVERIFY(frmPferde);
-        QCOMPARE(nAktPferd, pferd);
+        QCOMPARE(frmPferde->nAktPferd, pferd);
         QCOMPARE(frmPferde->liste()->gewaehlteId(), pferd);
         QCOMPARE(kindMitName<QLineEdit>(frmPferde.data(), "editName")->text(),
                  DBase->oeffneAbfrage(QStringLiteral("SELECT name FROM pferd WHERE id = %1").arg(pferd))->feldAlsText("name"));

@@ -65,9 +65,9 @@ TSchnellGespeichert speichereSchnelleingabe(const TSchnellEingabe& e)
         int stallId = 0;
         if (e.stallId != 0) {
             stallId = e.stallId;
-            verbindeStallMitBesitzer(stallId, kunde.id);
+            verbindeStallMitBesitzer(*DBase, stallId, kunde.id);
         } else if (!e.stall.name.trimmed().isEmpty()) {
-            const TStallGespeichert stall = speichereStall(e.stall, 0, kunde.id);
+            const TStallGespeichert stall = speichereStall(*DBase, e.stall, 0, kunde.id);
             if (stall.id == 0) throw ESchnellAbbruch{stall.fehler};
             stallId = stall.id;
         }
@@ -76,7 +76,7 @@ TSchnellGespeichert speichereSchnelleingabe(const TSchnellEingabe& e)
             if (p.name.trimmed().isEmpty()) continue;
             const TNeuesPferdGespeichert pferd = speichereNeuesPferd(*DBase, alsNeuesPferd(p), kunde.id);
             if (pferd.pferdId == 0) throw ESchnellAbbruch{pferd.fehler};
-            if (stallId != 0) speichereStallZuordnung(pferd.pferdId, stallId);
+            if (stallId != 0) speichereStallZuordnung(*DBase, pferd.pferdId, stallId);
             pferdIds << pferd.pferdId;
         }
         transaktion.bestaetige();
@@ -161,8 +161,8 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
                                           .setze(QStringLiteral("tierart"), holeTierartText(*DBase, art)));
                 if (!e.notiz.trimmed().isEmpty()) fuegeNotizEin(QLatin1String(sNotizPferd), pferdId, e.notiz);
             }
-            speichereVerbindAuswahl(TVerbindModus::Besitzer, pferdId, besitzerId, {});
-            pferdName = holePferdName(pferdId);
+            speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, pferdId, besitzerId, {});
+            pferdName = holePferdName(*DBase, pferdId);
         }
         if (e.mitAuftrag) {
             TAuftrag a;

@@ -270,7 +270,7 @@ bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const std::functi
 void TfrmBesitzer::btnPferdMinusClick()
 {
     if (!istGespeichert() ||
-        !verbindungLoesen(m_lstvPferde, 0, [this](int pferdId) { loescheBesitzerVerbindung(pferdId, nAktBesitzer); }))
+        !verbindungLoesen(m_lstvPferde, 0, [this](int pferdId) { loescheBesitzerVerbindung(*DBase, pferdId, nAktBesitzer); }))
         return;
     fuellePferde(nAktBesitzer);
     fuelleStaelle(nAktBesitzer);

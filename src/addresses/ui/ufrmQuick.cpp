@@ -358,7 +358,7 @@ void TfrmQuick::seiteGewechselt(int seite)
 
 void TfrmQuick::rhythmusGewaehlt()
 {
-    const int tage = holeRhythmusTage(m_cmbRhythmus->currentData().toInt());
+    const int tage = holeRhythmusTage(*DBase, m_cmbRhythmus->currentData().toInt());
     if (tage > 0) m_editNaechster->setText(datumZuText(datumPlusTage(tage, tdArbeitsdatum.datum)));
 }
 
@@ -366,7 +366,7 @@ void TfrmQuick::btnStallClick()
 {
     const int id = int(zeigeDialog(QStringLiteral("StallAuswahl"), this));
     if (id <= 0) return;
-    const std::optional<TStallFelder> stall = ladeStall(id);
+    const std::optional<TStallFelder> stall = ladeStall(*DBase, id);
     if (!stall) return;
     m_gewaehlterStall = id;
     m_editStallName->setText(stall->name);

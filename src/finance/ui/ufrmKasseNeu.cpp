@@ -776,7 +776,7 @@ bool TfrmKasseNeu::speichereEintrag()
     s.automatischeNummer = nBelegAuto;
     if (!bAendern && cmbPferd->isVisible() && cmbPferd->currentIndex() > 0) {
         s.pferd = cmbPferd->currentData().toLongLong();
-        s.pferdText = holePferdName(int(s.pferd));
+        s.pferdText = holePferdName(*DBase, int(s.pferd));
     }
     if (!bAendern && rbEingang->isChecked())
         s.weiterePferde = m_weiterePferde;

@@ -359,10 +359,10 @@ void TfrmHufprotokoll::ladePferd()
             return;
         nPferdID = p->pferd;
     }
-    if (const auto pferd = ladePferdDetail(nPferdID)) {
+    if (const auto pferd = ladePferdDetail(*DBase, nPferdID)) {
         sPferdName = pferd->name;
         editRhythmus->setText(pferd->rhythmus);
-        nRhythmusTage = holeRhythmusTage(pferd->beschlagsrhythmus);
+        nRhythmusTage = holeRhythmusTage(*DBase, pferd->beschlagsrhythmus);
         cmbTierart->setCurrentIndex(pferd->nTierart > 0 ? cmbTierart->findData(pferd->nTierart) : -1);
         cmbGeschlecht->setCurrentIndex(pferd->geschlecht >= 1 && pferd->geschlecht <= 3 ? pferd->geschlecht : -1);
         editAlter->setText(QString::number(std::lround(pferd->alter)));

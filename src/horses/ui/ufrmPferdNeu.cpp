@@ -185,7 +185,7 @@ void TfrmPferdNeu::btnMoreClick()
 
 void TfrmPferdNeu::cmbBeschlRhythmusChange()
 {
-    const int tage = holeRhythmusTage(m_cmbBeschlRhythmus->currentData().toInt());
+    const int tage = holeRhythmusTage(*DBase, m_cmbBeschlRhythmus->currentData().toInt());
     const double arbeitstag = tagesnummerAusDatum(arbeitsdatumOderHeute());
     m_editTermin->setText(tage > 0 ? datumZuText(datumPlusTage(tage, arbeitstag)) : QString());
 }
@@ -197,7 +197,7 @@ void TfrmPferdNeu::btnChooseStallClick()
     auswahl.sPferdName = m_editPName->text();
     if (auswahl.exec() != QDialog::Accepted)
         return;
-    const std::optional<TStallFelder> stall = ladeStall(auswahl.nAuswahlID);
+    const std::optional<TStallFelder> stall = ladeStall(*DBase, auswahl.nAuswahlID);
     if (!stall)
         return;
     m_gewaehlterStall = auswahl.nAuswahlID;

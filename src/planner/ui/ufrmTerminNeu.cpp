@@ -353,7 +353,7 @@ QGroupBox* TfrmTerminNeu::baueSerie()
     for (const auto& [knopf, typ] : typen)
         connect(knopf, &QRadioButton::clicked, this, [this, typ = typ] { waehleSerienTyp(typ); });
     connect(cmbRhythmus, &QComboBox::currentIndexChanged, this, [this] {
-        const int tage = holeRhythmusTage(datenWert(cmbRhythmus));
+        const int tage = holeRhythmusTage(*DBase, datenWert(cmbRhythmus));
         editRhythmusTage->setText(tage > 0 ? QString::number(tage) : QString());
     });
     connect(btnSerienStart, &QPushButton::clicked, this, [this] {

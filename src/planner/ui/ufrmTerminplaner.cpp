@@ -557,7 +557,7 @@ void TfrmTerminplaner::folgeLink(const QString& ziel)
     if (link.art == TPlanerLink::Legende) {
         zeigeLegende(QCursor::pos());
     } else if (link.art == TPlanerLink::NaechsteWoche) {
-        if (!fuehreAusMitFehlerMeldung([&] { verschiebeBeschlagUmWoche(link.id); }))
+        if (!fuehreAusMitFehlerMeldung([&] { verschiebeBeschlagUmWoche(*DBase, link.id); }))
             return;
         std::erase_if(m_faellige, [&](const TFaelligerBeschlag& z) { return z.pferdId == link.id && !z.geplant; });
         fuelleFaellige();

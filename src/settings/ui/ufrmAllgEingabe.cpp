@@ -236,6 +236,6 @@ void TfrmAllgEingabe::speichereDatum()
     const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT npferdindex FROM %1 WHERE nid = ?1").arg(sModus), {nID});
     const int pferd = t->istEnde() ? 0 : t->feldAlsInt("npferdindex");
     // Appointments before this week's Monday are history and stay where they are.
-    if (pferd > 0 && m_datum > beschlagsStichtag()) verschiebeBeschlagTermine(pferd, m_datum);
+    if (pferd > 0 && m_datum > beschlagsStichtag()) verschiebeBeschlagTermine(*DBase, pferd, m_datum);
     transaktion.bestaetige();
 }
