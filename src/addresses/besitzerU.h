@@ -3,7 +3,7 @@
 // besitzer): the address record, the name in three forms, the address block,
 // the letter salutation, the open invoices, the customers of a horse or a
 // stable, the duplicate check and small lookups. All functions work on the
-// company connection DBase; a missing row never raises, it gives the neutral
+// database they are given; a missing row never raises, it gives the neutral
 // value named at each function. Errors of the engine reach the caller.
 #include "uAdresse.h"
 #include "uFarben.h"

@@ -25,7 +25,7 @@ struct TKundenExport {
     int ohneCp1252 = 0;      // records with letters Windows-1252 lacks, written as "?"
 };
 
-// Builds the file from the customers of the company connection DBase.
+// Builds the file from the customers of the given database.
 TKundenExport bildeKundenExport(TDBase& db);
 
 // The default path of the export: adr.txt in the data folder.

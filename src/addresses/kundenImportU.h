@@ -9,5 +9,5 @@
 class TDBase;
 
 // status: the person type's nid, -1 for "Alle" (no person type written).
-// Works on the company connection DBase.
+// Works on the given database.
 void ergaenzeNeuenKunden(TDBase& db, TDatensatz& zeile, int status);
