@@ -378,3 +378,43 @@ TBesitzerGespeichert fuegeBesitzerKurzEin(TDBase& db, const TBesitzerFelder& fel
     transaktion.bestaetige();
     return ergebnis;
 }
+
+TSqlBedingung zahlungsartenSQL()
+{
+    return {QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"), {}};
+}
+
+TSqlBedingung mitarbeiterAuswahlSQL()
+{
+    return {QStringLiteral("SELECT id, name || ', ' || vorname || '  (' || IFNULL(nr, '') || ')' AS text "
+                           "FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) "
+                           "ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"),
+            {}};
+}
+
+TSqlBedingung besitzerTextwerteSQL(const QString& spalte)
+{
+    // The column name reaches the SQL text, so only these two do.
+    if (spalte != QLatin1String("unternehmen") && spalte != QLatin1String("position")) return {};
+    return {QStringLiteral("SELECT DISTINCT %1 AS text, 0 AS id FROM besitzer WHERE IFNULL(%1, '') <> '' ORDER BY %1")
+                .arg(spalte),
+            {}};
+}
+
+TSqlBedingung besitzerPferdeSQL(int besitzerId)
+{
+    return {QStringLiteral("SELECT DISTINCT verbind.pferdindex, pferd.id AS pferd_id, pferd.name, pferd.deaktiv, "
+                           "pferd.naechsterbeschlag, pferd.status FROM pferd LEFT JOIN verbind ON "
+                           "pferd.id = verbind.pferdindex WHERE (verbind.besitzerindex = ?) "
+                           "AND (pferd.papierkorb = 0) ORDER BY pferd.name COLLATE DEUTSCH"),
+            {besitzerId}};
+}
+
+TSqlBedingung besitzerStaelleSQL(int besitzerId)
+{
+    return {QStringLiteral("SELECT DISTINCT verbindbesitzstall.*, stall.id AS stall_id, stall.name, stall.telefon "
+                           "FROM verbindbesitzstall, stall WHERE (verbindbesitzstall.besitzerindex = ?) "
+                           "AND (stall.id = verbindbesitzstall.stallindex) AND (verbindbesitzstall.id <> 0) "
+                           "AND (stall.papierkorb = 0)"),
+            {besitzerId}};
+}

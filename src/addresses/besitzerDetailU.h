@@ -10,6 +10,8 @@
 // hold the text the field shows: dates in the short date format, numbers with
 // the decimal comma, keineUStAngabe() for a VAT rate without override, flags "1"/"0",
 // chosen lookup entries as their nid.
+#include "uDB_Suche.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -78,3 +80,15 @@ void setzeBesitzerDeaktiv(TDBase& db, int id, bool deaktiv);
 // papierkorb 1 and the recycle bin row "Besitzer" with the name, now and
 // the id, in one transaction.
 void verschiebeBesitzerInPapierkorb(TDBase& db, int id, const QString& name);
+
+// The queries of the customer window's choices and side lists, for the list
+// and combo helpers: the payment kinds (nid, text) without the empty one;
+// the staff not in the recycle bin as "Name, Vorname  (Nr)" (id, text); the
+// distinct non-empty values customers hold in the column "unternehmen" or
+// "position" (text; any other column gives an empty query); the customer's
+// horses and stables, without those in the recycle bin.
+TSqlBedingung zahlungsartenSQL();
+TSqlBedingung mitarbeiterAuswahlSQL();
+TSqlBedingung besitzerTextwerteSQL(const QString& spalte);
+TSqlBedingung besitzerPferdeSQL(int besitzerId);
+TSqlBedingung besitzerStaelleSQL(int besitzerId);

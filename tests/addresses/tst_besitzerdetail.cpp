@@ -337,6 +337,35 @@ private Q_SLOTS:
         QCOMPARE(zeile->feldAlsDatum("loeschdatum"), QStringLiteral("14.03.2025"));
         QVERIFY(zeile->feldAlsInt("ID") > 0);
     }
+    // The customer window's side lists and choices leave out what lies in
+    // the recycle bin and what belongs to other customers; the free-text
+    // choices offer each stored value once, and no other column reaches the SQL.
+    void auswahlUndSeitenlisten()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, unternehmen, position) VALUES "
+            "(5, 'Huber', 'Anna', 'Hof Huber', 'Chefin'), (6, 'Maier', 'Max', 'Hof Huber', ''), (7, 'Zorn', 'Zoe', NULL, 'Chefin');"
+            "INSERT INTO pferd (id, name, papierkorb) VALUES (1, 'Bella', 0), (2, 'Alf', 0), (3, 'Weg', 1), (4, 'Fremd', 0);"
+            "INSERT INTO verbind (pferdindex, besitzerindex) VALUES (1, 5), (2, 5), (3, 5), (4, 6);"
+            "INSERT INTO stall (id, name, papierkorb) VALUES (8, 'Sonnenhof', 0), (9, 'Alt', 1);"
+            "INSERT INTO verbindbesitzstall (id, besitzerindex, stallindex) VALUES (1, 5, 8), (2, 5, 9), (3, 6, 8);"
+            "INSERT INTO mitarbeiter (id, name, vorname, nr, papierkorb) VALUES (2, 'Schmid', 'Eva', '1', 0), (3, 'Alt', 'Otto', '2', 1);"));
+        const auto spalte = [](const TSqlBedingung& q, const char* name) {
+            QStringList werte;
+            for (auto t = DBase->oeffneAbfrage(q.sql, q.parameter); !t->istEnde(); t->naechster())
+                werte << t->feldAlsText(name);
+            return werte;
+        };
+        QCOMPARE(spalte(besitzerPferdeSQL(5), "name"), (QStringList{QStringLiteral("Alf"), QStringLiteral("Bella")}));
+        QCOMPARE(spalte(besitzerStaelleSQL(5), "name"), QStringList{QStringLiteral("Sonnenhof")});
+        QCOMPARE(spalte(mitarbeiterAuswahlSQL(), "text"), QStringList{QStringLiteral("Schmid, Eva  (1)")});
+        QCOMPARE(spalte(besitzerTextwerteSQL(QStringLiteral("unternehmen")), "text"), QStringList{QStringLiteral("Hof Huber")});
+        QCOMPARE(spalte(besitzerTextwerteSQL(QStringLiteral("position")), "text"), QStringList{QStringLiteral("Chefin")});
+        QVERIFY(besitzerTextwerteSQL(QStringLiteral("name; DROP TABLE besitzer")).leer());
+        DBase->fuehreSkriptAus(QStringLiteral("DELETE FROM zzahlungsart; INSERT INTO zzahlungsart (nid, text) VALUES "
+                                              "(0, ''), (2, 'Lastschrift'), (1, 'Bar');"));
+        QCOMPARE(spalte(zahlungsartenSQL(), "text"), (QStringList{QStringLiteral("Bar"), QStringLiteral("Lastschrift")}));
+    }
 };
 
 TARNISEL_TEST_MAIN(TestBesitzerDetail)

@@ -354,8 +354,9 @@ void TfrmBesitzer::folgeEinstellungen()
     folgeNachschlage(m_cmbStatus1, {QStringLiteral("zpersonentypen")},
                      [this] { fuelleFarbCombo(nullptr, m_cmbStatus1, QStringLiteral("zpersonentypen")); });
     folgeNachschlage(m_cmbZahlungsart, {QStringLiteral("zzahlungsart")}, [this] {
-        fuelleComboAusSQL(m_cmbZahlungsart, QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"),
-                          QStringLiteral("nid"), QStringLiteral("text"), QString());
+        const TSqlBedingung zahlungsarten = zahlungsartenSQL();
+        fuelleComboAusSQL(m_cmbZahlungsart, zahlungsarten.sql, QStringLiteral("nid"), QStringLiteral("text"), QString(),
+                          zahlungsarten.parameter);
     });
     // Records changed elsewhere (a journal replayed, another window, a
     // booking, the planner) show at once.
@@ -404,21 +405,18 @@ void TfrmBesitzer::fuelleDetailCombos()
 {
     fuelleAnreden(m_cmbAnrede);
     fuelleFarbCombo(m_cmbStatus, nullptr, QStringLiteral("zpersonentypen"));
-    fuelleComboAusSQL(m_cmbZahlungsart, QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"),
-                      QStringLiteral("nid"), QStringLiteral("text"), QString());
-    fuelleComboAusSQL(m_cmbMitarbeiter,
-                      QStringLiteral("SELECT id, name || ', ' || vorname || '  (' || IFNULL(nr, '') || ')' AS text "
-                                     "FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"),
-                      QStringLiteral("id"), QStringLiteral("text"), QString());
+    const TSqlBedingung zahlungsarten = zahlungsartenSQL();
+    fuelleComboAusSQL(m_cmbZahlungsart, zahlungsarten.sql, QStringLiteral("nid"), QStringLiteral("text"), QString(),
+                      zahlungsarten.parameter);
+    const TSqlBedingung mitarbeiter = mitarbeiterAuswahlSQL();
+    fuelleComboAusSQL(m_cmbMitarbeiter, mitarbeiter.sql, QStringLiteral("id"), QStringLiteral("text"), QString(),
+                      mitarbeiter.parameter);
     m_cmbMitarbeiter->insertItem(0, QString(), -1);
     m_cmbPreisstufe->clear();
     for (int stufe = 1; stufe <= 5; ++stufe) m_cmbPreisstufe->addItem(QString::number(stufe), stufe);
     const auto texte = [](QComboBox* combo, const char* spalte) {
-        fuelleComboAusSQL(combo,
-                          QStringLiteral("SELECT DISTINCT %1 AS text, 0 AS id FROM besitzer WHERE IFNULL(%1, '') <> '' "
-                                         "ORDER BY %1")
-                              .arg(QLatin1String(spalte)),
-                          QStringLiteral("id"), QStringLiteral("text"), QString());
+        const TSqlBedingung werte = besitzerTextwerteSQL(QLatin1String(spalte));
+        fuelleComboAusSQL(combo, werte.sql, QStringLiteral("id"), QStringLiteral("text"), QString(), werte.parameter);
     };
     texte(qobject_cast<QComboBox*>(m_felder.value(QStringLiteral("unternehmen"))), "unternehmen");
     texte(qobject_cast<QComboBox*>(m_felder.value(QStringLiteral("position"))), "position");

@@ -227,21 +227,15 @@ bool TfrmBesitzer::istGespeichert() const
 
 void TfrmBesitzer::fuellePferde(int id)
 {
-    m_lstvPferde->lade(QStringLiteral("SELECT DISTINCT verbind.pferdindex, pferd.id AS pferd_id, pferd.name, pferd.deaktiv, "
-                                      "pferd.naechsterbeschlag, pferd.status FROM pferd LEFT JOIN verbind ON "
-                                      "pferd.id = verbind.pferdindex WHERE (verbind.besitzerindex = ?) "
-                                      "AND (pferd.papierkorb = 0) ORDER BY pferd.name COLLATE DEUTSCH"),
-                       {id});
+    const TSqlBedingung pferde = besitzerPferdeSQL(id);
+    m_lstvPferde->lade(pferde.sql, pferde.parameter);
     m_lblPferde->setText(_("Pferde") + QStringLiteral(" (%1)").arg(m_lstvPferde->anzahl()));
 }
 
 void TfrmBesitzer::fuelleStaelle(int id)
 {
-    m_lstvStall->lade(QStringLiteral("SELECT DISTINCT verbindbesitzstall.*, stall.id AS stall_id, stall.name, stall.telefon "
-                                     "FROM verbindbesitzstall, stall WHERE (verbindbesitzstall.besitzerindex = ?) "
-                                     "AND (stall.id = verbindbesitzstall.stallindex) AND (verbindbesitzstall.id <> 0) "
-                                     "AND (stall.papierkorb = 0)"),
-                      {id});
+    const TSqlBedingung staelle = besitzerStaelleSQL(id);
+    m_lstvStall->lade(staelle.sql, staelle.parameter);
 }
 
 void TfrmBesitzer::fuelleNotizen(int id)
