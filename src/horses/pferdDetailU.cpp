@@ -1,6 +1,7 @@
 #include "pferdDetailU.h"
 
 #include "pferdListeU.h"
+#include "schnellTextU.h"
 #include "uBeschlag.h"
 #include "uDB.h"
 #include "uDatensatz.h"
@@ -183,6 +184,14 @@ void verschiebePferdInPapierkorb(TDBase& db, int id, const QString& titel)
     // Shoeings that are done stay in the planner's history.
     inPapierkorb(QStringLiteral("termine"), QStringLiteral(" AND (beginn >= ?)"), {id, beschlagsStichtag()});
     transaktion.bestaetige();
+}
+
+void setzePferdTierart(TDBase& db, int id, int tierart)
+{
+    schreibeAenderung(db, sPferd, sIdSpalte, id,
+                      TDatensatz()
+                          .setze(QStringLiteral("nTierart"), tierart)
+                          .setze(QStringLiteral("tierart"), holeTierartText(db, tierart)));
 }
 
 void setzePferdStellung(TDBase& db, int id, bool vorne, int stellung)

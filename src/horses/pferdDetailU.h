@@ -75,3 +75,7 @@ void verschiebePferdInPapierkorb(TDBase& db, int id, const QString& titel);
 // Writes the front ("vorne") or hind stance (0 or 1 to 5); 0 clears it.
 void setzePferdStellung(TDBase& db, int id, bool vorne, int stellung);
 
+// Writes the animal kind: its id (zTierarten.nID) and its text as the
+// lookup list holds it.
+void setzePferdTierart(TDBase& db, int id, int tierart);
+

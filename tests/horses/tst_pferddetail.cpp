@@ -214,6 +214,15 @@ private Q_SLOTS:
                  qint64(1));
     }
 
+    // The animal kind is stored with its text from the lookup list.
+    void tierart()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral("DELETE FROM zTierarten; INSERT INTO zTierarten (nID, text) VALUES (4, 'Esel');"));
+        setzePferdTierart(*DBase, 1, 4);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE id = 1 AND nTierart = 4 AND tierart = 'Esel'")),
+                 qint64(1));
+    }
+
     // Into the recycle bin go the horse, its series and its appointments
     // from this week's Monday at the present time of day on.
     void papierkorb()

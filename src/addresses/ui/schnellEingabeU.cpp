@@ -2,6 +2,7 @@
 
 #include "auftragNeuU.h"
 #include "manuellerPostenU.h"
+#include "pferdDetailU.h"
 #include "pferdSpeichernU.h"
 #include "pferdU.h"
 #include "pferdVerbindU.h"
@@ -155,10 +156,7 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
                 pferdId = pferd.pferdId;
                 const int art = findeTierart(*DBase, t.art);
                 if (!t.art.isEmpty() && art >= 0)
-                    schreibeAenderung(*DBase, QStringLiteral("pferd"), QStringLiteral("id"), pferdId,
-                                      TDatensatz()
-                                          .setze(QStringLiteral("nTierart"), art)
-                                          .setze(QStringLiteral("tierart"), holeTierartText(*DBase, art)));
+                    setzePferdTierart(*DBase, pferdId, art);
                 if (!e.notiz.trimmed().isEmpty()) fuegeNotizEin(QLatin1String(sNotizPferd), pferdId, e.notiz);
             }
             speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, pferdId, besitzerId, {});
