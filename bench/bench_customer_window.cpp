@@ -54,7 +54,7 @@ qint64 leseAlles(sqlite3* db, const QString& suchtext)
     TBesitzerListenFilter filter;
     filter.nurListenSpalten = true;
     filter.suchtext = suchtext;
-    const TSqlAbfrage abfrage = baueBesitzerListenSQL(filter);
+    const TSqlAbfrage abfrage = baueBesitzerListenSQL(*DBase, filter);
     QList<QByteArray> werte;
     for (const QVariant& wert : abfrage.parameter)
         werte << wert.toString().toUtf8();

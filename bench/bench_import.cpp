@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     basis.clear();
     for (int r = 0; r < runden; ++r) {
         unser.push_back(miss([&] {
-                         const TKundenExport e = bildeKundenExport();
+                         const TKundenExport e = bildeKundenExport(*DBase);
                          QFile f(ziel);
                          f.open(QIODevice::WriteOnly);
                          f.write(e.inhalt);

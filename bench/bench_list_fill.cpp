@@ -62,7 +62,7 @@ int main(int argc, char** argv)
 
     TBesitzerListenFilter filter;
     filter.nurListenSpalten = true;
-    const QByteArray sql = baueBesitzerListenSQL(filter).sql.toUtf8();
+    const QByteArray sql = baueBesitzerListenSQL(*DBase, filter).sql.toUtf8();
 
     qint64 summe = 0;
     std::vector<double> unsere, basis;

@@ -148,8 +148,6 @@ int main(int argc, char** argv)
     nzeiteinheit = 15;
     naktivvon = 28;
     naktivbis = 76;
-    nPlanerAnsicht = 1;
-    setzeWochenTage(montag + 2);
     const double monatsErster = tagesnummerAusDatum(QDate(2025, 7, 1));
 
     // The day lists' two queries, with the column that tells a deactivated horse.
@@ -179,7 +177,7 @@ int main(int argc, char** argv)
         QElapsedTimer uhr;
         uhr.start();
         {
-            const TPlanerLadung l = ladePlaner(1, montag + 2, false);
+            const TPlanerLadung l = ladePlaner(*DBase, 1, montag + 2, false);
             int kopfZeilen = 0;
             summe += qint64(berechneSpuren(l.eintraege).size()) + qint64(berechneKopfZeilen(l.eintraege, kopfZeilen).size());
             eintraege = l.eintraege.size();
@@ -192,7 +190,7 @@ int main(int argc, char** argv)
         woche.basis.push_back(uhr.nsecsElapsed() / 1e6);
 
         uhr.restart();
-        listenZeilen = ladeMonatsTermine(monatsErster).size() + ladeSerien().size();
+        listenZeilen = ladeMonatsTermine(*DBase, monatsErster).size() + ladeSerien(*DBase).size();
         monat.unsere.push_back(uhr.nsecsElapsed() / 1e6);
         uhr.restart();
         summe += leseAlleZellen(db, monatSql, {monatsErster, letzterTagDesMonats(monatsErster) + 1});

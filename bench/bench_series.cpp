@@ -137,8 +137,8 @@ double unsereWoche(double montag, size_t& eintraege)
     QElapsedTimer uhr;
     uhr.start();
     std::vector<aTerminList> liste;
-    fillaTerminListe(liste, 1, montag + 2);
-    fillaTerminListeR(liste, 1, montag + 2);
+    fillaTerminListe(*DBase, liste, 1, montag + 2);
+    fillaTerminListeR(*DBase, liste, 1, montag + 2);
     eintraege = liste.size();
     return uhr.nsecsElapsed() / 1e6;
 }
@@ -156,7 +156,6 @@ int main(int argc, char** argv)
     const QString zehnJahre = erzeugeDatenbank(dir, QStringLiteral("zehnjahre.db3"), montag, 10);
     DBase = std::make_unique<TDBase>(einJahr);
     puffer_Beschlagsrhythmus(*DBase);
-    setzeWochenTage(montag + 2);
 
     // The same rows ours reads, without its horse column: those that began
     // in the month before the week or in it, and the long ones still running.

@@ -7,9 +7,9 @@
 #include "uNummernBlock.h"
 #include "uTranslate.h"
 
-bool ladeAdresseLieferant(int lieferantId, tAdresse& adresse)
+bool ladeAdresseLieferant(TDBase& db, int lieferantId, tAdresse& adresse)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM lieferant WHERE id = ?"), {lieferantId});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM lieferant WHERE id = ?"), {lieferantId});
     if (t->istEnde())
         return false;
     const QString name = t->feldAlsText("name");
@@ -28,20 +28,15 @@ bool ladeAdresseLieferant(int lieferantId, tAdresse& adresse)
     return true;
 }
 
-QString holeLieferantName(int lieferantId)
-{
-    return holeLieferantName(*DBase, lieferantId);
-}
-
 QString holeLieferantName(TDBase& db, int lieferantId)
 {
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT name FROM lieferant WHERE id = ?"), {lieferantId});
     return t->istEnde() ? QString() : t->feldAlsText("name");
 }
 
-void holeLieferantSkonto(int lieferantId, double& prozent, quint8& tage)
+void holeLieferantSkonto(TDBase& db, int lieferantId, double& prozent, quint8& tage)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT skonto,skontotage FROM lieferant WHERE id = ?"),
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT skonto,skontotage FROM lieferant WHERE id = ?"),
                                         {lieferantId});
     prozent = t->istEnde() ? 0.0 : t->feldAlsFloat("skonto");
     tage = t->istEnde() ? 0 : quint8(qBound(0, t->feldAlsInt("skontotage"), 255));
@@ -57,24 +52,24 @@ bool kreditorNrAutomatisch()
 
 } // namespace
 
-qint64 naechsteKreditorNrImBlock()
+qint64 naechsteKreditorNrImBlock(TDBase& db)
 {
-    return naechsteNummerImBlock(*DBase, QStringLiteral("lieferant"), QStringLiteral("kreditornr"),
+    return naechsteNummerImBlock(db, QStringLiteral("lieferant"), QStringLiteral("kreditornr"),
                                  TNummernArt::Kreditor, StartKreditor);
 }
 
-qint64 vorschlagKreditorNr()
+qint64 vorschlagKreditorNr(TDBase& db)
 {
-    return kreditorNrAutomatisch() ? naechsteKreditorNrImBlock() : 0;
+    return kreditorNrAutomatisch() ? naechsteKreditorNrImBlock(db) : 0;
 }
 
-int fuegeLieferantEin(const TNeuerLieferant& lieferant)
+int fuegeLieferantEin(TDBase& db, const TNeuerLieferant& lieferant)
 {
     if (lieferant.name.trimmed().isEmpty()) {
         zeigeInfo(_("Das Feld < %1 > darf beim %2 nicht leer sein!").arg(_("Name"), _("Lieferant")));
         return 0;
     }
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     TDatensatz zeile;
     zeile.setze(QStringLiteral("Name"), lieferant.name.trimmed())
         .setze(QStringLiteral("Zusatz"), lieferant.zusatz)
@@ -84,11 +79,11 @@ int fuegeLieferantEin(const TNeuerLieferant& lieferant)
         .setze(QStringLiteral("Ort"), lieferant.ort)
         .setze(QStringLiteral("Telefon"), lieferant.telefon)
         .setze(QStringLiteral("KreditorNr"),
-               kreditorNrAutomatisch() ? QVariant(naechsteKreditorNrImBlock()) : QVariant())
+               kreditorNrAutomatisch() ? QVariant(naechsteKreditorNrImBlock(db)) : QVariant())
         .setze(QStringLiteral("Anrede"), lieferant.anrede)
         .setze(QStringLiteral("Ansprechpartner"), lieferant.ansprechpartner)
         .setze(QStringLiteral("aTelefonPrivat"), lieferant.telefon);
-    const int id = fuegeDatensatzEin(*DBase, QStringLiteral("lieferant"), QStringLiteral("id"), setzeErstellung(zeile));
+    const int id = fuegeDatensatzEin(db, QStringLiteral("lieferant"), QStringLiteral("id"), setzeErstellung(zeile));
     transaktion.bestaetige();
     return id;
 }

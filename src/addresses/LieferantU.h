@@ -13,15 +13,14 @@ class TDBase;
 // country, the creditor number as customer number, e-mail and bank; the
 // salutation and the other fields keep their contents; a missing row leaves
 // the record as it was (false).
-bool ladeAdresseLieferant(int lieferantId, tAdresse& adresse);
+bool ladeAdresseLieferant(TDBase& db, int lieferantId, tAdresse& adresse);
 
 // The supplier's name; "" when there is no such supplier. Read from the
-// given database, or from the company database.
+// given database.
 QString holeLieferantName(TDBase& db, int lieferantId);
-QString holeLieferantName(int lieferantId);
 
 // Cash-discount percent and days; 0 and 0 when there is no such supplier.
-void holeLieferantSkonto(int lieferantId, double& prozent, quint8& tage);
+void holeLieferantSkonto(TDBase& db, int lieferantId, double& prozent, quint8& tage);
 
 // What the new-supplier dialog collects. The one phone number is stored as
 // the supplier's phone and as its contact person's private phone.
@@ -39,16 +38,16 @@ struct TNeuerLieferant {
 
 // The next free creditor number of this computer's block (StartKreditor
 // when the block holds none); drawn in the transaction of the row that takes it.
-qint64 naechsteKreditorNrImBlock();
+qint64 naechsteKreditorNrImBlock(TDBase& db);
 
 // The creditor number a new supplier will get when creditor numbers are
 // drawn automatically (setting AutoDebitor 1), else 0: the next free one of
 // this computer's block, so two computers never hand out the same number.
-qint64 vorschlagKreditorNr();
+qint64 vorschlagKreditorNr(TDBase& db);
 
 // Stores the supplier with its creation stamp and, when numbers are drawn
 // automatically, the next creditor number of this computer's block (drawn in
 // the same transaction). An empty name stores nothing: the user is told
 // "Das Feld < Name > darf beim Lieferant nicht leer sein!" and the result is
 // 0. Otherwise the new supplier's id.
-int fuegeLieferantEin(const TNeuerLieferant& lieferant);
+int fuegeLieferantEin(TDBase& db, const TNeuerLieferant& lieferant);

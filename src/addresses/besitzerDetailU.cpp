@@ -141,10 +141,10 @@ QVariant schreibe(const QString& text, TArt art)
 
 // The colour of the person type, as the list paints the customer: "0"
 // without a type.
-QString statusFarbe(int nStatus)
+QString statusFarbe(TDBase& db, int nStatus)
 {
     if (nStatus <= 0) return QStringLiteral("0");
-    auto typ = DBase->oeffneAbfrage(QStringLiteral("SELECT farbe FROM zpersonentypen WHERE nid = ?"), {nStatus});
+    auto typ = db.oeffneAbfrage(QStringLiteral("SELECT farbe FROM zpersonentypen WHERE nid = ?"), {nStatus});
     return typ->istEnde() || typ->feldAlsText("farbe").isEmpty() ? QStringLiteral("0") : typ->feldAlsText("farbe");
 }
 
@@ -169,7 +169,7 @@ QString pferdeAdresse(const QString& name, const QString& vorname)
 // the customer, and those linked to the customer that still show the
 // customer's previous name (the main-owner column is not kept by every
 // path that links a horse).
-void kopiereNameInPferde(int id, const QString& alterText, const QString& neuerText)
+void kopiereNameInPferde(TDBase& db, int id, const QString& alterText, const QString& neuerText)
 {
     // One arg() call each: a second one would read a "%1" typed into the
     // name as one more place to fill.
@@ -178,16 +178,16 @@ void kopiereNameInPferde(int id, const QString& alterText, const QString& neuerT
     if (!alterText.isEmpty())
         sql += QStringLiteral(" OR (adresse=%1 AND id IN (SELECT pferdindex FROM verbind WHERE besitzerindex=%2))")
                    .arg(sqlText(alterText), nummer);
-    DBase->fuehreSqlAus(sql);
+    db.fuehreSqlAus(sql);
 }
 
 // The customer's own orders only: a supplier order's besitzerindex is a
 // supplier id that may equal this customer's.
-void kopiereNameInAuftraege(int id, const QString& text)
+void kopiereNameInAuftraege(TDBase& db, int id, const QString& text)
 {
     const QString lieferant = QStringLiteral("Bestellung an Lieferant");
     const QString typen = sqlText(lieferant) + QLatin1Char(',') + sqlText(_("Bestellung an Lieferant"));
-    DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET adresse=%1 WHERE besitzerindex=%2 "
+    db.fuehreSqlAus(QStringLiteral("UPDATE auftrag SET adresse=%1 WHERE besitzerindex=%2 "
                                        "AND IFNULL(sAuftyp,'') NOT IN (%3) "
                                        "AND IFNULL(auftragstyp,0) NOT IN (SELECT nID FROM zauftragstyp WHERE text IN (%3))")
                             .arg(sqlText(text), QString::number(id), typen));
@@ -196,11 +196,11 @@ void kopiereNameInAuftraege(int id, const QString& text)
 // A new customer's debtor number with AutoDebitor, drawn in the transaction
 // of the insert so no other save takes it. The customer number follows when
 // it still shows the debtor number offered.
-void zieheDebitorNr(const TBesitzerFelder& felder, TDatensatz& zeile, TBesitzerGespeichert& ergebnis)
+void zieheDebitorNr(TDBase& db, const TBesitzerFelder& felder, TDatensatz& zeile, TBesitzerGespeichert& ergebnis)
 {
     if (AutoDebitor != 1) return;
     const QString angeboten = felder.value(QStringLiteral("DebitorNr")).trimmed();
-    const QString gezogen = QString::number(naechsteDebitorNr(*DBase));
+    const QString gezogen = QString::number(naechsteDebitorNr(db));
     zeile.setze(QStringLiteral("DebitorNr"), gezogen.toLongLong());
     ergebnis.debitorNr = gezogen;
     if (felder.value(QStringLiteral("KundenNr")).trimmed() == angeboten) {
@@ -221,9 +221,9 @@ const QStringList& besitzerDetailSpalten()
     return namen;
 }
 
-std::optional<TBesitzerFelder> ladeBesitzerDetail(int id)
+std::optional<TBesitzerFelder> ladeBesitzerDetail(TDBase& db, int id)
 {
-    auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {id});
+    auto zeile = db.oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {id});
     if (zeile->istEnde()) return std::nullopt;
     TBesitzerFelder felder;
     for (const auto& s : spalten()) {
@@ -246,9 +246,9 @@ bool hatBesitzerProfil(const TBesitzerFelder& felder)
     return felder.value(QStringLiteral("bProfil")).toInt() != 0;
 }
 
-int naechsteDebitorNrVorschlag()
+int naechsteDebitorNrVorschlag(TDBase& db)
 {
-    return int(naechsteDebitorNr(*DBase));
+    return int(naechsteDebitorNr(db));
 }
 
 QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr)
@@ -256,7 +256,7 @@ QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, con
     return pferdeAdresse(name, vorname) + QStringLiteral(" (") + kundenNr + QLatin1Char(')');
 }
 
-TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, const QString& foto)
+TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder, int id, const QString& foto)
 {
     TBesitzerGespeichert ergebnis;
     const QString name = felder.value(QStringLiteral("Name")).trimmed();
@@ -275,74 +275,74 @@ TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, co
         if (spalte == QLatin1String("DebitorNr") && !debitorSchreiben) continue;
         zeile.setze(spalte, schreibe(felder.value(spalte), s.art));
     }
-    zeile.setze(QStringLiteral("status"), statusFarbe(zeile.wert(QStringLiteral("nStatus")).toInt()));
+    zeile.setze(QStringLiteral("status"), statusFarbe(db, zeile.wert(QStringLiteral("nStatus")).toInt()));
 
-    TTransaktion transaktion(*DBase);
-    if (neu) zieheDebitorNr(felder, zeile, ergebnis);
+    TTransaktion transaktion(db);
+    if (neu) zieheDebitorNr(db, felder, zeile, ergebnis);
 
     QString alterPferdeText;
     if (neu) {
         if (!foto.isEmpty()) zeile.setze(QStringLiteral("foto"), foto);
         zeile.setze(QStringLiteral("erstelltam"), jetzt());
         zeile.setze(QStringLiteral("erstelltvon"), sBenutzer);
-        id = fuegeDatensatzEin(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), zeile);
+        id = fuegeDatensatzEin(db, QStringLiteral("besitzer"), QStringLiteral("id"), zeile);
         if (id == 0) {
             ergebnis.fehler = _("Der Kunde konnte nicht gespeichert werden.");
             return ergebnis;
         }
     } else {
-        auto alt = DBase->oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {id});
+        auto alt = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {id});
         if (!alt->istEnde()) alterPferdeText = pferdeAdresse(alt->feldAlsText("name"), alt->feldAlsText("vorname"));
-        if (!aendereDatensatz(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), id, zeile)) {
+        if (!aendereDatensatz(db, QStringLiteral("besitzer"), QStringLiteral("id"), id, zeile)) {
             ergebnis.fehler = _("Der Kunde konnte nicht gespeichert werden.") + QStringLiteral("\n\n") +
-                              DBase->letzterFehler();
+                              db.letzterFehler();
             return ergebnis;
         }
     }
 
     const QString vorname = zeile.wert(QStringLiteral("Vorname")).toString();
-    kopiereNameInPferde(id, alterPferdeText, pferdeAdresse(name, vorname));
-    kopiereNameInAuftraege(id, besitzerAuftragsAdresse(name, vorname, zeile.wert(QStringLiteral("KundenNr")).toString()));
+    kopiereNameInPferde(db, id, alterPferdeText, pferdeAdresse(name, vorname));
+    kopiereNameInAuftraege(db, id, besitzerAuftragsAdresse(name, vorname, zeile.wert(QStringLiteral("KundenNr")).toString()));
     transaktion.bestaetige();
     ergebnis.id = id;
     return ergebnis;
 }
 
-QString fuegeBesitzerTagHinzu(int id, const QString& tag)
+QString fuegeBesitzerTagHinzu(TDBase& db, int id, const QString& tag)
 {
-    const auto alt = DBase->oeffneAbfrage(QStringLiteral("SELECT tags FROM besitzer WHERE id = ?"), {id});
+    const auto alt = db.oeffneAbfrage(QStringLiteral("SELECT tags FROM besitzer WHERE id = ?"), {id});
     const QString tags = (alt->istEnde() ? QString() : alt->feldAlsText("tags")) + QLatin1Char(' ') + tag.trimmed();
-    if (!aendereDatensatz(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), id,
+    if (!aendereDatensatz(db, QStringLiteral("besitzer"), QStringLiteral("id"), id,
                           TDatensatz().setze(QStringLiteral("tags"), tags)))
-        throw ESQLiteException(DBase->letzterFehler());
+        throw ESQLiteException(db.letzterFehler());
     return tags;
 }
 
-void setzeBesitzerFoto(int id, const QString& datei)
+void setzeBesitzerFoto(TDBase& db, int id, const QString& datei)
 {
-    if (!aendereDatensatz(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), id,
+    if (!aendereDatensatz(db, QStringLiteral("besitzer"), QStringLiteral("id"), id,
                           TDatensatz().setze(QStringLiteral("foto"), datei.isEmpty() ? QVariant() : QVariant(datei))))
-        throw ESQLiteException(DBase->letzterFehler());
+        throw ESQLiteException(db.letzterFehler());
 }
 
-void setzeBesitzerDeaktiv(int id, bool deaktiv)
+void setzeBesitzerDeaktiv(TDBase& db, int id, bool deaktiv)
 {
-    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv=%1 WHERE id=%2")
+    db.fuehreSqlAus(QStringLiteral("UPDATE besitzer SET deaktiv=%1 WHERE id=%2")
                             .arg(QString::number(deaktiv ? 1 : 0), QString::number(id)));
 }
 
-void verschiebeBesitzerInPapierkorb(int id, const QString& name)
+void verschiebeBesitzerInPapierkorb(TDBase& db, int id, const QString& name)
 {
-    TTransaktion transaktion(*DBase);
-    DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET papierkorb=1 WHERE id=%1").arg(id));
-    DBase->fuegeEinSql(QStringLiteral("INSERT INTO papierkorb (name,tabelle,loeschdatum,[index]) VALUES (%1,%2,%3,%4)")
+    TTransaktion transaktion(db);
+    db.fuehreSqlAus(QStringLiteral("UPDATE besitzer SET papierkorb=1 WHERE id=%1").arg(id));
+    db.fuegeEinSql(QStringLiteral("INSERT INTO papierkorb (name,tabelle,loeschdatum,[index]) VALUES (%1,%2,%3,%4)")
                            .arg(sqlText(name), sqlText(QStringLiteral("Besitzer")),
                                 floatZuSqlPunkt(tagesnummerAusDatumZeit(jetzt())), QString::number(id)),
                        QStringLiteral("papierkorb"), QStringLiteral("ID"));
     transaktion.bestaetige();
 }
 
-TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder)
+TBesitzerGespeichert fuegeBesitzerKurzEin(TDBase& db, const TBesitzerFelder& felder)
 {
     TBesitzerGespeichert ergebnis;
     const QString name = felder.value(QStringLiteral("Name")).trimmed();
@@ -368,13 +368,53 @@ TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder)
     zeile.setze(QStringLiteral("erstelltam"), jetzt());
     zeile.setze(QStringLiteral("erstelltvon"), sBenutzer);
 
-    TTransaktion transaktion(*DBase);
-    zieheDebitorNr(felder, zeile, ergebnis);
-    ergebnis.id = fuegeDatensatzEin(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), zeile);
+    TTransaktion transaktion(db);
+    zieheDebitorNr(db, felder, zeile, ergebnis);
+    ergebnis.id = fuegeDatensatzEin(db, QStringLiteral("besitzer"), QStringLiteral("id"), zeile);
     if (ergebnis.id == 0) {
         ergebnis.fehler = _("Der Kunde konnte nicht gespeichert werden.");
         return ergebnis;
     }
     transaktion.bestaetige();
     return ergebnis;
+}
+
+TSqlBedingung zahlungsartenSQL()
+{
+    return {QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"), {}};
+}
+
+TSqlBedingung mitarbeiterAuswahlSQL()
+{
+    return {QStringLiteral("SELECT id, name || ', ' || vorname || '  (' || IFNULL(nr, '') || ')' AS text "
+                           "FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) "
+                           "ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"),
+            {}};
+}
+
+TSqlBedingung besitzerTextwerteSQL(const QString& spalte)
+{
+    // The column name reaches the SQL text, so only these two do.
+    if (spalte != QLatin1String("unternehmen") && spalte != QLatin1String("position")) return {};
+    return {QStringLiteral("SELECT DISTINCT %1 AS text, 0 AS id FROM besitzer WHERE IFNULL(%1, '') <> '' ORDER BY %1")
+                .arg(spalte),
+            {}};
+}
+
+TSqlBedingung besitzerPferdeSQL(int besitzerId)
+{
+    return {QStringLiteral("SELECT DISTINCT verbind.pferdindex, pferd.id AS pferd_id, pferd.name, pferd.deaktiv, "
+                           "pferd.naechsterbeschlag, pferd.status FROM pferd LEFT JOIN verbind ON "
+                           "pferd.id = verbind.pferdindex WHERE (verbind.besitzerindex = ?) "
+                           "AND (pferd.papierkorb = 0) ORDER BY pferd.name COLLATE DEUTSCH"),
+            {besitzerId}};
+}
+
+TSqlBedingung besitzerStaelleSQL(int besitzerId)
+{
+    return {QStringLiteral("SELECT DISTINCT verbindbesitzstall.*, stall.id AS stall_id, stall.name, stall.telefon "
+                           "FROM verbindbesitzstall, stall WHERE (verbindbesitzstall.besitzerindex = ?) "
+                           "AND (stall.id = verbindbesitzstall.stallindex) AND (verbindbesitzstall.id <> 0) "
+                           "AND (stall.papierkorb = 0)"),
+            {besitzerId}};
 }

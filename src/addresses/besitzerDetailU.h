@@ -10,10 +10,14 @@
 // hold the text the field shows: dates in the short date format, numbers with
 // the decimal comma, keineUStAngabe() for a VAT rate without override, flags "1"/"0",
 // chosen lookup entries as their nid.
+#include "uDB_Suche.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+class TDBase;
 
 using TBesitzerFelder = QMap<QString, QString>;
 
@@ -26,7 +30,7 @@ const QStringList& besitzerDetailSpalten();
 
 // The customer's row as the detail shows it (with BLZAuto the bank codes in
 // groups "123 456 78"); nothing when no row has the id.
-std::optional<TBesitzerFelder> ladeBesitzerDetail(int id);
+std::optional<TBesitzerFelder> ladeBesitzerDetail(TDBase& db, int id);
 
 // Whether the customer is deactivated (deaktiv = 1) and has a profile.
 bool istBesitzerDeaktiv(const TBesitzerFelder& felder);
@@ -34,7 +38,7 @@ bool hatBesitzerProfil(const TBesitzerFelder& felder);
 
 // The debtor number a new customer is offered: the next number of this
 // computer's debtor block (StartDebitor, at least 1); nothing is drawn.
-int naechsteDebitorNrVorschlag();
+int naechsteDebitorNrVorschlag(TDBase& db);
 
 struct TBesitzerGespeichert {
     int id = 0;          // the saved customer; 0 when nothing was saved
@@ -51,28 +55,40 @@ struct TBesitzerGespeichert {
 // number becomes the same while it still shows the debtor number offered. An empty name, a failed update or insert write nothing and are
 // reported in fehler. A field that is no date or number raises
 // EConvertError before anything is written.
-TBesitzerGespeichert speichereBesitzer(const TBesitzerFelder& felder, int id, const QString& foto = {});
+TBesitzerGespeichert speichereBesitzer(TDBase& db, const TBesitzerFelder& felder, int id, const QString& foto = {});
 
 // The quick insert of the new-customer dialog: person type (nStatus), the
 // texts KundenNr, Anrede, Name, Vorname, Zusatz, Strasse, Land, PLZ, Ort,
 // Telefon, email, Telefonhandy (only when given), the debtor number (DebitorNr, 0 when empty, drawn anew
 // with AutoDebitor as above), the working date as the day of joining; the
 // other columns keep their defaults.
-TBesitzerGespeichert fuegeBesitzerKurzEin(const TBesitzerFelder& felder);
+TBesitzerGespeichert fuegeBesitzerKurzEin(TDBase& db, const TBesitzerFelder& felder);
 
 // The order address text of a customer: "name, first name (customer number)".
 QString besitzerAuftragsAdresse(const QString& name, const QString& vorname, const QString& kundenNr);
 
 // Appends the tag to the customer's tags (separated by a blank); the tags
 // as they now stand. Engine errors are raised.
-QString fuegeBesitzerTagHinzu(int id, const QString& tag);
+QString fuegeBesitzerTagHinzu(TDBase& db, int id, const QString& tag);
 
 // The picture of a saved customer; an empty path removes it.
-void setzeBesitzerFoto(int id, const QString& datei);
+void setzeBesitzerFoto(TDBase& db, int id, const QString& datei);
 
 // Writes deaktiv 1 or 0.
-void setzeBesitzerDeaktiv(int id, bool deaktiv);
+void setzeBesitzerDeaktiv(TDBase& db, int id, bool deaktiv);
 
 // papierkorb 1 and the recycle bin row "Besitzer" with the name, now and
 // the id, in one transaction.
-void verschiebeBesitzerInPapierkorb(int id, const QString& name);
+void verschiebeBesitzerInPapierkorb(TDBase& db, int id, const QString& name);
+
+// The queries of the customer window's choices and side lists, for the list
+// and combo helpers: the payment kinds (nid, text) without the empty one;
+// the staff not in the recycle bin as "Name, Vorname  (Nr)" (id, text); the
+// distinct non-empty values customers hold in the column "unternehmen" or
+// "position" (text; any other column gives an empty query); the customer's
+// horses and stables, without those in the recycle bin.
+TSqlBedingung zahlungsartenSQL();
+TSqlBedingung mitarbeiterAuswahlSQL();
+TSqlBedingung besitzerTextwerteSQL(const QString& spalte);
+TSqlBedingung besitzerPferdeSQL(int besitzerId);
+TSqlBedingung besitzerStaelleSQL(int besitzerId);

@@ -5,10 +5,10 @@
 #include "uDeutscheSortierung.h"
 #include "uSchema.h"
 
-QString besitzerSortierSpalte(const QString& feld)
+QString besitzerSortierSpalte(TDBase& db, const QString& feld)
 {
     const QString spalte = feld.trimmed().toLower();
-    if (!spalte.isEmpty() && DBase && DBase->spalteVorhanden(QStringLiteral("besitzer"), spalte))
+    if (!spalte.isEmpty() && true && db.spalteVorhanden(QStringLiteral("besitzer"), spalte))
         return spalte;
     return QStringLiteral("name");
 }
@@ -25,7 +25,7 @@ const QStringList& besitzerListenSpalten()
     return spalten;
 }
 
-TSqlAbfrage baueBesitzerListenSQL(const TBesitzerListenFilter& filter, bool einzelsatz, int id)
+TSqlAbfrage baueBesitzerListenSQL(TDBase& db, const TBesitzerListenFilter& filter, bool einzelsatz, int id)
 {
     TSqlAbfrage abfrage;
     QString& sql = abfrage.sql;
@@ -51,7 +51,7 @@ TSqlAbfrage baueBesitzerListenSQL(const TBesitzerListenFilter& filter, bool einz
     }
     sql += QStringLiteral(" AND (besitzer.id <> 0)");
 
-    const QString spalte = QStringLiteral("besitzer.") + besitzerSortierSpalte(filter.sortierFeld);
+    const QString spalte = QStringLiteral("besitzer.") + besitzerSortierSpalte(db, filter.sortierFeld);
     haengeAn(sql, p, listenSuche(spalte, filter.suchtext));
     if (filter.status > 0) {
         sql += QStringLiteral(" AND (besitzer.nstatus = ?)");

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+class TDBase;
+
 struct TSqlAbfrage {
     QString sql;
     QVariantList parameter;
@@ -34,10 +36,10 @@ const QStringList& besitzerListenSpalten();
 
 // The list query; with einzelsatz only the live customer of that id (no
 // other condition, no order), as the refresh of one row needs it.
-TSqlAbfrage baueBesitzerListenSQL(const TBesitzerListenFilter& filter, bool einzelsatz = false, int id = 0);
+TSqlAbfrage baueBesitzerListenSQL(TDBase& db, const TBesitzerListenFilter& filter, bool einzelsatz = false, int id = 0);
 
 // The sort column as the query uses it: a column of besitzer, else "name".
-QString besitzerSortierSpalte(const QString& feld);
+QString besitzerSortierSpalte(TDBase& db, const QString& feld);
 
 // The fields the sort combo offers: the fields of the list, each with an
 // index on its folded key, so a search by any of them costs what its hits

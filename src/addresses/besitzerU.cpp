@@ -5,14 +5,12 @@
 #include "uNeueZeile.h"
 #include "uTranslate.h"
 
-int nAktBesitzer = 0;
-QString sAktBesitzer;
 
 namespace {
 
-std::unique_ptr<TDBTable> besitzerZeile(int besitzerId)
+std::unique_ptr<TDBTable> besitzerZeile(TDBase& db, int besitzerId)
 {
-    return DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {besitzerId});
+    return db.oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {besitzerId});
 }
 
 // "Name, Vorname"; the name alone without a first name.
@@ -35,9 +33,9 @@ const QString sTelefonFarbe = QStringLiteral("8421504");
 
 } // namespace
 
-bool ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
+bool ladeAdresseBesitzer(TDBase& db, int besitzerId, tAdresse& adresse)
 {
-    const auto t = besitzerZeile(besitzerId);
+    const auto t = besitzerZeile(db, besitzerId);
     if (t->istEnde())
         return false;
     const QString name = t->feldAlsText("name");
@@ -58,11 +56,6 @@ bool ladeAdresseBesitzer(int besitzerId, tAdresse& adresse)
     return true;
 }
 
-QString holeBesitzerName(int besitzerId, quint8 modus)
-{
-    return holeBesitzerName(*DBase, besitzerId, modus);
-}
-
 QString holeBesitzerName(TDBase& db, int besitzerId, quint8 modus)
 {
     const auto t = db.oeffneAbfrage(
@@ -80,9 +73,9 @@ QString holeBesitzerName(TDBase& db, int besitzerId, quint8 modus)
     return text;
 }
 
-QString holeAdressText(int besitzerId)
+QString holeAdressText(TDBase& db, int besitzerId)
 {
-    const auto t = besitzerZeile(besitzerId);
+    const auto t = besitzerZeile(db, besitzerId);
     if (t->istEnde())
         return {};
     const QStringList zeilen = {
@@ -99,16 +92,16 @@ QString holeAdressText(int besitzerId)
     return zeilen.join(QLatin1Char('\r'));
 }
 
-QString holeBriefanrede(const QString& anrede)
+QString holeBriefanrede(TDBase& db, const QString& anrede)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT briefanrede FROM ZAnrede WHERE text = ?"),
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT briefanrede FROM ZAnrede WHERE text = ?"),
                                         {anrede});
     return t->istEnde() ? anrede : t->feldAlsText("briefanrede");
 }
 
-int zaehleOffenePosten(int besitzerId)
+int zaehleOffenePosten(TDBase& db, int besitzerId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT Count(*) as nOPs FROM auftrag WHERE (papierkorb = 0) AND (abgerechnet = -1) "
                        "AND (gedrucktam > 0.0) AND (storniert IS NOT 1) AND (bezahlt IS NOT -1) "
                        "AND (besitzerindex = ?)"),
@@ -130,7 +123,7 @@ TFarbe offenePostenFarbe(int anzahl)
     return anzahl > 0 ? clRed : clWhite;
 }
 
-int fuelleBesitzerListe(QList<TBesitzerListenZeile>& zeilen, bool mitDeaktivierten, int pferdId,
+int fuelleBesitzerListe(TDBase& db, QList<TBesitzerListenZeile>& zeilen, bool mitDeaktivierten, int pferdId,
                         int stallId)
 {
     zeilen.clear();
@@ -155,7 +148,7 @@ int fuelleBesitzerListe(QList<TBesitzerListenZeile>& zeilen, bool mitDeaktiviert
         sql += QStringLiteral(" AND (deaktiv IS null OR deaktiv = 0)");
     sql += QStringLiteral(" ORDER BY besitzer.name COLLATE DEUTSCH");
 
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    const auto t = db.oeffneAbfrage(sql, parameter);
     const int anzahl = t->zeilenAnzahl();
     for (; !t->istEnde(); t->naechster()) {
         TBesitzerListenZeile kunde;
@@ -178,19 +171,19 @@ int fuelleBesitzerListe(QList<TBesitzerListenZeile>& zeilen, bool mitDeaktiviert
     return anzahl;
 }
 
-bool pruefeBesitzerDoppelt(const QString& name, const QString& vorname, int eigeneId)
+bool pruefeBesitzerDoppelt(TDBase& db, const QString& name, const QString& vorname, int eigeneId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT id FROM besitzer WHERE ifnull(name, '') = ? AND ifnull(vorname, '') = ? AND id <> ?"),
         {name.trimmed(), vorname.trimmed(), eigeneId});
     if (t->istEnde())
         return false;
-    const QString adresse = holeAdressText(t->feldAlsInt("id"));
+    const QString adresse = holeAdressText(db, t->feldAlsInt("id"));
     zeigeInfo(_("Kunde doppelt?") + QStringLiteral("\n\n") + QString(adresse).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     return true;
 }
 
-int holePersonentyp(const QStringList& namen)
+int holePersonentyp(TDBase& db, const QStringList& namen)
 {
     if (namen.isEmpty())
         return 0;
@@ -200,14 +193,14 @@ int holePersonentyp(const QStringList& namen)
         bedingungen << QStringLiteral("text = ?");
         parameter << name;
     }
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT nid FROM zpersonentypen WHERE ") + bedingungen.join(QStringLiteral(" OR ")), parameter);
     return t->istEnde() ? 0 : t->feldAlsInt("nid");
 }
 
-void holePreisstufeZahlungsweise(int besitzerId, quint8& preisstufe, quint8& zahlungsweise)
+void holePreisstufeZahlungsweise(TDBase& db, int besitzerId, quint8& preisstufe, quint8& zahlungsweise)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT preisstufe,zahlungsweise FROM besitzer WHERE id = ?"), {besitzerId});
     int stufe = 1;
     int weise = 0;
@@ -219,27 +212,27 @@ void holePreisstufeZahlungsweise(int besitzerId, quint8& preisstufe, quint8& zah
     zahlungsweise = quint8(qBound(0, weise, 255));
 }
 
-void setzeProfilKennung(bool kunde, quint8 wert, int id)
+void setzeProfilKennung(TDBase& db, bool kunde, quint8 wert, int id)
 {
-    schreibeAenderung(*DBase, kunde ? QStringLiteral("besitzer") : QStringLiteral("pferd"), QStringLiteral("id"), id,
+    schreibeAenderung(db, kunde ? QStringLiteral("besitzer") : QStringLiteral("pferd"), QStringLiteral("id"), id,
                       TDatensatz().setze(QStringLiteral("bProfil"), int(wert)));
 }
 
-QString neueNotizTitelBesitzer(int besitzerId)
+QString neueNotizTitelBesitzer(TDBase& db, int besitzerId)
 {
-    return _("Notiz für \"%1\" anlegen").arg(holeBesitzerName(besitzerId, 2));
+    return _("Notiz für \"%1\" anlegen").arg(holeBesitzerName(db, besitzerId, 2));
 }
 
-int holeBesitzerVonAuftrag(int auftragId)
+int holeBesitzerVonAuftrag(TDBase& db, int auftragId)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?"),
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?"),
                                         {auftragId});
     return t->istEnde() ? 0 : t->feldAlsInt("besitzerindex");
 }
 
-void loescheStallVerbindung(int besitzerId, int stallId)
+void loescheStallVerbindung(TDBase& db, int besitzerId, int stallId)
 {
     // Journaled as written: the ids go in as literal numbers.
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1) AND (besitzerindex = %2)")
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindbesitzstall WHERE (stallindex = %1) AND (besitzerindex = %2)")
                             .arg(QString::number(stallId), QString::number(besitzerId)));
 }

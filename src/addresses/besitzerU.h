@@ -3,7 +3,7 @@
 // besitzer): the address record, the name in three forms, the address block,
 // the letter salutation, the open invoices, the customers of a horse or a
 // stable, the duplicate check and small lookups. All functions work on the
-// company connection DBase; a missing row never raises, it gives the neutral
+// database they are given; a missing row never raises, it gives the neutral
 // value named at each function. Errors of the engine reach the caller.
 #include "uAdresse.h"
 #include "uFarben.h"
@@ -15,35 +15,29 @@
 
 class TDBase;
 
-// The current customer of the record windows (0 none) and the caption of the
-// selected customer row ("Name, Vorname").
-extern int nAktBesitzer;
-extern QString sAktBesitzer;
-
 // Fills salutation, name, both name forms, addition, street, postcode and
 // town, country, customer number, e-mail and bank;
 // other fields keep their contents, and a missing row leaves the record as
 // it was (false).
-bool ladeAdresseBesitzer(int besitzerId, tAdresse& adresse);
+bool ladeAdresseBesitzer(TDBase& db, int besitzerId, tAdresse& adresse);
 
 // Mode 0: the name; 1: ", " and the first name added when there is one;
 // 2 and above: then " (" customer number ")" when there is one. No row: "".
-// Read from the given database, or from the company database.
+// Read from the given database.
 QString holeBesitzerName(TDBase& db, int besitzerId, quint8 modus);
-QString holeBesitzerName(int besitzerId, quint8 modus);
 
 // Nine lines joined by a carriage return (no line break after the last):
 // first name and name, addition, street, postcode and town, country,
 // "Tel.: …", "Tel.-priv: …", "Mobil: …", "Email: …". No row: "".
-QString holeAdressText(int besitzerId);
+QString holeAdressText(TDBase& db, int besitzerId);
 
 // The letter salutation stored for the salutation in ZAnrede, or the
 // salutation itself when the table has none for it.
-QString holeBriefanrede(const QString& anrede);
+QString holeBriefanrede(TDBase& db, const QString& anrede);
 
 // Invoices of the customer that are billed and printed and are neither
 // cancelled, paid nor in the recycle bin.
-int zaehleOffenePosten(int besitzerId);
+int zaehleOffenePosten(TDBase& db, int besitzerId);
 // What a window shows for that count: "keine OP's", "1 OP", "3 OP's"; its
 // marker is white without open items and red with them.
 QString offenePostenText(int anzahl);
@@ -64,31 +58,31 @@ struct TBesitzerListenZeile {
 // The customers of the horse (pferdId not 0), of the stable (stallId not 0)
 // or all customers, by name, without the recycle bin and, unless wanted,
 // without deactivated ones. Returns the number of customers.
-int fuelleBesitzerListe(QList<TBesitzerListenZeile>& zeilen, bool mitDeaktivierten, int pferdId,
+int fuelleBesitzerListe(TDBase& db, QList<TBesitzerListenZeile>& zeilen, bool mitDeaktivierten, int pferdId,
                         int stallId);
 
 // True when another customer (recycle bin and deactivated included) has the
 // same trimmed name and first name; the user has then been shown "Kunde
 // doppelt?" with that customer's address block.
-bool pruefeBesitzerDoppelt(const QString& name, const QString& vorname, int eigeneId);
+bool pruefeBesitzerDoppelt(TDBase& db, const QString& name, const QString& vorname, int eigeneId);
 
 // nid of the first person type whose text is one of the names; 0 when none.
-int holePersonentyp(const QStringList& namen);
+int holePersonentyp(TDBase& db, const QStringList& namen);
 
 // Price level (clamped to 1..5) and payment kind of the customer; no row
 // gives 1 and 0.
-void holePreisstufeZahlungsweise(int besitzerId, quint8& preisstufe, quint8& zahlungsweise);
+void holePreisstufeZahlungsweise(TDBase& db, int besitzerId, quint8& preisstufe, quint8& zahlungsweise);
 
 // Marks the customer (kunde true) or the horse as having a service profile
 // (wert 1) or none (0).
-void setzeProfilKennung(bool kunde, quint8 wert, int id);
+void setzeProfilKennung(TDBase& db, bool kunde, quint8 wert, int id);
 
 // The caption of the note editor for a new note of the customer.
-QString neueNotizTitelBesitzer(int besitzerId);
+QString neueNotizTitelBesitzer(TDBase& db, int besitzerId);
 
 // The customer (for a supplier order: the supplier) of an order; 0 when the
 // order does not exist.
-int holeBesitzerVonAuftrag(int auftragId);
+int holeBesitzerVonAuftrag(TDBase& db, int auftragId);
 
 // Removes the link of the customer to the stable (the stable stays).
-void loescheStallVerbindung(int besitzerId, int stallId);
+void loescheStallVerbindung(TDBase& db, int besitzerId, int stallId);

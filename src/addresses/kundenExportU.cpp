@@ -49,7 +49,7 @@ bool haengeSatzAn(QByteArray& inhalt, const QString (&felder)[7])
 
 }  // namespace
 
-TKundenExport bildeKundenExport()
+TKundenExport bildeKundenExport(TDBase& db)
 {
     TKundenExport ergebnis;
     const QString kopf[7] = {QStringLiteral("Debitornummer (10000)"),
@@ -61,7 +61,7 @@ TKundenExport bildeKundenExport()
                              QString()};
     haengeSatzAn(ergebnis.inhalt, kopf);
 
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral(
+    for (auto t = db.oeffneAbfrage(QStringLiteral(
              "SELECT debitornr, anrede, vorname, name, strasse, plz, ort FROM besitzer WHERE (id <> 0)"));
          !t->istEnde(); t->naechster()) {
         bool ersetzt = false;
@@ -90,7 +90,7 @@ QString kundenExportVorgabePfad()
     return sDatenPfad + QStringLiteral("adr.txt");
 }
 
-bool exportiereKundenCSV()
+bool exportiereKundenCSV(TDBase& db)
 {
     TIniDatei ini(sIniDatei);
     const QString bisher = ini.liesText(kAbschnitt, kSchluessel, kundenExportVorgabePfad());
@@ -100,7 +100,7 @@ bool exportiereKundenCSV()
         return false;
     const QString pfad = antwort->trimmed();
 
-    const TKundenExport exportDaten = bildeKundenExport();
+    const TKundenExport exportDaten = bildeKundenExport(db);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(exportDaten.inhalt) != exportDaten.inhalt.size() ||
         !datei.commit()) {

@@ -16,6 +16,8 @@
 #include <QByteArray>
 #include <QString>
 
+class TDBase;
+
 struct TKundenExport {
     QByteArray inhalt;       // the file's bytes
     int anzahl = 0;          // customer records (header not counted)
@@ -23,8 +25,8 @@ struct TKundenExport {
     int ohneCp1252 = 0;      // records with letters Windows-1252 lacks, written as "?"
 };
 
-// Builds the file from the customers of the company connection DBase.
-TKundenExport bildeKundenExport();
+// Builds the file from the customers of the given database.
+TKundenExport bildeKundenExport(TDBase& db);
 
 // The default path of the export: adr.txt in the data folder.
 QString kundenExportVorgabePfad();
@@ -33,4 +35,4 @@ QString kundenExportVorgabePfad();
 // atomically, keeps the path in the ini and reports the count. Cancel writes
 // nothing; a path that cannot be written is reported and the ini keeps the
 // previous path. False when nothing was written.
-bool exportiereKundenCSV();
+bool exportiereKundenCSV(TDBase& db);

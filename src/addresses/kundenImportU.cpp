@@ -6,7 +6,7 @@
 #include "uGlobal.h"
 #include "uUhr.h"
 
-void ergaenzeNeuenKunden(TDatensatz& zeile, int status)
+void ergaenzeNeuenKunden(TDBase& db, TDatensatz& zeile, int status)
 {
     if (status >= 0)
         zeile.setze(QStringLiteral("nStatus"), status);
@@ -15,7 +15,7 @@ void ergaenzeNeuenKunden(TDatensatz& zeile, int status)
     zeile.setze(QStringLiteral("erstelltam"), jetzt());
     zeile.setze(QStringLiteral("erstelltvon"), sBenutzer);
     if (AutoDebitor == 1) {
-        const qint64 nummer = naechsteDebitorNrVorschlag();
+        const qint64 nummer = naechsteDebitorNrVorschlag(db);
         zeile.setze(QStringLiteral("DebitorNr"), nummer);
         zeile.setze(QStringLiteral("KundenNr"), QString::number(nummer));
     }

@@ -6,6 +6,8 @@
 // number alike, as the new-customer dialog does).
 #include "uDatensatz.h"
 
+class TDBase;
+
 // status: the person type's nid, -1 for "Alle" (no person type written).
-// Works on the company connection DBase.
-void ergaenzeNeuenKunden(TDatensatz& zeile, int status);
+// Works on the given database.
+void ergaenzeNeuenKunden(TDBase& db, TDatensatz& zeile, int status);

@@ -40,7 +40,7 @@ qint64 ganzzahlOderNull(const QString& text)
 
 }  // namespace
 
-TSqlBedingung baueLieferantenListenSQL(const TLieferantenListenFilter& filter, bool einzelsatz, int id)
+TSqlBedingung baueLieferantenListenSQL(TDBase& db, const TLieferantenListenFilter& filter, bool einzelsatz, int id)
 {
     TSqlBedingung abfrage;
     abfrage.sql = QStringLiteral("SELECT * FROM lieferant WHERE (papierkorb = 0)");
@@ -51,16 +51,16 @@ TSqlBedingung baueLieferantenListenSQL(const TLieferantenListenFilter& filter, b
     }
     abfrage.sql += QStringLiteral(" AND (id <> 0)");
     // Only a column the table has reaches the SQL text.
-    const QString spalte = QStringLiteral("[%1]").arg(sortierSpalte(sLieferant, filter.sortFeld));
+    const QString spalte = QStringLiteral("[%1]").arg(sortierSpalte(db, sLieferant, filter.sortFeld));
     haengeAn(abfrage.sql, abfrage.parameter, listenSuche(spalte, filter.suchtext));
     abfrage.sql += QStringLiteral(" ORDER BY ") + deutschSortiert(spalte) +
                    (filter.aufsteigend ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) + QStringLiteral(", id");
     return abfrage;
 }
 
-std::optional<TLieferantFelder> ladeLieferant(int id)
+std::optional<TLieferantFelder> ladeLieferant(TDBase& db, int id)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM lieferant WHERE id = ?"), {id});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM lieferant WHERE id = ?"), {id});
     if (t->istEnde())
         return std::nullopt;
     TLieferantFelder f;
@@ -83,7 +83,7 @@ std::optional<TLieferantFelder> ladeLieferant(int id)
     return f;
 }
 
-TLieferantGespeichert speichereLieferant(const TLieferantFelder& f, int id)
+TLieferantGespeichert speichereLieferant(TDBase& db, const TLieferantFelder& f, int id)
 {
     if (f.name.trimmed().isEmpty())
         return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
@@ -112,24 +112,24 @@ TLieferantGespeichert speichereLieferant(const TLieferantFelder& f, int id)
         .setze(QStringLiteral("zahlungsweise"), f.zahlungsweise)
         .setze(QStringLiteral("skonto"), skonto)
         .setze(QStringLiteral("skontotage"), skontotage);
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     if (neu) {
         if (kreditorAutomatisch)
-            zeile.setze(QStringLiteral("KreditorNr"), naechsteKreditorNrImBlock());
-        id = fuegeDatensatzEin(*DBase, sLieferant, sIdSpalte, setzeErstellung(zeile));
+            zeile.setze(QStringLiteral("KreditorNr"), naechsteKreditorNrImBlock(db));
+        id = fuegeDatensatzEin(db, sLieferant, sIdSpalte, setzeErstellung(zeile));
     } else {
-        schreibeAenderung(*DBase, sLieferant, sIdSpalte, id, zeile);
+        schreibeAenderung(db, sLieferant, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();
     return {id, {}};
 }
 
-QString vorschlagKreditorNrFenster()
+QString vorschlagKreditorNrFenster(TDBase& db)
 {
-    return AutoKreditor == 1 ? QString::number(naechsteKreditorNrImBlock()) : QString();
+    return AutoKreditor == 1 ? QString::number(naechsteKreditorNrImBlock(db)) : QString();
 }
 
-void verschiebeLieferantInPapierkorb(int id, const QString& name)
+void verschiebeLieferantInPapierkorb(TDBase& db, int id, const QString& name)
 {
     verschiebeDatensatzInPapierkorb(sLieferant, id, name, QStringLiteral("Lieferant"));
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class TDBase;
+
 // The current supplier of the supplier window (0 none).
 extern int nAktLieferant;
 
@@ -20,7 +22,7 @@ struct TLieferantenListenFilter {
 // The live suppliers (never the reserved row 0), searched on the sort column
 // (bound, umlauts folded) and sorted by it the German way; with einzelsatz
 // only the supplier of that id.
-TSqlBedingung baueLieferantenListenSQL(const TLieferantenListenFilter& filter, bool einzelsatz = false, int id = 0);
+TSqlBedingung baueLieferantenListenSQL(TDBase& db, const TLieferantenListenFilter& filter, bool einzelsatz = false, int id = 0);
 
 struct TLieferantFelder {
     QString name, zusatz, strasse, plz, ort, telefon, fax, url, email;
@@ -35,7 +37,7 @@ struct TLieferantFelder {
 // The supplier's row as the detail shows it (reachable hours "hh:mm", the
 // discount in the user's number format, the bank code in groups while
 // BLZAuto is on); nothing when no row has the id.
-std::optional<TLieferantFelder> ladeLieferant(int id);
+std::optional<TLieferantFelder> ladeLieferant(TDBase& db, int id);
 
 struct TLieferantGespeichert {
     int id = 0;          // the saved supplier; 0 when nothing was saved
@@ -50,11 +52,11 @@ struct TLieferantGespeichert {
 // 0 the field's number is stored (0 when blank). The bookkeeping export's
 // mark fibu becomes 0 for a new supplier and -1 for a changed one, so the
 // next export sends it again.
-TLieferantGespeichert speichereLieferant(const TLieferantFelder& felder, int id);
+TLieferantGespeichert speichereLieferant(TDBase& db, const TLieferantFelder& felder, int id);
 
 // The creditor number the detail of a new supplier proposes: the next of
 // this computer's block with AutoKreditor 1, else empty.
-QString vorschlagKreditorNrFenster();
+QString vorschlagKreditorNrFenster(TDBase& db);
 
 // The supplier into the recycle bin (entry "Lieferant").
-void verschiebeLieferantInPapierkorb(int id, const QString& name);
+void verschiebeLieferantInPapierkorb(TDBase& db, int id, const QString& name);

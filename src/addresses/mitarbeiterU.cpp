@@ -18,17 +18,17 @@ namespace {
 const QString sMitarbeiter = QStringLiteral("mitarbeiter");
 
 // The staff colours of the lists and the planner come from the cache.
-void frischePufferAuf()
+void frischePufferAuf(TDBase& db)
 {
-    puffer_MitarbeiterFarben(*DBase);
+    puffer_MitarbeiterFarben(db);
 }
 
 }  // namespace
 
-QString holeMitarbeiterName(int mitarbeiterId)
+QString holeMitarbeiterName(TDBase& db, int mitarbeiterId)
 {
     const auto t =
-        DBase->oeffneAbfrage(QStringLiteral("SELECT name, vorname, id FROM mitarbeiter WHERE id = ?"), {mitarbeiterId});
+        db.oeffneAbfrage(QStringLiteral("SELECT name, vorname, id FROM mitarbeiter WHERE id = ?"), {mitarbeiterId});
     if (t->istEnde())
         return {};
     QString name = t->feldAlsText("name");
@@ -41,12 +41,12 @@ QString holeMitarbeiterName(int mitarbeiterId)
     return name;
 }
 
-qint64 naechsteMitarbeiterNr()
+qint64 naechsteMitarbeiterNr(TDBase& db)
 {
-    return naechsteNummerImBlock(*DBase, sMitarbeiter, QStringLiteral("nr"), TNummernArt::Mitarbeiter, 1);
+    return naechsteNummerImBlock(db, sMitarbeiter, QStringLiteral("nr"), TNummernArt::Mitarbeiter, 1);
 }
 
-TSqlBedingung baueMitarbeiterListenSQL(bool einzelsatz, int id)
+TSqlBedingung baueMitarbeiterListenSQL(TDBase& db, bool einzelsatz, int id)
 {
     TSqlBedingung abfrage;
     abfrage.sql = QStringLiteral("SELECT * FROM mitarbeiter WHERE (papierkorb = 0)");
@@ -60,9 +60,9 @@ TSqlBedingung baueMitarbeiterListenSQL(bool einzelsatz, int id)
     return abfrage;
 }
 
-std::optional<TMitarbeiterFelder> ladeMitarbeiter(int id)
+std::optional<TMitarbeiterFelder> ladeMitarbeiter(TDBase& db, int id)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM mitarbeiter WHERE id = ?"), {id});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM mitarbeiter WHERE id = ?"), {id});
     if (t->istEnde())
         return std::nullopt;
     TMitarbeiterFelder f;
@@ -88,7 +88,7 @@ std::optional<TMitarbeiterFelder> ladeMitarbeiter(int id)
     return f;
 }
 
-TMitarbeiterGespeichert speichereMitarbeiter(const TMitarbeiterFelder& f, int id)
+TMitarbeiterGespeichert speichereMitarbeiter(TDBase& db, const TMitarbeiterFelder& f, int id)
 {
     if (f.name.trimmed().isEmpty())
         return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
@@ -106,9 +106,9 @@ TMitarbeiterGespeichert speichereMitarbeiter(const TMitarbeiterFelder& f, int id
     const QVariant geburtstag = geburtstagText.isEmpty() || geburtstagText == QLatin1String("0")
                                     ? QVariant()
                                     : QVariant(datumTextZuTagesnummer(geburtstagText));
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     TDatensatz zeile;
-    zeile.setze(QStringLiteral("nr"), nrText.isEmpty() ? naechsteMitarbeiterNr() : nr)
+    zeile.setze(QStringLiteral("nr"), nrText.isEmpty() ? naechsteMitarbeiterNr(db) : nr)
         .setze(QStringLiteral("farbe"), f.farbe)
         .setze(QStringLiteral("anrede"), f.anrede)
         .setze(QStringLiteral("name"), f.name.trimmed())
@@ -128,12 +128,12 @@ TMitarbeiterGespeichert speichereMitarbeiter(const TMitarbeiterFelder& f, int id
     if (neu) {
         if (!f.foto.isEmpty())
             zeile.setze(QStringLiteral("foto"), f.foto);
-        id = fuegeDatensatzEin(*DBase, sMitarbeiter, sIdSpalte, setzeErstellung(zeile));
+        id = fuegeDatensatzEin(db, sMitarbeiter, sIdSpalte, setzeErstellung(zeile));
     } else {
-        schreibeAenderung(*DBase, sMitarbeiter, sIdSpalte, id, zeile);
+        schreibeAenderung(db, sMitarbeiter, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();
-    frischePufferAuf();
+    frischePufferAuf(db);
     return {id, {}};
 }
 
@@ -142,19 +142,19 @@ QString mitarbeiterKuerzel(const QString& vorname, const QString& name)
     return vorname.trimmed().left(1) + name.trimmed().left(1);
 }
 
-void setzeMitarbeiterFarbe(int id, qint64 farbe)
+void setzeMitarbeiterFarbe(TDBase& db, int id, qint64 farbe)
 {
-    schreibeAenderung(*DBase, sMitarbeiter, sIdSpalte, id, TDatensatz().setze(QStringLiteral("farbe"), farbe));
-    frischePufferAuf();
+    schreibeAenderung(db, sMitarbeiter, sIdSpalte, id, TDatensatz().setze(QStringLiteral("farbe"), farbe));
+    frischePufferAuf(db);
 }
 
-void setzeMitarbeiterFoto(int id, const QString& pfad)
+void setzeMitarbeiterFoto(TDBase& db, int id, const QString& pfad)
 {
-    schreibeAenderung(*DBase, sMitarbeiter, sIdSpalte, id,
+    schreibeAenderung(db, sMitarbeiter, sIdSpalte, id,
                       TDatensatz().setze(QStringLiteral("foto"), pfad.isEmpty() ? QVariant() : QVariant(pfad)));
 }
 
-void verschiebeMitarbeiterInPapierkorb(int id, const QString& name)
+void verschiebeMitarbeiterInPapierkorb(TDBase& db, int id, const QString& name)
 {
     verschiebeDatensatzInPapierkorb(sMitarbeiter, id, name, QStringLiteral("Mitarbeiter"));
 }

@@ -7,23 +7,25 @@
 #include <QString>
 #include <optional>
 
+class TDBase;
+
 // The current staff member of the staff window (0 none).
 extern int nAktMitarbeiter;
 
 // "name, first name  (id)": the first name with ", " only when there is
 // one, the id in brackets after two blanks unless it is 0; "" when no staff
 // member has the id.
-QString holeMitarbeiterName(int mitarbeiterId);
+QString holeMitarbeiterName(TDBase& db, int mitarbeiterId);
 
 // The next free staff number of this computer's block: the highest whole
 // number there + 1, counted as numbers (10 follows 9), rows in the recycle
 // bin included; the block's first number (1 on the first computer) when it
 // holds none. Drawn again in the transaction of the save that uses it.
-qint64 naechsteMitarbeiterNr();
+qint64 naechsteMitarbeiterNr(TDBase& db);
 
 // The live staff members (never the reserved row 0) by name; with einzelsatz
 // only the one of that id.
-TSqlBedingung baueMitarbeiterListenSQL(bool einzelsatz = false, int id = 0);
+TSqlBedingung baueMitarbeiterListenSQL(TDBase& db, bool einzelsatz = false, int id = 0);
 
 struct TMitarbeiterFelder {
     QString nr;                // as typed; empty draws the next number
@@ -36,7 +38,7 @@ struct TMitarbeiterFelder {
 };
 
 // The row as the detail shows it; nothing when no row has the id.
-std::optional<TMitarbeiterFelder> ladeMitarbeiter(int id);
+std::optional<TMitarbeiterFelder> ladeMitarbeiter(TDBase& db, int id);
 
 struct TMitarbeiterGespeichert {
     int id = 0;          // the saved staff member; 0 when nothing was saved
@@ -47,15 +49,15 @@ struct TMitarbeiterGespeichert {
 // transaction. An empty name writes nothing; a staff number that is no whole
 // number or a birthday that is no date raises EConvertError before anything
 // is written. An empty staff number takes the next of this computer's block.
-TMitarbeiterGespeichert speichereMitarbeiter(const TMitarbeiterFelder& felder, int id);
+TMitarbeiterGespeichert speichereMitarbeiter(TDBase& db, const TMitarbeiterFelder& felder, int id);
 
 // The initials: the first letter of the first name and of the name.
 QString mitarbeiterKuerzel(const QString& vorname, const QString& name);
 
 // Written at once for a stored staff member: the colour, the photo (empty
 // for none, stored as NULL).
-void setzeMitarbeiterFarbe(int id, qint64 farbe);
-void setzeMitarbeiterFoto(int id, const QString& pfad);
+void setzeMitarbeiterFarbe(TDBase& db, int id, qint64 farbe);
+void setzeMitarbeiterFoto(TDBase& db, int id, const QString& pfad);
 
 // The staff member into the recycle bin (entry "Mitarbeiter").
-void verschiebeMitarbeiterInPapierkorb(int id, const QString& name);
+void verschiebeMitarbeiterInPapierkorb(TDBase& db, int id, const QString& name);

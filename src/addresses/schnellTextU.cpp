@@ -45,7 +45,7 @@ TTierText leseTierText(const QString& text)
     return t;
 }
 
-int findeTierart(const QString& wort)
+int findeTierart(TDBase& db, const QString& wort)
 {
     if (wort.trimmed().isEmpty())
         return -1;
@@ -54,21 +54,21 @@ int findeTierart(const QString& wort)
     muster.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
         .replace(QLatin1Char('%'), QStringLiteral("\\%"))
         .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT nID FROM zTierarten WHERE text LIKE ? ESCAPE '\\' ORDER BY rowid LIMIT 1"),
         {muster + QLatin1Char('%')});
     return t->istEnde() ? -1 : t->feldAlsInt("nID");
 }
 
-QString holeTierartText(int nid)
+QString holeTierartText(TDBase& db, int nid)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT text FROM zTierarten WHERE nID = ?"), {nid});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT text FROM zTierarten WHERE nID = ?"), {nid});
     return t->istEnde() ? QString() : t->feldAlsText("text");
 }
 
-int findeKundeAusText(const TKundenText& k)
+int findeKundeAusText(TDBase& db, const TKundenText& k)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT id FROM besitzer WHERE name = ? AND vorname = ? AND plz = ? AND ort = ? "
                        "AND (papierkorb = 0) ORDER BY id LIMIT 1"),
         {k.name, k.vorname, k.plz, k.ort});

@@ -6,6 +6,8 @@
 // its values empty, so nothing is guessed from a neighbouring line.
 #include <QString>
 
+class TDBase;
+
 struct TKundenText {
     QString vorname, name;   // line 1: the first word is the first name
     QString strasse;         // line 2
@@ -25,10 +27,10 @@ TTierText leseTierText(const QString& text);
 
 // The animal kind (zTierarten.nID) whose text begins with the word, compared
 // without regard to case; -1 when none does or the word is empty.
-int findeTierart(const QString& wort);
+int findeTierart(TDBase& db, const QString& wort);
 // The text of that kind; empty when there is none.
-QString holeTierartText(int nid);
+QString holeTierartText(TDBase& db, int nid);
 
 // A customer in the database (not in the recycle bin) with that name, first
 // name, postcode and place; 0 when there is none.
-int findeKundeAusText(const TKundenText& kunde);
+int findeKundeAusText(TDBase& db, const TKundenText& kunde);

@@ -97,13 +97,13 @@ QString telefonArtText(int typ, int personentyp)
     return status && !status->text.isEmpty() ? status->text : _("Kunde");
 }
 
-TTelefonEintrag ladeTelefonEintrag(TTelefonArt art, int id)
+TTelefonEintrag ladeTelefonEintrag(TDBase& db, TTelefonArt art, int id)
 {
     TTelefonEintrag e;
     e.art = art;
     e.id = id;
     // Table and columns are the program's own, chosen by the kind.
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(telefonTabelle(art)), {id});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(telefonTabelle(art)), {id});
     if (t->istEnde())
         return e;
     const TSpalten s = spaltenVon(art);
@@ -119,7 +119,7 @@ TTelefonEintrag ladeTelefonEintrag(TTelefonArt art, int id)
     return e;
 }
 
-bool speichereTelefonEintrag(const TTelefonEintrag& e)
+bool speichereTelefonEintrag(TDBase& db, const TTelefonEintrag& e)
 {
     const TSpalten s = spaltenVon(e.art);
     TDatensatz zeile;
@@ -130,5 +130,5 @@ bool speichereTelefonEintrag(const TTelefonEintrag& e)
         .setze(QStringLiteral("email"), e.email);
     if (e.art == TTelefonArt::Kunde)
         zeile.setze(QStringLiteral("email2"), e.email2);
-    return aendereFallsVorhanden(*DBase, telefonTabelle(e.art), QStringLiteral("id"), e.id, zeile);
+    return aendereFallsVorhanden(db, telefonTabelle(e.art), QStringLiteral("id"), e.id, zeile);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class TDBase;
+
 // The kinds of entry, as the result column typ holds them.
 enum class TTelefonArt { Kunde = 0, Mitarbeiter = 1, Lieferant = 2 };
 
@@ -50,8 +52,8 @@ struct TTelefonEintrag {
 };
 
 // The entry's row; all fields empty when the record is gone.
-TTelefonEintrag ladeTelefonEintrag(TTelefonArt art, int id);
+TTelefonEintrag ladeTelefonEintrag(TDBase& db, TTelefonArt art, int id);
 // Writes phone, private phone, mobile, fax and e-mail (a customer's second
 // e-mail too) into the entry's own table: a supplier's private phone and
 // mobile are its contact person's. False when the record is gone.
-bool speichereTelefonEintrag(const TTelefonEintrag& eintrag);
+bool speichereTelefonEintrag(TDBase& db, const TTelefonEintrag& eintrag);

@@ -2,10 +2,10 @@
 
 #include "uDB.h"
 
-QString sortierSpalte(const QString& tabelle, const QString& feld)
+QString sortierSpalte(TDBase& db, const QString& tabelle, const QString& feld)
 {
     const QString spalte = feld.trimmed().toLower();
-    if (!spalte.isEmpty() && DBase && DBase->spalteVorhanden(tabelle, spalte))
+    if (!spalte.isEmpty() && true && db.spalteVorhanden(tabelle, spalte))
         return spalte;
     return QStringLiteral("name");
 }

@@ -4,4 +4,6 @@
 // Only names this returns reach the SQL text.
 #include <QString>
 
-QString sortierSpalte(const QString& tabelle, const QString& feld);
+class TDBase;
+
+QString sortierSpalte(TDBase& db, const QString& tabelle, const QString& feld);

@@ -283,11 +283,11 @@ void TKontaktZuordnung::setze(int feld, int ziel)
     m_ziel[feld] = ziel;
 }
 
-TKontaktImportErgebnis importiereKontakte(const QList<TVCard>& karten, const QList<int>& auswahl,
+TKontaktImportErgebnis importiereKontakte(TDBase& db, const QList<TVCard>& karten, const QList<int>& auswahl,
                                           const TKontaktZuordnung& zuordnung, int status)
 {
     TKontaktImportErgebnis ergebnis;
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     int kartenNr = 0;
     try {
         for (const int index : auswahl) {
@@ -320,8 +320,8 @@ TKontaktImportErgebnis importiereKontakte(const QList<TVCard>& karten, const QLi
             }
             for (const QString& wert : weggelassen)
                 ergebnis.weggelassen << kontaktAnzeigeName(karten.at(index)) + QStringLiteral(": ") + wert;
-            ergaenzeNeuenKunden(zeile, status);
-            if (fuegeDatensatzEin(*DBase, QStringLiteral("besitzer"), QStringLiteral("id"), zeile) == 0)
+            ergaenzeNeuenKunden(db, zeile, status);
+            if (fuegeDatensatzEin(db, QStringLiteral("besitzer"), QStringLiteral("id"), zeile) == 0)
                 throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
             ++ergebnis.eingefuegt;
         }

@@ -81,8 +81,8 @@ struct TKontaktImportErgebnis {
 // adds (person type unless status is -1, dates, user, debtor number with
 // AutoDebitor). A card whose row would get no name is skipped and counted; a
 // birthday that is no date is left out of its row and named in weggelassen.
-// Works on the company connection DBase.
-TKontaktImportErgebnis importiereKontakte(const QList<TVCard>& karten, const QList<int>& auswahl,
+// Works on the database it is given, in one transaction.
+TKontaktImportErgebnis importiereKontakte(TDBase& db, const QList<TVCard>& karten, const QList<int>& auswahl,
                                           const TKontaktZuordnung& zuordnung, int status);
 
 // The final message of an import that succeeded: the count, the skipped

@@ -205,7 +205,7 @@ TImportErgebnis importiereSaetze(TDBase& db, const QString& tabelle, const QList
             for (const TFeldZuordnung& z : zuordnung)
                 zeile.setze(z.spalte.toLower(), z.feld < satz.size() ? satz.at(z.feld) : QString());
             if (kunden)
-                ergaenzeNeuenKunden(zeile, status);
+                ergaenzeNeuenKunden(db, zeile, status);
             if (fuegeDatensatzEin(db, tabelle, QStringLiteral("id"), zeile) == 0)
                 throw EFehler(_("Der Datensatz wurde nicht eingefügt."));
             ++ergebnis.eingefuegt;

@@ -241,13 +241,13 @@ TKassenSpeicherErgebnis speichereKassenEintrag(const TKassenSpeichern& s)
                                   .setze(QStringLiteral("termin"), e.termin));
     if (neu) {
         if (s.pferd > 0) {
-            setzeLetztenBeschlag(int(s.pferd), e.termin);
-            const double naechster = berechneNaechstenBeschlag(int(s.pferd), e.termin);
+            setzeLetztenBeschlag(db, int(s.pferd), e.termin);
+            const double naechster = berechneNaechstenBeschlag(db, int(s.pferd), e.termin);
             if (naechster > 0)
-                verschiebeBeschlagTermine(int(s.pferd), naechster);
+                verschiebeBeschlagTermine(db, int(s.pferd), naechster);
         }
         if (s.terminAnlegen && !s.herkunft.startsWith(QLatin1String("terminplaner"), Qt::CaseInsensitive))
-            erzeugeTermin(int(e.id), int(s.pferd), int(e.mitarbeiter), int(e.richtung == 0 ? e.besitzer : 0), e.termin,
+            erzeugeTermin(db, int(e.id), int(s.pferd), int(e.mitarbeiter), int(e.richtung == 0 ? e.besitzer : 0), e.termin,
                           QStringLiteral("Kasse"), e.buchungsnr.isEmpty() ? e.bezeichnung : e.buchungsnr, s.kundenText,
                           s.pferd > 0 ? pferdLink(int(s.pferd), s.pferdText) : QString(), s.zeitText, s.dauerIndex);
     }

@@ -1,6 +1,7 @@
 #include "pferdDetailU.h"
 
 #include "pferdListeU.h"
+#include "schnellTextU.h"
 #include "uBeschlag.h"
 #include "uDB.h"
 #include "uDatensatz.h"
@@ -83,9 +84,9 @@ TDatensatz zeileAus(const TPferdFelder& f)
 
 }  // namespace
 
-std::optional<TPferdFelder> ladePferdDetail(int id)
+std::optional<TPferdFelder> ladePferdDetail(TDBase& db, int id)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM pferd WHERE id = ?"), {id});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM pferd WHERE id = ?"), {id});
     if (t->istEnde())
         return std::nullopt;
     TPferdFelder f;
@@ -134,7 +135,7 @@ std::optional<TPferdFelder> ladePferdDetail(int id)
     f.profil = t->feldAlsInt("bProfil") != 0;
     if (f.idStall == 0) {
         // Horses linked to a stable by older versions carry no copy of it.
-        const auto s = DBase->oeffneAbfrage(
+        const auto s = db.oeffneAbfrage(
             QStringLiteral("SELECT stall.id, stall.name FROM verbindstall, stall WHERE verbindstall.pferdindex = ? "
                            "AND stall.id = verbindstall.stallindex ORDER BY verbindstall.id LIMIT 1"),
             {id});
@@ -146,37 +147,37 @@ std::optional<TPferdFelder> ladePferdDetail(int id)
     return f;
 }
 
-int schreibePferd(const TPferdFelder& felder, int id, int geladenerStall)
+int schreibePferd(TDBase& db, const TPferdFelder& felder, int id, int geladenerStall)
 {
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     TDatensatz zeile = zeileAus(felder);
     if (id == 0)
-        id = fuegeDatensatzEin(*DBase, sPferd, sIdSpalte, setzeErstellung(zeile));
+        id = fuegeDatensatzEin(db, sPferd, sIdSpalte, setzeErstellung(zeile));
     else
-        schreibeAenderung(*DBase, sPferd, sIdSpalte, id, zeile);
+        schreibeAenderung(db, sPferd, sIdSpalte, id, zeile);
     // The link follows the stable shown, never one left over from another horse.
     if (felder.idStall != geladenerStall)
-        speichereStallZuordnung(id, felder.idStall);
+        speichereStallZuordnung(db, id, felder.idStall);
     transaktion.bestaetige();
     return id;
 }
 
-void setzePferdDeaktiv(int id, bool deaktiv)
+void setzePferdDeaktiv(TDBase& db, int id, bool deaktiv)
 {
-    schreibeAenderung(*DBase, sPferd, sIdSpalte, id, TDatensatz().setze(QStringLiteral("deaktiv"), deaktiv ? 1 : 0));
+    schreibeAenderung(db, sPferd, sIdSpalte, id, TDatensatz().setze(QStringLiteral("deaktiv"), deaktiv ? 1 : 0));
 }
 
-void verschiebePferdInPapierkorb(int id, const QString& titel)
+void verschiebePferdInPapierkorb(TDBase& db, int id, const QString& titel)
 {
-    TTransaktion transaktion(*DBase);
-    schreibeAenderung(*DBase, sPferd, sIdSpalte, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
+    TTransaktion transaktion(db);
+    schreibeAenderung(db, sPferd, sIdSpalte, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
     legeInPapierkorb(titel, QStringLiteral("Pferd"), id);
-    const auto inPapierkorb = [](const QString& tabelle, const QString& bedingung, const QVariantList& werte) {
-        const auto t = DBase->oeffneAbfrage(
+    const auto inPapierkorb = [&db](const QString& tabelle, const QString& bedingung, const QVariantList& werte) {
+        const auto t = db.oeffneAbfrage(
             QStringLiteral("SELECT id FROM %1 WHERE (lower(ursprung) = 'pferd') AND (npferd = ?)%2").arg(tabelle, bedingung),
             werte);
         for (; !t->istEnde(); t->naechster())
-            schreibeAenderung(*DBase, tabelle, sIdSpalte, t->feldAlsInt64("id"),
+            schreibeAenderung(db, tabelle, sIdSpalte, t->feldAlsInt64("id"),
                               TDatensatz().setze(QStringLiteral("papierkorb"), 1));
     };
     inPapierkorb(QStringLiteral("termineR"), {}, {id});
@@ -185,9 +186,17 @@ void verschiebePferdInPapierkorb(int id, const QString& titel)
     transaktion.bestaetige();
 }
 
-void setzePferdStellung(int id, bool vorne, int stellung)
+void setzePferdTierart(TDBase& db, int id, int tierart)
 {
-    schreibeAenderung(*DBase, sPferd, sIdSpalte, id,
+    schreibeAenderung(db, sPferd, sIdSpalte, id,
+                      TDatensatz()
+                          .setze(QStringLiteral("nTierart"), tierart)
+                          .setze(QStringLiteral("tierart"), holeTierartText(db, tierart)));
+}
+
+void setzePferdStellung(TDBase& db, int id, bool vorne, int stellung)
+{
+    schreibeAenderung(db, sPferd, sIdSpalte, id,
                       TDatensatz().setze(vorne ? QStringLiteral("stellungvo") : QStringLiteral("stellunghi"),
                                          stellung > 0 ? QVariant(stellung) : QVariant()));
 }

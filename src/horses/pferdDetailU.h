@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class TDBase;
+
 struct TPferdFelder {
     QString name;
     int nTierart = 0;               // nid of zTierarten; 0 none
@@ -52,7 +54,7 @@ struct TPferdFelder {
 // The live or deleted horse's row; nothing when no row has the id. A horse
 // whose stable link was kept without the copy on the horse shows the
 // stable of its link.
-std::optional<TPferdFelder> ladePferdDetail(int id);
+std::optional<TPferdFelder> ladePferdDetail(TDBase& db, int id);
 
 // Writes the fields as a new horse (id 0: with its creation time and user;
 // returns the new id) or over the stored one (only the changed columns),
@@ -60,16 +62,20 @@ std::optional<TPferdFelder> ladePferdDetail(int id);
 // had when it was loaded; 0 for a new horse), puts the horse into that
 // stable. One transaction; a row that cannot be written raises EFehler and
 // leaves nothing written.
-int schreibePferd(const TPferdFelder& felder, int id, int geladenerStall);
+int schreibePferd(TDBase& db, const TPferdFelder& felder, int id, int geladenerStall);
 
 // deaktiv 1 or 0.
-void setzePferdDeaktiv(int id, bool deaktiv);
+void setzePferdDeaktiv(TDBase& db, int id, bool deaktiv);
 
 // The horse into the recycle bin (entry "Pferd" with its caption), with its
 // shoeing series and its shoeing appointments from this week's Monday at
 // the present time of day on; earlier appointments stay. One transaction.
-void verschiebePferdInPapierkorb(int id, const QString& titel);
+void verschiebePferdInPapierkorb(TDBase& db, int id, const QString& titel);
 
 // Writes the front ("vorne") or hind stance (0 or 1 to 5); 0 clears it.
-void setzePferdStellung(int id, bool vorne, int stellung);
+void setzePferdStellung(TDBase& db, int id, bool vorne, int stellung);
+
+// Writes the animal kind: its id (zTierarten.nID) and its text as the
+// lookup list holds it.
+void setzePferdTierart(TDBase& db, int id, int tierart);
 

@@ -18,12 +18,12 @@ constexpr double kTageJeJahr = 365.0;
 
 }  // namespace
 
-QString pferdSortierSpalte(const QString& feld)
+QString pferdSortierSpalte(TDBase& db, const QString& feld)
 {
-    return sortierSpalte(QStringLiteral("pferd"), feld);
+    return sortierSpalte(db, QStringLiteral("pferd"), feld);
 }
 
-TSqlBedingung baueListenSQL(const TPferdListenFilter& filter, bool einzelsatz, int id)
+TSqlBedingung baueListenSQL(TDBase& db, const TPferdListenFilter& filter, bool einzelsatz, int id)
 {
     TSqlBedingung abfrage;
     QString& sql = abfrage.sql;
@@ -43,7 +43,7 @@ TSqlBedingung baueListenSQL(const TPferdListenFilter& filter, bool einzelsatz, i
     }
     sql += QStringLiteral(" AND (pferd.id <> 0)");
     // Only a column the table has reaches the SQL text.
-    const QString spalte = QStringLiteral("pferd.[%1]").arg(pferdSortierSpalte(filter.sortFeld));
+    const QString spalte = QStringLiteral("pferd.[%1]").arg(pferdSortierSpalte(db, filter.sortFeld));
     if (!filter.suchtext.isEmpty()) {
         // Without a button "Sch" the letter S keeps the names beginning with Sch.
         haengeAn(sql, p,

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <optional>
 
+class TDBase;
+
 class TDBTable;
 
 struct TPferdListenFilter {
@@ -25,10 +27,10 @@ struct TPferdListenFilter {
 
 // The list query; with einzelsatz only the live horse of that id, as the
 // refresh of one row needs it.
-TSqlBedingung baueListenSQL(const TPferdListenFilter& filter, bool einzelsatz = false, int id = 0);
+TSqlBedingung baueListenSQL(TDBase& db, const TPferdListenFilter& filter, bool einzelsatz = false, int id = 0);
 
 // The sort column as the query uses it: a column of pferd, else "name".
-QString pferdSortierSpalte(const QString& feld);
+QString pferdSortierSpalte(TDBase& db, const QString& feld);
 
 // One column of the list: its German caption, width and alignment ('c'
 // centred, 'r' right, else left).

@@ -7,8 +7,6 @@
 std::array<QString, 4> aHistorienArten;
 std::array<QString, 4> aGeschlechter;
 std::array<QString, 20> aFarben;
-int nAktPferd = 0;
-QString sAktPferd;
 
 void fuelleFesteListenPferd()
 {
@@ -21,10 +19,10 @@ void fuelleFesteListenPferd()
                _("Schecke"), _("Brindle"), _("Lacing"), _("Mosaic Pattern")};
 }
 
-QStringList holeFarbenAuswahl()
+QStringList holeFarbenAuswahl(TDBase& db)
 {
     QStringList farben;
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT DISTINCT farbe FROM pferd WHERE farbe <> ''"));
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT DISTINCT farbe FROM pferd WHERE farbe <> ''"));
     for (; !t->istEnde(); t->naechster())
         farben << t->feldAlsText("farbe");
     for (const QString& farbe : aFarben)
@@ -33,42 +31,42 @@ QStringList holeFarbenAuswahl()
     return farben;
 }
 
-int holeStatusFarbe(int statusNid)
+int holeStatusFarbe(TDBase& db, int statusNid)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT farbe FROM zpferdestatus WHERE nid = ?"),
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT farbe FROM zpferdestatus WHERE nid = ?"),
                                         {statusNid});
     // Stored as the decimal text of the colour number.
     return t->istEnde() ? 0 : t->feld("farbe").toInt();
 }
 
-QString holePferdName(int pferdId)
+QString holePferdName(TDBase& db, int pferdId)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT name FROM pferd WHERE id = ?"), {pferdId});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT name FROM pferd WHERE id = ?"), {pferdId});
     return t->istEnde() ? QString() : t->feldAlsText("name");
 }
 
-QString holeRasse(int rasseNid)
+QString holeRasse(TDBase& db, int rasseNid)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT text FROM zpferderassen WHERE nid = ?"), {rasseNid});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT text FROM zpferderassen WHERE nid = ?"), {rasseNid});
     return t->istEnde() ? QString() : t->feldAlsText("text");
 }
 
-bool istPferdDeaktiv(int pferdId)
+bool istPferdDeaktiv(TDBase& db, int pferdId)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT deaktiv FROM pferd WHERE id = ?"), {pferdId});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT deaktiv FROM pferd WHERE id = ?"), {pferdId});
     return t->istEnde() || t->feldAlsInt("deaktiv") == 1;
 }
 
-int holeRhythmusTage(int rhythmusNid)
+int holeRhythmusTage(TDBase& db, int rhythmusNid)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE (nid = ?)"),
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT tage FROM zbeschlagsrhythmus WHERE (nid = ?)"),
                                         {rhythmusNid});
     return t->istEnde() ? 0 : qBound(0, t->feldAlsInt("tage"), 65535);
 }
 
-QString holePferdeTermineVonAuftrag(int auftragId)
+QString holePferdeTermineVonAuftrag(TDBase& db, int auftragId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT DISTINCT pferd.name, vbauftragpferd.termin FROM pferd, vbauftragpferd "
                        "WHERE (vbauftragpferd.npferdindex = pferd.id) AND (vbauftragpferd.nauftragindex = ?) "
                        "ORDER BY vbauftragpferd.termin, pferd.name COLLATE DEUTSCH"),
@@ -84,16 +82,16 @@ QString holePferdeTermineVonAuftrag(int auftragId)
     return pferde.join(QStringLiteral(", "));
 }
 
-int zaehlePferdeVonBesitzer(int besitzerId)
+int zaehlePferdeVonBesitzer(TDBase& db, int besitzerId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT Count(*) AS anz FROM verbind WHERE (verbind.besitzerindex = ?)"), {besitzerId});
     return t->istEnde() ? 0 : t->feldAlsInt("anz");
 }
 
-QString holePferdeNamenVonBesitzer(int besitzerId)
+QString holePferdeNamenVonBesitzer(TDBase& db, int besitzerId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT name FROM pferd,verbind WHERE (verbind.besitzerindex = ?) "
                        "AND (pferd.id = verbind.pferdindex)"),
         {besitzerId});
@@ -103,9 +101,9 @@ QString holePferdeNamenVonBesitzer(int besitzerId)
     return namen.join(QStringLiteral(", "));
 }
 
-QList<TPferdHistorienZeile> holePferdHistorie(int pferdId)
+QList<TPferdHistorienZeile> holePferdHistorie(TDBase& db, int pferdId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT id, datum as termin,'0' AS typ FROM verbindbeschlag WHERE pferdindex = ?1 "
                        "UNION SELECT nauftragindex as ID, vbauftragpferd.termin,'1' AS typ FROM auftrag "
                        "LEFT JOIN vbauftragpferd ON (auftrag.id = vbauftragpferd.nauftragindex) "
@@ -138,9 +136,9 @@ QList<TPferdHistorienZeile> holePferdHistorie(int pferdId)
     return zeilen;
 }
 
-QList<TPferdKrankheitsZeile> holePferdKrankheiten(int pferdId)
+QList<TPferdKrankheitsZeile> holePferdKrankheiten(TDBase& db, int pferdId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT verbindpferdkrankheit.id, zpferdekrankheiten.typ, zpferdekrankheiten.text, "
                        "verbindpferdkrankheit.von, verbindpferdkrankheit.bis "
                        "FROM verbindpferdkrankheit, zpferdekrankheiten WHERE (pferdindex = ?) "
@@ -157,7 +155,7 @@ QList<TPferdKrankheitsZeile> holePferdKrankheiten(int pferdId)
     return zeilen;
 }
 
-QString neueNotizTitelPferd(int pferdId)
+QString neueNotizTitelPferd(TDBase& db, int pferdId)
 {
-    return _("Notiz für \"%1\" anlegen").arg(holePferdName(pferdId));
+    return _("Notiz für \"%1\" anlegen").arg(holePferdName(db, pferdId));
 }

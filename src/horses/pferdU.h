@@ -2,7 +2,7 @@
 // pferdU: what every part of the program uses when it deals with a horse:
 // the fixed texts of the horse window, name, breed, status and rhythm
 // lookups, the horses of an order or a customer, the horse history and the
-// illnesses. Functions work on the company connection DBase; a lookup that
+// illnesses. Functions work on the database they are given; a lookup that
 // finds no row gives its neutral value (empty text, 0, or true for
 // istPferdDeaktiv). Errors of the engine reach the caller.
 // The shoeing dates are in uBeschlag.h, the horse link in uPferdLink.h.
@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+
+class TDBase;
 
 // Kind texts of the horse history by the row's typ: "Hufprotokoll",
 // "Auftrag", "Kasse", "Kotuntersuchung".
@@ -22,35 +24,31 @@ extern std::array<QString, 20> aFarben;
 // so when it is created; until then they are empty).
 void fuelleFesteListenPferd();
 
-// The current horse (0 none) and its list caption.
-extern int nAktPferd;
-extern QString sAktPferd;
-
 // The coat colours to offer: the colours stored with horses, in the order
 // the database gives them, then every preset colour not among them (compared
 // without case).
-QStringList holeFarbenAuswahl();
+QStringList holeFarbenAuswahl(TDBase& db);
 
 // The colour of a horse status as stored (a Windows colour number); 0 when
 // there is no such status.
-int holeStatusFarbe(int statusNid);
+int holeStatusFarbe(TDBase& db, int statusNid);
 
-QString holePferdName(int pferdId);
-QString holeRasse(int rasseNid);
+QString holePferdName(TDBase& db, int pferdId);
+QString holeRasse(TDBase& db, int rasseNid);
 // True when the horse is deactivated or does not exist.
-bool istPferdDeaktiv(int pferdId);
+bool istPferdDeaktiv(TDBase& db, int pferdId);
 
 // Days of a shoeing rhythm; 0 when there is no such rhythm.
-int holeRhythmusTage(int rhythmusNid);
+int holeRhythmusTage(TDBase& db, int rhythmusNid);
 
 // "Bella - 01.03.2025, Max" : the horses of the order with their line dates
 // (a date only when set), by date and name.
-QString holePferdeTermineVonAuftrag(int auftragId);
+QString holePferdeTermineVonAuftrag(TDBase& db, int auftragId);
 
 // Number and names (joined by ", ") of the customer's horses, deactivated
 // ones and those in the recycle bin included.
-int zaehlePferdeVonBesitzer(int besitzerId);
-QString holePferdeNamenVonBesitzer(int besitzerId);
+int zaehlePferdeVonBesitzer(TDBase& db, int besitzerId);
+QString holePferdeNamenVonBesitzer(TDBase& db, int besitzerId);
 
 // One row of the horse history, newest first: the record id (hoof
 // protocol, order or cash entry), its kind text, its date text and the days
@@ -63,7 +61,7 @@ struct TPferdHistorienZeile {
 };
 // Hoof protocols whatever their state; orders and cash entries only while
 // they are not in the recycle bin.
-QList<TPferdHistorienZeile> holePferdHistorie(int pferdId);
+QList<TPferdHistorienZeile> holePferdHistorie(TDBase& db, int pferdId);
 
 // One illness of the horse: the link row's id, the illness's type and text,
 // from and to as date texts (empty when open).
@@ -74,7 +72,7 @@ struct TPferdKrankheitsZeile {
     QString von;
     QString bis;
 };
-QList<TPferdKrankheitsZeile> holePferdKrankheiten(int pferdId);
+QList<TPferdKrankheitsZeile> holePferdKrankheiten(TDBase& db, int pferdId);
 
 // The caption of the note editor for a new note of the horse.
-QString neueNotizTitelPferd(int pferdId);
+QString neueNotizTitelPferd(TDBase& db, int pferdId);

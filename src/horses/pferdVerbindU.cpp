@@ -12,7 +12,7 @@ namespace {
 
 }  // namespace
 
-TSqlBedingung verbindListenSQL(TVerbindModus modus)
+TSqlBedingung verbindListenSQL(TDBase& db, TVerbindModus modus)
 {
     switch (modus) {
     case TVerbindModus::Besitzer:
@@ -20,7 +20,7 @@ TSqlBedingung verbindListenSQL(TVerbindModus modus)
     case TVerbindModus::Veterinaer:
         return {QStringLiteral("SELECT * FROM besitzer WHERE (id <> 0) AND (papierkorb = 0) AND (ifnull(nStatus, 0) = ?) "
                                "ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH, id"),
-                {holePersonentyp({_("Tierarzt"), _("Veterinär")})}};
+                {holePersonentyp(db, {_("Tierarzt"), _("Veterinär")})}};
     case TVerbindModus::Stall:
         return {QStringLiteral("SELECT * FROM stall WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH, id"), {}};
     case TVerbindModus::Koppel:
@@ -31,45 +31,45 @@ TSqlBedingung verbindListenSQL(TVerbindModus modus)
     return {};
 }
 
-void setzeBesitzerNameInPferd(int pferdId, int besitzerId)
+void setzeBesitzerNameInPferd(TDBase& db, int pferdId, int besitzerId)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {besitzerId});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM besitzer WHERE id = ?"), {besitzerId});
     if (t->istEnde())
         return;
     // A customer without first name has no comma after his name.
     QString name = t->feldAlsText("name");
     if (!t->feldAlsText("vorname").isEmpty())
         name += QStringLiteral(", ") + t->feldAlsText("vorname");
-    aendereFallsVorhanden(*DBase, QStringLiteral("pferd"), sIdSpalte, pferdId, TDatensatz().setze(QStringLiteral("adresse"), name));
+    aendereFallsVorhanden(db, QStringLiteral("pferd"), sIdSpalte, pferdId, TDatensatz().setze(QStringLiteral("adresse"), name));
 }
 
-void loescheBesitzerVerbindung(int pferdId, int besitzerId)
+void loescheBesitzerVerbindung(TDBase& db, int pferdId, int besitzerId)
 {
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbind WHERE (pferdindex = %1) AND (besitzerindex = %2)")
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM verbind WHERE (pferdindex = %1) AND (besitzerindex = %2)")
                             .arg(QString::number(pferdId), QString::number(besitzerId)));
 }
 
-void speichereVerbindAuswahl(TVerbindModus modus, int pferdId, int auswahlId, const QString& titel)
+void speichereVerbindAuswahl(TDBase& db, TVerbindModus modus, int pferdId, int auswahlId, const QString& titel)
 {
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     switch (modus) {
     case TVerbindModus::Besitzer: {
-        const auto vorhanden = DBase->oeffneAbfrage(
+        const auto vorhanden = db.oeffneAbfrage(
             QStringLiteral("SELECT id FROM verbind WHERE (pferdindex = ?) AND (besitzerindex = ?)"), {pferdId, auswahlId});
         if (vorhanden->istEnde())
-            fuegeDatensatzEin(*DBase, QStringLiteral("verbind"), sIdSpalte,
+            fuegeDatensatzEin(db, QStringLiteral("verbind"), sIdSpalte,
                               TDatensatz().setze(QStringLiteral("pferdindex"), pferdId).setze(QStringLiteral("besitzerindex"), auswahlId));
-        setzeBesitzerNameInPferd(pferdId, auswahlId);
+        setzeBesitzerNameInPferd(db, pferdId, auswahlId);
         break;
     }
     case TVerbindModus::Veterinaer:
-        schreibeAenderung(*DBase, QStringLiteral("pferd"), sIdSpalte, pferdId, TDatensatz().setze(QStringLiteral("idvet"), auswahlId));
+        schreibeAenderung(db, QStringLiteral("pferd"), sIdSpalte, pferdId, TDatensatz().setze(QStringLiteral("idvet"), auswahlId));
         break;
     case TVerbindModus::Stall:
-        speichereStallZuordnung(pferdId, auswahlId);
+        speichereStallZuordnung(db, pferdId, auswahlId);
         break;
     case TVerbindModus::Koppel:
-        schreibeAenderung(*DBase, QStringLiteral("pferd"), sIdSpalte, pferdId,
+        schreibeAenderung(db, QStringLiteral("pferd"), sIdSpalte, pferdId,
                           TDatensatz().setze(QStringLiteral("idKoppel"), auswahlId).setze(QStringLiteral("koppel"), titel));
         break;
     case TVerbindModus::Krankheit:
@@ -85,9 +85,9 @@ QString auswahlText(TVerbindModus modus, const QString& titel, int auswahlId)
     return titel;
 }
 
-std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(int linkId)
+std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(TDBase& db, int linkId)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM verbindpferdkrankheit WHERE id = ?"), {linkId});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM verbindpferdkrankheit WHERE id = ?"), {linkId});
     if (t->istEnde())
         return std::nullopt;
     TKrankheitsVerbindung k;
@@ -100,7 +100,7 @@ std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(int linkId)
     return k;
 }
 
-int speichereKrankheitsVerbindung(int pferdId, int linkId, const TKrankheitsVerbindung& k)
+int speichereKrankheitsVerbindung(TDBase& db, int pferdId, int linkId, const TKrankheitsVerbindung& k)
 {
     TDatensatz zeile;
     zeile.setze(QStringLiteral("krankheitindex"), k.krankheitId)
@@ -110,26 +110,26 @@ int speichereKrankheitsVerbindung(int pferdId, int linkId, const TKrankheitsVerb
         .setze(QStringLiteral("therapie"), k.therapie)
         .setze(QStringLiteral("iZustand"), k.zustand);
     if (linkId != 0) {
-        schreibeAenderung(*DBase, QStringLiteral("verbindpferdkrankheit"), sIdSpalte, linkId, zeile);
+        schreibeAenderung(db, QStringLiteral("verbindpferdkrankheit"), sIdSpalte, linkId, zeile);
         return linkId;
     }
     TDatensatz neu;
     neu.setze(QStringLiteral("pferdindex"), pferdId);
     for (const auto& [spalte, wert] : zeile.felder())
         neu.setze(spalte, wert);
-    return fuegeDatensatzEin(*DBase, QStringLiteral("verbindpferdkrankheit"), sIdSpalte, neu);
+    return fuegeDatensatzEin(db, QStringLiteral("verbindpferdkrankheit"), sIdSpalte, neu);
 }
 
-void loescheKrankheitsVerbindung(int pferdId, int linkId)
+void loescheKrankheitsVerbindung(TDBase& db, int pferdId, int linkId)
 {
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindpferdkrankheit WHERE (id = %1) AND (pferdindex = %2)")
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindpferdkrankheit WHERE (id = %1) AND (pferdindex = %2)")
                             .arg(linkId)
                             .arg(pferdId));
 }
 
-void loescheHufprotokoll(int pferdId, int protokollId)
+void loescheHufprotokoll(TDBase& db, int pferdId, int protokollId)
 {
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindbeschlag WHERE (id = %1) AND (pferdindex = %2)")
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindbeschlag WHERE (id = %1) AND (pferdindex = %2)")
                             .arg(protokollId)
                             .arg(pferdId));
 }

@@ -9,25 +9,27 @@
 #include <QString>
 #include <optional>
 
+class TDBase;
+
 enum class TVerbindModus { Besitzer = 0, Veterinaer = 1, Stall = 2, Koppel = 4, Krankheit = 5 };
 
 // The rows the dialog lists in the mode (values bound to its "?").
-TSqlBedingung verbindListenSQL(TVerbindModus modus);
+TSqlBedingung verbindListenSQL(TDBase& db, TVerbindModus modus);
 
 // Writes the chosen row for the horse: an owner is linked once (and his
 // name copied into the horse's owner text), the vet, stable or paddock
 // replaces the horse's one. `titel` is the row's caption (the stable's or
 // paddock's name). Illnesses go through speichereKrankheitsVerbindung.
-void speichereVerbindAuswahl(TVerbindModus modus, int pferdId, int auswahlId, const QString& titel);
+void speichereVerbindAuswahl(TDBase& db, TVerbindModus modus, int pferdId, int auswahlId, const QString& titel);
 
 // What the dialog hands back in choose-only mode: the caption, and for a
 // vet or a stable its id in parentheses, "Lindenhof (17)".
 QString auswahlText(TVerbindModus modus, const QString& titel, int auswahlId);
 
 // The owner text of the horse becomes the customer's "name, first name".
-void setzeBesitzerNameInPferd(int pferdId, int besitzerId);
+void setzeBesitzerNameInPferd(TDBase& db, int pferdId, int besitzerId);
 // Unlinks the owner; the horse's owner text stays.
-void loescheBesitzerVerbindung(int pferdId, int besitzerId);
+void loescheBesitzerVerbindung(TDBase& db, int pferdId, int besitzerId);
 
 // One illness of a horse.
 struct TKrankheitsVerbindung {
@@ -38,11 +40,11 @@ struct TKrankheitsVerbindung {
     QString therapie;
     int zustand = 0;          // general condition 1 (bad) to 6 (good); 0 none
 };
-std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(int linkId);
+std::optional<TKrankheitsVerbindung> ladeKrankheitsVerbindung(TDBase& db, int linkId);
 // Adds the illness to the horse (linkId 0, returns the new link's id) or
 // changes the link.
-int speichereKrankheitsVerbindung(int pferdId, int linkId, const TKrankheitsVerbindung& krankheit);
+int speichereKrankheitsVerbindung(TDBase& db, int pferdId, int linkId, const TKrankheitsVerbindung& krankheit);
 // Removes one illness of the horse.
-void loescheKrankheitsVerbindung(int pferdId, int linkId);
+void loescheKrankheitsVerbindung(TDBase& db, int pferdId, int linkId);
 // Deletes one hoof protocol of the horse; the horse's shoeing dates stay.
-void loescheHufprotokoll(int pferdId, int protokollId);
+void loescheHufprotokoll(TDBase& db, int pferdId, int protokollId);

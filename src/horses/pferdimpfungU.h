@@ -1,4 +1,6 @@
 #pragma once
+
+class TDBase;
 // pferdimpfungU: the vaccinations and wormings that fall due. Table
 // pferdimpfung holds one row per horse and year with the day numbers of up
 // to five vaccinations (impfung1 … impfung5) and five wormings (wk_jan,
@@ -8,4 +10,4 @@
 
 // The rows with a vaccination or worming from the Monday of the date's week
 // (00:00) up to, not including, the next Monday; a row counts once.
-int zaehleFaelligeImpfungen(double datum);
+int zaehleFaelligeImpfungen(TDBase& db, double datum);

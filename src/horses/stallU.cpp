@@ -20,12 +20,12 @@ const QString sStall = QStringLiteral("stall");
 
 }  // namespace
 
-QString stallSortierSpalte(const QString& feld)
+QString stallSortierSpalte(TDBase& db, const QString& feld)
 {
-    return sortierSpalte(QStringLiteral("stall"), feld);
+    return sortierSpalte(db, QStringLiteral("stall"), feld);
 }
 
-TSqlBedingung baueStallListenSQL(const TStallListenFilter& filter, bool einzelsatz, int id)
+TSqlBedingung baueStallListenSQL(TDBase& db, const TStallListenFilter& filter, bool einzelsatz, int id)
 {
     TSqlBedingung abfrage;
     QString& sql = abfrage.sql;
@@ -40,7 +40,7 @@ TSqlBedingung baueStallListenSQL(const TStallListenFilter& filter, bool einzelsa
     }
     sql += QStringLiteral(" AND (stall.id <> 0)");
     // Only a column the table has reaches the SQL text.
-    const QString spalte = QStringLiteral("stall.[%1]").arg(stallSortierSpalte(filter.sortFeld));
+    const QString spalte = QStringLiteral("stall.[%1]").arg(stallSortierSpalte(db, filter.sortFeld));
     if (!filter.suchtext.isEmpty())
         haengeAn(sql, p,
                  filter.suchtext.contains(QLatin1String("**")) ? listenSuche(spalte, filter.suchtext)
@@ -50,9 +50,9 @@ TSqlBedingung baueStallListenSQL(const TStallListenFilter& filter, bool einzelsa
     return abfrage;
 }
 
-std::optional<TStallFelder> ladeStall(int id)
+std::optional<TStallFelder> ladeStall(TDBase& db, int id)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM stall WHERE id = ?"), {id});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM stall WHERE id = ?"), {id});
     if (t->istEnde())
         return std::nullopt;
     TStallFelder f;
@@ -68,7 +68,7 @@ std::optional<TStallFelder> ladeStall(int id)
     return f;
 }
 
-TStallGespeichert speichereStall(const TStallFelder& f, int id, int fuerBesitzer)
+TStallGespeichert speichereStall(TDBase& db, const TStallFelder& f, int id, int fuerBesitzer)
 {
     if (f.name.trimmed().isEmpty())
         return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
@@ -82,21 +82,21 @@ TStallGespeichert speichereStall(const TStallFelder& f, int id, int fuerBesitzer
         .setze(QStringLiteral("FAX"), f.fax);
     setzeAnsprechpartnerUndBank(zeile, f, BLZAuto == 1 ? entferneLeerzeichen(f.blz) : f.blz);
     zeile.setze(QStringLiteral("Bemerkung"), f.bemerkung);
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     if (id == 0) {
-        id = fuegeDatensatzEin(*DBase, sStall, sIdSpalte, setzeErstellung(zeile));
+        id = fuegeDatensatzEin(db, sStall, sIdSpalte, setzeErstellung(zeile));
         if (fuerBesitzer != 0)
-            verbindeStallMitBesitzer(id, fuerBesitzer);
+            verbindeStallMitBesitzer(db, id, fuerBesitzer);
     } else {
-        schreibeAenderung(*DBase, sStall, sIdSpalte, id, zeile);
+        schreibeAenderung(db, sStall, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();
     return {id, {}};
 }
 
-void verbindeStallMitBesitzer(int stallId, int besitzerId)
+void verbindeStallMitBesitzer(TDBase& db, int stallId, int besitzerId)
 {
-    fuegeDatensatzEin(*DBase, QStringLiteral("verbindbesitzstall"), sIdSpalte,
+    fuegeDatensatzEin(db, QStringLiteral("verbindbesitzstall"), sIdSpalte,
                       TDatensatz().setze(QStringLiteral("StallIndex"), stallId).setze(QStringLiteral("BesitzerIndex"), besitzerId));
 }
 
@@ -105,9 +105,9 @@ void verschiebeStallInPapierkorb(int id, const QString& name)
     verschiebeDatensatzInPapierkorb(sStall, id, name, QStringLiteral("Stall"));
 }
 
-QList<TStallPferd> holeStallPferde(int stallId)
+QList<TStallPferd> holeStallPferde(TDBase& db, int stallId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT pferd.id AS pferd_id, pferd.name, pferd.deaktiv, zpferdestatus.farbe "
                        "FROM (pferd LEFT JOIN zpferdestatus ON pferd.nstatus = zpferdestatus.nid) "
                        "LEFT JOIN verbindstall ON (pferd.id = verbindstall.pferdindex) "

@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+class TDBase;
+
 // The current stable of the stables window (0 none).
 extern int nAktStall;
 
@@ -22,9 +24,9 @@ struct TStallListenFilter {
 
 // Live stables with pferd_anz, the number of horses linked to each (in any
 // state); with einzelsatz only the stable of that id.
-TSqlBedingung baueStallListenSQL(const TStallListenFilter& filter, bool einzelsatz = false, int id = 0);
+TSqlBedingung baueStallListenSQL(TDBase& db, const TStallListenFilter& filter, bool einzelsatz = false, int id = 0);
 // The sort column as the query uses it: a column of stall, else "name".
-QString stallSortierSpalte(const QString& feld);
+QString stallSortierSpalte(TDBase& db, const QString& feld);
 
 struct TStallFelder {
     QString name, strasse, land, plz, ort, telefon, fax, anrede, ansprechpartner;
@@ -35,7 +37,7 @@ struct TStallFelder {
 
 // The stable's row as the detail shows it (reachable hours as "hh:mm", the
 // bank code in groups when BLZAuto is on); nothing when no row has the id.
-std::optional<TStallFelder> ladeStall(int id);
+std::optional<TStallFelder> ladeStall(TDBase& db, int id);
 
 struct TStallGespeichert {
     int id = 0;          // the saved stable; 0 when nothing was saved
@@ -45,10 +47,10 @@ struct TStallGespeichert {
 // stable for a customer (fuerBesitzer not 0) is linked to him in the same
 // transaction. An empty name writes nothing. The bank code is stored
 // without blanks while BLZAuto is on; empty hours as 0.
-TStallGespeichert speichereStall(const TStallFelder& felder, int id, int fuerBesitzer = 0);
+TStallGespeichert speichereStall(TDBase& db, const TStallFelder& felder, int id, int fuerBesitzer = 0);
 
 // Links the stable to the customer (a further row, even for a pair linked before).
-void verbindeStallMitBesitzer(int stallId, int besitzerId);
+void verbindeStallMitBesitzer(TDBase& db, int stallId, int besitzerId);
 
 // The stable into the recycle bin (entry "Stall"); its links stay.
 void verschiebeStallInPapierkorb(int id, const QString& name);
@@ -62,4 +64,4 @@ struct TStallPferd {
     TFarbe farbe = clBlack;
     bool hatFarbe = false;
 };
-QList<TStallPferd> holeStallPferde(int stallId);
+QList<TStallPferd> holeStallPferde(TDBase& db, int stallId);

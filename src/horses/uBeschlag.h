@@ -1,4 +1,6 @@
 #pragma once
+
+class TDBase;
 // The shoeing dates of a horse and its shoeing appointments. Every part that
 // records a shoeing (order creation, the hoof protocol, the horses of an
 // order, the cash entry, the planner) goes through here:
@@ -15,19 +17,19 @@
 // are history and are never moved.
 double beschlagsStichtag();
 
-void setzeLetztenBeschlag(int pferdId, double tag);
+void setzeLetztenBeschlag(TDBase& db, int pferdId, double tag);
 // The next shoeing date of the horse and the start of its shoeing series.
-void setzeNaechstenBeschlag(int pferdId, double tag);
+void setzeNaechstenBeschlag(TDBase& db, int pferdId, double tag);
 // setzeNaechstenBeschlag, and the horse's shoeing appointments from the cut-off
 // on moved to that day (their times of day stay).
-void verschiebeBeschlagTermine(int pferdId, double tag);
+void verschiebeBeschlagTermine(TDBase& db, int pferdId, double tag);
 // The next shoeing, the appointments from the cut-off on and the series one
 // week later.
-void verschiebeBeschlagUmWoche(int pferdId);
+void verschiebeBeschlagUmWoche(TDBase& db, int pferdId);
 
 // The calendar day of tag plus the days of the horse's shoeing rhythm; 0 when
 // the horse has no rhythm (or one of 0 days) or does not exist.
-double berechneNaechstenBeschlag(int pferdId, double tag);
+double berechneNaechstenBeschlag(TDBase& db, int pferdId, double tag);
 // The latest order-line date of the horse (orders in the recycle bin count);
 // 0 when none.
-double holeLetztenAuftragsTermin(int pferdId);
+double holeLetztenAuftragsTermin(TDBase& db, int pferdId);

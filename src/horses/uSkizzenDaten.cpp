@@ -19,21 +19,21 @@ QString tierSkizzenOrdner()
     return ordner;
 }
 
-QString skizzenBild(int tierart)
+QString skizzenBild(TDBase& db, int tierart)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT skizze_dateiname AS d FROM zTierarten WHERE nID = ?"), {tierart});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT skizze_dateiname AS d FROM zTierarten WHERE nID = ?"), {tierart});
     const QString name = t->istEnde() ? QString() : QFileInfo(t->feldAlsText("d").replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
     return name.isEmpty() ? QString() : QDir(tierSkizzenOrdner()).filePath(name);
 }
 
-std::unique_ptr<TDBTable> ladeTierarten()
+std::unique_ptr<TDBTable> ladeTierarten(TDBase& db)
 {
-    return DBase->oeffneAbfrage(QStringLiteral("SELECT nID, text FROM zTierarten WHERE nID > 0 ORDER BY text"));
+    return db.oeffneAbfrage(QStringLiteral("SELECT nID, text FROM zTierarten WHERE nID > 0 ORDER BY text"));
 }
 
-QString uebernehmeSkizze(int tierart, const QString& quelle)
+QString uebernehmeSkizze(TDBase& db, int tierart, const QString& quelle)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT text AS t FROM zTierarten WHERE nID = ?"), {tierart});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT text AS t FROM zTierarten WHERE nID = ?"), {tierart});
     QString art = t->istEnde() ? QString() : t->feldAlsText("t");
     art.replace(QRegularExpression(QStringLiteral("[^\\w \\-]")), QStringLiteral("_"));
     if (art.trimmed().isEmpty())
@@ -47,21 +47,21 @@ QString uebernehmeSkizze(int tierart, const QString& quelle)
     }
     TDatensatz z;
     z.setze(QStringLiteral("skizze_dateiname"), name);
-    if (!aendereDatensatz(*DBase, QStringLiteral("zTierarten"), QStringLiteral("nID"), tierart, z))
-        throw EFehler(DBase->letzterFehler());
+    if (!aendereDatensatz(db, QStringLiteral("zTierarten"), QStringLiteral("nID"), tierart, z))
+        throw EFehler(db.letzterFehler());
     return ziel;
 }
 
-QString farbSkalaVon(int pferdId)
+QString farbSkalaVon(TDBase& db, int pferdId)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT sfarbskala AS s FROM pferd WHERE id = ?"), {pferdId});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT sfarbskala AS s FROM pferd WHERE id = ?"), {pferdId});
     return t->istEnde() ? QString() : t->feldAlsText("s");
 }
 
-void speichereFarbSkala(int pferdId, const QString& skala)
+void speichereFarbSkala(TDBase& db, int pferdId, const QString& skala)
 {
     TDatensatz z;
     z.setze(QStringLiteral("sfarbskala"), skala);
-    if (!aendereDatensatz(*DBase, QStringLiteral("pferd"), QStringLiteral("id"), pferdId, z))
-        throw EFehler(DBase->letzterFehler());
+    if (!aendereDatensatz(db, QStringLiteral("pferd"), QStringLiteral("id"), pferdId, z))
+        throw EFehler(db.letzterFehler());
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+class TDBase;
 // The stable a horse stands in: one row of verbindstall per horse, mirrored
 // on the horse (pferd.idStall and pferd.stall, the stable's name), so every
 // path that links a horse to a stable — the horse window, the horse link
@@ -7,4 +9,4 @@
 
 // Puts the horse into the stable (an existing link is changed, never
 // doubled); stable 0 takes the horse out of its stable. One transaction.
-void speichereStallZuordnung(int pferdId, int stallId);
+void speichereStallZuordnung(TDBase& db, int pferdId, int stallId);

@@ -8,7 +8,7 @@
 
 #include <QDate>
 
-QString holeNaechsteVertragsNr(const QString& buchstabe, const QString& spalte)
+QString holeNaechsteVertragsNr(TDBase& db, const QString& buchstabe, const QString& spalte)
 {
     static const QStringList spalten = {QStringLiteral("einst_vertrag"), QStringLiteral("beritt_vertrag"),
                                         QStringLiteral("koppel_vertrag")};
@@ -20,7 +20,7 @@ QString holeNaechsteVertragsNr(const QString& buchstabe, const QString& spalte)
     const qint64 ende = start + nummernBlockGroesse(TNummernArt::Vertrag) - 1;
     // The running number as a number: as text "1000" would sort below "999".
     const QString nummer = QStringLiteral("substr(%1, %2)").arg(spalte, QString::number(praefix.size() + 1));
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) AS m FROM pferd WHERE (substr(%2, 1, ?1) = ?2) "
                        "AND (%1 <> '') AND NOT (%1 GLOB '*[^0-9]*') AND (CAST(%1 AS INTEGER) BETWEEN ?3 AND ?4)")
             .arg(nummer, spalte),

@@ -6,8 +6,10 @@
 // computers never hand out the same number.
 #include <QString>
 
+class TDBase;
+
 // The next number of the letter ("E", "B" or "K") for the column that holds
 // it ("einst_vertrag", "beritt_vertrag" or "koppel_vertrag"; any other
 // column is a programming error). Numbers typed by hand that do not end in
 // digits are passed over. EFehler when this computer's block is used up.
-QString holeNaechsteVertragsNr(const QString& buchstabe, const QString& spalte);
+QString holeNaechsteVertragsNr(TDBase& db, const QString& buchstabe, const QString& spalte);

@@ -91,7 +91,7 @@ TFreieZeit freieZeit(double tag)
 {
     TFreieZeit frei;
     QString konflikt;
-    frei.slot = findeFreienTermin(konflikt, frei.html, tag);
+    frei.slot = findeFreienTermin(*DBase, konflikt, frei.html, tag);
     frei.uhrzeit = frei.slot >= 1 && frei.slot <= int(aViertelstunden.size()) ? aViertelstunden[frei.slot - 1]
                                                                                : QStringLiteral("00:00");
     return frei;

@@ -119,7 +119,7 @@ TAufResult erstelleAuftrag(const TAuftrag& a)
 
     const QString typText = holeAuftragstypText(db, a.auftragstyp);
     const bool lieferant = istLieferantenTyp(typText);
-    const QString adresse = lieferant ? holeLieferantName(int(a.idKunde)) : holeBesitzerName(int(a.idKunde), 2);
+    const QString adresse = lieferant ? holeLieferantName(db, int(a.idKunde)) : holeBesitzerName(db, int(a.idKunde), 2);
 
     TTransaktion transaktion(db);
     ergebnis.auftragsNr = holeNaechsteAuftragsNr(db, a.nrPraefix);
@@ -158,10 +158,10 @@ TAufResult erstelleAuftrag(const TAuftrag& a)
         const qint64 vb = fuegeVerbindungEin(db, ergebnis.id, p.id, p.datum);
         ergebnis.vbIds.push_back(vb);
         if (a.beschlagEintragen) {
-            setzeLetztenBeschlag(int(p.id), p.datum);
-            const double naechster = berechneNaechstenBeschlag(int(p.id), p.datum);
+            setzeLetztenBeschlag(db, int(p.id), p.datum);
+            const double naechster = berechneNaechstenBeschlag(db, int(p.id), p.datum);
             if (naechster > 0)
-                verschiebeBeschlagTermine(int(p.id), naechster);
+                verschiebeBeschlagTermine(db, int(p.id), naechster);
         }
         pferdeLinks << pferdLink(int(p.id), p.name);
         letztesPferd = p.id;
@@ -178,7 +178,7 @@ TAufResult erstelleAuftrag(const TAuftrag& a)
     static const QString kPlaner = QStringLiteral("terminplaner");
     if (!a.ursprung.startsWith(kPlaner)) {
         const QString name = a.terminText.isEmpty() ? adresse : entferneHtmlTags(a.terminText);
-        erzeugeTermin(int(ergebnis.id), int(letztesPferd), int(a.idMitarbeiter), int(a.idKunde), a.termin,
+        erzeugeTermin(db, int(ergebnis.id), int(letztesPferd), int(a.idMitarbeiter), int(a.idKunde), a.termin,
                       QStringLiteral("Vorg."), ergebnis.auftragsNr, name, pferdeLinks.join(QStringLiteral(", ")),
                       a.uhrzeit.trimmed(), a.dauer);
     } else {

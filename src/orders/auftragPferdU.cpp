@@ -124,6 +124,6 @@ QString auftragsBemerkung(qint64 auftragId)
             pferde << pferdLink(z.pferd, z.name);
     return _("Kunde") + QStringLiteral(" => ")
            + QStringLiteral("<a href=\"kunde;%1\">%2</a>")
-                 .arg(QString::number(kunde), holeBesitzerName(int(kunde), 2).toHtmlEscaped())
+                 .arg(QString::number(kunde), holeBesitzerName(*DBase, int(kunde), 2).toHtmlEscaped())
            + QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferde.join(QStringLiteral(", "));
 }

@@ -64,7 +64,7 @@ int zaehleProfilEintraege(TDBase& db, const TProfilInhaber& inhaber)
 bool schreibeProfilKennung(TDBase& db, const TProfilInhaber& inhaber)
 {
     const bool hat = zaehleProfilEintraege(db, inhaber) > 0;
-    setzeProfilKennung(inhaber.kunde, hat ? 1 : 0, int(inhaber.id));
+    setzeProfilKennung(db, inhaber.kunde, hat ? 1 : 0, int(inhaber.id));
     return hat;
 }
 
@@ -110,7 +110,7 @@ qint64 speichereProfilPosten(TDBase& db, const TProfilInhaber& inhaber, const TP
         z.setze(QStringLiteral("preis"), 0.0).setze(QStringLiteral("dauer"), 0);
         id = fuegeDatensatzEin(db, QStringLiteral("verbindprofil"), QStringLiteral("id"), z);
     }
-    setzeProfilKennung(inhaber.kunde, 1, int(inhaber.id));
+    setzeProfilKennung(db, inhaber.kunde, 1, int(inhaber.id));
     transaktion.bestaetige();
     return id;
 }
@@ -281,7 +281,7 @@ QStringList schonAbgerechnete(const std::vector<TProfilZeile>& zeilen, const std
 qint64 erstelleProfilAuftrag(TDBase& db, const TProfilZeile& zeile, double arbeitsdatum)
 {
     quint8 stufe = 1, zahlungsweise = 0;
-    holePreisstufeZahlungsweise(int(zeile.kundeId), stufe, zahlungsweise);
+    holePreisstufeZahlungsweise(db, int(zeile.kundeId), stufe, zahlungsweise);
     TAuftrag a;
     a.nrPraefix = sAuftragsPraefix;
     a.idKunde = zeile.kundeId;

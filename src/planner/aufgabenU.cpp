@@ -10,18 +10,18 @@ namespace {
 const QString sAufgaben = QStringLiteral("aufgaben");
 const QString sNid = QStringLiteral("nID");
 
-void schreibe(int aufgabeId, const TDatensatz& zeile)
+void schreibe(TDBase& db, int aufgabeId, const TDatensatz& zeile)
 {
-    if (!aendereDatensatz(*DBase, sAufgaben, sNid, aufgabeId, zeile))
-        throw EFehler(_("Die Aufgabe konnte nicht gespeichert werden.") + QLatin1Char(' ') + DBase->letzterFehler());
+    if (!aendereDatensatz(db, sAufgaben, sNid, aufgabeId, zeile))
+        throw EFehler(_("Die Aufgabe konnte nicht gespeichert werden.") + QLatin1Char(' ') + db.letzterFehler());
 }
 
 } // namespace
 
-std::vector<TAufgabe> ladeAufgaben(bool erledigteVerbergen)
+std::vector<TAufgabe> ladeAufgaben(TDBase& db, bool erledigteVerbergen)
 {
     std::vector<TAufgabe> aufgaben;
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nID, fertig, aufgabe FROM aufgaben") +
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT nID, fertig, aufgabe FROM aufgaben") +
                                         (erledigteVerbergen ? QStringLiteral(" WHERE ifnull(fertig, 0) <> 1") : QString()) +
                                         QStringLiteral(" ORDER BY pos, nID DESC"));
     for (; !t->istEnde(); t->naechster())
@@ -29,24 +29,24 @@ std::vector<TAufgabe> ladeAufgaben(bool erledigteVerbergen)
     return aufgaben;
 }
 
-int fuegeAufgabeEin(const QString& text)
+int fuegeAufgabeEin(TDBase& db, const QString& text)
 {
     if (text.trimmed().isEmpty())
         return 0;
-    return fuegeDatensatzEin(*DBase, sAufgaben, sNid, TDatensatz().setze(QStringLiteral("aufgabe"), text).setze(QStringLiteral("fertig"), 0));
+    return fuegeDatensatzEin(db, sAufgaben, sNid, TDatensatz().setze(QStringLiteral("aufgabe"), text).setze(QStringLiteral("fertig"), 0));
 }
 
-void aendereAufgabe(int aufgabeId, const QString& text)
+void aendereAufgabe(TDBase& db, int aufgabeId, const QString& text)
 {
-    schreibe(aufgabeId, TDatensatz().setze(QStringLiteral("aufgabe"), text));
+    schreibe(db, aufgabeId, TDatensatz().setze(QStringLiteral("aufgabe"), text));
 }
 
-void setzeAufgabeFertig(int aufgabeId, bool fertig)
+void setzeAufgabeFertig(TDBase& db, int aufgabeId, bool fertig)
 {
-    schreibe(aufgabeId, TDatensatz().setze(QStringLiteral("fertig"), fertig ? 1 : 0));
+    schreibe(db, aufgabeId, TDatensatz().setze(QStringLiteral("fertig"), fertig ? 1 : 0));
 }
 
-void loescheAufgabe(int aufgabeId)
+void loescheAufgabe(TDBase& db, int aufgabeId)
 {
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM aufgaben WHERE nID = %1").arg(aufgabeId));
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM aufgaben WHERE nID = %1").arg(aufgabeId));
 }

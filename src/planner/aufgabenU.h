@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+class TDBase;
+
 struct TAufgabe {
     int id = 0;        // aufgaben.nID
     bool fertig = false;
@@ -14,9 +16,9 @@ struct TAufgabe {
 
 // In the order of the list: by position, the new ones (without) first and
 // the newest of them on top; without the done ones when erledigteVerbergen.
-std::vector<TAufgabe> ladeAufgaben(bool erledigteVerbergen = false);
+std::vector<TAufgabe> ladeAufgaben(TDBase& db, bool erledigteVerbergen = false);
 // The new task's id; an empty text makes none (0).
-int fuegeAufgabeEin(const QString& text);
-void aendereAufgabe(int aufgabeId, const QString& text);
-void setzeAufgabeFertig(int aufgabeId, bool fertig);
-void loescheAufgabe(int aufgabeId);
+int fuegeAufgabeEin(TDBase& db, const QString& text);
+void aendereAufgabe(TDBase& db, int aufgabeId, const QString& text);
+void setzeAufgabeFertig(TDBase& db, int aufgabeId, bool fertig);
+void loescheAufgabe(TDBase& db, int aufgabeId);

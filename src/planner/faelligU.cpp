@@ -122,11 +122,11 @@ private:
 
 // A shoeing appointment made from a rhythm series takes the series' place,
 // staff member and category where it has none, so it shows as dropped.
-void uebernimmSerienAngaben(int serienId, int terminId)
+void uebernimmSerienAngaben(TDBase& db, int serienId, int terminId)
 {
-    const auto serie = DBase->oeffneAbfrage(
+    const auto serie = db.oeffneAbfrage(
         QStringLiteral("SELECT ort, nMitarbeiter, Kategorie FROM termineR WHERE id = ?"), {serienId});
-    const auto termin = DBase->oeffneAbfrage(
+    const auto termin = db.oeffneAbfrage(
         QStringLiteral("SELECT ort, nMitarbeiter, Kategorie FROM termine WHERE id = ?"), {terminId});
     if (serie->istEnde() || termin->istEnde())
         return;
@@ -137,7 +137,7 @@ void uebernimmSerienAngaben(int serienId, int terminId)
         if (termin->feldAlsInt(spalte) <= 0 && serie->feldAlsInt(spalte) > 0)
             zeile.setze(QLatin1String(spalte), serie->feldAlsInt(spalte));
     if (!zeile.istLeer())
-        schreibeAenderung(*DBase, QStringLiteral("termine"), QStringLiteral("id"), terminId, zeile);
+        schreibeAenderung(db, QStringLiteral("termine"), QStringLiteral("id"), terminId, zeile);
 }
 
 } // namespace
@@ -204,7 +204,7 @@ void markiereGeplanteBeschlaege(std::vector<TFaelligerBeschlag>& zeilen, const s
     }
 }
 
-bool planeFaelligenBeschlag(const TFaelligerBeschlag& zeile, int slot, int position, TPlanerEintrag& eintrag,
+bool planeFaelligenBeschlag(TDBase& db, const TPlanerZustand& zustand, const TFaelligerBeschlag& zeile, int slot, int position, TPlanerEintrag& eintrag,
                             QString& meldung)
 {
     meldung.clear();
@@ -216,18 +216,18 @@ bool planeFaelligenBeschlag(const TFaelligerBeschlag& zeile, int slot, int posit
                       .arg(zeile.pferdName);
         return false;
     }
-    if (nPlanerAnsicht != 0 && (position < 0 || position > 6))
+    if (zustand.ansicht != 0 && (position < 0 || position > 6))
         return false;
-    const double tag = nPlanerAnsicht == 0 ? dPlanerDatum : aWochenTage[std::size_t(position)];
-    TTransaktion transaktion(*DBase);
+    const double tag = zustand.ansicht == 0 ? zustand.datum : zustand.wochenTage()[std::size_t(position)];
+    TTransaktion transaktion(db);
     int terminId = zeile.id();
     if (zeile.istRhythmus()) {
-        terminId = speichereBeschlagsTermin(zeile.pferdId, zeile.pferdName, tag, tag, slotZuUhrzeit(slot));
-        uebernimmSerienAngaben(zeile.id(), terminId);
+        terminId = speichereBeschlagsTermin(db, zeile.pferdId, zeile.pferdName, tag, tag, slotZuUhrzeit(slot));
+        uebernimmSerienAngaben(db, zeile.id(), terminId);
     }
-    if (verschiebeTermin(terminId, slot, slot + 1, position) == TVerschiebung::Keine)
+    if (verschiebeTermin(db, zustand, terminId, slot, slot + 1, position) == TVerschiebung::Keine)
         return false;
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT thema, ort, bemerkung, beginnzeit, endezeit, nMitarbeiter, Kategorie FROM termine WHERE id = ?"),
         {terminId});
     transaktion.bestaetige();
@@ -247,6 +247,6 @@ bool planeFaelligenBeschlag(const TFaelligerBeschlag& zeile, int slot, int posit
         termin.nMitarbeiter = t->feldAlsInt("nMitarbeiter");
         termin.nKategorie = t->feldAlsInt("Kategorie");
     }
-    eintrag = planerEintrag(termin, nPlanerAnsicht == 0 ? 0 : position);
+    eintrag = planerEintrag(db, termin, zustand.ansicht == 0 ? 0 : position);
     return true;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+class TDBase;
+struct TPlanerZustand;
 struct aTerminList;
 struct TPlanerEintrag;
 
@@ -42,10 +44,10 @@ TFaelligerBeschlag faelligerBeschlag(const aTerminList& eintrag);
 void markiereGeplanteBeschlaege(std::vector<TFaelligerBeschlag>& zeilen, const std::vector<aTerminList>& liste);
 
 // Drops the due shoeing on the planner cell: the shown day (day view) or the
-// week day of the position, from the slot for one slot. A shoeing appointment
+// week day of the position in the planner's view, from the slot for one slot. A shoeing appointment
 // moves there; for a rhythm occurrence the horse's shoeing appointment of
 // this week or later is made (or moved) there. The horse's next shoeing
 // follows by the rule of verschiebeTermin. False with the message for a
 // horse that is planned already, and for a row without a horse link.
-bool planeFaelligenBeschlag(const TFaelligerBeschlag& zeile, int slot, int position, TPlanerEintrag& eintrag,
+bool planeFaelligenBeschlag(TDBase& db, const TPlanerZustand& zustand, const TFaelligerBeschlag& zeile, int slot, int position, TPlanerEintrag& eintrag,
                             QString& meldung);

@@ -12,9 +12,9 @@
 #include <QDateTime>
 #include <cmath>
 
-double beginnDesTermins(qint64 terminId)
+double beginnDesTermins(TDBase& db, qint64 terminId)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT beginn FROM termine WHERE id = ?1"), {terminId});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT beginn FROM termine WHERE id = ?1"), {terminId});
     return t->istEnde() ? 0 : t->feldAlsFloat("beginn");
 }
 
@@ -24,7 +24,7 @@ int vorgewaehlteViertelstunde()
     return zeit.hour() * 4 + (zeit.minute() >= 30 ? 2 : 0);
 }
 
-int speichereHufprotokoll(THufprotokollSpeichern& s)
+int speichereHufprotokoll(TDBase& db, THufprotokollSpeichern& s)
 {
     THufprotokoll& p = s.protokoll;
     // A protocol records one shoeing: without its day it would move the
@@ -34,25 +34,25 @@ int speichereHufprotokoll(THufprotokollSpeichern& s)
     const bool neu = p.id == 0;
     const double zeit = (s.viertelstunde >= 0 ? s.viertelstunde : vorgewaehlteViertelstunde()) * 15.0 / 1440.0;
     int ergebnis = 1;
-    TTransaktion transaktion(*DBase);
-    schreibeHufprotokoll(*DBase, p);
+    TTransaktion transaktion(db);
+    schreibeHufprotokoll(db, p);
     if (neu)
-        verknuepfeHufprotokoll(*DBase, p, s.herkunft);
+        verknuepfeHufprotokoll(db, p, s.herkunft);
     double naechster = 0;
     if (s.naechsterTag > 0) {
         naechster = std::floor(s.naechsterTag) + zeit;
         p.naechsterTermin = naechster;
-        if (!aendereDatensatz(*DBase, QStringLiteral("verbindbeschlag"), QStringLiteral("id"), p.id,
+        if (!aendereDatensatz(db, QStringLiteral("verbindbeschlag"), QStringLiteral("id"), p.id,
                               TDatensatz().setze(QStringLiteral("naechstertermin"), naechster)))
-            throw EFehler(DBase->letzterFehler());
+            throw EFehler(db.letzterFehler());
     } else {
-        naechster = berechneNaechstenBeschlag(p.pferd, p.datum);
+        naechster = berechneNaechstenBeschlag(db, p.pferd, p.datum);
     }
-    setzeLetztenBeschlag(p.pferd, p.datum);
+    setzeLetztenBeschlag(db, p.pferd, p.datum);
     if (naechster > 0)
-        verschiebeBeschlagTermine(p.pferd, naechster);
+        verschiebeBeschlagTermine(db, p.pferd, naechster);
     if (s.terminAnlegen && s.naechsterTag > 0) {
-        speichereBeschlagsTermin(p.pferd, s.pferdName, std::floor(naechster), std::floor(naechster), zeit);
+        speichereBeschlagsTermin(db, p.pferd, s.pferdName, std::floor(naechster), std::floor(naechster), zeit);
         ergebnis = 2;
     }
     transaktion.bestaetige();

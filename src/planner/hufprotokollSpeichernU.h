@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class TDBase;
+
 struct THufprotokollSpeichern {
     THufprotokoll protokoll;     // id 0: a new protocol
     QString herkunft;            // "terminplaner;<id>", "vorgang;<id>", "kassenbuch;<id>", "pferd;" or empty
@@ -19,7 +21,7 @@ struct THufprotokollSpeichern {
 };
 
 // The day an appointment begins on, for a protocol opened from it; 0 none.
-double beginnDesTermins(qint64 terminId);
+double beginnDesTermins(TDBase& db, qint64 terminId);
 
 // The quarter hour a new protocol preselects, and the one a next appointment
 // without a chosen time takes: now, rounded down to the full or half hour.
@@ -28,4 +30,4 @@ int vorgewaehlteViertelstunde();
 // Saves as described above; the protocol's id afterwards in s.protokoll.id.
 // 1 saved, 2 saved and the planner appointment made. Raises EFehler, for a
 // protocol without its date too; nothing is written then.
-int speichereHufprotokoll(THufprotokollSpeichern& s);
+int speichereHufprotokoll(TDBase& db, THufprotokollSpeichern& s);

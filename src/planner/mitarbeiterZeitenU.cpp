@@ -44,13 +44,13 @@ int TAusfallMonat::typAm(int mitarbeiterId, int tag) const
     return typ;
 }
 
-TAusfallMonat ladeAusfallMonat(int jahr, int monat)
+TAusfallMonat ladeAusfallMonat(TDBase& db, int jahr, int monat)
 {
     TAusfallMonat m;
     m.jahr = jahr;
     m.monat = monat;
     m.tage = tageImMonat(jahr, monat);
-    for (auto t = DBase->oeffneAbfrage(
+    for (auto t = db.oeffneAbfrage(
              QStringLiteral("SELECT name, vorname, id, nr FROM mitarbeiter WHERE (ifnull(papierkorb, 0) = 0) ORDER BY id"));
          !t->istEnde(); t->naechster())
         m.mitarbeiter.push_back({t->feldAlsInt("id"), QStringLiteral("%1, %2 (%3)").arg(t->feldAlsText("name"),
@@ -59,7 +59,7 @@ TAusfallMonat ladeAusfallMonat(int jahr, int monat)
     const double erster = tagNummer(jahr, monat, 1);
     const double letzter = tagNummer(jahr, monat, m.tage);
     // Every absence that touches the month, clipped to it.
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, idMitarbeiter, typ, von, bis FROM mitarbeiterzeiten "
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT id, idMitarbeiter, typ, von, bis FROM mitarbeiterzeiten "
                                                       "WHERE von <= ?2 AND bis >= ?1 ORDER BY rowid"),
                                        {erster, letzter});
          !t->istEnde(); t->naechster()) {
@@ -71,7 +71,7 @@ TAusfallMonat ladeAusfallMonat(int jahr, int monat)
         m.ausfaelle.push_back({t->feldAlsInt("id"), t->feldAlsInt("idMitarbeiter"), typ, int(von - erster) + 1,
                                int(bis - erster) + 1});
     }
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT termin, mitarbeiterindex, auftragsnr FROM auftrag "
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT termin, mitarbeiterindex, auftragsnr FROM auftrag "
                                                       "WHERE (termin >= ?1 AND termin < ?2) AND (ifnull(papierkorb, 0) = 0) "
                                                       "ORDER BY termin, uhrzeit, id"),
                                        {erster, letzter + 1});
@@ -89,20 +89,20 @@ QString ausfallFrage(int vonTag, int bisTag, int monat, const QString& mitarbeit
              QString::number(monat), mitarbeiter);
 }
 
-int speichereAusfall(int mitarbeiterId, int jahr, int monat, int vonTag, int bisTag, int typ)
+int speichereAusfall(TDBase& db, int mitarbeiterId, int jahr, int monat, int vonTag, int bisTag, int typ)
 {
     TDatensatz z;
     z.setze(QStringLiteral("idMitarbeiter"), mitarbeiterId)
         .setze(QStringLiteral("von"), tagNummer(jahr, monat, std::min(vonTag, bisTag)))
         .setze(QStringLiteral("bis"), tagNummer(jahr, monat, std::max(vonTag, bisTag)))
         .setze(QStringLiteral("typ"), typ);
-    return fuegeDatensatzEin(*DBase, QStringLiteral("mitarbeiterzeiten"), QStringLiteral("id"), z);
+    return fuegeDatensatzEin(db, QStringLiteral("mitarbeiterzeiten"), QStringLiteral("id"), z);
 }
 
-std::optional<TAusfallEintrag> ausfallAm(int mitarbeiterId, int jahr, int monat, int tag)
+std::optional<TAusfallEintrag> ausfallAm(TDBase& db, int mitarbeiterId, int jahr, int monat, int tag)
 {
     // The same absence the day's colour shows: the last one covering it.
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, typ, von, bis FROM mitarbeiterzeiten WHERE idMitarbeiter = ?1 "
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT id, typ, von, bis FROM mitarbeiterzeiten WHERE idMitarbeiter = ?1 "
                                                        "AND von < ?2 + 1 AND bis >= ?2 AND typ BETWEEN 1 AND ?3 "
                                                        "ORDER BY rowid DESC LIMIT 1"),
                                         {mitarbeiterId, tagNummer(jahr, monat, tag), nAusfallTypen});
@@ -117,16 +117,16 @@ QString ausfallEntfernenFrage(const TAusfallEintrag& a)
     return _("%1 %2 – %3 entfernen?").arg(ausfallName(a.typ), datumZuText(a.von), datumZuText(a.bis));
 }
 
-void loescheAusfall(qint64 id)
+void loescheAusfall(TDBase& db, qint64 id)
 {
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM mitarbeiterzeiten WHERE id=%1").arg(id));
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM mitarbeiterzeiten WHERE id=%1").arg(id));
 }
 
-std::vector<TAusfallAuftrag> auftraegeAm(int mitarbeiterId, double tag)
+std::vector<TAusfallAuftrag> auftraegeAm(TDBase& db, int mitarbeiterId, double tag)
 {
     std::vector<TAusfallAuftrag> liste;
     const double erster = std::floor(tag);
-    for (auto t = DBase->oeffneAbfrage(
+    for (auto t = db.oeffneAbfrage(
              QStringLiteral("SELECT auftrag.id, auftrag.uhrzeit, auftrag.auftragsnr, auftrag.rechnungsnr, besitzer.name, "
                             "besitzer.vorname, besitzer.kundennr, ifnull(auftrag.besitzerindex, 0) AS kunde FROM auftrag "
                             "LEFT JOIN besitzer ON besitzer.id = auftrag.besitzerindex "
@@ -149,8 +149,8 @@ std::vector<TAusfallAuftrag> auftraegeAm(int mitarbeiterId, double tag)
     return liste;
 }
 
-QString mitarbeiterName(int mitarbeiterId)
+QString mitarbeiterName(TDBase& db, int mitarbeiterId)
 {
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM mitarbeiter WHERE id = ?"), {mitarbeiterId});
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT name, vorname FROM mitarbeiter WHERE id = ?"), {mitarbeiterId});
     return t->istEnde() ? QString() : t->feldAlsText("name") + QStringLiteral(", ") + t->feldAlsText("vorname");
 }

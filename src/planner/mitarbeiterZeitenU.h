@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class TDBase;
+
 // Absence types 1 … 6 (mitarbeiterzeiten.typ) and their colours; entry 0 is
 // never written.
 inline constexpr int nAusfallTypen = 6;
@@ -44,7 +46,7 @@ struct TAusfallMonat {
     int typAm(int mitarbeiterId, int tag) const;
 };
 
-TAusfallMonat ladeAusfallMonat(int jahr, int monat);
+TAusfallMonat ladeAusfallMonat(TDBase& db, int jahr, int monat);
 
 // The question before an absence is saved: "5.3. - 8.3. als Termin für
 // <name> speichern?".
@@ -52,7 +54,7 @@ QString ausfallFrage(int vonTag, int bisTag, int monat, const QString& mitarbeit
 
 // Saves the absence of the staff member from day vonTag to day bisTag of
 // the month (swapped when given backwards) with a new id; returns it.
-int speichereAusfall(int mitarbeiterId, int jahr, int monat, int vonTag, int bisTag, int typ);
+int speichereAusfall(TDBase& db, int mitarbeiterId, int jahr, int monat, int vonTag, int bisTag, int typ);
 
 // One stored absence, whole: its dates are day numbers.
 struct TAusfallEintrag {
@@ -63,10 +65,10 @@ struct TAusfallEintrag {
 };
 // The absence of the staff member whose colour the day of the month shows,
 // with its full range (which may reach into other months).
-std::optional<TAusfallEintrag> ausfallAm(int mitarbeiterId, int jahr, int monat, int tag);
+std::optional<TAusfallEintrag> ausfallAm(TDBase& db, int mitarbeiterId, int jahr, int monat, int tag);
 // "Urlaub 28.11.2023 – 11.12.2023 entfernen?"
 QString ausfallEntfernenFrage(const TAusfallEintrag& ausfall);
-void loescheAusfall(qint64 id);
+void loescheAusfall(TDBase& db, qint64 id);
 
 // The orders of the staff member on the day, by time: time, number (the
 // invoice number when there is one) and the customer.
@@ -76,6 +78,6 @@ struct TAusfallAuftrag {
     int id = 0;
     QString kunde;
 };
-std::vector<TAusfallAuftrag> auftraegeAm(int mitarbeiterId, double tag);
+std::vector<TAusfallAuftrag> auftraegeAm(TDBase& db, int mitarbeiterId, double tag);
 // "Name, Vorname" of the staff member; empty when there is none.
-QString mitarbeiterName(int mitarbeiterId);
+QString mitarbeiterName(TDBase& db, int mitarbeiterId);

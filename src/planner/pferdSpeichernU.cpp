@@ -23,39 +23,39 @@ QString leerMeldung(const char* feld, const char* wo)
     return formatiere(_("Das Feld < %s > darf beim %s nicht leer sein!"), {_(feld), _(wo)});
 }
 
-void verbindeMitBesitzer(int pferdId, int besitzerId)
+void verbindeMitBesitzer(TDBase& db, int pferdId, int besitzerId)
 {
-    fuegeDatensatzEin(*DBase, QStringLiteral("verbind"), QStringLiteral("id"),
+    fuegeDatensatzEin(db, QStringLiteral("verbind"), QStringLiteral("id"),
                       TDatensatz().setze(QStringLiteral("pferdindex"), pferdId).setze(QStringLiteral("besitzerindex"), besitzerId));
-    setzeBesitzerNameInPferd(pferdId, besitzerId);
+    setzeBesitzerNameInPferd(db, pferdId, besitzerId);
 }
 
 }  // namespace
 
-TPferdGespeichert speicherePferd(const TPferdFelder& felder, const TPferdFelder& geladen, int id, int fuerBesitzer)
+TPferdGespeichert speicherePferd(TDBase& db, const TPferdFelder& felder, const TPferdFelder& geladen, int id, int fuerBesitzer)
 {
     if (felder.name.trimmed().isEmpty())
         return {0, formatiere(_("Das Feld < %s > darf nicht leer sein!"), {_("Name")})};
     const bool neu = id == 0;
-    TTransaktion transaktion(*DBase);
-    id = schreibePferd(felder, id, neu ? 0 : geladen.idStall);
+    TTransaktion transaktion(db);
+    id = schreibePferd(db, felder, id, neu ? 0 : geladen.idStall);
     // An unchanged date is not written again: the appointment keeps the time
     // it was given in the planner, and no second one is made for a past day.
     const double tag = felder.naechsterBeschlag;
     if (tag > 0) {
         const bool tagNeu = neu || std::floor(tag) != std::floor(geladen.naechsterBeschlag);
         if (tagNeu || felder.beschlagsrhythmus != geladen.beschlagsrhythmus || felder.name != geladen.name)
-            speichereBeschlagsRhythmus(id, felder.name, felder.beschlagsrhythmus, tag);
+            speichereBeschlagsRhythmus(db, id, felder.name, felder.beschlagsrhythmus, tag);
         if (tagNeu)
-            speichereBeschlagsTermin(id, felder.name, tag, tag, kMittag);
+            speichereBeschlagsTermin(db, id, felder.name, tag, tag, kMittag);
     }
     if (neu && fuerBesitzer != 0)
-        verbindeMitBesitzer(id, fuerBesitzer);
+        verbindeMitBesitzer(db, id, fuerBesitzer);
     transaktion.bestaetige();
     return {id, {}};
 }
 
-TNeuesPferdGespeichert speichereNeuesPferd(const TNeuesPferd& d, int besitzerId)
+TNeuesPferdGespeichert speichereNeuesPferd(TDBase& db, const TNeuesPferd& d, int besitzerId)
 {
     TNeuesPferdGespeichert ergebnis;
     if (d.name.trimmed().isEmpty()) {
@@ -66,7 +66,7 @@ TNeuesPferdGespeichert speichereNeuesPferd(const TNeuesPferd& d, int besitzerId)
         ergebnis.fehler = leerMeldung("Name", "Stall");
         return ergebnis;
     }
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     TDatensatz pferd;
     pferd.setze(QStringLiteral("Name"), d.name)
         .setze(QStringLiteral("RassenIndex"), d.rassenIndex)
@@ -77,10 +77,10 @@ TNeuesPferdGespeichert speichereNeuesPferd(const TNeuesPferd& d, int besitzerId)
         .setze(QStringLiteral("Beschlagsrhythmus"), d.rhythmus)
         .setze(QStringLiteral("rhythmus"), d.rhythmusText)
         .setze(QStringLiteral("naechsterBeschlag"), d.naechsterTermin);
-    ergebnis.pferdId = fuegeDatensatzEin(*DBase, QStringLiteral("pferd"), QStringLiteral("id"), setzeErstellung(pferd));
+    ergebnis.pferdId = fuegeDatensatzEin(db, QStringLiteral("pferd"), QStringLiteral("id"), setzeErstellung(pferd));
     if (d.naechsterTermin > 0) {
-        speichereBeschlagsRhythmus(ergebnis.pferdId, d.name, d.rhythmus, d.naechsterTermin);
-        speichereBeschlagsTermin(ergebnis.pferdId, d.name, d.naechsterTermin, d.naechsterTermin, kMittag);
+        speichereBeschlagsRhythmus(db, ergebnis.pferdId, d.name, d.rhythmus, d.naechsterTermin);
+        speichereBeschlagsTermin(db, ergebnis.pferdId, d.name, d.naechsterTermin, d.naechsterTermin, kMittag);
     }
     if (d.mitStall) {
         ergebnis.stallId = d.stallId;
@@ -93,15 +93,15 @@ TNeuesPferdGespeichert speichereNeuesPferd(const TNeuesPferd& d, int besitzerId)
                 .setze(QStringLiteral("Ort"), d.ort)
                 .setze(QStringLiteral("Anrede"), d.anrede)
                 .setze(QStringLiteral("Ansprechpartner"), d.ansprechpartner);
-            ergebnis.stallId = fuegeDatensatzEin(*DBase, QStringLiteral("stall"), QStringLiteral("id"), setzeErstellung(stall));
+            ergebnis.stallId = fuegeDatensatzEin(db, QStringLiteral("stall"), QStringLiteral("id"), setzeErstellung(stall));
         }
         // The horse shows the stable it was put in.
-        speichereStallZuordnung(ergebnis.pferdId, ergebnis.stallId);
+        speichereStallZuordnung(db, ergebnis.pferdId, ergebnis.stallId);
     }
     if (besitzerId != 0) {
-        verbindeMitBesitzer(ergebnis.pferdId, besitzerId);
+        verbindeMitBesitzer(db, ergebnis.pferdId, besitzerId);
         if (ergebnis.stallId != 0)
-            verbindeStallMitBesitzer(ergebnis.stallId, besitzerId);
+            verbindeStallMitBesitzer(db, ergebnis.stallId, besitzerId);
     }
     transaktion.bestaetige();
     return ergebnis;

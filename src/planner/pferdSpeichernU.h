@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class TDBase;
+
 struct TPferdGespeichert {
     int id = 0;          // the saved horse; 0 when nothing was saved
     QString fehler;      // what the user is told when nothing was saved
@@ -22,7 +24,7 @@ struct TPferdGespeichert {
 // appointment on that day at 12:00. A new horse for a customer
 // (fuerBesitzer not 0) is linked to him and shows his name. An empty name
 // writes nothing.
-TPferdGespeichert speicherePferd(const TPferdFelder& felder, const TPferdFelder& geladen, int id,
+TPferdGespeichert speicherePferd(TDBase& db, const TPferdFelder& felder, const TPferdFelder& geladen, int id,
                                  int fuerBesitzer = 0);
 
 // What the new-horse dialog enters.
@@ -48,4 +50,4 @@ struct TNeuesPferdGespeichert {
 // with the stable part its stable (a new one is inserted); a customer (not
 // 0) gets the horse and the stable linked. One transaction; a missing horse
 // name, or stable name with the stable part open, writes nothing.
-TNeuesPferdGespeichert speichereNeuesPferd(const TNeuesPferd& daten, int besitzerId);
+TNeuesPferdGespeichert speichereNeuesPferd(TDBase& db, const TNeuesPferd& daten, int besitzerId);

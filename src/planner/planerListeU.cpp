@@ -164,7 +164,7 @@ double letzterTagDesMonats(double tag)
     return tagesnummerAusDatum(QDate(d.year(), d.month(), d.daysInMonth()));
 }
 
-std::vector<TListenTermin> ladeMonatsTermine(double ab, const QString& suchtext)
+std::vector<TListenTermin> ladeMonatsTermine(TDBase& db, double ab, const QString& suchtext)
 {
     QString sql = sTerminSpalten + QStringLiteral(" WHERE beginn >= ? AND beginn < ? AND ifnull(papierkorb, 0) = 0");
     QVariantList parameter{std::floor(ab), letzterTagDesMonats(ab) + 1};
@@ -172,7 +172,7 @@ std::vector<TListenTermin> ladeMonatsTermine(double ab, const QString& suchtext)
         haengeAn(sql, parameter, enthaeltEine({QStringLiteral("thema"), QStringLiteral("bemerkung")}, suchtext.trimmed()));
     sql += QStringLiteral(" ORDER BY beginn, beginnzeit, id");
     TListenTexte texte;
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
+    const auto t = db.oeffneAbfrage(sql, parameter);
     std::vector<TListenTermin> zeilen;
     zeilen.reserve(std::size_t(t->zeilenAnzahl()));
     for (; !t->istEnde(); t->naechster())
@@ -180,11 +180,11 @@ std::vector<TListenTermin> ladeMonatsTermine(double ab, const QString& suchtext)
     return zeilen;
 }
 
-std::vector<TListenTermin> ladeSerien()
+std::vector<TListenTermin> ladeSerien(TDBase& db)
 {
     TListenTexte texte;
     const auto t =
-        DBase->oeffneAbfrage(sSerienSpalten + QStringLiteral(" WHERE ifnull(papierkorb, 0) = 0 ORDER BY zeitpunkt, id"));
+        db.oeffneAbfrage(sSerienSpalten + QStringLiteral(" WHERE ifnull(papierkorb, 0) = 0 ORDER BY zeitpunkt, id"));
     std::vector<TListenTermin> zeilen;
     zeilen.reserve(std::size_t(t->zeilenAnzahl()));
     for (; !t->istEnde(); t->naechster())
@@ -192,9 +192,9 @@ std::vector<TListenTermin> ladeSerien()
     return zeilen;
 }
 
-std::optional<TListenTermin> ladeListenTermin(int id, bool istSerie)
+std::optional<TListenTermin> ladeListenTermin(TDBase& db, int id, bool istSerie)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         (istSerie ? sSerienSpalten : sTerminSpalten) + QStringLiteral(" WHERE id = ?"),
         {id});
     if (t->istEnde())

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class TDBase;
+
 struct TListenTermin {
     int id = 0;
     bool serie = false;       // a row of termineR
@@ -22,11 +24,11 @@ struct TListenTermin {
 };
 
 // The single appointments from the day to the end of its month, by begin.
-std::vector<TListenTermin> ladeMonatsTermine(double ab, const QString& suchtext = {});
+std::vector<TListenTermin> ladeMonatsTermine(TDBase& db, double ab, const QString& suchtext = {});
 // Every series, by start.
-std::vector<TListenTermin> ladeSerien();
+std::vector<TListenTermin> ladeSerien(TDBase& db);
 // One row again (after the appointment dialog changed it); none when it is gone.
-std::optional<TListenTermin> ladeListenTermin(int id, bool serie);
+std::optional<TListenTermin> ladeListenTermin(TDBase& db, int id, bool serie);
 
 // The last day of the month of the day.
 double letzterTagDesMonats(double tag);

@@ -37,26 +37,26 @@ struct TNachschlag {
     QHash<int, TMitarbeiter> mitarbeiter;
     QHash<int, TKategorie> kategorien;
 
-    static const TNachschlag& aktuell(bool neuLaden)
+    static const TNachschlag& aktuell(TDBase& db, bool neuLaden)
     {
         static TNachschlag n;
         if (neuLaden || (n.mitarbeiter.isEmpty() && n.kategorien.isEmpty()))
-            n.lade();
+            n.lade(db);
         return n;
     }
 
-    void lade()
+    void lade(TDBase& db)
     {
         mitarbeiter.clear();
         kategorien.clear();
-        for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT id, kuerzel, vorname, name FROM mitarbeiter"));
+        for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT id, kuerzel, vorname, name FROM mitarbeiter"));
              !t->istEnde(); t->naechster()) {
             QString kurz = t->feldAlsText("kuerzel").trimmed();
             if (kurz.isEmpty())
                 kurz = (t->feldAlsText("vorname").trimmed() + QLatin1Char(' ') + t->feldAlsText("name").trimmed()).trimmed();
             mitarbeiter.insert(t->feldAlsInt("id"), {kurz});
         }
-        for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT nid, name, farbe FROM zkategorie")); !t->istEnde();
+        for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT nid, name, farbe FROM zkategorie")); !t->istEnde();
              t->naechster())
             kategorien.insert(t->feldAlsInt("nid"),
                               {t->feldAlsText("name"), zuQColor(TFarbe(t->feldAlsInt64("farbe")) & 0xFFFFFF)});
@@ -108,7 +108,7 @@ std::vector<double> gezeigteTage(int ansicht, double datum)
     if (ansicht == 0)
         return {std::floor(datum)};
     std::vector<double> tage;
-    for (double tag : aWochenTage)
+    for (double tag : wochenTageVon(datum))
         tage.push_back(std::floor(tag));
     return tage;
 }
@@ -121,9 +121,9 @@ QString TPlanerEintrag::klartext() const
     return rest.isEmpty() ? planerKlartext(titel) : planerKlartext(titel) + QLatin1Char('\n') + rest;
 }
 
-TPlanerEintrag planerEintrag(const aTerminList& termin, int position)
+TPlanerEintrag planerEintrag(TDBase& db, const aTerminList& termin, int position)
 {
-    return baueEintrag(termin, position, TNachschlag::aktuell(false));
+    return baueEintrag(termin, position, TNachschlag::aktuell(db, false));
 }
 
 std::vector<TPlanerEintrag> feiertagsEintraege(int ansicht, double datum)
@@ -147,14 +147,14 @@ std::vector<TPlanerEintrag> feiertagsEintraege(int ansicht, double datum)
     return eintraege;
 }
 
-TPlanerLadung ladePlaner(int ansicht, double datum, bool ohneVorgaenge)
+TPlanerLadung ladePlaner(TDBase& db, int ansicht, double datum, bool ohneVorgaenge)
 {
     TPlanerLadung ladung;
-    fillaTerminListe(ladung.tagesListe, ansicht, datum);
-    fillaTerminListeR(ladung.tagesListe, ansicht, datum);
+    fillaTerminListe(db, ladung.tagesListe, ansicht, datum);
+    fillaTerminListeR(db, ladung.tagesListe, ansicht, datum);
     std::stable_sort(ladung.tagesListe.begin(), ladung.tagesListe.end(),
                      [](const aTerminList& a, const aTerminList& b) { return vergleicheTerminTag(a, b) < 0; });
-    const TNachschlag& nachschlag = TNachschlag::aktuell(true);
+    const TNachschlag& nachschlag = TNachschlag::aktuell(db, true);
     const QSet<int> mitBeschlag = pferdeMitBeschlag(ladung.tagesListe);
     for (const aTerminList& termin : ladung.tagesListe) {
         if (ohneVorgaenge && termin.sHerkunft == QLatin1String("vorgang"))

@@ -5,7 +5,7 @@
 // holidays in the band above the times — and the due shoeings of the side
 // panel (faelligU.h).
 //
-//   const TPlanerLadung l = ladePlaner(nPlanerAnsicht, dPlanerDatum, ohneVorgaenge);
+//   const TPlanerLadung l = ladePlaner(db, zustand.ansicht, zustand.datum, ohneVorgaenge);
 //   planer->setzeEintraege(l.eintraege);
 #include "faelligU.h"
 #include "uTerminListe.h"
@@ -13,6 +13,8 @@
 #include <QColor>
 #include <QString>
 #include <vector>
+
+class TDBase;
 
 // One item of the planner: an appearance of an appointment or of a series
 // occurrence on one shown day, or a public holiday.
@@ -52,13 +54,13 @@ struct TPlanerLadung {
     std::vector<TFaelligerBeschlag> faellige; // marked (markiereGeplanteBeschlaege)
 };
 
-// Loads the day (view 0, the given day) or the week of aWochenTage (view 1).
+// Loads the day (view 0, the given day) or its week (view 1).
 // With ohneVorgaenge the appointments of orders are left out.
-TPlanerLadung ladePlaner(int ansicht, double datum, bool ohneVorgaenge);
+TPlanerLadung ladePlaner(TDBase& db, int ansicht, double datum, bool ohneVorgaenge);
 
 // The item of one day-list record at its position (its staff, category
 // and texts); the planner and the drop of a due shoeing use it.
-TPlanerEintrag planerEintrag(const aTerminList& termin, int position);
+TPlanerEintrag planerEintrag(TDBase& db, const aTerminList& termin, int position);
 
 // The public holidays among the shown days as header items.
 std::vector<TPlanerEintrag> feiertagsEintraege(int ansicht, double datum);

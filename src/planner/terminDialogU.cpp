@@ -25,11 +25,12 @@ int einheit()
     return nzeiteinheit > 0 ? nzeiteinheit : 15;
 }
 
-double gewaehlterTag()
+double gewaehlterTag(const TPlanerZustand& zustand)
 {
-    if (nPlanerAnsicht == 1 && nSelPosition >= 0 && nSelPosition < int(aWochenTage.size()))
-        return aWochenTage[std::size_t(nSelPosition)];
-    return std::floor(dPlanerDatum);
+    const std::array<double, 7> wochenTage = zustand.wochenTage();
+    if (zustand.ansicht == 1 && zustand.selPosition >= 0 && zustand.selPosition < int(wochenTage.size()))
+        return wochenTage[std::size_t(zustand.selPosition)];
+    return std::floor(zustand.datum);
 }
 
 // The day fraction of a time text; 0 for an empty text.
@@ -62,9 +63,9 @@ QString link(const QString& ziel, const QString& text)
     return QStringLiteral("<a href=\"%1\">%2</a>").arg(ziel, text);
 }
 
-QString stallBlock(int pferdId)
+QString stallBlock(TDBase& db, int pferdId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT stall.* FROM verbindstall, stall WHERE (verbindstall.pferdindex = ?) "
                        "AND (stall.id = verbindstall.stallindex) LIMIT 1"),
         {pferdId});
@@ -85,10 +86,10 @@ QString besitzerBlock(const TDBTable& t)
 }
 
 // One block per owner of the horse (all, or the first only).
-QString besitzerBloecke(int pferdId, bool alle)
+QString besitzerBloecke(TDBase& db, int pferdId, bool alle)
 {
     QStringList bloecke;
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT besitzer.* FROM verbind, besitzer WHERE (verbind.pferdindex = ?) "
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT besitzer.* FROM verbind, besitzer WHERE (verbind.pferdindex = ?) "
                                                       "AND (besitzer.id = verbind.besitzerindex) ORDER BY verbind.rowid"),
                                        {pferdId});
          !t->istEnde(); t->naechster()) {
@@ -100,7 +101,7 @@ QString besitzerBloecke(int pferdId, bool alle)
 }
 
 // The protocol and order lines of a shoeing appointment, its stable and its owners.
-QString beschlagInfo(const TDBTable& t, int pferdId)
+QString beschlagInfo(TDBase& db, const TDBTable& t, int pferdId)
 {
     const qint64 protokoll = t.feldAlsInt64("nhufprotokoll");
     const qint64 vorgang = t.feldAlsInt64("nvorgang");
@@ -114,16 +115,16 @@ QString beschlagInfo(const TDBTable& t, int pferdId)
                 ? _("jetzt einen <%1>Vorgang</a> anlegen").arg(QStringLiteral("a href=\"vorgang;0;%1\"").arg(pferdId))
                 : _("Vorgang <%1>%2</a> bearbeiten")
                       .arg(QStringLiteral("a href=\"vorgang;1;%1\"").arg(vorgang), QString::number(vorgang));
-    info += stallBlock(pferdId);
-    info += besitzerBloecke(pferdId, true);
+    info += stallBlock(db, pferdId);
+    info += besitzerBloecke(db, pferdId, true);
     return info;
 }
 
 // The horses of an order or a cash entry and the first owner of the last one.
-QString vorgangInfo(const QString& ursprung, int vorgang, int& letztesPferd)
+QString vorgangInfo(TDBase& db, const QString& ursprung, int vorgang, int& letztesPferd)
 {
     const bool kasse = ursprung == QLatin1String("kasse");
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         kasse ? QStringLiteral("SELECT pferd.id, pferd.name FROM vbkassepferd, pferd WHERE (nkasseindex = ?) "
                                "AND (pferd.id = vbkassepferd.npferdindex)")
               : QStringLiteral("SELECT pferd.id, pferd.name FROM vbauftragpferd, pferd WHERE (nauftragindex = ?) "
@@ -137,14 +138,14 @@ QString vorgangInfo(const QString& ursprung, int vorgang, int& letztesPferd)
     }
     QString info = QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + pferde.join(QStringLiteral("<br><br>"));
     if (letztesPferd != 0)
-        info += besitzerBloecke(letztesPferd, false);
+        info += besitzerBloecke(db, letztesPferd, false);
     return info;
 }
 
-void ladeEinzeltermin(TTerminAnsicht& a, int art, const TDBTable& t)
+void ladeEinzeltermin(TDBase& db, TTerminAnsicht& a, int art, const TDBTable& t)
 {
     TTerminFelder& f = a.felder;
-    f.thema = aufgeloestesThema(t.feldAlsText("thema"));
+    f.thema = aufgeloestesThema(db, t.feldAlsText("thema"));
     f.ort = t.feldAlsText("ort");
     f.bemerkung = t.feldAlsText("bemerkung");
     f.kategorie = t.istNull("kategorie") ? -1 : t.feldAlsInt("kategorie");
@@ -161,10 +162,10 @@ void ladeEinzeltermin(TTerminAnsicht& a, int art, const TDBTable& t)
     const QString ursprung = f.ursprung.trimmed().toLower();
     if (art == nArtBeschlag && ursprung == QLatin1String("pferd")) {
         f.pferd = t.feldAlsInt("npferd");
-        a.info = beschlagInfo(t, f.pferd);
+        a.info = beschlagInfo(db, t, f.pferd);
     } else if (art == nArtVorgang && f.vorgang != 0 &&
                (ursprung == QLatin1String("vorgang") || ursprung == QLatin1String("vorg.") || ursprung == QLatin1String("kasse"))) {
-        a.info = vorgangInfo(ursprung, f.vorgang, f.pferd);
+        a.info = vorgangInfo(db, ursprung, f.vorgang, f.pferd);
     }
     f.mitarbeiter = t.istNull("nmitarbeiter") ? -1 : t.feldAlsInt("nmitarbeiter");
 }
@@ -226,13 +227,13 @@ TDatensatz serienZeile(const TTerminFelder& f, double beginnZeit, double endeZei
 
 } // namespace
 
-TTerminFelder neuerTerminVorgabe()
+TTerminFelder neuerTerminVorgabe(const TPlanerZustand& zustand)
 {
     TTerminFelder f;
     f.art = nTerminArt;
-    f.beginn = f.ende = gewaehlterTag();
-    int beginn = nSelStart * einheit();
-    int ende = nSelEnde * einheit();
+    f.beginn = f.ende = gewaehlterTag(zustand);
+    int beginn = zustand.selStart * einheit();
+    int ende = zustand.selEnde * einheit();
     if (ende == beginn)
         ende = beginn + einheit();
     f.beginnZeit = minutenText(std::clamp(beginn, 0, 23 * 60 + 45));
@@ -245,12 +246,12 @@ bool liegtInVergangenheit(double tag)
     return std::floor(tag) < std::floor(tdArbeitsdatum.datum);
 }
 
-double serienStartVorgabe()
+double serienStartVorgabe(const TPlanerZustand& zustand)
 {
-    if (nPlanerAnsicht == 1)
-        return gewaehlterTag();
-    if (nPlanerAnsicht == 3)
-        return std::floor(dPlanerDatum);
+    if (zustand.ansicht == 1)
+        return gewaehlterTag(zustand);
+    if (zustand.ansicht == 3)
+        return std::floor(zustand.datum);
     return 0;
 }
 
@@ -294,7 +295,7 @@ QString pruefeTermin(const TTerminFelder& f)
     return {};
 }
 
-TTerminGespeichert speichereTermin(const TTerminFelder& f)
+TTerminGespeichert speichereTermin(TDBase& db, const TTerminFelder& f)
 {
     const QString fehler = pruefeTermin(f);
     if (!fehler.isEmpty())
@@ -317,7 +318,7 @@ TTerminGespeichert speichereTermin(const TTerminFelder& f)
         endeZeit = f.beginnZeit.trimmed().isEmpty() ? 0 : std::min(beginnZeit * 1440 + 30, 1439.0) / 1440.0;
         z.setze(QStringLiteral("ursprung"), QStringLiteral("pferd"))
             .setze(QStringLiteral("nPferd"), f.pferd)
-            .setze(QStringLiteral("thema"), _("Beschlag") + QLatin1Char(' ') + pferdLink(f.pferd, holePferdName(f.pferd)))
+            .setze(QStringLiteral("thema"), _("Beschlag") + QLatin1Char(' ') + pferdLink(f.pferd, holePferdName(db, f.pferd)))
             .setze(QStringLiteral("beginn"), std::floor(f.beginn))
             .setze(QStringLiteral("ende"), std::floor(f.beginn));
         setzeZeitenUndZuordnung(z, f, beginnZeit, endeZeit);
@@ -335,37 +336,37 @@ TTerminGespeichert speichereTermin(const TTerminFelder& f)
         setzeZeitenUndZuordnung(z, f, beginnZeit, endeZeit);
     }
 
-    TTransaktion transaktion(*DBase);
+    TTransaktion transaktion(db);
     if (f.art == nArtBeschlag) {
         // From this week's Monday 00:00 on, so a shoeing on Monday itself counts.
         const int pferd = f.pferd;
         const double stichtag = wochenanfang(tagesnummerAusDatum(heute()));
         if (pferd > 0 && std::floor(f.beginn) >= stichtag)
-            setzeNaechstenBeschlag(pferd, std::floor(f.beginn));
+            setzeNaechstenBeschlag(db, pferd, std::floor(f.beginn));
     }
     if (neu) {
-        ergebnis.id = fuegeDatensatzEin(*DBase, tabelle, QStringLiteral("id"), setzeErstellung(z));
+        ergebnis.id = fuegeDatensatzEin(db, tabelle, QStringLiteral("id"), setzeErstellung(z));
     } else {
         ergebnis.id = f.id;
-        schreibeAenderung(*DBase, tabelle, QStringLiteral("id"), f.id, z);
+        schreibeAenderung(db, tabelle, QStringLiteral("id"), f.id, z);
         if (!serie) {
-            const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT ursprung, nvorgang FROM termine WHERE id = ?"), {f.id});
+            const auto t = db.oeffneAbfrage(QStringLiteral("SELECT ursprung, nvorgang FROM termine WHERE id = ?"), {f.id});
             const int vorgang = t->istEnde() ? 0 : t->feldAlsInt("nvorgang");
             const bool kasse = !t->istEnde() && t->feldAlsText("ursprung").trimmed().toLower() == QLatin1String("kasse");
             if (vorgang != 0 && !kasse && (f.art == nArtEinzel || f.art == nArtVorgang))
-                ergebnis.vorgangGesperrt = !uebertrageTerminAufVorgang(vorgang, std::floor(f.beginn), beginnZeit, f.mitarbeiter);
+                ergebnis.vorgangGesperrt = !uebertrageTerminAufVorgang(db, vorgang, std::floor(f.beginn), beginnZeit, f.mitarbeiter);
         }
     }
     transaktion.bestaetige();
     return ergebnis;
 }
 
-TTerminAnsicht ladeTermin(int art, int id)
+TTerminAnsicht ladeTermin(TDBase& db, int art, int id)
 {
     TTerminAnsicht a;
     a.felder.art = art;
     a.felder.id = id;
-    const auto t = DBase->oeffneAbfrage(art == nArtSerie ? QStringLiteral("SELECT * FROM termineR WHERE id = ?")
+    const auto t = db.oeffneAbfrage(art == nArtSerie ? QStringLiteral("SELECT * FROM termineR WHERE id = ?")
                                                           : QStringLiteral("SELECT * FROM termine WHERE id = ?"),
                                         {id});
     if (t->istEnde())
@@ -374,6 +375,6 @@ TTerminAnsicht ladeTermin(int art, int id)
     if (art == nArtSerie)
         ladeSerie(a, *t);
     else
-        ladeEinzeltermin(a, art, *t);
+        ladeEinzeltermin(db, a, art, *t);
     return a;
 }

@@ -4,16 +4,19 @@
 // selection), the checks and the save of the four kinds, and the loading of
 // an existing appointment or series with the text of its info panel.
 //
-//   TTerminFelder f = neuerTerminVorgabe();      // or ladeTermin(art, id)
+//   TTerminFelder f = neuerTerminVorgabe(zustand);  // or ladeTermin(db, art, id)
 //   … the window shows f, the user edits …
 //   const QString fehler = pruefeTermin(f);       // empty: fine
-//   if (fehler.isEmpty()) speichereTermin(f);     // one transaction
+//   if (fehler.isEmpty()) speichereTermin(db, f);  // one transaction
 //
 // Kinds (nTerminArt): 0 series (termineR), 1 single appointment, 2 the
 // appointment of an order, 3 a horse's shoeing appointment (all three in
 // termine). A new order with its appointment is made by the order creator;
 // see terminVorgangU.h.
 #include <QString>
+
+class TDBase;
+struct TPlanerZustand;
 
 inline constexpr int nArtSerie = 0;
 inline constexpr int nArtEinzel = 1;
@@ -52,15 +55,15 @@ struct TTerminFelder {
 };
 
 // A new appointment at the planner's selection: the day by the view (day
-// and list view dPlanerDatum, week view the day of position nSelPosition),
-// the begin at slot nSelStart and the end at slot nSelEnde (one row later
+// and list view the shown day, week view the day of position selPosition),
+// the begin at slot selStart and the end at slot selEnde (one row later
 // when both are the same), in rows of nzeiteinheit minutes.
-TTerminFelder neuerTerminVorgabe();
+TTerminFelder neuerTerminVorgabe(const TPlanerZustand& zustand);
 // Whether the day lies before the working date (the dialog warns).
 bool liegtInVergangenheit(double tag);
 // The start date a series type proposes for a new series: the selected day
-// in the week view, dPlanerDatum in the list view, none (0) in the day view.
-double serienStartVorgabe();
+// in the week view, the shown day in the list view, none (0) in the day view.
+double serienStartVorgabe(const TPlanerZustand& zustand);
 
 // "hh:mm" of a number of minutes after midnight.
 QString minutenText(int minuten);
@@ -86,7 +89,7 @@ struct TTerminGespeichert {
 // time and staff member (not those of a billed or posted order). Throws
 // EConvertError for a date or time that is no date or time; nothing is
 // written then.
-TTerminGespeichert speichereTermin(const TTerminFelder& f);
+TTerminGespeichert speichereTermin(TDBase& db, const TTerminFelder& f);
 
 // What the dialog shows for an existing appointment (kinds 1, 2, 3) or
 // series (kind 0): its fields, the text of the info panel (HTML with links;
@@ -97,4 +100,4 @@ struct TTerminAnsicht {
     TTerminFelder felder;
     QString info;
 };
-TTerminAnsicht ladeTermin(int art, int id);
+TTerminAnsicht ladeTermin(TDBase& db, int art, int id);

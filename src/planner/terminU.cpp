@@ -51,7 +51,7 @@ int minutenAusUhrzeit(const QString& text)
     return stunde * 60 + minute;
 }
 
-int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, double datum,
+int erzeugeTermin(TDBase& db, int vorgangId, int pferdId, int mitarbeiterId, int kundeId, double datum,
                   const QString& ursprung, const QString& linkText, const QString& kundenName,
                   const QString& pferdeText, const QString& startZeit, int dauerIndex)
 {
@@ -79,7 +79,7 @@ int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, do
         .setze(QStringLiteral("beginnzeit"), mitZeit ? zeitAusMinuten(beginn) : 0.0)
         .setze(QStringLiteral("endezeit"), mitEnde ? zeitAusMinuten(ende) : 0.0)
         .setze(QStringLiteral("nMitarbeiter"), mitarbeiterId);
-    return fuegeDatensatzEin(*DBase, sTermine, sIdSpalte, setzeErstellung(zeile));
+    return fuegeDatensatzEin(db, sTermine, sIdSpalte, setzeErstellung(zeile));
 }
 
 double slotZuUhrzeit(int slot)
@@ -87,16 +87,17 @@ double slotZuUhrzeit(int slot)
     return zeitAusMinuten(std::max(0, slot) * planerEinheit());
 }
 
-TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position)
+TVerschiebung verschiebeTermin(TDBase& db, const TPlanerZustand& zustand, int terminId, int ersterSlot, int endSlot, int position)
 {
     nTerminArt = 1;
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT ursprung, nvorgang, npferd FROM termine WHERE (id = ?)"),
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT ursprung, nvorgang, npferd FROM termine WHERE (id = ?)"),
                                         {terminId});
     if (t->istEnde())
         return TVerschiebung::Keine;
-    if (nPlanerAnsicht != 0 && (position < 0 || position >= int(aWochenTage.size())))
+    const std::array<double, 7> wochenTage = zustand.wochenTage();
+    if (zustand.ansicht != 0 && (position < 0 || position >= int(wochenTage.size())))
         return TVerschiebung::Keine;
-    const double tag = nPlanerAnsicht == 0 ? dPlanerDatum : aWochenTage[std::size_t(position)];
+    const double tag = zustand.ansicht == 0 ? zustand.datum : wochenTage[std::size_t(position)];
     const int einheit = planerEinheit();
     const int beginnMinuten = std::max(0, ersterSlot) * einheit;
     int endeMinuten = std::max(0, endSlot) * einheit;
@@ -105,8 +106,8 @@ TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int po
     const double beginn = zeitAusMinuten(beginnMinuten);
     const double ende = zeitAusMinuten(endeMinuten);
 
-    TTransaktion transaktion(*DBase);
-    schreibeAenderung(*DBase, sTermine, sIdSpalte, terminId,
+    TTransaktion transaktion(db);
+    schreibeAenderung(db, sTermine, sIdSpalte, terminId,
                       TDatensatz()
                           .setze(QStringLiteral("beginn"), tag)
                           .setze(QStringLiteral("ende"), tag)
@@ -118,12 +119,12 @@ TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int po
     if (ursprung == QLatin1String("pferd")) {
         // A shoeing moved back into the past does not change the horse.
         if (tag > beschlagsStichtag())
-            setzeNaechstenBeschlag(t->feldAlsInt("npferd"), tag);
+            setzeNaechstenBeschlag(db, t->feldAlsInt("npferd"), tag);
     } else if (ursprung == QLatin1String("vorgang") || ursprung == QLatin1String("vorg.")) {
-        if (!uebertrageTerminAufVorgang(vorgang, tag, beginn))
+        if (!uebertrageTerminAufVorgang(db, vorgang, tag, beginn))
             ergebnis = TVerschiebung::VorgangGesperrt;
     } else if (ursprung == QLatin1String("kasse")) {
-        aendereFallsVorhanden(*DBase, QStringLiteral("kasse"), sIdSpalte, vorgang,
+        aendereFallsVorhanden(db, QStringLiteral("kasse"), sIdSpalte, vorgang,
                               TDatensatz()
                                   .setze(QStringLiteral("termin"), tag)
                                   .setze(QStringLiteral("uhrzeit"), beginn)
@@ -134,10 +135,10 @@ TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int po
     return ergebnis;
 }
 
-bool uebertrageTerminAufVorgang(int vorgangId, double tag, double uhrzeit, std::optional<int> mitarbeiter)
+bool uebertrageTerminAufVorgang(TDBase& db, int vorgangId, double tag, double uhrzeit, std::optional<int> mitarbeiter)
 {
     // A billed or posted order is a document that went out: its date stays.
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT ifnull(abgerechnet, 0) <> 0 OR ifnull(nfibu, 0) <> 0 AS gesperrt FROM auftrag WHERE id = ?"),
         {vorgangId});
     if (t->istEnde())
@@ -148,31 +149,31 @@ bool uebertrageTerminAufVorgang(int vorgangId, double tag, double uhrzeit, std::
     zeile.setze(QStringLiteral("termin"), tag).setze(QStringLiteral("uhrzeit"), uhrzeit);
     if (mitarbeiter)
         zeile.setze(QStringLiteral("mitarbeiterindex"), *mitarbeiter);
-    schreibeAenderung(*DBase, QStringLiteral("auftrag"), sIdSpalte, vorgangId, zeile);
+    schreibeAenderung(db, QStringLiteral("auftrag"), sIdSpalte, vorgangId, zeile);
     return true;
 }
 
-void loescheTermin(int terminId)
+void loescheTermin(TDBase& db, int terminId)
 {
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM termine WHERE id=%1").arg(terminId));
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM termine WHERE id=%1").arg(terminId));
 }
 
-void loescheTerminSerie(int serienId)
+void loescheTerminSerie(TDBase& db, int serienId)
 {
-    DBase->fuehreSqlAus(QStringLiteral("DELETE FROM termineR WHERE id=%1").arg(serienId));
+    db.fuehreSqlAus(QStringLiteral("DELETE FROM termineR WHERE id=%1").arg(serienId));
 }
 
-bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhythmusNid, double start)
+bool speichereBeschlagsRhythmus(TDBase& db, int pferdId, const QString& pferdName, int rhythmusNid, double start)
 {
-    const bool mitRhythmus = rhythmusNid > 0 && holeRhythmusTage(rhythmusNid) > 0;
-    TTransaktion transaktion(*DBase, TTransaktion::Teil);
-    const auto vorhanden = DBase->oeffneAbfrage(
+    const bool mitRhythmus = rhythmusNid > 0 && holeRhythmusTage(db, rhythmusNid) > 0;
+    TTransaktion transaktion(db, TTransaktion::Teil);
+    const auto vorhanden = db.oeffneAbfrage(
         QStringLiteral("SELECT id FROM termineR WHERE (nPferd = ?) AND (lower(ursprung) = 'pferd') "
                        "AND (ifnull(papierkorb, 0) = 0) ORDER BY id LIMIT 1"),
         {pferdId});
     if (!mitRhythmus) {
         if (!vorhanden->istEnde())
-            schreibeAenderung(*DBase, sTermineR, sIdSpalte, vorhanden->feldAlsInt64("id"),
+            schreibeAenderung(db, sTermineR, sIdSpalte, vorhanden->feldAlsInt64("id"),
                               TDatensatz().setze(QStringLiteral("rhythmus"), 0));
         transaktion.bestaetige();
         return false;
@@ -186,24 +187,24 @@ bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhyth
         .setze(QStringLiteral("rhythmus"), rhythmusNid);
     bool eingefuegt = false;
     if (vorhanden->istEnde()) {
-        fuegeDatensatzEin(*DBase, sTermineR, sIdSpalte, setzeErstellung(zeile));
+        fuegeDatensatzEin(db, sTermineR, sIdSpalte, setzeErstellung(zeile));
         eingefuegt = true;
     } else {
-        schreibeAenderung(*DBase, sTermineR, sIdSpalte, vorhanden->feldAlsInt64("id"), zeile);
+        schreibeAenderung(db, sTermineR, sIdSpalte, vorhanden->feldAlsInt64("id"), zeile);
     }
     transaktion.bestaetige();
     return eingefuegt;
 }
 
-int speichereBeschlagsTermin(int pferdId, const QString& pferdName, double ersterTag, double letzterTag,
+int speichereBeschlagsTermin(TDBase& db, int pferdId, const QString& pferdName, double ersterTag, double letzterTag,
                              double zeit)
 {
     // From this week's Monday 00:00, so the appointment of this week is found
     // on every day of the week and no second one is made.
     const double montag = wochenanfang(tagesnummerAusDatum(heute()));
     const int beginnMinuten = int(std::lround(zeit * 1440));
-    TTransaktion transaktion(*DBase, TTransaktion::Teil);
-    const auto vorhanden = DBase->oeffneAbfrage(
+    TTransaktion transaktion(db, TTransaktion::Teil);
+    const auto vorhanden = db.oeffneAbfrage(
         QStringLiteral("SELECT id FROM termine WHERE (nPferd = ?) AND (lower(ursprung) = 'pferd') AND (beginn >= ?) "
                        "AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, id LIMIT 1"),
         {pferdId, montag});
@@ -217,10 +218,10 @@ int speichereBeschlagsTermin(int pferdId, const QString& pferdName, double erste
         .setze(QStringLiteral("endezeit"), zeitAusMinuten(beginnMinuten + 30));
     int id = 0;
     if (vorhanden->istEnde()) {
-        id = fuegeDatensatzEin(*DBase, sTermine, sIdSpalte, setzeErstellung(zeile));
+        id = fuegeDatensatzEin(db, sTermine, sIdSpalte, setzeErstellung(zeile));
     } else {
         id = vorhanden->feldAlsInt("id");
-        schreibeAenderung(*DBase, sTermine, sIdSpalte, id, zeile);
+        schreibeAenderung(db, sTermine, sIdSpalte, id, zeile);
     }
     transaktion.bestaetige();
     return id;

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <optional>
 
+class TDBase;
+struct TPlanerZustand;
+
 // Kind of appointment for the appointment dialog; verschiebeTermin sets 1.
 extern int nTerminArt;
 // Shared by the planner and the dialogs it opens: the planner sets 0 before
@@ -19,13 +22,13 @@ extern int nTerminArt;
 extern int bTerminGespeichert;
 
 // The header of the planner: the caption above each shown day and the title
-// with the week number and the week's first and last day. Writes
-// aWochenTage from dPlanerDatum.
+// with the week number and the week's first and last day of the planner's
+// view.
 struct TPlanerKopf {
     QStringList spalten;  // one caption (day view) or seven (week view)
     QString titel;
 };
-TPlanerKopf setzePlanerKopf();
+TPlanerKopf setzePlanerKopf(const TPlanerZustand& zustand);
 
 // The planner appointment of an order (origin "Vorg.") or a cash entry
 // ("Kasse"): subject "<origin> => <link to the record with the caption>",
@@ -36,7 +39,7 @@ TPlanerKopf setzePlanerKopf();
 // horse list is HTML (horse links) and is stored as given; the caption and
 // the customer name are escaped. A start time that is no time raises
 // EConvertError and writes nothing. Returns the new appointment's id.
-int erzeugeTermin(int vorgangId, int pferdId, int mitarbeiterId, int kundeId, double datum,
+int erzeugeTermin(TDBase& db, int vorgangId, int pferdId, int mitarbeiterId, int kundeId, double datum,
                   const QString& ursprung, const QString& linkText, const QString& kundenName,
                   const QString& pferdeText, const QString& startZeit, int dauerIndex);
 
@@ -56,32 +59,32 @@ enum class TVerschiebung {
 };
 
 // Writes a moved or resized planner item back: the appointment to the shown
-// day (day view) or the week day at position 0..6, from the first slot to the
+// day of the planner's view (day view) or the week day at position 0..6, from the first slot to the
 // end slot; an order's appointment also moves the order's date and time
 // (not those of a billed or posted order), a cash entry's the entry's date,
 // time and working minutes, a horse's shoeing appointment (when moved after
 // this week's Monday at the present time of day) the horse's next shoeing.
 // One transaction.
-TVerschiebung verschiebeTermin(int terminId, int ersterSlot, int endSlot, int position);
+TVerschiebung verschiebeTermin(TDBase& db, const TPlanerZustand& zustand, int terminId, int ersterSlot, int endSlot, int position);
 
 // An order whose appointment moved follows it: its date, time of day and,
 // when given, its staff member. A billed or posted order keeps them (false);
 // a missing order is left alone.
-bool uebertrageTerminAufVorgang(int vorgangId, double tag, double uhrzeit, std::optional<int> mitarbeiter = {});
+bool uebertrageTerminAufVorgang(TDBase& db, int vorgangId, double tag, double uhrzeit, std::optional<int> mitarbeiter = {});
 
 // Deletes one appointment, or a whole series with every occurrence.
-void loescheTermin(int terminId);
-void loescheTerminSerie(int serienId);
+void loescheTermin(TDBase& db, int terminId);
+void loescheTerminSerie(TDBase& db, int serienId);
 
 // The horse's shoeing-rhythm series (one per horse): updated, or inserted
 // (then true). A horse without a rhythm (no rhythm id, or one without days)
 // gets no series; one it had stops showing (its rhythm set to 0).
-bool speichereBeschlagsRhythmus(int pferdId, const QString& pferdName, int rhythmusNid, double start);
+bool speichereBeschlagsRhythmus(TDBase& db, int pferdId, const QString& pferdName, int rhythmusNid, double start);
 
 // The horse's shoeing appointment of this week or later: the first one from
 // this week's Monday 00:00 on is updated, or a new one is inserted; from the
 // time of day for 30 minutes. Returns its id.
-int speichereBeschlagsTermin(int pferdId, const QString& pferdName, double ersterTag, double letzterTag,
+int speichereBeschlagsTermin(TDBase& db, int pferdId, const QString& pferdName, double ersterTag, double letzterTag,
                              double zeit);
 
 // The first free quarter hour of the day as its number s = 1 … 96 (the time
@@ -90,4 +93,4 @@ int speichereBeschlagsTermin(int pferdId, const QString& pferdName, double erste
 // recycle bin and all-day appointments do not block a time; one without end
 // time blocks 30 minutes. -1 when nothing is free before 23:30, with the HTML
 // note in html; konflikt names the last appointment that was in the way.
-int findeFreienTermin(QString& konflikt, QString& html, double tag);
+int findeFreienTermin(TDBase& db, QString& konflikt, QString& html, double tag);

@@ -26,7 +26,7 @@ int slotAbMinute(int minuten)
     return minuten / nMinutenJeSlot + 1;
 }
 
-int ersterSlot(double tag)
+int ersterSlot(TDBase& db, double tag)
 {
     const QDateTime jetztZeit = jetzt();
     if (tag == tagesnummerAusDatum(jetztZeit.date())) {
@@ -35,7 +35,7 @@ int ersterSlot(double tag)
         const int slot = std::min(slotAbMinute(uhr.hour() * 60 + (uhr.minute() >= 30 ? 30 : 0)), nLetzterSlot);
         return slot + 1;
     }
-    const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM settingsplaner"));
+    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT * FROM settingsplaner"));
     const int aktivVon = t->istEnde() ? 0 : t->feldAlsInt("naktivvon");
     return aktivVon > 0 ? aktivVon + 1 : 1;
 }
@@ -49,11 +49,11 @@ QString keinTerminFrei(double tag)
 
 } // namespace
 
-int findeFreienTermin(QString& konflikt, QString& html, double tag)
+int findeFreienTermin(TDBase& db, QString& konflikt, QString& html, double tag)
 {
     konflikt.clear();
     const double erster = std::floor(tag);
-    int slot = std::min(ersterSlot(erster), nLetzterSlot);
+    int slot = std::min(ersterSlot(db, erster), nLetzterSlot);
     if (slot == nLetzterSlot)
         return slot;
     // The end of an appointment: its end time, or 30 minutes after its begin
@@ -69,7 +69,7 @@ int findeFreienTermin(QString& konflikt, QString& html, double tag)
         endeMinuten + QStringLiteral(" > ?3 ORDER BY endeMinuten DESC LIMIT 1");
     for (;;) {
         const int minute = (slot - 1) * nMinutenJeSlot;
-        const auto t = DBase->oeffneAbfrage(sql, {erster, erster + 1, minute});
+        const auto t = db.oeffneAbfrage(sql, {erster, erster + 1, minute});
         if (t->istEnde())
             return slot;
         const int ende = t->feldAlsInt("endeMinuten");

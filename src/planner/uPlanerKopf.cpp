@@ -16,18 +16,18 @@ QString spaltenTitel(double tag, const QString& datumText)
 
 } // namespace
 
-TPlanerKopf setzePlanerKopf()
+TPlanerKopf setzePlanerKopf(const TPlanerZustand& zustand)
 {
-    setzeWochenTage(dPlanerDatum);
+    const std::array<double, 7> wochenTage = zustand.wochenTage();
     TPlanerKopf kopf;
-    if (nPlanerAnsicht == 0)
-        kopf.spalten << spaltenTitel(dPlanerDatum, datumZuText(dPlanerDatum));
-    else if (nPlanerAnsicht == 1)
-        for (double tag : aWochenTage)
+    if (zustand.ansicht == 0)
+        kopf.spalten << spaltenTitel(zustand.datum, datumZuText(zustand.datum));
+    else if (zustand.ansicht == 1)
+        for (double tag : wochenTage)
             kopf.spalten << spaltenTitel(tag, datumOhneJahr(tag));
-    const double montag = aWochenTage.front();
+    const double montag = wochenTage.front();
     kopf.titel = QLatin1Char(' ') + _("Kalenderwoche") + QStringLiteral("  ") +
                  QStringLiteral("%1").arg(kalenderwoche(montag), 2, 10, QLatin1Char('0')) + QString(12, QLatin1Char(' ')) +
-                 datumZuText(montag) + QStringLiteral(" - ") + datumZuText(aWochenTage.back());
+                 datumZuText(montag) + QStringLiteral(" - ") + datumZuText(wochenTage.back());
     return kopf;
 }

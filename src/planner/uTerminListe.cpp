@@ -21,13 +21,6 @@
 #include <QTime>
 #include <cmath>
 
-double dPlanerDatum = 0;
-int nPlanerAnsicht = 0;
-std::array<double, 7> aWochenTage{};
-int nSelPosition = 0;
-int nSelStart = 0;
-int nSelEnde = 0;
-
 namespace {
 
 // Rhythm ids from here on are not shoeing rhythms.
@@ -55,7 +48,7 @@ std::vector<double> tageDerAnsicht(int ansicht, double datum)
         return {std::floor(datum)};
     if (ansicht == 1) {
         std::vector<double> tage;
-        for (double tag : aWochenTage)
+        for (double tag : wochenTageVon(datum))
             tage.push_back(std::floor(tag));
         return tage;
     }
@@ -89,7 +82,7 @@ void setzeTexte(aTerminList& eintrag, const TDBTable& t, const QString& thema)
 
 // One appearance of a single appointment; false when it is not shown (the
 // shoeing appointment of a deactivated or missing horse).
-bool baueEinzeltermin(aTerminList& eintrag, const TDBTable& t, double tag, bool mehrtaegig)
+bool baueEinzeltermin(TDBase& db, aTerminList& eintrag, const TDBTable& t, double tag, bool mehrtaegig)
 {
     const QString ursprung = t.feldAlsText("ursprung");
     const bool pferd = istUrsprung(ursprung, {"pferd"});
@@ -97,7 +90,7 @@ bool baueEinzeltermin(aTerminList& eintrag, const TDBTable& t, double tag, bool 
         return false;
     eintrag.nID = t.feldAlsInt("id");
     eintrag.dTag = tag;
-    setzeTexte(eintrag, t, aufgeloestesThema(t.feldAlsText("thema")));
+    setzeTexte(eintrag, t, aufgeloestesThema(db, t.feldAlsText("thema")));
     setzeZeiten(eintrag, t);
     const bool ohneZeit = t.feldAlsFloat("beginnzeit") == 0;
     eintrag.nArt = nArtMitZeit;
@@ -277,7 +270,7 @@ QString terminTextInSprache(const QString& text)
     return r;
 }
 
-QString aufgeloestesThema(const QString& thema)
+QString aufgeloestesThema(TDBase& db, const QString& thema)
 {
     const bool kunde = thema.startsWith(QLatin1String("kd/A/"));
     if (!kunde && !thema.startsWith(QLatin1String("pfd/A/")))
@@ -286,18 +279,20 @@ QString aufgeloestesThema(const QString& thema)
     const int id = thema.section(QLatin1Char('/'), 2, 2).trimmed().toInt(&zahl);
     if (!zahl)
         return thema.toHtmlEscaped();
-    return (kunde ? holeBesitzerName(id, 2) : holePferdName(id)).toHtmlEscaped();
+    return (kunde ? holeBesitzerName(db, id, 2) : holePferdName(db, id)).toHtmlEscaped();
 }
 
 
-void setzeWochenTage(double tag)
+std::array<double, 7> wochenTageVon(double tag)
 {
+    std::array<double, 7> tage{};
     const double montag = wochenanfang(tag);
-    for (std::size_t i = 0; i < aWochenTage.size(); ++i)
-        aWochenTage[i] = montag + double(i);
+    for (std::size_t i = 0; i < tage.size(); ++i)
+        tage[i] = montag + double(i);
+    return tage;
 }
 
-void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum)
+void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, double datum)
 {
     const std::vector<double> tage = tageDerAnsicht(ansicht, datum);
     if (tage.empty())
@@ -319,7 +314,7 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
                        "endezeit") +
         sPferdAusSpalte.arg(QStringLiteral("termine"));
     const QString lebend = QStringLiteral(" AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0)");
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         spalten +
             QStringLiteral(" FROM termine WHERE beginn >= ?1 AND beginn < ?2") + lebend + QStringLiteral(" UNION ALL ") +
             spalten +
@@ -335,22 +330,22 @@ void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum
         aTerminList eintrag;
         if (endeTag > beginnTag) {
             if (ansicht == 0) {
-                if (baueEinzeltermin(eintrag, *t, erster, true))
+                if (baueEinzeltermin(db, eintrag, *t, erster, true))
                     liste.push_back(eintrag);
                 continue;
             }
             for (double tag : tage)
-                if (tag >= beginnTag && tag <= endeTag && baueEinzeltermin(eintrag, *t, tag, true))
+                if (tag >= beginnTag && tag <= endeTag && baueEinzeltermin(db, eintrag, *t, tag, true))
                     liste.push_back(eintrag);
             continue;
         }
         for (double tag : tage)
-            if (tag == beginnTag && baueEinzeltermin(eintrag, *t, tag, false))
+            if (tag == beginnTag && baueEinzeltermin(db, eintrag, *t, tag, false))
                 liste.push_back(eintrag);
     }
 }
 
-void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datum)
+void fillaTerminListeR(TDBase& db, std::vector<aTerminList>& liste, int ansicht, double datum)
 {
     std::vector<TSerienTag> tage;
     for (double tag : tageDerAnsicht(ansicht, datum))
@@ -359,7 +354,7 @@ void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datu
         return;
     QVariantList parameter{tage.back().tag + 1};
     const QString kannVorkommen = serienKannVorkommen(tage, parameter);
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, bemerkung, "
                        "ort, nMitarbeiter, Kategorie, endezeit, npferd") +
             sPferdAusSpalte.arg(QStringLiteral("termineR")) +
@@ -424,11 +419,11 @@ QString zeitwocheText(int wochentag)
     return QString::number(wochentag);
 }
 
-void fuelleTagesTermine(QStringList& eintraege, double tag)
+void fuelleTagesTermine(TDBase& db, QStringList& eintraege, double tag)
 {
     eintraege.clear();
     const double erster = std::floor(tag);
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT * FROM termine WHERE beginn >= ?1 AND beginn < ?2 AND (ifnull(papierkorb, 0) = 0) "
                        "ORDER BY beginnzeit ASC"),
         {erster, erster + 1});

@@ -1,11 +1,11 @@
 #pragma once
 // The day list: one aTerminList record per appearance of an appointment on
 // one shown day. The planner, the current-day view and the planner prints
-// build it for a day (view 0) or for the week of aWochenTage (view 1) from
+// build it for a day (view 0) or for the week of that day (view 1) from
 // the single appointments (termine) and the series (termineR):
 //   std::vector<aTerminList> liste;
-//   fillaTerminListe(liste, ansicht, datum);
-//   fillaTerminListeR(liste, ansicht, datum);
+//   fillaTerminListe(db, liste, ansicht, datum);
+//   fillaTerminListeR(db, liste, ansicht, datum);
 //   std::stable_sort(…, vor-by vergleicheTerminTag)   // planner and prints
 // Day numbers are whole local calendar days (days since 30 December 1899);
 // times of day are fractions of a day, 0 meaning "no time".
@@ -38,29 +38,34 @@ inline constexpr int nArtBeschlagFaellig = 3;
 // A row without end time (or ending when it begins) lasts 30 minutes.
 inline constexpr double dHalbeStunde = 0.0208333333332;
 
-// Planner values shared with the appointment services and the windows:
-// the shown day, the view (0 day, 1 week, 3 list) and Monday … Sunday of the
-// shown week (written by setzePlanerKopf).
-extern double dPlanerDatum;
-extern int nPlanerAnsicht;
-extern std::array<double, 7> aWochenTage;
-// The planner selection handed to the appointment dialog: the position and
-// the first and last slot.
-extern int nSelPosition;
-extern int nSelStart;
-extern int nSelEnde;
-// Monday … Sunday of the week of the day into aWochenTage.
-void setzeWochenTage(double tag);
+class TDBase;
+
+// Monday … Sunday of the week of the day.
+std::array<double, 7> wochenTageVon(double tag);
+
+// The planner's view as the planner window keeps it and hands it to the
+// appointment services, the appointment dialog and the print: the shown day,
+// the view (0 day, 1 week, 3 list) and the selection (the position and the
+// first and last slot).
+struct TPlanerZustand {
+    double datum = 0;
+    int ansicht = 0;
+    int selPosition = 0;
+    int selStart = 0;
+    int selEnde = 0;
+    // Monday … Sunday of the shown week.
+    std::array<double, 7> wochenTage() const { return wochenTageVon(datum); }
+};
 
 // Appends the appearances of the single appointments of the period: view 0
-// the given day, view 1 the seven days of aWochenTage; any other view adds
+// the given day, view 1 the seven days of its week; any other view adds
 // none. Appointments in the recycle bin are left out.
-void fillaTerminListe(std::vector<aTerminList>& liste, int ansicht, double datum);
+void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, double datum);
 // Appends the occurrences of the series in the same period.
-void fillaTerminListeR(std::vector<aTerminList>& liste, int ansicht, double datum);
+void fillaTerminListeR(TDBase& db, std::vector<aTerminList>& liste, int ansicht, double datum);
 // A stored subject as shown: "kd/A/17" and "pfd/A/4" stand for the name of
 // customer 17 or horse 4 (escaped); any other subject stays as it is.
-QString aufgeloestesThema(const QString& thema);
+QString aufgeloestesThema(TDBase& db, const QString& thema);
 // A stored subject or remark in the language shown: the words the program
 // itself writes into them ("Vorg. => ", "Kasse => ", "Beschl.Rh ",
 // "Beschlag ", "Kunde => ", "<br>Pferd(e) => ") were written in the language
@@ -79,6 +84,6 @@ QString zeitwocheText(int wochentag);
 // The HTML items of the new-order dialog's day list for one day, by begin
 // time: per appointment its times, subject, place and remark, then a link
 // "zeit:HH:mm:ss" to take the appointment's end as the new time.
-void fuelleTagesTermine(QStringList& eintraege, double tag);
+void fuelleTagesTermine(TDBase& db, QStringList& eintraege, double tag);
 // "hh:mm" from such a link ("zeit:09:30:00"); empty for any other link.
 QString zeitAusTagesLink(const QString& link);

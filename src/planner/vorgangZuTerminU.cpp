@@ -18,7 +18,7 @@ QString TVorgangZuTermin::ursprung() const
     return QStringLiteral("terminplaner;%1").arg(terminId);
 }
 
-bool bereiteVorgangZuTerminVor(const QString& kontext, TVorgangZuTermin& v)
+bool bereiteVorgangZuTerminVor(TDBase& db, const QString& kontext, TVorgangZuTermin& v)
 {
     const QStringList teile = kontext.split(QLatin1Char(';'));
     if (teile.size() != 4)
@@ -33,12 +33,12 @@ bool bereiteVorgangZuTerminVor(const QString& kontext, TVorgangZuTermin& v)
     if (v.uhrzeit.isEmpty()) {
         // The next free quarter hour of the day, "00:00" when none is left.
         QString konflikt, html;
-        const int slot = findeFreienTermin(konflikt, html, v.tag);
+        const int slot = findeFreienTermin(db, konflikt, html, v.tag);
         v.uhrzeit = slot > 0 ? aViertelstunden[std::size_t(slot - 1)] : QStringLiteral("00:00");
     }
-    const auto termin = DBase->oeffneAbfrage(QStringLiteral("SELECT nHufprotokoll FROM termine WHERE id = ?"), {v.terminId});
+    const auto termin = db.oeffneAbfrage(QStringLiteral("SELECT nHufprotokoll FROM termine WHERE id = ?"), {v.terminId});
     v.hufprotokoll = termin->istEnde() ? 0 : termin->feldAlsInt64("nHufprotokoll");
-    const auto p = DBase->oeffneAbfrage(
+    const auto p = db.oeffneAbfrage(
         QStringLiteral("SELECT pferd.id, pferd.name, zpferdestatus.farbe FROM pferd LEFT JOIN zpferdestatus "
                        "ON pferd.nstatus = zpferdestatus.nid WHERE pferd.id = ?"),
         {pferd});
@@ -48,7 +48,7 @@ bool bereiteVorgangZuTerminVor(const QString& kontext, TVorgangZuTermin& v)
         if (!p->istNull("farbe"))
             v.pferdFarbe = zuQColor(TFarbe(p->feldAlsText("farbe").toLongLong()) & 0xFFFFFF);  // stored as text or number
     }
-    for (auto b = DBase->oeffneAbfrage(
+    for (auto b = db.oeffneAbfrage(
              QStringLiteral("SELECT besitzer.id AS bes_ID, besitzer.name, besitzer.vorname, besitzer.kundennr "
                             "FROM verbind, besitzer WHERE (verbind.pferdindex = ?) AND (besitzer.id = verbind.besitzerindex) "
                             "AND ifnull(besitzer.papierkorb, 0) = 0 ORDER BY besitzer.name, besitzer.vorname"),

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+class TDBase;
+
 QString vorgangZuTerminKontext(int terminId, const QString& uhrzeit, int pferdId, double tag);
 
 struct TVorgangZuTermin {
@@ -32,4 +34,4 @@ struct TVorgangZuTermin {
 
 // Reads the context text back and prepares the dialog's values; false for a
 // text that is no such context.
-bool bereiteVorgangZuTerminVor(const QString& kontext, TVorgangZuTermin& vorlage);
+bool bereiteVorgangZuTerminVor(TDBase& db, const QString& kontext, TVorgangZuTermin& vorlage);

@@ -29,7 +29,7 @@ QString datumOderLeer(const TDBTable& t, const char* spalte)
 QString besitzer(const TDBTable& t)
 {
     const int id = t.feldAlsInt("besitzerindex");
-    return id == 0 ? QString() : holeBesitzerName(id, 2);
+    return id == 0 ? QString() : holeBesitzerName(*DBase, id, 2);
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ void TAuftragslistenFueller::fuelleAuftrag(TReport& r)
     }
     setzeLabel(r, n("QRLabel4"), wann);
     setzeLabel(r, n("QRLabel5"), besitzer(t));
-    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(t.feldAlsInt("id")));
+    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(*DBase, t.feldAlsInt("id")));
 }
 
 void TAuftragslistenFueller::fuelleRechnung(TReport& r)
@@ -185,6 +185,6 @@ void TAuftragslistenFueller::fuelleRechnung(TReport& r)
     setzeLabel(r, n("QRLabel4"), datumOderLeer(t, "abgerechnetam"));
     setzeLabel(r, n("QRLabel5"), besitzer(t));
     const int mitarbeiter = t.feldAlsInt("mitarbeiterindex");
-    setzeLabel(r, n("QRLabel16"), mitarbeiter == 0 ? QString() : holeMitarbeiterName(mitarbeiter));
-    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(t.feldAlsInt("id")));
+    setzeLabel(r, n("QRLabel16"), mitarbeiter == 0 ? QString() : holeMitarbeiterName(*DBase, mitarbeiter));
+    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(*DBase, t.feldAlsInt("id")));
 }

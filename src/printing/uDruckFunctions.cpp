@@ -187,9 +187,9 @@ QString fuelleAdressblock(TReport& report, qint64 id, int art)
 {
     const bool kunde = art == 1;
     tAdresse a;
-    if (!(kunde ? ladeAdresseBesitzer(int(id), a) : ladeAdresseLieferant(int(id), a))) return {};
+    if (!(kunde ? ladeAdresseBesitzer(*DBase, int(id), a) : ladeAdresseLieferant(*DBase, int(id), a))) return {};
     QStringList zeilen;
-    if (kunde && !a.anrede.isEmpty()) zeilen << holeBriefanrede(a.anrede);
+    if (kunde && !a.anrede.isEmpty()) zeilen << holeBriefanrede(*DBase, a.anrede);
     zeilen << a.vornameName;
     if (!a.zusatz.trimmed().isEmpty()) zeilen << a.zusatz;
     if (!a.strasse.trimmed().isEmpty()) zeilen << a.strasse;

@@ -49,9 +49,9 @@ TBelegAngaben belegAngaben(TDBase& db, qint64 auftragId)
     tAdresse adresse;
     const int empfaenger = t->feldAlsInt("besitzerindex");
     if (istLieferantenBestellung(db, t->feldAlsInt("auftragstyp")))
-        ladeAdresseLieferant(empfaenger, adresse);
+        ladeAdresseLieferant(db, empfaenger, adresse);
     else
-        ladeAdresseBesitzer(empfaenger, adresse);
+        ladeAdresseBesitzer(db, empfaenger, adresse);
     a.email = adresse.email.trimmed();
     a.anrede = adresse.anrede;
     a.name = adresse.name;

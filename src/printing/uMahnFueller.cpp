@@ -143,7 +143,7 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
                                           QStringLiteral(" )"));
     else
         setzeLabel(r, n("QRLabel23"), QString());
-    setzeLabel(r, n("QRLabel16"), holePferdeTermineVonAuftrag(int(auftragId)));
+    setzeLabel(r, n("QRLabel16"), holePferdeTermineVonAuftrag(*DBase, int(auftragId)));
 
     QString anrede, name;
     const bool lieferant = istLieferantenBestellung(m_db, t->feldAlsInt("auftragstyp"));
@@ -151,10 +151,10 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
     setzeLabel(r, n("lblRechnungsNr"), lieferant ? _("Auftr.-Nr.") : m_rechnungsNrTitel);
     setzeLabel(r, n("QRLabel13"), t->feldAlsText(lieferant ? "auftragsnr" : "rechnungsnr"));
     tAdresse lieferAdresse;
-    if (lieferant && ladeAdresseLieferant(t->feldAlsInt("besitzerindex"), lieferAdresse)) {
+    if (lieferant && ladeAdresseLieferant(*DBase, t->feldAlsInt("besitzerindex"), lieferAdresse)) {
         anrede = lieferAdresse.anrede;
         name = lieferAdresse.name;
-        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(anrede));
+        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(*DBase, anrede));
         setzeLabel(r, n("QRLabel2"), lieferAdresse.vornameName);
         setzeLabel(r, n("QRLabel3"), lieferAdresse.strasse);
         setzeLabel(r, n("QRLabel4"), lieferAdresse.plzOrt);
@@ -166,7 +166,7 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
         anrede = k->feldAlsText("anrede");
         name = k->feldAlsText("name");
         const QString vorname = k->feldAlsText("vorname").trimmed();
-        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(anrede));
+        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(*DBase, anrede));
         setzeLabel(r, n("QRLabel2"), vorname.isEmpty() ? name : vorname + QLatin1Char(' ') + name);
         setzeLabel(r, n("QRLabel3"), k->feldAlsText("strasse"));
         const QString land = k->feldAlsText("land").trimmed();
@@ -238,7 +238,7 @@ void TMahnlisteFueller::datensatz(TReport& r, bool& weitere)
     setzeLabelFarbe(r, n("QRLabel1"), betragZuText(p.betrag.offen()), farbe);
     setzeLabelFarbe(r, n("QRLabel9"), waehrungsText(p.waehrung), farbe);
     setzeLabel(r, n("QRLabel4"), p.abgerechnetam > 0 ? datumZuText(p.abgerechnetam) : QString());
-    setzeLabelFarbe(r, n("QRLabel5"), p.besitzer > 0 ? holeBesitzerName(int(p.besitzer), 2) : QString(), farbe);
+    setzeLabelFarbe(r, n("QRLabel5"), p.besitzer > 0 ? holeBesitzerName(*DBase, int(p.besitzer), 2) : QString(), farbe);
     setzeLabelFarbe(r, n("QRLabel6"), p.faellig ? n("Ja") : n("Nein"), farbe);
     setzeLabelFarbe(r, n("QRLabel10"), p.tage >= 0 ? QString::number(p.tage) : QString(), farbe);
     // The level of the next letter, the one a dunning run prints; the

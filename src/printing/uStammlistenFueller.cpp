@@ -175,7 +175,7 @@ void TStammlistenFueller::fuelleZeile(TReport& r)
         // entered age counted on to the working date's year.
         setzeLabel(r, n("QRLabel3"), pferdAlterText(t, tagesnummerAusDatumZeit(jetzt()), arbeitsdatumOderHeute().year()));
         const int rasse = zahl(t, "RassenIndex").toInt();
-        setzeLabel(r, n("QRLabel4"), rasse == 0 ? n(" ") : holeRasse(rasse));
+        setzeLabel(r, n("QRLabel4"), rasse == 0 ? n(" ") : holeRasse(*DBase, rasse));
         leereMemo(r, n("Memo1"));
         fuegeMemoZeileHinzu(r, n("Memo1"), wert(t, "Bemerkung"));
         break;

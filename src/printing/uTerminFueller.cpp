@@ -110,9 +110,8 @@ void TEinsatzFueller::fuelleMitarbeiterKopf(TReport& r)
 std::vector<TFaelligerTermin> faelligeBeschlagTermine(TDBase& db, int ansicht, double tag)
 {
     std::vector<aTerminList> liste;
-    if (ansicht == 1) setzeWochenTage(tag);
-    fillaTerminListe(liste, ansicht, tag);
-    fillaTerminListeR(liste, ansicht, tag);
+    fillaTerminListe(db, liste, ansicht, tag);
+    fillaTerminListeR(db, liste, ansicht, tag);
     std::stable_sort(liste.begin(), liste.end(),
                      [](const aTerminList& a, const aTerminList& b) { return vergleicheTerminTag(a, b) < 0; });
     std::vector<TFaelligerTermin> termine;
@@ -144,9 +143,9 @@ void TBeschlagFueller::seitenAnfang(TReport& r)
     if (m_anfrage.planerAnsicht == 0) {
         setzeLabel(r, n("QRLabel8"), formatiere(_("Beschlagstermine für den %s"), {datumZuText(m_anfrage.planerTag)}));
     } else if (m_anfrage.planerAnsicht == 1) {
-        setzeWochenTage(m_anfrage.planerTag);
+        const std::array<double, 7> woche = wochenTageVon(m_anfrage.planerTag);
         setzeLabel(r, n("QRLabel8"), formatiere(_("Beschlagstermine für die Woche vom %s bis %s"),
-                                                {datumZuText(aWochenTage[0]), datumZuText(aWochenTage[6])}));
+                                                {datumZuText(woche[0]), datumZuText(woche[6])}));
     }
 }
 
@@ -156,7 +155,7 @@ void TBeschlagFueller::datensatz(TReport& r, bool& weitere)
     if (!weitere) return;
     const TFaelligerTermin& t = m_termine[m_index++];
     setzeLabel(r, n("QRLabel1"), datumZuText(t.tag));
-    setzeLabel(r, n("QRLabel2"), t.pferd > 0 ? holePferdName(int(t.pferd)) : t.thema);
+    setzeLabel(r, n("QRLabel2"), t.pferd > 0 ? holePferdName(*DBase, int(t.pferd)) : t.thema);
     fuellePferdBesitzer(r, t.pferd);
     fuellePferdStall(r, t.pferd);
 }

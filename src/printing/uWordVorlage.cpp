@@ -270,8 +270,8 @@ TPlatzhalter vertragsPlatzhalter(const tAdresse& adresse, const TMandant& mandan
         {QStringLiteral("<PLZ>"), adresse.plz},
         {QStringLiteral("<ORT>"), adresse.ort},
         {QStringLiteral("<DATUM>"), datumZuText(heute)},
-        {QStringLiteral("<ANZ_PFERDE>"), QString::number(zaehlePferdeVonBesitzer(adresse.id))},
-        {QStringLiteral("<STR_PFERDE>"), holePferdeNamenVonBesitzer(adresse.id)},
+        {QStringLiteral("<ANZ_PFERDE>"), QString::number(zaehlePferdeVonBesitzer(*DBase, adresse.id))},
+        {QStringLiteral("<STR_PFERDE>"), holePferdeNamenVonBesitzer(*DBase, adresse.id)},
     };
 }
 

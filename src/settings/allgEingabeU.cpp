@@ -40,6 +40,6 @@ void setzePferdVerbindungsDatum(TDBase& db, const QString& tabelle, int nid, dou
         throw EFehler(db.letzterFehler());
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT npferdindex FROM %1 WHERE nid = ?1").arg(name), {nid});
     const int pferd = t->istEnde() ? 0 : t->feldAlsInt("npferdindex");
-    if (pferd > 0 && tag > beschlagsStichtag()) verschiebeBeschlagTermine(pferd, tag);
+    if (pferd > 0 && tag > beschlagsStichtag()) verschiebeBeschlagTermine(db, pferd, tag);
     transaktion.bestaetige();
 }

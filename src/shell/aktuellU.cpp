@@ -35,8 +35,8 @@ QString terminZeitText(const aTerminList& termin)
 QList<TKalenderZeile> kalenderZeilen(double tag)
 {
     std::vector<aTerminList> liste;
-    fillaTerminListe(liste, 0, tag);
-    fillaTerminListeR(liste, 0, tag);
+    fillaTerminListe(*DBase, liste, 0, tag);
+    fillaTerminListeR(*DBase, liste, 0, tag);
     // The single appointments and the series come each in the order of their
     // times; the day reads as one order.
     std::stable_sort(liste.begin(), liste.end(),
@@ -101,7 +101,7 @@ QList<TAufgabenZeile> offenePostenZeilen()
 QList<TAufgabenZeile> aufgabenZeilen(bool erledigteVerbergen)
 {
     QList<TAufgabenZeile> zeilen;
-    for (const TAufgabe& a : ladeAufgaben(erledigteVerbergen)) {
+    for (const TAufgabe& a : ladeAufgaben(*DBase, erledigteVerbergen)) {
         TAufgabenZeile z;
         z.id = a.id;
         z.fertig = a.fertig;

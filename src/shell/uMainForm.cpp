@@ -767,7 +767,7 @@ void fuelleAufgaben(TVL_List& liste)
     liste.Caption = _("Aufgaben");
     liste.List.clear();
     if (DBase)
-        for (const TAufgabe& a : ladeAufgaben())
+        for (const TAufgabe& a : ladeAufgaben(*DBase))
             liste.fuegeHinzu(QStringLiteral("%1 (%2)").arg(a.text, QString::number(a.id)));
     liste.Repaint();
 }

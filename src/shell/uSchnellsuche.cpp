@@ -8,12 +8,12 @@
 
 int neueNotizBesitzer(int besitzerId)
 {
-    return neueNotiz(QString::fromLatin1(sNotizBesitzer), besitzerId, neueNotizTitelBesitzer(besitzerId));
+    return neueNotiz(QString::fromLatin1(sNotizBesitzer), besitzerId, neueNotizTitelBesitzer(*DBase, besitzerId));
 }
 
 int neueNotizPferd(int pferdId)
 {
-    return neueNotiz(QString::fromLatin1(sNotizPferd), pferdId, neueNotizTitelPferd(pferdId));
+    return neueNotiz(QString::fromLatin1(sNotizPferd), pferdId, neueNotizTitelPferd(*DBase, pferdId));
 }
 
 int oeffneNotizZumTreffer(const QString& eintrag, int id)

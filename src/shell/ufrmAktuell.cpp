@@ -3,6 +3,7 @@
 #include "aktuellU.h"
 #include "auftragListeU.h"
 #include "uDatum.h"
+#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uDruckAnfrage.h"
 #include "uFehler.h"
@@ -421,7 +422,7 @@ void TfrmAktuell::aufgabeGeaendert(int zeile, int spalte)
     const int id = m_grdAufgaben->item(zeile, kSpalteId)->text().toInt();
     const bool fertig = m_grdAufgaben->item(zeile, kAufgabeHaken)->checkState() == Qt::Checked;
     try {
-        setzeAufgabeFertig(id, fertig);
+        setzeAufgabeFertig(*DBase, id, fertig);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }

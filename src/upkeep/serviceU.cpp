@@ -78,11 +78,11 @@ TTerminAbgleich gleicheTermineAb(TDBase& db)
              "WHERE pferd.beschlagsrhythmus = zbeschlagsrhythmus.nid"));
          !t->istEnde(); t->naechster()) {
         const int pferd = t->feldAlsInt("id");
-        const double letzter = holeLetztenAuftragsTermin(pferd);
+        const double letzter = holeLetztenAuftragsTermin(db, pferd);
         if (letzter <= 0) continue;
-        const double faellig = berechneNaechstenBeschlag(pferd, letzter);
+        const double faellig = berechneNaechstenBeschlag(db, pferd, letzter);
         if (faellig <= 0 || faellig == t->feldAlsFloat("naechsterbeschlag")) continue;
-        verschiebeBeschlagTermine(pferd, faellig);
+        verschiebeBeschlagTermine(db, pferd, faellig);
         ++ergebnis.pferde;
     }
     transaktion.bestaetige();
@@ -188,7 +188,7 @@ int ergaenzeKundenNummern(TDBase& db, const TFortschritt& fortschritt)
         t->geheZuSatz(zeile);
         if (fortschritt) fortschritt(zeile, t->zeilenAnzahl() - 1);
         // Each number drawn is stored before the next is drawn.
-        const int nummer = naechsteDebitorNrVorschlag();
+        const int nummer = naechsteDebitorNrVorschlag(db);
         aendereZeile(db, QStringLiteral("besitzer"), QStringLiteral("id"), t->feldAlsInt64("id"),
                      TDatensatz().setze(QStringLiteral("kundennr"), QString::number(nummer))
                          .setze(QStringLiteral("debitornr"), nummer));

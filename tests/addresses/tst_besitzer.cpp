@@ -55,7 +55,7 @@ private Q_SLOTS:
         QFETCH(int, id);
         QFETCH(int, modus);
         QFETCH(QString, erwartet);
-        QCOMPARE(holeBesitzerName(id, quint8(modus)), erwartet);
+        QCOMPARE(holeBesitzerName(*DBase, id, quint8(modus)), erwartet);
     }
 
     void adresse()
@@ -64,7 +64,7 @@ private Q_SLOTS:
         a.id = 77;
         a.vorname = QStringLiteral("bleibt");
         a.plz = QStringLiteral("bleibt");
-        ladeAdresseBesitzer(1, a);
+        ladeAdresseBesitzer(*DBase, 1, a);
         QCOMPARE(a.anrede, QStringLiteral("Frau"));
         QCOMPARE(a.nameVorname, QStringLiteral("Meyer, Anna"));
         QCOMPARE(a.vornameName, QStringLiteral("Anna Meyer"));
@@ -77,26 +77,26 @@ private Q_SLOTS:
         QCOMPARE(a.vorname, QStringLiteral("bleibt"));
         QCOMPARE(a.plz, QStringLiteral("bleibt"));
 
-        ladeAdresseBesitzer(2, a);
+        ladeAdresseBesitzer(*DBase, 2, a);
         QCOMPARE(a.nameVorname, QStringLiteral("Huber"));
         QCOMPARE(a.vornameName, QStringLiteral("Huber"));
         QCOMPARE(a.zusatz, QString());
         QCOMPARE(a.email, QString());
 
         const tAdresse vorher = a;
-        ladeAdresseBesitzer(99, a);
+        ladeAdresseBesitzer(*DBase, 99, a);
         QCOMPARE(a.name, vorher.name);
         QCOMPARE(a.strasse, vorher.strasse);
     }
 
     void adressText()
     {
-        QCOMPARE(holeAdressText(1),
+        QCOMPARE(holeAdressText(*DBase, 1),
                  QStringLiteral("Anna Meyer\rGestüt Sonnenhof\rLindenweg 3\r27283 Verden\rD\rTel.: 04231 1234\r"
                                 "Tel.-priv: 04231 9999\rMobil: \rEmail: anna@example.org"));
-        QCOMPARE(holeAdressText(2).split(QLatin1Char('\r')).size(), 9);
-        QVERIFY(!holeAdressText(2).contains(QLatin1Char('\n')));
-        QCOMPARE(holeAdressText(99), QString());
+        QCOMPARE(holeAdressText(*DBase, 2).split(QLatin1Char('\r')).size(), 9);
+        QVERIFY(!holeAdressText(*DBase, 2).contains(QLatin1Char('\n')));
+        QCOMPARE(holeAdressText(*DBase, 99), QString());
     }
 
     void briefanrede_data()
@@ -112,7 +112,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, anrede);
         QFETCH(QString, erwartet);
-        QCOMPARE(holeBriefanrede(anrede), erwartet);
+        QCOMPARE(holeBriefanrede(*DBase, anrede), erwartet);
     }
 
     // Six invoices of one customer; only the billed, printed, open one counts.
@@ -128,9 +128,9 @@ private Q_SLOTS:
             "(6, 1, 0, 0, 45000, 0, 0),"       // not billed
             "(7, 2, 0, -1, 45000, 0, NULL),"   // other customer, open
             "(8, 2, 0, -1, 45001, 0, 0);"));
-        QCOMPARE(zaehleOffenePosten(1), 1);
-        QCOMPARE(zaehleOffenePosten(2), 2);
-        QCOMPARE(zaehleOffenePosten(99), 0);
+        QCOMPARE(zaehleOffenePosten(*DBase, 1), 1);
+        QCOMPARE(zaehleOffenePosten(*DBase, 2), 2);
+        QCOMPARE(zaehleOffenePosten(*DBase, 99), 0);
         QCOMPARE(offenePostenText(0), QStringLiteral("keine OP's"));
         QCOMPARE(offenePostenText(1), QStringLiteral("1 OP"));
         QCOMPARE(offenePostenText(2), QStringLiteral("2 OP's"));
@@ -141,7 +141,7 @@ private Q_SLOTS:
     void listeEinesPferds()
     {
         QList<TBesitzerListenZeile> zeilen;
-        QCOMPARE(fuelleBesitzerListe(zeilen, true, 10, 0), 3);
+        QCOMPARE(fuelleBesitzerListe(*DBase, zeilen, true, 10, 0), 3);
         QStringList texte;
         for (const auto& z : zeilen)
             texte << z.titel + QLatin1Char('|') + z.id + QLatin1Char('|') + z.text + QLatin1Char('|') + z.farbe +
@@ -151,7 +151,7 @@ private Q_SLOTS:
                                      "K-1|1|Meyer, Anna|13434828|Stammkunde", "   Tel.||04231 1234|8421504|",
                                      "   Priv.||04231 9999|8421504|"}));
 
-        QCOMPARE(fuelleBesitzerListe(zeilen, false, 10, 0), 2);
+        QCOMPARE(fuelleBesitzerListe(*DBase, zeilen, false, 10, 0), 2);
         for (const auto& z : zeilen)
             QVERIFY(!z.text.startsWith(QLatin1String("(d) ")));
     }
@@ -159,32 +159,32 @@ private Q_SLOTS:
     void listeEinesStalls()
     {
         QList<TBesitzerListenZeile> zeilen;
-        QCOMPARE(fuelleBesitzerListe(zeilen, true, 0, 7), 2);
+        QCOMPARE(fuelleBesitzerListe(*DBase, zeilen, true, 0, 7), 2);
         QCOMPARE(zeilen.first().text, QStringLiteral("Meyer, Anna"));
         // All customers: the recycle bin is left out.
-        QCOMPARE(fuelleBesitzerListe(zeilen, true, 0, 0), 4);
+        QCOMPARE(fuelleBesitzerListe(*DBase, zeilen, true, 0, 0), 4);
     }
 
     void doppelt()
     {
         auto& dialoge = installiereTestDialoge();
-        QVERIFY(!pruefeBesitzerDoppelt(QStringLiteral("Meyer"), QStringLiteral("Anna"), 1));
+        QVERIFY(!pruefeBesitzerDoppelt(*DBase, QStringLiteral("Meyer"), QStringLiteral("Anna"), 1));
         QVERIFY(dialoge.meldungen.isEmpty());
-        QVERIFY(pruefeBesitzerDoppelt(QStringLiteral(" Meyer "), QStringLiteral("Anna "), 0));
+        QVERIFY(pruefeBesitzerDoppelt(*DBase, QStringLiteral(" Meyer "), QStringLiteral("Anna "), 0));
         QCOMPARE(dialoge.meldungen.size(), 1);
         QVERIFY(dialoge.meldungen.first().text.startsWith(QStringLiteral("Kunde doppelt?\n\nAnna Meyer\n")));
         // The recycle bin counts.
-        QVERIFY(pruefeBesitzerDoppelt(QStringLiteral("Alt"), QStringLiteral("Otto"), 0));
-        QVERIFY(!pruefeBesitzerDoppelt(QStringLiteral("O'Neil"), QStringLiteral("x"), 0));
+        QVERIFY(pruefeBesitzerDoppelt(*DBase, QStringLiteral("Alt"), QStringLiteral("Otto"), 0));
+        QVERIFY(!pruefeBesitzerDoppelt(*DBase, QStringLiteral("O'Neil"), QStringLiteral("x"), 0));
         // A first name never entered (NULL) equals an empty one.
-        QVERIFY(pruefeBesitzerDoppelt(QStringLiteral("Huber"), QString(), 0));
+        QVERIFY(pruefeBesitzerDoppelt(*DBase, QStringLiteral("Huber"), QString(), 0));
     }
 
     void personentyp()
     {
-        QCOMPARE(holePersonentyp({QStringLiteral("Veterinär"), QStringLiteral("Tierarzt")}), 4);
-        QCOMPARE(holePersonentyp({QStringLiteral("Schmied")}), 0);
-        QCOMPARE(holePersonentyp({}), 0);
+        QCOMPARE(holePersonentyp(*DBase, {QStringLiteral("Veterinär"), QStringLiteral("Tierarzt")}), 4);
+        QCOMPARE(holePersonentyp(*DBase, {QStringLiteral("Schmied")}), 0);
+        QCOMPARE(holePersonentyp(*DBase, {}), 0);
     }
 
     void preisstufe_data()
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QFETCH(int, stufe);
         QFETCH(int, weise);
         quint8 p = 9, z = 9;
-        holePreisstufeZahlungsweise(id, p, z);
+        holePreisstufeZahlungsweise(*DBase, id, p, z);
         QCOMPARE(int(p), stufe);
         QCOMPARE(int(z), weise);
     }
@@ -213,9 +213,9 @@ private Q_SLOTS:
     void besitzerVonAuftrag()
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, besitzerindex) VALUES (40, 3)"));
-        QCOMPARE(holeBesitzerVonAuftrag(40), 3);
-        QCOMPARE(holeBesitzerVonAuftrag(41), 0);
-        QCOMPARE(neueNotizTitelBesitzer(1), QStringLiteral("Notiz für \"Meyer, Anna (K-1)\" anlegen"));
+        QCOMPARE(holeBesitzerVonAuftrag(*DBase, 40), 3);
+        QCOMPARE(holeBesitzerVonAuftrag(*DBase, 41), 0);
+        QCOMPARE(neueNotizTitelBesitzer(*DBase, 1), QStringLiteral("Notiz für \"Meyer, Anna (K-1)\" anlegen"));
     }
 
     // On the demo database every customer's count matches the rule, and the
@@ -230,11 +230,11 @@ private Q_SLOTS:
         int mitOp = 0;
         for (; !t->istEnde(); t->naechster()) {
             const int id = t->feldAlsInt("id");
-            QCOMPARE(zaehleOffenePosten(id), t->feldAlsInt("op"));
+            QCOMPARE(zaehleOffenePosten(*DBase, id), t->feldAlsInt("op"));
             mitOp += t->feldAlsInt("op") > 0;
-            QCOMPARE(holeBesitzerName(id, 2), t->feldAlsText("name") + QStringLiteral(", ") + t->feldAlsText("vorname") +
+            QCOMPARE(holeBesitzerName(*DBase, id, 2), t->feldAlsText("name") + QStringLiteral(", ") + t->feldAlsText("vorname") +
                                                   QStringLiteral(" (") + t->feldAlsText("kundennr") + QLatin1Char(')'));
-            QCOMPARE(holeAdressText(id).count(QLatin1Char('\r')), 8);
+            QCOMPARE(holeAdressText(*DBase, id).count(QLatin1Char('\r')), 8);
         }
         QVERIFY(mitOp > 0);
     }

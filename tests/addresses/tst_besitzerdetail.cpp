@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "besitzerDetailU.h"
 #include "uDatum.h"
+#include "uDB.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uUhr.h"
@@ -75,7 +76,7 @@ private Q_SLOTS:
 
     void neuerKundeSchreibtJedeSpalte()
     {
-        const auto gespeichert = speichereBesitzer(volleFelder(), 0, QStringLiteral("/bilder/anna.jpg"));
+        const auto gespeichert = speichereBesitzer(*DBase, volleFelder(), 0, QStringLiteral("/bilder/anna.jpg"));
         QVERIFY2(gespeichert.id > 0, qPrintable(gespeichert.fehler));
         const int id = gespeichert.id;
         auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM besitzer WHERE id = ?"), {id});
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(zeile->feldAlsDatum("erstelltam"), QStringLiteral("14.03.2025"));
 
         // Loaded back, every field shows what was typed (bank code grouped).
-        auto geladen = ladeBesitzerDetail(id);
+        auto geladen = ladeBesitzerDetail(*DBase, id);
         QVERIFY(geladen);
         TBesitzerFelder erwartet = volleFelder();
         erwartet[QStringLiteral("PLZ")] = QStringLiteral("24986");
@@ -132,28 +133,28 @@ private Q_SLOTS:
         AutoDebitor = 1;
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname, debitornr, ust1, ust2, foto) "
                                            "VALUES (5, 'Alt', 'Anna', 777, -10000, NULL, 'alt.jpg')"));
-        auto felder = ladeBesitzerDetail(5);
+        auto felder = ladeBesitzerDetail(*DBase, 5);
         QVERIFY(felder);
         QCOMPARE(felder->value(QStringLiteral("ust1")), QStringLiteral("k. A."));
         QCOMPARE(felder->value(QStringLiteral("ust2")), QStringLiteral("k. A."));
         (*felder)[QStringLiteral("Name")] = QStringLiteral("Neu");
         (*felder)[QStringLiteral("DebitorNr")] = QStringLiteral("999");
         (*felder)[QStringLiteral("ust1")] = QStringLiteral("-1");
-        const auto gespeichert = speichereBesitzer(*felder, 5, QStringLiteral("anderes.jpg"));
+        const auto gespeichert = speichereBesitzer(*DBase, *felder, 5, QStringLiteral("anderes.jpg"));
         QCOMPARE(gespeichert.id, 5);
         QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 5")), QStringLiteral("Neu"));
         // With automatic debtor numbers an existing customer keeps its number.
         QCOMPARE(text(QStringLiteral("SELECT debitornr FROM besitzer WHERE id = 5")), QStringLiteral("777"));
         QCOMPARE(text(QStringLiteral("SELECT fibu FROM besitzer WHERE id = 5")), QStringLiteral("-1"));
         QCOMPARE(text(QStringLiteral("SELECT foto FROM besitzer WHERE id = 5")), QStringLiteral("alt.jpg"));
-        QCOMPARE(ladeBesitzerDetail(5)->value(QStringLiteral("ust1")), QStringLiteral("-1"));
+        QCOMPARE(ladeBesitzerDetail(*DBase, 5)->value(QStringLiteral("ust1")), QStringLiteral("-1"));
     }
 
     void leererNameSchreibtNichts()
     {
         TBesitzerFelder felder = volleFelder();
         felder[QStringLiteral("Name")] = QStringLiteral("   ");
-        const auto gespeichert = speichereBesitzer(felder, 0);
+        const auto gespeichert = speichereBesitzer(*DBase, felder, 0);
         QCOMPARE(gespeichert.id, 0);
         QCOMPARE(gespeichert.fehler, QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM besitzer WHERE id <> 0")), 0);
@@ -174,7 +175,7 @@ private Q_SLOTS:
         QFETCH(QString, wert);
         TBesitzerFelder felder = volleFelder();
         felder[spalte] = wert;
-        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereBesitzer(felder, 0));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereBesitzer(*DBase, felder, 0));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM besitzer WHERE id <> 0")), 0);
     }
 
@@ -190,11 +191,11 @@ private Q_SLOTS:
             " (2, 7, 11, 'Bestellung an Lieferant', 'Lieferant Sieben'),"
             " (3, 7, 11, NULL, 'Lieferant Sieben'),"
             " (4, 8, 1, 'Rechnung', 'Jemand');"));
-        TBesitzerFelder felder = *ladeBesitzerDetail(7);
+        TBesitzerFelder felder = *ladeBesitzerDetail(*DBase, 7);
         felder[QStringLiteral("Name")] = QStringLiteral("Neu");
         felder[QStringLiteral("Vorname")] = QString();
         felder[QStringLiteral("KundenNr")] = QString();
-        QCOMPARE(speichereBesitzer(felder, 7).id, 7);
+        QCOMPARE(speichereBesitzer(*DBase, felder, 7).id, 7);
         QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM pferd ORDER BY id)")),
                  QStringLiteral("Neu, |Neu, |Ander, Otto|Alt, Anna"));
         QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM auftrag ORDER BY id)")),
@@ -221,25 +222,25 @@ private Q_SLOTS:
             "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 2, 7);"
             "INSERT INTO auftrag (id, besitzerindex, auftragstyp, sAuftyp, adresse) VALUES"
             " (1, 7, 1, 'Rechnung', 'Alt, Anna (10007)');"));
-        TBesitzerFelder felder = *ladeBesitzerDetail(7);
+        TBesitzerFelder felder = *ladeBesitzerDetail(*DBase, 7);
         felder[QStringLiteral("Name")] = name;
         felder[QStringLiteral("Vorname")] = QStringLiteral("%1");
         felder[QStringLiteral("KundenNr")] = QStringLiteral("%2");
-        QCOMPARE(speichereBesitzer(felder, 7).id, 7);
+        QCOMPARE(speichereBesitzer(*DBase, felder, 7).id, 7);
         QCOMPARE(text(QStringLiteral("SELECT name FROM besitzer WHERE id = 7")), name);
         QCOMPARE(text(QStringLiteral("SELECT group_concat(adresse, '|') FROM (SELECT adresse FROM pferd ORDER BY id)")),
                  name + QStringLiteral(", %1|") + name + QStringLiteral(", %1"));
         QCOMPARE(text(QStringLiteral("SELECT adresse FROM auftrag WHERE id = 1")), name + QStringLiteral(", %1 (%2)"));
         // The second save finds the linked horse by the owner text just written.
         felder[QStringLiteral("Vorname")] = QStringLiteral("Bea");
-        QCOMPARE(speichereBesitzer(felder, 7).id, 7);
+        QCOMPARE(speichereBesitzer(*DBase, felder, 7).id, 7);
         QCOMPARE(text(QStringLiteral("SELECT adresse FROM pferd WHERE id = 2")), name + QStringLiteral(", Bea"));
 
-        QCOMPARE(fuegeBesitzerTagHinzu(7, name), QLatin1Char(' ') + name);
-        setzeBesitzerFoto(7, QStringLiteral("/bilder/") + name + QStringLiteral(".jpg"));
+        QCOMPARE(fuegeBesitzerTagHinzu(*DBase, 7, name), QLatin1Char(' ') + name);
+        setzeBesitzerFoto(*DBase, 7, QStringLiteral("/bilder/") + name + QStringLiteral(".jpg"));
         QCOMPARE(text(QStringLiteral("SELECT tags || '|' || foto FROM besitzer WHERE id = 7")),
                  QLatin1Char(' ') + name + QStringLiteral("|/bilder/") + name + QStringLiteral(".jpg"));
-        verschiebeBesitzerInPapierkorb(7, name);
+        verschiebeBesitzerInPapierkorb(*DBase, 7, name);
         QCOMPARE(text(QStringLiteral("SELECT name FROM papierkorb")), name);
     }
 
@@ -250,9 +251,9 @@ private Q_SLOTS:
             "INSERT INTO pferd (id, name, idAdresse, adresse) VALUES (1, 'Haupt', 7, 'Alt, Anna');"
             "INSERT INTO auftrag (id, besitzerindex, adresse) VALUES (1, 7, 'Alt, Anna ()');"
             "CREATE TRIGGER gesperrt BEFORE UPDATE ON besitzer BEGIN SELECT RAISE(ABORT, 'Satz gesperrt'); END;"));
-        TBesitzerFelder felder = *ladeBesitzerDetail(7);
+        TBesitzerFelder felder = *ladeBesitzerDetail(*DBase, 7);
         felder[QStringLiteral("Name")] = QStringLiteral("Neu");
-        const auto gespeichert = speichereBesitzer(felder, 7);
+        const auto gespeichert = speichereBesitzer(*DBase, felder, 7);
         QCOMPARE(gespeichert.id, 0);
         QVERIFY2(gespeichert.fehler.contains(QLatin1String("Satz gesperrt")), qPrintable(gespeichert.fehler));
         QCOMPARE(text(QStringLiteral("SELECT adresse FROM pferd WHERE id = 1")), QStringLiteral("Alt, Anna"));
@@ -263,19 +264,19 @@ private Q_SLOTS:
     {
         AutoDebitor = 1;
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, debitornr) VALUES (3, 'Da', 10004)"));
-        const int angeboten = naechsteDebitorNrVorschlag();
+        const int angeboten = naechsteDebitorNrVorschlag(*DBase);
         QCOMPARE(angeboten, 10005);
         TBesitzerFelder felder = volleFelder();
         felder[QStringLiteral("DebitorNr")] = QString::number(angeboten);
         felder[QStringLiteral("KundenNr")] = QString::number(angeboten);
         // Someone else took the offered number meanwhile.
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, debitornr) VALUES (4, 'Schneller', 10005)"));
-        const auto erster = speichereBesitzer(felder, 0);
+        const auto erster = speichereBesitzer(*DBase, felder, 0);
         QCOMPARE(erster.debitorNr, QStringLiteral("10006"));
         QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(erster.id)),
                  QStringLiteral("10006/10006"));
         felder[QStringLiteral("KundenNr")] = QStringLiteral("K-1");
-        const auto zweiter = speichereBesitzer(felder, 0);
+        const auto zweiter = speichereBesitzer(*DBase, felder, 0);
         QCOMPARE(text(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(zweiter.id)),
                  QStringLiteral("10007/K-1"));
     }
@@ -299,7 +300,7 @@ private Q_SLOTS:
         const TBesitzerFelder felder{{"Name", "Neu"}, {"Vorname", "Nina"}, {"Strasse", "Weg 1"}, {"PLZ", " 24937 "},
                                      {"Ort", "Flensburg"}, {"nStatus", "1"}, {"KundenNr", kundenNr},
                                      {"DebitorNr", autoDebitor ? "10000" : ""}};
-        const auto gespeichert = fuegeBesitzerKurzEin(felder);
+        const auto gespeichert = fuegeBesitzerKurzEin(*DBase, felder);
         QVERIFY(gespeichert.id > 0);
         const QString sql = QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(gespeichert.id);
         QCOMPARE(text(sql), erwartet);
@@ -314,7 +315,7 @@ private Q_SLOTS:
 
     void kurzeingabeOhneName()
     {
-        const auto gespeichert = fuegeBesitzerKurzEin({{"Name", " "}});
+        const auto gespeichert = fuegeBesitzerKurzEin(*DBase, {{"Name", " "}});
         QCOMPARE(gespeichert.id, 0);
         QCOMPARE(gespeichert.fehler, QStringLiteral("Das Feld < Name > darf beim Kunden nicht leer sein!"));
     }
@@ -322,11 +323,11 @@ private Q_SLOTS:
     void deaktivierenUndPapierkorb()
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname) VALUES (9, 'Weg', 'Willi')"));
-        setzeBesitzerDeaktiv(9, true);
-        QVERIFY(istBesitzerDeaktiv(*ladeBesitzerDetail(9)));
-        setzeBesitzerDeaktiv(9, false);
-        QVERIFY(!istBesitzerDeaktiv(*ladeBesitzerDetail(9)));
-        verschiebeBesitzerInPapierkorb(9, QStringLiteral("Weg, Willi"));
+        setzeBesitzerDeaktiv(*DBase, 9, true);
+        QVERIFY(istBesitzerDeaktiv(*ladeBesitzerDetail(*DBase, 9)));
+        setzeBesitzerDeaktiv(*DBase, 9, false);
+        QVERIFY(!istBesitzerDeaktiv(*ladeBesitzerDetail(*DBase, 9)));
+        verschiebeBesitzerInPapierkorb(*DBase, 9, QStringLiteral("Weg, Willi"));
         QCOMPARE(text(QStringLiteral("SELECT papierkorb FROM besitzer WHERE id = 9")), QStringLiteral("1"));
         auto zeile = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM papierkorb"));
         QCOMPARE(zeile->zeilenAnzahl(), 1);
@@ -335,6 +336,35 @@ private Q_SLOTS:
         QCOMPARE(zeile->feldAlsInt("index"), 9);
         QCOMPARE(zeile->feldAlsDatum("loeschdatum"), QStringLiteral("14.03.2025"));
         QVERIFY(zeile->feldAlsInt("ID") > 0);
+    }
+    // The customer window's side lists and choices leave out what lies in
+    // the recycle bin and what belongs to other customers; the free-text
+    // choices offer each stored value once, and no other column reaches the SQL.
+    void auswahlUndSeitenlisten()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral(
+            "INSERT INTO besitzer (id, name, vorname, unternehmen, position) VALUES "
+            "(5, 'Huber', 'Anna', 'Hof Huber', 'Chefin'), (6, 'Maier', 'Max', 'Hof Huber', ''), (7, 'Zorn', 'Zoe', NULL, 'Chefin');"
+            "INSERT INTO pferd (id, name, papierkorb) VALUES (1, 'Bella', 0), (2, 'Alf', 0), (3, 'Weg', 1), (4, 'Fremd', 0);"
+            "INSERT INTO verbind (pferdindex, besitzerindex) VALUES (1, 5), (2, 5), (3, 5), (4, 6);"
+            "INSERT INTO stall (id, name, papierkorb) VALUES (8, 'Sonnenhof', 0), (9, 'Alt', 1);"
+            "INSERT INTO verbindbesitzstall (id, besitzerindex, stallindex) VALUES (1, 5, 8), (2, 5, 9), (3, 6, 8);"
+            "INSERT INTO mitarbeiter (id, name, vorname, nr, papierkorb) VALUES (2, 'Schmid', 'Eva', '1', 0), (3, 'Alt', 'Otto', '2', 1);"));
+        const auto spalte = [](const TSqlBedingung& q, const char* name) {
+            QStringList werte;
+            for (auto t = DBase->oeffneAbfrage(q.sql, q.parameter); !t->istEnde(); t->naechster())
+                werte << t->feldAlsText(name);
+            return werte;
+        };
+        QCOMPARE(spalte(besitzerPferdeSQL(5), "name"), (QStringList{QStringLiteral("Alf"), QStringLiteral("Bella")}));
+        QCOMPARE(spalte(besitzerStaelleSQL(5), "name"), QStringList{QStringLiteral("Sonnenhof")});
+        QCOMPARE(spalte(mitarbeiterAuswahlSQL(), "text"), QStringList{QStringLiteral("Schmid, Eva  (1)")});
+        QCOMPARE(spalte(besitzerTextwerteSQL(QStringLiteral("unternehmen")), "text"), QStringList{QStringLiteral("Hof Huber")});
+        QCOMPARE(spalte(besitzerTextwerteSQL(QStringLiteral("position")), "text"), QStringList{QStringLiteral("Chefin")});
+        QVERIFY(besitzerTextwerteSQL(QStringLiteral("name; DROP TABLE besitzer")).leer());
+        DBase->fuehreSkriptAus(QStringLiteral("DELETE FROM zzahlungsart; INSERT INTO zzahlungsart (nid, text) VALUES "
+                                              "(0, ''), (2, 'Lastschrift'), (1, 'Bar');"));
+        QCOMPARE(spalte(zahlungsartenSQL(), "text"), (QStringList{QStringLiteral("Bar"), QStringLiteral("Lastschrift")}));
     }
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 QStringList namen(const TBesitzerListenFilter& filter)
 {
-    const TSqlAbfrage abfrage = baueBesitzerListenSQL(filter);
+    const TSqlAbfrage abfrage = baueBesitzerListenSQL(*DBase, filter);
     auto tabelle = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter);
     QStringList ergebnis;
     for (; !tabelle->istEnde(); tabelle->naechster()) {
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(namen(f), erwartet);
         if (erwartet.isEmpty())
             return;
-        const TSqlAbfrage abfrage = baueBesitzerListenSQL(f);
+        const TSqlAbfrage abfrage = baueBesitzerListenSQL(*DBase, f);
         const auto t = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter);
         QStringList spalten;
         for (int i = 0; i < t->anzahlSpalten(); ++i)
@@ -137,21 +137,22 @@ private Q_SLOTS:
         f.sortierFeld = QStringLiteral("Ort");
         f.aufsteigend = true;
         QCOMPARE(namen(f).first(), QStringLiteral("Sommer Bernd"));  // Husum before Kiel
-        QVERIFY(!baueBesitzerListenSQL(f).sql.contains(QLatin1String("vorname")));
+        QVERIFY(!baueBesitzerListenSQL(*DBase, f).sql.contains(QLatin1String("vorname")));
     }
 
     void einzelsatz()
     {
         TBesitzerListenFilter f;
         f.suchtext = QStringLiteral("X");
-        const TSqlAbfrage abfrage = baueBesitzerListenSQL(f, true, 4);
+        const TSqlAbfrage abfrage = baueBesitzerListenSQL(*DBase, f, true, 4);
         auto tabelle = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter);
         QCOMPARE(tabelle->zeilenAnzahl(), 1);  // the deactivated customer, whatever the filter
         QCOMPARE(tabelle->feldAlsText("name"), QStringLiteral("Jansen"));
-        const TSqlAbfrage geloescht = baueBesitzerListenSQL(f, true, 9);
+        const TSqlAbfrage geloescht = baueBesitzerListenSQL(*DBase, f, true, 9);
         QVERIFY(DBase->oeffneAbfrage(geloescht.sql, geloescht.parameter)->istEnde());
     }
 };
 
 TARNISEL_TEST_MAIN(TestBesitzerListe)
 #include "tst_besitzerliste.moc"
+#include "uDB.h"

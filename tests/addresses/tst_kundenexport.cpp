@@ -53,7 +53,7 @@ private Q_SLOTS:
     void zweiKundenWieDieGoldeneDatei()
     {
         zweiKunden();
-        const TKundenExport e = bildeKundenExport();
+        const TKundenExport e = bildeKundenExport(*DBase);
         QCOMPARE(e.inhalt, golden());
         QCOMPARE(e.anzahl, 2);
         QCOMPARE(e.ersetzt, 1);
@@ -62,7 +62,7 @@ private Q_SLOTS:
 
     void ohneKundenNurDerKopf()
     {
-        const TKundenExport e = bildeKundenExport();
+        const TKundenExport e = bildeKundenExport(*DBase);
         QCOMPARE(e.anzahl, 0);
         QCOMPARE(e.inhalt, golden().left(golden().indexOf('|') + 1) + "\r\n");
     }
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(QString, strasse);
         DBase->fuehreSkriptAus(
             QStringLiteral("INSERT INTO besitzer (id, name, strasse) VALUES (5, 'A', '%1'), (6, 'B', '');").arg(strasse));
-        const QByteArray inhalt = bildeKundenExport().inhalt;
+        const QByteArray inhalt = bildeKundenExport(*DBase).inhalt;
         QVERIFY(inhalt.endsWith("|\r\n"));
         const QList<QByteArray> saetze = inhalt.chopped(3).split('|');
         QCOMPARE(saetze.size(), 3);
@@ -94,7 +94,7 @@ private Q_SLOTS:
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO besitzer (id, name, ort) VALUES (5, 'Nowak', 'Łódź'), (6, 'Müller', 'Bremen'), "
             "(7, 'Pferdehof 🐴', '');"));
-        const TKundenExport e = bildeKundenExport();
+        const TKundenExport e = bildeKundenExport(*DBase);
         QCOMPARE(e.ohneCp1252, 2);
         QVERIFY(e.inhalt.contains(";Nowak;") && e.inhalt.contains(" ?\xF3" "d?;"));
         QVERIFY(e.inhalt.contains("M\xFCller"));
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
         auto& d = installiereTestDialoge();
         d.eingaben.enqueue(m_ordner.filePath(QStringLiteral("kunden.txt")));
-        QVERIFY(exportiereKundenCSV());
+        QVERIFY(exportiereKundenCSV(*DBase));
         QVERIFY2(d.texte().join('\n').contains(QStringLiteral(
                      "In 2 Datensätzen standen Buchstaben, die der Zeichensatz der Datei (Windows-1252) nicht kennt; "
                      "sie wurden durch \"?\" ersetzt.")),
@@ -115,7 +115,7 @@ private Q_SLOTS:
         auto& d = installiereTestDialoge();
         const QString pfad = m_ordner.filePath(QStringLiteral("kunden.txt"));
         d.eingaben.enqueue(pfad);
-        QVERIFY(exportiereKundenCSV());
+        QVERIFY(exportiereKundenCSV(*DBase));
         QFile f(pfad);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), golden());
@@ -128,7 +128,7 @@ private Q_SLOTS:
     {
         auto& d = installiereTestDialoge();
         d.eingaben.enqueue(std::nullopt);
-        QVERIFY(!exportiereKundenCSV());
+        QVERIFY(!exportiereKundenCSV(*DBase));
         QCOMPARE(kundenExportVorgabePfad(), m_ordner.filePath(QStringLiteral("adr.txt")));
         QVERIFY(!QFile::exists(kundenExportVorgabePfad()));
         QVERIFY(!QFile::exists(sIniDatei));
@@ -138,7 +138,7 @@ private Q_SLOTS:
     {
         auto& d = installiereTestDialoge();
         d.eingaben.enqueue(m_ordner.filePath(QStringLiteral("fehlt/ordner/adr.txt")));
-        QVERIFY(!exportiereKundenCSV());
+        QVERIFY(!exportiereKundenCSV(*DBase));
         QVERIFY(!TIniDatei(sIniDatei).hatSchluessel(QStringLiteral("Allgemein"), QStringLiteral("Export_kunde_csv")));
         QCOMPARE(d.meldungen.size(), 1);
         QCOMPARE(d.meldungen.first().art, TMeldungsArt::Fehler);

@@ -39,7 +39,7 @@ private Q_SLOTS:
         tAdresse a;
         a.anrede = QStringLiteral("Firma");
         a.vorname = QStringLiteral("bleibt");
-        ladeAdresseLieferant(1, a);
+        ladeAdresseLieferant(*DBase, 1, a);
         QCOMPARE(a.anrede, QStringLiteral("Firma"));
         QCOMPARE(a.vorname, QStringLiteral("bleibt"));
         QCOMPARE(a.name, QStringLiteral("Hufeisen Schulte"));
@@ -50,29 +50,29 @@ private Q_SLOTS:
         QCOMPARE(a.plzOrt, QStringLiteral("48143 Münster"));
         QCOMPARE(a.kundenNr, QStringLiteral("70004"));
         QCOMPARE(a.email, QStringLiteral("info@example.org"));
-        ladeAdresseLieferant(99, a);
+        ladeAdresseLieferant(*DBase, 99, a);
         QCOMPARE(a.name, QStringLiteral("Hufeisen Schulte"));
-        ladeAdresseLieferant(2, a);
+        ladeAdresseLieferant(*DBase, 2, a);
         QCOMPARE(a.kundenNr, QString());
     }
 
     void nameUndSkonto()
     {
-        QCOMPARE(holeLieferantName(1), QStringLiteral("Hufeisen Schulte"));
-        QCOMPARE(holeLieferantName(99), QString());
+        QCOMPARE(holeLieferantName(*DBase, 1), QStringLiteral("Hufeisen Schulte"));
+        QCOMPARE(holeLieferantName(*DBase, 99), QString());
         double prozent = -1;
         quint8 tage = 99;
-        holeLieferantSkonto(1, prozent, tage);
+        holeLieferantSkonto(*DBase, 1, prozent, tage);
         QCOMPARE(prozent, 2.5);
         QCOMPARE(int(tage), 10);
-        holeLieferantSkonto(99, prozent, tage);
+        holeLieferantSkonto(*DBase, 99, prozent, tage);
         QCOMPARE(prozent, 0.0);
         QCOMPARE(int(tage), 0);
     }
 
     void einfuegen()
     {
-        const int id = fuegeLieferantEin({QStringLiteral("  Beschlag & Co  "), QStringLiteral("KG"), QStringLiteral("Weg 2"),
+        const int id = fuegeLieferantEin(*DBase, {QStringLiteral("  Beschlag & Co  "), QStringLiteral("KG"), QStringLiteral("Weg 2"),
                                           QStringLiteral("D"), QStringLiteral("27283"), QStringLiteral("Verden"),
                                           QStringLiteral("04231 77"), QStringLiteral("Herr"), QStringLiteral("O'Brien")});
         QVERIFY(id > 2);
@@ -91,8 +91,8 @@ private Q_SLOTS:
     void ohneAutomatikKeineNummer()
     {
         AutoDebitor = 0;
-        QCOMPARE(vorschlagKreditorNr(), qint64(0));
-        const int id = fuegeLieferantEin({QStringLiteral("Neu")});
+        QCOMPARE(vorschlagKreditorNr(*DBase), qint64(0));
+        const int id = fuegeLieferantEin(*DBase, {QStringLiteral("Neu")});
         QVERIFY(id > 0);
         QVERIFY(DBase->oeffneAbfrage(QStringLiteral("SELECT kreditornr FROM lieferant WHERE id = ?"), {id})->istNull("kreditornr"));
     }
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void leererNameSpeichertNichts()
     {
         auto& dialoge = installiereTestDialoge();
-        QCOMPARE(fuegeLieferantEin({QStringLiteral("   ")}), 0);
+        QCOMPARE(fuegeLieferantEin(*DBase, {QStringLiteral("   ")}), 0);
         QCOMPARE(dialoge.texte(), QStringList{QStringLiteral("Das Feld < Name > darf beim Lieferant nicht leer sein!")});
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM lieferant")), qint64(2));
     }
@@ -112,8 +112,8 @@ private Q_SLOTS:
         QVector<qint64> nummern;
         for (int rechner : {0, 1, 0, 1}) {
             nIdBasis = int(rechner * nIdBereich);
-            const qint64 vorschlag = vorschlagKreditorNr();
-            const int id = fuegeLieferantEin({QStringLiteral("Lieferant %1").arg(nummern.size())});
+            const qint64 vorschlag = vorschlagKreditorNr(*DBase);
+            const int id = fuegeLieferantEin(*DBase, {QStringLiteral("Lieferant %1").arg(nummern.size())});
             const qint64 nummer = zahl(*DBase, QStringLiteral("SELECT kreditornr FROM lieferant WHERE id = %1").arg(id));
             QCOMPARE(nummer, vorschlag);
             const qint64 start = nummernStart(TNummernArt::Kreditor, StartKreditor);

@@ -87,9 +87,9 @@ private Q_SLOTS:
         QFETCH(QString, sortierung);
         QFETCH(bool, aufsteigend);
         QFETCH(QStringList, erwartet);
-        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL({suche, sortierung, aufsteigend})), erwartet);
-        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL({}, true, 4)), QStringList{});
-        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL({}, true, 2)), QStringList{"Beschlag & Co"});
+        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL(*DBase, {suche, sortierung, aufsteigend})), erwartet);
+        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL(*DBase, {}, true, 4)), QStringList{});
+        QCOMPARE(namenLieferantdetail(baueLieferantenListenSQL(*DBase, {}, true, 2)), QStringList{"Beschlag & Co"});
     }
 
     void speichernUndLesen()
@@ -101,7 +101,7 @@ private Q_SLOTS:
         f.skontotage = QStringLiteral("14");
         f.blz = QStringLiteral("291 500 00");
         f.ansprechpartner = QStringLiteral("O'Brien");
-        const TLieferantGespeichert g = speichereLieferant(f, 0);
+        const TLieferantGespeichert g = speichereLieferant(*DBase, f, 0);
         QVERIFY(g.fehler.isEmpty());
         QCOMPARE(feldVon(g.id, QStringLiteral("name")), QStringLiteral("Hufnagel \"Spezial\""));
         QCOMPARE(feldVon(g.id, QStringLiteral("AErreichVon")), QStringLiteral("08:00"));
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(feldVon(g.id, QStringLiteral("erstelltvon")), QStringLiteral("quosk"));
         // The block's highest number is 70009 (in the recycle bin, still taken).
         QCOMPARE(feldVon(g.id, QStringLiteral("kreditornr")), QStringLiteral("70010"));
-        const auto gelesen = ladeLieferant(g.id);
+        const auto gelesen = ladeLieferant(*DBase, g.id);
         QVERIFY(gelesen);
         QCOMPARE(gelesen->erreichVon, QStringLiteral("08:00"));
         QCOMPARE(gelesen->erreichBis, QStringLiteral("16:30"));
@@ -123,11 +123,11 @@ private Q_SLOTS:
         TLieferantFelder geaendert = *gelesen;
         geaendert.kreditorNr = QStringLiteral("1");
         geaendert.erreichVon.clear();
-        QVERIFY(speichereLieferant(geaendert, g.id).fehler.isEmpty());
+        QVERIFY(speichereLieferant(*DBase, geaendert, g.id).fehler.isEmpty());
         QCOMPARE(feldVon(g.id, QStringLiteral("fibu")), QStringLiteral("-1"));
         QCOMPARE(feldVon(g.id, QStringLiteral("kreditornr")), QStringLiteral("70010"));
-        QCOMPARE(ladeLieferant(g.id)->erreichVon, QString());
-        QVERIFY(!ladeLieferant(99));
+        QCOMPARE(ladeLieferant(*DBase, g.id)->erreichVon, QString());
+        QVERIFY(!ladeLieferant(*DBase, 99));
     }
 
     void kreditorNrVonHand()
@@ -135,33 +135,33 @@ private Q_SLOTS:
         AutoKreditor = 0;
         TLieferantFelder f = felder(QStringLiteral("Von Hand"));
         f.kreditorNr = QStringLiteral("81234");
-        const int id = speichereLieferant(f, 0).id;
+        const int id = speichereLieferant(*DBase, f, 0).id;
         QCOMPARE(feldVon(id, QStringLiteral("kreditornr")), QStringLiteral("81234"));
         f.kreditorNr.clear();
-        QVERIFY(speichereLieferant(f, id).fehler.isEmpty());
+        QVERIFY(speichereLieferant(*DBase, f, id).fehler.isEmpty());
         QCOMPARE(feldVon(id, QStringLiteral("kreditornr")), QStringLiteral("0"));
-        QCOMPARE(vorschlagKreditorNrFenster(), QString());
+        QCOMPARE(vorschlagKreditorNrFenster(*DBase), QString());
     }
 
     void zweiterRechnerZiehtAusSeinemBlock()
     {
         nIdBasis = nIdBereich;
-        QCOMPARE(vorschlagKreditorNrFenster(), QStringLiteral("71000"));
-        const int id = speichereLieferant(felder(QStringLiteral("Zweiter")), 0).id;
+        QCOMPARE(vorschlagKreditorNrFenster(*DBase), QStringLiteral("71000"));
+        const int id = speichereLieferant(*DBase, felder(QStringLiteral("Zweiter")), 0).id;
         QCOMPARE(feldVon(id, QStringLiteral("kreditornr")), QStringLiteral("71000"));
     }
 
     void nichtsGeschriebenBeiFehlern()
     {
         const int vorher = zahl(*DBase, QStringLiteral("SELECT Count(*) FROM lieferant"));
-        QCOMPARE(speichereLieferant(felder(QStringLiteral("   ")), 0).fehler,
+        QCOMPARE(speichereLieferant(*DBase, felder(QStringLiteral("   ")), 0).fehler,
                  QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
         TLieferantFelder f = felder(QStringLiteral("Falsch"));
         f.skonto = QStringLiteral("zwei");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereLieferant(f, 0));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereLieferant(*DBase, f, 0));
         f.skonto.clear();
         f.skontotage = QStringLiteral("1,5");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereLieferant(f, 0));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereLieferant(*DBase, f, 0));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT Count(*) FROM lieferant")), vorher);
     }
 
@@ -183,17 +183,17 @@ private Q_SLOTS:
         QFETCH(QString, gespeichert);
         QFETCH(QString, gezeigt);
         DBase->fuehreSqlAus(QStringLiteral("UPDATE lieferant SET AErreichVon = '%1' WHERE id = 1").arg(gespeichert));
-        QCOMPARE(ladeLieferant(1)->erreichVon, gezeigt);
+        QCOMPARE(ladeLieferant(*DBase, 1)->erreichVon, gezeigt);
     }
 
     void papierkorb()
     {
-        verschiebeLieferantInPapierkorb(2, QStringLiteral("Beschlag & Co"));
+        verschiebeLieferantInPapierkorb(*DBase, 2, QStringLiteral("Beschlag & Co"));
         QCOMPARE(feldVon(2, QStringLiteral("papierkorb")), QStringLiteral("1"));
         const auto eintrag = DBase->oeffneAbfrage(QStringLiteral("SELECT tabelle, [index] FROM papierkorb"));
         QCOMPARE(eintrag->feldAlsText("tabelle") + QLatin1Char(';') + eintrag->feldAlsText("index"),
                  QStringLiteral("Lieferant;2"));
-        QVERIFY(!namenLieferantdetail(baueLieferantenListenSQL({})).contains(QStringLiteral("Beschlag & Co")));
+        QVERIFY(!namenLieferantdetail(baueLieferantenListenSQL(*DBase, {})).contains(QStringLiteral("Beschlag & Co")));
     }
 };
 

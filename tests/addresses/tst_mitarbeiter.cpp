@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         QFETCH(int, id);
         QFETCH(QString, erwartet);
-        QCOMPARE(holeMitarbeiterName(id), erwartet);
+        QCOMPARE(holeMitarbeiterName(*DBase, id), erwartet);
     }
 
     // Numbers are counted as numbers: after 9 and 10 comes 11, never a
@@ -81,13 +81,13 @@ private Q_SLOTS:
         QFETCH(QString, zeilen);
         QFETCH(qint64, erwartet);
         mitNummern(zeilen);
-        QCOMPARE(naechsteMitarbeiterNr(), erwartet);
+        QCOMPARE(naechsteMitarbeiterNr(*DBase), erwartet);
     }
 
     void zweiterRechner()
     {
         nIdBasis = nIdBereich;
-        QCOMPARE(naechsteMitarbeiterNr(), qint64(1001));
+        QCOMPARE(naechsteMitarbeiterNr(*DBase), qint64(1001));
     }
 
     void speichernUndLesen()
@@ -99,13 +99,13 @@ private Q_SLOTS:
         f.geburtstag = QStringLiteral("24.12.1990");
         f.farbe = 0x0000FF;
         f.foto = QStringLiteral("/bilder/ida.jpg");
-        const TMitarbeiterGespeichert g = speichereMitarbeiter(f, 0);
+        const TMitarbeiterGespeichert g = speichereMitarbeiter(*DBase, f, 0);
         QVERIFY(g.fehler.isEmpty());
         QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("nr")), QStringLiteral("10"));
         QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("name")), QStringLiteral("Brückner"));
         QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("kuerzel")), QStringLiteral("IB"));
         QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("foto")), QStringLiteral("/bilder/ida.jpg"));
-        const auto gelesen = ladeMitarbeiter(g.id);
+        const auto gelesen = ladeMitarbeiter(*DBase, g.id);
         QVERIFY(gelesen);
         QCOMPARE(gelesen->geburtstag, datumZuText(QDate(1990, 12, 24)));
         QCOMPARE(gelesen->farbe, qint64(0x0000FF));
@@ -113,12 +113,12 @@ private Q_SLOTS:
         TMitarbeiterFelder geaendert = *gelesen;
         geaendert.nr = QStringLiteral("12");
         geaendert.geburtstag.clear();
-        QVERIFY(speichereMitarbeiter(geaendert, g.id).fehler.isEmpty());
+        QVERIFY(speichereMitarbeiter(*DBase, geaendert, g.id).fehler.isEmpty());
         QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("nr")), QStringLiteral("12"));
         QVERIFY(DBase->oeffneAbfrage(QStringLiteral("SELECT geburtstag FROM mitarbeiter WHERE id = ?"), {g.id})->istNull("geburtstag"));
-        setzeMitarbeiterFoto(g.id, {});
+        setzeMitarbeiterFoto(*DBase, g.id, {});
         QVERIFY(DBase->oeffneAbfrage(QStringLiteral("SELECT foto FROM mitarbeiter WHERE id = ?"), {g.id})->istNull("foto"));
-        setzeMitarbeiterFarbe(g.id, 0x00FF00);
+        setzeMitarbeiterFarbe(*DBase, g.id, 0x00FF00);
         QCOMPARE(feldVonMitarbeiter(g.id, QStringLiteral("farbe")), QString::number(0x00FF00));
     }
 
@@ -127,21 +127,21 @@ private Q_SLOTS:
         const qint64 vorher = zahl(*DBase, QStringLiteral("SELECT Count(*) FROM mitarbeiter"));
         TMitarbeiterFelder f;
         f.name = QStringLiteral(" ");
-        QCOMPARE(speichereMitarbeiter(f, 0).fehler, QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
+        QCOMPARE(speichereMitarbeiter(*DBase, f, 0).fehler, QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
         f.name = QStringLiteral("Falsch");
         f.nr = QStringLiteral("7a");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereMitarbeiter(f, 0));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereMitarbeiter(*DBase, f, 0));
         f.nr.clear();
         f.geburtstag = QStringLiteral("31.02.");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereMitarbeiter(f, 0));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, speichereMitarbeiter(*DBase, f, 0));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT Count(*) FROM mitarbeiter")), vorher);
     }
 
     void papierkorbUndListe()
     {
-        verschiebeMitarbeiterInPapierkorb(1, QStringLiteral("Brandt"));
+        verschiebeMitarbeiterInPapierkorb(*DBase, 1, QStringLiteral("Brandt"));
         QStringList namen;
-        const TSqlBedingung abfrage = baueMitarbeiterListenSQL();
+        const TSqlBedingung abfrage = baueMitarbeiterListenSQL(*DBase);
         for (auto t = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter); !t->istEnde(); t->naechster())
             namen << t->feldAlsText("name");
         QCOMPARE(namen, QStringList{"Özdemir"});

@@ -117,7 +117,7 @@ private Q_SLOTS:
     {
         QFETCH(int, art);
         QFETCH(QString, pruefung);
-        TTelefonEintrag e = ladeTelefonEintrag(TTelefonArt(art), 1);
+        TTelefonEintrag e = ladeTelefonEintrag(*DBase, TTelefonArt(art), 1);
         QVERIFY(!e.name.isEmpty());
         e.telefon = QStringLiteral("T \"1\"");
         e.privat = QStringLiteral("P'2");
@@ -125,21 +125,21 @@ private Q_SLOTS:
         e.fax = QStringLiteral("F4");
         e.email = QStringLiteral("a@b.de");
         e.email2 = QStringLiteral("c@d.de");
-        QVERIFY(speichereTelefonEintrag(e));
+        QVERIFY(speichereTelefonEintrag(*DBase, e));
         const QString zweite = TTelefonArt(art) == TTelefonArt::Kunde ? QStringLiteral("c@d.de") : QString();
         const auto t = DBase->oeffneAbfrage(pruefung);
         QCOMPARE(t->feldAlsText(t->spaltenName(0)), QStringLiteral("T \"1\"/P'2/M3/F4/a@b.de/") + zweite);
-        const TTelefonEintrag wieder = ladeTelefonEintrag(TTelefonArt(art), 1);
+        const TTelefonEintrag wieder = ladeTelefonEintrag(*DBase, TTelefonArt(art), 1);
         QCOMPARE(wieder.privat, QStringLiteral("P'2"));
         QCOMPARE(wieder.mobil, QStringLiteral("M3"));
     }
 
     void verschwundenerEintrag()
     {
-        TTelefonEintrag e = ladeTelefonEintrag(TTelefonArt::Lieferant, 99);
+        TTelefonEintrag e = ladeTelefonEintrag(*DBase, TTelefonArt::Lieferant, 99);
         QCOMPARE(e.name, QString());
         e.telefon = QStringLiteral("1");
-        QVERIFY(!speichereTelefonEintrag(e));
+        QVERIFY(!speichereTelefonEintrag(*DBase, e));
     }
 
     void artText()

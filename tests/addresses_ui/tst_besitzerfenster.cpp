@@ -13,6 +13,7 @@
 #include "TestSeitenDb.h"
 #include "TestMaus.h"
 #include "TestWidgets.h"
+#include "uDB.h"
 #include "VL_Menu.h"
 #include "besitzerU.h"
 #include "pferdU.h"
@@ -155,8 +156,8 @@ private Q_SLOTS:
         QStringList erwartet;
         for (; !sortiert->istEnde(); sortiert->naechster()) erwartet << sortiert->feldAlsText("name");
         QCOMPARE(namen(), erwartet);
-        QCOMPARE(nAktBesitzer, liste()->gewaehlteId());
-        QVERIFY(!sAktBesitzer.isEmpty());
+        QCOMPARE(m_fenster->nAktBesitzer, liste()->gewaehlteId());
+        QVERIFY(!m_fenster->sAktBesitzer.isEmpty());
     }
 
     void einstellvertragKnopf()
@@ -167,7 +168,7 @@ private Q_SLOTS:
         auto zeige = [this](int id) {
             QVERIFY(liste()->waehleId(id));
             QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualRect(liste()->currentIndex()).center());
-            QCOMPARE(nAktBesitzer, id);
+            QCOMPARE(m_fenster->nAktBesitzer, id);
         };
         zeige(29);
         // Without the contract's command there is nothing to press.
@@ -276,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(kind<QLabel>("lblPferde")->text(), QStringLiteral("Pferde (5)"));
         // A customer the filters hide: nothing changes.
         kind<QLineEdit>("editSuche")->setText(QStringLiteral("Zzz"));
-        nAktBesitzer = 29;
+        m_fenster->nAktBesitzer = 29;
         QVERIFY(!m_fenster->zeigeBesitzer());
     }
 
@@ -379,7 +380,7 @@ private Q_SLOTS:
         klickeMenue(0, 1);
         const int id = int(zahl(*DBase, QStringLiteral("SELECT id FROM besitzer WHERE name = 'Zander'")));
         QVERIFY(id > 0);
-        QCOMPARE(nAktBesitzer, id);
+        QCOMPARE(m_fenster->nAktBesitzer, id);
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT debitornr || '/' || kundennr FROM besitzer WHERE id = %1").arg(id)),
                  debitor + QLatin1Char('/') + debitor);
         QCOMPARE(liste()->gewaehlteId(), id);
@@ -464,7 +465,7 @@ private Q_SLOTS:
         klickeMenue(1, 0);  // "aktiv" -> deactivated; hidden ones leave the list
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT deaktiv FROM besitzer WHERE id = 29")), QStringLiteral("1"));
         QCOMPARE(liste()->anzahl(), anzahl - 1);
-        QCOMPARE(nAktBesitzer, 0);
+        QCOMPARE(m_fenster->nAktBesitzer, 0);
         QVERIFY(feld("editName")->text().isEmpty());
 
         m_fenster->zeigeListenAnsicht();

@@ -142,7 +142,7 @@ private Q_SLOTS:
         const TTierText t = leseTierText(text);
         QCOMPARE(t.art, art);
         QCOMPARE(t.name, name);
-        QCOMPARE(findeTierart(t.art), tierart);
+        QCOMPARE(findeTierart(*DBase, t.art), tierart);
     }
 
     // Customer, new stable and two horses: the rows in the order the
@@ -364,9 +364,9 @@ private Q_SLOTS:
     void doppelterKunde()
     {
         speichereSchnellAuftrag(auftragEingabe());
-        const int id = findeKundeAusText(leseKundenText(QStringLiteral("Anna Berger\nIrgendwo\n24937 Flensburg")));
+        const int id = findeKundeAusText(*DBase, leseKundenText(QStringLiteral("Anna Berger\nIrgendwo\n24937 Flensburg")));
         QVERIFY(id > 0);
-        QCOMPARE(findeKundeAusText(leseKundenText(QStringLiteral("Anna Berger\n\n24939 Flensburg"))), 0);
+        QCOMPARE(findeKundeAusText(*DBase, leseKundenText(QStringLiteral("Anna Berger\n\n24939 Flensburg"))), 0);
     }
 };
 

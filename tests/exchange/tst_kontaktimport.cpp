@@ -102,7 +102,7 @@ private Q_SLOTS:
         AutoDebitor = 1;
         StartDebitor = 20000;
         const QList<TVCard> karten = fixture();
-        const TKontaktImportErgebnis e = importiereKontakte(karten, {0, 1}, TKontaktZuordnung(), -1);
+        const TKontaktImportErgebnis e = importiereKontakte(*DBase, karten, {0, 1}, TKontaktZuordnung(), -1);
         QVERIFY2(e.fehler.isEmpty(), qPrintable(e.fehler));
         QCOMPARE(e.eingefuegt, 2);
         QStringList zeilen;

@@ -6,6 +6,7 @@
 #include "besitzerListeU.h"
 #include "katalogListeU.h"
 #include "katalogU.h"
+#include "uDB.h"
 #include "uDruckDaten.h"
 #include "uDruckFormulare.h"
 #include "uDruckFunctions.h"
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("formular");
         QTest::addColumn<TDruckAnfrage>("anfrage");
         QTest::newRow("2 Adressen") << 2 << listenAnfrage(2, [] {
-            const TSqlAbfrage q = baueBesitzerListenSQL(TBesitzerListenFilter{});
+            const TSqlAbfrage q = baueBesitzerListenSQL(*DBase, TBesitzerListenFilter{});
             return TListenAbfrage{q.sql, q.parameter};
         });
         const auto auftraege = [] {

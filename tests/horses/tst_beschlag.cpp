@@ -65,22 +65,22 @@ private Q_SLOTS:
         QFETCH(int, pferd);
         QFETCH(double, von);
         QFETCH(double, erwartet);
-        QCOMPARE(berechneNaechstenBeschlag(pferd, von), erwartet);
+        QCOMPARE(berechneNaechstenBeschlag(*DBase, pferd, von), erwartet);
     }
 
     void setzeDaten()
     {
-        setzeLetztenBeschlag(1, tagBeschlag(2025, 3, 1));
+        setzeLetztenBeschlag(*DBase, 1, tagBeschlag(2025, 3, 1));
         QCOMPARE(wert(QStringLiteral("SELECT letzterbeschlag FROM pferd WHERE id = 1")), tagBeschlag(2025, 3, 1));
-        setzeNaechstenBeschlag(1, tagBeschlag(2025, 4, 12));
+        setzeNaechstenBeschlag(*DBase, 1, tagBeschlag(2025, 4, 12));
         QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), tagBeschlag(2025, 4, 12));
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), tagBeschlag(2025, 4, 12));
         // Another horse's series and a plain series of the same horse stay.
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 2")), 45000.0);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 3")), 45000.0);
         // A horse that is gone is left alone.
-        setzeLetztenBeschlag(9, tagBeschlag(2025, 3, 1));
-        setzeNaechstenBeschlag(9, tagBeschlag(2025, 3, 1));
+        setzeLetztenBeschlag(*DBase, 9, tagBeschlag(2025, 3, 1));
+        setzeNaechstenBeschlag(*DBase, 9, tagBeschlag(2025, 3, 1));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd")), qint64(3));
     }
 
@@ -110,7 +110,7 @@ private Q_SLOTS:
                                    .arg(tagBeschlag(2025, 3, 11))
                                    .arg(tagBeschlag(2025, 2, 25)));
         const double neu = tagBeschlag(2025, 4, 14);
-        verschiebeBeschlagTermine(1, neu);
+        verschiebeBeschlagTermine(*DBase, 1, neu);
         QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), neu);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), neu);
         QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 1")), montagVerschoben ? neu : tagBeschlag(2025, 3, 3, 8, 0));
@@ -130,7 +130,7 @@ private Q_SLOTS:
             "INSERT INTO termine (id, ursprung, npferd, beginn, ende) VALUES (1, 'pferd', 1, %1, %1);"
             "CREATE TRIGGER gesperrt BEFORE UPDATE ON termine BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;")
                                    .arg(tagBeschlag(2025, 3, 6)));
-        QVERIFY_THROWS_EXCEPTION(EFehler, verschiebeBeschlagTermine(1, tagBeschlag(2025, 4, 14)));
+        QVERIFY_THROWS_EXCEPTION(EFehler, verschiebeBeschlagTermine(*DBase, 1, tagBeschlag(2025, 4, 14)));
         QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), 45000.0);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), 45000.0);
         QCOMPARE(DBase->transaktionsTiefe(), 0);
@@ -145,7 +145,7 @@ private Q_SLOTS:
                                    .arg(tagBeschlag(2025, 3, 6))
                                    .arg(tagBeschlag(2025, 3, 20))
                                    .arg(tagBeschlag(2025, 2, 20)));
-        verschiebeBeschlagUmWoche(1);
+        verschiebeBeschlagUmWoche(*DBase, 1);
         QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), 45007.0);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 1")), 45007.0);
         QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 1")), tagBeschlag(2025, 3, 13));
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(wert(QStringLiteral("SELECT ende FROM termine WHERE id = 2")), -1.0);
         QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 3")), tagBeschlag(2025, 2, 20));
         // Unset dates stay unset.
-        verschiebeBeschlagUmWoche(2);
+        verschiebeBeschlagUmWoche(*DBase, 2);
         QCOMPARE(wert(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 2")), -1.0);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 4")), -1.0);
         QCOMPARE(wert(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 2")), 45007.0);
@@ -162,10 +162,10 @@ private Q_SLOTS:
 
     void letzterAuftrag()
     {
-        QCOMPARE(holeLetztenAuftragsTermin(1), 0.0);
+        QCOMPARE(holeLetztenAuftragsTermin(*DBase, 1), 0.0);
         DBase->fuehreSkriptAus(QStringLiteral("INSERT INTO vbauftragpferd (nID, nauftragindex, npferdindex, termin) "
                                               "VALUES (1, 5, 1, 45100), (2, 6, 1, 45200), (3, 7, 2, 45300), (4, 8, 1, NULL);"));
-        QCOMPARE(holeLetztenAuftragsTermin(1), 45200.0);
+        QCOMPARE(holeLetztenAuftragsTermin(*DBase, 1), 45200.0);
     }
 
     // On the demo database: a shoeing recorded today moves the horse's coming
@@ -181,10 +181,10 @@ private Q_SLOTS:
         const int pferd = t->feldAlsInt("id");
         const qint64 andere = zahl(*DBase, QStringLiteral("SELECT sum(beginn) FROM termine WHERE npferd <> %1").arg(pferd));
         const double heute = tagesnummerAusDatum(QDate(2025, 6, 30));
-        setzeLetztenBeschlag(pferd, heute);
-        const double naechster = berechneNaechstenBeschlag(pferd, heute);
+        setzeLetztenBeschlag(*DBase, pferd, heute);
+        const double naechster = berechneNaechstenBeschlag(*DBase, pferd, heute);
         QVERIFY(naechster > heute + 20);
-        verschiebeBeschlagTermine(pferd, naechster);
+        verschiebeBeschlagTermine(*DBase, pferd, naechster);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termine WHERE npferd = %1 AND ursprung = 'pferd' "
                                              "AND beginn = %2").arg(pferd).arg(naechster)),
                  qint64(t->feldAlsInt("anz")));

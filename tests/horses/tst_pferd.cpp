@@ -39,14 +39,14 @@ private Q_SLOTS:
 
     void lookups()
     {
-        QCOMPARE(holePferdName(1), QStringLiteral("Bella"));
-        QCOMPARE(holePferdName(99), QString());
-        QCOMPARE(holeRasse(50), QStringLiteral("Haflinger"));
-        QCOMPARE(holeRasse(51), QString());
-        QCOMPARE(holeStatusFarbe(60), 255);
-        QCOMPARE(holeStatusFarbe(61), 0);
-        QCOMPARE(holeRhythmusTage(3), 42);
-        QCOMPARE(holeRhythmusTage(99), 0);
+        QCOMPARE(holePferdName(*DBase, 1), QStringLiteral("Bella"));
+        QCOMPARE(holePferdName(*DBase, 99), QString());
+        QCOMPARE(holeRasse(*DBase, 50), QStringLiteral("Haflinger"));
+        QCOMPARE(holeRasse(*DBase, 51), QString());
+        QCOMPARE(holeStatusFarbe(*DBase, 60), 255);
+        QCOMPARE(holeStatusFarbe(*DBase, 61), 0);
+        QCOMPARE(holeRhythmusTage(*DBase, 3), 42);
+        QCOMPARE(holeRhythmusTage(*DBase, 99), 0);
     }
 
     void deaktiv_data()
@@ -62,20 +62,20 @@ private Q_SLOTS:
     {
         QFETCH(int, id);
         QFETCH(bool, deaktiv);
-        QCOMPARE(istPferdDeaktiv(id), deaktiv);
+        QCOMPARE(istPferdDeaktiv(*DBase, id), deaktiv);
     }
 
     void pferdeEinesBesitzers()
     {
-        QCOMPARE(zaehlePferdeVonBesitzer(10), 2);
-        QCOMPARE(holePferdeNamenVonBesitzer(10), QStringLiteral("Bella, Max"));
-        QCOMPARE(zaehlePferdeVonBesitzer(12), 0);
-        QCOMPARE(holePferdeNamenVonBesitzer(12), QString());
+        QCOMPARE(zaehlePferdeVonBesitzer(*DBase, 10), 2);
+        QCOMPARE(holePferdeNamenVonBesitzer(*DBase, 10), QStringLiteral("Bella, Max"));
+        QCOMPARE(zaehlePferdeVonBesitzer(*DBase, 12), 0);
+        QCOMPARE(holePferdeNamenVonBesitzer(*DBase, 12), QString());
     }
 
     void farben()
     {
-        const QStringList farben = holeFarbenAuswahl();
+        const QStringList farben = holeFarbenAuswahl(*DBase);
         // Stored colours first, then the presets not among them (without case).
         QCOMPARE(farben.mid(0, 2), QStringList({"Fuchs", "rappe"}));
         QVERIFY(!farben.contains(QStringLiteral("Rappe")));
@@ -90,8 +90,8 @@ private Q_SLOTS:
                                               "VALUES (1, 5, 3, %1), (2, 5, 1, %2), (3, 5, 2, 0);")
                                    .arg(tagPferd(2025, 3, 1))
                                    .arg(tagPferd(2025, 3, 1)));
-        QCOMPARE(holePferdeTermineVonAuftrag(5), QStringLiteral("Max, Bella - 01.03.2025, Moritz - 01.03.2025"));
-        QCOMPARE(holePferdeTermineVonAuftrag(6), QString());
+        QCOMPARE(holePferdeTermineVonAuftrag(*DBase, 5), QStringLiteral("Max, Bella - 01.03.2025, Moritz - 01.03.2025"));
+        QCOMPARE(holePferdeTermineVonAuftrag(*DBase, 6), QString());
     }
 
     // Orders on 1 and 15 March and a protocol on 20 March: the gaps to the
@@ -110,7 +110,7 @@ private Q_SLOTS:
                 .arg(tagPferd(2025, 3, 15))
                 .arg(tagPferd(2025, 3, 10))
                 .arg(tagPferd(2025, 3, 20)));
-        const QList<TPferdHistorienZeile> zeilen = holePferdHistorie(1);
+        const QList<TPferdHistorienZeile> zeilen = holePferdHistorie(*DBase, 1);
         QStringList texte;
         for (const auto& z : zeilen)
             texte << QStringList{z.id, z.art, z.datum, z.abstand}.join(QLatin1Char('|'));
@@ -124,7 +124,7 @@ private Q_SLOTS:
             "INSERT INTO zpferdekrankheiten (nID, text, typ) VALUES (300, 'Hufrehe', 'Huf');"
             "INSERT INTO verbindpferdkrankheit (id, pferdindex, krankheitindex, von, bis) VALUES "
             "(8, 1, 300, %1, 0), (9, 2, 300, 0, 0);").arg(tagPferd(2024, 5, 2)));
-        const auto zeilen = holePferdKrankheiten(1);
+        const auto zeilen = holePferdKrankheiten(*DBase, 1);
         QCOMPARE(zeilen.size(), 1);
         QCOMPARE(QStringList({zeilen[0].id, zeilen[0].typ, zeilen[0].text, zeilen[0].von, zeilen[0].bis}),
                  QStringList({"8", "Huf", "Hufrehe", "02.05.2024", ""}));
@@ -137,9 +137,9 @@ private Q_SLOTS:
         QVERIFY(!t->istEnde());
         for (; !t->istEnde(); t->naechster()) {
             const int id = t->feldAlsInt("id");
-            QCOMPARE(holePferdName(id), t->feldAlsText("name"));
+            QCOMPARE(holePferdName(*DBase, id), t->feldAlsText("name"));
             // Newest first, every dated row but the oldest with its gap.
-            const auto historie = holePferdHistorie(id);
+            const auto historie = holePferdHistorie(*DBase, id);
             for (qsizetype i = 0; i + 1 < historie.size(); ++i)
                 if (!historie[i + 1].datum.isEmpty())
                     QVERIFY2(historie[i].abstand.endsWith(QLatin1String(" Tage")), qPrintable(historie[i].id));

@@ -139,9 +139,9 @@ private Q_SLOTS:
     void speichertJedeSpalte()
     {
         const TPferdFelder f = vollesPferd();
-        const int id = schreibePferd(f, 0, 0);
+        const int id = schreibePferd(*DBase, f, 0, 0);
         QVERIFY(id > 2);
-        const auto geladen = ladePferdDetail(id);
+        const auto geladen = ladePferdDetail(*DBase, id);
         QVERIFY(geladen);
         vergleiche(*geladen, f);
         QCOMPARE(zuordnung(id), QStringLiteral("5|Lindenhof|5"));
@@ -157,32 +157,32 @@ private Q_SLOTS:
         g.bemerkung.clear();
         g.geschlecht = 1;
         g.deaktiv = true;
-        QCOMPARE(schreibePferd(g, id, f.idStall), id);
-        vergleiche(*ladePferdDetail(id), g);
+        QCOMPARE(schreibePferd(*DBase, g, id, f.idStall), id);
+        vergleiche(*ladePferdDetail(*DBase, id), g);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE geburtsdatum IS NULL "
                                              "AND gewicht IS NULL AND id = %1").arg(id)),
                  qint64(1));
-        QVERIFY(!ladePferdDetail(999));
+        QVERIFY(!ladePferdDetail(*DBase, 999));
     }
 
     // The link follows the stable the loaded horse shows: saving one horse
     // never writes a stable left over from another.
     void stallVomGeladenenPferd()
     {
-        speichereStallZuordnung(1, 5);
-        const TPferdFelder bella = *ladePferdDetail(1);
-        const TPferdFelder max = *ladePferdDetail(2);
+        speichereStallZuordnung(*DBase, 1, 5);
+        const TPferdFelder bella = *ladePferdDetail(*DBase, 1);
+        const TPferdFelder max = *ladePferdDetail(*DBase, 2);
         QCOMPARE(bella.idStall, 5);
         QCOMPARE(max.idStall, 0);
-        schreibePferd(max, 2, max.idStall);
-        schreibePferd(bella, 1, bella.idStall);
+        schreibePferd(*DBase, max, 2, max.idStall);
+        schreibePferd(*DBase, bella, 1, bella.idStall);
         QCOMPARE(zuordnung(1), QStringLiteral("5|Lindenhof|5"));
         QCOMPARE(zuordnung(2), QStringLiteral("0||"));
 
         TPferdFelder umgezogen = bella;
         umgezogen.idStall = 6;
         umgezogen.stall = QStringLiteral("Am Deich");
-        schreibePferd(umgezogen, 1, bella.idStall);
+        schreibePferd(*DBase, umgezogen, 1, bella.idStall);
         QCOMPARE(zuordnung(1), QStringLiteral("6|Am Deich|6"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbindstall")), qint64(1));
     }
@@ -192,25 +192,34 @@ private Q_SLOTS:
     void alteVerbindungOhneKopie()
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (40, 2, 6)"));
-        const TPferdFelder max = *ladePferdDetail(2);
+        const TPferdFelder max = *ladePferdDetail(*DBase, 2);
         QCOMPARE(max.idStall, 6);
         QCOMPARE(max.stall, QStringLiteral("Am Deich"));
-        schreibePferd(max, 2, max.idStall);
+        schreibePferd(*DBase, max, 2, max.idStall);
         QCOMPARE(zuordnung(2), QStringLiteral("6|Am Deich|6"));
     }
 
     void deaktivUndStellung()
     {
-        setzePferdDeaktiv(1, true);
-        QVERIFY(ladePferdDetail(1)->deaktiv);
-        setzePferdDeaktiv(1, false);
-        QVERIFY(!ladePferdDetail(1)->deaktiv);
-        setzePferdStellung(1, true, 3);
-        setzePferdStellung(1, false, 5);
-        QCOMPARE(ladePferdDetail(1)->stellungVo, 3);
-        QCOMPARE(ladePferdDetail(1)->stellungHi, 5);
-        setzePferdStellung(1, true, 0);
+        setzePferdDeaktiv(*DBase, 1, true);
+        QVERIFY(ladePferdDetail(*DBase, 1)->deaktiv);
+        setzePferdDeaktiv(*DBase, 1, false);
+        QVERIFY(!ladePferdDetail(*DBase, 1)->deaktiv);
+        setzePferdStellung(*DBase, 1, true, 3);
+        setzePferdStellung(*DBase, 1, false, 5);
+        QCOMPARE(ladePferdDetail(*DBase, 1)->stellungVo, 3);
+        QCOMPARE(ladePferdDetail(*DBase, 1)->stellungHi, 5);
+        setzePferdStellung(*DBase, 1, true, 0);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE id = 1 AND stellungvo IS NULL")),
+                 qint64(1));
+    }
+
+    // The animal kind is stored with its text from the lookup list.
+    void tierart()
+    {
+        DBase->fuehreSkriptAus(QStringLiteral("DELETE FROM zTierarten; INSERT INTO zTierarten (nID, text) VALUES (4, 'Esel');"));
+        setzePferdTierart(*DBase, 1, 4);
+        QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE id = 1 AND nTierart = 4 AND tierart = 'Esel'")),
                  qint64(1));
     }
 
@@ -227,7 +236,7 @@ private Q_SLOTS:
                                    .arg(tag(2025, 3, 3, 11))    // Monday 11:00
                                    .arg(tag(2025, 4, 1)));
         aktualisiereTabellenOffsets(*DBase);
-        verschiebePferdInPapierkorb(1, QStringLiteral("(d) Bella"));
+        verschiebePferdInPapierkorb(*DBase, 1, QStringLiteral("(d) Bella"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT papierkorb FROM pferd WHERE id = 1")), qint64(1));
         const auto eintrag = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM papierkorb"));
         QCOMPARE(eintrag->feldAlsText("name"), QStringLiteral("(d) Bella"));

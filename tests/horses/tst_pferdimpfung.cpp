@@ -57,7 +57,7 @@ private Q_SLOTS:
         QFETCH(double, datum);
         QFETCH(int, erwartet);
         zeile(qPrintable(spalte), datum);
-        QCOMPARE(zaehleFaelligeImpfungen(tag(2025, 3, 5, 14)), erwartet);
+        QCOMPARE(zaehleFaelligeImpfungen(*DBase, tag(2025, 3, 5, 14)), erwartet);
     }
 
     void zeileZaehltEinmal()
@@ -65,9 +65,9 @@ private Q_SLOTS:
         zeile("impfung1", tag(2025, 3, 4), "wk_jan", tag(2025, 3, 5));
         zeile("impfung2", tag(2025, 3, 20));
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO pferdimpfung (ID, PferdID) VALUES (99, 2)"));
-        QCOMPARE(zaehleFaelligeImpfungen(tag(2025, 3, 3)), 1);
-        QCOMPARE(zaehleFaelligeImpfungen(tag(2025, 3, 19)), 1);
-        QCOMPARE(zaehleFaelligeImpfungen(tag(2025, 1, 1)), 0);
+        QCOMPARE(zaehleFaelligeImpfungen(*DBase, tag(2025, 3, 3)), 1);
+        QCOMPARE(zaehleFaelligeImpfungen(*DBase, tag(2025, 3, 19)), 1);
+        QCOMPARE(zaehleFaelligeImpfungen(*DBase, tag(2025, 1, 1)), 0);
     }
 };
 

@@ -98,7 +98,7 @@ private Q_SLOTS:
         f.status = status;
         f.zeigeDeaktivierte = deaktivierte;
         f.nurVonBesitzer = besitzer;
-        const TSqlBedingung abfrage = baueListenSQL(f);
+        const TSqlBedingung abfrage = baueListenSQL(*DBase, f);
         // The typed text is bound: the only literal left is the escape character.
         QCOMPARE(QString(abfrage.sql).remove(QStringLiteral("ESCAPE '\\'")).count(QLatin1Char('\'')), 0);
         QCOMPARE(namen(abfrage), erwartet);
@@ -109,8 +109,8 @@ private Q_SLOTS:
     {
         TPferdListenFilter f;
         f.suchtext = QStringLiteral("X");
-        QCOMPARE(namen(baueListenSQL(f, true, 8)), QStringList{"Jolly"});
-        QCOMPARE(namen(baueListenSQL(f, true, 11)), QStringList{});
+        QCOMPARE(namen(baueListenSQL(*DBase, f, true, 8)), QStringList{"Jolly"});
+        QCOMPARE(namen(baueListenSQL(*DBase, f, true, 11)), QStringList{});
     }
 
     void alter_data()

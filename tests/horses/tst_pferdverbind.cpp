@@ -12,7 +12,7 @@ namespace {
 
 QStringList ids(TVerbindModus modus)
 {
-    const TSqlBedingung abfrage = verbindListenSQL(modus);
+    const TSqlBedingung abfrage = verbindListenSQL(*DBase, modus);
     QStringList z;
     for (auto t = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter); !t->istEnde(); t->naechster())
         z << t->feldAlsText(modus == TVerbindModus::Krankheit ? "nid" : "id");
@@ -54,24 +54,24 @@ private Q_SLOTS:
 
     void schreibt()
     {
-        speichereVerbindAuswahl(TVerbindModus::Besitzer, 1, 1, QStringLiteral("Brandt"));
-        speichereVerbindAuswahl(TVerbindModus::Besitzer, 1, 1, QStringLiteral("Brandt"));
+        speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, 1, 1, QStringLiteral("Brandt"));
+        speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, 1, 1, QStringLiteral("Brandt"));
         QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = 1 AND besitzerindex = 1")),
                  QStringLiteral("1"));
         QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = 1")), QStringLiteral("Brandt, Claudia"));
-        speichereVerbindAuswahl(TVerbindModus::Besitzer, 1, 4, QStringLiteral("Hansen"));
+        speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, 1, 4, QStringLiteral("Hansen"));
         QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = 1")), QStringLiteral("Hansen"));
-        loescheBesitzerVerbindung(1, 4);
+        loescheBesitzerVerbindung(*DBase, 1, 4);
         QCOMPARE(feld(QStringLiteral("SELECT group_concat(besitzerindex) FROM verbind")), QStringLiteral("1"));
         QCOMPARE(feld(QStringLiteral("SELECT adresse FROM pferd WHERE id = 1")), QStringLiteral("Hansen"));
 
-        speichereVerbindAuswahl(TVerbindModus::Veterinaer, 1, 2, QStringLiteral("Dr. Vogt"));
+        speichereVerbindAuswahl(*DBase, TVerbindModus::Veterinaer, 1, 2, QStringLiteral("Dr. Vogt"));
         QCOMPARE(feld(QStringLiteral("SELECT idvet FROM pferd WHERE id = 1")), QStringLiteral("2"));
-        speichereVerbindAuswahl(TVerbindModus::Stall, 1, 17, QStringLiteral("Lindenhof"));
+        speichereVerbindAuswahl(*DBase, TVerbindModus::Stall, 1, 17, QStringLiteral("Lindenhof"));
         QCOMPARE(feld(QStringLiteral("SELECT idStall || '|' || stall FROM pferd WHERE id = 1")),
                  QStringLiteral("17|Lindenhof"));
         QCOMPARE(feld(QStringLiteral("SELECT stallindex FROM verbindstall WHERE pferdindex = 1")), QStringLiteral("17"));
-        speichereVerbindAuswahl(TVerbindModus::Koppel, 1, 3, QStringLiteral("Südweide"));
+        speichereVerbindAuswahl(*DBase, TVerbindModus::Koppel, 1, 3, QStringLiteral("Südweide"));
         QCOMPARE(feld(QStringLiteral("SELECT idKoppel || '|' || koppel FROM pferd WHERE id = 1")),
                  QStringLiteral("3|Südweide"));
     }
@@ -90,20 +90,20 @@ private Q_SLOTS:
         k.behandlung = QStringLiteral("Kühlen \"oft\"\nund ruhen");
         k.therapie = QStringLiteral("Eisen 'ab'");
         k.zustand = 2;
-        const int id = speichereKrankheitsVerbindung(1, 0, k);
+        const int id = speichereKrankheitsVerbindung(*DBase, 1, 0, k);
         QVERIFY(id > 0);
         QCOMPARE(feld(QStringLiteral("SELECT von || '|' || bis || '|' || pferdindex FROM verbindpferdkrankheit")),
                  QStringLiteral("0.0|0.0|1"));
-        TKrankheitsVerbindung g = *ladeKrankheitsVerbindung(id);
+        TKrankheitsVerbindung g = *ladeKrankheitsVerbindung(*DBase, id);
         QCOMPARE(g.behandlung, k.behandlung);
         QCOMPARE(g.therapie, k.therapie);
         QCOMPARE(g.zustand, 2);
         g.krankheitId = 2;
         g.von = 45000;
-        QCOMPARE(speichereKrankheitsVerbindung(1, id, g), id);
-        QCOMPARE(ladeKrankheitsVerbindung(id)->krankheitId, 2);
-        QCOMPARE(ladeKrankheitsVerbindung(id)->von, 45000.0);
-        QVERIFY(!ladeKrankheitsVerbindung(999));
+        QCOMPARE(speichereKrankheitsVerbindung(*DBase, 1, id, g), id);
+        QCOMPARE(ladeKrankheitsVerbindung(*DBase, id)->krankheitId, 2);
+        QCOMPARE(ladeKrankheitsVerbindung(*DBase, id)->von, 45000.0);
+        QVERIFY(!ladeKrankheitsVerbindung(*DBase, 999));
     }
 };
 

@@ -69,7 +69,7 @@ private Q_SLOTS:
         QFETCH(QString, sortFeld);
         QFETCH(bool, aufsteigend);
         QFETCH(QStringList, erwartet);
-        const TSqlBedingung abfrage = baueStallListenSQL({suchtext, sortFeld, aufsteigend});
+        const TSqlBedingung abfrage = baueStallListenSQL(*DBase, {suchtext, sortFeld, aufsteigend});
         QVERIFY(abfrage.sql.contains(QLatin1String("GROUP BY stall.id")));
         // The typed text is bound: the only literal left is the escape character.
         QCOMPARE(QString(abfrage.sql).remove(QStringLiteral("ESCAPE '\\'")).count(QLatin1Char('\'')), 0);
@@ -78,9 +78,9 @@ private Q_SLOTS:
 
     void einzelsatz()
     {
-        QCOMPARE(zeilen(baueStallListenSQL({}, true, 1)), QStringList{"Lindenhof=2"});
-        QCOMPARE(zeilen(baueStallListenSQL({}, true, 6)), QStringList{});
-        QCOMPARE(zeilen(baueStallListenSQL({}, true, 99)), QStringList{});
+        QCOMPARE(zeilen(baueStallListenSQL(*DBase, {}, true, 1)), QStringList{"Lindenhof=2"});
+        QCOMPARE(zeilen(baueStallListenSQL(*DBase, {}, true, 6)), QStringList{});
+        QCOMPARE(zeilen(baueStallListenSQL(*DBase, {}, true, 99)), QStringList{});
     }
 
     void speichernUndLaden()
@@ -104,7 +104,7 @@ private Q_SLOTS:
         f.iban = QStringLiteral("DE12");
         f.bemerkung = QStringLiteral("Zufahrt hinten");
         BLZAuto = 1;
-        const TStallGespeichert neu = speichereStall(f, 0, 33);
+        const TStallGespeichert neu = speichereStall(*DBase, f, 0, 33);
         QVERIFY(neu.fehler.isEmpty());
         QVERIFY(neu.id > 8);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbindbesitzstall WHERE stallindex = %1 "
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(zeile->feldAlsText("BLZ"), QStringLiteral("29050000"));
         QCOMPARE(zeile->feldAlsText("AErreichBis"), QStringLiteral("0"));
         QVERIFY(zeile->feldAlsFloat("erstelltam") > 0);
-        const TStallFelder g = *ladeStall(neu.id);
+        const TStallFelder g = *ladeStall(*DBase, neu.id);
         QCOMPARE(g.name, f.name);
         QCOMPARE(g.blz, QStringLiteral("290 500 00"));
         QCOMPARE(g.erreichVon, QStringLiteral("08:00"));
@@ -125,38 +125,38 @@ private Q_SLOTS:
 
         TStallFelder h = g;
         h.ort = QStringLiteral("Achim");
-        QCOMPARE(speichereStall(h, neu.id, 33).id, neu.id);
-        QCOMPARE(ladeStall(neu.id)->ort, QStringLiteral("Achim"));
+        QCOMPARE(speichereStall(*DBase, h, neu.id, 33).id, neu.id);
+        QCOMPARE(ladeStall(*DBase, neu.id)->ort, QStringLiteral("Achim"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbindbesitzstall")), qint64(1));
 
         TStallFelder leer;
         leer.name = QStringLiteral("  ");
-        const TStallGespeichert nichts = speichereStall(leer, 0);
+        const TStallGespeichert nichts = speichereStall(*DBase, leer, 0);
         QCOMPARE(nichts.id, 0);
         QCOMPARE(nichts.fehler, QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
-        QVERIFY(!ladeStall(99));
+        QVERIFY(!ladeStall(*DBase, 99));
     }
 
     // The same stable chosen twice for a customer is linked twice.
     void besitzerVerbindung()
     {
-        verbindeStallMitBesitzer(1, 7);
-        verbindeStallMitBesitzer(1, 7);
+        verbindeStallMitBesitzer(*DBase, 1, 7);
+        verbindeStallMitBesitzer(*DBase, 1, 7);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbindbesitzstall WHERE stallindex = 1")), qint64(2));
     }
 
     void pferdeUndPapierkorb()
     {
-        const QList<TStallPferd> pferde = holeStallPferde(1);
+        const QList<TStallPferd> pferde = holeStallPferde(*DBase, 1);
         QCOMPARE(pferde.size(), 2);
         QCOMPARE(pferde[0].name, QStringLiteral("Bella"));
         QVERIFY(pferde[0].hatFarbe);
         QCOMPARE(pferde[0].farbe, TFarbe(255));
         QCOMPARE(pferde[1].name, QStringLiteral("(d) Max"));
-        QVERIFY(holeStallPferde(6).isEmpty());
+        QVERIFY(holeStallPferde(*DBase, 6).isEmpty());
 
         verschiebeStallInPapierkorb(1, QStringLiteral("Lindenhof"));
-        QCOMPARE(zeilen(baueStallListenSQL({QStringLiteral("L")})), QStringList{});
+        QCOMPARE(zeilen(baueStallListenSQL(*DBase, {QStringLiteral("L")})), QStringList{});
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbindstall WHERE stallindex = 1")), qint64(2));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM papierkorb WHERE tabelle = 'Stall' AND [index] = 1")),
                  qint64(1));

@@ -34,14 +34,14 @@ private Q_SLOTS:
     // The horse shows the stable it was put in, whatever path linked it.
     void verbindetUndSpiegelt()
     {
-        speichereStallZuordnung(1, 5);
+        speichereStallZuordnung(*DBase, 1, 5);
         QCOMPARE(zuordnung(1), QStringLiteral("5|Lindenhof|5"));
-        speichereStallZuordnung(1, 6);
+        speichereStallZuordnung(*DBase, 1, 6);
         QCOMPARE(zuordnung(1), QStringLiteral("6|Am Deich|6"));
-        speichereStallZuordnung(1, 6);
+        speichereStallZuordnung(*DBase, 1, 6);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbindstall")), qint64(1));
         QCOMPARE(zuordnung(2), QStringLiteral("0||"));
-        speichereStallZuordnung(1, 0);
+        speichereStallZuordnung(*DBase, 1, 0);
         QCOMPARE(zuordnung(1), QStringLiteral("0||"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbindstall")), qint64(0));
     }

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QFETCH(QStringList, vorhanden);
         QFETCH(QString, erwartet);
         gespeichert(vorhanden);
-        QCOMPARE(holeNaechsteVertragsNr(QStringLiteral("E"), QStringLiteral("einst_vertrag")), erwartet);
+        QCOMPARE(holeNaechsteVertragsNr(*DBase, QStringLiteral("E"), QStringLiteral("einst_vertrag")), erwartet);
     }
 
     // The second computer counts in its own block, so numbers drawn on
@@ -65,13 +65,13 @@ private Q_SLOTS:
     {
         gespeichert({QStringLiteral("E-2025-004")});
         nIdBasis = nIdBereich;
-        QCOMPARE(holeNaechsteVertragsNr(QStringLiteral("E"), QStringLiteral("einst_vertrag")),
+        QCOMPARE(holeNaechsteVertragsNr(*DBase, QStringLiteral("E"), QStringLiteral("einst_vertrag")),
                  QStringLiteral("E-2025-100001"));
         gespeichert({QStringLiteral("E-2025-100001")});
-        QCOMPARE(holeNaechsteVertragsNr(QStringLiteral("E"), QStringLiteral("einst_vertrag")),
+        QCOMPARE(holeNaechsteVertragsNr(*DBase, QStringLiteral("E"), QStringLiteral("einst_vertrag")),
                  QStringLiteral("E-2025-100002"));
         nIdBasis = 0;
-        QCOMPARE(holeNaechsteVertragsNr(QStringLiteral("E"), QStringLiteral("einst_vertrag")),
+        QCOMPARE(holeNaechsteVertragsNr(*DBase, QStringLiteral("E"), QStringLiteral("einst_vertrag")),
                  QStringLiteral("E-2025-005"));
     }
 
@@ -79,8 +79,8 @@ private Q_SLOTS:
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO settings2 (var, wert) VALUES ('NrBlockVertrag', '5')"));
         gespeichert({QStringLiteral("E-2025-005")});
-        QVERIFY_THROWS_EXCEPTION(EFehler, holeNaechsteVertragsNr(QStringLiteral("E"), QStringLiteral("einst_vertrag")));
-        QVERIFY_THROWS_EXCEPTION(EAssertionFailed, holeNaechsteVertragsNr(QStringLiteral("E"), QStringLiteral("name")));
+        QVERIFY_THROWS_EXCEPTION(EFehler, holeNaechsteVertragsNr(*DBase, QStringLiteral("E"), QStringLiteral("einst_vertrag")));
+        QVERIFY_THROWS_EXCEPTION(EAssertionFailed, holeNaechsteVertragsNr(*DBase, QStringLiteral("E"), QStringLiteral("name")));
     }
 };
 

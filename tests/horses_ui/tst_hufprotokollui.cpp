@@ -113,7 +113,7 @@ private Q_SLOTS:
         s.naechsterTag = tag(2025, 4, 16);
         s.viertelstunde = viertelstunde;
         s.terminAnlegen = true;
-        QCOMPARE(speichereHufprotokoll(s), 2);
+        QCOMPARE(speichereHufprotokoll(*DBase, s), 2);
         const auto zeitText = [](const QString& wert) {
             const int minuten = feld(QStringLiteral("SELECT CAST(round((%1) * 1440) AS INTEGER)").arg(wert)).toInt();
             return QStringLiteral("%1:%2").arg(minuten / 60, 2, 10, QLatin1Char('0')).arg(minuten % 60, 2, 10, QLatin1Char('0'));
@@ -137,7 +137,7 @@ private Q_SLOTS:
         THufprotokollSpeichern s;
         s.protokoll.pferd = 2;
         s.protokoll.datum = tag(2025, 3, 5);
-        QCOMPARE(speichereHufprotokoll(s), 1);
+        QCOMPARE(speichereHufprotokoll(*DBase, s), 1);
         QCOMPARE(feld(QStringLiteral("SELECT CAST(letzterbeschlag AS INTEGER) || '/' || CAST(naechsterbeschlag AS INTEGER) FROM pferd WHERE id = 2")),
                  QStringLiteral("%1/45650").arg(qint64(tag(2025, 3, 5))));
         QCOMPARE(feld(QStringLiteral("SELECT COUNT(*) FROM termine")), QStringLiteral("0"));

@@ -94,7 +94,6 @@ private Q_SLOTS:
         m_dialoge = &installiereTestDialoge();
         setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));
-        nAktBesitzer = 0;
     }
     void cleanup()
     {
@@ -157,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(f->zeigeIdUnter(6, 7));
         QCOMPARE(namen(f), QStringList{"Emma"});
         QVERIFY(kind<QLineEdit>(f, "editSuche")->text().isEmpty());
-        QCOMPARE(nAktPferd, 6);
+        QCOMPARE(frmPferde->nAktPferd, 6);
         QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Emma"));
         kind<QLineEdit>(f, "editSuche")->setText(QStringLiteral("E"));
         kind<QLineEdit>(f, "editSuche")->clear();
@@ -231,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(kind<QLabel>(f, "lblVorne")->text(), QStringLiteral("zehenweit"));
 
         klickeBefehl(f->befehle(), 0, 2);  // Speichern
-        const int id = nAktPferd;
+        const int id = frmPferde->nAktPferd;
         QVERIFY2(id > 6 && id != 20, qPrintable(m_dialoge->texte().join(QLatin1Char('|'))));
         const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM pferd WHERE id = ?"), {id});
         QCOMPARE(t->feldAlsText("name"), QStringLiteral("Luna \"die Schnelle\""));
@@ -323,7 +322,7 @@ private Q_SLOTS:
         klickeBefehl(f->befehle(), 0, 3);
         kind<QLineEdit>(f, "editName")->setText(QStringLiteral("Neu"));
         QVERIFY(f->speicherePferd());
-        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindstall WHERE pferdindex = %1").arg(nAktPferd)),
+        QCOMPARE(feld(QStringLiteral("SELECT count(*) FROM verbindstall WHERE pferdindex = %1").arg(frmPferde->nAktPferd)),
                  QStringLiteral("0"));
     }
 
@@ -368,7 +367,7 @@ private Q_SLOTS:
         klickeBefehl(f->befehle(), 1, 1);
         QCOMPARE(feld(QStringLiteral("SELECT deaktiv FROM pferd WHERE id = 2")), QStringLiteral("1"));
         QCOMPARE(namen(f), (QStringList{"Bella", "Emma", "Ilka"}));
-        QCOMPARE(nAktPferd, 0);
+        QCOMPARE(frmPferde->nAktPferd, 0);
 
         // "No" keeps the horse; "Yes" moves it, its series and its later
         // appointment into the recycle bin, and the first horse shows.
@@ -408,7 +407,7 @@ private Q_SLOTS:
         f->zeigePferdeVonBesitzer(7);
         QCOMPARE(namen(f), QStringList{"Emma"});
         QCOMPARE(kind<QLineEdit>(f, "editName")->text(), QStringLiteral("Bella"));
-        QCOMPARE(nAktPferd, 1);
+        QCOMPARE(frmPferde->nAktPferd, 1);
         if (befehl == QStringLiteral("Speichern")) {
             klickeBefehl(f->befehle(), 0, TStammFenster::mSpeichern);
         } else if (befehl == QStringLiteral("F8")) {

@@ -30,6 +30,9 @@ class TestPferdVerbindUi : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_ordner;
+    // The horse the dialogs are opened for.
+    int nAktPferd = 0;
+    QString sAktPferd;
     TTestDialoge* m_dialoge = nullptr;
 
     void schreibeNichtsGeaendert()
@@ -71,7 +74,7 @@ private Q_SLOTS:
         QFETCH(int, modus);
         QFETCH(int, id);
         QFETCH(QString, text);
-        TfrmPferdVerbind d{TVerbindModus(modus)};
+        TfrmPferdVerbind d{TVerbindModus(modus), nullptr, nAktPferd, sAktPferd};
         d.bNurAuswahl = true;
         d.show();
         QVERIFY(d.liste()->waehleId(id));
@@ -86,7 +89,7 @@ private Q_SLOTS:
     void schreibt()
     {
         {
-            TfrmPferdVerbind d(TVerbindModus::Besitzer);
+            TfrmPferdVerbind d(TVerbindModus::Besitzer, nullptr, nAktPferd, sAktPferd);
             d.show();
             QCOMPARE(d.findChild<QLabel*>(QStringLiteral("pnlTop"))->text(),
                      QStringLiteral("Füge Adresse hinzu für Pferd \"Bella\""));
@@ -96,19 +99,19 @@ private Q_SLOTS:
         }
         QCOMPARE(feld(QStringLiteral("SELECT besitzerindex FROM verbind WHERE pferdindex = 1")), QStringLiteral("1"));
         {
-            TfrmPferdVerbind d(TVerbindModus::Veterinaer);
+            TfrmPferdVerbind d(TVerbindModus::Veterinaer, nullptr, nAktPferd, sAktPferd);
             d.show();
             QCOMPARE(d.liste()->anzahl(), 1);
             ok(d)->click();
         }
         {
-            TfrmPferdVerbind d(TVerbindModus::Stall);
+            TfrmPferdVerbind d(TVerbindModus::Stall, nullptr, nAktPferd, sAktPferd);
             d.show();
             ok(d)->click();
             QCOMPARE(d.sAuswahlText, QStringLiteral("Lindenhof"));
         }
         {
-            TfrmPferdVerbind d(TVerbindModus::Koppel);
+            TfrmPferdVerbind d(TVerbindModus::Koppel, nullptr, nAktPferd, sAktPferd);
             d.show();
             ok(d)->click();
         }
@@ -124,7 +127,7 @@ private Q_SLOTS:
     {
         int link = 0;
         {
-            TfrmPferdVerbind d(TVerbindModus::Krankheit);
+            TfrmPferdVerbind d(TVerbindModus::Krankheit, nullptr, nAktPferd, sAktPferd);
             d.show();
             QCOMPARE(d.liste()->modell()->text(0, 2), QStringLiteral("Husten"));
             QVERIFY(d.liste()->waehleId(1));
@@ -146,7 +149,7 @@ private Q_SLOTS:
                                      "iZustand FROM verbindpferdkrankheit WHERE id = %1").arg(link)),
                  QStringLiteral("1|0.0|kühlen\nruhen|Eisen \"ab\"|5"));
         {
-            TfrmPferdVerbind d(TVerbindModus::Krankheit);
+            TfrmPferdVerbind d(TVerbindModus::Krankheit, nullptr, nAktPferd, sAktPferd);
             d.nKrankheitModus = 1;
             d.nKrankheitLinkID = link;
             d.show();
@@ -165,12 +168,12 @@ private Q_SLOTS:
     void ohneZeileNichts()
     {
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM koppel"));
-        TfrmPferdVerbind leer(TVerbindModus::Koppel);
+        TfrmPferdVerbind leer(TVerbindModus::Koppel, nullptr, nAktPferd, sAktPferd);
         leer.show();
         QVERIFY(!ok(leer)->isEnabled());
         QVERIFY(!leer.speichereAuswahl());
 
-        TfrmPferdVerbind d(TVerbindModus::Stall);
+        TfrmPferdVerbind d(TVerbindModus::Stall, nullptr, nAktPferd, sAktPferd);
         d.show();
         d.liste()->clearSelection();
         QVERIFY(!d.speichereAuswahl());
@@ -183,7 +186,7 @@ private Q_SLOTS:
         nAktPferd = 7;
         sAktPferd = QStringLiteral("Ramona");
         for (const auto& [modus, name] : {std::pair{TVerbindModus::Stall, "stall"}, std::pair{TVerbindModus::Krankheit, "krankheit"}}) {
-            TfrmPferdVerbind d(modus);
+            TfrmPferdVerbind d(modus, nullptr, nAktPferd, sAktPferd);
             d.bNurAuswahl = true;
             d.show();
             QVERIFY(QTest::qWaitForWindowExposed(&d));

@@ -42,7 +42,7 @@ private Q_SLOTS:
 
         QCOMPARE(holeKundenVorgaben(*DBase, 7).preisstufe, stufe);
         quint8 kunde = 0, zahlungsweise = 0;
-        holePreisstufeZahlungsweise(7, kunde, zahlungsweise);
+        holePreisstufeZahlungsweise(*DBase, 7, kunde, zahlungsweise);
         QCOMPARE(int(kunde), stufe);
         QCOMPARE(holePreisstufe(*DBase, auftrag.id), stufe);
     }
@@ -55,3 +55,4 @@ private Q_SLOTS:
 
 TARNISEL_TEST_MAIN(TestPreisstufenAlle)
 #include "tst_preisstufenalle.moc"
+#include "uDB.h"

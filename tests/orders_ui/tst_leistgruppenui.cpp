@@ -13,6 +13,7 @@
 #include "profilU.h"
 #include "uAuftragsRegistrierung.h"
 #include "uBefehlsLeiste.h"
+#include "uDB.h"
 #include "uRechte.h"
 #include "ufrmLeistgruppen.h"
 #include "ufrmProfil.h"
@@ -287,7 +288,7 @@ private Q_SLOTS:
     void profilZeilen()
     {
         const qint64 kunde = wertLeistgruppenui(QStringLiteral("SELECT id FROM besitzer WHERE papierkorb = 0 ORDER BY id LIMIT 1"));
-        setzeProfilKennung(true, 1, int(kunde));
+        setzeProfilKennung(*DBase, true, 1, int(kunde));
         auto* f = qobject_cast<TfrmProfilNeu*>(oeffneArbeitsfenster(QStringLiteral("Profil-Bestätigen-Abrechnen")));
         f->show();
         QCOMPARE(f->inhaber().id, kunde);

@@ -54,7 +54,7 @@ private Q_SLOTS:
         f.name = QStringLiteral("Bella");
         f.beschlagsrhythmus = 3;
         f.naechsterBeschlag = tag(2025, 4, 12);
-        const TPferdGespeichert g = speicherePferd(f, {}, 0, 7);
+        const TPferdGespeichert g = speicherePferd(*DBase, f, {}, 0, 7);
         QVERIFY(g.fehler.isEmpty());
         QVERIFY(g.id > 0);
         const QString tagText = QString::number(qint64(tag(2025, 4, 12)));
@@ -72,7 +72,7 @@ private Q_SLOTS:
         TPferdFelder f;
         f.name = QStringLiteral("Max");
         f.naechsterBeschlag = tag(2025, 4, 12);
-        const int id = speicherePferd(f, {}, 0).id;
+        const int id = speicherePferd(*DBase, f, {}, 0).id;
         QCOMPARE(serie(id), QString());
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termineR")), qint64(0));
         QCOMPARE(termine(id), QString::number(qint64(tag(2025, 4, 12))) + QStringLiteral("|720"));
@@ -87,23 +87,23 @@ private Q_SLOTS:
         f.name = QStringLiteral("Bella");
         f.beschlagsrhythmus = 3;
         f.naechsterBeschlag = tag(2025, 2, 20);  // already past
-        const int id = speicherePferd(f, {}, 0).id;
+        const int id = speicherePferd(*DBase, f, {}, 0).id;
         DBase->fuehreSqlAus(QStringLiteral("UPDATE termine SET beginnzeit = 0.375"));
-        TPferdFelder geladen = *ladePferdDetail(id);
-        speicherePferd(geladen, geladen, id);
-        speicherePferd(geladen, geladen, id);
+        TPferdFelder geladen = *ladePferdDetail(*DBase, id);
+        speicherePferd(*DBase, geladen, geladen, id);
+        speicherePferd(*DBase, geladen, geladen, id);
         QCOMPARE(termine(id), QString::number(qint64(tag(2025, 2, 20))) + QStringLiteral("|540"));
 
         TPferdFelder verschoben = geladen;
         verschoben.naechsterBeschlag = tag(2025, 3, 14);
-        speicherePferd(verschoben, geladen, id);
+        speicherePferd(*DBase, verschoben, geladen, id);
         QCOMPARE(termine(id), QString::number(qint64(tag(2025, 2, 20))) + QStringLiteral("|540;") +
                                   QString::number(qint64(tag(2025, 3, 14))) + QStringLiteral("|720"));
         QCOMPARE(serie(id), QString::number(qint64(tag(2025, 3, 14))) + QStringLiteral("|3"));
 
-        TPferdFelder ohne = *ladePferdDetail(id);
+        TPferdFelder ohne = *ladePferdDetail(*DBase, id);
         ohne.beschlagsrhythmus = 0;
-        speicherePferd(ohne, *ladePferdDetail(id), id);
+        speicherePferd(*DBase, ohne, *ladePferdDetail(*DBase, id), id);
         QCOMPARE(serie(id), QString::number(qint64(tag(2025, 3, 14))) + QStringLiteral("|0"));
     }
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
         TPferdFelder f;
         f.name = QStringLiteral("  ");
         f.naechsterBeschlag = tag(2025, 4, 12);
-        const TPferdGespeichert g = speicherePferd(f, {}, 0, 7);
+        const TPferdGespeichert g = speicherePferd(*DBase, f, {}, 0, 7);
         QCOMPARE(g.id, 0);
         QCOMPARE(g.fehler, QStringLiteral("Das Feld < Name > darf nicht leer sein!"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE id <> 0")), qint64(0));
@@ -148,7 +148,7 @@ private Q_SLOTS:
         d.stallId = stallId;
         d.stallName = stallName;
         d.ort = QStringLiteral("Bremen");
-        const TNeuesPferdGespeichert g = speichereNeuesPferd(d, 7);
+        const TNeuesPferdGespeichert g = speichereNeuesPferd(*DBase, d, 7);
         QVERIFY(g.fehler.isEmpty());
         QVERIFY(g.pferdId > 0);
         QCOMPARE(feld(QStringLiteral("SELECT ifnull(idStall, 0) || '|' || ifnull(stall, '') FROM pferd WHERE id = %1")
@@ -177,14 +177,14 @@ private Q_SLOTS:
     void neuesPferdFehler()
     {
         TNeuesPferd d;
-        QCOMPARE(speichereNeuesPferd(d, 7).fehler, QStringLiteral("Das Feld < Name > darf beim Pferd nicht leer sein!"));
+        QCOMPARE(speichereNeuesPferd(*DBase, d, 7).fehler, QStringLiteral("Das Feld < Name > darf beim Pferd nicht leer sein!"));
         d.name = QStringLiteral("Luna");
         d.mitStall = true;
-        QCOMPARE(speichereNeuesPferd(d, 7).fehler, QStringLiteral("Das Feld < Name > darf beim Stall nicht leer sein!"));
+        QCOMPARE(speichereNeuesPferd(*DBase, d, 7).fehler, QStringLiteral("Das Feld < Name > darf beim Stall nicht leer sein!"));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM pferd WHERE id <> 0")), qint64(0));
         // Without a rhythm no series, without a date no appointment.
         d.mitStall = false;
-        const int id = speichereNeuesPferd(d, 0).pferdId;
+        const int id = speichereNeuesPferd(*DBase, d, 0).pferdId;
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termine")), qint64(0));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = %1").arg(id)), qint64(0));
     }

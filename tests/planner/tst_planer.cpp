@@ -178,8 +178,6 @@ private Q_SLOTS:
     // their staff member's colour, white for a number of 50 or less.
     void wocheLaden()
     {
-        nPlanerAnsicht = 1;
-        setzeWochenTage(tagPlaner(2025, 12, 31));
         DBase->fuehreSkriptAus(QStringLiteral(
             "INSERT INTO termine (id, beginn, ende, beginnzeit, endezeit, thema, nMitarbeiter, papierkorb, ursprung) VALUES "
             "(1, %1, %1, %2, %3, 'A', 1, 0, ''), (2, %1, %1, %2, %3, 'B', 2, 0, ''), "
@@ -188,7 +186,7 @@ private Q_SLOTS:
                                    .arg(floatZuSql(uhr(9, 0)), floatZuSql(uhr(10, 0)))
                                    .arg(tagPlaner(2025, 12, 31))
                                    .arg(tagPlaner(2026, 1, 2)));
-        const TPlanerLadung l = ladePlaner(1, tagPlaner(2025, 12, 31), false);
+        const TPlanerLadung l = ladePlaner(*DBase, 1, tagPlaner(2025, 12, 31), false);
         QStringList feiertage;
         std::map<int, QColor> farben;
         int urlaub = 0;
@@ -214,21 +212,21 @@ private Q_SLOTS:
     void aufgaben()
     {
         const QString boese = QStringLiteral("Rob's \"Eisen\"; DELETE FROM aufgaben; -- 100%_");
-        const int a = fuegeAufgabeEin(QStringLiteral("erste"));
-        const int b = fuegeAufgabeEin(boese);
-        QCOMPARE(fuegeAufgabeEin(QStringLiteral("  ")), 0);
+        const int a = fuegeAufgabeEin(*DBase, QStringLiteral("erste"));
+        const int b = fuegeAufgabeEin(*DBase, boese);
+        QCOMPARE(fuegeAufgabeEin(*DBase, QStringLiteral("  ")), 0);
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO aufgaben (nID, aufgabe, fertig, pos) VALUES (99, 'alt', 0, 1)"));
-        std::vector<TAufgabe> liste = ladeAufgaben();
+        std::vector<TAufgabe> liste = ladeAufgaben(*DBase);
         QCOMPARE(liste.size(), std::size_t(3));
         QCOMPARE(liste[0].id, b);
         QCOMPARE(liste[0].text, boese);
         QCOMPARE(liste[1].id, a);
         QCOMPARE(liste[2].id, 99);
-        aendereAufgabe(a, boese + QStringLiteral("2"));
-        setzeAufgabeFertig(a, true);
-        QCOMPARE(ladeAufgaben(true).size(), std::size_t(2));
-        loescheAufgabe(b);
-        liste = ladeAufgaben();
+        aendereAufgabe(*DBase, a, boese + QStringLiteral("2"));
+        setzeAufgabeFertig(*DBase, a, true);
+        QCOMPARE(ladeAufgaben(*DBase, true).size(), std::size_t(2));
+        loescheAufgabe(*DBase, b);
+        liste = ladeAufgaben(*DBase);
         QCOMPARE(liste.size(), std::size_t(2));
         QCOMPARE(liste[0].text, boese + QStringLiteral("2"));
         QVERIFY(liste[0].fertig);
@@ -256,20 +254,20 @@ private Q_SLOTS:
                                             "VALUES (12, ?, ?, 1, ?, ?)"),
                              {tagPlaner(2025, 3, 4), uhr(9, 0), abgerechnet == -99 ? QVariant() : QVariant(abgerechnet),
                               nfibu == -99 ? QVariant() : QVariant(nfibu)});
-        QCOMPARE(uebertrageTerminAufVorgang(12, tagPlaner(2025, 3, 6), uhr(10, 0), 2), folgt);
+        QCOMPARE(uebertrageTerminAufVorgang(*DBase, 12, tagPlaner(2025, 3, 6), uhr(10, 0), 2), folgt);
         QCOMPARE(wert(QStringLiteral("SELECT termin FROM auftrag WHERE id = 12")), folgt ? tagPlaner(2025, 3, 6) : tagPlaner(2025, 3, 4));
         QCOMPARE(wert(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 12")), folgt ? uhr(10, 0) : uhr(9, 0));
         QCOMPARE(wert(QStringLiteral("SELECT mitarbeiterindex FROM auftrag WHERE id = 12")), folgt ? 2.0 : 1.0);
-        QVERIFY(uebertrageTerminAufVorgang(999, tagPlaner(2025, 3, 6), uhr(10, 0)));
+        QVERIFY(uebertrageTerminAufVorgang(*DBase, 999, tagPlaner(2025, 3, 6), uhr(10, 0)));
 
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, ursprung, nVorgang, beginn, ende, beginnzeit, endezeit) "
                                             "VALUES (50, 'vorgang', 12, ?, ?, ?, ?)"),
                              {tagPlaner(2025, 3, 4), tagPlaner(2025, 3, 4), uhr(9, 0), uhr(9, 30)});
-        nPlanerAnsicht = 0;
-        dPlanerDatum = tagPlaner(2025, 3, 7);
-        QCOMPARE(verschiebeTermin(50, 44, 46, 0), folgt ? TVerschiebung::Verschoben : TVerschiebung::VorgangGesperrt);
+        TPlanerZustand zustand;
+        zustand.datum = tagPlaner(2025, 3, 7);
+        QCOMPARE(verschiebeTermin(*DBase, zustand, 50, 44, 46, 0), folgt ? TVerschiebung::Verschoben : TVerschiebung::VorgangGesperrt);
         QCOMPARE(wert(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tagPlaner(2025, 3, 7));
-        QCOMPARE(verschiebeTermin(51, 44, 46, 0), TVerschiebung::Keine);
+        QCOMPARE(verschiebeTermin(*DBase, zustand, 51, 44, 46, 0), TVerschiebung::Keine);
     }
 
     // The new order for an appointment: its time or the next free one, its
@@ -295,7 +293,7 @@ private Q_SLOTS:
                                             "endezeit, papierkorb) VALUES (60, 'pferd', ?, 88, ?, ?, ?, ?, 0)"),
                              {pferd, tagPlaner(2025, 3, 12), tagPlaner(2025, 3, 12), uhr(8, 0), uhr(9, 0)});
         TVorgangZuTermin v;
-        QVERIFY(bereiteVorgangZuTerminVor(vorgangZuTerminKontext(60, uhrzeit, pferd, tagPlaner(2025, 3, 12)), v));
+        QVERIFY(bereiteVorgangZuTerminVor(*DBase, vorgangZuTerminKontext(60, uhrzeit, pferd, tagPlaner(2025, 3, 12)), v));
         QCOMPARE(v.ursprung(), QStringLiteral("terminplaner;60"));
         QCOMPARE(v.tag, tagPlaner(2025, 3, 12));
         QCOMPARE(v.uhrzeit, erwartet);
@@ -305,7 +303,7 @@ private Q_SLOTS:
         if (besitzer > 0)
             QCOMPARE(v.besitzer.front().text,
                      besitzer == 1 ? QStringLiteral("Meyer, Anna  (1001)") : QStringLiteral("Brandt, Olaf  (1002)"));
-        QVERIFY(!bereiteVorgangZuTerminVor(QStringLiteral("terminplaner;60"), v));
+        QVERIFY(!bereiteVorgangZuTerminVor(*DBase, QStringLiteral("terminplaner;60"), v));
     }
 };
 

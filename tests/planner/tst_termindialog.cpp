@@ -50,6 +50,7 @@ TTerminFelder einzel(const QString& thema = QStringLiteral("Zahnarzt"))
 class TestTerminDialog : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;
+    TPlanerZustand m_zustand;
 
 private Q_SLOTS:
     void initTestCase() { ladeTagUndMonatsnamen(); }
@@ -75,8 +76,9 @@ private Q_SLOTS:
         puffer_Beschlagsrhythmus(*DBase);
         sBenutzer = QStringLiteral("quosk");
         nzeiteinheit = 60;
-        nPlanerAnsicht = 1;
-        setzeWochenTage(tagTermindialog(2025, 3, 12));
+        m_zustand = {};
+        m_zustand.ansicht = 1;
+        m_zustand.datum = tagTermindialog(2025, 3, 12);
         tdArbeitsdatum = tDatumAus(tagTermindialog(2025, 3, 12));
         setzeTestUhr(QDateTime(QDate(2025, 3, 12), QTime(10, 0)));  // a Wednesday
     }
@@ -107,10 +109,10 @@ private Q_SLOTS:
         QFETCH(int, start);
         QFETCH(int, ende);
         nzeiteinheit = einheit;
-        nSelPosition = position;
-        nSelStart = start;
-        nSelEnde = ende;
-        const TTerminFelder f = neuerTerminVorgabe();
+        m_zustand.selPosition = position;
+        m_zustand.selStart = start;
+        m_zustand.selEnde = ende;
+        const TTerminFelder f = neuerTerminVorgabe(m_zustand);
         QTEST(f.beginn, "tagErwartet");
         QTEST(f.beginnZeit, "beginn");
         QTEST(f.endeZeit, "bis");
@@ -120,10 +122,10 @@ private Q_SLOTS:
     // start date, and saving it without one is refused for every type.
     void serienStart()
     {
-        nSelPosition = 2;
-        QCOMPARE(serienStartVorgabe(), tagTermindialog(2025, 3, 12));
-        nPlanerAnsicht = 0;
-        QCOMPARE(serienStartVorgabe(), 0.0);
+        m_zustand.selPosition = 2;
+        QCOMPARE(serienStartVorgabe(m_zustand), tagTermindialog(2025, 3, 12));
+        m_zustand.ansicht = 0;
+        QCOMPARE(serienStartVorgabe(m_zustand), 0.0);
         for (const int typ : {nSerieRhythmisch, nSerieWoechentlich, nSerieMonatlich, nSerieJaehrlich}) {
             TTerminFelder f;
             f.art = nArtSerie;
@@ -133,7 +135,7 @@ private Q_SLOTS:
             f.wochentag = 3;
             f.monatstag = 12;
             QVERIFY2(!pruefeTermin(f).isEmpty(), qPrintable(QString::number(typ)));
-            QVERIFY_THROWS_EXCEPTION(EFehler, speichereTermin(f));
+            QVERIFY_THROWS_EXCEPTION(EFehler, speichereTermin(*DBase, f));
         }
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT count(*) FROM termineR")), 0.0);
     }
@@ -170,7 +172,7 @@ private Q_SLOTS:
     {
         TTerminFelder f = einzel();
         f.bemerkung = QStringLiteral("Zeile 1\nZeile 2\n");
-        const int id = speichereTermin(f).id;
+        const int id = speichereTermin(*DBase, f).id;
         QVERIFY(id > 0);
         const QString w = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT bemerkung") + w), QStringLiteral("Zeile 1 Zeile 2"));
@@ -180,7 +182,7 @@ private Q_SLOTS:
 
         TTerminFelder g = einzel();
         g.ganztaegig = true;
-        const int ganz = speichereTermin(g).id;
+        const int ganz = speichereTermin(*DBase, g).id;
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginnzeit + endezeit FROM termine WHERE id = %1").arg(ganz)), 0.0);
 
         TTerminFelder s;
@@ -191,9 +193,9 @@ private Q_SLOTS:
         s.serienStart = QStringLiteral("12.03.2025");
         s.beginnZeit = QStringLiteral("18:00");
         s.endeZeit = QStringLiteral("19:30");
-        const int serie = speichereTermin(s).id;
+        const int serie = speichereTermin(*DBase, s).id;
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT zeitwoche FROM termineR WHERE id = %1").arg(serie)), QStringLiteral("3"));
-        const TTerminAnsicht geladen = ladeTermin(nArtSerie, serie);
+        const TTerminAnsicht geladen = ladeTermin(*DBase, nArtSerie, serie);
         QCOMPARE(geladen.felder.wochentag, 3);
         QCOMPARE(geladen.felder.serienStart, QStringLiteral("12.03.2025"));
         QCOMPARE(geladen.felder.endeZeit, QStringLiteral("19:30"));
@@ -203,7 +205,7 @@ private Q_SLOTS:
     void alteWochentageGelesen()
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, thema, typ, zeitwoche, zeitpunkt) VALUES (5, 'alt', 2, 'Freitag', 45000)"));
-        QCOMPARE(ladeTermin(nArtSerie, 5).felder.wochentag, 5);
+        QCOMPARE(ladeTermin(*DBase, nArtSerie, 5).felder.wochentag, 5);
     }
 
     // A shoeing appointment lasts 30 minutes and moves the horse's next
@@ -224,7 +226,7 @@ private Q_SLOTS:
         f.pferd = 1;
         f.beginn = am;
         f.beginnZeit = QStringLiteral("09:15");
-        const int id = speichereTermin(f).id;
+        const int id = speichereTermin(*DBase, f).id;
         const QString w = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginnzeit") + w), 555 / 1440.0);
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT endezeit") + w), 585 / 1440.0);
@@ -252,13 +254,13 @@ private Q_SLOTS:
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, ursprung, nvorgang, thema, beginn, ende, beginnzeit, endezeit) "
                                             "VALUES (30, ?, ?, 'Vorg. => x', 45000, 45000, 0.3, 0.35)"),
                              {ursprung, vorgang});
-        TTerminAnsicht a = ladeTermin(nArtVorgang, 30);
+        TTerminAnsicht a = ladeTermin(*DBase, nArtVorgang, 30);
         QVERIFY(a.gefunden);
         a.felder.beginn = tagTermindialog(2025, 3, 13);
         a.felder.beginnZeit = QStringLiteral("14:00");
         a.felder.endeZeit = QStringLiteral("15:00");
         a.felder.mitarbeiter = 2;
-        const TTerminGespeichert g = speichereTermin(a.felder);
+        const TTerminGespeichert g = speichereTermin(*DBase, a.felder);
         QTEST(g.vorgangGesperrt, "gesperrt");
         QTEST(wertTermindialog(QStringLiteral("SELECT termin FROM auftrag WHERE id = %1").arg(vorgang)), "termin");
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT beginn FROM termine WHERE id = 30")), tagTermindialog(2025, 3, 13));
@@ -274,7 +276,7 @@ private Q_SLOTS:
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, ursprung, npferd, thema, beginn, ende, beginnzeit, endezeit) "
                                            "VALUES (40, 'pferd', 1, 'Beschlag', 45000, 45000, 0.4, 0.42)"));
-        const TTerminAnsicht a = ladeTermin(nArtBeschlag, 40);
+        const TTerminAnsicht a = ladeTermin(*DBase, nArtBeschlag, 40);
         QCOMPARE(a.felder.pferd, 1);
         QVERIFY(a.info.contains(QStringLiteral("<a href=\"hufprotokoll;0;1\">Hufprotokoll</a>")));
         QVERIFY(a.info.contains(QStringLiteral("<a href=\"vorgang;0;1\">Vorgang</a>")));
@@ -292,18 +294,18 @@ private Q_SLOTS:
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, ursprung, nvorgang, thema, beginn, ende) VALUES "
                                            "(41, 'Vorg.', 12, 'x', 45000, 45000), (42, 'Vorg.', 0, 'y', 45000, 45000)"));
-        const TTerminAnsicht a = ladeTermin(nArtVorgang, 41);
+        const TTerminAnsicht a = ladeTermin(*DBase, nArtVorgang, 41);
         QVERIFY(a.info.startsWith(QStringLiteral("<br>Pferd(e) => <a href=\"pferd;1\">Bella &lt;&amp;&gt;</a> (1)")));
         QCOMPARE(a.info.count(QStringLiteral("Kunde(n) => ")), 1);
-        QCOMPARE(ladeTermin(nArtVorgang, 42).info, QString());
-        QVERIFY(!ladeTermin(nArtVorgang, 99).gefunden);
+        QCOMPARE(ladeTermin(*DBase, nArtVorgang, 42).info, QString());
+        QVERIFY(!ladeTermin(*DBase, nArtVorgang, 99).gefunden);
     }
 
     // "kd/A/7" stands for the customer's name.
     void kurzThema()
     {
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, thema, beginn, ende) VALUES (43, 'kd/A/7', 45000, 45000)"));
-        QCOMPARE(ladeTermin(nArtEinzel, 43).felder.thema, QStringLiteral("Huber, Anna (K7)"));
+        QCOMPARE(ladeTermin(*DBase, nArtEinzel, 43).felder.thema, QStringLiteral("Huber, Anna (K7)"));
     }
 
     // Absences: entered with an id, clipped to the month, the later one
@@ -312,7 +314,7 @@ private Q_SLOTS:
     {
         QCOMPARE(ausfallFrage(5, 8, 3, QStringLiteral("Schmid, Eva (1)")),
                  QStringLiteral("5.3. - 8.3. als Termin für Schmid, Eva (1) speichern?"));
-        const int id = speichereAusfall(2, 2025, 3, 8, 5, 1);
+        const int id = speichereAusfall(*DBase, 2, 2025, 3, 8, 5, 1);
         QVERIFY(id > 0);
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT von FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tagTermindialog(2025, 3, 5));
         QCOMPARE(wertTermindialog(QStringLiteral("SELECT bis FROM mitarbeiterzeiten WHERE id = %1").arg(id)), tagTermindialog(2025, 3, 8));
@@ -321,7 +323,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO auftrag (id, termin, uhrzeit, mitarbeiterindex, auftragsnr) VALUES "
                                            "(20, %1, 0.5, 2, 'AUF20'), (21, %1, 0.4, 2, 'AUF21')")
                                 .arg(tagTermindialog(2025, 3, 20)));
-        const TAusfallMonat m = ladeAusfallMonat(2025, 3);
+        const TAusfallMonat m = ladeAusfallMonat(*DBase, 2025, 3);
         QCOMPARE(m.tage, 31);
         QCOMPARE(m.mitarbeiter.size(), std::size_t(1));
         QCOMPARE(m.typAm(2, 1), 4);
@@ -329,19 +331,19 @@ private Q_SLOTS:
         QCOMPARE(m.typAm(2, 7), 1);
         QCOMPARE(m.typAm(2, 9), 0);
         QCOMPARE(m.auftraege.at({2, 20}), QStringLiteral("AUF20"));
-        const auto liste = auftraegeAm(2, tagTermindialog(2025, 3, 20));
+        const auto liste = auftraegeAm(*DBase, 2, tagTermindialog(2025, 3, 20));
         QCOMPARE(liste.size(), std::size_t(2));
         QCOMPARE(liste.front().auftrag, QStringLiteral("AUF21"));
         // A right click on the 6th names the absence its colour shows, whole,
         // and removes that one only.
-        const std::optional<TAusfallEintrag> krank = ausfallAm(2, 2025, 3, 6);
+        const std::optional<TAusfallEintrag> krank = ausfallAm(*DBase, 2, 2025, 3, 6);
         QVERIFY(krank);
         QCOMPARE(krank->id, qint64(900));
         QCOMPARE(ausfallEntfernenFrage(*krank), QStringLiteral("Krankheit 28.02.2025 – 06.03.2025 entfernen?"));
-        loescheAusfall(krank->id);
-        QCOMPARE(ladeAusfallMonat(2025, 3).ausfaelle.size(), std::size_t(1));
-        QCOMPARE(ausfallAm(2, 2025, 3, 6)->id, qint64(id));
-        QVERIFY(!ausfallAm(2, 2025, 3, 9));
+        loescheAusfall(*DBase, krank->id);
+        QCOMPARE(ladeAusfallMonat(*DBase, 2025, 3).ausfaelle.size(), std::size_t(1));
+        QCOMPARE(ausfallAm(*DBase, 2, 2025, 3, 6)->id, qint64(id));
+        QVERIFY(!ausfallAm(*DBase, 2, 2025, 3, 9));
     }
 };
 

@@ -44,9 +44,8 @@ const char* kRhythmen =
 std::vector<aTerminList> liste(int ansicht, const QString& datum)
 {
     std::vector<aTerminList> l;
-    setzeWochenTage(tagTerminliste(datum));
-    fillaTerminListe(l, ansicht, tagTerminliste(datum));
-    fillaTerminListeR(l, ansicht, tagTerminliste(datum));
+    fillaTerminListe(*DBase, l, ansicht, tagTerminliste(datum));
+    fillaTerminListeR(*DBase, l, ansicht, tagTerminliste(datum));
     return l;
 }
 
@@ -390,14 +389,14 @@ private Q_SLOTS:
                QStringLiteral("'gelöscht', %1, %1, 0.4, 1").arg(t));
         termin(QStringLiteral("thema, beginn, ende, beginnzeit"), QStringLiteral("'morgen', %1, %1, 0.4").arg(t + 1));
         QStringList eintraege{QStringLiteral("alt")};
-        fuelleTagesTermine(eintraege, t);
+        fuelleTagesTermine(*DBase, eintraege, t);
         QCOMPARE(eintraege.size(), 4);
         QCOMPARE(eintraege[0], QStringLiteral("09:00 - 09:30<br>früh<hr>"));
         QCOMPARE(eintraege[1], QStringLiteral("<a href=\"zeit:09:30:00\">Hier klicken für Termin um 09:30</a>"));
         QCOMPARE(eintraege[2], QStringLiteral("12:00 - 13:30<br><b>Vorg.</b><br>Hof &lt;Nord&gt;<br>Zeile 1<br>Zeile 2<hr>"));
         QCOMPARE(zeitAusTagesLink(QStringLiteral("zeit:13:30:00")), QStringLiteral("13:30"));
         QCOMPARE(zeitAusTagesLink(QStringLiteral("pferd;3")), QString());
-        fuelleTagesTermine(eintraege, t + 2);
+        fuelleTagesTermine(*DBase, eintraege, t + 2);
         QVERIFY(eintraege.isEmpty());
     }
 
@@ -410,7 +409,7 @@ private Q_SLOTS:
                QStringLiteral("'Beschl.Rh <a href=\"pferd;7\">Bella</a> <img src=\"/etc/passwd\">',"
                               " '<script>x</script> & <i>gut</i>', %1, %1, 0.5").arg(t));
         QStringList eintraege;
-        fuelleTagesTermine(eintraege, t);
+        fuelleTagesTermine(*DBase, eintraege, t);
         QCOMPARE(eintraege.size(), 2);
         QCOMPARE(eintraege[0], QStringLiteral("12:00 - 12:30<br>Beschl.Rh Bella &lt;img src=&quot;/etc/passwd&quot;&gt;"
                                               "<br>&lt;script&gt;x&lt;/script&gt; &amp; <i>gut</i><hr>"));
@@ -425,6 +424,7 @@ private Q_SLOTS:
         puffer_Beschlagsrhythmus(*DBase);
         const auto l = liste(1, QStringLiteral("2025-07-02"));
         QVERIFY(!l.empty());
+        const std::array<double, 7> aWochenTage = wochenTageVon(tagTerminliste(QStringLiteral("2025-07-02")));
         for (const auto& e : l) {
             QVERIFY(e.dTag >= aWochenTage.front() && e.dTag <= aWochenTage.back());
             QVERIFY(e.sHerkunft == QLatin1String("beschlag") || e.sHerkunft == QLatin1String("vorgang") ||

@@ -39,6 +39,7 @@ class TestTerminU : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_ordner;
+    TPlanerZustand m_zustand;
 
     void termin(int id, const QString& spalten, const QString& werte)
     {
@@ -61,7 +62,7 @@ private Q_SLOTS:
         puffer_Beschlagsrhythmus(*DBase);
         sBenutzer = QStringLiteral("quosk");
         nzeiteinheit = 15;
-        nPlanerAnsicht = 0;
+        m_zustand = {};
         setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));  // a Wednesday
     }
     void cleanup()
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QFETCH(int, dauer);
         QFETCH(double, beginn);
         QFETCH(double, ende);
-        const int id = erzeugeTermin(12, 1, 2, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("AUF-12"),
+        const int id = erzeugeTermin(*DBase, 12, 1, 2, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("AUF-12"),
                                      QStringLiteral("Meyer"), QStringLiteral("<a href=\"pferd;1\">Bella</a>"), start, dauer);
         QVERIFY(id > 0);
         const QString wo = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
@@ -100,7 +101,7 @@ private Q_SLOTS:
 
     void erzeugeTexte()
     {
-        const int id = erzeugeTermin(12, 1, 2, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("AUF-12"),
+        const int id = erzeugeTermin(*DBase, 12, 1, 2, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("AUF-12"),
                                      QStringLiteral("Meyer & <Söhne>"), QStringLiteral("<a href=\"pferd;1\">Bella</a>"),
                                      QStringLiteral("09:00"), 3);
         const QString wo = QStringLiteral(" FROM termine WHERE id = %1").arg(id);
@@ -119,7 +120,7 @@ private Q_SLOTS:
 
         // The planner shows it as the order's appointment.
         std::vector<aTerminList> liste;
-        fillaTerminListe(liste, 0, tagTerminu(2025, 3, 6));
+        fillaTerminListe(*DBase, liste, 0, tagTerminu(2025, 3, 6));
         QCOMPARE(liste.size(), size_t(1));
         QCOMPARE(liste[0].sHerkunft, QStringLiteral("vorgang"));
         QCOMPARE(liste[0].nBild, 3);
@@ -129,12 +130,12 @@ private Q_SLOTS:
     // cash entry's an all-day item.
     void ohneUhrzeit()
     {
-        erzeugeTermin(12, 0, 0, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("A"), QStringLiteral("K"),
+        erzeugeTermin(*DBase, 12, 0, 0, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("A"), QStringLiteral("K"),
                       QString(), QString(), 0);
-        erzeugeTermin(13, 0, 0, 17, tagTerminu(2025, 3, 6), QStringLiteral("Kasse"), QStringLiteral("E1"), QStringLiteral("K"),
+        erzeugeTermin(*DBase, 13, 0, 0, 17, tagTerminu(2025, 3, 6), QStringLiteral("Kasse"), QStringLiteral("E1"), QStringLiteral("K"),
                       QString(), QString(), 0);
         std::vector<aTerminList> liste;
-        fillaTerminListe(liste, 0, tagTerminu(2025, 3, 6));
+        fillaTerminListe(*DBase, liste, 0, tagTerminu(2025, 3, 6));
         QCOMPARE(liste.size(), size_t(2));
         QCOMPARE(liste[0].nArt, nArtMitZeit);
         QCOMPARE(liste[1].nArt, nArtGanztags);
@@ -151,7 +152,7 @@ private Q_SLOTS:
     void falscheUhrzeit()
     {
         QFETCH(QString, start);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, erzeugeTermin(12, 1, 2, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."),
+        QVERIFY_THROWS_EXCEPTION(EConvertError, erzeugeTermin(*DBase, 12, 1, 2, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."),
                                                              QStringLiteral("A"), QStringLiteral("K"), QString(), start, 3));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termine")), qint64(0));
     }
@@ -171,10 +172,10 @@ private Q_SLOTS:
         termin(50, QStringLiteral("ursprung, nVorgang, beginn, ende, beginnzeit, endezeit"),
                QStringLiteral("'Vorg.', 12, %1, %1, %2, %3").arg(tagTerminu(2025, 3, 4)).arg(floatZuSql(uhrTerminu(9, 0)), floatZuSql(uhrTerminu(10, 0))));
         // Week view, Thursday 10:00 to 11:00.
-        nPlanerAnsicht = 1;
-        setzeWochenTage(tagTerminu(2025, 3, 5));
+        m_zustand.ansicht = 1;
+        m_zustand.datum = tagTerminu(2025, 3, 5);
         nTerminArt = 0;
-        verschiebeTermin(50, 40, 44, 3);
+        verschiebeTermin(*DBase, m_zustand, 50, 40, 44, 3);
         QCOMPARE(nTerminArt, 1);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tagTerminu(2025, 3, 6));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = 50")), uhrTerminu(10, 0));
@@ -183,23 +184,23 @@ private Q_SLOTS:
         QCOMPARE(wertTerminu(QStringLiteral("SELECT uhrzeit FROM auftrag WHERE id = 12")), uhrTerminu(10, 0));
 
         // Day view: the shown day; first and end slot equal give one slot.
-        nPlanerAnsicht = 0;
-        dPlanerDatum = tagTerminu(2025, 3, 7);
-        verschiebeTermin(50, 32, 32, 0);
+        m_zustand.ansicht = 0;
+        m_zustand.datum = tagTerminu(2025, 3, 7);
+        verschiebeTermin(*DBase, m_zustand, 50, 32, 32, 0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tagTerminu(2025, 3, 7));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = 50")), uhrTerminu(8, 0));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit FROM termine WHERE id = 50")), uhrTerminu(8, 15));
 
         // Gone: nothing happens.
-        verschiebeTermin(999, 32, 36, 0);
+        verschiebeTermin(*DBase, m_zustand, 999, 32, 36, 0);
     }
 
     void verschiebeKasse()
     {
         termin(51, QStringLiteral("ursprung, nVorgang, beginn, ende, beginnzeit, endezeit"),
                QStringLiteral("'Kasse', 13, %1, %1, %2, %3").arg(tagTerminu(2025, 3, 4)).arg(floatZuSql(uhrTerminu(10, 0)), floatZuSql(uhrTerminu(11, 0))));
-        dPlanerDatum = tagTerminu(2025, 3, 4);
-        verschiebeTermin(51, 56, 62, 0);
+        m_zustand.datum = tagTerminu(2025, 3, 4);
+        verschiebeTermin(*DBase, m_zustand, 51, 56, 62, 0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT uhrzeit FROM kasse WHERE id = 13")), uhrTerminu(14, 0));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT arbeitsdauer FROM kasse WHERE id = 13")), 90.0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT termin FROM kasse WHERE id = 13")), tagTerminu(2025, 3, 4));
@@ -212,24 +213,24 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termineR (id, ursprung, npferd, typ, zeitpunkt, rhythmus) "
                                            "VALUES (60, 'pferd', 1, 1, 45000, 3)"));
         termin(52, QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 1, %1, %1").arg(tagTerminu(2025, 3, 6)));
-        dPlanerDatum = tagTerminu(2025, 2, 28);
-        verschiebeTermin(52, 36, 40, 0);
+        m_zustand.datum = tagTerminu(2025, 2, 28);
+        verschiebeTermin(*DBase, m_zustand, 52, 36, 40, 0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 52")), tagTerminu(2025, 2, 28));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), -1.0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 60")), 45000.0);
-        dPlanerDatum = tagTerminu(2025, 3, 3);  // this Monday, before 10:00
-        verschiebeTermin(52, 36, 40, 0);
+        m_zustand.datum = tagTerminu(2025, 3, 3);  // this Monday, before 10:00
+        verschiebeTermin(*DBase, m_zustand, 52, 36, 40, 0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), -1.0);
-        dPlanerDatum = tagTerminu(2025, 3, 10);
-        verschiebeTermin(52, 36, 40, 0);
+        m_zustand.datum = tagTerminu(2025, 3, 10);
+        verschiebeTermin(*DBase, m_zustand, 52, 36, 40, 0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT naechsterbeschlag FROM pferd WHERE id = 1")), tagTerminu(2025, 3, 10));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT zeitpunkt FROM termineR WHERE id = 60")), tagTerminu(2025, 3, 10));
     }
 
     void rhythmus()
     {
-        QVERIFY(speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 3, tagTerminu(2025, 4, 12)));
-        QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 4, tagTerminu(2025, 4, 19)));
+        QVERIFY(speichereBeschlagsRhythmus(*DBase, 1, QStringLiteral("Bella"), 3, tagTerminu(2025, 4, 12)));
+        QVERIFY(!speichereBeschlagsRhythmus(*DBase, 1, QStringLiteral("Bella"), 4, tagTerminu(2025, 4, 19)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termineR")), qint64(1));
         const QString wo = QStringLiteral(" FROM termineR WHERE npferd = 1");
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT thema") + wo), QStringLiteral("Beschl.Rh <a href=\"pferd;1\">Bella</a>"));
@@ -239,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT ursprung") + wo), QStringLiteral("pferd"));
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT erstelltvon") + wo), QStringLiteral("quosk"));
         std::vector<aTerminList> liste;
-        fillaTerminListeR(liste, 0, tagTerminu(2025, 4, 19));
+        fillaTerminListeR(*DBase, liste, 0, tagTerminu(2025, 4, 19));
         QCOMPARE(liste.size(), size_t(1));
     }
 
@@ -255,12 +256,12 @@ private Q_SLOTS:
     void ohneRhythmus()
     {
         QFETCH(int, nid);
-        QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), nid, tagTerminu(2025, 4, 12)));
+        QVERIFY(!speichereBeschlagsRhythmus(*DBase, 1, QStringLiteral("Bella"), nid, tagTerminu(2025, 4, 12)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termineR")), qint64(0));
-        QVERIFY(speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), 3, tagTerminu(2025, 4, 12)));
-        QVERIFY(!speichereBeschlagsRhythmus(1, QStringLiteral("Bella"), nid, tagTerminu(2025, 4, 12)));
+        QVERIFY(speichereBeschlagsRhythmus(*DBase, 1, QStringLiteral("Bella"), 3, tagTerminu(2025, 4, 12)));
+        QVERIFY(!speichereBeschlagsRhythmus(*DBase, 1, QStringLiteral("Bella"), nid, tagTerminu(2025, 4, 12)));
         std::vector<aTerminList> liste;
-        fillaTerminListeR(liste, 0, tagTerminu(2025, 4, 12));
+        fillaTerminListeR(*DBase, liste, 0, tagTerminu(2025, 4, 12));
         QVERIFY(liste.empty());
     }
 
@@ -272,7 +273,7 @@ private Q_SLOTS:
                QStringLiteral("'pferd', 1, %1, %1, 'alt'").arg(tagTerminu(2025, 3, 3)));
         termin(71, QStringLiteral("ursprung, nPferd, beginn, ende, papierkorb"),
                QStringLiteral("'pferd', 1, %1, %1, 1").arg(tagTerminu(2025, 3, 2)));
-        const int id = speichereBeschlagsTermin(1, QStringLiteral("Bella"), tagTerminu(2025, 4, 14), tagTerminu(2025, 4, 14), 0.5);
+        const int id = speichereBeschlagsTermin(*DBase, 1, QStringLiteral("Bella"), tagTerminu(2025, 4, 14), tagTerminu(2025, 4, 14), 0.5);
         QCOMPARE(id, 70);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT count(*) FROM termine")), qint64(2));
         const QString wo = QStringLiteral(" FROM termine WHERE id = 70");
@@ -280,14 +281,14 @@ private Q_SLOTS:
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn") + wo), tagTerminu(2025, 4, 14));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginnzeit") + wo), 0.5);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit") + wo), uhrTerminu(12, 30));
-        QCOMPARE(speichereBeschlagsTermin(1, QStringLiteral("Bella"), tagTerminu(2025, 4, 21), tagTerminu(2025, 4, 21), 0.5), 70);
+        QCOMPARE(speichereBeschlagsTermin(*DBase, 1, QStringLiteral("Bella"), tagTerminu(2025, 4, 21), tagTerminu(2025, 4, 21), 0.5), 70);
     }
 
     void beschlagsTerminNeu()
     {
         // Only one of last week: a new appointment.
         termin(72, QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', 1, %1, %1").arg(tagTerminu(2025, 3, 2)));
-        const int id = speichereBeschlagsTermin(1, QStringLiteral("Bella"), tagTerminu(2025, 4, 14), tagTerminu(2025, 4, 14), uhrTerminu(23, 45));
+        const int id = speichereBeschlagsTermin(*DBase, 1, QStringLiteral("Bella"), tagTerminu(2025, 4, 14), tagTerminu(2025, 4, 14), uhrTerminu(23, 45));
         QVERIFY(id != 72 && id > 0);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 72")), tagTerminu(2025, 3, 2));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit FROM termine WHERE id = %1").arg(id)), uhrTerminu(23, 59));
@@ -331,7 +332,7 @@ private Q_SLOTS:
                        .arg(geloescht ? 1 : 0));
         }
         QString konflikt, html = QStringLiteral("vorher");
-        QCOMPARE(findeFreienTermin(konflikt, html, morgen), slot);
+        QCOMPARE(findeFreienTermin(*DBase, konflikt, html, morgen), slot);
         if (slot == -1)
             QCOMPARE(html, QStringLiteral("<font color=\"#FF0000\" size=\"8\"><b>An diesem Tag (06.03.2025) ist kein "
                                           "Termin mehr frei!</b></font><br><hr>"));
@@ -344,11 +345,11 @@ private Q_SLOTS:
         termin(90, QStringLiteral("beginn, ende, beginnzeit, endezeit, thema"),
                QStringLiteral("%1, %1, %2, %3, 'Bella'").arg(tagTerminu(2025, 3, 6)).arg(floatZuSql(uhrTerminu(8, 0)), floatZuSql(uhrTerminu(9, 30))));
         QString konflikt, html;
-        QCOMPARE(findeFreienTermin(konflikt, html, tagTerminu(2025, 3, 6)), 39);
+        QCOMPARE(findeFreienTermin(*DBase, konflikt, html, tagTerminu(2025, 3, 6)), 39);
         QCOMPARE(konflikt, QStringLiteral("Es findet bereits ein Termin statt: von 08:00 bis 09:30\r\rThema: Bella"));
         // Without a planner row the search starts at midnight.
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM settingsplaner"));
-        QCOMPARE(findeFreienTermin(konflikt, html, tagTerminu(2025, 3, 6)), 1);
+        QCOMPARE(findeFreienTermin(*DBase, konflikt, html, tagTerminu(2025, 3, 6)), 1);
         QCOMPARE(konflikt, QString());
     }
 
@@ -367,32 +368,32 @@ private Q_SLOTS:
         QFETCH(int, slot);
         setzeTestUhr(QDateTime(QDate(2025, 3, 5), jetzt));
         QString konflikt, html;
-        QCOMPARE(findeFreienTermin(konflikt, html, tagTerminu(2025, 3, 5)), slot);
+        QCOMPARE(findeFreienTermin(*DBase, konflikt, html, tagTerminu(2025, 3, 5)), slot);
     }
 
     void planerKopf()
     {
-        dPlanerDatum = tagTerminu(2025, 3, 9);  // a Sunday
-        nPlanerAnsicht = 1;
-        TPlanerKopf kopf = setzePlanerKopf();
-        QCOMPARE(aWochenTage.front(), tagTerminu(2025, 3, 3));
-        QCOMPARE(aWochenTage.back(), tagTerminu(2025, 3, 9));
+        m_zustand.datum = tagTerminu(2025, 3, 9);  // a Sunday
+        m_zustand.ansicht = 1;
+        TPlanerKopf kopf = setzePlanerKopf(m_zustand);
+        QCOMPARE(m_zustand.wochenTage().front(), tagTerminu(2025, 3, 3));
+        QCOMPARE(m_zustand.wochenTage().back(), tagTerminu(2025, 3, 9));
         QCOMPARE(kopf.spalten.size(), 7);
         QCOMPARE(kopf.spalten.first(), QStringLiteral("   Mo, 03.03."));
         QCOMPARE(kopf.spalten.last(), QStringLiteral("   So, 09.03."));
         QCOMPARE(kopf.titel, QStringLiteral(" Kalenderwoche  10            03.03.2025 - 09.03.2025"));
-        nPlanerAnsicht = 0;
-        kopf = setzePlanerKopf();
+        m_zustand.ansicht = 0;
+        kopf = setzePlanerKopf(m_zustand);
         QCOMPARE(kopf.spalten, QStringList{QStringLiteral("   So, 09.03.2025")});
     }
 
     // Names reach the day list's HTML escaped.
     void tagesListeMaskiert()
     {
-        erzeugeTermin(12, 1, 0, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("<b>A</b>"),
+        erzeugeTermin(*DBase, 12, 1, 0, 17, tagTerminu(2025, 3, 6), QStringLiteral("Vorg."), QStringLiteral("<b>A</b>"),
                       QStringLiteral("<img src=x>"), QString(), QStringLiteral("08:00"), 3);
         QStringList eintraege;
-        fuelleTagesTermine(eintraege, tagTerminu(2025, 3, 6));
+        fuelleTagesTermine(*DBase, eintraege, tagTerminu(2025, 3, 6));
         QCOMPARE(eintraege.size(), 2);
         QVERIFY(!eintraege[0].contains(QLatin1String("<img")));
         QVERIFY(!eintraege[0].contains(QLatin1String("<b>A")));
@@ -413,16 +414,16 @@ private Q_SLOTS:
         QVERIFY(!a->istEnde());
         const double tagDemo = tagTerminu(2025, 7, 2);
         std::vector<aTerminList> vorher;
-        fillaTerminListe(vorher, 0, tagDemo);
-        const int id = erzeugeTermin(a->feldAlsInt("id"), 0, 1, a->feldAlsInt("besitzerindex"), tagDemo,
+        fillaTerminListe(*DBase, vorher, 0, tagDemo);
+        const int id = erzeugeTermin(*DBase, a->feldAlsInt("id"), 0, 1, a->feldAlsInt("besitzerindex"), tagDemo,
                                      QStringLiteral("Vorg."), a->feldAlsText("auftragsnr"), a->feldAlsText("name"),
                                      QString(), QStringLiteral("07:00"), 3);
         std::vector<aTerminList> nachher;
-        fillaTerminListe(nachher, 0, tagDemo);
+        fillaTerminListe(*DBase, nachher, 0, tagDemo);
         QCOMPARE(nachher.size(), vorher.size() + 1);
         QString konflikt, html;
         // The demo planner day begins at 07:00; that hour is taken now.
-        QCOMPARE(findeFreienTermin(konflikt, html, tagDemo), 33);
+        QCOMPARE(findeFreienTermin(*DBase, konflikt, html, tagDemo), 33);
         QVERIFY(konflikt.contains(a->feldAlsText("auftragsnr")));
         QVERIFY(id > 0);
     }

@@ -111,8 +111,8 @@ private Q_SLOTS:
     void monat()
     {
         auto f = oeffneMonat();
-        QCOMPARE(nPlanerAnsicht, 3);
-        QCOMPARE(dPlanerDatum, tagNr(2026, 3, 1));
+        QCOMPARE(f->zustand().ansicht, 3);
+        QCOMPARE(f->zustand().datum, tagNr(2026, 3, 1));
         QCOMPARE(ids(f->lstTermine, 0), (QList<int>{m_erster, m_mitte, m_huf, m_letzter}));
         QCOMPARE(ids(f->lstTermine, 1), QList<int>{9101});
         QCOMPARE(zeile(f->lstTermine, 9101)->text(1), QStringLiteral("wöch. Montag"));

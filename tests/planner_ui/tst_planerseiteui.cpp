@@ -7,6 +7,7 @@
 #include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
+#include "uDB.h"
 #include "uHtmlDelegate.h"
 #include "uPlanerAnsicht.h"
 #include "ufrmLegende.h"
@@ -121,15 +122,15 @@ private Q_SLOTS:
         m_dialoge = &installiereTestDialoge();
         m_pferde = freiePferde(3);
         QCOMPARE(m_pferde.size(), 3);
-        speichereBeschlagsRhythmus(m_pferde[0].id, m_pferde[0].name, 1, tagNr(2025, 7, 1));
-        speichereBeschlagsRhythmus(m_pferde[1].id, m_pferde[1].name, 1, tagNr(2025, 7, 3));
-        speichereBeschlagsRhythmus(m_pferde[2].id, m_pferde[2].name, 1, tagNr(2025, 7, 4));
+        speichereBeschlagsRhythmus(*DBase, m_pferde[0].id, m_pferde[0].name, 1, tagNr(2025, 7, 1));
+        speichereBeschlagsRhythmus(*DBase, m_pferde[1].id, m_pferde[1].name, 1, tagNr(2025, 7, 3));
+        speichereBeschlagsRhythmus(*DBase, m_pferde[2].id, m_pferde[2].name, 1, tagNr(2025, 7, 4));
         const auto serie = [](int pferd) {
             return int(wertPlanerseiteui(QStringLiteral("SELECT id FROM termineR WHERE npferd = ?"), {pferd}));
         };
         m_serieA = serie(m_pferde[0].id);
         m_serieB = serie(m_pferde[1].id);
-        m_terminB = speichereBeschlagsTermin(m_pferde[1].id, m_pferde[1].name, tagNr(2025, 6, 30), tagNr(2025, 6, 30), 0);
+        m_terminB = speichereBeschlagsTermin(*DBase, m_pferde[1].id, m_pferde[1].name, tagNr(2025, 6, 30), tagNr(2025, 6, 30), 0);
         DBase->oeffneAbfrage(QStringLiteral("UPDATE termine SET beginnzeit = 0, endezeit = 0 WHERE id = ?"), {m_terminB});
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, beginn, ende, beginnzeit, endezeit, thema, papierkorb) "
                                             "VALUES (?, ?, ?, ?, ?, ?, 0)"),

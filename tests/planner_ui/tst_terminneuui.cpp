@@ -7,6 +7,7 @@
 #include "TestBild.h"
 #include "TestMain.h"
 #include "pferdU.h"
+#include "uDB.h"
 #include "ufrmTerminNeu.h"
 #include "ufrmTerminplaner.h"
 #include "uPlanerRegistrierung.h"
@@ -51,16 +52,17 @@ class TestTerminNeuUi : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> m_ordner;
     TTestDialoge* m_dialoge = nullptr;
+    TPlanerZustand m_zustand;
 
     // The week of 30 June 2025, Tuesday selected from slot 8 to 8 of 60 minutes.
     void waehleWoche(int ansicht = 1)
     {
-        nPlanerAnsicht = ansicht;
-        dPlanerDatum = tagNr(2025, 7, 1);
-        setzeWochenTage(dPlanerDatum);
+        m_zustand = {};
+        m_zustand.ansicht = ansicht;
+        m_zustand.datum = tagNr(2025, 7, 1);
         nzeiteinheit = 60;
-        nSelPosition = 1;
-        nSelStart = nSelEnde = 8;
+        m_zustand.selPosition = 1;
+        m_zustand.selStart = m_zustand.selEnde = 8;
     }
 
 private Q_SLOTS:
@@ -81,7 +83,7 @@ private Q_SLOTS:
     void neuerEinzeltermin()
     {
         waehleWoche();
-        TfrmTerminNeu d(0, 0);
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
         d.show();
         QCOMPARE(d.seiten->currentIndex(), 0);
         speichereBild(&d, QStringLiteral("termin_start.png"));
@@ -106,8 +108,8 @@ private Q_SLOTS:
     void vergangenheitUndBetreff()
     {
         waehleWoche(0);
-        dPlanerDatum = tagNr(2025, 6, 27);
-        TfrmTerminNeu d(0, 0);
+        m_zustand.datum = tagNr(2025, 6, 27);
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
         d.show();
         d.btnEinmalig->click();
         QVERIFY(d.lblVergangenheit->isVisibleTo(&d));
@@ -124,7 +126,7 @@ private Q_SLOTS:
     {
         waehleWoche(0);
         {
-            TfrmTerminNeu d(0, 0);
+            TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
             d.show();
             d.btnSerie->click();
             d.editBetreff->setText(QStringLiteral("Reitstunde"));
@@ -135,7 +137,7 @@ private Q_SLOTS:
             QCOMPARE(d.nGespeichert, -1);
         }
         waehleWoche(1);
-        TfrmTerminNeu d(0, 0);
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
         d.show();
         d.btnSerie->click();
         d.editBetreff->setText(QStringLiteral("Reitstunde"));
@@ -154,7 +156,7 @@ private Q_SLOTS:
     {
         waehleWoche();
         const auto [pferd, besitzer] = pferdMitBesitzer();
-        TfrmTerminNeu d(0, 0);
+        TfrmTerminNeu d(0, 0, nullptr, {}, m_zustand);
         d.show();
         d.btnBeschlag->click();
         QVERIFY(d.grpBeschlag->isVisibleTo(&d));
@@ -174,7 +176,7 @@ private Q_SLOTS:
         const auto [pferd, besitzer] = pferdMitBesitzer();
         const int zweiter = int(wertTerminneuui(QStringLiteral("SELECT id FROM besitzer WHERE id <> ? AND ifnull(papierkorb,0) = 0 LIMIT 1"), {besitzer}));
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO verbind (pferdindex, besitzerindex) VALUES (?, ?)"), {pferd, zweiter});
-        const int id = speichereBeschlagsTermin(pferd, holePferdName(pferd), tagNr(2025, 7, 2), tagNr(2025, 7, 2), 10 / 24.0);
+        const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(*DBase, pferd), tagNr(2025, 7, 2), tagNr(2025, 7, 2), 10 / 24.0);
         nTerminArt = 3;
         TfrmTerminNeu d(1, id);
         d.show();
@@ -204,7 +206,7 @@ private Q_SLOTS:
     void tasteOeffnetVorgang()
     {
         waehleWoche();
-        TfrmTerminNeu d(0, 0, nullptr, QStringLiteral("h"));
+        TfrmTerminNeu d(0, 0, nullptr, QStringLiteral("h"), m_zustand);
         d.show();
         QVERIFY(d.grpVorgang->isVisibleTo(&d));
         QVERIFY(!d.cmbMitarbeiter->isVisibleTo(&d));

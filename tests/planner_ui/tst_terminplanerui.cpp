@@ -102,11 +102,11 @@ private Q_SLOTS:
     {
         tdArbeitsdatum = tDatumAus(tagNr(2025, 7, 2));  // a Wednesday
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
-        QCOMPARE(nPlanerAnsicht, 1);
+        QCOMPARE(f->zustand().ansicht, 1);
         QCOMPARE(f->planer->tage().front(), tagNr(2025, 6, 30));
         QCOMPARE(f->planer->tage().back(), tagNr(2025, 7, 6));
         QCOMPARE(f->planer->auswahl().position, 2);
-        QCOMPARE(dPlanerDatum, tagNr(2025, 7, 2));
+        QCOMPARE(f->zustand().datum, tagNr(2025, 7, 2));
         QVERIFY(f->btnWoche->isChecked());
         QVERIFY(!f->planer->eintraege().empty());
         speichereBild(f.get(), QStringLiteral("planer_woche.png"));
@@ -119,7 +119,7 @@ private Q_SLOTS:
         std::unique_ptr<TfrmTerminplaner> f(oeffne());
         f->btnTag->click();
         TPlanerAnsicht* p = f->planer;
-        QCOMPARE(nPlanerAnsicht, 0);
+        QCOMPARE(f->zustand().ansicht, 0);
         QCOMPARE(p->tage(), std::vector<double>{tagNr(2025, 6, 30)});
         std::vector<QRect> bloecke;
         for (int i = 0; i < int(p->eintraege().size()); ++i) {
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(p->tage().front(), tagNr(2029, 12, 31));
         QCOMPARE(p->auswahl().position, 6);
         f->btnTag->click();
-        QCOMPARE(nPlanerAnsicht, 0);
+        QCOMPARE(f->zustand().ansicht, 0);
         QCOMPARE(p->tage(), std::vector<double>{tagNr(2030, 1, 6)});
         QTest::keyClick(p, Qt::Key_Right);
         QCOMPARE(p->tage(), std::vector<double>{tagNr(2030, 1, 7)});
@@ -329,7 +329,7 @@ private Q_SLOTS:
         p->setzeErsteSichtbareZeile(36);
         QTest::mouseClick(p->viewport(), Qt::LeftButton, Qt::NoModifier, p->zellenMitte(1, 41));
         QCOMPARE(f->lblStatus->text(), QStringLiteral("  Dienstag, 01.07.2025 10:15 Uhr"));
-        QCOMPARE(dPlanerDatum, tagNr(2025, 7, 1));
+        QCOMPARE(f->zustand().datum, tagNr(2025, 7, 1));
         nzeiteinheit = 5;
         f->uebernimmEinstellungen();
         p->setzeErsteSichtbareZeile(10);

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "besitzerListeU.h"
 #include "pferdListeU.h"
+#include "uDB.h"
 #include "uDruckDaten.h"
 #include "uDruckFormulare.h"
 #include "uDruckFunctions.h"
@@ -99,13 +100,13 @@ TDruckAnfrage anfrageFuerStammlisten(int formular)
         if (f == 1) {
             TPferdListenFilter filter;
             filter.zeigeDeaktivierte = true;
-            const TSqlBedingung q = baueListenSQL(filter);
+            const TSqlBedingung q = baueListenSQL(*DBase, filter);
             return {q.sql, q.parameter};
         }
         if (f == 3) return {QStringLiteral("SELECT * FROM stall WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name"), {}};
         TBesitzerListenFilter filter;
         filter.zeigeDeaktivierte = true;
-        const TSqlAbfrage q = baueBesitzerListenSQL(filter);
+        const TSqlAbfrage q = baueBesitzerListenSQL(*DBase, filter);
         return {q.sql, q.parameter};
     };
     return a;

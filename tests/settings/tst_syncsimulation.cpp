@@ -19,6 +19,7 @@
 #include "pferdVerbindU.h"
 #include "rechnungsNrU.h"
 #include "uDatum.h"
+#include "uDB.h"
 #include "uFormat.h"
 #include "uRechte.h"
 #include "uSync.h"
@@ -97,16 +98,16 @@ class TestSyncSimulation : public QObject {
         TBesitzerFelder kunde;
         kunde.insert(QStringLiteral("Name"), name);
         kunde.insert(QStringLiteral("Vorname"), QStringLiteral("Anna"));
-        const TBesitzerGespeichert k = speichereBesitzer(kunde, 0);
+        const TBesitzerGespeichert k = speichereBesitzer(*DBase, kunde, 0);
         QVERIFY2(k.id > 0, qPrintable(k.fehler));
         merke(r, QStringLiteral("SELECT count(*) FROM besitzer WHERE name = ?1 AND debitornr = ?2"),
               {name, k.debitorNr.toLongLong()});
 
         TPferdFelder pferd;
         pferd.name = name + QStringLiteral(" Pferd");
-        const int pferdId = schreibePferd(pferd, 0, 0);
+        const int pferdId = schreibePferd(*DBase, pferd, 0, 0);
         merke(r, QStringLiteral("SELECT count(*) FROM pferd WHERE name = ?1"), {pferd.name});
-        speichereVerbindAuswahl(TVerbindModus::Besitzer, pferdId, k.id, name);
+        speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, pferdId, k.id, name);
         merke(r, QStringLiteral("SELECT count(*) FROM verbind WHERE pferdindex = ?1 AND besitzerindex = ?2"),
               {pferdId, k.id});
 

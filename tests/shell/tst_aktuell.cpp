@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "aktuellU.h"
 #include "mahnungU.h"
+#include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDB_Help.h"
 #include "uDatum.h"
@@ -177,10 +178,10 @@ private Q_SLOTS:
         QCOMPARE(aufgabenZeilen(true).size(), 2);
 
         DBase->setzeJournal(true);
-        setzeAufgabeFertig(2, false);
+        setzeAufgabeFertig(*DBase, 2, false);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT fertig FROM aufgaben WHERE nID=2")), 0);
         QVERIFY(journalZeilen(DBase->journalDatei()).last().contains(QStringLiteral("aufgaben")));
-        setzeAufgabeFertig(3, true);
+        setzeAufgabeFertig(*DBase, 3, true);
         QCOMPARE(texte(aufgabenZeilen(true)), QStringList({QStringLiteral("Rechnung schreiben"), QStringLiteral("Eisen &lt;bestellen&gt;")}));
     }
 

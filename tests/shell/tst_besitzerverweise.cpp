@@ -178,7 +178,7 @@ private Q_SLOTS:
                 }
         });
         klickeMenue(1, 1);
-        QCOMPARE(titel, QStringLiteral("Profil für < %1 >").arg(holeBesitzerName(29, 2)));
+        QCOMPARE(titel, QStringLiteral("Profil für < %1 >").arg(holeBesitzerName(*DBase, 29, 2)));
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT bProfil FROM besitzer WHERE id = 29")), 1);
         QVERIFY(m_fenster->seitenMenue()->List2().value(1).objekt.farbe != 0);
     }
@@ -268,7 +268,7 @@ private Q_SLOTS:
         const int fremd = zahl(*DBase, QStringLiteral("SELECT min(id) FROM pferd WHERE papierkorb = 0 AND ifnull(deaktiv, 0) = 0 AND id "
                                                       "NOT IN (SELECT pferdindex FROM verbind WHERE besitzerindex = 29)"));
         TfrmPferde* pferdeFenster = oeffnePferde(fremd);
-        QCOMPARE(nAktPferd, fremd);
+        QCOMPARE(pferdeFenster->nAktPferd, fremd);
         kindMitName<QLineEdit>(pferdeFenster, "editSuche")->setText(QStringLiteral("Zq"));
 
         zeigeBesitzerFenster(29);
@@ -282,7 +282,7 @@ private Q_SLOTS:
         doppelklickeBesitzerverweise(pferde, pferde->visualRect(pferde->modell()->index(zeile, 0)).center());
         QCOMPARE(frmPferde.data(), pferdeFenster);
         QCOMPARE(pferdeFenster->nAnsicht, 0);
-        QCOMPARE(nAktPferd, pferd);
+        QCOMPARE(pferdeFenster->nAktPferd, pferd);
         QCOMPARE(kindMitName<QLineEdit>(pferdeFenster, "editName")->text(), name);
         TListenAnsicht* liste = pferdeFenster->liste();
         QVERIFY(liste->anzahl() > 1);

@@ -95,8 +95,6 @@ private Q_SLOTS:
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 15)));
         TfrmAuftrag::listenStand().kontext.clear();
         TfrmAuftrag::listenStand().auftragId = 0;
-        nAktBesitzer = 0;
-        nAktPferd = 0;
         nAktStall = 0;
         nAktLieferant = 0;
         nRechte = 0xFFFF;
@@ -151,7 +149,7 @@ private Q_SLOTS:
             QCOMPARE(frmLieferant->liste()->gewaehlteId(), wer);
         } else {
             QVERIFY(frmBesitzer);
-            QCOMPARE(nAktBesitzer, wer);
+            QCOMPARE(frmBesitzer->nAktBesitzer, wer);
             QCOMPARE(frmBesitzer->nAnsicht, 0);
         }
     }
@@ -185,12 +183,12 @@ private Q_SLOTS:
         switch (art) {
         case TPlanerLink::Pferd:
             QVERIFY(frmPferde);
-            QCOMPARE(nAktPferd, id);
+            QCOMPARE(frmPferde->nAktPferd, id);
             QCOMPARE(frmPferde->liste()->gewaehlteId(), id);
             break;
         case TPlanerLink::Kunde:
             QVERIFY(frmBesitzer);
-            QCOMPARE(nAktBesitzer, id);
+            QCOMPARE(frmBesitzer->nAktBesitzer, id);
             break;
         case TPlanerLink::Stall:
             QVERIFY(frmStall);
@@ -232,7 +230,7 @@ private Q_SLOTS:
         pferde->waehleZeile(zeile);
         Q_EMIT pferde->doubleClicked(pferde->modell()->index(zeile, 0));
         QVERIFY(frmPferde);
-        QCOMPARE(nAktPferd, pferd);
+        QCOMPARE(frmPferde->nAktPferd, pferd);
         QCOMPARE(frmPferde->liste()->gewaehlteId(), pferd);
         QCOMPARE(kindMitName<QLineEdit>(frmPferde.data(), "editName")->text(),
                  DBase->oeffneAbfrage(QStringLiteral("SELECT name FROM pferd WHERE id = %1").arg(pferd))->feldAlsText("name"));
@@ -271,7 +269,7 @@ private Q_SLOTS:
         const int kunde = zeile->text(1).toInt();
         Q_EMIT besitzer->itemDoubleClicked(zeile, 0);
         QVERIFY(frmBesitzer);
-        QCOMPARE(nAktBesitzer, kunde);
+        QCOMPARE(frmBesitzer->nAktBesitzer, kunde);
         QCOMPARE(frmBesitzer->nAnsicht, 0);
         const int eigentuemer = int(zahlVerweise(QStringLiteral(
             "SELECT count(DISTINCT v.besitzerindex) FROM verbind v JOIN besitzer b ON b.id = v.besitzerindex "
@@ -288,7 +286,8 @@ private Q_SLOTS:
         QVERIFY(kunden->topLevelItemCount() >= 1);
         const int stallKunde = kunden->topLevelItem(0)->text(1).toInt();
         Q_EMIT kunden->itemClicked(kunden->topLevelItem(0), 0);
-        QCOMPARE(nAktBesitzer, stallKunde);
+        QVERIFY(frmBesitzer);
+        QCOMPARE(frmBesitzer->nAktBesitzer, stallKunde);
         QVERIFY2(m_dialoge->texte().isEmpty(), qPrintable(m_dialoge->texte().join(QLatin1Char('\n'))));
     }
 

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "besitzerU.h"
 #include "uArbeitsfenster.h"
+#include "uDB.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 #include "uNotizen.h"
@@ -178,7 +179,7 @@ private Q_SLOTS:
         suche->setText(QStringLiteral("Schulz"));
         datensatz->click();
         QVERIFY(suche->text().isEmpty());
-        QCOMPARE(nAktBesitzer, 7);
+        QCOMPARE(frmBesitzer->nAktBesitzer, 7);
     }
 
     void bildAufDerDemo()

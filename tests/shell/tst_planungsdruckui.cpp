@@ -118,8 +118,8 @@ private Q_SLOTS:
         QTest::qWait(1);
         planerKind<QToolButton>(f, "btnDrucken")->click();
         pruefeAnfrage(13, 18);
-        QCOMPARE(m_gefragt->planerAnsicht, nPlanerAnsicht);
-        QCOMPARE(m_gefragt->planerTag, dPlanerDatum);
+        QCOMPARE(m_gefragt->planerAnsicht, f->zustand().ansicht);
+        QCOMPARE(m_gefragt->planerTag, f->zustand().datum);
     }
 };
 

@@ -44,17 +44,6 @@ class TestTerminVorgang : public QObject {
     std::unique_ptr<QTemporaryDir> m_ordner;
     TTestDialoge* m_dialoge = nullptr;
 
-    // The week of 30 June 2025, Tuesday selected from slot 8 to 8 of 60 minutes.
-    void waehleWoche(int ansicht = 1)
-    {
-        nPlanerAnsicht = ansicht;
-        dPlanerDatum = tagNr(2025, 7, 1);
-        setzeWochenTage(dPlanerDatum);
-        nzeiteinheit = 60;
-        nSelPosition = 1;
-        nSelStart = nSelEnde = 8;
-    }
-
 private Q_SLOTS:
     void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
 
@@ -74,7 +63,7 @@ private Q_SLOTS:
     void neuerVorgangZumTermin()
     {
         const auto [pferd, besitzer] = pferdMitBesitzer();
-        const int id = speichereBeschlagsTermin(pferd, holePferdName(pferd), tagNr(2025, 7, 3), tagNr(2025, 7, 3), 10.5 / 24.0);
+        const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(*DBase, pferd), tagNr(2025, 7, 3), tagNr(2025, 7, 3), 10.5 / 24.0);
         registriereAuftragNeu();
         nTerminArt = 3;
         TfrmTerminNeu d(1, id);

@@ -117,7 +117,7 @@ class TestVerlassenFragt : public QObject {
         if (antwort == int(TAntwort::Abbrechen)) {
             QVERIFY(fenster);
             QCOMPARE(fenster->nAnsicht, 0);
-            QCOMPARE(nAktBesitzer, 29);
+            QCOMPARE(fenster->nAktBesitzer, 29);
             QCOMPARE(name->text(), alt + QLatin1Char('x'));
             QCOMPARE(fenster->bGeaendert, 1);
             return;
@@ -126,7 +126,7 @@ class TestVerlassenFragt : public QObject {
             QTRY_VERIFY(!frmBesitzer);
         } else if (weg == QLatin1String("Pfeil")) {
             QCOMPARE(fenster->nAnsicht, 0);
-            QVERIFY(nAktBesitzer != 29);
+            QVERIFY(fenster->nAktBesitzer != 29);
         } else {
             QCOMPARE(fenster->nAnsicht, 1);
         }
@@ -188,7 +188,6 @@ class TestVerlassenFragt : public QObject {
         TTestDialoge* dialoge = &installiereTestDialoge();
         setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
         tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));
-        nAktBesitzer = 0;
         const auto aufraeumen = qScopeGuard([] {
             if (frmPferde)
                 delete frmPferde;
@@ -224,7 +223,7 @@ class TestVerlassenFragt : public QObject {
         if (antwort == int(TAntwort::Abbrechen)) {
             QVERIFY(frmPferde);
             QCOMPARE(f->nAnsicht, 0);
-            QCOMPARE(nAktPferd, 1);
+            QCOMPARE(f->nAktPferd, 1);
             QCOMPARE(name->text(), QStringLiteral("Bellax"));
             f->verwirfAenderungen();
         } else if (weg == QLatin1String("Schliessen")) {

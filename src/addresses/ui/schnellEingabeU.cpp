@@ -2,6 +2,7 @@
 
 #include "auftragNeuU.h"
 #include "manuellerPostenU.h"
+#include "pferdDetailU.h"
 #include "pferdSpeichernU.h"
 #include "pferdU.h"
 #include "pferdVerbindU.h"
@@ -60,23 +61,23 @@ TSchnellGespeichert speichereSchnelleingabe(const TSchnellEingabe& e)
     }
     try {
         TTransaktion transaktion(*DBase);
-        const TBesitzerGespeichert kunde = fuegeBesitzerKurzEin(e.kunde);
+        const TBesitzerGespeichert kunde = fuegeBesitzerKurzEin(*DBase, e.kunde);
         if (kunde.id == 0) throw ESchnellAbbruch{kunde.fehler};
         int stallId = 0;
         if (e.stallId != 0) {
             stallId = e.stallId;
-            verbindeStallMitBesitzer(stallId, kunde.id);
+            verbindeStallMitBesitzer(*DBase, stallId, kunde.id);
         } else if (!e.stall.name.trimmed().isEmpty()) {
-            const TStallGespeichert stall = speichereStall(e.stall, 0, kunde.id);
+            const TStallGespeichert stall = speichereStall(*DBase, e.stall, 0, kunde.id);
             if (stall.id == 0) throw ESchnellAbbruch{stall.fehler};
             stallId = stall.id;
         }
         QList<int> pferdIds;
         for (const recPferd& p : e.pferde) {
             if (p.name.trimmed().isEmpty()) continue;
-            const TNeuesPferdGespeichert pferd = speichereNeuesPferd(alsNeuesPferd(p), kunde.id);
+            const TNeuesPferdGespeichert pferd = speichereNeuesPferd(*DBase, alsNeuesPferd(p), kunde.id);
             if (pferd.pferdId == 0) throw ESchnellAbbruch{pferd.fehler};
-            if (stallId != 0) speichereStallZuordnung(pferd.pferdId, stallId);
+            if (stallId != 0) speichereStallZuordnung(*DBase, pferd.pferdId, stallId);
             pferdIds << pferd.pferdId;
         }
         transaktion.bestaetige();
@@ -124,7 +125,7 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
             const TKundenText k = leseKundenText(e.kundenText);
             // Every customer gets his own number: the next debtor number,
             // drawn here, is his customer number too.
-            const QString nr = QString::number(naechsteDebitorNrVorschlag());
+            const QString nr = QString::number(naechsteDebitorNrVorschlag(*DBase));
             const TBesitzerFelder felder{
                 {QStringLiteral("KundenNr"), nr},
                 {QStringLiteral("DebitorNr"), nr},
@@ -138,7 +139,7 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
                 {QStringLiteral("Telefonhandy"), e.handy.isEmpty() ? k.handy : e.handy},
                 {QStringLiteral("email"), e.email.isEmpty() ? k.email : e.email},
             };
-            const TBesitzerGespeichert kunde = fuegeBesitzerKurzEin(felder);
+            const TBesitzerGespeichert kunde = fuegeBesitzerKurzEin(*DBase, felder);
             if (kunde.id == 0) throw ESchnellAbbruch{kunde.fehler};
             besitzerId = kunde.id;
         }
@@ -150,19 +151,16 @@ TSchnellAuftragGespeichert speichereSchnellAuftrag(const TSchnellAuftragEingabe&
                 const TTierText t = leseTierText(e.tierText);
                 TNeuesPferd neu;
                 neu.name = t.name;
-                const TNeuesPferdGespeichert pferd = speichereNeuesPferd(neu, 0);
+                const TNeuesPferdGespeichert pferd = speichereNeuesPferd(*DBase, neu, 0);
                 if (pferd.pferdId == 0) throw ESchnellAbbruch{pferd.fehler};
                 pferdId = pferd.pferdId;
-                const int art = findeTierart(t.art);
+                const int art = findeTierart(*DBase, t.art);
                 if (!t.art.isEmpty() && art >= 0)
-                    schreibeAenderung(*DBase, QStringLiteral("pferd"), QStringLiteral("id"), pferdId,
-                                      TDatensatz()
-                                          .setze(QStringLiteral("nTierart"), art)
-                                          .setze(QStringLiteral("tierart"), holeTierartText(art)));
+                    setzePferdTierart(*DBase, pferdId, art);
                 if (!e.notiz.trimmed().isEmpty()) fuegeNotizEin(QLatin1String(sNotizPferd), pferdId, e.notiz);
             }
-            speichereVerbindAuswahl(TVerbindModus::Besitzer, pferdId, besitzerId, {});
-            pferdName = holePferdName(pferdId);
+            speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, pferdId, besitzerId, {});
+            pferdName = holePferdName(*DBase, pferdId);
         }
         if (e.mitAuftrag) {
             TAuftrag a;

@@ -3,6 +3,7 @@
 // records and contacts in ufrmBesitzerVerweise.cpp.
 #include "ufrmBesitzer.h"
 
+#include "uDB.h"
 #include "uDruckAnfrage.h"
 #include "ufrmLieferant.h"
 #include "ufrmMitarbeiter.h"
@@ -71,7 +72,7 @@ const char* const kFensterOffenePosten = "Offene Posten";
 // The new-order dialog, opened for a customer with "besitzer;" and the id.
 const char* const kBefehlNeuerVorgang = "mnuNewAuftrag";
 
-void neuerVorgangFuerKunden()
+void neuerVorgangFuerKunden(int nAktBesitzer)
 {
     if (nAktBesitzer > 0)
         fuehreBefehlAus(QString::fromLatin1(kBefehlNeuerVorgang), QStringLiteral("besitzer;") + QString::number(nAktBesitzer));
@@ -240,7 +241,7 @@ TBesitzerListenFilter TfrmBesitzer::listenFilter() const
 
 TSqlAbfrage TfrmBesitzer::baueListenSQL(bool einzelsatz, int id)
 {
-    const TSqlAbfrage abfrage = baueBesitzerListenSQL(listenFilter(), einzelsatz, id);
+    const TSqlAbfrage abfrage = baueBesitzerListenSQL(*DBase, listenFilter(), einzelsatz, id);
     m_nurBesitzerVonPferd = 0;  // counts for one build only
     return abfrage;
 }
@@ -253,7 +254,7 @@ void TfrmBesitzer::fuelleListe(bool nurZeile, int id)
     // every column for its templates.
     TBesitzerListenFilter filter = listenFilter();
     filter.nurListenSpalten = true;
-    const TSqlAbfrage abfrage = baueBesitzerListenSQL(filter, false, 0);
+    const TSqlAbfrage abfrage = baueBesitzerListenSQL(*DBase, filter, false, 0);
     m_nurBesitzerVonPferd = 0;  // counts for one build only
     m_lstvBesitzer->lade(abfrage.sql, abfrage.parameter);
     // A saved customer that the search would hide is shown all the same:
@@ -339,7 +340,7 @@ void TfrmBesitzer::zeigeZeilenMenue(const QPoint& punkt)
             aktion();
         });
     };
-    eintrag(_("neuen Vorgang anlegen"), [] { neuerVorgangFuerKunden(); });
+    eintrag(_("neuen Vorgang anlegen"), [this] { neuerVorgangFuerKunden(nAktBesitzer); });
     eintrag(_("alle Vorgänge"), [this] { zeigeVorgaenge(); });
     eintrag(_("Kassenbuch"), [this] { oeffneVerweis(QString::fromUtf8(kFensterKasse)); });
     eintrag(_("OP's"), [this] { oeffneVerweis(QString::fromUtf8(kFensterOffenePosten)); });
@@ -441,7 +442,7 @@ void TfrmBesitzer::seitenMenueKlick()
             if (nAktBesitzer != 0) {
                 fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("besitzer;%1").arg(nAktBesitzer));
                 // The entry is coloured while the customer has a profile.
-                if (const auto felder = ladeBesitzerDetail(nAktBesitzer))
+                if (const auto felder = ladeBesitzerDetail(*DBase, nAktBesitzer))
                     m_profil = hatBesitzerProfil(*felder);
                 aktualisiereSeitenMenue();
             }
@@ -450,7 +451,7 @@ void TfrmBesitzer::seitenMenueKlick()
             zeigeVorgaenge();
             break;
         case mNeuerVorgang:
-            neuerVorgangFuerKunden();
+            neuerVorgangFuerKunden(nAktBesitzer);
             break;
         case mKasse:
             oeffneVerweis(QString::fromUtf8(kFensterKasse));

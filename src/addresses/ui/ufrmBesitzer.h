@@ -39,6 +39,11 @@ public:
     explicit TfrmBesitzer(QWidget* parent = nullptr);
     ~TfrmBesitzer() override;
 
+    // The current customer (0 none) and the caption of the selected row
+    // ("Name, Vorname").
+    int nAktBesitzer = 0;
+    QString sAktBesitzer;
+
     // Selects the row of nAktBesitzer, shows and loads its detail; false
     // (nothing changed) when the list does not hold it.
     bool zeigeBesitzer();

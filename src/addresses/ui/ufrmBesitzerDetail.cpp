@@ -3,6 +3,7 @@
 // helpers of the fields (postcode and bank lookups, IBAN, dates).
 #include "ufrmBesitzer.h"
 
+#include "uDB.h"
 #include "VL_Menu.h"
 #include "besitzerU.h"
 #include "plzBlzU.h"
@@ -353,8 +354,9 @@ void TfrmBesitzer::folgeEinstellungen()
     folgeNachschlage(m_cmbStatus1, {QStringLiteral("zpersonentypen")},
                      [this] { fuelleFarbCombo(nullptr, m_cmbStatus1, QStringLiteral("zpersonentypen")); });
     folgeNachschlage(m_cmbZahlungsart, {QStringLiteral("zzahlungsart")}, [this] {
-        fuelleComboAusSQL(m_cmbZahlungsart, QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"),
-                          QStringLiteral("nid"), QStringLiteral("text"), QString());
+        const TSqlBedingung zahlungsarten = zahlungsartenSQL();
+        fuelleComboAusSQL(m_cmbZahlungsart, zahlungsarten.sql, QStringLiteral("nid"), QStringLiteral("text"), QString(),
+                          zahlungsarten.parameter);
     });
     // Records changed elsewhere (a journal replayed, another window, a
     // booking, the planner) show at once.
@@ -364,7 +366,7 @@ void TfrmBesitzer::folgeEinstellungen()
     });
     folgeDaten(this, {QStringLiteral("auftrag")}, [this] {
         if (bDatensatzVorhanden == 0 || nAktBesitzer <= 0 || m_geladen.isEmpty()) return;
-        m_offenePosten = zaehleOffenePosten(nAktBesitzer);
+        m_offenePosten = zaehleOffenePosten(*DBase, nAktBesitzer);
         aktualisiereSeitenMenue();
     });
 }
@@ -376,7 +378,7 @@ void TfrmBesitzer::zeigeGespeichertenStand()
     m_lstvBesitzer->ladeNeu();
     if (id > 0) m_lstvBesitzer->waehleId(id);
     if (bDatensatzVorhanden == 0 || id <= 0 || m_geladen.isEmpty()) return;
-    const auto gespeichert = ladeBesitzerDetail(id);
+    const auto gespeichert = ladeBesitzerDetail(*DBase, id);
     if (!gespeichert || *gespeichert == m_geladen) return;
     // The user's own changes stay on top of the stored record.
     const TBesitzerFelder eigene = mitEigenenAenderungen(m_angezeigt, liesFelder(), *gespeichert);
@@ -403,21 +405,18 @@ void TfrmBesitzer::fuelleDetailCombos()
 {
     fuelleAnreden(m_cmbAnrede);
     fuelleFarbCombo(m_cmbStatus, nullptr, QStringLiteral("zpersonentypen"));
-    fuelleComboAusSQL(m_cmbZahlungsart, QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"),
-                      QStringLiteral("nid"), QStringLiteral("text"), QString());
-    fuelleComboAusSQL(m_cmbMitarbeiter,
-                      QStringLiteral("SELECT id, name || ', ' || vorname || '  (' || IFNULL(nr, '') || ')' AS text "
-                                     "FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"),
-                      QStringLiteral("id"), QStringLiteral("text"), QString());
+    const TSqlBedingung zahlungsarten = zahlungsartenSQL();
+    fuelleComboAusSQL(m_cmbZahlungsart, zahlungsarten.sql, QStringLiteral("nid"), QStringLiteral("text"), QString(),
+                      zahlungsarten.parameter);
+    const TSqlBedingung mitarbeiter = mitarbeiterAuswahlSQL();
+    fuelleComboAusSQL(m_cmbMitarbeiter, mitarbeiter.sql, QStringLiteral("id"), QStringLiteral("text"), QString(),
+                      mitarbeiter.parameter);
     m_cmbMitarbeiter->insertItem(0, QString(), -1);
     m_cmbPreisstufe->clear();
     for (int stufe = 1; stufe <= 5; ++stufe) m_cmbPreisstufe->addItem(QString::number(stufe), stufe);
     const auto texte = [](QComboBox* combo, const char* spalte) {
-        fuelleComboAusSQL(combo,
-                          QStringLiteral("SELECT DISTINCT %1 AS text, 0 AS id FROM besitzer WHERE IFNULL(%1, '') <> '' "
-                                         "ORDER BY %1")
-                              .arg(QLatin1String(spalte)),
-                          QStringLiteral("id"), QStringLiteral("text"), QString());
+        const TSqlBedingung werte = besitzerTextwerteSQL(QLatin1String(spalte));
+        fuelleComboAusSQL(combo, werte.sql, QStringLiteral("id"), QStringLiteral("text"), QString(), werte.parameter);
     };
     texte(qobject_cast<QComboBox*>(m_felder.value(QStringLiteral("unternehmen"))), "unternehmen");
     texte(qobject_cast<QComboBox*>(m_felder.value(QStringLiteral("position"))), "position");
@@ -498,7 +497,7 @@ void TfrmBesitzer::ladeDetail(int id)
 {
     leereDetail();
     nDetailLaden = 1;
-    if (const auto felder = ladeBesitzerDetail(id)) {
+    if (const auto felder = ladeBesitzerDetail(*DBase, id)) {
         zeigeFelder(*felder);
         m_deaktiv = istBesitzerDeaktiv(*felder);
         m_profil = hatBesitzerProfil(*felder);
@@ -514,7 +513,7 @@ void TfrmBesitzer::ladeDetail(int id)
         m_geladen = *felder;
         m_angezeigt = liesFelder();
     }
-    m_offenePosten = zaehleOffenePosten(id);
+    m_offenePosten = zaehleOffenePosten(*DBase, id);
     aktualisiereSeitenMenue();
     aktualisiereVerweisKnoepfe();
     nDetailLaden = 0;
@@ -537,7 +536,7 @@ void TfrmBesitzer::neuerBesitzer()
     m_cmbStatus->setCurrentIndex(qMax(typ, 0));
     m_felder.value(QStringLiteral("aufgenommenam"))->setProperty("text", datumZuText(heute()));
     if (AutoDebitor == 1) {
-        const QString nummer = QString::number(naechsteDebitorNrVorschlag());
+        const QString nummer = QString::number(naechsteDebitorNrVorschlag(*DBase));
         m_editDebitorNr->setText(nummer);
         m_felder.value(QStringLiteral("KundenNr"))->setProperty("text", nummer);
     }
@@ -556,9 +555,9 @@ bool TfrmBesitzer::speichereBesitzer()
             TBesitzerFelder felder = liesFelder();
             // Only what the user changed goes over the record as it is stored now.
             if (!neu && !m_geladen.isEmpty())
-                if (const auto jetzt = ladeBesitzerDetail(nAktBesitzer))
+                if (const auto jetzt = ladeBesitzerDetail(*DBase, nAktBesitzer))
                     felder = mitEigenenAenderungen(m_angezeigt, felder, *jetzt);
-            gespeichert = ::speichereBesitzer(felder, neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
+            gespeichert = ::speichereBesitzer(*DBase, felder, neu ? 0 : nAktBesitzer, neu ? m_foto : QString());
         }))
         return false;
     if (gespeichert.id == 0) {
@@ -578,7 +577,7 @@ bool TfrmBesitzer::speichereBesitzer()
     nAktBesitzer = gespeichert.id;
     bDatensatzVorhanden = 1;
     // The detail shows the record as stored now, changes from elsewhere included.
-    if (const auto jetzt = ladeBesitzerDetail(gespeichert.id)) zeigeGespeichert(*jetzt);
+    if (const auto jetzt = ladeBesitzerDetail(*DBase, gespeichert.id)) zeigeGespeichert(*jetzt);
     bGeaendert = 0;
     setzeSpeichernFarbe(false);
     zeigeAdressenAnzahl();
@@ -589,7 +588,7 @@ bool TfrmBesitzer::speichereBesitzer()
 void TfrmBesitzer::schalteDeaktiv()
 {
     if (nAktBesitzer == 0 || nDetailLaden != 0 || bDatensatzVorhanden == 0) return;
-    if (!fuehreAusMitFehlerMeldung([&] { setzeBesitzerDeaktiv(nAktBesitzer, !m_deaktiv); })) return;
+    if (!fuehreAusMitFehlerMeldung([&] { setzeBesitzerDeaktiv(*DBase, nAktBesitzer, !m_deaktiv); })) return;
     m_deaktiv = !m_deaktiv;
     if (nAnsicht == 0) aktualisiereSeitenMenue();
     if (m_deaktiv && bZeigeDeaktive == 0) {
@@ -609,7 +608,7 @@ void TfrmBesitzer::btnKillClick()
     const QString frage = _("Soll \"%s\" wirklich in den Papierkorb verschoben werden?")
                               .replace(QLatin1String("%s"), sAktBesitzer);
     if (dialoge().frage(frage, QString(), false) == TAntwort::Nein) return;
-    if (!fuehreAusMitFehlerMeldung([&] { verschiebeBesitzerInPapierkorb(nAktBesitzer, sAktBesitzer); })) return;
+    if (!fuehreAusMitFehlerMeldung([&] { verschiebeBesitzerInPapierkorb(*DBase, nAktBesitzer, sAktBesitzer); })) return;
     fuelleListe(false, 0);
     leereDetail();
     const int rest = m_lstvBesitzer->anzahl();
@@ -636,7 +635,7 @@ void TfrmBesitzer::editNameExit(bool vorname)
 {
     if (nDetailLaden != 0 || (vorname && m_editVorname->text().trimmed().isEmpty())) return;
     if (m_editName->text().trimmed().isEmpty()) return;
-    pruefeBesitzerDoppelt(m_editName->text(), m_editVorname->text(), bDatensatzVorhanden ? nAktBesitzer : 0);
+    pruefeBesitzerDoppelt(*DBase, m_editName->text(), m_editVorname->text(), bDatensatzVorhanden ? nAktBesitzer : 0);
 }
 
 void TfrmBesitzer::editPLZExit()

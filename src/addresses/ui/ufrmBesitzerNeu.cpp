@@ -2,6 +2,7 @@
 
 #include "besitzerDetailU.h"
 #include "uAdressFelder.h"
+#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFormHelper.h"
@@ -30,7 +31,7 @@ TfrmBesitzerNeu::TfrmBesitzerNeu(QWidget* parent) : QDialog(parent)
     fuelleFarbCombo(m_cmbStatus, nullptr, QStringLiteral("zpersonentypen"));
     m_cmbStatus->setCurrentIndex(-1);
     if (AutoDebitor == 1) {
-        m_editDebitorNr->setText(QString::number(naechsteDebitorNrVorschlag()));
+        m_editDebitorNr->setText(QString::number(naechsteDebitorNrVorschlag(*DBase)));
         m_editKundenNr->setText(m_editDebitorNr->text());
     }
     editNameChange();
@@ -124,7 +125,7 @@ void TfrmBesitzerNeu::btnOKClick()
     };
     // An engine error leaves the dialog open with what was typed.
     TBesitzerGespeichert gespeichert;
-    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = fuegeBesitzerKurzEin(felder); })) return;
+    if (!fuehreAusMitFehlerMeldung([&] { gespeichert = fuegeBesitzerKurzEin(*DBase, felder); })) return;
     if (gespeichert.id == 0) {
         zeigeInfo(gespeichert.fehler);
         reject();

@@ -205,7 +205,7 @@ QWidget* TfrmBesitzer::baueSeiteNotizen()
     layout->addLayout(knoepfe);
     const auto notizId = [this] { return istGespeichert() ? nAktBesitzer : 0; };
     connect(btnNeu, &QPushButton::clicked, this, [this, notizId] {
-        neueNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), neueNotizTitelBesitzer(notizId()));
+        neueNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), neueNotizTitelBesitzer(*DBase, notizId()));
     });
     const auto bearbeite = [this, notizId] {
         bearbeiteNotizImGitter(m_grdNotizen, QLatin1String(sNotizBesitzer), notizId(), notizTitel("Kunde"));
@@ -227,21 +227,15 @@ bool TfrmBesitzer::istGespeichert() const
 
 void TfrmBesitzer::fuellePferde(int id)
 {
-    m_lstvPferde->lade(QStringLiteral("SELECT DISTINCT verbind.pferdindex, pferd.id AS pferd_id, pferd.name, pferd.deaktiv, "
-                                      "pferd.naechsterbeschlag, pferd.status FROM pferd LEFT JOIN verbind ON "
-                                      "pferd.id = verbind.pferdindex WHERE (verbind.besitzerindex = ?) "
-                                      "AND (pferd.papierkorb = 0) ORDER BY pferd.name COLLATE DEUTSCH"),
-                       {id});
+    const TSqlBedingung pferde = besitzerPferdeSQL(id);
+    m_lstvPferde->lade(pferde.sql, pferde.parameter);
     m_lblPferde->setText(_("Pferde") + QStringLiteral(" (%1)").arg(m_lstvPferde->anzahl()));
 }
 
 void TfrmBesitzer::fuelleStaelle(int id)
 {
-    m_lstvStall->lade(QStringLiteral("SELECT DISTINCT verbindbesitzstall.*, stall.id AS stall_id, stall.name, stall.telefon "
-                                     "FROM verbindbesitzstall, stall WHERE (verbindbesitzstall.besitzerindex = ?) "
-                                     "AND (stall.id = verbindbesitzstall.stallindex) AND (verbindbesitzstall.id <> 0) "
-                                     "AND (stall.papierkorb = 0)"),
-                      {id});
+    const TSqlBedingung staelle = besitzerStaelleSQL(id);
+    m_lstvStall->lade(staelle.sql, staelle.parameter);
 }
 
 void TfrmBesitzer::fuelleNotizen(int id)
@@ -270,7 +264,7 @@ bool verbindungLoesen(TListenAnsicht* liste, int namensSpalte, const std::functi
 void TfrmBesitzer::btnPferdMinusClick()
 {
     if (!istGespeichert() ||
-        !verbindungLoesen(m_lstvPferde, 0, [](int pferdId) { loescheBesitzerVerbindung(pferdId, nAktBesitzer); }))
+        !verbindungLoesen(m_lstvPferde, 0, [this](int pferdId) { loescheBesitzerVerbindung(*DBase, pferdId, nAktBesitzer); }))
         return;
     fuellePferde(nAktBesitzer);
     fuelleStaelle(nAktBesitzer);
@@ -279,7 +273,7 @@ void TfrmBesitzer::btnPferdMinusClick()
 void TfrmBesitzer::btnStallMinusClick()
 {
     if (!istGespeichert() ||
-        !verbindungLoesen(m_lstvStall, 1, [](int stallId) { loescheStallVerbindung(nAktBesitzer, stallId); }))
+        !verbindungLoesen(m_lstvStall, 1, [this](int stallId) { loescheStallVerbindung(*DBase, nAktBesitzer, stallId); }))
         return;
     fuelleStaelle(nAktBesitzer);
 }
@@ -360,7 +354,7 @@ void TfrmBesitzer::btnTagClick()
     const auto tag = dialoge().eingabe(QStringLiteral("Neuer Tag"), QStringLiteral("Tag"), QString(), {});
     if (!tag || tag->trimmed().isEmpty()) return;
     QString tags;
-    if (fuehreAusMitFehlerMeldung([&] { tags = fuegeBesitzerTagHinzu(nAktBesitzer, *tag); }))
+    if (fuehreAusMitFehlerMeldung([&] { tags = fuegeBesitzerTagHinzu(*DBase, nAktBesitzer, *tag); }))
         m_tagViewer->SetText(tags);
 }
 
@@ -382,7 +376,7 @@ void TfrmBesitzer::setzeFoto(const QString& datei)
         return;
     }
     if (!istGespeichert()) return;  // a new customer takes the picture with its insert
-    fuehreAusMitFehlerMeldung([&] { setzeBesitzerFoto(nAktBesitzer, datei); });
+    fuehreAusMitFehlerMeldung([&] { setzeBesitzerFoto(*DBase, nAktBesitzer, datei); });
 }
 
 void TfrmBesitzer::btnFotoLadenClick()
@@ -402,7 +396,7 @@ void TfrmBesitzer::btnKeinFotoClick()
 void TfrmBesitzer::btnAdresseClick()
 {
     if (nAktBesitzer <= 0 || m_lstvBesitzer->gewaehlteZeile() < 0) return;
-    const QString adresse = holeAdressText(nAktBesitzer);
+    const QString adresse = holeAdressText(*DBase, nAktBesitzer);
     kopiereInZwischenablage(adresse);
     zeigeInfo(adresse + QStringLiteral("\r\r") + _("(s. Zwischenablage)"));
 }

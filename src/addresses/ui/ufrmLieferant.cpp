@@ -1,5 +1,6 @@
 #include "ufrmLieferant.h"
 
+#include "uDB.h"
 #include "uDruckAnfrage.h"
 #include "besitzerKontaktU.h"
 #include "plzBlzU.h"
@@ -292,7 +293,7 @@ QWidget* TfrmLieferant::baueSeiteFibu()
 
 TSqlBedingung TfrmLieferant::baueListenSQL(bool einzelsatz, int id) const
 {
-    return baueLieferantenListenSQL({sBuchstabenFilter, sSortFeld, nSortRichtung == 1}, einzelsatz, id);
+    return baueLieferantenListenSQL(*DBase, {sBuchstabenFilter, sSortFeld, nSortRichtung == 1}, einzelsatz, id);
 }
 
 void TfrmLieferant::fuelleListe()
@@ -320,7 +321,7 @@ void TfrmLieferant::neuerLieferant()
 {
     if (!beginneNeuenDatensatz())
         return;
-    editKreditorNr->setText(vorschlagKreditorNrFenster());
+    editKreditorNr->setText(vorschlagKreditorNrFenster(*DBase));
     editName->setFocus();
 }
 
@@ -348,7 +349,7 @@ void TfrmLieferant::ladeDatensatz(int id)
 {
     leereDetail();
     nAktLieferant = id;
-    const auto geladen = ladeLieferant(id);
+    const auto geladen = ladeLieferant(*DBase, id);
     if (!geladen)
         return;
     const TLieferantFelder& f = *geladen;
@@ -417,7 +418,7 @@ bool TfrmLieferant::speichereLieferant()
 {
     const bool neu = !bDatensatzVorhanden;
     const int id =
-        speichereDetail(nAktLieferant, [this](int bisher) { return ::speichereLieferant(sammleFelder(), bisher); });
+        speichereDetail(nAktLieferant, [this](int bisher) { return ::speichereLieferant(*DBase, sammleFelder(), bisher); });
     if (id == 0)
         return false;
     fuelleListe(true, id);
@@ -431,11 +432,11 @@ void TfrmLieferant::btnKillClick()
 {
     if (nAktLieferant == 0)
         return;
-    const auto gespeichert = ladeLieferant(nAktLieferant);
+    const auto gespeichert = ladeLieferant(*DBase, nAktLieferant);
     const QString name = gespeichert ? gespeichert->name : lstvLieferant->gewaehlterText(0);
     // The row that takes its place is shown next.
     verschiebeAktuellenInPapierkorb(nAktLieferant, name, std::max(lstvLieferant->gewaehlteZeile(), 0),
-                                    verschiebeLieferantInPapierkorb);
+                                    [](int id, const QString& name) { verschiebeLieferantInPapierkorb(*DBase, id, name); });
 }
 
 void TfrmLieferant::baueZweiteEbene()

@@ -25,7 +25,7 @@ TfrmLieferantNeu::TfrmLieferantNeu(QWidget* parent) : QDialog(parent)
     setWindowTitle(_("neuer Lieferant"));
     fuelleAnreden(m_cmbAnrede);
     if (AutoDebitor == 1)
-        m_editKreditorNr->setText(QString::number(vorschlagKreditorNr()));
+        m_editKreditorNr->setText(QString::number(vorschlagKreditorNr(*DBase)));
     m_lblPLZ->setText(autoText(PLZAuto));
     editNameChange();
     zentriereFormular(this);
@@ -126,7 +126,7 @@ void TfrmLieferantNeu::btnOKClick()
                                     m_cmbAnrede->currentText(),
                                     m_editAnsprechpartner->text()};
     // An engine error leaves the dialog open with what was typed.
-    if (!fuehreAusMitFehlerMeldung([&] { nNeueID = fuegeLieferantEin(lieferant); })) return;
+    if (!fuehreAusMitFehlerMeldung([&] { nNeueID = fuegeLieferantEin(*DBase, lieferant); })) return;
     if (nNeueID > 0)
         accept();
     else

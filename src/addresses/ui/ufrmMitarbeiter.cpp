@@ -1,5 +1,6 @@
 #include "ufrmMitarbeiter.h"
 
+#include "uDB.h"
 #include "uDruckAnfrage.h"
 #include "uAllgemein.h"
 #include "uBefehlsLeiste.h"
@@ -274,7 +275,7 @@ void TfrmMitarbeiter::fuelleListe()
 
 void TfrmMitarbeiter::fuelleListe(bool einzelsatz, int id)
 {
-    fuelleHauptliste([] { return baueMitarbeiterListenSQL(); }, einzelsatz, id, nAktMitarbeiter);
+    fuelleHauptliste([] { return baueMitarbeiterListenSQL(*DBase); }, einzelsatz, id, nAktMitarbeiter);
 }
 
 void TfrmMitarbeiter::merkeAktuell(int id)
@@ -300,7 +301,7 @@ void TfrmMitarbeiter::leereDetail()
     for (QLineEdit* f : {editName, editVorname, editKuerzel, editStrasse, editPLZ, editGeburtstag, editTelefon,
                          editTelefonPrivat, editTelefonHandy, editFax, editEmail})
         f->clear();
-    editNr->setText(QString::number(naechsteMitarbeiterNr()));
+    editNr->setText(QString::number(naechsteMitarbeiterNr(*DBase)));
     zeigeFarbe(16777215);
     cmbAnrede->setCurrentIndex(-1);
     cmbAnrede->setEditText({});
@@ -318,7 +319,7 @@ void TfrmMitarbeiter::ladeDatensatz(int id)
 {
     leereDetail();
     nAktMitarbeiter = id;
-    const auto geladen = ladeMitarbeiter(id);
+    const auto geladen = ladeMitarbeiter(*DBase, id);
     if (!geladen)
         return;
     const TMitarbeiterFelder& f = *geladen;
@@ -389,7 +390,7 @@ bool TfrmMitarbeiter::speichereMitarbeiter()
 {
     const bool neu = !bDatensatzVorhanden;
     const int id =
-        speichereDetail(nAktMitarbeiter, [this](int bisher) { return ::speichereMitarbeiter(sammleFelder(), bisher); });
+        speichereDetail(nAktMitarbeiter, [this](int bisher) { return ::speichereMitarbeiter(*DBase, sammleFelder(), bisher); });
     if (id == 0)
         return false;
     fuelleListe(true, id);
@@ -408,7 +409,7 @@ void TfrmMitarbeiter::waehleFarbe()
         return;
     zeigeFarbe(zuTFarbe(farbe));
     if (bDatensatzVorhanden && nAktMitarbeiter > 0 &&
-        fuehreAusMitFehlerMeldung([&] { setzeMitarbeiterFarbe(nAktMitarbeiter, m_farbe); }))
+        fuehreAusMitFehlerMeldung([&] { setzeMitarbeiterFarbe(*DBase, nAktMitarbeiter, m_farbe); }))
         lstvMitarbeiter->ladeNeu();
 }
 
@@ -422,7 +423,7 @@ void TfrmMitarbeiter::setzeFoto(const QString& datei)
     zeigeFoto();
     // A new staff member takes the picture with its insert.
     if (bDatensatzVorhanden && nAktMitarbeiter > 0)
-        fuehreAusMitFehlerMeldung([&] { setzeMitarbeiterFoto(nAktMitarbeiter, datei); });
+        fuehreAusMitFehlerMeldung([&] { setzeMitarbeiterFoto(*DBase, nAktMitarbeiter, datei); });
 }
 
 bool TfrmMitarbeiter::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -438,11 +439,11 @@ void TfrmMitarbeiter::btnKillClick()
 {
     if (nAktMitarbeiter == 0)
         return;
-    const auto gespeichert = ladeMitarbeiter(nAktMitarbeiter);
+    const auto gespeichert = ladeMitarbeiter(*DBase, nAktMitarbeiter);
     const QString name = gespeichert ? gespeichert->name : lstvMitarbeiter->gewaehlterText(0);
     // The row that takes its place is shown next.
     verschiebeAktuellenInPapierkorb(nAktMitarbeiter, name, std::max(lstvMitarbeiter->gewaehlteZeile(), 0),
-                                    verschiebeMitarbeiterInPapierkorb);
+                                    [](int id, const QString& name) { verschiebeMitarbeiterInPapierkorb(*DBase, id, name); });
 }
 
 void TfrmMitarbeiter::baueZweiteEbene()

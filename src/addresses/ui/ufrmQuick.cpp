@@ -6,6 +6,7 @@
 #include "uAdressenAnzahl.h"
 #include "stallU.h"
 #include "uDatum.h"
+#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
@@ -262,7 +263,7 @@ void TfrmQuick::leereAlles()
                                                       m_editAnsprechpartner})
         f->setEnabled(true);
     if (AutoDebitor == 1) {
-        m_editDebitorNr->setText(QString::number(naechsteDebitorNrVorschlag()));
+        m_editDebitorNr->setText(QString::number(naechsteDebitorNrVorschlag(*DBase)));
         m_editKundenNr->setText(m_editDebitorNr->text());
     }
     fuelleRassenCombo(m_cmbRasse, -1);
@@ -357,7 +358,7 @@ void TfrmQuick::seiteGewechselt(int seite)
 
 void TfrmQuick::rhythmusGewaehlt()
 {
-    const int tage = holeRhythmusTage(m_cmbRhythmus->currentData().toInt());
+    const int tage = holeRhythmusTage(*DBase, m_cmbRhythmus->currentData().toInt());
     if (tage > 0) m_editNaechster->setText(datumZuText(datumPlusTage(tage, tdArbeitsdatum.datum)));
 }
 
@@ -365,7 +366,7 @@ void TfrmQuick::btnStallClick()
 {
     const int id = int(zeigeDialog(QStringLiteral("StallAuswahl"), this));
     if (id <= 0) return;
-    const std::optional<TStallFelder> stall = ladeStall(id);
+    const std::optional<TStallFelder> stall = ladeStall(*DBase, id);
     if (!stall) return;
     m_gewaehlterStall = id;
     m_editStallName->setText(stall->name);
@@ -385,7 +386,7 @@ void TfrmQuick::btnStallClick()
 void TfrmQuick::pruefeDoppelt()
 {
     if (!m_editName->text().trimmed().isEmpty())
-        pruefeBesitzerDoppelt(m_editName->text(), m_editVorname->text(), 0);
+        pruefeBesitzerDoppelt(*DBase, m_editName->text(), m_editVorname->text(), 0);
 }
 
 int TfrmQuick::speichere()

@@ -408,10 +408,10 @@ void TfrmQuick2::pruefeDoppelt()
 {
     const TKundenText k = leseKundenText(m_memoKunde->toPlainText());
     if (k.name.isEmpty() && k.vorname.isEmpty()) return;
-    const int id = findeKundeAusText(k);
+    const int id = findeKundeAusText(*DBase, k);
     if (id == 0) return;
     tAdresse adresse;
-    if (!ladeAdresseBesitzer(id, adresse)) return;
+    if (!ladeAdresseBesitzer(*DBase, id, adresse)) return;
     const QString text = _("Kunde schon in der Datenbank?") + QStringLiteral("\n\n") + adresse.vorname
                          + QLatin1Char(' ') + adresse.name + QLatin1Char('\n') + adresse.strasse
                          + QLatin1Char('\n') + adresse.plz + QLatin1Char(' ') + adresse.ort;

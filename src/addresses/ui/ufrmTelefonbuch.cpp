@@ -276,7 +276,7 @@ TfrmTelefonAendern::TfrmTelefonAendern(TTelefonArt art, int id, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmTelefonAendern"));
     setWindowTitle(_("Telefon / e-Mail ändern"));
-    m_eintrag = ladeTelefonEintrag(art, id);
+    m_eintrag = ladeTelefonEintrag(*DBase, art, id);
     const bool lieferant = art == TTelefonArt::Lieferant;
     auto* editName = benannt(new QLineEdit(m_eintrag.name, this), "editName");
     auto* editZweit = benannt(new QLineEdit(m_eintrag.zweitname, this), "editVorname");
@@ -341,6 +341,6 @@ void TfrmTelefonAendern::btnOKClick()
     m_eintrag.fax = editFax->text();
     m_eintrag.email = editEmail->text();
     m_eintrag.email2 = editEmail2->text();
-    if (fuehreAusMitFehlerMeldung([this] { speichereTelefonEintrag(m_eintrag); }))
+    if (fuehreAusMitFehlerMeldung([this] { speichereTelefonEintrag(*DBase, m_eintrag); }))
         accept();
 }

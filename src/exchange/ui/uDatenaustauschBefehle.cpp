@@ -1,6 +1,7 @@
 #include "uDatenaustauschBefehle.h"
 
 #include "kundenExportU.h"
+#include "uDB.h"
 #include "uFehlerMeldung.h"
 #include "uFensterRegister.h"
 #include "ufrmExportOutlook.h"
@@ -12,7 +13,7 @@
 void registriereDatenaustauschBefehle()
 {
     registriereBefehl(QStringLiteral("mnuExportTXT"), TModul::Adressen,
-                      [] { fuehreAusMitFehlerMeldung([] { exportiereKundenCSV(); }); });
+                      [] { fuehreAusMitFehlerMeldung([] { exportiereKundenCSV(*DBase); }); });
     registriereBefehl(QStringLiteral("mnuMSOutlook"), TModul::Adressen, [] {
         TfrmImportOutlook dialog(QApplication::activeWindow());
         dialog.exec();

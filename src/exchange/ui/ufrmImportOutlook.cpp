@@ -1,6 +1,7 @@
 #include "ufrmImportOutlook.h"
 
 #include "uAdressenAnzahl.h"
+#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFeldHelfer.h"
 #include "uFormHelper.h"
@@ -277,7 +278,7 @@ void TfrmImportOutlook::importiere()
     const int status = cmbStatus->currentIndex() > 0 ? cmbStatus->currentData().toInt() : -1;
     ProgressBar1->setRange(0, 0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TKontaktImportErgebnis ergebnis = importiereKontakte(m_karten, auswahl, m_zuordnung, status);
+    TKontaktImportErgebnis ergebnis = importiereKontakte(*DBase, m_karten, auswahl, m_zuordnung, status);
     ergebnis.ohneNamen += nichtImportierbar;
     QApplication::restoreOverrideCursor();
     ProgressBar1->setRange(0, 1);

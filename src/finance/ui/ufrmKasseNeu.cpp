@@ -119,7 +119,7 @@ TfrmKasseNeu::TfrmKasseNeu(const TKassenEintragAufruf& aufruf, QWidget* parent)
     dtp->setDate(datumAusTagesnummer(datum));
     // The first free time of the day in the planner, "00:00" when none is left.
     QString konflikt, html;
-    const int frei = findeFreienTermin(konflikt, html, std::floor(datum));
+    const int frei = findeFreienTermin(*DBase, konflikt, html, std::floor(datum));
     cmbUhrzeit->setCurrentIndex(frei >= 1 ? frei - 1 : 0);
     if (nBelegAuto) {
         lblAuto->setText(_("(auto)"));
@@ -774,7 +774,7 @@ bool TfrmKasseNeu::speichereEintrag()
     s.automatischeNummer = nBelegAuto;
     if (!bAendern && cmbPferd->isVisible() && cmbPferd->currentIndex() > 0) {
         s.pferd = cmbPferd->currentData().toLongLong();
-        s.pferdText = holePferdName(int(s.pferd));
+        s.pferdText = holePferdName(*DBase, int(s.pferd));
     }
     if (!bAendern && rbEingang->isChecked())
         s.weiterePferde = m_weiterePferde;

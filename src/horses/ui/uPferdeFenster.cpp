@@ -63,7 +63,7 @@ void registrierePferdeFenster()
         return dialog.neuePferde();
     });
     registriereZaehler(TZaehler::FaelligeImpfungen,
-                       [](double datum) { return DBase ? zaehleFaelligeImpfungen(datum) : 0; });
+                       [](double datum) { return DBase ? zaehleFaelligeImpfungen(*DBase, datum) : 0; });
     // Every photo of the program, a customer's too, opens in the one viewer.
     zeigeBildFenster = [](const QString& datei) { zeigeBildAn(datei, QApplication::activeWindow()); };
 }

@@ -119,7 +119,7 @@ TfrmAuftragPferd::TfrmAuftragPferd(TModus modus, qint64 satzId, qint64 kunde, co
     }
     fuelleQuelle();
     for (int pferd : neuePferde)
-        fuegeNeueZeileHinzu(pferd, holePferdName(pferd));
+        fuegeNeueZeileHinzu(pferd, holePferdName(*DBase, pferd));
     installiereTastenVorschau(this);
     zentriereFormular(this);
 }

@@ -359,10 +359,10 @@ void TfrmHufprotokoll::ladePferd()
             return;
         nPferdID = p->pferd;
     }
-    if (const auto pferd = ladePferdDetail(nPferdID)) {
+    if (const auto pferd = ladePferdDetail(*DBase, nPferdID)) {
         sPferdName = pferd->name;
         editRhythmus->setText(pferd->rhythmus);
-        nRhythmusTage = holeRhythmusTage(pferd->beschlagsrhythmus);
+        nRhythmusTage = holeRhythmusTage(*DBase, pferd->beschlagsrhythmus);
         cmbTierart->setCurrentIndex(pferd->nTierart > 0 ? cmbTierart->findData(pferd->nTierart) : -1);
         cmbGeschlecht->setCurrentIndex(pferd->geschlecht >= 1 && pferd->geschlecht <= 3 ? pferd->geschlecht : -1);
         editAlter->setText(QString::number(std::lround(pferd->alter)));
@@ -498,7 +498,7 @@ bool TfrmHufprotokoll::speichereProtokoll()
         s.naechsterTag = tagAusFeld(editNaechsterTermin);
         s.viertelstunde = cmbUhrzeit->currentIndex();
         s.terminAnlegen = chkTerminAnlegen->isChecked();
-        nTerminGespeichert = speichereHufprotokoll(s);
+        nTerminGespeichert = speichereHufprotokoll(*DBase, s);
         nProtokollID = s.protokoll.id;
         nModus = 1;
     });
@@ -647,7 +647,7 @@ int zeigeHufprotokollDesTermins(qint64 terminId, const QString& link, QWidget* e
         a.protokoll = id;
     else
         a.pferd = int(id);
-    a.datum = beginnDesTermins(terminId);
+    a.datum = beginnDesTermins(*DBase, terminId);
     a.herkunft = QStringLiteral("terminplaner;") + QString::number(terminId);
     return zeigeHufprotokoll(a, eltern);
 }

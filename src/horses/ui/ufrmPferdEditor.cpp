@@ -177,7 +177,7 @@ TfrmPferdEditor::TfrmPferdEditor(QWidget* parent) : TArbeitsfenster(parent, QStr
     setWindowTitle(_("Skala"));
 
     cmbTierart->addItem(_("* Alle *"), -1);
-    const auto arten = ladeTierarten();
+    const auto arten = ladeTierarten(*DBase);
     for (; !arten->istEnde(); arten->naechster())
         cmbTierart->addItem(arten->feldAlsText("text"), arten->feldAlsInt("nID"));
     connect(cmbTierart, &QComboBox::currentIndexChanged, this, &TfrmPferdEditor::waehleTierart);
@@ -217,7 +217,7 @@ void TfrmPferdEditor::waehleTierart(int index)
 
 void TfrmPferdEditor::ladeSkizze()
 {
-    const QString bild = skizzenBild(cmbTierart->currentData().toInt());
+    const QString bild = skizzenBild(*DBase, cmbTierart->currentData().toInt());
     if (bild.isEmpty() || !QFileInfo::exists(bild))
         return;
     QImageReader leser(bild);
@@ -247,14 +247,14 @@ void TfrmPferdEditor::zeigeRegionen()
 void TfrmPferdEditor::speichereFarben()
 {
     if (m_pferd > 0 && !m_annotation.regionen.isEmpty())
-        fuehreAusMitFehlerMeldung([this] { speichereFarbSkala(m_pferd, baueFarbSkala(m_annotation.regionen)); });
+        fuehreAusMitFehlerMeldung([this] { speichereFarbSkala(*DBase, m_pferd, baueFarbSkala(m_annotation.regionen)); });
 }
 
 void TfrmPferdEditor::waehlePferd()
 {
     speichereFarben();
     m_pferd = lstvTiere->gewaehlteId();
-    wendeFarbSkalaAn(m_annotation.regionen, m_pferd > 0 ? farbSkalaVon(m_pferd) : QString());
+    wendeFarbSkalaAn(m_annotation.regionen, m_pferd > 0 ? farbSkalaVon(*DBase, m_pferd) : QString());
     Image1->update();
 }
 
@@ -320,7 +320,7 @@ void TfrmPferdEditor::btnLadenClick()
                                                  _("Bilder") + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.ico)"));
     if (datei.isEmpty())
         return;
-    if (fuehreAusMitFehlerMeldung([&] { uebernehmeSkizze(art, datei); }))
+    if (fuehreAusMitFehlerMeldung([&] { uebernehmeSkizze(*DBase, art, datei); }))
         waehleTierart(cmbTierart->currentIndex());
 }
 

@@ -3,6 +3,7 @@
 #include "pferdSpeichernU.h"
 #include "pferdU.h"
 #include "stallU.h"
+#include "uDB.h"
 #include "ufrmPferdVerbind.h"
 #include "uDatum.h"
 #include "uDialogDienst.h"
@@ -184,7 +185,7 @@ void TfrmPferdNeu::btnMoreClick()
 
 void TfrmPferdNeu::cmbBeschlRhythmusChange()
 {
-    const int tage = holeRhythmusTage(m_cmbBeschlRhythmus->currentData().toInt());
+    const int tage = holeRhythmusTage(*DBase, m_cmbBeschlRhythmus->currentData().toInt());
     const double arbeitstag = tagesnummerAusDatum(arbeitsdatumOderHeute());
     m_editTermin->setText(tage > 0 ? datumZuText(datumPlusTage(tage, arbeitstag)) : QString());
 }
@@ -196,7 +197,7 @@ void TfrmPferdNeu::btnChooseStallClick()
     auswahl.sPferdName = m_editPName->text();
     if (auswahl.exec() != QDialog::Accepted)
         return;
-    const std::optional<TStallFelder> stall = ladeStall(auswahl.nAuswahlID);
+    const std::optional<TStallFelder> stall = ladeStall(*DBase, auswahl.nAuswahlID);
     if (!stall)
         return;
     m_gewaehlterStall = auswahl.nAuswahlID;
@@ -238,7 +239,7 @@ void TfrmPferdNeu::btnOkClick()
     d.anrede = m_cmbSAnrede->currentText();
     d.ansprechpartner = m_editSAnsprechpartner->text();
     TNeuesPferdGespeichert g;
-    if (!fuehreAusMitFehlerMeldung([&] { g = speichereNeuesPferd(d, nBesitzer); }))
+    if (!fuehreAusMitFehlerMeldung([&] { g = speichereNeuesPferd(*DBase, d, nBesitzer); }))
         return;
     if (!g.fehler.isEmpty()) {
         zeigeInfo(g.fehler);

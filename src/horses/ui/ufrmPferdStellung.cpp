@@ -1,6 +1,7 @@
 #include "ufrmPferdStellung.h"
 
 #include "pferdDetailU.h"
+#include "uDB.h"
 #include "uFehlerMeldung.h"
 #include "uFensterTeile.h"
 #include "uI.h"
@@ -73,7 +74,7 @@ void TfrmPferdStellung::waehle(int stellung)
 void TfrmPferdStellung::btnOKClick()
 {
     if (nPferdID != 0
-        && !fuehreAusMitFehlerMeldung([&] { setzePferdStellung(nPferdID, sSeite == QLatin1String("vorne"), nStellung); }))
+        && !fuehreAusMitFehlerMeldung([&] { setzePferdStellung(*DBase, nPferdID, sSeite == QLatin1String("vorne"), nStellung); }))
         return;
     accept();
 }

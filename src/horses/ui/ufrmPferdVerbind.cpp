@@ -1,6 +1,7 @@
 #include "ufrmPferdVerbind.h"
 
 #include "pferdU.h"
+#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uFehlerMeldung.h"
@@ -63,8 +64,8 @@ const char* kopfText(TVerbindModus modus, int krankheitModus)
 
 }  // namespace
 
-TfrmPferdVerbind::TfrmPferdVerbind(TVerbindModus modus, QWidget* parent)
-    : QDialog(parent), nVerbindModus(modus), nPferdID(nAktPferd), sPferdName(sAktPferd)
+TfrmPferdVerbind::TfrmPferdVerbind(TVerbindModus modus, QWidget* parent, int pferdId, const QString& pferdName)
+    : QDialog(parent), nVerbindModus(modus), nPferdID(pferdId), sPferdName(pferdName)
 {
     setObjectName(QStringLiteral("frmPferdVerbind"));
     baueOberflaeche();
@@ -154,7 +155,7 @@ void TfrmPferdVerbind::fuelleListe()
     m_lv->modell()->setzeIdFeld(krankheit ? QStringLiteral("nid") : QStringLiteral("id"));
     m_lv->setzeSpalten(spalten(nVerbindModus));
     if (krankheit && nKrankheitModus == 1) {
-        if (const auto k = ladeKrankheitsVerbindung(nKrankheitLinkID)) {
+        if (const auto k = ladeKrankheitsVerbindung(*DBase, nKrankheitLinkID)) {
             m_memoBehandlung->setPlainText(k->behandlung);
             m_memoTherapie->setPlainText(k->therapie);
             waehleZustand(k->zustand);
@@ -163,7 +164,7 @@ void TfrmPferdVerbind::fuelleListe()
             nAuswahlID = k->krankheitId;
         }
     }
-    const TSqlBedingung abfrage = verbindListenSQL(nVerbindModus);
+    const TSqlBedingung abfrage = verbindListenSQL(*DBase, nVerbindModus);
     m_lv->lade(abfrage.sql, abfrage.parameter);
     // The stored illness stays chosen; otherwise the first row.
     if (!(krankheit && nKrankheitModus == 1 && m_lv->waehleId(nAuswahlID)))
@@ -211,7 +212,7 @@ bool TfrmPferdVerbind::speichereAuswahl()
         k.zustand = nZustand;
         if (!fuehreAusMitFehlerMeldung([&] {
                 nKrankheitLinkID =
-                    speichereKrankheitsVerbindung(nPferdID, nKrankheitModus == 1 ? nKrankheitLinkID : 0, k);
+                    speichereKrankheitsVerbindung(*DBase, nPferdID, nKrankheitModus == 1 ? nKrankheitLinkID : 0, k);
             }))
             return false;
         sAuswahlText = titel;
@@ -222,7 +223,7 @@ bool TfrmPferdVerbind::speichereAuswahl()
         sAuswahlText = auswahlText(nVerbindModus, titel, nAuswahlID);
         return true;
     }
-    if (!fuehreAusMitFehlerMeldung([&] { speichereVerbindAuswahl(nVerbindModus, nPferdID, nAuswahlID, titel); }))
+    if (!fuehreAusMitFehlerMeldung([&] { speichereVerbindAuswahl(*DBase, nVerbindModus, nPferdID, nAuswahlID, titel); }))
         return false;
     sAuswahlText = titel;
     return true;

@@ -21,8 +21,9 @@ class TListenAnsicht;
 class TfrmPferdVerbind : public QDialog {
     Q_OBJECT
 public:
-    // The horse is nAktPferd with its caption sAktPferd unless set otherwise.
-    explicit TfrmPferdVerbind(TVerbindModus modus, QWidget* parent = nullptr);
+    // The horse pferdId with its caption pferdName unless set otherwise.
+    explicit TfrmPferdVerbind(TVerbindModus modus, QWidget* parent = nullptr, int pferdId = 0,
+                              const QString& pferdName = {});
 
     TVerbindModus nVerbindModus;
     bool bNurAuswahl = false;

@@ -256,7 +256,7 @@ void TfrmPferde::zweiteEbeneGeklickt(int id)
         if (nAktPferd > 0) {
             fuehreBefehlAus(QStringLiteral("profil"), QStringLiteral("pferd;") + QString::number(nAktPferd));
             // The entry is coloured while the horse has a profile.
-            const auto felder = ladePferdDetail(nAktPferd);
+            const auto felder = ladePferdDetail(*DBase, nAktPferd);
             if (nAnsicht == 0)
                 mnuBefehle->setzeFarbe(1, mProfil, felder && felder->profil ? kFarbeGeaendert : QColor());
         }
@@ -294,7 +294,7 @@ TSqlBedingung TfrmPferde::baueListenSQL(bool einzelsatz, int id) const
     filter.status = cmbStatus1 ? cmbStatus1->currentData().toInt() : 0;
     filter.zeigeDeaktivierte = bZeigeDeaktive != 0;
     filter.nurVonBesitzer = m_nurVonBesitzer;
-    return ::baueListenSQL(filter, einzelsatz, id);
+    return ::baueListenSQL(*DBase, filter, einzelsatz, id);
 }
 
 void TfrmPferde::fuelleListe()
@@ -726,7 +726,7 @@ QWidget* TfrmPferde::baueSeiteNotizen()
     knoepfe->addStretch(1);
     const auto pferd = [this] { return bDatensatzVorhanden ? nAktPferd : 0; };
     connect(btnNeu, &QToolButton::clicked, this, [this, pferd] {
-        neueNotizImGitter(grdNotizen, QLatin1String(sNotizPferd), pferd(), neueNotizTitelPferd(pferd()));
+        neueNotizImGitter(grdNotizen, QLatin1String(sNotizPferd), pferd(), neueNotizTitelPferd(*DBase, pferd()));
     });
     const auto bearbeite = [this, pferd] {
         bearbeiteNotizImGitter(grdNotizen, QLatin1String(sNotizPferd), pferd(), notizTitel("Pferd"));

@@ -38,6 +38,10 @@ public:
     explicit TfrmPferde(QWidget* parent = nullptr);
     ~TfrmPferde() override;
 
+    // The current horse (0 none) and its list caption.
+    int nAktPferd = 0;
+    QString sAktPferd;
+
     // --- Opening on a record -------------------------------------------------
     // Selects the horse in the list and shows its detail; "Datensatz nicht
     // gefunden!" and false when the list does not hold it.

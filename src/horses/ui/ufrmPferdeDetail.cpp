@@ -124,7 +124,7 @@ void TfrmPferde::leereDetail()
     for (QComboBox* combo : {cmbTierart, static_cast<QComboBox*>(cmbStatus), cmbRasse, cmbRhythmus, cmbGeschlecht})
         combo->setCurrentIndex(-1);
     cmbFarbe->clear();
-    cmbFarbe->addItems(holeFarbenAuswahl());
+    cmbFarbe->addItems(holeFarbenAuswahl(*DBase));
     cmbFarbe->setCurrentIndex(-1);
     cmbFarbe->setEditText({});
     cmbHaltung->setCurrentIndex(-1);
@@ -158,7 +158,7 @@ void TfrmPferde::ladeDatensatz(int id)
         // Choose mode: the horse opened goes to the customer.
         const int besitzer = m_waehlenFuerBesitzer;
         m_waehlenFuerBesitzer = 0;
-        if (fuehreAusMitFehlerMeldung([&] { speichereVerbindAuswahl(TVerbindModus::Besitzer, id, besitzer, {}); }))
+        if (fuehreAusMitFehlerMeldung([&] { speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, id, besitzer, {}); }))
             Q_EMIT pferdMitBesitzerVerbunden(id, besitzer);
         schliesseDanach();
         return;
@@ -167,7 +167,7 @@ void TfrmPferde::ladeDatensatz(int id)
     const int vorher = nDetailLaden;
     nDetailLaden = 1;
     nAktPferd = id;
-    if (const auto geladen = ladePferdDetail(id)) {
+    if (const auto geladen = ladePferdDetail(*DBase, id)) {
         const TPferdFelder& f = *geladen;
         m_geladen = f;
         waehleNachDaten(cmbTierart, f.nTierart);
@@ -184,7 +184,7 @@ void TfrmPferde::ladeDatensatz(int id)
         if (f.idKoppel != 0)
             editKoppel->setText(QStringLiteral("%1 (%2)").arg(f.koppel, QString::number(f.idKoppel)));
         m_idVet = f.idVet;
-        editVet->setText(holeBesitzerName(f.idVet, 2));
+        editVet->setText(holeBesitzerName(*DBase, f.idVet, 2));
         editAufnahme->setText(tagText(f.aufgenommenAm));
         editGeburtstag->setText(tagText(f.geburtsdatum));
         editAlter->setText(zahlText(pferdAlter(f.geburtsdatum, f.alter, f.alteram, jetztTag(), heute().year())));
@@ -257,7 +257,7 @@ TPferdFelder TfrmPferde::sammleFelder() const
     f.nTierart = cmbTierart->currentData().toInt();
     f.tierart = f.nTierart > 0 ? cmbTierart->currentText() : QString();
     f.nStatus = cmbStatus->currentData().toInt();
-    f.status = f.nStatus > 0 ? holeStatusFarbe(f.nStatus) : 0;
+    f.status = f.nStatus > 0 ? holeStatusFarbe(*DBase, f.nStatus) : 0;
     f.farbe = cmbFarbe->currentText().trimmed();
     f.name = editName->text().trimmed();
     f.kennzeichnung = btnKennz->text();
@@ -316,7 +316,7 @@ bool TfrmPferde::speicherePferd()
     const int fuerBesitzer = neu ? m_neuFuerBesitzer : 0;
     TPferdGespeichert g;
     if (!speichereMitMeldung([&] {
-            g = ::speicherePferd(felder, neu ? TPferdFelder{} : m_geladen, neu ? 0 : nAktPferd, fuerBesitzer);
+            g = ::speicherePferd(*DBase, felder, neu ? TPferdFelder{} : m_geladen, neu ? 0 : nAktPferd, fuerBesitzer);
             return g.fehler;
         }))
         return false;
@@ -345,7 +345,7 @@ void TfrmPferde::schalteDeaktiv()
 {
     if (nAktPferd == 0 || nDetailLaden || !bDatensatzVorhanden)
         return;
-    if (!fuehreAusMitFehlerMeldung([&] { setzePferdDeaktiv(nAktPferd, !m_deaktiv); }))
+    if (!fuehreAusMitFehlerMeldung([&] { setzePferdDeaktiv(*DBase, nAktPferd, !m_deaktiv); }))
         return;
     m_deaktiv = !m_deaktiv;
     m_geladen.deaktiv = m_deaktiv;
@@ -371,7 +371,7 @@ void TfrmPferde::btnKillClick()
     const QString titel = nAnsicht == 1 ? lstvPferde->gewaehlterText(0) : m_geladen.name;
     if (!frageJaNein(formatiere(_("Soll \"%s\" wirklich in den Papierkorb verschoben werden?"), {titel})))
         return;
-    if (!fuehreAusMitFehlerMeldung([&] { verschiebePferdInPapierkorb(nAktPferd, titel); }))
+    if (!fuehreAusMitFehlerMeldung([&] { verschiebePferdInPapierkorb(*DBase, nAktPferd, titel); }))
         return;
     fuelleListe();
     if (lstvPferde->anzahl() > 0) {
@@ -418,7 +418,7 @@ void TfrmPferde::waehleStellung(bool vorne)
 void TfrmPferde::loescheStellung(bool vorne)
 {
     if (bDatensatzVorhanden && nAktPferd != 0
-        && !fuehreAusMitFehlerMeldung([&] { setzePferdStellung(nAktPferd, vorne, 0); }))
+        && !fuehreAusMitFehlerMeldung([&] { setzePferdStellung(*DBase, nAktPferd, vorne, 0); }))
         return;
     zeigeStellung(vorne, 0);
 }
@@ -427,7 +427,7 @@ void TfrmPferde::waehleVerbindung(int modusZahl)
 {
     const auto modus = TVerbindModus(modusZahl);
     const bool gespeichert = bDatensatzVorhanden && nAktPferd != 0;
-    TfrmPferdVerbind dialog(modus, this);
+    TfrmPferdVerbind dialog(modus, this, nAktPferd, sAktPferd);
     dialog.bNurAuswahl = !gespeichert;
     dialog.nPferdID = gespeichert ? nAktPferd : 0;
     dialog.sPferdName = editName->text();
@@ -439,7 +439,7 @@ void TfrmPferde::waehleVerbindung(int modusZahl)
     case TVerbindModus::Veterinaer:
         m_idVet = id;
         m_geladen.idVet = gespeichert ? id : m_geladen.idVet;
-        editVet->setText(gespeichert ? holeBesitzerName(id, 1) : dialog.sAuswahlText);
+        editVet->setText(gespeichert ? holeBesitzerName(*DBase, id, 1) : dialog.sAuswahlText);
         break;
     case TVerbindModus::Stall:
         m_idStall = id;
@@ -492,7 +492,7 @@ void TfrmPferde::besitzerNeu()
     const int kunde = zeigeDialog(QStringLiteral("BesitzerNeu"), this, 0, _("für") + QLatin1Char(' ') + editName->text().trimmed());
     if (kunde <= 0)
         return;
-    speichereVerbindAuswahl(TVerbindModus::Besitzer, nAktPferd, kunde, {});
+    speichereVerbindAuswahl(*DBase, TVerbindModus::Besitzer, nAktPferd, kunde, {});
     fuelleBesitzer();
     lstvPferde->ladeNeu();
 }
@@ -504,7 +504,7 @@ void TfrmPferde::besitzerMinus()
         return;
     if (!frageJaNein(formatiere(_("Wollen Sie die Verbindung zu < %s > wirklich löschen?"), {zeile->text(2)})))
         return;
-    if (fuehreAusMitFehlerMeldung([&] { loescheBesitzerVerbindung(nAktPferd, zeile->text(1).toInt()); }))
+    if (fuehreAusMitFehlerMeldung([&] { loescheBesitzerVerbindung(*DBase, nAktPferd, zeile->text(1).toInt()); }))
         fuelleBesitzer();
 }
 
@@ -522,7 +522,7 @@ void TfrmPferde::krankheit(bool aendern)
     QTreeWidgetItem* zeile = lstvKrankheit->currentItem();
     if (aendern && !zeile)
         return;
-    TfrmPferdVerbind dialog(TVerbindModus::Krankheit, this);
+    TfrmPferdVerbind dialog(TVerbindModus::Krankheit, this, nAktPferd, sAktPferd);
     dialog.nPferdID = nAktPferd;
     dialog.sPferdName = editName->text();
     dialog.nKrankheitModus = aendern ? 1 : 0;
@@ -538,7 +538,7 @@ void TfrmPferde::krankheitMinus()
         return;
     if (!frageJaNein(formatiere(_("Wollen Sie die Krankheit < %s > wirklich löschen?"), {zeile->text(2)})))
         return;
-    if (fuehreAusMitFehlerMeldung([&] { loescheKrankheitsVerbindung(nAktPferd, zeile->text(0).toInt()); }))
+    if (fuehreAusMitFehlerMeldung([&] { loescheKrankheitsVerbindung(*DBase, nAktPferd, zeile->text(0).toInt()); }))
         fuelleKrankheiten();
 }
 
@@ -549,7 +549,7 @@ void TfrmPferde::hufprotokollMinus()
         return;
     if (!frageJaNein(formatiere(_("Wollen Sie das Hufprotokoll < %s > wirklich löschen?"), {zeile->text(2)})))
         return;
-    if (fuehreAusMitFehlerMeldung([&] { loescheHufprotokoll(nAktPferd, zeile->text(0).toInt()); }))
+    if (fuehreAusMitFehlerMeldung([&] { loescheHufprotokoll(*DBase, nAktPferd, zeile->text(0).toInt()); }))
         delete zeile;
 }
 
@@ -588,7 +588,7 @@ void TfrmPferde::neuesHufprotokoll()
         return;
     fuelleHistorie();
     // The protocol moved the horse's next shoeing; what the detail loaded follows it.
-    if (const auto geladen = ladePferdDetail(nAktPferd)) {
+    if (const auto geladen = ladePferdDetail(*DBase, nAktPferd)) {
         m_geladen.naechsterBeschlag = geladen->naechsterBeschlag;
         m_geladen.letzterBeschlag = geladen->letzterBeschlag;
         editDate->setText(tagText(geladen->naechsterBeschlag));
@@ -626,7 +626,7 @@ void TfrmPferde::btnAutoClick()
     try {
         for (const auto& v : vertraege)
             if (v.feld->text().trimmed().isEmpty())
-                v.feld->setText(holeNaechsteVertragsNr(QLatin1String(v.buchstabe), QLatin1String(v.spalte)));
+                v.feld->setText(holeNaechsteVertragsNr(*DBase, QLatin1String(v.buchstabe), QLatin1String(v.spalte)));
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }
@@ -635,7 +635,7 @@ void TfrmPferde::btnAutoClick()
 
 void TfrmPferde::rhythmusGewaehlt()
 {
-    const int tage = holeRhythmusTage(cmbRhythmus->currentData().toInt());
+    const int tage = holeRhythmusTage(*DBase, cmbRhythmus->currentData().toInt());
     if (tage > 0)
         editDate->setText(datumZuText(datumPlusTage(tage, tagesnummerAusDatum(arbeitsdatumOderHeute()))));
     zeigeDatumsWarnung(lblRhythmus, cmbRhythmus->currentData().toInt(), 1);
@@ -661,7 +661,7 @@ void TfrmPferde::fuelleBesitzer()
     if (nAktPferd == 0)
         return;
     QList<TBesitzerListenZeile> zeilen;
-    fuelleBesitzerListe(zeilen, true, nAktPferd, 0);
+    fuelleBesitzerListe(*DBase, zeilen, true, nAktPferd, 0);
     for (const TBesitzerListenZeile& z : zeilen) {
         auto* item = new QTreeWidgetItem(lstvBesitzer, {z.titel, z.id, z.text, z.farbe, z.typ});
         const QColor schrift = statusSchrift(z.farbe);
@@ -680,7 +680,7 @@ void TfrmPferde::fuelleKrankheiten()
     lstvKrankheit->clear();
     if (nAktPferd == 0)
         return;
-    for (const TPferdKrankheitsZeile& k : holePferdKrankheiten(nAktPferd))
+    for (const TPferdKrankheitsZeile& k : holePferdKrankheiten(*DBase, nAktPferd))
         new QTreeWidgetItem(lstvKrankheit, {k.id, k.typ, k.text, k.von, k.bis});
 }
 
@@ -689,7 +689,7 @@ void TfrmPferde::fuelleHistorie()
     lstvBeschlag->clear();
     if (nAktPferd == 0)
         return;
-    for (const TPferdHistorienZeile& h : holePferdHistorie(nAktPferd)) {
+    for (const TPferdHistorienZeile& h : holePferdHistorie(*DBase, nAktPferd)) {
         auto* item = new QTreeWidgetItem(lstvBeschlag, {h.id, h.art, h.datum, h.abstand});
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         QColor farbe;

@@ -258,7 +258,7 @@ QWidget* TfrmStall::baueDetail()
 
 TSqlBedingung TfrmStall::baueListenSQL(bool einzelsatz, int id) const
 {
-    return baueStallListenSQL({sBuchstabenFilter, sSortFeld, nSortRichtung == 1}, einzelsatz, id);
+    return baueStallListenSQL(*DBase, {sBuchstabenFilter, sSortFeld, nSortRichtung == 1}, einzelsatz, id);
 }
 
 void TfrmStall::fuelleListe()
@@ -332,7 +332,7 @@ void TfrmStall::ladeDatensatz(int id)
     }
     leereDetail();
     nAktStall = id;
-    const auto geladen = ladeStall(id);
+    const auto geladen = ladeStall(*DBase, id);
     if (!geladen)
         return;
     const TStallFelder& f = *geladen;
@@ -386,7 +386,7 @@ void TfrmStall::leereDetail()
 void TfrmStall::ladePferde(int stallId)
 {
     lstvPferde->clear();
-    const QList<TStallPferd> pferde = holeStallPferde(stallId);
+    const QList<TStallPferd> pferde = holeStallPferde(*DBase, stallId);
     for (const TStallPferd& p : pferde) {
         auto* item = new QTreeWidgetItem(lstvPferde, {QString::number(p.id), p.name,
                                                       p.hatFarbe ? QString::number(p.farbe) : QString()});
@@ -406,7 +406,7 @@ void TfrmStall::ladeKunden(int stallId)
 {
     lstvKunden->clear();
     QList<TBesitzerListenZeile> zeilen;
-    const int anzahl = fuelleBesitzerListe(zeilen, true, 0, stallId);
+    const int anzahl = fuelleBesitzerListe(*DBase, zeilen, true, 0, stallId);
     for (const TBesitzerListenZeile& z : zeilen) {
         auto* item = new QTreeWidgetItem(lstvKunden, {z.titel, z.id, z.text, z.farbe});
         const bool deaktiv = z.text.startsWith(QLatin1String("(d)"));
@@ -449,7 +449,7 @@ bool TfrmStall::speichereStall()
 {
     const int fuerBesitzer = bDatensatzVorhanden ? 0 : m_neuFuerBesitzer;
     const int id = speichereDetail(nAktStall, [this, fuerBesitzer](int bisher) {
-        return ::speichereStall(sammleFelder(), bisher, fuerBesitzer);
+        return ::speichereStall(*DBase, sammleFelder(), bisher, fuerBesitzer);
     });
     if (id == 0)
         return false;
@@ -468,7 +468,7 @@ bool TfrmStall::speichereStall()
 void TfrmStall::verbindeMitBesitzer(int stallId)
 {
     const int besitzer = m_waehlenFuerBesitzer;
-    if (fuehreAusMitFehlerMeldung([&] { verbindeStallMitBesitzer(stallId, besitzer); }))
+    if (fuehreAusMitFehlerMeldung([&] { verbindeStallMitBesitzer(*DBase, stallId, besitzer); }))
         Q_EMIT stallMitBesitzerVerbunden(stallId, besitzer);
 }
 
@@ -477,7 +477,7 @@ void TfrmStall::btnKillClick()
     if (nAktStall == 0)
         return;
     // Under the detail the stable it shows, whatever the list holds.
-    const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(nAktStall);
+    const auto gespeichert = nAnsicht == 1 ? std::nullopt : ladeStall(*DBase, nAktStall);
     const QString name = gespeichert ? gespeichert->name : lstvStall->gewaehlterText(0);
     // The first stable is shown next.
     verschiebeAktuellenInPapierkorb(nAktStall, name, 0, verschiebeStallInPapierkorb);

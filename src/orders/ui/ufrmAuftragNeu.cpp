@@ -549,7 +549,7 @@ void TfrmAuftragNeu::setzeKundenVorgaben(int kundeId)
 
 void TfrmAuftragNeu::zeigeOffenePosten(int kundeId)
 {
-    m_offenePosten = kundeId > 0 ? zaehleOffenePosten(kundeId) : 0;
+    m_offenePosten = kundeId > 0 ? zaehleOffenePosten(*DBase, kundeId) : 0;
     lblOP->setText(offenePostenText(m_offenePosten));
     QPalette p = shpOP->palette();
     p.setColor(QPalette::Window, zuQColor(offenePostenFarbe(m_offenePosten)));
@@ -740,7 +740,7 @@ void TfrmAuftragNeu::zeigeTag()
 {
     const double tag = datum();
     QStringList eintraege;
-    fuelleTagesTermine(eintraege, tag);
+    fuelleTagesTermine(*DBase, eintraege, tag);
     const TFreieZeit frei = freieZeit(tag);
     HTMListbox1->setHtml(frei.html + tagesListe(eintraege));
     cmbUhrzeit->setCurrentText(frei.uhrzeit);
@@ -886,7 +886,7 @@ qint64 neuerVorgang(QWidget* eltern, const QString& ursprung, qint64 hufprotokol
 qint64 neuerVorgangZuTermin(QWidget* eltern, const QString& kontext)
 {
     TVorgangZuTermin v;
-    if (!bereiteVorgangZuTerminVor(kontext, v))
+    if (!bereiteVorgangZuTerminVor(*DBase, kontext, v))
         return 0;
     TfrmAuftragNeu dialog(eltern);
     dialog.sUrsprung = v.ursprung();

@@ -87,7 +87,7 @@ QStringList zeilenTexte(const TOffenerPosten& p)
     t[TfrmMahnung::spWaehrungsFlag] = QString::number(p.waehrung);
     t[TfrmMahnung::spTermin] = QString::number(p.termin);
     t[TfrmMahnung::spRechDruck] = p.daten.gedrucktam > 0 ? datumZuText(p.daten.gedrucktam) : QString();
-    t[TfrmMahnung::spKunde] = p.besitzer > 0 ? holeBesitzerName(int(p.besitzer), 2) : QString();
+    t[TfrmMahnung::spKunde] = p.besitzer > 0 ? holeBesitzerName(*DBase, int(p.besitzer), 2) : QString();
     t[TfrmMahnung::spTage] = p.tage >= 0 ? QString::number(p.tage) : QString();
     t[TfrmMahnung::spStufe] = QString::number(p.stufe);
     for (int brief = 1; brief <= 4; ++brief) t[TfrmMahnung::spSt1 + brief - 1] = briefDatum(p, brief);
@@ -361,7 +361,7 @@ void TfrmMahnung::fuelleListe()
     lstvMahnungen->addTopLevelItems(zeilen);
     QString titel = _("Offene Posten");
     if (m_kundeId > 0)
-        titel += QLatin1Char(' ') + _("für Kunde [%1]").arg(holeBesitzerName(int(m_kundeId), 2));
+        titel += QLatin1Char(' ') + _("für Kunde [%1]").arg(holeBesitzerName(*DBase, int(m_kundeId), 2));
     titel += QLatin1Char(' ') + _("< %1 > angezeigt").arg(m_posten.size());
     setWindowTitle(titel);
     if (!zeilen.isEmpty()) {
@@ -469,7 +469,7 @@ void TfrmMahnung::zeigeKunde()
 {
     const qint64 id = gewaehlteId();
     if (id <= 0) return;
-    const int kunde = holeBesitzerVonAuftrag(int(id));
+    const int kunde = holeBesitzerVonAuftrag(*DBase, int(id));
     if (kunde > 0) zeigeDatensatzIn(QStringLiteral("Adressen"), kunde);
 }
 
@@ -483,7 +483,7 @@ void TfrmMahnung::alleVorgaengeDesKunden()
 {
     const qint64 id = gewaehlteId();
     if (id <= 0) return;
-    oeffneAuftraege(QStringLiteral("kunden;") + QString::number(holeBesitzerVonAuftrag(int(id))));
+    oeffneAuftraege(QStringLiteral("kunden;") + QString::number(holeBesitzerVonAuftrag(*DBase, int(id))));
 }
 
 void TfrmMahnung::speichereEinstellungen()

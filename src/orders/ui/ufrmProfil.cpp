@@ -224,7 +224,7 @@ void registriereProfilDialog()
             return;
         const TProfilInhaber inhaber{art == QLatin1String("besitzer"), id};
         TfrmProfil dialog(QApplication::activeWindow());
-        const QString name = inhaber.kunde ? holeBesitzerName(int(id), 2) : holePferdName(int(id));
+        const QString name = inhaber.kunde ? holeBesitzerName(*DBase, int(id), 2) : holePferdName(*DBase, int(id));
         dialog.ladeProfil(inhaber, name);
         dialog.exec();
     });

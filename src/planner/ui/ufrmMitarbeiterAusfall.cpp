@@ -1,4 +1,5 @@
 #include "ufrmMitarbeiterAusfall.h"
+#include "uDB.h"
 #include "uFeldHelfer.h"
 
 #include "uDatum.h"
@@ -182,7 +183,7 @@ TfrmMitarbeiterAusfall::TfrmMitarbeiterAusfall(QWidget* parent)
 
 void TfrmMitarbeiterAusfall::zeigeMonat(int jahr, int monat)
 {
-    if (!fuehreAusMitFehlerMeldung([&] { m_monat = ladeAusfallMonat(jahr, monat); }))
+    if (!fuehreAusMitFehlerMeldung([&] { m_monat = ladeAusfallMonat(*DBase, jahr, monat); }))
         return;
     nAusfallJahr = jahr;
     nAusfallMonat = monat;
@@ -299,7 +300,7 @@ void TfrmMitarbeiterAusfall::speichereBereich(int zeile, int vonSpalte, int bisS
     bool gespeichert = false;
     if (frage.exec() == QDialog::Accepted)
         gespeichert = fuehreAusMitFehlerMeldung(
-            [&] { speichereAusfall(m.id, m_monat.jahr, m_monat.monat, von, bis, frage.nAusfallTyp); });
+            [&] { speichereAusfall(*DBase, m.id, m_monat.jahr, m_monat.monat, von, bis, frage.nAusfallTyp); });
     if (gespeichert) {
         zeigeMonat(m_monat.jahr, m_monat.monat);
         return;
@@ -316,10 +317,10 @@ void TfrmMitarbeiterAusfall::entferneAusfall(int zeile, int spalte)
     const TAusfallMitarbeiter& m = m_monat.mitarbeiter[std::size_t(zeile - 1)];
     // The question names the whole absence, as the whole row goes, even
     // where it reaches into another month.
-    const std::optional<TAusfallEintrag> ausfall = ausfallAm(m.id, m_monat.jahr, m_monat.monat, spalte - 1);
+    const std::optional<TAusfallEintrag> ausfall = ausfallAm(*DBase, m.id, m_monat.jahr, m_monat.monat, spalte - 1);
     if (!ausfall || !frageJaNein(ausfallEntfernenFrage(*ausfall)))
         return;
-    if (fuehreAusMitFehlerMeldung([&] { loescheAusfall(ausfall->id); }))
+    if (fuehreAusMitFehlerMeldung([&] { loescheAusfall(*DBase, ausfall->id); }))
         zeigeMonat(m_monat.jahr, m_monat.monat);
 }
 
@@ -348,8 +349,8 @@ void TfrmMitarbeiterAusfall::zeigeInfo(int zeile, int spalte)
     liste->setColumnWidth(1, 85);
     liste->setColumnWidth(3, 170);
     fuehreAusMitFehlerMeldung([&] {
-        name->setText(_("Mitarbeiter(in): ") + mitarbeiterName(mitarbeiter));
-        for (const TAusfallAuftrag& a : auftraegeAm(mitarbeiter, tag))
+        name->setText(_("Mitarbeiter(in): ") + mitarbeiterName(*DBase, mitarbeiter));
+        for (const TAusfallAuftrag& a : auftraegeAm(*DBase, mitarbeiter, tag))
             new QTreeWidgetItem(liste, {a.uhrzeit, a.auftrag, QString::number(a.id), a.kunde});
     });
     layout->addWidget(liste);

@@ -110,8 +110,9 @@ QLineEdit* datumEdit(QWidget* eltern, const char* name)
 
 } // namespace
 
-TfrmTerminNeu::TfrmTerminNeu(int aendern, int terminId, QWidget* parent, const QString& startTaste)
-    : QDialog(parent), bAendern(aendern), nTerminID(terminId), m_startTaste(startTaste)
+TfrmTerminNeu::TfrmTerminNeu(int aendern, int terminId, QWidget* parent, const QString& startTaste,
+                             const TPlanerZustand& zustand)
+    : QDialog(parent), bAendern(aendern), nTerminID(terminId), m_startTaste(startTaste), m_zustand(zustand)
 {
     setObjectName(QStringLiteral("frmTerminNeu"));
     setWindowTitle(_("Neuer Termin"));
@@ -352,7 +353,7 @@ QGroupBox* TfrmTerminNeu::baueSerie()
     for (const auto& [knopf, typ] : typen)
         connect(knopf, &QRadioButton::clicked, this, [this, typ = typ] { waehleSerienTyp(typ); });
     connect(cmbRhythmus, &QComboBox::currentIndexChanged, this, [this] {
-        const int tage = holeRhythmusTage(datenWert(cmbRhythmus));
+        const int tage = holeRhythmusTage(*DBase, datenWert(cmbRhythmus));
         editRhythmusTage->setText(tage > 0 ? QString::number(tage) : QString());
     });
     connect(btnSerienStart, &QPushButton::clicked, this, [this] {
@@ -480,7 +481,7 @@ void TfrmTerminNeu::fuelleListen()
 
 void TfrmTerminNeu::zeigeNeu()
 {
-    const TTerminFelder f = neuerTerminVorgabe();
+    const TTerminFelder f = neuerTerminVorgabe(m_zustand);
     const QString tag = datumZuText(f.beginn);
     for (QLineEdit* e : {editBeginnDatum, editEndeDatum, editBeschlagDatum, editVorgangDatum})
         e->setText(tag);
@@ -583,7 +584,7 @@ void TfrmTerminNeu::waehleSerienTyp(int typ)
 
 void TfrmTerminNeu::setzeSerienStart()
 {
-    const double start = serienStartVorgabe();
+    const double start = serienStartVorgabe(m_zustand);
     if (start <= 0)
         return;
     editSerienStart->setText(datumZuText(start));
@@ -746,7 +747,7 @@ void TfrmTerminNeu::speichereTermin()
         return;
     }
     TTerminGespeichert ergebnis;
-    if (!fuehreAusMitFehlerMeldung([&] { ergebnis = ::speichereTermin(f); }))
+    if (!fuehreAusMitFehlerMeldung([&] { ergebnis = ::speichereTermin(*DBase, f); }))
         return;
     nTerminID = ergebnis.id;
     if (ergebnis.vorgangGesperrt)
@@ -802,7 +803,7 @@ void TfrmTerminNeu::zeigeTerminInfo()
     m_laedt = true;
     seiten->setCurrentIndex(1);
     TTerminAnsicht a;
-    fuehreAusMitFehlerMeldung([&] { a = ladeTermin(m_art, nTerminID); });
+    fuehreAusMitFehlerMeldung([&] { a = ladeTermin(*DBase, m_art, nTerminID); });
     waehleArt(m_art);
     setWindowTitle(_("Termin Ändern"));
     grpInfo->setVisible(true);
@@ -889,9 +890,10 @@ void TfrmTerminNeu::oeffneLink(const QString& ziel)
     }
 }
 
-int zeigeTerminDialog(QWidget* eltern, int bAendern, int terminId, const QString& startTaste)
+int zeigeTerminDialog(QWidget* eltern, int bAendern, int terminId, const QString& startTaste,
+                      const TPlanerZustand& zustand)
 {
-    TfrmTerminNeu dialog(bAendern, terminId, eltern, startTaste);
+    TfrmTerminNeu dialog(bAendern, terminId, eltern, startTaste, zustand);
     dialog.exec();
     return dialog.nGespeichert;
 }
@@ -899,7 +901,10 @@ int zeigeTerminDialog(QWidget* eltern, int bAendern, int terminId, const QString
 int zeigeBeschlagsDialog(QWidget* eltern, int pferdId)
 {
     nTerminArt = nArtBeschlag;
-    TfrmTerminNeu dialog(0, 0, eltern);
+    // Opened from the horse, not from the planner: the working date's day view.
+    TPlanerZustand amArbeitsdatum;
+    amArbeitsdatum.datum = tdArbeitsdatum.datum;
+    TfrmTerminNeu dialog(0, 0, eltern, {}, amArbeitsdatum);
     dialog.editBeschlagDatum->setText(datumZuText(tdArbeitsdatum.datum));
     dialog.cmbBeschlagZeit->setCurrentIndex(std::clamp(naktivvon, 0, dialog.cmbBeschlagZeit->count() - 1));
     dialog.waehleBeschlagPferd(pferdId);

@@ -10,6 +10,7 @@
 // The rules live in terminDialogU.h; the window reads its fields into
 // TTerminFelder, checks and saves through it.
 #include "terminDialogU.h"
+#include "uTerminListe.h"
 
 #include <QDialog>
 
@@ -34,7 +35,9 @@ public:
     // as the opener set it; the start page unless startTaste is given, which
     // opens the order page and chooses the first customer with that letter).
     // bAendern 1: the appointment or series nTerminID of kind nTerminArt.
-    TfrmTerminNeu(int bAendern, int nTerminID, QWidget* parent = nullptr, const QString& startTaste = {});
+    // zustand: the planner's view and selection a new appointment starts at.
+    TfrmTerminNeu(int bAendern, int nTerminID, QWidget* parent = nullptr, const QString& startTaste = {},
+                  const TPlanerZustand& zustand = {});
 
     int bAendern = 0;
     int nTerminID = 0;
@@ -143,11 +146,13 @@ private:
     bool m_laedt = true;
     QString m_startTaste;
     QString m_ursprung;
+    TPlanerZustand m_zustand;
 };
 
-// Opens the dialog modally (the planner's four openings); nGespeichert
-// afterwards.
-int zeigeTerminDialog(QWidget* eltern, int bAendern, int terminId, const QString& startTaste = {});
+// Opens the dialog modally (the planner's four openings) at the planner's
+// view; nGespeichert afterwards.
+int zeigeTerminDialog(QWidget* eltern, int bAendern, int terminId, const QString& startTaste,
+                      const TPlanerZustand& zustand);
 // A new shoeing appointment for the horse on the working date at the start
 // of the working day.
 int zeigeBeschlagsDialog(QWidget* eltern, int pferdId);

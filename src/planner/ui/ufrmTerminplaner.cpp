@@ -1,5 +1,6 @@
 #include "ufrmTerminplaner.h"
 
+#include "uDB.h"
 #include "ufrmTerminNeu.h"
 
 #include "terminU.h"
@@ -110,8 +111,8 @@ TfrmTerminplaner::TfrmTerminplaner(QWidget* parent)
     resize(skaliere(1020), skaliere(640));
 
     verbindePlaner();
-    dPlanerDatum = arbeitsdatum();
-    nPlanerAnsicht = 1;
+    m_zustand.datum = arbeitsdatum();
+    m_zustand.ansicht = 1;
     uebernimmEinstellungen();
     setzeAnsicht(false);
     zeigeTermine();
@@ -134,7 +135,7 @@ void TfrmTerminplaner::zeigeGespeicherteTermine()
 {
     if (m_laedt || datenMelder().stand() == m_standTermine)
         return;
-    if (nPlanerAnsicht == 3) {
+    if (m_zustand.ansicht == 3) {
         ladeListe(m_suchtext);
         return;
     }
@@ -211,13 +212,13 @@ QWidget* TfrmTerminplaner::baueKopfleiste()
     connect(btnMonat, &QToolButton::clicked, this, [this] { wechsleAnsicht(3); });
     connect(chkOhneVorgang, &QCheckBox::clicked, this, [this] {
         setzeAnsicht(true);
-        if (nPlanerAnsicht == 3)
+        if (m_zustand.ansicht == 3)
             ladeListe();
         else
             zeigeTermine();
     });
     connect(btnGeheZu, &QToolButton::clicked, this, [this] {
-        const QString text = waehleDatum(datumZuText(dPlanerDatum), this);
+        const QString text = waehleDatum(datumZuText(m_zustand.datum), this);
         fuehreAusMitFehlerMeldung([&] { geheZu(datumTextZuTagesnummer(text)); });
     });
     connect(btnSuche, &QToolButton::clicked, this, [this] {
@@ -273,7 +274,7 @@ void TfrmTerminplaner::uebernimmEinstellungen()
     m_aktivVon = naktivvon;
     m_aktivBis = naktivbis;
     planer->uebernimmEinstellungen();
-    if (nPlanerAnsicht != 3 && !m_laedt) {
+    if (m_zustand.ansicht != 3 && !m_laedt) {
         setzeAnsicht(true);
         zeigeTermine();
     }
@@ -294,27 +295,29 @@ void TfrmTerminplaner::setzeAnsicht(bool scrollBehalten)
     m_faellige.clear();
     fuelleFaellige();
     zeigeStatus({});
-    btnTag->setChecked(nPlanerAnsicht == 0);
-    btnWoche->setChecked(nPlanerAnsicht == 1);
-    btnMonat->setChecked(nPlanerAnsicht == 3);
-    if (nPlanerAnsicht == 3) {
+    btnTag->setChecked(m_zustand.ansicht == 0);
+    btnWoche->setChecked(m_zustand.ansicht == 1);
+    btnMonat->setChecked(m_zustand.ansicht == 3);
+    if (m_zustand.ansicht == 3) {
         stapel->setCurrentWidget(lstTermine);
         lstTermine->clear();
         m_gruppeTermine = m_gruppeSerien = nullptr;
         return;
     }
     stapel->setCurrentWidget(planer);
-    const TPlanerKopf kopf = setzePlanerKopf();
+    const TPlanerKopf kopf = setzePlanerKopf(m_zustand);
     std::vector<double> tage;
-    if (nPlanerAnsicht == 0)
-        tage.push_back(std::floor(dPlanerDatum));
-    else
-        tage.assign(aWochenTage.begin(), aWochenTage.end());
+    if (m_zustand.ansicht == 0)
+        tage.push_back(std::floor(m_zustand.datum));
+    else {
+        const std::array<double, 7> woche = m_zustand.wochenTage();
+        tage.assign(woche.begin(), woche.end());
+    }
     planer->setzeTitel(kopf.titel);
     planer->setzeTage(tage, kopf.spalten);
     planer->setzeHeute(arbeitsdatum());
     planer->setzeEintraege({});
-    const int position = nPlanerAnsicht == 0 ? 0 : wochentag(dPlanerDatum) - 1;
+    const int position = m_zustand.ansicht == 0 ? 0 : wochentag(m_zustand.datum) - 1;
     if (!scrollBehalten) {
         planer->zeigeArbeitsbeginn();
         const int slot = aktivVonMinute() / planer->einheit();
@@ -323,19 +326,19 @@ void TfrmTerminplaner::setzeAnsicht(bool scrollBehalten)
         const auto a = planer->auswahl();
         planer->setzeAuswahl(position, a.ersterSlot, a.letzterSlot);
     }
-    if (nPlanerAnsicht == 1)
-        dPlanerDatum = aWochenTage[std::size_t(position)];
+    if (m_zustand.ansicht == 1)
+        m_zustand.datum = m_zustand.wochenTage()[std::size_t(position)];
 }
 
 void TfrmTerminplaner::zeigeTermine()
 {
-    if (nPlanerAnsicht == 3) {
+    if (m_zustand.ansicht == 3) {
         ladeListe();
         return;
     }
     m_laedt = true;
     fuehreAusMitFehlerMeldung([this] {
-        TPlanerLadung ladung = ladePlaner(nPlanerAnsicht, dPlanerDatum, chkOhneVorgang->isChecked());
+        TPlanerLadung ladung = ladePlaner(*DBase, m_zustand.ansicht, m_zustand.datum, chkOhneVorgang->isChecked());
         m_tagesListe = std::move(ladung.tagesListe);
         m_faellige = std::move(ladung.faellige);
         planer->setzeEintraege(std::move(ladung.eintraege));
@@ -347,15 +350,15 @@ void TfrmTerminplaner::zeigeTermine()
 
 void TfrmTerminplaner::wechsleAnsicht(int ansicht)
 {
-    if (ansicht == nPlanerAnsicht) {
+    if (ansicht == m_zustand.ansicht) {
         setzeAnsicht(true);
         zeigeTermine();
         return;
     }
-    nPlanerAnsicht = ansicht;
+    m_zustand.ansicht = ansicht;
     if (ansicht == 3) {
-        const QDate d = datumAusTagesnummer(dPlanerDatum);
-        dPlanerDatum = tagesnummerAusDatum(QDate(d.year(), d.month(), 1));
+        const QDate d = datumAusTagesnummer(m_zustand.datum);
+        m_zustand.datum = tagesnummerAusDatum(QDate(d.year(), d.month(), 1));
         setzeAnsicht(false);
         ladeListe();
         return;
@@ -366,14 +369,14 @@ void TfrmTerminplaner::wechsleAnsicht(int ansicht)
 
 void TfrmTerminplaner::blaettere(int richtung)
 {
-    if (nPlanerAnsicht == 3) {
-        const QDate d = datumAusTagesnummer(dPlanerDatum);
-        dPlanerDatum = tagesnummerAusDatum(QDate(d.year(), d.month(), 1).addMonths(richtung));
+    if (m_zustand.ansicht == 3) {
+        const QDate d = datumAusTagesnummer(m_zustand.datum);
+        m_zustand.datum = tagesnummerAusDatum(QDate(d.year(), d.month(), 1).addMonths(richtung));
         setzeAnsicht(true);
         ladeListe();
         return;
     }
-    dPlanerDatum = datumPlusTage(richtung * (nPlanerAnsicht == 0 ? 1 : 7), dPlanerDatum);
+    m_zustand.datum = datumPlusTage(richtung * (m_zustand.ansicht == 0 ? 1 : 7), m_zustand.datum);
     setzeAnsicht(true);
     zeigeTermine();
 }
@@ -382,7 +385,7 @@ void TfrmTerminplaner::geheZu(double tag)
 {
     if (tag <= 0)
         return;
-    dPlanerDatum = std::floor(tag);
+    m_zustand.datum = std::floor(tag);
     setzeAnsicht(true);
     zeigeTermine();
 }
@@ -390,15 +393,15 @@ void TfrmTerminplaner::geheZu(double tag)
 void TfrmTerminplaner::zeigeDatum(const QString& datumText)
 {
     fuehreAusMitFehlerMeldung([&] {
-        if (nPlanerAnsicht == 3)
-            nPlanerAnsicht = 1;
+        if (m_zustand.ansicht == 3)
+            m_zustand.ansicht = 1;
         geheZu(datumTextZuTagesnummer(datumText));
     });
 }
 
 void TfrmTerminplaner::suche(const QString& text)
 {
-    nPlanerAnsicht = 3;
+    m_zustand.ansicht = 3;
     setzeAnsicht(false);
     ladeListe(text);
 }
@@ -406,15 +409,15 @@ void TfrmTerminplaner::suche(const QString& text)
 void TfrmTerminplaner::zelleGeklickt(int position, int slot)
 {
     const int minute = slot * planer->einheit();
-    if (nPlanerAnsicht == 0) {
-        zeigeStatus(aTagNamen[std::size_t(wochentag(dPlanerDatum) - 1)] + QStringLiteral(", ") + datumZuText(dPlanerDatum) +
+    if (m_zustand.ansicht == 0) {
+        zeigeStatus(aTagNamen[std::size_t(wochentag(m_zustand.datum) - 1)] + QStringLiteral(", ") + datumZuText(m_zustand.datum) +
                     QLatin1Char(' ') + uhrzeit(minute) + QStringLiteral(" ") + _("Uhr"));
         return;
     }
-    const double tag = aWochenTage[std::size_t(std::clamp(position, 0, 6))];
+    const double tag = m_zustand.wochenTage()[std::size_t(std::clamp(position, 0, 6))];
     zeigeStatus(aTagNamen[std::size_t(std::clamp(position, 0, 6))] + QStringLiteral(", ") + datumZuText(tag) + QLatin1Char(' ') +
                 uhrzeit(minute) + QStringLiteral(" ") + _("Uhr"));
-    dPlanerDatum = tag;
+    m_zustand.datum = tag;
 }
 
 void TfrmTerminplaner::eintragGeklickt(int index)
@@ -441,7 +444,7 @@ bool TfrmTerminplaner::eintragVerschoben(const TPlanerEintrag& eintrag, int posi
         return false;
     }
     TVerschiebung ergebnis = TVerschiebung::Keine;
-    if (!fuehreAusMitFehlerMeldung([&] { ergebnis = verschiebeTermin(eintrag.id, ersterSlot, endSlot, position); }))
+    if (!fuehreAusMitFehlerMeldung([&] { ergebnis = verschiebeTermin(*DBase, m_zustand, eintrag.id, ersterSlot, endSlot, position); }))
         return false;
     if (ergebnis == TVerschiebung::Keine)
         return false;
@@ -449,7 +452,7 @@ bool TfrmTerminplaner::eintragVerschoben(const TPlanerEintrag& eintrag, int posi
         zeigeInfo(_("Der Termin wurde verschoben. Der Vorgang ist abgerechnet oder gebucht; "
                     "sein Datum und seine Uhrzeit bleiben unverändert."));
     // The status line tells where the appointment now is, as verschiebeTermin stored it.
-    const double tag = nPlanerAnsicht == 0 ? dPlanerDatum : aWochenTage[std::size_t(std::clamp(position, 0, 6))];
+    const double tag = m_zustand.ansicht == 0 ? m_zustand.datum : m_zustand.wochenTage()[std::size_t(std::clamp(position, 0, 6))];
     const int einheit = planer->einheit();
     const int beginn = std::max(0, ersterSlot) * einheit;
     const int ende = std::max(0, endSlot) * einheit;
@@ -486,13 +489,13 @@ void TfrmTerminplaner::neuerTermin()
 {
     bTerminGespeichert = 0;
     nTerminArt = 1;
-    if (nPlanerAnsicht == 3) {
-        nSelPosition = nSelStart = nSelEnde = 1;
+    if (m_zustand.ansicht == 3) {
+        m_zustand.selPosition = m_zustand.selStart = m_zustand.selEnde = 1;
     } else {
         const TPlanerAnsicht::TAuswahl a = planer->auswahl();
-        nSelPosition = std::min(a.position, planer->geometrie().positionen - 1);
-        nSelStart = a.ersterSlot;
-        nSelEnde = a.letzterSlot;
+        m_zustand.selPosition = std::min(a.position, planer->geometrie().positionen - 1);
+        m_zustand.selStart = a.ersterSlot;
+        m_zustand.selEnde = a.letzterSlot;
     }
     if (!oeffneNeuenTermin())
         return;
@@ -509,7 +512,7 @@ void TfrmTerminplaner::tasteGetippt(const QString& text)
 
 void TfrmTerminplaner::loescheTermin()
 {
-    if (nPlanerAnsicht == 3) {
+    if (m_zustand.ansicht == 3) {
         loescheListenZeilen();
         return;
     }
@@ -526,7 +529,7 @@ void TfrmTerminplaner::loescheTermin()
                               : _("Diesen Termin wirklich löschen?");
     if (!frageJaNein(frage))
         return;
-    if (!fuehreAusMitFehlerMeldung([&] { e.istSerie() ? loescheTerminSerie(e.id) : ::loescheTermin(e.id); }))
+    if (!fuehreAusMitFehlerMeldung([&] { e.istSerie() ? loescheTerminSerie(*DBase, e.id) : ::loescheTermin(*DBase, e.id); }))
         return;
     const bool serie = e.istSerie();
     std::erase_if(m_tagesListe, [&](const aTerminList& t) { return t.nID == e.id && (t.nBild == 0) == serie; });
@@ -554,7 +557,7 @@ void TfrmTerminplaner::folgeLink(const QString& ziel)
     if (link.art == TPlanerLink::Legende) {
         zeigeLegende(QCursor::pos());
     } else if (link.art == TPlanerLink::NaechsteWoche) {
-        if (!fuehreAusMitFehlerMeldung([&] { verschiebeBeschlagUmWoche(link.id); }))
+        if (!fuehreAusMitFehlerMeldung([&] { verschiebeBeschlagUmWoche(*DBase, link.id); }))
             return;
         std::erase_if(m_faellige, [&](const TFaelligerBeschlag& z) { return z.pferdId == link.id && !z.geplant; });
         fuelleFaellige();
@@ -565,12 +568,12 @@ void TfrmTerminplaner::faelligAbgelegt(const QString& schluessel, int position, 
 {
     const auto zeile = std::find_if(m_faellige.begin(), m_faellige.end(),
                                     [&](const TFaelligerBeschlag& z) { return z.schluessel == schluessel; });
-    if (zeile == m_faellige.end() || nPlanerAnsicht == 3)
+    if (zeile == m_faellige.end() || m_zustand.ansicht == 3)
         return;
     TPlanerEintrag eintrag;
     QString meldung;
     bool geplant = false;
-    fuehreAusMitFehlerMeldung([&] { geplant = planeFaelligenBeschlag(*zeile, slot, position, eintrag, meldung); });
+    fuehreAusMitFehlerMeldung([&] { geplant = planeFaelligenBeschlag(*DBase, m_zustand, *zeile, slot, position, eintrag, meldung); });
     if (!geplant) {
         if (!meldung.isEmpty())
             zeigeInfo(meldung);
@@ -587,17 +590,17 @@ void TfrmTerminplaner::drucke()
     anfrage.druckTyp = 13;
     anfrage.formular = 18;
     anfrage.eigenesFormular = 18;
-    anfrage.planerAnsicht = nPlanerAnsicht;
-    anfrage.planerTag = dPlanerDatum;
+    anfrage.planerAnsicht = m_zustand.ansicht;
+    anfrage.planerTag = m_zustand.datum;
     anfrage.eigeneSeiten = [this] {
-        if (nPlanerAnsicht != 3)
+        if (m_zustand.ansicht != 3)
             return planerSeiten(*planer);
         std::vector<TListenTermin> termine, serien;
         fuehreAusMitFehlerMeldung([&] {
-            termine = ladeMonatsTermine(dPlanerDatum);
-            serien = ladeSerien();
+            termine = ladeMonatsTermine(*DBase, m_zustand.datum);
+            serien = ladeSerien(*DBase);
         });
-        const QDate d = datumAusTagesnummer(dPlanerDatum);
+        const QDate d = datumAusTagesnummer(m_zustand.datum);
         return listenSeiten(_("Termine") + QStringLiteral(" ") + aMonatsNamen[std::size_t(d.month() - 1)] +
                                 QLatin1Char(' ') + QString::number(d.year()),
                             termine, serien);
@@ -616,12 +619,12 @@ void TfrmTerminplaner::keyPressEvent(QKeyEvent* ereignis)
 
 bool TfrmTerminplaner::oeffneNeuenTermin(const QString& startTaste)
 {
-    zeigeTerminDialog(this, 0, 0, startTaste);
+    zeigeTerminDialog(this, 0, 0, startTaste, m_zustand);
     return true;
 }
 
 bool TfrmTerminplaner::oeffneBestehendenTermin(int id, int terminArt)
 {
     nTerminArt = terminArt;
-    return zeigeTerminDialog(this, 1, id) > 0;
+    return zeigeTerminDialog(this, 1, id, {}, m_zustand) > 0;
 }

@@ -8,8 +8,8 @@
 // From here the user creates, opens, moves, resizes and deletes
 // appointments, follows their links to horses, customers, orders and cash
 // entries, prints the view (form 18) and opens the planner settings. The
-// window keeps the planner values the dialogs and the print read
-// (dPlanerDatum, nPlanerAnsicht, aWochenTage, nSelPosition …).
+// window keeps the planner's view (TPlanerZustand: the shown day, the view,
+// the selection) and hands it to the dialogs and the print.
 #include "planerListeU.h"
 #include "planerU.h"
 #include "uArbeitsfenster.h"
@@ -64,7 +64,7 @@ public:
     QLabel* lblStatus = nullptr;
 
     // ---- What the window does (also for tests) -------------------------------
-    // Sets the view up for nPlanerAnsicht and dPlanerDatum; with
+    // Sets the view up for the view and the shown day of zustand(); with
     // scrollBehalten the first visible time stays.
     void setzeAnsicht(bool scrollBehalten);
     // Loads the day or the week (the list view: ladeListe).
@@ -90,6 +90,7 @@ public:
     void zeigeDatum(const QString& datumText);
 
     const std::vector<TFaelligerBeschlag>& faellige() const { return m_faellige; }
+    const TPlanerZustand& zustand() const { return m_zustand; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -130,6 +131,7 @@ private:
     void loescheListenZeilen();
     void folgeListenLink(QTreeWidgetItem* zeile, const QString& ziel);
 
+    TPlanerZustand m_zustand;
     std::vector<aTerminList> m_tagesListe;
     std::vector<TFaelligerBeschlag> m_faellige;
     QSplitter* m_teiler = nullptr;

@@ -5,6 +5,7 @@
 #include "terminU.h"
 #include "uDatenMelder.h"
 #include "uDatum.h"
+#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
@@ -82,8 +83,8 @@ void TfrmTerminplaner::ladeListe(const QString& suchtext)
     lstTermine->clear();
     std::vector<TListenTermin> termine, serien;
     if (!fuehreAusMitFehlerMeldung([&] {
-            termine = ladeMonatsTermine(dPlanerDatum, suchtext);
-            serien = ladeSerien();
+            termine = ladeMonatsTermine(*DBase, m_zustand.datum, suchtext);
+            serien = ladeSerien(*DBase);
         }))
         return;
     const auto gruppe = [this](const QString& text) {
@@ -105,9 +106,9 @@ void TfrmTerminplaner::ladeListe(const QString& suchtext)
     for (const TListenTermin& t : serien)
         fuelleListenZeile(new QTreeWidgetItem(m_gruppeSerien), t);
     lstTermine->expandAll();
-    const QDate d = datumAusTagesnummer(dPlanerDatum);
-    zeigeStatus(datumZuText(dPlanerDatum) + QStringLiteral(" - ") +
-                datumZuText(letzterTagDesMonats(dPlanerDatum)) +
+    const QDate d = datumAusTagesnummer(m_zustand.datum);
+    zeigeStatus(datumZuText(m_zustand.datum) + QStringLiteral(" - ") +
+                datumZuText(letzterTagDesMonats(m_zustand.datum)) +
                 (suchtext.trimmed().isEmpty() ? QString() : QStringLiteral("   ") + _("Suche") + QStringLiteral(": ") + suchtext) +
                 QStringLiteral("   ") + aMonatsNamen[std::size_t(d.month() - 1)]);
 }
@@ -118,13 +119,13 @@ void TfrmTerminplaner::listeDoppelklick(QTreeWidgetItem* zeile)
         return;
     const int id = zeile->text(kId).toInt();
     const bool serie = zeile->data(kId, kSerienRolle).toBool();
-    nSelPosition = 1;
-    nSelStart = nSelEnde = lstTermine->indexOfTopLevelItem(zeile->parent());
+    m_zustand.selPosition = 1;
+    m_zustand.selStart = m_zustand.selEnde = lstTermine->indexOfTopLevelItem(zeile->parent());
     nTerminArt = serie ? 0 : 1;
     if (!oeffneBestehendenTermin(id, nTerminArt))
         return;
     std::optional<TListenTermin> neu;
-    fuehreAusMitFehlerMeldung([&] { neu = ladeListenTermin(id, serie); });
+    fuehreAusMitFehlerMeldung([&] { neu = ladeListenTermin(*DBase, id, serie); });
     if (neu)
         fuelleListenZeile(zeile, *neu);
 }
@@ -147,7 +148,7 @@ void TfrmTerminplaner::loescheListenZeilen()
         if (!frageJaNein(frage + QStringLiteral("\n\n") + htmlZuText(zeile->text(kBetreff))))
             return;
         const int id = zeile->text(kId).toInt();
-        if (!fuehreAusMitFehlerMeldung([&] { serie ? loescheTerminSerie(id) : ::loescheTermin(id); }))
+        if (!fuehreAusMitFehlerMeldung([&] { serie ? loescheTerminSerie(*DBase, id) : ::loescheTermin(*DBase, id); }))
             return;
     }
     setzeAnsicht(true);
@@ -183,7 +184,7 @@ void TfrmTerminplaner::folgeListenLink(QTreeWidgetItem* zeile, const QString& zi
         return;
     }
     std::optional<TListenTermin> neu;
-    fuehreAusMitFehlerMeldung([&] { neu = ladeListenTermin(terminId, false); });
+    fuehreAusMitFehlerMeldung([&] { neu = ladeListenTermin(*DBase, terminId, false); });
     if (neu)
         fuelleListenZeile(zeile, *neu);
 }

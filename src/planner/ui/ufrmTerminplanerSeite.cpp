@@ -4,6 +4,7 @@
 
 #include "aufgabenU.h"
 #include "uDatenMelder.h"
+#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFehlerMeldung.h"
 #include "uFeldHelfer.h"
@@ -176,7 +177,7 @@ void TfrmTerminplaner::ladeAufgaben()
     m_aufgabenFuellen = true;
     grdAufgaben->clearContents();
     std::vector<TAufgabe> aufgaben;
-    fuehreAusMitFehlerMeldung([&] { aufgaben = ::ladeAufgaben(); });
+    fuehreAusMitFehlerMeldung([&] { aufgaben = ::ladeAufgaben(*DBase); });
     grdAufgaben->setRowCount(kErsteAufgabe + int(aufgaben.size()));
     const auto leer = [] {
         auto* z = new QTableWidgetItem;
@@ -244,7 +245,7 @@ void TfrmTerminplaner::aufgabeGeaendert(int zeile, int spalte)
         if (spalte != kSpalteText || text.isEmpty() || text == hinweis())
             return;
         int id = 0;
-        if (!fuehreAusMitFehlerMeldung([&] { id = fuegeAufgabeEin(text); }) || id == 0)
+        if (!fuehreAusMitFehlerMeldung([&] { id = fuegeAufgabeEin(*DBase, text); }) || id == 0)
             return;
         // The new task comes first, as it will after the next load.
         m_aufgabenFuellen = true;
@@ -274,9 +275,9 @@ void TfrmTerminplaner::aufgabeGeaendert(int zeile, int spalte)
         return;  // deleted: nothing more until the next load
     const int id = idZelle->text().toInt();
     if (spalte == kSpalteText)
-        fuehreAusMitFehlerMeldung([&] { aendereAufgabe(id, zelle->text()); });
+        fuehreAusMitFehlerMeldung([&] { aendereAufgabe(*DBase, id, zelle->text()); });
     else if (spalte == kSpalteHaken)
-        fuehreAusMitFehlerMeldung([&] { setzeAufgabeFertig(id, zelle->checkState() == Qt::Checked); });
+        fuehreAusMitFehlerMeldung([&] { setzeAufgabeFertig(*DBase, id, zelle->checkState() == Qt::Checked); });
     // The block already shows what was written.
     m_standAufgaben = datenMelder().stand();
 }
@@ -297,7 +298,7 @@ void TfrmTerminplaner::aufgabenMenue(const QPoint& wo)
     if (!loeschen)
         return;
     const int id = grdAufgaben->item(zeile, kSpalteId)->text().toInt();
-    if (!fuehreAusMitFehlerMeldung([&] { loescheAufgabe(id); }))
+    if (!fuehreAusMitFehlerMeldung([&] { loescheAufgabe(*DBase, id); }))
         return;
     m_aufgabenFuellen = true;
     text->setText(_("GELÖSCHT"));
