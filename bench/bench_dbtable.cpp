@@ -8,7 +8,7 @@
 // Baseline: prepare, sqlite3_step over all rows, every cell through
 // sqlite3_column_int64 / _double / _text, texts made QStrings (the caller
 // needs them as QString either way); finalize.
-// Each side runs 15 times, alternating; the medians are compared. Target: ratio <= 1.5.
+// Each side runs 15 times, alternating; the medians are compared. Target: ratio <= 1.2.
 #include "BenchMedian.h"
 #include "uDB.h"
 #include "uDB_Help.h"
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
         for (const Spalte& s : sp)
             defs << s.name + (s.typ == 'i' ? QStringLiteral(" INTEGER") : s.typ == 'r' ? QStringLiteral(" REAL")
                                                                                        : QStringLiteral(" TEXT"));
-        db.fuehreSkriptAus(QStringLiteral("CREATE TABLE t (%1); CREATE INDEX idx_t_zahl0 ON t (zahl0);").arg(defs.join(QLatin1Char(','))));
+        db.fuehreSkriptAus(QStringLiteral("CREATE TABLE t (%1);").arg(defs.join(QLatin1Char(','))));
         TTransaktion tr(db);
         const QStringList woerter = {QStringLiteral("Müller"), QStringLiteral("Hufschmied"), QStringLiteral("Köln"),
                                      QStringLiteral("Straße 12"), QStringLiteral("Beschlag vorne links"),
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
                 static_cast<long long>(summe));
     const double mittelUnsere = median(rundenUnsere);
     const double mittelBasis = median(rundenBasis);
-    std::printf("dbtable: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", mittelUnsere, mittelBasis,
+    std::printf("dbtable: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.2)\n", mittelUnsere, mittelBasis,
                 mittelUnsere / mittelBasis);
     return 0;
 }

@@ -21,6 +21,8 @@
 //     program adds beyond the disk's waits. Target: ratio <= 3.
 //     Both sides take turns over 5 rounds of 1,000 orders each; the medians
 //     are compared, since one round alone follows the machine's moods.
+//     BENCH_NUR_SPEICHER runs the RAM-backed part alone (for a profile of
+//     the program's own work, without minutes of waiting for the disk).
 #include "BenchMedian.h"
 #include "auftragListeU.h"
 #include "auftragNeuU.h"
@@ -333,7 +335,8 @@ int main(int argc, char** argv)
                     wo, kNeueAuftraege, anweisungen, kNeuanlageRunden, unsere, bare, unsere / bare);
         std::fflush(stdout);
     };
-    neuanlage(db, "");
+    // BENCH_NUR_SPEICHER: the RAM-backed part alone (a profile of the program's own work).
+    if (!qEnvironmentVariableIsSet("BENCH_NUR_SPEICHER")) neuanlage(db, "");
     if (mitSpeicher) {
         DBase = std::make_unique<TDBase>(imSpeicher);
         neuanlage(*DBase, " (/dev/shm)");

@@ -4,9 +4,11 @@
 #include "uDB_Help.h"
 #include "uDatensatz.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,9 +16,11 @@ const QChar kTeilZeichen = QLatin1Char('/');
 
 // The hashes as one JSON array: the lookup binds a single text, however
 // long the file, instead of a placeholder per row.
-QString alsJsonListe(const QStringList& hashes)
+QString alsJsonListe(const std::vector<QString>& hashes)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(hashes)).toJson(QJsonDocument::Compact));
+    QJsonArray liste;
+    for (const QString& h : hashes) liste.append(h);
+    return QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Compact));
 }
 
 struct TBuchungsEintrag {
@@ -28,16 +32,25 @@ struct TBuchungsEintrag {
 
 void markiereGebuchte(TDBase& db, TKontoauszug& auszug)
 {
-    QStringList hashes;
-    QHash<QString, QVector<TBuchungsEintrag>> nachHash;
+    // The file's hashes sorted and each once: the lookups below search them,
+    // and the engine meets them in index order (its pages in turn, not at
+    // random).
+    std::vector<QString> hashes;
+    hashes.reserve(size_t(auszug.zeilen.size()));
     for (const TAuszugsZeile& z : auszug.zeilen)
-        if (!z.hash.isEmpty() && !nachHash.contains(z.hash)) {
-            nachHash.insert(z.hash, {});
-            hashes << z.hash;
-        }
+        if (!z.hash.isEmpty())
+            hashes.push_back(z.hash);
+    std::sort(hashes.begin(), hashes.end());
+    hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+    const auto stelle = [&hashes](QStringView hash) -> qsizetype {
+        const auto it = std::lower_bound(hashes.cbegin(), hashes.cend(), hash,
+                                         [](const QString& a, QStringView b) { return QStringView(a) < b; });
+        return it != hashes.cend() && *it == hash ? it - hashes.cbegin() : -1;
+    };
+    std::vector<QVector<TBuchungsEintrag>> nachHash(hashes.size());
     // The file's hashes drive the join: one index range in buchung each,
     // the hash itself and its parts ("/" sorts just below "0").
-    if (!hashes.isEmpty())
+    if (!hashes.empty())
         for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT b.id, b.Hash FROM json_each(?1) AS j JOIN buchung AS b"
                                                       " ON b.Hash >= j.value AND b.Hash < j.value || '0' ORDER BY b.id"),
                                        {alsJsonListe(hashes)});
@@ -51,18 +64,19 @@ void markiereGebuchte(TDBase& db, TKontoauszug& auszug)
                 if (ok && cent > 0)
                     e.teil = cent;
             }
-            const QString hash = trenner < 0 ? schluessel : schluessel.left(trenner);
-            if (const auto it = nachHash.find(hash); it != nachHash.end())
-                it->push_back(e);
+            const qsizetype i = stelle(trenner < 0 ? QStringView(schluessel) : QStringView(schluessel).left(trenner));
+            if (i >= 0)
+                nachHash[size_t(i)].push_back(e);
         }
-    QHash<QString, int> naechster;
+    std::vector<int> naechster(hashes.size(), 0);
     for (TAuszugsZeile& z : auszug.zeilen) {
         z.gebucht = false;
         z.gebuchtTeil = 0;
         z.buchungen.clear();
         if (!z.hash.isEmpty()) {
-            const QVector<TBuchungsEintrag>& eintraege = nachHash[z.hash];
-            int& i = naechster[z.hash];
+            const size_t h = size_t(stelle(z.hash));
+            const QVector<TBuchungsEintrag>& eintraege = nachHash[h];
+            int& i = naechster[h];
             while (!z.gebucht && i < eintraege.size()) {
                 const TBuchungsEintrag& e = eintraege.at(i++);
                 z.buchungen << e.id;

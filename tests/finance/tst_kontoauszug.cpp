@@ -7,8 +7,12 @@
 #include "bankGebuchtU.h"
 #include "bankStrukturU.h"
 #include "kontoauszugU.h"
+#include "uDB_Help.h"
+
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -307,6 +311,100 @@ private Q_SLOTS:
         QCOMPARE(gebucht, qsizetype(3));
         QVERIFY(a.zeilen.at(0).gebucht && a.zeilen.at(5000).gebucht && a.zeilen.at(11999).gebucht);
         QVERIFY(!a.zeilen.at(1).gebucht);
+    }
+
+    // Many hashes, repeated rows, whole and part bookings, marks of other
+    // files and marks whose part is no amount: the rows come out as a plain
+    // reading of every booking in id order assigns them.
+    void gebuchteZeilenWieJedeBuchungEinzeln_data()
+    {
+        QTest::addColumn<quint32>("saat");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("buchungen");
+        QTest::addColumn<bool>("auchTeile");  // some rows end booked in part only
+        QTest::newRow("wenige") << 1u << 12 << 10 << false;
+        QTest::newRow("viele Teile") << 7u << 60 << 200 << true;
+        QTest::newRow("mehr Buchungen als Zeilen") << 23u << 40 << 400 << false;
+        QTest::newRow("lang") << 99u << 900 << 1500 << true;
+    }
+
+    void gebuchteZeilenWieJedeBuchungEinzeln()
+    {
+        QFETCH(quint32, saat);
+        QFETCH(int, zeilen);
+        QFETCH(int, buchungen);
+        QFETCH(bool, auchTeile);
+        auto db = frischeFirmenDb(m_ordner);
+        QRandomGenerator z(saat);
+        const auto hashNr = [](int i) { return zeilenHash("zeile" + QByteArray::number(i)); };
+        TKontoauszug a;
+        for (int i = 0; i < zeilen; ++i) {
+            TAuszugsZeile zeile;
+            // A third of the rows repeat an earlier row's texts; a few have no hash.
+            zeile.hash = z.bounded(20) == 0 ? QString() : hashNr(z.bounded(std::max(1, zeilen * 2 / 3)));
+            zeile.betrag = 100 + z.bounded(5000);
+            a.zeilen << zeile;
+        }
+        for (int i = 0; i < buchungen; ++i) {
+            // Hashes of the file and of no row of it (up to zeilen).
+            const QString hash = hashNr(z.bounded(zeilen));
+            switch (z.bounded(6)) {
+            case 0: case 1: merkeGebucht(*db, hash); break;
+            case 2: case 3: merkeGebucht(*db, hash, TCent(1 + z.bounded(3000))); break;
+            case 4: db->fuehreSqlAus(QStringLiteral("INSERT INTO buchung (id, Hash) VALUES (%1, %2)")
+                                         .arg(100000 + i).arg(sqlText(hash + (z.bounded(2) ? QStringLiteral("/0") : QStringLiteral("/x"))))); break;
+            default: db->fuehreSqlAus(QStringLiteral("INSERT INTO buchung (id, Hash) VALUES (%1, %2)")
+                                          .arg(100000 + i).arg(sqlText(hash.left(39) + u'-'))); break;
+            }
+        }
+        TKontoauszug erwartet = a;
+        {
+            QHash<QString, QVector<std::pair<qint64, std::optional<TCent>>>> nachHash;
+            for (auto t = db->oeffneAbfrage(QStringLiteral("SELECT id, Hash FROM buchung ORDER BY id")); !t->istEnde();
+                 t->naechster()) {
+                const QString h = t->feldAlsText(u"Hash");
+                const qsizetype trenner = h.indexOf(QLatin1Char('/'));
+                std::optional<TCent> teil;
+                if (trenner >= 0) {
+                    bool ok = false;
+                    const qint64 cent = h.mid(trenner + 1).toLongLong(&ok);
+                    if (ok && cent > 0) teil = cent;
+                }
+                nachHash[trenner < 0 ? h : h.left(trenner)].push_back({t->feldAlsInt64(u"id"), teil});
+            }
+            QHash<QString, int> naechster;
+            for (TAuszugsZeile& r : erwartet.zeilen) {
+                r.gebucht = false;
+                r.gebuchtTeil = 0;
+                r.buchungen.clear();
+                if (!r.hash.isEmpty()) {
+                    const auto eintraege = nachHash.value(r.hash);
+                    int& i = naechster[r.hash];
+                    while (!r.gebucht && i < eintraege.size()) {
+                        const auto& e = eintraege.at(i++);
+                        r.buchungen << e.first;
+                        r.gebuchtTeil += e.second.value_or(0);
+                        r.gebucht = !e.second || r.gebuchtTeil >= r.betrag;
+                    }
+                }
+                if (r.gebucht) r.gebuchtTeil = 0;
+                r.rest = r.gebucht ? 0 : r.betrag - r.gebuchtTeil;
+            }
+        }
+        markiereGebuchte(*db, a);
+        int gebucht = 0, teilweise = 0;
+        for (int i = 0; i < zeilen; ++i) {
+            const TAuszugsZeile& ist = a.zeilen.at(i);
+            const TAuszugsZeile& soll = erwartet.zeilen.at(i);
+            QVERIFY2(ist.gebucht == soll.gebucht && ist.gebuchtTeil == soll.gebuchtTeil && ist.rest == soll.rest &&
+                         ist.buchungen == soll.buchungen,
+                     qPrintable(QStringLiteral("Zeile %1").arg(i)));
+            gebucht += ist.gebucht;
+            teilweise += !ist.gebucht && ist.gebuchtTeil > 0;
+        }
+        // The cases reach both outcomes.
+        QVERIFY(gebucht > 0);
+        if (auchTeile) QVERIFY(teilweise > 0);
     }
 
     void dateien()
