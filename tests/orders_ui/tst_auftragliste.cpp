@@ -389,6 +389,25 @@ private Q_SLOTS:
         f->menueGeklickt(0, 6);
         QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), n - 1);
 
+        // Rows chosen in two windows, as the print takes them.
+        f->zeigeListenAnsicht();
+        auto* auswahl = f->lstvAuftraege->selectionModel();
+        auswahl->select(m->index(5, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        auswahl->select(m->index(n - 2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const std::vector<TAuftragsZeile> gewaehlt = f->gewaehlteZeilen();
+        QCOMPARE(gewaehlt.size(), size_t(2));
+        int nrSpalte = -1;
+        for (int s = 0; s < m->columnCount(); ++s)
+            if (m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Vorgangs-Nr."))
+                nrSpalte = s;
+        QVERIFY(nrSpalte >= 0);
+        for (size_t i = 0; i < 2; ++i) {
+            const int z = i == 0 ? 5 : n - 2;
+            QCOMPARE(gewaehlt[i].id, qint64(einmal.id(z)));
+            QCOMPARE(gewaehlt[i].titel, einmal.text(z, 0));
+            QCOMPARE(gewaehlt[i].vorgangsNr, einmal.text(z, nrSpalte));
+        }
+
         // The export writes every row, those of windows not yet read too.
         auto& dialoge = installiereTestDialoge();
         const QString pfad = m_ordner.filePath(QStringLiteral("alle"));
