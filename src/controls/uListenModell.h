@@ -100,7 +100,8 @@ public:
     int anzahlDatenzeilen() const;
 
     // Rows read in windows of `fensterZeilen` (0: all at once, as usual).
-    // Every row must have its own id. Each load first reads, in the list's
+    // Every row must have its own id, and the query must stand as it is in
+    // "SELECT … FROM (<query>)" (one SELECT, no trailing ";" or comment). Each load first reads, in the list's
     // order, the id field and the leichteSpalten of every row (columns of
     // the query, for sums over the whole list: leichteZeile); the full row
     // comes with its window when it is first asked for.
