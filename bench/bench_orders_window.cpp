@@ -1,20 +1,24 @@
-// Opening the orders window and choosing "* Alle *" of 100,000 orders until
-// its list is shown, against the bare SELECT of the same rows through the C
-// API, in one run.
+// Opening the orders window and choosing "* Alle *" of 260,000 orders (100
+// times the demo) until its list is shown and painted, against the bare
+// SELECT of the same rows through the C API, in one run.
 //
-// Database: a generated benchmark database (10,000 customers, 15,000
-// horses, 100,000 orders over five years with their lines) in a temporary
+// Database: a generated benchmark database (26,000 customers, 39,000
+// horses, 260,000 orders over five years with their lines) in a temporary
 // folder.
-// Ours: the window opened through the registry (its controls, side menu,
-// catalogue lists, detail combos, the list of the working month), then
-// "* Alle *" chosen in the month and the year box as a user does (the list
-// query of every order with its model, state pictures and sums), shown and
-// painted; then closed (not measured).
+// Ours: the window opened through the registry and shown with the list of
+// the working month (timed apart: "opening"), then, timed, "* Alle *"
+// chosen in the month and the year box as a user does (the light query of
+// the ids and summed columns of every order, the sums, the first window of
+// rows with state pictures) until the list is painted; then closed (not
+// measured).
+// Read at once: the same, with the list reading every row at once (as it
+// did before it read in windows), for comparison.
 // Baseline: the SQL text of the "* Alle *" list with the same parameters
 // prepared, stepped over every row with the list's fifteen source columns
 // read (texts as QStrings), then finalized.
-// Each side runs 5 times, alternating; the medians are compared.
-// Target: ratio <= 3.
+// Each side runs 5 times (BENCH_RUNDEN overrides), in turns; the medians
+// are compared.
+// Target: ours < 500 ms; the ratio to the baseline is printed beside it.
 #include "BenchMedian.h"
 #include "auftragListeU.h"
 #include "uDB.h"
@@ -39,7 +43,7 @@
 
 namespace {
 
-constexpr int kAuftraege = 100000;
+constexpr int kAuftraege = 260000;
 constexpr int kRunden = 5;  // BENCH_RUNDEN overrides
 
 const char* const kSpalten[] = {"sAuftyp",  "id",         "termin",      "uhrzeit",      "auftragsnr",
@@ -91,7 +95,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bench.db3"));
-    erzeugeDemoDatenbankDatei(datei, benchUmfang(10000, 15000, kAuftraege));
+    erzeugeDemoDatenbankDatei(datei, benchUmfang(26000, 39000, kAuftraege));
     DBase = std::make_unique<TDBase>(datei);
     sIniDatei = ordner.filePath(QStringLiteral("tarnisel.ini"));
     ladeSettings(*DBase);
@@ -109,21 +113,28 @@ int main(int argc, char** argv)
 
     qint64 summe = 0;
     int zeilen = 0;
-    std::vector<double> rundenUnsere, rundenBasis;
+    std::vector<double> rundenUnsere, rundenEinmal, rundenBasis, rundenOeffnen;
     const int runden = qEnvironmentVariableIntValue("BENCH_RUNDEN") > 0 ? qEnvironmentVariableIntValue("BENCH_RUNDEN")
                                                                        : kRunden;
     for (int runde = 0; runde < runden; ++runde) {
-        TfrmAuftrag::listenStand().kontext.clear();
         QElapsedTimer uhr;
-        uhr.start();
-        {
+        for (const bool einmal : {false, true}) {
+            TfrmAuftrag::listenStand().kontext.clear();
+            uhr.start();
             auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(QStringLiteral("Vorgänge")));
+            if (einmal)
+                fenster->lstvAuftraege->modell()->setzeStueckweise(0);
             fenster->resize(1000, 700);
-            waehleAlle(fenster);
             fenster->show();
             fenster->repaint();
             QApplication::processEvents();
-            rundenUnsere.push_back(uhr.nsecsElapsed() / 1e6);
+            if (!einmal)
+                rundenOeffnen.push_back(uhr.nsecsElapsed() / 1e6);
+            uhr.restart();
+            waehleAlle(fenster);
+            fenster->repaint();
+            QApplication::processEvents();
+            (einmal ? rundenEinmal : rundenUnsere).push_back(uhr.nsecsElapsed() / 1e6);
             zeilen = fenster->lstvAuftraege->modell()->anzahlDatenzeilen();
             fenster->schliesseFenster();
             QApplication::processEvents();
@@ -140,12 +151,18 @@ int main(int argc, char** argv)
         summe += leseAlles(DBase->handle(), sql);
         rundenBasis.push_back(uhr.nsecsElapsed() / 1e6);
     }
-    std::printf("bench_orders_window (%d orders over five years, \"* Alle *\": %d rows listed; checksum %lld)\n",
-                kAuftraege, zeilen, static_cast<long long>(summe));
+    std::printf("bench_orders_window (%d orders over five years, \"* Alle *\": %d rows listed; checksum %lld; "
+                "%d rounds)\n",
+                kAuftraege, zeilen, static_cast<long long>(summe), runden);
     const double mittelUnsere = median(rundenUnsere);
+    const double mittelEinmal = median(rundenEinmal);
     const double mittelBasis = median(rundenBasis);
-    std::printf("orders_window: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 3)\n", mittelUnsere, mittelBasis,
-                mittelUnsere / mittelBasis);
+    std::printf("orders_window: ours %.1f ms (target < 500 ms: %s), baseline %.1f ms, ratio %.2f\n", mittelUnsere,
+                mittelUnsere < 500 ? "met" : "not met", mittelBasis, mittelUnsere / mittelBasis);
+    std::printf("orders_window: every row read at once %.1f ms, ratio %.2f to the baseline\n", mittelEinmal,
+                mittelEinmal / mittelBasis);
+    std::printf("orders_window: opening the window on the working month (before the choice) %.1f ms\n",
+                median(rundenOeffnen));
     DBase.reset();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <algorithm>
 
@@ -74,19 +75,91 @@ int TListenModell::anzahlDatenzeilen() const
     return zeigtLeerZeile() ? 1 : int(m_ids.size());
 }
 
-void TListenModell::ordneFelderZu()
+void TListenModell::ordneFelderZu() const
 {
     m_feldIndex.assign(size_t(m_spalten.size()), -1);
-    if (!m_tabelle)
+    // Read in windows, the fields are those of the full rows; they are known
+    // once a window with rows was read.
+    const TDBTable* quelle = m_tabelle.get();
+    m_felderAusFenster = false;
+    if (m_fensterZeilen > 0) {
+        quelle = nullptr;
+        for (const auto& fenster : m_fenster)
+            if (fenster && fenster->zeilenAnzahl() > 0) {
+                quelle = fenster.get();
+                m_felderAusFenster = true;
+                break;
+            }
+    }
+    if (!quelle)
         return;
     for (int i = 0; i < m_spalten.size(); ++i)
         if (!m_spalten[i].text && !m_spalten[i].feld.isEmpty())
-            m_feldIndex[size_t(i)] = m_tabelle->spaltenIndex(m_spalten[i].feld);
+            m_feldIndex[size_t(i)] = quelle->spaltenIndex(m_spalten[i].feld);
+}
+
+void TListenModell::setzeStueckweise(int fensterZeilen, const QStringList& leichteSpalten)
+{
+    if (rowCount() > 0 || m_tabelle)
+        leere();
+    m_fensterZeilen = qMax(0, fensterZeilen);
+    m_leichteSpalten = leichteSpalten;
+}
+
+int TListenModell::geleseneFenster() const
+{
+    return int(std::count_if(m_fenster.begin(), m_fenster.end(), [](const auto& f) { return f != nullptr; }));
+}
+
+void TListenModell::leseFenster(size_t nr) const
+{
+    const size_t von = nr * size_t(m_fensterZeilen);
+    const size_t bis = std::min(von + size_t(m_fensterZeilen), m_ids.size());
+    QStringList ids;
+    QHash<int, int> stelle;
+    ids.reserve(qsizetype(bis - von));
+    stelle.reserve(qsizetype(bis - von));
+    for (size_t z = von; z < bis; ++z) {
+        ids << QString::number(m_ids[z]);
+        stelle.insert(m_ids[z], int(z - von));
+    }
+    std::vector<int> saetze(bis - von, -1);
+    std::unique_ptr<TDBTable> tabelle;
+    try {
+        // The list's own query, cut to the ids of the window (the engine
+        // takes the condition into the query and reads those rows alone).
+        tabelle = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM (") + m_sql + QStringLiteral(") WHERE ") +
+                                          m_idFeld + QStringLiteral(" IN (") + ids.join(QLatin1Char(',')) +
+                                          QLatin1Char(')'),
+                                      m_parameter);
+        for (int satz = 0; satz < tabelle->zeilenAnzahl(); ++satz) {
+            tabelle->geheZuSatz(satz);
+            const auto treffer = stelle.constFind(tabelle->feldAlsInt(m_idFeld));
+            if (treffer != stelle.cend())
+                saetze[size_t(*treffer)] = satz;
+        }
+    } catch (const std::exception&) {
+        // A window that cannot be read shows empty rows, the list stays.
+        tabelle.reset();
+        saetze.assign(bis - von, -1);
+    }
+    m_fenster[nr] = std::move(tabelle);
+    m_satzImFenster[nr] = std::move(saetze);
+    if (!m_felderAusFenster)
+        ordneFelderZu();
 }
 
 void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& parameter)
 {
-    auto neu = db.oeffneAbfrage(sql, parameter);
+    QString abfrage = sql;
+    if (m_fensterZeilen > 0) {
+        // The light query: the list's own, so the rows come in its order.
+        QStringList spalten{m_idFeld};
+        spalten << m_leichteSpalten;
+        abfrage = QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + sql +
+                  QLatin1Char(')');
+    }
+    auto neu = db.oeffneAbfrage(abfrage, parameter);
     std::vector<int> ids;
     const int zeilen = neu->zeilenAnzahl();
     ids.reserve(size_t(zeilen));
@@ -102,9 +175,13 @@ void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& par
         m_ids.clear();
         m_zeileVonId.clear();
         m_tabelle.reset();
+        m_fenster.clear();
+        m_satzImFenster.clear();
         m_fuss.clear();
         endRemoveRows();
     }
+    m_fenster.clear();
+    m_satzImFenster.clear();
     m_db = &db;
     m_sql = sql;
     m_parameter = parameter;
@@ -121,6 +198,11 @@ void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& par
     beginInsertRows({}, 0, int(ids.size()) - 1);
     m_tabelle = std::move(neu);
     m_ids = std::move(ids);
+    if (m_fensterZeilen > 0) {
+        const size_t fenster = (m_ids.size() + size_t(m_fensterZeilen) - 1) / size_t(m_fensterZeilen);
+        m_fenster.resize(fenster);
+        m_satzImFenster.resize(fenster);
+    }
     ordneFelderZu();
     endInsertRows();
 }
@@ -135,10 +217,14 @@ void TListenModell::leere()
 {
     if (rowCount() == 0) {
         m_tabelle.reset();
+        m_fenster.clear();
+        m_satzImFenster.clear();
         return;
     }
     beginRemoveRows({}, 0, rowCount() - 1);
     m_tabelle.reset();
+    m_fenster.clear();
+    m_satzImFenster.clear();
     m_ids.clear();
     m_zeileVonId.clear();
     m_fuss.clear();
@@ -170,10 +256,28 @@ int TListenModell::zeileMitId(int id) const
     return treffer != m_zeileVonId.end() && treffer->first == id ? treffer->second : -1;
 }
 
+const TDBTable* TListenModell::leichteZeile(int zeile) const
+{
+    if (m_fensterZeilen <= 0 || !m_tabelle || zeile < 0 || zeile >= int(m_ids.size()))
+        return nullptr;
+    m_tabelle->geheZuSatz(zeile);
+    return m_tabelle.get();
+}
+
 const TDBTable* TListenModell::zeile(int zeile) const
 {
     if (!m_tabelle || zeile < 0 || zeile >= int(m_ids.size()))
         return nullptr;
+    if (m_fensterZeilen > 0) {
+        const size_t nr = size_t(zeile) / size_t(m_fensterZeilen);
+        if (!m_satzImFenster[nr].size())
+            leseFenster(nr);
+        const int satz = m_satzImFenster[nr][size_t(zeile) % size_t(m_fensterZeilen)];
+        if (satz < 0 || !m_fenster[nr])
+            return nullptr;
+        m_fenster[nr]->geheZuSatz(satz);
+        return m_fenster[nr].get();
+    }
     m_tabelle->geheZuSatz(zeile);
     return m_tabelle.get();
 }
@@ -240,7 +344,8 @@ QVariant TListenModell::data(const QModelIndex& index, int rolle) const
     if (fussZeile >= 0)
         return m_fussRegel ? m_fussRegel(fussZeile, index.column(), rolle) : QVariant();
     if (m_zellRegel && !zeigtLeerZeile())
-        return m_zellRegel(*zeile(index.row()), index.row(), index.column(), rolle);
+        if (const TDBTable* z = zeile(index.row()))
+            return m_zellRegel(*z, index.row(), index.column(), rolle);
     return {};
 }
 

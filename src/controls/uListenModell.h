@@ -17,6 +17,13 @@
 //     lstvBesitzer->setzeSpalten(spalten);
 //     lstvBesitzer->lade(sql, parameter);   // on DBase, selection kept
 // and reads the record id of a row with id(zeile) or gewaehlteId().
+//
+// A list that may grow to hundreds of thousands of rows reads them in
+// windows (setzeStueckweise): lade runs one light query for the ids (and the
+// few columns a window sums) of every row in the list's order, so the count,
+// the ids, the row of an id and the neighbours of a row are known at once;
+// the rows themselves come a window at a time when a view or code asks for
+// one of them.
 #include "uDB.h"
 
 #include <QAbstractTableModel>
@@ -92,6 +99,20 @@ public:
     // The rows of the result (or the empty-result row), without the footer.
     int anzahlDatenzeilen() const;
 
+    // Rows read in windows of `fensterZeilen` (0: all at once, as usual).
+    // Every row must have its own id, and the query must stand as it is in
+    // "SELECT … FROM (<query>)" (one SELECT, no trailing ";" or comment). Each load first reads, in the list's
+    // order, the id field and the leichteSpalten of every row (columns of
+    // the query, for sums over the whole list: leichteZeile); the full row
+    // comes with its window when it is first asked for.
+    void setzeStueckweise(int fensterZeilen, const QStringList& leichteSpalten = {});
+    bool istStueckweise() const { return m_fensterZeilen > 0; }
+    // Read in windows: the light row (the id field and the light columns) of
+    // that list row; none outside the list or when not read in windows.
+    const TDBTable* leichteZeile(int zeile) const;
+    // Read in windows: how many windows of rows were read since the load.
+    int geleseneFenster() const;
+
     // Runs the query (values bound to its "?") and shows its rows.
     void lade(TDBase& db, const QString& sql, const QVariantList& parameter = {});
     // The last query once more (after a save or delete).
@@ -113,11 +134,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    void ordneFelderZu();
+    void ordneFelderZu() const;
     bool istHtmlText(int spalte) const;
+    // The window of rows of that number, read when it is not yet.
+    void leseFenster(size_t nr) const;
 
     QList<TListenSpalte> m_spalten;
-    std::vector<int> m_feldIndex;  // result column of each list column, -1 none
+    mutable std::vector<int> m_feldIndex;  // result column of each list column, -1 none
+    mutable bool m_felderAusFenster = false;  // read in windows: m_feldIndex from a window's rows
     QString m_idFeld = QStringLiteral("id");
     std::unique_ptr<TDBTable> m_tabelle;
     std::vector<int> m_ids;
@@ -135,6 +159,12 @@ private:
     bool zeigtLeerZeile() const { return m_ids.empty() && !m_leerZeile.isEmpty() && m_tabelle; }
     QList<QStringList> m_fuss;
     TFussRegel m_fussRegel;
+    // Read in windows: the rows of each window read so far (null: not yet),
+    // and for each row of a window its record there (-1: the row is gone).
+    int m_fensterZeilen = 0;
+    QStringList m_leichteSpalten;
+    mutable std::vector<std::unique_ptr<TDBTable>> m_fenster;
+    mutable std::vector<std::vector<int>> m_satzImFenster;
 };
 
 class TListenAnsicht : public QTreeView {

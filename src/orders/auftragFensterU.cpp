@@ -61,6 +61,15 @@ void addiereZeile(TListenSummen& summen, const TDBTable& auftrag, bool brutto)
         summen.bezahlt += bezahltBetrag(auftrag);
 }
 
+const QStringList& summenSpalten()
+{
+    static const QStringList spalten = {QStringLiteral("sAuftyp"),      QStringLiteral("rechnungsnr"),
+                                        QStringLiteral("rechbetrag"),   QStringLiteral("rechbetrag2"),
+                                        QStringLiteral("davonbezahlt"), QStringLiteral("auftragstyp"),
+                                        QStringLiteral("mwst")};
+    return spalten;
+}
+
 TMonatsWahl vorigerMonat(TMonatsWahl wahl)
 {
     if (wahl.monat == 0 && wahl.jahr == 0)

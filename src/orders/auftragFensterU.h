@@ -57,6 +57,9 @@ struct TListenSummen {
 };
 // Adds the order row (current row of the result set) to the sums.
 void addiereZeile(TListenSummen& summen, const TDBTable& auftrag, bool brutto);
+// The columns of auftrag addiereZeile reads: a list that reads its rows in
+// windows sums every row of its light query with them.
+const QStringList& summenSpalten();
 
 // The period choice as the indexes of the month box (0 "* Alle *", 1 …
 // 12) and of the year box (0 "* Alle *", 1 the year 1998 …).

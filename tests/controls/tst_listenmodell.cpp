@@ -147,6 +147,69 @@ private Q_SLOTS:
         QVERIFY2(gelesen > 0 && gelesen < 300, qPrintable(QString::number(gelesen)));
     }
 
+    // Read in windows: the same rows, ids, texts and order as read at once;
+    // the light columns for every row at once, the full rows a window at a
+    // time as they are asked for; the row of an id beyond the first window
+    // and the neighbours across a window's border without reading more.
+    void stueckweiseGelesen()
+    {
+        const QString sql = QStringLiteral("SELECT id, name, vorname, ort FROM besitzer WHERE id <> ? "
+                                           "ORDER BY ort DESC, name");
+        const QList<TListenSpalte> spalten = {
+            {QStringLiteral("Name"), 100, Qt::AlignLeft, QStringLiteral("name")},
+            {QStringLiteral("Kunde"), 100, Qt::AlignLeft, {},
+             [](const TDBTable& z) { return z.feldAlsText("vorname") + QLatin1Char(' ') + z.feldAlsText("ort"); }},
+            {QStringLiteral("fehlt"), 10, Qt::AlignLeft, QStringLiteral("gibtsnicht")}};
+        TListenModell alle;
+        alle.setzeSpalten(spalten);
+        alle.lade(*DBase, sql, {-1});
+        TListenModell fenster;
+        fenster.setzeSpalten(spalten);
+        fenster.setzeStueckweise(7, {QStringLiteral("ort")});
+        QVERIFY(fenster.istStueckweise());
+        fenster.lade(*DBase, sql, {-1});
+        const int n = alle.rowCount();
+        QVERIFY2(n > 30, qPrintable(QString::number(n)));
+        QCOMPARE(fenster.rowCount(), n);
+        QCOMPARE(fenster.anzahlDatenzeilen(), n);
+        QCOMPARE(fenster.geleseneFenster(), 0);
+        // Ids, the row of an id and the light rows: nothing read yet.
+        for (int z = 0; z < n; ++z) {
+            QCOMPARE(fenster.id(z), alle.id(z));
+            QCOMPARE(fenster.zeileMitId(alle.id(z)), z);
+            QVERIFY(fenster.leichteZeile(z));
+            QCOMPARE(fenster.leichteZeile(z)->feldAlsText("ort"), alle.zeile(z)->feldAlsText("ort"));
+        }
+        QCOMPARE(fenster.leichteZeile(n), nullptr);
+        QCOMPARE(alle.leichteZeile(0), nullptr);
+        QCOMPARE(fenster.geleseneFenster(), 0);
+        // Row 22 is in the fourth window: that window alone is read.
+        QCOMPARE(fenster.text(22, 0), alle.text(22, 0));
+        QCOMPARE(fenster.geleseneFenster(), 1);
+        QCOMPARE(fenster.zeile(22)->feldAlsInt("id"), alle.id(22));
+        QCOMPARE(fenster.text(27, 1), alle.text(27, 1));
+        QCOMPARE(fenster.text(21, 1), alle.text(21, 1));
+        QCOMPARE(fenster.geleseneFenster(), 1);
+        for (int z = 0; z < n; ++z)
+            for (int s = 0; s < spalten.size(); ++s)
+                QCOMPARE(fenster.data(fenster.index(z, s), Qt::DisplayRole), alle.data(alle.index(z, s), Qt::DisplayRole));
+        QCOMPARE(fenster.geleseneFenster(), (n + 6) / 7);
+        // A row deleted after the load shows empty, the others stay.
+        fenster.lade(*DBase, sql, {-1});
+        DBase->fuehreSqlAus(QStringLiteral("DELETE FROM besitzer WHERE id = %1").arg(alle.id(9)));
+        QCOMPARE(fenster.zeile(9), nullptr);
+        QCOMPARE(fenster.text(9, 0), QString());
+        QCOMPARE(fenster.text(8, 0), alle.text(8, 0));
+        QCOMPARE(fenster.text(10, 0), alle.text(10, 0));
+        // Reloaded and emptied as usual.
+        fenster.ladeNeu();
+        QCOMPARE(fenster.rowCount(), n - 1);
+        QCOMPARE(fenster.geleseneFenster(), 0);
+        fenster.leere();
+        QCOMPARE(fenster.rowCount(), 0);
+        QCOMPARE(fenster.zeile(0), nullptr);
+    }
+
     void neuLadenBehaeltBreitenUndAuswahl()
     {
         TListenAnsicht liste;

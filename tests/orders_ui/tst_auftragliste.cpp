@@ -328,6 +328,101 @@ private Q_SLOTS:
         QVERIFY(!f->editAuftragsNr->text().isEmpty());
     }
 
+    // Every order of all years, more than one window of rows: the count and
+    // the sums of every row, the rows in the query's order, an order beyond
+    // the first window found by its id, and the row arrows across a
+    // window's border, each loading the order it lands on.
+    void alleAuftraegeInFenstern()
+    {
+        TfrmAuftrag* f = oeffne();
+        f->cmbMonat->setCurrentIndex(0);
+        f->cmbJahr->setCurrentIndex(0);
+        Q_EMIT f->cmbJahr->activated(0);
+        f->lstvAuftraege->viewport()->repaint();
+        TListenModell* m = f->lstvAuftraege->modell();
+        const QString alle = QStringLiteral("(papierkorb = 0) AND (id <> 0)");
+        const int n = daten(f);
+        QCOMPARE(n, int(anzahl(QStringLiteral("SELECT count(*) FROM auftrag WHERE ") + alle)));
+        QVERIFY2(n > 3 * TfrmAuftrag::nListenFenster, qPrintable(QString::number(n)));
+        QCOMPARE(f->windowTitle(), QStringLiteral("< %1 > Vorgänge angezeigt").arg(n));
+        QVERIFY(m->istStueckweise());
+        QVERIFY2(m->geleseneFenster() <= 2, qPrintable(QString::number(m->geleseneFenster())));
+        QCOMPARE(text(f, n + 1, 6), summe(alle + QStringLiteral(" AND IFNULL(rechnungsnr, '') = ''"), "rechbetrag"));
+        QCOMPARE(text(f, n + 2, 6), summe(alle + QStringLiteral(" AND IFNULL(rechnungsnr, '') <> ''"), "rechbetrag"));
+
+        // The rows in the order of the list's query read at once.
+        TListenModell einmal;
+        einmal.setzeSpalten(m->spalten());
+        einmal.lade(*DBase, m->sql(), m->parameter());
+        QCOMPARE(einmal.anzahlDatenzeilen(), n);
+        for (int z = 0; z < n; ++z)
+            QCOMPARE(m->id(z), einmal.id(z));
+        const int weit = 2 * TfrmAuftrag::nListenFenster + 17;
+        for (int s = 0; s < m->columnCount(); ++s)
+            QCOMPARE(m->text(weit, s), einmal.text(weit, s));
+
+        // Found by its id beyond the first window, shown in the detail.
+        const auto auftragsNr = [](int id) {
+            return DBase->oeffneAbfrage(QStringLiteral("SELECT auftragsnr FROM auftrag WHERE id = %1").arg(id))
+                ->feldAlsText("auftragsnr");
+        };
+        f->zeigeAuftrag(einmal.id(weit));
+        QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), weit);
+        QCOMPARE(f->nAnsicht, 0);
+        QCOMPARE(f->editAuftragsNr->text(), auftragsNr(einmal.id(weit)));
+
+        // The row arrows of the detail across the border of the first window.
+        const int rand = TfrmAuftrag::nListenFenster - 1;
+        f->zeigeAuftrag(einmal.id(rand));
+        QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), rand);
+        f->menueGeklickt(0, 6);
+        QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), rand + 1);
+        QCOMPARE(TfrmAuftrag::listenStand().auftragId, qint64(einmal.id(rand + 1)));
+        QCOMPARE(f->editAuftragsNr->text(), auftragsNr(einmal.id(rand + 1)));
+        f->menueGeklickt(0, 5);
+        f->menueGeklickt(0, 5);
+        QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), rand - 1);
+        QCOMPARE(f->editAuftragsNr->text(), auftragsNr(einmal.id(rand - 1)));
+
+        // The last order of the list: no row beyond it.
+        f->zeigeAuftrag(einmal.id(n - 1));
+        f->menueGeklickt(0, 6);
+        QCOMPARE(f->lstvAuftraege->gewaehlteZeile(), n - 1);
+
+        // Rows chosen in two windows, as the print takes them.
+        f->zeigeListenAnsicht();
+        auto* auswahl = f->lstvAuftraege->selectionModel();
+        auswahl->select(m->index(5, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        auswahl->select(m->index(n - 2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const std::vector<TAuftragsZeile> gewaehlt = f->gewaehlteZeilen();
+        QCOMPARE(gewaehlt.size(), size_t(2));
+        int nrSpalte = -1;
+        for (int s = 0; s < m->columnCount(); ++s)
+            if (m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Vorgangs-Nr."))
+                nrSpalte = s;
+        QVERIFY(nrSpalte >= 0);
+        for (size_t i = 0; i < 2; ++i) {
+            const int z = i == 0 ? 5 : n - 2;
+            QCOMPARE(gewaehlt[i].id, qint64(einmal.id(z)));
+            QCOMPARE(gewaehlt[i].titel, einmal.text(z, 0));
+            QCOMPARE(gewaehlt[i].vorgangsNr, einmal.text(z, nrSpalte));
+        }
+
+        // The export writes every row, those of windows not yet read too.
+        auto& dialoge = installiereTestDialoge();
+        const QString pfad = m_ordner.filePath(QStringLiteral("alle"));
+        dialoge.dateien.enqueue(pfad);
+        f->findChild<QToolButton*>(QStringLiteral("btnExport"))
+            ->menu()->findChild<QAction*>(QStringLiteral("mnuExCSV"))->trigger();
+        QFile datei(pfad + QStringLiteral(".csv"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 1 + m->rowCount());
+        const QString kunde = einmal.zeile(weit)->feldAlsText("adresse");
+        QVERIFY(!kunde.isEmpty());
+        QVERIFY2(zeilen.at(1 + weit).contains(kunde), qPrintable(zeilen.at(1 + weit)));
+    }
+
     // The export menu writes the list as shown; "Word" stays disabled.
     void listeExportieren()
     {

@@ -365,6 +365,10 @@ void TfrmAuftrag::setzeSpalten()
     };
     lstvAuftraege->setzeSpalten(spalten);
     TListenModell* modell = lstvAuftraege->modell();
+    // Every order of all years can be hundreds of thousands of rows: they
+    // are read a window at a time, the count and the sums from one light
+    // pass over the ids and the summed columns.
+    modell->setzeStueckweise(nListenFenster, summenSpalten());
     modell->setzeBilder(m_bilder);
     modell->setzeBildRegel([](const TDBTable& z) { return int(auftragsBild(z)); });
     modell->setzeZellRegel([this](const TDBTable& z, int zeile, int spalte, int rolle) {
@@ -463,9 +467,16 @@ void TfrmAuftrag::schreibeSummenZeilen()
 {
     TListenModell* modell = lstvAuftraege->modell();
     TListenSummen summen;
-    for (int z = 0; z < modell->anzahlDatenzeilen(); ++z)
-        if (const TDBTable* zeile = modell->zeile(z))
-            addiereZeile(summen, *zeile, bBruttoAnzeige);
+    // Every row of the list, from the light rows the list read them with.
+    if (modell->istStueckweise()) {
+        for (int z = 0; z < modell->anzahlDatenzeilen(); ++z)
+            if (const TDBTable* zeile = modell->leichteZeile(z))
+                addiereZeile(summen, *zeile, bBruttoAnzeige);
+    } else {
+        for (int z = 0; z < modell->anzahlDatenzeilen(); ++z)
+            if (const TDBTable* zeile = modell->zeile(z))
+                addiereZeile(summen, *zeile, bBruttoAnzeige);
+    }
     const QString minus1 = QStringLiteral("-1");
     const auto summenZeile = [&](const QString& titel, TCent betrag) {
         QStringList zeile(spAnzahl);
@@ -717,7 +728,7 @@ bool TfrmAuftrag::zeigeKontext(const QString& kontext)
     m_stand.kontext = kontext;
     fuelleListe();
     leereDetail();
-    const int erstes = lstvAuftraege->modell()->anzahlDatenzeilen() > 0 ? lstvAuftraege->modell()->zeile(0)->feldAlsInt("id") : -1;
+    const int erstes = lstvAuftraege->modell()->anzahlDatenzeilen() > 0 ? lstvAuftraege->modell()->id(0) : -1;
     if (erstes > 0 && lstvAuftraege->waehleId(erstes)) {
         lstvAuftraege->setFocus();
         ladeAuftrag(erstes);

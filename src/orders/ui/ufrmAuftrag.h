@@ -55,6 +55,8 @@ class TfrmAuftrag : public TFormMasterDetail, public TDatensatzFenster {
     Q_OBJECT
 public:
     static constexpr const char* sTabWort = "Vorgänge";
+    // The list reads its rows in windows of this many (TListenModell::setzeStueckweise).
+    static constexpr int nListenFenster = 200;
     explicit TfrmAuftrag(QWidget* parent = nullptr);
     ~TfrmAuftrag() override;
 
