@@ -215,6 +215,32 @@ private Q_SLOTS:
         QCOMPARE(zahl(*b.db, QStringLiteral("SELECT count(*) FROM kennwort")), 0);
     }
 
+    // A transfer shows nothing itself: its outcome and messages come back in
+    // the result, each of its kind, for the command to show.
+    void ergebnisStattDialog()
+    {
+        a.neuerKunde(QStringLiteral("Anna"));
+        const QString blank = m_dir.filePath(QStringLiteral("ohne-signatur.sql"));
+        QFile::remove(blank);
+        QVERIFY(QFile::copy(a.journal(), blank));
+        auto& dialoge = installiereTestDialoge();
+        const TTransferErgebnis abgelehnt = journalAusDatei(b.aktiv(), blank, false);
+        QVERIFY(!abgelehnt.erfolgreich);
+        QCOMPARE(abgelehnt.meldungen.size(), size_t(1));
+        QCOMPARE(abgelehnt.meldungen[0].art, TTransferMeldung::TArt::Fehler);
+        QVERIFY2(abgelehnt.text().contains(QStringLiteral("auf USB-Stick (->)")), qPrintable(abgelehnt.text()));
+
+        const TTransferErgebnis hinaus = journalAufUsbStick(a.aktiv(), stick);
+        QVERIFY(hinaus.erfolgreich);
+        QVERIFY2(hinaus.text().contains(QStringLiteral("erfolgreich auf Stick")), qPrintable(hinaus.text()));
+        const TTransferErgebnis herein = journalVonUsbStick(b.aktiv(), stick, false);
+        QVERIFY(herein.erfolgreich);
+        QCOMPARE(herein.meldungen.back().art, TTransferMeldung::TArt::Info);
+        QVERIFY2(herein.text().contains(QStringLiteral("Fertig! 2 Änderungen")), qPrintable(herein.text()));
+        QVERIFY2(dialoge.meldungen.isEmpty(), qPrintable(textTransfer(dialoge)));
+        QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
+    }
+
     // The file route takes the signed copy the journal save wrote; the bare
     // local journal is refused and the message says how to get a signed one.
     void ausDatei()
