@@ -3,7 +3,6 @@
 #include "uDB.h"
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
-#include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -265,7 +264,15 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
         }
         // Its own journal stays: its changes leave with its next journal, and
         // the receivers skip what they hold already.
-        const TTransferErgebnis sicherung = sichereAufUsbStick(*db, stick, dateien);
+        TTransferErgebnis sicherung;
+        try {
+            sicherung = sichereAufUsbStick(*db, stick, dateien);
+        } catch (const EFehler& fehler) {
+            // The journal is in already: its result is read first, then why
+            // the database did not go onto the stick.
+            bisher.fehler(fehler.meldung());
+            return nichtFertig(std::move(bisher));
+        }
         bisher.haengeAn(sicherung);
         if (!sicherung) return nichtFertig(std::move(bisher));
         schreibeStickSchritt(stick, 2, syncKennung());
