@@ -3,7 +3,6 @@
 
 #include "uDB.h"
 #include "uDatum.h"
-#include "uDialogDienst.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -460,7 +459,7 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
     return e;
 }
 
-bool sichereJournal(TDBase& db, const QString& stempel)
+bool sichereJournal(TDBase& db, const QString& stempel, QString* fehler)
 {
     const QString journal = db.journalDatei();
     if (!QFileInfo::exists(journal)) return false;
@@ -468,7 +467,7 @@ bool sichereJournal(TDBase& db, const QString& stempel)
         stelleOrdnerSicher(journalOrdner(db));
         benenneUm(journal, imOrdner(journalOrdner(db), gestempelt(stempel, journal)));
     } catch (const EFehler&) {
-        zeigeFehler(_("Fehler beim Sichern des Datenbank-Journals"));
+        if (fehler) *fehler = _("Fehler beim Sichern des Datenbank-Journals");
         return false;
     }
     db.erzeugeJournal();
@@ -494,15 +493,17 @@ bool journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& nam
     return true;
 }
 
-void gleicheJournalNummernAb(TDBase& db)
+QString gleicheJournalNummernAb(TDBase& db)
 {
     const QString journal = db.journalDatei();
-    if (journal == QLatin1String("undef.") || !QFileInfo::exists(journal)) return;
+    if (journal == QLatin1String("undef.") || !QFileInfo::exists(journal)) return {};
     const QByteArray inhalt = liesAlles(journal);
     const auto kopf = leseJournalKopf(ersteZeile(inhalt));
-    if (!kopf || !kopf->nummeriert()) return;  // an earlier version's journal counts from the mark
-    if (kopf->ersteNr + zaehleZeilen(inhalt) - 1 == leseMarke(db, sRechnerID)) return;
-    sichereJournal(db, freierStempel({{journalOrdner(db), journal}}));
+    if (!kopf || !kopf->nummeriert()) return {};  // an earlier version's journal counts from the mark
+    if (kopf->ersteNr + zaehleZeilen(inhalt) - 1 == leseMarke(db, sRechnerID)) return {};
+    QString fehler;
+    sichereJournal(db, freierStempel({{journalOrdner(db), journal}}), &fehler);
+    return fehler;
 }
 
 // ---------------------------------------------------------------------------
@@ -598,9 +599,10 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
     }
     db = std::make_unique<TDBase>(datei);
     db->setzeJournal(journalAn);
-    if (journalAn) gleicheJournalNummernAb(*db);
     TTransferErgebnis ergebnis;
     ergebnis.erfolgreich = true;
+    if (journalAn)
+        if (const QString fehler = gleicheJournalNummernAb(*db); !fehler.isEmpty()) ergebnis.fehler(fehler);
     return ergebnis;
 }
 

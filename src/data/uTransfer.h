@@ -111,12 +111,14 @@ TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool 
 bool journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& name);
 // Moves the local journal into the journal folder under "<stamp>_<name>"
 // (never over another file) and starts a fresh one; false when there is no
-// journal. "Fehler beim Sichern des Datenbank-Journals" when the move fails.
-bool sichereJournal(TDBase& db, const QString& stempel);
+// journal or the move failed, and then fehler (given) is "Fehler beim
+// Sichern des Datenbank-Journals".
+bool sichereJournal(TDBase& db, const QString& stempel, QString* fehler = nullptr);
 // The local journal must end on the own mark (the next line number is the
 // mark plus one). Where it does not (a database loaded from elsewhere, a
-// restored copy), it is moved aside and a fresh one started.
-void gleicheJournalNummernAb(TDBase& db);
+// restored copy), it is moved aside and a fresh one started. Shows nothing:
+// the message when moving it aside failed, empty otherwise.
+QString gleicheJournalNummernAb(TDBase& db);
 
 // ---- Whole database -------------------------------------------------------------
 // Replaces the database by the file quelle (a copy of another computer's
