@@ -131,5 +131,5 @@ QString vorschlagKreditorNrFenster(TDBase& db)
 
 void verschiebeLieferantInPapierkorb(TDBase& db, int id, const QString& name)
 {
-    verschiebeDatensatzInPapierkorb(sLieferant, id, name, QStringLiteral("Lieferant"));
+    verschiebeDatensatzInPapierkorb(db, sLieferant, id, name, QStringLiteral("Lieferant"));
 }

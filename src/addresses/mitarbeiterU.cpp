@@ -156,5 +156,5 @@ void setzeMitarbeiterFoto(TDBase& db, int id, const QString& pfad)
 
 void verschiebeMitarbeiterInPapierkorb(TDBase& db, int id, const QString& name)
 {
-    verschiebeDatensatzInPapierkorb(sMitarbeiter, id, name, QStringLiteral("Mitarbeiter"));
+    verschiebeDatensatzInPapierkorb(db, sMitarbeiter, id, name, QStringLiteral("Mitarbeiter"));
 }

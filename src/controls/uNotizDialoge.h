@@ -5,12 +5,12 @@
 // small notes grid (set up with richteNotizGitterEin). The kind words are
 // those of uNotizen.h (sNotizBesitzer …).
 //
-//     // button "N" of the horses window
-//     neueNotizImGitter(grdNotizen, sNotizPferd, nAktPferd, notizTitel("Pferd"));
+//     // button "N" of the horses window (pferdId: the id of the horse it shows)
+//     neueNotizImGitter(grdNotizen, sNotizPferd, pferdId, notizTitel("Pferd"));
 //     // button "+" or a double click on the grid
-//     bearbeiteNotizImGitter(grdNotizen, sNotizPferd, nAktPferd, notizTitel("Pferd"));
+//     bearbeiteNotizImGitter(grdNotizen, sNotizPferd, pferdId, notizTitel("Pferd"));
 //     // button "-"
-//     loescheNotizImGitter(grdNotizen, sNotizPferd, nAktPferd);
+//     loescheNotizImGitter(grdNotizen, sNotizPferd, pferdId);
 #include <QList>
 #include <QString>
 #include <QWidget>

@@ -6,9 +6,9 @@
 #include "uNeueZeile.h"
 #include "uUhr.h"
 
-void legeInPapierkorb(const QString& name, const QString& tabelle, int id)
+void legeInPapierkorb(TDBase& db, const QString& name, const QString& tabelle, int id)
 {
-    fuegeDatensatzEin(*DBase, QStringLiteral("papierkorb"), QStringLiteral("id"),
+    fuegeDatensatzEin(db, QStringLiteral("papierkorb"), QStringLiteral("id"),
                       TDatensatz()
                           .setze(QStringLiteral("name"), name)
                           .setze(QStringLiteral("tabelle"), tabelle)
@@ -16,10 +16,11 @@ void legeInPapierkorb(const QString& name, const QString& tabelle, int id)
                           .setze(QStringLiteral("index"), id));
 }
 
-void verschiebeDatensatzInPapierkorb(const QString& tabelle, int id, const QString& name, const QString& eintrag)
+void verschiebeDatensatzInPapierkorb(TDBase& db, const QString& tabelle, int id, const QString& name,
+                                     const QString& eintrag)
 {
-    TTransaktion transaktion(*DBase);
-    schreibeAenderung(*DBase, tabelle, QStringLiteral("id"), id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
-    legeInPapierkorb(name, eintrag, id);
+    TTransaktion transaktion(db);
+    schreibeAenderung(db, tabelle, QStringLiteral("id"), id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
+    legeInPapierkorb(db, name, eintrag, id);
     transaktion.bestaetige();
 }

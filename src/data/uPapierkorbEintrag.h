@@ -4,9 +4,11 @@
 // when it was moved and the record's id.
 #include <QString>
 
-void legeInPapierkorb(const QString& name, const QString& tabelle, int id);
+class TDBase;
+
+void legeInPapierkorb(TDBase& db, const QString& name, const QString& tabelle, int id);
 
 // The record id of the table into the recycle bin, in one transaction: its
 // mark papierkorb set and its row in papierkorb (caption name, kind word
 // eintrag). The record's links stay.
-void verschiebeDatensatzInPapierkorb(const QString& tabelle, int id, const QString& name, const QString& eintrag);
+void verschiebeDatensatzInPapierkorb(TDBase& db, const QString& tabelle, int id, const QString& name, const QString& eintrag);

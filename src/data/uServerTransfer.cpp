@@ -1,7 +1,6 @@
 #include "uServerTransfer.h"
 
 #include "uDB.h"
-#include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uGlobal.h"
 #include "uJournalMarken.h"
@@ -62,9 +61,9 @@ QStringList dateienDerListe(const QByteArray& xml, QString* fehler)
     return namen;
 }
 
-void zeigeServerFehler(const QString& was, const THttpsAntwort& a)
+TTransferErgebnis serverFehler(const QString& was, const THttpsAntwort& a)
 {
-    zeigeFehler(was + QStringLiteral("\n\n") + a.grund());
+    return TTransferErgebnis::abgelehnt(was + QStringLiteral("\n\n") + a.grund());
 }
 
 }  // namespace
@@ -89,14 +88,15 @@ std::optional<TArchivAngaben> leseJournalArchivName(const QString& name, const Q
     return a;
 }
 
-bool journalHochladen(TDBase& db, const TServerZiel& ziel)
+TTransferErgebnis journalHochladen(TDBase& db, const TServerZiel& ziel)
 {
+    TTransferErgebnis ergebnis;
     const QString journal = db.journalDatei();
     const QByteArray kopie = QFileInfo::exists(journal) ? signierteJournalKopie(db) : QByteArray();
     const auto umfang = journalUmfang(kopie);
     if (!umfang || umfang->letzte < umfang->erste) {
-        zeigeInfo(_("Kein Datenbank-Journal aufgezeichnet oder keine Änderungen."));
-        return false;
+        ergebnis.info(_("Kein Datenbank-Journal aufgezeichnet oder keine Änderungen."));
+        return ergebnis;
     }
     const QString name = journalArchivName(ziel.austauschname, umfang->rechner, umfang->erste, umfang->letzte);
     const QByteArray archiv = packeEinzeln(QFileInfo(journal).fileName(), kopie);
@@ -104,33 +104,27 @@ bool journalHochladen(TDBase& db, const TServerZiel& ziel)
                                          {{"If-None-Match", "*"}, {"Content-Type", "application/zip"}});
     // 412: the name is there already, from a try whose answer was lost; it
     // holds the same lines.
-    if (!a.erfolg() && a.status != 412) {
-        zeigeServerFehler(_("Das Datenbank-Journal wurde nicht auf den Server geladen; es bleibt hier."), a);
-        return false;
-    }
-    journalHatVerlassen(db, kopie, ohneEndung(name) + QStringLiteral(".sql"));
-    zeigeInfo(_("Datenbank-Journal erfolgreich auf den Server geladen (%1, Änderungen %2 bis %3).")
-                  .arg(name, QString::number(umfang->erste), QString::number(umfang->letzte)));
-    return true;
+    if (!a.erfolg() && a.status != 412)
+        return serverFehler(_("Das Datenbank-Journal wurde nicht auf den Server geladen; es bleibt hier."), a);
+    if (!journalHatVerlassen(db, kopie, ohneEndung(name) + QStringLiteral(".sql")))
+        ergebnis.fehler(_("Fehler beim Sichern des Datenbank-Journals"));
+    ergebnis.info(_("Datenbank-Journal erfolgreich auf den Server geladen (%1, Änderungen %2 bis %3).")
+                      .arg(name, QString::number(umfang->erste), QString::number(umfang->letzte)));
+    ergebnis.erfolgreich = true;
+    return ergebnis;
 }
 
-bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto, TTransferFragen* fragen)
+TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto, TTransferFragen* fragen)
 {
     const QByteArray frage =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
         "<D:propfind xmlns:D=\"DAV:\"><D:prop><D:resourcetype/></D:prop></D:propfind>";
     const THttpsAntwort liste = httpsAnfrage(ziel.zugang, "PROPFIND", ordnerAdresse(ziel), frage,
                                              {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}});
-    if (liste.status != 207) {
-        zeigeServerFehler(_("Die Journale auf dem Server können nicht gelesen werden."), liste);
-        return false;
-    }
+    if (liste.status != 207) return serverFehler(_("Die Journale auf dem Server können nicht gelesen werden."), liste);
     QString fehler;
     const QStringList namen = dateienDerListe(liste.daten, &fehler);
-    if (!fehler.isEmpty()) {
-        zeigeFehler(fehler);
-        return false;
-    }
+    if (!fehler.isEmpty()) return TTransferErgebnis::abgelehnt(fehler);
     // The other computers' archives with lines above this database's marks.
     std::vector<std::pair<TArchivAngaben, QString>> noetig;
     for (const QString& name : namen) {
@@ -139,8 +133,9 @@ bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto, 
         noetig.emplace_back(*a, name);
     }
     if (noetig.empty()) {
-        zeigeInfo(_("Keine Änderungen vorhanden."));
-        return false;
+        TTransferErgebnis nichts;
+        nichts.info(_("Keine Änderungen vorhanden."));
+        return nichts;
     }
     std::sort(noetig.begin(), noetig.end(), [](const auto& x, const auto& y) {
         return std::tie(x.first.rechner, x.first.erste, x.second) < std::tie(y.first.rechner, y.first.erste, y.second);
@@ -154,18 +149,15 @@ bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto, 
     QStringList pfade;
     for (const auto& [angaben, name] : noetig) {
         const THttpsAntwort a = httpsHole(ziel.zugang, dateiAdresse(ziel, name));
-        if (a.status != 200) {
-            zeigeServerFehler(_("Das Journal %1 kann nicht vom Server geladen werden; es wurde nichts übernommen.").arg(name), a);
-            return false;
-        }
+        if (a.status != 200)
+            return serverFehler(_("Das Journal %1 kann nicht vom Server geladen werden; es wurde nichts übernommen.").arg(name), a);
         QString grund;
         const auto eintrag = entpackeEinzeln(a.daten, kMaxJournal, &grund);
         const auto umfang = eintrag ? journalUmfang(eintrag->daten) : std::nullopt;
         if (!eintrag || !umfang || umfang->rechner != angaben.rechner) {
             if (grund.isEmpty()) grund = _("Es enthält kein Journal dieses Rechners.");
-            zeigeFehler(_("Das Journal %1 vom Server ist unbrauchbar; es wurde nichts übernommen.").arg(name) +
-                        QStringLiteral("\n\n") + grund);
-            return false;
+            return TTransferErgebnis::abgelehnt(_("Das Journal %1 vom Server ist unbrauchbar; es wurde nichts übernommen.").arg(name) +
+                                                QStringLiteral("\n\n") + grund);
         }
         const QString pfad = zwischen.filePath(ohneEndung(name) + QStringLiteral(".sql"));
         QFile aus(pfad);

@@ -13,6 +13,7 @@
 //   local journal is never touched. Every accepted journal is kept in the
 //   journal folder.
 #include "uHttps.h"
+#include "uTransferErgebnis.h"
 #include "uTransferFragen.h"
 
 #include <QString>
@@ -38,9 +39,11 @@ struct TArchivAngaben {
 std::optional<TArchivAngaben> leseJournalArchivName(const QString& name, const QString& austauschname);
 
 // The signed copy of the local journal, zipped, to the server; then the
-// journal moves aside. Shows its messages; true when the journal left.
-bool journalHochladen(TDBase& db, const TServerZiel& ziel);
+// journal moves aside. The result holds the messages to show; done when the
+// journal left.
+TTransferErgebnis journalHochladen(TDBase& db, const TServerZiel& ziel);
 // The other computers' archives this database lacks, replayed in number
-// order per computer. Shows its messages; an unsigned one goes to the main
-// account through fragen. True when a journal was accepted.
-bool journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto, TTransferFragen* fragen = nullptr);
+// order per computer. The result holds the messages to show; an unsigned one
+// goes to the main account through fragen. Done when a journal was accepted.
+TTransferErgebnis journalHerunterladen(TDBase& db, const TServerZiel& ziel, bool hauptkonto,
+                                       TTransferFragen* fragen = nullptr);

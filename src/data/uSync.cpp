@@ -3,7 +3,6 @@
 #include "uDB.h"
 #include "uDatenbankSperre.h"
 #include "uDatum.h"
-#include "uDialogDienst.h"
 #include "uFehler.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -200,7 +199,8 @@ QString syncStatusText(const QString& stick, const TStickStatus& s)
 
 namespace {
 
-TSyncSchrittErgebnis setzeZurueck(const QString& stick, const QString& startRechner)
+// The step's messages so far (its transfers'), then why it was reset.
+TSyncSchrittErgebnis setzeZurueck(const QString& stick, const QString& startRechner, TTransferErgebnis bisher)
 {
     schreibeStickSchritt(stick, 0, syncKennung());
     TSyncSchrittErgebnis e;
@@ -208,16 +208,28 @@ TSyncSchrittErgebnis setzeZurueck(const QString& stick, const QString& startRech
     e.meldung = QStringLiteral("Der Sync wurde auf Schritt 0 zurückgesetzt; es wurde nichts verloren.\n\n"
                                "Beginnen Sie ihn neu auf Rechner %1 (Schritt 1 dort, mit diesem Stick).")
                     .arg(startRechner);
-    zeigeWarnung(e.meldung);
+    e.anzeige = std::move(bisher);
+    e.anzeige.warnung(e.meldung);
     return e;
 }
 
-TSyncSchrittErgebnis fertig(const QString& meldung)
+TSyncSchrittErgebnis fertig(const QString& meldung, TTransferErgebnis bisher = {})
 {
     TSyncSchrittErgebnis e;
     e.fertig = true;
     e.meldung = meldung;
-    if (!meldung.isEmpty()) zeigeInfo(meldung);
+    e.anzeige = std::move(bisher);
+    e.anzeige.erfolgreich = true;
+    if (!meldung.isEmpty()) e.anzeige.info(meldung);
+    return e;
+}
+
+// A step that stopped: what its transfers said, nothing else.
+TSyncSchrittErgebnis nichtFertig(TTransferErgebnis bisher)
+{
+    TSyncSchrittErgebnis e;
+    e.anzeige = std::move(bisher);
+    e.anzeige.erfolgreich = false;
     return e;
 }
 
@@ -231,39 +243,53 @@ TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QSt
     if (aktion != TSyncAktion::Nichts && aktion != TSyncAktion::Unbekannt) {
         const QString fehler =
             syncModusFehler(aktion == TSyncAktion::JournalAufStick ? QString() : status.rechner);
-        if (!fehler.isEmpty()) {
-            zeigeFehler(fehler);
-            return {};
-        }
+        if (!fehler.isEmpty()) return nichtFertig(TTransferErgebnis::abgelehnt(fehler));
     }
     switch (syncAktion(status.schritt, status.eigener)) {
     case TSyncAktion::JournalAufStick:
-        if (!journalAufUsbStick(*db, stick)) return {};
+    {
+        TTransferErgebnis journal = journalAufUsbStick(*db, stick);
+        if (!journal) return nichtFertig(std::move(journal));
         schreibeStickSchritt(stick, 1, syncKennung());
-        return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn in den zweiten Rechner."));
+        return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn in den zweiten Rechner."),
+                      std::move(journal));
+    }
     case TSyncAktion::JournalEinbinden: {
         bool luecke = false;
-        if (!journalVonUsbStick(*db, stick, hauptkonto, &luecke, fragen)) {
+        TTransferErgebnis bisher = journalVonUsbStick(*db, stick, hauptkonto, &luecke, fragen);
+        if (!bisher) {
             // This computer lacks lines that reached the first one from a
             // third: its database must be the one that travels.
-            return luecke ? setzeZurueck(stick, syncKennung()) : TSyncSchrittErgebnis{};
+            return luecke ? setzeZurueck(stick, syncKennung(), std::move(bisher)) : nichtFertig(std::move(bisher));
         }
         // Its own journal stays: its changes leave with its next journal, and
         // the receivers skip what they hold already.
-        if (!sichereAufUsbStick(*db, stick, dateien)) return {};
+        TTransferErgebnis sicherung;
+        try {
+            sicherung = sichereAufUsbStick(*db, stick, dateien);
+        } catch (const EFehler& fehler) {
+            // The journal is in already: its result is read first, then why
+            // the database did not go onto the stick.
+            bisher.fehler(fehler.meldung());
+            return nichtFertig(std::move(bisher));
+        }
+        bisher.haengeAn(sicherung);
+        if (!sicherung) return nichtFertig(std::move(bisher));
         schreibeStickSchritt(stick, 2, syncKennung());
-        return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn zurück in den ersten Rechner."));
+        return fertig(QStringLiteral("Entfernen Sie den USB-Stick und stecken ihn zurück in den ersten Rechner."),
+                      std::move(bisher));
     }
     case TSyncAktion::DatenbankLaden: {
         bool luecke = false;
-        if (!ladeVonUsbStick(db, stick, dateien, &luecke, fragen)) {
+        TTransferErgebnis laden = ladeVonUsbStick(db, stick, dateien, &luecke, fragen);
+        if (!laden) {
             // This computer holds changes the stick's database lacks and
             // whose journal is gone: its database must be the one that travels,
             // so the other computer begins.
-            return luecke ? setzeZurueck(stick, status.rechner) : TSyncSchrittErgebnis{};
+            return luecke ? setzeZurueck(stick, status.rechner, std::move(laden)) : nichtFertig(std::move(laden));
         }
         schreibeStickSchritt(stick, 3, syncKennung());
-        return fertig(QStringLiteral("Fertig! SYNC ist abgeschlossen."));
+        return fertig(QStringLiteral("Fertig! SYNC ist abgeschlossen."), std::move(laden));
     }
     case TSyncAktion::Nichts:
         return fertig({});

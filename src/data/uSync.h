@@ -98,11 +98,12 @@ QString syncStatusText(const QString& stick, const TStickStatus& status);
 struct TSyncSchrittErgebnis {
     bool fertig = false;        // the step is done (or nothing to do): the wizard closes
     bool zurueckgesetzt = false;  // refused and the stick reset to step 0
-    QString meldung;            // the information shown (already shown to the user)
+    QString meldung;            // the wizard's own last line (what to do next, or why it was reset)
+    TTransferErgebnis anzeige;  // every message for the user in order: the transfers', then meldung
 };
-// Runs the step the stick's state asks for. Messages go through the
-// dialog service, questions to fragen (uTransferFragen.h); a failure leaves
-// the step unchanged.
+// Runs the step the stick's state asks for. It shows nothing (the wizard
+// shows anzeige); questions go to fragen (uTransferFragen.h); a failure
+// leaves the step unchanged.
 TSyncSchrittErgebnis fuehreSyncSchrittAus(std::unique_ptr<TDBase>& db, const QString& stick,
                                           const TTransferDateien& dateien, bool hauptkonto,
                                           TTransferFragen* fragen = nullptr);

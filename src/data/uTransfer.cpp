@@ -3,7 +3,6 @@
 
 #include "uDB.h"
 #include "uDatum.h"
-#include "uDialogDienst.h"
 #include "uFormat.h"
 #include "uGlobal.h"
 #include "uIni.h"
@@ -433,7 +432,7 @@ QString journalSyncFehler(const QStringList& pfade)
     return {};
 }
 
-TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool still,
+TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool frage,
                                           TTransferFragen* fragen)
 {
     TJournalOptionen optionen;
@@ -443,7 +442,7 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
     TJournalAbgleich e;
     uebernehmeJournal(db, datei, optionen, &e);
     haltepunkt();
-    if (e.abgelehnt && e.unsigniert && hauptkonto && !still &&
+    if (e.abgelehnt && e.unsigniert && hauptkonto && frage &&
         bestaetigt(fragen,
                    {TTransferFrage::TArt::UnsigniertesJournal,
                     e.meldung + QStringLiteral("\n\n") +
@@ -454,16 +453,13 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
         optionen.ohneSignatur = true;
         uebernehmeJournal(db, datei, optionen, &e);
     }
-    if (e.abgelehnt) {
-        if (!still) zeigeFehler(e.meldung);
-        return e;
-    }
+    if (e.abgelehnt) return e;
     if (!e.eigenes) behalteJournal(db, datei);
     haltepunkt();
     return e;
 }
 
-bool sichereJournal(TDBase& db, const QString& stempel)
+bool sichereJournal(TDBase& db, const QString& stempel, QString* fehler)
 {
     const QString journal = db.journalDatei();
     if (!QFileInfo::exists(journal)) return false;
@@ -471,7 +467,7 @@ bool sichereJournal(TDBase& db, const QString& stempel)
         stelleOrdnerSicher(journalOrdner(db));
         benenneUm(journal, imOrdner(journalOrdner(db), gestempelt(stempel, journal)));
     } catch (const EFehler&) {
-        zeigeFehler(_("Fehler beim Sichern des Datenbank-Journals"));
+        if (fehler) *fehler = _("Fehler beim Sichern des Datenbank-Journals");
         return false;
     }
     db.erzeugeJournal();
@@ -479,7 +475,7 @@ bool sichereJournal(TDBase& db, const QString& stempel)
     return true;
 }
 
-void journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& name)
+bool journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& name)
 {
     const QString journal = db.journalDatei();
     stelleOrdnerSicher(journalOrdner(db));
@@ -489,33 +485,33 @@ void journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& nam
     if (const auto u = journalUmfang(kopie); u && u->letzte >= u->erste)
         schreibeLog(db, kVerlassen, name,
                     QStringLiteral("%1;%2;%3").arg(u->rechner, QString::number(u->erste), QString::number(u->letzte)));
-    if (!QFile::remove(journal)) {
-        zeigeFehler(_("Fehler beim Sichern des Datenbank-Journals"));
-        return;
-    }
+    if (!QFile::remove(journal)) return false;
     syncePfad(QFileInfo(journal).absolutePath(), true);
     haltepunkt();
     db.erzeugeJournal();
     haltepunkt();
+    return true;
 }
 
-void gleicheJournalNummernAb(TDBase& db)
+QString gleicheJournalNummernAb(TDBase& db)
 {
     const QString journal = db.journalDatei();
-    if (journal == QLatin1String("undef.") || !QFileInfo::exists(journal)) return;
+    if (journal == QLatin1String("undef.") || !QFileInfo::exists(journal)) return {};
     const QByteArray inhalt = liesAlles(journal);
     const auto kopf = leseJournalKopf(ersteZeile(inhalt));
-    if (!kopf || !kopf->nummeriert()) return;  // an earlier version's journal counts from the mark
-    if (kopf->ersteNr + zaehleZeilen(inhalt) - 1 == leseMarke(db, sRechnerID)) return;
-    sichereJournal(db, freierStempel({{journalOrdner(db), journal}}));
+    if (!kopf || !kopf->nummeriert()) return {};  // an earlier version's journal counts from the mark
+    if (kopf->ersteNr + zaehleZeilen(inhalt) - 1 == leseMarke(db, sRechnerID)) return {};
+    QString fehler;
+    sichereJournal(db, freierStempel({{journalOrdner(db), journal}}), &fehler);
+    return fehler;
 }
 
 // ---------------------------------------------------------------------------
 // Whole database
 // ---------------------------------------------------------------------------
 
-bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel, bool* luecke,
-                        TTransferFragen* fragen)
+TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel,
+                                     bool* luecke, TTransferFragen* fragen)
 {
     const QString datei = db->datei();
     const QString journal = db->journalDatei();
@@ -541,7 +537,7 @@ bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, cons
                                    "Wird sie geladen, bleiben die Änderungen dieses Rechners, die ihr fehlen, nur in "
                                    "der gesicherten Kopie der bisherigen Datenbank. Trotzdem laden?")})) {
                     QFile::remove(zwischen);
-                    return false;
+                    return {};
                 }
             } else {
                 // Every line the local database held beyond the loaded one.
@@ -568,9 +564,8 @@ bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, cons
                                     _("Beginnen Sie den Austausch auf diesem Rechner (%1): speichern Sie hier die "
                                       "Datenbank auf den Stick und laden Sie sie auf dem anderen Rechner.")
                                         .arg(sRechnerID);
-                        zeigeFehler(text);
                         QFile::remove(zwischen);
-                        return false;
+                        return TTransferErgebnis::abgelehnt(text);
                     }
                     TJournalOptionen optionen;
                     optionen.still = true;
@@ -604,38 +599,41 @@ bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, cons
     }
     db = std::make_unique<TDBase>(datei);
     db->setzeJournal(journalAn);
-    if (journalAn) gleicheJournalNummernAb(*db);
-    return true;
+    TTransferErgebnis ergebnis;
+    ergebnis.erfolgreich = true;
+    if (journalAn)
+        if (const QString fehler = gleicheJournalNummernAb(*db); !fehler.isEmpty()) ergebnis.fehler(fehler);
+    return ergebnis;
 }
 
 // ---------------------------------------------------------------------------
 // USB stick
 // ---------------------------------------------------------------------------
 
-bool pruefeUsbStick(const QString& stick, const QString& datei)
+TTransferErgebnis pruefeUsbStick(const QString& stick, const QString& datei)
 {
-    if (stick.isEmpty()) return false;
-    if (!QFileInfo(stick).isDir()) {
-        zeigeFehler(_("Fehler. Kann nicht Verzeichnis wechseln auf den Stick (%s).")
-                        .replace(QLatin1String("%s"), nativ(stick)));
-        return false;
-    }
+    if (stick.isEmpty()) return {};
+    if (!QFileInfo(stick).isDir())
+        return TTransferErgebnis::abgelehnt(
+            _("Fehler. Kann nicht Verzeichnis wechseln auf den Stick (%s).").replace(QLatin1String("%s"), nativ(stick)));
     const QStorageInfo platz(stick);
     const qint64 freiMb = platz.bytesAvailable() / 1024 / 1024;
     const qint64 dateiMb = QFileInfo(datei).size() / 1024 / 1024;
-    if (freiMb - 1 > dateiMb) return true;
-    zeigeFehler(_("Datei (%1) zu groß für USB-Stick (%2 frei).").arg(QString::number(dateiMb), QString::number(freiMb - 1)));
-    return false;
+    if (freiMb - 1 > dateiMb) {
+        TTransferErgebnis passt;
+        passt.erfolgreich = true;
+        return passt;
+    }
+    return TTransferErgebnis::abgelehnt(
+        _("Datei (%1) zu groß für USB-Stick (%2 frei).").arg(QString::number(dateiMb), QString::number(freiMb - 1)));
 }
 
-bool sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien& d)
+TTransferErgebnis sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien& d)
 {
-    if (!pruefeUsbStick(stick, d.datenbank)) return false;
+    if (TTransferErgebnis platz = pruefeUsbStick(stick, d.datenbank); !platz) return platz;
     for (const QString& datei : {d.rechnungVorlage, d.mahnungVorlage})
-        if (!QFileInfo(datei).isFile()) {
-            zeigeFehler(_("Datei(en) nicht gefunden:") + QLatin1Char(' ') + nativ(datei));
-            return false;
-        }
+        if (!QFileInfo(datei).isFile())
+            return TTransferErgebnis::abgelehnt(_("Datei(en) nicht gefunden:") + QLatin1Char(' ') + nativ(datei));
     raeumeAuf(stick);
     stelleFirmenSchluesselSicher(db);  // the other computers get it with this copy
     const QString stempel = freierStempel({{stick, d.datenbank}, {stick, d.rechnungVorlage},
@@ -654,36 +652,35 @@ bool sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien
     ini.schreibeText(kSicherung, QStringLiteral("logo"), mitLogo ? gestempelt(stempel, d.logo) : QString());
     speichereIni(ini);
     synceDateisystem(stick);
-    zeigeInfo(_("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) +
-              QStringLiteral("\n\n\n") +
-              QStringLiteral("Size DATABASE: %1 MB").arg(megabytes(QFileInfo(d.datenbank).size()), 0, 'f', 2));
-    return true;
+    TTransferErgebnis ergebnis;
+    ergebnis.erfolgreich = true;
+    ergebnis.info(_("Datenbank + Reports (Rechn,Mahn) erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) +
+                  QStringLiteral("\n\n\n") +
+                  QStringLiteral("Size DATABASE: %1 MB").arg(megabytes(QFileInfo(d.datenbank).size()), 0, 'f', 2));
+    return ergebnis;
 }
 
-bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d, bool* luecke,
-                     TTransferFragen* fragen)
+TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& d,
+                                  bool* luecke, TTransferFragen* fragen)
 {
-    if (stick.isEmpty()) return false;
+    if (stick.isEmpty()) return {};
     const TIniDatei ini(imOrdner(stick, kStickIni));
     const QString dbName = ini.liesText(kSicherung, QStringLiteral("db"));
     const QString rechnung = ini.liesText(kSicherung, QStringLiteral("rep_rechnung"));
     const QString mahnung = ini.liesText(kSicherung, QStringLiteral("rep_mahnung"));
     const QString logo = ini.liesText(kSicherung, QStringLiteral("logo"));
-    if (dbName.isEmpty() || rechnung.isEmpty() || mahnung.isEmpty()) {
-        zeigeFehler(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
-        return false;
-    }
+    if (dbName.isEmpty() || rechnung.isEmpty() || mahnung.isEmpty())
+        return TTransferErgebnis::abgelehnt(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
     const bool mitLogo = !logo.isEmpty() && !d.logo.isEmpty();
     for (const QString& name : {dbName, rechnung, mahnung, mitLogo ? logo : dbName})
-        if (!istBloserDateiname(name) || !QFileInfo(imOrdner(stick, name)).isFile()) {
-            zeigeFehler(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
-            return false;
-        }
+        if (!istBloserDateiname(name) || !QFileInfo(imOrdner(stick, name)).isFile())
+            return TTransferErgebnis::abgelehnt(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
     const QString reportOrdner = QFileInfo(d.rechnungVorlage).absolutePath();
     const QString stempel = freierStempel({{QFileInfo(d.datenbank).absolutePath(), d.datenbank},
                                            {reportOrdner, d.rechnungVorlage}, {reportOrdner, d.mahnungVorlage},
                                            {reportOrdner, d.logo}});
-    if (!ladeGanzeDatenbank(db, imOrdner(stick, dbName), stempel, luecke, fragen)) return false;
+    TTransferErgebnis ergebnis = ladeGanzeDatenbank(db, imOrdner(stick, dbName), stempel, luecke, fragen);
+    if (!ergebnis) return ergebnis;
     // The templates and the logo: each local file kept under the stamp first.
     auto uebernimm = [&](const QString& vomStick, const QString& lokal) {
         if (QFileInfo::exists(lokal)) {
@@ -696,19 +693,20 @@ bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TT
     uebernimm(imOrdner(stick, rechnung), d.rechnungVorlage);
     uebernimm(imOrdner(stick, mahnung), d.mahnungVorlage);
     if (mitLogo) uebernimm(imOrdner(stick, logo), d.logo);
-    zeigeInfo(_("Datenbank + Reports (Rechn,Mahn) erfolgreich vom Stick (%1) kopiert.").arg(nativ(stick)) +
-              QLatin1Char('\n') + _("Bisherige Datenbank und Dateien gesichert."));
-    return true;
+    ergebnis.info(_("Datenbank + Reports (Rechn,Mahn) erfolgreich vom Stick (%1) kopiert.").arg(nativ(stick)) +
+                  QLatin1Char('\n') + _("Bisherige Datenbank und Dateien gesichert."));
+    return ergebnis;
 }
 
-bool journalAufUsbStick(TDBase& db, const QString& stick)
+TTransferErgebnis journalAufUsbStick(TDBase& db, const QString& stick)
 {
+    TTransferErgebnis ergebnis;
     const QString journal = db.journalDatei();
     if (!QFileInfo::exists(journal) || QFileInfo(journal).size() == 0) {
-        zeigeInfo(_("Kein Datenbank-Journal aufgezeichnet oder keine Änderungen."));
-        return false;
+        ergebnis.info(_("Kein Datenbank-Journal aufgezeichnet oder keine Änderungen."));
+        return ergebnis;
     }
-    if (!pruefeUsbStick(stick, journal)) return false;
+    if (TTransferErgebnis platz = pruefeUsbStick(stick, journal); !platz) return platz;
     raeumeAuf(stick);
     const QString stempel = freierStempel({{stick, journal}, {journalOrdner(db), journal}});
     const QString name = gestempelt(stempel, journal);
@@ -729,19 +727,18 @@ bool journalAufUsbStick(TDBase& db, const QString& stick)
     synceDateisystem(stick);
     // Only now the journal has left; the signed copy is the one to mail for
     // the file route.
-    journalHatVerlassen(db, kopie, name);
-    zeigeInfo(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\n\n\n") +
-              QStringLiteral("Size JOURNAL: %1 MB").arg(megabytes(kopie.size()), 0, 'f', 2));
-    return true;
+    if (!journalHatVerlassen(db, kopie, name)) ergebnis.fehler(_("Fehler beim Sichern des Datenbank-Journals"));
+    ergebnis.info(_("Datenbank-Journal erfolgreich auf Stick (%1) kopiert.").arg(nativ(stick)) + QStringLiteral("\n\n\n") +
+                  QStringLiteral("Size JOURNAL: %1 MB").arg(megabytes(kopie.size()), 0, 'f', 2));
+    ergebnis.erfolgreich = true;
+    return ergebnis;
 }
 
-bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
-                         bool* luecke, TTransferFragen* fragen)
+TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
+                                     bool* luecke, TTransferFragen* fragen)
 {
-    if (const QString fehler = journalSyncFehler(pfade); !fehler.isEmpty()) {
-        zeigeFehler(fehler);
-        return false;
-    }
+    if (const QString fehler = journalSyncFehler(pfade); !fehler.isEmpty()) return TTransferErgebnis::abgelehnt(fehler);
+    TTransferErgebnis ergebnis;
     // Each computer's journals in the order of their numbers.
     std::vector<std::pair<TJournalUmfang, QString>> journale;
     std::vector<QString> ohneNummern;
@@ -763,11 +760,14 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
     bool angenommen = false;
     const QString stempel = dateiZeitstempel();
     for (const QString& pfad : reihe) {
-        const TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, true);
+        const TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, false);
         if (e.abgelehnt && e.unsigniert && hauptkonto) {
             // The main account decides on each unsigned journal by itself.
-            const TJournalAbgleich zweiter = uebernehmeFremdesJournal(db, pfad, hauptkonto, false, fragen);
-            if (zweiter.abgelehnt) continue;
+            const TJournalAbgleich zweiter = uebernehmeFremdesJournal(db, pfad, hauptkonto, true, fragen);
+            if (zweiter.abgelehnt) {
+                ergebnis.fehler(zweiter.meldung);
+                continue;
+            }
             summe.anzahl += zweiter.anzahl;
             summe.fehler += zweiter.fehler;
             summe.ohneNummern = summe.ohneNummern || zweiter.ohneNummern;
@@ -793,23 +793,23 @@ bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, c
         schreibeLog(db, logAbschnitt, stempel + QLatin1Char('_') + QFileInfo(pfad).fileName(),
                     imOrdner(journalOrdner(db), QFileInfo(pfad).fileName()));
     }
-    if (!ablehnungen.isEmpty()) zeigeFehler(ablehnungen.join(QStringLiteral("\n\n")));
+    if (!ablehnungen.isEmpty()) ergebnis.fehler(ablehnungen.join(QStringLiteral("\n\n")));
     if (angenommen || ablehnungen.isEmpty()) {
         if (summe.fehler > 0 || summe.ohneNummern)
-            zeigeWarnung(journalErgebnisText(summe));
+            ergebnis.warnung(journalErgebnisText(summe));
         else
-            zeigeInfo(journalErgebnisText(summe));
+            ergebnis.info(journalErgebnisText(summe));
     }
-    return angenommen;
+    ergebnis.erfolgreich = angenommen;
+    return ergebnis;
 }
 
-bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool* luecke, TTransferFragen* fragen)
+TTransferErgebnis journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool* luecke,
+                                     TTransferFragen* fragen)
 {
-    if (stick.isEmpty()) return false;
-    if (!QFileInfo::exists(imOrdner(stick, kStickIni))) {
-        zeigeFehler(_("Kein Journal auf USB-Stick gefunden."));
-        return false;
-    }
+    if (stick.isEmpty()) return {};
+    if (!QFileInfo::exists(imOrdner(stick, kStickIni)))
+        return TTransferErgebnis::abgelehnt(_("Kein Journal auf USB-Stick gefunden."));
     TIniDatei ini(imOrdner(stick, kStickIni));
     QStringList namen;
     const TIniDatei liste(imOrdner(stick, kJournalIni));
@@ -818,47 +818,42 @@ bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool*
     namen << ini.liesText(kJournal, QStringLiteral("datei"));
     namen.removeAll(QString());
     namen.removeDuplicates();
-    if (namen.isEmpty()) {
-        zeigeFehler(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
-        return false;
-    }
+    if (namen.isEmpty())
+        return TTransferErgebnis::abgelehnt(_("Kann Datei(en) nicht ermitteln.") + QLatin1Char('\n') + zweiteZeile());
     QStringList pfade;
     for (const QString& name : namen) {
         const QString pfad = imOrdner(stick, name);
         if (istBloserDateiname(name) && QFileInfo(pfad).isFile()) pfade << pfad;
     }
-    if (pfade.isEmpty()) {
-        zeigeFehler(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
-        return false;
-    }
-    const bool angenommen = uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Stick"), luecke, fragen);
-    if (angenommen) {
+    if (pfade.isEmpty())
+        return TTransferErgebnis::abgelehnt(_("Datei(en) nicht auf USB-Stick.") + QLatin1Char('\n') + zweiteZeile());
+    TTransferErgebnis ergebnis = uebernehmeJournale(db, pfade, hauptkonto, QStringLiteral("From_Stick"), luecke, fragen);
+    if (ergebnis) {
         ini.schreibeText(kJournal, QStringLiteral("SYNCed"), QStringLiteral("1"));
         speichereIni(ini);
     }
-    return angenommen;
+    return ergebnis;
 }
 
-bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto, TTransferFragen* fragen)
+TTransferErgebnis journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto, TTransferFragen* fragen)
 {
+    TTransferErgebnis ergebnis;
     if (!QFileInfo(datei).isFile() || QFileInfo(datei).size() == 0) {
-        zeigeInfo(_("Keine Änderungen vorhanden."));
-        return false;
+        ergebnis.info(_("Keine Änderungen vorhanden."));
+        return ergebnis;
     }
-    if (const QString fehler = journalSyncFehler({datei}); !fehler.isEmpty()) {
-        zeigeFehler(fehler);
-        return false;
-    }
-    const TJournalAbgleich e = uebernehmeFremdesJournal(db, datei, hauptkonto, false, fragen);
-    if (e.abgelehnt) return false;
+    if (const QString fehler = journalSyncFehler({datei}); !fehler.isEmpty()) return TTransferErgebnis::abgelehnt(fehler);
+    const TJournalAbgleich e = uebernehmeFremdesJournal(db, datei, hauptkonto, true, fragen);
+    if (e.abgelehnt) return TTransferErgebnis::abgelehnt(e.meldung);
     if (e.eigenes) {
-        zeigeInfo(_("Das Journal stammt von diesem Rechner; seine Änderungen sind hier schon vorhanden."));
-        return false;
+        ergebnis.info(_("Das Journal stammt von diesem Rechner; seine Änderungen sind hier schon vorhanden."));
+        return ergebnis;
     }
     if (e.anzahl > 0) schreibeLog(db, QStringLiteral("From_File"), dateiZeitstempel(), QFileInfo(datei).absoluteFilePath());
     if (e.fehler > 0 || e.ohneNummern)
-        zeigeWarnung(journalErgebnisText(e));
+        ergebnis.warnung(journalErgebnisText(e));
     else
-        zeigeInfo(journalErgebnisText(e));
-    return true;
+        ergebnis.info(journalErgebnisText(e));
+    ergebnis.erfolgreich = true;
+    return ergebnis;
 }

@@ -23,13 +23,16 @@
 //   never replaces a file of another content; the stick is synced before the
 //   user is told that the transfer is done.
 //
-// The operations show their messages through the dialog service and raise
-// EFehler (with the reason) when a file operation fails; what was done up to
+// The operations show nothing: they return their outcome with the messages
+// for the user (TTransferErgebnis, uTransferErgebnis.h), which the commands
+// and the sync wizard show; they raise EFehler (with the reason) when a file
+// operation fails; what was done up to
 // then is consistent, and running the same command again completes it. They
 // ask nothing themselves: a question in the middle of the work (the main
 // account's override, a database of another company) goes to the caller's
 // TTransferFragen (uTransferFragen.h); nullptr answers it "no". Choosing the
 // stick is the commands' (src/exchange/ui).
+#include "uTransferErgebnis.h"
 #include "uTransferFragen.h"
 
 #include <QByteArray>
@@ -87,62 +90,67 @@ std::optional<TJournalUmfang> journalUmfang(const QByteArray& inhalt);
 // earlier version gets its numbers) followed by the signature line.
 QByteArray signierteJournalKopie(TDBase& db);
 // Replays a journal from elsewhere with marks and signature. An unsigned one
-// is offered to the main account (hauptkonto) through fragen, unless still.
-// An accepted journal is kept in the journal folder. Refusals are shown
-// unless still; the result tells what happened.
-TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool still,
+// is offered to the main account (hauptkonto) through fragen when frage is
+// set. An accepted journal is kept in the journal folder. It shows nothing:
+// the result tells what happened, a refusal with its message.
+TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool frage,
                                           TTransferFragen* fragen = nullptr);
 // Replays journals from elsewhere, each computer's in the order of their
 // numbers (those without numbers last), with the main account's question for
 // unsigned ones; each accepted one is logged in the journal folder's
-// journal.ini under logAbschnitt. Shows the refusals and the sum; true when
-// one was accepted.
+// journal.ini under logAbschnitt. The result holds the refusals and the sum;
+// done when one was accepted.
 // luecke is set when a journal was refused because lines before it are
 // missing here (they went to a third computer only).
-bool uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto, const QString& logAbschnitt,
-                        bool* luecke = nullptr, TTransferFragen* fragen = nullptr);
+TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool hauptkonto,
+                                     const QString& logAbschnitt, bool* luecke = nullptr,
+                                     TTransferFragen* fragen = nullptr);
 // The local journal has left as the signed copy kopie: the copy is kept in
 // the journal folder under name, the local journal removed and a fresh one
-// started.
-void journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& name);
+// started; false when the local journal could not be removed.
+bool journalHatVerlassen(TDBase& db, const QByteArray& kopie, const QString& name);
 // Moves the local journal into the journal folder under "<stamp>_<name>"
 // (never over another file) and starts a fresh one; false when there is no
-// journal. "Fehler beim Sichern des Datenbank-Journals" when the move fails.
-bool sichereJournal(TDBase& db, const QString& stempel);
+// journal or the move failed, and then fehler (given) is "Fehler beim
+// Sichern des Datenbank-Journals".
+bool sichereJournal(TDBase& db, const QString& stempel, QString* fehler = nullptr);
 // The local journal must end on the own mark (the next line number is the
 // mark plus one). Where it does not (a database loaded from elsewhere, a
-// restored copy), it is moved aside and a fresh one started.
-void gleicheJournalNummernAb(TDBase& db);
+// restored copy), it is moved aside and a fresh one started. Shows nothing:
+// the message when moving it aside failed, empty otherwise.
+QString gleicheJournalNummernAb(TDBase& db);
 
 // ---- Whole database -------------------------------------------------------------
 // Replaces the database by the file quelle (a copy of another computer's
 // database), keeping every change the local database held: see above. When
 // the keys differ, asks fragen first (FremdeDatenbank) and replays no local
 // lines. The connection is
-// closed and opened anew (journal on); false when refused or declined.
+// closed and opened anew (journal on); not done when refused or declined.
 // stempel names the backup of the old database in its folder.
 // luecke is set when it was refused because a journal it needs is not kept;
 // a caller that passes it says where to begin anew, the message only why.
-bool ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel,
-                        bool* luecke = nullptr, TTransferFragen* fragen = nullptr);
+TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString& quelle, const QString& stempel,
+                                     bool* luecke = nullptr, TTransferFragen* fragen = nullptr);
 
 // ---- USB stick (the stick's root folder) ---------------------------------------------
-// Whether the stick can take the file (its folder is there, the file fits).
-bool pruefeUsbStick(const QString& stick, const QString& datei);
+// Whether the stick can take the file (its folder is there, the file fits);
+// when not, why.
+TTransferErgebnis pruefeUsbStick(const QString& stick, const QString& datei);
 // Database save: the database, the two templates and the logo under their
 // stamped names, and the section Sicherung of __usb_stick.ini.
-bool sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien& dateien);
+TTransferErgebnis sichereAufUsbStick(TDBase& db, const QString& stick, const TTransferDateien& dateien);
 // Database load: the stick's database through ladeGanzeDatenbank, the
 // templates and the logo over the local ones, each local file first copied
 // under its stamped name.
-bool ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& dateien,
-                     bool* luecke = nullptr, TTransferFragen* fragen = nullptr);
+TTransferErgebnis ladeVonUsbStick(std::unique_ptr<TDBase>& db, const QString& stick, const TTransferDateien& dateien,
+                                  bool* luecke = nullptr, TTransferFragen* fragen = nullptr);
 // Journal save: the signed copy on the stick, the keys of section Journal and
 // To_Stick, then the local journal moved aside.
-bool journalAufUsbStick(TDBase& db, const QString& stick);
+TTransferErgebnis journalAufUsbStick(TDBase& db, const QString& stick);
 // Journal load: every journal listed on the stick (To_Stick and Journal's
 // datei), in number order per computer; SYNCed set.
-bool journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool* luecke = nullptr,
-                        TTransferFragen* fragen = nullptr);
-// Journal from a file (the signed copy the journal save wrote).
-bool journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto, TTransferFragen* fragen = nullptr);
+TTransferErgebnis journalVonUsbStick(TDBase& db, const QString& stick, bool hauptkonto, bool* luecke = nullptr,
+                                     TTransferFragen* fragen = nullptr);
+// Journal from a file (the signed copy the journal save wrote). Shows
+// nothing: the result holds the outcome and its messages.
+TTransferErgebnis journalAusDatei(TDBase& db, const QString& datei, bool hauptkonto, TTransferFragen* fragen = nullptr);

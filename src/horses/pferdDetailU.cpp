@@ -171,7 +171,7 @@ void verschiebePferdInPapierkorb(TDBase& db, int id, const QString& titel)
 {
     TTransaktion transaktion(db);
     schreibeAenderung(db, sPferd, sIdSpalte, id, TDatensatz().setze(QStringLiteral("papierkorb"), 1));
-    legeInPapierkorb(titel, QStringLiteral("Pferd"), id);
+    legeInPapierkorb(db, titel, QStringLiteral("Pferd"), id);
     const auto inPapierkorb = [&db](const QString& tabelle, const QString& bedingung, const QVariantList& werte) {
         const auto t = db.oeffneAbfrage(
             QStringLiteral("SELECT id FROM %1 WHERE (lower(ursprung) = 'pferd') AND (npferd = ?)%2").arg(tabelle, bedingung),

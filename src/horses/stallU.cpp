@@ -102,7 +102,7 @@ void verbindeStallMitBesitzer(TDBase& db, int stallId, int besitzerId)
 
 void verschiebeStallInPapierkorb(int id, const QString& name)
 {
-    verschiebeDatensatzInPapierkorb(sStall, id, name, QStringLiteral("Stall"));
+    verschiebeDatensatzInPapierkorb(*DBase, sStall, id, name, QStringLiteral("Stall"));
 }
 
 QList<TStallPferd> holeStallPferde(TDBase& db, int stallId)

@@ -227,10 +227,10 @@ TDatensatz serienZeile(const TTerminFelder& f, double beginnZeit, double endeZei
 
 } // namespace
 
-TTerminFelder neuerTerminVorgabe(const TPlanerZustand& zustand)
+TTerminFelder neuerTerminVorgabe(const TPlanerZustand& zustand, int art)
 {
     TTerminFelder f;
-    f.art = nTerminArt;
+    f.art = art;
     f.beginn = f.ende = gewaehlterTag(zustand);
     int beginn = zustand.selStart * einheit();
     int ende = zustand.selEnde * einheit();

@@ -4,12 +4,12 @@
 // selection), the checks and the save of the four kinds, and the loading of
 // an existing appointment or series with the text of its info panel.
 //
-//   TTerminFelder f = neuerTerminVorgabe(zustand);  // or ladeTermin(db, art, id)
+//   TTerminFelder f = neuerTerminVorgabe(zustand, art);  // or ladeTermin(db, art, id)
 //   … the window shows f, the user edits …
 //   const QString fehler = pruefeTermin(f);       // empty: fine
 //   if (fehler.isEmpty()) speichereTermin(db, f);  // one transaction
 //
-// Kinds (nTerminArt): 0 series (termineR), 1 single appointment, 2 the
+// Kinds (art): 0 series (termineR), 1 single appointment, 2 the
 // appointment of an order, 3 a horse's shoeing appointment (all three in
 // termine). A new order with its appointment is made by the order creator;
 // see terminVorgangU.h.
@@ -57,8 +57,8 @@ struct TTerminFelder {
 // A new appointment at the planner's selection: the day by the view (day
 // and list view the shown day, week view the day of position selPosition),
 // the begin at slot selStart and the end at slot selEnde (one row later
-// when both are the same), in rows of nzeiteinheit minutes.
-TTerminFelder neuerTerminVorgabe(const TPlanerZustand& zustand);
+// when both are the same), in rows of nzeiteinheit minutes; of kind art.
+TTerminFelder neuerTerminVorgabe(const TPlanerZustand& zustand, int art);
 // Whether the day lies before the working date (the dialog warns).
 bool liegtInVergangenheit(double tag);
 // The start date a series type proposes for a new series: the selected day

@@ -18,8 +18,6 @@
 
 #include <cmath>
 
-int nTerminArt = 0;
-int bTerminGespeichert = 0;
 
 namespace {
 
@@ -89,7 +87,6 @@ double slotZuUhrzeit(int slot)
 
 TVerschiebung verschiebeTermin(TDBase& db, const TPlanerZustand& zustand, int terminId, int ersterSlot, int endSlot, int position)
 {
-    nTerminArt = 1;
     const auto t = db.oeffneAbfrage(QStringLiteral("SELECT ursprung, nvorgang, npferd FROM termine WHERE (id = ?)"),
                                         {terminId});
     if (t->istEnde())

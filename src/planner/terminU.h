@@ -14,13 +14,6 @@
 class TDBase;
 struct TPlanerZustand;
 
-// Kind of appointment for the appointment dialog; verschiebeTermin sets 1.
-extern int nTerminArt;
-// Shared by the planner and the dialogs it opens: the planner sets 0 before
-// a dialog and reloads when it reads 1; the hoof protocol sets 2 after it
-// created the next shoeing appointment.
-extern int bTerminGespeichert;
-
 // The header of the planner: the caption above each shown day and the title
 // with the week number and the week's first and last day of the planner's
 // view.

@@ -177,7 +177,7 @@ bool oeffneSitzung(TAnmeldePruefung& pruefung, const QString& benutzer, const TF
     // opening; the journal ends on this computer's mark.
     stelleFirmenSchluesselSicher(*DBase);
     DBase->setzeJournal(true);
-    gleicheJournalNummernAb(*DBase);
+    if (const QString fehler = gleicheJournalNummernAb(*DBase); !fehler.isEmpty()) zeigeFehler(fehler);
     // A print run killed after billing left its documents unfinished.
     vollendeUnfertigeBelege(*DBase);
     return true;

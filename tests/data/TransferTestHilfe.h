@@ -32,6 +32,20 @@ inline TTransferFragen* dialogFragen()
     return &fragen;
 }
 
+// A transfer's messages shown through the scripted dialog service, as the
+// commands show them (zeigeTransferErgebnis); whether it was done.
+inline bool gezeigt(const TTransferErgebnis& ergebnis)
+{
+    for (const TTransferMeldung& m : ergebnis.meldungen) {
+        switch (m.art) {
+        case TTransferMeldung::TArt::Info: zeigeInfo(m.text); break;
+        case TTransferMeldung::TArt::Warnung: zeigeWarnung(m.text); break;
+        case TTransferMeldung::TArt::Fehler: zeigeFehler(m.text); break;
+        }
+    }
+    return ergebnis.erfolgreich;
+}
+
 inline const char* kTransferSchema =
     "CREATE TABLE kennwort (nID INTEGER, Username TEXT, Password TEXT, rechte INTEGER DEFAULT 0);";
 

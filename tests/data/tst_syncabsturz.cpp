@@ -56,7 +56,9 @@ struct TAustausch {
         r.oeffne();
         bool zurueckgesetzt = false;
         if (was.startsWith(QLatin1Char('S'))) {
-            zurueckgesetzt = fuehreSyncSchrittAus(r.db, stick(was[1]), r.dateien(), false).zurueckgesetzt;
+            const auto e = fuehreSyncSchrittAus(r.db, stick(was[1]), r.dateien(), false);
+            gezeigt(e.anzeige);
+            zurueckgesetzt = e.zurueckgesetzt;
         } else if (was.startsWith(QLatin1Char('+'))) {
             r.neuerKunde(was.mid(1));
         } else {

@@ -112,7 +112,7 @@ private Q_SLOTS:
         m_zustand.selPosition = position;
         m_zustand.selStart = start;
         m_zustand.selEnde = ende;
-        const TTerminFelder f = neuerTerminVorgabe(m_zustand);
+        const TTerminFelder f = neuerTerminVorgabe(m_zustand, nArtEinzel);
         QTEST(f.beginn, "tagErwartet");
         QTEST(f.beginnZeit, "beginn");
         QTEST(f.endeZeit, "bis");

@@ -174,9 +174,7 @@ private Q_SLOTS:
         // Week view, Thursday 10:00 to 11:00.
         m_zustand.ansicht = 1;
         m_zustand.datum = tagTerminu(2025, 3, 5);
-        nTerminArt = 0;
         verschiebeTermin(*DBase, m_zustand, 50, 40, 44, 3);
-        QCOMPARE(nTerminArt, 1);
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginn FROM termine WHERE id = 50")), tagTerminu(2025, 3, 6));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = 50")), uhrTerminu(10, 0));
         QCOMPARE(wertTerminu(QStringLiteral("SELECT endezeit FROM termine WHERE id = 50")), uhrTerminu(11, 0));

@@ -73,8 +73,6 @@ private Q_SLOTS:
         m_ordner = std::make_unique<QTemporaryDir>();
         bereitePlanerTestVor(*m_ordner);
         m_dialoge = &installiereTestDialoge();
-        nTerminArt = 1;
-        bTerminGespeichert = 0;
         nRechte = nAlleRechte;
     }
     void cleanup() { schliessePlanerTest(); }
@@ -99,7 +97,7 @@ private Q_SLOTS:
         speichereBild(&d, QStringLiteral("termin_einzel.png"));
         d.btnSpeichern->click();
         QCOMPARE(d.nGespeichert, 1);
-        QCOMPARE(bTerminGespeichert, 1);
+        QCOMPARE(d.nGespeichert, 1);
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT beginnzeit FROM termine WHERE id = ?"), {d.nTerminID}), 8 / 24.0);
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT beginn FROM termine WHERE id = ?"), {d.nTerminID}), tagNr(2025, 7, 1));
     }
@@ -177,8 +175,7 @@ private Q_SLOTS:
         const int zweiter = int(wertTerminneuui(QStringLiteral("SELECT id FROM besitzer WHERE id <> ? AND ifnull(papierkorb,0) = 0 LIMIT 1"), {besitzer}));
         DBase->oeffneAbfrage(QStringLiteral("INSERT INTO verbind (pferdindex, besitzerindex) VALUES (?, ?)"), {pferd, zweiter});
         const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(*DBase, pferd), tagNr(2025, 7, 2), tagNr(2025, 7, 2), 10 / 24.0);
-        nTerminArt = 3;
-        TfrmTerminNeu d(1, id);
+        TfrmTerminNeu d(1, id, nullptr, {}, {}, nArtBeschlag);
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral("Termin Ändern"));
         QVERIFY(d.grpInfo->isVisibleTo(&d));
@@ -216,7 +213,7 @@ private Q_SLOTS:
         const double auftraege = wertTerminneuui(QStringLiteral("SELECT count(*) FROM auftrag"));
         d.btnSpeichern->click();
         QCOMPARE(wertTerminneuui(QStringLiteral("SELECT count(*) FROM auftrag")), auftraege + 1);
-        QCOMPARE(bTerminGespeichert, 1);
+        QCOMPARE(d.nGespeichert, 1);
         QVERIFY(wertTerminneuui(QStringLiteral("SELECT count(*) FROM termine WHERE nvorgang = (SELECT max(id) FROM auftrag)")) >= 1);
     }
 

@@ -173,7 +173,9 @@ class TestSyncSimulation : public QObject {
     TSyncSchrittErgebnis schritt(TRechner& r)
     {
         r.aktiv();
-        return fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, dialogFragen());
+        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, dialogFragen());
+        gezeigt(e.anzeige);
+        return e;
     }
 
     // The database holds every change its marks cover, once, and none

@@ -52,8 +52,6 @@ private Q_SLOTS:
         m_ordner = std::make_unique<QTemporaryDir>();
         bereitePlanerTestVor(*m_ordner);
         m_dialoge = &installiereTestDialoge();
-        nTerminArt = 1;
-        bTerminGespeichert = 0;
         nRechte = nAlleRechte;
     }
     void cleanup() { schliessePlanerTest(); }
@@ -65,8 +63,7 @@ private Q_SLOTS:
         const auto [pferd, besitzer] = pferdMitBesitzer();
         const int id = speichereBeschlagsTermin(*DBase, pferd, holePferdName(*DBase, pferd), tagNr(2025, 7, 3), tagNr(2025, 7, 3), 10.5 / 24.0);
         registriereAuftragNeu();
-        nTerminArt = 3;
-        TfrmTerminNeu d(1, id);
+        TfrmTerminNeu d(1, id, nullptr, {}, {}, nArtBeschlag);
         d.show();
         bool gesehen = false;
         QTimer::singleShot(0, this, [&] {

@@ -36,6 +36,18 @@ TTransferFragen& dialogTransferFragen()
     return fragen;
 }
 
+bool zeigeTransferErgebnis(const TTransferErgebnis& ergebnis)
+{
+    for (const TTransferMeldung& m : ergebnis.meldungen) {
+        switch (m.art) {
+        case TTransferMeldung::TArt::Info: zeigeInfo(m.text); break;
+        case TTransferMeldung::TArt::Warnung: zeigeWarnung(m.text); break;
+        case TTransferMeldung::TArt::Fehler: zeigeFehler(m.text); break;
+        }
+    }
+    return ergebnis.erfolgreich;
+}
+
 QString waehleUsbStick(const QString& titel)
 {
     QStringList sticks;
@@ -104,25 +116,29 @@ void registriereTransferBefehle()
     registriereBefehl(QStringLiteral("mnuUSBStick"), TModul::Frei, [] {
         const QString s = stick("USB-Stick speichern");
         if (s.isEmpty()) return;
-        fuehreAusMitFehlerMeldung([&] { sichereAufUsbStick(*DBase, s, transferDateien()); });
+        fuehreAusMitFehlerMeldung([&] { zeigeTransferErgebnis(sichereAufUsbStick(*DBase, s, transferDateien())); });
     });
     registriereBefehl(QStringLiteral("mnuUSBStick2"), TModul::Hauptkonto, [] {
         const QString s = stick("von USB-Stick laden");
         if (s.isEmpty()) return;
         // Every window works on the connection that the load replaces.
         if (!schliesseAlleArbeitsfenster()) return;
-        fuehreAusMitFehlerMeldung([&] { ladeVonUsbStick(DBase, s, transferDateien(), nullptr, &dialogTransferFragen()); });
+        fuehreAusMitFehlerMeldung([&] {
+            zeigeTransferErgebnis(ladeVonUsbStick(DBase, s, transferDateien(), nullptr, &dialogTransferFragen()));
+        });
         aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuJournalaufUSBStick"), TModul::Frei, [] {
         const QString s = stick("USB-Stick speichern");
         if (s.isEmpty()) return;
-        fuehreAusMitFehlerMeldung([&] { journalAufUsbStick(*DBase, s); });
+        fuehreAusMitFehlerMeldung([&] { zeigeTransferErgebnis(journalAufUsbStick(*DBase, s)); });
     });
     registriereBefehl(QStringLiteral("mnuJournalvonUSBStick"), TModul::Frei, [] {
         const QString s = stick("von USB-Stick laden");
         if (s.isEmpty()) return;
-        fuehreAusMitFehlerMeldung([&] { journalVonUsbStick(*DBase, s, istHauptkonto(), nullptr, &dialogTransferFragen()); });
+        fuehreAusMitFehlerMeldung([&] {
+            zeigeTransferErgebnis(journalVonUsbStick(*DBase, s, istHauptkonto(), nullptr, &dialogTransferFragen()));
+        });
         aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuAssistent"), TModul::Frei, [] { oeffneSyncAssistent(); });
@@ -130,19 +146,22 @@ void registriereTransferBefehle()
     registriereBefehl(QStringLiteral("mnuJournalaufServer"), TModul::Frei, [] {
         const auto ziel = serverZiel();
         if (!ziel) return;
-        fuehreAusMitFehlerMeldung([&] { journalHochladen(*DBase, *ziel); });
+        fuehreAusMitFehlerMeldung([&] { zeigeTransferErgebnis(journalHochladen(*DBase, *ziel)); });
     });
     registriereBefehl(QStringLiteral("mnuJournalvonServer"), TModul::Frei, [] {
         const auto ziel = serverZiel();
         if (!ziel) return;
-        fuehreAusMitFehlerMeldung([&] { journalHerunterladen(*DBase, *ziel, istHauptkonto(), &dialogTransferFragen()); });
+        fuehreAusMitFehlerMeldung([&] {
+            zeigeTransferErgebnis(journalHerunterladen(*DBase, *ziel, istHauptkonto(), &dialogTransferFragen()));
+        });
         aktualisiereHauptfensterStatus();
     });
     registriereBefehl(QStringLiteral("mnuJournalvonDatei"), TModul::Frei, [] {
         const QString datei =
             dialoge().dateiOeffnen(_("Journal öffnen"), QString(), _("Datenbank-Journal (*.sql)") + QStringLiteral(";;*.sql"));
         if (datei.isEmpty()) return;
-        fuehreAusMitFehlerMeldung([&] { journalAusDatei(*DBase, datei, istHauptkonto(), &dialogTransferFragen()); });
+        fuehreAusMitFehlerMeldung(
+            [&] { zeigeTransferErgebnis(journalAusDatei(*DBase, datei, istHauptkonto(), &dialogTransferFragen())); });
         aktualisiereHauptfensterStatus();
     });
 }

@@ -18,6 +18,10 @@ TTransferDateien transferDateien();
 // service, for the commands and the sync wizard.
 TTransferFragen& dialogTransferFragen();
 
+// Shows a transfer's messages through the dialog service, each as its kind
+// (information, warning, error), in their order; returns whether it was done.
+bool zeigeTransferErgebnis(const TTransferErgebnis& ergebnis);
+
 // Asks for the stick: the removable volumes (the stand-in folder first); none:
 // offers a folder choice; several: an input box. Empty when none was chosen.
 QString waehleUsbStick(const QString& titel);

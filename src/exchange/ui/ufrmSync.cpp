@@ -411,7 +411,9 @@ bool TfrmSync::fuehreUsbAus()
     if (leseStickStatus(stick).schritt == 2)
         if (!schliesseAlleArbeitsfenster()) return false;
     TSyncSchrittErgebnis e;
-    const bool gelaufen = fuehreAusMitFehlerMeldung([&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto(), &dialogTransferFragen()); });
+    const bool gelaufen = fuehreAusMitFehlerMeldung(
+        [&] { e = fuehreSyncSchrittAus(DBase, stick, transferDateien(), istHauptkonto(), &dialogTransferFragen()); });
+    zeigeTransferErgebnis(e.anzeige);
     txtStat->setFont(vorher);
     aktualisiereHauptfensterStatus();
     if (!gelaufen || !e.fertig) {

@@ -111,12 +111,12 @@ QLineEdit* datumEdit(QWidget* eltern, const char* name)
 } // namespace
 
 TfrmTerminNeu::TfrmTerminNeu(int aendern, int terminId, QWidget* parent, const QString& startTaste,
-                             const TPlanerZustand& zustand)
+                             const TPlanerZustand& zustand, int art)
     : QDialog(parent), bAendern(aendern), nTerminID(terminId), m_startTaste(startTaste), m_zustand(zustand)
 {
     setObjectName(QStringLiteral("frmTerminNeu"));
     setWindowTitle(_("Neuer Termin"));
-    m_art = nTerminArt;
+    m_art = art;
     auto* layout = new QVBoxLayout(this);
     seiten = benannt(new QStackedWidget(this), "seiten");
     seiten->addWidget(baueStartseite());
@@ -481,7 +481,7 @@ void TfrmTerminNeu::fuelleListen()
 
 void TfrmTerminNeu::zeigeNeu()
 {
-    const TTerminFelder f = neuerTerminVorgabe(m_zustand);
+    const TTerminFelder f = neuerTerminVorgabe(m_zustand, m_art);
     const QString tag = datumZuText(f.beginn);
     for (QLineEdit* e : {editBeginnDatum, editEndeDatum, editBeschlagDatum, editVorgangDatum})
         e->setText(tag);
@@ -511,7 +511,6 @@ void TfrmTerminNeu::zeigeNeu()
 void TfrmTerminNeu::waehleArt(int art)
 {
     m_art = art;
-    nTerminArt = art;
     seiten->setCurrentIndex(1);
     const bool einzelOderSerie = art == nArtEinzel || art == nArtSerie;
     const bool neu = bAendern == 0;
@@ -753,7 +752,6 @@ void TfrmTerminNeu::speichereTermin()
     if (ergebnis.vorgangGesperrt)
         zeigeInfo(_("Der Termin wurde gespeichert. Der Vorgang ist abgerechnet oder gebucht; "
                     "sein Datum und seine Uhrzeit bleiben unverändert."));
-    bTerminGespeichert = 1;
     nGespeichert = 1;
     accept();
 }
@@ -794,7 +792,7 @@ void TfrmTerminNeu::speichereVorgang()
         ini.schreibeInt(QStringLiteral("frmAuftrag"), QStringLiteral("fuelleProfil"), chkProfil->isChecked() ? 1 : 0);
         ini.speichere();
     }
-    bTerminGespeichert = 1;
+    nGespeichert = 1;
     accept();
 }
 
@@ -883,7 +881,6 @@ void TfrmTerminNeu::oeffneLink(const QString& ziel)
         // The protocol is written on the appointment's day and linked to it.
         zeigeDialog(QStringLiteral("Hufprotokoll.Termin"), this, nTerminID, ziel);
         zeigeTerminInfo();
-        bTerminGespeichert = 0;
         break;
     default:
         break;
@@ -891,20 +888,19 @@ void TfrmTerminNeu::oeffneLink(const QString& ziel)
 }
 
 int zeigeTerminDialog(QWidget* eltern, int bAendern, int terminId, const QString& startTaste,
-                      const TPlanerZustand& zustand)
+                      const TPlanerZustand& zustand, int art)
 {
-    TfrmTerminNeu dialog(bAendern, terminId, eltern, startTaste, zustand);
+    TfrmTerminNeu dialog(bAendern, terminId, eltern, startTaste, zustand, art);
     dialog.exec();
     return dialog.nGespeichert;
 }
 
 int zeigeBeschlagsDialog(QWidget* eltern, int pferdId)
 {
-    nTerminArt = nArtBeschlag;
     // Opened from the horse, not from the planner: the working date's day view.
     TPlanerZustand amArbeitsdatum;
     amArbeitsdatum.datum = tdArbeitsdatum.datum;
-    TfrmTerminNeu dialog(0, 0, eltern, {}, amArbeitsdatum);
+    TfrmTerminNeu dialog(0, 0, eltern, {}, amArbeitsdatum, nArtBeschlag);
     dialog.editBeschlagDatum->setText(datumZuText(tdArbeitsdatum.datum));
     dialog.cmbBeschlagZeit->setCurrentIndex(std::clamp(naktivvon, 0, dialog.cmbBeschlagZeit->count() - 1));
     dialog.waehleBeschlagPferd(pferdId);

@@ -31,17 +31,17 @@ class TListenAnsicht;
 class TfrmTerminNeu : public QDialog {
     Q_OBJECT
 public:
-    // bAendern 0: a new appointment at the planner's selection (nTerminArt
-    // as the opener set it; the start page unless startTaste is given, which
-    // opens the order page and chooses the first customer with that letter).
-    // bAendern 1: the appointment or series nTerminID of kind nTerminArt.
+    // bAendern 0: a new appointment at the planner's selection (of kind art;
+    // the start page unless startTaste is given, which opens the order page
+    // and chooses the first customer with that letter).
+    // bAendern 1: the appointment or series nTerminID of kind art.
     // zustand: the planner's view and selection a new appointment starts at.
     TfrmTerminNeu(int bAendern, int nTerminID, QWidget* parent = nullptr, const QString& startTaste = {},
-                  const TPlanerZustand& zustand = {});
+                  const TPlanerZustand& zustand = {}, int art = nArtEinzel);
 
     int bAendern = 0;
     int nTerminID = 0;
-    int nGespeichert = -1;   // 1 after a save
+    int nGespeichert = -1;   // 1 after a save (an appointment, or an order with its appointment)
     QString sHerkunft = QStringLiteral("TerminNeu");
 
     // ---- Controls (objectName as the field name) ----------------------------
@@ -150,9 +150,9 @@ private:
 };
 
 // Opens the dialog modally (the planner's four openings) at the planner's
-// view; nGespeichert afterwards.
+// view for an appointment of kind art; nGespeichert afterwards.
 int zeigeTerminDialog(QWidget* eltern, int bAendern, int terminId, const QString& startTaste,
-                      const TPlanerZustand& zustand);
+                      const TPlanerZustand& zustand, int art);
 // A new shoeing appointment for the horse on the working date at the start
 // of the working day.
 int zeigeBeschlagsDialog(QWidget* eltern, int pferdId);

@@ -487,8 +487,6 @@ void TfrmTerminplaner::oeffneZelle(int position, int slot)
 
 void TfrmTerminplaner::neuerTermin()
 {
-    bTerminGespeichert = 0;
-    nTerminArt = 1;
     if (m_zustand.ansicht == 3) {
         m_zustand.selPosition = m_zustand.selStart = m_zustand.selEnde = 1;
     } else {
@@ -497,9 +495,7 @@ void TfrmTerminplaner::neuerTermin()
         m_zustand.selStart = a.ersterSlot;
         m_zustand.selEnde = a.letzterSlot;
     }
-    if (!oeffneNeuenTermin())
-        return;
-    if (bTerminGespeichert == 1 || bTerminGespeichert == 2) {
+    if (oeffneNeuenTermin()) {
         setzeAnsicht(true);
         zeigeTermine();
     }
@@ -619,12 +615,10 @@ void TfrmTerminplaner::keyPressEvent(QKeyEvent* ereignis)
 
 bool TfrmTerminplaner::oeffneNeuenTermin(const QString& startTaste)
 {
-    zeigeTerminDialog(this, 0, 0, startTaste, m_zustand);
-    return true;
+    return zeigeTerminDialog(this, 0, 0, startTaste, m_zustand, nArtEinzel) > 0;
 }
 
 bool TfrmTerminplaner::oeffneBestehendenTermin(int id, int terminArt)
 {
-    nTerminArt = terminArt;
-    return zeigeTerminDialog(this, 1, id, {}, m_zustand) > 0;
+    return zeigeTerminDialog(this, 1, id, {}, m_zustand, terminArt) > 0;
 }

@@ -2,6 +2,7 @@
 // every series, in two groups.
 #include "ufrmTerminplaner.h"
 
+#include "terminDialogU.h"
 #include "terminU.h"
 #include "uDatenMelder.h"
 #include "uDatum.h"
@@ -121,8 +122,7 @@ void TfrmTerminplaner::listeDoppelklick(QTreeWidgetItem* zeile)
     const bool serie = zeile->data(kId, kSerienRolle).toBool();
     m_zustand.selPosition = 1;
     m_zustand.selStart = m_zustand.selEnde = lstTermine->indexOfTopLevelItem(zeile->parent());
-    nTerminArt = serie ? 0 : 1;
-    if (!oeffneBestehendenTermin(id, nTerminArt))
+    if (!oeffneBestehendenTermin(id, serie ? nArtSerie : nArtEinzel))
         return;
     std::optional<TListenTermin> neu;
     fuehreAusMitFehlerMeldung([&] { neu = ladeListenTermin(*DBase, id, serie); });
@@ -171,14 +171,11 @@ void TfrmTerminplaner::folgeListenLink(QTreeWidgetItem* zeile, const QString& zi
     case TPlanerLink::Hufprotokoll:
     case TPlanerLink::NeuesHufprotokoll:
         // 2: the protocol also made the next shoeing appointment.
-        bTerminGespeichert = int(zeigeDialog(QStringLiteral("Hufprotokoll.Termin"), this, terminId, ziel));
-        if (bTerminGespeichert == 2) {
+        if (int(zeigeDialog(QStringLiteral("Hufprotokoll.Termin"), this, terminId, ziel)) == 2) {
             setzeAnsicht(true);
             ladeListe();
-            bTerminGespeichert = 0;
             return;
         }
-        bTerminGespeichert = 0;
         break;
     default:
         return;
