@@ -109,6 +109,15 @@ const QString& sqlAuftragsJahr();
 inline constexpr int kLangerTermin = 31;
 const QString& sqlLangerTermin();
 
+// A series in a shoeing rhythm with a start day: it occurs every rhythm's
+// interval from that day. These have an index of their own by rhythm and
+// start day (idx_terminer_rhythmus), so the day lists seek the start days
+// that fall on the days shown instead of reading every horse's series; the
+// few other series have theirs (idx_terminer_sonstige, under
+// "NOT (condition)"). A query must repeat the condition word for word for
+// either index to serve it.
+const QString& sqlRhythmusSerie();
+
 // Sets idMax of every table's _tblOffsets row to the highest id the table
 // holds in this computer's range (nIdBasis), less the base; run after rows
 // were written with explicit ids.
