@@ -309,6 +309,12 @@ const QString& sqlAuftragsJahr()
     return ausdruck;
 }
 
+const QString& sqlGezaehlterKunde()
+{
+    static const QString bedingung = QStringLiteral("+papierkorb = 0 AND id <> 0");
+    return bedingung;
+}
+
 const QString& sqlRhythmusSerie()
 {
     // "+" keeps the engine from reading these series through the index that

@@ -454,6 +454,9 @@ const std::vector<TSchemaIndex>& schemaIndizes()
          spaltenListe("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
          QStringLiteral("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
          QStringLiteral("NOT (%1)").arg(sqlRhythmusSerie())},
+        // The customers the status bar counts, their ids alone.
+        {QStringLiteral("idx_besitzer_anzahl"), QStringLiteral("besitzer"), spaltenListe("id, papierkorb"),
+         QStringLiteral("id"), sqlGezaehlterKunde()},
         // The customers whose birthday is today, for the current-day view:
         // found by day and month instead of reading every customer.
         {QStringLiteral("idx_besitzer_geburtstag"), QStringLiteral("besitzer"), spaltenListe("geburtstag"),

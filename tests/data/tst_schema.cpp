@@ -320,6 +320,8 @@ private Q_SLOTS:
                "(ifnull(papierkorb, 0) = 0) AND NOT (" + sqlRhythmusSerie() + ") AND (typeof(typ) NOT IN "
                "('integer', 'null') OR typ = 4 OR (typ = 2 AND zeitwoche NOT IN ('1', '2')))"
             << "idx_terminer_sonstige";
+        QTest::newRow("Zahl der Kunden") << "SELECT count(*) FROM besitzer WHERE " + sqlGezaehlterKunde()
+                                         << "idx_besitzer_anzahl";
         QTest::newRow("Geburtstage eines Tages")
             << "SELECT id FROM besitzer WHERE ifnull(papierkorb, 0) = 0 AND ifnull(geburtstag, 0) <> 0 AND "
                "strftime('%m-%d', geburtstag + 2415018.5) = strftime('%m-%d', 45000 + 2415018.5)"
