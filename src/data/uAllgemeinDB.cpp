@@ -1,12 +1,13 @@
 #include "uAllgemeinDB.h"
 
 #include "uDB.h"
+#include "uSchema.h"
 #include "uGlobal.h"
 
 int anzahlKunden()
 {
-    auto tabelle = DBase->oeffneAbfrage(QStringLiteral(
-        "SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"));
+    auto tabelle = DBase->oeffneAbfrage(QStringLiteral("SELECT count(*) AS anz FROM Besitzer WHERE ") +
+                                        sqlGezaehlterKunde());
     return tabelle->istEnde() ? 0 : tabelle->feldAlsInt("anz");
 }
 

@@ -309,6 +309,22 @@ const QString& sqlAuftragsJahr()
     return ausdruck;
 }
 
+const QString& sqlGezaehlterKunde()
+{
+    static const QString bedingung = QStringLiteral("+papierkorb = 0 AND id <> 0");
+    return bedingung;
+}
+
+const QString& sqlRhythmusSerie()
+{
+    // "+" keeps the engine from reading these series through the index that
+    // leads with typ (idx_terminer_serie), where all of a rhythm's series
+    // lie between any two start days sought.
+    static const QString bedingung = QStringLiteral(
+        "+typ = 1 AND typeof(rhythmus) = 'integer' AND typeof(zeitpunkt) IN ('integer', 'real') AND +zeitpunkt > 0");
+    return bedingung;
+}
+
 const QString& sqlLangerTermin()
 {
     static const QString bedingung = QStringLiteral("ende - beginn > %1").arg(kLangerTermin);

@@ -109,6 +109,23 @@ const QString& sqlAuftragsJahr();
 inline constexpr int kLangerTermin = 31;
 const QString& sqlLangerTermin();
 
+// The customers the status bar counts (not the placeholder of id 0, not in
+// the recycle bin), as the condition of their partial index
+// (idx_besitzer_anzahl), which holds their ids alone: the count reads it
+// instead of every customer's row. "+" keeps every other query of the
+// customers, which says "papierkorb = 0", off this index; the count must
+// repeat the condition word for word.
+const QString& sqlGezaehlterKunde();
+
+// A series in a shoeing rhythm with a start day: it occurs every rhythm's
+// interval from that day. These have an index of their own by rhythm and
+// start day (idx_terminer_rhythmus), so the day lists seek the start days
+// that fall on the days shown instead of reading every horse's series; the
+// few other series have theirs (idx_terminer_sonstige, under
+// "NOT (condition)"). A query must repeat the condition word for word for
+// either index to serve it.
+const QString& sqlRhythmusSerie();
+
 // Sets idMax of every table's _tblOffsets row to the highest id the table
 // holds in this computer's range (nIdBasis), less the base; run after rows
 // were written with explicit ids.

@@ -442,6 +442,21 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         {QStringLiteral("idx_terminer_serie"), QStringLiteral("termineR"),
          spaltenListe("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
          QStringLiteral("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"), {}},
+        // The series in a shoeing rhythm by rhythm and start day: the day
+        // lists seek the start days an interval's multiple before the days
+        // shown, a few entries a rhythm, not one per horse.
+        {QStringLiteral("idx_terminer_rhythmus"), QStringLiteral("termineR"), spaltenListe("typ, rhythmus, zeitpunkt"),
+         QStringLiteral("rhythmus, CAST(zeitpunkt AS INTEGER)"), sqlRhythmusSerie()},
+        // Every other series (weekly, monthly, yearly, a value of an
+        // unexpected kind): few, and read here alone with what tells on
+        // which days they occur.
+        {QStringLiteral("idx_terminer_sonstige"), QStringLiteral("termineR"),
+         spaltenListe("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
+         QStringLiteral("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
+         QStringLiteral("NOT (%1)").arg(sqlRhythmusSerie())},
+        // The customers the status bar counts, their ids alone.
+        {QStringLiteral("idx_besitzer_anzahl"), QStringLiteral("besitzer"), spaltenListe("id, papierkorb"),
+         QStringLiteral("id"), sqlGezaehlterKunde()},
         // The customers whose birthday is today, for the current-day view:
         // found by day and month instead of reading every customer.
         {QStringLiteral("idx_besitzer_geburtstag"), QStringLiteral("besitzer"), spaltenListe("geburtstag"),

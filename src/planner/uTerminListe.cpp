@@ -180,39 +180,51 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
     return treffer;
 }
 
-// The series that may occur on the shown days, as a condition on termineR
-// with its texts bound from ?2 on: every series serienTage would find on one
-// of the days, and none of the many it would not (a shoeing rhythm per horse
-// grows with the horses). It reads only columns of idx_terminer_serie, so the
-// rows of the other series are never read. It only sorts out; serienTage
-// decides, so a value of a kind the condition does not know (a text where a
-// number belongs) keeps its row.
-QString serienKannVorkommen(const std::vector<TSerienTag>& tage, QVariantList& parameter)
+// The rowids of the series that may occur on the shown days, as a query on
+// termineR with its texts bound from ?2 on (?1 is the day after the last):
+// every series serienTage would find on one of the days, and none of the
+// many it would not (a shoeing rhythm per horse grows with the horses). It
+// only sorts out; serienTage decides, so a value of a kind the query does not
+// know (a text where a number belongs) keeps its row.
+//
+// The series in a rhythm with a start day (sqlRhythmusSerie) are sought in
+// their index by rhythm and start day: a day shown lies a multiple of the
+// interval after the start, so for each rhythm the start days lie in the
+// shown span moved back by 0, 1, 2 … intervals, down to the rhythm's
+// earliest start. A view of several days takes every start in each moved
+// span, a few more than occur; serienTage drops those. The other series
+// are few and read in their own index with what tells their days.
+QString serienDerTage(const std::vector<TSerienTag>& tage, QVariantList& parameter)
 {
-    // Rhythm: a day at a multiple of the interval from the start's day.
+    const QString lebend = QStringLiteral("((zeitpunkt < ?1) OR (zeitpunkt IS null)) AND (ifnull(papierkorb, 0) = 0)");
     QStringList abstaende;
     const QHash<int, int>& rhythmen = rhythmusTageImPuffer();
     for (auto it = rhythmen.cbegin(); it != rhythmen.cend(); ++it)
         if (it.key() > 0 && it.key() < nRhythmusGrenze && it.value() > 0)
-            abstaende << QStringLiteral("WHEN %1 THEN %2").arg(it.key()).arg(it.value());
-    QStringList rhythmusTage;
+            abstaende << QStringLiteral("(%1, %2)").arg(it.key()).arg(it.value());
+    QString rhythmisch;
     if (!abstaende.isEmpty()) {
-        const QString abstand = QStringLiteral("(CASE rhythmus ") + abstaende.join(QLatin1Char(' ')) +
-                                QStringLiteral(" END)");
+        double erster = tage.front().tag, letzter = tage.front().tag;
         for (const TSerienTag& d : tage) {
-            const QString tag = QString::number(qint64(d.tag));
-            rhythmusTage << QStringLiteral("(%1 >= CAST(zeitpunkt AS INTEGER) AND (%1 - CAST(zeitpunkt AS INTEGER)) % "
-                                           "%2 = 0)")
-                                .arg(tag, abstand);
+            erster = std::min(erster, d.tag);
+            letzter = std::max(letzter, d.tag);
         }
+        rhythmisch =
+            QStringLiteral(
+                " UNION ALL SELECT * FROM (WITH RECURSIVE abstand(r, p, tief) AS (SELECT column1, column2, (SELECT "
+                "CAST(zeitpunkt AS INTEGER) FROM termineR WHERE %1 AND rhythmus = column1 ORDER BY CAST(zeitpunkt AS "
+                "INTEGER) LIMIT 1) FROM (VALUES %2)), spanne(r, p, tief, von, bis) AS (SELECT r, p, tief, %3, %4 FROM "
+                "abstand WHERE tief IS NOT NULL UNION ALL SELECT r, p, tief, von - p, bis - p FROM spanne WHERE bis - p "
+                ">= tief) SELECT termineR.rowid FROM spanne CROSS JOIN termineR WHERE termineR.rhythmus = spanne.r AND "
+                "CAST(termineR.zeitpunkt AS INTEGER) BETWEEN spanne.von AND spanne.bis AND %1 AND %5)")
+                .arg(sqlRhythmusSerie(), abstaende.join(QStringLiteral(", ")), QString::number(qint64(erster)),
+                     QString::number(qint64(letzter)), lebend);
     }
+
+    // Every other series: a rhythm with a value of another kind, or none.
     QString bedingung = QStringLiteral(
         "typeof(typ) NOT IN ('integer', 'null') OR typ = 4 OR (typ = 1 AND (typeof(rhythmus) <> 'integer' OR "
-        "typeof(zeitpunkt) NOT IN ('integer', 'real')");
-    if (!rhythmusTage.isEmpty())
-        bedingung += QStringLiteral(" OR (zeitpunkt > 0 AND (") + rhythmusTage.join(QStringLiteral(" OR ")) +
-                     QStringLiteral("))");
-    bedingung += QStringLiteral("))");
+        "typeof(zeitpunkt) NOT IN ('integer', 'real')))");
 
     // Weekly: the texts that name a weekday not shown (or none) are left out.
     QSet<int> wochentage;
@@ -244,7 +256,8 @@ QString serienKannVorkommen(const std::vector<TSerienTag>& tage, QVariantList& p
     bedingung += QStringLiteral(" OR (typ = 3 AND zeitmonat IS NOT NULL AND NOT (typeof(zeitmonat) = 'integer' AND "
                                 "zeitmonat NOT IN (") +
                  monatstage.join(QStringLiteral(", ")) + QStringLiteral(")))");
-    return QLatin1Char('(') + bedingung + QLatin1Char(')');
+    return QStringLiteral("SELECT rowid FROM termineR WHERE ") + lebend + QStringLiteral(" AND NOT (") +
+           sqlRhythmusSerie() + QStringLiteral(") AND (") + bedingung + QLatin1Char(')') + rhythmisch;
 }
 
 } // namespace
@@ -353,14 +366,12 @@ void fillaTerminListeR(TDBase& db, std::vector<aTerminList>& liste, int ansicht,
     if (tage.empty())
         return;
     QVariantList parameter{tage.back().tag + 1};
-    const QString kannVorkommen = serienKannVorkommen(tage, parameter);
+    const QString kannVorkommen = serienDerTage(tage, parameter);
     const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, bemerkung, "
                        "ort, nMitarbeiter, Kategorie, endezeit, npferd") +
             sPferdAusSpalte.arg(QStringLiteral("termineR")) +
-            QStringLiteral(" FROM termineR WHERE rowid IN (SELECT rowid FROM termineR WHERE ((zeitpunkt < ?1) OR "
-                           "(zeitpunkt IS null)) AND (ifnull(papierkorb, 0) = 0) AND ") +
-            kannVorkommen + QLatin1Char(')'),
+            QStringLiteral(" FROM termineR WHERE rowid IN (") + kannVorkommen + QLatin1Char(')'),
         parameter);
     for (; !t->istEnde(); t->naechster()) {
         const std::vector<double> treffer = serienTage(*t, tage);

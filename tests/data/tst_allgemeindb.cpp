@@ -4,6 +4,7 @@
 #include "uAllgemeinDB.h"
 #include "uDB.h"
 #include "uGlobal.h"
+#include "uSchema.h"
 
 #include <QTemporaryDir>
 
@@ -69,10 +70,32 @@ private Q_SLOTS:
         QCOMPARE(::naechsteKreditorNr(), erwartet);
     }
 
+    // The count reads the index of the counted customers; it counts what the
+    // plain condition on the rows counts, whatever the recycle bin's mark holds.
+    void anzahlKunden_data()
+    {
+        QTest::addColumn<QString>("zeilen");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("Platzhalter und Papierkorb") << "INSERT INTO besitzer VALUES (0,0,0),(1,1,0),(2,2,1),(3,3,0);" << 2;
+        QTest::newRow("leer") << "" << 0;
+        QTest::newRow("ohne Papierkorb-Wert") << "INSERT INTO besitzer VALUES (1,1,NULL),(2,2,0);" << 1;
+        QTest::newRow("Papierkorb als Text und Komma")
+            << "INSERT INTO besitzer VALUES (1,1,'0'),(2,2,0.0),(4,4,'x'),(5,5,-1);" << 2;
+        QTest::newRow("Id als Text") << "INSERT INTO besitzer VALUES ('0',0,0),(' 7',7,0),(NULL,8,0);" << 1;
+    }
     void anzahlKunden()
     {
-        firma("INSERT INTO besitzer VALUES (0,0,0),(1,1,0),(2,2,1),(3,3,0);");
-        QCOMPARE(::anzahlKunden(), 2);
+        QFETCH(QString, zeilen);
+        QFETCH(int, erwartet);
+        firma(QStringLiteral("CREATE INDEX idx_besitzer_anzahl ON besitzer(id) WHERE ") + sqlGezaehlterKunde() +
+              QStringLiteral(";") + zeilen);
+        const auto alt =
+            DBase->oeffneAbfrage(QStringLiteral("SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"));
+        QCOMPARE(alt->feldAlsInt("anz"), erwartet);
+        QCOMPARE(::anzahlKunden(), erwartet);
+        auto plan = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*) FROM Besitzer WHERE ") +
+                                         sqlGezaehlterKunde());
+        QVERIFY(plan->feldAlsText("detail").contains(QStringLiteral("idx_besitzer_anzahl")));
     }
 
     void holeLastschriftId_data()

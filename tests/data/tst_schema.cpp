@@ -309,6 +309,19 @@ private Q_SLOTS:
                "(ifnull(papierkorb, 0) = 0) AND (typ = 4 OR (typ = 1 AND rhythmus = 20 AND "
                "(45000 - CAST(zeitpunkt AS INTEGER)) % 14 = 0) OR (typ = 2 AND zeitwoche NOT IN ('1', '2')))"
             << "idx_terminer_serie";
+        // The series in a rhythm: their start days sought by rhythm and
+        // day, not the rhythm's every series; the others in their own index.
+        QTest::newRow("Rhythmus-Serien eines Tages")
+            << "SELECT rowid FROM termineR WHERE rhythmus = 20 AND CAST(zeitpunkt AS INTEGER) BETWEEN 44986 AND 44986 "
+               "AND " + sqlRhythmusSerie() + " AND (ifnull(papierkorb, 0) = 0)"
+            << "idx_terminer_rhythmus";
+        QTest::newRow("andere Serien eines Tages")
+            << "SELECT rowid FROM termineR WHERE ((zeitpunkt < 45001) OR (zeitpunkt IS null)) AND "
+               "(ifnull(papierkorb, 0) = 0) AND NOT (" + sqlRhythmusSerie() + ") AND (typeof(typ) NOT IN "
+               "('integer', 'null') OR typ = 4 OR (typ = 2 AND zeitwoche NOT IN ('1', '2')))"
+            << "idx_terminer_sonstige";
+        QTest::newRow("Zahl der Kunden") << "SELECT count(*) FROM besitzer WHERE " + sqlGezaehlterKunde()
+                                         << "idx_besitzer_anzahl";
         QTest::newRow("Geburtstage eines Tages")
             << "SELECT id FROM besitzer WHERE ifnull(papierkorb, 0) = 0 AND ifnull(geburtstag, 0) <> 0 AND "
                "strftime('%m-%d', geburtstag + 2415018.5) = strftime('%m-%d', 45000 + 2415018.5)"
@@ -356,6 +369,7 @@ private Q_SLOTS:
         // The count of the open invoices, the series of a day and the order
         // lines of the statistics never read the table's rows.
         if (index == QLatin1String("idx_auftrag_offene_rechnungen") || index == QLatin1String("idx_terminer_serie") ||
+            index == QLatin1String("idx_terminer_sonstige") ||
             index == QLatin1String("idx_verbindauftrag_posten") || index == QLatin1String("idx_auftrag_id_termin") ||
             index == QLatin1String("idx_auftrag_mitarbeiter_umsatz"))
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(details));

@@ -13,6 +13,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -165,6 +166,66 @@ private Q_SLOTS:
         QFETCH(QStringList, erwartet);
         serie(spalten, werte);
         QCOMPARE(tage(liste(ansicht, datum)), erwartet);
+    }
+
+    // The series in a rhythm are sought by their start days: on every day
+    // and week shown, the list holds exactly the series a rhythm's interval
+    // from its start falls on, counted here day by day, among starts spread
+    // over more than a year, with and without a time of day.
+    void rhythmusSerienWieGezaehlt_data()
+    {
+        QTest::addColumn<int>("ansicht");
+        QTest::addColumn<QString>("datum");
+        for (const char* datum : {"2025-03-05", "2025-03-06", "2025-06-30", "2026-01-01"}) {
+            QTest::newRow(qPrintable(QStringLiteral("Tag %1").arg(QString::fromLatin1(datum)))) << 0 << datum;
+            QTest::newRow(qPrintable(QStringLiteral("Woche %1").arg(QString::fromLatin1(datum)))) << 1 << datum;
+        }
+    }
+    void rhythmusSerienWieGezaehlt()
+    {
+        QFETCH(int, ansicht);
+        QFETCH(QString, datum);
+        const QHash<int, int> abstaende{{1, 28}, {2, 35}, {3, 42}, {4, 49}, {5, 56}, {6, 70}, {7, 84}, {20, 14}, {21, 2}};
+        const double basis = tagTerminliste(QStringLiteral("2025-03-05"));
+        struct TSerie {
+            int id;
+            int rhythmus;
+            double start;
+        };
+        std::vector<TSerie> serien;
+        QString skript;
+        int id = 0;
+        for (const int rhythmus : {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 150})
+            for (int vorher = -30; vorher <= 420; vorher += 11) {
+                const double start = basis - vorher + (id % 3 == 0 ? 0.75 : 0.0);
+                serien.push_back({++id, rhythmus, start});
+                skript += QStringLiteral("INSERT INTO termineR (id, typ, rhythmus, zeitpunkt) VALUES (%1, 1, %2, %3);")
+                              .arg(id)
+                              .arg(rhythmus)
+                              .arg(start, 0, 'f', 2);
+            }
+        DBase->fuehreSkriptAus(skript);
+
+        QStringList erwartet;
+        std::vector<double> tage{tagTerminliste(datum)};
+        if (ansicht == 1) {
+            const auto woche = wochenTageVon(tagTerminliste(datum));
+            tage.assign(woche.begin(), woche.end());
+        }
+        for (const double tag : tage)
+            for (const TSerie& s : serien) {
+                const int abstand = abstaende.value(s.rhythmus);
+                const double starttag = std::floor(s.start);
+                if (abstand > 0 && tag >= starttag && qint64(tag - starttag) % abstand == 0)
+                    erwartet << QStringLiteral("%1 %2").arg(iso(tag)).arg(s.id);
+            }
+        QStringList gezeigt;
+        for (const aTerminList& e : liste(ansicht, datum))
+            gezeigt << QStringLiteral("%1 %2").arg(iso(e.dTag)).arg(e.nID);
+        erwartet.sort();
+        gezeigt.sort();
+        QVERIFY(!erwartet.isEmpty());
+        QCOMPARE(gezeigt, erwartet);
     }
 
     void serienEintrag()
