@@ -341,10 +341,10 @@ void TAuftragListe::fuelle()
     schreibeSummenZeilen();
     const int id = lstvAuftraege->gewaehlteId();
     m_stand.auftragId = id > 0 ? id : 0;
+    Q_EMIT gefuellt(lstvAuftraege->modell()->anzahlDatenzeilen());
     lblLoad->setText(sekundenZuText(uhr.elapsed() / 86400000.0) + QStringLiteral(" [s]"));
     if (!m_anbindung.laedt() && m_fenster.nAnsicht == 1 && lstvAuftraege->isVisible())
         lstvAuftraege->setFocus();
-    Q_EMIT gefuellt(lstvAuftraege->modell()->anzahlDatenzeilen());
 }
 
 void TAuftragListe::schreibeSummenZeilen()
