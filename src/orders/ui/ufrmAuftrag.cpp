@@ -29,26 +29,16 @@
 #include "VL_Menu.h"
 #include "uI.h"
 #include "uIni.h"
-#include "uListenExport.h"
 #include "uListenModell.h"
-#include "uTextFormat.h"
 #include "uTranslate.h"
-#include "uUhr.h"
-#include "zahlungskondU.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QSignalBlocker>
 #include <QSplitter>
-#include <QStackedLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
