@@ -1,8 +1,7 @@
-// The frame of the orders window and its list: set-up, the columns with their
-// colours and the sum rows, the period, the delayed search, the sort, the
-// side menu and the keys. The list frame's widgets are in
-// ufrmAuftragListe.cpp, the detail in ufrmAuftragDetail.cpp, the lines in
-// ufrmAuftragZeilen.cpp.
+// The frame of the orders window: set-up, the ties to the list part, the
+// views, the side menu and the keys. The list (its columns, sum rows,
+// period, search and sort) is in ufrmAuftragListe.cpp, the detail in
+// ufrmAuftragDetail.cpp, the lines in ufrmAuftragZeilen.cpp.
 #include "ufrmAuftrag.h"
 #include "ufrmAuftragListe.h"
 
@@ -30,26 +29,16 @@
 #include "VL_Menu.h"
 #include "uI.h"
 #include "uIni.h"
-#include "uListenExport.h"
 #include "uListenModell.h"
-#include "uTextFormat.h"
 #include "uTranslate.h"
-#include "uUhr.h"
-#include "zahlungskondU.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QSignalBlocker>
 #include <QSplitter>
-#include <QStackedLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,30 +54,6 @@ TAuftragListenStand& TfrmAuftrag::listenStand()
 namespace {
 
 const QString kAbschnittAuftrag = QStringLiteral("frmAuftrag");
-
-// The columns of the order list; the first is the row's caption, the
-// others its sub-items 0 to 14.
-enum TSpalte {
-    spTyp, spId, spTermin, spVorgangsNr, spRechnungsNr, spArbeitsdauer, spKosten, spSkonto, spDruckAm,
-    spBezahlt, spBezahltAm, spWaehrung, spWaehrungsflag, spZahlart, spKunde, spTag, spAnzahl
-};
-
-QString datumOderLeer(const TDBTable& z, const char* spalte)
-{
-    return z.feldAlsDatum(spalte);
-}
-
-QString waehrungsName(int waehrung)
-{
-    if (waehrung == 0)
-        return Basiswaehrung;
-    return waehrung == 1 ? QStringLiteral("Euro") : QString();
-}
-
-qint64 jetztMs()
-{
-    return jetzt().toMSecsSinceEpoch();
-}
 
 // The colours of the save entry (Windows colour numbers, blue in the high byte).
 constexpr TFarbe kMenueFarbeGeaendert = 0x71FFB8;  // RGB(184, 255, 113)
@@ -150,12 +115,8 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
         m_stand.monat = tdArbeitsdatum.monat;
         m_stand.jahr = tdArbeitsdatum.jahr;
     }
-    {
-        const QSignalBlocker m(cmbMonat), j(cmbJahr);
-        cmbMonat->setCurrentIndex(qBound(0, m_stand.monat, 12));
-        cmbJahr->setCurrentIndex(qMax(0, cmbJahr->findText(QString::number(m_stand.jahr))));
-    }
-    setzeMonatsPfeile();
+    m_liste->zeigePeriode(m_stand.monat, m_stand.jahr);
+    m_liste->setzeMonatsPfeile();
 
     try {
         fuelleKatalog();
@@ -193,10 +154,11 @@ void TfrmAuftrag::ladeIniWerte()
     TIniDatei ini(sIniDatei);
     b1click = ini.liesBool(kAbschnittAuftrag, QStringLiteral("b1click"), false);
     bBruttoAnzeige = ini.liesInt(kAbschnittAuftrag, QStringLiteral("brutto"), 0) != 0;
-    m_anzeigeDatum = ini.liesText(kAbschnittAuftrag, QStringLiteral("Anzeige"), QStringLiteral("T"));
-    if (m_anzeigeDatum != QLatin1String("D") && m_anzeigeDatum != QLatin1String("Z"))
-        m_anzeigeDatum = QStringLiteral("T");
-    m_stand.anzeigeDatum = m_anzeigeDatum;
+    QString anzeige = ini.liesText(kAbschnittAuftrag, QStringLiteral("Anzeige"), QStringLiteral("T"));
+    if (anzeige != QLatin1String("D") && anzeige != QLatin1String("Z"))
+        anzeige = QStringLiteral("T");
+    // The list part starts with it.
+    m_stand.anzeigeDatum = anzeige;
 }
 
 void TfrmAuftrag::speichereEinstellungen()
@@ -205,7 +167,7 @@ void TfrmAuftrag::speichereEinstellungen()
     m_stand.kontext.clear();
     TIniDatei ini(sIniDatei);
     ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
-    ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_anzeigeDatum);
+    ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_liste->anzeigeDatum());
     ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("Splitter"), Splitter1->sizes().value(0));
     ini.schreibeBool(kAbschnittAuftrag, QStringLiteral("b1click"), b1click);
     ini.speichere();
@@ -251,18 +213,7 @@ void TfrmAuftrag::baueMenue()
 
 std::vector<TAuftragsZeile> TfrmAuftrag::gewaehlteZeilen() const
 {
-    QList<int> reihen;
-    for (const QModelIndex& index : lstvAuftraege->selectionModel()->selectedRows())
-        reihen << index.row();
-    std::sort(reihen.begin(), reihen.end());
-    const TListenModell* modell = lstvAuftraege->modell();
-    std::vector<TAuftragsZeile> zeilen;
-    for (int z : reihen) {
-        const int id = modell->id(z);
-        zeilen.push_back({id > 0 ? id : -1, modell->text(z, spTyp), modell->text(z, spRechnungsNr),
-                          modell->text(z, spVorgangsNr)});
-    }
-    return zeilen;
+    return m_liste->gewaehlteZeilen();
 }
 
 void TfrmAuftrag::oeffneZahlungseingang()
@@ -282,7 +233,10 @@ void TfrmAuftrag::oeffneZahlungseingang()
 
 void TfrmAuftrag::baueListenTeil()
 {
-    m_liste = new TAuftragListe(m_anzeigeDatum, b1click, [this] { return tabTitel(); }, this);
+    m_liste = new TAuftragListe(*this, m_stand, m_stand.anzeigeDatum, b1click, m_bilder,
+                                {[this] { return tabTitel(); }, [this] { return bBruttoAnzeige; },
+                                 [this] { return m_laedt; }},
+                                this);
     pnlGesamt = m_liste;
     lstvAuftraege = m_liste->lstvAuftraege;
     cmbMonat = m_liste->cmbMonat;
@@ -293,367 +247,41 @@ void TfrmAuftrag::baueListenTeil()
     btnAnzeigeTyp = m_liste->btnAnzeigeTyp;
     UpDown1 = m_liste->UpDown1;
     lblLoad = m_liste->lblLoad;
-    connect(m_liste, &TAuftragListe::anzeigeDatumGewaehlt, this, &TfrmAuftrag::setzeAnzeigeDatum);
-    connect(m_liste, &TAuftragListe::alleVorgaengeDesKunden, this, &TfrmAuftrag::alleVorgaengeDesKunden);
+    Timer1 = m_liste->Timer1;
     connect(m_liste, &TAuftragListe::alsPdfAusgeben, this, &TfrmAuftrag::gibAuswahlAlsPdfAus);
-    setzeSpalten();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TfrmAuftrag::Timer1Timer);
-    connect(editSuche, &QLineEdit::textChanged, this, [this] { editSucheChange(); });
-    connect(cmbMonat, &QComboBox::activated, this, &TfrmAuftrag::monatOderJahrGewaehlt);
-    connect(cmbJahr, &QComboBox::activated, this, &TfrmAuftrag::monatOderJahrGewaehlt);
-    connect(UpDown1, &TPfeilPaar::geklickt, this, [this](bool vor) { vor ? naechsterMonat() : vorigerMonat(); });
-    connect(lstvAuftraege->header(), &QHeaderView::sectionClicked, this, &TfrmAuftrag::spalteGeklickt);
-    connect(lstvAuftraege, &QAbstractItemView::clicked, this, [this] {
-        if (b1click && nAnsicht == 1 && lstvAuftraege->gewaehlteId() >= 0)
+    connect(m_liste, &TAuftragListe::gefuellt, this, &TfrmAuftrag::listeGefuellt);
+    connect(m_liste, &TAuftragListe::periodeGezeigt, this, [this] {
+        if (nAnsicht == 1)
+            baueMenue();
+    });
+    // One click opens the detail when the window is set so.
+    connect(m_liste, &TAuftragListe::zeileGewaehlt, this, [this](int id) {
+        if (b1click && nAnsicht == 1 && id >= 0)
             zeigeDetailAnsicht();
     });
 }
 
-void TfrmAuftrag::setzeSpalten()
-{
-    const auto t = [](TSpalte s, const char* titel, int breite, Qt::Alignment a, const char* feld,
-                      std::function<QString(const TDBTable&)> text = {}) {
-        Q_UNUSED(s);
-        return TListenSpalte{QLatin1String(titel), breite, a, QLatin1String(feld), std::move(text)};
-    };
-    const Qt::Alignment r = Qt::AlignRight, c = Qt::AlignHCenter, l = Qt::AlignLeft;
-    QList<TListenSpalte> spalten = {
-        t(spTyp, "Typ", 110, l, "sAuftyp", [](const TDBTable& z) { return auftragsTypText(z); }),
-        t(spId, "ID", 0, l, "id"),
-        t(spTermin, "Termin", 115, l, "termin",
-          [](const TDBTable& z) {
-              const double zeit = z.feldAlsFloat("uhrzeit");
-              return z.feldAlsDatum("termin") + (zeit > 0 ? QStringLiteral(" ") + zeitZuText(zeit) : QString());
-          }),
-        t(spVorgangsNr, "Vorgangs-Nr.", 90, l, "auftragsnr",
-          [](const TDBTable& z) {
-              const QString re = z.feldAlsText("rechnungsnr");
-              return re.isEmpty() ? z.feldAlsText("auftragsnr") : re;
-          }),
-        t(spRechnungsNr, "Rechnungs-Nr.", 0, l, "rechnungsnr"),
-        t(spArbeitsdauer, "Arbeitsdauer", 0, r, "arbeitsdauer",
-          [](const TDBTable& z) { return z.feldAlsText("arbeitsdauer") + QStringLiteral(" min"); }),
-        t(spKosten, "Kosten", 70, r, "rechbetrag",
-          [this](const TDBTable& z) { return betragZuText(kostenBetrag(z, bBruttoAnzeige)); }),
-        t(spSkonto, "Skonto", 60, r, "skonto", [](const TDBTable& z) { return formatiereSkonto(false, z); }),
-        t(spDruckAm, "Druck am", 85, r, "gedrucktam",
-          [](const TDBTable& z) {
-              if (z.feldAlsText("sAuftyp") == QLatin1String("Angebot"))
-                  return QStringLiteral("A") + datumOderLeer(z, "angebotam");
-              return datumOderLeer(z, "gedrucktam");
-          }),
-        t(spBezahlt, "Bezahlt", 65, r, "davonbezahlt",
-          [this](const TDBTable& z) {
-              if (!bBruttoAnzeige)
-                  return z.feldAlsInt("bezahlt") == -1 ? _("ja") : QString();
-              const TCent bezahlt = bezahltBetrag(z);
-              return bezahlt == 0 ? QString() : betragZuText(bezahlt);
-          }),
-        t(spBezahltAm, "Bez.am", 80, r, "bezahltam", [](const TDBTable& z) { return datumOderLeer(z, "bezahltam"); }),
-        t(spWaehrung, "Whr.", 40, c, "waehrung",
-          [](const TDBTable& z) { return waehrungsName(z.feldAlsInt("waehrung")); }),
-        t(spWaehrungsflag, "Währungsflag", 0, l, "waehrung"),
-        t(spZahlart, "Zahl.art", 85, c, "bezahltwie",
-          [](const TDBTable& z) { return holeZahlungsartTextAusPuffer(z.feldAlsInt("bezahltwie")); }),
-        t(spKunde, "Kunde/Adresse", 200, l, "adresse"),
-        t(spTag, "TAG", 0, l, "zahlungsart"),
-    };
-    lstvAuftraege->setzeSpalten(spalten);
-    TListenModell* modell = lstvAuftraege->modell();
-    // Every order of all years can be hundreds of thousands of rows: they
-    // are read a window at a time, the count and the sums from one light
-    // pass over the ids and the summed columns.
-    modell->setzeStueckweise(nListenFenster, summenSpalten());
-    modell->setzeBilder(m_bilder);
-    modell->setzeBildRegel([](const TDBTable& z) { return int(auftragsBild(z)); });
-    modell->setzeZellRegel([this](const TDBTable& z, int zeile, int spalte, int rolle) {
-        return zellFarbe(z, zeile, spalte, rolle);
-    });
-    modell->setzeFussRegel([this](int fussZeile, int spalte, int rolle) -> QVariant {
-        Q_UNUSED(spalte);
-        if (rolle == Qt::ForegroundRole && fussZeile == 3)
-            return QColor(Qt::blue);
-        return {};
-    });
-}
-
-QVariant TfrmAuftrag::zellFarbe(const TDBTable& z, int zeile, int spalte, int rolle) const
-{
-    switch (rolle) {
-    case Qt::BackgroundRole: {
-        const bool band = zeile % 4 < 2;
-        if (spalte == spVorgangsNr &&
-            holeZahlungsartTextAusPuffer(z.feldAlsInt("bezahltwie")).contains(_("Lastschrift")))
-            return QColor(0xb0, 0xff, 0x62);
-        if (spalte == spTyp)
-            return band ? QColor(183, 211, 255) : QColor(202, 223, 255);
-        return band ? QVariant(QColor(238, 245, 255)) : QVariant();
-    }
-    case Qt::ForegroundRole: {
-        if (z.feldAlsInt("auftragstyp") == -99)
-            return QColor(Qt::red);
-        if (auftragsBild(z) == TAuftragsBild::Storno)
-            return QColor(0xc0, 0xc0, 0xc0);
-        if (spalte == spBezahlt && bBruttoAnzeige && bezahltBetrag(z) != 0 &&
-            bezahltBetrag(z) != kostenBetrag(z, true))
-            return QColor(Qt::red);
-        const int datumsSpalte = m_anzeigeDatum == QLatin1String("D")   ? spDruckAm
-                                 : m_anzeigeDatum == QLatin1String("Z") ? spBezahltAm
-                                                                        : spTermin;
-        if (spalte == datumsSpalte)
-            return QColor(Qt::blue);
-        return {};
-    }
-    case Qt::FontRole: {
-        if (spalte != spKosten && spalte != spSkonto)
-            return {};
-        const QString skonto = formatiereSkonto(false, z);
-        const bool fett = spalte == spKosten ? !skonto.contains(QLatin1Char('%')) && !skonto.contains(QLatin1Char('-'))
-                                             : !skonto.contains(QLatin1Char('%'));
-        if (!fett)
-            return {};
-        QFont schrift = lstvAuftraege->font();
-        schrift.setBold(true);
-        return schrift;
-    }
-    default:
-        return {};
-    }
-}
-
-// ---- Filling the list --------------------------------------------------------------
-
-QString TfrmAuftrag::sortierung() const
-{
-    return sSortFeld + (nSortRichtung == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
-}
-
-TAuftragAbfrage TfrmAuftrag::listenAbfrage() const
-{
-    TAuftragAbfrage abfrage = auftragAbfrageAusStand(m_stand);
-    abfrage.sortierung = sortierung();
-    abfrage.suchText = sBuchstabenFilter;
-    abfrage.suchSpalte = cmbSortier->currentText();
-    abfrage.spalten = auftragsListenSpalten();
-    return abfrage;
-}
+// ---- The list ---------------------------------------------------------------------------
 
 void TfrmAuftrag::fuelleListe()
 {
-    QElapsedTimer uhr;
-    uhr.start();
+    m_liste->fuelle();
+}
+
+void TfrmAuftrag::listeGefuellt(int anzahl)
+{
     ++nListenFuellungen;
-    const TAuftragSQL sql = baueAuftragSQL(*DBase, listenAbfrage());
-    if (sql.auftragId >= 0)
-        m_stand.auftragId = sql.auftragId;
-    lstvAuftraege->lade(sql.sql, sql.parameter);
-    if (sql.auftragId >= 0)
-        lstvAuftraege->waehleId(int(sql.auftragId));
-    schreibeSummenZeilen();
-    const int id = lstvAuftraege->gewaehlteId();
-    m_stand.auftragId = id > 0 ? id : 0;
-    zeigeAnzahl(lstvAuftraege->modell()->anzahlDatenzeilen());
-    lblLoad->setText(sekundenZuText(uhr.elapsed() / 86400000.0) + QStringLiteral(" [s]"));
-    if (!m_laedt && nAnsicht == 1 && lstvAuftraege->isVisible())
-        lstvAuftraege->setFocus();
-}
-
-void TfrmAuftrag::schreibeSummenZeilen()
-{
-    TListenModell* modell = lstvAuftraege->modell();
-    TListenSummen summen;
-    // Every row of the list, from the light rows the list read them with.
-    if (modell->istStueckweise()) {
-        for (int z = 0; z < modell->anzahlDatenzeilen(); ++z)
-            if (const TDBTable* zeile = modell->leichteZeile(z))
-                addiereZeile(summen, *zeile, bBruttoAnzeige);
-    } else {
-        for (int z = 0; z < modell->anzahlDatenzeilen(); ++z)
-            if (const TDBTable* zeile = modell->zeile(z))
-                addiereZeile(summen, *zeile, bBruttoAnzeige);
-    }
-    const QString minus1 = QStringLiteral("-1");
-    const auto summenZeile = [&](const QString& titel, TCent betrag) {
-        QStringList zeile(spAnzahl);
-        zeile[spTyp] = titel;
-        zeile[spId] = minus1;
-        zeile[spKosten] = betragZuText(betrag);
-        zeile[spWaehrung] = sWaehrungText;
-        return zeile;
-    };
-    QStringList bezahlt(spAnzahl);
-    bezahlt[spTyp] = _("bezahlt");
-    bezahlt[spId] = minus1;
-    if (bBruttoAnzeige) {
-        bezahlt[spBezahlt] = betragZuText(summen.bezahlt);
-        bezahlt[spWaehrung] = sWaehrungText;
-    }
-    modell->setzeFusszeilen({{QString(22, QLatin1Char('-')), minus1},
-                             summenZeile(_("Summe Vorg."), summen.vorgaenge),
-                             summenZeile(_("Summe Rechn."), summen.rechnungen),
-                             bezahlt});
-}
-
-// ---- Period, display kind, search, sort ------------------------------------------------
-
-void TfrmAuftrag::waehleMonatUndJahr(TMonatsWahl wahl)
-{
-    {
-        const QSignalBlocker m(cmbMonat), j(cmbJahr);
-        cmbMonat->setCurrentIndex(wahl.monat);
-        cmbJahr->setCurrentIndex(wahl.jahr);
-    }
-    monatOderJahrGewaehlt();
-}
-
-void TfrmAuftrag::monatOderJahrGewaehlt()
-{
-    m_stand.kontext.clear();
-    m_stand.monat = cmbMonat->currentIndex();
-    m_stand.jahr = cmbJahr->currentIndex() + 1997;
-    setzeMonatsPfeile();
-    fuelleListe();
+    zeigeAnzahl(anzahl);
 }
 
 void TfrmAuftrag::vorigerMonat()
 {
-    const TMonatsWahl vorher{cmbMonat->currentIndex(), cmbJahr->currentIndex()};
-    const TMonatsWahl neu = ::vorigerMonat(vorher);
-    if (!(neu == vorher))
-        waehleMonatUndJahr(neu);
+    m_liste->vorigerMonat();
 }
 
 void TfrmAuftrag::naechsterMonat()
 {
-    waehleMonatUndJahr(::naechsterMonat({cmbMonat->currentIndex(), cmbJahr->currentIndex()}, cmbJahr->count() - 1));
-}
-
-void TfrmAuftrag::setzeMonatsPfeile()
-{
-    const TMonatsPfeile pfeile = monatsPfeile(cmbMonat->currentIndex());
-    UpDown1->btnRunter->setToolTip(pfeile.zurueck);
-    UpDown1->btnHoch->setToolTip(pfeile.vor);
-    if (nAnsicht == 1)
-        baueMenue();
-}
-
-void TfrmAuftrag::setzeAnzeigeDatum(const QString& art)
-{
-    m_anzeigeDatum = art;
-    m_stand.anzeigeDatum = art;
-    m_liste->zeigeAnzeigeDatum(art);
-    monatOderJahrGewaehlt();
-    const QString spalte = art == QLatin1String("D")   ? QStringLiteral("Gedrucktam")
-                           : art == QLatin1String("Z") ? QStringLiteral("Bezahltam")
-                                                       : QStringLiteral("Termin");
-    const int eintrag = cmbSortier->findText(spalte, Qt::MatchFixedString);
-    if (eintrag >= 0) {
-        const QSignalBlocker sperre(cmbSortier);
-        cmbSortier->setCurrentIndex(eintrag);
-        setzeSortFeld(spalte);
-    }
-}
-
-// The search runs once typing pauses: at once when the key came more than
-// 699 ms after the previous one, otherwise when the timer runs out.
-void TfrmAuftrag::editSucheChange()
-{
-    if (m_laedt)
-        return;
-    const qint64 jetztZeit = jetztMs();
-    if (editSuche->text().size() == 1 && !Timer1->property("laeuftAb").toBool())
-        m_suchZeit = jetztZeit;
-    if (jetztZeit - m_suchZeit > 699) {
-        Timer1->stop();
-        m_suchZeit = jetztZeit;
-        sBuchstabenFilter = editSuche->text();
-        setzeSortFeld(cmbSortier->currentIndex() < 0 ? QStringLiteral("termin") : cmbSortier->currentText());
-        fuelleListe();
-    } else {
-        m_suchZeit = jetztZeit;
-        Timer1->start();
-    }
-}
-
-void TfrmAuftrag::Timer1Timer()
-{
-    // The timer's own call searches even for one character.
-    m_suchZeit = jetztMs() - 701;
-    Timer1->setProperty("laeuftAb", true);
-    editSucheChange();
-    Timer1->setProperty("laeuftAb", false);
-}
-
-void TfrmAuftrag::spalteGeklickt(int spalte)
-{
-    QString feld;
-    switch (spalte) {
-    case spTermin: feld = QStringLiteral("termin"); break;
-    case spVorgangsNr: feld = QStringLiteral("auftragsnr"); break;
-    case spArbeitsdauer: feld = QStringLiteral("arbeitsdauer"); break;
-    case spBezahlt: feld = QStringLiteral("davonbezahlt"); break;
-    default: return;  // the other columns do not sort
-    }
-    if (spalte == m_letzteSortierSpalte)
-        nSortRichtung = nSortRichtung == 1 ? 0 : 1;
-    m_letzteSortierSpalte = spalte;
-    setzeSortFeld(feld);
-    {
-        const QSignalBlocker sperre(cmbSortier);
-        cmbSortier->setCurrentIndex(cmbSortier->findText(feld, Qt::MatchFixedString));
-    }
-    fuelleListe();
-}
-
-void TfrmAuftrag::rechnungenHeute()
-{
-    // A choice of the period, like the month box: the context ends.
-    m_stand.kontext.clear();
-    if (editSuche->text() == tdArbeitsdatum.datumText) {
-        {
-            const QSignalBlocker m(cmbMonat), j(cmbJahr);
-            cmbMonat->setCurrentIndex(m_rechnungenHeuteVorher.monat);
-            cmbJahr->setCurrentIndex(m_rechnungenHeuteVorher.jahr);
-        }
-        m_stand.monat = cmbMonat->currentIndex();
-        m_stand.jahr = cmbJahr->currentIndex() + 1997;
-        setzeMonatsPfeile();
-        editSuche->clear();
-        sBuchstabenFilter.clear();
-        fuelleListe();
-        return;
-    }
-    m_rechnungenHeuteVorher = {cmbMonat->currentIndex(), cmbJahr->currentIndex()};
-    m_stand.monat = tdArbeitsdatum.monat;
-    m_stand.jahr = tdArbeitsdatum.jahr;
-    {
-        const QSignalBlocker m(cmbMonat), j(cmbJahr), s(cmbSortier), e(editSuche);
-        cmbSortier->setCurrentIndex(cmbSortier->findText(QStringLiteral("Termin"), Qt::MatchFixedString));
-        cmbMonat->setCurrentIndex(tdArbeitsdatum.monat);
-        cmbJahr->setCurrentIndex(tdArbeitsdatum.jahr - 1997);
-        editSuche->setText(tdArbeitsdatum.datumText);
-    }
-    setzeMonatsPfeile();
-    sBuchstabenFilter = editSuche->text();
-    setzeSortFeld(QStringLiteral("termin"));
-    fuelleListe();
-}
-
-void TfrmAuftrag::alleVorgaengeDesKunden()
-{
-    const int id = lstvAuftraege->gewaehlteId();
-    if (id <= 0)
-        return;
-    const qint64 kunde = holeAuftragsKunde(*DBase, id);
-    m_stand.kontext = (holeAuftragstypTextZuAuftrag(*DBase, id) == sLieferantenBestellung ? QStringLiteral("lieferant;")
-                                                                                         : QStringLiteral("kunden;")) +
-                     QString::number(kunde);
-    fuelleListe();
+    m_liste->naechsterMonat();
 }
 
 // ---- Views, menu and keys ---------------------------------------------------------------
@@ -739,16 +367,12 @@ bool TfrmAuftrag::zeigeKontext(const QString& kontext)
 void TfrmAuftrag::zeigeNeuenAuftrag(qint64 id, const QDate& tag)
 {
     m_stand.tag = tag.day();
-    {
-        const QSignalBlocker m(cmbMonat), j(cmbJahr);
-        cmbMonat->setCurrentIndex(tag.month());
-        cmbJahr->setCurrentIndex(qMax(0, cmbJahr->findText(QString::number(tag.year()))));
-    }
+    m_liste->zeigePeriode(tag.month(), tag.year());
     // Both clear the context and fill the list of the chosen month.
-    if (m_anzeigeDatum != QLatin1String("T"))
-        setzeAnzeigeDatum(QStringLiteral("T"));
+    if (m_liste->anzeigeDatum() != QLatin1String("T"))
+        m_liste->setzeAnzeigeDatum(QStringLiteral("T"));
     else
-        monatOderJahrGewaehlt();
+        m_liste->monatOderJahrGewaehlt();
     zeigeAuftrag(id);
 }
 
@@ -817,7 +441,7 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     case 3: oeffneZahlungseingang(); break;
     case 4: storniereAuswahl(); break;
     case 5: oeffneHufprotokoll(); break;
-    case 6: rechnungenHeute(); break;
+    case 6: m_liste->rechnungenHeute(); break;
     // The options and the statistics of the main menu, once they are built.
     case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"
     // The statistics of the orders per month for the year shown here.

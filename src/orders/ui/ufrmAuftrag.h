@@ -6,11 +6,13 @@
 // header, its lines per horse with the catalogue beside them, manual lines
 // and the booking of payments.
 //
-// It is built of three parts: the list frame (TAuftragListe), the header of
+// It is built of three parts: the list (TAuftragListe: the bar, the period,
+// the search, the sort, filling the list and its sum rows), the header of
 // the detail (TAuftragDetail) and the lines with the catalogue
 // (TAuftragZeilen); the window keeps the pointers to their controls under the
-// names the callers and tests use, and ties the parts together (what the list
-// shows, loading, locking and saving an order).
+// names the callers and tests use, and ties the parts together: it loads,
+// locks and saves an order, runs the side menu and the keys, and hears from
+// the list when a row is chosen and when the list was filled anew.
 //
 // In the service mode (bServiceModus, uRechte.h) billed and posted orders
 // stay editable.
@@ -25,9 +27,9 @@
 #include "uFormMasterDetail.h"
 #include "auftragKopfU.h"
 #include "ufrmAuftragDetail.h"
+#include "ufrmAuftragListe.h"
 #include "ufrmAuftragZeilen.h"
 
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -47,7 +49,6 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class THtmlComboBox;
-class TAuftragListe;
 class TPfeilPaar;
 class TVL_Menu;
 
@@ -56,7 +57,7 @@ class TfrmAuftrag : public TFormMasterDetail, public TDatensatzFenster {
 public:
     static constexpr const char* sTabWort = "Vorgänge";
     // The list reads its rows in windows of this many (TListenModell::setzeStueckweise).
-    static constexpr int nListenFenster = 200;
+    static constexpr int nListenFenster = TAuftragListe::nListenFenster;
     explicit TfrmAuftrag(QWidget* parent = nullptr);
     ~TfrmAuftrag() override;
 
@@ -106,7 +107,7 @@ public:
     void menueGeklickt(int ebene, int id);
     TVL_Menu* seitenMenue() const { return mnu; }
 
-    // The period.
+    // The period (the list part's arrows).
     void vorigerMonat();
     void naechsterMonat();
     // The payment of the selected order ("Buchen").
@@ -168,7 +169,7 @@ public:
     QToolButton* btnAnzeigeTyp = nullptr;
     TPfeilPaar* UpDown1 = nullptr;         // month back and forward
     QLabel* lblLoad = nullptr;
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr;              // the list part's delayed search
 
     QWidget* pnlDetail = nullptr;
     QWidget* Shape1 = nullptr;
@@ -270,23 +271,9 @@ private:
     // What the lines part needs of the order in the detail.
     TAuftragZeilen::TAuftrag zeilenAuftrag() const;
     void baueMenue();
-    void setzeSpalten();
     void ladeIniWerte();
-    // The list.
-    QString sortierung() const;
-    // The list's query as the window shows it: context, period, sort and search.
-    TAuftragAbfrage listenAbfrage() const;
-    void schreibeSummenZeilen();
-    QVariant zellFarbe(const TDBTable& zeile, int zeilenNr, int spalte, int rolle) const;
-    void waehleMonatUndJahr(TMonatsWahl wahl);
-    void monatOderJahrGewaehlt();
-    void setzeMonatsPfeile();
-    void setzeAnzeigeDatum(const QString& art);
-    void editSucheChange();
-    void Timer1Timer();
-    void spalteGeklickt(int spalte);
-    void rechnungenHeute();
-    void alleVorgaengeDesKunden();
+    // The list part filled its list anew.
+    void listeGefuellt(int anzahl);
     void zeigeDetailOderListe();
     void waehleNachbarn(bool vor);
     void zeigeGewaehltenStatus();
@@ -306,13 +293,6 @@ private:
     TAuftragDetail* m_detail = nullptr;
     TAuftragZeilen* m_zeilen = nullptr;
     QList<QIcon> m_bilder;
-    QElapsedTimer m_suchUhr;
-    qint64 m_suchZeit = 0;       // ms of the clock (jetzt) when the search clock was last set
-    int m_letzteSortierSpalte = 0;
-    QString m_anzeigeDatum;
-    TMonatsWahl m_rechnungenHeuteVorher;
-    QString m_suchSpalte;
-    int m_tageLinks = 0;
     bool m_laedt = true;
     std::optional<TAuftragsKopf> m_angezeigterKopf;  // the header as loaded or last saved
     bool m_listeVeraltet = false;  // an order changed in the detail: refill when the list shows again

@@ -92,12 +92,12 @@ void TfrmAuftrag::druckeAuswahl()
     anfrage.auftraege = liste.auftraege;
     anfrage.ohneRechnungsNr = !liste.ok;
     // The order and invoice lists print this list's orders (see auftragsDruckAbfrage).
-    const TAuftragAbfrage abfrage = listenAbfrage();
+    const TAuftragAbfrage abfrage = m_liste->listenAbfrage();
     anfrage.listenAbfrage = [abfrage](int formular) {
         const TAuftragSQL sql = baueAuftragSQL(*DBase, auftragsDruckAbfrage(abfrage, formular == 8));
         return TListenAbfrage{sql.sql, sql.parameter};
     };
-    anfrage.sortierung = sortierung();
+    anfrage.sortierung = m_liste->sortierung();
     anfrage.brutto = bBruttoAnzeige;
     anfrage.monat = m_stand.monat;
     anfrage.jahr = m_stand.jahr;

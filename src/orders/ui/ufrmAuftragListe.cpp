@@ -1,7 +1,19 @@
-// The list frame of the orders window: the bar above the list and the list.
+// The list part of the orders window: the bar above the list, the list with
+// its columns, colours and sum rows, the period, the date kind, the delayed
+// search and the sort by a column head.
 #include "ufrmAuftragListe.h"
 
+#include "auftragU.h"
+#include "auftragsartU.h"
+#include "uDB.h"
+#include "uDB_Puffer.h"
 #include "uDatum.h"
+#include "uFormMasterDetail.h"
+#include "uFormat.h"
+#include "uGlobal.h"
+#include "uTextFormat.h"
+#include "uUhr.h"
+#include "zahlungskondU.h"
 #include "uFuellen.h"
 #include "uListenExport.h"
 #include "uListenModell.h"
@@ -11,17 +23,47 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFont>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TAuftragListe::TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::function<QString()> titel,
-                             QWidget* parent)
-    : QWidget(parent)
+namespace {
+
+// The columns of the order list; the first is the row's caption, the
+// others its sub-items 0 to 14.
+enum TAuftragsSpalte {
+    spTyp, spId, spTermin, spVorgangsNr, spRechnungsNr, spArbeitsdauer, spKosten, spSkonto, spDruckAm,
+    spBezahlt, spBezahltAm, spWaehrung, spWaehrungsflag, spZahlart, spKunde, spTag, spAnzahl
+};
+
+QString listenWaehrungsName(int waehrung)
 {
+    if (waehrung == 0)
+        return Basiswaehrung;
+    return waehrung == 1 ? QStringLiteral("Euro") : QString();
+}
+
+qint64 jetztMsListe()
+{
+    return jetzt().toMSecsSinceEpoch();
+}
+
+}  // namespace
+
+TAuftragListe::TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& stand, const QString& anzeigeDatum,
+                             bool einKlick, const QList<QIcon>& bilder, TFenster anbindung, QWidget* parent)
+    : QWidget(parent), m_fenster(fenster), m_stand(stand), m_anbindung(std::move(anbindung)),
+      m_anzeigeDatum(anzeigeDatum)
+{
+    const std::function<QString()> titel = m_anbindung.titel;
     setObjectName(QStringLiteral("pnlGesamt"));
     auto* leiste = new QHBoxLayout;
     cmbMonat = new QComboBox(this);
@@ -43,7 +85,7 @@ TAuftragListe::TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::fu
         a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
         a->setChecked(art == anzeigeDatum);
-        connect(a, &QAction::triggered, this, [this, art] { Q_EMIT anzeigeDatumGewaehlt(art); });
+        connect(a, &QAction::triggered, this, [this, art] { setzeAnzeigeDatum(art); });
     };
     anzeigeEintrag("mnuTdatum", _("T - Termin"), QStringLiteral("T"));
     anzeigeEintrag("mnuDdatum", _("D - Druckdatum"), QStringLiteral("D"));
@@ -97,7 +139,7 @@ TAuftragListe::TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::fu
     auto* alleDesKunden = new QAction(_("alle Vorgänge des Kunden"), lstvAuftraege);
     alleDesKunden->setObjectName(QStringLiteral("mnuAlleVorgdesKunden"));
     lstvAuftraege->addAction(alleDesKunden);
-    connect(alleDesKunden, &QAction::triggered, this, &TAuftragListe::alleVorgaengeDesKunden);
+    connect(alleDesKunden, &QAction::triggered, this, [this] { alleVorgaengeDesKunden(); });
     auto* alsPdf = new QAction(_("als PDF ausgeben"), lstvAuftraege);
     alsPdf->setObjectName(QStringLiteral("mnuAlsPDF"));
     lstvAuftraege->addAction(alsPdf);
@@ -111,6 +153,27 @@ TAuftragListe::TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::fu
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(leiste);
     layout->addWidget(lstvAuftraege, 1);
+
+    setzeSpalten(bilder);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TAuftragListe::Timer1Timer);
+    connect(editSuche, &QLineEdit::textChanged, this, [this] { editSucheChange(); });
+    connect(cmbMonat, &QComboBox::activated, this, &TAuftragListe::monatOderJahrGewaehlt);
+    connect(cmbJahr, &QComboBox::activated, this, &TAuftragListe::monatOderJahrGewaehlt);
+    connect(UpDown1, &TPfeilPaar::geklickt, this, [this](bool vor) { vor ? naechsterMonat() : vorigerMonat(); });
+    connect(lstvAuftraege->header(), &QHeaderView::sectionClicked, this, &TAuftragListe::spalteGeklickt);
+    connect(lstvAuftraege, &QAbstractItemView::clicked, this,
+            [this] { Q_EMIT zeileGewaehlt(lstvAuftraege->gewaehlteId()); });
+}
+
+void TAuftragListe::zeigePeriode(int monat, int jahr)
+{
+    const QSignalBlocker m(cmbMonat), j(cmbJahr);
+    cmbMonat->setCurrentIndex(qBound(0, monat, 12));
+    cmbJahr->setCurrentIndex(qMax(0, cmbJahr->findText(QString::number(jahr))));
 }
 
 void TAuftragListe::zeigeAnzeigeDatum(const QString& art)
@@ -118,4 +181,360 @@ void TAuftragListe::zeigeAnzeigeDatum(const QString& art)
     btnAnzeigeTyp->setText(art);
     for (QAction* a : m_anzeigeMenue->actions())
         a->setChecked(a->objectName().at(3) == art.at(0));
+}
+
+std::vector<TAuftragsZeile> TAuftragListe::gewaehlteZeilen() const
+{
+    QList<int> reihen;
+    for (const QModelIndex& index : lstvAuftraege->selectionModel()->selectedRows())
+        reihen << index.row();
+    std::sort(reihen.begin(), reihen.end());
+    const TListenModell* modell = lstvAuftraege->modell();
+    std::vector<TAuftragsZeile> zeilen;
+    for (int z : reihen) {
+        const int id = modell->id(z);
+        zeilen.push_back({id > 0 ? id : -1, modell->text(z, spTyp), modell->text(z, spRechnungsNr),
+                          modell->text(z, spVorgangsNr)});
+    }
+    return zeilen;
+}
+
+void TAuftragListe::setzeSpalten(const QList<QIcon>& bilder)
+{
+    const auto t = [](TAuftragsSpalte s, const char* titel, int breite, Qt::Alignment a, const char* feld,
+                      std::function<QString(const TDBTable&)> text = {}) {
+        Q_UNUSED(s);
+        return TListenSpalte{QLatin1String(titel), breite, a, QLatin1String(feld), std::move(text)};
+    };
+    const Qt::Alignment r = Qt::AlignRight, c = Qt::AlignHCenter, l = Qt::AlignLeft;
+    QList<TListenSpalte> spalten = {
+        t(spTyp, "Typ", 110, l, "sAuftyp", [](const TDBTable& z) { return auftragsTypText(z); }),
+        t(spId, "ID", 0, l, "id"),
+        t(spTermin, "Termin", 115, l, "termin",
+          [](const TDBTable& z) {
+              const double zeit = z.feldAlsFloat("uhrzeit");
+              return z.feldAlsDatum("termin") + (zeit > 0 ? QStringLiteral(" ") + zeitZuText(zeit) : QString());
+          }),
+        t(spVorgangsNr, "Vorgangs-Nr.", 90, l, "auftragsnr",
+          [](const TDBTable& z) {
+              const QString re = z.feldAlsText("rechnungsnr");
+              return re.isEmpty() ? z.feldAlsText("auftragsnr") : re;
+          }),
+        t(spRechnungsNr, "Rechnungs-Nr.", 0, l, "rechnungsnr"),
+        t(spArbeitsdauer, "Arbeitsdauer", 0, r, "arbeitsdauer",
+          [](const TDBTable& z) { return z.feldAlsText("arbeitsdauer") + QStringLiteral(" min"); }),
+        t(spKosten, "Kosten", 70, r, "rechbetrag",
+          [this](const TDBTable& z) { return betragZuText(kostenBetrag(z, m_anbindung.brutto())); }),
+        t(spSkonto, "Skonto", 60, r, "skonto", [](const TDBTable& z) { return formatiereSkonto(false, z); }),
+        t(spDruckAm, "Druck am", 85, r, "gedrucktam",
+          [](const TDBTable& z) {
+              if (z.feldAlsText("sAuftyp") == QLatin1String("Angebot"))
+                  return QStringLiteral("A") + z.feldAlsDatum("angebotam");
+              return z.feldAlsDatum("gedrucktam");
+          }),
+        t(spBezahlt, "Bezahlt", 65, r, "davonbezahlt",
+          [this](const TDBTable& z) {
+              if (!m_anbindung.brutto())
+                  return z.feldAlsInt("bezahlt") == -1 ? _("ja") : QString();
+              const TCent bezahlt = bezahltBetrag(z);
+              return bezahlt == 0 ? QString() : betragZuText(bezahlt);
+          }),
+        t(spBezahltAm, "Bez.am", 80, r, "bezahltam", [](const TDBTable& z) { return z.feldAlsDatum("bezahltam"); }),
+        t(spWaehrung, "Whr.", 40, c, "waehrung",
+          [](const TDBTable& z) { return listenWaehrungsName(z.feldAlsInt("waehrung")); }),
+        t(spWaehrungsflag, "Währungsflag", 0, l, "waehrung"),
+        t(spZahlart, "Zahl.art", 85, c, "bezahltwie",
+          [](const TDBTable& z) { return holeZahlungsartTextAusPuffer(z.feldAlsInt("bezahltwie")); }),
+        t(spKunde, "Kunde/Adresse", 200, l, "adresse"),
+        t(spTag, "TAG", 0, l, "zahlungsart"),
+    };
+    lstvAuftraege->setzeSpalten(spalten);
+    TListenModell* modell = lstvAuftraege->modell();
+    // Every order of all years can be hundreds of thousands of rows: they
+    // are read a window at a time, the count and the sums from one light
+    // pass over the ids and the summed columns.
+    modell->setzeStueckweise(nListenFenster, summenSpalten());
+    modell->setzeBilder(bilder);
+    modell->setzeBildRegel([](const TDBTable& z) { return int(auftragsBild(z)); });
+    modell->setzeZellRegel([this](const TDBTable& z, int zeile, int spalte, int rolle) {
+        return zellFarbe(z, zeile, spalte, rolle);
+    });
+    modell->setzeFussRegel([this](int fussZeile, int spalte, int rolle) -> QVariant {
+        Q_UNUSED(spalte);
+        if (rolle == Qt::ForegroundRole && fussZeile == 3)
+            return QColor(Qt::blue);
+        return {};
+    });
+}
+
+QVariant TAuftragListe::zellFarbe(const TDBTable& z, int zeile, int spalte, int rolle) const
+{
+    switch (rolle) {
+    case Qt::BackgroundRole: {
+        const bool band = zeile % 4 < 2;
+        if (spalte == spVorgangsNr &&
+            holeZahlungsartTextAusPuffer(z.feldAlsInt("bezahltwie")).contains(_("Lastschrift")))
+            return QColor(0xb0, 0xff, 0x62);
+        if (spalte == spTyp)
+            return band ? QColor(183, 211, 255) : QColor(202, 223, 255);
+        return band ? QVariant(QColor(238, 245, 255)) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+        if (z.feldAlsInt("auftragstyp") == -99)
+            return QColor(Qt::red);
+        if (auftragsBild(z) == TAuftragsBild::Storno)
+            return QColor(0xc0, 0xc0, 0xc0);
+        if (spalte == spBezahlt && m_anbindung.brutto() && bezahltBetrag(z) != 0 &&
+            bezahltBetrag(z) != kostenBetrag(z, true))
+            return QColor(Qt::red);
+        const int datumsSpalte = m_anzeigeDatum == QLatin1String("D")   ? spDruckAm
+                                 : m_anzeigeDatum == QLatin1String("Z") ? spBezahltAm
+                                                                        : spTermin;
+        if (spalte == datumsSpalte)
+            return QColor(Qt::blue);
+        return {};
+    }
+    case Qt::FontRole: {
+        if (spalte != spKosten && spalte != spSkonto)
+            return {};
+        const QString skonto = formatiereSkonto(false, z);
+        const bool fett = spalte == spKosten ? !skonto.contains(QLatin1Char('%')) && !skonto.contains(QLatin1Char('-'))
+                                             : !skonto.contains(QLatin1Char('%'));
+        if (!fett)
+            return {};
+        QFont schrift = lstvAuftraege->font();
+        schrift.setBold(true);
+        return schrift;
+    }
+    default:
+        return {};
+    }
+}
+
+// ---- Filling the list --------------------------------------------------------------
+
+QString TAuftragListe::sortierung() const
+{
+    return m_fenster.sSortFeld + (m_fenster.nSortRichtung == 1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+}
+
+TAuftragAbfrage TAuftragListe::listenAbfrage() const
+{
+    TAuftragAbfrage abfrage = auftragAbfrageAusStand(m_stand);
+    abfrage.sortierung = sortierung();
+    abfrage.suchText = m_fenster.sBuchstabenFilter;
+    abfrage.suchSpalte = cmbSortier->currentText();
+    abfrage.spalten = auftragsListenSpalten();
+    return abfrage;
+}
+
+void TAuftragListe::fuelle()
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    const TAuftragSQL sql = baueAuftragSQL(*DBase, listenAbfrage());
+    if (sql.auftragId >= 0)
+        m_stand.auftragId = sql.auftragId;
+    lstvAuftraege->lade(sql.sql, sql.parameter);
+    if (sql.auftragId >= 0)
+        lstvAuftraege->waehleId(int(sql.auftragId));
+    schreibeSummenZeilen();
+    const int id = lstvAuftraege->gewaehlteId();
+    m_stand.auftragId = id > 0 ? id : 0;
+    Q_EMIT gefuellt(lstvAuftraege->modell()->anzahlDatenzeilen());
+    lblLoad->setText(sekundenZuText(uhr.elapsed() / 86400000.0) + QStringLiteral(" [s]"));
+    if (!m_anbindung.laedt() && m_fenster.nAnsicht == 1 && lstvAuftraege->isVisible())
+        lstvAuftraege->setFocus();
+}
+
+void TAuftragListe::schreibeSummenZeilen()
+{
+    TListenModell* modell = lstvAuftraege->modell();
+    TListenSummen summen;
+    // Every row of the list, from the light rows the list read them with.
+    if (modell->istStueckweise()) {
+        for (int z = 0; z < modell->anzahlDatenzeilen(); ++z)
+            if (const TDBTable* zeile = modell->leichteZeile(z))
+                addiereZeile(summen, *zeile, m_anbindung.brutto());
+    } else {
+        for (int z = 0; z < modell->anzahlDatenzeilen(); ++z)
+            if (const TDBTable* zeile = modell->zeile(z))
+                addiereZeile(summen, *zeile, m_anbindung.brutto());
+    }
+    const QString minus1 = QStringLiteral("-1");
+    const auto summenZeile = [&](const QString& titel, TCent betrag) {
+        QStringList zeile(spAnzahl);
+        zeile[spTyp] = titel;
+        zeile[spId] = minus1;
+        zeile[spKosten] = betragZuText(betrag);
+        zeile[spWaehrung] = sWaehrungText;
+        return zeile;
+    };
+    QStringList bezahlt(spAnzahl);
+    bezahlt[spTyp] = _("bezahlt");
+    bezahlt[spId] = minus1;
+    if (m_anbindung.brutto()) {
+        bezahlt[spBezahlt] = betragZuText(summen.bezahlt);
+        bezahlt[spWaehrung] = sWaehrungText;
+    }
+    modell->setzeFusszeilen({{QString(22, QLatin1Char('-')), minus1},
+                             summenZeile(_("Summe Vorg."), summen.vorgaenge),
+                             summenZeile(_("Summe Rechn."), summen.rechnungen),
+                             bezahlt});
+}
+
+// ---- Period, display kind, search, sort ------------------------------------------------
+
+void TAuftragListe::waehleMonatUndJahr(TMonatsWahl wahl)
+{
+    {
+        const QSignalBlocker m(cmbMonat), j(cmbJahr);
+        cmbMonat->setCurrentIndex(wahl.monat);
+        cmbJahr->setCurrentIndex(wahl.jahr);
+    }
+    monatOderJahrGewaehlt();
+}
+
+void TAuftragListe::monatOderJahrGewaehlt()
+{
+    m_stand.kontext.clear();
+    m_stand.monat = cmbMonat->currentIndex();
+    m_stand.jahr = cmbJahr->currentIndex() + 1997;
+    setzeMonatsPfeile();
+    fuelle();
+}
+
+void TAuftragListe::vorigerMonat()
+{
+    const TMonatsWahl vorher{cmbMonat->currentIndex(), cmbJahr->currentIndex()};
+    const TMonatsWahl neu = ::vorigerMonat(vorher);
+    if (!(neu == vorher))
+        waehleMonatUndJahr(neu);
+}
+
+void TAuftragListe::naechsterMonat()
+{
+    waehleMonatUndJahr(::naechsterMonat({cmbMonat->currentIndex(), cmbJahr->currentIndex()}, cmbJahr->count() - 1));
+}
+
+void TAuftragListe::setzeMonatsPfeile()
+{
+    const TMonatsPfeile pfeile = monatsPfeile(cmbMonat->currentIndex());
+    UpDown1->btnRunter->setToolTip(pfeile.zurueck);
+    UpDown1->btnHoch->setToolTip(pfeile.vor);
+    Q_EMIT periodeGezeigt();
+}
+
+void TAuftragListe::setzeAnzeigeDatum(const QString& art)
+{
+    m_anzeigeDatum = art;
+    m_stand.anzeigeDatum = art;
+    zeigeAnzeigeDatum(art);
+    monatOderJahrGewaehlt();
+    const QString spalte = art == QLatin1String("D")   ? QStringLiteral("Gedrucktam")
+                           : art == QLatin1String("Z") ? QStringLiteral("Bezahltam")
+                                                       : QStringLiteral("Termin");
+    const int eintrag = cmbSortier->findText(spalte, Qt::MatchFixedString);
+    if (eintrag >= 0) {
+        const QSignalBlocker sperre(cmbSortier);
+        cmbSortier->setCurrentIndex(eintrag);
+        m_fenster.setzeSortFeld(spalte);
+    }
+}
+
+// The search runs once typing pauses: at once when the key came more than
+// 699 ms after the previous one, otherwise when the timer runs out.
+void TAuftragListe::editSucheChange()
+{
+    if (m_anbindung.laedt())
+        return;
+    const qint64 jetztZeit = jetztMsListe();
+    if (editSuche->text().size() == 1 && !Timer1->property("laeuftAb").toBool())
+        m_suchZeit = jetztZeit;
+    if (jetztZeit - m_suchZeit > 699) {
+        Timer1->stop();
+        m_suchZeit = jetztZeit;
+        m_fenster.sBuchstabenFilter = editSuche->text();
+        m_fenster.setzeSortFeld(cmbSortier->currentIndex() < 0 ? QStringLiteral("termin") : cmbSortier->currentText());
+        fuelle();
+    } else {
+        m_suchZeit = jetztZeit;
+        Timer1->start();
+    }
+}
+
+void TAuftragListe::Timer1Timer()
+{
+    // The timer's own call searches even for one character.
+    m_suchZeit = jetztMsListe() - 701;
+    Timer1->setProperty("laeuftAb", true);
+    editSucheChange();
+    Timer1->setProperty("laeuftAb", false);
+}
+
+void TAuftragListe::spalteGeklickt(int spalte)
+{
+    QString feld;
+    switch (spalte) {
+    case spTermin: feld = QStringLiteral("termin"); break;
+    case spVorgangsNr: feld = QStringLiteral("auftragsnr"); break;
+    case spArbeitsdauer: feld = QStringLiteral("arbeitsdauer"); break;
+    case spBezahlt: feld = QStringLiteral("davonbezahlt"); break;
+    default: return;  // the other columns do not sort
+    }
+    if (spalte == m_letzteSortierSpalte)
+        m_fenster.nSortRichtung = m_fenster.nSortRichtung == 1 ? 0 : 1;
+    m_letzteSortierSpalte = spalte;
+    m_fenster.setzeSortFeld(feld);
+    {
+        const QSignalBlocker sperre(cmbSortier);
+        cmbSortier->setCurrentIndex(cmbSortier->findText(feld, Qt::MatchFixedString));
+    }
+    fuelle();
+}
+
+void TAuftragListe::rechnungenHeute()
+{
+    // A choice of the period, like the month box: the context ends.
+    m_stand.kontext.clear();
+    if (editSuche->text() == tdArbeitsdatum.datumText) {
+        {
+            const QSignalBlocker m(cmbMonat), j(cmbJahr);
+            cmbMonat->setCurrentIndex(m_rechnungenHeuteVorher.monat);
+            cmbJahr->setCurrentIndex(m_rechnungenHeuteVorher.jahr);
+        }
+        m_stand.monat = cmbMonat->currentIndex();
+        m_stand.jahr = cmbJahr->currentIndex() + 1997;
+        setzeMonatsPfeile();
+        editSuche->clear();
+        m_fenster.sBuchstabenFilter.clear();
+        fuelle();
+        return;
+    }
+    m_rechnungenHeuteVorher = {cmbMonat->currentIndex(), cmbJahr->currentIndex()};
+    m_stand.monat = tdArbeitsdatum.monat;
+    m_stand.jahr = tdArbeitsdatum.jahr;
+    {
+        const QSignalBlocker m(cmbMonat), j(cmbJahr), s(cmbSortier), e(editSuche);
+        cmbSortier->setCurrentIndex(cmbSortier->findText(QStringLiteral("Termin"), Qt::MatchFixedString));
+        cmbMonat->setCurrentIndex(tdArbeitsdatum.monat);
+        cmbJahr->setCurrentIndex(tdArbeitsdatum.jahr - 1997);
+        editSuche->setText(tdArbeitsdatum.datumText);
+    }
+    setzeMonatsPfeile();
+    m_fenster.sBuchstabenFilter = editSuche->text();
+    m_fenster.setzeSortFeld(QStringLiteral("termin"));
+    fuelle();
+}
+
+void TAuftragListe::alleVorgaengeDesKunden()
+{
+    const int id = lstvAuftraege->gewaehlteId();
+    if (id <= 0)
+        return;
+    const qint64 kunde = holeAuftragsKunde(*DBase, id);
+    m_stand.kontext = (holeAuftragstypTextZuAuftrag(*DBase, id) == sLieferantenBestellung ? QStringLiteral("lieferant;")
+                                                                                         : QStringLiteral("kunden;")) +
+                     QString::number(kunde);
+    fuelle();
 }

@@ -1,30 +1,85 @@
 #pragma once
-// TAuftragListe, the list frame of the orders window: the bar with month,
+// TAuftragListe, the list part of the orders window: the bar with month,
 // year and their arrows, the date kind (T, D, Z), the search, the sort and
-// the export, and the list of orders below it. What the list shows and how
-// the bar acts on it are the window's; the frame reports the choices of its
-// menus.
+// the export, and the list of orders below it. It fills the list from the
+// list's state (TAuftragListenStand) and the window's search and sort, read
+// in windows of rows, with the sum rows below; it keeps the period, the
+// date kind and the delayed search. The sort column, its direction and the
+// search text stay those of the window (TFormMasterDetail), whose sort combo
+// and letter keys set them too. The window hears of a row chosen and of the
+// list filled anew through the signals.
+#include "auftragFensterU.h"
+#include "auftragListeU.h"
+#include "uDruckAnfrage.h"
+
+#include <QIcon>
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolButton;
+class QTimer;
+class TDBTable;
+class TFormMasterDetail;
 class TListenAnsicht;
 class TPfeilPaar;
 
 class TAuftragListe : public QWidget {
     Q_OBJECT
 public:
-    // anzeigeDatum: the date kind shown first; einKlick: one row chosen at a
-    // time (one click opens the detail); titel: the list's title for the
-    // export.
-    TAuftragListe(const QString& anzeigeDatum, bool einKlick, std::function<QString()> titel,
-                  QWidget* parent = nullptr);
+    // The list reads its rows in windows of this many (TListenModell::setzeStueckweise).
+    static constexpr int nListenFenster = 200;
+    // What the list asks of its window while it runs.
+    struct TFenster {
+        std::function<QString()> titel;   // the list's title for the export
+        std::function<bool()> brutto;      // amounts shown gross
+        std::function<bool()> laedt;       // the window is being built or loads an order
+    };
+    // fenster: the window whose search and sort the list uses; stand: the
+    // list's context, period and current order; anzeigeDatum: the date kind
+    // shown first; einKlick: one row chosen at a time (one click opens the
+    // detail); bilder: the state pictures of the rows.
+    TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& stand, const QString& anzeigeDatum,
+                  bool einKlick, const QList<QIcon>& bilder, TFenster anbindung, QWidget* parent = nullptr);
 
+    // Fills the list anew from the context, the period, the search and the
+    // sort; the order selected before stays selected while it is listed.
+    // Emits gefuellt.
+    void fuelle();
+    // The list's query as the list shows it: context, period, sort and search.
+    TAuftragAbfrage listenAbfrage() const;
+    // The window's sort column with its direction: "termin ASC".
+    QString sortierung() const;
+    // The rows chosen as the print list needs them (sum rows with id -1).
+    std::vector<TAuftragsZeile> gewaehlteZeilen() const;
+
+    // ---- The period ----------------------------------------------------------------
+    // Month and year as the boxes show them, the context ended, the list filled.
+    void monatOderJahrGewaehlt();
+    void waehleMonatUndJahr(TMonatsWahl wahl);
+    void vorigerMonat();
+    void naechsterMonat();
+    // Shows month and year without filling the list.
+    void zeigePeriode(int monat, int jahr);
+    // The tool tips of the month arrows; emits periodeGezeigt.
+    void setzeMonatsPfeile();
+    // The invoices of the working day, or back to the period before ("Rechn.heute").
+    void rechnungenHeute();
+    // The orders of the selected row's customer (or supplier).
+    void alleVorgaengeDesKunden();
+
+    // ---- The date kind -------------------------------------------------------------
+    const QString& anzeigeDatum() const { return m_anzeigeDatum; }
+    // "T", "D" or "Z": shown on the button, the list filled by that date and
+    // sorted by it.
+    void setzeAnzeigeDatum(const QString& art);
     // The date kind on the button and checked in its menu.
     void zeigeAnzeigeDatum(const QString& art);
 
@@ -38,14 +93,32 @@ public:
     QToolButton* btnAnzeigeTyp = nullptr;
     TPfeilPaar* UpDown1 = nullptr;  // month back and forward
     QLabel* lblLoad = nullptr;
+    QTimer* Timer1 = nullptr;  // the delayed search
 
 Q_SIGNALS:
-    // "T", "D" or "Z" chosen in the date kind's menu.
-    void anzeigeDatumGewaehlt(const QString& art);
+    // A row clicked: its id (-1 for none or a sum row).
+    void zeileGewaehlt(int id);
+    // The list was filled anew; anzahl: its rows without the sum rows.
+    void gefuellt(int anzahl);
+    // The period on the boxes changed (the side menu names the arrows after it).
+    void periodeGezeigt();
     // The list's context menu.
-    void alleVorgaengeDesKunden();
     void alsPdfAusgeben(bool perEmail);
 
 private:
+    void setzeSpalten(const QList<QIcon>& bilder);
+    QVariant zellFarbe(const TDBTable& zeile, int zeilenNr, int spalte, int rolle) const;
+    void schreibeSummenZeilen();
+    void editSucheChange();
+    void Timer1Timer();
+    void spalteGeklickt(int spalte);
+
+    TFormMasterDetail& m_fenster;
+    TAuftragListenStand& m_stand;
+    TFenster m_anbindung;
     QMenu* m_anzeigeMenue = nullptr;
+    QString m_anzeigeDatum;
+    qint64 m_suchZeit = 0;  // ms of the clock (jetzt) when the search clock was last set
+    int m_letzteSortierSpalte = 0;
+    TMonatsWahl m_rechnungenHeuteVorher;
 };
