@@ -3,6 +3,7 @@
 // recycle bin counts the orders that use an item, and prices are shown in
 // the kind asked for.
 #include "AuftragTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestMain.h"
 #include "artikelU.h"
 #include "katalogU.h"
@@ -14,11 +15,6 @@ class TestKatalog : public QObject {
     QTemporaryDir m_ordner;
     std::unique_ptr<TDBase> m_db;
 
-    QString text(const QString& sql)
-    {
-        const auto t = m_db->oeffneAbfrage(sql);
-        return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
-    }
     void glied(qint64 id, qint64 gruppe, int typ, qint64 index, double anzahl, int position)
     {
         schreibe(*m_db, QStringLiteral("verbindleistgruppe"),
@@ -94,7 +90,7 @@ private Q_SLOTS:
         const qint64 id = speichereArtikelMitLager(*m_db, 0, f, 25);
         QVERIFY(id > 0 && id != kL);
         QCOMPARE(lagerbestand(*m_db, id), 25.0);
-        QCOMPARE(text(QStringLiteral("SELECT erstelltvon FROM artikel WHERE id = %1").arg(id)), QStringLiteral("anna"));
+        QCOMPARE(abfrageText(*m_db, QStringLiteral("SELECT erstelltvon FROM artikel WHERE id = %1").arg(id)), QStringLiteral("anna"));
     }
 
     // The group lines of the item carry its new position; those of the
@@ -129,10 +125,10 @@ private Q_SLOTS:
         const QString tab = katalogTabellenName(t);
         const qint64 kopie = kopiereKatalogEintrag(*m_db, t, kL);
         QVERIFY(kopie > 0 && kopie != kL);
-        QCOMPARE(text(QStringLiteral("SELECT bezeichnung FROM %1 WHERE id = %2").arg(tab).arg(kopie)), name);
+        QCOMPARE(abfrageText(*m_db, QStringLiteral("SELECT bezeichnung FROM %1 WHERE id = %2").arg(tab).arg(kopie)), name);
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT appid FROM %1 WHERE id = %2").arg(tab).arg(kopie)), 1);
-        QCOMPARE(text(QStringLiteral("SELECT nr FROM %1 WHERE id = %2").arg(tab).arg(kopie)),
-                 text(QStringLiteral("SELECT nr FROM %1 WHERE id = %2").arg(tab).arg(kL)));
+        QCOMPARE(abfrageText(*m_db, QStringLiteral("SELECT nr FROM %1 WHERE id = %2").arg(tab).arg(kopie)),
+                 abfrageText(*m_db, QStringLiteral("SELECT nr FROM %1 WHERE id = %2").arg(tab).arg(kL)));
         // A group's copy has the same members, the original keeps its own.
         if (t == TKatalogTabelle::Leistgruppen) {
             QCOMPARE(zahl(*m_db, QStringLiteral("SELECT count(*) FROM verbindleistgruppe WHERE leistgruppeindex = %1")
@@ -157,7 +153,7 @@ private Q_SLOTS:
         const qint64 kopie = kopiereKatalogEintrag(*m_db, TKatalogTabelle::Leistungen, kL);
         verschiebeKatalogEintragInPapierkorb(*m_db, TKatalogTabelle::Leistungen, kopie, QStringLiteral("Beschlag \"alt\""));
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT papierkorb FROM leistungen WHERE id = %1").arg(kopie)), 1);
-        QCOMPARE(text(QStringLiteral("SELECT name || '/' || tabelle FROM papierkorb WHERE [index] = %1").arg(kopie)),
+        QCOMPARE(abfrageText(*m_db, QStringLiteral("SELECT name || '/' || tabelle FROM papierkorb WHERE [index] = %1").arg(kopie)),
                  QStringLiteral("Beschlag \"alt\"/Leistungen"));
     }
 

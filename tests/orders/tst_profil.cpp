@@ -4,6 +4,7 @@
 // profile filter, the period sums and invoiced periods, and the orders made
 // from profiles.
 #include "AuftragTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestMain.h"
 #include "katalogU.h"
 #include "leistgruppeU.h"
@@ -40,11 +41,6 @@ class TestProfil : public QObject {
         schreibe(db(), QStringLiteral("verbindprofil"),
                  QString::fromLatin1("id,pfd_kd,kdindex,pferdindex,typ,index,anzahl,bezeichnung,w").split(QLatin1Char(',')),
                  {id, kunde ? 1 : 0, kunde ? inhaber : 0, kunde ? 0 : inhaber, typ, index, anzahl, QStringLiteral("x"), w});
-    }
-    QString text(const QString& sql)
-    {
-        const auto t = db().oeffneAbfrage(sql);
-        return t->istEnde() ? QString() : t->feldAlsText(t->spaltenName(0));
     }
 
 private Q_SLOTS:
@@ -131,7 +127,7 @@ private Q_SLOTS:
         kopf.setze(QStringLiteral("Bezeichnung"), QStringLiteral("Neu")).setze(QStringLiteral("appID"), 1);
         const qint64 id = speichereNeueGruppe(db(), kopf, {{0, 501, 2}, {1, 502, 1}});
         QVERIFY(id > 0);
-        QCOMPARE(text(QStringLiteral("SELECT group_concat(typ || ':' || [index] || 'x' || anzahl, ' ') FROM "
+        QCOMPARE(abfrageText(db(), QStringLiteral("SELECT group_concat(typ || ':' || [index] || 'x' || anzahl, ' ') FROM "
                                      "verbindleistgruppe WHERE leistgruppeindex = %1 ORDER BY id").arg(id)),
                  QStringLiteral("0:501x2.0 1:502x1.0"));
         QCOMPARE(berechneGruppenPreiseJeSatz(db(), id, 1).size(), size_t(2));
@@ -297,10 +293,10 @@ private Q_SLOTS:
         QCOMPARE(int(zeilen.size()), 2);
         const qint64 kundenAuftrag = erstelleProfilAuftrag(db(), zeilen[0], kHeuteProfil);
         const qint64 pferdAuftrag = erstelleProfilAuftrag(db(), zeilen[1], kHeuteProfil);
-        QCOMPARE(text(QStringLiteral("SELECT group_concat(typ || ':' || [index] || 'x' || anzahl) FROM verbindauftrag "
+        QCOMPARE(abfrageText(db(), QStringLiteral("SELECT group_concat(typ || ':' || [index] || 'x' || anzahl) FROM verbindauftrag "
                                      "WHERE auftragindex = %1").arg(kundenAuftrag)),
                  QStringLiteral("1:501x2.0"));
-        QCOMPARE(text(QStringLiteral("SELECT group_concat(typ || ':' || [index] || 'x' || anzahl) FROM verbindauftrag "
+        QCOMPARE(abfrageText(db(), QStringLiteral("SELECT group_concat(typ || ':' || [index] || 'x' || anzahl) FROM verbindauftrag "
                                      "WHERE auftragindex = %1").arg(pferdAuftrag)),
                  QStringLiteral("2:502x3.0"));
         QCOMPARE(zahl(db(), QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1 AND npferdindex = 21")
@@ -309,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(zahl(db(), QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1 AND npferdindex > 0")
                                 .arg(kundenAuftrag)),
                  0);
-        QCOMPARE(text(QStringLiteral("SELECT bezeichnung || '/' || waehrung || '/' || termin FROM auftrag WHERE id = %1")
+        QCOMPARE(abfrageText(db(), QStringLiteral("SELECT bezeichnung || '/' || waehrung || '/' || termin FROM auftrag WHERE id = %1")
                           .arg(pferdAuftrag)),
                  QStringLiteral("Auto-Auftrag/0/45366.0"));
         QCOMPARE(zahlWert(QStringLiteral("SELECT letzterbeschlag FROM pferd WHERE id = 21")), 45000.0);
