@@ -3,6 +3,7 @@
 // stored amounts, month stepping through the arrows, the delayed search with
 // the clock set by the test, the sort, and opening on an order.
 #include "AuftragUiHilfe.h"
+#include "TestBild.h"
 #include "TestMain.h"
 #include "auftragFensterU.h"
 #include "TestMaus.h"
@@ -360,6 +361,13 @@ private Q_SLOTS:
         const int weit = 2 * TfrmAuftrag::nListenFenster + 17;
         for (int s = 0; s < m->columnCount(); ++s)
             QCOMPARE(m->text(weit, s), einmal.text(weit, s));
+
+        // As the user sees it: the bar and the list at the top, and the rows
+        // of a window read only on scrolling down to it.
+        PRUEFE_BILD(f, QStringLiteral("vorgaenge_alle.png"), {"cmbMonat", "cmbJahr", "lstvAuftraege"});
+        f->lstvAuftraege->scrollTo(m->index(weit, 0), QAbstractItemView::PositionAtTop);
+        PRUEFE_BILD(f, QStringLiteral("vorgaenge_alle_weiter.png"), {"lstvAuftraege"});
+        QVERIFY(!f->lstvAuftraege->modell()->text(weit, 0).isEmpty());
 
         // Found by its id beyond the first window, shown in the detail.
         const auto auftragsNr = [](int id) {
