@@ -108,7 +108,9 @@ void TListenModell::setzeStueckweise(int fensterZeilen, const QStringList& leich
 
 int TListenModell::geleseneFenster() const
 {
-    return int(std::count_if(m_fenster.begin(), m_fenster.end(), [](const auto& f) { return f != nullptr; }));
+    // A window whose read found none of its rows counts too: zeile() asks
+    // the same question.
+    return int(std::count_if(m_satzImFenster.begin(), m_satzImFenster.end(), [](const auto& s) { return !s.empty(); }));
 }
 
 void TListenModell::leseFenster(size_t nr) const
@@ -175,8 +177,6 @@ void TListenModell::lade(TDBase& db, const QString& sql, const QVariantList& par
         m_ids.clear();
         m_zeileVonId.clear();
         m_tabelle.reset();
-        m_fenster.clear();
-        m_satzImFenster.clear();
         m_fuss.clear();
         endRemoveRows();
     }
@@ -215,10 +215,9 @@ void TListenModell::ladeNeu()
 
 void TListenModell::leere()
 {
+    // Without rows no window of rows was read.
     if (rowCount() == 0) {
         m_tabelle.reset();
-        m_fenster.clear();
-        m_satzImFenster.clear();
         return;
     }
     beginRemoveRows({}, 0, rowCount() - 1);

@@ -1,6 +1,5 @@
 #include "kassenEintragU.h"
 
-#include "bankKasseU.h"
 
 #include "auftragU.h"
 #include "belegNrU.h"
@@ -140,18 +139,6 @@ int anzahlKassenPferde(TDBase& db, qint64 id)
                                                    "WHERE (vbkassepferd.nkasseindex = ?1) AND (pferd.id = vbkassepferd.npferdindex)"),
                                     {id});
     return t->istEnde() ? 0 : t->feldAlsInt("anz");
-}
-
-int kundenMitarbeiter(TDBase& db, qint64 kundeId)
-{
-    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT mitarbeiterID FROM besitzer WHERE id = ?1"), {kundeId});
-    return t->istEnde() ? 0 : t->feldAlsInt("mitarbeiterID");
-}
-
-std::optional<double> letzteMwStZumText(TDBase& db, const QString& bezeichnung)
-{
-    if (const std::optional<TKassenVorlage> vorlage = kassenVorlage(db, bezeichnung)) return vorlage->mwst;
-    return std::nullopt;
 }
 
 TCent eingabeZuBetrag(double eingabe, double satz, bool eingabeBrutto)

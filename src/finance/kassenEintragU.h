@@ -60,13 +60,6 @@ std::optional<TKassenEintrag> ladeKassenEintrag(TDBase& db, qint64 id);
 // The number of horses linked to the entry.
 int anzahlKassenPferde(TDBase& db, qint64 id);
 
-// The staff member a customer is served by (besitzer.mitarbeiterID), whom an
-// income entry for that customer proposes; 0 for none or no such customer.
-int kundenMitarbeiter(TDBase& db, qint64 kundeId);
-// The VAT rate of the latest entry with that text, which a new entry of the
-// same text proposes; none when the text is new.
-std::optional<double> letzteMwStZumText(TDBase& db, const QString& bezeichnung);
-
 // The typed amount as stored, and back: the input is gross (eingabeBrutto)
 // or net at the rate.
 TCent eingabeZuBetrag(double eingabe, double satz, bool eingabeBrutto);

@@ -4,6 +4,8 @@
 // entry), booking again and copying.
 #include "KasseTestHilfe.h"
 #include "TestMain.h"
+#include "auftragU.h"
+#include "bankKasseU.h"
 #include "belegNrU.h"
 #include "kassenEintragU.h"
 #include "uFehler.h"
@@ -269,16 +271,16 @@ private Q_SLOTS:
     void vorschlaegeDerEingabe()
     {
         db().fuehreSqlAus(QStringLiteral("UPDATE besitzer SET mitarbeiterID = 3 WHERE id = 12"));
-        QCOMPARE(kundenMitarbeiter(db(), 12), 3);
-        QCOMPARE(kundenMitarbeiter(db(), 999), 0);
+        QCOMPARE(holeKundenVorgaben(db(), 12).mitarbeiter, 3);
+        QCOMPARE(holeKundenVorgaben(db(), 999).mitarbeiter, 0);
         const QStringList spalten{QStringLiteral("id"), QStringLiteral("bezeichnung"), QStringLiteral("mwst")};
         schreibe(db(), QStringLiteral("kasse"), spalten, {401, QStringLiteral("Hufeisen"), 7.0});
         schreibe(db(), QStringLiteral("kasse"), spalten, {402, QStringLiteral("Hufeisen"), 19.0});
         schreibe(db(), QStringLiteral("kasse"), spalten, {403, QStringLiteral("Nägel"), 7.0});
-        QCOMPARE(letzteMwStZumText(db(), QStringLiteral("Hufeisen")), std::optional<double>(19.0));
-        QCOMPARE(letzteMwStZumText(db(), QStringLiteral("Nägel")), std::optional<double>(7.0));
-        QVERIFY(!letzteMwStZumText(db(), QStringLiteral("Hufeisen ")));
-        QVERIFY(!letzteMwStZumText(db(), QStringLiteral("Raspel")));
+        QCOMPARE(kassenVorlage(db(), QStringLiteral("Hufeisen"))->mwst, 19.0);
+        QCOMPARE(kassenVorlage(db(), QStringLiteral("Nägel"))->mwst, 7.0);
+        QVERIFY(!kassenVorlage(db(), QStringLiteral("Hufeisen ")));
+        QVERIFY(!kassenVorlage(db(), QStringLiteral("Raspel")));
     }
 };
 

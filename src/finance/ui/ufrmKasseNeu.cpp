@@ -1,4 +1,6 @@
 #include "ufrmKasseNeu.h"
+#include "auftragU.h"
+#include "bankKasseU.h"
 #include "uKassenPferdeWahl.h"
 
 #include "TagViewer.h"
@@ -619,7 +621,7 @@ void TfrmKasseNeu::personGewaehlt()
     if (richtung() == 0) {
         if (cmbPferd->isVisible() && cmbPferd->currentIndex() <= 0) fuellePferde();
         if (id > 0) {
-            const int mitarbeiter = kundenMitarbeiter(*DBase, id);
+            const int mitarbeiter = holeKundenVorgaben(*DBase, id).mitarbeiter;
             if (mitarbeiter != 0 && m_mitarbeiter <= 0)
                 cmbMitarbeiter->setCurrentIndex(qMax(0, cmbMitarbeiter->findData(mitarbeiter)));
         }
@@ -655,7 +657,7 @@ void TfrmKasseNeu::textGeaendert()
     zeigePflichtfeld(lblBezeichnung, text.isEmpty());
     if (m_init || text.isEmpty() || bAendern) return;
     // An earlier entry of that text gives its VAT rate.
-    if (const std::optional<double> mwst = letzteMwStZumText(*DBase, text)) waehleMwSt(cmbMwSt, *mwst);
+    if (const std::optional<TKassenVorlage> vorlage = kassenVorlage(*DBase, text)) waehleMwSt(cmbMwSt, vorlage->mwst);
 }
 
 void TfrmKasseNeu::eingabeArtGewechselt()

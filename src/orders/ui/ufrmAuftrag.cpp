@@ -233,7 +233,7 @@ void TfrmAuftrag::oeffneZahlungseingang()
 
 void TfrmAuftrag::baueListenTeil()
 {
-    m_liste = new TAuftragListe(*this, m_stand, m_stand.anzeigeDatum, b1click, m_bilder,
+    m_liste = new TAuftragListe(*this, m_stand, b1click, m_bilder,
                                 {[this] { return tabTitel(); }, [this] { return bBruttoAnzeige; },
                                  [this] { return m_laedt; }},
                                 this);

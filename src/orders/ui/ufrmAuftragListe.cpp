@@ -58,11 +58,10 @@ qint64 jetztMsListe()
 
 }  // namespace
 
-TAuftragListe::TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& stand, const QString& anzeigeDatum,
-                             bool einKlick, const QList<QIcon>& bilder, TFenster anbindung, QWidget* parent)
-    : QWidget(parent), m_fenster(fenster), m_stand(stand), m_anbindung(std::move(anbindung)),
-      m_anzeigeDatum(anzeigeDatum)
+TAuftragListe::TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& stand, bool einKlick, const QList<QIcon>& bilder, TFenster anbindung, QWidget* parent)
+    : QWidget(parent), m_fenster(fenster), m_stand(stand), m_anbindung(std::move(anbindung))
 {
+    const QString ersteArt = m_stand.anzeigeDatum;
     const std::function<QString()> titel = m_anbindung.titel;
     setObjectName(QStringLiteral("pnlGesamt"));
     auto* leiste = new QHBoxLayout;
@@ -80,11 +79,11 @@ TAuftragListe::TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& st
     btnAnzeigeTyp->setObjectName(QStringLiteral("btnAnzeigeTyp"));
     btnAnzeigeTyp->setToolTip(_("Datum der Anzeige: Termin, Druck- oder Zahlungsdatum"));
     m_anzeigeMenue = new QMenu(btnAnzeigeTyp);
-    const auto anzeigeEintrag = [this, &anzeigeDatum](const char* name, const QString& text, const QString& art) {
+    const auto anzeigeEintrag = [this, ersteArt](const char* name, const QString& text, const QString& art) {
         QAction* a = m_anzeigeMenue->addAction(text);
         a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
-        a->setChecked(art == anzeigeDatum);
+        a->setChecked(art == ersteArt);
         connect(a, &QAction::triggered, this, [this, art] { setzeAnzeigeDatum(art); });
     };
     anzeigeEintrag("mnuTdatum", _("T - Termin"), QStringLiteral("T"));
@@ -92,7 +91,7 @@ TAuftragListe::TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& st
     anzeigeEintrag("mnuZdatum", _("Z - Zahlungsdatum"), QStringLiteral("Z"));
     btnAnzeigeTyp->setMenu(m_anzeigeMenue);
     btnAnzeigeTyp->setPopupMode(QToolButton::InstantPopup);
-    btnAnzeigeTyp->setText(anzeigeDatum);
+    btnAnzeigeTyp->setText(ersteArt);
     auto* lblSuche = new QLabel(_("Suche:"), this);
     editSuche = new QLineEdit(this);
     editSuche->setObjectName(QStringLiteral("editSuche"));
@@ -287,8 +286,8 @@ QVariant TAuftragListe::zellFarbe(const TDBTable& z, int zeile, int spalte, int 
         if (spalte == spBezahlt && m_anbindung.brutto() && bezahltBetrag(z) != 0 &&
             bezahltBetrag(z) != kostenBetrag(z, true))
             return QColor(Qt::red);
-        const int datumsSpalte = m_anzeigeDatum == QLatin1String("D")   ? spDruckAm
-                                 : m_anzeigeDatum == QLatin1String("Z") ? spBezahltAm
+        const int datumsSpalte = anzeigeDatum() == QLatin1String("D")   ? spDruckAm
+                                 : anzeigeDatum() == QLatin1String("Z") ? spBezahltAm
                                                                         : spTermin;
         if (spalte == datumsSpalte)
             return QColor(Qt::blue);
@@ -427,7 +426,6 @@ void TAuftragListe::setzeMonatsPfeile()
 
 void TAuftragListe::setzeAnzeigeDatum(const QString& art)
 {
-    m_anzeigeDatum = art;
     m_stand.anzeigeDatum = art;
     zeigeAnzeigeDatum(art);
     monatOderJahrGewaehlt();

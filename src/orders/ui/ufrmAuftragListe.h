@@ -43,11 +43,9 @@ public:
         std::function<bool()> laedt;       // the window is being built or loads an order
     };
     // fenster: the window whose search and sort the list uses; stand: the
-    // list's context, period and current order; anzeigeDatum: the date kind
-    // shown first; einKlick: one row chosen at a time (one click opens the
+    // list's context, period, date kind and current order; einKlick: one row chosen at a time (one click opens the
     // detail); bilder: the state pictures of the rows.
-    TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& stand, const QString& anzeigeDatum,
-                  bool einKlick, const QList<QIcon>& bilder, TFenster anbindung, QWidget* parent = nullptr);
+    TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& stand, bool einKlick, const QList<QIcon>& bilder, TFenster anbindung, QWidget* parent = nullptr);
 
     // Fills the list anew from the context, the period, the search and the
     // sort; the order selected before stays selected while it is listed.
@@ -76,7 +74,7 @@ public:
     void alleVorgaengeDesKunden();
 
     // ---- The date kind -------------------------------------------------------------
-    const QString& anzeigeDatum() const { return m_anzeigeDatum; }
+    const QString& anzeigeDatum() const { return m_stand.anzeigeDatum; }
     // "T", "D" or "Z": shown on the button, the list filled by that date and
     // sorted by it.
     void setzeAnzeigeDatum(const QString& art);
@@ -117,7 +115,6 @@ private:
     TAuftragListenStand& m_stand;
     TFenster m_anbindung;
     QMenu* m_anzeigeMenue = nullptr;
-    QString m_anzeigeDatum;
     qint64 m_suchZeit = 0;  // ms of the clock (jetzt) when the search clock was last set
     int m_letzteSortierSpalte = 0;
     TMonatsWahl m_rechnungenHeuteVorher;
