@@ -256,10 +256,26 @@ void ergaenzeIndizes(TDBase& db)
     }
     gewollt.insert(gewollt.end(), schemaIndizes().begin(), schemaIndizes().end());
 
-    QSet<QString> indizes;
-    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT lower(name) AS n FROM sqlite_master WHERE type='index'"));
+    // The indexes the database has, each with its columns in order (an
+    // expression's column has no name), in one read.
+    QHash<QString, QStringList> gebaut;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT lower(m.name) AS n, lower(p.name) AS s FROM sqlite_master m, "
+                                                  "pragma_index_info(m.name) p WHERE m.type='index' ORDER BY m.name, p.seqno"));
          !t->istEnde(); t->naechster())
-        indizes.insert(t->feldAlsText(u"n"));
+        gebaut[t->feldAlsText(u"n")] << t->feldAlsText(u"s");
+    QSet<QString> indizes(gebaut.keyBegin(), gebaut.keyEnd());
+    // An index of columns that gained columns since it was built is built
+    // anew: its name alone would keep the narrower one in every database.
+    QSet<QString> veraltet;
+    for (const TSchemaIndex& index : schemaIndizes()) {
+        const auto alt = gebaut.constFind(index.name.toLower());
+        if (alt == gebaut.cend() || index.ausdruck != index.spalten.join(QStringLiteral(", ")))
+            continue;
+        if (*alt != index.spalten.join(QLatin1Char(',')).toLower().split(QLatin1Char(','))) {
+            veraltet.insert(index.name);
+            indizes.remove(index.name.toLower());
+        }
+    }
     std::erase_if(gewollt, [&](const TSchemaIndex& index) { return indizes.contains(index.name.toLower()); });
     if (gewollt.empty())
         return;
@@ -282,10 +298,13 @@ void ergaenzeIndizes(TDBase& db)
     };
     QStringList fehlend;
     for (const TSchemaIndex& index : gewollt)
-        if (hat(index))
+        if (hat(index)) {
+            if (veraltet.contains(index.name))
+                fehlend << QStringLiteral("DROP INDEX IF EXISTS \"%1\";").arg(index.name);
             fehlend << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (%3)%4;")
                            .arg(index.name, index.tabelle, index.ausdruck,
                                 index.bedingung.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.bedingung);
+        }
     if (fehlend.isEmpty())
         return;
 

@@ -448,6 +448,27 @@ private Q_SLOTS:
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index'")), vorher - 3);
     }
 
+    // An index that gained columns is built anew in a database that holds
+    // the narrower one of the same name; a second run changes nothing.
+    void breitererIndexWirdNeuGebaut()
+    {
+        const auto spalten = [this] {
+            return zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM pragma_index_info('idx_auftrag_termin_betrag')"));
+        };
+        const qint64 breit = spalten();
+        QVERIFY(breit > 4);
+        m_db->fuehreSqlAus(QStringLiteral("DROP INDEX idx_auftrag_termin_betrag"));
+        m_db->fuehreSqlAus(
+            QStringLiteral("CREATE INDEX idx_auftrag_termin_betrag ON auftrag (termin, papierkorb, rechbetrag, waehrung)"));
+        QCOMPARE(spalten(), 4);
+        ergaenzeIndizes(*m_db);
+        QCOMPARE(spalten(), breit);
+        const QString sql = QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'idx_auftrag_termin_betrag'");
+        const auto vorher = m_db->oeffneAbfrage(sql)->feldAlsText(u"sql");
+        ergaenzeIndizes(*m_db);
+        QCOMPARE(m_db->oeffneAbfrage(sql)->feldAlsText(u"sql"), vorher);
+    }
+
     // The counters follow the highest id of this computer's range only: a row
     // another computer sent must not push them into its range. A table
     // missing from the file (dropped above) is passed over.
