@@ -4,13 +4,11 @@
 #include "uDB_Suche.h"
 #include "uDeutscheSortierung.h"
 #include "uSchema.h"
+#include "uSortierSpalte.h"
 
 QString besitzerSortierSpalte(TDBase& db, const QString& feld)
 {
-    const QString spalte = feld.trimmed().toLower();
-    if (!spalte.isEmpty() && true && db.spalteVorhanden(QStringLiteral("besitzer"), spalte))
-        return spalte;
-    return QStringLiteral("name");
+    return sortierSpalte(db, QStringLiteral("besitzer"), feld);
 }
 
 QStringList besitzerSortierFelder()

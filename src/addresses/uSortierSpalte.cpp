@@ -5,7 +5,7 @@
 QString sortierSpalte(TDBase& db, const QString& tabelle, const QString& feld)
 {
     const QString spalte = feld.trimmed().toLower();
-    if (!spalte.isEmpty() && true && db.spalteVorhanden(tabelle, spalte))
+    if (!spalte.isEmpty() && db.spalteVorhanden(tabelle, spalte))
         return spalte;
     return QStringLiteral("name");
 }

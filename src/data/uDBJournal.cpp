@@ -22,7 +22,6 @@
 #include "uJournalMarken.h"
 #include "uTranslate.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>

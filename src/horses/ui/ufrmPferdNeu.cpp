@@ -15,7 +15,6 @@
 #include "uFuellen.h"
 #include "uGlobal.h"
 #include "uI.h"
-#include "uKalenderAuswahl.h"
 #include "uTranslate.h"
 
 #include <QComboBox>

@@ -20,7 +20,6 @@
 #include "uHtmlDelegate.h"
 #include "uI.h"
 #include "uIni.h"
-#include "uKalenderAuswahl.h"
 #include "uListenEinstellungen.h"
 #include "uListenModell.h"
 #include "uNotizDialoge.h"

@@ -19,7 +19,6 @@
 #include "uFormat.h"
 #include "uFuellen.h"
 #include "uHtmlDelegate.h"
-#include "uKalenderAuswahl.h"
 #include "uListenModell.h"
 #include "uNachschlageMelder.h"
 #include "uNotizDialoge.h"
@@ -97,12 +96,7 @@ void TfrmPferde::fuelleListen()
     folgeNachschlage(cmbStatus1, {QStringLiteral("zpferdestatus")},
                      [this] { fuelleFarbCombo(nullptr, cmbStatus1, QStringLiteral("zpferdestatus")); });
     folgeNachschlage(cmbRhythmus, {QStringLiteral("zbeschlagsrhythmus")}, [this] { fuelleRhythmusCombo(cmbRhythmus); });
-    folgeNachschlage(cmbRasse, {QStringLiteral("zpferderassen")}, [this] {
-        // The shown horse keeps its breed while the list changes under it.
-        const QVariant rasse = cmbRasse->currentData();
-        fuelleRassenCombo(cmbRasse);
-        cmbRasse->setCurrentIndex(std::max(0, cmbRasse->findData(rasse)));
-    });
+    folgeNachschlage(cmbRasse, {QStringLiteral("zpferderassen")}, [this] { fuelleRassenCombo(cmbRasse); });
     folgeNachschlage(cmbHaltung, {QStringLiteral("zhaltung")}, [this] { fuelleZTabelle(QStringLiteral("zHaltung"), cmbHaltung); });
 }
 
