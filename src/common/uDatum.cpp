@@ -254,6 +254,11 @@ int wochentag(double datum)
     return datumAusTagesnummer(datum).dayOfWeek();
 }
 
+QString tagesText(double tag)
+{
+    return aTagNamen[std::size_t(wochentag(tag) - 1)] + QStringLiteral(", ") + datumZuText(tag);
+}
+
 QDate arbeitsdatumOderHeute()
 {
     return tdArbeitsdatum.datum != 0 ? datumAusTagesnummer(tdArbeitsdatum.datum) : heute();

@@ -73,6 +73,8 @@ int tageImMonat(int jahr, int monat);
 double addiereTage(int jahr, int monat, int tag, int n);
 double datumPlusTage(int n, double datum);
 int wochentag(double datum); // 1 Monday ... 7 Sunday
+// The weekday's name and the date: "Freitag, 17.05.2024".
+QString tagesText(double tag);
 int wochentagArbeitsdatum();
 double wochenanfang(double datum); // the Monday of the week
 int kalenderwoche(double datum);   // ISO 8601

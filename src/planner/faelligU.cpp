@@ -216,9 +216,10 @@ bool planeFaelligenBeschlag(TDBase& db, const TPlanerZustand& zustand, const TFa
                       .arg(zeile.pferdName);
         return false;
     }
-    if (zustand.ansicht != 0 && (position < 0 || position > 6))
+    const std::optional<double> gewaehlt = zustand.tagAn(position);
+    if (!gewaehlt)
         return false;
-    const double tag = zustand.ansicht == 0 ? zustand.datum : zustand.wochenTage()[std::size_t(position)];
+    const double tag = *gewaehlt;
     TTransaktion transaktion(db);
     int terminId = zeile.id();
     if (zeile.istRhythmus()) {
@@ -247,6 +248,6 @@ bool planeFaelligenBeschlag(TDBase& db, const TPlanerZustand& zustand, const TFa
         termin.nMitarbeiter = t->feldAlsInt("nMitarbeiter");
         termin.nKategorie = t->feldAlsInt("Kategorie");
     }
-    eintrag = planerEintrag(db, termin, zustand.ansicht == 0 ? 0 : position);
+    eintrag = planerEintrag(db, termin, positionDesTages(zustand.ansicht, tag));
     return true;
 }

@@ -98,21 +98,6 @@ TPlanerEintrag baueEintrag(const aTerminList& termin, int position, const TNachs
     return e;
 }
 
-int positionVon(int ansicht, double tag)
-{
-    return ansicht == 0 ? 0 : wochentag(tag) - 1;
-}
-
-std::vector<double> gezeigteTage(int ansicht, double datum)
-{
-    if (ansicht == 0)
-        return {std::floor(datum)};
-    std::vector<double> tage;
-    for (double tag : wochenTageVon(datum))
-        tage.push_back(std::floor(tag));
-    return tage;
-}
-
 } // namespace
 
 QString TPlanerEintrag::klartext() const
@@ -131,12 +116,12 @@ std::vector<TPlanerEintrag> feiertagsEintraege(int ansicht, double datum)
     std::vector<TPlanerEintrag> eintraege;
     // The days of the year each shown day belongs to: a week across New
     // Year shows the holidays of both years.
-    for (double tag : gezeigteTage(ansicht, datum))
+    for (double tag : tageDerAnsicht(ansicht, datum))
         for (const TFeiertag& f : feiertageDesJahres(tag))
             if (f.datum != 0 && std::floor(f.datum) == tag) {
                 TPlanerEintrag e;
                 e.art = TPlanerEintrag::Feiertag;
-                e.position = positionVon(ansicht, tag);
+                e.position = positionDesTages(ansicht, tag);
                 e.tag = tag;
                 e.imKopf = true;
                 e.titel = f.name.toHtmlEscaped();
@@ -164,7 +149,7 @@ TPlanerLadung ladePlaner(TDBase& db, int ansicht, double datum, bool ohneVorgaen
                 ladung.faellige.push_back(faelligerBeschlag(termin));
             continue;
         }
-        ladung.eintraege.push_back(baueEintrag(termin, positionVon(ansicht, termin.dTag), nachschlag));
+        ladung.eintraege.push_back(baueEintrag(termin, positionDesTages(ansicht, termin.dTag), nachschlag));
     }
     for (TPlanerEintrag& f : feiertagsEintraege(ansicht, datum))
         ladung.eintraege.push_back(std::move(f));

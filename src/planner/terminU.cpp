@@ -91,10 +91,10 @@ TVerschiebung verschiebeTermin(TDBase& db, const TPlanerZustand& zustand, int te
                                         {terminId});
     if (t->istEnde())
         return TVerschiebung::Keine;
-    const std::array<double, 7> wochenTage = zustand.wochenTage();
-    if (zustand.ansicht != 0 && (position < 0 || position >= int(wochenTage.size())))
+    const std::optional<double> gewaehlt = zustand.tagAn(position);
+    if (!gewaehlt)
         return TVerschiebung::Keine;
-    const double tag = zustand.ansicht == 0 ? zustand.datum : wochenTage[std::size_t(position)];
+    const double tag = *gewaehlt;
     const int einheit = planerEinheit();
     const int beginnMinuten = std::max(0, ersterSlot) * einheit;
     int endeMinuten = std::max(0, endSlot) * einheit;

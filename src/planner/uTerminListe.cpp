@@ -15,7 +15,6 @@
 #include "uSchema.h"
 #include "uGlobal.h"
 #include "uTranslate.h"
-#include "uTranslate.h"
 
 #include <QSet>
 #include <QTime>
@@ -39,20 +38,6 @@ bool istUrsprung(const QString& ursprung, std::initializer_list<const char*> woe
 QString mitHtmlUmbruch(const QString& text)
 {
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-}
-
-// The shown days of a view: one, seven, or none.
-std::vector<double> tageDerAnsicht(int ansicht, double datum)
-{
-    if (ansicht == 0)
-        return {std::floor(datum)};
-    if (ansicht == 1) {
-        std::vector<double> tage;
-        for (double tag : wochenTageVon(datum))
-            tage.push_back(std::floor(tag));
-        return tage;
-    }
-    return {};
 }
 
 // The column that tells whether the appointment's horse is deactivated or
@@ -303,6 +288,33 @@ std::array<double, 7> wochenTageVon(double tag)
     for (std::size_t i = 0; i < tage.size(); ++i)
         tage[i] = montag + double(i);
     return tage;
+}
+
+std::vector<double> tageDerAnsicht(int ansicht, double datum)
+{
+    if (ansicht == 0)
+        return {std::floor(datum)};
+    if (ansicht == 1) {
+        std::vector<double> tage;
+        for (double tag : wochenTageVon(datum))
+            tage.push_back(std::floor(tag));
+        return tage;
+    }
+    return {};
+}
+
+int positionDesTages(int ansicht, double tag)
+{
+    return ansicht == 0 ? 0 : wochentag(tag) - 1;
+}
+
+std::optional<double> TPlanerZustand::tagAn(int position) const
+{
+    if (ansicht == 0)
+        return datum;
+    if (position < 0 || position > 6)
+        return std::nullopt;
+    return wochenTage()[std::size_t(position)];
 }
 
 void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, double datum)

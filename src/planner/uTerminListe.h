@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 struct aTerminList {
@@ -42,6 +43,11 @@ class TDBase;
 
 // Monday … Sunday of the week of the day.
 std::array<double, 7> wochenTageVon(double tag);
+// The shown days of a view: view 0 the day, view 1 the seven days of its
+// week, any other view none.
+std::vector<double> tageDerAnsicht(int ansicht, double datum);
+// The column a day stands in: 0 in the day view, its weekday (Monday 0) in the week.
+int positionDesTages(int ansicht, double tag);
 
 // The planner's view as the planner window keeps it and hands it to the
 // appointment services, the appointment dialog and the print: the shown day,
@@ -55,6 +61,9 @@ struct TPlanerZustand {
     int selEnde = 0;
     // Monday … Sunday of the shown week.
     std::array<double, 7> wochenTage() const { return wochenTageVon(datum); }
+    // The day of a column: the shown day in the day view, else the week's
+    // day; none for a column outside the week.
+    std::optional<double> tagAn(int position) const;
 };
 
 // Appends the appearances of the single appointments of the period: view 0

@@ -111,11 +111,6 @@ QList<TAufgabenZeile> aufgabenZeilen(bool erledigteVerbergen)
     return zeilen;
 }
 
-QString tagesText(double tag)
-{
-    return aTagNamen[std::size_t(wochentag(tag) - 1)] + QStringLiteral(", ") + datumZuText(tag);
-}
-
 QString feiertagVon(double tag)
 {
     // The tables hold the working date's year for the other windows; they are

@@ -45,9 +45,8 @@ QList<TAufgabenZeile> offenePostenZeilen();
 // The tasks in their order; without the done ones when erledigteVerbergen.
 QList<TAufgabenZeile> aufgabenZeilen(bool erledigteVerbergen);
 
-// "Freitag, 17.05.2024", the holiday's name of the day (empty on a working
-// day) and whether it is a Sunday.
-QString tagesText(double tag);
+// The holiday's name of the day (empty on a working day) and whether it is
+// a Sunday.
 QString feiertagVon(double tag);
 bool istSonntag(double tag);
 

@@ -306,18 +306,11 @@ void TfrmTerminplaner::setzeAnsicht(bool scrollBehalten)
     }
     stapel->setCurrentWidget(planer);
     const TPlanerKopf kopf = setzePlanerKopf(m_zustand);
-    std::vector<double> tage;
-    if (m_zustand.ansicht == 0)
-        tage.push_back(std::floor(m_zustand.datum));
-    else {
-        const std::array<double, 7> woche = m_zustand.wochenTage();
-        tage.assign(woche.begin(), woche.end());
-    }
     planer->setzeTitel(kopf.titel);
-    planer->setzeTage(tage, kopf.spalten);
+    planer->setzeTage(tageDerAnsicht(m_zustand.ansicht, m_zustand.datum), kopf.spalten);
     planer->setzeHeute(arbeitsdatum());
     planer->setzeEintraege({});
-    const int position = m_zustand.ansicht == 0 ? 0 : wochentag(m_zustand.datum) - 1;
+    const int position = positionDesTages(m_zustand.ansicht, m_zustand.datum);
     if (!scrollBehalten) {
         planer->zeigeArbeitsbeginn();
         const int slot = aktivVonMinute() / planer->einheit();
@@ -326,8 +319,7 @@ void TfrmTerminplaner::setzeAnsicht(bool scrollBehalten)
         const auto a = planer->auswahl();
         planer->setzeAuswahl(position, a.ersterSlot, a.letzterSlot);
     }
-    if (m_zustand.ansicht == 1)
-        m_zustand.datum = m_zustand.wochenTage()[std::size_t(position)];
+    m_zustand.datum = m_zustand.tagAn(position).value_or(m_zustand.datum);
 }
 
 void TfrmTerminplaner::zeigeTermine()
@@ -410,12 +402,12 @@ void TfrmTerminplaner::zelleGeklickt(int position, int slot)
 {
     const int minute = slot * planer->einheit();
     if (m_zustand.ansicht == 0) {
-        zeigeStatus(aTagNamen[std::size_t(wochentag(m_zustand.datum) - 1)] + QStringLiteral(", ") + datumZuText(m_zustand.datum) +
+        zeigeStatus(tagesText(m_zustand.datum) +
                     QLatin1Char(' ') + uhrzeit(minute) + QStringLiteral(" ") + _("Uhr"));
         return;
     }
-    const double tag = m_zustand.wochenTage()[std::size_t(std::clamp(position, 0, 6))];
-    zeigeStatus(aTagNamen[std::size_t(std::clamp(position, 0, 6))] + QStringLiteral(", ") + datumZuText(tag) + QLatin1Char(' ') +
+    const double tag = *m_zustand.tagAn(std::clamp(position, 0, 6));
+    zeigeStatus(tagesText(tag) + QLatin1Char(' ') +
                 uhrzeit(minute) + QStringLiteral(" ") + _("Uhr"));
     m_zustand.datum = tag;
 }
@@ -424,11 +416,11 @@ void TfrmTerminplaner::eintragGeklickt(int index)
 {
     const TPlanerEintrag& e = planer->eintraege()[std::size_t(index)];
     if (e.istFeiertag()) {
-        zeigeStatus(aTagNamen[std::size_t(wochentag(e.tag) - 1)] + QStringLiteral(", ") + datumZuText(e.tag) +
+        zeigeStatus(tagesText(e.tag) +
                     QStringLiteral(" - ") + e.klartext());
         return;
     }
-    zeigeStatus(aTagNamen[std::size_t(wochentag(e.tag) - 1)] + QStringLiteral(", ") + datumZuText(e.tag) + QLatin1Char(' ') +
+    zeigeStatus(tagesText(e.tag) + QLatin1Char(' ') +
                 uhrzeit(e.beginnMinute) + QStringLiteral(" - ") + uhrzeit(std::min(e.endeMinute, 1439)) +
                 QLatin1Char(' ') + _("Uhr"));
 }
@@ -452,11 +444,11 @@ bool TfrmTerminplaner::eintragVerschoben(const TPlanerEintrag& eintrag, int posi
         zeigeInfo(_("Der Termin wurde verschoben. Der Vorgang ist abgerechnet oder gebucht; "
                     "sein Datum und seine Uhrzeit bleiben unverändert."));
     // The status line tells where the appointment now is, as verschiebeTermin stored it.
-    const double tag = m_zustand.ansicht == 0 ? m_zustand.datum : m_zustand.wochenTage()[std::size_t(std::clamp(position, 0, 6))];
+    const double tag = *m_zustand.tagAn(std::clamp(position, 0, 6));
     const int einheit = planer->einheit();
     const int beginn = std::max(0, ersterSlot) * einheit;
     const int ende = std::max(0, endSlot) * einheit;
-    zeigeStatus(aTagNamen[std::size_t(wochentag(tag) - 1)] + QStringLiteral(", ") + datumZuText(tag) + QLatin1Char(' ') +
+    zeigeStatus(tagesText(tag) + QLatin1Char(' ') +
                 uhrzeit(beginn) + QStringLiteral(" - ") + uhrzeit(std::min(ende == beginn ? beginn + einheit : ende, 1439)) +
                 QLatin1Char(' ') + _("Uhr"));
     return true;
