@@ -157,7 +157,7 @@ private Q_SLOTS:
         for (; !sortiert->istEnde(); sortiert->naechster()) erwartet << sortiert->feldAlsText("name");
         QCOMPARE(namen(), erwartet);
         QCOMPARE(m_fenster->nAktBesitzer, liste()->gewaehlteId());
-        QVERIFY(!m_fenster->sAktBesitzer.isEmpty());
+        QVERIFY(!m_fenster->gewaehlterName().isEmpty());
     }
 
     void einstellvertragKnopf()

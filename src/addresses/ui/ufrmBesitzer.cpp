@@ -51,6 +51,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QPointer<TfrmBesitzer> frmBesitzer;
 
@@ -276,15 +277,14 @@ void TfrmBesitzer::zeigeAnzahlUndZeit(qint64 millisekunden)
 
 void TfrmBesitzer::uebernimmZeile()
 {
-    const int id = m_lstvBesitzer->gewaehlteId();
-    if (id < 0) {
-        nAktBesitzer = 0;
-        sAktBesitzer.clear();
-        return;
-    }
-    nAktBesitzer = id;
-    const TDBTable* zeile = m_lstvBesitzer->modell()->zeile(m_lstvBesitzer->gewaehlteZeile());
-    sAktBesitzer = zeile ? zeile->feldAlsText("name") + QStringLiteral(", ") + zeile->feldAlsText("vorname") : QString();
+    nAktBesitzer = std::max(0, m_lstvBesitzer->gewaehlteId());
+}
+
+QString TfrmBesitzer::gewaehlterName() const
+{
+    const int gewaehlt = m_lstvBesitzer->gewaehlteZeile();
+    const TDBTable* zeile = gewaehlt >= 0 ? m_lstvBesitzer->modell()->zeile(gewaehlt) : nullptr;
+    return zeile ? zeile->feldAlsText("name") + QStringLiteral(", ") + zeile->feldAlsText("vorname") : QString();
 }
 
 void TfrmBesitzer::auswahlUebernommen(int)

@@ -39,10 +39,10 @@ public:
     explicit TfrmBesitzer(QWidget* parent = nullptr);
     ~TfrmBesitzer() override;
 
-    // The current customer (0 none) and the caption of the selected row
-    // ("Name, Vorname").
+    // The current customer (0 none).
     int nAktBesitzer = 0;
-    QString sAktBesitzer;
+    // The caption of the selected row ("Name, Vorname"); empty without one.
+    QString gewaehlterName() const;
 
     // Selects the row of nAktBesitzer, shows and loads its detail; false
     // (nothing changed) when the list does not hold it.

@@ -605,10 +605,10 @@ void TfrmBesitzer::btnKillClick()
 {
     const int zeile = m_lstvBesitzer->gewaehlteZeile();
     if (zeile < 0 || nAktBesitzer <= 0) return;
-    const QString frage = _("Soll \"%s\" wirklich in den Papierkorb verschoben werden?")
-                              .replace(QLatin1String("%s"), sAktBesitzer);
+    const QString name = gewaehlterName();
+    const QString frage = _("Soll \"%s\" wirklich in den Papierkorb verschoben werden?").replace(QLatin1String("%s"), name);
     if (dialoge().frage(frage, QString(), false) == TAntwort::Nein) return;
-    if (!fuehreAusMitFehlerMeldung([&] { verschiebeBesitzerInPapierkorb(*DBase, nAktBesitzer, sAktBesitzer); })) return;
+    if (!fuehreAusMitFehlerMeldung([&] { verschiebeBesitzerInPapierkorb(*DBase, nAktBesitzer, name); })) return;
     fuelleListe(false, 0);
     leereDetail();
     const int rest = m_lstvBesitzer->anzahl();
@@ -618,7 +618,6 @@ void TfrmBesitzer::btnKillClick()
         if (nAnsicht == 0) zeigeDetailAnsicht(true);
     } else {
         nAktBesitzer = 0;
-        sAktBesitzer.clear();
     }
     zeigeAnzahl(m_lstvBesitzer->anzahl());
     zeigeAdressenAnzahl();

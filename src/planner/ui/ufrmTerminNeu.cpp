@@ -901,7 +901,6 @@ int zeigeBeschlagsDialog(QWidget* eltern, int pferdId)
     TPlanerZustand amArbeitsdatum;
     amArbeitsdatum.datum = tdArbeitsdatum.datum;
     TfrmTerminNeu dialog(0, 0, eltern, {}, amArbeitsdatum, nArtBeschlag);
-    dialog.editBeschlagDatum->setText(datumZuText(tdArbeitsdatum.datum));
     dialog.cmbBeschlagZeit->setCurrentIndex(std::clamp(naktivvon, 0, dialog.cmbBeschlagZeit->count() - 1));
     dialog.waehleBeschlagPferd(pferdId);
     dialog.exec();
