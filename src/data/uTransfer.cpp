@@ -432,7 +432,7 @@ QString journalSyncFehler(const QStringList& pfade)
     return {};
 }
 
-TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool frage,
+TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto,
                                           TTransferFragen* fragen)
 {
     TJournalOptionen optionen;
@@ -442,14 +442,12 @@ TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool
     TJournalAbgleich e;
     uebernehmeJournal(db, datei, optionen, &e);
     haltepunkt();
-    if (e.abgelehnt && e.unsigniert && hauptkonto && frage &&
-        bestaetigt(fragen,
-                   {TTransferFrage::TArt::UnsigniertesJournal,
-                    e.meldung + QStringLiteral("\n\n") +
-                        _("Als Hauptkonto können Sie es trotzdem übernehmen. Es ändert dann nur die Geschäftsdaten "
-                          "(Kunden, Pferde, Ställe, Aufträge, Termine, Kasse und dergleichen), nie Benutzer, "
-                          "Kennwörter, Rechte, Einstellungen oder Nummernkreise; es wird ohne Zeilennummern "
-                          "übernommen und nur ein einziges Mal. Trotzdem übernehmen?")})) {
+    if (e.abgelehnt && e.unsigniert && hauptkonto &&
+        bestaetigt(fragen, e.meldung + QStringLiteral("\n\n") +
+                               _("Als Hauptkonto können Sie es trotzdem übernehmen. Es ändert dann nur die Geschäftsdaten "
+                                 "(Kunden, Pferde, Ställe, Aufträge, Termine, Kasse und dergleichen), nie Benutzer, "
+                                 "Kennwörter, Rechte, Einstellungen oder Nummernkreise; es wird ohne Zeilennummern "
+                                 "übernommen und nur ein einziges Mal. Trotzdem übernehmen?"))) {
         optionen.ohneSignatur = true;
         uebernehmeJournal(db, datei, optionen, &e);
     }
@@ -531,11 +529,10 @@ TTransferErgebnis ladeGanzeDatenbank(std::unique_ptr<TDBase>& db, const QString&
             const QByteArray geladenerSchluessel = firmenSchluessel(neu);
             if (geladenerSchluessel != eigenerSchluessel) {
                 if (!bestaetigt(fragen,
-                                {TTransferFrage::TArt::FremdeDatenbank,
-                                 _("Die Datenbank auf dem Stick stammt nicht aus dieser Datenbank: sie gehört zu einer "
-                                   "anderen Firma oder wurde auf ihrem Rechner für sich allein eingerichtet.\n\n"
-                                   "Wird sie geladen, bleiben die Änderungen dieses Rechners, die ihr fehlen, nur in "
-                                   "der gesicherten Kopie der bisherigen Datenbank. Trotzdem laden?")})) {
+                                _("Die Datenbank auf dem Stick stammt nicht aus dieser Datenbank: sie gehört zu einer "
+                                  "anderen Firma oder wurde auf ihrem Rechner für sich allein eingerichtet.\n\n"
+                                  "Wird sie geladen, bleiben die Änderungen dieses Rechners, die ihr fehlen, nur in "
+                                  "der gesicherten Kopie der bisherigen Datenbank. Trotzdem laden?"))) {
                     QFile::remove(zwischen);
                     return {};
                 }
@@ -760,10 +757,10 @@ TTransferErgebnis uebernehmeJournale(TDBase& db, const QStringList& pfade, bool 
     bool angenommen = false;
     const QString stempel = dateiZeitstempel();
     for (const QString& pfad : reihe) {
-        const TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto, false);
+        const TJournalAbgleich e = uebernehmeFremdesJournal(db, pfad, hauptkonto);
         if (e.abgelehnt && e.unsigniert && hauptkonto) {
             // The main account decides on each unsigned journal by itself.
-            const TJournalAbgleich zweiter = uebernehmeFremdesJournal(db, pfad, hauptkonto, true, fragen);
+            const TJournalAbgleich zweiter = uebernehmeFremdesJournal(db, pfad, hauptkonto, fragen);
             if (zweiter.abgelehnt) {
                 ergebnis.fehler(zweiter.meldung);
                 continue;
@@ -843,7 +840,7 @@ TTransferErgebnis journalAusDatei(TDBase& db, const QString& datei, bool hauptko
         return ergebnis;
     }
     if (const QString fehler = journalSyncFehler({datei}); !fehler.isEmpty()) return TTransferErgebnis::abgelehnt(fehler);
-    const TJournalAbgleich e = uebernehmeFremdesJournal(db, datei, hauptkonto, true, fragen);
+    const TJournalAbgleich e = uebernehmeFremdesJournal(db, datei, hauptkonto, fragen);
     if (e.abgelehnt) return TTransferErgebnis::abgelehnt(e.meldung);
     if (e.eigenes) {
         ergebnis.info(_("Das Journal stammt von diesem Rechner; seine Änderungen sind hier schon vorhanden."));

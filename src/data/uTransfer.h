@@ -90,10 +90,10 @@ std::optional<TJournalUmfang> journalUmfang(const QByteArray& inhalt);
 // earlier version gets its numbers) followed by the signature line.
 QByteArray signierteJournalKopie(TDBase& db);
 // Replays a journal from elsewhere with marks and signature. An unsigned one
-// is offered to the main account (hauptkonto) through fragen when frage is
-// set. An accepted journal is kept in the journal folder. It shows nothing:
-// the result tells what happened, a refusal with its message.
-TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto, bool frage,
+// is offered to the main account (hauptkonto) through fragen, when there is
+// anyone to ask. An accepted journal is kept in the journal folder. It shows
+// nothing: the result tells what happened, a refusal with its message.
+TJournalAbgleich uebernehmeFremdesJournal(TDBase& db, const QString& datei, bool hauptkonto,
                                           TTransferFragen* fragen = nullptr);
 // Replays journals from elsewhere, each computer's in the order of their
 // numbers (those without numbers last), with the main account's question for

@@ -7,27 +7,15 @@
 // question is answered "no", so nothing that needs a decision happens.
 #include <QString>
 
-struct TTransferFrage {
-    enum class TArt {
-        // A journal without the company's signature: the main account may
-        // take it all the same (only the business data, only once).
-        UnsigniertesJournal,
-        // A database to load that holds another company key: loaded, the
-        // changes it lacks stay only in the kept copy of the old database.
-        FremdeDatenbank,
-    } art;
-    QString text;  // the whole question as the user reads it
-};
-
 class TTransferFragen {
 public:
     virtual ~TTransferFragen() = default;
-    // True: go on as the question proposes.
-    virtual bool bestaetige(const TTransferFrage& frage) = 0;
+    // True: go on as the question (the whole text as the user reads it) proposes.
+    virtual bool bestaetige(const QString& frage) = 0;
 };
 
 // The answer to the question, "no" without anyone to ask.
-inline bool bestaetigt(TTransferFragen* fragen, const TTransferFrage& frage)
+inline bool bestaetigt(TTransferFragen* fragen, const QString& frage)
 {
     return fragen && fragen->bestaetige(frage);
 }

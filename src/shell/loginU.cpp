@@ -20,6 +20,7 @@
 #include "uRechte.h"
 #include "uSchema.h"
 #include "uSettings.h"
+#include "uSync.h"
 #include "uSystem.h"
 #include "uTransfer.h"
 #include "uTranslate.h"
@@ -264,9 +265,9 @@ void updateAktion(const QString& version)
 
 void ladeIdBasis()
 {
-    const TIniDatei ini(sIniDatei);
-    nIdBasis = ini.liesInt(QStringLiteral("DB"), QStringLiteral("idBASIS"), 0);
-    bOffsetIni = ini.liesInt(QStringLiteral("DB"), QStringLiteral("bOffsetIni"), 0) == 1;
+    const TSyncEinstellungen sync = leseSyncEinstellungen(sIniDatei);
+    nIdBasis = sync.basis;
+    bOffsetIni = sync.an;
 }
 
 void schliesseDatenbanken()

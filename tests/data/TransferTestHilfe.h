@@ -26,7 +26,7 @@ inline QString transferTestOrdner()
 inline TTransferFragen* dialogFragen()
 {
     struct TDialogFragen : TTransferFragen {
-        bool bestaetige(const TTransferFrage& frage) override { return frageJaNein(frage.text); }
+        bool bestaetige(const QString& frage) override { return frageJaNein(frage); }
     };
     static TDialogFragen fragen;
     return &fragen;

@@ -25,7 +25,7 @@ namespace {
 
 class TDialogTransferFragen : public TTransferFragen {
 public:
-    bool bestaetige(const TTransferFrage& frage) override { return frageJaNein(frage.text); }
+    bool bestaetige(const QString& frage) override { return frageJaNein(frage); }
 };
 
 }  // namespace
