@@ -104,30 +104,15 @@ void leereAuswahl(QComboBox* combo)
         combo->setEditText({});
 }
 
-}  // namespace
-
-namespace {
-
-void waehle(QComboBox* combo, int zeile)
-{
-    combo->setCurrentIndex(zeile);
-}
-
-void waehle(QListWidget* liste, int zeile)
-{
-    liste->setCurrentRow(zeile);
-}
-
-template <class TZiel>
-void fuelleAusSql(TZiel* ziel, const QString& sql, const QString& idSpalte, const QString& textSpalte,
+void fuelleAusSql(QComboBox* combo, const QString& sql, const QString& idSpalte, const QString& textSpalte,
                   const QString& auswahl, const QVariantList& parameter)
 {
     const auto eintraege = zeilen(sql, idSpalte, textSpalte, parameter);
-    ziel->clear();
-    fuelle(ziel, eintraege);
+    combo->clear();
+    fuelle(combo, eintraege);
     const int gewaehlt = letzteMitText(eintraege, auswahl);
     if (gewaehlt >= 0)
-        waehle(ziel, gewaehlt);
+        combo->setCurrentIndex(gewaehlt);
 }
 
 }  // namespace
@@ -157,12 +142,6 @@ void fuelleRassenCombo(QComboBox* combo, int keineRasse)
                  QStringLiteral("nid"), QStringLiteral("text"), {}, {});
     combo->insertItem(0, QString(), keineRasse);
     combo->setCurrentIndex(0);
-}
-
-void fuelleListeAusSQL(QListWidget* liste, const QString& sql, const QString& idSpalte, const QString& textSpalte,
-                       const QString& auswahl, const QVariantList& parameter)
-{
-    fuelleAusSql(liste, sql, idSpalte, textSpalte, auswahl, parameter);
 }
 
 void fuelleZListe(const QString& tabelle, QListWidget* liste)

@@ -24,8 +24,6 @@ class TListenAnsicht;
 // last row whose text equals `auswahl` is selected. Cleared first.
 void fuelleComboAusSQL(QComboBox* combo, const QString& sql, const QString& idSpalte, const QString& textSpalte,
                        const QString& auswahl, const QVariantList& parameter = {});
-void fuelleListeAusSQL(QListWidget* liste, const QString& sql, const QString& idSpalte,
-                       const QString& textSpalte, const QString& auswahl, const QVariantList& parameter = {});
 
 // `text` with `nid`, sorted alphabetically; no empty entry.
 void fuelleZListe(const QString& tabelle, QListWidget* liste);

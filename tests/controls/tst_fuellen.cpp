@@ -270,9 +270,6 @@ private Q_SLOTS:
         fuelleComboAusSQL(&combo, sql, QStringLiteral("nid"), QStringLiteral("text"), QStringLiteral("Frau"), {1});
         QCOMPARE(eintraege(combo).ids, (QList<int>{2, 3, 4, 7}));
         QCOMPARE(comboObjektId(&combo), 7);
-        QListWidget liste;
-        fuelleListeAusSQL(&liste, sql, QStringLiteral("nid"), QStringLiteral("text"), QStringLiteral("Firma"), {0});
-        QCOMPARE(liste.currentItem()->data(Qt::UserRole).toInt(), 4);
     }
 };
 
