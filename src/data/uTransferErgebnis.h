@@ -3,7 +3,7 @@
 // applied. The transfers (uTransfer.h, uServerTransfer.h, uSync.h) show
 // nothing themselves; they return their outcome with its messages in the
 // order they are to be read, and the commands and the sync wizard
-// (src/exchange/ui, zeigeTransferErgebnis) show them.
+// (zeigeTransferErgebnis, uTransferDialog.h) show them.
 #include <QString>
 #include <QStringList>
 

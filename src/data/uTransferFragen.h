@@ -3,7 +3,7 @@
 // (uTransfer.h, uServerTransfer.h, uSync.h) never open a dialog for them:
 // they hand the question to the caller's TTransferFragen and go on with the
 // answer. The commands and the sync wizard answer through the dialog service
-// (src/exchange/ui, dialogTransferFragen); without one (nullptr) every
+// (dialogTransferFragen, uTransferDialog.h); without one (nullptr) every
 // question is answered "no", so nothing that needs a decision happens.
 #include <QString>
 

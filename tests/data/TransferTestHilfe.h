@@ -9,6 +9,7 @@
 #include "uJournalMarken.h"
 #include "uDialogDienst.h"
 #include "uTransfer.h"
+#include "uTransferDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,31 +20,6 @@ inline QString transferTestOrdner()
 {
     const QString basis = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     return basis + QStringLiteral("/tarnisel-transfer-XXXXXX");
-}
-
-// The transfers' questions asked through the scripted dialog service, as the
-// commands ask them: a test queues the answer and reads the question.
-inline TTransferFragen* dialogFragen()
-{
-    struct TDialogFragen : TTransferFragen {
-        bool bestaetige(const QString& frage) override { return frageJaNein(frage); }
-    };
-    static TDialogFragen fragen;
-    return &fragen;
-}
-
-// A transfer's messages shown through the scripted dialog service, as the
-// commands show them (zeigeTransferErgebnis); whether it was done.
-inline bool gezeigt(const TTransferErgebnis& ergebnis)
-{
-    for (const TTransferMeldung& m : ergebnis.meldungen) {
-        switch (m.art) {
-        case TTransferMeldung::TArt::Info: zeigeInfo(m.text); break;
-        case TTransferMeldung::TArt::Warnung: zeigeWarnung(m.text); break;
-        case TTransferMeldung::TArt::Fehler: zeigeFehler(m.text); break;
-        }
-    }
-    return ergebnis.erfolgreich;
 }
 
 inline const char* kTransferSchema =

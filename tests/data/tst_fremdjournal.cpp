@@ -221,7 +221,7 @@ private Q_SLOTS:
             const QString datei = schreibe(QStringLiteral("a.sql"), weg == Signiert ? signiert(j) : j);
             if (weg == OhneSignatur) d.antworten.enqueue(TAntwort::Ja);
             b.aktiv();
-            QCOMPARE(gezeigt(journalAusDatei(*b.db, datei, true, dialogFragen())), !ganz);
+            QCOMPARE(zeigeTransferErgebnis(journalAusDatei(*b.db, datei, true, &dialogTransferFragen())), !ganz);
             if (ganz) QVERIFY2(texte().contains(QStringLiteral("Zeile 4")), qPrintable(texte()));
         }
         b.aktiv();
@@ -292,7 +292,7 @@ private Q_SLOTS:
                                   QStringLiteral("UPDATE kennwort SET [rechte]=7 WHERE nID = 2;"),
                                   QStringLiteral("DELETE FROM kennwort WHERE nID=2;")})));
         b.aktiv();
-        QVERIFY2(gezeigt(journalAusDatei(*b.db, datei, false)), qPrintable(texte()));
+        QVERIFY2(zeigeTransferErgebnis(journalAusDatei(*b.db, datei, false)), qPrintable(texte()));
         QCOMPARE(zahl(*b.db, QStringLiteral("SELECT count(*) FROM kennwort")), 2);
         QCOMPARE(zahl(*b.db, QStringLiteral("SELECT rechte FROM kennwort WHERE nID=10000001")), 5);
         QCOMPARE(leseMarke(*b.db, a.id), 4);
@@ -302,7 +302,7 @@ private Q_SLOTS:
             signiert(journalVonA({QStringLiteral("INSERT INTO kennwort ([Username],[Password],[rechte]) VALUES "
                                                  "('carla','%1',5);").arg(h),
                                   QStringLiteral("UPDATE kennwort SET nID=1 WHERE rowid=%d;")})));
-        QVERIFY(!gezeigt(journalAusDatei(*b.db, doppelt, false)));
+        QVERIFY(!zeigeTransferErgebnis(journalAusDatei(*b.db, doppelt, false)));
         QCOMPARE(zahl(*b.db, QStringLiteral("SELECT count(*) FROM kennwort")), 2);
         QCOMPARE(leseMarke(*b.db, a.id), 4);
     }
@@ -318,17 +318,17 @@ private Q_SLOTS:
         auto& d = *m_dialoge;
         d.antworten.enqueue(TAntwort::Ja);
         b.aktiv();
-        QVERIFY(gezeigt(journalAusDatei(*b.db, datei, true, dialogFragen())));
+        QVERIFY(zeigeTransferErgebnis(journalAusDatei(*b.db, datei, true, &dialogTransferFragen())));
         QCOMPARE(leseMarke(*b.db, a.id), 0);
         d.antworten.enqueue(TAntwort::Ja);
-        QVERIFY(!gezeigt(journalAusDatei(*b.db, datei, true, dialogFragen())));
+        QVERIFY(!zeigeTransferErgebnis(journalAusDatei(*b.db, datei, true, &dialogTransferFragen())));
         QVERIFY2(texte().contains(QStringLiteral("schon einmal übernommen")), qPrintable(texte()));
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Einmal")});
         // The real one, signed: its lines are not held here by any mark.
         a.neuerKunde(QStringLiteral("Echt"));
         const QString echt = schreibe(QStringLiteral("echt.sql"), signierteJournalKopie(*a.db));
         b.aktiv();
-        QVERIFY(gezeigt(journalAusDatei(*b.db, echt, false)));
+        QVERIFY(zeigeTransferErgebnis(journalAusDatei(*b.db, echt, false)));
         QVERIFY(b.kunden().contains(QStringLiteral("Echt")));
         QCOMPARE(leseMarke(*b.db, a.id), 2);
     }
@@ -341,13 +341,13 @@ private Q_SLOTS:
                                        signiert(journalVonA({QStringLiteral("UPDATE gibtsnicht SET x=1;"),
                                                              QStringLiteral("DELETE FROM gibtsauchnicht;")})));
         b.aktiv();
-        gezeigt(journalAusDatei(*b.db, datei, false));
+        zeigeTransferErgebnis(journalAusDatei(*b.db, datei, false));
         QCOMPARE(leseMarke(*b.db, a.id), 0);
         QVERIFY2(texte().contains(QStringLiteral("Keine Zeile des Journals")), qPrintable(texte()));
         a.neuerKunde(QStringLiteral("Echt"));
         const QString echt = schreibe(QStringLiteral("echt.sql"), signierteJournalKopie(*a.db));
         b.aktiv();
-        QVERIFY(gezeigt(journalAusDatei(*b.db, echt, false)));
+        QVERIFY(zeigeTransferErgebnis(journalAusDatei(*b.db, echt, false)));
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Echt")});
     }
 
@@ -450,18 +450,18 @@ private Q_SLOTS:
                 TIniDatei ini(stick + QStringLiteral("/__usb_stick.ini"));
                 ini.schreibeText(QStringLiteral("Journal"), QStringLiteral("datei"), QStringLiteral("a.sql"));
                 ini.speichere();
-                if (weg == QLatin1String("Stick")) return gezeigt(journalVonUsbStick(*b.db, stick, false));
+                if (weg == QLatin1String("Stick")) return zeigeTransferErgebnis(journalVonUsbStick(*b.db, stick, false));
                 const auto kopf = leseJournalKopf(j.left(j.indexOf('\r')));
                 schreibeStickSchritt(stick, 1, kopf ? kopf->rechner + QLatin1Char('_') + kopf->basis : QString());
                 const auto schritt = fuehreSyncSchrittAus(b.db, stick, b.dateien(), false);
-                gezeigt(schritt.anzeige);
+                zeigeTransferErgebnis(schritt.anzeige);
                 const bool fertig = schritt.fertig;
                 b.aktiv();
                 return fertig;
             }
             if (weg == QLatin1String("Datei")) {
                 schreibeDatei(wurzel + QStringLiteral("/a.sql"), j);
-                return gezeigt(journalAusDatei(*b.db, wurzel + QStringLiteral("/a.sql"), false));
+                return zeigeTransferErgebnis(journalAusDatei(*b.db, wurzel + QStringLiteral("/a.sql"), false));
             }
             if (weg == QLatin1String("Server")) {
                 const auto u = journalUmfang(j);
@@ -469,7 +469,7 @@ private Q_SLOTS:
                 schreibeDatei(m_server.wurzel() + QStringLiteral("/mob/transfer/") +
                                   journalArchivName(austausch, u->rechner, u->erste, u->letzte),
                               packeEinzeln(QStringLiteral("firma.sql"), j));
-                return gezeigt(journalHerunterladen(*b.db, server, false));
+                return zeigeTransferErgebnis(journalHerunterladen(*b.db, server, false));
             }
             const auto e = synchronisiereNetzwerk(*b.db, {ziel});
             dialoge.meldungen.clear();

@@ -46,8 +46,8 @@ class TestServerTransfer : public QObject {
         return QDir(ablage()).entryList({QStringLiteral("journal_") + m_austausch + QStringLiteral("_*")}, QDir::Files,
                                         QDir::Name);
     }
-    bool hoch(TRechner& r) { return gezeigt(journalHochladen(r.aktiv(), ziel())); }
-    bool runter(TRechner& r) { return gezeigt(journalHerunterladen(r.aktiv(), ziel(), false)); }
+    bool hoch(TRechner& r) { return zeigeTransferErgebnis(journalHochladen(r.aktiv(), ziel())); }
+    bool runter(TRechner& r) { return zeigeTransferErgebnis(journalHerunterladen(r.aktiv(), ziel(), false)); }
     QString wert(TRechner& r, const QString& spalte, const QString& name)
     {
         auto t = r.db->oeffneAbfrage(QStringLiteral("SELECT %1 AS w FROM kunde WHERE name=%2").arg(spalte, sqlText(name)));
@@ -267,7 +267,7 @@ private Q_SLOTS:
         TRechner d{QStringLiteral("DDDD0004"), 30000000, m_dir.filePath(QStringLiteral("fremd/d")), {}};
         richteFirmaEin({}, {&d});
         d.neuerKunde(QStringLiteral("Fremd"));
-        QVERIFY(gezeigt(journalHochladen(d.aktiv(), ziel())));
+        QVERIFY(zeigeTransferErgebnis(journalHochladen(d.aktiv(), ziel())));
         d.schliesse();
 
         auto& dialoge = installiereTestDialoge();
@@ -299,7 +299,7 @@ private Q_SLOTS:
         if (fall == QLatin1String("port")) z.adresse = QStringLiteral("https://127.0.0.1:1");
         if (fall == QLatin1String("http")) z.adresse.replace(QStringLiteral("https:"), QStringLiteral("http:"));
         auto& dialoge = installiereTestDialoge();
-        QVERIFY(!gezeigt(journalHochladen(a.aktiv(), z)));
+        QVERIFY(!zeigeTransferErgebnis(journalHochladen(a.aktiv(), z)));
         QVERIFY2(textServertransfer(dialoge).contains(QStringLiteral("es bleibt hier")), qPrintable(textServertransfer(dialoge)));
         QVERIFY2(textServertransfer(dialoge).contains(meldung), qPrintable(textServertransfer(dialoge)));
         QCOMPARE(liesDatei(a.journal()), vorher);

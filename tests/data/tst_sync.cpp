@@ -48,8 +48,8 @@ class TestSync : public QObject {
     TSyncSchrittErgebnis schritt(TRechner& r)
     {
         r.aktiv();
-        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, dialogFragen());
-        gezeigt(e.anzeige);
+        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, &dialogTransferFragen());
+        zeigeTransferErgebnis(e.anzeige);
         r.aktiv();
         return e;
     }
@@ -383,7 +383,7 @@ private Q_SLOTS:
             // C's journal left for B only and its copy kept beside C is gone:
             // C holds lines that are in no journal at hand.
             c.aktiv();
-            QVERIFY(gezeigt(journalAufUsbStick(*c.db, stick)));
+            QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(*c.db, stick)));
             verlassen = TIniDatei(stick + QStringLiteral("/__usb_stick.ini")).liesText(QStringLiteral("Journal"), QStringLiteral("datei"));
             QVERIFY(QFile::remove(c.journalOrdner() + QLatin1Char('/') + verlassen));
             neu(c);
@@ -396,8 +396,8 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(a.datei(), wurzel + QStringLiteral("/alt.db")));
             a.oeffne();
             neu(a);
-            QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
-            QVERIFY(gezeigt(journalVonUsbStick(c.aktiv(), stick, false)));
+            QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
+            QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(c.aktiv(), stick, false)));
             a.schliesse();
             QFile::remove(a.datei());
             QVERIFY(QFile::copy(wurzel + QStringLiteral("/alt.db"), a.datei()));
@@ -446,7 +446,7 @@ private Q_SLOTS:
         for (TRechner* r : {&a, &b, &c}) neu(*r);
         for (TRechner* r : {&a, &b}) {
             neu(*r);
-            QVERIFY(gezeigt(journalAufUsbStick(r->aktiv(), stick)));
+            QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(r->aktiv(), stick)));
         }
         neu(a);  // after the journal left: in A's fresh journal
         b.schliesse();

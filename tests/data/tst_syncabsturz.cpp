@@ -57,7 +57,7 @@ struct TAustausch {
         bool zurueckgesetzt = false;
         if (was.startsWith(QLatin1Char('S'))) {
             const auto e = fuehreSyncSchrittAus(r.db, stick(was[1]), r.dateien(), false);
-            gezeigt(e.anzeige);
+            zeigeTransferErgebnis(e.anzeige);
             zurueckgesetzt = e.zurueckgesetzt;
         } else if (was.startsWith(QLatin1Char('+'))) {
             r.neuerKunde(was.mid(1));

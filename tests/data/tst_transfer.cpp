@@ -71,7 +71,7 @@ private Q_SLOTS:
         }
         QCOMPARE(leseMarke(*a.db, a.id), 3);
         QVERIFY(a.journalStimmt());
-        QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
         QCOMPARE(journalZeilen(a.journal()), QStringList{QStringLiteral("Rechner-ID=AAAA0001_0;Nr=4")});
         a.neuerKunde(QStringLiteral("Zwei"));
         QCOMPARE(leseMarke(*a.db, a.id), 5);
@@ -116,10 +116,10 @@ private Q_SLOTS:
     void journalUeberStick()
     {
         a.neuerKunde(QStringLiteral("Anna"));
-        QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
         a.neuerKunde(QStringLiteral("Bert"));
         a.aktiv().fuehreSqlAus(QStringLiteral("UPDATE kunde SET ort='Bonn' WHERE name='Anna'"));
-        QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
         const QString ini = stick + QStringLiteral("/__usb_stick.ini");
         QCOMPARE(iniWert(ini, QStringLiteral("Journal"), QStringLiteral("SYNCed")), QStringLiteral("0"));
         QCOMPARE(TIniDatei(stick + QStringLiteral("/journal.ini")).schluessel(QStringLiteral("To_Stick")).size(), 2);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(a.journalOrdner()).entryList({QStringLiteral("*.sql")}).size(), 2);
 
         auto& dialoge = installiereTestDialoge();
-        QVERIFY(gezeigt(journalVonUsbStick(b.aktiv(), stick, false)));
+        QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, false)));
         QCOMPARE(b.kunden(), a.kunden());
         QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
         QCOMPARE(iniWert(ini, QStringLiteral("Journal"), QStringLiteral("SYNCed")), QStringLiteral("1"));
@@ -140,17 +140,17 @@ private Q_SLOTS:
         QVERIFY(b.journalStimmt());
 
         auto& zweite = installiereTestDialoge();
-        QVERIFY(gezeigt(journalVonUsbStick(b.aktiv(), stick, false)));
+        QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, false)));
         QVERIFY(zweite.fragen.isEmpty());
         QVERIFY2(textTransfer(zweite).contains(QStringLiteral("Fertig! 0 Änderungen")), qPrintable(textTransfer(zweite)));
         QVERIFY2(textTransfer(zweite).contains(QStringLiteral("5 Zeilen waren hier schon vorhanden")), qPrintable(textTransfer(zweite)));
         QCOMPARE(b.kunden(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Carla")}));
 
         // The own journal coming back applies nothing.
-        QVERIFY(gezeigt(journalAufUsbStick(b.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(b.aktiv(), stick)));
         auto& dritte = installiereTestDialoge();
         a.aktiv();
-        gezeigt(journalVonUsbStick(a.aktiv(), stick, false));
+        zeigeTransferErgebnis(journalVonUsbStick(a.aktiv(), stick, false));
         QCOMPARE(a.kunden(), b.kunden());
         // The result names why A's own journals add nothing.
         QVERIFY2(textTransfer(dritte).contains(QStringLiteral("2 Journale stammen von diesem Rechner selbst und wurden übersprungen")),
@@ -163,16 +163,16 @@ private Q_SLOTS:
     void lueckeWirdAbgelehnt()
     {
         a.neuerKunde(QStringLiteral("Anna"));
-        QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
         const QString erstes = iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Journal"),
                                        QStringLiteral("datei"));
         a.neuerKunde(QStringLiteral("Bert"));
         setzeTestUhr(QDateTime(QDate(2030, 1, 1), QTime(12, 0, 1)));
-        QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
         QVERIFY(QFile::remove(stick + QLatin1Char('/') + erstes));
 
         auto& dialoge = installiereTestDialoge();
-        QVERIFY(!gezeigt(journalVonUsbStick(b.aktiv(), stick, false)));
+        QVERIFY(!zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, false)));
         QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("fehlen davor die Zeilen 1 bis 2 dieses Rechners")),
                  qPrintable(textTransfer(dialoge)));
         QVERIFY(textTransfer(dialoge).contains(a.id));
@@ -192,24 +192,24 @@ private Q_SLOTS:
         // A user in the form the program writes: even so, never taken from an unsigned journal.
         c.aktiv().fuehreSqlAus(QStringLiteral("INSERT INTO kennwort ([Username],[Password],[rechte]) VALUES ('xaver',%1,31);")
                                    .arg(sqlText(kennwortHash(QStringLiteral("geheim123")))));
-        QVERIFY(gezeigt(journalAufUsbStick(c.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(c.aktiv(), stick)));
         c.schliesse();
 
         auto& dialoge = installiereTestDialoge();
-        QVERIFY(!gezeigt(journalVonUsbStick(b.aktiv(), stick, false)));
+        QVERIFY(!zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, false)));
         QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("stammt nicht von einem Rechner dieser Firma")), qPrintable(textTransfer(dialoge)));
         QVERIFY(textTransfer(dialoge).contains(QStringLiteral("Daten von USB-Stick (<-)")));
         QVERIFY(b.kunden().isEmpty());
 
         // With nobody to ask, the main account's override is declined.
         auto& ohneFragen = installiereTestDialoge();
-        QVERIFY(!gezeigt(journalVonUsbStick(b.aktiv(), stick, true)));
+        QVERIFY(!zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, true)));
         QVERIFY(ohneFragen.fragen.isEmpty());
         QVERIFY(b.kunden().isEmpty());
 
         auto& hauptkonto = installiereTestDialoge();
         hauptkonto.antworten.enqueue(TAntwort::Ja);
-        QVERIFY(gezeigt(journalVonUsbStick(b.aktiv(), stick, true, nullptr, dialogFragen())));
+        QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, true, nullptr, &dialogTransferFragen())));
         QCOMPARE(hauptkonto.fragen.size(), 1);
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Fremd")});
         QCOMPARE(zahl(*b.db, QStringLiteral("SELECT count(*) FROM kennwort")), 0);
@@ -251,16 +251,16 @@ private Q_SLOTS:
         QFile::remove(blank);
         QVERIFY(QFile::copy(a.journal(), blank));
         auto& abgelehnt = installiereTestDialoge();
-        QVERIFY(!gezeigt(journalAusDatei(b.aktiv(), blank, false)));
+        QVERIFY(!zeigeTransferErgebnis(journalAusDatei(b.aktiv(), blank, false)));
         QVERIFY2(textTransfer(abgelehnt).contains(QStringLiteral("auf USB-Stick (->)")), qPrintable(textTransfer(abgelehnt)));
         QVERIFY(b.kunden().isEmpty());
 
-        QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
         const QString signiert = stick + QLatin1Char('/') +
                                  iniWert(stick + QStringLiteral("/__usb_stick.ini"), QStringLiteral("Journal"),
                                          QStringLiteral("datei"));
         auto& dialoge = installiereTestDialoge();
-        QVERIFY(gezeigt(journalAusDatei(b.aktiv(), signiert, false)));
+        QVERIFY(zeigeTransferErgebnis(journalAusDatei(b.aktiv(), signiert, false)));
         QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("Fertig! 3 Änderungen")), qPrintable(textTransfer(dialoge)));
         QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
         QVERIFY(QFileInfo::exists(b.journalOrdner() + QLatin1Char('/') + QFileInfo(signiert).fileName()));
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QVERIFY(!log.hatAbschnitt(QStringLiteral("Lokal_BAK")));
         // Offered again: nothing twice, nothing logged.
         installiereTestDialoge();
-        QVERIFY(gezeigt(journalAusDatei(b.aktiv(), signiert, false)));
+        QVERIFY(zeigeTransferErgebnis(journalAusDatei(b.aktiv(), signiert, false)));
         QCOMPARE(b.kunden(), QStringList{QStringLiteral("Anna")});
         QCOMPARE(TIniDatei(b.journalOrdner() + QStringLiteral("/journal.ini")).schluessel(QStringLiteral("From_File")).size(), 1);
     }
@@ -280,15 +280,15 @@ private Q_SLOTS:
     void datenbankUeberStick()
     {
         a.neuerKunde(QStringLiteral("Anna nur auf A"));
-        QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
         a.neuerKunde(QStringLiteral("Arno noch im Journal"));
         b.neuerKunde(QStringLiteral("Berta auf B"));
         setzeTestUhr(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
         auto& stickDialoge = installiereTestDialoge();
-        QVERIFY(gezeigt(journalVonUsbStick(b.aktiv(), stick, false)));
+        QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, false)));
         const QLocale vorher;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QVERIFY(gezeigt(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
+        QVERIFY(zeigeTransferErgebnis(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
         QLocale::setDefault(vorher);
         // The size line is the same text in every language, its number with ".".
         QVERIFY2(QRegularExpression(QStringLiteral("Size DATABASE: \\d+\\.\\d\\d MB")).match(textTransfer(stickDialoge)).hasMatch(),
@@ -303,7 +303,7 @@ private Q_SLOTS:
         setzeTestUhr(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
         auto& dialoge = installiereTestDialoge();
         a.aktiv();
-        QVERIFY(gezeigt(ladeVonUsbStick(a.db, stick, a.dateien())));
+        QVERIFY(zeigeTransferErgebnis(ladeVonUsbStick(a.db, stick, a.dateien())));
         QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("erfolgreich vom Stick")), qPrintable(textTransfer(dialoge)));
         a.aktiv();
         QCOMPARE(a.kunden(), (QStringList{QStringLiteral("Anna nur auf A"), QStringLiteral("Arno noch im Journal"),
@@ -318,14 +318,14 @@ private Q_SLOTS:
         // The journal is still there and ends on the mark; what it holds goes
         // to B, which takes only what it lacks.
         QVERIFY(a.journalStimmt());
-        QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
         installiereTestDialoge();
-        QVERIFY(gezeigt(journalVonUsbStick(b.aktiv(), stick, false)));
+        QVERIFY(zeigeTransferErgebnis(journalVonUsbStick(b.aktiv(), stick, false)));
         QCOMPARE(tabellenInhalt(*b.db), tabellenInhalt(*a.db));
         // Loading the same database again loses and doubles nothing.
         installiereTestDialoge();
         a.aktiv();
-        QVERIFY(gezeigt(ladeVonUsbStick(a.db, stick, a.dateien())));
+        QVERIFY(zeigeTransferErgebnis(ladeVonUsbStick(a.db, stick, a.dateien())));
         QCOMPARE(tabellenInhalt(a.aktiv()), tabellenInhalt(*b.db));
     }
 
@@ -334,15 +334,15 @@ private Q_SLOTS:
     void ladenOhneJournalVerweigert()
     {
         b.neuerKunde(QStringLiteral("Berta"));
-        QVERIFY(gezeigt(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
+        QVERIFY(zeigeTransferErgebnis(sichereAufUsbStick(b.aktiv(), stick, b.dateien())));
         a.neuerKunde(QStringLiteral("Anna"));
-        QVERIFY(gezeigt(journalAufUsbStick(a.aktiv(), stick)));
+        QVERIFY(zeigeTransferErgebnis(journalAufUsbStick(a.aktiv(), stick)));
         for (const QString& f : QDir(a.journalOrdner()).entryList({QStringLiteral("*.sql")}))
             QFile::remove(a.journalOrdner() + QLatin1Char('/') + f);
         const auto vorher = tabellenInhalt(*a.db);
         auto& dialoge = installiereTestDialoge();
         a.aktiv();
-        QVERIFY(!gezeigt(ladeVonUsbStick(a.db, stick, a.dateien())));
+        QVERIFY(!zeigeTransferErgebnis(ladeVonUsbStick(a.db, stick, a.dateien())));
         QVERIFY2(textTransfer(dialoge).contains(QStringLiteral("Rechner AAAA0001 (Zeilen 1 bis 2)")), qPrintable(textTransfer(dialoge)));
         QCOMPARE(tabellenInhalt(a.aktiv()), vorher);
         QCOMPARE(liesDatei(a.dateien().rechnungVorlage), QByteArray("Rechnung von AAAA0001"));
@@ -355,13 +355,13 @@ private Q_SLOTS:
         TRechner c{QStringLiteral("CCCC0003"), 20000000, m_dir.filePath(QStringLiteral("andere")), {}};
         richteFirmaEin({}, {&c});
         c.neuerKunde(QStringLiteral("Fremd"));
-        QVERIFY(gezeigt(sichereAufUsbStick(c.aktiv(), stick, c.dateien())));
+        QVERIFY(zeigeTransferErgebnis(sichereAufUsbStick(c.aktiv(), stick, c.dateien())));
         c.schliesse();
         a.neuerKunde(QStringLiteral("Anna"));
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort::Nein);
         a.aktiv();
-        QVERIFY(!gezeigt(ladeVonUsbStick(a.db, stick, a.dateien(), nullptr, dialogFragen())));
+        QVERIFY(!zeigeTransferErgebnis(ladeVonUsbStick(a.db, stick, a.dateien(), nullptr, &dialogTransferFragen())));
         QCOMPARE(dialoge.fragen.size(), 1);
         a.aktiv();
         QCOMPARE(a.kunden(), QStringList{QStringLiteral("Anna")});

@@ -36,13 +36,13 @@ struct TAustauschTransferabsturz {
         TRechner& r = (i == 1 || i == 2 || i == 5 || i == 6) ? a : b;
         r.oeffne();
         switch (i) {
-        case 1: gezeigt(journalAufUsbStick(r.aktiv(), stick)); break;
+        case 1: zeigeTransferErgebnis(journalAufUsbStick(r.aktiv(), stick)); break;
         case 2: r.neuerKunde(QStringLiteral("Arno")); break;
-        case 3: gezeigt(journalVonUsbStick(r.aktiv(), stick, false)); break;
-        case 4: gezeigt(sichereAufUsbStick(r.aktiv(), stick, r.dateien())); break;
-        case 5: gezeigt(ladeVonUsbStick(r.db, stick, r.dateien())); break;
-        case 6: gezeigt(journalAufUsbStick(r.aktiv(), stick)); break;
-        case 7: gezeigt(journalVonUsbStick(r.aktiv(), stick, false)); break;
+        case 3: zeigeTransferErgebnis(journalVonUsbStick(r.aktiv(), stick, false)); break;
+        case 4: zeigeTransferErgebnis(sichereAufUsbStick(r.aktiv(), stick, r.dateien())); break;
+        case 5: zeigeTransferErgebnis(ladeVonUsbStick(r.db, stick, r.dateien())); break;
+        case 6: zeigeTransferErgebnis(journalAufUsbStick(r.aktiv(), stick)); break;
+        case 7: zeigeTransferErgebnis(journalVonUsbStick(r.aktiv(), stick, false)); break;
         }
         r.schliesse();
     }

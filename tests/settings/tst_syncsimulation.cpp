@@ -173,8 +173,8 @@ class TestSyncSimulation : public QObject {
     TSyncSchrittErgebnis schritt(TRechner& r)
     {
         r.aktiv();
-        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, dialogFragen());
-        gezeigt(e.anzeige);
+        auto e = fuehreSyncSchrittAus(r.db, stick, r.dateien(), true, &dialogTransferFragen());
+        zeigeTransferErgebnis(e.anzeige);
         return e;
     }
 

@@ -7,20 +7,13 @@
 // The stick is chosen among the removable volumes; the main ini's
 // [USB] Ersatzordner names a folder that stands in for a stick.
 #include "uTransfer.h"
+#include "uTransferDialog.h"
 
 // Called once by registriereSubsysteme.
 void registriereTransferBefehle();
 
 // The files that travel with the whole database of the open company.
 TTransferDateien transferDateien();
-
-// The transfers' questions (uTransferFragen.h) asked through the dialog
-// service, for the commands and the sync wizard.
-TTransferFragen& dialogTransferFragen();
-
-// Shows a transfer's messages through the dialog service, each as its kind
-// (information, warning, error), in their order; returns whether it was done.
-bool zeigeTransferErgebnis(const TTransferErgebnis& ergebnis);
 
 // Asks for the stick: the removable volumes (the stand-in folder first); none:
 // offers a folder choice; several: an input box. Empty when none was chosen.
