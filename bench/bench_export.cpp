@@ -40,7 +40,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -174,8 +173,10 @@ void loescheMarken(sqlite3* db)
 
 using Cent = long long;
 
-// A text of the database as Windows-1252: characters up to U+00FF are the
-// same byte in both, any other becomes "?".
+// A text of the database as Windows-1252, as far as the bench's texts need:
+// ASCII and the Latin-1 letters (U+00A0 to U+00FF) are the same byte in
+// both, anything else becomes "?" (the comparison before the rounds shows
+// a text that needs more).
 std::string cp1252(const unsigned char* utf8)
 {
     std::string r;
@@ -185,7 +186,7 @@ std::string cp1252(const unsigned char* utf8)
         int folge = zeichen >= 0xF0 ? 3 : zeichen >= 0xE0 ? 2 : zeichen >= 0xC0 ? 1 : 0;
         if (folge > 0) zeichen &= 0x3F >> folge;
         for (; folge > 0 && (*p & 0xC0) == 0x80; --folge) zeichen = (zeichen << 6) | (*p++ & 0x3F);
-        r += zeichen <= 0xFF ? char(zeichen) : '?';
+        r += zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF) ? char(zeichen) : '?';
     }
     return r;
 }
@@ -224,15 +225,16 @@ void haengeFeldAn(std::string& aus, const std::string& text, size_t laenge = std
 // The receipt field: the first 12 characters, of them digits, letters and "$%&*+-/".
 void haengeBelegAn(std::string& aus, const std::string& nummer)
 {
-    for (unsigned char c : nummer.substr(0, 12))
-        if (std::isalnum(c) || std::strchr("$%&*+-/", c)) aus += char(c);
+    for (const char c : nummer.substr(0, 12))
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+            (c != 0 && std::strchr("$%&*+-/", c)))
+            aus += c;
 }
 
 void haengeZahlAn(std::string& aus, long long zahl)
 {
     char puffer[24];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl);
-    aus.append(puffer, ende);
+    aus.append(puffer, std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr);
 }
 
 void haengeBetragAn(std::string& aus, Cent cent)
@@ -246,7 +248,7 @@ void haengeBetragAn(std::string& aus, Cent cent)
 // A day number (days since 30 December 1899) as ddMMyyyy, by the civil calendar.
 void haengeDatumAn(std::string& aus, double tag)
 {
-    const long long z = (long long)std::floor(tag) - 25569 + 719468;  // days since 1 March of year 0
+    const long long z = static_cast<long long>(std::floor(tag)) - 25569 + 719468;  // days since 1 March of year 0
     const long long ara = (z >= 0 ? z : z - 146096) / 146097;
     const long long t = z - ara * 146097;
     const long long jahrDerAra = (t - t / 1460 + t / 36524 - t / 146096) / 365;
@@ -260,7 +262,7 @@ void haengeDatumAn(std::string& aus, double tag)
     aus += puffer;
 }
 
-// rate percent of an amount, rounded half away from zero.
+// The rate in percent of an amount, rounded half away from zero.
 Cent prozent(Cent betrag, double satz)
 {
     const Cent x = betrag * std::llround(satz * 100);
@@ -307,7 +309,7 @@ void haengeBuchungAn(std::string& aus, Cent betrag, bool haben, long long konto,
 }
 
 // The booking text: the record's own, else the name with its addition.
-std::string buchungstext(std::string eigener, const std::string& name, const std::string& zusatz)
+std::string buchungstext(const std::string& eigener, const std::string& name, const std::string& zusatz)
 {
     if (!eigener.empty()) return eigener;
     return zusatz.empty() ? name : name + ", " + zusatz;
