@@ -25,6 +25,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 std::function<void()> fTransferHaltepunkt;
 
@@ -123,6 +124,62 @@ void ersetze(const QString& von, const QString& nach)
     haltepunkt();
 }
 
+bool bKopieInBloecken = false;
+
+namespace {
+
+// Where the kernel will not copy between the two files (some file systems,
+// across file systems, older kernels): the loop of large blocks takes over.
+bool kernelLehntKopieAb(int fehler)
+{
+    return fehler == EXDEV || fehler == EINVAL || fehler == ENOSYS || fehler == EOPNOTSUPP;
+}
+
+// Copies from the current position of `von` to its end, through a buffer
+// that is reused for every block.
+bool kopiereInBloecken(int von, int nach)
+{
+    std::vector<char> puffer(size_t(1) << 20);
+    for (;;) {
+        const ssize_t gelesen = ::read(von, puffer.data(), puffer.size());
+        if (gelesen == 0) return true;
+        if (gelesen < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        for (ssize_t geschrieben = 0; geschrieben < gelesen;) {
+            const ssize_t n = ::write(nach, puffer.data() + geschrieben, size_t(gelesen - geschrieben));
+            if (n < 0 && errno != EINTR) return false;
+            if (n > 0) geschrieben += n;
+        }
+    }
+}
+
+// Copies the whole of `von` into `nach`, by the kernel where it can, so the
+// bytes of a database of hundreds of megabytes never pass through this
+// process; false with errno set when reading or writing fails. Where the
+// kernel refuses, or stops short of the size the file had at the start,
+// the block loop goes on from where it stopped.
+bool kopiereInhalt(int von, int nach)
+{
+    struct stat info{};
+    if (::fstat(von, &info) != 0) return false;
+    off_t kopiert = 0;
+    while (!bKopieInBloecken && kopiert < info.st_size) {
+        const ssize_t n = ::copy_file_range(von, nullptr, nach, nullptr, size_t(info.st_size - kopiert), 0);
+        if (n > 0) {
+            kopiert += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && !kernelLehntKopieAb(errno)) return false;
+        break;
+    }
+    return kopiereInBloecken(von, nach);
+}
+
+}  // namespace
+
 // Writes the bytes (or copies the file) under a temporary name beside the
 // target and syncs them; returns that name.
 QString schreibeZwischen(const QString& ziel, const QString* quelle, const QByteArray* bytes)
@@ -133,19 +190,20 @@ QString schreibeZwischen(const QString& ziel, const QString* quelle, const QByte
     if (!aus.open(QIODevice::WriteOnly | QIODevice::NewOnly)) wirfDateiFehler(_("Kann nicht schreiben:"), zwischen, errno);
     bool gut = true;
     if (bytes) {
-        gut = aus.write(*bytes) == bytes->size();
+        gut = aus.write(*bytes) == bytes->size() && aus.flush();
     } else {
-        QFile ein(*quelle);
-        if (!ein.open(QIODevice::ReadOnly)) {
+        const int ein = ::open(QFile::encodeName(*quelle).constData(), O_RDONLY | O_CLOEXEC);
+        if (ein < 0) {
+            const int fehler = errno;
             aus.remove();
-            wirfDateiFehler(_("Kann nicht lesen:"), *quelle, errno);
+            wirfDateiFehler(_("Kann nicht lesen:"), *quelle, fehler);
         }
-        while (gut && !ein.atEnd()) {
-            const QByteArray block = ein.read(4 << 20);
-            gut = !block.isEmpty() && aus.write(block) == block.size();
-        }
+        gut = kopiereInhalt(ein, aus.handle());
+        const int fehler = errno;
+        ::close(ein);
+        errno = fehler;
     }
-    gut = gut && aus.flush() && ::fsync(aus.handle()) == 0;
+    gut = gut && ::fsync(aus.handle()) == 0;
     const int fehler = errno;
     aus.close();
     if (!gut) {

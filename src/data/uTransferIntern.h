@@ -18,6 +18,10 @@ namespace transfer {
 // The stick's own ini, beside the database and journals it carries.
 extern const QString kStickIni;
 
+// Set by tests: files are copied through the loop of blocks that serves
+// where the kernel refuses to copy them itself.
+extern bool bKopieInBloecken;
+
 void haltepunkt();
 QString nativ(const QString& pfad);
 QString imOrdner(const QString& ordner, const QString& name);

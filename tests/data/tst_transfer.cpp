@@ -7,11 +7,15 @@
 #include "uDatum.h"
 #include "uIni.h"
 #include "uKennwort.h"
+#include "uTransferIntern.h"
 #include "uUhr.h"
 
 #include <QRegularExpression>
 #include <QDirIterator>
 #include <QLocale>
+#include <csignal>
+#include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -327,6 +331,60 @@ private Q_SLOTS:
         a.aktiv();
         QVERIFY(zeigeTransferErgebnis(ladeVonUsbStick(a.db, stick, a.dateien())));
         QCOMPARE(tabellenInhalt(a.aktiv()), tabellenInhalt(*b.db));
+    }
+
+    // The database's copy on the stick, made by the kernel or, where it
+    // refuses, by the loop of blocks: the same bytes under the final name.
+    // A copy that fails midway (the stick full, here the file size limit)
+    // says why and leaves neither that name nor the unfinished file.
+    void datenbankKopie_data()
+    {
+        QTest::addColumn<bool>("inBloecken");
+        QTest::addColumn<bool>("stickVoll");
+        QTest::newRow("Kernel") << false << false;
+        QTest::newRow("Bloecke") << true << false;
+        QTest::newRow("Kernel, Stick voll") << false << true;
+        QTest::newRow("Bloecke, Stick voll") << true << true;
+    }
+    void datenbankKopie()
+    {
+        QFETCH(bool, inBloecken);
+        QFETCH(bool, stickVoll);
+        // Several blocks of the loop and an odd rest.
+        const QString quelle = QFileInfo(stick).absolutePath() + QStringLiteral("/gross.db");
+        sqlite3* roh = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(quelle).constData(), &roh), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(roh, "CREATE TABLE t (b BLOB); INSERT INTO t VALUES (randomblob(3500000));", nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(roh);
+        const QString ziel = stick + QStringLiteral("/firma.db");
+
+        rlimit grenze{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &grenze), 0);
+        const rlimit vorher = grenze;
+        const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+        if (stickVoll) grenze.rlim_cur = rlim_t(QFileInfo(quelle).size() / 2);
+        transfer::bKopieInBloecken = inBloecken;
+        QString fehler;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        try {
+            transfer::kopiereDatenbankDatei(quelle, ziel);
+        } catch (const EFehler& e) {
+            fehler = e.meldung();
+        }
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signalVorher);
+        transfer::bKopieInBloecken = false;
+
+        if (stickVoll) {
+            QVERIFY2(fehler.startsWith(_("Kann nicht schreiben:")), qPrintable(fehler));
+            QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList());
+        } else {
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+            QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList{QStringLiteral("firma.db")});
+            QVERIFY(liesDatei(ziel) == liesDatei(quelle));
+        }
     }
 
     // Lines that only a journal no longer kept holds: the load is refused,
