@@ -384,14 +384,6 @@ TSqlBedingung zahlungsartenSQL()
     return {QStringLiteral("SELECT nid, text FROM zzahlungsart WHERE nid <> 0 ORDER BY nid"), {}};
 }
 
-TSqlBedingung mitarbeiterAuswahlSQL()
-{
-    return {QStringLiteral("SELECT id, name || ', ' || vorname || '  (' || IFNULL(nr, '') || ')' AS text "
-                           "FROM mitarbeiter WHERE (id <> 0) AND (papierkorb = 0) "
-                           "ORDER BY name COLLATE DEUTSCH, vorname COLLATE DEUTSCH"),
-            {}};
-}
-
 TSqlBedingung besitzerTextwerteSQL(const QString& spalte)
 {
     // The column name reaches the SQL text, so only these two do.

@@ -82,13 +82,11 @@ void setzeBesitzerDeaktiv(TDBase& db, int id, bool deaktiv);
 void verschiebeBesitzerInPapierkorb(TDBase& db, int id, const QString& name);
 
 // The queries of the customer window's choices and side lists, for the list
-// and combo helpers: the payment kinds (nid, text) without the empty one;
-// the staff not in the recycle bin as "Name, Vorname  (Nr)" (id, text); the
+// and combo helpers: the payment kinds (nid, text) without the empty one; the
 // distinct non-empty values customers hold in the column "unternehmen" or
 // "position" (text; any other column gives an empty query); the customer's
 // horses and stables, without those in the recycle bin.
 TSqlBedingung zahlungsartenSQL();
-TSqlBedingung mitarbeiterAuswahlSQL();
 TSqlBedingung besitzerTextwerteSQL(const QString& spalte);
 TSqlBedingung besitzerPferdeSQL(int besitzerId);
 TSqlBedingung besitzerStaelleSQL(int besitzerId);

@@ -348,8 +348,7 @@ private Q_SLOTS:
             "INSERT INTO pferd (id, name, papierkorb) VALUES (1, 'Bella', 0), (2, 'Alf', 0), (3, 'Weg', 1), (4, 'Fremd', 0);"
             "INSERT INTO verbind (pferdindex, besitzerindex) VALUES (1, 5), (2, 5), (3, 5), (4, 6);"
             "INSERT INTO stall (id, name, papierkorb) VALUES (8, 'Sonnenhof', 0), (9, 'Alt', 1);"
-            "INSERT INTO verbindbesitzstall (id, besitzerindex, stallindex) VALUES (1, 5, 8), (2, 5, 9), (3, 6, 8);"
-            "INSERT INTO mitarbeiter (id, name, vorname, nr, papierkorb) VALUES (2, 'Schmid', 'Eva', '1', 0), (3, 'Alt', 'Otto', '2', 1);"));
+            "INSERT INTO verbindbesitzstall (id, besitzerindex, stallindex) VALUES (1, 5, 8), (2, 5, 9), (3, 6, 8);"));
         const auto spalte = [](const TSqlBedingung& q, const char* name) {
             QStringList werte;
             for (auto t = DBase->oeffneAbfrage(q.sql, q.parameter); !t->istEnde(); t->naechster())
@@ -358,7 +357,6 @@ private Q_SLOTS:
         };
         QCOMPARE(spalte(besitzerPferdeSQL(5), "name"), (QStringList{QStringLiteral("Alf"), QStringLiteral("Bella")}));
         QCOMPARE(spalte(besitzerStaelleSQL(5), "name"), QStringList{QStringLiteral("Sonnenhof")});
-        QCOMPARE(spalte(mitarbeiterAuswahlSQL(), "text"), QStringList{QStringLiteral("Schmid, Eva  (1)")});
         QCOMPARE(spalte(besitzerTextwerteSQL(QStringLiteral("unternehmen")), "text"), QStringList{QStringLiteral("Hof Huber")});
         QCOMPARE(spalte(besitzerTextwerteSQL(QStringLiteral("position")), "text"), QStringList{QStringLiteral("Chefin")});
         QVERIFY(besitzerTextwerteSQL(QStringLiteral("name; DROP TABLE besitzer")).leer());

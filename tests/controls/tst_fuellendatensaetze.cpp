@@ -101,6 +101,8 @@ private Q_SLOTS:
     {
         sql(QStringLiteral("UPDATE mitarbeiter SET nr = '' WHERE id = 2"));
         sql(QStringLiteral("UPDATE mitarbeiter SET vorname = '' WHERE id = 3"));
+        // Staff in the recycle bin is offered no more.
+        sql(QStringLiteral("INSERT INTO mitarbeiter (id, name, vorname, nr, papierkorb) VALUES (9, 'Alt', 'Otto', '9', 1)"));
         QComboBox combo;
         fuelleMitarbeiterCombo(&combo, 2);
         QCOMPARE(texte(combo), (QStringList{"Cordes, Malte  ()", "Hinrichs, Jan  (1)", "Hinrichs, Sabine  (4)",

@@ -19,6 +19,7 @@
 #include "uFormHelper.h"
 #include "uFormat.h"
 #include "uFuellen.h"
+#include "uFuellenDatensaetze.h"
 #include "uNachschlageMelder.h"
 #include "uHtmlText.h"
 #include "uGlobal.h"
@@ -408,9 +409,7 @@ void TfrmBesitzer::fuelleDetailCombos()
     const TSqlBedingung zahlungsarten = zahlungsartenSQL();
     fuelleComboAusSQL(m_cmbZahlungsart, zahlungsarten.sql, QStringLiteral("nid"), QStringLiteral("text"), QString(),
                       zahlungsarten.parameter);
-    const TSqlBedingung mitarbeiter = mitarbeiterAuswahlSQL();
-    fuelleComboAusSQL(m_cmbMitarbeiter, mitarbeiter.sql, QStringLiteral("id"), QStringLiteral("text"), QString(),
-                      mitarbeiter.parameter);
+    fuelleMitarbeiterCombo(m_cmbMitarbeiter, -1);
     m_cmbMitarbeiter->insertItem(0, QString(), -1);
     m_cmbPreisstufe->clear();
     for (int stufe = 1; stufe <= 5; ++stufe) m_cmbPreisstufe->addItem(QString::number(stufe), stufe);
