@@ -160,18 +160,28 @@ TZeilenMerkmale merkmale(const TAuszugsZeile& z)
     return m;
 }
 
+// What the customer's name alone scores in a row: the same for every
+// invoice of that name.
+struct TNamensTreffer {
+    int punkte = 0;                // surname with first name, in the name and in the purpose
+    bool gefunden = false;         // the surname in name or purpose: the amount may score
+};
+
+TNamensTreffer namensTreffer(const QString& name, const QString& vorname, const TZeilenMerkmale& z)
+{
+    const bool nameImNamen = enthaeltWort(z.name, name);
+    const bool nameImText = enthaeltWort(z.verwendung, name);
+    return {int(nameImNamen && enthaeltWort(z.name, vorname)) + int(nameImText && enthaeltWort(z.verwendung, vorname)),
+            nameImNamen || nameImText};
+}
+
 int punkte(const TRechnungsMerkmale& r, const TZeilenMerkmale& z, TCent offen, TCent betrag)
 {
-    const bool nameImNamen = enthaeltWort(z.name, r.name);
-    const bool nameImText = enthaeltWort(z.verwendung, r.name);
-    int p = 0;
-    if (nameImNamen && enthaeltWort(z.name, r.vorname))
-        p += 1;
-    if (nameImText && enthaeltWort(z.verwendung, r.vorname))
-        p += 1;
+    const TNamensTreffer n = namensTreffer(r.name, r.vorname, z);
+    int p = n.punkte;
     if (r.ziffern.size() >= 3 && enthaeltZiffern(z.verwendung, r.ziffern))
         p += 1;
-    if ((nameImNamen || nameImText) && std::llabs(offen - betrag) < 50)
+    if (n.gefunden && std::llabs(offen - betrag) < 50)
         p += 1;
     if (enthaeltWort(z.verwendung, r.nummer))
         p += 4;
@@ -262,6 +272,14 @@ struct TPaar {
     int punkte = 0;
 };
 
+// The open invoices of one customer name (surname and first name, lower case).
+struct TNamensGruppe {
+    QString name;
+    QString vorname;
+    QVector<int> rechnungen;
+    int beste = 0;                 // the best the name scored in any row
+};
+
 }  // namespace
 
 QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db)
@@ -333,19 +351,33 @@ void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug
 
     // The invoices under the keys a row must hold for a pair to score at
     // all: the number (its last run of digits, all its digits), the surname
-    // with the first name, the surname with the open amount (in steps of 50
-    // cents, the closeness the score asks for). A row looks up the keys its
-    // words make, so each row meets only the invoices it may match and the
-    // work grows with the rows and invoices, not with their pairs, however
-    // often a surname repeats. Every pair that scores a point is among them.
+    // with the open amount (in steps of 50 cents, the closeness the score
+    // asks for), and the customer names under surname with first name. A
+    // row looks up the keys its words make, so each row meets only the
+    // invoices it may match. Every pair that scores a point is among them.
+    //
+    // What the name alone scores is the same for every invoice of that
+    // name, and a common name has more invoices the longer the list: a row
+    // scores each name once, and each invoice only when its number or its
+    // amount can add to that. The others score what the name does; they
+    // are paired with the row only at 2 points, and otherwise only keep the
+    // name's best as their own best. So the work grows with the rows and
+    // the invoices and the pairs that are applied, however often a name
+    // repeats.
     QVector<TRechnungsMerkmale> merkmaleJeRechnung(rechnungen.size());
     QHash<QString, QVector<int>> nachNummer;
-    QHash<QString, QVector<int>> nachName;          // surname, unit separator, first name or amount step
+    QHash<QString, QVector<int>> nachBetrag;        // surname, unit separator, '#', amount step
+    QHash<QString, QVector<int>> gruppenNachName;   // surname, unit separator, first name: the names
+    QHash<QString, int> gruppeJeName;
+    QVector<TNamensGruppe> gruppen;
     QSet<QString> nachnamen;
     QVector<int> immer;                             // compared with every row
     const QChar trenner(0x1f);
     // Amounts less than 50 cents apart lie in the same or a neighbouring step.
     const auto stufe = [](TCent betrag) { return betrag >= 0 ? betrag / 50 : -((-betrag + 49) / 50); };
+    const auto betragsSchluessel = [&](const QString& name, qint64 schritt) {
+        return name + trenner + QLatin1Char('#') + QString::number(schritt);
+    };
     const auto erstesWort = [](const QString& text) {
         qsizetype i = 0;
         while (i < text.size() && text.at(i).isLetter())
@@ -367,17 +399,26 @@ void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug
         if (m.nameSchluessel.isEmpty())
             continue;
         nachnamen.insert(m.nameSchluessel);
-        const QString vorname = erstesWort(m.vorname);
-        // A first name that starts with no letter has no key: the surname
-        // alone finds such an invoice.
-        if (!m.vorname.isEmpty())
-            nachName[m.nameSchluessel + trenner + vorname].push_back(ri);
-        nachName[m.nameSchluessel + trenner + QLatin1Char('#') + QString::number(stufe(r.offen))].push_back(ri);
+        nachBetrag[betragsSchluessel(m.nameSchluessel, stufe(r.offen))].push_back(ri);
+        // Without a first name the name scores nothing. A first name that
+        // starts with no letter has no key: the surname alone finds it.
+        if (m.vorname.isEmpty())
+            continue;
+        const QString voll = m.name + trenner + m.vorname;
+        auto g = gruppeJeName.constFind(voll);
+        if (g == gruppeJeName.cend()) {
+            g = gruppeJeName.insert(voll, int(gruppen.size()));
+            gruppen.push_back({m.name, m.vorname, {}});
+            gruppenNachName[m.nameSchluessel + trenner + erstesWort(m.vorname)].push_back(*g);
+        }
+        gruppen[*g].rechnungen.push_back(ri);
     }
 
     std::vector<TPaar> paare;
     QVector<TZeilenMerkmale> zeilen(auszug.zeilen.size());
     QVector<int> kandidaten;
+    QVector<int> gewertetIn(rechnungen.size(), -1);  // the last row that scored the invoice in full
+    QVector<std::pair<int, int>> paarende;          // names (position) that scored 2 points or more, and how much
     QSet<QString> schluessel;
     for (int zi = 0; zi < auszug.zeilen.size(); ++zi) {
         const TAuszugsZeile& zeile = auszug.zeilen.at(zi);
@@ -388,16 +429,26 @@ void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug
         sammleSchluessel(z.name, schluessel);
         sammleSchluessel(z.verwendung, schluessel);
         kandidaten = immer;
+        paarende.clear();
+        const auto werteNamen = [&](const QString& k) {
+            for (const int gi : gruppenNachName.value(k)) {
+                TNamensGruppe& g = gruppen[gi];
+                const int p = namensTreffer(g.name, g.vorname, z).punkte;
+                g.beste = qMax(g.beste, p);
+                if (p >= 2)
+                    paarende.push_back({gi, p});
+            }
+        };
         for (const QString& k : std::as_const(schluessel)) {
             kandidaten += nachNummer.value(k);
             if (!nachnamen.contains(k))
                 continue;
-            kandidaten += nachName.value(k + trenner);
+            for (TCent d = -1; d <= 1; ++d)
+                kandidaten += nachBetrag.value(betragsSchluessel(k, stufe(zeile.betrag) + d));
+            werteNamen(k + trenner);
             for (const QString& v : std::as_const(schluessel))
                 if (v.front().isLetter())
-                    kandidaten += nachName.value(k + trenner + v);
-            for (TCent d = -1; d <= 1; ++d)
-                kandidaten += nachName.value(k + trenner + QLatin1Char('#') + QString::number(stufe(zeile.betrag) + d));
+                    werteNamen(k + trenner + v);
         }
         std::sort(kandidaten.begin(), kandidaten.end());
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
@@ -405,10 +456,18 @@ void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug
             TOffeneRechnung& r = rechnungen[ri];
             const int p = punkte(merkmaleJeRechnung.at(ri), z, r.offen, zeile.betrag);
             r.punkte = qMax(r.punkte, p);
+            gewertetIn[ri] = zi;
             if (p >= 2)
                 paare.push_back({ri, zi, p});
         }
+        for (const auto& [gi, p] : std::as_const(paarende))
+            for (const int ri : std::as_const(gruppen.at(gi).rechnungen))
+                if (gewertetIn.at(ri) != zi)
+                    paare.push_back({ri, zi, p});
     }
+    for (const TNamensGruppe& g : std::as_const(gruppen))
+        for (const int ri : g.rechnungen)
+            rechnungen[ri].punkte = qMax(rechnungen.at(ri).punkte, g.beste);
 
     // The pairs by score, the best first; within one score row by row in
     // list order. Each group (one row at one score) is applied in turn.
