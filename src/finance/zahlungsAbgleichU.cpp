@@ -295,15 +295,17 @@ struct TNamensGruppe {
 struct TAbgleichsIndex {
     QVector<TRechnungsMerkmale> merkmale;
     QHash<QString, QVector<int>> nachNummer;
-    QHash<QString, QVector<int>> nachBetrag;        // surname, separator, '#', amount step: the invoices
-    QHash<QString, QVector<int>> nachName;          // surname, separator, first name: the names (positions)
+    QHash<std::pair<QString, qint64>, QVector<int>> nachBetrag;   // surname, amount step: the invoices
+    QHash<std::pair<QString, QString>, QVector<int>> nachName;    // surname, first name: the names (positions)
     QVector<TNamensGruppe> gruppen;
     QSet<QString> nachnamen;
     QVector<int> immer;                             // compared with every row
     QVector<int> gewertetIn;                        // the last row that scored the invoice in full
+    // A row's work, its memory kept from row to row.
+    QSet<QString> schluessel;
+    QVector<int> kandidaten;
+    QVector<std::pair<int, int>> paarende;          // names (positions) of 2 points or more, and their points
 };
-
-constexpr QChar kSchluesselTrenner(u'\x1f');
 
 // Amounts less than 50 cents apart lie in the same or a neighbouring step.
 qint64 betragsStufe(TCent betrag)
@@ -311,17 +313,12 @@ qint64 betragsStufe(TCent betrag)
     return betrag >= 0 ? betrag / 50 : -((-betrag + 49) / 50);
 }
 
-QString betragsSchluessel(const QString& nameSchluessel, qint64 stufe)
-{
-    return nameSchluessel + kSchluesselTrenner + QLatin1Char('#') + QString::number(stufe);
-}
-
 TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
 {
     TAbgleichsIndex x;
     x.merkmale.resize(rechnungen.size());
     x.gewertetIn.fill(-1, rechnungen.size());
-    QHash<QString, int> gruppeJeName;
+    QHash<std::pair<QString, QString>, int> gruppeJeName;
     for (int ri = 0; ri < rechnungen.size(); ++ri) {
         const TOffeneRechnung& r = rechnungen.at(ri);
         if (r.offen <= 0)
@@ -337,17 +334,17 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
         if (m.nameSchluessel.isEmpty())
             continue;
         x.nachnamen.insert(m.nameSchluessel);
-        x.nachBetrag[betragsSchluessel(m.nameSchluessel, betragsStufe(r.offen))].push_back(ri);
+        x.nachBetrag[{m.nameSchluessel, betragsStufe(r.offen)}].push_back(ri);
         // Without a first name the name scores nothing. A first name that
         // starts with no letter has no key: the surname alone finds it.
         if (m.vorname.isEmpty())
             continue;
-        const QString voll = m.name + kSchluesselTrenner + m.vorname;
+        const std::pair<QString, QString> voll{m.name, m.vorname};
         auto g = gruppeJeName.constFind(voll);
         if (g == gruppeJeName.cend()) {
             g = gruppeJeName.insert(voll, int(x.gruppen.size()));
             x.gruppen.push_back({m.name, m.vorname, {}});
-            x.nachName[m.nameSchluessel + kSchluesselTrenner + m.vornameSchluessel].push_back(*g);
+            x.nachName[{m.nameSchluessel, m.vornameSchluessel}].push_back(*g);
         }
         x.gruppen[*g].rechnungen.push_back(ri);
     }
@@ -366,13 +363,16 @@ void werteZeile(TAbgleichsIndex& index, QVector<TOffeneRechnung>& rechnungen, co
                 std::vector<TPaar>& paare)
 {
     const TZeilenMerkmale z = merkmale(zeile);
-    QSet<QString> schluessel;
+    QSet<QString>& schluessel = index.schluessel;
+    schluessel.clear();
     sammleSchluessel(z.name, schluessel);
     sammleSchluessel(z.verwendung, schluessel);
-    QVector<int> kandidaten = index.immer;
-    QVector<std::pair<int, int>> paarende;          // names (positions) of 2 points or more, and their points
-    const auto werteNamen = [&](const QString& k) {
-        for (const int gi : index.nachName.value(k)) {
+    QVector<int>& kandidaten = index.kandidaten;
+    kandidaten = index.immer;
+    QVector<std::pair<int, int>>& paarende = index.paarende;
+    paarende.clear();
+    const auto werteNamen = [&](const QString& name, const QString& vorname) {
+        for (const int gi : index.nachName.value({name, vorname})) {
             TNamensGruppe& g = index.gruppen[gi];
             const int p = namensTreffer(g.name, g.vorname, z).punkte;
             g.beste = qMax(g.beste, p);
@@ -385,11 +385,11 @@ void werteZeile(TAbgleichsIndex& index, QVector<TOffeneRechnung>& rechnungen, co
         if (!index.nachnamen.contains(k))
             continue;
         for (qint64 d = -1; d <= 1; ++d)
-            kandidaten += index.nachBetrag.value(betragsSchluessel(k, betragsStufe(zeile.betrag) + d));
-        werteNamen(k + kSchluesselTrenner);
+            kandidaten += index.nachBetrag.value({k, betragsStufe(zeile.betrag) + d});
+        werteNamen(k, {});
         for (const QString& v : std::as_const(schluessel))
             if (v.front().isLetter())
-                werteNamen(k + kSchluesselTrenner + v);
+                werteNamen(k, v);
     }
     std::sort(kandidaten.begin(), kandidaten.end());
     kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
