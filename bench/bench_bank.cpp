@@ -17,7 +17,13 @@
 //     Target: ratio <= 2 at each size; the larger size within 5 times the
 //     smaller (linear growth). The surnames do not grow with the data, so
 //     each name's invoices do: a row meets more candidates at the larger
-//     size, on both sides alike.
+//     size, on both sides alike. Each round times both sizes, the sizes
+//     taking turns at going first; each side runs once untimed first, so
+//     that both sizes meet warm caches and memory already taken, then the
+//     larger size is timed over 2 runs and the smaller over 8 (as much work,
+//     some 100 ms, so that a moment's load weighs alike on both). The
+//     growth is the median of the rounds' own ratios, each taken from two
+//     timings of the same moment.
 // (b) Reading a delimited file of 5,000 rows and checking each against
 //     100,000 hashes already booked in buchung, against reading the same
 //     file without the check. Target: ratio <= 1.5.
@@ -269,33 +275,83 @@ int basisAbgleich(const TFall& f)
     return int(paare.size());
 }
 
-struct TGroessenZeit {
-    double unser = 0;              // medians
-    double basis = 0;
+// One size's case and its timings, one a round, each the time of one run.
+struct TGroesse {
+    int faktor = 1;
+    TFall fall;
+    std::vector<double> unser, basis;
+    int zugeordnet = 0;
+    int paare = 0;
 };
 
-// Ours and the baseline at one size; returns both medians.
-TGroessenZeit abgleich(int faktor)
+TGroesse groesse(int faktor)
 {
-    const TFall f0 = fall(faktor);
-    std::vector<double> unser, basis;
-    int zugeordnet = 0, paare = 0;
-    for (int runde = 0; runde < runden(); ++runde) {
-        // A copy of its own, as the window holds: sharing with f0 would
-        // time the copy on the first write.
-        TFall f = f0;
-        f.rechnungen.detach();
-        f.auszug.zeilen.detach();
-        unser.push_back(miss([&] { ordneZahlungenZu(f.rechnungen, f.auszug); }));
-        zugeordnet = int(std::count_if(f.auszug.zeilen.cbegin(), f.auszug.zeilen.cend(),
-                                       [](const TAuszugsZeile& z) { return !z.rechnungen.isEmpty(); }));
-        basis.push_back(miss([&] { paare = basisAbgleich(f0); }));
-    }
+    TGroesse g;
+    g.faktor = faktor;
+    g.fall = fall(faktor);
+    return g;
+}
+
+// Ours and the baseline at one size, each run once untimed and then
+// `laeufe` times in a row.
+void missGroesse(TGroesse& g, int laeufe)
+{
+    // A copy of its own, as the window holds: sharing with the case would
+    // time the copy on the first write. The matching clears its earlier
+    // result, so every run meets the same work.
+    TFall f = g.fall;
+    f.rechnungen.detach();
+    f.auszug.zeilen.detach();
+    ordneZahlungenZu(f.rechnungen, f.auszug);
+    g.unser.push_back(miss([&] {
+                          for (int i = 0; i < laeufe; ++i)
+                              ordneZahlungenZu(f.rechnungen, f.auszug);
+                      }) /
+                      laeufe);
+    g.zugeordnet = int(std::count_if(f.auszug.zeilen.cbegin(), f.auszug.zeilen.cend(),
+                                     [](const TAuszugsZeile& z) { return !z.rechnungen.isEmpty(); }));
+    g.paare = basisAbgleich(g.fall);
+    g.basis.push_back(miss([&] {
+                          for (int i = 0; i < laeufe; ++i)
+                              g.paare = basisAbgleich(g.fall);
+                      }) /
+                      laeufe);
+}
+
+void meldeGroesse(const TGroesse& g)
+{
     std::printf("  (%d invoices, %d rows: %d rows assigned; baseline %d pairs of 2 points or more)\n",
-                int(f0.rechnungen.size()), int(f0.auszug.zeilen.size()), zugeordnet, paare);
-    const QByteArray name = faktor == 1 ? QByteArray("bank_matching") : QByteArray("bank_matching_x") + QByteArray::number(faktor);
-    melde(name.constData(), median(unser), median(basis), "2");
-    return {median(unser), median(basis)};
+                int(g.fall.rechnungen.size()), int(g.fall.auszug.zeilen.size()), g.zugeordnet, g.paare);
+    const QByteArray name =
+        g.faktor == 1 ? QByteArray("bank_matching") : QByteArray("bank_matching_x") + QByteArray::number(g.faktor);
+    melde(name.constData(), median(g.unser), median(g.basis), "2");
+}
+
+void abgleich()
+{
+    constexpr int kFaktor = 4;
+    constexpr int kLaeufe = 2;                      // of the larger size a round
+    TGroesse klein = groesse(1);
+    TGroesse gross = groesse(kFaktor);
+    std::vector<double> wachstum, basisWachstum;
+    for (int runde = 0; runde < runden(); ++runde) {
+        if (runde % 2 == 0) {
+            missGroesse(klein, kFaktor * kLaeufe);
+            missGroesse(gross, kLaeufe);
+        } else {
+            missGroesse(gross, kLaeufe);
+            missGroesse(klein, kFaktor * kLaeufe);
+        }
+        wachstum.push_back(gross.unser.back() / klein.unser.back());
+        basisWachstum.push_back(gross.basis.back() / klein.basis.back());
+    }
+    meldeGroesse(klein);
+    meldeGroesse(gross);
+    std::printf("bank_matching growth (4 times the invoices and rows): ours %.2f -> %.2f ms, %.2f times "
+                "(target <= 5); baseline %.2f -> %.2f ms, %.2f times (medians; the growth the median of the "
+                "rounds' ratios)\n",
+                median(klein.unser), median(gross.unser), median(wachstum), median(klein.basis), median(gross.basis),
+                median(basisWachstum));
 }
 
 QByteArray datei()
@@ -374,12 +430,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     richteDeutschesFormatEin();
-    const TGroessenZeit klein = abgleich(1);
-    const TGroessenZeit gross = abgleich(4);
-    std::printf("bank_matching growth (4 times the invoices and rows): ours %.2f -> %.2f ms, %.2f times "
-                "(target <= 5); baseline %.2f -> %.2f ms, %.2f times\n",
-                klein.unser, gross.unser, gross.unser / klein.unser, klein.basis, gross.basis,
-                gross.basis / klein.basis);
+    abgleich();
     lesen();
     return 0;
 }

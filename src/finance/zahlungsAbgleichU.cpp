@@ -79,6 +79,16 @@ QString nurKlein(const QString& text)
     return text.toLower();
 }
 
+// The letters a text starts with: the key under which a row's words find a
+// name, or a number without digits.
+QString ersteBuchstaben(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isLetter())
+        ++i;
+    return text.left(i);
+}
+
 // ---- What is compared, worked out once per invoice and per row --------------
 
 struct TRechnungsMerkmale {
@@ -90,6 +100,7 @@ struct TRechnungsMerkmale {
     QString vorname;
     QString letzteZiffern;         // the last run of digits: the key of the number
     QString nameSchluessel;        // the first word of the surname
+    QString vornameSchluessel;     // the first word of the first name
     bool ohneSchluessel = false;   // a surname that starts with no letter: compare with every row
 };
 
@@ -120,10 +131,7 @@ TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
         m.letzteZiffern = lauf;
     if (m.letzteZiffern.isEmpty()) {
         // A number without digits is found under its first word.
-        qsizetype i = 0;
-        while (i < m.nummer.size() && m.nummer.at(i).isLetter())
-            ++i;
-        m.letzteZiffern = m.nummer.left(i);
+        m.letzteZiffern = ersteBuchstaben(m.nummer);
         m.ohneSchluessel = !m.nummer.isEmpty() && m.letzteZiffern.isEmpty();
     }
     m.form = (buchstaben + QLatin1Char(' ') + m.ziffern).trimmed();
@@ -144,10 +152,8 @@ TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
     }
     m.name = nurKlein(name.trimmed());
     m.vorname = nurKlein(vorname.trimmed());
-    qsizetype i = 0;
-    while (i < m.name.size() && m.name.at(i).isLetter())
-        ++i;
-    m.nameSchluessel = m.name.left(i);
+    m.nameSchluessel = ersteBuchstaben(m.name);
+    m.vornameSchluessel = ersteBuchstaben(m.vorname);
     m.ohneSchluessel = m.ohneSchluessel || (!m.name.isEmpty() && m.nameSchluessel.isEmpty());
     return m;
 }
@@ -160,18 +166,28 @@ TZeilenMerkmale merkmale(const TAuszugsZeile& z)
     return m;
 }
 
+// What the customer's name alone scores in a row: the same for every
+// invoice of that name.
+struct TNamensTreffer {
+    int punkte = 0;                // surname with first name, in the name and in the purpose
+    bool gefunden = false;         // the surname in name or purpose: the amount may score
+};
+
+TNamensTreffer namensTreffer(const QString& name, const QString& vorname, const TZeilenMerkmale& z)
+{
+    const bool nameImNamen = enthaeltWort(z.name, name);
+    const bool nameImText = enthaeltWort(z.verwendung, name);
+    return {int(nameImNamen && enthaeltWort(z.name, vorname)) + int(nameImText && enthaeltWort(z.verwendung, vorname)),
+            nameImNamen || nameImText};
+}
+
 int punkte(const TRechnungsMerkmale& r, const TZeilenMerkmale& z, TCent offen, TCent betrag)
 {
-    const bool nameImNamen = enthaeltWort(z.name, r.name);
-    const bool nameImText = enthaeltWort(z.verwendung, r.name);
-    int p = 0;
-    if (nameImNamen && enthaeltWort(z.name, r.vorname))
-        p += 1;
-    if (nameImText && enthaeltWort(z.verwendung, r.vorname))
-        p += 1;
+    const TNamensTreffer n = namensTreffer(r.name, r.vorname, z);
+    int p = n.punkte;
     if (r.ziffern.size() >= 3 && enthaeltZiffern(z.verwendung, r.ziffern))
         p += 1;
-    if ((nameImNamen || nameImText) && std::llabs(offen - betrag) < 50)
+    if (n.gefunden && std::llabs(offen - betrag) < 50)
         p += 1;
     if (enthaeltWort(z.verwendung, r.nummer))
         p += 4;
@@ -262,6 +278,135 @@ struct TPaar {
     int punkte = 0;
 };
 
+// The open invoices of one customer name (surname and first name, lower case).
+struct TNamensGruppe {
+    QString name;
+    QString vorname;
+    QVector<int> rechnungen;
+    int beste = 0;                 // the best the name scored in any row
+};
+
+// The open invoices under the keys a row must hold for a pair to score at
+// all: the number (its last run of digits, all its digits), the surname
+// with the open amount (in steps of 50 cents, the closeness the score asks
+// for), and the customer names under surname with first name. A row looks
+// up the keys its words make, so each row meets only the invoices it may
+// match. Every pair that scores a point is among them.
+struct TAbgleichsIndex {
+    QVector<TRechnungsMerkmale> merkmale;
+    QHash<QString, QVector<int>> nachNummer;
+    QHash<std::pair<QString, qint64>, QVector<int>> nachBetrag;   // surname, amount step: the invoices
+    QHash<std::pair<QString, QString>, QVector<int>> nachName;    // surname, first name: the names (positions)
+    QVector<TNamensGruppe> gruppen;
+    QSet<QString> nachnamen;
+    QVector<int> immer;                             // compared with every row
+    QVector<int> gewertetIn;                        // the last row that scored the invoice in full
+    // A row's work, its memory kept from row to row.
+    QSet<QString> schluessel;
+    QVector<int> kandidaten;
+    QVector<std::pair<int, int>> paarende;          // names (positions) of 2 points or more, and their points
+};
+
+// Amounts less than 50 cents apart lie in the same or a neighbouring step.
+qint64 betragsStufe(TCent betrag)
+{
+    return betrag >= 0 ? betrag / 50 : -((-betrag + 49) / 50);
+}
+
+TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
+{
+    TAbgleichsIndex x;
+    x.merkmale.resize(rechnungen.size());
+    x.gewertetIn.fill(-1, rechnungen.size());
+    QHash<std::pair<QString, QString>, int> gruppeJeName;
+    for (int ri = 0; ri < rechnungen.size(); ++ri) {
+        const TOffeneRechnung& r = rechnungen.at(ri);
+        if (r.offen <= 0)
+            continue;
+        const TRechnungsMerkmale& m = x.merkmale[ri] = merkmale(r);
+        if (m.ohneSchluessel) {
+            x.immer.push_back(ri);
+            continue;
+        }
+        for (const QString& k : {m.letzteZiffern, m.ziffern})
+            if (!k.isEmpty() && !x.nachNummer.value(k).endsWith(ri))
+                x.nachNummer[k].push_back(ri);
+        if (m.nameSchluessel.isEmpty())
+            continue;
+        x.nachnamen.insert(m.nameSchluessel);
+        x.nachBetrag[{m.nameSchluessel, betragsStufe(r.offen)}].push_back(ri);
+        // Without a first name the name scores nothing. A first name that
+        // starts with no letter has no key: the surname alone finds it.
+        if (m.vorname.isEmpty())
+            continue;
+        const std::pair<QString, QString> voll{m.name, m.vorname};
+        auto g = gruppeJeName.constFind(voll);
+        if (g == gruppeJeName.cend()) {
+            g = gruppeJeName.insert(voll, int(x.gruppen.size()));
+            x.gruppen.push_back({m.name, m.vorname, {}});
+            x.nachName[{m.nameSchluessel, m.vornameSchluessel}].push_back(*g);
+        }
+        x.gruppen[*g].rechnungen.push_back(ri);
+    }
+    return x;
+}
+
+// One row against the index, its pairs of 2 points or more added. What
+// the name alone scores is the same for every invoice of that name, and a
+// common name has more invoices the longer the list: the row scores each
+// name once, and each invoice in full only when its number or its amount
+// can add to that. The others score what the name does; they are paired
+// with the row only at 2 points, and otherwise only keep the name's best
+// as their own best. So the work grows with the rows, the invoices and
+// the pairs applied, however often a name repeats.
+void werteZeile(TAbgleichsIndex& index, QVector<TOffeneRechnung>& rechnungen, const TAuszugsZeile& zeile, int zi,
+                std::vector<TPaar>& paare)
+{
+    const TZeilenMerkmale z = merkmale(zeile);
+    QSet<QString>& schluessel = index.schluessel;
+    schluessel.clear();
+    sammleSchluessel(z.name, schluessel);
+    sammleSchluessel(z.verwendung, schluessel);
+    QVector<int>& kandidaten = index.kandidaten;
+    kandidaten = index.immer;
+    QVector<std::pair<int, int>>& paarende = index.paarende;
+    paarende.clear();
+    const auto werteNamen = [&](const QString& name, const QString& vorname) {
+        for (const int gi : index.nachName.value({name, vorname})) {
+            TNamensGruppe& g = index.gruppen[gi];
+            const int p = namensTreffer(g.name, g.vorname, z).punkte;
+            g.beste = qMax(g.beste, p);
+            if (p >= 2)
+                paarende.push_back({gi, p});
+        }
+    };
+    for (const QString& k : std::as_const(schluessel)) {
+        kandidaten += index.nachNummer.value(k);
+        if (!index.nachnamen.contains(k))
+            continue;
+        for (qint64 d = -1; d <= 1; ++d)
+            kandidaten += index.nachBetrag.value({k, betragsStufe(zeile.betrag) + d});
+        werteNamen(k, {});
+        for (const QString& v : std::as_const(schluessel))
+            if (v.front().isLetter())
+                werteNamen(k, v);
+    }
+    std::sort(kandidaten.begin(), kandidaten.end());
+    kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+    for (const int ri : std::as_const(kandidaten)) {
+        TOffeneRechnung& r = rechnungen[ri];
+        const int p = punkte(index.merkmale.at(ri), z, r.offen, zeile.betrag);
+        r.punkte = qMax(r.punkte, p);
+        index.gewertetIn[ri] = zi;
+        if (p >= 2)
+            paare.push_back({ri, zi, p});
+    }
+    for (const auto& [gi, p] : std::as_const(paarende))
+        for (const int ri : std::as_const(index.gruppen.at(gi).rechnungen))
+            if (index.gewertetIn.at(ri) != zi)
+                paare.push_back({ri, zi, p});
+}
+
 }  // namespace
 
 QVector<TOffeneRechnung> ladeOffeneRechnungen(TDBase& db)
@@ -331,84 +476,14 @@ void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug
 {
     setzeZurueck(rechnungen, auszug);
 
-    // The invoices under the keys a row must hold for a pair to score at
-    // all: the number (its last run of digits, all its digits), the surname
-    // with the first name, the surname with the open amount (in steps of 50
-    // cents, the closeness the score asks for). A row looks up the keys its
-    // words make, so each row meets only the invoices it may match and the
-    // work grows with the rows and invoices, not with their pairs, however
-    // often a surname repeats. Every pair that scores a point is among them.
-    QVector<TRechnungsMerkmale> merkmaleJeRechnung(rechnungen.size());
-    QHash<QString, QVector<int>> nachNummer;
-    QHash<QString, QVector<int>> nachName;          // surname, unit separator, first name or amount step
-    QSet<QString> nachnamen;
-    QVector<int> immer;                             // compared with every row
-    const QChar trenner(0x1f);
-    // Amounts less than 50 cents apart lie in the same or a neighbouring step.
-    const auto stufe = [](TCent betrag) { return betrag >= 0 ? betrag / 50 : -((-betrag + 49) / 50); };
-    const auto erstesWort = [](const QString& text) {
-        qsizetype i = 0;
-        while (i < text.size() && text.at(i).isLetter())
-            ++i;
-        return text.left(i);
-    };
-    for (int ri = 0; ri < rechnungen.size(); ++ri) {
-        const TOffeneRechnung& r = rechnungen.at(ri);
-        if (r.offen <= 0)
-            continue;
-        const TRechnungsMerkmale& m = merkmaleJeRechnung[ri] = merkmale(r);
-        if (m.ohneSchluessel) {
-            immer.push_back(ri);
-            continue;
-        }
-        for (const QString& k : {m.letzteZiffern, m.ziffern})
-            if (!k.isEmpty() && !nachNummer.value(k).endsWith(ri))
-                nachNummer[k].push_back(ri);
-        if (m.nameSchluessel.isEmpty())
-            continue;
-        nachnamen.insert(m.nameSchluessel);
-        const QString vorname = erstesWort(m.vorname);
-        // A first name that starts with no letter has no key: the surname
-        // alone finds such an invoice.
-        if (!m.vorname.isEmpty())
-            nachName[m.nameSchluessel + trenner + vorname].push_back(ri);
-        nachName[m.nameSchluessel + trenner + QLatin1Char('#') + QString::number(stufe(r.offen))].push_back(ri);
-    }
-
+    TAbgleichsIndex index = baueIndex(rechnungen);
     std::vector<TPaar> paare;
-    QVector<TZeilenMerkmale> zeilen(auszug.zeilen.size());
-    QVector<int> kandidaten;
-    QSet<QString> schluessel;
-    for (int zi = 0; zi < auszug.zeilen.size(); ++zi) {
-        const TAuszugsZeile& zeile = auszug.zeilen.at(zi);
-        if (!kannZahlen(zeile))
-            continue;
-        const TZeilenMerkmale& z = zeilen[zi] = merkmale(zeile);
-        schluessel.clear();
-        sammleSchluessel(z.name, schluessel);
-        sammleSchluessel(z.verwendung, schluessel);
-        kandidaten = immer;
-        for (const QString& k : std::as_const(schluessel)) {
-            kandidaten += nachNummer.value(k);
-            if (!nachnamen.contains(k))
-                continue;
-            kandidaten += nachName.value(k + trenner);
-            for (const QString& v : std::as_const(schluessel))
-                if (v.front().isLetter())
-                    kandidaten += nachName.value(k + trenner + v);
-            for (TCent d = -1; d <= 1; ++d)
-                kandidaten += nachName.value(k + trenner + QLatin1Char('#') + QString::number(stufe(zeile.betrag) + d));
-        }
-        std::sort(kandidaten.begin(), kandidaten.end());
-        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
-        for (const int ri : std::as_const(kandidaten)) {
-            TOffeneRechnung& r = rechnungen[ri];
-            const int p = punkte(merkmaleJeRechnung.at(ri), z, r.offen, zeile.betrag);
-            r.punkte = qMax(r.punkte, p);
-            if (p >= 2)
-                paare.push_back({ri, zi, p});
-        }
-    }
+    for (int zi = 0; zi < auszug.zeilen.size(); ++zi)
+        if (kannZahlen(auszug.zeilen.at(zi)))
+            werteZeile(index, rechnungen, auszug.zeilen.at(zi), zi, paare);
+    for (const TNamensGruppe& g : std::as_const(index.gruppen))
+        for (const int ri : g.rechnungen)
+            rechnungen[ri].punkte = qMax(rechnungen.at(ri).punkte, g.beste);
 
     // The pairs by score, the best first; within one score row by row in
     // list order. Each group (one row at one score) is applied in turn.

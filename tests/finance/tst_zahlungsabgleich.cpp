@@ -37,6 +37,64 @@ TAuszugsZeile zeile(const QString& name, const QString& verwendung, TCent betrag
     return z;
 }
 
+// Scores every pair of invoice and row, applies those of 2 points or more
+// best first (no question asked), and compares the matching's outcome with
+// that: each invoice's best score, what is left open, the mark for booking,
+// the rows it took money from, and each row's rest and invoices.
+void vergleicheMitJedemPaar(QVector<TOffeneRechnung>& r, TKontoauszug& a, int paareMindestens)
+{
+    // Every pair scored, applied best first (no question asked).
+    struct Paar {
+        int p, zi, ri;
+    };
+    std::vector<Paar> paare;
+    QVector<int> punkte(r.size(), 0);
+    for (int zi = 0; zi < a.zeilen.size(); ++zi)
+        for (int ri = 0; ri < r.size(); ++ri) {
+            const int p = bewerte(r.at(ri), a.zeilen.at(zi));
+            punkte[ri] = qMax(punkte.at(ri), p);
+            if (p >= 2)
+                paare.push_back({p, zi, ri});
+        }
+    std::stable_sort(paare.begin(), paare.end(), [](const Paar& x, const Paar& y) {
+        return x.p != y.p ? x.p > y.p : x.zi != y.zi ? x.zi < y.zi : x.ri < y.ri;
+    });
+    QVector<TCent> offen, rest;
+    QVector<bool> zumBuchen(r.size(), false);
+    QVector<QVector<int>> zeilenJeRechnung(r.size()), rechnungenJeZeile(a.zeilen.size());
+    for (const TOffeneRechnung& x : r)
+        offen.push_back(x.offenAnfangs);
+    for (const TAuszugsZeile& x : a.zeilen)
+        rest.push_back(x.betrag);
+    for (const Paar& x : paare) {
+        const TCent betrag = qMin(offen.at(x.ri), rest.at(x.zi));
+        if (betrag <= 0)
+            continue;
+        offen[x.ri] -= betrag;
+        rest[x.zi] -= betrag;
+        zeilenJeRechnung[x.ri].push_back(x.zi);
+        if (!rechnungenJeZeile.at(x.zi).contains(x.ri))
+            rechnungenJeZeile[x.zi].push_back(x.ri);
+        zumBuchen[x.ri] = zumBuchen.at(x.ri) || x.p >= 3;
+    }
+    QVERIFY(int(paare.size()) >= paareMindestens);
+
+    ordneZahlungenZu(r, a);
+    for (int ri = 0; ri < r.size(); ++ri) {
+        QCOMPARE(r.at(ri).punkte, punkte.at(ri));
+        QCOMPARE(r.at(ri).offen, offen.at(ri));
+        QCOMPARE(r.at(ri).zumBuchen, zumBuchen.at(ri));
+        QVector<int> zeilen;
+        for (const TZahlungsAnteil& anteil : r.at(ri).anteile)
+            zeilen.push_back(anteil.zeile);
+        QCOMPARE(zeilen, zeilenJeRechnung.at(ri));
+    }
+    for (int zi = 0; zi < a.zeilen.size(); ++zi) {
+        QCOMPARE(a.zeilen.at(zi).rest, rest.at(zi));
+        QCOMPARE(a.zeilen.at(zi).rechnungen, rechnungenJeZeile.at(zi));
+    }
+}
+
 const QByteArray kStrukturZahlungsabgleich =
     "[Main]\r\nname=Sparkasse Nord\r\nkonto=12345\r\n"
     "[Aufbau]\r\nanz_felder=5\r\ntrennzeichen=;\r\ndezimaltrenner=,\r\ntausendertrenner=.\r\n"
@@ -309,56 +367,61 @@ private Q_SLOTS:
             }
         }
 
-        // Every pair scored, applied best first (no question asked).
-        struct Paar {
-            int p, zi, ri;
-        };
-        std::vector<Paar> paare;
-        QVector<int> punkte(r.size(), 0);
-        for (int zi = 0; zi < a.zeilen.size(); ++zi)
-            for (int ri = 0; ri < r.size(); ++ri) {
-                const int p = bewerte(r.at(ri), a.zeilen.at(zi));
-                punkte[ri] = qMax(punkte.at(ri), p);
-                if (p >= 2)
-                    paare.push_back({p, zi, ri});
-            }
-        std::stable_sort(paare.begin(), paare.end(), [](const Paar& x, const Paar& y) {
-            return x.p != y.p ? x.p > y.p : x.zi != y.zi ? x.zi < y.zi : x.ri < y.ri;
-        });
-        QVector<TCent> offen, rest;
-        QVector<bool> zumBuchen(r.size(), false);
-        QVector<QVector<int>> zeilenJeRechnung(r.size()), rechnungenJeZeile(a.zeilen.size());
-        for (const TOffeneRechnung& x : r)
-            offen.push_back(x.offenAnfangs);
-        for (const TAuszugsZeile& x : a.zeilen)
-            rest.push_back(x.betrag);
-        for (const Paar& x : paare) {
-            const TCent betrag = qMin(offen.at(x.ri), rest.at(x.zi));
-            if (betrag <= 0)
-                continue;
-            offen[x.ri] -= betrag;
-            rest[x.zi] -= betrag;
-            zeilenJeRechnung[x.ri].push_back(x.zi);
-            if (!rechnungenJeZeile.at(x.zi).contains(x.ri))
-                rechnungenJeZeile[x.zi].push_back(x.ri);
-            zumBuchen[x.ri] = zumBuchen.at(x.ri) || x.p >= 3;
-        }
-        QVERIFY(paare.size() > 80);
+        vergleicheMitJedemPaar(r, a, 81);
+    }
 
-        ordneZahlungenZu(r, a);
-        for (int ri = 0; ri < r.size(); ++ri) {
-            QCOMPARE(r.at(ri).punkte, punkte.at(ri));
-            QCOMPARE(r.at(ri).offen, offen.at(ri));
-            QCOMPARE(r.at(ri).zumBuchen, zumBuchen.at(ri));
-            QVector<int> zeilen;
-            for (const TZahlungsAnteil& anteil : r.at(ri).anteile)
-                zeilen.push_back(anteil.zeile);
-            QCOMPARE(zeilen, zeilenJeRechnung.at(ri));
-        }
-        for (int zi = 0; zi < a.zeilen.size(); ++zi) {
-            QCOMPARE(a.zeilen.at(zi).rest, rest.at(zi));
-            QCOMPARE(a.zeilen.at(zi).rechnungen, rechnungenJeZeile.at(zi));
-        }
+    // A row scores each customer name once, and each invoice of that name
+    // in full only when its number or amount can add to the name's points:
+    // the cases where that could part from scoring every pair. An invoice
+    // is "number;customer;open", a row "name;purpose;amount".
+    void wieJedesPaar_data()
+    {
+        QTest::addColumn<QStringList>("rechnungen");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("paare");         // pairs of 2 points or more, at least
+
+        const QStringList annas{"RE-1;Müller, Anna (K1);5000", "RE-2;Müller, Anna (K2);7000", "RE-3;Müller, Anna (K1);9000",
+                                "RE-4;Müller, Hans (K3);5000", "RE-5;Meier, Anna (K4);5000"};
+        QTest::newRow("name in name and purpose: every invoice of it")
+            << annas << QStringList{"Anna Müller;Beschlag Müller Anna;12000"} << 3;
+        QTest::newRow("name in name and purpose, one also by number, one by amount")
+            << annas << QStringList{"Anna Müller;Müller Anna RE-2;7000", "Anna Müller;Müller Anna;9020"} << 6;
+        QTest::newRow("name once: a point, no pair")
+            << annas << QStringList{"ANNA MÜLLER;Danke;100", "Bank;Anna;5000", "Müller;Anna Meier;3"} << 0;
+        QTest::newRow("name once and the amount")
+            << annas << QStringList{"Anna Müller;Danke;7049", "Anna Müller;Danke;8951", "Anna Müller;Danke;7050"} << 2;
+        QTest::newRow("name once, a better row for one of them")
+            << annas << QStringList{"Anna Müller;Danke;100", "Bank;RE-3;9000"} << 1;
+        QTest::newRow("names sharing their first words")
+            << QStringList{"RE-10;Müller-Meier, Hans-Peter (K1);4000", "RE-11;Müller, Hans-Peter (K2);4000",
+                           "RE-12;Müller, Hans (K3);4000", "RE-13;Müller-Meier, Hans (K4);4000", "RE-14;Meier, Hans-Peter (K5);4000"}
+            << QStringList{"Hans-Peter Müller-Meier;Müller-Meier Hans-Peter;4000", "Hans Müller;Müller Hans Peter;8000",
+                           "HANS MÜLLER-MEIER;Rg 12;4000"}
+            << 8;
+        QTest::newRow("first name starting with no letter, none at all")
+            << QStringList{"RE-20;Berg, 3. Stall (K1);6000", "RE-21;Berg, 3. Stall (K2);6500", "RE-22;Schulz, (K3);2500",
+                           "RE-23;Berg, Stall (K4);6000"}
+            << QStringList{"Berg 3. Stall;Berg 3. Stall;20000", "Schulz;Schulz;2500", "Stall Berg;RE 21;6500"} << 4;
+        QTest::newRow("a name of several rows, money running out")
+            << annas << QStringList{"Anna Müller;Müller Anna;6000", "Anna Müller;Müller Anna;6000", "Bank;RE 3;9000",
+                                    "Hans Müller;Müller Hans;5000"}
+            << 8;
+    }
+
+    void wieJedesPaar()
+    {
+        QFETCH(QStringList, rechnungen);
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, paare);
+        QVector<TOffeneRechnung> r;
+        for (const QString& x : rechnungen)
+            r.push_back(rechnung(x.section(QLatin1Char(';'), 0, 0), x.section(QLatin1Char(';'), 1, 1),
+                                 x.section(QLatin1Char(';'), 2, 2).toLongLong()));
+        TKontoauszug a;
+        for (const QString& x : zeilen)
+            a.zeilen.push_back(zeile(x.section(QLatin1Char(';'), 0, 0), x.section(QLatin1Char(';'), 1, 1),
+                                     x.section(QLatin1Char(';'), 2, 2).toLongLong()));
+        vergleicheMitJedemPaar(r, a, paare);
     }
 
     // By hand: the row's earlier invoice and the invoice's earlier row get
