@@ -412,6 +412,10 @@ namespace {
 constexpr const char* kOffeneRechnungSpalten =
     "gedrucktam, abgerechnet, bezahlt, papierkorb, storniert, auftragstyp, mahnstufe1druck, mahnstufe2druck, "
     "mahnstufe3druck, mahnstufe4druck, rechbetrag2, waehrung, davonbezahlt, mwst";
+// What the count of due dunning letters reads besides its index's keys.
+constexpr const char* kMahnungSpalten =
+    "gedrucktam, mahnstufe1druck, mahnstufe2druck, mahnstufe3druck, mahnstufe4druck, rechbetrag2, bezahlt, "
+    "abgerechnet, papierkorb, storniert, auftragstyp";
 }  // namespace
 
 const std::vector<TSchemaIndex>& schemaIndizes()
@@ -426,6 +430,14 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // table's rows, since the index carries every column the count reads.
         {QStringLiteral("idx_auftrag_offene_rechnungen"), QStringLiteral("auftrag"), spaltenListe(kOffeneRechnungSpalten),
          QString::fromLatin1(kOffeneRechnungSpalten), QStringLiteral("abgerechnet = -1 AND bezahlt IS NOT -1")},
+        // The open invoices by how many letters were printed and the date the
+        // dunning rule weighs last: the count of due letters is a range of
+        // it for each number of letters, not a judgement of every open
+        // invoice; the number of open invoices is the count of its entries.
+        // It holds every column the count names, so it never reads a row.
+        {QStringLiteral("idx_auftrag_mahnung"), QStringLiteral("auftrag"), spaltenListe(kMahnungSpalten),
+         QStringLiteral("%1, %2, %3").arg(sqlMahnFolge(), sqlMahnDatum(), QString::fromLatin1(kMahnungSpalten)),
+         sqlOffeneRechnung()},
         // The long appointments by their last day: the day lists find those
         // that began long before the days shown and still run here, not in
         // every earlier appointment.
