@@ -379,7 +379,7 @@ const QString& sqlMahnFolge()
                                      "(%2 & 4294967295) <> 4294967295) THEN -1")
                           .arg(alsZahl(QStringLiteral("rechbetrag2")), bezahlt);
         for (int brief = 1; brief <= 4; ++brief)
-            sql += QStringLiteral(" WHEN NOT (%1 > 0) THEN %2").arg(alsZahl(mahnBrief(brief))).arg(brief - 1);
+            sql += QStringLiteral(" WHEN NOT (%1 > 0) THEN %2").arg(alsZahl(mahnBrief(brief)), QString::number(brief - 1));
         return sql + QStringLiteral(" ELSE 4 END)");
     }();
     return ausdruck;

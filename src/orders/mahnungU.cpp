@@ -189,8 +189,8 @@ void zaehleMahnungen(TDBase& db)
     nFaelligeMahnungen = 0;
     // Both counts read the open invoices' index alone, never a row of an
     // order: the open ones are its entries, the due ones a range of it for
-    // each number of letters printed, so an invoice is judged by the index's
-    // order, not one by one.
+    // each number of letters printed, found in the index's order instead of
+    // judged one by one.
     QString faellig;
     QVariantList parameter;
     for (int folge = 0; folge <= 4; ++folge) {
