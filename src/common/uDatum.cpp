@@ -31,6 +31,12 @@ constexpr int kTageImMonat[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31
 
 QString zweistellig(int zahl)
 {
+    // The hours and minutes of every row of a day list: two digits without
+    // the formatting machinery.
+    if (zahl >= 0 && zahl < 100) {
+        const QChar ziffern[2] = {QChar(u'0' + zahl / 10), QChar(u'0' + zahl % 10)};
+        return QString(ziffern, 2);
+    }
     return QStringLiteral("%1").arg(zahl, 2, 10, QLatin1Char('0'));
 }
 

@@ -344,6 +344,66 @@ const QString& sqlRhythmusSerie()
     return bedingung;
 }
 
+namespace {
+
+// A stored number as the program reads it (TDBTable::feldAlsFloat): NULL and
+// anything that is no number count as 0.
+QString alsZahl(const QString& spalte)
+{
+    return QStringLiteral("(CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 ELSE 0 END)").arg(spalte);
+}
+
+QString mahnBrief(int brief)
+{
+    return QStringLiteral("mahnstufe%1druck").arg(brief);
+}
+
+}  // namespace
+
+const QString& sqlOffeneRechnung()
+{
+    static const QString bedingung =
+        QStringLiteral("+abgerechnet = -1 AND bezahlt IS NOT -1 AND gedrucktam > 0.0 AND +papierkorb = 0 AND "
+                       "storniert IS NOT 1 AND auftragstyp <> -99");
+    return bedingung;
+}
+
+const QString& sqlMahnFolge()
+{
+    static const QString ausdruck = [] {
+        // bezahlt as the program reads it (feldAlsInt, a 32-bit int): -1 is paid.
+        const QString bezahlt = QStringLiteral(
+            "(CASE typeof(bezahlt) WHEN 'integer' THEN bezahlt WHEN 'real' THEN (CASE WHEN bezahlt > -9.2e18 AND "
+            "bezahlt < 9.2e18 THEN CAST(bezahlt AS INTEGER) ELSE 0 END) ELSE 0 END)");
+        QString sql = QStringLiteral("(CASE WHEN NOT (typeof(gedrucktam) IN ('integer', 'real') AND %1 > 0 AND "
+                                     "(%2 & 4294967295) <> 4294967295) THEN -1")
+                          .arg(alsZahl(QStringLiteral("rechbetrag2")), bezahlt);
+        for (int brief = 1; brief <= 4; ++brief)
+            sql += QStringLiteral(" WHEN NOT (%1 > 0) THEN %2").arg(alsZahl(mahnBrief(brief)), QString::number(brief - 1));
+        return sql + QStringLiteral(" ELSE 4 END)");
+    }();
+    return ausdruck;
+}
+
+const QString& sqlMahnDatum()
+{
+    static const QString ausdruck = [] {
+        QString sql = QStringLiteral("(CASE");
+        QString zuletzt = QStringLiteral("gedrucktam");
+        for (int brief = 1; brief <= 4; ++brief) {
+            sql += QStringLiteral(" WHEN NOT (%1 > 0) THEN %2").arg(alsZahl(mahnBrief(brief)), sqlMahnTag(zuletzt));
+            zuletzt = mahnBrief(brief);
+        }
+        return sql + QStringLiteral(" ELSE %1 END)").arg(sqlMahnTag(zuletzt));
+    }();
+    return ausdruck;
+}
+
+QString sqlMahnTag(const QString& spalte)
+{
+    return QStringLiteral("(CASE WHEN %1 < 2958466.0 THEN %1 ELSE -1 END)").arg(spalte);
+}
+
 const QString& sqlLangerTermin()
 {
     static const QString bedingung = QStringLiteral("ende - beginn > %1").arg(kLangerTermin);

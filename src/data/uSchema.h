@@ -126,6 +126,26 @@ const QString& sqlGezaehlterKunde();
 // either index to serve it.
 const QString& sqlRhythmusSerie();
 
+// The open invoices the dunning count reads (billed, printed, not paid, not
+// cancelled, no counter-record, not in the recycle bin), as the condition of
+// their partial index (idx_auftrag_mahnung). "+" keeps the lists of open
+// items, which say "abgerechnet = -1" and "papierkorb = 0", on their own
+// indexes; the count must repeat the condition word for word.
+const QString& sqlOffeneRechnung();
+// The first key of that index: -1 for an invoice that can never be due
+// (nothing to pay, paid, or a printing date that is no number), else how many
+// letters were printed in a row from the first (0 to 4). A value counts as the
+// program reads it (TDBTable::feldAlsFloat): NULL and a text as 0, a letter
+// as printed when its date is above 0.
+const QString& sqlMahnFolge();
+// The second key: the date the dunning rule weighs last for that many
+// letters, the printing date for none, else the last letter's, as
+// sqlMahnTag gives it.
+const QString& sqlMahnDatum();
+// A date above 0 as the dunning rule counts the days since it: as it is,
+// or -1 beyond 31 December 9999, where the rule counts 0 days.
+QString sqlMahnTag(const QString& spalte);
+
 // Sets idMax of every table's _tblOffsets row to the highest id the table
 // holds in this computer's range (nIdBasis), less the base; run after rows
 // were written with explicit ids.

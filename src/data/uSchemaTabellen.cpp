@@ -408,10 +408,14 @@ QStringList spaltenVon(const QString& tabelle)
 }
 
 namespace {
-// What the count of due dunning letters reads and filters by, the date first.
+// What an open item's dunning state is read from, the date first.
 constexpr const char* kOffeneRechnungSpalten =
     "gedrucktam, abgerechnet, bezahlt, papierkorb, storniert, auftragstyp, mahnstufe1druck, mahnstufe2druck, "
     "mahnstufe3druck, mahnstufe4druck, rechbetrag2, waehrung, davonbezahlt, mwst";
+// What the count of due dunning letters reads besides its index's keys.
+constexpr const char* kMahnungSpalten =
+    "gedrucktam, mahnstufe1druck, mahnstufe2druck, mahnstufe3druck, mahnstufe4druck, rechbetrag2, bezahlt, "
+    "abgerechnet, papierkorb, storniert, auftragstyp";
 }  // namespace
 
 const std::vector<TSchemaIndex>& schemaIndizes()
@@ -421,11 +425,21 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         {QStringLiteral("idx_auftrag_nummer"), QStringLiteral("auftrag"), spaltenListe("auftragsnr"), sqlAuftragsNummer(), {}},
         {QStringLiteral("idx_rechnungsnr_kreis"), QStringLiteral("rechnungsnr"), spaltenListe("r_kreis, r_start, r_nr"),
          QStringLiteral("r_kreis, r_start, r_nr"), {}},
-        // The open invoices: the count of due dunning letters reads these
-        // entries alone, however many orders have been paid, and never the
-        // table's rows, since the index carries every column the count reads.
+        // The open invoices: the open items (their window without the
+        // settled ones, a customer's count, an invoice's reminder of the
+        // earlier ones) are found among these, however many orders have been
+        // paid. It carries the columns an open item's dunning state is read
+        // from; the count of due letters has its own index (below).
         {QStringLiteral("idx_auftrag_offene_rechnungen"), QStringLiteral("auftrag"), spaltenListe(kOffeneRechnungSpalten),
          QString::fromLatin1(kOffeneRechnungSpalten), QStringLiteral("abgerechnet = -1 AND bezahlt IS NOT -1")},
+        // The open invoices by how many letters were printed and the date the
+        // dunning rule weighs last: the count of due letters is a range of
+        // it for each number of letters, not a judgement of every open
+        // invoice; the number of open invoices is the count of its entries.
+        // It holds every column the count names, so it never reads a row.
+        {QStringLiteral("idx_auftrag_mahnung"), QStringLiteral("auftrag"), spaltenListe(kMahnungSpalten),
+         QStringLiteral("%1, %2, %3").arg(sqlMahnFolge(), sqlMahnDatum(), QString::fromLatin1(kMahnungSpalten)),
+         sqlOffeneRechnung()},
         // The long appointments by their last day: the day lists find those
         // that began long before the days shown and still run here, not in
         // every earlier appointment.

@@ -5,6 +5,7 @@
 #include "uDatum.h"
 #include "uFormat.h"
 #include "uGlobal.h"
+#include "uSchema.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,63 +130,78 @@ TMahnBetrag mahnBetrag(const TMahnDaten& daten, int gebuehrStufe)
 
 namespace {
 
-// A stored number as the rule reads it (TDBTable::feldAlsFloat): NULL and
-// anything that is no number count as 0.
-QString alsZahl(const QString& spalte)
+// "More than tage days since the date" (tageSeit) as the range [von, bis) of
+// sqlMahnTag of a date above 0: below the working date less the days, in
+// whole days; a date beyond 9999 (-1) counts 0 days, so it lies in the range
+// when tage is below 0. A working date that is no date counts 0 days for
+// every date.
+QVariantList mehrTageAls(int tage, double arbeitsdatum)
 {
-    return QStringLiteral("(CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 ELSE 0 END)").arg(spalte);
+    const double von = tage < 0 ? -1.0 : 0.0;
+    if (!istTagesnummer(arbeitsdatum))
+        return {von, tage < 0 ? 2958466.0 : 0.0};
+    const qint64 heute = qint64(std::trunc(arbeitsdatum));
+    return {von, double(std::clamp<qint64>(heute - tage, 0, 2958466))};
 }
 
-// tageSeit in SQL: whole days between the dates of two day numbers, 0 when
-// either is no date (istTagesnummer); the cast truncates as std::trunc does.
-QString tageSeitSql(const QString& spalte, double arbeitsdatum)
+void haengeBereichAn(TSqlBedingung& bedingung, const QString& tag, int tage, double arbeitsdatum)
 {
-    if (!istTagesnummer(arbeitsdatum))
-        return QStringLiteral("0");
-    const QString zahl = alsZahl(spalte);
-    return QStringLiteral("(CASE WHEN %1 >= -693593.0 AND %1 < 2958466.0 THEN %2 - CAST(%1 AS INTEGER) ELSE 0 END)")
-        .arg(zahl, QString::number(qint64(std::trunc(arbeitsdatum))));
+    bedingung.sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(tag);
+    bedingung.parameter += mehrTageAls(tage, arbeitsdatum);
 }
 
 }  // namespace
 
-QString sqlMahnungFaellig(double arbeitsdatum)
+TSqlBedingung sqlMahnungFaelligBeiFolge(int folge, double arbeitsdatum)
 {
-    // rechbetrag2 > 0, bezahlt (as a 32-bit int, feldAlsInt) not -1.
-    const QString bezahlt =
-        QStringLiteral("(CASE typeof(bezahlt) WHEN 'integer' THEN bezahlt WHEN 'real' THEN (CASE WHEN bezahlt > -9.2e18 AND "
-                       "bezahlt < 9.2e18 THEN CAST(bezahlt AS INTEGER) ELSE 0 END) ELSE 0 END)");
-    QString sql = QStringLiteral("(%1 > 0 AND (%2 & 4294967295) <> 4294967295").arg(alsZahl(QStringLiteral("rechbetrag2")), bezahlt);
-    // mahnstufe: printed, and more days ago than the lowest level's.
+    // mahnstufe above 0: more days since the print than the lowest level's.
     const int niedrigste = *std::min_element(Mahnstufe.cbegin(), Mahnstufe.cend());
-    sql += QStringLiteral(" AND %1 > 0 AND %2 > %3")
-               .arg(alsZahl(QStringLiteral("gedrucktam")), tageSeitSql(QStringLiteral("gedrucktam"), arbeitsdatum))
-               .arg(niedrigste);
-    // pruefeMahnabstand letter by letter: the first letter not printed makes
-    // it due, the first printed within its gap not.
-    sql += QStringLiteral(" AND (CASE");
-    for (int brief = 1; brief <= 4; ++brief) {
-        const QString spalte = QStringLiteral("mahnstufe%1druck").arg(brief);
-        sql += QStringLiteral(" WHEN NOT (%1 > 0) THEN 1 WHEN %2 <= %3 THEN 0")
-                   .arg(alsZahl(spalte), tageSeitSql(spalte, arbeitsdatum))
-                   .arg(abstandNachBrief(brief));
+    // pruefeMahnabstand letter by letter: each printed letter's gap has
+    // passed, and the next is not printed (or all four are). The last date
+    // weighed is the index's key; the earlier ones are read beside it.
+    TSqlBedingung b{QStringLiteral("%1 = %2").arg(sqlMahnFolge(), QString::number(folge)), {}};
+    haengeBereichAn(b, sqlMahnDatum(), folge == 0 ? niedrigste : abstandNachBrief(folge), arbeitsdatum);
+    if (folge > 0)
+        haengeBereichAn(b, sqlMahnTag(QStringLiteral("gedrucktam")), niedrigste, arbeitsdatum);
+    for (int brief = 1; brief < folge; ++brief)
+        haengeBereichAn(b, sqlMahnTag(QStringLiteral("mahnstufe%1druck").arg(brief)), abstandNachBrief(brief),
+                        arbeitsdatum);
+    return b;
+}
+
+TSqlBedingung sqlMahnungFaellig(double arbeitsdatum)
+{
+    // The keys hold for a date above 0, which the open invoices' condition
+    // asks of the printing date.
+    TSqlBedingung b{QStringLiteral("(gedrucktam > 0.0 AND ("), {}};
+    for (int folge = 0; folge <= 4; ++folge) {
+        const TSqlBedingung teil = sqlMahnungFaelligBeiFolge(folge, arbeitsdatum);
+        b.sql += (folge == 0 ? QStringLiteral("(") : QStringLiteral(" OR (")) + teil.sql + QLatin1Char(')');
+        b.parameter += teil.parameter;
     }
-    return sql + QStringLiteral(" ELSE 1 END) = 1)");
+    b.sql += QStringLiteral("))");
+    return b;
 }
 
 void zaehleMahnungen(TDBase& db)
 {
     nOffeneRechnungen = 0;
     nFaelligeMahnungen = 0;
-    // The first two conditions are those of the index of the open invoices,
-    // which holds every column read here: the count reads that index alone,
-    // not every order ever paid. The rule of a due letter (istMahnungFaellig)
-    // is counted by the engine, so no invoice is loaded.
+    // Both counts read the open invoices' index alone, never a row of an
+    // order: the open ones are its entries, the due ones a range of it for
+    // each number of letters printed, found in the index's order instead of
+    // judged one by one.
+    QString faellig;
+    QVariantList parameter;
+    for (int folge = 0; folge <= 4; ++folge) {
+        const TSqlBedingung teil = sqlMahnungFaelligBeiFolge(folge, tdArbeitsdatum.datum);
+        faellig += QStringLiteral("%1(SELECT COUNT(*) FROM auftrag WHERE %2 AND %3)")
+                       .arg(folge == 0 ? QString() : QStringLiteral(" + "), sqlOffeneRechnung(), teil.sql);
+        parameter += teil.parameter;
+    }
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT COUNT(*) AS offen, TOTAL(%1) AS faellig FROM auftrag WHERE abgerechnet = -1 AND "
-                       "bezahlt IS NOT -1 AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1) AND "
-                       "(auftragstyp <> -99)")
-            .arg(sqlMahnungFaellig(tdArbeitsdatum.datum)));
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM auftrag WHERE %1) AS offen, %2 AS faellig").arg(sqlOffeneRechnung(), faellig),
+        parameter);
     nOffeneRechnungen = t->feldAlsInt("offen");
-    nFaelligeMahnungen = int(t->feldAlsInt64("faellig"));
+    nFaelligeMahnungen = t->feldAlsInt("faellig");
 }

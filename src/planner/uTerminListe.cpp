@@ -251,16 +251,25 @@ QString terminTextInSprache(const QString& text)
 {
     // The prefixes at the start of a subject or remark, and the horse line
     // after the customer line of an order's or cash entry's remark.
-    static const char* const amAnfang[][2] = {{"Vorg.", " => "}, {"Kasse", " => "}, {"Kunde", " => "},
-                                              {"Beschl.Rh", " "}, {"Beschlag", " "}};
+    // Each German prefix is built once: the day list asks for every row.
+    struct TAnfang {
+        const char* wort;
+        const char* trenner;
+        QString deutsch;
+    };
+    static const std::array<TAnfang, 5> amAnfang = [] {
+        std::array<TAnfang, 5> a{{{"Vorg.", " => ", {}}, {"Kasse", " => ", {}}, {"Kunde", " => ", {}},
+                                  {"Beschl.Rh", " ", {}}, {"Beschlag", " ", {}}}};
+        for (TAnfang& anfang : a)
+            anfang.deutsch = QString::fromUtf8(anfang.wort) + QLatin1String(anfang.trenner);
+        return a;
+    }();
     QString r = text;
-    for (const auto& [wort, trenner] : amAnfang) {
-        const QString deutsch = QString::fromUtf8(wort) + QLatin1String(trenner);
-        if (r.startsWith(deutsch)) {
-            r = _(wort) + QLatin1String(trenner) + r.mid(deutsch.size());
+    for (const TAnfang& anfang : amAnfang)
+        if (r.startsWith(anfang.deutsch)) {
+            r = _(anfang.wort) + QLatin1String(anfang.trenner) + r.mid(anfang.deutsch.size());
             break;
         }
-    }
     static const QString pferde = QStringLiteral("<br>Pferd(e) => ");
     const qsizetype stelle = r.indexOf(pferde);
     if (stelle >= 0)

@@ -299,6 +299,16 @@ private Q_SLOTS:
             << "SELECT gedrucktam, mahnstufe1druck, rechbetrag2, davonbezahlt FROM auftrag WHERE abgerechnet = -1 "
                "AND bezahlt IS NOT -1 AND (gedrucktam > 0.0) AND (papierkorb = 0) AND (storniert IS NOT 1)"
             << "idx_auftrag_offene_rechnungen";
+        // The dunning count: the open invoices are the entries of their
+        // index, the due ones a range of it for each number of letters.
+        QTest::newRow("Zahl der offenen Rechnungen")
+            << "SELECT COUNT(*) FROM auftrag WHERE " + sqlOffeneRechnung() << "idx_auftrag_mahnung";
+        QTest::newRow("Zahl der fälligen Mahnungen")
+            << QStringLiteral("SELECT COUNT(*) FROM auftrag WHERE %1 AND %2 = 2 AND %3 >= 0 AND %3 < 45000 AND %4 >= 0 AND "
+                              "%4 < 45010 AND %5 >= 0 AND %5 < 45020")
+                   .arg(sqlOffeneRechnung(), sqlMahnFolge(), sqlMahnDatum(), sqlMahnTag(QStringLiteral("gedrucktam")),
+                        sqlMahnTag(QStringLiteral("mahnstufe1druck")))
+            << "idx_auftrag_mahnung";
         QTest::newRow("lange Termine") << "SELECT id FROM termine WHERE ende - beginn > 31 AND ende >= 45000"
                                        << "idx_termine_lang";
         QTest::newRow("mehrtägige Termine")
@@ -371,8 +381,12 @@ private Q_SLOTS:
         if (index == QLatin1String("idx_auftrag_offene_rechnungen") || index == QLatin1String("idx_terminer_serie") ||
             index == QLatin1String("idx_terminer_sonstige") ||
             index == QLatin1String("idx_verbindauftrag_posten") || index == QLatin1String("idx_auftrag_id_termin") ||
-            index == QLatin1String("idx_auftrag_mitarbeiter_umsatz"))
+            index == QLatin1String("idx_auftrag_mitarbeiter_umsatz") || index == QLatin1String("idx_auftrag_mahnung"))
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(details));
+        // The due ones are sought by the number of letters and the range of
+        // the date, not found among every open invoice.
+        if (abfrage.contains(sqlMahnDatum()))
+            QVERIFY2(details.contains(QStringLiteral("(<expr>=? AND <expr>>? AND <expr><?)")), qPrintable(details));
     }
 
     // A database of an earlier version has none of our indexes: the index

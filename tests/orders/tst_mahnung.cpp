@@ -130,7 +130,8 @@ private Q_SLOTS:
     // The count of due letters runs the rule in SQL (sqlMahnungFaellig): on
     // every row of a grid of printing dates, letters, amounts, paid marks,
     // working dates and level settings it says what istMahnungFaellig says
-    // of the row as read.
+    // of the row as read, and the side menu's count, which counts it in
+    // ranges of the open invoices' index, counts those rows.
     void faelligInSqlWieDieRegel_data()
     {
         QTest::addColumn<double>("arbeitsdatum");
@@ -164,19 +165,21 @@ private Q_SLOTS:
         {
             TTransaktion transaktion(*db);
             for (int id = 1; id <= 3000; ++id) {
-                QVariantList zeile{id, eines(daten), eines(betraege), eines(bezahlt)};
+                QVariantList zeile{id, -1, 0, 10, eines(daten), eines(betraege), eines(bezahlt)};
                 // Letters printed in order, each a date of the grid or none.
                 for (int brief = 0; brief < 4; ++brief)
                     zeile << (zufall.bounded(3) == 0 ? QVariant(0.0) : eines(daten));
                 schreibe(*db, QStringLiteral("auftrag"),
-                         QString::fromLatin1("id,gedrucktam,rechbetrag2,bezahlt,mahnstufe1druck,mahnstufe2druck,"
-                                             "mahnstufe3druck,mahnstufe4druck").split(QLatin1Char(',')),
+                         QString::fromLatin1("id,abgerechnet,papierkorb,auftragstyp,gedrucktam,rechbetrag2,bezahlt,"
+                                             "mahnstufe1druck,mahnstufe2druck,mahnstufe3druck,mahnstufe4druck")
+                             .split(QLatin1Char(',')),
                          zeile);
             }
             transaktion.bestaetige();
         }
         int faellige = 0;
-        for (auto t = db->oeffneAbfrage(QStringLiteral("SELECT *, %1 AS inSql FROM auftrag").arg(sqlMahnungFaellig(arbeitsdatum)));
+        const TSqlBedingung faellig = sqlMahnungFaellig(arbeitsdatum);
+        for (auto t = db->oeffneAbfrage(QStringLiteral("SELECT *, %1 AS inSql FROM auftrag").arg(faellig.sql), faellig.parameter);
              !t->istEnde(); t->naechster()) {
             const TMahnDaten d = mahnDatenAus(*t);
             const bool regel = d.rechbetrag2 > 0 && d.bezahlt != -1 && istMahnungFaellig(d, arbeitsdatum);
@@ -187,6 +190,13 @@ private Q_SLOTS:
         // The grid holds due invoices whenever the levels let any be due.
         if (arbeitsdatum == kHeute && stufen[0] == 14)
             QVERIFY(faellige > 50);
+        TDatum datum;
+        datum.datum = arbeitsdatum;
+        tdArbeitsdatum = datum;
+        zaehleMahnungen(*db);
+        QCOMPARE(nFaelligeMahnungen, faellige);
+        QCOMPARE(nOffeneRechnungen,
+                 int(db->oeffneAbfrage(QStringLiteral("SELECT COUNT(*) AS n FROM auftrag WHERE gedrucktam > 0.0"))->feldAlsInt("n")));
     }
 
     // A text where a date or amount belongs is no number: the count goes on
