@@ -236,7 +236,6 @@ private:
 struct TDBZelle {
     enum Art : quint8 { Null, Int, Real, Text, Blob };
     Art art = Null;
-    bool ascii = false;  // text: every byte below 0x80 (read without decoding)
     quint32 laenge = 0;  // text/blob: byte count
     union {
         qint64 i;
@@ -295,8 +294,9 @@ private:
     enum class Typ : quint8 { Int, Real, Text, Blob, Frei };  // Frei: per cell
     void lade(const QString& sql, TDBase* db, const QVariantList* parameter);
     int spalte(QAnyStringView name) const;  // checked: raises the field errors
-    const TDBZelle& zelle(int spalte) const;
+    const TDBZelle& zelle(int spalte) const { return zelleBei(m_cursor, spalte); }
     int sucheImIndex(QAnyStringView name) const;
+    bool istNaechste(int spalte, QAnyStringView name) const;
     QString alsText(int spalte, const TDBZelle& z, QChar dezimal) const;
     QString textAus(const TDBZelle& z) const;
 

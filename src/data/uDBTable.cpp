@@ -2,9 +2,12 @@
 //
 // Cells are stored compactly: one 16-byte TDBZelle per cell, text and blob
 // bytes in one arena per result set (no allocation per cell while loading).
-// A text becomes a QString only when it is read. Column names are upper-cased
+// A text becomes a QString only when it is read, and its bytes are looked at
+// only then (loading copies them, nothing more). Column names are upper-cased
 // once; the lookup by name is a hash that folds case on the fly, so a lookup
-// with any spelling allocates nothing.
+// with any spelling allocates nothing. Before it, the column after the last
+// one asked for is compared with the name as the engine spells it: the case
+// of a row loop.
 #include "uDB.h"
 
 #include "uDBIntern.h"
@@ -90,17 +93,39 @@ bool gleichGross(const QString& oben, QAnyStringView name)
     });
 }
 
-// The name as the engine spells it (the common case): a plain comparison.
-bool gleichExakt(const QString& original, QAnyStringView name)
+// Whether n bytes are the same; the short ones of column names without a
+// call, as row loops ask for every cell by name.
+Q_ALWAYS_INLINE bool gleicheBytes(const void* a, const void* b, size_t n)
+{
+    const char* x = static_cast<const char*>(a);
+    const char* y = static_cast<const char*>(b);
+    const auto gleich = [&](auto breite) {
+        decltype(breite) x1, x2, y1, y2;
+        std::memcpy(&x1, x, sizeof x1);
+        std::memcpy(&y1, y, sizeof y1);
+        std::memcpy(&x2, x + n - sizeof x2, sizeof x2);
+        std::memcpy(&y2, y + n - sizeof y2, sizeof y2);
+        return ((x1 ^ y1) | (x2 ^ y2)) == 0;
+    };
+    if (n >= 8 && n <= 16) return gleich(quint64{});
+    if (n >= 4 && n < 8) return gleich(quint32{});
+    return std::memcmp(x, y, n) == 0;
+}
+
+// The name as the engine spells it (the common case): a plain comparison
+// with the original name, in UTF-16 or in the engine's UTF-8.
+bool gleichExakt(const QString& original, const QByteArray& originalUtf8, QAnyStringView name)
 {
     return name.visit([&](auto v) -> bool {
         using V = decltype(v);
-        if constexpr (std::is_same_v<V, QStringView>)
-            return QStringView(original) == v;
-        else if constexpr (std::is_same_v<V, QLatin1StringView>)
+        if constexpr (std::is_same_v<V, QStringView>) {
+            return v.size() == original.size() &&
+                   gleicheBytes(v.data(), original.constData(), size_t(v.size()) * sizeof(QChar));
+        } else if constexpr (std::is_same_v<V, QLatin1StringView>) {
             return original == v;
-        else
-            return false;
+        } else {
+            return v.size() == originalUtf8.size() && gleicheBytes(v.data(), originalUtf8.constData(), size_t(v.size()));
+        }
     });
 }
 
@@ -210,7 +235,16 @@ struct TDBTable::NamensIndex {
     std::vector<qint32> plaetze;  // -1 free, else column index
     quint32 maske = 0;
     std::vector<quint32> hashes;
+    std::vector<QByteArray> utf8;  // the original names as the engine gives them
 };
+
+// The row loops' case: the column after the last one asked for, named as the
+// engine spells it; checked without more ado.
+inline bool TDBTable::istNaechste(int c, QAnyStringView name) const
+{
+    return c < m_spalten && m_ersterSeinesNamens[size_t(c)] &&
+           gleichExakt(m_originalNamen[size_t(c)], m_index->utf8[size_t(c)], name);
+}
 
 TDBTable::TDBTable(const QString& sql, TDBase* db)
 {
@@ -282,7 +316,6 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     size_t rest = 0;
     auto legeAb = [&](TDBZelle& z, const void* p, int laenge) {
         z.laenge = quint32(laenge);
-        z.ascii = istAscii(static_cast<const char*>(p), laenge);
         if (laenge <= 0) {
             z.p = nullptr;
             return;
@@ -376,9 +409,11 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_index->plaetze.assign(groesse, -1);
     m_index->maske = groesse - 1;
     m_index->hashes.resize(n);
+    m_index->utf8.resize(n);
     m_ersterSeinesNamens.assign(size_t(n), true);
     m_folgeSpalte.assign(size_t(n) + 1, -1);
     for (int c = 0; c < n; ++c) {
+        m_index->utf8[c] = m_originalNamen[c].toUtf8();
         const quint32 hash = namensHash(m_namen[c]);
         m_index->hashes[c] = hash;
         quint32 platz = hash & m_index->maske;
@@ -402,7 +437,7 @@ int TDBTable::spaltenIndex(QAnyStringView name) const
     if (!m_index) return -1;
     const auto trifft = [&](int c) {
         return c >= 0 && c < m_spalten && m_ersterSeinesNamens[size_t(c)] &&
-               (gleichExakt(m_originalNamen[c], name) || gleichGross(m_namen[c], name));
+               (gleichExakt(m_originalNamen[c], m_index->utf8[c], name) || gleichGross(m_namen[c], name));
     };
     // Callers mostly read the columns in order, or in the same order row
     // after row: try the one after the last, then the one that followed the
@@ -485,6 +520,12 @@ int TDBTable::spaltenTyp(int index) const
 
 int TDBTable::spalte(QAnyStringView name) const
 {
+    const int naechste = m_letzteSpalte + 1 < m_spalten ? m_letzteSpalte + 1 : 0;
+    if (m_cursor < m_zeilen && istNaechste(naechste, name)) {
+        m_folgeSpalte[size_t(m_letzteSpalte + 1)] = naechste;
+        m_letzteSpalte = naechste;
+        return naechste;
+    }
     if (m_keineDaten || m_zeilen == 0)
         throw ESQLiteException(QStringLiteral("Field ") + name.toString() + QStringLiteral(" Not found. Empty dataset"));
     const int c = spaltenIndex(name);
@@ -493,16 +534,13 @@ int TDBTable::spalte(QAnyStringView name) const
     return c;
 }
 
-const TDBZelle& TDBTable::zelle(int spalte) const
-{
-    return zelleBei(m_cursor, spalte);
-}
-
 QString TDBTable::textAus(const TDBZelle& z) const
 {
     if (z.laenge == 0) return {};
     const qsizetype n = qsizetype(z.laenge);
-    if (z.ascii) return QString::fromLatin1(z.p, n);
+    // Checked here, not while loading: the bytes are read for the conversion
+    // anyway, while a check during the load is one more pass over them.
+    if (istAscii(z.p, n)) return QString::fromLatin1(z.p, n);
     QString s = QString::fromUtf8(z.p, n);
     // Bytes that are not UTF-8 were written by an earlier Windows version.
     if (s.contains(QChar(QChar::ReplacementCharacter)) && !istGueltigesUtf8(z.p, n))

@@ -13,6 +13,21 @@
 #include <chrono>
 #include <thread>
 
+namespace {
+
+// Column names of every length up to 20, each the start of the next, and
+// one with umlauts.
+QStringList namenAllerLaengen()
+{
+    const QString alle = QStringLiteral("aBcdefghijklmnopqrsT");
+    QStringList namen;
+    for (int laenge = 1; laenge <= alle.size(); ++laenge) namen << alle.left(laenge);
+    namen << QStringLiteral("Größe");
+    return namen;
+}
+
+}  // namespace
+
 class TestDBase : public QObject {
     Q_OBJECT
 
@@ -476,6 +491,172 @@ private Q_SLOTS:
         QCOMPARE(t->feldAlsBlob(u"bild"), QByteArray("\x00\xff\x10", 3));
         t->naechster();
         QCOMPARE(t->feld(u"bild"), QString());
+    }
+
+    // Texts are stored as the engine's bytes and decoded when read.
+    void texteJederArt_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+
+        const QString nul = QString(QLatin1Char('a')) + QChar(0) + QLatin1Char('b');
+        QTest::newRow("leer") << "name" << QByteArray() << QString();
+        QTest::newRow("ASCII") << "name" << QByteArray("Hufschmied") << "Hufschmied";
+        QTest::newRow("ASCII über 8 Bytes") << "name" << QByteArray("0123456789abcdef!") << "0123456789abcdef!";
+        QTest::newRow("Umlaute") << "name" << QStringLiteral("Müller").toUtf8() << QStringLiteral("Müller");
+        QTest::newRow("Umlaut nach 8 Bytes") << "name" << QStringLiteral("abcdefghü").toUtf8()
+                                             << QStringLiteral("abcdefghü");
+        QTest::newRow("Umlaut im letzten Byte") << "name" << QByteArray("abcdefgh\xC3\x9F") << QStringLiteral("abcdefghß");
+        QTest::newRow("Emoji") << "name" << QStringLiteral("Pferd 🐴").toUtf8() << QStringLiteral("Pferd 🐴");
+        QTest::newRow("NUL darin") << "name" << QByteArray("a\0b", 3) << nul;
+        QTest::newRow("BOM vorn") << "name" << QByteArray("\xEF\xBB\xBF" "A") << QString(QChar(0xFEFF)) + u'A';
+        QTest::newRow("Windows-1252") << "name" << QByteArray("M\xFCller") << QStringLiteral("Müller");
+        QTest::newRow("Blob als Text") << "bild" << QStringLiteral("Tür").toUtf8() << QStringLiteral("Tür");
+        QTest::newRow("Blob mit NUL") << "bild" << QByteArray("\0\xFF\x10", 3) << QString();
+    }
+    void texteJederArt()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QStringLiteral("INSERT INTO t (id, %1) VALUES (1, ?1)").arg(spalte).toUtf8();
+        QCOMPARE(sqlite3_prepare_v2(m_db->handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK);
+        if (spalte == QLatin1String("bild"))
+            sqlite3_bind_blob(st, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_text(st, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        QCOMPARE(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT * FROM t"));
+        QCOMPARE(t->feldAlsBlob(spalte), bytes);
+        QVERIFY(!t->istNull(spalte));
+        if (spalte == QLatin1String("bild")) {
+            QCOMPARE(t->feldAlsVariant(spalte), QVariant(bytes));
+            if (!text.isNull()) QCOMPARE(t->feld(spalte), text);
+            return;
+        }
+        QCOMPARE(t->feld(spalte), text);
+        QCOMPARE(t->feldAlsText(spalte), text);
+        QCOMPARE(t->feldNachIndex(t->spaltenIndex(spalte)), text);
+        QCOMPARE(t->feldAlsVariant(spalte), QVariant(text));
+    }
+
+    // NULL in a column of each declared type, and in an expression.
+    void nullJedesTyps_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("feld");
+
+        QTest::newRow("INTEGER") << "id" << "0";
+        QTest::newRow("REAL") << "preis" << "0";
+        QTest::newRow("NUMERIC") << "zahl" << "0";
+        QTest::newRow("BOOLEAN") << "flag" << "0";
+        QTest::newRow("TEXT") << "name" << "";
+        QTest::newRow("BLOB") << "bild" << "";
+        QTest::newRow("VARCHAR") << "kurz" << "";
+        QTest::newRow("boolean klein") << "klein" << "";
+        QTest::newRow("Ausdruck") << "x" << "";
+    }
+    void nullJedesTyps()
+    {
+        QFETCH(QString, spalte);
+        m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id) VALUES (null)"));
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT *, NULL AS x FROM t"));
+        QTEST(t->feld(spalte), "feld");
+        QCOMPARE(t->feldAlsText(spalte), QString());
+        QCOMPARE(t->feldAlsInt(spalte), 0);
+        QCOMPARE(t->feldAlsInt64(spalte), 0);
+        QCOMPARE(t->feldAlsFloat(spalte), 0.0);
+        QCOMPARE(t->feldAlsBlob(spalte), QByteArray());
+        QVERIFY(t->istNull(spalte));
+        QVERIFY(!t->feldAlsVariant(spalte).isValid());
+        QCOMPARE(t->zellArt(0, t->spaltenIndex(spalte)), TDBZelle::Null);
+    }
+
+    // Names of every length up to 20, each the start of the next, asked as
+    // the engine spells them, in another case, in each kind of string view,
+    // and with one letter changed; asked alone, after the column before the
+    // one they are made from (where a row loop would ask for that one), and
+    // after the last column.
+    void namenJederLaenge_data()
+    {
+        QTest::addColumn<QString>("frage");
+        QTest::addColumn<int>("art");  // 0 UTF-16, 1 UTF-8, 2 Latin-1
+        QTest::addColumn<int>("herkunft");  // the column the name is made from
+        QTest::addColumn<int>("spalte");    // the one it answers, -1 none
+
+        const QStringList namen = namenAllerLaengen();
+        for (int c = 0; c < namen.size(); ++c) {
+            const QString& name = namen[c];
+            QString gross = name;  // letter by letter: ß stays
+            for (QChar& zeichen : gross) zeichen = zeichen.toUpper();
+            for (int art = 0; art < 3; ++art) {
+                const QByteArray z = name.toUtf8() + '/' + QByteArray::number(art);
+                QTest::newRow(z + " so") << name << art << c << c;
+                QTest::newRow(z + " gross") << gross << art << c << c;
+                QTest::newRow(z + " klein") << name.toLower() << art << c << c;
+                for (int stelle : {0, int(name.size()) / 2, int(name.size()) - 1}) {
+                    QString falsch = name;
+                    falsch[stelle] = QLatin1Char('x');
+                    QTest::newRow(z + " falsch an " + QByteArray::number(stelle)) << falsch << art << c << -1;
+                }
+                QTest::newRow(z + " länger") << name + QLatin1Char('x') << art << c << -1;
+            }
+        }
+        for (int art = 0; art < 3; ++art)
+            QTest::newRow("GRÖSSE/" + QByteArray::number(art)) << QStringLiteral("GRÖSSE") << art << 20 << -1;
+    }
+    void namenJederLaenge()
+    {
+        QFETCH(QString, frage);
+        QFETCH(int, art);
+        QFETCH(int, herkunft);
+        QFETCH(int, spalte);
+        const QStringList namen = namenAllerLaengen();
+        QStringList werte;
+        for (int c = 0; c < namen.size(); ++c) werte << QStringLiteral("%1 AS \"%2\"").arg(c).arg(namen[c]);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("SELECT ") + werte.join(QLatin1Char(',')) +
+                                     QStringLiteral(" FROM (SELECT 1 UNION ALL SELECT 2)"));
+        const QByteArray utf8 = frage.toUtf8();
+        const QByteArray latin1 = frage.toLatin1();
+        const auto frageAls = [&]() -> QAnyStringView {
+            if (art == 1) return QUtf8StringView(utf8);
+            if (art == 2) return QLatin1StringView(latin1);
+            return frage;
+        };
+        for (; !t->istEnde(); t->naechster()) {
+            QCOMPARE(t->spaltenIndex(frageAls()), spalte);
+            if (herkunft > 0) QCOMPARE(t->feldAlsInt(namen[herkunft - 1]), herkunft - 1);
+            QCOMPARE(t->spaltenIndex(frageAls()), spalte);
+            if (herkunft > 0) QCOMPARE(t->feldAlsInt(namen[herkunft - 1]), herkunft - 1);
+            if (spalte >= 0)
+                QCOMPARE(t->feldAlsInt(frageAls()), spalte);
+            else
+                QVERIFY_THROWS_EXCEPTION(ESQLiteException, t->feldAlsInt(frageAls()));
+            QCOMPARE(t->feldAlsInt(namen.last()), int(namen.size()) - 1);
+            QCOMPARE(t->spaltenIndex(frageAls()), spalte);
+        }
+    }
+
+    // A wide result read cell by cell in order, backwards and by index.
+    void breitesErgebnis()
+    {
+        constexpr int nSpalten = 1500;
+        QStringList werte;
+        for (int c = 0; c < nSpalten; ++c) werte << QStringLiteral("x * %1 AS s%1").arg(c);
+        auto t = m_db->oeffneAbfrage(QStringLiteral("WITH n(x) AS (VALUES (1), (2), (3)) SELECT ") +
+                                     werte.join(QLatin1Char(',')) + QStringLiteral(" FROM n"));
+        QCOMPARE(t->anzahlSpalten(), nSpalten);
+        for (int zeile = 1; !t->istEnde(); t->naechster(), ++zeile) {
+            for (int c = 0; c < nSpalten; ++c) QCOMPARE(t->feldAlsInt(QStringLiteral("s%1").arg(c)), zeile * c);
+            for (int c = nSpalten - 1; c >= 0; c -= 7) QCOMPARE(t->feldAlsInt(QStringLiteral("S%1").arg(c)), zeile * c);
+            QCOMPARE(t->feldNachIndex(nSpalten - 1), QString::number(zeile * (nSpalten - 1)));
+        }
+        t->letzterSatz();
+        QCOMPARE(t->feldAlsInt(u"s1499"), 3 * 1499);
     }
 };
 
