@@ -170,6 +170,29 @@ void TDBase::fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt)
     sqlite3_finalize(st);
 }
 
+void TDBase::fuehreFormAus(const QByteArray& sql)
+{
+    TInsertForm form;
+    if (sql.contains('\0') || !insertForm(sql, false, form)) return fuehreDirektAus(sql);
+    const QString schluessel = QString::fromUtf8(form.schluessel);
+    sqlite3_stmt* st = nullptr;
+    try {
+        st = m_anweisungen->leihe(schluessel);
+    } catch (const ESQLiteException&) {
+        return fuehreDirektAus(sql);  // reports the error with the statement as written
+    }
+    bindeLiterale(st, form.werte);
+    const int schritt = sqlite3_step(st);
+    if (schritt != SQLITE_DONE) {
+        const QString meldung =
+            dbFehlerText(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), QString::fromUtf8(sql));
+        const int code = sqlite3_errcode(m_db);
+        m_anweisungen->gibZurueck(schluessel, st, false);
+        throw ESQLiteException(meldung, schritt == SQLITE_ROW ? SQLITE_ROW : code);
+    }
+    m_anweisungen->gibZurueck(schluessel, st, true);
+}
+
 bool TDBase::fuehreSqlAus(const QString& sql)
 {
     pruefeOffen();
