@@ -173,7 +173,16 @@ void TDBase::fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt)
 void TDBase::fuehreFormAus(const QByteArray& sql)
 {
     TInsertForm form;
-    if (sql.contains('\0') || !insertForm(sql, false, form)) return fuehreDirektAus(sql);
+    if (sql.contains('\0')) return fuehreDirektAus(sql);
+    if (!insertForm(sql, false, form)) {
+        // A line the replay compiles as it is, where the engine reads every
+        // number of it: here the engine reads them too, each once.
+        if (!insertForm(sql, false, form, "VALUES", true)) return fuehreDirektAus(sql);
+        for (TLiteral& w : form.werte)
+            if (w.typ == TLiteral::TTyp::Real)
+                w.real = oeffneAbfrage(QStringLiteral("SELECT CAST(?1 AS REAL) AS r;"), {QString::fromLatin1(w.text)})
+                             ->feldAlsFloat(u"r");
+    }
     const QString schluessel = QString::fromUtf8(form.schluessel);
     sqlite3_stmt* st = nullptr;
     try {

@@ -92,7 +92,11 @@ struct TInsertForm {
 // The form of the UTF-8 line z (dqs: double-quoted strings are on); wort is the
 // keyword after which the literals are taken out ("VALUES" of an insert, "SET"
 // of an id update, "WHERE" of a delete). False when the line has no such form.
-bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort = "VALUES");
+// alleDezimalen: decimals of any length are taken out too, each with its text,
+// for a caller that has the engine read them (as it reads a line compiled as
+// it is); never the replay's form.
+bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort = "VALUES",
+                bool alleDezimalen = false);
 // Binds the form's literals to the statement compiled from its text.
 void bindeLiterale(sqlite3_stmt* st, const std::vector<TLiteral>& werte);
 

@@ -244,7 +244,7 @@ bool liesZitat(const QByteArray& z, qsizetype& p, QByteArray* inhalt)
 
 }  // namespace
 
-bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort)
+bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort, bool alleDezimalen)
 {
     qsizetype p = 0;
     const QByteArray erstes = erstesWort(z, p);
@@ -297,9 +297,10 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort)
             TLiteral w;
             bool ok = false;
             if (punkt) {
-                if (ziffern > 15) return false;
+                if (ziffern > 15 && !alleDezimalen) return false;
                 w.typ = TLiteral::TTyp::Real;
                 w.real = zahl.toDouble(&ok);
+                if (alleDezimalen) w.text = zahl;
             } else {
                 w.typ = TLiteral::TTyp::Ganz;
                 w.ganz = zahl.toLongLong(&ok);

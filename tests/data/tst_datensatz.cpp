@@ -187,10 +187,12 @@ private Q_SLOTS:
         QTest::newRow("double ganz") << QVariant(3.0);
         QTest::newRow("double -0") << QVariant(-0.0);
         QTest::newRow("double 16 Ziffern") << QVariant(1.0 / 3.0);
+        // Two literals the engine reads one bit apart from a correctly rounded
+        // reading: the replay binds the first (15 digits) and compiles the second.
+        QTest::newRow("double eigen 15 Ziffern") << QVariant(47926.7483037815);
+        QTest::newRow("double eigen 16 Ziffern") << QVariant(0.611857180481231);
         QTest::newRow("double Exponent") << QVariant(1e20);
         QTest::newRow("double klein") << QVariant(1.5e-7);
-        // The engine reads this literal one bit apart from a correctly rounded reading.
-        QTest::newRow("double eigen") << QVariant(47926.7483037815);
         QTest::newRow("unendlich") << QVariant(std::numeric_limits<double>::infinity());
         QTest::newRow("minus unendlich") << QVariant(-std::numeric_limits<double>::infinity());
         QTest::newRow("nan") << QVariant(std::nan(""));
