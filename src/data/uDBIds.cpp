@@ -187,9 +187,10 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
         // Drawn in the same transaction as the row: a failed insert takes
         // the counter back with it.
         id = naechsteId(tabelle, idSpalte);
-        fuehreFormAus((QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" ([") + idSpalte +
-                       QStringLiteral("], ") + spalten + QStringLiteral(") VALUES (") + QString::number(id) +
-                       QStringLiteral(", ") + werte + QStringLiteral(");"))
+        // Written as the journal line is, so its form is the one the replay finds.
+        fuehreFormAus(journalZeile(QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" ([") + idSpalte +
+                                   QStringLiteral("], ") + spalten + QStringLiteral(") VALUES (") +
+                                   QString::number(id) + QStringLiteral(", ") + werte + QStringLiteral(");"))
                           .toUtf8());
         // A row the table's conflict rule ignored: no row, no id, no journal lines.
         if (anzahlGeaendert() == 0) {
