@@ -1,7 +1,7 @@
 // 5,000 single saves of new rows as a user makes them: the write idiom,
 // TDBase::fuegeEin with a new id from _tblOffsets and the journal on, each
-// save its own transaction (INSERT, counter, id update, journal lines and
-// their recorded length before the COMMIT), against 5,000 bare autocommit INSERTs of the same rows with
+// save its own transaction (counter, INSERT with the id, the journal's two
+// lines and their recorded length before the COMMIT), against 5,000 bare autocommit INSERTs of the same rows with
 // their ids written in, on a plain connection with the same pragmas.
 //
 // Database: kunde (20 columns) with an index on id, in a temporary folder on

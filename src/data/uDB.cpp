@@ -170,6 +170,38 @@ void TDBase::fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt)
     sqlite3_finalize(st);
 }
 
+void TDBase::fuehreFormAus(const QByteArray& sql)
+{
+    TInsertForm form;
+    if (sql.contains('\0')) return fuehreDirektAus(sql);
+    if (!insertForm(sql, false, form)) {
+        // A line the replay compiles as it is, where the engine reads every
+        // number of it: here the engine reads them too, each once.
+        if (!insertForm(sql, false, form, "VALUES", true)) return fuehreDirektAus(sql);
+        for (TLiteral& w : form.werte)
+            if (w.typ == TLiteral::TTyp::Real)
+                w.real = oeffneAbfrage(QStringLiteral("SELECT CAST(?1 AS REAL) AS r;"), {QString::fromLatin1(w.text)})
+                             ->feldAlsFloat(u"r");
+    }
+    const QString schluessel = QString::fromUtf8(form.schluessel);
+    sqlite3_stmt* st = nullptr;
+    try {
+        st = m_anweisungen->leihe(schluessel);
+    } catch (const ESQLiteException&) {
+        return fuehreDirektAus(sql);  // reports the error with the statement as written
+    }
+    bindeLiterale(st, form.werte);
+    const int schritt = sqlite3_step(st);
+    if (schritt != SQLITE_DONE) {
+        const QString meldung =
+            dbFehlerText(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), QString::fromUtf8(sql));
+        const int code = sqlite3_errcode(m_db);
+        m_anweisungen->gibZurueck(schluessel, st, false);
+        throw ESQLiteException(meldung, schritt == SQLITE_ROW ? SQLITE_ROW : code);
+    }
+    m_anweisungen->gibZurueck(schluessel, st, true);
+}
+
 bool TDBase::fuehreSqlAus(const QString& sql)
 {
     pruefeOffen();

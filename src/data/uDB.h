@@ -140,8 +140,19 @@ public:
     // "UPDATE t SET id=n WHERE rowid=%d;".
     // 0 when the statement inserted no row.
     int fuegeEin(const QString& tabelle, const QString& idSpalte);
-    // The same for a ready INSERT text.
+    // The same for a ready INSERT text: inserted, then numbered by a second
+    // write of the row.
     int fuegeEinSql(const QString& insertSql, const QString& tabelle, const QString& idSpalte);
+    // The same for a row of known columns: spalten the column list as SQL
+    // ("[a],[b]" or "a, b"), werte their values as SQL literals. Journals
+    // "INSERT INTO t (spalten) VALUES (werte);" and the id update as
+    // fuegeEinSql does, but draws the id first and writes the row with it at
+    // once, in the form in which a replay runs that INSERT (its literals bound
+    // to a statement kept compiled): one write of the row and its index
+    // entries, and the row holds what a replaying computer stores. A column
+    // list that names the id column, and the counters of tbloffset.ini (which
+    // no rollback takes back), go the way of fuegeEinSql.
+    int fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const QString& spalten, const QString& werte);
     // Copies the row with column id = id under a new id, leaving out the
     // named columns (compared in lower case); 0 when there is no such row.
     int kopiereDatensatz(const QString& tabelle, const QString& idSpalte,
@@ -188,6 +199,9 @@ private:
     // Runs the first UTF-8 statement of the text, never journaled; the text
     // appears in the error only. *genutzt: the bytes of that first statement.
     void fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt = nullptr);
+    // The same for a statement with a form (insertForm): its literals bound to
+    // the form's statement, which the connection keeps compiled.
+    void fuehreFormAus(const QByteArray& sql);
     void haengeJournalAn(const QByteArray& zeilen);
     // The open journal file, reopened when a transfer moved it away; raises
     // the journal's assertion failure when it is missing.

@@ -42,6 +42,33 @@ int idImBereich(qint64 zaehler, const QString& tabelle)
     return int(zaehler + nIdBasis);
 }
 
+// The journal's line that numbers the row an INSERT just added: it names the
+// row by the replaying side's own row id.
+QString idUpdateZeile(const QString& tabelle, const QString& idSpalte, int id)
+{
+    return QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=%d;").arg(tabelle, idSpalte, QString::number(id));
+}
+
+// Whether the column list ("[a], b") names the column.
+bool nenntSpalte(const QString& spalten, const QString& spalte)
+{
+    for (QStringView name : QStringView(spalten).split(QLatin1Char(','))) {
+        name = name.trimmed();
+        if (name.size() >= 2 && name.front() == QLatin1Char('[') && name.back() == QLatin1Char(']'))
+            name = name.mid(1, name.size() - 2);
+        if (name.compare(spalte, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+// The id drawn last for the table, given back when no row took it (within the
+// transaction that drew it).
+void gibIdZurueck(TDBase& db, const QString& tabelle, int id)
+{
+    db.oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=idMax-1 WHERE LOWER(tbl)=?1 AND idMax=?2;"),
+                     {tabelle.toLower(), qint64(id) - nIdBasis});
+}
+
 }  // namespace
 
 int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
@@ -123,7 +150,6 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
     pruefeOffen();
     const bool journal = m_journalAn;
     TTransaktion transaktion(*this, TTransaktion::Teil);
-    QString update;
     int id = 0;
     {
         TJournalAus aus(*this);
@@ -137,12 +163,43 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
         }
         const qint64 rowId = letzteRowId();
         id = naechsteId(tabelle, idSpalte);
-        // The journal's line names the row by the replaying side's own row
-        // id; here the statement is the same for every row, and kept ready.
-        update = QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=%d;").arg(tabelle, idSpalte, QString::number(id));
+        // Here the statement is the same for every row, and kept ready.
         oeffneAbfrage(QStringLiteral("UPDATE %1 SET %2=?1 WHERE rowid=?2;").arg(tabelle, idSpalte), {id, rowId});
     }
-    if (journal) schreibeJournalZeilen(insertSql, update);  // held back until the commit
+    // held back until the commit
+    if (journal) schreibeJournalZeilen(insertSql, idUpdateZeile(tabelle, idSpalte, id));
+    transaktion.bestaetige();
+    return id;
+}
+
+int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const QString& spalten,
+                          const QString& werte)
+{
+    const QString insertSql = QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + spalten +
+                              QStringLiteral(") VALUES (") + werte + QStringLiteral(");");
+    if (bOffsetIni || nenntSpalte(spalten, idSpalte)) return fuegeEinSql(insertSql, tabelle, idSpalte);
+    pruefeOffen();
+    const bool journal = m_journalAn;
+    TTransaktion transaktion(*this, TTransaktion::Teil);
+    int id = 0;
+    {
+        TJournalAus aus(*this);
+        // Drawn in the same transaction as the row: a failed insert takes
+        // the counter back with it.
+        id = naechsteId(tabelle, idSpalte);
+        // Written as the journal line is, so its form is the one the replay finds.
+        fuehreFormAus(journalZeile(QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" ([") + idSpalte +
+                                   QStringLiteral("], ") + spalten + QStringLiteral(") VALUES (") +
+                                   QString::number(id) + QStringLiteral(", ") + werte + QStringLiteral(");"))
+                          .toUtf8());
+        // A row the table's conflict rule ignored: no row, no id, no journal lines.
+        if (anzahlGeaendert() == 0) {
+            gibIdZurueck(*this, tabelle, id);
+            transaktion.bestaetige();
+            return 0;
+        }
+    }
+    if (journal) schreibeJournalZeilen(insertSql, idUpdateZeile(tabelle, idSpalte, id));
     transaktion.bestaetige();
     return id;
 }
@@ -151,10 +208,7 @@ int TDBase::fuegeEin(const QString& tabelle, const QString& idSpalte)
 {
     QString felder = sFelder;
     felder.replace(QLatin1String("%s"), QLatin1String(","));
-    const QString sql =
-        QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + felder + QStringLiteral(") VALUES (") + sWerte +
-        QStringLiteral(");");
-    return fuegeEinSql(sql, tabelle, idSpalte);
+    return fuegeZeileEin(tabelle, idSpalte, felder, sWerte);
 }
 
 int TDBase::kopiereDatensatz(const QString& tabelle, const QString& idSpalte, const QStringList& ausgenommen, int id)

@@ -63,6 +63,43 @@ bool textBrauchtErsatz(const QString& text);
 // becomes a blank.
 QString journalZeile(const QString& sql);
 
+// An INSERT ... VALUES line, an UPDATE or a DELETE in a form with its values
+// taken out: the text with each literal after VALUES (SET, WHERE) written as
+// "?", and the literals. Lines of one form are compiled once and then only
+// bound and run: an old journal holds hundreds of thousands of inserts that
+// differ in their values alone, a newer one as many updates and deletes by
+// id, and compiling a statement on a table with many indexes on expressions
+// costs more than running it. A number after ORDER BY or GROUP BY names a
+// column, so a line with either is compiled as it is. Only what binds exactly as it reads is taken
+// out: texts in '...' (and in "..." where double-quoted strings are on, which
+// in a VALUES list name no column), integers that fit 64 bits, decimals of at
+// most 15 digits without exponent. Any other token (NULL, functions, blobs,
+// hex numbers, comments, quoted names) stays in the text or leaves the line
+// to be compiled as it is. The replay runs journal lines in this form, and a
+// new row is written locally in it too, so both store the same values.
+struct TLiteral {
+    enum class TTyp { Text, Ganz, Real } typ = TTyp::Text;
+    QByteArray text;
+    qint64 ganz = 0;
+    double real = 0;
+};
+
+struct TInsertForm {
+    QByteArray schluessel;
+    std::vector<TLiteral> werte;
+};
+
+// The form of the UTF-8 line z (dqs: double-quoted strings are on); wort is the
+// keyword after which the literals are taken out ("VALUES" of an insert, "SET"
+// of an id update, "WHERE" of a delete). False when the line has no such form.
+// alleDezimalen: decimals of any length are taken out too, each with its text,
+// for a caller that has the engine read them (as it reads a line compiled as
+// it is); never the replay's form.
+bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort = "VALUES",
+                bool alleDezimalen = false);
+// Binds the form's literals to the statement compiled from its text.
+void bindeLiterale(sqlite3_stmt* st, const std::vector<TLiteral>& werte);
+
 // Whether only blanks, ";" and comments stand between p and ende (the rest of
 // a text after its first statement).
 bool nurLeerOderKommentar(const char* p, const char* ende);

@@ -274,8 +274,9 @@ void hebeEigeneMarke(TDBase& db, bool& markenDa, qsizetype neueZeilen, qint64 la
 {
     if (markenDa || db.tabelleVorhanden(sMarkenTabelle)) {
         markenDa = true;
-        db.fuehreSkriptAus(QStringLiteral("UPDATE _marken SET nr=nr+%1 WHERE rechner=%2;")
-                               .arg(QString::number(neueZeilen), sqlText(sRechnerID)));
+        // Bound, so every commit runs the same compiled statement.
+        db.oeffneAbfrage(QStringLiteral("UPDATE _marken SET nr=nr+?1 WHERE rechner=?2;"),
+                         {qint64(neueZeilen), sRechnerID});
         if (sqlite3_changes(db.handle()) > 0) return;
     }
     // The first numbered write: the lines the journal holds already count,
@@ -348,9 +349,8 @@ void TDBase::schreibeJournalStand(qint64 laenge)
                 QByteArrayLiteral("CREATE TABLE _journalstand (nr INTEGER PRIMARY KEY, kennung TEXT, laenge INTEGER);"));
         m_journalStandBereit = true;  // a rollback clears it again
     }
-    fuehreDirektAus(QByteArrayLiteral("INSERT OR REPLACE INTO _journalstand (nr, kennung, laenge) VALUES (1, ") +
-                    sqlText(QString::fromLatin1(m_journalKennung)).toUtf8() + ", " + QByteArray::number(laenge) +
-                    ");");
+    oeffneAbfrage(QStringLiteral("INSERT OR REPLACE INTO _journalstand (nr, kennung, laenge) VALUES (1, ?1, ?2);"),
+                  {QString::fromLatin1(m_journalKennung), laenge});
 }
 
 void TDBase::merkeJournalStand()

@@ -4,7 +4,6 @@
 #include "uDBIntern.h"
 #include "uDB_Help.h"
 #include "uFormat.h"
-#include "uSqlZeile.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -108,16 +107,20 @@ int fuegeDatensatzEin(TDBase& db, const QString& tabelle, const QString& idSpalt
 {
     pruefeName(tabelle);
     pruefeName(idSpalte);
-    QStringList spalten;
-    QVariantList werte;
+    if (zeile.istLeer())
+        return db.fuegeEinSql(QStringLiteral("INSERT INTO %1 DEFAULT VALUES;").arg(tabelle), tabelle, idSpalte);
+    QString spalten;
+    QString werte;
     for (const auto& [spalte, wert] : zeile.felder()) {
         pruefeName(spalte);
-        spalten << spalte;
-        werte << wert;
+        if (!spalten.isEmpty()) {
+            spalten += QLatin1Char(',');
+            werte += QLatin1Char(',');
+        }
+        spalten += QLatin1Char('[') + spalte + QLatin1Char(']');
+        werte += sqlWert(wert);
     }
-    const QString sql = zeile.istLeer() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES;").arg(tabelle)
-                                        : insertSql(tabelle, spalten, werte);
-    return db.fuegeEinSql(sql, tabelle, idSpalte);
+    return db.fuegeZeileEin(tabelle, idSpalte, spalten, werte);
 }
 
 bool aendereDatensatz(TDBase& db, const QString& tabelle, const QString& idSpalte, qint64 id,

@@ -214,30 +214,6 @@ QString meldungVerstoss(const QString& datei, const TJournalZeile& z, const QStr
         .arg(QDir::toNativeSeparators(datei), QString::number(z.nr), grund, QString::fromUtf8(z.sql.left(120)));
 }
 
-// An INSERT ... VALUES line, an UPDATE or a DELETE in a form with its values
-// taken out: the text with each literal after VALUES (SET, WHERE) written as
-// "?", and the literals. Lines of one form are compiled once and then only
-// bound and run: an old journal holds hundreds of thousands of inserts that
-// differ in their values alone, a newer one as many updates and deletes by
-// id, and compiling a statement on a table with many indexes on expressions
-// costs more than running it. A number after ORDER BY or GROUP BY names a
-// column, so a line with either is compiled as it is. Only what binds exactly as it reads is taken
-// out: texts in '...' (and in "..." where double-quoted strings are on, which
-// in a VALUES list name no column), integers that fit 64 bits, decimals of at
-// most 15 digits without exponent. Any other token (NULL, functions, blobs,
-// hex numbers, comments, quoted names) stays in the text or leaves the line
-// to be compiled as it is.
-struct TLiteral {
-    enum class TTyp { Text, Ganz, Real } typ = TTyp::Text;
-    QByteArray text;
-    qint64 ganz = 0;
-    double real = 0;
-};
-
-struct TInsertForm {
-    QByteArray schluessel;
-    std::vector<TLiteral> werte;
-};
 
 bool istWortzeichen(char c)
 {
@@ -266,9 +242,9 @@ bool liesZitat(const QByteArray& z, qsizetype& p, QByteArray* inhalt)
     return false;
 }
 
-// wort: the keyword after which the literals are taken out ("VALUES" of an
-// insert, "SET" of an id update).
-bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort = "VALUES")
+}  // namespace
+
+bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort, bool alleDezimalen)
 {
     qsizetype p = 0;
     const QByteArray erstes = erstesWort(z, p);
@@ -321,9 +297,10 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort 
             TLiteral w;
             bool ok = false;
             if (punkt) {
-                if (ziffern > 15) return false;
+                if (ziffern > 15 && !alleDezimalen) return false;
                 w.typ = TLiteral::TTyp::Real;
                 w.real = zahl.toDouble(&ok);
+                if (alleDezimalen) w.text = zahl;
             } else {
                 w.typ = TLiteral::TTyp::Ganz;
                 w.ganz = zahl.toLongLong(&ok);
@@ -346,7 +323,7 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort 
     return !f.werte.empty() && f.werte.size() <= 999;
 }
 
-void binde(sqlite3_stmt* st, const std::vector<TLiteral>& werte)
+void bindeLiterale(sqlite3_stmt* st, const std::vector<TLiteral>& werte)
 {
     for (size_t i = 0; i < werte.size(); ++i) {
         const TLiteral& w = werte[i];
@@ -358,6 +335,8 @@ void binde(sqlite3_stmt* st, const std::vector<TLiteral>& werte)
         }
     }
 }
+
+namespace {
 
 // The statements compiled for the forms of one replay, finalized with it.
 struct TFormenSpeicher {
@@ -481,7 +460,7 @@ void wendeJournalAn(TDBase& db, const QString& datei, const TGelesenesJournal& j
                 }
                 int rc = SQLITE_OK;
                 if (form) {
-                    binde(form, insert.werte);
+                    bindeLiterale(form, insert.werte);
                     rc = sqlite3_step(form);
                     if (rc == SQLITE_INTERRUPT)
                         fehler = _("die Zeile hat die Zeitgrenze überschritten");

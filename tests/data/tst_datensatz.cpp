@@ -12,7 +12,9 @@
 #include <QDateTime>
 #include <QTime>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <sqlite3.h>
 
 class TestDatensatz : public QObject {
     Q_OBJECT
@@ -29,6 +31,38 @@ class TestDatensatz : public QObject {
                                                  "quote(geburt)||'|'||quote(papierkorb) AS z FROM kunde WHERE id=?1"),
                                   {id});
         return t->istEnde() ? QString() : t->feldAlsText(u"z");
+    }
+
+    // Every row of the table but its id, each cell as its storage class and
+    // its exact content (a real's bits): equal only when byte for byte equal.
+    static QStringList zeilenGenau(TDBase& db, const QString& tabelle)
+    {
+        const QByteArray sql = QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(tabelle).toUtf8();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr) != SQLITE_OK) return {};
+        QStringList zeilen;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QString zeile;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                if (qstricmp(sqlite3_column_name(st, c), "id") == 0) continue;
+                const int art = sqlite3_column_type(st, c);
+                QByteArray inhalt;
+                if (art == SQLITE_FLOAT) {
+                    const double d = sqlite3_column_double(st, c);
+                    inhalt.resize(sizeof d);
+                    std::memcpy(inhalt.data(), &d, sizeof d);
+                } else if (art == SQLITE_INTEGER) {
+                    inhalt = QByteArray::number(sqlite3_column_int64(st, c));
+                } else if (art != SQLITE_NULL) {
+                    const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
+                    inhalt = QByteArray(p, sqlite3_column_bytes(st, c));
+                }
+                zeile += QStringLiteral("|%1:%2").arg(art).arg(QString::fromLatin1(inhalt.toHex()));
+            }
+            zeilen << zeile;
+        }
+        sqlite3_finalize(st);
+        return zeilen;
     }
 
 private Q_SLOTS:
@@ -130,6 +164,154 @@ private Q_SLOTS:
         uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), {.still = true}, &e);
         QCOMPARE(e.fehler, 0);
         QCOMPARE(zeileAlsText(*kopie, id), vorher);
+    }
+
+    // A new row is written with its id at once, while the journal keeps its
+    // two lines; the replay of those lines on another copy must store the
+    // very same cells, for every kind of value the writer takes and in
+    // columns of every affinity, through the typed writer and through
+    // sFelder/sWerte.
+    void neueZeileWieIhreWiederholung_data()
+    {
+        QTest::addColumn<QVariant>("wert");
+        QTest::newRow("NULL") << QVariant();
+        QTest::newRow("wahr") << QVariant(true);
+        QTest::newRow("falsch") << QVariant(false);
+        QTest::newRow("int") << QVariant(-42);
+        QTest::newRow("int64 groesste") << QVariant(std::numeric_limits<qint64>::max());
+        QTest::newRow("int64 kleinste") << QVariant(std::numeric_limits<qint64>::min());
+        QTest::newRow("uint64 groesste") << QVariant(std::numeric_limits<quint64>::max());
+        QTest::newRow("double") << QVariant(12.5);
+        QTest::newRow("double 0.1") << QVariant(0.1);
+        QTest::newRow("double negativ") << QVariant(-1234.56789);
+        QTest::newRow("double ganz") << QVariant(3.0);
+        QTest::newRow("double -0") << QVariant(-0.0);
+        QTest::newRow("double 16 Ziffern") << QVariant(1.0 / 3.0);
+        // Two literals the engine reads one bit apart from a correctly rounded
+        // reading: the replay binds the first (15 digits) and compiles the second.
+        QTest::newRow("double eigen 15 Ziffern") << QVariant(47926.7483037815);
+        QTest::newRow("double eigen 16 Ziffern") << QVariant(0.611857180481231);
+        QTest::newRow("double Exponent") << QVariant(1e20);
+        QTest::newRow("double klein") << QVariant(1.5e-7);
+        QTest::newRow("unendlich") << QVariant(std::numeric_limits<double>::infinity());
+        QTest::newRow("minus unendlich") << QVariant(-std::numeric_limits<double>::infinity());
+        QTest::newRow("nan") << QVariant(std::nan(""));
+        QTest::newRow("datum") << QVariant(QDate(2025, 6, 30));
+        QTest::newRow("zeitpunkt") << QVariant(QDateTime(QDate(2025, 6, 30), QTime(13, 47, 11, 123)));
+        QTest::newRow("uhrzeit") << QVariant(QTime(8, 0));
+        QTest::newRow("text") << QVariant(QStringLiteral("O'Brien"));
+        QTest::newRow("leerer Text") << QVariant(QString());
+        QTest::newRow("text Umbrueche") << QVariant(QStringLiteral("Zeile 1\r\nZeile 2\rZeile 3\nEnde"));
+        QTest::newRow("text Umlaute") << QVariant(QStringLiteral("Grüße aus Köln, Maß: 5 € ¶"));
+        QTest::newRow("text Maske") << QVariant(QStringLiteral("a +! b '' c"));
+        QTest::newRow("text NUL") << QVariant(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+        QTest::newRow("text Zahl") << QVariant(QStringLiteral("00123.50"));
+        QTest::newRow("blob") << QVariant(QByteArray("\x00\x01\xff'", 4));
+        QTest::newRow("leerer blob") << QVariant(QByteArray(""));
+    }
+    void neueZeileWieIhreWiederholung()
+    {
+        QFETCH(QVariant, wert);
+        m_db->fuehreSkriptAus(QStringLiteral(
+            "CREATE TABLE werte (id INTEGER, c_int INTEGER, c_real REAL, c_text TEXT, c_frei, c_num NUMERIC);"
+            "CREATE INDEX idx_werte_id ON werte (id);"
+            "INSERT INTO _tblOffsets (tbl, idMax) VALUES ('werte', 0);"));
+        const QString b = m_dir.filePath(QStringLiteral("b.db3"));
+        QFile::remove(b);
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("firma.db3")), b));
+        m_db->setzeJournal(true);
+        nIdBasis = 20000000;
+
+        const QStringList spalten = {QStringLiteral("c_int"), QStringLiteral("c_real"), QStringLiteral("c_text"),
+                                     QStringLiteral("c_frei"), QStringLiteral("c_num")};
+        TDatensatz z;
+        QStringList literale;
+        for (const QString& spalte : spalten) {
+            z.setze(spalte, wert);
+            literale << sqlWert(wert);
+        }
+        QCOMPARE(fuegeDatensatzEin(*m_db, QStringLiteral("werte"), sIdSpalte, z), 20000001);
+        sFelder = spalten.join(QStringLiteral("%s "));
+        sWerte = literale.join(QStringLiteral(", "));
+        QCOMPARE(m_db->fuegeEin(QStringLiteral("werte"), sIdSpalte), 20000002);
+
+        // The journal's lines as ever: the INSERT without the id, then the id's own line.
+        QCOMPARE(zeilen().mid(1),
+                 QStringList({QStringLiteral("INSERT INTO werte ([c_int],[c_real],[c_text],[c_frei],[c_num]) VALUES (") +
+                                  literale.join(QLatin1Char(',')) + QStringLiteral(");"),
+                              QStringLiteral("UPDATE werte SET id=20000001 WHERE rowid=%d;"),
+                              QStringLiteral("INSERT INTO werte (c_int, c_real, c_text, c_frei, c_num) VALUES (") +
+                                  literale.join(QStringLiteral(", ")) + QStringLiteral(");"),
+                              QStringLiteral("UPDATE werte SET id=20000002 WHERE rowid=%d;")}));
+        const QStringList hier = zeilenGenau(*m_db, QStringLiteral("werte"));
+        QCOMPARE(hier.size(), 2);
+        QCOMPARE(hier[0], hier[1]);
+
+        m_db.reset();
+        auto kopie = std::make_unique<TDBase>(b);
+        TJournalAbgleich e;
+        uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), {.still = true}, &e);
+        QCOMPARE(e.fehler, 0);
+        QCOMPARE(zeilenGenau(*kopie, QStringLiteral("werte")), hier);
+    }
+
+    // A row given with its id column is inserted as it is and numbered
+    // afterwards, as before: the new id wins, both lines are journaled.
+    void mitIdSpalteWieBisher()
+    {
+        m_db->setzeJournal(true);
+        TDatensatz z;
+        z.setze(QStringLiteral("name"), QStringLiteral("x")).setze(QStringLiteral("ID"), 77);
+        QCOMPARE(fuegeDatensatzEin(*m_db, QStringLiteral("kunde"), sIdSpalte, z), 1);
+        sFelder = QStringLiteral("[id]%s name");
+        sWerte = QStringLiteral("78, 'y'");
+        QCOMPARE(m_db->fuegeEin(QStringLiteral("kunde"), sIdSpalte), 2);
+        QCOMPARE(zeilen().mid(1), QStringList({QStringLiteral("INSERT INTO kunde ([name],[ID]) VALUES ('x',77);"),
+                                               QStringLiteral("UPDATE kunde SET id=1 WHERE rowid=%d;"),
+                                               QStringLiteral("INSERT INTO kunde ([id], name) VALUES (78, 'y');"),
+                                               QStringLiteral("UPDATE kunde SET id=2 WHERE rowid=%d;")}));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM kunde WHERE id IN (1, 2)")), 2);
+    }
+
+    // A row that the table's conflict rule ignores: no id, no journal lines,
+    // and the counter is where it was.
+    void ignorierteZeileOhneIdUndJournal()
+    {
+        m_db->fuehreSkriptAus(QStringLiteral("CREATE TABLE eindeutig (id INTEGER, name TEXT UNIQUE ON CONFLICT IGNORE);"
+                                             "INSERT INTO _tblOffsets (tbl, idMax) VALUES ('eindeutig', 0);"));
+        m_db->setzeJournal(true);
+        TDatensatz z;
+        z.setze(QStringLiteral("name"), QStringLiteral("A"));
+        QCOMPARE(fuegeDatensatzEin(*m_db, QStringLiteral("eindeutig"), sIdSpalte, z), 1);
+        const QStringList vorher = zeilen();
+        QCOMPARE(fuegeDatensatzEin(*m_db, QStringLiteral("eindeutig"), sIdSpalte, z), 0);
+        QCOMPARE(zeilen(), vorher);
+        z.setze(QStringLiteral("name"), QStringLiteral("B"));
+        QCOMPARE(fuegeDatensatzEin(*m_db, QStringLiteral("eindeutig"), sIdSpalte, z), 2);
+    }
+
+    // A failed insert takes its drawn id back with the transaction, alone or
+    // as part of an operation that then cannot commit.
+    void fehlerNimmtDieIdZurueck()
+    {
+        m_db->setzeJournal(true);
+        const QStringList vorher = zeilen();
+        TDatensatz falsch;
+        falsch.setze(QStringLiteral("gibtsnicht"), 1);
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, fuegeDatensatzEin(*m_db, QStringLiteral("kunde"), sIdSpalte, falsch));
+        {
+            TTransaktion operation(*m_db);
+            TDatensatz gut;
+            gut.setze(QStringLiteral("name"), QStringLiteral("a"));
+            QCOMPARE(fuegeDatensatzEin(*m_db, QStringLiteral("kunde"), sIdSpalte, gut), 1);
+            QVERIFY_THROWS_EXCEPTION(ESQLiteException,
+                                     fuegeDatensatzEin(*m_db, QStringLiteral("kunde"), sIdSpalte, falsch));
+            QVERIFY_THROWS_EXCEPTION(EFehler, operation.bestaetige());
+        }
+        QCOMPARE(zeilen(), vorher);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE tbl='kunde'")), 0);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM kunde")), 0);
+        QVERIFY(sqlite3_get_autocommit(m_db->handle()));
     }
 
     void fehlendeZeileUndFehler()
