@@ -1,6 +1,8 @@
 #include "uKennwort.h"
 
+#include "uDB.h"
 #include "uFehler.h"
+#include "uLokaleEinstellungen.h"
 #include "uRoheVerbindung.h"
 #include "uStartSpeicher.h"
 #include "uTranslate.h"
@@ -30,25 +32,13 @@ struct TZerlegterHash {
     QByteArray hash;
 };
 
-// A work memory made ready while the stored hash was being read, taken by
-// the next hash on the same thread when its size fits.
-struct TVorrat {
-    void* speicher = nullptr;
-    size_t bytes = 0;
-};
-thread_local TVorrat vorrat;
-
 // The work memory of one hash lies in huge pages where the system offers
 // them, and is filled in in one call: a fresh process then takes a handful
 // of page faults instead of some five thousand, which takes most of the
 // check's time off the start.
 int holeSpeicher(uint8_t** speicher, size_t bytes)
 {
-    void* p = nullptr;
-    if (vorrat.speicher && vorrat.bytes == aufGrosseSeiten(bytes))
-        p = std::exchange(vorrat, {}).speicher;
-    else
-        p = holeGrosseSeiten(bytes);
+    void* p = holeGrosseSeiten(bytes);
     if (!p) return ARGON2_MEMORY_ALLOCATION_ERROR;
     *speicher = static_cast<uint8_t*>(p);
     return ARGON2_OK;
@@ -146,15 +136,25 @@ bool rechnePasst(const QString& gespeichert, const QString& eingabe)
     return !berechnet.isEmpty() && gleichOhneZeitverrat(berechnet, teile.hash);
 }
 
-// The stored password of the user's first row, read without a session and
-// without changing the file; empty when the file, the table or the row is
-// missing.
-QString liesGespeichertesKennwort(const QString& datei, const QString& benutzer)
+const QString kLeeresKennwortSchluessel = QStringLiteral("LeeresKennwort");
+
+struct TGespeichert {
+    QString kennwort;
+    // The hash noted as the empty password's (merkeLeeresKennwort).
+    QString leer;
+};
+
+// The stored password of the user's first row and the note on the empty
+// password, read without a session and without changing the file; empty
+// when the file, the table or the row is missing.
+TGespeichert liesGespeichertesKennwort(const QString& datei, const QString& benutzer)
 {
     if (!QFileInfo(datei).isFile()) return {};
     try {
         const TRoheVerbindung db(datei, SQLITE_OPEN_READONLY);
-        return db.wert("SELECT Password FROM kennwort WHERE Username=?1 ORDER BY nID LIMIT 1", benutzer);
+        return {db.wert("SELECT Password FROM kennwort WHERE Username=?1 ORDER BY nID LIMIT 1", benutzer),
+                db.wert("SELECT wert FROM _lokaleinstellungen WHERE schluessel=?1",
+                        kLeeresKennwortSchluessel)};
     } catch (const EFehler&) {
         return {};
     }
@@ -218,6 +218,17 @@ bool kennwortPasst(const QString& gespeichert, const QString& eingabe)
     return rechnePasst(gespeichert, eingabe);
 }
 
+void merkeLeeresKennwort(TDBase& db, const QString& gespeichert)
+{
+    if (!istKennwortHash(gespeichert) || db.istNurLesbar()) return;
+    try {
+        if (leseLokaleEinstellung(db, kLeeresKennwortSchluessel) != gespeichert)
+            schreibeLokaleEinstellung(db, kLeeresKennwortSchluessel, gespeichert);
+    } catch (const std::exception&) {
+        // Without the note the next start computes the check again.
+    }
+}
+
 bool istKennwortPruefungBegonnen(const QString& eingabe)
 {
     const std::lock_guard sperre(vorabSperre);
@@ -227,16 +238,14 @@ bool istKennwortPruefungBegonnen(const QString& eingabe)
 void beginneKennwortPruefung(const QString& datei, const QString& benutzer, const QString& eingabe)
 {
     auto ergebnis = std::async(std::launch::async, [datei, benutzer, eingabe] {
-                        // The memory of a hash with the default parameters is made
-                        // ready while the stored one is read.
-                        const size_t bytes = size_t(TArgon2Parameter().speicherKiB) * 1024;  // blocks of 1 KiB
-                        auto speicher = std::async(std::launch::async, holeGrosseSeiten, bytes);
                         std::optional<std::pair<QString, bool>> ergebnis;
-                        const QString gespeichert = liesGespeichertesKennwort(datei, benutzer);
-                        vorrat = {speicher.get(), aufGrosseSeiten(bytes)};
+                        const TGespeichert gespeichert = liesGespeichertesKennwort(datei, benutzer);
                         // Clear texts of earlier versions are compared at once anyway.
-                        if (istKennwortHash(gespeichert)) ergebnis.emplace(gespeichert, rechnePasst(gespeichert, eingabe));
-                        std::free(std::exchange(vorrat, {}).speicher);
+                        if (!istKennwortHash(gespeichert.kennwort)) return ergebnis;
+                        if (eingabe.isEmpty() && gespeichert.kennwort == gespeichert.leer)
+                            ergebnis.emplace(gespeichert.kennwort, true);
+                        else
+                            ergebnis.emplace(gespeichert.kennwort, rechnePasst(gespeichert.kennwort, eingabe));
                         return ergebnis;
                     }).share();
     const std::lock_guard sperre(vorabSperre);

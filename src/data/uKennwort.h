@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class TDBase;
+
 // The parameters of new hashes: 19 MiB of memory, 2 passes, 1 lane; one
 // check takes a few tens of milliseconds.
 struct TArgon2Parameter {
@@ -59,3 +61,13 @@ bool kennwortPasst(const QString& gespeichert, const QString& eingabe);
 void beginneKennwortPruefung(const QString& datei, const QString& benutzer, const QString& eingabe);
 // Whether such a check has begun for this input and not been taken up yet.
 bool istKennwortPruefungBegonnen(const QString& eingabe);
+
+// The quiet start checks the main account's empty password at every start,
+// and each Argon2id check costs some 20 ms. A stored hash once found to be the
+// empty password's is noted in the database's local settings (never
+// journaled, refused by the replay), and the check begun ahead for an empty
+// input takes the note when that very hash is stored again instead of
+// computing. Whoever could forge the note could as well replace the hash in
+// the same file, and the empty password is no secret; a typed password is
+// always computed. A read-only or busy file keeps no note.
+void merkeLeeresKennwort(TDBase& db, const QString& gespeichert);

@@ -256,13 +256,23 @@ void ergaenzeIndizes(TDBase& db)
     }
     gewollt.insert(gewollt.end(), schemaIndizes().begin(), schemaIndizes().end());
 
-    // The indexes the database has, each with its columns in order (an
-    // expression's column has no name), in one read.
+    // The indexes the database has, and the columns in order of those whose
+    // columns may have grown (below), in one read: reading the columns of
+    // each of some 200 indexes prepares a statement for every one of them,
+    // which took a good part of the login's time.
+    QStringList mitSpalten;
+    for (const TSchemaIndex& index : schemaIndizes())
+        if (index.ausdruck == index.spalten.join(QStringLiteral(", "))) mitSpalten << sqlText(index.name.toLower());
     QHash<QString, QStringList> gebaut;
-    for (auto t = db.oeffneAbfrage(QStringLiteral("SELECT lower(m.name) AS n, lower(p.name) AS s FROM sqlite_master m, "
-                                                  "pragma_index_info(m.name) p WHERE m.type='index' ORDER BY m.name, p.seqno"));
-         !t->istEnde(); t->naechster())
-        gebaut[t->feldAlsText(u"n")] << t->feldAlsText(u"s");
+    for (auto t = db.oeffneAbfrage(
+             QStringLiteral("SELECT lower(name) AS n, NULL AS s, -1 AS nr FROM sqlite_master WHERE type='index' "
+                            "UNION ALL SELECT lower(m.name), lower(p.name), p.seqno FROM sqlite_master m, "
+                            "pragma_index_info(m.name) p WHERE m.type='index' AND lower(m.name) IN (%1) ORDER BY 1, 3")
+                 .arg(mitSpalten.join(QLatin1Char(','))));
+         !t->istEnde(); t->naechster()) {
+        QStringList& spalten = gebaut[t->feldAlsText(u"n")];
+        if (t->feldAlsInt(u"nr") >= 0) spalten << t->feldAlsText(u"s");
+    }
     QSet<QString> indizes(gebaut.keyBegin(), gebaut.keyEnd());
     // An index of columns that gained columns since it was built is built
     // anew: its name alone would keep the narrower one in every database.

@@ -116,6 +116,9 @@ int TAnmeldePruefung::speichere()
         if (!m_ohneBenutzer && gespeichert != *m_treffer) continue;
         nid = t->feldAlsInt(u"nID");
         if (!istKennwortHash(gespeichert)) setzeKennwort(m_db, nid, m_kennwort);
+        // The next quiet start need not compute the empty password's hash
+        // again; a main account just made was never checked.
+        if (!m_ohneBenutzer && m_kennwort.isEmpty()) merkeLeeresKennwort(m_db, gespeichert);
         break;
     }
     transaktion.bestaetige();

@@ -149,6 +149,60 @@ private Q_SLOTS:
         QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
     }
 
+    // The note that a stored hash is the empty password's answers the check
+    // begun ahead for an empty input, for that very value only; a typed
+    // password is always computed. The note is written only for a hash.
+    void leeresKennwortGemerkt_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("gemerkt");  // "=" notes the stored value itself
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("passt");
+        const QString leer = kennwortHash(QString());
+        const QString hufnagel = kennwortHash(QStringLiteral("Hufnagel"));
+        QTest::newRow("gemerkt") << leer << "=" << "" << true;
+        QTest::newRow("nicht gemerkt, gerechnet") << leer << "" << "" << true;
+        QTest::newRow("anderer Hash gemerkt") << hufnagel << leer << "" << false;
+        // Beside the hash in the same file, the note is taken as it stands.
+        QTest::newRow("gemerkt, ohne Rechnung übernommen") << hufnagel << "=" << "" << true;
+        QTest::newRow("getipptes Kennwort wird gerechnet") << hufnagel << "=" << "x" << false;
+        QTest::newRow("getipptes Kennwort, richtig") << hufnagel << "=" << "Hufnagel" << true;
+    }
+    void leeresKennwortGemerkt()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, gemerkt);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, passt);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("firma.db3"));
+        auto db = leereFirmenDb(datei);
+        db->fuehreSqlAus(QStringLiteral("UPDATE kennwort SET Password='%1'").arg(gespeichert));
+        if (!gemerkt.isEmpty()) merkeLeeresKennwort(*db, gemerkt == QLatin1String("=") ? gespeichert : gemerkt);
+        beginneKennwortPruefung(datei, sHauptkonto, eingabe);
+        QCOMPARE(kennwortPasst(gespeichert, eingabe), passt);
+    }
+
+    void leeresKennwortNurAlsHash()
+    {
+        QTemporaryDir ordner;
+        auto db = leereFirmenDb(ordner.filePath(QStringLiteral("firma.db3")));
+        const auto notiz = [&db] {
+            return db->oeffneAbfrage(QStringLiteral("SELECT count(*) AS n FROM sqlite_master WHERE name='_lokaleinstellungen'"))
+                           ->feldAlsInt(u"n")
+                       ? db->oeffneAbfrage(QStringLiteral("SELECT group_concat(wert) AS w FROM _lokaleinstellungen"))
+                             ->feldAlsText(u"w")
+                       : QString();
+        };
+        merkeLeeresKennwort(*db, QString());
+        merkeLeeresKennwort(*db, QStringLiteral("alt1234"));
+        QCOMPARE(notiz(), QString());
+        const QString leer = kennwortHash(QString());
+        merkeLeeresKennwort(*db, leer);
+        merkeLeeresKennwort(*db, leer);
+        QCOMPARE(notiz(), leer);
+    }
+
     // A new database ships the main account: empty password (as a hash),
     // every right.
     void hauptkontoDerNeuenDatenbank()

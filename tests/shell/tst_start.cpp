@@ -254,6 +254,41 @@ private Q_SLOTS:
         QVERIFY(m_dialoge->meldungen.isEmpty());
     }
 
+    // The quiet start notes the main account's hash as the empty password's,
+    // and the next one gets in on that note; a password set meanwhile is not
+    // let in by it: the dialog asks.
+    void ohneDialogMitGemerktemLeerenKennwort()
+    {
+        richteArbeitsplatzEin(QStringLiteral("0"));
+        const QString demo = datenPfad() + QStringLiteral("tarnisel_demo.db3");
+        const auto gemerkt = [&demo] {
+            TDBase db(demo);
+            return db.oeffneAbfrage(QStringLiteral("SELECT count(*) AS n FROM _lokaleinstellungen l, kennwort k "
+                                                   "WHERE l.wert = k.Password AND k.Username=?1"),
+                                    {sHauptkonto})
+                ->feldAlsInt(u"n");
+        };
+        QVERIFY(laeuftBisZumHauptfenster());
+        QCOMPARE(gemerkt(), 1);
+        schliesseDatenbanken();
+        QVERIFY(laeuftBisZumHauptfenster());
+        QVERIFY(m_dialoge->meldungen.isEmpty());
+        QCOMPARE(sBenutzer, sHauptkonto);
+        schliesseDatenbanken();
+        {
+            TDBase db(demo);
+            db.fuehreSqlAus(QStringLiteral("UPDATE kennwort SET Password='%1'").arg(kennwortHash(QStringLiteral("Hufe2024"))));
+        }
+        QCOMPARE(gemerkt(), 0);
+        bool dialogGesehen = false;
+        beimLoginDialog([&dialogGesehen](QWidget* dialog) {
+            dialogGesehen = true;
+            klickeStart(dialog, "btnAbbruch");
+        });
+        QVERIFY(!laeuftBisZumHauptfenster());
+        QVERIFY(dialogGesehen);
+    }
+
     // The same, cancelled: the program ends, and the main window shown
     // early has gone.
     void ohneDialogMitKennwortAbbrechen()
