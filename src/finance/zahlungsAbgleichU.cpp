@@ -328,7 +328,10 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
             x.immer.push_back(ri);
             continue;
         }
-        for (const QString& k : {m.letzteZiffern, m.ziffern})
+        // A number without digits also scores by its letters read as one
+        // word ("ab-cd" as "abcd"), which a row holds as a key of its own.
+        const QString buchstabenWort = m.ziffern.isEmpty() ? m.form : QString();
+        for (const QString& k : {m.letzteZiffern, m.ziffern, buchstabenWort})
             if (!k.isEmpty() && !x.nachNummer.value(k).endsWith(ri))
                 x.nachNummer[k].push_back(ri);
         if (m.nameSchluessel.isEmpty())

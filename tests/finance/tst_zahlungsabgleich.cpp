@@ -402,6 +402,9 @@ private Q_SLOTS:
             << QStringList{"RE-20;Berg, 3. Stall (K1);6000", "RE-21;Berg, 3. Stall (K2);6500", "RE-22;Schulz, (K3);2500",
                            "RE-23;Berg, Stall (K4);6000"}
             << QStringList{"Berg 3. Stall;Berg 3. Stall;20000", "Schulz;Schulz;2500", "Stall Berg;RE 21;6500"} << 4;
+        QTest::newRow("a number without digits, its letters as one word")
+            << QStringList{"AB-CD;Müller, Anna (K1);5000", "AB-CE;Müller, Anna (K2);6000", "XY;Berg, Eva (K3);2000"}
+            << QStringList{"Anna Müller;Anna Müller abcd;100", "Bank;abce;6000", "Eva;xy;2000"} << 3;
         QTest::newRow("a name of several rows, money running out")
             << annas << QStringList{"Anna Müller;Müller Anna;6000", "Anna Müller;Müller Anna;6000", "Bank;RE 3;9000",
                                     "Hans Müller;Müller Hans;5000"}
