@@ -262,7 +262,10 @@ int wochentag(double datum)
 
 QString tagesText(double tag)
 {
-    return aTagNamen[std::size_t(wochentag(tag) - 1)] + QStringLiteral(", ") + datumZuText(tag);
+    const int wt = wochentag(tag);
+    // A day number that is no date has no weekday.
+    if (wt < 1 || wt > 7) return datumZuText(tag);
+    return aTagNamen[std::size_t(wt - 1)] + QStringLiteral(", ") + datumZuText(tag);
 }
 
 QDate arbeitsdatumOderHeute()

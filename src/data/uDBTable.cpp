@@ -292,9 +292,12 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_originalNamen.resize(n);
     m_typen.resize(n);
     m_deklTyp.resize(n);
+    // The names as the engine spells them, kept for the row loops' lookup.
+    std::vector<QByteArray> utf8Namen(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c) {
         const char* name = sqlite3_column_name(s, c);
-        m_originalNamen[c] = QString::fromUtf8(name ? name : "");
+        utf8Namen[size_t(c)] = QByteArray(name ? name : "");
+        m_originalNamen[c] = QString::fromUtf8(utf8Namen[size_t(c)]);
         m_namen[c] = grossName(name);
         const char* dekl = sqlite3_column_decltype(s, c);
         m_deklTyp[c] = deklTypNummer(dekl);
@@ -409,11 +412,10 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_index->plaetze.assign(groesse, -1);
     m_index->maske = groesse - 1;
     m_index->hashes.resize(n);
-    m_index->utf8.resize(n);
+    m_index->utf8 = std::move(utf8Namen);
     m_ersterSeinesNamens.assign(size_t(n), true);
     m_folgeSpalte.assign(size_t(n) + 1, -1);
     for (int c = 0; c < n; ++c) {
-        m_index->utf8[c] = m_originalNamen[c].toUtf8();
         const quint32 hash = namensHash(m_namen[c]);
         m_index->hashes[c] = hash;
         quint32 platz = hash & m_index->maske;

@@ -260,9 +260,12 @@ void ergaenzeIndizes(TDBase& db)
     // columns may have grown (below), in one read: reading the columns of
     // each of some 200 indexes prepares a statement for every one of them,
     // which took a good part of the login's time.
+    const auto ausSpalten = [](const TSchemaIndex& index) {
+        return index.ausdruck == index.spalten.join(QStringLiteral(", "));
+    };
     QStringList mitSpalten;
     for (const TSchemaIndex& index : schemaIndizes())
-        if (index.ausdruck == index.spalten.join(QStringLiteral(", "))) mitSpalten << sqlText(index.name.toLower());
+        if (ausSpalten(index)) mitSpalten << sqlText(index.name.toLower());
     QHash<QString, QStringList> gebaut;
     for (auto t = db.oeffneAbfrage(
              QStringLiteral("SELECT lower(name) AS n, NULL AS s, -1 AS nr FROM sqlite_master WHERE type='index' "
@@ -279,7 +282,7 @@ void ergaenzeIndizes(TDBase& db)
     QSet<QString> veraltet;
     for (const TSchemaIndex& index : schemaIndizes()) {
         const auto alt = gebaut.constFind(index.name.toLower());
-        if (alt == gebaut.cend() || index.ausdruck != index.spalten.join(QStringLiteral(", ")))
+        if (alt == gebaut.cend() || !ausSpalten(index))
             continue;
         if (*alt != index.spalten.join(QLatin1Char(',')).toLower().split(QLatin1Char(','))) {
             veraltet.insert(index.name);

@@ -149,8 +149,13 @@ bool kopiereInBloecken(int von, int nach)
         }
         for (ssize_t geschrieben = 0; geschrieben < gelesen;) {
             const ssize_t n = ::write(nach, puffer.data() + geschrieben, size_t(gelesen - geschrieben));
-            if (n < 0 && errno != EINTR) return false;
-            if (n > 0) geschrieben += n;
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                // A write that takes nothing would never end the loop.
+                if (n == 0) errno = EIO;
+                return false;
+            }
+            geschrieben += n;
         }
     }
 }

@@ -169,20 +169,6 @@ TSqlBedingung sqlMahnungFaelligBeiFolge(int folge, double arbeitsdatum)
     return b;
 }
 
-TSqlBedingung sqlMahnungFaellig(double arbeitsdatum)
-{
-    // The keys hold for a date above 0, which the open invoices' condition
-    // asks of the printing date.
-    TSqlBedingung b{QStringLiteral("(gedrucktam > 0.0 AND ("), {}};
-    for (int folge = 0; folge <= 4; ++folge) {
-        const TSqlBedingung teil = sqlMahnungFaelligBeiFolge(folge, arbeitsdatum);
-        b.sql += (folge == 0 ? QStringLiteral("(") : QStringLiteral(" OR (")) + teil.sql + QLatin1Char(')');
-        b.parameter += teil.parameter;
-    }
-    b.sql += QStringLiteral("))");
-    return b;
-}
-
 void zaehleMahnungen(TDBase& db)
 {
     nOffeneRechnungen = 0;

@@ -78,10 +78,8 @@ extern QString sMahnungFilter;
 // (with an amount above 0), on the working date.
 void zaehleMahnungen(TDBase& db);
 // istMahnungFaellig with rechbetrag2 > 0 and not paid, as an SQL condition on
-// a row of auftrag, the days the settings give bound as its values: for
-// each number of letters printed in a row (0 to 4) the ranges of
+// a row of auftrag with that many letters printed in a row (folge, 0 to 4),
+// the days the settings give bound as its values: the ranges of
 // sqlMahnDatum and the earlier dates in which the rule finds it due. The
 // count of the side menu counts each range in the open invoices' index.
-TSqlBedingung sqlMahnungFaellig(double arbeitsdatum);
-// The same for the invoices with that many letters printed in a row.
 TSqlBedingung sqlMahnungFaelligBeiFolge(int folge, double arbeitsdatum);

@@ -27,9 +27,8 @@ int einheit()
 
 double gewaehlterTag(const TPlanerZustand& zustand)
 {
-    const std::array<double, 7> wochenTage = zustand.wochenTage();
-    if (zustand.ansicht == 1 && zustand.selPosition >= 0 && zustand.selPosition < int(wochenTage.size()))
-        return wochenTage[std::size_t(zustand.selPosition)];
+    if (zustand.ansicht == 1)
+        if (const std::optional<double> tag = zustand.tagAn(zustand.selPosition)) return *tag;
     return std::floor(zustand.datum);
 }
 

@@ -17,6 +17,20 @@ double vor(int tage)
     return tage < 0 ? 0.0 : kHeute - tage;
 }
 
+// The rule for every number of letters at once, as a condition on any row
+// (the keys of the ranges hold for a printing date above 0).
+TSqlBedingung faelligInSql(double arbeitsdatum)
+{
+    TSqlBedingung b{QStringLiteral("(gedrucktam > 0.0 AND ("), {}};
+    for (int folge = 0; folge <= 4; ++folge) {
+        const TSqlBedingung teil = sqlMahnungFaelligBeiFolge(folge, arbeitsdatum);
+        b.sql += (folge == 0 ? QStringLiteral("(") : QStringLiteral(" OR (")) + teil.sql + QLatin1Char(')');
+        b.parameter += teil.parameter;
+    }
+    b.sql += QStringLiteral("))");
+    return b;
+}
+
 }  // namespace
 
 class TestMahnung : public QObject {
@@ -127,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(nFaelligeMahnungen, 1);
     }
 
-    // The count of due letters runs the rule in SQL (sqlMahnungFaellig): on
+    // The count of due letters runs the rule in SQL (sqlMahnungFaelligBeiFolge): on
     // every row of a grid of printing dates, letters, amounts, paid marks,
     // working dates and level settings it says what istMahnungFaellig says
     // of the row as read, and the side menu's count, which counts it in
@@ -178,7 +192,7 @@ private Q_SLOTS:
             transaktion.bestaetige();
         }
         int faellige = 0;
-        const TSqlBedingung faellig = sqlMahnungFaellig(arbeitsdatum);
+        const TSqlBedingung faellig = faelligInSql(arbeitsdatum);
         for (auto t = db->oeffneAbfrage(QStringLiteral("SELECT *, %1 AS inSql FROM auftrag").arg(faellig.sql), faellig.parameter);
              !t->istEnde(); t->naechster()) {
             const TMahnDaten d = mahnDatenAus(*t);

@@ -188,6 +188,8 @@ private Q_SLOTS:
     void tageskopf()
     {
         QCOMPARE(tagesText(tag("2024-05-17")), QStringLiteral("Freitag, 17.05.2024"));
+        // A day number that is no date has no weekday to name.
+        QCOMPARE(tagesText(1.0e12), datumZuText(1.0e12));
         QVERIFY(istSonntag(tag("2024-05-19")));
         QVERIFY(!istSonntag(tag("2024-05-20")));
         fuelleFeiertage(tag("2024-05-17"));
