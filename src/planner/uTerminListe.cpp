@@ -106,7 +106,10 @@ private:
 
 // The column that tells whether the appointment's horse is deactivated or
 // missing, read with the row instead of one query per appointment. The
-// queries name the columns the day list uses, in the order it reads them.
+// queries name the columns the day list uses, in the order it reads them,
+// and the rows read them by those names as UTF-16 literals (u"…"): the
+// result set then finds each one by a plain comparison instead of comparing
+// a UTF-8 name letter by letter in upper case.
 const QString sPferdAusSpalte = QStringLiteral(
     ", CASE WHEN lower(ursprung) = 'pferd' THEN ifnull((SELECT ifnull(pferd.deaktiv, 0) = 1 FROM pferd "
     "WHERE pferd.id = %1.nPferd LIMIT 1), 1) ELSE 0 END AS pferdAus");
