@@ -37,47 +37,117 @@ bool istUrsprung(const QString& ursprung, std::initializer_list<const char*> woe
 
 QString mitHtmlUmbruch(const QString& text)
 {
+    // Most texts of a list hold no line break: they are handed on untouched.
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
 }
 
+// toHtmlEscaped builds a new text character by character; a place without
+// any of the characters it escapes is handed on as it is.
+QString htmlSicher(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"'))
+            return text.toHtmlEscaped();
+    return text;
+}
+
+// The words the program writes into subjects and remarks, in the language
+// shown. Looked up once for a whole list instead of twice per row; in German
+// (the words as stored) the texts stay as they are.
+class TTerminSprache {
+public:
+    TTerminSprache()
+    {
+        for (TAnfang& anfang : m_amAnfang)
+            anfang.uebersetzt = _(anfang.wort) + QLatin1String(anfang.trenner);
+        m_pferde = QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ");
+    }
+
+    QString text(const QString& text) const
+    {
+        QString r = text;
+        for (const TAnfang& anfang : m_amAnfang)
+            if (r.startsWith(anfang.deutsch)) {
+                if (anfang.uebersetzt != anfang.deutsch)
+                    r = anfang.uebersetzt + r.mid(anfang.deutsch.size());
+                break;
+            }
+        if (m_pferde == pferdeDeutsch())
+            return r;
+        const qsizetype stelle = r.indexOf(pferdeDeutsch());
+        if (stelle >= 0)
+            r = r.left(stelle) + m_pferde + r.mid(stelle + pferdeDeutsch().size());
+        return r;
+    }
+
+private:
+    // The prefixes at the start of a subject or remark.
+    struct TAnfang {
+        TAnfang(const char* w, const char* t)
+            : wort(w), trenner(t), deutsch(QString::fromUtf8(w) + QLatin1String(t)) {}
+        const char* wort;
+        const char* trenner;
+        QString deutsch;
+        QString uebersetzt;
+    };
+    // The horse line after the customer line of an order's or cash entry's remark.
+    static const QString& pferdeDeutsch()
+    {
+        static const QString pferde = QStringLiteral("<br>Pferd(e) => ");
+        return pferde;
+    }
+
+    std::array<TAnfang, 5> m_amAnfang{{{"Vorg.", " => "}, {"Kasse", " => "}, {"Kunde", " => "},
+                                       {"Beschl.Rh", " "}, {"Beschlag", " "}}};
+    QString m_pferde;
+};
+
 // The column that tells whether the appointment's horse is deactivated or
 // missing, read with the row instead of one query per appointment. The
-// queries name the columns the day list uses, in the order it reads them.
+// queries name the columns the day list uses, in the order it reads them,
+// and the rows read them by those names as UTF-16 literals (u"…"): the
+// result set then finds each one by a plain comparison instead of comparing
+// a UTF-8 name letter by letter in upper case.
 const QString sPferdAusSpalte = QStringLiteral(
     ", CASE WHEN lower(ursprung) = 'pferd' THEN ifnull((SELECT ifnull(pferd.deaktiv, 0) = 1 FROM pferd "
     "WHERE pferd.id = %1.nPferd LIMIT 1), 1) ELSE 0 END AS pferdAus");
 
 void setzeZeiten(aTerminList& eintrag, const TDBTable& t)
 {
-    eintrag.dBeginn = t.feldAlsFloat("beginnzeit");
-    const double ende = t.feldAlsFloat("endezeit");
+    eintrag.dBeginn = t.feldAlsFloat(u"beginnzeit");
+    const double ende = t.feldAlsFloat(u"endezeit");
     eintrag.dEnde = ende == 0 ? eintrag.dBeginn + dHalbeStunde : ende;
     if (eintrag.dBeginn == eintrag.dEnde)
         eintrag.dEnde = eintrag.dBeginn + dHalbeStunde;
 }
 
-void setzeTexte(aTerminList& eintrag, const TDBTable& t, const QString& thema)
+// Subject, place, staff member and category; the remark is the caller's,
+// as a rhythm reminder keeps its horse there.
+void setzeTexte(aTerminList& eintrag, const TDBTable& t, const QString& thema, const TTerminSprache& sprache)
 {
-    eintrag.sThema = mitHtmlUmbruch(terminTextInSprache(thema));
-    eintrag.sBemerkung = mitHtmlUmbruch(terminTextInSprache(t.feldAlsText("bemerkung")));
-    eintrag.sOrt = mitHtmlUmbruch(t.feldAlsText("ort").toHtmlEscaped());
-    eintrag.nMitarbeiter = t.feldAlsInt("nMitarbeiter");
-    eintrag.nKategorie = t.feldAlsInt("Kategorie");
+    eintrag.sThema = mitHtmlUmbruch(sprache.text(thema));
+    eintrag.sOrt = mitHtmlUmbruch(htmlSicher(t.feldAlsText(u"ort")));
+    eintrag.nMitarbeiter = t.feldAlsInt(u"nMitarbeiter");
+    eintrag.nKategorie = t.feldAlsInt(u"Kategorie");
 }
 
 // One appearance of a single appointment; false when it is not shown (the
 // shoeing appointment of a deactivated or missing horse).
-bool baueEinzeltermin(TDBase& db, aTerminList& eintrag, const TDBTable& t, double tag, bool mehrtaegig)
+bool baueEinzeltermin(TDBase& db, aTerminList& eintrag, const TDBTable& t, double tag, bool mehrtaegig,
+                      const TTerminSprache& sprache)
 {
-    const QString ursprung = t.feldAlsText("ursprung");
+    const QString ursprung = t.feldAlsText(u"ursprung");
     const bool pferd = istUrsprung(ursprung, {"pferd"});
-    if (pferd && t.feldAlsInt("pferdAus") != 0)
+    if (pferd && t.feldAlsInt(u"pferdAus") != 0)
         return false;
-    eintrag.nID = t.feldAlsInt("id");
+    eintrag.nID = t.feldAlsInt(u"id");
     eintrag.dTag = tag;
-    setzeTexte(eintrag, t, aufgeloestesThema(db, t.feldAlsText("thema")));
+    setzeTexte(eintrag, t, aufgeloestesThema(db, t.feldAlsText(u"thema")), sprache);
+    eintrag.sBemerkung = mitHtmlUmbruch(sprache.text(t.feldAlsText(u"bemerkung")));
     setzeZeiten(eintrag, t);
-    const bool ohneZeit = t.feldAlsFloat("beginnzeit") == 0;
+    const bool ohneZeit = eintrag.dBeginn == 0;
     eintrag.nArt = nArtMitZeit;
     if (pferd) {
         eintrag.sHerkunft = QStringLiteral("beschlag");
@@ -112,11 +182,11 @@ bool nachStart(double tag, double start)
 std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>& tage)
 {
     std::vector<double> treffer;
-    const double start = t.feldAlsFloat("zeitpunkt");
-    switch (t.feldAlsInt("typ")) {
+    const double start = t.feldAlsFloat(u"zeitpunkt");
+    switch (t.feldAlsInt(u"typ")) {
     case 1: {  // by the shoeing rhythm
         if (bDebug) debugZeile(QStringLiteral("-->rhythmisch"));
-        const int rhythmus = t.feldAlsInt("rhythmus");
+        const int rhythmus = t.feldAlsInt(u"rhythmus");
         if (rhythmus == 0 || start <= 0)
             break;
         const int abstand = rhythmus > 0 && rhythmus < nRhythmusGrenze ? holeRhythmusTageAusPuffer(rhythmus) : 0;
@@ -131,7 +201,7 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
     }
     case 2: {  // weekly
         if (bDebug) debugZeile(QStringLiteral("-->wöchentlich"));
-        const int wochentag = wochentagAusZeitwoche(t.feldAlsText("zeitwoche"));
+        const int wochentag = wochentagAusZeitwoche(t.feldAlsText(u"zeitwoche"));
         if (wochentag == 0)
             break;
         for (const TSerienTag& d : tage)
@@ -141,7 +211,7 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
     }
     case 3: {  // monthly; a day beyond the month's length falls on its last day
         if (bDebug) debugZeile(QStringLiteral("-->monatlich"));
-        const int monatstag = t.feldAlsInt("zeitmonat");
+        const int monatstag = t.feldAlsInt(u"zeitmonat");
         if (monatstag < 1 || monatstag > 31)
             break;
         for (const TSerienTag& d : tage)
@@ -249,32 +319,7 @@ QString serienDerTage(const std::vector<TSerienTag>& tage, QVariantList& paramet
 
 QString terminTextInSprache(const QString& text)
 {
-    // The prefixes at the start of a subject or remark, and the horse line
-    // after the customer line of an order's or cash entry's remark.
-    // Each German prefix is built once: the day list asks for every row.
-    struct TAnfang {
-        const char* wort;
-        const char* trenner;
-        QString deutsch;
-    };
-    static const std::array<TAnfang, 5> amAnfang = [] {
-        std::array<TAnfang, 5> a{{{"Vorg.", " => ", {}}, {"Kasse", " => ", {}}, {"Kunde", " => ", {}},
-                                  {"Beschl.Rh", " ", {}}, {"Beschlag", " ", {}}}};
-        for (TAnfang& anfang : a)
-            anfang.deutsch = QString::fromUtf8(anfang.wort) + QLatin1String(anfang.trenner);
-        return a;
-    }();
-    QString r = text;
-    for (const TAnfang& anfang : amAnfang)
-        if (r.startsWith(anfang.deutsch)) {
-            r = _(anfang.wort) + QLatin1String(anfang.trenner) + r.mid(anfang.deutsch.size());
-            break;
-        }
-    static const QString pferde = QStringLiteral("<br>Pferd(e) => ");
-    const qsizetype stelle = r.indexOf(pferde);
-    if (stelle >= 0)
-        r = r.left(stelle) + QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ") + r.mid(stelle + pferde.size());
-    return r;
+    return TTerminSprache().text(text);
 }
 
 QString aufgeloestesThema(TDBase& db, const QString& thema)
@@ -358,23 +403,24 @@ void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, 
             QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3 AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)"
                            " ORDER BY beginn, beginnzeit ASC"),
         {erster, letzter + 1, double(kLangerTermin + 1)});
+    const TTerminSprache sprache;
     for (; !t->istEnde(); t->naechster()) {
-        const double beginnTag = std::floor(t->feldAlsFloat("beginn"));
-        const double endeTag = std::max(beginnTag, std::floor(t->feldAlsFloat("ende")));
+        const double beginnTag = std::floor(t->feldAlsFloat(u"beginn"));
+        const double endeTag = std::max(beginnTag, std::floor(t->feldAlsFloat(u"ende")));
         aTerminList eintrag;
         if (endeTag > beginnTag) {
             if (ansicht == 0) {
-                if (baueEinzeltermin(db, eintrag, *t, erster, true))
+                if (baueEinzeltermin(db, eintrag, *t, erster, true, sprache))
                     liste.push_back(eintrag);
                 continue;
             }
             for (double tag : tage)
-                if (tag >= beginnTag && tag <= endeTag && baueEinzeltermin(db, eintrag, *t, tag, true))
+                if (tag >= beginnTag && tag <= endeTag && baueEinzeltermin(db, eintrag, *t, tag, true, sprache))
                     liste.push_back(eintrag);
             continue;
         }
         for (double tag : tage)
-            if (tag == beginnTag && baueEinzeltermin(db, eintrag, *t, tag, false))
+            if (tag == beginnTag && baueEinzeltermin(db, eintrag, *t, tag, false, sprache))
                 liste.push_back(eintrag);
     }
 }
@@ -394,23 +440,25 @@ void fillaTerminListeR(TDBase& db, std::vector<aTerminList>& liste, int ansicht,
             sPferdAusSpalte.arg(QStringLiteral("termineR")) +
             QStringLiteral(" FROM termineR WHERE rowid IN (") + kannVorkommen + QLatin1Char(')'),
         parameter);
+    const TTerminSprache sprache;
     for (; !t->istEnde(); t->naechster()) {
         const std::vector<double> treffer = serienTage(*t, tage);
         if (treffer.empty())
             continue;
-        const bool ohneZeit = t->feldAlsFloat("beginnzeit") == 0;
-        const bool pferd = istUrsprung(t->feldAlsText("ursprung"), {"pferd"});
-        if (pferd && ohneZeit && t->feldAlsInt("pferdAus") != 0)
-            continue;
         aTerminList eintrag;
-        eintrag.nID = t->feldAlsInt("id");
-        setzeTexte(eintrag, *t, t->feldAlsText("thema"));
         setzeZeiten(eintrag, *t);
+        const bool ohneZeit = eintrag.dBeginn == 0;
+        const bool pferd = istUrsprung(t->feldAlsText(u"ursprung"), {"pferd"});
+        if (pferd && ohneZeit && t->feldAlsInt(u"pferdAus") != 0)
+            continue;
+        eintrag.nID = t->feldAlsInt(u"id");
+        setzeTexte(eintrag, *t, t->feldAlsText(u"thema"), sprache);
         if (pferd && ohneZeit) {
             eintrag.sHerkunft = QStringLiteral("brhythmus");
-            eintrag.sBemerkung = QString::number(t->feldAlsInt("npferd"));
+            eintrag.sBemerkung = QString::number(t->feldAlsInt(u"npferd"));
             eintrag.nArt = nArtBeschlagFaellig;
         } else {
+            eintrag.sBemerkung = mitHtmlUmbruch(sprache.text(t->feldAlsText(u"bemerkung")));
             eintrag.nArt = ohneZeit ? nArtGanztags : nArtMitZeit;
         }
         eintrag.nBild = 0;
@@ -459,20 +507,21 @@ void fuelleTagesTermine(TDBase& db, QStringList& eintraege, double tag)
         QStringLiteral("SELECT * FROM termine WHERE beginn >= ?1 AND beginn < ?2 AND (ifnull(papierkorb, 0) = 0) "
                        "ORDER BY beginnzeit ASC"),
         {erster, erster + 1});
+    const TTerminSprache sprache;
     for (; !t->istEnde(); t->naechster()) {
-        const double beginn = t->feldAlsFloat("beginnzeit");
-        const double endezeit = t->feldAlsFloat("endezeit");
+        const double beginn = t->feldAlsFloat(u"beginnzeit");
+        const double endezeit = t->feldAlsFloat(u"endezeit");
         const double ende = endezeit == 0 ? beginn + dHalbeStunde : endezeit;
         QString text = zeitZuText(beginn) + QStringLiteral(" - ") + zeitZuText(ende);
         // Subject and remark hold a little HTML (links the day list does not
         // follow): only the harmless tags of it are shown as such.
-        const QString thema = bereinigeHtml(terminTextInSprache(t->feldAlsText("thema")), {});
+        const QString thema = bereinigeHtml(sprache.text(t->feldAlsText(u"thema")), {});
         if (!thema.isEmpty())
             text += QStringLiteral("<br>") + mitHtmlUmbruch(thema);
-        const QString ort = t->feldAlsText("ort");
+        const QString ort = t->feldAlsText(u"ort");
         if (!ort.isEmpty())
-            text += QStringLiteral("<br>") + mitHtmlUmbruch(ort.toHtmlEscaped());
-        const QString bemerkung = bereinigeHtml(terminTextInSprache(t->feldAlsText("bemerkung")), {});
+            text += QStringLiteral("<br>") + mitHtmlUmbruch(htmlSicher(ort));
+        const QString bemerkung = bereinigeHtml(sprache.text(t->feldAlsText(u"bemerkung")), {});
         if (!bemerkung.isEmpty())
             text += QStringLiteral("<br>") + mitHtmlUmbruch(bemerkung);
         eintraege << text + QStringLiteral("<hr>");

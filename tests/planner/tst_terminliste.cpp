@@ -528,6 +528,70 @@ private Q_SLOTS:
         leiteSprachcodeAb();
         QCOMPARE(ergebnis, englisch);
     }
+
+    // The texts of a row as the lists show them, for an appointment and for
+    // a series (whose remark stays its own): subject and remark in the
+    // language shown with their line breaks as <br>, the place escaped; in
+    // English too, the way the words are looked up once for the whole list.
+    void zeilenTexte_data()
+    {
+        QTest::addColumn<QString>("thema");
+        QTest::addColumn<QString>("bemerkung");
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("zeigtThema");
+        QTest::addColumn<QString>("zeigtBemerkung");
+        QTest::addColumn<QString>("zeigtOrt");
+        const QString vorgang = R"(Vorg. => <a href="Vorg.;1;7">AUF10007</a>)";
+        const QString kunde = "Kunde => <a href=\"kunde;3\">Meier</a><br>Pferd(e) => <a href=\"pferd;5\">Bella</a>\r\nHufe kürzen";
+        const QString ort = "Stall \"Süd\" & Weide\r\nBox <4>";
+        const QString ortHtml = "Stall &quot;Süd&quot; &amp; Weide<br>Box &lt;4&gt;";
+        QTest::newRow("Vorgang") << vorgang << kunde << ort << "deutsch" << vorgang
+                                 << "Kunde => <a href=\"kunde;3\">Meier</a><br>Pferd(e) => <a href=\"pferd;5\">Bella</a><br>Hufe kürzen"
+                                 << ortHtml;
+        QTest::newRow("Vorgang englisch") << vorgang << kunde << ort << "english"
+                                          << R"(Ord. => <a href="Vorg.;1;7">AUF10007</a>)"
+                                          << "Customer => <a href=\"kunde;3\">Meier</a><br>Horse(s) => <a href=\"pferd;5\">Bella</a><br>Hufe kürzen"
+                                          << ortHtml;
+        QTest::newRow("eigene Texte") << "Größe messen" << "Kunde: Müller anrufen\r\n\r\nBeschlag vorne" << "Weißenfels"
+                                      << "english" << "Größe messen" << "Kunde: Müller anrufen<br><br>Beschlag vorne"
+                                      << "Weißenfels";
+        QTest::newRow("Wort mitten im Text") << "Termin Beschlag Bella" << "x<br>Pferd(e) => y" << "a\rb" << "english"
+                                             << "Termin Beschlag Bella" << "x<br>Horse(s) => y" << "a\rb";
+        QTest::newRow("Wort ohne Trenner") << "Kasse" << "Beschl.Rh" << "" << "english" << "Kasse" << "Beschl.Rh" << "";
+        QTest::newRow("Beschlag englisch") << "Beschlag Bella" << "Kasse => 12" << "" << "english" << "Shoeing Bella"
+                                           << "Cash => 12" << "";
+        QTest::newRow("leer") << "" << "" << "" << "deutsch" << "" << "" << "";
+    }
+    void zeilenTexte()
+    {
+        QFETCH(QString, thema);
+        QFETCH(QString, bemerkung);
+        QFETCH(QString, ort);
+        QFETCH(QString, sprache);
+        QFETCH(QString, zeigtThema);
+        QFETCH(QString, zeigtBemerkung);
+        QFETCH(QString, zeigtOrt);
+        const double t = tagTerminliste(QStringLiteral("2025-03-05"));
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termine (id, thema, bemerkung, ort, beginn, ende) "
+                                            "VALUES (1, ?1, ?2, ?3, ?4, ?4)"),
+                             {thema, bemerkung, ort, t});
+        DBase->oeffneAbfrage(QStringLiteral("INSERT INTO termineR (id, typ, zeitwoche, thema, bemerkung, ort) "
+                                            "VALUES (2, 2, '3', ?1, ?2, ?3)"),
+                             {thema, bemerkung, ort});
+        if (sprache != QLatin1String("deutsch"))
+            setzeUebersetzung(sprache, testBinOrdner() + QStringLiteral("/"));
+        leiteSprachcodeAb();
+        const auto l = liste(0, QStringLiteral("2025-03-05"));
+        setzeUebersetzung(QStringLiteral("deutsch"), QString());
+        leiteSprachcodeAb();
+        QCOMPARE(l.size(), size_t(2));
+        for (const aTerminList& e : l) {
+            QCOMPARE(e.sThema, zeigtThema);
+            QCOMPARE(e.sBemerkung, zeigtBemerkung);
+            QCOMPARE(e.sOrt, zeigtOrt);
+        }
+    }
 };
 
 TARNISEL_TEST_MAIN(TestTerminListe)
