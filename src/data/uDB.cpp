@@ -174,10 +174,12 @@ void TDBase::fuehreFormAus(const QByteArray& sql)
 {
     TInsertForm form;
     if (sql.contains('\0')) return fuehreDirektAus(sql);
-    if (!insertForm(sql, false, form)) {
+    // The keyword after which the replay takes the literals out of its line.
+    const char* wort = sql.startsWith("UPDATE ") ? "SET" : sql.startsWith("DELETE ") ? "WHERE" : "VALUES";
+    if (!insertForm(sql, false, form, wort)) {
         // A line the replay compiles as it is, where the engine reads every
         // number of it: here the engine reads them too, each once.
-        if (!insertForm(sql, false, form, "VALUES", true)) return fuehreDirektAus(sql);
+        if (!insertForm(sql, false, form, wort, true)) return fuehreDirektAus(sql);
         for (TLiteral& w : form.werte)
             if (w.typ == TLiteral::TTyp::Real)
                 w.real = oeffneAbfrage(QStringLiteral("SELECT CAST(?1 AS REAL) AS r;"), {QString::fromLatin1(w.text)})
@@ -235,6 +237,17 @@ bool TDBase::fuehreSqlAus(const QString& sql)
     schreibeJournal(nurErste ? QString::fromUtf8(utf8.constData(), genutzt) : sql);
     if (transaktion) transaktion->bestaetige();
     return true;
+}
+
+void TDBase::fuehreAenderungAus(const QString& sql)
+{
+    pruefeOffen();
+    // The change and its line commit together, as in fuehreSqlAus.
+    std::optional<TTransaktion> transaktion;
+    if (m_journalAn && m_tiefe == 0) transaktion.emplace(*this);
+    fuehreFormAus(journalZeile(sql).toUtf8());
+    if (m_journalAn) schreibeJournal(sql);
+    if (transaktion) transaktion->bestaetige();
 }
 
 void TDBase::fuehreSkriptAus(const QString& sql)

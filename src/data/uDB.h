@@ -153,6 +153,12 @@ public:
     // list that names the id column, and the counters of tbloffset.ini (which
     // no rollback takes back), go the way of fuegeEinSql.
     int fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const QString& spalten, const QString& werte);
+    // An UPDATE or DELETE the caller built as one statement of its own (names
+    // checked, values as SQL literals): run in the form in which a replay runs
+    // its journal line (the literals bound to a statement kept compiled, so
+    // the engine compiles one text for every row instead of one per value),
+    // and journaled as fuehreSqlAus journals it. Engine errors are raised.
+    void fuehreAenderungAus(const QString& sql);
     // Copies the row with column id = id under a new id, leaving out the
     // named columns (compared in lower case); 0 when there is no such row.
     int kopiereDatensatz(const QString& tabelle, const QString& idSpalte,

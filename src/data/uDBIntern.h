@@ -92,9 +92,10 @@ struct TInsertForm {
 // The form of the UTF-8 line z (dqs: double-quoted strings are on); wort is the
 // keyword after which the literals are taken out ("VALUES" of an insert, "SET"
 // of an id update, "WHERE" of a delete). False when the line has no such form.
-// alleDezimalen: decimals of any length are taken out too, each with its text,
-// for a caller that has the engine read them (as it reads a line compiled as
-// it is); never the replay's form.
+// alleDezimalen: the form of a line the replay compiles as it is, for a caller
+// that has the engine read every decimal (as it reads such a line): decimals
+// of any length are taken out too, each with its text, and names in [...] or
+// `...` after the keyword stay in the text; never the replay's form.
 bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort = "VALUES",
                 bool alleDezimalen = false);
 // Binds the form's literals to the statement compiled from its text.

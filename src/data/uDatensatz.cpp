@@ -150,7 +150,7 @@ bool aendereDatensatz(TDBase& db, const QString& tabelle, const QString& idSpalt
             liste += spalten[i] + QLatin1Char('=') + literale[i];
         }
         if (liste.isEmpty()) return true;
-        db.fuehreSqlAus(
+        db.fuehreAenderungAus(
             QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4;").arg(tabelle, liste, idSpalte, QString::number(id)));
         return true;
     } catch (const std::exception& e) {

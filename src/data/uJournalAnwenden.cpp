@@ -278,6 +278,11 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort,
             if (!liesZitat(z, p, &w.text)) return false;
             f.werte.push_back(std::move(w));
             f.schluessel += '?';
+        } else if ((c == '`' || c == '[') && alleDezimalen) {
+            // Always a name, never a value: it stays in the text.
+            const qsizetype start = p;
+            if (!liesZitat(z, p, nullptr)) return false;
+            f.schluessel += z.mid(start, p - start);
         } else if (c == '"' || c == '`' || c == '[') {
             return false;
         } else if ((c == '-' && p + 1 < n && z[p + 1] == '-') || (c == '/' && p + 1 < n && z[p + 1] == '*')) {

@@ -12,7 +12,7 @@ void bucheLagerZu(TDBase& db, qint64 artikelId, double anzahl)
 {
     if (anzahl == 0.0)
         return;
-    db.fuehreSqlAus(QStringLiteral("UPDATE artikel SET lagerbestand = IFNULL(lagerbestand, 0) + (%1) WHERE id = %2")
+    db.fuehreAenderungAus(QStringLiteral("UPDATE artikel SET lagerbestand = IFNULL(lagerbestand, 0) + (%1) WHERE id = %2")
                         .arg(floatZuSqlPunkt(anzahl))
                         .arg(artikelId));
 }

@@ -255,6 +255,45 @@ private Q_SLOTS:
         QCOMPARE(zeilenGenau(*kopie, QStringLiteral("werte")), hier);
     }
 
+    // The logged update writes the row in the form the replay runs its line
+    // in: the line is the UPDATE of the changed columns as ever, and a second
+    // copy that replays it stores each cell with the same class and bits. The
+    // second row takes the statement kept from the first.
+    void aenderungWieIhreWiederholung_data() { neueZeileWieIhreWiederholung_data(); }
+    void aenderungWieIhreWiederholung()
+    {
+        QFETCH(QVariant, wert);
+        m_db->fuehreSkriptAus(QStringLiteral(
+            "CREATE TABLE werte (id INTEGER, c_int INTEGER, c_real REAL, c_text TEXT, c_frei, c_num NUMERIC);"
+            "INSERT INTO werte VALUES (1, 7, 7, 'x', 7, 7), (2, 7, 7, 'x', 7, 7);"));
+        const QString b = m_dir.filePath(QStringLiteral("b.db3"));
+        QFile::remove(b);
+        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("firma.db3")), b));
+        m_db->setzeJournal(true);
+
+        TDatensatz z;
+        QStringList zuweisungen;
+        for (const char* spalte : {"c_int", "c_real", "c_text", "c_frei", "c_num"}) {
+            z.setze(QLatin1String(spalte), wert);
+            zuweisungen << QStringLiteral("[%1]=%2").arg(QLatin1String(spalte), sqlWert(wert));
+        }
+        QVERIFY(aendereDatensatz(*m_db, QStringLiteral("werte"), sIdSpalte, 1, z));
+        QVERIFY(aendereDatensatz(*m_db, QStringLiteral("werte"), sIdSpalte, 2, z));
+        const QString liste = zuweisungen.join(QLatin1Char(','));
+        QCOMPARE(zeilen().mid(1), QStringList({QStringLiteral("UPDATE werte SET %1 WHERE id = 1;").arg(liste),
+                                               QStringLiteral("UPDATE werte SET %1 WHERE id = 2;").arg(liste)}));
+        const QStringList hier = zeilenGenau(*m_db, QStringLiteral("werte"));
+        QCOMPARE(hier.size(), 2);
+        QCOMPARE(hier[0], hier[1]);
+
+        m_db.reset();
+        auto kopie = std::make_unique<TDBase>(b);
+        TJournalAbgleich e;
+        uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), {.still = true}, &e);
+        QCOMPARE(e.fehler, 0);
+        QCOMPARE(zeilenGenau(*kopie, QStringLiteral("werte")), hier);
+    }
+
     // A row given with its id column is inserted as it is and numbered
     // afterwards, as before: the new id wins, both lines are journaled.
     void mitIdSpalteWieBisher()
