@@ -192,6 +192,12 @@ void TDBase::fuehreFormAus(const QByteArray& sql)
     } catch (const ESQLiteException&) {
         return fuehreDirektAus(sql);  // reports the error with the statement as written
     }
+    // A value text holding a parameter's mark would shift the values bound;
+    // the statement then runs as written, as the replay runs such a line.
+    if (sqlite3_bind_parameter_count(st) != int(form.werte.size())) {
+        m_anweisungen->gibZurueck(schluessel, st, false);
+        return fuehreDirektAus(sql);
+    }
     bindeLiterale(st, form.werte);
     const int schritt = sqlite3_step(st);
     if (schritt != SQLITE_DONE) {

@@ -49,6 +49,13 @@ QString idUpdateZeile(const QString& tabelle, const QString& idSpalte, int id)
     return QStringLiteral("UPDATE %1 SET %2=%3 WHERE rowid=%d;").arg(tabelle, idSpalte, QString::number(id));
 }
 
+// "INSERT INTO t (spalten) VALUES (werte);"
+QString insertText(const QString& tabelle, const QString& spalten, const QString& werte)
+{
+    return QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + spalten + QStringLiteral(") VALUES (") + werte +
+           QStringLiteral(");");
+}
+
 // Whether the column list ("[a], b") names the column.
 bool nenntSpalte(const QString& spalten, const QString& spalte)
 {
@@ -175,8 +182,7 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
 int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const QString& spalten,
                           const QString& werte)
 {
-    const QString insertSql = QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") + spalten +
-                              QStringLiteral(") VALUES (") + werte + QStringLiteral(");");
+    const QString insertSql = insertText(tabelle, spalten, werte);
     if (bOffsetIni || nenntSpalte(spalten, idSpalte)) return fuegeEinSql(insertSql, tabelle, idSpalte);
     pruefeOffen();
     const bool journal = m_journalAn;
@@ -188,9 +194,8 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
         // the counter back with it.
         id = naechsteId(tabelle, idSpalte);
         // Written as the journal line is, so its form is the one the replay finds.
-        fuehreFormAus(journalZeile(QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" ([") + idSpalte +
-                                   QStringLiteral("], ") + spalten + QStringLiteral(") VALUES (") +
-                                   QString::number(id) + QStringLiteral(", ") + werte + QStringLiteral(");"))
+        fuehreFormAus(journalZeile(insertText(tabelle, QLatin1Char('[') + idSpalte + QStringLiteral("], ") + spalten,
+                                              QString::number(id) + QStringLiteral(", ") + werte))
                           .toUtf8());
         // A row the table's conflict rule ignored: no row, no id, no journal lines.
         if (anzahlGeaendert() == 0) {
