@@ -52,6 +52,7 @@ public:
         return d + trenner + z;
     }
 
+    const TTerminSprache sprache;
     const QString hufprotokoll = _("Hufprotokoll").toHtmlEscaped();
     const QString vorgang = _("Vorgang").toHtmlEscaped();
     const QString rhythmisch = _("rhytm.");
@@ -111,12 +112,12 @@ TListenTermin einzeltermin(const TDBTable& t, TListenTexte& texte)
 {
     TListenTermin z;
     z.id = t.feldAlsInt("id");
-    z.thema = planerHtml(mitUmbruch(terminTextInSprache(t.feldAlsText("thema"))));
+    z.thema = planerHtml(mitUmbruch(texte.sprache.text(t.feldAlsText("thema"))));
     z.ort = t.feldAlsText("ort");
     z.beginnTag = std::floor(t.feldAlsFloat("beginn"));
     z.beginn = texte.datumUndZeit(z.beginnTag, t.feldAlsFloat("beginnzeit"), QLatin1StringView(" "));
     z.ende = texte.datumUndZeit(std::floor(t.feldAlsFloat("ende")), t.feldAlsFloat("endezeit"), QLatin1StringView("  "));
-    z.bemerkung = planerHtml(mitUmbruch(terminTextInSprache(t.feldAlsText("bemerkung"))));
+    z.bemerkung = planerHtml(mitUmbruch(texte.sprache.text(t.feldAlsText("bemerkung"))));
     z.aktion = aktionen(t, texte);
     return z;
 }
@@ -147,12 +148,12 @@ TListenTermin serie(const TDBTable& t, TListenTexte& texte)
     TListenTermin z;
     z.id = t.feldAlsInt("id");
     z.serie = true;
-    z.thema = planerHtml(mitUmbruch(terminTextInSprache(t.feldAlsText("thema"))));
+    z.thema = planerHtml(mitUmbruch(texte.sprache.text(t.feldAlsText("thema"))));
     z.ort = t.feldAlsText("ort");
     z.beginn = texte.datumUndZeit(t.feldAlsFloat("zeitpunkt"), t.feldAlsFloat("beginnzeit"), QLatin1StringView("  "));
     z.ende = texte.zeit(t.feldAlsFloat("endezeit"));
     z.art = serienArt(t, texte);
-    z.bemerkung = planerHtml(mitUmbruch(terminTextInSprache(t.feldAlsText("bemerkung"))));
+    z.bemerkung = planerHtml(mitUmbruch(texte.sprache.text(t.feldAlsText("bemerkung"))));
     return z;
 }
 

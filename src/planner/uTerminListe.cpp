@@ -53,57 +53,6 @@ QString htmlSicher(const QString& text)
     return text;
 }
 
-// The words the program writes into subjects and remarks, in the language
-// shown. Looked up once for a whole list instead of twice per row; in German
-// (the words as stored) the texts stay as they are.
-class TTerminSprache {
-public:
-    TTerminSprache()
-    {
-        for (TAnfang& anfang : m_amAnfang)
-            anfang.uebersetzt = _(anfang.wort) + QLatin1String(anfang.trenner);
-        m_pferde = QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ");
-    }
-
-    QString text(const QString& text) const
-    {
-        QString r = text;
-        for (const TAnfang& anfang : m_amAnfang)
-            if (r.startsWith(anfang.deutsch)) {
-                if (anfang.uebersetzt != anfang.deutsch)
-                    r = anfang.uebersetzt + r.mid(anfang.deutsch.size());
-                break;
-            }
-        if (m_pferde == pferdeDeutsch())
-            return r;
-        const qsizetype stelle = r.indexOf(pferdeDeutsch());
-        if (stelle >= 0)
-            r = r.left(stelle) + m_pferde + r.mid(stelle + pferdeDeutsch().size());
-        return r;
-    }
-
-private:
-    // The prefixes at the start of a subject or remark.
-    struct TAnfang {
-        TAnfang(const char* w, const char* t)
-            : wort(w), trenner(t), deutsch(QString::fromUtf8(w) + QLatin1String(t)) {}
-        const char* wort;
-        const char* trenner;
-        QString deutsch;
-        QString uebersetzt;
-    };
-    // The horse line after the customer line of an order's or cash entry's remark.
-    static const QString& pferdeDeutsch()
-    {
-        static const QString pferde = QStringLiteral("<br>Pferd(e) => ");
-        return pferde;
-    }
-
-    std::array<TAnfang, 5> m_amAnfang{{{"Vorg.", " => "}, {"Kasse", " => "}, {"Kunde", " => "},
-                                       {"Beschl.Rh", " "}, {"Beschlag", " "}}};
-    QString m_pferde;
-};
-
 // The column that tells whether the appointment's horse is deactivated or
 // missing, read with the row instead of one query per appointment. The
 // queries name the columns the day list uses, in the order it reads them,
@@ -316,6 +265,41 @@ QString serienDerTage(const std::vector<TSerienTag>& tage, QVariantList& paramet
 }
 
 } // namespace
+
+TTerminSprache::TAnfang::TAnfang(const char* w, const char* t)
+    : wort(w), trenner(t), deutsch(QString::fromUtf8(w) + QLatin1String(t))
+{
+}
+
+TTerminSprache::TTerminSprache()
+{
+    for (TAnfang& anfang : m_amAnfang)
+        anfang.uebersetzt = _(anfang.wort) + QLatin1String(anfang.trenner);
+    m_pferde = QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ");
+}
+
+const QString& TTerminSprache::pferdeDeutsch()
+{
+    static const QString pferde = QStringLiteral("<br>Pferd(e) => ");
+    return pferde;
+}
+
+QString TTerminSprache::text(const QString& text) const
+{
+    QString r = text;
+    for (const TAnfang& anfang : m_amAnfang)
+        if (r.startsWith(anfang.deutsch)) {
+            if (anfang.uebersetzt != anfang.deutsch)
+                r = anfang.uebersetzt + r.mid(anfang.deutsch.size());
+            break;
+        }
+    if (m_pferde == pferdeDeutsch())
+        return r;
+    const qsizetype stelle = r.indexOf(pferdeDeutsch());
+    if (stelle >= 0)
+        r = r.left(stelle) + m_pferde + r.mid(stelle + pferdeDeutsch().size());
+    return r;
+}
 
 QString terminTextInSprache(const QString& text)
 {

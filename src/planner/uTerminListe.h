@@ -75,10 +75,31 @@ void fillaTerminListeR(TDBase& db, std::vector<aTerminList>& liste, int ansicht,
 // A stored subject as shown: "kd/A/17" and "pfd/A/4" stand for the name of
 // customer 17 or horse 4 (escaped); any other subject stays as it is.
 QString aufgeloestesThema(TDBase& db, const QString& thema);
-// A stored subject or remark in the language shown: the words the program
-// itself writes into them ("Vorg. => ", "Kasse => ", "Beschl.Rh ",
-// "Beschlag ", "Kunde => ", "<br>Pferd(e) => ") were written in the language
-// of that day and are translated anew; the user's own text stays as it is.
+// The words the program writes into subjects and remarks ("Vorg. => ",
+// "Kasse => ", "Kunde => ", "Beschl.Rh ", "Beschlag ", "<br>Pferd(e) => "),
+// written in the language of that day, in the language shown: looked up once
+// for a whole list instead of for every row; in German (the words as
+// stored) the texts stay as they are. The user's own text stays as it is.
+class TTerminSprache {
+public:
+    TTerminSprache();
+    QString text(const QString& text) const;
+
+private:
+    struct TAnfang {
+        TAnfang(const char* w, const char* t);
+        const char* wort;
+        const char* trenner;
+        QString deutsch;
+        QString uebersetzt;
+    };
+    static const QString& pferdeDeutsch();
+
+    std::array<TAnfang, 5> m_amAnfang{{{"Vorg.", " => "}, {"Kasse", " => "}, {"Kunde", " => "},
+                                       {"Beschl.Rh", " "}, {"Beschlag", " "}}};
+    QString m_pferde;
+};
+// One stored subject or remark in the language shown (TTerminSprache).
 QString terminTextInSprache(const QString& text);
 // Order of the day list: -1, 0 or 1 by dTag only.
 int vergleicheTerminTag(const aTerminList& a, const aTerminList& b);
