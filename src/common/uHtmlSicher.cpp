@@ -54,7 +54,7 @@ QString bereinigeHtml(const QString& html, const std::function<bool(const QStrin
                     const bool behalten = linkErlaubt && linkErlaubt(ziel);
                     if (behalten) {
                         ergebnis += ankerAnfang;
-                        ergebnis += ziel.toHtmlEscaped();
+                        ergebnis += std::none_of(ziel.cbegin(), ziel.cend(), besonders) ? ziel : ziel.toHtmlEscaped();
                         ergebnis += QLatin1String("\">");
                     }
                     offeneAnker.append(behalten);

@@ -3,23 +3,49 @@
 #include "uAllgemein.h"
 #include "uHtmlSicher.h"
 
-#include <QList>
 #include <QStringView>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The parts of a link target between its semicolons; a fourth part is kept
+// only to tell that there are too many.
+struct TLinkTeile {
+    std::array<QStringView, 4> teil;
+    qsizetype anzahl = 0;
+    QStringView value(qsizetype i) const { return i < std::min<qsizetype>(anzahl, 4) ? teil[size_t(i)] : QStringView(); }
+};
+
+TLinkTeile linkTeile(QStringView rest)
+{
+    TLinkTeile t;
+    while (true) {
+        const qsizetype ende = rest.indexOf(QLatin1Char(';'));
+        if (t.anzahl < qsizetype(t.teil.size())) t.teil[size_t(t.anzahl)] = ende < 0 ? rest : rest.left(ende);
+        ++t.anzahl;
+        if (ende < 0) return t;
+        rest = rest.mid(ende + 1);
+    }
+}
+
+}  // namespace
 
 TPlanerLink zerlegePlanerLink(const QString& ziel)
 {
-    // Views into the target, not copies: every link of a loaded week passes here.
-    const QList<QStringView> teile = QStringView(ziel).split(QLatin1Char(';'));
+    // Views into the target, not copies, and no list: every link of a loaded
+    // list passes here.
+    const TLinkTeile teile = linkTeile(ziel);
     const QStringView wort = teile.value(0).trimmed();
     const auto zahl = [&teile](int i, bool& ok) { return teile.value(i).trimmed().toInt(&ok); };
     bool ok = false;
     TPlanerLink link;
-    if (teile.size() == 1) {
+    if (teile.anzahl == 1) {
         if (wort == QLatin1String("legende"))
             link.art = TPlanerLink::Legende;
         return link;
     }
-    if (teile.size() == 2) {
+    if (teile.anzahl == 2) {
         const int id = zahl(1, ok);
         if (!ok)
             return link;
@@ -34,7 +60,7 @@ TPlanerLink zerlegePlanerLink(const QString& ziel)
         link.id = link.art == TPlanerLink::Keiner ? 0 : id;
         return link;
     }
-    if (teile.size() != 3)
+    if (teile.anzahl != 3)
         return link;
     const QStringView modus = teile.value(1).trimmed();
     const int id = zahl(2, ok);

@@ -112,6 +112,9 @@ private Q_SLOTS:
         QTest::newRow("keine Zahl") << "pferd;x" << int(TPlanerLink::Keiner) << 0;
         QTest::newRow("Netz") << "http://example.org" << int(TPlanerLink::Keiner) << 0;
         QTest::newRow("zu viel") << "pferd;1;2;3" << int(TPlanerLink::Keiner) << 0;
+        QTest::newRow("viel zu viel") << "vorgang;1;2;3;4" << int(TPlanerLink::Keiner) << 0;
+        QTest::newRow("leerer Teil") << "pferd;" << int(TPlanerLink::Keiner) << 0;
+        QTest::newRow("leer") << "" << int(TPlanerLink::Keiner) << 0;
         QTest::newRow("Modus 2") << "vorgang;2;5" << int(TPlanerLink::Keiner) << 0;
     }
     void links()
