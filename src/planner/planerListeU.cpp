@@ -103,21 +103,16 @@ QString aktionen(const TDBTable& t, const TListenTexte& texte)
     return {};
 }
 
-QString mitUmbruch(const QString& text)
-{
-    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-}
-
 TListenTermin einzeltermin(const TDBTable& t, TListenTexte& texte)
 {
     TListenTermin z;
     z.id = t.feldAlsInt("id");
-    z.thema = planerHtml(mitUmbruch(texte.sprache.text(t.feldAlsText("thema"))));
+    z.thema = planerHtml(mitHtmlUmbruch(texte.sprache.text(t.feldAlsText("thema"))));
     z.ort = t.feldAlsText("ort");
     z.beginnTag = std::floor(t.feldAlsFloat("beginn"));
     z.beginn = texte.datumUndZeit(z.beginnTag, t.feldAlsFloat("beginnzeit"), QLatin1StringView(" "));
     z.ende = texte.datumUndZeit(std::floor(t.feldAlsFloat("ende")), t.feldAlsFloat("endezeit"), QLatin1StringView("  "));
-    z.bemerkung = planerHtml(mitUmbruch(texte.sprache.text(t.feldAlsText("bemerkung"))));
+    z.bemerkung = planerHtml(mitHtmlUmbruch(texte.sprache.text(t.feldAlsText("bemerkung"))));
     z.aktion = aktionen(t, texte);
     return z;
 }
@@ -148,12 +143,12 @@ TListenTermin serie(const TDBTable& t, TListenTexte& texte)
     TListenTermin z;
     z.id = t.feldAlsInt("id");
     z.serie = true;
-    z.thema = planerHtml(mitUmbruch(texte.sprache.text(t.feldAlsText("thema"))));
+    z.thema = planerHtml(mitHtmlUmbruch(texte.sprache.text(t.feldAlsText("thema"))));
     z.ort = t.feldAlsText("ort");
     z.beginn = texte.datumUndZeit(t.feldAlsFloat("zeitpunkt"), t.feldAlsFloat("beginnzeit"), QLatin1StringView("  "));
     z.ende = texte.zeit(t.feldAlsFloat("endezeit"));
     z.art = serienArt(t, texte);
-    z.bemerkung = planerHtml(mitUmbruch(texte.sprache.text(t.feldAlsText("bemerkung"))));
+    z.bemerkung = planerHtml(mitHtmlUmbruch(texte.sprache.text(t.feldAlsText("bemerkung"))));
     return z;
 }
 

@@ -35,14 +35,6 @@ bool istUrsprung(const QString& ursprung, std::initializer_list<const char*> woe
     return false;
 }
 
-QString mitHtmlUmbruch(const QString& text)
-{
-    // Most texts of a list hold no line break: they are handed on untouched.
-    if (!text.contains(QLatin1Char('\r')))
-        return text;
-    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-}
-
 // toHtmlEscaped builds a new text character by character; a place without
 // any of the characters it escapes is handed on as it is.
 QString htmlSicher(const QString& text)
@@ -265,6 +257,14 @@ QString serienDerTage(const std::vector<TSerienTag>& tage, QVariantList& paramet
 }
 
 } // namespace
+
+QString mitHtmlUmbruch(const QString& text)
+{
+    // Most texts of a list hold no line break: they are handed on untouched.
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+}
 
 TTerminSprache::TAnfang::TAnfang(const char* w, const char* t)
     : wort(w), trenner(t), deutsch(QString::fromUtf8(w) + QLatin1String(t))

@@ -99,6 +99,8 @@ private:
                                        {"Beschl.Rh", " "}, {"Beschlag", " "}}};
     QString m_pferde;
 };
+// A stored text's line breaks (CR LF) as "<br>".
+QString mitHtmlUmbruch(const QString& text);
 // One stored subject or remark in the language shown (TTerminSprache).
 QString terminTextInSprache(const QString& text);
 // Order of the day list: -1, 0 or 1 by dTag only.
