@@ -485,6 +485,14 @@ bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
     return TArbeitsfenster::eventFilter(objekt, ereignis);
 }
 
+TfrmAktuell::~TfrmAktuell()
+{
+    // The columns' scroll bars change their range while the base class
+    // deletes them, when this is no TfrmAktuell any more.
+    for (QTableWidget* g : {m_grdKalender, m_grdAufgaben})
+        g->verticalScrollBar()->disconnect(this);
+}
+
 void TfrmAktuell::verbindeBildlauf()
 {
     // One scroll bar moves both columns; the wheel over either column moves

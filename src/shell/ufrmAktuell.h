@@ -22,6 +22,7 @@ class TfrmAktuell : public TArbeitsfenster {
 public:
     static constexpr const char* sTabWort = "Aktuell";
     explicit TfrmAktuell(QWidget* parent = nullptr);
+    ~TfrmAktuell() override;
 
     // Fills everything for dtAktuellDatum.
     void aktualisiere();
