@@ -265,11 +265,11 @@ void TQuittungFueller::seitenAnfang(TReport& r)
     qint64 farbe = kGelb;
     if (art == 0) {
         const qint64 kunde = t.feldAlsInt64("besitzerindex");
-        if (kunde != 0 && kunde != -1) fuelleAdressblock(r, kunde, 1);
+        if (kunde != 0 && kunde != -1) fuelleAdressblock(m_db, r, kunde, 1);
         farbe = kSchwarz;
     } else if (art == 1) {
         const qint64 lieferant = t.feldAlsInt64("lieferantindex");
-        if (lieferant != 0 && lieferant != -1) fuelleAdressblock(r, lieferant, 2);
+        if (lieferant != 0 && lieferant != -1) fuelleAdressblock(m_db, r, lieferant, 2);
         farbe = kRot;
     }
     setzeLabelFarbe(r, n("QRLabel5"), t.feldAlsText("bezeichnung"), kasse ? farbe : kSchwarz);

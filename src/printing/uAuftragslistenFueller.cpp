@@ -26,10 +26,10 @@ QString datumOderLeer(const TDBTable& t, const char* spalte)
     return t.feldAlsFloat(spalte) == 0 ? QString() : datumZuText(t.feldAlsFloat(spalte));
 }
 
-QString besitzer(const TDBTable& t)
+QString besitzer(TDBase& db, const TDBTable& t)
 {
     const int id = t.feldAlsInt("besitzerindex");
-    return id == 0 ? QString() : holeBesitzerName(*DBase, id, 2);
+    return id == 0 ? QString() : holeBesitzerName(db, id, 2);
 }
 
 }  // namespace
@@ -159,8 +159,8 @@ void TAuftragslistenFueller::fuelleAuftrag(TReport& r)
         if (t.feldAlsFloat("uhrzeit") != 0) wann += QLatin1Char(' ') + zeitZuText(t.feldAlsFloat("uhrzeit"));
     }
     setzeLabel(r, n("QRLabel4"), wann);
-    setzeLabel(r, n("QRLabel5"), besitzer(t));
-    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(*DBase, t.feldAlsInt("id")));
+    setzeLabel(r, n("QRLabel5"), besitzer(m_db, t));
+    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(m_db, t.feldAlsInt("id")));
 }
 
 void TAuftragslistenFueller::fuelleRechnung(TReport& r)
@@ -183,8 +183,8 @@ void TAuftragslistenFueller::fuelleRechnung(TReport& r)
     setzeLabel(r, n("QRLabel17"), holeZahlungsartTextAusPuffer(t.feldAlsInt("bezahltwie")));
     setzeLabel(r, n("QRLabel15"), datumOderLeer(t, "bezahltam"));
     setzeLabel(r, n("QRLabel4"), datumOderLeer(t, "abgerechnetam"));
-    setzeLabel(r, n("QRLabel5"), besitzer(t));
+    setzeLabel(r, n("QRLabel5"), besitzer(m_db, t));
     const int mitarbeiter = t.feldAlsInt("mitarbeiterindex");
-    setzeLabel(r, n("QRLabel16"), mitarbeiter == 0 ? QString() : holeMitarbeiterName(*DBase, mitarbeiter));
-    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(*DBase, t.feldAlsInt("id")));
+    setzeLabel(r, n("QRLabel16"), mitarbeiter == 0 ? QString() : holeMitarbeiterName(m_db, mitarbeiter));
+    setzeLabel(r, n("QRLabel6"), holePferdeTermineVonAuftrag(m_db, t.feldAlsInt("id")));
 }

@@ -183,13 +183,13 @@ int ladeLogoQR(TReport& report, const QString& bild, const QString& pfad)
     return 1;
 }
 
-QString fuelleAdressblock(TReport& report, qint64 id, int art)
+QString fuelleAdressblock(TDBase& db, TReport& report, qint64 id, int art)
 {
     const bool kunde = art == 1;
     tAdresse a;
-    if (!(kunde ? ladeAdresseBesitzer(*DBase, int(id), a) : ladeAdresseLieferant(*DBase, int(id), a))) return {};
+    if (!(kunde ? ladeAdresseBesitzer(db, int(id), a) : ladeAdresseLieferant(db, int(id), a))) return {};
     QStringList zeilen;
-    if (kunde && !a.anrede.isEmpty()) zeilen << holeBriefanrede(*DBase, a.anrede);
+    if (kunde && !a.anrede.isEmpty()) zeilen << holeBriefanrede(db, a.anrede);
     zeilen << a.vornameName;
     if (!a.zusatz.trimmed().isEmpty()) zeilen << a.zusatz;
     if (!a.strasse.trimmed().isEmpty()) zeilen << a.strasse;
@@ -257,9 +257,9 @@ QString ruecksendeZeile(const TMandant& m)
     return teile.join(QStringLiteral(" · "));
 }
 
-void fuellePferdBesitzer(TReport& report, qint64 pferdId)
+void fuellePferdBesitzer(TDBase& db, TReport& report, qint64 pferdId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT name,vorname,strasse,plz,ort,telefon,telefonhandy FROM besitzer,verbind"
                        " WHERE (verbind.pferdindex = ?) AND (besitzer.id = verbind.besitzerindex)"),
         {pferdId});
@@ -284,9 +284,9 @@ std::vector<TVertragsName> pferdBesitzerKomponenten()
             {QStringLiteral("QRLabel7"), _("Telefon des Besitzers, ohne Telefon sein Mobiltelefon")}};
 }
 
-void fuellePferdStall(TReport& report, qint64 pferdId)
+void fuellePferdStall(TDBase& db, TReport& report, qint64 pferdId)
 {
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT name,strasse,plz,ort,telefon,ansprechpartner,atelefonhandy FROM stall,verbindstall"
                        " WHERE (verbindstall.pferdindex = ?) AND (stall.id = verbindstall.stallindex)"),
         {pferdId});

@@ -15,6 +15,8 @@ struct TMandant;
 #include <functional>
 #include <vector>
 
+class TDBase;
+
 // Template name of each form (index 0 is form 1); the file is the name
 // followed by ".qr2". Names that begin with "..." are place-holders.
 extern const std::array<const char*, 35> aDruckVorlagen;
@@ -64,7 +66,7 @@ void setzeMandantenEinstellungOeffner(std::function<void()> oeffner);
 // "<land>-<postcode> <town>"). Returns the customer number (customers;
 // empty for suppliers) and keeps the bank line in sKundenBankverbindung.
 // Without such a row nothing is written.
-QString fuelleAdressblock(TReport& report, qint64 id, int art);
+QString fuelleAdressblock(TDBase& db, TReport& report, qint64 id, int art);
 // "<account> <bank> (<bank code>)" of the last address block.
 extern QString sKundenBankverbindung;
 
@@ -88,9 +90,9 @@ QString bankZeile(const QString& bank, const QString& blz, const QString& konto,
 // Owner block of a horse into QRLabel3 … QRLabel7 (name with first name,
 // street, postcode, town, phone or mobile phone); emptied without owner.
 // Its components with what it writes there.
-void fuellePferdBesitzer(TReport& report, qint64 pferdId);
+void fuellePferdBesitzer(TDBase& db, TReport& report, qint64 pferdId);
 std::vector<TVertragsName> pferdBesitzerKomponenten();
 // Stable block of a horse into QRLabel9 … QRLabel14 (name, contact, street,
 // postcode, town, phone or the contact's mobile phone); emptied without stable.
-void fuellePferdStall(TReport& report, qint64 pferdId);
+void fuellePferdStall(TDBase& db, TReport& report, qint64 pferdId);
 std::vector<TVertragsName> pferdStallKomponenten();

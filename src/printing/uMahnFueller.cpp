@@ -143,7 +143,7 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
                                           QStringLiteral(" )"));
     else
         setzeLabel(r, n("QRLabel23"), QString());
-    setzeLabel(r, n("QRLabel16"), holePferdeTermineVonAuftrag(*DBase, int(auftragId)));
+    setzeLabel(r, n("QRLabel16"), holePferdeTermineVonAuftrag(m_db, int(auftragId)));
 
     QString anrede, name;
     const bool lieferant = istLieferantenBestellung(m_db, t->feldAlsInt("auftragstyp"));
@@ -151,10 +151,10 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
     setzeLabel(r, n("lblRechnungsNr"), lieferant ? _("Auftr.-Nr.") : m_rechnungsNrTitel);
     setzeLabel(r, n("QRLabel13"), t->feldAlsText(lieferant ? "auftragsnr" : "rechnungsnr"));
     tAdresse lieferAdresse;
-    if (lieferant && ladeAdresseLieferant(*DBase, t->feldAlsInt("besitzerindex"), lieferAdresse)) {
+    if (lieferant && ladeAdresseLieferant(m_db, t->feldAlsInt("besitzerindex"), lieferAdresse)) {
         anrede = lieferAdresse.anrede;
         name = lieferAdresse.name;
-        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(*DBase, anrede));
+        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(m_db, anrede));
         setzeLabel(r, n("QRLabel2"), lieferAdresse.vornameName);
         setzeLabel(r, n("QRLabel3"), lieferAdresse.strasse);
         setzeLabel(r, n("QRLabel4"), lieferAdresse.plzOrt);
@@ -166,7 +166,7 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
         anrede = k->feldAlsText("anrede");
         name = k->feldAlsText("name");
         const QString vorname = k->feldAlsText("vorname").trimmed();
-        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(*DBase, anrede));
+        setzeLabel(r, n("QRLabel1"), anrede.isEmpty() ? QString() : holeBriefanrede(m_db, anrede));
         setzeLabel(r, n("QRLabel2"), vorname.isEmpty() ? name : vorname + QLatin1Char(' ') + name);
         setzeLabel(r, n("QRLabel3"), k->feldAlsText("strasse"));
         const QString land = k->feldAlsText("land").trimmed();

@@ -229,7 +229,7 @@ void TRechnungFueller::fuelleKopf(TReport& r, qint64 auftragId)
         }
         leereMemo(r, n("qrMemo5"));
         const int art = lieferant ? 2 : 1;
-        const QString kundenNr = fuelleAdressblock(r, kunde, art);
+        const QString kundenNr = fuelleAdressblock(m_db, r, kunde, art);
         setzeLabel(r, n("QRLabel12"), kundenNr.isEmpty() ? QStringLiteral("-") : kundenNr);
 
         const QString huf = hufprotokollFuerRechnung(m_db, auftragId, m_pferd);

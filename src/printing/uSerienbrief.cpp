@@ -147,8 +147,8 @@ QByteArray ersetzeSerienbriefVariablen(const QByteArray& vorlage, const QString&
     return ersetzeAlle(textAusBytes(vorlage).toUtf8(), anrede.toUtf8(), name.toUtf8());
 }
 
-TSerienbriefFueller::TSerienbriefFueller(TDBTable* empfaenger, QByteArray brief)
-    : m_empfaenger(empfaenger), m_brief(std::move(brief))
+TSerienbriefFueller::TSerienbriefFueller(TDBase& db, TDBTable* empfaenger, QByteArray brief)
+    : m_db(db), m_empfaenger(empfaenger), m_brief(std::move(brief))
 {
 }
 
@@ -164,7 +164,7 @@ void TSerienbriefFueller::datensatz(TReport& r, bool& weitere)
     if (!Logo.isEmpty() && QFileInfo::exists(Logo)) ladeLogoQR(r, QStringLiteral("qrLogo"), Logo);
     leereMemo(r, QStringLiteral("qrMemo1"));
     leereMemo(r, QStringLiteral("qrMemo5"));
-    fuelleAdressblock(r, m_empfaenger->feldAlsInt64("id"), 1);
+    fuelleAdressblock(m_db, r, m_empfaenger->feldAlsInt64("id"), 1);
     setzeLabel(r, QStringLiteral("QRLabel12"), m_empfaenger->feldAlsText("kundennr"));
     setzeLabel(r, QStringLiteral("QRLabel21"), datumZuText(tdArbeitsdatum.datum));
 

@@ -74,10 +74,11 @@ QByteArray ersetzeSerienbriefVariablen(const QByteArray& vorlage, const QString&
 // the data folder, which so holds the last letter of the run.
 class TSerienbriefFueller : public TReportEreignisse {
 public:
-    TSerienbriefFueller(TDBTable* empfaenger, QByteArray brief);
+    TSerienbriefFueller(TDBase& db, TDBTable* empfaenger, QByteArray brief);
     void datensatz(TReport& report, bool& weitere) override;
 
 private:
+    TDBase& m_db;
     TDBTable* m_empfaenger;
     QByteArray m_brief;
     bool m_erster = true;

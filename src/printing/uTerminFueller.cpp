@@ -134,7 +134,7 @@ std::vector<TFaelligerTermin> faelligeBeschlagTermine(TDBase& db, int ansicht, d
 }
 
 TBeschlagFueller::TBeschlagFueller(TDBase& db, const TDruckAnfrage& anfrage)
-    : m_anfrage(anfrage), m_termine(faelligeBeschlagTermine(db, anfrage.planerAnsicht, anfrage.planerTag))
+    : m_db(db), m_anfrage(anfrage), m_termine(faelligeBeschlagTermine(db, anfrage.planerAnsicht, anfrage.planerTag))
 {
 }
 
@@ -155,7 +155,7 @@ void TBeschlagFueller::datensatz(TReport& r, bool& weitere)
     if (!weitere) return;
     const TFaelligerTermin& t = m_termine[m_index++];
     setzeLabel(r, n("QRLabel1"), datumZuText(t.tag));
-    setzeLabel(r, n("QRLabel2"), t.pferd > 0 ? holePferdName(*DBase, int(t.pferd)) : t.thema);
-    fuellePferdBesitzer(r, t.pferd);
-    fuellePferdStall(r, t.pferd);
+    setzeLabel(r, n("QRLabel2"), t.pferd > 0 ? holePferdName(m_db, int(t.pferd)) : t.thema);
+    fuellePferdBesitzer(m_db, r, t.pferd);
+    fuellePferdStall(m_db, r, t.pferd);
 }

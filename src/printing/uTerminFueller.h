@@ -56,6 +56,7 @@ public:
     void datensatz(TReport& r, bool& weitere) override;
 
 private:
+    TDBase& m_db;
     const TDruckAnfrage& m_anfrage;
     std::vector<TFaelligerTermin> m_termine;
     size_t m_index = 0;

@@ -216,7 +216,7 @@ private Q_SLOTS:
                                            "VALUES (3, 'Eisenhandel Nord', 'Werkstr. 5', 'D', '28195', 'Bremen', '9', 'Volksbank', '1')"));
         TReport r(testVorlage());
         sKundenBankverbindung = QStringLiteral("alt");
-        QCOMPARE(fuelleAdressblock(r, id, art), kundenNr);
+        QCOMPARE(fuelleAdressblock(*DBase, r, id, art), kundenNr);
         QCOMPARE(r.komponente(QStringLiteral("qrMemo1"))->zeilen, zeilen);
         // The template has no qrMemo5: that half is skipped.
         QVERIFY(r.fehlendeKomponenten().isEmpty() == zeilen.isEmpty());
@@ -245,19 +245,19 @@ private Q_SLOTS:
         }
         TReport r(v);
         auto text = [&r](int i) { return r.komponente(QStringLiteral("QRLabel%1").arg(i))->text; };
-        fuellePferdBesitzer(r, 5);
+        fuellePferdBesitzer(*DBase, r, 5);
         QCOMPARE(text(3), QStringLiteral("Huber, Anna"));
         QCOMPARE(text(4), QStringLiteral("Hofweg 1"));
         QCOMPARE(text(5), QStringLiteral("83022"));
         QCOMPARE(text(6), QStringLiteral("Rosenheim"));
         QCOMPARE(text(7), QStringLiteral("0170 1"));  // phone blank: the mobile
-        fuellePferdStall(r, 5);
+        fuellePferdStall(*DBase, r, 5);
         QCOMPARE(text(9), QStringLiteral("Gut Ried"));
         QCOMPARE(text(10), QStringLiteral("Herr Maier"));
         QCOMPARE(text(11), QStringLiteral("Ried 2"));
         QCOMPARE(text(14), QStringLiteral("08031 5"));
-        fuellePferdBesitzer(r, 6);
-        fuellePferdStall(r, 6);
+        fuellePferdBesitzer(*DBase, r, 6);
+        fuellePferdStall(*DBase, r, 6);
         for (int i : {3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14}) QCOMPARE(text(i), QString());
         QCOMPARE(text(8), QStringLiteral("alt"));
         DBase.reset();
