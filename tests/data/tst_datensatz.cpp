@@ -24,6 +24,22 @@ class TestDatensatz : public QObject {
 
     QStringList zeilen() const { return journalZeilen(m_db->journalDatei()); }
 
+    // The two rows of "werte" are alike, and the copy (kopiePfad, taken
+    // before the writes) replaying the journal stores them bit for bit.
+    void pruefeWiederholung(const QString& kopiePfad)
+    {
+        const QStringList hier = zeilenGenau(*m_db, QStringLiteral("werte"));
+        QCOMPARE(hier.size(), 2);
+        QCOMPARE(hier[0], hier[1]);
+
+        m_db.reset();
+        auto kopie = std::make_unique<TDBase>(kopiePfad);
+        TJournalAbgleich e;
+        uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), {.still = true}, &e);
+        QCOMPARE(e.fehler, 0);
+        QCOMPARE(zeilenGenau(*kopie, QStringLiteral("werte")), hier);
+    }
+
     // The stored row as quote()d cells, for exact comparisons of type and value.
     QString zeileAlsText(TDBase& db, int id)
     {
@@ -243,16 +259,7 @@ private Q_SLOTS:
                               QStringLiteral("INSERT INTO werte (c_int, c_real, c_text, c_frei, c_num) VALUES (") +
                                   literale.join(QStringLiteral(", ")) + QStringLiteral(");"),
                               QStringLiteral("UPDATE werte SET id=20000002 WHERE rowid=%d;")}));
-        const QStringList hier = zeilenGenau(*m_db, QStringLiteral("werte"));
-        QCOMPARE(hier.size(), 2);
-        QCOMPARE(hier[0], hier[1]);
-
-        m_db.reset();
-        auto kopie = std::make_unique<TDBase>(b);
-        TJournalAbgleich e;
-        uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), {.still = true}, &e);
-        QCOMPARE(e.fehler, 0);
-        QCOMPARE(zeilenGenau(*kopie, QStringLiteral("werte")), hier);
+        pruefeWiederholung(b);
     }
 
     // The logged update writes the row in the form the replay runs its line
@@ -282,16 +289,7 @@ private Q_SLOTS:
         const QString liste = zuweisungen.join(QLatin1Char(','));
         QCOMPARE(zeilen().mid(1), QStringList({QStringLiteral("UPDATE werte SET %1 WHERE id = 1;").arg(liste),
                                                QStringLiteral("UPDATE werte SET %1 WHERE id = 2;").arg(liste)}));
-        const QStringList hier = zeilenGenau(*m_db, QStringLiteral("werte"));
-        QCOMPARE(hier.size(), 2);
-        QCOMPARE(hier[0], hier[1]);
-
-        m_db.reset();
-        auto kopie = std::make_unique<TDBase>(b);
-        TJournalAbgleich e;
-        uebernehmeJournal(*kopie, m_dir.filePath(QStringLiteral("firma.sql")), {.still = true}, &e);
-        QCOMPARE(e.fehler, 0);
-        QCOMPARE(zeilenGenau(*kopie, QStringLiteral("werte")), hier);
+        pruefeWiederholung(b);
     }
 
     // A row given with its id column is inserted as it is and numbered
