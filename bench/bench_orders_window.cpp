@@ -106,9 +106,9 @@ int main(int argc, char** argv)
     registriereAuftragsFenster();
 
     const auto waehleAlle = [](TfrmAuftrag* fenster) {
-        fenster->cmbMonat->setCurrentIndex(0);
-        fenster->cmbJahr->setCurrentIndex(0);
-        Q_EMIT fenster->cmbJahr->activated(0);
+        fenster->liste()->cmbMonat->setCurrentIndex(0);
+        fenster->liste()->cmbJahr->setCurrentIndex(0);
+        Q_EMIT fenster->liste()->cmbJahr->activated(0);
     };
 
     qint64 summe = 0;
@@ -123,7 +123,7 @@ int main(int argc, char** argv)
             uhr.start();
             auto* fenster = qobject_cast<TfrmAuftrag*>(oeffneArbeitsfenster(QStringLiteral("Vorgänge")));
             if (einmal)
-                fenster->lstvAuftraege->modell()->setzeStueckweise(0);
+                fenster->liste()->lstvAuftraege->modell()->setzeStueckweise(0);
             fenster->resize(1000, 700);
             fenster->show();
             fenster->repaint();
@@ -135,7 +135,7 @@ int main(int argc, char** argv)
             fenster->repaint();
             QApplication::processEvents();
             (einmal ? rundenEinmal : rundenUnsere).push_back(uhr.nsecsElapsed() / 1e6);
-            zeilen = fenster->lstvAuftraege->modell()->anzahlDatenzeilen();
+            zeilen = fenster->liste()->lstvAuftraege->modell()->anzahlDatenzeilen();
             fenster->schliesseFenster();
             QApplication::processEvents();
         }

@@ -54,7 +54,7 @@ inline void schliesseAuftragsTest()
 // The amount field of the order's currency: the one the detail fills.
 inline QLineEdit* betragsFeld(const TfrmAuftrag* f)
 {
-    return f->rbEuro->isChecked() ? f->editKostenEuro : f->editKosten;
+    return f->detail()->rbEuro->isChecked() ? f->detail()->editKostenEuro : f->detail()->editKosten;
 }
 
 template <class T>

@@ -394,11 +394,11 @@ private Q_SLOTS:
         QCOMPARE(TfrmAuftrag::listenStand().monat, 7);
         QCOMPARE(TfrmAuftrag::listenStand().jahr, 2025);
         QVERIFY(TfrmAuftrag::listenStand().kontext.isEmpty());
-        QCOMPARE(frmAuftrag->cmbMonat->currentIndex(), 7);
-        QCOMPARE(frmAuftrag->cmbJahr->currentText(), QStringLiteral("2025"));
-        QCOMPARE(frmAuftrag->lstvAuftraege->gewaehlteId(), int(id));
+        QCOMPARE(frmAuftrag->liste()->cmbMonat->currentIndex(), 7);
+        QCOMPARE(frmAuftrag->liste()->cmbJahr->currentText(), QStringLiteral("2025"));
+        QCOMPARE(frmAuftrag->liste()->lstvAuftraege->gewaehlteId(), int(id));
         QCOMPARE(frmAuftrag->nAnsicht, 0);
-        QCOMPARE(frmAuftrag->editAuftragsNr->text(), a->feldAlsText("auftragsnr"));
+        QCOMPARE(frmAuftrag->detail()->editAuftragsNr->text(), a->feldAlsText("auftragsnr"));
     }
 
     // An order for a shoeing appointment ("jetzt einen Vorgang anlegen"):
@@ -471,7 +471,7 @@ private Q_SLOTS:
         QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM termine WHERE nvorgang = ?1"), {id}), 1);
         // The orders window shows the condition's days.
         QVERIFY(frmAuftrag);
-        QCOMPARE(frmAuftrag->editSkontoTage->text(), QString::number(kond.tage));
+        QCOMPARE(frmAuftrag->detail()->editSkontoTage->text(), QString::number(kond.tage));
     }
 
     // "NEU" of the orders window: the dialog of origin "Vorgang", and OK
@@ -496,8 +496,8 @@ private Q_SLOTS:
         QCOMPARE(ursprung, QStringLiteral("Vorgang"));
         QVERIFY(neu > 0);
         QCOMPARE(frmAuftrag.data(), fenster);
-        QCOMPARE(fenster->cmbMonat->currentIndex(), 9);
-        QCOMPARE(fenster->lstvAuftraege->gewaehlteId(), int(neu));
+        QCOMPARE(fenster->liste()->cmbMonat->currentIndex(), 9);
+        QCOMPARE(fenster->liste()->lstvAuftraege->gewaehlteId(), int(neu));
         QCOMPARE(fenster->nAnsicht, 0);
     }
 

@@ -82,12 +82,12 @@ class TestAuftragAktionenFenster : public QObject {
 
     void waehle(TfrmAuftrag* f, std::initializer_list<qint64> ids)
     {
-        f->lstvAuftraege->clearSelection();
-        TListenModell* m = f->lstvAuftraege->modell();
+        f->liste()->lstvAuftraege->clearSelection();
+        TListenModell* m = f->liste()->lstvAuftraege->modell();
         for (qint64 id : ids)
-            f->lstvAuftraege->selectionModel()->select(m->index(m->zeileMitId(int(id)), 0),
+            f->liste()->lstvAuftraege->selectionModel()->select(m->index(m->zeileMitId(int(id)), 0),
                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        f->lstvAuftraege->selectionModel()->setCurrentIndex(m->index(m->zeileMitId(int(*ids.begin())), 0),
+        f->liste()->lstvAuftraege->selectionModel()->setCurrentIndex(m->index(m->zeileMitId(int(*ids.begin())), 0),
                                                             QItemSelectionModel::NoUpdate);
     }
 
@@ -128,11 +128,11 @@ private Q_SLOTS:
         // The date is typed into the general input dialog.
         registriereEinstellungsFenster();
         tippeDatumBeimNaechstenDialog(QStringLiteral("20.06.2025"));
-        f->btnTermin->click();
+        f->zeilen()->btnTermin->click();
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
                  qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
         tippeDatumBeimNaechstenDialog(QStringLiteral("31.02.2025"));
-        f->btnTermin->click();
+        f->zeilen()->btnTermin->click();
         QCOMPARE(d.meldungen.size(), 1);
         QCOMPARE(zahl(*DBase, QStringLiteral("SELECT termin FROM vbauftragpferd WHERE nid = %1").arg(verbindung)),
                  qint64(tagesnummerAusDatum(QDate(2025, 6, 20))));
@@ -142,7 +142,7 @@ private Q_SLOTS:
         f->ladeAuftrag(id);
         QCOMPARE(f->pferdVerbindung(f->aktivePostenliste()), qint64(-1));
         tippeDatumBeimNaechstenDialog(QStringLiteral("21.06.2025"));
-        f->btnTermin->click();
+        f->zeilen()->btnTermin->click();
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = %1 AND termin = %2")
                             .arg(id)
                             .arg(tagesnummerAusDatum(QDate(2025, 6, 21)))),
@@ -176,9 +176,9 @@ private Q_SLOTS:
             });
         };
         schliesseDialog();
-        f->btnPferd->click();
+        f->zeilen()->btnPferd->click();
         schliesseDialog();
-        f->btnProtokoll2->click();
+        f->zeilen()->btnProtokoll2->click();
         QVERIFY2(gesehen.size() >= 2, qPrintable(gesehen.join(QLatin1Char(','))));
         QCOMPARE(gesehen[0], QStringLiteral("frmAuftragPferd"));
         QCOMPARE(gesehen[1].toLongLong(), pferde);

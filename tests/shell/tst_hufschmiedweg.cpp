@@ -285,21 +285,21 @@ private Q_SLOTS:
         QPointer<TfrmAuftrag> vorgaenge = frmAuftrag.data();
         QVERIFY(vorgaenge);
         QCOMPARE(vorgaenge->nAnsicht, 0);
-        QCOMPARE(vorgaenge->lstvAuftraege->gewaehlteId(), int(auftrag));
-        QCOMPARE(vorgaenge->PageControl2->tabText(0).contains(QLatin1String("Sternschnuppe")), true);
+        QCOMPARE(vorgaenge->liste()->lstvAuftraege->gewaehlteId(), int(auftrag));
+        QCOMPARE(vorgaenge->zeilen()->PageControl2->tabText(0).contains(QLatin1String("Sternschnuppe")), true);
 
         // ---- A service and an article for the horse, from the catalogue -----------------------------
         // The farrier has set a double click to take the entry into the order.
         Doppelklick = 1;
-        const int leistung = waehleKatalogEintrag(vorgaenge->PageControl1, vorgaenge->lstvLeist);
+        const int leistung = waehleKatalogEintrag(vorgaenge->zeilen()->PageControl1, vorgaenge->zeilen()->lstvLeist);
         QVERIFY(leistung > 0);
-        doppelklicke(vorgaenge->lstvLeist);
-        const int artikel = waehleKatalogEintrag(vorgaenge->PageControl1, vorgaenge->lstvArtikel);
+        doppelklicke(vorgaenge->zeilen()->lstvLeist);
+        const int artikel = waehleKatalogEintrag(vorgaenge->zeilen()->PageControl1, vorgaenge->zeilen()->lstvArtikel);
         QVERIFY(artikel > 0);
         // One unit leaves the stock.
         const QString bestand = QStringLiteral("SELECT CAST(round(lagerbestand * 100) AS INTEGER) FROM artikel WHERE id = ?1");
         const qint64 bestandVorher = wertHufschmiedweg(bestand, {artikel});
-        doppelklicke(vorgaenge->lstvArtikel);
+        doppelklicke(vorgaenge->zeilen()->lstvArtikel);
         QCOMPARE(wertHufschmiedweg(bestand, {artikel}), bestandVorher - 100);
         QCOMPARE(vorgaenge->aktivePostenliste()->anzahl(), 2);
         const qint64 verbindung = wertHufschmiedweg(QStringLiteral("SELECT nid FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag});
@@ -331,7 +331,7 @@ private Q_SLOTS:
         setzeUrlOeffner({});
         QCOMPARE(geoeffnet.size(), 1);
         QVERIFY(pdfText(geoeffnet.front().toLocalFile()).contains(naechsteNr));
-        QCOMPARE(vorgaenge->editRechNr->text(), naechsteNr);
+        QCOMPARE(vorgaenge->detail()->editRechNr->text(), naechsteNr);
         QVERIFY(vorgaenge->bGesperrt);
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT abgerechnet FROM auftrag WHERE id = ?1"), {auftrag}), -1);
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT rechnungsnr FROM auftrag WHERE id = ?1"), {auftrag}), naechsteNr);

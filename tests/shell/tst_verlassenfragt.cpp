@@ -251,14 +251,14 @@ class TestVerlassenFragt : public QObject {
         TfrmAuftrag* f = oeffneAuftraege(QStringLiteral("pferdauftrag;%1").arg(id), id);
         f->resize(1000, 650);
         f->show();
-        f->editBezeichnung->setFocus();
-        f->editBezeichnung->end(false);
-        QTest::keyClicks(f->editBezeichnung, QStringLiteral("x"));
+        f->detail()->editBezeichnung->setFocus();
+        f->detail()->editBezeichnung->end(false);
+        QTest::keyClicks(f->detail()->editBezeichnung, QStringLiteral("x"));
         QVERIFY(f->bGeaendert);
         auto& dialoge = installiereTestDialoge();
         dialoge.antworten.enqueue(TAntwort(antwort));
         if (weg == QLatin1String("Esc"))
-            QTest::keyClick(f->editBezeichnung, Qt::Key_Escape);
+            QTest::keyClick(f->detail()->editBezeichnung, Qt::Key_Escape);
         else if (weg == QLatin1String("Gesamt"))
             f->menueGeklickt(0, 1);
         else
@@ -268,7 +268,7 @@ class TestVerlassenFragt : public QObject {
         if (antwort == int(TAntwort::Abbrechen)) {
             QVERIFY(frmAuftrag);
             QCOMPARE(f->nAnsicht, 0);
-            QCOMPARE(f->editBezeichnung->text(), alt + QLatin1Char('x'));
+            QCOMPARE(f->detail()->editBezeichnung->text(), alt + QLatin1Char('x'));
         } else if (weg == QLatin1String("Schliessen")) {
             QTRY_VERIFY(!frmAuftrag);
         } else {

@@ -96,17 +96,17 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     auto* ansichten = new QWidget(this);
     auto* stapel = new QVBoxLayout(ansichten);
     stapel->setContentsMargins(0, 0, 0, 0);
-    stapel->addWidget(pnlGesamt);
+    stapel->addWidget(m_liste);
     stapel->addWidget(pnlDetail);
     haupt->addWidget(mnu);
     haupt->addWidget(ansichten, 1);
 
-    setzeHauptliste(lstvAuftraege, 5);
-    setzeAnsichten(pnlGesamt, pnlDetail);
-    setzeSortierung(cmbSortier, btnSort, spaltenVon(QStringLiteral("auftrag")));
+    setzeHauptliste(m_liste->lstvAuftraege, 5);
+    setzeAnsichten(m_liste, pnlDetail);
+    setzeSortierung(m_liste->cmbSortier, m_liste->btnSort, spaltenVon(QStringLiteral("auftrag")));
     if (sSpracheKurz != QLatin1String("de")) {
-        cmbSortier->hide();
-        btnSort->hide();
+        m_liste->cmbSortier->hide();
+        m_liste->btnSort->hide();
     }
     TranslateProperties(this);
 
@@ -127,8 +127,8 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     m_detail->folgeEinstellungen();
     m_stand.auftragId = 0;
     leereDetail();
-    editSuche->clear();
-    lblRechNrAuto->setText(QStringLiteral("  (") + (RechNrAuto != 0 ? _("auto") : _("manuell")) +
+    m_liste->editSuche->clear();
+    m_detail->lblRechNrAuto->setText(QStringLiteral("  (") + (RechNrAuto != 0 ? _("auto") : _("manuell")) +
                            QStringLiteral(")  "));
     fuelleListe();
     resize(skaliere(980), skaliere(600));
@@ -141,9 +141,9 @@ TfrmAuftrag::~TfrmAuftrag()
     // The list's columns read this window's state: the list goes first, so a
     // last layout pass while the widgets are torn down never reaches a window
     // that is half gone; nor do the events of its own teardown reach this window.
-    lstvAuftraege->removeEventFilter(this);
-    lstvAuftraege->viewport()->removeEventFilter(this);
-    delete lstvAuftraege;
+    m_liste->lstvAuftraege->removeEventFilter(this);
+    m_liste->lstvAuftraege->viewport()->removeEventFilter(this);
+    delete m_liste->lstvAuftraege;
     // The lines part asks this window for its order: it goes before the
     // header fields it reads.
     delete m_zeilen;
@@ -168,7 +168,7 @@ void TfrmAuftrag::speichereEinstellungen()
     TIniDatei ini(sIniDatei);
     ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("brutto"), bBruttoAnzeige ? 1 : 0);
     ini.schreibeText(kAbschnittAuftrag, QStringLiteral("Anzeige"), m_liste->anzeigeDatum());
-    ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("Splitter"), Splitter1->sizes().value(0));
+    ini.schreibeInt(kAbschnittAuftrag, QStringLiteral("Splitter"), m_zeilen->Splitter1->sizes().value(0));
     ini.schreibeBool(kAbschnittAuftrag, QStringLiteral("b1click"), b1click);
     ini.speichere();
 }
@@ -183,7 +183,7 @@ void TfrmAuftrag::baueMenue()
     const TFarbe speichern = m_speichern == TSpeichern::Gesperrt    ? kFarbeGesperrt
                              : m_speichern == TSpeichern::Geaendert ? kMenueFarbeGeaendert
                                                                     : TFarbe(0);
-    const TMonatsPfeile pfeile = liste ? monatsPfeile(cmbMonat->currentIndex()) : TMonatsPfeile{};
+    const TMonatsPfeile pfeile = liste ? monatsPfeile(m_liste->cmbMonat->currentIndex()) : TMonatsPfeile{};
     mnu->fuegeEintragHinzu(0, liste ? _("Detail") : _("Gesamt"), 0, 1, TVL_Menu::kOhneIcon);
     mnu->fuegeEintragHinzu(0, _("Speichern"), speichern, 2, liste ? kGesperrt : 7);
     mnu->fuegeEintragHinzu(0, _("NEU"), 0, 3, 4);
@@ -218,7 +218,7 @@ std::vector<TAuftragsZeile> TfrmAuftrag::gewaehlteZeilen() const
 
 void TfrmAuftrag::oeffneZahlungseingang()
 {
-    const int id = lstvAuftraege->gewaehlteId();
+    const int id = m_liste->lstvAuftraege->gewaehlteId();
     if (id <= 0)
         return;
     bZahlungGebucht = false;
@@ -237,17 +237,6 @@ void TfrmAuftrag::baueListenTeil()
                                 {[this] { return tabTitel(); }, [this] { return bBruttoAnzeige; },
                                  [this] { return m_laedt; }},
                                 this);
-    pnlGesamt = m_liste;
-    lstvAuftraege = m_liste->lstvAuftraege;
-    cmbMonat = m_liste->cmbMonat;
-    cmbJahr = m_liste->cmbJahr;
-    cmbSortier = m_liste->cmbSortier;
-    btnSort = m_liste->btnSort;
-    editSuche = m_liste->editSuche;
-    btnAnzeigeTyp = m_liste->btnAnzeigeTyp;
-    UpDown1 = m_liste->UpDown1;
-    lblLoad = m_liste->lblLoad;
-    Timer1 = m_liste->Timer1;
     connect(m_liste, &TAuftragListe::alsPdfAusgeben, this, &TfrmAuftrag::gibAuswahlAlsPdfAus);
     connect(m_liste, &TAuftragListe::gefuellt, this, &TfrmAuftrag::listeGefuellt);
     connect(m_liste, &TAuftragListe::periodeGezeigt, this, [this] {
@@ -310,11 +299,11 @@ void TfrmAuftrag::ladeAuftrag(qint64 id)
 void TfrmAuftrag::ansichtGewechselt()
 {
     if (nAnsicht == 0) {
-        m_stand.auftragId = lstvAuftraege->gewaehlteId();
+        m_stand.auftragId = m_liste->lstvAuftraege->gewaehlteId();
         if (m_stand.auftragId <= 0) {
             leereDetail();
             m_zeilen->entferneWeiterePferdeSeiten();
-            lstvAuftrag1->modell()->leere();
+            m_zeilen->lstvAuftrag1->modell()->leere();
         }
     } else if (m_listeVeraltet) {
         m_listeVeraltet = false;
@@ -338,13 +327,13 @@ void TfrmAuftrag::zeigeAuftrag(qint64 id)
     if (!darfDatensatzVerlassen())
         return;
     m_stand.auftragId = id;
-    if (lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
+    if (m_liste->lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
         return;
-    if (!lstvAuftraege->waehleId(int(id))) {
+    if (!m_liste->lstvAuftraege->waehleId(int(id))) {
         zeigeWarnung(_("Datensatz nicht gefunden!"));
         return;
     }
-    lstvAuftraege->setFocus();
+    m_liste->lstvAuftraege->setFocus();
     if (!b1click)
         zeigeDetailAnsicht();
 }
@@ -356,9 +345,10 @@ bool TfrmAuftrag::zeigeKontext(const QString& kontext)
     m_stand.kontext = kontext;
     fuelleListe();
     leereDetail();
-    const int erstes = lstvAuftraege->modell()->anzahlDatenzeilen() > 0 ? lstvAuftraege->modell()->id(0) : -1;
-    if (erstes > 0 && lstvAuftraege->waehleId(erstes)) {
-        lstvAuftraege->setFocus();
+    TListenAnsicht* auftraege = m_liste->lstvAuftraege;
+    const int erstes = auftraege->modell()->anzahlDatenzeilen() > 0 ? auftraege->modell()->id(0) : -1;
+    if (erstes > 0 && auftraege->waehleId(erstes)) {
+        auftraege->setFocus();
         ladeAuftrag(erstes);
     }
     return true;
@@ -394,14 +384,14 @@ void TfrmAuftrag::zeigeDetailOderListe()
 
 void TfrmAuftrag::waehleNachbarn(bool vor)
 {
-    const int zeile = lstvAuftraege->gewaehlteZeile();
+    const int zeile = m_liste->lstvAuftraege->gewaehlteZeile();
     const int ziel = vor ? zeile + 1 : zeile - 1;
-    if (zeile < 0 || ziel < 0 || lstvAuftraege->modell()->id(ziel) < 0)
+    if (zeile < 0 || ziel < 0 || m_liste->lstvAuftraege->modell()->id(ziel) < 0)
         return;
     if (nAnsicht == 0 && !darfDatensatzVerlassen())
         return;
-    lstvAuftraege->waehleZeile(ziel);
-    m_stand.auftragId = lstvAuftraege->gewaehlteId();
+    m_liste->lstvAuftraege->waehleZeile(ziel);
+    m_stand.auftragId = m_liste->lstvAuftraege->gewaehlteId();
     if (nAnsicht == 0)
         ladeAuftrag(m_stand.auftragId);
 }
@@ -428,7 +418,7 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     switch (id) {
     case 1:
         b1click = !b1click;
-        lstvAuftraege->setSelectionMode(b1click ? QAbstractItemView::SingleSelection
+        m_liste->lstvAuftraege->setSelectionMode(b1click ? QAbstractItemView::SingleSelection
                                                 : QAbstractItemView::ExtendedSelection);
         QTimer::singleShot(0, this, &TfrmAuftrag::baueMenue);
         break;
@@ -445,7 +435,7 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
     // The options and the statistics of the main menu, once they are built.
     case 7: fuehreBefehlAus(QStringLiteral("mnuEinstellungen"), QStringLiteral("9")); break;  // page "Rechnung"
     // The statistics of the orders per month for the year shown here.
-    case 8: fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("3;") + cmbJahr->currentText()); break;
+    case 8: fuehreBefehlAus(QStringLiteral("Statistik"), QStringLiteral("3;") + m_liste->cmbJahr->currentText()); break;
     case 9: gibAuswahlAlsPdfAus(false); break;
     case 10: gibAuswahlAlsPdfAus(true); break;
     default: break;
@@ -454,9 +444,9 @@ void TfrmAuftrag::menueGeklickt(int ebene, int id)
 
 bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
 {
-    if (lstvAuftraege->modell()->anzahlDatenzeilen() > 0) {
+    if (m_liste->lstvAuftraege->modell()->anzahlDatenzeilen() > 0) {
         if (taste->key() == Qt::Key_A && taste->modifiers() == Qt::ControlModifier && nAnsicht == 1 && !b1click) {
-            lstvAuftraege->selectAll();
+            m_liste->lstvAuftraege->selectAll();
             return true;
         }
         if (taste->key() == Qt::Key_F2 && !m_laedt) {
@@ -464,7 +454,7 @@ bool TfrmAuftrag::tasteGedrueckt(QKeyEvent* taste)
             return true;
         }
         if (taste->key() == Qt::Key_Delete && taste->modifiers() == Qt::NoModifier && nAnsicht == 1
-            && lstvAuftraege->hasFocus()) {
+            && m_liste->lstvAuftraege->hasFocus()) {
             verschiebeAuswahlInPapierkorb();
             return true;
         }

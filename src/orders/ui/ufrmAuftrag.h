@@ -9,8 +9,8 @@
 // It is built of three parts: the list (TAuftragListe: the bar, the period,
 // the search, the sort, filling the list and its sum rows), the header of
 // the detail (TAuftragDetail) and the lines with the catalogue
-// (TAuftragZeilen); the window keeps the pointers to their controls under the
-// names the callers and tests use, and ties the parts together: it loads,
+// (TAuftragZeilen); their controls are reached through the parts (liste(),
+// detail(), zeilen()). The window ties the parts together: it loads,
 // locks and saves an order, runs the side menu and the keys, and hears from
 // the list when a row is chosen and when the list was filled anew.
 //
@@ -35,21 +35,6 @@
 #include <QPointer>
 #include <vector>
 
-class QButtonGroup;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QSplitter;
-class QTabWidget;
-class QTextEdit;
-class QTimer;
-class QToolButton;
-class THtmlComboBox;
-class TPfeilPaar;
 class TVL_Menu;
 
 class TfrmAuftrag : public TFormMasterDetail, public TDatensatzFenster {
@@ -158,79 +143,9 @@ public:
     int nListenFuellungen = 0;       // how often the list was filled (the delayed search)
 
     // ---- Controls (objectName as the field name) ---------------------------------
+    // The window's own; the list view is the list part itself.
     TVL_Menu* mnu = nullptr;
-    QWidget* pnlGesamt = nullptr;
-    TListenAnsicht* lstvAuftraege = nullptr;
-    QComboBox* cmbMonat = nullptr;
-    QComboBox* cmbJahr = nullptr;
-    QComboBox* cmbSortier = nullptr;
-    QToolButton* btnSort = nullptr;
-    QLineEdit* editSuche = nullptr;
-    QToolButton* btnAnzeigeTyp = nullptr;
-    TPfeilPaar* UpDown1 = nullptr;         // month back and forward
-    QLabel* lblLoad = nullptr;
-    QTimer* Timer1 = nullptr;              // the list part's delayed search
-
     QWidget* pnlDetail = nullptr;
-    QWidget* Shape1 = nullptr;
-    QLineEdit* editAuftragsNr = nullptr;
-    QComboBox* cmbTyp = nullptr;
-    QLineEdit* editDate = nullptr;
-    QToolButton* btnKalender = nullptr;
-    QComboBox* cmbUhrzeit = nullptr;
-    QLabel* lblBesitzer = nullptr;
-    THtmlComboBox* cmbBesitzer = nullptr;
-    QToolButton* btnZeigeKunde = nullptr;
-    QComboBox* cmbMitarbeiter = nullptr;
-    QRadioButton* rbWaehrung = nullptr;
-    QRadioButton* rbEuro = nullptr;
-    QLineEdit* editKosten = nullptr;
-    QLineEdit* editKostenEuro = nullptr;
-    QLabel* lblWaehrung2 = nullptr;
-    QLabel* lblEuro = nullptr;
-    QLineEdit* editDauer = nullptr;
-    QLineEdit* editBezeichnung = nullptr;
-    QTabWidget* PageControl3 = nullptr;  // the header pages
-    QLineEdit* editRechNr = nullptr;
-    QLabel* lblRechNrAuto = nullptr;
-    QWidget* shpAbgerechnet = nullptr;
-    QComboBox* cmbVersandart = nullptr;
-    QComboBox* cmbLieferbed = nullptr;
-    QLineEdit* editLieferdatum = nullptr;
-    QToolButton* btnLieferdatum = nullptr;
-    QLineEdit* editPreisStufe = nullptr;
-    QComboBox* cmbZahlungsart = nullptr;
-    QComboBox* cmbZahlungskond = nullptr;
-    QLineEdit* editSkontoTage = nullptr;
-    QLineEdit* editSkontoProzent = nullptr;
-    QLabel* lblZKond = nullptr;
-    QLabel* lblSkontoTage = nullptr;
-    QLabel* lblSkontoProzent = nullptr;
-    QRadioButton* rbAutoKonto = nullptr;
-    QRadioButton* rbKonto = nullptr;
-    QLineEdit* editKonto = nullptr;
-    QToolButton* btnKonten = nullptr;
-    QLineEdit* editBelegNr = nullptr;
-    QLineEdit* editBuchungstext = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    QToolButton* btnEditBemerkung = nullptr;
-    QWidget* tabMeldung = nullptr;
-
-    QTabWidget* PageControl2 = nullptr;  // one page per horse of the order
-    TListenAnsicht* lstvAuftrag1 = nullptr;
-    QWidget* pnlBottom = nullptr;
-    QPushButton* btnNeuPosten = nullptr;
-    QPushButton* btnEditPosten = nullptr;
-    QPushButton* btnDelPosten = nullptr;
-    QPushButton* btnPferd = nullptr;
-    QPushButton* btnTermin = nullptr;
-    QPushButton* btnProtokoll2 = nullptr;
-    QPushButton* btnLieferung = nullptr;
-    QTabWidget* PageControl1 = nullptr;  // the catalogue
-    TListenAnsicht* lstvLeistGruppe = nullptr;
-    TListenAnsicht* lstvLeist = nullptr;
-    TListenAnsicht* lstvArtikel = nullptr;
-    QSplitter* Splitter1 = nullptr;
 
     // ---- The three parts --------------------------------------------------------
     TAuftragListe* liste() const { return m_liste; }

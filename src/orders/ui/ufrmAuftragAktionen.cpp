@@ -36,13 +36,13 @@ bool istRechnungsDruck(const TDruckErgebnis& e)
 
 bool TfrmAuftrag::waehleDruckZeilen()
 {
-    if (lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
+    if (m_liste->lstvAuftraege->modell()->anzahlDatenzeilen() == 0)
         return false;
-    if (!lstvAuftraege->selectionModel()->hasSelection()) {
-        lstvAuftraege->waehleZeile(0);
-        lstvAuftraege->setFocus();
+    if (!m_liste->lstvAuftraege->selectionModel()->hasSelection()) {
+        m_liste->lstvAuftraege->waehleZeile(0);
+        m_liste->lstvAuftraege->setFocus();
     }
-    return lstvAuftraege->gewaehlteId() > 0;  // not a sum row
+    return m_liste->lstvAuftraege->gewaehlteId() > 0;  // not a sum row
 }
 
 void TfrmAuftrag::zeigeAbgerechnet()
@@ -108,7 +108,7 @@ void TfrmAuftrag::druckeAuswahl()
 
 void TfrmAuftrag::storniereAuswahl()
 {
-    const int id = lstvAuftraege->gewaehlteId();
+    const int id = m_liste->lstvAuftraege->gewaehlteId();
     if (id <= 0)
         return;
     const TStornoStand stand = pruefeStorno(*DBase, id);
@@ -131,8 +131,8 @@ void TfrmAuftrag::storniereAuswahl()
 void TfrmAuftrag::verschiebeAuswahlInPapierkorb()
 {
     const std::vector<TAuftragsZeile> zeilen = gewaehlteZeilen();
-    const int zeile = lstvAuftraege->gewaehlteZeile();
-    const int id = lstvAuftraege->gewaehlteId();
+    const int zeile = m_liste->lstvAuftraege->gewaehlteZeile();
+    const int id = m_liste->lstvAuftraege->gewaehlteId();
     if (id <= 0 || zeilen.empty())
         return;
     const auto gewaehlt = std::find_if(zeilen.begin(), zeilen.end(), [id](const TAuftragsZeile& z) { return z.id == id; });
@@ -156,14 +156,14 @@ void TfrmAuftrag::verschiebeAuswahlInPapierkorb()
 
     // The row that now stands where the order stood becomes the selected one.
     fuelleListe();
-    const int anzahl = lstvAuftraege->anzahl();
+    const int anzahl = m_liste->lstvAuftraege->anzahl();
     const int neu = zeile < anzahl ? zeile : anzahl - 1;
     leereDetail();
     m_stand.auftragId = 0;
     if (neu < 0)
         return;
-    lstvAuftraege->waehleZeile(neu);
-    const int neueId = lstvAuftraege->modell()->id(neu);
+    m_liste->lstvAuftraege->waehleZeile(neu);
+    const int neueId = m_liste->lstvAuftraege->modell()->id(neu);
     if (neueId > 0) {
         m_stand.auftragId = neueId;
         ladeAuftrag(neueId);
@@ -172,7 +172,7 @@ void TfrmAuftrag::verschiebeAuswahlInPapierkorb()
 
 void TfrmAuftrag::zeigeKunde()
 {
-    const int id = cmbBesitzer->currentData().toInt();
+    const int id = m_detail->cmbBesitzer->currentData().toInt();
     if (id == 0)
         return;
     // The customer and supplier windows belong to the addresses: they open
@@ -189,13 +189,13 @@ void TfrmAuftrag::btnEditBemerkungClick()
         return;
     TfrmMiniEdit editor(this);
     editor.zeigeLegende(false);
-    editor.setWindowTitle(formatiere(_("Text für Auftrag \"%s\" bearbeiten"), {editAuftragsNr->text()}));
-    editor.setzeText(holeRtfText(RichEdit1));
+    editor.setWindowTitle(formatiere(_("Text für Auftrag \"%s\" bearbeiten"), {m_detail->editAuftragsNr->text()}));
+    editor.setzeText(holeRtfText(m_detail->RichEdit1));
     if (editor.exec() != QDialog::Accepted)
         return;
-    setzeRtfText(editor.text(), RichEdit1);
+    setzeRtfText(editor.text(), m_detail->RichEdit1);
     try {
-        speichereAuftragsBemerkung(*DBase, m_stand.auftragId, holeRtfText(RichEdit1), bServiceModus);
+        speichereAuftragsBemerkung(*DBase, m_stand.auftragId, holeRtfText(m_detail->RichEdit1), bServiceModus);
     } catch (const EFehler& fehler) {
         zeigeFehler(fehler.meldung());
     }
@@ -203,26 +203,26 @@ void TfrmAuftrag::btnEditBemerkungClick()
 
 void TfrmAuftrag::btnLieferungClick()
 {
-    const int id = lstvAuftraege->gewaehlteId();
+    const int id = m_liste->lstvAuftraege->gewaehlteId();
     if (id <= 0 || !bLieferantenAuftrag || !darfDatensatzVerlassen())
         return;
     if (!zeigeLieferung(id, this))
         return;
-    lstvAuftraege->ladeNeu();
-    lstvAuftraege->waehleId(id);
+    m_liste->lstvAuftraege->ladeNeu();
+    m_liste->lstvAuftraege->waehleId(id);
     ladeAuftrag(id);
 }
 
 void TfrmAuftrag::oeffneHufprotokoll()
 {
-    const int id = lstvAuftraege->gewaehlteId();
+    const int id = m_liste->lstvAuftraege->gewaehlteId();
     if (id > 0 && zeigeDialog(QStringLiteral("Hufprotokoll.Vorgang"), this, id) > 0)
         fuellePosten(id);
 }
 
 void TfrmAuftrag::oeffnePferde()
 {
-    const int id = lstvAuftraege->gewaehlteId();
+    const int id = m_liste->lstvAuftraege->gewaehlteId();
     if (id <= 0)
         return;
     // Deleted lines stay deleted even when the dialog is cancelled, so the
@@ -234,13 +234,13 @@ void TfrmAuftrag::oeffnePferde()
 
 void TfrmAuftrag::aendereTermin()
 {
-    const int id = lstvAuftraege->gewaehlteId();
+    const int id = m_liste->lstvAuftraege->gewaehlteId();
     TListenAnsicht* liste = aktivePostenliste();
     if (id <= 0 || !liste)
         return;
     qint64 verbindung = pferdVerbindung(liste);
     if (verbindung == -1) {
-        const QString kopfDatum = editDate->text().trimmed();
+        const QString kopfDatum = m_detail->editDate->text().trimmed();
         verbindung = fuegePferdZuAuftrag(*DBase, id, kopfDatum.isEmpty() ? 0 : datumTextZuTagesnummer(kopfDatum));
         liste->setProperty("verbindung", verbindung);
     }

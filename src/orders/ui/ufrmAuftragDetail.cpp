@@ -575,76 +575,19 @@ void TfrmAuftrag::baueDetailTeil()
 {
     pnlDetail = benannt(new QWidget(this), "pnlDetail");
     m_detail = new TAuftragDetail(pnlDetail);
-    Shape1 = m_detail->Shape1;
-    editAuftragsNr = m_detail->editAuftragsNr;
-    cmbTyp = m_detail->cmbTyp;
-    editDate = m_detail->editDate;
-    btnKalender = m_detail->btnKalender;
-    cmbUhrzeit = m_detail->cmbUhrzeit;
-    lblBesitzer = m_detail->lblBesitzer;
-    cmbBesitzer = m_detail->cmbBesitzer;
-    btnZeigeKunde = m_detail->btnZeigeKunde;
-    cmbMitarbeiter = m_detail->cmbMitarbeiter;
-    rbWaehrung = m_detail->rbWaehrung;
-    rbEuro = m_detail->rbEuro;
-    editKosten = m_detail->editKosten;
-    editKostenEuro = m_detail->editKostenEuro;
-    lblWaehrung2 = m_detail->lblWaehrung2;
-    lblEuro = m_detail->lblEuro;
-    editDauer = m_detail->editDauer;
-    editBezeichnung = m_detail->editBezeichnung;
-    PageControl3 = m_detail->PageControl3;
-    editRechNr = m_detail->editRechNr;
-    lblRechNrAuto = m_detail->lblRechNrAuto;
-    shpAbgerechnet = m_detail->shpAbgerechnet;
-    cmbVersandart = m_detail->cmbVersandart;
-    cmbLieferbed = m_detail->cmbLieferbed;
-    editLieferdatum = m_detail->editLieferdatum;
-    btnLieferdatum = m_detail->btnLieferdatum;
-    editPreisStufe = m_detail->editPreisStufe;
-    cmbZahlungsart = m_detail->cmbZahlungsart;
-    cmbZahlungskond = m_detail->cmbZahlungskond;
-    editSkontoTage = m_detail->editSkontoTage;
-    editSkontoProzent = m_detail->editSkontoProzent;
-    lblZKond = m_detail->lblZKond;
-    lblSkontoTage = m_detail->lblSkontoTage;
-    lblSkontoProzent = m_detail->lblSkontoProzent;
-    rbAutoKonto = m_detail->rbAutoKonto;
-    rbKonto = m_detail->rbKonto;
-    editKonto = m_detail->editKonto;
-    btnKonten = m_detail->btnKonten;
-    editBelegNr = m_detail->editBelegNr;
-    editBuchungstext = m_detail->editBuchungstext;
-    RichEdit1 = m_detail->RichEdit1;
-    btnEditBemerkung = m_detail->btnEditBemerkung;
-    tabMeldung = m_detail->tabMeldung;
     connect(m_detail, &TAuftragDetail::geaendert, this, &TfrmAuftrag::editChanged);
-    connect(cmbBesitzer, &QComboBox::activated, this, &TfrmAuftrag::cmbBesitzerChange);
-    connect(btnZeigeKunde, &QToolButton::clicked, this, &TfrmAuftrag::zeigeKunde);
-    connect(btnEditBemerkung, &QToolButton::clicked, this, &TfrmAuftrag::btnEditBemerkungClick);
+    connect(m_detail->cmbBesitzer, &QComboBox::activated, this, &TfrmAuftrag::cmbBesitzerChange);
+    connect(m_detail->btnZeigeKunde, &QToolButton::clicked, this, &TfrmAuftrag::zeigeKunde);
+    connect(m_detail->btnEditBemerkung, &QToolButton::clicked, this, &TfrmAuftrag::btnEditBemerkungClick);
 
     m_zeilen = new TAuftragZeilen(m_bilder, [this] { return zeilenAuftrag(); }, pnlDetail);
-    Splitter1 = m_zeilen->Splitter1;
-    PageControl2 = m_zeilen->PageControl2;
-    lstvAuftrag1 = m_zeilen->lstvAuftrag1;
-    pnlBottom = m_zeilen->pnlBottom;
-    btnNeuPosten = m_zeilen->btnNeuPosten;
-    btnEditPosten = m_zeilen->btnEditPosten;
-    btnDelPosten = m_zeilen->btnDelPosten;
-    btnPferd = m_zeilen->btnPferd;
-    btnTermin = m_zeilen->btnTermin;
-    btnProtokoll2 = m_zeilen->btnProtokoll2;
-    btnLieferung = m_zeilen->btnLieferung;
-    PageControl1 = m_zeilen->PageControl1;
-    lstvLeistGruppe = m_zeilen->lstvLeistGruppe;
-    lstvLeist = m_zeilen->lstvLeist;
-    lstvArtikel = m_zeilen->lstvArtikel;
-    for (TListenAnsicht* liste : {lstvAuftrag1, lstvLeistGruppe, lstvLeist, lstvArtikel})
+    for (TListenAnsicht* liste :
+         {m_zeilen->lstvAuftrag1, m_zeilen->lstvLeistGruppe, m_zeilen->lstvLeist, m_zeilen->lstvArtikel})
         merkeSpaltenbreiten(liste);
-    connect(btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
-    connect(btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
-    connect(btnLieferung, &QPushButton::clicked, this, &TfrmAuftrag::btnLieferungClick);
-    connect(btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
+    connect(m_zeilen->btnPferd, &QPushButton::clicked, this, &TfrmAuftrag::oeffnePferde);
+    connect(m_zeilen->btnProtokoll2, &QPushButton::clicked, this, &TfrmAuftrag::oeffneHufprotokoll);
+    connect(m_zeilen->btnLieferung, &QPushButton::clicked, this, &TfrmAuftrag::btnLieferungClick);
+    connect(m_zeilen->btnTermin, &QPushButton::clicked, this, &TfrmAuftrag::aendereTermin);
     connect(m_zeilen, &TAuftragZeilen::postenGeaendert, this, [this] {
         zeigeBetrag();
         // The list row shows the new amount once the list is shown again.
@@ -664,9 +607,9 @@ void TfrmAuftrag::leereDetail()
     m_laedt = true;
     setzeSpeichernZustand(TSpeichern::Normal);
     m_detail->leere();
-    PageControl2->setTabText(0, _("< kein Pferd >"));
-    lstvAuftrag1->modell()->leere();
-    lstvAuftrag1->setProperty("verbindung", qint64(-1));
+    m_zeilen->PageControl2->setTabText(0, _("< kein Pferd >"));
+    m_zeilen->lstvAuftrag1->modell()->leere();
+    m_zeilen->lstvAuftrag1->setProperty("verbindung", qint64(-1));
     bGesperrt = false;
     m_laedt = vorher;
 }
@@ -682,15 +625,16 @@ void TfrmAuftrag::ladeDetail(qint64 id)
         const TGespeicherterKopf& t = *gespeichert;
         bFesteMwSt = t.mwst != 0.0;
         dFesteMwSt = bFesteMwSt ? t.mwst : -1;
-        faerbe(shpAbgerechnet, t.rechnungsnr.isEmpty() ? QColor(Qt::white) : kBerechnet);
-        editAuftragsNr->setText(t.auftragsnr);
-        editBezeichnung->setText(t.bezeichnung);
-        editDate->setText(datumText(t.termin));
-        cmbUhrzeit->setCurrentText(t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
-        cmbMitarbeiter->setCurrentIndex(t.mitarbeiterindex > 0 ? cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
+        faerbe(m_detail->shpAbgerechnet, t.rechnungsnr.isEmpty() ? QColor(Qt::white) : kBerechnet);
+        m_detail->editAuftragsNr->setText(t.auftragsnr);
+        m_detail->editBezeichnung->setText(t.bezeichnung);
+        m_detail->editDate->setText(datumText(t.termin));
+        m_detail->cmbUhrzeit->setCurrentText(t.uhrzeit > 0 ? zeitZuText(t.uhrzeit) : QString());
+        m_detail->cmbMitarbeiter->setCurrentIndex(
+            t.mitarbeiterindex > 0 ? m_detail->cmbMitarbeiter->findData(t.mitarbeiterindex) : -1);
         m_detail->zeigeWaehrung(t.waehrung);
-        editPreisStufe->setText(t.preisstufe);
-        editDauer->setText(t.arbeitsdauer);
+        m_detail->editPreisStufe->setText(t.preisstufe);
+        m_detail->editDauer->setText(t.arbeitsdauer);
         zeigeBetrag();
 
         bAuftragAbgerechnet = t.abgerechnet == -1;
@@ -703,56 +647,57 @@ void TfrmAuftrag::ladeDetail(qint64 id)
             m_detail->zeigeZahlungsbedingung(k.tage, k.betrag, k.prozent);
         }
         if (t.konto == -1) {
-            rbAutoKonto->setChecked(true);
+            m_detail->rbAutoKonto->setChecked(true);
         } else if (t.konto != 0) {
-            rbKonto->setChecked(true);
-            editKonto->setText(QString::number(t.konto));
+            m_detail->rbKonto->setChecked(true);
+            m_detail->editKonto->setText(QString::number(t.konto));
         }
-        editBelegNr->setText(t.belegnr);
-        editBuchungstext->setText(t.buchungstext);
-        PageControl3->setTabVisible(PageControl3->indexOf(tabMeldung), t.nfibu >= 1 && t.nfibu <= 3);
-        setzeRtfText(t.bemerkung, RichEdit1);
-        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), cmbZahlungsart, t.bezahltwie);
-        const int kond = cmbZahlungskond->findText(t.zahlungsart);
+        m_detail->editBelegNr->setText(t.belegnr);
+        m_detail->editBuchungstext->setText(t.buchungstext);
+        m_detail->PageControl3->setTabVisible(m_detail->PageControl3->indexOf(m_detail->tabMeldung),
+                                              t.nfibu >= 1 && t.nfibu <= 3);
+        setzeRtfText(t.bemerkung, m_detail->RichEdit1);
+        fuelleZComboMitAuswahl(QStringLiteral("zzahlungsart"), m_detail->cmbZahlungsart, t.bezahltwie);
+        const int kond = m_detail->cmbZahlungskond->findText(t.zahlungsart);
         if (kond >= 0)
-            cmbZahlungskond->setCurrentIndex(kond);
-        editLieferdatum->setText(datumText(t.geliefertam));
-        cmbVersandart->setEditText(t.versandart);
-        cmbLieferbed->setEditText(t.lieferbedingung);
-        editRechNr->setText(t.rechnungsnr);
-        cmbTyp->setCurrentIndex(cmbTyp->findText(holeAuftragstypText(*DBase, t.auftragstyp)));
+            m_detail->cmbZahlungskond->setCurrentIndex(kond);
+        m_detail->editLieferdatum->setText(datumText(t.geliefertam));
+        m_detail->cmbVersandart->setEditText(t.versandart);
+        m_detail->cmbLieferbed->setEditText(t.lieferbedingung);
+        m_detail->editRechNr->setText(t.rechnungsnr);
+        m_detail->cmbTyp->setCurrentIndex(m_detail->cmbTyp->findText(holeAuftragstypText(*DBase, t.auftragstyp)));
         nKundeID = t.besitzerindex;
         bLieferantenAuftrag = istLieferantenBestellung(*DBase, t.auftragstyp);
-        btnLieferung->setEnabled(bLieferantenAuftrag);
+        m_zeilen->btnLieferung->setEnabled(bLieferantenAuftrag);
         if (bLieferantenAuftrag) {
-            fuelleLieferantenCombo(cmbBesitzer, int(nKundeID));
-            lblBesitzer->setText(_("Lieferant"));
+            fuelleLieferantenCombo(m_detail->cmbBesitzer, int(nKundeID));
+            m_detail->lblBesitzer->setText(_("Lieferant"));
             dKundenUst1 = dKundenUst2 = -1;
         } else {
-            fuelleBesitzerCombo(cmbBesitzer, QStringLiteral("kein"), 0);
-            lblBesitzer->setText(_("Kunde"));
+            fuelleBesitzerCombo(m_detail->cmbBesitzer, QStringLiteral("kein"), 0);
+            m_detail->lblBesitzer->setText(_("Kunde"));
             const TKundenUst ust = holeKundenUst(*DBase, nKundeID);
             dKundenUst1 = ust.ust1;
             dKundenUst2 = ust.ust2;
         }
         if (nKundeID != 0)
-            cmbBesitzer->setCurrentIndex(cmbBesitzer->findData(int(nKundeID)));
+            m_detail->cmbBesitzer->setCurrentIndex(m_detail->cmbBesitzer->findData(int(nKundeID)));
     }
 
     // One page per horse link, the first page reused.
-    const double kopfDatum = editDate->text().isEmpty() ? 0 : tagAus(editDate);
+    const double kopfDatum = m_detail->editDate->text().isEmpty() ? 0 : tagAus(m_detail->editDate);
     int n = 1;
     for (const TPferdZeile& seite : ladeAuftragsPferdSeiten(*DBase, id)) {
         const QString titel = pferdSeitenTitel(seite.name, seite.pferd, seite.termin > 0 ? seite.termin : kopfDatum);
         if (n == 1) {
-            PageControl2->setTabText(0, titel);
-            lstvAuftrag1->setProperty("verbindung", seite.nid > 0 ? seite.nid : qint64(-1));
+            m_zeilen->PageControl2->setTabText(0, titel);
+            m_zeilen->lstvAuftrag1->setProperty("verbindung", seite.nid > 0 ? seite.nid : qint64(-1));
         } else {
             m_zeilen->erzeugePostenliste(titel, n, seite.nid > 0 ? seite.nid : -1);
         }
         ++n;
     }
-    PageControl2->setCurrentIndex(0);
+    m_zeilen->PageControl2->setCurrentIndex(0);
     // The header as shown, to tell the user's own changes at saving.
     m_angezeigterKopf.reset();
     if (gespeichert) {
@@ -770,7 +715,7 @@ TAuftragZeilen::TAuftrag TfrmAuftrag::zeilenAuftrag() const
     a.id = m_stand.auftragId;
     a.kunde = nKundeID;
     a.lieferant = bLieferantenAuftrag;
-    a.euro = rbEuro->isChecked();
+    a.euro = m_detail->rbEuro->isChecked();
     if (bFesteMwSt)
         a.festeMwSt = dFesteMwSt;
     return a;
@@ -795,30 +740,30 @@ void TfrmAuftrag::zeigeBetrag()
     if (s.festeMwSt)
         betrag += s.skonto;
     const QString text = feldBetragText(ausCent(betrag), 2);
-    const bool euro = rbEuro->isChecked();
-    (euro ? editKostenEuro : editKosten)->setText(text);
-    (euro ? editKosten : editKostenEuro)->clear();
-    editDauer->setText(QString::number(s.arbeitsdauer));
+    const bool euro = m_detail->rbEuro->isChecked();
+    (euro ? m_detail->editKostenEuro : m_detail->editKosten)->setText(text);
+    (euro ? m_detail->editKosten : m_detail->editKostenEuro)->clear();
+    m_detail->editDauer->setText(QString::number(s.arbeitsdauer));
 }
 
 void TfrmAuftrag::sperreDetail(bool sperren)
 {
     bGesperrt = sperren;
     m_detail->sperre(sperren);
-    for (int i = 0; i < PageControl2->count(); ++i)
+    for (int i = 0; i < m_zeilen->PageControl2->count(); ++i)
         if (TListenAnsicht* liste = postenliste(i + 1))
             liste->setEnabled(!sperren);
-    pnlBottom->setEnabled(!sperren);
+    m_zeilen->pnlBottom->setEnabled(!sperren);
 }
 
 void TfrmAuftrag::cmbBesitzerChange()
 {
     if (bLieferantenAuftrag)
         return editChanged();
-    const TKundenVorgaben v = holeKundenVorgaben(*DBase, cmbBesitzer->currentData().toInt());
-    editPreisStufe->setText(QString::number(v.preisstufe));
+    const TKundenVorgaben v = holeKundenVorgaben(*DBase, m_detail->cmbBesitzer->currentData().toInt());
+    m_detail->editPreisStufe->setText(QString::number(v.preisstufe));
     if (v.zahlungsweise != 0) {
-        cmbZahlungsart->setCurrentIndex(cmbZahlungsart->findData(v.zahlungsweise));
+        m_detail->cmbZahlungsart->setCurrentIndex(m_detail->cmbZahlungsart->findData(v.zahlungsweise));
         m_detail->cmbZahlungsartChange();
     }
     editChanged();
