@@ -4,6 +4,7 @@
 // appointments, offers and supplier orders, new customers and horses from
 // the dialog, and OK writing the order, its horse links and its planner
 // appointment in one go and landing in the orders window.
+#include "AuftragFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestDemoDb.h"
 #include "TestBild.h"
@@ -49,30 +50,6 @@
 
 namespace {
 
-// Saturday, 5 July 2025: the demo's busiest day.
-const double kTag = 45843;
-
-qint64 wertAuftragneuui(const QString& sql, const QVariantList& parameter = {})
-{
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? 0 : t->feldNachIndex(0).toLongLong();
-}
-
-// A customer of the demo with at least two horses, and his horses' ids.
-int kundeMitPferden(QList<int>& pferde)
-{
-    const int kunde = int(wertAuftragneuui(QStringLiteral(
-        "SELECT besitzerindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex WHERE p.papierkorb = 0 "
-        "AND ifnull(p.deaktiv, 0) = 0 GROUP BY besitzerindex HAVING COUNT(*) >= 2 ORDER BY besitzerindex LIMIT 1")));
-    const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT p.id FROM verbind v JOIN pferd p ON p.id = v.pferdindex WHERE v.besitzerindex = ?1 "
-                       "AND p.papierkorb = 0 AND ifnull(p.deaktiv, 0) = 0 ORDER BY p.name"),
-        {kunde});
-    for (; !t->istEnde(); t->naechster())
-        pferde << t->feldAlsInt("id");
-    return kunde;
-}
-
 void waehleTyp(TfrmAuftragNeu& d, const QString& typ)
 {
     const int i = d.cmbTyp->findText(typ);
@@ -83,57 +60,13 @@ void waehleTyp(TfrmAuftragNeu& d, const QString& typ)
 
 }  // namespace
 
-class TestAuftragNeuUi : public QObject {
+class TestAuftragNeuUi : public TAuftragNeuTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    // A customer of the demo with two horses or more, and his horses by name.
-    int m_kunde = 0;
-    QList<int> m_pferde;
-
-    void zeigeFuerKunden(TfrmAuftragNeu& d)
-    {
-        d.sUrsprung = QStringLiteral("besitzer;%1").arg(m_kunde);
-        d.show();
-    }
 
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-
-    void init()
-    {
-        m_ordner = std::make_unique<QTemporaryDir>();
-        DBase = oeffneDemoKopie(m_ordner->path());
-        ladeSettings(*DBase);
-        ladeSettingsPlaner(*DBase);
-        ladeSettings2(*DBase);
-        sIniDatei = m_ordner->filePath(QStringLiteral("tarnisel.ini"));
-        sBenutzer = QStringLiteral("quosk");
-        sSpracheKurz = QStringLiteral("de");
-        StdAuftragsTyp = 10;
-        nRechte = 31;
-        tdArbeitsdatum = tDatumAus(kTag);
-        setzeTestUhr(QDateTime(QDate(2025, 7, 1), QTime(8, 0)));
-        installiereTestDialoge();
-        leereRegister();
-        registriereAuftragNeu();
-        registriereAuftragsFenster();
-        puffer_Zahlungsarten(*DBase);
-        ladeTagUndMonatsnamen();
-        TfrmAuftrag::listenStand().auftragId = 0;
-        m_pferde.clear();
-        m_kunde = kundeMitPferden(m_pferde);
-        QVERIFY(m_pferde.size() >= 2);
-    }
-
-    void cleanup()
-    {
-        if (frmAuftrag)
-            delete frmAuftrag.data();
-        leereRegister();
-        setzeTestUhr({});
-        DBase.reset();
-        m_ordner.reset();
-    }
+    void initTestCase() { richteFormatEin(); }
+    void init() { richteAuftragNeuEin(); }
+    void cleanup() { raeumeAuftragNeuAuf(); }
 
     void ausDemHauptmenue()
     {
@@ -147,7 +80,7 @@ private Q_SLOTS:
             QVERIFY(d->sUrsprung.isEmpty());
             // All customers, none chosen; every horse in the horse combo.
             QCOMPARE(d->cmbKunde_o_Lief->currentIndex(), -1);
-            QCOMPARE(d->cmbKunde_o_Lief->count(), int(wertAuftragneuui(QStringLiteral(
+            QCOMPARE(d->cmbKunde_o_Lief->count(), int(wert(QStringLiteral(
                 "SELECT COUNT(*) FROM besitzer WHERE ifnull(deaktiv, 0) <> 1 AND papierkorb = 0"))));
             QVERIFY(d->cmbPferd->count() > 100);
             QCOMPARE(d->Label1->text(), QStringLiteral("Kunde"));
@@ -165,16 +98,16 @@ private Q_SLOTS:
             QTest::keyClicks(d->cmbKunde_o_Lief, QStringLiteral("klei"));
             QVERIFY(d->cmbKunde_o_Lief->klartext().startsWith(QStringLiteral("Klein, ")));
             QCOMPARE(d->lstvQuelle->anzahl(),
-                     int(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
+                     int(wert(QStringLiteral("SELECT COUNT(*) FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
                                              "WHERE v.besitzerindex = ?1 AND p.papierkorb = 0 AND ifnull(p.deaktiv, 0) = 0"),
                               {d->partei()})));
             QVERIFY(d->lstvQuelle->anzahl() > 0);
             d->btnAbbruch->click();
         });
-        const qint64 vorher = wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
+        const qint64 vorher = wert(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuNewAuftrag")));
         QVERIFY(gesehen);
-        QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM auftrag")), vorher);
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM auftrag")), vorher);
     }
 
     void ohneRechtKeinDialog()
@@ -255,7 +188,7 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("ANG")));
         QCOMPARE(abfrageText(QStringLiteral("SELECT sAuftyp FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), QStringLiteral("Angebot"));
         // Without horses the order still has its one horse link.
-        QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = ?1 AND npferdindex = 0"),
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = ?1 AND npferdindex = 0"),
                       {d.nNeuerAuftrag}),
                  1);
     }
@@ -272,19 +205,19 @@ private Q_SLOTS:
         waehleTyp(d, QStringLiteral("Bestellung an Lieferant"));
         QVERIFY(d.istLieferantenModus());
         QCOMPARE(d.Label1->text(), QStringLiteral("Lieferant"));
-        QCOMPARE(d.cmbKunde_o_Lief->count(), int(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM lieferant WHERE id <> 0 AND papierkorb = 0"))));
+        QCOMPARE(d.cmbKunde_o_Lief->count(), int(wert(QStringLiteral("SELECT COUNT(*) FROM lieferant WHERE id <> 0 AND papierkorb = 0"))));
         for (QWidget* w : std::initializer_list<QWidget*>{d.btnKundeNeu, d.btnOP, d.lblOP, d.shpOP})
             QVERIFY(w->isHidden());
         QCOMPARE(d.lstvQuelle->anzahl(), 0);
         d.btnPferdNeu->click();
         QCOMPARE(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0), QStringLiteral("Binden Sie zuerst einen Kunden an!"));
 
-        const int lieferant = int(wertAuftragneuui(QStringLiteral("SELECT id FROM lieferant WHERE name = 'Equi-Huf Handels GmbH'")));
+        const int lieferant = int(wert(QStringLiteral("SELECT id FROM lieferant WHERE name = 'Equi-Huf Handels GmbH'")));
         d.cmbKunde_o_Lief->setCurrentIndex(d.cmbKunde_o_Lief->findData(lieferant));
         QCOMPARE(d.lstvQuelle->anzahl(), 0);
         d.btnOK->click();
         QVERIFY(d.nNeuerAuftrag > 0);
-        QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), lieferant);
+        QCOMPARE(wert(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}), lieferant);
         QCOMPARE(abfrageText(QStringLiteral("SELECT adresse FROM auftrag WHERE id = ?1"), {d.nNeuerAuftrag}),
                  QStringLiteral("Equi-Huf Handels GmbH"));
 
@@ -330,7 +263,7 @@ private Q_SLOTS:
     {
         const int kunde = m_kunde;
         const QList<int>& pferde = m_pferde;
-        const qint64 termineVorher = wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM termine"));
+        const qint64 termineVorher = wert(QStringLiteral("SELECT COUNT(*) FROM termine"));
         TfrmAuftragNeu d;
         zeigeFuerKunden(d);
         d.lstvQuelle->waehleId(pferde[0]);
@@ -368,17 +301,17 @@ private Q_SLOTS:
         QCOMPARE(a->feldAlsInt("abgerechnet"), 0);
         QCOMPARE(a->feldAlsText("erstelltvon"), QStringLiteral("quosk"));
 
-        QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = ?1"), {id}), 2);
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = ?1"), {id}), 2);
         for (int pferd : {pferde[0], pferde[1]}) {
-            QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT CAST(termin AS INTEGER) FROM vbauftragpferd WHERE nauftragindex = ?1 "
+            QCOMPARE(wert(QStringLiteral("SELECT CAST(termin AS INTEGER) FROM vbauftragpferd WHERE nauftragindex = ?1 "
                                          "AND npferdindex = ?2"),
                           {id, pferd}),
                      qint64(kTag + 3));
-            QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT CAST(letzterbeschlag AS INTEGER) FROM pferd WHERE id = ?1"), {pferd}),
+            QCOMPARE(wert(QStringLiteral("SELECT CAST(letzterbeschlag AS INTEGER) FROM pferd WHERE id = ?1"), {pferd}),
                      qint64(kTag + 3));
         }
         // The planner appointment of the order, from 14:15 for an hour.
-        QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM termine")), termineVorher + 1);
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM termine")), termineVorher + 1);
         const auto t = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM termine WHERE nvorgang = ?1"), {id});
         QVERIFY(!t->istEnde());
         QCOMPARE(zeitZuText(t->feldAlsFloat("beginnzeit")), QStringLiteral("14:15"));
@@ -420,7 +353,7 @@ private Q_SLOTS:
         int zweiter = 0;
         if (besitzer == 2) {
             // A second owner whose defaults the user's choice must bring.
-            zweiter = int(wertAuftragneuui(QStringLiteral("SELECT MIN(id) FROM besitzer WHERE id > 0 AND id <> ?1 AND papierkorb = 0"), {kunde}));
+            zweiter = int(wert(QStringLiteral("SELECT MIN(id) FROM besitzer WHERE id > 0 AND id <> ?1 AND papierkorb = 0"), {kunde}));
             DBase->fuehreSqlAus(QStringLiteral("INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (%1, %2, %3)")
                                     .arg(DBase->naechsteId(QStringLiteral("verbind")))
                                     .arg(pferd)
@@ -456,7 +389,7 @@ private Q_SLOTS:
         QVERIFY(fuehreBefehlAus(QStringLiteral("vorgangZuTermin"),
                                 vorgangZuTerminKontext(terminId, QStringLiteral("10:30"), pferd, kTag + 2)));
         QVERIFY(gesehen);
-        const qint64 id = wertAuftragneuui(QStringLiteral("SELECT nvorgang FROM termine WHERE id = ?1"), {terminId});
+        const qint64 id = wert(QStringLiteral("SELECT nvorgang FROM termine WHERE id = ?1"), {terminId});
         QVERIFY(id > 0);
         const auto a = DBase->oeffneAbfrage(QStringLiteral("SELECT * FROM auftrag WHERE id = ?1"), {id});
         QCOMPARE(a->feldAlsInt("besitzerindex"), gemeint);
@@ -464,11 +397,11 @@ private Q_SLOTS:
         QCOMPARE(a->feldAlsInt("bezahltwie"), 2);
         QCOMPARE(a->feldAlsInt("mitarbeiterindex"), 2);
         const TZahlungskond kond = ladeAbrechnungsKond(*DBase, id);
-        QCOMPARE(kond.tage, int(wertAuftragneuui(QStringLiteral("SELECT tage FROM zskonto, zzahlungsart WHERE zzahlungsart.nid = 2 "
+        QCOMPARE(kond.tage, int(wert(QStringLiteral("SELECT tage FROM zskonto, zzahlungsart WHERE zzahlungsart.nid = 2 "
                                                    "AND zskonto.nid = zzahlungsart.nskonto"))));
         QVERIFY(kond.tage != 0);
         // No second appointment: the order belongs to this one.
-        QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM termine WHERE nvorgang = ?1"), {id}), 1);
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM termine WHERE nvorgang = ?1"), {id}), 1);
         // The orders window shows the condition's days.
         QVERIFY(frmAuftrag);
         QCOMPARE(frmAuftrag->detail()->editSkontoTage->text(), QString::number(kond.tage));
@@ -516,7 +449,7 @@ private Q_SLOTS:
         QFETCH(QString, konto);
         QFETCH(QString, zeit);
         QFETCH(QString, meldung);
-        const qint64 vorher = wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
+        const qint64 vorher = wert(QStringLiteral("SELECT COUNT(*) FROM auftrag"));
         TfrmAuftragNeu d;
         zeigeFuerKunden(d);
         if (!konto.isEmpty()) {
@@ -527,7 +460,7 @@ private Q_SLOTS:
         d.btnOK->click();
         QVERIFY(d.isVisible());
         QCOMPARE(d.nNeuerAuftrag, 0);
-        QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM auftrag")), vorher);
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM auftrag")), vorher);
         QVERIFY(dynamic_cast<TTestDialoge&>(dialoge()).texte().value(0).contains(meldung));
     }
 
@@ -573,7 +506,7 @@ private Q_SLOTS:
         d.cmbPferd->activated(i);
         d.btnKundeNeu->click();
         QCOMPARE(d.partei(), neuerKunde);
-        QCOMPARE(wertAuftragneuui(QStringLiteral("SELECT COUNT(*) FROM verbind WHERE pferdindex = ?1 AND besitzerindex = ?2"),
+        QCOMPARE(wert(QStringLiteral("SELECT COUNT(*) FROM verbind WHERE pferdindex = ?1 AND besitzerindex = ?2"),
                       {pferde[0], neuerKunde}),
                  1);
         QCOMPARE(d.lstvQuelle->anzahl(), 1);

@@ -1,32 +1,26 @@
 // The orders window reaching other subsystems' windows: the appointment of
 // an order in the planner's date dialog, and the order's horses and hoof
 // records.
-#include "../orders_ui/AuftragUiHilfe.h"
+#include "../data/DBTestHilfe.h"
+#include "AuftragFensterTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestDatumsEingabe.h"
 #include "TestMain.h"
 #include "TestWidgets.h"
-#include "uDruckAnfrage.h"
 #include "uEinstellungenFenster.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
-#include "uPdfLauf.h"
-#include "uProzess.h"
-#include "ufrmMiniEdit.h"
 #include "uPferdeFenster.h"
+#include "ufrmAuftrag.h"
 #include "ufrmAuftragPferd.h"
 #include "ufrmHufprotokoll.h"
 #include "ufrmHufprotokoll1.h"
 
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QPushButton>
-#include <QLineEdit>
-#include <QTextEdit>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QToolButton>
 
 namespace {
 
@@ -35,85 +29,14 @@ int zaehle(const QString& sql)
     return int(zahl(*DBase, sql));
 }
 
-class TKundenProbe : public QWidget, public TDatensatzFenster {
-    Q_OBJECT
-public:
-    static constexpr const char* sTabWort = "Adressen";
-    using QWidget::QWidget;
-    bool zeigeId(int id) override
-    {
-        gezeigt << id;
-        return true;
-    }
-    QList<int> gezeigt;
-};
-QPointer<TKundenProbe> frmKundenProbe;
-
 }  // namespace
 
-class TestAuftragAktionenFenster : public QObject {
+class TestAuftragAktionenFenster : public TAuftragsFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-    std::vector<TDruckAnfrage> m_anfragen;
-    TDruckErgebnis m_ergebnis;
-
-    // The orders of June 2025 in the list; the first unbilled and the first
-    // billed one of them.
-    qint64 offenerAuftrag()
-    {
-        return zahl(*DBase, QStringLiteral("SELECT id FROM auftrag WHERE abgerechnet = 0 AND papierkorb = 0 AND "
-                                           "termin >= 45809 AND termin < 45839 AND auftragstyp <> -99 ORDER BY id LIMIT 1"));
-    }
-    qint64 rechnung()
-    {
-        const qint64 id = offenerAuftrag();
-        DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = -1, abgerechnetam = 45823, rechnungsnr = "
-                                           "'RE4711', nfibu = 0, storniert = NULL WHERE id = %1")
-                                .arg(id));
-        return id;
-    }
-
-    TfrmAuftrag* fenster()
-    {
-        TfrmAuftrag* f = oeffneAuftraege();
-        f->show();
-        return f;
-    }
-
-    void waehle(TfrmAuftrag* f, std::initializer_list<qint64> ids)
-    {
-        f->liste()->lstvAuftraege->clearSelection();
-        TListenModell* m = f->liste()->lstvAuftraege->modell();
-        for (qint64 id : ids)
-            f->liste()->lstvAuftraege->selectionModel()->select(m->index(m->zeileMitId(int(id)), 0),
-                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        f->liste()->lstvAuftraege->selectionModel()->setCurrentIndex(m->index(m->zeileMitId(int(*ids.begin())), 0),
-                                                            QItemSelectionModel::NoUpdate);
-    }
 
 private Q_SLOTS:
-    void init()
-    {
-        bereiteAuftragsTestVor(m_ordner);
-        installiereTestDialoge();
-        m_anfragen.clear();
-        m_ergebnis = {};
-        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
-            m_anfragen.push_back(a);
-            // An invoice that goes out is billed by the print run.
-            if (m_ergebnis.rechnungGedruckt)
-                for (const aDruckList& e : a.auftraege)
-                    DBase->fuehreSqlAus(QStringLiteral("UPDATE auftrag SET abgerechnet = -1, rechnungsnr = 'RE%1' "
-                                                       "WHERE id = %1")
-                                            .arg(e.id));
-            return m_ergebnis;
-        });
-    }
-    void cleanup()
-    {
-        setzeDruckDialog({});
-        schliesseAuftragsTest();
-    }
+    void init() { richteAuftragsFensterEin(); }
+    void cleanup() { raeumeAuftragsFensterAuf(); }
 
     // "&Termin" sets the date of the active horse page; a page without
     // horse link gets one first; a wrong date changes nothing.

@@ -1,5 +1,6 @@
 // The new-order dialog from a customer with the settings' date dialog: the
 // date moving every chosen horse, one horse with a date of its own.
+#include "AuftragFensterTestHilfe.h"
 #include "TestDatumsEingabe.h"
 #include "TestDemoDb.h"
 #include "TestBild.h"
@@ -46,30 +47,6 @@
 
 namespace {
 
-// Saturday, 5 July 2025: the demo's busiest day.
-const double kTag = 45843;
-
-qint64 wertAuftragneuui(const QString& sql, const QVariantList& parameter = {})
-{
-    const auto t = DBase->oeffneAbfrage(sql, parameter);
-    return t->istEnde() ? 0 : t->feldNachIndex(0).toLongLong();
-}
-
-// A customer of the demo with at least two horses, and his horses' ids.
-int kundeMitPferden(QList<int>& pferde)
-{
-    const int kunde = int(wertAuftragneuui(QStringLiteral(
-        "SELECT besitzerindex FROM verbind v JOIN pferd p ON p.id = v.pferdindex WHERE p.papierkorb = 0 "
-        "AND ifnull(p.deaktiv, 0) = 0 GROUP BY besitzerindex HAVING COUNT(*) >= 2 ORDER BY besitzerindex LIMIT 1")));
-    const auto t = DBase->oeffneAbfrage(
-        QStringLiteral("SELECT p.id FROM verbind v JOIN pferd p ON p.id = v.pferdindex WHERE v.besitzerindex = ?1 "
-                       "AND p.papierkorb = 0 AND ifnull(p.deaktiv, 0) = 0 ORDER BY p.name"),
-        {kunde});
-    for (; !t->istEnde(); t->naechster())
-        pferde << t->feldAlsInt("id");
-    return kunde;
-}
-
 QStringList zielTermine(const TfrmAuftragNeu& d)
 {
     QStringList t;
@@ -80,57 +57,13 @@ QStringList zielTermine(const TfrmAuftragNeu& d)
 
 }  // namespace
 
-class TestAuftragNeuDatum : public QObject {
+class TestAuftragNeuDatum : public TAuftragNeuTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    // A customer of the demo with two horses or more, and his horses by name.
-    int m_kunde = 0;
-    QList<int> m_pferde;
-
-    void zeigeFuerKunden(TfrmAuftragNeu& d)
-    {
-        d.sUrsprung = QStringLiteral("besitzer;%1").arg(m_kunde);
-        d.show();
-    }
 
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-
-    void init()
-    {
-        m_ordner = std::make_unique<QTemporaryDir>();
-        DBase = oeffneDemoKopie(m_ordner->path());
-        ladeSettings(*DBase);
-        ladeSettingsPlaner(*DBase);
-        ladeSettings2(*DBase);
-        sIniDatei = m_ordner->filePath(QStringLiteral("tarnisel.ini"));
-        sBenutzer = QStringLiteral("quosk");
-        sSpracheKurz = QStringLiteral("de");
-        StdAuftragsTyp = 10;
-        nRechte = 31;
-        tdArbeitsdatum = tDatumAus(kTag);
-        setzeTestUhr(QDateTime(QDate(2025, 7, 1), QTime(8, 0)));
-        installiereTestDialoge();
-        leereRegister();
-        registriereAuftragNeu();
-        registriereAuftragsFenster();
-        puffer_Zahlungsarten(*DBase);
-        ladeTagUndMonatsnamen();
-        TfrmAuftrag::listenStand().auftragId = 0;
-        m_pferde.clear();
-        m_kunde = kundeMitPferden(m_pferde);
-        QVERIFY(m_pferde.size() >= 2);
-    }
-
-    void cleanup()
-    {
-        if (frmAuftrag)
-            delete frmAuftrag.data();
-        leereRegister();
-        setzeTestUhr({});
-        DBase.reset();
-        m_ordner.reset();
-    }
+    void initTestCase() { richteFormatEin(); }
+    void init() { richteAuftragNeuEin(); }
+    void cleanup() { raeumeAuftragNeuAuf(); }
 
     // From a customer: he alone is the party, his horses are offered, his
     // price level and payment kind are preset; the date moves the horses.
@@ -145,9 +78,9 @@ private Q_SLOTS:
         QCOMPARE(d.partei(), kunde);
         QCOMPARE(d.lstvQuelle->anzahl(), pferde.size());
         QCOMPARE(d.cmbPreisStufe->currentData().toInt(),
-                 int(wertAuftragneuui(QStringLiteral("SELECT preisstufe FROM besitzer WHERE id = ?1"), {kunde})));
+                 int(wert(QStringLiteral("SELECT preisstufe FROM besitzer WHERE id = ?1"), {kunde})));
         QCOMPARE(d.cmbZahlungsart->currentData().toInt(),
-                 int(wertAuftragneuui(QStringLiteral("SELECT zahlungsweise FROM besitzer WHERE id = ?1"), {kunde})));
+                 int(wert(QStringLiteral("SELECT zahlungsweise FROM besitzer WHERE id = ?1"), {kunde})));
         QVERIFY(d.lblOP->text().contains(QStringLiteral("OP")));
 
         d.lstvQuelle->waehleId(pferde[0]);

@@ -129,7 +129,7 @@ TfrmAuftrag::TfrmAuftrag(QWidget* parent)
     leereDetail();
     m_liste->editSuche->clear();
     m_detail->lblRechNrAuto->setText(QStringLiteral("  (") + (RechNrAuto != 0 ? _("auto") : _("manuell")) +
-                           QStringLiteral(")  "));
+                                     QStringLiteral(")  "));
     fuelleListe();
     resize(skaliere(980), skaliere(600));
     m_laedt = false;
