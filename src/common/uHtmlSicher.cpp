@@ -96,7 +96,8 @@ QString bereinigeHtml(const QString& html, const std::function<bool(const QStrin
             const qsizetype weiter = ende + 1;
             if (!tag.isEmpty()) {
                 // The forms our own code writes, without a regular expression.
-                if (std::find(std::begin(einfacheFormen), std::end(einfacheFormen), tag) != std::end(einfacheFormen)) {
+                if (tag.size() <= 4 &&
+                    std::find(std::begin(einfacheFormen), std::end(einfacheFormen), tag) != std::end(einfacheFormen)) {
                     i = weiter;
                     continue;
                 }

@@ -67,8 +67,15 @@ public:
             return *it;
         const QString& d = tag != 0 ? datum(tag) : m_leer;
         const QString& z = this->zeit(zeit);
+        if (d.isEmpty() || z.isEmpty())
+            return *texte.insert(schluessel, d.isEmpty() ? z : d);
         const QLatin1StringView zwischen(trenner == Trenner::Leer ? " " : "  ");
-        return *texte.insert(schluessel, d.isEmpty() || z.isEmpty() ? d + z : d + zwischen + z);
+        QString text;
+        text.reserve(d.size() + zwischen.size() + z.size());
+        text += d;
+        text += zwischen;
+        text += z;
+        return *texte.insert(schluessel, text);
     }
 
     // A series' kind from its type and the value that goes with it (rhythm,
@@ -130,15 +137,16 @@ void haengeLinkAn(QString& aus, QLatin1StringView ziel, int id, const QString& t
 }
 
 // The hoof-protocol link: to the protocol, or to a new one for the horse.
-void haengeHufprotokollLinkAn(QString& aus, const TDBTable& t, const TListenTexte& texte)
+void haengeHufprotokollLinkAn(QString& aus, int protokoll, int pferd, const TListenTexte& texte)
 {
-    const int protokoll = t.feldAlsInt("nhufprotokoll");
     if (protokoll != 0)
         haengeLinkAn(aus, QLatin1StringView("hufprotokoll;1;"), protokoll, texte.hufprotokoll, true);
     else
-        haengeLinkAn(aus, QLatin1StringView("hufprotokoll;0;"), t.feldAlsInt("nPferd"), texte.hufprotokoll, false);
+        haengeLinkAn(aus, QLatin1StringView("hufprotokoll;0;"), pferd, texte.hufprotokoll, false);
 }
 
+// The links of a shoeing's and an order's appointment. The columns are read
+// in the order of the query, and only those the links need.
 QString aktionen(const TDBTable& t, const TListenTexte& texte)
 {
     const QString gespeichert = t.feldAlsText("ursprung");
@@ -146,17 +154,20 @@ QString aktionen(const TDBTable& t, const TListenTexte& texte)
     const auto ist = [ursprung](QLatin1StringView wort) { return ursprung.compare(wort, Qt::CaseInsensitive) == 0; };
     QString aus;
     if (ist(QLatin1StringView("pferd"))) {
-        aus.reserve(160);
-        haengeHufprotokollLinkAn(aus, t, texte);
-        aus += QLatin1StringView("&nbsp;&nbsp;");
+        const int protokoll = t.feldAlsInt("nhufprotokoll");
         const int vorgang = t.feldAlsInt("nVorgang");
+        const int pferd = protokoll == 0 || vorgang == 0 ? t.feldAlsInt("nPferd") : 0;
+        aus.reserve(160);
+        haengeHufprotokollLinkAn(aus, protokoll, pferd, texte);
+        aus += QLatin1StringView("&nbsp;&nbsp;");
         if (vorgang != 0)
             haengeLinkAn(aus, QLatin1StringView("vorgang;1;"), vorgang, texte.vorgang, true);
         else
-            haengeLinkAn(aus, QLatin1StringView("vorgang;0;"), t.feldAlsInt("nPferd"), texte.vorgang, false);
+            haengeLinkAn(aus, QLatin1StringView("vorgang;0;"), pferd, texte.vorgang, false);
     } else if (ist(QLatin1StringView("vorgang")) || ist(QLatin1StringView("vorg."))) {
+        const int protokoll = t.feldAlsInt("nhufprotokoll");
         aus.reserve(80);
-        haengeHufprotokollLinkAn(aus, t, texte);
+        haengeHufprotokollLinkAn(aus, protokoll, protokoll == 0 ? t.feldAlsInt("nPferd") : 0, texte);
     }
     return aus;
 }
