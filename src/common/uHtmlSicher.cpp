@@ -2,8 +2,56 @@
 
 #include <algorithm>
 
-#include <QList>
 #include <QRegularExpression>
+#include <QVarLengthArray>
+
+namespace {
+
+bool istHtmlZeichen(QChar c)
+{
+    return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"');
+}
+
+// The filtered text as the stored one with some of its pieces replaced.
+// Lists filter thousands of texts whose markup is all kept (their links and
+// line breaks): until a piece really changes nothing is copied, and a text
+// that comes through unchanged is handed back shared, without a copy.
+class THtmlErsetzungen {
+public:
+    explicit THtmlErsetzungen(const QString& quelle) : m_quelle(quelle) {}
+
+    // The source from `von` to `bis` shows as `neu`; the pieces between the
+    // replacements stay as they are. Replacements come in the text's order.
+    void ersetze(qsizetype von, qsizetype bis, QStringView neu)
+    {
+        if (QStringView(m_quelle).sliced(von, bis - von) == neu)
+            return;
+        if (!m_geaendert) {
+            m_ergebnis.reserve(m_quelle.size() + 16);
+            m_geaendert = true;
+        }
+        m_ergebnis += QStringView(m_quelle).sliced(m_uebernommen, von - m_uebernommen);
+        m_ergebnis += neu;
+        m_uebernommen = bis;
+    }
+    void haengeAn(QStringView neu) { ersetze(m_quelle.size(), m_quelle.size(), neu); }
+
+    QString ergebnis() &&
+    {
+        if (!m_geaendert)
+            return m_quelle;
+        m_ergebnis += QStringView(m_quelle).sliced(m_uebernommen);
+        return std::move(m_ergebnis);
+    }
+
+private:
+    const QString& m_quelle;
+    QString m_ergebnis;
+    qsizetype m_uebernommen = 0;  // the source is taken over up to here
+    bool m_geaendert = false;
+};
+
+} // namespace
 
 QString bereinigeHtml(const QString& html, const std::function<bool(const QString& ziel)>& linkErlaubt)
 {
@@ -14,95 +62,99 @@ QString bereinigeHtml(const QString& html, const std::function<bool(const QStrin
     static const QRegularExpression ankerEnde(QStringLiteral("^<\\s*/\\s*a\\s*>$"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression entitaet(QStringLiteral("^&(?:[a-zA-Z]{2,8}|#\\d{1,6}|#[xX][0-9a-fA-F]{1,5});"));
 
-    const auto besonders = [](QChar c) {
-        return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"');
-    };
     // Plain text, the common case of lists, has nothing to escape.
-    if (std::none_of(html.cbegin(), html.cend(), besonders))
+    const auto erstes = std::find_if(html.cbegin(), html.cend(), istHtmlZeichen);
+    if (erstes == html.cend())
         return html;
     static const QString einfacheFormen[] = {QStringLiteral("<br>"), QStringLiteral("<b>"), QStringLiteral("</b>"),
                                              QStringLiteral("<i>"),  QStringLiteral("</i>"), QStringLiteral("<u>"),
                                              QStringLiteral("</u>")};
     static const QString ankerAnfang = QStringLiteral("<a href=\"");
-    QString ergebnis;
-    ergebnis.reserve(html.size() + 16);
-    QList<bool> offeneAnker;  // per open <a>: whether it was kept
-    qsizetype i = 0;
+    const auto erlaubt = [&linkErlaubt](QStringView ziel) {
+        // The target is handed over without a copy: it is read during the call only.
+        return linkErlaubt && linkErlaubt(QString::fromRawData(ziel.constData(), ziel.size()));
+    };
+    THtmlErsetzungen aus(html);
+    QVarLengthArray<bool, 8> offeneAnker;  // per open <a>: whether it was kept
+    const auto schliesseAnker = [&offeneAnker]() {
+        if (offeneAnker.isEmpty())
+            return false;
+        const bool behalten = offeneAnker.back();
+        offeneAnker.pop_back();
+        return behalten;
+    };
+    qsizetype i = erstes - html.cbegin();
     while (i < html.size()) {
         const QChar c = html.at(i);
-        if (!besonders(c)) {
-            // A run of plain characters goes over as it is, in one piece.
-            const qsizetype ab = i;
-            while (i < html.size() && !besonders(html.at(i)))
-                ++i;
-            ergebnis += QStringView(html).mid(ab, i - ab);
+        if (!istHtmlZeichen(c)) {
+            ++i;
             continue;
         }
         if (c == QLatin1Char('<')) {
             const qsizetype ende = html.indexOf(QLatin1Char('>'), i);
-            const QStringView tag = ende < 0 ? QStringView() : QStringView(html).mid(i, ende - i + 1);
+            const QStringView tag = ende < 0 ? QStringView() : QStringView(html).sliced(i, ende - i + 1);
+            const qsizetype weiter = ende + 1;
             if (!tag.isEmpty()) {
                 // The forms our own code writes, without a regular expression.
-                if (std::find(std::begin(einfacheFormen), std::end(einfacheFormen), tag) != std::end(einfacheFormen)) {
-                    ergebnis += tag;
-                    i = ende + 1;
+                if (tag.size() <= 4 &&
+                    std::find(std::begin(einfacheFormen), std::end(einfacheFormen), tag) != std::end(einfacheFormen)) {
+                    i = weiter;
                     continue;
                 }
                 if (tag.startsWith(ankerAnfang) && tag.endsWith(QLatin1String("\">")) &&
                     tag.indexOf(QLatin1Char('"'), ankerAnfang.size()) == tag.size() - 2) {
-                    const QString ziel = tag.mid(ankerAnfang.size(), tag.size() - ankerAnfang.size() - 2).toString();
-                    const bool behalten = linkErlaubt && linkErlaubt(ziel);
-                    if (behalten) {
-                        ergebnis += ankerAnfang;
-                        ergebnis += std::none_of(ziel.cbegin(), ziel.cend(), besonders) ? ziel : ziel.toHtmlEscaped();
-                        ergebnis += QLatin1String("\">");
-                    }
+                    const QStringView ziel = tag.sliced(ankerAnfang.size(), tag.size() - ankerAnfang.size() - 2);
+                    const bool behalten = erlaubt(ziel);
+                    if (!behalten)
+                        aus.ersetze(i, weiter, {});
+                    else if (std::any_of(ziel.cbegin(), ziel.cend(), istHtmlZeichen))
+                        aus.ersetze(i, weiter, ankerAnfang + ziel.toString().toHtmlEscaped() + QLatin1String("\">"));
                     offeneAnker.append(behalten);
-                    i = ende + 1;
+                    i = weiter;
                     continue;
                 }
                 if (tag == QLatin1String("</a>")) {
-                    if (!offeneAnker.isEmpty() && offeneAnker.takeLast())
-                        ergebnis += QLatin1String("</a>");
-                    i = ende + 1;
+                    if (!schliesseAnker())
+                        aus.ersetze(i, weiter, {});
+                    i = weiter;
                     continue;
                 }
                 if (const auto m = einfach.match(tag); m.hasMatch()) {
-                    ergebnis += QStringLiteral("<%1%2>").arg(m.captured(1), m.captured(2).toLower());
-                    i = ende + 1;
+                    aus.ersetze(i, weiter, QStringLiteral("<%1%2>").arg(m.captured(1), m.captured(2).toLower()));
+                    i = weiter;
                     continue;
                 }
                 if (const auto m = anker.match(tag); m.hasMatch()) {
                     const QString ziel = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
                     const bool behalten = linkErlaubt && linkErlaubt(ziel);
-                    if (behalten)
-                        ergebnis += QStringLiteral("<a href=\"%1\">").arg(ziel.toHtmlEscaped());
+                    aus.ersetze(i, weiter, behalten ? QStringLiteral("<a href=\"%1\">").arg(ziel.toHtmlEscaped()) : QString());
                     offeneAnker.append(behalten);
-                    i = ende + 1;
+                    i = weiter;
                     continue;
                 }
                 if (ankerEnde.match(tag).hasMatch()) {
-                    if (!offeneAnker.isEmpty() && offeneAnker.takeLast())
-                        ergebnis += QStringLiteral("</a>");
-                    i = ende + 1;
+                    aus.ersetze(i, weiter, schliesseAnker() ? QStringLiteral("</a>") : QString());
+                    i = weiter;
                     continue;
                 }
             }
-            ergebnis += QStringLiteral("&lt;");
+            aus.ersetze(i, i + 1, u"&lt;");
         } else if (c == QLatin1Char('&')) {
             const auto m = entitaet.match(QStringView(html).mid(i, 12));
-            ergebnis += m.hasMatch() ? m.captured(0) : QStringLiteral("&amp;");
-            i += m.hasMatch() ? m.capturedLength(0) : 1;
-            continue;
+            if (m.hasMatch()) {
+                i += m.capturedLength(0);
+                continue;
+            }
+            aus.ersetze(i, i + 1, u"&amp;");
         } else if (c == QLatin1Char('>')) {
-            ergebnis += QStringLiteral("&gt;");
+            aus.ersetze(i, i + 1, u"&gt;");
         } else {
-            ergebnis += QStringLiteral("&quot;");
+            aus.ersetze(i, i + 1, u"&quot;");
         }
         ++i;
     }
     for (bool behalten : std::as_const(offeneAnker))
         if (behalten)
-            ergebnis += QStringLiteral("</a>");
-    return ergebnis;
+            aus.haengeAn(u"</a>");
+    return std::move(aus).ergebnis();
 }

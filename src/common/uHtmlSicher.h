@@ -4,7 +4,9 @@
 // are shown through this filter: <br>, <b>, <i>, <u> and the links the
 // caller allows stay; every other tag, and every stray "<", "&", ">" or
 // quote, is shown as the text it is. So a stored "<img src=…>" or a link to
-// anywhere else never reaches the views as markup.
+// anywhere else never reaches the views as markup. A text that needs no
+// change comes back shared, not copied. linkErlaubt may read the target only
+// during its call: it can point into the text itself.
 #include <QString>
 #include <functional>
 

@@ -12,15 +12,30 @@
 #include <QHash>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 
 namespace {
 
+// Two stored numbers as a key (by their bits: equal bits, equal texts).
+struct TZahlenPaar {
+    quint64 erste;
+    quint64 zweite;
+    bool operator==(const TZahlenPaar&) const = default;
+};
+
+size_t qHash(const TZahlenPaar& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.erste, k.zweite);
+}
+
 // The texts many rows of a list share, made once per load instead of once
-// per row: the dates and times (a month has few distinct ones) and the
-// translated words.
+// per row and handed out shared: the dates and times (a month has few
+// distinct ones), the kinds of series and the translated words.
 class TListenTexte {
 public:
+    enum class Trenner { Leer, ZweiLeer };
+
     const QString& datum(double tag)
     {
         const qint64 schluessel = qint64(std::trunc(tag));
@@ -42,14 +57,43 @@ public:
         return *it;
     }
 
-    // Date and time joined by the separator; a part of 0 is left out.
-    QString datumUndZeit(double tag, double zeit, QLatin1StringView trenner)
+    // Date and time joined by one or two spaces; a part of 0 is left out.
+    const QString& datumUndZeit(double tag, double zeit, Trenner trenner)
     {
+        QHash<TZahlenPaar, QString>& texte = trenner == Trenner::Leer ? m_mitLeer : m_mitZweiLeeren;
+        const TZahlenPaar schluessel{std::bit_cast<quint64>(tag), std::bit_cast<quint64>(zeit)};
+        auto it = texte.constFind(schluessel);
+        if (it != texte.cend())
+            return *it;
         const QString& d = tag != 0 ? datum(tag) : m_leer;
         const QString& z = this->zeit(zeit);
         if (d.isEmpty() || z.isEmpty())
-            return d + z;
-        return d + trenner + z;
+            return *texte.insert(schluessel, d.isEmpty() ? z : d);
+        const QLatin1StringView zwischen(trenner == Trenner::Leer ? " " : "  ");
+        QString text;
+        text.reserve(d.size() + zwischen.size() + z.size());
+        text += d;
+        text += zwischen;
+        text += z;
+        return *texte.insert(schluessel, text);
+    }
+
+    // A series' kind from its type and the value that goes with it (rhythm,
+    // weekday, day of the month or start); made by `erzeuge` the first time.
+    template<typename F>
+    const QString& serienArt(int typ, quint64 wert, F erzeuge)
+    {
+        const TZahlenPaar schluessel{quint64(typ), wert};
+        auto it = m_serienArten.constFind(schluessel);
+        if (it == m_serienArten.cend())
+            it = m_serienArten.insert(schluessel, erzeuge());
+        return *it;
+    }
+
+    // A stored subject or remark as the list shows it.
+    QString html(const QString& gespeichert) const
+    {
+        return planerHtml(mitHtmlUmbruch(sprache.text(gespeichert)));
     }
 
     const TTerminSprache sprache;
@@ -63,76 +107,116 @@ public:
 private:
     QHash<qint64, QString> m_daten;
     QHash<quint64, QString> m_zeiten;
+    QHash<TZahlenPaar, QString> m_mitLeer;
+    QHash<TZahlenPaar, QString> m_mitZweiLeeren;
+    QHash<TZahlenPaar, QString> m_serienArten;
     const QString m_leer;
 };
 
-// The columns the list shows, in the order the rows are read.
+// The columns the list shows, in the order the rows are read (each column
+// found as the one after the last; a series reads only one of the columns
+// its kind needs, so they come last).
 const QString sTerminSpalten = QStringLiteral(
     "SELECT id, thema, ort, beginn, beginnzeit, ende, endezeit, bemerkung, ursprung, nhufprotokoll, nVorgang, nPferd "
     "FROM termine");
 const QString sSerienSpalten = QStringLiteral(
-    "SELECT id, thema, ort, zeitpunkt, beginnzeit, endezeit, typ, rhythmus, zeitwoche, zeitmonat, bemerkung FROM termineR");
+    "SELECT id, thema, ort, bemerkung, zeitpunkt, beginnzeit, endezeit, typ, rhythmus, zeitwoche, zeitmonat "
+    "FROM termineR");
 
-QString link(const QString& ziel, const QString& text, bool fett)
+// <a href="ziel;id">text</a>, the text bold when the target exists.
+void haengeLinkAn(QString& aus, QLatin1StringView ziel, int id, const QString& text, bool fett)
 {
-    return QStringLiteral("<a href=\"") + ziel + QStringLiteral("\">") +
-           (fett ? QStringLiteral("<b>") + text + QStringLiteral("</b>") : text) + QStringLiteral("</a>");
+    char zahl[16];
+    const auto ende = std::to_chars(std::begin(zahl), std::end(zahl), id).ptr;
+    aus += QLatin1StringView("<a href=\"");
+    aus += ziel;
+    aus += QLatin1StringView(zahl, ende);
+    aus += QLatin1StringView(fett ? "\"><b>" : "\">");
+    aus += text;
+    aus += QLatin1StringView(fett ? "</b></a>" : "</a>");
 }
 
 // The hoof-protocol link: to the protocol, or to a new one for the horse.
-QString hufprotokollLink(const TDBTable& t, const TListenTexte& texte)
+void haengeHufprotokollLinkAn(QString& aus, int protokoll, int pferd, const TListenTexte& texte)
 {
-    const int protokoll = t.feldAlsInt("nhufprotokoll");
-    return protokoll != 0 ? link(QStringLiteral("hufprotokoll;1;") + QString::number(protokoll), texte.hufprotokoll, true)
-                          : link(QStringLiteral("hufprotokoll;0;") + QString::number(t.feldAlsInt("nPferd")),
-                                 texte.hufprotokoll, false);
+    if (protokoll != 0)
+        haengeLinkAn(aus, QLatin1StringView("hufprotokoll;1;"), protokoll, texte.hufprotokoll, true);
+    else
+        haengeLinkAn(aus, QLatin1StringView("hufprotokoll;0;"), pferd, texte.hufprotokoll, false);
 }
 
+// The links of a shoeing's and an order's appointment. The columns are read
+// in the order of the query, and only those the links need.
 QString aktionen(const TDBTable& t, const TListenTexte& texte)
 {
-    const QString ursprung = t.feldAlsText("ursprung").trimmed().toLower();
-    if (ursprung == QLatin1String("pferd")) {
+    const QString gespeichert = t.feldAlsText("ursprung");
+    const QStringView ursprung = QStringView(gespeichert).trimmed();
+    const auto ist = [ursprung](QLatin1StringView wort) { return ursprung.compare(wort, Qt::CaseInsensitive) == 0; };
+    QString aus;
+    if (ist(QLatin1StringView("pferd"))) {
+        const int protokoll = t.feldAlsInt("nhufprotokoll");
         const int vorgang = t.feldAlsInt("nVorgang");
-        return hufprotokollLink(t, texte) + QStringLiteral("&nbsp;&nbsp;") +
-               (vorgang != 0 ? link(QStringLiteral("vorgang;1;") + QString::number(vorgang), texte.vorgang, true)
-                             : link(QStringLiteral("vorgang;0;") + QString::number(t.feldAlsInt("nPferd")),
-                                    texte.vorgang, false));
+        const int pferd = protokoll == 0 || vorgang == 0 ? t.feldAlsInt("nPferd") : 0;
+        aus.reserve(160);
+        haengeHufprotokollLinkAn(aus, protokoll, pferd, texte);
+        aus += QLatin1StringView("&nbsp;&nbsp;");
+        if (vorgang != 0)
+            haengeLinkAn(aus, QLatin1StringView("vorgang;1;"), vorgang, texte.vorgang, true);
+        else
+            haengeLinkAn(aus, QLatin1StringView("vorgang;0;"), pferd, texte.vorgang, false);
+    } else if (ist(QLatin1StringView("vorgang")) || ist(QLatin1StringView("vorg."))) {
+        const int protokoll = t.feldAlsInt("nhufprotokoll");
+        aus.reserve(80);
+        haengeHufprotokollLinkAn(aus, protokoll, protokoll == 0 ? t.feldAlsInt("nPferd") : 0, texte);
     }
-    if (ursprung == QLatin1String("vorgang") || ursprung == QLatin1String("vorg."))
-        return hufprotokollLink(t, texte);
-    return {};
+    return aus;
 }
 
 TListenTermin einzeltermin(const TDBTable& t, TListenTexte& texte)
 {
     TListenTermin z;
     z.id = t.feldAlsInt("id");
-    z.thema = planerHtml(mitHtmlUmbruch(texte.sprache.text(t.feldAlsText("thema"))));
+    z.thema = texte.html(t.feldAlsText("thema"));
     z.ort = t.feldAlsText("ort");
     z.beginnTag = std::floor(t.feldAlsFloat("beginn"));
-    z.beginn = texte.datumUndZeit(z.beginnTag, t.feldAlsFloat("beginnzeit"), QLatin1StringView(" "));
-    z.ende = texte.datumUndZeit(std::floor(t.feldAlsFloat("ende")), t.feldAlsFloat("endezeit"), QLatin1StringView("  "));
-    z.bemerkung = planerHtml(mitHtmlUmbruch(texte.sprache.text(t.feldAlsText("bemerkung"))));
+    const double beginnzeit = t.feldAlsFloat("beginnzeit");
+    const double ende = std::floor(t.feldAlsFloat("ende"));
+    const double endezeit = t.feldAlsFloat("endezeit");
+    z.beginn = texte.datumUndZeit(z.beginnTag, beginnzeit, TListenTexte::Trenner::Leer);
+    z.ende = texte.datumUndZeit(ende, endezeit, TListenTexte::Trenner::ZweiLeer);
+    z.bemerkung = texte.html(t.feldAlsText("bemerkung"));
     z.aktion = aktionen(t, texte);
     return z;
 }
 
-QString serienArt(const TDBTable& t, const TListenTexte& texte)
+// The kind of the series on the current row; reads the one column its type
+// needs.
+QString serienArt(const TDBTable& t, int typ, double start, TListenTexte& texte)
 {
-    const double start = t.feldAlsFloat("zeitpunkt");
-    switch (t.feldAlsInt("typ")) {
+    switch (typ) {
     case 1: {
-        const QString rhythmus = holeRhythmusTextAusPuffer(t.feldAlsInt("rhythmus"));
-        return rhythmus.isEmpty() ? texte.rhythmisch : texte.rhythmisch + QLatin1Char(' ') + rhythmus;
+        const int rhythmus = t.feldAlsInt("rhythmus");
+        return texte.serienArt(typ, quint64(rhythmus), [&] {
+            const QString text = holeRhythmusTextAusPuffer(rhythmus);
+            return text.isEmpty() ? texte.rhythmisch : texte.rhythmisch + QLatin1Char(' ') + text;
+        });
     }
     case 2: {
         const int tag = wochentagAusZeitwoche(t.feldAlsText("zeitwoche"));
-        return tag > 0 ? texte.woechentlich + QLatin1Char(' ') + aTagNamen[std::size_t(tag - 1)] : texte.woechentlich;
+        return texte.serienArt(typ, quint64(tag), [&] {
+            return tag > 0 ? texte.woechentlich + QLatin1Char(' ') + aTagNamen[std::size_t(tag - 1)] : texte.woechentlich;
+        });
     }
-    case 3:
-        return texte.monatlich + QLatin1Char(' ') + QString::number(t.feldAlsInt("zeitmonat")) + QLatin1Char('.');
+    case 3: {
+        const int tag = t.feldAlsInt("zeitmonat");
+        return texte.serienArt(typ, quint64(tag), [&] {
+            return texte.monatlich + QLatin1Char(' ') + QString::number(tag) + QLatin1Char('.');
+        });
+    }
     case 4:
-        return start > 0 ? texte.jaehrlich + QLatin1Char(' ') + datumOhneJahr(start) : texte.jaehrlich;
+        return texte.serienArt(typ, std::bit_cast<quint64>(start), [&] {
+            return start > 0 ? texte.jaehrlich + QLatin1Char(' ') + datumOhneJahr(start) : texte.jaehrlich;
+        });
     default:
         return {};
     }
@@ -143,12 +227,14 @@ TListenTermin serie(const TDBTable& t, TListenTexte& texte)
     TListenTermin z;
     z.id = t.feldAlsInt("id");
     z.serie = true;
-    z.thema = planerHtml(mitHtmlUmbruch(texte.sprache.text(t.feldAlsText("thema"))));
+    z.thema = texte.html(t.feldAlsText("thema"));
     z.ort = t.feldAlsText("ort");
-    z.beginn = texte.datumUndZeit(t.feldAlsFloat("zeitpunkt"), t.feldAlsFloat("beginnzeit"), QLatin1StringView("  "));
+    z.bemerkung = texte.html(t.feldAlsText("bemerkung"));
+    const double start = t.feldAlsFloat("zeitpunkt");
+    const double beginnzeit = t.feldAlsFloat("beginnzeit");
+    z.beginn = texte.datumUndZeit(start, beginnzeit, TListenTexte::Trenner::ZweiLeer);
     z.ende = texte.zeit(t.feldAlsFloat("endezeit"));
-    z.art = serienArt(t, texte);
-    z.bemerkung = planerHtml(mitHtmlUmbruch(texte.sprache.text(t.feldAlsText("bemerkung"))));
+    z.art = serienArt(t, t.feldAlsInt("typ"), start, texte);
     return z;
 }
 
