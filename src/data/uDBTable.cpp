@@ -229,6 +229,21 @@ void binde(sqlite3_stmt* st, const QVariantList& parameter)
     }
 }
 
+// A cell read as a whole number: NULL is 0, a real is cut towards zero.
+qint64 ganzzahlAus(const TDBZelle& z)
+{
+    switch (z.art) {
+    case TDBZelle::Null:
+        return 0;
+    case TDBZelle::Int:
+        return z.i;
+    case TDBZelle::Real:
+        return std::isfinite(z.d) ? qint64(std::trunc(z.d)) : 0;
+    default:
+        throw ESQLiteException(QStringLiteral("Not an integer or numeric field"));
+    }
+}
+
 }  // namespace
 
 struct TDBTable::NamensIndex {
@@ -610,24 +625,12 @@ bool TDBTable::istNull(QAnyStringView name) const
 
 qint64 TDBTable::feldAlsInt64(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(spalte(name));
-    switch (z.art) {
-    case TDBZelle::Null:
-        return 0;
-    case TDBZelle::Int:
-        return z.i;
-    case TDBZelle::Real:
-        return std::isfinite(z.d) ? qint64(std::trunc(z.d)) : 0;
-    default:
-        throw ESQLiteException(QStringLiteral("Not an integer or numeric field"));
-    }
+    return ganzzahlAus(zelle(spalte(name)));
 }
 
 int TDBTable::feldAlsInt(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(spalte(name));
-    if (z.art == TDBZelle::Int) return int(qint32(quint32(quint64(z.i))));
-    return int(qint32(quint32(quint64(feldAlsInt64(name)))));
+    return int(qint32(quint32(quint64(ganzzahlAus(zelle(spalte(name)))))));
 }
 
 double TDBTable::feldAlsFloat(QAnyStringView name) const
