@@ -28,7 +28,7 @@ TReportDokument kundenListe(const TVorlage& vorlage)
 {
     TDBTable daten(kListe, DBase.get());
     TReport report(vorlage);
-    TStammlistenFueller fueller(&daten, 2);
+    TStammlistenFueller fueller(*DBase, &daten, 2);
     return report.erzeuge(fueller);
 }
 

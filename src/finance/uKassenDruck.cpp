@@ -297,7 +297,7 @@ void TQuittungFueller::seitenAnfang(TReport& r)
         netto = s.netto;
         brutto = s.brutto;
         bezahlt = s.bezahlt;
-        setzeLabel(r, n("QRLabel10"), holePferdeTermineVonAuftrag(*DBase, t.feldAlsInt("id")));
+        setzeLabel(r, n("QRLabel10"), holePferdeTermineVonAuftrag(m_db, t.feldAlsInt("id")));
         datum = t.feldAlsFloat("bezahltam");
     }
     setzeLabel(r, n("QRLabel7"), druckBetrag(netto));

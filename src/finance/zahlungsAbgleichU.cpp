@@ -283,7 +283,6 @@ struct TNamensGruppe {
     QString name;
     QString vorname;
     QVector<int> rechnungen;
-    int beste = 0;                 // the best the name scored in any row
 };
 
 // The open invoices under the keys a row must hold for a pair to score at
@@ -291,7 +290,8 @@ struct TNamensGruppe {
 // with the open amount (in steps of 50 cents, the closeness the score asks
 // for), and the customer names under surname with first name. A row looks
 // up the keys its words make, so each row meets only the invoices it may
-// match. Every pair that scores a point is among them.
+// match. Every pair that scores a point is among them. Built once, then
+// only read.
 struct TAbgleichsIndex {
     QVector<TRechnungsMerkmale> merkmale;
     QHash<QString, QVector<int>> nachNummer;
@@ -300,11 +300,6 @@ struct TAbgleichsIndex {
     QVector<TNamensGruppe> gruppen;
     QSet<QString> nachnamen;
     QVector<int> immer;                             // compared with every row
-    QVector<int> gewertetIn;                        // the last row that scored the invoice in full
-    // A row's work, its memory kept from row to row.
-    QSet<QString> schluessel;
-    QVector<int> kandidaten;
-    QVector<std::pair<int, int>> paarende;          // names (positions) of 2 points or more, and their points
 };
 
 // Amounts less than 50 cents apart lie in the same or a neighbouring step.
@@ -317,7 +312,6 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
 {
     TAbgleichsIndex x;
     x.merkmale.resize(rechnungen.size());
-    x.gewertetIn.fill(-1, rechnungen.size());
     QHash<std::pair<QString, QString>, int> gruppeJeName;
     for (int ri = 0; ri < rechnungen.size(); ++ri) {
         const TOffeneRechnung& r = rechnungen.at(ri);
@@ -354,61 +348,86 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
     return x;
 }
 
-// One row against the index, its pairs of 2 points or more added. What
-// the name alone scores is the same for every invoice of that name, and a
-// common name has more invoices the longer the list: the row scores each
-// name once, and each invoice in full only when its number or its amount
-// can add to that. The others score what the name does; they are paired
-// with the row only at 2 points, and otherwise only keep the name's best
-// as their own best. So the work grows with the rows, the invoices and
-// the pairs applied, however often a name repeats.
-void werteZeile(TAbgleichsIndex& index, QVector<TOffeneRechnung>& rechnungen, const TAuszugsZeile& zeile, int zi,
-                std::vector<TPaar>& paare)
-{
-    const TZeilenMerkmale z = merkmale(zeile);
-    QSet<QString>& schluessel = index.schluessel;
-    schluessel.clear();
-    sammleSchluessel(z.name, schluessel);
-    sammleSchluessel(z.verwendung, schluessel);
-    QVector<int>& kandidaten = index.kandidaten;
-    kandidaten = index.immer;
-    QVector<std::pair<int, int>>& paarende = index.paarende;
-    paarende.clear();
-    const auto werteNamen = [&](const QString& name, const QString& vorname) {
-        for (const int gi : index.nachName.value({name, vorname})) {
-            TNamensGruppe& g = index.gruppen[gi];
-            const int p = namensTreffer(g.name, g.vorname, z).punkte;
-            g.beste = qMax(g.beste, p);
-            if (p >= 2)
-                paarende.push_back({gi, p});
+// Scores the rows of one statement against the index, one row after the
+// other. What the name alone scores is the same for every invoice of that
+// name, and a common name has more invoices the longer the list: a row
+// scores each name once, and each invoice in full only when its number or
+// its amount can add to that. The others score what the name does; they
+// are paired with the row only at 2 points, and otherwise only take the
+// name's best over all rows as their own best (gibNamensPunkteWeiter). So
+// the work grows with the rows, the invoices and the pairs applied,
+// however often a name repeats.
+class TZeilenWerter {
+public:
+    TZeilenWerter(const TAbgleichsIndex& index, QVector<TOffeneRechnung>& rechnungen)
+        : m_index(index), m_rechnungen(rechnungen), m_namensBeste(index.gruppen.size(), 0),
+          m_gewertetIn(rechnungen.size(), -1)
+    {
+    }
+
+    // One row against the index, its pairs of 2 points or more added.
+    void werte(const TAuszugsZeile& zeile, int zi, std::vector<TPaar>& paare)
+    {
+        const TZeilenMerkmale z = merkmale(zeile);
+        m_schluessel.clear();
+        sammleSchluessel(z.name, m_schluessel);
+        sammleSchluessel(z.verwendung, m_schluessel);
+        m_kandidaten = m_index.immer;
+        m_paarende.clear();
+        const auto werteNamen = [&](const QString& name, const QString& vorname) {
+            for (const int gi : m_index.nachName.value({name, vorname})) {
+                const TNamensGruppe& g = m_index.gruppen.at(gi);
+                const int p = namensTreffer(g.name, g.vorname, z).punkte;
+                m_namensBeste[gi] = qMax(m_namensBeste.at(gi), p);
+                if (p >= 2)
+                    m_paarende.push_back({gi, p});
+            }
+        };
+        for (const QString& k : std::as_const(m_schluessel)) {
+            m_kandidaten += m_index.nachNummer.value(k);
+            if (!m_index.nachnamen.contains(k))
+                continue;
+            for (qint64 d = -1; d <= 1; ++d)
+                m_kandidaten += m_index.nachBetrag.value({k, betragsStufe(zeile.betrag) + d});
+            werteNamen(k, {});
+            for (const QString& v : std::as_const(m_schluessel))
+                if (v.front().isLetter())
+                    werteNamen(k, v);
         }
-    };
-    for (const QString& k : std::as_const(schluessel)) {
-        kandidaten += index.nachNummer.value(k);
-        if (!index.nachnamen.contains(k))
-            continue;
-        for (qint64 d = -1; d <= 1; ++d)
-            kandidaten += index.nachBetrag.value({k, betragsStufe(zeile.betrag) + d});
-        werteNamen(k, {});
-        for (const QString& v : std::as_const(schluessel))
-            if (v.front().isLetter())
-                werteNamen(k, v);
-    }
-    std::sort(kandidaten.begin(), kandidaten.end());
-    kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
-    for (const int ri : std::as_const(kandidaten)) {
-        TOffeneRechnung& r = rechnungen[ri];
-        const int p = punkte(index.merkmale.at(ri), z, r.offen, zeile.betrag);
-        r.punkte = qMax(r.punkte, p);
-        index.gewertetIn[ri] = zi;
-        if (p >= 2)
-            paare.push_back({ri, zi, p});
-    }
-    for (const auto& [gi, p] : std::as_const(paarende))
-        for (const int ri : std::as_const(index.gruppen.at(gi).rechnungen))
-            if (index.gewertetIn.at(ri) != zi)
+        std::sort(m_kandidaten.begin(), m_kandidaten.end());
+        m_kandidaten.erase(std::unique(m_kandidaten.begin(), m_kandidaten.end()), m_kandidaten.end());
+        for (const int ri : std::as_const(m_kandidaten)) {
+            TOffeneRechnung& r = m_rechnungen[ri];
+            const int p = punkte(m_index.merkmale.at(ri), z, r.offen, zeile.betrag);
+            r.punkte = qMax(r.punkte, p);
+            m_gewertetIn[ri] = zi;
+            if (p >= 2)
                 paare.push_back({ri, zi, p});
-}
+        }
+        for (const auto& [gi, p] : std::as_const(m_paarende))
+            for (const int ri : std::as_const(m_index.gruppen.at(gi).rechnungen))
+                if (m_gewertetIn.at(ri) != zi)
+                    paare.push_back({ri, zi, p});
+    }
+
+    // Every invoice of a name has at least the best the name scored in any row.
+    void gibNamensPunkteWeiter()
+    {
+        for (int gi = 0; gi < m_index.gruppen.size(); ++gi)
+            for (const int ri : m_index.gruppen.at(gi).rechnungen)
+                m_rechnungen[ri].punkte = qMax(m_rechnungen.at(ri).punkte, m_namensBeste.at(gi));
+    }
+
+private:
+    const TAbgleichsIndex& m_index;
+    QVector<TOffeneRechnung>& m_rechnungen;
+    QVector<int> m_namensBeste;                   // per name: the best it scored in any row
+    QVector<int> m_gewertetIn;                    // per invoice: the last row that scored it in full
+    // The work of one row, its memory kept from row to row.
+    QSet<QString> m_schluessel;
+    QVector<int> m_kandidaten;
+    QVector<std::pair<int, int>> m_paarende;      // names (positions) of 2 points or more, and their points
+};
 
 }  // namespace
 
@@ -479,14 +498,13 @@ void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug
 {
     setzeZurueck(rechnungen, auszug);
 
-    TAbgleichsIndex index = baueIndex(rechnungen);
+    const TAbgleichsIndex index = baueIndex(rechnungen);
+    TZeilenWerter werter(index, rechnungen);
     std::vector<TPaar> paare;
     for (int zi = 0; zi < auszug.zeilen.size(); ++zi)
         if (kannZahlen(auszug.zeilen.at(zi)))
-            werteZeile(index, rechnungen, auszug.zeilen.at(zi), zi, paare);
-    for (const TNamensGruppe& g : std::as_const(index.gruppen))
-        for (const int ri : g.rechnungen)
-            rechnungen[ri].punkte = qMax(rechnungen.at(ri).punkte, g.beste);
+            werter.werte(auszug.zeilen.at(zi), zi, paare);
+    werter.gibNamensPunkteWeiter();
 
     // The pairs by score, the best first; within one score row by row in
     // list order. Each group (one row at one score) is applied in turn.

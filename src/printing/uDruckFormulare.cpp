@@ -235,11 +235,11 @@ std::unique_ptr<TReportEreignisse> erzeugeFueller(const TFuellerKontext& k)
         return std::make_unique<TRechnungFueller>(k.db, k.anfrage.auftraege, k.formular, k.commit, k.hufprotokollPferd);
     if (istMahnFormular(k.formular))
         return std::make_unique<TMahnungFueller>(k.db, k.anfrage.auftraege, k.anfrage.mahnStufe, k.commit);
-    if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.daten, k.anfrage);
+    if (k.formular == 10) return std::make_unique<TMahnlisteFueller>(k.db, k.daten, k.anfrage);
     if (k.formular == 27 || k.formular == 28) return std::make_unique<TSerienbriefFueller>(k.db, k.daten, k.briefText);
     if (k.formular == 6 || k.formular == 8)
         return std::make_unique<TAuftragslistenFueller>(k.db, k.daten, k.anfrage, k.formular);
-    if (istStammlistenFormular(k.formular)) return std::make_unique<TStammlistenFueller>(k.daten, k.formular);
+    if (istStammlistenFormular(k.formular)) return std::make_unique<TStammlistenFueller>(k.db, k.daten, k.formular);
     if (istKatalogListenFormular(k.formular))
         return std::make_unique<TKatalogListenFueller>(k.db, k.daten, k.anfrage, k.formular);
     if (istHufprotokollFormular(k.formular)) return std::make_unique<THufprotokollFueller>(k.db, k.daten, k.formular);

@@ -195,8 +195,9 @@ int TMahnungFueller::fuelleBrief(TReport& r, qint64 auftragId)
 
 // ---- The list ------------------------------------------------------------------------------
 
-TMahnlisteFueller::TMahnlisteFueller(TDBTable* daten, const TDruckAnfrage& anfrage)
-    : m_daten(daten), m_nurFaellige(anfrage.nurFaellige), m_brutto(anfrage.brutto), m_sortierung(anfrage.sortierung)
+TMahnlisteFueller::TMahnlisteFueller(TDBase& db, TDBTable* daten, const TDruckAnfrage& anfrage)
+    : m_db(db), m_daten(daten), m_nurFaellige(anfrage.nurFaellige), m_brutto(anfrage.brutto),
+      m_sortierung(anfrage.sortierung)
 {
     if (m_daten) m_anzahl = m_daten->zeilenAnzahl();
 }
@@ -238,7 +239,7 @@ void TMahnlisteFueller::datensatz(TReport& r, bool& weitere)
     setzeLabelFarbe(r, n("QRLabel1"), betragZuText(p.betrag.offen()), farbe);
     setzeLabelFarbe(r, n("QRLabel9"), waehrungsText(p.waehrung), farbe);
     setzeLabel(r, n("QRLabel4"), p.abgerechnetam > 0 ? datumZuText(p.abgerechnetam) : QString());
-    setzeLabelFarbe(r, n("QRLabel5"), p.besitzer > 0 ? holeBesitzerName(*DBase, int(p.besitzer), 2) : QString(), farbe);
+    setzeLabelFarbe(r, n("QRLabel5"), p.besitzer > 0 ? holeBesitzerName(m_db, int(p.besitzer), 2) : QString(), farbe);
     setzeLabelFarbe(r, n("QRLabel6"), p.faellig ? n("Ja") : n("Nein"), farbe);
     setzeLabelFarbe(r, n("QRLabel10"), p.tage >= 0 ? QString::number(p.tage) : QString(), farbe);
     // The level of the next letter, the one a dunning run prints; the

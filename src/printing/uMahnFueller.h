@@ -56,12 +56,13 @@ private:
 class TMahnlisteFueller : public TReportEreignisse {
 public:
     // The request's "only due" box, gross display and sort.
-    TMahnlisteFueller(TDBTable* daten, const TDruckAnfrage& anfrage);
+    TMahnlisteFueller(TDBase& db, TDBTable* daten, const TDruckAnfrage& anfrage);
 
     void seitenAnfang(TReport& r) override;
     void datensatz(TReport& r, bool& weitere) override;
 
 private:
+    TDBase& m_db;
     TDBTable* m_daten;
     bool m_nurFaellige;
     bool m_brutto;

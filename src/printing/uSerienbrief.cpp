@@ -89,10 +89,10 @@ bool istGueltigerBriefName(const QString& name)
     return !name.trimmed().remove(QLatin1Char('.')).isEmpty();
 }
 
-QList<TSerienbriefKunde> ladeSerienbriefKunden(const TListenAbfrage& abfrage)
+QList<TSerienbriefKunde> ladeSerienbriefKunden(TDBase& db, const TListenAbfrage& abfrage)
 {
     QList<TSerienbriefKunde> kunden;
-    for (auto t = DBase->oeffneAbfrage(abfrage.sql, abfrage.parameter); !t->istEnde(); t->naechster())
+    for (auto t = db.oeffneAbfrage(abfrage.sql, abfrage.parameter); !t->istEnde(); t->naechster())
         kunden.append({t->feldAlsText("id"), t->feldAlsText("name"), t->feldAlsText("kundennr"),
                        t->feldAlsText("vorname"), t->feldAlsText("farbe"), t->feldAlsText("email"),
                        t->feldAlsInt("deaktiv") == 1});

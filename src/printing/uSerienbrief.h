@@ -51,7 +51,7 @@ struct TSerienbriefKunde {
     QString id, name, kundennr, vorname, farbe, email;
     bool deaktiviert = false;
 };
-QList<TSerienbriefKunde> ladeSerienbriefKunden(const TListenAbfrage& abfrage);
+QList<TSerienbriefKunde> ladeSerienbriefKunden(TDBase& db, const TListenAbfrage& abfrage);
 
 // The recipients in the order the database gives them: every customer of
 // the ids once, however often an id is given.

@@ -134,7 +134,10 @@ std::vector<TVertragsName> stammlistenKomponenten(int formular)
     return r;
 }
 
-TStammlistenFueller::TStammlistenFueller(TDBTable* daten, int formular) : m_daten(daten), m_formular(formular) {}
+TStammlistenFueller::TStammlistenFueller(TDBase& db, TDBTable* daten, int formular)
+    : m_db(db), m_daten(daten), m_formular(formular)
+{
+}
 
 void TStammlistenFueller::seitenAnfang(TReport& r)
 {
@@ -175,7 +178,7 @@ void TStammlistenFueller::fuelleZeile(TReport& r)
         // entered age counted on to the working date's year.
         setzeLabel(r, n("QRLabel3"), pferdAlterText(t, tagesnummerAusDatumZeit(jetzt()), arbeitsdatumOderHeute().year()));
         const int rasse = zahl(t, "RassenIndex").toInt();
-        setzeLabel(r, n("QRLabel4"), rasse == 0 ? n(" ") : holeRasse(*DBase, rasse));
+        setzeLabel(r, n("QRLabel4"), rasse == 0 ? n(" ") : holeRasse(m_db, rasse));
         leereMemo(r, n("Memo1"));
         fuegeMemoZeileHinzu(r, n("Memo1"), wert(t, "Bemerkung"));
         break;

@@ -17,6 +17,7 @@
 
 #include <vector>
 
+class TDBase;
 class TDBTable;
 
 bool istStammlistenFormular(int formular);
@@ -36,7 +37,7 @@ std::vector<TFuellerSpalte> mitarbeiterSpalten();
 
 class TStammlistenFueller : public TReportEreignisse {
 public:
-    TStammlistenFueller(TDBTable* daten, int formular);
+    TStammlistenFueller(TDBase& db, TDBTable* daten, int formular);
 
     void seitenAnfang(TReport& r) override;
     void datensatz(TReport& r, bool& weitere) override;
@@ -47,6 +48,7 @@ private:
     void fuelleStallKopf(TReport& r);
     void fuellePferdMitBesitzer(TReport& r);
 
+    TDBase& m_db;
     TDBTable* m_daten;
     int m_formular;
 };

@@ -255,7 +255,7 @@ private:
 
 }  // namespace
 
-TPlatzhalter vertragsPlatzhalter(const tAdresse& adresse, const TMandant& mandant, const QDate& heute)
+TPlatzhalter vertragsPlatzhalter(TDBase& db, const tAdresse& adresse, const TMandant& mandant, const QDate& heute)
 {
     return {
         {QStringLiteral("<MAND_VORNAME>"), mandant.vorname},
@@ -270,8 +270,8 @@ TPlatzhalter vertragsPlatzhalter(const tAdresse& adresse, const TMandant& mandan
         {QStringLiteral("<PLZ>"), adresse.plz},
         {QStringLiteral("<ORT>"), adresse.ort},
         {QStringLiteral("<DATUM>"), datumZuText(heute)},
-        {QStringLiteral("<ANZ_PFERDE>"), QString::number(zaehlePferdeVonBesitzer(*DBase, adresse.id))},
-        {QStringLiteral("<STR_PFERDE>"), holePferdeNamenVonBesitzer(*DBase, adresse.id)},
+        {QStringLiteral("<ANZ_PFERDE>"), QString::number(zaehlePferdeVonBesitzer(db, adresse.id))},
+        {QStringLiteral("<STR_PFERDE>"), holePferdeNamenVonBesitzer(db, adresse.id)},
     };
 }
 
@@ -337,14 +337,14 @@ QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const Q
     return nein(_("Im Ordner \"%1\" ist kein freier Dateiname zu finden.").arg(QDir::toNativeSeparators(ordner)));
 }
 
-QString erstelleEinstellvertrag(int besitzerId, QString* fehler)
+QString erstelleEinstellvertrag(TDBase& db, int besitzerId, QString* fehler)
 {
     const QString vorlage = einstellvertragVorlage(sDatenPfad, sProgPfad);
     if (vorlage.isEmpty()) {
         if (fehler) *fehler = _("Im Ordner \"word\" des Datenordners liegt keine Vorlage \"Einstellvertrag.odt\".");
         return {};
     }
-    const auto t = DBase->oeffneAbfrage(
+    const auto t = db.oeffneAbfrage(
         QStringLiteral("SELECT anrede, name, vorname, strasse, plz, ort FROM besitzer WHERE id = ?1"), {besitzerId});
     if (t->istEnde()) {
         if (fehler) *fehler = _("Der Kunde ist nicht gespeichert.");
@@ -360,5 +360,5 @@ QString erstelleEinstellvertrag(int besitzerId, QString* fehler)
     adresse.ort = t->feldAlsText("ort");
     const QString ordner = QFileInfo(vorlage).absolutePath();
     const QString basis = QFileInfo(einstellvertragDatei(ordner, adresse.name, adresse.vorname, QString())).fileName();
-    return fuelleWordVorlage(vorlage, ordner, basis, vertragsPlatzhalter(adresse, Mandant, jetzt().date()), fehler);
+    return fuelleWordVorlage(vorlage, ordner, basis, vertragsPlatzhalter(db, adresse, Mandant, jetzt().date()), fehler);
 }

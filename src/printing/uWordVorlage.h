@@ -18,6 +18,7 @@
 #include <QPair>
 #include <QString>
 
+class TDBase;
 struct TMandant;
 struct tAdresse;
 
@@ -26,9 +27,9 @@ using TPlatzhalter = QList<QPair<QString, QString>>;
 // The fourteen placeholders and their values in the order they are replaced:
 // the company's (from the company record), the customer's (id, salutation,
 // name, first name, street, postcode, town of the address), the date (heute
-// as date text) and the customer's horses (their number and their names
-// joined by ", ").
-TPlatzhalter vertragsPlatzhalter(const tAdresse& adresse, const TMandant& mandant, const QDate& heute);
+// as date text) and the customer's horses in the database (their number and
+// their names joined by ", ").
+TPlatzhalter vertragsPlatzhalter(TDBase& db, const tAdresse& adresse, const TMandant& mandant, const QDate& heute);
 
 // One XML part with every placeholder replaced, also where markup splits it;
 // the values are written as XML text.
@@ -44,9 +45,9 @@ bool istFuellbareVorlage(const QString& pfad);
 QString fuelleWordVorlage(const QString& vorlage, const QString& ordner, const QString& basis, const TPlatzhalter& werte,
                           QString* fehler);
 
-// The boarding contract of the customer: the template of the data folder
-// (einstellvertragVorlage) filled with the customer's and the company's data
-// and written into the data folder's "word" folder as "EV_<name>_<first
+// The boarding contract of the database's customer: the template of the data
+// folder (einstellvertragVorlage) filled with the customer's and the company's
+// data and written into the data folder's "word" folder as "EV_<name>_<first
 // name>" with the template's ending, beside any earlier one. The path, or
 // empty with the reason in fehler.
-QString erstelleEinstellvertrag(int besitzerId, QString* fehler);
+QString erstelleEinstellvertrag(TDBase& db, int besitzerId, QString* fehler);

@@ -1,7 +1,9 @@
 // The cash book's forms through the print run: the list with its opening
 // balance, red expenses and cancellations, the closing lines and the VAT per
-// rate; receipts of cash entries and of paid orders with the paid box.
+// rate; receipts of cash entries and of paid orders with the paid box and
+// the horses, printed from their company while another one is open.
 #include "KasseTestHilfe.h"
+#include "TestDemoDb.h"
 #include "TestOrdner.h"
 #include "TestMain.h"
 #include "uDruckLauf.h"
@@ -49,17 +51,18 @@ bool hatKomponente(const TReportDokument& d, const QString& komponente)
 class TestKassenDruck : public QObject {
     Q_OBJECT
     QTemporaryDir m_ordner;
+    QTemporaryDir m_offeneFirma;
 
     TDBase& db() { return *DBase; }
 
-    TReportDokument drucke(const TDruckAnfrage& anfrage, int formular)
+    TReportDokument drucke(TDBase& db, const TDruckAnfrage& anfrage, int formular)
     {
         TDruckAuftragsDaten auftrag;
         auftrag.formular = formular;
         auftrag.ausgabe = TAusgabeArt::Bildschirm;
         auftrag.vorlage = testQuellOrdner() + QStringLiteral("/reports/original/") + vorlagenName(formular) + QStringLiteral(".qr2");
         auftrag.titel = formularTitel(formular);
-        const TDruckLaufErgebnis e = fuehreDruckAus(db(), anfrage, auftrag, {});
+        const TDruckLaufErgebnis e = fuehreDruckAus(db, anfrage, auftrag, {});
         if (!e.ausgegeben) qWarning("nicht ausgegeben");
         return e.dokument;
     }
@@ -142,7 +145,7 @@ private Q_SLOTS:
         anfrage.druckTyp = 14;
         anfrage.formular = 20;
         anfrage.listenDaten = daten;
-        const TReportDokument d = drucke(anfrage, 20);
+        const TReportDokument d = drucke(db(), anfrage, 20);
         QCOMPARE(int(d.seiten.size()), 1);
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel21")), QStringList{QStringLiteral("für März 2024")});
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel7")), QStringList{QStringLiteral("Anfangsbestand")});
@@ -183,7 +186,7 @@ private Q_SLOTS:
         daten->person = QStringLiteral("Hansen, Ute");
         TDruckAnfrage anfrage;
         anfrage.listenDaten = daten;
-        const TReportDokument d = drucke(anfrage, 20);
+        const TReportDokument d = drucke(db(), anfrage, 20);
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel26")), QStringList{QStringLiteral("+119,00")});
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel21")), QStringList{QStringLiteral("für Hansen, Ute")});
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel22")), QStringList{QStringLiteral("Kunde, Summe")});
@@ -227,13 +230,18 @@ private Q_SLOTS:
             b.bezahlt = 0;
         }
         schreibeBezahlt(db(), b);
+        schreibe(db(), QStringLiteral("vbauftragpferd"),
+                 {QStringLiteral("nid"), QStringLiteral("nauftragindex"), QStringLiteral("npferdindex"), QStringLiteral("termin")},
+                 {1, b.id, 3, b.termin});
 
         TDruckAnfrage anfrage;
         anfrage.druckTyp = 14;
         anfrage.formular = 21;
         anfrage.quittungQuelle = quelle;
         anfrage.kassenEintragId = 1;
-        const TReportDokument d = drucke(anfrage, 21);
+        const std::unique_ptr<TDBase> lauf = std::move(DBase);
+        DBase = oeffneLeereFirmenKopie(m_offeneFirma.path());
+        const TReportDokument d = drucke(*lauf, anfrage, 21);
         QCOMPARE(int(d.seiten.size()), 1);
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel7")), QStringList{betraege[0]});
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel11")), QStringList{betraege[1]});
@@ -243,10 +251,8 @@ private Q_SLOTS:
         QCOMPARE(texteVon(d, QStringLiteral("QRLabel6")),
                  QStringList{quelle == 1 ? QStringLiteral("E2") : QStringLiteral("RE10001")});
         QVERIFY(texteVon(d, QStringLiteral("qrMemo1")).contains(QStringLiteral("27283 Verden")));
-        if (quelle == 1) {
-            QCOMPARE(texteVon(d, QStringLiteral("QRLabel12")), QStringList{QStringLiteral("(19,0 %)")});
-            QCOMPARE(texteVon(d, QStringLiteral("QRLabel10")), QStringList{QStringLiteral("Bella - 15.03.2024")});
-        }
+        QCOMPARE(texteVon(d, QStringLiteral("QRLabel10")), QStringList{QStringLiteral("Bella - 15.03.2024")});
+        if (quelle == 1) QCOMPARE(texteVon(d, QStringLiteral("QRLabel12")), QStringList{QStringLiteral("(19,0 %)")});
         if (quelle == 1 && abrechnung == 0) zeichne(d, QStringLiteral("quittung"));
     }
 
@@ -264,7 +270,7 @@ private Q_SLOTS:
         TDruckAnfrage anfrage;
         anfrage.quittungQuelle = 1;
         anfrage.kassenEintragId = 1;
-        const TReportDokument d = drucke(anfrage, 22);
+        const TReportDokument d = drucke(db(), anfrage, 22);
         QCOMPARE(farbeVon(d, QStringLiteral("QRLabel5"), QStringLiteral("Eisen")), QColor(Qt::red));
         QCOMPARE(farbeVon(d, QStringLiteral("QRLabel6"), QStringLiteral("A1001")), QColor(Qt::red));
         QVERIFY(texteVon(d, QStringLiteral("qrMemo1")).contains(QStringLiteral("Hufeisen GmbH")));

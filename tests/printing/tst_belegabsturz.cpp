@@ -5,13 +5,23 @@
 // archived copies got theirs). After the next start every billed number has
 // its PDF and its archived copy, no PDF shows a number the database did not
 // bill, and nothing unfinished is left.
-#include "RechnungTestHilfe.h"
+//
+// A run reads the database it is handed, whatever company is open: each
+// report run on another company shows that company's names.
+#include "ListenTestHilfe.h"
+#include "TestDateien.h"
+#include "TestDemoDb.h"
 #include "TestOrdner.h"
 #include "TestMain.h"
+#include "offenePostenU.h"
+#include "pferdListeU.h"
 #include "uDruckLauf.h"
 #include "uLokaleEinstellungen.h"
 #include "uRechnungFueller.h"
 #include "uReportArchiv.h"
+#include "uSerienbrief.h"
+#include "uWordVorlage.h"
+#include "uZip.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -67,7 +77,66 @@ QStringList alleDateien(const QString& ordner)
     return r;
 }
 
+// The names the run's company gives its customer, his first horse and that
+// horse's breed; the open company knows the same rows under other names.
+const QString kLaufKunde = QStringLiteral("Laufkunde");
+const QString kLaufPferd = QStringLiteral("Laufpferd");
+const QString kLaufRasse = QStringLiteral("Laufrasse");
+
+// One output of a run on the database for the customer, as text; files go
+// into the folder.
+using TLaufAusgabe = std::function<QString(TDBase& db, qint64 kunde, const QString& ordner)>;
+
+QString mahnliste(TDBase& db, qint64 kunde, const QString& ordner)
+{
+    TDruckAnfrage a;
+    a.druckTyp = 6;
+    a.formular = 10;
+    a.brutto = true;
+    a.listenAbfrage = [kunde](int) {
+        TOffenePostenFilter f;
+        f.kundeId = kunde;
+        f.keineAusgeglichenen = false;
+        const TSqlBedingung q = offenePostenAbfrage(f);
+        return TListenAbfrage{q.sql, q.parameter};
+    };
+    return gibListeAlsPdfAus(db, a, 10, ordner);
+}
+
+QString pferdeliste(TDBase& db, qint64 kunde, const QString& ordner)
+{
+    TDruckAnfrage a;
+    a.formular = 1;
+    a.listenAbfrage = [&db, kunde](int) {
+        TPferdListenFilter f;
+        f.nurVonBesitzer = int(kunde);
+        const TSqlBedingung q = baueListenSQL(db, f);
+        return TListenAbfrage{q.sql, q.parameter};
+    };
+    return gibListeAlsPdfAus(db, a, 1, ordner);
+}
+
+QString einstellvertrag(TDBase& db, qint64 kunde, const QString&)
+{
+    QString fehler;
+    const QString datei = erstelleEinstellvertrag(db, int(kunde), &fehler);
+    const auto teile = entpackeAlle(liesDatei(datei), 1 << 26);
+    if (!teile) return fehler;
+    for (const TZipEintrag& t : *teile)
+        if (t.name == QLatin1String("content.xml")) return QString::fromUtf8(t.daten);
+    return {};
+}
+
+QString serienbriefEmpfaenger(TDBase& db, qint64, const QString&)
+{
+    QStringList namen;
+    for (const TSerienbriefKunde& k : ladeSerienbriefKunden(db, serienbriefQuelle({}))) namen << k.name;
+    return namen.join(QLatin1Char('\n'));
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TLaufAusgabe)
 
 class TestBelegAbsturz : public QObject {
     Q_OBJECT
@@ -211,6 +280,46 @@ private Q_SLOTS:
         QCOMPARE(vollendeUnfertigeBelege(*DBase).size(), 2);  // the PDF and the archived copy
         QCOMPARE(QDir(pdfOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
         QCOMPARE(QDir(archivOrdner()).entryList({QStringLiteral("*.qrs")}, QDir::Files).size(), 1);
+    }
+
+    // The run's company is the demo with a customer, his first horse and a
+    // breed renamed; the open company (DBase) is the demo as shipped, so a
+    // read of the wrong one finds the same rows under their old names.
+    void laufLiestSeineDatenbank_data()
+    {
+        QTest::addColumn<TLaufAusgabe>("ausgabe");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("Mahnliste: Kunde") << TLaufAusgabe(mahnliste) << QStringList{kLaufKunde};
+        QTest::newRow("Pferdeliste: Rasse") << TLaufAusgabe(pferdeliste) << QStringList{kLaufPferd, kLaufRasse};
+        QTest::newRow("Einstellvertrag: Kunde und Pferde")
+            << TLaufAusgabe(einstellvertrag) << QStringList{kLaufKunde, kLaufPferd};
+        QTest::newRow("Serienbrief: Empfänger") << TLaufAusgabe(serienbriefEmpfaenger) << QStringList{kLaufKunde};
+    }
+    void laufLiestSeineDatenbank()
+    {
+        QFETCH(TLaufAusgabe, ausgabe);
+        QFETCH(QStringList, erwartet);
+        const QString daten = m_ordner.filePath(QString::fromUtf8(QTest::currentDataTag()));
+        QDir().mkpath(daten + QStringLiteral("/offen"));
+        QDir().mkpath(daten + QStringLiteral("/word"));
+        DBase.reset();
+        setzeDruckVorgaben(daten);
+        QVERIFY(QFile::copy(testQuellOrdner() + QStringLiteral("/word/Einstellvertrag.odt"),
+                            daten + QStringLiteral("/word/Einstellvertrag.odt")));
+
+        const std::unique_ptr<TDBase> lauf = oeffneDemoKopie(daten);
+        const TDemoRechnung k = waehleDemoKunde(*lauf);
+        const qint64 pferd =
+            lauf->oeffneAbfrage(QStringLiteral("SELECT MIN(pferdindex) AS id FROM verbind WHERE besitzerindex = ?1"), {k.kunde})
+                ->feldAlsInt64("id");
+        lauf->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = '%1' WHERE id = %2").arg(kLaufKunde).arg(k.kunde));
+        lauf->fuehreSqlAus(QStringLiteral("UPDATE pferd SET name = '%1', rassenindex = 2 WHERE id = %2").arg(kLaufPferd).arg(pferd));
+        lauf->fuehreSqlAus(QStringLiteral("UPDATE zpferderassen SET text = '%1' WHERE nid = 2").arg(kLaufRasse));
+        DBase = oeffneDemoKopie(daten + QStringLiteral("/offen"));
+        ladeDemoMandant(*DBase);
+
+        const QString text = ausgabe(*lauf, k.kunde, daten);
+        for (const QString& e : std::as_const(erwartet)) QVERIFY2(text.contains(e), qPrintable(e + QStringLiteral(" in:\n") + text));
     }
 };
 

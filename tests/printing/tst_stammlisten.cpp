@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(daten.weiter);
         std::optional<TReport> r = TReport::lade(vorlagenPfad(db(), 32, true));
         QVERIFY(r);
-        TStammlistenFueller f(daten.daten.get(), 32);
+        TStammlistenFueller f(db(), daten.daten.get(), 32);
         const TReportDokument d = r->erzeuge(f);
         QCOMPARE(int(d.seiten.size()), 1);
         QVERIFY(d.seiten[0].alleTexte().contains(QStringLiteral("Reitstall Nord")));

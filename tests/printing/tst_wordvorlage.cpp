@@ -153,7 +153,7 @@ private Q_SLOTS:
     {
         const TDemoRechnung kunde = waehleDemoKunde(*DBase);
         QString fehler;
-        const QString datei = erstelleEinstellvertrag(int(kunde.kunde), &fehler);
+        const QString datei = erstelleEinstellvertrag(*DBase, int(kunde.kunde), &fehler);
         QVERIFY2(!datei.isEmpty(), qPrintable(fehler));
         // The sample came into the new data folder's "word" folder, the
         // contract lies beside it.
@@ -183,7 +183,7 @@ private Q_SLOTS:
 
         // A second contract for the same customer keeps the first.
         const QByteArray erster = liesDatei(datei);
-        const QString zweite = erstelleEinstellvertrag(int(kunde.kunde), &fehler);
+        const QString zweite = erstelleEinstellvertrag(*DBase, int(kunde.kunde), &fehler);
         QCOMPARE(QFileInfo(zweite).completeBaseName(), QFileInfo(datei).completeBaseName() + QStringLiteral("-2"));
         QCOMPARE(liesDatei(datei), erster);
     }
@@ -193,7 +193,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("INSERT INTO besitzer (id, name, vorname, anrede, papierkorb)"
                                            " VALUES (99001, '../../etc/Berg', 'A/B', 'Herr', 0)"));
         QString fehler;
-        const QString datei = erstelleEinstellvertrag(99001, &fehler);
+        const QString datei = erstelleEinstellvertrag(*DBase, 99001, &fehler);
         QVERIFY2(!datei.isEmpty(), qPrintable(fehler));
         QCOMPARE(QFileInfo(datei).absolutePath(), wordOrdner());
         QCOMPARE(QFileInfo(datei).fileName(), QStringLiteral("EV_etcBerg_AB.odt"));
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(wordOrdner()));
         QVERIFY(einstellvertragVorlage(sDatenPfad, sProgPfad).isEmpty());
         QString fehler;
-        QVERIFY(erstelleEinstellvertrag(int(waehleDemoKunde(*DBase).kunde), &fehler).isEmpty());
+        QVERIFY(erstelleEinstellvertrag(*DBase, int(waehleDemoKunde(*DBase).kunde), &fehler).isEmpty());
         QVERIFY2(fehler.contains(QStringLiteral("Einstellvertrag.odt")), qPrintable(fehler));
         // A .docx of the user's in any case is found.
         schreibeDatei(wordOrdner() + QStringLiteral("/EINSTELLVERTRAG.DOCX"), "x");

@@ -1,5 +1,6 @@
 #include "uEinstellvertrag.h"
 
+#include "uDB.h"
 #include "uDialogDienst.h"
 #include "uFensterRegister.h"
 #include "uProzess.h"
@@ -12,7 +13,7 @@
 void zeigeEinstellvertrag(const QString& besitzerId)
 {
     QString fehler;
-    const QString datei = erstelleEinstellvertrag(besitzerId.toInt(), &fehler);
+    const QString datei = erstelleEinstellvertrag(*DBase, besitzerId.toInt(), &fehler);
     if (datei.isEmpty()) {
         zeigeFehler(fehler);
         return;

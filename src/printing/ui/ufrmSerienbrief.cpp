@@ -1,6 +1,7 @@
 #include "ufrmSerienbrief.h"
 
 #include "TagViewer.h"
+#include "uDB.h"
 #include "uDB_Suche.h"
 #include "uDialogDienst.h"
 #include "uFehler.h"
@@ -285,7 +286,7 @@ void TfrmSerienbrief::fuelleAdressQuelle()
     const QPixmap adresse = ladeIcon(QStringLiteral("ADRESSE"));
     const QPixmap deaktiv = ladeIcon(QStringLiteral("ADRESSE_DEAKT"));
     QList<QTreeWidgetItem*> zeilen;
-    for (const TSerienbriefKunde& k : ladeSerienbriefKunden(q)) {
+    for (const TSerienbriefKunde& k : ladeSerienbriefKunden(*DBase, q)) {
         auto* zeile = new QTreeWidgetItem;
         zeile->setText(spName, (k.deaktiviert ? QStringLiteral("(d) ") : QString()) + k.name);
         zeile->setText(spId, k.id);
