@@ -1,0 +1,30 @@
+#pragma once
+// The frame of the bookkeeping window's tests: a copy of the demo database
+// with a chart of accounts that names the tax adviser, DATEV-CSV as the
+// program, invoices and cash book handed on, and a fresh data folder holding
+// the main ini. A test class derives from TFibuFensterTest and adds its test
+// slots.
+#include "ufrmFiBu.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class QTreeWidget;
+
+class TFibuFensterTest : public QObject {
+    Q_OBJECT
+
+protected:
+    // The window opened as the registry opens it on April to June 2025 of the demo.
+    TfrmFiBu* oeffne();
+    // The texts of the list's column s, top to bottom.
+    QStringList spalte(QTreeWidget* liste, int s);
+
+    QTemporaryDir m_ordner;
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
