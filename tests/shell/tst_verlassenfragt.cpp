@@ -7,6 +7,7 @@
 // record with the change.
 #include "../horses_ui/PferdUiHilfe.h"
 #include "../orders_ui/AuftragUiHilfe.h"
+#include "BesitzerFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
@@ -33,13 +34,6 @@
 
 namespace {
 
-// The centre of an entry of the customer window's side menu.
-QPoint seitenMenueEintragVerlassen(const TVL_Menu* menu, int ebene, int index)
-{
-    if (ebene == 0) return {menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2, menu->zellHoehe(0) / 2};
-    return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
-}
-
 QString auftragsTextVerlassen(qint64 id, const char* spalte)
 {
     return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
@@ -58,19 +52,7 @@ class TestVerlassenFragt : public QObject {
     {
         sProgPfad = testBinOrdner() + QStringLiteral("/");
         sLand = QStringLiteral("D");
-        DBase = oeffneDemoKopie(m_ordner->path());
-        sIniDatei = m_ordner->filePath(QStringLiteral("tarnisel.ini"));
-        schreibeDatei(sIniDatei, {});
-        installiereTestDialoge();
-        nIdBasis = 0;
-        PLZAuto = BLZAuto = 1;
-        AutoDebitor = 1;
-        StartDebitor = 10000;
-        oeffneTestSeitenDb();
-        leereRegister();
-        nRechte = nAlleRechte;
-        registriereAdressenFenster();
-        setzeBankAuswahl({});
+        bereiteBesitzerFensterVor(m_ordner->path());
         QPointer<TfrmBesitzer> fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
         const auto aufraeumen = qScopeGuard([&fenster] {
             if (fenster) {
@@ -86,13 +68,6 @@ class TestVerlassenFragt : public QObject {
         QVERIFY(fenster);
         fenster->resize(1100, 700);
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
-        const auto klickeMenue = [&fenster](int ebene, int index) {
-            TVL_Menu* menu = fenster->seitenMenue();
-            menu->grab();  // lays the entries out
-            const QPoint punkt = seitenMenueEintragVerlassen(menu, ebene, index);
-            bewegeMaus(menu, punkt);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
-        };
         auto* name = kindMitName<QLineEdit>(fenster.data(), "editName");
 
         zeigeBesitzerFenster(29);
@@ -106,9 +81,9 @@ class TestVerlassenFragt : public QObject {
         if (weg == QLatin1String("Esc"))
             QTest::keyClick(name, Qt::Key_Escape);
         else if (weg == QLatin1String("Gesamt"))
-            klickeMenue(0, 0);
+            klickeSeitenMenue(fenster->seitenMenue(), 0, 0);
         else if (weg == QLatin1String("Pfeil"))
-            klickeMenue(0, 5);
+            klickeSeitenMenue(fenster->seitenMenue(), 0, 5);
         else
             fenster->schliesseFenster();
         QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});

@@ -3,10 +3,9 @@
 #include "TestDemoDb.h"
 #include "TestDateien.h"
 #include "TestDialoge.h"
-#include "TestMaus.h"
+#include "TestFenster.h"
 #include "TestOrdner.h"
 #include "TestSeitenDb.h"
-#include "VL_Menu.h"
 #include "plzBlzU.h"
 #include "uAdressenAnzahl.h"
 #include "uAllgemein.h"
@@ -18,17 +17,8 @@
 #include "uRechte.h"
 #include "uSettings.h"
 
+#include <QDir>
 #include <QTest>
-
-namespace {
-
-QPoint menueEintrag(const TVL_Menu* menu, int ebene, int index)
-{
-    if (ebene == 0) return {menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2, menu->zellHoehe(0) / 2};
-    return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
-}
-
-}  // namespace
 
 TListenAnsicht* TBesitzerFensterTest::liste()
 {
@@ -37,11 +27,7 @@ TListenAnsicht* TBesitzerFensterTest::liste()
 
 void TBesitzerFensterTest::klickeMenue(int ebene, int index)
 {
-    TVL_Menu* menu = m_fenster->seitenMenue();
-    menu->grab();  // lays the entries out
-    const QPoint punkt = menueEintrag(menu, ebene, index);
-    bewegeMaus(menu, punkt);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
+    klickeSeitenMenue(m_fenster->seitenMenue(), ebene, index);
 }
 
 QStringList TBesitzerFensterTest::namen()
@@ -67,10 +53,10 @@ void TBesitzerFensterTest::initTestCase()
     });
 }
 
-void TBesitzerFensterTest::init()
+void bereiteBesitzerFensterVor(const QString& ordner)
 {
-    DBase = oeffneDemoKopie(m_ordner.path());
-    sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
+    DBase = oeffneDemoKopie(ordner);
+    sIniDatei = QDir(ordner).filePath(QStringLiteral("tarnisel.ini"));
     schreibeDatei(sIniDatei, {});
     installiereTestDialoge();
     nIdBasis = 0;
@@ -82,6 +68,11 @@ void TBesitzerFensterTest::init()
     nRechte = nAlleRechte;
     registriereAdressenFenster();
     setzeBankAuswahl({});
+}
+
+void TBesitzerFensterTest::init()
+{
+    bereiteBesitzerFensterVor(m_ordner.path());
     m_geoeffnet.clear();
     m_fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
     QVERIFY(m_fenster);

@@ -15,6 +15,12 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+// What the customer window needs before it opens: DBase on a copy of the
+// demo database in the folder, an empty main ini there, scripted dialogs,
+// automatic postcode, bank code and debtor number, the side databases,
+// every right and the address windows registered alone.
+void bereiteBesitzerFensterVor(const QString& ordner);
+
 class TBesitzerFensterTest : public QObject {
     Q_OBJECT
 
@@ -25,7 +31,7 @@ protected:
         return kindMitName<T>(m_fenster.data(), name);
     }
     TListenAnsicht* liste();
-    // Clicks the side menu's entry as the user does, the mouse moved there first.
+    // Clicks the side menu's entry (klickeSeitenMenue).
     void klickeMenue(int ebene, int index);
     // The names in the list, top to bottom.
     QStringList namen();

@@ -2,11 +2,8 @@
 
 #include "TestDemoDb.h"
 #include "uDB.h"
-#include "uDatum.h"
 #include "uFensterRegister.h"
-#include "uFinanzRegistrierung.h"
 #include "uGlobal.h"
-#include "uRechte.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,13 +27,6 @@ QStringList TFibuFensterTest::spalte(QTreeWidget* liste, int s)
     QStringList r;
     for (int i = 0; i < liste->topLevelItemCount(); ++i) r << liste->topLevelItem(i)->text(s);
     return r;
-}
-
-void TFibuFensterTest::initTestCase()
-{
-    nRechte = nAlleRechte;
-    ladeTagUndMonatsnamen();
-    registriereFinanzFenster();
 }
 
 void TFibuFensterTest::init()

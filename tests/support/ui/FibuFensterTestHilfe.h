@@ -4,15 +4,15 @@
 // program, invoices and cash book handed on, and a fresh data folder holding
 // the main ini. A test class derives from TFibuFensterTest and adds its test
 // slots.
+#include "FinanzFensterTestHilfe.h"
 #include "ufrmFiBu.h"
 
 #include <QObject>
 #include <QStringList>
-#include <QTemporaryDir>
 
 class QTreeWidget;
 
-class TFibuFensterTest : public QObject {
+class TFibuFensterTest : public TFinanzFensterTest {
     Q_OBJECT
 
 protected:
@@ -21,10 +21,8 @@ protected:
     // The texts of the list's column s, top to bottom.
     QStringList spalte(QTreeWidget* liste, int s);
 
-    QTemporaryDir m_ordner;
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 };

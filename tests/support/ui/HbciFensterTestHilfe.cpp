@@ -2,14 +2,13 @@
 
 #include "TestDateien.h"
 #include "TestDemoDb.h"
+#include "TestFenster.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
 #include "uFensterRegister.h"
-#include "uFinanzRegistrierung.h"
 #include "uFormat.h"
 #include "uGlobal.h"
-#include "uRechte.h"
 #include "uSettings.h"
 
 #include <QApplication>
@@ -35,19 +34,7 @@ const QByteArray THbciFensterTest::kStruktur =
 
 TfrmHBCI* THbciFensterTest::oeffne()
 {
-    auto* f = qobject_cast<TfrmHBCI*>(oeffneArbeitsfenster(QStringLiteral("HBCI")));
-    if (f) {
-        f->resize(1300, 620);
-        f->show();
-    }
-    return f;
-}
-
-void THbciFensterTest::initTestCase()
-{
-    nRechte = nAlleRechte;
-    ladeTagUndMonatsnamen();
-    registriereFinanzFenster();
+    return oeffneRegistriertGezeigt<TfrmHBCI>(QStringLiteral("HBCI"), 1300, 620);
 }
 
 void THbciFensterTest::init()

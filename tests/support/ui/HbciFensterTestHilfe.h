@@ -4,6 +4,7 @@
 // structure file of a bank in the data folder and a statement that pays the
 // two newest open invoices by their numbers and books a bank charge. A test
 // class derives from THbciFensterTest and adds its test slots.
+#include "FinanzFensterTestHilfe.h"
 #include "TestDialoge.h"
 #include "ufrmHBCI.h"
 #include "zahlungsAbgleichU.h"
@@ -11,10 +12,9 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVector>
 
-class THbciFensterTest : public QObject {
+class THbciFensterTest : public TFinanzFensterTest {
     Q_OBJECT
 
 protected:
@@ -24,13 +24,11 @@ protected:
     // The structure file of the bank (hbci/hbci.ini in the data folder).
     static const QByteArray kStruktur;
 
-    QTemporaryDir m_ordner;
     QVector<TOffeneRechnung> m_offen;
     QString m_datei;  // the statement
     TTestDialoge* m_dialoge = nullptr;
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 };

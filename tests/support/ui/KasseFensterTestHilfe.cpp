@@ -1,15 +1,14 @@
 #include "KasseFensterTestHilfe.h"
 
 #include "TestDemoDb.h"
+#include "TestFenster.h"
 #include "TestDialoge.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
 #include "uDatum.h"
 #include "uFensterRegister.h"
-#include "uFinanzRegistrierung.h"
 #include "uFormat.h"
 #include "uGlobal.h"
-#include "uRechte.h"
 #include "uSettings.h"
 
 #include <QApplication>
@@ -22,19 +21,12 @@ TDBase& TKasseFensterTest::db()
 
 TfrmKasse* TKasseFensterTest::oeffne()
 {
-    auto* f = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(QStringLiteral("Kasse")));
-    if (f) {
-        f->resize(1100, 620);
-        f->show();
-    }
-    return f;
+    return oeffneRegistriertGezeigt<TfrmKasse>(QStringLiteral("Kasse"), 1100, 620);
 }
 
 void TKasseFensterTest::initTestCase()
 {
-    nRechte = nAlleRechte;
-    ladeTagUndMonatsnamen();
-    registriereFinanzFenster();
+    TFinanzFensterTest::initTestCase();
     setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
         m_anfrage = a;
         ++m_drucke;

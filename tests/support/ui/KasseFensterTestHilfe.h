@@ -3,15 +3,15 @@
 // with its settings and the working date of 30 June 2025, scripted dialogs,
 // and the print requests recorded instead of printed. A test class derives
 // from TKasseFensterTest and adds its test slots.
+#include "FinanzFensterTestHilfe.h"
 #include "uDruckAnfrage.h"
 #include "ufrmKasse.h"
 
 #include <QObject>
-#include <QTemporaryDir>
 
 class TDBase;
 
-class TKasseFensterTest : public QObject {
+class TKasseFensterTest : public TFinanzFensterTest {
     Q_OBJECT
 
 protected:
@@ -19,12 +19,13 @@ protected:
     // The window opened as the registry opens it, sized and shown.
     TfrmKasse* oeffne();
 
-    QTemporaryDir m_ordner;
     TDruckAnfrage m_anfrage;  // the last print request
     int m_drucke = 0;
 
-private Q_SLOTS:
+protected Q_SLOTS:
     void initTestCase();
+
+private Q_SLOTS:
     void init();
     void cleanup();
 };

@@ -1,6 +1,7 @@
 #include "StatistikFensterTestHilfe.h"
 
 #include "TestDemoDb.h"
+#include "TestFenster.h"
 #include "TestDialoge.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
@@ -18,12 +19,7 @@
 
 TfrmStatistik* TStatistikFensterTest::oeffne()
 {
-    auto* f = qobject_cast<TfrmStatistik*>(oeffneArbeitsfenster(QStringLiteral("Statistik")));
-    if (f) {
-        f->resize(900, 560);
-        f->show();
-    }
-    return f;
+    return oeffneRegistriertGezeigt<TfrmStatistik>(QStringLiteral("Statistik"), 900, 560);
 }
 
 void TStatistikFensterTest::initTestCase()
