@@ -1,5 +1,6 @@
 #include "KasseFensterTestHilfe.h"
 
+#include "../../printing/DruckTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestFenster.h"
 #include "TestDialoge.h"
@@ -27,11 +28,7 @@ TfrmKasse* TKasseFensterTest::oeffne()
 void TKasseFensterTest::initTestCase()
 {
     TFinanzFensterTest::initTestCase();
-    setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
-        m_anfrage = a;
-        ++m_drucke;
-        return TDruckErgebnis{};
-    });
+    protokolliereDrucke(m_anfrage, m_drucke);
 }
 
 void TKasseFensterTest::init()
