@@ -8,6 +8,7 @@
 #include "../horses_ui/PferdUiHilfe.h"
 #include "../orders_ui/AuftragUiHilfe.h"
 #include "BesitzerFensterTestHilfe.h"
+#include "PferdeFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
@@ -110,29 +111,10 @@ class TestVerlassenFragt : public QObject {
     // The stables window on a small company database.
     void stall(const QString& weg, int antwort)
     {
-        neueHauptIni(*m_ordner);
-        m_tabs.installiere();
-        TTestDialoge* dialoge = &installiereTestDialoge();
-        BLZAuto = 0;
-        PLZAuto = 0;
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        sLand = QStringLiteral("D");
-        const auto aufraeumen = qScopeGuard([] {
-            if (frmStall)
-                delete frmStall;
-            DBase.reset();
-            TTabProtokoll::entferne();
-        });
-        oeffneFirmaMit(m_ordner->path(), QStringLiteral(
-            "INSERT INTO stall (id, name, ort, papierkorb) VALUES (1, 'Lindenhof', 'Oyten', 0), (2, 'Isernhof', 'Achim', 0),"
-            "(3, '50% Hof', 'Verden', 0), (4, '500 Hof', 'Verden', 0);"
-            "INSERT INTO pferd (id, name, deaktiv, papierkorb) VALUES (1, 'Bella', 0, 0), (2, 'Max', 1, 0);"
-            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 1), (2, 2, 1);"
-            "INSERT INTO besitzer (id, name, vorname, kundennr, papierkorb) VALUES (7, 'Brandt', 'Claudia', '10007', 0);"
-            "INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (1, 1, 7);"));
-        TfrmStall* f = oeffneStaelle();
-        f->resize(1000, 600);
-        f->show();
+        TTestDialoge* dialoge = bereiteStallTestVor(*m_ordner, m_tabs);
+        const auto aufraeumen = qScopeGuard([] { schliessePferdeFensterTest(); });
+        oeffneKleineStallDb(*m_ordner);
+        TfrmStall* f = oeffneStallFenster();
 
         QVERIFY(f->zeigeStall(1));
         auto* name = kind<QLineEdit>(f, "editName");
@@ -158,31 +140,10 @@ class TestVerlassenFragt : public QObject {
     // The horses window on a small company database.
     void pferde(const QString& weg, int antwort)
     {
-        neueHauptIni(*m_ordner);
-        m_tabs.installiere();
-        TTestDialoge* dialoge = &installiereTestDialoge();
-        setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));
-        const auto aufraeumen = qScopeGuard([] {
-            if (frmPferde)
-                delete frmPferde;
-            DBase.reset();
-            setzeTestUhr({});
-            TTabProtokoll::entferne();
-        });
-        oeffneFirmaMit(m_ordner->path(), QStringLiteral(
-            "INSERT INTO stall (id, name, papierkorb) VALUES (5, 'Lindenhof', 0), (6, 'Am Deich', 0);"
-            "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (7, 'Brandt', 'Claudia', 0);"
-            "INSERT INTO pferd (id, name, papierkorb, deaktiv, nstatus, [Alter], alteram, geburtsdatum) VALUES "
-            "(1, 'Bella', 0, 0, 1, '5', 44562, NULL), (2, 'Max', 0, NULL, 2, '61', 44927, NULL),"
-            "(3, 'Ilka', 0, 0, 1, NULL, NULL, 42064), (4, 'Jolly', 0, 1, 1, NULL, NULL, NULL),"
-            "(5, 'Zorro', 1, 0, 1, NULL, NULL, NULL), (6, 'Emma', 0, 0, 1, NULL, NULL, NULL);"
-            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 6, 7);"
-            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 5);"
-            "UPDATE pferd SET idStall = 5, stall = 'Lindenhof' WHERE id = 1;"));
-        TfrmPferde* f = oeffnePferde();
-        f->resize(1000, 600);
-        f->show();
+        TTestDialoge* dialoge = bereitePferdeTestVor(*m_ordner, m_tabs);
+        const auto aufraeumen = qScopeGuard([] { schliessePferdeFensterTest(); });
+        oeffneKleinePferdeDb(*m_ordner);
+        TfrmPferde* f = oeffnePferdeFenster();
 
         QVERIFY(f->zeigePferd(1));
         auto* name = kind<QLineEdit>(f, "editName");
