@@ -35,6 +35,19 @@
 
 namespace {
 
+// Types "x" at the end of the record's field, queues the answer and leaves
+// the record by `weg`: the one question asked is whether to save.
+void aendereUndVerlasse(TStammFenster* f, QLineEdit* eingabe, TTestDialoge& dialoge, const QString& weg, int antwort)
+{
+    eingabe->setFocus();
+    eingabe->end(false);
+    QTest::keyClicks(eingabe, QStringLiteral("x"));
+    QCOMPARE(f->bGeaendert, 1);
+    dialoge.antworten.enqueue(TAntwort(antwort));
+    verlasseDatensatz(f, eingabe, weg);
+    QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+}
+
 QString auftragsTextVerlassen(qint64 id, const char* spalte)
 {
     return DBase->oeffneAbfrage(QStringLiteral("SELECT %1 FROM auftrag WHERE id = %2").arg(QLatin1String(spalte)).arg(id))
@@ -118,13 +131,8 @@ class TestVerlassenFragt : public QObject {
 
         QVERIFY(f->zeigeStall(1));
         auto* name = kind<QLineEdit>(f, "editName");
-        name->setFocus();
-        name->end(false);
-        QTest::keyClicks(name, QStringLiteral("x"));
-        QCOMPARE(f->bGeaendert, 1);
-        dialoge->antworten.enqueue(TAntwort(antwort));
-        verlasseDatensatz(f, name, weg);
-        QCOMPARE(dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        aendereUndVerlasse(f, name, *dialoge, weg, antwort);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(feld(QStringLiteral("SELECT name FROM stall WHERE id = 1")),
                  antwort == int(TAntwort::Ja) ? QStringLiteral("Lindenhofx") : QStringLiteral("Lindenhof"));
         if (antwort == int(TAntwort::Abbrechen)) {
@@ -147,13 +155,8 @@ class TestVerlassenFragt : public QObject {
 
         QVERIFY(f->zeigePferd(1));
         auto* name = kind<QLineEdit>(f, "editName");
-        name->setFocus();
-        name->end(false);
-        QTest::keyClicks(name, QStringLiteral("x"));
-        QCOMPARE(f->bGeaendert, 1);
-        dialoge->antworten.enqueue(TAntwort(antwort));
-        verlasseDatensatz(f, name, weg);
-        QCOMPARE(dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        aendereUndVerlasse(f, name, *dialoge, weg, antwort);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(feld(QStringLiteral("SELECT name FROM pferd WHERE id = 1")),
                  antwort == int(TAntwort::Ja) ? QStringLiteral("Bellax") : QStringLiteral("Bella"));
         if (antwort == int(TAntwort::Abbrechen)) {
