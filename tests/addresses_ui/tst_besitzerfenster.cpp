@@ -4,6 +4,7 @@
 // recycle bin, the postcode and bank lookups, the linked records and the
 // contact links.
 #include "../data/DBTestHilfe.h"
+#include "BesitzerFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
@@ -54,94 +55,10 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-namespace {
-
-QPoint eintrag(const TVL_Menu* menu, int ebene, int index)
-{
-    if (ebene == 0) return {menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2, menu->zellHoehe(0) / 2};
-    return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
-}
-
-} // namespace
-
-class TestBesitzerFenster : public QObject {
+class TestBesitzerFenster : public TBesitzerFensterTest {
     Q_OBJECT
 
-    QTemporaryDir m_ordner;
-    QList<QUrl> m_geoeffnet;
-    QPointer<TfrmBesitzer> m_fenster;
-
-    template <class T>
-    T* kind(const char* name)
-    {
-        return kindMitName<T>(m_fenster.data(), name);
-    }
-    TListenAnsicht* liste() { return kind<TListenAnsicht>("lstvBesitzer"); }
-    void klickeMenue(int ebene, int index)
-    {
-        TVL_Menu* menu = m_fenster->seitenMenue();
-        menu->grab();  // lays the entries out
-        const QPoint punkt = eintrag(menu, ebene, index);
-        bewegeMaus(menu, punkt);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
-    }
-    QStringList namen()
-    {
-        QStringList ergebnis;
-        for (int i = 0; i < liste()->anzahl(); ++i) ergebnis << liste()->modell()->text(i, 0);
-        return ergebnis;
-    }
-    QLineEdit* feld(const char* name) { return kind<QLineEdit>(name); }
-    void verlasse(QWidget* widget)
-    {
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Tab);
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        sLand = QStringLiteral("D");
-        setzeUrlOeffner([this](const QUrl& url) {
-            m_geoeffnet << url;
-            return true;
-        });
-    }
-    void init()
-    {
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        schreibeDatei(sIniDatei, {});
-        installiereTestDialoge();
-        nIdBasis = 0;
-        PLZAuto = BLZAuto = 1;
-        AutoDebitor = 1;
-        StartDebitor = 10000;
-        oeffneTestSeitenDb();
-        leereRegister();
-        nRechte = nAlleRechte;
-        registriereAdressenFenster();
-        setzeBankAuswahl({});
-        m_geoeffnet.clear();
-        m_fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
-        QVERIFY(m_fenster);
-        QCOMPARE(frmBesitzer.data(), m_fenster.data());
-        m_fenster->resize(1100, 700);
-        QVERIFY(QTest::qWaitForWindowExposed(m_fenster));
-    }
-    void cleanup()
-    {
-        if (m_fenster) {
-            m_fenster->verwirfAenderungen();
-            m_fenster->schliesseFenster();
-        }
-        QTRY_VERIFY(!frmBesitzer);
-        DBase.reset();
-        schliesseTestSeitenDb();
-        zeigeAdressenZahl = [](int) {};
-    }
-
     void listeAufDemoDaten()
     {
         const int lebend = int(zahl(*DBase, QStringLiteral(

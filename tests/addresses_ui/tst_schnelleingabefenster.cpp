@@ -1,6 +1,7 @@
 // The two quick-entry dialogs driven as the user drives them: opened from
 // their menu commands, filled, saved, and drawn on the demo database.
 #include "../data/DBTestHilfe.h"
+#include "SchnelleingabeTestHilfe.h"
 #include "TestOrdner.h"
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
@@ -45,39 +46,10 @@ qint64 anzahlSchnelleingabefenster(const QString& sql)
 
 }  // namespace
 
-class TestSchnelleingabeFenster : public QObject {
+class TestSchnelleingabeFenster : public TSchnelleingabeTest {
     Q_OBJECT
 
-    QTemporaryDir m_ordner;
-    TTestDialoge* m_dialoge = nullptr;
-
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-    void init()
-    {
-        DBase = oeffneDemoKopie(m_ordner.path());
-        m_dialoge = &installiereTestDialoge();
-        nRechte = nAlleRechte;
-        sBenutzer = QStringLiteral("tester");
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        AutoDebitor = 1;
-        StartDebitor = 10000;
-        sWaehrungText = QStringLiteral("EUR");
-        sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        MwSt = 19;
-        MwSt2 = 7;
-        tdArbeitsdatum = tDatumAus(tag(2025, 3, 3));
-        setzeTestUhr(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
-        registriereAdressenFenster();
-        zeigeAdressenZahl = [](int) {};
-    }
-    void cleanup()
-    {
-        leereRegister();
-        DBase.reset();
-        setzeTestUhr({});
-    }
-
     // Two horse pages and a new stable: one customer, two horses in that
     // stable; the second page is kept while the first is shown again.
     void besitzerPferdeStall()

@@ -290,44 +290,32 @@ private Q_SLOTS:
         QVERIFY(TListenModell::idsAusMime(daten.get(), QStringLiteral("artikel")).isEmpty());
     }
 
-    // A value straight from the database is text, whatever it holds.
-    void feldWerteNieAlsHtml()
-    {
-        DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = '<font color=\"#FF0000\">WWWWWWWW</font>' WHERE id = 1"));
-        TListenAnsicht liste;
-        liste.setzeSpalten({{QStringLiteral("Name"), 300, Qt::AlignLeft, QStringLiteral("name")},
-                            {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
-        liste.resize(400, 200);
-        liste.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&liste));
-        liste.lade(QStringLiteral("SELECT id, name FROM besitzer ORDER BY id"));
-        liste.selectionModel()->clear();
-        const QModelIndex zelle = liste.modell()->index(0, 0);
-        QCOMPARE(zelle.data(nHtmlRolle).toBool(), false);
-        // The tooltip too shows the text as written.
-        QCOMPARE(QTextDocumentFragment::fromHtml(zelle.data(Qt::ToolTipRole).toString()).toPlainText(),
-                 QStringLiteral("<font color=\"#FF0000\">WWWWWWWW</font>"));
-        QVERIFY(!hatRot(liste.viewport()->grab().toImage(), liste.visualRect(zelle)));
-    }
-
-    // A computed text is HTML only where its column says so; a name that
+    // A value straight from the database is text, whatever it holds; a
+    // computed text is HTML only where its column says so: a name that
     // begins with a tag, put into a computed text ("(d) " + name in the
-    // customer list), stays text.
-    void berechneteTexteNurMitSchalterAlsHtml_data()
+    // customer list), stays text. The tooltip shows the text as written,
+    // an HTML column's without its tags.
+    void nameMitTagNurMitSchalterAlsHtml_data()
     {
+        QTest::addColumn<bool>("berechnet");
         QTest::addColumn<bool>("html");
-        QTest::newRow("Text") << false;
-        QTest::newRow("HTML-Spalte") << true;
+        QTest::newRow("Feldwert") << false << false;
+        QTest::newRow("berechneter Text") << true << false;
+        QTest::newRow("HTML-Spalte") << true << true;
     }
-    void berechneteTexteNurMitSchalterAlsHtml()
+    void nameMitTagNurMitSchalterAlsHtml()
     {
+        QFETCH(bool, berechnet);
         QFETCH(bool, html);
         const QString name = QStringLiteral("<font color=\"#FF0000\">WWWWWWWW</font>");
         DBase->fuehreSqlAus(QStringLiteral("UPDATE besitzer SET name = '%1' WHERE id = 1").arg(name));
+        TListenSpalte nameSpalte{QStringLiteral("Name"), 300, Qt::AlignLeft, QStringLiteral("name")};
+        if (berechnet) {
+            nameSpalte.text = [](const TDBTable& z) { return z.feldAlsText("name"); };
+            nameSpalte.html = html;
+        }
         TListenAnsicht liste;
-        liste.setzeSpalten({{QStringLiteral("Name"), 300, Qt::AlignLeft, QStringLiteral("name"),
-                             [](const TDBTable& z) { return z.feldAlsText("name"); }, html},
-                            {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
+        liste.setzeSpalten({nameSpalte, {QStringLiteral("ID"), 0, Qt::AlignLeft, QStringLiteral("id")}});
         liste.resize(400, 200);
         liste.show();
         QVERIFY(QTest::qWaitForWindowExposed(&liste));
@@ -335,6 +323,8 @@ private Q_SLOTS:
         liste.selectionModel()->clear();
         const QModelIndex zelle = liste.modell()->index(0, 0);
         QCOMPARE(zelle.data(nHtmlRolle).toBool(), html);
+        QCOMPARE(QTextDocumentFragment::fromHtml(zelle.data(Qt::ToolTipRole).toString()).toPlainText(),
+                 html ? QStringLiteral("WWWWWWWW") : name);
         QCOMPARE(hatRot(liste.viewport()->grab().toImage(), liste.visualRect(zelle)), html);
     }
 

@@ -13,6 +13,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A folder for the test's QTemporaryDir: in memory (/dev/shm) where the
 // system has it, since every transfer syncs its files.
@@ -102,4 +107,33 @@ inline void richteFirmaEin(const QString& wurzel, std::vector<TRechner*> rechner
         r->oeffne();
     }
     Q_UNUSED(wurzel);
+}
+
+// Runs `lauf` in a child process that kills itself at the transfer's
+// `punkt`-th kill point (fTransferHaltepunkt). True when it died there;
+// false when it ran to its end, every point reached before. A child that
+// failed otherwise fails the running test.
+inline bool stirbtAmHaltepunkt(int punkt, const std::function<void()>& lauf)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        int gezaehlt = 0;
+        fTransferHaltepunkt = [&] {
+            if (++gezaehlt == punkt) ::raise(SIGKILL);
+        };
+        try {
+            lauf();
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (WIFEXITED(status)) {
+        [&] { QCOMPARE(WEXITSTATUS(status), 0); }();
+        return false;
+    }
+    [&] { QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL); }();
+    return true;
 }

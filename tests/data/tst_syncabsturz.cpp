@@ -12,10 +12,6 @@
 #include "uSync.h"
 #include "uUhr.h"
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 // One step of a scenario: "<computer> <what>", what being "S<stick>" (the
@@ -155,30 +151,15 @@ private Q_SLOTS:
             QDir(wurzel).removeRecursively();
             kopiereOrdner(start, wurzel);
             const QString schrittDatei = wurzel + QStringLiteral("/schritt");
-            const pid_t kind = ::fork();
-            if (kind == 0) {
-                int gezaehlt = 0;
-                fTransferHaltepunkt = [&] {
-                    if (++gezaehlt == punkt) ::raise(SIGKILL);
-                };
-                try {
-                    TAustausch x(wurzel);
-                    for (int i = 0; i < schritte.size(); ++i) {
-                        schreibeDatei(schrittDatei, QByteArray::number(i) + ' ' + x.stickStand(schritte[i]).toUtf8());
-                        x.schritt(schritte[i], vorher.size() + i, false);
-                    }
-                } catch (...) {
-                    _exit(2);
+            const bool gestorben = stirbtAmHaltepunkt(punkt, [&] {
+                TAustausch x(wurzel);
+                for (int i = 0; i < schritte.size(); ++i) {
+                    schreibeDatei(schrittDatei, QByteArray::number(i) + ' ' + x.stickStand(schritte[i]).toUtf8());
+                    x.schritt(schritte[i], vorher.size() + i, false);
                 }
-                _exit(0);
-            }
-            int status = 0;
-            ::waitpid(kind, &status, 0);
-            if (WIFEXITED(status)) {
-                QCOMPARE(WEXITSTATUS(status), 0);
-                break;  // every point was reached once
-            }
-            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            });
+            if (QTest::currentTestFailed()) return;
+            if (!gestorben) break;  // every point was reached once
             ++getoetet;
             // The command that was killed runs again, unless the wizard shows
             // its step done (the stick's step written) and the scenario goes

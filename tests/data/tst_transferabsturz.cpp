@@ -9,10 +9,6 @@
 #include "TransferTestHilfe.h"
 #include "uUhr.h"
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 struct TAustauschTransferabsturz {
@@ -83,30 +79,15 @@ private Q_SLOTS:
             const QString wurzel = m_dir.filePath(QStringLiteral("lauf%1").arg(punkt));
             kopiereOrdner(m_start, wurzel);
             const QString schrittDatei = wurzel + QStringLiteral("/schritt");
-            const pid_t kind = ::fork();
-            if (kind == 0) {
-                int gezaehlt = 0;
-                fTransferHaltepunkt = [&] {
-                    if (++gezaehlt == punkt) ::raise(SIGKILL);
-                };
-                try {
-                    TAustauschTransferabsturz x(wurzel);
-                    for (int i = 1; i <= kSchritte; ++i) {
-                        schreibeDatei(schrittDatei, QByteArray::number(i));
-                        x.schritt(i, false);
-                    }
-                } catch (...) {
-                    _exit(2);
+            const bool gestorben = stirbtAmHaltepunkt(punkt, [&] {
+                TAustauschTransferabsturz x(wurzel);
+                for (int i = 1; i <= kSchritte; ++i) {
+                    schreibeDatei(schrittDatei, QByteArray::number(i));
+                    x.schritt(i, false);
                 }
-                _exit(0);
-            }
-            int status = 0;
-            ::waitpid(kind, &status, 0);
-            if (WIFEXITED(status)) {
-                QCOMPARE(WEXITSTATUS(status), 0);
-                break;  // every point was reached once
-            }
-            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            });
+            if (QTest::currentTestFailed()) return;
+            if (!gestorben) break;  // every point was reached once
             ++getoetet;
             // The command that was killed runs again; then the rest.
             TAustauschTransferabsturz x(wurzel);

@@ -3,6 +3,7 @@
 // read into the contact fields, the default mapping and the field chooser's
 // rule, and the import of the chosen cards as customers.
 #include "../data/DBTestHilfe.h"
+#include "ImportTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -37,15 +38,7 @@ class TestKontaktImport : public QObject {
     QTemporaryDir m_ordner;
 
 private Q_SLOTS:
-    void init()
-    {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral("DELETE FROM besitzer WHERE id <> 0;"));
-        aktualisiereTabellenOffsets(*DBase);
-        nIdBasis = 0;
-        AutoDebitor = 0;
-        sBenutzer = QStringLiteral("quosk");
-    }
+    void init() { oeffneFirmaOhneKunden(m_ordner); }
     void cleanup() { DBase.reset(); }
 
     void felderDerKarten_data()

@@ -3,6 +3,7 @@
 // the tables it may write, and an import that writes all chosen records or,
 // when one is refused, none.
 #include "../data/DBTestHilfe.h"
+#include "ImportTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "textImportU.h"
@@ -21,15 +22,7 @@ class TestTextImport : public QObject {
     QTemporaryDir m_ordner;
 
 private Q_SLOTS:
-    void init()
-    {
-        DBase = oeffneLeereFirmenKopie(m_ordner.path());
-        DBase->fuehreSkriptAus(QStringLiteral("DELETE FROM besitzer WHERE id <> 0;"));
-        aktualisiereTabellenOffsets(*DBase);
-        nIdBasis = 0;
-        AutoDebitor = 0;
-        sBenutzer = QStringLiteral("quosk");
-    }
+    void init() { oeffneFirmaOhneKunden(m_ordner); }
     void cleanup() { DBase.reset(); }
 
     void schneiden_data()

@@ -3,6 +3,7 @@
 // accounts, a DATEV-CSV run from the button, the mail to the tax adviser
 // handed to the mail program, the settings dialogs writing their files, and
 // the main menu's settings items following the chosen program.
+#include "FibuFensterTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
@@ -33,57 +34,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-class TestFiBuUi : public QObject {
+class TestFiBuUi : public TFibuFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-
-    TfrmFiBu* oeffne()
-    {
-        auto* f = qobject_cast<TfrmFiBu*>(oeffneArbeitsfenster(QStringLiteral("FiBu")));
-        if (!f) return nullptr;
-        // April to June 2025 of the demo.
-        f->zeitraum.datum = QDate(2025, 6, 15);
-        f->zeitraum.haken = {true, false, true};
-        f->rbSoll->setChecked(true);
-        f->setzeZeitraum();
-        return f;
-    }
-
-    QStringList spalte(QTreeWidget* liste, int s)
-    {
-        QStringList r;
-        for (int i = 0; i < liste->topLevelItemCount(); ++i) r << liste->topLevelItem(i)->text(s);
-        return r;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        nRechte = nAlleRechte;
-        ladeTagUndMonatsnamen();
-        registriereFinanzFenster();
-    }
-    void init()
-    {
-        DBase.reset();
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sDatenPfad = m_ordner.path() + QStringLiteral("/daten/");
-        QDir(sDatenPfad).removeRecursively();
-        QDir().mkpath(sDatenPfad);
-        sIniDatei = sDatenPfad + QStringLiteral("tarnisel.ini");
-        sFiBuSystem = QStringLiteral("DATEVCSV");
-        RechInFiBu = KasseInFiBu = 1;
-        RechNrAlpha = OPOSInFiBu = 0;
-        DBase->fuehreSqlAus(QStringLiteral(
-            "INSERT INTO kontenrahmen (nid, kontenrahmen, standardkonto, standardkonto2, standardkontobuchen, "
-            "standardkontokasse, BeraterEMail) VALUES (1, 'SKR03', 8400, 8300, 1200, 1000, 'berater@example.org')"));
-    }
-    void cleanup()
-    {
-        if (frmFiBu) frmFiBu->schliesseFenster();
-        QApplication::processEvents();
-    }
-
     void zeitraumUndListe()
     {
         auto& dialoge = installiereTestDialoge();

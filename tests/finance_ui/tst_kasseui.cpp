@@ -2,6 +2,7 @@
 // date tree, the jump to a customer, the current-day view's links to an
 // entry and to a new income, the entry dialog saving through its controls,
 // cancelling and copying in the list, and the print requests it hands on.
+#include "KasseFensterTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
@@ -51,56 +52,10 @@ QTreeWidgetItem* knoten(QTreeWidget* baum, const QString& text)
 
 }  // namespace
 
-class TestKasseUi : public QObject {
+class TestKasseUi : public TKasseFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-    TDruckAnfrage m_anfrage;
-    int m_drucke = 0;
-
-    TDBase& db() { return *DBase; }
-
-    TfrmKasse* oeffne()
-    {
-        auto* f = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(QStringLiteral("Kasse")));
-        if (f) {
-            f->resize(1100, 620);
-            f->show();
-        }
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        nRechte = nAlleRechte;
-        ladeTagUndMonatsnamen();
-        registriereFinanzFenster();
-        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
-            m_anfrage = a;
-            ++m_drucke;
-            return TDruckErgebnis{};
-        });
-    }
-    void init()
-    {
-        DBase.reset();
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        ladeSettings(db());
-        puffer_Zahlungsarten(db());
-        uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
-        sBenutzer = QStringLiteral("tester");
-        installiereTestDialoge();
-        m_drucke = 0;
-    }
-    void cleanup()
-    {
-        if (frmKasse) frmKasse->schliesseFenster();
-        QApplication::processEvents();
-    }
-
     void jahrUndMonat()
     {
         TfrmKasse* f = oeffne();

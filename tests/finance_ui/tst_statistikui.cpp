@@ -2,6 +2,7 @@
 // type and year, the rights of the billing module, the choices that stick,
 // the year arrows at both ends, printing on a PDF printer and without a
 // usable one, the picture on the clipboard, and every statistic drawn.
+#include "StatistikFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -53,50 +54,10 @@ QString achsenTitel(TfrmStatistik* f, Qt::Orientation richtung)
 
 }  // namespace
 
-class TestStatistikUi : public QObject {
+class TestStatistikUi : public TStatistikFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-
-    TfrmStatistik* fenster() { return frmStatistik.data(); }
-
-    TfrmStatistik* oeffne()
-    {
-        auto* f = qobject_cast<TfrmStatistik*>(oeffneArbeitsfenster(QStringLiteral("Statistik")));
-        if (f) {
-            f->resize(900, 560);
-            f->show();
-        }
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registriereFinanzFenster();
-    }
-    void init()
-    {
-        nRechte = nAlleRechte;
-        DBase.reset();
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        ladeSettings(*DBase);
-        puffer_Zahlungsarten(*DBase);
-        uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
-        sSpracheKurz = QStringLiteral("de");
-        nStatistikTyp = 1;
-        nStatistikJahr = 0;
-        installiereTestDialoge();
-    }
-    void cleanup()
-    {
-        setzeDruckerQuelle({}, {});
-        if (frmStatistik) frmStatistik->schliesseFenster();
-        QApplication::processEvents();
-    }
-
     // Opening again while open only brings it up: statistic and year stay.
     void zweitesOeffnenAendertNichts()
     {

@@ -5,6 +5,7 @@
 #include "../controls/ControlsTestHilfe.h"
 #include "TestBild.h"
 #include "PferdUiHilfe.h"
+#include "PferdeFensterTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "besitzerU.h"
@@ -64,45 +65,12 @@ class TestPferdeUi : public QObject {
     TTabProtokoll m_tabs;
     TTestDialoge* m_dialoge = nullptr;
 
-    TfrmPferde* oeffne()
-    {
-        TfrmPferde* f = oeffnePferde();
-        f->resize(1000, 600);
-        f->show();
-        return f;
-    }
-
-    void kleineDb()
-    {
-        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
-            "INSERT INTO stall (id, name, papierkorb) VALUES (5, 'Lindenhof', 0), (6, 'Am Deich', 0);"
-            "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (7, 'Brandt', 'Claudia', 0);"
-            "INSERT INTO pferd (id, name, papierkorb, deaktiv, nstatus, [Alter], alteram, geburtsdatum) VALUES "
-            "(1, 'Bella', 0, 0, 1, '5', 44562, NULL), (2, 'Max', 0, NULL, 2, '61', 44927, NULL),"
-            "(3, 'Ilka', 0, 0, 1, NULL, NULL, 42064), (4, 'Jolly', 0, 1, 1, NULL, NULL, NULL),"
-            "(5, 'Zorro', 1, 0, 1, NULL, NULL, NULL), (6, 'Emma', 0, 0, 1, NULL, NULL, NULL);"
-            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 6, 7);"
-            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 5);"
-            "UPDATE pferd SET idStall = 5, stall = 'Lindenhof' WHERE id = 1;"));
-    }
+    TfrmPferde* oeffne() { return oeffnePferdeFenster(); }
+    void kleineDb() { oeffneKleinePferdeDb(m_ordner); }
 
 private Q_SLOTS:
-    void init()
-    {
-        neueHauptIni(m_ordner);
-        m_tabs.installiere();
-        m_dialoge = &installiereTestDialoge();
-        setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));
-    }
-    void cleanup()
-    {
-        if (frmPferde)
-            delete frmPferde;
-        DBase.reset();
-        setzeTestUhr({});
-        TTabProtokoll::entferne();
-    }
+    void init() { m_dialoge = bereitePferdeTestVor(m_ordner, m_tabs); }
+    void cleanup() { schliessePferdeFensterTest(); }
 
     void listeUndFilter()
     {

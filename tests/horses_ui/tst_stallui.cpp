@@ -5,6 +5,7 @@
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "PferdUiHilfe.h"
+#include "PferdeFensterTestHilfe.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
 #include "TestSeitenDb.h"
@@ -58,43 +59,12 @@ class TestStallUi : public QObject {
     TTabProtokoll m_tabs;
     TTestDialoge* m_dialoge = nullptr;
 
-    TfrmStall* oeffne()
-    {
-        TfrmStall* f = oeffneStaelle();
-        f->resize(1000, 600);
-        f->show();
-        return f;
-    }
-
-    void kleineDb()
-    {
-        oeffneFirmaMit(m_ordner.path(), QStringLiteral(
-            "INSERT INTO stall (id, name, ort, papierkorb) VALUES (1, 'Lindenhof', 'Oyten', 0), (2, 'Isernhof', 'Achim', 0),"
-            "(3, '50% Hof', 'Verden', 0), (4, '500 Hof', 'Verden', 0);"
-            "INSERT INTO pferd (id, name, deaktiv, papierkorb) VALUES (1, 'Bella', 0, 0), (2, 'Max', 1, 0);"
-            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 1), (2, 2, 1);"
-            "INSERT INTO besitzer (id, name, vorname, kundennr, papierkorb) VALUES (7, 'Brandt', 'Claudia', '10007', 0);"
-            "INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (1, 1, 7);"));
-    }
+    TfrmStall* oeffne() { return oeffneStallFenster(); }
+    void kleineDb() { oeffneKleineStallDb(m_ordner); }
 
 private Q_SLOTS:
-    void init()
-    {
-        neueHauptIni(m_ordner);
-        m_tabs.installiere();
-        m_dialoge = &installiereTestDialoge();
-        BLZAuto = 0;
-        PLZAuto = 0;
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        sLand = QStringLiteral("D");
-    }
-    void cleanup()
-    {
-        if (frmStall)
-            delete frmStall;
-        DBase.reset();
-        TTabProtokoll::entferne();
-    }
+    void init() { m_dialoge = bereiteStallTestVor(m_ordner, m_tabs); }
+    void cleanup() { schliessePferdeFensterTest(); }
 
     void liste()
     {

@@ -5,6 +5,7 @@
 // the print request, and the orders window's "anzeigen" and double click
 // opening them on the chosen row.
 #include "AuftragUiHilfe.h"
+#include "KatalogFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestBild.h"
 #include "TestMain.h"
@@ -48,63 +49,10 @@ bool speichere(TFormMasterDetail* f)
 
 }  // namespace
 
-class TestKatalogFensterUi : public QObject {
+class TestKatalogFensterUi : public TLeistungenFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-    TDruckAnfrage m_anfrage;
-    int m_drucke = 0;
-    TKassenEintragAufruf m_kasse;
-    int m_kassen = 0;
-
-    TfrmLeistungen* leistungen()
-    {
-        auto* f = qobject_cast<TfrmLeistungen*>(oeffneArbeitsfenster(QStringLiteral("Leistungen")));
-        f->resize(1000, 560);
-        f->show();
-        return f;
-    }
-    TfrmArtikel* artikel()
-    {
-        auto* f = qobject_cast<TfrmArtikel*>(oeffneArbeitsfenster(QStringLiteral("Artikel")));
-        f->resize(1100, 600);
-        f->show();
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        nRechte = nAlleRechte;
-        registriereAuftragsFenster();
-        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
-            m_anfrage = a;
-            ++m_drucke;
-            return TDruckErgebnis{};
-        });
-        setzeKassenEintragDialog([this](const TKassenEintragAufruf& a, QWidget*) {
-            m_kasse = a;
-            ++m_kassen;
-            return TKassenEintragErgebnis{};
-        });
-    }
-    void init()
-    {
-        bereiteAuftragsTestVor(m_ordner);
-        nabrechnungstyp = 0;
-        installiereTestDialoge();
-    }
-    void cleanup()
-    {
-        delete frmLeistungen.data();
-        delete frmArtikel.data();
-        schliesseAuftragsTest();
-    }
-    void cleanupTestCase()
-    {
-        setzeDruckDialog({});
-        setzeKassenEintragDialog({});
-    }
-
     // The demo services at a level, net or gross: Beschlag vorne at 19 %.
     void leistungsListe()
     {

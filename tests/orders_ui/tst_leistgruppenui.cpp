@@ -6,6 +6,7 @@
 // its marks and the orders made from them, once; a second run in the same
 // period only after a question naming who was billed.
 #include "AuftragUiHilfe.h"
+#include "KatalogFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "besitzerU.h"
@@ -58,37 +59,10 @@ void lasseFallen(TListenAnsicht* quelle, const QList<int>& zeilen, QWidget* ziel
 
 }  // namespace
 
-class TestLeistgruppenUi : public QObject {
+class TestLeistgruppenUi : public TLeistgruppenFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-
-    TfrmLeistgruppen* gruppen()
-    {
-        auto* f = qobject_cast<TfrmLeistgruppen*>(oeffneArbeitsfenster(QStringLiteral("L+A-Gruppen")));
-        f->resize(1100, 620);
-        f->show();
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        nRechte = nAlleRechte;
-        registriereAuftragsFenster();
-    }
-    void init()
-    {
-        bereiteAuftragsTestVor(m_ordner);
-        nabrechnungstyp = 0;
-        installiereTestDialoge();
-    }
-    void cleanup()
-    {
-        delete frmLeistgruppen.data();
-        delete frmProfilNeu.data();
-        schliesseAuftragsTest();
-    }
-
     // The demo groups at level 1 and 3: the price and minutes of the orders'
     // group price; gross with "Brutto-Anzeige".
     void gruppenListe()

@@ -3,6 +3,7 @@
 // with an id, "Nein" restores the colours, a right click removes it, the
 // month arrows, and the window reached through its menu item.
 #include "PlanerUiHilfe.h"
+#include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uPlanerRegistrierung.h"
@@ -57,22 +58,10 @@ void beantworteFrage(int typ, QString& frage)
 
 } // namespace
 
-class TestMitarbeiterAusfallUi : public QObject {
+class TestMitarbeiterAusfallUi : public TPlanerTestAlleRechte {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    TTestDialoge* m_dialoge = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-    void init()
-    {
-        m_ordner = std::make_unique<QTemporaryDir>();
-        bereitePlanerTestVor(*m_ordner);
-        m_dialoge = &installiereTestDialoge();
-        nRechte = nAlleRechte;
-    }
-    void cleanup() { schliessePlanerTest(); }
-
     // June 2025: the 1st is a Sunday; the working date is Monday the 30th.
     void monatMitFarben()
     {

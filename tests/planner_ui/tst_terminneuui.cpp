@@ -4,6 +4,7 @@
 // its info panel and links, and a key typed in the planner that opens the
 // order page; the new order for an appointment opened from its link.
 #include "PlanerUiHilfe.h"
+#include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "pferdU.h"
@@ -37,21 +38,10 @@ double wertTerminneuui(const QString& sql, const QVariantList& parameter = {})
     return t->istEnde() ? -1 : t->feldAlsFloat(t->spaltenName(0));
 }
 
-// A live horse of the demo with exactly one owner: its id and the owner's.
-std::pair<int, int> pferdMitBesitzer()
-{
-    const auto t = DBase->oeffneAbfrage(QStringLiteral(
-        "SELECT v.pferdindex, min(v.besitzerindex) AS b FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
-        "WHERE ifnull(p.deaktiv, 0) = 0 AND p.papierkorb = 0 GROUP BY v.pferdindex HAVING count(*) = 1 ORDER BY v.pferdindex LIMIT 1"));
-    return {t->feldAlsInt("pferdindex"), t->feldAlsInt("b")};
-}
-
 } // namespace
 
-class TestTerminNeuUi : public QObject {
+class TestTerminNeuUi : public TPlanerTestAlleRechte {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    TTestDialoge* m_dialoge = nullptr;
     TPlanerZustand m_zustand;
 
     // The week of 30 June 2025, Tuesday selected from slot 8 to 8 of 60 minutes.
@@ -66,17 +56,6 @@ class TestTerminNeuUi : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-
-    void init()
-    {
-        m_ordner = std::make_unique<QTemporaryDir>();
-        bereitePlanerTestVor(*m_ordner);
-        m_dialoge = &installiereTestDialoge();
-        nRechte = nAlleRechte;
-    }
-    void cleanup() { schliessePlanerTest(); }
-
     // Opening 1: the start page, then a single appointment at the selection.
     void neuerEinzeltermin()
     {

@@ -5,6 +5,7 @@
 // deleting, navigation by buttons and keys, "ohne Vorg.", the staff
 // colours, and the print of the view.
 #include "PlanerUiHilfe.h"
+#include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestMaus.h"
@@ -69,35 +70,10 @@ void ziehe(TPlanerAnsicht* p, int index, int position, int slot)
 
 } // namespace
 
-class TestTerminplanerUi : public QObject {
+class TestTerminplanerUi : public TTerminplanerTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    TTestDialoge* m_dialoge = nullptr;
-
-    TfrmTerminplaner* oeffne()
-    {
-        auto* f = new TfrmTerminplaner;
-        f->resize(1200, 760);
-        f->show();
-        QTest::qWait(1);
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-
-    void init()
-    {
-        m_ordner = std::make_unique<QTemporaryDir>();
-        bereitePlanerTestVor(*m_ordner);
-        m_dialoge = &installiereTestDialoge();
-    }
-    void cleanup()
-    {
-        delete frmTerminplaner.data();
-        schliessePlanerTest();
-    }
-
     void oeffnetWocheDesArbeitsdatums()
     {
         tdArbeitsdatum = tDatumAus(tagNr(2025, 7, 2));  // a Wednesday

@@ -4,6 +4,7 @@
 // double click showing a horse or stable in its own window; and the customer,
 // postcode and bank windows opened through the main menu.
 #include "../data/DBTestHilfe.h"
+#include "BesitzerFensterTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
 #include "TagViewer.h"
@@ -62,12 +63,6 @@
 
 namespace {
 
-QPoint eintrag(const TVL_Menu* menu, int ebene, int index)
-{
-    if (ebene == 0) return {menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2, menu->zellHoehe(0) / 2};
-    return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
-}
-
 // A double click as the user makes it: a click, then the second press.
 void doppelklickeBesitzerverweise(TListenAnsicht* liste, QPoint ort)
 {
@@ -77,84 +72,10 @@ void doppelklickeBesitzerverweise(TListenAnsicht* liste, QPoint ort)
 
 } // namespace
 
-class TestBesitzerVerweise : public QObject {
+class TestBesitzerVerweise : public TBesitzerFensterTest {
     Q_OBJECT
 
-    QTemporaryDir m_ordner;
-    QList<QUrl> m_geoeffnet;
-    QPointer<TfrmBesitzer> m_fenster;
-
-    template <class T>
-    T* kind(const char* name)
-    {
-        return kindMitName<T>(m_fenster.data(), name);
-    }
-    TListenAnsicht* liste() { return kind<TListenAnsicht>("lstvBesitzer"); }
-    void klickeMenue(int ebene, int index)
-    {
-        TVL_Menu* menu = m_fenster->seitenMenue();
-        menu->grab();  // lays the entries out
-        const QPoint punkt = eintrag(menu, ebene, index);
-        bewegeMaus(menu, punkt);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
-    }
-    QStringList namen()
-    {
-        QStringList ergebnis;
-        for (int i = 0; i < liste()->anzahl(); ++i) ergebnis << liste()->modell()->text(i, 0);
-        return ergebnis;
-    }
-    QLineEdit* feld(const char* name) { return kind<QLineEdit>(name); }
-    void verlasse(QWidget* widget)
-    {
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Tab);
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        sLand = QStringLiteral("D");
-        setzeUrlOeffner([this](const QUrl& url) {
-            m_geoeffnet << url;
-            return true;
-        });
-    }
-    void init()
-    {
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        schreibeDatei(sIniDatei, {});
-        installiereTestDialoge();
-        nIdBasis = 0;
-        PLZAuto = BLZAuto = 1;
-        AutoDebitor = 1;
-        StartDebitor = 10000;
-        oeffneTestSeitenDb();
-        leereRegister();
-        nRechte = nAlleRechte;
-        registriereAdressenFenster();
-        setzeBankAuswahl({});
-        m_geoeffnet.clear();
-        m_fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
-        QVERIFY(m_fenster);
-        QCOMPARE(frmBesitzer.data(), m_fenster.data());
-        m_fenster->resize(1100, 700);
-        QVERIFY(QTest::qWaitForWindowExposed(m_fenster));
-    }
-    void cleanup()
-    {
-        if (m_fenster) {
-            m_fenster->verwirfAenderungen();
-            m_fenster->schliesseFenster();
-        }
-        QTRY_VERIFY(!frmBesitzer);
-        DBase.reset();
-        schliesseTestSeitenDb();
-        zeigeAdressenZahl = [](int) {};
-    }
-
     // Horses, stables and orders of the customer open in their own windows
     // through the main window: a new horse or stable for him, the choice of
     // an existing one (the lists here follow the link), his orders and a new

@@ -1,4 +1,5 @@
 // The bank statement window opened from its main menu item.
+#include "HbciFensterTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestBild.h"
 #include "TestDateien.h"
@@ -33,87 +34,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
-
-const QByteArray kStruktur =
-    "[Main]\r\nname=Sparkasse Nord\r\nkonto=DE02 1234\r\n"
-    "[Aufbau]\r\nanz_felder=5\r\ntrennzeichen=;\r\ndezimaltrenner=,\r\ntausendertrenner=.\r\n"
-    "titel_zeile=1\r\nformat_datum=dd.mm.yyyy\r\n"
-    "[Felder]\r\nf_buchungsdatum=1\r\nf_name=2\r\nf_info=3\r\nf_betrag=4\r\nf_waehrung=5\r\n";
-
-QByteArray betragText(TCent cent)
-{
-    return QByteArray::number(cent / 100) + ',' + QByteArray::number(cent % 100).rightJustified(2, '0');
-}
-
-}  // namespace
-
-class TestHBCIMenue : public QObject {
+class TestHBCIMenue : public THbciFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-    QVector<TOffeneRechnung> m_offen;
-    QString m_datei;
-    TTestDialoge* m_dialoge = nullptr;
-
-    TfrmHBCI* oeffne()
-    {
-        auto* f = qobject_cast<TfrmHBCI*>(oeffneArbeitsfenster(QStringLiteral("HBCI")));
-        if (f) {
-            f->resize(1300, 620);
-            f->show();
-        }
-        return f;
-    }
-
-    // The row of the list whose column holds the text.
-    static QTreeWidgetItem* zeileMit(QTreeWidget* liste, int spalte, const QString& text)
-    {
-        for (int i = 0; i < liste->topLevelItemCount(); ++i)
-            if (liste->topLevelItem(i)->text(spalte) == text)
-                return liste->topLevelItem(i);
-        return nullptr;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        nRechte = nAlleRechte;
-        ladeTagUndMonatsnamen();
-        registriereFinanzFenster();
-    }
-    void init()
-    {
-        DBase.reset();
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        QFile::remove(sIniDatei);
-        ladeSettings(*DBase);
-        puffer_Zahlungsarten(*DBase);
-        uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
-        sBenutzer = QStringLiteral("tester");
-        m_dialoge = &installiereTestDialoge();
-        QDir(m_ordner.path()).mkpath(QStringLiteral("hbci"));
-        schreibeDatei(m_ordner.filePath(QStringLiteral("hbci/hbci.ini")), kStruktur);
-
-        // A statement that pays the two newest open invoices by their numbers, and a bank charge.
-        m_offen = ladeOffeneRechnungen(*DBase);
-        QVERIFY(m_offen.size() >= 3);
-        QByteArray inhalt = "Datum;Name;Verwendungszweck;Betrag;Whr\r\n";
-        for (int i = 0; i < 2; ++i)
-            inhalt += "2" + QByteArray::number(i) + ".06.2025;Kunde;Rechnung " + m_offen.at(i).rechnungsnr.toUtf8() +
-                      " danke;" + betragText(m_offen.at(i).offen) + ";EUR\r\n";
-        inhalt += "30.06.2025;Sparkasse Nord;Kontofuehrung Juni;-7,50;EUR\r\n";
-        m_datei = m_ordner.filePath(QStringLiteral("auszug.csv"));
-        schreibeDatei(m_datei, inhalt);
-    }
-    void cleanup()
-    {
-        if (frmHBCI) frmHBCI->schliesseFenster();
-        QApplication::processEvents();
-    }
-
     void menue()
     {
         registriereFensterBefehle();
@@ -121,20 +45,6 @@ private Q_SLOTS:
         QVERIFY(fuehreBefehlAus(QStringLiteral("mnuHBCI")));
         QVERIFY(frmHBCI);
         QCOMPARE(frmHBCI->tabWort(), QStringLiteral("HBCI"));
-    }
-
-    // Clicks the tag of that word in the word viewer.
-    static void klickeWort(TTagViewer* viewer, const QString& wort)
-    {
-        viewer->ordneAn();
-        for (int i = 0; i < viewer->anzahl(); ++i) {
-            const TTag& t = viewer->tag(i);
-            if (t.text == wort) {
-                QTest::mouseClick(viewer, Qt::LeftButton, {}, QPoint((t.links + t.rechts) / 2, (t.oben + t.unten) / 2));
-                return;
-            }
-        }
-        QFAIL(qPrintable(wort));
     }
 
 };

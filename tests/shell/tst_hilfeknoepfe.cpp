@@ -4,7 +4,7 @@
 #include "HauptfensterTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestMain.h"
-#include "TestMaus.h"
+#include "TestFenster.h"
 #include "VL_Menu.h"
 #include "loginU.h"
 #include "uDB.h"
@@ -94,10 +94,7 @@ bool klickeHilfeImSeitenmenue(QWidget* fenster)
     for (TVL_Menu* menue : fenster->findChildren<TVL_Menu*>()) {
         for (int i = 0; i < menue->List().size(); ++i) {
             if (menue->List().at(i).text != _("Hilfe")) continue;
-            menue->grab();  // lays the entries out
-            const QPoint punkt(menue->versatz() + i * menue->stufe(0) + menue->stufe(0) / 2, menue->zellHoehe(0) / 2);
-            bewegeMaus(menue, punkt);
-            QTest::mouseClick(menue, Qt::LeftButton, {}, punkt);
+            klickeSeitenMenue(menue, 0, i);
             return true;
         }
     }

@@ -11,6 +11,7 @@
 #include "AnmeldeTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestMain.h"
+#include "TestFenster.h"
 #include "TestMaus.h"
 #include "TestWidgets.h"
 #include "VL_Menu.h"
@@ -66,19 +67,6 @@ void beimDialog(const char* name, std::function<void(QWidget* dialog)> tun)
         tun(dialog);
     });
     warte->start();
-}
-
-// Clicks entry `index` of the side menu's level (0 the commands, 1 the
-// second row).
-void klickeMenue(TVL_Menu* menu, int ebene, int index)
-{
-    menu->grab();  // lays the entries out
-    const QPoint punkt = ebene == 0 ? QPoint(menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2,
-                                             menu->zellHoehe(0) / 2)
-                                    : QPoint(index * menu->stufe(1) + menu->stufe(1) / 2,
-                                             menu->zellHoehe(0) + menu->zellHoehe(1) / 2);
-    bewegeMaus(menu, punkt);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
 }
 
 // Leaves the field with Tab, as the user does after typing.
@@ -199,7 +187,7 @@ private Q_SLOTS:
         hauptfenster.findChild<QAction*>(QStringLiteral("mnuBesitzer"))->trigger();
         QPointer<TfrmBesitzer> kunden = frmBesitzer.data();
         QVERIFY(kunden);
-        klickeMenue(kunden->seitenMenue(), 0, 2);  // "NEU"
+        klickeSeitenMenue(kunden->seitenMenue(), 0, 2);  // "NEU"
         tippeHufschmiedweg(kindMitName<QLineEdit>(kunden, "editName"), QStringLiteral("Hufnagel"));
         tippeHufschmiedweg(kindMitName<QLineEdit>(kunden, "editVorname"), QStringLiteral("Hanna"));
         tippeHufschmiedweg(kindMitName<QLineEdit>(kunden, "editStrasse"), QStringLiteral("Am Anger 7"));
@@ -216,7 +204,7 @@ private Q_SLOTS:
         kindMitName<QPushButton>(kunden, "btnIBAN1")->click();
         const QString iban = kindMitName<QLineEdit>(kunden, "editIBAN")->text();
         QVERIFY(pruefeIBAN(iban));
-        klickeMenue(kunden->seitenMenue(), 0, 1);  // "Speichern"
+        klickeSeitenMenue(kunden->seitenMenue(), 0, 1);  // "Speichern"
         const int kunde = int(wertHufschmiedweg(QStringLiteral("SELECT id FROM besitzer WHERE name = 'Hufnagel'")));
         QVERIFY(kunde > 0);
         QCOMPARE(abfrageTextOderKeineZeile(QStringLiteral("SELECT plz || ' ' || ort FROM besitzer WHERE id = ?1"), {kunde}),
@@ -274,7 +262,7 @@ private Q_SLOTS:
             if (d->isVisible())
                 d->reject();
         });
-        klickeMenue(kunden->seitenMenue(), 1, 3);  // "Neuer Vorgang"
+        klickeSeitenMenue(kunden->seitenMenue(), 1, 3);  // "Neuer Vorgang"
         QVERIFY(auftrag > 0);
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT besitzerindex FROM auftrag WHERE id = ?1"), {auftrag}), qint64(kunde));
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT npferdindex FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag}), qint64(pferd));
@@ -327,7 +315,7 @@ private Q_SLOTS:
             d->findChild<QToolButton*>(QStringLiteral("shpPDF"))->click();
             static_cast<QDialog*>(d)->reject();
         });
-        klickeMenue(vorgaenge->mnu, 0, 6);  // "Drucken"
+        klickeSeitenMenue(vorgaenge->mnu, 0, 6);  // "Drucken"
         setzeUrlOeffner({});
         QCOMPARE(geoeffnet.size(), 1);
         QVERIFY(pdfText(geoeffnet.front().toLocalFile()).contains(naechsteNr));
@@ -354,7 +342,7 @@ private Q_SLOTS:
             if (d->isVisible())
                 d->reject();
         });
-        klickeMenue(vorgaenge->mnu, 1, 2);  // "Buchen"
+        klickeSeitenMenue(vorgaenge->mnu, 1, 2);  // "Buchen"
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT bezahlt FROM auftrag WHERE id = ?1"), {auftrag}), -1);
         const qint64 gezahlt = wertHufschmiedweg(QStringLiteral("SELECT CAST(round(davonbezahlt * 100) AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag});
         const qint64 abzug = wertHufschmiedweg(QStringLiteral("SELECT CAST(round(skonto * 100) AS INTEGER) FROM auftrag WHERE id = ?1"), {auftrag});

@@ -1,5 +1,6 @@
 // The cash-book window and the chart of accounts reached through their main
 // menu items.
+#include "KasseFensterTestHilfe.h"
 #include "../data/DBTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
@@ -40,56 +41,10 @@
 #include <QTreeWidget>
 #include <QProcess>
 
-class TestKasseMenue : public QObject {
+class TestKasseMenue : public TKasseFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-    TDruckAnfrage m_anfrage;
-    int m_drucke = 0;
-
-    TDBase& db() { return *DBase; }
-
-    TfrmKasse* oeffne()
-    {
-        auto* f = qobject_cast<TfrmKasse*>(oeffneArbeitsfenster(QStringLiteral("Kasse")));
-        if (f) {
-            f->resize(1100, 620);
-            f->show();
-        }
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        nRechte = nAlleRechte;
-        ladeTagUndMonatsnamen();
-        registriereFinanzFenster();
-        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
-            m_anfrage = a;
-            ++m_drucke;
-            return TDruckErgebnis{};
-        });
-    }
-    void init()
-    {
-        DBase.reset();
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        ladeSettings(db());
-        puffer_Zahlungsarten(db());
-        uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
-        sBenutzer = QStringLiteral("tester");
-        installiereTestDialoge();
-        m_drucke = 0;
-    }
-    void cleanup()
-    {
-        if (frmKasse) frmKasse->schliesseFenster();
-        QApplication::processEvents();
-    }
-
     // The menu item "Kasse" (and the side menu's, the same command) opens the
     // window; the chart of accounts has its menu item too.
     void menue()

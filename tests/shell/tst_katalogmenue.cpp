@@ -1,5 +1,6 @@
 // The service and article windows opened from their main menu items.
 #include "../orders_ui/AuftragUiHilfe.h"
+#include "KatalogFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "katalogU.h"
@@ -21,63 +22,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-class TestKatalogMenue : public QObject {
+class TestKatalogMenue : public TLeistungenFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-    TDruckAnfrage m_anfrage;
-    int m_drucke = 0;
-    TKassenEintragAufruf m_kasse;
-    int m_kassen = 0;
-
-    TfrmLeistungen* leistungen()
-    {
-        auto* f = qobject_cast<TfrmLeistungen*>(oeffneArbeitsfenster(QStringLiteral("Leistungen")));
-        f->resize(1000, 560);
-        f->show();
-        return f;
-    }
-    TfrmArtikel* artikel()
-    {
-        auto* f = qobject_cast<TfrmArtikel*>(oeffneArbeitsfenster(QStringLiteral("Artikel")));
-        f->resize(1100, 600);
-        f->show();
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        nRechte = nAlleRechte;
-        registriereAuftragsFenster();
-        setzeDruckDialog([this](const TDruckAnfrage& a, QWidget*) {
-            m_anfrage = a;
-            ++m_drucke;
-            return TDruckErgebnis{};
-        });
-        setzeKassenEintragDialog([this](const TKassenEintragAufruf& a, QWidget*) {
-            m_kasse = a;
-            ++m_kassen;
-            return TKassenEintragErgebnis{};
-        });
-    }
-    void init()
-    {
-        bereiteAuftragsTestVor(m_ordner);
-        nabrechnungstyp = 0;
-        installiereTestDialoge();
-    }
-    void cleanup()
-    {
-        delete frmLeistungen.data();
-        delete frmArtikel.data();
-        schliesseAuftragsTest();
-    }
-    void cleanupTestCase()
-    {
-        setzeDruckDialog({});
-        setzeKassenEintragDialog({});
-    }
-
     // The menu items of both windows open them.
     void menue_data()
     {

@@ -1,6 +1,7 @@
 // The groups window and the profile invoicing opened from their main menu
 // items.
 #include "../orders_ui/AuftragUiHilfe.h"
+#include "KatalogFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "besitzerU.h"
@@ -25,37 +26,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-class TestLeistgruppenMenue : public QObject {
+class TestLeistgruppenMenue : public TLeistgruppenFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-
-    TfrmLeistgruppen* gruppen()
-    {
-        auto* f = qobject_cast<TfrmLeistgruppen*>(oeffneArbeitsfenster(QStringLiteral("L+A-Gruppen")));
-        f->resize(1100, 620);
-        f->show();
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        nRechte = nAlleRechte;
-        registriereAuftragsFenster();
-    }
-    void init()
-    {
-        bereiteAuftragsTestVor(m_ordner);
-        nabrechnungstyp = 0;
-        installiereTestDialoge();
-    }
-    void cleanup()
-    {
-        delete frmLeistgruppen.data();
-        delete frmProfilNeu.data();
-        schliesseAuftragsTest();
-    }
-
     void menue_data()
     {
         QTest::addColumn<QString>("befehl");

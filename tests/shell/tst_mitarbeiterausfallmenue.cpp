@@ -1,5 +1,6 @@
 // The staff absences window reached through its main menu item.
 #include "../planner_ui/PlanerUiHilfe.h"
+#include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "uHauptmenue.h"
@@ -17,22 +18,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-class TestMitarbeiterAusfallMenue : public QObject {
+class TestMitarbeiterAusfallMenue : public TPlanerTestAlleRechte {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    TTestDialoge* m_dialoge = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-    void init()
-    {
-        m_ordner = std::make_unique<QTemporaryDir>();
-        bereitePlanerTestVor(*m_ordner);
-        m_dialoge = &installiereTestDialoge();
-        nRechte = nAlleRechte;
-    }
-    void cleanup() { schliessePlanerTest(); }
-
     // The menu item "Mitarbeiter Zeiten" opens the window as "Mit.zeiten".
     void erreichbar()
     {

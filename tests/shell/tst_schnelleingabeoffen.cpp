@@ -1,6 +1,7 @@
 // The quick entry saving into the open customer, stables and horses windows,
 // which show the new customer, stable and horse.
 #include "../data/DBTestHilfe.h"
+#include "SchnelleingabeTestHilfe.h"
 #include "TestOrdner.h"
 #include "../horses_ui/PferdUiHilfe.h"
 #include "TestBild.h"
@@ -39,39 +40,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-class TestSchnelleingabeOffen : public QObject {
+class TestSchnelleingabeOffen : public TSchnelleingabeTest {
     Q_OBJECT
 
-    QTemporaryDir m_ordner;
-    TTestDialoge* m_dialoge = nullptr;
-
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-    void init()
-    {
-        DBase = oeffneDemoKopie(m_ordner.path());
-        m_dialoge = &installiereTestDialoge();
-        nRechte = nAlleRechte;
-        sBenutzer = QStringLiteral("tester");
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        AutoDebitor = 1;
-        StartDebitor = 10000;
-        sWaehrungText = QStringLiteral("EUR");
-        sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        MwSt = 19;
-        MwSt2 = 7;
-        tdArbeitsdatum = tDatumAus(tag(2025, 3, 3));
-        setzeTestUhr(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
-        registriereAdressenFenster();
-        zeigeAdressenZahl = [](int) {};
-    }
-    void cleanup()
-    {
-        leereRegister();
-        DBase.reset();
-        setzeTestUhr({});
-    }
-
     // The open customer, stables and horses windows show the new customer,
     // stable and horse after the save.
     void offeneFensterZeigenNeues()

@@ -1,5 +1,6 @@
 // The statistics window through each opener, the main menu's items among
 // them, with its preset type and year.
+#include "StatistikFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestDemoDb.h"
 #include "TestMain.h"
@@ -36,50 +37,10 @@
 
 Q_DECLARE_METATYPE(TStatistikArt)
 
-class TestStatistikMenue : public QObject {
+class TestStatistikMenue : public TStatistikFensterTest {
     Q_OBJECT
-    QTemporaryDir m_ordner;
-
-    TfrmStatistik* fenster() { return frmStatistik.data(); }
-
-    TfrmStatistik* oeffne()
-    {
-        auto* f = qobject_cast<TfrmStatistik*>(oeffneArbeitsfenster(QStringLiteral("Statistik")));
-        if (f) {
-            f->resize(900, 560);
-            f->show();
-        }
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registriereFinanzFenster();
-    }
-    void init()
-    {
-        nRechte = nAlleRechte;
-        DBase.reset();
-        DBase = oeffneDemoKopie(m_ordner.path());
-        sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-        sDatenPfad = m_ordner.path() + QLatin1Char('/');
-        ladeSettings(*DBase);
-        puffer_Zahlungsarten(*DBase);
-        uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
-        sSpracheKurz = QStringLiteral("de");
-        nStatistikTyp = 1;
-        nStatistikJahr = 0;
-        installiereTestDialoge();
-    }
-    void cleanup()
-    {
-        setzeDruckerQuelle({}, {});
-        if (frmStatistik) frmStatistik->schliesseFenster();
-        QApplication::processEvents();
-    }
-
     void oeffner_data()
     {
         QTest::addColumn<QString>("befehl");

@@ -1,5 +1,6 @@
 // The planner window reached through its main menu item.
 #include "../planner_ui/PlanerUiHilfe.h"
+#include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "TestMaus.h"
@@ -16,35 +17,10 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-class TestTerminplanerMenue : public QObject {
+class TestTerminplanerMenue : public TTerminplanerTest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    TTestDialoge* m_dialoge = nullptr;
-
-    TfrmTerminplaner* oeffne()
-    {
-        auto* f = new TfrmTerminplaner;
-        f->resize(1200, 760);
-        f->show();
-        QTest::qWait(1);
-        return f;
-    }
 
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-
-    void init()
-    {
-        m_ordner = std::make_unique<QTemporaryDir>();
-        bereitePlanerTestVor(*m_ordner);
-        m_dialoge = &installiereTestDialoge();
-    }
-    void cleanup()
-    {
-        delete frmTerminplaner.data();
-        schliessePlanerTest();
-    }
-
     // Every way to the planner: the menu command and the top-row entry.
     void erreichbar()
     {

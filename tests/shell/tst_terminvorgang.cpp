@@ -1,6 +1,7 @@
 // The appointment dialog's order link: the new-order dialog for the
 // appointment, opened from the link.
 #include "../planner_ui/PlanerUiHilfe.h"
+#include "PlanerFensterTestHilfe.h"
 #include "TestBild.h"
 #include "TestMain.h"
 #include "pferdU.h"
@@ -26,36 +27,10 @@
 #include "uHtmlDelegate.h"
 #include "uListenModell.h"
 
-namespace {
-
-// A live horse of the demo with exactly one owner: its id and the owner's.
-std::pair<int, int> pferdMitBesitzer()
-{
-    const auto t = DBase->oeffneAbfrage(QStringLiteral(
-        "SELECT v.pferdindex, min(v.besitzerindex) AS b FROM verbind v JOIN pferd p ON p.id = v.pferdindex "
-        "WHERE ifnull(p.deaktiv, 0) = 0 AND p.papierkorb = 0 GROUP BY v.pferdindex HAVING count(*) = 1 ORDER BY v.pferdindex LIMIT 1"));
-    return {t->feldAlsInt("pferdindex"), t->feldAlsInt("b")};
-}
-
-} // namespace
-
-class TestTerminVorgang : public QObject {
+class TestTerminVorgang : public TPlanerTestAlleRechte {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    TTestDialoge* m_dialoge = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() { uebernehmeFormatEinstellungen(formatAusLocale(QLocale())); }
-
-    void init()
-    {
-        m_ordner = std::make_unique<QTemporaryDir>();
-        bereitePlanerTestVor(*m_ordner);
-        m_dialoge = &installiereTestDialoge();
-        nRechte = nAlleRechte;
-    }
-    void cleanup() { schliessePlanerTest(); }
-
     // "vorgang;0;" + horse: the new-order dialog with the appointment's day
     // and time, the horse offered and its single owner chosen.
     void neuerVorgangZumTermin()

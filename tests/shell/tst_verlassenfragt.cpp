@@ -7,6 +7,8 @@
 // record with the change.
 #include "../horses_ui/PferdUiHilfe.h"
 #include "../orders_ui/AuftragUiHilfe.h"
+#include "BesitzerFensterTestHilfe.h"
+#include "PferdeFensterTestHilfe.h"
 #include "TestAbfrage.h"
 #include "TestDateien.h"
 #include "TestDemoDb.h"
@@ -33,11 +35,17 @@
 
 namespace {
 
-// The centre of an entry of the customer window's side menu.
-QPoint seitenMenueEintragVerlassen(const TVL_Menu* menu, int ebene, int index)
+// Types "x" at the end of the record's field, queues the answer and leaves
+// the record by `weg`: the one question asked is whether to save.
+void aendereUndVerlasse(TStammFenster* f, QLineEdit* eingabe, TTestDialoge& dialoge, const QString& weg, int antwort)
 {
-    if (ebene == 0) return {menu->versatz() + index * menu->stufe(0) + menu->stufe(0) / 2, menu->zellHoehe(0) / 2};
-    return {index * menu->stufe(1) + menu->stufe(1) / 2, menu->zellHoehe(0) + menu->zellHoehe(1) / 2};
+    eingabe->setFocus();
+    eingabe->end(false);
+    QTest::keyClicks(eingabe, QStringLiteral("x"));
+    QCOMPARE(f->bGeaendert, 1);
+    dialoge.antworten.enqueue(TAntwort(antwort));
+    verlasseDatensatz(f, eingabe, weg);
+    QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
 }
 
 QString auftragsTextVerlassen(qint64 id, const char* spalte)
@@ -58,19 +66,7 @@ class TestVerlassenFragt : public QObject {
     {
         sProgPfad = testBinOrdner() + QStringLiteral("/");
         sLand = QStringLiteral("D");
-        DBase = oeffneDemoKopie(m_ordner->path());
-        sIniDatei = m_ordner->filePath(QStringLiteral("tarnisel.ini"));
-        schreibeDatei(sIniDatei, {});
-        installiereTestDialoge();
-        nIdBasis = 0;
-        PLZAuto = BLZAuto = 1;
-        AutoDebitor = 1;
-        StartDebitor = 10000;
-        oeffneTestSeitenDb();
-        leereRegister();
-        nRechte = nAlleRechte;
-        registriereAdressenFenster();
-        setzeBankAuswahl({});
+        bereiteBesitzerFensterVor(m_ordner->path());
         QPointer<TfrmBesitzer> fenster = qobject_cast<TfrmBesitzer*>(oeffneArbeitsfenster(QStringLiteral("Adressen")));
         const auto aufraeumen = qScopeGuard([&fenster] {
             if (fenster) {
@@ -86,13 +82,6 @@ class TestVerlassenFragt : public QObject {
         QVERIFY(fenster);
         fenster->resize(1100, 700);
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
-        const auto klickeMenue = [&fenster](int ebene, int index) {
-            TVL_Menu* menu = fenster->seitenMenue();
-            menu->grab();  // lays the entries out
-            const QPoint punkt = seitenMenueEintragVerlassen(menu, ebene, index);
-            bewegeMaus(menu, punkt);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
-        };
         auto* name = kindMitName<QLineEdit>(fenster.data(), "editName");
 
         zeigeBesitzerFenster(29);
@@ -106,9 +95,9 @@ class TestVerlassenFragt : public QObject {
         if (weg == QLatin1String("Esc"))
             QTest::keyClick(name, Qt::Key_Escape);
         else if (weg == QLatin1String("Gesamt"))
-            klickeMenue(0, 0);
+            klickeSeitenMenue(fenster->seitenMenue(), 0, 0);
         else if (weg == QLatin1String("Pfeil"))
-            klickeMenue(0, 5);
+            klickeSeitenMenue(fenster->seitenMenue(), 0, 5);
         else
             fenster->schliesseFenster();
         QCOMPARE(dialoge.fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
@@ -135,39 +124,15 @@ class TestVerlassenFragt : public QObject {
     // The stables window on a small company database.
     void stall(const QString& weg, int antwort)
     {
-        neueHauptIni(*m_ordner);
-        m_tabs.installiere();
-        TTestDialoge* dialoge = &installiereTestDialoge();
-        BLZAuto = 0;
-        PLZAuto = 0;
-        sProgPfad = testBinOrdner() + QStringLiteral("/");
-        sLand = QStringLiteral("D");
-        const auto aufraeumen = qScopeGuard([] {
-            if (frmStall)
-                delete frmStall;
-            DBase.reset();
-            TTabProtokoll::entferne();
-        });
-        oeffneFirmaMit(m_ordner->path(), QStringLiteral(
-            "INSERT INTO stall (id, name, ort, papierkorb) VALUES (1, 'Lindenhof', 'Oyten', 0), (2, 'Isernhof', 'Achim', 0),"
-            "(3, '50% Hof', 'Verden', 0), (4, '500 Hof', 'Verden', 0);"
-            "INSERT INTO pferd (id, name, deaktiv, papierkorb) VALUES (1, 'Bella', 0, 0), (2, 'Max', 1, 0);"
-            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 1), (2, 2, 1);"
-            "INSERT INTO besitzer (id, name, vorname, kundennr, papierkorb) VALUES (7, 'Brandt', 'Claudia', '10007', 0);"
-            "INSERT INTO verbindbesitzstall (id, stallindex, besitzerindex) VALUES (1, 1, 7);"));
-        TfrmStall* f = oeffneStaelle();
-        f->resize(1000, 600);
-        f->show();
+        TTestDialoge* dialoge = bereiteStallTestVor(*m_ordner, m_tabs);
+        const auto aufraeumen = qScopeGuard([] { schliessePferdeFensterTest(); });
+        oeffneKleineStallDb(*m_ordner);
+        TfrmStall* f = oeffneStallFenster();
 
         QVERIFY(f->zeigeStall(1));
         auto* name = kind<QLineEdit>(f, "editName");
-        name->setFocus();
-        name->end(false);
-        QTest::keyClicks(name, QStringLiteral("x"));
-        QCOMPARE(f->bGeaendert, 1);
-        dialoge->antworten.enqueue(TAntwort(antwort));
-        verlasseDatensatz(f, name, weg);
-        QCOMPARE(dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        aendereUndVerlasse(f, name, *dialoge, weg, antwort);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(feld(QStringLiteral("SELECT name FROM stall WHERE id = 1")),
                  antwort == int(TAntwort::Ja) ? QStringLiteral("Lindenhofx") : QStringLiteral("Lindenhof"));
         if (antwort == int(TAntwort::Abbrechen)) {
@@ -183,41 +148,15 @@ class TestVerlassenFragt : public QObject {
     // The horses window on a small company database.
     void pferde(const QString& weg, int antwort)
     {
-        neueHauptIni(*m_ordner);
-        m_tabs.installiere();
-        TTestDialoge* dialoge = &installiereTestDialoge();
-        setzeTestUhr(QDateTime(QDate(2025, 3, 5), QTime(10, 0)));
-        tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 3, 1)));
-        const auto aufraeumen = qScopeGuard([] {
-            if (frmPferde)
-                delete frmPferde;
-            DBase.reset();
-            setzeTestUhr({});
-            TTabProtokoll::entferne();
-        });
-        oeffneFirmaMit(m_ordner->path(), QStringLiteral(
-            "INSERT INTO stall (id, name, papierkorb) VALUES (5, 'Lindenhof', 0), (6, 'Am Deich', 0);"
-            "INSERT INTO besitzer (id, name, vorname, papierkorb) VALUES (7, 'Brandt', 'Claudia', 0);"
-            "INSERT INTO pferd (id, name, papierkorb, deaktiv, nstatus, [Alter], alteram, geburtsdatum) VALUES "
-            "(1, 'Bella', 0, 0, 1, '5', 44562, NULL), (2, 'Max', 0, NULL, 2, '61', 44927, NULL),"
-            "(3, 'Ilka', 0, 0, 1, NULL, NULL, 42064), (4, 'Jolly', 0, 1, 1, NULL, NULL, NULL),"
-            "(5, 'Zorro', 1, 0, 1, NULL, NULL, NULL), (6, 'Emma', 0, 0, 1, NULL, NULL, NULL);"
-            "INSERT INTO verbind (id, pferdindex, besitzerindex) VALUES (1, 6, 7);"
-            "INSERT INTO verbindstall (id, pferdindex, stallindex) VALUES (1, 1, 5);"
-            "UPDATE pferd SET idStall = 5, stall = 'Lindenhof' WHERE id = 1;"));
-        TfrmPferde* f = oeffnePferde();
-        f->resize(1000, 600);
-        f->show();
+        TTestDialoge* dialoge = bereitePferdeTestVor(*m_ordner, m_tabs);
+        const auto aufraeumen = qScopeGuard([] { schliessePferdeFensterTest(); });
+        oeffneKleinePferdeDb(*m_ordner);
+        TfrmPferde* f = oeffnePferdeFenster();
 
         QVERIFY(f->zeigePferd(1));
         auto* name = kind<QLineEdit>(f, "editName");
-        name->setFocus();
-        name->end(false);
-        QTest::keyClicks(name, QStringLiteral("x"));
-        QCOMPARE(f->bGeaendert, 1);
-        dialoge->antworten.enqueue(TAntwort(antwort));
-        verlasseDatensatz(f, name, weg);
-        QCOMPARE(dialoge->fragen, QStringList{QStringLiteral("Möchten Sie die Änderungen speichern?")});
+        aendereUndVerlasse(f, name, *dialoge, weg, antwort);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(feld(QStringLiteral("SELECT name FROM pferd WHERE id = 1")),
                  antwort == int(TAntwort::Ja) ? QStringLiteral("Bellax") : QStringLiteral("Bella"));
         if (antwort == int(TAntwort::Abbrechen)) {

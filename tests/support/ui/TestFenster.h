@@ -39,6 +39,26 @@ void imDialog(const QString& befehl, std::function<void(TDialog*)> fuelle)
     QVERIFY(gesehen);
 }
 
+// The window of that caption opened as the registry opens it
+// (oeffneArbeitsfenster), in the size given and shown; none where it did not
+// open.
+template <class T>
+T* oeffneRegistriertGezeigt(const QString& titel, int breite, int hoehe)
+{
+    auto* f = qobject_cast<T*>(oeffneArbeitsfenster(titel));
+    if (f) {
+        f->resize(breite, hoehe);
+        f->show();
+    }
+    return f;
+}
+
+class TVL_Menu;
+
+// Clicks entry `index` of the side menu's level (0 the commands, 1 the
+// second row) as the user does, the mouse moved there first.
+void klickeSeitenMenue(TVL_Menu* menu, int ebene, int index);
+
 class TFensterTest : public QObject {
     Q_OBJECT
 

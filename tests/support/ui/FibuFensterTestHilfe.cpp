@@ -1,0 +1,52 @@
+#include "FibuFensterTestHilfe.h"
+
+#include "TestDemoDb.h"
+#include "uDB.h"
+#include "uFensterRegister.h"
+#include "uGlobal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+TfrmFiBu* TFibuFensterTest::oeffne()
+{
+    auto* f = qobject_cast<TfrmFiBu*>(oeffneArbeitsfenster(QStringLiteral("FiBu")));
+    if (!f) return nullptr;
+    // April to June 2025 of the demo.
+    f->zeitraum.datum = QDate(2025, 6, 15);
+    f->zeitraum.haken = {true, false, true};
+    f->rbSoll->setChecked(true);
+    f->setzeZeitraum();
+    return f;
+}
+
+QStringList TFibuFensterTest::spalte(QTreeWidget* liste, int s)
+{
+    QStringList r;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i) r << liste->topLevelItem(i)->text(s);
+    return r;
+}
+
+void TFibuFensterTest::init()
+{
+    DBase.reset();
+    DBase = oeffneDemoKopie(m_ordner.path());
+    sDatenPfad = m_ordner.path() + QStringLiteral("/daten/");
+    QDir(sDatenPfad).removeRecursively();
+    QDir().mkpath(sDatenPfad);
+    sIniDatei = sDatenPfad + QStringLiteral("tarnisel.ini");
+    sFiBuSystem = QStringLiteral("DATEVCSV");
+    RechInFiBu = KasseInFiBu = 1;
+    RechNrAlpha = OPOSInFiBu = 0;
+    DBase->fuehreSqlAus(QStringLiteral(
+        "INSERT INTO kontenrahmen (nid, kontenrahmen, standardkonto, standardkonto2, standardkontobuchen, "
+        "standardkontokasse, BeraterEMail) VALUES (1, 'SKR03', 8400, 8300, 1200, 1000, 'berater@example.org')"));
+}
+
+void TFibuFensterTest::cleanup()
+{
+    if (frmFiBu) frmFiBu->schliesseFenster();
+    QApplication::processEvents();
+}
