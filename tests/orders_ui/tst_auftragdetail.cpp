@@ -290,7 +290,7 @@ private Q_SLOTS:
         // A double click in the catalogue adds nothing.
         f->zeilen()->PageControl1->setCurrentWidget(f->zeilen()->lstvLeist);
         f->zeilen()->lstvLeist->waehleZeile(0);
-        f->katalogDoppelklick(1);
+        f->zeilen()->katalogDoppelklick(1);
         QCOMPARE(wert(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = %1").arg(id)), zeilen);
         QCOMPARE(dialoge.meldungen.size(), 1);
         QVERIFY(dialoge.meldungen.first().text.contains(QLatin1String("abgerechnet oder gebucht")));
@@ -313,7 +313,7 @@ private Q_SLOTS:
         const QString stueck = QStringLiteral("SELECT sum(anzahl) FROM verbindauftrag WHERE auftragindex = %1").arg(id);
         const qint64 vorher = wert(stueck);
         f->zeilen()->lstvLeist->waehleZeile(0);
-        f->katalogDoppelklick(1);
+        f->zeilen()->katalogDoppelklick(1);
         QCOMPARE(wert(stueck), vorher + 1);
     }
 

@@ -77,7 +77,7 @@ class TestAuftragZeilen : public QObject {
     static void doppelklick(TfrmAuftrag* f, TListenAnsicht* katalog, int typ, int id)
     {
         QVERIFY(katalog->waehleId(id));
-        f->katalogDoppelklick(typ);
+        f->zeilen()->katalogDoppelklick(typ);
     }
 
     QString zeilen(const QString& spalten, const QString& bedingung = {})
@@ -116,9 +116,9 @@ private Q_SLOTS:
         doppelklick(f, f->zeilen()->lstvLeist, 1, 1);
         QCOMPARE(zeilen(QStringLiteral("typ, [index], anzahl, preis, mwst, nvbauftragindex")),
                  QStringLiteral("1|1|2|85,5|19|%1;1|1|1|85,5|19|%2").arg(m_links[0]).arg(m_links[1]));
-        QCOMPARE(f->postenliste(1)->anzahl(), 1);
-        QCOMPARE(f->postenliste(2)->anzahl(), 1);
-        QCOMPARE(f->postenliste(1)->modell()->text(0, 4), QStringLiteral("2"));
+        QCOMPARE(f->zeilen()->postenliste(1)->anzahl(), 1);
+        QCOMPARE(f->zeilen()->postenliste(2)->anzahl(), 1);
+        QCOMPARE(f->zeilen()->postenliste(1)->modell()->text(0, 4), QStringLiteral("2"));
         // Totals: 3 × 85.50 net, 19 % on top.
         QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)), 256.5);
         QCOMPARE(zahlWert(QStringLiteral("SELECT rechbetrag2 FROM auftrag WHERE id = %1").arg(m_auftrag)), 305.24);
@@ -149,21 +149,21 @@ private Q_SLOTS:
         f->ladeAuftrag(m_auftrag);
         QCOMPARE(f->zeilen()->PageControl2->count(), 3);
         QCOMPARE(f->zeilen()->PageControl2->tabText(2), QStringLiteral("< kein Pferd >"));
-        QCOMPARE(f->postenliste(3)->anzahl(), 1);
-        QCOMPARE(f->postenliste(3)->modell()->text(0, 2), QStringLiteral("Anfahrt"));
+        QCOMPARE(f->zeilen()->postenliste(3)->anzahl(), 1);
+        QCOMPARE(f->zeilen()->postenliste(3)->modell()->text(0, 2), QStringLiteral("Anfahrt"));
         double gezeigt = 0;
         for (int n = 1; n <= f->zeilen()->PageControl2->count(); ++n)
-            for (int z = 0; z < f->postenliste(n)->anzahl(); ++z)
-                gezeigt += f->postenliste(n)->modell()->zeile(z)->feldAlsFloat("anzahl") *
-                           f->postenliste(n)->modell()->zeile(z)->feldAlsFloat("preis");
+            for (int z = 0; z < f->zeilen()->postenliste(n)->anzahl(); ++z)
+                gezeigt += f->zeilen()->postenliste(n)->modell()->zeile(z)->feldAlsFloat("anzahl") *
+                           f->zeilen()->postenliste(n)->modell()->zeile(z)->feldAlsFloat("preis");
         QCOMPARE(gezeigt, zahlWert(QStringLiteral("SELECT rechbetrag FROM auftrag WHERE id = %1").arg(m_auftrag)));
         // A line added on that page lands on the order's first horse; the
         // page keeps showing the lines without a horse.
         f->zeilen()->PageControl2->setCurrentIndex(2);
         doppelklick(f, f->zeilen()->lstvLeist, 1, 2);
         QCOMPARE(f->zeilen()->PageControl2->count(), 3);
-        QCOMPARE(f->postenliste(3)->anzahl(), 1);
-        QCOMPARE(f->postenliste(1)->anzahl(), 2);
+        QCOMPARE(f->zeilen()->postenliste(3)->anzahl(), 1);
+        QCOMPARE(f->zeilen()->postenliste(1)->anzahl(), 2);
     }
 
     // A Euro order prices from the Euro columns.
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(f->dKundenUst1, 7.0);
         doppelklick(f, f->zeilen()->lstvLeist, 1, 2);
         QCOMPARE(zeilen(QStringLiteral("mwst")), QStringLiteral("7"));
-        QCOMPARE(f->postenliste(1)->modell()->text(0, 8), QStringLiteral("7,0 %"));
+        QCOMPARE(f->zeilen()->postenliste(1)->modell()->text(0, 8), QStringLiteral("7,0 %"));
     }
 
     // An article books one unit out of stock per add; deleting its line
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(lager(5), vorher5 - 3);
 
         auto& dialoge = installiereTestDialoge();
-        TListenAnsicht* liste = f->postenliste(1);
+        TListenAnsicht* liste = f->zeilen()->postenliste(1);
         for (int runde = 0; runde < 2; ++runde) {
             dialoge.antworten.enqueue(TAntwort::Ja);
             liste->waehleZeile(0);
@@ -250,7 +250,7 @@ private Q_SLOTS:
     {
         TfrmAuftrag* f = neuerAuftrag();
         f->zeilen()->PageControl2->setCurrentIndex(1);
-        TListenAnsicht* ziel = f->postenliste(2);
+        TListenAnsicht* ziel = f->zeilen()->postenliste(2);
         QVERIFY(f->zeilen()->lstvLeist->waehleId(3));
         TListenModell* katalog = f->zeilen()->lstvLeist->modell();
         std::unique_ptr<QMimeData> daten(katalog->mimeData({katalog->index(katalog->zeileMitId(3), 0)}));
@@ -325,14 +325,14 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag));
         f->ladeAuftrag(m_auftrag);
         QCOMPARE(f->zeilen()->PageControl2->count(), 1);
-        QCOMPARE(f->pferdVerbindung(f->zeilen()->lstvAuftrag1), qint64(-1));
+        QCOMPARE(f->zeilen()->pferdVerbindung(f->zeilen()->lstvAuftrag1), qint64(-1));
         beimModalenDialog<TfrmAuftragPosten>([](TfrmAuftragPosten* d) {
             d->memoBezeichnung->setPlainText(QStringLiteral("Beratung"));
             d->editPreis->setText(QStringLiteral("20"));
             d->btnOk->click();
         });
         f->zeilen()->btnNeuPosten->click();
-        QVERIFY(f->pferdVerbindung(f->zeilen()->lstvAuftrag1) > 0);
+        QVERIFY(f->zeilen()->pferdVerbindung(f->zeilen()->lstvAuftrag1) > 0);
         QCOMPARE(f->zeilen()->lstvAuftrag1->anzahl(), 1);
         QCOMPARE(wertAuftragzeilen(QStringLiteral("SELECT count(*) FROM vbauftragpferd WHERE nauftragindex = %1").arg(m_auftrag)),
                  qint64(1));

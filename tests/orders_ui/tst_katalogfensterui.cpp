@@ -291,7 +291,7 @@ private Q_SLOTS:
         const int id = katalog->gewaehlteId();
         const qint64 zeilen = wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM verbindauftrag"));
         if (doppelklick)
-            a->katalogDoppelklick(typ);
+            a->zeilen()->katalogDoppelklick(typ);
         else
             katalog->findChild<QAction*>(QStringLiteral("mnuAnzeigen"))->trigger();
         QCOMPARE(wertKatalogfensterui(QStringLiteral("SELECT count(*) FROM verbindauftrag")), zeilen);

@@ -45,7 +45,7 @@ private Q_SLOTS:
         const qint64 id = offenerAuftrag();
         TfrmAuftrag* f = fenster();
         f->zeigeAuftrag(id);
-        const qint64 verbindung = f->pferdVerbindung(f->aktivePostenliste());
+        const qint64 verbindung = f->zeilen()->pferdVerbindung(f->zeilen()->aktivePostenliste());
         QVERIFY(verbindung > 0);
         auto& d = installiereTestDialoge();
         // The date is typed into the general input dialog.
@@ -63,7 +63,7 @@ private Q_SLOTS:
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE auftragindex = %1").arg(id));
         DBase->fuehreSqlAus(QStringLiteral("DELETE FROM vbauftragpferd WHERE nauftragindex = %1").arg(id));
         f->ladeAuftrag(id);
-        QCOMPARE(f->pferdVerbindung(f->aktivePostenliste()), qint64(-1));
+        QCOMPARE(f->zeilen()->pferdVerbindung(f->zeilen()->aktivePostenliste()), qint64(-1));
         tippeDatumBeimNaechstenDialog(QStringLiteral("21.06.2025"));
         f->zeilen()->btnTermin->click();
         QCOMPARE(zaehle(QStringLiteral("SELECT COUNT(*) FROM vbauftragpferd WHERE nauftragindex = %1 AND termin = %2")

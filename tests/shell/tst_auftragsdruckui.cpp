@@ -71,7 +71,7 @@ private Q_SLOTS:
         f->show();
         f->zeigeAuftrag(r.auftrag);
         QVERIFY(!f->bGesperrt);
-        const int posten = f->aktivePostenliste()->anzahl();
+        const int posten = f->zeilen()->aktivePostenliste()->anzahl();
         QVERIFY(posten > 0);
 
         klickeImDialog("shpBildschirm");
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(f->detail()->editRechNr->text(), nummer);
         QVERIFY(f->bGesperrt);
         // The order as it now stands: its lines stay in view.
-        QCOMPARE(f->aktivePostenliste()->anzahl(), posten);
+        QCOMPARE(f->zeilen()->aktivePostenliste()->anzahl(), posten);
 
         // Printed again: the same number.
         klickeImDialog("shpPDF");

@@ -289,7 +289,7 @@ private Q_SLOTS:
         const qint64 bestandVorher = wertHufschmiedweg(bestand, {artikel});
         doppelklicke(vorgaenge->zeilen()->lstvArtikel);
         QCOMPARE(wertHufschmiedweg(bestand, {artikel}), bestandVorher - 100);
-        QCOMPARE(vorgaenge->aktivePostenliste()->anzahl(), 2);
+        QCOMPARE(vorgaenge->zeilen()->aktivePostenliste()->anzahl(), 2);
         const qint64 verbindung = wertHufschmiedweg(QStringLiteral("SELECT nid FROM vbauftragpferd WHERE nauftragindex = ?1"), {auftrag});
         QCOMPARE(wertHufschmiedweg(QStringLiteral("SELECT count(*) FROM verbindauftrag WHERE auftragindex = ?1 AND nvbauftragindex = ?2"),
                       {auftrag, verbindung}),

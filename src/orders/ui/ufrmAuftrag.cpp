@@ -141,9 +141,7 @@ TfrmAuftrag::~TfrmAuftrag()
     // The list's columns read this window's state: the list goes first, so a
     // last layout pass while the widgets are torn down never reaches a window
     // that is half gone; nor do the events of its own teardown reach this window.
-    m_liste->lstvAuftraege->removeEventFilter(this);
-    m_liste->lstvAuftraege->viewport()->removeEventFilter(this);
-    delete m_liste->lstvAuftraege;
+    m_liste->entferneListe(this);
     // The lines part asks this window for its order: it goes before the
     // header fields it reads.
     delete m_zeilen;
@@ -292,7 +290,7 @@ void TfrmAuftrag::ladeAuftrag(qint64 id)
     m_laedt = true;
     m_stand.auftragId = id;
     ladeDetail(id);
-    fuellePosten(id);
+    m_zeilen->fuellePosten(id);
     m_laedt = vorher;
 }
 

@@ -69,11 +69,10 @@ public:
     // The catalogue lists beside the lines, anew (after the catalogue
     // windows saved or deleted an entry).
     void fuelleKatalog() { m_zeilen->fuelleKatalog(); }
-    // The header of the order (ladeDetail) and its lines (fuellePosten).
+    // The header of the order (ladeDetail) and its lines (zeilen()->fuellePosten).
     void ladeAuftrag(qint64 id);
     void leereDetail();
     void ladeDetail(qint64 id);
-    void fuellePosten(qint64 id) { m_zeilen->fuellePosten(id); }
     // Saves the header of the current order; refused while the order is locked.
     bool speichereAuftrag();
     bool speichereAenderungen() override { return speichereAuftrag(); }
@@ -151,20 +150,6 @@ public:
     TAuftragListe* liste() const { return m_liste; }
     TAuftragDetail* detail() const { return m_detail; }
     TAuftragZeilen* zeilen() const { return m_zeilen; }
-
-    // ---- The lines (also for tests), answered by the lines part ------------------
-    TListenAnsicht* aktivePostenliste() const { return m_zeilen->aktivePostenliste(); }
-    TListenAnsicht* postenliste(int nummer) const { return m_zeilen->postenliste(nummer); }
-    qint64 pferdVerbindung(const TListenAnsicht* liste) const { return m_zeilen->pferdVerbindung(liste); }
-    void fuegePostenHinzu(int typ, int katalogId, TListenAnsicht* ziel)
-    {
-        m_zeilen->fuegePostenHinzu(typ, katalogId, ziel);
-    }
-    void loescheGewaehltenPosten() { m_zeilen->loescheGewaehltenPosten(); }
-    void btnNeuPostenClick() { m_zeilen->btnNeuPostenClick(); }
-    void btnEditPostenClick() { m_zeilen->btnEditPostenClick(); }
-    void katalogDoppelklick(int typ) { m_zeilen->katalogDoppelklick(typ); }
-    void zeigeKatalogEintrag(int typ) { m_zeilen->zeigeKatalogEintrag(typ); }
 
 protected:
     void ladeDetail(int id) override;

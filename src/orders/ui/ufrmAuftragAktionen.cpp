@@ -217,7 +217,7 @@ void TfrmAuftrag::oeffneHufprotokoll()
 {
     const int id = m_liste->lstvAuftraege->gewaehlteId();
     if (id > 0 && zeigeDialog(QStringLiteral("Hufprotokoll.Vorgang"), this, id) > 0)
-        fuellePosten(id);
+        m_zeilen->fuellePosten(id);
 }
 
 void TfrmAuftrag::oeffnePferde()
@@ -229,16 +229,16 @@ void TfrmAuftrag::oeffnePferde()
     // order is shown anew either way.
     zeigeDialog(QStringLiteral("AuftragPferde"), this, id);
     ladeDetail(qint64(id));
-    fuellePosten(id);
+    m_zeilen->fuellePosten(id);
 }
 
 void TfrmAuftrag::aendereTermin()
 {
     const int id = m_liste->lstvAuftraege->gewaehlteId();
-    TListenAnsicht* liste = aktivePostenliste();
+    TListenAnsicht* liste = m_zeilen->aktivePostenliste();
     if (id <= 0 || !liste)
         return;
-    qint64 verbindung = pferdVerbindung(liste);
+    qint64 verbindung = m_zeilen->pferdVerbindung(liste);
     if (verbindung == -1) {
         const QString kopfDatum = m_detail->editDate->text().trimmed();
         verbindung = fuegePferdZuAuftrag(*DBase, id, kopfDatum.isEmpty() ? 0 : datumTextZuTagesnummer(kopfDatum));
@@ -249,5 +249,5 @@ void TfrmAuftrag::aendereTermin()
     if (zeigeDialog(QStringLiteral("AllgEingabe.vbauftragpferd"), this, int(verbindung),
                     termin > 0 ? datumZuText(termin) : QString()) == 0)
         return;
-    fuellePosten(id);
+    m_zeilen->fuellePosten(id);
 }

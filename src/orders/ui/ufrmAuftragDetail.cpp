@@ -751,7 +751,7 @@ void TfrmAuftrag::sperreDetail(bool sperren)
     bGesperrt = sperren;
     m_detail->sperre(sperren);
     for (int i = 0; i < m_zeilen->PageControl2->count(); ++i)
-        if (TListenAnsicht* liste = postenliste(i + 1))
+        if (TListenAnsicht* liste = m_zeilen->postenliste(i + 1))
             liste->setEnabled(!sperren);
     m_zeilen->pnlBottom->setEnabled(!sperren);
 }

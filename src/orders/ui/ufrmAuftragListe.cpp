@@ -168,6 +168,14 @@ TAuftragListe::TAuftragListe(TFormMasterDetail& fenster, TAuftragListenStand& st
             [this] { Q_EMIT zeileGewaehlt(lstvAuftraege->gewaehlteId()); });
 }
 
+void TAuftragListe::entferneListe(QObject* waechter)
+{
+    lstvAuftraege->removeEventFilter(waechter);
+    lstvAuftraege->viewport()->removeEventFilter(waechter);
+    delete lstvAuftraege;
+    lstvAuftraege = nullptr;
+}
+
 void TAuftragListe::zeigePeriode(int monat, int jahr)
 {
     const QSignalBlocker m(cmbMonat), j(cmbJahr);

@@ -57,6 +57,10 @@ public:
     QString sortierung() const;
     // The rows chosen as the print list needs them (sum rows with id -1).
     std::vector<TAuftragsZeile> gewaehlteZeilen() const;
+    // For the window's teardown, ahead of its other parts: the event filters
+    // of waechter leave the list view and its viewport, the list view is
+    // deleted and lstvAuftraege left null.
+    void entferneListe(QObject* waechter);
 
     // ---- The period ----------------------------------------------------------------
     // Month and year as the boxes show them, the context ended, the list filled.
