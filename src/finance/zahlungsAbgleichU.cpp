@@ -13,6 +13,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -109,51 +110,86 @@ struct TZeilenMerkmale {
     QString verwendung;
 };
 
-TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
+// What the score reads of an invoice.
+struct TRechnungsTexte {
+    QStringView nummer;
+    QStringView ziffern;
+    QStringView form;
+    QStringView formKompakt;
+    QStringView name;
+    QStringView vorname;
+};
+
+TRechnungsTexte texte(const TRechnungsMerkmale& m)
 {
-    TRechnungsMerkmale m;
-    m.nummer = nurKlein(r.rechnungsnr.trimmed());
+    return {m.nummer, m.ziffern, m.form, m.formKompakt, m.name, m.vorname};
+}
+
+// Each text made once, and shared where two are alike: the index keeps
+// these for every open invoice, and the fewer blocks they take, the less
+// memory a longer list spreads over.
+void liesNummer(const QString& rechnungsnr, TRechnungsMerkmale& m)
+{
+    m.nummer = nurKlein(rechnungsnr.trimmed());
     QString buchstaben;
-    QString lauf;
-    for (const QChar c : m.nummer) {
+    qsizetype laufAnfang = 0;
+    qsizetype laufEnde = -1;
+    for (qsizetype i = 0; i < m.nummer.size(); ++i) {
+        const QChar c = m.nummer.at(i);
         if (c.isDigit()) {
+            if (laufEnde != i)
+                laufAnfang = i;
+            laufEnde = i + 1;
+            if (m.ziffern.isEmpty())
+                m.ziffern.reserve(m.nummer.size() - i);
             m.ziffern += c;
-            lauf += c;
-            continue;
-        }
-        if (!lauf.isEmpty())
-            m.letzteZiffern = lauf;
-        lauf.clear();
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+        } else if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+            if (buchstaben.isEmpty())
+                buchstaben.reserve(m.nummer.size() - i);
             buchstaben += c;
+        }
     }
-    if (!lauf.isEmpty())
-        m.letzteZiffern = lauf;
-    if (m.letzteZiffern.isEmpty()) {
+    if (laufEnde < 0) {
         // A number without digits is found under its first word.
         m.letzteZiffern = ersteBuchstaben(m.nummer);
         m.ohneSchluessel = !m.nummer.isEmpty() && m.letzteZiffern.isEmpty();
+    } else {
+        m.letzteZiffern = laufEnde - laufAnfang == m.ziffern.size() ? m.ziffern : m.nummer.mid(laufAnfang, laufEnde - laufAnfang);
     }
-    m.form = (buchstaben + QLatin1Char(' ') + m.ziffern).trimmed();
-    m.formKompakt = buchstaben + m.ziffern;
+    if (buchstaben.isEmpty() || m.ziffern.isEmpty()) {
+        m.form = buchstaben.isEmpty() ? m.ziffern : buchstaben;
+        m.formKompakt = m.form;
+    } else {
+        m.form = buchstaben + QLatin1Char(' ') + m.ziffern;
+        m.formKompakt = buchstaben + m.ziffern;
+    }
+}
 
-    const QString& kunde = r.kunde;
+void liesKunde(QStringView kunde, TRechnungsMerkmale& m)
+{
     const qsizetype komma = kunde.indexOf(QLatin1Char(','));
-    QString name = komma < 0 ? QString() : kunde.left(komma);
-    const QString nachKomma = komma < 0 ? kunde : kunde.mid(komma + 1);
+    QStringView name = komma < 0 ? QStringView() : kunde.left(komma);
+    const QStringView nachKomma = komma < 0 ? kunde : kunde.mid(komma + 1);
     const qsizetype klammer = nachKomma.indexOf(QLatin1String(" ("));
     // A customer without a number has no " (": the first name runs to the end.
-    QString vorname = klammer < 0 ? nachKomma : nachKomma.left(klammer);
+    QStringView vorname = klammer < 0 ? nachKomma : nachKomma.left(klammer);
     if (name.trimmed().isEmpty()) {
         const qsizetype auf = kunde.indexOf(QLatin1Char('('));
         name = auf < 0 ? kunde : kunde.left(auf);
         if (vorname.trimmed().isEmpty())
             vorname = name;
     }
-    m.name = nurKlein(name.trimmed());
-    m.vorname = nurKlein(vorname.trimmed());
+    m.name = name.trimmed().toString().toLower();
+    m.vorname = vorname.trimmed().toString().toLower();
     m.nameSchluessel = ersteBuchstaben(m.name);
     m.vornameSchluessel = ersteBuchstaben(m.vorname);
+}
+
+TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
+{
+    TRechnungsMerkmale m;
+    liesNummer(r.rechnungsnr, m);
+    liesKunde(r.kunde, m);
     m.ohneSchluessel = m.ohneSchluessel || (!m.name.isEmpty() && m.nameSchluessel.isEmpty());
     return m;
 }
@@ -173,7 +209,7 @@ struct TNamensTreffer {
     bool gefunden = false;         // the surname in name or purpose: the amount may score
 };
 
-TNamensTreffer namensTreffer(const QString& name, const QString& vorname, const TZeilenMerkmale& z)
+TNamensTreffer namensTreffer(QStringView name, QStringView vorname, const TZeilenMerkmale& z)
 {
     const bool nameImNamen = enthaeltWort(z.name, name);
     const bool nameImText = enthaeltWort(z.verwendung, name);
@@ -181,7 +217,7 @@ TNamensTreffer namensTreffer(const QString& name, const QString& vorname, const 
             nameImNamen || nameImText};
 }
 
-int punkte(const TRechnungsMerkmale& r, const TZeilenMerkmale& z, TCent offen, TCent betrag)
+int punkte(const TRechnungsTexte& r, const TZeilenMerkmale& z, TCent offen, TCent betrag)
 {
     const TNamensTreffer n = namensTreffer(r.name, r.vorname, z);
     int p = n.punkte;
@@ -278,10 +314,26 @@ struct TPaar {
     int punkte = 0;
 };
 
+// A text's place in the index's store of texts.
+struct TTextStelle {
+    qsizetype anfang = 0;
+    qsizetype laenge = 0;
+};
+
+// The places of what the score reads of an invoice (TRechnungsTexte).
+struct TRechnungsStellen {
+    TTextStelle nummer;
+    TTextStelle ziffern;
+    TTextStelle form;
+    TTextStelle formKompakt;
+    TTextStelle name;
+    TTextStelle vorname;
+};
+
 // The open invoices of one customer name (surname and first name, lower case).
 struct TNamensGruppe {
-    QString name;
-    QString vorname;
+    TTextStelle name;
+    TTextStelle vorname;
     QVector<int> rechnungen;
 };
 
@@ -292,14 +344,49 @@ struct TNamensGruppe {
 // up the keys its words make, so each row meets only the invoices it may
 // match. Every pair that scores a point is among them. Built once, then
 // only read.
+//
+// The surname and first-name keys are few however long the list, so each
+// is numbered once, and the tables that grow with the invoices are keyed by
+// these numbers: a look-up there reads no text, and a row turns its words
+// into numbers once, not once for each pair of its words.
+//
+// The invoices' texts stand one after the other in one store, not each in
+// a block of its own, and a name's texts once for all its invoices: the
+// index of a longer list takes fewer, denser blocks to build, read and
+// free.
 struct TAbgleichsIndex {
-    QVector<TRechnungsMerkmale> merkmale;
+    QString textAblage;
+    QVector<TRechnungsStellen> stellen;
     QHash<QString, QVector<int>> nachNummer;
-    QHash<std::pair<QString, qint64>, QVector<int>> nachBetrag;   // surname, amount step: the invoices
-    QHash<std::pair<QString, QString>, QVector<int>> nachName;    // surname, first name: the names (positions)
+    // A bit per hash of the number keys: most of a row's words are no
+    // invoice's number, and this answers "none" from a few kilobytes,
+    // where the table, which grows with the invoices beyond the caches,
+    // would be read at random for every word.
+    std::vector<bool> nummernSieb;
+    QHash<QString, int> nachnamen;                  // surname key: its number
+    QHash<QString, int> vornamen;                   // first-name key (possibly empty): its number
+    QHash<std::pair<int, qint64>, QVector<int>> nachBetrag;   // surname, amount step: the invoices
+    QHash<std::pair<int, int>, QVector<int>> nachName;        // surname, first name: the names (positions)
     QVector<TNamensGruppe> gruppen;
-    QSet<QString> nachnamen;
     QVector<int> immer;                             // compared with every row
+
+    TTextStelle lege(QStringView text)
+    {
+        const TTextStelle s{textAblage.size(), text.size()};
+        textAblage += text;
+        return s;
+    }
+
+    QStringView text(TTextStelle s) const
+    {
+        return QStringView(textAblage).mid(s.anfang, s.laenge);
+    }
+
+    TRechnungsTexte texte(int ri) const
+    {
+        const TRechnungsStellen& s = stellen.at(ri);
+        return {text(s.nummer), text(s.ziffern), text(s.form), text(s.formKompakt), text(s.name), text(s.vorname)};
+    }
 };
 
 // Amounts less than 50 cents apart lie in the same or a neighbouring step.
@@ -308,16 +395,61 @@ qint64 betragsStufe(TCent betrag)
     return betrag >= 0 ? betrag / 50 : -((-betrag + 49) / 50);
 }
 
+// Eight bits per key leave about one word in eight to the table.
+std::vector<bool> sieb(const QHash<QString, QVector<int>>& tabelle)
+{
+    size_t bits = 64;
+    while (bits < 8 * size_t(tabelle.size()))
+        bits *= 2;
+    std::vector<bool> s(bits);
+    for (auto k = tabelle.keyBegin(); k != tabelle.keyEnd(); ++k)
+        s[qHash(*k) & (bits - 1)] = true;
+    return s;
+}
+
+bool vielleichtIn(const std::vector<bool>& sieb, const QString& schluessel)
+{
+    return sieb[qHash(schluessel) & (sieb.size() - 1)];
+}
+
+// The key's number in the table, a new one for a new key.
+int nummerIn(QHash<QString, int>& nummern, const QString& schluessel)
+{
+    const auto it = nummern.constFind(schluessel);
+    return it != nummern.cend() ? *it : *nummern.insert(schluessel, int(nummern.size()));
+}
+
+// An invoice whose name is keyed under surname and first name: it joins
+// that name's group, which holds the name's texts for all its invoices.
+bool inNamensGruppe(const TRechnungsMerkmale& m)
+{
+    return !m.ohneSchluessel && !m.nameSchluessel.isEmpty() && !m.vorname.isEmpty();
+}
+
+// The invoice's texts into the store; its name only when it joins no group.
+void legeAb(TAbgleichsIndex& x, const TRechnungsMerkmale& m, TRechnungsStellen& s)
+{
+    s.nummer = x.lege(m.nummer);
+    s.ziffern = x.lege(m.ziffern);
+    s.form = x.lege(m.form);
+    s.formKompakt = m.formKompakt == m.form ? s.form : x.lege(m.formKompakt);
+    if (!inNamensGruppe(m)) {
+        s.name = x.lege(m.name);
+        s.vorname = x.lege(m.vorname);
+    }
+}
+
 TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
 {
     TAbgleichsIndex x;
-    x.merkmale.resize(rechnungen.size());
+    x.stellen.resize(rechnungen.size());
     QHash<std::pair<QString, QString>, int> gruppeJeName;
     for (int ri = 0; ri < rechnungen.size(); ++ri) {
         const TOffeneRechnung& r = rechnungen.at(ri);
         if (r.offen <= 0)
             continue;
-        const TRechnungsMerkmale& m = x.merkmale[ri] = merkmale(r);
+        const TRechnungsMerkmale m = merkmale(r);
+        legeAb(x, m, x.stellen[ri]);
         if (m.ohneSchluessel) {
             x.immer.push_back(ri);
             continue;
@@ -330,21 +462,25 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
                 x.nachNummer[k].push_back(ri);
         if (m.nameSchluessel.isEmpty())
             continue;
-        x.nachnamen.insert(m.nameSchluessel);
-        x.nachBetrag[{m.nameSchluessel, betragsStufe(r.offen)}].push_back(ri);
+        const int nameNr = nummerIn(x.nachnamen, m.nameSchluessel);
+        x.nachBetrag[{nameNr, betragsStufe(r.offen)}].push_back(ri);
         // Without a first name the name scores nothing. A first name that
         // starts with no letter has no key: the surname alone finds it.
-        if (m.vorname.isEmpty())
+        if (!inNamensGruppe(m))
             continue;
         const std::pair<QString, QString> voll{m.name, m.vorname};
         auto g = gruppeJeName.constFind(voll);
         if (g == gruppeJeName.cend()) {
             g = gruppeJeName.insert(voll, int(x.gruppen.size()));
-            x.gruppen.push_back({m.name, m.vorname, {}});
-            x.nachName[{m.nameSchluessel, m.vornameSchluessel}].push_back(*g);
+            x.gruppen.push_back({x.lege(m.name), x.lege(m.vorname), {}});
+            x.nachName[{nameNr, nummerIn(x.vornamen, m.vornameSchluessel)}].push_back(*g);
         }
-        x.gruppen[*g].rechnungen.push_back(ri);
+        TNamensGruppe& gruppe = x.gruppen[*g];
+        gruppe.rechnungen.push_back(ri);
+        x.stellen[ri].name = gruppe.name;
+        x.stellen[ri].vorname = gruppe.vorname;
     }
+    x.nummernSieb = sieb(x.nachNummer);
     return x;
 }
 
@@ -374,31 +510,35 @@ public:
         sammleSchluessel(z.verwendung, m_schluessel);
         m_kandidaten = m_index.immer;
         m_paarende.clear();
-        const auto werteNamen = [&](const QString& name, const QString& vorname) {
-            for (const int gi : m_index.nachName.value({name, vorname})) {
-                const TNamensGruppe& g = m_index.gruppen.at(gi);
-                const int p = namensTreffer(g.name, g.vorname, z).punkte;
-                m_namensBeste[gi] = qMax(m_namensBeste.at(gi), p);
-                if (p >= 2)
-                    m_paarende.push_back({gi, p});
-            }
-        };
+        // The first names the row's words could be: without a first name
+        // (its key empty), and each letter word.
+        m_vornamen.clear();
+        for (const QString& v : std::as_const(m_schluessel))
+            if (v.front().isLetter())
+                nimmVorname(v);
+        nimmVorname({});
         for (const QString& k : std::as_const(m_schluessel)) {
-            m_kandidaten += m_index.nachNummer.value(k);
-            if (!m_index.nachnamen.contains(k))
+            if (vielleichtIn(m_index.nummernSieb, k))
+                m_kandidaten += m_index.nachNummer.value(k);
+            const auto name = m_index.nachnamen.constFind(k);
+            if (name == m_index.nachnamen.cend())
                 continue;
             for (qint64 d = -1; d <= 1; ++d)
-                m_kandidaten += m_index.nachBetrag.value({k, betragsStufe(zeile.betrag) + d});
-            werteNamen(k, {});
-            for (const QString& v : std::as_const(m_schluessel))
-                if (v.front().isLetter())
-                    werteNamen(k, v);
+                m_kandidaten += m_index.nachBetrag.value({*name, betragsStufe(zeile.betrag) + d});
+            for (const int v : std::as_const(m_vornamen))
+                for (const int gi : m_index.nachName.value({*name, v})) {
+                    const TNamensGruppe& g = m_index.gruppen.at(gi);
+                    const int p = namensTreffer(m_index.text(g.name), m_index.text(g.vorname), z).punkte;
+                    m_namensBeste[gi] = qMax(m_namensBeste.at(gi), p);
+                    if (p >= 2)
+                        m_paarende.push_back({gi, p});
+                }
         }
         std::sort(m_kandidaten.begin(), m_kandidaten.end());
         m_kandidaten.erase(std::unique(m_kandidaten.begin(), m_kandidaten.end()), m_kandidaten.end());
         for (const int ri : std::as_const(m_kandidaten)) {
             TOffeneRechnung& r = m_rechnungen[ri];
-            const int p = punkte(m_index.merkmale.at(ri), z, r.offen, zeile.betrag);
+            const int p = punkte(m_index.texte(ri), z, r.offen, zeile.betrag);
             r.punkte = qMax(r.punkte, p);
             m_gewertetIn[ri] = zi;
             if (p >= 2)
@@ -408,6 +548,13 @@ public:
             for (const int ri : std::as_const(m_index.gruppen.at(gi).rechnungen))
                 if (m_gewertetIn.at(ri) != zi)
                     paare.push_back({ri, zi, p});
+    }
+
+    void nimmVorname(const QString& v)
+    {
+        const auto it = m_index.vornamen.constFind(v);
+        if (it != m_index.vornamen.cend())
+            m_vornamen.push_back(*it);
     }
 
     // Every invoice of a name has at least the best the name scored in any row.
@@ -426,6 +573,7 @@ private:
     // The work of one row, its memory kept from row to row.
     QSet<QString> m_schluessel;
     QVector<int> m_kandidaten;
+    QVector<int> m_vornamen;                      // the first names (numbers) the row's words could be
     QVector<std::pair<int, int>> m_paarende;      // names (positions) of 2 points or more, and their points
 };
 
@@ -491,7 +639,8 @@ QString skontoText(double festerBetrag, double prozent)
 
 int bewerte(const TOffeneRechnung& rechnung, const TAuszugsZeile& zeile)
 {
-    return punkte(merkmale(rechnung), merkmale(zeile), rechnung.offen, zeile.betrag);
+    const TRechnungsMerkmale m = merkmale(rechnung);
+    return punkte(texte(m), merkmale(zeile), rechnung.offen, zeile.betrag);
 }
 
 void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug, const TGleichstandFrage& frage)
