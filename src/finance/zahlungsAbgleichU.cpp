@@ -13,6 +13,8 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <span>
 #include <vector>
 
 namespace {
@@ -314,6 +316,50 @@ struct TPaar {
     int punkte = 0;
 };
 
+// Lists of positions under keys, the lists one after the other in one
+// array: one block for all of them, not one for each key. Filled by key
+// and position, then closed, then only read.
+template <typename K>
+class TListenJeSchluessel {
+public:
+    void fuegeAn(const K& schluessel, int position) { m_neu.push_back({schluessel, position}); }
+
+    void schliesse()
+    {
+        for (const auto& [k, p] : m_neu)
+            ++m_bereiche[k].second;
+        qsizetype anfang = 0;
+        for (auto& [von, anzahl] : m_bereiche) {
+            von = anfang;
+            anfang += anzahl;
+            anzahl = 0;
+        }
+        m_positionen.resize(size_t(anfang));
+        for (const auto& [k, p] : m_neu) {
+            auto& [von, anzahl] = m_bereiche[k];
+            m_positionen[size_t(von + anzahl++)] = p;
+        }
+        m_neu = {};
+    }
+
+    std::span<const int> operator[](const K& schluessel) const
+    {
+        const auto b = m_bereiche.constFind(schluessel);
+        if (b == m_bereiche.cend())
+            return {};
+        return {m_positionen.data() + b->first, size_t(b->second)};
+    }
+
+    auto schluesselAnfang() const { return m_bereiche.keyBegin(); }
+    auto schluesselEnde() const { return m_bereiche.keyEnd(); }
+    qsizetype anzahlSchluessel() const { return m_bereiche.size(); }
+
+private:
+    std::vector<std::pair<K, int>> m_neu;
+    QHash<K, std::pair<qsizetype, qsizetype>> m_bereiche;     // the key's list: where it starts, how long
+    std::vector<int> m_positionen;
+};
+
 // A text's place in the index's store of texts.
 struct TTextStelle {
     qsizetype anfang = 0;
@@ -357,7 +403,7 @@ struct TNamensGruppe {
 struct TAbgleichsIndex {
     QString textAblage;
     QVector<TRechnungsStellen> stellen;
-    QHash<QString, QVector<int>> nachNummer;
+    TListenJeSchluessel<QString> nachNummer;
     // A bit per hash of the number keys: most of a row's words are no
     // invoice's number, and this answers "none" from a few kilobytes,
     // where the table, which grows with the invoices beyond the caches,
@@ -365,8 +411,8 @@ struct TAbgleichsIndex {
     std::vector<bool> nummernSieb;
     QHash<QString, int> nachnamen;                  // surname key: its number
     QHash<QString, int> vornamen;                   // first-name key (possibly empty): its number
-    QHash<std::pair<int, qint64>, QVector<int>> nachBetrag;   // surname, amount step: the invoices
-    QHash<std::pair<int, int>, QVector<int>> nachName;        // surname, first name: the names (positions)
+    TListenJeSchluessel<std::pair<int, qint64>> nachBetrag;   // surname, amount step: the invoices
+    TListenJeSchluessel<std::pair<int, int>> nachName;        // surname, first name: the names (positions)
     QVector<TNamensGruppe> gruppen;
     QVector<int> immer;                             // compared with every row
 
@@ -396,13 +442,13 @@ qint64 betragsStufe(TCent betrag)
 }
 
 // Eight bits per key leave about one word in eight to the table.
-std::vector<bool> sieb(const QHash<QString, QVector<int>>& tabelle)
+std::vector<bool> sieb(const TListenJeSchluessel<QString>& tabelle)
 {
     size_t bits = 64;
-    while (bits < 8 * size_t(tabelle.size()))
+    while (bits < 8 * size_t(tabelle.anzahlSchluessel()))
         bits *= 2;
     std::vector<bool> s(bits);
-    for (auto k = tabelle.keyBegin(); k != tabelle.keyEnd(); ++k)
+    for (auto k = tabelle.schluesselAnfang(); k != tabelle.schluesselEnde(); ++k)
         s[qHash(*k) & (bits - 1)] = true;
     return s;
 }
@@ -457,13 +503,14 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
         // A number without digits also scores by its letters read as one
         // word ("ab-cd" as "abcd"), which a row holds as a key of its own.
         const QString buchstabenWort = m.ziffern.isEmpty() ? m.form : QString();
-        for (const QString& k : {m.letzteZiffern, m.ziffern, buchstabenWort})
-            if (!k.isEmpty() && !x.nachNummer.value(k).endsWith(ri))
-                x.nachNummer[k].push_back(ri);
+        const QString nummernSchluessel[]{m.letzteZiffern, m.ziffern, buchstabenWort};
+        for (auto k = std::begin(nummernSchluessel); k != std::end(nummernSchluessel); ++k)
+            if (!k->isEmpty() && std::find(std::begin(nummernSchluessel), k, *k) == k)
+                x.nachNummer.fuegeAn(*k, ri);
         if (m.nameSchluessel.isEmpty())
             continue;
         const int nameNr = nummerIn(x.nachnamen, m.nameSchluessel);
-        x.nachBetrag[{nameNr, betragsStufe(r.offen)}].push_back(ri);
+        x.nachBetrag.fuegeAn({nameNr, betragsStufe(r.offen)}, ri);
         // Without a first name the name scores nothing. A first name that
         // starts with no letter has no key: the surname alone finds it.
         if (!inNamensGruppe(m))
@@ -473,13 +520,16 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
         if (g == gruppeJeName.cend()) {
             g = gruppeJeName.insert(voll, int(x.gruppen.size()));
             x.gruppen.push_back({x.lege(m.name), x.lege(m.vorname), {}});
-            x.nachName[{nameNr, nummerIn(x.vornamen, m.vornameSchluessel)}].push_back(*g);
+            x.nachName.fuegeAn({nameNr, nummerIn(x.vornamen, m.vornameSchluessel)}, *g);
         }
         TNamensGruppe& gruppe = x.gruppen[*g];
         gruppe.rechnungen.push_back(ri);
         x.stellen[ri].name = gruppe.name;
         x.stellen[ri].vorname = gruppe.vorname;
     }
+    x.nachNummer.schliesse();
+    x.nachBetrag.schliesse();
+    x.nachName.schliesse();
     x.nummernSieb = sieb(x.nachNummer);
     return x;
 }
@@ -508,7 +558,7 @@ public:
         m_schluessel.clear();
         sammleSchluessel(z.name, m_schluessel);
         sammleSchluessel(z.verwendung, m_schluessel);
-        m_kandidaten = m_index.immer;
+        m_kandidaten.assign(m_index.immer.cbegin(), m_index.immer.cend());
         m_paarende.clear();
         // The first names the row's words could be: without a first name
         // (its key empty), and each letter word.
@@ -519,14 +569,14 @@ public:
         nimmVorname({});
         for (const QString& k : std::as_const(m_schluessel)) {
             if (vielleichtIn(m_index.nummernSieb, k))
-                m_kandidaten += m_index.nachNummer.value(k);
+                nimm(m_index.nachNummer[k]);
             const auto name = m_index.nachnamen.constFind(k);
             if (name == m_index.nachnamen.cend())
                 continue;
             for (qint64 d = -1; d <= 1; ++d)
-                m_kandidaten += m_index.nachBetrag.value({*name, betragsStufe(zeile.betrag) + d});
+                nimm(m_index.nachBetrag[{*name, betragsStufe(zeile.betrag) + d}]);
             for (const int v : std::as_const(m_vornamen))
-                for (const int gi : m_index.nachName.value({*name, v})) {
+                for (const int gi : m_index.nachName[{*name, v}]) {
                     const TNamensGruppe& g = m_index.gruppen.at(gi);
                     const int p = namensTreffer(m_index.text(g.name), m_index.text(g.vorname), z).punkte;
                     m_namensBeste[gi] = qMax(m_namensBeste.at(gi), p);
@@ -548,6 +598,11 @@ public:
             for (const int ri : std::as_const(m_index.gruppen.at(gi).rechnungen))
                 if (m_gewertetIn.at(ri) != zi)
                     paare.push_back({ri, zi, p});
+    }
+
+    void nimm(std::span<const int> rechnungen)
+    {
+        m_kandidaten.insert(m_kandidaten.end(), rechnungen.begin(), rechnungen.end());
     }
 
     void nimmVorname(const QString& v)
@@ -572,7 +627,7 @@ private:
     QVector<int> m_gewertetIn;                    // per invoice: the last row that scored it in full
     // The work of one row, its memory kept from row to row.
     QSet<QString> m_schluessel;
-    QVector<int> m_kandidaten;
+    std::vector<int> m_kandidaten;
     QVector<int> m_vornamen;                      // the first names (numbers) the row's words could be
     QVector<std::pair<int, int>> m_paarende;      // names (positions) of 2 points or more, and their points
 };
