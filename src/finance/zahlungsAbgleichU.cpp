@@ -376,11 +376,10 @@ struct TRechnungsStellen {
     TTextStelle vorname;
 };
 
-// The open invoices of one customer name (surname and first name, lower case).
+// One customer name (surname and first name, lower case) of open invoices.
 struct TNamensGruppe {
     TTextStelle name;
     TTextStelle vorname;
-    QVector<int> rechnungen;
 };
 
 // The open invoices under the keys a row must hold for a pair to score at
@@ -403,7 +402,7 @@ struct TNamensGruppe {
 struct TAbgleichsIndex {
     QString textAblage;
     QVector<TRechnungsStellen> stellen;
-    TListenJeSchluessel<QString> nachNummer;
+    TListenJeSchluessel<QStringView> nachNummer;    // its keys in the store of texts
     // A bit per hash of the number keys: most of a row's words are no
     // invoice's number, and this answers "none" from a few kilobytes,
     // where the table, which grows with the invoices beyond the caches,
@@ -414,6 +413,7 @@ struct TAbgleichsIndex {
     TListenJeSchluessel<std::pair<int, qint64>> nachBetrag;   // surname, amount step: the invoices
     TListenJeSchluessel<std::pair<int, int>> nachName;        // surname, first name: the names (positions)
     QVector<TNamensGruppe> gruppen;
+    TListenJeSchluessel<int> rechnungenJeGruppe;
     QVector<int> immer;                             // compared with every row
 
     TTextStelle lege(QStringView text)
@@ -442,7 +442,7 @@ qint64 betragsStufe(TCent betrag)
 }
 
 // Eight bits per key leave about one word in eight to the table.
-std::vector<bool> sieb(const TListenJeSchluessel<QString>& tabelle)
+std::vector<bool> sieb(const TListenJeSchluessel<QStringView>& tabelle)
 {
     size_t bits = 64;
     while (bits < 8 * size_t(tabelle.anzahlSchluessel()))
@@ -490,6 +490,9 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
     TAbgleichsIndex x;
     x.stellen.resize(rechnungen.size());
     QHash<std::pair<QString, QString>, int> gruppeJeName;
+    // The number keys, in the store of texts: looked at there only once
+    // the store is complete and no longer moves.
+    std::vector<std::pair<TTextStelle, int>> nummern;
     for (int ri = 0; ri < rechnungen.size(); ++ri) {
         const TOffeneRechnung& r = rechnungen.at(ri);
         if (r.offen <= 0)
@@ -502,11 +505,12 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
         }
         // A number without digits also scores by its letters read as one
         // word ("ab-cd" as "abcd"), which a row holds as a key of its own.
+        const TRechnungsStellen& s = x.stellen.at(ri);
         const QString buchstabenWort = m.ziffern.isEmpty() ? m.form : QString();
         const QString nummernSchluessel[]{m.letzteZiffern, m.ziffern, buchstabenWort};
         for (auto k = std::begin(nummernSchluessel); k != std::end(nummernSchluessel); ++k)
             if (!k->isEmpty() && std::find(std::begin(nummernSchluessel), k, *k) == k)
-                x.nachNummer.fuegeAn(*k, ri);
+                nummern.push_back({*k == m.ziffern ? s.ziffern : *k == m.form ? s.form : x.lege(*k), ri});
         if (m.nameSchluessel.isEmpty())
             continue;
         const int nameNr = nummerIn(x.nachnamen, m.nameSchluessel);
@@ -519,15 +523,17 @@ TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
         auto g = gruppeJeName.constFind(voll);
         if (g == gruppeJeName.cend()) {
             g = gruppeJeName.insert(voll, int(x.gruppen.size()));
-            x.gruppen.push_back({x.lege(m.name), x.lege(m.vorname), {}});
+            x.gruppen.push_back({x.lege(m.name), x.lege(m.vorname)});
             x.nachName.fuegeAn({nameNr, nummerIn(x.vornamen, m.vornameSchluessel)}, *g);
         }
-        TNamensGruppe& gruppe = x.gruppen[*g];
-        gruppe.rechnungen.push_back(ri);
-        x.stellen[ri].name = gruppe.name;
-        x.stellen[ri].vorname = gruppe.vorname;
+        x.rechnungenJeGruppe.fuegeAn(*g, ri);
+        x.stellen[ri].name = x.gruppen.at(*g).name;
+        x.stellen[ri].vorname = x.gruppen.at(*g).vorname;
     }
+    for (const auto& [stelle, ri] : nummern)
+        x.nachNummer.fuegeAn(x.text(stelle), ri);
     x.nachNummer.schliesse();
+    x.rechnungenJeGruppe.schliesse();
     x.nachBetrag.schliesse();
     x.nachName.schliesse();
     x.nummernSieb = sieb(x.nachNummer);
@@ -595,7 +601,7 @@ public:
                 paare.push_back({ri, zi, p});
         }
         for (const auto& [gi, p] : std::as_const(m_paarende))
-            for (const int ri : std::as_const(m_index.gruppen.at(gi).rechnungen))
+            for (const int ri : m_index.rechnungenJeGruppe[gi])
                 if (m_gewertetIn.at(ri) != zi)
                     paare.push_back({ri, zi, p});
     }
@@ -616,7 +622,7 @@ public:
     void gibNamensPunkteWeiter()
     {
         for (int gi = 0; gi < m_index.gruppen.size(); ++gi)
-            for (const int ri : m_index.gruppen.at(gi).rechnungen)
+            for (const int ri : m_index.rechnungenJeGruppe[gi])
                 m_rechnungen[ri].punkte = qMax(m_rechnungen.at(ri).punkte, m_namensBeste.at(gi));
     }
 
