@@ -127,9 +127,9 @@ TRechnungsTexte texte(const TRechnungsMerkmale& m)
     return {m.nummer, m.ziffern, m.form, m.formKompakt, m.name, m.vorname};
 }
 
-// Each text made once, and shared where two are alike: the index keeps
-// these for every open invoice, and the fewer blocks they take, the less
-// memory a longer list spreads over.
+// Each text made once, and shared where two are alike: every matching
+// works these out for every open invoice, and the fewer blocks it takes,
+// the less memory a longer list churns through.
 void liesNummer(const QString& rechnungsnr, TRechnungsMerkmale& m)
 {
     m.nummer = nurKlein(rechnungsnr.trimmed());
@@ -402,7 +402,7 @@ struct TNamensGruppe {
 struct TAbgleichsIndex {
     QString textAblage;
     QVector<TRechnungsStellen> stellen;
-    TListenJeSchluessel<QStringView> nachNummer;    // its keys in the store of texts
+    TListenJeSchluessel<QStringView> nachNummer;    // its keys views into the store, complete before they are taken
     // A bit per hash of the number keys: most of a row's words are no
     // invoice's number, and this answers "none" from a few kilobytes,
     // where the table, which grows with the invoices beyond the caches,
