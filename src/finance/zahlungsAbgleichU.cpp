@@ -13,6 +13,9 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -109,51 +112,86 @@ struct TZeilenMerkmale {
     QString verwendung;
 };
 
-TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
+// What the score reads of an invoice.
+struct TRechnungsTexte {
+    QStringView nummer;
+    QStringView ziffern;
+    QStringView form;
+    QStringView formKompakt;
+    QStringView name;
+    QStringView vorname;
+};
+
+TRechnungsTexte texte(const TRechnungsMerkmale& m)
 {
-    TRechnungsMerkmale m;
-    m.nummer = nurKlein(r.rechnungsnr.trimmed());
+    return {m.nummer, m.ziffern, m.form, m.formKompakt, m.name, m.vorname};
+}
+
+// Each text made once, and shared where two are alike: every matching
+// works these out for every open invoice, and the fewer blocks it takes,
+// the less memory a longer list churns through.
+void liesNummer(const QString& rechnungsnr, TRechnungsMerkmale& m)
+{
+    m.nummer = nurKlein(rechnungsnr.trimmed());
     QString buchstaben;
-    QString lauf;
-    for (const QChar c : m.nummer) {
+    qsizetype laufAnfang = 0;
+    qsizetype laufEnde = -1;
+    for (qsizetype i = 0; i < m.nummer.size(); ++i) {
+        const QChar c = m.nummer.at(i);
         if (c.isDigit()) {
+            if (laufEnde != i)
+                laufAnfang = i;
+            laufEnde = i + 1;
+            if (m.ziffern.isEmpty())
+                m.ziffern.reserve(m.nummer.size() - i);
             m.ziffern += c;
-            lauf += c;
-            continue;
-        }
-        if (!lauf.isEmpty())
-            m.letzteZiffern = lauf;
-        lauf.clear();
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+        } else if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
+            if (buchstaben.isEmpty())
+                buchstaben.reserve(m.nummer.size() - i);
             buchstaben += c;
+        }
     }
-    if (!lauf.isEmpty())
-        m.letzteZiffern = lauf;
-    if (m.letzteZiffern.isEmpty()) {
+    if (laufEnde < 0) {
         // A number without digits is found under its first word.
         m.letzteZiffern = ersteBuchstaben(m.nummer);
         m.ohneSchluessel = !m.nummer.isEmpty() && m.letzteZiffern.isEmpty();
+    } else {
+        m.letzteZiffern = laufEnde - laufAnfang == m.ziffern.size() ? m.ziffern : m.nummer.mid(laufAnfang, laufEnde - laufAnfang);
     }
-    m.form = (buchstaben + QLatin1Char(' ') + m.ziffern).trimmed();
-    m.formKompakt = buchstaben + m.ziffern;
+    if (buchstaben.isEmpty() || m.ziffern.isEmpty()) {
+        m.form = buchstaben.isEmpty() ? m.ziffern : buchstaben;
+        m.formKompakt = m.form;
+    } else {
+        m.form = buchstaben + QLatin1Char(' ') + m.ziffern;
+        m.formKompakt = buchstaben + m.ziffern;
+    }
+}
 
-    const QString& kunde = r.kunde;
+void liesKunde(QStringView kunde, TRechnungsMerkmale& m)
+{
     const qsizetype komma = kunde.indexOf(QLatin1Char(','));
-    QString name = komma < 0 ? QString() : kunde.left(komma);
-    const QString nachKomma = komma < 0 ? kunde : kunde.mid(komma + 1);
+    QStringView name = komma < 0 ? QStringView() : kunde.left(komma);
+    const QStringView nachKomma = komma < 0 ? kunde : kunde.mid(komma + 1);
     const qsizetype klammer = nachKomma.indexOf(QLatin1String(" ("));
     // A customer without a number has no " (": the first name runs to the end.
-    QString vorname = klammer < 0 ? nachKomma : nachKomma.left(klammer);
+    QStringView vorname = klammer < 0 ? nachKomma : nachKomma.left(klammer);
     if (name.trimmed().isEmpty()) {
         const qsizetype auf = kunde.indexOf(QLatin1Char('('));
         name = auf < 0 ? kunde : kunde.left(auf);
         if (vorname.trimmed().isEmpty())
             vorname = name;
     }
-    m.name = nurKlein(name.trimmed());
-    m.vorname = nurKlein(vorname.trimmed());
+    m.name = name.trimmed().toString().toLower();
+    m.vorname = vorname.trimmed().toString().toLower();
     m.nameSchluessel = ersteBuchstaben(m.name);
     m.vornameSchluessel = ersteBuchstaben(m.vorname);
+}
+
+TRechnungsMerkmale merkmale(const TOffeneRechnung& r)
+{
+    TRechnungsMerkmale m;
+    liesNummer(r.rechnungsnr, m);
+    liesKunde(r.kunde, m);
     m.ohneSchluessel = m.ohneSchluessel || (!m.name.isEmpty() && m.nameSchluessel.isEmpty());
     return m;
 }
@@ -173,7 +211,7 @@ struct TNamensTreffer {
     bool gefunden = false;         // the surname in name or purpose: the amount may score
 };
 
-TNamensTreffer namensTreffer(const QString& name, const QString& vorname, const TZeilenMerkmale& z)
+TNamensTreffer namensTreffer(QStringView name, QStringView vorname, const TZeilenMerkmale& z)
 {
     const bool nameImNamen = enthaeltWort(z.name, name);
     const bool nameImText = enthaeltWort(z.verwendung, name);
@@ -181,7 +219,7 @@ TNamensTreffer namensTreffer(const QString& name, const QString& vorname, const 
             nameImNamen || nameImText};
 }
 
-int punkte(const TRechnungsMerkmale& r, const TZeilenMerkmale& z, TCent offen, TCent betrag)
+int punkte(const TRechnungsTexte& r, const TZeilenMerkmale& z, TCent offen, TCent betrag)
 {
     const TNamensTreffer n = namensTreffer(r.name, r.vorname, z);
     int p = n.punkte;
@@ -278,11 +316,70 @@ struct TPaar {
     int punkte = 0;
 };
 
-// The open invoices of one customer name (surname and first name, lower case).
+// Lists of positions under keys, the lists one after the other in one
+// array: one block for all of them, not one for each key. Filled by key
+// and position, then closed, then only read.
+template <typename K>
+class TListenJeSchluessel {
+public:
+    void fuegeAn(const K& schluessel, int position) { m_neu.push_back({schluessel, position}); }
+
+    void schliesse()
+    {
+        for (const auto& [k, p] : m_neu)
+            ++m_bereiche[k].second;
+        qsizetype anfang = 0;
+        for (auto& [von, anzahl] : m_bereiche) {
+            von = anfang;
+            anfang += anzahl;
+            anzahl = 0;
+        }
+        m_positionen.resize(size_t(anfang));
+        for (const auto& [k, p] : m_neu) {
+            auto& [von, anzahl] = m_bereiche[k];
+            m_positionen[size_t(von + anzahl++)] = p;
+        }
+        m_neu = {};
+    }
+
+    std::span<const int> operator[](const K& schluessel) const
+    {
+        const auto b = m_bereiche.constFind(schluessel);
+        if (b == m_bereiche.cend())
+            return {};
+        return {m_positionen.data() + b->first, size_t(b->second)};
+    }
+
+    auto schluesselAnfang() const { return m_bereiche.keyBegin(); }
+    auto schluesselEnde() const { return m_bereiche.keyEnd(); }
+    qsizetype anzahlSchluessel() const { return m_bereiche.size(); }
+
+private:
+    std::vector<std::pair<K, int>> m_neu;
+    QHash<K, std::pair<qsizetype, qsizetype>> m_bereiche;     // the key's list: where it starts, how long
+    std::vector<int> m_positionen;
+};
+
+// A text's place in the index's store of texts.
+struct TTextStelle {
+    qsizetype anfang = 0;
+    qsizetype laenge = 0;
+};
+
+// The places of what the score reads of an invoice (TRechnungsTexte).
+struct TRechnungsStellen {
+    TTextStelle nummer;
+    TTextStelle ziffern;
+    TTextStelle form;
+    TTextStelle formKompakt;
+    TTextStelle name;
+    TTextStelle vorname;
+};
+
+// One customer name (surname and first name, lower case) of open invoices.
 struct TNamensGruppe {
-    QString name;
-    QString vorname;
-    QVector<int> rechnungen;
+    TTextStelle name;
+    TTextStelle vorname;
 };
 
 // The open invoices under the keys a row must hold for a pair to score at
@@ -292,14 +389,50 @@ struct TNamensGruppe {
 // up the keys its words make, so each row meets only the invoices it may
 // match. Every pair that scores a point is among them. Built once, then
 // only read.
+//
+// The surname and first-name keys are few however long the list, so each
+// is numbered once, and the tables that grow with the invoices are keyed by
+// these numbers: a look-up there reads no text, and a row turns its words
+// into numbers once, not once for each pair of its words.
+//
+// The invoices' texts stand one after the other in one store, not each in
+// a block of its own, and a name's texts once for all its invoices: the
+// index of a longer list takes fewer, denser blocks to build, read and
+// free.
 struct TAbgleichsIndex {
-    QVector<TRechnungsMerkmale> merkmale;
-    QHash<QString, QVector<int>> nachNummer;
-    QHash<std::pair<QString, qint64>, QVector<int>> nachBetrag;   // surname, amount step: the invoices
-    QHash<std::pair<QString, QString>, QVector<int>> nachName;    // surname, first name: the names (positions)
+    QString textAblage;
+    QVector<TRechnungsStellen> stellen;
+    TListenJeSchluessel<QStringView> nachNummer;    // its keys views into the store, complete before they are taken
+    // A bit per hash of the number keys: most of a row's words are no
+    // invoice's number, and this answers "none" from a few kilobytes,
+    // where the table, which grows with the invoices beyond the caches,
+    // would be read at random for every word.
+    std::vector<bool> nummernSieb;
+    QHash<QString, int> nachnamen;                  // surname key: its number
+    QHash<QString, int> vornamen;                   // first-name key (possibly empty): its number
+    TListenJeSchluessel<std::pair<int, qint64>> nachBetrag;   // surname, amount step: the invoices
+    TListenJeSchluessel<std::pair<int, int>> nachName;        // surname, first name: the names (positions)
     QVector<TNamensGruppe> gruppen;
-    QSet<QString> nachnamen;
+    TListenJeSchluessel<int> rechnungenJeGruppe;
     QVector<int> immer;                             // compared with every row
+
+    TTextStelle lege(QStringView text)
+    {
+        const TTextStelle s{textAblage.size(), text.size()};
+        textAblage += text;
+        return s;
+    }
+
+    QStringView text(TTextStelle s) const
+    {
+        return QStringView(textAblage).mid(s.anfang, s.laenge);
+    }
+
+    TRechnungsTexte texte(int ri) const
+    {
+        const TRechnungsStellen& s = stellen.at(ri);
+        return {text(s.nummer), text(s.ziffern), text(s.form), text(s.formKompakt), text(s.name), text(s.vorname)};
+    }
 };
 
 // Amounts less than 50 cents apart lie in the same or a neighbouring step.
@@ -308,43 +441,102 @@ qint64 betragsStufe(TCent betrag)
     return betrag >= 0 ? betrag / 50 : -((-betrag + 49) / 50);
 }
 
+// Eight bits per key leave about one word in eight to the table.
+std::vector<bool> sieb(const TListenJeSchluessel<QStringView>& tabelle)
+{
+    size_t bits = 64;
+    while (bits < 8 * size_t(tabelle.anzahlSchluessel()))
+        bits *= 2;
+    std::vector<bool> s(bits);
+    for (auto k = tabelle.schluesselAnfang(); k != tabelle.schluesselEnde(); ++k)
+        s[qHash(*k) & (bits - 1)] = true;
+    return s;
+}
+
+bool vielleichtIn(const std::vector<bool>& sieb, const QString& schluessel)
+{
+    return sieb[qHash(schluessel) & (sieb.size() - 1)];
+}
+
+// The key's number in the table, a new one for a new key.
+int nummerIn(QHash<QString, int>& nummern, const QString& schluessel)
+{
+    const auto it = nummern.constFind(schluessel);
+    return it != nummern.cend() ? *it : *nummern.insert(schluessel, int(nummern.size()));
+}
+
+// An invoice whose name is keyed under surname and first name: it joins
+// that name's group, which holds the name's texts for all its invoices.
+bool inNamensGruppe(const TRechnungsMerkmale& m)
+{
+    return !m.ohneSchluessel && !m.nameSchluessel.isEmpty() && !m.vorname.isEmpty();
+}
+
+// The invoice's texts into the store; its name only when it joins no group.
+void legeAb(TAbgleichsIndex& x, const TRechnungsMerkmale& m, TRechnungsStellen& s)
+{
+    s.nummer = x.lege(m.nummer);
+    s.ziffern = x.lege(m.ziffern);
+    s.form = x.lege(m.form);
+    s.formKompakt = m.formKompakt == m.form ? s.form : x.lege(m.formKompakt);
+    if (!inNamensGruppe(m)) {
+        s.name = x.lege(m.name);
+        s.vorname = x.lege(m.vorname);
+    }
+}
+
 TAbgleichsIndex baueIndex(const QVector<TOffeneRechnung>& rechnungen)
 {
     TAbgleichsIndex x;
-    x.merkmale.resize(rechnungen.size());
+    x.stellen.resize(rechnungen.size());
     QHash<std::pair<QString, QString>, int> gruppeJeName;
+    // The number keys, in the store of texts: looked at there only once
+    // the store is complete and no longer moves.
+    std::vector<std::pair<TTextStelle, int>> nummern;
     for (int ri = 0; ri < rechnungen.size(); ++ri) {
         const TOffeneRechnung& r = rechnungen.at(ri);
         if (r.offen <= 0)
             continue;
-        const TRechnungsMerkmale& m = x.merkmale[ri] = merkmale(r);
+        const TRechnungsMerkmale m = merkmale(r);
+        legeAb(x, m, x.stellen[ri]);
         if (m.ohneSchluessel) {
             x.immer.push_back(ri);
             continue;
         }
         // A number without digits also scores by its letters read as one
         // word ("ab-cd" as "abcd"), which a row holds as a key of its own.
+        const TRechnungsStellen& s = x.stellen.at(ri);
         const QString buchstabenWort = m.ziffern.isEmpty() ? m.form : QString();
-        for (const QString& k : {m.letzteZiffern, m.ziffern, buchstabenWort})
-            if (!k.isEmpty() && !x.nachNummer.value(k).endsWith(ri))
-                x.nachNummer[k].push_back(ri);
+        const QString nummernSchluessel[]{m.letzteZiffern, m.ziffern, buchstabenWort};
+        for (auto k = std::begin(nummernSchluessel); k != std::end(nummernSchluessel); ++k)
+            if (!k->isEmpty() && std::find(std::begin(nummernSchluessel), k, *k) == k)
+                nummern.push_back({*k == m.ziffern ? s.ziffern : *k == m.form ? s.form : x.lege(*k), ri});
         if (m.nameSchluessel.isEmpty())
             continue;
-        x.nachnamen.insert(m.nameSchluessel);
-        x.nachBetrag[{m.nameSchluessel, betragsStufe(r.offen)}].push_back(ri);
+        const int nameNr = nummerIn(x.nachnamen, m.nameSchluessel);
+        x.nachBetrag.fuegeAn({nameNr, betragsStufe(r.offen)}, ri);
         // Without a first name the name scores nothing. A first name that
         // starts with no letter has no key: the surname alone finds it.
-        if (m.vorname.isEmpty())
+        if (!inNamensGruppe(m))
             continue;
         const std::pair<QString, QString> voll{m.name, m.vorname};
         auto g = gruppeJeName.constFind(voll);
         if (g == gruppeJeName.cend()) {
             g = gruppeJeName.insert(voll, int(x.gruppen.size()));
-            x.gruppen.push_back({m.name, m.vorname, {}});
-            x.nachName[{m.nameSchluessel, m.vornameSchluessel}].push_back(*g);
+            x.gruppen.push_back({x.lege(m.name), x.lege(m.vorname)});
+            x.nachName.fuegeAn({nameNr, nummerIn(x.vornamen, m.vornameSchluessel)}, *g);
         }
-        x.gruppen[*g].rechnungen.push_back(ri);
+        x.rechnungenJeGruppe.fuegeAn(*g, ri);
+        x.stellen[ri].name = x.gruppen.at(*g).name;
+        x.stellen[ri].vorname = x.gruppen.at(*g).vorname;
     }
+    for (const auto& [stelle, ri] : nummern)
+        x.nachNummer.fuegeAn(x.text(stelle), ri);
+    x.nachNummer.schliesse();
+    x.rechnungenJeGruppe.schliesse();
+    x.nachBetrag.schliesse();
+    x.nachName.schliesse();
+    x.nummernSieb = sieb(x.nachNummer);
     return x;
 }
 
@@ -372,49 +564,65 @@ public:
         m_schluessel.clear();
         sammleSchluessel(z.name, m_schluessel);
         sammleSchluessel(z.verwendung, m_schluessel);
-        m_kandidaten = m_index.immer;
+        m_kandidaten.assign(m_index.immer.cbegin(), m_index.immer.cend());
         m_paarende.clear();
-        const auto werteNamen = [&](const QString& name, const QString& vorname) {
-            for (const int gi : m_index.nachName.value({name, vorname})) {
-                const TNamensGruppe& g = m_index.gruppen.at(gi);
-                const int p = namensTreffer(g.name, g.vorname, z).punkte;
-                m_namensBeste[gi] = qMax(m_namensBeste.at(gi), p);
-                if (p >= 2)
-                    m_paarende.push_back({gi, p});
-            }
-        };
+        // The first names the row's words could be: without a first name
+        // (its key empty), and each letter word.
+        m_vornamen.clear();
+        for (const QString& v : std::as_const(m_schluessel))
+            if (v.front().isLetter())
+                nimmVorname(v);
+        nimmVorname({});
         for (const QString& k : std::as_const(m_schluessel)) {
-            m_kandidaten += m_index.nachNummer.value(k);
-            if (!m_index.nachnamen.contains(k))
+            if (vielleichtIn(m_index.nummernSieb, k))
+                nimm(m_index.nachNummer[k]);
+            const auto name = m_index.nachnamen.constFind(k);
+            if (name == m_index.nachnamen.cend())
                 continue;
             for (qint64 d = -1; d <= 1; ++d)
-                m_kandidaten += m_index.nachBetrag.value({k, betragsStufe(zeile.betrag) + d});
-            werteNamen(k, {});
-            for (const QString& v : std::as_const(m_schluessel))
-                if (v.front().isLetter())
-                    werteNamen(k, v);
+                nimm(m_index.nachBetrag[{*name, betragsStufe(zeile.betrag) + d}]);
+            for (const int v : std::as_const(m_vornamen))
+                for (const int gi : m_index.nachName[{*name, v}]) {
+                    const TNamensGruppe& g = m_index.gruppen.at(gi);
+                    const int p = namensTreffer(m_index.text(g.name), m_index.text(g.vorname), z).punkte;
+                    m_namensBeste[gi] = qMax(m_namensBeste.at(gi), p);
+                    if (p >= 2)
+                        m_paarende.push_back({gi, p});
+                }
         }
         std::sort(m_kandidaten.begin(), m_kandidaten.end());
         m_kandidaten.erase(std::unique(m_kandidaten.begin(), m_kandidaten.end()), m_kandidaten.end());
         for (const int ri : std::as_const(m_kandidaten)) {
             TOffeneRechnung& r = m_rechnungen[ri];
-            const int p = punkte(m_index.merkmale.at(ri), z, r.offen, zeile.betrag);
+            const int p = punkte(m_index.texte(ri), z, r.offen, zeile.betrag);
             r.punkte = qMax(r.punkte, p);
             m_gewertetIn[ri] = zi;
             if (p >= 2)
                 paare.push_back({ri, zi, p});
         }
         for (const auto& [gi, p] : std::as_const(m_paarende))
-            for (const int ri : std::as_const(m_index.gruppen.at(gi).rechnungen))
+            for (const int ri : m_index.rechnungenJeGruppe[gi])
                 if (m_gewertetIn.at(ri) != zi)
                     paare.push_back({ri, zi, p});
+    }
+
+    void nimm(std::span<const int> rechnungen)
+    {
+        m_kandidaten.insert(m_kandidaten.end(), rechnungen.begin(), rechnungen.end());
+    }
+
+    void nimmVorname(const QString& v)
+    {
+        const auto it = m_index.vornamen.constFind(v);
+        if (it != m_index.vornamen.cend())
+            m_vornamen.push_back(*it);
     }
 
     // Every invoice of a name has at least the best the name scored in any row.
     void gibNamensPunkteWeiter()
     {
         for (int gi = 0; gi < m_index.gruppen.size(); ++gi)
-            for (const int ri : m_index.gruppen.at(gi).rechnungen)
+            for (const int ri : m_index.rechnungenJeGruppe[gi])
                 m_rechnungen[ri].punkte = qMax(m_rechnungen.at(ri).punkte, m_namensBeste.at(gi));
     }
 
@@ -425,7 +633,8 @@ private:
     QVector<int> m_gewertetIn;                    // per invoice: the last row that scored it in full
     // The work of one row, its memory kept from row to row.
     QSet<QString> m_schluessel;
-    QVector<int> m_kandidaten;
+    std::vector<int> m_kandidaten;
+    QVector<int> m_vornamen;                      // the first names (numbers) the row's words could be
     QVector<std::pair<int, int>> m_paarende;      // names (positions) of 2 points or more, and their points
 };
 
@@ -491,7 +700,8 @@ QString skontoText(double festerBetrag, double prozent)
 
 int bewerte(const TOffeneRechnung& rechnung, const TAuszugsZeile& zeile)
 {
-    return punkte(merkmale(rechnung), merkmale(zeile), rechnung.offen, zeile.betrag);
+    const TRechnungsMerkmale m = merkmale(rechnung);
+    return punkte(texte(m), merkmale(zeile), rechnung.offen, zeile.betrag);
 }
 
 void ordneZahlungenZu(QVector<TOffeneRechnung>& rechnungen, TKontoauszug& auszug, const TGleichstandFrage& frage)

@@ -222,6 +222,12 @@ private Q_SLOTS:
                                                       << "Box" << qint64(300) << 1;
         QTest::newRow("Name fehlt, Zweck zählt") << "" << "Meier, Hans (K3)" << qint64(100) << ""
                                                  << "Hans Meier" << qint64(100) << 3;
+        QTest::newRow("Nummer aus zwei Zahlen") << "2024-17" << "X, Y (1)" << qint64(100) << "Bank"
+                                                << "Rg 2024-17, Re 202417" << qint64(100) << 8;
+        QTest::newRow("letzte Zahl allein") << "AB12CD34" << "X, Y (1)" << qint64(100) << "Bank" << "Rechnung 34 und 1234"
+                                            << qint64(100) << 1;
+        QTest::newRow("Nummer mit Leerzeichen") << " re 5 " << "X, Y (1)" << qint64(100) << "Bank" << "RE 5"
+                                                << qint64(100) << 7;
     }
     void punkte()
     {
@@ -405,6 +411,12 @@ private Q_SLOTS:
         QTest::newRow("a number without digits, its letters as one word")
             << QStringList{"AB-CD;Müller, Anna (K1);5000", "AB-CE;Müller, Anna (K2);6000", "XY;Berg, Eva (K3);2000"}
             << QStringList{"Anna Müller;Anna Müller abcd;100", "Bank;abce;6000", "Eva;xy;2000"} << 3;
+        QTest::newRow("one name in several spellings, numbers of several runs")
+            << QStringList{"RE-30;Müller, Anna (K1);5000", "RE-31;MÜLLER,  anna (K2);6000", "2024-17;Müller, (K3);7000",
+                           "AB12CD34;Berg, Eva (K4);2000", "XY;Müller, Anna;2000"}
+            << QStringList{"Anna Müller;Rg 2024-17;7000", "Bank;abcd 34;2000", "ANNA MÜLLER;Re 31 Müller Anna;6000",
+                           "Eva Berg;1234 Berg Eva;100", "Müller;xy;2000"}
+            << 6;
         QTest::newRow("a name of several rows, money running out")
             << annas << QStringList{"Anna Müller;Müller Anna;6000", "Anna Müller;Müller Anna;6000", "Bank;RE 3;9000",
                                     "Hans Müller;Müller Hans;5000"}
