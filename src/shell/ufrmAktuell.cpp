@@ -486,6 +486,11 @@ bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::Resize) {
         // The text columns follow the window's width, and their rows with them.
         planeZeilenhoehen();
+    } else if (kalender && ereignis->type() == QEvent::Paint) {
+        // A paint before the rows are measured shows the rows in view as
+        // they are, at their least height: their cells are built first.
+        const int letzte = gitter->rowAt(gitter->viewport()->height() - 1);
+        fuelleKalenderBis(letzte < 0 ? gitter->rowCount() - 1 : letzte);
     } else if (ereignis->type() == QEvent::MouseMove) {
         const QPoint punkt = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
         gitter->viewport()->setCursor(delegate->ankerBei(gitter, punkt).isEmpty() ? Qt::ArrowCursor
