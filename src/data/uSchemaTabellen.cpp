@@ -468,6 +468,11 @@ const std::vector<TSchemaIndex>& schemaIndizes()
          spaltenListe("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
          QStringLiteral("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
          QStringLiteral("NOT (%1)").arg(sqlRhythmusSerie())},
+        // The deactivated horses by id: the day lists tell a deactivated
+        // horse's shoeing appointment here and in the index on id, never
+        // reading a horse's row. The lists' condition repeats this one.
+        {QStringLiteral("idx_pferd_deaktiviert"), QStringLiteral("pferd"), spaltenListe("id, deaktiv"),
+         QStringLiteral("id"), QStringLiteral("deaktiv = 1")},
         // The customers the status bar counts, their ids alone.
         {QStringLiteral("idx_besitzer_anzahl"), QStringLiteral("besitzer"), spaltenListe("id, papierkorb"),
          QStringLiteral("id"), sqlGezaehlterKunde()},

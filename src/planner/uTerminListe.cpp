@@ -51,9 +51,15 @@ QString htmlSicher(const QString& text)
 // and the rows read them by those names as UTF-16 literals (u"…"): the
 // result set then finds each one by a plain comparison instead of comparing
 // a UTF-8 name letter by letter in upper case.
+// The horse's first row (of the index on id, the lowest rowid) decides, and
+// it is found in that index alone; whether it is deactivated, in the index
+// of the deactivated horses (idx_pferd_deaktiviert), which repeats its
+// condition. So a busy day reads no horse's row: each would be a page of its
+// own.
 const QString sPferdAusSpalte = QStringLiteral(
-    ", CASE WHEN lower(ursprung) = 'pferd' THEN ifnull((SELECT ifnull(pferd.deaktiv, 0) = 1 FROM pferd "
-    "WHERE pferd.id = %1.nPferd LIMIT 1), 1) ELSE 0 END AS pferdAus");
+    ", CASE WHEN lower(ursprung) = 'pferd' THEN ifnull((SELECT EXISTS (SELECT 1 FROM pferd AS aus WHERE "
+    "aus.id = pferd.id AND aus.deaktiv = 1 AND +aus.rowid = pferd.rowid) FROM pferd WHERE pferd.id = %1.nPferd "
+    "LIMIT 1), 1) ELSE 0 END AS pferdAus");
 
 void setzeZeiten(aTerminList& eintrag, const TDBTable& t)
 {

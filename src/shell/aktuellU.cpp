@@ -32,7 +32,7 @@ QString terminZeitText(const aTerminList& termin)
            QStringLiteral("</b>");
 }
 
-QList<TKalenderZeile> kalenderZeilen(double tag)
+std::vector<aTerminList> kalenderTermine(double tag)
 {
     std::vector<aTerminList> liste;
     fillaTerminListe(*DBase, liste, 0, tag);
@@ -44,18 +44,18 @@ QList<TKalenderZeile> kalenderZeilen(double tag)
     // The horses shod that day are gathered once: a busy day holds hundreds
     // of appointments and reminders.
     const QSet<int> beschlagenePferde = pferdeMitBeschlag(liste);
-    QList<TKalenderZeile> zeilen;
-    for (const aTerminList& termin : liste) {
-        if (beschlagSchonGeplant(termin, beschlagenePferde))
-            continue;
-        QString text = sicheresHtml(termin.sThema);
-        // A rhythm reminder keeps its horse's id where others keep a remark.
-        const bool mitBemerkung = termin.sHerkunft != QLatin1String("brhythmus") && !termin.sBemerkung.trimmed().isEmpty();
-        if (mitBemerkung)
-            text += sHtmlTrennung + sicheresHtml(termin.sBemerkung);
-        zeilen.append({terminZeitText(termin), text});
-    }
-    return zeilen;
+    std::erase_if(liste, [&](const aTerminList& termin) { return beschlagSchonGeplant(termin, beschlagenePferde); });
+    return liste;
+}
+
+TKalenderZeile kalenderZeile(const aTerminList& termin)
+{
+    QString text = sicheresHtml(termin.sThema);
+    // A rhythm reminder keeps its horse's id where others keep a remark.
+    const bool mitBemerkung = termin.sHerkunft != QLatin1String("brhythmus") && !termin.sBemerkung.trimmed().isEmpty();
+    if (mitBemerkung)
+        text += sHtmlTrennung + sicheresHtml(termin.sBemerkung);
+    return {terminZeitText(termin), text};
 }
 
 QList<TAufgabenZeile> geburtstagsZeilen(double tag)

@@ -6,13 +6,12 @@
 // the view follows (zerlegeAktuellLink), so a stored text cannot bring its
 // own markup or links.
 #include "aufgabenU.h"
+#include "uTerminListe.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <vector>
-
-struct aTerminList;
 
 // The day the view shows.
 extern double dtAktuellDatum;
@@ -26,7 +25,10 @@ struct TKalenderZeile {
 // The appointments of the day in the order of the day lists; a shoeing
 // reminder of a horse's rhythm is left out when the horse has a shoeing
 // appointment that day.
-QList<TKalenderZeile> kalenderZeilen(double tag);
+std::vector<aTerminList> kalenderTermine(double tag);
+// The row of one of them. The view builds the rows it shows only: a busy
+// day holds hundreds.
+TKalenderZeile kalenderZeile(const aTerminList& termin);
 QString terminZeitText(const aTerminList& termin);
 
 // One row of the task column.

@@ -265,6 +265,8 @@ QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QStri
     gitter->setShowGrid(false);
     gitter->setFrameShape(QFrame::NoFrame);
     gitter->verticalHeader()->hide();
+    // A row's least height is the view's (mindestHoehe), not the header's.
+    gitter->verticalHeader()->setMinimumSectionSize(0);
     gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter->setSelectionMode(QAbstractItemView::NoSelection);
     gitter->setFocusPolicy(Qt::NoFocus);
@@ -301,18 +303,25 @@ void TfrmAktuell::aktualisiere()
 
 void TfrmAktuell::fillTerminGrid()
 {
-    const QList<TKalenderZeile> zeilen = kalenderZeilen(dtAktuellDatum);
+    m_termine = kalenderTermine(dtAktuellDatum);
+    m_kalenderGefuellt = 0;
     m_grdKalender->clearContents();
-    m_grdKalender->setRowCount(qMax(1, int(zeilen.size())));
-    for (int i = 0; i < zeilen.size(); ++i) {
-        m_grdKalender->setItem(i, kKalenderZeit, zelle(zeilen[i].zeit));
-        m_grdKalender->setItem(i, kKalenderText, zelle(zeilen[i].text));
+    m_grdKalender->setRowCount(qMax(1, int(m_termine.size())));
+    planeZeilenhoehen();
+}
+
+void TfrmAktuell::fuelleKalenderBis(int zeile)
+{
+    for (; m_kalenderGefuellt <= zeile && m_kalenderGefuellt < int(m_termine.size()); ++m_kalenderGefuellt) {
+        const int i = m_kalenderGefuellt;
+        const TKalenderZeile z = kalenderZeile(m_termine[std::size_t(i)]);
+        m_grdKalender->setItem(i, kKalenderZeit, zelle(z.zeit));
+        m_grdKalender->setItem(i, kKalenderText, zelle(z.text));
         // Every cell is HTML the view made safe; a time or subject without
         // any tag is drawn the same way.
         m_grdKalender->item(i, kKalenderZeit)->setData(nHtmlRolle, true);
         m_grdKalender->item(i, kKalenderText)->setData(nHtmlRolle, true);
     }
-    planeZeilenhoehen();
 }
 
 void TfrmAktuell::zeigeSonderTage()
@@ -367,11 +376,18 @@ void TfrmAktuell::planeZeilenhoehen()
 void TfrmAktuell::passeZeilenhoehenAn()
 {
     // Measured anew with the columns' widths now: every row starts at its
-    // least height, and those in view (and a page below) are measured.
+    // least height, and those in view (and a page below) are measured. Rows
+    // never measured stand at it as the header's default, which does not
+    // resize each of hundreds of rows.
     m_gemessen = {0, 0};
-    for (QTableWidget* gitter : {m_grdKalender, m_grdAufgaben})
-        for (int i = 0; i < gitter->rowCount(); ++i)
+    const std::array<QTableWidget*, 2> gitterListe{m_grdKalender, m_grdAufgaben};
+    for (std::size_t g = 0; g < gitterListe.size(); ++g) {
+        QTableWidget* gitter = gitterListe[g];
+        gitter->verticalHeader()->setDefaultSectionSize(mindestHoehe(gitter));
+        for (int i = 0; i < std::min(gitter->rowCount(), m_gewachsen[g]); ++i)
             gitter->setRowHeight(i, mindestHoehe(gitter));
+        m_gewachsen[g] = 0;
+    }
     messeZeilenImBlick();
     richteBildlaufEin();
 }
@@ -407,9 +423,11 @@ void TfrmAktuell::messeZeilenImBlick()
         const int bis = gitter->verticalHeader()->offset() + 2 * std::max(gitter->viewport()->height(), skaliere(460));
         int& zeile = m_gemessen[g];
         for (; zeile < gitter->rowCount() && gitter->verticalHeader()->sectionPosition(zeile) <= bis; ++zeile) {
+            if (gitter == m_grdKalender) fuelleKalenderBis(zeile);
             gitter->setRowHeight(zeile, hoehe(gitter, zeile, spalte, mindestHoehe(gitter)));
             gemessen = true;
         }
+        m_gewachsen[g] = std::max(m_gewachsen[g], zeile);
     }
     m_misst = false;
     if (gemessen) richteBildlaufEin();
@@ -468,6 +486,11 @@ bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::Resize) {
         // The text columns follow the window's width, and their rows with them.
         planeZeilenhoehen();
+    } else if (kalender && ereignis->type() == QEvent::Paint) {
+        // A paint before the rows are measured shows the rows in view as
+        // they are, at their least height: their cells are built first.
+        const int letzte = gitter->rowAt(gitter->viewport()->height() - 1);
+        fuelleKalenderBis(letzte < 0 ? gitter->rowCount() - 1 : letzte);
     } else if (ereignis->type() == QEvent::MouseMove) {
         const QPoint punkt = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
         gitter->viewport()->setCursor(delegate->ankerBei(gitter, punkt).isEmpty() ? Qt::ArrowCursor

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -16,6 +17,7 @@ class QPushButton;
 class QScrollBar;
 class QTableWidget;
 class THtmlDelegate;
+struct aTerminList;
 
 class TfrmAktuell : public TArbeitsfenster {
     Q_OBJECT
@@ -40,6 +42,8 @@ private:
     QWidget* baueAktionen();
     QTableWidget* baueGitter(const char* name, int spalten, const QString& kopf);
     void fillTerminGrid();
+    // The calendar's cells of the rows up to this one.
+    void fuelleKalenderBis(int zeile);
     void zeigeSonderTage();
     void fuelleAufgabenSpalte();
     void aufgabeGeaendert(int zeile, int spalte);
@@ -62,8 +66,15 @@ private:
     bool m_fuellen = false;
     bool m_bildlaufLaeuft = false;
     bool m_zeilenhoehenGeplant = false;
-    // Per column (calendar, tasks): the rows from the top measured so far.
+    // The day's appointments; the calendar's cells are built for the rows
+    // from the top as they are measured, the first m_kalenderGefuellt so far.
+    std::vector<aTerminList> m_termine;
+    int m_kalenderGefuellt = 0;
+    // Per column (calendar, tasks): the rows from the top measured so far,
+    // and of them the most since the last new measure (those may be higher
+    // than the least height, all below are at it).
     std::array<int, 2> m_gemessen{0, 0};
+    std::array<int, 2> m_gewachsen{0, 0};
     bool m_misst = false;
 };
 

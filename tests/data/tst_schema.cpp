@@ -330,6 +330,9 @@ private Q_SLOTS:
                "(ifnull(papierkorb, 0) = 0) AND NOT (" + sqlRhythmusSerie() + ") AND (typeof(typ) NOT IN "
                "('integer', 'null') OR typ = 4 OR (typ = 2 AND zeitwoche NOT IN ('1', '2')))"
             << "idx_terminer_sonstige";
+        QTest::newRow("deaktiviertes Pferd")
+            << "SELECT 1 FROM pferd AS aus WHERE aus.id = 5 AND aus.deaktiv = 1 AND +aus.rowid = 7"
+            << "idx_pferd_deaktiviert";
         QTest::newRow("Zahl der Kunden") << "SELECT count(*) FROM besitzer WHERE " + sqlGezaehlterKunde()
                                          << "idx_besitzer_anzahl";
         QTest::newRow("Geburtstage eines Tages")

@@ -410,6 +410,45 @@ private Q_SLOTS:
         QVERIFY(liste(0, QStringLiteral("2025-03-06")).empty());
     }
 
+    // A horse's shoeing appointment and rhythm reminder are left out when
+    // the horse's first row (the lowest rowid of its id) is deactivated
+    // (ifnull(deaktiv, 0) = 1) or there is none: the day lists tell it in
+    // the indexes, the plain rule reads the row.
+    void deaktiviertWieDieErsteZeile_data()
+    {
+        QTest::addColumn<QString>("pferde");  // the values of (id, deaktiv) rows, in rowid order
+        QTest::addColumn<QString>("nPferd");
+        QTest::newRow("aktiv") << "(50, 0)" << "50";
+        QTest::newRow("deaktiviert") << "(50, 1)" << "50";
+        QTest::newRow("NULL") << "(50, NULL)" << "50";
+        QTest::newRow("2") << "(50, 2)" << "50";
+        QTest::newRow("-1") << "(50, -1)" << "50";
+        QTest::newRow("Text 1") << "(50, '1')" << "50";
+        QTest::newRow("Text ja") << "(50, 'ja')" << "50";
+        QTest::newRow("1.0") << "(50, 1.0)" << "50";
+        QTest::newRow("1.5") << "(50, 1.5)" << "50";
+        QTest::newRow("Blob") << "(50, X'01')" << "50";
+        QTest::newRow("fehlt") << "(51, 1)" << "50";
+        QTest::newRow("ohne Pferd") << "(50, 1)" << "NULL";
+        QTest::newRow("Pferd als Text") << "(50, 1)" << "'50'";
+        QTest::newRow("erste aktiv, zweite deaktiviert") << "(50, 0), (50, 1)" << "50";
+        QTest::newRow("erste deaktiviert, zweite aktiv") << "(50, 1), (50, 0)" << "50";
+        QTest::newRow("erste NULL, zweite deaktiviert") << "(50, NULL), (50, 1)" << "50";
+    }
+    void deaktiviertWieDieErsteZeile()
+    {
+        QFETCH(QString, pferde);
+        QFETCH(QString, nPferd);
+        DBase->fuehreSqlAus(QStringLiteral("INSERT INTO pferd (id, deaktiv) VALUES %1").arg(pferde));
+        const QString tag = QString::number(tagTerminliste(QStringLiteral("2025-03-05")));
+        termin(QStringLiteral("ursprung, nPferd, beginn, ende"), QStringLiteral("'pferd', %1, %2, %2").arg(nPferd, tag));
+        serie(QStringLiteral("typ, rhythmus, zeitpunkt, ursprung, npferd"), QStringLiteral("1, 20, %1, 'pferd', %2").arg(tag, nPferd));
+        const auto erste = DBase->oeffneAbfrage(
+            QStringLiteral("SELECT ifnull(deaktiv, 0) = 1 AS aus FROM pferd WHERE id = %1 ORDER BY rowid LIMIT 1").arg(nPferd));
+        const bool gezeigt = !erste->istEnde() && erste->feldAlsInt(u"aus") == 0;
+        QCOMPARE(liste(0, QStringLiteral("2025-03-05")).size(), size_t(gezeigt ? 2 : 0));
+    }
+
     // A begin with its time of day in the day number (as other programs
     // write it) is shown on that day, not as a span of days.
     void beginnMitUhrzeit()

@@ -24,11 +24,14 @@ QString zahlText(double wert)
     return floatZuSql(wert);
 }
 
-QStringList texte(const QList<TKalenderZeile>& zeilen)
+// The calendar column's rows of the day: time and text.
+QStringList kalenderTexte(double t)
 {
     QStringList r;
-    for (const TKalenderZeile& z : zeilen)
+    for (const aTerminList& termin : kalenderTermine(t)) {
+        const TKalenderZeile z = kalenderZeile(termin);
         r << z.zeit + QStringLiteral(" | ") + z.text;
+    }
     return r;
 }
 
@@ -52,7 +55,7 @@ private Q_SLOTS:
     void init() { DBase = oeffneLeereFirmenKopie(m_ordner.path()); }
     void cleanup() { DBase.reset(); }
 
-    void leererTag() { QVERIFY(kalenderZeilen(tag("2024-05-17")).isEmpty()); }
+    void leererTag() { QVERIFY(kalenderTermine(tag("2024-05-17")).empty()); }
 
     void kalenderEinesTages()
     {
@@ -73,7 +76,7 @@ private Q_SLOTS:
                 "UPDATE termine SET bemerkung = 'Schmied <a href=\"javascript:alert(1)\">hier</a>' WHERE id = 13;")
                 .arg(zahlText(t)));
         puffer_Beschlagsrhythmus(*DBase);
-        QCOMPARE(texte(kalenderZeilen(t)),
+        QCOMPARE(kalenderTexte(t),
                  QStringList({QStringLiteral("ganztägig | Zahnarzt"),
                               QStringLiteral("<b>00:00 - 00:45</b> | Tierarzt <b>dringend</b>"),
                               QStringLiteral("ganztägig | Beschl.Rh <a href=\"pferd;4\">Bella</a>"),

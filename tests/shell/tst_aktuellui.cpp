@@ -281,6 +281,30 @@ private Q_SLOTS:
         QCOMPARE(bildlauf->value(), 10);
     }
 
+    // A paint that comes before the rows are measured (the day changed, the
+    // window's first paint) shows every row in view with its time and text.
+    void zeilenImBlickVorDemMessen()
+    {
+        QString termine;
+        for (int i = 0; i < 300; ++i)
+            termine += QStringLiteral("INSERT INTO termine (id, thema, ursprung, beginn, ende, beginnzeit, endezeit) "
+                                      "VALUES (%1, 'Termin %1', 'termin', %2, %2, 0.5, 0.52);")
+                           .arg(QString::number(100 + i), floatZuSql(tagAktuellui("2024-05-17")));
+        DBase->fuehreSkriptAus(termine);
+        TfrmAktuell* f = oeffne();
+        auto* kalender = f->findChild<QTableWidget*>(QStringLiteral("grdKalender"));
+        dtAktuellDatum = tagAktuellui("2024-05-17");
+        f->aktualisiere();
+        kalender->viewport()->grab();
+        const int letzte = kalender->rowAt(kalender->viewport()->height() - 1);
+        QVERIFY(letzte > 5);
+        for (int i = 0; i <= letzte; ++i) {
+            QVERIFY(kalender->item(i, 1));
+            QCOMPARE(kalender->item(i, 1)->text(), QStringLiteral("<b>12:00 - 12:28</b>"));
+            QCOMPARE(kalender->item(i, 2)->text(), QStringLiteral("Termin %1").arg(100 + i));
+        }
+    }
+
     // A busy day: the rows in view are as high as their wrapped text at
     // once, those further down when the user scrolls to them.
     void zeilenhoehenBeimBlaettern()
