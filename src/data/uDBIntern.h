@@ -87,6 +87,10 @@ struct TLiteral {
 struct TInsertForm {
     QByteArray schluessel;
     std::vector<TLiteral> werte;
+    // Read with alleDezimalen and only so: a name in [...] or `...` after the
+    // keyword, or a decimal of more than 15 digits. Without it, the form is
+    // the one insertForm gives without alleDezimalen.
+    bool nurMitAllenDezimalen = false;
 };
 
 // The form of the UTF-8 line z (dqs: double-quoted strings are on); wort is the
