@@ -103,6 +103,11 @@ QString zahlZuText(double wert, QChar dezimalTrenner)
         return wert > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (wert == 0)
         return QStringLiteral("0");
+    // A whole number below 10^15 is written by %g with 15 digits as its
+    // digits alone: written so without the general formatting, which costs
+    // more than the rest of a typed record's value.
+    if (std::abs(wert) < 1e15 && std::trunc(wert) == wert)
+        return QString::number(qint64(wert));
     // %g with 15 digits switches to the exponent at the same places as the
     // general format we write; only the exponent's spelling differs.
     QString text = QString::number(wert, 'g', 15);

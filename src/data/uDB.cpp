@@ -176,10 +176,12 @@ void TDBase::fuehreFormAus(const QByteArray& sql)
     if (sql.contains('\0')) return fuehreDirektAus(sql);
     // The keyword after which the replay takes the literals out of its line.
     const char* wort = sql.startsWith("UPDATE ") ? "SET" : sql.startsWith("DELETE ") ? "WHERE" : "VALUES";
-    if (!insertForm(sql, false, form, wort)) {
-        // A line the replay compiles as it is, where the engine reads every
-        // number of it: here the engine reads them too, each once.
-        if (!insertForm(sql, false, form, wort, true)) return fuehreDirektAus(sql);
+    // One reading of the line gives both forms: the replay's, or else the
+    // form of a line the replay compiles as it is.
+    if (!insertForm(sql, false, form, wort, true)) return fuehreDirektAus(sql);
+    if (form.nurMitAllenDezimalen) {
+        // The replay compiles this line as it is, where the engine reads
+        // every number of it: here the engine reads them too, each once.
         for (TLiteral& w : form.werte)
             if (w.typ == TLiteral::TTyp::Real)
                 w.real = oeffneAbfrage(QStringLiteral("SELECT CAST(?1 AS REAL) AS r;"), {QString::fromLatin1(w.text)})

@@ -324,10 +324,11 @@ private:
     int m_zeilen = 0;
     int m_spalten = 0;
     int m_cursor = 0;
-    std::vector<QString> m_namen;     // upper case
-    std::vector<QString> m_originalNamen;
-    std::vector<Typ> m_typen;
-    std::vector<quint8> m_deklTyp;    // spaltenTyp of each column
+    // What the result set knows of its columns; read from the statement once
+    // and kept with it while the engine does not compile it again.
+    struct TSpalten;
+    static std::shared_ptr<const TSpalten> leseSpalten(sqlite3_stmt* s, int n);
+    std::shared_ptr<const TSpalten> m_kopf;
     // Cells row by row in blocks of 2^m_blockBits rows (no copying while
     // loading); text and blob bytes in arena blocks. Blocks of the common
     // size are handed back to a small pool when the result set goes, so
@@ -353,9 +354,6 @@ private:
                                                            size_t(spalte)];
     }
     struct NamensIndex;
-    std::unique_ptr<NamensIndex> m_index;
-    // Whether a column is the first of its name (only those answer a name).
-    std::vector<bool> m_ersterSeinesNamens;
     // The last column asked for, and for each column (shifted by one, -1
     // first) the one asked for after it the time before.
     mutable int m_letzteSpalte = -1;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-sqlite3_stmt* TAnweisungsPuffer::leihe(const QString& sql)
+sqlite3_stmt* TAnweisungsPuffer::leihe(const QString& sql, std::shared_ptr<const void>* beigabe)
 {
     // Few places, compared by length first: a linear search costs next to
     // nothing beside the compilation it saves.
@@ -15,6 +15,7 @@ sqlite3_stmt* TAnweisungsPuffer::leihe(const QString& sql)
     });
     if (platz != m_plaetze.end()) {
         sqlite3_stmt* anweisung = platz->anweisung;
+        if (beigabe) *beigabe = std::move(platz->beigabe);
         *platz = std::move(m_plaetze.back());
         m_plaetze.pop_back();
         return anweisung;
@@ -30,7 +31,8 @@ sqlite3_stmt* TAnweisungsPuffer::leihe(const QString& sql)
     return anweisung;
 }
 
-void TAnweisungsPuffer::gibZurueck(const QString& sql, sqlite3_stmt* anweisung, bool gelungen)
+void TAnweisungsPuffer::gibZurueck(const QString& sql, sqlite3_stmt* anweisung, bool gelungen,
+                                   std::shared_ptr<const void> beigabe)
 {
     if (!anweisung) return;
     const bool schonDa = std::any_of(m_plaetze.begin(), m_plaetze.end(),
@@ -46,7 +48,7 @@ void TAnweisungsPuffer::gibZurueck(const QString& sql, sqlite3_stmt* anweisung, 
         sqlite3_finalize(aeltester->anweisung);
         m_plaetze.erase(aeltester);
     }
-    m_plaetze.push_back({sql, anweisung, ++m_uhr});
+    m_plaetze.push_back({sql, anweisung, ++m_uhr, std::move(beigabe)});
 }
 
 void TAnweisungsPuffer::leere()

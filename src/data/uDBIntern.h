@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -87,6 +88,10 @@ struct TLiteral {
 struct TInsertForm {
     QByteArray schluessel;
     std::vector<TLiteral> werte;
+    // Read with alleDezimalen and only so: a name in [...] or `...` after the
+    // keyword, or a decimal of more than 15 digits. Without it, the form is
+    // the one insertForm gives without alleDezimalen.
+    bool nurMitAllenDezimalen = false;
 };
 
 // The form of the UTF-8 line z (dqs: double-quoted strings are on); wort is the
@@ -141,9 +146,12 @@ public:
     TAnweisungsPuffer& operator=(const TAnweisungsPuffer&) = delete;
 
     // The statement of the text's first statement; raises the engine's error.
-    sqlite3_stmt* leihe(const QString& sql);
-    // Back after use; a statement whose run failed is finalized.
-    void gibZurueck(const QString& sql, sqlite3_stmt* anweisung, bool gelungen);
+    // beigabe: what the last user kept with it (none for a fresh one).
+    sqlite3_stmt* leihe(const QString& sql, std::shared_ptr<const void>* beigabe = nullptr);
+    // Back after use, with what the user keeps with it (a result set its
+    // columns); a statement whose run failed is finalized.
+    void gibZurueck(const QString& sql, sqlite3_stmt* anweisung, bool gelungen,
+                    std::shared_ptr<const void> beigabe = {});
     void leere();
     int anzahl() const { return int(m_plaetze.size()); }
 
@@ -152,6 +160,7 @@ private:
         QString sql;
         sqlite3_stmt* anweisung;
         quint64 zuletzt;
+        std::shared_ptr<const void> beigabe;
     };
     sqlite3* m_db;
     std::vector<TPlatz> m_plaetze;

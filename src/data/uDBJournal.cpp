@@ -49,11 +49,36 @@ bool istJournalWuerdig(const TSqlWoerter& w)
     return !nie.contains(w.erstes);
 }
 
+namespace {
+// Whether the text holds a line break or the start of a comment: one pass,
+// as every journaled statement is looked at (a search per mark cost more
+// than the rest of a short line's journaling).
+bool brauchtEineZeile(const QString& sql)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(sql.utf16());
+    const char16_t* const ende = p + sql.size();
+    for (; p < ende; ++p) {
+        switch (*p) {
+        case u'\n':
+        case u'\r':
+            return true;
+        case u'-':
+            if (p + 1 < ende && p[1] == u'-') return true;
+            break;
+        case u'/':
+            if (p + 1 < ende && p[1] == u'*') return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 QString journalZeile(const QString& sql)
 {
-    if (!sql.contains(QLatin1Char('\n')) && !sql.contains(QLatin1Char('\r')) && !sql.contains(QLatin1String("--")) &&
-        !sql.contains(QLatin1String("/*")))
-        return sql;
+    if (!brauchtEineZeile(sql)) return sql;
 
     QString r;
     r.reserve(sql.size() + 32);

@@ -253,12 +253,83 @@ struct TDBTable::NamensIndex {
     std::vector<QByteArray> utf8;  // the original names as the engine gives them
 };
 
+struct TDBTable::TSpalten {
+    std::vector<QString> namen;  // upper case
+    std::vector<QString> originalNamen;
+    std::vector<Typ> typen;
+    std::vector<quint8> deklTyp;  // spaltenTyp of each column
+    NamensIndex index;
+    // Whether a column is the first of its name (only those answer a name).
+    std::vector<bool> ersterSeinesNamens;
+    // The statement's count of compilations by the engine when read: another
+    // count, and the columns may have changed.
+    int uebersetzt = 0;
+};
+
 // The row loops' case: the column after the last one asked for, named as the
 // engine spells it; checked without more ado.
 inline bool TDBTable::istNaechste(int c, QAnyStringView name) const
 {
-    return c < m_spalten && m_ersterSeinesNamens[size_t(c)] &&
-           gleichExakt(m_originalNamen[size_t(c)], m_index->utf8[size_t(c)], name);
+    return c < m_spalten && m_kopf->ersterSeinesNamens[size_t(c)] &&
+           gleichExakt(m_kopf->originalNamen[size_t(c)], m_kopf->index.utf8[size_t(c)], name);
+}
+
+std::shared_ptr<const TDBTable::TSpalten> TDBTable::leseSpalten(sqlite3_stmt* s, int n)
+{
+    auto k = std::make_shared<TSpalten>();
+    k->uebersetzt = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    k->namen.resize(n);
+    k->originalNamen.resize(n);
+    k->typen.resize(n);
+    k->deklTyp.resize(n);
+    // The names as the engine spells them, kept for the row loops' lookup.
+    k->index.utf8.resize(size_t(n));
+    for (int c = 0; c < n; ++c) {
+        const char* name = sqlite3_column_name(s, c);
+        k->index.utf8[size_t(c)] = QByteArray(name ? name : "");
+        k->originalNamen[c] = QString::fromUtf8(k->index.utf8[size_t(c)]);
+        k->namen[c] = grossName(name);
+        const char* dekl = sqlite3_column_decltype(s, c);
+        k->deklTyp[c] = deklTypNummer(dekl);
+        if (!dekl)
+            k->typen[c] = Typ::Frei;
+        else if (!std::strcmp(dekl, "INTEGER") || !std::strcmp(dekl, "BOOLEAN"))
+            k->typen[c] = Typ::Int;
+        else if (!std::strcmp(dekl, "NUMERIC") || !std::strcmp(dekl, "FLOAT") || !std::strcmp(dekl, "DOUBLE") ||
+                 !std::strcmp(dekl, "REAL"))
+            k->typen[c] = Typ::Real;
+        else if (!std::strcmp(dekl, "BLOB"))
+            k->typen[c] = Typ::Blob;
+        else
+            k->typen[c] = Typ::Text;
+    }
+
+    // The name index: open addressing, at least twice as many places as names.
+    NamensIndex& index = k->index;
+    quint32 groesse = 8;
+    while (groesse < quint32(n) * 2 + 1) groesse <<= 1;
+    index.plaetze.assign(groesse, -1);
+    index.maske = groesse - 1;
+    index.hashes.resize(n);
+    k->ersterSeinesNamens.assign(size_t(n), true);
+    for (int c = 0; c < n; ++c) {
+        const quint32 hash = namensHash(k->namen[c]);
+        index.hashes[c] = hash;
+        quint32 platz = hash & index.maske;
+        bool doppelt = false;
+        while (index.plaetze[platz] >= 0) {
+            if (index.hashes[index.plaetze[platz]] == hash && k->namen[index.plaetze[platz]] == k->namen[c]) {
+                doppelt = true;  // the first column of a name wins
+                break;
+            }
+            platz = (platz + 1) & index.maske;
+        }
+        if (doppelt)
+            k->ersterSeinesNamens[size_t(c)] = false;
+        else
+            index.plaetze[platz] = c;
+    }
+    return k;
 }
 
 TDBTable::TDBTable(const QString& sql, TDBase* db)
@@ -291,10 +362,11 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     struct TLeihe {
         TAnweisungsPuffer& puffer;
         const QString& sql;
-        sqlite3_stmt* anweisung;
+        std::shared_ptr<const void> kopf;
+        sqlite3_stmt* anweisung = puffer.leihe(sql, &kopf);
         bool gelungen = false;
-        ~TLeihe() { puffer.gibZurueck(sql, anweisung, gelungen); }
-    } leihe{*db->m_anweisungen, sql, db->m_anweisungen->leihe(sql)};
+        ~TLeihe() { puffer.gibZurueck(sql, anweisung, gelungen, std::move(kopf)); }
+    } leihe{*db->m_anweisungen, sql};
     sqlite3_stmt* s = leihe.anweisung;
     if (parameter) binde(s, *parameter);
     // The first step compiles a kept statement again when the schema changed
@@ -303,31 +375,15 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
 
     const int n = sqlite3_column_count(s);
     m_spalten = n;
-    m_namen.resize(n);
-    m_originalNamen.resize(n);
-    m_typen.resize(n);
-    m_deklTyp.resize(n);
-    // The names as the engine spells them, kept for the row loops' lookup.
-    std::vector<QByteArray> utf8Namen(static_cast<size_t>(n));
-    for (int c = 0; c < n; ++c) {
-        const char* name = sqlite3_column_name(s, c);
-        utf8Namen[size_t(c)] = QByteArray(name ? name : "");
-        m_originalNamen[c] = QString::fromUtf8(utf8Namen[size_t(c)]);
-        m_namen[c] = grossName(name);
-        const char* dekl = sqlite3_column_decltype(s, c);
-        m_deklTyp[c] = deklTypNummer(dekl);
-        if (!dekl)
-            m_typen[c] = Typ::Frei;
-        else if (!std::strcmp(dekl, "INTEGER") || !std::strcmp(dekl, "BOOLEAN"))
-            m_typen[c] = Typ::Int;
-        else if (!std::strcmp(dekl, "NUMERIC") || !std::strcmp(dekl, "FLOAT") || !std::strcmp(dekl, "DOUBLE") ||
-                 !std::strcmp(dekl, "REAL"))
-            m_typen[c] = Typ::Real;
-        else if (!std::strcmp(dekl, "BLOB"))
-            m_typen[c] = Typ::Blob;
-        else
-            m_typen[c] = Typ::Text;
+    // The columns as the last load of this statement read them, unless the
+    // engine has compiled it again since.
+    m_kopf = std::static_pointer_cast<const TSpalten>(leihe.kopf);
+    if (!m_kopf || int(m_kopf->namen.size()) != n ||
+        m_kopf->uebersetzt != sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0)) {
+        m_kopf = leseSpalten(s, n);
+        leihe.kopf = m_kopf;
     }
+    const std::vector<Typ>& typen = m_kopf->typen;
 
     // Text and blob bytes into the arena: pool blocks; a long one gets a block of its own.
     char* frei = nullptr;
@@ -382,7 +438,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
             const int art = sqlite3_value_type(v);
             if (art == SQLITE_NULL) continue;  // z.art stays Null
             int speicher = art;  // the storage class the cell keeps
-            switch (m_typen[c]) {
+            switch (typen[c]) {
             case Typ::Int:
                 z.art = TDBZelle::Int;
                 z.i = qint32(quint32(quint64(sqlite3_value_int64(v))));
@@ -420,41 +476,16 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
     m_cursor = 0;
     m_keineDaten = false;
 
-    // The name index: open addressing, at least twice as many places as names.
-    m_index = std::make_unique<NamensIndex>();
-    quint32 groesse = 8;
-    while (groesse < quint32(n) * 2 + 1) groesse <<= 1;
-    m_index->plaetze.assign(groesse, -1);
-    m_index->maske = groesse - 1;
-    m_index->hashes.resize(n);
-    m_index->utf8 = std::move(utf8Namen);
-    m_ersterSeinesNamens.assign(size_t(n), true);
+    m_letzteSpalte = -1;
     m_folgeSpalte.assign(size_t(n) + 1, -1);
-    for (int c = 0; c < n; ++c) {
-        const quint32 hash = namensHash(m_namen[c]);
-        m_index->hashes[c] = hash;
-        quint32 platz = hash & m_index->maske;
-        bool doppelt = false;
-        while (m_index->plaetze[platz] >= 0) {
-            if (m_index->hashes[m_index->plaetze[platz]] == hash && m_namen[m_index->plaetze[platz]] == m_namen[c]) {
-                doppelt = true;  // the first column of a name wins
-                break;
-            }
-            platz = (platz + 1) & m_index->maske;
-        }
-        if (doppelt)
-            m_ersterSeinesNamens[size_t(c)] = false;
-        else
-            m_index->plaetze[platz] = c;
-    }
 }
 
 int TDBTable::spaltenIndex(QAnyStringView name) const
 {
-    if (!m_index) return -1;
+    if (!m_kopf) return -1;
     const auto trifft = [&](int c) {
-        return c >= 0 && c < m_spalten && m_ersterSeinesNamens[size_t(c)] &&
-               (gleichExakt(m_originalNamen[c], m_index->utf8[c], name) || gleichGross(m_namen[c], name));
+        return c >= 0 && c < m_spalten && m_kopf->ersterSeinesNamens[size_t(c)] &&
+               (gleichExakt(m_kopf->originalNamen[c], m_kopf->index.utf8[c], name) || gleichGross(m_kopf->namen[c], name));
     };
     // Callers mostly read the columns in order, or in the same order row
     // after row: try the one after the last, then the one that followed the
@@ -477,12 +508,12 @@ int TDBTable::spaltenIndex(QAnyStringView name) const
 int TDBTable::sucheImIndex(QAnyStringView name) const
 {
     const quint32 hash = namensHash(name);
-    quint32 platz = hash & m_index->maske;
+    quint32 platz = hash & m_kopf->index.maske;
     for (;;) {
-        const qint32 c = m_index->plaetze[platz];
+        const qint32 c = m_kopf->index.plaetze[platz];
         if (c < 0) return -1;
-        if (m_index->hashes[c] == hash && gleichGross(m_namen[c], name)) return c;
-        platz = (platz + 1) & m_index->maske;
+        if (m_kopf->index.hashes[c] == hash && gleichGross(m_kopf->namen[c], name)) return c;
+        platz = (platz + 1) & m_kopf->index.maske;
     }
 }
 
@@ -520,19 +551,19 @@ int TDBTable::anzahlSpalten() const
 QString TDBTable::spaltenName(int index) const
 {
     if (index < 0 || index >= m_spalten) return {};
-    return m_namen[index];
+    return m_kopf->namen[index];
 }
 
 QString TDBTable::spaltenNameOriginal(int index) const
 {
     if (index < 0 || index >= m_spalten) return {};
-    return m_originalNamen[index];
+    return m_kopf->originalNamen[index];
 }
 
 int TDBTable::spaltenTyp(int index) const
 {
     if (index < 0 || index >= m_spalten) return 0;
-    return m_deklTyp[index];
+    return m_kopf->deklTyp[index];
 }
 
 int TDBTable::spalte(QAnyStringView name) const
@@ -569,7 +600,7 @@ QString TDBTable::textAus(const TDBZelle& z) const
 
 QString TDBTable::alsText(int spalte, const TDBZelle& z, QChar dezimal) const
 {
-    const Typ typ = m_typen[spalte];
+    const Typ typ = m_kopf->typen[spalte];
     if (z.art == TDBZelle::Null)
         return (typ == Typ::Int || typ == Typ::Real) ? QStringLiteral("0") : QString();
     switch (z.art) {

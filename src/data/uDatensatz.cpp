@@ -25,8 +25,12 @@ void pruefeName(const QString& name)
 
 qsizetype TDatensatz::index(const QString& spalte) const
 {
+    // Names that match regardless of case have the same length: comparing
+    // that first spares the letter-by-letter comparison of nearly every
+    // column a row of many is looked for in.
     for (qsizetype i = 0; i < m_felder.size(); ++i)
-        if (m_felder[i].first.compare(spalte, Qt::CaseInsensitive) == 0) return i;
+        if (m_felder[i].first.size() == spalte.size() && m_felder[i].first.compare(spalte, Qt::CaseInsensitive) == 0)
+            return i;
     return -1;
 }
 

@@ -270,6 +270,7 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort,
     if (werteAb < 0) return false;
     f.schluessel = z.left(werteAb);
     f.werte.clear();
+    f.nurMitAllenDezimalen = false;
     while (p < n) {
         const char c = z[p];
         if (c == '\'' || (c == '"' && dqs)) {
@@ -280,6 +281,7 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort,
             f.schluessel += '?';
         } else if ((c == '`' || c == '[') && alleDezimalen) {
             // Always a name, never a value: it stays in the text.
+            f.nurMitAllenDezimalen = true;
             const qsizetype start = p;
             if (!liesZitat(z, p, nullptr)) return false;
             f.schluessel += z.mid(start, p - start);
@@ -302,7 +304,10 @@ bool insertForm(const QByteArray& z, bool dqs, TInsertForm& f, const char* wort,
             TLiteral w;
             bool ok = false;
             if (punkt) {
-                if (ziffern > 15 && !alleDezimalen) return false;
+                if (ziffern > 15) {
+                    if (!alleDezimalen) return false;
+                    f.nurMitAllenDezimalen = true;
+                }
                 w.typ = TLiteral::TTyp::Real;
                 w.real = zahl.toDouble(&ok);
                 if (alleDezimalen) w.text = zahl;

@@ -42,6 +42,14 @@ private Q_SLOTS:
         QTest::newRow("0,0001 fest") << 0.0001 << QStringLiteral("0,0001");
         QTest::newRow("1E-5") << 0.00001 << QStringLiteral("1E-5");
         QTest::newRow("gerundet auf 15") << 0.1 + 0.2 << QStringLiteral("0,3");
+        // Whole numbers take a shorter way; the text is the general format's.
+        QTest::newRow("ganz negativ") << -45838.0 << QStringLiteral("-45838");
+        QTest::newRow("minus 0") << -0.0 << QStringLiteral("0");
+        QTest::newRow("15 Stellen fest negativ") << -999999999999999.0 << QStringLiteral("-999999999999999");
+        QTest::newRow("-1E15") << -1e15 << QStringLiteral("-1E15");
+        QTest::newRow("2 hoch 53") << 9007199254740992.0 << QStringLiteral("9,00719925474099E15");
+        QTest::newRow("knapp unter 1E15 mit Bruch") << 999999999999999.5 << QStringLiteral("1E15");
+        QTest::newRow("Tageszahl") << 45838.0 << QStringLiteral("45838");
     }
     void zahlZuText()
     {

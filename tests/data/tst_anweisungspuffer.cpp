@@ -74,6 +74,46 @@ private Q_SLOTS:
         QCOMPARE(t->feldAlsFloat(u"wert"), 2.5);
     }
 
+    // A result set keeps what it read of its columns with the kept
+    // statement, for the next load of the same text: a table built anew with
+    // as many columns, under other names or other declared types, by this
+    // connection or another, is read as a fresh connection reads it.
+    void gleichVieleSpaltenNeuGebaut()
+    {
+        const QString sql = QStringLiteral("SELECT * FROM t");
+        const struct {
+            const char* schema;
+            bool andereVerbindung;
+        } faelle[] = {
+            {"DROP TABLE t; CREATE TABLE t (nr INTEGER, wert REAL); INSERT INTO t VALUES (5, 2.5);", false},
+            {"DROP TABLE t; CREATE TABLE t (wert TEXT, nr BLOB); INSERT INTO t VALUES ('2.50', x'41');", true},
+            {"ALTER TABLE t RENAME COLUMN wert TO betrag;", false},
+            {"ALTER TABLE t RENAME COLUMN nr TO NR2;", true},
+            {"DROP TABLE t; CREATE TABLE t (a, b INTEGER); INSERT INTO t VALUES (7, '8');", false},
+        };
+        QCOMPARE(m_db->oeffneAbfrage(sql)->anzahlSpalten(), 2);
+        for (const auto& f : faelle) {
+            if (f.andereVerbindung) {
+                TDBase andere(pfad());
+                andere.fuehreSkriptAus(QString::fromLatin1(f.schema));
+            } else {
+                m_db->fuehreSkriptAus(QString::fromLatin1(f.schema));
+            }
+            const auto t = m_db->oeffneAbfrage(sql);
+            TDBase frisch(pfad());
+            const auto soll = frisch.oeffneAbfrage(sql);
+            QCOMPARE(t->anzahlSpalten(), soll->anzahlSpalten());
+            for (int c = 0; c < soll->anzahlSpalten(); ++c) {
+                QCOMPARE(t->spaltenNameOriginal(c), soll->spaltenNameOriginal(c));
+                QCOMPARE(t->spaltenName(c), soll->spaltenName(c));
+                QCOMPARE(t->spaltenTyp(c), soll->spaltenTyp(c));
+                QCOMPARE(t->zellArt(0, c), soll->zellArt(0, c));
+                QCOMPARE(t->feldNachIndex(c), soll->feldNachIndex(c));
+                QCOMPARE(t->feldAlsVariant(soll->spaltenNameOriginal(c)), soll->feldAlsVariant(soll->spaltenNameOriginal(c)));
+            }
+        }
+    }
+
     // A run that fails raises each time and leaves the text usable.
     void fehlerImLauf()
     {

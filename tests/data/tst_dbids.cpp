@@ -77,6 +77,43 @@ private Q_SLOTS:
         m_db = std::move(DBase);
     }
 
+    // Each id drawn is the highest counter of its table plus one, read
+    // plainly before the draw; that counter moves by one, those of other
+    // tables stay, and a rolled-back transaction takes the draw back.
+    void zaehlerWieIhreLesung_data()
+    {
+        QTest::addColumn<QString>("zeilen");
+        QTest::newRow("eine Zeile") << QStringLiteral("('kunde', 41)");
+        QTest::newRow("grosse Buchstaben") << QStringLiteral("('KUNDE', 7)");
+        QTest::newRow("zwei Zeilen, die hoehere zaehlt") << QStringLiteral("('kunde', 5), ('Kunde', 41)");
+        QTest::newRow("zwei gleich hohe") << QStringLiteral("('kunde', 41), ('kunde', 41)");
+        QTest::newRow("andere Tabellen daneben") << QStringLiteral("('kunden', 900), ('kunde', 3), ('kund', 800)");
+        QTest::newRow("nahe am Ende des Bereichs") << QStringLiteral("('kunde', %1)").arg(nIdBereich - 5);
+    }
+    void zaehlerWieIhreLesung()
+    {
+        QFETCH(QString, zeilen);
+        m_db->fuehreSkriptAus(QStringLiteral("DELETE FROM _tblOffsets; INSERT INTO _tblOffsets (tbl, idMax) VALUES %1;")
+                                  .arg(zeilen));
+        nIdBasis = 20000000;
+        const QString hoechster = QStringLiteral("SELECT MAX(idMax) FROM _tblOffsets WHERE LOWER(tbl)='kunde'");
+        const QString andere = QStringLiteral("SELECT TOTAL(idMax) FROM _tblOffsets WHERE LOWER(tbl)<>'kunde'");
+        const qint64 andereVorher = zahl(*m_db, andere);
+        for (int i = 0; i < 3; ++i) {
+            const qint64 vorher = zahl(*m_db, hoechster);
+            const qint64 id = m_db->naechsteId(QStringLiteral("kunde"));
+            QCOMPARE(id, nIdBasis + vorher + 1);
+            QCOMPARE(zahl(*m_db, hoechster), vorher + 1);
+            QCOMPARE(zahl(*m_db, andere), andereVorher);
+        }
+        const qint64 stand = zahl(*m_db, hoechster);
+        {
+            TTransaktion transaktion(*m_db);
+            QCOMPARE(qint64(m_db->naechsteId(QStringLiteral("kunde"))), nIdBasis + stand + 1);
+        }
+        QCOMPARE(zahl(*m_db, hoechster), stand);
+    }
+
     void iniZaehler()
     {
         bOffsetIni = true;
