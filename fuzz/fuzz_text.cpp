@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         teileWerte(text);
         break;
     }
-    case 2: bereinigeHtml(text, [](const QString& ziel) { return ziel.startsWith(QLatin1String("pferd;")); }); break;
+    case 2: bereinigeHtml(text, [](QStringView ziel) { return ziel.startsWith(QLatin1String("pferd;")); }); break;
     case 3: sqlText(text); dbErsetzeAlle(text, QStringLiteral("%s"), text.left(3)); break;
     case 4: cp1252ZuText(roh); textZuCp1252(text); break;
     }

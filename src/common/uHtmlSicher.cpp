@@ -53,7 +53,7 @@ private:
 
 } // namespace
 
-QString bereinigeHtml(const QString& html, const std::function<bool(const QString& ziel)>& linkErlaubt)
+QString bereinigeHtml(const QString& html, const std::function<bool(QStringView ziel)>& linkErlaubt)
 {
     static const QRegularExpression einfach(QStringLiteral("^<\\s*(/?)\\s*(b|i|u|br)\\s*/?\\s*>$"),
                                             QRegularExpression::CaseInsensitiveOption);
@@ -70,10 +70,7 @@ QString bereinigeHtml(const QString& html, const std::function<bool(const QStrin
                                              QStringLiteral("<i>"),  QStringLiteral("</i>"), QStringLiteral("<u>"),
                                              QStringLiteral("</u>")};
     static const QString ankerAnfang = QStringLiteral("<a href=\"");
-    const auto erlaubt = [&linkErlaubt](QStringView ziel) {
-        // The target is handed over without a copy: it is read during the call only.
-        return linkErlaubt && linkErlaubt(QString::fromRawData(ziel.constData(), ziel.size()));
-    };
+    const auto erlaubt = [&linkErlaubt](QStringView ziel) { return linkErlaubt && linkErlaubt(ziel); };
     THtmlErsetzungen aus(html);
     QVarLengthArray<bool, 8> offeneAnker;  // per open <a>: whether it was kept
     const auto schliesseAnker = [&offeneAnker]() {
@@ -126,7 +123,7 @@ QString bereinigeHtml(const QString& html, const std::function<bool(const QStrin
                 }
                 if (const auto m = anker.match(tag); m.hasMatch()) {
                     const QString ziel = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
-                    const bool behalten = linkErlaubt && linkErlaubt(ziel);
+                    const bool behalten = erlaubt(ziel);
                     aus.ersetze(i, weiter, behalten ? QStringLiteral("<a href=\"%1\">").arg(ziel.toHtmlEscaped()) : QString());
                     offeneAnker.append(behalten);
                     i = weiter;

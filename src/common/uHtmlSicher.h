@@ -5,9 +5,10 @@
 // caller allows stay; every other tag, and every stray "<", "&", ">" or
 // quote, is shown as the text it is. So a stored "<img src=…>" or a link to
 // anywhere else never reaches the views as markup. A text that needs no
-// change comes back shared, not copied. linkErlaubt may read the target only
-// during its call: it can point into the text itself.
+// change comes back shared, not copied. linkErlaubt sees the target as a view
+// into the text itself.
 #include <QString>
+#include <QStringView>
 #include <functional>
 
-QString bereinigeHtml(const QString& html, const std::function<bool(const QString& ziel)>& linkErlaubt);
+QString bereinigeHtml(const QString& html, const std::function<bool(QStringView ziel)>& linkErlaubt);

@@ -31,7 +31,7 @@ TLinkTeile linkTeile(QStringView rest)
 
 }  // namespace
 
-TPlanerLink zerlegePlanerLink(const QString& ziel)
+TPlanerLink zerlegePlanerLink(QStringView ziel)
 {
     // Views into the target, not copies, and no list: every link of a loaded
     // list passes here.
@@ -77,7 +77,7 @@ TPlanerLink zerlegePlanerLink(const QString& ziel)
     return link;
 }
 
-bool istPlanerLink(const QString& ziel)
+bool istPlanerLink(QStringView ziel)
 {
     return zerlegePlanerLink(ziel).art != TPlanerLink::Keiner;
 }

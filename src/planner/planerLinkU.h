@@ -12,6 +12,7 @@
 // Stored texts pass bereinigeHtml with sindPlanerLinks, so only these reach
 // a view as links.
 #include <QString>
+#include <QStringView>
 
 struct TPlanerLink {
     enum Art { Keiner, Pferd, Kunde, Stall, Vorgang, NeuerVorgang, Kasse, Hufprotokoll, NeuesHufprotokoll,
@@ -20,8 +21,8 @@ struct TPlanerLink {
     int id = 0;
 };
 
-TPlanerLink zerlegePlanerLink(const QString& ziel);
-bool istPlanerLink(const QString& ziel);
+TPlanerLink zerlegePlanerLink(QStringView ziel);
+bool istPlanerLink(QStringView ziel);
 
 // A stored subject or remark as the planner shows it: <br>, <b>, <i>, <u>
 // and the planner's links kept, everything else shown as the text it is.

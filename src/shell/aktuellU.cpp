@@ -132,7 +132,7 @@ bool istSonntag(double tag)
     return wochentag(tag) == 7;
 }
 
-TAktuellLink zerlegeAktuellLink(const QString& anker)
+TAktuellLink zerlegeAktuellLink(QStringView anker)
 {
     static const QRegularExpression muster(QStringLiteral("^(kunde|pferd);(\\d{1,9})$|^(vorg\\w*);1;(\\d{1,9})$|^kasse;1;(\\d{1,9})$"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -152,5 +152,5 @@ TAktuellLink zerlegeAktuellLink(const QString& anker)
 
 QString sicheresHtml(const QString& html)
 {
-    return bereinigeHtml(html, [](const QString& ziel) { return zerlegeAktuellLink(ziel).art != TAktuellLink::Keiner; });
+    return bereinigeHtml(html, [](QStringView ziel) { return zerlegeAktuellLink(ziel).art != TAktuellLink::Keiner; });
 }

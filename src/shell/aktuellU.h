@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 // The day the view shows.
@@ -60,7 +61,7 @@ struct TAktuellLink {
 };
 // "kunde;17", "pferd;4", "vorgang;1;12" (an order), "kasse;1;9" (a cash
 // entry), the translated "OP's" (open items); anything else is no link.
-TAktuellLink zerlegeAktuellLink(const QString& anker);
+TAktuellLink zerlegeAktuellLink(QStringView anker);
 // The HTML of a stored text as the view may show it: <br>, <b>, <i>, <u>
 // and links the view follows are kept, every other tag and stray "<" or "&"
 // is shown as text.

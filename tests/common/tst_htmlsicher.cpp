@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, gespeichert);
         QFETCH(QString, gezeigt);
-        const auto pferde = [](const QString& ziel) { return ziel.startsWith(QLatin1String("pferd;")); };
+        const auto pferde = [](QStringView ziel) { return ziel.startsWith(QLatin1String("pferd;")); };
         const QString ergebnis = bereinigeHtml(gespeichert, pferde);
         QCOMPARE(ergebnis, gezeigt);
         // Unchanged means shared: not a copy of the same characters.
