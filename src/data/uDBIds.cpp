@@ -136,23 +136,22 @@ int TDBase::naechsteId(const QString& tabelle, const QString& idSpalte)
 {
     if (bOffsetIni) return naechsteIdIni(tabelle);
     TJournalAus aus(*this);
-    if (m_tblOffsetsGeprueft) {
-        // The usual case: the table's counter read and advanced by two kept
-        // statements, while it stays inside this computer's range. (One
-        // UPDATE … RETURNING did both, but the engine builds a temporary
-        // table for every RETURNING it runs, which cost more than the rest.)
+    // The usual case: the table's counter read and advanced by two kept
+    // statements, while it stays inside this computer's range. (One
+    // UPDATE … RETURNING did both, but the engine builds a temporary table
+    // for every RETURNING it runs, which cost more than the rest.) The
+    // UPDATE only advances the counter it read, so another connection that
+    // drew in between makes it change nothing, and it reads again.
+    for (int versuch = 0; m_tblOffsetsGeprueft && versuch < 3; ++versuch) {
         auto t = oeffneAbfrage(
             QStringLiteral("SELECT rowid AS r, idMax FROM _tblOffsets WHERE LOWER(tbl)=?1 ORDER BY idMax DESC LIMIT 1;"),
             {tabelle.toLower()});
-        if (!t->istEnde()) {
-            const qint64 zeile = t->feldAlsInt64(u"r");
-            const qint64 stand = t->feldAlsInt64(u"idMax");
-            if (stand + 1 < nIdBereich) {
-                oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=idMax+1 WHERE rowid=?1 AND idMax=?2;"),
-                              {zeile, stand});
-                if (anzahlGeaendert() == 1) return int(stand + 1 + nIdBasis);
-            }
-        }
+        if (t->istEnde()) break;
+        const qint64 zeile = t->feldAlsInt64(u"r");
+        const qint64 stand = t->feldAlsInt64(u"idMax");
+        if (stand + 1 >= nIdBereich) break;
+        oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=idMax+1 WHERE rowid=?1 AND idMax=?2;"), {zeile, stand});
+        if (anzahlGeaendert() == 1) return int(stand + 1 + nIdBasis);
     }
     // The first one of the connection, a table without its row, or the end
     // of the range (which raises).

@@ -400,6 +400,13 @@ struct TNamensGruppe {
 // index of a longer list takes fewer, denser blocks to build, read and
 // free.
 struct TAbgleichsIndex {
+    // Moved, never copied: a copy's views would point into the original's store.
+    TAbgleichsIndex() = default;
+    TAbgleichsIndex(const TAbgleichsIndex&) = delete;
+    TAbgleichsIndex& operator=(const TAbgleichsIndex&) = delete;
+    TAbgleichsIndex(TAbgleichsIndex&&) = default;
+    TAbgleichsIndex& operator=(TAbgleichsIndex&&) = default;
+
     QString textAblage;
     QVector<TRechnungsStellen> stellen;
     TListenJeSchluessel<QStringView> nachNummer;    // its keys views into the store, complete before they are taken
@@ -407,7 +414,7 @@ struct TAbgleichsIndex {
     // invoice's number, and this answers "none" from a few kilobytes,
     // where the table, which grows with the invoices beyond the caches,
     // would be read at random for every word.
-    std::vector<bool> nummernSieb;
+    std::vector<bool> nummernSieb = std::vector<bool>(64);  // a power of two
     QHash<QString, int> nachnamen;                  // surname key: its number
     QHash<QString, int> vornamen;                   // first-name key (possibly empty): its number
     TListenJeSchluessel<std::pair<int, qint64>> nachBetrag;   // surname, amount step: the invoices

@@ -307,7 +307,19 @@ void TfrmAktuell::fillTerminGrid()
     m_kalenderGefuellt = 0;
     m_grdKalender->clearContents();
     m_grdKalender->setRowCount(qMax(1, int(m_termine.size())));
+    fuelleKalenderImBlick();
     planeZeilenhoehen();
+}
+
+void TfrmAktuell::fuelleKalenderImBlick()
+{
+    // The rows are measured after the layout, and a paint may come first:
+    // the rows in view then stand at their least height, and are built now
+    // so that it shows them filled.
+    const int hoehe = m_grdKalender->viewport()->height();
+    if (hoehe <= 0) return;
+    const int letzte = m_grdKalender->rowAt(hoehe - 1);
+    fuelleKalenderBis(letzte < 0 ? m_grdKalender->rowCount() - 1 : letzte);
 }
 
 void TfrmAktuell::fuelleKalenderBis(int zeile)
@@ -375,19 +387,12 @@ void TfrmAktuell::planeZeilenhoehen()
 
 void TfrmAktuell::passeZeilenhoehenAn()
 {
-    // Measured anew with the columns' widths now: every row starts at its
-    // least height, and those in view (and a page below) are measured. Rows
-    // never measured stand at it as the header's default, which does not
-    // resize each of hundreds of rows.
+    // Measured anew with the columns' widths now: setting the header's
+    // default puts every row back at its least height, and those in view
+    // (and a page below) are measured.
     m_gemessen = {0, 0};
-    const std::array<QTableWidget*, 2> gitterListe{m_grdKalender, m_grdAufgaben};
-    for (std::size_t g = 0; g < gitterListe.size(); ++g) {
-        QTableWidget* gitter = gitterListe[g];
+    for (QTableWidget* gitter : {m_grdKalender, m_grdAufgaben})
         gitter->verticalHeader()->setDefaultSectionSize(mindestHoehe(gitter));
-        for (int i = 0; i < std::min(gitter->rowCount(), m_gewachsen[g]); ++i)
-            gitter->setRowHeight(i, mindestHoehe(gitter));
-        m_gewachsen[g] = 0;
-    }
     messeZeilenImBlick();
     richteBildlaufEin();
 }
@@ -427,7 +432,6 @@ void TfrmAktuell::messeZeilenImBlick()
             gitter->setRowHeight(zeile, hoehe(gitter, zeile, spalte, mindestHoehe(gitter)));
             gemessen = true;
         }
-        m_gewachsen[g] = std::max(m_gewachsen[g], zeile);
     }
     m_misst = false;
     if (gemessen) richteBildlaufEin();
@@ -485,12 +489,8 @@ bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
     const THtmlDelegate* delegate = kalender ? m_delegateKalender : m_delegateAufgaben;
     if (ereignis->type() == QEvent::Resize) {
         // The text columns follow the window's width, and their rows with them.
+        if (kalender) fuelleKalenderImBlick();
         planeZeilenhoehen();
-    } else if (kalender && ereignis->type() == QEvent::Paint) {
-        // A paint before the rows are measured shows the rows in view as
-        // they are, at their least height: their cells are built first.
-        const int letzte = gitter->rowAt(gitter->viewport()->height() - 1);
-        fuelleKalenderBis(letzte < 0 ? gitter->rowCount() - 1 : letzte);
     } else if (ereignis->type() == QEvent::MouseMove) {
         const QPoint punkt = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
         gitter->viewport()->setCursor(delegate->ankerBei(gitter, punkt).isEmpty() ? Qt::ArrowCursor

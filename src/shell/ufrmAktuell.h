@@ -44,6 +44,7 @@ private:
     void fillTerminGrid();
     // The calendar's cells of the rows up to this one.
     void fuelleKalenderBis(int zeile);
+    void fuelleKalenderImBlick();
     void zeigeSonderTage();
     void fuelleAufgabenSpalte();
     void aufgabeGeaendert(int zeile, int spalte);
@@ -74,7 +75,6 @@ private:
     // and of them the most since the last new measure (those may be higher
     // than the least height, all below are at it).
     std::array<int, 2> m_gemessen{0, 0};
-    std::array<int, 2> m_gewachsen{0, 0};
     bool m_misst = false;
 };
 
