@@ -134,6 +134,7 @@ void TDBase::schliesse()
     m_nachCommit.clear();
     m_nachCommitMarken.clear();
     m_anweisungen->leere();
+    m_tabellenGelesen = false;
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -305,11 +306,46 @@ bool TDBase::spalteVorhanden(const QString& tabelle, const QString& spalte)
     return namen.contains(spalte.toLower());
 }
 
+namespace {
+
+// The engine's LOWER() without an extension: ASCII letters only.
+QString kleinWieSqlite(const QString& text)
+{
+    QString klein = text;
+    for (QChar& zeichen : klein)
+        if (zeichen.unicode() >= 'A' && zeichen.unicode() <= 'Z') zeichen = QChar(zeichen.unicode() + 32);
+    return klein;
+}
+
+}  // namespace
+
+qint64 TDBase::schemaStand()
+{
+    return oeffneAbfrage(QStringLiteral("PRAGMA schema_version;"))->feldAlsInt64(u"schema_version");
+}
+
+// Asked a dozen times at every opening of a session: the names are read once
+// and answered from memory while the schema cookie, which every change of the
+// schema by any connection moves on, stays the same. Inside a transaction a
+// rollback can take the cookie back to a value already seen with other
+// tables, so there the catalogue itself is asked.
 bool TDBase::tabelleVorhanden(const QString& tabelle)
 {
-    auto t = oeffneAbfrage(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND LOWER(name)=LOWER(?1);"), {tabelle});
-    return !t->istEnde();
+    if (!m_db || !sqlite3_get_autocommit(m_db)) {
+        auto t = oeffneAbfrage(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND LOWER(name)=LOWER(?1);"), {tabelle});
+        return !t->istEnde();
+    }
+    const qint64 stand = schemaStand();
+    if (!m_tabellenGelesen || stand != m_tabellenStand) {
+        m_tabellen.clear();
+        for (auto t = oeffneAbfrage(QStringLiteral("SELECT LOWER(name) AS n FROM sqlite_master WHERE type='table';"));
+             !t->istEnde(); t->naechster())
+            m_tabellen.insert(t->feldAlsText(u"n"));
+        m_tabellenStand = stand;
+        m_tabellenGelesen = true;
+    }
+    return m_tabellen.contains(kleinWieSqlite(tabelle));
 }
 
 std::unique_ptr<TDBTable> TDBase::oeffneAbfrage(const QString& sql)

@@ -30,6 +30,7 @@
 
 #include <QAnyStringView>
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -103,6 +104,9 @@ public:
     int leseSpaltennamen(const QString& tabelle, QStringList& namen, int maxAnzahl = 101);
     bool spalteVorhanden(const QString& tabelle, const QString& spalte);
     bool tabelleVorhanden(const QString& tabelle);
+    // The schema cookie: moves on with every change of tables, columns or
+    // indexes, by any connection.
+    qint64 schemaStand();
 
     // ---- Transactions (use TTransaktion) -------------------------------
     // BEGIN at depth 0, else SAVEPOINT; COMMIT/RELEASE; ROLLBACK/ROLLBACK TO.
@@ -247,6 +251,9 @@ private:
     bool m_journalStandBereit = false;     // _journalstand exists
     bool m_markenBereit = false;           // _marken exists
     bool m_tblOffsetsGeprueft = false;
+    QSet<QString> m_tabellen;              // table names (lower case) as of m_tabellenStand
+    qint64 m_tabellenStand = 0;            // the schema cookie m_tabellen was read at
+    bool m_tabellenGelesen = false;
     std::unique_ptr<TAnweisungsPuffer> m_anweisungen;  // the queries' prepared statements
 };
 

@@ -5,6 +5,7 @@
 #include "uDB_Suche.h"
 #include "uFormat.h"
 #include "uKennwort.h"
+#include "uLokaleEinstellungen.h"
 #include "uRechte.h"
 #include "uSqlZeile.h"
 #include "uTranslate.h"
@@ -326,6 +327,55 @@ void ergaenzeIndizes(TDBase& db)
     for (const QString& sql : std::as_const(fehlend))
         db.fuehreSqlAus(sql);
     transaktion.bestaetige();
+}
+
+namespace {
+
+// Everything the index step's answer depends on, besides the database's
+// schema: the tables' indexed columns and the schema's own indexes.
+const QByteArray& gewollteIndizesKennung()
+{
+    static const QByteArray kennung = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        const auto nimm = [&hash](const QString& text) {
+            hash.addData(text.toUtf8());
+            hash.addData(QByteArrayView("\x1f"));
+        };
+        for (const TSchemaTabelle& tabelle : schemaTabellen()) {
+            nimm(tabelle.name);
+            nimm(tabelle.idSpalte);
+            nimm(tabelle.verweise.join(QLatin1Char(',')));
+            nimm(tabelle.suchSpalten.join(QLatin1Char(',')));
+        }
+        for (const TSchemaIndex& index : schemaIndizes()) {
+            nimm(index.name);
+            nimm(index.tabelle);
+            nimm(index.spalten.join(QLatin1Char(',')));
+            nimm(index.ausdruck);
+            nimm(index.bedingung);
+        }
+        return hash.result().toHex();
+    }();
+    return kennung;
+}
+
+const QString kIndizesGeprueft = QStringLiteral("indizes_geprueft");
+
+QString indexStand(TDBase& db)
+{
+    return QString::fromLatin1(gewollteIndizesKennung()) + QLatin1Char(':') + QString::number(db.schemaStand());
+}
+
+}  // namespace
+
+void ergaenzeIndizesBeimOeffnen(TDBase& db)
+{
+    if (leseLokaleEinstellung(db, kIndizesGeprueft) == indexStand(db))
+        return;
+    ergaenzeIndizes(db);
+    // The first note may create the local table, which moves the schema on.
+    for (int versuch = 0; versuch < 2 && leseLokaleEinstellung(db, kIndizesGeprueft) != indexStand(db); ++versuch)
+        schreibeLokaleEinstellung(db, kIndizesGeprueft, indexStand(db));
 }
 
 const QString& sqlAuftragsNummer()

@@ -91,6 +91,12 @@ void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version);
 // earlier version or a table rebuilt by a copy (the type changes of Anzahl
 // and Lagerbestand) gets them this way.
 void ergaenzeIndizes(TDBase& db);
+// The index step at a session's opening: nothing but two reads while the
+// database's schema and the indexes this program wants are those its last
+// complete step saw (noted in its local settings, so a copy carries the
+// note of its own schema). Any change of tables, columns or indexes, by
+// whatever program, moves the schema cookie and brings the complete step back.
+void ergaenzeIndizesBeimOeffnen(TDBase& db);
 
 // The running number at the end of auftrag.auftragsnr, whatever its prefix,
 // as the expression its index is built on (a query must use the same text).

@@ -125,7 +125,7 @@ void ergaenzeIndizesWennMoeglich(TDBase& db)
 {
     if (db.istNurLesbar()) return;
     try {
-        ergaenzeIndizes(db);
+        ergaenzeIndizesBeimOeffnen(db);
     } catch (const EFehler& fehler) {
         debugZeile(QStringLiteral("Indizes nicht ergänzt: ") + fehler.meldung());
     }

@@ -476,6 +476,48 @@ private Q_SLOTS:
         m_db = std::move(DBase);
     }
 
+    // The answer follows every change of the schema after the first question:
+    // by this connection, by another one, and inside a transaction that is
+    // rolled back and followed by another change. Views are no tables; case
+    // does not count.
+    void tabelleVorhandenNachAenderungen()
+    {
+        TDBase& db = *m_db;
+        const auto hat = [&db](const char* name) { return db.tabelleVorhanden(QString::fromLatin1(name)); };
+        QVERIFY(hat("T"));
+        QVERIFY(!hat("neu"));
+        db.fuehreSqlAus(QStringLiteral("CREATE TABLE Neu (a)"));
+        QVERIFY(hat("neu"));
+        db.fuehreSqlAus(QStringLiteral("DROP TABLE u"));
+        QVERIFY(!hat("u"));
+        db.fuehreSqlAus(QStringLiteral("CREATE VIEW sicht AS SELECT 1"));
+        QVERIFY(!hat("sicht"));
+
+        auto andere = std::make_unique<TDBase>(db.datei());
+        QVERIFY(andere->tabelleVorhanden(QStringLiteral("neu")));
+        andere->fuehreSqlAus(QStringLiteral("CREATE TABLE vonAnderen (a)"));
+        QVERIFY(hat("VONANDEREN"));
+        andere->fuehreSqlAus(QStringLiteral("DROP TABLE vonAnderen"));
+        QVERIFY(!hat("vonanderen"));
+        andere.reset();
+
+        db.beginneTransaktion();
+        db.fuehreSqlAus(QStringLiteral("CREATE TABLE verworfen (a)"));
+        QVERIFY(hat("verworfen"));
+        db.verwerfeTransaktion();
+        QVERIFY(!hat("verworfen"));
+        db.beginneTransaktion();
+        db.fuehreSqlAus(QStringLiteral("CREATE TABLE danach (a)"));
+        QVERIFY(!hat("verworfen"));
+        QVERIFY(hat("danach"));
+        db.bestaetigeTransaktion();
+        QVERIFY(hat("danach"));
+        QVERIFY(!hat("verworfen"));
+
+        db.schliesse();
+        QVERIFY(!hat("t"));
+    }
+
     void parameter()
     {
         m_db->fuehreSqlAus(QStringLiteral("INSERT INTO t (id, name) VALUES (1, 'O''Brien')"));

@@ -5,11 +5,13 @@
 #include "uDB.h"
 #include "uDB_Suche.h"
 #include "uFormat.h"
+#include "uLokaleEinstellungen.h"
 #include "uSchema.h"
 
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -484,6 +486,41 @@ private Q_SLOTS:
         const auto vorher = m_db->oeffneAbfrage(sql)->feldAlsText(u"sql");
         ergaenzeIndizes(*m_db);
         QCOMPARE(m_db->oeffneAbfrage(sql)->feldAlsText(u"sql"), vorher);
+    }
+
+    // At a session's opening the step reads no index while nothing changed
+    // since its last complete run, and runs again after any change: an index
+    // another program dropped, or a note written by a program that wants
+    // other indexes.
+    void indizesBeimOeffnen()
+    {
+        const QString index = QStringLiteral("idx_verbindauftrag_auftragindex");
+        const auto da = [this, &index] {
+            return zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='%1'").arg(index));
+        };
+        ergaenzeIndizesBeimOeffnen(*m_db);
+        {
+            TAnweisungsKosten kosten(m_db->handle());
+            ergaenzeIndizesBeimOeffnen(*m_db);
+            QVERIFY(!kosten.anweisungen().join(QLatin1Char('\n')).contains(QStringLiteral("pragma_index_info")));
+            QCOMPARE(kosten.anzahl(QStringLiteral("CREATE")) + kosten.anzahl(QStringLiteral("INSERT")), 0);
+        }
+
+        sqlite3* andere = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_db->datei()).constData(), &andere, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(andere, qPrintable(QStringLiteral("DROP INDEX %1").arg(index)), nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(andere);
+        QCOMPARE(da(), 0);
+        ergaenzeIndizesBeimOeffnen(*m_db);
+        QCOMPARE(da(), 1);
+
+        m_db->fuehreSqlAus(QStringLiteral("DROP INDEX %1").arg(index));
+        schreibeLokaleEinstellung(*m_db, QStringLiteral("indizes_geprueft"),
+                                  QStringLiteral("andere:%1").arg(m_db->schemaStand()));
+        ergaenzeIndizesBeimOeffnen(*m_db);
+        QCOMPARE(da(), 1);
     }
 
     // The counters follow the highest id of this computer's range only: a row
