@@ -8,7 +8,8 @@
 // never carries them.
 // A new database gets them with its tables; any other (an earlier version's,
 // one from a stick) gets the missing ones when a session opens it
-// (ergaenzeIndizes, which does nothing once all are there). Every index is
+// (ergaenzeIndizesBeimOeffnen, which skips the step while the schema is the
+// one its last complete step saw). Every index is
 // built of SQLite's own functions only, so the file stays readable and
 // writable by any SQLite tool.
 #include <QDateTime>
