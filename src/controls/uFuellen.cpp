@@ -104,8 +104,10 @@ void leereAuswahl(QComboBox* combo)
         combo->setEditText({});
 }
 
-void fuelleAusSql(QComboBox* combo, const QString& sql, const QString& idSpalte, const QString& textSpalte,
-                  const QString& auswahl, const QVariantList& parameter)
+}  // namespace
+
+void fuelleComboAusSQL(QComboBox* combo, const QString& sql, const QString& idSpalte, const QString& textSpalte,
+                       const QString& auswahl, const QVariantList& parameter)
 {
     const auto eintraege = zeilen(sql, idSpalte, textSpalte, parameter);
     combo->clear();
@@ -113,14 +115,6 @@ void fuelleAusSql(QComboBox* combo, const QString& sql, const QString& idSpalte,
     const int gewaehlt = letzteMitText(eintraege, auswahl);
     if (gewaehlt >= 0)
         combo->setCurrentIndex(gewaehlt);
-}
-
-}  // namespace
-
-void fuelleComboAusSQL(QComboBox* combo, const QString& sql, const QString& idSpalte, const QString& textSpalte,
-                       const QString& auswahl, const QVariantList& parameter)
-{
-    fuelleAusSql(combo, sql, idSpalte, textSpalte, auswahl, parameter);
 }
 
 namespace {
@@ -132,13 +126,13 @@ const QString kAuftragstypOrdnung = QStringLiteral(" ORDER BY text COLLATE DEUTS
 
 void fuelleAuftragstypCombo(QComboBox* combo, const QString& auswahl)
 {
-    fuelleAusSql(combo, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0") + kAuftragstypOrdnung,
+    fuelleComboAusSQL(combo, QStringLiteral("SELECT nid, text FROM zauftragstyp WHERE nid <> 0") + kAuftragstypOrdnung,
                  QStringLiteral("nid"), QStringLiteral("text"), auswahl, {});
 }
 
 void fuelleRassenCombo(QComboBox* combo, int keineRasse)
 {
-    fuelleAusSql(combo, QStringLiteral("SELECT nid, text FROM zpferderassen WHERE nid <> 0 ORDER BY text COLLATE DEUTSCH"),
+    fuelleComboAusSQL(combo, QStringLiteral("SELECT nid, text FROM zpferderassen WHERE nid <> 0 ORDER BY text COLLATE DEUTSCH"),
                  QStringLiteral("nid"), QStringLiteral("text"), {}, {});
     combo->insertItem(0, QString(), keineRasse);
     combo->setCurrentIndex(0);

@@ -240,11 +240,12 @@ bool planeFaelligenBeschlag(TDBase& db, const TPlanerZustand& zustand, const TFa
     termin.nBild = 4;
     termin.sThema = _("Beschlag") + QLatin1Char(' ') + pferdLink(zeile.pferdId, zeile.pferdName);
     if (!t->istEnde()) {
-        termin.sThema = terminTextInSprache(t->feldAlsText("thema")).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        const TTerminSprache sprache;
+        termin.sThema = mitHtmlUmbruch(sprache.text(t->feldAlsText("thema")));
         termin.dBeginn = t->feldAlsFloat("beginnzeit");
         termin.dEnde = t->feldAlsFloat("endezeit");
-        termin.sOrt = t->feldAlsText("ort").toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-        termin.sBemerkung = terminTextInSprache(t->feldAlsText("bemerkung")).replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        termin.sOrt = mitHtmlUmbruch(t->feldAlsText("ort").toHtmlEscaped());
+        termin.sBemerkung = mitHtmlUmbruch(sprache.text(t->feldAlsText("bemerkung")));
         termin.nMitarbeiter = t->feldAlsInt("nMitarbeiter");
         termin.nKategorie = t->feldAlsInt("Kategorie");
     }

@@ -150,10 +150,8 @@ void haengeHufprotokollLinkAn(QString& aus, int protokoll, int pferd, const TLis
 QString aktionen(const TDBTable& t, const TListenTexte& texte)
 {
     const QString gespeichert = t.feldAlsText("ursprung");
-    const QStringView ursprung = QStringView(gespeichert).trimmed();
-    const auto ist = [ursprung](QLatin1StringView wort) { return ursprung.compare(wort, Qt::CaseInsensitive) == 0; };
     QString aus;
-    if (ist(QLatin1StringView("pferd"))) {
+    if (istUrsprung(gespeichert, {"pferd"})) {
         const int protokoll = t.feldAlsInt("nhufprotokoll");
         const int vorgang = t.feldAlsInt("nVorgang");
         const int pferd = protokoll == 0 || vorgang == 0 ? t.feldAlsInt("nPferd") : 0;
@@ -164,7 +162,7 @@ QString aktionen(const TDBTable& t, const TListenTexte& texte)
             haengeLinkAn(aus, QLatin1StringView("vorgang;1;"), vorgang, texte.vorgang, true);
         else
             haengeLinkAn(aus, QLatin1StringView("vorgang;0;"), pferd, texte.vorgang, false);
-    } else if (ist(QLatin1StringView("vorgang")) || ist(QLatin1StringView("vorg."))) {
+    } else if (istUrsprung(gespeichert, {"vorgang", "vorg."})) {
         const int protokoll = t.feldAlsInt("nhufprotokoll");
         aus.reserve(80);
         haengeHufprotokollLinkAn(aus, protokoll, protokoll == 0 ? t.feldAlsInt("nPferd") : 0, texte);

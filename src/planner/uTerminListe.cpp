@@ -25,16 +25,6 @@ namespace {
 // Rhythm ids from here on are not shoeing rhythms.
 constexpr int nRhythmusGrenze = 150;
 
-// "kasse", "Vorg." …: origin words are compared in lower case.
-bool istUrsprung(const QString& ursprung, std::initializer_list<const char*> woerter)
-{
-    const QString klein = ursprung.trimmed().toLower();
-    for (const char* wort : woerter)
-        if (klein == QLatin1String(wort))
-            return true;
-    return false;
-}
-
 // toHtmlEscaped builds a new text character by character; a place without
 // any of the characters it escapes is handed on as it is.
 QString htmlSicher(const QString& text)
@@ -307,9 +297,13 @@ QString TTerminSprache::text(const QString& text) const
     return r;
 }
 
-QString terminTextInSprache(const QString& text)
+bool istUrsprung(QStringView ursprung, std::initializer_list<const char*> woerter)
 {
-    return TTerminSprache().text(text);
+    const QStringView wort = ursprung.trimmed();
+    for (const char* w : woerter)
+        if (wort.compare(QLatin1StringView(w), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 QString aufgeloestesThema(TDBase& db, const QString& thema)

@@ -11,7 +11,9 @@
 // times of day are fractions of a day, 0 meaning "no time".
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -101,8 +103,9 @@ private:
 };
 // A stored text's line breaks (CR LF) as "<br>".
 QString mitHtmlUmbruch(const QString& text);
-// One stored subject or remark in the language shown (TTerminSprache).
-QString terminTextInSprache(const QString& text);
+// "kasse", "Vorg." …: an appointment's origin word, in any case and
+// without the blanks around it, is one of these (lower-case) words.
+bool istUrsprung(QStringView ursprung, std::initializer_list<const char*> woerter);
 // Order of the day list: -1, 0 or 1 by dTag only.
 int vergleicheTerminTag(const aTerminList& a, const aTerminList& b);
 

@@ -557,12 +557,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, gespeichert);
         QFETCH(QString, englisch);
-        QCOMPARE(terminTextInSprache(gespeichert), gespeichert);
+        QCOMPARE(TTerminSprache().text(gespeichert), gespeichert);
         // The language switch as the start makes it, without a window to
         // translate: the words of the list need only the language code.
         setzeUebersetzung(QStringLiteral("english"), testBinOrdner() + QStringLiteral("/"));
         leiteSprachcodeAb();
-        const QString ergebnis = terminTextInSprache(gespeichert);
+        const QString ergebnis = TTerminSprache().text(gespeichert);
         setzeUebersetzung(QStringLiteral("deutsch"), QString());
         leiteSprachcodeAb();
         QCOMPARE(ergebnis, englisch);

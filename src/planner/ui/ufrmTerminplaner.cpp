@@ -401,11 +401,7 @@ void TfrmTerminplaner::suche(const QString& text)
 void TfrmTerminplaner::zelleGeklickt(int position, int slot)
 {
     const int minute = slot * planer->einheit();
-    if (m_zustand.ansicht == 0) {
-        zeigeStatus(tagesText(m_zustand.datum) +
-                    QLatin1Char(' ') + uhrzeit(minute) + QStringLiteral(" ") + _("Uhr"));
-        return;
-    }
+    // The day view's only column is its own day.
     const double tag = *m_zustand.tagAn(std::clamp(position, 0, 6));
     zeigeStatus(tagesText(tag) + QLatin1Char(' ') +
                 uhrzeit(minute) + QStringLiteral(" ") + _("Uhr"));
