@@ -32,10 +32,14 @@ void richteStartSpeicherEin()
     std::free(anstoss);
 }
 
+namespace {
+
 std::size_t aufGrosseSeiten(std::size_t bytes)
 {
     return (bytes + kGrosseSeite - 1) / kGrosseSeite * kGrosseSeite;
 }
+
+}  // namespace
 
 void* holeGrosseSeiten(std::size_t bytes)
 {

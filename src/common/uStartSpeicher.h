@@ -10,9 +10,7 @@ void richteStartSpeicherEin();
 
 #include <cstddef>
 
-// The size rounded up to whole large pages (2 MiB).
-std::size_t aufGrosseSeiten(std::size_t bytes);
-// A block of aufGrosseSeiten(bytes), aligned to a large page, in large pages
+// A block of the size rounded up to whole large pages (2 MiB), aligned to a large page, in large pages
 // where the system offers them and filled in in one call rather than page by
 // page; null when there is no memory. Freed with std::free.
 void* holeGrosseSeiten(std::size_t bytes);

@@ -254,8 +254,10 @@ void TDBase::fuehreAenderungAus(const QString& sql)
     // The change and its line commit together, as in fuehreSqlAus.
     std::optional<TTransaktion> transaktion;
     if (m_journalAn && m_tiefe == 0) transaktion.emplace(*this);
-    fuehreFormAus(journalZeile(sql).toUtf8());
-    if (m_journalAn) schreibeJournal(sql);
+    // The line is made once: the change runs as the replay will run it.
+    const QByteArray zeile = journalZeile(sql).toUtf8();
+    fuehreFormAus(zeile);
+    if (m_journalAn && !zeile.isEmpty()) haengeJournalAn(zeile + "\r\n");
     if (transaktion) transaktion->bestaetige();
 }
 

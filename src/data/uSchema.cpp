@@ -239,23 +239,38 @@ QString createTabelleSql(const QString& name, const QStringList& spalten)
     return QStringLiteral("CREATE TABLE \"%1\" (%2);").arg(name, definitionen.join(QLatin1Char(',')));
 }
 
+namespace {
+
+// Every index of the schema: those of the tables' ids, references and
+// search columns, and the schema's own.
+const std::vector<TSchemaIndex>& gewollteIndizes()
+{
+    static const std::vector<TSchemaIndex> gewollt = [] {
+        std::vector<TSchemaIndex> alle;
+        for (const TSchemaTabelle& tabelle : schemaTabellen()) {
+            const QString klein = tabelle.name.toLower();
+            QStringList spalten = tabelle.verweise;
+            if (!tabelle.idSpalte.isEmpty())
+                spalten.prepend(tabelle.idSpalte);
+            for (const QString& spalte : spalten)
+                alle.push_back({QStringLiteral("idx_%1_%2").arg(klein, spalte), tabelle.name, {spalte},
+                                QLatin1Char('[') + spalte + QLatin1Char(']'), {}});
+            for (const QString& spalte : tabelle.suchSpalten)
+                alle.push_back({QStringLiteral("idx_%1_such_%2").arg(klein, spalte.toLower()), tabelle.name, {spalte},
+                                faltAusdruck(spalte), {}});
+        }
+        alle.insert(alle.end(), schemaIndizes().begin(), schemaIndizes().end());
+        return alle;
+    }();
+    return gewollt;
+}
+
+}  // namespace
+
 void ergaenzeIndizes(TDBase& db)
 {
     // Every index of the schema, then those the database lacks.
-    std::vector<TSchemaIndex> gewollt;
-    for (const TSchemaTabelle& tabelle : schemaTabellen()) {
-        const QString klein = tabelle.name.toLower();
-        QStringList spalten = tabelle.verweise;
-        if (!tabelle.idSpalte.isEmpty())
-            spalten.prepend(tabelle.idSpalte);
-        for (const QString& spalte : spalten)
-            gewollt.push_back({QStringLiteral("idx_%1_%2").arg(klein, spalte), tabelle.name, {spalte},
-                               QLatin1Char('[') + spalte + QLatin1Char(']'), {}});
-        for (const QString& spalte : tabelle.suchSpalten)
-            gewollt.push_back({QStringLiteral("idx_%1_such_%2").arg(klein, spalte.toLower()), tabelle.name, {spalte},
-                               faltAusdruck(spalte), {}});
-    }
-    gewollt.insert(gewollt.end(), schemaIndizes().begin(), schemaIndizes().end());
+    std::vector<TSchemaIndex> gewollt = gewollteIndizes();
 
     // The indexes the database has, and the columns in order of those whose
     // columns may have grown (below), in one read: reading the columns of
@@ -332,7 +347,7 @@ void ergaenzeIndizes(TDBase& db)
 namespace {
 
 // Everything the index step's answer depends on, besides the database's
-// schema: the tables' indexed columns and the schema's own indexes.
+// schema: the indexes it wants, as it builds them.
 const QByteArray& gewollteIndizesKennung()
 {
     static const QByteArray kennung = [] {
@@ -341,13 +356,7 @@ const QByteArray& gewollteIndizesKennung()
             hash.addData(text.toUtf8());
             hash.addData(QByteArrayView("\x1f"));
         };
-        for (const TSchemaTabelle& tabelle : schemaTabellen()) {
-            nimm(tabelle.name);
-            nimm(tabelle.idSpalte);
-            nimm(tabelle.verweise.join(QLatin1Char(',')));
-            nimm(tabelle.suchSpalten.join(QLatin1Char(',')));
-        }
-        for (const TSchemaIndex& index : schemaIndizes()) {
+        for (const TSchemaIndex& index : gewollteIndizes()) {
             nimm(index.name);
             nimm(index.tabelle);
             nimm(index.spalten.join(QLatin1Char(',')));
@@ -373,9 +382,11 @@ void ergaenzeIndizesBeimOeffnen(TDBase& db)
     if (leseLokaleEinstellung(db, kIndizesGeprueft) == indexStand(db))
         return;
     ergaenzeIndizes(db);
+    const QString stand = indexStand(db);
+    schreibeLokaleEinstellung(db, kIndizesGeprueft, stand);
     // The first note may create the local table, which moves the schema on.
-    for (int versuch = 0; versuch < 2 && leseLokaleEinstellung(db, kIndizesGeprueft) != indexStand(db); ++versuch)
-        schreibeLokaleEinstellung(db, kIndizesGeprueft, indexStand(db));
+    if (const QString neu = indexStand(db); neu != stand)
+        schreibeLokaleEinstellung(db, kIndizesGeprueft, neu);
 }
 
 const QString& sqlAuftragsNummer()

@@ -1,7 +1,6 @@
 #pragma once
 // Shared pieces of the orders-window tests: their set-up and cleanup
-// (bereiteAuftragsTestVor, AuftragFensterTestHilfe.h), the amount field and
-// children by name.
+// (bereiteAuftragsTestVor, AuftragFensterTestHilfe.h) and the amount field.
 #include "../controls/ControlsTestHilfe.h"
 #include "AuftragFensterTestHilfe.h"
 #include "TestDialoge.h"
@@ -23,13 +22,4 @@
 inline QLineEdit* betragsFeld(const TfrmAuftrag* f)
 {
     return f->detail()->rbEuro->isChecked() ? f->detail()->editKostenEuro : f->detail()->editKosten;
-}
-
-template <class T>
-T* kindVon(QWidget* eltern, const QString& name)
-{
-    T* widget = eltern->findChild<T*>(name);
-    if (!widget)
-        qWarning("missing child %s", qPrintable(name));
-    return widget;
 }
