@@ -5,11 +5,18 @@
 #include <QObject>
 #include <QTemporaryDir>
 
+class TTestDialoge;
+
 class TFinanzFensterTest : public QObject {
     Q_OBJECT
 
 protected:
     QTemporaryDir m_ordner;
+
+    // A copy of the demo company in the folder with its settings loaded,
+    // the working day 30.06.2025, the user "tester" and the dialogs
+    // answered by the test.
+    TTestDialoge& oeffneDemo();
 
 protected Q_SLOTS:
     void initTestCase();

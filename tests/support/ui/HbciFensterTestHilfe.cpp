@@ -1,20 +1,15 @@
 #include "HbciFensterTestHilfe.h"
 
 #include "TestDateien.h"
-#include "TestDemoDb.h"
 #include "TestFenster.h"
 #include "uDB.h"
-#include "uDB_Puffer.h"
 #include "uDatum.h"
 #include "uFensterRegister.h"
-#include "uFormat.h"
 #include "uGlobal.h"
-#include "uSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -39,17 +34,9 @@ TfrmHBCI* THbciFensterTest::oeffne()
 
 void THbciFensterTest::init()
 {
-    DBase.reset();
-    DBase = oeffneDemoKopie(m_ordner.path());
-    sIniDatei = m_ordner.filePath(QStringLiteral("tarnisel.ini"));
-    sDatenPfad = m_ordner.path() + QLatin1Char('/');
-    QFile::remove(sIniDatei);
-    ladeSettings(*DBase);
-    puffer_Zahlungsarten(*DBase);
-    uebernehmeFormatEinstellungen(formatAusLocale(QLocale()));
-    tdArbeitsdatum = tDatumAus(tagesnummerAusDatum(QDate(2025, 6, 30)));
-    sBenutzer = QStringLiteral("tester");
-    m_dialoge = &installiereTestDialoge();
+    // Every test starts from the program's settings, not the last one's.
+    QFile::remove(m_ordner.filePath(QStringLiteral("tarnisel.ini")));
+    m_dialoge = &oeffneDemo();
     QDir(m_ordner.path()).mkpath(QStringLiteral("hbci"));
     schreibeDatei(m_ordner.filePath(QStringLiteral("hbci/hbci.ini")), kStruktur);
 
