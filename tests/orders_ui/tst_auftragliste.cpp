@@ -4,6 +4,7 @@
 // the clock set by the test, the sort, and opening on an order.
 #include "AuftragUiHilfe.h"
 #include "TestBild.h"
+#include "TestFenster.h"
 #include "TestMain.h"
 #include "auftragFensterU.h"
 #include "TestMaus.h"
@@ -23,15 +24,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A click on entry i of a level of a menu laid across the window.
-void klickeMenue(TVL_Menu* menu, int ebene, int i)
-{
-    const int x = menu->versatz() + i * menu->stufe(ebene) + menu->stufe(ebene) / 2;
-    const int y = ebene == 0 ? menu->zellHoehe(0) / 2 : menu->zellHoehe(0) + menu->zellHoehe(1) / 2;
-    bewegeMaus(menu, QPoint(x, y));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(x, y));
-}
 
 qint64 anzahl(const QString& sql)
 {
@@ -320,13 +312,13 @@ private Q_SLOTS:
         QCOMPARE(mnu->List2().at(8).text, QStringLiteral("als PDF ausgeben"));
         QCOMPARE(mnu->List2().at(9).text, QStringLiteral("per Email versenden"));
         QCOMPARE(mnu->angezeigteBeschriftung(0, 4), QStringLiteral("<< Mai"));
-        klickeMenue(mnu, 1, 1);
+        klickeSeitenMenue(mnu, 1, 1);
         QVERIFY(f->bBruttoAnzeige);
         QCoreApplication::processEvents();
         QCOMPARE(mnu->List2().at(1).text, QStringLiteral("T;Brutto"));
-        klickeMenue(mnu, 0, 6);  // "Drucken" comes later
+        klickeSeitenMenue(mnu, 0, 6);  // "Drucken" comes later
         QCOMPARE(f->nAnsicht, 1);
-        klickeMenue(mnu, 0, 0);
+        klickeSeitenMenue(mnu, 0, 0);
         QCOMPARE(f->nAnsicht, 0);
         QCOMPARE(mnu->List().at(0).text, QStringLiteral("Gesamt"));
         QVERIFY(!f->detail()->editAuftragsNr->text().isEmpty());

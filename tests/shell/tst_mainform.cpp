@@ -1,6 +1,7 @@
 #include "HauptfensterTestHilfe.h"
 #include "TestOrdner.h"
 #include "TestBild.h"
+#include "TestFenster.h"
 #include "TestMain.h"
 #include "TestMaus.h"
 #include "VL_List.h"
@@ -151,15 +152,6 @@ QPointer<TLeeresFenster> testFrmBesitzer;
 QAction* aktionMainform(TMainForm& fenster, const char* name)
 {
     return fenster.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-}
-
-// A click on the middle of entry i of a level of the side menu.
-void klickeMenueMainform(TVL_Menu* menu, int ebene, int i)
-{
-    const int x = ebene == 0 ? menu->zellBreite(0) / 2 : menu->zellBreite(0) + menu->zellBreite(1) / 2;
-    const QPoint punkt(x, menu->versatz() + i * menu->stufe(ebene) + menu->stufe(ebene) / 2);
-    bewegeMaus(menu, punkt);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, punkt);
 }
 
 void zeige(TMainForm& fenster)
@@ -345,12 +337,12 @@ private Q_SLOTS:
         QCOMPARE(fenster.tabLeiste()->count(), 1);
         QCOMPARE(pferde->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
         TVL_Menu* mnu = fenster.seitenMenue();
-        klickeMenueMainform(mnu, 0, 0);  // the group "Pferde"
+        klickeSeitenMenue(mnu, 0, 0);  // the group "Pferde"
         QCOMPARE(mnu->nL1, int(mgPferde));
         mnu->grab();
         QCOMPARE(mnu->List2().at(0).objekt.icon, 39);   // "Übersicht": built
         QCOMPARE(mnu->List2().at(1).objekt.icon, 43);   // "Ställe": not built, says so when clicked
-        klickeMenueMainform(mnu, 1, 0);
+        klickeSeitenMenue(mnu, 1, 0);
         QCOMPARE(fenster.tabLeiste()->count(), 1);
         QCOMPARE(fenster.mdiArea()->subWindowList().size(), 1);
 
@@ -373,7 +365,7 @@ private Q_SLOTS:
         TMainForm fenster;
         zeige(fenster);
         TVL_Menu* mnu = fenster.seitenMenue();
-        klickeMenueMainform(mnu, 1, 1);  // "Ställe" in the open group "Pferde"
+        klickeSeitenMenue(mnu, 1, 1);  // "Ställe" in the open group "Pferde"
         QVERIFY(testFrmStall);
         aktionMainform(fenster, "mnuKasse")->trigger();
         QVERIFY(testFrmKasse);
@@ -626,13 +618,13 @@ private Q_SLOTS:
         TMainForm fenster;
         zeige(fenster);
         TVL_Menu* mnu = fenster.seitenMenue();
-        klickeMenueMainform(mnu, 0, 4);
+        klickeSeitenMenue(mnu, 0, 4);
         QCOMPARE(mnu->nL1, mgFinanzen);
         const int x = mnu->zellBreite(0) + mnu->zellBreite(1) / 2;
         const QPoint offenePosten(x, mnu->versatz() + mnu->stufe(1) + mnu->stufe(1) / 2);
         QCOMPARE(mnu->hinweisBei(offenePosten),
                  QStringLiteral("Zählt die fälligen Mahnungen aller Jahre; „Offene Posten“ öffnet auf dem laufenden Jahr."));
-        klickeMenueMainform(mnu, 0, 1);
+        klickeSeitenMenue(mnu, 0, 1);
         QCOMPARE(mnu->nL1, mgAdressen);
         QCOMPARE(mnu->hinweisBei(offenePosten), QString());
     }

@@ -55,8 +55,8 @@ T* oeffneRegistriertGezeigt(const QString& titel, int breite, int hoehe)
 
 class TVL_Menu;
 
-// Clicks entry `index` of the side menu's level (0 the commands, 1 the
-// second row) as the user does, the mouse moved there first.
+// Clicks entry `index` of a menu's level (0 the first, 1 the second), laid
+// across a window or down its side, as the user does, the mouse moved there first.
 void klickeSeitenMenue(TVL_Menu* menu, int ebene, int index);
 
 class TFensterTest : public QObject {
