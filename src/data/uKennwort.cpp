@@ -153,8 +153,7 @@ TGespeichert liesGespeichertesKennwort(const QString& datei, const QString& benu
     try {
         const TRoheVerbindung db(datei, SQLITE_OPEN_READONLY);
         return {db.wert("SELECT Password FROM kennwort WHERE Username=?1 ORDER BY nID LIMIT 1", benutzer),
-                db.wert("SELECT wert FROM _lokaleinstellungen WHERE schluessel=?1",
-                        kLeeresKennwortSchluessel)};
+                db.wert(kLokaleEinstellungLesen, kLeeresKennwortSchluessel)};
     } catch (const EFehler&) {
         return {};
     }

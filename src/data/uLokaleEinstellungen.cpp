@@ -13,8 +13,7 @@ const QString kAnlegen = QStringLiteral("CREATE TABLE IF NOT EXISTS _lokaleinste
 QString leseLokaleEinstellung(TDBase& db, const QString& schluessel, const QString& vorgabe)
 {
     if (!db.tabelleVorhanden(sLokaleEinstellungenTabelle)) return vorgabe;
-    const auto t = db.oeffneAbfrage(QStringLiteral("SELECT wert FROM _lokaleinstellungen WHERE schluessel=?1;"),
-                                    {schluessel});
+    const auto t = db.oeffneAbfrage(QString::fromLatin1(kLokaleEinstellungLesen), {schluessel});
     return t->istEnde() ? vorgabe : t->feldAlsText(u"wert");
 }
 

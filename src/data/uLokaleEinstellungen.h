@@ -11,6 +11,8 @@
 class TDBase;
 
 inline const QString sLokaleEinstellungenTabelle = QStringLiteral("_lokaleinstellungen");
+// The read of one key's value (?1), also for a check made before a session opens.
+inline constexpr const char* kLokaleEinstellungLesen = "SELECT wert FROM _lokaleinstellungen WHERE schluessel=?1;";
 
 // The value of the key, vorgabe when it is not set.
 QString leseLokaleEinstellung(TDBase& db, const QString& schluessel, const QString& vorgabe = {});
