@@ -473,9 +473,10 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // reading a horse's row. The lists' condition repeats this one.
         {QStringLiteral("idx_pferd_deaktiviert"), QStringLiteral("pferd"), spaltenListe("id, deaktiv"),
          QStringLiteral("id"), QStringLiteral("deaktiv = 1")},
-        // The customers the status bar counts, their ids alone.
-        {QStringLiteral("idx_besitzer_anzahl"), QStringLiteral("besitzer"), spaltenListe("id, papierkorb"),
-         QStringLiteral("id"), sqlGezaehlterKunde()},
+        // The customers the status bar leaves out of its count, with what
+        // decides it.
+        {QStringLiteral("idx_besitzer_nicht_gezaehlt"), QStringLiteral("besitzer"), spaltenListe("id, papierkorb"),
+         QStringLiteral("id, papierkorb"), sqlNichtGezaehlterKunde()},
         // The customers whose birthday is today, for the current-day view:
         // found by day and month instead of reading every customer.
         {QStringLiteral("idx_besitzer_geburtstag"), QStringLiteral("besitzer"), spaltenListe("geburtstag"),
@@ -521,4 +522,13 @@ const std::vector<TSchemaIndex>& schemaIndizes()
          QStringLiteral("LOWER(tbl), idMax"), {}},
     };
     return indizes;
+}
+
+const QStringList& ausgedienteIndizes()
+{
+    static const QStringList namen = {
+        // The counted customers' ids: the count stepped through every one.
+        QStringLiteral("idx_besitzer_anzahl"),
+    };
+    return namen;
 }
