@@ -489,6 +489,12 @@ const QString& sqlLangerTermin()
     return bedingung;
 }
 
+const QString& sqlTagesTermin()
+{
+    static const QString bedingung = QStringLiteral("beginn > 0 AND ifnull(papierkorb, 0) = 0");
+    return bedingung;
+}
+
 namespace {
 
 // The highest id of this computer's range in the table, less the base; 0

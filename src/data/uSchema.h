@@ -119,6 +119,13 @@ const QString& sqlAuftragsJahr();
 // word for word for the index to serve it.
 inline constexpr int kLangerTermin = 31;
 const QString& sqlLangerTermin();
+// An appointment the day lists show by its first day (a day above 0, not in
+// the recycle bin), as the condition of the index that holds them by day and
+// time with every column the lists read (idx_termine_tag): the days shown
+// are read there alone, a few pages however many rows, not a page per row
+// in the table. A query must repeat the condition word for word; the lists'
+// other parts say "+beginn > 0", which keeps them on their own indexes.
+const QString& sqlTagesTermin();
 
 // The customers the status bar does not count (the placeholder of id 0,
 // those in the recycle bin, any whose marks are no numbers), as the

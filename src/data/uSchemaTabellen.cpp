@@ -412,6 +412,10 @@ namespace {
 constexpr const char* kOffeneRechnungSpalten =
     "gedrucktam, abgerechnet, bezahlt, papierkorb, storniert, auftragstyp, mahnstufe1druck, mahnstufe2druck, "
     "mahnstufe3druck, mahnstufe4druck, rechbetrag2, waehrung, davonbezahlt, mwst";
+// What the day lists read of a day's appointment, its day and time first.
+constexpr const char* kTagesTerminSpalten =
+    "beginn, beginnzeit, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, endezeit, nPferd, "
+    "papierkorb";
 // What the count of due dunning letters reads besides its index's keys.
 constexpr const char* kMahnungSpalten =
     "gedrucktam, mahnstufe1druck, mahnstufe2druck, mahnstufe3druck, mahnstufe4druck, rechbetrag2, bezahlt, "
@@ -445,6 +449,11 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // every earlier appointment.
         {QStringLiteral("idx_termine_lang"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
          QStringLiteral("ende"), sqlLangerTermin()},
+        // The appointments of a day with what the day lists show of them,
+        // by day and time: the days shown are read in this index alone, in
+        // the order the lists want.
+        {QStringLiteral("idx_termine_tag"), QStringLiteral("termine"), spaltenListe(kTagesTerminSpalten),
+         QString::fromLatin1(kTagesTerminSpalten), sqlTagesTermin()},
         // The appointments over more than one day by their first: the day
         // lists find those that began in the month before the days shown
         // and still run here among these few, not among every appointment

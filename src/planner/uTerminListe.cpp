@@ -370,22 +370,26 @@ void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, 
     // still running are read. So the query reads the days shown and the
     // few appointments over several days of the month before them, however
     // old or long the other appointments are. The three parts exclude each
-    // other by beginn; in the third, "+beginn" keeps the engine off the
-    // index on beginn, which would walk every earlier year.
-    const QString spalten =
-        QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, beginnzeit, "
-                       "endezeit") +
-        sPferdAusSpalte.arg(QStringLiteral("termine"));
-    const QString lebend = QStringLiteral(" AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0)");
+    // other by beginn; in the second and third, "+beginn" keeps the engine
+    // off the indexes on beginn (the third would walk every earlier year
+    // there, the second every appointment of the month). The days shown are
+    // read in idx_termine_tag alone, by day and time.
+    // Appointments of the same day and time keep the order of their rows,
+    // the long ones that of their ends first (the order their index gives).
+    const auto spalten = [](const char* reiheLang) {
+        return QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, "
+                              "beginnzeit, endezeit") +
+               sPferdAusSpalte.arg(QStringLiteral("termine")) +
+               QStringLiteral(", %1 AS reiheLang, rowid AS reihe").arg(QLatin1String(reiheLang));
+    };
     const auto t = db.oeffneAbfrage(
-        spalten +
-            QStringLiteral(" FROM termine WHERE beginn >= ?1 AND beginn < ?2") + lebend + QStringLiteral(" UNION ALL ") +
-            spalten +
-            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?1 AND ende > beginn AND ende >= ?1") +
-            lebend + QStringLiteral(" UNION ALL ") + spalten + QStringLiteral(" FROM termine WHERE ") +
-            sqlLangerTermin() +
+        spalten("NULL") + QStringLiteral(" FROM termine WHERE beginn >= ?1 AND beginn < ?2 AND ") + sqlTagesTermin() +
+            QStringLiteral(" UNION ALL ") + spalten("NULL") +
+            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?1 AND ende > beginn AND ende >= ?1"
+                           " AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0) UNION ALL ") +
+            spalten("ende") + QStringLiteral(" FROM termine WHERE ") + sqlLangerTermin() +
             QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3 AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)"
-                           " ORDER BY beginn, beginnzeit ASC"),
+                           " ORDER BY beginn, beginnzeit, reiheLang, reihe"),
         {erster, letzter + 1, double(kLangerTermin + 1)});
     const TTerminSprache sprache;
     for (; !t->istEnde(); t->naechster()) {

@@ -449,6 +449,67 @@ private Q_SLOTS:
         QCOMPARE(liste(0, QStringLiteral("2025-03-05")).size(), size_t(gezeigt ? 2 : 0));
     }
 
+    // Appointments of the same day and time come in the order of their rows
+    // (those begun long ago by their ends first), whatever their ids and
+    // texts; the recycle bin and days of 0 stay out. The days are read in
+    // their index alone, the earlier appointments in theirs.
+    void gleicheZeitInDerReihenfolgeDerZeilen_data()
+    {
+        QTest::addColumn<int>("ansicht");
+        QTest::addColumn<QList<int>>("erwartet");
+        QTest::newRow("Tag") << 0 << QList<int>{211, 212, 210, 207, 208, 204, 203, 201, 202, 213, 206};
+        QTest::newRow("Woche") << 1
+                               << QList<int>{211, 211, 211, 211, 211, 211, 211, 212, 212, 212, 212, 212, 212, 212,
+                                             210, 210, 210, 210, 210, 210, 210, 207, 207, 207, 207, 208, 208, 208,
+                                             208, 208, 204, 203, 201, 202, 213, 206, 214};
+    }
+    void gleicheZeitInDerReihenfolgeDerZeilen()
+    {
+        QFETCH(int, ansicht);
+        QFETCH(QList<int>, erwartet);
+        const double d = tagTerminliste(QStringLiteral("2025-03-05"));
+        // id, subject, begin, end, time, origin, recycle bin: in rowid order.
+        const QList<QStringList> zeilen = {
+            {"203", "'z'", "0", "0", "0.375", "'kasse'", "0"},
+            {"201", "'a'", "0", "0", "0.375", "'Vorg.'", "NULL"},
+            {"202", "'m'", "0", "0", "0.375", "NULL", "0.0"},
+            {"204", "'ohne Zeit'", "0", "0", "NULL", "NULL", "0"},
+            {"205", "'weg'", "0", "0", "0.375", "NULL", "1"},
+            {"215", "'weg als Text'", "0", "0", "0.375", "NULL", "'x'"},
+            {"206", "'mit Uhrzeit im Tag'", "0.5", "0.5", "0.375", "NULL", "0"},
+            {"207", "'seit Sonntag'", "-3", "1", "0.5", "NULL", "0"},
+            {"208", "'seit Sonntag, länger'", "-3", "2", "0.5", "NULL", "0"},
+            {"209", "'seit Sonntag, im Papierkorb'", "-3", "2", "0.5", "NULL", "1"},
+            {"210", "'lang, endet spät'", "-100", "10", "0.25", "NULL", "0"},
+            {"211", "'lang, endet früh'", "-100", "5", "0.25", "NULL", "0"},
+            {"212", "'lang, endet früh, später geschrieben'", "-100", "5", "0.25", "NULL", "0"},
+            {"213", "'später am Tag'", "0", "0", "0.5", "NULL", "0"},
+            {"214", "'Donnerstag'", "1", "1", "0.125", "NULL", "0"},
+            {"216", "'ohne Tag'", "NULL", "NULL", "0.125", "NULL", "0"},
+        };
+        for (const QStringList& z : zeilen)
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, thema, beginn, ende, beginnzeit, ursprung, "
+                                               "papierkorb) VALUES (%1, %2, %3, %4, %5, %6, %7)")
+                                    .arg(z[0], z[1],
+                                         z[2] == QLatin1String("NULL") ? z[2] : floatZuSql(d + z[2].toDouble()),
+                                         z[3] == QLatin1String("NULL") ? z[3] : floatZuSql(d + z[3].toDouble()), z[4],
+                                         z[5], z[6]));
+        TAnweisungsKosten kosten(DBase->handle());
+        std::vector<aTerminList> l;
+        fillaTerminListe(*DBase, l, ansicht, d);
+        QList<int> ids;
+        for (const aTerminList& e : l)
+            ids << e.nID;
+        QCOMPARE(ids, erwartet);
+
+        auto plan = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + kosten.anweisungen().constFirst());
+        QString details;
+        for (; !plan->istEnde(); plan->naechster())
+            details += plan->feldAlsText("detail") + QLatin1Char(' ');
+        for (const char* index : {"COVERING INDEX idx_termine_tag", "INDEX idx_termine_mehrtaegig", "INDEX idx_termine_lang"})
+            QVERIFY2(details.contains(QLatin1String(index)), qPrintable(details));
+    }
+
     // A begin with its time of day in the day number (as other programs
     // write it) is shown on that day, not as a span of days.
     void beginnMitUhrzeit()
