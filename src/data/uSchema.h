@@ -138,7 +138,7 @@ const QString& sqlNichtGezaehlterKunde();
 
 // A series in a shoeing rhythm with a start day: it occurs every rhythm's
 // interval from that day. These have an index of their own by rhythm and
-// start day (idx_terminer_rhythmus), so the day lists seek the start days
+// start day (idx_terminer_rhythmus_tag), so the day lists seek the start days
 // that fall on the days shown instead of reading every horse's series; the
 // few other series have theirs (idx_terminer_sonstige, under
 // "NOT (condition)"). A query must repeat the condition word for word for

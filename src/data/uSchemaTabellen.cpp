@@ -465,11 +465,16 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         {QStringLiteral("idx_terminer_serie"), QStringLiteral("termineR"),
          spaltenListe("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
          QStringLiteral("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"), {}},
-        // The series in a shoeing rhythm by rhythm and start day: the day
-        // lists seek the start days an interval's multiple before the days
-        // shown, a few entries a rhythm, not one per horse.
-        {QStringLiteral("idx_terminer_rhythmus"), QStringLiteral("termineR"), spaltenListe("typ, rhythmus, zeitpunkt"),
-         QStringLiteral("rhythmus, CAST(zeitpunkt AS INTEGER)"), sqlRhythmusSerie()},
+        // The series in a shoeing rhythm by rhythm and start day, with what
+        // the day lists show of them: the lists seek the start days an
+        // interval's multiple before the days shown, a few entries a rhythm,
+        // not one per horse, and read no series' row.
+        {QStringLiteral("idx_terminer_rhythmus_tag"), QStringLiteral("termineR"),
+         spaltenListe("rhythmus, zeitpunkt, typ, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, bemerkung, ort, "
+                      "nMitarbeiter, Kategorie, endezeit, nPferd, papierkorb"),
+         QStringLiteral("rhythmus, CAST(zeitpunkt AS INTEGER), zeitpunkt, typ, zeitwoche, zeitmonat, beginnzeit, "
+                        "ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, endezeit, nPferd, papierkorb"),
+         sqlRhythmusSerie()},
         // Every other series (weekly, monthly, yearly, a value of an
         // unexpected kind): few, and read here alone with what tells on
         // which days they occur.
@@ -538,6 +543,9 @@ const QStringList& ausgedienteIndizes()
     static const QStringList namen = {
         // The counted customers' ids: the count stepped through every one.
         QStringLiteral("idx_besitzer_anzahl"),
+        // The series in a rhythm without what the day lists show: a page of
+        // the table for each series shown.
+        QStringLiteral("idx_terminer_rhythmus"),
     };
     return namen;
 }

@@ -326,7 +326,7 @@ private Q_SLOTS:
         QTest::newRow("Rhythmus-Serien eines Tages")
             << "SELECT rowid FROM termineR WHERE rhythmus = 20 AND CAST(zeitpunkt AS INTEGER) BETWEEN 44986 AND 44986 "
                "AND " + sqlRhythmusSerie() + " AND (ifnull(papierkorb, 0) = 0)"
-            << "idx_terminer_rhythmus";
+            << "idx_terminer_rhythmus_tag";
         QTest::newRow("andere Serien eines Tages")
             << "SELECT rowid FROM termineR WHERE ((zeitpunkt < 45001) OR (zeitpunkt IS null)) AND "
                "(ifnull(papierkorb, 0) = 0) AND NOT (" + sqlRhythmusSerie() + ") AND (typeof(typ) NOT IN "
@@ -384,7 +384,7 @@ private Q_SLOTS:
         // The count of the open invoices, the series of a day and the order
         // lines of the statistics never read the table's rows.
         if (index == QLatin1String("idx_auftrag_offene_rechnungen") || index == QLatin1String("idx_terminer_serie") ||
-            index == QLatin1String("idx_terminer_sonstige") ||
+            index == QLatin1String("idx_terminer_sonstige") || index == QLatin1String("idx_terminer_rhythmus_tag") ||
             index == QLatin1String("idx_verbindauftrag_posten") || index == QLatin1String("idx_auftrag_id_termin") ||
             index == QLatin1String("idx_auftrag_mitarbeiter_umsatz") || index == QLatin1String("idx_auftrag_mahnung") ||
             index == QLatin1String("idx_besitzer_nicht_gezaehlt"))

@@ -50,6 +50,16 @@ std::vector<aTerminList> liste(int ansicht, const QString& datum)
     return l;
 }
 
+// What the engine does for a statement, its plan's lines in one text, each
+// ended by "; ".
+QString plan(const QString& sql)
+{
+    QString details;
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + sql); !t->istEnde(); t->naechster())
+        details += t->feldAlsText("detail") + QStringLiteral("; ");
+    return details;
+}
+
 } // namespace
 
 class TestTerminListe : public QObject {
@@ -171,7 +181,8 @@ private Q_SLOTS:
     // The series in a rhythm are sought by their start days: on every day
     // and week shown, the list holds exactly the series a rhythm's interval
     // from its start falls on, counted here day by day, among starts spread
-    // over more than a year, with and without a time of day.
+    // over more than a year, with and without a time of day, in the order of
+    // their rows (not of their ids) with a weekly series among them.
     void rhythmusSerienWieGezaehlt_data()
     {
         QTest::addColumn<int>("ansicht");
@@ -194,16 +205,24 @@ private Q_SLOTS:
         };
         std::vector<TSerie> serien;
         QString skript;
-        int id = 0;
-        for (const int rhythmus : {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 150})
+        int nr = 0;
+        for (const int rhythmus : {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 150}) {
             for (int vorher = -30; vorher <= 420; vorher += 11) {
-                const double start = basis - vorher + (id % 3 == 0 ? 0.75 : 0.0);
-                serien.push_back({++id, rhythmus, start});
+                const double start = basis - vorher + (nr % 3 == 0 ? 0.75 : 0.0);
+                // Ids falling while the rows rise: the list keeps the rows' order.
+                const int id = 5000 - ++nr;
+                serien.push_back({id, rhythmus, start});
                 skript += QStringLiteral("INSERT INTO termineR (id, typ, rhythmus, zeitpunkt) VALUES (%1, 1, %2, %3);")
                               .arg(id)
                               .arg(rhythmus)
                               .arg(start, 0, 'f', 2);
             }
+            // Every Wednesday, among the rows of the rhythms.
+            if (rhythmus == 5) {
+                serien.push_back({7000, 0, 0});
+                skript += QStringLiteral("INSERT INTO termineR (id, typ, zeitwoche) VALUES (7000, 2, '3');");
+            }
+        }
         DBase->fuehreSkriptAus(skript);
 
         QStringList erwartet;
@@ -212,18 +231,25 @@ private Q_SLOTS:
             const auto woche = wochenTageVon(tagTerminliste(datum));
             tage.assign(woche.begin(), woche.end());
         }
-        for (const double tag : tage)
-            for (const TSerie& s : serien) {
+        for (const TSerie& s : serien)
+            for (const double tag : tage) {
                 const int abstand = abstaende.value(s.rhythmus);
                 const double starttag = std::floor(s.start);
-                if (abstand > 0 && tag >= starttag && qint64(tag - starttag) % abstand == 0)
+                const bool mittwoch = s.rhythmus == 0 && datumAusTagesnummer(tag).dayOfWeek() == 3;
+                if (mittwoch || (abstand > 0 && tag >= starttag && qint64(tag - starttag) % abstand == 0))
                     erwartet << QStringLiteral("%1 %2").arg(iso(tag)).arg(s.id);
             }
         QStringList gezeigt;
+        TAnweisungsKosten kosten(DBase->handle());
         for (const aTerminList& e : liste(ansicht, datum))
             gezeigt << QStringLiteral("%1 %2").arg(iso(e.dTag)).arg(e.nID);
-        erwartet.sort();
-        gezeigt.sort();
+        // The series in a rhythm are read in their index alone, the others
+        // found in theirs.
+        const QString details = plan(kosten.anweisungen().constLast());
+        for (const char* index : {"COVERING INDEX idx_terminer_rhythmus_tag (rhythmus=? AND <expr>>? AND <expr><?)",
+                                  "INDEX idx_terminer_sonstige"})
+            QVERIFY2(details.contains(QLatin1String(index)), qPrintable(details));
+        QVERIFY2(!details.contains(QLatin1String("SCAN termineR; ")), qPrintable(details));
         QVERIFY(!erwartet.isEmpty());
         QCOMPARE(gezeigt, erwartet);
     }
@@ -502,10 +528,7 @@ private Q_SLOTS:
             ids << e.nID;
         QCOMPARE(ids, erwartet);
 
-        auto plan = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + kosten.anweisungen().constFirst());
-        QString details;
-        for (; !plan->istEnde(); plan->naechster())
-            details += plan->feldAlsText("detail") + QLatin1Char(' ');
+        const QString details = plan(kosten.anweisungen().constFirst());
         for (const char* index : {"COVERING INDEX idx_termine_tag", "INDEX idx_termine_mehrtaegig", "INDEX idx_termine_lang"})
             QVERIFY2(details.contains(QLatin1String(index)), qPrintable(details));
     }
