@@ -6,8 +6,12 @@
 
 int anzahlKunden()
 {
-    auto tabelle = DBase->oeffneAbfrage(QStringLiteral("SELECT count(*) AS anz FROM Besitzer WHERE ") +
-                                        sqlGezaehlterKunde());
+    // A count without a condition is the engine's count of an index's
+    // entries page by page; the customers left out are few and have their own
+    // index.
+    auto tabelle = DBase->oeffneAbfrage(
+        QStringLiteral("SELECT (SELECT count(*) FROM besitzer) - (SELECT count(*) FROM besitzer WHERE %1) AS anz")
+            .arg(sqlNichtGezaehlterKunde()));
     return tabelle->istEnde() ? 0 : tabelle->feldAlsInt("anz");
 }
 

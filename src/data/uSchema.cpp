@@ -306,7 +306,11 @@ void ergaenzeIndizes(TDBase& db)
         }
     }
     std::erase_if(gewollt, [&](const TSchemaIndex& index) { return indizes.contains(index.name.toLower()); });
-    if (gewollt.empty())
+    QStringList fehlend;
+    for (const QString& name : ausgedienteIndizes())
+        if (indizes.contains(name.toLower()))
+            fehlend << QStringLiteral("DROP INDEX IF EXISTS \"%1\";").arg(name);
+    if (gewollt.empty() && fehlend.isEmpty())
         return;
 
     // Only those whose table and columns the database has.
@@ -325,7 +329,6 @@ void ergaenzeIndizes(TDBase& db)
                 return false;
         return true;
     };
-    QStringList fehlend;
     for (const TSchemaIndex& index : gewollt)
         if (hat(index)) {
             if (veraltet.contains(index.name))
@@ -363,6 +366,8 @@ const QByteArray& gewollteIndizesKennung()
             nimm(index.ausdruck);
             nimm(index.bedingung);
         }
+        for (const QString& name : ausgedienteIndizes())
+            nimm(QStringLiteral("-") + name);
         return hash.result().toHex();
     }();
     return kennung;
@@ -402,9 +407,9 @@ const QString& sqlAuftragsJahr()
     return ausdruck;
 }
 
-const QString& sqlGezaehlterKunde()
+const QString& sqlNichtGezaehlterKunde()
 {
-    static const QString bedingung = QStringLiteral("+papierkorb = 0 AND id <> 0");
+    static const QString bedingung = QStringLiteral("(+papierkorb = 0 AND id <> 0) IS NOT 1");
     return bedingung;
 }
 
@@ -481,6 +486,12 @@ QString sqlMahnTag(const QString& spalte)
 const QString& sqlLangerTermin()
 {
     static const QString bedingung = QStringLiteral("ende - beginn > %1").arg(kLangerTermin);
+    return bedingung;
+}
+
+const QString& sqlTagesTermin()
+{
+    static const QString bedingung = QStringLiteral("beginn > 0 AND ifnull(papierkorb, 0) = 0");
     return bedingung;
 }
 

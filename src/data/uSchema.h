@@ -57,6 +57,9 @@ struct TSchemaIndex {
     QString bedingung;    // WHERE of a partial index; empty for all rows
 };
 const std::vector<TSchemaIndex>& schemaIndizes();
+// Indexes earlier versions of the schema built that no query reads any
+// more: the index step drops them where it finds them.
+const QStringList& ausgedienteIndizes();
 
 // The items of a list written "a, b, c" (column definitions, column names).
 QStringList spaltenListe(const char* liste);
@@ -87,7 +90,8 @@ void erzeugeLeereDatenbank(TDBase& db, const TVersionsZeile& version);
 
 // The index step, run with the schema and at every session opening: creates
 // the indexes of the schema that the database lacks (of the tables and
-// columns it has), in one transaction with the journal off. One read (of the
+// columns it has) and drops the retired ones it holds (ausgedienteIndizes),
+// in one transaction with the journal off. One read (of the
 // index names) when nothing is missing. An upgraded database, one of an
 // earlier version or a table rebuilt by a copy (the type changes of Anzahl
 // and Lagerbestand) gets them this way.
@@ -115,18 +119,26 @@ const QString& sqlAuftragsJahr();
 // word for word for the index to serve it.
 inline constexpr int kLangerTermin = 31;
 const QString& sqlLangerTermin();
+// An appointment the day lists show by its first day (a day above 0, not in
+// the recycle bin), as the condition of the index that holds them by day and
+// time with every column the lists read (idx_termine_tag): the days shown
+// are read there alone, a few pages however many rows, not a page per row
+// in the table. A query must repeat the condition word for word; the lists'
+// other parts say "+beginn > 0", which keeps them on their own indexes.
+const QString& sqlTagesTermin();
 
-// The customers the status bar counts (not the placeholder of id 0, not in
-// the recycle bin), as the condition of their partial index
-// (idx_besitzer_anzahl), which holds their ids alone: the count reads it
-// instead of every customer's row. "+" keeps every other query of the
-// customers, which says "papierkorb = 0", off this index; the count must
-// repeat the condition word for word.
-const QString& sqlGezaehlterKunde();
+// The customers the status bar does not count (the placeholder of id 0,
+// those in the recycle bin, any whose marks are no numbers), as the
+// condition of their partial index (idx_besitzer_nicht_gezaehlt): the count
+// is every customer, which the engine counts page by page in an index
+// without stepping through its entries, less these few. The condition is
+// the negation of "+papierkorb = 0 AND id <> 0" that takes NULL as false;
+// the count must repeat it word for word.
+const QString& sqlNichtGezaehlterKunde();
 
 // A series in a shoeing rhythm with a start day: it occurs every rhythm's
 // interval from that day. These have an index of their own by rhythm and
-// start day (idx_terminer_rhythmus), so the day lists seek the start days
+// start day (idx_terminer_rhythmus_tag), so the day lists seek the start days
 // that fall on the days shown instead of reading every horse's series; the
 // few other series have theirs (idx_terminer_sonstige, under
 // "NOT (condition)"). A query must repeat the condition word for word for

@@ -412,6 +412,10 @@ namespace {
 constexpr const char* kOffeneRechnungSpalten =
     "gedrucktam, abgerechnet, bezahlt, papierkorb, storniert, auftragstyp, mahnstufe1druck, mahnstufe2druck, "
     "mahnstufe3druck, mahnstufe4druck, rechbetrag2, waehrung, davonbezahlt, mwst";
+// What the day lists read of a day's appointment, its day and time first.
+constexpr const char* kTagesTerminSpalten =
+    "beginn, beginnzeit, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, endezeit, nPferd, "
+    "papierkorb";
 // What the count of due dunning letters reads besides its index's keys.
 constexpr const char* kMahnungSpalten =
     "gedrucktam, mahnstufe1druck, mahnstufe2druck, mahnstufe3druck, mahnstufe4druck, rechbetrag2, bezahlt, "
@@ -445,6 +449,11 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // every earlier appointment.
         {QStringLiteral("idx_termine_lang"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
          QStringLiteral("ende"), sqlLangerTermin()},
+        // The appointments of a day with what the day lists show of them,
+        // by day and time: the days shown are read in this index alone, in
+        // the order the lists want.
+        {QStringLiteral("idx_termine_tag"), QStringLiteral("termine"), spaltenListe(kTagesTerminSpalten),
+         QString::fromLatin1(kTagesTerminSpalten), sqlTagesTermin()},
         // The appointments over more than one day by their first: the day
         // lists find those that began in the month before the days shown
         // and still run here among these few, not among every appointment
@@ -456,11 +465,16 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         {QStringLiteral("idx_terminer_serie"), QStringLiteral("termineR"),
          spaltenListe("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"),
          QStringLiteral("typ, rhythmus, zeitpunkt, zeitwoche, zeitmonat, papierkorb"), {}},
-        // The series in a shoeing rhythm by rhythm and start day: the day
-        // lists seek the start days an interval's multiple before the days
-        // shown, a few entries a rhythm, not one per horse.
-        {QStringLiteral("idx_terminer_rhythmus"), QStringLiteral("termineR"), spaltenListe("typ, rhythmus, zeitpunkt"),
-         QStringLiteral("rhythmus, CAST(zeitpunkt AS INTEGER)"), sqlRhythmusSerie()},
+        // The series in a shoeing rhythm by rhythm and start day, with what
+        // the day lists show of them: the lists seek the start days an
+        // interval's multiple before the days shown, a few entries a rhythm,
+        // not one per horse, and read no series' row.
+        {QStringLiteral("idx_terminer_rhythmus_tag"), QStringLiteral("termineR"),
+         spaltenListe("rhythmus, zeitpunkt, typ, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, bemerkung, ort, "
+                      "nMitarbeiter, Kategorie, endezeit, nPferd, papierkorb"),
+         QStringLiteral("rhythmus, CAST(zeitpunkt AS INTEGER), zeitpunkt, typ, zeitwoche, zeitmonat, beginnzeit, "
+                        "ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, endezeit, nPferd, papierkorb"),
+         sqlRhythmusSerie()},
         // Every other series (weekly, monthly, yearly, a value of an
         // unexpected kind): few, and read here alone with what tells on
         // which days they occur.
@@ -473,9 +487,10 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // reading a horse's row. The lists' condition repeats this one.
         {QStringLiteral("idx_pferd_deaktiviert"), QStringLiteral("pferd"), spaltenListe("id, deaktiv"),
          QStringLiteral("id"), QStringLiteral("deaktiv = 1")},
-        // The customers the status bar counts, their ids alone.
-        {QStringLiteral("idx_besitzer_anzahl"), QStringLiteral("besitzer"), spaltenListe("id, papierkorb"),
-         QStringLiteral("id"), sqlGezaehlterKunde()},
+        // The customers the status bar leaves out of its count, with what
+        // decides it.
+        {QStringLiteral("idx_besitzer_nicht_gezaehlt"), QStringLiteral("besitzer"), spaltenListe("id, papierkorb"),
+         QStringLiteral("id, papierkorb"), sqlNichtGezaehlterKunde()},
         // The customers whose birthday is today, for the current-day view:
         // found by day and month instead of reading every customer.
         {QStringLiteral("idx_besitzer_geburtstag"), QStringLiteral("besitzer"), spaltenListe("geburtstag"),
@@ -521,4 +536,16 @@ const std::vector<TSchemaIndex>& schemaIndizes()
          QStringLiteral("LOWER(tbl), idMax"), {}},
     };
     return indizes;
+}
+
+const QStringList& ausgedienteIndizes()
+{
+    static const QStringList namen = {
+        // The counted customers' ids: the count stepped through every one.
+        QStringLiteral("idx_besitzer_anzahl"),
+        // The series in a rhythm without what the day lists show: a page of
+        // the table for each series shown.
+        QStringLiteral("idx_terminer_rhythmus"),
+    };
+    return namen;
 }

@@ -150,6 +150,20 @@ void haengeBereichAn(TSqlBedingung& bedingung, const QString& tag, int tage, dou
     bedingung.parameter += mehrTageAls(tage, arbeitsdatum);
 }
 
+// The same range for a column that holds a number above 0 (the printing date
+// of an open invoice, the date of a letter counted as printed), weighed row by
+// row beside the index's keys: one comparison instead of sqlMahnTag twice.
+// sqlMahnTag keeps such a date below 2958466 as it is, which lies above a
+// start of 0 or -1; from 2958466 on it makes it -1, which lies below every end
+// (0 at the least) and in the range only when the range starts at -1.
+void haengeDatumsBereichAn(TSqlBedingung& bedingung, const QString& spalte, int tage, double arbeitsdatum)
+{
+    const QVariantList bereich = mehrTageAls(tage, arbeitsdatum);
+    bedingung.sql += bereich[0].toDouble() < 0 ? QStringLiteral(" AND (%1 < ? OR %1 >= 2958466.0)").arg(spalte)
+                                               : QStringLiteral(" AND %1 < ?").arg(spalte);
+    bedingung.parameter << bereich[1];
+}
+
 }  // namespace
 
 TSqlBedingung sqlMahnungFaelligBeiFolge(int folge, double arbeitsdatum)
@@ -162,10 +176,10 @@ TSqlBedingung sqlMahnungFaelligBeiFolge(int folge, double arbeitsdatum)
     TSqlBedingung b{QStringLiteral("%1 = %2").arg(sqlMahnFolge(), QString::number(folge)), {}};
     haengeBereichAn(b, sqlMahnDatum(), folge == 0 ? niedrigste : abstandNachBrief(folge), arbeitsdatum);
     if (folge > 0)
-        haengeBereichAn(b, sqlMahnTag(QStringLiteral("gedrucktam")), niedrigste, arbeitsdatum);
+        haengeDatumsBereichAn(b, QStringLiteral("gedrucktam"), niedrigste, arbeitsdatum);
     for (int brief = 1; brief < folge; ++brief)
-        haengeBereichAn(b, sqlMahnTag(QStringLiteral("mahnstufe%1druck").arg(brief)), abstandNachBrief(brief),
-                        arbeitsdatum);
+        haengeDatumsBereichAn(b, QStringLiteral("mahnstufe%1druck").arg(brief), abstandNachBrief(brief),
+                              arbeitsdatum);
     return b;
 }
 

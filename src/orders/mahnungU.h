@@ -78,7 +78,8 @@ extern QString sMahnungFilter;
 // (with an amount above 0), on the working date.
 void zaehleMahnungen(TDBase& db);
 // istMahnungFaellig with rechbetrag2 > 0 and not paid, as an SQL condition on
-// a row of auftrag with that many letters printed in a row (folge, 0 to 4),
+// a row of auftrag printed on a day above 0 (gedrucktam > 0.0, as every open
+// invoice is) with that many letters printed in a row (folge, 0 to 4),
 // the days the settings give bound as its values: the ranges of
 // sqlMahnDatum and the earlier dates in which the rule finds it due. The
 // count of the side menu counts each range in the open invoices' index.

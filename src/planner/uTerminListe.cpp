@@ -172,21 +172,26 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
     return treffer;
 }
 
-// The rowids of the series that may occur on the shown days, as a query on
-// termineR with its texts bound from ?2 on (?1 is the day after the last):
-// every series serienTage would find on one of the days, and none of the
-// many it would not (a shoeing rhythm per horse grows with the horses). It
-// only sorts out; serienTage decides, so a value of a kind the query does not
-// know (a text where a number belongs) keeps its row.
+// The series that may occur on the shown days with the columns given, as a
+// query on termineR with its texts bound from ?2 on (?1 is the day after the
+// last): every series serienTage would find on one of the days, and none of
+// the many it would not (a shoeing rhythm per horse grows with the horses).
+// It only sorts out; serienTage decides, so a value of a kind the query does
+// not know (a text where a number belongs) keeps its row. The rows come in
+// rowid order ("reihe"), a series in a rhythm once for each moved span that
+// holds its start (twice and more only when the interval is shorter than the
+// days shown).
 //
 // The series in a rhythm with a start day (sqlRhythmusSerie) are sought in
-// their index by rhythm and start day: a day shown lies a multiple of the
-// interval after the start, so for each rhythm the start days lie in the
-// shown span moved back by 0, 1, 2 … intervals, down to the rhythm's
-// earliest start. A view of several days takes every start in each moved
-// span, a few more than occur; serienTage drops those. The other series
-// are few and read in their own index with what tells their days.
-QString serienDerTage(const std::vector<TSerienTag>& tage, QVariantList& parameter)
+// their index by rhythm and start day, which holds what the lists show of
+// them (idx_terminer_rhythmus_tag), so no row of theirs is read: a day shown
+// lies a multiple of the interval after the start, so for each rhythm the
+// start days lie in the shown span moved back by 0, 1, 2 … intervals, down
+// to the rhythm's earliest start. A view of several days takes every start
+// in each moved span, a few more than occur; serienTage drops those. The
+// other series are few and found in their own index with what tells their
+// days; "+rowid" keeps the engine from walking the table for the order.
+QString serienDerTage(const std::vector<TSerienTag>& tage, const QString& spalten, QVariantList& parameter)
 {
     const QString lebend = QStringLiteral("((zeitpunkt < ?1) OR (zeitpunkt IS null)) AND (ifnull(papierkorb, 0) = 0)");
     QStringList abstaende;
@@ -194,23 +199,26 @@ QString serienDerTage(const std::vector<TSerienTag>& tage, QVariantList& paramet
     for (auto it = rhythmen.cbegin(); it != rhythmen.cend(); ++it)
         if (it.key() > 0 && it.key() < nRhythmusGrenze && it.value() > 0)
             abstaende << QStringLiteral("(%1, %2)").arg(it.key()).arg(it.value());
-    QString rhythmisch;
+    QString spannen, rhythmisch;
     if (!abstaende.isEmpty()) {
         double erster = tage.front().tag, letzter = tage.front().tag;
         for (const TSerienTag& d : tage) {
             erster = std::min(erster, d.tag);
             letzter = std::max(letzter, d.tag);
         }
-        rhythmisch =
+        spannen =
             QStringLiteral(
-                " UNION ALL SELECT * FROM (WITH RECURSIVE abstand(r, p, tief) AS (SELECT column1, column2, (SELECT "
-                "CAST(zeitpunkt AS INTEGER) FROM termineR WHERE %1 AND rhythmus = column1 ORDER BY CAST(zeitpunkt AS "
-                "INTEGER) LIMIT 1) FROM (VALUES %2)), spanne(r, p, tief, von, bis) AS (SELECT r, p, tief, %3, %4 FROM "
-                "abstand WHERE tief IS NOT NULL UNION ALL SELECT r, p, tief, von - p, bis - p FROM spanne WHERE bis - p "
-                ">= tief) SELECT termineR.rowid FROM spanne CROSS JOIN termineR WHERE termineR.rhythmus = spanne.r AND "
-                "CAST(termineR.zeitpunkt AS INTEGER) BETWEEN spanne.von AND spanne.bis AND %1 AND %5)")
+                "WITH RECURSIVE abstand(r, p, tief) AS (SELECT column1, column2, (SELECT CAST(zeitpunkt AS INTEGER) "
+                "FROM termineR WHERE %1 AND rhythmus = column1 ORDER BY CAST(zeitpunkt AS INTEGER) LIMIT 1) FROM "
+                "(VALUES %2)), spanne(r, p, tief, von, bis) AS (SELECT r, p, tief, %3, %4 FROM abstand WHERE tief IS "
+                "NOT NULL UNION ALL SELECT r, p, tief, von - p, bis - p FROM spanne WHERE bis - p >= tief) ")
                 .arg(sqlRhythmusSerie(), abstaende.join(QStringLiteral(", ")), QString::number(qint64(erster)),
-                     QString::number(qint64(letzter)), lebend);
+                     QString::number(qint64(letzter)));
+        rhythmisch = QStringLiteral(
+                         " UNION ALL SELECT %1, termineR.rowid AS reihe FROM spanne CROSS JOIN termineR WHERE "
+                         "termineR.rhythmus = spanne.r AND CAST(termineR.zeitpunkt AS INTEGER) BETWEEN spanne.von AND "
+                         "spanne.bis AND %2 AND %3")
+                         .arg(spalten, sqlRhythmusSerie(), lebend);
     }
 
     // Every other series: a rhythm with a value of another kind, or none.
@@ -248,8 +256,9 @@ QString serienDerTage(const std::vector<TSerienTag>& tage, QVariantList& paramet
     bedingung += QStringLiteral(" OR (typ = 3 AND zeitmonat IS NOT NULL AND NOT (typeof(zeitmonat) = 'integer' AND "
                                 "zeitmonat NOT IN (") +
                  monatstage.join(QStringLiteral(", ")) + QStringLiteral(")))");
-    return QStringLiteral("SELECT rowid FROM termineR WHERE ") + lebend + QStringLiteral(" AND NOT (") +
-           sqlRhythmusSerie() + QStringLiteral(") AND (") + bedingung + QLatin1Char(')') + rhythmisch;
+    return spannen + QStringLiteral("SELECT %1, +termineR.rowid AS reihe FROM termineR WHERE ").arg(spalten) + lebend +
+           QStringLiteral(" AND NOT (") + sqlRhythmusSerie() + QStringLiteral(") AND (") + bedingung +
+           QLatin1Char(')') + rhythmisch + QStringLiteral(" ORDER BY reihe");
 }
 
 } // namespace
@@ -370,22 +379,26 @@ void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, 
     // still running are read. So the query reads the days shown and the
     // few appointments over several days of the month before them, however
     // old or long the other appointments are. The three parts exclude each
-    // other by beginn; in the third, "+beginn" keeps the engine off the
-    // index on beginn, which would walk every earlier year.
-    const QString spalten =
-        QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, beginnzeit, "
-                       "endezeit") +
-        sPferdAusSpalte.arg(QStringLiteral("termine"));
-    const QString lebend = QStringLiteral(" AND (beginn > 0) AND (ifnull(papierkorb, 0) = 0)");
+    // other by beginn; in the second and third, "+beginn" keeps the engine
+    // off the indexes on beginn (the third would walk every earlier year
+    // there, the second every appointment of the month). The days shown are
+    // read in idx_termine_tag alone, by day and time.
+    // Appointments of the same day and time keep the order of their rows,
+    // the long ones that of their ends first (the order their index gives).
+    const auto spalten = [](const char* reiheLang) {
+        return QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, "
+                              "beginnzeit, endezeit") +
+               sPferdAusSpalte.arg(QStringLiteral("termine")) +
+               QStringLiteral(", %1 AS reiheLang, rowid AS reihe").arg(QLatin1String(reiheLang));
+    };
     const auto t = db.oeffneAbfrage(
-        spalten +
-            QStringLiteral(" FROM termine WHERE beginn >= ?1 AND beginn < ?2") + lebend + QStringLiteral(" UNION ALL ") +
-            spalten +
-            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?1 AND ende > beginn AND ende >= ?1") +
-            lebend + QStringLiteral(" UNION ALL ") + spalten + QStringLiteral(" FROM termine WHERE ") +
-            sqlLangerTermin() +
+        spalten("NULL") + QStringLiteral(" FROM termine WHERE beginn >= ?1 AND beginn < ?2 AND ") + sqlTagesTermin() +
+            QStringLiteral(" UNION ALL ") + spalten("NULL") +
+            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?1 AND ende > beginn AND ende >= ?1"
+                           " AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0) UNION ALL ") +
+            spalten("ende") + QStringLiteral(" FROM termine WHERE ") + sqlLangerTermin() +
             QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3 AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)"
-                           " ORDER BY beginn, beginnzeit ASC"),
+                           " ORDER BY beginn, beginnzeit, reiheLang, reihe"),
         {erster, letzter + 1, double(kLangerTermin + 1)});
     const TTerminSprache sprache;
     for (; !t->istEnde(); t->naechster()) {
@@ -417,15 +430,21 @@ void fillaTerminListeR(TDBase& db, std::vector<aTerminList>& liste, int ansicht,
     if (tage.empty())
         return;
     QVariantList parameter{tage.back().tag + 1};
-    const QString kannVorkommen = serienDerTage(tage, parameter);
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, bemerkung, "
-                       "ort, nMitarbeiter, Kategorie, endezeit, npferd") +
-            sPferdAusSpalte.arg(QStringLiteral("termineR")) +
-            QStringLiteral(" FROM termineR WHERE rowid IN (") + kannVorkommen + QLatin1Char(')'),
+        serienDerTage(tage,
+                      QStringLiteral("zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, "
+                                     "bemerkung, ort, nMitarbeiter, Kategorie, endezeit, npferd") +
+                          sPferdAusSpalte.arg(QStringLiteral("termineR")),
+                      parameter),
         parameter);
     const TTerminSprache sprache;
+    std::optional<qint64> vorige;
     for (; !t->istEnde(); t->naechster()) {
+        // A series found in two moved spans is one series.
+        const qint64 reihe = t->feldAlsInt64(u"reihe");
+        if (vorige == reihe)
+            continue;
+        vorige = reihe;
         const std::vector<double> treffer = serienTage(*t, tage);
         if (treffer.empty())
             continue;

@@ -70,32 +70,43 @@ private Q_SLOTS:
         QCOMPARE(::naechsteKreditorNr(), erwartet);
     }
 
-    // The count reads the index of the counted customers; it counts what the
-    // plain condition on the rows counts, whatever the recycle bin's mark holds.
+    // The count is every customer less those in the index of the ones left
+    // out; it counts what the plain condition on the rows counts, whatever
+    // the recycle bin's mark and the id hold.
     void anzahlKunden_data()
     {
         QTest::addColumn<QString>("zeilen");
         QTest::addColumn<int>("erwartet");
         QTest::newRow("Platzhalter und Papierkorb") << "INSERT INTO besitzer VALUES (0,0,0),(1,1,0),(2,2,1),(3,3,0);" << 2;
         QTest::newRow("leer") << "" << 0;
+        QTest::newRow("nur Platzhalter") << "INSERT INTO besitzer VALUES (0,0,0);" << 0;
         QTest::newRow("ohne Papierkorb-Wert") << "INSERT INTO besitzer VALUES (1,1,NULL),(2,2,0);" << 1;
         QTest::newRow("Papierkorb als Text und Komma")
-            << "INSERT INTO besitzer VALUES (1,1,'0'),(2,2,0.0),(4,4,'x'),(5,5,-1);" << 2;
-        QTest::newRow("Id als Text") << "INSERT INTO besitzer VALUES ('0',0,0),(' 7',7,0),(NULL,8,0);" << 1;
+            << "INSERT INTO besitzer VALUES (1,1,'0'),(2,2,0.0),(4,4,'x'),(5,5,-1),(6,6,'');" << 2;
+        QTest::newRow("Id als Text") << "INSERT INTO besitzer VALUES ('0',0,0),(' 7',7,0),(NULL,8,0),('x',9,0);" << 2;
+        QTest::newRow("Platzhalter im Papierkorb, doppelte Ids")
+            << "INSERT INTO besitzer VALUES (0,0,1),(NULL,1,NULL),(3,3,0),(3,3,0),(3,3,1),(0.0,4,0);" << 2;
+        QTest::newRow("viele, einige im Papierkorb")
+            << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+               "INSERT INTO besitzer SELECT i, i, CASE WHEN i % 97 = 0 THEN 1 WHEN i % 89 = 0 THEN NULL ELSE 0 END "
+               "FROM n;"
+            << 3000 - 30 - 33;
     }
     void anzahlKunden()
     {
         QFETCH(QString, zeilen);
         QFETCH(int, erwartet);
-        firma(QStringLiteral("CREATE INDEX idx_besitzer_anzahl ON besitzer(id) WHERE ") + sqlGezaehlterKunde() +
-              QStringLiteral(";") + zeilen);
+        firma(QStringLiteral("CREATE INDEX idx_besitzer_id ON besitzer(id);"
+                             "CREATE INDEX idx_besitzer_nicht_gezaehlt ON besitzer(id, papierkorb) WHERE ") +
+              sqlNichtGezaehlterKunde() + QStringLiteral(";") + zeilen);
         const auto alt =
             DBase->oeffneAbfrage(QStringLiteral("SELECT count(*) AS anz FROM Besitzer WHERE (id <> 0) AND (papierkorb = 0)"));
         QCOMPARE(alt->feldAlsInt("anz"), erwartet);
         QCOMPARE(::anzahlKunden(), erwartet);
         auto plan = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*) FROM Besitzer WHERE ") +
-                                         sqlGezaehlterKunde());
-        QVERIFY(plan->feldAlsText("detail").contains(QStringLiteral("idx_besitzer_anzahl")));
+                                         sqlNichtGezaehlterKunde());
+        QCOMPARE(plan->feldAlsText("detail"),
+                 QStringLiteral("SCAN Besitzer USING COVERING INDEX idx_besitzer_nicht_gezaehlt"));
     }
 
     void holeLastschriftId_data()

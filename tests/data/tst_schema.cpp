@@ -326,7 +326,7 @@ private Q_SLOTS:
         QTest::newRow("Rhythmus-Serien eines Tages")
             << "SELECT rowid FROM termineR WHERE rhythmus = 20 AND CAST(zeitpunkt AS INTEGER) BETWEEN 44986 AND 44986 "
                "AND " + sqlRhythmusSerie() + " AND (ifnull(papierkorb, 0) = 0)"
-            << "idx_terminer_rhythmus";
+            << "idx_terminer_rhythmus_tag";
         QTest::newRow("andere Serien eines Tages")
             << "SELECT rowid FROM termineR WHERE ((zeitpunkt < 45001) OR (zeitpunkt IS null)) AND "
                "(ifnull(papierkorb, 0) = 0) AND NOT (" + sqlRhythmusSerie() + ") AND (typeof(typ) NOT IN "
@@ -335,8 +335,8 @@ private Q_SLOTS:
         QTest::newRow("deaktiviertes Pferd")
             << "SELECT 1 FROM pferd AS aus WHERE aus.id = 5 AND aus.deaktiv = 1 AND +aus.rowid = 7"
             << "idx_pferd_deaktiviert";
-        QTest::newRow("Zahl der Kunden") << "SELECT count(*) FROM besitzer WHERE " + sqlGezaehlterKunde()
-                                         << "idx_besitzer_anzahl";
+        QTest::newRow("nicht gezählte Kunden") << "SELECT count(*) FROM besitzer WHERE " + sqlNichtGezaehlterKunde()
+                                               << "idx_besitzer_nicht_gezaehlt";
         QTest::newRow("Geburtstage eines Tages")
             << "SELECT id FROM besitzer WHERE ifnull(papierkorb, 0) = 0 AND ifnull(geburtstag, 0) <> 0 AND "
                "strftime('%m-%d', geburtstag + 2415018.5) = strftime('%m-%d', 45000 + 2415018.5)"
@@ -384,9 +384,10 @@ private Q_SLOTS:
         // The count of the open invoices, the series of a day and the order
         // lines of the statistics never read the table's rows.
         if (index == QLatin1String("idx_auftrag_offene_rechnungen") || index == QLatin1String("idx_terminer_serie") ||
-            index == QLatin1String("idx_terminer_sonstige") ||
+            index == QLatin1String("idx_terminer_sonstige") || index == QLatin1String("idx_terminer_rhythmus_tag") ||
             index == QLatin1String("idx_verbindauftrag_posten") || index == QLatin1String("idx_auftrag_id_termin") ||
-            index == QLatin1String("idx_auftrag_mitarbeiter_umsatz") || index == QLatin1String("idx_auftrag_mahnung"))
+            index == QLatin1String("idx_auftrag_mitarbeiter_umsatz") || index == QLatin1String("idx_auftrag_mahnung") ||
+            index == QLatin1String("idx_besitzer_nicht_gezaehlt"))
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(details));
         // The due ones are sought by the number of letters and the range of
         // the date, not found among every open invoice.
@@ -465,6 +466,27 @@ private Q_SLOTS:
         ergaenzeIndizes(*m_db);
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name='idx_verbindauftrag_auftragindex'")), 1);
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index'")), vorher - 3);
+    }
+
+    // A retired index goes at the next run and stays gone; the step then
+    // reads what it read before.
+    void ausgedienterIndexWirdEntfernt()
+    {
+        const QString name = ausgedienteIndizes().constFirst();
+        const auto da = [this, &name] {
+            return zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='%1'").arg(name));
+        };
+        const auto lauf = [this] {
+            TAnweisungsKosten kosten(m_db->handle());
+            ergaenzeIndizes(*m_db);
+            return kosten.anweisungen();
+        };
+        const QStringList vorher = lauf();
+        m_db->fuehreSqlAus(QStringLiteral("CREATE INDEX \"%1\" ON besitzer (id) WHERE +papierkorb = 0").arg(name));
+        QCOMPARE(da(), 1);
+        QVERIFY(lauf().contains(QStringLiteral("DROP INDEX IF EXISTS \"%1\";").arg(name)));
+        QCOMPARE(da(), 0);
+        QCOMPARE(lauf(), vorher);
     }
 
     // An index that gained columns is built anew in a database that holds

@@ -50,6 +50,16 @@ std::vector<aTerminList> liste(int ansicht, const QString& datum)
     return l;
 }
 
+// What the engine does for a statement, its plan's lines in one text, each
+// ended by "; ".
+QString plan(const QString& sql)
+{
+    QString details;
+    for (auto t = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + sql); !t->istEnde(); t->naechster())
+        details += t->feldAlsText("detail") + QStringLiteral("; ");
+    return details;
+}
+
 } // namespace
 
 class TestTerminListe : public QObject {
@@ -171,7 +181,8 @@ private Q_SLOTS:
     // The series in a rhythm are sought by their start days: on every day
     // and week shown, the list holds exactly the series a rhythm's interval
     // from its start falls on, counted here day by day, among starts spread
-    // over more than a year, with and without a time of day.
+    // over more than a year, with and without a time of day, in the order of
+    // their rows (not of their ids) with a weekly series among them.
     void rhythmusSerienWieGezaehlt_data()
     {
         QTest::addColumn<int>("ansicht");
@@ -194,16 +205,24 @@ private Q_SLOTS:
         };
         std::vector<TSerie> serien;
         QString skript;
-        int id = 0;
-        for (const int rhythmus : {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 150})
+        int nr = 0;
+        for (const int rhythmus : {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 150}) {
             for (int vorher = -30; vorher <= 420; vorher += 11) {
-                const double start = basis - vorher + (id % 3 == 0 ? 0.75 : 0.0);
-                serien.push_back({++id, rhythmus, start});
+                const double start = basis - vorher + (nr % 3 == 0 ? 0.75 : 0.0);
+                // Ids falling while the rows rise: the list keeps the rows' order.
+                const int id = 5000 - ++nr;
+                serien.push_back({id, rhythmus, start});
                 skript += QStringLiteral("INSERT INTO termineR (id, typ, rhythmus, zeitpunkt) VALUES (%1, 1, %2, %3);")
                               .arg(id)
                               .arg(rhythmus)
                               .arg(start, 0, 'f', 2);
             }
+            // Every Wednesday, among the rows of the rhythms.
+            if (rhythmus == 5) {
+                serien.push_back({7000, 0, 0});
+                skript += QStringLiteral("INSERT INTO termineR (id, typ, zeitwoche) VALUES (7000, 2, '3');");
+            }
+        }
         DBase->fuehreSkriptAus(skript);
 
         QStringList erwartet;
@@ -212,18 +231,25 @@ private Q_SLOTS:
             const auto woche = wochenTageVon(tagTerminliste(datum));
             tage.assign(woche.begin(), woche.end());
         }
-        for (const double tag : tage)
-            for (const TSerie& s : serien) {
+        for (const TSerie& s : serien)
+            for (const double tag : tage) {
                 const int abstand = abstaende.value(s.rhythmus);
                 const double starttag = std::floor(s.start);
-                if (abstand > 0 && tag >= starttag && qint64(tag - starttag) % abstand == 0)
+                const bool mittwoch = s.rhythmus == 0 && datumAusTagesnummer(tag).dayOfWeek() == 3;
+                if (mittwoch || (abstand > 0 && tag >= starttag && qint64(tag - starttag) % abstand == 0))
                     erwartet << QStringLiteral("%1 %2").arg(iso(tag)).arg(s.id);
             }
         QStringList gezeigt;
+        TAnweisungsKosten kosten(DBase->handle());
         for (const aTerminList& e : liste(ansicht, datum))
             gezeigt << QStringLiteral("%1 %2").arg(iso(e.dTag)).arg(e.nID);
-        erwartet.sort();
-        gezeigt.sort();
+        // The series in a rhythm are read in their index alone, the others
+        // found in theirs.
+        const QString details = plan(kosten.anweisungen().constLast());
+        for (const char* index : {"COVERING INDEX idx_terminer_rhythmus_tag (rhythmus=? AND <expr>>? AND <expr><?)",
+                                  "INDEX idx_terminer_sonstige"})
+            QVERIFY2(details.contains(QLatin1String(index)), qPrintable(details));
+        QVERIFY2(!details.contains(QLatin1String("SCAN termineR; ")), qPrintable(details));
         QVERIFY(!erwartet.isEmpty());
         QCOMPARE(gezeigt, erwartet);
     }
@@ -447,6 +473,64 @@ private Q_SLOTS:
             QStringLiteral("SELECT ifnull(deaktiv, 0) = 1 AS aus FROM pferd WHERE id = %1 ORDER BY rowid LIMIT 1").arg(nPferd));
         const bool gezeigt = !erste->istEnde() && erste->feldAlsInt(u"aus") == 0;
         QCOMPARE(liste(0, QStringLiteral("2025-03-05")).size(), size_t(gezeigt ? 2 : 0));
+    }
+
+    // Appointments of the same day and time come in the order of their rows
+    // (those begun long ago by their ends first), whatever their ids and
+    // texts; the recycle bin and days of 0 stay out. The days are read in
+    // their index alone, the earlier appointments in theirs.
+    void gleicheZeitInDerReihenfolgeDerZeilen_data()
+    {
+        QTest::addColumn<int>("ansicht");
+        QTest::addColumn<QList<int>>("erwartet");
+        QTest::newRow("Tag") << 0 << QList<int>{211, 212, 210, 207, 208, 204, 203, 201, 202, 213, 206};
+        QTest::newRow("Woche") << 1
+                               << QList<int>{211, 211, 211, 211, 211, 211, 211, 212, 212, 212, 212, 212, 212, 212,
+                                             210, 210, 210, 210, 210, 210, 210, 207, 207, 207, 207, 208, 208, 208,
+                                             208, 208, 204, 203, 201, 202, 213, 206, 214};
+    }
+    void gleicheZeitInDerReihenfolgeDerZeilen()
+    {
+        QFETCH(int, ansicht);
+        QFETCH(QList<int>, erwartet);
+        const double d = tagTerminliste(QStringLiteral("2025-03-05"));
+        // id, subject, begin, end, time, origin, recycle bin: in rowid order.
+        const QList<QStringList> zeilen = {
+            {"203", "'z'", "0", "0", "0.375", "'kasse'", "0"},
+            {"201", "'a'", "0", "0", "0.375", "'Vorg.'", "NULL"},
+            {"202", "'m'", "0", "0", "0.375", "NULL", "0.0"},
+            {"204", "'ohne Zeit'", "0", "0", "NULL", "NULL", "0"},
+            {"205", "'weg'", "0", "0", "0.375", "NULL", "1"},
+            {"215", "'weg als Text'", "0", "0", "0.375", "NULL", "'x'"},
+            {"206", "'mit Uhrzeit im Tag'", "0.5", "0.5", "0.375", "NULL", "0"},
+            {"207", "'seit Sonntag'", "-3", "1", "0.5", "NULL", "0"},
+            {"208", "'seit Sonntag, länger'", "-3", "2", "0.5", "NULL", "0"},
+            {"209", "'seit Sonntag, im Papierkorb'", "-3", "2", "0.5", "NULL", "1"},
+            {"210", "'lang, endet spät'", "-100", "10", "0.25", "NULL", "0"},
+            {"211", "'lang, endet früh'", "-100", "5", "0.25", "NULL", "0"},
+            {"212", "'lang, endet früh, später geschrieben'", "-100", "5", "0.25", "NULL", "0"},
+            {"213", "'später am Tag'", "0", "0", "0.5", "NULL", "0"},
+            {"214", "'Donnerstag'", "1", "1", "0.125", "NULL", "0"},
+            {"216", "'ohne Tag'", "NULL", "NULL", "0.125", "NULL", "0"},
+        };
+        for (const QStringList& z : zeilen)
+            DBase->fuehreSqlAus(QStringLiteral("INSERT INTO termine (id, thema, beginn, ende, beginnzeit, ursprung, "
+                                               "papierkorb) VALUES (%1, %2, %3, %4, %5, %6, %7)")
+                                    .arg(z[0], z[1],
+                                         z[2] == QLatin1String("NULL") ? z[2] : floatZuSql(d + z[2].toDouble()),
+                                         z[3] == QLatin1String("NULL") ? z[3] : floatZuSql(d + z[3].toDouble()), z[4],
+                                         z[5], z[6]));
+        TAnweisungsKosten kosten(DBase->handle());
+        std::vector<aTerminList> l;
+        fillaTerminListe(*DBase, l, ansicht, d);
+        QList<int> ids;
+        for (const aTerminList& e : l)
+            ids << e.nID;
+        QCOMPARE(ids, erwartet);
+
+        const QString details = plan(kosten.anweisungen().constFirst());
+        for (const char* index : {"COVERING INDEX idx_termine_tag", "INDEX idx_termine_mehrtaegig", "INDEX idx_termine_lang"})
+            QVERIFY2(details.contains(QLatin1String(index)), qPrintable(details));
     }
 
     // A begin with its time of day in the day number (as other programs
