@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace {
 
 // 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes, which map to
@@ -19,6 +21,61 @@ bool istGueltigesUtf8(const char* data, qsizetype laenge)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString ignoriert = decoder.decode(QByteArrayView(data, laenge));
     return !decoder.hasError();
+}
+
+qsizetype utf8ZuUtf16(const char* data, qsizetype laenge, char16_t* ziel)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    const auto* const ende = p + laenge;
+    char16_t* z = ziel;
+    while (p < ende) {
+        // Most of a text is ASCII: eight bytes at a time.
+        if (ende - p >= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                for (int i = 0; i < 8; ++i) z[i] = p[i];
+                p += 8;
+                z += 8;
+                continue;
+            }
+        }
+        const unsigned b = *p;
+        if (b < 0x80) {
+            *z++ = char16_t(b);
+            ++p;
+            continue;
+        }
+        int folgeBytes = 0;
+        char32_t zeichen = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            folgeBytes = 1;
+            zeichen = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folgeBytes = 2;
+            zeichen = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folgeBytes = 3;
+            zeichen = b & 0x07;
+        } else {
+            return -1;
+        }
+        if (ende - p <= folgeBytes) return -1;
+        for (int i = 1; i <= folgeBytes; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return -1;
+            zeichen = (zeichen << 6) | (p[i] & 0x3F);
+        }
+        if (folgeBytes == 2 && (zeichen < 0x800 || QChar::isSurrogate(zeichen))) return -1;
+        if (folgeBytes == 3 && (zeichen < 0x10000 || zeichen > QChar::LastValidCodePoint)) return -1;
+        p += folgeBytes + 1;
+        if (QChar::requiresSurrogates(zeichen)) {
+            *z++ = QChar::highSurrogate(zeichen);
+            *z++ = QChar::lowSurrogate(zeichen);
+        } else {
+            *z++ = char16_t(zeichen);
+        }
+    }
+    return z - ziel;
 }
 
 QString cp1252ZuText(const QByteArray& bytes)
