@@ -320,9 +320,13 @@ public:
 private:
     enum class Typ : quint8 { Int, Real, Text, Blob, Frei };  // Frei: per cell
     void lade(const QString& sql, TDBase* db, const QVariantList* parameter);
-    // The cell of the cursor's row that the name answers; raises the field errors.
-    const TDBZelle& zelle(QAnyStringView name) const;
-    const TDBZelle& gesuchteZelle(QAnyStringView name) const;  // zelle when the row loops' guess failed
+    // Reads the cell of the cursor's row that the name answers by `lesen`;
+    // raises the field errors.
+    template <typename Lesen>
+    auto lies(QAnyStringView name, Lesen lesen) const;
+    template <typename Lesen>
+    auto liesGesucht(QAnyStringView name, Lesen lesen) const;
+    const TDBZelle& gesuchteZelle(QAnyStringView name) const;  // when the row loops' guess failed
     int spalteVon(const TDBZelle& z) const { return int(&z - m_zeile); }
     void setzeCursor(int zeile);
     int sucheImIndex(QAnyStringView name) const;

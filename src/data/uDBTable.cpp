@@ -93,8 +93,8 @@ bool gleichGross(const QString& oben, QAnyStringView name)
     });
 }
 
-// Whether n bytes are the same; the short ones of column names without a
-// call, as row loops ask for every cell by name.
+// Whether n bytes are the same, without a call: row loops ask for every cell
+// by name, and a call here would make each read keep registers aside.
 Q_ALWAYS_INLINE bool gleicheBytes(const void* a, const void* b, size_t n)
 {
     const char* x = static_cast<const char*>(a);
@@ -109,9 +109,12 @@ Q_ALWAYS_INLINE bool gleicheBytes(const void* a, const void* b, size_t n)
         return ((x1 ^ y1) | (x2 ^ y2)) == 0;
     };
     if (n >= 8 && n <= 16) return gleich(quint64{}, 0, n);
-    if (n > 16 && n <= 32) return gleich(quint64{}, 0, 16) && gleich(quint64{}, n - 16, 16);
     if (n >= 4 && n < 8) return gleich(quint32{}, 0, n);
-    return std::memcmp(x, y, n) == 0;
+    if (n < 4) return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+    size_t i = 0;
+    for (; i + 16 < n; i += 8)
+        if (!gleich(quint64{}, i, 8)) return false;
+    return gleich(quint64{}, i, n - i);
 }
 
 QString grossName(const char* utf8)
@@ -283,17 +286,25 @@ Q_ALWAYS_INLINE bool TDBTable::istNaechste(int c, QAnyStringView name) const
 }
 
 // The row loops' case first: the column after the last one asked for, named
-// as the engine spells it; checked without more ado. The search comes after
-// it as a call of its own, so this part keeps no registers.
-Q_ALWAYS_INLINE const TDBZelle& TDBTable::zelle(QAnyStringView name) const
+// as the engine spells it; checked without more ado. The search and the read
+// after it are a call of its own at the end, so the read of the guessed cell
+// keeps no registers aside for them.
+template <typename Lesen>
+Q_ALWAYS_INLINE auto TDBTable::lies(QAnyStringView name, Lesen lesen) const
 {
     const int naechste = m_letzteSpalte + 1 < m_spalten ? m_letzteSpalte + 1 : 0;
     if (m_cursor < m_zeilen && istNaechste(naechste, name)) {
         m_folgeSpalte[size_t(m_letzteSpalte + 1)] = naechste;
         m_letzteSpalte = naechste;
-        return m_zeile[naechste];
+        return lesen(m_zeile[naechste]);
     }
-    return gesuchteZelle(name);
+    return liesGesucht(name, lesen);
+}
+
+template <typename Lesen>
+Q_NEVER_INLINE auto TDBTable::liesGesucht(QAnyStringView name, Lesen lesen) const
+{
+    return lesen(gesuchteZelle(name));
 }
 
 std::shared_ptr<const TDBTable::TSpalten> TDBTable::leseSpalten(sqlite3_stmt* s, int n)
@@ -622,8 +633,10 @@ QString TDBTable::textAus(const TDBZelle& z) const
     QString text(n, Qt::Uninitialized);
     const qsizetype laenge = utf8ZuUtf16(z.p, n, reinterpret_cast<char16_t*>(text.data()));
     // Bytes that are not UTF-8 were written by an earlier Windows version.
-    if (laenge < 0) return cp1252ZuText(QByteArray(z.p, n));
-    if (laenge < n) text.truncate(laenge);
+    if (laenge < 0)
+        text = cp1252ZuText(QByteArray(z.p, n));
+    else if (laenge < n)
+        text.truncate(laenge);
     return text;
 }
 
@@ -647,14 +660,14 @@ QString TDBTable::alsText(int spalte, const TDBZelle& z, QChar dezimal) const
 
 QString TDBTable::feld(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(name);
-    return alsText(spalteVon(z), z, formatEinstellungen().dezimalTrenner);
+    return lies(name, [this](const TDBZelle& z) {
+        return alsText(spalteVon(z), z, formatEinstellungen().dezimalTrenner);
+    });
 }
 
 QString TDBTable::feldSql(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(name);
-    return alsText(spalteVon(z), z, QLatin1Char('.'));
+    return lies(name, [this](const TDBZelle& z) { return alsText(spalteVon(z), z, QLatin1Char('.')); });
 }
 
 QString TDBTable::feldNachIndex(int index) const
@@ -671,80 +684,84 @@ QString TDBTable::feldNachIndex(int index) const
 
 QString TDBTable::feldAlsText(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(name);
-    if (z.art == TDBZelle::Null) return {};
-    if (z.art == TDBZelle::Text) return textAus(z);
-    return alsText(spalteVon(z), z, formatEinstellungen().dezimalTrenner);
+    return lies(name, [this](const TDBZelle& z) -> QString {
+        if (z.art == TDBZelle::Null) return {};
+        if (z.art == TDBZelle::Text) return textAus(z);
+        return alsText(spalteVon(z), z, formatEinstellungen().dezimalTrenner);
+    });
 }
 
 bool TDBTable::istNull(QAnyStringView name) const
 {
-    return zelle(name).art == TDBZelle::Null;
+    return lies(name, [](const TDBZelle& z) { return z.art == TDBZelle::Null; });
 }
 
 qint64 TDBTable::feldAlsInt64(QAnyStringView name) const
 {
-    return ganzzahlAus(zelle(name));
+    return lies(name, [](const TDBZelle& z) { return ganzzahlAus(z); });
 }
 
 int TDBTable::feldAlsInt(QAnyStringView name) const
 {
-    return int(qint32(quint32(quint64(ganzzahlAus(zelle(name))))));
+    return lies(name, [](const TDBZelle& z) { return int(qint32(quint32(quint64(ganzzahlAus(z))))); });
 }
 
 double TDBTable::feldAlsFloat(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(name);
-    switch (z.art) {
-    case TDBZelle::Null:
-        return 0;
-    case TDBZelle::Int:
-        return double(z.i);
-    case TDBZelle::Real:
-        return z.d;
-    default:
-        wirfKeineZahl();
-    }
+    return lies(name, [](const TDBZelle& z) -> double {
+        switch (z.art) {
+        case TDBZelle::Null:
+            return 0;
+        case TDBZelle::Int:
+            return double(z.i);
+        case TDBZelle::Real:
+            return z.d;
+        default:
+            wirfKeineZahl();
+        }
+    });
 }
 
 QString TDBTable::feldAlsDatum(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(name);
-    double tag = 0;
-    if (z.art == TDBZelle::Int)
-        tag = double(z.i);
-    else if (z.art == TDBZelle::Real)
-        tag = z.d;
-    else
-        tag = textZuZahl(feld(name));  // an empty or other text raises EConvertError
-    if (tag == 0) return {};
-    return datumZuText(tag);
+    return lies(name, [this](const TDBZelle& z) -> QString {
+        double tag = 0;
+        if (z.art == TDBZelle::Int)
+            tag = double(z.i);
+        else if (z.art == TDBZelle::Real)
+            tag = z.d;
+        else  // an empty or other text raises EConvertError
+            tag = textZuZahl(alsText(spalteVon(z), z, formatEinstellungen().dezimalTrenner));
+        if (tag == 0) return {};
+        return datumZuText(tag);
+    });
 }
 
 QByteArray TDBTable::feldAlsBlob(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(name);
-    if (z.art == TDBZelle::Text || z.art == TDBZelle::Blob)
-        return QByteArray(z.p, qsizetype(z.laenge));
-    if (z.art == TDBZelle::Null) return {};
-    return feldSql(name).toUtf8();
+    return lies(name, [this](const TDBZelle& z) -> QByteArray {
+        if (z.art == TDBZelle::Text || z.art == TDBZelle::Blob) return QByteArray(z.p, qsizetype(z.laenge));
+        if (z.art == TDBZelle::Null) return {};
+        return alsText(spalteVon(z), z, QLatin1Char('.')).toUtf8();
+    });
 }
 
 QVariant TDBTable::feldAlsVariant(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(name);
-    switch (z.art) {
-    case TDBZelle::Int:
-        return QVariant(qint64(z.i));
-    case TDBZelle::Real:
-        return QVariant(z.d);
-    case TDBZelle::Text:
-        return QVariant(textAus(z));
-    case TDBZelle::Blob:
-        return QVariant(QByteArray(z.p, qsizetype(z.laenge)));
-    default:
-        return QVariant();
-    }
+    return lies(name, [this](const TDBZelle& z) -> QVariant {
+        switch (z.art) {
+        case TDBZelle::Int:
+            return QVariant(qint64(z.i));
+        case TDBZelle::Real:
+            return QVariant(z.d);
+        case TDBZelle::Text:
+            return QVariant(textAus(z));
+        case TDBZelle::Blob:
+            return QVariant(QByteArray(z.p, qsizetype(z.laenge)));
+        default:
+            return QVariant();
+        }
+    });
 }
 
 TDBZelle::Art TDBTable::zellArt(int zeile, int spalte) const
