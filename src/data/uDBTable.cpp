@@ -99,7 +99,8 @@ Q_ALWAYS_INLINE bool gleicheBytes(const void* a, const void* b, size_t n)
 {
     const char* x = static_cast<const char*>(a);
     const char* y = static_cast<const char*>(b);
-    // The first and the last word (overlapping where n is less than two).
+    // The first and the last word of the m bytes from von (overlapping when
+    // m is less than two words).
     const auto gleich = [&](auto breite, size_t von, size_t m) {
         decltype(breite) x1, x2, y1, y2;
         std::memcpy(&x1, x + von, sizeof x1);
