@@ -625,7 +625,7 @@ const TDBZelle& TDBTable::gesuchteZelle(QAnyStringView name) const
     return m_zeile[c];
 }
 
-QString TDBTable::textAus(const TDBZelle& z) const
+Q_ALWAYS_INLINE QString TDBTable::textAus(const TDBZelle& z) const
 {
     if (z.laenge == 0) return {};
     const qsizetype n = qsizetype(z.laenge);
@@ -637,7 +637,7 @@ QString TDBTable::textAus(const TDBZelle& z) const
     if (laenge < 0)
         text = cp1252ZuText(QByteArray(z.p, n));
     else if (laenge < n)
-        text.truncate(laenge);
+        text.resize(laenge);
     return text;
 }
 
