@@ -2,6 +2,11 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes, which map to
@@ -19,6 +24,85 @@ bool istGueltigesUtf8(const char* data, qsizetype laenge)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString ignoriert = decoder.decode(QByteArrayView(data, laenge));
     return !decoder.hasError();
+}
+
+namespace {
+
+bool istAsciiAcht(const unsigned char* p)
+{
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    return (w & 0x8080808080808080ull) == 0;
+}
+
+// Eight ASCII bytes as eight UTF-16 units.
+void breiteAcht(const unsigned char* p, char16_t* z)
+{
+#ifdef __SSE2__
+    // In one step (every x86-64 has SSE2).
+    const __m128i acht = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_unpacklo_epi8(acht, _mm_setzero_si128()));
+#else
+    for (int i = 0; i < 8; ++i) z[i] = p[i];
+#endif
+}
+
+}  // namespace
+
+qsizetype utf8ZuUtf16(const char* data, qsizetype laenge, char16_t* ziel)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    const auto* const ende = p + laenge;
+    char16_t* z = ziel;
+    while (p < ende) {
+        // Most of a text is ASCII: eight bytes at a time while they last.
+        while (ende - p >= 8 && istAsciiAcht(p)) {
+            breiteAcht(p, z);
+            p += 8;
+            z += 8;
+        }
+        // A text that ends in eight ASCII bytes: its last eight once more, so
+        // the rest needs no loop. An ASCII byte gives one unit, so the units
+        // of those already read stand just before z.
+        const qsizetype rest = ende - p;
+        if (rest < 8 && laenge >= 8 && istAsciiAcht(ende - 8)) {
+            breiteAcht(ende - 8, z + rest - 8);
+            z += rest;
+            break;
+        }
+        while (p < ende && *p < 0x80) *z++ = *p++;
+        if (p == ende) break;
+        const unsigned b = *p;
+        int folgeBytes = 0;
+        char32_t zeichen = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            folgeBytes = 1;
+            zeichen = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folgeBytes = 2;
+            zeichen = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folgeBytes = 3;
+            zeichen = b & 0x07;
+        } else {
+            return -1;
+        }
+        if (ende - p <= folgeBytes) return -1;
+        for (int i = 1; i <= folgeBytes; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return -1;
+            zeichen = (zeichen << 6) | (p[i] & 0x3F);
+        }
+        if (folgeBytes == 2 && (zeichen < 0x800 || QChar::isSurrogate(zeichen))) return -1;
+        if (folgeBytes == 3 && (zeichen < 0x10000 || zeichen > QChar::LastValidCodePoint)) return -1;
+        p += folgeBytes + 1;
+        if (QChar::requiresSurrogates(zeichen)) {
+            *z++ = QChar::highSurrogate(zeichen);
+            *z++ = QChar::lowSurrogate(zeichen);
+        } else {
+            *z++ = char16_t(zeichen);
+        }
+    }
+    return z - ziel;
 }
 
 QString cp1252ZuText(const QByteArray& bytes)

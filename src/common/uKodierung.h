@@ -13,6 +13,14 @@ QString textAusBytes(const char* data, qsizetype laenge);
 
 bool istGueltigesUtf8(const char* data, qsizetype laenge);
 
+// Decodes UTF-8 into ziel, which has room for laenge units (UTF-16 never
+// takes more units than UTF-8 takes bytes), checking the bytes in the same
+// pass; a leading byte order mark is a character like any other (U+FEFF).
+// Returns the number of units written, or -1 when the bytes are not UTF-8 by
+// the rules of istGueltigesUtf8: no overlong form, no surrogate, nothing
+// beyond U+10FFFF, no sequence cut off.
+qsizetype utf8ZuUtf16(const char* data, qsizetype laenge, char16_t* ziel);
+
 // Windows-1252, for files read by outside programs. A character the code page
 // lacks becomes one '?', also when it takes two UTF-16 units (an emoji).
 // Every writer of such files goes through these, so all of them replace alike;

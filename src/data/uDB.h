@@ -293,7 +293,7 @@ public:
     int cursor() const { return m_cursor; }
     // Puts the cursor on a row (0 to zeilenAnzahl() - 1), for views that
     // read the rows in any order.
-    void geheZuSatz(int zeile) { if (zeile >= 0 && zeile < m_zeilen) m_cursor = zeile; }
+    void geheZuSatz(int zeile) { if (zeile >= 0 && zeile < m_zeilen) setzeCursor(zeile); }
     int anzahlSpalten() const;         // 0 when the query gave no rows
     QString spaltenName(int index) const;  // upper case
     QString spaltenNameOriginal(int index) const;  // as the engine gives it
@@ -320,8 +320,15 @@ public:
 private:
     enum class Typ : quint8 { Int, Real, Text, Blob, Frei };  // Frei: per cell
     void lade(const QString& sql, TDBase* db, const QVariantList* parameter);
-    int spalte(QAnyStringView name) const;  // checked: raises the field errors
-    const TDBZelle& zelle(int spalte) const { return zelleBei(m_cursor, spalte); }
+    // Reads the cell of the cursor's row that the name answers by `lesen`;
+    // raises the field errors.
+    template <typename Lesen>
+    auto lies(QAnyStringView name, Lesen lesen) const;
+    template <typename Lesen>
+    auto liesGesucht(QAnyStringView name, Lesen lesen) const;
+    const TDBZelle& gesuchteZelle(QAnyStringView name) const;  // when the row loops' guess failed
+    int spalteVon(const TDBZelle& z) const { return int(&z - m_zeile); }
+    void setzeCursor(int zeile);
     int sucheImIndex(QAnyStringView name) const;
     bool istNaechste(int spalte, QAnyStringView name) const;
     QString alsText(int spalte, const TDBZelle& z, QChar dezimal) const;
@@ -336,6 +343,9 @@ private:
     struct TSpalten;
     static std::shared_ptr<const TSpalten> leseSpalten(sqlite3_stmt* s, int n);
     std::shared_ptr<const TSpalten> m_kopf;
+    // The names as the engine spells them (m_kopf's), for the row loops' lookup.
+    struct TSchluessel;
+    const TSchluessel* m_schluessel = nullptr;
     // Cells row by row in blocks of 2^m_blockBits rows (no copying while
     // loading); text and blob bytes in arena blocks. Blocks of the common
     // size are handed back to a small pool when the result set goes, so
@@ -360,6 +370,8 @@ private:
             m_zellBloecke[size_t(zeile) >> m_blockBits].p)[(size_t(zeile) & maske) * size_t(m_spalten) +
                                                            size_t(spalte)];
     }
+    // The cells of the cursor's row (while it stands on one).
+    const TDBZelle* m_zeile = nullptr;
     struct NamensIndex;
     // The last column asked for, and for each column (shifted by one, -1
     // first) the one asked for after it the time before.

@@ -93,40 +93,29 @@ bool gleichGross(const QString& oben, QAnyStringView name)
     });
 }
 
-// Whether n bytes are the same; the short ones of column names without a
-// call, as row loops ask for every cell by name.
+// Whether n bytes are the same, without a call: row loops ask for every cell
+// by name, and a call here would make each read keep registers aside.
 Q_ALWAYS_INLINE bool gleicheBytes(const void* a, const void* b, size_t n)
 {
     const char* x = static_cast<const char*>(a);
     const char* y = static_cast<const char*>(b);
-    const auto gleich = [&](auto breite) {
+    // The first and the last word of the m bytes from von (overlapping when
+    // m is less than two words).
+    const auto gleich = [&](auto breite, size_t von, size_t m) {
         decltype(breite) x1, x2, y1, y2;
-        std::memcpy(&x1, x, sizeof x1);
-        std::memcpy(&y1, y, sizeof y1);
-        std::memcpy(&x2, x + n - sizeof x2, sizeof x2);
-        std::memcpy(&y2, y + n - sizeof y2, sizeof y2);
+        std::memcpy(&x1, x + von, sizeof x1);
+        std::memcpy(&y1, y + von, sizeof y1);
+        std::memcpy(&x2, x + von + m - sizeof x2, sizeof x2);
+        std::memcpy(&y2, y + von + m - sizeof y2, sizeof y2);
         return ((x1 ^ y1) | (x2 ^ y2)) == 0;
     };
-    if (n >= 8 && n <= 16) return gleich(quint64{});
-    if (n >= 4 && n < 8) return gleich(quint32{});
-    return std::memcmp(x, y, n) == 0;
-}
-
-// The name as the engine spells it (the common case): a plain comparison
-// with the original name, in UTF-16 or in the engine's UTF-8.
-bool gleichExakt(const QString& original, const QByteArray& originalUtf8, QAnyStringView name)
-{
-    return name.visit([&](auto v) -> bool {
-        using V = decltype(v);
-        if constexpr (std::is_same_v<V, QStringView>) {
-            return v.size() == original.size() &&
-                   gleicheBytes(v.data(), original.constData(), size_t(v.size()) * sizeof(QChar));
-        } else if constexpr (std::is_same_v<V, QLatin1StringView>) {
-            return original == v;
-        } else {
-            return v.size() == originalUtf8.size() && gleicheBytes(v.data(), originalUtf8.constData(), size_t(v.size()));
-        }
-    });
+    if (n >= 8 && n <= 16) return gleich(quint64{}, 0, n);
+    if (n >= 4 && n < 8) return gleich(quint32{}, 0, n);
+    if (n < 4) return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+    size_t i = 0;
+    for (; i + 16 < n; i += 8)
+        if (!gleich(quint64{}, i, 8)) return false;
+    return gleich(quint64{}, i, n - i);
 }
 
 QString grossName(const char* utf8)
@@ -229,6 +218,12 @@ void binde(sqlite3_stmt* st, const QVariantList& parameter)
     }
 }
 
+// Out of the way of the reads, which then keep no registers for it.
+[[noreturn]] Q_NEVER_INLINE void wirfKeineZahl()
+{
+    throw ESQLiteException(QStringLiteral("Not an integer or numeric field"));
+}
+
 // A cell read as a whole number: NULL is 0, a real is cut towards zero.
 qint64 ganzzahlAus(const TDBZelle& z)
 {
@@ -240,7 +235,7 @@ qint64 ganzzahlAus(const TDBZelle& z)
     case TDBZelle::Real:
         return std::isfinite(z.d) ? qint64(std::trunc(z.d)) : 0;
     default:
-        throw ESQLiteException(QStringLiteral("Not an integer or numeric field"));
+        wirfKeineZahl();
     }
 }
 
@@ -253,6 +248,17 @@ struct TDBTable::NamensIndex {
     std::vector<QByteArray> utf8;  // the original names as the engine gives them
 };
 
+// A column's name as the engine spells it, in UTF-16 and in the engine's
+// UTF-8 (pointing into its TSpalten's names). A length of -1 answers no name:
+// an earlier column has the name, or (the one-byte length) the name is not
+// ASCII, the only case where its Latin-1 and UTF-8 bytes are the same.
+struct TDBTable::TSchluessel {
+    const char16_t* utf16;
+    const char* utf8;
+    qsizetype laenge16;
+    qsizetype laenge1;
+};
+
 struct TDBTable::TSpalten {
     std::vector<QString> namen;  // upper case
     std::vector<QString> originalNamen;
@@ -261,17 +267,45 @@ struct TDBTable::TSpalten {
     NamensIndex index;
     // Whether a column is the first of its name (only those answer a name).
     std::vector<bool> ersterSeinesNamens;
+    std::vector<TSchluessel> schluessel;
     // The statement's count of compilations by the engine when read: another
     // count, and the columns may have changed.
     int uebersetzt = 0;
 };
 
-// The row loops' case: the column after the last one asked for, named as the
-// engine spells it; checked without more ado.
-inline bool TDBTable::istNaechste(int c, QAnyStringView name) const
+// Whether the column answers the name as the engine spells it (the common
+// case), compared plainly: a view of two-byte units with the UTF-16 name, a
+// view of one-byte units (Latin-1 or UTF-8) with an ASCII name's bytes.
+Q_ALWAYS_INLINE bool TDBTable::istNaechste(int c, QAnyStringView name) const
 {
-    return c < m_spalten && m_kopf->ersterSeinesNamens[size_t(c)] &&
-           gleichExakt(m_kopf->originalNamen[size_t(c)], m_kopf->index.utf8[size_t(c)], name);
+    if (c >= m_spalten) return false;
+    const TSchluessel& k = m_schluessel[c];
+    const qsizetype n = name.size();
+    const qsizetype bytes = name.size_bytes();
+    if (bytes != n) return n == k.laenge16 && gleicheBytes(name.data(), k.utf16, size_t(bytes));
+    return n == k.laenge1 && gleicheBytes(name.data(), k.utf8, size_t(n));
+}
+
+// The row loops' case first: the column after the last one asked for, named
+// as the engine spells it; checked without more ado. The search and the read
+// after it are a call of its own at the end, so the read of the guessed cell
+// keeps no registers aside for them.
+template <typename Lesen>
+Q_ALWAYS_INLINE auto TDBTable::lies(QAnyStringView name, Lesen lesen) const
+{
+    const int naechste = m_letzteSpalte + 1 < m_spalten ? m_letzteSpalte + 1 : 0;
+    if (m_cursor < m_zeilen && istNaechste(naechste, name)) {
+        m_folgeSpalte[size_t(m_letzteSpalte + 1)] = naechste;
+        m_letzteSpalte = naechste;
+        return lesen(m_zeile[naechste]);
+    }
+    return liesGesucht(name, lesen);
+}
+
+template <typename Lesen>
+Q_NEVER_INLINE auto TDBTable::liesGesucht(QAnyStringView name, Lesen lesen) const
+{
+    return lesen(gesuchteZelle(name));
 }
 
 std::shared_ptr<const TDBTable::TSpalten> TDBTable::leseSpalten(sqlite3_stmt* s, int n)
@@ -329,6 +363,14 @@ std::shared_ptr<const TDBTable::TSpalten> TDBTable::leseSpalten(sqlite3_stmt* s,
         else
             index.plaetze[platz] = c;
     }
+    k->schluessel.resize(size_t(n));
+    for (size_t c = 0; c < size_t(n); ++c) {
+        const bool erster = k->ersterSeinesNamens[c];
+        const QByteArray& utf8 = k->index.utf8[c];
+        k->schluessel[c] = {reinterpret_cast<const char16_t*>(k->originalNamen[c].constData()), utf8.constData(),
+                            erster ? k->originalNamen[c].size() : -1,
+                            erster && istAscii(utf8.constData(), utf8.size()) ? utf8.size() : -1};
+    }
     return k;
 }
 
@@ -383,6 +425,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
         m_kopf = leseSpalten(s, n);
         leihe.kopf = m_kopf;
     }
+    m_schluessel = m_kopf->schluessel.data();
     const std::vector<Typ>& typen = m_kopf->typen;
 
     // Text and blob bytes into the arena: pool blocks; a long one gets a block of its own.
@@ -473,7 +516,7 @@ void TDBTable::lade(const QString& sql, TDBase* db, const QVariantList* paramete
         ++m_zeilen;
     }
     leihe.gelungen = true;
-    m_cursor = 0;
+    setzeCursor(0);
     m_keineDaten = false;
 
     m_letzteSpalte = -1;
@@ -484,8 +527,8 @@ int TDBTable::spaltenIndex(QAnyStringView name) const
 {
     if (!m_kopf) return -1;
     const auto trifft = [&](int c) {
-        return c >= 0 && c < m_spalten && m_kopf->ersterSeinesNamens[size_t(c)] &&
-               (gleichExakt(m_kopf->originalNamen[c], m_kopf->index.utf8[c], name) || gleichGross(m_kopf->namen[c], name));
+        return c >= 0 && c < m_spalten &&
+               (istNaechste(c, name) || (m_kopf->ersterSeinesNamens[size_t(c)] && gleichGross(m_kopf->namen[c], name)));
     };
     // Callers mostly read the columns in order, or in the same order row
     // after row: try the one after the last, then the one that followed the
@@ -522,19 +565,25 @@ bool TDBTable::istEnde() const
     return m_keineDaten || m_cursor >= m_zeilen;
 }
 
+void TDBTable::setzeCursor(int zeile)
+{
+    m_cursor = zeile;
+    if (zeile < m_zeilen) m_zeile = &zelleBei(zeile, 0);
+}
+
 void TDBTable::naechster()
 {
-    if (m_cursor < m_zeilen) ++m_cursor;
+    if (m_cursor < m_zeilen) setzeCursor(m_cursor + 1);
 }
 
 void TDBTable::ersterSatz()
 {
-    if (m_zeilen > 0) m_cursor = 0;
+    if (m_zeilen > 0) setzeCursor(0);
 }
 
 void TDBTable::letzterSatz()
 {
-    if (m_zeilen > 0) m_cursor = m_zeilen - 1;
+    if (m_zeilen > 0) setzeCursor(m_zeilen - 1);
 }
 
 int TDBTable::anzahlSaetze() const
@@ -566,36 +615,30 @@ int TDBTable::spaltenTyp(int index) const
     return m_kopf->deklTyp[index];
 }
 
-int TDBTable::spalte(QAnyStringView name) const
+const TDBZelle& TDBTable::gesuchteZelle(QAnyStringView name) const
 {
-    const int naechste = m_letzteSpalte + 1 < m_spalten ? m_letzteSpalte + 1 : 0;
-    if (m_cursor < m_zeilen && istNaechste(naechste, name)) {
-        m_folgeSpalte[size_t(m_letzteSpalte + 1)] = naechste;
-        m_letzteSpalte = naechste;
-        return naechste;
-    }
     if (m_keineDaten || m_zeilen == 0)
         throw ESQLiteException(QStringLiteral("Field ") + name.toString() + QStringLiteral(" Not found. Empty dataset"));
     const int c = spaltenIndex(name);
     if (c < 0) throw ESQLiteException(QStringLiteral("Field not found in dataset: ") + name.toString());
     if (m_cursor >= m_zeilen) throw ESQLiteException(QStringLiteral("Table is at End of File"));
-    return c;
+    return m_zeile[c];
 }
 
-QString TDBTable::textAus(const TDBZelle& z) const
+Q_ALWAYS_INLINE QString TDBTable::textAus(const TDBZelle& z) const
 {
     if (z.laenge == 0) return {};
     const qsizetype n = qsizetype(z.laenge);
-    // Checked here, not while loading: the bytes are read for the conversion
-    // anyway, while a check during the load is one more pass over them.
-    if (istAscii(z.p, n)) return QString::fromLatin1(z.p, n);
-    QString s = QString::fromUtf8(z.p, n);
+    // Decoded and checked in one pass over the bytes, into a text of the
+    // greatest length it can have, cut to the length it has.
+    QString text(n, Qt::Uninitialized);
+    const qsizetype laenge = utf8ZuUtf16(z.p, n, reinterpret_cast<char16_t*>(text.data()));
     // Bytes that are not UTF-8 were written by an earlier Windows version.
-    if (s.contains(QChar(QChar::ReplacementCharacter)) && !istGueltigesUtf8(z.p, n))
-        return cp1252ZuText(QByteArray(z.p, n));
-    // fromUtf8 drops a leading byte order mark; the stored text keeps it.
-    if (n >= 3 && std::memcmp(z.p, "\xEF\xBB\xBF", 3) == 0) s.prepend(QChar(0xFEFF));
-    return s;
+    if (laenge < 0)
+        text = cp1252ZuText(QByteArray(z.p, n));
+    else if (laenge < n)
+        text.resize(laenge);
+    return text;
 }
 
 QString TDBTable::alsText(int spalte, const TDBZelle& z, QChar dezimal) const
@@ -618,14 +661,14 @@ QString TDBTable::alsText(int spalte, const TDBZelle& z, QChar dezimal) const
 
 QString TDBTable::feld(QAnyStringView name) const
 {
-    const int c = spalte(name);
-    return alsText(c, zelle(c), formatEinstellungen().dezimalTrenner);
+    return lies(name, [this](const TDBZelle& z) {
+        return alsText(spalteVon(z), z, formatEinstellungen().dezimalTrenner);
+    });
 }
 
 QString TDBTable::feldSql(QAnyStringView name) const
 {
-    const int c = spalte(name);
-    return alsText(c, zelle(c), QLatin1Char('.'));
+    return lies(name, [this](const TDBZelle& z) { return alsText(spalteVon(z), z, QLatin1Char('.')); });
 }
 
 QString TDBTable::feldNachIndex(int index) const
@@ -642,81 +685,84 @@ QString TDBTable::feldNachIndex(int index) const
 
 QString TDBTable::feldAlsText(QAnyStringView name) const
 {
-    const int c = spalte(name);
-    const TDBZelle& z = zelle(c);
-    if (z.art == TDBZelle::Null) return {};
-    if (z.art == TDBZelle::Text) return textAus(z);
-    return alsText(c, z, formatEinstellungen().dezimalTrenner);
+    return lies(name, [this](const TDBZelle& z) -> QString {
+        if (z.art == TDBZelle::Null) return {};
+        if (z.art == TDBZelle::Text) return textAus(z);
+        return alsText(spalteVon(z), z, formatEinstellungen().dezimalTrenner);
+    });
 }
 
 bool TDBTable::istNull(QAnyStringView name) const
 {
-    return zelle(spalte(name)).art == TDBZelle::Null;
+    return lies(name, [](const TDBZelle& z) { return z.art == TDBZelle::Null; });
 }
 
 qint64 TDBTable::feldAlsInt64(QAnyStringView name) const
 {
-    return ganzzahlAus(zelle(spalte(name)));
+    return lies(name, [](const TDBZelle& z) { return ganzzahlAus(z); });
 }
 
 int TDBTable::feldAlsInt(QAnyStringView name) const
 {
-    return int(qint32(quint32(quint64(ganzzahlAus(zelle(spalte(name)))))));
+    return lies(name, [](const TDBZelle& z) { return int(qint32(quint32(quint64(ganzzahlAus(z))))); });
 }
 
 double TDBTable::feldAlsFloat(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(spalte(name));
-    switch (z.art) {
-    case TDBZelle::Null:
-        return 0;
-    case TDBZelle::Int:
-        return double(z.i);
-    case TDBZelle::Real:
-        return z.d;
-    default:
-        throw ESQLiteException(QStringLiteral("Not an integer or numeric field"));
-    }
+    return lies(name, [](const TDBZelle& z) -> double {
+        switch (z.art) {
+        case TDBZelle::Null:
+            return 0;
+        case TDBZelle::Int:
+            return double(z.i);
+        case TDBZelle::Real:
+            return z.d;
+        default:
+            wirfKeineZahl();
+        }
+    });
 }
 
 QString TDBTable::feldAlsDatum(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(spalte(name));
-    double tag = 0;
-    if (z.art == TDBZelle::Int)
-        tag = double(z.i);
-    else if (z.art == TDBZelle::Real)
-        tag = z.d;
-    else
-        tag = textZuZahl(feld(name));  // an empty or other text raises EConvertError
-    if (tag == 0) return {};
-    return datumZuText(tag);
+    return lies(name, [this](const TDBZelle& z) -> QString {
+        double tag = 0;
+        if (z.art == TDBZelle::Int)
+            tag = double(z.i);
+        else if (z.art == TDBZelle::Real)
+            tag = z.d;
+        else  // an empty or other text raises EConvertError
+            tag = textZuZahl(alsText(spalteVon(z), z, formatEinstellungen().dezimalTrenner));
+        if (tag == 0) return {};
+        return datumZuText(tag);
+    });
 }
 
 QByteArray TDBTable::feldAlsBlob(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(spalte(name));
-    if (z.art == TDBZelle::Text || z.art == TDBZelle::Blob)
-        return QByteArray(z.p, qsizetype(z.laenge));
-    if (z.art == TDBZelle::Null) return {};
-    return feldSql(name).toUtf8();
+    return lies(name, [this](const TDBZelle& z) -> QByteArray {
+        if (z.art == TDBZelle::Text || z.art == TDBZelle::Blob) return QByteArray(z.p, qsizetype(z.laenge));
+        if (z.art == TDBZelle::Null) return {};
+        return alsText(spalteVon(z), z, QLatin1Char('.')).toUtf8();
+    });
 }
 
 QVariant TDBTable::feldAlsVariant(QAnyStringView name) const
 {
-    const TDBZelle& z = zelle(spalte(name));
-    switch (z.art) {
-    case TDBZelle::Int:
-        return QVariant(qint64(z.i));
-    case TDBZelle::Real:
-        return QVariant(z.d);
-    case TDBZelle::Text:
-        return QVariant(textAus(z));
-    case TDBZelle::Blob:
-        return QVariant(QByteArray(z.p, qsizetype(z.laenge)));
-    default:
-        return QVariant();
-    }
+    return lies(name, [this](const TDBZelle& z) -> QVariant {
+        switch (z.art) {
+        case TDBZelle::Int:
+            return QVariant(qint64(z.i));
+        case TDBZelle::Real:
+            return QVariant(z.d);
+        case TDBZelle::Text:
+            return QVariant(textAus(z));
+        case TDBZelle::Blob:
+            return QVariant(QByteArray(z.p, qsizetype(z.laenge)));
+        default:
+            return QVariant();
+        }
+    });
 }
 
 TDBZelle::Art TDBTable::zellArt(int zeile, int spalte) const

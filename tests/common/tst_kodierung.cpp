@@ -1,6 +1,8 @@
 #include "TestMain.h"
 #include "uKodierung.h"
 
+#include <vector>
+
 class TestKodierung : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -19,6 +21,46 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(textAusBytes(bytes), text);
+    }
+    // Decoded and checked in one pass, by the rules of istGueltigesUtf8: each
+    // kind of sequence, its edges, and the ways bytes fail to be UTF-8, also
+    // behind a run of ASCII that is read eight bytes at a time.
+    void utf8ZuUtf16_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");  // null: not UTF-8
+        const QString keins;
+        QTest::newRow("leer") << QByteArray() << QStringLiteral("");
+        QTest::newRow("ASCII über 8 Bytes") << QByteArray("Hufschmied 12") << QStringLiteral("Hufschmied 12");
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << QString(QLatin1Char('a')) + QChar(0) + QLatin1Char('b');
+        QTest::newRow("zwei Bytes") << QByteArray("K\xC3\xB6ln") << QStringLiteral("Köln");
+        QTest::newRow("drei Bytes") << QByteArray("5 \xE2\x82\xAC") << QStringLiteral("5 €");
+        QTest::newRow("vier Bytes") << QByteArray("\xF0\x9F\x90\xB4!") << QStringLiteral("\U0001F434!");
+        QTest::newRow("größtes Zeichen") << QByteArray("\xF4\x8F\xBF\xBF") << QStringLiteral("\U0010FFFF");
+        QTest::newRow("BOM bleibt") << QByteArray("\xEF\xBB\xBF" "A") << QString(QChar(0xFEFF)) + QLatin1Char('A');
+        QTest::newRow("U+FFFD gespeichert") << QByteArray("\xEF\xBF\xBD") << QString(QChar(0xFFFD));
+        QTest::newRow("U+FFFF") << QByteArray("\xEF\xBF\xBF") << QString(QChar(0xFFFF));
+        QTest::newRow("nach 8 ASCII") << QByteArray("abcdefgh\xC3\x9F") << QStringLiteral("abcdefghß");
+        QTest::newRow("Windows-1252") << QByteArray("M\xFCller") << keins;
+        QTest::newRow("Folgebyte allein") << QByteArray("abcdefgh\x80") << keins;
+        QTest::newRow("abgeschnitten") << QByteArray("abc\xE2\x82") << keins;
+        QTest::newRow("zu lang 2") << QByteArray("\xC0\x80") << keins;
+        QTest::newRow("zu lang 3") << QByteArray("\xE0\x9F\xBF") << keins;
+        QTest::newRow("zu lang 4") << QByteArray("\xF0\x8F\xBF\xBF") << keins;
+        QTest::newRow("Surrogat") << QByteArray("\xED\xA0\x80") << keins;
+        QTest::newRow("über U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << keins;
+        QTest::newRow("F5") << QByteArray("\xF5\x80\x80\x80") << keins;
+        QTest::newRow("Folgebyte fehlt") << QByteArray("\xC3" "A") << keins;
+    }
+    void utf8ZuUtf16()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        std::vector<char16_t> ziel(size_t(bytes.size()));
+        const qsizetype laenge = ::utf8ZuUtf16(bytes.constData(), bytes.size(), ziel.data());
+        QCOMPARE(laenge >= 0, !text.isNull());
+        QCOMPARE(istGueltigesUtf8(bytes.constData(), bytes.size()), !text.isNull());
+        if (!text.isNull()) QCOMPARE(QStringView(ziel.data(), laenge), QStringView(text));
     }
     void cp1252HinUndZurueck()
     {

@@ -324,6 +324,30 @@ private Q_SLOTS:
             }
             t->letzterSatz();
             QCOMPARE(t->feldAlsText(u"lang"), lang);
+            // Jumps across the cell blocks, both ways.
+            for (int zeile : {1, 4096, 4097, 40000, 4096, 20000, 1, 39999}) {
+                t->geheZuSatz(zeile - 1);
+                QCOMPARE(t->feldAlsInt(u"x"), zeile);
+                QCOMPARE(t->feld(u"s"), QStringLiteral("Zeile %1 ü").arg(zeile));
+            }
+        }
+    }
+
+    // Columns whose names differ in case only: the first answers each
+    // spelling, in each kind of string view, read in the order of a row loop.
+    void gleicheNamenAndererSchreibung()
+    {
+        auto t = m_db->oeffneAbfrage(
+            QStringLiteral("SELECT 1 AS Name, 2 AS NAME, 3 AS name, 4 AS x FROM (SELECT 1 UNION ALL SELECT 2)"));
+        for (; !t->istEnde(); t->naechster()) {
+            for (const char* name : {"Name", "NAME", "name"}) {
+                const QString utf16 = QString::fromLatin1(name);
+                QCOMPARE(t->feldAlsInt(utf16), 1);
+                QCOMPARE(t->feldAlsInt(QUtf8StringView(name)), 1);
+                QCOMPARE(t->feldAlsInt(QLatin1StringView(name)), 1);
+                QCOMPARE(t->spaltenIndex(utf16), 0);
+            }
+            QCOMPARE(t->feldAlsInt(u"x"), 4);
         }
     }
 
