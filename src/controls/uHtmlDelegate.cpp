@@ -9,40 +9,57 @@
 #include <QPainter>
 #include <QStylePainter>
 
+#include <memory>
+#include <unordered_map>
+
 namespace {
 
-// One document for all drawing: the views draw from the user-interface
-// thread only, and setting new HTML is far cheaper than a new document.
-QTextDocument& dokument()
+// What a cell's layout depends on; the colour is given when it is drawn.
+struct TSatzArt {
+    QString html;
+    QFont schrift;
+    int breite;  // -1: on one line
+    bool operator==(const TSatzArt&) const = default;
+};
+
+struct TSatzArtHash {
+    size_t operator()(const TSatzArt& art) const noexcept
+    {
+        return qHashMulti(0, art.html, art.schrift, art.breite);
+    }
+};
+
+// The cells laid out last, each in a document of its own: a cell drawn
+// again (scrolled back, uncovered, measured and then drawn) is only drawn,
+// and cells of different widths do not lay each other's text out anew, as
+// one shared document did at every change of its width or font. The views
+// draw from the user-interface thread only.
+constexpr std::size_t kGesetzteZellen = 512;
+std::unordered_map<TSatzArt, std::unique_ptr<QTextDocument>, TSatzArtHash>& gesetzteZellen()
 {
-    static QTextDocument d;
-    static const bool eingerichtet = [] {
-        d.setDocumentMargin(0);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        d.setDefaultTextOption(option);
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
-    return d;
+    static std::unordered_map<TSatzArt, std::unique_ptr<QTextDocument>, TSatzArtHash> zellen;
+    return zellen;
 }
 
-}  // namespace
-
-namespace {
-
-// The shared document holding the HTML, laid out on one line or wrapped at
-// the rectangle's width.
+// The document holding the HTML, laid out on one line or wrapped at the
+// rectangle's width.
 QTextDocument& gesetzt(const QString& html, const QFont& schrift, const QRect& rechteck, bool umbrechen)
 {
-    QTextDocument& d = dokument();
-    QTextOption option = d.defaultTextOption();
+    auto& zellen = gesetzteZellen();
+    TSatzArt art{html, schrift, umbrechen ? rechteck.width() : -1};
+    if (const auto gefunden = zellen.find(art); gefunden != zellen.end()) return *gefunden->second;
+    // A long list scrolled through drops cells laid out before.
+    if (zellen.size() >= kGesetzteZellen) zellen.erase(zellen.begin());
+    auto d = std::make_unique<QTextDocument>();
+    // Every setting before the text: the text is laid out once.
+    d->setDocumentMargin(0);
+    QTextOption option;
     option.setWrapMode(umbrechen ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    d.setDefaultTextOption(option);
-    d.setTextWidth(umbrechen ? rechteck.width() : -1);
-    d.setDefaultFont(schrift);
-    d.setHtml(html);
-    return d;
+    d->setDefaultTextOption(option);
+    d->setTextWidth(art.breite);
+    d->setDefaultFont(schrift);
+    d->setHtml(html);
+    return *zellen.emplace(std::move(art), std::move(d)).first->second;
 }
 
 // The view's own option for its cells, which the view keeps to itself.
