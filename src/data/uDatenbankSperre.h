@@ -9,5 +9,10 @@ QString sperrDatei(const QString& datenbank);
 // Takes the lock of the database for this program (the previous one is
 // given up); false when another running program holds it.
 bool sperreDatenbank(const QString& datenbank);
+// Begins taking the lock of the database on a thread of its own: the lock
+// file is written through to the disk, which takes a while, and the start
+// builds its window meanwhile. sperreDatenbank takes that lock up for the
+// same database and gives it up for any other.
+void beginneDatenbankSperre(const QString& datenbank);
 // Gives the lock up (closing the database).
 void gibDatenbankFrei();

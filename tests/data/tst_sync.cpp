@@ -486,6 +486,32 @@ private Q_SLOTS:
         QVERIFY(anderer.tryLock(0));
         anderer.unlock();
     }
+
+    // The lock begun ahead while the window is built: the login takes it up
+    // for its database and gives it up for another; while another program
+    // holds the lock the login is refused, and once it is free it succeeds.
+    void sperreVorabBegonnen()
+    {
+        QLockFile anderer(sperrDatei(a.datei()));
+        beginneDatenbankSperre(a.datei());
+        QVERIFY(sperreDatenbank(a.datei()));
+        QVERIFY(!anderer.tryLock(0));
+        gibDatenbankFrei();
+        QVERIFY(anderer.tryLock(0));
+        anderer.unlock();
+
+        beginneDatenbankSperre(a.datei());
+        QVERIFY(sperreDatenbank(b.datei()));
+        QVERIFY(anderer.tryLock(0));
+        gibDatenbankFrei();
+
+        beginneDatenbankSperre(a.datei());
+        QVERIFY(!sperreDatenbank(a.datei()));
+        beginneDatenbankSperre(a.datei());
+        anderer.unlock();
+        QVERIFY(sperreDatenbank(a.datei()));
+        gibDatenbankFrei();
+    }
 };
 
 TARNISEL_TEST_MAIN(TestSync)
