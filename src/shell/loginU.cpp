@@ -224,6 +224,12 @@ QStringList datenbankDateien(const QString& ordner)
     return namen;
 }
 
+void beginneSperreDerDatenbank()
+{
+    const QString datei = Pfad + db_name;
+    if (hatDb3Endung(db_name) && QFileInfo(datei).isFile()) beginneDatenbankSperre(datei);
+}
+
 bool datenbankVorhanden()
 {
     return QFileInfo(hatDb3Endung(db_name) ? Pfad + db_name : db3Zwilling()).isFile();

@@ -29,6 +29,10 @@ void bereiteDatenbankPfadVor();
 // The names of the "*.db3" files of the folder (any case), sorted, without
 // folders and without the postcode and bank-code databases ("plz", "blz").
 QStringList datenbankDateien(const QString& ordner);
+// Begins taking the lock of Pfad + db_name on a thread, for the login to take
+// up (beginneDatenbankSperre); a name that is no ".db3" file, whose twin the
+// login may take instead, and a database that is missing get no lock file.
+void beginneSperreDerDatenbank();
 // Whether Pfad + db_name (or, for a name that is no ".db3" file, its ".db3"
 // twin) exists, and the message when it does not.
 bool datenbankVorhanden();

@@ -4,7 +4,6 @@
 #include "uAllgemein.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
-#include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
@@ -30,7 +29,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QTimer>
@@ -100,8 +98,7 @@ void beginneAnmeldungOhneDialog()
     // Nothing is decided here: the login reads the row again and takes this
     // result only for the very same stored value.
     beginneKennwortPruefung(Pfad + db_name, sHauptkonto, QString());
-    // The login takes this lock up; a database that is missing gets no lock file.
-    if (QFileInfo(Pfad + db_name).isFile()) beginneDatenbankSperre(Pfad + db_name);
+    beginneSperreDerDatenbank();
 }
 
 bool meldeAn(const std::function<void()>& vorDemDialog)

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "TestWidgets.h"
 #include "uDB.h"
+#include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uFensterRegeln.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -234,6 +236,42 @@ private Q_SLOTS:
         QCOMPARE(datumAusTagesnummer(aFeiertagDatum[0]), QDate(2026, 1, 1));
         QCOMPARE(datumAusTagesnummer(aFeiertagDatum[10]), QDate(2026, 4, 3));
         QVERIFY(!DBase);
+    }
+
+    // The quiet login's database lock is begun while the window is built,
+    // for a ".db3" file that exists only; the login takes it up, and the
+    // program's end gives it up.
+    void sperreDerDatenbankVorab_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<bool>("gesperrt");
+        QTest::newRow("vorhanden") << QStringLiteral("firma.DB3") << true << true;
+        QTest::newRow("fehlt") << QStringLiteral("firma.db3") << false << false;
+        QTest::newRow("keine db3") << QStringLiteral("firma.mdb") << true << false;
+    }
+    void sperreDerDatenbankVorab()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, vorhanden);
+        QFETCH(bool, gesperrt);
+        Pfad = m_appData->path() + QLatin1Char('/');
+        db_name = name;
+        if (vorhanden) schreibeDatei(Pfad + name, "");
+        const QString sperre = sperrDatei(Pfad + name);
+        beginneSperreDerDatenbank();
+        if (!gesperrt) {
+            QTest::qWait(100);
+            QVERIFY(!QFileInfo::exists(sperre));
+            return;
+        }
+        QTRY_VERIFY(QFileInfo::exists(sperre));
+        QLockFile anderer(sperre);
+        QVERIFY(!anderer.tryLock(0));
+        QVERIFY(sperreDatenbank(Pfad + name));
+        QVERIFY(!anderer.tryLock(0));
+        schliesseDatenbanken();
+        QVERIFY(anderer.tryLock(0));
     }
 
     // login 0 while the main account has a password: the dialog, without a
