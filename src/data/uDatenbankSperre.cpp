@@ -1,5 +1,7 @@
 #include "uDatenbankSperre.h"
 
+#include "uDB.h"
+
 #include <QLockFile>
 
 #include <future>
@@ -8,11 +10,17 @@
 
 namespace {
 std::unique_ptr<QLockFile> gSperre;
+// The connection opened under gSperre ahead of the login, until it takes it.
+std::unique_ptr<TDBase> gVorabVerbindung;
 
-// The lock begun ahead, with its database.
+// What the thread begun ahead made: the lock and the connection opened under it.
+struct TVorab {
+    std::unique_ptr<QLockFile> sperre;
+    std::unique_ptr<TDBase> verbindung;
+};
 struct TVorabSperre {
     QString datenbank;
-    std::future<std::unique_ptr<QLockFile>> sperre;
+    std::future<TVorab> vorab;
 };
 std::optional<TVorabSperre> gVorabSperre;
 
@@ -26,15 +34,29 @@ std::unique_ptr<QLockFile> nimmSperre(const QString& datenbank)
     return sperre;
 }
 
-// The lock begun ahead when it is this database's and was taken; one of
-// another database is given up.
+TVorab sperreUndOeffne(const QString& datenbank)
+{
+    TVorab vorab{nimmSperre(datenbank), nullptr};
+    if (!vorab.sperre) return vorab;
+    try {
+        vorab.verbindung = std::make_unique<TDBase>(datenbank);
+    } catch (...) {
+        // The login opens it again and says what keeps it out.
+    }
+    return vorab;
+}
+
+// The lock begun ahead when it is this database's and was taken, its
+// connection kept for the login; one of another database is given up.
 std::unique_ptr<QLockFile> nimmVorabSperre(const QString& datenbank)
 {
     if (!gVorabSperre) return nullptr;
-    std::unique_ptr<QLockFile> sperre = gVorabSperre->sperre.get();
+    TVorab vorab = gVorabSperre->vorab.get();
     const bool passt = gVorabSperre->datenbank == datenbank;
     gVorabSperre.reset();
-    return passt ? std::move(sperre) : nullptr;
+    if (!passt) return nullptr;
+    gVorabVerbindung = std::move(vorab.verbindung);
+    return std::move(vorab.sperre);
 }
 }  // namespace
 
@@ -57,10 +79,19 @@ bool sperreDatenbank(const QString& datenbank)
 void beginneDatenbankSperre(const QString& datenbank)
 {
     nimmVorabSperre({});  // one begun before is given up
-    gVorabSperre = TVorabSperre{datenbank, std::async(std::launch::async, nimmSperre, datenbank)};
+    gVorabSperre = TVorabSperre{datenbank, std::async(std::launch::async, sperreUndOeffne, datenbank)};
+}
+
+std::unique_ptr<TDBase> nimmVorabVerbindung(const QString& datenbank)
+{
+    std::unique_ptr<TDBase> verbindung = std::move(gVorabVerbindung);
+    if (!verbindung || verbindung->datei() != datenbank) return nullptr;
+    return verbindung;
 }
 
 void gibDatenbankFrei()
 {
+    // The connection before the lock it was opened under.
+    gVorabVerbindung.reset();
     gSperre.reset();
 }

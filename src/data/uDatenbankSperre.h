@@ -4,15 +4,25 @@
 // never replaces a database that a program is working on.
 #include <QString>
 
+#include <memory>
+
+class TDBase;
+
 // The lock file of a database.
 QString sperrDatei(const QString& datenbank);
 // Takes the lock of the database for this program (the previous one is
 // given up); false when another running program holds it.
 bool sperreDatenbank(const QString& datenbank);
-// Begins taking the lock of the database on a thread of its own: the lock
-// file is written through to the disk, which takes a while, and the start
-// builds its window meanwhile. sperreDatenbank takes that lock up for the
-// same database and gives it up for any other.
+// Begins taking the lock of the database on a thread of its own and, once
+// it is taken, opening the database under it: the lock file is written
+// through to the disk and the connection reads the schema, which takes a
+// while, and the start builds its window meanwhile. sperreDatenbank takes
+// that lock up for the same database and gives it up for any other.
 void beginneDatenbankSperre(const QString& datenbank);
-// Gives the lock up (closing the database).
+// The connection opened under the lock begun ahead, once sperreDatenbank
+// took that lock up for this database; otherwise none (a database that
+// could not be opened there too). Handed out once.
+std::unique_ptr<TDBase> nimmVorabVerbindung(const QString& datenbank);
+// Gives the lock up (closing the database), with a connection opened ahead
+// under it that the login did not take.
 void gibDatenbankFrei();

@@ -308,7 +308,9 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
         return false;
     }
     try {
-        DBase = std::make_unique<TDBase>(datei);
+        // Opened while the window was built, when the start began this lock.
+        DBase = nimmVorabVerbindung(datei);
+        if (!DBase) DBase = std::make_unique<TDBase>(datei);
         // A file that is no company database, or one of a newer program,
         // is left exactly as it is.
         if (const QString ablehnung = datenbankAblehnung(*DBase, fSchemaVersion); !ablehnung.isEmpty()) {

@@ -487,26 +487,37 @@ private Q_SLOTS:
         anderer.unlock();
     }
 
-    // The lock begun ahead while the window is built: the login takes it up
-    // for its database and gives it up for another; while another program
-    // holds the lock the login is refused, and once it is free it succeeds.
+    // The lock begun ahead while the window is built, with the connection
+    // opened under it: the login takes both up for its database and gives
+    // them up for another; while another program holds the lock the login
+    // is refused, and once it is free it succeeds.
     void sperreVorabBegonnen()
     {
         QLockFile anderer(sperrDatei(a.datei()));
         beginneDatenbankSperre(a.datei());
         QVERIFY(sperreDatenbank(a.datei()));
         QVERIFY(!anderer.tryLock(0));
+        {
+            const std::unique_ptr<TDBase> verbindung = nimmVorabVerbindung(a.datei());
+            QVERIFY(verbindung);
+            TDBase selbst(a.datei());
+            const QString zahl = QStringLiteral("SELECT count(*) AS n FROM kunde");
+            QCOMPARE(verbindung->oeffneAbfrage(zahl)->feldAlsInt(u"n"), selbst.oeffneAbfrage(zahl)->feldAlsInt(u"n"));
+            QVERIFY(!nimmVorabVerbindung(a.datei()));
+        }
         gibDatenbankFrei();
         QVERIFY(anderer.tryLock(0));
         anderer.unlock();
 
         beginneDatenbankSperre(a.datei());
         QVERIFY(sperreDatenbank(b.datei()));
+        QVERIFY(!nimmVorabVerbindung(b.datei()));
         QVERIFY(anderer.tryLock(0));
         gibDatenbankFrei();
 
         beginneDatenbankSperre(a.datei());
         QVERIFY(!sperreDatenbank(a.datei()));
+        QVERIFY(!nimmVorabVerbindung(a.datei()));
         beginneDatenbankSperre(a.datei());
         anderer.unlock();
         QVERIFY(sperreDatenbank(a.datei()));
