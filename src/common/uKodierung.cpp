@@ -30,9 +30,7 @@ namespace {
 
 bool istAsciiAcht(const unsigned char* p)
 {
-    quint64 w;
-    std::memcpy(&w, p, 8);
-    return (w & 0x8080808080808080ull) == 0;
+    return istAscii(reinterpret_cast<const char*>(p), 8);
 }
 
 // Eight ASCII bytes as eight UTF-16 units.
@@ -166,12 +164,23 @@ bool passtInCp1252(QStringView text)
     return true;
 }
 
+QString gespeicherterText(const char* data, qsizetype laenge)
+{
+    // Decoded and checked in one pass over the bytes, into a text of the
+    // greatest length it can have, cut to the length it has.
+    QString text(laenge, Qt::Uninitialized);
+    const qsizetype einheiten = utf8ZuUtf16(data, laenge, reinterpret_cast<char16_t*>(text.data()));
+    // Bytes that are not UTF-8 were written by an earlier Windows version.
+    if (einheiten < 0) return cp1252ZuText(QByteArray(data, laenge));
+    if (einheiten < laenge) text.resize(einheiten);
+    return text;
+}
+
 QString textAusBytes(const char* data, qsizetype laenge)
 {
-    // One pass: the decoded text is kept unless the decoder met invalid bytes.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(QByteArrayView(data, laenge));
-    return utf8.hasError() ? cp1252ZuText(QByteArray(data, laenge)) : text;
+    QString text = gespeicherterText(data, laenge);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
 }
 
 QString textAusBytes(const QByteArray& bytes)

@@ -7,9 +7,30 @@
 #include <QString>
 #include <QStringView>
 
-// UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+#include <cstring>
+
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252; a leading byte
+// order mark of UTF-8 is dropped, as a file's text does not hold it.
 QString textAusBytes(const QByteArray& bytes);
 QString textAusBytes(const char* data, qsizetype laenge);
+// The same with a leading byte order mark kept as a character (U+FEFF), as
+// the database's texts keep what was stored.
+QString gespeicherterText(const char* data, qsizetype laenge);
+
+// Whether every byte is below 0x80 (such a text needs no decoding); eight
+// bytes at a time, as result sets and the replay test every text.
+inline bool istAscii(const char* p, qsizetype laenge)
+{
+    qsizetype i = 0;
+    quint64 oder = 0;
+    for (; i + 8 <= laenge; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        oder |= w;
+    }
+    for (; i < laenge; ++i) oder |= static_cast<unsigned char>(p[i]);
+    return (oder & 0x8080808080808080ull) == 0;
+}
 
 bool istGueltigesUtf8(const char* data, qsizetype laenge);
 

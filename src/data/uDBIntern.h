@@ -110,21 +110,6 @@ void bindeLiterale(sqlite3_stmt* st, const std::vector<TLiteral>& werte);
 // a text after its first statement).
 bool nurLeerOderKommentar(const char* p, const char* ende);
 
-// Whether every byte is below 0x80 (such a text needs no decoding); eight
-// bytes at a time, as result sets and the replay test every text.
-inline bool istAscii(const char* p, qsizetype laenge)
-{
-    qsizetype i = 0;
-    quint64 oder = 0;
-    for (; i + 8 <= laenge; i += 8) {
-        quint64 w;
-        std::memcpy(&w, p + i, 8);
-        oder |= w;
-    }
-    for (; i < laenge; ++i) oder |= static_cast<unsigned char>(p[i]);
-    return (oder & 0x8080808080808080ull) == 0;
-}
-
 struct sqlite3_stmt;
 
 // The prepared statements of a connection's queries, kept by their text: a

@@ -250,8 +250,8 @@ struct TDBTable::NamensIndex {
 
 // A column's name as the engine spells it, in UTF-16 and in the engine's
 // UTF-8 (pointing into its TSpalten's names). A length of -1 answers no name:
-// an earlier column has the name, or (the one-byte length) the name is not
-// ASCII, the only case where its Latin-1 and UTF-8 bytes are the same.
+// an earlier column has the name, or, for the one-byte length, the name is
+// not ASCII: only an ASCII name has the same bytes in Latin-1 and UTF-8.
 struct TDBTable::TSchluessel {
     const char16_t* utf16;
     const char* utf8;
@@ -628,17 +628,7 @@ const TDBZelle& TDBTable::gesuchteZelle(QAnyStringView name) const
 Q_ALWAYS_INLINE QString TDBTable::textAus(const TDBZelle& z) const
 {
     if (z.laenge == 0) return {};
-    const qsizetype n = qsizetype(z.laenge);
-    // Decoded and checked in one pass over the bytes, into a text of the
-    // greatest length it can have, cut to the length it has.
-    QString text(n, Qt::Uninitialized);
-    const qsizetype laenge = utf8ZuUtf16(z.p, n, reinterpret_cast<char16_t*>(text.data()));
-    // Bytes that are not UTF-8 were written by an earlier Windows version.
-    if (laenge < 0)
-        text = cp1252ZuText(QByteArray(z.p, n));
-    else if (laenge < n)
-        text.resize(laenge);
-    return text;
+    return gespeicherterText(z.p, qsizetype(z.laenge));
 }
 
 QString TDBTable::alsText(int spalte, const TDBZelle& z, QChar dezimal) const
