@@ -45,7 +45,19 @@ bool katalogBereit(TUebersetzung& u)
     return u.zustand == TKatalogZustand::Offen;
 }
 
+thread_local bool nurDeutsch = false;
+
 }  // namespace
+
+TNurDeutschAufDiesemThread::TNurDeutschAufDiesemThread()
+{
+    nurDeutsch = true;
+}
+
+TNurDeutschAufDiesemThread::~TNurDeutschAufDiesemThread()
+{
+    nurDeutsch = false;
+}
 
 QString _(const char* deutsch)
 {
@@ -54,6 +66,7 @@ QString _(const char* deutsch)
 
 QString _(const QString& deutsch)
 {
+    if (nurDeutsch) return deutsch;
     TUebersetzung& u = uebersetzung();
     if (u.code.isEmpty() || u.code == QLatin1String("de") || deutsch.isEmpty()) return deutsch;
     if (!katalogBereit(u)) return deutsch;

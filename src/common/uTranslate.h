@@ -32,3 +32,15 @@ bool leiteSprachcodeAb();
 // and the run falls back to German (sSprache "deutsch", sSpracheKurz "de").
 // False after such a fallback.
 bool pruefeUebersetzung();
+
+// While it lives, _() on its thread answers the German text. A thread that
+// works ahead of the window (the start's connection) uses it: the catalogue
+// and the language belong to the main thread, and that thread's messages are
+// never shown.
+class TNurDeutschAufDiesemThread {
+public:
+    TNurDeutschAufDiesemThread();
+    ~TNurDeutschAufDiesemThread();
+    TNurDeutschAufDiesemThread(const TNurDeutschAufDiesemThread&) = delete;
+    TNurDeutschAufDiesemThread& operator=(const TNurDeutschAufDiesemThread&) = delete;
+};

@@ -1,6 +1,7 @@
 #include "uDatenbankSperre.h"
 
 #include "uDB.h"
+#include "uTranslate.h"
 
 #include <QLockFile>
 
@@ -36,6 +37,8 @@ std::unique_ptr<QLockFile> nimmSperre(const QString& datenbank)
 
 TVorab sperreUndOeffne(const QString& datenbank)
 {
+    // Its messages are thrown away, and the catalogue is the main thread's.
+    const TNurDeutschAufDiesemThread nurDeutsch;
     TVorab vorab{nimmSperre(datenbank), nullptr};
     if (!vorab.sperre) return vorab;
     try {
@@ -78,15 +81,18 @@ bool sperreDatenbank(const QString& datenbank)
 
 void beginneDatenbankSperre(const QString& datenbank)
 {
-    nimmVorabSperre({});  // one begun before is given up
+    verwirfVorabSperre();
     gVorabSperre = TVorabSperre{datenbank, std::async(std::launch::async, sperreUndOeffne, datenbank)};
 }
 
-std::unique_ptr<TDBase> nimmVorabVerbindung(const QString& datenbank)
+std::unique_ptr<TDBase> nimmVorabVerbindung()
 {
-    std::unique_ptr<TDBase> verbindung = std::move(gVorabVerbindung);
-    if (!verbindung || verbindung->datei() != datenbank) return nullptr;
-    return verbindung;
+    return std::move(gVorabVerbindung);
+}
+
+void verwirfVorabSperre()
+{
+    nimmVorabSperre({});
 }
 
 void gibDatenbankFrei()

@@ -20,9 +20,13 @@ bool sperreDatenbank(const QString& datenbank);
 // that lock up for the same database and gives it up for any other.
 void beginneDatenbankSperre(const QString& datenbank);
 // The connection opened under the lock begun ahead, once sperreDatenbank
-// took that lock up for this database; otherwise none (a database that
-// could not be opened there too). Handed out once.
-std::unique_ptr<TDBase> nimmVorabVerbindung(const QString& datenbank);
+// took that lock up (so of the database it locked); otherwise none (also for
+// a database that could not be opened there). Handed out once.
+std::unique_ptr<TDBase> nimmVorabVerbindung();
+// Gives up a lock begun ahead that no login took, with its connection: the
+// dialog that follows a failed quiet login may open another database, and
+// until then nothing of this program holds the file.
+void verwirfVorabSperre();
 // Gives the lock up (closing the database), with a connection opened ahead
 // under it that the login did not take.
 void gibDatenbankFrei();

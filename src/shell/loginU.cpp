@@ -309,7 +309,7 @@ bool anmelden(const QString& datumText, const QString& benutzer, const QString& 
     }
     try {
         // Opened while the window was built, when the start began this lock.
-        DBase = nimmVorabVerbindung(datei);
+        DBase = nimmVorabVerbindung();
         if (!DBase) DBase = std::make_unique<TDBase>(datei);
         // A file that is no company database, or one of a newer program,
         // is left exactly as it is.

@@ -4,6 +4,7 @@
 #include "uAllgemein.h"
 #include "uDB.h"
 #include "uDB_Puffer.h"
+#include "uDatenbankSperre.h"
 #include "uDatum.h"
 #include "uDebugProtokoll.h"
 #include "uDialogDienst.h"
@@ -111,6 +112,7 @@ bool meldeAn(const std::function<void()>& vorDemDialog)
         } catch (const EFehler&) {
             // the dialog shows the error when the user tries again
         }
+        verwirfVorabSperre();
     }
     if (vorDemDialog) vorDemDialog();
     return zeigeLogin();

@@ -19,6 +19,9 @@
 #include <QTreeWidget>
 #include <QtEndian>
 
+#include <future>
+#include <optional>
+
 namespace {
 
 const char* const KATALOG_PO = R"(msgid ""
@@ -193,6 +196,28 @@ private Q_SLOTS:
         QCOMPARE(_(deutsch), erwartet);
         QCOMPARE(_(deutsch.toUtf8().constData()), erwartet);
         QVERIFY(m_dialoge->meldungen.isEmpty());
+    }
+
+    // A thread working ahead of the window answers German while it says so;
+    // the main thread goes on translating, and the thread after it does too.
+    void nurDeutschAufEinemThread()
+    {
+        englischMit(m_moLittle);
+        const auto aufDemThread = [](bool nurDeutsch) {
+            return std::async(std::launch::async, [nurDeutsch] {
+                       std::optional<TNurDeutschAufDiesemThread> deutsch;
+                       if (nurDeutsch) deutsch.emplace();
+                       return _("Montag");
+                   }).get();
+        };
+        QCOMPARE(aufDemThread(true), QStringLiteral("Montag"));
+        QCOMPARE(_("Montag"), QStringLiteral("Monday"));
+        QCOMPARE(aufDemThread(false), QStringLiteral("Monday"));
+        {
+            const TNurDeutschAufDiesemThread deutsch;
+            QCOMPARE(_("Montag"), QStringLiteral("Montag"));
+        }
+        QCOMPARE(_("Montag"), QStringLiteral("Monday"));
     }
 
     void fehlenderKatalog()

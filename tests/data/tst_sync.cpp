@@ -498,12 +498,12 @@ private Q_SLOTS:
         QVERIFY(sperreDatenbank(a.datei()));
         QVERIFY(!anderer.tryLock(0));
         {
-            const std::unique_ptr<TDBase> verbindung = nimmVorabVerbindung(a.datei());
+            const std::unique_ptr<TDBase> verbindung = nimmVorabVerbindung();
             QVERIFY(verbindung);
             TDBase selbst(a.datei());
             const QString zahl = QStringLiteral("SELECT count(*) AS n FROM kunde");
             QCOMPARE(verbindung->oeffneAbfrage(zahl)->feldAlsInt(u"n"), selbst.oeffneAbfrage(zahl)->feldAlsInt(u"n"));
-            QVERIFY(!nimmVorabVerbindung(a.datei()));
+            QVERIFY(!nimmVorabVerbindung());
         }
         gibDatenbankFrei();
         QVERIFY(anderer.tryLock(0));
@@ -511,17 +511,25 @@ private Q_SLOTS:
 
         beginneDatenbankSperre(a.datei());
         QVERIFY(sperreDatenbank(b.datei()));
-        QVERIFY(!nimmVorabVerbindung(b.datei()));
+        QVERIFY(!nimmVorabVerbindung());
         QVERIFY(anderer.tryLock(0));
         gibDatenbankFrei();
 
         beginneDatenbankSperre(a.datei());
         QVERIFY(!sperreDatenbank(a.datei()));
-        QVERIFY(!nimmVorabVerbindung(a.datei()));
+        QVERIFY(!nimmVorabVerbindung());
         beginneDatenbankSperre(a.datei());
         anderer.unlock();
         QVERIFY(sperreDatenbank(a.datei()));
         gibDatenbankFrei();
+
+        // One no login took (the quiet login failed) is given up with its
+        // connection: another program may lock the file then.
+        beginneDatenbankSperre(a.datei());
+        verwirfVorabSperre();
+        QVERIFY(anderer.tryLock(0));
+        anderer.unlock();
+        QVERIFY(!nimmVorabVerbindung());
     }
 };
 
