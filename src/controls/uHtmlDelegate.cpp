@@ -48,8 +48,9 @@ QTextDocument& gesetzt(const QString& html, const QFont& schrift, const QRect& r
     auto& zellen = gesetzteZellen();
     TSatzArt art{html, schrift, umbrechen ? rechteck.width() : -1};
     if (const auto gefunden = zellen.find(art); gefunden != zellen.end()) return *gefunden->second;
-    // A long list scrolled through drops cells laid out before.
-    if (zellen.size() >= kGesetzteZellen) zellen.erase(zellen.begin());
+    // A long list scrolled through starts anew: the cells in view are laid
+    // out again at their next paint.
+    if (zellen.size() >= kGesetzteZellen) zellen.clear();
     auto d = std::make_unique<QTextDocument>();
     // Every setting before the text: the text is laid out once.
     d->setDocumentMargin(0);

@@ -306,11 +306,11 @@ void ergaenzeIndizes(TDBase& db)
         }
     }
     std::erase_if(gewollt, [&](const TSchemaIndex& index) { return indizes.contains(index.name.toLower()); });
-    QStringList fehlend;
+    QStringList anweisungen;
     for (const QString& name : ausgedienteIndizes())
         if (indizes.contains(name.toLower()))
-            fehlend << QStringLiteral("DROP INDEX IF EXISTS \"%1\";").arg(name);
-    if (gewollt.empty() && fehlend.isEmpty())
+            anweisungen << QStringLiteral("DROP INDEX IF EXISTS \"%1\";").arg(name);
+    if (gewollt.empty() && anweisungen.isEmpty())
         return;
 
     // Only those whose table and columns the database has.
@@ -332,17 +332,17 @@ void ergaenzeIndizes(TDBase& db)
     for (const TSchemaIndex& index : gewollt)
         if (hat(index)) {
             if (veraltet.contains(index.name))
-                fehlend << QStringLiteral("DROP INDEX IF EXISTS \"%1\";").arg(index.name);
-            fehlend << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (%3)%4;")
+                anweisungen << QStringLiteral("DROP INDEX IF EXISTS \"%1\";").arg(index.name);
+            anweisungen << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (%3)%4;")
                            .arg(index.name, index.tabelle, index.ausdruck,
                                 index.bedingung.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.bedingung);
         }
-    if (fehlend.isEmpty())
+    if (anweisungen.isEmpty())
         return;
 
     TJournalAus ohneJournal(db);
     TTransaktion transaktion(db);
-    for (const QString& sql : std::as_const(fehlend))
+    for (const QString& sql : std::as_const(anweisungen))
         db.fuehreSqlAus(sql);
     transaktion.bestaetige();
 }
