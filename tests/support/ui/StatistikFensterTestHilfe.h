@@ -1,15 +1,14 @@
 #pragma once
-// The frame of the statistics window's tests: a copy of the demo database
-// with its settings, every right, the working date of 30 June 2025, German,
-// statistic 1 preset without a year and scripted dialogs; afterwards the
-// printers of the system back and the window closed. A test class derives from TStatistikFensterTest and adds its test
+// The frame of the statistics window's tests, on the finance windows' frame:
+// a copy of the demo database with its settings, every right, the working
+// date of 30 June 2025, German, statistic 1 preset without a year and
+// scripted dialogs; afterwards the printers of the system back and the window
+// closed. A test class derives from TStatistikFensterTest and adds its test
 // slots.
+#include "FinanzFensterTestHilfe.h"
 #include "ufrmStatistik.h"
 
-#include <QObject>
-#include <QTemporaryDir>
-
-class TStatistikFensterTest : public QObject {
+class TStatistikFensterTest : public TFinanzFensterTest {
     Q_OBJECT
 
 protected:
@@ -17,10 +16,7 @@ protected:
     // The window opened as the registry opens it, sized and shown.
     TfrmStatistik* oeffne();
 
-    QTemporaryDir m_ordner;
-
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 };
