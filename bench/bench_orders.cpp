@@ -9,10 +9,11 @@
 //     texts with the same parameters through the bare C API (prepare, bind,
 //     step, the same columns read, texts made QStrings). Medians of 15
 //     alternating runs. Target: ratio <= 1.5.
-// (b) 1,000 new orders of three lines each through the services
-//     (erstelleAuftrag for a customer's horse with its planner appointment,
-//     then fuegePostenHinzu three times: prices, stock, totals), each order in
-//     its own transaction, journal on; against bare INSERTs of the same rows
+// (b) 1,000 new orders of three lines each through the services, as the
+//     new-order window makes an order with the horse's profile checked
+//     (erstelleAuftrag for a customer's horse with its planner appointment
+//     and the three items of the horse's profile: prices, stock, totals),
+//     each order in its own transaction, journal on; against bare INSERTs of the same rows
 //     (the order, its horse link, three lines, the appointment, the horse's
 //     two shoeing dates) with fixed values, each order in its own
 //     transaction, on the same connection setting (synchronous NORMAL).
@@ -183,11 +184,45 @@ int zaehleAnweisung(unsigned art, void*, void* p, void*)
     return 0;
 }
 
+// Each horse's profile: two services and four of an article, chosen by its id.
+void richteProfileEin(TDBase& db, const std::vector<TKundePferd>& kunden)
+{
+    const auto leistungen = katalog(db, "leistungen", 10);
+    const auto artikel = katalog(db, "artikel", 10);
+    sqlite3* h = db.handle();
+    sqlite3_stmt* loesche = nullptr;
+    sqlite3_stmt* fuege = nullptr;
+    sqlite3_prepare_v2(h, "DELETE FROM verbindprofil WHERE pferdindex = ?1", -1, &loesche, nullptr);
+    sqlite3_prepare_v2(h, "INSERT INTO verbindprofil (id, pferdindex, kdIndex, pfd_kd, typ, [index], anzahl) "
+                          "VALUES (?1, ?2, 0, 0, ?3, ?4, ?5)", -1, &fuege, nullptr);
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    for (const TKundePferd& k : kunden) {
+        sqlite3_bind_int64(loesche, 1, k.pferd);
+        sqlite3_step(loesche);
+        sqlite3_reset(loesche);
+        const size_t n = size_t(k.pferd);
+        const std::pair<int, qint64> posten[] = {{1, leistungen[n % leistungen.size()]},
+                                                 {1, leistungen[(n + 3) % leistungen.size()]},
+                                                 {2, artikel[n % artikel.size()]}};
+        for (int j = 0; j < 3; ++j) {
+            sqlite3_bind_int64(fuege, 1, 80000000 + k.pferd * 3 + j);
+            sqlite3_bind_int64(fuege, 2, k.pferd);
+            sqlite3_bind_int(fuege, 3, posten[j].first);
+            sqlite3_bind_int64(fuege, 4, posten[j].second);
+            sqlite3_bind_double(fuege, 5, posten[j].first == 2 ? 4 : 1);
+            sqlite3_step(fuege);
+            sqlite3_reset(fuege);
+        }
+    }
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(loesche);
+    sqlite3_finalize(fuege);
+}
+
 double unsereNeuanlage(TDBase& db)
 {
     const auto kunden = kundenMitPferd(db, kNeueAuftraege);
-    const auto leistungen = katalog(db, "leistungen", 10);
-    const auto artikel = katalog(db, "artikel", 10);
+    richteProfileEin(db, kunden);
     const double tag = tagesnummerAusDatum(QDate(2025, 6, 30));
     QElapsedTimer uhr;
     uhr.start();
@@ -200,7 +235,7 @@ double unsereNeuanlage(TDBase& db)
         } else if (i == kNeueAuftraege / 2 + 1) {
             sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
         }
-        TTransaktion transaktion(db);
+        // As the new-order window makes an order with the horse's profile.
         TAuftrag a;
         a.nrPraefix = QStringLiteral("AUF");
         a.idKunde = k.kunde;
@@ -215,12 +250,9 @@ double unsereNeuanlage(TDBase& db)
         a.bezahltwie = 2;
         a.nKonto = -1;
         a.dauer = 3;
+        a.mitProfil = true;
         a.pferde << QStringLiteral("%1;%2;%3").arg(k.pferd).arg(datumZuText(tag), k.name);
-        const TAufResult r = erstelleAuftrag(a);
-        fuegePostenHinzu(db, r.id, r.vbIds.front(), 1, leistungen[size_t(i) % leistungen.size()]);
-        fuegePostenHinzu(db, r.id, r.vbIds.front(), 1, leistungen[size_t(i + 3) % leistungen.size()]);
-        fuegePostenHinzu(db, r.id, r.vbIds.front(), 2, artikel[size_t(i) % artikel.size()], 4);
-        transaktion.bestaetige();
+        erstelleAuftrag(a);
     }
     return uhr.nsecsElapsed() / 1e6;
 }

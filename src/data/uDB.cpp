@@ -171,6 +171,24 @@ void TDBase::fuehreDirektAus(const QByteArray& sql, qsizetype* genutzt)
     sqlite3_finalize(st);
 }
 
+double TDBase::dezimalWieDieEngine(const QByteArray& text)
+{
+    // The same texts come again and again (times of day, rates): each is
+    // read by the engine once, which its reading never changes.
+    const auto gemerkt = m_dezimalen.constFind(text);
+    if (gemerkt != m_dezimalen.cend()) return *gemerkt;
+    static const QString kSql = QStringLiteral("SELECT CAST(?1 AS REAL);");
+    sqlite3_stmt* st = m_anweisungen->leihe(kSql);
+    sqlite3_bind_text(st, 1, text.constData(), int(text.size()), SQLITE_STATIC);
+    const bool gelungen = sqlite3_step(st) == SQLITE_ROW;
+    const double wert = gelungen ? sqlite3_column_double(st, 0) : 0.0;
+    m_anweisungen->gibZurueck(kSql, st, gelungen);
+    if (!gelungen) wirfDbFehler(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), QString::fromLatin1(text));
+    if (m_dezimalen.size() >= 1024) m_dezimalen.clear();
+    m_dezimalen.insert(text, wert);
+    return wert;
+}
+
 void TDBase::fuehreFormAus(const QByteArray& sql)
 {
     TInsertForm form;
@@ -184,9 +202,7 @@ void TDBase::fuehreFormAus(const QByteArray& sql)
         // The replay compiles this line as it is, where the engine reads
         // every number of it: here the engine reads them too, each once.
         for (TLiteral& w : form.werte)
-            if (w.typ == TLiteral::TTyp::Real)
-                w.real = oeffneAbfrage(QStringLiteral("SELECT CAST(?1 AS REAL) AS r;"), {QString::fromLatin1(w.text)})
-                             ->feldAlsFloat(u"r");
+            if (w.typ == TLiteral::TTyp::Real) w.real = dezimalWieDieEngine(w.text);
     }
     const QString schluessel = QString::fromUtf8(form.schluessel);
     sqlite3_stmt* st = nullptr;

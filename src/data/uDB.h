@@ -30,6 +30,7 @@
 
 #include <QAnyStringView>
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -212,6 +213,8 @@ private:
     // The same for a statement with a form (insertForm): its literals bound to
     // the form's statement, which the connection keeps compiled.
     void fuehreFormAus(const QByteArray& sql);
+    // A decimal text as the engine reads it from a statement's text.
+    double dezimalWieDieEngine(const QByteArray& text);
     void haengeJournalAn(const QByteArray& zeilen);
     // The open journal file, reopened when a transfer moved it away; raises
     // the journal's assertion failure when it is missing.
@@ -254,6 +257,7 @@ private:
     QSet<QString> m_tabellen;              // table names (lower case) as of m_tabellenStand
     qint64 m_tabellenStand = 0;            // the schema cookie m_tabellen was read at
     bool m_tabellenGelesen = false;
+    QHash<QByteArray, double> m_dezimalen;  // decimal texts the engine has read
     std::unique_ptr<TAnweisungsPuffer> m_anweisungen;  // the queries' prepared statements
 };
 

@@ -88,23 +88,20 @@ bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId,
         {nachKunde ? kundeId : pferdId});
     if (profil->istEnde())
         return false;
-    static const char* const tabellen[] = {"leistgruppen", "leistungen", "artikel"};
+    std::vector<TNeuerPosten> posten;
     for (; !profil->istEnde(); profil->naechster()) {
         const int typ = profil->feldAlsInt("typ");
-        const qint64 index = profil->feldAlsInt64("index");
         if (typ < 0 || typ > 2)
-            continue;
-        const auto vorhanden = db.oeffneAbfrage(
-            QStringLiteral("SELECT id FROM %1 WHERE id = ?1").arg(QLatin1String(tabellen[typ])), {index});
-        if (vorhanden->istEnde())
             continue;
         double anzahl = profil->feldAlsFloat("anzahl");
         if (anzahl == 0.0)
             for (const char* zeitraum : {"J", "Q", "M", "W"})
                 if (profil->feldAlsFloat(QLatin1StringView(zeitraum)) > 0)
                     anzahl = profil->feldAlsFloat(QLatin1StringView(zeitraum));
-        fuegePostenHinzu(db, auftragId, vbId, typ, index, anzahl);
+        posten.push_back({typ, profil->feldAlsInt64("index"), anzahl, true});
     }
+    if (!posten.empty())
+        fuegePostenHinzu(db, auftragId, vbId, posten);
     return true;
 }
 
@@ -117,11 +114,12 @@ TAufResult erstelleAuftrag(const TAuftrag& a)
     for (const QString& eintrag : a.pferde)
         pferde.push_back(lesePferdEintrag(eintrag));
 
+    // The reads too: one lock for the whole order, and what it reads stays
+    // as written until it is made.
+    TTransaktion transaktion(db);
     const QString typText = holeAuftragstypText(db, a.auftragstyp);
     const bool lieferant = istLieferantenTyp(typText);
     const QString adresse = lieferant ? holeLieferantName(db, int(a.idKunde)) : holeBesitzerName(db, int(a.idKunde), 2);
-
-    TTransaktion transaktion(db);
     ergebnis.auftragsNr = holeNaechsteAuftragsNr(db, a.nrPraefix);
     ergebnis.id = fuegeDatensatzEin(db, QStringLiteral("auftrag"), QStringLiteral("id"),
                                     TDatensatz()

@@ -62,14 +62,15 @@ struct TNeueZeile {
     int dauer = 0;
 };
 
-std::vector<TNeueZeile> katalogZeilen(TDBase& db, int typ, qint64 index, const TAuftragsRahmen& rahmen)
+// The lines of a catalogue item; nothing when its row is gone.
+std::optional<std::vector<TNeueZeile>> katalogZeilen(TDBase& db, int typ, qint64 index, const TAuftragsRahmen& rahmen)
 {
     std::vector<TNeueZeile> zeilen;
     if (typ == 0) {
         const auto g = db.oeffneAbfrage(
             QStringLiteral("SELECT bezeichnung, nr, position FROM leistgruppen WHERE id = ?1"), {index});
         if (g->istEnde())
-            throw EFehler(_("Datensatz nicht gefunden!"));
+            return std::nullopt;
         for (const TGruppenPreis& teil : berechneGruppenPreiseJeSatz(db, index, rahmen.stufe, rahmen.ust))
             zeilen.push_back({g->feldAlsText("bezeichnung"), g->feldAlsText("nr"), g->feldAlsInt("position"),
                               rahmen.waehrung != 0 ? teil.preisEuro : teil.preis, teil.mwst, teil.arbeitsdauer});
@@ -82,7 +83,7 @@ std::vector<TNeueZeile> katalogZeilen(TDBase& db, int typ, qint64 index, const T
                                  typ == 2 ? QStringLiteral("artikel") : QStringLiteral("leistungen"));
     const auto t = db.oeffneAbfrage(sql, {index});
     if (t->istEnde())
-        throw EFehler(_("Datensatz nicht gefunden!"));
+        return std::nullopt;
     zeilen.push_back({t->feldAlsText("bezeichnung"), t->feldAlsText("nr"), t->feldAlsInt("position"),
                       t->feldAlsFloat("preis"), kundenMwSt(t->feldAlsFloat("mwst"), rahmen.ust), t->feldAlsInt("dauer")});
     return zeilen;
@@ -168,6 +169,12 @@ void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double 
 std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, int typ, qint64 index, double anzahl,
                                      bool trotzSperre)
 {
+    return fuegePostenHinzu(db, auftragId, vbId, {{typ, index, anzahl}}, trotzSperre);
+}
+
+std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, const std::vector<TNeuerPosten>& posten,
+                                     bool trotzSperre)
+{
     const TAuftragsRahmen rahmen = ladeRahmen(db, auftragId);
     pruefeSperre(rahmen, trotzSperre);
     // An operation of its own, or a step of an order's making (profile lines).
@@ -176,34 +183,44 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
         vbId = erstePferdVerbindung(db, auftragId);
 
     std::vector<qint64> ids;
-    const TZeilenGruppe vorhanden = zeilenDesPostens(db, auftragId, vbId, typ, index);
-    if (!vorhanden.zeilen.empty()) {
-        for (const auto& [id, alt] : vorhanden.zeilen) {
-            setzeAnzahl(db, id, alt, alt + anzahl);
-            ids.push_back(id);
+    for (const TNeuerPosten& p : posten) {
+        // Read anew for each item: an item named twice counts its first line up.
+        const TZeilenGruppe vorhanden = zeilenDesPostens(db, auftragId, vbId, p.typ, p.index);
+        if (!vorhanden.zeilen.empty()) {
+            for (const auto& [id, alt] : vorhanden.zeilen) {
+                setzeAnzahl(db, id, alt, alt + p.anzahl);
+                ids.push_back(id);
+            }
+            continue;
         }
-    } else {
-        for (const TNeueZeile& z : katalogZeilen(db, typ, index, rahmen)) {
+        const auto neu = katalogZeilen(db, p.typ, p.index, rahmen);
+        if (!neu) {
+            if (p.auslassenWennFehlt)
+                continue;
+            throw EFehler(_("Datensatz nicht gefunden!"));
+        }
+        for (const TNeueZeile& z : *neu) {
             const qint64 id = fuegeDatensatzEin(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"),
                                                 TDatensatz()
                                                     .setze(QStringLiteral("auftragindex"), auftragId)
                                                     .setze(QStringLiteral("nvbauftragindex"), vbId)
-                                                    .setze(QStringLiteral("typ"), typ)
-                                                    .setze(QStringLiteral("index"), index)
+                                                    .setze(QStringLiteral("typ"), p.typ)
+                                                    .setze(QStringLiteral("index"), p.index)
                                                     .setze(QStringLiteral("position"), z.position)
                                                     .setze(QStringLiteral("nr"), z.nr)
                                                     .setze(QStringLiteral("bezeichnung"), z.bezeichnung)
-                                                    .setze(QStringLiteral("anzahl"), anzahl)
+                                                    .setze(QStringLiteral("anzahl"), p.anzahl)
                                                     .setze(QStringLiteral("preis"), z.preis)
                                                     .setze(QStringLiteral("mwst"), z.mwst)
                                                     .setze(QStringLiteral("dauer"), z.dauer));
-            bucheLager(db, typ, index, z.mwst, rahmen, anzahl);
-            if (typ == 0 && rahmen.abgerechnet)
+            bucheLager(db, p.typ, p.index, z.mwst, rahmen, p.anzahl);
+            if (p.typ == 0 && rahmen.abgerechnet)
                 friereGruppenEin(db, auftragId, id);
             ids.push_back(id);
         }
     }
-    // Adding lines changes none of the frame's columns.
+    // Adding lines changes none of the frame's columns. The totals are the
+    // last lines' sum, written once: nothing reads them in between.
     speichereAuftragsSummen(db, auftragId, rahmen.summen);
     transaktion.bestaetige();
     return ids;

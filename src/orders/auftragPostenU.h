@@ -27,6 +27,19 @@ class TDBase;
 // same item on that link counts up instead. The ids of the lines written.
 std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, int typ, qint64 index,
                                      double anzahl = 1, bool trotzSperre = false);
+// A catalogue item to add: its kind, its id and how many units. An item whose
+// catalogue row is gone is refused with EFehler, or left out when
+// auslassenWennFehlt is set (a profile naming an item deleted since).
+struct TNeuerPosten {
+    int typ = 1;
+    qint64 index = 0;
+    double anzahl = 1;
+    bool auslassenWennFehlt = false;
+};
+// Adds several items in one operation, each as above and in this order. The
+// order's totals are written once, after the last of them.
+std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, const std::vector<TNeuerPosten>& posten,
+                                     bool trotzSperre = false);
 // Sets the count of a line (and of the other rate lines of its group).
 void aenderePostenAnzahl(TDBase& db, qint64 zeilenId, double neueAnzahl, bool trotzSperre = false);
 // Deletes a line (and the other rate lines of its group); its stock goes back.

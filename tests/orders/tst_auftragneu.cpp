@@ -157,6 +157,40 @@ private Q_SLOTS:
         QCOMPARE(s->feldAlsFloat("rechbetrag2"), 47.6);
     }
 
+    // An order with its horse's profile, as the new-order window makes it:
+    // everything inside its transaction, the order's frame read once, its
+    // totals written once for all the profile's lines, an item named twice
+    // counted up.
+    void profilInEinemSchritt()
+    {
+        schreibe(db(), QStringLiteral("leistungen"), QString::fromLatin1("id,bezeichnung,mwst,preis1euro").split(QLatin1Char(',')),
+                 {2, QStringLiteral("Anfahrt"), 19.0, 5.0});
+        const QStringList profil = QString::fromLatin1("id,kdindex,pferdindex,typ,index,anzahl").split(QLatin1Char(','));
+        schreibe(db(), QStringLiteral("verbindprofil"), profil, {1, 0, 77, 1, 1, 2.0});
+        schreibe(db(), QStringLiteral("verbindprofil"), profil, {2, 0, 77, 1, 2, 1.0});
+        schreibe(db(), QStringLiteral("verbindprofil"), profil, {3, 0, 77, 1, 1, 1.0});
+        db().setzeJournal(true);
+        db().fuehreSqlAus(QStringLiteral("UPDATE pferd SET name = name WHERE id = 78"));  // the journal set up
+        TAnweisungsKosten kosten(db().handle());
+        TAuftrag a = auftrag({QStringLiteral("77;%1;Bella").arg(datumText(kTag))});
+        a.mitProfil = true;
+        const TAufResult r = erstelleAuftrag(a);
+        db().setzeJournal(false);
+
+        QVERIFY(!kosten.anweisungen().isEmpty());
+        QCOMPARE(kosten.anweisungen().constFirst(), QStringLiteral("BEGIN"));
+        QCOMPARE(kosten.anzahl(QStringLiteral("UPDATE auftrag")), 1);
+        QCOMPARE(kosten.anweisungen().filter(QStringLiteral("FROM auftrag a LEFT JOIN besitzer")).size(), 1);
+        auto z = db().oeffneAbfrage(QStringLiteral("SELECT [index], anzahl FROM verbindauftrag ORDER BY id"));
+        QCOMPARE(z->zeilenAnzahl(), 2);
+        QCOMPARE(z->feldAlsInt("index"), 1);
+        QCOMPARE(z->feldAlsFloat("anzahl"), 3.0);
+        // 3 × 10.00 + 5.00 at 19 %.
+        auto s = db().oeffneAbfrage(QStringLiteral("SELECT rechbetrag, rechbetrag2 FROM auftrag WHERE id = ?1"), {r.id});
+        QCOMPARE(s->feldAlsFloat("rechbetrag"), 35.0);
+        QCOMPARE(s->feldAlsFloat("rechbetrag2"), 41.65);
+    }
+
     void ausDemPlaner()
     {
         schreibe(db(), QStringLiteral("termine"), {QStringLiteral("id"), QStringLiteral("ursprung")}, {17, QStringLiteral("pferd")});

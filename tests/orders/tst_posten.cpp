@@ -152,6 +152,36 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(EFehler, fuegePostenHinzu(*m_db, 42, 0, 1, 1));
     }
 
+    // Several items in one step end as they would one after another; an
+    // item that is gone stops them all, or is left out when so asked.
+    void mehrerePostenInEinemSchritt()
+    {
+        const auto ids = fuegePostenHinzu(*m_db, 1, 0, {{1, 1, 1}, {2, 1, 2}, {1, 1, 1}, {0, 1, 1}});
+        QCOMPARE(int(ids.size()), 5);  // the service twice, the article, the group's two rates
+        QCOMPARE(ids[0], ids[2]);
+        QCOMPARE(wert(QStringLiteral("SELECT anzahl AS w FROM verbindauftrag WHERE typ = 1")), 2.0);
+        QCOMPARE(lager(1), 4.0);  // 2 sold, 4 in the group
+        const double brutto = wert(QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag"));
+        QVERIFY(brutto > 0);
+
+        schreibeAuftrag(*m_db, [] {
+            TTestAuftrag zweiter;
+            zweiter.id = 2;
+            zweiter.auftragsnr = QStringLiteral("AUF10003");
+            return zweiter;
+        }());
+        for (const TNeuerPosten& p : std::vector<TNeuerPosten>{{1, 1, 1}, {2, 1, 2}, {1, 1, 1}, {0, 1, 1}})
+            fuegePostenHinzu(*m_db, 2, 0, p.typ, p.index, p.anzahl);
+        QCOMPARE(wert(QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag WHERE id = 2")), brutto);
+
+        const qint64 zeilen = zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag"));
+        QVERIFY_THROWS_EXCEPTION(EFehler, fuegePostenHinzu(*m_db, 1, 0, {{2, 1, 1}, {1, 99, 1}}));
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag")), zeilen);
+        QCOMPARE(lager(1), -2.0);
+        QCOMPARE(int(fuegePostenHinzu(*m_db, 1, 0, {{1, 99, 1, true}, {2, 1, 1, true}}).size()), 1);
+        QCOMPARE(lager(1), -3.0);
+    }
+
     void nachschlagen()
     {
         QCOMPARE(holeAuftragsKunde(*m_db, 1), qint64(0));
