@@ -531,9 +531,10 @@ const std::vector<TSchemaIndex>& schemaIndizes()
          spaltenListe("termin, papierkorb, rechbetrag, waehrung, bezahlt, davonbezahlt, bezahltwie"),
          QStringLiteral("termin, papierkorb, rechbetrag, waehrung, bezahlt, davonbezahlt, bezahltwie"), {}},
         // Each new row draws its id from its table's counter here: found by
-        // its entry, not by reading every table's row.
-        {QStringLiteral("idx__tbloffsets_tbl"), QStringLiteral("_tblOffsets"), spaltenListe("tbl, idMax"),
-         QStringLiteral("LOWER(tbl), idMax"), {}},
+        // its entry, not by reading every table's row. The counter itself
+        // stays out of it, so that a draw changes the row alone.
+        {QStringLiteral("idx__tbloffsets_name"), QStringLiteral("_tblOffsets"), spaltenListe("tbl"),
+         QStringLiteral("LOWER(tbl)"), {}},
     };
     return indizes;
 }
@@ -546,6 +547,8 @@ const QStringList& ausgedienteIndizes()
         // The series in a rhythm without what the day lists show: a page of
         // the table for each series shown.
         QStringLiteral("idx_terminer_rhythmus"),
+        // The counters by name and value: each draw moved its entry.
+        QStringLiteral("idx__tbloffsets_tbl"),
     };
     return namen;
 }

@@ -361,8 +361,8 @@ private Q_SLOTS:
                "(+auftrag.termin >= 45000 AND +auftrag.termin < 45365) GROUP BY mitarbeiter.id"
             << "idx_auftrag_mitarbeiter_umsatz";
         QTest::newRow("Zähler einer Tabelle")
-            << "SELECT rowid FROM _tblOffsets WHERE LOWER(tbl)='auftrag' ORDER BY idMax DESC LIMIT 1"
-            << "idx__tbloffsets_tbl";
+            << "SELECT rowid, MAX(idMax) FROM _tblOffsets WHERE LOWER(tbl)='auftrag'"
+            << "idx__tbloffsets_name";
     }
     void listenUndSuchenNutzenIndizes()
     {
