@@ -100,8 +100,7 @@ bool uebernimmProfil(TDBase& db, bool nachKunde, qint64 pferdId, qint64 kundeId,
                     anzahl = profil->feldAlsFloat(QLatin1StringView(zeitraum));
         posten.push_back({typ, profil->feldAlsInt64("index"), anzahl, true});
     }
-    if (!posten.empty())
-        fuegePostenHinzu(db, auftragId, vbId, posten);
+    fuegePostenHinzu(db, auftragId, vbId, posten);
     return true;
 }
 

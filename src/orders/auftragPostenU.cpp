@@ -175,6 +175,8 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
 std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, const std::vector<TNeuerPosten>& posten,
                                      bool trotzSperre)
 {
+    if (posten.empty())
+        return {};
     const TAuftragsRahmen rahmen = ladeRahmen(db, auftragId);
     pruefeSperre(rahmen, trotzSperre);
     // An operation of its own, or a step of an order's making (profile lines).
