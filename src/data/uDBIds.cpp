@@ -68,6 +68,11 @@ bool nenntSpalte(const QString& spalten, const QString& spalte)
     return false;
 }
 
+// A table's counter and its row (r NULL when the table has none). MAX names
+// the row it found: the engine's bare columns of a MAX are that row's.
+const QString kZaehlerLesen =
+    QStringLiteral("SELECT rowid AS r, MAX(idMax) AS idMax FROM _tblOffsets WHERE LOWER(tbl)=?1;");
+
 // The id drawn last for the table, given back when no row took it (within the
 // transaction that drew it).
 void gibIdZurueck(TDBase& db, const QString& tabelle, int id)
@@ -90,9 +95,8 @@ int TDBase::naechsteIdTabelle(const QString& tabelle, const QString& idSpalte)
         m_tblOffsetsGeprueft = true;
     }
     {
-        auto t = oeffneAbfrage(QStringLiteral("SELECT MAX(idMax) AS idMax, COUNT(*) AS n FROM _tblOffsets WHERE LOWER(tbl)=?1;"),
-                               {klein});
-        if (t->feldAlsInt64(u"n") > 0) return idImBereich(t->feldAlsInt64(u"idMax") + 1, tabelle);
+        auto t = oeffneAbfrage(kZaehlerLesen, {klein});
+        if (!t->istNull(u"r")) return idImBereich(t->feldAlsInt64(u"idMax") + 1, tabelle);
     }
     // No row yet (a table added after the counters were filled): create it
     // from the highest id of this computer's range, so ids never repeat.
@@ -143,9 +147,7 @@ int TDBase::naechsteId(const QString& tabelle, const QString& idSpalte)
     // UPDATE only advances the counter it read, so another connection that
     // drew in between makes it change nothing, and it reads again.
     for (int versuch = 0; m_tblOffsetsGeprueft && versuch < 3; ++versuch) {
-        // MAX names the row it found (the engine's bare columns of a MAX).
-        auto t = oeffneAbfrage(QStringLiteral("SELECT rowid AS r, MAX(idMax) AS idMax FROM _tblOffsets WHERE LOWER(tbl)=?1;"),
-                               {tabelle.toLower()});
+        auto t = oeffneAbfrage(kZaehlerLesen, {tabelle.toLower()});
         if (t->istNull(u"r")) break;
         const qint64 zeile = t->feldAlsInt64(u"r");
         const qint64 stand = t->feldAlsInt64(u"idMax");

@@ -177,10 +177,11 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
 {
     if (posten.empty())
         return {};
+    // An operation of its own, or a step of an order's making (profile
+    // lines); the order is read under its lock.
+    TTransaktion transaktion(db, TTransaktion::Teil);
     const TAuftragsRahmen rahmen = ladeRahmen(db, auftragId);
     pruefeSperre(rahmen, trotzSperre);
-    // An operation of its own, or a step of an order's making (profile lines).
-    TTransaktion transaktion(db, TTransaktion::Teil);
     if (vbId <= 0)
         vbId = erstePferdVerbindung(db, auftragId);
 
@@ -223,16 +224,17 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
     }
     // Adding lines changes none of the frame's columns. The totals are the
     // last lines' sum, written once: nothing reads them in between.
-    speichereAuftragsSummen(db, auftragId, rahmen.summen);
+    if (!ids.empty())
+        speichereAuftragsSummen(db, auftragId, rahmen.summen);
     transaktion.bestaetige();
     return ids;
 }
 
 void aenderePostenAnzahl(TDBase& db, qint64 zeilenId, double neueAnzahl, bool trotzSperre)
 {
+    TTransaktion transaktion(db);
     const TZeilenGruppe gruppe = zeilenMitGeschwistern(db, zeilenId);
     pruefeSperre(ladeRahmen(db, gruppe.auftragId), trotzSperre);
-    TTransaktion transaktion(db);
     for (const auto& [id, alt] : gruppe.zeilen)
         setzeAnzahl(db, id, alt, neueAnzahl);
     speichereAuftragsSummen(db, gruppe.auftragId, trotzSperre);
@@ -241,9 +243,9 @@ void aenderePostenAnzahl(TDBase& db, qint64 zeilenId, double neueAnzahl, bool tr
 
 void loeschePosten(TDBase& db, qint64 zeilenId, bool trotzSperre)
 {
+    TTransaktion transaktion(db);
     const TZeilenGruppe gruppe = zeilenMitGeschwistern(db, zeilenId);
     pruefeSperre(ladeRahmen(db, gruppe.auftragId), trotzSperre);
-    TTransaktion transaktion(db);
     for (const auto& [id, alt] : gruppe.zeilen) {
         bucheLagerFuerZeile(db, id, alt, 0);
         db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE id = %1").arg(id));

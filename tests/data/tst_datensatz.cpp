@@ -285,6 +285,7 @@ private Q_SLOTS:
             zuweisungen << QStringLiteral("[%1]=%2").arg(QLatin1String(spalte), sqlWert(wert));
         }
         QVERIFY(aendereDatensatz(*m_db, QStringLiteral("werte"), sIdSpalte, 1, z));
+        // The second row's decimals are those the engine read for the first.
         QVERIFY(aendereDatensatz(*m_db, QStringLiteral("werte"), sIdSpalte, 2, z));
         const QString liste = zuweisungen.join(QLatin1Char(','));
         QCOMPARE(zeilen().mid(1), QStringList({QStringLiteral("UPDATE werte SET %1 WHERE id = 1;").arg(liste),

@@ -4,6 +4,7 @@
 // stored, and the lock of billed orders.
 #include "AuftragTestHilfe.h"
 #include "TestMain.h"
+#include "TestAnweisungen.h"
 #include "auftragPostenU.h"
 #include "auftragU.h"
 
@@ -180,6 +181,10 @@ private Q_SLOTS:
         QCOMPARE(lager(1), -2.0);
         QCOMPARE(int(fuegePostenHinzu(*m_db, 1, 0, {{1, 99, 1, true}, {2, 1, 1, true}}).size()), 1);
         QCOMPARE(lager(1), -3.0);
+        // Nothing left to add: nothing written, not even the totals.
+        TAnweisungsKosten kosten(m_db->handle());
+        QVERIFY(fuegePostenHinzu(*m_db, 1, 0, {{1, 99, 1, true}}).empty());
+        QCOMPARE(kosten.anzahl(QStringLiteral("UPDATE")) + kosten.anzahl(QStringLiteral("INSERT")), 0);
     }
 
     void nachschlagen()
