@@ -250,7 +250,7 @@ QDate datumAusTagesnummer(double tagesnummer)
 bool istTagesnummer(double tagesnummer)
 {
     // 1 January 1 to 31 December 9999, as far as dates of the program go.
-    return std::isfinite(tagesnummer) && tagesnummer >= -693593.0 && tagesnummer < 2958466.0;
+    return std::isfinite(tagesnummer) && tagesnummer >= -693593.0 && tagesnummer < kTagNachDemLetzten;
 }
 
 QTime zeitAusTagesnummer(double tagesnummer)

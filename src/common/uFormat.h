@@ -58,6 +58,8 @@ double eingabeZuZahl(const QString& text, double leer);
 // the years 1 to 9999 is no date: it gives an invalid QDate/QDateTime (and an
 // empty text), whatever a database or journal held.
 bool istTagesnummer(double tagesnummer);
+// The day number after 31 December 9999, the last day a date of the program has.
+inline constexpr double kTagNachDemLetzten = 2958466.0;
 double tagesnummerAusDatum(const QDate& datum);
 double tagesnummerAusDatumZeit(const QDateTime& zeitpunkt);
 QDate datumAusTagesnummer(double tagesnummer);

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 
-#include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif

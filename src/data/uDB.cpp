@@ -177,13 +177,8 @@ double TDBase::dezimalWieDieEngine(const QByteArray& text)
     // read by the engine once, which its reading never changes.
     const auto gemerkt = m_dezimalen.constFind(text);
     if (gemerkt != m_dezimalen.cend()) return *gemerkt;
-    static const QString kSql = QStringLiteral("SELECT CAST(?1 AS REAL);");
-    sqlite3_stmt* st = m_anweisungen->leihe(kSql);
-    sqlite3_bind_text(st, 1, text.constData(), int(text.size()), SQLITE_STATIC);
-    const bool gelungen = sqlite3_step(st) == SQLITE_ROW;
-    const double wert = gelungen ? sqlite3_column_double(st, 0) : 0.0;
-    m_anweisungen->gibZurueck(kSql, st, gelungen);
-    if (!gelungen) wirfDbFehler(m_db, _("Die Datenbank-Anweisung konnte nicht ausgeführt werden."), QString::fromLatin1(text));
+    const double wert =
+        oeffneAbfrage(QStringLiteral("SELECT CAST(?1 AS REAL) AS r;"), {QString::fromLatin1(text)})->feldAlsFloat(u"r");
     if (m_dezimalen.size() >= 1024) m_dezimalen.clear();
     m_dezimalen.insert(text, wert);
     return wert;

@@ -6,7 +6,6 @@
 
 #include <QStringList>
 
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <memory>

@@ -245,7 +245,6 @@ struct TDBTable::NamensIndex {
     std::vector<qint32> plaetze;  // -1 free, else column index
     quint32 maske = 0;
     std::vector<quint32> hashes;
-    std::vector<QByteArray> utf8;  // the original names as the engine gives them
 };
 
 // A column's name as the engine spells it, in UTF-16 and in the engine's
@@ -264,9 +263,8 @@ struct TDBTable::TSpalten {
     std::vector<QString> originalNamen;
     std::vector<Typ> typen;
     std::vector<quint8> deklTyp;  // spaltenTyp of each column
+    std::vector<QByteArray> utf8;  // the original names as the engine gives them
     NamensIndex index;
-    // Whether a column is the first of its name (only those answer a name).
-    std::vector<bool> ersterSeinesNamens;
     std::vector<TSchluessel> schluessel;
     // The statement's count of compilations by the engine when read: another
     // count, and the columns may have changed.
@@ -317,11 +315,11 @@ std::shared_ptr<const TDBTable::TSpalten> TDBTable::leseSpalten(sqlite3_stmt* s,
     k->typen.resize(n);
     k->deklTyp.resize(n);
     // The names as the engine spells them, kept for the row loops' lookup.
-    k->index.utf8.resize(size_t(n));
+    k->utf8.resize(size_t(n));
     for (int c = 0; c < n; ++c) {
         const char* name = sqlite3_column_name(s, c);
-        k->index.utf8[size_t(c)] = QByteArray(name ? name : "");
-        k->originalNamen[c] = QString::fromUtf8(k->index.utf8[size_t(c)]);
+        k->utf8[size_t(c)] = QByteArray(name ? name : "");
+        k->originalNamen[c] = QString::fromUtf8(k->utf8[size_t(c)]);
         k->namen[c] = grossName(name);
         const char* dekl = sqlite3_column_decltype(s, c);
         k->deklTyp[c] = deklTypNummer(dekl);
@@ -345,7 +343,7 @@ std::shared_ptr<const TDBTable::TSpalten> TDBTable::leseSpalten(sqlite3_stmt* s,
     index.plaetze.assign(groesse, -1);
     index.maske = groesse - 1;
     index.hashes.resize(n);
-    k->ersterSeinesNamens.assign(size_t(n), true);
+    k->schluessel.resize(size_t(n));
     for (int c = 0; c < n; ++c) {
         const quint32 hash = namensHash(k->namen[c]);
         index.hashes[c] = hash;
@@ -358,18 +356,12 @@ std::shared_ptr<const TDBTable::TSpalten> TDBTable::leseSpalten(sqlite3_stmt* s,
             }
             platz = (platz + 1) & index.maske;
         }
-        if (doppelt)
-            k->ersterSeinesNamens[size_t(c)] = false;
-        else
+        if (!doppelt)
             index.plaetze[platz] = c;
-    }
-    k->schluessel.resize(size_t(n));
-    for (size_t c = 0; c < size_t(n); ++c) {
-        const bool erster = k->ersterSeinesNamens[c];
-        const QByteArray& utf8 = k->index.utf8[c];
-        k->schluessel[c] = {reinterpret_cast<const char16_t*>(k->originalNamen[c].constData()), utf8.constData(),
-                            erster ? k->originalNamen[c].size() : -1,
-                            erster && istAscii(utf8.constData(), utf8.size()) ? utf8.size() : -1};
+        const QByteArray& utf8 = k->utf8[size_t(c)];
+        k->schluessel[size_t(c)] = {reinterpret_cast<const char16_t*>(k->originalNamen[c].constData()), utf8.constData(),
+                                    doppelt ? -1 : k->originalNamen[c].size(),
+                                    !doppelt && istAscii(utf8.constData(), utf8.size()) ? utf8.size() : -1};
     }
     return k;
 }
@@ -528,7 +520,7 @@ int TDBTable::spaltenIndex(QAnyStringView name) const
     if (!m_kopf) return -1;
     const auto trifft = [&](int c) {
         return c >= 0 && c < m_spalten &&
-               (istNaechste(c, name) || (m_kopf->ersterSeinesNamens[size_t(c)] && gleichGross(m_kopf->namen[c], name)));
+               (istNaechste(c, name) || (m_kopf->schluessel[size_t(c)].laenge16 >= 0 && gleichGross(m_kopf->namen[c], name)));
     };
     // Callers mostly read the columns in order, or in the same order row
     // after row: try the one after the last, then the one that followed the

@@ -13,7 +13,8 @@ const QString kAnlegen = QStringLiteral("CREATE TABLE IF NOT EXISTS _lokaleinste
 QString leseLokaleEinstellung(TDBase& db, const QString& schluessel, const QString& vorgabe)
 {
     if (!db.tabelleVorhanden(sLokaleEinstellungenTabelle)) return vorgabe;
-    const auto t = db.oeffneAbfrage(QString::fromLatin1(kLokaleEinstellungLesen), {schluessel});
+    static const QString kLesen = QString::fromLatin1(kLokaleEinstellungLesen);
+    const auto t = db.oeffneAbfrage(kLesen, {schluessel});
     return t->istEnde() ? vorgabe : t->feldAlsText(u"wert");
 }
 

@@ -139,9 +139,9 @@ QVariantList mehrTageAls(int tage, double arbeitsdatum)
 {
     const double von = tage < 0 ? -1.0 : 0.0;
     if (!istTagesnummer(arbeitsdatum))
-        return {von, tage < 0 ? 2958466.0 : 0.0};
+        return {von, tage < 0 ? kTagNachDemLetzten : 0.0};
     const qint64 heute = qint64(std::trunc(arbeitsdatum));
-    return {von, double(std::clamp<qint64>(heute - tage, 0, 2958466))};
+    return {von, double(std::clamp<qint64>(heute - tage, 0, qint64(kTagNachDemLetzten)))};
 }
 
 void haengeBereichAn(TSqlBedingung& bedingung, const QString& tag, int tage, double arbeitsdatum)
@@ -153,13 +153,13 @@ void haengeBereichAn(TSqlBedingung& bedingung, const QString& tag, int tage, dou
 // The same range for a column that holds a number above 0 (the printing date
 // of an open invoice, the date of a letter counted as printed), weighed row by
 // row beside the index's keys: one comparison instead of sqlMahnTag twice.
-// sqlMahnTag keeps such a date below 2958466 as it is, which lies above a
-// start of 0 or -1; from 2958466 on it makes it -1, which lies below every end
+// sqlMahnTag keeps such a date below kTagNachDemLetzten as it is, which lies
+// above a start of 0 or -1; from there on it makes it -1, which lies below every end
 // (0 at the least) and in the range only when the range starts at -1.
 void haengeDatumsBereichAn(TSqlBedingung& bedingung, const QString& spalte, int tage, double arbeitsdatum)
 {
     // The range starts at -1 exactly when tage is below 0 (mehrTageAls).
-    bedingung.sql += tage < 0 ? QStringLiteral(" AND (%1 < ? OR %1 >= 2958466.0)").arg(spalte)
+    bedingung.sql += tage < 0 ? QStringLiteral(" AND (%1 < ? OR %1 >= %2)").arg(spalte, QString::number(kTagNachDemLetzten, 'f', 1))
                               : QStringLiteral(" AND %1 < ?").arg(spalte);
     bedingung.parameter << mehrTageAls(tage, arbeitsdatum).at(1);
 }

@@ -178,17 +178,17 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
 // the many it would not (a shoeing rhythm per horse grows with the horses).
 // It only sorts out; serienTage decides, so a value of a kind the query does
 // not know (a text where a number belongs) keeps its row. The rows come in
-// rowid order ("reihe"), a series in a rhythm once for each moved span that
-// holds its start (twice and more only when the interval is shorter than the
-// days shown).
+// rowid order ("reihe"), each once.
 //
 // The series in a rhythm with a start day (sqlRhythmusSerie) are sought in
 // their index by rhythm and start day, which holds what the lists show of
 // them (idx_terminer_rhythmus_tag), so no row of theirs is read: a day shown
 // lies a multiple of the interval after the start, so for each rhythm the
 // start days lie in the shown span moved back by 0, 1, 2 … intervals, down
-// to the rhythm's earliest start. A view of several days takes every start
-// in each moved span, a few more than occur; serienTage drops those. The
+// to the rhythm's earliest start. A moved span ends below the one before it,
+// so that none overlap where the interval is shorter than the days shown. A
+// view of several days takes every start in each moved span, a few more than
+// occur; serienTage drops those. The
 // other series are few and found in their own index with what tells their
 // days; "+rowid" keeps the engine from walking the table for the order.
 QString serienDerTage(const std::vector<TSerienTag>& tage, const QString& spalten, QVariantList& parameter)
@@ -211,7 +211,8 @@ QString serienDerTage(const std::vector<TSerienTag>& tage, const QString& spalte
                 "WITH RECURSIVE abstand(r, p, tief) AS (SELECT column1, column2, (SELECT CAST(zeitpunkt AS INTEGER) "
                 "FROM termineR WHERE %1 AND rhythmus = column1 ORDER BY CAST(zeitpunkt AS INTEGER) LIMIT 1) FROM "
                 "(VALUES %2)), spanne(r, p, tief, von, bis) AS (SELECT r, p, tief, %3, %4 FROM abstand WHERE tief IS "
-                "NOT NULL UNION ALL SELECT r, p, tief, von - p, bis - p FROM spanne WHERE bis - p >= tief) ")
+                "NOT NULL UNION ALL SELECT r, p, tief, von - p, min(bis - p, von - 1) FROM spanne WHERE min(bis - p, von - 1) "
+                ">= tief) ")
                 .arg(sqlRhythmusSerie(), abstaende.join(QStringLiteral(", ")), QString::number(qint64(erster)),
                      QString::number(qint64(letzter)));
         rhythmisch = QStringLiteral(
@@ -385,6 +386,7 @@ void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, 
     // read in idx_termine_tag alone, by day and time.
     // Appointments of the same day and time keep the order of their rows,
     // the long ones that of their ends first (the order their index gives).
+    const QString lebend = QStringLiteral(" AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)");
     const auto spalten = [](const char* reiheLang) {
         return QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, "
                               "beginnzeit, endezeit") +
@@ -394,11 +396,10 @@ void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, 
     const auto t = db.oeffneAbfrage(
         spalten("NULL") + QStringLiteral(" FROM termine WHERE beginn >= ?1 AND beginn < ?2 AND ") + sqlTagesTermin() +
             QStringLiteral(" UNION ALL ") + spalten("NULL") +
-            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?1 AND ende > beginn AND ende >= ?1"
-                           " AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0) UNION ALL ") +
-            spalten("ende") + QStringLiteral(" FROM termine WHERE ") + sqlLangerTermin() +
-            QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3 AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)"
-                           " ORDER BY beginn, beginnzeit, reiheLang, reihe"),
+            QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?1 AND ende > beginn AND ende >= ?1") +
+            lebend + QStringLiteral(" UNION ALL ") + spalten("ende") + QStringLiteral(" FROM termine WHERE ") +
+            sqlLangerTermin() + QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3") + lebend +
+            QStringLiteral(" ORDER BY beginn, beginnzeit, reiheLang, reihe"),
         {erster, letzter + 1, double(kLangerTermin + 1)});
     const TTerminSprache sprache;
     for (; !t->istEnde(); t->naechster()) {
@@ -438,13 +439,7 @@ void fillaTerminListeR(TDBase& db, std::vector<aTerminList>& liste, int ansicht,
                       parameter),
         parameter);
     const TTerminSprache sprache;
-    std::optional<qint64> vorige;
     for (; !t->istEnde(); t->naechster()) {
-        // A series found in two moved spans is one series.
-        const qint64 reihe = t->feldAlsInt64(u"reihe");
-        if (vorige == reihe)
-            continue;
-        vorige = reihe;
         const std::vector<double> treffer = serienTage(*t, tage);
         if (treffer.empty())
             continue;

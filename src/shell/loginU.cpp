@@ -226,8 +226,7 @@ QStringList datenbankDateien(const QString& ordner)
 
 void beginneSperreDerDatenbank()
 {
-    const QString datei = Pfad + db_name;
-    if (hatDb3Endung(db_name) && QFileInfo(datei).isFile()) beginneDatenbankSperre(datei);
+    if (hatDb3Endung(db_name) && datenbankVorhanden()) beginneDatenbankSperre(Pfad + db_name);
 }
 
 bool datenbankVorhanden()

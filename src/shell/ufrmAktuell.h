@@ -71,9 +71,7 @@ private:
     // from the top as they are measured, the first m_kalenderGefuellt so far.
     std::vector<aTerminList> m_termine;
     int m_kalenderGefuellt = 0;
-    // Per column (calendar, tasks): the rows from the top measured so far,
-    // and of them the most since the last new measure (those may be higher
-    // than the least height, all below are at it).
+    // Per column (calendar, tasks): the rows from the top measured so far.
     std::array<int, 2> m_gemessen{0, 0};
     bool m_misst = false;
 };

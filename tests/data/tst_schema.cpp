@@ -368,10 +368,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, abfrage);
         QFETCH(QString, index);
-        auto t = m_db->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + abfrage);
-        QString details;
-        for (; !t->istEnde(); t->naechster())
-            details += t->feldAlsText("detail") + QLatin1Char(' ');
+        const QString details = abfragePlan(*m_db, abfrage);
         QVERIFY2(details.contains(index.isEmpty() ? QStringLiteral("USING INDEX") : QStringLiteral("INDEX ") + index),
                  qPrintable(details));
         // The order lines of the statistics find their order's date in an index too.

@@ -1,6 +1,7 @@
 // The search helpers on a connection: tfold folds umlauts, wildcards typed by
 // the user are taken literally, and the text is always a bound value.
 #include "DBTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestMain.h"
 #include "uDB_Suche.h"
 
@@ -128,9 +129,7 @@ private Q_SLOTS:
     {
         m_db->fuehreSqlAus(QStringLiteral("CREATE INDEX idx_kunde_falt ON kunde (%1)").arg(faltAusdruck(QStringLiteral("name"))));
         const TSqlBedingung b = beginntMit(QStringLiteral("name"), QStringLiteral("MÜ"));
-        auto t = m_db->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN SELECT name FROM kunde WHERE ") + b.sql, b.parameter);
-        QString plan;
-        for (; !t->istEnde(); t->naechster()) plan += t->feldAlsText("detail");
+        const QString plan = abfragePlan(*m_db, QStringLiteral("SELECT name FROM kunde WHERE ") + b.sql, b.parameter);
         QVERIFY2(plan.contains(QStringLiteral("idx_kunde_falt")), qPrintable(plan));
         QCOMPARE(namen(b), (QStringList{"Müller", "MÜLLER-Lüdenscheidt"}));
         m_db->fuehreSqlAus(QStringLiteral("DROP INDEX idx_kunde_falt"));

@@ -3,6 +3,7 @@
 // "%"), the sort (only columns of the list) and the sums (gross from the
 // gross column).
 #include "AuftragTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestMain.h"
 #include "auftragListeU.h"
 #include "uFormat.h"
@@ -260,9 +261,7 @@ private Q_SLOTS:
         a.sortierung = QStringLiteral("auftragsnr ASC");
         a.spalten = auftragsListenSpalten();
         const TAuftragSQL s = baueAuftragSQL(*m_db, a);
-        QString plan;
-        for (auto t = m_db->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, s.parameter); !t->istEnde(); t->naechster())
-            plan += t->feldAlsText("detail") + QLatin1Char(' ');
+        const QString plan = abfragePlan(*m_db, s.sql, s.parameter);
         QVERIFY2(plan.contains(QStringLiteral("idx_auftrag_auftragsnr")) && !plan.contains(QStringLiteral("TEMP B-TREE")),
                  qPrintable(plan));
     }

@@ -1,4 +1,5 @@
 #include "../data/DBTestHilfe.h"
+#include "TestAbfrage.h"
 #include "TestOrdner.h"
 #include "TestAnweisungen.h"
 #include "TestDemoDb.h"
@@ -48,16 +49,6 @@ std::vector<aTerminList> liste(int ansicht, const QString& datum)
     fillaTerminListe(*DBase, l, ansicht, tagTerminliste(datum));
     fillaTerminListeR(*DBase, l, ansicht, tagTerminliste(datum));
     return l;
-}
-
-// What the engine does for a statement, its plan's lines in one text, each
-// ended by "; ".
-QString plan(const QString& sql)
-{
-    QString details;
-    for (auto t = DBase->oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + sql); !t->istEnde(); t->naechster())
-        details += t->feldAlsText("detail") + QStringLiteral("; ");
-    return details;
 }
 
 } // namespace
@@ -245,7 +236,7 @@ private Q_SLOTS:
             gezeigt << QStringLiteral("%1 %2").arg(iso(e.dTag)).arg(e.nID);
         // The series in a rhythm are read in their index alone, the others
         // found in theirs.
-        const QString details = plan(kosten.anweisungen().constLast());
+        const QString details = abfragePlan(*DBase, kosten.anweisungen().constLast());
         for (const char* index : {"COVERING INDEX idx_terminer_rhythmus_tag (rhythmus=? AND <expr>>? AND <expr><?)",
                                   "INDEX idx_terminer_sonstige"})
             QVERIFY2(details.contains(QLatin1String(index)), qPrintable(details));
@@ -528,7 +519,7 @@ private Q_SLOTS:
             ids << e.nID;
         QCOMPARE(ids, erwartet);
 
-        const QString details = plan(kosten.anweisungen().constFirst());
+        const QString details = abfragePlan(*DBase, kosten.anweisungen().constFirst());
         for (const char* index : {"COVERING INDEX idx_termine_tag", "INDEX idx_termine_mehrtaegig", "INDEX idx_termine_lang"})
             QVERIFY2(details.contains(QLatin1String(index)), qPrintable(details));
     }

@@ -620,13 +620,11 @@ private Q_SLOTS:
         TVL_Menu* mnu = fenster.seitenMenue();
         klickeSeitenMenue(mnu, 0, 4);
         QCOMPARE(mnu->nL1, mgFinanzen);
-        const int x = mnu->zellBreite(0) + mnu->zellBreite(1) / 2;
-        const QPoint offenePosten(x, mnu->versatz() + mnu->stufe(1) + mnu->stufe(1) / 2);
-        QCOMPARE(mnu->hinweisBei(offenePosten),
+        QCOMPARE(mnu->hinweisBei(seitenMenuePunkt(mnu, 1, 1)),
                  QStringLiteral("Zählt die fälligen Mahnungen aller Jahre; „Offene Posten“ öffnet auf dem laufenden Jahr."));
         klickeSeitenMenue(mnu, 0, 1);
         QCOMPARE(mnu->nL1, mgAdressen);
-        QCOMPARE(mnu->hinweisBei(offenePosten), QString());
+        QCOMPARE(mnu->hinweisBei(seitenMenuePunkt(mnu, 1, 1)), QString());
     }
 
     // A counter appears once its subsystem registers it, right after the
@@ -996,7 +994,7 @@ private Q_SLOTS:
         fenster.resize(1100, 700);
         zeige(fenster);
         TVL_Menu* mnu = fenster.seitenMenue();
-        bewegeMaus(mnu, {mnu->zellBreite(0) / 2, mnu->versatz() + mnu->stufe(0) / 2});
+        bewegeMaus(mnu, seitenMenuePunkt(mnu, 0, 0));
         const QImage bild = fenster.grab().toImage();
         QCOMPARE(bild.size(), fenster.size());
         PRUEFE_BILD(&fenster, QStringLiteral("hauptfenster.png"), {"MainMenu1", "mnu", "StatusBar", "mdiArea"});

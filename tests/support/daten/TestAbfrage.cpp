@@ -31,3 +31,11 @@ QString abfrageTextOderKeineZeile(const QString& sql, const QVariantList& parame
 {
     return abfrageTextOderKeineZeile(*DBase, sql, parameter);
 }
+
+QString abfragePlan(TDBase& db, const QString& sql, const QVariantList& parameter)
+{
+    QString plan;
+    for (auto t = db.oeffneAbfrage(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, parameter); !t->istEnde(); t->naechster())
+        plan += t->feldAlsText(u"detail") + QStringLiteral("; ");
+    return plan;
+}

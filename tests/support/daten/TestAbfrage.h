@@ -16,3 +16,7 @@ QString abfrageText(const QString& sql, const QVariantList& parameter = {});
 // As abfrageText, but "<keine Zeile>" when there is no row.
 QString abfrageTextOderKeineZeile(TDBase& db, const QString& sql, const QVariantList& parameter = {});
 QString abfrageTextOderKeineZeile(const QString& sql, const QVariantList& parameter = {});
+
+// What the engine does for a statement: its plan's lines in one text, each
+// ended by "; ".
+QString abfragePlan(TDBase& db, const QString& sql, const QVariantList& parameter = {});

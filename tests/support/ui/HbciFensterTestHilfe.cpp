@@ -3,7 +3,6 @@
 #include "TestDateien.h"
 #include "TestFenster.h"
 #include "uDB.h"
-#include "uDatum.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 

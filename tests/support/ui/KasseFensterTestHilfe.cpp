@@ -2,9 +2,7 @@
 
 #include "../../printing/DruckTestHilfe.h"
 #include "TestFenster.h"
-#include "TestDialoge.h"
 #include "uDB.h"
-#include "uDatum.h"
 #include "uFensterRegister.h"
 #include "uGlobal.h"
 

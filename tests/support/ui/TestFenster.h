@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -55,8 +56,10 @@ T* oeffneRegistriertGezeigt(const QString& titel, int breite, int hoehe)
 
 class TVL_Menu;
 
-// Clicks entry `index` of a menu's level (0 the first, 1 the second), laid
-// across a window or down its side, as the user does, the mouse moved there first.
+// The centre of entry `index` of a menu's level (0 the first, 1 the second),
+// laid across a window or down its side.
+QPoint seitenMenuePunkt(const TVL_Menu* menu, int ebene, int index);
+// Clicks that entry as the user does, the mouse moved there first.
 void klickeSeitenMenue(TVL_Menu* menu, int ebene, int index);
 
 class TFensterTest : public QObject {
