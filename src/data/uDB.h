@@ -254,6 +254,13 @@ private:
     bool m_journalStandBereit = false;     // _journalstand exists
     bool m_markenBereit = false;           // _marken exists
     bool m_tblOffsetsGeprueft = false;
+    // Each table's counter row and the value this connection drew last: the
+    // next draw only confirms it in the UPDATE that advances it.
+    struct TZaehlerStand {
+        qint64 zeile;
+        qint64 stand;
+    };
+    QHash<QString, TZaehlerStand> m_zaehler;
     QSet<QString> m_tabellen;              // table names (lower case) as of m_tabellenStand
     qint64 m_tabellenStand = 0;            // the schema cookie m_tabellen was read at
     bool m_tabellenGelesen = false;

@@ -145,15 +145,30 @@ int TDBase::naechsteId(const QString& tabelle, const QString& idSpalte)
     // UPDATE … RETURNING did both, but the engine builds a temporary table
     // for every RETURNING it runs, which cost more than the rest.) The
     // UPDATE only advances the counter it read, so another connection that
-    // drew in between makes it change nothing, and it reads again.
+    // drew in between makes it change nothing, and it reads again. The value
+    // this connection drew last is tried first without reading: the UPDATE
+    // confirms it, and anything else that moved the counter since (another
+    // connection, a rollback, an id given back) makes it change nothing.
+    const QString klein = tabelle.toLower();
+    const auto ziehe = [this, &klein](qint64 zeile, qint64 stand) {
+        oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=idMax+1 WHERE rowid=?1 AND idMax=?2 AND LOWER(tbl)=?3;"),
+                      {zeile, stand, klein});
+        if (anzahlGeaendert() != 1) return false;
+        m_zaehler.insert(klein, {zeile, stand + 1});
+        return true;
+    };
+    const auto gemerkt = m_zaehler.constFind(klein);
+    if (gemerkt != m_zaehler.cend() && gemerkt->stand + 1 < nIdBereich) {
+        const TZaehlerStand z = *gemerkt;
+        if (ziehe(z.zeile, z.stand)) return int(z.stand + 1 + nIdBasis);
+    }
+    m_zaehler.remove(klein);
     for (int versuch = 0; m_tblOffsetsGeprueft && versuch < 3; ++versuch) {
-        auto t = oeffneAbfrage(kZaehlerLesen, {tabelle.toLower()});
+        auto t = oeffneAbfrage(kZaehlerLesen, {klein});
         if (t->istNull(u"r")) break;
-        const qint64 zeile = t->feldAlsInt64(u"r");
         const qint64 stand = t->feldAlsInt64(u"idMax");
         if (stand + 1 >= nIdBereich) break;
-        oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=idMax+1 WHERE rowid=?1 AND idMax=?2;"), {zeile, stand});
-        if (anzahlGeaendert() == 1) return int(stand + 1 + nIdBasis);
+        if (ziehe(t->feldAlsInt64(u"r"), stand)) return int(stand + 1 + nIdBasis);
     }
     // The first one of the connection, a table without its row, or the end
     // of the range (which raises).

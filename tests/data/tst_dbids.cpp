@@ -114,6 +114,53 @@ private Q_SLOTS:
         QCOMPARE(zahl(*m_db, hoechster), stand);
     }
 
+    // The value a connection drew last is used again only while the counter
+    // still holds it: whatever moved the counter in between, the next id
+    // follows the counter as it now stands.
+    void naechsterZugFolgtDemZaehler_data()
+    {
+        QTest::addColumn<QString>("dazwischen");
+        QTest::addColumn<qint64>("erwartet");  // the counter before the last draw
+        QTest::newRow("nichts") << QString() << qint64(43);
+        QTest::newRow("andere Verbindung zieht") << QStringLiteral("andere") << qint64(44);
+        QTest::newRow("zurückgerollter Zug") << QStringLiteral("zurueck") << qint64(43);
+        QTest::newRow("Zähler gesetzt") << QStringLiteral("UPDATE _tblOffsets SET idMax=500 WHERE tbl='kunde'")
+                                        << qint64(500);
+        // The counter's row gone and its row id taken by another table's
+        // counter at the same value: that one stays as it is.
+        QTest::newRow("Zeile einer anderen Tabelle")
+            << QStringLiteral("DELETE FROM _tblOffsets WHERE tbl='kunde'; UPDATE _tblOffsets SET rowid=%1, idMax=43 "
+                              "WHERE LOWER(tbl)='artikel'; INSERT INTO _tblOffsets (tbl, idMax) VALUES ('kunde', 7)")
+            << qint64(7);
+    }
+    void naechsterZugFolgtDemZaehler()
+    {
+        QFETCH(QString, dazwischen);
+        QFETCH(qint64, erwartet);
+        m_db->fuehreSqlAus(QStringLiteral("UPDATE _tblOffsets SET idMax=41 WHERE tbl='kunde'"));
+        // The first draw of a connection reads the counter; the second one
+        // already knows it.
+        QCOMPARE(m_db->naechsteId(QStringLiteral("kunde")), 42);
+        QCOMPARE(m_db->naechsteId(QStringLiteral("kunde")), 43);
+        const qint64 zeile = zahl(*m_db, QStringLiteral("SELECT rowid FROM _tblOffsets WHERE tbl='kunde'"));
+        const qint64 artikelVorher = zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE LOWER(tbl)='artikel'"));
+        if (dazwischen == QLatin1String("andere")) {
+            TDBase andere(m_db->datei());
+            QCOMPARE(andere.naechsteId(QStringLiteral("kunde")), 44);
+        } else if (dazwischen == QLatin1String("zurueck")) {
+            TTransaktion transaktion(*m_db);
+            QCOMPARE(m_db->naechsteId(QStringLiteral("kunde")), 44);
+        } else if (!dazwischen.isEmpty()) {
+            m_db->fuehreSkriptAus(dazwischen.contains(QLatin1String("%1")) ? dazwischen.arg(zeile) : dazwischen);
+        }
+        QCOMPARE(qint64(m_db->naechsteId(QStringLiteral("kunde"))), erwartet + 1);
+        QCOMPARE(zahl(*m_db, QStringLiteral("SELECT MAX(idMax) FROM _tblOffsets WHERE LOWER(tbl)='kunde'")), erwartet + 1);
+        if (dazwischen.contains(QLatin1String("artikel")))
+            QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE LOWER(tbl)='artikel'")), 43);
+        else
+            QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE LOWER(tbl)='artikel'")), artikelVorher);
+    }
+
     void iniZaehler()
     {
         bOffsetIni = true;

@@ -316,6 +316,9 @@ private Q_SLOTS:
         QTest::newRow("mehrtägige Termine")
             << "SELECT id FROM termine WHERE beginn >= 44968 AND beginn < 45000 AND ende > beginn AND ende >= 45000"
             << "idx_termine_mehrtaegig";
+        QTest::newRow("Beschlagstermine eines Pferdes")
+            << "SELECT id, beginn, ende FROM termine WHERE (lower(ursprung) = 'pferd') AND (npferd = 5) AND (beginn >= 45000)"
+            << "idx_termine_pferd_beschlag";
         QTest::newRow("Serien eines Tages")
             << "SELECT rowid FROM termineR WHERE ((zeitpunkt < 45001) OR (zeitpunkt IS null)) AND "
                "(ifnull(papierkorb, 0) = 0) AND (typ = 4 OR (typ = 1 AND rhythmus = 20 AND "
@@ -384,7 +387,7 @@ private Q_SLOTS:
             index == QLatin1String("idx_terminer_sonstige") || index == QLatin1String("idx_terminer_rhythmus_tag") ||
             index == QLatin1String("idx_verbindauftrag_posten") || index == QLatin1String("idx_auftrag_id_termin") ||
             index == QLatin1String("idx_auftrag_mitarbeiter_umsatz") || index == QLatin1String("idx_auftrag_mahnung") ||
-            index == QLatin1String("idx_besitzer_nicht_gezaehlt"))
+            index == QLatin1String("idx_besitzer_nicht_gezaehlt") || index == QLatin1String("idx_termine_pferd_beschlag"))
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX ") + index), qPrintable(details));
         // The due ones are sought by the number of letters and the range of
         // the date, not found among every open invoice.
