@@ -5,6 +5,9 @@
 #include "uMoKatalog.h"
 
 #include <QStringDecoder>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -45,18 +48,21 @@ bool katalogBereit(TUebersetzung& u)
     return u.zustand == TKatalogZustand::Offen;
 }
 
-thread_local bool nurDeutsch = false;
+// The thread that answers German just now, if any. (Not a thread-local flag:
+// the linker this project uses misplaces thread-local data in the program's
+// image, and the program then fails to load.)
+std::atomic<Qt::HANDLE> nurDeutschThread{nullptr};
 
 }  // namespace
 
 TNurDeutschAufDiesemThread::TNurDeutschAufDiesemThread()
 {
-    nurDeutsch = true;
+    nurDeutschThread.store(QThread::currentThreadId(), std::memory_order_relaxed);
 }
 
 TNurDeutschAufDiesemThread::~TNurDeutschAufDiesemThread()
 {
-    nurDeutsch = false;
+    nurDeutschThread.store(nullptr, std::memory_order_relaxed);
 }
 
 QString _(const char* deutsch)
@@ -66,7 +72,7 @@ QString _(const char* deutsch)
 
 QString _(const QString& deutsch)
 {
-    if (nurDeutsch) return deutsch;
+    if (nurDeutschThread.load(std::memory_order_relaxed) == QThread::currentThreadId()) return deutsch;
     TUebersetzung& u = uebersetzung();
     if (u.code.isEmpty() || u.code == QLatin1String("de") || deutsch.isEmpty()) return deutsch;
     if (!katalogBereit(u)) return deutsch;

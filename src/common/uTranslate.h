@@ -36,7 +36,7 @@ bool pruefeUebersetzung();
 // While it lives, _() on its thread answers the German text. A thread that
 // works ahead of the window (the start's connection) uses it: the catalogue
 // and the language belong to the main thread, and that thread's messages are
-// never shown.
+// never shown. One such thread at a time.
 class TNurDeutschAufDiesemThread {
 public:
     TNurDeutschAufDiesemThread();

@@ -211,6 +211,21 @@ private Q_SLOTS:
                    }).get();
         };
         QCOMPARE(aufDemThread(true), QStringLiteral("Montag"));
+        {
+            // While that thread answers German, the main thread still translates.
+            std::promise<void> gefragt;
+            std::promise<void> fertig;
+            auto deutscherThread = std::async(std::launch::async, [&gefragt, &fertig] {
+                const TNurDeutschAufDiesemThread deutsch;
+                gefragt.set_value();
+                fertig.get_future().wait();
+                return _("Montag");
+            });
+            gefragt.get_future().wait();
+            QCOMPARE(_("Montag"), QStringLiteral("Monday"));
+            fertig.set_value();
+            QCOMPARE(deutscherThread.get(), QStringLiteral("Montag"));
+        }
         QCOMPARE(_("Montag"), QStringLiteral("Monday"));
         QCOMPARE(aufDemThread(false), QStringLiteral("Monday"));
         {
