@@ -207,10 +207,16 @@ int TDBase::fuegeEinSql(const QString& insertSql, const QString& tabelle, const 
 int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const QString& spalten,
                           const QString& werte)
 {
-    const QString insertSql = insertText(tabelle, spalten, werte);
-    if (bOffsetIni || nenntSpalte(spalten, idSpalte)) return fuegeEinSql(insertSql, tabelle, idSpalte);
+    if (bOffsetIni || nenntSpalte(spalten, idSpalte))
+        return fuegeEinSql(insertText(tabelle, spalten, werte), tabelle, idSpalte);
     pruefeOffen();
     const bool journal = m_journalAn;
+    // The statement and its journal line are put together from the same
+    // pieces, each made journal-ready once: a journal line changes only
+    // literals and line breaks, and the text around the lists holds neither.
+    const QByteArray kopf = QByteArrayLiteral("INSERT INTO ") + tabelle.toUtf8() + QByteArrayLiteral(" (");
+    const QByteArray spaltenText = journalZeile(spalten).toUtf8();
+    const QByteArray werteText = journalZeile(werte).toUtf8();
     TTransaktion transaktion(*this, TTransaktion::Teil);
     int id = 0;
     {
@@ -219,9 +225,9 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
         // the counter back with it.
         id = naechsteId(tabelle, idSpalte);
         // Written as the journal line is, so its form is the one the replay finds.
-        fuehreFormAus(journalZeile(insertText(tabelle, QLatin1Char('[') + idSpalte + QStringLiteral("], ") + spalten,
-                                              QString::number(id) + QStringLiteral(", ") + werte))
-                          .toUtf8());
+        fuehreFormAus(kopf + '[' + idSpalte.toUtf8() + QByteArrayLiteral("], ") + spaltenText +
+                      QByteArrayLiteral(") VALUES (") + QByteArray::number(id) + QByteArrayLiteral(", ") + werteText +
+                      QByteArrayLiteral(");"));
         // A row the table's conflict rule ignored: no row, no id, no journal lines.
         if (anzahlGeaendert() == 0) {
             gibIdZurueck(*this, tabelle, id);
@@ -229,7 +235,9 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
             return 0;
         }
     }
-    if (journal) schreibeJournalZeilen(insertSql, idUpdateZeile(tabelle, idSpalte, id));
+    if (journal)
+        haengeJournalAn(kopf + spaltenText + QByteArrayLiteral(") VALUES (") + werteText + QByteArrayLiteral(");\r\n") +
+                        idUpdateZeile(tabelle, idSpalte, id).toUtf8() + QByteArrayLiteral("\r\n"));
     transaktion.bestaetige();
     return id;
 }

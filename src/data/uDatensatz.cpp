@@ -115,13 +115,19 @@ int fuegeDatensatzEin(TDBase& db, const QString& tabelle, const QString& idSpalt
         return db.fuegeEinSql(QStringLiteral("INSERT INTO %1 DEFAULT VALUES;").arg(tabelle), tabelle, idSpalte);
     QString spalten;
     QString werte;
+    // Room for the usual row at once: a list grown a few characters at a
+    // time is copied again and again.
+    spalten.reserve(zeile.felder().size() * 16);
+    werte.reserve(zeile.felder().size() * 16);
     for (const auto& [spalte, wert] : zeile.felder()) {
         pruefeName(spalte);
         if (!spalten.isEmpty()) {
             spalten += QLatin1Char(',');
             werte += QLatin1Char(',');
         }
-        spalten += QLatin1Char('[') + spalte + QLatin1Char(']');
+        spalten += QLatin1Char('[');
+        spalten += spalte;
+        spalten += QLatin1Char(']');
         werte += sqlWert(wert);
     }
     return db.fuegeZeileEin(tabelle, idSpalte, spalten, werte);
