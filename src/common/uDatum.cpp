@@ -444,24 +444,25 @@ void datumMitJahr(const QString& text, const QString& /*unbenutzt*/, QString& er
         ergebnis.insert(pos, zweistellig(jahr % 100));
 }
 
-QString normalisiereUhrzeit(const QString& text, bool& gueltig)
+QTime leseUhrzeit(const QString& text)
 {
-    gueltig = true;
-    if (text.isEmpty())
-        return text;
     QString vervollstaendigt = text;
     if (text.size() == 1)
         vervollstaendigt = QLatin1Char('0') + text + QLatin1String(":00");
     else if (text.size() == 2)
         vervollstaendigt = text + QLatin1String(":00");
-    QTime zeit = QTime::fromString(vervollstaendigt.trimmed(), QStringLiteral("H:mm"));
-    if (!zeit.isValid())
-        zeit = QTime::fromString(vervollstaendigt.trimmed(), QStringLiteral("H:mm:ss"));
-    if (!zeit.isValid()) {
-        gueltig = false;
-        return {};
-    }
-    return QLocale().toString(zeit, QLocale::ShortFormat);
+    const QTime zeit = QTime::fromString(vervollstaendigt.trimmed(), QStringLiteral("H:mm"));
+    return zeit.isValid() ? zeit : QTime::fromString(vervollstaendigt.trimmed(), QStringLiteral("H:mm:ss"));
+}
+
+QString normalisiereUhrzeit(const QString& text, bool& gueltig)
+{
+    gueltig = true;
+    if (text.isEmpty())
+        return text;
+    const QTime zeit = leseUhrzeit(text);
+    gueltig = zeit.isValid();
+    return gueltig ? QLocale().toString(zeit, QLocale::ShortFormat) : QString();
 }
 
 QString keineGueltigeUhrzeitMeldung(const QString& text)

@@ -112,6 +112,9 @@ double textZuDatum(const QString& text, const QString& maske);
 QString datumOhneJahr(double datum); // "24.12."
 void datumMitJahr(const QString& text, const QString& unbenutzt, QString& ergebnis);
 
+// A time field's text read as a time of day ("9", "14", "9:05", "09:05:30");
+// invalid when it is none.
+QTime leseUhrzeit(const QString& text);
 // A time field's text completed and written back as hours and minutes ("9" ->
 // "09:00", "14" -> "14:00"); empty when it is no time. An empty text stays empty.
 QString normalisiereUhrzeit(const QString& text, bool& gueltig);

@@ -59,7 +59,7 @@ QString insertText(const QString& tabelle, const QString& spalten, const QString
 // Whether the column list ("[a], b") names the column.
 bool nenntSpalte(const QString& spalten, const QString& spalte)
 {
-    for (QStringView name : QStringView(spalten).split(QLatin1Char(','))) {
+    for (QStringView name : QStringView(spalten).tokenize(QLatin1Char(','))) {
         name = name.trimmed();
         if (name.size() >= 2 && name.front() == QLatin1Char('[') && name.back() == QLatin1Char(']'))
             name = name.mid(1, name.size() - 2);
@@ -225,9 +225,11 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
         // the counter back with it.
         id = naechsteId(tabelle, idSpalte);
         // Written as the journal line is, so its form is the one the replay finds.
-        fuehreFormAus(kopf + '[' + idSpalte.toUtf8() + QByteArrayLiteral("], ") + spaltenText +
-                      QByteArrayLiteral(") VALUES (") + QByteArray::number(id) + QByteArrayLiteral(", ") + werteText +
-                      QByteArrayLiteral(");"));
+        QByteArray zeile;
+        zeile.reserve(kopf.size() + spaltenText.size() + werteText.size() + idSpalte.size() + 32);
+        zeile.append(kopf).append('[').append(idSpalte.toUtf8()).append("], ").append(spaltenText);
+        zeile.append(") VALUES (").append(QByteArray::number(id)).append(", ").append(werteText).append(");");
+        fuehreFormAus(zeile);
         // A row the table's conflict rule ignored: no row, no id, no journal lines.
         if (anzahlGeaendert() == 0) {
             gibIdZurueck(*this, tabelle, id);
@@ -235,9 +237,13 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
             return 0;
         }
     }
-    if (journal)
-        haengeJournalAn(kopf + spaltenText + QByteArrayLiteral(") VALUES (") + werteText + QByteArrayLiteral(");\r\n") +
-                        idUpdateZeile(tabelle, idSpalte, id).toUtf8() + QByteArrayLiteral("\r\n"));
+    if (journal) {
+        QByteArray zeilen;
+        zeilen.reserve(kopf.size() + spaltenText.size() + werteText.size() + 2 * tabelle.size() + 64);
+        zeilen.append(kopf).append(spaltenText).append(") VALUES (").append(werteText).append(");\r\n");
+        zeilen.append(idUpdateZeile(tabelle, idSpalte, id).toUtf8()).append("\r\n");
+        haengeJournalAn(zeilen);
+    }
     transaktion.bestaetige();
     return id;
 }

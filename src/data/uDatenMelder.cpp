@@ -25,9 +25,10 @@ void TDatenMelder::merke(const char* tabelle)
     // the engine's are nobody's records.
     if (tabelle[0] == '_' || qstrncmp(tabelle, "sqlite_", 7) == 0) return;
     ++m_stand;
-    // Bulk writes touch the same table row after row.
-    if (m_geplant && m_letzte == tabelle) return;
-    m_letzte = tabelle;
+    // Every row written comes here: a table already noted is told by its
+    // name as the engine gives it, without making a text of it.
+    if (m_geplant && m_genannt.contains(QByteArray::fromRawData(tabelle, qstrlen(tabelle)))) return;
+    m_genannt.insert(QByteArray(tabelle));
     m_tabellen.insert(QString::fromUtf8(tabelle).toLower());
     if (m_geplant) return;
     m_geplant = true;
@@ -37,7 +38,7 @@ void TDatenMelder::merke(const char* tabelle)
 void TDatenMelder::meldeJetzt()
 {
     m_geplant = false;
-    m_letzte.clear();
+    m_genannt.clear();
     const QSet<QString> tabellen = std::exchange(m_tabellen, {});
     // A session closed meanwhile has nothing to show.
     if (tabellen.isEmpty() || !DBase || DBase->istGeschlossen()) return;

@@ -32,7 +32,7 @@ Q_SIGNALS:
 
 private:
     QSet<QString> m_tabellen;
-    QByteArray m_letzte;
+    QSet<QByteArray> m_genannt;  // m_tabellen's names as the engine gave them
     bool m_geplant = false;
     quint64 m_stand = 0;
 };

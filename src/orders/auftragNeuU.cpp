@@ -49,11 +49,10 @@ double uhrzeitAusText(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return 0;
-    bool gueltig = false;
-    const QString zeit = normalisiereUhrzeit(text, gueltig);
-    if (!gueltig)
+    const QTime zeit = leseUhrzeit(text);
+    if (!zeit.isValid())
         throw EConvertError(keineGueltigeUhrzeitMeldung(text));
-    return (zeit.left(2).toInt() * 60 + zeit.mid(3, 2).toInt()) / 1440.0;
+    return (zeit.hour() * 60 + zeit.minute()) / 1440.0;
 }
 
 qint64 fuegeVerbindungEin(TDBase& db, qint64 auftragId, qint64 pferdId, double datum)
