@@ -16,7 +16,8 @@
 //     each order in its own transaction, journal on; against bare INSERTs of the same rows
 //     (the order, its horse link, three lines, the appointment, the horse's
 //     two shoeing dates) with fixed values, each order in its own
-//     transaction, on the same connection setting (synchronous NORMAL).
+//     transaction, on the same connection setting (synchronous NORMAL). Each
+//     side works on its own copy of the generated database.
 //     Target: ratio <= 3. The same once more on a copy of the database in a
 //     RAM-backed folder (/dev/shm), the sync settings unchanged: what the
 //     program adds beyond the disk's waits. Target: ratio <= 3.
@@ -345,20 +346,26 @@ int main(int argc, char** argv)
     std::printf("order list: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", mittelUnsere, mittelBare,
                 mittelUnsere / mittelBare);
 
-    // (b), on the disk and in RAM.
+    // (b), on the disk and in RAM. Each side writes its own copy of the same
+    // database, so that in each the new rows come after the last ones, as in
+    // a single computer's file. Sharing one file, each side's rows would lie
+    // among the other's from the second round on.
     QTemporaryDir speicher(QStringLiteral("/dev/shm/bench_orders-XXXXXX"));
     const QString imSpeicher = speicher.filePath(QStringLiteral("bench.db3"));
-    const bool mitSpeicher = speicher.isValid() && QFile::copy(pfad, imSpeicher);
-    const auto neuanlage = [](TDBase& ziel, const char* wo) {
+    const QString bareImSpeicher = speicher.filePath(QStringLiteral("bare.db3"));
+    const bool mitSpeicher =
+        speicher.isValid() && QFile::copy(pfad, imSpeicher) && QFile::copy(pfad, bareImSpeicher);
+    const auto neuanlage = [](TDBase& ziel, const QString& barePfad, const char* wo) {
+        TDBase bareDb(barePfad);
+        ziel.setzeJournal(true);
         std::vector<double> unsereRunden, bareRunden;
         int anweisungen = 0;  // of the first round: later ones find the horses' dates set already
         for (int runde = 0; runde < kNeuanlageRunden; ++runde) {
-            ziel.setzeJournal(true);
             unsereRunden.push_back(unsereNeuanlage(ziel));
             if (runde == 0) anweisungen = nAnweisungen;
-            ziel.setzeJournal(false);
-            bareRunden.push_back(bareNeuanlage(ziel.handle(), runde));
+            bareRunden.push_back(bareNeuanlage(bareDb.handle(), runde));
         }
+        ziel.setzeJournal(false);
         const double unsere = median(unsereRunden);
         const double bare = median(bareRunden);
         std::printf("order creation%s (%d orders of 3 lines, one transaction each, journal on; %d statements "
@@ -368,10 +375,13 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
     // BENCH_NUR_SPEICHER: the RAM-backed part alone (a profile of the program's own work).
-    if (!qEnvironmentVariableIsSet("BENCH_NUR_SPEICHER")) neuanlage(db, "");
+    if (!qEnvironmentVariableIsSet("BENCH_NUR_SPEICHER")) {
+        const QString bareAufDerPlatte = ordner.filePath(QStringLiteral("bare.db3"));
+        if (QFile::copy(pfad, bareAufDerPlatte)) neuanlage(db, bareAufDerPlatte, "");
+    }
     if (mitSpeicher) {
         DBase = std::make_unique<TDBase>(imSpeicher);
-        neuanlage(*DBase, " (/dev/shm)");
+        neuanlage(*DBase, bareImSpeicher, " (/dev/shm)");
     }
     DBase.reset();
     return 0;

@@ -10,6 +10,8 @@
 #include "uDatensatz.h"
 #include "uTranslate.h"
 
+#include <map>
+
 namespace {
 
 // What the lines need of their order.
@@ -110,6 +112,25 @@ TZeilenGruppe zeilenDesPostens(TDBase& db, qint64 auftragId, qint64 vbId, int ty
     return gruppe;
 }
 
+// The lines on one horse link by item (kind, catalogue id), each item's in id
+// order, as zeilenDesPostens finds them: read once for a list of items.
+using TZeilenDerVerbindung = std::map<std::pair<int, qint64>, std::vector<std::pair<qint64, double>>>;
+
+TZeilenDerVerbindung zeilenDerVerbindung(TDBase& db, qint64 auftragId, qint64 vbId)
+{
+    TZeilenDerVerbindung zeilen;
+    const auto t = db.oeffneAbfrage(
+        // Only whole numbers name an item, as only they equal the ids asked for.
+        QStringLiteral("SELECT id, anzahl, typ, [index] FROM verbindauftrag WHERE auftragindex = ?1 "
+                       "AND +nvbauftragindex = ?2 AND typ = CAST(typ AS INTEGER) AND [index] = CAST([index] AS INTEGER) "
+                       "ORDER BY id"),
+        {auftragId, vbId});
+    for (; !t->istEnde(); t->naechster())
+        zeilen[{t->feldAlsInt("typ"), t->feldAlsInt64("index")}].emplace_back(t->feldAlsInt64("id"),
+                                                                               t->feldAlsFloat("anzahl"));
+    return zeilen;
+}
+
 // The line and, for a group, its other rate lines.
 TZeilenGruppe zeilenMitGeschwistern(TDBase& db, qint64 zeilenId)
 {
@@ -186,12 +207,14 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
         vbId = erstePferdVerbindung(db, auftragId);
 
     std::vector<qint64> ids;
+    // Kept as the lines are written: an item named twice counts its first line up.
+    TZeilenDerVerbindung vorhanden = zeilenDerVerbindung(db, auftragId, vbId);
     for (const TNeuerPosten& p : posten) {
-        // Read anew for each item: an item named twice counts its first line up.
-        const TZeilenGruppe vorhanden = zeilenDesPostens(db, auftragId, vbId, p.typ, p.index);
-        if (!vorhanden.zeilen.empty()) {
-            for (const auto& [id, alt] : vorhanden.zeilen) {
-                setzeAnzahl(db, id, alt, alt + p.anzahl);
+        auto& zeilen = vorhanden[{p.typ, p.index}];
+        if (!zeilen.empty()) {
+            for (auto& [id, anzahl] : zeilen) {
+                setzeAnzahl(db, id, anzahl, anzahl + p.anzahl);
+                anzahl += p.anzahl;
                 ids.push_back(id);
             }
             continue;
@@ -219,6 +242,7 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
             bucheLager(db, p.typ, p.index, z.mwst, rahmen, p.anzahl);
             if (p.typ == 0 && rahmen.abgerechnet)
                 friereGruppenEin(db, auftragId, id);
+            zeilen.emplace_back(id, p.anzahl);
             ids.push_back(id);
         }
     }

@@ -174,13 +174,36 @@ private Q_SLOTS:
         for (const TNeuerPosten& p : std::vector<TNeuerPosten>{{1, 1, 1}, {2, 1, 2}, {1, 1, 1}, {0, 1, 1}})
             fuegePostenHinzu(*m_db, 2, 0, p.typ, p.index, p.anzahl);
         QCOMPARE(wert(QStringLiteral("SELECT rechbetrag2 AS w FROM auftrag WHERE id = 2")), brutto);
+        {
+            // A group already on the link and named twice more counts up both
+            // its rate lines twice; the link's lines are read once.
+            std::vector<qint64> gruppe;
+            int leseZeilen = 0;
+            const double lagerVorher = lager(1);
+            {
+                TAnweisungsKosten kosten(m_db->handle());
+                gruppe = fuegePostenHinzu(*m_db, 2, 0, {{0, 1, 1}, {0, 1, 1}});
+                for (const QString& a : kosten.anweisungen())
+                    if (a.startsWith(QLatin1String("SELECT")) &&
+                        a.contains(QLatin1String("FROM verbindauftrag WHERE auftragindex")))
+                        ++leseZeilen;
+            }
+            QCOMPARE(leseZeilen, 2);  // the link's lines, and the totals' sum
+            QCOMPARE(int(gruppe.size()), 4);
+            QCOMPARE(gruppe[0], gruppe[2]);
+            QCOMPARE(gruppe[1], gruppe[3]);
+            QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE auftragindex = 2 AND typ = 0 "
+                                                "AND anzahl = 3")),
+                     qint64(2));
+            QCOMPARE(lager(1), lagerVorher - 8);  // the group's 4 articles, twice
+        }
 
         const qint64 zeilen = zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag"));
         QVERIFY_THROWS_EXCEPTION(EFehler, fuegePostenHinzu(*m_db, 1, 0, {{2, 1, 1}, {1, 99, 1}}));
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag")), zeilen);
-        QCOMPARE(lager(1), -2.0);
+        QCOMPARE(lager(1), -10.0);
         QCOMPARE(int(fuegePostenHinzu(*m_db, 1, 0, {{1, 99, 1, true}, {2, 1, 1, true}}).size()), 1);
-        QCOMPARE(lager(1), -3.0);
+        QCOMPARE(lager(1), -11.0);
         // Nothing left to add: nothing written, not even the totals.
         TAnweisungsKosten kosten(m_db->handle());
         QVERIFY(fuegePostenHinzu(*m_db, 1, 0, {{1, 99, 1, true}}).empty());
