@@ -301,7 +301,8 @@ QDate datumTextZuDatum(const QString& text)
     if (teile.size() < 2 || teile.size() > 3)
         keinGueltigesDatum(text);
 
-    int tag = 0, monat = 0, jahr = heute().year();
+    // Without a year, this year's date (the clock read only then).
+    int tag = 0, monat = 0, jahr = teile.size() == 2 ? heute().year() : 0;
     int stelle = 0;
     for (QChar art : reihenfolge) {
         if (art == QLatin1Char('y') && teile.size() == 2)
