@@ -1,6 +1,7 @@
 #include "uIcons.h"
 
 #include <QFile>
+#include <QImageReader>
 
 // Outside any namespace, as the resource initialiser requires.
 static void initialisiereIconRessourcen()
@@ -31,5 +32,9 @@ QPixmap ladeIcon(const QString& name)
 
 QImage ladeIconBild(const QString& name)
 {
-    return QImage(iconPfad(gibtEsIcon(name) ? name : QStringLiteral("MAINICON")));
+    // The format named and not guessed: guessing, the reader loads every
+    // image plugin installed to ask each whether it reads the file.
+    QImageReader leser(iconPfad(gibtEsIcon(name) ? name : QStringLiteral("MAINICON")), "png");
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
 }

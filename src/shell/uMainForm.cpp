@@ -662,10 +662,6 @@ void TMainForm::ersteAnzeige()
 {
     debugZeile(QStringLiteral(" Main: FormShow()..."));
     zeigeZaehler();
-    debugZeile(QStringLiteral(" Main: druckerVorhanden_und_OK()"));
-    // Previews and PDF files need no printer, so a missing one is only noted.
-    m_druckerFehlt = !(m_druckerDa.valid() ? m_druckerDa.get() : druckerPruefung()());
-    zeigeHinweis();
     if (bErsteSchritte) fuehreWennGebaut(QStringLiteral("mnuErsteSchritte"));
     if (bDebug) oeffneDebugFenster();
     if (!bStartAbbruch) {
@@ -674,6 +670,12 @@ void TMainForm::ersteAnzeige()
             oeffneArbeitsfenster(QStringLiteral("Terminplaner"));
         if (autoaktuell && istFensterGebaut(QStringLiteral("Aktuell"))) oeffneArbeitsfenster(QStringLiteral("Aktuell"));
     }
+    // The print system's answer is waited for last: its check loads the
+    // print libraries meanwhile. Previews and PDF files need no printer, so
+    // a missing one is only noted.
+    debugZeile(QStringLiteral(" Main: druckerVorhanden_und_OK()"));
+    m_druckerFehlt = !(m_druckerDa.valid() ? m_druckerDa.get() : druckerPruefung()());
+    zeigeHinweis();
     // Ask for the company data only where the dialog to enter them exists.
     if (istMandantPlatzhalter(Mandant) && istBefehlVerfuegbar(QStringLiteral("mnuMandanten")) &&
         frageJaNein(_("Sie haben noch keine Mandanten-Angaben eingetragen.") + QLatin1Char('\n') +
