@@ -38,11 +38,13 @@
 #include "uSchema.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
@@ -346,26 +348,35 @@ int main(int argc, char** argv)
     std::printf("order list: ours %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n", mittelUnsere, mittelBare,
                 mittelUnsere / mittelBare);
 
-    // (b), on the disk and in RAM. Each side writes its own copy of the same
-    // database, so that in each the new rows come after the last ones, as in
-    // a single computer's file. Sharing one file, each side's rows would lie
-    // among the other's from the second round on.
-    QTemporaryDir speicher(QStringLiteral("/dev/shm/bench_orders-XXXXXX"));
-    const QString imSpeicher = speicher.filePath(QStringLiteral("bench.db3"));
-    const QString bareImSpeicher = speicher.filePath(QStringLiteral("bare.db3"));
-    const bool mitSpeicher =
-        speicher.isValid() && QFile::copy(pfad, imSpeicher) && QFile::copy(pfad, bareImSpeicher);
-    const auto neuanlage = [](TDBase& ziel, const QString& barePfad, const char* wo) {
+    // (b), on the disk and in RAM. Each side writes its own fresh copy of the
+    // same database, so that in each the new rows come after the last ones,
+    // as in a single computer's file, and neither starts with the other's
+    // pages cached. Sharing one file, each side's rows would lie among the
+    // other's from the second round on.
+    DBase.reset();
+    const auto kopiere = [&pfad](const QString& ziel) {
+        QFile::remove(ziel);
+        QFile kopie(ziel);
+        // On the disk before the clock runs, not flushed by the first commits.
+        const bool ok = QFile::copy(pfad, ziel) && kopie.open(QIODevice::ReadWrite) && ::fsync(kopie.handle()) == 0;
+        if (!ok) std::fprintf(stderr, "bench_orders: cannot copy the database to %s\n", qPrintable(ziel));
+        return ok;
+    };
+    const auto neuanlage = [&kopiere](const QDir& ordner, const char* wo) {
+        const QString unserePfad = ordner.filePath(QStringLiteral("unsere.db3"));
+        const QString barePfad = ordner.filePath(QStringLiteral("bare.db3"));
+        if (!kopiere(unserePfad) || !kopiere(barePfad)) return false;
+        DBase = std::make_unique<TDBase>(unserePfad);
         TDBase bareDb(barePfad);
-        ziel.setzeJournal(true);
+        DBase->setzeJournal(true);
         std::vector<double> unsereRunden, bareRunden;
         int anweisungen = 0;  // of the first round: later ones find the horses' dates set already
         for (int runde = 0; runde < kNeuanlageRunden; ++runde) {
-            unsereRunden.push_back(unsereNeuanlage(ziel));
+            unsereRunden.push_back(unsereNeuanlage(*DBase));
             if (runde == 0) anweisungen = nAnweisungen;
             bareRunden.push_back(bareNeuanlage(bareDb.handle(), runde));
         }
-        ziel.setzeJournal(false);
+        DBase.reset();
         const double unsere = median(unsereRunden);
         const double bare = median(bareRunden);
         std::printf("order creation%s (%d orders of 3 lines, one transaction each, journal on; %d statements "
@@ -373,16 +384,11 @@ int main(int argc, char** argv)
                     "(target <= 3)\n",
                     wo, kNeueAuftraege, anweisungen, kNeuanlageRunden, unsere, bare, unsere / bare);
         std::fflush(stdout);
+        return true;
     };
     // BENCH_NUR_SPEICHER: the RAM-backed part alone (a profile of the program's own work).
-    if (!qEnvironmentVariableIsSet("BENCH_NUR_SPEICHER")) {
-        const QString bareAufDerPlatte = ordner.filePath(QStringLiteral("bare.db3"));
-        if (QFile::copy(pfad, bareAufDerPlatte)) neuanlage(db, bareAufDerPlatte, "");
-    }
-    if (mitSpeicher) {
-        DBase = std::make_unique<TDBase>(imSpeicher);
-        neuanlage(*DBase, bareImSpeicher, " (/dev/shm)");
-    }
-    DBase.reset();
+    if (!qEnvironmentVariableIsSet("BENCH_NUR_SPEICHER") && !neuanlage(QDir(ordner.path()), "")) return 1;
+    QTemporaryDir speicher(QStringLiteral("/dev/shm/bench_orders-XXXXXX"));
+    if (!speicher.isValid() || !neuanlage(QDir(speicher.path()), " (/dev/shm)")) return 1;
     return 0;
 }

@@ -57,12 +57,17 @@ std::atomic<Qt::HANDLE> nurDeutschThread{nullptr};
 
 TNurDeutschAufDiesemThread::TNurDeutschAufDiesemThread()
 {
-    nurDeutschThread.store(QThread::currentThreadId(), std::memory_order_relaxed);
+    Qt::HANDLE frei = nullptr;
+    const bool genommen = nurDeutschThread.compare_exchange_strong(frei, QThread::currentThreadId());
+    Q_ASSERT(genommen);  // one such thread at a time
+    Q_UNUSED(genommen);
 }
 
 TNurDeutschAufDiesemThread::~TNurDeutschAufDiesemThread()
 {
-    nurDeutschThread.store(nullptr, std::memory_order_relaxed);
+    // Gives up only its own thread's claim.
+    Qt::HANDLE eigener = QThread::currentThreadId();
+    nurDeutschThread.compare_exchange_strong(eigener, nullptr);
 }
 
 QString _(const char* deutsch)
@@ -72,7 +77,9 @@ QString _(const char* deutsch)
 
 QString _(const QString& deutsch)
 {
-    if (nurDeutschThread.load(std::memory_order_relaxed) == QThread::currentThreadId()) return deutsch;
+    if (const Qt::HANDLE nurDeutsch = nurDeutschThread.load(std::memory_order_relaxed);
+        nurDeutsch && nurDeutsch == QThread::currentThreadId())
+        return deutsch;
     TUebersetzung& u = uebersetzung();
     if (u.code.isEmpty() || u.code == QLatin1String("de") || deutsch.isEmpty()) return deutsch;
     if (!katalogBereit(u)) return deutsch;

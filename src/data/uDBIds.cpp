@@ -148,10 +148,13 @@ int TDBase::naechsteId(const QString& tabelle, const QString& idSpalte)
     // drew in between makes it change nothing, and it reads again. The value
     // this connection drew last is tried first without reading: the UPDATE
     // confirms it, and anything else that moved the counter since (another
-    // connection, a rollback, an id given back) makes it change nothing.
+    // connection, a rollback, an id given back, a higher row of the table)
+    // makes it change nothing.
     const QString klein = tabelle.toLower();
     const auto ziehe = [this, &klein](qint64 zeile, qint64 stand) {
-        oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=idMax+1 WHERE rowid=?1 AND idMax=?2 AND LOWER(tbl)=?3;"),
+        // Only while that row is still the table's highest counter.
+        oeffneAbfrage(QStringLiteral("UPDATE _tblOffsets SET idMax=idMax+1 WHERE rowid=?1 AND idMax=?2 AND LOWER(tbl)=?3 "
+                                     "AND NOT EXISTS (SELECT 1 FROM _tblOffsets WHERE LOWER(tbl)=?3 AND idMax>?2);"),
                       {zeile, stand, klein});
         if (anzahlGeaendert() != 1) return false;
         m_zaehler.insert(klein, {zeile, stand + 1});
@@ -217,6 +220,12 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
     const QByteArray kopf = QByteArrayLiteral("INSERT INTO ") + tabelle.toUtf8() + QByteArrayLiteral(" (");
     const QByteArray spaltenText = journalZeile(spalten).toUtf8();
     const QByteArray werteText = journalZeile(werte).toUtf8();
+    const auto zeileMit = [&](const QByteArray& ersteSpalte, const QByteArray& ersterWert) {
+        QByteArray zeile;
+        zeile.reserve(kopf.size() + ersteSpalte.size() + spaltenText.size() + ersterWert.size() + werteText.size() + 16);
+        zeile.append(kopf).append(ersteSpalte).append(spaltenText).append(") VALUES (").append(ersterWert);
+        return zeile.append(werteText).append(");");
+    };
     TTransaktion transaktion(*this, TTransaktion::Teil);
     int id = 0;
     {
@@ -225,11 +234,7 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
         // the counter back with it.
         id = naechsteId(tabelle, idSpalte);
         // Written as the journal line is, so its form is the one the replay finds.
-        QByteArray zeile;
-        zeile.reserve(kopf.size() + spaltenText.size() + werteText.size() + idSpalte.size() + 32);
-        zeile.append(kopf).append('[').append(idSpalte.toUtf8()).append("], ").append(spaltenText);
-        zeile.append(") VALUES (").append(QByteArray::number(id)).append(", ").append(werteText).append(");");
-        fuehreFormAus(zeile);
+        fuehreFormAus(zeileMit('[' + idSpalte.toUtf8() + "], ", QByteArray::number(id) + ", "));
         // A row the table's conflict rule ignored: no row, no id, no journal lines.
         if (anzahlGeaendert() == 0) {
             gibIdZurueck(*this, tabelle, id);
@@ -237,13 +242,7 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
             return 0;
         }
     }
-    if (journal) {
-        QByteArray zeilen;
-        zeilen.reserve(kopf.size() + spaltenText.size() + werteText.size() + 2 * tabelle.size() + 64);
-        zeilen.append(kopf).append(spaltenText).append(") VALUES (").append(werteText).append(");\r\n");
-        zeilen.append(idUpdateZeile(tabelle, idSpalte, id).toUtf8()).append("\r\n");
-        haengeJournalAn(zeilen);
-    }
+    if (journal) haengeJournalAn(zeileMit({}, {}) + "\r\n" + idUpdateZeile(tabelle, idSpalte, id).toUtf8() + "\r\n");
     transaktion.bestaetige();
     return id;
 }

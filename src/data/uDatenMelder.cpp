@@ -27,9 +27,8 @@ void TDatenMelder::merke(const char* tabelle)
     ++m_stand;
     // Every row written comes here: a table already noted is told by its
     // name as the engine gives it, without making a text of it.
-    if (m_geplant && m_genannt.contains(QByteArray::fromRawData(tabelle, qstrlen(tabelle)))) return;
+    if (m_genannt.contains(QByteArray::fromRawData(tabelle, qstrlen(tabelle)))) return;
     m_genannt.insert(QByteArray(tabelle));
-    m_tabellen.insert(QString::fromUtf8(tabelle).toLower());
     if (m_geplant) return;
     m_geplant = true;
     QMetaObject::invokeMethod(this, &TDatenMelder::meldeJetzt, Qt::QueuedConnection);
@@ -38,8 +37,9 @@ void TDatenMelder::merke(const char* tabelle)
 void TDatenMelder::meldeJetzt()
 {
     m_geplant = false;
-    m_genannt.clear();
-    const QSet<QString> tabellen = std::exchange(m_tabellen, {});
+    QSet<QString> tabellen;
+    for (const QByteArray& name : std::exchange(m_genannt, {}))
+        tabellen.insert(QString::fromUtf8(name).toLower());
     // A session closed meanwhile has nothing to show.
     if (tabellen.isEmpty() || !DBase || DBase->istGeschlossen()) return;
     Q_EMIT geaendert(tabellen);

@@ -31,8 +31,7 @@ Q_SIGNALS:
     void geaendert(const QSet<QString>& tabellen);
 
 private:
-    QSet<QString> m_tabellen;
-    QSet<QByteArray> m_genannt;  // m_tabellen's names as the engine gave them
+    QSet<QByteArray> m_genannt;  // the tables written since the last report, as the engine names them
     bool m_geplant = false;
     quint64 m_stand = 0;
 };

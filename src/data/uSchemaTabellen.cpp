@@ -460,12 +460,13 @@ const std::vector<TSchemaIndex>& schemaIndizes()
         // of that month.
         {QStringLiteral("idx_termine_mehrtaegig"), QStringLiteral("termine"), spaltenListe("beginn, ende"),
          QStringLiteral("beginn"), QStringLiteral("ende > beginn")},
-        // A horse's shoeing appointments from a day on: every new order for
-        // the horse moves them, found here without reading the horse's
-        // other appointments (an order adds one each time).
+        // A horse's shoeing appointments from a day on, in their order: every
+        // new order for the horse moves them, and a new one looks for the
+        // first; found here without reading the horse's other appointments
+        // (an order adds one each time) or a row.
         {QStringLiteral("idx_termine_pferd_beschlag"), QStringLiteral("termine"),
-         spaltenListe("nPferd, beginn, ende, id, ursprung"), QStringLiteral("nPferd, beginn, ende, id, ursprung"),
-         QStringLiteral("lower(ursprung) = 'pferd'")},
+         spaltenListe("nPferd, beginn, id, ende, papierkorb, ursprung"),
+         QStringLiteral("nPferd, beginn, id, ende, papierkorb, ursprung"), QStringLiteral("lower(ursprung) = 'pferd'")},
         // What tells on which days a series occurs: the day lists sort the
         // series out in this index and read only the rows of those shown.
         {QStringLiteral("idx_terminer_serie"), QStringLiteral("termineR"),

@@ -97,36 +97,23 @@ struct TZeilenGruppe {
     std::vector<std::pair<qint64, double>> zeilen;  // id, count
 };
 
-TZeilenGruppe zeilenDesPostens(TDBase& db, qint64 auftragId, qint64 vbId, int typ, qint64 index)
-{
-    TZeilenGruppe gruppe;
-    gruppe.auftragId = auftragId;
-    const auto t = db.oeffneAbfrage(
-        // "+" keeps the engine on the order's index: a catalogue id may stand in
-        // tens of thousands of lines.
-        QStringLiteral("SELECT id, anzahl FROM verbindauftrag WHERE auftragindex = ?1 AND +typ = ?2 AND +[index] = ?3 "
-                       "AND +nvbauftragindex = ?4 ORDER BY id"),
-        {auftragId, typ, index, vbId});
-    for (; !t->istEnde(); t->naechster())
-        gruppe.zeilen.emplace_back(t->feldAlsInt64("id"), t->feldAlsFloat("anzahl"));
-    return gruppe;
-}
-
 // The lines on one horse link by item (kind, catalogue id), each item's in id
-// order, as zeilenDesPostens finds them: read once for a list of items.
-using TZeilenDerVerbindung = std::map<std::pair<int, qint64>, std::vector<std::pair<qint64, double>>>;
+// order: an item added again counts these up.
+using TZeilenDerVerbindung = std::map<std::pair<qint64, qint64>, std::vector<std::pair<qint64, double>>>;
 
 TZeilenDerVerbindung zeilenDerVerbindung(TDBase& db, qint64 auftragId, qint64 vbId)
 {
     TZeilenDerVerbindung zeilen;
     const auto t = db.oeffneAbfrage(
-        // Only whole numbers name an item, as only they equal the ids asked for.
-        QStringLiteral("SELECT id, anzahl, typ, [index] FROM verbindauftrag WHERE auftragindex = ?1 "
+        // Only whole numbers name an item, as only they equal the ids asked
+        // for; read as expressions, they come whole (a declared integer
+        // column is read as 32 bits).
+        QStringLiteral("SELECT id, anzahl, typ + 0 AS art, [index] + 0 AS posten FROM verbindauftrag WHERE auftragindex = ?1 "
                        "AND +nvbauftragindex = ?2 AND typ = CAST(typ AS INTEGER) AND [index] = CAST([index] AS INTEGER) "
                        "ORDER BY id"),
         {auftragId, vbId});
     for (; !t->istEnde(); t->naechster())
-        zeilen[{t->feldAlsInt("typ"), t->feldAlsInt64("index")}].emplace_back(t->feldAlsInt64("id"),
+        zeilen[{t->feldAlsInt64("art"), t->feldAlsInt64("posten")}].emplace_back(t->feldAlsInt64("id"),
                                                                                t->feldAlsFloat("anzahl"));
     return zeilen;
 }
@@ -141,7 +128,7 @@ TZeilenGruppe zeilenMitGeschwistern(TDBase& db, qint64 zeilenId)
         throw EFehler(_("Datensatz nicht gefunden!"));
     const qint64 auftragId = t->feldAlsInt64("auftragindex");
     if (t->feldAlsInt("typ") == 0)
-        return zeilenDesPostens(db, auftragId, t->feldAlsInt64("nvbauftragindex"), 0, t->feldAlsInt64("index"));
+        return {auftragId, zeilenDerVerbindung(db, auftragId, t->feldAlsInt64("nvbauftragindex"))[{0, t->feldAlsInt64("index")}]};
     return {auftragId, {{zeilenId, t->feldAlsFloat("anzahl")}}};
 }
 
@@ -210,7 +197,7 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
     // Kept as the lines are written: an item named twice counts its first line up.
     TZeilenDerVerbindung vorhanden = zeilenDerVerbindung(db, auftragId, vbId);
     for (const TNeuerPosten& p : posten) {
-        auto& zeilen = vorhanden[{p.typ, p.index}];
+        auto& zeilen = vorhanden[{qint64(p.typ), p.index}];
         if (!zeilen.empty()) {
             for (auto& [id, anzahl] : zeilen) {
                 setzeAnzahl(db, id, anzahl, anzahl + p.anzahl);

@@ -132,14 +132,16 @@ private Q_SLOTS:
             << QStringLiteral("DELETE FROM _tblOffsets WHERE tbl='kunde'; UPDATE _tblOffsets SET rowid=%1, idMax=43 "
                               "WHERE LOWER(tbl)='artikel'; INSERT INTO _tblOffsets (tbl, idMax) VALUES ('kunde', 7)")
             << qint64(7);
+        QTest::newRow("höhere Zeile der Tabelle") << QStringLiteral("INSERT INTO _tblOffsets (tbl, idMax) VALUES ('Kunde', 500)")
+                                               << qint64(500);
     }
     void naechsterZugFolgtDemZaehler()
     {
         QFETCH(QString, dazwischen);
         QFETCH(qint64, erwartet);
         m_db->fuehreSqlAus(QStringLiteral("UPDATE _tblOffsets SET idMax=41 WHERE tbl='kunde'"));
-        // The first draw of a connection reads the counter; the second one
-        // already knows it.
+        // The first draws of a connection read the counter; later ones
+        // know it.
         QCOMPARE(m_db->naechsteId(QStringLiteral("kunde")), 42);
         QCOMPARE(m_db->naechsteId(QStringLiteral("kunde")), 43);
         const qint64 zeile = zahl(*m_db, QStringLiteral("SELECT rowid FROM _tblOffsets WHERE tbl='kunde'"));
@@ -153,7 +155,15 @@ private Q_SLOTS:
         } else if (!dazwischen.isEmpty()) {
             m_db->fuehreSkriptAus(dazwischen.contains(QLatin1String("%1")) ? dazwischen.arg(zeile) : dazwischen);
         }
-        QCOMPARE(qint64(m_db->naechsteId(QStringLiteral("kunde"))), erwartet + 1);
+        {
+            TAnweisungsKosten kosten(m_db->handle());
+            QCOMPARE(qint64(m_db->naechsteId(QStringLiteral("kunde"))), erwartet + 1);
+            // Nothing moved the counter: the draw is its UPDATE alone.
+            if (dazwischen.isEmpty()) {
+                QCOMPARE(kosten.anweisungen().size(), 1);
+                QVERIFY(kosten.anweisungen().constFirst().startsWith(QLatin1String("UPDATE _tblOffsets")));
+            }
+        }
         QCOMPARE(zahl(*m_db, QStringLiteral("SELECT MAX(idMax) FROM _tblOffsets WHERE LOWER(tbl)='kunde'")), erwartet + 1);
         if (dazwischen.contains(QLatin1String("artikel")))
             QCOMPARE(zahl(*m_db, QStringLiteral("SELECT idMax FROM _tblOffsets WHERE LOWER(tbl)='artikel'")), 43);

@@ -319,6 +319,10 @@ private Q_SLOTS:
         QTest::newRow("Beschlagstermine eines Pferdes")
             << "SELECT id, beginn, ende FROM termine WHERE (lower(ursprung) = 'pferd') AND (npferd = 5) AND (beginn >= 45000)"
             << "idx_termine_pferd_beschlag";
+        QTest::newRow("erster Beschlagstermin eines Pferdes")
+            << "SELECT id FROM termine WHERE (nPferd = 5) AND (lower(ursprung) = 'pferd') AND (beginn >= 45000) "
+               "AND (ifnull(papierkorb, 0) = 0) ORDER BY beginn, id LIMIT 1"
+            << "idx_termine_pferd_beschlag";
         QTest::newRow("Serien eines Tages")
             << "SELECT rowid FROM termineR WHERE ((zeitpunkt < 45001) OR (zeitpunkt IS null)) AND "
                "(ifnull(papierkorb, 0) = 0) AND (typ = 4 OR (typ = 1 AND rhythmus = 20 AND "
@@ -379,7 +383,7 @@ private Q_SLOTS:
             QVERIFY2(details.contains(QStringLiteral("COVERING INDEX idx_auftrag_id_termin")), qPrintable(details));
         // A list sorted by its index is read in order, never sorted apart.
         if (abfrage.contains(QStringLiteral("ORDER BY auftrag.")) || abfrage.contains(QStringLiteral("ORDER BY bezeichnung")) ||
-            abfrage.contains(QStringLiteral("ORDER BY id")))
+            abfrage.contains(QStringLiteral("ORDER BY id")) || abfrage.contains(QStringLiteral("ORDER BY beginn")))
             QVERIFY2(!details.contains(QStringLiteral("TEMP B-TREE")), qPrintable(details));
         // The count of the open invoices, the series of a day and the order
         // lines of the statistics never read the table's rows.

@@ -184,11 +184,9 @@ private Q_SLOTS:
                 TAnweisungsKosten kosten(m_db->handle());
                 gruppe = fuegePostenHinzu(*m_db, 2, 0, {{0, 1, 1}, {0, 1, 1}});
                 for (const QString& a : kosten.anweisungen())
-                    if (a.startsWith(QLatin1String("SELECT")) &&
-                        a.contains(QLatin1String("FROM verbindauftrag WHERE auftragindex")))
-                        ++leseZeilen;
+                    if (a.contains(QLatin1String("CAST(typ AS INTEGER)"))) ++leseZeilen;
             }
-            QCOMPARE(leseZeilen, 2);  // the link's lines, and the totals' sum
+            QCOMPARE(leseZeilen, 1);
             QCOMPARE(int(gruppe.size()), 4);
             QCOMPARE(gruppe[0], gruppe[2]);
             QCOMPARE(gruppe[1], gruppe[3]);
@@ -196,6 +194,22 @@ private Q_SLOTS:
                                                 "AND anzahl = 3")),
                      qint64(2));
             QCOMPARE(lager(1), lagerVorher - 8);  // the group's 4 articles, twice
+        }
+        {
+            // Lines whose kind or item is no whole number (or lies beyond 32
+            // bits) name no item: the service added counts its own line up,
+            // and they keep their counts.
+            const qint64 vb = zahl(*m_db, QStringLiteral("SELECT MIN(nid) FROM vbauftragpferd WHERE nauftragindex = 2"));
+            m_db->fuehreSkriptAus(QStringLiteral(
+                "INSERT INTO verbindauftrag (id, auftragindex, nvbauftragindex, typ, [index], anzahl) VALUES "
+                "(900, 2, %1, NULL, 1, 5), (901, 2, %1, 1.5, 1, 5), (902, 2, %1, 1, 1.5, 5), (903, 2, %1, 4294967297, 1, 5)")
+                                      .arg(vb));
+            const qint64 eigene = zahl(*m_db, QStringLiteral("SELECT id FROM verbindauftrag WHERE auftragindex = 2 AND typ = 1 "
+                                                             "AND [index] = 1 AND id < 900"));
+            QCOMPARE(fuegePostenHinzu(*m_db, 2, vb, {{1, 1, 1}}), std::vector<qint64>{eigene});
+            QCOMPARE(zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag WHERE id BETWEEN 900 AND 903 AND anzahl = 5")),
+                     qint64(4));
+            m_db->fuehreSkriptAus(QStringLiteral("DELETE FROM verbindauftrag WHERE id BETWEEN 900 AND 903"));
         }
 
         const qint64 zeilen = zahl(*m_db, QStringLiteral("SELECT COUNT(*) FROM verbindauftrag"));
