@@ -44,14 +44,6 @@ protected:
 QPointer<TfrmTest> frmTest;
 QPointer<TfrmTest> frmZweit;
 
-// Contents that ask for more room than the work area's new frame has.
-class TfrmGross : public TfrmTest {
-public:
-    using TfrmTest::TfrmTest;
-    QSize sizeHint() const override { return {900, 700}; }
-};
-QPointer<TfrmGross> frmGross;
-
 QTreeWidget* berichtsListe(const QList<QStringList>& zeilen)
 {
     auto* liste = new QTreeWidget;
@@ -230,29 +222,6 @@ private Q_SLOTS:
         QCOMPARE(form->lstvTest->header()->sectionSize(2), 123);
         QCOMPARE(m_hinzugefuegt.size(), 2);
         rahmen->close();
-    }
-
-    // A window given its stored place keeps the stored size, though its
-    // contents ask for more and the place is where a new frame opens anyway.
-    void gespeicherteGroesseBleibtAuchAmFreienPlatz()
-    {
-        QMdiArea bereich;
-        bereich.resize(1000, 800);
-        bereich.show();
-        mdiHauptbereich = &bereich;
-        QMdiSubWindow* probe = neuerMdiRahmen();
-        const QRect frei = probe->geometry();
-        delete probe;
-        {
-            TIniDatei ini(sIniDatei);
-            ini.schreibeText("frmTest", "Fenster", fensterWert({frei.y(), frei.x(), frei.height(), frei.width()}));
-            QVERIFY(ini.speichere());
-        }
-        QVERIFY(frei.width() < 900 && frei.height() < 700);
-        QWidget* rahmen = fensterRahmen(oeffneFenster(frmGross, "Testfenster"));
-        QCOMPARE(rahmen->geometry(), frei);
-        rahmen->close();
-        QTRY_VERIFY(frmGross.isNull());
     }
 
     void aktivierenWaehltTab()

@@ -195,12 +195,6 @@ private:
 };
 }  // namespace
 
-namespace {
-// Set on a frame that ladeFensterposition gave its stored place and size:
-// the window keeps that size.
-constexpr char kGespeichertPlatziert[] = "tarniselGespeichertPlatziert";
-}  // namespace
-
 void halteArbeitsfensterImBereich(QMdiArea* bereich)
 {
     bereich->viewport()->installEventFilter(new TBereichsWaechter(bereich));
@@ -216,12 +210,12 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
         return;
     }
     rahmen->setProperty(kTabTitel, uebersetzt);
-    const bool selbstPlatziert = rahmen->geometry() != freierPlatz || rahmen->property(kGespeichertPlatziert).toBool();
+    const bool selbstPlatziert = rahmen->geometry() != freierPlatz;
     const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
     // A window opens as large as its contents ask, so no text is cut, as far
-    // as the work area has room; one that placed itself, or was given its
-    // stored place, keeps its size, and its contents are not measured (a work
-    // window's size hint lays out every text in it).
+    // as the work area has room; one that placed itself keeps its size, and
+    // its contents are not measured (a work window's size hint lays out every
+    // text in it).
     QSize formGroesse = selbstPlatziert ? form->size() : form->size().expandedTo(form->sizeHint());
     rahmen->setWidget(form);
     rahmen->show();
@@ -276,7 +270,6 @@ void ladeFensterposition(QWidget* form, const QString& iniPfad)
     rahmen->move(platz.topLeft());
     if (neueGroesse)
         rahmen->resize(platz.size());
-    if (mdiKind && neueGroesse) rahmen->setProperty(kGespeichertPlatziert, true);
 }
 
 void speichereFensterposition(QWidget* form, const QString& iniPfad)
