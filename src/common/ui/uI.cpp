@@ -213,10 +213,8 @@ void zeigeArbeitsfenster(QWidget* form, QMdiSubWindow* rahmen, const QRect& frei
     const bool selbstPlatziert = rahmen->geometry() != freierPlatz;
     const QRect bereich = rahmen->mdiArea() ? rahmen->mdiArea()->viewport()->rect() : QRect();
     // A window opens as large as its contents ask, so no text is cut, as far
-    // as the work area has room; one that placed itself keeps its size, and
-    // its contents are not measured (a work window's size hint lays out every
-    // text in it).
-    QSize formGroesse = selbstPlatziert ? form->size() : form->size().expandedTo(form->sizeHint());
+    // as the work area has room.
+    QSize formGroesse = form->size().expandedTo(form->sizeHint());
     rahmen->setWidget(form);
     rahmen->show();
     const QSize rand = rahmen->size() - form->size();
