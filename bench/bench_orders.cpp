@@ -222,10 +222,8 @@ void richteProfileEin(TDBase& db, const std::vector<TKundePferd>& kunden)
     sqlite3_finalize(fuege);
 }
 
-double unsereNeuanlage(TDBase& db)
+double unsereNeuanlage(TDBase& db, const std::vector<TKundePferd>& kunden)
 {
-    const auto kunden = kundenMitPferd(db, kNeueAuftraege);
-    richteProfileEin(db, kunden);
     const double tag = tagesnummerAusDatum(QDate(2025, 6, 30));
     QElapsedTimer uhr;
     uhr.start();
@@ -368,11 +366,14 @@ int main(int argc, char** argv)
         if (!kopiere(unserePfad) || !kopiere(barePfad)) return false;
         DBase = std::make_unique<TDBase>(unserePfad);
         TDBase bareDb(barePfad);
+        // The same customers and profiles in every round, set up once.
+        const auto kunden = kundenMitPferd(*DBase, kNeueAuftraege);
+        richteProfileEin(*DBase, kunden);
         DBase->setzeJournal(true);
         std::vector<double> unsereRunden, bareRunden;
         int anweisungen = 0;  // of the first round: later ones find the horses' dates set already
         for (int runde = 0; runde < kNeuanlageRunden; ++runde) {
-            unsereRunden.push_back(unsereNeuanlage(*DBase));
+            unsereRunden.push_back(unsereNeuanlage(*DBase, kunden));
             if (runde == 0) anweisungen = nAnweisungen;
             bareRunden.push_back(bareNeuanlage(bareDb.handle(), runde));
         }

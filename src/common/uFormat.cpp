@@ -247,6 +247,12 @@ QDate datumAusTagesnummer(double tagesnummer)
     return kNullTag.addDays(qint64(std::trunc(tagesnummer)));
 }
 
+const QString& sqlTagNachDemLetzten()
+{
+    static const QString text = QString::number(kTagNachDemLetzten, 'f', 1);
+    return text;
+}
+
 bool istTagesnummer(double tagesnummer)
 {
     // 1 January 1 to 31 December 9999, as far as dates of the program go.

@@ -60,6 +60,8 @@ double eingabeZuZahl(const QString& text, double leer);
 bool istTagesnummer(double tagesnummer);
 // The day number after 31 December 9999, the last day a date of the program has.
 inline constexpr double kTagNachDemLetzten = 2958466.0;
+// The same day number as an SQL literal ("2958466.0").
+const QString& sqlTagNachDemLetzten();
 double tagesnummerAusDatum(const QDate& datum);
 double tagesnummerAusDatumZeit(const QDateTime& zeitpunkt);
 QDate datumAusTagesnummer(double tagesnummer);

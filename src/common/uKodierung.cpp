@@ -27,11 +27,6 @@ bool istGueltigesUtf8(const char* data, qsizetype laenge)
 
 namespace {
 
-bool istAsciiAcht(const unsigned char* p)
-{
-    return istAscii(reinterpret_cast<const char*>(p), 8);
-}
-
 // Eight ASCII bytes as eight UTF-16 units.
 void breiteAcht(const unsigned char* p, char16_t* z)
 {
@@ -53,7 +48,7 @@ qsizetype utf8ZuUtf16(const char* data, qsizetype laenge, char16_t* ziel)
     char16_t* z = ziel;
     while (p < ende) {
         // Most of a text is ASCII: eight bytes at a time while they last.
-        while (ende - p >= 8 && istAsciiAcht(p)) {
+        while (ende - p >= 8 && istAscii(reinterpret_cast<const char*>(p), 8)) {
             breiteAcht(p, z);
             p += 8;
             z += 8;
@@ -62,7 +57,7 @@ qsizetype utf8ZuUtf16(const char* data, qsizetype laenge, char16_t* ziel)
         // the rest needs no loop. An ASCII byte gives one unit, so the units
         // of those already read stand just before z.
         const qsizetype rest = ende - p;
-        if (rest < 8 && laenge >= 8 && istAsciiAcht(ende - 8)) {
+        if (rest < 8 && laenge >= 8 && istAscii(reinterpret_cast<const char*>(ende - 8), 8)) {
             breiteAcht(ende - 8, z + rest - 8);
             z += rest;
             break;

@@ -197,6 +197,8 @@ public:
     // is missing.
     void schreibeJournal(const QString& zeile);
     void schreibeJournalZeilen(const QString& zeile1, const QString& zeile2);
+    // The same for lines already made journal lines (journalZeile), in UTF-8.
+    void schreibeJournalZeilen(const QByteArray& zeile1, const QByteArray& zeile2);
 
     // The engine connection, for the replay and the benchmarks.
     sqlite3* handle() const { return m_db; }

@@ -242,7 +242,8 @@ int TDBase::fuegeZeileEin(const QString& tabelle, const QString& idSpalte, const
             return 0;
         }
     }
-    if (journal) haengeJournalAn(zeileMit({}, {}) + "\r\n" + idUpdateZeile(tabelle, idSpalte, id).toUtf8() + "\r\n");
+    // The numbering line holds no literal and no line break: it is its own journal line.
+    if (journal) schreibeJournalZeilen(zeileMit({}, {}), idUpdateZeile(tabelle, idSpalte, id).toUtf8());
     transaktion.bestaetige();
     return id;
 }

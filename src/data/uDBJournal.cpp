@@ -204,10 +204,14 @@ void TDBase::schreibeJournal(const QString& zeile)
 
 void TDBase::schreibeJournalZeilen(const QString& zeile1, const QString& zeile2)
 {
-    QByteArray bytes = journalZeile(zeile1).toUtf8();
-    bytes += "\r\n";
-    bytes += journalZeile(zeile2).toUtf8();
-    bytes += "\r\n";
+    schreibeJournalZeilen(journalZeile(zeile1).toUtf8(), journalZeile(zeile2).toUtf8());
+}
+
+void TDBase::schreibeJournalZeilen(const QByteArray& zeile1, const QByteArray& zeile2)
+{
+    QByteArray bytes;
+    bytes.reserve(zeile1.size() + zeile2.size() + 4);
+    bytes.append(zeile1).append("\r\n").append(zeile2).append("\r\n");
     haengeJournalAn(bytes);
 }
 

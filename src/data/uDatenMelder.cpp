@@ -28,15 +28,14 @@ void TDatenMelder::merke(const char* tabelle)
     // Every row written comes here: a table already noted is told by its
     // name as the engine gives it, without making a text of it.
     if (m_genannt.contains(QByteArray::fromRawData(tabelle, qstrlen(tabelle)))) return;
+    // The first table since the last report plans the next one.
+    const bool geplant = !m_genannt.isEmpty();
     m_genannt.insert(QByteArray(tabelle));
-    if (m_geplant) return;
-    m_geplant = true;
-    QMetaObject::invokeMethod(this, &TDatenMelder::meldeJetzt, Qt::QueuedConnection);
+    if (!geplant) QMetaObject::invokeMethod(this, &TDatenMelder::meldeJetzt, Qt::QueuedConnection);
 }
 
 void TDatenMelder::meldeJetzt()
 {
-    m_geplant = false;
     QSet<QString> tabellen;
     for (const QByteArray& name : std::exchange(m_genannt, {}))
         tabellen.insert(QString::fromUtf8(name).toLower());

@@ -32,7 +32,6 @@ Q_SIGNALS:
 
 private:
     QSet<QByteArray> m_genannt;  // the tables written since the last report, as the engine names them
-    bool m_geplant = false;
     quint64 m_stand = 0;
 };
 TDatenMelder& datenMelder();

@@ -480,7 +480,7 @@ const QString& sqlMahnDatum()
 
 QString sqlMahnTag(const QString& spalte)
 {
-    return QStringLiteral("(CASE WHEN %1 < %2 THEN %1 ELSE -1 END)").arg(spalte, QString::number(kTagNachDemLetzten, 'f', 1));
+    return QStringLiteral("(CASE WHEN %1 < %2 THEN %1 ELSE -1 END)").arg(spalte, sqlTagNachDemLetzten());
 }
 
 const QString& sqlLangerTermin()

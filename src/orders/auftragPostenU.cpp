@@ -91,15 +91,24 @@ std::optional<std::vector<TNeueZeile>> katalogZeilen(TDBase& db, int typ, qint64
     return zeilen;
 }
 
+// A line already written, with what its stock's booking needs.
+struct TVorhandeneZeile {
+    qint64 id = 0;
+    double anzahl = 0;
+    double mwst = 0;
+};
+
 // The lines of one item on one horse link: one, or one per rate of a group.
 struct TZeilenGruppe {
     qint64 auftragId = 0;
-    std::vector<std::pair<qint64, double>> zeilen;  // id, count
+    int typ = 0;
+    qint64 index = 0;
+    std::vector<TVorhandeneZeile> zeilen;
 };
 
 // The lines on one horse link by item (kind, catalogue id), each item's in id
 // order: an item added again counts these up.
-using TZeilenDerVerbindung = std::map<std::pair<qint64, qint64>, std::vector<std::pair<qint64, double>>>;
+using TZeilenDerVerbindung = std::map<std::pair<qint64, qint64>, std::vector<TVorhandeneZeile>>;
 
 TZeilenDerVerbindung zeilenDerVerbindung(TDBase& db, qint64 auftragId, qint64 vbId)
 {
@@ -108,13 +117,13 @@ TZeilenDerVerbindung zeilenDerVerbindung(TDBase& db, qint64 auftragId, qint64 vb
         // Only whole numbers name an item, as only they equal the ids asked
         // for; read as expressions, they come whole (a declared integer
         // column is read as 32 bits).
-        QStringLiteral("SELECT id, anzahl, typ + 0 AS art, [index] + 0 AS posten FROM verbindauftrag WHERE auftragindex = ?1 "
+        QStringLiteral("SELECT id, anzahl, mwst, typ + 0 AS art, [index] + 0 AS posten FROM verbindauftrag WHERE auftragindex = ?1 "
                        "AND +nvbauftragindex = ?2 AND typ = CAST(typ AS INTEGER) AND [index] = CAST([index] AS INTEGER) "
                        "ORDER BY id"),
         {auftragId, vbId});
     for (; !t->istEnde(); t->naechster())
-        zeilen[{t->feldAlsInt64("art"), t->feldAlsInt64("posten")}].emplace_back(t->feldAlsInt64("id"),
-                                                                               t->feldAlsFloat("anzahl"));
+        zeilen[{t->feldAlsInt64("art"), t->feldAlsInt64("posten")}].push_back(
+            {t->feldAlsInt64("id"), t->feldAlsFloat("anzahl"), t->feldAlsFloat("mwst")});
     return zeilen;
 }
 
@@ -122,21 +131,16 @@ TZeilenDerVerbindung zeilenDerVerbindung(TDBase& db, qint64 auftragId, qint64 vb
 TZeilenGruppe zeilenMitGeschwistern(TDBase& db, qint64 zeilenId)
 {
     const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT auftragindex, nvbauftragindex, typ, [index], anzahl FROM verbindauftrag WHERE id = ?1"),
+        QStringLiteral("SELECT auftragindex, nvbauftragindex, typ, [index], anzahl, mwst FROM verbindauftrag WHERE id = ?1"),
         {zeilenId});
     if (t->istEnde())
         throw EFehler(_("Datensatz nicht gefunden!"));
-    const qint64 auftragId = t->feldAlsInt64("auftragindex");
-    if (t->feldAlsInt("typ") == 0)
-        return {auftragId, zeilenDerVerbindung(db, auftragId, t->feldAlsInt64("nvbauftragindex"))[{0, t->feldAlsInt64("index")}]};
-    return {auftragId, {{zeilenId, t->feldAlsFloat("anzahl")}}};
-}
-
-void setzeAnzahl(TDBase& db, qint64 zeilenId, double alt, double neu)
-{
-    bucheLagerFuerZeile(db, zeilenId, alt, neu);
-    aendereZeile(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeilenId,
-                 TDatensatz().setze(QStringLiteral("anzahl"), neu));
+    TZeilenGruppe gruppe{t->feldAlsInt64("auftragindex"), t->feldAlsInt("typ"), t->feldAlsInt64("index"), {}};
+    if (gruppe.typ == 0)
+        gruppe.zeilen = zeilenDerVerbindung(db, gruppe.auftragId, t->feldAlsInt64("nvbauftragindex"))[{0, gruppe.index}];
+    else
+        gruppe.zeilen = {{zeilenId, t->feldAlsFloat("anzahl"), t->feldAlsFloat("mwst")}};
+    return gruppe;
 }
 
 // The stock of a line of this kind and item: an article's own, a group's
@@ -156,23 +160,17 @@ void bucheLager(TDBase& db, int typ, qint64 index, double mwst, const TAuftragsR
     }
 }
 
-}  // namespace
-
-void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double neueAnzahl)
+// A written line of the item counted anew, its stock booked by the
+// difference with the order's frame at hand.
+void setzeAnzahl(TDBase& db, int typ, qint64 index, const TVorhandeneZeile& zeile, double neu,
+                 const TAuftragsRahmen& rahmen)
 {
-    const double differenz = neueAnzahl - alteAnzahl;
-    if (differenz == 0.0)
-        return;
-    const auto t = db.oeffneAbfrage(
-        QStringLiteral("SELECT auftragindex, typ, [index], mwst FROM verbindauftrag WHERE id = ?1"), {zeilenId});
-    if (t->istEnde())
-        return;
-    const int typ = t->feldAlsInt("typ");
-    if (typ != 0 && typ != 2)
-        return;
-    bucheLager(db, typ, t->feldAlsInt64("index"), t->feldAlsFloat("mwst"),
-               typ == 0 ? ladeRahmen(db, t->feldAlsInt64("auftragindex")) : TAuftragsRahmen(), differenz);
+    bucheLager(db, typ, index, zeile.mwst, rahmen, neu - zeile.anzahl);
+    aendereZeile(db, QStringLiteral("verbindauftrag"), QStringLiteral("id"), zeile.id,
+                 TDatensatz().setze(QStringLiteral("anzahl"), neu));
 }
+
+}  // namespace
 
 std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, int typ, qint64 index, double anzahl,
                                      bool trotzSperre)
@@ -199,10 +197,10 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
     for (const TNeuerPosten& p : posten) {
         auto& zeilen = vorhanden[{qint64(p.typ), p.index}];
         if (!zeilen.empty()) {
-            for (auto& [id, anzahl] : zeilen) {
-                setzeAnzahl(db, id, anzahl, anzahl + p.anzahl);
-                anzahl += p.anzahl;
-                ids.push_back(id);
+            for (TVorhandeneZeile& z : zeilen) {
+                setzeAnzahl(db, p.typ, p.index, z, z.anzahl + p.anzahl, rahmen);
+                z.anzahl += p.anzahl;
+                ids.push_back(z.id);
             }
             continue;
         }
@@ -229,7 +227,7 @@ std::vector<qint64> fuegePostenHinzu(TDBase& db, qint64 auftragId, qint64 vbId, 
             bucheLager(db, p.typ, p.index, z.mwst, rahmen, p.anzahl);
             if (p.typ == 0 && rahmen.abgerechnet)
                 friereGruppenEin(db, auftragId, id);
-            zeilen.emplace_back(id, p.anzahl);
+            zeilen.push_back({id, p.anzahl, z.mwst});
             ids.push_back(id);
         }
     }
@@ -245,9 +243,10 @@ void aenderePostenAnzahl(TDBase& db, qint64 zeilenId, double neueAnzahl, bool tr
 {
     TTransaktion transaktion(db);
     const TZeilenGruppe gruppe = zeilenMitGeschwistern(db, zeilenId);
-    pruefeSperre(ladeRahmen(db, gruppe.auftragId), trotzSperre);
-    for (const auto& [id, alt] : gruppe.zeilen)
-        setzeAnzahl(db, id, alt, neueAnzahl);
+    const TAuftragsRahmen rahmen = ladeRahmen(db, gruppe.auftragId);
+    pruefeSperre(rahmen, trotzSperre);
+    for (const TVorhandeneZeile& z : gruppe.zeilen)
+        setzeAnzahl(db, gruppe.typ, gruppe.index, z, neueAnzahl, rahmen);
     speichereAuftragsSummen(db, gruppe.auftragId, trotzSperre);
     transaktion.bestaetige();
 }
@@ -256,10 +255,11 @@ void loeschePosten(TDBase& db, qint64 zeilenId, bool trotzSperre)
 {
     TTransaktion transaktion(db);
     const TZeilenGruppe gruppe = zeilenMitGeschwistern(db, zeilenId);
-    pruefeSperre(ladeRahmen(db, gruppe.auftragId), trotzSperre);
-    for (const auto& [id, alt] : gruppe.zeilen) {
-        bucheLagerFuerZeile(db, id, alt, 0);
-        db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE id = %1").arg(id));
+    const TAuftragsRahmen rahmen = ladeRahmen(db, gruppe.auftragId);
+    pruefeSperre(rahmen, trotzSperre);
+    for (const TVorhandeneZeile& z : gruppe.zeilen) {
+        bucheLager(db, gruppe.typ, gruppe.index, z.mwst, rahmen, -z.anzahl);
+        db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE id = %1").arg(z.id));
     }
     speichereAuftragsSummen(db, gruppe.auftragId, trotzSperre);
     transaktion.bestaetige();

@@ -45,13 +45,6 @@ void aenderePostenAnzahl(TDBase& db, qint64 zeilenId, double neueAnzahl, bool tr
 // Deletes a line (and the other rate lines of its group); its stock goes back.
 void loeschePosten(TDBase& db, qint64 zeilenId, bool trotzSperre = false);
 
-// Books the stock of an existing line whose count goes from alteAnzahl to
-// neueAnzahl: an article by the difference, a group's articles by the
-// difference times their count in the group; services and manual lines hold
-// no stock. Callers that change counts themselves (the manual-line dialog,
-// the horses of an order) book through here.
-void bucheLagerFuerZeile(TDBase& db, qint64 zeilenId, double alteAnzahl, double neueAnzahl);
-
 // The lines of an order as the orders window shows them: one page per horse
 // link the order has, and one page for the lines that no page's link holds
 // (no link, 0, -1, or a link that is gone), so that every line is shown.

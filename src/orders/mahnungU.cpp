@@ -158,10 +158,11 @@ void haengeBereichAn(TSqlBedingung& bedingung, const QString& tag, int tage, dou
 // (0 at the least) and in the range only when the range starts at -1.
 void haengeDatumsBereichAn(TSqlBedingung& bedingung, const QString& spalte, int tage, double arbeitsdatum)
 {
-    // The range starts at -1 exactly when tage is below 0 (mehrTageAls).
-    bedingung.sql += tage < 0 ? QStringLiteral(" AND (%1 < ? OR %1 >= %2)").arg(spalte, QString::number(kTagNachDemLetzten, 'f', 1))
-                              : QStringLiteral(" AND %1 < ?").arg(spalte);
-    bedingung.parameter << mehrTageAls(tage, arbeitsdatum).at(1);
+    const QVariantList bereich = mehrTageAls(tage, arbeitsdatum);
+    bedingung.sql += bereich[0].toDouble() < 0
+                         ? QStringLiteral(" AND (%1 < ? OR %1 >= %2)").arg(spalte, sqlTagNachDemLetzten())
+                         : QStringLiteral(" AND %1 < ?").arg(spalte);
+    bedingung.parameter << bereich[1];
 }
 
 }  // namespace
