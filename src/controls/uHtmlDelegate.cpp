@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStylePainter>
 
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 
@@ -111,25 +112,37 @@ void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, 
 
 THtmlDelegate::THtmlDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-QString THtmlDelegate::ankerBei(const QAbstractItemView* ansicht, const QPoint& punkt) const
+const QTextDocument* THtmlDelegate::gesetztWieGezeichnet(const QAbstractItemView* ansicht, const QModelIndex& index,
+                                                        QRect* textFeld) const
 {
-    const QModelIndex index = ansicht->indexAt(punkt);
-    if (!index.isValid())
-        return {};
+    if (!index.isValid() || !istHtmlZelle(index))
+        return nullptr;
     // The cell laid out as the view lays it out for painting (wrapping,
     // alignment, icon size), so the text lies where it was drawn.
     QStyleOptionViewItem opt;
     TAnsichtOption::von(ansicht, &opt);
     opt.rect = ansicht->visualRect(index);
     initStyleOption(&opt, index);
-    if (!istHtmlZelle(index))
-        return {};
     const QString html = opt.text;
     opt.text.clear();
-    QStyle* stil = ansicht->style();
-    const QRect textFeld = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, ansicht).adjusted(2, 0, -2, 0);
-    const QTextDocument& d = gesetzt(html, opt.font, textFeld, m_umbruch);
-    return d.documentLayout()->anchorAt(QPointF(punkt) - htmlUrsprung(d, textFeld, m_umbruch));
+    *textFeld = ansicht->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, ansicht).adjusted(2, 0, -2, 0);
+    return &gesetzt(html, opt.font, *textFeld, m_umbruch);
+}
+
+QString THtmlDelegate::ankerBei(const QAbstractItemView* ansicht, const QPoint& punkt) const
+{
+    QRect textFeld;
+    const QTextDocument* d = gesetztWieGezeichnet(ansicht, ansicht->indexAt(punkt), &textFeld);
+    if (!d)
+        return {};
+    return d->documentLayout()->anchorAt(QPointF(punkt) - htmlUrsprung(*d, textFeld, m_umbruch));
+}
+
+int THtmlDelegate::textHoehe(const QAbstractItemView* ansicht, const QModelIndex& index) const
+{
+    QRect textFeld;
+    const QTextDocument* d = gesetztWieGezeichnet(ansicht, index, &textFeld);
+    return d ? int(std::ceil(d->size().height())) : 0;
 }
 
 void THtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

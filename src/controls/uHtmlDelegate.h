@@ -41,11 +41,19 @@ public:
     // The link target ("kunde;17") of the anchor at that point of the view's
     // viewport; empty when the cell there is no HTML or the point is on no link.
     QString ankerBei(const QAbstractItemView* ansicht, const QPoint& punkt) const;
+    // The height of the cell's HTML as it is painted, wrapped or on one
+    // line; 0 for a cell without HTML. The paint takes up the same layout.
+    int textHoehe(const QAbstractItemView* ansicht, const QModelIndex& index) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // The cell's document as paint() lays it out, and where it is drawn;
+    // none for a cell without HTML.
+    const QTextDocument* gesetztWieGezeichnet(const QAbstractItemView* ansicht, const QModelIndex& index,
+                                             QRect* textFeld) const;
+
     int m_zeilenHoehe = 0;
     bool m_umbruch = false;
 };

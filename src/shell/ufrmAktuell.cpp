@@ -17,6 +17,7 @@
 #include "uHtmlDelegate.h"
 #include "uIcons.h"
 #include "uIni.h"
+#include "uLinksKnopf.h"
 #include "uUhr.h"
 #include "ufrmAuftrag.h"
 #include "ufrmKalender.h"
@@ -27,14 +28,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 QPointer<TfrmAktuell> frmAktuell;
 
@@ -53,14 +52,55 @@ QTableWidgetItem* zelle(const QString& text)
     return item;
 }
 
-QWidget* weiss(QWidget* w)
+// The window's colours are set through palettes, not style sheets: a style
+// sheet gives the window a style of its own to build at each opening and to
+// draw every control with.
+QWidget* gefuellt(QWidget* w, const QColor& farbe)
 {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, farbe);
     w->setPalette(p);
     return w;
 }
+
+QWidget* weiss(QWidget* w)
+{
+    return gefuellt(w, Qt::white);
+}
+
+void setzeSchriftfarbe(QWidget* w, const QColor& farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    w->setPalette(p);
+}
+
+const QColor kLinienFarbe(128, 128, 128);
+
+// A grid's title: white, bold, left, over a grey line.
+class TKopfZeile : public QHeaderView {
+public:
+    explicit TKopfZeile(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        QFont fett = font();
+        fett.setBold(true);
+        setFont(fett);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rechteck, int spalte) const override
+    {
+        painter->fillRect(rechteck, Qt::white);
+        painter->setPen(kLinienFarbe);
+        painter->drawLine(rechteck.bottomLeft(), rechteck.bottomRight());
+        const QRect textFeld = rechteck.adjusted(skaliere(4), 0, -skaliere(2), -1);
+        const QString text = model()->headerData(spalte, orientation()).toString();
+        painter->setPen(palette().color(QPalette::WindowText));
+        painter->drawText(textFeld, Qt::AlignLeft | Qt::AlignVCenter,
+                          fontMetrics().elidedText(text, Qt::ElideRight, textFeld.width()));
+    }
+};
 
 // A button that starts a new record through a window or command of another
 // subsystem; one still to come says so.
@@ -148,7 +188,7 @@ QWidget* TfrmAktuell::baueKopf()
     m_lblTag->setFont(fett);
     m_lblFeiertag = benannt(new QLabel(kopf), "Label2");
     m_lblFeiertag->setWordWrap(true);
-    m_lblFeiertag->setStyleSheet(QStringLiteral("color: blue;"));
+    setzeSchriftfarbe(m_lblFeiertag, Qt::blue);
 
     auto* btnZurueck = benannt(new QPushButton(QStringLiteral("<"), kopf), "btnZurueck");
     btnZurueck->setToolTip(_("einen Tag zurück"));
@@ -232,12 +272,17 @@ QWidget* TfrmAktuell::baueAktionen()
     QFont fett = kopf->font();
     fett.setBold(true);
     kopf->setFont(fett);
-    kopf->setStyleSheet(QStringLiteral("border-bottom: 1px solid rgb(128,128,128); padding: 2px;"));
-    layout->addWidget(kopf);
+    kopf->setMargin(2);
+    auto* linie = gefuellt(new QWidget(panel), kLinienFarbe);
+    linie->setFixedHeight(1);
+    auto* titel = new QVBoxLayout;
+    titel->setSpacing(0);
+    titel->addWidget(kopf);
+    titel->addWidget(linie);
+    layout->addLayout(titel);
     for (const TAktion& a : kAktionen) {
-        auto* knopf = benannt(new QPushButton(_(a.text), panel), a.name);
+        auto* knopf = benannt(new TLinksKnopf(_(a.text), 4, panel), a.name);
         knopf->setFlat(true);
-        knopf->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
         // A little room beyond the caption: the panel is often at its
         // narrowest, and a flat button's text would touch its edge.
         knopf->setMinimumWidth(knopf->sizeHint().width() + skaliere(6));
@@ -262,6 +307,7 @@ QWidget* TfrmAktuell::baueAktionen()
 QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QString& kopf)
 {
     auto* gitter = benannt(new QTableWidget(0, spalten, this), name);
+    gitter->setHorizontalHeader(new TKopfZeile(gitter));
     gitter->setShowGrid(false);
     gitter->setFrameShape(QFrame::NoFrame);
     gitter->verticalHeader()->hide();
@@ -278,9 +324,6 @@ QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QStri
     gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     gitter->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     gitter->horizontalHeader()->setFixedHeight(skaliere(21));
-    gitter->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: white; border: none; "
-                       "border-bottom: 1px solid rgb(128,128,128); padding-left: 4px; font-weight: bold; }"));
     QStringList kopfTexte;
     for (int i = 0; i < spalten; ++i)
         kopfTexte << (i == spalten - 1 ? kopf : QString());
@@ -339,7 +382,7 @@ void TfrmAktuell::fuelleKalenderBis(int zeile)
 void TfrmAktuell::zeigeSonderTage()
 {
     m_lblFeiertag->setText(feiertagVon(dtAktuellDatum));
-    m_lblTag->setStyleSheet(istSonntag(dtAktuellDatum) ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+    setzeSchriftfarbe(m_lblTag, istSonntag(dtAktuellDatum) ? Qt::red : Qt::black);
 }
 
 void TfrmAktuell::fuelleAufgabenSpalte()
@@ -408,14 +451,12 @@ void TfrmAktuell::messeZeilenImBlick()
     // lines rather than being cut at the column's edge. A busy day holds
     // hundreds of rows: only those the user scrolls to are laid out, from
     // the top down, so the rows above the view always have their height.
-    const auto hoehe = [](const QTableWidget* gitter, int zeile, int spalte, int mindestens) {
+    // Measured in the layout the paint draws, which it takes up then.
+    const auto hoehe = [this](const QTableWidget* gitter, int zeile, int spalte, int mindestens) {
+        const THtmlDelegate* delegate = gitter == m_grdKalender ? m_delegateKalender : m_delegateAufgaben;
         const QTableWidgetItem* zelle = gitter->item(zeile, spalte);
         if (!zelle || zelle->text().isEmpty()) return mindestens;
-        QTextDocument dokument;
-        dokument.setDefaultFont(gitter->font());
-        dokument.setHtml(zelle->text());
-        dokument.setTextWidth(std::max(skaliere(20), gitter->columnWidth(spalte) - skaliere(8)));
-        return std::max(mindestens, int(std::ceil(dokument.size().height())) + skaliere(2));
+        return std::max(mindestens, delegate->textHoehe(gitter, gitter->model()->index(zeile, spalte)) + skaliere(2));
     };
     // A row grown moves the scroll bars, which ask for this again.
     if (m_misst) return;

@@ -172,9 +172,9 @@ private Q_SLOTS:
         QCOMPARE(f->findChild<QTableWidget*>(QStringLiteral("grdKalender"))->rowCount(), 1);
         f->findChild<QPushButton*>(QStringLiteral("btnVor"))->click();
         f->findChild<QPushButton*>(QStringLiteral("btnVor"))->click();
-        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->styleSheet(), QStringLiteral("color: red;"));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(Qt::red));
         f->findChild<QPushButton*>(QStringLiteral("btnVor"))->click();
-        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->styleSheet(), QStringLiteral("color: black;"));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Pfingstmontag"));
         f->findChild<QPushButton*>(QStringLiteral("btnZurueck"))->click();
         QCOMPARE(dtAktuellDatum, tagAktuellui("2024-05-19"));

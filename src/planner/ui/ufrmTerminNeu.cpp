@@ -21,6 +21,7 @@
 #include "uHilfe.h"
 #include "uHtmlDelegate.h"
 #include "uIni.h"
+#include "uLinksKnopf.h"
 #include "uListenModell.h"
 #include "uDialogDienst.h"
 #include "uPlanerLinks.h"
@@ -161,9 +162,8 @@ QWidget* TfrmTerminNeu::baueStartseite()
     auto* frage = new QLabel(QStringLiteral("<b>%1</b>").arg(_("Was für einen Termin möchten Sie anlegen?").toHtmlEscaped()), seite);
     l->addWidget(frage);
     auto knopf = [&](const char* name, const QString& text, const char* icon, int art) {
-        auto* b = benannt(new QPushButton(QIcon::fromTheme(QLatin1String(icon)), text, seite), name);
+        auto* b = benannt(new TLinksKnopf(QIcon::fromTheme(QLatin1String(icon)), text, 12, seite), name);
         b->setMinimumHeight(44);
-        b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 12px;"));
         connect(b, &QPushButton::clicked, this, [this, art] { waehleArt(art); });
         l->addWidget(b);
         return b;
