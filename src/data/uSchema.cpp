@@ -382,6 +382,11 @@ QString indexStand(TDBase& db)
 
 }  // namespace
 
+void bereiteIndexPruefungVor()
+{
+    gewollteIndizesKennung();
+}
+
 void ergaenzeIndizesBeimOeffnen(TDBase& db)
 {
     if (leseLokaleEinstellung(db, kIndizesGeprueft) == indexStand(db))

@@ -102,6 +102,11 @@ void ergaenzeIndizes(TDBase& db);
 // note of its own schema). Any change of tables, columns or indexes, by
 // whatever program, moves the schema cookie and brings the complete step back.
 void ergaenzeIndizesBeimOeffnen(TDBase& db);
+// Works out what the index step compares with, the indexes this program
+// wants, once per run: the start calls it on a thread of its own while the
+// window is built, and the step at the login finds it done. It reads no
+// database and may run on any thread.
+void bereiteIndexPruefungVor();
 
 // The running number at the end of auftrag.auftragsnr, whatever its prefix,
 // as the expression its index is built on (a query must use the same text).
