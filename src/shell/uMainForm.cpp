@@ -132,14 +132,18 @@ TMainForm::TMainForm(TOhneSitzung, QWidget* parent)
       m_tabs(new QTabBar),
       m_pnl(new QWidget),
       m_lst(new TVL_List),
-      m_status(new TStatusLeiste)
+      m_status(nullptr)
 {
     setObjectName(QStringLiteral("MainForm"));
     // Decoding the side menu's icons takes a while: it runs beside the
     // main thread, and the session takes them up.
     m_icons = std::async(std::launch::async, leseMenuIcons);
-    baueOberflaeche();
+    // The menus first: they measure no text, so they are built while the
+    // font configuration is still being read on its thread. The status bar
+    // measures its height at once and waits for it.
     baueMenue();
+    m_status = new TStatusLeiste;
+    baueOberflaeche();
     debugZeile(QStringLiteral(" Main: TranslateProperties()"));
     TranslateProperties(this);
     m_mnu->bSuchfeld = true;
