@@ -10,11 +10,7 @@
 
 class QPaintDevice;
 
-// The installed family that stands in for a template's family:
-// "Microsoft Sans Serif", "MS Sans Serif", "Arial", "Helvetica", "Tahoma"
-// -> "Liberation Sans"; "Arial Narrow" -> "Liberation Sans" condensed;
-// "Times New Roman" -> "Liberation Serif"; "Courier New" -> "Liberation Mono";
-// "Verdana" -> "DejaVu Sans". Other names stay.
+// The report font of a template's family: its stand-in (schriftErsatz).
 QFont reportSchrift(const QString& familie, double punktGroesse, bool fett = false, bool kursiv = false,
                     bool unterstrichen = false);
 QFont reportSchrift(const TSchrift& schrift);

@@ -18,6 +18,7 @@
 #include "uIcons.h"
 #include "uIni.h"
 #include "uLinksKnopf.h"
+#include "uSchriftErsatz.h"
 #include "uUhr.h"
 #include "ufrmAuftrag.h"
 #include "ufrmKalender.h"
@@ -182,7 +183,7 @@ QWidget* TfrmAktuell::baueKopf()
     auto* bild = benannt(new QLabel(kopf), "imgICO");
     bild->setPixmap(ladeIcon(QStringLiteral("AKTUELL")));
     m_lblTag = benannt(new QLabel(kopf), "Label1");
-    QFont fett(QStringLiteral("Arial"));
+    QFont fett = bildschirmSchrift(QStringLiteral("Arial"));
     fett.setBold(true);
     fett.setPointSizeF(m_lblTag->font().pointSizeF() * 1.3);
     m_lblTag->setFont(fett);
