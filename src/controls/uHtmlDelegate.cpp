@@ -8,12 +8,60 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStylePainter>
+#include <QTextLayout>
 
 #include <cmath>
 #include <memory>
 #include <unordered_map>
 
+// A cell laid out for drawing. Its HTML goes into a document; a text without
+// markup, or with none but a <b> round the whole (a day's times, most
+// tasks), goes into a text layout of its own, which sets and draws it the
+// same at a fraction of a document's cost.
+struct TGesetzteZelle {
+    std::unique_ptr<QTextDocument> dokument;
+    std::unique_ptr<QTextLayout> zeilen;
+    qreal hoehe = 0;
+    qreal idealBreite = 0;
+
+    void zeichne(QPainter* painter, const QAbstractTextDocumentLayout::PaintContext& kontext) const
+    {
+        if (dokument) {
+            dokument->documentLayout()->draw(painter, kontext);
+            return;
+        }
+        painter->setPen(kontext.palette.color(QPalette::Text));
+        zeilen->draw(painter, QPointF(0, 0));
+    }
+    // The link target at that point of the text; a text without markup has none.
+    QString ankerBei(const QPointF& punkt) const
+    {
+        return dokument ? dokument->documentLayout()->anchorAt(punkt) : QString();
+    }
+};
+
 namespace {
+
+// The width of a line that does not wrap.
+constexpr qreal kOhneGrenze = 1e7;
+
+// The text of HTML that shows as it is written: no tag but an optional <b>
+// round the whole (then fett), no entity, and no white space the HTML would
+// fold. Empty when a document must read it.
+QString schlichterText(const QString& html, bool* fett)
+{
+    QStringView text(html);
+    *fett = text.startsWith(u"<b>") && text.endsWith(u"</b>");
+    if (*fett) text = text.mid(3, text.size() - 7);
+    if (text.isEmpty() || text.front() == u' ' || text.back() == u' ') return {};
+    QChar vorher;
+    for (const QChar c : text) {
+        if (c == u'<' || c == u'>' || c == u'&' || (c.isSpace() && c != u' ') || (c == u' ' && vorher == u' '))
+            return {};
+        vorher = c;
+    }
+    return text.toString();
+}
 
 // What a cell's layout depends on; the colour is given when it is drawn.
 struct TSatzArt {
@@ -30,38 +78,63 @@ struct TSatzArtHash {
     }
 };
 
-// The cells laid out last, each in a document of its own: a cell drawn
-// again (scrolled back, uncovered, measured and then drawn) is only drawn,
-// and cells of different widths do not lay each other's text out anew, as
-// one shared document did at every change of its width or font. The views
-// draw from the user-interface thread only.
-constexpr std::size_t kGesetzteZellen = 512;
-std::unordered_map<TSatzArt, std::unique_ptr<QTextDocument>, TSatzArtHash>& gesetzteZellen()
+TGesetzteZelle setze(const TSatzArt& art, bool umbrechen)
 {
-    static std::unordered_map<TSatzArt, std::unique_ptr<QTextDocument>, TSatzArtHash> zellen;
+    QTextOption option;
+    option.setWrapMode(umbrechen ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    TGesetzteZelle zelle;
+    bool fett = false;
+    if (const QString text = schlichterText(art.html, &fett); !text.isEmpty()) {
+        QFont schrift = art.schrift;
+        if (fett) schrift.setBold(true);
+        zelle.zeilen = std::make_unique<QTextLayout>(text, schrift);
+        zelle.zeilen->setTextOption(option);
+        zelle.zeilen->setCacheEnabled(true);
+        zelle.zeilen->beginLayout();
+        for (QTextLine zeile = zelle.zeilen->createLine(); zeile.isValid(); zeile = zelle.zeilen->createLine()) {
+            zeile.setLineWidth(art.breite >= 0 ? qreal(art.breite) : kOhneGrenze);
+            zeile.setPosition(QPointF(0, zelle.hoehe));
+            zelle.hoehe += zeile.height();
+            zelle.idealBreite = std::max(zelle.idealBreite, zeile.naturalTextWidth());
+        }
+        zelle.zeilen->endLayout();
+        return zelle;
+    }
+    zelle.dokument = std::make_unique<QTextDocument>();
+    // Every setting before the text: the text is laid out once.
+    zelle.dokument->setDocumentMargin(0);
+    zelle.dokument->setDefaultTextOption(option);
+    zelle.dokument->setTextWidth(art.breite);
+    zelle.dokument->setDefaultFont(art.schrift);
+    zelle.dokument->setHtml(art.html);
+    zelle.hoehe = zelle.dokument->size().height();
+    zelle.idealBreite = zelle.dokument->idealWidth();
+    return zelle;
+}
+
+// The cells laid out last, each on its own: a cell drawn again (scrolled
+// back, uncovered, measured and then drawn) is only drawn, and cells of
+// different widths do not lay each other's text out anew, as one shared
+// document did at every change of its width or font. The views draw from
+// the user-interface thread only.
+constexpr std::size_t kGesetzteZellen = 512;
+std::unordered_map<TSatzArt, TGesetzteZelle, TSatzArtHash>& gesetzteZellen()
+{
+    static std::unordered_map<TSatzArt, TGesetzteZelle, TSatzArtHash> zellen;
     return zellen;
 }
 
-// The document holding the HTML, laid out on one line or wrapped at the
-// rectangle's width.
-QTextDocument& gesetzt(const QString& html, const QFont& schrift, const QRect& rechteck, bool umbrechen)
+// The cell's text, laid out on one line or wrapped at the rectangle's width.
+const TGesetzteZelle& gesetzt(const QString& html, const QFont& schrift, const QRect& rechteck, bool umbrechen)
 {
     auto& zellen = gesetzteZellen();
     TSatzArt art{html, schrift, umbrechen ? rechteck.width() : -1};
-    if (const auto gefunden = zellen.find(art); gefunden != zellen.end()) return *gefunden->second;
+    if (const auto gefunden = zellen.find(art); gefunden != zellen.end()) return gefunden->second;
     // A long list scrolled through starts anew: the cells in view are laid
     // out again at their next paint.
     if (zellen.size() >= kGesetzteZellen) zellen.clear();
-    auto d = std::make_unique<QTextDocument>();
-    // Every setting before the text: the text is laid out once.
-    d->setDocumentMargin(0);
-    QTextOption option;
-    option.setWrapMode(umbrechen ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    d->setDefaultTextOption(option);
-    d->setTextWidth(art.breite);
-    d->setDefaultFont(schrift);
-    d->setHtml(html);
-    return *zellen.emplace(std::move(art), std::move(d)).first->second;
+    TGesetzteZelle zelle = setze(art, umbrechen);
+    return zellen.emplace(std::move(art), std::move(zelle)).first->second;
 }
 
 // The view's own option for its cells, which the view keeps to itself.
@@ -73,11 +146,11 @@ struct TAnsichtOption : QAbstractItemView {
 };
 
 // Where the document's top left corner stands when drawn into the rectangle.
-QPointF htmlUrsprung(const QTextDocument& d, const QRect& rechteck, bool umbrechen)
+QPointF htmlUrsprung(const TGesetzteZelle& zelle, const QRect& rechteck, bool umbrechen)
 {
     if (umbrechen)
         return {qreal(rechteck.left()), qreal(rechteck.top() + 2)};
-    return {qreal(rechteck.left()), rechteck.top() + (rechteck.height() - d.size().height()) / 2};
+    return {qreal(rechteck.left()), rechteck.top() + (rechteck.height() - zelle.hoehe) / 2};
 }
 
 }  // namespace
@@ -96,23 +169,23 @@ void fuegeHtmlEintragHinzu(QComboBox* combo, const QString& html, const QVariant
 void zeichneHtml(QPainter* painter, const QRect& rechteck, const QString& html, const QFont& schrift,
                  const QColor& farbe, bool umbrechen)
 {
-    QTextDocument& d = gesetzt(html, schrift, rechteck, umbrechen);
+    const TGesetzteZelle& zelle = gesetzt(html, schrift, rechteck, umbrechen);
     QAbstractTextDocumentLayout::PaintContext kontext;
     kontext.palette.setColor(QPalette::Text, farbe);
     kontext.clip = QRectF(0, 0, rechteck.width(), rechteck.height());
     painter->save();
-    const QPointF ursprung = htmlUrsprung(d, rechteck, umbrechen);
+    const QPointF ursprung = htmlUrsprung(zelle, rechteck, umbrechen);
     if (umbrechen)
         kontext.clip.setHeight(rechteck.bottom() - ursprung.y());
     painter->translate(ursprung);
     painter->setClipRect(kontext.clip);
-    d.documentLayout()->draw(painter, kontext);
+    zelle.zeichne(painter, kontext);
     painter->restore();
 }
 
 THtmlDelegate::THtmlDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-const QTextDocument* THtmlDelegate::gesetztWieGezeichnet(const QAbstractItemView* ansicht, const QModelIndex& index,
+const TGesetzteZelle* THtmlDelegate::gesetztWieGezeichnet(const QAbstractItemView* ansicht, const QModelIndex& index,
                                                         QRect* textFeld) const
 {
     if (!index.isValid() || !istHtmlZelle(index))
@@ -132,17 +205,17 @@ const QTextDocument* THtmlDelegate::gesetztWieGezeichnet(const QAbstractItemView
 QString THtmlDelegate::ankerBei(const QAbstractItemView* ansicht, const QPoint& punkt) const
 {
     QRect textFeld;
-    const QTextDocument* d = gesetztWieGezeichnet(ansicht, ansicht->indexAt(punkt), &textFeld);
-    if (!d)
+    const TGesetzteZelle* zelle = gesetztWieGezeichnet(ansicht, ansicht->indexAt(punkt), &textFeld);
+    if (!zelle)
         return {};
-    return d->documentLayout()->anchorAt(QPointF(punkt) - htmlUrsprung(*d, textFeld, m_umbruch));
+    return zelle->ankerBei(QPointF(punkt) - htmlUrsprung(*zelle, textFeld, m_umbruch));
 }
 
 int THtmlDelegate::textHoehe(const QAbstractItemView* ansicht, const QModelIndex& index) const
 {
     QRect textFeld;
-    const QTextDocument* d = gesetztWieGezeichnet(ansicht, index, &textFeld);
-    return d ? int(std::ceil(d->size().height())) : 0;
+    const TGesetzteZelle* zelle = gesetztWieGezeichnet(ansicht, index, &textFeld);
+    return zelle ? int(std::ceil(zelle->hoehe)) : 0;
 }
 
 void THtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -169,8 +242,8 @@ QSize THtmlDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIn
 {
     QSize groesse = QStyledItemDelegate::sizeHint(option, index);
     if (istHtmlZelle(index)) {
-        const QTextDocument& d = gesetzt(index.data(Qt::DisplayRole).toString(), option.font, {}, false);
-        groesse.setWidth(int(d.idealWidth()) + 8);
+        const TGesetzteZelle& zelle = gesetzt(index.data(Qt::DisplayRole).toString(), option.font, {}, false);
+        groesse.setWidth(int(zelle.idealBreite) + 8);
     }
     if (m_zeilenHoehe > 0)
         groesse.setHeight(m_zeilenHoehe);

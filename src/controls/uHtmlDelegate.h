@@ -20,6 +20,7 @@ void fuegeHtmlEintragHinzu(QComboBox* combo, const QString& html, const QVariant
 
 class QAbstractItemView;
 class QPainter;
+struct TGesetzteZelle;
 
 // Draws the HTML text into the rectangle, vertically centred, clipped, on
 // one line; text without its own colour takes `farbe`. With `umbrechen` the
@@ -49,10 +50,10 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    // The cell's document as paint() lays it out, and where it is drawn;
-    // none for a cell without HTML.
-    const QTextDocument* gesetztWieGezeichnet(const QAbstractItemView* ansicht, const QModelIndex& index,
-                                             QRect* textFeld) const;
+    // The cell's text as paint() lays it out, and where it is drawn; none
+    // for a cell without HTML.
+    const TGesetzteZelle* gesetztWieGezeichnet(const QAbstractItemView* ansicht, const QModelIndex& index,
+                                        QRect* textFeld) const;
 
     int m_zeilenHoehe = 0;
     bool m_umbruch = false;

@@ -1,7 +1,9 @@
 #include "TestMain.h"
 #include "uHtmlDelegate.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace {
 
@@ -26,6 +28,33 @@ QImage zeichne(const TZelle& zelle)
     QPainter maler(&bild);
     const int hoehe = zelle.umbrechen ? bild.height() : 16;
     zeichneHtml(&maler, QRect(0, 0, zelle.breite, hoehe), zelle.html, schrift, Qt::black, zelle.umbrechen);
+    return bild;
+}
+
+// The same cell drawn through a document of its own, as every HTML cell was.
+QImage zeichneAlsDokument(const TZelle& zelle)
+{
+    QFont schrift;
+    schrift.setPixelSize(12);
+    schrift.setBold(zelle.fett);
+    QImage bild(240, 48, QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    QTextDocument d;
+    d.setDocumentMargin(0);
+    QTextOption option;
+    option.setWrapMode(zelle.umbrechen ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    d.setDefaultTextOption(option);
+    d.setTextWidth(zelle.umbrechen ? zelle.breite : -1);
+    d.setDefaultFont(schrift);
+    d.setHtml(zelle.html);
+    const int hoehe = zelle.umbrechen ? bild.height() : 16;
+    QPainter maler(&bild);
+    const qreal oben = zelle.umbrechen ? 2 : (hoehe - d.size().height()) / 2;
+    maler.translate(0, oben);
+    maler.setClipRect(QRectF(0, 0, zelle.breite, zelle.umbrechen ? hoehe - 1 - oben : hoehe));
+    QAbstractTextDocumentLayout::PaintContext kontext;
+    kontext.palette.setColor(QPalette::Text, Qt::black);
+    d.documentLayout()->draw(&maler, kontext);
     return bild;
 }
 
@@ -76,6 +105,27 @@ private Q_SLOTS:
         QCOMPARE(zweiteZeile(vorher), ersteUmgebrochen);
         QCOMPARE(zweiteZeile(anders), zweiteUmgebrochen);
         QCOMPARE(zeichne(erste), vorher);
+    }
+
+    // A text without markup, or with none but a <b> round it, is set without
+    // a document; it looks exactly as through one. Text whose white space
+    // the HTML folds, or with an entity, still goes through the document.
+    void ohneMarkupWieImDokument_data()
+    {
+        QTest::addColumn<TZelle>("zelle");
+        QTest::newRow("schlicht") << TZelle{QStringLiteral("Hufeisen Gr. 1 nachbestellen"), 240, false, true};
+        QTest::newRow("fett") << TZelle{QStringLiteral("<b>08:00 - 08:45</b>"), 240, false, true};
+        QTest::newRow("umgebrochen") << TZelle{kLang, 90, false, true};
+        QTest::newRow("eine Zeile") << TZelle{kLang, 90, false, false};
+        QTest::newRow("Umlaute") << TZelle{QStringLiteral("ganztägig"), 240, false, true};
+        QTest::newRow("doppelte Leerzeichen") << TZelle{QStringLiteral("eins  zwei"), 240, false, true};
+        QTest::newRow("Zeichenreferenz") << TZelle{QStringLiteral("A &amp; B"), 240, false, true};
+        QTest::newRow("Tag innen") << TZelle{QStringLiteral("<b>eins</b> <i>zwei</i>"), 240, false, true};
+    }
+    void ohneMarkupWieImDokument()
+    {
+        QFETCH(TZelle, zelle);
+        QCOMPARE(zeichne(zelle), zeichneAlsDokument(zelle));
     }
 
     // A list scrolled through lays out more cells than are kept: a cell
