@@ -79,28 +79,43 @@ void setzeSchriftfarbe(QWidget* w, const QColor& farbe)
 
 const QColor kLinienFarbe(128, 128, 128);
 
-// A grid's title: white, bold, left, over a grey line.
-class TKopfZeile : public QHeaderView {
+// Draws a grid's title row: white, bold, left, over a grey line. It paints
+// the grid's own header rather than a header of its own, which the grid
+// would set up a second time.
+class TKopfMaler : public QObject {
 public:
-    explicit TKopfZeile(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+    explicit TKopfMaler(QHeaderView* kopf) : QObject(kopf), m_kopf(kopf)
     {
-        QFont fett = font();
+        QFont fett = kopf->font();
         fett.setBold(true);
-        setFont(fett);
+        kopf->setFont(fett);
+        kopf->viewport()->installEventFilter(this);
     }
 
 protected:
-    void paintSection(QPainter* painter, const QRect& rechteck, int spalte) const override
+    bool eventFilter(QObject*, QEvent* ereignis) override
     {
-        painter->fillRect(rechteck, Qt::white);
-        painter->setPen(kLinienFarbe);
-        painter->drawLine(rechteck.bottomLeft(), rechteck.bottomRight());
-        const QRect textFeld = rechteck.adjusted(skaliere(4), 0, -skaliere(2), -1);
-        const QString text = model()->headerData(spalte, orientation()).toString();
-        painter->setPen(palette().color(QPalette::WindowText));
-        painter->drawText(textFeld, Qt::AlignLeft | Qt::AlignVCenter,
-                          fontMetrics().elidedText(text, Qt::ElideRight, textFeld.width()));
+        if (ereignis->type() != QEvent::Paint) return false;
+        QWidget* flaeche = m_kopf->viewport();
+        QPainter maler(flaeche);
+        maler.fillRect(flaeche->rect(), Qt::white);
+        maler.setPen(kLinienFarbe);
+        maler.drawLine(flaeche->rect().bottomLeft(), flaeche->rect().bottomRight());
+        maler.setPen(m_kopf->palette().color(QPalette::WindowText));
+        for (int spalte = 0; spalte < m_kopf->count(); ++spalte) {
+            if (m_kopf->isSectionHidden(spalte)) continue;
+            const QRect textFeld = QRect(m_kopf->sectionViewportPosition(spalte), 0, m_kopf->sectionSize(spalte),
+                                         flaeche->height())
+                                       .adjusted(skaliere(4), 0, -skaliere(2), -1);
+            const QString text = m_kopf->model()->headerData(spalte, Qt::Horizontal).toString();
+            maler.drawText(textFeld, Qt::AlignLeft | Qt::AlignVCenter,
+                           m_kopf->fontMetrics().elidedText(text, Qt::ElideRight, textFeld.width()));
+        }
+        return true;
     }
+
+private:
+    QHeaderView* m_kopf;
 };
 
 // A button that starts a new record through a window or command of another
@@ -308,7 +323,7 @@ QWidget* TfrmAktuell::baueAktionen()
 QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QString& kopf)
 {
     auto* gitter = benannt(new QTableWidget(0, spalten, this), name);
-    gitter->setHorizontalHeader(new TKopfZeile(gitter));
+    new TKopfMaler(gitter->horizontalHeader());
     gitter->setShowGrid(false);
     gitter->setFrameShape(QFrame::NoFrame);
     gitter->verticalHeader()->hide();
