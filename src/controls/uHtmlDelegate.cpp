@@ -1,5 +1,6 @@
 #include "uHtmlDelegate.h"
 
+#include "uEinfachesHtml.h"
 #include "uHtmlText.h"
 
 #include <QAbstractItemView>
@@ -14,10 +15,10 @@
 #include <memory>
 #include <unordered_map>
 
-// A cell laid out for drawing. Its HTML goes into a document; a text without
-// markup, or with none but a <b> round the whole (a day's times, most
-// tasks), goes into a text layout of its own, which sets and draws it the
-// same at a fraction of a document's cost.
+// A cell laid out for drawing. Its HTML goes into a document; the small HTML
+// most cells hold (a day's times, its appointments with their horse links,
+// most tasks) goes into a text layout of its own, which sets and draws it
+// the same at a fraction of a document's cost.
 struct TGesetzteZelle {
     std::unique_ptr<QTextDocument> dokument;
     std::unique_ptr<QTextLayout> zeilen;
@@ -33,10 +34,21 @@ struct TGesetzteZelle {
         painter->setPen(kontext.palette.color(QPalette::Text));
         zeilen->draw(painter, QPointF(0, 0));
     }
-    // The link target at that point of the text; a text without markup has none.
+    // The link target at that point of the text, where a character of a link lies.
     QString ankerBei(const QPointF& punkt) const
     {
-        return dokument ? dokument->documentLayout()->anchorAt(punkt) : QString();
+        if (dokument) return dokument->documentLayout()->anchorAt(punkt);
+        for (int i = 0; i < zeilen->lineCount(); ++i) {
+            const QTextLine zeile = zeilen->lineAt(i);
+            if (punkt.y() < zeile.y() || punkt.y() >= zeile.y() + zeile.height()) continue;
+            if (punkt.x() < zeile.x() || punkt.x() > zeile.x() + zeile.naturalTextWidth()) return {};
+            const int stelle = zeile.xToCursor(punkt.x(), QTextLine::CursorOnCharacter);
+            for (const QTextLayout::FormatRange& bereich : zeilen->formats())
+                if (bereich.format.isAnchor() && stelle >= bereich.start && stelle < bereich.start + bereich.length)
+                    return bereich.format.anchorHref();
+            return {};
+        }
+        return {};
     }
 };
 
@@ -44,24 +56,6 @@ namespace {
 
 // The width of a line that does not wrap.
 constexpr qreal kOhneGrenze = 1e7;
-
-// The text of HTML that shows as it is written: no tag but an optional <b>
-// round the whole (then fett), no entity, and no white space the HTML would
-// fold. Empty when a document must read it.
-QString schlichterText(const QString& html, bool* fett)
-{
-    QStringView text(html);
-    *fett = text.startsWith(u"<b>") && text.endsWith(u"</b>");
-    if (*fett) text = text.mid(3, text.size() - 7);
-    if (text.isEmpty() || text.front() == u' ' || text.back() == u' ') return {};
-    QChar vorher;
-    for (const QChar c : text) {
-        if (c == u'<' || c == u'>' || c == u'&' || (c.isSpace() && c != u' ') || (c == u' ' && vorher == u' '))
-            return {};
-        vorher = c;
-    }
-    return text.toString();
-}
 
 // What a cell's layout depends on; the colour is given when it is drawn.
 struct TSatzArt {
@@ -83,11 +77,9 @@ TGesetzteZelle setze(const TSatzArt& art, bool umbrechen)
     QTextOption option;
     option.setWrapMode(umbrechen ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     TGesetzteZelle zelle;
-    bool fett = false;
-    if (const QString text = schlichterText(art.html, &fett); !text.isEmpty()) {
-        QFont schrift = art.schrift;
-        if (fett) schrift.setBold(true);
-        zelle.zeilen = std::make_unique<QTextLayout>(text, schrift);
+    if (const std::optional<TEinfachesHtml> einfach = einfachesHtml(art.html)) {
+        zelle.zeilen = std::make_unique<QTextLayout>(einfach->text, art.schrift);
+        zelle.zeilen->setFormats(einfach->formate);
         zelle.zeilen->setTextOption(option);
         zelle.zeilen->setCacheEnabled(true);
         zelle.zeilen->beginLayout();

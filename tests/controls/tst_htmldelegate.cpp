@@ -3,6 +3,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTextDocument>
 
 namespace {
@@ -120,12 +122,52 @@ private Q_SLOTS:
         QTest::newRow("Umlaute") << TZelle{QStringLiteral("ganztägig"), 240, false, true};
         QTest::newRow("doppelte Leerzeichen") << TZelle{QStringLiteral("eins  zwei"), 240, false, true};
         QTest::newRow("Zeichenreferenz") << TZelle{QStringLiteral("A &amp; B"), 240, false, true};
+        QTest::newRow("fett innen") << TZelle{QStringLiteral("Kunde <b>Meyer</b> heute"), 240, false, true};
+        QTest::newRow("Verweis") << TZelle{QStringLiteral("Beschl.Rh <a href=\"pferd;12\">Smokey</a>"), 240, false,
+                                           true};
+        QTest::newRow("Verweis fett") << TZelle{QStringLiteral("<b><a href=\"kunde;7\">Meyer, Anna</a></b> ruft an"),
+                                                240, false, true};
+        QTest::newRow("Zeilenumbruch") << TZelle{QStringLiteral("Beschlag<br>Hufe kürzen &amp; raspeln"), 240, false,
+                                                 true};
+        QTest::newRow("Zeichenreferenzen") << TZelle{QStringLiteral("&lt;neu&gt; &quot;Stute&quot; &#39;Asta&#39;"),
+                                                     240, false, true};
+        QTest::newRow("umgebrochen mit Verweis")
+            << TZelle{QStringLiteral("eins zwei <a href=\"pferd;1\">drei vier fünf</a> sechs sieben acht"), 90, false,
+                      true};
         QTest::newRow("Tag innen") << TZelle{QStringLiteral("<b>eins</b> <i>zwei</i>"), 240, false, true};
+        QTest::newRow("Leerzeichen am Umbruch") << TZelle{QStringLiteral("eins <br>zwei"), 240, false, true};
+        QTest::newRow("offener Tag") << TZelle{QStringLiteral("<b>eins"), 240, false, true};
     }
     void ohneMarkupWieImDokument()
     {
         QFETCH(TZelle, zelle);
         QCOMPARE(zeichne(zelle), zeichneAlsDokument(zelle));
+    }
+
+    // A link is found where its characters are drawn, and only there.
+    void verweisWoErGezeichnetIst()
+    {
+        QStandardItemModel modell(1, 1);
+        modell.setItem(0, 0, new QStandardItem(QStringLiteral("Beschl.Rh <a href=\"pferd;12\">Smokey</a>")));
+        modell.setData(modell.index(0, 0), true, nHtmlRolle);
+        QTableView ansicht;
+        auto* delegate = new THtmlDelegate(&ansicht);
+        ansicht.setItemDelegate(delegate);
+        ansicht.setModel(&modell);
+        ansicht.resize(400, 200);
+        ansicht.setColumnWidth(0, 300);
+        const QRect zelle = ansicht.visualRect(modell.index(0, 0));
+        QString gefunden;
+        int erstes = -1;
+        for (int x = zelle.left(); x < zelle.right(); ++x) {
+            const QString anker = delegate->ankerBei(&ansicht, QPoint(x, zelle.center().y()));
+            if (!anker.isEmpty() && erstes < 0) erstes = x;
+            if (!anker.isEmpty()) gefunden = anker;
+        }
+        QCOMPARE(gefunden, QStringLiteral("pferd;12"));
+        // "Beschl.Rh " before the link is no link.
+        QVERIFY(erstes > zelle.left() + QFontMetrics(ansicht.font()).horizontalAdvance(QStringLiteral("Beschl.Rh")));
+        QVERIFY(delegate->ankerBei(&ansicht, QPoint(zelle.right() - 2, zelle.center().y())).isEmpty());
     }
 
     // A list scrolled through lays out more cells than are kept: a cell
