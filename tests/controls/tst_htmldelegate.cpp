@@ -18,39 +18,52 @@ struct TZelle {
 
 const QString kLang = QStringLiteral("eins zwei drei vier fünf sechs sieben acht neun zehn");
 
-// The cell drawn into an image three lines high, black on white; a cell on
-// one line stands in the first line's height.
-QImage zeichne(const TZelle& zelle)
+QFont schriftVon(const TZelle& zelle)
 {
     QFont schrift;
     schrift.setPixelSize(12);
     schrift.setBold(zelle.fett);
+    return schrift;
+}
+
+QImage leeresBild()
+{
     QImage bild(240, 48, QImage::Format_ARGB32);
     bild.fill(Qt::white);
+    return bild;
+}
+
+// The height of the cell's rectangle: three lines, or the first line's.
+int hoeheVon(const TZelle& zelle)
+{
+    return zelle.umbrechen ? 48 : 16;
+}
+
+// The cell drawn into an image three lines high, black on white; a cell on
+// one line stands in the first line's height.
+QImage zeichne(const TZelle& zelle)
+{
+    QImage bild = leeresBild();
     QPainter maler(&bild);
-    const int hoehe = zelle.umbrechen ? bild.height() : 16;
-    zeichneHtml(&maler, QRect(0, 0, zelle.breite, hoehe), zelle.html, schrift, Qt::black, zelle.umbrechen);
+    zeichneHtml(&maler, QRect(0, 0, zelle.breite, hoeheVon(zelle)), zelle.html, schriftVon(zelle), Qt::black,
+                zelle.umbrechen);
     return bild;
 }
 
 // The same cell drawn through a document of its own, as every HTML cell was.
 QImage zeichneAlsDokument(const TZelle& zelle)
 {
-    QFont schrift;
-    schrift.setPixelSize(12);
-    schrift.setBold(zelle.fett);
-    QImage bild(240, 48, QImage::Format_ARGB32);
-    bild.fill(Qt::white);
     QTextDocument d;
     d.setDocumentMargin(0);
     QTextOption option;
     option.setWrapMode(zelle.umbrechen ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     d.setDefaultTextOption(option);
     d.setTextWidth(zelle.umbrechen ? zelle.breite : -1);
-    d.setDefaultFont(schrift);
+    d.setDefaultFont(schriftVon(zelle));
     d.setHtml(zelle.html);
-    const int hoehe = zelle.umbrechen ? bild.height() : 16;
+    QImage bild = leeresBild();
     QPainter maler(&bild);
+    const int hoehe = hoeheVon(zelle);
     const qreal oben = zelle.umbrechen ? 2 : (hoehe - d.size().height()) / 2;
     maler.translate(0, oben);
     maler.setClipRect(QRectF(0, 0, zelle.breite, zelle.umbrechen ? hoehe - 1 - oben : hoehe));
