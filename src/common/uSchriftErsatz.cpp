@@ -22,11 +22,23 @@ TSchriftErsatz schriftErsatz(const QString& familie)
     return {familie.isEmpty() ? QStringLiteral("Liberation Sans") : familie};
 }
 
+namespace {
+
+// Installed under that very name. QFontDatabase::hasFamily would ask the font
+// configuration for the family's aliases first, which costs as much as the
+// replacement list this is meant to spare.
+bool istInstalliert(const QString& familie)
+{
+    return QFontDatabase::families().contains(familie, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 QFont bildschirmSchrift(const QString& familie)
 {
-    if (QFontDatabase::hasFamily(familie)) return QFont(familie);
+    if (istInstalliert(familie)) return QFont(familie);
     const TSchriftErsatz ersatz = schriftErsatz(familie);
-    if (!QFontDatabase::hasFamily(ersatz.familie)) return QFont(familie);
+    if (!istInstalliert(ersatz.familie)) return QFont(familie);
     QFont schrift(ersatz.familie);
     schrift.setStretch(ersatz.breite);
     return schrift;

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QTextCharFormat>
 
+#include <algorithm>
+
 namespace {
 
 // The character an entity stands for; none for one the program does not write.
@@ -14,6 +16,7 @@ std::optional<QChar> entitaet(QStringView name)
     if (name == u"gt") return QChar(u'>');
     if (name == u"quot") return QChar(u'"');
     if (name == u"#39" || name == u"apos") return QChar(u'\'');
+    if (name == u"nbsp") return QChar(QChar::Nbsp);
     return std::nullopt;
 }
 
@@ -37,15 +40,19 @@ std::optional<QString> mitEntitaeten(QStringView roh)
     return text;
 }
 
+// The tags open at a point of the text, innermost last: a closing tag ends
+// the innermost one, as a document reads it only when they are nested.
 struct TZustand {
-    int fett = 0;
+    QList<char> offen;  // 'b' or 'a'
     QString anker;
+
+    bool fett() const { return offen.contains('b'); }
 };
 
 QTextCharFormat formatVon(const TZustand& zustand)
 {
     QTextCharFormat format;
-    if (zustand.fett > 0) format.setFontWeight(QFont::Bold);
+    if (zustand.fett()) format.setFontWeight(QFont::Bold);
     if (!zustand.anker.isEmpty()) {
         // As QTextDocument marks a link.
         format.setAnchor(true);
@@ -54,6 +61,13 @@ QTextCharFormat formatVon(const TZustand& zustand)
         format.setFontUnderline(true);
     }
     return format;
+}
+
+// White space that a document folds or breaks a line at: all but the plain
+// space and the no-break space.
+bool istFaltendesLeerzeichen(QChar c)
+{
+    return c.isSpace() && c != u' ' && c != QChar::Nbsp;
 }
 
 bool istFaltbar(const QString& text)
@@ -79,7 +93,7 @@ std::optional<TEinfachesHtml> einfachesHtml(const QString& html)
     qsizetype bereichAnfang = 0;
     const auto wechsle = [&](const TZustand& neu) {
         const qsizetype laenge = ergebnis.text.size() - bereichAnfang;
-        if (laenge > 0 && (zustand.fett > 0 || !zustand.anker.isEmpty()))
+        if (laenge > 0 && (zustand.fett() || !zustand.anker.isEmpty()))
             ergebnis.formate.append({int(bereichAnfang), int(laenge), formatVon(zustand)});
         bereichAnfang = ergebnis.text.size();
         zustand = neu;
@@ -87,13 +101,11 @@ std::optional<TEinfachesHtml> einfachesHtml(const QString& html)
     const QStringView quelle(html);
     qsizetype i = 0;
     while (i < quelle.size()) {
-        const QChar c = quelle[i];
-        if (c == u'\n' || c == u'\r' || c == u'\t' || c == u'>') return std::nullopt;
-        if (c != u'<') {
+        if (quelle[i] != u'<') {
             qsizetype ende = quelle.indexOf(u'<', i);
             if (ende < 0) ende = quelle.size();
             const QStringView stueck = quelle.mid(i, ende - i);
-            if (stueck.contains(u'\n') || stueck.contains(u'\r') || stueck.contains(u'\t') || stueck.contains(u'>'))
+            if (stueck.contains(u'>') || std::any_of(stueck.begin(), stueck.end(), istFaltendesLeerzeichen))
                 return std::nullopt;
             const std::optional<QString> text = mitEntitaeten(stueck);
             if (!text) return std::nullopt;
@@ -111,24 +123,24 @@ std::optional<TEinfachesHtml> einfachesHtml(const QString& html)
             continue;
         }
         if (tag == u"b") {
-            ++neu.fett;
-        } else if (tag == u"/b") {
-            if (neu.fett == 0) return std::nullopt;
-            --neu.fett;
-        } else if (tag == u"/a") {
-            if (neu.anker.isEmpty()) return std::nullopt;
-            neu.anker.clear();
+            neu.offen.append('b');
+        } else if (tag == u"/b" || tag == u"/a") {
+            const char art = tag == u"/b" ? 'b' : 'a';
+            if (neu.offen.isEmpty() || neu.offen.last() != art) return std::nullopt;
+            neu.offen.removeLast();
+            if (art == 'a') neu.anker.clear();
         } else if (tag.startsWith(u"a href=\"") && tag.endsWith(u'"') && tag.size() > 9) {
             const QStringView ziel = tag.mid(8, tag.size() - 9);
             if (!neu.anker.isEmpty() || ziel.contains(u'"')) return std::nullopt;
             const std::optional<QString> href = mitEntitaeten(ziel);
             if (!href || href->isEmpty()) return std::nullopt;
+            neu.offen.append('a');
             neu.anker = *href;
         } else {
             return std::nullopt;
         }
         wechsle(neu);
     }
-    if (zustand.fett > 0 || !zustand.anker.isEmpty() || istFaltbar(ergebnis.text)) return std::nullopt;
+    if (!zustand.offen.isEmpty() || istFaltbar(ergebnis.text)) return std::nullopt;
     return ergebnis;
 }

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStylePainter>
@@ -57,18 +58,20 @@ namespace {
 // The width of a line that does not wrap.
 constexpr qreal kOhneGrenze = 1e7;
 
-// What a cell's layout depends on; the colour is given when it is drawn.
+// What a cell's layout depends on: the text's colour is given when it is
+// drawn, a link's is the application's when the cell is set.
 struct TSatzArt {
     QString html;
     QFont schrift;
     int breite;  // -1: on one line
+    QRgb verweisFarbe;
     bool operator==(const TSatzArt&) const = default;
 };
 
 struct TSatzArtHash {
     size_t operator()(const TSatzArt& art) const noexcept
     {
-        return qHashMulti(0, art.html, art.schrift, art.breite);
+        return qHashMulti(0, art.html, art.schrift, art.breite, art.verweisFarbe);
     }
 };
 
@@ -120,7 +123,7 @@ std::unordered_map<TSatzArt, TGesetzteZelle, TSatzArtHash>& gesetzteZellen()
 const TGesetzteZelle& gesetzt(const QString& html, const QFont& schrift, const QRect& rechteck, bool umbrechen)
 {
     auto& zellen = gesetzteZellen();
-    TSatzArt art{html, schrift, umbrechen ? rechteck.width() : -1};
+    TSatzArt art{html, schrift, umbrechen ? rechteck.width() : -1, QGuiApplication::palette().link().color().rgba()};
     if (const auto gefunden = zellen.find(art); gefunden != zellen.end()) return gefunden->second;
     // A long list scrolled through starts anew: the cells in view are laid
     // out again at their next paint.
@@ -234,7 +237,10 @@ QSize THtmlDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIn
 {
     QSize groesse = QStyledItemDelegate::sizeHint(option, index);
     if (istHtmlZelle(index)) {
-        const TGesetzteZelle& zelle = gesetzt(index.data(Qt::DisplayRole).toString(), option.font, {}, false);
+        // In the font the cell is drawn in (its own, where the model gives one).
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const TGesetzteZelle& zelle = gesetzt(opt.text, opt.font, {}, false);
         groesse.setWidth(int(zelle.idealBreite) + 8);
     }
     if (m_zeilenHoehe > 0)

@@ -130,9 +130,9 @@ int fuehreProgrammAus(const std::function<void(QWidget& hauptfenster)>& nachAnze
     // text, which takes a while: a thread reads it while the start goes on
     // (the database is guarded), and the run ends only after it.
     const auto schriften = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    if (!bereiteStartVor(sperre)) return 1;
     // So does the list of indexes the login's index step compares.
     const auto indizes = std::async(std::launch::async, bereiteIndexPruefungVor);
-    if (!bereiteStartVor(sperre)) return 1;
     // The password check of the main account runs on a thread of its own
     // while the window is built, which needs no database.
     beginneAnmeldungOhneDialog();

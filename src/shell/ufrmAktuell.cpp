@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -104,9 +105,10 @@ protected:
         maler.setPen(m_kopf->palette().color(QPalette::WindowText));
         for (int spalte = 0; spalte < m_kopf->count(); ++spalte) {
             if (m_kopf->isSectionHidden(spalte)) continue;
-            const QRect textFeld = QRect(m_kopf->sectionViewportPosition(spalte), 0, m_kopf->sectionSize(spalte),
-                                         flaeche->height())
-                                       .adjusted(skaliere(4), 0, -skaliere(2), -1);
+            const QRect sektion(m_kopf->sectionViewportPosition(spalte), 0, m_kopf->sectionSize(spalte),
+                                flaeche->height());
+            const QRect textFeld = QStyle::visualRect(m_kopf->layoutDirection(), sektion,
+                                                      sektion.adjusted(skaliere(4), 0, -skaliere(2), -1));
             const QString text = m_kopf->model()->headerData(spalte, Qt::Horizontal).toString();
             maler.drawText(textFeld, Qt::AlignLeft | Qt::AlignVCenter,
                            m_kopf->fontMetrics().elidedText(text, Qt::ElideRight, textFeld.width()));
@@ -297,7 +299,7 @@ QWidget* TfrmAktuell::baueAktionen()
     titel->addWidget(linie);
     layout->addLayout(titel);
     for (const TAktion& a : kAktionen) {
-        auto* knopf = benannt(new TLinksKnopf(_(a.text), 4, panel), a.name);
+        auto* knopf = benannt(new TLinksKnopf(_(a.text), skaliere(4), panel), a.name);
         knopf->setFlat(true);
         // A little room beyond the caption: the panel is often at its
         // narrowest, and a flat button's text would touch its edge.
@@ -338,7 +340,6 @@ QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QStri
     gitter->horizontalHeader()->setMinimumSectionSize(0);
     gitter->horizontalHeader()->setStretchLastSection(true);
     gitter->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    gitter->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     gitter->horizontalHeader()->setFixedHeight(skaliere(21));
     QStringList kopfTexte;
     for (int i = 0; i < spalten; ++i)

@@ -40,9 +40,10 @@ private Q_SLOTS:
     // stand-in, which the build machines have (fonts-liberation2).
     void bildschirmSchriftNimmtDieInstallierteOderIhrenErsatz()
     {
-        QVERIFY(QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")));
-        const QString erwartet = QFontDatabase::hasFamily(QStringLiteral("Arial")) ? QStringLiteral("Arial")
-                                                                                   : QStringLiteral("Liberation Sans");
+        const QStringList installiert = QFontDatabase::families();
+        QVERIFY(installiert.contains(QStringLiteral("Liberation Sans")));
+        const QString erwartet =
+            installiert.contains(QStringLiteral("Arial")) ? QStringLiteral("Arial") : QStringLiteral("Liberation Sans");
         QCOMPARE(bildschirmSchrift(QStringLiteral("Arial")).family(), erwartet);
         QCOMPARE(QFontInfo(bildschirmSchrift(QStringLiteral("Arial"))).family(), erwartet);
         // A family with no stand-in installed is asked for as it is named.

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "uEinfachesHtml.h"
 #include "uHtmlDelegate.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -122,9 +123,9 @@ private Q_SLOTS:
         QCOMPARE(zeichne(erste), vorher);
     }
 
-    // A text without markup, or with none but a <b> round it, is set without
-    // a document; it looks exactly as through one. Text whose white space
-    // the HTML folds, or with an entity, still goes through the document.
+    // The small HTML of most cells is set without a document and looks
+    // exactly as through one; what the reader refuses (folded white space,
+    // tags it does not know, tags not nested) goes through the document.
     void ohneMarkupWieImDokument_data()
     {
         QTest::addColumn<TZelle>("zelle");
@@ -150,11 +151,104 @@ private Q_SLOTS:
         QTest::newRow("Tag innen") << TZelle{QStringLiteral("<b>eins</b> <i>zwei</i>"), 240, false, true};
         QTest::newRow("Leerzeichen am Umbruch") << TZelle{QStringLiteral("eins <br>zwei"), 240, false, true};
         QTest::newRow("offener Tag") << TZelle{QStringLiteral("<b>eins"), 240, false, true};
+        QTest::newRow("nicht verschachtelt")
+            << TZelle{QStringLiteral("<b><a href=\"x\">y</b> z</a>"), 240, false, true};
+        QTest::newRow("Geviertleerzeichen") << TZelle{QStringLiteral("eins\u2003zwei"), 240, false, true};
+        QTest::newRow("Zeilentrenner im Text") << TZelle{QStringLiteral("eins\u2028zwei"), 240, false, true};
+        QTest::newRow("geschütztes Leerzeichen") << TZelle{QStringLiteral("08:00&nbsp;Uhr"), 240, false, true};
     }
     void ohneMarkupWieImDokument()
     {
         QFETCH(TZelle, zelle);
         QCOMPARE(zeichne(zelle), zeichneAlsDokument(zelle));
+    }
+
+    // What the reader takes, and what it leaves to a document.
+    void einfachesHtmlGelesen_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("gelesen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Text") << QStringLiteral("Hufe kürzen") << true << QStringLiteral("Hufe kürzen");
+        QTest::newRow("Umbruch") << QStringLiteral("eins<br>zwei") << true << QStringLiteral("eins\u2028zwei");
+        QTest::newRow("Zeichen") << QStringLiteral("A &amp; B &lt;C&gt;") << true << QStringLiteral("A & B <C>");
+        QTest::newRow("verschachtelt") << QStringLiteral("<b><a href=\"x\">y</a></b>") << true << QStringLiteral("y");
+        QTest::newRow("nicht verschachtelt") << QStringLiteral("<b><a href=\"x\">y</b></a>") << false << QString();
+        QTest::newRow("Verweis im Verweis") << QStringLiteral("<a href=\"x\"><a href=\"y\">z</a></a>") << false
+                                            << QString();
+        QTest::newRow("anderer Tag") << QStringLiteral("<i>x</i>") << false << QString();
+        QTest::newRow("unbekannte Zeichenreferenz") << QStringLiteral("x &euro;") << false << QString();
+        QTest::newRow("Leerzeichen am Ende") << QStringLiteral("x ") << false << QString();
+        QTest::newRow("Tabulator") << QStringLiteral("x\ty") << false << QString();
+        QTest::newRow("leerer Verweis") << QStringLiteral("<a href=\"\">x</a>") << false << QString();
+        QTest::newRow("leer") << QString() << false << QString();
+    }
+    void einfachesHtmlGelesen()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, gelesen);
+        QFETCH(QString, text);
+        const std::optional<TEinfachesHtml> einfach = einfachesHtml(html);
+        QCOMPARE(einfach.has_value(), gelesen);
+        if (einfach) QCOMPARE(einfach->text, text);
+    }
+
+    void einfachesHtmlFormate()
+    {
+        const std::optional<TEinfachesHtml> einfach =
+            einfachesHtml(QStringLiteral("Kunde <b>Meyer <a href=\"kunde;7\">Anna</a></b> ruft an"));
+        QVERIFY(einfach);
+        QCOMPARE(einfach->text, QStringLiteral("Kunde Meyer Anna ruft an"));
+        QCOMPARE(einfach->formate.size(), 2);
+        QCOMPARE(einfach->formate[0].start, 6);
+        QCOMPARE(einfach->formate[0].length, 6);
+        QCOMPARE(einfach->formate[0].format.fontWeight(), int(QFont::Bold));
+        QVERIFY(!einfach->formate[0].format.isAnchor());
+        QCOMPARE(einfach->formate[1].start, 12);
+        QCOMPARE(einfach->formate[1].length, 4);
+        QCOMPARE(einfach->formate[1].format.fontWeight(), int(QFont::Bold));
+        QCOMPARE(einfach->formate[1].format.anchorHref(), QStringLiteral("kunde;7"));
+    }
+
+    // A link is found at the very points where a document finds it: the
+    // same cell once read without a document and once with one (an empty
+    // <i></i> sends it there), on one line and wrapped.
+    void verweiseWieImDokument_data()
+    {
+        QTest::addColumn<bool>("umbrechen");
+        QTest::newRow("eine Zeile") << false;
+        QTest::newRow("umgebrochen") << true;
+    }
+    void verweiseWieImDokument()
+    {
+        QFETCH(bool, umbrechen);
+        const QString html = QStringLiteral("Beschl.Rh <a href=\"pferd;12\">Smokey Joe</a> und <b>mehr</b>");
+        const QString ueberDokument = html + QStringLiteral("<i></i>");
+        QVERIFY(einfachesHtml(html));
+        QVERIFY(!einfachesHtml(ueberDokument));
+        QStandardItemModel modell(2, 1);
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            modell.setItem(zeile, 0, new QStandardItem(zeile == 0 ? html : ueberDokument));
+            modell.setData(modell.index(zeile, 0), true, nHtmlRolle);
+        }
+        QTableView ansicht;
+        auto* delegate = new THtmlDelegate(&ansicht);
+        delegate->setzeUmbruch(umbrechen);
+        ansicht.setItemDelegate(delegate);
+        ansicht.setModel(&modell);
+        ansicht.resize(400, 200);
+        ansicht.setColumnWidth(0, umbrechen ? 110 : 380);
+        for (int zeile = 0; zeile < 2; ++zeile) ansicht.setRowHeight(zeile, 60);
+        const QRect oben = ansicht.visualRect(modell.index(0, 0));
+        const int abstand = ansicht.visualRect(modell.index(1, 0)).top() - oben.top();
+        int verweise = 0;
+        for (int y = oben.top(); y <= oben.bottom(); ++y)
+            for (int x = oben.left(); x <= oben.right(); ++x) {
+                const QString anker = delegate->ankerBei(&ansicht, QPoint(x, y));
+                QCOMPARE(anker, delegate->ankerBei(&ansicht, QPoint(x, y + abstand)));
+                verweise += anker.isEmpty() ? 0 : 1;
+            }
+        QVERIFY(verweise > 0);
     }
 
     // A link is found where its characters are drawn, and only there.
