@@ -15,6 +15,7 @@
 #include "uGlobal.h"
 #include "uHilfe.h"
 #include "uHtmlDelegate.h"
+#include "uI.h"
 #include "uIcons.h"
 #include "uIni.h"
 #include "uLinksKnopf.h"
@@ -57,18 +58,10 @@ QTableWidgetItem* zelle(const QString& text)
 // The window's colours are set through palettes, not style sheets: a style
 // sheet gives the window a style of its own to build at each opening and to
 // draw every control with.
-QWidget* gefuellt(QWidget* w, const QColor& farbe)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, farbe);
-    w->setPalette(p);
-    return w;
-}
-
 QWidget* weiss(QWidget* w)
 {
-    return gefuellt(w, Qt::white);
+    fuelleHintergrund(w, Qt::white);
+    return w;
 }
 
 void setzeSchriftfarbe(QWidget* w, const QColor& farbe)
@@ -291,7 +284,8 @@ QWidget* TfrmAktuell::baueAktionen()
     fett.setBold(true);
     kopf->setFont(fett);
     kopf->setMargin(2);
-    auto* linie = gefuellt(new QWidget(panel), kLinienFarbe);
+    auto* linie = new QWidget(panel);
+    fuelleHintergrund(linie, kLinienFarbe);
     linie->setFixedHeight(1);
     auto* titel = new QVBoxLayout;
     titel->setSpacing(0);

@@ -89,13 +89,6 @@ QLabel* weisserText(QWidget* eltern, const char* name, bool gross = false)
     return label;
 }
 
-void faerbe(QWidget* flaeche, const QColor& farbe)
-{
-    flaeche->setAutoFillBackground(true);
-    QPalette palette = flaeche->palette();
-    palette.setColor(QPalette::Window, farbe);
-    flaeche->setPalette(palette);
-}
 
 }  // namespace
 
@@ -120,7 +113,7 @@ TfrmLogin::TfrmLogin(QWidget* parent)
 
 void TfrmLogin::baueOberflaeche()
 {
-    faerbe(this, kHintergrund);
+    fuelleHintergrund(this, kHintergrund);
     auto* Shape1 = new QWidget(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
 
@@ -149,7 +142,7 @@ void TfrmLogin::baueOberflaeche()
     // The input panel.
     m_pnlBottom = new QWidget(Shape1);
     m_pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
-    faerbe(m_pnlBottom, kEingabeFlaeche);
+    fuelleHintergrund(m_pnlBottom, kEingabeFlaeche);
     auto* lblDatum = new QLabel(_("Datum"), m_pnlBottom);
     lblDatum->setObjectName(QStringLiteral("lblDatum"));
     m_editDatum = new QLineEdit(m_pnlBottom);

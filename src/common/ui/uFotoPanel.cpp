@@ -3,6 +3,7 @@
 #include "uBild.h"
 #include "uDialogDienst.h"
 #include "uFarben.h"
+#include "uI.h"
 #include "uTranslate.h"
 
 #include <QFileInfo>
@@ -27,8 +28,7 @@ void setzeFarbe(QWidget* widget, QPalette::ColorRole rolle, TFarbe farbe)
 
 void setzeHintergrund(QWidget* panel, TFarbe farbe)
 {
-    panel->setAutoFillBackground(true);
-    setzeFarbe(panel, QPalette::Window, farbe);
+    fuelleHintergrund(panel, zuQColor(farbe));
 }
 
 void setzeTitel(QGroupBox* gruppe, const QString& titel, TFarbe farbe)

@@ -127,6 +127,14 @@ QWidget* fensterRahmen(QWidget* form)
     return form->window();
 }
 
+void fuelleHintergrund(QWidget* flaeche, const QColor& farbe)
+{
+    flaeche->setAutoFillBackground(true);
+    QPalette palette = flaeche->palette();
+    palette.setColor(QPalette::Window, farbe);
+    flaeche->setPalette(palette);
+}
+
 QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
 {
     auto* knopf = new QPushButton(text, eltern);

@@ -40,6 +40,9 @@ extern TTabHaken entferneTab;    // deletes the tab with that caption
 // Without one a work window opens as a window of its own.
 extern QPointer<QMdiArea> mdiHauptbereich;
 
+// The widget's background filled with that colour.
+void fuelleHintergrund(QWidget* flaeche, const QColor& farbe);
+
 // A dialog button with its name and hint that does not take Enter for itself
 // (Enter belongs to the dialog's default button).
 QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis);

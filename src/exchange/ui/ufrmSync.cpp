@@ -56,14 +56,6 @@ QFrame* neueForm(QWidget* eltern, const QString& name, int breite, int hoehe)
     return f;
 }
 
-void syncFaerbe(QWidget* w, const QColor& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, farbe);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 void fensterFarbe(QWidget* w)
 {
     w->setPalette(QPalette());
@@ -260,12 +252,12 @@ void TfrmSync::aktualisiereSticks()
     laufwerkeNachTyp(TLaufwerksTyp::Wechseldatentraeger, m_sticks);
     m_stick = 0;
     for (int i = 0; i < 4; ++i) {
-        syncFaerbe(shpUSB[i], Qt::white);
+        fuelleHintergrund(shpUSB[i], Qt::white);
         labelLaufwerk[i]->setText(kKeinStick);
         labelLaufwerk[i]->setFont(font());
         labelGroesse[i]->clear();
     }
-    for (int i = 0; i < 3; ++i) syncFaerbe(shpSTEP[i], Qt::white);
+    for (int i = 0; i < 3; ++i) fuelleHintergrund(shpSTEP[i], Qt::white);
     const TSyncSchrittAnzeige grund = syncGrundAnzeige(m_sticks.isEmpty() ? kKeinStick : m_sticks.first());
     for (int i = 0; i < 3; ++i) {
         lblSchritt[i]->setText(grund.text[i]);
@@ -292,10 +284,10 @@ void TfrmSync::aktualisiereSticks()
 void TfrmSync::waehleStick(int n)
 {
     if (n < 1 || n > qMin<int>(4, m_sticks.size())) return;
-    for (int i = 0; i < 4; ++i) syncFaerbe(shpUSB[i], Qt::white);
+    for (int i = 0; i < 4; ++i) fuelleHintergrund(shpUSB[i], Qt::white);
     m_stick = n;
     zeigeStickStatus(n);
-    syncFaerbe(shpUSB[n - 1], kHellgruen);
+    fuelleHintergrund(shpUSB[n - 1], kHellgruen);
 }
 
 void TfrmSync::zeigeStickStatus(int n)
@@ -310,10 +302,10 @@ void TfrmSync::zeigeStickStatus(int n)
     for (int i = 0; i < 3; ++i) {
         lblSchritt[i]->setText(a.text[i]);
         if (a.gelb[i])
-            syncFaerbe(lblSchritt[i], kHellgelb);
+            fuelleHintergrund(lblSchritt[i], kHellgelb);
         else
             fensterFarbe(lblSchritt[i]);
-        syncFaerbe(shpSTEP[i], a.gruen[i] ? kHellgruen : QColor(Qt::white));
+        fuelleHintergrund(shpSTEP[i], a.gruen[i] ? kHellgruen : QColor(Qt::white));
     }
 }
 
