@@ -247,7 +247,7 @@ void aenderePostenAnzahl(TDBase& db, qint64 zeilenId, double neueAnzahl, bool tr
     pruefeSperre(rahmen, trotzSperre);
     for (const TVorhandeneZeile& z : gruppe.zeilen)
         setzeAnzahl(db, gruppe.typ, gruppe.index, z, neueAnzahl, rahmen);
-    speichereAuftragsSummen(db, gruppe.auftragId, trotzSperre);
+    speichereAuftragsSummen(db, gruppe.auftragId, rahmen.summen);
     transaktion.bestaetige();
 }
 
@@ -261,7 +261,7 @@ void loeschePosten(TDBase& db, qint64 zeilenId, bool trotzSperre)
         bucheLager(db, gruppe.typ, gruppe.index, z.mwst, rahmen, -z.anzahl);
         db.fuehreSqlAus(QStringLiteral("DELETE FROM verbindauftrag WHERE id = %1").arg(z.id));
     }
-    speichereAuftragsSummen(db, gruppe.auftragId, trotzSperre);
+    speichereAuftragsSummen(db, gruppe.auftragId, rahmen.summen);
     transaktion.bestaetige();
 }
 
