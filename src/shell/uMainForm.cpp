@@ -242,9 +242,7 @@ void TMainForm::baueOberflaeche()
     btnTermine->setObjectName(QStringLiteral("btnTermine"));
     auto* beta = new QLabel(QStringLiteral("ßeta"));
     beta->setObjectName(QStringLiteral("Label1"));
-    QPalette rot = beta->palette();
-    rot.setColor(QPalette::WindowText, Qt::red);
-    beta->setPalette(rot);
+    setzeSchriftfarbe(beta, Qt::red);
     QFont fett = beta->font();
     fett.setBold(true);
     beta->setFont(fett);

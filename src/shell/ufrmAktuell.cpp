@@ -64,14 +64,13 @@ QWidget* weiss(QWidget* w)
     return w;
 }
 
-void setzeSchriftfarbe(QWidget* w, const QColor& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    w->setPalette(p);
-}
-
 const QColor kLinienFarbe(128, 128, 128);
+
+// The delegate baueGitter gave the grid.
+const THtmlDelegate* htmlDelegate(const QTableWidget* gitter)
+{
+    return static_cast<const THtmlDelegate*>(gitter->itemDelegate());
+}
 
 // Draws a grid's title row: white, bold, left, over a grey line. It paints
 // the grid's own header rather than a header of its own, which the grid
@@ -140,17 +139,11 @@ TfrmAktuell::TfrmAktuell(QWidget* parent) : TArbeitsfenster(parent, QStringLiter
     fett.setBold(true);
     const int zeitBreite = QFontMetrics(fett).horizontalAdvance(QStringLiteral("00:00 - 00:00")) + skaliere(12);
     m_grdKalender->setColumnWidth(kKalenderZeit, qMax(skaliere(72), zeitBreite));
-    m_delegateKalender = new THtmlDelegate(m_grdKalender);
-    m_delegateKalender->setzeUmbruch(true);
-    m_grdKalender->setItemDelegate(m_delegateKalender);
 
     m_grdAufgaben = baueGitter("grdAufgaben", 4, _("Aufgaben"));
     m_grdAufgaben->setColumnWidth(1, skaliere(4));
     m_grdAufgaben->setColumnWidth(kAufgabeHaken, skaliere(22));
     m_grdAufgaben->verticalHeader()->setDefaultSectionSize(skaliere(20));
-    m_delegateAufgaben = new THtmlDelegate(m_grdAufgaben);
-    m_delegateAufgaben->setzeUmbruch(true);
-    m_grdAufgaben->setItemDelegate(m_delegateAufgaben);
     connect(m_grdAufgaben, &QTableWidget::cellChanged, this, &TfrmAktuell::aufgabeGeaendert);
 
     m_bildlauf = benannt(new QScrollBar(Qt::Vertical, this), "ScrollBar1");
@@ -320,6 +313,10 @@ QTableWidget* TfrmAktuell::baueGitter(const char* name, int spalten, const QStri
 {
     auto* gitter = benannt(new QTableWidget(0, spalten, this), name);
     new TKopfMaler(gitter->horizontalHeader());
+    // Every cell is HTML, wrapped at its column's width.
+    auto* delegate = new THtmlDelegate(gitter);
+    delegate->setzeUmbruch(true);
+    gitter->setItemDelegate(delegate);
     gitter->setShowGrid(false);
     gitter->setFrameShape(QFrame::NoFrame);
     gitter->verticalHeader()->hide();
@@ -463,8 +460,8 @@ void TfrmAktuell::messeZeilenImBlick()
     // hundreds of rows: only those the user scrolls to are laid out, from
     // the top down, so the rows above the view always have their height.
     // Measured in the layout the paint draws, which it takes up then.
-    const auto hoehe = [this](const QTableWidget* gitter, int zeile, int spalte, int mindestens) {
-        const THtmlDelegate* delegate = gitter == m_grdKalender ? m_delegateKalender : m_delegateAufgaben;
+    const auto hoehe = [](const QTableWidget* gitter, int zeile, int spalte, int mindestens) {
+        const THtmlDelegate* delegate = htmlDelegate(gitter);
         const QTableWidgetItem* zelle = gitter->item(zeile, spalte);
         if (!zelle || zelle->text().isEmpty()) return mindestens;
         return std::max(mindestens, delegate->textHoehe(gitter, gitter->model()->index(zeile, spalte)) + skaliere(2));
@@ -538,7 +535,7 @@ bool TfrmAktuell::eventFilter(QObject* objekt, QEvent* ereignis)
     if (!kalender && objekt != m_grdAufgaben->viewport())
         return TArbeitsfenster::eventFilter(objekt, ereignis);
     QTableWidget* gitter = kalender ? m_grdKalender : m_grdAufgaben;
-    const THtmlDelegate* delegate = kalender ? m_delegateKalender : m_delegateAufgaben;
+    const THtmlDelegate* delegate = htmlDelegate(gitter);
     if (ereignis->type() == QEvent::Resize) {
         // The text columns follow the window's width, and their rows with them.
         if (kalender) fuelleKalenderImBlick();

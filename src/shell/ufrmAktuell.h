@@ -61,8 +61,6 @@ private:
     QCheckBox* m_chkVerbergen = nullptr;
     QTableWidget* m_grdKalender = nullptr;
     QTableWidget* m_grdAufgaben = nullptr;
-    THtmlDelegate* m_delegateKalender = nullptr;
-    THtmlDelegate* m_delegateAufgaben = nullptr;
     QScrollBar* m_bildlauf = nullptr;
     bool m_fuellen = false;
     bool m_bildlaufLaeuft = false;

@@ -77,9 +77,7 @@ QLabel* weisserText(QWidget* eltern, const char* name, bool gross = false)
 {
     auto* label = new QLabel(eltern);
     label->setObjectName(QLatin1String(name));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    setzeSchriftfarbe(label, Qt::white);
     if (gross) {
         QFont schrift = label->font();
         schrift.setPointSizeF(schrift.pointSizeF() * 1.6);
@@ -246,9 +244,7 @@ void TfrmLogin::baueOberflaeche()
     connect(m_lstDatenbanken, &QListWidget::itemDoubleClicked, this, &TfrmLogin::lstDatenbankenDblClick);
     m_chkDBStandard = new QCheckBox(_("als Standard setzen"), m_pnlDatenbank);
     m_chkDBStandard->setObjectName(QStringLiteral("chkDBStandard"));
-    QPalette weiss = m_chkDBStandard->palette();
-    weiss.setColor(QPalette::WindowText, Qt::white);
-    m_chkDBStandard->setPalette(weiss);
+    setzeSchriftfarbe(m_chkDBStandard, Qt::white);
     auto* btnAktualisieren = neuerKnopf(m_pnlDatenbank, "btnAktualisieren", QString(), _("Datenbank-Verzeichnis aktualisieren"));
     btnAktualisieren->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     connect(btnAktualisieren, &QPushButton::clicked, this, &TfrmLogin::fuelleDatenbankListe);

@@ -19,13 +19,6 @@ namespace {
 constexpr TFarbe clFehlerFarbe = 0x8899F9;
 constexpr TFarbe clLeerFarbe = 0xCAFBC6;
 
-void setzeFarbe(QWidget* widget, QPalette::ColorRole rolle, TFarbe farbe)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(rolle, zuQColor(farbe));
-    widget->setPalette(palette);
-}
-
 void setzeHintergrund(QWidget* panel, TFarbe farbe)
 {
     fuelleHintergrund(panel, zuQColor(farbe));
@@ -34,7 +27,7 @@ void setzeHintergrund(QWidget* panel, TFarbe farbe)
 void setzeTitel(QGroupBox* gruppe, const QString& titel, TFarbe farbe)
 {
     gruppe->setTitle(titel);
-    setzeFarbe(gruppe, QPalette::WindowText, farbe);
+    setzeSchriftfarbe(gruppe, zuQColor(farbe));
 }
 
 }  // namespace

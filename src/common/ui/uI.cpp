@@ -135,6 +135,13 @@ void fuelleHintergrund(QWidget* flaeche, const QColor& farbe)
     flaeche->setPalette(palette);
 }
 
+void setzeSchriftfarbe(QWidget* w, const QColor& farbe)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, farbe);
+    w->setPalette(palette);
+}
+
 QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis)
 {
     auto* knopf = new QPushButton(text, eltern);

@@ -42,6 +42,8 @@ extern QPointer<QMdiArea> mdiHauptbereich;
 
 // The widget's background filled with that colour.
 void fuelleHintergrund(QWidget* flaeche, const QColor& farbe);
+// The widget's text in that colour.
+void setzeSchriftfarbe(QWidget* w, const QColor& farbe);
 
 // A dialog button with its name and hint that does not take Enter for itself
 // (Enter belongs to the dialog's default button).
