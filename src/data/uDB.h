@@ -329,6 +329,13 @@ public:
     QString feldSql(QAnyStringView name) const;
     // The storage kind of a cell (any row).
     TDBZelle::Art zellArt(int zeile, int spalte) const;
+    // The row numbers in the order "ORDER BY" these columns (ascending, by
+    // the engine's rules: NULL, then numbers by value, then texts and blobs
+    // by their bytes) gives, rows alike in all of them in their order here.
+    // The engine sorts whole rows in a temporary tree: with long texts among
+    // the columns that costs more than reading the rows unsorted and putting
+    // their numbers in order here. Raises the field error of a missing column.
+    std::vector<int> zeilenfolge(std::initializer_list<QAnyStringView> spalten) const;
 
 private:
     enum class Typ : quint8 { Int, Real, Text, Blob, Frei };  // Frei: per cell

@@ -18,9 +18,11 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <numeric>
 
 namespace {
 
@@ -750,4 +752,67 @@ QVariant TDBTable::feldAlsVariant(QAnyStringView name) const
 TDBZelle::Art TDBTable::zellArt(int zeile, int spalte) const
 {
     return zelleBei(zeile, spalte).art;
+}
+
+namespace {
+
+int rangDerArt(TDBZelle::Art art)
+{
+    switch (art) {
+    case TDBZelle::Null: return 0;
+    case TDBZelle::Int:
+    case TDBZelle::Real: return 1;
+    case TDBZelle::Text: return 2;
+    case TDBZelle::Blob: return 3;
+    }
+    return 0;
+}
+
+template <typename T>
+int vorzeichen(T a, T b)
+{
+    return (a > b) - (a < b);
+}
+
+// As the engine compares two values with the binary collation. A whole
+// number and a real are compared exactly (long double holds every qint64).
+int vergleicheWieDieEngine(const TDBZelle& a, const TDBZelle& b)
+{
+    const int rangA = rangDerArt(a.art);
+    const int rangB = rangDerArt(b.art);
+    if (rangA != rangB) return rangA < rangB ? -1 : 1;
+    switch (rangA) {
+    case 0:
+        return 0;
+    case 1:
+        if (a.art == TDBZelle::Int && b.art == TDBZelle::Int) return vorzeichen(a.i, b.i);
+        return vorzeichen(a.art == TDBZelle::Int ? static_cast<long double>(a.i) : static_cast<long double>(a.d),
+                          b.art == TDBZelle::Int ? static_cast<long double>(b.i) : static_cast<long double>(b.d));
+    default: {
+        const quint32 gemeinsam = std::min(a.laenge, b.laenge);
+        const int bytes = gemeinsam == 0 ? 0 : std::memcmp(a.p, b.p, gemeinsam);
+        return bytes != 0 ? vorzeichen(bytes, 0) : vorzeichen(a.laenge, b.laenge);
+    }
+    }
+}
+
+}  // namespace
+
+std::vector<int> TDBTable::zeilenfolge(std::initializer_list<QAnyStringView> spalten) const
+{
+    std::vector<int> folge(size_t(std::max(m_zeilen, 0)));
+    std::iota(folge.begin(), folge.end(), 0);
+    if (folge.empty()) return folge;
+    std::vector<int> nummern;
+    for (const QAnyStringView name : spalten) {
+        const int c = spaltenIndex(name);
+        if (c < 0) throw ESQLiteException(QStringLiteral("Field not found in dataset: ") + name.toString());
+        nummern.push_back(c);
+    }
+    std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
+        for (const int c : nummern)
+            if (const int v = vergleicheWieDieEngine(zelleBei(a, c), zelleBei(b, c)); v != 0) return v < 0;
+        return false;
+    });
+    return folge;
 }

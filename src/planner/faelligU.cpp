@@ -23,14 +23,6 @@ namespace {
 const QString sBeschlag = QStringLiteral("beschlag");
 const QString sRhythmus = QStringLiteral("brhythmus");
 
-int pferdAusThema(const QString& thema)
-{
-    int id = 0;
-    QString name;
-    zerlegePferdLink(thema, id, name);
-    return id;
-}
-
 // The words of a text: runs of letters, digits and "_".
 template <typename Aktion>
 void fuerJedesWort(QStringView text, Aktion aktion)
@@ -168,14 +160,14 @@ QSet<int> pferdeMitBeschlag(const std::vector<aTerminList>& liste)
     QSet<int> pferde;
     for (const aTerminList& t : liste)
         if (t.sHerkunft == sBeschlag)
-            if (const int pferd = pferdAusThema(t.sThema); pferd > 0)
+            if (const int pferd = pferdIdAusLink(t.sThema); pferd > 0)
                 pferde.insert(pferd);
     return pferde;
 }
 
 bool beschlagSchonGeplant(const aTerminList& eintrag, const QSet<int>& pferdeMitBeschlag)
 {
-    return eintrag.sHerkunft == sRhythmus && pferdeMitBeschlag.contains(pferdAusThema(eintrag.sThema));
+    return eintrag.sHerkunft == sRhythmus && pferdeMitBeschlag.contains(pferdIdAusLink(eintrag.sThema));
 }
 
 TFaelligerBeschlag faelligerBeschlag(const aTerminList& eintrag)

@@ -18,6 +18,7 @@
 
 #include <QSet>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -177,8 +178,8 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
 // last): every series serienTage would find on one of the days, and none of
 // the many it would not (a shoeing rhythm per horse grows with the horses).
 // It only sorts out; serienTage decides, so a value of a kind the query does
-// not know (a text where a number belongs) keeps its row. The rows come in
-// rowid order ("reihe"), each once.
+// not know (a text where a number belongs) keeps its row. Each row comes
+// once, in no order; "reihe" (its rowid) orders them.
 //
 // The series in a rhythm with a start day (sqlRhythmusSerie) are sought in
 // their index by rhythm and start day, which holds what the lists show of
@@ -190,7 +191,7 @@ std::vector<double> serienTage(const TDBTable& t, const std::vector<TSerienTag>&
 // view of several days takes every start in each moved span, a few more than
 // occur; serienTage drops those. The
 // other series are few and found in their own index with what tells their
-// days; "+rowid" keeps the engine from walking the table for the order.
+// days.
 QString serienDerTage(const std::vector<TSerienTag>& tage, const QString& spalten, QVariantList& parameter)
 {
     const QString lebend = QStringLiteral("((zeitpunkt < ?1) OR (zeitpunkt IS null)) AND (ifnull(papierkorb, 0) = 0)");
@@ -257,9 +258,9 @@ QString serienDerTage(const std::vector<TSerienTag>& tage, const QString& spalte
     bedingung += QStringLiteral(" OR (typ = 3 AND zeitmonat IS NOT NULL AND NOT (typeof(zeitmonat) = 'integer' AND "
                                 "zeitmonat NOT IN (") +
                  monatstage.join(QStringLiteral(", ")) + QStringLiteral(")))");
-    return spannen + QStringLiteral("SELECT %1, +termineR.rowid AS reihe FROM termineR WHERE ").arg(spalten) + lebend +
+    return spannen + QStringLiteral("SELECT %1, termineR.rowid AS reihe FROM termineR WHERE ").arg(spalten) + lebend +
            QStringLiteral(" AND NOT (") + sqlRhythmusSerie() + QStringLiteral(") AND (") + bedingung +
-           QLatin1Char(')') + rhythmisch + QStringLiteral(" ORDER BY reihe");
+           QLatin1Char(')') + rhythmisch;
 }
 
 } // namespace
@@ -282,6 +283,9 @@ TTerminSprache::TTerminSprache()
     for (TAnfang& anfang : m_amAnfang)
         anfang.uebersetzt = _(anfang.wort) + QLatin1String(anfang.trenner);
     m_pferde = QStringLiteral("<br>") + _("Pferd(e)") + QStringLiteral(" => ");
+    m_wieGespeichert = m_pferde == pferdeDeutsch() &&
+                       std::all_of(m_amAnfang.begin(), m_amAnfang.end(),
+                                   [](const TAnfang& anfang) { return anfang.uebersetzt == anfang.deutsch; });
 }
 
 const QString& TTerminSprache::pferdeDeutsch()
@@ -292,6 +296,8 @@ const QString& TTerminSprache::pferdeDeutsch()
 
 QString TTerminSprache::text(const QString& text) const
 {
+    if (m_wieGespeichert)
+        return text;
     QString r = text;
     for (const TAnfang& anfang : m_amAnfang)
         if (r.startsWith(anfang.deutsch)) {
@@ -384,8 +390,9 @@ void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, 
     // off the indexes on beginn (the third would walk every earlier year
     // there, the second every appointment of the month). The days shown are
     // read in idx_termine_tag alone, by day and time.
-    // Appointments of the same day and time keep the order of their rows,
-    // the long ones that of their ends first (the order their index gives).
+    // The rows are put in order here, not by the query (see zeilenfolge):
+    // by day and time; of the same day and time, the long ones by their
+    // ends, after the others, each in the order of their rows.
     const QString lebend = QStringLiteral(" AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)");
     const auto spalten = [](const char* reiheLang) {
         return QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, "
@@ -398,11 +405,11 @@ void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, 
             QStringLiteral(" UNION ALL ") + spalten("NULL") +
             QStringLiteral(" FROM termine WHERE beginn >= ?1 - ?3 AND beginn < ?1 AND ende > beginn AND ende >= ?1") +
             lebend + QStringLiteral(" UNION ALL ") + spalten("ende") + QStringLiteral(" FROM termine WHERE ") +
-            sqlLangerTermin() + QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3") + lebend +
-            QStringLiteral(" ORDER BY beginn, beginnzeit, reiheLang, reihe"),
+            sqlLangerTermin() + QStringLiteral(" AND ende >= ?1 AND +beginn < ?1 - ?3") + lebend,
         {erster, letzter + 1, double(kLangerTermin + 1)});
     const TTerminSprache sprache;
-    for (; !t->istEnde(); t->naechster()) {
+    for (const int zeile : t->zeilenfolge({u"beginn", u"beginnzeit", u"reiheLang", u"reihe"})) {
+        t->geheZuSatz(zeile);
         const double beginnTag = std::floor(t->feldAlsFloat(u"beginn"));
         const double endeTag = std::max(beginnTag, std::floor(t->feldAlsFloat(u"ende")));
         aTerminList eintrag;
@@ -439,7 +446,8 @@ void fillaTerminListeR(TDBase& db, std::vector<aTerminList>& liste, int ansicht,
                       parameter),
         parameter);
     const TTerminSprache sprache;
-    for (; !t->istEnde(); t->naechster()) {
+    for (const int zeile : t->zeilenfolge({u"reihe"})) {
+        t->geheZuSatz(zeile);
         const std::vector<double> treffer = serienTage(*t, tage);
         if (treffer.empty())
             continue;

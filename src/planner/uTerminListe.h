@@ -100,6 +100,8 @@ private:
     std::array<TAnfang, 5> m_amAnfang{{{"Vorg.", " => "}, {"Kasse", " => "}, {"Kunde", " => "},
                                        {"Beschl.Rh", " "}, {"Beschlag", " "}}};
     QString m_pferde;
+    // German: every text stays as stored.
+    bool m_wieGespeichert = false;
 };
 // A stored text's line breaks (CR LF) as "<br>".
 QString mitHtmlUmbruch(const QString& text);

@@ -37,14 +37,15 @@ std::vector<aTerminList> kalenderTermine(double tag)
     std::vector<aTerminList> liste;
     fillaTerminListe(*DBase, liste, 0, tag);
     fillaTerminListeR(*DBase, liste, 0, tag);
+    // The horses shod that day are gathered once: a busy day holds hundreds
+    // of appointments and reminders. The reminders they make needless go
+    // before the sort, which keeps the order of the rest.
+    const QSet<int> beschlagenePferde = pferdeMitBeschlag(liste);
+    std::erase_if(liste, [&](const aTerminList& termin) { return beschlagSchonGeplant(termin, beschlagenePferde); });
     // The single appointments and the series come each in the order of their
     // times; the day reads as one order.
     std::stable_sort(liste.begin(), liste.end(),
                      [](const aTerminList& a, const aTerminList& b) { return a.dBeginn < b.dBeginn; });
-    // The horses shod that day are gathered once: a busy day holds hundreds
-    // of appointments and reminders.
-    const QSet<int> beschlagenePferde = pferdeMitBeschlag(liste);
-    std::erase_if(liste, [&](const aTerminList& termin) { return beschlagSchonGeplant(termin, beschlagenePferde); });
     return liste;
 }
 

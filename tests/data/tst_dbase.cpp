@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -397,6 +398,45 @@ private Q_SLOTS:
         t->ersterSatz();
         QCOMPARE(t->feldAlsInt(u"id"), 1);
         QCOMPARE(t->anzahlSaetze(), 3);
+    }
+
+    // Rows put in order by the result set come in the order the engine's
+    // ORDER BY gives, across every kind of value: NULL, whole numbers and
+    // reals compared exactly (also beyond 2^53), texts and blobs by their
+    // bytes, empty ones first.
+    void zeilenfolgeWieOrderBy()
+    {
+        const QStringList werte = {
+            "NULL", "1", "1.0", "-2", "2.5", "9007199254740993", "9007199254740992.0", "''", "'a'",
+            "'B'", "'ä'", "'ab'", "X''", "X'00'", "X'0001'", "-0.0", "1e300"};
+        m_db->fuehreSkriptAus(QStringLiteral("CREATE TABLE v (a, b);"));
+        // Inserted in an order of their own, so that the rows' order is none of the keys'.
+        for (int i = 0; i < werte.size() * werte.size(); ++i) {
+            const int k = (i * 7 + 3) % int(werte.size() * werte.size());
+            m_db->fuehreSqlAus(QStringLiteral("INSERT INTO v (a, b) VALUES (%1, %2)")
+                                   .arg(werte[k / werte.size()], werte[k % werte.size()]));
+        }
+        const auto reihen = [](TDBTable& t, const std::vector<int>& folge) {
+            QList<qint64> r;
+            for (const int zeile : folge) {
+                t.geheZuSatz(zeile);
+                r << t.feldAlsInt64(u"r");
+            }
+            return r;
+        };
+        auto engine = m_db->oeffneAbfrage(QStringLiteral("SELECT rowid AS r, a, b FROM v ORDER BY a, b, r"));
+        std::vector<int> nacheinander(size_t(engine->zeilenAnzahl()));
+        std::iota(nacheinander.begin(), nacheinander.end(), 0);
+        auto ungeordnet = m_db->oeffneAbfrage(QStringLiteral("SELECT rowid AS r, a, b FROM v"));
+        QCOMPARE(reihen(*ungeordnet, ungeordnet->zeilenfolge({u"a", u"b", u"r"})), reihen(*engine, nacheinander));
+        // Rows alike in every column named keep their order.
+        auto nurA = m_db->oeffneAbfrage(QStringLiteral("SELECT rowid AS r, a FROM v"));
+        const QList<qint64> nachA = reihen(*nurA, nurA->zeilenfolge({u"a"}));
+        auto engineA = m_db->oeffneAbfrage(QStringLiteral("SELECT rowid AS r, a FROM v ORDER BY a, r"));
+        QCOMPARE(nachA, reihen(*engineA, nacheinander));
+
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, ungeordnet->zeilenfolge({u"fehlt"}));
+        QVERIFY(m_db->oeffneAbfrage(QStringLiteral("SELECT a FROM v WHERE 0"))->zeilenfolge({u"a"}).empty());
     }
 
     void spaltenTypen()
