@@ -2,6 +2,7 @@
 
 #include "uHtmlText.h"
 #include "uPlanerAnsicht.h"
+#include "uReportSchrift.h"
 #include "uTranslate.h"
 
 #include <QApplication>
@@ -83,8 +84,8 @@ TReportDokument listenSeiten(const QString& titel, const std::vector<TListenTerm
     dokument.titel = titel;
     const QSizeF groesse = a4(true);
     const double rand = mmZuPunkte(12);
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPointSizeF(8);
+    // As every printed page: Arial's metric stand-in where it is missing.
+    const QFont schrift = reportSchrift(QStringLiteral("Arial"), 8);
     QFont fett = schrift;
     fett.setBold(true);
     QFont gross = schrift;
