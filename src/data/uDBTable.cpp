@@ -809,9 +809,15 @@ std::vector<int> TDBTable::zeilenfolge(std::initializer_list<QAnyStringView> spa
         if (c < 0) throw ESQLiteException(QStringLiteral("Field not found in dataset: ") + name.toString());
         nummern.push_back(c);
     }
+    // The cells compared, row after row, found once.
+    const size_t n = nummern.size();
+    std::vector<const TDBZelle*> zellen(folge.size() * n);
+    for (size_t zeile = 0; zeile < folge.size(); ++zeile)
+        for (size_t k = 0; k < n; ++k) zellen[zeile * n + k] = &zelleBei(int(zeile), nummern[k]);
     std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
-        for (const int c : nummern)
-            if (const int v = vergleicheWieDieEngine(zelleBei(a, c), zelleBei(b, c)); v != 0) return v < 0;
+        for (size_t k = 0; k < n; ++k)
+            if (const int v = vergleicheWieDieEngine(*zellen[size_t(a) * n + k], *zellen[size_t(b) * n + k]); v != 0)
+                return v < 0;
         return false;
     });
     return folge;

@@ -395,10 +395,10 @@ void fillaTerminListe(TDBase& db, std::vector<aTerminList>& liste, int ansicht, 
     // ends, after the others, each in the order of their rows.
     const QString lebend = QStringLiteral(" AND (+beginn > 0) AND (ifnull(papierkorb, 0) = 0)");
     const auto spalten = [](const char* reiheLang) {
-        return QStringLiteral("SELECT beginn, ende, ursprung, id, thema, bemerkung, ort, nMitarbeiter, Kategorie, "
-                              "beginnzeit, endezeit") +
-               sPferdAusSpalte.arg(QStringLiteral("termine")) +
-               QStringLiteral(", %1 AS reiheLang, rowid AS reihe").arg(QLatin1String(reiheLang));
+        return QStringLiteral("SELECT beginn, ende, ursprung") + sPferdAusSpalte.arg(QStringLiteral("termine")) +
+               QStringLiteral(", id, thema, ort, nMitarbeiter, Kategorie, bemerkung, beginnzeit, endezeit, %1 AS "
+                              "reiheLang, rowid AS reihe")
+                   .arg(QLatin1String(reiheLang));
     };
     const auto t = db.oeffneAbfrage(
         spalten("NULL") + QStringLiteral(" FROM termine WHERE beginn >= ?1 AND beginn < ?2 AND ") + sqlTagesTermin() +
@@ -440,9 +440,9 @@ void fillaTerminListeR(TDBase& db, std::vector<aTerminList>& liste, int ansicht,
     QVariantList parameter{tage.back().tag + 1};
     const auto t = db.oeffneAbfrage(
         serienDerTage(tage,
-                      QStringLiteral("zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, ursprung, id, thema, "
-                                     "bemerkung, ort, nMitarbeiter, Kategorie, endezeit, npferd") +
-                          sPferdAusSpalte.arg(QStringLiteral("termineR")),
+                      QStringLiteral("zeitpunkt, typ, rhythmus, zeitwoche, zeitmonat, beginnzeit, endezeit, ursprung") +
+                          sPferdAusSpalte.arg(QStringLiteral("termineR")) +
+                          QStringLiteral(", id, thema, ort, nMitarbeiter, Kategorie, npferd, bemerkung"),
                       parameter),
         parameter);
     const TTerminSprache sprache;
