@@ -36,6 +36,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -329,9 +330,11 @@ public:
     QString feldSql(QAnyStringView name) const;
     // The storage kind of a cell (any row).
     TDBZelle::Art zellArt(int zeile, int spalte) const;
-    // The row numbers in the order "ORDER BY" these columns (ascending, by
-    // the engine's rules: NULL, then numbers by value, then texts and blobs
-    // by their bytes) gives, rows alike in all of them in their order here.
+    // The row numbers in the order "ORDER BY" these columns gives (ascending,
+    // by the engine's rules: NULL, then numbers by value, then texts and
+    // blobs by their bytes), rows alike in all of them in their order here.
+    // The values are those the result set holds: a column of a declared type
+    // is compared as read into it (a text in a REAL column as its number).
     // The engine sorts whole rows in a temporary tree: with long texts among
     // the columns that costs more than reading the rows unsorted and putting
     // their numbers in order here. Raises the field error of a missing column.

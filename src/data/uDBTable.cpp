@@ -17,9 +17,10 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <numeric>
@@ -775,7 +776,8 @@ int vorzeichen(T a, T b)
 }
 
 // As the engine compares two values with the binary collation. A whole
-// number and a real are compared exactly (long double holds every qint64).
+// number and a real are compared exactly: long double holds every qint64.
+static_assert(std::numeric_limits<long double>::digits >= 64);
 int vergleicheWieDieEngine(const TDBZelle& a, const TDBZelle& b)
 {
     const int rangA = rangDerArt(a.art);
@@ -788,11 +790,8 @@ int vergleicheWieDieEngine(const TDBZelle& a, const TDBZelle& b)
         if (a.art == TDBZelle::Int && b.art == TDBZelle::Int) return vorzeichen(a.i, b.i);
         return vorzeichen(a.art == TDBZelle::Int ? static_cast<long double>(a.i) : static_cast<long double>(a.d),
                           b.art == TDBZelle::Int ? static_cast<long double>(b.i) : static_cast<long double>(b.d));
-    default: {
-        const quint32 gemeinsam = std::min(a.laenge, b.laenge);
-        const int bytes = gemeinsam == 0 ? 0 : std::memcmp(a.p, b.p, gemeinsam);
-        return bytes != 0 ? vorzeichen(bytes, 0) : vorzeichen(a.laenge, b.laenge);
-    }
+    default:
+        return vorzeichen(QByteArrayView(a.p, a.laenge).compare(QByteArrayView(b.p, b.laenge)), 0);
     }
 }
 
@@ -800,15 +799,15 @@ int vergleicheWieDieEngine(const TDBZelle& a, const TDBZelle& b)
 
 std::vector<int> TDBTable::zeilenfolge(std::initializer_list<QAnyStringView> spalten) const
 {
+    std::vector<int> nummern;
+    if (m_kopf)
+        for (const QAnyStringView name : spalten) {
+            const int c = spaltenIndex(name);
+            if (c < 0) throw ESQLiteException(QStringLiteral("Field not found in dataset: ") + name.toString());
+            nummern.push_back(c);
+        }
     std::vector<int> folge(size_t(std::max(m_zeilen, 0)));
     std::iota(folge.begin(), folge.end(), 0);
-    if (folge.empty()) return folge;
-    std::vector<int> nummern;
-    for (const QAnyStringView name : spalten) {
-        const int c = spaltenIndex(name);
-        if (c < 0) throw ESQLiteException(QStringLiteral("Field not found in dataset: ") + name.toString());
-        nummern.push_back(c);
-    }
     // The cells compared, row after row, found once.
     const size_t n = nummern.size();
     std::vector<const TDBZelle*> zellen(folge.size() * n);

@@ -247,8 +247,7 @@ struct TPostenText {
     {
         const auto rang = [](int a) { return a == SQLITE_NULL ? 0 : a == SQLITE_TEXT ? 1 : 2; };
         if (rang(art) != rang(b.art)) return rang(art) <=> rang(b.art);
-        const int v = std::memcmp(bytes.constData(), b.bytes.constData(), size_t(std::min(bytes.size(), b.bytes.size())));
-        return v != 0 ? v <=> 0 : bytes.size() <=> b.bytes.size();
+        return bytes.compare(b.bytes) <=> 0;
     }
     bool operator==(const TPostenText& b) const { return (*this <=> b) == 0; }
 };

@@ -14,5 +14,6 @@ QString pferdLink(int pferdId, const QString& name);
 // outputs stay as they were. A link whose id is no whole number, or that the
 // text ends inside of, gives 0 and "".
 void zerlegePferdLink(const QString& html, int& pferdId, QString& name);
-// Only the id of that link (0 without one): the name is not read.
+// Only the id of that link, 0 without a whole one (as zerlegePferdLink);
+// the name is not read.
 int pferdIdAusLink(const QString& html);

@@ -403,7 +403,8 @@ private Q_SLOTS:
     // Rows put in order by the result set come in the order the engine's
     // ORDER BY gives, across every kind of value: NULL, whole numbers and
     // reals compared exactly (also beyond 2^53), texts and blobs by their
-    // bytes, empty ones first.
+    // bytes, empty ones first. A missing column is the field error, also
+    // where no row came.
     void zeilenfolgeWieOrderBy()
     {
         const QStringList werte = {
@@ -435,8 +436,18 @@ private Q_SLOTS:
         auto engineA = m_db->oeffneAbfrage(QStringLiteral("SELECT rowid AS r, a FROM v ORDER BY a, r"));
         QCOMPARE(nachA, reihen(*engineA, nacheinander));
 
+        // A column of a declared type is compared as the result set reads it:
+        // a text in a REAL column as its number.
+        m_db->fuehreSkriptAus(QStringLiteral("CREATE TABLE w (z REAL);"
+                                             "INSERT INTO w (z) VALUES ('08:30'), (1.5), (NULL), ('x'), (-1), (''), (2);"));
+        auto real = m_db->oeffneAbfrage(QStringLiteral("SELECT rowid AS r, z FROM w"));
+        auto alsZahl = m_db->oeffneAbfrage(QStringLiteral("SELECT rowid AS r FROM w ORDER BY CAST(z AS REAL), r"));
+        QCOMPARE(reihen(*real, real->zeilenfolge({u"z"})), reihen(*alsZahl, {0, 1, 2, 3, 4, 5, 6}));
+
         QVERIFY_THROWS_EXCEPTION(ESQLiteException, ungeordnet->zeilenfolge({u"fehlt"}));
-        QVERIFY(m_db->oeffneAbfrage(QStringLiteral("SELECT a FROM v WHERE 0"))->zeilenfolge({u"a"}).empty());
+        auto leer = m_db->oeffneAbfrage(QStringLiteral("SELECT a FROM v WHERE 0"));
+        QVERIFY(leer->zeilenfolge({u"a"}).empty());
+        QVERIFY_THROWS_EXCEPTION(ESQLiteException, leer->zeilenfolge({u"fehlt"}));
     }
 
     void spaltenTypen()
