@@ -10,8 +10,12 @@
 #include "uDatensatzFenster.h"
 #include "uHtmlDelegate.h"
 #include "ufrmTerminplaner.h"
+#include "planerListeU.h"
+#include "uPlanerDruck.h"
+#include "uReportSchrift.h"
 #include "vorgangZuTerminU.h"
 
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QHeaderView>
@@ -106,6 +110,27 @@ private Q_SLOTS:
     {
         delete frmTerminplaner.data();
         schliessePlanerTest();
+    }
+
+    // The printed list cuts a text too long for its column with "…", and
+    // what stays fits the column as the page is printed, whatever the
+    // screen's resolution.
+    void gedruckteListeKuerzt()
+    {
+        const QString lang = QStringLiteral("Ein sehr langer Betreff, der in seiner Spalte nicht Platz findet und gekürzt wird");
+        termin(tagNr(2026, 3, 5), lang, QStringLiteral("Bemerkung ") + QString(QStringLiteral("lang ")).repeated(40));
+        const TReportDokument dokument = listenSeiten(QStringLiteral("Termine März 2026"),
+                                                      ladeMonatsTermine(*DBase, tagNr(2026, 3, 1)), ladeSerien(*DBase));
+        int gekuerzt = 0;
+        for (const TTextLauf& lauf : dokument.seiten.front().texte) {
+            QVERIFY2(QFontMetricsF(lauf.schrift, messGeraet()).horizontalAdvance(lauf.text) <= lauf.rechteck.width(),
+                     qPrintable(lauf.text));
+            if (lauf.text.endsWith(QStringLiteral("…"))) {
+                ++gekuerzt;
+                QVERIFY(lang.startsWith(lauf.text.chopped(1)) || lauf.text.startsWith(QStringLiteral("Bemerkung lang")));
+            }
+        }
+        QCOMPARE(gekuerzt, 2);
     }
 
     void monat()

@@ -20,12 +20,11 @@ QSizeF a4(bool quer)
     return quer ? hoch.transposed() : hoch;
 }
 
-// Text widths measured on the screen, in Punkte.
+// Text widths in Punkte, measured as every printed page is: not on the
+// screen, whose resolution differs from one computer to the next.
 double breiteInPunkten(const QFont& schrift, const QString& text)
 {
-    QFont f = schrift;
-    f.setPointSizeF(schrift.pointSizeF());
-    return QFontMetricsF(f).horizontalAdvance(text) * kPunkteJeZoll / 96.0;
+    return QFontMetricsF(schrift, messGeraet()).horizontalAdvance(text);
 }
 
 QString gekuerzt(const QFont& schrift, const QString& text, double breite)
