@@ -269,11 +269,7 @@ void TMainForm::baueOberflaeche()
     // The handles in the program's blue. Through the palette, not a style
     // sheet: that would reach every window inside and slow each one down.
     for (int i = 1; i < m_teiler->count(); ++i) {
-        QSplitterHandle* griff = m_teiler->handle(i);
-        QPalette blau = griff->palette();
-        blau.setColor(QPalette::Window, QColor(0, 128, 192));
-        griff->setPalette(blau);
-        griff->setAutoFillBackground(true);
+        fuelleHintergrund(m_teiler->handle(i), QColor(0, 128, 192));
     }
     m_teiler->setSizes({skaliere(200), 0, 800, 0});
     connect(m_teiler, &QSplitter::splitterMoved, this, [this] {

@@ -94,10 +94,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
                                 _("Copyright © %d, die Entwickler von Tarnisel")
                                     .replace(QLatin1String("%d"), QString::number(jetzt().date().year())));
     Version2 = beschriftung(pnlVersion, "Version2", _("Version") + QLatin1Char(' ') + sVersion);
-    Version2->setAutoFillBackground(true);
-    QPalette weiss = Version2->palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    Version2->setPalette(weiss);
+    fuelleHintergrund(Version2, Qt::white);
     auto* GroupBox1 = new QGroupBox(_("Kontakt"), pnlVersion);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* Label8 = beschriftung(GroupBox1, "Label8", _("Fragen, Wünsche und Fehlermeldungen:"));

@@ -87,7 +87,6 @@ QLabel* weisserText(QWidget* eltern, const char* name, bool gross = false)
     return label;
 }
 
-
 }  // namespace
 
 TfrmLogin::TfrmLogin(QWidget* parent)

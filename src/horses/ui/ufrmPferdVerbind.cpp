@@ -111,10 +111,7 @@ void TfrmPferdVerbind::baueOberflaeche()
         auto* feld = new QFrame(m_pnlKrankheit);
         feld->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
         feld->setMinimumHeight(skaliere(18));
-        feld->setAutoFillBackground(true);
-        QPalette p = feld->palette();
-        p.setColor(QPalette::Window, zuQColor(kZustandsFarben[i]));
-        feld->setPalette(p);
+        fuelleHintergrund(feld, zuQColor(kZustandsFarben[i]));
         feld->setCursor(Qt::PointingHandCursor);
         feld->installEventFilter(this);
         skala->addWidget(feld, 1);
